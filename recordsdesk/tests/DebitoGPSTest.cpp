@@ -229,11 +229,11 @@ TEST_P(DebitoGPSBanco, GravaComNovaChaveEAcumulaOsPequenos) {
             "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, TIPOGPS, FORMADEBITO, CODIGOOUTEMP, CHAVEORIGEM",
             pl::VarArrayOf({chave, 1, 1, D(2025, 4, 1), tipo, 1, outEmp, origem}));
   };
-  pequeno(1, 1, pl::Variant::Null(), "MOX-GPS0");
-  pequeno(2, 10, pl::Variant::Null(), "MOX-GPS0");
-  pequeno(3, 1, 5, "MOX-GPS0");            // another company's: not gathered
+  pequeno(1, 1, pl::Variant::Null(), "MOX-GPS(EMP)");
+  pequeno(2, 10, pl::Variant::Null(), "MOX-GPS(EMP)");
+  pequeno(3, 1, 5, "MOX-GPS(EMP)");            // another company's: not gathered
   pequeno(4, 1, pl::Variant::Null(), "");  // typed by hand: not gathered
-  pequeno(5, 3, pl::Variant::Null(), "MOX-GPS0");
+  pequeno(5, 3, pl::Variant::Null(), "MOX-GPS(EMP)");
   TGravadorGPS g;
   g.Periodo(Dt(2025, 6, 1), Dt(2025, 6, 30));
   g.InserirDebito(1, 1, 0, 0, 1, 2201, 71, Dt(2025, 6, 1), Dt(2025, 6, 30), "", 0, 100, 50, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -249,7 +249,7 @@ TEST_P(DebitoGPSBanco, GravaComNovaChaveEAcumulaOsPequenos) {
   EXPECT_EQ(g.GetOldChaveDebito(), 8);  // 6 and 7 were taken
   EXPECT_EQ(g.cdsDebito->FieldByName("ChaveDebitoGPS")->AsInteger(), 8);
   EXPECT_EQ(Contar("DEBITOGPS", "CHAVEDEBITOGPS = 8 AND VALORDEBITO = 150 AND FORMADEBITO = 2 AND SITUACAODEBITO = 1 "
-                                "AND ORIGEMDADO = 1 AND CHAVEORIGEM = 'MOX-GPS0' AND CODIGOFUNCCONTR IS NULL "
+                                "AND ORIGEMDADO = 1 AND CHAVEORIGEM = 'MOX-GPS(EMP)' AND CODIGOFUNCCONTR IS NULL "
                                 "AND CODIGOTABCTBCTR IS NULL AND DATAVENCIMENTO = '2025-07-18'"),
             1);
   EXPECT_EQ(Contar("DEBITOGPS", "CHAVEACUM = '8'"), 2);
@@ -283,7 +283,7 @@ TEST_P(DebitoGPSBanco, CreditoIndevidoGravadoComChave) {
   } g;
   Inserir("CREDITOINDEVGPS", "CHAVECREDINDEVGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, CODIGOIMPOSTO, "
                              "VARIACAOIMPOSTO, VALORCREDITO, CHAVEORIGEM",
-          pl::VarArrayOf({1, 1, 1, D(2025, 6, 1), 2201, 71, 10.0, "MOX-GPS0"}));
+          pl::VarArrayOf({1, 1, 1, D(2025, 6, 1), 2201, 71, 10.0, "MOX-GPS(EMP)"}));
   g.Periodo(Dt(2025, 6, 1), Dt(2025, 6, 30));
   g.SetValorPagoDebito(80);
   g.InserirDebito(1, 1, 0, 4, 5, 2201, 71, Dt(2025, 6, 1), Dt(2025, 6, 30), "", 0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -458,7 +458,7 @@ TEST_P(DebitoGPSBanco, TelaExecucaoGravaPeloGravador) {
   t.SetEmpItem(empresa);
   t.Executar();
   EXPECT_EQ(t.tipos, (std::vector<int>{1}));
-  EXPECT_EQ(Contar("DEBITOGPS", "CHAVEORIGEM = 'MOX-GPS0' AND VALORDEBITO = 100 AND VALORSEGURADO = 80 AND "
+  EXPECT_EQ(Contar("DEBITOGPS", "CHAVEORIGEM = 'MOX-GPS(EMP)' AND VALORDEBITO = 100 AND VALORSEGURADO = 80 AND "
                                 "DATALCTOCTR = '2025-06-01' AND DATAFINAL = '2025-06-30'"),
             1);
   const auto& filhos = t.MsgTreeProprio().Filhos(empresa);

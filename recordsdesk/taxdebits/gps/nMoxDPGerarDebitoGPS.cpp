@@ -23,7 +23,14 @@
 
 using namespace pl;
 
-std::string PegarChaveOrigemGPS(int tipo) { return "MOX-GPS" + std::to_string(tipo); }
+std::string PegarChaveOrigemGPS(int tipo) {
+  // The accounting audits look for the company's and the employees' keys.
+  switch (tipo) {
+    case 0: return "MOX-GPS(EMP)";
+    case 1: return "MOX-GPS(FUNC)";
+    default: return "MOX-GPS(" + std::to_string(tipo) + ")";
+  }
+}
 
 namespace {
 

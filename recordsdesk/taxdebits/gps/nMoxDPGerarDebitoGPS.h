@@ -9,7 +9,8 @@
 
 #include "wagebase/fgts-sefip/nMoxDPGerarDebito.h"
 
-// The origin key of the GPS debits of a kind ("MOX-GPS" and the kind).
+// The origin key of the GPS debits of a kind: "MOX-GPS" and the kind (0
+// "(EMP)" the company's, 1 "(FUNC)" the employees').
 std::string PegarChaveOrigemGPS(int tipo);
 
 class TnMoxDPGerarDebitoGPS : public TnMoxDPGerarDebito {

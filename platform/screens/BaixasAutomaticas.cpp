@@ -2,7 +2,8 @@
 
 namespace pl {
 
-void TControleBaixasAutomaticas::AddFiltroBaixa(const TFiltroBaixaAutomatica& filtro, const std::string& complemento) {
+void TControleBaixasAutomaticas::AddFiltroBaixa(const TFiltroBaixaAutomatica& filtro,
+                                                const std::string& complemento) {
   itens_.push_back({filtro, complemento, TSituacao::Pendente});
 }
 

@@ -56,8 +56,10 @@ class TGravadorGPS : public TnMoxDPGerarDebitoGPS {
       --colisoes;
       // Another session takes the key first: the database refuses ours.
       const int chave = sqlInsertDebito->Params().ParamByName("pCHAVEDEBITOGPS").AsInteger();
-      pl::ExecutarSQLDireto("INSERT INTO DEBITOGPS (CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR) "
-                            "VALUES (" + std::to_string(chave) + ", 9, 9, '2025-01-01')");
+      pl::ExecutarSQLDireto(
+          "INSERT INTO DEBITOGPS (CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR) "
+          "VALUES (" +
+          std::to_string(chave) + ", 9, 9, '2025-01-01')");
     }
     TnMoxDPGerarDebitoGPS::ExecutarInsertDebito();
   }
@@ -72,7 +74,8 @@ class DebitoGPSBanco : public teste_regras::BancoRegras {
             pl::VarArrayOf({2201, 71, "GPS", 5}));
     Inserir("IMPOSTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, PERIODOAPURACAO",
             pl::VarArrayOf({2631, 71, "Trimestral", 6}));
-    Inserir("IMPOSTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO", pl::VarArrayOf({2100, 71, "Sem período"}));
+    Inserir("IMPOSTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO",
+            pl::VarArrayOf({2100, 71, "Sem período"}));
   }
   void TearDown() override {
     TnDadosOrganogramaSingleton::ReleaseInstance();
@@ -128,8 +131,8 @@ TEST_P(DebitoGPSBanco, ValorPagoDaChaveConsumidoUmaVez) {
   p.AddField("VARIACAOIMPOSTO", pl::ftInteger);
   p.AddField("CODIGOOUTEMP", pl::ftInteger);
   for (const char* c : {"VALORDEBITO", "VALORSEGURADO", "VALOREMPRESA", "VALORTERCEIRO", "VALORDEDUCAO",
-                        "VALORCOMPENSACAOMOBRA", "VALORCOMPENSACAO", "VALORSALCONTRIBFUNC", "VALORSALCONTRIBTERC",
-                        "VALORSALCONTRIBDIR"})
+                        "VALORCOMPENSACAOMOBRA", "VALORCOMPENSACAO", "VALORSALCONTRIBFUNC",
+                        "VALORSALCONTRIBTERC", "VALORSALCONTRIBDIR"})
     p.AddField(c, pl::ftFloat);
   p.CreateDataSet();
   p.AppendRecord({2201, 71, pl::Variant::Null(), 150.0, 150.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
@@ -139,7 +142,7 @@ TEST_P(DebitoGPSBanco, ValorPagoDaChaveConsumidoUmaVez) {
   g.Debito(Dt(2025, 6, 1), 150);  // settled: nothing
   EXPECT_EQ(g.cdsDebito->RecordCount(), 0);
   EXPECT_EQ(g.GetValorPagoDebito(), 40);
-  g.Debito(Dt(2025, 6, 1), 150);  // the paid row is used up
+  g.Debito(Dt(2025, 6, 1), 150);              // the paid row is used up
   g.Debito(Dt(2025, 6, 1), 100, 1, 2201, 7);  // other company 7: 100 - 40
   EXPECT_EQ(Linhas(*g.cdsDebito), (std::vector<std::string>{"0 150,00", "0 60,00"}));
   g.cdsDebito->Last();
@@ -177,7 +180,8 @@ TEST_P(DebitoGPSBanco, PagoAMaiorGeraCompensacaoSeACompetenciaNaoTem) {
     EXPECT_EQ(k.FieldByName("FormaCorrecao")->AsInteger(), 2);
     EXPECT_TRUE(k.FieldByName("CodigoOutEmp")->IsNull());
   }
-  Inserir("INSSCOMP", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOINSSCOMP", pl::VarArrayOf({1, 1, D(2025, 6, 1), 1, 1}));
+  Inserir("INSSCOMP", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOINSSCOMP",
+          pl::VarArrayOf({1, 1, D(2025, 6, 1), 1, 1}));
   TGravadorGPS g;
   pagos(g);
   g.Debito(Dt(2025, 6, 1), 150);
@@ -226,18 +230,19 @@ TEST_P(DebitoGPSBanco, ComplementarUsaOVencimentoDigitado) {
 TEST_P(DebitoGPSBanco, GravaComNovaChaveEAcumulaOsPequenos) {
   auto pequeno = [](int chave, int tipo, const pl::Variant& outEmp, const std::string& origem) {
     Inserir("DEBITOGPS",
-            "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, TIPOGPS, FORMADEBITO, CODIGOOUTEMP, CHAVEORIGEM",
+            "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, TIPOGPS, FORMADEBITO, CODIGOOUTEMP, "
+            "CHAVEORIGEM",
             pl::VarArrayOf({chave, 1, 1, D(2025, 4, 1), tipo, 1, outEmp, origem}));
   };
   pequeno(1, 1, pl::Variant::Null(), "MOX-GPS(EMP)");
   pequeno(2, 10, pl::Variant::Null(), "MOX-GPS(EMP)");
-  pequeno(3, 1, 5, "MOX-GPS(EMP)");            // another company's: not gathered
+  pequeno(3, 1, 5, "MOX-GPS(EMP)");        // another company's: not gathered
   pequeno(4, 1, pl::Variant::Null(), "");  // typed by hand: not gathered
   pequeno(5, 3, pl::Variant::Null(), "MOX-GPS(EMP)");
   TGravadorGPS g;
   g.Periodo(Dt(2025, 6, 1), Dt(2025, 6, 30));
-  g.InserirDebito(1, 1, 0, 0, 1, 2201, 71, Dt(2025, 6, 1), Dt(2025, 6, 30), "", 0, 100, 50, 0, 0, 0, 0, 0, 0, 0, 0,
-                  0, 0, 0, 150, 0, 0, "", 2, 0);
+  g.InserirDebito(1, 1, 0, 0, 1, 2201, 71, Dt(2025, 6, 1), Dt(2025, 6, 30), "", 0, 100, 50, 0, 0, 0, 0, 0, 0,
+                  0, 0, 0, 0, 0, 150, 0, 0, "", 2, 0);
   g.colisoes = 2;
   {
     pl::TTransacao t;
@@ -248,9 +253,10 @@ TEST_P(DebitoGPSBanco, GravaComNovaChaveEAcumulaOsPequenos) {
   }
   EXPECT_EQ(g.GetOldChaveDebito(), 8);  // 6 and 7 were taken
   EXPECT_EQ(g.cdsDebito->FieldByName("ChaveDebitoGPS")->AsInteger(), 8);
-  EXPECT_EQ(Contar("DEBITOGPS", "CHAVEDEBITOGPS = 8 AND VALORDEBITO = 150 AND FORMADEBITO = 2 AND SITUACAODEBITO = 1 "
-                                "AND ORIGEMDADO = 1 AND CHAVEORIGEM = 'MOX-GPS(EMP)' AND CODIGOFUNCCONTR IS NULL "
-                                "AND CODIGOTABCTBCTR IS NULL AND DATAVENCIMENTO = '2025-07-18'"),
+  EXPECT_EQ(Contar("DEBITOGPS",
+                   "CHAVEDEBITOGPS = 8 AND VALORDEBITO = 150 AND FORMADEBITO = 2 AND SITUACAODEBITO = 1 "
+                   "AND ORIGEMDADO = 1 AND CHAVEORIGEM = 'MOX-GPS(EMP)' AND CODIGOFUNCCONTR IS NULL "
+                   "AND CODIGOTABCTBCTR IS NULL AND DATAVENCIMENTO = '2025-07-18'"),
             1);
   EXPECT_EQ(Contar("DEBITOGPS", "CHAVEACUM = '8'"), 2);
   EXPECT_EQ(Contar("DEBITOGPS", "CHAVEACUM = '8' AND CHAVEDEBITOGPS IN (1, 2)"), 2);
@@ -281,13 +287,14 @@ TEST_P(DebitoGPSBanco, CreditoIndevidoGravadoComChave) {
    protected:
     double PegarValorIndevido(int, int, int, int, int, int, TDateTime) override { return 0; }
   } g;
-  Inserir("CREDITOINDEVGPS", "CHAVECREDINDEVGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, CODIGOIMPOSTO, "
-                             "VARIACAOIMPOSTO, VALORCREDITO, CHAVEORIGEM",
+  Inserir("CREDITOINDEVGPS",
+          "CHAVECREDINDEVGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, CODIGOIMPOSTO, "
+          "VARIACAOIMPOSTO, VALORCREDITO, CHAVEORIGEM",
           pl::VarArrayOf({1, 1, 1, D(2025, 6, 1), 2201, 71, 10.0, "MOX-GPS(EMP)"}));
   g.Periodo(Dt(2025, 6, 1), Dt(2025, 6, 30));
   g.SetValorPagoDebito(80);
-  g.InserirDebito(1, 1, 0, 4, 5, 2201, 71, Dt(2025, 6, 1), Dt(2025, 6, 30), "", 0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                  0, 0, 0, 50, 0, 0, "", 0, 0);
+  g.InserirDebito(1, 1, 0, 4, 5, 2201, 71, Dt(2025, 6, 1), Dt(2025, 6, 30), "", 0, 50, 0, 0, 0, 0, 0, 0, 0, 0,
+                  0, 0, 0, 0, 50, 0, 0, "", 0, 0);
   ASSERT_EQ(g.cdsCreditoIndev->RecordCount(), 1);
   EXPECT_EQ(g.cdsCreditoIndev->FieldByName("ValorCredito")->AsFloat(), 20);  // 30 over, 10 credited
   {
@@ -296,8 +303,9 @@ TEST_P(DebitoGPSBanco, CreditoIndevidoGravadoComChave) {
     g.GravarCreditoIndev();
     t.Commit();
   }
-  EXPECT_EQ(Contar("CREDITOINDEVGPS", "CHAVECREDINDEVGPS = 2 AND VALORCREDITO = 20 AND CODIGOTERC = 4 AND "
-                                      "CODIGOFUNCCONTR IS NULL AND CHAVEDEBITOGPS IS NULL"),
+  EXPECT_EQ(Contar("CREDITOINDEVGPS",
+                   "CHAVECREDINDEVGPS = 2 AND VALORCREDITO = 20 AND CODIGOTERC = 4 AND "
+                   "CODIGOFUNCCONTR IS NULL AND CHAVEDEBITOGPS IS NULL"),
             1);
 }
 
@@ -334,10 +342,7 @@ TEST_P(DebitoGPSBanco, TelaProcessaOsTiposNaOrdemSem9QuandoVazia) {
     std::string lista;
     std::vector<int> esperado;
   };
-  const Caso casos[] = {{"", {1, 2, 11, 3, 4, 10}},
-                        {"9", {9}},
-                        {"10,9,1", {1, 9, 10}},
-                        {"4, 3", {3, 4}}};
+  const Caso casos[] = {{"", {1, 2, 11, 3, 4, 10}}, {"9", {9}}, {"10,9,1", {1, 9, 10}}, {"4, 3", {3, 4}}};
   for (const auto& c : casos) {
     TTelaGPSEmpresa t;
     t.SetTipoGPS(c.lista);
@@ -369,7 +374,8 @@ TEST_P(DebitoGPSBanco, TelaImpostoComplementarSegueAInscricao) {
 TEST_P(DebitoGPSBanco, TelaComplementarDataOsDadosNaHomologacao) {
   Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, TIPODCTOCOMPL, COMPET",
           pl::VarArrayOf({1, 40, 9, 0, D(2025, 6, 1)}));
-  Inserir("PERIODOCALCULOOUTINF", "CODIGOEMPRESA, CODIGOPERCALCULO, DATAHOMOLG", pl::VarArrayOf({1, 40, D(2025, 3, 17)}));
+  Inserir("PERIODOCALCULOOUTINF", "CODIGOEMPRESA, CODIGOPERCALCULO, DATAHOMOLG",
+          pl::VarArrayOf({1, 40, D(2025, 3, 17)}));
   Inserir("GPS", "CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, CODIGOIMPOSTO, VARIACAOIMPOSTO",
           pl::VarArrayOf({1, 0, D(2020, 1, 1), 2100, 71}));
   {
@@ -428,7 +434,8 @@ TEST_P(DebitoGPSBanco, TelaFalhaNaCargaDesfazTudo) {
   EXPECT_EQ(t.tipos, (std::vector<int>{1, 2, 11, 3, 4}));
   EXPECT_EQ(Contar("DEBITOGPS"), 0);
   // Without the replaced steps the run stops at the first one not built.
-  TnMoxDPGerarDebitoGPSEmpresa* tela = pl::CriarDMTipo<TnMoxDPGerarDebitoGPSEmpresa>("TnMoxDPGerarDebitoGPSEmpresa");
+  TnMoxDPGerarDebitoGPSEmpresa* tela =
+      pl::CriarDMTipo<TnMoxDPGerarDebitoGPSEmpresa>("TnMoxDPGerarDebitoGPSEmpresa");
   tela->Item("pCodigoEmpresa").SetAsInteger(1);
   tela->Item("pCodigoEstab").SetAsInteger(1);
   tela->Item("pDataInicial").SetAsDate(EncodeDate(2025, 6, 1));
@@ -445,8 +452,8 @@ TEST_P(DebitoGPSBanco, TelaExecucaoGravaPeloGravador) {
   class TTelaCompleta : public TTelaGPSEmpresa {
    protected:
     void GerarDebito() override {
-      InserirDebito(1, 1, 0, 0, 1, 2201, 71, FDataIni, FDataFim, "", 0, 80, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100,
-                    0, 0, "", 0, 0);
+      InserirDebito(1, 1, 0, 0, 1, 2201, 71, FDataIni, FDataFim, "", 0, 80, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                    0, 100, 0, 0, "", 0, 0);
     }
     void ExcluirDebito() override {}
     void ValidarPerido(int, int, TDateTime) override {}
@@ -458,8 +465,9 @@ TEST_P(DebitoGPSBanco, TelaExecucaoGravaPeloGravador) {
   t.SetEmpItem(empresa);
   t.Executar();
   EXPECT_EQ(t.tipos, (std::vector<int>{1}));
-  EXPECT_EQ(Contar("DEBITOGPS", "CHAVEORIGEM = 'MOX-GPS(EMP)' AND VALORDEBITO = 100 AND VALORSEGURADO = 80 AND "
-                                "DATALCTOCTR = '2025-06-01' AND DATAFINAL = '2025-06-30'"),
+  EXPECT_EQ(Contar("DEBITOGPS",
+                   "CHAVEORIGEM = 'MOX-GPS(EMP)' AND VALORDEBITO = 100 AND VALORSEGURADO = 80 AND "
+                   "DATALCTOCTR = '2025-06-01' AND DATAFINAL = '2025-06-30'"),
             1);
   const auto& filhos = t.MsgTreeProprio().Filhos(empresa);
   ASSERT_EQ(filhos.size(), 1u);

@@ -16,8 +16,8 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/repo/DMClientDataSet.h"
-#include "platform/screens/Painel.h"
 #include "platform/screens/BaixasAutomaticas.h"
+#include "platform/screens/Painel.h"
 #include "wagebase/shared-rules/ValorMinimoRecolhimento.h"
 #include "wagebase/shared-rules/VencimentoImposto.h"
 
@@ -26,9 +26,12 @@ using namespace pl;
 std::string PegarChaveOrigemGPS(int tipo) {
   // The accounting audits look for the company's and the employees' keys.
   switch (tipo) {
-    case 0: return "MOX-GPS(EMP)";
-    case 1: return "MOX-GPS(FUNC)";
-    default: return "MOX-GPS(" + std::to_string(tipo) + ")";
+    case 0:
+      return "MOX-GPS(EMP)";
+    case 1:
+      return "MOX-GPS(FUNC)";
+    default:
+      return "MOX-GPS(" + std::to_string(tipo) + ")";
   }
 }
 
@@ -36,19 +39,25 @@ namespace {
 
 constexpr int kMaxNovasChaves = 10;
 
-const char* const kColunasDebito[] = {
-    "CHAVEDEBITOGPS", "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOFUNCCONTR", "CODIGOTERC", "TIPOGPS",
-    "CODIGOIMPOSTO", "VARIACAOIMPOSTO", "DATALCTOCTR", "DATAFINAL", "CLASSIFORGAN", "CODIGOOUTEMP",
-    "VALORSEGURADO", "VALOREMPRESA", "TERCEIROS", "VALORTERCEIRO", "VALORDEDUCAO", "VALORCOMPENSACAOMOBRA",
-    "VALORCOMPENSACAO", "VALORSALCONTRIBFUNC", "VALORSALCONTRIBDIR", "VALORSALCONTRIBTERC", "VALORREMUNERACAO",
-    "VALORSALCONTRIB", "VALORCONTRIB", "VALORREAL", "VALORINDEVIDO", "VALORDEBITO", "DATAVENCIMENTO",
-    "OBSERVDEBITO", "FORMADEBITO", "SITUACAODEBITO", "CODIGOTABCTBCTR", "CHAVEORIGEM", "CODIGOUSUARIO",
-    "DATAHORADEBITO", "PREVVALORMULTA", "PREVVALORJUROS", "ORIGEMDADO", "ISENCAOFILANTROPICA",
-    "VALORINSSCONVENIO"};
+const char* const kColunasDebito[] = {"CHAVEDEBITOGPS",      "CODIGOEMPRESA",       "CODIGOESTAB",
+                                      "CODIGOFUNCCONTR",     "CODIGOTERC",          "TIPOGPS",
+                                      "CODIGOIMPOSTO",       "VARIACAOIMPOSTO",     "DATALCTOCTR",
+                                      "DATAFINAL",           "CLASSIFORGAN",        "CODIGOOUTEMP",
+                                      "VALORSEGURADO",       "VALOREMPRESA",        "TERCEIROS",
+                                      "VALORTERCEIRO",       "VALORDEDUCAO",        "VALORCOMPENSACAOMOBRA",
+                                      "VALORCOMPENSACAO",    "VALORSALCONTRIBFUNC", "VALORSALCONTRIBDIR",
+                                      "VALORSALCONTRIBTERC", "VALORREMUNERACAO",    "VALORSALCONTRIB",
+                                      "VALORCONTRIB",        "VALORREAL",           "VALORINDEVIDO",
+                                      "VALORDEBITO",         "DATAVENCIMENTO",      "OBSERVDEBITO",
+                                      "FORMADEBITO",         "SITUACAODEBITO",      "CODIGOTABCTBCTR",
+                                      "CHAVEORIGEM",         "CODIGOUSUARIO",       "DATAHORADEBITO",
+                                      "PREVVALORMULTA",      "PREVVALORJUROS",      "ORIGEMDADO",
+                                      "ISENCAOFILANTROPICA", "VALORINSSCONVENIO"};
 
-const char* const kColunasCredito[] = {"CHAVECREDINDEVGPS", "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOFUNCCONTR",
-                                       "CODIGOTERC", "DATALCTOCTR", "DATAFINAL", "CODIGOIMPOSTO",
-                                       "VARIACAOIMPOSTO", "VALORCREDITO", "CHAVEDEBITOGPS", "CHAVEORIGEM"};
+const char* const kColunasCredito[] = {"CHAVECREDINDEVGPS", "CODIGOEMPRESA",  "CODIGOESTAB",
+                                       "CODIGOFUNCCONTR",   "CODIGOTERC",     "DATALCTOCTR",
+                                       "DATAFINAL",         "CODIGOIMPOSTO",  "VARIACAOIMPOSTO",
+                                       "VALORCREDITO",      "CHAVEDEBITOGPS", "CHAVEORIGEM"};
 
 template <std::size_t N>
 std::string TextoInsert(const char* tabela, const char* const (&colunas)[N]) {
@@ -88,7 +97,9 @@ void TextoOuNulo(TParam& p, const std::string& v) {
   }
 }
 
-double Valor(const TnClientDataSet& d, const char* campo) { return RoundValor(d.FieldByName(campo)->AsFloat(), 2); }
+double Valor(const TnClientDataSet& d, const char* campo) {
+  return RoundValor(d.FieldByName(campo)->AsFloat(), 2);
+}
 
 bool Iguais(double a, double b) { return std::fabs(a - b) < 0.005; }
 
@@ -108,7 +119,8 @@ void TnMoxDPGerarDebitoGPS::DataModuleCreate() {
   SetControlarPagoDebito(true);
 
   TnClientDataSet& d = *cdsDebito;
-  for (const char* c : {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "CodigoTerc"}) d.AddField(c, ftInteger);
+  for (const char* c : {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "CodigoTerc"})
+    d.AddField(c, ftInteger);
   d.AddField("TipoGPS", ftSmallint);
   d.AddField("CodigoImposto", ftInteger);
   d.AddField("VariacaoImposto", ftInteger);
@@ -119,9 +131,10 @@ void TnMoxDPGerarDebitoGPS::DataModuleCreate() {
   d.AddField("ValorSegurado", ftFMTBcd);
   d.AddField("ValorEmpresa", ftFMTBcd);
   d.AddField("Terceiros", ftSmallint);
-  for (const char* c : {"ValorTerceiro", "ValorDeducao", "ValorCompensacaoMObra", "ValorCompensacao",
-                        "ValorSalContribFunc", "ValorSalContribDir", "ValorSalContribTerc", "ValorRemuneracao",
-                        "ValorSalContrib", "ValorContrib", "ValorReal", "ValorIndevido", "ValorDebito"})
+  for (const char* c :
+       {"ValorTerceiro", "ValorDeducao", "ValorCompensacaoMObra", "ValorCompensacao", "ValorSalContribFunc",
+        "ValorSalContribDir", "ValorSalContribTerc", "ValorRemuneracao", "ValorSalContrib", "ValorContrib",
+        "ValorReal", "ValorIndevido", "ValorDebito"})
     d.AddField(c, ftFMTBcd);
   d.AddField("DataVencimento", ftDate);
   d.AddField("ObservDebito", ftString, 200);
@@ -202,7 +215,8 @@ void TnMoxDPGerarDebitoGPS::AntesGeracao() {
 
 void TnMoxDPGerarDebitoGPS::PrepararSQLDebito() {
   TnMoxDPGerarDebito::PrepararSQLDebito();
-  sqlInsertDebito = std::make_unique<TnDMClientDataSet>(TextoInsert("DEBITOGPS", kColunasDebito), nDMConexao());
+  sqlInsertDebito =
+      std::make_unique<TnDMClientDataSet>(TextoInsert("DEBITOGPS", kColunasDebito), nDMConexao());
   sqlInsertCreditoIndev =
       std::make_unique<TnDMClientDataSet>(TextoInsert("CREDITOINDEVGPS", kColunasCredito), nDMConexao());
 }
@@ -212,16 +226,18 @@ double TnMoxDPGerarDebitoGPS::PegarValorIndevido(int, int, int, int, int, int, T
 }
 
 void TnMoxDPGerarDebitoGPS::InserirDebito(
-    int ACodigoEmpresa, int ACodigoEstab, int ACodigoFuncContr, int ACodigoTerc, int ATipoGPS, int ACodigoImposto,
-    int AVariacaoImposto, TDateTime ADataInicial, TDateTime ADataFinal, const std::string& AClassifOrgan,
-    int ACodigoOutEmp, double AValorSegurado, double AValorEmpresa, int ATerceiros, double AValorTerceiro,
-    double AValorDeducao, double AValorCompensacaoMObra, double AValorCompensacao, double AValorSalContribFunc,
-    double AValorSalContribDir, double AValorSalContribTerc, double AValorRemuneracao, double AValorSalContrib,
-    double AValorContrib, double AValorReal, double AIsencaoFilantrocipa, double AValorInssConvenio,
+    int ACodigoEmpresa, int ACodigoEstab, int ACodigoFuncContr, int ACodigoTerc, int ATipoGPS,
+    int ACodigoImposto, int AVariacaoImposto, TDateTime ADataInicial, TDateTime ADataFinal,
+    const std::string& AClassifOrgan, int ACodigoOutEmp, double AValorSegurado, double AValorEmpresa,
+    int ATerceiros, double AValorTerceiro, double AValorDeducao, double AValorCompensacaoMObra,
+    double AValorCompensacao, double AValorSalContribFunc, double AValorSalContribDir,
+    double AValorSalContribTerc, double AValorRemuneracao, double AValorSalContrib, double AValorContrib,
+    double AValorReal, double AIsencaoFilantrocipa, double AValorInssConvenio,
     const std::string& AObservDebito, int AFormaDebito, int ACodigoTabCtbCtr) {
   const bool complementar = FTipoGPS.find('9') != std::string::npos;
   // 1. Due date.
-  const int tabFeriado = VarToIntDef(ControleEstab()->Valor(ACodigoEmpresa, ACodigoEstab, "CodigoTabFeriado"), 0);
+  const int tabFeriado =
+      VarToIntDef(ControleEstab()->Valor(ACodigoEmpresa, ACodigoEstab, "CodigoTabFeriado"), 0);
   if (FDataVencimento == 0 || tabFeriado != FCodigoTabFeriado || ADataInicial != FDataFinal ||
       ACodigoImposto != FOldCodigoImposto || AVariacaoImposto != FOldVariacaoImposto) {
     FDataVencimento = complementar ? FDataVencimentoCompl
@@ -241,18 +257,19 @@ void TnMoxDPGerarDebitoGPS::InserirDebito(
   double valorIndevido = 0;
   double valorDebito = AValorReal;
   if (!TipoGPSProprio(ATipoGPS)) {
-    valorIndevido = PegarValorIndevido(ACodigoEmpresa, ACodigoEstab, ACodigoFuncContr, ACodigoTerc, ACodigoImposto,
-                                       AVariacaoImposto, ADataInicial);
+    valorIndevido = PegarValorIndevido(ACodigoEmpresa, ACodigoEstab, ACodigoFuncContr, ACodigoTerc,
+                                       ACodigoImposto, AVariacaoImposto, ADataInicial);
     valorDebito = AValorReal - valorIndevido;
   }
 
   // 3. Assessment period.
-  const Variant periodo = nDMSQLDataSet().PegarValorCampo(
-      "IMPOSTO", "PERIODOAPURACAO",
-      "CODIGOIMPOSTO = " + InteiroParaSQL(ACodigoImposto) + " AND VARIACAOIMPOSTO = " + InteiroParaSQL(AVariacaoImposto));
+  const Variant periodo =
+      nDMSQLDataSet().PegarValorCampo("IMPOSTO", "PERIODOAPURACAO",
+                                      "CODIGOIMPOSTO = " + InteiroParaSQL(ACodigoImposto) +
+                                          " AND VARIACAOIMPOSTO = " + InteiroParaSQL(AVariacaoImposto));
   if (periodo.IsNull() || periodo.IsClear())
-    throw Exception("Período de Apuração ou Imposto não configurado. Imposto: " + std::to_string(ACodigoImposto) +
-                    " - Variação: " + std::to_string(AVariacaoImposto));
+    throw Exception("Período de Apuração ou Imposto não configurado. Imposto: " +
+                    std::to_string(ACodigoImposto) + " - Variação: " + std::to_string(AVariacaoImposto));
   const int periodoApuracao = VarToIntDef(periodo, 0);
 
   // 4. What the period already paid.
@@ -260,7 +277,8 @@ void TnMoxDPGerarDebitoGPS::InserirDebito(
     TnClientDataSet& p = *cdsPagoDebito;
     if (p.GetIndexFieldNames() != "CODIGOIMPOSTO;VARIACAOIMPOSTO;CODIGOOUTEMP")
       p.SetIndexFieldNames("CODIGOIMPOSTO;VARIACAOIMPOSTO;CODIGOOUTEMP");
-    if (p.FindKey({ACodigoImposto, AVariacaoImposto, ACodigoOutEmp == 0 ? Variant::Null() : Variant(ACodigoOutEmp)})) {
+    if (p.FindKey({ACodigoImposto, AVariacaoImposto,
+                   ACodigoOutEmp == 0 ? Variant::Null() : Variant(ACodigoOutEmp)})) {
       auto col = [&](int i) { return p.Fields(i)->AsFloat(); };
       const double pagoDebito = col(3);
       FValorSeguradoPagoDebito -= col(4);
@@ -307,7 +325,8 @@ void TnMoxDPGerarDebitoGPS::InserirDebito(
     const bool quitado = Iguais(valorDebito, FValorPagoDebito) && FValorPagoDebito > 0;
     if (!quitado) valorDebito -= FValorPagoDebito;
     if (TipoGPSProprio(ATipoGPS)) {
-      FValorSeguradoPagoDebito = FValorEmpresaPagoDebito = FValorTerceiroPagoDebito = FValorDeducaoPagoDebito = 0;
+      FValorSeguradoPagoDebito = FValorEmpresaPagoDebito = FValorTerceiroPagoDebito =
+          FValorDeducaoPagoDebito = 0;
       FValorCompensacaoMObraPagoDebito = FValorCompensacao = FValorSalContribFuncPagoDebito = 0;
       FValorSalContribTercPagoDebito = FValorSalContribDirPagoDebito = 0;
       FValorPagoDebito = 0;  // deducted once
@@ -374,7 +393,8 @@ void TnMoxDPGerarDebitoGPS::InserirDebito(
   if (TipoGPSProprio(ATipoGPS)) {
     const Variant existe = nDMSQLDataSet().PegarValorCampo(
         "INSSCOMP", "CODIGOESTAB",
-        " CodigoEmpresa   = " + InteiroParaSQL(ACodigoEmpresa) + " and CodigoEstab = " + InteiroParaSQL(ACodigoEstab) +
+        " CodigoEmpresa   = " + InteiroParaSQL(ACodigoEmpresa) +
+            " and CodigoEstab = " + InteiroParaSQL(ACodigoEstab) +
             " and Compet      = " + ValorParaSQL(Variant::FromDate(DateOf(ADataInicial)), kTipoCampoData));
     if (!existe.IsNull() && !existe.IsClear()) return;
     TnClientDataSet& k = *cdsCompensacao;
@@ -393,8 +413,9 @@ void TnMoxDPGerarDebitoGPS::InserirDebito(
     k.FieldByName("PercCompens")->SetAsFloat(100);
     k.FieldByName("FormaCorrecao")->SetAsInteger(2);
     k.FieldByName("CompensRealiz")->SetAsString("0");
-    k.FieldByName("ChaveOrigem")->SetAsString(std::to_string(ACodigoEmpresa) + "|" + std::to_string(ACodigoEstab) +
-                                              "|" + inicio + "|" + std::to_string(ATipoGPS));
+    k.FieldByName("ChaveOrigem")
+        ->SetAsString(std::to_string(ACodigoEmpresa) + "|" + std::to_string(ACodigoEstab) + "|" + inicio +
+                      "|" + std::to_string(ATipoGPS));
     k.Post();
     return;
   }
@@ -404,7 +425,8 @@ void TnMoxDPGerarDebitoGPS::InserirDebito(
       "VARIACAOIMPOSTO = :VARIACAOIMPOSTO AND CHAVEORIGEM = :CHAVEORIGEM",
       VarArrayOf({ACodigoEmpresa, ACodigoEstab, Variant::FromDate(DateOf(ADataInicial)), ACodigoImposto,
                   AVariacaoImposto, GetChaveOrigemCtr()}));
-  const double credito = RoundValor(-valorDebito - (creditado->IsEmpty() ? 0 : creditado->Fields(0)->AsFloat()), 2);
+  const double credito =
+      RoundValor(-valorDebito - (creditado->IsEmpty() ? 0 : creditado->Fields(0)->AsFloat()), 2);
   if (credito == 0) return;
   TnClientDataSet& c = *cdsCreditoIndev;
   c.Append();
@@ -455,10 +477,10 @@ void TnMoxDPGerarDebitoGPS::GravarDebito() {
     p.ParamByName("pDATALCTOCTR").SetAsDate(d.FieldByName("DataLctoCtr")->AsDateTime());
     p.ParamByName("pDATAFINAL").SetAsDate(d.FieldByName("DataFinal")->AsDateTime());
     TextoOuNulo(p.ParamByName("pCLASSIFORGAN"), d.FieldByName("ClassifOrgan")->AsString());
-    for (const char* c : {"ValorSegurado", "ValorEmpresa", "ValorTerceiro", "ValorDeducao", "ValorCompensacaoMObra",
-                          "ValorCompensacao", "ValorSalContribFunc", "ValorSalContribDir", "ValorSalContribTerc",
-                          "ValorRemuneracao", "ValorSalContrib", "ValorContrib", "ValorReal", "ValorIndevido",
-                          "ValorDebito", "ValorInssConvenio"})
+    for (const char* c : {"ValorSegurado", "ValorEmpresa", "ValorTerceiro", "ValorDeducao",
+                          "ValorCompensacaoMObra", "ValorCompensacao", "ValorSalContribFunc",
+                          "ValorSalContribDir", "ValorSalContribTerc", "ValorRemuneracao", "ValorSalContrib",
+                          "ValorContrib", "ValorReal", "ValorIndevido", "ValorDebito", "ValorInssConvenio"})
       p.ParamByName("p" + UpperCase(c)).SetAsFloat(Valor(d, c));
     const TDateTime vencimento = d.FieldByName("DataVencimento")->AsDateTime();
     if (vencimento == 0) {
@@ -486,19 +508,19 @@ void TnMoxDPGerarDebitoGPS::GravarDebito() {
     d.FieldByName("ChaveDebitoGPS")->SetAsInteger(FOldChaveDebito);
     d.Post();
     if (d.FieldByName("ValorIndevido")->AsFloat() > 0) AtualizarCreditoIndev();
-    RegistrarBaixaAutomatica(d.FieldByName("CodigoEmpresa")->AsInteger(), d.FieldByName("CodigoEstab")->AsInteger(),
-                             d.FieldByName("CodigoImposto")->AsInteger(),
-                             d.FieldByName("VariacaoImposto")->AsInteger(), vencimento,
-                             d.FieldByName("DataLctoCtr")->AsDateTime(), d.FieldByName("DataFinal")->AsDateTime());
+    RegistrarBaixaAutomatica(
+        d.FieldByName("CodigoEmpresa")->AsInteger(), d.FieldByName("CodigoEstab")->AsInteger(),
+        d.FieldByName("CodigoImposto")->AsInteger(), d.FieldByName("VariacaoImposto")->AsInteger(),
+        vencimento, d.FieldByName("DataLctoCtr")->AsDateTime(), d.FieldByName("DataFinal")->AsDateTime());
   }
 }
 
 void TnMoxDPGerarDebitoGPS::RegistrarBaixaAutomatica(int codigoEmpresa, int codigoEstab, int codigoImposto,
-                                                     int variacaoImposto, TDateTime vencimento, TDateTime inicio,
-                                                     TDateTime fim) {
-  AddFiltroOcorrenciaVask(
-      TFiltroBaixaAutomatica{"", codigoEmpresa, codigoEstab, codigoImposto, variacaoImposto, vencimento, inicio, fim},
-      "");
+                                                     int variacaoImposto, TDateTime vencimento,
+                                                     TDateTime inicio, TDateTime fim) {
+  AddFiltroOcorrenciaVask(TFiltroBaixaAutomatica{"", codigoEmpresa, codigoEstab, codigoImposto,
+                                                 variacaoImposto, vencimento, inicio, fim},
+                          "");
 }
 
 void TnMoxDPGerarDebitoGPS::ExecutarInsertCreditoIndev() { sqlInsertCreditoIndev->Execute(); }
@@ -520,7 +542,8 @@ void TnMoxDPGerarDebitoGPS::GravarCreditoIndev() {
     p.ParamByName("pCHAVEDEBITOGPS").SetDataType(ftInteger);
     p.ParamByName("pCHAVEDEBITOGPS").Clear();
     p.ParamByName("pCHAVEORIGEM").SetAsString(c.FieldByName("ChaveOrigem")->AsString());
-    const int primeira = nDMSQLDataSet().PegarProximoCodigoInt("CREDITOINDEVGPS", "CHAVECREDINDEVGPS", "", 0, 1);
+    const int primeira =
+        nDMSQLDataSet().PegarProximoCodigoInt("CREDITOINDEVGPS", "CHAVECREDINDEVGPS", "", 0, 1);
     const int chave = InserirComNovaChave(primeira, [&](int k) {
       p.ParamByName("pCHAVECREDINDEVGPS").SetAsInteger(k);
       ExecutarInsertCreditoIndev();
@@ -536,24 +559,28 @@ void TnMoxDPGerarDebitoGPS::GravarOutros() {
   TnClientDataSet& d = *cdsDebito;
   for (d.First(); !d.Eof(); d.Next()) {
     if (d.FieldByName("FormaDebito")->AsInteger() != 2) continue;
-    const int outEmp = d.FieldByName("CodigoOutEmp")->IsNull() ? 0 : d.FieldByName("CodigoOutEmp")->AsInteger();
-    const std::string condOutEmp =
-        outEmp >= 1 ? " and CODIGOOUTEMP = " + InteiroParaSQL(outEmp) : std::string(" and CODIGOOUTEMP is null");
+    const int outEmp =
+        d.FieldByName("CodigoOutEmp")->IsNull() ? 0 : d.FieldByName("CodigoOutEmp")->AsInteger();
+    const std::string condOutEmp = outEmp >= 1 ? " and CODIGOOUTEMP = " + InteiroParaSQL(outEmp)
+                                               : std::string(" and CODIGOOUTEMP is null");
     const int tipo = d.FieldByName("TipoGPS")->AsInteger();
     const bool folha = tipo == 1 || tipo == 2 || tipo == 9 || tipo == 10;
-    std::string sql = " update " + GetTabelaDebito() +
-                      " set CHAVEACUM = :pChaveAcum where FORMADEBITO = 1 and CHAVEACUM is null and TIPOGPS in " +
-                      (folha ? "(1, 2, 9, 10)" : "(3, 4)") +
-                      " and DATALCTOCTR <= :pDataLctoCtr and CHAVEORIGEM = :pChaveOrigem" +
-                      (folha ? "" : " and CODIGOIMPOSTO = :pCodigoImposto and VARIACAOIMPOSTO = :pVariacaoImposto") +
-                      condOutEmp + " and CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab ";
+    std::string sql =
+        " update " + GetTabelaDebito() +
+        " set CHAVEACUM = :pChaveAcum where FORMADEBITO = 1 and CHAVEACUM is null and TIPOGPS in " +
+        (folha ? "(1, 2, 9, 10)" : "(3, 4)") +
+        " and DATALCTOCTR <= :pDataLctoCtr and CHAVEORIGEM = :pChaveOrigem" +
+        (folha ? "" : " and CODIGOIMPOSTO = :pCodigoImposto and VARIACAOIMPOSTO = :pVariacaoImposto") +
+        condOutEmp + " and CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab ";
     TParams p;
-    p.CreateParam(ftString, "pChaveAcum").SetAsString(std::to_string(d.FieldByName("ChaveDebitoGPS")->AsInteger()));
+    p.CreateParam(ftString, "pChaveAcum")
+        .SetAsString(std::to_string(d.FieldByName("ChaveDebitoGPS")->AsInteger()));
     p.CreateParam(ftDate, "pDataLctoCtr").SetAsDate(d.FieldByName("DataLctoCtr")->AsDateTime());
     p.CreateParam(ftString, "pChaveOrigem").SetAsString(GetChaveOrigemCtr());
     if (!folha) {
       p.CreateParam(ftInteger, "pCodigoImposto").SetAsInteger(d.FieldByName("CodigoImposto")->AsInteger());
-      p.CreateParam(ftInteger, "pVariacaoImposto").SetAsInteger(d.FieldByName("VariacaoImposto")->AsInteger());
+      p.CreateParam(ftInteger, "pVariacaoImposto")
+          .SetAsInteger(d.FieldByName("VariacaoImposto")->AsInteger());
     }
     p.CreateParam(ftInteger, "pCodigoEmpresa").SetAsInteger(d.FieldByName("CodigoEmpresa")->AsInteger());
     p.CreateParam(ftInteger, "pCodigoEstab").SetAsInteger(d.FieldByName("CodigoEstab")->AsInteger());

@@ -45,15 +45,15 @@ class TnMoxDPGerarDebitoGPS : public TnMoxDPGerarDebito {
   int GetOldChaveDebito() const { return FOldChaveDebito; }
 
   // Appends at most one row to cdsDebito, cdsCreditoIndev or cdsCompensacao.
-  void InserirDebito(int ACodigoEmpresa, int ACodigoEstab, int ACodigoFuncContr, int ACodigoTerc, int ATipoGPS,
-                     int ACodigoImposto, int AVariacaoImposto, pl::TDateTime ADataInicial, pl::TDateTime ADataFinal,
-                     const std::string& AClassifOrgan, int ACodigoOutEmp, double AValorSegurado,
-                     double AValorEmpresa, int ATerceiros, double AValorTerceiro, double AValorDeducao,
-                     double AValorCompensacaoMObra, double AValorCompensacao, double AValorSalContribFunc,
-                     double AValorSalContribDir, double AValorSalContribTerc, double AValorRemuneracao,
-                     double AValorSalContrib, double AValorContrib, double AValorReal, double AIsencaoFilantrocipa,
-                     double AValorInssConvenio, const std::string& AObservDebito, int AFormaDebito,
-                     int ACodigoTabCtbCtr);
+  void InserirDebito(int ACodigoEmpresa, int ACodigoEstab, int ACodigoFuncContr, int ACodigoTerc,
+                     int ATipoGPS, int ACodigoImposto, int AVariacaoImposto, pl::TDateTime ADataInicial,
+                     pl::TDateTime ADataFinal, const std::string& AClassifOrgan, int ACodigoOutEmp,
+                     double AValorSegurado, double AValorEmpresa, int ATerceiros, double AValorTerceiro,
+                     double AValorDeducao, double AValorCompensacaoMObra, double AValorCompensacao,
+                     double AValorSalContribFunc, double AValorSalContribDir, double AValorSalContribTerc,
+                     double AValorRemuneracao, double AValorSalContrib, double AValorContrib,
+                     double AValorReal, double AIsencaoFilantrocipa, double AValorInssConvenio,
+                     const std::string& AObservDebito, int AFormaDebito, int ACodigoTabCtbCtr);
 
   // Amounts already recorded for the period (the paid-debit loading fills
   // them; InserirDebito consumes them).
@@ -75,16 +75,18 @@ class TnMoxDPGerarDebitoGPS : public TnMoxDPGerarDebito {
   void GravarOutros() override;
 
   // The undue value already recorded (the generation supplies it).
-  virtual double PegarValorIndevido(int ACodigoEmpresa, int ACodigoEstab, int ACodigoFuncContr, int ACodigoTerc,
-                                    int ACodigoImposto, int AVariacaoImposto, pl::TDateTime ADataInicial);
+  virtual double PegarValorIndevido(int ACodigoEmpresa, int ACodigoEstab, int ACodigoFuncContr,
+                                    int ACodigoTerc, int ACodigoImposto, int AVariacaoImposto,
+                                    pl::TDateTime ADataInicial);
   virtual void AtualizarChaveDebitoGPS(int, int) {}
   virtual void AtualizarCreditoIndev() {}
 
   // Runs the prepared undue-credit insert; a test may stand in.
   virtual void ExecutarInsertCreditoIndev();
   // Registers a settled debit with the automatic write-offs.
-  virtual void RegistrarBaixaAutomatica(int codigoEmpresa, int codigoEstab, int codigoImposto, int variacaoImposto,
-                                        pl::TDateTime vencimento, pl::TDateTime inicio, pl::TDateTime fim);
+  virtual void RegistrarBaixaAutomatica(int codigoEmpresa, int codigoEstab, int codigoImposto,
+                                        int variacaoImposto, pl::TDateTime vencimento, pl::TDateTime inicio,
+                                        pl::TDateTime fim);
 
   std::unique_ptr<pl::TnDMClientDataSet> sqlInsertCreditoIndev;
 

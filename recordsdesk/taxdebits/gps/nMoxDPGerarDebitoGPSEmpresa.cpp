@@ -35,9 +35,10 @@ const ParamItemDef FormGerarDebitoGPSEmpresa[] = {
      .Hint = "Gerar compensação GPS automaticamente"},
     {.Alias = "pTipoGPS1",
      .Caption = "Tipo GPS",
-     .CtrlNameValues = "Folha Normal=1;13º Salário=2;Folha Complementar - Diferença de Salário=10;Pagamento com "
-                       "Retenção Outras Empresas=3;Recebimentos com Retenção=4;Reclamatória Trabalhista, "
-                       "Conciliação Prévia ou Dissídio Coletivo=9",
+     .CtrlNameValues =
+         "Folha Normal=1;13º Salário=2;Folha Complementar - Diferença de Salário=10;Pagamento com "
+         "Retenção Outras Empresas=3;Recebimentos com Retenção=4;Reclamatória Trabalhista, "
+         "Conciliação Prévia ou Dissídio Coletivo=9",
      .Tipo = TnTipoValor::Texto},
     {.Alias = "pCodigoPerCalculo", .Caption = "Período de Cálculo", .Dicionario = "CodigoPerCalculo"},
     {.Alias = "pCodigoImpostoCompl", .Caption = "Imposto GPS Complementar", .Value = "2909"},
@@ -76,9 +77,12 @@ bool TipoListado(const std::string& lista, int tipo) {
 
 }  // namespace
 
-std::span<const ParamItemDef> TnMoxDPGerarDebitoGPSEmpresa::FormParams() const { return FormGerarDebitoGPSEmpresa; }
+std::span<const ParamItemDef> TnMoxDPGerarDebitoGPSEmpresa::FormParams() const {
+  return FormGerarDebitoGPSEmpresa;
+}
 
-void TnMoxDPGerarDebitoGPSEmpresa::GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
+void TnMoxDPGerarDebitoGPSEmpresa::GerarPrincAction(const TnClassInfo& c, TnActionList& l,
+                                                    const TnNotifyEvent& e) {
   TnAction& a = NovaAction(c, l, e);
   a.Category = "00 Interno";
   a.SetCaption("Gerar Débito GPS Empresa");
@@ -201,7 +205,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::AntesGeracao() {
 void TnMoxDPGerarDebitoGPSEmpresa::CarregarParametrosImpostoCompl() {
   FCodigoImpostoCompl = StrToIntDef(Trim(Param("pCodigoImpostoCompl")), 0);
   FVariacaoImpostoCompl = StrToIntDef(Trim(Param("pVariacaoImpostoCompl")), 0);
-  FDataVencimentoCompl = Trim(Param("pImpostoVenc")).empty() ? TDateTime(0) : Item("pImpostoVenc").GetAsDate();
+  FDataVencimentoCompl =
+      Trim(Param("pImpostoVenc")).empty() ? TDateTime(0) : Item("pImpostoVenc").GetAsDate();
   const int* de = nullptr;
   const int* para = nullptr;
   if (FTipoInscr == 2) {
@@ -265,10 +270,14 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDados() {
 
 void TnMoxDPGerarDebitoGPSEmpresa::ProcessarTipoGPS(int ATipoGPS) {
   switch (ATipoGPS) {
-    case 3: NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoTerceiro");
-    case 4: NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosRecebimentoRetencao");
-    case 11: NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoOutraEmpresa");
-    default: NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.CarregarDadosGPS");
+    case 3:
+      NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoTerceiro");
+    case 4:
+      NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosRecebimentoRetencao");
+    case 11:
+      NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoOutraEmpresa");
+    default:
+      NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.CarregarDadosGPS");
   }
 }
 

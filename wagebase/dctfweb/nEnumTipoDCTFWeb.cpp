@@ -50,3 +50,28 @@ const std::vector<int>& TnTipoValorEnum::GetArrayValues() {
   static const std::vector<int> codigos = {0, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 31, 32, 41, 42, 43, 44, 45, 46, 47, 48, 49, 81, 82, 83, 84, 85, 86, 87, 88, 91, 92, 93, 94, 95, 96, 97, 98};
   return codigos;
 }
+
+const std::vector<std::string>& TnOrigemCreditoDctfWebEnum::GetArrayIdentifiers() {
+  static const std::vector<std::string> ids = {
+      "nocSalarioFamiliaEsocial", "nocSalarioMaterinidadeMensalEsocial", "nocSalarioMaternidade13Esocial",
+      "nocRetencoesCpEFDReinf",   "nocRetencoesRetEFDReinf",             "nocAdiantamentoRetencaoDctfWeb13",
+      "nocDCompWeb"};
+  return ids;
+}
+
+const std::vector<int>& TnOrigemCreditoDctfWebEnum::GetArrayValues() {
+  static const std::vector<int> codigos = {21, 22, 23, 24, 25, 26, 27};
+  return codigos;
+}
+
+const std::vector<std::string>& TnOrigemCreditoDctfWebEnum::GetArrayNames() {
+  static const std::vector<std::string> nomes = {
+      "Salário Família - eSocial",
+      "Salário Maternidade Mensal - eSocial",
+      "Salário Maternidade 13o - eSocial",
+      "Retenções CP - EFDReinf",
+      "Retenções RET - EFDReinf",
+      "Adiantamento de Retenção (exclusivo para DCTFWeb 13º Salário)",
+      "DCOMPWeb"};
+  return nomes;
+}

@@ -57,3 +57,20 @@ struct TnTipoValorEnum : pl::TnEnumTipo<TnTipoValor, TnTipoValorEnum> {
   static const std::vector<int>& GetArrayValues();
   static std::vector<std::string> GetArrayNames() { return {}; }
 };
+
+// Origins of the DCTFWeb credits (codes 21 to 27).
+enum TnOrigemCreditoDctfWeb : std::uint8_t {
+  nocSalarioFamiliaEsocial,
+  nocSalarioMaterinidadeMensalEsocial,
+  nocSalarioMaternidade13Esocial,
+  nocRetencoesCpEFDReinf,
+  nocRetencoesRetEFDReinf,
+  nocAdiantamentoRetencaoDctfWeb13,
+  nocDCompWeb,
+};
+
+struct TnOrigemCreditoDctfWebEnum : pl::TnEnumTipo<TnOrigemCreditoDctfWeb, TnOrigemCreditoDctfWebEnum> {
+  static const std::vector<std::string>& GetArrayIdentifiers();
+  static const std::vector<int>& GetArrayValues();
+  static const std::vector<std::string>& GetArrayNames();
+};

@@ -100,6 +100,11 @@ void TnMoxDPGerarDebito::GravarGeracao() {
 
 void TnMoxDPGerarDebito::LimparDebito() { ExcluirDebito(); }
 
+void TnMoxDPGerarDebito::AddFiltroOcorrenciaVask(const TFiltroBaixaAutomatica& filtro,
+                                                 const std::string& complemento) {
+  FControleBaixas.AddFiltroBaixa(filtro, complemento);
+}
+
 void TnMoxDPGerarDebito::ExecutarInsertDebito() { sqlInsertDebito->Execute(); }
 
 TDateTime TnMoxDPGerarDebito::VerificarDataVencimento(TDateTime dataVencimento, TDateTime dataFinal,

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "platform/core/Variant.h"
+#include "platform/screens/BaixasAutomaticas.h"
 #include "platform/screens/DM.h"
 
 namespace pl {
@@ -60,6 +61,17 @@ class TnMoxDPGerarDebito : public pl::TnDMDovodOroza {
   bool GetControlarPagoDebito() const { return FControlarPagoDebito; }
   double GetValorPagoDebito() const { return FValorPagoDebito; }
   double GetBasePagoDebito() const { return FBasePagoDebito; }
+
+  // The company node of the notice tree the run writes under (0: the top).
+  void SetEmpItem(pl::TnNoMsg v) { FEmpItem = v; }
+  pl::TnNoMsg GetEmpItem() const { return FEmpItem; }
+
+  // Automatic write-offs of the recorded debits, on the run's controller.
+  void AddFiltroOcorrenciaVask(const pl::TFiltroBaixaAutomatica& filtro, const std::string& complemento);
+  void BaixarOcorrenciaVask() { FControleBaixas.Baixar(); }
+  void ReabrirOcorrenciaVask() { FControleBaixas.Reabrir(); }
+  void LimparControleBaixaAutomaticasVask() { FControleBaixas.Limpar(); }
+  pl::TControleBaixasAutomaticas& ControleBaixas() { return FControleBaixas; }
 
   // The due date brought forward to a banking day of the holiday table.
   pl::TDateTime VerificarDataVencimento(pl::TDateTime dataVencimento, pl::TDateTime dataFinal, int codigoImposto,
@@ -110,6 +122,8 @@ class TnMoxDPGerarDebito : public pl::TnDMDovodOroza {
   pl::TDateTime FDataIni = 0;  // first and last day of the run
   pl::TDateTime FDataFim = 0;
   bool FControlarPagoDebito = false;
+  pl::TnNoMsg FEmpItem = 0;
+  pl::TControleBaixasAutomaticas FControleBaixas;
   double FValorPagoDebito = 0;
   double FBasePagoDebito = 0;
 };

@@ -37,8 +37,11 @@ class TnFraProgresso;
 
 // Report object of the report mode (not built: no caller passes one).
 class TnrwReport;
-// The caller's automatic write-off controller.
+// The caller's automatic write-off controller (platform/screens/BaixasAutomaticas.h).
+namespace pl {
 class TControleBaixasAutomaticas;
+}
+using pl::TControleBaixasAutomaticas;
 
 // The registration masked for a report: kind 2 "99.999.999/9999-99", any
 // other kind characters 3-14 as "99.999.999.999-9". The text is not padded.

@@ -1074,8 +1074,8 @@ TEST_P(Contabilizacao, CompensacoesOrigemDestinoCorrecaoEMes) {
   auto compensacao = [](int empresa, int codigo, double valor, double correcao) {
     Inserir("INSSCOMP", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOINSSCOMP, CODIGOTABCTBCOMP",
             VarArrayOf({empresa, 1, D(2024, 3, 1), codigo, codigo, 2301}));
-    Inserir("INSSCOMPCRUZADA", "CODIGOEMPRESA, CODIGOINSSCOMP, CODIGOTABCTB, VALORCORRECAO",
-            VarArrayOf({empresa, codigo, 2303, correcao}));
+    Inserir("INSSCOMPCRUZADA", "CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP, CODIGOTABCTB, VALORCORRECAO",
+            VarArrayOf({empresa, codigo, D(2024, 3, 1), 2303, correcao}));
     Inserir("INSSCOMPDET",
             "CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP, ORDEM, CODIGOESTAB, CODIGOTABCTBCOMP, VALORCOMP",
             VarArrayOf({empresa, codigo, D(2024, 3, 1), 1, 1, 2302, valor}));
@@ -1112,6 +1112,37 @@ TEST_P(Contabilizacao, CompensacoesOrigemDestinoCorrecaoEMes) {
   TmoxOContabilizacao semLista;
   semLista.ListarCompensacao = false;
   EXPECT_EQ(Previa(semLista), nullptr);
+}
+
+// A compensation used in two competences has one cross row per competence:
+// March's accounting posts March's correction once, not April's beside it.
+TEST_P(Contabilizacao, CompensacaoEmDuasCompetenciasCorrecaoDaPropria) {
+  for (int t : {2301, 2302, 2303}) TabelaCtb(t);
+  for (int tipo : {2, 1, 3})
+    Inserir("TABCTBCOMPENSACAO",
+            "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, TIPOLCTO, CONTADEB, CONTACRED, CODIGOHIST",
+            VarArrayOf({1, 2300 + (tipo == 2 ? 1 : tipo == 1 ? 2 : 3), 1, tipo,
+                        int64_t{5000} + 2300 + (tipo == 2 ? 1 : tipo == 1 ? 2 : 3),
+                        int64_t{6000} + 2300 + (tipo == 2 ? 1 : tipo == 1 ? 2 : 3), 1}));
+  Inserir("INSSCOMP", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOINSSCOMP, CODIGOTABCTBCOMP",
+          VarArrayOf({1, 1, D(2024, 2, 1), 7, 7, 2301}));
+  for (int mes : {3, 4}) {
+    Inserir("INSSCOMPCRUZADA", "CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP, CODIGOTABCTB, VALORCORRECAO",
+            VarArrayOf({1, 7, D(2024, mes, 1), 2303, mes == 3 ? 35.0 : 12.0}));
+    Inserir("INSSCOMPDET",
+            "CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP, ORDEM, CODIGOESTAB, CODIGOTABCTBCOMP, VALORCOMP",
+            VarArrayOf({1, 7, D(2024, mes, 1), 1, 1, 2302, mes == 3 ? 600.0 : 400.0}));
+  }
+  Funcionario(1, 1, 5, "Ana");
+  TmoxOContabilizacao run;
+  auto ctb = Previa(run);
+  std::vector<std::string> obtido;
+  if (ctb)
+    for (int i = 0; i < ctb->Count(); ++i) {
+      const auto& e = ctb->GetLctCtb(i);
+      obtido.push_back(std::to_string(e.CodigoTabCtb) + "=" + pl::FormatFloat("0.00", e.ValorLcto));
+    }
+  EXPECT_EQ(obtido, (std::vector<std::string>{"2301=600,00", "2302=600,00", "2303=35,00"}));
 }
 
 // --- posting into the accounting module and the files of a run ---------------------------

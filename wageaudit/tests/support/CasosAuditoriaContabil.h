@@ -198,8 +198,10 @@ TEST_P(CasosAuditoriaContabil, SemLinhasUmUnicoNenhumProblemaEncontrado) {
 }
 
 TEST_P(CasosAuditoriaContabil, DebitosGPSESindicalAindaNaoConstruidosLevantam) {
-  for (const char* classe : {"TnMoxAuditoriaINSSDiferencaHorario", "TnMoxAuditoriaContribuicaoSindicalDiferencaHorario",
-                             "TnMoxAuditoriaINSSDiferencaValores",
+  // The GPS debit table has its generation's columns: those audits run.
+  for (const char* classe : {"TnMoxAuditoriaINSSDiferencaHorario", "TnMoxAuditoriaINSSDiferencaValores"})
+    EXPECT_NO_THROW(Achados(classe)) << classe;
+  for (const char* classe : {"TnMoxAuditoriaContribuicaoSindicalDiferencaHorario",
                              "TnMoxAuditoriaContribuicaoSindicalDiferencaValores"}) {
     try {
       Achados(classe);

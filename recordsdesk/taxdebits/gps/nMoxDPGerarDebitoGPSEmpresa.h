@@ -1,0 +1,89 @@
+#pragma once
+// "Gerar Débito GPS Empresa": the GPS debits of one company and
+// establishment for a period, from the payroll tax rows, the payments with
+// retention and the receipts with retention, with the INSS compensations.
+#include <memory>
+#include <span>
+#include <string>
+
+#include "recordsdesk/taxdebits/gps/IGerarDebitoGPSEmpresa.h"
+#include "recordsdesk/taxdebits/gps/nMoxDPGerarDebitoGPS.h"
+
+class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerarDebitoGPSEmpresa {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  // The run names its company in its own items: no selection is needed.
+  static std::string PegarVerificaSelecao() { return {}; }
+  std::span<const pl::ParamItemDef> FormParams() const override;
+
+  TnMoxDPGerarDebitoGPSEmpresa();
+  ~TnMoxDPGerarDebitoGPSEmpresa() override;
+
+  void DataModuleCreate() override;
+  void DataModuleDestroy() override;
+  void ValidarDado() override;
+  void Executar() override;
+
+  // IGerarDebitoGPSEmpresa
+  TValorCompensacao GetValorCompensacaoINSS(double ABase, int ATipoGPS) override;
+  pl::TnNoMsg GetEmpItem() const override { return TnMoxDPGerarDebitoGPS::GetEmpItem(); }
+  void SetEmpItem(pl::TnNoMsg v) override { TnMoxDPGerarDebitoGPS::SetEmpItem(v); }
+  void PrepararSQLDebito() override;
+  void GravarOutros() override;
+  void ValidarPerido(int ACodigoEmpresa, int ACodigoEstab, pl::TDateTime ADataFinal) override;
+
+  // The date the run's configuration is read at: the homologation month of a
+  // complementary or collective-agreement period, else ADataInicial.
+  pl::TDateTime CarregarDataInicialOuHomologacao(pl::TDateTime ADataInicial, int ACodigoPercalculo = 0) const;
+  // The complementary tax code and variation typed, and the due date, with
+  // the code that follows the inscription type.
+  void CarregarParametrosImpostoCompl();
+  void CarregarPeriodoCalcCompl();
+  // Puts the complementary tax into the GPS data of a labour-claim run.
+  void AlterarImpostoReclamatoria();
+
+  bool GetGPSindiv() const { return FGPSindiv; }
+  bool GetCompensacaoGPS() const { return FCompensacaoGPS; }
+  bool GetCompProdRural() const { return FCompProdRural; }
+  pl::TDateTime GetDataHomolg() const { return FDataHomolg; }
+  int GetCodigoTipoCalc() const { return FCodigoTipoCalc; }
+  int GetTipoDctoCompl() const { return FTipoDctoCompl; }
+  int GetCodigoPerCalculo() const { return FCodigoPerCalculo; }
+
+  std::unique_ptr<pl::TnClientDataSet> cdsAjusteImpostoCalculo;
+  std::unique_ptr<pl::TnClientDataSet> cdsCompDet;
+  std::unique_ptr<pl::TnClientDataSet> cdsCompRealizada;
+  std::unique_ptr<pl::TnClientDataSet> cdsCompCruzada;
+
+ protected:
+  void AntesGeracao() override;
+  void CarregarDados() override;
+  std::string GetChaveOrigemCtr() override;
+  void GerarDebito() override;
+  void ExcluirDebito() override;
+
+  // The loading and processing of one GPS type (payroll, payments with
+  // retention, receipts with retention).
+  virtual void ProcessarTipoGPS(int ATipoGPS);
+  // The SAT rate check after the run.
+  virtual void VerificarPercentualParteSat();
+  virtual double PegarPercParteSat();
+  // The SAT rate of the establishment's federal activity at the date (-1
+  // when the activity has none configured).
+  virtual double PegarPercAtivFederal(pl::TDateTime AData);
+  // Refreshes the open screens of the company's GPS data.
+  virtual void AtualizarTelas();
+
+  bool FGPSindiv = false;
+  bool FCompensacaoGPS = false;
+  bool FCompProdRural = false;
+  int FCodigoPerCalculo = 0;
+  pl::TDateTime FDataHomolg = 0;
+  int FTipoDctoCompl = 0;
+  int FCodigoTipoCalc = 0;
+  pl::TDateTime FCompet = 0;
+};
+
+// True when a calculation type and complementary-document type make a
+// complementary or collective-agreement grouping period.
+bool PeriodoCalcEhComplementarOuAgrupadorDissidio(int codigoTipoCalc, int tipoDctoCompl);

@@ -74,22 +74,24 @@ std::string RescisaoQualifica() {
          std::string(kMotivosSaque) + ")";
 }
 
-// The contracts of the company with a qualifying termination and a
-// processed S-2299 of its sequence that no processed transaction
-// rectifies, once each (CODIGOEMPRESA, CODIGOFUNCCONTR).
-std::string ContratosComS2299() {
+// A qualifying termination of the contract FC with a processed S-2299 of
+// its sequence that no processed transaction rectifies. Each table is
+// reached from the one before (by contract, then by transaction), so that
+// every look-up goes through its own index.
+std::string RescisaoComS2299() {
   const std::string st = StatusProcessadosSQL();
-  return "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR FROM RESCISAO R"
-         " JOIN CAUSADEMISSAO CD ON CD.CODIGOCAUSA = R.CODIGOCAUSA"
-         " JOIN ESOCIALDADOSS2299 D ON D.CODIGOEMPRESA = R.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR"
-         " AND D.COMPLEMENTAR = R.COMPLEMENTAR"
-         " JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA"
-         " AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO"
-         " WHERE R.CODIGOEMPRESA = :pEmpresa AND CD.CODIGOMOTIVODESLIG IN " +
-         std::string(kMotivosSaque) + " AND T.EVENTO = 'S-2299' AND T.STATUS IN " + st +
+  return " EXISTS (SELECT 1 FROM RESCISAO R JOIN CAUSADEMISSAO CD ON CD.CODIGOCAUSA = R.CODIGOCAUSA"
+         " WHERE R.CODIGOEMPRESA = FC.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
+         " AND CD.CODIGOMOTIVODESLIG IN " +
+         std::string(kMotivosSaque) +
+         " AND EXISTS (SELECT 1 FROM ESOCIALDADOSS2299 D WHERE D.CODIGOEMPRESA = R.CODIGOEMPRESA"
+         " AND D.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND D.COMPLEMENTAR = R.COMPLEMENTAR"
+         " AND EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = D.CODIGOEMPRESA"
+         " AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO AND T.EVENTO = 'S-2299' AND T.STATUS IN " +
+         st +
          " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T2 WHERE T2.CODIGOEMPRESA = T.CODIGOEMPRESA"
          " AND T2.CODIGOESOCIALTRANSACAORETIF = T.CODIGOESOCIALTRANSACAO AND T2.STATUS IN " +
-         st + ") GROUP BY R.CODIGOEMPRESA, R.CODIGOFUNCCONTR";
+         st + "))))";
 }
 
 std::string ContratosDaEmpresa(const std::string& funcionarios, const std::string& condicao,
@@ -132,37 +134,37 @@ std::string TnMoxDPFGTSDigitalArqSimpliRecompHist::SqlSemS2299(const std::string
   return ContratosDaEmpresa(funcionarios,
                             " AND FC.DATADEM >= :pCorte AND" + RescisaoQualifica() +
                                 " AND EXISTS (SELECT 1 FROM PERIODOCALCULO PC WHERE PC.CODIGOEMPRESA = "
-                                "FC.CODIGOEMPRESA AND PC.COMPET BETWEEN :pCompetIni AND :pCompetFim) AND "
-                                "Q.CODIGOFUNCCONTR IS NULL",
-                            " LEFT JOIN (" + ContratosComS2299() +
-                                ") Q ON Q.CODIGOEMPRESA = FC.CODIGOEMPRESA AND Q.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR");
+                                "FC.CODIGOEMPRESA AND PC.COMPET BETWEEN :pCompetIni AND :pCompetFim) AND NOT" +
+                                RescisaoComS2299());
 }
 
+// The termination condition stands in the join of the person, so that it
+// is tested once per contract, and the work place is found once per period,
+// before the calculated events multiply the rows.
 std::string TnMoxDPFGTSDigitalArqSimpliRecompHist::SqlGrade(const std::string& funcionarios) {
   return "SELECT FC.CODIGOEMPRESA, FL.CODIGOESTAB, E.TIPOINSCR, E.INSCRFEDERAL, FP.CPFFUNC, FC.DATAADM,"
          " FC.MATRICULAESOCIAL, COALESCE(FC.CATEGESOCIAL, TC.CATEGESOCIAL) AS CATEGESOCIAL, FC.CODIGOTIPOCONTR,"
          " TC.VINCULO, PC.COMPET, FP.CODIGOFUNCPESSOA, FP.NOMEFUNC, FC.CODIGOFUNCCONTR,"
          " SUM(CASE WHEN EV.CODIGOESTRUT IN ('98.01.01', '98.01.03') THEN CE.BASEEVENTO ELSE 0 END) AS VALORMENSAL,"
          " SUM(CASE WHEN EV.CODIGOESTRUT = '98.01.04' THEN CE.BASEEVENTO ELSE 0 END) AS VALORDECIMO"
-         " FROM (" +
-         ContratosComS2299() +
-         ") Q JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = Q.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = Q.CODIGOFUNCCONTR"
-         " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA"
+         " FROM FUNCCONTRATO FC"
+         " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA AND" +
+         RescisaoComS2299() +
          " LEFT JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR"
          " JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FPC.CODIGOFUNCCONTR = "
          "FC.CODIGOFUNCCONTR"
          " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
          "FPC.CODIGOPERCALCULO"
-         " LEFT JOIN CALCULOEVENTO CE ON CE.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND CE.CODIGOFUNCCONTR = "
-         "FPC.CODIGOFUNCCONTR AND CE.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO"
-         " LEFT JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO"
          " LEFT JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
          " AND FL.DATATRANSF = (SELECT MAX(FL2.DATATRANSF) FROM FUNCLOCAL FL2 WHERE FL2.CODIGOEMPRESA = "
          "FC.CODIGOEMPRESA AND FL2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND FL2.DATATRANSF <= FPC.DATALOCAL)"
          " LEFT JOIN ESTAB E ON E.CODIGOEMPRESA = FL.CODIGOEMPRESA AND E.CODIGOESTAB = FL.CODIGOESTAB"
+         " LEFT JOIN CALCULOEVENTO CE ON CE.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND CE.CODIGOFUNCCONTR = "
+         "FPC.CODIGOFUNCCONTR AND CE.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO"
+         " LEFT JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO"
          " WHERE FC.CODIGOEMPRESA = :pEmpresa" +
          funcionarios +
-         " AND PC.COMPET BETWEEN :pCompetIni AND :pCompetFim AND FC.DATADEM >= :pCorte" +
+         " AND PC.COMPET BETWEEN :pCompetIni AND :pCompetFim AND FC.DATADEM >= :pCorte"
          " GROUP BY FC.CODIGOEMPRESA, FL.CODIGOESTAB, E.TIPOINSCR, E.INSCRFEDERAL, FP.CPFFUNC, FC.DATAADM,"
          " FC.MATRICULAESOCIAL, FC.CATEGESOCIAL, TC.CATEGESOCIAL, FC.CODIGOTIPOCONTR, TC.VINCULO, PC.COMPET,"
          " FP.CODIGOFUNCPESSOA, FP.NOMEFUNC, FC.CODIGOFUNCCONTR"
@@ -425,9 +427,15 @@ void TnMoxDPFGTSDigitalArqSimpliRecompHist::DeclararRegistros() {
 void TnMoxDPFGTSDigitalArqSimpliRecompHist::ActGerarCSVExecute() {
   FRecompHist.CancelRange();
   FCab.EmptyDataSet();
+  // The grid is ordered by CPF: a CPF not yet listed is one other than the
+  // last listed.
+  std::string ultimo;
+  bool primeiro = true;
   for (FRecompHist.First(); !FRecompHist.Eof(); FRecompHist.Next()) {
     const std::string cpf = Texto(FRecompHist.FieldByName("CPFTRAB"));
-    if (FCab.Locate("CPFTRAB", pl::Variant(cpf))) continue;
+    if (!primeiro && cpf == ultimo) continue;
+    primeiro = false;
+    ultimo = cpf;
     FCab.Append();
     FCab.FieldByName("CPFTRAB")->SetAsString(cpf);
     FCab.FieldByName("DATAADMISSAO")->SetValue(FRecompHist.FieldByName("DATAADMISSAO")->AsVariant());

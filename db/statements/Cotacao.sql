@@ -15,7 +15,7 @@ SELECT C.VALORCOTACAO
 -- The quotation of the currency of a type (MOEDA.TIPOMOEDA; 3 the daily
 -- ITRD) registered at exactly that date; no row when there is none.
 -- name: Cotacao03  kind: query  dialect: any
--- params: DataCotacao DATE, TipoMoeda SMALLINT
+-- params: TipoMoeda SMALLINT, DataCotacao DATE
 -- columns: VALORCOTACAO
 SELECT C.VALORCOTACAO
   FROM COTACAO C

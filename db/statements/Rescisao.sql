@@ -169,7 +169,7 @@ VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, 1, 1, NULL,
 -- Records the late-payment date of the termination FGTS and its four
 -- corrections on one termination row.
 -- name: RescisaoUpd2  kind: model  dialect: any
--- params: pCodigoEmpresa INTEGER, pCodigoFuncContr INTEGER, pComplementar SMALLINT, pDataCalcAtrasoGRFC DATE, pJAMMesAnt NUMERIC(14,2), pJAMMes NUMERIC(14,2), pJAMMulta NUMERIC(14,2), pJAMInden NUMERIC(14,2)
+-- params: pDataCalcAtrasoGRFC DATE, pJAMMesAnt NUMERIC(14,2), pJAMMes NUMERIC(14,2), pJAMMulta NUMERIC(14,2), pJAMInden NUMERIC(14,2), pCodigoEmpresa INTEGER, pCodigoFuncContr INTEGER, pComplementar SMALLINT
 UPDATE RESCISAO
    SET DATACALCATRASOGRFC = :pDataCalcAtrasoGRFC,
        VALORJAMMESANT = :pJAMMesAnt,

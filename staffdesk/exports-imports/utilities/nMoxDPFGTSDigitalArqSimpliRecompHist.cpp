@@ -244,9 +244,7 @@ void TnMoxDPFGTSDigitalArqSimpliRecompHist::Executar() {
   CarregarGrade();
 }
 
-void TnMoxDPFGTSDigitalArqSimpliRecompHist::Avisar(const std::string& sql, const pl::Variant& valores,
-                                                   const char* titulo, const char* sufixo) {
-  (void)valores;
+void TnMoxDPFGTSDigitalArqSimpliRecompHist::Avisar(const std::string& sql, const char* titulo, const char* sufixo) {
   pl::TParams p;
   p.Add("pEmpresa", pl::ftInteger).SetAsInteger(FEmpresa);
   p.Add("pCorte", pl::ftDate).SetAsDate(DataCorte());
@@ -278,11 +276,11 @@ void TnMoxDPFGTSDigitalArqSimpliRecompHist::CarregarGrade() {
   if (FCompetFim >= DataCorte()) FCompetFim = DataLimite();
 
   FAviso = std::make_unique<pl::TnAviso>();
-  Avisar(SqlMotivoNaoQualifica(FFuncionarios), {},
+  Avisar(SqlMotivoNaoQualifica(FFuncionarios),
          "Não será gerado no arquivo Empregados cujo desligamento não dá direito ao Saque do FGTS.", ".");
-  Avisar(SqlDesligadoAntes(FFuncionarios), {},
+  Avisar(SqlDesligadoAntes(FFuncionarios),
          "Não será gerado no arquivo Empregados desligados com Data Anterior a 01/03/2024.", ".");
-  Avisar(SqlSemS2299(FFuncionarios), {},
+  Avisar(SqlSemS2299(FFuncionarios),
          "Não foi identificado o S-2299 processado para o(s) Empregado(s). Regularize o envio para posterior geração "
          "do arquivo!",
          " sem o S-2299 processado.");
@@ -332,7 +330,7 @@ void TnMoxDPFGTSDigitalArqSimpliRecompHist::CarregarGrade() {
   GetGerenteGrid().First();
 }
 
-std::string TnMoxDPFGTSDigitalArqSimpliRecompHist::NomeDoArquivo() {
+std::string TnMoxDPFGTSDigitalArqSimpliRecompHist::NomeDoArquivo(const std::string& pasta) {
   std::string empregador = pl::LimparStrToInteger(Texto(FRecompHist.FieldByName("CNPJCPFEMPREGADOR")));
   if (!FRecompHist.FieldByName("TIPOINSCR")->IsNull() && FRecompHist.FieldByName("TIPOINSCR")->AsInteger() == 2)
     empregador = empregador.substr(0, 8);
@@ -342,7 +340,7 @@ std::string TnMoxDPFGTSDigitalArqSimpliRecompHist::NomeDoArquivo() {
   std::string nome;
   for (int i = 0; i < 3600; ++i) {
     nome = "ARQUIVO_RECOMPOSICAO_" + empregador + "_" + pl::FormatDateTime("ddmmyyyyhhnnss", quando) + ".csv";
-    if (!pl::ArquivoExiste(pl::JuntarCaminho(FPastaDestino, nome))) break;
+    if (!pl::ArquivoExiste(pl::JuntarCaminho(pasta, nome))) break;
     quando = pl::IncSecond(quando, 1);
   }
   return nome;
@@ -464,10 +462,7 @@ void TnMoxDPFGTSDigitalArqSimpliRecompHist::ActGerarCSVExecute() {
     return;
   }
   const std::string pasta = pl::EhHttp() ? pl::IncluirBarraFinal(pl::PegarDirTemp()) : FPastaDestino;
-  const std::string pastaDestino = FPastaDestino;
-  FPastaDestino = pasta;
-  FNomeArquivo = NomeDoArquivo();
-  FPastaDestino = pastaDestino;
+  FNomeArquivo = NomeDoArquivo(pasta);
   FGeneratorFile = std::make_unique<pl::TGeneratorFile>();
   FGeneratorFile->SetPath(pasta);
   FGeneratorFile->SetFileName(FNomeArquivo);

@@ -56,11 +56,13 @@ class TnMoxDPFGTSDigitalArqSimpliRecompHist : public pl::TnDMDovodOrozacxGrid {
 
  private:
   void CarregarGrade();
-  void Avisar(const std::string& sql, const pl::Variant& valores, const char* titulo, const char* sufixo);
+  void Avisar(const std::string& sql, const char* titulo, const char* sufixo);
   void DeclararRegistros();
   void PreencherTipo1(pl::TRecord* r);
   void PreencherTipo2(pl::TRecord* r);
-  std::string NomeDoArquivo();
+  // The file's name in the folder; a name already taken moves the
+  // timestamp on.
+  std::string NomeDoArquivo(const std::string& pasta);
 
   pl::TDateTime FCompetIni = 0;
   pl::TDateTime FCompetFim = 0;

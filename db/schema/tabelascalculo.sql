@@ -175,6 +175,9 @@ CREATE TABLE ESOCIALEVENTO (
 CREATE TABLE MOEDA (
   CODIGOMOEDA INTEGER NOT NULL,
   NOMESINGULAR VARCHAR(60),
+  -- Kind of the currency's quotations: 3 the daily ITRD index that corrects
+  -- late-paid termination FGTS.
+  TIPOMOEDA SMALLINT,
   CONSTRAINT PK_MOEDA PRIMARY KEY (CODIGOMOEDA)
 );
 

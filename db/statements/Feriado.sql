@@ -18,3 +18,13 @@ SELECT F.DATAFERIADO
  WHERE F.CODIGOTABFERIADO = :PCODIGOTABFERIADO
    AND F.DATAFERIADO BETWEEN :PDATAINICIAL AND :PDATAFINAL
  ORDER BY F.DATAFERIADO
+
+-- The holidays of one table in a period (the daily quotations' working days).
+-- name: Feriado05  kind: query  dialect: any
+-- params: pCodigoTabFeriado INTEGER, pDataIni DATE, pDataFin DATE
+-- columns: DATAFERIADO
+SELECT F.DATAFERIADO
+  FROM FERIADO F
+ WHERE F.CODIGOTABFERIADO = :pCodigoTabFeriado
+   AND F.DATAFERIADO BETWEEN :pDataIni AND :pDataFin
+ ORDER BY F.DATAFERIADO

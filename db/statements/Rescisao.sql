@@ -165,3 +165,17 @@ VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, 1, 1, NULL,
         1, :INICIOCONTAGEM, :NOMESUBSTITUTO, :CPFSUBSTITUTO,
         :DATANASCSUBSTITUTO, :RAZAOSOCIALSUCESSOR, :TPINSCSUC, :CNPJSUCESSOR, :MOTIVODESLIGAMENTODIRETOR,
         0)
+
+-- Records the late-payment date of the termination FGTS and its four
+-- corrections on one termination row.
+-- name: RescisaoUpd2  kind: model  dialect: any
+-- params: pDataCalcAtrasoGRFC DATE, pJAMMesAnt NUMERIC(14,2), pJAMMes NUMERIC(14,2), pJAMMulta NUMERIC(14,2), pJAMInden NUMERIC(14,2), pCodigoEmpresa INTEGER, pCodigoFuncContr INTEGER, pComplementar SMALLINT
+UPDATE RESCISAO
+   SET DATACALCATRASOGRFC = :pDataCalcAtrasoGRFC,
+       VALORJAMMESANT = :pJAMMesAnt,
+       VALORJAMMES = :pJAMMes,
+       VALORJAMMULTA = :pJAMMulta,
+       VALORJAMINDEN = :pJAMInden
+ WHERE CODIGOEMPRESA = :pCodigoEmpresa
+   AND CODIGOFUNCCONTR = :pCodigoFuncContr
+   AND COMPLEMENTAR = :pComplementar

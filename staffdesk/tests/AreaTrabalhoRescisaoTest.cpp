@@ -144,9 +144,13 @@ TEST(AreaTrabalhoRescisao, TheHostListsTheEntriesUnderTheAreaAndMarksThoseNotReg
   const std::size_t homolog = menu.find("HomologNet (TnMoxDPGerarHomologaNet) [não registrada]", area);
   EXPECT_NE(homolog, std::string::npos) << menu;
   EXPECT_NE(menu.find("Termo de Quitação de Contrato de Trabalho (nmoxRRTermoQuitacao)", area), std::string::npos);
-  // The bank salary export and the unemployment-insurance file open their screens.
+  // The bank salary export, the unemployment-insurance file, the GRFC
+  // correction, the ITRD quotations and the recomposition file open their
+  // screens.
   for (const char* entrada : {"Exportação Bancária de Salários (TnmoxDPExportSal)\n",
-                              "Seguro Desemprego - (SDWeb) (TnMoxDPGerarSeguroDesemprego)\n"})
+                              "Seguro Desemprego - (SDWeb) (TnMoxDPGerarSeguroDesemprego)\n",
+                              "Cálculo GRFC Atraso (TnmoxDPGRFCCalcAtraso)\n", "Geração ITRD (TnmoxDPGeracaoITRD)\n",
+                              "Recomposição Saldo Rescisório (TnMoxDPFGTSDigitalArqSimpliRecompHist)\n"})
     EXPECT_NE(menu.find(entrada, area), std::string::npos) << entrada << menu;
   const std::string params = RodarFolha("params TnMoxDPAreaTrabalhoRescisao");
   EXPECT_NE(params.find("área de trabalho:\n"), std::string::npos) << params;

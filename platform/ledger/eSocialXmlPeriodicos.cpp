@@ -281,7 +281,10 @@ std::string IdeDmDevPadrao(int periodo, int contrato) {
 
 // --- S-1200 -------------------------------------------------------------------
 
-std::string MontarXMLS1200(const TnContextoXMLeSocial& c) {
+namespace {
+// S-1200 and S-1202: the worker's payslips of the competence. The own
+// regime (S-1202) has the establishment without tax allocation.
+std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
   const TnTransacaoeSocial& t = *c.Transacao;
   FOLHA_LEIAUTE_OU_MINIMO(c, versao);
   const std::string cpf = Digitos(CampoTexto(t, "CPFFUNC"));
@@ -303,12 +306,19 @@ std::string MontarXMLS1200(const TnContextoXMLeSocial& c) {
     Tag(x, "ideDmDev", k.IdeDmDev);
     Tag(x, "codCateg", std::to_string(k.Categoria));
     if (!k.Itens.empty()) {
-      if (k.InscEstab.empty()) FaltaCampo(t, cpf, "ideEstabLot/nrInsc", "estabelecimento " + std::to_string(k.Estab));
-      if (k.Lotacao.empty()) FaltaCampo(t, cpf, "codLotacao", "estabelecimento " + std::to_string(k.Estab));
-      x += "<infoPerApur><ideEstabLot>";
-      Tag(x, "tpInsc", k.InscEstab.size() == 11 ? "3" : (k.TipoInscEstab == 4 ? "4" : "1"));
-      Tag(x, "nrInsc", k.InscEstab);
-      Tag(x, "codLotacao", k.Lotacao);
+      if (k.InscEstab.empty()) FaltaCampo(t, cpf, "nrInsc do estabelecimento", "estabelecimento " + std::to_string(k.Estab));
+      if (rpps) {
+        if (k.InscEstab.size() != 14) FaltaCampo(t, cpf, "ideEstab/nrInsc (CNPJ)", "estabelecimento " + std::to_string(k.Estab));
+        x += "<infoPerApur><ideEstab>";
+        Tag(x, "tpInsc", "1");
+        Tag(x, "nrInsc", k.InscEstab);
+      } else {
+        if (k.Lotacao.empty()) FaltaCampo(t, cpf, "codLotacao", "estabelecimento " + std::to_string(k.Estab));
+        x += "<infoPerApur><ideEstabLot>";
+        Tag(x, "tpInsc", k.InscEstab.size() == 11 ? "3" : (k.TipoInscEstab == 4 ? "4" : "1"));
+        Tag(x, "nrInsc", k.InscEstab);
+        Tag(x, "codLotacao", k.Lotacao);
+      }
       x += "<remunPerApur>";
       if (!k.Matricula.empty()) Tag(x, "matricula", k.Matricula);
       for (const auto& i : k.Itens) {
@@ -321,9 +331,38 @@ std::string MontarXMLS1200(const TnContextoXMLeSocial& c) {
         Tag(x, "indApurIR", "0");
         x += "</itensRemun>";
       }
-      x += "</remunPerApur></ideEstabLot></infoPerApur>";
+      x += rpps ? "</remunPerApur></ideEstab></infoPerApur>" : "</remunPerApur></ideEstabLot></infoPerApur>";
     }
     x += "</dmDev>";
+  }
+  return x + Fechamento(c);
+}
+}  // namespace
+
+std::string MontarXMLS1200(const TnContextoXMLeSocial& c) { return MontarRemuneracao(c, false); }
+std::string MontarXMLS1202(const TnContextoXMLeSocial& c) { return MontarRemuneracao(c, true); }
+
+// --- S-1280 -------------------------------------------------------------------
+
+// The company's payroll relief (Law 12.546): the employer's contribution
+// on the payroll fully replaced, so no reduction percentage.
+std::string MontarXMLS1280(const TnContextoXMLeSocial& c) {
+  const TnTransacaoeSocial& t = *c.Transacao;
+  FOLHA_LEIAUTE_OU_MINIMO(c, versao);
+  const int ind = CampoInt(t, "INDAPURACAO", 1);
+  const TDateTime compet = CampoData(t, "COMPET");
+  std::string x = Abertura(c, versao);
+  x += IdeEvento(c, true, true, ind, compet);
+  x += IdeEmpregador(c);
+  auto ds = ExecutarSQL(
+      "SELECT DESNONERAFOLHA FROM ESOCIALCFG WHERE CODIGOEMPRESA = :E AND DATAINICIAL = (SELECT MAX(C2.DATAINICIAL) "
+      "FROM ESOCIALCFG C2 WHERE C2.CODIGOEMPRESA = :E2 AND C2.DATAINICIAL <= :D)",
+      VarArrayOf({t.Empresa, t.Empresa, DataV(EndOfTheMonth(compet))}));
+  if (!ds->IsEmpty() && !ds->Fields(0)->IsNull() && ds->Fields(0)->AsInteger() == 1) {
+    x += "<infoSubstPatr>";
+    Tag(x, "indSubstPatr", "1");
+    Tag(x, "percRedContrib", "0.00");
+    x += "</infoSubstPatr>";
   }
   return x + Fechamento(c);
 }
@@ -416,7 +455,9 @@ std::string MontarXMLS1298(const TnContextoXMLeSocial& c) {
 
 void RegistrarMontadoresXMLPeriodicoseSocial() {
   RegistrarMontadorXMLeSocial("S-1200", MontarXMLS1200);
+  RegistrarMontadorXMLeSocial("S-1202", MontarXMLS1202);
   RegistrarMontadorXMLeSocial("S-1210", MontarXMLS1210);
+  RegistrarMontadorXMLeSocial("S-1280", MontarXMLS1280);
   RegistrarMontadorXMLeSocial("S-1298", MontarXMLS1298);
   RegistrarMontadorXMLeSocial("S-1299", MontarXMLS1299);
 }

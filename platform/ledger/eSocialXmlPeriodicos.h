@@ -1,7 +1,6 @@
 #pragma once
-// The published layouts of the periodic eSocial events (S-1200, S-1210,
-// S-1260, S-1270, S-1280, S-1298, S-1299) and of the exclusion S-3000,
-// built from the payroll rows of the recorded transaction. The builders are
+// The published layouts of the periodic eSocial events (S-1200, S-1202,
+// S-1210, S-1280, S-1298, S-1299), built from the payroll rows of the recorded transaction. The builders are
 // registered with RegistrarMontadorXMLeSocial when the library loads; the
 // stored event is unsigned (the signature belongs to the transmission).
 //
@@ -18,6 +17,8 @@ namespace pl {
 void RegistrarMontadoresXMLPeriodicoseSocial();
 
 std::string MontarXMLS1200(const TnContextoXMLeSocial& c);
+std::string MontarXMLS1202(const TnContextoXMLeSocial& c);
+std::string MontarXMLS1280(const TnContextoXMLeSocial& c);
 std::string MontarXMLS1210(const TnContextoXMLeSocial& c);
 std::string MontarXMLS1299(const TnContextoXMLeSocial& c);
 std::string MontarXMLS1298(const TnContextoXMLeSocial& c);

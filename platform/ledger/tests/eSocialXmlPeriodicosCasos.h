@@ -271,6 +271,31 @@ TEST_P(XmlPeriodicoseSocial, RetificacaoECampoFaltando) {
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALXML"), antes);
 }
 
+// S-1202 of a civil servant of an own regime (the establishment without
+// tax allocation) and the S-1280 of a company with payroll relief.
+TEST_P(XmlPeriodicoseSocial, S1202EInfoComplementar) {
+  Exec("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 301");
+  TnMoxeSocialGravarEventoS1202 w("1", EncodeDate(2025, 7, 1));
+  const std::int64_t m = w.GravarEventoS1202(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+  const std::string xml = XmlDe(m);
+  EXPECT_EQ(Valido(xml, "evtRmnRPPS"), "") << xml;
+  EXPECT_EQ(Valores(xml, "codCateg"), (std::vector<std::string>{"301", "301"}));
+  EXPECT_EQ(Valores(xml, "codLotacao"), std::vector<std::string>{});
+  EXPECT_EQ(Valores(xml, "vrRubr").size(), 5u);
+
+  const std::int64_t n =
+      TnMoxeSocialGravarEventoS1280::GravarEventoS1280(1, EncodeDate(2025, 7, 1), TneSocialTipoOperacao::ntoInclusao, 1);
+  EXPECT_EQ(Valido(XmlDe(n), "evtInfoComplPer"), "") << XmlDe(n);
+  EXPECT_EQ(Valores(XmlDe(n), "indSubstPatr"), std::vector<std::string>{});
+  Exec("UPDATE ESOCIALCFG SET DESNONERAFOLHA = 1");
+  const std::int64_t d =
+      TnMoxeSocialGravarEventoS1280::GravarEventoS1280(1, EncodeDate(2025, 8, 1), TneSocialTipoOperacao::ntoInclusao, 1);
+  const std::string x = XmlDe(d);
+  EXPECT_EQ(Valido(x, "evtInfoComplPer"), "") << x;
+  EXPECT_EQ(Valores(x, "indSubstPatr"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Valores(x, "percRedContrib"), std::vector<std::string>{"0.00"});
+}
+
 inline std::string NomeXmlPer(const ::testing::TestParamInfo<std::tuple<TTipoCon, XmlPerVersao>>& i) {
   return std::string(std::get<1>(i.param).Pasta).substr(2);
 }

@@ -404,6 +404,35 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
     Tag(x, "vrLiq", Valor2(liquido < 0 ? 0 : liquido));
     x += "</infoPgto>";
   }
+  // IRRF complement (S-1.2 on): the dependants deducted in the month.
+  if (versao == V::nvlS01_02 || versao == V::nvlS01_03) {
+    auto dep = ExecutarSQL(
+        "SELECT D.CPFDEPEND, D.DATANASC, D.NOMEDEPEND FROM DEPENDENTE D JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = "
+        "D.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "
+        "F.CODIGOFUNCPESSOA WHERE D.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF AND (D.DATABAIXA IS NULL OR D.DATABAIXA >= "
+        ":DI) AND EXISTS (SELECT 1 FROM DEPENDPERIR R WHERE R.CODIGOEMPRESA = D.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = "
+        "D.CODIGOFUNCCONTR AND R.CODIGODEPEND = D.CODIGODEPEND AND R.DATAINICIAL <= :DF AND (R.DATAFINAL IS NULL OR "
+        "R.DATAFINAL >= :DI2)) ORDER BY D.CODIGOFUNCCONTR, D.CODIGODEPEND",
+        VarArrayOf({t.Empresa, cpf, DataV(compet), DataV(EndOfTheMonth(compet)), DataV(compet)}));
+    std::string deps;
+    std::vector<std::string> vistos;
+    for (dep->First(); !dep->Eof(); dep->Next()) {
+      const std::string cpfDep = dep->Fields(0)->IsNull() ? "" : Digitos(dep->Fields(0)->AsString());
+      if (cpfDep.size() != 11) FaltaCampo(t, cpf, "infoDep/cpfDep", Trim(dep->Fields(2)->AsString()));
+      bool repetido = false;
+      for (const auto& v : vistos) repetido = repetido || v == cpfDep;
+      if (repetido) continue;
+      vistos.push_back(cpfDep);
+      deps += "<infoDep>";
+      Tag(deps, "cpfDep", cpfDep);
+      if (!dep->Fields(1)->IsNull()) Tag(deps, "dtNascto", FormatDateTime("yyyy-mm-dd", dep->Fields(1)->AsDateTime()));
+      if (!dep->Fields(2)->IsNull() && !Trim(dep->Fields(2)->AsString()).empty())
+        Tag(deps, "nome", Trim(dep->Fields(2)->AsString()));
+      Tag(deps, "depIRRF", "S");
+      deps += "</infoDep>";
+    }
+    if (!deps.empty()) x += "<infoIRComplem>" + deps + "</infoIRComplem>";
+  }
   x += "</ideBenef>";
   return x + Fechamento(c);
 }

@@ -199,6 +199,24 @@ TEST_P(XmlPeriodicoseSocial, S1210Pagamentos) {
   EXPECT_EQ(Valores(xml, "ideDmDev"), (std::vector<std::string>{"1-1", "FOLHA-2025-07-B"}));
   EXPECT_EQ(Valores(xml, "vrLiq"), (std::vector<std::string>{"3070.72", "1387.59"}));
   EXPECT_EQ(Valores(xml, "indApuracao"), std::vector<std::string>{});
+  EXPECT_EQ(Valores(xml, "cpfDep"), std::vector<std::string>{});
+
+  // the dependants deducted from the IRRF in the month (S-1.2 on): one per CPF
+  Exec("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, CPFDEPEND) VALUES "
+       "(1, 1, 1, 'Filha', DATE '2015-03-04', '111.444.777-35')");
+  Exec("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, CPFDEPEND) VALUES "
+       "(1, 2, 1, 'Filha', DATE '2015-03-04', '11144477735')");
+  Exec("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, CPFDEPEND) VALUES "
+       "(1, 1, 2, 'Filho', DATE '2001-01-01', '39053344705')");
+  Exec("INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL) VALUES (1, 1, 1, DATE '2015-03-04')");
+  Exec("INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL) VALUES (1, 2, 1, DATE '2015-03-04')");
+  Exec("INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL, DATAFINAL) VALUES (1, 1, 2, "
+       "DATE '2001-01-01', DATE '2025-07-31')");
+  TnMoxeSocialGravarEventoS1210 r("1", EncodeDate(2025, 8, 1));
+  const std::string xd = XmlDe(r.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xd, "evtPgtos"), "") << xd;
+  const bool ir = Pasta() == "v_S_01_02_00" || Pasta() == "v_S_01_03_00";
+  EXPECT_EQ(Valores(xd, "cpfDep"), ir ? std::vector<std::string>{"11144477735"} : std::vector<std::string>{});
 
   // a month without payments: the layouts before S-1.3 require one
   TnMoxeSocialGravarEventoS1210 s("1", EncodeDate(2025, 9, 1));

@@ -1,5 +1,6 @@
 #include "platform/ledger/eSocialGravacao.h"
 
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -71,7 +72,13 @@ constexpr int kBlocoCodigos = 256;
 
 }  // namespace
 
-TnLoteGravacaoeSocial::TnLoteGravacaoeSocial() : anterior_(tLote) { tLote = this; }
+TnLoteGravacaoeSocial::TnLoteGravacaoeSocial() : anterior_(tLote) {
+  static std::atomic<std::uint64_t> serie{0};
+  id_ = ++serie;
+  tLote = this;
+}
+
+TnLoteGravacaoeSocial* TnLoteGravacaoeSocial::Atual() { return tLote; }
 
 TnLoteGravacaoeSocial::~TnLoteGravacaoeSocial() { tLote = anterior_; }
 

@@ -176,7 +176,7 @@ const char kCalculos[] =
     "(SELECT MAX(LT.CODIGOLOTACAO) FROM CFGESTABMOXLOTACAO LT WHERE LT.CODIGOEMPRESA = FP.CODIGOEMPRESA AND "
     "LT.CODIGOESTAB = L.CODIGOESTAB AND LT.COMPETINICIAL = (SELECT MAX(LT2.COMPETINICIAL) FROM CFGESTABMOXLOTACAO "
     "LT2 WHERE LT2.CODIGOEMPRESA = FP.CODIGOEMPRESA AND LT2.CODIGOESTAB = L.CODIGOESTAB AND LT2.COMPETINICIAL <= "
-    "PC.COMPET)) AS CODIGOLOTACAO "
+    "PC.COMPET)) AS CODIGOLOTACAO, P.CPFFUNC "
     "FROM FUNCPERCALCULO FP "
     "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
     "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FP.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
@@ -188,32 +188,39 @@ const char kCalculos[] =
     "LEFT JOIN ESTAB ES ON ES.CODIGOEMPRESA = FP.CODIGOEMPRESA AND ES.CODIGOESTAB = L.CODIGOESTAB "
     "LEFT JOIN ESOCIALIDEDMDEVS1210 D ON D.CODIGOEMPRESA = FP.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = "
     "FP.CODIGOFUNCCONTR AND D.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
-    "WHERE FP.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF AND COALESCE(FP.GERARESOCIAL, 1) <> 0";
+    "WHERE FP.CODIGOEMPRESA = :E AND COALESCE(FP.GERARESOCIAL, 1) <> 0";
 
 // The events of the calculations: earnings and deductions below the
 // informative range, with their rubric code.
 const char kItens[] =
     "SELECT CE.CODIGOFUNCCONTR, CE.CODIGOPERCALCULO, CE.CODIGOEVENTO, EV.CODIGOEVENTOESOCIAL, EV.TIPOEVENTO, "
-    "CE.REFEREVENTO, CE.VALOREVENTO FROM CALCULOEVENTO CE "
+    "CE.REFEREVENTO, CE.VALOREVENTO, P.CPFFUNC FROM CALCULOEVENTO CE "
     "JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO "
     "JOIN FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CE.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR AND "
     "FP.CODIGOPERCALCULO = CE.CODIGOPERCALCULO "
     "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
     "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FP.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
     "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
-    "WHERE CE.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF AND COALESCE(FP.GERARESOCIAL, 1) <> 0 AND CE.CODIGOEVENTO < "
+    "WHERE CE.CODIGOEMPRESA = :E AND COALESCE(FP.GERARESOCIAL, 1) <> 0 AND CE.CODIGOEVENTO < "
     "5000 AND CE.VALOREVENTO <> 0 AND COALESCE(EV.GERARESOCIAL, 'S') <> 'N'";
 
 bool EhProvento(int tipo) { return tipo == 1 || tipo == 2; }
 bool EhDesconto(int tipo) { return tipo == 3; }
 
-std::vector<TCalculo> LerCalculos(int empresa, const std::string& cpf, const std::string& condicao,
-                                  std::vector<Variant> extra, bool pagamentos) {
-  std::vector<Variant> v = {empresa, cpf};
+using TCalculosPorCPF = std::map<std::string, std::vector<TCalculo>>;
+
+// The calculations of one worker (cpf given) or of every worker of the
+// company (cpf null) under the condition, by CPF.
+TCalculosPorCPF LerCalculosDe(int empresa, const std::string* cpf, const std::string& condicao,
+                              const std::vector<Variant>& extra, bool pagamentos) {
+  std::vector<Variant> v = {empresa};
+  if (cpf != nullptr) v.push_back(*cpf);
   v.insert(v.end(), extra.begin(), extra.end());
-  std::vector<TCalculo> r;
-  std::map<std::pair<int, int>, size_t> pos;
-  auto ds = ExecutarSQL(std::string(kCalculos) + condicao + " ORDER BY FP.CODIGOFUNCCONTR, FP.CODIGOPERCALCULO",
+  const std::string doCpf = cpf != nullptr ? " AND P.CPFFUNC = :CPF" : "";
+  TCalculosPorCPF r;
+  std::map<std::pair<int, int>, std::pair<std::vector<TCalculo>*, size_t>> pos;
+  auto ds = ExecutarSQL(std::string(kCalculos) + doCpf + condicao +
+                            " ORDER BY FP.CODIGOFUNCCONTR, FP.CODIGOPERCALCULO",
                         Variant(v));
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TCalculo k;
@@ -230,12 +237,13 @@ std::vector<TCalculo> LerCalculos(int empresa, const std::string& cpf, const std
     k.Compet = ds->Fields(9)->AsDateTime();
     k.DataPgto = ds->Fields(10)->IsNull() ? 0 : ds->Fields(10)->AsDateTime();
     k.Lotacao = ds->Fields(11)->IsNull() ? "" : Trim(ds->Fields(11)->AsString());
-    pos[{k.Contrato, k.Periodo}] = r.size();
-    r.push_back(std::move(k));
+    std::vector<TCalculo>& lista = r[Digitos(ds->Fields(12)->AsString())];
+    pos[{k.Contrato, k.Periodo}] = {&lista, lista.size()};
+    lista.push_back(std::move(k));
   }
   if (r.empty()) return r;
-  auto it = ExecutarSQL(std::string(kItens) + condicao + " ORDER BY CE.CODIGOFUNCCONTR, CE.CODIGOPERCALCULO, "
-                                                          "CE.CODIGOEVENTO",
+  auto it = ExecutarSQL(std::string(kItens) + doCpf + condicao +
+                            " ORDER BY CE.CODIGOFUNCCONTR, CE.CODIGOPERCALCULO, CE.CODIGOEVENTO",
                         Variant(v));
   for (it->First(); !it->Eof(); it->Next()) {
     auto p = pos.find({it->Fields(0)->AsInteger(), it->Fields(1)->AsInteger()});
@@ -246,23 +254,49 @@ std::vector<TCalculo> LerCalculos(int empresa, const std::string& cpf, const std
     i.Tipo = it->Fields(4)->IsNull() ? 0 : it->Fields(4)->AsInteger();
     i.Qtd = it->Fields(5)->IsNull() ? 0 : it->Fields(5)->AsFloat();
     i.Valor = it->Fields(6)->AsFloat();
-    r[p->second].Itens.push_back(i);
+    (*p->second.first)[p->second.second].Itens.push_back(i);
   }
   if (pagamentos) {
+    std::vector<Variant> vp = {empresa};
+    if (cpf != nullptr) vp.push_back(*cpf);
     auto pg = ExecutarSQL(
         "SELECT G.CODIGOFUNCCONTR, G.CODIGOPERCALCULO, SUM(G.VALORLIQUIDO) FROM FUNCPERCALCULOPGTO G JOIN FUNCCONTRATO "
         "F ON F.CODIGOEMPRESA = G.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = G.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON "
-        "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE G.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF GROUP BY "
-        "G.CODIGOFUNCCONTR, G.CODIGOPERCALCULO",
-        VarArrayOf({empresa, cpf}));
+        "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE G.CODIGOEMPRESA = :E" + doCpf +
+            " GROUP BY G.CODIGOFUNCCONTR, G.CODIGOPERCALCULO",
+        Variant(vp));
     for (pg->First(); !pg->Eof(); pg->Next()) {
       auto p = pos.find({pg->Fields(0)->AsInteger(), pg->Fields(1)->AsInteger()});
       if (p == pos.end() || pg->Fields(2)->IsNull()) continue;
-      r[p->second].Liquido = pg->Fields(2)->AsFloat();
-      r[p->second].TemLiquido = true;
+      TCalculo& k = (*p->second.first)[p->second.second];
+      k.Liquido = pg->Fields(2)->AsFloat();
+      k.TemLiquido = true;
     }
   }
   return r;
+}
+
+// Inside a recording batch (a writer's walk over its workers) the payroll
+// does not change: the company's calculations are read once per batch and
+// condition, then served by CPF. Outside a batch every call reads afresh.
+std::vector<TCalculo> LerCalculos(int empresa, const std::string& cpf, const std::string& condicao,
+                                  std::vector<Variant> extra, bool pagamentos) {
+  TnLoteGravacaoeSocial* lote = TnLoteGravacaoeSocial::Atual();
+  if (lote == nullptr) return LerCalculosDe(empresa, &cpf, condicao, extra, pagamentos)[cpf];
+  thread_local struct {
+    std::uint64_t lote = 0;
+    std::string chave;
+    TCalculosPorCPF calculos;
+  } cache;
+  std::string chave = std::to_string(empresa) + "|" + condicao + "|" + (pagamentos ? "1" : "0");
+  for (const Variant& e : extra) chave += "|" + std::to_string(static_cast<int>(e.AsDateTime()));
+  if (cache.lote != lote->Id() || cache.chave != chave) {
+    cache.calculos = LerCalculosDe(empresa, nullptr, condicao, extra, pagamentos);
+    cache.lote = lote->Id();
+    cache.chave = std::move(chave);
+  }
+  auto it = cache.calculos.find(cpf);
+  return it == cache.calculos.end() ? std::vector<TCalculo>() : it->second;
 }
 
 std::string TipoCalcCondicao(int ind) {

@@ -289,6 +289,30 @@ TEST_P(XmlPeriodicoseSocial, RetificacaoECampoFaltando) {
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALXML"), antes);
 }
 
+// Inside a recording batch the payroll is read once for the company and
+// served by worker: the same documents as outside one.
+TEST_P(XmlPeriodicoseSocial, LoteMesmoDocumento) {
+  TnMoxeSocialGravarEventoS1200 fora("1", EncodeDate(2025, 7, 1));
+  const std::string a = XmlDe(fora.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725",
+                                                    TneSocialTipoOperacao::ntoInclusao, 1));
+  std::int64_t b = 0, p = 0;
+  {
+    TnLoteGravacaoeSocial lote;
+    TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+    // a worker without calculations in the competence has no payslip
+    EXPECT_THROW(w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "11144477735", TneSocialTipoOperacao::ntoInclusao, 1),
+                 Exception);
+    b = w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+    TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
+    p = g.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao);
+    lote.Concluir();
+  }
+  const std::string x = XmlDe(b);
+  EXPECT_EQ(Valido(x, "evtRemun"), "") << x;
+  EXPECT_EQ(x.substr(x.find("<ideEvento>")), a.substr(a.find("<ideEvento>")));
+  EXPECT_EQ(Valores(XmlDe(p), "vrLiq"), (std::vector<std::string>{"3070.72", "1387.59"}));
+}
+
 // S-1202 of a civil servant of an own regime (the establishment without
 // tax allocation) and the S-1280 of a company with payroll relief.
 TEST_P(XmlPeriodicoseSocial, S1202EInfoComplementar) {

@@ -349,7 +349,8 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
       } else {
         if (k.Lotacao.empty()) FaltaCampo(t, cpf, "codLotacao", "estabelecimento " + std::to_string(k.Estab));
         x += "<infoPerApur><ideEstabLot>";
-        Tag(x, "tpInsc", k.InscEstab.size() == 11 ? "3" : (k.TipoInscEstab == 4 ? "4" : "1"));
+        if (k.InscEstab.size() != 14) FaltaCampo(t, cpf, "ideEstabLot/nrInsc (CNPJ)", "estabelecimento " + std::to_string(k.Estab));
+        Tag(x, "tpInsc", "1");
         Tag(x, "nrInsc", k.InscEstab);
         Tag(x, "codLotacao", k.Lotacao);
       }

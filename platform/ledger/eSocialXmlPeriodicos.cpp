@@ -44,7 +44,7 @@ std::string Digitos(std::string_view s) {
 // Decimal point, two places, rounded half away from zero.
 std::string Valor2(double v) {
   char b[40];
-  std::snprintf(b, sizeof b, "%.2f", std::round(v * 100.0) / 100.0 + (v >= 0 ? 0.0 : -0.0));
+  std::snprintf(b, sizeof b, "%.2f", std::round(v * 100.0) / 100.0);
   return b;
 }
 

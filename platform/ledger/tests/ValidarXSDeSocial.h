@@ -38,8 +38,17 @@ inline void ColetarErro(void* ctx, const char* fmt, ...) {
 // Validates `xml` against `<pasta>/<versao>/<elemento>.xsd` ("v_S_01_03_00",
 // "evtRemun"); returns the errors ("" when valid).
 inline std::string ValidarXMLeSocial(std::string xml, const std::string& versao, const std::string& elemento) {
+  // Parsed schemas, kept for the program's life and freed at its end.
+  struct TCache {
+    std::map<std::string, xmlSchemaPtr> esquemas;
+    ~TCache() {
+      for (auto& [nome, e] : esquemas)
+        if (e != nullptr) xmlSchemaFree(e);
+    }
+  };
   static std::mutex m;
-  static std::map<std::string, xmlSchemaPtr> cache;
+  static TCache dados;
+  auto& cache = dados.esquemas;
   std::lock_guard<std::mutex> g(m);
   const std::string pasta = PastaXSDeSocial();
   if (pasta.empty()) return "esquemas do eSocial não encontrados";

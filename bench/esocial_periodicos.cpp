@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
+#include "platform/ledger/eSocialXmlPeriodicos.h"
 #include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
 
 namespace {
@@ -57,7 +59,21 @@ void Preencher(TnDMConexao& con) {
                "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO) VALUES (1, 1, 1, DATE '2025-07-01', DATE '2025-07-01', "
                "DATE '2025-07-31', DATE '2025-07-31')",
                Variant());
+  // The demo payroll's events: salary, overtime (earnings) and INSS
+  // (deduction), with the establishment's tax allocation.
+  b.AddCommand("INSERT INTO CFGESTABMOXLOTACAO (CODIGOEMPRESA, CODIGOESTAB, COMPETINICIAL, CODIGOLOTACAO) VALUES (1, 1, "
+               "DATE '2020-01-01', 10)",
+               Variant());
+  for (const auto& [ev, tipo, rubr] : {std::tuple{1, 1, 1001}, std::tuple{2, 2, 1002}, std::tuple{3, 3, 9201}})
+    b.AddCommand("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOEVENTOESOCIAL) VALUES (:C, 'Evento', "
+                 ":T, :R)",
+                 Variant{ev, tipo, rubr});
   for (int c = 1; c <= kContratos; ++c) {
+    for (const auto& [ev, ref, valor] :
+         {std::tuple{1, 30.0, 2000.0 + c % 997}, std::tuple{2, 10.0, 150.25}, std::tuple{3, 0.0, 180.0 + c % 13}})
+      b.AddCommand("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+                   "REFEREVENTO, VALOREVENTO) VALUES (1, :C, 1, :E, :R, :V)",
+                   Variant{c, ev, ref, valor});
     b.AddCommand("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (:P, 'Trabalhador', :CPF)",
                  Variant{c, Cpf(c)});
     b.AddCommand("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
@@ -73,7 +89,8 @@ void Preencher(TnDMConexao& con) {
   b.ExecuteBlock();
   con.Commit(1);
   // The planner sees the filled tables, as on an office's database.
-  AtualizarEstatisticas({"FUNCPERCALCULO", "FUNCCONTRATO", "FUNCPESSOA", "FUNCLOCAL", "PERIODOCALCULO"}, &con);
+  AtualizarEstatisticas(
+      {"FUNCPERCALCULO", "FUNCCONTRATO", "FUNCPESSOA", "FUNCLOCAL", "PERIODOCALCULO", "CALCULOEVENTO", "EVENTO"}, &con);
 }
 
 void Limpar(TnDMConexao& con) {
@@ -105,6 +122,9 @@ void Regua(TnDMConexao& con) {
   const int n = fpc->RecordCount();
   std::int64_t codigo = PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO", 2 * n) - 2 * n + 1;
   const Variant compet = D(2025, 7, 1), agora = Variant::FromDate(Now());
+  // The published layouts built from one read of the payroll per table
+  // (the builders' reading inside a batch).
+  TnLoteGravacaoeSocial lote;
   for (const char* evento : {"S-1200", "S-1210"}) {
     for (fpc->First(); !fpc->Eof(); fpc->Next(), ++codigo) {
       const int contrato = fpc->Fields(0)->AsInteger();
@@ -131,7 +151,7 @@ void Regua(TnDMConexao& con) {
       } else {
         dados1210.push_back({1, cod, compet, cpf, estabDe[contrato]});
       }
-      xmls.push_back({1, cod, CompactarXML(MontarXMLMinimoeSocial(c))});
+      xmls.push_back({1, cod, CompactarXML(t.Evento == "S-1200" ? MontarXMLS1200(c) : MontarXMLS1210(c))});
     }
   }
   con.StartTransaction(1);

@@ -5,9 +5,9 @@
 // (JaExisteTransacao... / PegarTransacao...) and the "sent" marks of the
 // payroll rows. Every recording goes through GravarTransacaoeSocial
 // (eSocialGravacao.h), inside the caller's transaction; the XML of each
-// event is the one its registered builder gives. Substituto: no builder of
-// a published layout is registered yet, so every writer's XML is the
-// minimal document of MontarXMLMinimoeSocial.
+// event is the one its registered builder gives (eSocialXmlPeriodicos.h for
+// S-1200, S-1202, S-1210, S-1280, S-1298 and S-1299). Substituto: the other
+// writers' XML is still the minimal document of MontarXMLMinimoeSocial.
 #include <cstdint>
 #include <map>
 #include <memory>

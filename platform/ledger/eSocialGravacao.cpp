@@ -1,5 +1,6 @@
 #include "platform/ledger/eSocialGravacao.h"
 
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -71,7 +72,13 @@ constexpr int kBlocoCodigos = 256;
 
 }  // namespace
 
-TnLoteGravacaoeSocial::TnLoteGravacaoeSocial() : anterior_(tLote) { tLote = this; }
+TnLoteGravacaoeSocial::TnLoteGravacaoeSocial() : anterior_(tLote) {
+  static std::atomic<std::uint64_t> serie{0};
+  id_ = ++serie;
+  tLote = this;
+}
+
+TnLoteGravacaoeSocial* TnLoteGravacaoeSocial::Atual() { return tLote; }
 
 TnLoteGravacaoeSocial::~TnLoteGravacaoeSocial() { tLote = anterior_; }
 
@@ -176,6 +183,9 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
     TnLoteGravacaoeSocial::Executar(sql, std::move(valores));
   };
   c.IdEvento = IdEvento(c);
+  // The XML first: a builder that refuses the event leaves no row behind.
+  const TnMontadorXMLeSocial montador = Montador(t.Evento);
+  const std::string xml = montador ? montador(c) : MontarXMLMinimoeSocial(c);
   const TnDMConexao* con = nDMConexao();
   const Variant nulo = Variant::Null();
   executar(
@@ -199,8 +209,6 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
   }
   executar("INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + valores + ")", std::move(v));
   }
-  const TnMontadorXMLeSocial montador = Montador(t.Evento);
-  const std::string xml = montador ? montador(c) : MontarXMLMinimoeSocial(c);
   executar("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML) VALUES (:E, :C, :X)",
            {t.Empresa, static_cast<long long>(c.Codigo), Variant(CompactarXML(xml))});
   return c.Codigo;

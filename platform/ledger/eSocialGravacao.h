@@ -92,9 +92,14 @@ class TnLoteGravacaoeSocial {
   // A row of a statement: kept in the thread's batch, or run at once
   // when there is none.
   static void Executar(const std::string& sql, std::vector<Variant> valores);
+  // The innermost batch of the calling thread (nullptr: none) and a number
+  // that tells batches apart for the life of the process.
+  static TnLoteGravacaoeSocial* Atual();
+  std::uint64_t Id() const { return id_; }
 
  private:
   TnLoteGravacaoeSocial* anterior_;
+  std::uint64_t id_;
   std::int64_t proximo_ = 0, limite_ = -1;
   std::vector<std::pair<std::string, std::vector<std::vector<Variant>>>> pendentes_;
 };

@@ -1056,6 +1056,11 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                             "GEROUINICIAIS) VALUES (:E, DATE '2020-01-01', 1, 1, '1')", pl::Variant(empresa)); \
     pl::ExecutarSQLDireto("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) "  \
                           "VALUES (1, 1, 3, DATE '2018-05-01')");                                             \
+    /* the tax allocation the S-1200 of the published layout requires */                                      \
+    for (auto [empresa, estab] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{2, 2}})                          \
+      pl::ExecutarSQLDireto("INSERT INTO CFGESTABMOXLOTACAO (CODIGOEMPRESA, CODIGOESTAB, COMPETINICIAL, "        \
+                            "CODIGOLOTACAO) VALUES (:E, :S, DATE '2020-01-01', 1)",                              \
+                            pl::VarArrayOf({empresa, estab}));                                                 \
     auto julho = [](int empresa) {                                                                             \
       auto ds = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "    \
                                 "CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-07-01'", pl::Variant(empresa));    \

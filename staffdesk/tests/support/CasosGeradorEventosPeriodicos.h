@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "platform/ledger/eSocialXmlPeriodicos.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -77,7 +79,7 @@ class GeradorEventosPeriodicos : public ::testing::TestWithParam<pl::TTipoCon> {
     pl::LimparExternalVars();
     pl::nConfig().LimparValores();
     pl::eSocialMox().AtualizarEmpresas();
-    for (const char* e : {"S-1200", "S-1210"}) pl::RegistrarMontadorXMLeSocial(e, {});
+    pl::RegistrarMontadoresXMLPeriodicoseSocial();
     if (!banco_) return;
     pl::FecharConexao();
     banco_.reset();
@@ -195,7 +197,7 @@ TEST_P(GeradorEventosPeriodicos, TresEstabelecimentosGeramPorFilialEUmaVezPorEmp
   EXPECT_NE(xml.find("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtRemun/v_S_01_03_00\">"),
             std::string::npos)
       << xml;
-  EXPECT_NE(xml.find("<CPFFUNC>11144477735</CPFFUNC>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<cpfTrab>11144477735</cpfTrab>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<nrInsc>11222333</nrInsc>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<perApur>2025-07</perApur>"), std::string::npos) << xml;
   pugi::xml_document documento;
@@ -479,7 +481,7 @@ TEST_P(GeradorEventosPeriodicos, EtapaQueFalhaDesfazSoASuaTransacao) {
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE GEROUTRANSACAOESOCIAL1210 = 1"), 0);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROCESSOCRITICO"), 0);
   EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
-  pl::RegistrarMontadorXMLeSocial("S-1210", {});
+  pl::RegistrarMontadoresXMLPeriodicoseSocial();
   staffdesk::ExecutarGeradorEventosPeriodicos(*Gerador("12001;1210"));
   EXPECT_EQ(pl::eSocialMox().Recarregamentos(), antes + 4);
   EXPECT_EQ(Transacoes("S-1200"), 3);

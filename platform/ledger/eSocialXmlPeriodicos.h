@@ -1,0 +1,33 @@
+#pragma once
+// The published layouts of the periodic eSocial events (S-1200, S-1202,
+// S-1210, S-1280, S-1298, S-1299), built from the payroll rows of the recorded transaction. The builders are
+// registered with RegistrarMontadorXMLeSocial when the library loads; the
+// stored event is unsigned (the signature belongs to the transmission).
+//
+// A field the schema requires and the payroll does not hold raises, naming
+// the event, the worker and the field; nothing is then recorded.
+#include <string>
+
+#include "platform/ledger/eSocialGravacao.h"
+
+namespace pl {
+
+// Registers the builders of this unit (done once at load; callable again
+// after a test removed one).
+void RegistrarMontadoresXMLPeriodicoseSocial();
+
+std::string MontarXMLS1200(const TnContextoXMLeSocial& c);
+std::string MontarXMLS1202(const TnContextoXMLeSocial& c);
+std::string MontarXMLS1280(const TnContextoXMLeSocial& c);
+std::string MontarXMLS1210(const TnContextoXMLeSocial& c);
+std::string MontarXMLS1299(const TnContextoXMLeSocial& c);
+std::string MontarXMLS1298(const TnContextoXMLeSocial& c);
+
+// The payslip identifier of a contract's calculation: the stored one of
+// ESOCIALIDEDMDEVS1210 when the company keeps it, else period and contract.
+std::string IdeDmDevPadrao(int periodo, int contrato);
+
+// The version text the events carry in verProc.
+const char* VersaoProcessoeSocial();
+
+}  // namespace pl

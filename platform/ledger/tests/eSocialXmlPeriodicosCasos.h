@@ -1,0 +1,348 @@
+#pragma once
+// The periodic events in the published layouts, recorded by the writers
+// from a small payroll (a monthly payroll of a worker with two bonds, his
+// 13th salary, a vacation month's payment), validated against the official
+// schema of each layout version, and their values against the payroll rows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialGravacao.h"
+#include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "platform/ledger/eSocialXmlPeriodicos.h"
+#include "platform/ledger/tests/ValidarXSDeSocial.h"
+
+namespace pl::teste {
+
+struct XmlPerVersao {
+  int Codigo;         // VERSAOLEIAUTEESOCIAL
+  const char* Pasta;  // schema folder
+};
+
+class XmlPeriodicoseSocial : public ::testing::TestWithParam<std::tuple<TTipoCon, XmlPerVersao>> {
+ protected:
+  void SetUp() override {
+    db_ = TBancoTeste::Novo(std::get<0>(GetParam()));
+    if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
+    if (PastaXSDeSocial().empty()) GTEST_SKIP() << "esquemas do eSocial não encontrados";
+    db_->Abrir();
+    SetDataHoraFixa(EncodeDate(2025, 8, 10) + 0.5);
+    eSocialMox().AtualizarEmpresas();
+    RegistrarMontadoresXMLPeriodicoseSocial();
+    Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')");
+    ExecutarSQLDireto(
+        "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, VERSAOLEIAUTEESOCIAL, MATRIZ) "
+        "VALUES (1, DATE '2020-01-01', 2, 1, :V, '1')",
+        VarArrayOf({std::get<1>(GetParam()).Codigo}));
+    Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (1, 1, 'Matriz', 1, "
+         "'11222333000181')");
+    Exec("INSERT INTO CFGESTABMOXLOTACAO (CODIGOEMPRESA, CODIGOESTAB, COMPETINICIAL, CODIGOLOTACAO) VALUES (1, 1, DATE "
+         "'2020-01-01', 10)");
+    Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Trabalhador', '52998224725')");
+    // Two bonds of one worker.
+    for (int c = 1; c <= 2; ++c) {
+      ExecutarSQLDireto(
+          "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+          "CATEGESOCIAL, MATRICULAESOCIAL) VALUES (1, :C, 1, 1, DATE '2018-02-01', 101, :M)",
+          VarArrayOf({c, "MAT-" + std::to_string(c)}));
+      ExecutarSQLDireto(
+          "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (1, :C, DATE "
+          "'2018-02-01', 1)",
+          VarArrayOf({c}));
+    }
+    // Events: salary and overtime (earnings), INSS (deduction), a base (informative).
+    Evento(1, 1, 1001);
+    Evento(2, 2, 1002);
+    Evento(3, 3, 9201);
+    Evento(5001, 1, 0);
+    Periodo(1, 1, 2025, 7, EncodeDate(2025, 8, 5));    // monthly July, paid in August
+    Periodo(2, 11, 2025, 12, EncodeDate(2025, 12, 20));  // 13th salary
+    for (int c = 1; c <= 2; ++c) {
+      Calculado(c, 1);
+      Calculado(c, 2);
+    }
+    Item(1, 1, 1, 30, 3000.00);
+    Item(1, 1, 2, 10.5, 450.25);
+    Item(1, 1, 3, 0, 379.53);
+    Item(1, 1, 5001, 0, 3450.25);
+    Item(2, 1, 1, 30, 1500.10);
+    Item(2, 1, 3, 0, 112.51);
+    Item(1, 2, 1, 0, 3000.00);
+    Item(2, 2, 1, 0, 1500.10);
+    Exec("INSERT INTO FUNCPERCALCULOPGTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAPGTO, VALORLIQUIDO) "
+         "VALUES (1, 1, 1, DATE '2025-08-05', 3070.72)");
+    Exec("INSERT INTO ESOCIALIDEDMDEVS1210 (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, IDEDMDEVMENSAL) "
+         "VALUES (1, 2, 1, 'FOLHA-2025-07-B')");
+  }
+  void TearDown() override {
+    SetDataHoraFixa(0);
+    LimparExternalVars();
+    eSocialMox().AtualizarEmpresas();
+    if (!db_) return;
+    FecharConexao();
+    db_.reset();
+  }
+  static void Exec(const std::string& sql) { ExecutarSQLDireto(sql); }
+  static void Evento(int codigo, int tipo, int rubrica) {
+    ExecutarSQLDireto("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOEVENTOESOCIAL) VALUES (:C, "
+                      "'Evento', :T, :R)",
+                      VarArrayOf({codigo, tipo, rubrica == 0 ? Variant::Null() : Variant(rubrica)}));
+  }
+  static void Periodo(int codigo, int tipo, int ano, int mes, TDateTime pgto) {
+    const TDateTime c = EncodeDate(ano, mes, 1);
+    ExecutarSQLDireto(
+        "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+        "DATAFINALFOLHA, DATAPGTO) VALUES (1, :P, :T, :C, :C2, :F, :G)",
+        VarArrayOf({codigo, tipo, Variant::FromDate(c), Variant::FromDate(c),
+                    Variant::FromDate(DateOf(EndOfTheMonth(c))), Variant::FromDate(pgto)}));
+  }
+  static void Calculado(int contrato, int periodo) {
+    ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, GERARESOCIAL) "
+                      "VALUES (1, :C, :P, 1)",
+                      VarArrayOf({contrato, periodo}));
+  }
+  static void Item(int contrato, int periodo, int evento, double ref, double valor) {
+    ExecutarSQLDireto(
+        "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, REFEREVENTO, "
+        "VALOREVENTO) VALUES (1, :C, :P, :E, :R, :V)",
+        VarArrayOf({contrato, periodo, evento, ref, valor}));
+  }
+  static int Contar(const std::string& sql) { return ExecutarSQL(sql)->Fields(0)->AsInteger(); }
+  static std::string XmlDe(std::int64_t codigo) {
+    return DescompactarXML(ExecutarSQL("SELECT XML FROM ESOCIALXML WHERE CODIGOESOCIALTRANSACAO = :C",
+                                       VarArrayOf({static_cast<long long>(codigo)}))
+                               ->Fields(0)
+                               ->AsString());
+  }
+  static std::string Valido(const std::string& xml, const char* elemento) {
+    return ValidarXMLeSocial(xml, std::get<1>(GetParam()).Pasta, elemento);
+  }
+  static std::string Pasta() { return std::get<1>(GetParam()).Pasta; }
+  // The values of every occurrence of <tag>.
+  static std::vector<std::string> Valores(const std::string& xml, const std::string& tag) {
+    std::vector<std::string> r;
+    const std::string a = "<" + tag + ">", f = "</" + tag + ">";
+    for (auto p = xml.find(a); p != std::string::npos; p = xml.find(a, p + 1)) {
+      const auto q = xml.find(f, p);
+      r.push_back(xml.substr(p + a.size(), q - p - a.size()));
+    }
+    return r;
+  }
+
+  std::unique_ptr<TBancoTeste> db_;
+};
+
+// Monthly and annual S-1200 of a worker with two bonds: valid against the
+// schema; one dmDev per bond with its stored or default ideDmDev, category,
+// establishment, tax allocation, registration; earnings and deductions as
+// items (the informative base left out), the earnings summing to the gross.
+TEST_P(XmlPeriodicoseSocial, S1200MensalEAnual) {
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  w.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 7, 1), "", "", 1);
+  const std::int64_t m = w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+  const std::string xml = XmlDe(m);
+  EXPECT_EQ(Valido(xml, "evtRemun"), "") << xml;
+  EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+                      "evtRemun/" + Pasta() + "\">", 0), 0u) << xml;
+  EXPECT_EQ(xml.find("> <"), std::string::npos);
+  EXPECT_EQ(Valores(xml, "indApuracao"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Valores(xml, "perApur"), std::vector<std::string>{"2025-07"});
+  EXPECT_EQ(Valores(xml, "tpAmb"), std::vector<std::string>{"2"});
+  EXPECT_EQ(Valores(xml, "cpfTrab"), std::vector<std::string>{"52998224725"});
+  EXPECT_EQ(Valores(xml, "ideDmDev"), (std::vector<std::string>{"1-1", "FOLHA-2025-07-B"}));
+  EXPECT_EQ(Valores(xml, "matricula"), (std::vector<std::string>{"MAT-1", "MAT-2"}));
+  EXPECT_EQ(Valores(xml, "codLotacao"), (std::vector<std::string>{"10", "10"}));
+  EXPECT_EQ(Valores(xml, "codRubr"), (std::vector<std::string>{"1001", "1002", "9201", "1001", "9201"}));
+  EXPECT_EQ(Valores(xml, "vrRubr"), (std::vector<std::string>{"3000.00", "450.25", "379.53", "1500.10", "112.51"}));
+  EXPECT_EQ(Valores(xml, "qtdRubr"), (std::vector<std::string>{"30.00", "10.50", "30.00"}));
+  // the earnings against the recorded gross of the period
+  const double bruto = ExecutarSQL("SELECT SUM(CE.VALOREVENTO) FROM CALCULOEVENTO CE JOIN EVENTO E ON E.CODIGOEVENTO = "
+                                   "CE.CODIGOEVENTO WHERE CE.CODIGOPERCALCULO = 1 AND E.TIPOEVENTO IN (1, 2) AND "
+                                   "CE.CODIGOEVENTO < 5000")
+                           ->Fields(0)
+                           ->AsFloat();
+  EXPECT_NEAR(3000.00 + 450.25 + 1500.10, bruto, 0.001);
+  const std::string id = Valores(xml, "nrInsc").at(0);
+  EXPECT_EQ(id, "11222333");
+  EXPECT_NE(xml.find(" Id=\"ID1112223330000002025081012000000"), std::string::npos) << xml;
+
+  TnMoxeSocialGravarEventoS1200 a("1", EncodeDate(2025, 12, 1));
+  const std::int64_t d = a.GravarEventoS1200(1, EncodeDate(2025, 12, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 2);
+  const std::string x13 = XmlDe(d);
+  EXPECT_EQ(Valido(x13, "evtRemun"), "") << x13;
+  EXPECT_EQ(Valores(x13, "perApur"), std::vector<std::string>{"2025"});
+  EXPECT_EQ(Valores(x13, "indApuracao"), std::vector<std::string>{"2"});
+  EXPECT_EQ(Valores(x13, "ideDmDev"), (std::vector<std::string>{"2-1", "2-2"}));
+}
+
+// S-1210 of the August payments: one infoPgto per payslip paid in the month,
+// the stored net where the payment row holds it, else earnings less
+// deductions; the ideDmDev the same as the S-1200's.
+TEST_P(XmlPeriodicoseSocial, S1210Pagamentos) {
+  TnMoxeSocialGravarEventoS1210 w("1", EncodeDate(2025, 8, 1));
+  const std::int64_t p = w.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao);
+  const std::string xml = XmlDe(p);
+  EXPECT_EQ(Valido(xml, "evtPgtos"), "") << xml;
+  EXPECT_EQ(Valores(xml, "perApur"), std::vector<std::string>{"2025-08"});
+  EXPECT_EQ(Valores(xml, "dtPgto"), (std::vector<std::string>{"2025-08-05", "2025-08-05"}));
+  EXPECT_EQ(Valores(xml, "perRef"), (std::vector<std::string>{"2025-07", "2025-07"}));
+  EXPECT_EQ(Valores(xml, "ideDmDev"), (std::vector<std::string>{"1-1", "FOLHA-2025-07-B"}));
+  EXPECT_EQ(Valores(xml, "vrLiq"), (std::vector<std::string>{"3070.72", "1387.59"}));
+  EXPECT_EQ(Valores(xml, "indApuracao"), std::vector<std::string>{});
+  EXPECT_EQ(Valores(xml, "cpfDep"), std::vector<std::string>{});
+
+  // the dependants deducted from the IRRF in the month (S-1.2 on): one per CPF
+  Exec("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, CPFDEPEND) VALUES "
+       "(1, 1, 1, 'Filha', DATE '2015-03-04', '111.444.777-35')");
+  Exec("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, CPFDEPEND) VALUES "
+       "(1, 2, 1, 'Filha', DATE '2015-03-04', '11144477735')");
+  Exec("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, CPFDEPEND) VALUES "
+       "(1, 1, 2, 'Filho', DATE '2001-01-01', '39053344705')");
+  Exec("INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL) VALUES (1, 1, 1, DATE '2015-03-04')");
+  Exec("INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL) VALUES (1, 2, 1, DATE '2015-03-04')");
+  Exec("INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL, DATAFINAL) VALUES (1, 1, 2, "
+       "DATE '2001-01-01', DATE '2025-07-31')");
+  TnMoxeSocialGravarEventoS1210 r("1", EncodeDate(2025, 8, 1));
+  const std::string xd = XmlDe(r.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xd, "evtPgtos"), "") << xd;
+  const bool ir = Pasta() == "v_S_01_02_00" || Pasta() == "v_S_01_03_00";
+  EXPECT_EQ(Valores(xd, "cpfDep"), ir ? std::vector<std::string>{"11144477735"} : std::vector<std::string>{});
+
+  // a month without payments: the layouts before S-1.3 require one
+  TnMoxeSocialGravarEventoS1210 s("1", EncodeDate(2025, 9, 1));
+  const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+  if (Pasta() != "v_S_01_03_00") {
+    try {
+      s.GravarEventoS1210(1, EncodeDate(2025, 9, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao);
+      ADD_FAILURE() << "sem exceção";
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("infoPgto"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("52998224725"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+  } else {
+    const std::string v = XmlDe(s.GravarEventoS1210(1, EncodeDate(2025, 9, 1), "52998224725",
+                                                    TneSocialTipoOperacao::ntoInclusao));
+    EXPECT_EQ(Valido(v, "evtPgtos"), "") << v;
+  }
+}
+
+// The closing after the month's events and the reopening; the closing's
+// indicators tell which events the competence has.
+TEST_P(XmlPeriodicoseSocial, S1299EFechamento) {
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+  const std::int64_t f = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, EncodeDate(2025, 7, 1),
+                                                                          TneSocialTipoOperacao::ntoInclusao, 1, 0, 1);
+  const std::string xml = XmlDe(f);
+  EXPECT_EQ(Valido(xml, "evtFechaEvPer"), "") << xml;
+  EXPECT_EQ(Valores(xml, "evtRemun"), std::vector<std::string>{"S"});
+  EXPECT_EQ(Valores(xml, "evtPgtos"),
+            Pasta() == "v_S_01_00_00" ? std::vector<std::string>{} : std::vector<std::string>{"N"});
+  EXPECT_EQ(Valores(xml, "transDCTFWeb"), std::vector<std::string>{"S"});
+  EXPECT_EQ(Valores(xml, "indExcApur1250"), std::vector<std::string>{});
+  EXPECT_EQ(Valores(xml, "indRetif"), std::vector<std::string>{});
+  const std::int64_t r =
+      TnMoxeSocialGravarEventoS1298::GravarEventoS1298(1, EncodeDate(2025, 7, 1), TneSocialTipoOperacao::ntoInclusao, 1);
+  const std::string xr = XmlDe(r);
+  EXPECT_EQ(Valido(xr, "evtReabreEvPer"), "") << xr;
+}
+
+// A rectification of a processed S-1200 carries indRetif 2 and the receipt;
+// a field the schema requires and the payroll lacks refuses the event and
+// records nothing.
+TEST_P(XmlPeriodicoseSocial, RetificacaoECampoFaltando) {
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  const std::int64_t m = w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+  ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = '1.1.0000000000012345678' WHERE "
+                    "CODIGOESOCIALTRANSACAO = :C",
+                    VarArrayOf({static_cast<long long>(m)}));
+  const std::int64_t r = eSocialMox().RetificarTransacao(1, m, TneSocialVersaoLeiaute::nvlNenhuma, "teste");
+  const std::string xml = XmlDe(r);
+  EXPECT_EQ(Valido(xml, "evtRemun"), "") << xml;
+  EXPECT_EQ(Valores(xml, "indRetif"), std::vector<std::string>{"2"});
+  EXPECT_EQ(Valores(xml, "nrRecibo"), std::vector<std::string>{"1.1.0000000000012345678"});
+
+  Exec("DELETE FROM CFGESTABMOXLOTACAO");
+  const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+  TnMoxeSocialGravarEventoS1200 s("1", EncodeDate(2025, 12, 1));
+  try {
+    s.GravarEventoS1200(1, EncodeDate(2025, 12, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 2);
+    ADD_FAILURE() << "sem exceção";
+  } catch (const Exception& e) {
+    const std::string t = e.what();
+    EXPECT_NE(t.find("S-1200"), std::string::npos) << t;
+    EXPECT_NE(t.find("52998224725"), std::string::npos) << t;
+    EXPECT_NE(t.find("codLotacao"), std::string::npos) << t;
+  }
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALXML"), antes);
+}
+
+// Inside a recording batch the payroll is read once for the company and
+// served by worker: the same documents as outside one.
+TEST_P(XmlPeriodicoseSocial, LoteMesmoDocumento) {
+  TnMoxeSocialGravarEventoS1200 fora("1", EncodeDate(2025, 7, 1));
+  const std::string a = XmlDe(fora.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725",
+                                                    TneSocialTipoOperacao::ntoInclusao, 1));
+  std::int64_t b = 0, p = 0;
+  {
+    TnLoteGravacaoeSocial lote;
+    TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+    // a worker without calculations in the competence has no payslip
+    EXPECT_THROW(w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "11144477735", TneSocialTipoOperacao::ntoInclusao, 1),
+                 Exception);
+    b = w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+    TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
+    p = g.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao);
+    lote.Concluir();
+  }
+  const std::string x = XmlDe(b);
+  EXPECT_EQ(Valido(x, "evtRemun"), "") << x;
+  EXPECT_EQ(x.substr(x.find("<ideEvento>")), a.substr(a.find("<ideEvento>")));
+  EXPECT_EQ(Valores(XmlDe(p), "vrLiq"), (std::vector<std::string>{"3070.72", "1387.59"}));
+}
+
+// S-1202 of a civil servant of an own regime (the establishment without
+// tax allocation) and the S-1280 of a company with payroll relief.
+TEST_P(XmlPeriodicoseSocial, S1202EInfoComplementar) {
+  Exec("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 301");
+  TnMoxeSocialGravarEventoS1202 w("1", EncodeDate(2025, 7, 1));
+  const std::int64_t m = w.GravarEventoS1202(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+  const std::string xml = XmlDe(m);
+  EXPECT_EQ(Valido(xml, "evtRmnRPPS"), "") << xml;
+  EXPECT_EQ(Valores(xml, "codCateg"), (std::vector<std::string>{"301", "301"}));
+  EXPECT_EQ(Valores(xml, "codLotacao"), std::vector<std::string>{});
+  EXPECT_EQ(Valores(xml, "vrRubr").size(), 5u);
+
+  const std::int64_t n =
+      TnMoxeSocialGravarEventoS1280::GravarEventoS1280(1, EncodeDate(2025, 7, 1), TneSocialTipoOperacao::ntoInclusao, 1);
+  EXPECT_EQ(Valido(XmlDe(n), "evtInfoComplPer"), "") << XmlDe(n);
+  EXPECT_EQ(Valores(XmlDe(n), "indSubstPatr"), std::vector<std::string>{});
+  Exec("UPDATE ESOCIALCFG SET DESNONERAFOLHA = 1");
+  const std::int64_t d =
+      TnMoxeSocialGravarEventoS1280::GravarEventoS1280(1, EncodeDate(2025, 8, 1), TneSocialTipoOperacao::ntoInclusao, 1);
+  const std::string x = XmlDe(d);
+  EXPECT_EQ(Valido(x, "evtInfoComplPer"), "") << x;
+  EXPECT_EQ(Valores(x, "indSubstPatr"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Valores(x, "percRedContrib"), std::vector<std::string>{"0.00"});
+}
+
+inline std::string NomeXmlPer(const ::testing::TestParamInfo<std::tuple<TTipoCon, XmlPerVersao>>& i) {
+  return std::string(std::get<1>(i.param).Pasta).substr(2);
+}
+
+inline const XmlPerVersao kXmlPerVersoes[] = {
+    {12, "v_S_01_03_00"}, {11, "v_S_01_02_00"}, {9, "v_S_01_01_00"}, {7, "v_S_01_00_00"}};
+
+}  // namespace pl::teste

@@ -1,0 +1,7 @@
+#include "eSocialXmlPeriodicosCasos.h"
+
+namespace pl::teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, XmlPeriodicoseSocial,
+                         ::testing::Combine(::testing::Values(TTipoCon::FireBird), ::testing::ValuesIn(kXmlPerVersoes)),
+                         NomeXmlPer);
+}

@@ -141,12 +141,13 @@ TEST(AreaTrabalhoRescisao, TheHostListsTheEntriesUnderTheAreaAndMarksThoseNotReg
   const std::string menu = RodarFolha("menu");
   const std::size_t area = menu.find("[9] Rescisão (actTnMoxDPAreaTrabalhoRescisao)\n");
   ASSERT_NE(area, std::string::npos) << menu;
-  const std::size_t homolog = menu.find("HomologNet (TnMoxDPGerarHomologaNet) [não registrada]", area);
-  EXPECT_NE(homolog, std::string::npos) << menu;
+  const std::size_t naoRegistrada = menu.find("GRRF/FGTS Digital (TnmoxDPGerarGRRF) [não registrada]", area);
+  EXPECT_NE(naoRegistrada, std::string::npos) << menu;
   EXPECT_NE(menu.find("Termo de Quitação de Contrato de Trabalho (nmoxRRTermoQuitacao)", area), std::string::npos);
-  // The bank salary export and the unemployment-insurance file open their screens.
+  // The bank salary export, the unemployment-insurance file and HomologNet open their screens.
   for (const char* entrada : {"Exportação Bancária de Salários (TnmoxDPExportSal)\n",
-                              "Seguro Desemprego - (SDWeb) (TnMoxDPGerarSeguroDesemprego)\n"})
+                              "Seguro Desemprego - (SDWeb) (TnMoxDPGerarSeguroDesemprego)\n",
+                              "HomologNet (TnMoxDPGerarHomologaNet)\n"})
     EXPECT_NE(menu.find(entrada, area), std::string::npos) << entrada << menu;
   const std::string params = RodarFolha("params TnMoxDPAreaTrabalhoRescisao");
   EXPECT_NE(params.find("área de trabalho:\n"), std::string::npos) << params;

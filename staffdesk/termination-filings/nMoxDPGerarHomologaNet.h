@@ -11,9 +11,9 @@ namespace staffdesk {
 class TnMoxDPGerarHomologaNet : public pl::TnDMDovodOroza {
  public:
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
-  static std::string PegarVerificaSelecao() {
-    return "Gera os arquivos do HomologNet das rescisões do período informado.";
-  }
+  // No selection of the module filter is required: companies and contracts
+  // are chosen on the panel.
+  static std::string PegarVerificaSelecao() { return ""; }
   std::span<const pl::ParamItemDef> FormParams() const override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
   void ValidarDado() override;

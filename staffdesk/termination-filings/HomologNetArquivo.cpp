@@ -139,9 +139,33 @@ std::string MontarXmlHomologNet(const TnGrupoHN& g, std::string_view uri) {
   return AjustarTextoHomologNet(doc.SaveToTextLatin1("  "));
 }
 
+namespace {
+
+// Every occurrence of `de` (ASCII, any case) replaced by `por`, in one pass
+// over the bytes (the text is Latin-1, not UTF-8).
+std::string TrocarAscii(const std::string& t, std::string_view de, std::string_view por) {
+  auto baixa = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  std::string r;
+  r.reserve(t.size());
+  std::size_t i = 0;
+  while (i < t.size()) {
+    bool igual = i + de.size() <= t.size();
+    for (std::size_t k = 0; igual && k < de.size(); ++k) igual = baixa(t[i + k]) == baixa(de[k]);
+    if (igual) {
+      r += por;
+      i += de.size();
+    } else {
+      r += t[i++];
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
 std::string AjustarTextoHomologNet(std::string t) {
-  t = pl::StringReplace(t, " xmlns=\"\"", "", pl::rfReplaceAll | pl::rfIgnoreCase);
-  return pl::StringReplace(t, "encoding=\"UTF-16\"", "encoding=\"ISO-8859-1\"", pl::rfReplaceAll | pl::rfIgnoreCase);
+  t = TrocarAscii(t, " xmlns=\"\"", "");
+  return TrocarAscii(t, "encoding=\"UTF-16\"", "encoding=\"ISO-8859-1\"");
 }
 
 std::string NomeLivreHomologNet(std::string_view pasta, std::string_view nome, int& contador) {

@@ -5,6 +5,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/FileUtils.h"
@@ -19,15 +20,28 @@ namespace {
 using pl::TnTipoValor;
 
 const pl::ParamItemDef kForm[] = {
-    {.Alias = "pCodigoEmpresa", .Dicionario = "CodigoEmpresa", .ConsultMultSelect = true,
+    {.Alias = "pCodigoEmpresa",
+     .Dicionario = "CodigoEmpresa",
+     .ConsultMultSelect = true,
      .Tipo = TnTipoValor::Intervalo},
-    {.Alias = "pCodigoFunc", .Dicionario = "CODIGOFUNCCONTR", .ConsultMultSelect = true,
+    {.Alias = "pCodigoFunc",
+     .Dicionario = "CODIGOFUNCCONTR",
+     .ConsultMultSelect = true,
      .Tipo = TnTipoValor::Intervalo},
-    {.Alias = "pDataInicial", .Caption = "Data Inicial", .Dicionario = "DICDATA", .Hint = "Informe a data inicial",
+    {.Alias = "pDataInicial",
+     .Caption = "Data Inicial",
+     .Dicionario = "DICDATA",
+     .Hint = "Informe a data inicial",
      .Tipo = TnTipoValor::Data},
-    {.Alias = "pDataFinal", .Caption = "Data Final", .Dicionario = "DICDATA", .Hint = "Informe a data final",
+    {.Alias = "pDataFinal",
+     .Caption = "Data Final",
+     .Dicionario = "DICDATA",
+     .Hint = "Informe a data final",
      .Tipo = TnTipoValor::Data},
-    {.Alias = "pDiretorio", .Caption = "Diretório", .Dicionario = "DICDIRETORIO", .Requerid = true,
+    {.Alias = "pDiretorio",
+     .Caption = "Diretório",
+     .Dicionario = "DICDIRETORIO",
+     .Requerid = true,
      .Tipo = TnTipoValor::Texto},
 };
 
@@ -52,19 +66,21 @@ void TnMoxDPGerarHomologaNet::DepoisConfigurar(pl::TnFrmVisual& form) {
 
 void TnMoxDPGerarHomologaNet::ValidarDado() {
   pl::TnDMDovodOroza::ValidarDado();
-  FCfgNomeArq =
-      pl::Trim(pl::VarToStr(pl::nDMSQLDataSet().PegarValorCampo("OPCAOSISTEMA", "NOMEARQHOMOLOGNET", "1 = 1")));
+  FCfgNomeArq = pl::Trim(
+      pl::VarToStr(pl::nDMSQLDataSet().PegarValorCampo("OPCAOSISTEMA", "NOMEARQHOMOLOGNET", "1 = 1")));
   if (FCfgNomeArq.empty())
-    throw pl::EnParam(Item("pDiretorio"),
-                      "Problema na configuração do nome do arquivo de geração do HOMOLOGNET\r\n"
-                      "Acesse o menu 'Configurações/Nomes para Arquivos Gerados' e cadastre o campo 'Nome Arquivo "
-                      "Gerado HOMOLOGNET'");
+    throw pl::EnParam(
+        Item("pDiretorio"),
+        "Problema na configuração do nome do arquivo de geração do HOMOLOGNET\r\n"
+        "Acesse o menu 'Configurações/Nomes para Arquivos Gerados' e cadastre o campo 'Nome Arquivo "
+        "Gerado HOMOLOGNET'");
   const std::string empresas = pl::Trim(Param("pCodigoEmpresa"));
   FCodigoEmpresa = empresas.empty() ? "" : pl::FilterInterval("R.CODIGOEMPRESA", empresas);
   const std::string funcs = pl::Trim(Param("pCodigoFunc"));
   FCodigoFuncContr = funcs.empty() ? "" : pl::FilterInterval("R.CODIGOFUNCCONTR", funcs);
   pl::TDateTime d = 0;
-  FDataInicial = pl::TryStrToDateTime(pl::Trim(Param("pDataInicial")), d) ? pl::DateOf(d) : pl::EncodeDate(1, 1, 1);
+  FDataInicial =
+      pl::TryStrToDateTime(pl::Trim(Param("pDataInicial")), d) ? pl::DateOf(d) : pl::EncodeDate(1, 1, 1);
   FDataFinal =
       pl::TryStrToDateTime(pl::Trim(Param("pDataFinal")), d) ? pl::DateOf(d) : pl::EncodeDate(9999, 12, 31);
   FDiretorio = pl::Trim(Param("pDiretorio"));
@@ -99,21 +115,25 @@ void TnMoxDPGerarHomologaNet::Executar() {
     const int tipo = FFalhou ? 2 : 5;
     MsgTree(tipo, PrefixoErroHN(empresa, contrato) + " - " + nome, NoRescisoes());
   };
-  coleta.Executar();
-
   TnCriticaPeriodo critica;
-  critica.SetCriticaCodigoEmpresa(FCodigoEmpresa);
-  critica.SetCriticaCodigoFuncContr(FCodigoFuncContr);
-  critica.SetCriticaDataInicial(FDataInicial);
-  critica.SetCriticaDataFinal(FDataFinal);
-  critica.MontarCritica();
+  {
+    // The run only reads: one read-only transaction for all its statements,
+    // a consistent view of the terminations and their histories.
+    pl::TTransacaoRO leitura;
+    coleta.Executar();
+    critica.SetCriticaCodigoEmpresa(FCodigoEmpresa);
+    critica.SetCriticaCodigoFuncContr(FCodigoFuncContr);
+    critica.SetCriticaDataInicial(FDataInicial);
+    critica.SetCriticaDataFinal(FDataFinal);
+    critica.MontarCritica();
+  }
   for (const TnCriticaPeriodoLinha& l : critica.cdsCriticaPeriodoCalculo())
     MsgTree(1, TnCriticaPeriodo::Mensagem(l), FMsgRescisao);
 
   if (FFalhou) return;
   try {
-    GerarArquivosHomologNet(coleta.Grupos().Grupos(), pl::NormalizarCaminho(FDiretorio), NamespaceHomologNet(),
-                            FContadorNome, [this](const std::string& caminho) {
+    GerarArquivosHomologNet(coleta.Grupos().Grupos(), pl::NormalizarCaminho(FDiretorio),
+                            NamespaceHomologNet(), FContadorNome, [this](const std::string& caminho) {
                               if (!FMsgArquivo) FMsgArquivo = MsgTree(5, "Arquivos Gerados");
                               MsgTree(5, caminho, FMsgArquivo);
                             });

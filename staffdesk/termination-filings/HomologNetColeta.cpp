@@ -822,13 +822,22 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
                  "FP.CODIGOEMPRESA = :E AND FP.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC = 1 AND P.COMPET "
                  "BETWEEN :I AND :F ORDER BY P.COMPET DESC",
                  {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
+  // The calculated events of every period of the window in one statement.
+  std::map<int, std::vector<Evento>> porPeriodo;
+  {
+    auto ds = Sql(std::string("SELECT X.CODIGOPERCALCULO, ") + kEventosColunas +
+                      " FROM CALCULOEVENTO X JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO JOIN PERIODOCALCULO P "
+                      "ON P.CODIGOEMPRESA = X.CODIGOEMPRESA AND P.CODIGOPERCALCULO = X.CODIGOPERCALCULO WHERE "
+                      "X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC = 1 AND P.COMPET "
+                      "BETWEEN :I AND :F ORDER BY X.CODIGOPERCALCULO, X.CODIGOEVENTO",
+                  {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
+    std::vector<int> periodos;
+    for (ds->First(); !ds->Eof(); ds->Next()) periodos.push_back(I(*ds, "CODIGOPERCALCULO"));
+    const std::vector<Evento> todos = LerEventos(std::move(ds));
+    for (std::size_t i = 0; i < todos.size(); ++i) porPeriodo[periodos[i]].push_back(todos[i]);
+  }
   for (per->First(); !per->Eof(); per->Next()) {
-    const std::vector<Evento> eventos =
-        LerEventos(Sql(std::string("SELECT ") + kEventosColunas +
-                           " FROM CALCULOEVENTO X JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO WHERE "
-                           "X.CODIGOEMPRESA = :E AND X.CODIGOPERCALCULO = :P AND X.CODIGOFUNCCONTR = :C "
-                           "ORDER BY X.CODIGOEVENTO",
-                       {{"E", r.Empresa}, {"P", I(*per, "CODIGOPERCALCULO")}, {"C", r.Contrato}}));
+    const std::vector<Evento>& eventos = porPeriodo[I(*per, "CODIGOPERCALCULO")];
     mes(pl::DateOf(per->FieldByName("COMPET")->AsDateTime()), eventos, false);
   }
   mes(pl::StartOfTheMonth(r.Data), r.EventosResc, true);

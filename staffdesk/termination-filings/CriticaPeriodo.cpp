@@ -31,7 +31,8 @@ const char* const kRescisoes =
 
 // Whether the contract has a calculation period of the three types in the window.
 const char* const kTemPeriodo =
-    "SELECT COUNT(*) AS QTDE FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = FP.CODIGOEMPRESA "
+    "SELECT COUNT(*) AS QTDE FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
+    "FP.CODIGOEMPRESA "
     "AND P.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :CODIGOEMPRESA "
     "AND FP.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND P.CODIGOTIPOCALC IN (1, 21, 23) "
     "AND P.COMPET BETWEEN :INICIO AND :FIM";
@@ -91,14 +92,16 @@ void TnCriticaPeriodo::MontarCritica() {
     q.Add("FIM", pl::ftDate).SetAsDate(std::get<3>(k));
     auto faltantes = pl::ExecutarSQL(kFaltantes, q);
     for (faltantes->First(); !faltantes->Eof(); faltantes->Next())
-      FResultado.push_back({std::get<0>(k), std::get<1>(k), faltantes->FieldByName("CODIGOPERCALCULO")->AsInteger(),
+      FResultado.push_back({std::get<0>(k), std::get<1>(k),
+                            faltantes->FieldByName("CODIGOPERCALCULO")->AsInteger(),
                             pl::DateOf(faltantes->FieldByName("COMPET")->AsDateTime())});
   }
   std::stable_sort(FResultado.begin(), FResultado.end());
 }
 
 std::string TnCriticaPeriodo::Mensagem(const TnCriticaPeriodoLinha& l) {
-  return "Empresa: " + std::to_string(l.CodigoEmpresa) + " - Funcionário: " + std::to_string(l.CodigoFuncContr) +
+  return "Empresa: " + std::to_string(l.CodigoEmpresa) +
+         " - Funcionário: " + std::to_string(l.CodigoFuncContr) +
          " - não possui cálculo no período: " + std::to_string(l.CodigoPerCalculo) +
          " - Competência: " + pl::DateToStr(l.Compet);
 }

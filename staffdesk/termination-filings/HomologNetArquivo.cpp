@@ -30,11 +30,13 @@ void Endereco(pl::TnXMLNode pai, const TnRegistroHN& r, int primeiro) {
 void Contrato(pl::TnXMLNode contratos, const TnEmpregadoHN& emp) {
   pl::TnXMLNode c = contratos.AddChild("Contrato");
   Campos(c, emp.Empregado, {"31", "32", "33", "34"});
-  Campos(c, emp.Contrato, {"35", "36", "37", "381", "39", "40", "41", "42", "431", "4311", "432", "44", "45", "46",
-                           "47", "48", "49", "382"});
+  Campos(c, emp.Contrato,
+         {"35", "36", "37", "381", "39", "40", "41", "42", "431", "4311", "432", "44", "45", "46", "47", "48",
+          "49", "382"});
   if (!emp.Ferias.empty()) {
     pl::TnXMLNode f = c.AddChild("Ferias");
-    for (const TnRegistroHN& p : emp.Ferias) Campos(f.AddChild("PeriodoAquisitivo"), p, {"50", "51", "52", "53"});
+    for (const TnRegistroHN& p : emp.Ferias)
+      Campos(f.AddChild("PeriodoAquisitivo"), p, {"50", "51", "52", "53"});
   }
   if (!emp.Decimos.empty() || !emp.Faltas13.empty()) {
     pl::TnXMLNode d = c.AddChild("DecimosTerceiros");
@@ -124,7 +126,8 @@ std::string MontarXmlHomologNet(const TnGrupoHN& g, std::string_view uri) {
   raiz.SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
   pl::TnXMLNode di = raiz.AddChild("DadosIniciais");
   Campos(di, g.Iniciais, {"A", "B"});
-  Campos(di.AddChild("FormaCalculo"), g.Iniciais, {"N", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M"});
+  Campos(di.AddChild("FormaCalculo"), g.Iniciais,
+         {"N", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M"});
   for (const TnRegistroHN& e : g.Empregadores) Campos(raiz, e, {"1", "2", "3", "12", "13", "14", "15", "11"});
   for (const TnRegistroHN& e : g.Empregadores) Endereco(raiz, e, 4);
   for (const TnEmpregadoHN& emp : g.Empregados) {
@@ -180,7 +183,8 @@ std::string NomeLivreHomologNet(std::string_view pasta, std::string_view nome, i
   return caminho;
 }
 
-std::string SumarioHomologNet(const std::vector<TnGrupoHN>& grupos, const std::vector<std::string>& caminhos) {
+std::string SumarioHomologNet(const std::vector<TnGrupoHN>& grupos,
+                              const std::vector<std::string>& caminhos) {
   const std::string traco(77, '_');
   auto v = [](const TnRegistroHN& r, const char* n) {
     const pl::Variant x = ValorHN(r, n);
@@ -233,8 +237,9 @@ std::string SumarioHomologNet(const std::vector<TnGrupoHN>& grupos, const std::v
   return s;
 }
 
-void GerarArquivosHomologNet(const std::vector<TnGrupoHN>& grupos, std::string_view pasta, std::string_view uri,
-                             int& contador, const std::function<void(const std::string&)>& gerado) {
+void GerarArquivosHomologNet(const std::vector<TnGrupoHN>& grupos, std::string_view pasta,
+                             std::string_view uri, int& contador,
+                             const std::function<void(const std::string&)>& gerado) {
   std::vector<std::string> caminhos;
   std::string ultimo;
   for (const TnGrupoHN& g : grupos) {

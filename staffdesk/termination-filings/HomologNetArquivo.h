@@ -34,7 +34,8 @@ std::string SumarioHomologNet(const std::vector<TnGrupoHN>& grupos, const std::v
 // "Sumario - " + the last file's base + ".txt"; each file is complete under
 // its name or absent. `gerado` is told every path written. On a failure the
 // files written before stay and the exception names the file that failed.
-void GerarArquivosHomologNet(const std::vector<TnGrupoHN>& grupos, std::string_view pasta, std::string_view uri,
-                             int& contador, const std::function<void(const std::string&)>& gerado);
+void GerarArquivosHomologNet(const std::vector<TnGrupoHN>& grupos, std::string_view pasta,
+                             std::string_view uri, int& contador,
+                             const std::function<void(const std::string&)>& gerado);
 
 }  // namespace staffdesk

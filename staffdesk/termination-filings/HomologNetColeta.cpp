@@ -35,14 +35,22 @@ bool Tem(const Cds& ds) {
   ds->First();
   return !ds->Eof();
 }
-std::string S(const pl::TnClientDataSet& ds, const char* c) { return pl::Trim(ds.FieldByName(c)->AsString()); }
-int I(const pl::TnClientDataSet& ds, const char* c) { return ds.FieldByName(c)->IsNull() ? 0 : ds.FieldByName(c)->AsInteger(); }
-double N(const pl::TnClientDataSet& ds, const char* c) { return ds.FieldByName(c)->IsNull() ? 0 : ds.FieldByName(c)->AsFloat(); }
+std::string S(const pl::TnClientDataSet& ds, const char* c) {
+  return pl::Trim(ds.FieldByName(c)->AsString());
+}
+int I(const pl::TnClientDataSet& ds, const char* c) {
+  return ds.FieldByName(c)->IsNull() ? 0 : ds.FieldByName(c)->AsInteger();
+}
+double N(const pl::TnClientDataSet& ds, const char* c) {
+  return ds.FieldByName(c)->IsNull() ? 0 : ds.FieldByName(c)->AsFloat();
+}
 pl::Variant V(const pl::TnClientDataSet& ds, const char* c) {
-  return ds.FieldByName(c)->IsNull() ? pl::Variant::Null() : pl::Variant(pl::Trim(ds.FieldByName(c)->AsString()));
+  return ds.FieldByName(c)->IsNull() ? pl::Variant::Null()
+                                     : pl::Variant(pl::Trim(ds.FieldByName(c)->AsString()));
 }
 pl::Variant D(const pl::TnClientDataSet& ds, const char* c) {
-  return ds.FieldByName(c)->IsNull() ? pl::Variant::Null() : Data(pl::DateOf(ds.FieldByName(c)->AsDateTime()));
+  return ds.FieldByName(c)->IsNull() ? pl::Variant::Null()
+                                     : Data(pl::DateOf(ds.FieldByName(c)->AsDateTime()));
 }
 pl::Variant Txt(const std::string& s) { return s.empty() ? pl::Variant::Null() : pl::Variant(s); }
 
@@ -52,7 +60,9 @@ std::string Digitos(const std::string& s) {
     if (c >= '0' && c <= '9') r += c;
   return r;
 }
-std::string Zeros(const std::string& s, std::size_t n) { return s.size() >= n ? s : std::string(n - s.size(), '0') + s; }
+std::string Zeros(const std::string& s, std::size_t n) {
+  return s.size() >= n ? s : std::string(n - s.size(), '0') + s;
+}
 
 // The row in force of a history table: the greatest start not after the date.
 Cds Vigente(const char* tabela, const char* colunaData, const char* colunas, int empresa, int contrato,
@@ -73,7 +83,8 @@ struct Evento {
 
 const char* const kEventosColunas =
     "E.CODIGOEVENTO, X.BASEEVENTO, X.REFEREVENTO, X.VALOREVENTO, E.CODIGOEVENTOHOMOLOGNET, E.CODIGOESTRUT, "
-    "E.TIPOEVENTO, E.REFEREVENTO AS TIPOREFER, E.VALORCALCULO, E.DESCREVENTO, E.FGTSMENSAL, E.FGTS13, E.FGTSFERIAS, "
+    "E.TIPOEVENTO, E.REFEREVENTO AS TIPOREFER, E.VALORCALCULO, E.DESCREVENTO, E.FGTSMENSAL, E.FGTS13, "
+    "E.FGTSFERIAS, "
     "E.INSSMENSAL, E.INSS13, E.INSSFERIAS, E.IRRFMENSAL, E.IRRF13, E.IRRFFERIAS";
 
 std::vector<Evento> LerEventos(Cds ds) {
@@ -125,9 +136,10 @@ struct TnColetaHomologNet::Rescisao {
 
 double PegarPensaoJudicialPercentual(int empresa, int contrato, pl::TDateTime data, bool fgts) {
   if (fgts) return 0;
-  auto ds = Sql("SELECT SUM(PERCVALOR) AS PERC FROM PENSAOJUD WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C "
-                "AND (DATAINICIAL IS NULL OR DATAINICIAL <= :D) AND (DATAFINAL IS NULL OR DATAFINAL >= :D)",
-                {{"E", empresa}, {"C", contrato}, {"D", Data(data)}});
+  auto ds =
+      Sql("SELECT SUM(PERCVALOR) AS PERC FROM PENSAOJUD WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C "
+          "AND (DATAINICIAL IS NULL OR DATAINICIAL <= :D) AND (DATAFINAL IS NULL OR DATAFINAL >= :D)",
+          {{"E", empresa}, {"C", contrato}, {"D", Data(data)}});
   return Tem(ds) ? N(*ds, "PERC") : 0;
 }
 
@@ -146,7 +158,8 @@ int TnColetaHomologNet::Executar() {
   p.Add("DF").SetValue(Data(DataFinal));
   auto rescs = pl::ExecutarSQL(
       "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC FROM RESCISAO R "
-      "WHERE R.DATARESC BETWEEN :DI AND :DF" + CodigoEmpresa + CodigoFuncContr +
+      "WHERE R.DATARESC BETWEEN :DI AND :DF" +
+          CodigoEmpresa + CodigoFuncContr +
           " ORDER BY R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATARESC, R.COMPLEMENTAR",
       p);
   int n = 0;
@@ -164,10 +177,11 @@ void TnColetaHomologNet::Processar(const pl::TnClientDataSet& chave) {
   r.Complementar = I(chave, "COMPLEMENTAR");
   const bool trocouEmpresa = r.Empresa != empresaAnterior_;
   empresaAnterior_ = r.Empresa;
-  r.Resc = Sql(
-      "SELECT R.*, C.CAUSAAFASTHOMOLOGNET FROM RESCISAO R LEFT JOIN CAUSADEMISSAO C ON C.CODIGOCAUSA = R.CODIGOCAUSA "
-      "WHERE R.CODIGOEMPRESA = :E AND R.CODIGOFUNCCONTR = :C AND R.COMPLEMENTAR = :K",
-      {{"E", r.Empresa}, {"C", r.Contrato}, {"K", r.Complementar}});
+  r.Resc =
+      Sql("SELECT R.*, C.CAUSAAFASTHOMOLOGNET FROM RESCISAO R LEFT JOIN CAUSADEMISSAO C ON C.CODIGOCAUSA = "
+          "R.CODIGOCAUSA "
+          "WHERE R.CODIGOEMPRESA = :E AND R.CODIGOFUNCCONTR = :C AND R.COMPLEMENTAR = :K",
+          {{"E", r.Empresa}, {"C", r.Contrato}, {"K", r.Complementar}});
   r.Resc->First();
   r.Data = pl::DateOf(r.Resc->FieldByName("DATARESC")->AsDateTime());
   r.Func = Sql(
@@ -194,16 +208,19 @@ void TnColetaHomologNet::Processar(const pl::TnClientDataSet& chave) {
     auto sind = Vigente("FUNCSINDICATO", "DATAINICIAL", "H.CODIGOSIND", r.Empresa, r.Contrato, DataFinal);
     r.Sindicato = Tem(sind) && I(*sind, "CODIGOSIND") != 0 ? I(*sind, "CODIGOSIND") : 9999;
   }
-  r.EventosResc = LerEventos(Sql(std::string("SELECT ") + kEventosColunas +
-                                     " FROM RESCISAOEVENTO X JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO "
-                                     "WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :C AND X.COMPLEMENTAR = :K "
-                                     "ORDER BY X.CODIGOEVENTO",
-                                 {{"E", r.Empresa}, {"C", r.Contrato}, {"K", r.Complementar}}));
+  r.EventosResc =
+      LerEventos(Sql(std::string("SELECT ") + kEventosColunas +
+                         " FROM RESCISAOEVENTO X JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO "
+                         "WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :C AND X.COMPLEMENTAR = :K "
+                         "ORDER BY X.CODIGOEVENTO",
+                     {{"E", r.Empresa}, {"C", r.Contrato}, {"K", r.Complementar}}));
   {
-    auto mv = Sql("SELECT E.CODIGOESTRUT, M.REFEREVENTO FROM RESCISAOMOVIM M JOIN EVENTO E ON E.CODIGOEVENTO = "
-                  "M.CODIGOEVENTO WHERE M.CODIGOEMPRESA = :E AND M.CODIGOFUNCCONTR = :C AND M.COMPLEMENTAR = :K",
-                  {{"E", r.Empresa}, {"C", r.Contrato}, {"K", r.Complementar}});
-    for (mv->First(); !mv->Eof(); mv->Next()) r.Movim.emplace_back(S(*mv, "CODIGOESTRUT"), N(*mv, "REFEREVENTO"));
+    auto mv =
+        Sql("SELECT E.CODIGOESTRUT, M.REFEREVENTO FROM RESCISAOMOVIM M JOIN EVENTO E ON E.CODIGOEVENTO = "
+            "M.CODIGOEVENTO WHERE M.CODIGOEMPRESA = :E AND M.CODIGOFUNCCONTR = :C AND M.COMPLEMENTAR = :K",
+            {{"E", r.Empresa}, {"C", r.Contrato}, {"K", r.Complementar}});
+    for (mv->First(); !mv->Eof(); mv->Next())
+      r.Movim.emplace_back(S(*mv, "CODIGOESTRUT"), N(*mv, "REFEREVENTO"));
   }
 
   const TnRegistroHN iniciais = DadosIniciais(r);
@@ -252,15 +269,17 @@ TnRegistroHN TnColetaHomologNet::DadosIniciais(Rescisao& r) {
     // The union's convention of the newest calculation period in the window,
     // else the latest one in force at the termination.
     const TnJanelaCritica j = JanelaCritica(r.Data, r.DataAdm);
-    auto per = Sql("SELECT FP.DATASINDCONVENCAO FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
-                   "FP.CODIGOEMPRESA AND P.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :E AND "
-                   "FP.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC IN (1, 21, 23) AND P.COMPET BETWEEN :I AND :F "
-                   "AND FP.DATASINDCONVENCAO IS NOT NULL ORDER BY P.COMPET DESC",
-                   {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
+    auto per =
+        Sql("SELECT FP.DATASINDCONVENCAO FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
+            "FP.CODIGOEMPRESA AND P.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :E AND "
+            "FP.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC IN (1, 21, 23) AND P.COMPET BETWEEN :I AND :F "
+            "AND FP.DATASINDCONVENCAO IS NOT NULL ORDER BY P.COMPET DESC",
+            {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
     const pl::TDateTime dataConv = Tem(per) ? per->FieldByName("DATASINDCONVENCAO")->AsDateTime() : r.Data;
-    r.Convencao = Sql("SELECT * FROM SINDCONVENCAO WHERE CODIGOSIND = :S AND DATAINICIAL <= :D "
-                      "ORDER BY DATAINICIAL DESC",
-                      {{"S", r.Sindicato}, {"D", Data(dataConv)}});
+    r.Convencao =
+        Sql("SELECT * FROM SINDCONVENCAO WHERE CODIGOSIND = :S AND DATAINICIAL <= :D "
+            "ORDER BY DATAINICIAL DESC",
+            {{"S", r.Sindicato}, {"D", Data(dataConv)}});
     if (Tem(r.Convencao)) {
       meses = I(*r.Convencao, "MESESMEDIAVALVAR");
       maiores = I(*r.Convencao, "MAIORESMEDIAVALVAR");
@@ -299,10 +318,11 @@ TnRegistroHN TnColetaHomologNet::DadosIniciais(Rescisao& r) {
 
 void TnColetaHomologNet::Empregador(TnGrupoHN& g, Rescisao& r) {
   TnRegistroHN d;
-  auto es = Sql("SELECT E.*, T.DESCRTIPOLOGR, M.NOMEMUNIC FROM ESTAB E LEFT JOIN TIPOLOGRADOURO T ON "
-                "T.CODIGOTIPOLOGR = E.CODIGOTIPOLOGR LEFT JOIN MUNICIPIO M ON M.SIGLAESTADO = E.SIGLAESTADO AND "
-                "M.CODIGOMUNIC = E.CODIGOMUNIC WHERE E.CODIGOEMPRESA = :E AND E.CODIGOESTAB = :S",
-                {{"E", r.Empresa}, {"S", r.Estab}});
+  auto es =
+      Sql("SELECT E.*, T.DESCRTIPOLOGR, M.NOMEMUNIC FROM ESTAB E LEFT JOIN TIPOLOGRADOURO T ON "
+          "T.CODIGOTIPOLOGR = E.CODIGOTIPOLOGR LEFT JOIN MUNICIPIO M ON M.SIGLAESTADO = E.SIGLAESTADO AND "
+          "M.CODIGOMUNIC = E.CODIGOMUNIC WHERE E.CODIGOEMPRESA = :E AND E.CODIGOESTAB = :S",
+          {{"E", r.Empresa}, {"S", r.Estab}});
   if (Tem(es)) {
     const pl::TnClientDataSet& E = *es;
     d["1"] = I(E, "TIPOINSCR") - 1;
@@ -317,12 +337,13 @@ void TnColetaHomologNet::Empregador(TnGrupoHN& g, Rescisao& r) {
     d["10"] = V(E, "SIGLAESTADO");
     d["11"] = Txt(Zeros(Digitos(S(E, "CODIGOATIVFEDERAL")), 7));
   }
-  auto es2 = Sql("SELECT S.INSCRFEDERAL, S.CODIGOSINDMTE FROM ESTABSIND X JOIN SINDICATO S ON S.CODIGOSIND = "
-                 "X.CODIGOSIND WHERE X.CODIGOEMPRESA = :E AND X.CODIGOESTAB = :S",
-                 {{"E", r.Empresa}, {"S", r.Estab}});
+  auto es2 =
+      Sql("SELECT S.INSCRFEDERAL, S.CODIGOSINDMTE FROM ESTABSIND X JOIN SINDICATO S ON S.CODIGOSIND = "
+          "X.CODIGOSIND WHERE X.CODIGOEMPRESA = :E AND X.CODIGOESTAB = :S",
+          {{"E", r.Empresa}, {"S", r.Estab}});
   if (Tem(es2)) {
     d["12"] = PegarPorteEmp(r.Empresa, r.Data) == 2 ? std::string("37115367003500")
-                                                       : Zeros(Digitos(S(*es2, "INSCRFEDERAL")), 14);
+                                                    : Zeros(Digitos(S(*es2, "INSCRFEDERAL")), 14);
     d["13"] = Txt(Digitos(S(*es2, "CODIGOSINDMTE")));
   }
   if (!r.Resc->FieldByName("CODIGOOUTEMP")->IsNull()) {
@@ -333,8 +354,8 @@ void TnColetaHomologNet::Empregador(TnGrupoHN& g, Rescisao& r) {
       d["15"] = Zeros(Digitos(S(*oe, "INSCRFEDERAL")), 14);
     }
   }
-  const auto erros = CamposNulosHN(d, "Empregador", {"1", "2", "3", "4", "5", "6", "8", "10", "11", "12", "13"},
-                                   r.Empresa, r.Contrato);
+  const auto erros = CamposNulosHN(
+      d, "Empregador", {"1", "2", "3", "4", "5", "6", "8", "10", "11", "12", "13"}, r.Empresa, r.Contrato);
   Registrar(erros);
   if (erros.empty()) g.Empregadores.push_back(std::move(d));
 }
@@ -346,9 +367,10 @@ void TnColetaHomologNet::Empregado(TnEmpregadoHN& e, Rescisao& r) {
   d["17"] = Txt(Digitos(S(F, "CPFFUNC")));
   d["18"] = V(F, "NOMEFUNC");
   d["19"] = D(F, "DATANASC");
-  auto mae = Sql("SELECT NOMEDEPEND FROM DEPENDENTE WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
-                 "PARENTESCO = 3 AND SEXO = '2' ORDER BY CODIGODEPEND",
-                 {{"E", r.Empresa}, {"C", r.Contrato}});
+  auto mae =
+      Sql("SELECT NOMEDEPEND FROM DEPENDENTE WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
+          "PARENTESCO = 3 AND SEXO = '2' ORDER BY CODIGODEPEND",
+          {{"E", r.Empresa}, {"C", r.Contrato}});
   if (Tem(mae)) d["20"] = V(*mae, "NOMEDEPEND");
   const std::string cep = Digitos(S(F, "CEPFUNC"));
   d["21"] = Txt(cep);
@@ -359,9 +381,10 @@ void TnColetaHomologNet::Empregado(TnEmpregadoHN& e, Rescisao& r) {
   d["25"] = V(F, "BAIRROFUNC");
   d["26"] = V(F, "NOMEMUNIC");
   d["27"] = V(F, "SIGLAESTADO");
-  auto ctps = Sql("SELECT NUMEROCTPS, SERIECTPS, SIGLAESTADOCTPS FROM FUNCCTPS WHERE CODIGOEMPRESA = :E AND "
-                  "CODIGOFUNCCONTR = :C ORDER BY DATAINICIAL DESC",
-                  {{"E", r.Empresa}, {"C", r.Contrato}});
+  auto ctps =
+      Sql("SELECT NUMEROCTPS, SERIECTPS, SIGLAESTADOCTPS FROM FUNCCTPS WHERE CODIGOEMPRESA = :E AND "
+          "CODIGOFUNCCONTR = :C ORDER BY DATAINICIAL DESC",
+          {{"E", r.Empresa}, {"C", r.Contrato}});
   if (Tem(ctps)) {
     d["28"] = V(*ctps, "NUMEROCTPS");
     d["29"] = V(*ctps, "SERIECTPS");
@@ -369,10 +392,13 @@ void TnColetaHomologNet::Empregado(TnEmpregadoHN& e, Rescisao& r) {
   }
   auto cargo = Vigente("FUNCCARGO", "DATAINICIAL", "C.CBO", r.Empresa, r.Contrato, r.Data,
                        "JOIN CARGO C ON C.CODIGOCARGO = H.CODIGOCARGO");
-  if (Tem(cargo)) d["31"] = Txt(Digitos(S(*cargo, "CBO")));
-  else ErroDe(r, " não possuí histórico de cargo!");
+  if (Tem(cargo))
+    d["31"] = Txt(Digitos(S(*cargo, "CBO")));
+  else
+    ErroDe(r, " não possuí histórico de cargo!");
   if (r.Convencao) {
-    auto s = Sql("SELECT INSCRFEDERAL, CODIGOSINDMTE FROM SINDICATO WHERE CODIGOSIND = :S", {{"S", r.Sindicato}});
+    auto s =
+        Sql("SELECT INSCRFEDERAL, CODIGOSINDMTE FROM SINDICATO WHERE CODIGOSIND = :S", {{"S", r.Sindicato}});
     if (Tem(s)) {
       d["32"] = Txt(Digitos(S(*s, "INSCRFEDERAL")));
       d["33"] = Txt(Digitos(S(*s, "CODIGOSINDMTE")));
@@ -380,10 +406,10 @@ void TnColetaHomologNet::Empregado(TnEmpregadoHN& e, Rescisao& r) {
     const int mes = I(*r.Convencao, "MESDATABASE");
     if (mes >= 1 && mes <= 12) d["34"] = Data(pl::EncodeDate(2100, mes, 1));
   }
-  const auto erros = CamposNulosHN(d, "Empregado",
-                                   {"16", "18", "19", "21", "22", "23", "25", "26", "27", "28", "29", "30", "31",
-                                    "32", "33", "34"},
-                                   r.Empresa, r.Contrato);
+  const auto erros = CamposNulosHN(
+      d, "Empregado",
+      {"16", "18", "19", "21", "22", "23", "25", "26", "27", "28", "29", "30", "31", "32", "33", "34"},
+      r.Empresa, r.Contrato);
   Registrar(erros);
   e.Empregado = std::move(d);
   e.TemEmpregado = erros.empty();
@@ -399,26 +425,30 @@ void TnColetaHomologNet::ContratoTrabalho(TnEmpregadoHN& e, Rescisao& r) {
   if (forma != 2) {
     auto esc = Vigente("FUNCESCALA", "DATAINICIAL", "E.CARGAHORSEMANAL", r.Empresa, r.Contrato, r.Data,
                        "JOIN ESCALA E ON E.CODIGOESCALA = H.CODIGOESCALA");
-    if (Tem(esc)) minutos += N(*esc, "CARGAHORSEMANAL");
-    else if (forma == 1) ErroDe(r, " não possuí histórico de escala!");
+    if (Tem(esc))
+      minutos += N(*esc, "CARGAHORSEMANAL");
+    else if (forma == 1)
+      ErroDe(r, " não possuí histórico de escala!");
   }
   if (forma != 1) {
-    auto prof = Sql("SELECT H.DATAINICIAL, H.NUMEROHORAS FROM FUNCHORPROF H WHERE H.CODIGOEMPRESA = :E AND "
-                    "H.CODIGOFUNCCONTR = :C AND H.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCHORPROF X "
-                    "WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :C AND X.DATAINICIAL <= :D)",
-                    {{"E", r.Empresa}, {"C", r.Contrato}, {"D", Data(r.Data)}});
+    auto prof =
+        Sql("SELECT H.DATAINICIAL, H.NUMEROHORAS FROM FUNCHORPROF H WHERE H.CODIGOEMPRESA = :E AND "
+            "H.CODIGOFUNCCONTR = :C AND H.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCHORPROF X "
+            "WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :C AND X.DATAINICIAL <= :D)",
+            {{"E", r.Empresa}, {"C", r.Contrato}, {"D", Data(r.Data)}});
     if (Tem(prof))
       for (prof->First(); !prof->Eof(); prof->Next()) minutos += N(*prof, "NUMEROHORAS");
-    else if (forma == 2) ErroDe(r, " não possuí histórico de horas para professor!");
+    else if (forma == 2)
+      ErroDe(r, " não possuí histórico de horas para professor!");
   }
   d["36"] = JornadaSemanalHN(std::llround(minutos));
   d["37"] = D(R, "DATAAVISOPREVIO");
   d["381"] = Data(r.Data);
   d["382"] = D(R, "DATAPGTORESC");
   d["39"] = R.FieldByName("CAUSAAFASTHOMOLOGNET")->IsNull() ? pl::Variant::Null()
-                                                           : pl::Variant(I(R, "CAUSAAFASTHOMOLOGNET"));
+                                                            : pl::Variant(I(R, "CAUSAAFASTHOMOLOGNET"));
   d["40"] = R.FieldByName("TIPOCONTRHOMOLOGNET")->IsNull() ? pl::Variant::Null()
-                                                          : pl::Variant(I(R, "TIPOCONTRHOMOLOGNET"));
+                                                           : pl::Variant(I(R, "TIPOCONTRHOMOLOGNET"));
   d["41"] = I(R, "NOVOEMPREGOAVPREVIO") == 1 ? 1 : 2;
   d["42"] = I(R, "DISPENSAAVPREVIO") == 1 ? 1 : 2;
   static const std::initializer_list<const char*> kPensao = {"97.02.01", "97.02.03", "97.02.05", "97.02.06"};
@@ -434,9 +464,10 @@ void TnColetaHomologNet::ContratoTrabalho(TnEmpregadoHN& e, Rescisao& r) {
   d["4311"] = std::max(0.0, valor);
   d["432"] = std::max(0.0, PegarPensaoJudicialPercentual(r.Empresa, r.Contrato, r.Data, true));
   d["44"] = V(F, "CATEGORIA");
-  auto dep = Sql("SELECT COUNT(*) AS QTDE FROM DEPENDPERIR WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
-                 "DATAINICIAL <= :D AND (DATAFINAL IS NULL OR DATAFINAL >= :D)",
-                 {{"E", r.Empresa}, {"C", r.Contrato}, {"D", Data(r.Data)}});
+  auto dep =
+      Sql("SELECT COUNT(*) AS QTDE FROM DEPENDPERIR WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
+          "DATAINICIAL <= :D AND (DATAFINAL IS NULL OR DATAFINAL >= :D)",
+          {{"E", r.Empresa}, {"C", r.Contrato}, {"D", Data(r.Data)}});
   d["45"] = std::max(0, Tem(dep) ? I(*dep, "QTDE") : 0);
   double salFam = 0;
   for (const Evento& ev : r.EventosResc)
@@ -445,7 +476,8 @@ void TnColetaHomologNet::ContratoTrabalho(TnEmpregadoHN& e, Rescisao& r) {
   const int tipo = static_cast<int>(NumeroHN(d, "40"));
   if (tipo == 2 || tipo == 3)
     d["47"] = Data(pl::IncDay(r.DataAdm, I(F, "DIACONTREXP") + I(F, "DIAPRORROGCONTREXP") - 1));
-  auto tc = Sql("SELECT TIPOCONTR FROM TIPOCONTRATO WHERE CODIGOTIPOCONTR = :T", {{"T", I(F, "CODIGOTIPOCONTR")}});
+  auto tc =
+      Sql("SELECT TIPOCONTR FROM TIPOCONTRATO WHERE CODIGOTIPOCONTR = :T", {{"T", I(F, "CODIGOTIPOCONTR")}});
   if (Tem(tc)) {
     const std::string t = S(*tc, "TIPOCONTR");
     d["48"] = t == "03" ? 1 : 2;
@@ -465,11 +497,13 @@ namespace {
 // Days of the leaves from the start of the termination year to the
 // termination whose situation does not keep the 13th twelfth (type 27 or 99,
 // "AvoSup15Dias13" 0); `bloqueia` tells a situation of those types with 1.
-int DiasAfastamentos(int empresa, int contrato, pl::TDateTime resc, bool& bloqueia, std::map<int, int>* porMes) {
-  auto af = Sql("SELECT A.DATAAFAST, A.DATATERMINO, S.TIPOSIT, S.AVOSUP15DIAS13 FROM AFASTAMENTO A JOIN SITUACAO S "
-                "ON S.CODIGOSIT = A.CODIGOSIT WHERE A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR = :C AND "
-                "A.DATAAFAST >= :I AND A.DATAAFAST <= :F ORDER BY A.DATAAFAST",
-                {{"E", empresa}, {"C", contrato}, {"I", Data(pl::StartOfTheYear(resc))}, {"F", Data(resc)}});
+int DiasAfastamentos(int empresa, int contrato, pl::TDateTime resc, bool& bloqueia,
+                     std::map<int, int>* porMes) {
+  auto af =
+      Sql("SELECT A.DATAAFAST, A.DATATERMINO, S.TIPOSIT, S.AVOSUP15DIAS13 FROM AFASTAMENTO A JOIN SITUACAO S "
+          "ON S.CODIGOSIT = A.CODIGOSIT WHERE A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR = :C AND "
+          "A.DATAAFAST >= :I AND A.DATAAFAST <= :F ORDER BY A.DATAAFAST",
+          {{"E", empresa}, {"C", contrato}, {"I", Data(pl::StartOfTheYear(resc))}, {"F", Data(resc)}});
   int dias = 0;
   bloqueia = false;
   for (af->First(); !af->Eof(); af->Next()) {
@@ -493,11 +527,14 @@ int DiasAfastamentos(int empresa, int contrato, pl::TDateTime resc, bool& bloque
 }  // namespace
 
 void TnColetaHomologNet::Ferias(TnEmpregadoHN& e, Rescisao& r) {
-  auto pa = Sql("SELECT DATAINICIAL, DATAFINAL, SITPERIODO, DIASFALTAS FROM PERIODOAQUIS WHERE CODIGOEMPRESA = :E "
-                "AND CODIGOFUNCCONTR = :C ORDER BY DATAINICIAL DESC",
-                {{"E", r.Empresa}, {"C", r.Contrato}});
+  auto pa =
+      Sql("SELECT DATAINICIAL, DATAFINAL, SITPERIODO, DIASFALTAS FROM PERIODOAQUIS WHERE CODIGOEMPRESA = :E "
+          "AND CODIGOFUNCCONTR = :C ORDER BY DATAINICIAL DESC",
+          {{"E", r.Empresa}, {"C", r.Contrato}});
   if (!Tem(pa)) {
-    if (Erro) Erro("Verificar Período Aquisitivo do funcionário: " + std::to_string(r.Contrato) + ". Não possui dados.");
+    if (Erro)
+      Erro("Verificar Período Aquisitivo do funcionário: " + std::to_string(r.Contrato) +
+           ". Não possui dados.");
     return;
   }
   for (pa->First(); !pa->Eof() && e.Ferias.size() < 7; pa->Next()) {
@@ -522,7 +559,8 @@ void TnColetaHomologNet::Ferias(TnEmpregadoHN& e, Rescisao& r) {
       faltas = dias + (bloqueia ? 0 : std::trunc(ref / 440));
     }
     d["53"] = std::max(0.0, faltas);
-    const auto erros = CamposNulosHN(d, "Férias do Empregado", {"50", "51", "52", "53"}, r.Empresa, r.Contrato);
+    const auto erros =
+        CamposNulosHN(d, "Férias do Empregado", {"50", "51", "52", "53"}, r.Empresa, r.Contrato);
     Registrar(erros);
     if (erros.empty()) e.Ferias.push_back(std::move(d));
   }
@@ -530,11 +568,12 @@ void TnColetaHomologNet::Ferias(TnEmpregadoHN& e, Rescisao& r) {
 
 void TnColetaHomologNet::Decimos(TnEmpregadoHN& e, Rescisao& r) {
   const TnJanelaCritica j = JanelaCritica(r.Data, r.DataAdm);
-  auto per = Sql("SELECT P.COMPET FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
-                 "FP.CODIGOEMPRESA AND P.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :E AND "
-                 "FP.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC IN (21, 23) AND P.COMPET BETWEEN :I AND :F "
-                 "ORDER BY P.COMPET DESC",
-                 {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
+  auto per =
+      Sql("SELECT P.COMPET FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
+          "FP.CODIGOEMPRESA AND P.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :E AND "
+          "FP.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC IN (21, 23) AND P.COMPET BETWEEN :I AND :F "
+          "ORDER BY P.COMPET DESC",
+          {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
   for (per->First(); !per->Eof() && e.Decimos.size() < 5; per->Next()) {
     const pl::TDateTime c = pl::DateOf(per->FieldByName("COMPET")->AsDateTime());
     if (pl::YearOf(c) == pl::YearOf(r.Data)) continue;
@@ -543,10 +582,11 @@ void TnColetaHomologNet::Decimos(TnEmpregadoHN& e, Rescisao& r) {
   // Absences of the termination year, by month.
   std::map<int, int> meses;
   meses[pl::MonthOf(r.Data)] = 0;
-  auto mensais = Sql("SELECT P.COMPET FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
-                     "FP.CODIGOEMPRESA AND P.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :E AND "
-                     "FP.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC = 1 AND P.COMPET BETWEEN :I AND :F",
-                     {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(pl::StartOfTheYear(r.Data))}, {"F", Data(j.Fim)}});
+  auto mensais =
+      Sql("SELECT P.COMPET FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
+          "FP.CODIGOEMPRESA AND P.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :E AND "
+          "FP.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC = 1 AND P.COMPET BETWEEN :I AND :F",
+          {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(pl::StartOfTheYear(r.Data))}, {"F", Data(j.Fim)}});
   for (mensais->First(); !mensais->Eof(); mensais->Next())
     meses[pl::MonthOf(mensais->FieldByName("COMPET")->AsDateTime())] += 0;
   if (CalculoFaltas == 1 || CalculoFaltas == 2) {
@@ -558,15 +598,17 @@ void TnColetaHomologNet::Decimos(TnEmpregadoHN& e, Rescisao& r) {
 }
 
 void TnColetaHomologNet::Movimentos(TnEmpregadoHN& e, Rescisao& r) {
-  auto af = Sql("SELECT A.DATAAFAST, A.DATATERMINO, A.DIASLICMEDICA, S.TIPOAFASTHOMOLOGNET, S.TIPORETORNOHOMOLOGNET "
-                "FROM AFASTAMENTO A JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT WHERE A.CODIGOEMPRESA = :E AND "
-                "A.CODIGOFUNCCONTR = :C AND S.TIPORETORNOHOMOLOGNET IS NOT NULL AND S.TIPORETORNOHOMOLOGNET <> 0 "
-                "ORDER BY A.DATAAFAST",
-                {{"E", r.Empresa}, {"C", r.Contrato}});
+  auto af = Sql(
+      "SELECT A.DATAAFAST, A.DATATERMINO, A.DIASLICMEDICA, S.TIPOAFASTHOMOLOGNET, S.TIPORETORNOHOMOLOGNET "
+      "FROM AFASTAMENTO A JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT WHERE A.CODIGOEMPRESA = :E AND "
+      "A.CODIGOFUNCCONTR = :C AND S.TIPORETORNOHOMOLOGNET IS NOT NULL AND S.TIPORETORNOHOMOLOGNET <> 0 "
+      "ORDER BY A.DATAAFAST",
+      {{"E", r.Empresa}, {"C", r.Contrato}});
   for (af->First(); !af->Eof(); af->Next()) {
     const pl::TDateTime ini = pl::DateOf(af->FieldByName("DATAAFAST")->AsDateTime());
     const int lic = I(*af, "DIASLICMEDICA");
-    e.Movimentos.push_back({{"59", V(*af, "TIPOAFASTHOMOLOGNET")}, {"60", Data(lic > 0 ? pl::IncDay(ini, lic) : ini)}});
+    e.Movimentos.push_back(
+        {{"59", V(*af, "TIPOAFASTHOMOLOGNET")}, {"60", Data(lic > 0 ? pl::IncDay(ini, lic) : ini)}});
     e.Movimentos.push_back({{"59", I(*af, "TIPORETORNOHOMOLOGNET")}, {"60", D(*af, "DATATERMINO")}});
   }
 }
@@ -603,11 +645,13 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
   fin["71"] = R.FieldByName("REMUNRESC")->IsNull() ? pl::Variant(0.0) : pl::Variant(N(R, "REMUNRESC"));
   std::vector<pl::TDateTime> feriados;
   {
-    auto fer = Sql("SELECT DATAFERIADO FROM FERIADO WHERE CODIGOTABFERIADO = :T AND DATAFERIADO BETWEEN :I AND :F",
-                   {{"T", PegarTabelaFeriado(r.Empresa, r.Contrato, r.Data)},
-                    {"I", Data(pl::StartOfTheMonth(r.Data))},
-                    {"F", Data(r.Data)}});
-    for (fer->First(); !fer->Eof(); fer->Next()) feriados.push_back(pl::DateOf(fer->FieldByName("DATAFERIADO")->AsDateTime()));
+    auto fer =
+        Sql("SELECT DATAFERIADO FROM FERIADO WHERE CODIGOTABFERIADO = :T AND DATAFERIADO BETWEEN :I AND :F",
+            {{"T", PegarTabelaFeriado(r.Empresa, r.Contrato, r.Data)},
+             {"I", Data(pl::StartOfTheMonth(r.Data))},
+             {"F", Data(r.Data)}});
+    for (fer->First(); !fer->Eof(); fer->Next())
+      feriados.push_back(pl::DateOf(fer->FieldByName("DATAFERIADO")->AsDateTime()));
   }
   fin["76"] = QuantidadeDsrHN(r.Data, feriados);
   const auto erros = CamposNulosHN(fin, "Dados Financeiros", {"71", "76"}, r.Empresa, r.Contrato);
@@ -620,24 +664,28 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
 
   auto percentual = [&](int codigo, pl::TDateTime fimMes) -> std::pair<std::optional<double>, int> {
     if (codigo == 13 || codigo == 14 || codigo == 19) {
-      auto ad = Vigente("FUNCADICIONAL", "DATAINICIAL", "H.PERCINSALUB, H.PERCPERICUL, H.PERCTRANSF", r.Empresa,
-                        r.Contrato, fimMes);
+      auto ad = Vigente("FUNCADICIONAL", "DATAINICIAL", "H.PERCINSALUB, H.PERCPERICUL, H.PERCTRANSF",
+                        r.Empresa, r.Contrato, fimMes);
       if (!Tem(ad))
-        ad = Sql("SELECT PERCINSALUB, PERCPERICUL, PERCTRANSF FROM FUNCADICIONAL WHERE CODIGOEMPRESA = :E AND "
-                 "CODIGOFUNCCONTR = :C ORDER BY DATAINICIAL DESC",
-                 {{"E", r.Empresa}, {"C", r.Contrato}});
+        ad =
+            Sql("SELECT PERCINSALUB, PERCPERICUL, PERCTRANSF FROM FUNCADICIONAL WHERE CODIGOEMPRESA = :E AND "
+                "CODIGOFUNCCONTR = :C ORDER BY DATAINICIAL DESC",
+                {{"E", r.Empresa}, {"C", r.Contrato}});
       if (!Tem(ad)) return {std::nullopt, 0};
       const char* col = codigo == 13 ? "PERCINSALUB" : codigo == 14 ? "PERCPERICUL" : "PERCTRANSF";
       return {N(*ad, col), 0};
     }
     if (codigo == 18) {
-      auto an = Sql("SELECT PERCANUIDADE, TIPOANUIDADE FROM FUNCANUIDADE WHERE CODIGOEMPRESA = :E AND "
-                    "CODIGOFUNCCONTR = :C AND INICIOANUIDADE <= :D ORDER BY INICIOANUIDADE DESC",
-                    {{"E", r.Empresa}, {"C", r.Contrato}, {"D", Data(fimMes)}});
+      auto an =
+          Sql("SELECT PERCANUIDADE, TIPOANUIDADE FROM FUNCANUIDADE WHERE CODIGOEMPRESA = :E AND "
+              "CODIGOFUNCCONTR = :C AND INICIOANUIDADE <= :D ORDER BY INICIOANUIDADE DESC",
+              {{"E", r.Empresa}, {"C", r.Contrato}, {"D", Data(fimMes)}});
       if (Tem(an)) return {N(*an, "PERCANUIDADE"), I(*an, "TIPOANUIDADE")};
-      an = Sql("SELECT PERCANUIDADE, TIPOANUIDADE FROM EMPRESAANUIDADE WHERE CODIGOEMPRESA = :E", {{"E", r.Empresa}});
+      an = Sql("SELECT PERCANUIDADE, TIPOANUIDADE FROM EMPRESAANUIDADE WHERE CODIGOEMPRESA = :E",
+               {{"E", r.Empresa}});
       if (Tem(an)) return {N(*an, "PERCANUIDADE"), I(*an, "TIPOANUIDADE")};
-      an = Sql("SELECT PERCANUIDADE, TIPOANUIDADE FROM SINDICATOANUIDADE WHERE CODIGOSIND = :S", {{"S", r.Sindicato}});
+      an = Sql("SELECT PERCANUIDADE, TIPOANUIDADE FROM SINDICATOANUIDADE WHERE CODIGOSIND = :S",
+               {{"S", r.Sindicato}});
       if (Tem(an)) return {N(*an, "PERCANUIDADE"), I(*an, "TIPOANUIDADE")};
     }
     return {std::nullopt, 0};
@@ -663,10 +711,13 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
         x["70"] = NumeroHN(x, "70") + refCampo / a;
       } else if (m.TipoSalario == 3) {
         TnRegistroHN& x = m.Sal->Rubrica(35);
-        if (r.FolhaHoraDia == 1) x["70"] = NumeroHN(x, "70") + (r.CargaDiaria > 0 ? refCampo / a / r.CargaDiaria : 0);
-        else x["70"] = ev.Refer / a;
+        if (r.FolhaHoraDia == 1)
+          x["70"] = NumeroHN(x, "70") + (r.CargaDiaria > 0 ? refCampo / a / r.CargaDiaria : 0);
+        else
+          x["70"] = ev.Refer / a;
       }
-      m.Sal->Dados["62"] = std::max(NumeroHN(m.Sal->Dados, "62"), double(FormacaoEventoHN(ev.Codigo, 5, m.TipoSalario)));
+      m.Sal->Dados["62"] =
+          std::max(NumeroHN(m.Sal->Dados, "62"), double(FormacaoEventoHN(ev.Codigo, 5, m.TipoSalario)));
       return;
     }
     if (c >= 100 && c <= 9999) {
@@ -677,9 +728,12 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
     TnRegistroHN& x = m.Sal->Rubrica(c, c == 4);
     switch (c) {
       case 1:
-        if (m.TipoSalario == 1) x["65"] = m.ValorHora;
-        else if (m.TipoSalario == 2) x["65"] = NumeroHN(x, "65") + ev.Valor;
-        else x["65"] = m.ValorDia;
+        if (m.TipoSalario == 1)
+          x["65"] = m.ValorHora;
+        else if (m.TipoSalario == 2)
+          x["65"] = NumeroHN(x, "65") + ev.Valor;
+        else
+          x["65"] = m.ValorDia;
         break;
       case 3:
         if (ValorHN(x, "66").IsClear()) x["66"] = std::to_string(c);
@@ -699,7 +753,8 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
           return;
         }
         if (extra) {
-          if (m.ValorHora != 0 && std::fabs(ev.Base - m.ValorHora) < 0.005) x["69"] = 0.01;
+          if (m.ValorHora != 0 && std::fabs(ev.Base - m.ValorHora) < 0.005)
+            x["69"] = 0.01;
           else if (m.ValorHora != 0)
             x["69"] = NumeroHN(x, "69") + std::fabs(pl::RoundValor(ev.Base * 100 / m.ValorHora - 100, 2));
         } else {
@@ -722,7 +777,10 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
         if (NumeroHN(x, "70") == 0) externa(m, 101, ev.Valor, ev, ev.Descr);
         break;
       }
-      case 13: case 14: case 18: case 19: {
+      case 13:
+      case 14:
+      case 18:
+      case 19: {
         double base = 0;
         if (ev.Refer != 0) {
           if (m.Rescisao) {
@@ -743,7 +801,8 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
         }
         break;
       }
-      case 15: case 16:
+      case 15:
+      case 16:
         if (ev.Base == 0 && ev.Refer == 0) {
           externa(m, 101, ev.Valor, ev, ev.Descr);
         } else if (ev.ReferKind == 3) {
@@ -753,8 +812,10 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
         } else {
           x["69"] = m.ValorHora != 0 ? pl::RoundValor(ev.Base / m.ValorHora, 2) : 0;
           const double h = Referencia(m, ev);
-          if (h != 0) x["70"] = NumeroHN(x, "70") + h;
-          else externa(m, 101, ev.Valor, ev, ev.Descr);
+          if (h != 0)
+            x["70"] = NumeroHN(x, "70") + h;
+          else
+            externa(m, 101, ev.Valor, ev, ev.Descr);
         }
         break;
       case 17:
@@ -765,13 +826,15 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
           x["65"] = NumeroHN(x, "65") + ev.Valor;
         }
         break;
-      case 5: case 35:
+      case 5:
+      case 35:
         break;
       default:
         x["65"] = NumeroHN(x, "65") + ev.Valor;
         break;
     }
-    m.Sal->Dados["62"] = std::max(NumeroHN(m.Sal->Dados, "62"), double(FormacaoEventoHN(ev.Codigo, c, m.TipoSalario)));
+    m.Sal->Dados["62"] =
+        std::max(NumeroHN(m.Sal->Dados, "62"), double(FormacaoEventoHN(ev.Codigo, c, m.TipoSalario)));
   };
 
   auto variavel = [&](Mes& m) {
@@ -817,20 +880,22 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
   };
 
   const TnJanelaCritica j = JanelaCritica(r.Data, r.DataAdm);
-  auto per = Sql("SELECT P.CODIGOPERCALCULO, P.COMPET FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON "
-                 "P.CODIGOEMPRESA = FP.CODIGOEMPRESA AND P.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE "
-                 "FP.CODIGOEMPRESA = :E AND FP.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC = 1 AND P.COMPET "
-                 "BETWEEN :I AND :F ORDER BY P.COMPET DESC",
-                 {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
+  auto per =
+      Sql("SELECT P.CODIGOPERCALCULO, P.COMPET FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON "
+          "P.CODIGOEMPRESA = FP.CODIGOEMPRESA AND P.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE "
+          "FP.CODIGOEMPRESA = :E AND FP.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC = 1 AND P.COMPET "
+          "BETWEEN :I AND :F ORDER BY P.COMPET DESC",
+          {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
   // The calculated events of every period of the window in one statement.
   std::map<int, std::vector<Evento>> porPeriodo;
   {
-    auto ds = Sql(std::string("SELECT X.CODIGOPERCALCULO, ") + kEventosColunas +
-                      " FROM CALCULOEVENTO X JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO JOIN PERIODOCALCULO P "
-                      "ON P.CODIGOEMPRESA = X.CODIGOEMPRESA AND P.CODIGOPERCALCULO = X.CODIGOPERCALCULO WHERE "
-                      "X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC = 1 AND P.COMPET "
-                      "BETWEEN :I AND :F ORDER BY X.CODIGOPERCALCULO, X.CODIGOEVENTO",
-                  {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
+    auto ds = Sql(
+        std::string("SELECT X.CODIGOPERCALCULO, ") + kEventosColunas +
+            " FROM CALCULOEVENTO X JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO JOIN PERIODOCALCULO P "
+            "ON P.CODIGOEMPRESA = X.CODIGOEMPRESA AND P.CODIGOPERCALCULO = X.CODIGOPERCALCULO WHERE "
+            "X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC = 1 AND P.COMPET "
+            "BETWEEN :I AND :F ORDER BY X.CODIGOPERCALCULO, X.CODIGOEVENTO",
+        {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
     std::vector<int> periodos;
     for (ds->First(); !ds->Eof(); ds->Next()) periodos.push_back(I(*ds, "CODIGOPERCALCULO"));
     const std::vector<Evento> todos = LerEventos(std::move(ds));
@@ -845,7 +910,8 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
 
 void TnColetaHomologNet::Descontos(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r) {
   TnRegistroHN d;
-  for (const char* n : {"77", "771", "78", "79", "80", "81", "82", "83", "84", "89", "90", "91", "911", "92"}) d[n] = 0.0;
+  for (const char* n : {"77", "771", "78", "79", "80", "81", "82", "83", "84", "89", "90", "91", "911", "92"})
+    d[n] = 0.0;
   static const std::pair<int, const char*> kCampos[] = {
       {10000, "77"}, {10001, "78"}, {10003, "80"}, {10004, "81"}, {10005, "82"}, {10006, "83"}, {10007, "84"},
       {10008, "88"}, {10009, "89"}, {10010, "90"}, {10011, "91"}, {10012, "92"}, {10013, "771"}};
@@ -869,9 +935,9 @@ void TnColetaHomologNet::Descontos(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r) 
         if (codigo == c) d[campo] = NumeroHN(d, campo) + ev.Valor;
     }
   }
-  const auto erros = CamposNulosHN(d, "Descontos",
-                                   {"77", "771", "78", "79", "80", "81", "83", "84", "89", "90", "91", "911", "92"},
-                                   r.Empresa, r.Contrato);
+  const auto erros = CamposNulosHN(
+      d, "Descontos", {"77", "771", "78", "79", "80", "81", "83", "84", "89", "90", "91", "911", "92"},
+      r.Empresa, r.Contrato);
   Registrar(erros);
   if (erros.empty()) e.Desconto = std::move(d);
 }

@@ -136,7 +136,9 @@ const TnCampoHN kCampos[] = {
     {"95", "DSCodigo", Tx, 150, 0, 0, "", false},
 };
 
-std::string ComZeros(std::string s, std::size_t n) { return s.size() >= n ? s : std::string(n - s.size(), '0') + s; }
+std::string ComZeros(std::string s, std::size_t n) {
+  return s.size() >= n ? s : std::string(n - s.size(), '0') + s;
+}
 
 bool Numerico(const pl::Variant& v, double& d) {
   if (v.IsNumeric()) {
@@ -183,10 +185,14 @@ std::optional<std::string> FormatarCampoHN(const TnCampoHN& c, const pl::Variant
     case T::Data: {
       const pl::TDateTime d = v.IsString() ? pl::StrToDate(v.AsString()) : v.AsFloat();
       switch (c.Tag) {
-        case 1: return pl::FormatDateTime("yyyymm", d);
-        case 2: return pl::FormatDateTime("yyyy", d);
-        case 3: return pl::FormatDateTime("mmdd", d);
-        default: return pl::FormatDateTime("yyyymmdd", d);
+        case 1:
+          return pl::FormatDateTime("yyyymm", d);
+        case 2:
+          return pl::FormatDateTime("yyyy", d);
+        case 3:
+          return pl::FormatDateTime("mmdd", d);
+        default:
+          return pl::FormatDateTime("yyyymmdd", d);
       }
     }
     case T::Decimal: {
@@ -225,7 +231,8 @@ std::string PrefixoErroHN(int empresa, int contrato) {
 }
 
 std::vector<std::string> CamposNulosHN(const TnRegistroHN& r, std::string_view tituloRegistro,
-                                       std::initializer_list<std::string_view> campos, int empresa, int contrato) {
+                                       std::initializer_list<std::string_view> campos, int empresa,
+                                       int contrato) {
   std::vector<std::string> erros;
   for (std::string_view n : campos) {
     const TnCampoHN& c = CampoHN(n);
@@ -295,9 +302,15 @@ int JornadaSemanalHN(long long minutos) {
 
 int TipoSalarioHN(int tipoSalario) {
   switch (tipoSalario) {
-    case 1: case 2: case 6: return 2;
-    case 3: case 5: return 1;
-    default: return 3;
+    case 1:
+    case 2:
+    case 6:
+      return 2;
+    case 3:
+    case 5:
+      return 1;
+    default:
+      return 3;
   }
 }
 
@@ -318,7 +331,9 @@ double PercentualAdicionalHN(int codigo, std::optional<double> percentual, int t
   return codigo == 14 ? 30 : 20;
 }
 
-int IncidenciaTributacaoHN(bool fgts, bool inss, bool irrf) { return (fgts ? 100 : 0) + (inss ? 10 : 0) + (irrf ? 1 : 0); }
+int IncidenciaTributacaoHN(bool fgts, bool inss, bool irrf) {
+  return (fgts ? 100 : 0) + (inss ? 10 : 0) + (irrf ? 1 : 0);
+}
 
 int IndicadorIntegracaoHN(bool ferias, bool decimo) { return (ferias ? 100 : 0) + (decimo ? 10 : 0); }
 
@@ -330,10 +345,14 @@ int FormacaoEventoHN(int codigoEvento, int codigoHN, int tipoSalarioHN) {
     return false;
   };
   switch (tipoSalarioHN) {
-    case 1: return em({1, 5, 9, 24}) ? 1 : 2;
-    case 2: return em({1, 9, 24}) ? 1 : 2;
-    case 3: return em({1, 9, 24, 35}) ? 1 : 2;
-    default: return 1;
+    case 1:
+      return em({1, 5, 9, 24}) ? 1 : 2;
+    case 2:
+      return em({1, 9, 24}) ? 1 : 2;
+    case 3:
+      return em({1, 9, 24, 35}) ? 1 : 2;
+    default:
+      return 1;
   }
 }
 

@@ -18,9 +18,9 @@ struct TnCampoHN {
   std::string_view Numero;    // "A" to "N", "1" to "95", "381", "4311"...
   std::string_view Elemento;  // the XML element
   TnTipoCampoHN Tipo;
-  int Tamanho;   // text length, or the decimal's precision
-  int Decimais;  // decimals of a decimal
-  int Tag;       // value format (0 the default)
+  int Tamanho;              // text length, or the decimal's precision
+  int Decimais;             // decimals of a decimal
+  int Tag;                  // value format (0 the default)
   std::string_view Titulo;  // caption of a required field's error
   bool Requerido;
 };
@@ -40,7 +40,8 @@ double NumeroHN(const TnRegistroHN& r, std::string_view numero);
 // per field: "Empresa: 1 - Funcionário: 10 o Campo (21) - "CEP"  do
 // identificador "Empregado", não pode ser NULO.". Empty when the record may be stored.
 std::vector<std::string> CamposNulosHN(const TnRegistroHN& r, std::string_view tituloRegistro,
-                                       std::initializer_list<std::string_view> campos, int empresa, int contrato);
+                                       std::initializer_list<std::string_view> campos, int empresa,
+                                       int contrato);
 // "Empresa: 1 - Funcionário: 10"
 std::string PrefixoErroHN(int empresa, int contrato);
 
@@ -59,13 +60,13 @@ struct TnEmpregadoHN {
   TnRegistroHN Contrato;   // 35 to 49, 381, 382, 431, 4311, 432
   bool TemEmpregado = false;
   bool TemContrato = false;
-  std::vector<TnRegistroHN> Ferias;       // 50 to 53
-  std::vector<TnRegistroHN> Decimos;      // 54 to 56
-  std::vector<TnRegistroHN> Faltas13;     // 57, 58 (by month)
-  std::vector<TnRegistroHN> Movimentos;   // 59, 60
+  std::vector<TnRegistroHN> Ferias;      // 50 to 53
+  std::vector<TnRegistroHN> Decimos;     // 54 to 56
+  std::vector<TnRegistroHN> Faltas13;    // 57, 58 (by month)
+  std::vector<TnRegistroHN> Movimentos;  // 59, 60
   std::vector<TnSalarioHN> Salarios;
-  std::optional<TnRegistroHN> Financeiro;  // 71, 76
-  std::optional<TnRegistroHN> Desconto;    // 77 to 92, 771, 911
+  std::optional<TnRegistroHN> Financeiro;     // 71, 76
+  std::optional<TnRegistroHN> Desconto;       // 77 to 92, 771, 911
   std::vector<TnRegistroHN> OutrosDescontos;  // 85 to 87
 };
 
@@ -73,7 +74,7 @@ struct TnEmpregadoHN {
 struct TnGrupoHN {
   int ID = 0;
   int CodigoEmpresa = 0;
-  TnRegistroHN Iniciais;  // A to N
+  TnRegistroHN Iniciais;                   // A to N
   std::vector<TnRegistroHN> Empregadores;  // 1 to 15
   std::string NomeArquivo;
   std::vector<TnEmpregadoHN> Empregados;

@@ -24,12 +24,12 @@ TEST(HomologNetRegras, WindowOfTheCalculationCheck) {
   struct Caso {
     pl::TDateTime resc, adm, s, e, inicio;
   } casos[] = {
-      {pl::EncodeDate(2024, 3, 15), pl::EncodeDate(2010, 1, 1), pl::EncodeDate(2017, 1, 31), pl::EncodeDate(2024, 2, 29),
-       pl::EncodeDate(2017, 1, 31)},
-      {pl::EncodeDate(2024, 3, 15), pl::EncodeDate(2020, 5, 10), pl::EncodeDate(2017, 1, 31), pl::EncodeDate(2024, 2, 29),
-       pl::EncodeDate(2020, 5, 10)},
-      {pl::EncodeDate(2024, 1, 1), pl::EncodeDate(2000, 1, 1), pl::EncodeDate(2016, 11, 30), pl::EncodeDate(2023, 12, 31),
-       pl::EncodeDate(2016, 11, 30)},
+      {pl::EncodeDate(2024, 3, 15), pl::EncodeDate(2010, 1, 1), pl::EncodeDate(2017, 1, 31),
+       pl::EncodeDate(2024, 2, 29), pl::EncodeDate(2017, 1, 31)},
+      {pl::EncodeDate(2024, 3, 15), pl::EncodeDate(2020, 5, 10), pl::EncodeDate(2017, 1, 31),
+       pl::EncodeDate(2024, 2, 29), pl::EncodeDate(2020, 5, 10)},
+      {pl::EncodeDate(2024, 1, 1), pl::EncodeDate(2000, 1, 1), pl::EncodeDate(2016, 11, 30),
+       pl::EncodeDate(2023, 12, 31), pl::EncodeDate(2016, 11, 30)},
   };
   for (const Caso& c : casos) {
     const TnJanelaCritica j = JanelaCritica(c.resc, c.adm);
@@ -43,7 +43,8 @@ TEST(HomologNetRegras, WindowOfTheCalculationCheck) {
 TEST(HomologNetRegras, WeeklyHoursSalaryTypeAndPaidRests) {
   for (auto [min, h] : {std::pair{2640, 44}, {2610, 44}, {2600, 43}, {0, 0}, {2629, 44}, {2609, 43}})
     EXPECT_EQ(JornadaSemanalHN(min), h) << min;
-  for (auto [t, hn] : {std::pair{1, 2}, {2, 2}, {6, 2}, {3, 1}, {5, 1}, {4, 3}, {0, 3}}) EXPECT_EQ(TipoSalarioHN(t), hn);
+  for (auto [t, hn] : {std::pair{1, 2}, {2, 2}, {6, 2}, {3, 1}, {5, 1}, {4, 3}, {0, 3}})
+    EXPECT_EQ(TipoSalarioHN(t), hn);
   // On the 1st nothing lies before the termination; March 2024 has five
   // Sundays before the 31st, the count stops at 4; a holiday counts.
   EXPECT_EQ(QuantidadeDsrHN(pl::EncodeDate(2024, 3, 1), {}), 0);
@@ -87,15 +88,15 @@ TEST(HomologNetRegras, RequiredFieldsNameFieldCaptionAndRecord) {
   TnRegistroHN r{{"16", "12345678901"}, {"18", "ANA"}, {"21", "  "}};
   const auto erros = CamposNulosHN(r, "Empregado", {"16", "17", "18", "19", "21"}, 1, 10);
   ASSERT_EQ(erros.size(), 2u);
-  EXPECT_EQ(erros[0], "Empresa: 1 - Funcionário: 10 o Campo (19) - \"Nascimento\"  do identificador \"Empregado\", "
-                      "não pode ser NULO.");
-  EXPECT_EQ(erros[1], "Empresa: 1 - Funcionário: 10 o Campo (21) - \"CEP\"  do identificador \"Empregado\", "
-                      "não pode ser NULO.");
+  EXPECT_EQ(erros[0],
+            "Empresa: 1 - Funcionário: 10 o Campo (19) - \"Nascimento\"  do identificador \"Empregado\", "
+            "não pode ser NULO.");
+  EXPECT_EQ(erros[1],
+            "Empresa: 1 - Funcionário: 10 o Campo (21) - \"CEP\"  do identificador \"Empregado\", "
+            "não pode ser NULO.");
 }
 
-TnRegistroHN Iniciais(int a, int n) {
-  return {{"A", a}, {"B", 2}, {"C", 1}, {"G", 1}, {"K", 1}, {"N", n}};
-}
+TnRegistroHN Iniciais(int a, int n) { return {{"A", a}, {"B", 2}, {"C", 1}, {"G", 1}, {"K", 1}, {"N", n}}; }
 
 TEST(HomologNetRegras, ATerminationJoinsTheGroupOfItsOwnValuesInItsCompany) {
   TnGruposHN grupos;
@@ -135,22 +136,45 @@ class HomologNetArquivos : public ::testing::Test {
     g.CodigoEmpresa = 1;
     g.Iniciais = {{"A", 1}, {"B", 2}, {"C", 1}, {"G", 1}, {"K", 1}, {"N", 33}};
     g.NomeArquivo = nome;
-    g.Empregadores.push_back({{"1", "1"}, {"2", "12345678000195"}, {"3", "Padaria São João"}, {"4", "89010100"},
-                              {"5", "RUA DAS FLORES"}, {"6", "123"}, {"7", "SALA 2"}, {"8", "CENTRO"},
-                              {"9", "BLUMENAU"}, {"10", "SC"}, {"11", "1091101"}});
+    g.Empregadores.push_back({{"1", "1"},
+                              {"2", "12345678000195"},
+                              {"3", "Padaria São João"},
+                              {"4", "89010100"},
+                              {"5", "RUA DAS FLORES"},
+                              {"6", "123"},
+                              {"7", "SALA 2"},
+                              {"8", "CENTRO"},
+                              {"9", "BLUMENAU"},
+                              {"10", "SC"},
+                              {"11", "1091101"}});
     TnEmpregadoHN e;
     e.CodigoEmpresa = 1;
     e.CodigoFuncContr = 10;
-    e.Empregado = {{"16", "12345678901"}, {"17", "12345678909"}, {"18", "JOSÉ ŁUKASZ"},
-                   {"19", pl::Variant::FromDate(pl::EncodeDate(1990, 5, 17))}, {"21", "89010100"},
-                   {"22", "RUA DAS FLORES"}, {"23", "45"}, {"25", "CENTRO"}, {"26", "BLUMENAU"}, {"27", "SC"},
-                   {"28", "1234"}, {"29", "00123"}, {"30", "SC"}, {"31", "411010"}};
-    e.Contrato = {{"35", pl::Variant::FromDate(pl::EncodeDate(2020, 5, 10))}, {"36", 44},
+    e.Empregado = {{"16", "12345678901"}, {"17", "12345678909"},
+                   {"18", "JOSÉ ŁUKASZ"}, {"19", pl::Variant::FromDate(pl::EncodeDate(1990, 5, 17))},
+                   {"21", "89010100"},    {"22", "RUA DAS FLORES"},
+                   {"23", "45"},          {"25", "CENTRO"},
+                   {"26", "BLUMENAU"},    {"27", "SC"},
+                   {"28", "1234"},        {"29", "00123"},
+                   {"30", "SC"},          {"31", "411010"}};
+    e.Contrato = {{"35", pl::Variant::FromDate(pl::EncodeDate(2020, 5, 10))},
+                  {"36", 44},
                   {"381", pl::Variant::FromDate(pl::EncodeDate(2024, 3, 15))},
-                  {"382", pl::Variant::FromDate(pl::EncodeDate(2024, 3, 25))}, {"39", 2}, {"40", 1}, {"41", 2},
-                  {"42", 2}, {"431", 0}, {"4311", 12.5}, {"432", 0}, {"44", 1}, {"45", 0}, {"46", 0}, {"48", 2},
+                  {"382", pl::Variant::FromDate(pl::EncodeDate(2024, 3, 25))},
+                  {"39", 2},
+                  {"40", 1},
+                  {"41", 2},
+                  {"42", 2},
+                  {"431", 0},
+                  {"4311", 12.5},
+                  {"432", 0},
+                  {"44", 1},
+                  {"45", 0},
+                  {"46", 0},
+                  {"48", 2},
                   {"49", 1}};
-    e.Decimos.push_back({{"54", pl::Variant::FromDate(pl::EncodeDate(2023, 12, 1))}, {"55", 1}, {"56", 1500.4}});
+    e.Decimos.push_back(
+        {{"54", pl::Variant::FromDate(pl::EncodeDate(2023, 12, 1))}, {"55", 1}, {"56", 1500.4}});
     TnSalarioHN s;
     s.Dados = {{"61", pl::Variant::FromDate(pl::EncodeDate(2024, 2, 1))}, {"62", 1}, {"63", 1}};
     s.Rubrica(1)["65"] = 25.0;
@@ -166,7 +190,8 @@ class HomologNetArquivos : public ::testing::Test {
 };
 
 TEST_F(HomologNetArquivos, WholeFileMatchesTheGoldenFile) {
-  const std::string xml = MontarXmlHomologNet(Grupo(1, "homolog.xml"), "http://exemplo.local/homolog-net_4_10");
+  const std::string xml =
+      MontarXmlHomologNet(Grupo(1, "homolog.xml"), "http://exemplo.local/homolog-net_4_10");
   const std::string golden =
       pl::LerArquivo(std::string(FOLHA_SOURCE_DIR) + "/staffdesk/tests/fixtures/homolognet.golden");
   EXPECT_EQ(xml, golden);
@@ -181,7 +206,8 @@ TEST_F(HomologNetArquivos, WholeFileMatchesTheGoldenFile) {
 }
 
 TEST_F(HomologNetArquivos, DeclarationAndEmptyNamespacesAreAdjusted) {
-  EXPECT_EQ(AjustarTextoHomologNet("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<a xmlns=\"x\"><b XMLNS=\"\"/></a>"),
+  EXPECT_EQ(AjustarTextoHomologNet(
+                "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<a xmlns=\"x\"><b XMLNS=\"\"/></a>"),
             "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a xmlns=\"x\"><b/></a>");
   EXPECT_EQ(pl::Utf8ParaLatin1("a\xC3\xA7\xC3\xA3o \xE2\x82\xAC e\xCC\x81 \xC5\xA0"), "a\xE7\xE3o ? \xE9 S");
 }
@@ -190,8 +216,9 @@ TEST_F(HomologNetArquivos, ThreeRunsIntoOneFolderNeverOverwrite) {
   int contador = 0;
   std::vector<std::string> gerados;
   for (int run = 0; run < 3; ++run)
-    GerarArquivosHomologNet({Grupo(1, "Homolog.Emp.0001.xml")}, pasta_.string(), "u", contador,
-                            [&](const std::string& c) { gerados.push_back(fs::path(c).filename().string()); });
+    GerarArquivosHomologNet(
+        {Grupo(1, "Homolog.Emp.0001.xml")}, pasta_.string(), "u", contador,
+        [&](const std::string& c) { gerados.push_back(fs::path(c).filename().string()); });
   EXPECT_EQ(gerados, (std::vector<std::string>{"Homolog.Emp.0001.xml", "Sumario - HomologEmp0001.txt",
                                                "HomologEmp0001_1.xml", "Sumario - HomologEmp0001_1.txt",
                                                "HomologEmp0001_2.xml", "Sumario - HomologEmp0001_2.txt"}));

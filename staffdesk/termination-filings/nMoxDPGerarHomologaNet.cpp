@@ -103,6 +103,7 @@ void TnMoxDPGerarHomologaNet::Executar() {
   pl::TnDMDovodOroza::Executar();
   FMsgErro = FMsgRescisao = FMsgArquivo = 0;
   FFalhou = false;
+  FContadorNome = 0;
   TnColetaHomologNet coleta;
   coleta.CodigoEmpresa = FCodigoEmpresa;
   coleta.CodigoFuncContr = FCodigoFuncContr;

@@ -213,12 +213,13 @@ TEST_F(HomologNetArquivos, DeclarationAndEmptyNamespacesAreAdjusted) {
 }
 
 TEST_F(HomologNetArquivos, ThreeRunsIntoOneFolderNeverOverwrite) {
-  int contador = 0;
   std::vector<std::string> gerados;
-  for (int run = 0; run < 3; ++run)
+  for (int run = 0; run < 3; ++run) {
+    int contador = 0;  // each run counts from the start
     GerarArquivosHomologNet(
         {Grupo(1, "Homolog.Emp.0001.xml")}, pasta_.string(), "u", contador,
         [&](const std::string& c) { gerados.push_back(fs::path(c).filename().string()); });
+  }
   EXPECT_EQ(gerados, (std::vector<std::string>{"Homolog.Emp.0001.xml", "Sumario - HomologEmp0001.txt",
                                                "HomologEmp0001_1.xml", "Sumario - HomologEmp0001_1.txt",
                                                "HomologEmp0001_2.xml", "Sumario - HomologEmp0001_2.txt"}));

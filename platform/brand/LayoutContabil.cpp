@@ -124,6 +124,7 @@ std::string TNomeArquivo::MontarNomeArquivo() const {
   std::string nome = cfg_;
   const std::pair<const char*, std::string> tags[] = {
       {"{EMPRESA}", FormatFloat("0000", empresa_)}, {"{ESTAB}", FormatFloat("0000", estab_)},
+      {"{CONTRATO}", FormatFloat("000000", contrato_)},
       {"{COMPET}", FormatDateTime("MMYYYY", compet_)}, {"{MES}", FormatDateTime("MM", compet_)},
       {"{ANO}", FormatDateTime("YYYY", compet_)}};
   for (auto& [tag, valor] : tags) nome = StringReplace(nome, tag, valor, rfReplaceAll | rfIgnoreCase);

@@ -67,13 +67,15 @@ void CarregarCampoLayoutContabil(TListaCampoLayoutContabil& lista, std::string_v
 void TOrdernarListaLayoutContabil(TListaCampoLayoutContabil& lista);
 
 // File name from a layout's pattern: the pattern's text with the tags
-// {EMPRESA} and {ESTAB} (codes in four digits), {COMPET} (MMYYYY), {MES}
+// {EMPRESA} and {ESTAB} (codes in four digits), {CONTRATO} (six digits),
+// {COMPET} (MMYYYY), {MES}
 // (MM) and {ANO} (YYYY) replaced, in any case. A name holding a path
 // character or left empty is refused.
 class TNomeArquivo {
  public:
   void SetCodigoEmpresa(int v) { empresa_ = v; }
   void SetCodigoEstab(int v) { estab_ = v; }
+  void SetCodigoFuncContr(int v) { contrato_ = v; }
   void SetCompet(TDateTime v) { compet_ = v; }
   void SetCfgNome(std::string v) { cfg_ = std::move(v); }
   std::string MontarNomeArquivo() const;
@@ -81,6 +83,7 @@ class TNomeArquivo {
  private:
   int empresa_ = 0;
   int estab_ = 0;
+  int contrato_ = 0;
   TDateTime compet_ = 0;
   std::string cfg_;
 };

@@ -337,6 +337,108 @@ void TnXMLDocument::SaveToFile(std::string_view path, bool compacto) const {
   GravarConteudoEmArquivo(path, SaveToText(compacto));
 }
 
+std::string TnXMLDocument::SaveToTextIndentado(std::string_view indentacao) const {
+  Escritor w;
+  impl_->doc.save(w, std::string(indentacao).c_str(), pugi::format_default, pugi::encoding_utf8);
+  return w.out;
+}
+
+std::string TnXMLDocument::SaveToTextLatin1(std::string_view indentacao) const {
+  Escritor w;
+  impl_->doc.save(w, std::string(indentacao).c_str(), pugi::format_indent | pugi::format_no_declaration,
+                  pugi::encoding_utf8);
+  const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + Utf8ParaLatin1(w.out);
+  std::string r;
+  r.reserve(latin1.size() + latin1.size() / 16);
+  for (char c : latin1) {
+    if (c == '\n') r += '\r';
+    if (c != '\r') r += c;
+  }
+  return r;
+}
+
+namespace {
+
+// The unaccented letter of a character outside Latin-1 (0 when none is known).
+char SemAcento(char32_t cp) {
+  // Latin Extended-A, U+0100 to U+017F, in pairs of capital and small.
+  static const char kExtA[] =
+      "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiJjJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUu"
+      "UuUuUuUuWwYyYZzZzZzs";
+  if (cp >= 0x100 && cp <= 0x17F) {
+    const char c = kExtA[cp - 0x100];
+    return c;
+  }
+  switch (cp) {
+    case 0x1CD: return 'A';
+    case 0x1CE: return 'a';
+    case 0x1E9E: return 'S';
+    case 0x2018: case 0x2019: return '\'';
+    case 0x201C: case 0x201D: return '"';
+    case 0x2013: case 0x2014: return '-';
+    default: return 0;
+  }
+}
+
+// The Latin-1 letter of a base letter followed by a combining accent.
+int Composto(char32_t base, char32_t marca) {
+  static const char* const kLetras[] = {"AEIOUaeiou", "AEIOUYaeiouy", "AEIOUaeiou", "ANOano", "AEIOUaeiouy"};
+  static const char16_t kCodigos[][12] = {
+      {0xC0, 0xC8, 0xCC, 0xD2, 0xD9, 0xE0, 0xE8, 0xEC, 0xF2, 0xF9},
+      {0xC1, 0xC9, 0xCD, 0xD3, 0xDA, 0xDD, 0xE1, 0xE9, 0xED, 0xF3, 0xFA, 0xFD},
+      {0xC2, 0xCA, 0xCE, 0xD4, 0xDB, 0xE2, 0xEA, 0xEE, 0xF4, 0xFB},
+      {0xC3, 0xD1, 0xD5, 0xE3, 0xF1, 0xF5},
+      {0xC4, 0xCB, 0xCF, 0xD6, 0xDC, 0xE4, 0xEB, 0xEF, 0xF6, 0xFC, 0xFF}};
+  static const char32_t kMarcas[] = {0x300, 0x301, 0x302, 0x303, 0x308};
+  if (marca == 0x327) return base == 'C' ? 0xC7 : base == 'c' ? 0xE7 : -1;
+  for (int m = 0; m < 5; ++m) {
+    if (kMarcas[m] != marca) continue;
+    for (int i = 0; kLetras[m][i]; ++i)
+      if (static_cast<char32_t>(kLetras[m][i]) == base) return kCodigos[m][i];
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::string Utf8ParaLatin1(std::string_view s) {
+  std::string r;
+  r.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    char32_t cp = 0;
+    int n = 1;
+    if (c < 0x80) cp = c;
+    else if ((c >> 5) == 0x6) { cp = c & 0x1F; n = 2; }
+    else if ((c >> 4) == 0xE) { cp = c & 0x0F; n = 3; }
+    else if ((c >> 3) == 0x1E) { cp = c & 0x07; n = 4; }
+    else { r += '?'; ++i; continue; }
+    if (i + n > s.size()) { r += '?'; break; }
+    bool ok = true;
+    for (int k = 1; k < n; ++k) {
+      const unsigned char d = static_cast<unsigned char>(s[i + k]);
+      if ((d >> 6) != 0x2) { ok = false; break; }
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    if (!ok) { r += '?'; ++i; continue; }
+    i += n;
+    if (cp >= 0x300 && cp <= 0x36F) {
+      // A combining accent joins the letter before it when Latin-1 has the
+      // pair, and is dropped otherwise.
+      if (!r.empty()) {
+        const int k = Composto(static_cast<unsigned char>(r.back()), cp);
+        if (k >= 0) r.back() = static_cast<char>(k);
+      }
+      continue;
+    }
+    if (cp <= 0xFF) r += static_cast<char>(cp);
+    else if (const char l = SemAcento(cp)) r += l;
+    else r += '?';
+  }
+  return r;
+}
+
 // ---------------------------------------------------------------- conversions
 
 Variant GetDateFromXML(const Variant& texto) {

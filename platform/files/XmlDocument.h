@@ -109,11 +109,20 @@ class TnXMLDocument {
   // UTF-8 with an XML declaration; indented by tabs unless `compacto`.
   std::string SaveToText(bool compacto = false) const;
   void SaveToFile(std::string_view path, bool compacto = false) const;
+  // UTF-8, one element per line indented by `indentacao` per level.
+  std::string SaveToTextIndentado(std::string_view indentacao) const;
+  // ISO-8859-1 bytes with the declaration encoding="ISO-8859-1", one element
+  // per line indented by `indentacao` per level, lines ended by CR LF. A
+  // character outside Latin-1 becomes its unaccented letter, or "?".
+  std::string SaveToTextLatin1(std::string_view indentacao = "  ") const;
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// UTF-8 text -> ISO-8859-1 bytes, by the rule of SaveToTextLatin1.
+std::string Utf8ParaLatin1(std::string_view utf8);
 
 // Date of an XML date text ("2024-03-05", also with a time or "2024-03" for a
 // month): a date Variant; Null for an empty text; EConvertError otherwise.

@@ -141,14 +141,15 @@ TEST(AreaTrabalhoRescisao, TheHostListsTheEntriesUnderTheAreaAndMarksThoseNotReg
   const std::string menu = RodarFolha("menu");
   const std::size_t area = menu.find("[9] Rescisão (actTnMoxDPAreaTrabalhoRescisao)\n");
   ASSERT_NE(area, std::string::npos) << menu;
-  const std::size_t homolog = menu.find("HomologNet (TnMoxDPGerarHomologaNet) [não registrada]", area);
-  EXPECT_NE(homolog, std::string::npos) << menu;
+  const std::size_t naoRegistrada = menu.find("GRRF/FGTS Digital (TnmoxDPGerarGRRF) [não registrada]", area);
+  EXPECT_NE(naoRegistrada, std::string::npos) << menu;
   EXPECT_NE(menu.find("Termo de Quitação de Contrato de Trabalho (nmoxRRTermoQuitacao)", area), std::string::npos);
-  // The bank salary export, the unemployment-insurance file, the GRFC
-  // correction, the ITRD quotations and the recomposition file open their
-  // screens.
+  // The bank salary export, the unemployment-insurance file, HomologNet,
+  // the GRFC correction, the ITRD quotations and the recomposition file open
+  // their screens.
   for (const char* entrada : {"Exportação Bancária de Salários (TnmoxDPExportSal)\n",
                               "Seguro Desemprego - (SDWeb) (TnMoxDPGerarSeguroDesemprego)\n",
+                              "HomologNet (TnMoxDPGerarHomologaNet)\n",
                               "Cálculo GRFC Atraso (TnmoxDPGRFCCalcAtraso)\n", "Geração ITRD (TnmoxDPGeracaoITRD)\n",
                               "Recomposição Saldo Rescisório (TnMoxDPFGTSDigitalArqSimpliRecompHist)\n"})
     EXPECT_NE(menu.find(entrada, area), std::string::npos) << entrada << menu;

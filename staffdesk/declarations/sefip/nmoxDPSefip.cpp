@@ -35,6 +35,8 @@ using pl::TnTipoValor;
 const char* const kMsgFinal =
     "Débito gerado. Geração do arquivo não efetuada por conta da data superior ao FGTS Digital.";
 const char* const kGrupoFGTS = "4.01";
+// Stored "no" of the no/yes enumeration (CAUSADEMISSAO.EMITEGRFC).
+const char* const kNao = "0";
 
 const pl::ParamItemDef kForm[] = {
     {.Alias = "Compet", .Caption = "Competência", .Dicionario = "DICDATAMESANO", .Hint = "Mês/Ano de Competência",
@@ -744,7 +746,7 @@ void TnmoxDPSefip::ValidarEventosFuncionarios() {
   auto walked = pl::ExecutarSQL(
       "SELECT DISTINCT EST.CODIGOEMPRESA, EST.CODIGOFUNCCONTR, FP.CPFFUNC FROM DEBITOFGTSFUNC EST "
       "JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = EST.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = EST.CODIGOFUNCCONTR "
-      "JOIN FUNCPESSOA FP ON FP.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+      "JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
       "WHERE 1 = 1" + sel + " AND EST.DATALCTOCTR BETWEEN :DATAINI AND :DATAFIM ORDER BY 1, 2, 3",
       pl::VarArrayOf({ini, fimD}));
   std::set<std::pair<int, std::string>> s1200;
@@ -756,14 +758,15 @@ void TnmoxDPSefip::ValidarEventosFuncionarios() {
         pl::VarArrayOf({ini}));
     for (ds->First(); !ds->Eof(); ds->Next()) s1200.insert({I(*ds, "CODIGOEMPRESA"), ds->Fields(1)->AsString()});
   }
-  std::map<TChave, int> demissao;
+  std::map<TChave, bool> demissao;  // the cause issues the termination FGTS guide
   {
     auto ds = pl::ExecutarSQL(
         "SELECT EST.CODIGOEMPRESA, EST.CODIGOFUNCCONTR, C.EMITEGRFC FROM RESCISAO EST JOIN CAUSADEMISSAO C ON "
         "C.CODIGOCAUSA = EST.CODIGOCAUSA WHERE EST.DATARESC BETWEEN :DATAINI AND :DATAFIM" + sel,
         pl::VarArrayOf({ini, fimD}));
     for (ds->First(); !ds->Eof(); ds->Next())
-      demissao[{I(*ds, "CODIGOEMPRESA"), I(*ds, "CODIGOFUNCCONTR")}] = I(*ds, "EMITEGRFC");
+      demissao[{I(*ds, "CODIGOEMPRESA"), I(*ds, "CODIGOFUNCCONTR")}] =
+          !Nulo(*ds, "EMITEGRFC") && pl::Trim(ds->FieldByName("EMITEGRFC")->AsString()) != kNao;
   }
   std::set<TChave> s2299;
   {
@@ -810,7 +813,6 @@ void TnmoxDPSefip::ValidarEventosFuncionarios() {
                               " GROUP BY EST.CODIGOEMPRESA, EST.CODIGOFUNCCONTR");
     for (rs->First(); !rs->Eof(); rs->Next()) resc[{rs->Fields(0)->AsInteger(), rs->Fields(1)->AsInteger()}] = Moeda(F(*rs, "V"));
   }
-  const int naoEmite = 0;  // stored "no" of CAUSADEMISSAO.EMITEGRFC
   std::vector<TChave> restantes;
   int tituloSemEvento = -1, tituloDiferenca = -1;
   for (walked->First(); !walked->Eof(); walked->Next()) {
@@ -821,7 +823,7 @@ void TnmoxDPSefip::ValidarEventosFuncionarios() {
       continue;
     }
     const auto dem = demissao.find({e, c});
-    if (dem != demissao.end() && (dem->second != naoEmite || s2299.count({e, c}))) {
+    if (dem != demissao.end() && (dem->second || s2299.count({e, c}))) {
       restantes.push_back({e, c});
       continue;
     }
@@ -835,7 +837,10 @@ void TnmoxDPSefip::ValidarEventosFuncionarios() {
   for (const TChave& k : restantes) {
     const auto d1 = d5003.count(k) ? d5003.at(k) : 0;
     bool dif = devido.count(k) ? d1 != devido.at(k) : d1 != 0;
-    if (!dif) {
+    // The termination comparison applies to contracts terminated in the
+    // competence or with an S-2299 deposit; for the others the S-1200 one
+    // decides (an equal S-1200 deposit gives no notice).
+    if (!dif && (demissao.count(k) || d5003dem.count(k))) {
       const long long d2 = d5003dem.count(k) ? d5003dem.at(k) : 0;
       const long long o = devido.count(k) ? devido.at(k) : 0;
       dif = resc.count(k) ? o - resc.at(k) != d2 : o != d2;

@@ -38,7 +38,10 @@ class TnFraProgresso;
 // Report object of the report mode (not built: no caller passes one).
 class TnrwReport;
 // The caller's automatic write-off controller.
+namespace pl {
 class TControleBaixasAutomaticas;
+}
+using TControleBaixasAutomaticas = pl::TControleBaixasAutomaticas;
 
 // The registration masked for a report: kind 2 "99.999.999/9999-99", any
 // other kind characters 3-14 as "99.999.999.999-9". The text is not padded.

@@ -453,6 +453,10 @@ void TnmoxDPSefip::DoProcess() {
   struct TFim {
     TnmoxDPSefip& t;
     ~TFim() {
+      try {
+        t.FControleBaixasAutomaticas.ExecutarBaixas(t.GetMsgTreeLista());
+      } catch (...) {
+      }
       if (t.FProgresso) t.FProgresso->Esconder();
     }
   } fim{*this};
@@ -587,7 +591,7 @@ void TnmoxDPSefip::ChamarGenSefip(TmoxOSefip& g, const std::string& empresas, in
              Int(Param("TipoGPS1")), false, data("DataVctoGFIP"), data("DataRecolGFIP"), data("DataRecolGPS"),
              Compet(), grupo, Int(Param("Organograma")) == 1, Int(Param("CodigoFPAS")), Int(Param("BuscarPorteEmp")),
              FProgresso.get(), nullptr, Int(Param("ModalidadeArquivo")), Param("FuncsFiltro"), Int(Param("RespArq")),
-             Int(Param("PessoaContato")), Int(Param("RecolFGTS")), nullptr, FCodigoPerCalculoAgrupador,
+             Int(Param("PessoaContato")), Int(Param("RecolFGTS")), &FControleBaixasAutomaticas, FCodigoPerCalculoAgrupador,
              competOuAgora("pCompetIni"), competOuAgora("pCompetFim"), Int(Param("pGerarProdutorRural")),
              FPodeArredondarValores);
 }

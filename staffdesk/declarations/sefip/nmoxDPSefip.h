@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/Variant.h"
+#include "platform/screens/ControleBaixas.h"
 #include "staffdesk/declarations/DeclaracaoTela.h"
 #include "staffdesk/providers/ControleImpostoProcesso.h"
 
@@ -75,6 +76,8 @@ class TnmoxDPSefip : public TnDMDeclaracao {
   std::unique_ptr<TmoxOSefip> FSou;
   std::unique_ptr<TnControleImpostoProcesso> FControleImposto;
   std::unique_ptr<pl::TnFraProgresso> FProgresso;
+  // What the generator registers for the write-off; cleared at each run's end.
+  pl::TControleBaixasAutomaticas FControleBaixasAutomaticas;
 };
 
 }  // namespace staffdesk

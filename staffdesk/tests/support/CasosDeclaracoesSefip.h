@@ -22,6 +22,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/ControleBaixas.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
@@ -49,7 +50,7 @@ class TSefipGravador : public TmoxOSefip {
                 std::string_view a6, int a7, int a8, int a9, int a10, int a11, int a12, int a13, bool a14,
                 pl::TDateTime a15, pl::TDateTime a16, pl::TDateTime a17, pl::TDateTime a18, int a19, bool a20,
                 int a21, int a22, pl::TnFraProgresso* a23, TnrwReport* a24, int a25, std::string_view a26, int a27,
-                int a28, int a29, TControleBaixasAutomaticas*, int a31, pl::TDateTime a32, pl::TDateTime a33,
+                int a28, int a29, TControleBaixasAutomaticas* a30, int a31, pl::TDateTime a32, pl::TDateTime a33,
                 int a34, bool a35) override {
     auto d = [](pl::TDateTime x) { return x == 0 ? std::string("0") : pl::FormatDateTime("dd/mm/yyyy", x); };
     auto s = [](std::string_view x) { return std::string(x); };
@@ -57,13 +58,14 @@ class TSefipGravador : public TmoxOSefip {
     std::vector<std::string> a = {s(a1),  s(a2),  n(a3),  s(a4),  s(a5),  s(a6),  n(a7),  n(a8),  n(a9),
                                   n(a10), n(a11), n(a12), n(a13), n(a14), d(a15), d(a16), d(a17), d(a18),
                                   n(a19), n(a20), n(a21), n(a22), a23 ? "prog" : "-", a24 ? "rel" : "-",
-                                  n(a25), s(a26), n(a27), n(a28), n(a29), "ctrl", n(a31),
+                                  n(a25), s(a26), n(a27), n(a28), n(a29), a30 ? "ctrl" : "-", n(a31),
                                   a32 > 0 && pl::DateOf(a32) == pl::DateOf(pl::DataHoraAtual()) ? "agora" : d(a32),
                                   a33 > 0 && pl::DateOf(a33) == pl::DateOf(pl::DataHoraAtual()) ? "agora" : d(a33),
                                   n(a34), n(a35)};
     std::string r = "FD=" + n(EhFGTSDigital()) + " PE=" + n(EhPrimeiraExec()) + " ORIG=" + n(CodImpostoOrig()) + " |";
     for (std::size_t i = 0; i < a.size(); ++i) r += " " + std::to_string(i + 1) + "=" + a[i];
     Chamadas().push_back(r);
+    if (a30) a30->AddFiltroBaixa({"", 1, 1, a11, a12, pl::StartOfTheMonth(a18), pl::EndOfTheMonth(a18)});
     if (AoGerar()) AoGerar()(a11);
   }
 };
@@ -362,6 +364,8 @@ class CasosDeclaracoesSefip : public ::testing::Test {
                                  " 7=600 8=0 9=0 10=1 11=115 12=0 13=1 14=0 15=07/03/2024 16=07/03/2024 "          \
                                  "17=20/03/2024 18=01/02/2024 19=0 20=0 21=0 22=1 23=prog 24=- 25=0 26=2 27=1 "    \
                                  "28=1 29=1 30=ctrl 31=0 32=agora 33=agora 34=1 35=1");                            \
+    /* the clearance step at the end of the run lists what the generator registered */                        \
+    EXPECT_TRUE(Contem(linhas, "Baixa automática: empresa 1, filial 1, imposto 115/0, 01/02/2024 a 29/02/2024")); \
     /* a filled employee filter keeps the debits */                                                               \
     EXPECT_TRUE(Contem(linhas, "msg 1 Debitos não serão excluidos."));                                            \
     EXPECT_FALSE(Contem(linhas, "Débito gerado."));                                                               \

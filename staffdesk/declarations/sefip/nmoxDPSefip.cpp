@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/brand/AlteracoesEmpresa.h"
 #include "platform/brand/CalcAutoUteis.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
@@ -439,8 +440,16 @@ void TnmoxDPSefip::Executar() {
 
 void TnmoxDPSefip::VerificarPeriodoComplementar() {
   if (pl::Trim(Param("pCompetIni")).empty() || pl::Trim(Param("pCompetFim")).empty()) return;
-  // The company-size, tax-regime and GPS histories are not read yet.
-  throw pl::Exception("AlterouPorteRegimeEmpresa: não disponível ainda");
+  const int empresa = pl::StrToIntDef(pl::PegarValorExternalVar("gCodigoEmpresa"), 0);
+  const pl::TDateTime inicio = pl::StartOfTheMonth(LerData(Param("pCompetIni")));
+  const pl::TDateTime fim = pl::EndOfTheMonth(LerData(Param("pCompetFim")));
+  if (!pl::AlterouPorteRegimeEmpresa(empresa, inicio, fim) && !pl::AlterouGPS(empresa, inicio, fim)) return;
+  const pl::TnNoMsg no = MsgTree(pl::ntMsgAviso, "Verificar Alterações do Regime/Porte Empresa no Período ou GPS no Período");
+  MsgTree(pl::ntMsgInformacao,
+          "Existem datas de alterações no Porte Empresa ou GPS dentro das competências da folha complementar. É "
+          "necessário avaliar se houve alteração de percentuais nestas tabelas e incluir períodos agrupadores que "
+          "compreendam estas alterações.",
+          no);
 }
 
 std::string TnmoxDPSefip::CondicaoSelecao() const {

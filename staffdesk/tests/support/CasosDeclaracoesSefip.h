@@ -371,6 +371,26 @@ class CasosDeclaracoesSefip : public ::testing::Test {
     EXPECT_FALSE(Contem(linhas, "Débito gerado."));                                                               \
   }                                                                                                               \
                                                                                                                   \
+  TEST_F(Fixture, SefipComplementaryFileWarnsOfSizeOrGpsChangesInItsRange) {                                     \
+    const TValores complementar = Com(Base(), {{"TipoArq1", "5"}, {"pCodigoImposto", "650"},                      \
+                                               {"pCompetIni", "01/2023"}, {"pCompetFim", "06/2023"}});            \
+    const char* titulo = "1 Verificar Alterações do Regime/Porte Empresa no Período ou GPS no Período";           \
+    /* a change on the range's first day applies to all of it */                                                  \
+    pl::ExecutarSQLDireto("INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP) VALUES (1, DATE '2023-01-01', 1)"); \
+    auto [l1, e1] = Rodar(complementar);                                                                          \
+    ASSERT_EQ(e1, "");                                                                                            \
+    EXPECT_FALSE(Contem(l1, titulo));                                                                             \
+    ASSERT_EQ(teste_decl_sefip::Chamadas().size(), 1u);                                                           \
+    EXPECT_NE(teste_decl_sefip::Chamadas()[0].find(" 32=01/01/2023 33=01/06/2023 "), std::string::npos)           \
+        << teste_decl_sefip::Chamadas()[0];                                                                       \
+    pl::ExecutarSQLDireto("INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP) VALUES (1, DATE '2023-04-01', 2)"); \
+    auto [l2, e2] = Rodar(complementar);                                                                          \
+    ASSERT_EQ(e2, "");                                                                                            \
+    EXPECT_TRUE(Contem(l2, titulo));                                                                              \
+    EXPECT_TRUE(Contem(l2, "4 Existem datas de alterações no Porte Empresa ou GPS dentro das competências"));     \
+    EXPECT_EQ(teste_decl_sefip::Chamadas().size(), 2u);                                                           \
+  }                                                                                                               \
+                                                                                                                  \
   TEST_F(Fixture, SefipFgtsDigitalRunsThreePassesClearingEachCode) {                                              \
     for (const auto& [imp, chave] : {std::pair{115, 11}, std::pair{150, 12}, std::pair{155, 13}})                 \
       pl::ExecutarSQLDireto(teste_decl_sefip::Debito(1, chave, imp, 1, "10.00", "0.80"));                                           \

@@ -1,6 +1,7 @@
 #include "staffdesk/declarations/sefip/nmoxDPSefip.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <set>
@@ -789,10 +790,19 @@ void TnmoxDPSefip::ValidarEventosFuncionarios() {
         "EST.CODIGOESOCIALTRANSACAO WHERE EST.STATUS IN (8, 15)" + sel);
     for (ds->First(); !ds->Eof(); ds->Next()) s2299.insert({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()});
   }
+  // Transactions rectified by a processed one: their returns do not count.
+  std::set<std::pair<int, std::int64_t>> retificadas;
+  {
+    auto ds = pl::ExecutarSQL(
+        "SELECT EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAORETIF FROM ESOCIALTRANSACAO EST WHERE "
+        "EST.CODIGOESOCIALTRANSACAORETIF IS NOT NULL AND EST.STATUS IN (8, 15)" + sel);
+    for (ds->First(); !ds->Eof(); ds->Next())
+      retificadas.insert({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsLargeInt()});
+  }
   auto depositos = [&](const char* evento, const std::string& extra, const pl::Variant& v) {
     std::map<TChave, long long> r;
     auto ds = pl::ExecutarSQL(
-        std::string("SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, SUM(BASEPERAPUR.DPSFGTS) AS DPSFGTS "
+        std::string("SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, EST.CODIGOESOCIALTRANSACAO, BASEPERAPUR.DPSFGTS "
                     "FROM ESOCIALEVENTORETORNO5003 EST JOIN ESOCIALRET5003BASEPERAPUR BASEPERAPUR ON "
                     "BASEPERAPUR.CODIGOEMPRESA = EST.CODIGOEMPRESA AND BASEPERAPUR.CODIGOESOCIALTRANSACAO = "
                     "EST.CODIGOESOCIALTRANSACAO AND BASEPERAPUR.EVENTO = EST.EVENTO "
@@ -803,12 +813,14 @@ void TnmoxDPSefip::ValidarEventosFuncionarios() {
                     "JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = EST.CODIGOEMPRESA AND FC.MATRICULAESOCIAL = "
                     "INFOTRABFGTS.MATRICULA AND FC.CATEGESOCIAL = INFOTRABFGTS.CODCATEG "
                     "WHERE INFOTRABFGTS.EVENTO = '") +
-            evento + "'" + sel + extra +
-            " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO R WHERE R.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
-            "R.CODIGOESOCIALTRANSACAORETIF = EST.CODIGOESOCIALTRANSACAO AND R.STATUS IN (8, 15)) "
-            "GROUP BY FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR ORDER BY 1, 2",
+            evento + "'" + sel + extra,
         v);
-    for (ds->First(); !ds->Eof(); ds->Next()) r[{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}] = Moeda(F(*ds, "DPSFGTS"));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      const int e = ds->Fields(0)->AsInteger();
+      if (retificadas.count({e, ds->Fields(2)->AsLargeInt()})) continue;
+      if (ds->Fields(3)->IsNull()) continue;
+      r[{e, ds->Fields(1)->AsInteger()}] += Moeda(ds->Fields(3)->AsFloat());
+    }
     return r;
   };
   const auto d5003 = depositos("S-1200", " AND EST.PERAPUR = :DATAINI", pl::VarArrayOf({ini}));

@@ -763,14 +763,20 @@ void TnmoxDPSefip::ValidarEventosFuncionarios() {
       "JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
       "WHERE 1 = 1" + sel + " AND EST.DATALCTOCTR BETWEEN :DATAINI AND :DATAFIM ORDER BY 1, 2, 3",
       pl::VarArrayOf({ini, fimD}));
+  // The processed S-1200 of the competence by company and CPF: the events'
+  // rows and the processed transactions read apart and matched in memory.
   std::set<std::pair<int, std::string>> s1200;
   {
-    auto ds = pl::ExecutarSQL(
-        "SELECT EST.CODIGOEMPRESA, S1200.CPFFUNC FROM ESOCIALTRANSACAO EST JOIN ESOCIALDADOSS1200 S1200 ON "
-        "S1200.CODIGOEMPRESA = EST.CODIGOEMPRESA AND S1200.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
-        "WHERE EST.EVENTO = 'S-1200'" + sel + " AND S1200.COMPET = :DATAINI AND EST.STATUS IN (8, 15) ORDER BY 1, 2",
-        pl::VarArrayOf({ini}));
-    for (ds->First(); !ds->Eof(); ds->Next()) s1200.insert({I(*ds, "CODIGOEMPRESA"), ds->Fields(1)->AsString()});
+    std::set<std::pair<int, std::int64_t>> processadas;
+    auto tr = pl::ExecutarSQL("SELECT EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO EST "
+                              "WHERE EST.EVENTO = 'S-1200' AND EST.STATUS IN (8, 15)" + sel);
+    for (tr->First(); !tr->Eof(); tr->Next()) processadas.insert({tr->Fields(0)->AsInteger(), tr->Fields(1)->AsLargeInt()});
+    auto ds = pl::ExecutarSQL("SELECT EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO, EST.CPFFUNC FROM "
+                              "ESOCIALDADOSS1200 EST WHERE EST.COMPET = :DATAINI" + sel,
+                              pl::VarArrayOf({ini}));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (processadas.count({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsLargeInt()}) && !ds->Fields(2)->IsNull())
+        s1200.insert({ds->Fields(0)->AsInteger(), ds->Fields(2)->AsString()});
   }
   std::map<TChave, bool> demissao;  // the cause issues the termination FGTS guide
   {

@@ -181,3 +181,13 @@ CREATE TABLE IMPOSTO (
 -- Period of assessment of a tax code's variation (2 ten-day, 3 weekly, 5
 -- monthly ...).
 ALTER TABLE IMPOSTO ADD PERIODOAPURACAO SMALLINT;
+
+-- Credit of an FGTS debit (a payment tied to it): a debit with credits is
+-- never cleared by a new generation.
+CREATE TABLE CREDITOFGTS (
+  CODIGOEMPRESA INTEGER NOT NULL,
+  CHAVECREDITOFGTS INTEGER NOT NULL,
+  CHAVEDEBITOFGTS INTEGER NOT NULL,
+  VALORCREDITO NUMERIC(18,2),
+  CONSTRAINT PK_CREDITOFGTS PRIMARY KEY (CODIGOEMPRESA, CHAVECREDITOFGTS)
+);

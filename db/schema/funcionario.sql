@@ -91,6 +91,8 @@ CREATE TABLE FUNCCONTRATO (
 CREATE INDEX IX_FUNCCONTRATO_PESSOA ON FUNCCONTRATO (CODIGOFUNCPESSOA);
 -- The contracts of a contract type in a company.
 CREATE INDEX IX_FUNCCONTRATO_TIPOCONTR ON FUNCCONTRATO (CODIGOTIPOCONTR, CODIGOEMPRESA);
+-- The contract of an eSocial registration (the returns name it so).
+CREATE INDEX IX_FUNCCONTRATO_MATRICULA ON FUNCCONTRATO (CODIGOEMPRESA, MATRICULAESOCIAL);
 
 -- Pre-admission contracts (eSocial preliminary registration), kept until
 -- they are integrated into FUNCCONTRATO (INTEGRADOFUNCCONTRATO '1').

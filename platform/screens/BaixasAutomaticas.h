@@ -12,15 +12,17 @@
 
 namespace pl {
 
+class ITreeMessager;
+
 struct TFiltroBaixaAutomatica {
   std::string Texto;
   int CodigoEmpresa = 0;
   int CodigoEstab = 0;
   int CodigoImposto = 0;
   int VariacaoImposto = 0;
-  TDateTime DataVencimento = 0;
   TDateTime DataInicial = 0;
   TDateTime DataFinal = 0;
+  TDateTime DataVencimento = 0;
 };
 
 class TControleBaixasAutomaticas {
@@ -38,6 +40,11 @@ class TControleBaixasAutomaticas {
   void Reabrir();
   void Limpar() { itens_.clear(); }
   const std::vector<TItem>& Itens() const { return itens_; }
+  // The registered filters, in order.
+  std::vector<TFiltroBaixaAutomatica> Filtros() const;
+  // A screen's clearance step at the end of its run: one information line
+  // per registered filter, then the controller is emptied.
+  void ExecutarBaixas(ITreeMessager* arvore);
 
  private:
   std::vector<TItem> itens_;

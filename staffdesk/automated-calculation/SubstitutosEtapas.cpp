@@ -84,14 +84,6 @@ class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
     static constexpr pl::ParamItemDef Form[] = {__VA_ARGS__};                            \
   };
 
-// Substituto: the SEFIP declaration screen.
-ETAPA_SUBSTITUTA(TnmoxDPSefip, pl::tArquivoSefip, ssEtapa, PL_ITEM("Compet"), PL_ITEM("TipoArq1"),
-                 PL_ITEM("pCodigoImposto"), PL_ITEM("pVariacaoImposto"), PL_ITEM("ModalidadeArquivo"),
-                 PL_ITEM("RecolFGTS"), PL_ITEM("DataVctoGFIP"), PL_ITEM("DataRecolGFIP"), PL_ITEM("TipoGPS1"),
-                 PL_ITEM("DataRecolGPS"), PL_ITEM("CodigoGrupoProc"), PL_ITEM("Empresas"),
-                 PL_ITEM("pGerarProdutorRural"), PL_ITEM("Organograma"), PL_ITEM("CodigoFPAS"),
-                 PL_ITEM("BuscarPorteEmp"), PL_ITEM("RespArq"), PL_ITEM("PessoaContato"), PL_ITEM("PastaArq"),
-                 PL_ITEM("pGerarArqSeparado"), PL_ITEM("CodigoConfig"))
 // Substituto: the IRRF debit screen of the registrations.
 ETAPA_SUBSTITUTA(TnMoxDPCalculoIRRF, pl::tCalculoIRRF, ssEtapa, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
                  PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pCodigoEmpresa"), PL_ITEM("pImprimirRel"),
@@ -152,7 +144,6 @@ class TnVekDPEmitirGPS : public TnMoxDPEtapaSubstituta {
 }  // namespace staffdesk
 
 PL_REGISTER_CLASS(staffdesk::TnVekDPEmitirGPS);
-PL_REGISTER_CLASS(staffdesk::TnmoxDPSefip);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRF);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGPS);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRFTercOutEmp);

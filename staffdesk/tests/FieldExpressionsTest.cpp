@@ -46,16 +46,16 @@ class ExpressoesCampoSemBanco : public ::testing::Test {
 
 }  // namespace
 
-TEST(ExpressoesCampoRegistro, TheTableHas259NamesOnlyObterMatriculaAtualInMixedCase) {
+TEST(ExpressoesCampoRegistro, TheTableHas263NamesOnlyObterMatriculaAtualInMixedCase) {
   const auto& nomes = staffdesk::NomesFieldExpressions();
-  ASSERT_EQ(nomes.size(), 259u);
+  ASSERT_EQ(nomes.size(), 263u);
   std::set<std::string> chaves;
   for (const std::string& n : nomes) {
     chaves.insert(pl::UpperCase(n));
     if (n == "ObterMatriculaAtual") continue;
     EXPECT_EQ(n, pl::UpperCase(n)) << n;
   }
-  EXPECT_EQ(chaves.size(), 259u);
+  EXPECT_EQ(chaves.size(), 263u);
   EXPECT_EQ(std::count(nomes.begin(), nomes.end(), "ObterMatriculaAtual"), 1);
   // Methods spelled in mixed case are registered in upper case.
   for (const char* n : {"PEGARVALOREMPRESA", "PEGARVALORFUNCIONARIO", "HABILITAREMPCONTRATAAPRENDIZCAD",
@@ -81,7 +81,7 @@ TEST(ExpressoesCampoRegistro, LoadingThePluginRegistersExactlyItsNamesAndUnloadi
       EXPECT_TRUE(pl::FieldExpressionFunctions().HasFunction(n)) << n;
       esperado.insert(pl::UpperCase(n));
     }
-    // Nothing but the 259 names came with the plug-in.
+    // Nothing but the 263 names came with the plug-in.
     EXPECT_EQ(pl::FieldExpressionFunctions().Count(), esperado.size()) << "volta " << volta;
     const auto nomes = pl::FieldExpressionFunctions().Names();
     EXPECT_NE(std::find(nomes.begin(), nomes.end(), "ObterMatriculaAtual"), nomes.end());

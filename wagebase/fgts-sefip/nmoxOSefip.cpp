@@ -44,6 +44,20 @@ std::string SemBarras(std::string_view texto) {
 
 }  // namespace
 
+namespace {
+TnFabricaSefip gFabricaSefip = nullptr;
+}
+
+TnFabricaSefip SetFabricaSefip(TnFabricaSefip fabrica) {
+  const TnFabricaSefip anterior = gFabricaSefip;
+  gFabricaSefip = fabrica;
+  return anterior;
+}
+
+std::unique_ptr<TmoxOSefip> NovoGeradorSefip() {
+  return gFabricaSefip ? gFabricaSefip() : std::make_unique<TmoxOSefip>();
+}
+
 TmoxOSefip::TmoxOSefip() : FAvisos(std::make_unique<TnAviso>()) {}
 
 TmoxOSefip::~TmoxOSefip() {

@@ -60,6 +60,13 @@ inline void ZerarTotaisSefip(double& a, double& b, double& c, double& d, double&
 // configuration key CNPJFornecedorSefip (14 digits, by default 14 zeros).
 std::string CNPJFornecedorSefip();
 
+class TmoxOSefip;
+// How the SEFIP screen obtains its generators: a new TmoxOSefip unless a
+// factory is set (a test's recording generator). Returns the previous one.
+using TnFabricaSefip = std::unique_ptr<TmoxOSefip> (*)();
+TnFabricaSefip SetFabricaSefip(TnFabricaSefip fabrica);
+std::unique_ptr<TmoxOSefip> NovoGeradorSefip();
+
 class TmoxOSefip {
  public:
   TmoxOSefip();
@@ -68,7 +75,7 @@ class TmoxOSefip {
   TmoxOSefip& operator=(const TmoxOSefip&) = delete;
 
   // One SEFIP run with the screen's 35 arguments.
-  void GenSefip(std::string_view _AEmpresas, std::string_view _AEstabs, int _ACodigoOutEmp,
+  virtual void GenSefip(std::string_view _AEmpresas, std::string_view _AEstabs, int _ACodigoOutEmp,
                 std::string_view _AFuncs, std::string_view _ATercs, std::string_view _APastaArq, int _AVersaoValid,
                 int _ACodigoBanco, int _ANumeroAgencia, int _ATipoArq, int _ACodigoImposto, int _AVariacaoImposto,
                 int _ATipoRecolGPS, bool _AGFipDecl, pl::TDateTime _ADataVctoGFip, pl::TDateTime _ADataRecolGFip,

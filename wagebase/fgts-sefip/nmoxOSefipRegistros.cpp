@@ -16,6 +16,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Progresso.h"
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
+#include "platform/screens/BaixasAutomaticas.h"
 #include "wagebase/fgts-sefip/nmoxOSefipLinha.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/shared-rules/TributosTerceiro.h"
@@ -374,8 +375,10 @@ bool TmoxOSefip::RegistroTipo10() {
   FLinhaTipo10 = ALinha;
   // 4.
   if (!Report) GravarLinha("10", quem);
-  // 5. Substituto: the automatic write-off controller is not built.
-  if (FControleBaixasAutomaticas) NaoDisponivel("TControleBaixasAutomaticas.AddFiltroBaixa");
+  // 5.
+  if (FControleBaixasAutomaticas)
+    FControleBaixasAutomaticas->AddFiltroBaixa(
+        {"", ACodigoEmpresa, ACodigoEstab, ACodigoImposto, AVariacaoImposto, DataInicial, DataFinal});
   return true;
 }
 

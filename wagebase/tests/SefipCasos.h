@@ -9,6 +9,7 @@
 #include <map>
 #include <span>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/db/PermissaoFetchAll.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/files/FileUtils.h"
+#include "platform/screens/BaixasAutomaticas.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
@@ -930,6 +932,7 @@ class TSefipEmpresas : public TmoxOSefip {
   using TmoxOSefip::VerificarEmpresaEhMEI;
   using TmoxOSefip::RegistroTipo10;
   const std::string& Linha() const { return ALinha; }
+  void Controle(pl::TControleBaixasAutomaticas* c) { FControleBaixasAutomaticas = c; }
   void PorteDeOutraEmpresa(int outEmp) {
     ABuscarPorteEmp = 2;
     ACodigoOutEmp = outEmp;
@@ -1068,6 +1071,30 @@ class SefipRegistro10 : public SefipEmpresas {
     return l.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
   }
 };
+
+TEST_P(SefipRegistro10, EachRecordRegistersItsWriteOffFilter) {
+  TSefipEmpresas s;
+  s.Definir(90, 115);
+  pl::TControleBaixasAutomaticas controle;
+  s.Controle(&controle);
+  const auto r = Registros(s);
+  ASSERT_EQ(controle.Filtros().size(), r.size());
+  std::set<std::string> chaves;
+  for (const pl::TFiltroBaixaAutomatica& f : controle.Filtros()) {
+    chaves.insert(std::to_string(f.CodigoEmpresa) + "." + std::to_string(f.CodigoEstab));
+    EXPECT_EQ(f.Texto, "");
+    EXPECT_EQ(f.CodigoImposto, 115);
+    EXPECT_EQ(f.DataInicial, EncodeDate(2024, 3, 1));
+    EXPECT_EQ(f.DataFinal, EncodeDate(2024, 3, 31));
+  }
+  std::set<std::string> esperadas;
+  for (const auto& [k, l] : r) esperadas.insert(k);
+  EXPECT_EQ(chaves, esperadas);
+  pl::TnListaMensagem arvore;
+  controle.ExecutarBaixas(&arvore);
+  EXPECT_TRUE(controle.Filtros().empty());
+  EXPECT_EQ(arvore.Filhos(0).size(), r.size());
+}
 
 TEST_P(SefipRegistro10, CamposNasPosicoes) {
   TSefipEmpresas s;

@@ -519,7 +519,7 @@ void TnMoxDPGerarDebitoGPS::RegistrarBaixaAutomatica(int codigoEmpresa, int codi
                                                      int variacaoImposto, TDateTime vencimento,
                                                      TDateTime inicio, TDateTime fim) {
   AddFiltroOcorrenciaVask(TFiltroBaixaAutomatica{"", codigoEmpresa, codigoEstab, codigoImposto,
-                                                 variacaoImposto, vencimento, inicio, fim},
+                                                 variacaoImposto, inicio, fim, vencimento},
                           "");
 }
 

@@ -38,7 +38,9 @@ class TEscritor {
                                                          : c.Competencia;
   }
 
-  void A(TnArquivoDeclaracao& f) {
+  // Record A counts what the file holds: `estabs` establishments and
+  // `movimentos` movement records.
+  void A(TnArquivoDeclaracao& f, std::int64_t estabs, std::int64_t movimentos) {
     if (EncurtarFone(c_.Telefone) && msg_ && !avisouA_) msg_(1, kFoneAutorizado);
     avisouA_ = true;
     f.SetContexto("registro do autorizado");
@@ -58,9 +60,8 @@ class TEscritor {
         .Num("DDD", c_.DDD)
         .Num("Telefone", c_.Telefone)
         .Num("Ramal", c_.Ramal)
-        .Num("Total de estabelecimentos", c_.TotalEstabelecimentos)
-        .Num("Total de movimentações",
-             p_.TipoCaged == 3 ? 2 * static_cast<std::int64_t>(c_.TotalMovimentacoes) : c_.TotalMovimentacoes);
+        .Num("Total de estabelecimentos", estabs)
+        .Num("Total de movimentações", p_.TipoCaged == 3 ? 2 * movimentos : movimentos);
     f.Gravar(l);
   }
 
@@ -188,12 +189,17 @@ std::vector<std::string> GravarArquivoCaged(TCaged& caged, const TnCagedParametr
   TEscritor escritor(caged, p, mensagem);
   std::vector<std::string> feitos;
   if (!p.UmArquivoPorEstabelecimento) {
-    TnArquivoDeclaracao f(NomeArquivoCaged(p, false, {}));
-    escritor.A(f);
+    std::vector<TRegB*> escolhidos;
+    std::int64_t movimentos = 0;
     for (int i = 0; i < caged.RegBCount(); ++i) {
       TRegB& b = caged.GetRegB(i);
-      if (!incluir || incluir(b)) escritor.B(f, b);
+      if (incluir && !incluir(b)) continue;
+      escolhidos.push_back(&b);
+      movimentos += b.RegCCount();
     }
+    TnArquivoDeclaracao f(NomeArquivoCaged(p, false, {}));
+    escritor.A(f, static_cast<std::int64_t>(escolhidos.size()), movimentos);
+    for (TRegB* b : escolhidos) escritor.B(f, *b);
     escritor.Z(f);
     f.Concluir();
     feitos.push_back(f.Caminho());
@@ -206,7 +212,7 @@ std::vector<std::string> GravarArquivoCaged(TCaged& caged, const TnCagedParametr
     if (incluir && !incluir(b)) continue;
     auto f = std::make_unique<TnArquivoDeclaracao>(
         NomeArquivoCaged(p, true, ComDigitos(b.NumeroIdentificador, 14)));
-    escritor.A(*f);
+    escritor.A(*f, 1, b.RegCCount());
     escritor.B(*f, b);
     escritor.Z(*f);
     arquivos.push_back(std::move(f));

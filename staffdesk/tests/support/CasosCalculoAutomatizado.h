@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +62,33 @@ class TnTelaEtapaTeste : public pl::TnDMDovodOroza {
     pl::TnDMDovodOroza::Executar();
     if (Acao()) Acao()(*this);
   }
+};
+
+// Put in place of the SEFIP screen: lists the values the SEFIP step hands
+// over and writes the step's statuses (processing for all companies,
+// concluded for those without restrictions), as the screen's run does.
+class TnSefipEtapaTeste : public pl::TnDMDovodOroza {
+ public:
+  std::span<const pl::ParamItemDef> FormParams() const override { return Form; }
+  void Executar() override {
+    pl::TnDMDovodOroza::Executar();
+    std::string r;
+    for (const pl::ParamItemDef& d : Form) r += (r.empty() ? "" : "; ") + std::string(d.Alias) + "=" + Param(d.Alias);
+    MsgTree(pl::ntMsgInformacao, "TnmoxDPSefip (substituto) recebeu: " + r);
+    pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
+    c.AtualizarStatusEtapaConfigTodasEmp(pl::tArquivoSefip, pl::tsecaProcessando, "");
+    c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tArquivoSefip, pl::tsecaConcluido);
+  }
+
+ private:
+  static constexpr pl::ParamItemDef Form[] = {
+      {.Alias = "Compet"},          {.Alias = "TipoArq1"},       {.Alias = "pCodigoImposto"},
+      {.Alias = "pVariacaoImposto"}, {.Alias = "ModalidadeArquivo"}, {.Alias = "RecolFGTS"},
+      {.Alias = "DataVctoGFIP"},    {.Alias = "DataRecolGFIP"},  {.Alias = "TipoGPS1"},
+      {.Alias = "DataRecolGPS"},    {.Alias = "CodigoGrupoProc"}, {.Alias = "Empresas"},
+      {.Alias = "pGerarProdutorRural"}, {.Alias = "Organograma"}, {.Alias = "CodigoFPAS"},
+      {.Alias = "BuscarPorteEmp"},  {.Alias = "RespArq"},        {.Alias = "PessoaContato"},
+      {.Alias = "PastaArq"},        {.Alias = "pGerarArqSeparado"}, {.Alias = "CodigoConfig"}};
 };
 
 // Put in place of the report screen: lists the values each report step
@@ -163,6 +191,10 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     pl::LimparExternalVars();
     for (const char* v : {"gCodigoEmpresa", "gCodigoEmpresaAtiva"}) pl::SetarValorExternalVar(v, "1");
     pl::SetarValorExternalVar("gCodigoPerCalculo", "2");
+    pl::TnClassInfo sefip;
+    sefip.Nome = "TnmoxDPSefip";
+    sefip.Fabrica = []() -> pl::TPersistentObj* { return new TnSefipEtapaTeste(); };
+    registros_.push_back(pl::nRegisterClass(sefip));
   }
 
   void TearDown() override {

@@ -179,16 +179,16 @@ SELECT FPC.CODIGOEMPRESA AS FPCCODIGOEMPRESA, FPC.CODIGOFUNCCONTR AS FPCCODIGOFU
    AND FPC.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR
    AND FPC.CODIGOPERCALCULO = :PCODIGOPERCALCULO
 
--- The contract of a company held by the person of a PIS (digits) and a
--- birth date, for the import of the PIS allowance file; the lowest code
--- when there are several.
+-- The contracts of a company with the PIS (digits) and birth date of their
+-- persons, for the import of the PIS allowance file, which matches its
+-- workers against them in memory; by contract code, so that the lowest
+-- code wins when a person holds several.
 -- name: Funcionario15  kind: query  dialect: any
--- params: PCODIGOEMPRESA INTEGER, PPISFUNC VARCHAR(11), PDATANASC DATE
--- columns: CODIGOFUNCCONTR
-SELECT F.CODIGOFUNCCONTR
+-- params: PCODIGOEMPRESA INTEGER
+-- columns: CODIGOFUNCCONTR, PISFUNC, DATANASC
+SELECT F.CODIGOFUNCCONTR, P.PISFUNC, P.DATANASC
   FROM FUNCCONTRATO F
   JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA
  WHERE F.CODIGOEMPRESA = :PCODIGOEMPRESA
-   AND P.PISFUNC = :PPISFUNC
-   AND P.DATANASC = :PDATANASC
+   AND P.PISFUNC IS NOT NULL
  ORDER BY F.CODIGOFUNCCONTR

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <unordered_map>
 
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
@@ -150,6 +154,7 @@ void TnmoxDPImportSXPIS::DoProcess() {
   FNaoImportFunc.clear();
   FErrosDesconhecidos.clear();
   FcImportados = FcKeyViolation = FcNaoImportInscr = FcNaoImportFunc = FcErrosDesconhecidos = 0;
+  FPendentes.clear();
   struct Liberar {
     std::unique_ptr<pl::TnClientDataSet>& ds;
     ~Liberar() { ds.reset(); }
@@ -219,7 +224,21 @@ void TnmoxDPImportSXPIS::Importar() {
   // The rows go in the run's transaction, each under a save point so that
   // a refused row neither undoes the others nor stops the run.
   pl::TTransacao transacao;
-  std::unique_ptr<pl::TnClientDataSet> funcionario;
+  // The contracts of each company, by PIS and birth date, read once.
+  std::map<int, std::unordered_map<std::string, int>> porEmpresa;
+  auto ContratosDaEmpresa = [&](int codigo) -> std::unordered_map<std::string, int>& {
+    auto it = porEmpresa.find(codigo);
+    if (it != porEmpresa.end()) return it->second;
+    auto& m = porEmpresa[codigo];
+    auto ds = pl::ExecutarSQL("Funcionario15", pl::Variant(codigo));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      if (ds->FieldByName("DATANASC")->IsNull()) continue;
+      const std::string chave = SoDigitos(ds->FieldByName("PISFUNC")->AsString()) + "|" +
+                                pl::IntToStr(static_cast<std::int64_t>(ds->FieldByName("DATANASC")->AsDateTime()));
+      m.emplace(chave, ds->FieldByName("CODIGOFUNCCONTR")->AsInteger());
+    }
+    return m;
+  };
   bool encontrado = false;
   int empresa = 0, contrato = 0, perCalculo = 0;
   std::string nome;
@@ -268,11 +287,9 @@ void TnmoxDPImportSXPIS::Importar() {
     empresa = curPerCalc->FieldByName("CODIGOEMPRESA")->AsInteger();
     perCalculo = curPerCalc->FieldByName("CODIGOPERCALCULO")->AsInteger();
     nome = Nome(l.Texto);
-    const pl::Variant valores =
-        pl::VarArrayOf({empresa, pisDigitos, pl::Variant::FromDate(l.Nascimento)});
-    if (!funcionario) funcionario = pl::ExecutarSQL("Funcionario15", valores);
-    else pl::RefreshSQL(*funcionario, valores);
-    if (funcionario->Eof()) {
+    auto& contratos = ContratosDaEmpresa(empresa);
+    const auto achado = contratos.find(pisDigitos + "|" + pl::IntToStr(static_cast<std::int64_t>(l.Nascimento)));
+    if (achado == contratos.end()) {
       FNaoImportFunc += pl::Preencher("0", pl::IntToStr(empresa), 4) + " " + pl::Space(6) +
                         pl::DateToStr(l.Nascimento) + " " + pl::Space(5) + pisExibicao + " " + pl::Space(5) +
                         pl::Space(6) + " - " + pl::Preencher(" ", nome, 40) + kFimLinha;
@@ -280,46 +297,90 @@ void TnmoxDPImportSXPIS::Importar() {
       continue;
     }
     encontrado = true;
-    contrato = funcionario->FieldByName("CODIGOFUNCCONTR")->AsInteger();
+    contrato = achado->second;
     (rend ? totalRend : total) += l.Valor;
   }
   gravarTotais();
+  GravarPendentes();
   transacao.Commit();
 }
 
 void TnmoxDPImportSXPIS::GravarLinha(int empresa, int contrato, int evento, int perCalculo, double valor,
                                      const std::string& nome) {
-  const std::string texto = pl::Preencher("0", pl::IntToStr(empresa), 4) + " " + pl::Space(6) +
-                            pl::Preencher(" ", pl::IntToStr(contrato), 6) + " - " + pl::Preencher(" ", nome, 40);
-  pl::TParams p;
-  p.Add("CODIGOEMPRESA", pl::ftInteger).SetValue(empresa);
-  p.Add("CODIGOPERCALCULO", pl::ftInteger).SetValue(perCalculo);
-  p.Add("CODIGOFUNCCONTR", pl::ftInteger).SetValue(contrato);
-  p.Add("CODIGOEVENTO", pl::ftInteger).SetValue(evento);
-  p.Add("SEQ", pl::ftInteger).SetValue(1);
-  p.Add("REFEREVENTO", pl::ftFloat).SetValue(0.0);
-  p.Add("VALOREVENTO", pl::ftFloat).SetValue(valor);
-  p.Add("ORIGEMDADO", pl::ftInteger).SetValue(3);
-  p.Add("CODIGOOUTEMP", pl::ftInteger).SetValue(pl::Variant::Null());
-  p.Add("CODIGOCENTROCUSTO", pl::ftFloat).SetValue(pl::Variant::Null());
-  p.Add("CODIGOPROFTIPOAULA", pl::ftInteger).SetValue(pl::Variant::Null());
-  p.Add("BUSCARULTVALORCALC", pl::ftString).SetValue(std::string("0"));
-  pl::TSavePoint ponto;
-  try {
-    pl::ExecutarSQLDireto("EventoVariavelIns", p);
-    ponto.Liberar();
-    FImportados += texto + kFimLinha;
-    ++FcImportados;
-  } catch (const std::exception& e) {
-    ponto.Desfazer();
-    if (pl::ErroBanco(e) == pl::neKeyViolation || pl::ErroBanco(e) == pl::neIndexUnico) {
-      FKeyViolation += texto + kFimLinha;
+  FPendentes.push_back({empresa, contrato, evento, perCalculo, valor,
+                        pl::Preencher("0", pl::IntToStr(empresa), 4) + " " + pl::Space(6) +
+                            pl::Preencher(" ", pl::IntToStr(contrato), 6) + " - " + pl::Preencher(" ", nome, 40)});
+}
+
+void TnmoxDPImportSXPIS::GravarPendentes() {
+  auto valores = [](const Pendente& r) {
+    return std::vector<pl::Variant>{r.Empresa, r.PerCalculo, r.Contrato, r.Evento, 1, 0.0, r.Valor, 3,
+                                    pl::Variant::Null(), pl::Variant::Null(), pl::Variant::Null(),
+                                    std::string("0")};
+  };
+  // The rows that already exist are told apart first, with one query per
+  // company and period; the others go as one batch.
+  std::map<std::pair<int, int>, std::set<std::pair<int, int>>> existentes;
+  std::vector<const Pendente*> novos;
+  for (const Pendente& r : FPendentes) {
+    auto chave = std::make_pair(r.Empresa, r.PerCalculo);
+    auto it = existentes.find(chave);
+    if (it == existentes.end()) {
+      it = existentes.emplace(chave, std::set<std::pair<int, int>>{}).first;
+      auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOEVENTO FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = "
+                                ":CODIGOEMPRESA AND CODIGOPERCALCULO = :CODIGOPERCALCULO AND SEQ = 1",
+                                pl::VarArrayOf({r.Empresa, r.PerCalculo}));
+      for (ds->First(); !ds->Eof(); ds->Next())
+        it->second.emplace(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger());
+    }
+    if (it->second.count({r.Contrato, r.Evento})) {
+      FKeyViolation += r.Texto + kFimLinha;
       ++FcKeyViolation;
     } else {
-      FErrosDesconhecidos += texto + " " + e.what() + kFimLinha;
-      ++FcErrosDesconhecidos;
+      novos.push_back(&r);
     }
   }
+  std::vector<std::vector<pl::Variant>> lote;
+  for (const Pendente* r : novos) lote.push_back(valores(*r));
+  if (!lote.empty()) {
+    pl::TSavePoint ponto;
+    try {
+      pl::ExecutarSQLLote("EventoVariavelIns", lote);
+      ponto.Liberar();
+      for (const Pendente* r : novos) {
+        FImportados += r->Texto + kFimLinha;
+        ++FcImportados;
+      }
+      lote.clear();
+    } catch (const std::exception&) {
+      ponto.Desfazer();
+    }
+  }
+  if (lote.empty()) {
+    FPendentes.clear();
+    return;
+  }
+  // A row of the batch was refused: each row on its own, under its save
+  // point, so that every refusal is listed and the others are written.
+  for (const Pendente* r : novos) {
+    pl::TSavePoint ponto;
+    try {
+      pl::ExecutarSQLLote("EventoVariavelIns", std::vector<std::vector<pl::Variant>>{valores(*r)});
+      ponto.Liberar();
+      FImportados += r->Texto + kFimLinha;
+      ++FcImportados;
+    } catch (const std::exception& e) {
+      ponto.Desfazer();
+      if (pl::ErroBanco(e) == pl::neKeyViolation || pl::ErroBanco(e) == pl::neIndexUnico) {
+        FKeyViolation += r->Texto + kFimLinha;
+        ++FcKeyViolation;
+      } else {
+        FErrosDesconhecidos += r->Texto + " " + e.what() + kFimLinha;
+        ++FcErrosDesconhecidos;
+      }
+    }
+  }
+  FPendentes.clear();
 }
 
 void TnmoxDPImportSXPIS::Resumo() {

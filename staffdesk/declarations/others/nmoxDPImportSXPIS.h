@@ -42,7 +42,15 @@ class TnmoxDPImportSXPIS : public TnDMDeclaracao {
 
  private:
   struct Linha;
+  // A variable event to write, and its line in the summary.
+  struct Pendente {
+    int Empresa, Contrato, Evento, PerCalculo;
+    double Valor;
+    std::string Texto;
+  };
   void GravarLinha(int empresa, int contrato, int evento, int perCalculo, double valor, const std::string& nome);
+  void GravarPendentes();
+  std::vector<Pendente> FPendentes;
 
   std::unique_ptr<std::vector<std::string>> FStr;
   std::unique_ptr<pl::TnClientDataSet> curPerCalc;

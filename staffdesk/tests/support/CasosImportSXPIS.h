@@ -179,6 +179,19 @@ using V = std::vector<std::string>;
     EXPECT_NE(arvore.find("Importados Total: 1\n"), std::string::npos) << arvore;                             \
     EXPECT_EQ(arvore.find("motivos desconhecidos"), std::string::npos) << arvore;                              \
     EXPECT_EQ(Eventos(), (teste_sxpis::V{"1/15 500 25.00 o3 p7", "1/16 500 10.00 o3 p7"}));                                 \
+    /* one worker under two establishments: the second row of his contract is refused by the */                \
+    /* table's key, and the rows after it are still written */                                                 \
+    pl::ExecutarSQLDireto("DELETE FROM EVENTOVARIAVEL");                                                       \
+    Arquivo({Ana("0000002500"), Linha("123456789012", '2', "12345678901", "ANA", "15011990", ' ', "0000000700"), \
+             Bruno("0000001000")});                                                                            \
+    r = Importar();                                                                                            \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                        \
+    const std::string arvore2 = r.Arvore.ParaTexto();                                                          \
+    EXPECT_NE(arvore2.find("Importados Total: 2\n"), std::string::npos) << arvore2;                            \
+    EXPECT_NE(arvore2.find("Não Importados por já existirem. Total: 1\n"), std::string::npos) << arvore2;      \
+    EXPECT_EQ(arvore2.find("motivos desconhecidos"), std::string::npos) << arvore2;                            \
+    ASSERT_EQ(Eventos().size(), 2u);                                                                           \
+    EXPECT_EQ(Eventos()[1], "1/16 500 10.00 o3 p7");                                                           \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, SxpisWorkersNotMatchedAreListedOnce) {                                                       \

@@ -178,3 +178,17 @@ SELECT FPC.CODIGOEMPRESA AS FPCCODIGOEMPRESA, FPC.CODIGOFUNCCONTR AS FPCCODIGOFU
  WHERE FPC.CODIGOEMPRESA = :PCODIGOEMPRESA
    AND FPC.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR
    AND FPC.CODIGOPERCALCULO = :PCODIGOPERCALCULO
+
+-- The contracts of a company with the PIS (digits) and birth date of their
+-- persons, for the import of the PIS allowance file, which matches its
+-- workers against them in memory; by contract code, so that the lowest
+-- code wins when a person holds several.
+-- name: Funcionario15  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER
+-- columns: CODIGOFUNCCONTR, PISFUNC, DATANASC
+SELECT F.CODIGOFUNCCONTR, P.PISFUNC, P.DATANASC
+  FROM FUNCCONTRATO F
+  JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA
+ WHERE F.CODIGOEMPRESA = :PCODIGOEMPRESA
+   AND P.PISFUNC IS NOT NULL
+ ORDER BY F.CODIGOFUNCCONTR

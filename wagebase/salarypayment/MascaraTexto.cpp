@@ -12,6 +12,7 @@ using namespace pl;
 
 const char* const kMascaraValorHolerite = "TR(6,2);AR;ED;FSM,JD;MP(9999Z,ZZ)";
 const char* const kMascaraAulasHolerite = "TR(11,2);AR;ED;FSM,JD;MP(99.999.999.99Z,ZZ)";
+const char* const kMascaraPIS = "TI(11);AR;EL;FFE;MP(ZZZ.ZZZZZ.ZZ.Z)";
 
 namespace {
 
@@ -35,6 +36,17 @@ std::string nFormatStr(std::string_view mascara, double valor) {
   }
   if (SameText(mascara, "HH:NN")) return FormatarTipoData(ntdMinutoParaHoras, valor);
   throw Exception("nFormatStr: máscara \"" + std::string(mascara) + "\" não disponível ainda");
+}
+
+std::string nFormatStr(std::string_view mascara, std::string_view texto) {
+  if (!SameText(mascara, kMascaraPIS))
+    throw Exception("nFormatStr: máscara \"" + std::string(mascara) + "\" não disponível ainda");
+  std::string d;
+  for (char c : texto)
+    if (c >= '0' && c <= '9') d += c;
+  if (d.size() > 11) d = d.substr(d.size() - 11);
+  d.insert(0, 11 - d.size(), '0');
+  return d.substr(0, 3) + "." + d.substr(3, 5) + "." + d.substr(8, 2) + "." + d.substr(10, 1);
 }
 
 std::string GetReferEvent(int, int, double referEvento, std::string_view, std::string_view referencia,

@@ -18,6 +18,12 @@ extern const char* const kMascaraValorHolerite;  // "TR(6,2);AR;ED;FSM,JD;MP(999
 extern const char* const kMascaraAulasHolerite;  // "TR(11,2);AR;ED;FSM,JD;MP(99.999.999.99Z,ZZ)"
 
 std::string nFormatStr(std::string_view mascara, double valor);
+// A text by a mask; the one known is the PIS for display,
+//   "TI(11);AR;EL;FFE;MP(ZZZ.ZZZZZ.ZZ.Z)": its digits zero-filled on the left
+//       to eleven: "12345678901" -> "123.45678.90.1", "1234" -> "000.00001.23.4".
+// Any other mask raises.
+extern const char* const kMascaraPIS;  // "TI(11);AR;EL;FFE;MP(ZZZ.ZZZZZ.ZZ.Z)"
+std::string nFormatStr(std::string_view mascara, std::string_view texto);
 
 // Reference text of an event on a payslip, by its reference kind
 // (`referencia`, REFEREVENTO of EVENTO, as decimal text):

@@ -52,4 +52,19 @@ TEST(MascaraTexto, ReferenciaPeloTipoDoEvento) {
         << c.referencia << " " << c.quantidade << " " << c.horaCent << " " << c.arred;
 }
 
+TEST(MascaraTexto, PISParaExibicao) {
+  struct Caso {
+    const char* texto;
+    const char* exibido;
+  } casos[] = {
+      {"12345678901", "123.45678.90.1"},     // eleven digits
+      {"1234", "000.00001.23.4"},            // zero-filled on the left
+      {"123.45678.90-1", "123.45678.90.1"},  // only the digits count
+      {"", "000.00000.00.0"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(nFormatStr(kMascaraPIS, std::string_view(c.texto)), c.exibido) << c.texto;
+  EXPECT_EQ(nFormatStr("ti(11);ar;el;ffe;mp(zzz.zzzzz.zz.z)", std::string_view("1")), "000.00000.00.1");
+  EXPECT_THROW(nFormatStr("TI(14)", std::string_view("1")), std::exception);
+}
+
 }  // namespace

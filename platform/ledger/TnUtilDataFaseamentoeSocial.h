@@ -5,14 +5,9 @@
 #include <string>
 
 #include "platform/core/Variant.h"
+#include "platform/ledger/eSocialEnums.h"
 
 namespace pl {
-
-// Phasing groups, by their stored number, and their display names.
-struct TneSocialFaseamentoEnum {
-  // "Grupo 1" ... "Grupo 8"; "Grupo N" for any other number.
-  static std::string GetName(int faseamento);
-};
 
 class TnUtilDataFaseamentoeSocial {
  public:

@@ -20,6 +20,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
+#include "platform/core/Config.h"
+#include "platform/core/PluginLoader.h"
 #include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
@@ -28,6 +30,8 @@
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/ledger/eSocialXmlPeriodicos.h"
+#include "platform/screens/Execucao.h"
+#include "platform/ui/Dialogos.h"
 #include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
 
 namespace {
@@ -41,6 +45,8 @@ struct TTempos {
   int transacoes = 0;
 };
 std::map<TTipoCon, TTempos> tempos;
+// The periodic events screen's run of S-1200, S-1210 and S-1299.
+std::map<TTipoCon, TTempos> temposTela;
 
 Variant D(int a, int m, int d) { return Variant::FromDate(EncodeDate(a, m, d)); }
 std::string Cpf(int c) { return std::to_string(10000000000LL + c); }
@@ -95,7 +101,8 @@ void Preencher(TnDMConexao& con) {
 
 void Limpar(TnDMConexao& con) {
   con.StartTransaction(1);
-  for (const char* t : {"ESOCIALXML", "ESOCIALDADOSS1200", "ESOCIALDADOSS1210", "ESOCIALTRANSACAO"})
+  for (const char* t : {"ESOCIALXML", "ESOCIALDADOSS1200", "ESOCIALDADOSS1210", "ESOCIALDADOSS1299",
+                        "ESOCIALTRANSACAO"})
     ExecutarSQLDireto(std::string("DELETE FROM ") + t);
   ExecutarSQLDireto("UPDATE FUNCPERCALCULO SET GEROUTRANSACAOESOCIAL1200 = 0, GEROUTRANSACAOESOCIAL1210 = 0");
   con.Commit(1);
@@ -208,8 +215,48 @@ void Periodicos(benchmark::State& state, TTipoCon tipo) {
   FecharConexao();
 }
 
+// The screen as the host runs it (the closing question answered "Sim"),
+// against the same yardstick (the one closing row left out of it).
+void Tela(benchmark::State& state, TTipoCon tipo) {
+  auto banco = TBancoTeste::Novo(tipo);
+  if (!banco) {
+    state.SkipWithError("FOLHA_PG não definido");
+    return;
+  }
+  TnDMConexao& con = banco->Abrir();
+  TnModulo modulo = CarregarPlugin(JuntoAoPrograma(STAFFDESK_PLUGIN));
+  TnRespostasDialogo::Instancia().SetPadrao(TnRespostaPadrao::Sim);
+  SetDataHoraFixa(EncodeDate(2025, 8, 10) + 0.5);
+  eSocialMox().AtualizarEmpresas();
+  Preencher(con);
+  for (auto _ : state) {
+    Limpar(con);
+    TnPedidoExecucao p;
+    p.Tela = "TnMoxDPeSocialGerarEventosIniciaisPeriodicos";
+    p.ConferirSelecao = false;
+    p.Valores = {{"pCodigoEmpresa", "1"}, {"pCompet", "07/2025"}, {"pEventoInicialPeriodico", "12001;1210;12991"}};
+    const auto t0 = std::chrono::steady_clock::now();
+    const TnResultadoExecucao r = ExecutarTela(p);
+    const auto t1 = std::chrono::steady_clock::now();
+    if (r.Codigo != csConcluido) state.SkipWithError(r.Mensagem.c_str());
+    temposTela[tipo].gerador = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    temposTela[tipo].transacoes = ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO")->Fields(0)->AsInteger();
+    Limpar(con);
+    const auto t2 = std::chrono::steady_clock::now();
+    Regua(con);
+    const auto t3 = std::chrono::steady_clock::now();
+    temposTela[tipo].regua = std::chrono::duration<double, std::milli>(t3 - t2).count();
+  }
+  SetDataHoraFixa(0);
+  TnRespostasDialogo::Instancia().Limpar();
+  FecharConexao();
+  if (modulo) DescarregarPlugin(modulo);
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(Tela, Firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Tela, PostgreSQL, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Periodicos, Firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Periodicos, PostgreSQL, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -219,6 +266,10 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   for (const auto& [tipo, t] : tempos)
     std::printf("%s: %d contratos, %d transações, gerador %.0f ms, régua %.0f ms, razão %.2f\n",
+                tipo == TTipoCon::FireBird ? "Firebird" : "PostgreSQL", kContratos, t.transacoes, t.gerador, t.regua,
+                t.regua > 0 ? t.gerador / t.regua : 0.0);
+  for (const auto& [tipo, t] : temposTela)
+    std::printf("%s: tela, %d contratos, %d transações, tela %.0f ms, régua %.0f ms, razão %.2f\n",
                 tipo == TTipoCon::FireBird ? "Firebird" : "PostgreSQL", kContratos, t.transacoes, t.gerador, t.regua,
                 t.regua > 0 ? t.gerador / t.regua : 0.0);
   return 0;

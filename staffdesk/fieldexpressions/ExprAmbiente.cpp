@@ -3,6 +3,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/SelecaoMultipla.h"
 #include "platform/db/SqlFiltros.h"
 #include "staffdesk/fieldexpressions/Argumentos.h"
 #include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
@@ -13,13 +14,6 @@ using namespace fe;
 using pl::Variant;
 
 namespace {
-
-// Substituto: the platform's test of a selection naming several codes: more
-// than one item, or a range.
-bool EhMultFiltroInformado(std::string_view selecao) {
-  const auto itens = pl::StrToInclusionExV(selecao);
-  return itens.size() > 1 || (itens.size() == 1 && itens[0].faixa);
-}
 
 // Substituto: the payroll platform's generic field look-up, (table, column,
 // condition): the column of the first row meeting the condition, the empty
@@ -54,7 +48,7 @@ Variant TnMoxFieldExpressions::EHIMPORTACAO(const pl::TListaParametros&) {
 }
 
 Variant TnMoxFieldExpressions::EHMULTFILTROINFORMADOEX(const pl::TListaParametros& p) {
-  return Variant(EhMultFiltroInformado(Arg(p, 1)));
+  return Variant(pl::EhMultFiltroInformado(Arg(p, 1)));
 }
 
 Variant TnMoxFieldExpressions::PEGAREXTERNOGORGANOGRAMA(const pl::TListaParametros&) {

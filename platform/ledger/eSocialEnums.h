@@ -129,8 +129,6 @@ struct TneSocialFaseamentoEnum : TnEnumTipo<TneSocialFaseamento, TneSocialFaseam
   static std::vector<TneSocialFaseamento> DosGrupos(std::initializer_list<int> grupos);
   // The stored codes of the members of the given groups as an SQL list: "(1, 2, 5)".
   static std::string ListaSQL(std::initializer_list<int> grupos);
-  // "Grupo N" of a stored number, as the phasing notices name it.
-  static std::string GetName(int faseamento);
 };
 
 }  // namespace pl

@@ -99,6 +99,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::DataModuleCreate() {
   cdsCompDet = std::make_unique<TnClientDataSet>("cdsCompDet");
   cdsCompRealizada = std::make_unique<TnClientDataSet>("cdsCompRealizada");
   cdsCompCruzada = std::make_unique<TnClientDataSet>("cdsCompCruzada");
+  CriarCamposTotalGPSEmpresa(*cdsTotal);
 
   // The caches start from nothing: values of an earlier run must not leak.
   auto* org = TnDadosOrganogramaSingleton::GetInstance();
@@ -283,12 +284,6 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarTipoGPS(int ATipoGPS) {
 
 std::string TnMoxDPGerarDebitoGPSEmpresa::GetChaveOrigemCtr() { return PegarChaveOrigemGPS(0); }
 
-void TnMoxDPGerarDebitoGPSEmpresa::GerarDebito() {
-  TnMoxDPGerarDebitoGPS::GerarDebito();
-  // No totals, no debits; turning totals into debits comes with the totalling.
-  if (cdsTotal->Active() && !cdsTotal->IsEmpty()) NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.GerarDebito");
-}
-
 void TnMoxDPGerarDebitoGPSEmpresa::ExcluirDebito() {
   TnMoxDPGerarDebitoGPS::ExcluirDebito();
   NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ExcluirDebito");
@@ -299,8 +294,12 @@ void TnMoxDPGerarDebitoGPSEmpresa::PrepararSQLDebito() { TnMoxDPGerarDebitoGPS::
 void TnMoxDPGerarDebitoGPSEmpresa::GravarOutros() {
   TnMoxDPGerarDebitoGPS::GravarOutros();
   // The compensations of overpayments must not be dropped unrecorded.
-  if (cdsCompensacao->Active() && !cdsCompensacao->IsEmpty())
+  if ((cdsCompensacao->Active() && !cdsCompensacao->IsEmpty()) ||
+      (cdsCompCruzada->Active() && !cdsCompCruzada->IsEmpty()) ||
+      (cdsCompDet->Active() && !cdsCompDet->IsEmpty()) ||
+      (cdsCompRealizada->Active() && !cdsCompRealizada->IsEmpty()))
     NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.GravarOutros");
+  GravarChaveImpostoCalculo();
 }
 
 void TnMoxDPGerarDebitoGPSEmpresa::ValidarPerido(int, int, TDateTime) {

@@ -42,6 +42,14 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   // Puts the complementary tax into the GPS data of a labour-claim run.
   void AlterarImpostoReclamatoria();
 
+  // The current cdsTotal row holds an amount worth posting.
+  bool ValidarPodeGravar() const;
+  // The other-entities part may offset the retention from the period on.
+  bool UtilizarValorTerceiroParaCompensar();
+  // The other-entities part of the current total that may offset the
+  // retention, less the philanthropic exemption.
+  double BuscarValorTerceiroParaCompensar();
+
   bool GetGPSindiv() const { return FGPSindiv; }
   bool GetCompensacaoGPS() const { return FCompensacaoGPS; }
   bool GetCompProdRural() const { return FCompProdRural; }
@@ -61,6 +69,26 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   std::string GetChaveOrigemCtr() override;
   void GerarDebito() override;
   void ExcluirDebito() override;
+  void LimparCreditoIndev() override;
+  double PegarValorIndevido(int ACodigoEmpresa, int ACodigoEstab, int ACodigoFuncContr, int ACodigoTerc,
+                            int ACodigoImposto, int AVariacaoImposto, pl::TDateTime ADataInicial) override;
+  void AtualizarCreditoIndev() override;
+  void AtualizarChaveDebitoGPS(int ACodigoImposto, int AVariacaoImposto) override;
+
+  // Totalling: the value due of the current total, the tax code of its
+  // debit, the merge of the totals by organogram (GPS split 3), the debits
+  // kept for accumulation.
+  double ValorTotalDevido();
+  void EscolherImposto(double AValorSegurado, double AValorEmpresa, double AValorDeducao,
+                       double ARetencaoUtilizada, double AValorCompensacao, double AValorTerceiro,
+                       double ATotalDevido, int& ACodigoImposto, int& AVariacaoImposto);
+  void ConsolidarTotais();
+  void AbrirDebitoAcum();
+  // Records an excess of retention as a compensation.
+  virtual void InserirCompensacao(double AValor, double ARetencaoUtilizada);
+  // The stamp of the debit keys on the payroll tax rows.
+  void GravarChaveImpostoCalculo();
+  std::unique_ptr<pl::TnClientDataSet> curDebitoAcum;
 
   // The loading and processing of one GPS type (payroll, payments with
   // retention, receipts with retention).
@@ -83,6 +111,9 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   int FCodigoTipoCalc = 0;
   pl::TDateTime FCompet = 0;
 };
+
+// Declares the fields of the company run's totals.
+void CriarCamposTotalGPSEmpresa(pl::TnClientDataSet& t);
 
 // True when a calculation type and complementary-document type make a
 // complementary or collective-agreement grouping period.

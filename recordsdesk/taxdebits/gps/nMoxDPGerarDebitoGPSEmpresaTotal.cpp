@@ -341,7 +341,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::GravarChaveImpostoCalculo() {
     if (outEmp > 0) sql += " and CodigoOutEmp = " + InteiroParaSQL(outEmp);
     const std::string classif = d.FieldByName("ClassifOrgan")->AsString();
     if (!Trim(classif).empty()) sql += " and ClassifOrgan = " + ValorParaSQL(Variant(classif));
-    ExecutarSQLDireto(sql, VarArrayOf({Int(d, "ChaveDebitoGPS"), Int(d, "CodigoEmpresa"), Int(d, "CodigoEstab"),
+    // The payroll row keeps the key as text.
+    ExecutarSQLDireto(sql, VarArrayOf({std::to_string(Int(d, "ChaveDebitoGPS")), Int(d, "CodigoEmpresa"), Int(d, "CodigoEstab"),
                                        FCodigoPerCalculo, FCodigoEmpresa, FCodigoPerCalculo}));
   }
 }

@@ -1,0 +1,240 @@
+// The company GPS run turning hand-filled totals into debits on both
+// databases: what is posted, the accumulation of small debits and their
+// gathering key, the merge by organogram, the debit key on the payroll tax
+// rows and the undue credits carried from the previous month.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Painel.h"
+#include "recordsdesk/taxdebits/gps/nMoxDPGerarDebitoGPSEmpresa.h"
+#include "recordsdesk/taxdebits/gps/nmoxODadosCfgEstabMox.h"
+#include "wagebase/dctfweb/nMoxDadosCfgEmpresaMox.h"
+#include "wagebase/dctfweb/nMoxDadosGPS.h"
+#include "wagebase/dctfweb/nMoxDadosOrganograma.h"
+#include "wagebase/dctfweb/nMoxDadosOutraEmpresa.h"
+#include "wagebase/tests/SharedRulesBanco.h"
+
+namespace {
+
+using pl::EncodeDate;
+using pl::TDateTime;
+
+struct TTotalGPS {
+  double segurado = 0, empresa = 0, deducao = 0, terceiro = 0;
+  std::string classif;
+  int tipo = 1;
+};
+
+// The screen with the source loading replaced by hand-filled totals.
+class TTelaTotalGPS : public TnMoxDPGerarDebitoGPSEmpresa {
+ public:
+  std::vector<TTotalGPS> totais;
+  TTelaTotalGPS() { AfterConstruction(); }
+  ~TTelaTotalGPS() override { BeforeDestruction(); }
+  using TnMoxDPGerarDebitoGPSEmpresa::AntesGeracao;
+  using TnMoxDPGerarDebitoGPSEmpresa::AtualizarCreditoIndev;
+  using TnMoxDPGerarDebitoGPSEmpresa::LimparCreditoIndev;
+  using TnMoxDPGerarDebitoGPSEmpresa::PegarValorIndevido;
+  void Mes(int mes, const std::string& perCalculo = "") {
+    Item("pCodigoEmpresa").SetAsInteger(1);
+    Item("pCodigoEstab").SetAsInteger(1);
+    Item("pDataInicial").SetAsDate(EncodeDate(2025, mes, 1));
+    Item("pDataFinal").SetAsDate(pl::DateOf(pl::EndOfTheMonth(EncodeDate(2025, mes, 1))));
+    Item("pTipoGPS1").SetAsString("1");
+    Item("pCodigoPerCalculo").SetAsString(perCalculo);
+  }
+
+ protected:
+  void ProcessarTipoGPS(int tipo) override {
+    for (const auto& t : totais) {
+      if (t.tipo != tipo) continue;
+      auto& d = *cdsTotal;
+      d.Append();
+      d.FieldByName("CodigoEmpresa")->SetAsInteger(FCodigoEmpresa);
+      d.FieldByName("CodigoEstab")->SetAsInteger(FCodigoEstab);
+      d.FieldByName("DataInicial")->SetAsDateTime(FDataIni);
+      d.FieldByName("DataFinal")->SetAsDateTime(FDataFim);
+      d.FieldByName("TipoGPS")->SetAsInteger(t.tipo);
+      d.FieldByName("CodigoImposto")->SetAsInteger(2100);
+      d.FieldByName("VariacaoImposto")->SetAsInteger(71);
+      d.FieldByName("CodigoImpostoTerc")->SetAsInteger(2100);
+      d.FieldByName("VariacaoImpostoTerc")->SetAsInteger(71);
+      d.FieldByName("ClassifOrgan")->SetAsString(t.classif);
+      d.FieldByName("ValorSegurado")->SetAsFloat(t.segurado);
+      d.FieldByName("ValorEmpresa")->SetAsFloat(t.empresa);
+      d.FieldByName("ValorDeducao")->SetAsFloat(t.deducao);
+      d.FieldByName("ValorTerceiro")->SetAsFloat(t.terceiro);
+      if (ValidarPodeGravar())
+        d.Post();
+      else
+        d.Cancel();
+    }
+  }
+  void ExcluirDebito() override {}
+  void ValidarPerido(int, int, TDateTime) override {}
+  double PegarPercParteSat() override { return 2; }
+  double PegarPercAtivFederal(TDateTime) override { return 2; }
+};
+
+class TotalGPSEmpresaBanco : public teste_regras::BancoRegras {
+ protected:
+  void SetUp() override {
+    BancoRegras::SetUp();
+    if (IsSkipped()) return;
+    Inserir("IMPOSTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, PERIODOAPURACAO",
+            pl::VarArrayOf({2100, 71, "GPS", 5}));
+  }
+  void TearDown() override {
+    TnDadosOrganogramaSingleton::ReleaseInstance();
+    TnDadosCfgEmpresaMoxSingleton::ReleaseInstance();
+    TnDadosOutraEmpresaSingleton::ReleaseInstance();
+    TnDadosGPSSingleton::ReleaseInstance();
+    TnDadosCfgEstabMoxSingleton::ReleaseInstance();
+    BancoRegras::TearDown();
+  }
+  // "form value classification" of the recorded debits, by key.
+  static std::vector<std::string> Debitos() {
+    auto c = pl::ExecutarSQL(
+        "SELECT FORMADEBITO, VALORDEBITO, CLASSIFORGAN FROM DEBITOGPS WHERE CHAVEORIGEM = 'MOX-GPS(EMP)' "
+        "ORDER BY CHAVEDEBITOGPS");
+    std::vector<std::string> r;
+    for (c->First(); !c->Eof(); c->Next())
+      r.push_back(c->Fields(0)->AsString() + " " + pl::FormatFloat("0.00", c->Fields(1)->AsFloat()) +
+                  (c->Fields(2)->IsNull() ? "" : " " + c->Fields(2)->AsString()));
+    return r;
+  }
+};
+
+// Nine empty amounts are not posted; a deduction of one cent is.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSSoGravaComAlgumValor) {
+  TTelaTotalGPS t;
+  t.Mes(6);
+  t.totais = {{.segurado = 0}, {.deducao = 0.01, .classif = "X"}};
+  t.Executar();
+  EXPECT_EQ(t.cdsTotal->RecordCount(), 1);
+  EXPECT_EQ(Debitos(), (std::vector<std::string>{"1 0,00 X"}));
+}
+
+// June below the minimum is kept; July's own value plus June's reaches it:
+// July gets its form-1 debit and the form-2 debit of the sum, and both
+// form-1 debits carry the form-2 key.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSPequenosAcumulamAteOMinimo) {
+  {
+    TTelaTotalGPS t;
+    t.Mes(6);
+    t.totais = {{.segurado = 5}};
+    t.Executar();
+  }
+  EXPECT_EQ(Debitos(), (std::vector<std::string>{"1 5,00"}));
+  {
+    TTelaTotalGPS t;
+    t.Mes(7);
+    t.totais = {{.segurado = 6}};
+    t.Executar();
+  }
+  EXPECT_EQ(Debitos(), (std::vector<std::string>{"1 5,00", "1 6,00", "2 11,00"}));
+  auto chave = pl::ExecutarSQL("SELECT CHAVEDEBITOGPS FROM DEBITOGPS WHERE FORMADEBITO = 2");
+  const std::string k = chave->Fields(0)->AsString();
+  EXPECT_EQ(Contar("DEBITOGPS", "FORMADEBITO = 1 AND CHAVEACUM = '" + k + "'"), 2);
+  {
+    // A run of June again finds only its own month: still kept, not normal.
+    pl::ExecutarSQLDireto("DELETE FROM DEBITOGPS");
+    TTelaTotalGPS t;
+    t.Mes(6);
+    t.totais = {{.segurado = 4}};
+    t.Executar();
+    TTelaTotalGPS t2;
+    t2.Mes(6);
+    t2.totais = {{.segurado = 3}};
+    t2.Executar();
+  }
+  EXPECT_EQ(Debitos(), (std::vector<std::string>{"1 4,00", "1 3,00"}));
+}
+
+// GPS split 3: two classifications of one type give one debit with no
+// classification and the summed values; split 1 keeps both.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSQuebra3Consolida) {
+  for (int quebra : {3, 1}) {
+    pl::ExecutarSQLDireto("DELETE FROM DEBITOGPS");
+    pl::ExecutarSQLDireto("DELETE FROM CFGEMPRESAMOXOPCAO");
+    Inserir("CFGEMPRESAMOXOPCAO", "CODIGOEMPRESA, DATAOPCAO, PORTEEMP, QUEBRAGPS",
+            pl::VarArrayOf({1, pl::Variant::FromDate(EncodeDate(2020, 1, 1)), 1, quebra}));
+    TnDadosCfgEmpresaMoxSingleton::ReleaseInstance();
+    TTelaTotalGPS t;
+    t.Mes(6);
+    t.totais = {{.segurado = 100, .empresa = 20, .classif = "01"}, {.segurado = 50, .classif = "02"}};
+    t.Executar();
+    if (quebra == 3)
+      EXPECT_EQ(Debitos(), (std::vector<std::string>{"0 170,00"}));
+    else
+      EXPECT_EQ(Debitos(), (std::vector<std::string>{"0 120,00 01", "0 50,00 02"}));
+  }
+}
+
+// The debit key goes on the payroll tax rows of the period (and of the
+// periods it groups) with judicial process, of the debit's classification.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSChaveNasLinhasDoCalculo) {
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+          pl::VarArrayOf({1, 5, 1, pl::Variant::FromDate(EncodeDate(2025, 6, 1))}));
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, CODIGOPERCALCULOAGRUPADOR",
+          pl::VarArrayOf({1, 6, 1, pl::Variant::FromDate(EncodeDate(2025, 6, 1)), 5}));
+  const char* cols = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, CLASSIFORGAN";
+  Inserir("IMPOSTOCALCULO", cols, pl::VarArrayOf({1, 5, 1, 1, 1, "1", "01"}));
+  Inserir("IMPOSTOCALCULO", cols, pl::VarArrayOf({1, 6, 2, 1, 1, "1", "01"}));
+  Inserir("IMPOSTOCALCULO", cols, pl::VarArrayOf({1, 5, 3, 1, 1, "0", "01"}));  // without process
+  Inserir("IMPOSTOCALCULO", cols, pl::VarArrayOf({1, 5, 4, 1, 1, "1", "02"}));  // another unit
+  Inserir("IMPOSTOCALCULO", cols, pl::VarArrayOf({1, 7, 5, 1, 1, "1", "01"}));  // another period
+  TTelaTotalGPS t;
+  t.Mes(6, "5");
+  t.totais = {{.segurado = 100, .classif = "01"}};
+  t.Executar();
+  auto chave = pl::ExecutarSQL("SELECT CHAVEDEBITOGPS FROM DEBITOGPS");
+  ASSERT_FALSE(chave->IsEmpty());
+  const std::string k = chave->Fields(0)->AsString();
+  EXPECT_EQ(Contar("IMPOSTOCALCULO", "CHAVEDEBITOGPS = '" + k + "'"), 2);
+  EXPECT_EQ(Contar("IMPOSTOCALCULO", "CHAVEDEBITOGPS = '" + k + "' AND CODIGOFUNCCONTR IN (1, 2)"), 2);
+}
+
+// March's undue credits are found by April and linked to April's debit;
+// April's clean-up removes only its own open ones.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSCreditoIndevidoDoMesAnterior) {
+  const char* cols =
+      "CHAVECREDINDEVGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, CODIGOIMPOSTO, VARIACAOIMPOSTO, VALORCREDITO, "
+      "CHAVEORIGEM";
+  auto dt = [](int m) { return pl::Variant::FromDate(EncodeDate(2025, m, 1)); };
+  Inserir("CREDITOINDEVGPS", cols, pl::VarArrayOf({1, 1, 1, dt(3), 2100, 71, 7.5, "MOX-GPS(EMP)"}));
+  Inserir("CREDITOINDEVGPS", cols, pl::VarArrayOf({2, 1, 1, dt(3), 2100, 71, 2.5, "MOX-GPS(EMP)"}));
+  Inserir("CREDITOINDEVGPS", cols, pl::VarArrayOf({3, 1, 1, dt(4), 2100, 71, 1, "MOX-GPS(EMP)"}));
+  TTelaTotalGPS t;
+  t.Mes(4);
+  pl::TTransacao tr;
+  t.AntesGeracao();
+  EXPECT_DOUBLE_EQ(t.PegarValorIndevido(1, 1, 0, 0, 2100, 71, EncodeDate(2025, 4, 1)), 10);
+  EXPECT_DOUBLE_EQ(t.PegarValorIndevido(1, 1, 0, 0, 2100, 71, EncodeDate(2025, 6, 1)), 0);
+  auto& d = *t.cdsDebito;
+  d.Append();
+  d.FieldByName("ChaveDebitoGPS")->SetAsInteger(9);
+  d.FieldByName("CodigoEmpresa")->SetAsInteger(1);
+  d.FieldByName("CodigoEstab")->SetAsInteger(1);
+  d.FieldByName("DataLctoCtr")->SetAsDateTime(EncodeDate(2025, 4, 1));
+  d.FieldByName("CodigoImposto")->SetAsInteger(2100);
+  d.FieldByName("VariacaoImposto")->SetAsInteger(71);
+  d.Post();
+  t.AtualizarCreditoIndev();
+  EXPECT_EQ(Contar("CREDITOINDEVGPS", "CHAVEDEBITOGPS = 9"), 2);
+  t.LimparCreditoIndev();
+  EXPECT_EQ(Contar("CREDITOINDEVGPS"), 2);
+  EXPECT_EQ(Contar("CREDITOINDEVGPS", "DATALCTOCTR = '2025-04-01'"), 0);
+  tr.Commit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace

@@ -39,6 +39,8 @@ class TTelaTotalGPS : public TnMoxDPGerarDebitoGPSEmpresa {
   ~TTelaTotalGPS() override { BeforeDestruction(); }
   using TnMoxDPGerarDebitoGPSEmpresa::AntesGeracao;
   using TnMoxDPGerarDebitoGPSEmpresa::AtualizarCreditoIndev;
+  using TnMoxDPGerarDebitoGPSEmpresa::CarregarPagoDebito;
+  using TnMoxDPGerarDebitoGPSEmpresa::ValidarPerido;
   using TnMoxDPGerarDebitoGPSEmpresa::LimparCreditoIndev;
   using TnMoxDPGerarDebitoGPSEmpresa::PegarValorIndevido;
   void Mes(int mes, const std::string& perCalculo = "") {
@@ -77,7 +79,14 @@ class TTelaTotalGPS : public TnMoxDPGerarDebitoGPSEmpresa {
     }
   }
   void ExcluirDebito() override {}
-  void ValidarPerido(int, int, TDateTime) override {}
+  void ValidarPerido(int e, int s, TDateTime f) override {
+    if (validar) TnMoxDPGerarDebitoGPSEmpresa::ValidarPerido(e, s, f);
+  }
+
+ public:
+  bool validar = false;
+
+ protected:
   double PegarPercParteSat() override { return 2; }
   double PegarPercAtivFederal(TDateTime) override { return 2; }
 };
@@ -232,6 +241,101 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSCreditoIndevidoDoMesAnterior) {
   EXPECT_EQ(Contar("CREDITOINDEVGPS"), 2);
   EXPECT_EQ(Contar("CREDITOINDEVGPS", "DATALCTOCTR = '2025-04-01'"), 0);
   tr.Commit();
+}
+
+// A generated debit after the period refuses the run before anything is
+// read or written; type 2 debits do not block a run without type 2; a run
+// listing 10 checks only the compensations.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSPeriodoComDebitoPosterior) {
+  const char* cols = "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, DATAFINAL, TIPOGPS, CHAVEORIGEM";
+  auto dt = [](int m, int d) { return pl::Variant::FromDate(EncodeDate(2025, m, d)); };
+  Inserir("DEBITOGPS", cols, pl::VarArrayOf({50, 1, 1, dt(7, 1), dt(7, 31), 2, "MOX-GPS(EMP)"}));
+  Inserir("DEBITOGPS", cols, pl::VarArrayOf({51, 1, 1, dt(7, 1), dt(7, 31), 1, ""}));  // typed by hand
+  struct Caso {
+    std::string tipos;
+    bool recusa;
+  };
+  for (const Caso& c : {Caso{"2", true}, Caso{"", true}, Caso{"1", false}}) {
+    TTelaTotalGPS t;
+    t.Mes(6);
+    t.Item("pTipoGPS1").SetAsString(c.tipos);
+    t.validar = true;
+    t.totais = {{.segurado = 100}};
+    const auto antes = Contar("DEBITOGPS");
+    if (c.recusa) {
+      EXPECT_EQ(teste_regras::MensagemDe([&] { t.Executar(); }),
+                "Existem cálculos ou Períodos superiores a data: 30/06/2025")
+          << c.tipos;
+      EXPECT_EQ(Contar("DEBITOGPS"), antes);
+    } else {
+      t.Executar();
+      EXPECT_EQ(Contar("DEBITOGPS"), antes + 1) << c.tipos;
+    }
+  }
+  pl::ExecutarSQLDireto("UPDATE DEBITOGPS SET TIPOGPS = 1");
+  TTelaTotalGPS t;
+  t.Mes(6);
+  EXPECT_EQ(teste_regras::MensagemDe([&] { t.ValidarPerido(1, 1, EncodeDate(2025, 6, 1), EncodeDate(2025, 6, 30), "", "1"); }),
+            "Existem cálculos ou Períodos superiores a data: 30/06/2025");
+  t.ValidarPerido(1, 1, EncodeDate(2025, 6, 1), EncodeDate(2025, 6, 30), "", "10");  // compensations only
+}
+
+// A compensation used again later in the same competence refuses the
+// period with the compensation message.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSPeriodoComCompensacaoPosterior) {
+  const char* cols = "CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP, ORDEM, CODIGOESTAB, TIPOGPS";
+  const auto jun = pl::Variant::FromDate(EncodeDate(2025, 6, 1));
+  Inserir("INSSCOMPDET", cols, pl::VarArrayOf({1, 3, jun, 1, 1, 1}));
+  TTelaTotalGPS t;
+  t.Mes(6);
+  t.ValidarPerido(1, 1, EncodeDate(2025, 6, 1), EncodeDate(2025, 6, 30), "", "1");
+  Inserir("INSSCOMPDET", cols, pl::VarArrayOf({1, 3, jun, 2, 1, 1}));
+  EXPECT_EQ(teste_regras::MensagemDe([&] { t.ValidarPerido(1, 1, EncodeDate(2025, 6, 1), EncodeDate(2025, 6, 30), "", "1"); }),
+            "Existem compensações em data superior a: 01/06/2025");
+  t.ValidarPerido(1, 1, EncodeDate(2025, 6, 1), EncodeDate(2025, 6, 30), "", "2");  // other type
+}
+
+// Paid debits of the listed types only; open ones and gathering debits
+// never count; with 9 or 10 only the key of the period's rows with process.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSPagoDebitoDosTiposListados) {
+  const char* cols =
+      "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, TIPOGPS, CHAVEORIGEM, SITUACAODEBITO, FORMADEBITO, "
+      "VALORDEBITO, VALORINDEVIDO, VALORSEGURADO, CODIGOIMPOSTO, VARIACAOIMPOSTO";
+  const auto jun = pl::Variant::FromDate(EncodeDate(2025, 6, 1));
+  Inserir("DEBITOGPS", cols, pl::VarArrayOf({1, 1, 1, jun, 1, "MOX-GPS(EMP)", 2, 0, 100, 0, 100, 2100, 71}));
+  Inserir("DEBITOGPS", cols, pl::VarArrayOf({2, 1, 1, jun, 2, "MOX-GPS(EMP)", 2, 0, 30, 0, 30, 2100, 71}));
+  Inserir("DEBITOGPS", cols, pl::VarArrayOf({3, 1, 1, jun, 3, "MOX-GPS(EMP)", 2, 0, 7, 0, 7, 2100, 71}));
+  Inserir("DEBITOGPS", cols, pl::VarArrayOf({4, 1, 1, jun, 1, "MOX-GPS(EMP)", 1, 0, 5, 0, 5, 2100, 71}));
+  Inserir("DEBITOGPS", cols, pl::VarArrayOf({5, 1, 1, jun, 1, "MOX-GPS(EMP)", 2, 2, 9, 0, 9, 2100, 71}));
+  Inserir("DEBITOGPS", cols,
+          pl::VarArrayOf({6, 1, 1, jun, 1, "MOX-GPS(EMP)", 2, 0, 1, pl::Variant::Null(), 1, 2100, 71}));
+  struct Caso {
+    std::string tipos;
+    double pago;
+  };
+  for (const Caso& c : {Caso{"1,2", 131}, Caso{"1", 101}, Caso{"1,10", 0}}) {
+    TTelaTotalGPS t;
+    t.Mes(6, "8");
+    t.SetTipoGPS(c.tipos);
+    t.AntesGeracao();
+    t.SetTipoGPS(c.tipos);
+    t.CarregarPagoDebito();
+    EXPECT_DOUBLE_EQ(t.GetValorPagoDebito(), c.pago) << c.tipos;
+    EXPECT_DOUBLE_EQ(t.FValorSeguradoPagoDebito, c.pago) << c.tipos;
+  }
+  // With the period's key of rows with process, only that debit.
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+          pl::VarArrayOf({1, 8, 7, jun}));
+  Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, COMPROCESSO, CHAVEDEBITOGPS",
+          pl::VarArrayOf({1, 8, 1, 1, "1", "1"}));
+  TTelaTotalGPS t;
+  t.Mes(6, "8");
+  t.AntesGeracao();
+  t.SetTipoGPS("1,10");
+  t.CarregarPagoDebito();
+  EXPECT_DOUBLE_EQ(t.GetValorPagoDebito(), 100);
+  ASSERT_TRUE(t.cdsPagoDebito);
+  EXPECT_EQ(t.cdsPagoDebito->RecordCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));

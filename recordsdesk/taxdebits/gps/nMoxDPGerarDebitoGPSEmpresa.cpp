@@ -302,9 +302,6 @@ void TnMoxDPGerarDebitoGPSEmpresa::GravarOutros() {
   GravarChaveImpostoCalculo();
 }
 
-void TnMoxDPGerarDebitoGPSEmpresa::ValidarPerido(int, int, TDateTime) {
-  NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ValidarPerido");
-}
 
 TValorCompensacao TnMoxDPGerarDebitoGPSEmpresa::GetValorCompensacaoINSS(double, int) {
   NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.GetValorCompensacaoINSS");

@@ -31,6 +31,12 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   void PrepararSQLDebito() override;
   void GravarOutros() override;
   void ValidarPerido(int ACodigoEmpresa, int ACodigoEstab, pl::TDateTime ADataFinal) override;
+  // Refuses a period followed by generated debits or by later uses of its
+  // compensations.
+  void ValidarPerido(int ACodigoEmpresa, int ACodigoEstab, pl::TDateTime ADataInicial, pl::TDateTime ADataFinal,
+                     const std::string& AParamsEstab, const std::string& ATipoGPS);
+  // The debit-key condition of the calculation period's rows with process.
+  std::string FiltroChaveDebitoComProcesso();
 
   // The date the run's configuration is read at: the homologation month of a
   // complementary or collective-agreement period, else ADataInicial.
@@ -70,6 +76,7 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   void GerarDebito() override;
   void ExcluirDebito() override;
   void LimparCreditoIndev() override;
+  void CarregarPagoDebito() override;
   double PegarValorIndevido(int ACodigoEmpresa, int ACodigoEstab, int ACodigoFuncContr, int ACodigoTerc,
                             int ACodigoImposto, int AVariacaoImposto, pl::TDateTime ADataInicial) override;
   void AtualizarCreditoIndev() override;

@@ -390,3 +390,139 @@ void TnMoxDPGerarDebitoGPSEmpresa::AtualizarChaveDebitoGPS(int ACodigoImposto, i
       VarArrayOf({FCodigoEmpresa, FCodigoEstab, Variant::FromDate(IncMonth(FDataIni, -1)), ACodigoImposto,
                   AVariacaoImposto, GetChaveOrigemCtr()}));
 }
+
+namespace {
+
+// The paid debits of the period and origin (situation other than open, in
+// forms 0 and 1); an undue value left empty counts as 0.
+std::string TextoPagoDebito(const std::string& prefixo, const std::string& tabela) {
+  return " select " + prefixo +
+         " (CAST(sum(VALORDEBITO) AS NUMERIC(16,2))+CAST({IFNULL(sum(VALORINDEVIDO), 0)}  AS NUMERIC(16,2))) "
+         "VALORDEBITO ,CAST(sum(VALORSEGURADO) AS NUMERIC(16,2)) VALORSEGURADO ,CAST(sum(VALOREMPRESA)  AS "
+         "NUMERIC(16,2)) VALOREMPRESA ,CAST(sum(VALORTERCEIRO) AS NUMERIC(16,2)) VALORTERCEIRO "
+         ",CAST(sum(VALORDEDUCAO)  AS NUMERIC(16,2)) VALORDEDUCAO ,CAST(sum(VALORCOMPENSACAOMOBRA) AS "
+         "NUMERIC(16,2)) VALORCOMPENSACAOMOBRA ,CAST(sum(VALORCOMPENSACAO) AS NUMERIC(16,2)) VALORCOMPENSACAO "
+         ",CAST(sum(VALORSALCONTRIBFUNC) AS NUMERIC(16,2)) VALORSALCONTRIBFUNC ,CAST(sum(VALORSALCONTRIBTERC) AS "
+         "NUMERIC(16,2)) VALORSALCONTRIBTERC ,CAST(sum(VALORSALCONTRIBDIR)  AS NUMERIC(16,2)) VALORSALCONTRIBDIR "
+         "from " +
+         tabela +
+         " where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab and DATALCTOCTR between "
+         ":pDataInicial and :pDataFinal and CHAVEORIGEM = :pChaveOrigem and SITUACAODEBITO <> 1 and FORMADEBITO "
+         "IN (0, 1)";
+}
+
+// The type is one of the codes of a "," or ";" separated list.
+bool ListaTem(const std::string& lista, int tipo) {
+  std::string l = lista;
+  for (char& c : l)
+    if (c == ',') c = ';';
+  for (const std::string& parte : StrToStrArray(l, ";"))
+    if (StrToIntDef(Trim(parte), -1) == tipo) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string TnMoxDPGerarDebitoGPSEmpresa::FiltroChaveDebitoComProcesso() {
+  auto c = ExecutarSQL(
+      "SELECT I.CHAVEDEBITOGPS FROM IMPOSTOCALCULO I WHERE I.CODIGOEMPRESA = :pCodigoEmpresa AND "
+      "I.CODIGOPERCALCULO = :pCodigoPerCalculo and I.ComProcesso = '1' GROUP BY I.CHAVEDEBITOGPS",
+      VarArrayOf({FCodigoEmpresa, FCodigoPerCalculo}));
+  const int chave = c->IsEmpty() ? 0 : StrToIntDef(Trim(c->Fields(0)->AsString()), 0);
+  return " AND CHAVEDEBITOGPS = " + InteiroParaSQL(chave);
+}
+
+void TnMoxDPGerarDebitoGPSEmpresa::CarregarPagoDebito() {
+  TnMoxDPGerarDebitoGPS::CarregarPagoDebito();
+  TTransacao transacao;
+  const std::string tabela = GetTabelaDebito();
+  const std::string f1 = tabela == "DEBITOGPS" ? FilterInterval("TIPOGPS", FTipoGPS, tiNumeric, 0, true) : "";
+  const std::string f2 = ListaTem(FTipoGPS, 9) || ListaTem(FTipoGPS, 10) ? FiltroChaveDebitoComProcesso() : "";
+  const Variant valores = VarArrayOf({FCodigoEmpresa, FCodigoEstab, Variant::FromDate(FDataIni),
+                                      Variant::FromDate(FDataFim), GetChaveOrigemCtr()});
+  auto totais = ExecutarSQL(TextoPagoDebito("", tabela) + f1 + f2, valores);
+  SetValorPagoDebito(0);
+  FValorSeguradoPagoDebito = FValorEmpresaPagoDebito = FValorTerceiroPagoDebito = FValorDeducaoPagoDebito = 0;
+  FValorCompensacaoMObraPagoDebito = FValorCompensacao = FValorSalContribFuncPagoDebito = 0;
+  FValorSalContribTercPagoDebito = FValorSalContribDirPagoDebito = 0;
+  if (!totais->IsEmpty() && totais->Fields(0)->AsFloat() != 0) {
+    auto col = [&](int i) { return totais->Fields(i)->AsFloat(); };
+    SetValorPagoDebito(col(0));
+    FValorSeguradoPagoDebito = col(1);
+    FValorEmpresaPagoDebito = col(2);
+    FValorTerceiroPagoDebito = col(3);
+    FValorDeducaoPagoDebito = col(4);
+    FValorCompensacaoMObraPagoDebito = col(5);
+    FValorCompensacao = col(6);
+    FValorSalContribFuncPagoDebito = col(7);
+    FValorSalContribTercPagoDebito = col(8);
+    FValorSalContribDirPagoDebito = col(9);
+  }
+  cdsPagoDebito = ExecutarSQL(TextoPagoDebito("CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOUTEMP, ", tabela) + f1 + f2 +
+                                  " GROUP BY CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOUTEMP",
+                              valores);
+  transacao.Commit();
+}
+
+void TnMoxDPGerarDebitoGPSEmpresa::ValidarPerido(int ACodigoEmpresa, int ACodigoEstab, TDateTime ADataFinal) {
+  ValidarPerido(ACodigoEmpresa, ACodigoEstab, FDataIni, ADataFinal, Trim(Param("pCodigoEstab")), FTipoGPS);
+}
+
+void TnMoxDPGerarDebitoGPSEmpresa::ValidarPerido(int ACodigoEmpresa, int ACodigoEstab, TDateTime ADataInicial,
+                                                 TDateTime ADataFinal, const std::string& AParamsEstab,
+                                                 const std::string& ATipoGPS) {
+  TTransacao transacao;
+  // A type is generated when listed; an empty list generates every type but 9.
+  const bool gera2 = ATipoGPS.empty() || ListaTem(ATipoGPS, 2);
+  const bool gera9 = ListaTem(ATipoGPS, 9);
+  const std::string t2 = gera2 ? "1 = 1" : "1 = 0";
+  const std::string t9 = gera9 ? "1 = 1" : "1 = 0";
+  const std::string origem = " and CHAVEORIGEM like 'MOX%' ";
+  if (!ListaTem(ATipoGPS, 10)) {
+    TParams p;
+    p.CreateParam(ftInteger, "pCodigoEmpresa").SetAsInteger(ACodigoEmpresa);
+    p.CreateParam(ftInteger, "pCodigoEstab").SetAsInteger(ACodigoEstab);
+    p.CreateParam(ftDate, "pDataFinal").SetAsDate(ADataFinal);
+    p.CreateParam(ftDate, "pDataInicial").SetAsDate(ADataInicial);
+    auto c = ExecutarSQL(
+        "select CODIGOEMPRESA, tipogps from DEBITOGPS where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = "
+        ":pCodigoEstab and DATALCTOCTR > :pDataFinal and (( (tipoGPS <> 2) and (not ( " +
+            t2 + " )) ) or ( " + t2 + " )) " + origem +
+            " union select CODIGOEMPRESA, tipogps from DEBITOGPS where CODIGOEMPRESA = :pCodigoEmpresa and "
+            "CODIGOESTAB = :pCodigoEstab and DATAFINAL > CAST({TIMESTAMPADD(DAY, - {EXTRACT(DAY, "
+            "{TIMESTAMPADD(MONTH, 1, cast(:pDataInicial as date))})} , {TIMESTAMPADD(MONTH, 1,  cast(:pDataInicial "
+            "as date))})} AS DATE) and TipoGPS = 9 and (not ( " +
+            t9 + " ))  " + origem,
+        p);
+    if (!c->IsEmpty())
+      throw Exception("Existem cálculos ou Períodos superiores a data: " + FormatDateTime("dd/mm/yyyy", ADataFinal));
+  }
+  const std::string estab = FilterInterval("I.CODIGOESTAB", AParamsEstab, tiNumeric, 0, true);
+  const std::string tipos = FilterInterval("I.TipoGPS", ATipoGPS, tiNumeric, 0, true);
+  const std::string mesmoEstab = AParamsEstab.empty() ? "AND II.CODIGOESTAB = I.CODIGOESTAB " : "";
+  TParams p;
+  p.CreateParam(ftInteger, "PCODIGOEMPRESA").SetAsInteger(ACodigoEmpresa);
+  p.CreateParam(ftInteger, "PCODIGOESTAB").SetAsInteger(ACodigoEstab);
+  p.CreateParam(ftDate, "pDataInicial").SetAsDate(ADataInicial);
+  p.CreateParam(ftDate, "pDataFinal").SetAsDate(ADataFinal);
+  auto c = ExecutarSQL(
+      "SELECT 1 FROM INSSCOMPDET I WHERE I.CODIGOEMPRESA = :PCODIGOEMPRESA AND I.CODIGOESTAB = :PCODIGOESTAB AND "
+      "(I.COMPETCOMP between :pDataInicial and :pDataFinal)  " +
+          tipos +
+          " AND I.ORDEM < (SELECT MAX(ORDEM) FROM INSSCOMPDET II WHERE II.CODIGOEMPRESA = I.CODIGOEMPRESA AND "
+          "II.CODIGOESTAB = I.CODIGOESTAB AND II.COMPETCOMP = I.COMPETCOMP AND II.CODIGOINSSComp = "
+          "I.CODIGOINSSComp) UNION SELECT 1 FROM INSSCOMPDET I WHERE I.CODIGOEMPRESA = :PCODIGOEMPRESA AND "
+          "(I.COMPETCOMP between :pDataInicial and :pDataFinal)  " +
+          estab + "  " + tipos +
+          " AND I.ORDEM < (SELECT MAX(ORDEM) FROM INSSCOMPDET II WHERE II.CODIGOEMPRESA = I.CODIGOEMPRESA AND "
+          "II.CODIGOINSSComp = I.CODIGOINSSComp  " +
+          mesmoEstab +
+          " AND II.COMPETCOMP = I.COMPETCOMP) AND exists(select 1 from INSSCOMP D join CfgEmpresaMox cfg on "
+          "Cfg.codigoEmpresa = D.CodigoEmpresa where D.CodigoEmpresa = I.CodigoEmpresa and D.CodigoINSSComp = "
+          "I.CodigoINSSComp and D.Compet >= cfg.DataCompensacaoCruzada) ",
+      p);
+  if (!c->IsEmpty())
+    throw Exception("Existem compensações em data superior a: " +
+                    FormatDateTime("dd/mm/yyyy", Item("pDataInicial").GetAsDate()));
+  transacao.Commit();
+}

@@ -338,6 +338,60 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSPagoDebitoDosTiposListados) {
   EXPECT_EQ(t.cdsPagoDebito->RecordCount(), 1);
 }
 
+// Scope lists of the judicial process: 0 covers every part, an empty list none.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSAbrangenciaDoProcesso) {
+  using T = TnMoxDPGerarDebitoGPSEmpresa;
+  bool (*testes[])(const std::string&) = {&T::AbragenciaProcessoEhCPP, &T::AbragenciaProcessoEhRAT,
+                                          &T::AbragenciaProcessoEhAcrescimoRAT,
+                                          &T::AbragenciaProcessoEhAcrescimoFAP,
+                                          &T::AbragenciaProcessoEhOutraEntidade};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_TRUE(testes[i]("0")) << i;
+    EXPECT_FALSE(testes[i]("")) << i;
+    EXPECT_TRUE(testes[i]("9," + std::to_string(i + 1))) << i;
+    EXPECT_FALSE(testes[i](std::to_string(i == 0 ? 2 : 1))) << i;
+  }
+  EXPECT_TRUE(T::PorteEhSimples(2));
+  EXPECT_TRUE(T::PorteEhSimples(6));
+  EXPECT_FALSE(T::PorteEhSimples(9));
+}
+
+// The table code, size-class changes, 13th-salary events and the date the
+// other-entities part starts offsetting.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSRegrasDaEmpresa) {
+  Inserir("CFGEMPRESAMOXOPCAO", "CODIGOEMPRESA, DATAOPCAO, PORTEEMP, QUEBRAGPS",
+          pl::VarArrayOf({1, pl::Variant::FromDate(EncodeDate(2020, 1, 1)), 1, 0}));
+  Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA", pl::VarArrayOf({1}));
+  {
+    TTelaTotalGPS t;
+    t.Mes(6);
+    t.AntesGeracao();
+    EXPECT_EQ(t.SetarCodTabGPSOutEmp(), 0);  // no table of its own, split 0
+    EXPECT_FALSE(t.EmpresaTrocouDePorteDuranteAno());
+    EXPECT_FALSE(t.UtilizarValorTerceiroParaCompensar());
+    EXPECT_FALSE(t.CalculoNormalComComplementarDe13());
+  }
+  Inserir("CFGEMPRESAMOXOPCAO", "CODIGOEMPRESA, DATAOPCAO, PORTEEMP, QUEBRAGPS",
+          pl::VarArrayOf({1, pl::Variant::FromDate(EncodeDate(2025, 3, 1)), 5, 0}));
+  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET DATACOMPENSACAOTERCEIROS = '2025-06-01'");
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+          pl::VarArrayOf({1, 5, 1, pl::Variant::FromDate(EncodeDate(2025, 6, 1))}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({77, "05.12.01.01"}));
+  Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+          pl::VarArrayOf({1, 1, 5, 77, 0}));
+  TnDadosCfgEmpresaMoxSingleton::ReleaseInstance();
+  TTelaTotalGPS t;
+  t.Mes(6);
+  t.AntesGeracao();
+  EXPECT_TRUE(t.EmpresaTrocouDePorteDuranteAno());
+  EXPECT_TRUE(t.UtilizarValorTerceiroParaCompensar());
+  EXPECT_FALSE(t.CalculoNormalComComplementarDe13());  // value 0 does not count
+  EXPECT_TRUE(t.Calculo13Rescisao() == false);
+  pl::ExecutarSQLDireto("UPDATE CALCULOEVENTO SET VALOREVENTO = 10");
+  EXPECT_TRUE(t.CalculoNormalComComplementarDe13());
+  EXPECT_TRUE(t.Calculo13Rescisao());
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

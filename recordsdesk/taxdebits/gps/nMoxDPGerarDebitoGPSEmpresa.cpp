@@ -159,9 +159,6 @@ void TnMoxDPGerarDebitoGPSEmpresa::VerificarPercentualParteSat() {
     MsgTree(2, "Percentual configurado na Atividade Federal é diferente do Parte SAT da GPS.", GetEmpItem());
 }
 
-double TnMoxDPGerarDebitoGPSEmpresa::PegarPercParteSat() {
-  NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.PegarPercParteSat");
-}
 
 double TnMoxDPGerarDebitoGPSEmpresa::PegarPercAtivFederal(TDateTime) {
   // Substituto: the SAT rate of the federal activity belongs to the tax

@@ -48,6 +48,23 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   // Puts the complementary tax into the GPS data of a labour-claim run.
   void AlterarImpostoReclamatoria();
 
+  // Contribution rules: the GPS table of the current total, the SAT and FAP
+  // rates, the scopes of the company's judicial INSS process, size classes
+  // and their changes, the other company's regime, 13th-salary events.
+  int SetarCodTabGPSOutEmp();
+  double PegarPercAcrescFap();
+  static bool AbragenciaProcessoEhCPP(const std::string& AAbragencia);
+  static bool AbragenciaProcessoEhRAT(const std::string& AAbragencia);
+  static bool AbragenciaProcessoEhAcrescimoRAT(const std::string& AAbragencia);
+  static bool AbragenciaProcessoEhAcrescimoFAP(const std::string& AAbragencia);
+  static bool AbragenciaProcessoEhOutraEntidade(const std::string& AAbragencia);
+  static bool PorteEhSimples(int APorte) { return APorte == 2 || APorte == 6; }
+  bool EmpresaTrocouDePorteDuranteAno();
+  bool OutraEmpresaEhConcomitanteEEhObra() const;
+  bool OutraEmpresaEhDesonerada() const;
+  bool CalculoNormalComComplementarDe13();
+  bool Calculo13Rescisao();
+
   // The current cdsTotal row holds an amount worth posting.
   bool ValidarPodeGravar() const;
   // The other-entities part may offset the retention from the period on.
@@ -103,6 +120,10 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   // The SAT rate check after the run.
   virtual void VerificarPercentualParteSat();
   virtual double PegarPercParteSat();
+  // Whether SAT and FAP are not due by the company's framing.
+  virtual bool ZerarPercFAPSAT(int ATipoEnquad, const std::string& ACodigoFPAS, const std::string& AAtivComitante,
+                               int APorte, int AAtividadeSimples, int ACodigoEmpresa, pl::TDateTime AData);
+  bool EventoDoPeriodoComEstrutura(const std::string& ACondicaoEstrutura);
   // The SAT rate of the establishment's federal activity at the date (-1
   // when the activity has none configured).
   virtual double PegarPercAtivFederal(pl::TDateTime AData);

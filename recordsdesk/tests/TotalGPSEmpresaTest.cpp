@@ -40,6 +40,7 @@ class TTelaTotalGPS : public TnMoxDPGerarDebitoGPSEmpresa {
   using TnMoxDPGerarDebitoGPSEmpresa::AntesGeracao;
   using TnMoxDPGerarDebitoGPSEmpresa::AtualizarCreditoIndev;
   using TnMoxDPGerarDebitoGPSEmpresa::CarregarPagoDebito;
+  using TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosGPS;
   using TnMoxDPGerarDebitoGPSEmpresa::ValidarPerido;
   using TnMoxDPGerarDebitoGPSEmpresa::LimparCreditoIndev;
   using TnMoxDPGerarDebitoGPSEmpresa::PegarValorIndevido;
@@ -390,6 +391,57 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSRegrasDaEmpresa) {
   pl::ExecutarSQLDireto("UPDATE CALCULOEVENTO SET VALOREVENTO = 10");
   EXPECT_TRUE(t.CalculoNormalComComplementarDe13());
   EXPECT_TRUE(t.Calculo13Rescisao());
+}
+
+// Payroll source: a 13th-salary run takes types 21-23 of the period and, for
+// employees still employed, of any competence of the year; a normal run
+// takes the type-23 calculation of an employee dismissed in the period. The
+// amounts come from the row with process when the scope covers them.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDaFolha) {
+  auto dt = [](int a, int m, int d) { return pl::Variant::FromDate(EncodeDate(a, m, d)); };
+  Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, TIPOCONTR", pl::VarArrayOf({1, "01"}));
+  const char* fc = "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, DATADEM";
+  Inserir("FUNCCONTRATO", fc, pl::VarArrayOf({1, 1, 1, 1, dt(2020, 1, 1), pl::Variant::Null()}));
+  Inserir("FUNCCONTRATO", fc, pl::VarArrayOf({1, 2, 2, 1, dt(2020, 1, 1), dt(2025, 6, 15)}));  // dismissed in June
+  Inserir("FUNCCONTRATO", fc, pl::VarArrayOf({1, 3, 3, 1, dt(2020, 1, 1), dt(2025, 2, 10)}));  // before
+  const char* pc = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET";
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 10, 1, dt(2025, 6, 1)}));
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 11, 23, dt(2025, 3, 1)}));
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 12, 21, dt(2025, 6, 1)}));
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 13, 23, dt(2024, 3, 1)}));  // another year
+  const char* ic =
+      "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, INSSPARTEEMP, VALORINSS";
+  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 10, 1, 1, 1, "1", 100, 8}));
+  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 11, 1, 1, 1, "1", 20, 1}));
+  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 11, 2, 1, 1, "1", 10, 1}));
+  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 11, 3, 1, 1, "1", 5, 1}));
+  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 12, 1, 1, 1, "1", 40, 2}));
+  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 13, 1, 1, 1, "1", 700, 7}));
+  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 10, 1, 2, 1, "0", 90, 8}));  // twin without process
+  struct Caso {
+    int tipo;
+    double empresa;
+  };
+  for (const Caso& c : {Caso{1, 110}, Caso{2, 70}}) {
+    TTelaTotalGPS t;
+    t.Mes(6);
+    t.AntesGeracao();
+    t.CarregarDadosGPS(c.tipo);
+    auto& d = *t.curGPSNorm13;
+    ASSERT_EQ(d.RecordCount(), 1) << c.tipo;
+    EXPECT_DOUBLE_EQ(d.FieldByName("ValorEmpresa")->AsFloat(), c.empresa) << c.tipo;
+    EXPECT_EQ(d.FieldByName("TipoContr")->AsString(), "01");
+  }
+  // A process that does not cover the employer part takes the twin's.
+  class TComProcesso : public TTelaTotalGPS {
+   protected:
+    std::string PegarAbrangeciaProcessoJudicialINSSEmpresa(int, TDateTime, TDateTime) override { return "2"; }
+  } t;
+  t.Mes(6);
+  t.AntesGeracao();
+  t.CarregarDadosGPS(1);
+  EXPECT_DOUBLE_EQ(t.curGPSNorm13->FieldByName("INSSParteEmp")->AsFloat(), 90);
+  EXPECT_DOUBLE_EQ(t.curGPSNorm13->FieldByName("ValorSegurado")->AsFloat(), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));

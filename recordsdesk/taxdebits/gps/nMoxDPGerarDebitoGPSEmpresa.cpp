@@ -275,7 +275,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarTipoGPS(int ATipoGPS) {
     case 11:
       NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoOutraEmpresa");
     default:
-      NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.CarregarDadosGPS");
+      CarregarDadosGPS(ATipoGPS);
+      ProcessarDadosFolhaNorma13(ATipoGPS);
   }
 }
 

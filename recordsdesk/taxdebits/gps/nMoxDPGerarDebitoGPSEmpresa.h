@@ -48,6 +48,11 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   // Puts the complementary tax into the GPS data of a labour-claim run.
   void AlterarImpostoReclamatoria();
 
+  // Opens the source of a payroll GPS type (1, 2, 9, 10) into curGPSNorm13.
+  void CarregarDadosGPS(int ATipoGPS);
+  std::unique_ptr<pl::TnClientDataSet> curGPSNorm13;
+  std::string FAbrangeciaProcessoJudicialINSSEmpresa;
+
   // Contribution rules: the GPS table of the current total, the SAT and FAP
   // rates, the scopes of the company's judicial INSS process, size classes
   // and their changes, the other company's regime, 13th-salary events.
@@ -117,6 +122,12 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   // The loading and processing of one GPS type (payroll, payments with
   // retention, receipts with retention).
   virtual void ProcessarTipoGPS(int ATipoGPS);
+  std::string TextoGPSNorm13(int ATipoGPS) const;
+  // The scope codes of the company's judicial INSS process in the period.
+  virtual std::string PegarAbrangeciaProcessoJudicialINSSEmpresa(int ACodigoEmpresa, pl::TDateTime ADataFinal,
+                                                                 pl::TDateTime ADataInicial);
+  // Sums the payroll rows of a type into the totals.
+  virtual void ProcessarDadosFolhaNorma13(int ATipoGPS);
   // The SAT rate check after the run.
   virtual void VerificarPercentualParteSat();
   virtual double PegarPercParteSat();

@@ -1,0 +1,148 @@
+// Source of the payroll GPS types (1, 2, 9, 10): the payroll tax rows of the
+// period, each amount taken from the row with the company's judicial process
+// when the process covers it, else from its twin computed without it.
+#include "platform/core/DateUtils.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "recordsdesk/taxdebits/gps/nMoxDPGerarDebitoGPSEmpresa.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
+
+using namespace pl;
+
+namespace {
+
+// ic's column when the scope covers it, else the twin's.
+std::string De(bool cobre, const std::string& coluna) {
+  return (cobre ? "ic." : "ICSEMPROC.") + coluna;
+}
+
+std::string Soma(const std::string& expr, const std::string& nome) {
+  return "CAST(SUM(" + expr + ") AS NUMERIC(16,2)) " + nome;
+}
+
+}  // namespace
+
+std::string TnMoxDPGerarDebitoGPSEmpresa::PegarAbrangeciaProcessoJudicialINSSEmpresa(int ACodigoEmpresa,
+                                                                                   TDateTime ADataFinal,
+                                                                                   TDateTime ADataInicial) {
+  // Substituto: the scope of the company's judicial INSS process belongs to
+  // the tax module. A company without a process valid in the period has its
+  // payroll rows computed as without process: every part comes from them.
+  auto c = ExecutarSQL(
+      "select 1 from PROCESSOJUDADM P where P.CODIGOEMPRESA = :pCodigoEmpresa and (P.DATAINICIALVAL is null or "
+      "P.DATAINICIALVAL <= :pDataFinal) and (P.DATAFINALVAL is null or P.DATAFINALVAL >= :pDataInicial)",
+      VarArrayOf({ACodigoEmpresa, Variant::FromDate(ADataFinal), Variant::FromDate(ADataInicial)}));
+  if (c->IsEmpty()) return "0";
+  NaoDisponivel("PegarAbrangeciaProcessoJudicialINSSEmpresa");
+}
+
+std::string TnMoxDPGerarDebitoGPSEmpresa::TextoGPSNorm13(int ATipoGPS) const {
+  const std::string& a = FAbrangeciaProcessoJudicialINSSEmpresa;
+  const bool cpp = AbragenciaProcessoEhCPP(a), rat = AbragenciaProcessoEhRAT(a),
+             acresRat = AbragenciaProcessoEhAcrescimoRAT(a), acresFap = AbragenciaProcessoEhAcrescimoFAP(a),
+             terc = AbragenciaProcessoEhOutraEntidade(a);
+  const std::string parteEmp = De(cpp, "INSSPARTEEMP"), dirAuton = De(cpp, "INSSDIRAUTON"),
+                    parteSat = De(rat, "INSSPARTESAT"), acresSat = De(acresRat, "ACRESSAT"),
+                    acresFapC = De(acresFap, "ACRESFAP"), retSest = De(acresFap, "VALORRETSEST"),
+                    retSenat = De(acresFap, "VALORRETSENAT"), parteTerc = De(terc, "INSSPARTETERC");
+  auto n = [](const std::string& c) { return "COALESCE(" + c + ", 0)"; };
+  std::string convenios;
+  for (const char* c : {"INSSINCRA", "INSSSENAI", "INSSSESI", "INSSSENAC", "INSSSEST", "INSSSENAT", "INSSSESC",
+                        "INSSSEBRAE", "INSSDPC", "INSSFAER", "INSSSESCOOP", "INSSSENAR"})
+    convenios += (convenios.empty() ? "" : " + ") + n(std::string("ic.") + c);
+  std::string sql =
+      "select ic.CodigoEmpresa, ic.CodigoEstab, ic.ClassifOrgan, ic.CodigoOutEmp, tc.TipoContr, f.Categoria, "
+      "TC.CATEGESOCIAL, " +
+      Soma("ic.BASEINSSCVA", "BaseINSSCVA") + ", " + Soma("ICSEMPROC.BASEINSSCVA", "BaseINSSCVA_Sem_Processo") +
+      ", " + Soma("ic.BASEINSSEMP", "BaseINSS") + ", " + Soma("ICSEMPROC.BASEINSSEMP", "BaseINSS_Sem_Processo") +
+      ", " + Soma(n("ic.BASEINSSEMP") + " + " + n("ic.BASEINSS13EMP"), "BaseINSS_INSS13") + ", " +
+      Soma(n("ICSEMPROC.BASEINSSEMP") + " + " + n("ICSEMPROC.BASEINSS13EMP"), "BaseINSS_INSS13_Sem_Processo") +
+      ", " + Soma("ic.VALORINSS13", "ValorINSS13") + ", " +
+      Soma(n("ic.VALORINSS") + " + " + n("ic.VALORINSS13"), "ValorSegurado") + ", " +
+      Soma(parteEmp, "INSSParteEmp") + ", " + Soma("ic.INSSENTFINANC", "INSSEntFinanc") + ", " +
+      Soma(parteSat, "INSSParteSat") + ", " + Soma(dirAuton, "INSSDirAuton") + ", " + Soma(acresSat, "AcresSAT") +
+      ", " + Soma(acresFapC, "AcresFAP") + ", " +
+      Soma(n(parteEmp) + " + " + n("ic.INSSENTFINANC") + " + (" + n(parteSat) + " + " + n(acresFapC) + ") + " +
+               n(dirAuton) + " + " + n(acresSat),
+           "ValorEmpresa") +
+      ", " +
+      Soma(n(acresSat) + " + " + n(parteEmp) + " + " + n("ic.INSSENTFINANC") + " + (" + n(parteSat) + " + " +
+               n(acresFapC) + ") + " + n(parteTerc) + " + " + n(dirAuton),
+           "ValorBaseFilantropia") +
+      ", " + Soma(convenios, "IsencaoConvenios") + ", " + Soma(parteTerc, "INSSParteTerc") + ", " +
+      Soma(retSest, "VALORRETSEST") + ", " + Soma(retSenat, "VALORRETSENAT") + ", " +
+      Soma(n("ic.SALFAMILIA") + " + " + n("ic.DEDUCAO"), "ValorDeducao") + ", " +
+      Soma("ic.ISENCAOFILANTROPICA", "ISENCAOFILANTROPICA") +
+      ", O.DESCRORGAN, O.ATIVIDADESIMPLES "
+      "from PeriodoCalculo pc "
+      "join ImpostoCalculo ic on ic.CodigoEmpresa = pc.CodigoEmpresa and ic.CodigoPerCalculo = pc.CodigoPerCalculo "
+      "and ic.ComProcesso = '1' "
+      "left join ImpostoCalculo ICSEMPROC on ICSEMPROC.CodigoEmpresa = ic.CodigoEmpresa and "
+      "ICSEMPROC.CodigoPerCalculo = ic.CodigoPerCalculo and ICSEMPROC.CodigoFuncContr = ic.CodigoFuncContr and "
+      "ICSEMPROC.CodigoEstab = ic.CodigoEstab and COALESCE(ICSEMPROC.ClassifOrgan, '0') = COALESCE(ic.ClassifOrgan, "
+      "'0') and COALESCE(ICSEMPROC.CodigoCentroCusto, 0) = COALESCE(ic.CodigoCentroCusto, 0) and "
+      "COALESCE(ICSEMPROC.CodigoProfTipoAula, 0) = COALESCE(ic.CodigoProfTipoAula, 0) and "
+      "COALESCE(ICSEMPROC.CodigoOutEmp, 0) = COALESCE(ic.CodigoOutEmp, 0) and ICSEMPROC.ComProcesso = '0' "
+      "join FuncContrato f on f.CodigoEmpresa = ic.CodigoEmpresa and f.CodigoFuncContr = ic.CodigoFuncContr "
+      "join TipoContrato tc on tc.CodigoTipoContr = f.CodigoTipoContr "
+      "left join ORGANOGRAMA O on O.CodigoEmpresa = ic.CodigoEmpresa and O.CodigoEstab = ic.CodigoEstab and "
+      "O.ClassifOrgan = ic.ClassifOrgan "
+      "where ic.CodigoEmpresa = :pCodigoEmpresa and ic.CodigoEstab = :pCodigoEstab ";
+  const std::string periodo = InteiroParaSQL(FCodigoPerCalculo);
+  if (ATipoGPS == 2)
+    sql +=
+        " and (((pc.Compet between :pDataInicial and :pDataFinal) or "
+        " ( ((f.DataDem > :pDataFinal) or ( f.DataDem is null )) and (:pCodigoTipoCalc1 = 23) "
+        " and (extract(year from pc.Compet) = extract(year from cast(:pDataInicial as Date))))) "
+        "or ((pc.Compet between :pDataInicial and :pDataFinal) or "
+        " ( (f.DataDem >= :pDataInicial and f.DataDem <= :pDataFinal) and (:pCodigoTipoCalc1 = 23) "
+        " and (extract(year from pc.Compet) = extract(year from cast(:pDataInicial as Date)))))) ";
+  else if (ATipoGPS == 9)
+    sql += "and (pc.CodigoPerCalculo = " + periodo + " or pc.CodigoPerCalculoAgrupador = " + periodo +
+           ") and pc.Compet >= :pDataInicial and pc.Compet <= :pDataFinal ";
+  else
+    sql +=
+        "and (pc.Compet = :pCompet "
+        " or ((f.DataDem  >= :pDataInicial and f.DataDem <= :pDataFinal) "
+        "and ((extract(Month from f.DataDem) <= 11) and "
+        "(extract(year from f.DataDem) = extract(year from cast(:pDataInicial as Date)))) "
+        "and (pc.CodigoTipoCalc = 23) and (extract(year from pc.Compet) = extract(year from cast(:pDataInicial as "
+        "Date))) )) ";
+  if (ATipoGPS == 10)
+    sql += "and (pc.CodigoPerCalculo = " + periodo + " or pc.CodigoPerCalculoAgrupador = " + periodo +
+           ")  and pc.CodigoTipoCalc = 7 and pc.TipoDctoCompl = 1 ";
+  else
+    sql += "and (pc.CodigoTipoCalc <> 7 or pc.TipoDctoCompl <> 1) ";
+  sql +=
+      "and ((pc.CodigoTipoCalc >= :pCodigoTipoCalc and pc.CodigoTipoCalc <= :pCodigoTipoCalc1) or "
+      " ((:pCodigoTipoCalc = 1) and (f.DataDem  >= :pDataInicial and f.DataDem <= :pDataFinal) and "
+      "(pc.CodigoTipoCalc = 23) )) "
+      "group by ic.CodigoEmpresa, ic.CodigoEstab, ic.ClassifOrgan, ic.CodigoOutEmp, tc.TipoContr, f.Categoria, "
+      "TC.CATEGESOCIAL, O.DESCRORGAN, O.ATIVIDADESIMPLES";
+  return sql;
+}
+
+void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosGPS(int ATipoGPS) {
+  FAbrangeciaProcessoJudicialINSSEmpresa = PegarAbrangeciaProcessoJudicialINSSEmpresa(FCodigoEmpresa, FDataFim, FDataIni);
+  int de = 1, ate = 6;
+  if (ATipoGPS == 9 || ATipoGPS == 10) de = ate = 7;
+  if (ATipoGPS == 2) {
+    de = 21;
+    ate = 23;
+  }
+  TParams p;
+  p.CreateParam(ftInteger, "pCodigoEmpresa").SetAsInteger(FCodigoEmpresa);
+  p.CreateParam(ftInteger, "pCodigoEstab").SetAsInteger(FCodigoEstab);
+  p.CreateParam(ftDate, "pDataInicial").SetAsDate(FDataIni);
+  p.CreateParam(ftDate, "pDataFinal").SetAsDate(FDataFim);
+  p.CreateParam(ftDate, "pCompet").SetAsDate(StartOfTheMonth(FDataIni));
+  p.CreateParam(ftInteger, "pCodigoTipoCalc").SetAsInteger(de);
+  p.CreateParam(ftInteger, "pCodigoTipoCalc1").SetAsInteger(ate);
+  curGPSNorm13 = ExecutarSQL(TextoGPSNorm13(ATipoGPS), p);
+}
+
+void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int) {
+  NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosFolhaNorma13");
+}

@@ -444,6 +444,35 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDaFolha) {
   EXPECT_DOUBLE_EQ(t.curGPSNorm13->FieldByName("ValorSegurado")->AsFloat(), 9);
 }
 
+// Provider payments of the competence with retention: the GPS base from
+// service 9066, the INSS by service (origin 10: what was not retained).
+TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDosTerceiros) {
+  const auto jun = pl::Variant::FromDate(EncodeDate(2025, 6, 1));
+  const char* tp = "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM, CODIGOIMPOSTOGPS, VARIACAOIMPOSTOGPS";
+  Inserir("TERCEIROPGTO", tp, pl::VarArrayOf({1, 7, jun, 1, 1, 2, 2631, 71}));
+  Inserir("TERCEIROPGTO", tp, pl::VarArrayOf({1, 8, jun, 1, 1, 10, 2631, 71}));
+  Inserir("TERCEIROPGTO", tp, pl::VarArrayOf({1, 9, jun, 1, 1, 1, 2631, 71}));  // no retention origin
+  const char* sv = "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR, VALORRETIDO";
+  Inserir("TERCEIROPGTOSERVICO", sv, pl::VarArrayOf({1, 7, jun, 1, 9066, 1000, 0}));
+  Inserir("TERCEIROPGTOSERVICO", sv, pl::VarArrayOf({1, 7, jun, 1, 9050, 110, 0}));
+  Inserir("TERCEIROPGTOSERVICO", sv, pl::VarArrayOf({1, 8, jun, 1, 9054, 50, 20}));
+  Inserir("TERCEIROPGTOSERVICO", sv, pl::VarArrayOf({1, 8, jun, 1, 9050, 99, 0}));  // not for origin 10
+  TTelaTotalGPS t;
+  t.Mes(6);
+  t.AntesGeracao();
+  t.CarregarDadosGPS(3);
+  auto& p = *t.curTercPgtoReten;
+  ASSERT_EQ(p.RecordCount(), 2);
+  ASSERT_TRUE(p.Locate("CodigoTerc", 7));
+  EXPECT_DOUBLE_EQ(p.FieldByName("BaseGPS")->AsFloat(), 1000);
+  auto& s = *t.curCloneTercPgtoReten;
+  ASSERT_EQ(s.RecordCount(), 2);
+  ASSERT_TRUE(s.Locate("CodigoTerc", 8));
+  EXPECT_DOUBLE_EQ(s.FieldByName("ValorINSS")->AsFloat(), 30);
+  ASSERT_TRUE(s.Locate("CodigoTerc", 7));
+  EXPECT_DOUBLE_EQ(s.FieldByName("ValorINSS")->AsFloat(), 110);
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

@@ -269,6 +269,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDados() {
 void TnMoxDPGerarDebitoGPSEmpresa::ProcessarTipoGPS(int ATipoGPS) {
   switch (ATipoGPS) {
     case 3:
+      CarregarDadosGPS(3);
       NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoTerceiro");
     case 4:
       NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosRecebimentoRetencao");

@@ -51,6 +51,10 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   // Opens the source of a payroll GPS type (1, 2, 9, 10) into curGPSNorm13.
   void CarregarDadosGPS(int ATipoGPS);
   std::unique_ptr<pl::TnClientDataSet> curGPSNorm13;
+  // Type 3: the payments with retention to providers of the competence and
+  // their INSS by service (with a copy indexed by origin).
+  void CarregarDadosTercPgtoReten();
+  std::unique_ptr<pl::TnClientDataSet> curTercPgtoReten, curTercPgtoRetenServ, curCloneTercPgtoReten;
   std::string FAbrangeciaProcessoJudicialINSSEmpresa;
 
   // Contribution rules: the GPS table of the current total, the SAT and FAP

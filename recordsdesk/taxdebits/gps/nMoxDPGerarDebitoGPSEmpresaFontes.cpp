@@ -125,6 +125,10 @@ std::string TnMoxDPGerarDebitoGPSEmpresa::TextoGPSNorm13(int ATipoGPS) const {
 }
 
 void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosGPS(int ATipoGPS) {
+  if (ATipoGPS == 3) {
+    CarregarDadosTercPgtoReten();
+    return;
+  }
   FAbrangeciaProcessoJudicialINSSEmpresa = PegarAbrangeciaProcessoJudicialINSSEmpresa(FCodigoEmpresa, FDataFim, FDataIni);
   int de = 1, ate = 6;
   if (ATipoGPS == 9 || ATipoGPS == 10) de = ate = 7;
@@ -145,4 +149,45 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosGPS(int ATipoGPS) {
 
 void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int) {
   NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosFolhaNorma13");
+}
+
+void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosTercPgtoReten() {
+  const Variant valores =
+      VarArrayOf({FCodigoEmpresa, FCodigoEstab, Variant::FromDate(StartOfTheMonth(FDataIni))});
+  // Payments with retention to providers of the competence; the GPS base is
+  // service 9066 (a payment without it has base 0).
+  curTercPgtoReten = ExecutarSQL(
+      "select tp.CodigoEmpresa, tp.CodigoEstab, tp.CodigoOutEmp, tp.CodigoTerc, tp.CodigoImpostoGPS, "
+      "tp.VariacaoImpostoGPS, tp.GPSOrigem, CAST(SUM(CASE WHEN s.CodigoServico = 9066 THEN s.Valor ELSE 0 END) AS "
+      "NUMERIC(16,2)) BaseGPS from TerceiroPgto tp left join TerceiroPgtoServico s on s.CodigoEmpresa = "
+      "tp.CodigoEmpresa and s.CodigoTerc = tp.CodigoTerc and s.Compet = tp.Compet and s.Seq = tp.Seq where "
+      "tp.CodigoEmpresa = :pCodigoEmpresa and tp.CodigoEstab = :pCodigoEstab and tp.Compet = :pCompet and "
+      "tp.GPSOrigem in (2, 3, 9, 10) group by tp.CodigoEmpresa, tp.CodigoEstab, tp.CodigoOutEmp, tp.CodigoTerc, "
+      "tp.CodigoImpostoGPS, tp.VariacaoImpostoGPS, tp.GPSOrigem",
+      valores);
+  // Their INSS by service: the value of the INSS services for origins 2, 3
+  // and 9, what was not retained of the special-retirement services for 10.
+  const std::string selecao =
+      "select tp.CodigoEmpresa, tp.CodigoEstab, tp.Compet, tp.CodigoOutEmp, tp.CodigoTerc, s.CodigoServico, "
+      "tp.CodigoImpostoGPS, tp.VariacaoImpostoGPS, tp.GPSOrigem, ";
+  const std::string origem =
+      " from TerceiroPgto tp join TerceiroPgtoServico s on s.CodigoEmpresa = tp.CodigoEmpresa and s.CodigoTerc = "
+      "tp.CodigoTerc and s.Compet = tp.Compet and s.Seq = tp.Seq where tp.CodigoEmpresa = :pCodigoEmpresa and "
+      "tp.CodigoEstab = :pCodigoEstab and tp.Compet = :pCompet and ";
+  const std::string grupo =
+      " group by tp.CodigoEmpresa, tp.CodigoEstab, tp.Compet, tp.CodigoOutEmp, tp.CodigoTerc, s.CodigoServico, "
+      "tp.CodigoImpostoGPS, tp.VariacaoImpostoGPS, tp.GPSOrigem";
+  TParams p;
+  p.CreateParam(ftInteger, "pCodigoEmpresa").SetAsInteger(FCodigoEmpresa);
+  p.CreateParam(ftInteger, "pCodigoEstab").SetAsInteger(FCodigoEstab);
+  p.CreateParam(ftDate, "pCompet").SetAsDate(StartOfTheMonth(FDataIni));
+  curTercPgtoRetenServ = ExecutarSQL(
+      selecao + "CAST(SUM(s.Valor) AS NUMERIC(16,2)) ValorINSS" + origem +
+          "tp.GPSOrigem in (2, 3, 9) and s.CodigoServico in (9050, 9064, 9065, 9054, 9055, 9056)" + grupo +
+          " union " + selecao +
+          "CAST(SUM(COALESCE(s.Valor, 0) - COALESCE(s.ValorRetido, 0)) AS NUMERIC(16,2)) ValorINSS" + origem +
+          "tp.GPSOrigem = 10 and s.CodigoServico in (9054, 9055, 9056)" + grupo,
+      p);
+  curCloneTercPgtoReten = CopyDataCDS(*curTercPgtoRetenServ);
+  curCloneTercPgtoReten->SetIndexFieldNames("CodigoEmpresa;CodigoEstab;Compet;GPSOrigem");
 }

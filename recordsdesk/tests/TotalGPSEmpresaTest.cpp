@@ -473,6 +473,45 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDosTerceiros) {
   EXPECT_DOUBLE_EQ(s.FieldByName("ValorINSS")->AsFloat(), 110);
 }
 
+// The payroll tax rows of the adjustment: contract types quoted, blank
+// classification unfiltered, the complementary filter on every part with
+// type 9; the 13th salary always takes the employer share of the calculation.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSLinhasDoCalculo) {
+  TTelaTotalGPS t;
+  t.SetTipoGPS("1");
+  const std::string texto = t.TextoImpostoCalculo("1", 0, "  ");
+  EXPECT_NE(texto.find("TC.TIPOCONTR in ('1')"), std::string::npos);
+  EXPECT_EQ(texto.find("ClassifOrgan ="), std::string::npos);
+  EXPECT_EQ(texto.find("TIPODCTOCOMPL"), std::string::npos);
+  t.SetTipoGPS("1,9");
+  const std::string compl9 = t.TextoImpostoCalculo("1,04", 0, "01");
+  EXPECT_NE(compl9.find("TC.TIPOCONTR in ('1','04')"), std::string::npos);
+  std::size_t n = 0;
+  for (std::size_t i = compl9.find("PC.TIPODCTOCOMPL = '3'"); i != std::string::npos;
+       i = compl9.find("PC.TIPODCTOCOMPL = '3'", i + 1))
+    ++n;
+  EXPECT_EQ(n, 2u);
+  EXPECT_TRUE(t.UtilizarValorParteEmpresaDoCalculo(2));
+
+  auto dt = [](int a, int m) { return pl::Variant::FromDate(EncodeDate(a, m, 1)); };
+  Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, TIPOCONTR", pl::VarArrayOf({1, "1"}));
+  Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, TIPOCONTR", pl::VarArrayOf({2, "11"}));
+  const char* fc = "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM";
+  Inserir("FUNCCONTRATO", fc, pl::VarArrayOf({1, 1, 1, 1, dt(2020, 1)}));
+  Inserir("FUNCCONTRATO", fc, pl::VarArrayOf({1, 2, 2, 2, dt(2020, 1)}));
+  const char* pc = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET";
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 10, 1, dt(2025, 6)}));
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 11, 1, dt(2025, 5)}));
+  const char* ic = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, INSSPARTEEMP";
+  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 10, 1, 1, 1, "1", 100}));
+  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 10, 2, 1, 1, "1", 50}));   // other contract type
+  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 11, 1, 1, 1, "1", 70}));   // other month
+  t.SetTipoGPS("1");
+  t.CarregarImpostoCalculo(1, EncodeDate(2025, 6, 1), 1, 6, "1", 1, 0, "");
+  ASSERT_EQ(t.curImpostoCalculo->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(t.curImpostoCalculo->FieldByName("INSSPARTEEMP")->AsFloat(), 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

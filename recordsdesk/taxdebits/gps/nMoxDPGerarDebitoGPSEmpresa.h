@@ -8,6 +8,7 @@
 
 #include "recordsdesk/taxdebits/gps/IGerarDebitoGPSEmpresa.h"
 #include "recordsdesk/taxdebits/gps/nMoxDPGerarDebitoGPS.h"
+#include "wagebase/shared-rules/nMoxCalculoINSSReceita.h"
 
 class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerarDebitoGPSEmpresa {
  public:
@@ -56,6 +57,21 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   void CarregarDadosTercPgtoReten();
   std::unique_ptr<pl::TnClientDataSet> curTercPgtoReten, curTercPgtoRetenServ, curCloneTercPgtoReten;
   std::string FAbrangeciaProcessoJudicialINSSEmpresa;
+
+  // The payroll tax rows the employer-share adjustment works on.
+  void CarregarImpostoCalculo(int ACodigoEmpresa, pl::TDateTime ADataInicial, int ACodigoTipoCalcIni,
+                              int ACodigoTipoCalcFim, const std::string& ATipoContr, int ACodigoEstab,
+                              int ACodigoOutEmp, const std::string& AClassifOrgan);
+  std::string TextoImpostoCalculo(const std::string& ATipoContr, int ACodigoOutEmp,
+                                  const std::string& AClassifOrgan) const;
+  std::unique_ptr<pl::TnClientDataSet> curImpostoCalculo;
+  bool UtilizarValorParteEmpresaDoCalculo(int ATipoGPS);
+  bool EmpresaEhDesonerada();
+  virtual bool EhPeriodoAnteriorobrigatoriedadeeSocial();
+  // The revenue-based INSS calculator of the run (created on first use).
+  TnMoxOCalculoINSSReceita& GetCalcINSSReceita();
+  void SetCalcINSSReceita(std::unique_ptr<TnMoxOCalculoINSSReceita> c) { FCalcINSSReceita = std::move(c); }
+  double PegarProporcaoReceitaINSS();
 
   // Contribution rules: the GPS table of the current total, the SAT and FAP
   // rates, the scopes of the company's judicial INSS process, size classes
@@ -153,6 +169,7 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   int FTipoDctoCompl = 0;
   int FCodigoTipoCalc = 0;
   pl::TDateTime FCompet = 0;
+  std::unique_ptr<TnMoxOCalculoINSSReceita> FCalcINSSReceita;
 };
 
 // Declares the fields of the company run's totals.

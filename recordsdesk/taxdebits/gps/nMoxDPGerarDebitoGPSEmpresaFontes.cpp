@@ -2,12 +2,15 @@
 // period, each amount taken from the row with the company's judicial process
 // when the process covers it, else from its twin computed without it.
 #include "platform/core/DateUtils.h"
+#include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "recordsdesk/taxdebits/gps/nMoxDPGerarDebitoGPSEmpresa.h"
+#include "wagebase/dctfweb/nMoxDadosCfgEmpresaMox.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/shared-rules/nMoxCalculoINSSReceita.h"
 
 using namespace pl;
 
@@ -190,4 +193,94 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosTercPgtoReten() {
       p);
   curCloneTercPgtoReten = CopyDataCDS(*curTercPgtoRetenServ);
   curCloneTercPgtoReten->SetIndexFieldNames("CodigoEmpresa;CodigoEstab;Compet;GPSOrigem");
+}
+
+namespace {
+
+// Every item of a comma-separated list quoted, joined again by ",".
+std::string FormatarTiposContrato(const std::string& tipos) {
+  std::string r;
+  if (Trim(tipos).empty()) return r;
+  for (const std::string& t : StrToStrArray(tipos, ","))
+    r += (r.empty() ? "" : ",") + QuotedStr(Trim(t));
+  return r;
+}
+
+}  // namespace
+
+std::string TnMoxDPGerarDebitoGPSEmpresa::TextoImpostoCalculo(const std::string& ATipoContr, int ACodigoOutEmp,
+                                                               const std::string& AClassifOrgan) const {
+  std::string classif;
+  if (!Trim(AClassifOrgan).empty())
+    classif = "and IC.ClassifOrgan = " + ValorParaSQL(Variant(AClassifOrgan), ftString) + " ";
+  const std::string tipos = FormatarTiposContrato(ATipoContr);
+  const std::string complementar = FTipoGPS.find('9') != std::string::npos ? "and PC.TIPODCTOCOMPL = '3' " : "";
+  const std::string selecao =
+      "select IC.CODIGOEMPRESA, IC.CODIGOPERCALCULO, IC.CodigoFuncContr, IC.CodigoEstab, IC.CodigoOutEmp, "
+      "IC.CodigoCentroCusto, IC.SEQ, TC.TIPOCONTR, IC.INSSDIRAUTON, IC.INSSPARTEEMP, IC.INSSENTFINANC, "
+      "IC.INSSPARTESAT, IC.ACRESFAP, IC.INSSPARTETERC, IC.ISENCAOFILANTROPICA, IC.ISENCAOCONVENIOS, "
+      "IC.CHAVEDEBITOGPS from IMPOSTOCALCULO IC join PERIODOCALCULO PC on PC.CODIGOEMPRESA = IC.CODIGOEMPRESA and "
+      "PC.CODIGOPERCALCULO = IC.CODIGOPERCALCULO join FUNCCONTRATO FUNC on FUNC.CODIGOEMPRESA = IC.CODIGOEMPRESA "
+      "and FUNC.CODIGOFUNCCONTR = IC.CODIGOFUNCCONTR join TIPOCONTRATO TC on TC.CODIGOTIPOCONTR = "
+      "FUNC.CODIGOTIPOCONTR ";
+  const std::string outEmp = ACodigoOutEmp > 0 ? "and IC.CODIGOOUTEMP = :pCodigoOutEmp and IC.ComProcesso = '1' " : "";
+  const std::string tiposFiltro = "and TC.TIPOCONTR in (" + tipos + ") ";
+  const std::string comum =
+      "where IC.CODIGOEMPRESA = :pCodigoEmpresa and PC.CODIGOTIPOCALC between :pCodigoTipoCalc and :pCodigoTipoCalc1 "
+      "and IC.CODIGOESTAB = :pCodigoEstab " +
+      outEmp;
+  const std::string competencia = ACodigoOutEmp > 0 ? "and PC.COMPET = :pCompet " : "and PC.COMPET = cast(:pCompet as Date) ";
+  return selecao + comum + competencia + tiposFiltro + classif + complementar + " union all " + selecao + comum +
+         "and ((:pCodigoTipoCalc1 = 23) and (extract(year from PC.COMPET) = extract(year from cast(:pCompet as "
+         "Date)))) " +
+         tiposFiltro + classif + complementar + " order by 1,2,3,4,5,6,7";
+}
+
+void TnMoxDPGerarDebitoGPSEmpresa::CarregarImpostoCalculo(int ACodigoEmpresa, TDateTime ADataInicial,
+                                                          int ACodigoTipoCalcIni, int ACodigoTipoCalcFim,
+                                                          const std::string& ATipoContr, int ACodigoEstab,
+                                                          int ACodigoOutEmp, const std::string& AClassifOrgan) {
+  TParams p;
+  p.CreateParam(ftInteger, "pCodigoEmpresa").SetAsInteger(ACodigoEmpresa);
+  p.CreateParam(ftInteger, "pCodigoTipoCalc").SetAsInteger(ACodigoTipoCalcIni);
+  p.CreateParam(ftInteger, "pCodigoTipoCalc1").SetAsInteger(ACodigoTipoCalcFim);
+  p.CreateParam(ftInteger, "pCodigoEstab").SetAsInteger(ACodigoEstab);
+  if (ACodigoOutEmp > 0) p.CreateParam(ftInteger, "pCodigoOutEmp").SetAsInteger(ACodigoOutEmp);
+  p.CreateParam(ftDate, "pCompet").SetAsDate(ADataInicial);
+  curImpostoCalculo.reset();
+  curImpostoCalculo = ExecutarSQL(TextoImpostoCalculo(ATipoContr, ACodigoOutEmp, AClassifOrgan), p);
+  curImpostoCalculo->SetnLogChanges(true);
+}
+
+bool TnMoxDPGerarDebitoGPSEmpresa::EmpresaEhDesonerada() {
+  const int porte = TnDadosCfgEmpresaMoxSingleton::GetInstance()->PorteEmp();
+  return porte == 9 || porte == 10 || porte == 11;
+}
+
+bool TnMoxDPGerarDebitoGPSEmpresa::EhPeriodoAnteriorobrigatoriedadeeSocial() {
+  NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.EhPeriodoAnteriorobrigatoriedadeeSocial");
+}
+
+bool TnMoxDPGerarDebitoGPSEmpresa::UtilizarValorParteEmpresaDoCalculo(int ATipoGPS) {
+  if (ATipoGPS == 2 || !EmpresaEhDesonerada()) return true;
+  return EhPeriodoAnteriorobrigatoriedadeeSocial();
+}
+
+TnMoxOCalculoINSSReceita& TnMoxDPGerarDebitoGPSEmpresa::GetCalcINSSReceita() {
+  if (!FCalcINSSReceita) FCalcINSSReceita = CriarCalculoINSSReceita();
+  return *FCalcINSSReceita;
+}
+
+double TnMoxDPGerarDebitoGPSEmpresa::PegarProporcaoReceitaINSS() {
+  TnMoxOCalculoINSSReceita& calc = GetCalcINSSReceita();
+  auto* cfg = TnDadosCfgEmpresaMoxSingleton::GetInstance();
+  TnConfigINSSReceita c;
+  c.CodigoEmpresa = FCodigoEmpresa;
+  c.Compet = CarregarDataInicialOuHomologacao(FDataIni, FCodigoPerCalculo);
+  c.PorteEmpresa = cfg->PorteEmp();
+  c.CompetOpcao = cfg->DataOpcao();
+  c.ComplementarDissidio = PeriodoCalcEhComplementarOuAgrupadorDissidio(FCodigoTipoCalc, FTipoDctoCompl);
+  calc.Configurar(c);
+  if (!calc.GetReceitaBaseINSS(FDataIni)) return 0;
+  return RoundValor(calc.PegarFatorAcumulado(), 4);
 }

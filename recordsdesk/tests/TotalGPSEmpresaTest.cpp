@@ -44,6 +44,7 @@ class TTelaTotalGPS : public TnMoxDPGerarDebitoGPSEmpresa {
   using TnMoxDPGerarDebitoGPSEmpresa::ValidarPerido;
   using TnMoxDPGerarDebitoGPSEmpresa::LimparCreditoIndev;
   using TnMoxDPGerarDebitoGPSEmpresa::PegarValorIndevido;
+  void SetGPSindiv(bool v) { FGPSindiv = v; }
   void Mes(int mes, const std::string& perCalculo = "") {
     Item("pCodigoEmpresa").SetAsInteger(1);
     Item("pCodigoEstab").SetAsInteger(1);
@@ -510,6 +511,60 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSLinhasDoCalculo) {
   t.CarregarImpostoCalculo(1, EncodeDate(2025, 6, 1), 1, 6, "1", 1, 0, "");
   ASSERT_EQ(t.curImpostoCalculo->RecordCount(), 1);
   EXPECT_DOUBLE_EQ(t.curImpostoCalculo->FieldByName("INSSPARTEEMP")->AsFloat(), 100);
+}
+
+// Receipts with retention: the individual option changes the grouping,
+// never the totals; rural-producer receipts add their retained
+// contributions. Other-company payments sum their services' GPS value.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDosRecebimentosEOutrasEmpresas) {
+  const auto jun = pl::Variant::FromDate(EncodeDate(2025, 6, 1));
+  const char* r = "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM, CODIGOIMPOSTO, VARIACAOIMPOSTO, NOTAFISCAL, VALORSENAR, VALORCPEMP";
+  Inserir("RECEBIMENTO", r, pl::VarArrayOf({1, 1, jun, 1, 1, 2631, 71, 100, 0, 0}));
+  Inserir("RECEBIMENTO", r, pl::VarArrayOf({1, 1, jun, 2, 3, 2631, 71, 101, 0, 0}));
+  Inserir("RECEBIMENTO", r, pl::VarArrayOf({1, 1, jun, 3, 4, 2631, 71, 0, 2, 15}));  // rural producer
+  Inserir("RECEBIMENTO", r, pl::VarArrayOf({1, 1, jun, 4, 2, 2631, 71, 102, 0, 0}));  // other origin
+  // A second rural receipt of another company equal to a grouped receipt row.
+  Inserir("RECEBIMENTO", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM, CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOUTEMP, VALORCPEMP",
+          pl::VarArrayOf({1, 1, jun, 5, 1, 2631, 71, 9, 0}));
+  Inserir("RECEBIMENTO", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM, CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOUTEMP, VALORCPEMP",
+          pl::VarArrayOf({1, 1, jun, 6, 4, 2631, 71, 9, 40}));
+  const char* rs = "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, ITEM, RETENCGPS, VALORSAT15ANOS";
+  Inserir("RECEBIMENTOSERVICO", rs, pl::VarArrayOf({1, 1, jun, 1, 1, 110, 4}));
+  Inserir("RECEBIMENTOSERVICO", rs, pl::VarArrayOf({1, 1, jun, 2, 1, 55, 0}));
+  Inserir("RECEBIMENTOSERVICO", rs, pl::VarArrayOf({1, 1, jun, 4, 1, 999, 0}));
+  Inserir("RECEBIMENTOSERVICO", rs, pl::VarArrayOf({1, 1, jun, 5, 1, 40, 0}));
+  for (bool indiv : {false, true}) {
+    TTelaTotalGPS t;
+    t.Mes(6);
+    t.AntesGeracao();
+    t.SetGPSindiv(indiv);
+    t.CarregarDadosGPS(4);
+    auto& d = *t.curReceb;
+    EXPECT_EQ(d.RecordCount(), indiv ? 5 : 4);
+    double retencao = 0, sat = 0, senar = 0;
+    for (d.First(); !d.Eof(); d.Next()) {
+      retencao += d.FieldByName("RETENCGPS")->AsFloat();
+      sat += d.FieldByName("VALORSAT")->AsFloat();
+      senar += d.FieldByName("SENAR")->AsFloat();
+    }
+    EXPECT_DOUBLE_EQ(retencao, 262) << indiv;
+    EXPECT_DOUBLE_EQ(sat, 4) << indiv;
+    EXPECT_DOUBLE_EQ(senar, 2) << indiv;
+  }
+  const char* op = "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM, CODIGOIMPOSTOGPS, VARIACAOIMPOSTOGPS";
+  Inserir("OUTRAEMPPGTO", op, pl::VarArrayOf({1, 1, jun, 1, 4, 2631, 71}));
+  const char* os = "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, ITEM, SERVICOOUTRAEMP, GPSVALOR, VALORBRUTO";
+  Inserir("OUTRAEMPPGTOSERVICO", os, pl::VarArrayOf({1, 1, jun, 1, 1, "04", 30, 1000}));
+  Inserir("OUTRAEMPPGTOSERVICO", os, pl::VarArrayOf({1, 1, jun, 1, 2, "01", 20, 500}));
+  TTelaTotalGPS t;
+  t.Mes(6);
+  t.AntesGeracao();
+  t.CarregarDadosGPS(11);
+  ASSERT_EQ(t.curOutEmpPgto->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(t.curOutEmpPgto->FieldByName("GPSValor")->AsFloat(), 50);
+  ASSERT_EQ(t.curOutEmpPgtoServ->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(t.curOutEmpPgtoServ->FieldByName("GPSCOMPENSAR")->AsFloat(), 8);
+  EXPECT_EQ(t.curOutEmpPgtoServ->FieldByName("NumeroDcto")->AsString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));

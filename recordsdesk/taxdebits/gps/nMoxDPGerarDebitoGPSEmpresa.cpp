@@ -272,8 +272,10 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarTipoGPS(int ATipoGPS) {
       CarregarDadosGPS(3);
       NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoTerceiro");
     case 4:
+      CarregarDadosGPS(4);
       NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosRecebimentoRetencao");
     case 11:
+      CarregarDadosGPS(11);
       NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoOutraEmpresa");
     default:
       CarregarDadosGPS(ATipoGPS);

@@ -56,6 +56,12 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   // their INSS by service (with a copy indexed by origin).
   void CarregarDadosTercPgtoReten();
   std::unique_ptr<pl::TnClientDataSet> curTercPgtoReten, curTercPgtoRetenServ, curCloneTercPgtoReten;
+  // Type 11: the other-company payments with retention and their
+  // construction-labour services; type 4: the receipts with retention and
+  // the rural-producer receipts.
+  void CarregarDadosOutEmpPgto();
+  void CarregarDadosRecebimentoRetencao();
+  std::unique_ptr<pl::TnClientDataSet> curOutEmpPgto, curOutEmpPgtoServ, curReceb;
   std::string FAbrangeciaProcessoJudicialINSSEmpresa;
 
   // The payroll tax rows the employer-share adjustment works on.

@@ -132,6 +132,14 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosGPS(int ATipoGPS) {
     CarregarDadosTercPgtoReten();
     return;
   }
+  if (ATipoGPS == 11) {
+    CarregarDadosOutEmpPgto();
+    return;
+  }
+  if (ATipoGPS == 4) {
+    CarregarDadosRecebimentoRetencao();
+    return;
+  }
   FAbrangeciaProcessoJudicialINSSEmpresa = PegarAbrangeciaProcessoJudicialINSSEmpresa(FCodigoEmpresa, FDataFim, FDataIni);
   int de = 1, ate = 6;
   if (ATipoGPS == 9 || ATipoGPS == 10) de = ate = 7;
@@ -283,4 +291,64 @@ double TnMoxDPGerarDebitoGPSEmpresa::PegarProporcaoReceitaINSS() {
   calc.Configurar(c);
   if (!calc.GetReceitaBaseINSS(FDataIni)) return 0;
   return RoundValor(calc.PegarFatorAcumulado(), 4);
+}
+
+void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosOutEmpPgto() {
+  const Variant valores =
+      VarArrayOf({FCodigoEmpresa, FCodigoEstab, Variant::FromDate(StartOfTheMonth(FDataIni))});
+  const std::string origem =
+      " from OutraEmpPgto oep join OutraEmpPgtoServico oeps on oeps.CodigoEmpresa = oep.CodigoEmpresa and "
+      "oeps.CodigoEstab = oep.CodigoEstab and oeps.Compet = oep.Compet and oeps.Seq = oep.Seq where "
+      "oep.CodigoEmpresa = :pCodigoEmpresa and oep.CodigoEstab = :pCodigoEstab and oep.Compet = :pCompet and "
+      "oep.GPSOrigem in (1, 3, 4, 5, 7)";
+  curOutEmpPgto = ExecutarSQL(
+      "select oep.CodigoEmpresa, oep.CodigoEstab, oep.CodigoOutEmp, oep.CodigoImpostoGPS, oep.VariacaoImpostoGPS, "
+      "CAST({IFNULL(oep.NUMERODCTO,'')} AS VARCHAR(15)) NumeroDcto, oep.GPSOrigem, CAST(SUM(oeps.GPSValor) AS "
+      "NUMERIC(16,2)) GPSValor" +
+          origem +
+          " group by oep.CodigoEmpresa, oep.CodigoEstab, oep.CodigoOutEmp, oep.CodigoImpostoGPS, "
+          "oep.VariacaoImpostoGPS, CAST({IFNULL(oep.NUMERODCTO,'')} AS VARCHAR(15)), oep.GPSOrigem",
+      valores);
+  curOutEmpPgtoServ = ExecutarSQL(
+      "select oep.CodigoEmpresa, oep.CodigoEstab, oep.CodigoOutEmp, oep.Compet, CAST({IFNULL(oep.NUMERODCTO,'')} AS "
+      "VARCHAR(15)) NumeroDcto, oep.GPSOrigem, oeps.SERVICOOUTRAEMP, oeps.GPSVALOR, oeps.VALORBRUTO GPSBRUTO, "
+      "COALESCE(CAST((OEPS.VALORBRUTO * 0.008) AS NUMERIC(14,2)), 0) GPSCOMPENSAR" +
+          origem + " and oeps.SERVICOOUTRAEMP = '04' order by 1, 2, 3, 4, 5",
+      valores);
+}
+
+void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosRecebimentoRetencao() {
+  const std::string individual =
+      "select R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, R.VARIACAOIMPOSTO, R.SEQ, "
+      "R.NOTAFISCAL, R.SERIE, R.DATARCTO, R.CHAVELCTOFISSAI, CAST(0 AS NUMERIC(16,2)) SENAR, "
+      "CAST(SUM(RS.RETENCGPS) AS NUMERIC(16,2)) RETENCGPS, CAST(SUM(COALESCE(RS.VALORSAT15ANOS, 0) + "
+      "COALESCE(RS.VALORSAT20ANOS, 0) + COALESCE(RS.VALORSAT25ANOS, 0)) AS NUMERIC(16,2)) VALORSAT ";
+  const std::string agrupado =
+      "select R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, R.VARIACAOIMPOSTO, CAST(NULL AS "
+      "INTEGER) SEQ, CAST(NULL AS INTEGER) NOTAFISCAL, CAST(NULL AS VARCHAR(5)) SERIE, CAST(NULL AS DATE) DATARCTO, "
+      "CAST(NULL AS BIGINT) CHAVELCTOFISSAI, CAST(0 AS NUMERIC(16,2)) SENAR, CAST(SUM(RS.RETENCGPS) AS "
+      "NUMERIC(16,2)) RETENCGPS, CAST(SUM(COALESCE(RS.VALORSAT15ANOS, 0) + COALESCE(RS.VALORSAT20ANOS, 0) + "
+      "COALESCE(RS.VALORSAT25ANOS, 0)) AS NUMERIC(16,2)) VALORSAT ";
+  const std::string origem =
+      "from RECEBIMENTO R join RECEBIMENTOSERVICO RS on RS.CODIGOEMPRESA = R.CODIGOEMPRESA and RS.CODIGOESTAB = "
+      "R.CODIGOESTAB and RS.COMPET = R.COMPET and RS.SEQ = R.SEQ where R.CODIGOEMPRESA = :pCodigoEmpresa and "
+      "R.CODIGOESTAB = :pCodigoEstab and R.COMPET = :pCompet and R.GPSORIGEM in (1, 3) and R.CODIGOIMPOSTO is not "
+      "null ";
+  std::string sql = FGPSindiv ? individual + origem +
+                                    "group by R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, "
+                                    "R.VARIACAOIMPOSTO, R.SEQ, R.NOTAFISCAL, R.SERIE, R.DATARCTO, R.CHAVELCTOFISSAI"
+                              : agrupado + origem +
+                                    "group by R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, "
+                                    "R.VARIACAOIMPOSTO";
+  // Rural-producer receipts: the contributions retained on the purchase
+  // (all rows kept: equal sums of the two kinds must not collapse).
+  sql +=
+      " UNION ALL select R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, R.VARIACAOIMPOSTO, CAST(NULL "
+      "AS INTEGER) SEQ, CAST(NULL AS INTEGER) NOTAFISCAL, CAST(NULL AS VARCHAR(5)) SERIE, CAST(NULL AS DATE) "
+      "DATARCTO, CAST(NULL AS BIGINT) CHAVELCTOFISSAI, CAST(SUM(COALESCE(R.VALORSENAR, 0)) AS NUMERIC(16,2)) SENAR, "
+      "CAST(SUM(COALESCE(R.VALORCPEMP, 0) + COALESCE(R.VALORRAT, 0) + COALESCE(R.VALORSENAR, 0)) AS NUMERIC(16,2)) "
+      "RETENCGPS, CAST(0 AS NUMERIC(16,2)) VALORSAT from RECEBIMENTO R where R.CODIGOEMPRESA = :pCodigoEmpresa and "
+      "R.CODIGOESTAB = :pCodigoEstab and R.COMPET = :pCompet and R.GPSORIGEM in (4, 7, 8) and R.CODIGOIMPOSTO is "
+      "not null group by R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, R.VARIACAOIMPOSTO";
+  curReceb = ExecutarSQL(sql, VarArrayOf({FCodigoEmpresa, FCodigoEstab, Variant::FromDate(StartOfTheMonth(FDataIni))}));
 }

@@ -65,7 +65,9 @@ bool EmpresaConfigParaCompCruzada(int codigoEmpresa, double compet) {
   return f ? f(codigoEmpresa, compet) : false;
 }
 
-void DefinirEmpresaConfigParaCompCruzada(std::function<bool(int, double)> f) { CompCruzadaDefinida() = std::move(f); }
+void DefinirEmpresaConfigParaCompCruzada(std::function<bool(int, double)> f) {
+  CompCruzadaDefinida() = std::move(f);
+}
 
 int PegarQuebraGPS(int codigoEmpresa, TDateTime data) {
   return EmTransacaoRO([&] {

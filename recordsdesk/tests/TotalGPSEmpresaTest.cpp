@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/brand/ControleEstab.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
 #include "platform/db/Conexao.h"
@@ -39,11 +40,11 @@ class TTelaTotalGPS : public TnMoxDPGerarDebitoGPSEmpresa {
   ~TTelaTotalGPS() override { BeforeDestruction(); }
   using TnMoxDPGerarDebitoGPSEmpresa::AntesGeracao;
   using TnMoxDPGerarDebitoGPSEmpresa::AtualizarCreditoIndev;
-  using TnMoxDPGerarDebitoGPSEmpresa::CarregarPagoDebito;
   using TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosGPS;
-  using TnMoxDPGerarDebitoGPSEmpresa::ValidarPerido;
+  using TnMoxDPGerarDebitoGPSEmpresa::CarregarPagoDebito;
   using TnMoxDPGerarDebitoGPSEmpresa::LimparCreditoIndev;
   using TnMoxDPGerarDebitoGPSEmpresa::PegarValorIndevido;
+  using TnMoxDPGerarDebitoGPSEmpresa::ValidarPerido;
   void SetGPSindiv(bool v) { FGPSindiv = v; }
   void Mes(int mes, const std::string& perCalculo = "") {
     Item("pCodigoEmpresa").SetAsInteger(1);
@@ -193,9 +194,11 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSQuebra3Consolida) {
 TEST_P(TotalGPSEmpresaBanco, TotalGPSChaveNasLinhasDoCalculo) {
   Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
           pl::VarArrayOf({1, 5, 1, pl::Variant::FromDate(EncodeDate(2025, 6, 1))}));
-  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, CODIGOPERCALCULOAGRUPADOR",
+  Inserir("PERIODOCALCULO",
+          "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, CODIGOPERCALCULOAGRUPADOR",
           pl::VarArrayOf({1, 6, 1, pl::Variant::FromDate(EncodeDate(2025, 6, 1)), 5}));
-  const char* cols = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, CLASSIFORGAN";
+  const char* cols =
+      "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, CLASSIFORGAN";
   Inserir("IMPOSTOCALCULO", cols, pl::VarArrayOf({1, 5, 1, 1, 1, "1", "01"}));
   Inserir("IMPOSTOCALCULO", cols, pl::VarArrayOf({1, 6, 2, 1, 1, "1", "01"}));
   Inserir("IMPOSTOCALCULO", cols, pl::VarArrayOf({1, 5, 3, 1, 1, "0", "01"}));  // without process
@@ -216,7 +219,8 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSChaveNasLinhasDoCalculo) {
 // April's clean-up removes only its own open ones.
 TEST_P(TotalGPSEmpresaBanco, TotalGPSCreditoIndevidoDoMesAnterior) {
   const char* cols =
-      "CHAVECREDINDEVGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, CODIGOIMPOSTO, VARIACAOIMPOSTO, VALORCREDITO, "
+      "CHAVECREDINDEVGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, CODIGOIMPOSTO, VARIACAOIMPOSTO, "
+      "VALORCREDITO, "
       "CHAVEORIGEM";
   auto dt = [](int m) { return pl::Variant::FromDate(EncodeDate(2025, m, 1)); };
   Inserir("CREDITOINDEVGPS", cols, pl::VarArrayOf({1, 1, 1, dt(3), 2100, 71, 7.5, "MOX-GPS(EMP)"}));
@@ -249,7 +253,8 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSCreditoIndevidoDoMesAnterior) {
 // read or written; type 2 debits do not block a run without type 2; a run
 // listing 10 checks only the compensations.
 TEST_P(TotalGPSEmpresaBanco, TotalGPSPeriodoComDebitoPosterior) {
-  const char* cols = "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, DATAFINAL, TIPOGPS, CHAVEORIGEM";
+  const char* cols =
+      "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, DATAFINAL, TIPOGPS, CHAVEORIGEM";
   auto dt = [](int m, int d) { return pl::Variant::FromDate(EncodeDate(2025, m, d)); };
   Inserir("DEBITOGPS", cols, pl::VarArrayOf({50, 1, 1, dt(7, 1), dt(7, 31), 2, "MOX-GPS(EMP)"}));
   Inserir("DEBITOGPS", cols, pl::VarArrayOf({51, 1, 1, dt(7, 1), dt(7, 31), 1, ""}));  // typed by hand
@@ -277,7 +282,8 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSPeriodoComDebitoPosterior) {
   pl::ExecutarSQLDireto("UPDATE DEBITOGPS SET TIPOGPS = 1");
   TTelaTotalGPS t;
   t.Mes(6);
-  EXPECT_EQ(teste_regras::MensagemDe([&] { t.ValidarPerido(1, 1, EncodeDate(2025, 6, 1), EncodeDate(2025, 6, 30), "", "1"); }),
+  EXPECT_EQ(teste_regras::MensagemDe(
+                [&] { t.ValidarPerido(1, 1, EncodeDate(2025, 6, 1), EncodeDate(2025, 6, 30), "", "1"); }),
             "Existem cálculos ou Períodos superiores a data: 30/06/2025");
   t.ValidarPerido(1, 1, EncodeDate(2025, 6, 1), EncodeDate(2025, 6, 30), "", "10");  // compensations only
 }
@@ -292,7 +298,8 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSPeriodoComCompensacaoPosterior) {
   t.Mes(6);
   t.ValidarPerido(1, 1, EncodeDate(2025, 6, 1), EncodeDate(2025, 6, 30), "", "1");
   Inserir("INSSCOMPDET", cols, pl::VarArrayOf({1, 3, jun, 2, 1, 1}));
-  EXPECT_EQ(teste_regras::MensagemDe([&] { t.ValidarPerido(1, 1, EncodeDate(2025, 6, 1), EncodeDate(2025, 6, 30), "", "1"); }),
+  EXPECT_EQ(teste_regras::MensagemDe(
+                [&] { t.ValidarPerido(1, 1, EncodeDate(2025, 6, 1), EncodeDate(2025, 6, 30), "", "1"); }),
             "Existem compensações em data superior a: 01/06/2025");
   t.ValidarPerido(1, 1, EncodeDate(2025, 6, 1), EncodeDate(2025, 6, 30), "", "2");  // other type
 }
@@ -301,7 +308,8 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSPeriodoComCompensacaoPosterior) {
 // never count; with 9 or 10 only the key of the period's rows with process.
 TEST_P(TotalGPSEmpresaBanco, TotalGPSPagoDebitoDosTiposListados) {
   const char* cols =
-      "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, TIPOGPS, CHAVEORIGEM, SITUACAODEBITO, FORMADEBITO, "
+      "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, TIPOGPS, CHAVEORIGEM, SITUACAODEBITO, "
+      "FORMADEBITO, "
       "VALORDEBITO, VALORINDEVIDO, VALORSEGURADO, CODIGOIMPOSTO, VARIACAOIMPOSTO";
   const auto jun = pl::Variant::FromDate(EncodeDate(2025, 6, 1));
   Inserir("DEBITOGPS", cols, pl::VarArrayOf({1, 1, 1, jun, 1, "MOX-GPS(EMP)", 2, 0, 100, 0, 100, 2100, 71}));
@@ -328,7 +336,8 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSPagoDebitoDosTiposListados) {
   // With the period's key of rows with process, only that debit.
   Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
           pl::VarArrayOf({1, 8, 7, jun}));
-  Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, COMPROCESSO, CHAVEDEBITOGPS",
+  Inserir("IMPOSTOCALCULO",
+          "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, COMPROCESSO, CHAVEDEBITOGPS",
           pl::VarArrayOf({1, 8, 1, 1, "1", "1"}));
   TTelaTotalGPS t;
   t.Mes(6, "8");
@@ -343,10 +352,9 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSPagoDebitoDosTiposListados) {
 // Scope lists of the judicial process: 0 covers every part, an empty list none.
 TEST_P(TotalGPSEmpresaBanco, TotalGPSAbrangenciaDoProcesso) {
   using T = TnMoxDPGerarDebitoGPSEmpresa;
-  bool (*testes[])(const std::string&) = {&T::AbragenciaProcessoEhCPP, &T::AbragenciaProcessoEhRAT,
-                                          &T::AbragenciaProcessoEhAcrescimoRAT,
-                                          &T::AbragenciaProcessoEhAcrescimoFAP,
-                                          &T::AbragenciaProcessoEhOutraEntidade};
+  bool (*testes[])(const std::string&) = {
+      &T::AbragenciaProcessoEhCPP, &T::AbragenciaProcessoEhRAT, &T::AbragenciaProcessoEhAcrescimoRAT,
+      &T::AbragenciaProcessoEhAcrescimoFAP, &T::AbragenciaProcessoEhOutraEntidade};
   for (int i = 0; i < 5; ++i) {
     EXPECT_TRUE(testes[i]("0")) << i;
     EXPECT_FALSE(testes[i]("")) << i;
@@ -403,7 +411,8 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDaFolha) {
   Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, TIPOCONTR", pl::VarArrayOf({1, "01"}));
   const char* fc = "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, DATADEM";
   Inserir("FUNCCONTRATO", fc, pl::VarArrayOf({1, 1, 1, 1, dt(2020, 1, 1), pl::Variant::Null()}));
-  Inserir("FUNCCONTRATO", fc, pl::VarArrayOf({1, 2, 2, 1, dt(2020, 1, 1), dt(2025, 6, 15)}));  // dismissed in June
+  Inserir("FUNCCONTRATO", fc,
+          pl::VarArrayOf({1, 2, 2, 1, dt(2020, 1, 1), dt(2025, 6, 15)}));  // dismissed in June
   Inserir("FUNCCONTRATO", fc, pl::VarArrayOf({1, 3, 3, 1, dt(2020, 1, 1), dt(2025, 2, 10)}));  // before
   const char* pc = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET";
   Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 10, 1, dt(2025, 6, 1)}));
@@ -411,7 +420,8 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDaFolha) {
   Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 12, 21, dt(2025, 6, 1)}));
   Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 13, 23, dt(2024, 3, 1)}));  // another year
   const char* ic =
-      "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, INSSPARTEEMP, VALORINSS";
+      "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, INSSPARTEEMP, "
+      "VALORINSS";
   Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 10, 1, 1, 1, "1", 100, 8}));
   Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 11, 1, 1, 1, "1", 20, 1}));
   Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 11, 2, 1, 1, "1", 10, 1}));
@@ -449,7 +459,8 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDaFolha) {
 // service 9066, the INSS by service (origin 10: what was not retained).
 TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDosTerceiros) {
   const auto jun = pl::Variant::FromDate(EncodeDate(2025, 6, 1));
-  const char* tp = "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM, CODIGOIMPOSTOGPS, VARIACAOIMPOSTOGPS";
+  const char* tp =
+      "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM, CODIGOIMPOSTOGPS, VARIACAOIMPOSTOGPS";
   Inserir("TERCEIROPGTO", tp, pl::VarArrayOf({1, 7, jun, 1, 1, 2, 2631, 71}));
   Inserir("TERCEIROPGTO", tp, pl::VarArrayOf({1, 8, jun, 1, 1, 10, 2631, 71}));
   Inserir("TERCEIROPGTO", tp, pl::VarArrayOf({1, 9, jun, 1, 1, 1, 2631, 71}));  // no retention origin
@@ -503,10 +514,11 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSLinhasDoCalculo) {
   const char* pc = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET";
   Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 10, 1, dt(2025, 6)}));
   Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 11, 1, dt(2025, 5)}));
-  const char* ic = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, INSSPARTEEMP";
+  const char* ic =
+      "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, INSSPARTEEMP";
   Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 10, 1, 1, 1, "1", 100}));
-  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 10, 2, 1, 1, "1", 50}));   // other contract type
-  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 11, 1, 1, 1, "1", 70}));   // other month
+  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 10, 2, 1, 1, "1", 50}));  // other contract type
+  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 11, 1, 1, 1, "1", 70}));  // other month
   t.SetTipoGPS("1");
   t.CarregarImpostoCalculo(1, EncodeDate(2025, 6, 1), 1, 6, "1", 1, 0, "");
   ASSERT_EQ(t.curImpostoCalculo->RecordCount(), 1);
@@ -518,15 +530,21 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSLinhasDoCalculo) {
 // contributions. Other-company payments sum their services' GPS value.
 TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDosRecebimentosEOutrasEmpresas) {
   const auto jun = pl::Variant::FromDate(EncodeDate(2025, 6, 1));
-  const char* r = "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM, CODIGOIMPOSTO, VARIACAOIMPOSTO, NOTAFISCAL, VALORSENAR, VALORCPEMP";
+  const char* r =
+      "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM, CODIGOIMPOSTO, VARIACAOIMPOSTO, NOTAFISCAL, "
+      "VALORSENAR, VALORCPEMP";
   Inserir("RECEBIMENTO", r, pl::VarArrayOf({1, 1, jun, 1, 1, 2631, 71, 100, 0, 0}));
   Inserir("RECEBIMENTO", r, pl::VarArrayOf({1, 1, jun, 2, 3, 2631, 71, 101, 0, 0}));
-  Inserir("RECEBIMENTO", r, pl::VarArrayOf({1, 1, jun, 3, 4, 2631, 71, 0, 2, 15}));  // rural producer
+  Inserir("RECEBIMENTO", r, pl::VarArrayOf({1, 1, jun, 3, 4, 2631, 71, 0, 2, 15}));   // rural producer
   Inserir("RECEBIMENTO", r, pl::VarArrayOf({1, 1, jun, 4, 2, 2631, 71, 102, 0, 0}));  // other origin
   // A second rural receipt of another company equal to a grouped receipt row.
-  Inserir("RECEBIMENTO", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM, CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOUTEMP, VALORCPEMP",
+  Inserir("RECEBIMENTO",
+          "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM, CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOUTEMP, "
+          "VALORCPEMP",
           pl::VarArrayOf({1, 1, jun, 5, 1, 2631, 71, 9, 0}));
-  Inserir("RECEBIMENTO", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM, CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOUTEMP, VALORCPEMP",
+  Inserir("RECEBIMENTO",
+          "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM, CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOUTEMP, "
+          "VALORCPEMP",
           pl::VarArrayOf({1, 1, jun, 6, 4, 2631, 71, 9, 40}));
   const char* rs = "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, ITEM, RETENCGPS, VALORSAT15ANOS";
   Inserir("RECEBIMENTOSERVICO", rs, pl::VarArrayOf({1, 1, jun, 1, 1, 110, 4}));
@@ -565,6 +583,16 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDosRecebimentosEOutrasEmpresas) {
   ASSERT_EQ(t.curOutEmpPgtoServ->RecordCount(), 1);
   EXPECT_DOUBLE_EQ(t.curOutEmpPgtoServ->FieldByName("GPSCOMPENSAR")->AsFloat(), 8);
   EXPECT_EQ(t.curOutEmpPgtoServ->FieldByName("NumeroDcto")->AsString(), "");
+}
+
+// No company is configured for cross compensation unless a test says so.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSCompensacaoCruzadaConfiguravelEmTeste) {
+  EXPECT_FALSE(pl::EmpresaConfigParaCompCruzada(1, EncodeDate(2025, 6, 1)));
+  pl::DefinirEmpresaConfigParaCompCruzada([](int empresa, double) { return empresa == 1; });
+  EXPECT_TRUE(pl::EmpresaConfigParaCompCruzada(1, EncodeDate(2025, 6, 1)));
+  EXPECT_FALSE(pl::EmpresaConfigParaCompCruzada(2, EncodeDate(2025, 6, 1)));
+  pl::DefinirEmpresaConfigParaCompCruzada({});
+  EXPECT_FALSE(pl::EmpresaConfigParaCompCruzada(1, EncodeDate(2025, 6, 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));

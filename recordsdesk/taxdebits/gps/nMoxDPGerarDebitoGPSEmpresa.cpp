@@ -159,7 +159,6 @@ void TnMoxDPGerarDebitoGPSEmpresa::VerificarPercentualParteSat() {
     MsgTree(2, "Percentual configurado na Atividade Federal é diferente do Parte SAT da GPS.", GetEmpItem());
 }
 
-
 double TnMoxDPGerarDebitoGPSEmpresa::PegarPercAtivFederal(TDateTime) {
   // Substituto: the SAT rate of the federal activity belongs to the tax
   // module's activity registry, not built here.
@@ -302,7 +301,6 @@ void TnMoxDPGerarDebitoGPSEmpresa::GravarOutros() {
     NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.GravarOutros");
   GravarChaveImpostoCalculo();
 }
-
 
 TValorCompensacao TnMoxDPGerarDebitoGPSEmpresa::GetValorCompensacaoINSS(double, int) {
   NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.GetValorCompensacaoINSS");

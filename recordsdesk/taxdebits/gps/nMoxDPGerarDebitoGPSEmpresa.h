@@ -34,8 +34,8 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   void ValidarPerido(int ACodigoEmpresa, int ACodigoEstab, pl::TDateTime ADataFinal) override;
   // Refuses a period followed by generated debits or by later uses of its
   // compensations.
-  void ValidarPerido(int ACodigoEmpresa, int ACodigoEstab, pl::TDateTime ADataInicial, pl::TDateTime ADataFinal,
-                     const std::string& AParamsEstab, const std::string& ATipoGPS);
+  void ValidarPerido(int ACodigoEmpresa, int ACodigoEstab, pl::TDateTime ADataInicial,
+                     pl::TDateTime ADataFinal, const std::string& AParamsEstab, const std::string& ATipoGPS);
   // The debit-key condition of the calculation period's rows with process.
   std::string FiltroChaveDebitoComProcesso();
 
@@ -158,8 +158,9 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   virtual void VerificarPercentualParteSat();
   virtual double PegarPercParteSat();
   // Whether SAT and FAP are not due by the company's framing.
-  virtual bool ZerarPercFAPSAT(int ATipoEnquad, const std::string& ACodigoFPAS, const std::string& AAtivComitante,
-                               int APorte, int AAtividadeSimples, int ACodigoEmpresa, pl::TDateTime AData);
+  virtual bool ZerarPercFAPSAT(int ATipoEnquad, const std::string& ACodigoFPAS,
+                               const std::string& AAtivComitante, int APorte, int AAtividadeSimples,
+                               int ACodigoEmpresa, pl::TDateTime AData);
   bool EventoDoPeriodoComEstrutura(const std::string& ACondicaoEstrutura);
   // The SAT rate of the establishment's federal activity at the date (-1
   // when the activity has none configured).

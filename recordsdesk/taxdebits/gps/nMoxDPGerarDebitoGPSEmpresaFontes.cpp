@@ -17,9 +17,7 @@ using namespace pl;
 namespace {
 
 // ic's column when the scope covers it, else the twin's.
-std::string De(bool cobre, const std::string& coluna) {
-  return (cobre ? "ic." : "ICSEMPROC.") + coluna;
-}
+std::string De(bool cobre, const std::string& coluna) { return (cobre ? "ic." : "ICSEMPROC.") + coluna; }
 
 std::string Soma(const std::string& expr, const std::string& nome) {
   return "CAST(SUM(" + expr + ") AS NUMERIC(16,2)) " + nome;
@@ -28,13 +26,14 @@ std::string Soma(const std::string& expr, const std::string& nome) {
 }  // namespace
 
 std::string TnMoxDPGerarDebitoGPSEmpresa::PegarAbrangeciaProcessoJudicialINSSEmpresa(int ACodigoEmpresa,
-                                                                                   TDateTime ADataFinal,
-                                                                                   TDateTime ADataInicial) {
+                                                                                     TDateTime ADataFinal,
+                                                                                     TDateTime ADataInicial) {
   // Substituto: the scope of the company's judicial INSS process belongs to
   // the tax module. A company without a process valid in the period has its
   // payroll rows computed as without process: every part comes from them.
   auto c = ExecutarSQL(
-      "select 1 from PROCESSOJUDADM P where P.CODIGOEMPRESA = :pCodigoEmpresa and (P.DATAINICIALVAL is null or "
+      "select 1 from PROCESSOJUDADM P where P.CODIGOEMPRESA = :pCodigoEmpresa and (P.DATAINICIALVAL is null "
+      "or "
       "P.DATAINICIALVAL <= :pDataFinal) and (P.DATAFINALVAL is null or P.DATAFINALVAL >= :pDataInicial)",
       VarArrayOf({ACodigoEmpresa, Variant::FromDate(ADataFinal), Variant::FromDate(ADataInicial)}));
   if (c->IsEmpty()) return "0";
@@ -52,23 +51,25 @@ std::string TnMoxDPGerarDebitoGPSEmpresa::TextoGPSNorm13(int ATipoGPS) const {
                     retSenat = De(acresFap, "VALORRETSENAT"), parteTerc = De(terc, "INSSPARTETERC");
   auto n = [](const std::string& c) { return "COALESCE(" + c + ", 0)"; };
   std::string convenios;
-  for (const char* c : {"INSSINCRA", "INSSSENAI", "INSSSESI", "INSSSENAC", "INSSSEST", "INSSSENAT", "INSSSESC",
-                        "INSSSEBRAE", "INSSDPC", "INSSFAER", "INSSSESCOOP", "INSSSENAR"})
+  for (const char* c : {"INSSINCRA", "INSSSENAI", "INSSSESI", "INSSSENAC", "INSSSEST", "INSSSENAT",
+                        "INSSSESC", "INSSSEBRAE", "INSSDPC", "INSSFAER", "INSSSESCOOP", "INSSSENAR"})
     convenios += (convenios.empty() ? "" : " + ") + n(std::string("ic.") + c);
   std::string sql =
       "select ic.CodigoEmpresa, ic.CodigoEstab, ic.ClassifOrgan, ic.CodigoOutEmp, tc.TipoContr, f.Categoria, "
       "TC.CATEGESOCIAL, " +
-      Soma("ic.BASEINSSCVA", "BaseINSSCVA") + ", " + Soma("ICSEMPROC.BASEINSSCVA", "BaseINSSCVA_Sem_Processo") +
-      ", " + Soma("ic.BASEINSSEMP", "BaseINSS") + ", " + Soma("ICSEMPROC.BASEINSSEMP", "BaseINSS_Sem_Processo") +
-      ", " + Soma(n("ic.BASEINSSEMP") + " + " + n("ic.BASEINSS13EMP"), "BaseINSS_INSS13") + ", " +
-      Soma(n("ICSEMPROC.BASEINSSEMP") + " + " + n("ICSEMPROC.BASEINSS13EMP"), "BaseINSS_INSS13_Sem_Processo") +
+      Soma("ic.BASEINSSCVA", "BaseINSSCVA") + ", " +
+      Soma("ICSEMPROC.BASEINSSCVA", "BaseINSSCVA_Sem_Processo") + ", " + Soma("ic.BASEINSSEMP", "BaseINSS") +
+      ", " + Soma("ICSEMPROC.BASEINSSEMP", "BaseINSS_Sem_Processo") + ", " +
+      Soma(n("ic.BASEINSSEMP") + " + " + n("ic.BASEINSS13EMP"), "BaseINSS_INSS13") + ", " +
+      Soma(n("ICSEMPROC.BASEINSSEMP") + " + " + n("ICSEMPROC.BASEINSS13EMP"),
+           "BaseINSS_INSS13_Sem_Processo") +
       ", " + Soma("ic.VALORINSS13", "ValorINSS13") + ", " +
       Soma(n("ic.VALORINSS") + " + " + n("ic.VALORINSS13"), "ValorSegurado") + ", " +
       Soma(parteEmp, "INSSParteEmp") + ", " + Soma("ic.INSSENTFINANC", "INSSEntFinanc") + ", " +
-      Soma(parteSat, "INSSParteSat") + ", " + Soma(dirAuton, "INSSDirAuton") + ", " + Soma(acresSat, "AcresSAT") +
-      ", " + Soma(acresFapC, "AcresFAP") + ", " +
-      Soma(n(parteEmp) + " + " + n("ic.INSSENTFINANC") + " + (" + n(parteSat) + " + " + n(acresFapC) + ") + " +
-               n(dirAuton) + " + " + n(acresSat),
+      Soma(parteSat, "INSSParteSat") + ", " + Soma(dirAuton, "INSSDirAuton") + ", " +
+      Soma(acresSat, "AcresSAT") + ", " + Soma(acresFapC, "AcresFAP") + ", " +
+      Soma(n(parteEmp) + " + " + n("ic.INSSENTFINANC") + " + (" + n(parteSat) + " + " + n(acresFapC) +
+               ") + " + n(dirAuton) + " + " + n(acresSat),
            "ValorEmpresa") +
       ", " +
       Soma(n(acresSat) + " + " + n(parteEmp) + " + " + n("ic.INSSENTFINANC") + " + (" + n(parteSat) + " + " +
@@ -80,11 +81,14 @@ std::string TnMoxDPGerarDebitoGPSEmpresa::TextoGPSNorm13(int ATipoGPS) const {
       Soma("ic.ISENCAOFILANTROPICA", "ISENCAOFILANTROPICA") +
       ", O.DESCRORGAN, O.ATIVIDADESIMPLES "
       "from PeriodoCalculo pc "
-      "join ImpostoCalculo ic on ic.CodigoEmpresa = pc.CodigoEmpresa and ic.CodigoPerCalculo = pc.CodigoPerCalculo "
+      "join ImpostoCalculo ic on ic.CodigoEmpresa = pc.CodigoEmpresa and ic.CodigoPerCalculo = "
+      "pc.CodigoPerCalculo "
       "and ic.ComProcesso = '1' "
       "left join ImpostoCalculo ICSEMPROC on ICSEMPROC.CodigoEmpresa = ic.CodigoEmpresa and "
-      "ICSEMPROC.CodigoPerCalculo = ic.CodigoPerCalculo and ICSEMPROC.CodigoFuncContr = ic.CodigoFuncContr and "
-      "ICSEMPROC.CodigoEstab = ic.CodigoEstab and COALESCE(ICSEMPROC.ClassifOrgan, '0') = COALESCE(ic.ClassifOrgan, "
+      "ICSEMPROC.CodigoPerCalculo = ic.CodigoPerCalculo and ICSEMPROC.CodigoFuncContr = ic.CodigoFuncContr "
+      "and "
+      "ICSEMPROC.CodigoEstab = ic.CodigoEstab and COALESCE(ICSEMPROC.ClassifOrgan, '0') = "
+      "COALESCE(ic.ClassifOrgan, "
       "'0') and COALESCE(ICSEMPROC.CodigoCentroCusto, 0) = COALESCE(ic.CodigoCentroCusto, 0) and "
       "COALESCE(ICSEMPROC.CodigoProfTipoAula, 0) = COALESCE(ic.CodigoProfTipoAula, 0) and "
       "COALESCE(ICSEMPROC.CodigoOutEmp, 0) = COALESCE(ic.CodigoOutEmp, 0) and ICSEMPROC.ComProcesso = '0' "
@@ -111,7 +115,8 @@ std::string TnMoxDPGerarDebitoGPSEmpresa::TextoGPSNorm13(int ATipoGPS) const {
         " or ((f.DataDem  >= :pDataInicial and f.DataDem <= :pDataFinal) "
         "and ((extract(Month from f.DataDem) <= 11) and "
         "(extract(year from f.DataDem) = extract(year from cast(:pDataInicial as Date)))) "
-        "and (pc.CodigoTipoCalc = 23) and (extract(year from pc.Compet) = extract(year from cast(:pDataInicial as "
+        "and (pc.CodigoTipoCalc = 23) and (extract(year from pc.Compet) = extract(year from "
+        "cast(:pDataInicial as "
         "Date))) )) ";
   if (ATipoGPS == 10)
     sql += "and (pc.CodigoPerCalculo = " + periodo + " or pc.CodigoPerCalculoAgrupador = " + periodo +
@@ -122,7 +127,8 @@ std::string TnMoxDPGerarDebitoGPSEmpresa::TextoGPSNorm13(int ATipoGPS) const {
       "and ((pc.CodigoTipoCalc >= :pCodigoTipoCalc and pc.CodigoTipoCalc <= :pCodigoTipoCalc1) or "
       " ((:pCodigoTipoCalc = 1) and (f.DataDem  >= :pDataInicial and f.DataDem <= :pDataFinal) and "
       "(pc.CodigoTipoCalc = 23) )) "
-      "group by ic.CodigoEmpresa, ic.CodigoEstab, ic.ClassifOrgan, ic.CodigoOutEmp, tc.TipoContr, f.Categoria, "
+      "group by ic.CodigoEmpresa, ic.CodigoEstab, ic.ClassifOrgan, ic.CodigoOutEmp, tc.TipoContr, "
+      "f.Categoria, "
       "TC.CATEGESOCIAL, O.DESCRORGAN, O.ATIVIDADESIMPLES";
   return sql;
 }
@@ -140,7 +146,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosGPS(int ATipoGPS) {
     CarregarDadosRecebimentoRetencao();
     return;
   }
-  FAbrangeciaProcessoJudicialINSSEmpresa = PegarAbrangeciaProcessoJudicialINSSEmpresa(FCodigoEmpresa, FDataFim, FDataIni);
+  FAbrangeciaProcessoJudicialINSSEmpresa =
+      PegarAbrangeciaProcessoJudicialINSSEmpresa(FCodigoEmpresa, FDataFim, FDataIni);
   int de = 1, ate = 6;
   if (ATipoGPS == 9 || ATipoGPS == 10) de = ate = 7;
   if (ATipoGPS == 2) {
@@ -169,11 +176,13 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosTercPgtoReten() {
   // service 9066 (a payment without it has base 0).
   curTercPgtoReten = ExecutarSQL(
       "select tp.CodigoEmpresa, tp.CodigoEstab, tp.CodigoOutEmp, tp.CodigoTerc, tp.CodigoImpostoGPS, "
-      "tp.VariacaoImpostoGPS, tp.GPSOrigem, CAST(SUM(CASE WHEN s.CodigoServico = 9066 THEN s.Valor ELSE 0 END) AS "
+      "tp.VariacaoImpostoGPS, tp.GPSOrigem, CAST(SUM(CASE WHEN s.CodigoServico = 9066 THEN s.Valor ELSE 0 "
+      "END) AS "
       "NUMERIC(16,2)) BaseGPS from TerceiroPgto tp left join TerceiroPgtoServico s on s.CodigoEmpresa = "
       "tp.CodigoEmpresa and s.CodigoTerc = tp.CodigoTerc and s.Compet = tp.Compet and s.Seq = tp.Seq where "
       "tp.CodigoEmpresa = :pCodigoEmpresa and tp.CodigoEstab = :pCodigoEstab and tp.Compet = :pCompet and "
-      "tp.GPSOrigem in (2, 3, 9, 10) group by tp.CodigoEmpresa, tp.CodigoEstab, tp.CodigoOutEmp, tp.CodigoTerc, "
+      "tp.GPSOrigem in (2, 3, 9, 10) group by tp.CodigoEmpresa, tp.CodigoEstab, tp.CodigoOutEmp, "
+      "tp.CodigoTerc, "
       "tp.CodigoImpostoGPS, tp.VariacaoImpostoGPS, tp.GPSOrigem",
       valores);
   // Their INSS by service: the value of the INSS services for origins 2, 3
@@ -182,11 +191,14 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosTercPgtoReten() {
       "select tp.CodigoEmpresa, tp.CodigoEstab, tp.Compet, tp.CodigoOutEmp, tp.CodigoTerc, s.CodigoServico, "
       "tp.CodigoImpostoGPS, tp.VariacaoImpostoGPS, tp.GPSOrigem, ";
   const std::string origem =
-      " from TerceiroPgto tp join TerceiroPgtoServico s on s.CodigoEmpresa = tp.CodigoEmpresa and s.CodigoTerc = "
-      "tp.CodigoTerc and s.Compet = tp.Compet and s.Seq = tp.Seq where tp.CodigoEmpresa = :pCodigoEmpresa and "
+      " from TerceiroPgto tp join TerceiroPgtoServico s on s.CodigoEmpresa = tp.CodigoEmpresa and "
+      "s.CodigoTerc = "
+      "tp.CodigoTerc and s.Compet = tp.Compet and s.Seq = tp.Seq where tp.CodigoEmpresa = :pCodigoEmpresa "
+      "and "
       "tp.CodigoEstab = :pCodigoEstab and tp.Compet = :pCompet and ";
   const std::string grupo =
-      " group by tp.CodigoEmpresa, tp.CodigoEstab, tp.Compet, tp.CodigoOutEmp, tp.CodigoTerc, s.CodigoServico, "
+      " group by tp.CodigoEmpresa, tp.CodigoEstab, tp.Compet, tp.CodigoOutEmp, tp.CodigoTerc, "
+      "s.CodigoServico, "
       "tp.CodigoImpostoGPS, tp.VariacaoImpostoGPS, tp.GPSOrigem";
   TParams p;
   p.CreateParam(ftInteger, "pCodigoEmpresa").SetAsInteger(FCodigoEmpresa);
@@ -209,37 +221,45 @@ namespace {
 std::string FormatarTiposContrato(const std::string& tipos) {
   std::string r;
   if (Trim(tipos).empty()) return r;
-  for (const std::string& t : StrToStrArray(tipos, ","))
-    r += (r.empty() ? "" : ",") + QuotedStr(Trim(t));
+  for (const std::string& t : StrToStrArray(tipos, ",")) r += (r.empty() ? "" : ",") + QuotedStr(Trim(t));
   return r;
 }
 
 }  // namespace
 
-std::string TnMoxDPGerarDebitoGPSEmpresa::TextoImpostoCalculo(const std::string& ATipoContr, int ACodigoOutEmp,
-                                                               const std::string& AClassifOrgan) const {
+std::string TnMoxDPGerarDebitoGPSEmpresa::TextoImpostoCalculo(const std::string& ATipoContr,
+                                                              int ACodigoOutEmp,
+                                                              const std::string& AClassifOrgan) const {
   std::string classif;
   if (!Trim(AClassifOrgan).empty())
     classif = "and IC.ClassifOrgan = " + ValorParaSQL(Variant(AClassifOrgan), ftString) + " ";
   const std::string tipos = FormatarTiposContrato(ATipoContr);
-  const std::string complementar = FTipoGPS.find('9') != std::string::npos ? "and PC.TIPODCTOCOMPL = '3' " : "";
+  const std::string complementar =
+      FTipoGPS.find('9') != std::string::npos ? "and PC.TIPODCTOCOMPL = '3' " : "";
   const std::string selecao =
       "select IC.CODIGOEMPRESA, IC.CODIGOPERCALCULO, IC.CodigoFuncContr, IC.CodigoEstab, IC.CodigoOutEmp, "
       "IC.CodigoCentroCusto, IC.SEQ, TC.TIPOCONTR, IC.INSSDIRAUTON, IC.INSSPARTEEMP, IC.INSSENTFINANC, "
       "IC.INSSPARTESAT, IC.ACRESFAP, IC.INSSPARTETERC, IC.ISENCAOFILANTROPICA, IC.ISENCAOCONVENIOS, "
-      "IC.CHAVEDEBITOGPS from IMPOSTOCALCULO IC join PERIODOCALCULO PC on PC.CODIGOEMPRESA = IC.CODIGOEMPRESA and "
-      "PC.CODIGOPERCALCULO = IC.CODIGOPERCALCULO join FUNCCONTRATO FUNC on FUNC.CODIGOEMPRESA = IC.CODIGOEMPRESA "
+      "IC.CHAVEDEBITOGPS from IMPOSTOCALCULO IC join PERIODOCALCULO PC on PC.CODIGOEMPRESA = "
+      "IC.CODIGOEMPRESA and "
+      "PC.CODIGOPERCALCULO = IC.CODIGOPERCALCULO join FUNCCONTRATO FUNC on FUNC.CODIGOEMPRESA = "
+      "IC.CODIGOEMPRESA "
       "and FUNC.CODIGOFUNCCONTR = IC.CODIGOFUNCCONTR join TIPOCONTRATO TC on TC.CODIGOTIPOCONTR = "
       "FUNC.CODIGOTIPOCONTR ";
-  const std::string outEmp = ACodigoOutEmp > 0 ? "and IC.CODIGOOUTEMP = :pCodigoOutEmp and IC.ComProcesso = '1' " : "";
+  const std::string outEmp =
+      ACodigoOutEmp > 0 ? "and IC.CODIGOOUTEMP = :pCodigoOutEmp and IC.ComProcesso = '1' " : "";
   const std::string tiposFiltro = "and TC.TIPOCONTR in (" + tipos + ") ";
   const std::string comum =
-      "where IC.CODIGOEMPRESA = :pCodigoEmpresa and PC.CODIGOTIPOCALC between :pCodigoTipoCalc and :pCodigoTipoCalc1 "
+      "where IC.CODIGOEMPRESA = :pCodigoEmpresa and PC.CODIGOTIPOCALC between :pCodigoTipoCalc and "
+      ":pCodigoTipoCalc1 "
       "and IC.CODIGOESTAB = :pCodigoEstab " +
       outEmp;
-  const std::string competencia = ACodigoOutEmp > 0 ? "and PC.COMPET = :pCompet " : "and PC.COMPET = cast(:pCompet as Date) ";
-  return selecao + comum + competencia + tiposFiltro + classif + complementar + " union all " + selecao + comum +
-         "and ((:pCodigoTipoCalc1 = 23) and (extract(year from PC.COMPET) = extract(year from cast(:pCompet as "
+  const std::string competencia =
+      ACodigoOutEmp > 0 ? "and PC.COMPET = :pCompet " : "and PC.COMPET = cast(:pCompet as Date) ";
+  return selecao + comum + competencia + tiposFiltro + classif + complementar + " union all " + selecao +
+         comum +
+         "and ((:pCodigoTipoCalc1 = 23) and (extract(year from PC.COMPET) = extract(year from cast(:pCompet "
+         "as "
          "Date)))) " +
          tiposFiltro + classif + complementar + " order by 1,2,3,4,5,6,7";
 }
@@ -247,7 +267,8 @@ std::string TnMoxDPGerarDebitoGPSEmpresa::TextoImpostoCalculo(const std::string&
 void TnMoxDPGerarDebitoGPSEmpresa::CarregarImpostoCalculo(int ACodigoEmpresa, TDateTime ADataInicial,
                                                           int ACodigoTipoCalcIni, int ACodigoTipoCalcFim,
                                                           const std::string& ATipoContr, int ACodigoEstab,
-                                                          int ACodigoOutEmp, const std::string& AClassifOrgan) {
+                                                          int ACodigoOutEmp,
+                                                          const std::string& AClassifOrgan) {
   TParams p;
   p.CreateParam(ftInteger, "pCodigoEmpresa").SetAsInteger(ACodigoEmpresa);
   p.CreateParam(ftInteger, "pCodigoTipoCalc").SetAsInteger(ACodigoTipoCalcIni);
@@ -302,16 +323,20 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosOutEmpPgto() {
       "oep.CodigoEmpresa = :pCodigoEmpresa and oep.CodigoEstab = :pCodigoEstab and oep.Compet = :pCompet and "
       "oep.GPSOrigem in (1, 3, 4, 5, 7)";
   curOutEmpPgto = ExecutarSQL(
-      "select oep.CodigoEmpresa, oep.CodigoEstab, oep.CodigoOutEmp, oep.CodigoImpostoGPS, oep.VariacaoImpostoGPS, "
-      "CAST({IFNULL(oep.NUMERODCTO,'')} AS VARCHAR(15)) NumeroDcto, oep.GPSOrigem, CAST(SUM(oeps.GPSValor) AS "
+      "select oep.CodigoEmpresa, oep.CodigoEstab, oep.CodigoOutEmp, oep.CodigoImpostoGPS, "
+      "oep.VariacaoImpostoGPS, "
+      "CAST({IFNULL(oep.NUMERODCTO,'')} AS VARCHAR(15)) NumeroDcto, oep.GPSOrigem, CAST(SUM(oeps.GPSValor) "
+      "AS "
       "NUMERIC(16,2)) GPSValor" +
           origem +
           " group by oep.CodigoEmpresa, oep.CodigoEstab, oep.CodigoOutEmp, oep.CodigoImpostoGPS, "
           "oep.VariacaoImpostoGPS, CAST({IFNULL(oep.NUMERODCTO,'')} AS VARCHAR(15)), oep.GPSOrigem",
       valores);
   curOutEmpPgtoServ = ExecutarSQL(
-      "select oep.CodigoEmpresa, oep.CodigoEstab, oep.CodigoOutEmp, oep.Compet, CAST({IFNULL(oep.NUMERODCTO,'')} AS "
-      "VARCHAR(15)) NumeroDcto, oep.GPSOrigem, oeps.SERVICOOUTRAEMP, oeps.GPSVALOR, oeps.VALORBRUTO GPSBRUTO, "
+      "select oep.CodigoEmpresa, oep.CodigoEstab, oep.CodigoOutEmp, oep.Compet, "
+      "CAST({IFNULL(oep.NUMERODCTO,'')} AS "
+      "VARCHAR(15)) NumeroDcto, oep.GPSOrigem, oeps.SERVICOOUTRAEMP, oeps.GPSVALOR, oeps.VALORBRUTO "
+      "GPSBRUTO, "
       "COALESCE(CAST((OEPS.VALORBRUTO * 0.008) AS NUMERIC(14,2)), 0) GPSCOMPENSAR" +
           origem + " and oeps.SERVICOOUTRAEMP = '04' order by 1, 2, 3, 4, 5",
       valores);
@@ -324,31 +349,42 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosRecebimentoRetencao() {
       "CAST(SUM(RS.RETENCGPS) AS NUMERIC(16,2)) RETENCGPS, CAST(SUM(COALESCE(RS.VALORSAT15ANOS, 0) + "
       "COALESCE(RS.VALORSAT20ANOS, 0) + COALESCE(RS.VALORSAT25ANOS, 0)) AS NUMERIC(16,2)) VALORSAT ";
   const std::string agrupado =
-      "select R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, R.VARIACAOIMPOSTO, CAST(NULL AS "
-      "INTEGER) SEQ, CAST(NULL AS INTEGER) NOTAFISCAL, CAST(NULL AS VARCHAR(5)) SERIE, CAST(NULL AS DATE) DATARCTO, "
+      "select R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, R.VARIACAOIMPOSTO, CAST(NULL "
+      "AS "
+      "INTEGER) SEQ, CAST(NULL AS INTEGER) NOTAFISCAL, CAST(NULL AS VARCHAR(5)) SERIE, CAST(NULL AS DATE) "
+      "DATARCTO, "
       "CAST(NULL AS BIGINT) CHAVELCTOFISSAI, CAST(0 AS NUMERIC(16,2)) SENAR, CAST(SUM(RS.RETENCGPS) AS "
       "NUMERIC(16,2)) RETENCGPS, CAST(SUM(COALESCE(RS.VALORSAT15ANOS, 0) + COALESCE(RS.VALORSAT20ANOS, 0) + "
       "COALESCE(RS.VALORSAT25ANOS, 0)) AS NUMERIC(16,2)) VALORSAT ";
   const std::string origem =
-      "from RECEBIMENTO R join RECEBIMENTOSERVICO RS on RS.CODIGOEMPRESA = R.CODIGOEMPRESA and RS.CODIGOESTAB = "
+      "from RECEBIMENTO R join RECEBIMENTOSERVICO RS on RS.CODIGOEMPRESA = R.CODIGOEMPRESA and "
+      "RS.CODIGOESTAB = "
       "R.CODIGOESTAB and RS.COMPET = R.COMPET and RS.SEQ = R.SEQ where R.CODIGOEMPRESA = :pCodigoEmpresa and "
-      "R.CODIGOESTAB = :pCodigoEstab and R.COMPET = :pCompet and R.GPSORIGEM in (1, 3) and R.CODIGOIMPOSTO is not "
+      "R.CODIGOESTAB = :pCodigoEstab and R.COMPET = :pCompet and R.GPSORIGEM in (1, 3) and R.CODIGOIMPOSTO "
+      "is not "
       "null ";
-  std::string sql = FGPSindiv ? individual + origem +
-                                    "group by R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, "
-                                    "R.VARIACAOIMPOSTO, R.SEQ, R.NOTAFISCAL, R.SERIE, R.DATARCTO, R.CHAVELCTOFISSAI"
-                              : agrupado + origem +
-                                    "group by R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, "
-                                    "R.VARIACAOIMPOSTO";
+  std::string sql = FGPSindiv
+                        ? individual + origem +
+                              "group by R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, "
+                              "R.VARIACAOIMPOSTO, R.SEQ, R.NOTAFISCAL, R.SERIE, R.DATARCTO, R.CHAVELCTOFISSAI"
+                        : agrupado + origem +
+                              "group by R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, "
+                              "R.VARIACAOIMPOSTO";
   // Rural-producer receipts: the contributions retained on the purchase
   // (all rows kept: equal sums of the two kinds must not collapse).
   sql +=
-      " UNION ALL select R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, R.VARIACAOIMPOSTO, CAST(NULL "
+      " UNION ALL select R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, R.VARIACAOIMPOSTO, "
+      "CAST(NULL "
       "AS INTEGER) SEQ, CAST(NULL AS INTEGER) NOTAFISCAL, CAST(NULL AS VARCHAR(5)) SERIE, CAST(NULL AS DATE) "
-      "DATARCTO, CAST(NULL AS BIGINT) CHAVELCTOFISSAI, CAST(SUM(COALESCE(R.VALORSENAR, 0)) AS NUMERIC(16,2)) SENAR, "
-      "CAST(SUM(COALESCE(R.VALORCPEMP, 0) + COALESCE(R.VALORRAT, 0) + COALESCE(R.VALORSENAR, 0)) AS NUMERIC(16,2)) "
-      "RETENCGPS, CAST(0 AS NUMERIC(16,2)) VALORSAT from RECEBIMENTO R where R.CODIGOEMPRESA = :pCodigoEmpresa and "
-      "R.CODIGOESTAB = :pCodigoEstab and R.COMPET = :pCompet and R.GPSORIGEM in (4, 7, 8) and R.CODIGOIMPOSTO is "
+      "DATARCTO, CAST(NULL AS BIGINT) CHAVELCTOFISSAI, CAST(SUM(COALESCE(R.VALORSENAR, 0)) AS NUMERIC(16,2)) "
+      "SENAR, "
+      "CAST(SUM(COALESCE(R.VALORCPEMP, 0) + COALESCE(R.VALORRAT, 0) + COALESCE(R.VALORSENAR, 0)) AS "
+      "NUMERIC(16,2)) "
+      "RETENCGPS, CAST(0 AS NUMERIC(16,2)) VALORSAT from RECEBIMENTO R where R.CODIGOEMPRESA = "
+      ":pCodigoEmpresa and "
+      "R.CODIGOESTAB = :pCodigoEstab and R.COMPET = :pCompet and R.GPSORIGEM in (4, 7, 8) and "
+      "R.CODIGOIMPOSTO is "
       "not null group by R.CODIGOEMPRESA, R.CODIGOESTAB, R.CODIGOOUTEMP, R.CODIGOIMPOSTO, R.VARIACAOIMPOSTO";
-  curReceb = ExecutarSQL(sql, VarArrayOf({FCodigoEmpresa, FCodigoEstab, Variant::FromDate(StartOfTheMonth(FDataIni))}));
+  curReceb = ExecutarSQL(
+      sql, VarArrayOf({FCodigoEmpresa, FCodigoEstab, Variant::FromDate(StartOfTheMonth(FDataIni))}));
 }

@@ -49,10 +49,11 @@ int TnMoxDPGerarDebitoGPSEmpresa::SetarCodTabGPSOutEmp() {
 
 bool TnMoxDPGerarDebitoGPSEmpresa::ZerarPercFAPSAT(int ATipoEnquad, const std::string& ACodigoFPAS,
                                                    const std::string& AAtivComitante, int APorte,
-                                                   int AAtividadeSimples, int ACodigoEmpresa, TDateTime AData) {
+                                                   int AAtividadeSimples, int ACodigoEmpresa,
+                                                   TDateTime AData) {
   TnRegrasINSSEmpresa regras;
-  return regras.ZerarPercFAPSAT(ATipoEnquad, ACodigoFPAS, AAtivComitante, APorte, AAtividadeSimples, ACodigoEmpresa,
-                                AData);
+  return regras.ZerarPercFAPSAT(ATipoEnquad, ACodigoFPAS, AAtivComitante, APorte, AAtividadeSimples,
+                                ACodigoEmpresa, AData);
 }
 
 double TnMoxDPGerarDebitoGPSEmpresa::PegarPercParteSat() {
@@ -75,8 +76,12 @@ double TnMoxDPGerarDebitoGPSEmpresa::PegarPercAcrescFap() {
   return gps->PercAcrescFAP;
 }
 
-bool TnMoxDPGerarDebitoGPSEmpresa::AbragenciaProcessoEhCPP(const std::string& a) { return AbrangeCodigo(a, 1); }
-bool TnMoxDPGerarDebitoGPSEmpresa::AbragenciaProcessoEhRAT(const std::string& a) { return AbrangeCodigo(a, 2); }
+bool TnMoxDPGerarDebitoGPSEmpresa::AbragenciaProcessoEhCPP(const std::string& a) {
+  return AbrangeCodigo(a, 1);
+}
+bool TnMoxDPGerarDebitoGPSEmpresa::AbragenciaProcessoEhRAT(const std::string& a) {
+  return AbrangeCodigo(a, 2);
+}
 bool TnMoxDPGerarDebitoGPSEmpresa::AbragenciaProcessoEhAcrescimoRAT(const std::string& a) {
   return AbrangeCodigo(a, 3);
 }
@@ -90,10 +95,14 @@ bool TnMoxDPGerarDebitoGPSEmpresa::AbragenciaProcessoEhOutraEntidade(const std::
 bool TnMoxDPGerarDebitoGPSEmpresa::EmpresaTrocouDePorteDuranteAno() {
   const int porte = TnDadosCfgEmpresaMoxSingleton::GetInstance()->PorteEmp();
   auto c = ExecutarSQL(
-      "select C.DATAOPCAO,        C.PorteEmp from CFGEMPRESAMOXOPCAO C where C.CODIGOEMPRESA = :pCodigoEmpresa and "
-      "C.DATAOPCAO = (select max(C1.DATAOPCAO)                      from CFGEMPRESAMOXOPCAO C1                     "
-      "where C1.CODIGOEMPRESA = C.CODIGOEmpresa                       and C1.DATAOPCAO <= :pDataInicial) union "
-      "select C.DATAOPCAO,        C.PorteEmp from CFGEMPRESAMOXOPCAO C where C.CODIGOEMPRESA = :pCodigoEmpresa and "
+      "select C.DATAOPCAO,        C.PorteEmp from CFGEMPRESAMOXOPCAO C where C.CODIGOEMPRESA = "
+      ":pCodigoEmpresa and "
+      "C.DATAOPCAO = (select max(C1.DATAOPCAO)                      from CFGEMPRESAMOXOPCAO C1               "
+      "      "
+      "where C1.CODIGOEMPRESA = C.CODIGOEmpresa                       and C1.DATAOPCAO <= :pDataInicial) "
+      "union "
+      "select C.DATAOPCAO,        C.PorteEmp from CFGEMPRESAMOXOPCAO C where C.CODIGOEMPRESA = "
+      ":pCodigoEmpresa and "
       "C.DATAOPCAO  between :pDataInicial  and :pDataFinal  order by 1 ",
       VarArrayOf({FCodigoEmpresa, Variant::FromDate(StartOfTheYear(FDataFim)), Variant::FromDate(FDataFim)}));
   for (c->First(); !c->Eof(); c->Next())
@@ -110,14 +119,16 @@ bool TnMoxDPGerarDebitoGPSEmpresa::OutraEmpresaEhConcomitanteEEhObra() const {
 bool TnMoxDPGerarDebitoGPSEmpresa::OutraEmpresaEhDesonerada() const {
   const auto* o = TnDadosOutraEmpresaSingleton::GetInstance();
   return (o->PorteEmp == 10 || o->PorteEmp == 11) &&
-         TnDadosCfgEmpresaMoxSingleton::GetInstance()->DataOpcao() <= o->DataOpcaoDesoner && o->CodigoOutEmp() > 0;
+         TnDadosCfgEmpresaMoxSingleton::GetInstance()->DataOpcao() <= o->DataOpcaoDesoner &&
+         o->CodigoOutEmp() > 0;
 }
 
 bool TnMoxDPGerarDebitoGPSEmpresa::EventoDoPeriodoComEstrutura(const std::string& ACondicaoEstrutura) {
   auto c = ExecutarSQL(
       "select 1 from CALCULOEVENTO CE join PERIODOCALCULO P on P.CODIGOEMPRESA = CE.CODIGOEMPRESA and "
       "P.CODIGOPERCALCULO = CE.CODIGOPERCALCULO join EVENTO E on E.CODIGOEVENTO = CE.CODIGOEVENTO where "
-      "CE.CODIGOEMPRESA = :pCodigoEmpresa and P.COMPET between :pDataInicial and :pDataFinal and CE.VALOREVENTO > 0 "
+      "CE.CODIGOEMPRESA = :pCodigoEmpresa and P.COMPET between :pDataInicial and :pDataFinal and "
+      "CE.VALOREVENTO > 0 "
       "and (" +
           ACondicaoEstrutura + ")",
       VarArrayOf({FCodigoEmpresa, Variant::FromDate(FDataIni), Variant::FromDate(FDataFim)}));

@@ -46,9 +46,9 @@ int ImpostoTerceiroComplementar(int codigo, int tipoInscr) {
 
 // Decimal amounts summed by the GPS split 3 merge.
 constexpr const char* kCamposSomados[] = {
-    "ValorSegurado",       "ValorEmpresa",        "ValorTerceiro",      "ValorDeducao",
-    "ValorCompensacaoMObra", "ValorCompensacao",  "ValorSalContribFunc", "ValorSalContribTerc",
-    "ValorSalContribDir",  "ValorSalContrib",     "ValorDebito",        "BaseCompensacao"};
+    "ValorSegurado",         "ValorEmpresa",     "ValorTerceiro",       "ValorDeducao",
+    "ValorCompensacaoMObra", "ValorCompensacao", "ValorSalContribFunc", "ValorSalContribTerc",
+    "ValorSalContribDir",    "ValorSalContrib",  "ValorDebito",         "BaseCompensacao"};
 
 // The fields of the totals, one row per GPS to be issued.
 void DefinirCamposTotal(TnClientDataSet& t) {
@@ -89,8 +89,9 @@ void CriarCamposTotalGPSEmpresa(TnClientDataSet& t) {
 bool TnMoxDPGerarDebitoGPSEmpresa::ValidarPodeGravar() const {
   const TnClientDataSet& t = *cdsTotal;
   double soma = 0;
-  for (const char* c : {"ValorSegurado", "ValorEmpresa", "ValorTerceiro", "ValorDeducao", "ValorCompensacaoMObra",
-                        "ValorCompensacao", "ValorSalContribFunc", "ValorSalContribDir", "ValorSalContribTerc"})
+  for (const char* c :
+       {"ValorSegurado", "ValorEmpresa", "ValorTerceiro", "ValorDeducao", "ValorCompensacaoMObra",
+        "ValorCompensacao", "ValorSalContribFunc", "ValorSalContribDir", "ValorSalContribTerc"})
     soma = RoundValor(soma + Val(t, c), 2);
   return soma > 0;
 }
@@ -135,8 +136,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::EscolherImposto(double AValorSegurado, double
     AVariacaoImposto = Int(t, "VariacaoImposto");
     return;
   }
-  if (RoundValor(AValorSegurado + AValorEmpresa - AValorDeducao - ARetencaoUtilizada - AValorCompensacao, 2) <=
-          0 &&
+  if (RoundValor(AValorSegurado + AValorEmpresa - AValorDeducao - ARetencaoUtilizada - AValorCompensacao,
+                 2) <= 0 &&
       AValorTerceiro > 0) {
     ACodigoImposto = tipo == 9 ? ImpostoTerceiroComplementar(FCodigoImpostoCompl, FTipoInscr)
                                : Int(t, "CodigoImpostoTerc");
@@ -158,25 +159,27 @@ void TnMoxDPGerarDebitoGPSEmpresa::ConsolidarTotais() {
     const double devido = ValorTotalDevido();
     int imposto = 0, variacao = 0;
     EscolherImposto(Val(t, "ValorSegurado"), Val(t, "ValorEmpresa"), Val(t, "ValorDeducao"),
-                    Val(t, "ValorCompensacaoMObra"), Val(t, "ValorCompensacao"), Val(t, "ValorTerceiro"), devido,
-                    imposto, variacao);
+                    Val(t, "ValorCompensacaoMObra"), Val(t, "ValorCompensacao"), Val(t, "ValorTerceiro"),
+                    devido, imposto, variacao);
     const int tipo = Int(t, "TipoGPS");
     bool achou = false;
     for (m.First(); !m.Eof() && !achou; m.Next()) {
-      achou = Int(m, "CodigoEmpresa") == Int(t, "CodigoEmpresa") && Int(m, "CodigoEstab") == Int(t, "CodigoEstab") &&
-              m.FieldByName("DataInicial")->AsDateTime() == t.FieldByName("DataInicial")->AsDateTime() &&
-              m.FieldByName("DataFinal")->AsDateTime() == t.FieldByName("DataFinal")->AsDateTime() &&
-              Int(m, "TipoGPS") == tipo && Int(m, "CodigoOutEmp") == Int(t, "CodigoOutEmp") &&
-              (TipoFolha(tipo) || (Int(m, "CodigoImposto") == imposto && Int(m, "VariacaoImposto") == variacao));
+      achou =
+          Int(m, "CodigoEmpresa") == Int(t, "CodigoEmpresa") &&
+          Int(m, "CodigoEstab") == Int(t, "CodigoEstab") &&
+          m.FieldByName("DataInicial")->AsDateTime() == t.FieldByName("DataInicial")->AsDateTime() &&
+          m.FieldByName("DataFinal")->AsDateTime() == t.FieldByName("DataFinal")->AsDateTime() &&
+          Int(m, "TipoGPS") == tipo && Int(m, "CodigoOutEmp") == Int(t, "CodigoOutEmp") &&
+          (TipoFolha(tipo) || (Int(m, "CodigoImposto") == imposto && Int(m, "VariacaoImposto") == variacao));
       if (achou) break;
     }
     if (achou)
       m.Edit();
     else
       m.Append();
-    for (const char* c : {"CodigoEmpresa", "CodigoEstab", "DataInicial", "DataFinal", "CodigoImposto",
-                          "VariacaoImposto", "CodigoImpostoTerc", "VariacaoImpostoTerc", "TipoGPS",
-                          "CodigoOutEmp", "Terceiros", "Observacao"})
+    for (const char* c :
+         {"CodigoEmpresa", "CodigoEstab", "DataInicial", "DataFinal", "CodigoImposto", "VariacaoImposto",
+          "CodigoImpostoTerc", "VariacaoImpostoTerc", "TipoGPS", "CodigoOutEmp", "Terceiros", "Observacao"})
       m.FieldByName(c)->SetValue(t.FieldByName(c)->AsVariant());
     m.FieldByName("ClassifOrgan")->Clear();
     for (const char* c : kCamposSomados) Somar(m, c, Val(t, c));
@@ -195,7 +198,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::AbrirDebitoAcum() {
       "select CODIGOEMPRESA, CODIGOESTAB, CHAVEDEBITOGPS, DATALCTOCTR, CODIGOIMPOSTO, VARIACAOIMPOSTO, "
       "CODIGOOUTEMP, CLASSIFORGAN, VALORSEGURADO, VALOREMPRESA, VALORDEDUCAO, VALORTERCEIRO, "
       "VALORCOMPENSACAOMOBRA, VALORCOMPENSACAO, VALORDEBITO, CHAVEACUM, TIPOGPS, ISENCAOFILANTROPICA, "
-      "VALORINSSCONVENIO from DEBITOGPS where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab "
+      "VALORINSSCONVENIO from DEBITOGPS where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = "
+      ":pCodigoEstab "
       "and FORMADEBITO = 1 and CHAVEACUM is null and VALORDEBITO > 0 and DATALCTOCTR <= :pDataLctoCtr and "
       "CHAVEORIGEM = :pChaveOrigem order by CODIGOEMPRESA ,CODIGOESTAB ,CODIGOOUTEMP ,CLASSIFORGAN "
       ",CODIGOIMPOSTO ,CHAVEDEBITOGPS",
@@ -247,10 +251,12 @@ void TnMoxDPGerarDebitoGPSEmpresa::GerarDebito() {
         const int emp = Int(a, "CODIGOEMPRESA"), est = Int(a, "CODIGOESTAB"), oe = Int(a, "CODIGOOUTEMP"),
                   imp = Int(a, "CODIGOIMPOSTO");
         for (; !a.Eof(); a.Next()) {
-          if (Int(a, "CODIGOEMPRESA") != emp || Int(a, "CODIGOESTAB") != est || Int(a, "CODIGOOUTEMP") != oe) break;
+          if (Int(a, "CODIGOEMPRESA") != emp || Int(a, "CODIGOESTAB") != est || Int(a, "CODIGOOUTEMP") != oe)
+            break;
           if (!folha && Int(a, "CODIGOIMPOSTO") != imp) break;
           const TDateTime lcto = a.FieldByName("DATALCTOCTR")->AsDateTime();
-          if (lcto >= inicio && lcto <= fim && Int(a, "VARIACAOIMPOSTO") == Int(t, "VariacaoImposto")) continue;
+          if (lcto >= inicio && lcto <= fim && Int(a, "VARIACAOIMPOSTO") == Int(t, "VariacaoImposto"))
+            continue;
           if (folha && !TipoFolha(Int(a, "TIPOGPS"))) continue;
           aDeb += Val(a, "VALORDEBITO");
           aSeg += Val(a, "VALORSEGURADO");
@@ -308,9 +314,9 @@ void TnMoxDPGerarDebitoGPSEmpresa::GerarDebito() {
                  conv = Val(t, "ValorInssConvenio");
 
     // 4. First debit.
-    InserirDebito(FCodigoEmpresa, FCodigoEstab, 0, 0, tipo, imposto, variacao, inicio, fim, classif, outEmp, seg,
-                  empr, terceiros, terc, ded, retencao, comp, salFunc, salDir, salTerc, 0, 0, 0, devido, filant,
-                  conv, obs, forma, 0);
+    InserirDebito(FCodigoEmpresa, FCodigoEstab, 0, 0, tipo, imposto, variacao, inicio, fim, classif, outEmp,
+                  seg, empr, terceiros, terc, ded, retencao, comp, salFunc, salDir, salTerc, 0, 0, 0, devido,
+                  filant, conv, obs, forma, 0);
 
     // 5. Gathering debit, once the accumulated debits reach the minimum.
     if (aDeb > 0 && !(minimo > RoundValor(devido + aDeb, 2))) {
@@ -320,8 +326,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::GerarDebito() {
       EscolherImposto(sSeg, sEmp, sDed, sMObra, sComp, sTerc, RoundValor(devido + aDeb, 2), impostoAcum,
                       variacaoAcum);
       InserirDebito(FCodigoEmpresa, FCodigoEstab, 0, 0, tipo, impostoAcum, variacaoAcum, inicio, fim, classif,
-                    outEmp, sSeg, sEmp, terceiros, sTerc, sDed, sMObra, sComp, salFunc, salDir, salTerc, 0, 0, 0,
-                    RoundValor(devido + aDeb, 2), filant + aFilant, conv + aConv, obs, 2, 0);
+                    outEmp, sSeg, sEmp, terceiros, sTerc, sDed, sMObra, sComp, salFunc, salDir, salTerc, 0, 0,
+                    0, RoundValor(devido + aDeb, 2), filant + aFilant, conv + aConv, obs, 2, 0);
     }
   }
   transacao.Commit();
@@ -333,7 +339,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::GravarChaveImpostoCalculo() {
   for (d.First(); !d.Eof(); d.Next()) {
     std::string sql =
         "Update ImpostoCalculo set ChaveDebitoGPS = :pChaveDebitoGPS where ImpostoCalculo.CodigoEmpresa = "
-        ":pCodigoEmpresa and ImpostoCalculo.CodigoEstab = :pCodigoEstab and ImpostoCalculo.ComProcesso = '1' and "
+        ":pCodigoEmpresa and ImpostoCalculo.CodigoEstab = :pCodigoEstab and ImpostoCalculo.ComProcesso = '1' "
+        "and "
         "(ImpostoCalculo.CodigoPerCalculo = :pCodigoPerCalculo or ImpostoCalculo.CodigoPerCalculo in(Select "
         "X.CodigoPerCalculo From PeriodoCalculo X where X.CodigoEmpresa = :pCodigoEmpresaX and "
         "X.CodigoPerCalculoAgrupador = :pCodigoPerCalculoX))";
@@ -342,15 +349,16 @@ void TnMoxDPGerarDebitoGPSEmpresa::GravarChaveImpostoCalculo() {
     const std::string classif = d.FieldByName("ClassifOrgan")->AsString();
     if (!Trim(classif).empty()) sql += " and ClassifOrgan = " + ValorParaSQL(Variant(classif));
     // The payroll row keeps the key as text.
-    ExecutarSQLDireto(sql, VarArrayOf({std::to_string(Int(d, "ChaveDebitoGPS")), Int(d, "CodigoEmpresa"), Int(d, "CodigoEstab"),
-                                       FCodigoPerCalculo, FCodigoEmpresa, FCodigoPerCalculo}));
+    ExecutarSQLDireto(
+        sql, VarArrayOf({std::to_string(Int(d, "ChaveDebitoGPS")), Int(d, "CodigoEmpresa"),
+                         Int(d, "CodigoEstab"), FCodigoPerCalculo, FCodigoEmpresa, FCodigoPerCalculo}));
   }
 }
 
 void TnMoxDPGerarDebitoGPSEmpresa::LimparCreditoIndev() {
   TnMoxDPGerarDebitoGPS::LimparCreditoIndev();
-  ExecutarSQLDireto("delete  from CREDITOINDEVGPS C  where C.CODIGOEMPRESA = " + InteiroParaSQL(FCodigoEmpresa) +
-                    " and C.CODIGOESTAB = " + InteiroParaSQL(FCodigoEstab) +
+  ExecutarSQLDireto("delete  from CREDITOINDEVGPS C  where C.CODIGOEMPRESA = " +
+                    InteiroParaSQL(FCodigoEmpresa) + " and C.CODIGOESTAB = " + InteiroParaSQL(FCodigoEstab) +
                     " and C.DATALCTOCTR = " + DataParaSQL(FDataIni) +
                     " and C.CHAVEORIGEM = " + ValorParaSQL(Variant(GetChaveOrigemCtr())) +
                     " and not exists ( select 1  from DEBITOGPS D  where D.CHAVEDEBITOGPS = C.CHAVEDEBITOGPS "
@@ -360,12 +368,13 @@ void TnMoxDPGerarDebitoGPSEmpresa::LimparCreditoIndev() {
 double TnMoxDPGerarDebitoGPSEmpresa::PegarValorIndevido(int ACodigoEmpresa, int ACodigoEstab, int, int,
                                                         int ACodigoImposto, int AVariacaoImposto,
                                                         TDateTime ADataInicial) {
-  const Variant v = nDMSQLDataSet().PegarValorCampo(
-      GetTabelaCreditoIndev(), "sum(VALORCREDITO)",
-      "CODIGOEMPRESA = " + InteiroParaSQL(ACodigoEmpresa) + " and CODIGOESTAB = " + InteiroParaSQL(ACodigoEstab) +
-          " and DATALCTOCTR = " + DataParaSQL(IncMonth(ADataInicial, -1)) +
-          " and CODIGOIMPOSTO = " + InteiroParaSQL(ACodigoImposto) +
-          " and VARIACAOIMPOSTO = " + InteiroParaSQL(AVariacaoImposto));
+  const Variant v =
+      nDMSQLDataSet().PegarValorCampo(GetTabelaCreditoIndev(), "sum(VALORCREDITO)",
+                                      "CODIGOEMPRESA = " + InteiroParaSQL(ACodigoEmpresa) +
+                                          " and CODIGOESTAB = " + InteiroParaSQL(ACodigoEstab) +
+                                          " and DATALCTOCTR = " + DataParaSQL(IncMonth(ADataInicial, -1)) +
+                                          " and CODIGOIMPOSTO = " + InteiroParaSQL(ACodigoImposto) +
+                                          " and VARIACAOIMPOSTO = " + InteiroParaSQL(AVariacaoImposto));
   return StrToFloatDef(Trim(VarToStr(v)), 0);
 }
 
@@ -373,7 +382,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::AtualizarCreditoIndev() {
   TnMoxDPGerarDebitoGPS::AtualizarCreditoIndev();
   const TnClientDataSet& d = *cdsDebito;
   ExecutarSQLDireto(
-      " update CREDITOINDEVGPS set CHAVEDEBITOGPS = :pChaveDebitoGPS where CODIGOEMPRESA = :pCodigoEmpresa and "
+      " update CREDITOINDEVGPS set CHAVEDEBITOGPS = :pChaveDebitoGPS where CODIGOEMPRESA = :pCodigoEmpresa "
+      "and "
       "CODIGOESTAB = :pCodigoEstab and DATALCTOCTR = :pDataLctoCtr and CODIGOIMPOSTO = :pCodigoImposto and "
       "VARIACAOIMPOSTO = :pVariacaoImposto and CHAVEORIGEM = :pChaveOrigem and CHAVEDEBITOGPS is null ",
       VarArrayOf({Int(d, "ChaveDebitoGPS"), Int(d, "CodigoEmpresa"), Int(d, "CodigoEstab"),
@@ -384,8 +394,10 @@ void TnMoxDPGerarDebitoGPSEmpresa::AtualizarCreditoIndev() {
 void TnMoxDPGerarDebitoGPSEmpresa::AtualizarChaveDebitoGPS(int ACodigoImposto, int AVariacaoImposto) {
   TnMoxDPGerarDebitoGPS::AtualizarChaveDebitoGPS(ACodigoImposto, AVariacaoImposto);
   ExecutarSQLDireto(
-      " update CREDITOINDEVGPS set CHAVEDEBITOGPS = null where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = "
-      ":pCodigoEstab and DATALCTOCTR = :pDataLctoCtr and CODIGOIMPOSTO = :pCodigoImposto and VARIACAOIMPOSTO = "
+      " update CREDITOINDEVGPS set CHAVEDEBITOGPS = null where CODIGOEMPRESA = :pCodigoEmpresa and "
+      "CODIGOESTAB = "
+      ":pCodigoEstab and DATALCTOCTR = :pDataLctoCtr and CODIGOIMPOSTO = :pCodigoImposto and VARIACAOIMPOSTO "
+      "= "
       ":pVariacaoImposto and CHAVEORIGEM = :pChaveOrigem ",
       VarArrayOf({FCodigoEmpresa, FCodigoEstab, Variant::FromDate(IncMonth(FDataIni, -1)), ACodigoImposto,
                   AVariacaoImposto, GetChaveOrigemCtr()}));
@@ -401,13 +413,17 @@ std::string TextoPagoDebito(const std::string& prefixo, const std::string& tabel
          "VALORDEBITO ,CAST(sum(VALORSEGURADO) AS NUMERIC(16,2)) VALORSEGURADO ,CAST(sum(VALOREMPRESA)  AS "
          "NUMERIC(16,2)) VALOREMPRESA ,CAST(sum(VALORTERCEIRO) AS NUMERIC(16,2)) VALORTERCEIRO "
          ",CAST(sum(VALORDEDUCAO)  AS NUMERIC(16,2)) VALORDEDUCAO ,CAST(sum(VALORCOMPENSACAOMOBRA) AS "
-         "NUMERIC(16,2)) VALORCOMPENSACAOMOBRA ,CAST(sum(VALORCOMPENSACAO) AS NUMERIC(16,2)) VALORCOMPENSACAO "
-         ",CAST(sum(VALORSALCONTRIBFUNC) AS NUMERIC(16,2)) VALORSALCONTRIBFUNC ,CAST(sum(VALORSALCONTRIBTERC) AS "
-         "NUMERIC(16,2)) VALORSALCONTRIBTERC ,CAST(sum(VALORSALCONTRIBDIR)  AS NUMERIC(16,2)) VALORSALCONTRIBDIR "
+         "NUMERIC(16,2)) VALORCOMPENSACAOMOBRA ,CAST(sum(VALORCOMPENSACAO) AS NUMERIC(16,2)) "
+         "VALORCOMPENSACAO "
+         ",CAST(sum(VALORSALCONTRIBFUNC) AS NUMERIC(16,2)) VALORSALCONTRIBFUNC "
+         ",CAST(sum(VALORSALCONTRIBTERC) AS "
+         "NUMERIC(16,2)) VALORSALCONTRIBTERC ,CAST(sum(VALORSALCONTRIBDIR)  AS NUMERIC(16,2)) "
+         "VALORSALCONTRIBDIR "
          "from " +
          tabela +
          " where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab and DATALCTOCTR between "
-         ":pDataInicial and :pDataFinal and CHAVEORIGEM = :pChaveOrigem and SITUACAODEBITO <> 1 and FORMADEBITO "
+         ":pDataInicial and :pDataFinal and CHAVEORIGEM = :pChaveOrigem and SITUACAODEBITO <> 1 and "
+         "FORMADEBITO "
          "IN (0, 1)";
 }
 
@@ -437,7 +453,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarPagoDebito() {
   TTransacao transacao;
   const std::string tabela = GetTabelaDebito();
   const std::string f1 = tabela == "DEBITOGPS" ? FilterInterval("TIPOGPS", FTipoGPS, tiNumeric, 0, true) : "";
-  const std::string f2 = ListaTem(FTipoGPS, 9) || ListaTem(FTipoGPS, 10) ? FiltroChaveDebitoComProcesso() : "";
+  const std::string f2 =
+      ListaTem(FTipoGPS, 9) || ListaTem(FTipoGPS, 10) ? FiltroChaveDebitoComProcesso() : "";
   const Variant valores = VarArrayOf({FCodigoEmpresa, FCodigoEstab, Variant::FromDate(FDataIni),
                                       Variant::FromDate(FDataFim), GetChaveOrigemCtr()});
   auto totais = ExecutarSQL(TextoPagoDebito("", tabela) + f1 + f2, valores);
@@ -458,8 +475,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarPagoDebito() {
     FValorSalContribTercPagoDebito = col(8);
     FValorSalContribDirPagoDebito = col(9);
   }
-  cdsPagoDebito = ExecutarSQL(TextoPagoDebito("CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOUTEMP, ", tabela) + f1 + f2 +
-                                  " GROUP BY CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOUTEMP",
+  cdsPagoDebito = ExecutarSQL(TextoPagoDebito("CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOUTEMP, ", tabela) + f1 +
+                                  f2 + " GROUP BY CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOUTEMP",
                               valores);
   transacao.Commit();
 }
@@ -485,17 +502,20 @@ void TnMoxDPGerarDebitoGPSEmpresa::ValidarPerido(int ACodigoEmpresa, int ACodigo
     p.CreateParam(ftDate, "pDataFinal").SetAsDate(ADataFinal);
     p.CreateParam(ftDate, "pDataInicial").SetAsDate(ADataInicial);
     auto c = ExecutarSQL(
-        "select CODIGOEMPRESA, tipogps from DEBITOGPS where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = "
+        "select CODIGOEMPRESA, tipogps from DEBITOGPS where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB "
+        "= "
         ":pCodigoEstab and DATALCTOCTR > :pDataFinal and (( (tipoGPS <> 2) and (not ( " +
             t2 + " )) ) or ( " + t2 + " )) " + origem +
             " union select CODIGOEMPRESA, tipogps from DEBITOGPS where CODIGOEMPRESA = :pCodigoEmpresa and "
             "CODIGOESTAB = :pCodigoEstab and DATAFINAL > CAST({TIMESTAMPADD(DAY, - {EXTRACT(DAY, "
-            "{TIMESTAMPADD(MONTH, 1, cast(:pDataInicial as date))})} , {TIMESTAMPADD(MONTH, 1,  cast(:pDataInicial "
+            "{TIMESTAMPADD(MONTH, 1, cast(:pDataInicial as date))})} , {TIMESTAMPADD(MONTH, 1,  "
+            "cast(:pDataInicial "
             "as date))})} AS DATE) and TipoGPS = 9 and (not ( " +
             t9 + " ))  " + origem,
         p);
     if (!c->IsEmpty())
-      throw Exception("Existem cálculos ou Períodos superiores a data: " + FormatDateTime("dd/mm/yyyy", ADataFinal));
+      throw Exception("Existem cálculos ou Períodos superiores a data: " +
+                      FormatDateTime("dd/mm/yyyy", ADataFinal));
   }
   const std::string estab = FilterInterval("I.CODIGOESTAB", AParamsEstab, tiNumeric, 0, true);
   const std::string tipos = FilterInterval("I.TipoGPS", ATipoGPS, tiNumeric, 0, true);
@@ -506,19 +526,23 @@ void TnMoxDPGerarDebitoGPSEmpresa::ValidarPerido(int ACodigoEmpresa, int ACodigo
   p.CreateParam(ftDate, "pDataInicial").SetAsDate(ADataInicial);
   p.CreateParam(ftDate, "pDataFinal").SetAsDate(ADataFinal);
   auto c = ExecutarSQL(
-      "SELECT 1 FROM INSSCOMPDET I WHERE I.CODIGOEMPRESA = :PCODIGOEMPRESA AND I.CODIGOESTAB = :PCODIGOESTAB AND "
+      "SELECT 1 FROM INSSCOMPDET I WHERE I.CODIGOEMPRESA = :PCODIGOEMPRESA AND I.CODIGOESTAB = :PCODIGOESTAB "
+      "AND "
       "(I.COMPETCOMP between :pDataInicial and :pDataFinal)  " +
           tipos +
-          " AND I.ORDEM < (SELECT MAX(ORDEM) FROM INSSCOMPDET II WHERE II.CODIGOEMPRESA = I.CODIGOEMPRESA AND "
+          " AND I.ORDEM < (SELECT MAX(ORDEM) FROM INSSCOMPDET II WHERE II.CODIGOEMPRESA = I.CODIGOEMPRESA "
+          "AND "
           "II.CODIGOESTAB = I.CODIGOESTAB AND II.COMPETCOMP = I.COMPETCOMP AND II.CODIGOINSSComp = "
           "I.CODIGOINSSComp) UNION SELECT 1 FROM INSSCOMPDET I WHERE I.CODIGOEMPRESA = :PCODIGOEMPRESA AND "
           "(I.COMPETCOMP between :pDataInicial and :pDataFinal)  " +
           estab + "  " + tipos +
-          " AND I.ORDEM < (SELECT MAX(ORDEM) FROM INSSCOMPDET II WHERE II.CODIGOEMPRESA = I.CODIGOEMPRESA AND "
+          " AND I.ORDEM < (SELECT MAX(ORDEM) FROM INSSCOMPDET II WHERE II.CODIGOEMPRESA = I.CODIGOEMPRESA "
+          "AND "
           "II.CODIGOINSSComp = I.CODIGOINSSComp  " +
           mesmoEstab +
           " AND II.COMPETCOMP = I.COMPETCOMP) AND exists(select 1 from INSSCOMP D join CfgEmpresaMox cfg on "
-          "Cfg.codigoEmpresa = D.CodigoEmpresa where D.CodigoEmpresa = I.CodigoEmpresa and D.CodigoINSSComp = "
+          "Cfg.codigoEmpresa = D.CodigoEmpresa where D.CodigoEmpresa = I.CodigoEmpresa and D.CodigoINSSComp "
+          "= "
           "I.CodigoINSSComp and D.Compet >= cfg.DataCompensacaoCruzada) ",
       p);
   if (!c->IsEmpty())

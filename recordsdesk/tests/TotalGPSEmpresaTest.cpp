@@ -595,6 +595,26 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSCompensacaoCruzadaConfiguravelEmTeste) {
   EXPECT_FALSE(pl::EmpresaConfigParaCompCruzada(1, EncodeDate(2025, 6, 1)));
 }
 
+// The other company's employees allocated during the year to another company
+// of a different size class, opted no later, make a size change.
+TEST_P(TotalGPSEmpresaBanco, TotalGPSLocacaoComOutroPorte) {
+  auto dt = [](int m, int d) { return pl::Variant::FromDate(EncodeDate(2025, m, d)); };
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, PORTEEMP", pl::VarArrayOf({5, 10}));
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, PORTEEMP", pl::VarArrayOf({6, 1}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, DATAOPCAODESONER", pl::VarArrayOf({1, 5, dt(1, 1)}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, DATAOPCAODESONER", pl::VarArrayOf({1, 6, dt(1, 1)}));
+  const char* fo = "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, CODIGOOUTEMP";
+  Inserir("FUNCOUTRAEMP", fo, pl::VarArrayOf({1, 1, dt(6, 1), pl::Variant::Null(), 5}));
+  Inserir("FUNCOUTRAEMP", fo, pl::VarArrayOf({1, 2, dt(3, 1), dt(4, 30), 6}));  // another contract
+  TTelaTotalGPS t;
+  t.Mes(6);
+  t.AntesGeracao();
+  TnDadosOutraEmpresaSingleton::GetInstance()->SetCodigoOutEmp(5);
+  EXPECT_FALSE(t.HistoricoLocacaoTrocouDePorteDuranteAno());
+  Inserir("FUNCOUTRAEMP", fo, pl::VarArrayOf({1, 1, dt(3, 1), dt(4, 30), 6}));  // same contract, earlier
+  EXPECT_TRUE(t.HistoricoLocacaoTrocouDePorteDuranteAno());
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, TotalGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

@@ -91,6 +91,7 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   static bool AbragenciaProcessoEhOutraEntidade(const std::string& AAbragencia);
   static bool PorteEhSimples(int APorte) { return APorte == 2 || APorte == 6; }
   bool EmpresaTrocouDePorteDuranteAno();
+  bool HistoricoLocacaoTrocouDePorteDuranteAno();
   bool OutraEmpresaEhConcomitanteEEhObra() const;
   bool OutraEmpresaEhDesonerada() const;
   bool CalculoNormalComComplementarDe13();

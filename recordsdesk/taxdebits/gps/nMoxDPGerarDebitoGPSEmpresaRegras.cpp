@@ -145,3 +145,48 @@ bool TnMoxDPGerarDebitoGPSEmpresa::Calculo13Rescisao() {
       "E.CODIGOESTRUT like '05.12%' or E.CODIGOESTRUT like '05.13%' or E.CODIGOESTRUT like '05.14%' or "
       "E.CODIGOESTRUT like '05.15%' or E.CODIGOESTRUT like '05.18%' or E.CODIGOESTRUT like '05.21%'");
 }
+
+namespace {
+
+// The allocation X overlaps [inicio, fim]: it starts before or inside the
+// range and ends after or inside it (an open allocation goes on).
+std::string Sobrepoe(const char* x, const char* inicio, const char* fim) {
+  const std::string s(x), i(inicio), f(fim);
+  const std::string final = "COALESCE(" + s + ".DATAFINAL, " + f + ")";
+  return "((" + s + ".DATAINICIAL <= " + i + " or " + s + ".DATAINICIAL between " + i + " and " + f +
+         ") and (" + final + " >= " + f + " or " + final + " between " + i + " and " + f + "))";
+}
+
+}  // namespace
+
+bool TnMoxDPGerarDebitoGPSEmpresa::HistoricoLocacaoTrocouDePorteDuranteAno() {
+  const auto* outra = TnDadosOutraEmpresaSingleton::GetInstance();
+  const int empresa = outra->CodigoEmpresa();
+  TParams p;
+  p.CreateParam(ftInteger, "pCodigoEmpresa").SetAsInteger(empresa);
+  p.CreateParam(ftInteger, "pCodigoOutEmp").SetAsInteger(outra->CodigoOutEmp());
+  p.CreateParam(ftDate, "pDataInicial").SetAsDate(FDataIni);
+  p.CreateParam(ftDate, "pDataFinal").SetAsDate(FDataFim);
+  p.CreateParam(ftDate, "pInicioAno").SetAsDate(StartOfTheYear(FDataFim));
+  auto locacoes = ExecutarSQL(
+      "select extract(month from F.DATAFINAL) Mes, F.CODIGOOUTEMP, max(F.DATAFINAL) DATAFINAL from "
+      "FUNCOUTRAEMP F "
+      "where F.CODIGOEMPRESA = :pCodigoEmpresa and " +
+          Sobrepoe("F", "cast(:pInicioAno as date)", "cast(:pDataFinal as date)") +
+          " and F.CODIGOFUNCCONTR in (select G.CODIGOFUNCCONTR from FUNCOUTRAEMP G where G.CODIGOEMPRESA = "
+          ":pCodigoEmpresa and G.CODIGOOUTEMP = :pCodigoOutEmp and " +
+          Sobrepoe("G", "cast(:pDataInicial as date)", "cast(:pDataFinal as date)") +
+          ") group by extract(month from F.DATAFINAL), F.CODIGOOUTEMP",
+      p);
+  auto portes = ExecutarSQL(
+      "select O.CODIGOOUTEMP, O.PorteEmp, OE.DataOpcaoDesoner from  OUTRAEMPRESA O join outraempemp OE on "
+      "OE.CODIGOOUTEMP = O.CODIGOOUTEMP where OE.codigoEmpresa = :pCodigoEmpresa order by O.CODIGOOUTEMP ",
+      VarArrayOf({empresa}));
+  for (locacoes->First(); !locacoes->Eof(); locacoes->Next()) {
+    if (!portes->Locate("CODIGOOUTEMP", locacoes->FieldByName("CODIGOOUTEMP")->AsVariant())) continue;
+    if (portes->FieldByName("PorteEmp")->AsInteger() != outra->PorteEmp &&
+        portes->FieldByName("DataOpcaoDesoner")->AsDateTime() <= outra->DataOpcaoDesoner)
+      return true;
+  }
+  return false;
+}

@@ -5,6 +5,8 @@
 -- compensation of other-entity contributions.
 ALTER TABLE CFGEMPRESAMOX ADD COMPETPERAGRUPADOR SMALLINT;
 ALTER TABLE CFGEMPRESAMOX ADD DATACOMPENSACAOTERCEIROS DATE;
+-- Compensations of this competence on are shared by the establishments.
+ALTER TABLE CFGEMPRESAMOX ADD DATACOMPENSACAOCRUZADA DATE;
 
 -- Date of the lotação's last change.
 ALTER TABLE LOTACAO ADD DATAINICIAL DATE;

@@ -53,6 +53,22 @@ TDateTime TnDMControleEstab::AsDateTime(int codigoEmpresa, int codigoEstab, std:
   return v.IsNull() ? 0 : v.AsDateTime();
 }
 
+namespace {
+std::function<bool(int, double)>& CompCruzadaDefinida() {
+  static std::function<bool(int, double)> f;
+  return f;
+}
+}  // namespace
+
+bool EmpresaConfigParaCompCruzada(int codigoEmpresa, double compet) {
+  const auto& f = CompCruzadaDefinida();
+  return f ? f(codigoEmpresa, compet) : false;
+}
+
+void DefinirEmpresaConfigParaCompCruzada(std::function<bool(int, double)> f) {
+  CompCruzadaDefinida() = std::move(f);
+}
+
 int PegarQuebraGPS(int codigoEmpresa, TDateTime data) {
   return EmTransacaoRO([&] {
     auto ds = ExecutarSQL(

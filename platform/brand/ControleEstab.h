@@ -3,6 +3,7 @@
 // (its own columns of ESTAB and the accounting ones of CFGESTABCTB, e.g.
 // "UsaContabilidade", "DataInicialExerc", "DataFinalExerc"), and the company
 // options in force at a date (CFGEMPRESAMOXOPCAO).
+#include <functional>
 #include <string_view>
 
 #include "platform/core/Variant.h"
@@ -26,5 +27,11 @@ TnDMControleEstab* ControleEstab();
 // GPS split setting (QUEBRAGPS) of the company's options in force at the
 // date (the latest DATAOPCAO not after it); 0 when none.
 int PegarQuebraGPS(int codigoEmpresa, TDateTime data);
+
+// Substituto: cross compensation between the establishments is not built
+// yet; no company is configured for it. Tests may set an answer of their
+// own (an empty function restores the default).
+bool EmpresaConfigParaCompCruzada(int codigoEmpresa, double compet);
+void DefinirEmpresaConfigParaCompCruzada(std::function<bool(int, double)> f);
 
 }  // namespace pl

@@ -17,8 +17,6 @@
 
 namespace staffdesk {
 
-bool EmpresaConfigParaCompCruzada(int, double) { return false; }
-
 namespace {
 
 class TnAjusteAcoes {

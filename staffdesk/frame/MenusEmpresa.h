@@ -1,6 +1,8 @@
 #pragma once
 // The module's menu actions enabled, disabled, shown and hidden by the
 // active company's settings, after each change of selection.
+#include "platform/brand/ControleEstab.h"
+
 namespace pl {
 class TnActionList;
 }
@@ -21,8 +23,7 @@ struct TCfgESocialEmpresa {
 };
 TCfgESocialEmpresa PegarCFGEmpresa(int empresa, double data);
 
-// Substituto: cross compensation is not built yet; no company is configured
-// for it.
-bool EmpresaConfigParaCompCruzada(int empresa, double compet);
+// The platform's test of a company configured for cross compensation.
+using pl::EmpresaConfigParaCompCruzada;
 
 }  // namespace staffdesk

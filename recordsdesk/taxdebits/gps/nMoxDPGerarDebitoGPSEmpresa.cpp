@@ -99,6 +99,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::DataModuleCreate() {
   cdsCompDet = std::make_unique<TnClientDataSet>("cdsCompDet");
   cdsCompRealizada = std::make_unique<TnClientDataSet>("cdsCompRealizada");
   cdsCompCruzada = std::make_unique<TnClientDataSet>("cdsCompCruzada");
+  CriarCamposTotalGPSEmpresa(*cdsTotal);
 
   // The caches start from nothing: values of an earlier run must not leak.
   auto* org = TnDadosOrganogramaSingleton::GetInstance();
@@ -156,10 +157,6 @@ void TnMoxDPGerarDebitoGPSEmpresa::VerificarPercentualParteSat() {
     MsgTree(2, "Configuração do CNAE inexistente para esta data.", GetEmpItem());
   else if (percAtividade != PegarPercParteSat())
     MsgTree(2, "Percentual configurado na Atividade Federal é diferente do Parte SAT da GPS.", GetEmpItem());
-}
-
-double TnMoxDPGerarDebitoGPSEmpresa::PegarPercParteSat() {
-  NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.PegarPercParteSat");
 }
 
 double TnMoxDPGerarDebitoGPSEmpresa::PegarPercAtivFederal(TDateTime) {
@@ -271,23 +268,21 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDados() {
 void TnMoxDPGerarDebitoGPSEmpresa::ProcessarTipoGPS(int ATipoGPS) {
   switch (ATipoGPS) {
     case 3:
+      CarregarDadosGPS(3);
       NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoTerceiro");
     case 4:
+      CarregarDadosGPS(4);
       NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosRecebimentoRetencao");
     case 11:
+      CarregarDadosGPS(11);
       NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoOutraEmpresa");
     default:
-      NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.CarregarDadosGPS");
+      CarregarDadosGPS(ATipoGPS);
+      ProcessarDadosFolhaNorma13(ATipoGPS);
   }
 }
 
 std::string TnMoxDPGerarDebitoGPSEmpresa::GetChaveOrigemCtr() { return PegarChaveOrigemGPS(0); }
-
-void TnMoxDPGerarDebitoGPSEmpresa::GerarDebito() {
-  TnMoxDPGerarDebitoGPS::GerarDebito();
-  // No totals, no debits; turning totals into debits comes with the totalling.
-  if (cdsTotal->Active() && !cdsTotal->IsEmpty()) NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.GerarDebito");
-}
 
 void TnMoxDPGerarDebitoGPSEmpresa::ExcluirDebito() {
   TnMoxDPGerarDebitoGPS::ExcluirDebito();
@@ -299,12 +294,12 @@ void TnMoxDPGerarDebitoGPSEmpresa::PrepararSQLDebito() { TnMoxDPGerarDebitoGPS::
 void TnMoxDPGerarDebitoGPSEmpresa::GravarOutros() {
   TnMoxDPGerarDebitoGPS::GravarOutros();
   // The compensations of overpayments must not be dropped unrecorded.
-  if (cdsCompensacao->Active() && !cdsCompensacao->IsEmpty())
+  if ((cdsCompensacao->Active() && !cdsCompensacao->IsEmpty()) ||
+      (cdsCompCruzada->Active() && !cdsCompCruzada->IsEmpty()) ||
+      (cdsCompDet->Active() && !cdsCompDet->IsEmpty()) ||
+      (cdsCompRealizada->Active() && !cdsCompRealizada->IsEmpty()))
     NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.GravarOutros");
-}
-
-void TnMoxDPGerarDebitoGPSEmpresa::ValidarPerido(int, int, TDateTime) {
-  NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ValidarPerido");
+  GravarChaveImpostoCalculo();
 }
 
 TValorCompensacao TnMoxDPGerarDebitoGPSEmpresa::GetValorCompensacaoINSS(double, int) {

@@ -8,6 +8,7 @@
 
 #include "recordsdesk/taxdebits/gps/IGerarDebitoGPSEmpresa.h"
 #include "recordsdesk/taxdebits/gps/nMoxDPGerarDebitoGPS.h"
+#include "wagebase/shared-rules/nMoxCalculoINSSReceita.h"
 
 class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerarDebitoGPSEmpresa {
  public:
@@ -31,6 +32,12 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   void PrepararSQLDebito() override;
   void GravarOutros() override;
   void ValidarPerido(int ACodigoEmpresa, int ACodigoEstab, pl::TDateTime ADataFinal) override;
+  // Refuses a period followed by generated debits or by later uses of its
+  // compensations.
+  void ValidarPerido(int ACodigoEmpresa, int ACodigoEstab, pl::TDateTime ADataInicial,
+                     pl::TDateTime ADataFinal, const std::string& AParamsEstab, const std::string& ATipoGPS);
+  // The debit-key condition of the calculation period's rows with process.
+  std::string FiltroChaveDebitoComProcesso();
 
   // The date the run's configuration is read at: the homologation month of a
   // complementary or collective-agreement period, else ADataInicial.
@@ -41,6 +48,62 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   void CarregarPeriodoCalcCompl();
   // Puts the complementary tax into the GPS data of a labour-claim run.
   void AlterarImpostoReclamatoria();
+
+  // Opens the source of a payroll GPS type (1, 2, 9, 10) into curGPSNorm13.
+  void CarregarDadosGPS(int ATipoGPS);
+  std::unique_ptr<pl::TnClientDataSet> curGPSNorm13;
+  // Type 3: the payments with retention to providers of the competence and
+  // their INSS by service (with a copy indexed by origin).
+  void CarregarDadosTercPgtoReten();
+  std::unique_ptr<pl::TnClientDataSet> curTercPgtoReten, curTercPgtoRetenServ, curCloneTercPgtoReten;
+  // Type 11: the other-company payments with retention and their
+  // construction-labour services; type 4: the receipts with retention and
+  // the rural-producer receipts.
+  void CarregarDadosOutEmpPgto();
+  void CarregarDadosRecebimentoRetencao();
+  std::unique_ptr<pl::TnClientDataSet> curOutEmpPgto, curOutEmpPgtoServ, curReceb;
+  std::string FAbrangeciaProcessoJudicialINSSEmpresa;
+
+  // The payroll tax rows the employer-share adjustment works on.
+  void CarregarImpostoCalculo(int ACodigoEmpresa, pl::TDateTime ADataInicial, int ACodigoTipoCalcIni,
+                              int ACodigoTipoCalcFim, const std::string& ATipoContr, int ACodigoEstab,
+                              int ACodigoOutEmp, const std::string& AClassifOrgan);
+  std::string TextoImpostoCalculo(const std::string& ATipoContr, int ACodigoOutEmp,
+                                  const std::string& AClassifOrgan) const;
+  std::unique_ptr<pl::TnClientDataSet> curImpostoCalculo;
+  bool UtilizarValorParteEmpresaDoCalculo(int ATipoGPS);
+  bool EmpresaEhDesonerada();
+  virtual bool EhPeriodoAnteriorobrigatoriedadeeSocial();
+  // The revenue-based INSS calculator of the run (created on first use).
+  TnMoxOCalculoINSSReceita& GetCalcINSSReceita();
+  void SetCalcINSSReceita(std::unique_ptr<TnMoxOCalculoINSSReceita> c) { FCalcINSSReceita = std::move(c); }
+  double PegarProporcaoReceitaINSS();
+
+  // Contribution rules: the GPS table of the current total, the SAT and FAP
+  // rates, the scopes of the company's judicial INSS process, size classes
+  // and their changes, the other company's regime, 13th-salary events.
+  int SetarCodTabGPSOutEmp();
+  double PegarPercAcrescFap();
+  static bool AbragenciaProcessoEhCPP(const std::string& AAbragencia);
+  static bool AbragenciaProcessoEhRAT(const std::string& AAbragencia);
+  static bool AbragenciaProcessoEhAcrescimoRAT(const std::string& AAbragencia);
+  static bool AbragenciaProcessoEhAcrescimoFAP(const std::string& AAbragencia);
+  static bool AbragenciaProcessoEhOutraEntidade(const std::string& AAbragencia);
+  static bool PorteEhSimples(int APorte) { return APorte == 2 || APorte == 6; }
+  bool EmpresaTrocouDePorteDuranteAno();
+  bool HistoricoLocacaoTrocouDePorteDuranteAno();
+  bool OutraEmpresaEhConcomitanteEEhObra() const;
+  bool OutraEmpresaEhDesonerada() const;
+  bool CalculoNormalComComplementarDe13();
+  bool Calculo13Rescisao();
+
+  // The current cdsTotal row holds an amount worth posting.
+  bool ValidarPodeGravar() const;
+  // The other-entities part may offset the retention from the period on.
+  bool UtilizarValorTerceiroParaCompensar();
+  // The other-entities part of the current total that may offset the
+  // retention, less the philanthropic exemption.
+  double BuscarValorTerceiroParaCompensar();
 
   bool GetGPSindiv() const { return FGPSindiv; }
   bool GetCompensacaoGPS() const { return FCompensacaoGPS; }
@@ -61,13 +124,45 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   std::string GetChaveOrigemCtr() override;
   void GerarDebito() override;
   void ExcluirDebito() override;
+  void LimparCreditoIndev() override;
+  void CarregarPagoDebito() override;
+  double PegarValorIndevido(int ACodigoEmpresa, int ACodigoEstab, int ACodigoFuncContr, int ACodigoTerc,
+                            int ACodigoImposto, int AVariacaoImposto, pl::TDateTime ADataInicial) override;
+  void AtualizarCreditoIndev() override;
+  void AtualizarChaveDebitoGPS(int ACodigoImposto, int AVariacaoImposto) override;
+
+  // Totalling: the value due of the current total, the tax code of its
+  // debit, the merge of the totals by organogram (GPS split 3), the debits
+  // kept for accumulation.
+  double ValorTotalDevido();
+  void EscolherImposto(double AValorSegurado, double AValorEmpresa, double AValorDeducao,
+                       double ARetencaoUtilizada, double AValorCompensacao, double AValorTerceiro,
+                       double ATotalDevido, int& ACodigoImposto, int& AVariacaoImposto);
+  void ConsolidarTotais();
+  void AbrirDebitoAcum();
+  // Records an excess of retention as a compensation.
+  virtual void InserirCompensacao(double AValor, double ARetencaoUtilizada);
+  // The stamp of the debit keys on the payroll tax rows.
+  void GravarChaveImpostoCalculo();
+  std::unique_ptr<pl::TnClientDataSet> curDebitoAcum;
 
   // The loading and processing of one GPS type (payroll, payments with
   // retention, receipts with retention).
   virtual void ProcessarTipoGPS(int ATipoGPS);
+  std::string TextoGPSNorm13(int ATipoGPS) const;
+  // The scope codes of the company's judicial INSS process in the period.
+  virtual std::string PegarAbrangeciaProcessoJudicialINSSEmpresa(int ACodigoEmpresa, pl::TDateTime ADataFinal,
+                                                                 pl::TDateTime ADataInicial);
+  // Sums the payroll rows of a type into the totals.
+  virtual void ProcessarDadosFolhaNorma13(int ATipoGPS);
   // The SAT rate check after the run.
   virtual void VerificarPercentualParteSat();
   virtual double PegarPercParteSat();
+  // Whether SAT and FAP are not due by the company's framing.
+  virtual bool ZerarPercFAPSAT(int ATipoEnquad, const std::string& ACodigoFPAS,
+                               const std::string& AAtivComitante, int APorte, int AAtividadeSimples,
+                               int ACodigoEmpresa, pl::TDateTime AData);
+  bool EventoDoPeriodoComEstrutura(const std::string& ACondicaoEstrutura);
   // The SAT rate of the establishment's federal activity at the date (-1
   // when the activity has none configured).
   virtual double PegarPercAtivFederal(pl::TDateTime AData);
@@ -82,7 +177,11 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   int FTipoDctoCompl = 0;
   int FCodigoTipoCalc = 0;
   pl::TDateTime FCompet = 0;
+  std::unique_ptr<TnMoxOCalculoINSSReceita> FCalcINSSReceita;
 };
+
+// Declares the fields of the company run's totals.
+void CriarCamposTotalGPSEmpresa(pl::TnClientDataSet& t);
 
 // True when a calculation type and complementary-document type make a
 // complementary or collective-agreement grouping period.

@@ -1,0 +1,550 @@
+#include "staffdesk/declarations/others/nmoxDPInstrucaoNormativa89.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Enums.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/FileStreamNotUnicode.h"
+#include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/files/FileUtils.h"
+#include "platform/screens/Painel.h"
+
+namespace staffdesk {
+
+namespace {
+
+using pl::TnTipoValor;
+
+const pl::ParamItemDef kForm[] = {
+    {.Alias = "DataIni", .Caption = "Competência Inicial", .Dicionario = "DICDATAMESANO",
+     .Hint = "Data Inicial p/ Instrução Normativa 89", .Tipo = TnTipoValor::MesAno},
+    {.Alias = "DataFin", .Caption = "Competência Final", .Dicionario = "DICDATAMESANO",
+     .Hint = "Data Final p/ Instrução Normativa 89", .Tipo = TnTipoValor::MesAno},
+    {.Alias = "CodigoGrupoProc", .Caption = "Grupo Processamento", .Dicionario = "CodigoGrupoProc",
+     .Consult = "nmoxDCGrupoProcessam", .Hint = "Código do Grupo de Processamento", .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "Empresas", .Caption = "Empresas", .Dicionario = "CodigoEmpresa", .ConsultMultSelect = true,
+     .Hint = "Empresas p/ Instrução Normativa 89", .Tipo = TnTipoValor::Intervalo},
+    {.Alias = "pResponsavel", .Caption = "Responsável", .Dicionario = "CODIGOCONT", .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "PastaArq", .Caption = "Pasta Exportação Arquivos", .Dicionario = "DICDIRETORIO",
+     .Hint = "Pasta Exportação Arquivos da Instrução Normativa 89", .Tipo = TnTipoValor::Texto},
+};
+
+// A code or value that does not fit its field: the run stops.
+class EPortaria42 : public pl::Exception {
+ public:
+  using pl::Exception::Exception;
+};
+
+bool Nulo(const pl::TnClientDataSet& ds, int i) { return ds.Fields(i)->IsNull(); }
+int I(const pl::TnClientDataSet& ds, int i) { return Nulo(ds, i) ? 0 : ds.Fields(i)->AsInteger(); }
+std::int64_t I64(const pl::TnClientDataSet& ds, int i) { return Nulo(ds, i) ? 0 : ds.Fields(i)->AsLargeInt(); }
+double F(const pl::TnClientDataSet& ds, int i) { return Nulo(ds, i) ? 0.0 : ds.Fields(i)->AsFloat(); }
+pl::TDateTime D(const pl::TnClientDataSet& ds, int i) { return Nulo(ds, i) ? 0 : ds.Fields(i)->AsDateTime(); }
+std::string S(const pl::TnClientDataSet& ds, int i) { return Nulo(ds, i) ? std::string() : ds.Fields(i)->AsString(); }
+
+std::string Zeros(std::int64_t n, int largura) { return pl::PreencherEsquerda(std::to_string(n), largura, "0"); }
+
+// The text cut to its width (in characters of the code page) and padded on
+// the right with blanks.
+std::string Texto(const std::string& s, int largura) {
+  std::string b = pl::Utf8ToCp1252(s);
+  if (static_cast<int>(b.size()) > largura) b.resize(largura);
+  b.append(largura - b.size(), ' ');
+  return pl::Cp1252ToUtf8(b);
+}
+
+// The digits of a text as a number (0 when none).
+std::int64_t Digitos(const std::string& s) {
+  std::string d = pl::LimparStrToInteger(s);
+  if (d.size() > 18) d = d.substr(d.size() - 18);
+  std::int64_t n = 0;
+  return !d.empty() && pl::TryStrToInt64(d, n) ? n : 0;
+}
+
+struct TLinha {
+  int empresa = 0, estab = 0, contrato = 0, perCompl = 0, tipoFolha = 0, evento = 0, tipoEvento = 0, tabINSS = 0;
+  pl::TDateTime compet = 0, pgto = 0, transf = 0;
+  double valor = 0, base = 0, refer = 0, inss = 0, irrf = 0;
+  std::string descr;
+};
+
+TLinha Ler(const pl::TnClientDataSet& ds) {
+  TLinha r;
+  r.empresa = I(ds, 0);
+  r.estab = I(ds, 1);
+  r.contrato = I(ds, 2);
+  r.perCompl = I(ds, 3);
+  r.tipoFolha = I(ds, 4);
+  r.compet = D(ds, 5);
+  r.pgto = D(ds, 6);
+  r.evento = I(ds, 7);
+  r.valor = F(ds, 8);
+  r.base = F(ds, 9);
+  r.refer = F(ds, 10);
+  r.descr = S(ds, 11);
+  r.inss = F(ds, 12);
+  r.irrf = F(ds, 13);
+  r.tipoEvento = I(ds, 14);
+  r.transf = D(ds, 15);
+  r.tabINSS = I(ds, 16);
+  return r;
+}
+
+// One output file of the run, written under a temporary name.
+class TArquivo {
+ public:
+  explicit TArquivo(std::string caminho) : caminho_(std::move(caminho)), temp_(caminho_ + ".tmp") {
+    stream_ = std::make_unique<pl::TnFileStreamNotUnicode>(temp_, pl::fmCreate);
+  }
+  void Gravar(const std::string& registro) { stream_->Write(registro + "\r\n"); }
+  void Fechar() {
+    if (stream_) stream_->Close();
+    stream_.reset();
+  }
+  // Gives the file its name.
+  void Concluir() {
+    Fechar();
+    pl::MoverArquivo(temp_, caminho_, true);
+  }
+  void Descartar() noexcept {
+    try {
+      stream_.reset();
+      if (pl::ArquivoExiste(temp_)) pl::ExcluirArquivo(temp_);
+    } catch (...) {
+    }
+  }
+
+ private:
+  std::string caminho_, temp_;
+  std::unique_ptr<pl::TnFileStreamNotUnicode> stream_;
+};
+
+struct TEvento {
+  int empresa, estab, evento;
+  std::string descr;
+};
+
+const char* const kSqlPrincipal =
+    // payroll
+    "SELECT FPC.CODIGOEMPRESA, FL.CODIGOESTAB, FPC.CODIGOFUNCCONTR, COALESCE(PC.CODIGOPERCALCCOMPL, 0), "
+    "CAST(PC.CODIGOTIPOCALC AS INTEGER), PC.COMPET, FPC.DATAPGTOFOLHA, CE.CODIGOEVENTO, CE.VALOREVENTO, "
+    "CE.BASEEVENTO, CE.REFEREVENTO, E.DESCREVENTO, %INSS(CE)%, %IRRF(CE)%, E.TIPOEVENTO, FL.DATATRANSF, "
+    "TC.CODIGOTABINSS "
+    "FROM PERIODOCALCULO PC "
+    "JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = PC.CODIGOEMPRESA AND FPC.CODIGOPERCALCULO = PC.CODIGOPERCALCULO "
+    "AND PC.DATAFINALFOLHA >= FPC.DATALOCAL "
+    "JOIN CALCULOEVENTO CE ON CE.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO "
+    "AND CE.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR "
+    "JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO "
+    "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR "
+    "JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR "
+    "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = F.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
+    "AND FL.DATATRANSF = %LOCAL(PC.COMPET)% "
+    "WHERE PC.COMPET BETWEEN %INI% AND %FIN% AND (E.TIPOEVENTO IN (1, 2, 3) OR E.CODIGOEVENTO = %5020%) "
+    "AND E.ORIGEMDADODIRF = 1%EMP(FPC)% "
+    "UNION ALL "
+    // vacation
+    "SELECT FE.CODIGOEMPRESA, FL.CODIGOESTAB, FE.CODIGOFUNCCONTR, 0, 50, RF.DATAINICIALFERIAS, RF.DATAPGTO, "
+    "FE.CODIGOEVENTO, FE.VALOREVENTO, FE.BASEEVENTO, FE.REFEREVENTO, E.DESCREVENTO, %INSS(FE)%, %IRRF(FE)%, "
+    "E.TIPOEVENTO, FL.DATATRANSF, TC.CODIGOTABINSS "
+    "FROM FERIASEVENTO FE "
+    "JOIN RECIBOFERIAS RF ON RF.CODIGOEMPRESA = FE.CODIGOEMPRESA AND RF.CODIGOFUNCCONTR = FE.CODIGOFUNCCONTR "
+    "AND RF.DATAINICIAL = FE.DATAINICIAL AND RF.DATAINICIALFERIAS = FE.DATAINICIALFERIAS "
+    "JOIN EVENTO E ON E.CODIGOEVENTO = FE.CODIGOEVENTO "
+    "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FE.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FE.CODIGOFUNCCONTR "
+    "JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR "
+    "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = F.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
+    "AND FL.DATATRANSF = %LOCAL(RF.DATAINICIALFERIAS)% "
+    "WHERE (RF.DATAINICIALFERIAS BETWEEN %INI% AND %FIN% OR RF.DATAFINALFERIAS BETWEEN %INI% AND %FIN%) "
+    "AND (RF.DATAPGTO >= F.DATATRANSFEMP OR F.DATATRANSFEMP IS NULL) "
+    "AND (E.TIPOEVENTO IN (1, 2, 3) OR E.CODIGOEVENTO = %5020%) AND E.ORIGEMDADODIRF = 2%EMP(FE)% "
+    "UNION ALL "
+    // termination
+    "SELECT REV.CODIGOEMPRESA, FL.CODIGOESTAB, REV.CODIGOFUNCCONTR, 0, 60, R.DATARESC, R.DATAPGTORESC, "
+    "REV.CODIGOEVENTO, REV.VALOREVENTO, REV.BASEEVENTO, REV.REFEREVENTO, E.DESCREVENTO, %INSS(REV)%, "
+    "%IRRF(REV)%, E.TIPOEVENTO, FL.DATATRANSF, TC.CODIGOTABINSS "
+    "FROM RESCISAOEVENTO REV "
+    "JOIN RESCISAO R ON R.CODIGOEMPRESA = REV.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = REV.CODIGOFUNCCONTR "
+    "AND R.COMPLEMENTAR = REV.COMPLEMENTAR "
+    "JOIN EVENTO E ON E.CODIGOEVENTO = REV.CODIGOEVENTO "
+    "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = REV.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = REV.CODIGOFUNCCONTR "
+    "JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR "
+    "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = F.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
+    "AND FL.DATATRANSF = %LOCAL(R.DATARESC)% "
+    "WHERE R.DATARESC BETWEEN %INI% AND %FIN% AND (E.TIPOEVENTO IN (1, 2, 3) OR E.CODIGOEVENTO = %5020%) "
+    "AND E.ORIGEMDADODIRF = 1%EMP(REV)% "
+    "ORDER BY 1, 2, 3, 6, 5, 8";
+
+void Trocar(std::string& s, const std::string& de, const std::string& para) {
+  for (auto p = s.find(de); p != std::string::npos; p = s.find(de, p + para.size())) s.replace(p, de.size(), para);
+}
+
+// The establishment-history row in force at a date: the latest start on or
+// before it, else (a date before the first row) the first row.
+std::string Local(const std::string& data) {
+  return "COALESCE((SELECT MAX(X.DATATRANSF) FROM FUNCLOCAL X WHERE X.CODIGOEMPRESA = F.CODIGOEMPRESA "
+         "AND X.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND X.DATATRANSF <= " +
+         data +
+         "), (SELECT MIN(Y.DATATRANSF) FROM FUNCLOCAL Y WHERE Y.CODIGOEMPRESA = F.CODIGOEMPRESA "
+         "AND Y.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR))";
+}
+
+std::string Incidencias(const std::string& a, const char* c1, const char* c2, const char* c3) {
+  const std::string v = "COALESCE(" + a + ".VALOREVENTO, 0)";
+  return "(" + v + " * COALESCE(E." + c1 + ", 0) + " + v + " * COALESCE(E." + c2 + ", 0) + " + v +
+         " * COALESCE(E." + c3 + ", 0))";
+}
+
+std::string TextoPrincipal(pl::TDateTime ini, pl::TDateTime fin, const std::string& empresas) {
+  std::string s = kSqlPrincipal;
+  for (const char* a : {"CE", "FE", "REV"}) {
+    Trocar(s, std::string("%INSS(") + a + ")%", Incidencias(a, "INSSMENSAL", "INSS13", "INSSFERIAS"));
+    Trocar(s, std::string("%IRRF(") + a + ")%", Incidencias(a, "IRRFMENSAL", "IRRF13", "IRRFFERIAS"));
+  }
+  for (const char* a : {"FPC", "FE", "REV"}) {
+    const std::string c = pl::FilterInterval(std::string(a) + ".CODIGOEMPRESA", empresas);
+    Trocar(s, std::string("%EMP(") + a + ")%", c);
+  }
+  for (const char* d : {"PC.COMPET", "RF.DATAINICIALFERIAS", "R.DATARESC"})
+    Trocar(s, std::string("%LOCAL(") + d + ")%", Local(d));
+  Trocar(s, "%INI%", pl::ValorParaSQL(pl::Variant::FromDate(ini)));
+  Trocar(s, "%FIN%", pl::ValorParaSQL(pl::Variant::FromDate(fin)));
+  Trocar(s, "%5020%", pl::ValorParaSQL(pl::Variant(5020)));
+  return s;
+}
+
+// A stored query opened on its first use and re-opened afterwards.
+class TConsulta {
+ public:
+  explicit TConsulta(const char* nome) : nome_(nome) {}
+  pl::TnClientDataSet& Abrir(const pl::Variant& valores) {
+    if (!ds_)
+      ds_ = pl::ExecutarSQL(nome_, valores);
+    else
+      pl::RefreshSQL(*ds_, valores);
+    ds_->First();
+    return *ds_;
+  }
+
+ private:
+  const char* nome_;
+  std::unique_ptr<pl::TnClientDataSet> ds_;
+};
+
+pl::Variant Dt(pl::TDateTime d) { return pl::Variant::FromDate(d); }
+
+}  // namespace
+
+TnmoxDPInstrucaoNormativa89::TnmoxDPInstrucaoNormativa89() = default;
+TnmoxDPInstrucaoNormativa89::~TnmoxDPInstrucaoNormativa89() = default;
+
+void TnmoxDPInstrucaoNormativa89::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                   const pl::TnNotifyEvent& e) {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = "110 Arquivos";
+  a.SetCaption("Portaria INSS/DIREP nº 42");
+  a.MenuIndex = 60;
+}
+
+std::span<const pl::ParamItemDef> TnmoxDPInstrucaoNormativa89::FormParams() const { return kForm; }
+
+void TnmoxDPInstrucaoNormativa89::DepoisConfigurar(pl::TnFrmVisual& form) {
+  SetMsgTreeExibir(true);
+  TnDMDeclaracao::DepoisConfigurar(form);
+  AjustarEmpresasPeloGrupo(true);
+  if (!FPastaArq.empty()) SetControlValues("PastaArq", FPastaArq);
+}
+
+void TnmoxDPInstrucaoNormativa89::npqDovodOrozaParamChange(pl::TnpqParamItem& item) {
+  TnDMDeclaracao::npqDovodOrozaParamChange(item);
+  if (pl::SameText(item.Alias, "CodigoGrupoProc")) AjustarEmpresasPeloGrupo(true);
+}
+
+void TnmoxDPInstrucaoNormativa89::Refresh() {
+  TnDMDeclaracao::Refresh();
+  AjustarEmpresasPeloGrupo(false);
+}
+
+void TnmoxDPInstrucaoNormativa89::ValidarDado() {
+  TnDMDeclaracao::ValidarDado();
+  const pl::TDateTime ini = Item("DataIni").AsDate();
+  const pl::TDateTime fin = Item("DataFin").AsDate();
+  if (fin <= 0 || (ini > 0 && fin < ini))
+    throw pl::EnParam(Item("DataFin"), "Data final não pode ser menor que a data inicial!");
+  if (ini <= 0) throw pl::EnParam(Item("DataIni"), "Data Inicial não pode ser vazia!");
+  if (pl::Trim(Param("PastaArq")).empty())
+    throw pl::EnParam(Item("PastaArq"), "Favor Informar a Pasta de Geração do Arquivo!");
+}
+
+void TnmoxDPInstrucaoNormativa89::Executar() {
+  TnDMDeclaracao::Executar();
+  DoProcess();
+}
+
+void TnmoxDPInstrucaoNormativa89::PrepararPasta() {
+  CriarPastaDeclaracao(Param("PastaArq"));
+  FPastaArq = Param("PastaArq");
+}
+
+void TnmoxDPInstrucaoNormativa89::DoProcess() {
+  PrepararPasta();
+  {
+    auto c = pl::ExecutarSQL(
+        "Select C.CodigoCont, C.TipoInscr from Contador C where C.CodigoCont = :pResponsavel order by 1",
+        pl::VarArrayOf({Inteiro("pResponsavel")}));
+    if (c->Eof())
+      throw pl::Exception(pl::Format("Falta informar o responsável pela entrega %0:s!", {"da Portaria INSS/DIREP nº 42"}));
+  }
+  GerarArquivos(Item("DataIni").AsDate(), Item("DataFin").AsDate(), Inteiro("CodigoGrupoProc"),
+                pl::Trim(Param("Empresas")));
+}
+
+std::string TnmoxDPInstrucaoNormativa89::Data(pl::TDateTime d) {
+  if (d <= 0) return "00000000";
+  return pl::FormatDateTime("ddmmyyyy", d);
+}
+
+std::string TnmoxDPInstrucaoNormativa89::Valor(double v) {
+  const double c = pl::RoundValor(v * 100.0, 0);
+  const auto centavos = static_cast<std::int64_t>(std::llround(std::fabs(c)));
+  std::string d = std::to_string(centavos);
+  const bool negativo = c < 0 && centavos != 0;
+  const std::size_t largura = negativo ? 16 : 17;
+  if (d.size() > largura) throw EPortaria42("O valor " + pl::FloatToStrFixed(v, 2) + " não cabe em 17 posições");
+  return (negativo ? "-" : "") + pl::PreencherEsquerda(d, static_cast<int>(largura), "0");
+}
+
+void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDateTime competFin, int /*grupo*/,
+                                                const std::string& /*empresas*/) {
+  // the group and the companies are read from the panel again
+  const std::string empresas = EmpresasDaSelecao();
+  const pl::TDateTime ini = pl::StartOfTheMonth(competIni);
+  const pl::TDateTime fin = pl::EndOfTheMonth(competFin);
+  const std::string pasta = Param("PastaArq");
+
+  std::vector<std::unique_ptr<TArquivo>> arquivos;  // every file of the run
+  auto novo = [&](int empresa, int estab, const char* ext) {
+    arquivos.push_back(
+        std::make_unique<TArquivo>(CaminhoDeclaracao(pasta, Zeros(empresa, 4) + Zeros(estab, 4) + ext)));
+    return arquivos.back().get();
+  };
+  try {
+    auto ds = pl::ExecutarSQL(TextoPrincipal(ini, fin, empresas));
+    TConsulta periodo("PeriodoCalculo15"), rescisao("Rescisao11"), funcionario("Funcionario18"),
+        local("FuncLocal14"), cargo("FuncCargo09"), faixa("FaixaINSS05");
+
+    auto contexto = [](int empresa, int estab) {
+      return "empresa " + std::to_string(empresa) + ", estabelecimento " + std::to_string(estab);
+    };
+    auto codigo = [&](std::int64_t valor, int largura, const char* arquivo, const char* campo, int empresa,
+                      int estab) {
+      if (static_cast<int>(std::to_string(valor).size()) > largura || valor < 0)
+        throw EPortaria42(std::string("Arquivo ") + arquivo + ": o campo " + campo + " não comporta o código " +
+                          std::to_string(valor) + " (" + contexto(empresa, estab) + ")");
+      return Zeros(valor, largura);
+    };
+
+    std::map<std::pair<int, int>, int> tiposCompl;  // (company, period) -> calculation type, -1 not found
+    std::set<std::string> avisados;
+    auto aviso = [&](const std::string& texto) {
+      if (avisados.insert(texto).second) MsgTree(pl::ntMsgAviso, texto);
+    };
+    auto tipoFolha = [&](const TLinha& r) -> char {
+      switch (r.tipoFolha) {
+        case 1: case 2: case 3: case 4: case 5: case 6: case 8: return '1';
+        case 20: case 21: case 23: return '2';
+        case 50: return '3';
+        case 7: {
+          auto chave = std::make_pair(r.empresa, r.perCompl);
+          auto it = tiposCompl.find(chave);
+          if (it == tiposCompl.end()) {
+            pl::TnClientDataSet& p = periodo.Abrir(pl::VarArrayOf({r.empresa, r.perCompl}));
+            it = tiposCompl.emplace(chave, p.Eof() ? -1 : I(p, 0)).first;
+          }
+          const int t = it->second;
+          if (t == 20 || t == 21) return '2';
+          if ((t >= 1 && t <= 6) || t == 8) return '1';
+          aviso("Folha complementar sem período complementado de folha mensal ou de 13º salário: declarada como "
+                "folha mensal (empresa " + std::to_string(r.empresa) + ", contrato " + std::to_string(r.contrato) +
+                ", competência " + pl::FormatDateTime("mm/yyyy", r.compet) + ")");
+          return '1';
+        }
+        default: return '4';
+      }
+    };
+
+    // termination test per contract and month
+    std::tuple<int, int, pl::TDateTime> ultimaResc{-1, -1, 0};
+    bool temResc = false;
+    auto rescindiu = [&](const TLinha& r) {
+      const pl::TDateTime mes = pl::StartOfTheMonth(r.compet);
+      const auto chave = std::make_tuple(r.empresa, r.contrato, mes);
+      if (chave != ultimaResc) {
+        ultimaResc = chave;
+        temResc = !rescisao.Abrir(pl::VarArrayOf({r.empresa, r.contrato, Dt(mes), Dt(pl::EndOfTheMonth(mes))})).Eof();
+      }
+      return temResc;
+    };
+
+    int ultEmpresa = 0, ultEstab = 0, ultContrato = 0;
+    TArquivo *a481 = nullptr, *a482 = nullptr, *a491 = nullptr;
+    double totINSS = 0, totIRRF = 0;
+    std::int64_t base5020 = 0, refer5020 = 0;
+    std::vector<TEvento> eventos;
+    std::set<std::string> chavesEventos;
+
+    ds->First();
+    while (!ds->Eof()) {
+      const TLinha r = Ler(*ds);
+      const char tipo = tipoFolha(r);
+      if (rescindiu(r) && tipo != '4') {
+        ds->Next();
+        continue;
+      }
+      if (r.empresa != ultEmpresa || r.estab != ultEstab) {
+        if (a481) {
+          a481->Fechar();
+          a482->Fechar();
+          a491->Fechar();
+        }
+        a481 = novo(r.empresa, r.estab, ".481");
+        a482 = novo(r.empresa, r.estab, ".482");
+        a491 = novo(r.empresa, r.estab, ".491");
+      }
+      const std::string contrato =
+          codigo(r.contrato, 12, ".481/.482/.491", "contrato", r.empresa, r.estab);
+      if (r.evento >= 5000) {
+        if (r.evento == 5020) {
+          base5020 = static_cast<std::int64_t>(std::trunc(r.base));
+          refer5020 = static_cast<std::int64_t>(std::trunc(r.refer));
+        }
+      } else {
+        totINSS += r.inss;
+        totIRRF += r.irrf;
+        std::string l;
+        l += tipo;
+        l += contrato;
+        l += Data(r.compet);
+        l += codigo(r.evento, 3, ".482 (itens da folha)", "código do evento", r.empresa, r.estab);
+        l += Valor(r.valor);
+        l += r.tipoEvento == 1 ? 'P' : 'D';
+        l += r.irrf > 0 ? 'S' : 'N';
+        l += r.inss > 0 ? 'S' : 'N';
+        a482->Gravar(l);
+        const std::string chave = Zeros(r.empresa, 4) + Zeros(r.estab, 4) + Zeros(r.evento, 3);
+        if (chavesEventos.insert(chave).second) eventos.push_back({r.empresa, r.estab, r.evento, r.descr});
+      }
+      if (r.empresa != ultEmpresa || r.estab != ultEstab || r.contrato != ultContrato) {
+        pl::TnClientDataSet& f = funcionario.Abrir(pl::VarArrayOf({Dt(fin), r.empresa, r.contrato}));
+        if (f.Eof())
+          throw EPortaria42("Contrato " + std::to_string(r.contrato) + " não encontrado (" +
+                            contexto(r.empresa, r.estab) + ")");
+        std::string l = Data(D(f, 8));
+        l += contrato;
+        l += "   ";
+        l += pl::PreencherEsquerda(pl::Trim(S(f, 1)).substr(0, 11), 11, "0");
+        const std::string pis = pl::Trim(S(f, 2));
+        l += Zeros(Digitos(pis == "000.00000.00.0" ? S(f, 9) : pis), 11).substr(0, 11);
+        const std::int64_t grau = Digitos(S(f, 5));
+        l += codigo(grau, 2, ".491 (trabalhadores)", "grau de instrução", r.empresa, r.estab);
+        l += Texto(S(f, 3), 70);
+        l += Data(D(f, 4));
+        l += Data(r.transf);
+        pl::TDateTime fim = 0;
+        pl::TnClientDataSet& prox = local.Abrir(pl::VarArrayOf({r.empresa, r.contrato, Dt(r.transf)}));
+        if (!prox.Eof() && D(prox, 0) > 0)
+          fim = D(prox, 0) - 1;
+        else if (!Nulo(f, 6) && D(f, 6) <= fin)
+          fim = D(f, 6);
+        l += Data(fim);
+        a491->Gravar(l);
+      }
+      ultEmpresa = r.empresa;
+      ultEstab = r.estab;
+      ultContrato = r.contrato;
+      const pl::TDateTime grupoPgto = r.pgto, grupoMes = pl::StartOfTheMonth(r.compet), grupoTransf = r.transf;
+      const int grupoTab = r.tabINSS;
+
+      ds->Next();
+      bool continua = false;
+      if (!ds->Eof()) {
+        const TLinha n = Ler(*ds);
+        continua = n.empresa == r.empresa && n.estab == r.estab && n.contrato == r.contrato &&
+                   n.compet == r.compet && tipoFolha(n) == tipo;
+      }
+      if (continua) continue;
+
+      // end of the group
+      totIRRF = std::fabs(totIRRF);
+      totINSS = std::fabs(totINSS);
+      {
+        pl::TnClientDataSet& t = faixa.Abrir(pl::VarArrayOf({Dt(pl::EndOfTheMonth(grupoMes)), grupoTab}));
+        if (!t.Eof() && !Nulo(t, 0) && F(t, 0) < totINSS) totINSS = F(t, 0);
+      }
+      std::int64_t cargoCodigo = 0;
+      {
+        pl::TnClientDataSet& c = cargo.Abrir(pl::VarArrayOf({r.empresa, r.contrato, Dt(grupoTransf)}));
+        if (c.Eof() || Nulo(c, 2))
+          aviso("Cargo não encontrado: declarado como 0000000 (empresa " + std::to_string(r.empresa) +
+                ", contrato " + std::to_string(r.contrato) + ", competência " +
+                pl::FormatDateTime("mm/yyyy", grupoMes) + ")");
+        else
+          cargoCodigo = I64(c, 2);
+      }
+      std::string l;
+      l += tipo;
+      l += contrato;
+      l += Data(grupoMes);
+      l += Data(grupoPgto);
+      l += codigo(cargoCodigo, 7, ".481 (resumo da folha)", "cargo", r.empresa, r.estab);
+      l += codigo(base5020, 3, ".481 (resumo da folha)", "base do evento 5020", r.empresa, r.estab);
+      l += codigo(refer5020, 3, ".481 (resumo da folha)", "referência do evento 5020", r.empresa, r.estab);
+      l += Valor(totIRRF);
+      l += Valor(totINSS);
+      a481->Gravar(l);
+      totINSS = totIRRF = 0;
+      base5020 = refer5020 = 0;
+    }
+
+    std::stable_sort(eventos.begin(), eventos.end(), [](const TEvento& a, const TEvento& b) {
+      return std::tie(a.empresa, a.estab, a.evento) < std::tie(b.empresa, b.estab, b.evento);
+    });
+    TArquivo* a497 = nullptr;
+    int evEmpresa = -1, evEstab = -1;
+    for (const TEvento& e : eventos) {
+      if (e.empresa != evEmpresa || e.estab != evEstab) {
+        if (a497) a497->Fechar();
+        a497 = novo(e.empresa, e.estab, ".497");
+        evEmpresa = e.empresa;
+        evEstab = e.estab;
+      }
+      a497->Gravar(Data(ini) + codigo(e.evento, 3, ".497 (tabela de eventos)", "código do evento", e.empresa, e.estab) +
+                   Texto(e.descr, 45));
+    }
+    for (auto& a : arquivos) a->Fechar();
+    for (auto& a : arquivos) a->Concluir();
+    MsgTree(pl::ntMsgConfirmacao, "Geração da Portaria INSS/DIREP nº 42, Concluída! " + pasta);
+  } catch (const std::exception& e) {
+    for (auto& a : arquivos) a->Descartar();
+    MsgTree(pl::ntMsgErro, std::string("Processo concluído com falha: ") + e.what());
+  }
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnmoxDPInstrucaoNormativa89);

@@ -4,6 +4,8 @@
 // holds the three), none of it collected yet.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Execucao.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Dialogos.h"
 
@@ -98,9 +101,25 @@ class CasosFGTSRecolhimento : public ::testing::Test {
     return erro;
   }
 
+  // The individual posting of contract 10 with a grid file; the outcome.
+  pl::TnResultadoExecucao Individual(const char* origem, const std::string& linhas) {
+    const auto arq = std::filesystem::temp_directory_path() /
+                     ("fgts-indiv-" + std::to_string(::getpid()) + "-" + std::to_string(++arquivos_) + ".csv");
+    std::ofstream(arq) << linhas;
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPFGTSRecolhIndiv";
+    p.Valores = {{"CompetIni", "05/2024"}, {"CompetFim", "06/2024"}, {"Origem", origem}, {"CodigoFuncContr", "10"}};
+    p.Grades.push_back({"", arq.string()});
+    auto r = pl::ExecutarTela(p);
+    std::error_code ec;
+    std::filesystem::remove(arq, ec);
+    return r;
+  }
+
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   std::vector<std::string> mensagens_;
+  int arquivos_ = 0;
 };
 
 inline const char* const kNada = " - - - - - - - -";
@@ -160,4 +179,27 @@ inline std::string Pago(int empresa, const char* mes, bool normal, bool decimo, 
       EXPECT_EQ(t->Param("DataPgtoFGTS"), proposta) << compet;                                                 \
     }                                                                                                          \
     pl::DestruirDMDefinitivo(dm);                                                                              \
+  } \
+  TEST_F(F, IndividualAmbosSemDataENovaExecucao) {                                                             \
+    using namespace teste_fgts_recolh;                                                                         \
+    /* June paid with both origins; May sent without a payment date: not saved */                              \
+    auto r = Individual("3", "COMPET;DATAPGTOFGTS\n01/06/2024;05/07/2024\n01/05/2024;\n");                       \
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                        \
+    auto l = Linhas();                                                                                         \
+    EXPECT_EQ(l[0], std::string("1 05") + kNada);                                                             \
+    EXPECT_EQ(l[1], Pago(1, "06", true, true, "05/07/2024"));                                                 \
+    EXPECT_EQ(l[3], std::string("2 06") + kNada);                                                             \
+    /* a new run shows only the unpaid rows: June is no longer in the grid */                                  \
+    r = Individual("1", "COMPET;DATAPGTOFGTS\n01/06/2024;06/07/2024\n");                                        \
+    EXPECT_NE(r.Codigo, pl::csConcluido);                                                                      \
+    EXPECT_NE(r.Mensagem.find("não permite incluir"), std::string::npos) << r.Mensagem;                       \
+    r = Individual("1", "COMPET;DATAPGTOFGTS\n01/05/2024;07/06/2024\n");                                        \
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                        \
+    l = Linhas();                                                                                              \
+    EXPECT_EQ(l[0], "1 05 80,00 5,00 1000,00 - - - 07/06/2024 07/06/2024");                                   \
+    EXPECT_EQ(l[1], Pago(1, "06", true, true, "05/07/2024"));                                                 \
+    /* no new rows */                                                                                          \
+    r = Individual("3", "COMPET;DATAPGTOFGTS\n01/07/2024;07/08/2024\n");                                        \
+    EXPECT_NE(r.Codigo, pl::csConcluido);                                                                      \
+    EXPECT_EQ(Linhas().size(), 6u);                                                                            \
   }

@@ -345,7 +345,7 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
   };
   try {
     auto ds = pl::ExecutarSQL(TextoPrincipal(ini, fin, empresas));
-    TConsulta periodo("PeriodoCalculo15"), rescisao("Rescisao11"), funcionario("Funcionario18"),
+    TConsulta periodo("PeriodoCalculo15"), funcionario("Funcionario18"),
         local("FuncLocal14"), cargo("FuncCargo09"), faixa("FaixaINSS05");
 
     auto contexto = [](int empresa, int estab) {
@@ -359,6 +359,10 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
       return Zeros(valor, largura);
     };
 
+    // look-ups kept for the run: a ceiling per table and month, a job per
+    // contract and establishment-history row
+    std::map<std::pair<int, pl::TDateTime>, double> tetos;
+    std::map<std::tuple<int, int, pl::TDateTime>, std::int64_t> cargos;
     std::map<std::pair<int, int>, int> tiposCompl;  // (company, period) -> calculation type, -1 not found
     std::set<std::string> avisados;
     auto aviso = [&](const std::string& texto) {
@@ -388,17 +392,20 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
       }
     };
 
-    // termination test per contract and month
-    std::tuple<int, int, pl::TDateTime> ultimaResc{-1, -1, 0};
-    bool temResc = false;
+    // termination test per contract and month: the terminations of the
+    // range read once (the same rows "Rescisao11" gives per contract and month)
+    std::set<std::tuple<int, int, pl::TDateTime>> rescisoes;
+    {
+      auto r = pl::ExecutarSQL("SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATARESC FROM RESCISAO R "
+                               "WHERE R.DATARESC BETWEEN " +
+                               pl::ValorParaSQL(pl::Variant::FromDate(ini)) + " AND " +
+                               pl::ValorParaSQL(pl::Variant::FromDate(fin)) +
+                               pl::FilterInterval("R.CODIGOEMPRESA", empresas));
+      for (r->First(); !r->Eof(); r->Next())
+        rescisoes.insert({I(*r, 0), I(*r, 1), pl::StartOfTheMonth(D(*r, 2))});
+    }
     auto rescindiu = [&](const TLinha& r) {
-      const pl::TDateTime mes = pl::StartOfTheMonth(r.compet);
-      const auto chave = std::make_tuple(r.empresa, r.contrato, mes);
-      if (chave != ultimaResc) {
-        ultimaResc = chave;
-        temResc = !rescisao.Abrir(pl::VarArrayOf({r.empresa, r.contrato, Dt(mes), Dt(pl::EndOfTheMonth(mes))})).Eof();
-      }
-      return temResc;
+      return rescisoes.count({r.empresa, r.contrato, pl::StartOfTheMonth(r.compet)}) > 0;
     };
 
     int ultEmpresa = 0, ultEstab = 0, ultContrato = 0;
@@ -493,18 +500,28 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
       totIRRF = std::fabs(totIRRF);
       totINSS = std::fabs(totINSS);
       {
-        pl::TnClientDataSet& t = faixa.Abrir(pl::VarArrayOf({Dt(pl::EndOfTheMonth(grupoMes)), grupoTab}));
-        if (!t.Eof() && !Nulo(t, 0) && F(t, 0) < totINSS) totINSS = F(t, 0);
+        const auto chave = std::make_pair(grupoTab, pl::EndOfTheMonth(grupoMes));
+        auto it = tetos.find(chave);
+        if (it == tetos.end()) {
+          pl::TnClientDataSet& t = faixa.Abrir(pl::VarArrayOf({Dt(chave.second), grupoTab}));
+          it = tetos.emplace(chave, !t.Eof() && !Nulo(t, 0) ? F(t, 0) : -1.0).first;
+        }
+        if (it->second >= 0 && it->second < totINSS) totINSS = it->second;
       }
       std::int64_t cargoCodigo = 0;
       {
-        pl::TnClientDataSet& c = cargo.Abrir(pl::VarArrayOf({r.empresa, r.contrato, Dt(grupoTransf)}));
-        if (c.Eof() || Nulo(c, 2))
+        const auto chave = std::make_tuple(r.empresa, r.contrato, grupoTransf);
+        auto it = cargos.find(chave);
+        if (it == cargos.end()) {
+          pl::TnClientDataSet& c = cargo.Abrir(pl::VarArrayOf({r.empresa, r.contrato, Dt(grupoTransf)}));
+          it = cargos.emplace(chave, c.Eof() || Nulo(c, 2) ? -1 : I64(c, 2)).first;
+        }
+        if (it->second < 0)
           aviso("Cargo não encontrado: declarado como 0000000 (empresa " + std::to_string(r.empresa) +
                 ", contrato " + std::to_string(r.contrato) + ", competência " +
                 pl::FormatDateTime("mm/yyyy", grupoMes) + ")");
         else
-          cargoCodigo = I64(c, 2);
+          cargoCodigo = it->second;
       }
       std::string l;
       l += tipo;

@@ -57,7 +57,11 @@ double F(const pl::TnClientDataSet& ds, int i) { return Nulo(ds, i) ? 0.0 : ds.F
 pl::TDateTime D(const pl::TnClientDataSet& ds, int i) { return Nulo(ds, i) ? 0 : ds.Fields(i)->AsDateTime(); }
 std::string S(const pl::TnClientDataSet& ds, int i) { return Nulo(ds, i) ? std::string() : ds.Fields(i)->AsString(); }
 
-std::string Zeros(std::int64_t n, int largura) { return pl::PreencherEsquerda(std::to_string(n), largura, "0"); }
+// Zero-filled to the width; a longer number whole (never cut).
+std::string Zeros(std::int64_t n, int largura) {
+  const std::string s = std::to_string(n);
+  return static_cast<int>(s.size()) >= largura ? s : pl::PreencherEsquerda(s, largura, "0");
+}
 
 // The text cut to its width (in characters of the code page) and padded on
 // the right with blanks.

@@ -350,7 +350,21 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
   try {
     auto ds = pl::ExecutarSQL(TextoPrincipal(ini, fin, empresas));
     TConsulta periodo("PeriodoCalculo15"), funcionario("Funcionario18"),
-        local("FuncLocal14"), cargo("FuncCargo09"), faixa("FaixaINSS05");
+        cargo("FuncCargo09"), faixa("FaixaINSS05");
+    // the establishment-history starts of the companies, read once (what
+    // "FuncLocal14" gives per contract: the start after a date)
+    std::map<std::pair<int, int>, std::vector<pl::TDateTime>> transferencias;
+    {
+      auto fl = pl::ExecutarSQL("SELECT FL.CODIGOEMPRESA, FL.CODIGOFUNCCONTR, FL.DATATRANSF FROM FUNCLOCAL FL WHERE 1 = 1" +
+                                pl::FilterInterval("FL.CODIGOEMPRESA", empresas) + " ORDER BY 1, 2, 3");
+      for (fl->First(); !fl->Eof(); fl->Next()) transferencias[{I(*fl, 0), I(*fl, 1)}].push_back(D(*fl, 2));
+    }
+    auto ProximaTransf = [&](int empresa, int contrato, pl::TDateTime depois) -> pl::TDateTime {
+      const auto it = transferencias.find({empresa, contrato});
+      if (it == transferencias.end()) return 0;
+      const auto p = std::upper_bound(it->second.begin(), it->second.end(), depois);
+      return p == it->second.end() ? 0 : *p;
+    };
 
     auto contexto = [](int empresa, int estab) {
       return "empresa " + std::to_string(empresa) + ", estabelecimento " + std::to_string(estab);
@@ -477,9 +491,9 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
         l += Data(D(f, 4));
         l += Data(r.transf);
         pl::TDateTime fim = 0;
-        pl::TnClientDataSet& prox = local.Abrir(pl::VarArrayOf({r.empresa, r.contrato, Dt(r.transf)}));
-        if (!prox.Eof() && D(prox, 0) > 0)
-          fim = D(prox, 0) - 1;
+        const pl::TDateTime proxima = ProximaTransf(r.empresa, r.contrato, r.transf);
+        if (proxima > 0)
+          fim = proxima - 1;
         else if (!Nulo(f, 6) && D(f, 6) <= fin)
           fim = D(f, 6);
         l += Data(fim);

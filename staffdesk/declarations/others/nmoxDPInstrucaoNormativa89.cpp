@@ -145,9 +145,9 @@ struct TEvento {
 
 const char* const kSqlPrincipal =
     // payroll
-    "SELECT FPC.CODIGOEMPRESA, FL.CODIGOESTAB, FPC.CODIGOFUNCCONTR, COALESCE(PC.CODIGOPERCALCCOMPL, 0), "
+    "SELECT FPC.CODIGOEMPRESA, 0, FPC.CODIGOFUNCCONTR, COALESCE(PC.CODIGOPERCALCCOMPL, 0), "
     "CAST(PC.CODIGOTIPOCALC AS INTEGER), PC.COMPET, FPC.DATAPGTOFOLHA, CE.CODIGOEVENTO, CE.VALOREVENTO, "
-    "CE.BASEEVENTO, CE.REFEREVENTO, E.DESCREVENTO, %INSS(CE)%, %IRRF(CE)%, E.TIPOEVENTO, FL.DATATRANSF, "
+    "CE.BASEEVENTO, CE.REFEREVENTO, E.DESCREVENTO, %INSS(CE)%, %IRRF(CE)%, E.TIPOEVENTO, CAST(NULL AS DATE), "
     "TC.CODIGOTABINSS "
     "FROM PERIODOCALCULO PC "
     "JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = PC.CODIGOEMPRESA AND FPC.CODIGOPERCALCULO = PC.CODIGOPERCALCULO "
@@ -157,55 +157,39 @@ const char* const kSqlPrincipal =
     "JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO "
     "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR "
     "JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR "
-    "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = F.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
-    "AND FL.DATATRANSF = %LOCAL(PC.COMPET)% "
     "WHERE PC.COMPET BETWEEN %INI% AND %FIN% AND (E.TIPOEVENTO IN (1, 2, 3) OR E.CODIGOEVENTO = %5020%) "
     "AND E.ORIGEMDADODIRF = 1%EMP(FPC)% "
     "UNION ALL "
     // vacation
-    "SELECT FE.CODIGOEMPRESA, FL.CODIGOESTAB, FE.CODIGOFUNCCONTR, 0, 50, RF.DATAINICIALFERIAS, RF.DATAPGTO, "
+    "SELECT FE.CODIGOEMPRESA, 0, FE.CODIGOFUNCCONTR, 0, 50, RF.DATAINICIALFERIAS, RF.DATAPGTO, "
     "FE.CODIGOEVENTO, FE.VALOREVENTO, FE.BASEEVENTO, FE.REFEREVENTO, E.DESCREVENTO, %INSS(FE)%, %IRRF(FE)%, "
-    "E.TIPOEVENTO, FL.DATATRANSF, TC.CODIGOTABINSS "
+    "E.TIPOEVENTO, CAST(NULL AS DATE), TC.CODIGOTABINSS "
     "FROM FERIASEVENTO FE "
     "JOIN RECIBOFERIAS RF ON RF.CODIGOEMPRESA = FE.CODIGOEMPRESA AND RF.CODIGOFUNCCONTR = FE.CODIGOFUNCCONTR "
     "AND RF.DATAINICIAL = FE.DATAINICIAL AND RF.DATAINICIALFERIAS = FE.DATAINICIALFERIAS "
     "JOIN EVENTO E ON E.CODIGOEVENTO = FE.CODIGOEVENTO "
     "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FE.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FE.CODIGOFUNCCONTR "
     "JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR "
-    "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = F.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
-    "AND FL.DATATRANSF = %LOCAL(RF.DATAINICIALFERIAS)% "
     "WHERE (RF.DATAINICIALFERIAS BETWEEN %INI% AND %FIN% OR RF.DATAFINALFERIAS BETWEEN %INI% AND %FIN%) "
     "AND (RF.DATAPGTO >= F.DATATRANSFEMP OR F.DATATRANSFEMP IS NULL) "
     "AND (E.TIPOEVENTO IN (1, 2, 3) OR E.CODIGOEVENTO = %5020%) AND E.ORIGEMDADODIRF = 2%EMP(FE)% "
     "UNION ALL "
     // termination
-    "SELECT REV.CODIGOEMPRESA, FL.CODIGOESTAB, REV.CODIGOFUNCCONTR, 0, 60, R.DATARESC, R.DATAPGTORESC, "
+    "SELECT REV.CODIGOEMPRESA, 0, REV.CODIGOFUNCCONTR, 0, 60, R.DATARESC, R.DATAPGTORESC, "
     "REV.CODIGOEVENTO, REV.VALOREVENTO, REV.BASEEVENTO, REV.REFEREVENTO, E.DESCREVENTO, %INSS(REV)%, "
-    "%IRRF(REV)%, E.TIPOEVENTO, FL.DATATRANSF, TC.CODIGOTABINSS "
+    "%IRRF(REV)%, E.TIPOEVENTO, CAST(NULL AS DATE), TC.CODIGOTABINSS "
     "FROM RESCISAOEVENTO REV "
     "JOIN RESCISAO R ON R.CODIGOEMPRESA = REV.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = REV.CODIGOFUNCCONTR "
     "AND R.COMPLEMENTAR = REV.COMPLEMENTAR "
     "JOIN EVENTO E ON E.CODIGOEVENTO = REV.CODIGOEVENTO "
     "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = REV.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = REV.CODIGOFUNCCONTR "
     "JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR "
-    "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = F.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
-    "AND FL.DATATRANSF = %LOCAL(R.DATARESC)% "
     "WHERE R.DATARESC BETWEEN %INI% AND %FIN% AND (E.TIPOEVENTO IN (1, 2, 3) OR E.CODIGOEVENTO = %5020%) "
     "AND E.ORIGEMDADODIRF = 1%EMP(REV)% "
-    "ORDER BY 1, 2, 3, 6, 5, 8";
+    "ORDER BY 1, 3, 6, 5, 8";
 
 void Trocar(std::string& s, const std::string& de, const std::string& para) {
   for (auto p = s.find(de); p != std::string::npos; p = s.find(de, p + para.size())) s.replace(p, de.size(), para);
-}
-
-// The establishment-history row in force at a date: the latest start on or
-// before it, else (a date before the first row) the first row.
-std::string Local(const std::string& data) {
-  return "COALESCE((SELECT MAX(X.DATATRANSF) FROM FUNCLOCAL X WHERE X.CODIGOEMPRESA = F.CODIGOEMPRESA "
-         "AND X.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND X.DATATRANSF <= " +
-         data +
-         "), (SELECT MIN(Y.DATATRANSF) FROM FUNCLOCAL Y WHERE Y.CODIGOEMPRESA = F.CODIGOEMPRESA "
-         "AND Y.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR))";
 }
 
 std::string Incidencias(const std::string& a, const char* c1, const char* c2, const char* c3) {
@@ -224,8 +208,6 @@ std::string TextoPrincipal(pl::TDateTime ini, pl::TDateTime fin, const std::stri
     const std::string c = pl::FilterInterval(std::string(a) + ".CODIGOEMPRESA", empresas);
     Trocar(s, std::string("%EMP(") + a + ")%", c);
   }
-  for (const char* d : {"PC.COMPET", "RF.DATAINICIALFERIAS", "R.DATARESC"})
-    Trocar(s, std::string("%LOCAL(") + d + ")%", Local(d));
   Trocar(s, "%INI%", pl::ValorParaSQL(pl::Variant::FromDate(ini)));
   Trocar(s, "%FIN%", pl::ValorParaSQL(pl::Variant::FromDate(fin)));
   Trocar(s, "%5020%", pl::ValorParaSQL(pl::Variant(5020)));
@@ -348,17 +330,44 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
     return arquivos.back().get();
   };
   try {
-    auto ds = pl::ExecutarSQL(TextoPrincipal(ini, fin, empresas));
     TConsulta periodo("PeriodoCalculo15"), funcionario("Funcionario18"),
         cargo("FuncCargo09"), faixa("FaixaINSS05");
     // the establishment-history starts of the companies, read once (what
     // "FuncLocal14" gives per contract: the start after a date)
     std::map<std::pair<int, int>, std::vector<pl::TDateTime>> transferencias;
+    std::map<std::pair<int, int>, std::vector<int>> estabsHist;
     {
-      auto fl = pl::ExecutarSQL("SELECT FL.CODIGOEMPRESA, FL.CODIGOFUNCCONTR, FL.DATATRANSF FROM FUNCLOCAL FL WHERE 1 = 1" +
-                                pl::FilterInterval("FL.CODIGOEMPRESA", empresas) + " ORDER BY 1, 2, 3");
-      for (fl->First(); !fl->Eof(); fl->Next()) transferencias[{I(*fl, 0), I(*fl, 1)}].push_back(D(*fl, 2));
+      auto fl = pl::ExecutarSQL(
+          "SELECT FL.CODIGOEMPRESA, FL.CODIGOFUNCCONTR, FL.DATATRANSF, FL.CODIGOESTAB FROM FUNCLOCAL FL WHERE 1 = 1" +
+          pl::FilterInterval("FL.CODIGOEMPRESA", empresas) + " ORDER BY 1, 2, 3");
+      for (fl->First(); !fl->Eof(); fl->Next()) {
+        transferencias[{I(*fl, 0), I(*fl, 1)}].push_back(D(*fl, 2));
+        estabsHist[{I(*fl, 0), I(*fl, 1)}].push_back(I(*fl, 3));
+      }
     }
+    // The event rows, each in the establishment-history row in force at its
+    // DataCompet (the latest start on or before it; before the first row, the
+    // first), sorted by company, establishment, contract, DataCompet,
+    // TipoFolha and event; a contract without history gives no row.
+    std::vector<TLinha> linhas;
+    {
+      auto ds = pl::ExecutarSQL(TextoPrincipal(ini, fin, empresas));
+      linhas.reserve(static_cast<std::size_t>(ds->RecordCount()));
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        TLinha r = Ler(*ds);
+        const auto it = transferencias.find({r.empresa, r.contrato});
+        if (it == transferencias.end() || it->second.empty()) continue;
+        auto p = std::upper_bound(it->second.begin(), it->second.end(), r.compet);
+        const std::size_t k = p == it->second.begin() ? 0 : static_cast<std::size_t>(p - it->second.begin()) - 1;
+        r.transf = it->second[k];
+        r.estab = estabsHist[{r.empresa, r.contrato}][k];
+        linhas.push_back(std::move(r));
+      }
+    }
+    std::stable_sort(linhas.begin(), linhas.end(), [](const TLinha& a, const TLinha& b) {
+      return std::tie(a.empresa, a.estab, a.contrato, a.compet, a.tipoFolha, a.evento) <
+             std::tie(b.empresa, b.estab, b.contrato, b.compet, b.tipoFolha, b.evento);
+    });
     auto ProximaTransf = [&](int empresa, int contrato, pl::TDateTime depois) -> pl::TDateTime {
       const auto it = transferencias.find({empresa, contrato});
       if (it == transferencias.end()) return 0;
@@ -433,12 +442,12 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
     std::vector<TEvento> eventos;
     std::set<std::string> chavesEventos;
 
-    ds->First();
-    while (!ds->Eof()) {
-      const TLinha r = Ler(*ds);
+    std::size_t pos = 0;
+    while (pos < linhas.size()) {
+      const TLinha& r = linhas[pos];
       const char tipo = tipoFolha(r);
       if (rescindiu(r) && tipo != '4') {
-        ds->Next();
+        ++pos;
         continue;
       }
       if (r.empresa != ultEmpresa || r.estab != ultEstab) {
@@ -505,10 +514,10 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
       const pl::TDateTime grupoPgto = r.pgto, grupoMes = pl::StartOfTheMonth(r.compet), grupoTransf = r.transf;
       const int grupoTab = r.tabINSS;
 
-      ds->Next();
+      ++pos;
       bool continua = false;
-      if (!ds->Eof()) {
-        const TLinha n = Ler(*ds);
+      if (pos < linhas.size()) {
+        const TLinha& n = linhas[pos];
         continua = n.empresa == r.empresa && n.estab == r.estab && n.contrato == r.contrato &&
                    n.compet == r.compet && tipoFolha(n) == tipo;
       }

@@ -330,7 +330,7 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
     return arquivos.back().get();
   };
   try {
-    TConsulta periodo("PeriodoCalculo15"), funcionario("Funcionario18"),
+    TConsulta periodo("PeriodoCalculo15"),
         cargo("FuncCargo09"), faixa("FaixaINSS05");
     // the establishment-history starts of the companies, read once (what
     // "FuncLocal14" gives per contract: the start after a date)
@@ -345,6 +345,18 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
         estabsHist[{I(*fl, 0), I(*fl, 1)}].push_back(I(*fl, 3));
       }
     }
+    // The workers of the companies, read once: the columns "Funcionario18"
+    // gives per contract, with the company in front.
+    auto trabalhadores = pl::ExecutarSQL(
+        "SELECT F.CODIGOFUNCCONTR, P.CPFFUNC, CASE WHEN P.PISFUNC IS NULL OR P.PISFUNC = '' THEN '000.00000.00.0' "
+        "ELSE P.PISFUNC END AS PISFUNC, P.NOMEFUNC, P.DATANASC, P.GRAUINSTR, CASE WHEN F.DATADEM <= " +
+        pl::ValorParaSQL(pl::Variant::FromDate(fin)) +
+        " THEN F.DATADEM ELSE NULL END AS DATADEM, P.SEXO, F.DATAADM, P.PISFUNC AS NIT, F.CODIGOEMPRESA "
+        "FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE 1 = 1" +
+        pl::FilterInterval("F.CODIGOEMPRESA", empresas));
+    std::map<std::pair<int, int>, int> linhaFunc;
+    for (trabalhadores->First(); !trabalhadores->Eof(); trabalhadores->Next())
+      linhaFunc[{I(*trabalhadores, 10), I(*trabalhadores, 0)}] = trabalhadores->RecNo();
     // The event rows, each in the establishment-history row in force at its
     // DataCompet (the latest start on or before it; before the first row, the
     // first), sorted by company, establishment, contract, DataCompet,
@@ -484,10 +496,12 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
         if (chavesEventos.insert(chave).second) eventos.push_back({r.empresa, r.estab, r.evento, r.descr});
       }
       if (r.empresa != ultEmpresa || r.estab != ultEstab || r.contrato != ultContrato) {
-        pl::TnClientDataSet& f = funcionario.Abrir(pl::VarArrayOf({Dt(fin), r.empresa, r.contrato}));
-        if (f.Eof())
+        const auto fit = linhaFunc.find({r.empresa, r.contrato});
+        if (fit == linhaFunc.end())
           throw EPortaria42("Contrato " + std::to_string(r.contrato) + " não encontrado (" +
                             contexto(r.empresa, r.estab) + ")");
+        pl::TnClientDataSet& f = *trabalhadores;
+        f.SetRecNo(fit->second);
         std::string l = Data(D(f, 8));
         l += contrato;
         l += "   ";

@@ -331,7 +331,16 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
   };
   try {
     TConsulta periodo("PeriodoCalculo15"),
-        cargo("FuncCargo09"), faixa("FaixaINSS05");
+        faixa("FaixaINSS05");
+    // the job histories of the companies, read once, by start
+    std::map<std::pair<int, int>, std::vector<std::pair<pl::TDateTime, std::int64_t>>> historicoCargos;
+    {
+      auto fc = pl::ExecutarSQL("SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FC.DATAINICIAL, FC.CODIGOCARGO "
+                                "FROM FUNCCARGO FC WHERE 1 = 1" +
+                                pl::FilterInterval("FC.CODIGOEMPRESA", empresas) + " ORDER BY 1, 2, 3");
+      for (fc->First(); !fc->Eof(); fc->Next())
+        historicoCargos[{I(*fc, 0), I(*fc, 1)}].emplace_back(D(*fc, 2), Nulo(*fc, 3) ? -1 : I64(*fc, 3));
+    }
     // the establishment-history starts of the companies, read once (what
     // "FuncLocal14" gives per contract: the start after a date)
     std::map<std::pair<int, int>, std::vector<pl::TDateTime>> transferencias;
@@ -554,8 +563,13 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
         const auto chave = std::make_tuple(r.empresa, r.contrato, grupoTransf);
         auto it = cargos.find(chave);
         if (it == cargos.end()) {
-          pl::TnClientDataSet& c = cargo.Abrir(pl::VarArrayOf({r.empresa, r.contrato, Dt(grupoTransf)}));
-          it = cargos.emplace(chave, c.Eof() || Nulo(c, 2) ? -1 : I64(c, 2)).first;
+          // the job in force at the history row's start ("FuncCargo09")
+          std::int64_t codigoCargo = -1;
+          const auto h = historicoCargos.find({r.empresa, r.contrato});
+          if (h != historicoCargos.end())
+            for (const auto& [inicio, cod] : h->second)
+              if (inicio <= grupoTransf) codigoCargo = cod;
+          it = cargos.emplace(chave, codigoCargo).first;
         }
         if (it->second < 0)
           aviso("Cargo não encontrado: declarado como 0000000 (empresa " + std::to_string(r.empresa) +

@@ -220,6 +220,12 @@ TnXMLNode TnXMLNode::AddChild(std::string_view name, std::string_view text) {
   return c;
 }
 
+TnXMLNode TnXMLNode::InsertChildBefore(std::string_view name, const TnXMLNode& antes) {
+  if (!n_) throw EXMLValor("Nó XML nulo");
+  if (antes.IsNull()) return AddChild(name);
+  return TnXMLNode(N(n_).insert_child_before(std::string(name).c_str(), N(antes.n_)).internal_object());
+}
+
 void TnXMLNode::SetText(std::string_view text) {
   if (!n_) throw EXMLValor("Nó XML nulo");
   N(n_).text().set(std::string(text).c_str());

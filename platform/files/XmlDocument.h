@@ -76,6 +76,9 @@ class TnXMLNode {
   TnXMLNode AddChild(std::string_view name);
   // Adds a child element holding a text.
   TnXMLNode AddChild(std::string_view name, std::string_view text);
+  // Inserts a child element just before `antes` (a child of this element);
+  // at the end when `antes` is null.
+  TnXMLNode InsertChildBefore(std::string_view name, const TnXMLNode& antes);
   void SetText(std::string_view text);
   void SetAttribute(std::string_view name, std::string_view value);
   void Remove();

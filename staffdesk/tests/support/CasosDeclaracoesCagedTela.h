@@ -21,6 +21,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/MessageTree.h"
+#include "staffdesk/tests/support/TelaComPastaFixture.h"
 
 namespace teste_decl_caged_tela {
 
@@ -77,26 +78,14 @@ inline std::vector<std::string> Fixture() {
   return v;
 }
 
-class CasosDeclaracoesCagedTela : public ::testing::Test {
+class CasosDeclaracoesCagedTela : public teste_tela_pasta::TelaComPastaFixture {
  protected:
-  virtual pl::TTipoCon Tipo() const = 0;
+  CasosDeclaracoesCagedTela() : TelaComPastaFixture("cagedtela", &Fixture) {}
 
   void SetUp() override {
-    banco_ = pl::TBancoTeste::Novo(Tipo());
-    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
-    banco_->Abrir();
-    for (const std::string& sql : Fixture()) pl::ExecutarSQLDireto(sql);
-    std::string molde = (fs::temp_directory_path() / "cagedtela-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
-    pasta_ = molde;
-    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
-    pl::LimparExternalVars();
+    TelaComPastaFixture::SetUp();
+    if (!Preparado()) return;
     for (const char* v : {"gCodigoEmpresa", "gCodigoEmpresaAtiva"}) pl::SetarValorExternalVar(v, "1");
-  }
-  void TearDown() override {
-    if (modulo_) pl::DescarregarPlugin(modulo_);
-    std::error_code ec;
-    if (!pasta_.empty()) fs::remove_all(pasta_, ec);
   }
 
   using TValores = std::vector<std::pair<std::string, std::string>>;
@@ -178,10 +167,6 @@ class CasosDeclaracoesCagedTela : public ::testing::Test {
       if (l.find(texto) != std::string::npos) return true;
     return false;
   }
-
-  std::unique_ptr<pl::TBancoTeste> banco_;
-  fs::path pasta_;
-  pl::TnModulo modulo_{};
 };
 
 #define CASOS_DECL_CAGED_TELA(Fixture)                                                                              \

@@ -29,6 +29,7 @@
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/declarations/DeclaracaoTela.h"
 #include "staffdesk/declarations/rais/RaisGravacao.h"
+#include "staffdesk/tests/support/TelaComPastaFixture.h"
 #include "wagebase/rais-caged/Dadosrais.h"
 
 namespace teste_decl_rais {
@@ -103,26 +104,9 @@ inline std::vector<std::string> Fixture() {
   };
 }
 
-class CasosDeclaracoesRais : public ::testing::Test {
+class CasosDeclaracoesRais : public teste_tela_pasta::TelaComPastaFixture {
  protected:
-  virtual pl::TTipoCon Tipo() const = 0;
-
-  void SetUp() override {
-    banco_ = pl::TBancoTeste::Novo(Tipo());
-    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
-    banco_->Abrir();
-    for (const std::string& sql : Fixture()) pl::ExecutarSQLDireto(sql);
-    std::string molde = (fs::temp_directory_path() / "rais-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
-    pasta_ = molde;
-    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
-    pl::LimparExternalVars();
-  }
-  void TearDown() override {
-    if (modulo_) pl::DescarregarPlugin(modulo_);
-    std::error_code ec;
-    if (!pasta_.empty()) fs::remove_all(pasta_, ec);
-  }
+  CasosDeclaracoesRais() : TelaComPastaFixture("rais", &Fixture) {}
 
   using TValores = std::vector<std::pair<std::string, std::string>>;
 
@@ -209,10 +193,6 @@ class CasosDeclaracoesRais : public ::testing::Test {
       if (l.find(texto) != std::string::npos) return true;
     return false;
   }
-
-  std::unique_ptr<pl::TBancoTeste> banco_;
-  fs::path pasta_;
-  pl::TnModulo modulo_{};
 };
 
 // ------------------------------------------------------------------ RAIS file

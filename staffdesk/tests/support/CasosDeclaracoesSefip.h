@@ -27,6 +27,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/MessageTree.h"
+#include "staffdesk/tests/support/TelaComPastaFixture.h"
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
 
 namespace teste_decl_sefip {
@@ -130,20 +131,13 @@ inline std::vector<std::string> Fixture() {
   return v;
 }
 
-class CasosDeclaracoesSefip : public ::testing::Test {
+class CasosDeclaracoesSefip : public teste_tela_pasta::TelaComPastaFixture {
  protected:
-  virtual pl::TTipoCon Tipo() const = 0;
+  CasosDeclaracoesSefip() : TelaComPastaFixture("sefip", &Fixture) {}
 
   void SetUp() override {
-    banco_ = pl::TBancoTeste::Novo(Tipo());
-    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
-    banco_->Abrir();
-    for (const std::string& sql : Fixture()) pl::ExecutarSQLDireto(sql);
-    std::string molde = (fs::temp_directory_path() / "sefip-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
-    pasta_ = molde;
-    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
-    pl::LimparExternalVars();
+    TelaComPastaFixture::SetUp();
+    if (!Preparado()) return;
     Ativa("1");
     Chamadas().clear();
     AoGerar() = nullptr;
@@ -152,9 +146,7 @@ class CasosDeclaracoesSefip : public ::testing::Test {
   void TearDown() override {
     SetFabricaSefip(anterior_);
     AoGerar() = nullptr;
-    if (modulo_) pl::DescarregarPlugin(modulo_);
-    std::error_code ec;
-    if (!pasta_.empty()) fs::remove_all(pasta_, ec);
+    TelaComPastaFixture::TearDown();
   }
   static void Ativa(const char* empresa) {
     for (const char* v : {"gCodigoEmpresa", "gCodigoEmpresaAtiva"}) pl::SetarValorExternalVar(v, empresa);
@@ -246,9 +238,6 @@ class CasosDeclaracoesSefip : public ::testing::Test {
     return ds->Fields(0)->AsInteger();
   }
 
-  std::unique_ptr<pl::TBancoTeste> banco_;
-  fs::path pasta_;
-  pl::TnModulo modulo_{};
   TnFabricaSefip anterior_ = nullptr;
 };
 

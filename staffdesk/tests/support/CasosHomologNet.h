@@ -22,6 +22,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/MessageTree.h"
+#include "staffdesk/tests/support/TelaComPastaFixture.h"
 
 namespace teste_homolognet {
 
@@ -130,27 +131,9 @@ inline std::vector<std::string> Fixture() {
   return s;
 }
 
-class CasosHomologNet : public ::testing::Test {
+class CasosHomologNet : public teste_tela_pasta::TelaComPastaFixture {
  protected:
-  virtual pl::TTipoCon Tipo() const = 0;
-
-  void SetUp() override {
-    banco_ = pl::TBancoTeste::Novo(Tipo());
-    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
-    banco_->Abrir();
-    for (const std::string& sql : Fixture()) pl::ExecutarSQLDireto(sql);
-    std::string molde = (fs::temp_directory_path() / "homolognet-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
-    pasta_ = molde;
-    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
-    pl::LimparExternalVars();
-  }
-
-  void TearDown() override {
-    if (modulo_) pl::DescarregarPlugin(modulo_);
-    std::error_code ec;
-    if (!pasta_.empty()) fs::remove_all(pasta_, ec);
-  }
+  CasosHomologNet() : TelaComPastaFixture("homolognet", &Fixture) {}
 
   // Runs the screen; the tree's lines "kind text", with their depth as
   // leading blanks.
@@ -187,10 +170,6 @@ class CasosHomologNet : public ::testing::Test {
     return r;
   }
   std::string Ler(const std::string& nome) const { return pl::LerArquivo((pasta_ / nome).string()); }
-
-  std::unique_ptr<pl::TBancoTeste> banco_;
-  fs::path pasta_;
-  pl::TnModulo modulo_{};
 };
 
 inline bool Contem(const std::vector<std::string>& l, const std::string& x) {

@@ -25,6 +25,7 @@
 #include "platform/files/XmlDocument.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/MessageTree.h"
+#include "staffdesk/tests/support/TelaComPastaFixture.h"
 
 namespace teste_informe_rend {
 
@@ -110,26 +111,9 @@ inline std::string Compacto(const std::string& caminho) {
   return fim == std::string::npos ? t : t.substr(fim + 2);
 }
 
-class CasosInformeRendimentos : public ::testing::Test {
+class CasosInformeRendimentos : public teste_tela_pasta::TelaComPastaFixture {
  protected:
-  virtual pl::TTipoCon Tipo() const = 0;
-
-  void SetUp() override {
-    banco_ = pl::TBancoTeste::Novo(Tipo());
-    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
-    banco_->Abrir();
-    for (const std::string& sql : Fixture()) pl::ExecutarSQLDireto(sql);
-    std::string molde = (fs::temp_directory_path() / "informe-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
-    pasta_ = molde;
-    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
-    pl::LimparExternalVars();
-  }
-  void TearDown() override {
-    if (modulo_) pl::DescarregarPlugin(modulo_);
-    std::error_code ec;
-    if (!pasta_.empty()) fs::remove_all(pasta_, ec);
-  }
+  CasosInformeRendimentos() : TelaComPastaFixture("informe", &Fixture) {}
 
   using TValores = std::vector<std::pair<std::string, std::string>>;
 
@@ -189,10 +173,6 @@ class CasosInformeRendimentos : public ::testing::Test {
     s << f.rdbuf();
     return s.str();
   }
-
-  std::unique_ptr<pl::TBancoTeste> banco_;
-  fs::path pasta_;
-  pl::TnModulo modulo_ = nullptr;
 };
 
 inline const char* const kGoldenJose =

@@ -24,6 +24,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/MessageTree.h"
+#include "staffdesk/tests/support/TelaComPastaFixture.h"
 
 namespace teste_portaria42 {
 
@@ -127,26 +128,9 @@ inline std::string Item(const char* tipo, const char* contrato, const char* comp
 }
 inline std::string Nome(const std::string& s, std::size_t n) { return s + std::string(n - s.size(), ' '); }
 
-class CasosPortaria42 : public ::testing::Test {
+class CasosPortaria42 : public teste_tela_pasta::TelaComPastaFixture {
  protected:
-  virtual pl::TTipoCon Tipo() const = 0;
-
-  void SetUp() override {
-    banco_ = pl::TBancoTeste::Novo(Tipo());
-    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
-    banco_->Abrir();
-    for (const std::string& sql : Fixture()) pl::ExecutarSQLDireto(sql);
-    std::string molde = (fs::temp_directory_path() / "portaria42-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
-    pasta_ = molde;
-    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
-    pl::LimparExternalVars();
-  }
-  void TearDown() override {
-    if (modulo_) pl::DescarregarPlugin(modulo_);
-    std::error_code ec;
-    if (!pasta_.empty()) fs::remove_all(pasta_, ec);
-  }
+  CasosPortaria42() : TelaComPastaFixture("portaria42", &Fixture) {}
 
   using TValores = std::vector<std::pair<std::string, std::string>>;
   TValores Base() const {
@@ -217,10 +201,6 @@ class CasosPortaria42 : public ::testing::Test {
     }
     return r;
   }
-
-  std::unique_ptr<pl::TBancoTeste> banco_;
-  fs::path pasta_;
-  pl::TnModulo modulo_ = nullptr;
 };
 
 }  // namespace teste_portaria42

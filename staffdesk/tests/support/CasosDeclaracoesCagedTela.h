@@ -88,22 +88,9 @@ class CasosDeclaracoesCagedTela : public teste_tela_pasta::TelaComPastaFixture {
     for (const char* v : {"gCodigoEmpresa", "gCodigoEmpresaAtiva"}) pl::SetarValorExternalVar(v, "1");
   }
 
-  using TValores = std::vector<std::pair<std::string, std::string>>;
   TValores Base(const char* compet = "01/12/2019") const {
     return {{"MeioFisico", "4"},     {"TipoCaged", "0"},      {"Compet", compet}, {"Empresas", "1..2"},
             {"pResponsavel", "1"},   {"pContato", "2"},       {"pGerarArq", "1"}, {"PastaArq", pasta_.string()}};
-  }
-  static TValores Com(TValores v, const TValores& mudar) {
-    for (const auto& [a, x] : mudar) {
-      bool achou = false;
-      for (auto& [b, y] : v)
-        if (b == a) {
-          y = x;
-          achou = true;
-        }
-      if (!achou) v.emplace_back(a, x);
-    }
-    return v;
   }
 
   std::pair<std::vector<std::string>, std::string> Rodar(

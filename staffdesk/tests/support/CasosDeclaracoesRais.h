@@ -108,8 +108,6 @@ class CasosDeclaracoesRais : public teste_tela_pasta::TelaComPastaFixture {
  protected:
   CasosDeclaracoesRais() : TelaComPastaFixture("rais", &Fixture) {}
 
-  using TValores = std::vector<std::pair<std::string, std::string>>;
-
   // The base values of a Positiva run of 2019 writing every establishment.
   TValores Base() const {
     return {{"pTipoArquivo", "1"}, {"AnoBase", "2019"},       {"TipoRais", "2"},         {"DataGerac", "15/01/2020"},
@@ -144,19 +142,6 @@ class CasosDeclaracoesRais : public teste_tela_pasta::TelaComPastaFixture {
     visitar(0);
     pl::DestruirDMDefinitivo(dm);
     return {linhas, erro};
-  }
-
-  TValores Com(TValores v, const TValores& mudar) const {
-    for (const auto& [a, x] : mudar) {
-      bool achou = false;
-      for (auto& [b, y] : v)
-        if (b == a) {
-          y = x;
-          achou = true;
-        }
-      if (!achou) v.emplace_back(a, x);
-    }
-    return v;
   }
 
   std::string Arquivo(const std::string& nome) const { return (pasta_ / nome).string(); }

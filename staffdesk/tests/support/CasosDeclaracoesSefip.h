@@ -152,8 +152,6 @@ class CasosDeclaracoesSefip : public teste_tela_pasta::TelaComPastaFixture {
     for (const char* v : {"gCodigoEmpresa", "gCodigoEmpresaAtiva"}) pl::SetarValorExternalVar(v, empresa);
   }
 
-  using TValores = std::vector<std::pair<std::string, std::string>>;
-
   // A SEFIP run of February 2024 for company 1.
   TValores Base() const {
     return {{"Compet", "01/02/2024"}, {"TipoArq1", "1"},          {"pCodigoImposto", "115"},
@@ -167,18 +165,6 @@ class CasosDeclaracoesSefip : public teste_tela_pasta::TelaComPastaFixture {
   TValores Digital() const {
     return {{"Compet", "01/03/2024"}, {"TipoArq1", "1"}, {"Empresas", "1"}, {"BuscarPorteEmp", "1"},
             {"VersaoValid", "600"},   {"TipoGPS1", "1"}, {"Organograma", "0"}, {"pGerarProdutorRural", "1"}};
-  }
-  static TValores Com(TValores v, const TValores& mudar) {
-    for (const auto& [a, x] : mudar) {
-      bool achou = false;
-      for (auto& [b, y] : v)
-        if (b == a) {
-          y = x;
-          achou = true;
-        }
-      if (!achou) v.emplace_back(a, x);
-    }
-    return v;
   }
 
   // Creates the screen, sets the values (leaving each item), runs `acao`

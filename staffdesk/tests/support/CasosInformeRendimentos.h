@@ -115,23 +115,9 @@ class CasosInformeRendimentos : public teste_tela_pasta::TelaComPastaFixture {
  protected:
   CasosInformeRendimentos() : TelaComPastaFixture("informe", &Fixture) {}
 
-  using TValores = std::vector<std::pair<std::string, std::string>>;
-
   TValores Base() const {
     return {{"pAnoBase", "2023"}, {"pDiretor", "1"}, {"pFuncionario", "1"}, {"pTerceriro", "1"},
             {"pDiretorio", pasta_.string()}};
-  }
-  TValores Com(TValores v, const TValores& mudar) const {
-    for (const auto& [a, x] : mudar) {
-      bool achou = false;
-      for (auto& [b, y] : v)
-        if (b == a) {
-          y = x;
-          achou = true;
-        }
-      if (!achou) v.emplace_back(a, x);
-    }
-    return v;
   }
 
   // The tree's lines ("kind text").

@@ -132,22 +132,9 @@ class CasosPortaria42 : public teste_tela_pasta::TelaComPastaFixture {
  protected:
   CasosPortaria42() : TelaComPastaFixture("portaria42", &Fixture) {}
 
-  using TValores = std::vector<std::pair<std::string, std::string>>;
   TValores Base() const {
     return {{"DataIni", "01/2024"}, {"DataFin", "02/2024"}, {"CodigoGrupoProc", ""}, {"Empresas", "1"},
             {"pResponsavel", "1"},  {"PastaArq", pasta_.string()}};
-  }
-  TValores Com(TValores v, const TValores& mudar) const {
-    for (const auto& [a, x] : mudar) {
-      bool achou = false;
-      for (auto& [b, y] : v)
-        if (b == a) {
-          y = x;
-          achou = true;
-        }
-      if (!achou) v.emplace_back(a, x);
-    }
-    return v;
   }
   // Checks then runs; the tree's lines and the refusal ("" when none).
   std::pair<std::vector<std::string>, std::string> Rodar(const TValores& valores) {

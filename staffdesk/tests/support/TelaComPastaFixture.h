@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/core/ExternalVars.h"
@@ -44,6 +45,23 @@ class TelaComPastaFixture : public ::testing::Test {
     if (modulo_) pl::DescarregarPlugin(modulo_);
     std::error_code ec;
     if (!pasta_.empty()) std::filesystem::remove_all(pasta_, ec);
+  }
+
+  // A screen's control values, in the order they are set.
+  using TValores = std::vector<std::pair<std::string, std::string>>;
+
+  // v with the values of mudar replaced or added at the end.
+  static TValores Com(TValores v, const TValores& mudar) {
+    for (const auto& [a, x] : mudar) {
+      bool achou = false;
+      for (auto& [b, y] : v)
+        if (b == a) {
+          y = x;
+          achou = true;
+        }
+      if (!achou) v.emplace_back(a, x);
+    }
+    return v;
   }
 
   // For a subclass's own SetUp after this one's: false when skipped or failed.

@@ -16,10 +16,10 @@
 namespace pl::teste {
 
 // The folder of the official schemas ("" when not found): FOLHA_XSD_ESOCIAL,
-// else the shared reference folder beside the repository.
+// else the copy kept in the repository.
 inline std::string PastaXSDeSocial() {
   if (const char* e = std::getenv("FOLHA_XSD_ESOCIAL"); e != nullptr && *e) return e;
-  for (const char* p : {FOLHA_FONTES "/../shared/reference/esocial-xsd", FOLHA_FONTES "/../../shared/reference/esocial-xsd"})
+  for (const char* p : {FOLHA_FONTES "/reference/esocial-xsd"})
     if (std::filesystem::exists(std::string(p) + "/v_S_01_03_00")) return p;
   return {};
 }

@@ -25,6 +25,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/files/FileUtils.h"
 #include "platform/brand/LayoutContabil.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
@@ -144,9 +145,28 @@ class CasosContabilizacaoTelas : public ::testing::Test {
   }
 
   // Entries in the temporary folder of the consultations left behind.
+  // A temporary folder of the test's own for the run's scratch folders, so
+  // the count below does not see those of another test process.
+  struct TTmpDirProprio {
+    std::string anterior;
+    bool tinha = false;
+    std::string pasta;
+    TTmpDirProprio() {
+      if (const char* t = std::getenv("TMPDIR")) anterior = t, tinha = true;
+      std::string molde = (fs::temp_directory_path() / "ctbtelas-XXXXXX").string();
+      if (::mkdtemp(molde.data()) != nullptr) pasta = molde, ::setenv("TMPDIR", pasta.c_str(), 1);
+    }
+    ~TTmpDirProprio() {
+      if (tinha) ::setenv("TMPDIR", anterior.c_str(), 1);
+      else ::unsetenv("TMPDIR");
+      std::error_code ec;
+      if (!pasta.empty()) fs::remove_all(pasta, ec);
+    }
+  };
+
   static int PastasConsulta() {
     int n = 0;
-    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+    for (const auto& e : fs::directory_iterator(fs::path(pl::PegarDirTemp())))
       if (e.path().filename().string().rfind("ConsultaContabil-", 0) == 0) ++n;
     return n;
   }
@@ -371,6 +391,8 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
   /* folder and nothing posted. */                                                                              \
   TEST_F(Fixture, CtbConsultaDoJunhoDaDemo) {                                                                   \
     CalcularJunho(1);                                                                                           \
+    TTmpDirProprio tmp;                                                                                         \
+    ASSERT_FALSE(tmp.pasta.empty());                                                                            \
     const int pastas = PastasConsulta();                                                                        \
     const int lctos = pl::ExecutarSQL("SELECT COUNT(*) FROM LCTOCTB")->Fields(0)->AsInteger();                  \
     Consultar({{"pCodigoEmpresa", "1"}, {"pCodigoPerCalculo", "2"}, {"pListar", "1"}},                          \
@@ -483,6 +505,8 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
   /* A period without entries: the consultation says so, and leaves no */                                     \
   /* folder behind. */                                                                                          \
   TEST_F(Fixture, CtbConsultaSemLancamentos) {                                                                  \
+    TTmpDirProprio tmp;                                                                                         \
+    ASSERT_FALSE(tmp.pasta.empty());                                                                            \
     const int pastas = PastasConsulta();                                                                        \
     try {                                                                                                       \
       Consultar({{"pCodigoEmpresa", "1"}, {"pCodigoPerCalculo", "2"}}, [](pl::TnDMDovodOroza&) {});             \

@@ -12,6 +12,7 @@
 //             and a stability of an earlier agreement 01/04-31/07/2021.
 // Motives 50 (change type 5, agreements) and 51 (type 6).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -123,7 +124,8 @@ class ReducaoContrato : public ::testing::TestWithParam<pl::TTipoCon> {
     return r;
   }
   std::string Arquivo(const std::string& conteudo) {
-    const std::string p = ::testing::TempDir() + "reducao_" + std::to_string(arquivos_.size()) + ".csv";
+    const std::string p = ::testing::TempDir() + "reducao_" + std::to_string(::getpid()) + "_" +
+                          std::to_string(arquivos_.size()) + ".csv";
     std::FILE* f = std::fopen(p.c_str(), "wb");
     std::fwrite(conteudo.data(), 1, conteudo.size(), f);
     std::fclose(f);

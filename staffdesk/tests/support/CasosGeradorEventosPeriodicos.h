@@ -25,6 +25,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "staffdesk/tests/support/LinhasPeriodicoseSocial.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
@@ -35,7 +36,8 @@
 
 namespace teste {
 
-class GeradorEventosPeriodicos : public ::testing::TestWithParam<pl::TTipoCon> {
+class GeradorEventosPeriodicos : public ::testing::TestWithParam<pl::TTipoCon>,
+                                protected teste_periodicos_esocial::LinhasPeriodicoseSocial {
  protected:
   void SetUp() override {
     banco_ = pl::TBancoTeste::Novo(GetParam());
@@ -94,40 +96,6 @@ class GeradorEventosPeriodicos : public ::testing::TestWithParam<pl::TTipoCon> {
         pl::VarArrayOf({empresa, ambiente, fase, classif, versao}));
   }
 
-  static void Contrato(int empresa, int contrato, int pessoa, int estab, int categoria) {
-    pl::ExecutarSQLDireto(
-        "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
-        "CATEGESOCIAL) VALUES (:E, :C, :P, 1, DATE '2018-02-01', :CAT)",
-        pl::VarArrayOf({empresa, contrato, pessoa, categoria}));
-    pl::ExecutarSQLDireto(
-        "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (:E, :C, DATE "
-        "'2018-02-01', :ES)",
-        pl::VarArrayOf({empresa, contrato, estab}));
-  }
-
-  static void Periodo(int empresa, int codigo, int tipo, int ano, int mes) {
-    const pl::TDateTime c = pl::EncodeDate(ano, mes, 1);
-    pl::ExecutarSQLDireto(
-        "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
-        "DATAFINALFOLHA, DATAPGTO) VALUES (:E, :P, :T, :C, :C2, :F, :F2)",
-        pl::VarArrayOf({empresa, codigo, tipo, pl::Variant::FromDate(c), pl::Variant::FromDate(c),
-                        pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(c))),
-                        pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(c)))}));
-  }
-
-  static void Calculado(int empresa, int contrato, int periodo) {
-    pl::ExecutarSQLDireto(
-        "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, GERARESOCIAL) VALUES (:E, "
-        ":C, :P, 1)",
-        pl::VarArrayOf({empresa, contrato, periodo}));
-  }
-
-  static int Contar(const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); }
-  static int Transacoes(const std::string& evento, int empresa = 1) {
-    return Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " + std::to_string(empresa) +
-                  " AND EVENTO = '" + evento + "'");
-  }
-  static int TodasTransacoes() { return Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"); }
 
   // A generator for the competence of July 2025 (first and last day set, as
   // the periodic screen does).

@@ -19,6 +19,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "staffdesk/tests/support/LinhasPeriodicoseSocial.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
@@ -32,7 +33,8 @@
 
 namespace teste {
 
-class TelaPeriodicoseSocial : public ::testing::TestWithParam<pl::TTipoCon> {
+class TelaPeriodicoseSocial : public ::testing::TestWithParam<pl::TTipoCon>,
+                             protected teste_periodicos_esocial::LinhasPeriodicoseSocial {
  protected:
   void SetUp() override {
     banco_ = pl::TBancoTeste::Novo(GetParam());
@@ -101,37 +103,6 @@ class TelaPeriodicoseSocial : public ::testing::TestWithParam<pl::TTipoCon> {
         "VERSAOLEIAUTEESOCIAL, MATRIZ, GEROUINICIAIS) VALUES (:E, DATE '2020-01-01', 1, 1, 99, 1, :V, '1', '1')",
         pl::VarArrayOf({empresa, versao}));
   }
-  static void Contrato(int empresa, int contrato, int pessoa, int estab) {
-    pl::ExecutarSQLDireto(
-        "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
-        "CATEGESOCIAL) VALUES (:E, :C, :P, 1, DATE '2018-02-01', 101)",
-        pl::VarArrayOf({empresa, contrato, pessoa}));
-    pl::ExecutarSQLDireto(
-        "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (:E, :C, DATE "
-        "'2018-02-01', :ES)",
-        pl::VarArrayOf({empresa, contrato, estab}));
-  }
-  static void Periodo(int empresa, int codigo, int tipo, int ano, int mes) {
-    const pl::TDateTime c = pl::EncodeDate(ano, mes, 1);
-    pl::ExecutarSQLDireto(
-        "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
-        "DATAFINALFOLHA, DATAPGTO) VALUES (:E, :P, :T, :C, :C2, :F, :F2)",
-        pl::VarArrayOf({empresa, codigo, tipo, pl::Variant::FromDate(c), pl::Variant::FromDate(c),
-                        pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(c))),
-                        pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(c)))}));
-  }
-  static void Calculado(int empresa, int contrato, int periodo) {
-    pl::ExecutarSQLDireto(
-        "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, GERARESOCIAL) VALUES (:E, "
-        ":C, :P, 1)",
-        pl::VarArrayOf({empresa, contrato, periodo}));
-  }
-  static int Contar(const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); }
-  static int Transacoes(const std::string& evento, int empresa = 1) {
-    return Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " + std::to_string(empresa) +
-                  " AND EVENTO = '" + evento + "'");
-  }
-  static int TodasTransacoes() { return Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"); }
 
   static pl::TnResultadoExecucao Rodar(const std::string& eventos, const std::string& empresas = "1",
                                        const std::string& compet = "07/2025",

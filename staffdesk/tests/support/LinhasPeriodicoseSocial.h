@@ -1,0 +1,48 @@
+#pragma once
+// Rows the periodic eSocial cases insert (contracts, periods, calculated
+// contracts) and the counts of the transactions they check.
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/db/ExecutarSQL.h"
+
+namespace teste_periodicos_esocial {
+
+struct LinhasPeriodicoseSocial {
+  static void Contrato(int empresa, int contrato, int pessoa, int estab, int categoria = 101) {
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+        "CATEGESOCIAL) VALUES (:E, :C, :P, 1, DATE '2018-02-01', :CAT)",
+        pl::VarArrayOf({empresa, contrato, pessoa, categoria}));
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (:E, :C, DATE "
+        "'2018-02-01', :ES)",
+        pl::VarArrayOf({empresa, contrato, estab}));
+  }
+
+  static void Periodo(int empresa, int codigo, int tipo, int ano, int mes) {
+    const pl::TDateTime c = pl::EncodeDate(ano, mes, 1);
+    pl::ExecutarSQLDireto(
+        "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+        "DATAFINALFOLHA, DATAPGTO) VALUES (:E, :P, :T, :C, :C2, :F, :F2)",
+        pl::VarArrayOf({empresa, codigo, tipo, pl::Variant::FromDate(c), pl::Variant::FromDate(c),
+                        pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(c))),
+                        pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(c)))}));
+  }
+
+  static void Calculado(int empresa, int contrato, int periodo) {
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, GERARESOCIAL) VALUES (:E, "
+        ":C, :P, 1)",
+        pl::VarArrayOf({empresa, contrato, periodo}));
+  }
+
+  static int Contar(const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); }
+  static int Transacoes(const std::string& evento, int empresa = 1) {
+    return Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " + std::to_string(empresa) +
+                  " AND EVENTO = '" + evento + "'");
+  }
+  static int TodasTransacoes() { return Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"); }
+};
+
+}  // namespace teste_periodicos_esocial

@@ -121,7 +121,24 @@ void Dicionario(TnClientDataSet& ds) {
   }
 }
 
-std::unique_ptr<TnClientDataSet> AddFieldLookup(TnClientDataSet& ds) {
+namespace {
+const TnDefinicaoCampo* DefinicaoLookup(std::string_view campo, const std::vector<TnDefinicaoCampo>& proprias) {
+  for (const TnDefinicaoCampo& d : proprias)
+    if (SameText(d.Nome, campo)) return &d;
+  return PegarDefinicao(campo);
+}
+}  // namespace
+
+std::string FindLookupResultField(const TnClientDataSet& ds, std::string_view campoChave,
+                                  const std::vector<TnDefinicaoCampo>& proprias) {
+  const TnDefinicaoCampo* d = DefinicaoLookup(campoChave, proprias);
+  if (!d || !d->TemLookup() || d->CampoDescricaoLookup.empty() || !ds.FindField(d->CampoDescricaoLookup)) return {};
+  return ds.FindField(d->CampoDescricaoLookup)->FieldName();
+}
+
+std::unique_ptr<TnClientDataSet> AddFieldLookup(TnClientDataSet& ds) { return AddFieldLookup(ds, {}); }
+
+std::unique_ptr<TnClientDataSet> AddFieldLookup(TnClientDataSet& ds, const std::vector<TnDefinicaoCampo>& proprias) {
   struct Ligacao {
     int campo;
     const TnDefinicaoCampo* def;
@@ -134,7 +151,7 @@ std::unique_ptr<TnClientDataSet> AddFieldLookup(TnClientDataSet& ds) {
     copia->AddField(f->FieldName(), f->DataType(), f->Size());
   }
   for (int i = 0; i < ds.FieldCount(); ++i) {
-    const TnDefinicaoCampo* d = PegarDefinicao(ds.Fields(i)->FieldName());
+    const TnDefinicaoCampo* d = DefinicaoLookup(ds.Fields(i)->FieldName(), proprias);
     if (!d || !d->TemLookup() || d->CampoDescricaoLookup.empty()) continue;
     if (copia->FindField(d->CampoDescricaoLookup)) continue;
     copia->AddField(d->CampoDescricaoLookup, ftString, 200);

@@ -54,5 +54,11 @@ void Dicionario(TnClientDataSet& ds);
 // the look-up's description column added after the fields (read from the
 // process's connection; Null where no row matches).
 std::unique_ptr<TnClientDataSet> AddFieldLookup(TnClientDataSet& ds);
+// Same, with the caller's own look-ups (by field name) before the dictionary's.
+std::unique_ptr<TnClientDataSet> AddFieldLookup(TnClientDataSet& ds, const std::vector<TnDefinicaoCampo>& proprias);
+// The description column AddFieldLookup added for a key column of the
+// dataset ("" when none).
+std::string FindLookupResultField(const TnClientDataSet& ds, std::string_view campoChave,
+                                  const std::vector<TnDefinicaoCampo>& proprias = {});
 
 }  // namespace pl

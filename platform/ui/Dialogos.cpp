@@ -258,4 +258,12 @@ void nShowMessage(std::string_view texto) {
   TnRespostasDialogo::Instancia().Registrar(TnRegistroDialogo{std::string(texto), mtInformation, {"OK"}, 0, "mensagem"});
 }
 
+std::string nInputBox(std::string_view titulo, std::string_view prompt, std::string_view padrao) {
+  (void)titulo;
+  (void)padrao;
+  std::string valor;
+  if (TnRespostasDialogo::Instancia().RoteiroTexto(prompt, valor)) return valor;
+  return {};
+}
+
 }  // namespace pl

@@ -21,6 +21,10 @@ int nMessageDlg(std::string_view texto, int tipo, const std::vector<std::string>
                 int cancelar = -1);
 // A plain message: recorded, needs no answer.
 void nShowMessage(std::string_view texto);
+// A text asked in an input box (title, prompt, the text it starts with):
+// the scripted answer whose pattern matches the prompt; without one the
+// box is closed and "" is returned.
+std::string nInputBox(std::string_view titulo, std::string_view prompt, std::string_view padrao);
 
 enum class TnRespostaPadrao { Nenhuma, Sim, Nao };
 

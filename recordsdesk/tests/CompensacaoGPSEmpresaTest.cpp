@@ -153,6 +153,19 @@ TEST_P(CompGPSEmpresaBanco, CompGPSPagoAMaiorViraCompensacao) {
     EXPECT_EQ(t.cdsCompensacao->RecordCount(), 1);
   }
   EXPECT_EQ(Contar("INSSCOMP", "CODIGOESTAB = 1"), 0);
+  {
+    // A revenue-based company records it all the same.
+    Inserir("CFGEMPRESAMOXOPCAO", "CODIGOEMPRESA, DATAOPCAO, PORTEEMP, QUEBRAGPS",
+            VarArrayOf({1, Mes(1), 9, 1}));
+    TTelaCompGPS t;
+    t.Periodo(6, false);
+    t.segurado = 60;
+    t.Executar();
+    EXPECT_EQ(Contar("INSSCOMP", "CODIGOESTAB = 1 AND VALORORIG = 40"), 1);
+    pl::ExecutarSQLDireto("DELETE FROM INSSCOMP WHERE CODIGOESTAB = 1");
+    pl::ExecutarSQLDireto("DELETE FROM CFGEMPRESAMOXOPCAO");
+    TnDadosCfgEmpresaMoxSingleton::ReleaseInstance();
+  }
   for (int vez = 1; vez <= 2; ++vez) {
     TTelaCompGPS t;
     t.Periodo(6, true);
@@ -286,6 +299,26 @@ TEST_P(CompGPSEmpresaBanco, CompGPSFalhaNaCompensacaoDesfazOsDebitos) {
   t.mesCruzado = false;
   t.Executar();
   EXPECT_EQ(Contar("DEBITOGPS", "VALORDEBITO = 60"), 1);
+}
+
+// The correction's accounting table comes from the company's accounting
+// company when it has one, else from the company itself.
+TEST_P(CompGPSEmpresaBanco, CompGPSTabelaContabilDaCorrecao) {
+  const char* cols = "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, TIPOLCTO";
+  Inserir("TABCTBCOMPENSACAO", cols, VarArrayOf({1, 12, 1, 3}));
+  Inserir("TABCTBCOMPENSACAO", cols, VarArrayOf({5, 44, 2, 3}));
+  Inserir("TABCTBCOMPENSACAO", cols, VarArrayOf({5, 45, 3, 3}));  // another group
+  Inserir("TABCTBCOMPENSACAO", cols, VarArrayOf({5, 46, 2, 1}));
+  Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA, CODIGOGRUPOTABELACONTABIL", VarArrayOf({1, 2}));
+  TTelaCompGPS t;
+  t.Periodo(6, true);
+  t.AntesGeracao();
+  EXPECT_EQ(t.BuscarTabelaContabil(3), 12);
+  EXPECT_EQ(t.BuscarTabelaContabil(4), 0);
+  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET CODIGOEMPCTB = 5");
+  t.CarregaTabelaContabil();
+  EXPECT_EQ(t.BuscarTabelaContabil(3), 44);
+  EXPECT_EQ(t.BuscarTabelaContabil(1), 46);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, CompGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));

@@ -108,6 +108,8 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
 
   bool GetGPSindiv() const { return FGPSindiv; }
   bool GetCompensacaoGPS() const { return FCompensacaoGPS; }
+  void SetGPSindiv(int v) { FGPSindiv = v != 0; }
+  void SetCompensacaoGPS(int v) { FCompensacaoGPS = v != 0; }
   bool GetCompProdRural() const { return FCompProdRural; }
   pl::TDateTime GetDataHomolg() const { return FDataHomolg; }
   int GetCodigoTipoCalc() const { return FCodigoTipoCalc; }

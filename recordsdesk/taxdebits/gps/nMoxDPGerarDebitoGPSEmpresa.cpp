@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/repo/DMClientDataSet.h"
 #include "platform/screens/Painel.h"
 #include "recordsdesk/taxdebits/gps/nmoxODadosCfgEstabMox.h"
 #include "wagebase/dctfweb/nMoxDadosCfgEmpresaMox.h"
@@ -100,6 +101,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::DataModuleCreate() {
   cdsCompRealizada = std::make_unique<TnClientDataSet>("cdsCompRealizada");
   cdsCompCruzada = std::make_unique<TnClientDataSet>("cdsCompCruzada");
   CriarCamposTotalGPSEmpresa(*cdsTotal);
+  CriarCamposCompensacao(*cdsCompDet, *cdsCompRealizada, *cdsCompCruzada);
 
   // The caches start from nothing: values of an earlier run must not leak.
   auto* org = TnDadosOrganogramaSingleton::GetInstance();
@@ -181,6 +183,9 @@ void TnMoxDPGerarDebitoGPSEmpresa::AntesGeracao() {
   cdsCompensacao->SetIndexFieldNames("CodigoEmpresa;CodigoEstab;CodigoOutEmp;ClassifOrgan;CompensRealiz");
   for (auto* ds : {cdsCompDet.get(), cdsCompRealizada.get(), cdsCompCruzada.get()})
     if (ds->Active()) ds->EmptyDataSet();
+  cdsCompDet->SetIndexFieldNames("CodigoEmpresa;CodigoINSSComp;CodigoEstab;CompetComp");
+  cdsCompRealizada->SetIndexFieldNames("CodigoEmpresa;CodigoINSSComp;CodigoEstab");
+  cdsCompCruzada->SetIndexFieldNames("CodigoEmpresa;CodigoINSSComp;CompetComp");
 
   const TDateTime data = CarregarDataInicialOuHomologacao(FDataIni, FCodigoPerCalculo);
   auto* org = TnDadosOrganogramaSingleton::GetInstance();
@@ -289,16 +294,14 @@ void TnMoxDPGerarDebitoGPSEmpresa::ExcluirDebito() {
   NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ExcluirDebito");
 }
 
-void TnMoxDPGerarDebitoGPSEmpresa::PrepararSQLDebito() { TnMoxDPGerarDebitoGPS::PrepararSQLDebito(); }
+void TnMoxDPGerarDebitoGPSEmpresa::PrepararSQLDebito() {
+  TnMoxDPGerarDebitoGPS::PrepararSQLDebito();
+  PrepararSQLCompensacao();
+}
 
 void TnMoxDPGerarDebitoGPSEmpresa::GravarOutros() {
   TnMoxDPGerarDebitoGPS::GravarOutros();
-  // The compensations of overpayments must not be dropped unrecorded.
-  if ((cdsCompensacao->Active() && !cdsCompensacao->IsEmpty()) ||
-      (cdsCompCruzada->Active() && !cdsCompCruzada->IsEmpty()) ||
-      (cdsCompDet->Active() && !cdsCompDet->IsEmpty()) ||
-      (cdsCompRealizada->Active() && !cdsCompRealizada->IsEmpty()))
-    NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.GravarOutros");
+  GravarCompensacoes();
   GravarChaveImpostoCalculo();
 }
 

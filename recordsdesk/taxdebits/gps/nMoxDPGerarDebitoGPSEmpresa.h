@@ -2,6 +2,7 @@
 // "Gerar Débito GPS Empresa": the GPS debits of one company and
 // establishment for a period, from the payroll tax rows, the payments with
 // retention and the receipts with retention, with the INSS compensations.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -107,11 +108,39 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
 
   bool GetGPSindiv() const { return FGPSindiv; }
   bool GetCompensacaoGPS() const { return FCompensacaoGPS; }
+  void SetGPSindiv(int v) { FGPSindiv = v != 0; }
+  void SetCompensacaoGPS(int v) { FCompensacaoGPS = v != 0; }
   bool GetCompProdRural() const { return FCompProdRural; }
   pl::TDateTime GetDataHomolg() const { return FDataHomolg; }
   int GetCodigoTipoCalc() const { return FCodigoTipoCalc; }
   int GetTipoDctoCompl() const { return FTipoDctoCompl; }
   int GetCodigoPerCalculo() const { return FCodigoPerCalculo; }
+
+  // Cross compensation of the competence: the months already recorded,
+  // the month of one compensation prepared for the recording, and what a
+  // use of it left.
+  void CarregarCompCruzada();
+  void GerarCompCruzadaCompet(int ATipoGPS, int ACodigoEmpresa, std::int64_t ACodigoINSSComp, int ACodigoEstab,
+                              pl::TnClientDataSet& curINSSComp);
+  void AtualizarCompCruzada(int ACodigoEmpresa, std::int64_t ACodigoINSSComp, pl::TDateTime ACompet,
+                            double AValorComp, double ASaldoFinal);
+  // The month's correction of a compensation (columns icCodigoINSSComp,
+  // icValorOrig, icFormaCorrecao) by a monthly index in percent.
+  struct TCorrecaoCompensacao {
+    double Correcao = 0, CorrecaoAcumulada = 0, SaldoInicial = 0, SaldoInicialCorrig = 0, SaldoFinal = 0;
+  };
+  TCorrecaoCompensacao CalcularCorrecaoCompensacao(double AIndice, pl::TnClientDataSet& ACompensacao);
+  // The accumulated Selic correction (percent) of a compensation.
+  virtual double PegarCorrecaoSelic(int ATipoGPS, int AFormaCorrecao, pl::TDateTime AData,
+                                    pl::TDateTime ACompetCorrecao);
+  // The compensation accounting tables of the company (or of its
+  // accounting company) and the table of an entry kind (0 when none).
+  void CarregaTabelaContabil();
+  int BuscarTabelaContabil(int ATipoLcto);
+  std::unique_ptr<pl::TnClientDataSet> CurINSSCompCruzada, curTabelaContabil, curCompINSSDet;
+  // The compensation writes of the recording step.
+  std::unique_ptr<pl::TnDMClientDataSet> sqlInsertINSSComp, sqlInsertINSSCompDet, sqlUpdateINSSComp,
+      sqlInsertINSSCompcruzada, SQLUpdateCompCruzada;
 
   std::unique_ptr<pl::TnClientDataSet> cdsAjusteImpostoCalculo;
   std::unique_ptr<pl::TnClientDataSet> cdsCompDet;
@@ -144,6 +173,9 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   virtual void InserirCompensacao(double AValor, double ARetencaoUtilizada);
   // The stamp of the debit keys on the payroll tax rows.
   void GravarChaveImpostoCalculo();
+  // The compensation rows the run prepared, cross months and uses.
+  void PrepararSQLCompensacao();
+  void GravarCompensacoes();
   std::unique_ptr<pl::TnClientDataSet> curDebitoAcum;
 
   // The loading and processing of one GPS type (payroll, payments with
@@ -182,6 +214,10 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
 
 // Declares the fields of the company run's totals.
 void CriarCamposTotalGPSEmpresa(pl::TnClientDataSet& t);
+// Declares the fields of the compensation uses, used-up marks and cross
+// months a run prepares.
+void CriarCamposCompensacao(pl::TnClientDataSet& compDet, pl::TnClientDataSet& compRealizada,
+                            pl::TnClientDataSet& compCruzada);
 
 // True when a calculation type and complementary-document type make a
 // complementary or collective-agreement grouping period.

@@ -42,7 +42,7 @@ struct TMapCompCruzada : pl::TFieldMap {
   pl::MapField CodigoEmpresa{this, "CodigoEmpresa"};
   pl::MapField CodigoINSSComp{this, "CodigoINSSComp"};
   pl::MapField CompetComp{this, "CompetComp"};
-  pl::MapField ValorInidice{this, "ValorInidice"};
+  pl::MapField ValorInidice{this, "ValorIndice"};
   pl::MapField ValorCorrecao{this, "ValorCorrecao"};
   pl::MapField SaldoInicial{this, "SaldoInicial"};
   pl::MapField ValorComp{this, "ValorComp"};

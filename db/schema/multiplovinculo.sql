@@ -90,6 +90,10 @@ CREATE TABLE FUNCOUTROCONTR (
   CODIGOFUNCCONTROUTRO INTEGER,
   CONSTRAINT PK_FUNCOUTROCONTR PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ)
 );
+-- A contract held outside the system: its employer's name and its place in
+-- the order of the employee's calculations.
+ALTER TABLE FUNCOUTROCONTR ADD NOMEEMPRESA VARCHAR(100);
+ALTER TABLE FUNCOUTROCONTR ADD ORDEMCALCULO INTEGER;
 
 -- Bases and withheld amounts of an employee's contract outside the system,
 -- over a range of competences.

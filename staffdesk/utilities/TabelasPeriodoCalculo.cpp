@@ -1,0 +1,23 @@
+#include <string>
+#include <vector>
+
+#include "staffdesk/utilities/nMoxDPCorrecaoPeriodoCalculo.h"
+
+namespace staffdesk {
+
+// Checked against the database catalogue by a test: a new table keyed by
+// company and period must be added here.
+const std::vector<std::string>& TabelasDoPeriodoCalculo() {
+  static const std::vector<std::string> v = {
+      "CALCAUTOARQFENDO", "CALCULOENCARGOS", "CALCULOESOCIAL", "CALCULOEVENTO", "CALCULOEVENTODIF",
+      "CALCULOEVENTOIMPORTACAO", "CALCULOFUNCPLANOSAUDE", "CALCULOPENSAO", "CALCULOPROF", "CALCULOPROFREINT",
+      "CALCULOPROFSIMUL", "CALCULORATEIO", "DEBITOFOLHA", "ESOCIALIDEDMDEVS1210", "EVENTOVARIAVEL", "FERIASEVDCTO",
+      "FUNCCONTRINTERMHSCALC", "FUNCPERCALCULOPGTO", "FUNCPREVPRIVADAVAR", "GRCS", "HISTCALCULOMENSAL",
+      "HISTEVENTOEMPRESA", "HISTEVENTOFIXO", "HISTEVENTOFIXOPADRAO", "IMPOSTOCALCULO", "IRRFFOLHA", "MEMORIACALCULO",
+      "PERIODOCALCULOOUTINF", "PERIODOCALCULOPARC", "PERIODOCALCULOPARCEVENTO", "PERIODOCALCULOPARCFUNCEVENTO",
+      "RESCISAO", "RESCISAOSIMUL", "SINDDISSIDIOCALCULOPARCDET", "VALE", "VALEPARCELA",
+  };
+  return v;
+}
+
+}  // namespace staffdesk

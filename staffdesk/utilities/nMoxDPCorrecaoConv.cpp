@@ -1,0 +1,172 @@
+#include "staffdesk/utilities/nMoxDPCorrecaoConv.h"
+
+#include <string>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Enums.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/screens/Painel.h"
+#include "platform/screens/Substitutos.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/utilities/CatalogoUtilitarios.h"
+
+// Substituto: the company GPS debit clean-up of the tax-control module,
+// recorded when run until it is built.
+PL_REGISTER_STANDIN(TnMoxDPLimparDebitoGPSEmpresa);
+
+namespace staffdesk {
+
+namespace {
+
+int Inteiro(const std::string& s) { return pl::StrToIntDef(pl::Trim(s), 0); }
+
+const char* const kInstrucoes[] = {
+    "2. Conversão 1.1.27.0 - Problemas com valores que não deveriam estar acumulando e está acumulando na primeira "
+    "GPS que está sendo calculada.",
+    "Para esta situação, quem já converteu para a 1.1.27.0 terá que proceder da seguinte forma para cada empresa que "
+    "houver problema:",
+    "",
+    "2.1 - Verificar o número do débito gerado em que acumulou valores indevidos (guardar esse número)",
+    "",
+    "2.2 - A 'Data Correção' deve ser o início do mês da última gps calculada, será executada a limpeza do mesmo.",
+    "",
+    "Opção 1: Vai corrigir a empresa selecionada, neste caso se tiver algum valor a acumular em 2007 continuará "
+    "acumulando. Se a empresa não tem nada p/ acumular, usar a opção 2.",
+    "",
+    "Opção 2: Neste caso não acumulará nada p/ o próximo cálculo de GPS da empresa selecionada.",
+    "",
+    "Opção 3: Deixar todas as empresas p/ não acumular nada no próximo cálculo da GPS. Neste caso, as empresas que "
+    "tiverem alguma GPS que deveria ser acumulada é só calcular os meses que deveriam ficar p/ acumular. Ex: 06.2007 "
+    "deve ser acumulado em 07.2007",
+    ", deve ser calculado 06.2007 e 07.2007",
+};
+
+}  // namespace
+
+const pl::ParamItemDef TnMoxDPCorrecaoConv::Form[] = {
+    {.Alias = "pOpcao", .Caption = "Opção", .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Opção 1=1;Opção 2=2;Opção 3=3;", .Requerid = true, .Value = "1"},
+    {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Dicionario = "CODIGOEMPRESA", .Tipo = pl::TnTipoValor::Inteiro},
+    {.Alias = "pChaveDebitoGPS", .Caption = "Débito GPS", .ConsultFields = "CODIGOEMPRESA",
+     .Tipo = pl::TnTipoValor::Inteiro},
+    {.Alias = "pDataLctoCtr", .Caption = "Data Correção", .Dicionario = "DICDATA", .Requerid = true},
+};
+
+void TnMoxDPCorrecaoConv::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                           const pl::TnNotifyEvent& e) {
+  GerarAcaoUtilitario(c, l, e);
+}
+
+std::span<const pl::ParamItemDef> TnMoxDPCorrecaoConv::FormParams() const { return Form; }
+
+void TnMoxDPCorrecaoConv::DepoisConfigurar(pl::TnFrmVisual& form) {
+  pl::TnDMDovodOroza::DepoisConfigurar(form);
+  std::string texto;
+  for (const char* l : kInstrucoes) texto += (texto.empty() ? "" : "\r\n") + std::string(l);
+  form.CriarLabel("lblInstrucoes", texto);
+}
+
+void TnMoxDPCorrecaoConv::npqDovodOrozaParamChange(pl::TnpqParamItem& item) {
+  if (!pl::SameText(item.Alias, "pOpcao")) return;
+  const int opcao = Inteiro(item.GetAsString());
+  EdRequiredField("pCodigoEmpresa", opcao == 1 || opcao == 2);
+  EdRequiredField("pChaveDebitoGPS", opcao == 1 || opcao == 2);
+}
+
+void TnMoxDPCorrecaoConv::Executar() {
+  pl::TnDMDovodOroza::Executar();
+  const int empresa = Inteiro(Param("pCodigoEmpresa"));
+  const int chave = Inteiro(Param("pChaveDebitoGPS"));
+  const int opcao = Inteiro(Param("pOpcao"));
+  const pl::TDateTime data = Item("pDataLctoCtr").GetAsDate();
+
+  // The clean-up of the company's debits of the correction month.
+  pl::TnComponent* comp = pl::CriarDM("TnMoxDPLimparDebitoGPSEmpresa");
+  try {
+    auto* limpar = dynamic_cast<pl::TnDMDovodOroza*>(comp);
+    if (!limpar) throw pl::Exception("TnMoxDPLimparDebitoGPSEmpresa não é uma tela de parâmetros.");
+    limpar->SetMsgTreeLista(GetMsgTreeLista());
+    limpar->SetControlValues("pDataInicial", pl::DateToStr(pl::StartOfTheMonth(data)));
+    limpar->SetControlValues("pDataFinal", pl::DateToStr(pl::EndOfTheMonth(data)));
+    limpar->SetControlValues("pCodigoGrupoProc", "");
+    limpar->SetControlValues("pCodigoEmpresa", std::to_string(empresa));
+    for (const char* a : {"pCodigoEstab", "pValorMinimo", "pValorMaximo", "pCodigoGrupoImposto", "pCodigoImposto",
+                          "pVariacaoImposto"})
+      limpar->SetControlValues(a, "");
+    limpar->Executar();
+  } catch (...) {
+    pl::DestruirDMDefinitivo(comp);
+    throw;
+  }
+  pl::DestruirDMDefinitivo(comp);
+
+  pl::ExecutarSQLDireto("update DEBITOGPS set CHAVEACUM = null where CHAVEACUM = " +
+                        pl::ValorParaSQL(pl::Variant(std::string())));
+  // The accumulation key is text: the debit key is compared as its text.
+  const std::string porChave =
+      "update DebitoGPS set ChaveAcum=null where ChaveAcum = " + pl::ValorParaSQL(pl::Variant(std::to_string(chave)));
+  if (opcao == 1) {
+    pl::ExecutarSQLDireto("update DebitoGPS set FormaDebito=0 where CodigoEmpresa=" + pl::InteiroParaSQL(empresa) +
+                          " and DataLctoCtr<" + pl::DataParaSQL(data));
+    pl::ExecutarSQLDireto(porChave);
+  } else if (opcao == 2) {
+    pl::ExecutarSQLDireto("update DebitoGPS set FormaDebito=0 where CodigoEmpresa=" + pl::InteiroParaSQL(empresa));
+    pl::ExecutarSQLDireto(porChave);
+  } else {
+    pl::ExecutarSQLDireto("update DebitoGPS set FormaDebito=0");
+  }
+  pl::nShowMessage("Correção concluída");
+}
+
+const pl::ParamItemDef TnMoxDPExcluirEventos::Form[] = {
+    {.Alias = "pCodigoEmpresa", .Dicionario = "CODIGOEMPRESA", .Hint = "Empresa", .Requerid = true,
+     .Tipo = pl::TnTipoValor::Inteiro},
+    {.Alias = "pCodigoFuncContr", .Dicionario = "CODIGOFUNCCONTR", .ConsultMultSelect = true,
+     .Hint = "Contrato do Empregado"},
+    {.Alias = "pCodigoPerCalculo", .ConsultMultSelect = true, .Hint = "Informe o(s) Período(s) de Cálculo",
+     .Tipo = pl::TnTipoValor::Intervalo},
+    {.Alias = "pCodigoEvento", .Dicionario = "CodigoEvento", .ConsultMultSelect = true,
+     .Hint = "Código do Evento a Excluir", .Tipo = pl::TnTipoValor::Intervalo},
+};
+
+void TnMoxDPExcluirEventos::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                             const pl::TnNotifyEvent& e) {
+  GerarAcaoUtilitario(c, l, e);
+}
+
+std::span<const pl::ParamItemDef> TnMoxDPExcluirEventos::FormParams() const { return Form; }
+
+void TnMoxDPExcluirEventos::DepoisConfigurar(pl::TnFrmVisual& form) {
+  SetMsgTreeExibir(true);
+  pl::TnDMDovodOroza::DepoisConfigurar(form);
+}
+
+void TnMoxDPExcluirEventos::AntesExecutareAbrirTransacao() {
+  pl::TnDMDovodOroza::AntesExecutareAbrirTransacao();
+  if (pl::nMessageDlg("Esta operação é irreversível. Deseja continuar?", pl::mtWarning, {"Sim", "Não"}) != 0)
+    pl::Abort();
+}
+
+void TnMoxDPExcluirEventos::Executar() {
+  pl::TnDMDovodOroza::Executar();
+  try {
+    const std::string sql = "delete from calculoevento  where " +
+                            pl::FilterInterval("CodigoEmpresa", Param("pCodigoEmpresa"), pl::tiNumeric, 0, false) +
+                            pl::FilterInterval("CodigoFuncContr", Param("pCodigoFuncContr")) +
+                            pl::FilterInterval("CodigoPerCalculo", Param("pCodigoPerCalculo")) +
+                            pl::FilterInterval("CodigoEvento", Param("pCodigoEvento"));
+    pl::ExecutarSQLDireto(sql);
+    MsgTree(pl::ntMsgConfirmacao, "Exclusão de Eventos realizada com êxito.");
+  } catch (...) {
+    MsgTree(pl::ntMsgErro, "Processo cancelado.");
+    throw;
+  }
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPCorrecaoConv);
+PL_REGISTER_CLASS(staffdesk::TnMoxDPExcluirEventos);

@@ -1,0 +1,48 @@
+// The utilities of the catalogue whose work is not built yet: each has its
+// menu action and raises "<Classe>: não disponível ainda" when run. A
+// utility built later moves out of this unit into its own.
+#include "platform/screens/DM.h"
+#include "platform/screens/Variantes.h"
+#include "staffdesk/utilities/CatalogoUtilitarios.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
+
+#define FOLHA_UTILITARIO_PENDENTE(Classe, Base)                                                        \
+  namespace staffdesk {                                                                                 \
+  class Classe : public Base {                                                                          \
+   public:                                                                                              \
+    static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) { \
+      GerarAcaoUtilitario(c, l, e);                                                                     \
+    }                                                                                                   \
+    void Executar() override { NaoDisponivel(#Classe); }                                                \
+  };                                                                                                    \
+  }                                                                                                     \
+  PL_REGISTER_CLASS(staffdesk::Classe)
+
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoSaldoFGTS, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoEstruAbonoPec, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoEstrAvis13Inden, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnmoxDPCorrecaoFuncOutraEmp, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoFichaRat, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoPerAquisDir, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoFGTSResc, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoFGTSRescEvento, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrIntegFeriasCalc, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrigirIntegracaoFeriasEvdcto, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPTransfFuncFiliaisLote, pl::TnDMDovodOrozacxGrid);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoEmpresaLocMaoObra, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPDuplicarContrFunc, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaEventoVroz, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPFuncPessoaUnifica, pl::TnDMDovodOrozaTab);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaDadosVroz, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoInssDiretor, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPAglutinaCad, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoCalcPensaoTerc, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPLimpezaCadastrosNaoUtilizados, pl::TnDMDovodOrozaTab);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPInativarCadastrosHistoricoPorEmpresa, pl::TnDMDovodOrozacxGrid);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaDataPgtoRescisorio, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPGerarTabelasMultiplosVinculos, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPDuplicarEventoProcesso, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPAtualizaCBO, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoTipoAdmissao, pl::TnDMDovodOroza);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPAjusteDataInicialCompensacaoTerceiros, pl::TnDMDovodOrozaTab);
+FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoStatusEscala, pl::TnDMDovodOroza);

@@ -24,6 +24,7 @@
 #include "platform/db/CopiarTabelas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/utilities/nMoxDPCorrecaoPeriodoCalculo.h"
@@ -47,6 +48,8 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
            ("utilper-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
+    saida_ = pl::ConfigSaida();
+    pl::ConfigSaida().Pasta = dir_.string();
     for (int e : {1, 2, 3})
       Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:E, :N)",
           pl::VarArrayOf({e, "Empresa " + std::to_string(e)}));
@@ -55,6 +58,7 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
           pl::VarArrayOf({t, "Tipo " + std::to_string(t)}));
   }
   void TearDown() override {
+    pl::ConfigSaida() = saida_;
     pl::TnRespostasDialogo::Instancia().Limpar();
     pl::nConfig().LimparValores();
     pl::LimparExternalVars();
@@ -102,6 +106,7 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr, recordsdesk_ = nullptr;
   std::filesystem::path dir_;
+  pl::TnConfigSaida saida_;
   int n_ = 0;
 };
 

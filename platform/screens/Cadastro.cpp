@@ -162,6 +162,18 @@ Variant ValorSelecao(const std::string& item) {
   return Variant(texto);
 }
 
+// The catalogue module of a registration: its dataset is the registration's
+// rows, opened by the registration's own query.
+class TnCatalogoDoCadastro : public TnDMCatalogo {
+ public:
+  explicit TnCatalogoDoCadastro(TnDMClientDataSetCadastro& dono) : dono_(dono) {}
+  void Assumir(std::unique_ptr<TnClientDataSet> ds) { cds_ = std::move(ds); }
+  void AbrirDados() override { dono_.Refresh(); }
+
+ private:
+  TnDMClientDataSetCadastro& dono_;
+};
+
 bool EhNuloOuVazio(const TField& f) { return f.IsNull() || (IsTextFieldType(f.DataType()) && Trim(f.AsString()).empty()); }
 
 }  // namespace
@@ -256,7 +268,10 @@ TnSQLPreparado PrepararSQLSelecao(std::string_view sql, std::string_view verific
 // --- the module --------------------------------------------------------------------------------
 
 TnDMClientDataSetCadastro::TnDMClientDataSetCadastro(const TnDefCadastro& def)
-    : def_(def), Relatorios(def.Relatorios), MostrarHelp(def.MostrarHelp) {}
+    : Relatorios(def.Relatorios), MostrarHelp(def.MostrarHelp), def_(def),
+      catalogo_(std::make_unique<TnCatalogoDoCadastro>(*this)) {}
+
+TnDMCatalogo& TnDMClientDataSetCadastro::ModuloCatalogo() { return *catalogo_; }
 
 TnDMClientDataSetCadastro::~TnDMClientDataSetCadastro() = default;
 
@@ -289,10 +304,11 @@ void TnDMClientDataSetCadastro::Refresh() {
   if (dados_) {
     // The grid of the form keeps the same dataset.
     RefreshSQL(*dados_, v);
-    nDatasource = dados_.get();
+    nDatasource = dados_;
     return;
   }
-  dados_ = ExecutarSQL(CommandText, v);
+  static_cast<TnCatalogoDoCadastro&>(*catalogo_).Assumir(ExecutarSQL(CommandText, v));
+  dados_ = &catalogo_->DataSet();
   dados_->SetName(def_.Classe);
   for (const TnColunaCadastro& c : def_.Colunas) {
     if (TField* f = dados_->FindField(c.Nome)) {
@@ -307,12 +323,12 @@ void TnDMClientDataSetCadastro::Refresh() {
     for (const std::string& campo : StrToStrArray(i.Campos, ";")) ok = ok && dados_->FindField(Trim(campo));
     if (ok) dados_->AddIndex(i.Nome, i.Campos, i.Descendente ? i.Campos : std::string());
   }
-  nDatasource = dados_.get();
+  nDatasource = dados_;
 }
 
 void TnDMClientDataSetCadastro::DepoisConfigurar(TnFrmVisual& form) {
   TnDMDovodOroza::DepoisConfigurar(form);
-  TnGradeTela& g = form.CriarGrade(dados_.get(), def_.Tabela.empty() ? def_.Classe : def_.Tabela);
+  TnGradeTela& g = form.CriarGrade(dados_, def_.Tabela.empty() ? def_.Classe : def_.Tabela);
   grade_ = &g;
   g.Caption = def_.Caption;
   g.SetChave(def_.ChaveGrade());

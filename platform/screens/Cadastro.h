@@ -29,6 +29,10 @@
 //
 // Menu actions: GerarActionsCadastro builds one action per placement; a
 // class hands it to the registry from its static GerarPrincAction.
+//
+// The rows live in a catalogue module (pl::TnDMCatalogo) the module keeps:
+// CriarDMCatalogo and ModuloCatalogoDe reach it, so the callers of
+// catalogue modules read a registration's rows as well.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +40,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/DMCatalogo.h"
 #include "platform/screens/DM.h"
 
 namespace pl {
@@ -144,7 +149,7 @@ TnSQLPreparado PrepararSQLSelecao(std::string_view sql, std::string_view verific
 // Data-set actions of the form, for HabilitaDesabilitaActions.
 enum TnAcaoDataSet : int { adsInserir = 0, adsEditar = 1, adsExcluir = 2, adsGravar = 3 };
 
-class TnDMClientDataSetCadastro : public TnDMDovodOroza {
+class TnDMClientDataSetCadastro : public TnDMDovodOroza, public ITnFonteCatalogo {
  public:
   explicit TnDMClientDataSetCadastro(const TnDefCadastro& def);
   ~TnDMClientDataSetCadastro() override;
@@ -193,6 +198,9 @@ class TnDMClientDataSetCadastro : public TnDMDovodOroza {
   void HabilitaDesabilitaActions(std::initializer_list<int> acoes, bool habilitar);
   bool AcaoHabilitada(int acao) const;
 
+  // The catalogue module holding the rows (ITnFonteCatalogo).
+  TnDMCatalogo& ModuloCatalogo() override;
+
   // The grid of the main dataset (after the form is configured).
   TnGradeTela* Grade() const noexcept { return grade_; }
 
@@ -210,7 +218,8 @@ class TnDMClientDataSetCadastro : public TnDMDovodOroza {
   void AplicarAcoes();
 
   const TnDefCadastro& def_;
-  std::unique_ptr<TnClientDataSet> dados_;
+  std::unique_ptr<TnDMCatalogo> catalogo_;
+  TnClientDataSet* dados_ = nullptr;  // the catalogue module's dataset once opened
   std::vector<std::string> parametros_;
   TnGradeTela* grade_ = nullptr;
   bool gravando_ = false;

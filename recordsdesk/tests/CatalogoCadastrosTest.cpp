@@ -16,6 +16,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DMCatalogo.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -197,6 +198,11 @@ TEST_P(CatalogoBanco, CalculationTypesAndLayoutsListedOnlyInTheirRange) {
             (std::vector<std::string>{"1", "5", "6", "7", "8", "9", "10", "12", "15", "20", "21", "23", "80"}));
   EXPECT_EQ(tipos.PegarTipoObjeto(), 2);
   EXPECT_EQ(tipos.ChavePrimaria(), "CODIGOTIPOCALC");
+  // The callers of catalogue modules read the same rows.
+  pl::TnDMCatalogo* cat = pl::CriarDMCatalogo("TnMoxDCTipoCalculo");
+  cat->AbrirDados();
+  EXPECT_EQ(cat->DataSet().RecordCount(), 13);
+  EXPECT_EQ(pl::ModuloCatalogoDe(&tipos), &tipos.ModuloCatalogo());
   auto& layouts = Abrir("TnmoxDCLayoutArqContabilizacao");
   std::vector<std::string> l = Coluna(layouts, "CODIGOLAYOUTCONTABILIZACAO");
   ASSERT_GE(Contar("SELECT COUNT(*) FROM LAYOUTARQCONTABILIZACAO WHERE CODIGOLAYOUTCONTABILIZACAO <= 0"), 2);

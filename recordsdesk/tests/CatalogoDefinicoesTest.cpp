@@ -151,7 +151,9 @@ TEST(CatalogoDefinicoes, EveryMemberAsTheTablesGiveIt) {
         EXPECT_TRUE(d->VerificaSelecaoDaBase);
       }
       EXPECT_EQ(d->CadCons, e.cadCons);
-      if (*e.filtro) EXPECT_NE(d->SQL.find(e.filtro), std::string::npos) << d->SQL;
+      if (*e.filtro) {
+        EXPECT_NE(d->SQL.find(e.filtro), std::string::npos) << d->SQL;
+      }
       // Every column the form shows is a column of the query.
       for (const pl::TnColunaCadastro& c : d->Colunas)
         EXPECT_NE(pl::UpperCase(d->SQL).find(c.Nome), std::string::npos) << c.Nome;

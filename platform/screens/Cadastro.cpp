@@ -1,9 +1,8 @@
 #include "platform/screens/Cadastro.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
@@ -134,8 +133,10 @@ long PosicaoPalavra(std::string_view sql, std::string_view palavra, bool ultima)
     if (c == '(') ++nivel;
     if (c == ')') --nivel;
     if (nivel != 0) continue;
-    if (alto.compare(i, palavra.size(), palavra) == 0 && (i == 0 || std::isspace(static_cast<unsigned char>(alto[i - 1]))) &&
-        (i + palavra.size() >= alto.size() || std::isspace(static_cast<unsigned char>(alto[i + palavra.size()])))) {
+    if (alto.compare(i, palavra.size(), palavra) == 0 &&
+        (i == 0 || std::isspace(static_cast<unsigned char>(alto[i - 1]))) &&
+        (i + palavra.size() >= alto.size() ||
+         std::isspace(static_cast<unsigned char>(alto[i + palavra.size()])))) {
       r = static_cast<long>(i);
       if (!ultima) return r;
     }
@@ -174,7 +175,9 @@ class TnCatalogoDoCadastro : public TnDMCatalogo {
   TnDMClientDataSetCadastro& dono_;
 };
 
-bool EhNuloOuVazio(const TField& f) { return f.IsNull() || (IsTextFieldType(f.DataType()) && Trim(f.AsString()).empty()); }
+bool EhNuloOuVazio(const TField& f) {
+  return f.IsNull() || (IsTextFieldType(f.DataType()) && Trim(f.AsString()).empty());
+}
 
 }  // namespace
 
@@ -193,19 +196,22 @@ std::vector<TnDefCadastro> LerDefinicoesCadastro(std::string_view texto, std::st
   } catch (const std::exception& e) {
     throw Exception("Arquivo de cadastros " + std::string(origem) + " inválido: " + e.what());
   }
-  if (!raiz.is_array()) throw Exception("Arquivo de cadastros " + std::string(origem) + " inválido: falta a lista de membros.");
+  if (!raiz.is_array())
+    throw Exception("Arquivo de cadastros " + std::string(origem) + " inválido: falta a lista de membros.");
   std::vector<TnDefCadastro> r;
   for (const auto& j : raiz) {
     TnDefCadastro d;
     try {
       d = LerMembro(j);
     } catch (const std::exception& e) {
-      throw Exception("Arquivo de cadastros " + std::string(origem) + ": membro " + Texto(j, "classe") + " inválido: " + e.what());
+      throw Exception("Arquivo de cadastros " + std::string(origem) + ": membro " + Texto(j, "classe") +
+                      " inválido: " + e.what());
     }
     const bool variante = !d.VarianteDe.empty();
     if (d.Classe.empty() || (!variante && (d.Caption.empty() || d.SQL.empty())))
       throw Exception("Arquivo de cadastros " + std::string(origem) + ": membro " +
-                      (d.Classe.empty() ? std::string("sem classe") : d.Classe) + " sem classe, título ou SQL.");
+                      (d.Classe.empty() ? std::string("sem classe") : d.Classe) +
+                      " sem classe, título ou SQL.");
     r.push_back(std::move(d));
   }
   return r;
@@ -261,14 +267,17 @@ TnSQLPreparado PrepararSQLSelecao(std::string_view sql, std::string_view verific
   const std::string depois = ordem < 0 ? std::string() : r.Texto.substr(static_cast<std::size_t>(ordem));
   while (!antes.empty() && std::isspace(static_cast<unsigned char>(antes.back()))) antes.pop_back();
   const bool temWhere = PosicaoPalavra(antes, "WHERE", false) >= 0;
-  r.Texto = antes + (temWhere ? " AND (" + condicao + ")" : " WHERE " + condicao) + (depois.empty() ? "" : " " + depois);
+  r.Texto = antes + (temWhere ? " AND (" + condicao + ")" : " WHERE " + condicao) +
+            (depois.empty() ? "" : " " + depois);
   return r;
 }
 
 // --- the module --------------------------------------------------------------------------------
 
 TnDMClientDataSetCadastro::TnDMClientDataSetCadastro(const TnDefCadastro& def)
-    : Relatorios(def.Relatorios), MostrarHelp(def.MostrarHelp), def_(def),
+    : Relatorios(def.Relatorios),
+      MostrarHelp(def.MostrarHelp),
+      def_(def),
       catalogo_(std::make_unique<TnCatalogoDoCadastro>(*this)) {}
 
 TnDMCatalogo& TnDMClientDataSetCadastro::ModuloCatalogo() { return *catalogo_; }
@@ -280,7 +289,9 @@ TnClientDataSet& TnDMClientDataSetCadastro::nClientDataSet() {
   return *dados_;
 }
 
-TField& TnDMClientDataSetCadastro::Campo(std::string_view nome) { return *nClientDataSet().FieldByName(nome); }
+TField& TnDMClientDataSetCadastro::Campo(std::string_view nome) {
+  return *nClientDataSet().FieldByName(nome);
+}
 
 void TnDMClientDataSetCadastro::DataModuleCreate() {
   TnDMDovodOroza::DataModuleCreate();
@@ -358,7 +369,8 @@ void TnDMClientDataSetCadastro::DepoisConfigurar(TnFrmVisual& form) {
 
 void TnDMClientDataSetCadastro::ValidarDado() { TnDMDovodOroza::ValidarDado(); }
 
-std::string TnDMClientDataSetCadastro::FiltrarConsultaColuna(std::string_view coluna, std::string filtro) const {
+std::string TnDMClientDataSetCadastro::FiltrarConsultaColuna(std::string_view coluna,
+                                                             std::string filtro) const {
   if (FiltroConsultaColuna) FiltroConsultaColuna(coluna, filtro);
   return filtro;
 }
@@ -369,7 +381,9 @@ void TnDMClientDataSetCadastro::HabilitaDesabilitaActions(std::initializer_list<
   AplicarAcoes();
 }
 
-bool TnDMClientDataSetCadastro::AcaoHabilitada(int acao) const { return acao >= 0 && acao < 4 && acoes_[acao]; }
+bool TnDMClientDataSetCadastro::AcaoHabilitada(int acao) const {
+  return acao >= 0 && acao < 4 && acoes_[acao];
+}
 
 void TnDMClientDataSetCadastro::AplicarAcoes() {
   if (!grade_) return;
@@ -406,14 +420,17 @@ void TnDMClientDataSetCadastro::AntesDeGravar(TnClientDataSet& ds) {
     }
     const std::string rotulo = c.Rotulo.empty() ? c.Nome : c.Rotulo;
     if (c.Obrigatorio && EhNuloOuVazio(*f)) throw EnField(*f, "O campo " + rotulo + " é obrigatório");
-    if (!f->IsNull() && (c.Minimo || c.Maximo) && (IsIntegerFieldType(f->DataType()) || IsFloatFieldType(f->DataType()))) {
+    if (!f->IsNull() && (c.Minimo || c.Maximo) &&
+        (IsIntegerFieldType(f->DataType()) || IsFloatFieldType(f->DataType()))) {
       const double v = f->AsFloat();
       if ((c.Minimo && v < *c.Minimo) || (c.Maximo && v > *c.Maximo))
-        throw EnField(*f, c.MensagemFaixa.empty() ? "O valor do campo " + rotulo + " está fora da faixa permitida."
-                                                  : c.MensagemFaixa);
+        throw EnField(*f, c.MensagemFaixa.empty()
+                              ? "O valor do campo " + rotulo + " está fora da faixa permitida."
+                              : c.MensagemFaixa);
     }
     if (c.Tamanho > 0 && IsTextFieldType(f->DataType()) && Length(f->AsString()) > c.Tamanho)
-      throw EnField(*f, "O campo " + rotulo + " aceita no máximo " + std::to_string(c.Tamanho) + " caracteres.");
+      throw EnField(*f,
+                    "O campo " + rotulo + " aceita no máximo " + std::to_string(c.Tamanho) + " caracteres.");
   }
   gravando_ = true;
   try {
@@ -484,7 +501,8 @@ std::vector<std::string> TnDMClientDataSetCadastro::GravarSaidas() {
 }
 
 std::string TnDMClientDataSetBasePesqVrozWeb::MontarNomeTabelaVinculadaComEmpresa(std::string_view) const {
-  throw Exception("TnDMClientDataSetBasePesqVrozWeb.MontarNomeTabelaVinculadaComEmpresa: não disponível ainda");
+  throw Exception(
+      "TnDMClientDataSetBasePesqVrozWeb.MontarNomeTabelaVinculadaComEmpresa: não disponível ainda");
 }
 
 }  // namespace pl

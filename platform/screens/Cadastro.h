@@ -49,25 +49,25 @@ class TField;
 
 // One column of the member's form.
 struct TnColunaCadastro {
-  std::string Nome;           // column name, upper case
-  std::string Rotulo;         // DisplayLabel ("" when the form gives none)
-  std::string Dicionario;     // data-dictionary entry ("" = the column name)
+  std::string Nome;        // column name, upper case
+  std::string Rotulo;      // DisplayLabel ("" when the form gives none)
+  std::string Dicionario;  // data-dictionary entry ("" = the column name)
   bool Visivel = true;
   bool Obrigatorio = false;
   bool AutoIncrementar = false;  // a new row without value gets the next free code
   bool Maiusculas = false;
-  bool SomenteLeitura = false;   // not editable in the form
-  int Tamanho = 0;               // text width the form allows (0: the table's)
+  bool SomenteLeitura = false;  // not editable in the form
+  int Tamanho = 0;              // text width the form allows (0: the table's)
   std::optional<double> Minimo, Maximo;
-  std::string MensagemFaixa;     // shown when Minimo/Maximo fail
-  std::string Padrao;            // value of a new row ("" none)
+  std::string MensagemFaixa;  // shown when Minimo/Maximo fail
+  std::string Padrao;         // value of a new row ("" none)
   std::string Mascara;
-  std::string Dica;              // hint
-  std::string Opcoes;            // option list, lines "text=value"
-  std::string LinkChave;         // LinkKeyFields of the linked table ("A;B")
-  std::string LinkCadastro;      // registered names of the linked registration
-  std::string LinkConsulta;      //   and look-up
-  std::string LinkResultado;     // field shown beside the code
+  std::string Dica;           // hint
+  std::string Opcoes;         // option list, lines "text=value"
+  std::string LinkChave;      // LinkKeyFields of the linked table ("A;B")
+  std::string LinkCadastro;   // registered names of the linked registration
+  std::string LinkConsulta;   //   and look-up
+  std::string LinkResultado;  // field shown beside the code
 };
 
 // A named sort order of the look-up.
@@ -90,18 +90,18 @@ struct TnMenuCadastro {
   std::string Pai;                // parent action's name: the action keeps its hash
   bool SegundaOpcaoLink = false;  // second link option of the parent link
   int ImageIndex = -1;
-  std::string AreaTrabalho;       // work-area class (not in the cloud edition)
+  std::string AreaTrabalho;  // work-area class (not in the cloud edition)
 };
 
 struct TnDefCadastro {
-  std::string Classe;              // registered class name ("TnMoxDCCargo")
-  int TipoObjeto = 1;              // 1 registration, 2 look-up
+  std::string Classe;  // registered class name ("TnMoxDCCargo")
+  int TipoObjeto = 1;  // 1 registration, 2 look-up
   std::string Base = "TnDMClientDataSet";
-  std::string Tabela;              // main table (alias t_t in the query)
-  std::string SQL;                 // CommandText
+  std::string Tabela;  // main table (alias t_t in the query)
+  std::string SQL;     // CommandText
   std::string Caption;
-  std::string CadCons;             // registered name of the twin ("" none)
-  std::string TipoForm;            // "ntfConGrid", "ntfCadGrid"...; "" the default
+  std::string CadCons;   // registered name of the twin ("" none)
+  std::string TipoForm;  // "ntfConGrid", "ntfCadGrid"...; "" the default
   // ChavePrimaria; empty with ChaveDaBase when the member leaves it to the
   // base, whose grid then finds rows by ChaveTabela (the table's key).
   std::string Chave;

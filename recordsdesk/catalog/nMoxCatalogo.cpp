@@ -43,7 +43,8 @@ pl::TPersistentObj* Fabrica() {
   const pl::TnDefCadastro& d = *Genericos()[I];
   // A registration edits its table; a look-up (its grid form) only lists it.
   if (d.TipoForm != "ntfConGrid") return new TnMoxDMGenerico(d);
-  if (d.Base == "TnDMClientDataSetBasePesqVrozWeb") return new TnMoxDCGenerico<pl::TnDMClientDataSetBasePesqVrozWeb>(d);
+  if (d.Base == "TnDMClientDataSetBasePesqVrozWeb")
+    return new TnMoxDCGenerico<pl::TnDMClientDataSetBasePesqVrozWeb>(d);
   return new TnMoxDCGenerico<pl::TnDMClientDataSetCadastro>(d);
 }
 
@@ -106,7 +107,8 @@ const pl::TnDefCadastro& MembroCatalogo(std::string_view classe) {
   return *d;
 }
 
-void GerarPrincActionCatalogo(const pl::TnClassInfo& classe, pl::TnActionList& lista, const pl::TnNotifyEvent& onExecute) {
+void GerarPrincActionCatalogo(const pl::TnClassInfo& classe, pl::TnActionList& lista,
+                              const pl::TnNotifyEvent& onExecute) {
   const pl::TnDefCadastro* d = ProcurarMembro(classe.Nome);
   if (!d) return;
   const pl::TnDefCadastro& membro = MembroCatalogo(classe.Nome);

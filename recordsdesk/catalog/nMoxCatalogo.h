@@ -24,7 +24,8 @@ const pl::TnDefCadastro* ProcurarMembro(std::string_view classe);
 const pl::TnDefCadastro& MembroCatalogo(std::string_view classe);
 
 // GerarPrincAction of every member: the placements of the class asked.
-void GerarPrincActionCatalogo(const pl::TnClassInfo& classe, pl::TnActionList& lista, const pl::TnNotifyEvent& onExecute);
+void GerarPrincActionCatalogo(const pl::TnClassInfo& classe, pl::TnActionList& lista,
+                              const pl::TnNotifyEvent& onExecute);
 
 // The object type of a registered class of the catalogue (1 registration,
 // 2 look-up); 0 for a class the catalogue does not hold.

@@ -18,8 +18,10 @@ int PegarModuloAtual() {
 }
 
 int RetornarTipoOutraEmpresa(int codigoEmpresa, int codigoOutEmp) {
-  auto ds = pl::ExecutarSQL("SELECT TIPOOUTEMP FROM OUTRAEMPEMP WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOOUTEMP = :CODIGOOUTEMP",
-                            pl::Variant(std::vector<pl::Variant>{codigoEmpresa, codigoOutEmp}));
+  auto ds = pl::ExecutarSQL(
+      "SELECT TIPOOUTEMP FROM OUTRAEMPEMP WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOOUTEMP = "
+      ":CODIGOOUTEMP",
+      pl::Variant(std::vector<pl::Variant>{codigoEmpresa, codigoOutEmp}));
   return ds->Eof() || ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
 }
 
@@ -45,7 +47,8 @@ void TnMoxDMCfgEstabMoxEntEdu::DepoisConfigurar(pl::TnFrmVisual& form) {
 void TnMoxDMCfgEstabMoxEntEdu::ValidarDado() {
   TnMoxDMCadastroCatalogo::ValidarDado();
   if (!LinhaEmGravacao()) return;
-  const int tipo = RetornarTipoOutraEmpresa(Campo("CODIGOEMPRESA").AsInteger(), Campo("CODIGOENTEDU").AsInteger());
+  const int tipo =
+      RetornarTipoOutraEmpresa(Campo("CODIGOEMPRESA").AsInteger(), Campo("CODIGOENTEDU").AsInteger());
   if (tipo != kTipoEntidadeEducativa) throw pl::EnField(Campo("CODIGOENTEDU"), kMensagemTipo);
 }
 

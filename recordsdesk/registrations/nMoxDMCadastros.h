@@ -20,7 +20,8 @@ int RetornarTipoOutraEmpresa(int codigoEmpresa, int codigoOutEmp);
 // A registration module of the catalogue with a class of its own.
 class TnMoxDMCadastroCatalogo : public pl::TnDMClientDataSetCadastro {
  public:
-  explicit TnMoxDMCadastroCatalogo(std::string_view classe) : TnDMClientDataSetCadastro(MembroCatalogo(classe)) {}
+  explicit TnMoxDMCadastroCatalogo(std::string_view classe)
+      : TnDMClientDataSetCadastro(MembroCatalogo(classe)) {}
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
     GerarPrincActionCatalogo(c, l, e);
   }
@@ -30,7 +31,9 @@ class TnMoxDMCadastroCatalogo : public pl::TnDMClientDataSetCadastro {
 class TnMoxDMConselhoProfis : public TnMoxDMCadastroCatalogo {
  public:
   TnMoxDMConselhoProfis() : TnMoxDMCadastroCatalogo("TnMoxDMConselhoProfis") {}
-  static std::string PegarVerificaSelecao() { return MembroCatalogo("TnMoxDMConselhoProfis").VerificaSelecao; }
+  static std::string PegarVerificaSelecao() {
+    return MembroCatalogo("TnMoxDMConselhoProfis").VerificaSelecao;
+  }
   void DataModuleCreate() override;
 };
 
@@ -42,7 +45,9 @@ class TnMoxDMCfgEstabMoxEntEdu : public TnMoxDMCadastroCatalogo {
   static constexpr const char* kMensagemTipo =
       "A Outra Empresa selecionada não é do Tipo \"Entidade Educativa Sem Fins Lucrativos\".";
   TnMoxDMCfgEstabMoxEntEdu() : TnMoxDMCadastroCatalogo("TnMoxDMCfgEstabMoxEntEdu") {}
-  static std::string PegarVerificaSelecao() { return MembroCatalogo("TnMoxDMCfgEstabMoxEntEdu").VerificaSelecao; }
+  static std::string PegarVerificaSelecao() {
+    return MembroCatalogo("TnMoxDMCfgEstabMoxEntEdu").VerificaSelecao;
+  }
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
   void ValidarDado() override;
 };

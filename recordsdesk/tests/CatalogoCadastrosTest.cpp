@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -57,7 +56,8 @@ TEST(CatalogoAcoes, ThreePlacementsGiveThreeActionsOfOneName) {
   EXPECT_TRUE(p[0]->DireitoProprio);
   EXPECT_FALSE(p[2]->DireitoProprio);
   // The selection check of the class goes into each action.
-  for (const pl::TnAction* x : AcoesDe(l, "actTnMoxDCAmbienteTrab")) EXPECT_EQ(x->VerificaSelecao, "CODIGOEMPRESA");
+  for (const pl::TnAction* x : AcoesDe(l, "actTnMoxDCAmbienteTrab"))
+    EXPECT_EQ(x->VerificaSelecao, "CODIGOEMPRESA");
   // The reasons' look-up, a class of its own, takes its placements from the catalogue.
   const auto m = AcoesDe(l, "actTnMoxDCMotivo");
   ASSERT_EQ(m.size(), 2u);
@@ -90,6 +90,36 @@ TEST(CatalogoAcoes, RegistrationActionsWithParentLinksAndVariants) {
   EXPECT_EQ(c[0]->Category, "01 Cadastros\\010 Gerais");
 }
 
+// Two placements of one class with different captions and orders: both
+// actions, one name.
+TEST(CatalogoAcoes, TwoPlacementsWithTheirOwnCaptions) {
+  pl::TnDefCadastro d;
+  d.Classe = "TnMoxDCExemploDuasAcoes";
+  d.TipoObjeto = 2;
+  pl::TnMenuCadastro a, b;
+  a.Categoria = b.Categoria = "10 Configurações";
+  a.Caption = "Lotação Tributaria";
+  a.Ordem = 80;
+  a.ControlaDireito = true;
+  a.Pai = "actTnMoxDMConfiguradorInteligente";
+  b.Caption = "Lotação Tributária";
+  d.Menus = {a, b};
+  pl::TnClassInfo info;
+  info.Nome = d.Classe;
+  pl::TnActionList l;
+  pl::GerarActionsCadastro(d, info, l, [](pl::TnAction&) {});
+  ASSERT_EQ(l.Count(), 2u);
+  EXPECT_EQ(l.Actions()[0]->Name, "actTnMoxDCExemploDuasAcoes");
+  EXPECT_EQ(l.Actions()[1]->Name, "actTnMoxDCExemploDuasAcoes");
+  EXPECT_EQ(l.Actions()[0]->Caption, "Lotação Tributaria");
+  EXPECT_EQ(l.Actions()[1]->Caption, "Lotação Tributária");
+  EXPECT_EQ(l.Actions()[0]->MenuIndex, 80);
+  EXPECT_TRUE(l.Actions()[0]->ControlaDireito);
+  EXPECT_FALSE(l.Actions()[1]->ControlaDireito);
+  EXPECT_FALSE(l.Actions()[1]->CriarMenu);
+  EXPECT_EQ(l.Actions()[0]->Hash, pl::TnActionList::GetHashComp("actTnMoxDMConfiguradorInteligente"));
+}
+
 TEST(CatalogoAcoes, ObjectTypesAndUnknownClass) {
   EXPECT_EQ(recordsdesk::PegarTipoObjeto("TnMoxDMConselhoProfis"), 1);
   EXPECT_EQ(recordsdesk::PegarTipoObjeto("TnMoxDCConselhoProfis"), 2);
@@ -114,8 +144,10 @@ TEST(CatalogoSQL, SelectionConditionsBeforeTheOrder) {
       {"Select t_t.A from X t_t Where t_t.A > 0", "CodigoEmpresa;DATAINICIAL_MAIORIGUAL",
        "Select t_t.A from X t_t Where t_t.A > 0 AND (T_T.CODIGOEMPRESA = :CODIGOEMPRESA AND "
        "T_T.DATAINICIAL>=:DATAINICIAL_MAIORIGUAL)"},
-      {"Select t_t.A from X t_t where t_t.B in (select 1 from Y order by 1) order by 1", "CODIGOEMPRESA; CODIGOESTAB",
-       "Select t_t.A from X t_t where t_t.B in (select 1 from Y order by 1) AND (T_T.CODIGOEMPRESA = :CODIGOEMPRESA AND "
+      {"Select t_t.A from X t_t where t_t.B in (select 1 from Y order by 1) order by 1",
+       "CODIGOEMPRESA; CODIGOESTAB",
+       "Select t_t.A from X t_t where t_t.B in (select 1 from Y order by 1) AND (T_T.CODIGOEMPRESA = "
+       ":CODIGOEMPRESA AND "
        "T_T.CODIGOESTAB = :CODIGOESTAB) order by 1"},
   };
   for (const Caso& c : casos) EXPECT_EQ(pl::PrepararSQLSelecao(c.sql, c.check).Texto, c.esperado) << c.check;
@@ -188,14 +220,14 @@ TEST_P(CatalogoBanco, CalculationTypesAndLayoutsListedOnlyInTheirRange) {
   for (int t : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 15, 20, 21, 22, 23, 80, 99})
     Sql("INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (" + std::to_string(t) + ", 'Tipo')");
   for (int l : {-7, 1, 2})
-    Sql("INSERT INTO LAYOUTARQCONTABILIZACAO (CODIGOLAYOUTCONTABILIZACAO, DESCRLAYOUT) VALUES (" + std::to_string(l) +
-        ", 'L')");
+    Sql("INSERT INTO LAYOUTARQCONTABILIZACAO (CODIGOLAYOUTCONTABILIZACAO, DESCRLAYOUT) VALUES (" +
+        std::to_string(l) + ", 'L')");
   if (Contar("SELECT COUNT(*) FROM LAYOUTARQCONTABILIZACAO WHERE CODIGOLAYOUTCONTABILIZACAO = 0") == 0)
     Sql("INSERT INTO LAYOUTARQCONTABILIZACAO (CODIGOLAYOUTCONTABILIZACAO, DESCRLAYOUT) VALUES (0, 'L')");
   auto& tipos = Abrir("TnMoxDCTipoCalculo");
   EXPECT_EQ(tipos.GetForm().Caption, "Tipo de Cálculo");
-  EXPECT_EQ(Coluna(tipos, "CODIGOTIPOCALC"),
-            (std::vector<std::string>{"1", "5", "6", "7", "8", "9", "10", "12", "15", "20", "21", "23", "80"}));
+  EXPECT_EQ(Coluna(tipos, "CODIGOTIPOCALC"), (std::vector<std::string>{"1", "5", "6", "7", "8", "9", "10",
+                                                                       "12", "15", "20", "21", "23", "80"}));
   EXPECT_EQ(tipos.PegarTipoObjeto(), 2);
   EXPECT_EQ(tipos.ChavePrimaria(), "CODIGOTIPOCALC");
   // The callers of catalogue modules read the same rows.
@@ -217,13 +249,17 @@ TEST_P(CatalogoBanco, CalculationTypesAndLayoutsListedOnlyInTheirRange) {
 
 TEST_P(CatalogoBanco, SelectionCheckRestrictsToTheSelectedCompany) {
   for (int e : {1, 2}) {
-    Sql("INSERT INTO EVENTOEMPRESA (CODIGOEMPRESA, SEQ, CODIGOEVENTO) VALUES (" + std::to_string(e) + ", 1, 100)");
-    Sql("INSERT INTO AMBIENTETRAB (CODIGOEMPRESA, CODIGOAMBIENTETRAB, NOMEAMBIENTETRAB) VALUES (" + std::to_string(e) +
-        ", 1, 'Galpão')");
+    Sql("INSERT INTO EVENTOEMPRESA (CODIGOEMPRESA, SEQ, CODIGOEVENTO) VALUES (" + std::to_string(e) +
+        ", 1, 100)");
+    Sql("INSERT INTO AMBIENTETRAB (CODIGOEMPRESA, CODIGOAMBIENTETRAB, NOMEAMBIENTETRAB) VALUES (" +
+        std::to_string(e) + ", 1, 'Galpão')");
   }
-  Sql("INSERT INTO FUNCDOCUMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL) VALUES (1, 1, DATE '2024-12-01')");
-  Sql("INSERT INTO FUNCDOCUMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL) VALUES (1, 2, DATE '2025-02-01')");
-  Sql("INSERT INTO FUNCDOCUMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL) VALUES (2, 3, DATE '2025-02-01')");
+  Sql("INSERT INTO FUNCDOCUMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL) VALUES (1, 1, DATE "
+      "'2024-12-01')");
+  Sql("INSERT INTO FUNCDOCUMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL) VALUES (1, 2, DATE "
+      "'2025-02-01')");
+  Sql("INSERT INTO FUNCDOCUMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL) VALUES (2, 3, DATE "
+      "'2025-02-01')");
   pl::SetarValorExternalVar("gCodigoEmpresa", "1");
   pl::SetarValorExternalVar("gDATAINICIAL_MAIORIGUAL", "01/01/2025");
   // An empty selection-check list: every company's rows.
@@ -243,8 +279,9 @@ TEST_P(CatalogoBanco, EducationEntityOfTypeSixteenOnly) {
   EXPECT_EQ(m.PegarTipoObjeto(), 1);
   EXPECT_FALSE(m.MostrarHelp);
   const std::string refusal = Aplicar(m, "CODIGOEMPRESA;CODIGOESTAB;CODIGOENTEDU\n1;1;50\n1;1;51\n");
-  EXPECT_NE(refusal.find("A Outra Empresa selecionada não é do Tipo \"Entidade Educativa Sem Fins Lucrativos\"."),
-            std::string::npos)
+  EXPECT_NE(
+      refusal.find("A Outra Empresa selecionada não é do Tipo \"Entidade Educativa Sem Fins Lucrativos\"."),
+      std::string::npos)
       << refusal;
   // The good row of the refused file is not kept either.
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM CFGESTABMOXENTEDU"), 0);
@@ -278,7 +315,8 @@ TEST_P(CatalogoBanco, CouncilsCodesRangeNextCodeAndReports) {
     EXPECT_NE(r.find("Código conselho inválido!"), std::string::npos) << codigo << ": " << r;
   }
   EXPECT_EQ(Aplicar(m, std::string(cab) + "9999;Medicina;crm;1;sp\n"), "");
-  auto ds = pl::ExecutarSQL("SELECT SIGLACONSELHO, SIGLAESTADO FROM CONSELHOPROFIS WHERE CODIGOCONSELHO = 9999");
+  auto ds =
+      pl::ExecutarSQL("SELECT SIGLACONSELHO, SIGLAESTADO FROM CONSELHOPROFIS WHERE CODIGOCONSELHO = 9999");
   EXPECT_EQ(ds->Fields(0)->AsString(), "CRM");
   EXPECT_EQ(ds->Fields(1)->AsString(), "SP");
   // A required name missing refuses the row.
@@ -306,7 +344,8 @@ TEST_P(CatalogoBanco, CouncilsCodesRangeNextCodeAndReports) {
   EXPECT_EQ(Aplicar(m, std::string(cab) + "11;Odontologia;cro;2;rj\n"), "");
   EXPECT_EQ(Aplicar(m, "CODIGOCONSELHO;_EXCLUIR\n9999;1\n"), "");
   EXPECT_EQ(incluirSemCodigo("CRO"), "");
-  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CONSELHOPROFIS WHERE CODIGOCONSELHO = 12 AND SIGLACONSELHO = 'CRO'"), 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CONSELHOPROFIS WHERE CODIGOCONSELHO = 12 AND SIGLACONSELHO = 'CRO'"),
+            1);
   // Changed, then deleted through the grid.
   EXPECT_EQ(Aplicar(m, "CODIGOCONSELHO;NOMECONSELHO\n11;Odontologia Geral\n"), "");
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM CONSELHOPROFIS WHERE NOMECONSELHO = 'Odontologia Geral'"), 1);
@@ -321,10 +360,12 @@ TEST_P(CatalogoBanco, CompanyCodeRangeMessagesAndSelectionDefault) {
   pl::SetarValorExternalVar("gCodigoEmpresa", "3");
   auto& e = Abrir("TnMoxDMConselhoProfisEmpresa");
   EXPECT_EQ(e.ChavePrimaria(), "");  // left to the base
-  EXPECT_NE(Aplicar(e, "CODIGOEMPRESA;CODIGOCONSELHO\n0;5\n").find("Código Empresa Inválido!"), std::string::npos);
+  EXPECT_NE(Aplicar(e, "CODIGOEMPRESA;CODIGOCONSELHO\n0;5\n").find("Código Empresa Inválido!"),
+            std::string::npos);
   auto& i = Abrir("TnMoxDMIndDescContrPrevTrab");
   EXPECT_FALSE(i.OpcaoModulo);
-  EXPECT_NE(Aplicar(i, "CODIGOEMPRESA;CODIGOTERC;COMPET;INDMV\n10000;7;01/03/2025;1\n").find("Código da empresa inválido!"),
+  EXPECT_NE(Aplicar(i, "CODIGOEMPRESA;CODIGOTERC;COMPET;INDMV\n10000;7;01/03/2025;1\n")
+                .find("Código da empresa inválido!"),
             std::string::npos);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM INDDESCCONTRPREVTRAB"), 0);
   // A new row takes the selected company.
@@ -334,7 +375,8 @@ TEST_P(CatalogoBanco, CompanyCodeRangeMessagesAndSelectionDefault) {
   g.DefinirTexto("CODIGOCONSELHO", "5");
   g.Gravar();
   pl::ComitarTransacao();
-  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CONSELHOPROFISEMPRESA WHERE CODIGOEMPRESA = 3 AND CODIGOCONSELHO = 5"), 1);
+  EXPECT_EQ(
+      Contar("SELECT COUNT(*) FROM CONSELHOPROFISEMPRESA WHERE CODIGOEMPRESA = 3 AND CODIGOCONSELHO = 5"), 1);
 }
 
 TEST_P(CatalogoBanco, UpdateHistoryIsReadOnly) {

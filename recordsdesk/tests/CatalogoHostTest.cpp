@@ -35,7 +35,9 @@ std::string LerArquivo(const fs::path& p) {
   return s.str();
 }
 
-bool Tem(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
+bool Tem(const std::string& texto, const std::string& parte) {
+  return texto.find(parte) != std::string::npos;
+}
 
 class CatalogoHost : public ::testing::TestWithParam<pl::TTipoCon> {
  protected:
@@ -49,12 +51,14 @@ class CatalogoHost : public ::testing::TestWithParam<pl::TTipoCon> {
     db_ = (GetParam() == pl::TTipoCon::FireBird ? " --db 'fb:" : " --db 'pg:") + banco_->Config().Banco + "'";
     banco_->Abrir();
     for (int t : {1, 2, 5, 80, 99})
-      pl::ExecutarSQLDireto("INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (" + std::to_string(t) +
-                            ", 'Tipo " + std::to_string(t) + "')");
+      pl::ExecutarSQLDireto("INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (" +
+                            std::to_string(t) + ", 'Tipo " + std::to_string(t) + "')");
     pl::ExecutarSQLDireto("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP) VALUES (50, 'Escola')");
     pl::ExecutarSQLDireto("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP) VALUES (51, 'Sindicato')");
-    pl::ExecutarSQLDireto("INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP) VALUES (1, 50, 16)");
-    pl::ExecutarSQLDireto("INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP) VALUES (1, 51, 3)");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP) VALUES (1, 50, 16)");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP) VALUES (1, 51, 3)");
     pl::FecharConexao();
   }
   void TearDown() override {
@@ -69,8 +73,9 @@ class CatalogoHost : public ::testing::TestWithParam<pl::TTipoCon> {
   }
   SaidaHost Rodar(const std::string& args) {
     const fs::path err = pasta_ / "stderr.txt";
-    const std::string linha = pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +
-                              " --out " + (pasta_ / "saida").string() + " " + args + " 2>" + err.string();
+    const std::string linha = pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " +
+                              pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " --out " +
+                              (pasta_ / "saida").string() + " " + args + " 2>" + err.string();
     SaidaHost s;
     FILE* p = ::popen(linha.c_str(), "r");
     if (!p) return s;
@@ -99,8 +104,9 @@ class CatalogoHost : public ::testing::TestWithParam<pl::TTipoCon> {
 TEST_P(CatalogoHost, MenuListsLookUpsAndRegistrations) {
   const SaidaHost s = Rodar("menu");
   ASSERT_EQ(s.codigo, 0) << s.err;
-  for (const char* t : {"actTnMoxDCTipoCalculo", "Tipo de Cálculo", "actTnMoxDMConselhoProfis", "Conselhos Profissionais",
-                        "actTnMoxDCDireitoFerias", "actTnMoxDMCfgEstabMoxEntEduKiv", "actTnMoxDCMotivo"})
+  for (const char* t :
+       {"actTnMoxDCTipoCalculo", "Tipo de Cálculo", "actTnMoxDMConselhoProfis", "Conselhos Profissionais",
+        "actTnMoxDCDireitoFerias", "actTnMoxDMCfgEstabMoxEntEduKiv", "actTnMoxDCMotivo"})
     EXPECT_TRUE(Tem(s.out, t)) << t;
 }
 
@@ -116,7 +122,8 @@ TEST_P(CatalogoHost, RegistrationRefusalCommitsNothing) {
   const std::string misto = Arquivo("misto.csv", "CODIGOEMPRESA;CODIGOESTAB;CODIGOENTEDU\n1;1;50\n1;2;51\n");
   const SaidaHost r = Rodar("run TnMoxDMCfgEstabMoxEntEdu --grade " + misto + sel + db_);
   EXPECT_EQ(r.codigo, 2) << r.out << r.err;
-  EXPECT_TRUE(Tem(r.err, "A Outra Empresa selecionada não é do Tipo \"Entidade Educativa Sem Fins Lucrativos\"."))
+  EXPECT_TRUE(
+      Tem(r.err, "A Outra Empresa selecionada não é do Tipo \"Entidade Educativa Sem Fins Lucrativos\"."))
       << r.err;
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM CFGESTABMOXENTEDU"), 0);
   const std::string bom = Arquivo("bom.csv", "CODIGOEMPRESA;CODIGOESTAB;CODIGOENTEDU\n1;1;50\n");

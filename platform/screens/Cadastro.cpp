@@ -343,6 +343,8 @@ void TnDMClientDataSetCadastro::DepoisConfigurar(TnFrmVisual& form) {
   grade_ = &g;
   g.Caption = def_.Caption;
   g.SetChave(def_.ChaveGrade());
+  // The key of a stored row cannot change (a new row sets it).
+  if (!def_.ChaveGrade().empty()) g.SetColunasReadOnly(def_.ChaveGrade());
   for (const TnColunaCadastro& c : def_.Colunas) {
     if (!dados_->FindField(c.Nome)) continue;
     if (!c.Visivel) g.SetColunasOcultas(c.Nome);
@@ -473,7 +475,8 @@ void TnDMClientDataSetCadastro::AntesDeGravar(TnClientDataSet& ds) {
       if (sets.empty()) return;
       sql = "UPDATE " + def_.Tabela + " SET " + sets + " WHERE " + onde;
     }
-    ExecutarSQLDireto(sql, Variant(valores));
+    if (ExecutarSQLDireto(sql, Variant(valores)) == 0 && !inclusao)
+      throw Exception(def_.Caption + ": a linha alterada não existe mais no banco de dados.");
   }
   nDataSetProviderAfterUpdateRecord(ds, inclusao);
 }

@@ -342,6 +342,14 @@ TEST_P(CatalogoBanco, CouncilsCodesRangeNextCodeAndReports) {
   };
   EXPECT_EQ(incluirSemCodigo("CRX"), "Código conselho inválido!");
   EXPECT_EQ(Aplicar(m, std::string(cab) + "11;Odontologia;cro;2;rj\n"), "");
+  {
+    // The key of a stored row cannot change.
+    auto& g = *m.Grade();
+    ASSERT_TRUE(g.Localizar({pl::Variant(11)}));
+    g.Editar();
+    EXPECT_THROW(g.DefinirTexto("CODIGOCONSELHO", "13"), pl::EnField);
+    g.Cancelar();
+  }
   EXPECT_EQ(Aplicar(m, "CODIGOCONSELHO;_EXCLUIR\n9999;1\n"), "");
   EXPECT_EQ(incluirSemCodigo("CRO"), "");
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM CONSELHOPROFIS WHERE CODIGOCONSELHO = 12 AND SIGLACONSELHO = 'CRO'"),

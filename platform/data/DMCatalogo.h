@@ -28,6 +28,18 @@ class TnDMCatalogo : public TnComponent {
   std::unique_ptr<TnClientDataSet> cds_;
 };
 
+// A module created by name that keeps its rows in a catalogue module of its
+// own (the registrations and look-ups run as screens).
+class ITnFonteCatalogo {
+ public:
+  virtual ~ITnFonteCatalogo() = default;
+  virtual TnDMCatalogo& ModuloCatalogo() = 0;
+};
+
+// The catalogue module of a component: the component itself, or the one it
+// keeps; nullptr for any other component.
+TnDMCatalogo* ModuloCatalogoDe(TnComponent* dm);
+
 // The instance of a registered catalogue class (CriarDM); raises when the
 // class is not registered or is not a catalogue module.
 TnDMCatalogo* CriarDMCatalogo(std::string_view classe);

@@ -3,6 +3,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "recordsdesk/catalog/nMoxCatalogo.h"
 
 namespace recordsdesk {
 
@@ -19,6 +20,10 @@ void TnMoxDCConsultaSimples::Refresh() {
   else
     dados_ = pl::ExecutarSQL(SQL(), Parametros());
   nDatasource = dados_.get();
+}
+
+void TnMoxDCMotivo::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
+  GerarPrincActionCatalogo(c, l, e);
 }
 
 PL_REGISTER_CLASS(TnMoxDCFuncContrato);

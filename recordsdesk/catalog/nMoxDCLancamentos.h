@@ -76,9 +76,13 @@ class TnMoxDCFuncContratoFuncContratoPre : public TnMoxDCConsultaSimples {
   const char* Titulo() const override { return kTitulo; }
 };
 
-// The reasons of salary and history changes.
+// The reasons of salary and history changes; its menu placements are those
+// of its catalogue entry.
 class TnMoxDCMotivo : public TnMoxDCConsultaSimples {
  public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  static constexpr int kTipoObjeto = 2;
+  int PegarTipoObjeto() const { return kTipoObjeto; }
   static constexpr const char* kSQL =
       "Select t_t.CODIGOMOTIVO,t_t.TIPOALTERACAO,t_t.DESCRMOTIVO from MOTIVO t_t ORDER BY t_t.CodigoMotivo";
   static constexpr const char* kChave = "CODIGOMOTIVO";

@@ -104,7 +104,7 @@ std::vector<std::string> TnMoxAuditoriaEsocialCadInicial::ConfigurarListaCampos(
     try {
       if (pl::ClasseRegistrada(Cadastro())) {
         dm = pl::CriarDMNovo(Cadastro());
-        if (auto* cat = dynamic_cast<pl::TnDMCatalogo*>(dm)) {
+        if (pl::TnDMCatalogo* cat = pl::ModuloCatalogoDe(dm)) {
           cat->AbrirDados();
           for (int i = 0; i < cat->DataSet().FieldCount(); ++i)
             campos.insert(pl::UpperCase(cat->DataSet().Fields(i)->FieldName()));

@@ -391,6 +391,9 @@ void RegistrarMontadoresXMLPeriodicoseSocial() {
   RegistrarMontadorXMLeSocial("S-1280", MontarXMLS1280);
   RegistrarMontadorXMLeSocial("S-1298", MontarXMLS1298);
   RegistrarMontadorXMLeSocial("S-1299", MontarXMLS1299);
+  RegistrarMontadorXMLeSocial("S-1260", MontarXMLS1260);
+  RegistrarMontadorXMLeSocial("S-1270", MontarXMLS1270);
+  RegistrarMontadorXMLeSocial("S-3000", MontarXMLS3000);
 }
 
 namespace {

@@ -35,9 +35,12 @@ std::string Chave(int empresa, std::string_view cpf, TDateTime compet, int ind) 
 std::string Descartados() { return TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()); }
 
 // Period types of an assessment period: monthly every type but the full
-// 13th salary (11), annual only that one.
+// 13th salary (11) and the terminations (60, 61), without the pay the
+// calculation marked as the termination's (GERARESOCIAL 2: the termination
+// event carries them); annual only the full 13th salary.
 std::string CondicaoTipo(int indApuracao) {
-  return indApuracao == 2 ? " AND PC.CODIGOTIPOCALC = 11" : " AND PC.CODIGOTIPOCALC <> 11";
+  return indApuracao == 2 ? " AND PC.CODIGOTIPOCALC = 11"
+                          : " AND PC.CODIGOTIPOCALC NOT IN (11, 60, 61) AND COALESCE(FP.GERARESOCIAL, 1) <> 2";
 }
 
 // The worker's payroll rows of the company (through his contracts' CPF).

@@ -523,6 +523,108 @@ TEST_P(XmlPeriodicoseSocial, S1260ES1270) {
   }
 }
 
+// The further groups of S-1200 and the payments of a month with vacation,
+// a collective agreement's differences and a termination: the outside
+// employer's base (infoMV), the worker named while he has no admission
+// event (infoComplem), the agreement's earlier periods (infoPerAnt); the
+// termination and the pay marked as the termination's left to the
+// termination event in S-1200 and paid in S-1210 as its payslips.
+TEST_P(XmlPeriodicoseSocial, S1200GruposFeriasERescisao) {
+  Exec("UPDATE FUNCPESSOA SET DATANASC = DATE '1990-05-17'");
+  // another employer of the worker, outside the system
+  Exec("UPDATE FUNCPERCALCULO SET INDMV = 1 WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 1");
+  Exec("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL) VALUES (99, 'Outra', 1, "
+       "'33.000.167/0001-01')");
+  Exec("INSERT INTO MULTIPLOVINCULO (TIPOMULTVINCULO, INSCRFEDERAL) VALUES (1, '52998224725')");
+  Exec("INSERT INTO MULTIPLOVINCFORATOVARIS (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOOUTEMP, DATAINICIAL, CATEGESOCIAL) "
+       "VALUES (1, '52998224725', 99, DATE '2024-01-01', 101)");
+  Exec("INSERT INTO MULTVINCFORATOVARISBASE (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOOUTEMP, DATAINICIAL, COMPETINICIAL, "
+       "COMPETFINAL, INSSBASEMENSAL, INSSBASE13) VALUES (1, '52998224725', 99, DATE '2024-01-01', DATE '2025-01-01', "
+       "DATE '2025-12-31', 2500, 1200)");
+  // the agreement's calculation in July, with differences of May and June
+  Periodo(3, 7, 2025, 7, EncodeDate(2025, 8, 5));
+  Periodo(4, 1, 2025, 5, EncodeDate(2025, 6, 5));
+  Periodo(5, 1, 2025, 6, EncodeDate(2025, 7, 5));
+  Calculado(1, 3);
+  Exec("INSERT INTO FUNCPERCALCULOPGTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAPGTO, VALORLIQUIDO) "
+       "VALUES (1, 1, 3, DATE '2025-08-05', 175.60)");
+  Exec("INSERT INTO SINDDISSIDIO (CODIGOSINDDISSIDIO, DATAHOMOLOGACAO) VALUES (7, DATE '2025-06-20')");
+  auto diferenca = [](int seq, int periodo, int evento, double valor) {
+    ExecutarSQLDireto(
+        "INSERT INTO SINDDISSIDIOCALCULOPARCDET (CODIGOEMPRESA, CODIGOPERCALCULODISSIDIO, CODIGOFUNCCONTR, NUMPARCELA, "
+        "CODIGOSINDDISSIDIOEMP, SEQ, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) VALUES (1, 3, 1, 1, 7, :S, :P, :E, "
+        ":V)",
+        VarArrayOf({seq, periodo, evento, valor}));
+  };
+  diferenca(1, 4, 1, 90.00);
+  diferenca(2, 5, 1, 95.50);
+  diferenca(3, 5, 3, 9.90);
+  diferenca(4, 5, 5001, 95.50);  // a base: not sent
+  // vacation in July, paid in July
+  Periodo(7, 50, 2025, 7, EncodeDate(2025, 7, 28));
+  Calculado(1, 7);
+  Item(1, 7, 1, 30, 1000.00);
+  // the second bond ends on 20/07: its July payroll belongs to the termination
+  Exec("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-07-20' WHERE CODIGOFUNCCONTR = 2");
+  Exec("UPDATE FUNCPERCALCULO SET GERARESOCIAL = 2 WHERE CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 1");
+  Exec("UPDATE ESOCIALIDEDMDEVS1210 SET IDEDMDEVRESCISAO = 'RESC-B' WHERE CODIGOFUNCCONTR = 2");
+  Periodo(6, 60, 2025, 7, EncodeDate(2025, 7, 30));
+  Calculado(2, 6);
+  Item(2, 6, 1, 0, 2200.00);
+
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  const std::string xml = XmlDe(w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725",
+                                                    TneSocialTipoOperacao::ntoInclusao, 1));
+  EXPECT_EQ(Valido(xml, "evtRemun"), "") << xml;
+  EXPECT_EQ(Valores(xml, "indMV"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Valores(xml, "vlrRemunOE"), std::vector<std::string>{"2500.00"});
+  EXPECT_NE(xml.find("<nrInsc>33000167000101</nrInsc><codCateg>101</codCateg>"), std::string::npos) << xml;
+  EXPECT_EQ(Valores(xml, "nmTrab"), std::vector<std::string>{"Trabalhador"});
+  EXPECT_EQ(Valores(xml, "dtNascto"), std::vector<std::string>{"1990-05-17"});
+  // the bond 2's July pay and its termination go to the termination event
+  EXPECT_EQ(Valores(xml, "ideDmDev"), (std::vector<std::string>{"1-1", "3-1", "7-1"}));
+  EXPECT_EQ(Valores(xml, "dtAcConv"), std::vector<std::string>{"2025-06-20"});
+  EXPECT_EQ(Valores(xml, "perRef"), (std::vector<std::string>{"2025-05", "2025-06"}));
+  EXPECT_EQ(Valores(xml, "vrRubr"),
+            (std::vector<std::string>{"3000.00", "450.25", "379.53", "90.00", "95.50", "9.90", "1000.00"}));
+  // the earnings of the payslips against the recorded gross
+  const double bruto =
+      ExecutarSQL("SELECT SUM(CE.VALOREVENTO) FROM CALCULOEVENTO CE JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO "
+                  "WHERE CE.CODIGOFUNCCONTR = 1 AND CE.CODIGOPERCALCULO IN (1, 7) AND E.TIPOEVENTO IN (1, 2) AND "
+                  "CE.CODIGOEVENTO < 5000")
+          ->Fields(0)
+          ->AsFloat();
+  EXPECT_NEAR(3000.00 + 450.25 + 1000.00, bruto, 0.001);
+
+  // with an admission event of his own the worker is not named again
+  Exec("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, DATA) VALUES (1, 900002, "
+       "'S-2200', 8, DATE '2018-02-01')");
+  Exec("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 900002, 1)");
+  TnMoxeSocialGravarEventoS1200 w2("1", EncodeDate(2025, 7, 1));
+  const std::string x2 = XmlDe(w2.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725",
+                                                   TneSocialTipoOperacao::ntoInclusao, 1));
+  EXPECT_EQ(Valido(x2, "evtRemun"), "") << x2;
+  EXPECT_EQ(Valores(x2, "nmTrab"), std::vector<std::string>{});
+
+  // July's payments: the vacation; August's: the payroll, the agreement and the termination's two payslips
+  TnMoxeSocialGravarEventoS1210 j("1", EncodeDate(2025, 7, 1));
+  const std::string xj = XmlDe(j.GravarEventoS1210(1, EncodeDate(2025, 7, 1), "52998224725",
+                                                   TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xj, "evtPgtos"), "") << xj;
+  EXPECT_EQ(Valores(xj, "ideDmDev"), (std::vector<std::string>{"7-1", "6-2"}));
+  EXPECT_EQ(Valores(xj, "tpPgto"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(Valores(xj, "dtPgto"), (std::vector<std::string>{"2025-07-28", "2025-07-30"}));
+  EXPECT_EQ(Valores(xj, "vrLiq"), (std::vector<std::string>{"1000.00", "2200.00"}));
+  TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
+  const std::string xg = XmlDe(g.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725",
+                                                   TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xg, "evtPgtos"), "") << xg;
+  EXPECT_EQ(Valores(xg, "ideDmDev"), (std::vector<std::string>{"1-1", "3-1", "RESC-B"}));
+  EXPECT_EQ(Valores(xg, "tpPgto"), (std::vector<std::string>{"1", "1", "2"}));
+  EXPECT_EQ(Valores(xg, "perRef"), (std::vector<std::string>{"2025-07", "2025-07", "2025-07"}));
+  EXPECT_EQ(Valores(xg, "vrLiq"), (std::vector<std::string>{"3070.72", "175.60", "1387.59"}));
+}
+
 inline std::string NomeXmlPer(const ::testing::TestParamInfo<std::tuple<TTipoCon, XmlPerVersao>>& i) {
   return std::string(std::get<1>(i.param).Pasta).substr(2);
 }

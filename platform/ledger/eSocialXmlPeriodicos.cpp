@@ -449,6 +449,113 @@ std::string MontarXMLS1280(const TnContextoXMLeSocial& c) {
 
 // --- S-1210 -------------------------------------------------------------------
 
+namespace {
+
+// The joins of a worker's calculations paid in a month (FP, PC, F, P).
+const char kPagosNoMes[] =
+    " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
+    "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FP.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
+    "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA ";
+const char kCondicaoPagosNoMes[] =
+    " AND P.CPFFUNC = :CPF AND COALESCE(FP.GERARESOCIAL, 1) <> 0 AND COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) "
+    "BETWEEN :DI AND :DF";
+
+// The IRRF complement's deductions the payroll holds, from the calculations
+// paid in the month: the alimony of court orders deducted from the IRRF
+// base (infoIRCR/penAlim, per beneficiary and kind of income) and the
+// worker's share of the company's health plans (planSaude, per operator,
+// the holder's and each dependant's).
+std::string PensoesEPlanos(const TnTransacaoeSocial& t, const std::string& cpf, TDateTime compet, int categoria) {
+  const Variant di = DataV(compet), df = DataV(EndOfTheMonth(compet));
+  std::string r;
+  auto pa = ExecutarSQL(
+      "SELECT X.CPFBENEF, X.NOMEBENEF, X.TPREND, SUM(X.VALORPENSAO) FROM (SELECT PJ.CPFBENEF, PJ.NOMEBENEF, CASE WHEN "
+      "PC.CODIGOTIPOCALC IN (11, 23) THEN 12 WHEN PC.CODIGOTIPOCALC IN (50, 52) OR CP.DATAINICIALFERIAS IS NOT NULL "
+      "THEN 13 ELSE 11 END AS TPREND, CP.VALORPENSAO FROM CALCULOPENSAO CP JOIN PENSAOJUD PJ ON PJ.CODIGOEMPRESA = "
+      "CP.CODIGOEMPRESA AND PJ.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND PJ.CODIGOBENEF = CP.CODIGOBENEF JOIN "
+      "FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CP.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND "
+      "FP.CODIGOPERCALCULO = CP.CODIGOPERCALCULO" +
+          std::string(kPagosNoMes) + "WHERE CP.CODIGOEMPRESA = :E" + kCondicaoPagosNoMes +
+          " AND PJ.DESCONTAIRRF IN ('S', '1')) X GROUP BY X.CPFBENEF, X.NOMEBENEF, X.TPREND ORDER BY 1, 3",
+      VarArrayOf({t.Empresa, cpf, di, df}));
+  std::string pensoes;
+  for (pa->First(); !pa->Eof(); pa->Next()) {
+    if (pa->Fields(3)->IsNull() || pa->Fields(3)->AsFloat() < 0.005) continue;
+    const std::string benef = pa->Fields(0)->IsNull() ? "" : Digitos(pa->Fields(0)->AsString());
+    if (benef.size() != 11)
+      FaltaCampo(t, cpf, "penAlim/cpfDep", pa->Fields(1)->IsNull() ? "" : Trim(pa->Fields(1)->AsString()));
+    pensoes += "<penAlim>";
+    Tag(pensoes, "tpRend", std::to_string(pa->Fields(2)->AsInteger()));
+    Tag(pensoes, "cpfDep", benef);
+    Tag(pensoes, "vlrDedPenAlim", Valor2(pa->Fields(3)->AsFloat()));
+    pensoes += "</penAlim>";
+  }
+  if (!pensoes.empty()) {
+    // The revenue code of the IRRF: domestic employee, other employees, workers without bond.
+    const bool empregado = categoria < 200 || (categoria >= 301 && categoria <= 309 && categoria != 305 && categoria != 308);
+    r += "<infoIRCR>";
+    Tag(r, "tpCR", categoria == 104 ? "056108" : empregado ? "056107" : "058806");
+    r += pensoes + "</infoIRCR>";
+  }
+  auto ps = ExecutarSQL(
+      "SELECT CPS.CODIGOOUTEMP, O.INSCRFEDERAL, CPS.CODIGODEPEND, D.CPFDEPEND, D.NOMEDEPEND, SUM(CPS.VALOR) FROM "
+      "CALCULOFUNCPLANOSAUDE CPS JOIN FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CPS.CODIGOEMPRESA AND "
+      "FP.CODIGOFUNCCONTR = CPS.CODIGOFUNCCONTR AND FP.CODIGOPERCALCULO = CPS.CODIGOPERCALCULO" +
+          std::string(kPagosNoMes) +
+          "LEFT JOIN OUTRAEMPRESA O ON O.CODIGOOUTEMP = CPS.CODIGOOUTEMP LEFT JOIN DEPENDENTE D ON D.CODIGOEMPRESA = "
+          "CPS.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = CPS.CODIGOFUNCCONTR AND D.CODIGODEPEND = CPS.CODIGODEPEND WHERE "
+          "CPS.CODIGOEMPRESA = :E" + kCondicaoPagosNoMes +
+          " GROUP BY CPS.CODIGOOUTEMP, O.INSCRFEDERAL, CPS.CODIGODEPEND, D.CPFDEPEND, D.NOMEDEPEND ORDER BY 1, 3",
+      VarArrayOf({t.Empresa, cpf, di, df}));
+  struct TPlano {
+    std::string Cnpj;
+    double Titular = 0;
+    std::vector<std::pair<std::string, double>> Dependentes;
+  };
+  std::vector<std::pair<int, TPlano>> planos;
+  for (ps->First(); !ps->Eof(); ps->Next()) {
+    const double v = ps->Fields(5)->IsNull() ? 0 : ps->Fields(5)->AsFloat();
+    if (v < 0.005) continue;
+    const int oper = ps->Fields(0)->IsNull() ? 0 : ps->Fields(0)->AsInteger();
+    if (planos.empty() || planos.back().first != oper) {
+      TPlano p;
+      p.Cnpj = ps->Fields(1)->IsNull() ? "" : Digitos(ps->Fields(1)->AsString());
+      if (p.Cnpj.size() != 14) FaltaCampo(t, cpf, "planSaude/cnpjOper", "operadora " + std::to_string(oper));
+      planos.emplace_back(oper, p);
+    }
+    TPlano& p = planos.back().second;
+    if (ps->Fields(2)->IsNull()) {
+      p.Titular += v;
+      continue;
+    }
+    const std::string dep = ps->Fields(3)->IsNull() ? "" : Digitos(ps->Fields(3)->AsString());
+    if (dep.size() != 11)
+      FaltaCampo(t, cpf, "infoDepSau/cpfDep", ps->Fields(4)->IsNull() ? "" : Trim(ps->Fields(4)->AsString()));
+    bool junto = false;
+    for (auto& [c, total] : p.Dependentes)
+      if (c == dep) {
+        total += v;
+        junto = true;
+      }
+    if (!junto) p.Dependentes.emplace_back(dep, v);
+  }
+  for (const auto& [oper, p] : planos) {
+    r += "<planSaude>";
+    Tag(r, "cnpjOper", p.Cnpj);
+    Tag(r, "vlrSaudeTit", Valor2(p.Titular));
+    for (const auto& [dep, v] : p.Dependentes) {
+      r += "<infoDepSau>";
+      Tag(r, "cpfDep", dep);
+      Tag(r, "vlrSaudeDep", Valor2(v));
+      r += "</infoDepSau>";
+    }
+    r += "</planSaude>";
+  }
+  return r;
+}
+
+}  // namespace
+
 std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
   const TnTransacaoeSocial& t = *c.Transacao;
   FOLHA_LEIAUTE_OU_MINIMO(c, versao);
@@ -542,7 +649,9 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
       Tag(deps, "depIRRF", "S");
       deps += "</infoDep>";
     }
-    if (!deps.empty()) x += "<infoIRComplem>" + deps + "</infoIRComplem>";
+    const int categoria = calculos.empty() ? 0 : calculos.front().Categoria;
+    const std::string ir = deps + PensoesEPlanos(t, cpf, compet, categoria);
+    if (!ir.empty()) x += "<infoIRComplem>" + ir + "</infoIRComplem>";
   }
   x += "</ideBenef>";
   return x + Fechamento(c);

@@ -625,6 +625,69 @@ TEST_P(XmlPeriodicoseSocial, S1200GruposFeriasERescisao) {
   EXPECT_EQ(Valores(xg, "vrLiq"), (std::vector<std::string>{"3070.72", "175.60", "1387.59"}));
 }
 
+// The IRRF complement of S-1.2/S-1.3 from the payments of the month: the
+// alimony deducted from the IRRF base per beneficiary and kind of income
+// (a court order not deducted left out) and the worker's share of the
+// health plan, the holder's of both bonds and the dependant's.
+TEST_P(XmlPeriodicoseSocial, S1210PensaoEPlanoDeSaude) {
+  Exec("INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, DESCONTAIRRF, CPFBENEF) VALUES "
+       "(1, 1, 1, 'Alimentando', 'S', '390.533.447-05')");
+  Exec("INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, DESCONTAIRRF, CPFBENEF) VALUES "
+       "(1, 1, 2, 'Outro', 'N', '11144477735')");
+  Periodo(7, 50, 2025, 8, EncodeDate(2025, 8, 5));  // vacation paid with the payroll
+  Calculado(1, 7);
+  Item(1, 7, 1, 30, 1000.00);
+  auto pensao = [](int seq, int periodo, int benef, double valor) {
+    ExecutarSQLDireto("INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, "
+                      "VALORPENSAO) VALUES (1, 1, :S, :P, :B, :V)",
+                      VarArrayOf({seq, periodo, benef, valor}));
+  };
+  pensao(1, 1, 1, 600.00);
+  pensao(2, 1, 2, 100.00);
+  pensao(3, 7, 1, 50.00);
+  pensao(4, 2, 1, 300.00);  // the 13th salary, paid in December
+  Exec("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL) VALUES (50, 'Operadora', 1, "
+       "'60.746.948/0001-12')");
+  Exec("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, CPFDEPEND) VALUES (1, 1, 1, "
+       "'Filha', '11144477735')");
+  auto plano = [](int contrato, int seq, const char* dep, double valor) {
+    ExecutarSQLDireto(std::string("INSERT INTO CALCULOFUNCPLANOSAUDE (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, "
+                                  "CODIGOPERCALCULO, CODIGOOUTEMP, CODIGODEPEND, TIPODESPESA, VALOR) VALUES (1, :C, :S, "
+                                  "1, 50, ") +
+                          dep + ", 2, :V)",
+                      VarArrayOf({contrato, seq, valor}));
+  };
+  plano(1, 1, "NULL", 320.10);
+  plano(1, 2, "1", 150.00);
+  plano(2, 1, "NULL", 80.00);
+  TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
+  const std::string xml = XmlDe(g.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725",
+                                                    TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xml, "evtPgtos"), "") << xml;
+  const bool ir = Pasta() == "v_S_01_02_00" || Pasta() == "v_S_01_03_00";
+  using L = std::vector<std::string>;
+  EXPECT_EQ(Valores(xml, "tpCR"), ir ? L{"056107"} : L{});
+  EXPECT_EQ(Valores(xml, "tpRend"), ir ? (L{"11", "13"}) : L{});
+  EXPECT_EQ(Valores(xml, "vlrDedPenAlim"), ir ? (L{"600.00", "50.00"}) : L{});
+  EXPECT_EQ(Valores(xml, "cpfDep"), ir ? (L{"39053344705", "39053344705", "11144477735"}) : L{});
+  EXPECT_EQ(Valores(xml, "cnpjOper"), ir ? L{"60746948000112"} : L{});
+  EXPECT_EQ(Valores(xml, "vlrSaudeTit"), ir ? L{"400.10"} : L{});
+  EXPECT_EQ(Valores(xml, "vlrSaudeDep"), ir ? L{"150.00"} : L{});
+  // an operator without CNPJ: refused naming the group, nothing recorded
+  if (ir) {
+    Exec("UPDATE OUTRAEMPRESA SET INSCRFEDERAL = NULL");
+    const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+    TnMoxeSocialGravarEventoS1210 s("1", EncodeDate(2025, 8, 1));
+    try {
+      s.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao);
+      ADD_FAILURE() << "sem exceção";
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("planSaude/cnpjOper"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+  }
+}
+
 inline std::string NomeXmlPer(const ::testing::TestParamInfo<std::tuple<TTipoCon, XmlPerVersao>>& i) {
   return std::string(std::get<1>(i.param).Pasta).substr(2);
 }

@@ -451,6 +451,18 @@ std::string MontarXMLS1280(const TnContextoXMLeSocial& c) {
 
 namespace {
 
+// The worker's remuneration of the competence went to S-1202 (a transaction
+// that still counts).
+bool TemS1202(int empresa, const std::string& cpf, TDateTime compet, int ind) {
+  auto ds = ExecutarSQL(
+      "SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1202 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+      "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1202' AND "
+      "D.CPFFUNC = :CPF AND D.COMPET = :C AND COALESCE(D.INDAPURACAO, 1) = :I AND T.STATUS NOT IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()),
+      VarArrayOf({empresa, cpf, DataV(StartOfTheMonth(compet)), ind}));
+  return ds->Fields(0)->AsInteger() > 0;
+}
+
 // The joins of a worker's calculations paid in a month (FP, PC, F, P).
 const char kPagosNoMes[] =
     " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
@@ -603,6 +615,9 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
       g.Tipo = semVinculo ? 3 : 2;
       g.PerRef = FormatDateTime("yyyy-mm", k.Demissao > 0 ? k.Demissao : k.Compet);
       g.Ide = k.IdeDmDevRescisao.empty() ? IdeDmDevPadrao(k.Periodo, k.Contrato) : k.IdeDmDevRescisao;
+    } else if (k.Categoria >= 301 && k.Categoria <= 309 &&
+               TemS1202(t.Empresa, cpf, k.Compet, k.TipoCalc == 11 ? 2 : 1)) {
+      g.Tipo = 4;  // a servant's payslip sent in the own regime's remuneration
     }
     g.Liquido = liquido;
     bool junto = false;

@@ -325,6 +325,12 @@ TEST_P(XmlPeriodicoseSocial, S1202EInfoComplementar) {
   EXPECT_EQ(Valores(xml, "codCateg"), (std::vector<std::string>{"301", "301"}));
   EXPECT_EQ(Valores(xml, "codLotacao"), std::vector<std::string>{});
   EXPECT_EQ(Valores(xml, "vrRubr").size(), 5u);
+  // their payment: the own regime's payslips (tpPgto 4)
+  TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
+  const std::string xp = XmlDe(g.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725",
+                                                   TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xp, "evtPgtos"), "") << xp;
+  EXPECT_EQ(Valores(xp, "tpPgto"), (std::vector<std::string>{"4", "4"}));
 
   const std::int64_t n =
       TnMoxeSocialGravarEventoS1280::GravarEventoS1280(1, EncodeDate(2025, 7, 1), TneSocialTipoOperacao::ntoInclusao, 1);

@@ -35,9 +35,12 @@ std::string Chave(int empresa, std::string_view cpf, TDateTime compet, int ind) 
 std::string Descartados() { return TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()); }
 
 // Period types of an assessment period: monthly every type but the full
-// 13th salary (11), annual only that one.
+// 13th salary (11) and the terminations (60, 61), without the pay the
+// calculation marked as the termination's (GERARESOCIAL 2: the termination
+// event carries them); annual only the full 13th salary.
 std::string CondicaoTipo(int indApuracao) {
-  return indApuracao == 2 ? " AND PC.CODIGOTIPOCALC = 11" : " AND PC.CODIGOTIPOCALC <> 11";
+  return indApuracao == 2 ? " AND PC.CODIGOTIPOCALC = 11"
+                          : " AND PC.CODIGOTIPOCALC NOT IN (11, 60, 61) AND COALESCE(FP.GERARESOCIAL, 1) <> 2";
 }
 
 // The worker's payroll rows of the company (through his contracts' CPF).
@@ -390,16 +393,57 @@ std::int64_t TnMoxeSocialGravarEventoS1250::GravarEventoS1250(int empresa, TDate
   return Gravar(empresa, "S-1250", c, operacao, {{"COMPET", Data(c)}, {"CODIGOESTAB", estab}}, estab);
 }
 
-std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1260::PrepararIniciaisS1260(int empresa, TDateTime) {
-  return SemLinhas(empresa, "CODIGOEMPRESA");
+// One row per rural establishment with sales in the competence (one event each).
+std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1260::PrepararIniciaisS1260(int empresa, TDateTime compet) {
+  return ExecutarSQL("SELECT DISTINCT CODIGOEMPRESA, CODIGOESTAB FROM ESOCIALCOMERCPROD WHERE CODIGOEMPRESA = :E AND "
+                     "COMPET = :C ORDER BY CODIGOESTAB",
+                     VarArrayOf({empresa, Data(StartOfTheMonth(compet))}));
 }
+// The layout takes one rural establishment per event: each call records the
+// first establishment with sales in the competence that has no S-1260 still
+// counting (nor one recorded earlier in the same batch, whose rows are not
+// written yet); with all of them recorded, the first one again.
 std::int64_t TnMoxeSocialGravarEventoS1260::GravarEventoS1260(int empresa, TDateTime data, Op operacao) {
   const TDateTime c = StartOfTheMonth(data);
-  return Gravar(empresa, "S-1260", c, operacao, {{"COMPET", Data(c)}});
+  thread_local struct {
+    std::uint64_t lote = 0;
+    std::vector<std::string> tomados;
+  } noLote;
+  TnLoteGravacaoeSocial* lote = TnLoteGravacaoeSocial::Atual();
+  if (lote == nullptr || noLote.lote != lote->Id()) {
+    noLote.lote = lote == nullptr ? 0 : lote->Id();
+    noLote.tomados.clear();
+  }
+  auto ds = ExecutarSQL(
+      "SELECT DISTINCT P.CODIGOESTAB, CASE WHEN EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1260 D ON "
+      "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+      "T.CODIGOEMPRESA = P.CODIGOEMPRESA AND T.EVENTO = 'S-1260' AND D.COMPET = P.COMPET AND D.CODIGOESTAB = "
+      "P.CODIGOESTAB AND T.STATUS NOT IN " +
+          Descartados() +
+          ") THEN 1 ELSE 0 END AS GRAVADO FROM ESOCIALCOMERCPROD P WHERE P.CODIGOEMPRESA = :E AND P.COMPET = :C "
+          "ORDER BY 1",
+      VarArrayOf({empresa, Data(c)}));
+  int estab = 0, primeiro = 0;
+  for (ds->First(); !ds->Eof() && estab == 0; ds->Next()) {
+    const int e = ds->Fields(0)->AsInteger();
+    if (primeiro == 0) primeiro = e;
+    const std::string chave = std::to_string(empresa) + "|" + std::to_string(static_cast<int>(c)) + "|" + std::to_string(e);
+    bool tomado = ds->Fields(1)->AsInteger() != 0;
+    for (const auto& t : noLote.tomados) tomado = tomado || t == chave;
+    if (!tomado) {
+      estab = e;
+      if (lote != nullptr) noLote.tomados.push_back(chave);
+    }
+  }
+  if (estab == 0) estab = primeiro;
+  return Gravar(empresa, "S-1260", c, operacao, {{"COMPET", Data(c)}, {"CODIGOESTAB", estab}}, estab);
 }
 
-std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1270::PrepararIniciaisS1270(int empresa, TDateTime) {
-  return SemLinhas(empresa, "CODIGOEMPRESA");
+// One row (the company) when casual workers were hired in the competence:
+// the event carries every establishment.
+std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1270::PrepararIniciaisS1270(int empresa, TDateTime compet) {
+  return ExecutarSQL("SELECT DISTINCT CODIGOEMPRESA FROM ESOCIALCONTRATAVNP WHERE CODIGOEMPRESA = :E AND COMPET = :C",
+                     VarArrayOf({empresa, Data(StartOfTheMonth(compet))}));
 }
 std::int64_t TnMoxeSocialGravarEventoS1270::GravarEventoS1270(int empresa, TDateTime data, Op operacao) {
   const TDateTime c = StartOfTheMonth(data);

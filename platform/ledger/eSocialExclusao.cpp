@@ -4,6 +4,7 @@
 #include <cctype>
 #include <mutex>
 
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
@@ -11,6 +12,7 @@
 #include "platform/db/CopiarTabelas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 
 namespace pl {
@@ -34,7 +36,7 @@ std::string Texto(TnClientDataSet& ds, const char* campo) {
 std::unique_ptr<TnClientDataSet> TransacoesS2190(int empresa, std::string_view cpf, std::string_view matricula,
                                                  int contrato, const std::string& status) {
   return ExecutarSQL(
-      "SELECT DISTINCT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2190 ESD ON "
+      "SELECT DISTINCT T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2190 ESD ON "
       "ESD.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO AND ESD.CODIGOEMPRESA = T.CODIGOEMPRESA WHERE "
       "T.CODIGOEMPRESA = :CODIGOEMPRESA AND T.EVENTO = 'S-2190' AND T.STATUS IN " +
           status +
@@ -62,6 +64,29 @@ void Registrar(std::string linha) {
 }
 
 std::string Compet(TDateTime d) { return FormatDateTime("mm/yyyy", d); }
+
+std::string Descartados() { return TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()); }
+
+Variant CampoOuNulo(TnClientDataSet& ds, const char* campo) {
+  TField* f = ds.FindField(campo);
+  return f == nullptr || f->IsNull() ? Variant::Null() : f->AsVariant();
+}
+
+// The S-3000 of the processed transactions of an event in a competence
+// (and assessment period, ind > 0) that match the caller's condition on the
+// event's data row.
+void ExcluirProcessados(int empresa, const char* evento, TDateTime compet, std::string_view condicao, int ind) {
+  std::string sql = "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN " + PegarTabelaeSocialDados(evento) +
+                    " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+                    "WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND D.COMPET = :C AND T.STATUS IN " +
+                    TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados());
+  if (ind > 0) sql += " AND COALESCE(D.INDAPURACAO, 1) = " + std::to_string(ind);
+  sql += std::string(condicao) + " ORDER BY T.CODIGOESOCIALTRANSACAO";
+  auto ds = ExecutarSQL(sql, VarArrayOf({empresa, std::string(evento), Variant::FromDate(DateOf(StartOfTheMonth(compet)))}));
+  std::vector<std::int64_t> codigos;
+  for (ds->First(); !ds->Eof(); ds->Next()) codigos.push_back(ds->Fields(0)->AsLargeInt());
+  for (std::int64_t c : codigos) TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, c);
+}
 
 }  // namespace
 
@@ -155,9 +180,83 @@ std::vector<std::string>& RegistroExclusoeseSocial() {
   return r;
 }
 
+std::int64_t TnMoxeSocialGravarEventoS3000::GravarEventoS3000(int empresa, std::int64_t transacao) {
+  const Variant codigo(static_cast<long long>(transacao));
+  auto tr = ExecutarSQL(
+      "SELECT EVENTO, STATUS, RECIBO, DATA FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOESOCIALTRANSACAO = :T",
+      VarArrayOf({empresa, codigo}));
+  const std::string nome = "A transação " + std::to_string(transacao) + " da empresa " + std::to_string(empresa);
+  if (tr->IsEmpty()) throw Exception(nome + " não existe; não há evento a excluir (S-3000).");
+  const std::string evento = Texto(*tr, "EVENTO");
+  const int status = tr->FieldByName("STATUS")->AsInteger();
+  bool processada = false;
+  for (auto s : StatusProcessados()) processada = processada || static_cast<int>(s) == status;
+  if (!processada)
+    throw Exception(nome + " (" + evento +
+                    ") não foi processada pelo eSocial: só um evento processado é excluído pelo S-3000.");
+  const int n = StrToIntDef(Digitos(evento), 0);
+  if ((n >= 1000 && n <= 1080) || n == 1298 || n == 1299 || n == 3000)
+    throw Exception("O evento " + evento + " não é excluído pelo S-3000 (transação " + std::to_string(transacao) +
+                    ").");
+  auto ja = ExecutarSQL(
+      "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS3000 D ON D.CODIGOEMPRESA = "
+      "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND "
+      "T.EVENTO = 'S-3000' AND D.CODIGOESOCIALTRANSACAOEXC = :T AND T.STATUS NOT IN " +
+          Descartados(),
+      VarArrayOf({empresa, codigo}));
+  if (!ja->Fields(0)->IsNull()) return ja->Fields(0)->AsLargeInt();
+
+  // The worker and period of the excluded event, where its data row has them.
+  Variant contrato = Variant::Null(), cpf = Variant::Null(), compet = Variant::Null(), ind = Variant::Null();
+  const std::string tabela = PegarTabelaeSocialDados(evento);
+  const auto tabelas = TabelasComColunas({"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO"});
+  if (std::find(tabelas.begin(), tabelas.end(), tabela) != tabelas.end()) {
+    auto d = ExecutarSQL("SELECT * FROM " + tabela + " WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T",
+                         VarArrayOf({empresa, codigo}));
+    if (!d->IsEmpty()) {
+      contrato = CampoOuNulo(*d, "CODIGOFUNCCONTR");
+      cpf = CampoOuNulo(*d, "CPFFUNC");
+      compet = CampoOuNulo(*d, "COMPET");
+      ind = CampoOuNulo(*d, "INDAPURACAO");
+    }
+  }
+  if (cpf.IsNull() && !contrato.IsNull()) {
+    const std::string c = PegarCPF(empresa, contrato.AsInteger());
+    if (!c.empty()) cpf = c;
+  } else if (!cpf.IsNull()) {
+    cpf = Digitos(cpf.AsString());
+  }
+  if (!compet.IsNull()) compet = Variant::FromDate(DateOf(StartOfTheMonth(compet.AsDateTime())));
+
+  TnTransacaoeSocial t;
+  t.Empresa = empresa;
+  t.Evento = "S-3000";
+  t.Data = tr->FieldByName("DATA")->IsNull() ? DateOf(Now()) : DateOf(tr->FieldByName("DATA")->AsDateTime());
+  t.Operacao = TneSocialTipoOperacao::ntoInclusao;
+  t.Origem = "Exclusão do evento " + evento;
+  t.Dados = {{"CODIGOESOCIALTRANSACAOEXC", codigo},
+             {"EVENTOEXCLUIDO", evento},
+             {"RECIBOEXCLUIDO", tr->FieldByName("RECIBO")->IsNull() ? Variant::Null() : Variant(Texto(*tr, "RECIBO"))},
+             {"CODIGOFUNCCONTR", contrato},
+             {"CPFFUNC", cpf},
+             {"COMPET", compet},
+             {"INDAPURACAO", ind}};
+  return GravarTransacaoeSocial(t);
+}
+
 void TnMoxeSocialControleEventoS3000::PrepararEventoS3000Manualmente(TnClientDataSet& transacoes) {
-  for (transacoes.First(); !transacoes.Eof(); transacoes.Next())
-    Registrar("S-3000 " + Texto(transacoes, "CODIGOESOCIALTRANSACAO"));
+  std::vector<std::pair<int, std::int64_t>> codigos;
+  for (transacoes.First(); !transacoes.Eof(); transacoes.Next()) {
+    TField* e = transacoes.FindField("CODIGOEMPRESA");
+    if (e == nullptr || e->IsNull())
+      throw Exception("PrepararEventoS3000Manualmente: as transações não trazem a empresa (CODIGOEMPRESA).");
+    codigos.emplace_back(e->AsInteger(), transacoes.FieldByName("CODIGOESOCIALTRANSACAO")->AsLargeInt());
+  }
+  for (const auto& [empresa, codigo] : codigos) {
+    Registrar("S-3000 " + std::to_string(codigo));
+    TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, codigo);
+  }
 }
 
 TnMoxeSocialGravarEventoS1200::TnMoxeSocialGravarEventoS1200(std::string_view empresa, TDateTime compet, int, bool)
@@ -171,6 +270,7 @@ void TnMoxeSocialGravarEventoS1200::GerarExclusaoS1200Processado(int empresa, TD
                                                                  std::string_view condicao, int indApuracao) {
   Registrar("S-1200 excluir " + IntToStr(empresa) + " " + Compet(compet) + " " + IntToStr(indApuracao) +
             std::string(condicao));
+  ExcluirProcessados(empresa, "S-1200", compet, condicao, indApuracao < 1 ? 1 : indApuracao);
 }
 
 TnMoxeSocialGravarEventoS1210::TnMoxeSocialGravarEventoS1210(std::string_view empresa, TDateTime compet, int, bool)
@@ -183,12 +283,14 @@ TnMoxeSocialGravarEventoS1210::~TnMoxeSocialGravarEventoS1210() {
 void TnMoxeSocialGravarEventoS1210::GerarExclusaoS1210Processado(int empresa, TDateTime compet,
                                                                  std::string_view condicao) {
   Registrar("S-1210 excluir " + IntToStr(empresa) + " " + Compet(compet) + std::string(condicao));
+  ExcluirProcessados(empresa, "S-1210", compet, condicao, 0);
 }
 
 void ExcluirTransacaoeSocial(int empresa, std::string_view tabela, std::string_view descricao,
                              std::string_view evento, std::int64_t transacao) {
   Registrar("excluir " + std::string(evento) + " " + IntToStr(empresa) + " " + IntToStr(transacao) + " " +
             std::string(tabela) + " " + std::string(descricao));
+  TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, transacao);
 }
 
 }  // namespace pl

@@ -2,6 +2,7 @@
 
 #include "platform/ledger/eSocialXmlComum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -24,26 +25,44 @@ namespace {
 // (S-1210), one row per contract and period.
 struct TCalculo {
   int Contrato = 0, Periodo = 0, TipoCalc = 0, Categoria = 0, Estab = 0, TipoInscEstab = 0;
-  std::string Matricula, InscEstab, IdeDmDev, Lotacao;
-  TDateTime Compet = 0, DataPgto = 0;
+  int IndMV = 0, GerarESocial = 1;
+  std::string Matricula, InscEstab, IdeDmDev, Lotacao, IdeDmDevRescisao, Nome;
+  TDateTime Compet = 0, DataPgto = 0, Nascimento = 0, Demissao = 0;
+  bool TemCadastro = false;  // an S-2200/S-2300 of the contract still counts
   struct TItem {
     int Evento = 0, Tipo = 0;
     std::string Rubrica;
     double Qtd = 0, Valor = 0;
   };
   std::vector<TItem> Itens;
+  // Differences of earlier periods paid in this calculation by collective
+  // agreements (per agreement and earlier period).
+  struct TItemAnterior {
+    int Acordo = 0;
+    TDateTime Homologacao = 0, PerRef = 0;
+    std::string Rubrica;
+    double Valor = 0;
+  };
+  std::vector<TItemAnterior> Anteriores;
   double Liquido = 0;
   bool TemLiquido = false;
 };
 
-const char kCalculos[] =
+const char kCalculosModelo[] =
     "SELECT FP.CODIGOFUNCCONTR, FP.CODIGOPERCALCULO, PC.CODIGOTIPOCALC, F.CATEGESOCIAL, F.MATRICULAESOCIAL, "
     "L.CODIGOESTAB, ES.TIPOINSCR, ES.INSCRFEDERAL, D.IDEDMDEVMENSAL, PC.COMPET, "
     "COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) AS DATAPGTO, "
     "(SELECT MAX(LT.CODIGOLOTACAO) FROM CFGESTABMOXLOTACAO LT WHERE LT.CODIGOEMPRESA = FP.CODIGOEMPRESA AND "
     "LT.CODIGOESTAB = L.CODIGOESTAB AND LT.COMPETINICIAL = (SELECT MAX(LT2.COMPETINICIAL) FROM CFGESTABMOXLOTACAO "
     "LT2 WHERE LT2.CODIGOEMPRESA = FP.CODIGOEMPRESA AND LT2.CODIGOESTAB = L.CODIGOESTAB AND LT2.COMPETINICIAL <= "
-    "PC.COMPET)) AS CODIGOLOTACAO, P.CPFFUNC "
+    "PC.COMPET)) AS CODIGOLOTACAO, P.CPFFUNC, FP.INDMV, P.NOMEFUNC, P.DATANASC, D.IDEDMDEVRESCISAO, F.DATADEM, "
+    "CASE WHEN EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2200 X ON X.CODIGOEMPRESA = "
+    "T.CODIGOEMPRESA AND X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = "
+    "FP.CODIGOEMPRESA AND T.EVENTO = 'S-2200' AND X.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND T.STATUS NOT IN "
+    "%DESCARTADOS%) OR EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2300 X ON X.CODIGOEMPRESA = "
+    "T.CODIGOEMPRESA AND X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = "
+    "FP.CODIGOEMPRESA AND T.EVENTO = 'S-2300' AND X.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND T.STATUS NOT IN "
+    "%DESCARTADOS%) THEN 1 ELSE 0 END AS TEMCADASTRO, COALESCE(FP.GERARESOCIAL, 1) AS GERARESOCIAL "
     "FROM FUNCPERCALCULO FP "
     "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
     "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FP.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
@@ -56,6 +75,33 @@ const char kCalculos[] =
     "LEFT JOIN ESOCIALIDEDMDEVS1210 D ON D.CODIGOEMPRESA = FP.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = "
     "FP.CODIGOFUNCCONTR AND D.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
     "WHERE FP.CODIGOEMPRESA = :E AND COALESCE(FP.GERARESOCIAL, 1) <> 0";
+
+const std::string& SqlCalculos() {
+  static const std::string r = [] {
+    std::string q = kCalculosModelo;
+    const std::string d = TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados());
+    for (auto p = q.find("%DESCARTADOS%"); p != std::string::npos; p = q.find("%DESCARTADOS%"))
+      q.replace(p, 13, d);
+    return q;
+  }();
+  return r;
+}
+
+// Differences of earlier periods of collective agreements paid in the
+// calculations (the agreement's calculation is FP/PC).
+const char kAnteriores[] =
+    "SELECT DT.CODIGOFUNCCONTR, DT.CODIGOPERCALCULODISSIDIO, DT.CODIGOSINDDISSIDIOEMP, SD.DATAHOMOLOGACAO, PA.COMPET, "
+    "DT.CODIGOEVENTO, EV.CODIGOEVENTOESOCIAL, SUM(DT.VALOREVENTO) FROM SINDDISSIDIOCALCULOPARCDET DT "
+    "JOIN SINDDISSIDIO SD ON SD.CODIGOSINDDISSIDIO = DT.CODIGOSINDDISSIDIOEMP "
+    "JOIN PERIODOCALCULO PA ON PA.CODIGOEMPRESA = DT.CODIGOEMPRESA AND PA.CODIGOPERCALCULO = DT.CODIGOPERCALCULO "
+    "JOIN EVENTO EV ON EV.CODIGOEVENTO = DT.CODIGOEVENTO "
+    "JOIN FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = DT.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = DT.CODIGOFUNCCONTR AND "
+    "FP.CODIGOPERCALCULO = DT.CODIGOPERCALCULODISSIDIO "
+    "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
+    "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FP.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
+    "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
+    "WHERE DT.CODIGOEMPRESA = :E AND COALESCE(FP.GERARESOCIAL, 1) <> 0 AND DT.CODIGOEVENTO < 5000 AND "
+    "DT.VALOREVENTO <> 0 AND COALESCE(EV.GERARESOCIAL, 'S') <> 'N'";
 
 // The events of the calculations: earnings and deductions below the
 // informative range, with their rubric code.
@@ -86,7 +132,7 @@ TCalculosPorCPF LerCalculosDe(int empresa, const std::string* cpf, const std::st
   const std::string doCpf = cpf != nullptr ? " AND P.CPFFUNC = :CPF" : "";
   TCalculosPorCPF r;
   std::map<std::pair<int, int>, std::pair<std::vector<TCalculo>*, size_t>> pos;
-  auto ds = ExecutarSQL(std::string(kCalculos) + doCpf + condicao +
+  auto ds = ExecutarSQL(SqlCalculos() + doCpf + condicao +
                             " ORDER BY FP.CODIGOFUNCCONTR, FP.CODIGOPERCALCULO",
                         Variant(v));
   for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -104,6 +150,13 @@ TCalculosPorCPF LerCalculosDe(int empresa, const std::string* cpf, const std::st
     k.Compet = ds->Fields(9)->AsDateTime();
     k.DataPgto = ds->Fields(10)->IsNull() ? 0 : ds->Fields(10)->AsDateTime();
     k.Lotacao = ds->Fields(11)->IsNull() ? "" : Trim(ds->Fields(11)->AsString());
+    k.IndMV = ds->Fields(13)->IsNull() ? 0 : ds->Fields(13)->AsInteger();
+    k.Nome = ds->Fields(14)->IsNull() ? "" : Trim(ds->Fields(14)->AsString());
+    k.Nascimento = ds->Fields(15)->IsNull() ? 0 : ds->Fields(15)->AsDateTime();
+    k.IdeDmDevRescisao = ds->Fields(16)->IsNull() ? "" : Trim(ds->Fields(16)->AsString());
+    k.Demissao = ds->Fields(17)->IsNull() ? 0 : ds->Fields(17)->AsDateTime();
+    k.TemCadastro = ds->Fields(18)->AsInteger() != 0;
+    k.GerarESocial = ds->Fields(19)->AsInteger();
     std::vector<TCalculo>& lista = r[Digitos(ds->Fields(12)->AsString())];
     pos[{k.Contrato, k.Periodo}] = {&lista, lista.size()};
     lista.push_back(std::move(k));
@@ -122,6 +175,24 @@ TCalculosPorCPF LerCalculosDe(int empresa, const std::string* cpf, const std::st
     i.Qtd = it->Fields(5)->IsNull() ? 0 : it->Fields(5)->AsFloat();
     i.Valor = it->Fields(6)->AsFloat();
     (*p->second.first)[p->second.second].Itens.push_back(i);
+  }
+  if (!pagamentos) {
+    auto an = ExecutarSQL(std::string(kAnteriores) + doCpf + condicao +
+                              " GROUP BY DT.CODIGOFUNCCONTR, DT.CODIGOPERCALCULODISSIDIO, DT.CODIGOSINDDISSIDIOEMP, "
+                              "SD.DATAHOMOLOGACAO, PA.COMPET, DT.CODIGOEVENTO, EV.CODIGOEVENTOESOCIAL ORDER BY 1, 2, 3, "
+                              "5, 6",
+                          Variant(v));
+    for (an->First(); !an->Eof(); an->Next()) {
+      auto p = pos.find({an->Fields(0)->AsInteger(), an->Fields(1)->AsInteger()});
+      if (p == pos.end() || an->Fields(7)->IsNull() || std::fabs(an->Fields(7)->AsFloat()) < 0.005) continue;
+      TCalculo::TItemAnterior i;
+      i.Acordo = an->Fields(2)->AsInteger();
+      i.Homologacao = an->Fields(3)->IsNull() ? 0 : an->Fields(3)->AsDateTime();
+      i.PerRef = an->Fields(4)->AsDateTime();
+      i.Rubrica = an->Fields(6)->IsNull() ? an->Fields(5)->AsString() : Trim(an->Fields(6)->AsString());
+      i.Valor = an->Fields(7)->AsFloat();
+      (*p->second.first)[p->second.second].Anteriores.push_back(i);
+    }
   }
   if (pagamentos) {
     std::vector<Variant> vp = {empresa};
@@ -166,8 +237,13 @@ std::vector<TCalculo> LerCalculos(int empresa, const std::string& cpf, const std
   return it == cache.calculos.end() ? std::vector<TCalculo>() : it->second;
 }
 
+// The payslips of S-1200: the annual period the full 13th salary; the
+// monthly one every other type but the terminations (60, 61) and the pay the
+// calculation marked as the termination's (GERARESOCIAL 2), which go to the
+// termination event.
 std::string TipoCalcCondicao(int ind) {
-  return ind == 2 ? " AND PC.CODIGOTIPOCALC = 11" : " AND PC.CODIGOTIPOCALC <> 11";
+  return ind == 2 ? " AND PC.CODIGOTIPOCALC = 11"
+                  : " AND PC.CODIGOTIPOCALC NOT IN (11, 60, 61) AND COALESCE(FP.GERARESOCIAL, 1) <> 2";
 }
 
 Variant DataV(TDateTime d) { return Variant::FromDate(DateOf(d)); }
@@ -183,6 +259,63 @@ std::string IdeDmDevPadrao(int periodo, int contrato) {
 // --- S-1200 -------------------------------------------------------------------
 
 namespace {
+
+// At most `n` characters of a UTF-8 text.
+std::string Caracteres(const std::string& s, size_t n) {
+  size_t i = 0, k = 0;
+  while (i < s.size() && k < n) {
+    const unsigned char ch = static_cast<unsigned char>(s[i]);
+    i += ch < 0x80 ? 1 : ch < 0xE0 ? 2 : ch < 0xF0 ? 3 : 4;
+    ++k;
+  }
+  return s.substr(0, std::min(i, s.size()));
+}
+
+// infoMV: the worker's contracts with employers outside the system and the
+// contribution base declared for them in the competence (the 13th salary's
+// in the annual period). Left out when the payroll holds no such base.
+std::string InfoMV(int indMV, const std::string& cpf, TDateTime compet, int ind, const TnTransacaoeSocial& t) {
+  if (indMV < 1 || indMV > 3) return {};
+  const char* base = ind == 2 ? "B.INSSBASE13" : "B.INSSBASEMENSAL";
+  auto ds = ExecutarSQL(
+      std::string("SELECT O.INSCRFEDERAL, X.CATEGESOCIAL, SUM(") + base +
+          ") FROM MULTIPLOVINCFORATOVARIS X JOIN MULTVINCFORATOVARISBASE B ON B.TIPOMULTVINCULO = "
+          "X.TIPOMULTVINCULO AND B.INSCRFEDERAL = X.INSCRFEDERAL AND B.CODIGOOUTEMP = X.CODIGOOUTEMP AND "
+          "B.DATAINICIAL = X.DATAINICIAL AND B.COMPETINICIAL <= :C AND B.COMPETFINAL >= :C2 JOIN OUTRAEMPRESA O ON "
+          "O.CODIGOOUTEMP = X.CODIGOOUTEMP WHERE X.TIPOMULTVINCULO = 1 AND X.INSCRFEDERAL = :CPF AND "
+          "X.DATAINICIAL <= :F AND (X.DATAFINAL IS NULL OR X.DATAFINAL >= :C3) GROUP BY O.INSCRFEDERAL, "
+          "X.CATEGESOCIAL ORDER BY 1, 2",
+      VarArrayOf({DataV(compet), DataV(compet), cpf, DataV(EndOfTheMonth(compet)), DataV(compet)}));
+  std::string r;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (ds->Fields(2)->IsNull() || ds->Fields(2)->AsFloat() < 0.005) continue;
+    const std::string insc = ds->Fields(0)->IsNull() ? "" : Digitos(ds->Fields(0)->AsString());
+    if (insc.size() != 14 && insc.size() != 11) FaltaCampo(t, cpf, "remunOutrEmpr/nrInsc", "outra empresa sem CNPJ/CPF");
+    if (ds->Fields(1)->IsNull()) FaltaCampo(t, cpf, "remunOutrEmpr/codCateg", "vínculo na empresa " + insc);
+    r += "<remunOutrEmpr>";
+    Tag(r, "tpInsc", insc.size() == 14 ? "1" : "2");
+    Tag(r, "nrInsc", insc);
+    Tag(r, "codCateg", std::to_string(ds->Fields(1)->AsInteger()));
+    Tag(r, "vlrRemunOE", Valor2(ds->Fields(2)->AsFloat()));
+    r += "</remunOutrEmpr>";
+  }
+  if (r.empty()) return {};
+  std::string x = "<infoMV>";
+  Tag(x, "indMV", std::to_string(indMV));
+  return x + r + "</infoMV>";
+}
+
+void ItensRemun(std::string& x, const std::string& rubrica, int empresa, double qtd, double valor) {
+  x += "<itensRemun>";
+  Tag(x, "codRubr", Trim(rubrica));
+  // Substituto: the rubric table of S-1010 is identified by the company code.
+  Tag(x, "ideTabRubr", std::to_string(empresa));
+  if (qtd > 0.005) Tag(x, "qtdRubr", Valor2(qtd));
+  Tag(x, "vrRubr", Valor2(std::fabs(valor)));
+  Tag(x, "indApurIR", "0");
+  x += "</itensRemun>";
+}
+
 // S-1200 and S-1202: the worker's payslips of the competence. The own
 // regime (S-1202) has the establishment without tax allocation.
 std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
@@ -200,40 +333,85 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
   x += IdeEmpregador(c);
   x += "<ideTrabalhador>";
   Tag(x, "cpfTrab", cpf);
+  if (!rpps) {
+    int indMV = 0;
+    for (const TCalculo& k : calculos) indMV = std::max(indMV, k.IndMV);
+    x += InfoMV(indMV, cpf, compet, ind, t);
+    // infoComplem: a worker without an admission (S-2200) or start (S-2300)
+    // of his own is named here, when the payroll knows name and birth date.
+    bool cadastro = false;
+    for (const TCalculo& k : calculos) cadastro = cadastro || k.TemCadastro;
+    const TCalculo& p = calculos.front();
+    if (!cadastro && p.Nome.size() >= 2 && p.Nascimento >= EncodeDate(1890, 1, 1)) {
+      x += "<infoComplem>";
+      Tag(x, "nmTrab", Caracteres(p.Nome, 70));
+      Tag(x, "dtNascto", FormatDateTime("yyyy-mm-dd", p.Nascimento));
+      x += "</infoComplem>";
+    }
+  }
   x += "</ideTrabalhador>";
   for (const TCalculo& k : calculos) {
     if (k.Categoria == 0) FaltaCampo(t, cpf, "codCateg", "contrato " + std::to_string(k.Contrato));
     x += "<dmDev>";
     Tag(x, "ideDmDev", k.IdeDmDev);
     Tag(x, "codCateg", std::to_string(k.Categoria));
-    if (!k.Itens.empty()) {
+    if (!k.Itens.empty() || !k.Anteriores.empty()) {
       if (k.InscEstab.empty()) FaltaCampo(t, cpf, "nrInsc do estabelecimento", "estabelecimento " + std::to_string(k.Estab));
-      if (rpps) {
-        if (k.InscEstab.size() != 14) FaltaCampo(t, cpf, "ideEstab/nrInsc (CNPJ)", "estabelecimento " + std::to_string(k.Estab));
-        x += "<infoPerApur><ideEstab>";
-        Tag(x, "tpInsc", "1");
-        Tag(x, "nrInsc", k.InscEstab);
-      } else {
-        if (k.Lotacao.empty()) FaltaCampo(t, cpf, "codLotacao", "estabelecimento " + std::to_string(k.Estab));
-        x += "<infoPerApur><ideEstabLot>";
-        if (k.InscEstab.size() != 14) FaltaCampo(t, cpf, "ideEstabLot/nrInsc (CNPJ)", "estabelecimento " + std::to_string(k.Estab));
-        Tag(x, "tpInsc", "1");
-        Tag(x, "nrInsc", k.InscEstab);
-        Tag(x, "codLotacao", k.Lotacao);
-      }
+      if (k.InscEstab.size() != 14)
+        FaltaCampo(t, cpf, rpps ? "ideEstab/nrInsc (CNPJ)" : "ideEstabLot/nrInsc (CNPJ)",
+                   "estabelecimento " + std::to_string(k.Estab));
+      if (!rpps && k.Lotacao.empty()) FaltaCampo(t, cpf, "codLotacao", "estabelecimento " + std::to_string(k.Estab));
+    }
+    // The establishment (and tax allocation) of the payslip.
+    auto estab = [&](std::string& y) {
+      y += rpps ? "<ideEstab>" : "<ideEstabLot>";
+      Tag(y, "tpInsc", "1");
+      Tag(y, "nrInsc", k.InscEstab);
+      if (!rpps) Tag(y, "codLotacao", k.Lotacao);
+    };
+    const char* fimEstab = rpps ? "</ideEstab>" : "</ideEstabLot>";
+    if (!k.Itens.empty()) {
+      x += "<infoPerApur>";
+      estab(x);
       x += "<remunPerApur>";
       if (!k.Matricula.empty()) Tag(x, "matricula", k.Matricula);
-      for (const auto& i : k.Itens) {
-        x += "<itensRemun>";
-        Tag(x, "codRubr", Trim(i.Rubrica));
-        // Substituto: the rubric table of S-1010 is identified by the company code.
-        Tag(x, "ideTabRubr", std::to_string(t.Empresa));
-        if (i.Qtd > 0.005) Tag(x, "qtdRubr", Valor2(i.Qtd));
-        Tag(x, "vrRubr", Valor2(std::fabs(i.Valor)));
-        Tag(x, "indApurIR", "0");
-        x += "</itensRemun>";
+      for (const auto& i : k.Itens) ItensRemun(x, i.Rubrica, t.Empresa, i.Qtd, i.Valor);
+      x += "</remunPerApur>";
+      x += fimEstab;
+      x += "</infoPerApur>";
+    }
+    // infoPerAnt (S-1200): the agreement's differences, per agreement and
+    // earlier period, in the payslip's establishment.
+    if (!rpps && !k.Anteriores.empty()) {
+      x += "<infoPerAnt>";
+      for (size_t a = 0; a < k.Anteriores.size();) {
+        const auto& acordo = k.Anteriores[a];
+        x += "<ideADC>";
+        if (acordo.Homologacao >= EncodeDate(1890, 1, 1))
+          Tag(x, "dtAcConv", FormatDateTime("yyyy-mm-dd", acordo.Homologacao));
+        // Substituto: the agreement register does not tell agreement from
+        // convention; its adjustments are sent as a collective convention.
+        Tag(x, "tpAcConv", "C");
+        Tag(x, "dsc", "Diferenças do reajuste coletivo " + std::to_string(acordo.Acordo));
+        Tag(x, "remunSuc", "N");
+        size_t b = a;
+        while (b < k.Anteriores.size() && k.Anteriores[b].Acordo == acordo.Acordo) {
+          const TDateTime per = k.Anteriores[b].PerRef;
+          x += "<idePeriodo>";
+          Tag(x, "perRef", FormatDateTime("yyyy-mm", per));
+          estab(x);
+          x += "<remunPerAnt>";
+          if (!k.Matricula.empty()) Tag(x, "matricula", k.Matricula);
+          for (; b < k.Anteriores.size() && k.Anteriores[b].Acordo == acordo.Acordo && k.Anteriores[b].PerRef == per; ++b)
+            ItensRemun(x, k.Anteriores[b].Rubrica, t.Empresa, 0, k.Anteriores[b].Valor);
+          x += "</remunPerAnt>";
+          x += fimEstab;
+          x += "</idePeriodo>";
+        }
+        x += "</ideADC>";
+        a = b;
       }
-      x += rpps ? "</remunPerApur></ideEstab></infoPerApur>" : "</remunPerApur></ideEstabLot></infoPerApur>";
+      x += "</infoPerAnt>";
     }
     x += "</dmDev>";
   }
@@ -271,6 +449,125 @@ std::string MontarXMLS1280(const TnContextoXMLeSocial& c) {
 
 // --- S-1210 -------------------------------------------------------------------
 
+namespace {
+
+// The worker's remuneration of the competence went to S-1202 (a transaction
+// that still counts).
+bool TemS1202(int empresa, const std::string& cpf, TDateTime compet, int ind) {
+  auto ds = ExecutarSQL(
+      "SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1202 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+      "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1202' AND "
+      "D.CPFFUNC = :CPF AND D.COMPET = :C AND COALESCE(D.INDAPURACAO, 1) = :I AND T.STATUS NOT IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()),
+      VarArrayOf({empresa, cpf, DataV(StartOfTheMonth(compet)), ind}));
+  return ds->Fields(0)->AsInteger() > 0;
+}
+
+// The joins of a worker's calculations paid in a month (FP, PC, F, P).
+const char kPagosNoMes[] =
+    " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
+    "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FP.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
+    "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA ";
+const char kCondicaoPagosNoMes[] =
+    " AND P.CPFFUNC = :CPF AND COALESCE(FP.GERARESOCIAL, 1) <> 0 AND COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) "
+    "BETWEEN :DI AND :DF";
+
+// The IRRF complement's deductions the payroll holds, from the calculations
+// paid in the month: the alimony of court orders deducted from the IRRF
+// base (infoIRCR/penAlim, per beneficiary and kind of income) and the
+// worker's share of the company's health plans (planSaude, per operator,
+// the holder's and each dependant's).
+std::string PensoesEPlanos(const TnTransacaoeSocial& t, const std::string& cpf, TDateTime compet, int categoria) {
+  const Variant di = DataV(compet), df = DataV(EndOfTheMonth(compet));
+  std::string r;
+  auto pa = ExecutarSQL(
+      "SELECT X.CPFBENEF, X.NOMEBENEF, X.TPREND, SUM(X.VALORPENSAO) FROM (SELECT PJ.CPFBENEF, PJ.NOMEBENEF, CASE WHEN "
+      "PC.CODIGOTIPOCALC IN (11, 23) THEN 12 WHEN PC.CODIGOTIPOCALC IN (50, 52) OR CP.DATAINICIALFERIAS IS NOT NULL "
+      "THEN 13 ELSE 11 END AS TPREND, CP.VALORPENSAO FROM CALCULOPENSAO CP JOIN PENSAOJUD PJ ON PJ.CODIGOEMPRESA = "
+      "CP.CODIGOEMPRESA AND PJ.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND PJ.CODIGOBENEF = CP.CODIGOBENEF JOIN "
+      "FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CP.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND "
+      "FP.CODIGOPERCALCULO = CP.CODIGOPERCALCULO" +
+          std::string(kPagosNoMes) + "WHERE CP.CODIGOEMPRESA = :E" + kCondicaoPagosNoMes +
+          " AND PJ.DESCONTAIRRF IN ('S', '1')) X GROUP BY X.CPFBENEF, X.NOMEBENEF, X.TPREND ORDER BY 1, 3",
+      VarArrayOf({t.Empresa, cpf, di, df}));
+  std::string pensoes;
+  for (pa->First(); !pa->Eof(); pa->Next()) {
+    if (pa->Fields(3)->IsNull() || pa->Fields(3)->AsFloat() < 0.005) continue;
+    const std::string benef = pa->Fields(0)->IsNull() ? "" : Digitos(pa->Fields(0)->AsString());
+    if (benef.size() != 11)
+      FaltaCampo(t, cpf, "penAlim/cpfDep", pa->Fields(1)->IsNull() ? "" : Trim(pa->Fields(1)->AsString()));
+    pensoes += "<penAlim>";
+    Tag(pensoes, "tpRend", std::to_string(pa->Fields(2)->AsInteger()));
+    Tag(pensoes, "cpfDep", benef);
+    Tag(pensoes, "vlrDedPenAlim", Valor2(pa->Fields(3)->AsFloat()));
+    pensoes += "</penAlim>";
+  }
+  if (!pensoes.empty()) {
+    // The revenue code of the IRRF: domestic employee, other employees, workers without bond.
+    const bool empregado = categoria < 200 || (categoria >= 301 && categoria <= 309 && categoria != 305 && categoria != 308);
+    r += "<infoIRCR>";
+    Tag(r, "tpCR", categoria == 104 ? "056108" : empregado ? "056107" : "058806");
+    r += pensoes + "</infoIRCR>";
+  }
+  auto ps = ExecutarSQL(
+      "SELECT CPS.CODIGOOUTEMP, O.INSCRFEDERAL, CPS.CODIGODEPEND, D.CPFDEPEND, D.NOMEDEPEND, SUM(CPS.VALOR) FROM "
+      "CALCULOFUNCPLANOSAUDE CPS JOIN FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CPS.CODIGOEMPRESA AND "
+      "FP.CODIGOFUNCCONTR = CPS.CODIGOFUNCCONTR AND FP.CODIGOPERCALCULO = CPS.CODIGOPERCALCULO" +
+          std::string(kPagosNoMes) +
+          "LEFT JOIN OUTRAEMPRESA O ON O.CODIGOOUTEMP = CPS.CODIGOOUTEMP LEFT JOIN DEPENDENTE D ON D.CODIGOEMPRESA = "
+          "CPS.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = CPS.CODIGOFUNCCONTR AND D.CODIGODEPEND = CPS.CODIGODEPEND WHERE "
+          "CPS.CODIGOEMPRESA = :E" + kCondicaoPagosNoMes +
+          " GROUP BY CPS.CODIGOOUTEMP, O.INSCRFEDERAL, CPS.CODIGODEPEND, D.CPFDEPEND, D.NOMEDEPEND ORDER BY 1, 3",
+      VarArrayOf({t.Empresa, cpf, di, df}));
+  struct TPlano {
+    std::string Cnpj;
+    double Titular = 0;
+    std::vector<std::pair<std::string, double>> Dependentes;
+  };
+  std::vector<std::pair<int, TPlano>> planos;
+  for (ps->First(); !ps->Eof(); ps->Next()) {
+    const double v = ps->Fields(5)->IsNull() ? 0 : ps->Fields(5)->AsFloat();
+    if (v < 0.005) continue;
+    const int oper = ps->Fields(0)->IsNull() ? 0 : ps->Fields(0)->AsInteger();
+    if (planos.empty() || planos.back().first != oper) {
+      TPlano p;
+      p.Cnpj = ps->Fields(1)->IsNull() ? "" : Digitos(ps->Fields(1)->AsString());
+      if (p.Cnpj.size() != 14) FaltaCampo(t, cpf, "planSaude/cnpjOper", "operadora " + std::to_string(oper));
+      planos.emplace_back(oper, p);
+    }
+    TPlano& p = planos.back().second;
+    if (ps->Fields(2)->IsNull()) {
+      p.Titular += v;
+      continue;
+    }
+    const std::string dep = ps->Fields(3)->IsNull() ? "" : Digitos(ps->Fields(3)->AsString());
+    if (dep.size() != 11)
+      FaltaCampo(t, cpf, "infoDepSau/cpfDep", ps->Fields(4)->IsNull() ? "" : Trim(ps->Fields(4)->AsString()));
+    bool junto = false;
+    for (auto& [c, total] : p.Dependentes)
+      if (c == dep) {
+        total += v;
+        junto = true;
+      }
+    if (!junto) p.Dependentes.emplace_back(dep, v);
+  }
+  for (const auto& [oper, p] : planos) {
+    r += "<planSaude>";
+    Tag(r, "cnpjOper", p.Cnpj);
+    Tag(r, "vlrSaudeTit", Valor2(p.Titular));
+    for (const auto& [dep, v] : p.Dependentes) {
+      r += "<infoDepSau>";
+      Tag(r, "cpfDep", dep);
+      Tag(r, "vlrSaudeDep", Valor2(v));
+      r += "</infoDepSau>";
+    }
+    r += "</planSaude>";
+  }
+  return r;
+}
+
+}  // namespace
+
 std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
   const TnTransacaoeSocial& t = *c.Transacao;
   FOLHA_LEIAUTE_OU_MINIMO(c, versao);
@@ -289,6 +586,17 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
   x += IdeEmpregador(c);
   x += "<ideBenef>";
   Tag(x, "cpfBenef", cpf);
+  // One infoPgto per payment date, payment kind, reference and payslip: the
+  // termination's pay (the termination calculations and the pay the
+  // calculation marked as the termination's) under the termination event's
+  // payslip (tpPgto 2, or 3 for a worker without bond) and the month of the
+  // dismissal.
+  struct TPgto {
+    std::string Data, PerRef, Ide;
+    int Tipo = 1;
+    double Liquido = 0;
+  };
+  std::vector<TPgto> pgtos;
   for (const TCalculo& k : calculos) {
     double liquido = k.Liquido;
     if (!k.TemLiquido) {
@@ -298,12 +606,35 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
         if (EhDesconto(i.Tipo)) liquido -= i.Valor;
       }
     }
+    TPgto g;
+    g.Data = FormatDateTime("yyyy-mm-dd", k.DataPgto);
+    g.PerRef = PerApur(k.Compet, k.TipoCalc == 11 ? 2 : 1);
+    g.Ide = k.IdeDmDev;
+    if (k.TipoCalc == 60 || k.TipoCalc == 61 || k.GerarESocial == 2) {
+      const bool semVinculo = k.Categoria == 305 || k.Categoria == 308 || k.Categoria >= 400;
+      g.Tipo = semVinculo ? 3 : 2;
+      g.PerRef = FormatDateTime("yyyy-mm", k.Demissao > 0 ? k.Demissao : k.Compet);
+      g.Ide = k.IdeDmDevRescisao.empty() ? IdeDmDevPadrao(k.Periodo, k.Contrato) : k.IdeDmDevRescisao;
+    } else if (k.Categoria >= 301 && k.Categoria <= 309 &&
+               TemS1202(t.Empresa, cpf, k.Compet, k.TipoCalc == 11 ? 2 : 1)) {
+      g.Tipo = 4;  // a servant's payslip sent in the own regime's remuneration
+    }
+    g.Liquido = liquido;
+    bool junto = false;
+    for (TPgto& o : pgtos)
+      if (!junto && o.Data == g.Data && o.Tipo == g.Tipo && o.PerRef == g.PerRef && o.Ide == g.Ide) {
+        o.Liquido += g.Liquido;
+        junto = true;
+      }
+    if (!junto) pgtos.push_back(g);
+  }
+  for (const TPgto& g : pgtos) {
     x += "<infoPgto>";
-    Tag(x, "dtPgto", FormatDateTime("yyyy-mm-dd", k.DataPgto));
-    Tag(x, "tpPgto", "1");
-    Tag(x, "perRef", PerApur(k.Compet, k.TipoCalc == 11 ? 2 : 1));
-    Tag(x, "ideDmDev", k.IdeDmDev);
-    Tag(x, "vrLiq", Valor2(liquido < 0 ? 0 : liquido));
+    Tag(x, "dtPgto", g.Data);
+    Tag(x, "tpPgto", std::to_string(g.Tipo));
+    Tag(x, "perRef", g.PerRef);
+    Tag(x, "ideDmDev", g.Ide);
+    Tag(x, "vrLiq", Valor2(g.Liquido < 0 ? 0 : g.Liquido));
     x += "</infoPgto>";
   }
   // IRRF complement (S-1.2 on): the dependants deducted in the month.
@@ -333,7 +664,9 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
       Tag(deps, "depIRRF", "S");
       deps += "</infoDep>";
     }
-    if (!deps.empty()) x += "<infoIRComplem>" + deps + "</infoIRComplem>";
+    const int categoria = calculos.empty() ? 0 : calculos.front().Categoria;
+    const std::string ir = deps + PensoesEPlanos(t, cpf, compet, categoria);
+    if (!ir.empty()) x += "<infoIRComplem>" + ir + "</infoIRComplem>";
   }
   x += "</ideBenef>";
   return x + Fechamento(c);
@@ -391,6 +724,9 @@ void RegistrarMontadoresXMLPeriodicoseSocial() {
   RegistrarMontadorXMLeSocial("S-1280", MontarXMLS1280);
   RegistrarMontadorXMLeSocial("S-1298", MontarXMLS1298);
   RegistrarMontadorXMLeSocial("S-1299", MontarXMLS1299);
+  RegistrarMontadorXMLeSocial("S-1260", MontarXMLS1260);
+  RegistrarMontadorXMLeSocial("S-1270", MontarXMLS1270);
+  RegistrarMontadorXMLeSocial("S-3000", MontarXMLS3000);
 }
 
 namespace {

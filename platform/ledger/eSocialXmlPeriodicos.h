@@ -1,6 +1,7 @@
 #pragma once
 // The published layouts of the periodic eSocial events (S-1200, S-1202,
-// S-1210, S-1280, S-1298, S-1299), built from the payroll rows of the recorded transaction. The builders are
+// S-1210, S-1260, S-1270, S-1280, S-1298, S-1299) and of the exclusion
+// (S-3000), built from the payroll rows of the recorded transaction. The builders are
 // registered with RegistrarMontadorXMLeSocial when the library loads; the
 // stored event is unsigned (the signature belongs to the transmission).
 //
@@ -22,6 +23,9 @@ std::string MontarXMLS1280(const TnContextoXMLeSocial& c);
 std::string MontarXMLS1210(const TnContextoXMLeSocial& c);
 std::string MontarXMLS1299(const TnContextoXMLeSocial& c);
 std::string MontarXMLS1298(const TnContextoXMLeSocial& c);
+std::string MontarXMLS1260(const TnContextoXMLeSocial& c);
+std::string MontarXMLS1270(const TnContextoXMLeSocial& c);
+std::string MontarXMLS3000(const TnContextoXMLeSocial& c);
 
 // The payslip identifier of a contract's calculation: the stored one of
 // ESOCIALIDEDMDEVS1210 when the company keeps it, else period and contract.

@@ -16,6 +16,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialExclusao.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
@@ -324,6 +325,12 @@ TEST_P(XmlPeriodicoseSocial, S1202EInfoComplementar) {
   EXPECT_EQ(Valores(xml, "codCateg"), (std::vector<std::string>{"301", "301"}));
   EXPECT_EQ(Valores(xml, "codLotacao"), std::vector<std::string>{});
   EXPECT_EQ(Valores(xml, "vrRubr").size(), 5u);
+  // their payment: the own regime's payslips (tpPgto 4)
+  TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
+  const std::string xp = XmlDe(g.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725",
+                                                   TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xp, "evtPgtos"), "") << xp;
+  EXPECT_EQ(Valores(xp, "tpPgto"), (std::vector<std::string>{"4", "4"}));
 
   const std::int64_t n =
       TnMoxeSocialGravarEventoS1280::GravarEventoS1280(1, EncodeDate(2025, 7, 1), TneSocialTipoOperacao::ntoInclusao, 1);
@@ -336,6 +343,355 @@ TEST_P(XmlPeriodicoseSocial, S1202EInfoComplementar) {
   EXPECT_EQ(Valido(x, "evtInfoComplPer"), "") << x;
   EXPECT_EQ(Valores(x, "indSubstPatr"), std::vector<std::string>{"1"});
   EXPECT_EQ(Valores(x, "percRedContrib"), std::vector<std::string>{"0.00"});
+}
+
+// The exclusion of sent events by their receipts: a monthly S-1200 (worker
+// and assessment period), an S-1210 (payment month, no assessment period)
+// and an admission (worker only); one S-3000 per excluded transaction; an
+// unsent transaction, one without receipt and a closing are refused and
+// nothing is recorded.
+TEST_P(XmlPeriodicoseSocial, S3000Exclusao) {
+  auto processar = [](std::int64_t c, const char* recibo) {
+    ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = :R WHERE CODIGOESOCIALTRANSACAO = :C",
+                      VarArrayOf({recibo == nullptr ? Variant::Null() : Variant(recibo), static_cast<long long>(c)}));
+  };
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  const std::int64_t m = w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+  TnMoxeSocialGravarEventoS1200 a("1", EncodeDate(2025, 12, 1));
+  const std::int64_t d = a.GravarEventoS1200(1, EncodeDate(2025, 12, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 2);
+  TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
+  const std::int64_t p = g.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao);
+  processar(m, "1.1.0000000000012345678");
+  processar(d, "1.1.0000000000012345679");
+  processar(p, "1.2.0000000000000000042");
+
+  const std::int64_t e = TnMoxeSocialGravarEventoS3000::GravarEventoS3000(1, m);
+  const std::string xml = XmlDe(e);
+  EXPECT_EQ(Valido(xml, "evtExclusao"), "") << xml;
+  EXPECT_EQ(Valores(xml, "tpEvento"), std::vector<std::string>{"S-1200"});
+  EXPECT_EQ(Valores(xml, "nrRecEvt"), std::vector<std::string>{"1.1.0000000000012345678"});
+  EXPECT_EQ(Valores(xml, "cpfTrab"), std::vector<std::string>{"52998224725"});
+  EXPECT_EQ(Valores(xml, "indApuracao"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Valores(xml, "perApur"), std::vector<std::string>{"2025-07"});
+  EXPECT_EQ(Contar("SELECT CODIGOESOCIALTRANSACAOEXC FROM ESOCIALDADOSS3000 WHERE CODIGOESOCIALTRANSACAO = " +
+                   std::to_string(e)),
+            m);
+  EXPECT_EQ(TnMoxeSocialGravarEventoS3000::GravarEventoS3000(1, m), e) << "uma exclusão por transação";
+
+  const std::string x13 = XmlDe(TnMoxeSocialGravarEventoS3000::GravarEventoS3000(1, d));
+  EXPECT_EQ(Valido(x13, "evtExclusao"), "") << x13;
+  EXPECT_EQ(Valores(x13, "indApuracao"), std::vector<std::string>{"2"});
+  EXPECT_EQ(Valores(x13, "perApur"), std::vector<std::string>{"2025"});
+
+  const std::string xp = XmlDe(TnMoxeSocialGravarEventoS3000::GravarEventoS3000(1, p));
+  EXPECT_EQ(Valido(xp, "evtExclusao"), "") << xp;
+  EXPECT_EQ(Valores(xp, "tpEvento"), std::vector<std::string>{"S-1210"});
+  EXPECT_EQ(Valores(xp, "indApuracao"), std::vector<std::string>{});
+  EXPECT_EQ(Valores(xp, "perApur"), std::vector<std::string>{"2025-08"});
+
+  // an admission: the worker through the contract, no period
+  Exec("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, DATA, RECIBO) VALUES "
+       "(1, 900001, 'S-2200', 15, DATE '2018-02-01', '1.1.0000000000000000777')");
+  Exec("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 900001, 2)");
+  ExcluirTransacaoeSocial(1, "FUNCCONTRATO", "Exclusão", "S-2200", 900001);
+  const std::string xa = XmlDe(Contar("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALDADOSS3000 WHERE "
+                                      "CODIGOESOCIALTRANSACAOEXC = 900001"));
+  EXPECT_EQ(Valido(xa, "evtExclusao"), "") << xa;
+  EXPECT_EQ(Valores(xa, "cpfTrab"), std::vector<std::string>{"52998224725"});
+  EXPECT_EQ(Valores(xa, "perApur"), std::vector<std::string>{});
+
+  // refused: not sent, no receipt, a closing
+  TnMoxeSocialGravarEventoS1200 n("1", EncodeDate(2025, 7, 1));
+  const std::int64_t naoEnviada =
+      n.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+  const std::int64_t fech = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, EncodeDate(2025, 7, 1),
+                                                                             TneSocialTipoOperacao::ntoInclusao, 1, 0, 0);
+  processar(fech, "1.1.0000000000000000888");
+  const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), xmls = Contar("SELECT COUNT(*) FROM ESOCIALXML");
+  struct Recusa {
+    std::int64_t Transacao;
+    const char* Recibo;  // nullptr: keep the status
+    const char* Trecho;
+  };
+  for (const Recusa& r : {Recusa{naoEnviada, nullptr, "não foi processada"}, Recusa{naoEnviada, "", "nrRecEvt"},
+                          Recusa{fech, nullptr, "não é excluído"}, Recusa{424242, nullptr, "não existe"}}) {
+    if (r.Recibo != nullptr) processar(r.Transacao, nullptr);
+    try {
+      TnMoxeSocialGravarEventoS3000::GravarEventoS3000(1, r.Transacao);
+      ADD_FAILURE() << "sem exceção: " << r.Trecho;
+    } catch (const Exception& ex) {
+      EXPECT_NE(std::string(ex.what()).find(r.Trecho), std::string::npos) << ex.what();
+    }
+  }
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALXML"), xmls);
+}
+
+// The S-1200/S-1210 writers' exclusions: an S-3000 for each processed event
+// of the competence the caller's condition reaches, none for the others.
+TEST_P(XmlPeriodicoseSocial, S3000PelosGeradores) {
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  const std::int64_t m = w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+  const std::int64_t n = w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+  TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
+  const std::int64_t p = g.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao);
+  Exec("UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = '1.1.0000000000012345678' WHERE CODIGOESOCIALTRANSACAO IN (" +
+       std::to_string(m) + ", " + std::to_string(p) + ")");
+  w.GerarExclusaoS1200Processado(1, EncodeDate(2025, 7, 1), " AND CPFFUNC = '11144477735'", 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS3000"), 0) << "outro trabalhador";
+  w.GerarExclusaoS1200Processado(1, EncodeDate(2025, 7, 1), " AND CPFFUNC = '52998224725'", 2);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS3000"), 0) << "outra apuração";
+  w.GerarExclusaoS1200Processado(1, EncodeDate(2025, 7, 1), " AND CPFFUNC = '52998224725'", 1);
+  g.GerarExclusaoS1210Processado(1, EncodeDate(2025, 8, 1), " AND CPFFUNC = '52998224725'");
+  auto ds = ExecutarSQL("SELECT CODIGOESOCIALTRANSACAOEXC, EVENTOEXCLUIDO FROM ESOCIALDADOSS3000 ORDER BY 1");
+  std::vector<std::string> r;
+  for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->Fields(0)->AsString() + " " + ds->Fields(1)->AsString());
+  EXPECT_EQ(r, (std::vector<std::string>{std::to_string(m) + " S-1200", std::to_string(p) + " S-1210"}))
+      << "a não enviada " << n << " fica";
+}
+
+// Rural production sold by an individual employer, one event per rural
+// establishment; casual workers hired through the union, one event with
+// every establishment.
+TEST_P(XmlPeriodicoseSocial, S1260ES1270) {
+  Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Produtor')");
+  ExecutarSQLDireto(
+      "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, VERSAOLEIAUTEESOCIAL, MATRIZ) "
+      "VALUES (2, DATE '2020-01-01', 1, 1, :V, '1')",
+      VarArrayOf({std::get<1>(GetParam()).Codigo}));
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (2, 1, 'Produtor', 3, "
+       "'111.444.777-35')");
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (2, 2, 'Sítio', 4, "
+       "'12345678901234')");
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (2, 3, 'Fazenda', 4, "
+       "'98765432109876')");
+  auto venda = [](int estab, int ind, double valor) {
+    ExecutarSQLDireto("INSERT INTO ESOCIALCOMERCPROD (CODIGOEMPRESA, COMPET, CODIGOESTAB, INDCOMERC, VALORTOTAL) "
+                      "VALUES (2, DATE '2025-07-01', :S, :I, :V)",
+                      VarArrayOf({estab, ind, valor}));
+  };
+  venda(2, 3, 15000.40);
+  venda(2, 2, 800.00);
+  venda(3, 9, 1234.56);
+  EXPECT_EQ(TnMoxeSocialGravarEventoS1260::PrepararIniciaisS1260(2, EncodeDate(2025, 7, 1))->RecordCount(), 2);
+  EXPECT_EQ(TnMoxeSocialGravarEventoS1260::PrepararIniciaisS1260(2, EncodeDate(2025, 8, 1))->RecordCount(), 0);
+  std::vector<std::string> xmls;
+  {
+    TnLoteGravacaoeSocial lote;  // the generator's walk: rows not seen until the end
+    for (int i = 0; i < 2; ++i)
+      xmls.push_back(std::to_string(
+          TnMoxeSocialGravarEventoS1260::GravarEventoS1260(2, EncodeDate(2025, 7, 15), TneSocialTipoOperacao::ntoInclusao)));
+    lote.Concluir();
+  }
+  for (auto& x : xmls) x = XmlDe(std::stoll(x));
+  EXPECT_EQ(Valido(xmls[0], "evtComProd"), "") << xmls[0];
+  EXPECT_EQ(Valido(xmls[1], "evtComProd"), "") << xmls[1];
+  EXPECT_EQ(Valores(xmls[0], "nrInsc"), std::vector<std::string>{"11144477735"});
+  EXPECT_EQ(Valores(xmls[0], "tpInsc"), std::vector<std::string>{"2"});
+  EXPECT_EQ(Valores(xmls[0], "perApur"), std::vector<std::string>{"2025-07"});
+  EXPECT_EQ(Valores(xmls[0], "nrInscEstabRural"), std::vector<std::string>{"12345678901234"});
+  EXPECT_EQ(Valores(xmls[0], "indComerc"), (std::vector<std::string>{"2", "3"}));
+  EXPECT_EQ(Valores(xmls[0], "vrTotCom"), (std::vector<std::string>{"800.00", "15000.40"}));
+  EXPECT_EQ(Valores(xmls[1], "nrInscEstabRural"), std::vector<std::string>{"98765432109876"});
+  EXPECT_EQ(Valores(xmls[1], "vrTotCom"), std::vector<std::string>{"1234.56"});
+  // an employer with a CNPJ sells no rural production in this event
+  Exec("INSERT INTO ESOCIALCOMERCPROD (CODIGOEMPRESA, COMPET, CODIGOESTAB, INDCOMERC, VALORTOTAL) VALUES (1, DATE "
+       "'2025-07-01', 1, 3, 10)");
+  const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+  EXPECT_THROW(TnMoxeSocialGravarEventoS1260::GravarEventoS1260(1, EncodeDate(2025, 7, 1), TneSocialTipoOperacao::ntoInclusao),
+               Exception);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+
+  // S-1270: the establishment's CNPJ and a construction site's CNO
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (1, 2, 'Obra', 4, "
+       "'123456789012')");
+  Exec("INSERT INTO CFGESTABMOXLOTACAO (CODIGOEMPRESA, CODIGOESTAB, COMPETINICIAL, CODIGOLOTACAO) VALUES (1, 2, DATE "
+       "'2020-01-01', 20)");
+  Exec("INSERT INTO ESOCIALCONTRATAVNP (CODIGOEMPRESA, COMPET, CODIGOESTAB, VRBCCP00, VRBCCP13, VRBCFGTS, VRDESCCP) "
+       "VALUES (1, DATE '2025-07-01', 1, 5000.5, 416.71, 5000.5, 550.05)");
+  Exec("INSERT INTO ESOCIALCONTRATAVNP (CODIGOEMPRESA, COMPET, CODIGOESTAB, VRBCCP15) VALUES (1, DATE '2025-07-01', 2, 900)");
+  EXPECT_EQ(TnMoxeSocialGravarEventoS1270::PrepararIniciaisS1270(1, EncodeDate(2025, 7, 1))->RecordCount(), 1);
+  const std::string xa = XmlDe(
+      TnMoxeSocialGravarEventoS1270::GravarEventoS1270(1, EncodeDate(2025, 7, 1), TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xa, "evtContratAvNP"), "") << xa;
+  EXPECT_EQ(Valores(xa, "tpInsc"), (std::vector<std::string>{"1", "1", "4"}));
+  EXPECT_EQ(Valores(xa, "nrInsc"), (std::vector<std::string>{"11222333", "11222333000181", "123456789012"}));
+  EXPECT_EQ(Valores(xa, "codLotacao"), (std::vector<std::string>{"10", "20"}));
+  EXPECT_EQ(Valores(xa, "vrBcCp00"), (std::vector<std::string>{"5000.50", "0.00"}));
+  EXPECT_EQ(Valores(xa, "vrBcCp15"), (std::vector<std::string>{"0.00", "900.00"}));
+  EXPECT_EQ(Valores(xa, "vrDescCP"), (std::vector<std::string>{"550.05", "0.00"}));
+  // a month without casual workers: refused naming the group
+  try {
+    TnMoxeSocialGravarEventoS1270::GravarEventoS1270(1, EncodeDate(2025, 8, 1), TneSocialTipoOperacao::ntoInclusao);
+    ADD_FAILURE() << "sem exceção";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("remunAvNP"), std::string::npos) << e.what();
+  }
+}
+
+// The further groups of S-1200 and the payments of a month with vacation,
+// a collective agreement's differences and a termination: the outside
+// employer's base (infoMV), the worker named while he has no admission
+// event (infoComplem), the agreement's earlier periods (infoPerAnt); the
+// termination and the pay marked as the termination's left to the
+// termination event in S-1200 and paid in S-1210 as its payslips.
+TEST_P(XmlPeriodicoseSocial, S1200GruposFeriasERescisao) {
+  Exec("UPDATE FUNCPESSOA SET DATANASC = DATE '1990-05-17'");
+  // another employer of the worker, outside the system
+  Exec("UPDATE FUNCPERCALCULO SET INDMV = 1 WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 1");
+  Exec("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL) VALUES (99, 'Outra', 1, "
+       "'33.000.167/0001-01')");
+  Exec("INSERT INTO MULTIPLOVINCULO (TIPOMULTVINCULO, INSCRFEDERAL) VALUES (1, '52998224725')");
+  Exec("INSERT INTO MULTIPLOVINCFORATOVARIS (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOOUTEMP, DATAINICIAL, CATEGESOCIAL) "
+       "VALUES (1, '52998224725', 99, DATE '2024-01-01', 101)");
+  Exec("INSERT INTO MULTVINCFORATOVARISBASE (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOOUTEMP, DATAINICIAL, COMPETINICIAL, "
+       "COMPETFINAL, INSSBASEMENSAL, INSSBASE13) VALUES (1, '52998224725', 99, DATE '2024-01-01', DATE '2025-01-01', "
+       "DATE '2025-12-31', 2500, 1200)");
+  // the agreement's calculation in July, with differences of May and June
+  Periodo(3, 7, 2025, 7, EncodeDate(2025, 8, 5));
+  Periodo(4, 1, 2025, 5, EncodeDate(2025, 6, 5));
+  Periodo(5, 1, 2025, 6, EncodeDate(2025, 7, 5));
+  Calculado(1, 3);
+  Exec("INSERT INTO FUNCPERCALCULOPGTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAPGTO, VALORLIQUIDO) "
+       "VALUES (1, 1, 3, DATE '2025-08-05', 175.60)");
+  Exec("INSERT INTO SINDDISSIDIO (CODIGOSINDDISSIDIO, DATAHOMOLOGACAO) VALUES (7, DATE '2025-06-20')");
+  auto diferenca = [](int seq, int periodo, int evento, double valor) {
+    ExecutarSQLDireto(
+        "INSERT INTO SINDDISSIDIOCALCULOPARCDET (CODIGOEMPRESA, CODIGOPERCALCULODISSIDIO, CODIGOFUNCCONTR, NUMPARCELA, "
+        "CODIGOSINDDISSIDIOEMP, SEQ, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) VALUES (1, 3, 1, 1, 7, :S, :P, :E, "
+        ":V)",
+        VarArrayOf({seq, periodo, evento, valor}));
+  };
+  diferenca(1, 4, 1, 90.00);
+  diferenca(2, 5, 1, 95.50);
+  diferenca(3, 5, 3, 9.90);
+  diferenca(4, 5, 5001, 95.50);  // a base: not sent
+  // vacation in July, paid in July
+  Periodo(7, 50, 2025, 7, EncodeDate(2025, 7, 28));
+  Calculado(1, 7);
+  Item(1, 7, 1, 30, 1000.00);
+  // the second bond ends on 20/07: its July payroll belongs to the termination
+  Exec("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-07-20' WHERE CODIGOFUNCCONTR = 2");
+  Exec("UPDATE FUNCPERCALCULO SET GERARESOCIAL = 2 WHERE CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 1");
+  Exec("UPDATE ESOCIALIDEDMDEVS1210 SET IDEDMDEVRESCISAO = 'RESC-B' WHERE CODIGOFUNCCONTR = 2");
+  Periodo(6, 60, 2025, 7, EncodeDate(2025, 7, 30));
+  Calculado(2, 6);
+  Item(2, 6, 1, 0, 2200.00);
+
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  const std::string xml = XmlDe(w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725",
+                                                    TneSocialTipoOperacao::ntoInclusao, 1));
+  EXPECT_EQ(Valido(xml, "evtRemun"), "") << xml;
+  EXPECT_EQ(Valores(xml, "indMV"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Valores(xml, "vlrRemunOE"), std::vector<std::string>{"2500.00"});
+  EXPECT_NE(xml.find("<nrInsc>33000167000101</nrInsc><codCateg>101</codCateg>"), std::string::npos) << xml;
+  EXPECT_EQ(Valores(xml, "nmTrab"), std::vector<std::string>{"Trabalhador"});
+  EXPECT_EQ(Valores(xml, "dtNascto"), std::vector<std::string>{"1990-05-17"});
+  // the bond 2's July pay and its termination go to the termination event
+  EXPECT_EQ(Valores(xml, "ideDmDev"), (std::vector<std::string>{"1-1", "3-1", "7-1"}));
+  EXPECT_EQ(Valores(xml, "dtAcConv"), std::vector<std::string>{"2025-06-20"});
+  EXPECT_EQ(Valores(xml, "perRef"), (std::vector<std::string>{"2025-05", "2025-06"}));
+  EXPECT_EQ(Valores(xml, "vrRubr"),
+            (std::vector<std::string>{"3000.00", "450.25", "379.53", "90.00", "95.50", "9.90", "1000.00"}));
+  // the earnings of the payslips against the recorded gross
+  const double bruto =
+      ExecutarSQL("SELECT SUM(CE.VALOREVENTO) FROM CALCULOEVENTO CE JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO "
+                  "WHERE CE.CODIGOFUNCCONTR = 1 AND CE.CODIGOPERCALCULO IN (1, 7) AND E.TIPOEVENTO IN (1, 2) AND "
+                  "CE.CODIGOEVENTO < 5000")
+          ->Fields(0)
+          ->AsFloat();
+  EXPECT_NEAR(3000.00 + 450.25 + 1000.00, bruto, 0.001);
+
+  // with an admission event of his own the worker is not named again
+  Exec("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, DATA) VALUES (1, 900002, "
+       "'S-2200', 8, DATE '2018-02-01')");
+  Exec("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 900002, 1)");
+  TnMoxeSocialGravarEventoS1200 w2("1", EncodeDate(2025, 7, 1));
+  const std::string x2 = XmlDe(w2.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725",
+                                                   TneSocialTipoOperacao::ntoInclusao, 1));
+  EXPECT_EQ(Valido(x2, "evtRemun"), "") << x2;
+  EXPECT_EQ(Valores(x2, "nmTrab"), std::vector<std::string>{});
+
+  // July's payments: the vacation; August's: the payroll, the agreement and the termination's two payslips
+  TnMoxeSocialGravarEventoS1210 j("1", EncodeDate(2025, 7, 1));
+  const std::string xj = XmlDe(j.GravarEventoS1210(1, EncodeDate(2025, 7, 1), "52998224725",
+                                                   TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xj, "evtPgtos"), "") << xj;
+  EXPECT_EQ(Valores(xj, "ideDmDev"), (std::vector<std::string>{"7-1", "6-2"}));
+  EXPECT_EQ(Valores(xj, "tpPgto"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(Valores(xj, "dtPgto"), (std::vector<std::string>{"2025-07-28", "2025-07-30"}));
+  EXPECT_EQ(Valores(xj, "vrLiq"), (std::vector<std::string>{"1000.00", "2200.00"}));
+  TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
+  const std::string xg = XmlDe(g.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725",
+                                                   TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xg, "evtPgtos"), "") << xg;
+  EXPECT_EQ(Valores(xg, "ideDmDev"), (std::vector<std::string>{"1-1", "3-1", "RESC-B"}));
+  EXPECT_EQ(Valores(xg, "tpPgto"), (std::vector<std::string>{"1", "1", "2"}));
+  EXPECT_EQ(Valores(xg, "perRef"), (std::vector<std::string>{"2025-07", "2025-07", "2025-07"}));
+  EXPECT_EQ(Valores(xg, "vrLiq"), (std::vector<std::string>{"3070.72", "175.60", "1387.59"}));
+}
+
+// The IRRF complement of S-1.2/S-1.3 from the payments of the month: the
+// alimony deducted from the IRRF base per beneficiary and kind of income
+// (a court order not deducted left out) and the worker's share of the
+// health plan, the holder's of both bonds and the dependant's.
+TEST_P(XmlPeriodicoseSocial, S1210PensaoEPlanoDeSaude) {
+  Exec("INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, DESCONTAIRRF, CPFBENEF) VALUES "
+       "(1, 1, 1, 'Alimentando', 'S', '390.533.447-05')");
+  Exec("INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, DESCONTAIRRF, CPFBENEF) VALUES "
+       "(1, 1, 2, 'Outro', 'N', '11144477735')");
+  Periodo(7, 50, 2025, 8, EncodeDate(2025, 8, 5));  // vacation paid with the payroll
+  Calculado(1, 7);
+  Item(1, 7, 1, 30, 1000.00);
+  auto pensao = [](int seq, int periodo, int benef, double valor) {
+    ExecutarSQLDireto("INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, "
+                      "VALORPENSAO) VALUES (1, 1, :S, :P, :B, :V)",
+                      VarArrayOf({seq, periodo, benef, valor}));
+  };
+  pensao(1, 1, 1, 600.00);
+  pensao(2, 1, 2, 100.00);
+  pensao(3, 7, 1, 50.00);
+  pensao(4, 2, 1, 300.00);  // the 13th salary, paid in December
+  Exec("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL) VALUES (50, 'Operadora', 1, "
+       "'60.746.948/0001-12')");
+  Exec("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, CPFDEPEND) VALUES (1, 1, 1, "
+       "'Filha', '11144477735')");
+  auto plano = [](int contrato, int seq, const char* dep, double valor) {
+    ExecutarSQLDireto(std::string("INSERT INTO CALCULOFUNCPLANOSAUDE (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, "
+                                  "CODIGOPERCALCULO, CODIGOOUTEMP, CODIGODEPEND, TIPODESPESA, VALOR) VALUES (1, :C, :S, "
+                                  "1, 50, ") +
+                          dep + ", 2, :V)",
+                      VarArrayOf({contrato, seq, valor}));
+  };
+  plano(1, 1, "NULL", 320.10);
+  plano(1, 2, "1", 150.00);
+  plano(2, 1, "NULL", 80.00);
+  TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
+  const std::string xml = XmlDe(g.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725",
+                                                    TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xml, "evtPgtos"), "") << xml;
+  const bool ir = Pasta() == "v_S_01_02_00" || Pasta() == "v_S_01_03_00";
+  using L = std::vector<std::string>;
+  EXPECT_EQ(Valores(xml, "tpCR"), ir ? L{"056107"} : L{});
+  EXPECT_EQ(Valores(xml, "tpRend"), ir ? (L{"11", "13"}) : L{});
+  EXPECT_EQ(Valores(xml, "vlrDedPenAlim"), ir ? (L{"600.00", "50.00"}) : L{});
+  EXPECT_EQ(Valores(xml, "cpfDep"), ir ? (L{"39053344705", "39053344705", "11144477735"}) : L{});
+  EXPECT_EQ(Valores(xml, "cnpjOper"), ir ? L{"60746948000112"} : L{});
+  EXPECT_EQ(Valores(xml, "vlrSaudeTit"), ir ? L{"400.10"} : L{});
+  EXPECT_EQ(Valores(xml, "vlrSaudeDep"), ir ? L{"150.00"} : L{});
+  // an operator without CNPJ: refused naming the group, nothing recorded
+  if (ir) {
+    Exec("UPDATE OUTRAEMPRESA SET INSCRFEDERAL = NULL");
+    const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+    TnMoxeSocialGravarEventoS1210 s("1", EncodeDate(2025, 8, 1));
+    try {
+      s.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao);
+      ADD_FAILURE() << "sem exceção";
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("planSaude/cnpjOper"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+  }
 }
 
 inline std::string NomeXmlPer(const ::testing::TestParamInfo<std::tuple<TTipoCon, XmlPerVersao>>& i) {

@@ -76,6 +76,8 @@ class CasosUtilitariosContrato : public ::testing::Test {
     pl::RegistroExclusoeseSocial().clear();
     pl::eSocialMox().AtualizarEmpresas();
     Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa 1')");
+    Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (1, 1, 'Matriz', 1, "
+        "'11222333000181')");
     Sql("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (4, 'Ana', '52998224725')");
     Sql("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (5, 'Bia', '11144477735')");
     for (int c : {4, 5}) {
@@ -145,11 +147,13 @@ class CasosUtilitariosContrato : public ::testing::Test {
     if (modulo_) pl::DescarregarPlugin(modulo_);
   }
 
+  // Each with the receipt eSocial would give it (the S-3000 of a processed one excludes it by that).
   static void Transacao(std::int64_t codigo, const char* evento, int status, const char* data) {
-    Sql(std::string("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, DATA) "
-                    "VALUES (1, :T, :E, :S, DATE '") +
-            data + "')",
-        pl::VarArrayOf({codigo, std::string(evento), status}));
+    const std::string n = std::to_string(codigo);
+    Sql(std::string("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, DATA, "
+                    "RECIBO) VALUES (1, :T, :E, :S, DATE '") +
+            data + "', :R)",
+        pl::VarArrayOf({codigo, std::string(evento), status, "1.1." + std::string(19 - n.size(), '0') + n}));
   }
 
   template <class T>
@@ -318,8 +322,12 @@ inline void CasosUtilitariosContrato::CasoExclusaoSemESocial() {
   // Kept, without the contract.
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM LAUDOMEDICO WHERE CODIGOFUNCCONTR IS NULL"), 1);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM CHEQUE WHERE CODIGOFUNCCONTR IS NULL AND NUMEROCHEQUE = 10"), 1);
-  // Never deleted.
-  EXPECT_EQ(Linhas("ESOCIALDADOSS3000", 4), 1);
+  // Never deleted: the older exclusion and the one of the admission just recorded.
+  EXPECT_EQ(Linhas("ESOCIALDADOSS3000", 4), 2);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS3000 D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = "
+                   "D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO WHERE T.EVENTO = "
+                   "'S-3000' AND D.CODIGOESOCIALTRANSACAOEXC = 800 AND D.RECIBOEXCLUIDO = '1.1.0000000000000000800'"),
+            1);
   EXPECT_EQ(Linhas("AFASTAMENTOINTEGRACAOKLEM", 4), 1);
   // The other contract's examination points back to itself; its rows stay.
   EXPECT_EQ(Contar("SELECT CODIGOFUNCCONTRRESP FROM FUNCEXAMEMED WHERE CODIGOFUNCCONTR = 5"), 5);
@@ -430,6 +438,9 @@ inline void CasosUtilitariosContrato::CasoCadastroPreliminar() {
   EXPECT_NE(t.Engine().Entity("FUNCCONTRATOPRE"), nullptr) << "só nesta exclusão";
 
   // Agreeing prepares the S-3000 and removes the preliminary registration.
+  // The first run's exclusion of the admission, sent and cleared, is no
+  // longer in the work area.
+  Sql("DELETE FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-3000'");
   Sql("DELETE FROM FUNCCONTRATOPRE");
   Sql("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
       "VALUES (1, 4, 4, 1, DATE '2024-02-01')");
@@ -441,6 +452,11 @@ inline void CasosUtilitariosContrato::CasoCadastroPreliminar() {
   ASSERT_EQ(Erro([&] { t2.Executar(); }), "");
   const auto& r = pl::RegistroExclusoeseSocial();
   EXPECT_NE(std::find(r.begin(), r.end(), "S-3000 30"), r.end());
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS3000 D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = "
+                   "D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO WHERE T.EVENTO = "
+                   "'S-3000' AND D.CODIGOESOCIALTRANSACAOEXC = 30 AND D.EVENTOEXCLUIDO = 'S-2190' AND D.CPFFUNC = "
+                   "'52998224725'"),
+            1);
   EXPECT_EQ(Linhas("FUNCCONTRATOPRE", 4), 0);
 }
 

@@ -354,11 +354,19 @@ std::string TnXMLDocument::SaveToTextLatin1(std::string_view indentacao) const {
   impl_->doc.save(w, std::string(indentacao).c_str(), pugi::format_indent | pugi::format_no_declaration,
                   pugi::encoding_utf8);
   const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + Utf8ParaLatin1(w.out);
+  // LF becomes CR LF (a CR of the text is dropped), copied line by line.
   std::string r;
   r.reserve(latin1.size() + latin1.size() / 16);
-  for (char c : latin1) {
-    if (c == '\n') r += '\r';
-    if (c != '\r') r += c;
+  std::size_t i = 0;
+  while (i < latin1.size()) {
+    const std::size_t fim = latin1.find_first_of("\r\n", i);
+    if (fim == std::string::npos) {
+      r.append(latin1, i, std::string::npos);
+      break;
+    }
+    r.append(latin1, i, fim - i);
+    if (latin1[fim] == '\n') r += "\r\n";
+    i = fim + 1;
   }
   return r;
 }
@@ -412,6 +420,14 @@ std::string Utf8ParaLatin1(std::string_view s) {
   r.reserve(s.size());
   std::size_t i = 0;
   while (i < s.size()) {
+    // A run of ASCII is copied whole.
+    std::size_t j = i;
+    while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80) ++j;
+    if (j > i) {
+      r.append(s, i, j - i);
+      i = j;
+      continue;
+    }
     const unsigned char c = static_cast<unsigned char>(s[i]);
     char32_t cp = 0;
     int n = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 
@@ -213,6 +214,21 @@ int TnColetaHomologNet::Executar() {
     Processar();
   }
   (void)rescs;
+  // The periods with their event 5002, for the calculation-period check.
+  std::set<std::tuple<int, int, int>> com5002;
+  const TnCursorHN& ce = cur_->CalculoEvento;
+  for (int n = 1; n <= ce.Quantidade(); ++n) {
+    const pl::TnClientDataSet& x = ce.Ir(n);
+    if (I(x, "CODIGOEVENTO") == 5002) com5002.emplace(I(x, "KE"), I(x, "KC"), I(x, "CODIGOPERCALCULO"));
+  }
+  periodos_.clear();
+  const TnCursorHN& fp = cur_->FuncPerCalculo;
+  for (int n = 1; n <= fp.Quantidade(); ++n) {
+    const pl::TnClientDataSet& x = fp.Ir(n);
+    const int e = I(x, "KE"), c = I(x, "KC"), periodo = I(x, "CODIGOPERCALCULO");
+    periodos_.push_back({e, c, periodo, pl::DateOf(x.FieldByName("COMPET")->AsDateTime()),
+                         com5002.count({e, c, periodo}) != 0});
+  }
   cur_.reset();
   return total;
 }
@@ -731,11 +747,15 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
   const TnCursoresHN& c = *cur_;
   std::vector<pl::TDateTime> feriados;
   {
-    const int tabela = PegarTabelaFeriado(r.Empresa, r.Contrato, r.Data);
     const pl::TDateTime inicio = pl::StartOfTheMonth(r.Data);
-    for (int n : c.Feriado.Linhas(tabela)) {
-      const pl::TDateTime d = pl::DateOf(c.Feriado.Ir(n).FieldByName("DATAFERIADO")->AsDateTime());
-      if (d >= inicio && d <= r.Data) feriados.push_back(d);
+    // The employee's holiday table matters only when some table has a
+    // holiday in the days counted.
+    if (c.TemFeriadoEntre(inicio, r.Data)) {
+      const int tabela = PegarTabelaFeriado(r.Empresa, r.Contrato, r.Data);
+      for (int n : c.Feriado.Linhas(tabela)) {
+        const pl::TDateTime d = pl::DateOf(c.Feriado.Ir(n).FieldByName("DATAFERIADO")->AsDateTime());
+        if (d >= inicio && d <= r.Data) feriados.push_back(d);
+      }
     }
   }
   fin["76"] = QuantidadeDsrHN(r.Data, feriados);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Variant.h"
+#include "staffdesk/termination-filings/CriticaPeriodo.h"
 #include "staffdesk/termination-filings/HomologNetCursores.h"
 #include "staffdesk/termination-filings/HomologNetRegistros.h"
 
@@ -34,6 +35,9 @@ class TnColetaHomologNet {
   // Gathers every termination of the range; the number of terminations.
   int Executar();
   TnGruposHN& Grupos() { return grupos_; }
+  // The terminated contracts' calculation periods read by the run, for the
+  // calculation-period check.
+  std::vector<TnPeriodoContratoCritica>& PeriodosContratos() { return periodos_; }
 
  private:
   struct Rescisao;
@@ -54,6 +58,7 @@ class TnColetaHomologNet {
   int empresaAnterior_ = -1;
   int folhaHoraDia_ = 1;
   std::unique_ptr<TnCursoresHN> cur_;
+  std::vector<TnPeriodoContratoCritica> periodos_;
 };
 
 // Substituto: the percentage of the contract's court-ordered alimony in force

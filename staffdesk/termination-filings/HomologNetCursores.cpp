@@ -176,7 +176,7 @@ void TnCursoresHN::Carregar(const std::string& filtros, pl::TDateTime dataInicia
                       " JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = H.CODIGOEMPRESA AND P.CODIGOPERCALCULO = "
                       "H.CODIGOPERCALCULO JOIN CALCULOEVENTO X ON X.CODIGOEMPRESA = H.CODIGOEMPRESA AND "
                       "X.CODIGOFUNCCONTR = H.CODIGOFUNCCONTR AND X.CODIGOPERCALCULO = H.CODIGOPERCALCULO",
-                  " WHERE P.CODIGOTIPOCALC = 1 AND P.COMPET BETWEEN :JI AND :JF"),
+                  " WHERE P.CODIGOTIPOCALC IN (1, 21, 23) AND P.COMPET BETWEEN :JI AND :JF"),
       pj, "KE", "KC");
   RescisaoEvento.Abrir(
       deContratos("H.COMPLEMENTAR, H.CODIGOEVENTO, H.BASEEVENTO, H.REFEREVENTO, H.VALOREVENTO",
@@ -205,6 +205,17 @@ void TnCursoresHN::Carregar(const std::string& filtros, pl::TDateTime dataInicia
   pf.Add("FF").SetValue(Data(dataFinal));
   Feriado.Abrir("SELECT CODIGOTABFERIADO, DATAFERIADO FROM FERIADO WHERE DATAFERIADO BETWEEN :FI AND :FF", pf,
                 "CODIGOTABFERIADO");
+  DatasFeriado.clear();
+  const pl::TnClientDataSet& f = Feriado.Dados();
+  for (int n = 1; n <= Feriado.Quantidade(); ++n)
+    DatasFeriado.push_back(pl::DateOf(Feriado.Ir(n).FieldByName("DATAFERIADO")->AsDateTime()));
+  (void)f;
+  std::sort(DatasFeriado.begin(), DatasFeriado.end());
+}
+
+bool TnCursoresHN::TemFeriadoEntre(pl::TDateTime de, pl::TDateTime ate) const {
+  const auto it = std::lower_bound(DatasFeriado.begin(), DatasFeriado.end(), pl::DateOf(de));
+  return it != DatasFeriado.end() && *it <= pl::DateOf(ate);
 }
 
 }  // namespace staffdesk

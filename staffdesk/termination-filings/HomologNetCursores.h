@@ -67,7 +67,9 @@ struct TnCursoresHN {
   TnCursorHN Sindicato;         // union register (CNPJ, ministry code)
   TnCursorHN SindicatoAnuidade, EmpresaAnuidade;
   TnCursorHN Estab, EstabSind;  // (company, establishment)
-  TnCursorHN PeriodoAquis, Afastamento, FuncPerCalculo, CalculoEvento;
+  TnCursorHN PeriodoAquis, Afastamento;
+  // Periods of types 1, 21 and 23 of the window, and their calculated events.
+  TnCursorHN FuncPerCalculo, CalculoEvento;
   TnCursorHN Funcionario, Mae, DependIR, PensaoJud;
   TnCursorHN TipoContrato, CfgEmpresa;
   TnCursorHN Feriado;           // holiday table
@@ -75,6 +77,10 @@ struct TnCursoresHN {
   // The window of calculation periods loaded: from the start of the window
   // of the first termination date of the range to the end of the last one.
   pl::TDateTime JanelaInicio = 0, JanelaFim = 0;
+  std::vector<pl::TDateTime> DatasFeriado;  // every holiday loaded, sorted
+
+  // Some holiday table has a holiday in [de, ate].
+  bool TemFeriadoEntre(pl::TDateTime de, pl::TDateTime ate) const;
 
   void Carregar(const std::string& filtros, pl::TDateTime dataInicial, pl::TDateTime dataFinal);
 };

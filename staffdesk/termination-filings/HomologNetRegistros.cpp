@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 #include "platform/brand/HorasMinutos.h"
 #include "platform/core/DateUtils.h"
@@ -167,8 +168,13 @@ std::string Fixo(double v, int decimais) {
 }  // namespace
 
 const TnCampoHN& CampoHN(std::string_view numero) {
-  for (const TnCampoHN& c : kCampos)
-    if (c.Numero == numero) return c;
+  // Looked up for every element written: an index built once.
+  static const std::unordered_map<std::string_view, const TnCampoHN*> indice = [] {
+    std::unordered_map<std::string_view, const TnCampoHN*> m;
+    for (const TnCampoHN& c : kCampos) m.emplace(c.Numero, &c);
+    return m;
+  }();
+  if (const auto it = indice.find(numero); it != indice.end()) return *it->second;
   throw pl::Exception("Campo HomologNet desconhecido: " + std::string(numero));
 }
 
@@ -184,16 +190,24 @@ std::optional<std::string> FormatarCampoHN(const TnCampoHN& c, const pl::Variant
     }
     case T::Data: {
       const pl::TDateTime d = v.IsString() ? pl::StrToDate(v.AsString()) : v.AsFloat();
+      int ano = 0, mes = 0, dia = 0;
+      pl::DecodeDate(d, ano, mes, dia);
+      char buf[16];
       switch (c.Tag) {
         case 1:
-          return pl::FormatDateTime("yyyymm", d);
+          std::snprintf(buf, sizeof buf, "%04d%02d", ano, mes);
+          break;
         case 2:
-          return pl::FormatDateTime("yyyy", d);
+          std::snprintf(buf, sizeof buf, "%04d", ano);
+          break;
         case 3:
-          return pl::FormatDateTime("mmdd", d);
+          std::snprintf(buf, sizeof buf, "%02d%02d", mes, dia);
+          break;
         default:
-          return pl::FormatDateTime("yyyymmdd", d);
+          std::snprintf(buf, sizeof buf, "%04d%02d%02d", ano, mes, dia);
+          break;
       }
+      return std::string(buf);
     }
     case T::Decimal: {
       double d = 0;

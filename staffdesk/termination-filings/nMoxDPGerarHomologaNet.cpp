@@ -143,6 +143,7 @@ void TnMoxDPGerarHomologaNet::Executar() {
     critica.SetCriticaCodigoFuncContr(FCodigoFuncContr);
     critica.SetCriticaDataInicial(FDataInicial);
     critica.SetCriticaDataFinal(FDataFinal);
+    critica.SetPeriodosContratos(std::move(coleta.PeriodosContratos()));
     critica.MontarCritica();
   }
   for (const TnCriticaPeriodoLinha& l : critica.cdsCriticaPeriodoCalculo())

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/brand/EventoHomolognet.h"
 #include "platform/brand/LayoutContabil.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
@@ -804,10 +805,13 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
   };
 
   auto despachar = [&](Mes& m, const Evento& ev, pl::TDateTime fimMes) {
-    const int c = ev.CodigoHN;
-    if (c == 0) return;
-    const double refCampo = (r.FolhaHoraDia == 1 || c == 4 || c == 12) ? ev.Refer : ev.Base;
-    if (c == 30050) {
+    using R = pl::TnRegraHomolognet;
+    const pl::TnEventoHomolognet cat = pl::EventoHomolognet(ev.CodigoHN);
+    const int c = cat.CodigoRubrica;
+    if (cat.Regra == R::Nenhuma) return;
+    const double refCampo =
+        (r.FolhaHoraDia == 1 || cat.Regra == R::HoraExtra || cat.Regra == R::AdicionalNoturno) ? ev.Refer : ev.Base;
+    if (cat.Regra == R::HorasBase) {
       double a = 1;
       if (m.Rescisao && r.TipoSalario != 1 && sabCompensado && diasTrab > 1) a = diasTrab / (diasTrab - 1.0);
       if (m.TipoSalario == 1) {
@@ -824,14 +828,14 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
           std::max(NumeroHN(m.Sal->Dados, "62"), double(FormacaoEventoHN(ev.Codigo, 5, m.TipoSalario)));
       return;
     }
-    if (c >= 100 && c <= 9999) {
+    if (cat.Regra == R::Externa) {
       if (ev.TipoEvento == 1 || ev.TipoEvento == 2) externa(m, c, ev.Valor, ev, ev.Descr);
       return;
     }
-    if (c >= 10000) return;
-    TnRegistroHN& x = m.Sal->Rubrica(c, c == 4);
-    switch (c) {
-      case 1:
+    if (cat.Regra == R::Desconto) return;
+    TnRegistroHN& x = m.Sal->Rubrica(c, cat.Regra == R::HoraExtra);
+    switch (cat.Regra) {
+      case R::Salario:
         if (m.TipoSalario == 1)
           x["65"] = m.ValorHora;
         else if (m.TipoSalario == 2)
@@ -839,13 +843,13 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
         else
           x["65"] = m.ValorDia;
         break;
-      case 3:
+      case R::Comissao:
         if (ValorHN(x, "66").IsClear()) x["66"] = std::to_string(c);
         x["67"] = NumeroHN(x, "67") + ev.Base;
         x["68"] = ev.Refer <= 0 ? 1.0 : NumeroHN(x, "68") + ev.Refer;
         g.AdicionarCodigo(1, std::to_string(c), ev.Descr);
         break;
-      case 4: {
+      case R::HoraExtra: {
         const bool extra = Estrutura(ev, {"01.01.08.02", "01.01.09.02"});
         if (m.Rescisao && extra) {
           m.Sal->Rubricas.pop_back();
@@ -853,7 +857,7 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
         }
         if (ev.Refer <= 0) {
           m.Sal->Rubricas.pop_back();
-          externa(m, 101, ev.Valor, ev, ev.Descr);
+          externa(m, pl::EventoHomolognet(pl::kEventoHomolognetOutros).CodigoRubrica, ev.Valor, ev, ev.Descr);
           return;
         }
         if (extra) {
@@ -868,23 +872,20 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
         if (NumeroHN(x, "69") == 0) x["69"] = 100;
         break;
       }
-      case 7:
+      case R::SomaForaRescisao:
         if (!(m.Rescisao && ev.Estrut == "01.01.07.02")) x["65"] = NumeroHN(x, "65") + ev.Valor;
         break;
-      case 12: {
+      case R::AdicionalNoturno: {
         double p = NumeroHN(x, "69") + r.PercAdicNot;
         x["69"] = p == 0 ? 100 : p;
         double h = 0;
         for (const Evento& o : *m.Eventos)
           if (o.Estrut.rfind(m.Rescisao ? "05.01.02" : "01.01.02", 0) == 0) h += o.Refer;
         x["70"] = NumeroHN(x, "70") + h;
-        if (NumeroHN(x, "70") == 0) externa(m, 101, ev.Valor, ev, ev.Descr);
+        if (NumeroHN(x, "70") == 0) externa(m, pl::EventoHomolognet(pl::kEventoHomolognetOutros).CodigoRubrica, ev.Valor, ev, ev.Descr);
         break;
       }
-      case 13:
-      case 14:
-      case 18:
-      case 19: {
+      case R::Percentual: {
         double base = 0;
         if (ev.Refer != 0) {
           if (m.Rescisao) {
@@ -905,24 +906,23 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
         }
         break;
       }
-      case 15:
-      case 16:
+      case R::Quantidade:
         if (ev.Base == 0 && ev.Refer == 0) {
-          externa(m, 101, ev.Valor, ev, ev.Descr);
+          externa(m, pl::EventoHomolognet(pl::kEventoHomolognetOutros).CodigoRubrica, ev.Valor, ev, ev.Descr);
         } else if (ev.ReferKind == 3) {
           x["69"] = NumeroHN(x, "69") + ev.Refer;
           x["70"] = NumeroHN(x, "70") + Referencia(m, ev);
-          if (NumeroHN(x, "70") == 0) externa(m, 101, ev.Valor, ev, ev.Descr);
+          if (NumeroHN(x, "70") == 0) externa(m, pl::EventoHomolognet(pl::kEventoHomolognetOutros).CodigoRubrica, ev.Valor, ev, ev.Descr);
         } else {
           x["69"] = m.ValorHora != 0 ? pl::RoundValor(ev.Base / m.ValorHora, 2) : 0;
           const double h = Referencia(m, ev);
           if (h != 0)
             x["70"] = NumeroHN(x, "70") + h;
           else
-            externa(m, 101, ev.Valor, ev, ev.Descr);
+            externa(m, pl::EventoHomolognet(pl::kEventoHomolognetOutros).CodigoRubrica, ev.Valor, ev, ev.Descr);
         }
         break;
-      case 17:
+      case R::Proporcional:
         if (m.Rescisao) {
           const double dias = m.TipoSalario == 3 ? NumeroHN(x, "70") : m.DiasTrab;
           x["65"] = NumeroHN(x, "65") + ev.Valor / m.DiasMes * dias;
@@ -930,8 +930,7 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
           x["65"] = NumeroHN(x, "65") + ev.Valor;
         }
         break;
-      case 5:
-      case 35:
+      case R::SoCodigo:
         break;
       default:
         x["65"] = NumeroHN(x, "65") + ev.Valor;

@@ -171,11 +171,10 @@ void TnCursoresHN::Carregar(const std::string& filtros, pl::TDateTime dataInicia
                   " WHERE P.CODIGOTIPOCALC IN (1, 21, 23) AND P.COMPET BETWEEN :JI AND :JF"),
       pj, "KE", "KC");
   CalculoEvento.Abrir(
-      deContratos("H.CODIGOPERCALCULO, X.CODIGOEVENTO, X.BASEEVENTO, X.REFEREVENTO, X.VALOREVENTO",
-                  "FUNCPERCALCULO H" + hk +
+      deContratos("H.CODIGOPERCALCULO, H.CODIGOEVENTO, H.BASEEVENTO, H.REFEREVENTO, H.VALOREVENTO",
+                  "CALCULOEVENTO H" + hk +
                       " JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = H.CODIGOEMPRESA AND P.CODIGOPERCALCULO = "
-                      "H.CODIGOPERCALCULO JOIN CALCULOEVENTO X ON X.CODIGOEMPRESA = H.CODIGOEMPRESA AND "
-                      "X.CODIGOFUNCCONTR = H.CODIGOFUNCCONTR AND X.CODIGOPERCALCULO = H.CODIGOPERCALCULO",
+                      "H.CODIGOPERCALCULO",
                   " WHERE P.CODIGOTIPOCALC IN (1, 21, 23) AND P.COMPET BETWEEN :JI AND :JF"),
       pj, "KE", "KC");
   RescisaoEvento.Abrir(

@@ -150,21 +150,16 @@ namespace {
 // over the bytes (the text is Latin-1, not UTF-8); the text between matches
 // is copied whole.
 std::string TrocarAscii(const std::string& t, std::string_view de, std::string_view por) {
-  if (de.empty()) return t;
-  auto baixa = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  // Matches are found in a lower-case copy (same positions, byte for byte).
-  std::string minusculas(t.size(), '\0');
-  std::transform(t.begin(), t.end(), minusculas.begin(), baixa);
-  std::string alvo(de);
-  std::transform(alvo.begin(), alvo.end(), alvo.begin(), baixa);
+  if (de.empty() || t.find('\0') != std::string::npos) return t;
+  const std::string alvo(de);
   std::string r;
   r.reserve(t.size());
   std::size_t copiado = 0;
-  // memmem: the pattern begins with a blank, which the indentation repeats.
-  for (;;) {
-    const void* achado = memmem(minusculas.data() + copiado, minusculas.size() - copiado, alvo.data(), alvo.size());
-    if (!achado) break;
-    const std::size_t i = static_cast<std::size_t>(static_cast<const char*>(achado) - minusculas.data());
+  // strcasestr: the pattern begins with a blank, which the indentation
+  // repeats, so a plain search would stop at every one of them.
+  for (const char* achado = strcasestr(t.c_str(), alvo.c_str()); achado;
+       achado = strcasestr(t.c_str() + copiado, alvo.c_str())) {
+    const std::size_t i = static_cast<std::size_t>(achado - t.c_str());
     r.append(t, copiado, i - copiado);
     r += por;
     copiado = i + alvo.size();

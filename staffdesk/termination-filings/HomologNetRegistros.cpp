@@ -1,6 +1,7 @@
 #include "staffdesk/termination-filings/HomologNetRegistros.h"
 
 #include <cmath>
+#include <charconv>
 #include <cstdio>
 #include <unordered_map>
 
@@ -155,8 +156,9 @@ bool Numerico(const pl::Variant& v, double& d) {
 
 std::string Fixo(double v, int decimais) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimais, pl::RoundValor(v, decimais));
-  std::string s = buf;
+  const auto [fim, erro] =
+      std::to_chars(buf, buf + sizeof buf, pl::RoundValor(v, decimais), std::chars_format::fixed, decimais);
+  std::string s = erro == std::errc() ? std::string(buf, fim) : std::string();
   if (s == "-0" || s.rfind("-0.", 0) == 0) {
     bool zero = true;
     for (char c : s) zero = zero && (c == '-' || c == '0' || c == '.');
@@ -192,22 +194,21 @@ std::optional<std::string> FormatarCampoHN(const TnCampoHN& c, const pl::Variant
       const pl::TDateTime d = v.IsString() ? pl::StrToDate(v.AsString()) : v.AsFloat();
       int ano = 0, mes = 0, dia = 0;
       pl::DecodeDate(d, ano, mes, dia);
-      char buf[16];
+      auto digitos = [](int v, int n) {
+        std::string r(static_cast<std::size_t>(n), '0');
+        for (int i = n - 1; i >= 0 && v > 0; --i, v /= 10) r[static_cast<std::size_t>(i)] = static_cast<char>('0' + v % 10);
+        return r;
+      };
       switch (c.Tag) {
         case 1:
-          std::snprintf(buf, sizeof buf, "%04d%02d", ano, mes);
-          break;
+          return digitos(ano, 4) + digitos(mes, 2);
         case 2:
-          std::snprintf(buf, sizeof buf, "%04d", ano);
-          break;
+          return digitos(ano, 4);
         case 3:
-          std::snprintf(buf, sizeof buf, "%02d%02d", mes, dia);
-          break;
+          return digitos(mes, 2) + digitos(dia, 2);
         default:
-          std::snprintf(buf, sizeof buf, "%04d%02d%02d", ano, mes, dia);
-          break;
+          return digitos(ano, 4) + digitos(mes, 2) + digitos(dia, 2);
       }
-      return std::string(buf);
     }
     case T::Decimal: {
       double d = 0;

@@ -353,12 +353,32 @@ std::string TnXMLDocument::SaveToTextLatin1(std::string_view indentacao) const {
   Escritor w;
   impl_->doc.save(w, std::string(indentacao).c_str(), pugi::format_indent | pugi::format_no_declaration,
                   pugi::encoding_utf8);
-  const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + Utf8ParaLatin1(w.out);
-  std::string r;
-  r.reserve(latin1.size() + latin1.size() / 16);
-  for (char c : latin1) {
-    if (c == '\n') r += '\r';
-    if (c != '\r') r += c;
+  // One pass: runs of plain ASCII are copied whole, LF becomes CR LF (a CR
+  // of the text is dropped), the rest goes through the Latin-1 conversion.
+  std::string r = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+  r.reserve(w.out.size() + w.out.size() / 16);
+  const std::string_view s = w.out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t j = i;
+    while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80 && s[j] != '\n' && s[j] != '\r') ++j;
+    r.append(s, i, j - i);
+    if (j == s.size()) break;
+    if (s[j] == '\n') {
+      r += "\r\n";
+      i = j + 1;
+    } else if (s[j] == '\r') {
+      i = j + 1;
+    } else {
+      // The run of non-ASCII bytes, with the letter before it (a combining
+      // accent joins it).
+      std::size_t k = j;
+      while (k < s.size() && static_cast<unsigned char>(s[k]) >= 0x80) ++k;
+      const std::size_t de = j > i && j > 0 ? j - 1 : j;
+      if (de < j) r.pop_back();
+      r += Utf8ParaLatin1(s.substr(de, k - de));
+      i = k;
+    }
   }
   return r;
 }
@@ -412,6 +432,14 @@ std::string Utf8ParaLatin1(std::string_view s) {
   r.reserve(s.size());
   std::size_t i = 0;
   while (i < s.size()) {
+    // A run of ASCII is copied whole.
+    std::size_t j = i;
+    while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80) ++j;
+    if (j > i) {
+      r.append(s, i, j - i);
+      i = j;
+      continue;
+    }
     const unsigned char c = static_cast<unsigned char>(s[i]);
     char32_t cp = 0;
     int n = 1;

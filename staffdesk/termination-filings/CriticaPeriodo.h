@@ -31,6 +31,15 @@ struct TnCriticaPeriodoLinha {
   auto operator<=>(const TnCriticaPeriodoLinha&) const = default;
 };
 
+// A calculation period of type 1, 21 or 23 of a terminated contract.
+struct TnPeriodoContratoCritica {
+  int CodigoEmpresa = 0;
+  int CodigoFuncContr = 0;
+  int CodigoPerCalculo = 0;
+  pl::TDateTime Compet = 0;
+  bool Tem5002 = false;  // the contract has event 5002 in the period
+};
+
 class TnCriticaPeriodo {
  public:
   TnCriticaPeriodo() = default;
@@ -42,6 +51,12 @@ class TnCriticaPeriodo {
   void SetCriticaCodigoFuncContr(std::string v) { FCodigoFuncContr = std::move(v); }
   void SetCriticaDataInicial(pl::TDateTime v) { FDataInicial = v; }
   void SetCriticaDataFinal(pl::TDateTime v) { FDataFinal = v; }
+  // The terminated contracts' periods when the caller has read them already
+  // (at least those of every window of the range); else they are read.
+  void SetPeriodosContratos(std::vector<TnPeriodoContratoCritica> v) {
+    FPeriodos = std::move(v);
+    FTemPeriodos = true;
+  }
 
   // Fills the result: for each terminated contract that has a calculation
   // period of type 1, 21 or 23 in its window, the company's periods of those
@@ -61,6 +76,8 @@ class TnCriticaPeriodo {
   pl::TDateTime FDataInicial = 0;
   pl::TDateTime FDataFinal = 0;
   std::vector<TnCriticaPeriodoLinha> FResultado;
+  std::vector<TnPeriodoContratoCritica> FPeriodos;
+  bool FTemPeriodos = false;
 };
 
 }  // namespace staffdesk

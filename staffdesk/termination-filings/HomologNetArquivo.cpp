@@ -1,5 +1,7 @@
 #include "staffdesk/termination-filings/HomologNetArquivo.h"
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
 
 #include "platform/core/Config.h"
@@ -145,22 +147,24 @@ std::string MontarXmlHomologNet(const TnGrupoHN& g, std::string_view uri) {
 namespace {
 
 // Every occurrence of `de` (ASCII, any case) replaced by `por`, in one pass
-// over the bytes (the text is Latin-1, not UTF-8).
+// over the bytes (the text is Latin-1, not UTF-8); the text between matches
+// is copied whole.
 std::string TrocarAscii(const std::string& t, std::string_view de, std::string_view por) {
-  auto baixa = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (de.empty() || t.find('\0') != std::string::npos) return t;
+  const std::string alvo(de);
   std::string r;
   r.reserve(t.size());
-  std::size_t i = 0;
-  while (i < t.size()) {
-    bool igual = i + de.size() <= t.size();
-    for (std::size_t k = 0; igual && k < de.size(); ++k) igual = baixa(t[i + k]) == baixa(de[k]);
-    if (igual) {
-      r += por;
-      i += de.size();
-    } else {
-      r += t[i++];
-    }
+  std::size_t copiado = 0;
+  // strcasestr: the pattern begins with a blank, which the indentation
+  // repeats, so a plain search would stop at every one of them.
+  for (const char* achado = strcasestr(t.c_str(), alvo.c_str()); achado;
+       achado = strcasestr(t.c_str() + copiado, alvo.c_str())) {
+    const std::size_t i = static_cast<std::size_t>(achado - t.c_str());
+    r.append(t, copiado, i - copiado);
+    r += por;
+    copiado = i + alvo.size();
   }
+  r.append(t, copiado, std::string::npos);
   return r;
 }
 
@@ -168,7 +172,12 @@ std::string TrocarAscii(const std::string& t, std::string_view de, std::string_v
 
 std::string AjustarTextoHomologNet(std::string t) {
   t = TrocarAscii(t, " xmlns=\"\"", "");
-  return TrocarAscii(t, "encoding=\"UTF-16\"", "encoding=\"ISO-8859-1\"");
+  // The encoding attribute is the declaration's, on the first line.
+  const std::size_t fimDeclaracao = t.rfind("<?", 0) == 0 ? t.find("?>") : std::string::npos;
+  if (fimDeclaracao == std::string::npos) return t;
+  t.replace(0, fimDeclaracao,
+            TrocarAscii(t.substr(0, fimDeclaracao), "encoding=\"UTF-16\"", "encoding=\"ISO-8859-1\""));
+  return t;
 }
 
 std::string NomeLivreHomologNet(std::string_view pasta, std::string_view nome, int& contador) {

@@ -19,7 +19,8 @@ std::string NamespaceHomologNet();
 std::string MontarXmlHomologNet(const TnGrupoHN& grupo, std::string_view uri);
 
 // Drops every empty default-namespace declaration ( xmlns="") and turns an
-// encoding="UTF-16" declaration into encoding="ISO-8859-1", case-insensitive.
+// encoding="UTF-16" of the XML declaration into encoding="ISO-8859-1",
+// case-insensitive.
 std::string AjustarTextoHomologNet(std::string texto);
 
 // A free name in the folder: the name itself when no file has it, else the

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
+#include <unordered_map>
 
+#include "platform/brand/EventoHomolognet.h"
 #include "platform/brand/LayoutContabil.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
@@ -12,7 +16,9 @@
 #include "platform/data/Params.h"
 #include "platform/db/ExecutarSQL.h"
 #include "staffdesk/termination-filings/CriticaPeriodo.h"
+#include "wagebase/payroll-records/DiasFaltas.h"
 #include "wagebase/payroll-records/FolhaHoraDia.h"
+#include "wagebase/payroll-records/nMoxAvisoPrevio.h"
 #include "wagebase/payroll-records/FuncoesEscalaFerias.h"
 #include "wagebase/shared-rules/TributosTerceiro.h"
 
@@ -64,15 +70,6 @@ std::string Zeros(const std::string& s, std::size_t n) {
   return s.size() >= n ? s : std::string(n - s.size(), '0') + s;
 }
 
-// The row in force of a history table: the greatest start not after the date.
-Cds Vigente(const char* tabela, const char* colunaData, const char* colunas, int empresa, int contrato,
-            pl::TDateTime data, const char* juncao = "") {
-  return Sql(std::string("SELECT ") + colunas + " FROM " + tabela + " H " + juncao +
-                 " WHERE H.CODIGOEMPRESA = :E AND H.CODIGOFUNCCONTR = :C AND H." + colunaData +
-                 " <= :D ORDER BY H." + colunaData + " DESC",
-             {{"E", empresa}, {"C", contrato}, {"D", Data(data)}});
-}
-
 struct Evento {
   int Codigo = 0, CodigoHN = 0, TipoEvento = 0, ReferKind = 0;
   double Base = 0, Refer = 0, Valor = 0, ValorCalculo = 0;
@@ -81,40 +78,65 @@ struct Evento {
   std::string Descr;
 };
 
-const char* const kEventosColunas =
-    "E.CODIGOEVENTO, X.BASEEVENTO, X.REFEREVENTO, X.VALOREVENTO, E.CODIGOEVENTOHOMOLOGNET, E.CODIGOESTRUT, "
-    "E.TIPOEVENTO, E.REFEREVENTO AS TIPOREFER, E.VALORCALCULO, E.DESCREVENTO, E.FGTSMENSAL, E.FGTS13, "
-    "E.FGTSFERIAS, "
-    "E.INSSMENSAL, E.INSS13, E.INSSFERIAS, E.IRRFMENSAL, E.IRRF13, E.IRRFFERIAS";
-
-std::vector<Evento> LerEventos(Cds ds) {
-  std::vector<Evento> r;
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    Evento e;
-    e.Codigo = I(*ds, "CODIGOEVENTO");
-    e.CodigoHN = I(*ds, "CODIGOEVENTOHOMOLOGNET");
-    e.Base = N(*ds, "BASEEVENTO");
-    e.Refer = N(*ds, "REFEREVENTO");
-    e.Valor = N(*ds, "VALOREVENTO");
-    e.Estrut = S(*ds, "CODIGOESTRUT");
-    e.TipoEvento = I(*ds, "TIPOEVENTO");
-    e.ReferKind = I(*ds, "TIPOREFER");
-    e.ValorCalculo = N(*ds, "VALORCALCULO");
-    e.Descr = S(*ds, "DESCREVENTO");
-    e.Fgts = I(*ds, "FGTSMENSAL") || I(*ds, "FGTS13") || I(*ds, "FGTSFERIAS");
-    e.Inss = I(*ds, "INSSMENSAL") || I(*ds, "INSS13") || I(*ds, "INSSFERIAS");
-    e.Irrf = I(*ds, "IRRFMENSAL") || I(*ds, "IRRF13") || I(*ds, "IRRFFERIAS");
-    e.Ferias = I(*ds, "INSSFERIAS") || I(*ds, "FGTSFERIAS") || I(*ds, "IRRFFERIAS");
-    e.Decimo = I(*ds, "INSS13") || I(*ds, "FGTS13") || I(*ds, "IRRF13");
-    r.push_back(std::move(e));
+// The event register, read once per run: what the dispatch needs of each
+// event besides its calculated values.
+class TnRegistroEventos {
+ public:
+  void Carregar() {
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOEVENTO, CODIGOEVENTOHOMOLOGNET, CODIGOESTRUT, TIPOEVENTO, REFEREVENTO, VALORCALCULO, "
+        "DESCREVENTO, FGTSMENSAL, FGTS13, FGTSFERIAS, INSSMENSAL, INSS13, INSSFERIAS, IRRFMENSAL, IRRF13, "
+        "IRRFFERIAS FROM EVENTO");
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      Evento e;
+      e.Codigo = I(*ds, "CODIGOEVENTO");
+      e.CodigoHN = I(*ds, "CODIGOEVENTOHOMOLOGNET");
+      e.Estrut = S(*ds, "CODIGOESTRUT");
+      e.TipoEvento = I(*ds, "TIPOEVENTO");
+      e.ReferKind = I(*ds, "REFEREVENTO");
+      e.ValorCalculo = N(*ds, "VALORCALCULO");
+      e.Descr = S(*ds, "DESCREVENTO");
+      e.Fgts = I(*ds, "FGTSMENSAL") || I(*ds, "FGTS13") || I(*ds, "FGTSFERIAS");
+      e.Inss = I(*ds, "INSSMENSAL") || I(*ds, "INSS13") || I(*ds, "INSSFERIAS");
+      e.Irrf = I(*ds, "IRRFMENSAL") || I(*ds, "IRRF13") || I(*ds, "IRRFFERIAS");
+      e.Ferias = I(*ds, "INSSFERIAS") || I(*ds, "FGTSFERIAS") || I(*ds, "IRRFFERIAS");
+      e.Decimo = I(*ds, "INSS13") || I(*ds, "FGTS13") || I(*ds, "IRRF13");
+      eventos_[e.Codigo] = std::move(e);
+    }
   }
-  return r;
-}
+  // The event with its calculated values; an event missing from the
+  // register keeps only its code and values.
+  Evento Com(int codigo, double base, double refer, double valor) const {
+    const auto it = eventos_.find(codigo);
+    Evento e = it == eventos_.end() ? Evento{} : it->second;
+    e.Codigo = codigo;
+    e.Base = base;
+    e.Refer = refer;
+    e.Valor = valor;
+    return e;
+  }
+  bool Existe(int codigo) const { return eventos_.count(codigo) != 0; }
+  const std::string& Estrutura(int codigo) const {
+    static const std::string kNenhuma;
+    const auto it = eventos_.find(codigo);
+    return it == eventos_.end() ? kNenhuma : it->second.Estrut;
+  }
+
+ private:
+  std::unordered_map<int, Evento> eventos_;
+};
 
 bool Estrutura(const Evento& e, std::initializer_list<const char*> l) {
   for (const char* x : l)
     if (e.Estrut == x) return true;
   return false;
+}
+
+std::vector<TnEventoFalta> EventosFalta(const std::vector<Evento>& eventos) {
+  std::vector<TnEventoFalta> r;
+  for (const Evento& e : eventos)
+    if (EhEstruturaFalta13(e.Estrut)) r.push_back({e.Estrut, e.Base, e.Refer});
+  return r;
 }
 
 }  // namespace
@@ -126,13 +148,25 @@ struct TnColetaHomologNet::Rescisao {
   int TipoSalario = 0;   // TIPOSALARIO in force
   int Estab = 0;
   int Sindicato = 9999;
-  std::unique_ptr<pl::TnClientDataSet> Resc, Func, Convencao;
+  const pl::TnClientDataSet* Resc = nullptr;  // the termination row
+  int LinhaFunc = 0;                          // the contract's row of the employees cursor
+  int LinhaConvencao = 0;                     // the convention's row, 0 when none
   double CargaDiaria = 0;
   std::vector<Evento> EventosResc;
   std::vector<std::pair<std::string, double>> Movim;  // structure, reference
+  // The calculated events of the window's monthly periods, by period.
+  std::map<int, std::vector<Evento>> EventosPeriodo;
   double PercAdicNot = 0;
   TnEmpregadoHN* Emp = nullptr;
+  const pl::TnClientDataSet& Func(const TnCursoresHN& c) const { return c.Funcionario.Ir(LinhaFunc); }
 };
+
+namespace {
+TnRegistroEventos& RegistroEventos() {
+  static thread_local TnRegistroEventos r;
+  return r;
+}
+}  // namespace
 
 double PegarPensaoJudicialPercentual(int empresa, int contrato, pl::TDateTime data, bool fgts) {
   if (fgts) return 0;
@@ -141,6 +175,22 @@ double PegarPensaoJudicialPercentual(int empresa, int contrato, pl::TDateTime da
           "AND (DATAINICIAL IS NULL OR DATAINICIAL <= :D) AND (DATAFINAL IS NULL OR DATAFINAL >= :D)",
           {{"E", empresa}, {"C", contrato}, {"D", Data(data)}});
   return Tem(ds) ? N(*ds, "PERC") : 0;
+}
+
+double PegarPensaoJudicialPercentual(const TnCursorHN& pensoes, int empresa, int contrato, pl::TDateTime data,
+                                     bool fgts) {
+  if (fgts) return 0;
+  double perc = 0;
+  data = pl::DateOf(data);
+  for (int n : pensoes.Linhas(empresa, contrato)) {
+    const pl::TnClientDataSet& p = pensoes.Ir(n);
+    const pl::TField* ini = p.FieldByName("DATAINICIAL");
+    const pl::TField* fim = p.FieldByName("DATAFINAL");
+    if (!ini->IsNull() && pl::DateOf(ini->AsDateTime()) > data) continue;
+    if (!fim->IsNull() && pl::DateOf(fim->AsDateTime()) < data) continue;
+    perc += N(p, "PERCVALOR");
+  }
+  return perc;
 }
 
 void TnColetaHomologNet::Registrar(const std::vector<std::string>& erros) {
@@ -153,74 +203,110 @@ void TnColetaHomologNet::ErroDe(const Rescisao& r, const std::string& texto) {
 }
 
 int TnColetaHomologNet::Executar() {
-  pl::TParams p;
-  p.Add("DI").SetValue(Data(DataInicial));
-  p.Add("DF").SetValue(Data(DataFinal));
-  auto rescs = pl::ExecutarSQL(
-      "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC FROM RESCISAO R "
-      "WHERE R.DATARESC BETWEEN :DI AND :DF" +
-          CodigoEmpresa + CodigoFuncContr +
-          " ORDER BY R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATARESC, R.COMPLEMENTAR",
-      p);
-  int n = 0;
-  for (rescs->First(); !rescs->Eof(); rescs->Next()) {
-    Processar(*rescs);
-    ++n;
+  cur_ = std::make_unique<TnCursoresHN>();
+  cur_->Carregar(CodigoEmpresa + CodigoFuncContr, DataInicial, DataFinal);
+  RegistroEventos() = TnRegistroEventos();
+  RegistroEventos().Carregar();
+  const pl::TnClientDataSet& rescs = cur_->Rescisao.Dados();
+  const int total = cur_->Rescisao.Quantidade();
+  if (Inicio) Inicio(total);
+  for (int n = 1; n <= total; ++n) {
+    cur_->Rescisao.Ir(n);
+    Processar();
   }
-  return n;
+  (void)rescs;
+  // The periods with their event 5002, for the calculation-period check.
+  std::set<std::tuple<int, int, int>> com5002;
+  const TnCursorHN& ce = cur_->CalculoEvento;
+  for (int n = 1; n <= ce.Quantidade(); ++n) {
+    const pl::TnClientDataSet& x = ce.Ir(n);
+    if (I(x, "CODIGOEVENTO") == 5002) com5002.emplace(I(x, "KE"), I(x, "KC"), I(x, "CODIGOPERCALCULO"));
+  }
+  periodos_.clear();
+  const TnCursorHN& fp = cur_->FuncPerCalculo;
+  for (int n = 1; n <= fp.Quantidade(); ++n) {
+    const pl::TnClientDataSet& x = fp.Ir(n);
+    const int e = I(x, "KE"), c = I(x, "KC"), periodo = I(x, "CODIGOPERCALCULO");
+    periodos_.push_back({e, c, periodo, pl::DateOf(x.FieldByName("COMPET")->AsDateTime()),
+                         com5002.count({e, c, periodo}) != 0});
+  }
+  cur_.reset();
+  return total;
 }
 
-void TnColetaHomologNet::Processar(const pl::TnClientDataSet& chave) {
+void TnColetaHomologNet::Processar() {
+  const TnCursoresHN& c = *cur_;
+  const TnRegistroEventos& reg = RegistroEventos();
   Rescisao r;
-  r.Empresa = I(chave, "CODIGOEMPRESA");
-  r.Contrato = I(chave, "CODIGOFUNCCONTR");
-  r.Complementar = I(chave, "COMPLEMENTAR");
+  r.Resc = &c.Rescisao.Dados();
+  const pl::TnClientDataSet& R = *r.Resc;
+  r.Empresa = I(R, "CODIGOEMPRESA");
+  r.Contrato = I(R, "CODIGOFUNCCONTR");
+  r.Complementar = I(R, "COMPLEMENTAR");
+  r.Data = pl::DateOf(R.FieldByName("DATARESC")->AsDateTime());
   const bool trocouEmpresa = r.Empresa != empresaAnterior_;
   empresaAnterior_ = r.Empresa;
-  r.Resc =
-      Sql("SELECT R.*, C.CAUSAAFASTHOMOLOGNET FROM RESCISAO R LEFT JOIN CAUSADEMISSAO C ON C.CODIGOCAUSA = "
-          "R.CODIGOCAUSA "
-          "WHERE R.CODIGOEMPRESA = :E AND R.CODIGOFUNCCONTR = :C AND R.COMPLEMENTAR = :K",
-          {{"E", r.Empresa}, {"C", r.Contrato}, {"K", r.Complementar}});
-  r.Resc->First();
-  r.Data = pl::DateOf(r.Resc->FieldByName("DATARESC")->AsDateTime());
-  r.Func = Sql(
-      "SELECT F.*, P.PISFUNC, P.CPFFUNC, P.NOMEFUNC, P.DATANASC, P.CEP AS CEPFUNC, P.ENDERECO AS ENDERFUNC, "
-      "P.NUMEROENDER, P.COMPLENDER, P.BAIRRO AS BAIRROFUNC, P.CODIGOMUNIC, P.SIGLAESTADO, "
-      "T.DESCRTIPOLOGR AS LOGRADFUNC, M.NOMEMUNIC FROM FUNCCONTRATO F "
-      "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
-      "LEFT JOIN TIPOLOGRADOURO T ON T.CODIGOTIPOLOGR = P.CODIGOTIPOLOGR "
-      "LEFT JOIN MUNICIPIO M ON M.SIGLAESTADO = P.SIGLAESTADO AND M.CODIGOMUNIC = P.CODIGOMUNIC "
-      "WHERE F.CODIGOEMPRESA = :E AND F.CODIGOFUNCCONTR = :C",
-      {{"E", r.Empresa}, {"C", r.Contrato}});
-  if (!Tem(r.Func)) return;
-  r.DataAdm = pl::DateOf(r.Func->FieldByName("DATAADM")->AsDateTime());
+  if (!c.Funcionario.Posicionar(r.Empresa, r.Contrato)) return;
+  r.LinhaFunc = c.Funcionario.Linhas(r.Empresa, r.Contrato).front();
+  r.DataAdm = pl::DateOf(r.Func(c).FieldByName("DATAADM")->AsDateTime());
+  r.TipoSalario = c.FuncSalario.Vigente(r.Empresa, r.Contrato, "DATAINICIAL", r.Data)
+                      ? I(c.FuncSalario.Dados(), "TIPOSALARIO")
+                      : 0;
+  if (trocouEmpresa)
+    folhaHoraDia_ = c.CfgEmpresa.Posicionar(r.Empresa)
+                        ? PegarFolhaHoraDia(I(c.CfgEmpresa.Dados(), "FOLHAHORADIA"), r.TipoSalario)
+                        : 1;
+  r.FolhaHoraDia = folhaHoraDia_;
+  r.CargaDiaria = c.FuncEscala.Vigente(r.Empresa, r.Contrato, "DATAINICIAL", pl::EndOfTheMonth(r.Data))
+                      ? N(c.FuncEscala.Dados(), "CARGAHORDIARIA")
+                      : 0;
+  r.Estab = c.FuncLocal.Vigente(r.Empresa, r.Contrato, "DATATRANSF", r.Data)
+                ? I(c.FuncLocal.Dados(), "CODIGOESTAB")
+                : 0;
   {
-    auto sal = Vigente("FUNCSALARIO", "DATAINICIAL", "H.TIPOSALARIO", r.Empresa, r.Contrato, r.Data);
-    r.TipoSalario = Tem(sal) ? I(*sal, "TIPOSALARIO") : 0;
-    auto cfg = Sql("SELECT FOLHAHORADIA FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E", {{"E", r.Empresa}});
-    r.FolhaHoraDia = Tem(cfg) ? PegarFolhaHoraDia(I(*cfg, "FOLHAHORADIA"), r.TipoSalario) : 1;
-    auto esc = Vigente("FUNCESCALA", "DATAINICIAL", "E.CARGAHORDIARIA", r.Empresa, r.Contrato,
-                       pl::EndOfTheMonth(r.Data), "JOIN ESCALA E ON E.CODIGOESCALA = H.CODIGOESCALA");
-    r.CargaDiaria = Tem(esc) ? N(*esc, "CARGAHORDIARIA") : 0;
-    auto local = Vigente("FUNCLOCAL", "DATATRANSF", "H.CODIGOESTAB", r.Empresa, r.Contrato, r.Data);
-    r.Estab = Tem(local) ? I(*local, "CODIGOESTAB") : 0;
-    auto sind = Vigente("FUNCSINDICATO", "DATAINICIAL", "H.CODIGOSIND", r.Empresa, r.Contrato, DataFinal);
-    r.Sindicato = Tem(sind) && I(*sind, "CODIGOSIND") != 0 ? I(*sind, "CODIGOSIND") : 9999;
+    const bool tem = c.FuncSindicato.Vigente(r.Empresa, r.Contrato, "DATAINICIAL", DataFinal);
+    const int sind = tem ? I(c.FuncSindicato.Dados(), "CODIGOSIND") : 0;
+    r.Sindicato = sind != 0 ? sind : 9999;
   }
-  r.EventosResc =
-      LerEventos(Sql(std::string("SELECT ") + kEventosColunas +
-                         " FROM RESCISAOEVENTO X JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO "
-                         "WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :C AND X.COMPLEMENTAR = :K "
-                         "ORDER BY X.CODIGOEVENTO",
-                     {{"E", r.Empresa}, {"C", r.Contrato}, {"K", r.Complementar}}));
   {
-    auto mv =
-        Sql("SELECT E.CODIGOESTRUT, M.REFEREVENTO FROM RESCISAOMOVIM M JOIN EVENTO E ON E.CODIGOEVENTO = "
-            "M.CODIGOEVENTO WHERE M.CODIGOEMPRESA = :E AND M.CODIGOFUNCCONTR = :C AND M.COMPLEMENTAR = :K",
-            {{"E", r.Empresa}, {"C", r.Contrato}, {"K", r.Complementar}});
-    for (mv->First(); !mv->Eof(); mv->Next())
-      r.Movim.emplace_back(S(*mv, "CODIGOESTRUT"), N(*mv, "REFEREVENTO"));
+    // Termination events and movements of this termination, by event.
+    std::vector<std::tuple<int, double, double, double>> evs;
+    for (int n : c.RescisaoEvento.Linhas(r.Empresa, r.Contrato)) {
+      const pl::TnClientDataSet& x = c.RescisaoEvento.Ir(n);
+      if (I(x, "COMPLEMENTAR") != r.Complementar) continue;
+      evs.emplace_back(I(x, "CODIGOEVENTO"), N(x, "BASEEVENTO"), N(x, "REFEREVENTO"), N(x, "VALOREVENTO"));
+    }
+    std::stable_sort(evs.begin(), evs.end(),
+                     [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+    for (const auto& [ev, base, ref, valor] : evs)
+      if (reg.Existe(ev)) r.EventosResc.push_back(reg.Com(ev, base, ref, valor));
+    for (int n : c.RescisaoMovim.Linhas(r.Empresa, r.Contrato)) {
+      const pl::TnClientDataSet& m = c.RescisaoMovim.Ir(n);
+      if (I(m, "COMPLEMENTAR") != r.Complementar || !reg.Existe(I(m, "CODIGOEVENTO"))) continue;
+      r.Movim.emplace_back(reg.Estrutura(I(m, "CODIGOEVENTO")), N(m, "REFEREVENTO"));
+    }
+  }
+  {
+    // Calculated events of the monthly periods of the window.
+    const TnJanelaCritica j = JanelaCritica(r.Data, r.DataAdm);
+    std::map<int, std::vector<std::tuple<int, double, double, double>>> porPeriodo;
+    for (int n : c.CalculoEvento.Linhas(r.Empresa, r.Contrato)) {
+      const pl::TnClientDataSet& x = c.CalculoEvento.Ir(n);
+      porPeriodo[I(x, "CODIGOPERCALCULO")].emplace_back(I(x, "CODIGOEVENTO"), N(x, "BASEEVENTO"),
+                                                        N(x, "REFEREVENTO"), N(x, "VALOREVENTO"));
+    }
+    for (int n : c.FuncPerCalculo.Linhas(r.Empresa, r.Contrato)) {
+      const pl::TnClientDataSet& p = c.FuncPerCalculo.Ir(n);
+      const pl::TDateTime compet = pl::DateOf(p.FieldByName("COMPET")->AsDateTime());
+      if (I(p, "CODIGOTIPOCALC") != 1 || compet < j.Inicio || compet > j.Fim) continue;
+      auto it = porPeriodo.find(I(p, "CODIGOPERCALCULO"));
+      std::vector<Evento>& v = r.EventosPeriodo[I(p, "CODIGOPERCALCULO")];
+      if (it == porPeriodo.end()) continue;
+      std::stable_sort(it->second.begin(), it->second.end(),
+                       [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+      for (const auto& [ev, base, ref, valor] : it->second)
+        if (reg.Existe(ev)) v.push_back(reg.Com(ev, base, ref, valor));
+    }
   }
 
   const TnRegistroHN iniciais = DadosIniciais(r);
@@ -253,10 +339,11 @@ void TnColetaHomologNet::Processar(const pl::TnClientDataSet& chave) {
   Movimentos(e, r);
   Financeiro(*g, e, r);
   Descontos(*g, e, r);
-  if (Processada) Processada(r.Empresa, r.Contrato, S(*r.Func, "NOMEFUNC"));
+  if (Processada) Processada(r.Empresa, r.Contrato, S(r.Func(c), "NOMEFUNC"));
 }
 
 TnRegistroHN TnColetaHomologNet::DadosIniciais(Rescisao& r) {
+  const TnCursoresHN& c = *cur_;
   const pl::TnClientDataSet& R = *r.Resc;
   TnRegistroHN d;
   const int a = I(R, "CUMPRIUJORNADAINTEGRALSEMAFAST"), b = I(R, "JORNADATRABSABCOMPENSEMAFAST");
@@ -269,24 +356,25 @@ TnRegistroHN TnColetaHomologNet::DadosIniciais(Rescisao& r) {
     // The union's convention of the newest calculation period in the window,
     // else the latest one in force at the termination.
     const TnJanelaCritica j = JanelaCritica(r.Data, r.DataAdm);
-    auto per =
-        Sql("SELECT FP.DATASINDCONVENCAO FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
-            "FP.CODIGOEMPRESA AND P.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :E AND "
-            "FP.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC IN (1, 21, 23) AND P.COMPET BETWEEN :I AND :F "
-            "AND FP.DATASINDCONVENCAO IS NOT NULL ORDER BY P.COMPET DESC",
-            {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
-    const pl::TDateTime dataConv = Tem(per) ? per->FieldByName("DATASINDCONVENCAO")->AsDateTime() : r.Data;
-    r.Convencao =
-        Sql("SELECT * FROM SINDCONVENCAO WHERE CODIGOSIND = :S AND DATAINICIAL <= :D "
-            "ORDER BY DATAINICIAL DESC",
-            {{"S", r.Sindicato}, {"D", Data(dataConv)}});
-    if (Tem(r.Convencao)) {
-      meses = I(*r.Convencao, "MESESMEDIAVALVAR");
-      maiores = I(*r.Convencao, "MAIORESMEDIAVALVAR");
-      tipoMedia = I(*r.Convencao, "TIPOMEDIAVALVAR");
-      r.PercAdicNot = N(*r.Convencao, "PERCADICNOT");
-    } else {
-      r.Convencao.reset();
+    pl::TDateTime dataConv = r.Data, competConv = 0;
+    bool achou = false;
+    for (int n : c.FuncPerCalculo.Linhas(r.Empresa, r.Contrato)) {
+      const pl::TnClientDataSet& p = c.FuncPerCalculo.Ir(n);
+      const pl::TDateTime compet = pl::DateOf(p.FieldByName("COMPET")->AsDateTime());
+      if (compet < j.Inicio || compet > j.Fim || p.FieldByName("DATASINDCONVENCAO")->IsNull()) continue;
+      if (!achou || compet > competConv) {
+        achou = true;
+        competConv = compet;
+        dataConv = p.FieldByName("DATASINDCONVENCAO")->AsDateTime();
+      }
+    }
+    if (c.SindConvencao.Vigente(r.Sindicato, 0, "DATAINICIAL", dataConv)) {
+      const pl::TnClientDataSet& conv = c.SindConvencao.Dados();
+      r.LinhaConvencao = conv.RecNo();
+      meses = I(conv, "MESESMEDIAVALVAR");
+      maiores = I(conv, "MAIORESMEDIAVALVAR");
+      tipoMedia = I(conv, "TIPOMEDIAVALVAR");
+      r.PercAdicNot = N(conv, "PERCADICNOT");
     }
     const int dd = meses < 12 ? 1 : 2;
     d["D"] = dd;
@@ -305,26 +393,25 @@ TnRegistroHN TnColetaHomologNet::DadosIniciais(Rescisao& r) {
   }
   int n = I(R, "DIASAVINDEN") + I(R, "DIASAVISOTRAB") + I(R, "DIASAVISOREAVIDO");
   if (cgk == 2) {
-    auto regras = Sql("SELECT TIPOAVISO, ANOSTRAB, DIAS FROM SINDAVISO WHERE CODIGOSIND = :S ORDER BY SEQ",
-                      {{"S", r.Sindicato}});
-    // Completed years of service from the admission to the termination.
-    const int anos = pl::MonthsBetween(r.DataAdm, pl::IncDay(r.Data, 1)) / 12;
-    for (regras->First(); !regras->Eof(); regras->Next())
-      if (I(*regras, "TIPOAVISO") == 1 && anos >= I(*regras, "ANOSTRAB")) n = I(*regras, "DIAS");
+    const std::vector<int>& regras = c.SindAviso.Linhas(r.Sindicato);
+    if (!regras.empty()) {
+      // Years of service by the notice's own count of months.
+      const int anos = CalcularTempoServico(r.Empresa, r.Contrato, r.DataAdm, r.Data) / 12;
+      for (int l : regras) {
+        const pl::TnClientDataSet& x = c.SindAviso.Ir(l);
+        if (I(x, "TIPOAVISO") == 1 && anos >= I(x, "ANOSTRAB")) n = I(x, "DIAS");
+      }
+    }
   }
   d["N"] = n;
   return d;
 }
 
 void TnColetaHomologNet::Empregador(TnGrupoHN& g, Rescisao& r) {
+  const TnCursoresHN& c = *cur_;
   TnRegistroHN d;
-  auto es =
-      Sql("SELECT E.*, T.DESCRTIPOLOGR, M.NOMEMUNIC FROM ESTAB E LEFT JOIN TIPOLOGRADOURO T ON "
-          "T.CODIGOTIPOLOGR = E.CODIGOTIPOLOGR LEFT JOIN MUNICIPIO M ON M.SIGLAESTADO = E.SIGLAESTADO AND "
-          "M.CODIGOMUNIC = E.CODIGOMUNIC WHERE E.CODIGOEMPRESA = :E AND E.CODIGOESTAB = :S",
-          {{"E", r.Empresa}, {"S", r.Estab}});
-  if (Tem(es)) {
-    const pl::TnClientDataSet& E = *es;
+  if (c.Estab.Posicionar(r.Empresa, r.Estab)) {
+    const pl::TnClientDataSet& E = c.Estab.Dados();
     d["1"] = I(E, "TIPOINSCR") - 1;
     d["2"] = Zeros(Digitos(S(E, "INSCRFEDERAL")), 14);
     d["3"] = V(E, "NOMEESTAB");
@@ -337,22 +424,17 @@ void TnColetaHomologNet::Empregador(TnGrupoHN& g, Rescisao& r) {
     d["10"] = V(E, "SIGLAESTADO");
     d["11"] = Txt(Zeros(Digitos(S(E, "CODIGOATIVFEDERAL")), 7));
   }
-  auto es2 =
-      Sql("SELECT S.INSCRFEDERAL, S.CODIGOSINDMTE FROM ESTABSIND X JOIN SINDICATO S ON S.CODIGOSIND = "
-          "X.CODIGOSIND WHERE X.CODIGOEMPRESA = :E AND X.CODIGOESTAB = :S",
-          {{"E", r.Empresa}, {"S", r.Estab}});
-  if (Tem(es2)) {
+  if (c.EstabSind.Posicionar(r.Empresa, r.Estab) &&
+      c.Sindicato.Posicionar(I(c.EstabSind.Dados(), "CODIGOSIND"))) {
+    const pl::TnClientDataSet& s = c.Sindicato.Dados();
     d["12"] = PegarPorteEmp(r.Empresa, r.Data) == 2 ? std::string("37115367003500")
-                                                    : Zeros(Digitos(S(*es2, "INSCRFEDERAL")), 14);
-    d["13"] = Txt(Digitos(S(*es2, "CODIGOSINDMTE")));
+                                                    : Zeros(Digitos(S(s, "INSCRFEDERAL")), 14);
+    d["13"] = Txt(Digitos(S(s, "CODIGOSINDMTE")));
   }
-  if (!r.Resc->FieldByName("CODIGOOUTEMP")->IsNull()) {
-    auto oe = Sql("SELECT TIPOINSCR, INSCRFEDERAL FROM OUTRAEMPRESA WHERE CODIGOOUTEMP = :O",
-                  {{"O", I(*r.Resc, "CODIGOOUTEMP")}});
-    if (Tem(oe)) {
-      d["14"] = I(*oe, "TIPOINSCR") - 1;
-      d["15"] = Zeros(Digitos(S(*oe, "INSCRFEDERAL")), 14);
-    }
+  if (!r.Resc->FieldByName("CODIGOOUTEMP")->IsNull() && c.OutraEmpresa.Posicionar(I(*r.Resc, "CODIGOOUTEMP"))) {
+    const pl::TnClientDataSet& oe = c.OutraEmpresa.Dados();
+    d["14"] = I(oe, "TIPOINSCR") - 1;
+    d["15"] = Zeros(Digitos(S(oe, "INSCRFEDERAL")), 14);
   }
   const auto erros = CamposNulosHN(
       d, "Empregador", {"1", "2", "3", "4", "5", "6", "8", "10", "11", "12", "13"}, r.Empresa, r.Contrato);
@@ -361,17 +443,17 @@ void TnColetaHomologNet::Empregador(TnGrupoHN& g, Rescisao& r) {
 }
 
 void TnColetaHomologNet::Empregado(TnEmpregadoHN& e, Rescisao& r) {
-  const pl::TnClientDataSet& F = *r.Func;
+  const TnCursoresHN& c = *cur_;
   TnRegistroHN d;
-  d["16"] = Txt(Digitos(S(F, "PISFUNC")));
-  d["17"] = Txt(Digitos(S(F, "CPFFUNC")));
-  d["18"] = V(F, "NOMEFUNC");
-  d["19"] = D(F, "DATANASC");
-  auto mae =
-      Sql("SELECT NOMEDEPEND FROM DEPENDENTE WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
-          "PARENTESCO = 3 AND SEXO = '2' ORDER BY CODIGODEPEND",
-          {{"E", r.Empresa}, {"C", r.Contrato}});
-  if (Tem(mae)) d["20"] = V(*mae, "NOMEDEPEND");
+  {
+    const pl::TnClientDataSet& F = r.Func(c);
+    d["16"] = Txt(Digitos(S(F, "PISFUNC")));
+    d["17"] = Txt(Digitos(S(F, "CPFFUNC")));
+    d["18"] = V(F, "NOMEFUNC");
+    d["19"] = D(F, "DATANASC");
+  }
+  if (c.Mae.Posicionar(r.Empresa, r.Contrato)) d["20"] = V(c.Mae.Dados(), "NOMEDEPEND");
+  const pl::TnClientDataSet& F = r.Func(c);
   const std::string cep = Digitos(S(F, "CEPFUNC"));
   d["21"] = Txt(cep);
   if (!cep.empty() && cep.size() != 8) ErroDe(r, " CEP está incompleto!");
@@ -381,29 +463,26 @@ void TnColetaHomologNet::Empregado(TnEmpregadoHN& e, Rescisao& r) {
   d["25"] = V(F, "BAIRROFUNC");
   d["26"] = V(F, "NOMEMUNIC");
   d["27"] = V(F, "SIGLAESTADO");
-  auto ctps =
-      Sql("SELECT NUMEROCTPS, SERIECTPS, SIGLAESTADOCTPS FROM FUNCCTPS WHERE CODIGOEMPRESA = :E AND "
-          "CODIGOFUNCCONTR = :C ORDER BY DATAINICIAL DESC",
-          {{"E", r.Empresa}, {"C", r.Contrato}});
-  if (Tem(ctps)) {
-    d["28"] = V(*ctps, "NUMEROCTPS");
-    d["29"] = V(*ctps, "SERIECTPS");
-    d["30"] = V(*ctps, "SIGLAESTADOCTPS");
+  {
+    const std::vector<int> ctps = c.FuncCtps.LinhasPorData(r.Empresa, r.Contrato, "DATAINICIAL");
+    if (!ctps.empty()) {
+      const pl::TnClientDataSet& x = c.FuncCtps.Ir(ctps.front());
+      d["28"] = V(x, "NUMEROCTPS");
+      d["29"] = V(x, "SERIECTPS");
+      d["30"] = V(x, "SIGLAESTADOCTPS");
+    }
   }
-  auto cargo = Vigente("FUNCCARGO", "DATAINICIAL", "C.CBO", r.Empresa, r.Contrato, r.Data,
-                       "JOIN CARGO C ON C.CODIGOCARGO = H.CODIGOCARGO");
-  if (Tem(cargo))
-    d["31"] = Txt(Digitos(S(*cargo, "CBO")));
+  if (c.FuncCargo.Vigente(r.Empresa, r.Contrato, "DATAINICIAL", r.Data))
+    d["31"] = Txt(Digitos(S(c.FuncCargo.Dados(), "CBO")));
   else
     ErroDe(r, " não possuí histórico de cargo!");
-  if (r.Convencao) {
-    auto s =
-        Sql("SELECT INSCRFEDERAL, CODIGOSINDMTE FROM SINDICATO WHERE CODIGOSIND = :S", {{"S", r.Sindicato}});
-    if (Tem(s)) {
-      d["32"] = Txt(Digitos(S(*s, "INSCRFEDERAL")));
-      d["33"] = Txt(Digitos(S(*s, "CODIGOSINDMTE")));
+  if (r.LinhaConvencao) {
+    if (c.Sindicato.Posicionar(r.Sindicato)) {
+      const pl::TnClientDataSet& s = c.Sindicato.Dados();
+      d["32"] = Txt(Digitos(S(s, "INSCRFEDERAL")));
+      d["33"] = Txt(Digitos(S(s, "CODIGOSINDMTE")));
     }
-    const int mes = I(*r.Convencao, "MESDATABASE");
+    const int mes = I(c.SindConvencao.Ir(r.LinhaConvencao), "MESDATABASE");
     if (mes >= 1 && mes <= 12) d["34"] = Data(pl::EncodeDate(2100, mes, 1));
   }
   const auto erros = CamposNulosHN(
@@ -416,30 +495,31 @@ void TnColetaHomologNet::Empregado(TnEmpregadoHN& e, Rescisao& r) {
 }
 
 void TnColetaHomologNet::ContratoTrabalho(TnEmpregadoHN& e, Rescisao& r) {
+  const TnCursoresHN& c = *cur_;
   const pl::TnClientDataSet& R = *r.Resc;
-  const pl::TnClientDataSet& F = *r.Func;
   TnRegistroHN d;
   d["35"] = Data(r.DataAdm);
-  const int forma = I(F, "FORMACALCULO");
+  const int forma = I(r.Func(c), "FORMACALCULO");
   double minutos = 0;
   if (forma != 2) {
-    auto esc = Vigente("FUNCESCALA", "DATAINICIAL", "E.CARGAHORSEMANAL", r.Empresa, r.Contrato, r.Data,
-                       "JOIN ESCALA E ON E.CODIGOESCALA = H.CODIGOESCALA");
-    if (Tem(esc))
-      minutos += N(*esc, "CARGAHORSEMANAL");
+    if (c.FuncEscala.Vigente(r.Empresa, r.Contrato, "DATAINICIAL", r.Data))
+      minutos += N(c.FuncEscala.Dados(), "CARGAHORSEMANAL");
     else if (forma == 1)
       ErroDe(r, " não possuí histórico de escala!");
   }
   if (forma != 1) {
-    auto prof =
-        Sql("SELECT H.DATAINICIAL, H.NUMEROHORAS FROM FUNCHORPROF H WHERE H.CODIGOEMPRESA = :E AND "
-            "H.CODIGOFUNCCONTR = :C AND H.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCHORPROF X "
-            "WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :C AND X.DATAINICIAL <= :D)",
-            {{"E", r.Empresa}, {"C", r.Contrato}, {"D", Data(r.Data)}});
-    if (Tem(prof))
-      for (prof->First(); !prof->Eof(); prof->Next()) minutos += N(*prof, "NUMEROHORAS");
-    else if (forma == 2)
-      ErroDe(r, " não possuí histórico de horas para professor!");
+    // Every teacher-hours row of the latest start not after the termination.
+    bool achou = false;
+    if (c.FuncHorProf.Vigente(r.Empresa, r.Contrato, "DATAINICIAL", r.Data)) {
+      const pl::TDateTime inicio = pl::DateOf(c.FuncHorProf.Dados().FieldByName("DATAINICIAL")->AsDateTime());
+      for (int n : c.FuncHorProf.Linhas(r.Empresa, r.Contrato)) {
+        const pl::TnClientDataSet& x = c.FuncHorProf.Ir(n);
+        if (pl::DateOf(x.FieldByName("DATAINICIAL")->AsDateTime()) != inicio) continue;
+        minutos += N(x, "NUMEROHORAS");
+        achou = true;
+      }
+    }
+    if (!achou && forma == 2) ErroDe(r, " não possuí histórico de horas para professor!");
   }
   d["36"] = JornadaSemanalHN(std::llround(minutos));
   d["37"] = D(R, "DATAAVISOPREVIO");
@@ -455,31 +535,37 @@ void TnColetaHomologNet::ContratoTrabalho(TnEmpregadoHN& e, Rescisao& r) {
   bool pensaoMovim = false;
   for (const auto& [estrut, ref] : r.Movim)
     for (const char* x : kPensao) pensaoMovim = pensaoMovim || estrut == x;
-  double perc = pensaoMovim ? 0 : PegarPensaoJudicialPercentual(r.Empresa, r.Contrato, r.Data, false);
+  double perc =
+      pensaoMovim ? 0 : PegarPensaoJudicialPercentual(c.PensaoJud, r.Empresa, r.Contrato, r.Data, false);
   double valor = 0;
   if (perc == 0)
     for (const Evento& ev : r.EventosResc)
       if (Estrutura(ev, kPensao)) valor += ev.Valor;
   d["431"] = std::max(0.0, perc);
   d["4311"] = std::max(0.0, valor);
-  d["432"] = std::max(0.0, PegarPensaoJudicialPercentual(r.Empresa, r.Contrato, r.Data, true));
+  d["432"] = std::max(0.0, PegarPensaoJudicialPercentual(c.PensaoJud, r.Empresa, r.Contrato, r.Data, true));
+  const pl::TnClientDataSet& F = r.Func(c);
   d["44"] = V(F, "CATEGORIA");
-  auto dep =
-      Sql("SELECT COUNT(*) AS QTDE FROM DEPENDPERIR WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
-          "DATAINICIAL <= :D AND (DATAFINAL IS NULL OR DATAFINAL >= :D)",
-          {{"E", r.Empresa}, {"C", r.Contrato}, {"D", Data(r.Data)}});
-  d["45"] = std::max(0, Tem(dep) ? I(*dep, "QTDE") : 0);
+  int dependentes = 0;
+  for (int n : c.DependIR.Linhas(r.Empresa, r.Contrato)) {
+    const pl::TnClientDataSet& x = c.DependIR.Ir(n);
+    const pl::TField* ini = x.FieldByName("DATAINICIAL");
+    const pl::TField* fim = x.FieldByName("DATAFINAL");
+    if (ini->IsNull() || pl::DateOf(ini->AsDateTime()) > r.Data) continue;
+    if (!fim->IsNull() && pl::DateOf(fim->AsDateTime()) < r.Data) continue;
+    ++dependentes;
+  }
+  d["45"] = dependentes;
   double salFam = 0;
   for (const Evento& ev : r.EventosResc)
     if (ev.Estrut == "01.01.14.01") salFam = ev.Refer;
   d["46"] = std::max(0, static_cast<int>(salFam));
+  const pl::TnClientDataSet& F2 = r.Func(c);
   const int tipo = static_cast<int>(NumeroHN(d, "40"));
   if (tipo == 2 || tipo == 3)
-    d["47"] = Data(pl::IncDay(r.DataAdm, I(F, "DIACONTREXP") + I(F, "DIAPRORROGCONTREXP") - 1));
-  auto tc =
-      Sql("SELECT TIPOCONTR FROM TIPOCONTRATO WHERE CODIGOTIPOCONTR = :T", {{"T", I(F, "CODIGOTIPOCONTR")}});
-  if (Tem(tc)) {
-    const std::string t = S(*tc, "TIPOCONTR");
+    d["47"] = Data(pl::IncDay(r.DataAdm, I(F2, "DIACONTREXP") + I(F2, "DIAPRORROGCONTREXP") - 1));
+  if (c.TipoContrato.Posicionar(I(F2, "CODIGOTIPOCONTR"))) {
+    const std::string t = S(c.TipoContrato.Dados(), "TIPOCONTR");
     d["48"] = t == "03" ? 1 : 2;
     d["49"] = t == "07" ? 2 : 1;
   }
@@ -497,26 +583,24 @@ namespace {
 // Days of the leaves from the start of the termination year to the
 // termination whose situation does not keep the 13th twelfth (type 27 or 99,
 // "AvoSup15Dias13" 0); `bloqueia` tells a situation of those types with 1.
-int DiasAfastamentos(int empresa, int contrato, pl::TDateTime resc, bool& bloqueia,
+int DiasAfastamentos(const TnCursorHN& afast, int empresa, int contrato, pl::TDateTime resc, bool& bloqueia,
                      std::map<int, int>* porMes) {
-  auto af =
-      Sql("SELECT A.DATAAFAST, A.DATATERMINO, S.TIPOSIT, S.AVOSUP15DIAS13 FROM AFASTAMENTO A JOIN SITUACAO S "
-          "ON S.CODIGOSIT = A.CODIGOSIT WHERE A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR = :C AND "
-          "A.DATAAFAST >= :I AND A.DATAAFAST <= :F ORDER BY A.DATAAFAST",
-          {{"E", empresa}, {"C", contrato}, {"I", Data(pl::StartOfTheYear(resc))}, {"F", Data(resc)}});
+  const pl::TDateTime inicioAno = pl::StartOfTheYear(resc);
   int dias = 0;
   bloqueia = false;
-  for (af->First(); !af->Eof(); af->Next()) {
-    const std::string tipo = S(*af, "TIPOSIT");
+  for (int n : afast.Linhas(empresa, contrato)) {
+    const pl::TnClientDataSet& af = afast.Ir(n);
+    const pl::TDateTime ini = pl::DateOf(af.FieldByName("DATAAFAST")->AsDateTime());
+    if (ini < inicioAno || ini > resc) continue;
+    const std::string tipo = S(af, "TIPOSIT");
     if (tipo != "27" && tipo != "99") continue;
-    if (S(*af, "AVOSUP15DIAS13") == "1") {
+    if (S(af, "AVOSUP15DIAS13") == "1") {
       bloqueia = true;
       continue;
     }
-    const pl::TDateTime ini = pl::DateOf(af->FieldByName("DATAAFAST")->AsDateTime());
-    const pl::TDateTime fim = af->FieldByName("DATATERMINO")->IsNull()
+    const pl::TDateTime fim = af.FieldByName("DATATERMINO")->IsNull()
                                   ? resc
-                                  : std::min(resc, pl::DateOf(af->FieldByName("DATATERMINO")->AsDateTime()));
+                                  : std::min(resc, pl::DateOf(af.FieldByName("DATATERMINO")->AsDateTime()));
     const int d = std::max(0, pl::DaysBetween(ini, fim) + 1);
     dias += d;
     if (porMes) (*porMes)[pl::MonthOf(ini)] += d;
@@ -527,30 +611,29 @@ int DiasAfastamentos(int empresa, int contrato, pl::TDateTime resc, bool& bloque
 }  // namespace
 
 void TnColetaHomologNet::Ferias(TnEmpregadoHN& e, Rescisao& r) {
-  auto pa =
-      Sql("SELECT DATAINICIAL, DATAFINAL, SITPERIODO, DIASFALTAS FROM PERIODOAQUIS WHERE CODIGOEMPRESA = :E "
-          "AND CODIGOFUNCCONTR = :C ORDER BY DATAINICIAL DESC",
-          {{"E", r.Empresa}, {"C", r.Contrato}});
-  if (!Tem(pa)) {
+  const TnCursoresHN& c = *cur_;
+  const std::vector<int> periodos = c.PeriodoAquis.LinhasPorData(r.Empresa, r.Contrato, "DATAINICIAL");
+  if (periodos.empty()) {
     if (Erro)
       Erro("Verificar Período Aquisitivo do funcionário: " + std::to_string(r.Contrato) +
            ". Não possui dados.");
     return;
   }
-  for (pa->First(); !pa->Eof() && e.Ferias.size() < 7; pa->Next()) {
-    const pl::TDateTime ini = pl::DateOf(pa->FieldByName("DATAINICIAL")->AsDateTime());
+  for (std::size_t i = 0; i < periodos.size() && e.Ferias.size() < 7; ++i) {
+    const pl::TnClientDataSet& pa = c.PeriodoAquis.Ir(periodos[i]);
+    const pl::TDateTime ini = pl::DateOf(pa.FieldByName("DATAINICIAL")->AsDateTime());
     if (ini > r.Data) continue;
     TnRegistroHN d;
     d["50"] = Data(ini);
-    d["51"] = D(*pa, "DATAFINAL");
-    const int sit = I(*pa, "SITPERIODO");
+    d["51"] = D(pa, "DATAFINAL");
+    const int sit = I(pa, "SITPERIODO");
     d["52"] = sit == 1 ? 2 : 1;
-    double faltas = N(*pa, "DIASFALTAS");
+    double faltas = N(pa, "DIASFALTAS");
     if (sit == 3) {
       d["51"] = Data(pl::IncDay(pl::IncYear(ini, 1), -1));
       d["52"] = 2;
       bool bloqueia = false;
-      const int dias = DiasAfastamentos(r.Empresa, r.Contrato, r.Data, bloqueia, nullptr);
+      const int dias = DiasAfastamentos(c.Afastamento, r.Empresa, r.Contrato, r.Data, bloqueia, nullptr);
       double ref = 0;
       for (const auto& [estrut, rf] : r.Movim)
         for (const char* x : {"02.07.01.01", "02.07.02.01", "02.07.01.03", "02.07.02.03", "02.07.01.04",
@@ -567,49 +650,68 @@ void TnColetaHomologNet::Ferias(TnEmpregadoHN& e, Rescisao& r) {
 }
 
 void TnColetaHomologNet::Decimos(TnEmpregadoHN& e, Rescisao& r) {
+  const TnCursoresHN& c = *cur_;
   const TnJanelaCritica j = JanelaCritica(r.Data, r.DataAdm);
-  auto per =
-      Sql("SELECT P.COMPET FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
-          "FP.CODIGOEMPRESA AND P.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :E AND "
-          "FP.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC IN (21, 23) AND P.COMPET BETWEEN :I AND :F "
-          "ORDER BY P.COMPET DESC",
-          {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
-  for (per->First(); !per->Eof() && e.Decimos.size() < 5; per->Next()) {
-    const pl::TDateTime c = pl::DateOf(per->FieldByName("COMPET")->AsDateTime());
-    if (pl::YearOf(c) == pl::YearOf(r.Data)) continue;
-    e.Decimos.push_back({{"54", Data(c)}, {"55", 1}});
+  // Periods of the window newest first.
+  std::vector<std::tuple<pl::TDateTime, int, int>> periodos;  // competence, type, period
+  for (int n : c.FuncPerCalculo.Linhas(r.Empresa, r.Contrato)) {
+    const pl::TnClientDataSet& p = c.FuncPerCalculo.Ir(n);
+    const pl::TDateTime compet = pl::DateOf(p.FieldByName("COMPET")->AsDateTime());
+    if (compet < j.Inicio || compet > j.Fim) continue;
+    periodos.emplace_back(compet, I(p, "CODIGOTIPOCALC"), I(p, "CODIGOPERCALCULO"));
+  }
+  std::stable_sort(periodos.begin(), periodos.end(),
+                   [](const auto& a, const auto& b) { return std::get<0>(a) > std::get<0>(b); });
+  for (const auto& [compet, tipo, per] : periodos) {
+    if (e.Decimos.size() >= 5) break;
+    if (tipo != 21 && tipo != 23) continue;
+    if (pl::YearOf(compet) == pl::YearOf(r.Data)) continue;
+    e.Decimos.push_back({{"54", Data(compet)}, {"55", 1}});
   }
   // Absences of the termination year, by month.
   std::map<int, int> meses;
   meses[pl::MonthOf(r.Data)] = 0;
-  auto mensais =
-      Sql("SELECT P.COMPET FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
-          "FP.CODIGOEMPRESA AND P.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :E AND "
-          "FP.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC = 1 AND P.COMPET BETWEEN :I AND :F",
-          {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(pl::StartOfTheYear(r.Data))}, {"F", Data(j.Fim)}});
-  for (mensais->First(); !mensais->Eof(); mensais->Next())
-    meses[pl::MonthOf(mensais->FieldByName("COMPET")->AsDateTime())] += 0;
+  const pl::TDateTime inicioAno = pl::StartOfTheYear(r.Data);
+  for (const auto& [compet, tipo, per] : periodos)
+    if (tipo == 1 && compet >= inicioAno) meses[pl::MonthOf(compet)] += 0;
   if (CalculoFaltas == 1 || CalculoFaltas == 2) {
     bool bloqueia = false;
-    DiasAfastamentos(r.Empresa, r.Contrato, r.Data, bloqueia, &meses);
+    DiasAfastamentos(c.Afastamento, r.Empresa, r.Contrato, r.Data, bloqueia, &meses);
+  } else if (CalculoFaltas >= 3 && CalculoFaltas <= 5) {
+    // The absence days of each month's calculated events, and of the
+    // termination's own events for its month, with the schedule's daily
+    // hours at the end of the month.
+    bool bloqueia = false;
+    DiasAfastamentos(c.Afastamento, r.Empresa, r.Contrato, r.Data, bloqueia, nullptr);
+    if (!bloqueia) {
+      auto carga = [&](pl::TDateTime compet) {
+        return c.FuncEscala.Vigente(r.Empresa, r.Contrato, "DATAINICIAL", pl::EndOfTheMonth(compet))
+                   ? N(c.FuncEscala.Dados(), "CARGAHORDIARIA")
+                   : 0.0;
+      };
+      for (const auto& [compet, tipo, per] : periodos) {
+        if (tipo != 1 || compet < inicioAno) continue;
+        const auto it = r.EventosPeriodo.find(per);
+        if (it == r.EventosPeriodo.end()) continue;
+        meses[pl::MonthOf(compet)] += PegarDiasFaltas(EventosFalta(it->second), r.FolhaHoraDia, carga(compet));
+      }
+      meses[pl::MonthOf(r.Data)] += PegarDiasFaltas(EventosFalta(r.EventosResc), r.FolhaHoraDia, r.CargaDiaria);
+    }
   }
   for (const auto& [mes, dias] : meses)
     e.Faltas13.push_back({{"57", Data(pl::EncodeDate(pl::YearOf(r.Data), mes, 1))}, {"58", dias}});
 }
 
 void TnColetaHomologNet::Movimentos(TnEmpregadoHN& e, Rescisao& r) {
-  auto af = Sql(
-      "SELECT A.DATAAFAST, A.DATATERMINO, A.DIASLICMEDICA, S.TIPOAFASTHOMOLOGNET, S.TIPORETORNOHOMOLOGNET "
-      "FROM AFASTAMENTO A JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT WHERE A.CODIGOEMPRESA = :E AND "
-      "A.CODIGOFUNCCONTR = :C AND S.TIPORETORNOHOMOLOGNET IS NOT NULL AND S.TIPORETORNOHOMOLOGNET <> 0 "
-      "ORDER BY A.DATAAFAST",
-      {{"E", r.Empresa}, {"C", r.Contrato}});
-  for (af->First(); !af->Eof(); af->Next()) {
-    const pl::TDateTime ini = pl::DateOf(af->FieldByName("DATAAFAST")->AsDateTime());
-    const int lic = I(*af, "DIASLICMEDICA");
+  const TnCursoresHN& c = *cur_;
+  for (int n : c.Afastamento.Linhas(r.Empresa, r.Contrato)) {
+    const pl::TnClientDataSet& af = c.Afastamento.Ir(n);
+    if (I(af, "TIPORETORNOHOMOLOGNET") == 0) continue;
+    const pl::TDateTime ini = pl::DateOf(af.FieldByName("DATAAFAST")->AsDateTime());
+    const int lic = I(af, "DIASLICMEDICA");
     e.Movimentos.push_back(
-        {{"59", V(*af, "TIPOAFASTHOMOLOGNET")}, {"60", Data(lic > 0 ? pl::IncDay(ini, lic) : ini)}});
-    e.Movimentos.push_back({{"59", I(*af, "TIPORETORNOHOMOLOGNET")}, {"60", D(*af, "DATATERMINO")}});
+        {{"59", V(af, "TIPOAFASTHOMOLOGNET")}, {"60", Data(lic > 0 ? pl::IncDay(ini, lic) : ini)}});
+    e.Movimentos.push_back({{"59", I(af, "TIPORETORNOHOMOLOGNET")}, {"60", D(af, "DATATERMINO")}});
   }
 }
 
@@ -643,15 +745,19 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
   const pl::TnClientDataSet& R = *r.Resc;
   TnRegistroHN fin;
   fin["71"] = R.FieldByName("REMUNRESC")->IsNull() ? pl::Variant(0.0) : pl::Variant(N(R, "REMUNRESC"));
+  const TnCursoresHN& c = *cur_;
   std::vector<pl::TDateTime> feriados;
   {
-    auto fer =
-        Sql("SELECT DATAFERIADO FROM FERIADO WHERE CODIGOTABFERIADO = :T AND DATAFERIADO BETWEEN :I AND :F",
-            {{"T", PegarTabelaFeriado(r.Empresa, r.Contrato, r.Data)},
-             {"I", Data(pl::StartOfTheMonth(r.Data))},
-             {"F", Data(r.Data)}});
-    for (fer->First(); !fer->Eof(); fer->Next())
-      feriados.push_back(pl::DateOf(fer->FieldByName("DATAFERIADO")->AsDateTime()));
+    const pl::TDateTime inicio = pl::StartOfTheMonth(r.Data);
+    // The employee's holiday table matters only when some table has a
+    // holiday in the days counted.
+    if (c.TemFeriadoEntre(inicio, r.Data)) {
+      const int tabela = PegarTabelaFeriado(r.Empresa, r.Contrato, r.Data);
+      for (int n : c.Feriado.Linhas(tabela)) {
+        const pl::TDateTime d = pl::DateOf(c.Feriado.Ir(n).FieldByName("DATAFERIADO")->AsDateTime());
+        if (d >= inicio && d <= r.Data) feriados.push_back(d);
+      }
+    }
   }
   fin["76"] = QuantidadeDsrHN(r.Data, feriados);
   const auto erros = CamposNulosHN(fin, "Dados Financeiros", {"71", "76"}, r.Empresa, r.Contrato);
@@ -662,31 +768,30 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
   const int diasTrab = I(R, "DIASTRAB");
   const bool sabCompensado = I(R, "JORNADATRABSABCOMPENSEMAFAST") == 1;
 
+  // The additional's percentage in force at the end of the month (else the
+  // latest), or the annuity of the employee, else of the company, else of
+  // the union.
   auto percentual = [&](int codigo, pl::TDateTime fimMes) -> std::pair<std::optional<double>, int> {
     if (codigo == 13 || codigo == 14 || codigo == 19) {
-      auto ad = Vigente("FUNCADICIONAL", "DATAINICIAL", "H.PERCINSALUB, H.PERCPERICUL, H.PERCTRANSF",
-                        r.Empresa, r.Contrato, fimMes);
-      if (!Tem(ad))
-        ad =
-            Sql("SELECT PERCINSALUB, PERCPERICUL, PERCTRANSF FROM FUNCADICIONAL WHERE CODIGOEMPRESA = :E AND "
-                "CODIGOFUNCCONTR = :C ORDER BY DATAINICIAL DESC",
-                {{"E", r.Empresa}, {"C", r.Contrato}});
-      if (!Tem(ad)) return {std::nullopt, 0};
+      bool tem = c.FuncAdicional.Vigente(r.Empresa, r.Contrato, "DATAINICIAL", fimMes);
+      if (!tem) {
+        const std::vector<int> l = c.FuncAdicional.LinhasPorData(r.Empresa, r.Contrato, "DATAINICIAL");
+        if (!l.empty()) {
+          c.FuncAdicional.Ir(l.front());
+          tem = true;
+        }
+      }
+      if (!tem) return {std::nullopt, 0};
       const char* col = codigo == 13 ? "PERCINSALUB" : codigo == 14 ? "PERCPERICUL" : "PERCTRANSF";
-      return {N(*ad, col), 0};
+      return {N(c.FuncAdicional.Dados(), col), 0};
     }
     if (codigo == 18) {
-      auto an =
-          Sql("SELECT PERCANUIDADE, TIPOANUIDADE FROM FUNCANUIDADE WHERE CODIGOEMPRESA = :E AND "
-              "CODIGOFUNCCONTR = :C AND INICIOANUIDADE <= :D ORDER BY INICIOANUIDADE DESC",
-              {{"E", r.Empresa}, {"C", r.Contrato}, {"D", Data(fimMes)}});
-      if (Tem(an)) return {N(*an, "PERCANUIDADE"), I(*an, "TIPOANUIDADE")};
-      an = Sql("SELECT PERCANUIDADE, TIPOANUIDADE FROM EMPRESAANUIDADE WHERE CODIGOEMPRESA = :E",
-               {{"E", r.Empresa}});
-      if (Tem(an)) return {N(*an, "PERCANUIDADE"), I(*an, "TIPOANUIDADE")};
-      an = Sql("SELECT PERCANUIDADE, TIPOANUIDADE FROM SINDICATOANUIDADE WHERE CODIGOSIND = :S",
-               {{"S", r.Sindicato}});
-      if (Tem(an)) return {N(*an, "PERCANUIDADE"), I(*an, "TIPOANUIDADE")};
+      if (c.FuncAnuidade.Vigente(r.Empresa, r.Contrato, "INICIOANUIDADE", fimMes))
+        return {N(c.FuncAnuidade.Dados(), "PERCANUIDADE"), I(c.FuncAnuidade.Dados(), "TIPOANUIDADE")};
+      if (c.EmpresaAnuidade.Posicionar(r.Empresa))
+        return {N(c.EmpresaAnuidade.Dados(), "PERCANUIDADE"), I(c.EmpresaAnuidade.Dados(), "TIPOANUIDADE")};
+      if (c.SindicatoAnuidade.Posicionar(r.Sindicato))
+        return {N(c.SindicatoAnuidade.Dados(), "PERCANUIDADE"), I(c.SindicatoAnuidade.Dados(), "TIPOANUIDADE")};
     }
     return {std::nullopt, 0};
   };
@@ -700,10 +805,13 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
   };
 
   auto despachar = [&](Mes& m, const Evento& ev, pl::TDateTime fimMes) {
-    const int c = ev.CodigoHN;
-    if (c == 0) return;
-    const double refCampo = (r.FolhaHoraDia == 1 || c == 4 || c == 12) ? ev.Refer : ev.Base;
-    if (c == 30050) {
+    using R = pl::TnRegraHomolognet;
+    const pl::TnEventoHomolognet cat = pl::EventoHomolognet(ev.CodigoHN);
+    const int c = cat.CodigoRubrica;
+    if (cat.Regra == R::Nenhuma) return;
+    const double refCampo =
+        (r.FolhaHoraDia == 1 || cat.Regra == R::HoraExtra || cat.Regra == R::AdicionalNoturno) ? ev.Refer : ev.Base;
+    if (cat.Regra == R::HorasBase) {
       double a = 1;
       if (m.Rescisao && r.TipoSalario != 1 && sabCompensado && diasTrab > 1) a = diasTrab / (diasTrab - 1.0);
       if (m.TipoSalario == 1) {
@@ -720,14 +828,14 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
           std::max(NumeroHN(m.Sal->Dados, "62"), double(FormacaoEventoHN(ev.Codigo, 5, m.TipoSalario)));
       return;
     }
-    if (c >= 100 && c <= 9999) {
+    if (cat.Regra == R::Externa) {
       if (ev.TipoEvento == 1 || ev.TipoEvento == 2) externa(m, c, ev.Valor, ev, ev.Descr);
       return;
     }
-    if (c >= 10000) return;
-    TnRegistroHN& x = m.Sal->Rubrica(c, c == 4);
-    switch (c) {
-      case 1:
+    if (cat.Regra == R::Desconto) return;
+    TnRegistroHN& x = m.Sal->Rubrica(c, cat.Regra == R::HoraExtra);
+    switch (cat.Regra) {
+      case R::Salario:
         if (m.TipoSalario == 1)
           x["65"] = m.ValorHora;
         else if (m.TipoSalario == 2)
@@ -735,13 +843,13 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
         else
           x["65"] = m.ValorDia;
         break;
-      case 3:
+      case R::Comissao:
         if (ValorHN(x, "66").IsClear()) x["66"] = std::to_string(c);
         x["67"] = NumeroHN(x, "67") + ev.Base;
         x["68"] = ev.Refer <= 0 ? 1.0 : NumeroHN(x, "68") + ev.Refer;
         g.AdicionarCodigo(1, std::to_string(c), ev.Descr);
         break;
-      case 4: {
+      case R::HoraExtra: {
         const bool extra = Estrutura(ev, {"01.01.08.02", "01.01.09.02"});
         if (m.Rescisao && extra) {
           m.Sal->Rubricas.pop_back();
@@ -749,7 +857,7 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
         }
         if (ev.Refer <= 0) {
           m.Sal->Rubricas.pop_back();
-          externa(m, 101, ev.Valor, ev, ev.Descr);
+          externa(m, pl::EventoHomolognet(pl::kEventoHomolognetOutros).CodigoRubrica, ev.Valor, ev, ev.Descr);
           return;
         }
         if (extra) {
@@ -764,23 +872,20 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
         if (NumeroHN(x, "69") == 0) x["69"] = 100;
         break;
       }
-      case 7:
+      case R::SomaForaRescisao:
         if (!(m.Rescisao && ev.Estrut == "01.01.07.02")) x["65"] = NumeroHN(x, "65") + ev.Valor;
         break;
-      case 12: {
+      case R::AdicionalNoturno: {
         double p = NumeroHN(x, "69") + r.PercAdicNot;
         x["69"] = p == 0 ? 100 : p;
         double h = 0;
         for (const Evento& o : *m.Eventos)
           if (o.Estrut.rfind(m.Rescisao ? "05.01.02" : "01.01.02", 0) == 0) h += o.Refer;
         x["70"] = NumeroHN(x, "70") + h;
-        if (NumeroHN(x, "70") == 0) externa(m, 101, ev.Valor, ev, ev.Descr);
+        if (NumeroHN(x, "70") == 0) externa(m, pl::EventoHomolognet(pl::kEventoHomolognetOutros).CodigoRubrica, ev.Valor, ev, ev.Descr);
         break;
       }
-      case 13:
-      case 14:
-      case 18:
-      case 19: {
+      case R::Percentual: {
         double base = 0;
         if (ev.Refer != 0) {
           if (m.Rescisao) {
@@ -801,24 +906,23 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
         }
         break;
       }
-      case 15:
-      case 16:
+      case R::Quantidade:
         if (ev.Base == 0 && ev.Refer == 0) {
-          externa(m, 101, ev.Valor, ev, ev.Descr);
+          externa(m, pl::EventoHomolognet(pl::kEventoHomolognetOutros).CodigoRubrica, ev.Valor, ev, ev.Descr);
         } else if (ev.ReferKind == 3) {
           x["69"] = NumeroHN(x, "69") + ev.Refer;
           x["70"] = NumeroHN(x, "70") + Referencia(m, ev);
-          if (NumeroHN(x, "70") == 0) externa(m, 101, ev.Valor, ev, ev.Descr);
+          if (NumeroHN(x, "70") == 0) externa(m, pl::EventoHomolognet(pl::kEventoHomolognetOutros).CodigoRubrica, ev.Valor, ev, ev.Descr);
         } else {
           x["69"] = m.ValorHora != 0 ? pl::RoundValor(ev.Base / m.ValorHora, 2) : 0;
           const double h = Referencia(m, ev);
           if (h != 0)
             x["70"] = NumeroHN(x, "70") + h;
           else
-            externa(m, 101, ev.Valor, ev, ev.Descr);
+            externa(m, pl::EventoHomolognet(pl::kEventoHomolognetOutros).CodigoRubrica, ev.Valor, ev, ev.Descr);
         }
         break;
-      case 17:
+      case R::Proporcional:
         if (m.Rescisao) {
           const double dias = m.TipoSalario == 3 ? NumeroHN(x, "70") : m.DiasTrab;
           x["65"] = NumeroHN(x, "65") + ev.Valor / m.DiasMes * dias;
@@ -826,8 +930,7 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
           x["65"] = NumeroHN(x, "65") + ev.Valor;
         }
         break;
-      case 5:
-      case 35:
+      case R::SoCodigo:
         break;
       default:
         x["65"] = NumeroHN(x, "65") + ev.Valor;
@@ -879,31 +982,21 @@ void TnColetaHomologNet::Financeiro(TnGrupoHN& g, TnEmpregadoHN& e, Rescisao& r)
     if (!errosSal.empty()) e.Salarios.pop_back();
   };
 
+  // The monthly periods of the window, newest first.
   const TnJanelaCritica j = JanelaCritica(r.Data, r.DataAdm);
-  auto per =
-      Sql("SELECT P.CODIGOPERCALCULO, P.COMPET FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO P ON "
-          "P.CODIGOEMPRESA = FP.CODIGOEMPRESA AND P.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE "
-          "FP.CODIGOEMPRESA = :E AND FP.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC = 1 AND P.COMPET "
-          "BETWEEN :I AND :F ORDER BY P.COMPET DESC",
-          {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
-  // The calculated events of every period of the window in one statement.
-  std::map<int, std::vector<Evento>> porPeriodo;
-  {
-    auto ds = Sql(
-        std::string("SELECT X.CODIGOPERCALCULO, ") + kEventosColunas +
-            " FROM CALCULOEVENTO X JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO JOIN PERIODOCALCULO P "
-            "ON P.CODIGOEMPRESA = X.CODIGOEMPRESA AND P.CODIGOPERCALCULO = X.CODIGOPERCALCULO WHERE "
-            "X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC = 1 AND P.COMPET "
-            "BETWEEN :I AND :F ORDER BY X.CODIGOPERCALCULO, X.CODIGOEVENTO",
-        {{"E", r.Empresa}, {"C", r.Contrato}, {"I", Data(j.Inicio)}, {"F", Data(j.Fim)}});
-    std::vector<int> periodos;
-    for (ds->First(); !ds->Eof(); ds->Next()) periodos.push_back(I(*ds, "CODIGOPERCALCULO"));
-    const std::vector<Evento> todos = LerEventos(std::move(ds));
-    for (std::size_t i = 0; i < todos.size(); ++i) porPeriodo[periodos[i]].push_back(todos[i]);
+  std::vector<std::pair<pl::TDateTime, int>> periodos;
+  for (int n : c.FuncPerCalculo.Linhas(r.Empresa, r.Contrato)) {
+    const pl::TnClientDataSet& p = c.FuncPerCalculo.Ir(n);
+    const pl::TDateTime compet = pl::DateOf(p.FieldByName("COMPET")->AsDateTime());
+    if (I(p, "CODIGOTIPOCALC") != 1 || compet < j.Inicio || compet > j.Fim) continue;
+    periodos.emplace_back(compet, I(p, "CODIGOPERCALCULO"));
   }
-  for (per->First(); !per->Eof(); per->Next()) {
-    const std::vector<Evento>& eventos = porPeriodo[I(*per, "CODIGOPERCALCULO")];
-    mes(pl::DateOf(per->FieldByName("COMPET")->AsDateTime()), eventos, false);
+  std::stable_sort(periodos.begin(), periodos.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  static const std::vector<Evento> kSemEventos;
+  for (const auto& [compet, periodo] : periodos) {
+    const auto it = r.EventosPeriodo.find(periodo);
+    mes(compet, it == r.EventosPeriodo.end() ? kSemEventos : it->second, false);
   }
   mes(pl::StartOfTheMonth(r.Data), r.EventosResc, true);
 }

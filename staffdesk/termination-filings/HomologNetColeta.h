@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/core/Variant.h"
+#include "staffdesk/termination-filings/CriticaPeriodo.h"
+#include "staffdesk/termination-filings/HomologNetCursores.h"
 #include "staffdesk/termination-filings/HomologNetRegistros.h"
 
 namespace pl {
@@ -27,14 +29,19 @@ class TnColetaHomologNet {
   // Told of each error (the run is then failed) and each processed termination.
   std::function<void(const std::string&)> Erro;
   std::function<void(int empresa, int contrato, const std::string& nome)> Processada;
+  // Told of the number of terminations once the cursors are loaded.
+  std::function<void(int total)> Inicio;
 
   // Gathers every termination of the range; the number of terminations.
   int Executar();
   TnGruposHN& Grupos() { return grupos_; }
+  // The terminated contracts' calculation periods read by the run, for the
+  // calculation-period check.
+  std::vector<TnPeriodoContratoCritica>& PeriodosContratos() { return periodos_; }
 
  private:
   struct Rescisao;
-  void Processar(const pl::TnClientDataSet& r);
+  void Processar();
   void Registrar(const std::vector<std::string>& erros);
   void ErroDe(const Rescisao& r, const std::string& texto);
   TnRegistroHN DadosIniciais(Rescisao& r);
@@ -49,6 +56,9 @@ class TnColetaHomologNet {
 
   TnGruposHN grupos_;
   int empresaAnterior_ = -1;
+  int folhaHoraDia_ = 1;
+  std::unique_ptr<TnCursoresHN> cur_;
+  std::vector<TnPeriodoContratoCritica> periodos_;
 };
 
 // Substituto: the percentage of the contract's court-ordered alimony in force
@@ -56,5 +66,8 @@ class TnColetaHomologNet {
 // the rows that are also discounted from the FGTS, which the pension table
 // does not record yet, so 0.
 double PegarPensaoJudicialPercentual(int empresa, int contrato, pl::TDateTime data, bool fgts);
+// The same over the contract's rows of a loaded PENSAOJUD cursor.
+double PegarPensaoJudicialPercentual(const TnCursorHN& pensoes, int empresa, int contrato, pl::TDateTime data,
+                                     bool fgts);
 
 }  // namespace staffdesk

@@ -1,7 +1,9 @@
 #include "staffdesk/termination-filings/HomologNetRegistros.h"
 
 #include <cmath>
+#include <charconv>
 #include <cstdio>
+#include <unordered_map>
 
 #include "platform/brand/HorasMinutos.h"
 #include "platform/core/DateUtils.h"
@@ -154,8 +156,9 @@ bool Numerico(const pl::Variant& v, double& d) {
 
 std::string Fixo(double v, int decimais) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimais, pl::RoundValor(v, decimais));
-  std::string s = buf;
+  const auto [fim, erro] =
+      std::to_chars(buf, buf + sizeof buf, pl::RoundValor(v, decimais), std::chars_format::fixed, decimais);
+  std::string s = erro == std::errc() ? std::string(buf, fim) : std::string();
   if (s == "-0" || s.rfind("-0.", 0) == 0) {
     bool zero = true;
     for (char c : s) zero = zero && (c == '-' || c == '0' || c == '.');
@@ -167,8 +170,13 @@ std::string Fixo(double v, int decimais) {
 }  // namespace
 
 const TnCampoHN& CampoHN(std::string_view numero) {
-  for (const TnCampoHN& c : kCampos)
-    if (c.Numero == numero) return c;
+  // Looked up for every element written: an index built once.
+  static const std::unordered_map<std::string_view, const TnCampoHN*> indice = [] {
+    std::unordered_map<std::string_view, const TnCampoHN*> m;
+    for (const TnCampoHN& c : kCampos) m.emplace(c.Numero, &c);
+    return m;
+  }();
+  if (const auto it = indice.find(numero); it != indice.end()) return *it->second;
   throw pl::Exception("Campo HomologNet desconhecido: " + std::string(numero));
 }
 
@@ -184,15 +192,22 @@ std::optional<std::string> FormatarCampoHN(const TnCampoHN& c, const pl::Variant
     }
     case T::Data: {
       const pl::TDateTime d = v.IsString() ? pl::StrToDate(v.AsString()) : v.AsFloat();
+      int ano = 0, mes = 0, dia = 0;
+      pl::DecodeDate(d, ano, mes, dia);
+      auto digitos = [](int v, int n) {
+        std::string r(static_cast<std::size_t>(n), '0');
+        for (int i = n - 1; i >= 0 && v > 0; --i, v /= 10) r[static_cast<std::size_t>(i)] = static_cast<char>('0' + v % 10);
+        return r;
+      };
       switch (c.Tag) {
         case 1:
-          return pl::FormatDateTime("yyyymm", d);
+          return digitos(ano, 4) + digitos(mes, 2);
         case 2:
-          return pl::FormatDateTime("yyyy", d);
+          return digitos(ano, 4);
         case 3:
-          return pl::FormatDateTime("mmdd", d);
+          return digitos(mes, 2) + digitos(dia, 2);
         default:
-          return pl::FormatDateTime("yyyymmdd", d);
+          return digitos(ano, 4) + digitos(mes, 2) + digitos(dia, 2);
       }
     }
     case T::Decimal: {

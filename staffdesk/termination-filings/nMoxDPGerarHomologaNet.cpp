@@ -9,6 +9,7 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/FileUtils.h"
+#include "platform/ui/Progresso.h"
 #include "staffdesk/termination-filings/CriticaPeriodo.h"
 #include "staffdesk/termination-filings/HomologNetArquivo.h"
 #include "staffdesk/termination-filings/HomologNetColeta.h"
@@ -112,9 +113,25 @@ void TnMoxDPGerarHomologaNet::Executar() {
   coleta.CalculoFaltas = FCalculoFaltas;
   coleta.CfgNomeArq = FCfgNomeArq;
   coleta.Erro = [this](const std::string& t) { Erro(t); };
-  coleta.Processada = [this](int empresa, int contrato, const std::string& nome) {
+  // The frame shows the loading of the run's tables, then one step per
+  // termination and one per file written.
+  pl::TnFraProgresso& progresso = GetProgresso();
+  struct TEsconder {
+    pl::TnFraProgresso& p;
+    ~TEsconder() { p.Esconder(); }
+  } esconder{progresso};
+  progresso.Mostrar();
+  progresso.SetEhCircular(true);
+  progresso.SetTexto("Carregando dados das rescisões");
+  coleta.Inicio = [&progresso](int total) {
+    progresso.SetEhCircular(false);
+    progresso.ConfigurarProgressoTotal(total, "Processando homolognet");
+  };
+  coleta.Processada = [this, &progresso](int empresa, int contrato, const std::string& nome) {
     const int tipo = FFalhou ? 2 : 5;
-    MsgTree(tipo, PrefixoErroHN(empresa, contrato) + " - " + nome, NoRescisoes());
+    const std::string prefixo = PrefixoErroHN(empresa, contrato);
+    progresso.IncProgressoTotal(prefixo);
+    MsgTree(tipo, prefixo + " - " + nome, NoRescisoes());
   };
   TnCriticaPeriodo critica;
   {
@@ -126,17 +143,21 @@ void TnMoxDPGerarHomologaNet::Executar() {
     critica.SetCriticaCodigoFuncContr(FCodigoFuncContr);
     critica.SetCriticaDataInicial(FDataInicial);
     critica.SetCriticaDataFinal(FDataFinal);
+    critica.SetPeriodosContratos(std::move(coleta.PeriodosContratos()));
     critica.MontarCritica();
   }
   for (const TnCriticaPeriodoLinha& l : critica.cdsCriticaPeriodoCalculo())
     MsgTree(1, TnCriticaPeriodo::Mensagem(l), FMsgRescisao);
 
   if (FFalhou) return;
+  progresso.ConfigurarProgressoTotal(static_cast<long long>(coleta.Grupos().Grupos().size()),
+                                     "Gerando arquivos do homolognet");
   try {
     GerarArquivosHomologNet(coleta.Grupos().Grupos(), pl::NormalizarCaminho(FDiretorio),
-                            NamespaceHomologNet(), FContadorNome, [this](const std::string& caminho) {
+                            NamespaceHomologNet(), FContadorNome, [this, &progresso](const std::string& caminho) {
                               if (!FMsgArquivo) FMsgArquivo = MsgTree(5, "Arquivos Gerados");
                               MsgTree(5, caminho, FMsgArquivo);
+                              progresso.IncProgressoTotal(caminho);
                             });
   } catch (const std::exception& e) {
     Erro(e.what());

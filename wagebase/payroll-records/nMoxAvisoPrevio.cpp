@@ -8,7 +8,7 @@
 std::vector<int> TnMoxAvisoPrevio::DiasAvisoPrevio(pl::TDateTime dataAdmissao, pl::TDateTime dataRescisao) {
   std::vector<int> v(3, 0);
   if (dataAdmissao <= 0 || dataRescisao < dataAdmissao) return v;
-  const auto anos = pl::TimeStampDiff(pl::tsiYear, pl::DateOf(dataAdmissao), pl::DateOf(dataRescisao));
+  const auto anos = MesesServico(dataAdmissao, dataRescisao) / 12;
   v[GetixVetorNumDias()] = static_cast<int>(std::min<std::int64_t>(90, 30 + 3 * anos));
   v[GetixVetorFerias()] = 1;
   v[GetixVetor13salario()] = 1;
@@ -24,4 +24,13 @@ std::vector<int> TnMoxAvisoPrevio::PegarDiasAvisoPrevio(int codigoEmpresa, int c
     if (!f->IsNull()) adm = f->AsDateTime();
   }
   return DiasAvisoPrevio(adm, dataRescisao);
+}
+
+int TnMoxAvisoPrevio::MesesServico(pl::TDateTime dataAdmissao, pl::TDateTime dataRescisao) {
+  if (dataAdmissao <= 0 || dataRescisao < dataAdmissao) return 0;
+  return static_cast<int>(pl::TimeStampDiff(pl::tsiMonth, pl::DateOf(dataAdmissao), pl::DateOf(dataRescisao)));
+}
+
+int CalcularTempoServico(int, int, pl::TDateTime dataAdmissao, pl::TDateTime dataRescisao) {
+  return TnMoxAvisoPrevio::MesesServico(dataAdmissao, dataRescisao);
 }

@@ -19,7 +19,15 @@ class TnMoxAvisoPrevio {
   // The same from a known admission date (0: no contract).
   static std::vector<int> DiasAvisoPrevio(pl::TDateTime dataAdmissao, pl::TDateTime dataRescisao);
 
+  // Complete months of service from the admission to the termination (0
+  // when the termination comes first): the count the notice's years use.
+  static int MesesServico(pl::TDateTime dataAdmissao, pl::TDateTime dataRescisao);
+
   static int GetixVetorNumDias() { return 0; }
   static int GetixVetorFerias() { return 1; }
   static int GetixVetor13salario() { return 2; }
 };
+
+// Time of service of the contract in complete months, by the notice's rule.
+int CalcularTempoServico(int codigoEmpresa, int codigoFuncContr, pl::TDateTime dataAdmissao,
+                         pl::TDateTime dataRescisao);

@@ -175,3 +175,18 @@ TEST(XmlDocument, XPathByLocalNameIgnoresPrefixes) {
   doc.LoadFromText(semPrefixo);
   EXPECT_THROW(doc.SelectNodes("//*[local-name()="), EXMLValor);
 }
+
+namespace {
+
+TEST(XmlDocumentLatin1, OneElementPerLineInCrLfWithAccentsInLatin1) {
+  pl::TnXMLDocument doc;
+  pl::TnXMLNode raiz = doc.CreateDocumentElement("a");
+  raiz.AddChild("b", "S\xC3\xA3o Jo\xC3\xA3o");     // precomposed
+  raiz.AddChild("c", "Jose\xCC\x81 \xC5\x81od\xC5\xBA");  // combining accent after a letter; Extended-A
+  raiz.AddChild("d", "linha\nsegunda");
+  EXPECT_EQ(doc.SaveToTextLatin1("  "),
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>\r\n  <b>S\xE3o Jo\xE3o</b>\r\n"
+            "  <c>Jos\xE9 Lodz</c>\r\n  <d>linha\r\nsegunda</d>\r\n</a>\r\n");
+}
+
+}  // namespace

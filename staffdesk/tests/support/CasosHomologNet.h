@@ -126,6 +126,14 @@ inline std::vector<std::string> Fixture() {
   s.push_back("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 10, 2)");
   s.push_back("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
               "REFEREVENTO, VALOREVENTO) VALUES (1, 11, 1, 120, 0, 0, 300)");
+  // Absences of 11: 960 minutes in February's calculation, 480 in the
+  // termination (an event without HomologNet code).
+  s.push_back("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT, TIPOEVENTO) VALUES "
+              "(300, 'Faltas injustificadas', '02.07.01.05', 3)");
+  s.push_back("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+              "REFEREVENTO, VALOREVENTO) VALUES (1, 11, 1, 300, 0, 960, 0)");
+  s.push_back("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, BASEEVENTO, "
+              "REFEREVENTO, VALOREVENTO) VALUES (1, 11, 1, 300, 0, 480, 0)");
   s.push_back("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (2, 20, 1)");
   s.push_back("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (2, 21, 1)");
   return s;
@@ -175,6 +183,26 @@ class CasosHomologNet : public teste_tela_pasta::TelaComPastaFixture {
 inline bool Contem(const std::vector<std::string>& l, const std::string& x) {
   return std::find(l.begin(), l.end(), x) != l.end();
 }
+
+// The 13th-salary absences of an employee's text: "yyyymm=days" per month.
+inline std::vector<std::string> Faltas13(const std::string& empregado) {
+  std::vector<std::string> r;
+  for (std::size_t p = empregado.find("<FaltaInjustificada>"); p != std::string::npos;
+       p = empregado.find("<FaltaInjustificada>", p + 1)) {
+    auto valor = [&](const std::string& tag) {
+      const std::size_t a = empregado.find("<" + tag + ">", p) + tag.size() + 2;
+      return empregado.substr(a, empregado.find("</" + tag + ">", a) - a);
+    };
+    r.push_back(valor("DTAnoMes") + "=" + valor("NRFalta"));
+  }
+  return r;
+}
+
+// Sets the absence-counting mode of the module's filter for one test.
+struct TModoFaltas {
+  explicit TModoFaltas(const char* modo) { pl::SetarValorExternalVar("gCalculoFaltas", modo); }
+  ~TModoFaltas() { pl::SetarValorExternalVar("gCalculoFaltas", ""); }
+};
 
 // The text between the n-th "<Empregado>" and its end.
 inline std::string Empregado(const std::string& xml, const std::string& cpf) {
@@ -250,6 +278,41 @@ inline std::string Empregado(const std::string& xml, const std::string& cpf) {
         << ::testing::PrintToString(arvore);                                                                   \
     EXPECT_TRUE(teste_homolognet::Contem(arvore, "  0 Empresa: 2 - Funcionário: 21 CEP está incompleto!"));     \
     EXPECT_FALSE(teste_homolognet::Contem(arvore, "5 Arquivos Gerados"));                                       \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, AbsenceDaysOfTheCalculatedEventsCountInModes3To5Only) {                                    \
+    /* February: 960 minutes over 480 a day = 2; the termination month: 480 = 1 */                           \
+    for (const char* modo : {"0", "1", "3", "4", "5"}) {                                                       \
+      teste_homolognet::TModoFaltas m(modo);                                                                   \
+      for (const auto& f : std::filesystem::directory_iterator(pasta_)) std::filesystem::remove(f.path());    \
+      Gerar("1", "11");                                                                                        \
+      const std::string bruno = teste_homolognet::Empregado(Ler("HN_0001_000011.xml"), "12345678911");         \
+      const bool conta = std::string(modo) >= "3";                                                             \
+      EXPECT_EQ(teste_homolognet::Faltas13(bruno),                                                             \
+                (std::vector<std::string>{conta ? "202402=2" : "202402=0", conta ? "202403=1" : "202403=0"}))   \
+          << modo << bruno;                                                                                    \
+    }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, TheUnionNoticeRuleGoesByCompleteYearsOfService) {                                          \
+    /* 3 years: 39 days, 5 years: 42 days (kind 2 is not a notice rule of this file) */                       \
+    pl::ExecutarSQLDireto("INSERT INTO SINDAVISO (CODIGOSIND, SEQ, ANOSTRAB, TIPOAVISO, DIAS) VALUES "         \
+                          "(5, 1, 3, 1, 39)");                                                                 \
+    pl::ExecutarSQLDireto("INSERT INTO SINDAVISO (CODIGOSIND, SEQ, ANOSTRAB, TIPOAVISO, DIAS) VALUES "         \
+                          "(5, 2, 5, 1, 42)");                                                                 \
+    pl::ExecutarSQLDireto("INSERT INTO SINDAVISO (CODIGOSIND, SEQ, ANOSTRAB, TIPOAVISO, DIAS) VALUES "         \
+                          "(5, 3, 1, 2, 99)");                                                                 \
+    const std::vector<std::string> arvore = Gerar("1");                                                        \
+    /* Ana: 10/05/2020 to 15/03/2024, 3 years; Bruno: 04/01/2021 to 01/03/2024, 3 years; Carla: */           \
+    /* 01/02/2019 to 20/03/2024, 5 years */                                                                    \
+    EXPECT_EQ(Arquivos(), (std::vector<std::string>{"HN_0001_000010.xml", "HN_0001_000012.xml",                \
+                                                    "Sumario - HN_0001_000012.txt"}))                          \
+        << ::testing::PrintToString(arvore);                                                                   \
+    const std::string g1 = Ler("HN_0001_000010.xml"), g2 = Ler("HN_0001_000012.xml");                          \
+    EXPECT_NE(g1.find("<NRDuracaoAvisoPrevio>39</NRDuracaoAvisoPrevio>"), std::string::npos);                  \
+    EXPECT_FALSE(teste_homolognet::Empregado(g1, "12345678911").empty());                                      \
+    EXPECT_NE(g2.find("<NRDuracaoAvisoPrevio>42</NRDuracaoAvisoPrevio>"), std::string::npos);                  \
+    EXPECT_FALSE(teste_homolognet::Empregado(g2, "12345678912").empty());                                      \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, NoTerminationInTheRangeWritesNothing) {                                                      \

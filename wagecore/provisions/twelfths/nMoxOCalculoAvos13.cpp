@@ -9,6 +9,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
 #include "wagecore/calculation-input/UtilDiasCalculo.h"
+#include "wagebase/payroll-records/DiasFaltas.h"
 
 using container_linhas::Bool;
 using container_linhas::Data;
@@ -79,9 +80,7 @@ enum : int {
   salTipo = 2,
 };
 
-bool EstruturaFalta(const std::string& e) {
-  return e == "02.07.01.01" || e == "02.07.02.01" || e == "02.07.01.05" || e == "02.07.02.05";
-}
+bool EstruturaFalta(const std::string& e) { return EhEstruturaFalta13(e); }
 
 int Ano(pl::TDateTime d) {
   int a, m, dia;

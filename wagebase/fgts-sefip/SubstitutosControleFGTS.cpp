@@ -77,7 +77,7 @@ void TnCtrDMCadastroSubstituto::SetVerificaSelecaoManual(std::string_view campos
 void TnCtrDMCadastroSubstituto::RefreshDataSet() {
   if (ds_->Active()) return;
   if (const TnFonte* f = Fonte(ClassName()); f && f->Abrir) f->Abrir(*this);
-  if (!ds_->Active()) ds_->CreateDataSet();
+  if (!ds_->Active() && ds_->FieldDefs().Count() > 0) ds_->CreateDataSet();
 }
 
 bool TnCtrDMCadastroSubstituto::Localizar(std::string_view campos, const std::vector<Variant>& valores) {

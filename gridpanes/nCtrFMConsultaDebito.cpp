@@ -113,6 +113,16 @@ bool& TnCtrFMConsultaDebito::PersonalizacaoPorEstabelecimento() {
   return v;
 }
 
+TnCtrFMConsultaDebito::TnLerSituacao& TnCtrFMConsultaDebito::LerSituacaoDebito() {
+  static TnLerSituacao f = [](const std::string& tabela, const std::string& colunaChave, int empresa,
+                              std::int64_t chave) {
+    return pl::nDMSQLDataSet().PegarValorCampo(
+        tabela, "SituacaoDebito",
+        "CODIGOEMPRESA = " + pl::IntToStr(empresa) + " AND " + colunaChave + " = " + pl::IntToStr(chave));
+  };
+  return f;
+}
+
 void TnCtrFMConsultaDebito::Configurar() {
   TnFrmDovodOrozaCxGrid::Configurar();
   Form().CriarToolButton("ExibirCadastroDebito", "Exibe o cadastro do débito", 160,
@@ -221,10 +231,9 @@ void TnCtrFMConsultaDebito::ExibirCadastroCredito(void*) {
   }
   t.tela->ShowModal();
   if (!cad.Active() || cad.IsEmpty()) return;
-  const pl::Variant situacao = pl::nDMSQLDataSet().PegarValorCampo(
-      std::string("Debito") + k.Tabela, "SituacaoDebito",
-      "CODIGOEMPRESA = " + pl::IntToStr(linha->FieldByName("CodigoEmpresa")->AsInteger()) + " AND " + campoChave +
-          " = " + pl::IntToStr(linha->FieldByName("ChaveDebito")->AsLargeInt()));
+  const pl::Variant situacao =
+      LerSituacaoDebito()(std::string("Debito") + k.Tabela, campoChave,
+                          linha->FieldByName("CodigoEmpresa")->AsInteger(), linha->FieldByName("ChaveDebito")->AsLargeInt());
   if (situacao.IsNull() || situacao.IsClear()) return;
   linha->Edit();
   linha->FieldByName("SituacaoDebito")->SetValue(situacao);

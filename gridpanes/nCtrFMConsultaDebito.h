@@ -4,10 +4,13 @@
 // dataset of the opener. From a row the clerk opens the debit's registration
 // screen or the credit (payment) screen of its kind, created by class name;
 // the row is brought up to date when the screen closes.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "gridpanes/GerenteGrade.h"
+#include "platform/core/Variant.h"
 
 namespace gridpanes {
 
@@ -39,6 +42,11 @@ class TnCtrFMConsultaDebito : public TnFrmDovodOrozaCxGrid {
   void SetVisaoFocada(std::string_view nome) { visaoFocada_ = std::string(nome); }
   // The installation's personalisation reports its establishment option.
   static bool& PersonalizacaoPorEstabelecimento();
+  // "SituacaoDebito" of table "Debito" + suffix for the company and the key
+  // column = key (Null when none); the database by default.
+  using TnLerSituacao = std::function<pl::Variant(const std::string& tabela, const std::string& colunaChave,
+                                                  int empresa, std::int64_t chave)>;
+  static TnLerSituacao& LerSituacaoDebito();
 
  protected:
   bool DataSetPrincipalObrigatorio() const override { return false; }

@@ -47,6 +47,8 @@ void TnMoxFPConsultaTabSalPerc::Configurar() {
   if (pl::TnClientDataSet* ds = g.DataSet())
     for (int i = 0; i < ds->FieldCount(); ++i) g.Colunas().SetReadOnly(ds->Fields(i)->FieldName(), true);
   g.Colunas().SetReadOnly("APLICARREAJUSTE;COMPLEMENTOATUAL;SALARIOATUAL;ANTECIPACAOATUAL", false);
+  // A check box: checked is the stored yes (1), unchecked the stored no (0).
+  g.ColunasCheckBox = {"APLICARREAJUSTE"};
   g.CamposChave = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOREAJUSTESALCONF";
   g.Edit();
   g.Colunas().SetVisivel("ORIGEMDADO", false);

@@ -184,6 +184,37 @@ TEST_F(GridpanesDebito, ACreditForAPaidDebitIsRefusedAndKeptDebitsOpenNothing) {
   EXPECT_TRUE(Substituto::Pedidos().empty());
 }
 
+TEST_F(GridpanesDebito, APaymentMadeInTheCreditScreenBringsTheDebitsSituation) {
+  Reconstruir("");
+  Substituto::TnFonte fonte;
+  fonte.Abrir = [](Substituto& s) {
+    s.DataSet().AddField("ChaveDebitoFOLHA", pl::ftInteger);
+    s.DataSet().AddField("ValorCredito", pl::ftFloat);
+    s.DataSet().CreateDataSet();
+  };
+  std::string pedido;
+  fonte.Mostrar = [&](Substituto& s) {
+    pedido = s.DataSet().FieldByName("ChaveDebitoFOLHA")->AsString();
+    s.DataSet().FieldByName("ValorCredito")->SetAsFloat(100);
+    s.DataSet().Post();
+  };
+  Substituto::SetFonteDados("TnCtrDMCreditoFolha", fonte);
+  std::string lido;
+  auto antes = gridpanes::TnCtrFMConsultaDebito::LerSituacaoDebito();
+  gridpanes::TnCtrFMConsultaDebito::LerSituacaoDebito() = [&](const std::string& t, const std::string& c, int e,
+                                                                std::int64_t k) {
+    lido = t + "/" + c + "/" + std::to_string(e) + "/" + std::to_string(k);
+    return pl::Variant(3);
+  };
+  debito_->SetVisaoFocada("FolhadePagamento");
+  debito_->ExibirCadastroCredito(nullptr);
+  gridpanes::TnCtrFMConsultaDebito::LerSituacaoDebito() = antes;
+  EXPECT_EQ(pedido, "77");
+  EXPECT_EQ(lido, "DebitoFOLHA/ChaveDebitoFOLHA/1/77");
+  EXPECT_EQ(datasets_["cdsFolha"]->FieldByName("SituacaoDebito")->AsInteger(), 3);
+  EXPECT_EQ(Substituto::Pedidos()[1], "TnCtrDMCreditoFolha: seleção CodigoEmpresa;CodigoEstab;DataLctoCtr_MAIORIGUAL");
+}
+
 // --- cost indicators ---------------------------------------------------------------------------
 
 class GridpanesCustoInd : public OpenerGradesFixture {

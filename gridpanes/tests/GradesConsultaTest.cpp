@@ -160,6 +160,31 @@ TEST_F(GridpanesDCTFWeb, TheOpenersRunWritesTheLevelsWithTheirStylesAndImages) {
   EXPECT_NE(niveis.find("CategeSocialFunc"), std::string::npos);
 }
 
+TEST_F(GridpanesDCTFWeb, PerWorkerGridHasTheDetailFormOnBothLevels) {
+  auto f = gridpanes::AbrirFormulario("TnMoxFPConsultaDCTFWeb5001", Opener());
+  auto& form = dynamic_cast<gridpanes::TnMoxFPConsultaDCTFWeb5001&>(*f);
+  TnGerenteGrade& g = form.Gerente();
+  EXPECT_FALSE(g.Navegador);
+  EXPECT_FALSE(g.CaixaAgrupamento);
+  EXPECT_TRUE(g.OpcaoDetalhe);
+  EXPECT_TRUE(g.TemRegraEstilo());
+  ASSERT_EQ(g.Detalhes().size(), 1u);
+  TnGerenteGrade& func = *form.FGerenteCategeSocialFunc;
+  EXPECT_EQ(func.CamposChave, "CodigoEmpresa;Compet;CodigofuncContr");
+  EXPECT_EQ(func.CamposLigacaoMestre, "CodigoEmpresa;Compet");
+  EXPECT_TRUE(func.Rodape);
+  EXPECT_EQ(func.Somas().size(), 40u);
+  func_->First();
+  EXPECT_EQ(func.EstiloDoRegistro(), 6);
+  EXPECT_EQ(func.ImagemDoRegistro(), 20);
+  Opener().Item("pModoExibicao").SetValue("4");
+  Opener().npqDovodOroza->ExecutarAction("actConfigurarCxGrid");
+  EXPECT_TRUE(func.ColunaVisivel("VlrSuspensao"));
+  EXPECT_FALSE(func.ColunaVisivel("BaseT"));
+  Opener().npqDovodOroza->AddDataSet("dsCategeSocialFunc", nullptr);
+  EXPECT_THROW(gridpanes::AbrirFormulario("TnMoxFPConsultaDCTFWeb5001", Opener()), pl::EItemNaoEncontrado);
+}
+
 // --- calculation grids ------------------------------------------------------------------------
 
 class GridpanesCalculo : public OpenerGradesFixture {};

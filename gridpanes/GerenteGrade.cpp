@@ -215,7 +215,15 @@ void ConfigurarImagensStatus(TnGerenteGrade& g) {
 // --- form -----------------------------------------------------------------------------------
 
 TnFrmGradeConsulta::TnFrmGradeConsulta() = default;
-TnFrmGradeConsulta::~TnFrmGradeConsulta() = default;
+TnFrmGradeConsulta::~TnFrmGradeConsulta() {
+  if (opener_ && opener_->npqDovodOroza)
+    for (const std::string& a : acoes_) opener_->npqDovodOroza->AddAction(a, [] {});
+}
+
+void TnFrmGradeConsulta::AddActionPainel(std::string_view nome, std::function<void()> acao) {
+  Painel().AddAction(nome, std::move(acao));
+  acoes_.emplace_back(nome);
+}
 
 pl::TnDMDovodOroza& TnFrmGradeConsulta::GetDMPower() const {
   if (!opener_) throw pl::Exception(ClassName() + ": o formulário não foi aberto por uma tela.");

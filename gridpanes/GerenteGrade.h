@@ -91,6 +91,8 @@ class TnGerenteGrade {
   bool EditarImediato = false;
   bool ConfigurarGridFieldsFeito = false;
   std::string NomeObjeto;
+  // A double click on a row of the level.
+  std::function<void()> AoDuploClique;
   // Columns shown as check boxes, and the view's filter: rows whose column
   // reads the value (as text), shown with its caption.
   std::vector<std::string> ColunasCheckBox;
@@ -202,12 +204,16 @@ class TnFrmGradeConsulta : public pl::TnFormResultado {
   // Detaches the base's data source in cloud mode.
   void DesligarDataSourceNaNuvem();
   pl::TnClientDataSet* DataSetOpener(std::string_view nome) const;
+  // An action of the form on the opener's panel; a closed form leaves it
+  // doing nothing (the form must not outlive its opener).
+  void AddActionPainel(std::string_view nome, std::function<void()> acao);
   std::string ParamOpener(std::string_view alias) const;
 
  private:
   pl::TnDMDovodOroza* opener_ = nullptr;
   std::unique_ptr<TnGerenteGrade> gerente_;
   pl::TnClientDataSet* dataSetBase_ = nullptr;
+  std::vector<std::string> acoes_;
   pl::TnFrmVisual form_;
 };
 

@@ -133,7 +133,7 @@ void TnCtrFMConsultaDebito::Configurar() {
 
 void TnCtrFMConsultaDebito::ConfigurarGerente() {
   TnFrmDovodOrozaCxGrid::ConfigurarGerente();
-  Painel().AddAction("actConfigurarCxGrid", [this] { actConfigurarCxGridExecute(); });
+  AddActionPainel("actConfigurarCxGrid", [this] { actConfigurarCxGridExecute(); });
   DesligarDataSourceNaNuvem();
 }
 
@@ -155,6 +155,10 @@ void TnCtrFMConsultaDebito::actConfigurarCxGridExecute() {
       TnGerenteGrade& m = g.CriarTabSheetBanded(SemBrancos(k.Caption), ds);
       m.Caption = k.Caption;
       LayoutVisao(m);
+      m.AoDuploClique = [this, visao = std::string(k.Visao)] {
+        SetVisaoFocada(visao);
+        ExibirCadastroDebito(nullptr);
+      };
     }
   }
   const std::string filtro = pl::Trim(Painel().Param("pTipoDebitoFiltro").GetAsString());

@@ -44,8 +44,8 @@ void TnMoxFMConsultaCustoInd::AfterConstruction() {
 
 void TnMoxFMConsultaCustoInd::ConfigurarGerente() {
   TnFrmDovodOrozacxGridCloseTab::ConfigurarGerente();
-  Painel().AddAction("actConfigurarCxGrid", [this] { actConfigurarCxGridExecute(); });
-  Painel().AddAction("actExportarXLS", [] {});
+  AddActionPainel("actConfigurarCxGrid", [this] { actConfigurarCxGridExecute(); });
+  AddActionPainel("actExportarXLS", [] {});
   DesligarDataSourceNaNuvem();
 }
 

@@ -48,7 +48,7 @@ void TnMoxFPConsultaDCTFWeb::AfterConstruction() {
 
 void TnMoxFPConsultaDCTFWeb::ConfigurarGerente() {
   TnFrmDovodOrozacxGridCloseTab::ConfigurarGerente();
-  Painel().AddAction("actConfigurarCxGrid", [this] { actConfigurarCxGridExecute(); });
+  AddActionPainel("actConfigurarCxGrid", [this] { actConfigurarCxGridExecute(); });
   TnGerenteGrade& g = Gerente();
   AplicarReceita(g, true, EstiloStatusDCTFWeb, "CodigoEmpresa;Compet;InscrFederal;NumeroRecibo;IndenfApurDebito");
   FGerenteGrupo = &g.CriarDetalheBanded("GrupoContr", DataSetOpener("dsGrupoContr"),
@@ -77,7 +77,7 @@ void TnMoxFPConsultaDCTFWeb::Configurar() {
   const std::string somas = SomasRodapeDCTFWeb();
   FGerenteCategeSocial->CriarColunasSomatoriasNoRodapeParaFieldsNumericos(somas);
   FGerenteCategeSocialFunc->CriarColunasSomatoriasNoRodapeParaFieldsNumericos(somas);
-  Painel().AddAction("actConfigurarCxGrid", [this] { actConfigurarCxGridExecute(); });
+  AddActionPainel("actConfigurarCxGrid", [this] { actConfigurarCxGridExecute(); });
   Gerente().ExpandirTodos();
 }
 

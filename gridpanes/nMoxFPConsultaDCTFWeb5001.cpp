@@ -12,7 +12,7 @@ void TnMoxFPConsultaDCTFWeb5001::AfterConstruction() {
 
 void TnMoxFPConsultaDCTFWeb5001::ConfigurarGerente() {
   TnFrmDovodOrozacxGridCloseTab::ConfigurarGerente();
-  Painel().AddAction("actConfigurarCxGrid", [this] { actConfigurarCxGridExecute(); });
+  AddActionPainel("actConfigurarCxGrid", [this] { actConfigurarCxGridExecute(); });
   TnGerenteGrade& g = Gerente();
   AplicarReceita(g, false, EstiloStatusDCTFWeb);
   FGerenteCategeSocialFunc = &g.CriarDetalheBanded("CategeSocialFunc", DataSetOpener("dsCategeSocialFunc"),
@@ -27,7 +27,7 @@ void TnMoxFPConsultaDCTFWeb5001::ConfigurarGerente() {
 void TnMoxFPConsultaDCTFWeb5001::Configurar() {
   TnFrmDovodOrozacxGridCloseTab::Configurar();
   FGerenteCategeSocialFunc->CriarColunasSomatoriasNoRodapeParaFieldsNumericos(SomasRodapeDCTFWeb());
-  Painel().AddAction("actConfigurarCxGrid", [this] { actConfigurarCxGridExecute(); });
+  AddActionPainel("actConfigurarCxGrid", [this] { actConfigurarCxGridExecute(); });
   Gerente().ExpandirTodos();
 }
 

@@ -31,8 +31,8 @@ void TnMoxFPConsultaTabSalPerc::AfterConstruction() {
 
 void TnMoxFPConsultaTabSalPerc::Configurar() {
   TnFrmDovodOrozacxGridCloseTab::Configurar();
-  Painel().AddAction("actExportarXLS", [] {});
-  Painel().AddAction("actGravarCfgGrid", [] {});
+  AddActionPainel("actExportarXLS", [] {});
+  AddActionPainel("actGravarCfgGrid", [] {});
   TnGerenteGrade& g = Gerente();
   g.StoreAsDefaultConfig();
   g.ExibirNavigator(false);

@@ -150,9 +150,9 @@ TEST_F(GridpanesDebito, TheRegistrationScreenOpensOnTheKeyAndTheRowFollowsIt) {
 
 TEST_F(GridpanesDebito, AScreenWithoutItsModuleIsNotTakenForADeletion) {
   Reconstruir("");
-  debito_->SetVisaoFocada("GPSTerceiro");
   try {
-    debito_->ExibirCadastroDebito(nullptr);
+    // A double click on the row opens its registration screen.
+    debito_->Gerente().GetDetalhes("GPSTerceiro")->AoDuploClique();
     FAIL();
   } catch (const pl::Exception& e) {
     EXPECT_STREQ(e.what(), "TnCtrDMDebitoGPSTerc.ShowModal: não disponível ainda");

@@ -2,6 +2,7 @@
 
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/screens/FormResultado.h"
 #include "platform/db/Conexao.h"
 #include "platform/screens/Grade.h"
 #include "platform/screens/Saidas.h"
@@ -205,7 +206,21 @@ std::vector<std::string> TnDMDovodOroza::GravarSaidas() {
     gravar(nDatasource, ClassName());
   for (const auto& g : form_.Grades()) gravar(g->DataSet(), ClassName() + "_" + g->Nome());
   for (const auto& [nome, ds] : npqDovodOroza->DataSets()) gravar(ds, ClassName() + "_" + nome);
+  if (std::unique_ptr<TnFormResultado> f = AbrirFormResultado(*this))
+    for (std::string& a : f->GravarSaidas()) arquivos.push_back(std::move(a));
   return arquivos;
+}
+
+std::unique_ptr<TnFormResultado> AbrirFormResultado(TnDMDovodOroza& tela) {
+  const std::string classe = tela.GetFormClass();
+  if (classe.empty() || !ClasseRegistrada(classe)) return nullptr;
+  std::unique_ptr<TPersistentObj> obj = CriarObjeto(classe);
+  auto* f = dynamic_cast<TnFormResultado*>(obj.get());
+  if (!f) return nullptr;
+  obj.release();
+  std::unique_ptr<TnFormResultado> r(f);
+  r->Abrir(tela);
+  return r;
 }
 
 void TnDMDovodOroza::ExecutarRelatorio(std::string_view nome,

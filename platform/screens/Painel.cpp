@@ -302,6 +302,21 @@ TnClientDataSet* TnpqDovodOroza::PegarDataSet(std::string_view nome) const {
   throw EItemNaoEncontrado("Objeto \"" + std::string(nome) + "\" não encontrado.");
 }
 
+void TnpqDovodOroza::AddObjeto(std::string_view nome, std::any objeto) {
+  for (auto& [n, o] : objetos_)
+    if (SameText(n, nome)) {
+      o = std::move(objeto);
+      return;
+    }
+  objetos_.emplace_back(std::string(nome), std::move(objeto));
+}
+
+const std::any& TnpqDovodOroza::PegarObjeto(std::string_view nome) const {
+  for (const auto& [n, o] : objetos_)
+    if (SameText(n, nome)) return o;
+  throw EItemNaoEncontrado("Objeto \"" + std::string(nome) + "\" não encontrado.");
+}
+
 TnGradeTela& TnpqDovodOroza::AddGradeItem(std::string_view alias, TnClientDataSet* ds) {
   const TnpqParamItem& item = Param(alias);
   if (!ds) throw Exception("Grade sem conjunto de dados no parâmetro \"" + item.Alias + "\".");

@@ -1,6 +1,7 @@
 #pragma once
 // The parameter panel of a screen: its items, their expressions and the
 // named objects (datasets, actions) that result forms look up.
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,6 +97,11 @@ class TnpqDovodOroza : public IFieldExpressionResolver {
   // Runs a named action; raises EItemNaoEncontrado.
   void ExecutarAction(std::string_view nome);
   std::vector<std::string> NomesActions() const;
+  // Any other object by name (a dictionary of datasets, a list...), held
+  // as the pointer the owner keeps alive; a repeated name replaces it.
+  void AddObjeto(std::string_view nome, std::any objeto);
+  // Raises EItemNaoEncontrado naming the object.
+  const std::any& PegarObjeto(std::string_view nome) const;
 
   // --- grid items ------------------------------------------------------------------
   // Makes the item of `alias` a grid parameter item (a list of dates, of
@@ -123,6 +129,7 @@ class TnpqDovodOroza : public IFieldExpressionResolver {
   std::unique_ptr<TFieldExpressionEngine> engine_;
   std::vector<std::pair<std::string, TnClientDataSet*>> dataSets_;
   std::vector<std::pair<std::string, std::function<void()>>> acoes_;
+  std::vector<std::pair<std::string, std::any>> objetos_;
   std::vector<std::unique_ptr<TnGradeTela>> gradesItens_;
   bool avaliando_ = false;
   bool criarSobDemanda_ = false;

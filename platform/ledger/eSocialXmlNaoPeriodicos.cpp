@@ -391,15 +391,15 @@ std::vector<TVerba> VerbasRescisao(int empresa, int contrato, int periodo) {
   std::vector<TVerba> r;
   if (periodo == 0) return r;
   auto ds = ExecutarSQL(
-      "SELECT CE.CODIGOEVENTO, EV.CODIGOEVENTOESOCIAL, CE.REFEREVENTO, CE.VALOREVENTO FROM CALCULOEVENTO CE JOIN "
+      "SELECT CE.CODIGOEVENTO, EV.TIPOEVENTO, CE.REFEREVENTO, CE.VALOREVENTO FROM CALCULOEVENTO CE JOIN "
       "EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO WHERE CE.CODIGOEMPRESA = :E AND CE.CODIGOFUNCCONTR = :C AND "
       "CE.CODIGOPERCALCULO = :P AND CE.CODIGOEVENTO < 5000 AND CE.VALOREVENTO <> 0 AND COALESCE(EV.GERARESOCIAL, 'S') "
       "<> 'N' ORDER BY CE.CODIGOEVENTO",
       VarArrayOf({empresa, contrato, periodo}));
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TVerba v;
-    // The same rubric code as the S-1200 items.
-    v.Rubrica = ds->Fields(1)->IsNull() ? std::to_string(ds->Fields(0)->AsInteger()) : Trim(ds->Fields(1)->AsString());
+    // The rubric code of the S-1010 table: the payroll event's code.
+    v.Rubrica = std::to_string(ds->Fields(0)->AsInteger());
     v.Qtd = ds->Fields(2)->IsNull() ? 0 : ds->Fields(2)->AsFloat();
     v.Valor = ds->Fields(3)->AsFloat();
     r.push_back(v);

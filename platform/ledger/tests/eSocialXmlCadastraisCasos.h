@@ -428,11 +428,24 @@ TEST_P(XmlCadastraiseSocial, EventosDoContrato) {
   EXPECT_EQ(Valores(xf, "dtIniAfast"), Lista{"2025-05-20"});
   EXPECT_EQ(Valores(xf, "dtTermAfast"), Lista{"2025-06-03"});
 
+  // 2/3's termination calculated in a period of its own: its earnings and
+  // deductions are the dmDev of the event, in the tax allocation of the branch.
+  Exec("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+       "DATAFINALFOLHA, DATAPGTO) VALUES (2, 90, 5, DATE '2025-08-01', DATE '2025-08-01', DATE '2025-08-31', DATE "
+       "'2025-08-25')");
+  Exec("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, GERARESOCIAL) VALUES (2, 3, 90, 1)");
+  Exec("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, REFEREVENTO, "
+       "VALOREVENTO) VALUES (2, 3, 90, 1, 15, 2250.50)");
+  Exec("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, REFEREVENTO, "
+       "VALOREVENTO) VALUES (2, 3, 90, 800, 0, 202.55)");
+  Exec("UPDATE RESCISAO SET CODIGOPERCALCULO = 90 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3");
   const struct {
     int contrato;
+    Lista rubricas, valores, dmDev;
     const char *mtv, *api;
     Lista avPrv, projecao;
-  } deslig[] = {{3, "02", "S", {}, {"2025-10-08"}}, {2, "07", "N", {"2025-07-16"}, {}}};
+  } deslig[] = {{3, {"1", "800"}, {"2250.50", "202.55"}, {"90-3"}, "02", "S", {}, {"2025-10-08"}},
+                {2, {}, {}, {}, "07", "N", {"2025-07-16"}, {}}};
   for (const auto& d : deslig) {
     const std::string x = XmlDe(
         TnMoxeSocialGravarEventoS2299::GravarEventoS2299(2, d.contrato, 0, EncodeDate(2025, 8, 15), Op::ntoInclusao));
@@ -443,6 +456,10 @@ TEST_P(XmlCadastraiseSocial, EventosDoContrato) {
     EXPECT_EQ(Valores(x, "dtAvPrv"), d.avPrv);
     EXPECT_EQ(Valores(x, "dtProjFimAPI"), d.projecao);
     EXPECT_EQ(Valores(x, "matricula"), Lista{"E2-" + std::to_string(d.contrato)});
+    EXPECT_EQ(Valores(x, "codRubr"), d.rubricas);
+    EXPECT_EQ(Valores(x, "vrRubr"), d.valores);
+    EXPECT_EQ(Valores(x, "ideDmDev"), d.dmDev);
+    EXPECT_EQ(Valores(x, "codLotacao"), d.rubricas.empty() ? Lista{} : Lista{"10"});
   }
 
   const std::string pre = XmlDe(TnMoxeSocialGravarEventoS2190::GravarEventoS2190(1, 6, EncodeDate(2025, 6, 16), Op::ntoInclusao));

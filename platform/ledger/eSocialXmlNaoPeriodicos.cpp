@@ -1,6 +1,8 @@
 #include "platform/ledger/eSocialXmlNaoPeriodicos.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,113 +65,205 @@ struct TContrato {
   std::vector<TDependente> Dependentes;
 };
 
-// The newest row up to the date of a contract's dated history (the oldest
-// when all start later).
-const char kMaisRecente[] = " ORDER BY CASE WHEN %s <= :D THEN 0 ELSE 1 END, %s DESC";
-std::string MaisRecente(const char* coluna) {
-  std::string s = kMaisRecente;
-  for (int i = 0; i < 2; ++i) s.replace(s.find("%s"), 2, coluna);
-  return s;
+// The registration rows of a company's contracts: the contract and its
+// person, and each dated history (work place, job, salary, schedule,
+// union) and the dependants, by contract.
+struct THist {
+  TDateTime Data = 0;
+  int Seq = 0;
+  std::vector<Variant> V;
+};
+using THistorico = std::vector<THist>;
+struct TLinhas {
+  std::vector<Variant> Base;
+  THistorico Locais, Cargos, Salarios, Escalas, Sindicatos, Dependentes;
+};
+using TCadastro = std::unordered_map<int, TLinhas>;
+
+std::string VTexto(const Variant& v) { return v.IsClear() ? std::string() : Trim(v.AsString()); }
+int VInt(const Variant& v, int padrao = 0) {
+  const std::string d = Digitos(VTexto(v));
+  return d.empty() || d.size() > 9 ? padrao : std::stoi(d);
+}
+TDateTime VData(const Variant& v) { return v.IsClear() ? 0 : DateOf(v.AsDateTime()); }
+
+// Each query gives the contract, the row's date and order, then its values.
+void LerHistorico(const std::string& sql, const char* colContrato, int empresa, int contrato, TCadastro& r,
+                  THistorico TLinhas::*membro) {
+  std::vector<Variant> p = {empresa};
+  std::string texto = sql;
+  if (contrato != 0) {
+    texto += std::string(" AND ") + colContrato + " = :C";
+    p.push_back(contrato);
+  }
+  auto ds = ExecutarSQL(texto, Variant(p));
+  const int n = ds->FieldCount();
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    THist h;
+    h.Data = ds->Fields(1)->IsNull() ? 0 : DateOf(ds->Fields(1)->AsDateTime());
+    h.Seq = ds->Fields(2)->IsNull() ? 0 : ds->Fields(2)->AsInteger();
+    for (int i = 3; i < n; ++i) h.V.push_back(ds->Fields(i)->AsVariant());
+    (r[ds->Fields(0)->AsInteger()].*membro).push_back(std::move(h));
+  }
+}
+
+// One contract (or, with 0, every contract) of the company: one SELECT per table.
+TCadastro LerCadastro(int empresa, int contrato) {
+  TCadastro r;
+  {
+    std::string sql =
+        "SELECT F.CODIGOFUNCCONTR, P.CPFFUNC, P.NOMEFUNC, P.SEXO, P.RACACOR, P.GRAUINSTR, P.DATANASC, P.CARTRNE, "
+        "P.ENDERECO, P.NUMEROENDER, P.COMPLENDER, P.BAIRRO, P.CEP, P.CODIGOMUNIC, P.SIGLAESTADO, P.DDDFONE, "
+        "P.NUMEROFONE, P.ENDERELETR, P.DEFFISICA, P.DEFVISUAL, P.DEFAUDITIVA, P.DEFMENTAL, P.DEFINTELECTUAL, "
+        "P.DEFREABILITADO, F.MATRICULAESOCIAL, F.DATAADM, F.DATADEM, COALESCE(F.CATEGESOCIAL, TC.CATEGESOCIAL), "
+        "F.DIACONTREXP, F.DIAPRORROGCONTREXP, F.DATAOPCAOFGTS, F.OPTANTEFGTS, TC.VINCULO FROM FUNCCONTRATO F JOIN "
+        "FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA LEFT JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = "
+        "F.CODIGOTIPOCONTR WHERE F.CODIGOEMPRESA = :E";
+    std::vector<Variant> p = {empresa};
+    if (contrato != 0) {
+      sql += " AND F.CODIGOFUNCCONTR = :C";
+      p.push_back(contrato);
+    }
+    auto ds = ExecutarSQL(sql, Variant(p));
+    const int n = ds->FieldCount();
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::vector<Variant>& b = r[ds->Fields(0)->AsInteger()].Base;
+      for (int i = 1; i < n; ++i) b.push_back(ds->Fields(i)->AsVariant());
+    }
+  }
+  LerHistorico(
+      "SELECT L.CODIGOFUNCCONTR, L.DATATRANSF, 0, L.CODIGOESTAB, L.TIPOADM, E.INSCRFEDERAL FROM FUNCLOCAL L LEFT JOIN "
+      "ESTAB E ON E.CODIGOEMPRESA = L.CODIGOEMPRESA AND E.CODIGOESTAB = L.CODIGOESTAB WHERE L.CODIGOEMPRESA = :E",
+      "L.CODIGOFUNCCONTR", empresa, contrato, r, &TLinhas::Locais);
+  LerHistorico(
+      "SELECT FC.CODIGOFUNCCONTR, FC.DATAINICIAL, 0, C.DESCRCARGO, C.CBO FROM FUNCCARGO FC JOIN CARGO C ON "
+      "C.CODIGOCARGO = FC.CODIGOCARGO WHERE FC.CODIGOEMPRESA = :E",
+      "FC.CODIGOFUNCCONTR", empresa, contrato, r, &TLinhas::Cargos);
+  LerHistorico(
+      "SELECT CODIGOFUNCCONTR, DATAINICIAL, SEQ, VALORSAL, TIPOSALARIO FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E",
+      "CODIGOFUNCCONTR", empresa, contrato, r, &TLinhas::Salarios);
+  LerHistorico("SELECT CODIGOFUNCCONTR, DATAINICIAL, 0, REGIMEJOR FROM FUNCESCALA WHERE CODIGOEMPRESA = :E",
+               "CODIGOFUNCCONTR", empresa, contrato, r, &TLinhas::Escalas);
+  LerHistorico(
+      "SELECT FS.CODIGOFUNCCONTR, FS.DATAINICIAL, 0, S.INSCRFEDERAL, S.MESDATABASE FROM FUNCSINDICATO FS JOIN "
+      "SINDICATO S ON S.CODIGOSIND = FS.CODIGOSIND WHERE FS.CODIGOEMPRESA = :E",
+      "FS.CODIGOFUNCCONTR", empresa, contrato, r, &TLinhas::Sindicatos);
+  LerHistorico(
+      "SELECT CODIGOFUNCCONTR, DATABAIXA, CODIGODEPEND, NOMEDEPEND, DATANASC, CPFDEPEND, PARENTESCO, IDADELIMIR, "
+      "IDADELIMSALFAM FROM DEPENDENTE WHERE CODIGOEMPRESA = :E",
+      "CODIGOFUNCCONTR", empresa, contrato, r, &TLinhas::Dependentes);
+  return r;
+}
+
+// Inside a recording batch (the initial load's walk over the contracts)
+// the registration does not change: the company's rows are read once per
+// batch and served by contract. Outside a batch every call reads afresh.
+const TLinhas* Linhas(int empresa, int contrato, TCadastro& avulso) {
+  TnLoteGravacaoeSocial* lote = TnLoteGravacaoeSocial::Atual();
+  if (lote == nullptr) {
+    avulso = LerCadastro(empresa, contrato);
+    auto it = avulso.find(contrato);
+    return it == avulso.end() ? nullptr : &it->second;
+  }
+  thread_local struct {
+    std::uint64_t lote = 0;
+    int empresa = 0;
+    TCadastro cadastro;
+  } cache;
+  if (cache.lote != lote->Id() || cache.empresa != empresa) {
+    cache.cadastro = LerCadastro(empresa, 0);
+    cache.lote = lote->Id();
+    cache.empresa = empresa;
+  }
+  auto it = cache.cadastro.find(contrato);
+  return it == cache.cadastro.end() ? nullptr : &it->second;
+}
+
+// The row of a dated history in force at the date: the newest one up to
+// it (by date, then order); when all start later, the first of them.
+const THist* NaData(const THistorico& h, TDateTime data) {
+  const THist* antes = nullptr;
+  const THist* depois = nullptr;
+  for (const THist& x : h) {
+    if (x.Data <= data) {
+      if (antes == nullptr || x.Data > antes->Data || (x.Data == antes->Data && x.Seq > antes->Seq)) antes = &x;
+    } else if (depois == nullptr || x.Data < depois->Data) {
+      depois = &x;
+    }
+  }
+  return antes != nullptr ? antes : depois;
 }
 
 TContrato LerContrato(const TnTransacaoeSocial& t, int contrato, TDateTime data) {
   TContrato k;
   k.Empresa = t.Empresa;
   k.Codigo = contrato;
-  auto ds = ExecutarSQL(
-      "SELECT P.CPFFUNC, P.NOMEFUNC, P.SEXO, P.RACACOR, P.GRAUINSTR, P.DATANASC, P.CARTRNE, P.ENDERECO, P.NUMEROENDER, "
-      "P.COMPLENDER, P.BAIRRO, P.CEP, P.CODIGOMUNIC, P.SIGLAESTADO, P.DDDFONE, P.NUMEROFONE, P.ENDERELETR, "
-      "P.DEFFISICA, P.DEFVISUAL, P.DEFAUDITIVA, P.DEFMENTAL, P.DEFINTELECTUAL, P.DEFREABILITADO, F.MATRICULAESOCIAL, "
-      "F.DATAADM, F.DATADEM, COALESCE(F.CATEGESOCIAL, TC.CATEGESOCIAL), F.DIACONTREXP, F.DIAPRORROGCONTREXP, "
-      "F.DATAOPCAOFGTS, F.OPTANTEFGTS, TC.VINCULO FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "
-      "F.CODIGOFUNCPESSOA LEFT JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR WHERE F.CODIGOEMPRESA = "
-      ":E AND F.CODIGOFUNCCONTR = :C",
-      VarArrayOf({t.Empresa, contrato}));
-  if (ds->IsEmpty())
+  TCadastro avulso;
+  const TLinhas* l = Linhas(t.Empresa, contrato, avulso);
+  if (l == nullptr || l->Base.empty())
     throw Exception("Evento " + t.Evento + " da empresa " + std::to_string(t.Empresa) + ": contrato " +
                     std::to_string(contrato) + " não encontrado.");
-  TnClientDataSet& d = *ds;
-  k.Cpf = Digitos(Texto(d, 0));
-  k.Nome = Texto(d, 1);
-  k.Sexo = UpperCase(Texto(d, 2));
-  k.RacaCor = Digitos(Texto(d, 3));
-  k.GrauInstr = Digitos(Texto(d, 4));
-  k.Nascimento = Data(d, 5);
-  k.Rne = Texto(d, 6);
-  k.Logradouro = Texto(d, 7);
-  k.Numero = Texto(d, 8);
-  k.Complemento = Texto(d, 9);
-  k.Bairro = Texto(d, 10);
-  k.Cep = Digitos(Texto(d, 11));
-  k.Municipio = Digitos(Texto(d, 12));
-  k.Uf = UpperCase(Texto(d, 13));
-  k.Fone = Digitos(Texto(d, 14) + Texto(d, 15));
-  k.Email = Texto(d, 16);
-  for (int i = 0; i < 6; ++i) k.Def[i] = Sim(Texto(d, 17 + i));
-  k.Matricula = Texto(d, 23);
-  k.Admissao = Data(d, 24);
-  k.Demissao = Data(d, 25);
-  k.Categoria = Inteiro(d, 26);
-  k.DiasExperiencia = Inteiro(d, 27);
-  k.DiasProrrogacao = Inteiro(d, 28);
-  k.OpcaoFGTS = Data(d, 29);
-  k.OptanteFGTS = Sim(Texto(d, 30));
-  k.Vinculo = Inteiro(d, 31, -1);
+  const std::vector<Variant>& b = l->Base;
+  k.Cpf = Digitos(VTexto(b[0]));
+  k.Nome = VTexto(b[1]);
+  k.Sexo = UpperCase(VTexto(b[2]));
+  k.RacaCor = Digitos(VTexto(b[3]));
+  k.GrauInstr = Digitos(VTexto(b[4]));
+  k.Nascimento = VData(b[5]);
+  k.Rne = VTexto(b[6]);
+  k.Logradouro = VTexto(b[7]);
+  k.Numero = VTexto(b[8]);
+  k.Complemento = VTexto(b[9]);
+  k.Bairro = VTexto(b[10]);
+  k.Cep = Digitos(VTexto(b[11]));
+  k.Municipio = Digitos(VTexto(b[12]));
+  k.Uf = UpperCase(VTexto(b[13]));
+  k.Fone = Digitos(VTexto(b[14]) + VTexto(b[15]));
+  k.Email = VTexto(b[16]);
+  for (int i = 0; i < 6; ++i) k.Def[i] = Sim(VTexto(b[17 + i]));
+  k.Matricula = VTexto(b[23]);
+  k.Admissao = VData(b[24]);
+  k.Demissao = VData(b[25]);
+  k.Categoria = VInt(b[26]);
+  k.DiasExperiencia = VInt(b[27]);
+  k.DiasProrrogacao = VInt(b[28]);
+  k.OpcaoFGTS = VData(b[29]);
+  k.OptanteFGTS = Sim(VTexto(b[30]));
+  k.Vinculo = VInt(b[31], -1);
   if (data < k.Admissao) data = k.Admissao;
-  const Variant vd = DataV(data);
-  auto local = ExecutarSQL(
-      "SELECT L.CODIGOESTAB, L.TIPOADM, E.INSCRFEDERAL FROM FUNCLOCAL L LEFT JOIN ESTAB E ON E.CODIGOEMPRESA = "
-      "L.CODIGOEMPRESA AND E.CODIGOESTAB = L.CODIGOESTAB WHERE L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C" +
-          MaisRecente("L.DATATRANSF"),
-      VarArrayOf({t.Empresa, contrato, vd}));
-  if (!local->IsEmpty()) {
-    k.Estab = Inteiro(*local, 0);
-    k.TipoAdmissao = Inteiro(*local, 1);
-    k.InscEstab = Digitos(Texto(*local, 2));
+  if (const THist* h = NaData(l->Locais, data)) {
+    k.Estab = VInt(h->V[0]);
+    k.TipoAdmissao = VInt(h->V[1]);
+    k.InscEstab = Digitos(VTexto(h->V[2]));
   }
-  auto cargo = ExecutarSQL(
-      "SELECT C.DESCRCARGO, C.CBO FROM FUNCCARGO FC JOIN CARGO C ON C.CODIGOCARGO = FC.CODIGOCARGO WHERE "
-      "FC.CODIGOEMPRESA = :E AND FC.CODIGOFUNCCONTR = :C" + MaisRecente("FC.DATAINICIAL"),
-      VarArrayOf({t.Empresa, contrato, vd}));
-  if (!cargo->IsEmpty()) {
-    k.Cargo = Texto(*cargo, 0);
-    k.Cbo = Digitos(Texto(*cargo, 1));
+  if (const THist* h = NaData(l->Cargos, data)) {
+    k.Cargo = VTexto(h->V[0]);
+    k.Cbo = Digitos(VTexto(h->V[1]));
   }
-  auto sal = ExecutarSQL(
-      "SELECT VALORSAL, TIPOSALARIO FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C" +
-          MaisRecente("DATAINICIAL") + ", SEQ DESC",
-      VarArrayOf({t.Empresa, contrato, vd}));
-  if (!sal->IsEmpty() && !sal->Fields(0)->IsNull()) {
+  if (const THist* h = NaData(l->Salarios, data); h != nullptr && !h->V[0].IsClear()) {
     k.TemSalario = true;
-    k.Salario = sal->Fields(0)->AsFloat();
-    k.TipoSalario = Inteiro(*sal, 1);
+    k.Salario = h->V[0].AsFloat();
+    k.TipoSalario = VInt(h->V[1]);
   }
-  auto esc = ExecutarSQL("SELECT REGIMEJOR FROM FUNCESCALA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C" +
-                             MaisRecente("DATAINICIAL"),
-                         VarArrayOf({t.Empresa, contrato, vd}));
-  if (!esc->IsEmpty()) k.RegimeJornada = Inteiro(*esc, 0);
-  auto sind = ExecutarSQL(
-      "SELECT S.INSCRFEDERAL, S.MESDATABASE FROM FUNCSINDICATO FS JOIN SINDICATO S ON S.CODIGOSIND = FS.CODIGOSIND "
-      "WHERE FS.CODIGOEMPRESA = :E AND FS.CODIGOFUNCCONTR = :C" + MaisRecente("FS.DATAINICIAL"),
-      VarArrayOf({t.Empresa, contrato, vd}));
-  if (!sind->IsEmpty()) {
-    k.CnpjSindicato = Digitos(Texto(*sind, 0));
-    k.MesDataBase = Inteiro(*sind, 1);
+  if (const THist* h = NaData(l->Escalas, data)) k.RegimeJornada = VInt(h->V[0]);
+  if (const THist* h = NaData(l->Sindicatos, data)) {
+    k.CnpjSindicato = Digitos(VTexto(h->V[0]));
+    k.MesDataBase = VInt(h->V[1]);
   }
-  // The dependants as registered today, their deductions by their age today.
+  // The dependants as registered today (in their code order), their
+  // deductions by their age today.
   const TDateTime hoje = DateOf(Now());
-  auto dep = ExecutarSQL(
-      "SELECT NOMEDEPEND, DATANASC, CPFDEPEND, PARENTESCO, IDADELIMIR, IDADELIMSALFAM FROM DEPENDENTE WHERE "
-      "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND (DATABAIXA IS NULL OR DATABAIXA > :D) ORDER BY CODIGODEPEND",
-      VarArrayOf({t.Empresa, contrato, DataV(hoje)}));
-  for (dep->First(); !dep->Eof(); dep->Next()) {
+  std::vector<const THist*> deps;
+  for (const THist& h : l->Dependentes)
+    if (h.Data == 0 || h.Data > hoje) deps.push_back(&h);
+  std::sort(deps.begin(), deps.end(), [](const THist* a, const THist* b) { return a->Seq < b->Seq; });
+  for (const THist* h : deps) {
     TDependente p;
-    p.Nome = Texto(*dep, 0);
-    p.Nascimento = Data(*dep, 1);
-    p.Cpf = Digitos(Texto(*dep, 2));
-    const int parentesco = Inteiro(*dep, 3);
+    p.Nome = VTexto(h->V[0]);
+    p.Nascimento = VData(h->V[1]);
+    p.Cpf = Digitos(VTexto(h->V[2]));
+    const int parentesco = VInt(h->V[3]);
     if (parentesco >= 1 && parentesco <= 12) p.TpDep = Zeros(std::to_string(parentesco), 2);
-    // Age at the date against the payroll's limits of the deductions.
     int idade = 0;
     if (p.Nascimento != 0) {
       int a1, m1, d1, a2, m2, d2;
@@ -177,8 +271,8 @@ TContrato LerContrato(const TnTransacaoeSocial& t, int contrato, TDateTime data)
       DecodeDate(hoje, a2, m2, d2);
       idade = a2 - a1 - ((m2 < m1 || (m2 == m1 && d2 < d1)) ? 1 : 0);
     }
-    p.IRRF = Inteiro(*dep, 4) > idade;
-    p.SF = Inteiro(*dep, 5) > idade;
+    p.IRRF = VInt(h->V[4]) > idade;
+    p.SF = VInt(h->V[5]) > idade;
     k.Dependentes.push_back(std::move(p));
   }
   return k;

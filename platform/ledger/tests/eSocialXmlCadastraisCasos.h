@@ -369,6 +369,33 @@ TEST_P(XmlCadastraiseSocial, S2200ContratosDemo) {
   EXPECT_EQ(Valores(x23, "cnpjSindCategProf"), Lista{"61082582000160"});
 }
 
+// Inside a recording batch (the registration read once per table) every
+// admission is the same document as recorded alone.
+TEST_P(XmlCadastraiseSocial, S2200LoteMesmoDocumento) {
+  auto semId = [](std::string x) {
+    const auto p = x.find(" Id=\"");
+    return x.erase(p, x.find('"', p + 5) - p + 1);
+  };
+  const char sql[] = "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAADM FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR <> 8 ORDER BY 1, 2";
+  std::vector<std::string> sozinhos;
+  auto ds = ExecutarSQL(sql);
+  for (ds->First(); !ds->Eof(); ds->Next())
+    sozinhos.push_back(semId(XmlDe(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(
+        ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger(), ds->Fields(2)->AsDateTime(), Op::ntoCargaInicial))));
+  std::vector<std::int64_t> codigos;
+  {
+    TTransacao tr;
+    TnLoteGravacaoeSocial lote;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      codigos.push_back(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(
+          ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger(), ds->Fields(2)->AsDateTime(), Op::ntoCargaInicial));
+    lote.Concluir();
+    tr.Commit();
+  }
+  ASSERT_EQ(codigos.size(), sozinhos.size());
+  for (std::size_t i = 0; i < codigos.size(); ++i) EXPECT_EQ(semId(XmlDe(codigos[i])), sozinhos[i]) << i;
+}
+
 // A required value the registration lacks stops the event with the worker,
 // event and field named, and nothing is recorded.
 TEST_P(XmlCadastraiseSocial, S2200CampoFaltando) {

@@ -278,6 +278,12 @@ TContrato LerContrato(const TnTransacaoeSocial& t, int contrato, TDateTime data)
   return k;
 }
 
+// The company's first eSocial configuration day (0: none).
+TDateTime InicioeSocial(int empresa) {
+  auto ds = ExecutarSQL("SELECT MIN(DATAINICIAL) FROM ESOCIALCFG WHERE CODIGOEMPRESA = :E", VarArrayOf({empresa}));
+  return ds->Fields(0)->IsNull() ? 0 : DateOf(ds->Fields(0)->AsDateTime());
+}
+
 std::string QuemE(const TContrato& k) { return k.Cpf.empty() ? "contrato " + std::to_string(k.Codigo) : k.Cpf; }
 
 // ideEvento of the worker events: indRetif (nrRecibo of a rectification), tpAmb, procEmi, verProc.
@@ -630,7 +636,9 @@ std::string MontarXMLS2200(const TnContextoXMLeSocial& c) {
   x += Duracao(k, true);
   x += "<localTrabalho>" + LocalTrabGeral(t, k) + "</localTrabalho>";
   x += "</infoContrato>";
-  if (k.Demissao != 0 && k.Demissao < DateOf(Now())) {
+  // The initial load of a bond already ended before the company's eSocial
+  // start carries its end; a later one goes as S-2299.
+  if (t.Operacao == Op::ntoCargaInicial && k.Demissao != 0 && k.Demissao < InicioeSocial(t.Empresa)) {
     x += "<desligamento>";
     Tag(x, "dtDeslig", Dia(k.Demissao));
     x += "</desligamento>";

@@ -251,7 +251,7 @@ std::string MontarXMLS1010(const TnContextoXMLeSocial& c) {
   const bool servico = TemValor(t, "CODIGOSERVICO");
   const std::string codigo = CampoTexto(t, servico ? "CODIGOSERVICO" : "CODIGOEVENTO");
   const std::string quem = (servico ? "serviço " : "evento ") + codigo;
-  if (codigo.empty()) FaltaCampo(t, {}, "codRubr", quem);
+  if (codigo.empty() || Digitos(codigo) != codigo) FaltaCampo(t, {}, "codRubr", quem);
   const TValidade v = Validade(t, {"DATAINICIAL"});
   std::string chave;
   Tag(chave, "codRubr", codigo);

@@ -363,10 +363,20 @@ TEST_P(XmlCadastraiseSocial, S2200ContratosDemo) {
   EXPECT_EQ(Valores(x4, "codCateg"), Lista{"103"});
   EXPECT_EQ(Valores(x4, "indAprend"), Ate11() ? Lista{} : Lista{"1"});
   EXPECT_NE(x4.find("<aprend>"), std::string::npos);
-  // Company 2, contract 3: dismissed on 15/08/2025.
-  const std::string x23 = XmlDe(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(2, 3, EncodeDate(2017, 7, 3), Op::ntoInclusao));
-  EXPECT_EQ(Valores(x23, "dtDeslig"), Lista{"2025-08-15"});
+  // Company 2, contract 3: dismissed on 15/08/2025, after the eSocial start
+  // (its S-2299 tells the end); 2/4 dismissed before it, in the initial load.
+  const std::string x23 = XmlDe(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(2, 3, EncodeDate(2017, 7, 3),
+                                                                                Op::ntoCargaInicial));
+  EXPECT_EQ(Valores(x23, "dtDeslig"), Lista{});
   EXPECT_EQ(Valores(x23, "cnpjSindCategProf"), Lista{"61082582000160"});
+  Exec("UPDATE FUNCCONTRATO SET DATADEM = DATE '2021-06-30' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 4");
+  const std::string x24 = XmlDe(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(2, 4, EncodeDate(2008, 1, 7),
+                                                                                Op::ntoCargaInicial));
+  EXPECT_EQ(Valido(x24, "evtAdmissao"), "") << x24;
+  EXPECT_EQ(Valores(x24, "dtDeslig"), Lista{"2021-06-30"});
+  const std::string x24n = XmlDe(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(2, 4, EncodeDate(2008, 1, 7),
+                                                                                 Op::ntoInclusao));
+  EXPECT_EQ(Valores(x24n, "dtDeslig"), Lista{});
 }
 
 // Inside a recording batch (the registration read once per table) every

@@ -5,7 +5,10 @@
 // and the events of workers without employment bond S-2300, S-2306, S-2399.
 // Each is built from the registration rows of the contract the writer
 // names (worker, bond, work place, job, salary, schedule, union,
-// dependants, leave, termination) at the event's date.
+// dependants, leave, termination) at the event's date. Inside a recording
+// batch (TnLoteGravacaoeSocial) the company's registration rows are read
+// once, at the batch's first event, and served to every event of it: a
+// caller that changes them mid-batch opens a new batch.
 //
 // The builders are registered with RegistrarMontadorXMLeSocial when the
 // library loads. A value the schema requires and the registration lacks

@@ -58,8 +58,8 @@ struct TContrato {
   int Categoria = 0, DiasExperiencia = 0, DiasProrrogacao = 0, Vinculo = -1;
   bool OptanteFGTS = false;
   // At the date.
-  int Estab = 0, TipoAdmissao = 0, RegimeJornada = 0, TipoSalario = 0, MesDataBase = 0;
-  std::string InscEstab, Cargo, Cbo, CnpjSindicato;
+  int Estab = 0, TipoAdmissao = 0, RegimeJornada = 0, TipoSalario = 0, MesDataBase = 0, MinutosSemana = 0;
+  std::string InscEstab, Cargo, Cbo, CnpjSindicato, Escala;
   double Salario = 0;
   bool TemSalario = false;
   std::vector<TDependente> Dependentes;
@@ -142,8 +142,10 @@ TCadastro LerCadastro(int empresa, int contrato) {
   LerHistorico(
       "SELECT CODIGOFUNCCONTR, DATAINICIAL, SEQ, VALORSAL, TIPOSALARIO FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E",
       "CODIGOFUNCCONTR", empresa, contrato, r, &TLinhas::Salarios);
-  LerHistorico("SELECT CODIGOFUNCCONTR, DATAINICIAL, 0, REGIMEJOR FROM FUNCESCALA WHERE CODIGOEMPRESA = :E",
-               "CODIGOFUNCCONTR", empresa, contrato, r, &TLinhas::Escalas);
+  LerHistorico(
+      "SELECT FE.CODIGOFUNCCONTR, FE.DATAINICIAL, 0, FE.REGIMEJOR, E.DESCRESCALA, E.CARGAHORSEMANAL FROM FUNCESCALA FE "
+      "LEFT JOIN ESCALA E ON E.CODIGOESCALA = FE.CODIGOESCALA WHERE FE.CODIGOEMPRESA = :E",
+      "FE.CODIGOFUNCCONTR", empresa, contrato, r, &TLinhas::Escalas);
   LerHistorico(
       "SELECT FS.CODIGOFUNCCONTR, FS.DATAINICIAL, 0, S.INSCRFEDERAL, S.MESDATABASE FROM FUNCSINDICATO FS JOIN "
       "SINDICATO S ON S.CODIGOSIND = FS.CODIGOSIND WHERE FS.CODIGOEMPRESA = :E",
@@ -245,7 +247,11 @@ TContrato LerContrato(const TnTransacaoeSocial& t, int contrato, TDateTime data)
     k.Salario = h->V[0].AsFloat();
     k.TipoSalario = VInt(h->V[1]);
   }
-  if (const THist* h = NaData(l->Escalas, data)) k.RegimeJornada = VInt(h->V[0]);
+  if (const THist* h = NaData(l->Escalas, data)) {
+    k.RegimeJornada = VInt(h->V[0]);
+    k.Escala = VTexto(h->V[1]);
+    k.MinutosSemana = VInt(h->V[2]);
+  }
   if (const THist* h = NaData(l->Sindicatos, data)) {
     k.CnpjSindicato = Digitos(VTexto(h->V[0]));
     k.MesDataBase = VInt(h->V[1]);
@@ -436,6 +442,21 @@ std::string LocalTrabGeral(const TnTransacaoeSocial& t, const TContrato& k) {
   Tag(x, "tpInsc", "1");
   Tag(x, "nrInsc", k.InscEstab);
   return x + "</localTrabGeral>";
+}
+
+// The working time of the contract's schedule: its weekly hours and its
+// description (the schedule does not tell the kind of journey: "other").
+// A week of up to 25, 26 or 30 hours is part-time of that limit.
+std::string HorContratual(const TContrato& k) {
+  if (k.Escala.empty() || k.MinutosSemana <= 0) return {};
+  const double horas = k.MinutosSemana / 60.0;
+  if (horas > 99.99) return {};
+  std::string x = "<horContratual>";
+  Tag(x, "qtdHrsSem", Valor2(horas));
+  Tag(x, "tpJornada", "9");
+  Tag(x, "tmpParc", horas <= 25 ? "1" : horas <= 26 ? "3" : horas <= 30 ? "2" : "0");
+  Tag(x, "dscJorn", k.Escala.substr(0, 999));
+  return x + "</horContratual>";
 }
 
 bool EhAprendiz(const TContrato& k) { return k.Categoria == 103; }
@@ -635,6 +656,7 @@ std::string MontarXMLS2200(const TnContextoXMLeSocial& c) {
   x += Remuneracao(k);
   x += Duracao(k, true);
   x += "<localTrabalho>" + LocalTrabGeral(t, k) + "</localTrabalho>";
+  x += HorContratual(k);
   x += "</infoContrato>";
   // The initial load of a bond already ended before the company's eSocial
   // start carries its end; a later one goes as S-2299.
@@ -673,6 +695,7 @@ std::string MontarXMLS2206(const TnContextoXMLeSocial& c) {
   x += Remuneracao(k);
   x += Duracao(k, false);
   x += "<localTrabalho>" + LocalTrabGeral(t, k) + "</localTrabalho>";
+  x += HorContratual(k);
   x += "</infoContrato></vinculo></altContratual>";
   return x + Fechamento(c);
 }

@@ -355,6 +355,9 @@ TEST_P(XmlCadastraiseSocial, S2200ContratosDemo) {
   const std::string x1 = XmlDe(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(1, 1, EncodeDate(2018, 2, 1), Op::ntoInclusao));
   EXPECT_EQ(Valores(x1, "vrSalFx"), Lista{"4850.00"});
   EXPECT_EQ(Valores(x1, "undSalFixo"), Lista{"5"});
+  EXPECT_EQ(Valores(x1, "qtdHrsSem"), Lista{"44.00"});
+  EXPECT_EQ(Valores(x1, "tmpParc"), Lista{"0"});
+  EXPECT_EQ(Valores(x1, "dscJorn"), Lista{"Comercial 220 horas"});
   const std::string x3 = XmlDe(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(1, 3, EncodeDate(2022, 9, 1), Op::ntoInclusao));
   EXPECT_EQ(Valores(x3, "undSalFixo"), Lista{"1"});
   // The apprentice 1/4.
@@ -442,6 +445,7 @@ TEST_P(XmlCadastraiseSocial, EventosDoContrato) {
   EXPECT_EQ(Valido(alt, "evtAltContratual"), "") << alt;
   EXPECT_EQ(Valores(alt, "dtAlteracao"), Lista{"2025-07-01"});
   EXPECT_EQ(Valores(alt, "vrSalFx"), Lista{"5100.00"});
+  EXPECT_EQ(Valores(alt, "tpJornada"), Lista{"9"});
   EXPECT_EQ(Valores(alt, "matricula"), Lista{"E1-1"});
   EXPECT_EQ(Valores(alt, "indRetif"), Lista{"1"});
 

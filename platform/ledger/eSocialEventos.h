@@ -6,8 +6,10 @@
 // payroll rows. Every recording goes through GravarTransacaoeSocial
 // (eSocialGravacao.h), inside the caller's transaction; the XML of each
 // event is the one its registered builder gives (eSocialXmlPeriodicos.h for
-// S-1200, S-1202, S-1210, S-1280, S-1298 and S-1299). Substituto: the other
-// writers' XML is still the minimal document of MontarXMLMinimoeSocial.
+// S-1200, S-1202, S-1210, S-1280, S-1298 and S-1299, eSocialXmlTabelas.h for
+// the table events, eSocialXmlNaoPeriodicos.h for S-2190 to S-2399).
+// Substituto: the other writers' XML is still the minimal document of
+// MontarXMLMinimoeSocial.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -21,6 +21,7 @@
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
+#include "platform/ledger/eSocialXmlTabelas.h"
 
 namespace pl::teste {
 
@@ -119,9 +120,13 @@ TEST_P(GravacaoeSocial, OperacaoDeEventoDeTabela) {
   auto ds = ExecutarSQL("SELECT CODIGOEMPRESA, NOMEEMPRESA FROM EMPRESA ORDER BY 1");
   ds->Next();
   {
+    // The recording itself, under the minimal document (the company has no
+    // eSocial configuration for the published layout of S-1000).
+    RegistrarMontadorXMLeSocial("S-1000", {});
     TTransacao t;
     eSocialMox().GravarOperacao(*ds, "S-1000", TneSocialTipoOperacao::ntoInclusao, EncodeDate(2025, 1, 1));
     t.Commit();
+    RegistrarMontadoresXMLTabelaseSocial();
   }
   EXPECT_EQ(ds->FieldByName("CODIGOEMPRESA")->AsInteger(), 2);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 2 AND EVENTO = 'S-1000' AND "

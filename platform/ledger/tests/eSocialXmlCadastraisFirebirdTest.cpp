@@ -1,0 +1,7 @@
+#include "eSocialXmlCadastraisCasos.h"
+
+namespace pl::teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, XmlCadastraiseSocial,
+                         ::testing::Combine(::testing::Values(TTipoCon::FireBird), ::testing::ValuesIn(kXmlCadVersoes)),
+                         NomeXmlCad);
+}

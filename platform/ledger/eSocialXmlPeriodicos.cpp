@@ -170,7 +170,8 @@ TCalculosPorCPF LerCalculosDe(int empresa, const std::string* cpf, const std::st
     if (p == pos.end()) continue;
     TCalculo::TItem i;
     i.Evento = it->Fields(2)->AsInteger();
-    i.Rubrica = it->Fields(3)->IsNull() ? std::to_string(i.Evento) : it->Fields(3)->AsString();
+    // The rubric code is the payroll event's, as the rubric table (S-1010) sends it.
+    i.Rubrica = std::to_string(i.Evento);
     i.Tipo = it->Fields(4)->IsNull() ? 0 : it->Fields(4)->AsInteger();
     i.Qtd = it->Fields(5)->IsNull() ? 0 : it->Fields(5)->AsFloat();
     i.Valor = it->Fields(6)->AsFloat();
@@ -189,7 +190,7 @@ TCalculosPorCPF LerCalculosDe(int empresa, const std::string* cpf, const std::st
       i.Acordo = an->Fields(2)->AsInteger();
       i.Homologacao = an->Fields(3)->IsNull() ? 0 : an->Fields(3)->AsDateTime();
       i.PerRef = an->Fields(4)->AsDateTime();
-      i.Rubrica = an->Fields(6)->IsNull() ? an->Fields(5)->AsString() : Trim(an->Fields(6)->AsString());
+      i.Rubrica = Trim(an->Fields(5)->AsString());
       i.Valor = an->Fields(7)->AsFloat();
       (*p->second.first)[p->second.second].Anteriores.push_back(i);
     }

@@ -163,7 +163,8 @@ TEST_P(XmlPeriodicoseSocial, S1200MensalEAnual) {
   EXPECT_EQ(Valores(xml, "ideDmDev"), (std::vector<std::string>{"1-1", "FOLHA-2025-07-B"}));
   EXPECT_EQ(Valores(xml, "matricula"), (std::vector<std::string>{"MAT-1", "MAT-2"}));
   EXPECT_EQ(Valores(xml, "codLotacao"), (std::vector<std::string>{"10", "10"}));
-  EXPECT_EQ(Valores(xml, "codRubr"), (std::vector<std::string>{"1001", "1002", "9201", "1001", "9201"}));
+  // the rubric codes are the payroll events' (as the rubric table sends them)
+  EXPECT_EQ(Valores(xml, "codRubr"), (std::vector<std::string>{"1", "2", "3", "1", "3"}));
   EXPECT_EQ(Valores(xml, "vrRubr"), (std::vector<std::string>{"3000.00", "450.25", "379.53", "1500.10", "112.51"}));
   EXPECT_EQ(Valores(xml, "qtdRubr"), (std::vector<std::string>{"30.00", "10.50", "30.00"}));
   // the earnings against the recorded gross of the period

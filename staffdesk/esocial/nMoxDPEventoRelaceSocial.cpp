@@ -228,7 +228,7 @@ void TnMoxDPEventoRelaceSocial::DepoisConfigurar(pl::TnFrmVisual& form) {
   for (nat->First(); !nat->Eof(); nat->Next()) FNaturezas.insert(nat->Fields(0)->AsInteger());
   CarregarLista();
 
-  pl::TnGradeTela& g = form.CriarGrade(&FLista);
+  pl::TnGradeTela& g = form.CriarGrade(&FLista, "nClientDataSet");
   g.SetChave("CodigoEvento");
   g.SetColunasReadOnly("CodigoEvento;DescrEvento;CodigoProced;CodigoEstrut;TipoEvento;CodigoEventoeSocial;Status");
   g.SetColunasOcultas("CodigoEstrut");

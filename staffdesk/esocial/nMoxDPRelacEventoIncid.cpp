@@ -162,7 +162,7 @@ void TnMoxDPRelacEventoIncid::DepoisConfigurar(pl::TnFrmVisual& form) {
   (void)aba;
   SetTemAlteracao(false);
   CriarLista();
-  pl::TnGradeTela& g = form.CriarGrade(&FLista);
+  pl::TnGradeTela& g = form.CriarGrade(&FLista, "nClientDataSet");
   g.Caption = "Eventos Incidências";
   g.SetChave("CODIGOEVENTO");
   g.SetColunasReadOnly("CODIGOEVENTO;DESCREVENTO;CODIGOESTRUT;DataConfer;Status;TIPOEVENTO;TETOREMUN;CODIGOUSUARIO;"
@@ -326,7 +326,7 @@ void TnMoxDPRelacEventoIncid::actGravarExecute(void* sender) {
   pl::TnDMConexao* con = pl::nDMConexao();
   con->StartTransaction(1, true, false);
   try {
-    const pl::TDateTime hoje = pl::DataAtual();
+    const pl::TDateTime hoje = pl::DateOf(pl::DataAtual());
     for (FLista.First(); !FLista.Eof(); FLista.Next()) {
       pl::TField* confer = FLista.FieldByName("DataConfer");
       if (!confer->IsNull() && pl::DateOf(confer->AsDateTime()) == hoje) {

@@ -63,8 +63,8 @@ std::int64_t GravarContrato(int empresa, const char* evento, TnClientDataSet& ds
 
 }  // namespace
 
-std::int64_t GravarOperacaoTabelaInicial(TnClientDataSet& dados, std::string_view tabela, std::string_view evento,
-                                         std::string_view origem) {
+std::int64_t GravarOperacaoTabelaInicial(TnClientDataSet& dados, std::string_view tabela,
+                                         std::string_view evento, std::string_view origem) {
   TDateTime data = Data(dados, {"DATAINICIAL"});
   if (data == 0) data = DataAtual();
   const std::int64_t codigo = eSocialMox().GravarOperacao(dados, evento, Op::ntoCargaInicial, data, origem);
@@ -74,14 +74,17 @@ std::int64_t GravarOperacaoTabelaInicial(TnClientDataSet& dados, std::string_vie
   if (evento == "S-1005") {
     const bool obra = t == "OUTRAEMPEMP";
     TnLoteGravacaoeSocial::Executar(
-        "INSERT INTO ESOCIALDADOSS1005 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESTAB, CODIGOOUTEMP) VALUES "
+        "INSERT INTO ESOCIALDADOSS1005 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESTAB, CODIGOOUTEMP) "
+        "VALUES "
         "(:E, :C, :ES, :O)",
-        {empresa, static_cast<long long>(codigo), obra ? Variant::Null() : Variant(Inteiro(dados, "CODIGOESTAB")),
+        {empresa, static_cast<long long>(codigo),
+         obra ? Variant::Null() : Variant(Inteiro(dados, "CODIGOESTAB")),
          obra ? Variant(Inteiro(dados, "CODIGOOUTEMP")) : Variant::Null()});
   } else if (evento == "S-1010") {
     const bool servico = t == "SERVICOTERCEMPRESA";
     TnLoteGravacaoeSocial::Executar(
-        "INSERT INTO ESOCIALDADOSS1010 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOEVENTO, CODIGOSERVICO) VALUES "
+        "INSERT INTO ESOCIALDADOSS1010 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOEVENTO, CODIGOSERVICO) "
+        "VALUES "
         "(:E, :C, :EV, :S)",
         {empresa, static_cast<long long>(codigo),
          servico ? Variant::Null() : Variant(Inteiro(dados, "CODIGOEVENTO")),
@@ -99,8 +102,8 @@ std::int64_t TnMoxeSocialGravarEventoS2300::GravarEventoS2300Inicial(int empresa
 }
 
 std::int64_t TnEventosIniciaisContrato::GravarEventoS2230Inicial(int empresa, TnClientDataSet& ds) {
-  return TnMoxeSocialGravarEventoS2230::GravarEventoS2230(empresa, Contrato(ds, "S-2230"), Data(ds, {"DATAAFAST"}),
-                                                         Op::ntoInclusao);
+  return TnMoxeSocialGravarEventoS2230::GravarEventoS2230(empresa, Contrato(ds, "S-2230"),
+                                                          Data(ds, {"DATAAFAST"}), Op::ntoInclusao);
 }
 
 std::int64_t TnEventosIniciaisContrato::GravarEventoS2206Inicial(int empresa, std::string_view tabela,
@@ -108,23 +111,23 @@ std::int64_t TnEventosIniciaisContrato::GravarEventoS2206Inicial(int empresa, st
   if (ds.Eof() && ds.Bof()) throw Exception("Não há registro para gravar o evento S-2206.");
   if (data == 0) data = Data(ds, {"DATAINICIAL", "DATATRANSF", "DATAADM"});
   return TnMoxeSocialGravarEventoS2206::GravarEventoS2206(empresa, Contrato(ds, "S-2206"), data, tabela,
-                                                         Op::ntoInclusao);
+                                                          Op::ntoInclusao);
 }
 
 std::int64_t TnEventosIniciaisContrato::GravarEventoS2299Inicial(int empresa, TnClientDataSet& ds) {
-  return TnMoxeSocialGravarEventoS2299::GravarEventoS2299(empresa, Contrato(ds, "S-2299"), Inteiro(ds, "COMPLEMENTAR"),
-                                                         Data(ds, {"DATARESC"}), Op::ntoInclusao);
+  return TnMoxeSocialGravarEventoS2299::GravarEventoS2299(
+      empresa, Contrato(ds, "S-2299"), Inteiro(ds, "COMPLEMENTAR"), Data(ds, {"DATARESC"}), Op::ntoInclusao);
 }
 
 std::int64_t TnEventosIniciaisContrato::GravarEventoS2399Inicial(int empresa, TnClientDataSet& ds) {
-  return TnMoxeSocialGravarEventoS2399::GravarEventoS2399(empresa, Contrato(ds, "S-2399"), Inteiro(ds, "COMPLEMENTAR"),
-                                                         Data(ds, {"DATARESC"}), Op::ntoInclusao);
+  return TnMoxeSocialGravarEventoS2399::GravarEventoS2399(
+      empresa, Contrato(ds, "S-2399"), Inteiro(ds, "COMPLEMENTAR"), Data(ds, {"DATARESC"}), Op::ntoInclusao);
 }
 
 std::int64_t TnEventosIniciaisContrato::GravarEventoS2260Inicial(int empresa, TnClientDataSet& ds) {
   return TnMoxeSocialGravarEventoS2260::GravarEventoS2260(empresa, Contrato(ds, "S-2260"),
-                                                         Inteiro(ds, "CODIGOCONVOCACAO"),
-                                                         Data(ds, {"DATAINICIAL"}), Op::ntoInclusao);
+                                                          Inteiro(ds, "CODIGOCONVOCACAO"),
+                                                          Data(ds, {"DATAINICIAL"}), Op::ntoInclusao);
 }
 
 std::int64_t TnEventosIniciaisContrato::PegarTransacao2299(int empresa, int contrato) {
@@ -134,7 +137,8 @@ std::int64_t TnEventosIniciaisContrato::PegarTransacao2399(int empresa, int cont
   return Contado("S-2399", "ESOCIALDADOSS2399", empresa, contrato);
 }
 std::int64_t TnEventosIniciaisContrato::PegarTransacao2260(int empresa, int contrato, int convocacao) {
-  return Contado("S-2260", "ESOCIALDADOSS2260", empresa, contrato, " AND D.CODIGOCONVOCACAO = :X", convocacao);
+  return Contado("S-2260", "ESOCIALDADOSS2260", empresa, contrato, " AND D.CODIGOCONVOCACAO = :X",
+                 convocacao);
 }
 
 std::string TnSQLeSocialS2230::SqlAfastamentoRetroativoFaseamento() {

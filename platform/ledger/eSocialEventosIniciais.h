@@ -23,8 +23,8 @@ class TnClientDataSet;
 // "SERVICOTERCEMPRESA" ...): the S-1005 data row keeps the establishment or
 // the work, the S-1010 one the payroll event or the service. The reference
 // date is the row's DATAINICIAL when it has one, else today.
-std::int64_t GravarOperacaoTabelaInicial(TnClientDataSet& dados, std::string_view tabela, std::string_view evento,
-                                         std::string_view origem);
+std::int64_t GravarOperacaoTabelaInicial(TnClientDataSet& dados, std::string_view tabela,
+                                         std::string_view evento, std::string_view origem);
 
 class TnMoxeSocialGravarEventoS2200 {
  public:

@@ -5,8 +5,9 @@
 namespace staffdesk {
 
 int SugestaoNaturezaPorEstrutura(std::string_view estrutura) {
-  static const std::pair<const char*, int> regras[] = {{"02.08", 4050}, {"02.09.01.08", 4050}, {"04.05", 4051},
-                                                       {"05.15", 4051}, {"02.04", 9930},       {"04.04", 9931}};
+  static const std::pair<const char*, int> regras[] = {{"02.08", 4050}, {"02.09.01.08", 4050},
+                                                       {"04.05", 4051}, {"05.15", 4051},
+                                                       {"02.04", 9930}, {"04.04", 9931}};
   auto casa = [estrutura](std::string_view padrao) {
     if (estrutura == padrao) return true;
     for (std::size_t n : {8u, 5u, 2u})
@@ -29,15 +30,18 @@ const std::string& ListaIncidenciaIRRF() {
   static const std::string l =
       "00 - Rendimento não tributável=0;"
       "01 - Rendimento não tributável em função de acordos internacionais de bitributação=1;"
-      "09 - Verba transitada pela folha de pagamento de natureza diversa de rendimento ou retenção/isenção/dedução de "
+      "09 - Verba transitada pela folha de pagamento de natureza diversa de rendimento ou "
+      "retenção/isenção/dedução de "
       "IR (exemplo: desconto de convênio farmácia, desconto de consignações, etc.)=9;"
       "11 - Rendimentos tributáveis - Remuneração mensal=11;12 - Rendimentos tributáveis - 13º salário=12;"
       "13 - Rendimentos tributáveis - Férias=13;14 - Rendimentos tributáveis - PLR=14;"
       "15 - Rendimentos tributáveis - Rendimentos Recebidos Acumuladamente - RRA=15;"
       "31 - Retenção do IRRF efetuada sobre: Remuneração mensal=31;32 - Retenção do IRRF efetuada sobre: 13º "
-      "salário=32;33 - Retenção do IRRF efetuada sobre: Férias=33;34 - Retenção do IRRF efetuada sobre: PLR=34;"
+      "salário=32;33 - Retenção do IRRF efetuada sobre: Férias=33;34 - Retenção do IRRF efetuada sobre: "
+      "PLR=34;"
       "35 - Retenção do IRRF efetuada sobre: RRA=35;"
-      "41 - Dedução do rendimento tributável do IRRF: Previdência Social Oficial - PSO - Remuneração mensal=41;"
+      "41 - Dedução do rendimento tributável do IRRF: Previdência Social Oficial - PSO - Remuneração "
+      "mensal=41;"
       "42 - Dedução do rendimento tributável do IRRF: PSO - 13º salário=42;"
       "43 - Dedução do rendimento tributável do IRRF: PSO - Férias=43;"
       "44 - Dedução do rendimento tributável do IRRF: PSO - RRA=44;"
@@ -51,23 +55,30 @@ const std::string& ListaIncidenciaIRRF() {
       "55 - Dedução do rendimento tributável do IRRF: Pensão alimentícia - RRA=55;"
       "61 - Dedução do rendimento tributável do IRRF: FAPI - Remuneração mensal=61;"
       "62 - Dedução do rendimento tributável do IRRF: FAPI - 13º salário=62;"
-      "63 - Dedução do rendimento tributável do IRRF: Fundação de previdência complementar do servidor público - "
+      "63 - Dedução do rendimento tributável do IRRF: Fundação de previdência complementar do servidor "
+      "público - "
       "Remuneração mensal=63;"
-      "64 - Dedução do rendimento tributável do IRRF: Fundação de previdência complementar do servidor público - 13º "
+      "64 - Dedução do rendimento tributável do IRRF: Fundação de previdência complementar do servidor "
+      "público - 13º "
       "salário=64;"
-      "65 - Dedução do rendimento tributável do IRRF: Fundação de previdência complementar do servidor público - "
+      "65 - Dedução do rendimento tributável do IRRF: Fundação de previdência complementar do servidor "
+      "público - "
       "Férias=65;"
       "66 - Dedução do rendimento tributável do IRRF: FAPI - Férias=66;"
       "67 - Dedução do rendimento tributável do IRRF: Plano privado coletivo de assistência à saúde=67;"
       "70 - Isenção do IRRF: Parcela isenta 65 anos - Remuneração mensal=70;"
       "71 - Isenção do IRRF: Parcela isenta 65 anos - 13º salário=71;72 - Isenção do IRRF: Diárias=72;"
       "73 - Isenção do IRRF: Ajuda de custo=73;"
-      "74 - Isenção do IRRF: Indenização e rescisão de contrato, inclusive a título de PDV e acidentes de trabalho=74;"
+      "74 - Isenção do IRRF: Indenização e rescisão de contrato, inclusive a título de PDV e acidentes de "
+      "trabalho=74;"
       "75 - Isenção do IRRF: Abono pecuniário=75;"
-      "76 - Isenção do IRRF: Rendimento de beneficiário com moléstia grave ou acidente em serviço - Remuneração "
+      "76 - Isenção do IRRF: Rendimento de beneficiário com moléstia grave ou acidente em serviço - "
+      "Remuneração "
       "mensal=76;"
-      "77 - Isenção do IRRF: Rendimento de beneficiário com moléstia grave ou acidente em serviço - 13º salário=77;"
-      "78 - Isenção do IRRF: Valores pagos a titular ou sócio de microempresa ou empresa de pequeno porte, exceto "
+      "77 - Isenção do IRRF: Rendimento de beneficiário com moléstia grave ou acidente em serviço - 13º "
+      "salário=77;"
+      "78 - Isenção do IRRF: Valores pagos a titular ou sócio de microempresa ou empresa de pequeno porte, "
+      "exceto "
       "pró-labore e aluguéis=78;"
       "79 - Isenção do IRRF: Outras isenções=79;81 - Demandas judiciais: Depósito judicial=81;"
       "82 - Demandas judiciais: Compensação judicial do ano-calendário=82;"
@@ -79,7 +90,8 @@ const std::string& ListaIncidenciaIRRF() {
       "95 - Incidência suspensa em decorrência de decisão judicial - RRA=95;"
       "700 - Auxílio Moradia=700;"
       "701 - Parte não tributável do valor de serviço de transporte de passageiros ou cargas=701;"
-      "9011 - Exigibilidade suspensa: Remuneração mensal=9011;9012 - Exigibilidade suspensa: 13º salário=9012;"
+      "9011 - Exigibilidade suspensa: Remuneração mensal=9011;9012 - Exigibilidade suspensa: 13º "
+      "salário=9012;"
       "9013 - Exigibilidade suspensa: Férias=9013;9014 - Exigibilidade suspensa: PLR=9014;"
       "9031 - Exigibilidade suspensa: Retenção do IRRF - Remuneração mensal=9031;"
       "9032 - Exigibilidade suspensa: Retenção do IRRF - 13º salário=9032;"
@@ -99,7 +111,8 @@ const std::string& ListaIncidenciaIRRF() {
       "9062 - Exigibilidade suspensa: FAPI - 13º salário=9062;"
       "9063 - Exigibilidade suspensa: Fundação de previdência complementar do servidor público - Remuneração "
       "mensal=9063;"
-      "9064 - Exigibilidade suspensa: Fundação de previdência complementar do servidor público - 13º salário=9064;"
+      "9064 - Exigibilidade suspensa: Fundação de previdência complementar do servidor público - 13º "
+      "salário=9064;"
       "9065 - Exigibilidade suspensa: Fundação de previdência complementar do servidor público - Férias=9065;"
       "9066 - Exigibilidade suspensa: FAPI - Férias=9066;"
       "9067 - Exigibilidade suspensa: Plano privado coletivo de assistência à saúde=9067;"
@@ -112,12 +125,16 @@ const std::string& ListaIncidenciaIRRF() {
 
 const std::string& ListaIncidenciaCP() {
   static const std::string l =
-      "00 - Não é base de cálculo=0;01 - Não é base de cálculo em função de acordos internacionais de previdência "
-      "social=1;11 - Base de cálculo das contribuições sociais - Mensal=11;12 - Base de cálculo das contribuições "
+      "00 - Não é base de cálculo=0;01 - Não é base de cálculo em função de acordos internacionais de "
+      "previdência "
+      "social=1;11 - Base de cálculo das contribuições sociais - Mensal=11;12 - Base de cálculo das "
+      "contribuições "
       "sociais - 13º salário=12;13 - Exclusiva do empregador - Mensal=13;14 - Exclusiva do empregador - 13º "
       "salário=14;15 - Exclusiva do segurado - Mensal=15;16 - Exclusiva do segurado - 13º salário=16;"
-      "21 - Salário-maternidade mensal, pago pelo empregador=21;22 - Salário-maternidade - 13º salário, pago pelo "
-      "empregador=22;25 - Salário-maternidade mensal, pago pelo INSS=25;26 - Salário-maternidade - 13º salário, "
+      "21 - Salário-maternidade mensal, pago pelo empregador=21;22 - Salário-maternidade - 13º salário, pago "
+      "pelo "
+      "empregador=22;25 - Salário-maternidade mensal, pago pelo INSS=25;26 - Salário-maternidade - 13º "
+      "salário, "
       "pago pelo INSS=26;31 - Contribuição descontada do segurado sobre salário de contribuição: Mensal=31;"
       "32 - Contribuição descontada do segurado sobre salário de contribuição: 13º salário=32;"
       "34 - Contribuição descontada do segurado sobre salário de contribuição: SEST=34;"
@@ -131,10 +148,12 @@ const std::string& ListaIncidenciaCP() {
 
 const std::string& ListaIncidenciaFGTS() {
   static const std::string l =
-      "00 - Não é base de cálculo do FGTS=0;11 - Base de cálculo do FGTS mensal=11;12 - Base de cálculo do FGTS "
+      "00 - Não é base de cálculo do FGTS=0;11 - Base de cálculo do FGTS mensal=11;12 - Base de cálculo do "
+      "FGTS "
       "13º salário=12;21 - Base de cálculo do FGTS aviso prévio indenizado=21;91 - Incidência suspensa em "
       "decorrência de decisão judicial - FGTS mensal=91;92 - Incidência suspensa em decorrência de decisão "
-      "judicial - FGTS 13º salário=92;93 - Incidência suspensa em decorrência de decisão judicial - FGTS aviso "
+      "judicial - FGTS 13º salário=92;93 - Incidência suspensa em decorrência de decisão judicial - FGTS "
+      "aviso "
       "prévio indenizado=93";
   return l;
 }

@@ -75,8 +75,11 @@ class TnMoxDPEventoRelaceSocial : public pl::TnDMDovodOrozaGrid {
 };
 
 const pl::ParamItemDef TnMoxDPEventoRelaceSocial::Form[] = {
-    {.Alias = "pSugerirAutomaticamente", .Caption = "Sugerir automaticamente considerando a Estrutura",
-     .CtrlType = pl::ntcComboBox, .CtrlNameValues = "Nenhum=0;Diferentes=1;Todos=2", .Value = "0"},
+    {.Alias = "pSugerirAutomaticamente",
+     .Caption = "Sugerir automaticamente considerando a Estrutura",
+     .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Nenhum=0;Diferentes=1;Todos=2",
+     .Value = "0"},
 };
 
 std::span<const pl::ParamItemDef> TnMoxDPEventoRelaceSocial::FormParams() const { return Form; }
@@ -86,15 +89,17 @@ std::span<const pl::ParamItemDef> TnMoxDPEventoRelaceSocial::FormParams() const 
 void TnMoxDPEventoRelaceSocial::CarregarSugestoes() {
   FSugestoes.clear();
   std::map<int, std::pair<bool, bool>> tiposCalc;  // type 1; types 50, 52, 60
-  auto tc = pl::ExecutarSQL("SELECT CODIGOEVENTO, CODIGOTIPOCALC FROM EVENTOTIPOCALC WHERE CODIGOTIPOCALC IN (1, 50, "
-                            "52, 60)");
+  auto tc = pl::ExecutarSQL(
+      "SELECT CODIGOEVENTO, CODIGOTIPOCALC FROM EVENTOTIPOCALC WHERE CODIGOTIPOCALC IN (1, 50, "
+      "52, 60)");
   for (tc->First(); !tc->Eof(); tc->Next()) {
     auto& m = tiposCalc[tc->Fields(0)->AsInteger()];
     (tc->Fields(1)->AsInteger() == 1 ? m.first : m.second) = true;
   }
   std::map<int, std::pair<bool, int>> categorias;  // some 901; how many categories
-  auto ct = pl::ExecutarSQL("SELECT ETC.CODIGOEVENTO, TC.CATEGESOCIAL FROM EVENTOTPCONTR ETC JOIN TIPOCONTRATO TC ON "
-                            "TC.CODIGOTIPOCONTR = ETC.CODIGOTIPOCONTR");
+  auto ct = pl::ExecutarSQL(
+      "SELECT ETC.CODIGOEVENTO, TC.CATEGESOCIAL FROM EVENTOTPCONTR ETC JOIN TIPOCONTRATO TC ON "
+      "TC.CODIGOTIPOCONTR = ETC.CODIGOTIPOCONTR");
   for (ct->First(); !ct->Eof(); ct->Next()) {
     if (ct->Fields(1)->IsNull()) continue;
     auto& m = categorias[ct->Fields(0)->AsInteger()];
@@ -102,16 +107,20 @@ void TnMoxDPEventoRelaceSocial::CarregarSugestoes() {
     ++m.second;
   }
   std::map<std::string, int> naturezaEstrutura;
-  auto es = pl::ExecutarSQL("SELECT CODIGOESTRUT, CODIGOEVENTOESOCIAL FROM ESTRUTURA WHERE CODIGOEVENTOESOCIAL IS NOT "
-                            "NULL");
-  for (es->First(); !es->Eof(); es->Next()) naturezaEstrutura[pl::Trim(es->Fields(0)->AsString())] = es->Fields(1)->AsInteger();
+  auto es = pl::ExecutarSQL(
+      "SELECT CODIGOESTRUT, CODIGOEVENTOESOCIAL FROM ESTRUTURA WHERE CODIGOEVENTOESOCIAL IS NOT "
+      "NULL");
+  for (es->First(); !es->Eof(); es->Next())
+    naturezaEstrutura[pl::Trim(es->Fields(0)->AsString())] = es->Fields(1)->AsInteger();
 
-  static const char* const exatas[] = {"04.03.01.02", "04.03.02.02", "04.02.99.02", "04.02.99.03", "04.06.01.01",
-                                       "04.06.01.03", "04.08.01.01", "04.08.01.03", "05.16.01.01", "05.22.01.01"};
-  static const char* const prefixos[] = {"02.01", "02.02", "02.03", "02.04", "02.10", "04.04", "05.14", "07", "98.01",
-                                         "98.04"};
-  auto ev = pl::ExecutarSQL("SELECT CODIGOEVENTO, CODIGOESTRUT, TIPOEVENTO, CODIGOPROCED, INSSMENSAL, INSS13, "
-                            "INSSFERIAS, FGTSMENSAL, FGTS13, FGTSFERIAS FROM EVENTO");
+  static const char* const exatas[] = {"04.03.01.02", "04.03.02.02", "04.02.99.02", "04.02.99.03",
+                                       "04.06.01.01", "04.06.01.03", "04.08.01.01", "04.08.01.03",
+                                       "05.16.01.01", "05.22.01.01"};
+  static const char* const prefixos[] = {"02.01", "02.02", "02.03", "02.04", "02.10",
+                                         "04.04", "05.14", "07",    "98.01", "98.04"};
+  auto ev = pl::ExecutarSQL(
+      "SELECT CODIGOEVENTO, CODIGOESTRUT, TIPOEVENTO, CODIGOPROCED, INSSMENSAL, INSS13, "
+      "INSSFERIAS, FGTSMENSAL, FGTS13, FGTSFERIAS FROM EVENTO");
   for (ev->First(); !ev->Eof(); ev->Next()) {
     const int evento = ev->FieldByName("CODIGOEVENTO")->AsInteger();
     const std::string estrut = pl::Trim(ev->FieldByName("CODIGOESTRUT")->AsString());
@@ -127,9 +136,10 @@ void TnMoxDPEventoRelaceSocial::CarregarSugestoes() {
         const auto t = tiposCalc[evento];
         const auto c = categorias[evento];
         const bool calc = t.first || (t.second && Comeca(estrut, "03.01"));
-        sugestao = ev->FieldByName("CODIGOPROCED")->AsInteger() == 1 && semFlags && c.second > 0 && !c.first && calc
-                       ? 1350
-                       : daEstrutura;
+        sugestao =
+            ev->FieldByName("CODIGOPROCED")->AsInteger() == 1 && semFlags && c.second > 0 && !c.first && calc
+                ? 1350
+                : daEstrutura;
         break;
       }
       case 3:
@@ -172,9 +182,10 @@ void TnMoxDPEventoRelaceSocial::CalcularStatus() {
 }
 
 void TnMoxDPEventoRelaceSocial::CarregarLista() {
-  auto ev = pl::ExecutarSQL("SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, CODIGOESTRUT, TIPOEVENTO, "
-                            "CODIGOEVENTOESOCIAL FROM EVENTO WHERE CODIGOEVENTO < 5000 AND CODIGOESTRUT <> '01.01.18.20' "
-                            "ORDER BY CODIGOEVENTO");
+  auto ev = pl::ExecutarSQL(
+      "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, CODIGOESTRUT, TIPOEVENTO, "
+      "CODIGOEVENTOESOCIAL FROM EVENTO WHERE CODIGOEVENTO < 5000 AND CODIGOESTRUT <> '01.01.18.20' "
+      "ORDER BY CODIGOEVENTO");
   FLista.DisableControls();
   FAtualizadoGrid = true;
   struct TFim {
@@ -188,8 +199,8 @@ void TnMoxDPEventoRelaceSocial::CarregarLista() {
   for (ev->First(); !ev->Eof(); ev->Next()) {
     FLista.Append();
     FLista.FieldByName("SELECIONADO")->SetAsInteger(0);
-    for (const char* c : {"CodigoEvento", "DescrEvento", "CodigoProced", "CodigoEstrut", "TipoEvento",
-                          "CodigoEventoeSocial"})
+    for (const char* c :
+         {"CodigoEvento", "DescrEvento", "CodigoProced", "CodigoEstrut", "TipoEvento", "CodigoEventoeSocial"})
       FLista.FieldByName(c)->SetValue(ev->FieldByName(c)->AsVariant());
     CalcularStatus();
     if (FLista.FieldByName("Status")->AsString() == "Igual")
@@ -230,11 +241,13 @@ void TnMoxDPEventoRelaceSocial::DepoisConfigurar(pl::TnFrmVisual& form) {
 
   pl::TnGradeTela& g = form.CriarGrade(&FLista, "nClientDataSet");
   g.SetChave("CodigoEvento");
-  g.SetColunasReadOnly("CodigoEvento;DescrEvento;CodigoProced;CodigoEstrut;TipoEvento;CodigoEventoeSocial;Status");
+  g.SetColunasReadOnly(
+      "CodigoEvento;DescrEvento;CodigoProced;CodigoEstrut;TipoEvento;CodigoEventoeSocial;Status");
   g.SetColunasOcultas("CodigoEstrut");
   g.SetColunasCheckBox("SELECIONADO");
-  g.SetDicionarioColuna("TipoEvento", "Provento=1;Vantagem=2;Desconto=3;Outros=4;Outros Proventos=5;Outros "
-                                      "Descontos=6;Bases Remunerações Rescisão=7");
+  g.SetDicionarioColuna("TipoEvento",
+                        "Provento=1;Vantagem=2;Desconto=3;Outros=4;Outros Proventos=5;Outros "
+                        "Descontos=6;Bases Remunerações Rescisão=7");
   // typing a new nature ticks the row
   g.OnChange = [this](pl::TField& campo) {
     if (!FAtualizadoGrid && pl::SameText(campo.FieldName(), "CODIGOEVENTOESOCIALSUGESTAO"))
@@ -246,8 +259,8 @@ void TnMoxDPEventoRelaceSocial::DepoisConfigurar(pl::TnFrmVisual& form) {
     const int n = ds.FieldByName("CODIGOEVENTOESOCIALSUGESTAO")->AsInteger();
     e.Fundo = n == 1350 || n == 1351 || n == 1352 ? "clSkyBlue" : "clInfoBk";
   };
-  form.CriarToolButton("btnSalvarRegistrosAlterados", "Salvar Registros Alterados", 8, [this] { Salvar(); },
-                       "Ctrl+Alt+S");
+  form.CriarToolButton(
+      "btnSalvarRegistrosAlterados", "Salvar Registros Alterados", 8, [this] { Salvar(); }, "Ctrl+Alt+S");
 }
 
 void TnMoxDPEventoRelaceSocial::Executar() {

@@ -37,17 +37,22 @@ namespace {
 
 const char* const kIncidencias[] = {"INCIDESOCIALCP", "INCIDESOCIALIRRF", "INCIDESOCIALFGTS",
                                     "INCIDESOCIALCONTRSIND"};
-const char* const kFlags[] = {"INSSMENSAL", "INSS13",     "INSSFERIAS", "INSSMENSALEMP", "INSS13EMP",
-                              "INSSFERIASEMP", "FGTSMENSAL", "FGTS13",  "FGTSFERIAS",    "IRRFMENSAL",
-                              "IRRF13",     "IRRFFERIAS", "IRRFLUCRO"};
+const char* const kFlags[] = {"INSSMENSAL",    "INSS13",     "INSSFERIAS", "INSSMENSALEMP", "INSS13EMP",
+                              "INSSFERIASEMP", "FGTSMENSAL", "FGTS13",     "FGTSFERIAS",    "IRRFMENSAL",
+                              "IRRF13",        "IRRFFERIAS", "IRRFLUCRO"};
 const char kColunasEvento[] =
     "CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT, TIPOEVENTO, REFEREVENTO, INSSMENSAL, INSS13, INSSFERIAS, "
-    "INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, IRRFMENSAL, IRRF13, IRRFFERIAS, "
-    "IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS, BASESALFAMILIA, INCIDESOCIALCP, INCIDESOCIALIRRF, INCIDESOCIALFGTS, "
-    "LOCALINFORMEDIRF, INCIDESOCIALCONTRSIND, CODIGOEVENTOESOCIAL, DATACONFER, CODIGOEVENTOHOMOLOGNET, CODIGOPROCED, "
+    "INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, IRRFMENSAL, IRRF13, "
+    "IRRFFERIAS, "
+    "IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS, BASESALFAMILIA, INCIDESOCIALCP, INCIDESOCIALIRRF, "
+    "INCIDESOCIALFGTS, "
+    "LOCALINFORMEDIRF, INCIDESOCIALCONTRSIND, CODIGOEVENTOESOCIAL, DATACONFER, CODIGOEVENTOHOMOLOGNET, "
+    "CODIGOPROCED, "
     "CODIGOEVENTOESOCIALDOMESTMEI, DATAHORALCTO, CODIGOUSUARIO, TETOREMUN";
 
-std::string Texto(const pl::TField* f) { return f == nullptr || f->IsNull() ? std::string() : pl::Trim(f->AsString()); }
+std::string Texto(const pl::TField* f) {
+  return f == nullptr || f->IsNull() ? std::string() : pl::Trim(f->AsString());
+}
 
 }  // namespace
 
@@ -109,14 +114,25 @@ class TnMoxDPRelacEventoIncid : public pl::TnDMDovodOrozaTab {
 };
 
 const pl::ParamItemDef TnMoxDPRelacEventoIncid::Form[] = {
-    {.Alias = "pCodigoEvento", .Caption = "Evento", .Dicionario = "CODIGOEVENTO", .Consult = "nMoxDCEvento",
-     .ConsultFields = "CodigoEvento", .ConsultMultSelect = true, .Hint = "Cadastros",
+    {.Alias = "pCodigoEvento",
+     .Caption = "Evento",
+     .Dicionario = "CODIGOEVENTO",
+     .Consult = "nMoxDCEvento",
+     .ConsultFields = "CodigoEvento",
+     .ConsultMultSelect = true,
+     .Hint = "Cadastros",
      .Tipo = pl::TnTipoValor::Intervalo},
-    {.Alias = "pData", .Caption = "Trazer não conferidos e conferidos até a data", .Dicionario = "DICDATA",
+    {.Alias = "pData",
+     .Caption = "Trazer não conferidos e conferidos até a data",
+     .Dicionario = "DICDATA",
      .Requerid = true},
-    {.Alias = "pEventoMotivoAlteracao", .CtrlType = pl::ntcComboBox,
-     .CtrlNameValues = "Revisão Incidências=2;Alteração Legal=3", .Requerid = true},
-    {.Alias = "pDataInicialVigencia", .Caption = "Competência Inicial Vigência", .Dicionario = "DICDATAMESANO",
+    {.Alias = "pEventoMotivoAlteracao",
+     .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Revisão Incidências=2;Alteração Legal=3",
+     .Requerid = true},
+    {.Alias = "pDataInicialVigencia",
+     .Caption = "Competência Inicial Vigência",
+     .Dicionario = "DICDATAMESANO",
      .Enabled = false},
 };
 
@@ -150,14 +166,15 @@ void TnMoxDPRelacEventoIncid::CriarLista() {
 
 void TnMoxDPRelacEventoIncid::DepoisConfigurar(pl::TnFrmVisual& form) {
   TnDMDovodOrozaTab::DepoisConfigurar(form);
-  form.CriarLabel("lblAtencao",
-                  "ATENÇÃO! \r\nEsta rotina tem o objetivo de auxiliar o usuário no relacionamento das Incidências "
-                  "Tributárias vinculadas \r\n ao saneamento dos dados para o eSocial do evento S-1010 - Tabela de "
-                  "Rubricas. \r\nDevido a existência de interpretações diferentes sobre as incidências tributárias: "
-                  "\r\nÉ DE RESPONSABILIDADE DO USUÁRIO a conferência e configuração de todos os eventos, sem "
-                  "exceção.\r\nNeste processo, após execução, serão alterados as Incidências Tributárias dos eventos "
-                  "para a sugerida pelo usuário.",
-                  "clRed");
+  form.CriarLabel(
+      "lblAtencao",
+      "ATENÇÃO! \r\nEsta rotina tem o objetivo de auxiliar o usuário no relacionamento das Incidências "
+      "Tributárias vinculadas \r\n ao saneamento dos dados para o eSocial do evento S-1010 - Tabela de "
+      "Rubricas. \r\nDevido a existência de interpretações diferentes sobre as incidências tributárias: "
+      "\r\nÉ DE RESPONSABILIDADE DO USUÁRIO a conferência e configuração de todos os eventos, sem "
+      "exceção.\r\nNeste processo, após execução, serão alterados as Incidências Tributárias dos eventos "
+      "para a sugerida pelo usuário.",
+      "clRed");
   const int aba = CriarTab("Seleção");
   (void)aba;
   SetTemAlteracao(false);
@@ -165,38 +182,64 @@ void TnMoxDPRelacEventoIncid::DepoisConfigurar(pl::TnFrmVisual& form) {
   pl::TnGradeTela& g = form.CriarGrade(&FLista, "nClientDataSet");
   g.Caption = "Eventos Incidências";
   g.SetChave("CODIGOEVENTO");
-  g.SetColunasReadOnly("CODIGOEVENTO;DESCREVENTO;CODIGOESTRUT;DataConfer;Status;TIPOEVENTO;TETOREMUN;CODIGOUSUARIO;"
-                       "DATAHORALCTO;CODIGOEVENTOESOCIALDOMESTMEI");
+  g.SetColunasReadOnly(
+      "CODIGOEVENTO;DESCREVENTO;CODIGOESTRUT;DataConfer;Status;TIPOEVENTO;TETOREMUN;CODIGOUSUARIO;"
+      "DATAHORALCTO;CODIGOEVENTOESOCIALDOMESTMEI");
   g.BeforePost = [this](pl::TnClientDataSet& ds) { ConfirmarLinha(ds); };
-  form.CriarToolButton("btnConferenciaAutomatica", "Gerar Conferência Automática", 167,
-                       [this] { ConferenciaAutomatica(); }, "Ctrl+A");
+  form.CriarToolButton(
+      "btnConferenciaAutomatica", "Gerar Conferência Automática", 167, [this] { ConferenciaAutomatica(); },
+      "Ctrl+A");
 }
 
 std::unique_ptr<pl::TnClientDataSet> TnMoxDPRelacEventoIncid::AbrirCursorEvento() {
-  auto ds = pl::ExecutarSQL(std::string("SELECT ") + kColunasEvento +
-                                " FROM EVENTO WHERE CODIGOEVENTO < :EventoBase AND (DATACONFER <= :DataConfer OR "
-                                "DATACONFER IS NULL) AND CODIGOESTRUT <> :pCodigoEstrut" +
-                                pl::FilterInterval("CodigoEvento", pl::Trim(Param("pCodigoEvento"))) + " order by 1",
-                            pl::VarArrayOf({5000, pl::Variant::FromDate(DataPesquisa()), "01.01.18.20"}));
+  auto ds = pl::ExecutarSQL(
+      std::string("SELECT ") + kColunasEvento +
+          " FROM EVENTO WHERE CODIGOEVENTO < :EventoBase AND (DATACONFER <= :DataConfer OR "
+          "DATACONFER IS NULL) AND CODIGOESTRUT <> :pCodigoEstrut" +
+          pl::FilterInterval("CodigoEvento", pl::Trim(Param("pCodigoEvento"))) + " order by 1",
+      pl::VarArrayOf({5000, pl::Variant::FromDate(DataPesquisa()), "01.01.18.20"}));
   ds->SetIndexFieldNames("CodigoEvento");
   return ds;
 }
 
 std::unique_ptr<pl::TnClientDataSet> TnMoxDPRelacEventoIncid::AbrirCursorContribSind() {
   std::string colunas;
-  for (const char* c : {"CODIGOEVENTO", "DESCREVENTO", "CODIGOESTRUT", "TIPOEVENTO", "REFEREVENTO", "INSSMENSAL",
-                        "INSS13", "INSSFERIAS", "INSSMENSALEMP", "INSS13EMP", "INSSFERIASEMP", "FGTSMENSAL", "FGTS13",
-                        "FGTSFERIAS", "IRRFMENSAL", "IRRF13", "IRRFFERIAS", "IRRFLUCRO", "INCIDESOCIALCP",
-                        "INCIDESOCIALIRRF", "INCIDESOCIALFGTS", "LOCALINFORMEDIRF", "INCIDESOCIALCONTRSIND",
-                        "CODIGOEVENTOESOCIAL", "DATACONFER"})
+  for (const char* c : {"CODIGOEVENTO",
+                        "DESCREVENTO",
+                        "CODIGOESTRUT",
+                        "TIPOEVENTO",
+                        "REFEREVENTO",
+                        "INSSMENSAL",
+                        "INSS13",
+                        "INSSFERIAS",
+                        "INSSMENSALEMP",
+                        "INSS13EMP",
+                        "INSSFERIASEMP",
+                        "FGTSMENSAL",
+                        "FGTS13",
+                        "FGTSFERIAS",
+                        "IRRFMENSAL",
+                        "IRRF13",
+                        "IRRFFERIAS",
+                        "IRRFLUCRO",
+                        "INCIDESOCIALCP",
+                        "INCIDESOCIALIRRF",
+                        "INCIDESOCIALFGTS",
+                        "LOCALINFORMEDIRF",
+                        "INCIDESOCIALCONTRSIND",
+                        "CODIGOEVENTOESOCIAL",
+                        "DATACONFER"})
     colunas += std::string(colunas.empty() ? "" : ", ") + "EBB." + c;
   // The events in the base of a union-contribution event (reference 7,
   // structure 97.01).
   auto ds = pl::ExecutarSQL(
       "SELECT DISTINCT " + colunas +
-          ", EB.CODIGOEVENTO AS CODIGOEVENTOREF, EREF.CODIGOESTRUT AS CODIGOESTRUTREF FROM EVENTO E JOIN EVENTOBASE "
-          "EB ON EB.CODIGOEVENTO = E.CODIGOEVENTO JOIN EVENTO EBB ON EB.CODIGOEVENTOBASE = EBB.CODIGOEVENTO JOIN "
-          "EVENTO EREF ON EREF.CODIGOEVENTO = EB.CODIGOEVENTO WHERE E.REFEREVENTO = 7 AND SUBSTRING(E.CODIGOESTRUT "
+          ", EB.CODIGOEVENTO AS CODIGOEVENTOREF, EREF.CODIGOESTRUT AS CODIGOESTRUTREF FROM EVENTO E JOIN "
+          "EVENTOBASE "
+          "EB ON EB.CODIGOEVENTO = E.CODIGOEVENTO JOIN EVENTO EBB ON EB.CODIGOEVENTOBASE = EBB.CODIGOEVENTO "
+          "JOIN "
+          "EVENTO EREF ON EREF.CODIGOEVENTO = EB.CODIGOEVENTO WHERE E.REFEREVENTO = 7 AND "
+          "SUBSTRING(E.CODIGOESTRUT "
           "FROM 1 FOR 5) = '97.01' AND (EBB.DATACONFER <= :DataConfer OR EBB.DATACONFER IS NULL) AND "
           "EBB.CODIGOEVENTO < :EventoBase AND EBB.CODIGOESTRUT <> :pCodigoEstrut" +
           pl::FilterInterval("EBB.CodigoEvento", pl::Trim(Param("pCodigoEvento"))) + " order by 1",
@@ -243,7 +286,9 @@ void TnMoxDPRelacEventoIncid::Executar() {
       if (pl::TField* origem = cursor.FindField(f->FieldName())) f->SetValue(origem->AsVariant());
     }
   };
-  auto conferido = [this] { FLista.FieldByName("Conferido")->SetAsString(FLista.FieldByName("DataConfer")->IsNull() ? "0" : "1"); };
+  auto conferido = [this] {
+    FLista.FieldByName("Conferido")->SetAsString(FLista.FieldByName("DataConfer")->IsNull() ? "0" : "1");
+  };
   for (FCurEvento->First(); !FCurEvento->Eof(); FCurEvento->Next()) {
     FLista.Append();
     copiar(*FCurEvento);
@@ -366,13 +411,13 @@ void TnMoxDPRelacEventoIncid::GravarHistorico(pl::TnClientDataSet& ds) {
     ~TDestruir() { pl::DestruirDM("TnMoxDPGravarEdicaoEventoHistorico", kDono); }
   } destruir;
   auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(c);
-  if (tela == nullptr) throw pl::Exception("TnMoxDPGravarEdicaoEventoHistorico.Executar: não disponível ainda");
+  if (tela == nullptr)
+    throw pl::Exception("TnMoxDPGravarEdicaoEventoHistorico.Executar: não disponível ainda");
   tela->CriarForm();
   tela->SetExecucaoHost(false);
   tela->SetMsgTreeLista(GetMsgTreeLista());
   auto definir = [tela](const char* alias, const std::string& valor) {
-    if (!tela->npqDovodOroza->ParamExists(alias))
-      tela->AddParam(pl::ParamItemDef{.Alias = alias});
+    if (!tela->npqDovodOroza->ParamExists(alias)) tela->AddParam(pl::ParamItemDef{.Alias = alias});
     tela->Item(alias).SetValue(valor);
   };
   const int evento = ds.FieldByName("CODIGOEVENTO")->AsInteger();
@@ -381,9 +426,10 @@ void TnMoxDPRelacEventoIncid::GravarHistorico(pl::TnClientDataSet& ds) {
   if (motivo == "3") {
     definir("PDATAINICIALVIGENCIA", Param("pDataInicialVigencia"));
   } else if (motivo == "2") {
-    auto h = pl::ExecutarSQL("SELECT MAX(DATAINICIAL) FROM EVENTOHISTORICO WHERE CODIGOEVENTO = :E AND DATAINICIAL "
-                             "<= :LIMITE",
-                             pl::VarArrayOf({evento, pl::Variant::FromDate(pl::EncodeDate(2100, 12, 1))}));
+    auto h = pl::ExecutarSQL(
+        "SELECT MAX(DATAINICIAL) FROM EVENTOHISTORICO WHERE CODIGOEVENTO = :E AND DATAINICIAL "
+        "<= :LIMITE",
+        pl::VarArrayOf({evento, pl::Variant::FromDate(pl::EncodeDate(2100, 12, 1))}));
     const pl::TDateTime d = h->Fields(0)->IsNull() ? pl::EncodeDate(1900, 1, 1) : h->Fields(0)->AsDateTime();
     definir("DATAHISTORICO", pl::FormatDateTime("dd/mm/yyyy", d));
   }
@@ -402,8 +448,8 @@ void TnMoxDPRelacEventoIncid::GravarHistorico(pl::TnClientDataSet& ds) {
       {"PCODIGOUSUARIO", "CODIGOUSUARIO"}};
   for (const auto& [alias, campo] : campos) definir(alias, Texto(ds.FieldByName(campo)));
   std::vector<std::string> atuais;
-  for (const char* c : {"CODIGOEVENTOESOCIAL", "INCIDESOCIALCP", "INCIDESOCIALIRRF", "TETOREMUN", "INCIDESOCIALFGTS",
-                        "INCIDESOCIALCONTRSIND"})
+  for (const char* c : {"CODIGOEVENTOESOCIAL", "INCIDESOCIALCP", "INCIDESOCIALIRRF", "TETOREMUN",
+                        "INCIDESOCIALFGTS", "INCIDESOCIALCONTRSIND"})
     atuais.push_back(Texto(ds.FieldByName(c)));
   const auto orig = FOriginais.find(evento);
   definir("PALTERACAOESOCIAL", orig == FOriginais.end() || orig->second != atuais ? "1" : "0");

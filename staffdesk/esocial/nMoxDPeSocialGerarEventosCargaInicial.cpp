@@ -29,8 +29,8 @@ class TnMoxDPeSocialGerarEventosCargaInicial : public pl::TnDMDovodOroza {
     // the screens it starts own their transactions
     SetNaoCriarTrans(true);
     SetMsgTreeExibir(true);
-    FConfigParams = std::make_unique<TnMoxOeSocialGerarEventosIniciaisConfigParams>(npqDovodOroza,
-                                                                                    TnTipoCargaInicial::ntciTodos);
+    FConfigParams = std::make_unique<TnMoxOeSocialGerarEventosIniciaisConfigParams>(
+        npqDovodOroza, TnTipoCargaInicial::ntciTodos);
     FConfigParams->CriarParams();
   }
   void DataModuleDestroy() override {
@@ -69,12 +69,14 @@ class TnMoxDPeSocialGerarEventosCargaInicial : public pl::TnDMDovodOroza {
       });
     } else if (!sst.empty()) {
       // The occupational-safety events go only with a table or non-periodic load.
-      MsgTree(pl::ntMsgAviso,
-              "Os eventos SST selecionados são gerados somente junto dos eventos de Tabela ou Não Periódicos; "
-              "nenhuma geração foi iniciada para eles.");
+      MsgTree(
+          pl::ntMsgAviso,
+          "Os eventos SST selecionados são gerados somente junto dos eventos de Tabela ou Não Periódicos; "
+          "nenhuma geração foi iniciada para eles.");
     }
     if (!periodico.empty())
-      RodarTela("TnMoxDPeSocialGerarEventosIniciaisPeriodicos", [](pl::TnDMDovodOroza& dm) { dm.Executar(); });
+      RodarTela("TnMoxDPeSocialGerarEventosIniciaisPeriodicos",
+                [](pl::TnDMDovodOroza& dm) { dm.Executar(); });
   }
 
  private:

@@ -18,10 +18,11 @@ TEST(RelacEventoIncidRegras, ItensDoComboENaturezas) {
   EXPECT_TRUE(achou9);
   EXPECT_EQ(staffdesk::ItensComboIncidencia("700 - Auxílio Moradia=700")[0].second, "700");
   EXPECT_EQ(staffdesk::ItensComboIncidencia(staffdesk::ListaIncidenciaContribSindical()).size(), 4u);
-  const std::pair<const char*, int> casos[] = {{"02.08.01.01", 4050}, {"02.08", 4050},    {"02.09.01.08", 4050},
-                                               {"02.09.01.08.1", 0},  {"04.04", 9931},    {"04.04.02", 9931},
-                                               {"05.15.3", 4051},     {"02.04.1", 9930},  {"01.01.01", 0}};
-  for (const auto& [estrut, natureza] : casos) EXPECT_EQ(staffdesk::SugestaoNaturezaPorEstrutura(estrut), natureza) << estrut;
+  const std::pair<const char*, int> casos[] = {
+      {"02.08.01.01", 4050}, {"02.08", 4050},   {"02.09.01.08", 4050}, {"02.09.01.08.1", 0}, {"04.04", 9931},
+      {"04.04.02", 9931},    {"05.15.3", 4051}, {"02.04.1", 9930},     {"01.01.01", 0}};
+  for (const auto& [estrut, natureza] : casos)
+    EXPECT_EQ(staffdesk::SugestaoNaturezaPorEstrutura(estrut), natureza) << estrut;
 }
 
 }  // namespace teste

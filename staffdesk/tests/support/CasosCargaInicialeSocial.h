@@ -52,9 +52,14 @@ class CargaInicialeSocial : public ::testing::TestWithParam<pl::TTipoCon> {
     Configuracao(3, "1", 4);
     for (int fase : {1, 4})
       for (int tipo : {1, 2, 3})
-        Exec("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA, DATAENVIO) VALUES (1, " +
-             S(fase) + ", " + S(tipo) + ", DATE '" + (fase == 4 ? "2021-07-01" : "2018-01-08") + "', DATE '" +
-             (fase == 4 ? "2021-07-01" : tipo == 2 ? "2018-03-01" : "2018-01-08") + "')");
+        Exec(
+            "INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA, DATAENVIO) "
+            "VALUES (1, " +
+            S(fase) + ", " + S(tipo) + ", DATE '" + (fase == 4 ? "2021-07-01" : "2018-01-08") + "', DATE '" +
+            (fase == 4   ? "2021-07-01"
+             : tipo == 2 ? "2018-03-01"
+                         : "2018-01-08") +
+            "')");
 
     // Events: 100 with its nature, 200 without (calculated only), 5000,
     // 5001 of the rural structure and 5002 of another one.
@@ -66,22 +71,29 @@ class CargaInicialeSocial : public ::testing::TestWithParam<pl::TTipoCon> {
     for (int ev : {100, 5000, 5001, 5002})
       Exec("INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, " + S(ev) +
            ", DATE '2018-01-01', 1)");
-    Exec("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO) VALUES (1, 1, "
-         "1, 200)");
+    Exec(
+        "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO) VALUES "
+        "(1, 1, "
+        "1, 200)");
 
     Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)");
     Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (2, 'Estagiário', 0)");
     Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (3, 'Indefinido', 2)");
     for (int p = 1; p <= 5; ++p)
-      Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (" + S(p) + ", 'Trabalhador " + S(p) + "')");
+      Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (" + S(p) + ", 'Trabalhador " + S(p) +
+           "')");
     Contrato(1, 1, 1, 1);
     Contrato(1, 2, 2, 1);
     Contrato(1, 3, 3, 2);
     Contrato(3, 1, 4, 1);
     // contract 2 is on a leave of eSocial code 15 when the configuration starts
-    Exec("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, AFASTAMENTOESOCIAL) VALUES (15, 'Licença maternidade', '15')");
-    Exec("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO) VALUES "
-         "(1, 2, DATE '2020-12-01', 1, 15, DATE '2021-03-30')");
+    Exec(
+        "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, AFASTAMENTOESOCIAL) VALUES (15, 'Licença maternidade', "
+        "'15')");
+    Exec(
+        "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO) "
+        "VALUES "
+        "(1, 2, DATE '2020-12-01', 1, 15, DATE '2021-03-30')");
   }
 
   void TearDown() override {
@@ -102,8 +114,8 @@ class CargaInicialeSocial : public ::testing::TestWithParam<pl::TTipoCon> {
   static void Exec(const std::string& sql) { pl::ExecutarSQLDireto(sql); }
   static int Contar(const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); }
   static int Transacoes(const std::string& evento, int empresa) {
-    return Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " + S(empresa) + " AND EVENTO = '" +
-                  evento + "'");
+    return Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " + S(empresa) +
+                  " AND EVENTO = '" + evento + "'");
   }
   static int TodasTransacoes() { return Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"); }
   static std::string Nivel(int empresa) {
@@ -111,32 +123,39 @@ class CargaInicialeSocial : public ::testing::TestWithParam<pl::TTipoCon> {
     return pl::Trim(ds->Fields(0)->AsString());
   }
   static int Faseamentos(int empresa, int tabela) {
-    return Contar("SELECT COUNT(*) FROM FASEAMENTOESOCIAL WHERE CODIGOEMPRESA = " + S(empresa) + " AND TABELA = " +
-                  S(tabela) + " AND GEROUINICIAIS = '1'");
+    return Contar("SELECT COUNT(*) FROM FASEAMENTOESOCIAL WHERE CODIGOEMPRESA = " + S(empresa) +
+                  " AND TABELA = " + S(tabela) + " AND GEROUINICIAIS = '1'");
   }
 
   static void Estab(int empresa, int estab, bool configurado = true) {
-    Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (" + S(empresa) +
-         ", " + S(estab) + ", 'Filial " + S(estab) + "', 1, '" + std::to_string(11222333000100LL + empresa * 1000 + estab % 1000) + "')");
+    Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (" +
+         S(empresa) + ", " + S(estab) + ", 'Filial " + S(estab) + "', 1, '" +
+         std::to_string(11222333000100LL + empresa * 1000 + estab % 1000) + "')");
     if (configurado)
-      Exec("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) VALUES (" + S(empresa) + ", " +
-           S(estab) + ", 1)");
+      Exec("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) VALUES (" + S(empresa) +
+           ", " + S(estab) + ", 1)");
   }
   static void Configuracao(int empresa, const char* matriz, int faseamento) {
-    Exec("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, CLASSIFTRIB, "
-         "VERSAOLEIAUTEESOCIAL, MATRIZ, GEROUINICIAIS) VALUES (" +
-         S(empresa) + ", DATE '2021-01-01', 1, " + S(faseamento) + ", 99, 12, '" + matriz + "', '0')");
+    Exec(
+        "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, CLASSIFTRIB, "
+        "VERSAOLEIAUTEESOCIAL, MATRIZ, GEROUINICIAIS) VALUES (" +
+        S(empresa) + ", DATE '2021-01-01', 1, " + S(faseamento) + ", 99, 12, '" + matriz + "', '0')");
   }
   static void Evento(int codigo, const char* natureza, const char* estrutura) {
-    Exec("INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, GERARESOCIAL, "
-         "CODIGOEVENTOESOCIAL) VALUES (" +
-         S(codigo) + ", DATE '2018-01-01', 'Evento " + S(codigo) + "', '" + estrutura + "', '1', " + natureza + ")");
+    Exec(
+        "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, GERARESOCIAL, "
+        "CODIGOEVENTOESOCIAL) VALUES (" +
+        S(codigo) + ", DATE '2018-01-01', 'Evento " + S(codigo) + "', '" + estrutura + "', '1', " + natureza +
+        ")");
   }
   static void Contrato(int empresa, int contrato, int pessoa, int tipo) {
-    Exec("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
-         "VALUES (" + S(empresa) + ", " + S(contrato) + ", " + S(pessoa) + ", " + S(tipo) + ", DATE '2018-02-01')");
-    Exec("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (" + S(empresa) +
-         ", " + S(contrato) + ", DATE '2018-02-01', 1)");
+    Exec(
+        "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
+        "DATAADM) "
+        "VALUES (" +
+        S(empresa) + ", " + S(contrato) + ", " + S(pessoa) + ", " + S(tipo) + ", DATE '2018-02-01')");
+    Exec("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (" +
+         S(empresa) + ", " + S(contrato) + ", DATE '2018-02-01', 1)");
   }
 
   static pl::TnResultadoExecucao Rodar(const std::string& tela,
@@ -150,7 +169,8 @@ class CargaInicialeSocial : public ::testing::TestWithParam<pl::TTipoCon> {
   static pl::TnResultadoExecucao Iniciais(const std::string& empresas, const std::string& tipo,
                                           const std::string& tabela, const std::string& naoPeriodico = {},
                                           std::vector<std::pair<std::string, std::string>> mais = {}) {
-    std::vector<std::pair<std::string, std::string>> v = {{"pCodigoEmpresa", empresas}, {"pTipoEvento", tipo}};
+    std::vector<std::pair<std::string, std::string>> v = {{"pCodigoEmpresa", empresas},
+                                                          {"pTipoEvento", tipo}};
     if (!tabela.empty()) v.emplace_back("pEventoInicialTabela", tabela);
     if (!naoPeriodico.empty()) v.emplace_back("pEventoInicialNaoPeriodico", naoPeriodico);
     bool limite = false;
@@ -188,7 +208,9 @@ TEST_P(CargaInicialeSocial, TabelasMatrizEFilial) {
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS1010 WHERE CODIGOEVENTO IN (5000, 5002, 200)"), 0);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS1010 WHERE CODIGOEVENTO IN (100, 5001)"), 2);
   // the calculated event 200 got its company row, and is reported
-  EXPECT_EQ(Contar("SELECT COUNT(*) FROM EVENTOEMP WHERE CODIGOEMPRESA = 1 AND CODIGOEVENTO = 200 AND STATUS = 1"), 1);
+  EXPECT_EQ(
+      Contar("SELECT COUNT(*) FROM EVENTOEMP WHERE CODIGOEMPRESA = 1 AND CODIGOEVENTO = 200 AND STATUS = 1"),
+      1);
   EXPECT_TRUE(Contem(r, "Evento não relacionado com a Natureza da Rubrica: 200-Evento 200")) << Arvore(r);
   // nothing to send for company 2's S-1000 and S-1010, yet they are booked
   for (int e : {1, 2})
@@ -214,7 +236,8 @@ TEST_P(CargaInicialeSocial, EstabelecimentosNaoConfiguradosESociedade) {
   const auto r = Iniciais("1", "1", "1005");
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
   EXPECT_EQ(Transacoes("S-1005", 1), 2);
-  EXPECT_TRUE(Contem(r, "Filial cadastrada e não configurada no módulo Folha de Pagamento: 3-Filial 3")) << Arvore(r);
+  EXPECT_TRUE(Contem(r, "Filial cadastrada e não configurada no módulo Folha de Pagamento: 3-Filial 3"))
+      << Arvore(r);
 }
 
 // The phasing level: "3" (occupational safety) is kept as it stands; an
@@ -268,18 +291,22 @@ TEST_P(CargaInicialeSocial, MesmoContratoEmOutraEmpresa) {
 // after it an S-2299, written once.
 TEST_P(CargaInicialeSocial, Grupo4AlteracoesPosFaseamento) {
   for (const char* d : {"2018-02-01", "2022-03-01"})
-    Exec(std::string("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
-                     "VALORSAL) VALUES (3, 1, DATE '") + d + "', 1, 1, 3000)");
+    Exec(
+        std::string("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+                    "VALORSAL) VALUES (3, 1, DATE '") +
+        d + "', 1, 1, 3000)");
   Exec("UPDATE FUNCCONTRATO SET DATADEM = DATE '2024-05-31' WHERE CODIGOEMPRESA = 3");
-  Exec("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC) VALUES (3, 1, 0, DATE "
-       "'2024-05-31')");
+  Exec(
+      "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC) VALUES (3, 1, 0, DATE "
+      "'2024-05-31')");
   const auto r = Iniciais("3", "2", "", "2200", {{"pDataLimite", "01/01/2018"}});
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
   EXPECT_EQ(Transacoes("S-2200", 3), 1);
   EXPECT_EQ(Transacoes("S-2206", 3), 1);
-  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS2206 WHERE CODIGOEMPRESA = 3 AND TABELA = 'FUNCSALARIO' AND "
-                   "DATAALTERACAO = DATE '2022-03-01'"),
-            1);
+  EXPECT_EQ(
+      Contar("SELECT COUNT(*) FROM ESOCIALDADOSS2206 WHERE CODIGOEMPRESA = 3 AND TABELA = 'FUNCSALARIO' AND "
+             "DATAALTERACAO = DATE '2022-03-01'"),
+      1);
   EXPECT_EQ(Transacoes("S-2299", 3), 1);
 }
 
@@ -310,14 +337,16 @@ TEST_P(CargaInicialeSocial, SemConfiguracaoEFalhaDesfazTudo) {
   Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (9, 'Sem eSocial')");
   auto r = Iniciais("9", "1", "1000");
   EXPECT_NE(r.Codigo, pl::csConcluido);
-  EXPECT_TRUE(Contem(r, "Não foi localizada nenhuma empresa com configurações do eSocial para os filtros "
-                        "informados."))
+  EXPECT_TRUE(Contem(r,
+                     "Não foi localizada nenhuma empresa com configurações do eSocial para os filtros "
+                     "informados."))
       << r.Mensagem;
 
   Estab(1, 40000);
   r = Iniciais("1", "1", "1000;1005", "", {{"pEstabs", "1;40000"}});
   EXPECT_NE(r.Codigo, pl::csConcluido);
-  EXPECT_TRUE(Contem(r, "Houve problemas na geração dos Eventos Iniciais.Erro Gravando os faseamentos ")) << r.Mensagem;
+  EXPECT_TRUE(Contem(r, "Houve problemas na geração dos Eventos Iniciais.Erro Gravando os faseamentos "))
+      << r.Mensagem;
   EXPECT_EQ(TodasTransacoes(), 0);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALXML"), 0);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM FASEAMENTOESOCIAL"), 0);
@@ -332,18 +361,18 @@ TEST_P(CargaInicialeSocial, SemConfiguracaoEFalhaDesfazTudo) {
 // twice, first as type 1 then as type 2 (the level ends at 2); only the
 // occupational-safety list starts nothing.
 TEST_P(CargaInicialeSocial, TelaCargaInicialCombinada) {
-  auto r = Rodar("TnMoxDPeSocialGerarEventosCargaInicial",
-                 {{"pCodigoEmpresa", "1"},
-                  {"pDataLimite", "01/08/2025"},
-                  {"pEventoInicialTabela", "1000"},
-                  {"pEventoInicialNaoPeriodico", "2200"}});
+  auto r = Rodar("TnMoxDPeSocialGerarEventosCargaInicial", {{"pCodigoEmpresa", "1"},
+                                                            {"pDataLimite", "01/08/2025"},
+                                                            {"pEventoInicialTabela", "1000"},
+                                                            {"pEventoInicialNaoPeriodico", "2200"}});
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
   EXPECT_EQ(Transacoes("S-1000", 1), 1);
   EXPECT_EQ(Transacoes("S-2200", 1), 2);
   EXPECT_EQ(Nivel(1), "2");
 
   const int antes = TodasTransacoes();
-  r = Rodar("TnMoxDPeSocialGerarEventosCargaInicial", {{"pCodigoEmpresa", "1"}, {"pDataLimite", "01/08/2025"}, {"pEventoInicialSST", "2240"}});
+  r = Rodar("TnMoxDPeSocialGerarEventosCargaInicial",
+            {{"pCodigoEmpresa", "1"}, {"pDataLimite", "01/08/2025"}, {"pEventoInicialSST", "2240"}});
   EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
   EXPECT_EQ(TodasTransacoes(), antes);
   EXPECT_TRUE(Contem(r, "nenhuma geração foi iniciada")) << Arvore(r);

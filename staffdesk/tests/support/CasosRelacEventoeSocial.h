@@ -4,14 +4,13 @@
 // PostgreSQL: the incidence relation with its suggested natures and its
 // save with history, and the relation of events to natures.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
@@ -42,8 +41,9 @@ class RelacEventoeSocial : public ::testing::TestWithParam<pl::TTipoCon> {
     pl::SetDataHoraFixa(pl::EncodeDate(2025, 8, 10) + 0.5);
     pl::SetEhCloud(false);
     pl::TnRespostasDialogo::Instancia().Limpar();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("relaceventoesocial-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam() == pl::TTipoCon::FireBird));
+    dir_ =
+        std::filesystem::temp_directory_path() / ("relaceventoesocial-" + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(GetParam() == pl::TTipoCon::FireBird));
     std::filesystem::create_directories(dir_);
     for (int n : {1000, 1350, 4050, 9220, 9931})
       Exec("INSERT INTO ESOCIALEVENTO (CODIGOEVENTOESOCIAL, DATAINICIAL, DESCRICAO) VALUES (" + S(n) +
@@ -66,12 +66,15 @@ class RelacEventoeSocial : public ::testing::TestWithParam<pl::TTipoCon> {
   static std::string S(int n) { return std::to_string(n); }
   static void Exec(const std::string& sql) { pl::ExecutarSQLDireto(sql); }
   // An event of type `tipo`, structure `estrut` and nature (SQL text).
-  static void Evento(int codigo, int tipo, const char* estrut, const char* natureza = "NULL", int proced = 0) {
-    Exec("INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, TIPOEVENTO, CODIGOPROCED, "
-         "CODIGOEVENTOESOCIAL, INSSMENSAL, INSS13, INSSFERIAS, FGTSMENSAL, FGTS13, FGTSFERIAS, INCIDESOCIALCP, "
-         "INCIDESOCIALIRRF, INCIDESOCIALFGTS, INCIDESOCIALCONTRSIND) VALUES (" +
-         S(codigo) + ", DATE '2018-01-01', 'Evento " + S(codigo) + "', '" + estrut + "', " + S(tipo) + ", " +
-         S(proced) + ", " + natureza + ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+  static void Evento(int codigo, int tipo, const char* estrut, const char* natureza = "NULL",
+                     int proced = 0) {
+    Exec(
+        "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, TIPOEVENTO, CODIGOPROCED, "
+        "CODIGOEVENTOESOCIAL, INSSMENSAL, INSS13, INSSFERIAS, FGTSMENSAL, FGTS13, FGTSFERIAS, "
+        "INCIDESOCIALCP, "
+        "INCIDESOCIALIRRF, INCIDESOCIALFGTS, INCIDESOCIALCONTRSIND) VALUES (" +
+        S(codigo) + ", DATE '2018-01-01', 'Evento " + S(codigo) + "', '" + estrut + "', " + S(tipo) + ", " +
+        S(proced) + ", " + natureza + ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
   }
   static pl::Variant Valor(const std::string& sql) {
     auto ds = pl::ExecutarSQL(sql);
@@ -82,7 +85,8 @@ class RelacEventoeSocial : public ::testing::TestWithParam<pl::TTipoCon> {
     std::ofstream(arq) << linhas;
     return arq;
   }
-  pl::TnResultadoExecucao Rodar(const std::string& tela, std::vector<std::pair<std::string, std::string>> valores,
+  pl::TnResultadoExecucao Rodar(const std::string& tela,
+                                std::vector<std::pair<std::string, std::string>> valores,
                                 const std::string& linhas = {}, std::vector<std::string> botoes = {}) {
     pl::TnPedidoExecucao p;
     p.Tela = tela;
@@ -92,7 +96,9 @@ class RelacEventoeSocial : public ::testing::TestWithParam<pl::TTipoCon> {
     p.Botoes = std::move(botoes);
     return pl::ExecutarTela(p);
   }
-  static std::string Textos(const pl::TnResultadoExecucao& r) { return r.Mensagem + "\n" + r.Arvore.ParaTexto(); }
+  static std::string Textos(const pl::TnResultadoExecucao& r) {
+    return r.Mensagem + "\n" + r.Arvore.ParaTexto();
+  }
 
   // The rows of a screen opened and run in place: "code:column" of each.
   static std::string Linhas(const char* tela, std::vector<std::pair<std::string, std::string>> valores,
@@ -131,8 +137,11 @@ TEST_P(RelacEventoeSocial, IncidenciasListaNaturezasSugeridas) {
   Evento(14, 1, "01.01.01.01");
   Evento(90, 3, "97.01.01");
   Exec("UPDATE EVENTO SET REFEREVENTO = 7 WHERE CODIGOEVENTO = 90");
-  Exec("INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO, SEQ) VALUES (90, 1, 14, 1, 1)");
-  const std::vector<std::pair<std::string, std::string>> v = {{"pData", "10/08/2025"}, {"pEventoMotivoAlteracao", "2"}};
+  Exec(
+      "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO, SEQ) VALUES (90, 1, 14, "
+      "1, 1)");
+  const std::vector<std::pair<std::string, std::string>> v = {{"pData", "10/08/2025"},
+                                                              {"pEventoMotivoAlteracao", "2"}};
   EXPECT_EQ(Linhas("TnMoxDPRelacEventoIncid", v, "CODIGOEVENTOESOCIAL"), "10:4050 11:9931 12:1000 14: 90: ");
   EXPECT_NE(Linhas("TnMoxDPRelacEventoIncid", v, "INCIDESOCIALCONTRSIND").find(" 14:11 "), std::string::npos);
   EXPECT_NE(Linhas("TnMoxDPRelacEventoIncid", v, "Status").find(" 14:-1 "), std::string::npos);
@@ -187,14 +196,16 @@ class RelacNaturezaeSocial : public RelacEventoeSocial {
   void SetUp() override {
     RelacEventoeSocial::SetUp();
     if (!banco_) return;
-    Evento(20, 3, "01.01.20.02", "9220");  // as the rule says: not listed
-    Evento(21, 4, "01.01.18.05");          // no rule
-    Evento(22, 4, "05.99");                // no suggestion, no nature: equal
-    Evento(23, 4, "05.99", "1000");        // no suggestion, a nature
-    Evento(24, 3, "01.01.20.01", "1000");  // 9220 suggested
+    Evento(20, 3, "01.01.20.02", "9220");     // as the rule says: not listed
+    Evento(21, 4, "01.01.18.05");             // no rule
+    Evento(22, 4, "05.99");                   // no suggestion, no nature: equal
+    Evento(23, 4, "05.99", "1000");           // no suggestion, a nature
+    Evento(24, 3, "01.01.20.01", "1000");     // 9220 suggested
     Evento(25, 1, "01.01.01.01", "NULL", 1);  // 1350 suggested
-    Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO, CATEGESOCIAL) VALUES (1, 'Empregado', 1, "
-         "101)");
+    Exec(
+        "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO, CATEGESOCIAL) VALUES (1, "
+        "'Empregado', 1, "
+        "101)");
     Exec("INSERT INTO EVENTOTPCONTR (CODIGOEVENTO, CODIGOTIPOCONTR) VALUES (25, 1)");
     Exec("INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (25, 1)");
     pl::TnRespostasDialogo::Instancia().Adicionar("Está certo desta alteração?", "Sim");
@@ -205,9 +216,10 @@ class RelacNaturezaeSocial : public RelacEventoeSocial {
 };
 
 TEST_P(RelacNaturezaeSocial, NaturezasListaStatus) {
-  EXPECT_EQ(Linhas("TnMoxDPEventoRelaceSocial", {}, "Status"),
-            "21:Sem Regra Cadastrada 23:Diferente - Sugestão: nulo 24:Diferente - Sugestão: 9220 25:Diferente - "
-            "Sugestão: 1350 ");
+  EXPECT_EQ(
+      Linhas("TnMoxDPEventoRelaceSocial", {}, "Status"),
+      "21:Sem Regra Cadastrada 23:Diferente - Sugestão: nulo 24:Diferente - Sugestão: 9220 25:Diferente - "
+      "Sugestão: 1350 ");
 }
 
 // Typed natures tick their rows; one missing from the register is reported
@@ -221,11 +233,13 @@ TEST_P(RelacNaturezaeSocial, NaturezasGravaValidasEInformaInvalidas) {
   EXPECT_EQ(Natureza(24).AsInteger(), 9220);
   EXPECT_EQ(Natureza(23).AsInteger(), 1000);
   EXPECT_TRUE(Natureza(21).IsNull());
-  EXPECT_NE(Textos(r).find("Nova natureza para o evento: 23 não é valida e não foi salva!"), std::string::npos)
+  EXPECT_NE(Textos(r).find("Nova natureza para o evento: 23 não é valida e não foi salva!"),
+            std::string::npos)
       << Textos(r);
 
-  const auto r2 = Rodar("TnMoxDPEventoRelaceSocial", {}, "CodigoEvento;CODIGOEVENTOESOCIALSUGESTAO\n23;7777\n",
-                        {"Salvar Registros Alterados"});
+  const auto r2 =
+      Rodar("TnMoxDPEventoRelaceSocial", {}, "CodigoEvento;CODIGOEVENTOESOCIALSUGESTAO\n23;7777\n",
+            {"Salvar Registros Alterados"});
   EXPECT_NE(r2.Codigo, pl::csConcluido);
   EXPECT_NE(Textos(r2).find("Houve problemas na alteração."), std::string::npos) << Textos(r2);
 }

@@ -57,13 +57,20 @@ class TnMoxDPeSocialGerarEventosCargaInicial : public pl::TnDMDovodOroza {
     const std::string periodico = pl::Trim(Param("pEventoInicialPeriodico"));
     const std::string sst = pl::Trim(Param("pEventoInicialSST"));
     if (!tabela.empty() || !naoPeriodico.empty()) {
+      // Each run loads its own list: the table run would otherwise send the
+      // admissions too, and the non-periodic run then report them as sent.
       RodarTela("TnMoxDPeSocialGerarEventosIniciais", [&](pl::TnDMDovodOroza& dm) {
         if (!tabela.empty()) {
           dm.Item("pTipoEvento").SetValue("1");
+          dm.Item("pEventoInicialTabela").SetValue(tabela);
+          dm.Item("pEventoInicialNaoPeriodico").SetValue("");
           dm.Executar();
         }
         if (!naoPeriodico.empty()) {
           dm.Item("pTipoEvento").SetValue("2");
+          dm.Item("pEventoInicialTabela").SetValue("");
+          dm.Item("pEventoInicialNaoPeriodico").SetValue(naoPeriodico);
+          if (!tabela.empty()) dm.Item("pEventoInicialSST").SetValue("");
           dm.Executar();
         }
       });

@@ -330,6 +330,18 @@ TEST_P(CargaInicialeSocial, InconsistenciasParamAntesDeGravar) {
   EXPECT_EQ(TodasTransacoes(), 0);
 }
 
+// In the cloud edition the findings go to the tree and the run goes on.
+TEST_P(CargaInicialeSocial, InconsistenciasNaNuvemNaoParam) {
+  Exec("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, DESCRLOTACAO) VALUES (2, 7, 'Obra Centro')");
+  Exec("INSERT INTO LOTACAOEMPRESA (CODIGOEMPRESA, CODIGOLOTACAO) VALUES (2, 7)");
+  pl::SetEhCloud(true);
+  const auto r = Iniciais("1;2", "1", "1000;1020");
+  pl::SetEhCloud(false);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
+  EXPECT_TRUE(Contem(r, "Lotação não relacionado com a Matriz: Emp 2 Lotação: 7-Obra Centro")) << Arvore(r);
+  EXPECT_EQ(Transacoes("S-1000", 1), 1);
+}
+
 // Refusals and failures: no configuration for the filters; a failure inside
 // the run undoes the whole load (the establishment code does not fit the
 // bookkeeping row).

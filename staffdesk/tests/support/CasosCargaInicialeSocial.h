@@ -263,6 +263,7 @@ TEST_P(CargaInicialeSocial, AdmissoesComAfastamento) {
   EXPECT_EQ(Transacoes("S-2230", 1), 1);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS2230 WHERE CODIGOFUNCCONTR = 2"), 1);
   EXPECT_EQ(Transacoes("S-2206", 1), 0) << "group 1 sends no retroactive change";
+  EXPECT_EQ(Transacoes("S-2299", 1), 0);
   EXPECT_EQ(Nivel(1), "2");
   EXPECT_EQ(Faseamentos(1, 2200), 1);
 
@@ -275,6 +276,14 @@ TEST_P(CargaInicialeSocial, AdmissoesComAfastamento) {
   const auto r3 = Iniciais("1", "2", "", "2200", {{"pCodigoFuncContr", "1"}});
   ASSERT_EQ(r3.Codigo, pl::csConcluido) << r3.Mensagem << Arvore(r3);
   EXPECT_EQ(TodasTransacoes(), antes);
+}
+
+// A leave of code 15 without an end date is in course at the start too.
+TEST_P(CargaInicialeSocial, AfastamentoSemTerminoEmCurso) {
+  Exec("UPDATE AFASTAMENTO SET DATATERMINO = NULL");
+  const auto r = Iniciais("1", "2", "", "2200");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
+  EXPECT_EQ(Transacoes("S-2230", 1), 1);
 }
 
 // Contract codes are per company: contract 1 of company 3 is sent although

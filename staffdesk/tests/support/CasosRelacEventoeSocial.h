@@ -181,6 +181,17 @@ TEST_P(RelacEventoeSocial, IncidenciasGravaConferidosEHistorico) {
   EXPECT_NE(t.find("PALTERACAOESOCIAL = 0"), std::string::npos) << t;
 }
 
+// The automatic confirmation confirms every row, so the save writes them all.
+TEST_P(RelacEventoeSocial, IncidenciasConferenciaAutomatica) {
+  Evento(10, 1, "02.08.01.01");
+  Evento(11, 4, "04.04");
+  const auto r = Rodar("TnMoxDPRelacEventoIncid", {{"pData", "10/08/2025"}, {"pEventoMotivoAlteracao", "2"}}, {},
+                       {"Gerar Conferência Automática", "Gravar"});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM EVENTO WHERE DATACONFER = DATE '2025-08-10'").AsInteger(), 2);
+  EXPECT_EQ(Valor("SELECT CODIGOEVENTOESOCIAL FROM EVENTO WHERE CODIGOEVENTO = 11").AsInteger(), 9931);
+}
+
 // The legal-change motive requires the start competence.
 TEST_P(RelacEventoeSocial, IncidenciasAlteracaoLegalPedeVigencia) {
   Evento(10, 1, "02.08.01.01");

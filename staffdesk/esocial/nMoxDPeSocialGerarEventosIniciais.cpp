@@ -1078,7 +1078,7 @@ void TnMoxDPeSocialGerarEventosIniciais::AvisoLeiauteSimplificado() {
       "eventos de "
       "tabela S-1030, S-1035, S-1040, S-1050, S-1060 e S-1080 não serão Gerados:";
   if (Nuvem())
-    MsgTree(pl::ntMsgAviso, titulo);
+    MsgTree(pl::ntMsgInformacao, titulo);
   else
     FAvisos->AddTituloMensagem(titulo, pl::ntMsgConfirmacao);
   const bool escolhido =
@@ -1088,7 +1088,7 @@ void TnMoxDPeSocialGerarEventosIniciais::AvisoLeiauteSimplificado() {
     if (!escolhido || !pl::TneSocialUtil::EhLeiauteSimplicado01_00_00(empresa)) continue;
     const std::string texto = pl::Format("Empresa: %0:d - %1:s ", {empresa, Texto(*ds, "NOMEEMPRESA")});
     if (Nuvem())
-      MsgTree(pl::ntMsgAviso, texto);
+      MsgTree(pl::ntMsgInformacao, texto);
     else
       FAvisos->AddAviso(texto, empresa);
   }

@@ -109,6 +109,9 @@ void TnMoxOeSocialGerarEventosIniciaisConfigParams::CriarParams() {
   const std::string semGrupo = "VAZIO(PCODIGOGRUPOPROC)";
   const std::string comCompet = Nao("VAZIO(PCOMPET)");
   auto nv = [&](const std::string& e) { return nuvem ? e : std::string(); };
+  // The third party and the competence exist only beside the periodic
+  // events: without them the contract's and the DCTFWeb item's expressions
+  // would name items the panel lacks.
   const std::string habFunc = "VAZIO(PCODIGOTERC)", habTerc = "VAZIO(PCODIGOFUNCCONTR)";
   const std::string habS1250 = E({"EXTERNOSEMCACHE(\"COMPETAPURS1250VIGENTE\", [PCOMPET])", comCompet});
   const std::string habDCTF =
@@ -133,7 +136,8 @@ void TnMoxOeSocialGerarEventosIniciaisConfigParams::CriarParams() {
       {true,
        {"pCodigoFuncContr", "Contrato Empregado", "CodigoFuncContr", false,
         "Selecione um Empregado que precisa ser enviado ao eSocial independentemente da data de admissão/demissão",
-        true, false, false, false, nv(habFunc), "", "", nv(Nao(habFunc))}},
+        true, false, false, false, k1 ? std::string() : nv(habFunc), "", "",
+        k1 ? std::string() : nv(Nao(habFunc))}},
       {k1 || k2,
        {"pDataLimite", "Data Limite", "DICDATA", false, "Data limite de contratos ativos para envio dos Contratos",
         true, false, k1, false, "", nv(Nao("VAZIO(PEVENTOINICIALTABELA)"))}},
@@ -146,7 +150,8 @@ void TnMoxOeSocialGerarEventosIniciaisConfigParams::CriarParams() {
         false, false, nv(habS1250), "", "\"0\"", nv("VAZIO(PCOMPET)")}},
       {true,
        {"pTransDCTFWeb", "Transmissão Imediata DCTFWeb", "DICSIMNAO", false, "Transmissão Imediata DCTFWeb", true,
-        false, false, false, nv(habDCTF), "", "\"0\"", nv("VAZIO(PCOMPET)")}},
+        false, false, false, k1 ? std::string() : nv(habDCTF), "", k1 ? std::string() : "\"0\"",
+        k1 ? std::string() : nv("VAZIO(PCOMPET)")}},
       {true,
        {"pFaseamento", "Indicativo Faseamento", "FASEAMENTO", false, "Indicativo do Faseamento eSocial", true, false,
         false, false, nv(habFase), "", "", nv(Nao(habFase))}},

@@ -1,0 +1,128 @@
+// The initial eSocial load of the demo companies run from the command line:
+// the table events and the admissions of the demo contracts, then a second
+// run that records nothing new.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "platform/core/Config.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SaidaCargaInicial {
+  int codigo = -1;
+  std::string out, err;
+};
+
+constexpr const char* kCargaInicial =
+    "run TnMoxDPeSocialGerarEventosCargaInicial 'pCodigoEmpresa=1;2' pDataLimite=01/08/2025 "
+    "'pEventoInicialTabela=1000;1005;1010' pEventoInicialNaoPeriodico=2200 --yes";
+
+class CargaInicialeSocialFolha : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string molde = (fs::temp_directory_path() / "folha-cargainicial-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+    pasta_ = molde;
+    banco_ = (pasta_ / "demo.fdb").string();
+    SaidaCargaInicial s = Rodar("db demo");
+    ASSERT_EQ(s.codigo, 0) << s.err;
+    // The demo companies start on eSocial: head office 1 and 2, group 1,
+    // their contract types are employment bonds and their establishments
+    // are configured in the payroll.
+    NoBanco([] {
+      for (int e : {1, 2})
+        pl::ExecutarSQLDireto(
+            "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, "
+            "CLASSIFTRIB, VERSAOLEIAUTEESOCIAL, MATRIZ, GEROUINICIAIS) VALUES (:E, DATE '2025-01-01', "
+            "1, 1, 99, 12, '1', '0')",
+            pl::VarArrayOf({e}));
+      for (int t : {1, 2})
+        pl::ExecutarSQLDireto(
+            "INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA, "
+            "DATAENVIO) VALUES (1, 1, :T, DATE '2018-01-08', DATE '2018-03-01')",
+            pl::VarArrayOf({t}));
+      pl::ExecutarSQLDireto("UPDATE TIPOCONTRATO SET VINCULO = 1");
+      pl::ExecutarSQLDireto("UPDATE CFGESTABMOX SET CODIGOTABFERESCALA = 1");
+      // the salary has its nature of the rubric; the other events are reported
+      pl::ExecutarSQLDireto(
+          "UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 1000, GERARESOCIAL = '1' WHERE CODIGOEVENTO = 1");
+    });
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(pasta_, ec);
+  }
+
+  SaidaCargaInicial Rodar(const std::string& args) {
+    const fs::path err = pasta_ / "stderr.txt";
+    const std::string linha = pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " +
+                              pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " + pasta_.string() +
+                              " --db fb:" + banco_ + " " + args + " 2>" + err.string();
+    SaidaCargaInicial s;
+    FILE* p = ::popen(linha.c_str(), "r");
+    if (!p) return s;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) s.out.append(buf.data(), n);
+    const int st = ::pclose(p);
+    s.codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream f(err, std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    s.err = t.str();
+    return s;
+  }
+  void NoBanco(const std::function<void()>& f) {
+    pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao("fb:" + banco_), false);
+    f();
+    pl::FecharConexao();
+  }
+  static int Contar(const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); }
+
+  fs::path pasta_;
+  std::string banco_;
+};
+
+TEST_F(CargaInicialeSocialFolha, CargaDasEmpresasDemoESegundaExecucaoSemNovidades) {
+  SaidaCargaInicial s = Rodar(kCargaInicial);
+  ASSERT_EQ(s.codigo, 0) << s.out << s.err;
+  int total = 0, contratos = 0;
+  NoBanco([&] {
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-1000'"), 2);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-1005'"),
+              Contar("SELECT COUNT(*) FROM ESTAB"));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS1010 WHERE CODIGOEVENTO = 1"), 2);
+    contratos =
+        Contar("SELECT COUNT(*) FROM FUNCCONTRATO WHERE DATADEM IS NULL OR DATADEM >= DATE '2025-08-01'");
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-2200'"), contratos);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALCFG WHERE GEROUINICIAIS = '2'"), 2);
+    total = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALXML"), total);
+  });
+  EXPECT_GT(contratos, 0);
+  EXPECT_NE(s.out.find("Evento não relacionado com a Natureza da Rubrica: "), std::string::npos) << s.out;
+  // The second run sends nothing and lists, as errors, what the companies
+  // sent already.
+  s = Rodar(kCargaInicial);
+  EXPECT_NE(s.out.find("As Empresas selecionadas abaixo já enviaram os eventos iniciais: "),
+            std::string::npos)
+      << s.out << s.err;
+  EXPECT_NE(s.out.find("Evento: S-2200 | Empresa: 1 - "), std::string::npos) << s.out;
+  NoBanco([&] { EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), total); });
+}
+
+}  // namespace

@@ -35,7 +35,8 @@ const ParamItemDef TnDPGerarImpostoFederal::Form[] = {
      .Caption = "Indicação de Apuração",
      .CtrlType = ntcComboBox,
      .CtrlNameValues = "1 - Mensal=1;2 - Anual (13° salário)=2",
-     .Requerid = true},
+     .Requerid = true,
+     .Value = "1"},
 };
 
 std::span<const ParamItemDef> TnDPGerarImpostoFederal::FormParams() const { return Form; }
@@ -281,6 +282,7 @@ void TnDPGerarImpostoFederal::GerarImpostosFederais() {
   TnClientDataSet& e = *FCurCalculoEncargo;
   FProgresso->ConfigurarProgressoParcial(e.RecordCount(), "Gerando Impostos Federais...");
   TnDMConexao& con = *nDMConexao();
+  FDebitosGerados = false;
   // Deletion and writing are one transaction: on any failure the earlier
   // debits and credits stay as they were.
   FBlock->LimparCommands();
@@ -307,6 +309,7 @@ void TnDPGerarImpostoFederal::GerarImpostosFederais() {
     FAvisos->AddErro(std::string("Ocorreu um erro ao gerar os Impostos Federais: ") + ex.what());
     return;
   }
+  FDebitosGerados = true;
   FAvisos->AddConfirmacao("Exclusão dos Créditos e Débitos Federais executado com sucesso!");
   if (e.IsEmpty())
     FAvisos->AddInformacao("Não foram encontrados encargos patronais na competência " +

@@ -92,6 +92,9 @@ class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
   std::unique_ptr<pl::TnClientDataSet> FCurCalculoEncargo;
   // Establishments with a fiscal configuration, by company (loaded on first use).
   std::map<int, std::unique_ptr<pl::TnClientDataSet>> FCurCFGEstabFis;
+  // The federal debits of the run were written (with the deletion of the
+  // earlier compensation credits); without them the credits are not spent.
+  bool FDebitosGerados = false;
 
  private:
   void IniciarAvisos();

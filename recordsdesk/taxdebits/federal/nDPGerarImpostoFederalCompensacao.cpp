@@ -58,6 +58,13 @@ struct TDebitoCompensar {
 }  // namespace
 
 void TnDPGerarImpostoFederal::GerarCompensacoes() {
+  // The earlier compensation rows were kept with the earlier debits: spending
+  // the credits again would compensate the debits twice.
+  if (!FDebitosGerados) {
+    FAvisos->AddErro("As compensações dos Impostos Federais não foram geradas, pois ocorreu um erro na geração dos "
+                     "Impostos Federais!");
+    return;
+  }
   TParams pd;
   pd.Add("PCOMPET", ftDate).SetAsDateTime(FCompet);
   pd.Add("PFORMAPAGAMENTO", ftInteger).SetAsInteger(PegarFormaPagamento());

@@ -67,7 +67,9 @@ void TnDPGerarImpostoFederal::ExcluirDebitosFGTS() {
 
 void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
   std::unique_ptr<TnClientDataSet> cur = AbrirFGTS(
-      Format(TSQL::GetSQLDebitoFGTS(), {AgregacaoPeriodosCalculo(), FiltroEmpresas("CODIGOEMPRESA")}), FCompet);
+      Format(TSQL::GetSQLDebitoFGTS(), {AgregacaoPeriodosCalculo(), FiltroEmpresas("CODIGOEMPRESA")}) +
+          "\n ORDER BY CODIGOEMPRESA, VARIACAOIMPOSTO",
+      FCompet);
   if (cur->IsEmpty()) {
     FAvisos->AddConfirmacao("Nenhum registro encontrado para geração do Débito de FGTS!");
     FAvisos->AddConfirmacao("Nenhum registro encontrado para geração do Débito de FGTS dos funcionários!");
@@ -128,7 +130,8 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
 
     erro = "Ocorreu um erro ao gerar os Débitos de FGTS dos funcionários: ";
     std::unique_ptr<TnClientDataSet> func = AbrirFGTS(
-        Format(TSQL::GetSQLDebitoFGTSFuncionario(), {AgregacaoPeriodosCalculo(), FiltroEmpresas("CODIGOEMPRESA")}),
+        Format(TSQL::GetSQLDebitoFGTSFuncionario(), {AgregacaoPeriodosCalculo(), FiltroEmpresas("CODIGOEMPRESA")}) +
+            "\n ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR, VARIACAOIMPOSTO",
         FCompet);
     const bool temFuncionarios = !func->IsEmpty();
     if (temFuncionarios) {

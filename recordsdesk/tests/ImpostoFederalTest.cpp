@@ -6,12 +6,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Config.h"
+#include "platform/core/Container.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "recordsdesk/taxdebits/federal/nDPGerarImpostoFederal.h"
+#include "recordsdesk/taxdebits/federal/nMoxApurarRetencaoINSSServicosPrestados.h"
 #include "wagebase/tests/SharedRulesBanco.h"
 
 namespace {
@@ -28,6 +32,9 @@ class TTelaImpFed : public TnDPGerarImpostoFederal {
   // Raised by the fiscal module's answer for a company (a database failure
   // in the middle of the PIS/PASEP rows).
   int falharApuracaoFiscal = 0;
+  // The due-date generations asked for, and the due date they write.
+  std::vector<std::string> vencimentos;
+  Variant vencimentoGerado = Variant::Null();
   TTelaImpFed() { AfterConstruction(); }
   ~TTelaImpFed() override { BeforeDestruction(); }
   std::string Rodar(const std::string& compet, const std::string& ind, const std::string& empresas = "1") {
@@ -39,6 +46,16 @@ class TTelaImpFed : public TnDPGerarImpostoFederal {
   }
 
  protected:
+  void GerarVencimentos(int imposto, int variacao, TDateTime inicio, TDateTime fim) override {
+    vencimentos.push_back(std::to_string(imposto) + "/" + std::to_string(variacao) + " " +
+                          pl::FormatDateTime("dd/mm/yyyy", inicio) + "-" + pl::FormatDateTime("dd/mm/yyyy", fim));
+    // every month of the range, as the real generation does
+    for (TDateTime m = pl::StartOfTheMonth(inicio); !vencimentoGerado.IsNull() && m <= fim; m = pl::IncMonth(m))
+      pl::ExecutarSQLDireto("INSERT INTO IMPOSTOVENCIMENTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, "
+                            "VENCIMENTOQUOTA1) VALUES (:A, :B, :C, :D)",
+                            VarArrayOf({imposto, variacao, Variant::FromDate(m), vencimentoGerado}));
+    TnDPGerarImpostoFederal::GerarVencimentos(imposto, variacao, inicio, fim);
+  }
   bool ExisteApuracaoPeriodo(int empresa, int a, int b, TDateTime mes) override {
     if (empresa == falharApuracaoFiscal) throw pl::Exception("falha de leitura do fiscal");
     return TnDPGerarImpostoFederal::ExisteApuracaoPeriodo(empresa, a, b, mes);
@@ -406,6 +423,45 @@ TEST_P(ImpFedApuracaoBanco, PISPASEPParaOFiscal) {
   t.falharApuracaoFiscal = 2;
   EXPECT_EQ(teste_regras::MensagemDe([&] { t.Rodar("06/2025", "1", todas); }), "falha de leitura do fiscal");
   EXPECT_EQ(Contar("EFDPISPASEPFOLHA"), 0);
+}
+
+// A tax without a due date gets its due dates generated once, for the year
+// of a monthly row and the month of an annual one, and the debit takes the
+// date generated.
+TEST_P(ImpFedApuracaoBanco, VencimentosGeradosPorLinha) {
+  Encargo(1, 1099, 1, 7.00);
+  Encargo(2, 1099, 1, 3.00);  // a second row of the tax
+  Encargo(1, 1099, 1, 5.00, 12, 2);
+  {
+    TTelaImpFed t;
+    t.vencimentoGerado = Dia(2025, 7, 20);
+    const std::string arvore = t.Rodar("06/2025", "1", "1;2");
+    EXPECT_EQ(t.vencimentos, std::vector<std::string>{"1099/1 01/01/2025-31/12/2025"});
+    EXPECT_EQ(arvore.find("data de vencimento"), std::string::npos) << arvore;
+  }
+  EXPECT_EQ(Contar("DEBITOFEDERAL", "DATAVENCIMENTO = DATE '2025-07-20'"), 2);
+  // the year was generated, December included; without it, the annual row
+  // asks for its month only and stays without a due date
+  EXPECT_EQ(Contar("IMPOSTOVENCIMENTO", "CODIGOIMPOSTO = 1099"), 12);
+  pl::ExecutarSQLDireto("DELETE FROM IMPOSTOVENCIMENTO WHERE CODIGOIMPOSTO = 1099");
+  TTelaImpFed t;
+  t.Rodar("12/2025", "2");
+  EXPECT_EQ(t.vencimentos, std::vector<std::string>{"1099/1 01/12/2025-31/12/2025"});
+  EXPECT_EQ(Contar("DEBITOFEDERAL", "FORMAPAGAMENTO = 4 AND DATAVENCIMENTO IS NULL"), 1);
+}
+
+// The retention service is found in the dependency container: without its
+// registration the run stops with the container's words.
+TEST_P(ImpFedApuracaoBanco, ServicoDeRetencaoPeloConteiner) {
+  pl::Container().Remover(kIIDApurarRetencaoINSSServicosPrestados);
+  TTelaImpFed t;
+  const std::string msg = teste_regras::MensagemDe([&] { t.Rodar("06/2025", "1"); });
+  pl::Container().Registrar<IApurarRetencaoINSSServicosPrestados, TnMoxApurarRetencaoINSSServicosPrestados>(
+      kIIDApurarRetencaoINSSServicosPrestados);
+  EXPECT_EQ(msg.rfind("TContainerDependencia: Erro ao buscar Classe \"", 0), 0u) << msg;
+  EXPECT_NE(msg.find("\". Verifique se a unit da classe está sendo inicializada"), std::string::npos) << msg;
+  // the steps after it did not run
+  EXPECT_EQ(t.MsgTreeProprio().ParaTexto().find("TnMoxDPCalculoIRRF"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, ImpFedApuracaoBanco, ::testing::Values(pl::TTipoCon::FireBird));

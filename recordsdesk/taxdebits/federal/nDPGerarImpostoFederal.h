@@ -63,9 +63,9 @@ class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
   void ApurarRetencaoServicosPrestados();
   // Compensation of the debits with the credits.
   void GerarCompensacoes();
-  // FGTS debits of the companies and of the employees.
+  // FGTS debits of the companies and, in the same transaction, the rows of
+  // their employees.
   void GerarDebitosFGTS();
-  void GerarDebitosFGTSFuncionarios();
   void ExcluirDebitosFGTS();
   std::string AgregacaoPeriodosCalculo() const;
   pl::Variant CalcularVencimentoFGTS(int codigoEmpresa, int codigoImposto, int variacaoImposto);

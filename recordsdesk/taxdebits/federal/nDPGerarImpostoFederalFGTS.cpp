@@ -190,10 +190,6 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
   }
 }
 
-void TnDPGerarImpostoFederal::GerarDebitosFGTSFuncionarios() {
-  // Written with the company debits (GerarDebitosFGTS), in their transaction.
-}
-
 // --- IRRF ---------------------------------------------------------------------------------
 
 void TnDPGerarImpostoFederal::ExecutarIRRF(const char* classe, const char* legenda, bool terceiros) {

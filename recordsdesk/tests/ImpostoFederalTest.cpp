@@ -425,6 +425,32 @@ TEST_P(ImpFedApuracaoBanco, PISPASEPParaOFiscal) {
   EXPECT_EQ(Contar("EFDPISPASEPFOLHA"), 0);
 }
 
+// Driven by another screen inside its transaction, a failing step undoes
+// only its own work: the caller's rows and transaction stay.
+TEST_P(ImpFedApuracaoBanco, FalhaDentroDaTransacaoDoChamador) {
+  Encargo(1, 1138, 1, 100.00);
+  {
+    TTelaImpFed t;
+    t.Rodar("06/2025", "1");
+  }
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, TIPOINSCR, INSCRFEDERAL, NOMEOUTEMP",
+          VarArrayOf({5, 3, "12345678901234567890", "Obra"}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOBRA", VarArrayOf({1, 5, 1}));
+  Encargo(1, 1138, 2, 30.00, 6, 1, 5);
+  pl::TnDMConexao& con = *pl::nDMConexao();
+  con.StartTransaction(1);
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP", VarArrayOf({77, "do chamador"}));
+  {
+    TTelaImpFed t;
+    const std::string arvore = t.Rodar("06/2025", "1");
+    EXPECT_NE(arvore.find("Ocorreu um erro ao gerar os Impostos Federais: "), std::string::npos) << arvore;
+  }
+  EXPECT_EQ(con.NivelTransacao(1), 1);
+  con.Commit(1);
+  EXPECT_EQ(Contar("OUTRAEMPRESA", "CODIGOOUTEMP = 77"), 1);
+  EXPECT_EQ(Linhas("SELECT CODIGOIMPOSTO, VALORDEBITO FROM DEBITOFEDERAL"), "1138|100\n");
+}
+
 // A tax without a due date gets its due dates generated once, for the year
 // of a monthly row and the month of an annual one, and the debit takes the
 // date generated.

@@ -21,6 +21,7 @@
 #include "platform/screens/Substitutos.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
+#include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
 
 using namespace pl;
@@ -281,17 +282,16 @@ void TnDPGerarImpostoFederal::InserirDebitoFederal() {
 void TnDPGerarImpostoFederal::GerarImpostosFederais() {
   TnClientDataSet& e = *FCurCalculoEncargo;
   FProgresso->ConfigurarProgressoParcial(e.RecordCount(), "Gerando Impostos Federais...");
-  TnDMConexao& con = *nDMConexao();
   FDebitosGerados = false;
   // Deletion and writing are one transaction: on any failure the earlier
   // debits and credits stay as they were.
   FBlock->LimparCommands();
-  con.StartTransaction(1);
+  TEtapaTransacao trans;
   try {
     ExcluirCreditosDebitos();
   } catch (const std::exception& ex) {
     FBlock->LimparCommands();
-    con.RollBack(1);
+    trans.Desfazer();
     FAvisos->AddErro(std::string("Ocorreu um erro ao excluir os Créditos e Débitos Federais: ") + ex.what());
     return;
   }
@@ -302,10 +302,10 @@ void TnDPGerarImpostoFederal::GerarImpostosFederais() {
       FProgresso->IncProgressoParcial(0);
     }
     FBlock->ExecuteBlock();
-    con.Commit(1);
+    trans.Confirmar();
   } catch (const std::exception& ex) {
     FBlock->LimparCommands();
-    con.RollBack(1);
+    trans.Desfazer();
     FAvisos->AddErro(std::string("Ocorreu um erro ao gerar os Impostos Federais: ") + ex.what());
     return;
   }

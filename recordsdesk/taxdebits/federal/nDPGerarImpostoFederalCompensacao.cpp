@@ -18,6 +18,7 @@
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
+#include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
 #include "recordsdesk/taxdebits/federal/nDPGerarImpostoFederal.h"
 #include "recordsdesk/taxdebits/federal/nMoxApurarRetencaoINSSServicosPrestados.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
@@ -113,7 +114,7 @@ void TnDPGerarImpostoFederal::GerarCompensacoes() {
 
   TnDMConexao& con = *nDMConexao();
   FBlock->LimparCommands();
-  con.StartTransaction(1);
+  TEtapaTransacao trans;
   try {
     FProgresso->ConfigurarProgressoParcial(0, "Gerando Compensações dos Créditos Federais...");
     FProgresso->IncProgressoParcial(0);
@@ -183,12 +184,12 @@ void TnDPGerarImpostoFederal::GerarCompensacoes() {
       }
     }
     FBlock->ExecuteBlock();
-    con.Commit(1);
+    trans.Confirmar();
     FAvisos->AddConfirmacao(Format("Compensações dos Impostos Federais %s gerados com sucesso!",
                                    {FIndApuracao == 2 ? "Anual" : "Mensal"}));
   } catch (const std::exception& e) {
     FBlock->LimparCommands();
-    con.RollBack(1);
+    trans.Desfazer();
     FAvisos->AddErro(std::string("Ocorreu um erro ao gerar as compensações dos Impostos Federais: ") + e.what());
   }
 }

@@ -20,6 +20,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
+#include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
 #include "recordsdesk/taxdebits/federal/nDPGerarImpostoFederal.h"
 #include "wagebase/fgts-sefip/nMoxUtilFGTSDigital.h"
 #include "wagebase/shared-rules/VencimentoImposto.h"
@@ -79,11 +80,11 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
   FBlock->LimparCommands();
   // The deletion of the earlier debits, the company debits and the employee
   // rows that point to them are one transaction.
-  con.StartTransaction(1);
+  TEtapaTransacao trans;
   try {
     ExcluirDebitosFGTS();
   } catch (const std::exception& e) {
-    con.RollBack(1);
+    trans.Desfazer();
     FAvisos->AddErro(std::string("Ocorreu um erro ao excluir os Débitos de FGTS: ") + e.what());
     return;
   }
@@ -177,7 +178,7 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
       }
       FBlock->ExecuteBlock();
     }
-    con.Commit(1);
+    trans.Confirmar();
     FAvisos->AddConfirmacao("Exclusão dos Débitos de FGTS executado com sucesso!");
     FAvisos->AddConfirmacao("Geração dos Débitos de FGTS gerados com sucesso!");
     FAvisos->AddConfirmacao(temFuncionarios
@@ -185,7 +186,7 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
                                 : "Nenhum registro encontrado para geração do Débito de FGTS dos funcionários!");
   } catch (const std::exception& e) {
     FBlock->LimparCommands();
-    con.RollBack(1);
+    trans.Desfazer();
     FAvisos->AddErro(erro + e.what());
   }
 }
@@ -323,10 +324,9 @@ void TnDPGerarImpostoFederal::GravarPISFolhaFiscal(TnClientDataSet& totais, TnCl
 }
 
 void TnDPGerarImpostoFederal::GerarPISFolhaFiscal() {
-  TnDMConexao& con = *nDMConexao();
   // One transaction: a failure undoes every row of the step and reaches the
   // screen.
-  con.StartTransaction(1);
+  TEtapaTransacao trans;
   try {
     TnFraProgresso progresso;
     progresso.MostrarMultiplo();
@@ -372,9 +372,9 @@ void TnDPGerarImpostoFederal::GerarPISFolhaFiscal() {
       }
       progresso.IncProgressoTotal(1);
     }
-    con.Commit(1);
+    trans.Confirmar();
   } catch (...) {
-    con.RollBack(1);
+    trans.Desfazer();
     throw;
   }
 }

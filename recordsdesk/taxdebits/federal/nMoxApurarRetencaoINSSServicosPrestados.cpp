@@ -15,6 +15,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/ui/MessageTree.h"
+#include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
 
 using namespace pl;
 
@@ -129,7 +130,12 @@ void TnMoxApurarRetencaoINSSServicosPrestados::Executar() {
       ExcluirTotais();
       CarregarRecebimentos();
       ProcessarDados();
-      if (FBlockCommand->Count() > 0) FBlockCommand->ExecutarComTransacao();
+      if (FBlockCommand->Count() > 0) {
+        // In a transaction of its own (a save point under a caller's).
+        TEtapaTransacao trans;
+        FBlockCommand->ExecuteBlock();
+        trans.Confirmar();
+      }
       if (FMsgTreeLista) {
         if (FRegistros > 0)
           FMsgTreeLista->MsgTree(ntMsgConfirmacao,

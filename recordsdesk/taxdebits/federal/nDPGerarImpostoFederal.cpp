@@ -49,7 +49,8 @@ void TnDPGerarImpostoFederal::GerarPrincAction(const TnClassInfo& c, TnActionLis
     a.SetCaption("Apuração dos Impostos e Contribuições");
     a.MenuIndex = 1;
     a.SetControlaDireito(controlado);
-    a.DireitoProprio = controlado;
+    // The second entry has no menu item of its own.
+    a.CriarMenu = controlado;
     a.CriarHTTP = controlado;
   }
 }

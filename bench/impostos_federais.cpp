@@ -60,32 +60,43 @@ void Preparar(int n) {
   con.StartTransaction(1);
   const Variant jun = Dia(2025, 6, 1);
   for (int imposto : {1082, 1138, 1099, 1646})
-    pl::ExecutarSQLDireto("INSERT INTO REGRAENCARGOESOCIAL (CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, DATAINICIAL, "
-                          "CODIGOGRUPOIMPOSTO) VALUES (:A, 1, 1, :B, 80)",
-                          pl::VarArrayOf({imposto, Dia(2020, 1, 1)}));
+    pl::ExecutarSQLDireto(
+        "INSERT INTO REGRAENCARGOESOCIAL (CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, DATAINICIAL, "
+        "CODIGOGRUPOIMPOSTO) VALUES (:A, 1, 1, :B, 80)",
+        pl::VarArrayOf({imposto, Dia(2020, 1, 1)}));
   for (int imposto : {1082, 1138, 1099, 1646})
-    pl::ExecutarSQLDireto("INSERT INTO IMPOSTOVENCIMENTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, "
-                          "VENCIMENTOQUOTA1) VALUES (:A, 1, :B, :C)",
-                          pl::VarArrayOf({imposto, jun, Dia(2025, 7, 18)}));
-  pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
-                        "DATAPGTO, DATAFINALFOLHA) VALUES (:A, 2, 1, :B, :C, :D)",
-                        pl::VarArrayOf({kEmpresa, jun, Dia(2025, 7, 5), Dia(2025, 6, 30)}));
-  pl::ExecutarSQLDireto("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, PERCPIS, FORMAGERACAOFGTS) VALUES (:A, 1, 1)",
+    pl::ExecutarSQLDireto(
+        "INSERT INTO IMPOSTOVENCIMENTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, "
+        "VENCIMENTOQUOTA1) VALUES (:A, 1, :B, :C)",
+        pl::VarArrayOf({imposto, jun, Dia(2025, 7, 18)}));
+  pl::ExecutarSQLDireto(
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+      "DATAPGTO, DATAFINALFOLHA) VALUES (:A, 2, 1, :B, :C, :D)",
+      pl::VarArrayOf({kEmpresa, jun, Dia(2025, 7, 5), Dia(2025, 6, 30)}));
+  pl::ExecutarSQLDireto(
+      "INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, PERCPIS, FORMAGERACAOFGTS) VALUES (:A, 1, 1)",
+      Variant(kEmpresa));
+  pl::ExecutarSQLDireto(
+      "INSERT INTO FISCALOPCAOEFD (CODIGOEMPRESA, DATAINICIAL, OPTANTEEFD) VALUES (:A, :B, '1')",
+      pl::VarArrayOf({kEmpresa, Dia(2020, 1, 1)}));
+  pl::ExecutarSQLDireto("INSERT INTO CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) VALUES (:A, 1)",
                         Variant(kEmpresa));
-  pl::ExecutarSQLDireto("INSERT INTO FISCALOPCAOEFD (CODIGOEMPRESA, DATAINICIAL, OPTANTEEFD) VALUES (:A, :B, '1')",
-                        pl::VarArrayOf({kEmpresa, Dia(2020, 1, 1)}));
-  pl::ExecutarSQLDireto("INSERT INTO CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) VALUES (:A, 1)", Variant(kEmpresa));
-  pl::ExecutarSQLDireto("INSERT INTO RECEBIMENTO (CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM) VALUES "
-                        "(:A, 1, :B, 1, 3)",
-                        pl::VarArrayOf({kEmpresa, jun}));
-  pl::ExecutarSQLDireto("INSERT INTO RECEBIMENTOSERVICO (CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, ITEM, RETENCGPS, "
-                        "VALORSAT15ANOS, VALORSAT20ANOS, VALORSAT25ANOS) VALUES (:A, 1, :B, 1, 1, 500, 0, 0, 0)",
-                        pl::VarArrayOf({kEmpresa, jun}));
+  pl::ExecutarSQLDireto(
+      "INSERT INTO RECEBIMENTO (CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM) VALUES "
+      "(:A, 1, :B, 1, 3)",
+      pl::VarArrayOf({kEmpresa, jun}));
+  pl::ExecutarSQLDireto(
+      "INSERT INTO RECEBIMENTOSERVICO (CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, ITEM, RETENCGPS, "
+      "VALORSAT15ANOS, VALORSAT20ANOS, VALORSAT25ANOS) VALUES (:A, 1, :B, 1, 1, 500, 0, 0, 0)",
+      pl::VarArrayOf({kEmpresa, jun}));
   std::vector<std::vector<Variant>> encargos, esocial, locais, eventos, impostos;
   for (int f = 1; f <= n; ++f) {
     const double base = 1500 + (f % 997) * 3.17;
-    const std::pair<int, double> cargas[] = {
-        {1082, base * 0.11}, {1138, base * 0.20}, {1099, base * 0.03}, {1646, base * 0.058}, {1000, base * 0.08}};
+    const std::pair<int, double> cargas[] = {{1082, base * 0.11},
+                                             {1138, base * 0.20},
+                                             {1099, base * 0.03},
+                                             {1646, base * 0.058},
+                                             {1000, base * 0.08}};
     for (const auto& [imposto, valor] : cargas)
       encargos.push_back({imposto, 1, jun, kEmpresa, 2, f, 1, 1, 1, base, pl::RoundValor(valor, 2)});
     esocial.push_back({"80", jun, kEmpresa, 2, f, 101, 51, 1, 1, 45.0});
@@ -93,30 +104,35 @@ void Preparar(int n) {
     eventos.push_back({kEmpresa, 2, f, 5021, base});
     impostos.push_back({kEmpresa, 2, f, 1, 1, "1", base, 0.0, pl::RoundValor(base * 0.01, 2), 0.0});
   }
-  pl::ExecutarSQLLote("INSERT INTO CALCULOENCARGOS (CODIGOIMPOSTO, VARIACAOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, "
-                      "CODIGOPERCALCULO, CODIGOFUNCCONTR, INDAPURACAO, SEQ, REGRA, BASECALCULO, VALOR) VALUES "
-                      "(:A, :B, :C, :D, :E, :F, :G, :H, :I, :J, :K)",
-                      encargos);
-  pl::ExecutarSQLLote("INSERT INTO CALCULOESOCIAL (CODIGOGRUPOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, "
-                      "CODIGOPERCALCULO, CODIGOFUNCCONTR, CATEGESOCIAL, INCIDESOCIAL, INDAPURACAO, SEQ, VALOR) VALUES "
-                      "(:A, :B, :C, :D, :E, :F, :G, :H, :I, :J)",
-                      esocial);
-  pl::ExecutarSQLLote("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES "
-                      "(:A, :B, :C, :D)",
-                      locais);
-  pl::ExecutarSQLLote("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, "
-                      "VALOREVENTO) VALUES (:A, :B, :C, :D, :E)",
-                      eventos);
-  pl::ExecutarSQLLote("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, "
-                      "CODIGOESTAB, COMPROCESSO, BASEPISNORM, BASEPIS13, VALORPISNORM, VALORPIS13) VALUES "
-                      "(:A, :B, :C, :D, :E, :F, :G, :H, :I, :J)",
-                      impostos);
+  pl::ExecutarSQLLote(
+      "INSERT INTO CALCULOENCARGOS (CODIGOIMPOSTO, VARIACAOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, "
+      "CODIGOPERCALCULO, CODIGOFUNCCONTR, INDAPURACAO, SEQ, REGRA, BASECALCULO, VALOR) VALUES "
+      "(:A, :B, :C, :D, :E, :F, :G, :H, :I, :J, :K)",
+      encargos);
+  pl::ExecutarSQLLote(
+      "INSERT INTO CALCULOESOCIAL (CODIGOGRUPOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, "
+      "CODIGOPERCALCULO, CODIGOFUNCCONTR, CATEGESOCIAL, INCIDESOCIAL, INDAPURACAO, SEQ, VALOR) VALUES "
+      "(:A, :B, :C, :D, :E, :F, :G, :H, :I, :J)",
+      esocial);
+  pl::ExecutarSQLLote(
+      "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES "
+      "(:A, :B, :C, :D)",
+      locais);
+  pl::ExecutarSQLLote(
+      "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, "
+      "VALOREVENTO) VALUES (:A, :B, :C, :D, :E)",
+      eventos);
+  pl::ExecutarSQLLote(
+      "INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, "
+      "CODIGOESTAB, COMPROCESSO, BASEPISNORM, BASEPIS13, VALORPISNORM, VALORPIS13) VALUES "
+      "(:A, :B, :C, :D, :E, :F, :G, :H, :I, :J)",
+      impostos);
   con.Commit(1);
 }
 
 long long Contar(const std::string& tabela) {
-  return pl::ExecutarSQL("SELECT COUNT(*) AS N FROM " + tabela + " WHERE CODIGOEMPRESA = " +
-                         std::to_string(kEmpresa))
+  return pl::ExecutarSQL("SELECT COUNT(*) AS N FROM " + tabela +
+                         " WHERE CODIGOEMPRESA = " + std::to_string(kEmpresa))
       ->FieldByName("N")
       ->AsLargeInt();
 }
@@ -150,35 +166,47 @@ double Regua(const TMedida& m) {
     return r;
   };
   const Variant agora = Variant::FromDate(pl::Now());
-  pl::ExecutarSQLLote("INSERT INTO DEBITOFEDERAL (CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, CODIGOIMPOSTO, "
-                      "VARIACAOIMPOSTO, FORMAPAGAMENTO, DATALCTOCTR, DATAFINAL, VALORREAL, VALORDEBITO, "
-                      "DATAVENCIMENTO, CHAVEORIGEM, DATAHORADEBITO) VALUES (:A, :B, 1, 1138, 1, 1, :C, :D, 1, 1, :E, "
-                      "'MOX-DCTFWEB', :F)",
-                      linhas("DEBITOFEDERAL", [&](int i) -> std::vector<Variant> {
-                        return {kEmpresa, 100000 + i, jun, Dia(2025, 6, 30), Dia(2025, 7, 18), agora};
-                      }));
-  pl::ExecutarSQLLote("INSERT INTO CREDITOFEDERAL (CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, SEQ, TIPOCREDITO, "
-                      "DATALCTOCTR, VALORCREDITO, ORIGEMCREDITO, DATAHORACREDITO) VALUES (:A, 100001, 1, :B, 7, :C, "
-                      "1, 21, :D)",
-                      linhas("CREDITOFEDERAL", [&](int i) -> std::vector<Variant> {
-                        return {kEmpresa, 1000 + i, jun, agora};
-                      }));
-  pl::ExecutarSQLLote("INSERT INTO DEBITOFGTS (CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOESTAB, CODIGOIMPOSTO, "
-                      "DATALCTOCTR, VALORDEBITO, CHAVEORIGEM, DATAHORADEBITO) VALUES (:A, :B, 1, 1000, :C, 1, "
-                      "'MOX-FGTS', :D)",
-                      linhas("DEBITOFGTS", [&](int i) -> std::vector<Variant> {
-                        return {kEmpresa, 100000 + i, jun, agora};
-                      }));
-  pl::ExecutarSQLLote("INSERT INTO DEBITOFGTSFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ, "
-                      "CODIGOESTAB, BASECALCULO, VALORDEVIDO, CHAVEDEBITOFGTS, PERIODOCALCULO) VALUES (:A, :B, :C, "
-                      "7, 1, 1, 1, 1, 100001, '2')",
-                      linhas("DEBITOFGTSFUNC", [&](int i) -> std::vector<Variant> { return {kEmpresa, i, jun}; }));
-  pl::ExecutarSQLLote("INSERT INTO TOTALCPPRESTADOS (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ORIGEM, VALORTOTAL) "
-                      "VALUES (:A, :B, :C, 25, 1)",
-                      linhas("TOTALCPPRESTADOS", [&](int i) -> std::vector<Variant> { return {kEmpresa, 100 + i, jun}; }));
-  pl::ExecutarSQLLote("INSERT INTO EFDPISPASEPFOLHA (CODIGOEMPRESA, CODIGOESTAB, PERIODO, TOTALFOLHA, ORIGEMDADO) "
-                      "VALUES (:A, :B, :C, 1, 1)",
-                      linhas("EFDPISPASEPFOLHA", [&](int i) -> std::vector<Variant> { return {kEmpresa, 100 + i, jun}; }));
+  pl::ExecutarSQLLote(
+      "INSERT INTO DEBITOFEDERAL (CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, CODIGOIMPOSTO, "
+      "VARIACAOIMPOSTO, FORMAPAGAMENTO, DATALCTOCTR, DATAFINAL, VALORREAL, VALORDEBITO, "
+      "DATAVENCIMENTO, CHAVEORIGEM, DATAHORADEBITO) VALUES (:A, :B, 1, 1138, 1, 1, :C, :D, 1, 1, :E, "
+      "'MOX-DCTFWEB', :F)",
+      linhas("DEBITOFEDERAL", [&](int i) -> std::vector<Variant> {
+        return {kEmpresa, 100000 + i, jun, Dia(2025, 6, 30), Dia(2025, 7, 18), agora};
+      }));
+  pl::ExecutarSQLLote(
+      "INSERT INTO CREDITOFEDERAL (CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, SEQ, TIPOCREDITO, "
+      "DATALCTOCTR, VALORCREDITO, ORIGEMCREDITO, DATAHORACREDITO) VALUES (:A, 100001, 1, :B, 7, :C, "
+      "1, 21, :D)",
+      linhas("CREDITOFEDERAL", [&](int i) -> std::vector<Variant> {
+        return {kEmpresa, 1000 + i, jun, agora};
+      }));
+  pl::ExecutarSQLLote(
+      "INSERT INTO DEBITOFGTS (CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOESTAB, CODIGOIMPOSTO, "
+      "DATALCTOCTR, VALORDEBITO, CHAVEORIGEM, DATAHORADEBITO) VALUES (:A, :B, 1, 1000, :C, 1, "
+      "'MOX-FGTS', :D)",
+      linhas("DEBITOFGTS", [&](int i) -> std::vector<Variant> {
+        return {kEmpresa, 100000 + i, jun, agora};
+      }));
+  pl::ExecutarSQLLote(
+      "INSERT INTO DEBITOFGTSFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ, "
+      "CODIGOESTAB, BASECALCULO, VALORDEVIDO, CHAVEDEBITOFGTS, PERIODOCALCULO) VALUES (:A, :B, :C, "
+      "7, 1, 1, 1, 1, 100001, '2')",
+      linhas("DEBITOFGTSFUNC", [&](int i) -> std::vector<Variant> {
+        return {kEmpresa, i, jun};
+      }));
+  pl::ExecutarSQLLote(
+      "INSERT INTO TOTALCPPRESTADOS (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ORIGEM, VALORTOTAL) "
+      "VALUES (:A, :B, :C, 25, 1)",
+      linhas("TOTALCPPRESTADOS", [&](int i) -> std::vector<Variant> {
+        return {kEmpresa, 100 + i, jun};
+      }));
+  pl::ExecutarSQLLote(
+      "INSERT INTO EFDPISPASEPFOLHA (CODIGOEMPRESA, CODIGOESTAB, PERIODO, TOTALFOLHA, ORIGEMDADO) "
+      "VALUES (:A, :B, :C, 1, 1)",
+      linhas("EFDPISPASEPFOLHA", [&](int i) -> std::vector<Variant> {
+        return {kEmpresa, 100 + i, jun};
+      }));
   const double ms = Ms(inicio);
   con.RollBack(1);
   return ms;
@@ -203,8 +231,8 @@ void Apuracao(benchmark::State& state) {
     const std::string arvore = t.MsgTreeProprio().ParaTexto();
     if (arvore.find("Ocorreu um erro") != std::string::npos) state.SkipWithError(arvore.c_str());
   }
-  for (const char* tabela :
-       {"DEBITOFEDERAL", "CREDITOFEDERAL", "DEBITOFGTS", "DEBITOFGTSFUNC", "TOTALCPPRESTADOS", "EFDPISPASEPFOLHA"})
+  for (const char* tabela : {"DEBITOFEDERAL", "CREDITOFEDERAL", "DEBITOFGTS", "DEBITOFGTSFUNC",
+                             "TOTALCPPRESTADOS", "EFDPISPASEPFOLHA"})
     m.Escritas[tabela] = Contar(tabela);
   m.ReguaMs = Regua(m);
   state.counters["run_ms"] = m.RunMs;
@@ -241,8 +269,9 @@ int main(int argc, char** argv) {
           ->Iterations(1);
   benchmark::RunSpecifiedBenchmarks();
   for (const auto& [chave, m] : medidas) {
-    std::printf("%s, %d contratos: apuração %.0f ms, régua %.0f ms, razão %.2f (", chave.first == 0 ? "Firebird" : "PostgreSQL",
-                chave.second, m.RunMs, m.ReguaMs, m.ReguaMs > 0 ? m.RunMs / m.ReguaMs : 0.0);
+    std::printf("%s, %d contratos: apuração %.0f ms, régua %.0f ms, razão %.2f (",
+                chave.first == 0 ? "Firebird" : "PostgreSQL", chave.second, m.RunMs, m.ReguaMs,
+                m.ReguaMs > 0 ? m.RunMs / m.ReguaMs : 0.0);
     bool primeiro = true;
     for (const auto& [t, q] : m.Escritas) {
       std::printf("%s%s %lld", primeiro ? "" : ", ", t.c_str(), q);

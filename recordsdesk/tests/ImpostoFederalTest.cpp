@@ -22,8 +22,8 @@ namespace {
 
 using pl::EncodeDate;
 using pl::TDateTime;
-using pl::Variant;
 using pl::VarArrayOf;
+using pl::Variant;
 
 Variant Dia(int a, int m, int d) { return Variant::FromDate(EncodeDate(a, m, d)); }
 
@@ -48,12 +48,15 @@ class TTelaImpFed : public TnDPGerarImpostoFederal {
  protected:
   void GerarVencimentos(int imposto, int variacao, TDateTime inicio, TDateTime fim) override {
     vencimentos.push_back(std::to_string(imposto) + "/" + std::to_string(variacao) + " " +
-                          pl::FormatDateTime("dd/mm/yyyy", inicio) + "-" + pl::FormatDateTime("dd/mm/yyyy", fim));
+                          pl::FormatDateTime("dd/mm/yyyy", inicio) + "-" +
+                          pl::FormatDateTime("dd/mm/yyyy", fim));
     // every month of the range, as the real generation does
-    for (TDateTime m = pl::StartOfTheMonth(inicio); !vencimentoGerado.IsNull() && m <= fim; m = pl::IncMonth(m))
-      pl::ExecutarSQLDireto("INSERT INTO IMPOSTOVENCIMENTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, "
-                            "VENCIMENTOQUOTA1) VALUES (:A, :B, :C, :D)",
-                            VarArrayOf({imposto, variacao, Variant::FromDate(m), vencimentoGerado}));
+    for (TDateTime m = pl::StartOfTheMonth(inicio); !vencimentoGerado.IsNull() && m <= fim;
+         m = pl::IncMonth(m))
+      pl::ExecutarSQLDireto(
+          "INSERT INTO IMPOSTOVENCIMENTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, "
+          "VENCIMENTOQUOTA1) VALUES (:A, :B, :C, :D)",
+          VarArrayOf({imposto, variacao, Variant::FromDate(m), vencimentoGerado}));
     TnDPGerarImpostoFederal::GerarVencimentos(imposto, variacao, inicio, fim);
   }
   bool ExisteApuracaoPeriodo(int empresa, int a, int b, TDateTime mes) override {
@@ -83,17 +86,20 @@ class ImpFedApuracaoBanco : public teste_regras::BancoRegras {
   // A charge of a contract in June (or the month given).
   static void Encargo(int empresa, int imposto, int contrato, double valor, int mes = 6, int ind = 1,
                       Variant outraEmpresa = Variant::Null(), int periodo = 10) {
-    Inserir("CALCULOENCARGOS",
-            "CODIGOIMPOSTO, VARIACAOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, "
-            "INDAPURACAO, SEQ, REGRA, ORIGEMLOTACAO, CODIGOOUTEMP, BASECALCULO, VALOR",
-            VarArrayOf({imposto, 1, Dia(2025, mes, 1), empresa, periodo, contrato, ind, 1, 1,
-                        outraEmpresa.IsNull() ? Variant::Null() : Variant(1), outraEmpresa, valor * 5, valor}));
+    Inserir(
+        "CALCULOENCARGOS",
+        "CODIGOIMPOSTO, VARIACAOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, "
+        "INDAPURACAO, SEQ, REGRA, ORIGEMLOTACAO, CODIGOOUTEMP, BASECALCULO, VALOR",
+        VarArrayOf({imposto, 1, Dia(2025, mes, 1), empresa, periodo, contrato, ind, 1, 1,
+                    outraEmpresa.IsNull() ? Variant::Null() : Variant(1), outraEmpresa, valor * 5, valor}));
   }
-  static void CreditoESocial(int empresa, int incidencia, double valor, int contrato = 1, int ind = 1, int mes = 6) {
-    Inserir("CALCULOESOCIAL",
-            "CODIGOGRUPOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CATEGESOCIAL, "
-            "INCIDESOCIAL, INDAPURACAO, SEQ, VALOR",
-            VarArrayOf({"80", Dia(2025, mes, 1), empresa, 10, contrato, 101, incidencia, ind, 1, valor}));
+  static void CreditoESocial(int empresa, int incidencia, double valor, int contrato = 1, int ind = 1,
+                             int mes = 6) {
+    Inserir(
+        "CALCULOESOCIAL",
+        "CODIGOGRUPOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CATEGESOCIAL, "
+        "INCIDESOCIAL, INDAPURACAO, SEQ, VALOR",
+        VarArrayOf({"80", Dia(2025, mes, 1), empresa, 10, contrato, 101, incidencia, ind, 1, valor}));
   }
   static double Soma(const std::string& sql) {
     auto ds = pl::ExecutarSQL(sql);
@@ -121,14 +127,17 @@ TEST_P(ImpFedApuracaoBanco, DebitosDosEncargosUmConjuntoPorCompetencia) {
   Encargo(1, 1138, 2, 50.05);
   Encargo(1, 1082, 1, 20.00);
   Encargo(1, 1138, 3, 30.00, 6, 1, 5);
-  Encargo(1, 1099, 1, 7.00);  // no due date
+  Encargo(1, 1099, 1, 7.00);    // no due date
   Encargo(2, 1138, 1, 999.00);  // not selected
-  Inserir("DEBITOFEDERAL", "CODIGOEMPRESA, CHAVEDEBITOFED, DATALCTOCTR, DATAFINAL, FORMAPAGAMENTO, CHAVEORIGEM",
+  Inserir("DEBITOFEDERAL",
+          "CODIGOEMPRESA, CHAVEDEBITOFED, DATALCTOCTR, DATAFINAL, FORMAPAGAMENTO, CHAVEORIGEM",
           VarArrayOf({1, 7, Dia(2025, 6, 1), Dia(2025, 6, 30), 1, Variant::Null()}));
-  Inserir("DEBITOFEDERAL", "CODIGOEMPRESA, CHAVEDEBITOFED, DATALCTOCTR, DATAFINAL, FORMAPAGAMENTO, CHAVEORIGEM",
+  Inserir("DEBITOFEDERAL",
+          "CODIGOEMPRESA, CHAVEDEBITOFED, DATALCTOCTR, DATAFINAL, FORMAPAGAMENTO, CHAVEORIGEM",
           VarArrayOf({1, 8, Dia(2025, 6, 1), Dia(2025, 6, 30), 4, "MOX-DCTFWEB"}));
   for (int origem : {21, 22, 23, 24, 27})
-    Inserir("CREDITOFEDERAL", "CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, SEQ, DATALCTOCTR, ORIGEMCREDITO, VALORCREDITO",
+    Inserir("CREDITOFEDERAL",
+            "CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, SEQ, DATALCTOCTR, ORIGEMCREDITO, VALORCREDITO",
             VarArrayOf({1, 7, 1, origem, Dia(2025, 6, 1), origem, 1.0}));
   for (int vez = 0; vez < 2; ++vez) {
     TTelaImpFed t;
@@ -136,22 +145,26 @@ TEST_P(ImpFedApuracaoBanco, DebitosDosEncargosUmConjuntoPorCompetencia) {
     EXPECT_NE(arvore.find("Impostos Federais gerados com sucesso!"), std::string::npos) << arvore;
     EXPECT_NE(arvore.find("imposto 1099/1 na competência 06/2025"), std::string::npos) << arvore;
   }
-  EXPECT_EQ(Linhas("SELECT CODIGOIMPOSTO, VALORREAL, VALORDEBITO, CODIGOESTAB, NUMEROQUOTA, FORMADEBITO, "
-                   "SITUACAODEBITO, FORMAPAGAMENTO, DATALCTOCTR, DATAFINAL, DATAVENCIMENTO, INSCRFEDERAL, TIPOINSCR, "
-                   "OBSERVDEBITO, ORIGEMDADO FROM DEBITOFEDERAL WHERE CHAVEORIGEM = 'MOX-DCTFWEB' AND "
-                   "FORMAPAGAMENTO = 1 ORDER BY CODIGOIMPOSTO, VALORREAL"),
-            "1082|20|20|1|0|0|1|1|01/06/2025|30/06/2025|18/07/2025||0||1\n"
-            "1099|7|7|1|0|0|1|1|01/06/2025|30/06/2025|||0||1\n"
-            "1138|30|30|1|0|0|1|1|01/06/2025|30/06/2025|18/07/2025|123456789012|3|Obra Centro|1\n"
-            "1138|150,15|150,15|1|0|0|1|1|01/06/2025|30/06/2025|18/07/2025||0||1\n");
+  EXPECT_EQ(
+      Linhas(
+          "SELECT CODIGOIMPOSTO, VALORREAL, VALORDEBITO, CODIGOESTAB, NUMEROQUOTA, FORMADEBITO, "
+          "SITUACAODEBITO, FORMAPAGAMENTO, DATALCTOCTR, DATAFINAL, DATAVENCIMENTO, INSCRFEDERAL, TIPOINSCR, "
+          "OBSERVDEBITO, ORIGEMDADO FROM DEBITOFEDERAL WHERE CHAVEORIGEM = 'MOX-DCTFWEB' AND "
+          "FORMAPAGAMENTO = 1 ORDER BY CODIGOIMPOSTO, VALORREAL"),
+      "1082|20|20|1|0|0|1|1|01/06/2025|30/06/2025|18/07/2025||0||1\n"
+      "1099|7|7|1|0|0|1|1|01/06/2025|30/06/2025|||0||1\n"
+      "1138|30|30|1|0|0|1|1|01/06/2025|30/06/2025|18/07/2025|123456789012|3|Obra Centro|1\n"
+      "1138|150,15|150,15|1|0|0|1|1|01/06/2025|30/06/2025|18/07/2025||0||1\n");
   // the second run's keys follow the company's highest
-  EXPECT_EQ(Linhas("SELECT MIN(CHAVEDEBITOFED), MAX(CHAVEDEBITOFED) FROM DEBITOFEDERAL WHERE FORMAPAGAMENTO = 1 "
-                   "AND CHAVEORIGEM = 'MOX-DCTFWEB'"),
-            "9|12\n");
+  EXPECT_EQ(
+      Linhas("SELECT MIN(CHAVEDEBITOFED), MAX(CHAVEDEBITOFED) FROM DEBITOFEDERAL WHERE FORMAPAGAMENTO = 1 "
+             "AND CHAVEORIGEM = 'MOX-DCTFWEB'"),
+      "9|12\n");
   EXPECT_EQ(Contar("DEBITOFEDERAL", "CHAVEDEBITOFED IN (7, 8)"), 2);
   EXPECT_EQ(Contar("DEBITOFEDERAL", "CODIGOEMPRESA = 2"), 0);
-  EXPECT_EQ(Linhas("SELECT ORIGEMCREDITO FROM CREDITOFEDERAL WHERE CHAVEDEBITOFED = 7 ORDER BY ORIGEMCREDITO"),
-            "23\n27\n");
+  EXPECT_EQ(
+      Linhas("SELECT ORIGEMCREDITO FROM CREDITOFEDERAL WHERE CHAVEDEBITOFED = 7 ORDER BY ORIGEMCREDITO"),
+      "23\n27\n");
 }
 
 // The indicator: annual outside December stops before anything is written;
@@ -212,7 +225,8 @@ TEST_P(ImpFedApuracaoBanco, FalhaNaGravacaoPreservaDebitosAnteriores) {
     const std::string arvore = t.Rodar("06/2025", "1");
     EXPECT_NE(arvore.find("Ocorreu um erro ao gerar os Impostos Federais: "), std::string::npos) << arvore;
     EXPECT_EQ(arvore.find("Impostos Federais gerados com sucesso!"), std::string::npos) << arvore;
-    EXPECT_NE(arvore.find("As compensações dos Impostos Federais não foram geradas"), std::string::npos) << arvore;
+    EXPECT_NE(arvore.find("As compensações dos Impostos Federais não foram geradas"), std::string::npos)
+        << arvore;
     EXPECT_NE(arvore.find("TnMoxDPCalculoIRRFTercOutEmp"), std::string::npos) << arvore;
   }
   EXPECT_EQ(Linhas("SELECT CHAVEDEBITOFED, VALORDEBITO, SITUACAODEBITO FROM DEBITOFEDERAL"), antes);
@@ -221,7 +235,8 @@ TEST_P(ImpFedApuracaoBanco, FalhaNaGravacaoPreservaDebitosAnteriores) {
   {
     TTelaImpFed t;
     const std::string arvore = t.Rodar("06/2025", "1");
-    EXPECT_NE(arvore.find("Não foram encontrados encargos patronais na competência 06/2025"), std::string::npos)
+    EXPECT_NE(arvore.find("Não foram encontrados encargos patronais na competência 06/2025"),
+              std::string::npos)
         << arvore;
     EXPECT_EQ(arvore.find("Impostos Federais gerados com sucesso!"), std::string::npos) << arvore;
   }
@@ -241,36 +256,44 @@ TEST_P(ImpFedApuracaoBanco, CompensacaoPorPrioridadeEOrigem) {
   CreditoESocial(1, 21, 100.00);
   CreditoESocial(1, 22, 20.00, 2);
   CreditoESocial(2, 51, 500.00);
-  Inserir("RECEBIMENTO", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM", VarArrayOf({1, 1, Dia(2025, 6, 1), 1, 3}));
+  Inserir("RECEBIMENTO", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM",
+          VarArrayOf({1, 1, Dia(2025, 6, 1), 1, 3}));
   Inserir("RECEBIMENTOSERVICO",
-          "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, ITEM, RETENCGPS, VALORSAT15ANOS, VALORSAT20ANOS, VALORSAT25ANOS",
+          "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, ITEM, RETENCGPS, VALORSAT15ANOS, VALORSAT20ANOS, "
+          "VALORSAT25ANOS",
           VarArrayOf({1, 1, Dia(2025, 6, 1), 1, 1, 10.00, 1.00, 2.00, 3.00}));
   const std::string esperado =
       "1|1082|21|50|3\n1|1082|22|50|3\n1|1138|22|70|2\n1|1138|24|16|2\n2|1138|21|80|3\n";
   for (int vez = 0; vez < 2; ++vez) {
     TTelaImpFed t;
     const std::string arvore = t.Rodar("06/2025", "1", "1;2");
-    EXPECT_NE(arvore.find("Compensações dos Impostos Federais Mensal gerados com sucesso!"), std::string::npos)
-        << arvore;
-    EXPECT_NE(arvore.find("Totalização dos créditos originados pelos serviços prestados concluída com sucesso!"),
+    EXPECT_NE(arvore.find("Compensações dos Impostos Federais Mensal gerados com sucesso!"),
               std::string::npos)
         << arvore;
-    EXPECT_EQ(Linhas("SELECT C.CODIGOEMPRESA, D.CODIGOIMPOSTO, C.ORIGEMCREDITO, C.VALORCREDITO, D.SITUACAODEBITO "
-                     "FROM CREDITOFEDERAL C JOIN DEBITOFEDERAL D ON D.CODIGOEMPRESA = C.CODIGOEMPRESA AND "
-                     "D.CHAVEDEBITOFED = C.CHAVEDEBITOFED ORDER BY 1, D.CODIGOIMPOSTO, C.SEQ"),
-              esperado);
+    EXPECT_NE(
+        arvore.find("Totalização dos créditos originados pelos serviços prestados concluída com sucesso!"),
+        std::string::npos)
+        << arvore;
+    EXPECT_EQ(
+        Linhas("SELECT C.CODIGOEMPRESA, D.CODIGOIMPOSTO, C.ORIGEMCREDITO, C.VALORCREDITO, D.SITUACAODEBITO "
+               "FROM CREDITOFEDERAL C JOIN DEBITOFEDERAL D ON D.CODIGOEMPRESA = C.CODIGOEMPRESA AND "
+               "D.CHAVEDEBITOFED = C.CHAVEDEBITOFED ORDER BY 1, D.CODIGOIMPOSTO, C.SEQ"),
+        esperado);
   }
-  EXPECT_EQ(Linhas("SELECT TIPOCREDITO, DATALCTOCTR, DATAPAGAMENTO, ORIGEMDADO, SEQ FROM CREDITOFEDERAL WHERE "
-                   "ORIGEMCREDITO = 22 ORDER BY SEQ"),
-            "7|01/06/2025|18/07/2025|1|1\n7|01/06/2025|18/07/2025|1|2\n");
-  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ORIGEM, VALORTOTAL FROM TOTALCPPRESTADOS"),
-            "1|1|01/06/2025|24|16\n");
+  EXPECT_EQ(
+      Linhas("SELECT TIPOCREDITO, DATALCTOCTR, DATAPAGAMENTO, ORIGEMDADO, SEQ FROM CREDITOFEDERAL WHERE "
+             "ORIGEMCREDITO = 22 ORDER BY SEQ"),
+      "7|01/06/2025|18/07/2025|1|1\n7|01/06/2025|18/07/2025|1|2\n");
+  EXPECT_EQ(
+      Linhas("SELECT CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ORIGEM, VALORTOTAL FROM TOTALCPPRESTADOS"),
+      "1|1|01/06/2025|24|16\n");
   // no receipt any more: the old totals go, and it is said
   pl::ExecutarSQLDireto("DELETE FROM RECEBIMENTOSERVICO");
   TTelaImpFed t;
   const std::string arvore = t.Rodar("06/2025", "1", "1;2");
-  EXPECT_NE(arvore.find("Não foram encontrados créditos originados pelos serviços prestados para totalização!"),
-            std::string::npos)
+  EXPECT_NE(
+      arvore.find("Não foram encontrados créditos originados pelos serviços prestados para totalização!"),
+      std::string::npos)
       << arvore;
   EXPECT_EQ(Contar("TOTALCPPRESTADOS"), 0);
 }
@@ -287,16 +310,19 @@ TEST_P(ImpFedApuracaoBanco, CompensacaoCasosDeBorda) {
     TTelaImpFed t;
     t.Rodar("06/2025", "1");
   }
-  EXPECT_EQ(Linhas("SELECT D.CODIGOIMPOSTO, C.VALORCREDITO, D.SITUACAODEBITO FROM DEBITOFEDERAL D LEFT JOIN "
-                   "CREDITOFEDERAL C ON C.CODIGOEMPRESA = D.CODIGOEMPRESA AND C.CHAVEDEBITOFED = D.CHAVEDEBITOFED "
-                   "ORDER BY 1"),
-            "1082|30|2\n1138||1\n");
+  EXPECT_EQ(
+      Linhas("SELECT D.CODIGOIMPOSTO, C.VALORCREDITO, D.SITUACAODEBITO FROM DEBITOFEDERAL D LEFT JOIN "
+             "CREDITOFEDERAL C ON C.CODIGOEMPRESA = D.CODIGOEMPRESA AND C.CHAVEDEBITOFED = D.CHAVEDEBITOFED "
+             "ORDER BY 1"),
+      "1082|30|2\n1138||1\n");
   // 1082 paid by hand: 100 - 30 of an origin kept by the run
-  const int chave1082 = static_cast<int>(Soma("SELECT CHAVEDEBITOFED FROM DEBITOFEDERAL WHERE CODIGOIMPOSTO = 1082"));
+  const int chave1082 =
+      static_cast<int>(Soma("SELECT CHAVEDEBITOFED FROM DEBITOFEDERAL WHERE CODIGOIMPOSTO = 1082"));
   pl::ExecutarSQLDireto("DELETE FROM CREDITOFEDERAL");
   pl::ExecutarSQLDireto("DELETE FROM DEBITOFEDERAL WHERE CODIGOIMPOSTO = 1138");
   pl::ExecutarSQLDireto("DELETE FROM CALCULOENCARGOS");
-  Inserir("CREDITOFEDERAL", "CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, SEQ, DATALCTOCTR, ORIGEMCREDITO, VALORCREDITO",
+  Inserir("CREDITOFEDERAL",
+          "CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, SEQ, DATALCTOCTR, ORIGEMCREDITO, VALORCREDITO",
           VarArrayOf({1, chave1082, 1, 1, Dia(2025, 6, 1), 27, 100.00}));
   // no charges: the debit of 1082 is removed too, so keep it out of the run
   pl::ExecutarSQLDireto("UPDATE DEBITOFEDERAL SET CHAVEORIGEM = 'MOX-MANUAL'");
@@ -309,14 +335,17 @@ TEST_P(ImpFedApuracaoBanco, CompensacaoCasosDeBorda) {
   // annual, December, credits of origin 24 only (no maternity 13th): the
   // debit stays open, no error
   Encargo(1, 1138, 1, 60.00, 12, 2);
-  Inserir("RECEBIMENTO", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM", VarArrayOf({1, 1, Dia(2025, 12, 1), 1, 3}));
+  Inserir("RECEBIMENTO", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM",
+          VarArrayOf({1, 1, Dia(2025, 12, 1), 1, 3}));
   Inserir("RECEBIMENTOSERVICO",
-          "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, ITEM, RETENCGPS, VALORSAT15ANOS, VALORSAT20ANOS, VALORSAT25ANOS",
+          "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, ITEM, RETENCGPS, VALORSAT15ANOS, VALORSAT20ANOS, "
+          "VALORSAT25ANOS",
           VarArrayOf({1, 1, Dia(2025, 12, 1), 1, 1, 10.00, 0.0, 0.0, 0.0}));
   TTelaImpFed t;
   const std::string arvore = t.Rodar("12/2025", "2");
   EXPECT_EQ(arvore.find("Ocorreu um erro"), std::string::npos) << arvore;
-  EXPECT_NE(arvore.find("Compensações dos Impostos Federais Anual gerados com sucesso!"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Compensações dos Impostos Federais Anual gerados com sucesso!"), std::string::npos)
+      << arvore;
   EXPECT_EQ(Contar("DEBITOFEDERAL", "FORMAPAGAMENTO = 4 AND SITUACAODEBITO = 1"), 1);
   EXPECT_EQ(Contar("CREDITOFEDERAL", "DATALCTOCTR = DATE '2025-12-01'"), 0);
 }
@@ -330,7 +359,8 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSDasEmpresasEFuncionarios) {
   Encargo(1, 1000, 1, 8.00, 6, 1, Variant::Null(), 11);
   Encargo(1, 1000, 2, 40.00);
   Encargo(2, 1000, 1, 16.00);
-  Inserir("DEBITOFGTS", "CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOIMPOSTO, DATALCTOCTR", VarArrayOf({2, 5, 1002, Dia(2025, 6, 1)}));
+  Inserir("DEBITOFGTS", "CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOIMPOSTO, DATALCTOCTR",
+          VarArrayOf({2, 5, 1002, Dia(2025, 6, 1)}));
   {
     TTelaImpFed t;
     t.Rodar("06/2025", "1", "1;2");
@@ -340,27 +370,32 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSDasEmpresasEFuncionarios) {
   for (int vez = 0; vez < 2; ++vez) {
     TTelaImpFed t;
     const std::string arvore = t.Rodar("06/2025", "1", "1;2");
-    EXPECT_NE(arvore.find("Geração dos Débitos de FGTS dos funcionários gerados com sucesso!"), std::string::npos)
+    EXPECT_NE(arvore.find("Geração dos Débitos de FGTS dos funcionários gerados com sucesso!"),
+              std::string::npos)
         << arvore;
   }
-  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, CHAVEDEBITOFGTS, VALORDEBITO, BASECALCULO, PERIODOCALCULO, CHAVEORIGEM, "
-                   "SITUACAODEBITO, FORMADEBITO, CODIGOESTAB, DATAFINAL, FORMAGERACAOFGTS FROM DEBITOFGTS WHERE "
-                   "CODIGOIMPOSTO = 1000 ORDER BY 1"),
-            "1|1|128|640|10;11|MOX-FGTS|1|0|1|30/06/2025|1\n2|6|16|80|10|MOX-FGTS|1|0|1|30/06/2025|1\n");
+  EXPECT_EQ(
+      Linhas("SELECT CODIGOEMPRESA, CHAVEDEBITOFGTS, VALORDEBITO, BASECALCULO, PERIODOCALCULO, CHAVEORIGEM, "
+             "SITUACAODEBITO, FORMADEBITO, CODIGOESTAB, DATAFINAL, FORMAGERACAOFGTS FROM DEBITOFGTS WHERE "
+             "CODIGOIMPOSTO = 1000 ORDER BY 1"),
+      "1|1|128|640|10;11|MOX-FGTS|1|0|1|30/06/2025|1\n2|6|16|80|10|MOX-FGTS|1|0|1|30/06/2025|1\n");
   EXPECT_EQ(Contar("DEBITOFGTS", "CODIGOIMPOSTO = 1000 AND DATAVENCIMENTO IS NOT NULL"), 2);
-  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, VALORDEVIDO, CHAVEDEBITOFGTS, PERIODOCALCULO, "
-                   "TIPOFGTS FROM DEBITOFGTSFUNC ORDER BY SEQ"),
-            "1|1|1|88|1|10;11|6\n1|2|2|40|1|10|6\n2|1|3|16|6|10|6\n");
+  EXPECT_EQ(
+      Linhas("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, VALORDEVIDO, CHAVEDEBITOFGTS, PERIODOCALCULO, "
+             "TIPOFGTS FROM DEBITOFGTSFUNC ORDER BY SEQ"),
+      "1|1|1|88|1|10;11|6\n1|2|2|40|1|10|6\n2|1|3|16|6|10|6\n");
   // an employee row that collides with a row kept (another code's debit)
   pl::ExecutarSQLDireto("UPDATE DEBITOFGTSFUNC SET CHAVEDEBITOFGTS = 5 WHERE CODIGOEMPRESA = 2");
-  pl::ExecutarSQLDireto("UPDATE CALCULOENCARGOS SET VALOR = 99 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
+  pl::ExecutarSQLDireto(
+      "UPDATE CALCULOENCARGOS SET VALOR = 99 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
   TTelaImpFed t;
   const std::string arvore = t.Rodar("06/2025", "1", "1;2");
   EXPECT_NE(arvore.find("Ocorreu um erro ao gerar os Débitos de FGTS dos funcionários: "), std::string::npos)
       << arvore;
-  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, CHAVEDEBITOFGTS, VALORDEBITO FROM DEBITOFGTS WHERE CODIGOIMPOSTO = 1000 "
-                   "ORDER BY 1"),
-            "1|1|128\n2|6|16\n");
+  EXPECT_EQ(
+      Linhas("SELECT CODIGOEMPRESA, CHAVEDEBITOFGTS, VALORDEBITO FROM DEBITOFGTS WHERE CODIGOIMPOSTO = 1000 "
+             "ORDER BY 1"),
+      "1|1|128\n2|6|16\n");
   EXPECT_EQ(Contar("DEBITOFGTSFUNC"), 3);
   EXPECT_EQ(Contar("DEBITOFGTSFUNC", "CHAVEDEBITOFGTS = 1"), 2);
 }
@@ -372,7 +407,8 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSDasEmpresasEFuncionarios) {
 // undoes the step and reaches the caller.
 TEST_P(ImpFedApuracaoBanco, PISPASEPParaOFiscal) {
   for (int empresa : {1, 2, 3, 4}) {
-    Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO, DATAFINALFOLHA",
+    Inserir("PERIODOCALCULO",
+            "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO, DATAFINALFOLHA",
             VarArrayOf({empresa, 10, 1, Dia(2025, 6, 1), Dia(2025, 7, 5), Dia(2025, 6, 30)}));
     Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB",
             VarArrayOf({empresa, 1, Dia(2020, 1, 1), 1}));
@@ -385,7 +421,8 @@ TEST_P(ImpFedApuracaoBanco, PISPASEPParaOFiscal) {
             "BASEPIS13, VALORPISNORM, VALORPIS13",
             VarArrayOf({empresa, 10, 1, 1, 1, "1", 1250.00, 0.0, 12.50, 0.0}));
     Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA, PERCPIS", VarArrayOf({empresa, empresa == 4 ? 0.0 : 1.0}));
-    Inserir("FISCALOPCAOEFD", "CODIGOEMPRESA, DATAINICIAL, OPTANTEEFD", VarArrayOf({empresa, Dia(2020, 1, 1), "1"}));
+    Inserir("FISCALOPCAOEFD", "CODIGOEMPRESA, DATAINICIAL, OPTANTEEFD",
+            VarArrayOf({empresa, Dia(2020, 1, 1), "1"}));
     if (empresa != 3) Inserir("CFGESTABFIS", "CODIGOEMPRESA, CODIGOESTAB", VarArrayOf({empresa, 1}));
   }
   const std::string todas = "1..4";
@@ -401,11 +438,13 @@ TEST_P(ImpFedApuracaoBanco, PISPASEPParaOFiscal) {
   // closed apuração keeps the company out
   pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET BASEPISNORM = 1000, VALORPISNORM = 10");
   pl::ExecutarSQLDireto("UPDATE EFDPISPASEPFOLHA SET ORIGEMDADO = 2 WHERE CODIGOEMPRESA = 2");
-  Inserir("FISCALAPURACAO", "CODIGOEMPRESA, TIPOAPURACAO, CODIGOOBRIGACAO, PERIODO", VarArrayOf({1, 1, 76, Dia(2025, 6, 1)}));
+  Inserir("FISCALAPURACAO", "CODIGOEMPRESA, TIPOAPURACAO, CODIGOOBRIGACAO, PERIODO",
+          VarArrayOf({1, 1, 76, Dia(2025, 6, 1)}));
   {
     TTelaImpFed t;
     const std::string arvore = t.Rodar("06/2025", "1", todas);
-    EXPECT_NE(arvore.find("pois o EFD Contribuições já foi apurado no período 06/2025"), std::string::npos) << arvore;
+    EXPECT_NE(arvore.find("pois o EFD Contribuições já foi apurado no período 06/2025"), std::string::npos)
+        << arvore;
     EXPECT_NE(arvore.find("pois já existem informações no período 06/2025"), std::string::npos) << arvore;
   }
   EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, BASECALCULO, ORIGEMDADO FROM EFDPISPASEPFOLHA ORDER BY 1"),
@@ -415,8 +454,9 @@ TEST_P(ImpFedApuracaoBanco, PISPASEPParaOFiscal) {
     TTelaImpFed t;
     t.Rodar("06/2025", "1", todas);
   }
-  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, EXCLUSAO, BASECALCULO, VALORPISPASEP FROM EFDPISPASEPFOLHA ORDER BY 1"),
-            "1|200|1000|10\n2|-50|1250|12,5\n");
+  EXPECT_EQ(
+      Linhas("SELECT CODIGOEMPRESA, EXCLUSAO, BASECALCULO, VALORPISPASEP FROM EFDPISPASEPFOLHA ORDER BY 1"),
+      "1|200|1000|10\n2|-50|1250|12,5\n");
   // a failure after company 1's row: nothing of the step stays
   pl::ExecutarSQLDireto("DELETE FROM EFDPISPASEPFOLHA");
   TTelaImpFed t;

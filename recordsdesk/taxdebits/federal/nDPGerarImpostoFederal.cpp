@@ -29,8 +29,14 @@ using TSQL = TnMoxSQLCalculoPatronaleSocialDebitos;
 
 const ParamItemDef TnDPGerarImpostoFederal::Form[] = {
     {.Alias = "pCodigoGrupoProc", .Caption = "Grupo de Processamento", .Dicionario = "CODIGOGRUPOPROC"},
-    {.Alias = "pCodigoEmpresa", .Caption = "Empresas", .Dicionario = "CODIGOEMPRESA", .ConsultMultSelect = true},
-    {.Alias = "pCompet", .Caption = "Competência", .Dicionario = "DICDATAMESANO", .CtrlType = ntcActData,
+    {.Alias = "pCodigoEmpresa",
+     .Caption = "Empresas",
+     .Dicionario = "CODIGOEMPRESA",
+     .ConsultMultSelect = true},
+    {.Alias = "pCompet",
+     .Caption = "Competência",
+     .Dicionario = "DICDATAMESANO",
+     .CtrlType = ntcActData,
      .Requerid = true},
     {.Alias = "pIndApuracao",
      .Caption = "Indicação de Apuração",
@@ -42,7 +48,8 @@ const ParamItemDef TnDPGerarImpostoFederal::Form[] = {
 
 std::span<const ParamItemDef> TnDPGerarImpostoFederal::FormParams() const { return Form; }
 
-void TnDPGerarImpostoFederal::GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
+void TnDPGerarImpostoFederal::GerarPrincAction(const TnClassInfo& c, TnActionList& l,
+                                               const TnNotifyEvent& e) {
   for (const bool controlado : {true, false}) {
     TnAction& a = NovaAction(c, l, e);
     a.Category = "05 Impostos\\00 DCTFWeb";
@@ -226,10 +233,11 @@ Variant TnDPGerarImpostoFederal::PegarDataVencimento() {
   const auto chave = std::make_tuple(imposto, variacao, static_cast<double>(mes));
   if (auto it = FVencimentos.find(chave); it != FVencimentos.end()) return it->second;
   auto ler = [&]() {
-    const Variant v = nDMSQLDataSet().PegarValorCampo(
-        "IMPOSTOVENCIMENTO", "VENCIMENTOQUOTA1",
-        "     CODIGOIMPOSTO = " + std::to_string(imposto) + " AND VARIACAOIMPOSTO = " + std::to_string(variacao) +
-            " AND PERIODOAPURACAOINICIAL = " + DataParaSQL(mes));
+    const Variant v =
+        nDMSQLDataSet().PegarValorCampo("IMPOSTOVENCIMENTO", "VENCIMENTOQUOTA1",
+                                        "     CODIGOIMPOSTO = " + std::to_string(imposto) +
+                                            " AND VARIACAOIMPOSTO = " + std::to_string(variacao) +
+                                            " AND PERIODOAPURACAOINICIAL = " + DataParaSQL(mes));
     return v.IsNull() || v.IsEmpty() ? TDateTime(0) : DateOf(v.AsDateTime());
   };
   TDateTime venc = ler();
@@ -255,8 +263,10 @@ void TnDPGerarImpostoFederal::InserirDebitoFederal() {
   std::string obs = ValorParaSQL(std::string());
   if (e.FieldByName("EHOBRA")->AsInteger() == 1) {
     const std::string cond = "CODIGOOUTEMP = " + std::to_string(e.FieldByName("CODIGOOUTEMP")->AsInteger());
-    inscr = ValorParaSQL(nDMSQLDataSet().PegarValorCampo("OUTRAEMPRESA", "INSCRFEDERAL", cond), kTipoCampoTexto);
-    tipoInscr = ValorParaSQL(nDMSQLDataSet().PegarValorCampo("OUTRAEMPRESA", "TIPOINSCR", cond), kTipoCampoInteiro);
+    inscr =
+        ValorParaSQL(nDMSQLDataSet().PegarValorCampo("OUTRAEMPRESA", "INSCRFEDERAL", cond), kTipoCampoTexto);
+    tipoInscr =
+        ValorParaSQL(nDMSQLDataSet().PegarValorCampo("OUTRAEMPRESA", "TIPOINSCR", cond), kTipoCampoInteiro);
     obs = ValorParaSQL(nDMSQLDataSet().PegarValorCampo("OUTRAEMPRESA", "NOMEOUTEMP", cond), kTipoCampoTexto);
   }
   const Variant venc = PegarDataVencimento();
@@ -267,17 +277,34 @@ void TnDPGerarImpostoFederal::InserirDebitoFederal() {
                          FormatDateTime("mm/yyyy", compet) + "; o débito foi gerado sem vencimento.",
                      empresa);
   const std::string zero = ValorParaSQL(0.0, kTipoCampoReal);
-  FBlock->AddCommand(Format(
-      TSQL::GetSQLInsertEncargosImpostoFederal(),
-      {InteiroParaSQL(empresa), InteiroParaSQL(empresa), InteiroParaSQL(1),
-       InteiroParaSQL(e.FieldByName("CODIGOIMPOSTO")->AsInteger()),
-       InteiroParaSQL(e.FieldByName("VARIACAOIMPOSTO")->AsInteger()),
-       InteiroParaSQL(e.FieldByName("INDAPURACAO")->AsInteger()), InteiroParaSQL(0),
-       DataParaSQL(StartOfTheMonth(compet)), DataParaSQL(DateOf(EndOfTheMonth(compet))),
-       ValorParaSQL(valor, kTipoCampoReal), ValorParaSQL(valor, kTipoCampoReal), zero, zero, zero, zero, zero, zero,
-       ValorParaSQL(venc, kTipoCampoData), inscr, tipoInscr, obs, InteiroParaSQL(0), InteiroParaSQL(1),
-       ValorParaSQL(std::string("MOX-DCTFWEB")), InteiroParaSQL(nDMConexao()->CodigoUsuario()),
-       ValorParaSQL(Variant::FromDate(Now()), kTipoCampoDataHora), InteiroParaSQL(1)}));
+  FBlock->AddCommand(Format(TSQL::GetSQLInsertEncargosImpostoFederal(),
+                            {InteiroParaSQL(empresa),
+                             InteiroParaSQL(empresa),
+                             InteiroParaSQL(1),
+                             InteiroParaSQL(e.FieldByName("CODIGOIMPOSTO")->AsInteger()),
+                             InteiroParaSQL(e.FieldByName("VARIACAOIMPOSTO")->AsInteger()),
+                             InteiroParaSQL(e.FieldByName("INDAPURACAO")->AsInteger()),
+                             InteiroParaSQL(0),
+                             DataParaSQL(StartOfTheMonth(compet)),
+                             DataParaSQL(DateOf(EndOfTheMonth(compet))),
+                             ValorParaSQL(valor, kTipoCampoReal),
+                             ValorParaSQL(valor, kTipoCampoReal),
+                             zero,
+                             zero,
+                             zero,
+                             zero,
+                             zero,
+                             zero,
+                             ValorParaSQL(venc, kTipoCampoData),
+                             inscr,
+                             tipoInscr,
+                             obs,
+                             InteiroParaSQL(0),
+                             InteiroParaSQL(1),
+                             ValorParaSQL(std::string("MOX-DCTFWEB")),
+                             InteiroParaSQL(nDMConexao()->CodigoUsuario()),
+                             ValorParaSQL(Variant::FromDate(Now()), kTipoCampoDataHora),
+                             InteiroParaSQL(1)}));
 }
 
 void TnDPGerarImpostoFederal::GerarImpostosFederais() {

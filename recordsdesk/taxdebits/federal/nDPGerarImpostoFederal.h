@@ -58,7 +58,8 @@ class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
   void InserirDebitoFederal();
   pl::Variant PegarDataVencimento();
   // Generates the due dates of a tax for a range (another module's process).
-  virtual void GerarVencimentos(int codigoImposto, int variacaoImposto, pl::TDateTime inicio, pl::TDateTime fim);
+  virtual void GerarVencimentos(int codigoImposto, int variacaoImposto, pl::TDateTime inicio,
+                                pl::TDateTime fim);
   // Retention totals through the dependency container.
   void ApurarRetencaoServicosPrestados();
   // Compensation of the debits with the credits.

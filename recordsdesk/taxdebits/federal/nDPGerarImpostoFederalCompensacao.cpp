@@ -8,7 +8,6 @@
 
 #include "platform/core/Container.h"
 #include "platform/core/DateUtils.h"
-#include "wagebase/dctfweb/nEnumTipoDCTFWeb.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/data/ClientDataSet.h"
@@ -21,6 +20,7 @@
 #include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
 #include "recordsdesk/taxdebits/federal/nDPGerarImpostoFederal.h"
 #include "recordsdesk/taxdebits/federal/nMoxApurarRetencaoINSSServicosPrestados.h"
+#include "wagebase/dctfweb/nEnumTipoDCTFWeb.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
 
 using namespace pl;
@@ -62,8 +62,9 @@ void TnDPGerarImpostoFederal::GerarCompensacoes() {
   // The earlier compensation rows were kept with the earlier debits: spending
   // the credits again would compensate the debits twice.
   if (!FDebitosGerados) {
-    FAvisos->AddErro("As compensações dos Impostos Federais não foram geradas, pois ocorreu um erro na geração dos "
-                     "Impostos Federais!");
+    FAvisos->AddErro(
+        "As compensações dos Impostos Federais não foram geradas, pois ocorreu um erro na geração dos "
+        "Impostos Federais!");
     return;
   }
   TParams pd;
@@ -127,18 +128,20 @@ void TnDPGerarImpostoFederal::GerarCompensacoes() {
       int origemAtual = 0;
       double creditoAtual = 0;
       auto inserirCredito = [&](double valor) {
-        FBlock->AddCommand(Format(
-            TSQL::GetSQLInsertCreditoFederal(),
-            {InteiroParaSQL(lembrado->empresa), InteiroParaSQL(lembrado->chave), InteiroParaSQL(lembrado->estab),
-             InteiroParaSQL(7), ValorParaSQL(lembrado->dataLcto, kTipoCampoData),
-             ValorParaSQL(lembrado->dataVenc, kTipoCampoData), ValorParaSQL(RoundValor(valor, 2), kTipoCampoReal),
-             ValorParaSQL(0.0, kTipoCampoReal), ValorParaSQL(0.0, kTipoCampoReal), InteiroParaSQL(origemAtual), usuario,
-             ValorParaSQL(Variant::FromDate(Now()), kTipoCampoDataHora), InteiroParaSQL(1)}));
+        FBlock->AddCommand(
+            Format(TSQL::GetSQLInsertCreditoFederal(),
+                   {InteiroParaSQL(lembrado->empresa), InteiroParaSQL(lembrado->chave),
+                    InteiroParaSQL(lembrado->estab), InteiroParaSQL(7),
+                    ValorParaSQL(lembrado->dataLcto, kTipoCampoData),
+                    ValorParaSQL(lembrado->dataVenc, kTipoCampoData),
+                    ValorParaSQL(RoundValor(valor, 2), kTipoCampoReal), ValorParaSQL(0.0, kTipoCampoReal),
+                    ValorParaSQL(0.0, kTipoCampoReal), InteiroParaSQL(origemAtual), usuario,
+                    ValorParaSQL(Variant::FromDate(Now()), kTipoCampoDataHora), InteiroParaSQL(1)}));
       };
       auto atualizarSituacao = [&](int situacao) {
-        FBlock->AddCommand(Format(TSQL::GetSQLUpdateDebitoFederal(),
-                                  {InteiroParaSQL(situacao), InteiroParaSQL(lembrado->empresa),
-                                   InteiroParaSQL(lembrado->chave)}));
+        FBlock->AddCommand(Format(
+            TSQL::GetSQLUpdateDebitoFederal(),
+            {InteiroParaSQL(situacao), InteiroParaSQL(lembrado->empresa), InteiroParaSQL(lembrado->chave)}));
       };
       auto compensarDebito = [&]() {
         if (creditoAtual >= restante) {
@@ -190,6 +193,7 @@ void TnDPGerarImpostoFederal::GerarCompensacoes() {
   } catch (const std::exception& e) {
     FBlock->LimparCommands();
     trans.Desfazer();
-    FAvisos->AddErro(std::string("Ocorreu um erro ao gerar as compensações dos Impostos Federais: ") + e.what());
+    FAvisos->AddErro(std::string("Ocorreu um erro ao gerar as compensações dos Impostos Federais: ") +
+                     e.what());
   }
 }

@@ -47,20 +47,24 @@ std::string TnDPGerarImpostoFederal::AgregacaoPeriodosCalculo() const {
   return TSQL::GetSQLAgregadoPeriodos(nDMConexao()->PegarTipoCon());
 }
 
-Variant TnDPGerarImpostoFederal::CalcularVencimentoFGTS(int codigoEmpresa, int codigoImposto, int variacaoImposto) {
+Variant TnDPGerarImpostoFederal::CalcularVencimentoFGTS(int codigoEmpresa, int codigoImposto,
+                                                        int variacaoImposto) {
   const Variant tab = ControleEstab()->Valor(codigoEmpresa, 1, "CODIGOTABFERIADO");
   const int tabFeriado = tab.IsClear() ? 0 : tab.AsInteger();
   const TDateTime fim = DateOf(EndOfTheMonth(FCompet));
-  const TDateTime candidato = CalcularDataVencimento(tabFeriado, codigoImposto, variacaoImposto, fim, false, 1);
-  const TDateTime venc = VerificarVencimentoImposto(candidato, fim, codigoImposto, variacaoImposto, tabFeriado);
+  const TDateTime candidato =
+      CalcularDataVencimento(tabFeriado, codigoImposto, variacaoImposto, fim, false, 1);
+  const TDateTime venc =
+      VerificarVencimentoImposto(candidato, fim, codigoImposto, variacaoImposto, tabFeriado);
   return venc == 0 ? Variant::Null() : Variant::FromDate(DateOf(venc));
 }
 
 void TnDPGerarImpostoFederal::ExcluirDebitosFGTS() {
   TBlockCommand b(nDMConexao(), nDMConexao()->PegarTipoCon());
-  b.AddCommand(Format(TSQL::GetSQLDeleteDebitoFGTSFunc(),
-                      {FiltroEmpresas("CODIGOEMPRESA"), FiltroEmpresas("D.CODIGOEMPRESA"), InteiroParaSQL(kImpostoFGTS),
-                       DataParaSQL(StartOfTheMonth(FCompet)), InteiroParaSQL(kTipoFGTSDigital)}));
+  b.AddCommand(Format(
+      TSQL::GetSQLDeleteDebitoFGTSFunc(),
+      {FiltroEmpresas("CODIGOEMPRESA"), FiltroEmpresas("D.CODIGOEMPRESA"), InteiroParaSQL(kImpostoFGTS),
+       DataParaSQL(StartOfTheMonth(FCompet)), InteiroParaSQL(kTipoFGTSDigital)}));
   b.AddCommand(Format(TSQL::GetSQLDeleteDebitoFGTS(),
                       {FiltroEmpresas("CODIGOEMPRESA"), InteiroParaSQL(kImpostoFGTS), DataParaSQL(FCompet)}));
   b.ExecuteBlock();
@@ -113,27 +117,28 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
       }
       const int chave = k->second++;
       chaves[{empresa, variacao, compet}] = chave;
-      FBlock->AddCommand(Format(
-          TSQL::GetSQLInsertDebitoFGTS(),
-          {InteiroParaSQL(empresa), InteiroParaSQL(chave), InteiroParaSQL(1), InteiroParaSQL(imposto),
-           InteiroParaSQL(variacao), DataParaSQL(compet), fim,
-           ValorParaSQL(RoundValor(cur->FieldByName("BASECALCULO")->AsFloat(), 2), kTipoCampoReal),
-           ValorParaSQL(RoundValor(cur->FieldByName("VALOR")->AsFloat(), 2), kTipoCampoReal),
-           ValorParaSQL(CalcularVencimentoFGTS(empresa, imposto, variacao), kTipoCampoData), InteiroParaSQL(0),
-           InteiroParaSQL(1), ValorParaSQL(std::string("MOX-FGTS")), usuario,
-           ValorParaSQL(Variant::FromDate(Now()), kTipoCampoDataHora), InteiroParaSQL(1),
-           InteiroParaSQL(formaGeracao[empresa]),
-           ValorParaSQL(cur->FieldByName("PERIODOCALCULO")->AsString(), kTipoCampoTexto)}));
+      FBlock->AddCommand(
+          Format(TSQL::GetSQLInsertDebitoFGTS(),
+                 {InteiroParaSQL(empresa), InteiroParaSQL(chave), InteiroParaSQL(1), InteiroParaSQL(imposto),
+                  InteiroParaSQL(variacao), DataParaSQL(compet), fim,
+                  ValorParaSQL(RoundValor(cur->FieldByName("BASECALCULO")->AsFloat(), 2), kTipoCampoReal),
+                  ValorParaSQL(RoundValor(cur->FieldByName("VALOR")->AsFloat(), 2), kTipoCampoReal),
+                  ValorParaSQL(CalcularVencimentoFGTS(empresa, imposto, variacao), kTipoCampoData),
+                  InteiroParaSQL(0), InteiroParaSQL(1), ValorParaSQL(std::string("MOX-FGTS")), usuario,
+                  ValorParaSQL(Variant::FromDate(Now()), kTipoCampoDataHora), InteiroParaSQL(1),
+                  InteiroParaSQL(formaGeracao[empresa]),
+                  ValorParaSQL(cur->FieldByName("PERIODOCALCULO")->AsString(), kTipoCampoTexto)}));
       FProgresso->IncProgressoParcial(0);
     }
     FBlock->ExecuteBlock();
     DestruirSQL(cur);
 
     erro = "Ocorreu um erro ao gerar os Débitos de FGTS dos funcionários: ";
-    std::unique_ptr<TnClientDataSet> func = AbrirFGTS(
-        Format(TSQL::GetSQLDebitoFGTSFuncionario(), {AgregacaoPeriodosCalculo(), FiltroEmpresas("CODIGOEMPRESA")}) +
-            "\n ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR, VARIACAOIMPOSTO",
-        FCompet);
+    std::unique_ptr<TnClientDataSet> func =
+        AbrirFGTS(Format(TSQL::GetSQLDebitoFGTSFuncionario(),
+                         {AgregacaoPeriodosCalculo(), FiltroEmpresas("CODIGOEMPRESA")}) +
+                      "\n ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR, VARIACAOIMPOSTO",
+                  FCompet);
     const bool temFuncionarios = !func->IsEmpty();
     if (temFuncionarios) {
       FProgresso->ConfigurarProgressoParcial(0, "Gerando Débitos de FGTS dos Funcionários...");
@@ -148,9 +153,9 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
       // One text with bound values for every row: prepared once.
       const std::string sql =
           Format(TSQL::GetSQLInsertDebitoFGTSFunc(),
-                 {":PCODIGOEMPRESA", ":PCODIGOFUNCCONTR", ":PDATALCTOCTR", ":PTIPOFGTS", ":PSEQ", ":PCODIGOESTAB",
-                  ":PMODALIDADEARQUIVO", ":PBASECALCULO", ":PVALORDEVIDO", ":PVALORADICDEVIDO", ":PCHAVEDEBITOFGTS",
-                  ":PPERIODOCALCULO"});
+                 {":PCODIGOEMPRESA", ":PCODIGOFUNCCONTR", ":PDATALCTOCTR", ":PTIPOFGTS", ":PSEQ",
+                  ":PCODIGOESTAB", ":PMODALIDADEARQUIVO", ":PBASECALCULO", ":PVALORDEVIDO",
+                  ":PVALORADICDEVIDO", ":PCHAVEDEBITOFGTS", ":PPERIODOCALCULO"});
       for (; !func->Eof(); func->Next()) {
         const int empresa = func->FieldByName("CODIGOEMPRESA")->AsInteger();
         const int contrato = func->FieldByName("CODIGOFUNCCONTR")->AsInteger();
@@ -162,17 +167,17 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
         } else {
           const Variant v = nDMSQLDataSet().PegarValorCampo(
               "DEBITOFGTS", "CHAVEDEBITOFGTS",
-              "CODIGOEMPRESA = " + std::to_string(empresa) + " AND VARIACAOIMPOSTO = " + std::to_string(variacao) +
-                  " AND DATALCTOCTR = " + DataParaSQL(compet) + " AND CODIGOIMPOSTO = " +
-                  std::to_string(func->FieldByName("CODIGOIMPOSTO")->AsInteger()));
+              "CODIGOEMPRESA = " + std::to_string(empresa) + " AND VARIACAOIMPOSTO = " +
+                  std::to_string(variacao) + " AND DATALCTOCTR = " + DataParaSQL(compet) +
+                  " AND CODIGOIMPOSTO = " + std::to_string(func->FieldByName("CODIGOIMPOSTO")->AsInteger()));
           if (v.IsClear())
-            throw Exception("Débito de FGTS da empresa " + std::to_string(empresa) + " não encontrado para o contrato " +
-                            std::to_string(contrato) + ".");
+            throw Exception("Débito de FGTS da empresa " + std::to_string(empresa) +
+                            " não encontrado para o contrato " + std::to_string(contrato) + ".");
           chave = v.AsInteger();
         }
         FBlock->AddCommand(
-            sql, VarArrayOf({empresa, contrato, Variant::FromDate(compet), kTipoFGTSDigital, seq++, 1, variacao,
-                             RoundValor(func->FieldByName("BASECALCULO")->AsFloat(), 2),
+            sql, VarArrayOf({empresa, contrato, Variant::FromDate(compet), kTipoFGTSDigital, seq++, 1,
+                             variacao, RoundValor(func->FieldByName("BASECALCULO")->AsFloat(), 2),
                              RoundValor(func->FieldByName("VALOR")->AsFloat(), 2), 0.0, chave,
                              func->FieldByName("PERIODOCALCULO")->AsString()}));
       }
@@ -181,9 +186,9 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
     trans.Confirmar();
     FAvisos->AddConfirmacao("Exclusão dos Débitos de FGTS executado com sucesso!");
     FAvisos->AddConfirmacao("Geração dos Débitos de FGTS gerados com sucesso!");
-    FAvisos->AddConfirmacao(temFuncionarios
-                                ? "Geração dos Débitos de FGTS dos funcionários gerados com sucesso!"
-                                : "Nenhum registro encontrado para geração do Débito de FGTS dos funcionários!");
+    FAvisos->AddConfirmacao(
+        temFuncionarios ? "Geração dos Débitos de FGTS dos funcionários gerados com sucesso!"
+                        : "Nenhum registro encontrado para geração do Débito de FGTS dos funcionários!");
   } catch (const std::exception& e) {
     FBlock->LimparCommands();
     trans.Desfazer();
@@ -260,30 +265,36 @@ bool TnDPGerarImpostoFederal::EhOptanteEFD(int codigoEmpresa, TDateTime data) {
 bool TnDPGerarImpostoFederal::ExisteApuracaoPeriodo(int codigoEmpresa, int a, int b, TDateTime mes) {
   // Substituto: the fiscal module's closed apurações; here a row of
   // FISCALAPURACAO (company, the two kinds passed unchanged, month).
-  return nDMSQLDataSet().PegarTemRegistro(
-      "FISCALAPURACAO", "CODIGOEMPRESA",
-      "CODIGOEMPRESA = " + std::to_string(codigoEmpresa) + " AND TIPOAPURACAO = " + std::to_string(a) +
-          " AND CODIGOOBRIGACAO = " + std::to_string(b) + " AND PERIODO = " + DataParaSQL(StartOfTheMonth(mes)));
+  return nDMSQLDataSet().PegarTemRegistro("FISCALAPURACAO", "CODIGOEMPRESA",
+                                          "CODIGOEMPRESA = " + std::to_string(codigoEmpresa) +
+                                              " AND TIPOAPURACAO = " + std::to_string(a) +
+                                              " AND CODIGOOBRIGACAO = " + std::to_string(b) +
+                                              " AND PERIODO = " + DataParaSQL(StartOfTheMonth(mes)));
 }
 
 namespace {
 const char* const kSQLInsertPIS =
-    "insert into %s ( CODIGOEMPRESA , PERIODO , TOTALFOLHA , EXCLUSAO , BASECALCULO , ALIQUOTA , VALORPISPASEP , "
-    "ORIGEMDADO , CODIGOESTAB ) values ( :pCODIGOEMPRESA , :pPERIODO , :pTOTALFOLHA , :pEXCLUSAO , :pBASECALCULO , "
+    "insert into %s ( CODIGOEMPRESA , PERIODO , TOTALFOLHA , EXCLUSAO , BASECALCULO , ALIQUOTA , "
+    "VALORPISPASEP , "
+    "ORIGEMDADO , CODIGOESTAB ) values ( :pCODIGOEMPRESA , :pPERIODO , :pTOTALFOLHA , :pEXCLUSAO , "
+    ":pBASECALCULO , "
     ":pALIQUOTA , :pVALORPISPASEP , :pORIGEMDADO , :pCODIGOESTAB )";
 const char* const kSQLUpdatePIS =
-    "update %s set  TOTALFOLHA = :pTOTALFOLHA , EXCLUSAO = :pEXCLUSAO , BASECALCULO = :pBASECALCULO , ALIQUOTA = "
-    ":pALIQUOTA , VALORPISPASEP = :pVALORPISPASEP , ORIGEMDADO = :pORIGEMDADO where CODIGOEMPRESA = :pCodigoEmpresa "
+    "update %s set  TOTALFOLHA = :pTOTALFOLHA , EXCLUSAO = :pEXCLUSAO , BASECALCULO = :pBASECALCULO , "
+    "ALIQUOTA = "
+    ":pALIQUOTA , VALORPISPASEP = :pVALORPISPASEP , ORIGEMDADO = :pORIGEMDADO where CODIGOEMPRESA = "
+    ":pCodigoEmpresa "
     "and Periodo = :pPeriodo and CODIGOESTAB = :pCodigoEstab";
 }  // namespace
 
-void TnDPGerarImpostoFederal::GravarPISFolhaFiscal(TnClientDataSet& totais, TnClientDataSet& bases, TDateTime mes,
-                                                   double aliquota) {
+void TnDPGerarImpostoFederal::GravarPISFolhaFiscal(TnClientDataSet& totais, TnClientDataSet& bases,
+                                                   TDateTime mes, double aliquota) {
   const int empresa = totais.FieldByName("CODIGOEMPRESA")->AsInteger();
   const int estab = totais.FieldByName("CODIGOESTAB")->AsInteger();
   const std::string tabela = "EFDPISPASEPFOLHA";
-  const std::string cond = "CODIGOEMPRESA = " + std::to_string(empresa) + " AND CODIGOESTAB = " +
-                           std::to_string(estab) + " AND PERIODO = " + DataParaSQL(mes);
+  const std::string cond = "CODIGOEMPRESA = " + std::to_string(empresa) +
+                           " AND CODIGOESTAB = " + std::to_string(estab) +
+                           " AND PERIODO = " + DataParaSQL(mes);
   std::string sql;
   if (!nDMSQLDataSet().PegarTemRegistro(tabela, "CODIGOEMPRESA", cond)) {
     sql = Format(kSQLInsertPIS, {tabela});
@@ -292,9 +303,11 @@ void TnDPGerarImpostoFederal::GravarPISFolhaFiscal(TnClientDataSet& totais, TnCl
     if (!origem.IsClear() && origem.AsInteger() == 1) sql = Format(kSQLUpdatePIS, {tabela});
   }
   if (sql.empty()) {
-    FAvisos->AddAviso("Não foram geradas as informação do PIS/PASEP sobre a Folha de Pagamento para o Fiscal, pois "
-                      "já existem informações no período " + FormatDateTime("mm/yyyy", mes),
-                      empresa);
+    FAvisos->AddAviso(
+        "Não foram geradas as informação do PIS/PASEP sobre a Folha de Pagamento para o Fiscal, pois "
+        "já existem informações no período " +
+            FormatDateTime("mm/yyyy", mes),
+        empresa);
     return;
   }
   if (!bases.Locate("CODIGOEMPRESA;CODIGOESTAB", VarArrayOf({empresa, estab}))) return;
@@ -314,12 +327,14 @@ void TnDPGerarImpostoFederal::GravarPISFolhaFiscal(TnClientDataSet& totais, TnCl
   if (EstabPossuiCfgFiscal(empresa, estab)) {
     ExecutarSQLDireto(sql, p);
     FAvisos->AddConfirmacao(
-        "Informações do PIS/PASEP sobre a Folha de Pagamento para o Fiscal foram geradas com Sucesso.", empresa);
+        "Informações do PIS/PASEP sobre a Folha de Pagamento para o Fiscal foram geradas com Sucesso.",
+        empresa);
   } else {
-    FAvisos->AddErro("Filial " + std::to_string(estab) +
-                         " sem a configuração de impostos necessária para o cálculo do PIS. Inclua a configuração "
-                         "pelo módulo fiscal e refaça a apuração.",
-                     empresa);
+    FAvisos->AddErro(
+        "Filial " + std::to_string(estab) +
+            " sem a configuração de impostos necessária para o cálculo do PIS. Inclua a configuração "
+            "pelo módulo fiscal e refaça a apuração.",
+        empresa);
   }
 }
 
@@ -331,40 +346,51 @@ void TnDPGerarImpostoFederal::GerarPISFolhaFiscal() {
     TnFraProgresso progresso;
     progresso.MostrarMultiplo();
     const TDateTime fimMes = DateOf(EndOfTheMonth(FCompet));
-    progresso.ConfigurarProgressoTotal(MonthsBetween(FCompet, fimMes) + 1, "Geração do PIS/PASEP para o Fiscal");
+    progresso.ConfigurarProgressoTotal(MonthsBetween(FCompet, fimMes) + 1,
+                                       "Geração do PIS/PASEP para o Fiscal");
     FAvisos->AddTituloMensagem("Geração PIS\\Folha para o Fiscal", ntMsgConfirmacao);
     const std::string sqlTotais =
-        "select CE.CODIGOEMPRESA, FL.CODIGOESTAB, sum(CE.VALOREVENTO) TOTAL from CALCULOEVENTO CE join PERIODOCALCULO "
-        "P on CE.CODIGOEMPRESA = P.CODIGOEMPRESA and CE.CODIGOPERCALCULO = P.CODIGOPERCALCULO join FUNCLOCAL FL on "
-        "FL.CODIGOEMPRESA = CE.CODIGOEMPRESA and FL.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR and FL.DATATRANSF = (select "
-        "max(FLS.DATATRANSF) from FUNCLOCAL FLS where FLS.CODIGOEMPRESA = FL.CODIGOEMPRESA and FLS.CODIGOFUNCCONTR = "
-        "FL.CODIGOFUNCCONTR and FLS.DATATRANSF <= P.DATAFINALFOLHA) where ((P.CODIGOTIPOCALC = 7 and P.DATAPGTO "
-        "between :pDataIni and :pDataFim) OR (P.CODIGOTIPOCALC in (1, 21, 23) and P.COMPET between :pDataIni and "
+        "select CE.CODIGOEMPRESA, FL.CODIGOESTAB, sum(CE.VALOREVENTO) TOTAL from CALCULOEVENTO CE join "
+        "PERIODOCALCULO "
+        "P on CE.CODIGOEMPRESA = P.CODIGOEMPRESA and CE.CODIGOPERCALCULO = P.CODIGOPERCALCULO join FUNCLOCAL "
+        "FL on "
+        "FL.CODIGOEMPRESA = CE.CODIGOEMPRESA and FL.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR and FL.DATATRANSF = "
+        "(select "
+        "max(FLS.DATATRANSF) from FUNCLOCAL FLS where FLS.CODIGOEMPRESA = FL.CODIGOEMPRESA and "
+        "FLS.CODIGOFUNCCONTR = "
+        "FL.CODIGOFUNCCONTR and FLS.DATATRANSF <= P.DATAFINALFOLHA) where ((P.CODIGOTIPOCALC = 7 and "
+        "P.DATAPGTO "
+        "between :pDataIni and :pDataFim) OR (P.CODIGOTIPOCALC in (1, 21, 23) and P.COMPET between :pDataIni "
+        "and "
         ":pDataFim)) and CE.CODIGOEVENTO in (5021, 5022) " +
         FilterInterval("CE.CODIGOEMPRESA", FCodigoEmpresa, tiNumeric, 0, true) +
         " group by CE.CODIGOEMPRESA, FL.CODIGOESTAB order by CE.CODIGOEMPRESA, FL.CODIGOESTAB";
     const std::string sqlBases = Format(
-        "select I.CODIGOEMPRESA, I.CODIGOESTAB, sum(I.BASEPISNORM + I.BASEPIS13) AS BASEPIS, sum(I.VALORPISNORM + "
-        "I.VALORPIS13) AS VALORPIS from IMPOSTOCALCULO I join PERIODOCALCULO P on I.CODIGOEMPRESA = P.CODIGOEMPRESA "
+        "select I.CODIGOEMPRESA, I.CODIGOESTAB, sum(I.BASEPISNORM + I.BASEPIS13) AS BASEPIS, "
+        "sum(I.VALORPISNORM + "
+        "I.VALORPIS13) AS VALORPIS from IMPOSTOCALCULO I join PERIODOCALCULO P on I.CODIGOEMPRESA = "
+        "P.CODIGOEMPRESA "
         "and I.CODIGOPERCALCULO = P.CODIGOPERCALCULO where P.COMPET = :pCompet and I.ComProcesso = '1' and "
         "(I.BASEPISNORM > 0 or I.BASEPIS13 > 0 or I.VALORPISNORM > 0 or I.VALORPIS13 > 0)  %s group by "
         "I.CODIGOEMPRESA, I.CODIGOESTAB order by I.CODIGOEMPRESA, I.CODIGOESTAB",
         {FilterInterval("I.CODIGOEMPRESA", FCodigoEmpresa, tiNumeric, 0, true)});
     for (TDateTime mes = StartOfTheMonth(FCompet); fimMes >= mes; mes = IncMonth(mes)) {
-      std::unique_ptr<TnClientDataSet> totais =
-          ExecutarSQL(sqlTotais, VarArrayOf({Variant::FromDate(mes), Variant::FromDate(DateOf(EndOfTheMonth(mes)))}));
+      std::unique_ptr<TnClientDataSet> totais = ExecutarSQL(
+          sqlTotais, VarArrayOf({Variant::FromDate(mes), Variant::FromDate(DateOf(EndOfTheMonth(mes)))}));
       std::unique_ptr<TnClientDataSet> bases = ExecutarSQL(sqlBases, Variant::FromDate(mes));
       progresso.ConfigurarProgressoParcial(totais->RecordCount());
       for (totais->First(); !totais->Eof(); totais->Next()) {
         const int empresa = totais->FieldByName("CODIGOEMPRESA")->AsInteger();
-        const Variant perc =
-            nDMSQLDataSet().PegarValorCampo("CFGEMPRESAMOX", "PERCPIS", "CODIGOEMPRESA = " + std::to_string(empresa));
+        const Variant perc = nDMSQLDataSet().PegarValorCampo("CFGEMPRESAMOX", "PERCPIS",
+                                                             "CODIGOEMPRESA = " + std::to_string(empresa));
         const double aliquota = perc.IsClear() ? 0.0 : perc.AsFloat();
         if (aliquota > 0 && EhOptanteEFD(empresa, mes)) {
           if (ExisteApuracaoPeriodo(empresa, 1, 76, mes))
-            FAvisos->AddAviso("Não foram gerados as informação do PIS/PASEP sobre a Folha de Pagamento para o Fiscal, "
-                              "pois o EFD Contribuições já foi apurado no período " + FormatDateTime("mm/yyyy", mes),
-                              empresa);
+            FAvisos->AddAviso(
+                "Não foram gerados as informação do PIS/PASEP sobre a Folha de Pagamento para o Fiscal, "
+                "pois o EFD Contribuições já foi apurado no período " +
+                    FormatDateTime("mm/yyyy", mes),
+                empresa);
           else
             GravarPISFolhaFiscal(*totais, *bases, mes, aliquota);
         }

@@ -71,14 +71,16 @@ IApurarRetencaoINSSServicosPrestados& TnMoxApurarRetencaoINSSServicosPrestados::
 
 std::string TnMoxApurarRetencaoINSSServicosPrestados::FiltroEmpresas(const std::string& coluna) const {
   const int grupo = StrToIntDef(Trim(FGrupoProcessamento), 0);
-  const std::string f = FilterInterval(coluna, EmpresasGrupoCalculo(grupo, FCodigoEmpresa, true), tiNumeric, 0, false);
+  const std::string f =
+      FilterInterval(coluna, EmpresasGrupoCalculo(grupo, FCodigoEmpresa, true), tiNumeric, 0, false);
   return f.empty() ? "1 = 1" : f;
 }
 
 void TnMoxApurarRetencaoINSSServicosPrestados::IniciarApuracao() {
   ATempo = Segundos();
   FRegistros = 0;
-  if (!FBlockCommand) FBlockCommand = std::make_unique<TBlockCommand>(nDMConexao(), nDMConexao()->PegarTipoCon());
+  if (!FBlockCommand)
+    FBlockCommand = std::make_unique<TBlockCommand>(nDMConexao(), nDMConexao()->PegarTipoCon());
   FBlockCommand->LimparCommands();
 }
 
@@ -89,10 +91,13 @@ void TnMoxApurarRetencaoINSSServicosPrestados::ExcluirTotais() {
 
 void TnMoxApurarRetencaoINSSServicosPrestados::CarregarRecebimentos() {
   FCdsRecebimentos = ExecutarSQLRO(Format(
-      " select REC.CODIGOEMPRESA, REC.CODIGOESTAB, REC.COMPET, cast(sum(RECS.RETENCGPS + RECS.VALORSAT15ANOS + "
+      " select REC.CODIGOEMPRESA, REC.CODIGOESTAB, REC.COMPET, cast(sum(RECS.RETENCGPS + RECS.VALORSAT15ANOS "
+      "+ "
       "RECS.VALORSAT20ANOS + RECS.VALORSAT25ANOS) as numeric (14,2)) VALORTOTAL from RECEBIMENTO REC join "
-      "RECEBIMENTOSERVICO RECS on REC.CODIGOEMPRESA = RECS.CODIGOEMPRESA and REC.CODIGOESTAB = RECS.CODIGOESTAB "
-      "and REC.COMPET = RECS.COMPET and REC.SEQ = RECS.SEQ where %0:s and REC.COMPET = %1:s and (REC.GPSORIGEM in "
+      "RECEBIMENTOSERVICO RECS on REC.CODIGOEMPRESA = RECS.CODIGOEMPRESA and REC.CODIGOESTAB = "
+      "RECS.CODIGOESTAB "
+      "and REC.COMPET = RECS.COMPET and REC.SEQ = RECS.SEQ where %0:s and REC.COMPET = %1:s and "
+      "(REC.GPSORIGEM in "
       "(3)) group by REC.CODIGOEMPRESA, REC.CODIGOESTAB, REC.COMPET",
       {FiltroEmpresas("REC.CODIGOEMPRESA"), DataParaSQL(FCompetencia)}));
 }
@@ -100,14 +105,14 @@ void TnMoxApurarRetencaoINSSServicosPrestados::CarregarRecebimentos() {
 void TnMoxApurarRetencaoINSSServicosPrestados::InserirTotal() {
   ++FRegistros;
   TnClientDataSet& r = *FCdsRecebimentos;
-  FBlockCommand->AddCommand(
-      Format(" insert into TOTALCPPRESTADOS (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, VALORTOTAL, ORIGEM) values "
-             "(%0:s, %1:s, %2:s, %3:s, %4:s)",
-             {InteiroParaSQL(r.FieldByName("CODIGOEMPRESA")->AsInteger()),
-              InteiroParaSQL(r.FieldByName("CODIGOESTAB")->AsInteger()),
-              DataParaSQL(DateOf(r.FieldByName("COMPET")->AsDateTime())),
-              ValorParaSQL(RoundValor(r.FieldByName("VALORTOTAL")->AsFloat(), 2), kTipoCampoReal),
-              InteiroParaSQL(24)}));
+  FBlockCommand->AddCommand(Format(
+      " insert into TOTALCPPRESTADOS (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, VALORTOTAL, ORIGEM) values "
+      "(%0:s, %1:s, %2:s, %3:s, %4:s)",
+      {InteiroParaSQL(r.FieldByName("CODIGOEMPRESA")->AsInteger()),
+       InteiroParaSQL(r.FieldByName("CODIGOESTAB")->AsInteger()),
+       DataParaSQL(DateOf(r.FieldByName("COMPET")->AsDateTime())),
+       ValorParaSQL(RoundValor(r.FieldByName("VALORTOTAL")->AsFloat(), 2), kTipoCampoReal),
+       InteiroParaSQL(24)}));
 }
 
 void TnMoxApurarRetencaoINSSServicosPrestados::ProcessarDados() {
@@ -118,14 +123,16 @@ void TnMoxApurarRetencaoINSSServicosPrestados::FinalizarApuracao() {
   DestruirSQL(FCdsRecebimentos);
   FBlockCommand.reset();
   if (FMsgTreeLista)
-    FMsgTreeLista->MsgTree(ntMsgInformacao, "Tempo decorrido: " + TempoFormatado(Segundos() - ATempo), FTreeNode);
+    FMsgTreeLista->MsgTree(ntMsgInformacao, "Tempo decorrido: " + TempoFormatado(Segundos() - ATempo),
+                           FTreeNode);
 }
 
 void TnMoxApurarRetencaoINSSServicosPrestados::Executar() {
   IniciarApuracao();
   try {
-    FTreeNode = FMsgTreeLista ? FMsgTreeLista->MsgTree(ntMsgConfirmacao, "Geração Retenção INSS Serviços Prestados")
-                              : 0;
+    FTreeNode = FMsgTreeLista
+                    ? FMsgTreeLista->MsgTree(ntMsgConfirmacao, "Geração Retenção INSS Serviços Prestados")
+                    : 0;
     try {
       ExcluirTotais();
       CarregarRecebimentos();
@@ -138,21 +145,24 @@ void TnMoxApurarRetencaoINSSServicosPrestados::Executar() {
       }
       if (FMsgTreeLista) {
         if (FRegistros > 0)
-          FMsgTreeLista->MsgTree(ntMsgConfirmacao,
-                                 "Totalização dos créditos originados pelos serviços prestados concluída com sucesso!",
-                                 FTreeNode);
+          FMsgTreeLista->MsgTree(
+              ntMsgConfirmacao,
+              "Totalização dos créditos originados pelos serviços prestados concluída com sucesso!",
+              FTreeNode);
         else
-          FMsgTreeLista->MsgTree(ntMsgInformacao,
-                                 "Não foram encontrados créditos originados pelos serviços prestados para totalização!",
-                                 FTreeNode);
+          FMsgTreeLista->MsgTree(
+              ntMsgInformacao,
+              "Não foram encontrados créditos originados pelos serviços prestados para totalização!",
+              FTreeNode);
       }
     } catch (const std::exception& e) {
       if (FMsgTreeLista)
-        FMsgTreeLista->MsgTree(ntMsgErro,
-                               std::string("Erro na execução do processo de totalização dos créditos originados pelos "
-                                           "serviços prestados! Mensagem Original: ") +
-                                   e.what(),
-                               FTreeNode);
+        FMsgTreeLista->MsgTree(
+            ntMsgErro,
+            std::string("Erro na execução do processo de totalização dos créditos originados pelos "
+                        "serviços prestados! Mensagem Original: ") +
+                e.what(),
+            FTreeNode);
     }
   } catch (...) {
     FinalizarApuracao();

@@ -19,14 +19,18 @@ class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
   void Executar() override {
     TnDMDovodOroza::Executar();
     std::string linha = "Apuração dos Impostos e Contribuições (substituto):";
-    for (const pl::ParamItemDef& d : Form) linha += std::string(" ") + d.Alias + "=" + pl::Trim(Param(d.Alias));
+    for (const pl::ParamItemDef& d : Form)
+      linha += std::string(" ") + d.Alias + "=" + pl::Trim(Param(d.Alias));
     MsgTree(pl::ntMsgInformacao, linha);
   }
 
  private:
   static constexpr pl::ParamItemDef Form[] = {
       {.Alias = "pCodigoGrupoProc", .Caption = "Grupo de Processamento", .Dicionario = "CODIGOGRUPOPROC"},
-      {.Alias = "pCodigoEmpresa", .Caption = "Empresas", .Dicionario = "CODIGOEMPRESA", .ConsultMultSelect = true},
+      {.Alias = "pCodigoEmpresa",
+       .Caption = "Empresas",
+       .Dicionario = "CODIGOEMPRESA",
+       .ConsultMultSelect = true},
       {.Alias = "pCompet", .Caption = "Competência", .Dicionario = "DICDATAMESANO", .Requerid = true},
       {.Alias = "pIndApuracao",
        .Caption = "Indicação de Apuração",

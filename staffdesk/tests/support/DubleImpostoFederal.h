@@ -1,7 +1,8 @@
-// Substituto: the federal tax and contribution debits (DCTFWeb) of the tax
-// debits module are not in this program yet. The screen of that name takes
-// the items it would receive and lists them in the tree it is given; it
-// computes and records nothing.
+#pragma once
+// A recording double of the federal tax apuração, which lives in another
+// plug-in: it takes the items the periodic-events screen hands over and
+// lists them in the tree it is given. Included by one file of each test
+// program.
 #include <span>
 #include <string>
 
@@ -10,7 +11,7 @@
 #include "platform/screens/DM.h"
 #include "platform/ui/MessageTree.h"
 
-namespace staffdesk {
+namespace teste_esocial {
 
 class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
  public:
@@ -18,23 +19,27 @@ class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
   void Executar() override {
     TnDMDovodOroza::Executar();
     std::string linha = "Apuração dos Impostos e Contribuições (substituto):";
-    for (const pl::ParamItemDef& d : Form) linha += std::string(" ") + d.Alias + "=" + pl::Trim(Param(d.Alias));
+    for (const pl::ParamItemDef& d : Form)
+      linha += std::string(" ") + d.Alias + "=" + pl::Trim(Param(d.Alias));
     MsgTree(pl::ntMsgInformacao, linha);
   }
 
  private:
   static constexpr pl::ParamItemDef Form[] = {
       {.Alias = "pCodigoGrupoProc", .Caption = "Grupo de Processamento", .Dicionario = "CODIGOGRUPOPROC"},
-      {.Alias = "pCodigoEmpresa", .Caption = "Empresas", .Dicionario = "CODIGOEMPRESA", .ConsultMultSelect = true},
+      {.Alias = "pCodigoEmpresa",
+       .Caption = "Empresas",
+       .Dicionario = "CODIGOEMPRESA",
+       .ConsultMultSelect = true},
       {.Alias = "pCompet", .Caption = "Competência", .Dicionario = "DICDATAMESANO", .Requerid = true},
       {.Alias = "pIndApuracao",
-       .Caption = "Indicativo de Apuração",
+       .Caption = "Indicação de Apuração",
        .CtrlType = pl::ntcComboBox,
        .CtrlNameValues = "1 - Mensal=1;2 - Anual (13° salário)=2",
        .Requerid = true},
   };
 };
 
-}  // namespace staffdesk
+}  // namespace teste_esocial
 
-PL_REGISTER_CLASS(staffdesk::TnDPGerarImpostoFederal);
+PL_REGISTER_CLASS(teste_esocial::TnDPGerarImpostoFederal);

@@ -1,0 +1,354 @@
+#include "recordsdesk/taxdebits/federal/nDPGerarImpostoFederal.h"
+
+#include <exception>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/db/builders/BlockCommand.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/screens/Painel.h"
+#include "platform/screens/Substitutos.h"
+#include "platform/ui/Aviso.h"
+#include "platform/ui/Progresso.h"
+#include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
+#include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
+
+using namespace pl;
+using TSQL = TnMoxSQLCalculoPatronaleSocialDebitos;
+
+const ParamItemDef TnDPGerarImpostoFederal::Form[] = {
+    {.Alias = "pCodigoGrupoProc", .Caption = "Grupo de Processamento", .Dicionario = "CODIGOGRUPOPROC"},
+    {.Alias = "pCodigoEmpresa",
+     .Caption = "Empresas",
+     .Dicionario = "CODIGOEMPRESA",
+     .ConsultMultSelect = true},
+    {.Alias = "pCompet",
+     .Caption = "Competência",
+     .Dicionario = "DICDATAMESANO",
+     .CtrlType = ntcActData,
+     .Requerid = true},
+    {.Alias = "pIndApuracao",
+     .Caption = "Indicação de Apuração",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "1 - Mensal=1;2 - Anual (13° salário)=2",
+     .Requerid = true,
+     .Value = "1"},
+};
+
+std::span<const ParamItemDef> TnDPGerarImpostoFederal::FormParams() const { return Form; }
+
+void TnDPGerarImpostoFederal::GerarPrincAction(const TnClassInfo& c, TnActionList& l,
+                                               const TnNotifyEvent& e) {
+  for (const bool controlado : {true, false}) {
+    TnAction& a = NovaAction(c, l, e);
+    a.Category = "05 Impostos\\00 DCTFWeb";
+    a.SetCaption("Apuração dos Impostos e Contribuições");
+    a.MenuIndex = 1;
+    a.SetControlaDireito(controlado);
+    // The second entry has no menu item of its own.
+    a.CriarMenu = controlado;
+    a.CriarHTTP = controlado;
+  }
+}
+
+TnDPGerarImpostoFederal::TnDPGerarImpostoFederal() {
+  // Every writing step runs its own transaction.
+  FNaoCriarTrans = true;
+}
+
+TnDPGerarImpostoFederal::~TnDPGerarImpostoFederal() = default;
+
+void TnDPGerarImpostoFederal::DataModuleCreate() {
+  TnDMDovodOroza::DataModuleCreate();
+  FNaoCriarTrans = true;
+}
+
+void TnDPGerarImpostoFederal::DataModuleDestroy() {
+  FCurCFGEstabFis.clear();
+  TnDMDovodOroza::DataModuleDestroy();
+}
+
+void TnDPGerarImpostoFederal::DepoisConfigurar(TnFrmVisual& form) {
+  SetMsgTreeExibir(true);
+  TnDMDovodOroza::DepoisConfigurar(form);
+  const std::string compet = Trim(PegarValorExternalVar("gCompetCalculo"));
+  if (!compet.empty()) {
+    try {
+      SetControlValues("pCompet", compet);
+    } catch (const Exception&) {
+      // A competence the field does not take stays for the user to type.
+    }
+  }
+}
+
+bool TnDPGerarImpostoFederal::EstabPossuiCfgFiscal(int codigoEmpresa, int codigoEstab) {
+  auto it = FCurCFGEstabFis.find(codigoEmpresa);
+  if (it == FCurCFGEstabFis.end()) {
+    it = FCurCFGEstabFis
+             .emplace(codigoEmpresa,
+                      ExecutarSQL("SELECT CEF.CODIGOEMPRESA, CEF.CODIGOESTAB FROM CFGESTABFIS CEF "
+                                  "WHERE CEF.CODIGOEMPRESA = :pCodigoEmpresa ORDER BY CEF.CODIGOESTAB",
+                                  Variant(codigoEmpresa)))
+             .first;
+  }
+  TnClientDataSet& ds = *it->second;
+  ds.SetRange({Variant(codigoEstab)}, {Variant(codigoEstab)});
+  const bool tem = !ds.IsEmpty();
+  ds.CancelRange();
+  return tem;
+}
+
+std::string TnDPGerarImpostoFederal::FiltroEmpresas(std::string_view coluna) const {
+  const int grupo = StrToIntDef(Trim(FGrupoProcessamento), 0);
+  const std::string filtro =
+      FilterInterval(coluna, EmpresasGrupoCalculo(grupo, FCodigoEmpresa, true), tiNumeric, 0, false);
+  // No selection and no group: every company.
+  return filtro.empty() ? "1 = 1" : filtro;
+}
+
+// --- the run ---------------------------------------------------------------------------
+
+void TnDPGerarImpostoFederal::IniciarAvisos() {
+  FAvisos = std::make_unique<TnAviso>(GetMsgTreeLista());
+  FAvisos->LimparTodosOsAvisos();
+  FProgresso = std::make_unique<TnFraProgresso>();
+  FProgresso->MostrarSimples();
+  FProgresso->ConfigurarProgressoTotal(0, "Gerando Impostos Federais...");
+}
+
+void TnDPGerarImpostoFederal::FinalizarAvisos() {
+  FProgresso.reset();
+  if (FAvisos) FAvisos->Listar(GetMsgTreeLista());
+  FAvisos.reset();
+}
+
+void TnDPGerarImpostoFederal::LerParametros() {
+  FCodigoEmpresa = Trim(Param("pCodigoEmpresa"));
+  FGrupoProcessamento = Trim(Param("pCodigoGrupoProc"));
+  FCompet = DateOf(Item("pCompet").AsDate());
+  FIndApuracao = StrToIntDef(Trim(Param("pIndApuracao")), 1);
+}
+
+void TnDPGerarImpostoFederal::ValidarIndApuracao() {
+  if (FIndApuracao == 2 && MonthOf(FCompet) != 12)
+    throw Exception("Só é possível utilizar a Indicação de Apuração Anual na competência Dezembro");
+}
+
+void TnDPGerarImpostoFederal::Executar() {
+  TnDMDovodOroza::Executar();
+  IniciarAvisos();
+  try {
+    LerParametros();
+    ValidarIndApuracao();
+    FVencimentos.clear();
+    CarregarEncargos();
+    try {
+      FBlock = std::make_unique<TAutoExecBlockCommand>(nDMConexao(), nDMConexao()->PegarTipoCon(), 0);
+      GerarImpostosFederais();
+      ApurarRetencaoServicosPrestados();
+      GerarCompensacoes();
+      // The company debits and their employee rows are written together.
+      if (nConfig().GetHabilitaFGTSDigital()) GerarDebitosFGTS();
+      GerarIRRFFolha();
+      GerarIRRFTerceiroOutraEmpresa();
+      GerarPISFolhaFiscal();
+    } catch (...) {
+      FBlock.reset();
+      DestruirSQL(FCurCalculoEncargo);
+      throw;
+    }
+    FBlock.reset();
+    DestruirSQL(FCurCalculoEncargo);
+  } catch (...) {
+    FinalizarAvisos();
+    throw;
+  }
+  FinalizarAvisos();
+}
+
+// --- federal debits of the employer charges ---------------------------------------------
+
+void TnDPGerarImpostoFederal::CarregarEncargos() {
+  std::vector<Variant> args{FiltroEmpresas("CE.CODIGOEMPRESA"), "1082, 1099"};
+  for (int convenio = 1; convenio <= 4096; convenio *= 2) {
+    args.emplace_back(ValorParaSQL("%;" + std::to_string(convenio) + "%"));
+    args.emplace_back(ValorParaSQL("%" + std::to_string(convenio) + ";%"));
+  }
+  TParams p;
+  p.Add("pCompet", ftDate).SetAsDateTime(FCompet);
+  p.Add("pIndApuracao", ftInteger).SetAsInteger(FIndApuracao);
+  FCurCalculoEncargo = ExecutarSQL(Format(TSQL::GetSQLEncargosImpostoFederal(), args), p);
+}
+
+void TnDPGerarImpostoFederal::ExcluirCreditosDebitos() {
+  // Runs inside the writing's transaction: the deletion stands or falls
+  // with the new debits.
+  TBlockCommand b(nDMConexao(), nDMConexao()->PegarTipoCon());
+  b.AddCommand(Format(TSQL::GetSQLDeleteCreditoFederal(),
+                      {FiltroEmpresas("CODIGOEMPRESA"),
+                       FIndApuracao == 2 ? " ORIGEMCREDITO IN (23) " : " ORIGEMCREDITO IN (21,22,24) ",
+                       DataParaSQL(FCompet)}));
+  b.AddCommand(Format(TSQL::GetSQLDeleteEncargosImpostoFederal(),
+                      {FiltroEmpresas("CODIGOEMPRESA"), DataParaSQL(StartOfTheMonth(FCompet)),
+                       DataParaSQL(DateOf(EndOfTheMonth(FCompet))), InteiroParaSQL(PegarFormaPagamento())}));
+  b.ExecuteBlock();
+}
+
+void TnDPGerarImpostoFederal::GerarVencimentos(int codigoImposto, int variacaoImposto, TDateTime inicio,
+                                               TDateTime fim) {
+  TnComponent* c = CriarDM("TnKivDPGerarVencImp");
+  try {
+    auto* dm = dynamic_cast<TnDMDovodOroza*>(c);
+    if (dm == nullptr) throw Exception("A classe TnKivDPGerarVencImp não é uma tela de parâmetros.");
+    dm->Item("pCodigoImposto").SetAsInteger(codigoImposto);
+    dm->Item("pVariacaoImposto").SetAsInteger(variacaoImposto);
+    dm->Item("pDataInicial").SetAsDate(inicio);
+    dm->Item("pDataFinal").SetAsDate(fim);
+    dm->Item("pSubstituir").SetAsString("1");
+    dm->Executar();
+  } catch (...) {
+    DestruirDMDefinitivo(c);
+    throw;
+  }
+  DestruirDMDefinitivo(c);
+}
+
+Variant TnDPGerarImpostoFederal::PegarDataVencimento() {
+  TnClientDataSet& e = *FCurCalculoEncargo;
+  const int imposto = e.FieldByName("CODIGOIMPOSTO")->AsInteger();
+  const int variacao = e.FieldByName("VARIACAOIMPOSTO")->AsInteger();
+  const TDateTime compet = DateOf(e.FieldByName("COMPETPERAPUR")->AsDateTime());
+  const TDateTime mes = StartOfTheMonth(compet);
+  const auto chave = std::make_tuple(imposto, variacao, static_cast<double>(mes));
+  if (auto it = FVencimentos.find(chave); it != FVencimentos.end()) return it->second;
+  auto ler = [&]() {
+    const Variant v =
+        nDMSQLDataSet().PegarValorCampo("IMPOSTOVENCIMENTO", "VENCIMENTOQUOTA1",
+                                        "     CODIGOIMPOSTO = " + std::to_string(imposto) +
+                                            " AND VARIACAOIMPOSTO = " + std::to_string(variacao) +
+                                            " AND PERIODOAPURACAOINICIAL = " + DataParaSQL(mes));
+    return v.IsNull() || v.IsEmpty() ? TDateTime(0) : DateOf(v.AsDateTime());
+  };
+  TDateTime venc = ler();
+  if (venc == 0) {
+    if (e.FieldByName("INDAPURACAO")->AsInteger() == 1)
+      GerarVencimentos(imposto, variacao, StartOfTheYear(compet), DateOf(EndOfTheYear(compet)));
+    else
+      GerarVencimentos(imposto, variacao, mes, DateOf(EndOfTheMonth(compet)));
+    venc = ler();
+  }
+  Variant r = venc == 0 ? Variant::Null() : Variant::FromDate(venc);
+  FVencimentos.emplace(chave, r);
+  return r;
+}
+
+void TnDPGerarImpostoFederal::InserirDebitoFederal() {
+  TnClientDataSet& e = *FCurCalculoEncargo;
+  const int empresa = e.FieldByName("CODIGOEMPRESA")->AsInteger();
+  const TDateTime compet = DateOf(e.FieldByName("COMPETPERAPUR")->AsDateTime());
+  const double valor = RoundValor(e.FieldByName("VALOR")->AsFloat(), 2);
+  std::string inscr = ValorParaSQL(std::string());
+  std::string tipoInscr = "0";
+  std::string obs = ValorParaSQL(std::string());
+  if (e.FieldByName("EHOBRA")->AsInteger() == 1) {
+    const std::string cond = "CODIGOOUTEMP = " + std::to_string(e.FieldByName("CODIGOOUTEMP")->AsInteger());
+    inscr =
+        ValorParaSQL(nDMSQLDataSet().PegarValorCampo("OUTRAEMPRESA", "INSCRFEDERAL", cond), kTipoCampoTexto);
+    tipoInscr =
+        ValorParaSQL(nDMSQLDataSet().PegarValorCampo("OUTRAEMPRESA", "TIPOINSCR", cond), kTipoCampoInteiro);
+    obs = ValorParaSQL(nDMSQLDataSet().PegarValorCampo("OUTRAEMPRESA", "NOMEOUTEMP", cond), kTipoCampoTexto);
+  }
+  const Variant venc = PegarDataVencimento();
+  if (venc.IsNull())
+    FAvisos->AddErro("Não foi encontrada a data de vencimento do imposto " +
+                         std::to_string(e.FieldByName("CODIGOIMPOSTO")->AsInteger()) + "/" +
+                         std::to_string(e.FieldByName("VARIACAOIMPOSTO")->AsInteger()) + " na competência " +
+                         FormatDateTime("mm/yyyy", compet) + "; o débito foi gerado sem vencimento.",
+                     empresa);
+  const std::string zero = ValorParaSQL(0.0, kTipoCampoReal);
+  FBlock->AddCommand(Format(TSQL::GetSQLInsertEncargosImpostoFederal(),
+                            {InteiroParaSQL(empresa),
+                             InteiroParaSQL(empresa),
+                             InteiroParaSQL(1),
+                             InteiroParaSQL(e.FieldByName("CODIGOIMPOSTO")->AsInteger()),
+                             InteiroParaSQL(e.FieldByName("VARIACAOIMPOSTO")->AsInteger()),
+                             InteiroParaSQL(e.FieldByName("INDAPURACAO")->AsInteger()),
+                             InteiroParaSQL(0),
+                             DataParaSQL(StartOfTheMonth(compet)),
+                             DataParaSQL(DateOf(EndOfTheMonth(compet))),
+                             ValorParaSQL(valor, kTipoCampoReal),
+                             ValorParaSQL(valor, kTipoCampoReal),
+                             zero,
+                             zero,
+                             zero,
+                             zero,
+                             zero,
+                             zero,
+                             ValorParaSQL(venc, kTipoCampoData),
+                             inscr,
+                             tipoInscr,
+                             obs,
+                             InteiroParaSQL(0),
+                             InteiroParaSQL(1),
+                             ValorParaSQL(std::string("MOX-DCTFWEB")),
+                             InteiroParaSQL(nDMConexao()->CodigoUsuario()),
+                             ValorParaSQL(Variant::FromDate(Now()), kTipoCampoDataHora),
+                             InteiroParaSQL(1)}));
+}
+
+void TnDPGerarImpostoFederal::GerarImpostosFederais() {
+  TnClientDataSet& e = *FCurCalculoEncargo;
+  FProgresso->ConfigurarProgressoParcial(e.RecordCount(), "Gerando Impostos Federais...");
+  FDebitosGerados = false;
+  // Deletion and writing are one transaction: on any failure the earlier
+  // debits and credits stay as they were.
+  FBlock->LimparCommands();
+  TEtapaTransacao trans;
+  try {
+    ExcluirCreditosDebitos();
+  } catch (const std::exception& ex) {
+    FBlock->LimparCommands();
+    trans.Desfazer();
+    FAvisos->AddErro(std::string("Ocorreu um erro ao excluir os Créditos e Débitos Federais: ") + ex.what());
+    return;
+  }
+  try {
+    for (e.First(); !e.Eof(); e.Next()) {
+      FProgresso->IncProgressoParcial(0);
+      InserirDebitoFederal();
+      FProgresso->IncProgressoParcial(0);
+    }
+    FBlock->ExecuteBlock();
+    trans.Confirmar();
+  } catch (const std::exception& ex) {
+    FBlock->LimparCommands();
+    trans.Desfazer();
+    FAvisos->AddErro(std::string("Ocorreu um erro ao gerar os Impostos Federais: ") + ex.what());
+    return;
+  }
+  FDebitosGerados = true;
+  FAvisos->AddConfirmacao("Exclusão dos Créditos e Débitos Federais executado com sucesso!");
+  if (e.IsEmpty())
+    FAvisos->AddInformacao("Não foram encontrados encargos patronais na competência " +
+                           FormatDateTime("mm/yyyy", FCompet) + " para a geração dos Impostos Federais!");
+  else
+    FAvisos->AddConfirmacao("Impostos Federais gerados com sucesso!");
+}
+
+// Substituto: the IRRF processes are other screens, reached by class name;
+// where no real class of the name is loaded the platform's recorder lists
+// what it receives.
+PL_REGISTER_STANDIN(TnMoxDPCalculoIRRF);
+PL_REGISTER_STANDIN(TnMoxDPCalculoIRRFTercOutEmp);
+PL_REGISTER_CLASS(TnDPGerarImpostoFederal);

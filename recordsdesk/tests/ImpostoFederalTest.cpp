@@ -1,0 +1,536 @@
+// The apuração of the federal taxes and contributions on both databases:
+// the DCTFWeb debits of the employer charges, the retention totals, the
+// compensation with the competence's credits, the FGTS debits of companies
+// and employees and the PIS/PASEP rows for the fiscal module.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/Container.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "recordsdesk/taxdebits/federal/nDPGerarImpostoFederal.h"
+#include "recordsdesk/taxdebits/federal/nMoxApurarRetencaoINSSServicosPrestados.h"
+#include "wagebase/tests/SharedRulesBanco.h"
+
+namespace {
+
+using pl::EncodeDate;
+using pl::TDateTime;
+using pl::VarArrayOf;
+using pl::Variant;
+
+Variant Dia(int a, int m, int d) { return Variant::FromDate(EncodeDate(a, m, d)); }
+
+class TTelaImpFed : public TnDPGerarImpostoFederal {
+ public:
+  // Raised by the fiscal module's answer for a company (a database failure
+  // in the middle of the PIS/PASEP rows).
+  int falharApuracaoFiscal = 0;
+  // The due-date generations asked for, and the due date they write.
+  std::vector<std::string> vencimentos;
+  Variant vencimentoGerado = Variant::Null();
+  TTelaImpFed() { AfterConstruction(); }
+  ~TTelaImpFed() override { BeforeDestruction(); }
+  std::string Rodar(const std::string& compet, const std::string& ind, const std::string& empresas = "1") {
+    Item("pCompet").SetAsString(compet);
+    Item("pIndApuracao").SetAsString(ind);
+    Item("pCodigoEmpresa").SetAsString(empresas);
+    Executar();
+    return MsgTreeProprio().ParaTexto();
+  }
+
+ protected:
+  void GerarVencimentos(int imposto, int variacao, TDateTime inicio, TDateTime fim) override {
+    vencimentos.push_back(std::to_string(imposto) + "/" + std::to_string(variacao) + " " +
+                          pl::FormatDateTime("dd/mm/yyyy", inicio) + "-" +
+                          pl::FormatDateTime("dd/mm/yyyy", fim));
+    // every month of the range, as the real generation does
+    for (TDateTime m = pl::StartOfTheMonth(inicio); !vencimentoGerado.IsNull() && m <= fim;
+         m = pl::IncMonth(m))
+      pl::ExecutarSQLDireto(
+          "INSERT INTO IMPOSTOVENCIMENTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, "
+          "VENCIMENTOQUOTA1) VALUES (:A, :B, :C, :D)",
+          VarArrayOf({imposto, variacao, Variant::FromDate(m), vencimentoGerado}));
+    TnDPGerarImpostoFederal::GerarVencimentos(imposto, variacao, inicio, fim);
+  }
+  bool ExisteApuracaoPeriodo(int empresa, int a, int b, TDateTime mes) override {
+    if (empresa == falharApuracaoFiscal) throw pl::Exception("falha de leitura do fiscal");
+    return TnDPGerarImpostoFederal::ExisteApuracaoPeriodo(empresa, a, b, mes);
+  }
+};
+
+class ImpFedApuracaoBanco : public teste_regras::BancoRegras {
+ protected:
+  void SetUp() override {
+    BancoRegras::SetUp();
+    if (IsSkipped()) return;
+    pl::nConfig().SetValor("HabilitaFGTSDigital", "0");
+    for (int imposto : {1082, 1138, 1099})
+      Inserir("REGRAENCARGOESOCIAL", "CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, DATAINICIAL, CODIGOGRUPOIMPOSTO",
+              VarArrayOf({imposto, 1, 1, Dia(2020, 1, 1), 80}));
+    Inserir("IMPOSTOVENCIMENTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, VENCIMENTOQUOTA1",
+            VarArrayOf({1138, 1, Dia(2025, 6, 1), Dia(2025, 7, 18)}));
+    Inserir("IMPOSTOVENCIMENTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, VENCIMENTOQUOTA1",
+            VarArrayOf({1082, 1, Dia(2025, 6, 1), Dia(2025, 7, 18)}));
+  }
+  void TearDown() override {
+    pl::nConfig().LimparValores();
+    BancoRegras::TearDown();
+  }
+  // A charge of a contract in June (or the month given).
+  static void Encargo(int empresa, int imposto, int contrato, double valor, int mes = 6, int ind = 1,
+                      Variant outraEmpresa = Variant::Null(), int periodo = 10) {
+    Inserir(
+        "CALCULOENCARGOS",
+        "CODIGOIMPOSTO, VARIACAOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, "
+        "INDAPURACAO, SEQ, REGRA, ORIGEMLOTACAO, CODIGOOUTEMP, BASECALCULO, VALOR",
+        VarArrayOf({imposto, 1, Dia(2025, mes, 1), empresa, periodo, contrato, ind, 1, 1,
+                    outraEmpresa.IsNull() ? Variant::Null() : Variant(1), outraEmpresa, valor * 5, valor}));
+  }
+  static void CreditoESocial(int empresa, int incidencia, double valor, int contrato = 1, int ind = 1,
+                             int mes = 6) {
+    Inserir(
+        "CALCULOESOCIAL",
+        "CODIGOGRUPOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CATEGESOCIAL, "
+        "INCIDESOCIAL, INDAPURACAO, SEQ, VALOR",
+        VarArrayOf({"80", Dia(2025, mes, 1), empresa, 10, contrato, 101, incidencia, ind, 1, valor}));
+  }
+  static double Soma(const std::string& sql) {
+    auto ds = pl::ExecutarSQL(sql);
+    return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsFloat();
+  }
+  static std::string Linhas(const std::string& sql) {
+    auto ds = pl::ExecutarSQL(sql);
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      for (int i = 0; i < ds->FieldCount(); ++i) r += (i ? "|" : "") + ds->Fields(i)->AsString();
+      r += "\n";
+    }
+    return r;
+  }
+};
+
+// Two runs of June leave one set of generated debits: one per tax of the
+// company's own charges, one for the construction work of another company
+// with its registration; other origins and the annual form stay.
+TEST_P(ImpFedApuracaoBanco, DebitosDosEncargosUmConjuntoPorCompetencia) {
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, TIPOINSCR, INSCRFEDERAL, NOMEOUTEMP",
+          VarArrayOf({5, 3, "123456789012", "Obra Centro"}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOBRA", VarArrayOf({1, 5, 1}));
+  Encargo(1, 1138, 1, 100.10);
+  Encargo(1, 1138, 2, 50.05);
+  Encargo(1, 1082, 1, 20.00);
+  Encargo(1, 1138, 3, 30.00, 6, 1, 5);
+  Encargo(1, 1099, 1, 7.00);    // no due date
+  Encargo(2, 1138, 1, 999.00);  // not selected
+  Inserir("DEBITOFEDERAL",
+          "CODIGOEMPRESA, CHAVEDEBITOFED, DATALCTOCTR, DATAFINAL, FORMAPAGAMENTO, CHAVEORIGEM",
+          VarArrayOf({1, 7, Dia(2025, 6, 1), Dia(2025, 6, 30), 1, Variant::Null()}));
+  Inserir("DEBITOFEDERAL",
+          "CODIGOEMPRESA, CHAVEDEBITOFED, DATALCTOCTR, DATAFINAL, FORMAPAGAMENTO, CHAVEORIGEM",
+          VarArrayOf({1, 8, Dia(2025, 6, 1), Dia(2025, 6, 30), 4, "MOX-DCTFWEB"}));
+  for (int origem : {21, 22, 23, 24, 27})
+    Inserir("CREDITOFEDERAL",
+            "CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, SEQ, DATALCTOCTR, ORIGEMCREDITO, VALORCREDITO",
+            VarArrayOf({1, 7, 1, origem, Dia(2025, 6, 1), origem, 1.0}));
+  for (int vez = 0; vez < 2; ++vez) {
+    TTelaImpFed t;
+    const std::string arvore = t.Rodar("06/2025", "1");
+    EXPECT_NE(arvore.find("Impostos Federais gerados com sucesso!"), std::string::npos) << arvore;
+    EXPECT_NE(arvore.find("imposto 1099/1 na competência 06/2025"), std::string::npos) << arvore;
+  }
+  EXPECT_EQ(
+      Linhas(
+          "SELECT CODIGOIMPOSTO, VALORREAL, VALORDEBITO, CODIGOESTAB, NUMEROQUOTA, FORMADEBITO, "
+          "SITUACAODEBITO, FORMAPAGAMENTO, DATALCTOCTR, DATAFINAL, DATAVENCIMENTO, INSCRFEDERAL, TIPOINSCR, "
+          "OBSERVDEBITO, ORIGEMDADO FROM DEBITOFEDERAL WHERE CHAVEORIGEM = 'MOX-DCTFWEB' AND "
+          "FORMAPAGAMENTO = 1 ORDER BY CODIGOIMPOSTO, VALORREAL"),
+      "1082|20|20|1|0|0|1|1|01/06/2025|30/06/2025|18/07/2025||0||1\n"
+      "1099|7|7|1|0|0|1|1|01/06/2025|30/06/2025|||0||1\n"
+      "1138|30|30|1|0|0|1|1|01/06/2025|30/06/2025|18/07/2025|123456789012|3|Obra Centro|1\n"
+      "1138|150,15|150,15|1|0|0|1|1|01/06/2025|30/06/2025|18/07/2025||0||1\n");
+  // the second run's keys follow the company's highest
+  EXPECT_EQ(
+      Linhas("SELECT MIN(CHAVEDEBITOFED), MAX(CHAVEDEBITOFED) FROM DEBITOFEDERAL WHERE FORMAPAGAMENTO = 1 "
+             "AND CHAVEORIGEM = 'MOX-DCTFWEB'"),
+      "9|12\n");
+  EXPECT_EQ(Contar("DEBITOFEDERAL", "CHAVEDEBITOFED IN (7, 8)"), 2);
+  EXPECT_EQ(Contar("DEBITOFEDERAL", "CODIGOEMPRESA = 2"), 0);
+  EXPECT_EQ(
+      Linhas("SELECT ORIGEMCREDITO FROM CREDITOFEDERAL WHERE CHAVEDEBITOFED = 7 ORDER BY ORIGEMCREDITO"),
+      "23\n27\n");
+}
+
+// The indicator: annual outside December stops before anything is written;
+// in December it writes form 4 and deletes only the origin-23 credits; a
+// value that is not a number is the monthly apuração.
+TEST_P(ImpFedApuracaoBanco, IndicadorDeApuracao) {
+  Encargo(1, 1138, 1, 100.00);
+  Encargo(1, 1138, 1, 40.00, 12, 2);
+  {
+    TTelaImpFed t;
+    EXPECT_EQ(teste_regras::MensagemDe([&] { t.Rodar("06/2025", "2"); }),
+              "Só é possível utilizar a Indicação de Apuração Anual na competência Dezembro");
+  }
+  EXPECT_EQ(Contar("DEBITOFEDERAL"), 0);
+  for (int origem : {21, 23})
+    Inserir("CREDITOFEDERAL", "CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, SEQ, DATALCTOCTR, ORIGEMCREDITO",
+            VarArrayOf({1, 99, 1, origem, Dia(2025, 12, 1), origem}));
+  {
+    TTelaImpFed t;
+    t.Rodar("12/2025", "2");
+  }
+  EXPECT_EQ(Linhas("SELECT CODIGOIMPOSTO, FORMAPAGAMENTO, VALORDEBITO FROM DEBITOFEDERAL"), "1138|4|40\n");
+  EXPECT_EQ(Linhas("SELECT ORIGEMCREDITO FROM CREDITOFEDERAL"), "21\n");
+  {
+    // the indicator not given
+    TTelaImpFed t;
+    t.Item("pCompet").SetAsString("06/2025");
+    t.Item("pCodigoEmpresa").SetAsString("1");
+    t.Executar();
+    EXPECT_EQ(t.GetIndApuracao(), 1);
+  }
+  EXPECT_EQ(Contar("DEBITOFEDERAL", "FORMAPAGAMENTO = 1 AND VALORDEBITO = 100"), 1);
+}
+
+// A debit that cannot be written undoes the deletion with it: the earlier
+// debits and compensation credits stay, the error is reported and the run
+// goes on. A competence without charges is told so, its debits deleted.
+TEST_P(ImpFedApuracaoBanco, FalhaNaGravacaoPreservaDebitosAnteriores) {
+  Encargo(1, 1138, 1, 100.00);
+  {
+    TTelaImpFed t;
+    t.Rodar("06/2025", "1");
+  }
+  CreditoESocial(1, 51, 10.00);
+  {
+    TTelaImpFed t;
+    t.Rodar("06/2025", "1");
+  }
+  ASSERT_EQ(Contar("CREDITOFEDERAL", "ORIGEMCREDITO = 21"), 1);
+  const std::string antes = Linhas("SELECT CHAVEDEBITOFED, VALORDEBITO, SITUACAODEBITO FROM DEBITOFEDERAL");
+  // a registration wider than the debit's column
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, TIPOINSCR, INSCRFEDERAL, NOMEOUTEMP",
+          VarArrayOf({5, 3, "12345678901234567890", "Obra"}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOBRA", VarArrayOf({1, 5, 1}));
+  Encargo(1, 1138, 2, 30.00, 6, 1, 5);
+  {
+    TTelaImpFed t;
+    const std::string arvore = t.Rodar("06/2025", "1");
+    EXPECT_NE(arvore.find("Ocorreu um erro ao gerar os Impostos Federais: "), std::string::npos) << arvore;
+    EXPECT_EQ(arvore.find("Impostos Federais gerados com sucesso!"), std::string::npos) << arvore;
+    EXPECT_NE(arvore.find("As compensações dos Impostos Federais não foram geradas"), std::string::npos)
+        << arvore;
+    EXPECT_NE(arvore.find("TnMoxDPCalculoIRRFTercOutEmp"), std::string::npos) << arvore;
+  }
+  EXPECT_EQ(Linhas("SELECT CHAVEDEBITOFED, VALORDEBITO, SITUACAODEBITO FROM DEBITOFEDERAL"), antes);
+  EXPECT_EQ(Contar("CREDITOFEDERAL", "ORIGEMCREDITO = 21"), 1);
+  pl::ExecutarSQLDireto("DELETE FROM CALCULOENCARGOS");
+  {
+    TTelaImpFed t;
+    const std::string arvore = t.Rodar("06/2025", "1");
+    EXPECT_NE(arvore.find("Não foram encontrados encargos patronais na competência 06/2025"),
+              std::string::npos)
+        << arvore;
+    EXPECT_EQ(arvore.find("Impostos Federais gerados com sucesso!"), std::string::npos) << arvore;
+  }
+  EXPECT_EQ(Contar("DEBITOFEDERAL"), 0);
+  EXPECT_EQ(Contar("CREDITOFEDERAL"), 0);
+}
+
+// Compensation: debits paid in tax priority (1082 before 1138), credits by
+// ascending origin, a debit left open continued by the next origin; the
+// retention totals (origin 24) come last; each company spends its own
+// credits only; a second run gives the same rows.
+TEST_P(ImpFedApuracaoBanco, CompensacaoPorPrioridadeEOrigem) {
+  Encargo(1, 1138, 1, 300.00);
+  Encargo(1, 1082, 1, 100.00);
+  Encargo(2, 1138, 1, 80.00);
+  CreditoESocial(1, 51, 50.00);
+  CreditoESocial(1, 21, 100.00);
+  CreditoESocial(1, 22, 20.00, 2);
+  CreditoESocial(2, 51, 500.00);
+  Inserir("RECEBIMENTO", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM",
+          VarArrayOf({1, 1, Dia(2025, 6, 1), 1, 3}));
+  Inserir("RECEBIMENTOSERVICO",
+          "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, ITEM, RETENCGPS, VALORSAT15ANOS, VALORSAT20ANOS, "
+          "VALORSAT25ANOS",
+          VarArrayOf({1, 1, Dia(2025, 6, 1), 1, 1, 10.00, 1.00, 2.00, 3.00}));
+  const std::string esperado =
+      "1|1082|21|50|3\n1|1082|22|50|3\n1|1138|22|70|2\n1|1138|24|16|2\n2|1138|21|80|3\n";
+  for (int vez = 0; vez < 2; ++vez) {
+    TTelaImpFed t;
+    const std::string arvore = t.Rodar("06/2025", "1", "1;2");
+    EXPECT_NE(arvore.find("Compensações dos Impostos Federais Mensal gerados com sucesso!"),
+              std::string::npos)
+        << arvore;
+    EXPECT_NE(
+        arvore.find("Totalização dos créditos originados pelos serviços prestados concluída com sucesso!"),
+        std::string::npos)
+        << arvore;
+    EXPECT_EQ(
+        Linhas("SELECT C.CODIGOEMPRESA, D.CODIGOIMPOSTO, C.ORIGEMCREDITO, C.VALORCREDITO, D.SITUACAODEBITO "
+               "FROM CREDITOFEDERAL C JOIN DEBITOFEDERAL D ON D.CODIGOEMPRESA = C.CODIGOEMPRESA AND "
+               "D.CHAVEDEBITOFED = C.CHAVEDEBITOFED ORDER BY 1, D.CODIGOIMPOSTO, C.SEQ"),
+        esperado);
+  }
+  EXPECT_EQ(
+      Linhas("SELECT TIPOCREDITO, DATALCTOCTR, DATAPAGAMENTO, ORIGEMDADO, SEQ FROM CREDITOFEDERAL WHERE "
+             "ORIGEMCREDITO = 22 ORDER BY SEQ"),
+      "7|01/06/2025|18/07/2025|1|1\n7|01/06/2025|18/07/2025|1|2\n");
+  EXPECT_EQ(
+      Linhas("SELECT CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ORIGEM, VALORTOTAL FROM TOTALCPPRESTADOS"),
+      "1|1|01/06/2025|24|16\n");
+  // no receipt any more: the old totals go, and it is said
+  pl::ExecutarSQLDireto("DELETE FROM RECEBIMENTOSERVICO");
+  TTelaImpFed t;
+  const std::string arvore = t.Rodar("06/2025", "1", "1;2");
+  EXPECT_NE(
+      arvore.find("Não foram encontrados créditos originados pelos serviços prestados para totalização!"),
+      std::string::npos)
+      << arvore;
+  EXPECT_EQ(Contar("TOTALCPPRESTADOS"), 0);
+}
+
+// Edge cases of the walk: a credit smaller than the first debit gives one
+// row; a debit already paid by hand (remaining 0) met with credit left gets
+// a row of 0 and is fully compensated; an annual run without origin 23 is
+// no failure.
+TEST_P(ImpFedApuracaoBanco, CompensacaoCasosDeBorda) {
+  Encargo(1, 1082, 1, 100.00);
+  Encargo(1, 1138, 1, 200.00);
+  CreditoESocial(1, 51, 30.00);
+  {
+    TTelaImpFed t;
+    t.Rodar("06/2025", "1");
+  }
+  EXPECT_EQ(
+      Linhas("SELECT D.CODIGOIMPOSTO, C.VALORCREDITO, D.SITUACAODEBITO FROM DEBITOFEDERAL D LEFT JOIN "
+             "CREDITOFEDERAL C ON C.CODIGOEMPRESA = D.CODIGOEMPRESA AND C.CHAVEDEBITOFED = D.CHAVEDEBITOFED "
+             "ORDER BY 1"),
+      "1082|30|2\n1138||1\n");
+  // 1082 paid by hand: 100 - 30 of an origin kept by the run
+  const int chave1082 =
+      static_cast<int>(Soma("SELECT CHAVEDEBITOFED FROM DEBITOFEDERAL WHERE CODIGOIMPOSTO = 1082"));
+  pl::ExecutarSQLDireto("DELETE FROM CREDITOFEDERAL");
+  pl::ExecutarSQLDireto("DELETE FROM DEBITOFEDERAL WHERE CODIGOIMPOSTO = 1138");
+  pl::ExecutarSQLDireto("DELETE FROM CALCULOENCARGOS");
+  Inserir("CREDITOFEDERAL",
+          "CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, SEQ, DATALCTOCTR, ORIGEMCREDITO, VALORCREDITO",
+          VarArrayOf({1, chave1082, 1, 1, Dia(2025, 6, 1), 27, 100.00}));
+  // no charges: the debit of 1082 is removed too, so keep it out of the run
+  pl::ExecutarSQLDireto("UPDATE DEBITOFEDERAL SET CHAVEORIGEM = 'MOX-MANUAL'");
+  {
+    TTelaImpFed t;
+    t.Rodar("06/2025", "1");
+  }
+  EXPECT_EQ(Linhas("SELECT ORIGEMCREDITO, VALORCREDITO FROM CREDITOFEDERAL ORDER BY SEQ"), "27|100\n21|0\n");
+  EXPECT_EQ(Soma("SELECT SITUACAODEBITO FROM DEBITOFEDERAL"), 3);
+  // annual, December, credits of origin 24 only (no maternity 13th): the
+  // debit stays open, no error
+  Encargo(1, 1138, 1, 60.00, 12, 2);
+  Inserir("RECEBIMENTO", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM",
+          VarArrayOf({1, 1, Dia(2025, 12, 1), 1, 3}));
+  Inserir("RECEBIMENTOSERVICO",
+          "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, ITEM, RETENCGPS, VALORSAT15ANOS, VALORSAT20ANOS, "
+          "VALORSAT25ANOS",
+          VarArrayOf({1, 1, Dia(2025, 12, 1), 1, 1, 10.00, 0.0, 0.0, 0.0}));
+  TTelaImpFed t;
+  const std::string arvore = t.Rodar("12/2025", "2");
+  EXPECT_EQ(arvore.find("Ocorreu um erro"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Compensações dos Impostos Federais Anual gerados com sucesso!"), std::string::npos)
+      << arvore;
+  EXPECT_EQ(Contar("DEBITOFEDERAL", "FORMAPAGAMENTO = 4 AND SITUACAODEBITO = 1"), 1);
+  EXPECT_EQ(Contar("CREDITOFEDERAL", "DATALCTOCTR = DATE '2025-12-01'"), 0);
+}
+
+// FGTS Digital: the company debits (each company from its own next key) and
+// the employee rows (consecutive sequences) with the periods they come
+// from; a repeated run replaces them; a failure of the employee rows undoes
+// the company debits and the deletion; off, nothing is touched.
+TEST_P(ImpFedApuracaoBanco, DebitosFGTSDasEmpresasEFuncionarios) {
+  Encargo(1, 1000, 1, 80.00, 6, 1, Variant::Null(), 10);
+  Encargo(1, 1000, 1, 8.00, 6, 1, Variant::Null(), 11);
+  Encargo(1, 1000, 2, 40.00);
+  Encargo(2, 1000, 1, 16.00);
+  Inserir("DEBITOFGTS", "CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOIMPOSTO, DATALCTOCTR",
+          VarArrayOf({2, 5, 1002, Dia(2025, 6, 1)}));
+  {
+    TTelaImpFed t;
+    t.Rodar("06/2025", "1", "1;2");
+  }
+  EXPECT_EQ(Contar("DEBITOFGTS"), 1);  // FGTS Digital off
+  pl::nConfig().SetValor("HabilitaFGTSDigital", "1");
+  for (int vez = 0; vez < 2; ++vez) {
+    TTelaImpFed t;
+    const std::string arvore = t.Rodar("06/2025", "1", "1;2");
+    EXPECT_NE(arvore.find("Geração dos Débitos de FGTS dos funcionários gerados com sucesso!"),
+              std::string::npos)
+        << arvore;
+  }
+  EXPECT_EQ(
+      Linhas("SELECT CODIGOEMPRESA, CHAVEDEBITOFGTS, VALORDEBITO, BASECALCULO, PERIODOCALCULO, CHAVEORIGEM, "
+             "SITUACAODEBITO, FORMADEBITO, CODIGOESTAB, DATAFINAL, FORMAGERACAOFGTS FROM DEBITOFGTS WHERE "
+             "CODIGOIMPOSTO = 1000 ORDER BY 1"),
+      "1|1|128|640|10;11|MOX-FGTS|1|0|1|30/06/2025|1\n2|6|16|80|10|MOX-FGTS|1|0|1|30/06/2025|1\n");
+  EXPECT_EQ(Contar("DEBITOFGTS", "CODIGOIMPOSTO = 1000 AND DATAVENCIMENTO IS NOT NULL"), 2);
+  EXPECT_EQ(
+      Linhas("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, VALORDEVIDO, CHAVEDEBITOFGTS, PERIODOCALCULO, "
+             "TIPOFGTS FROM DEBITOFGTSFUNC ORDER BY SEQ"),
+      "1|1|1|88|1|10;11|6\n1|2|2|40|1|10|6\n2|1|3|16|6|10|6\n");
+  // an employee row that collides with a row kept (another code's debit)
+  pl::ExecutarSQLDireto("UPDATE DEBITOFGTSFUNC SET CHAVEDEBITOFGTS = 5 WHERE CODIGOEMPRESA = 2");
+  pl::ExecutarSQLDireto(
+      "UPDATE CALCULOENCARGOS SET VALOR = 99 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
+  TTelaImpFed t;
+  const std::string arvore = t.Rodar("06/2025", "1", "1;2");
+  EXPECT_NE(arvore.find("Ocorreu um erro ao gerar os Débitos de FGTS dos funcionários: "), std::string::npos)
+      << arvore;
+  EXPECT_EQ(
+      Linhas("SELECT CODIGOEMPRESA, CHAVEDEBITOFGTS, VALORDEBITO FROM DEBITOFGTS WHERE CODIGOIMPOSTO = 1000 "
+             "ORDER BY 1"),
+      "1|1|128\n2|6|16\n");
+  EXPECT_EQ(Contar("DEBITOFGTSFUNC"), 3);
+  EXPECT_EQ(Contar("DEBITOFGTSFUNC", "CHAVEDEBITOFGTS = 1"), 2);
+}
+
+// PIS/PASEP: a row per establishment with payroll of companies with a rate
+// that opt for EFD; the second run updates its rows, never the fiscal
+// module's; a closed apuração, a missing fiscal configuration (of the row's
+// own company) and a rate of 0 each keep their company out; a failure
+// undoes the step and reaches the caller.
+TEST_P(ImpFedApuracaoBanco, PISPASEPParaOFiscal) {
+  for (int empresa : {1, 2, 3, 4}) {
+    Inserir("PERIODOCALCULO",
+            "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO, DATAFINALFOLHA",
+            VarArrayOf({empresa, 10, 1, Dia(2025, 6, 1), Dia(2025, 7, 5), Dia(2025, 6, 30)}));
+    Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB",
+            VarArrayOf({empresa, 1, Dia(2020, 1, 1), 1}));
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({empresa, 10, 1, 5021, 1000.00}));
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({empresa, 10, 1, 5022, 200.00}));
+    Inserir("IMPOSTOCALCULO",
+            "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, BASEPISNORM, "
+            "BASEPIS13, VALORPISNORM, VALORPIS13",
+            VarArrayOf({empresa, 10, 1, 1, 1, "1", 1250.00, 0.0, 12.50, 0.0}));
+    Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA, PERCPIS", VarArrayOf({empresa, empresa == 4 ? 0.0 : 1.0}));
+    Inserir("FISCALOPCAOEFD", "CODIGOEMPRESA, DATAINICIAL, OPTANTEEFD",
+            VarArrayOf({empresa, Dia(2020, 1, 1), "1"}));
+    if (empresa != 3) Inserir("CFGESTABFIS", "CODIGOEMPRESA, CODIGOESTAB", VarArrayOf({empresa, 1}));
+  }
+  const std::string todas = "1..4";
+  {
+    TTelaImpFed t;
+    const std::string arvore = t.Rodar("06/2025", "1", todas);
+    EXPECT_NE(arvore.find("Filial 1 sem a configuração de impostos necessária"), std::string::npos) << arvore;
+  }
+  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, CODIGOESTAB, PERIODO, TOTALFOLHA, EXCLUSAO, BASECALCULO, ALIQUOTA, "
+                   "VALORPISPASEP, ORIGEMDADO FROM EFDPISPASEPFOLHA ORDER BY 1"),
+            "1|1|01/06/2025|1200|-50|1250|1|12,5|1\n2|1|01/06/2025|1200|-50|1250|1|12,5|1\n");
+  // a second run updates the payroll's rows, never the fiscal module's; a
+  // closed apuração keeps the company out
+  pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET BASEPISNORM = 1000, VALORPISNORM = 10");
+  pl::ExecutarSQLDireto("UPDATE EFDPISPASEPFOLHA SET ORIGEMDADO = 2 WHERE CODIGOEMPRESA = 2");
+  Inserir("FISCALAPURACAO", "CODIGOEMPRESA, TIPOAPURACAO, CODIGOOBRIGACAO, PERIODO",
+          VarArrayOf({1, 1, 76, Dia(2025, 6, 1)}));
+  {
+    TTelaImpFed t;
+    const std::string arvore = t.Rodar("06/2025", "1", todas);
+    EXPECT_NE(arvore.find("pois o EFD Contribuições já foi apurado no período 06/2025"), std::string::npos)
+        << arvore;
+    EXPECT_NE(arvore.find("pois já existem informações no período 06/2025"), std::string::npos) << arvore;
+  }
+  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, BASECALCULO, ORIGEMDADO FROM EFDPISPASEPFOLHA ORDER BY 1"),
+            "1|1250|1\n2|1250|2\n");
+  pl::ExecutarSQLDireto("DELETE FROM FISCALAPURACAO");
+  {
+    TTelaImpFed t;
+    t.Rodar("06/2025", "1", todas);
+  }
+  EXPECT_EQ(
+      Linhas("SELECT CODIGOEMPRESA, EXCLUSAO, BASECALCULO, VALORPISPASEP FROM EFDPISPASEPFOLHA ORDER BY 1"),
+      "1|200|1000|10\n2|-50|1250|12,5\n");
+  // a failure after company 1's row: nothing of the step stays
+  pl::ExecutarSQLDireto("DELETE FROM EFDPISPASEPFOLHA");
+  TTelaImpFed t;
+  t.falharApuracaoFiscal = 2;
+  EXPECT_EQ(teste_regras::MensagemDe([&] { t.Rodar("06/2025", "1", todas); }), "falha de leitura do fiscal");
+  EXPECT_EQ(Contar("EFDPISPASEPFOLHA"), 0);
+}
+
+// Driven by another screen inside its transaction, a failing step undoes
+// only its own work: the caller's rows and transaction stay.
+TEST_P(ImpFedApuracaoBanco, FalhaDentroDaTransacaoDoChamador) {
+  Encargo(1, 1138, 1, 100.00);
+  {
+    TTelaImpFed t;
+    t.Rodar("06/2025", "1");
+  }
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, TIPOINSCR, INSCRFEDERAL, NOMEOUTEMP",
+          VarArrayOf({5, 3, "12345678901234567890", "Obra"}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOBRA", VarArrayOf({1, 5, 1}));
+  Encargo(1, 1138, 2, 30.00, 6, 1, 5);
+  pl::TnDMConexao& con = *pl::nDMConexao();
+  con.StartTransaction(1);
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP", VarArrayOf({77, "do chamador"}));
+  {
+    TTelaImpFed t;
+    const std::string arvore = t.Rodar("06/2025", "1");
+    EXPECT_NE(arvore.find("Ocorreu um erro ao gerar os Impostos Federais: "), std::string::npos) << arvore;
+  }
+  EXPECT_EQ(con.NivelTransacao(1), 1);
+  con.Commit(1);
+  EXPECT_EQ(Contar("OUTRAEMPRESA", "CODIGOOUTEMP = 77"), 1);
+  EXPECT_EQ(Linhas("SELECT CODIGOIMPOSTO, VALORDEBITO FROM DEBITOFEDERAL"), "1138|100\n");
+}
+
+// A tax without a due date gets its due dates generated once, for the year
+// of a monthly row and the month of an annual one, and the debit takes the
+// date generated.
+TEST_P(ImpFedApuracaoBanco, VencimentosGeradosPorLinha) {
+  Encargo(1, 1099, 1, 7.00);
+  Encargo(2, 1099, 1, 3.00);  // a second row of the tax
+  Encargo(1, 1099, 1, 5.00, 12, 2);
+  {
+    TTelaImpFed t;
+    t.vencimentoGerado = Dia(2025, 7, 20);
+    const std::string arvore = t.Rodar("06/2025", "1", "1;2");
+    EXPECT_EQ(t.vencimentos, std::vector<std::string>{"1099/1 01/01/2025-31/12/2025"});
+    EXPECT_EQ(arvore.find("data de vencimento"), std::string::npos) << arvore;
+  }
+  EXPECT_EQ(Contar("DEBITOFEDERAL", "DATAVENCIMENTO = DATE '2025-07-20'"), 2);
+  // the year was generated, December included; without it, the annual row
+  // asks for its month only and stays without a due date
+  EXPECT_EQ(Contar("IMPOSTOVENCIMENTO", "CODIGOIMPOSTO = 1099"), 12);
+  pl::ExecutarSQLDireto("DELETE FROM IMPOSTOVENCIMENTO WHERE CODIGOIMPOSTO = 1099");
+  TTelaImpFed t;
+  t.Rodar("12/2025", "2");
+  EXPECT_EQ(t.vencimentos, std::vector<std::string>{"1099/1 01/12/2025-31/12/2025"});
+  EXPECT_EQ(Contar("DEBITOFEDERAL", "FORMAPAGAMENTO = 4 AND DATAVENCIMENTO IS NULL"), 1);
+}
+
+// The retention service is found in the dependency container: without its
+// registration the run stops with the container's words.
+TEST_P(ImpFedApuracaoBanco, ServicoDeRetencaoPeloConteiner) {
+  pl::Container().Remover(kIIDApurarRetencaoINSSServicosPrestados);
+  TTelaImpFed t;
+  const std::string msg = teste_regras::MensagemDe([&] { t.Rodar("06/2025", "1"); });
+  pl::Container().Registrar<IApurarRetencaoINSSServicosPrestados, TnMoxApurarRetencaoINSSServicosPrestados>(
+      kIIDApurarRetencaoINSSServicosPrestados);
+  EXPECT_EQ(msg.rfind("TContainerDependencia: Erro ao buscar Classe \"", 0), 0u) << msg;
+  EXPECT_NE(msg.find("\". Verifique se a unit da classe está sendo inicializada"), std::string::npos) << msg;
+  // the steps after it did not run
+  EXPECT_EQ(t.MsgTreeProprio().ParaTexto().find("TnMoxDPCalculoIRRF"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, ImpFedApuracaoBanco, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, ImpFedApuracaoBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace

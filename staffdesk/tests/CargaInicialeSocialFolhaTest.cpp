@@ -59,7 +59,24 @@ class CargaInicialeSocialFolha : public ::testing::Test {
       pl::ExecutarSQLDireto("UPDATE CFGESTABMOX SET CODIGOTABFERESCALA = 1");
       // the salary has its nature of the rubric; the other events are reported
       pl::ExecutarSQLDireto(
-          "UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 1000, GERARESOCIAL = '1' WHERE CODIGOEVENTO = 1");
+          "UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 1000, GERARESOCIAL = '1', INCIDESOCIALCP = 11, INCIDESOCIALIRRF "
+          "= 11, INCIDESOCIALFGTS = 11 WHERE CODIGOEVENTO = 1");
+      // The registration the published layouts need and the demo leaves out:
+      // race, the unions' CNPJ, the establishments' CNAE, the registration
+      // numbers and the tax allocation.
+      for (const char* sql : {"UPDATE FUNCPESSOA SET RACACOR = 1",
+                              "UPDATE SINDICATO SET INSCRFEDERAL = '60746948000112', MESDATABASE = 1 WHERE "
+                              "CODIGOSIND = 1",
+                              "UPDATE SINDICATO SET INSCRFEDERAL = '61082582000160' WHERE CODIGOSIND = 2",
+                              "UPDATE ESTAB SET CODIGOATIVFEDERAL = '4711302' WHERE CODIGOEMPRESA = 1",
+                              "UPDATE ESTAB SET CODIGOATIVFEDERAL = '2599399' WHERE CODIGOEMPRESA = 2",
+                              "UPDATE GPS SET TERCEIROS = 115"})
+        pl::ExecutarSQLDireto(sql);
+      for (int e : {1, 2})
+        for (int k = 1; k <= 7; ++k)
+          pl::ExecutarSQLDireto(
+              "UPDATE FUNCCONTRATO SET MATRICULAESOCIAL = :M WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :K",
+              pl::VarArrayOf({"E" + std::to_string(e) + "-" + std::to_string(k), e, k}));
     });
   }
   void TearDown() override {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/ClassRegistry.h"
@@ -86,6 +87,16 @@ std::map<int, std::vector<pl::Variant>>& Carregadas(const void* tela) {
   return m[tela];
 }
 
+// What the row checks read, kept for one load or one writing run.
+struct TCacheChecagem {
+  std::map<std::pair<int, int>, bool> Configurada;                   // (company, branch)
+  std::map<std::tuple<int, int, std::string>, int> Unidades;         // (company, branch, unit) -> TipoConta (-1: none)
+};
+std::map<const void*, TCacheChecagem>& Caches() {
+  static std::map<const void*, TCacheChecagem> m;
+  return m;
+}
+
 std::vector<pl::Variant> Valores(const pl::TnClientDataSet& ds) {
   std::vector<pl::Variant> v;
   for (const TCampo& c : kCampos)
@@ -127,7 +138,10 @@ const pl::ParamItemDef TnMoxDPTransfFuncFiliaisLote::Form[] = {
 };
 
 TnMoxDPTransfFuncFiliaisLote::TnMoxDPTransfFuncFiliaisLote() = default;
-TnMoxDPTransfFuncFiliaisLote::~TnMoxDPTransfFuncFiliaisLote() { Carregadas(this).clear(); }
+TnMoxDPTransfFuncFiliaisLote::~TnMoxDPTransfFuncFiliaisLote() {
+  Carregadas(this).clear();
+  Caches().erase(this);
+}
 
 void TnMoxDPTransfFuncFiliaisLote::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
                                                     const pl::TnNotifyEvent& e) {
@@ -453,6 +467,7 @@ void TnMoxDPTransfFuncFiliaisLote::ConfigurarColunas() {
 
 void TnMoxDPTransfFuncFiliaisLote::Executar() {
   pl::TnDMDovodOrozacxGrid::Executar();
+  Caches().erase(this);
   SetTemAlteracao(false);
   FCodigoFichaReg = 0;
   LerParametros();
@@ -469,27 +484,38 @@ void TnMoxDPTransfFuncFiliaisLote::Executar() {
 }
 
 void TnMoxDPTransfFuncFiliaisLote::ChecarLinha(pl::TnClientDataSet& ds) {
-  const std::string empresa = pl::InteiroParaSQL(ds.FieldByName("CodigoEmpresa")->AsInteger());
+  TCacheChecagem& cache = Caches()[this];
+  const int empresa = ds.FieldByName("CodigoEmpresa")->AsInteger();
   pl::TField* estab = ds.FieldByName("CodigoEstab");
   if (estab->IsNull()) throw pl::EnField(*estab, "A Filial de Destino não foi informada!");
-  if (pl::ExecutarSQL("select CEF.CodigoEmpresa, CEF.CodigoEstab from CFGEstabMox CEF where CEF.CodigoEmpresa = " +
-                      empresa + " and CEF.CodigoEstab = " + pl::InteiroParaSQL(estab->AsInteger()) +
-                      " order by CEF.CodigoEmpresa, CEF.CodigoEstab")
-          ->IsEmpty())
-    throw pl::EnField(*estab, "Filial de Destino não esta cadastrada na tabela CfgEmpresaMox!");
-  if (FTipoTransferencia == 1 && estab->AsInteger() == ds.FieldByName("CodigoEstabOrigem")->AsInteger())
+  const int e = estab->AsInteger();
+  auto conf = cache.Configurada.find({empresa, e});
+  if (conf == cache.Configurada.end())
+    conf = cache.Configurada
+               .emplace(std::make_pair(empresa, e),
+                        !pl::ExecutarSQL("select CEF.CodigoEmpresa, CEF.CodigoEstab from CFGEstabMox CEF where "
+                                         "CEF.CodigoEmpresa = :E and CEF.CodigoEstab = :S order by CEF.CodigoEmpresa, "
+                                         "CEF.CodigoEstab",
+                                         pl::VarArrayOf({empresa, e}))
+                              ->IsEmpty())
+               .first;
+  if (!conf->second) throw pl::EnField(*estab, "Filial de Destino não esta cadastrada na tabela CfgEmpresaMox!");
+  if (FTipoTransferencia == 1 && e == ds.FieldByName("CodigoEstabOrigem")->AsInteger())
     throw pl::EnField(*estab, "Filial de Origem e Destino não podem ser iguais!");
   pl::TField* classif = ds.FieldByName("ClassiForgan");
   const std::string c = classif->IsNull() ? std::string() : pl::Trim(classif->AsString());
   if (c.empty()) throw pl::EnField(*classif, "O Organograma de Destino não foi informado!");
-  auto o = pl::ExecutarSQL("select O.CodigoEmpresa, O.CodigoEstab, O.ClassiForgan, O.TipoConta from Organograma O "
-                           "where O.CodigoEmpresa = " + empresa + " and O.CodigoEstab = " +
-                               pl::InteiroParaSQL(estab->AsInteger()) +
-                               " and O.ClassiForgan = :C order by O.CodigoEstab, O.ClassiForgan",
-                           pl::VarArrayOf({c}));
-  if (o->IsEmpty()) throw pl::EnField(*classif, "Organograma não consta na Filial de Destino!");
-  if (!o->FieldByName("TipoConta")->IsNull() && o->FieldByName("TipoConta")->AsInteger() == 1)
-    throw pl::EnField(*classif, "Organograma não pode ser do Tipo Sintético!");
+  auto uni = cache.Unidades.find({empresa, e, c});
+  if (uni == cache.Unidades.end()) {
+    auto o = pl::ExecutarSQL("select O.CodigoEmpresa, O.CodigoEstab, O.ClassiForgan, O.TipoConta from Organograma O "
+                             "where O.CodigoEmpresa = :E and O.CodigoEstab = :S and O.ClassiForgan = :C order by "
+                             "O.CodigoEstab, O.ClassiForgan",
+                             pl::VarArrayOf({empresa, e, c}));
+    const int tipo = o->IsEmpty() ? -1 : (o->FieldByName("TipoConta")->IsNull() ? 0 : o->FieldByName("TipoConta")->AsInteger());
+    uni = cache.Unidades.emplace(std::make_tuple(empresa, e, c), tipo).first;
+  }
+  if (uni->second < 0) throw pl::EnField(*classif, "Organograma não consta na Filial de Destino!");
+  if (uni->second == 1) throw pl::EnField(*classif, "Organograma não pode ser do Tipo Sintético!");
   if (FTipoTransferencia == 2 && c == pl::Trim(ds.FieldByName("ClassiForganOrigem")->AsString()))
     throw pl::EnField(*classif, "Organograma de Origem e Destino não podem ser iguais!");
   const auto& carregadas = Carregadas(this);
@@ -542,6 +568,9 @@ void TnMoxDPTransfFuncFiliaisLote::GravarInclusao(pl::TnAviso& avisos) {
   con.StartTransaction(1, true, false);
   try {
     const pl::Variant cadastro = pl::Variant::FromDate(pl::DataHoraAtual());
+    const pl::Variant data = pl::Variant::FromDate(FDataTransferencia);
+    // Every row of the list, each statement prepared once.
+    std::vector<std::vector<pl::Variant>> locais, chaves, saidas;
     for (FDados.First(); !FDados.Eof(); FDados.Next()) {
       auto v = [&](const char* c) { return FDados.FieldByName(c)->AsVariant(); };
       auto txt = [&](const char* c) {
@@ -550,31 +579,30 @@ void TnMoxDPTransfFuncFiliaisLote::GravarInclusao(pl::TnAviso& avisos) {
       };
       const int empresa = FDados.FieldByName("CodigoEmpresa")->AsInteger();
       const int contrato = FDados.FieldByName("CodigoFuncContr")->AsInteger();
-      pl::ExecutarSQLDireto(
-          "FuncLocalIns",
-          pl::VarArrayOf({empresa, contrato, cadastro, pl::Variant::FromDate(FDataTransferencia), v("CodigoEstab"),
-                          v("ClassiForgan"), v("TipoAdmRais"), txt("TipoAdmCaged"), txt("LivroReg"),
-                          txt("FolhaLivroReg"), txt("FichaReg"), v("CodigoMotivo"), FTipoTransferencia,
-                          v("TipoAfastamentoSefip"), v("TipoAfastamentoRais"), v("TipoAfastamentoCaged"),
-                          v("IndicatAdm"), v("TipoAdm")}));
-      if (FTipoTransferencia == 1) {
-        pl::ExecutarSQLDireto("Delete from TRANSFFUNCSAIDA where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = "
-                              ":CodigoFuncContr and DataTransf = :DataTransf ",
-                              pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(FDataTransferencia)}));
-        try {
-          pl::ExecutarSQLDireto("insert into TRANSFFUNCSAIDA ( CODIGOEMPRESA , CodigoFuncContr , DATATRANSF , "
-                                "CODIGOESTAB , TIPOAFASTSEFIP ) values ( :pCODIGOEMPRESA , :pCodigoFuncContr , "
-                                ":pDATATRANSF , :pCODIGOESTAB , :pTIPOAFASTSEFIP )",
-                                pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(FDataTransferencia),
-                                                v("CodigoEstabOrigem"), "N1"}));
-        } catch (const std::exception& e) {
-          throw pl::Exception(std::string("TnmoxDPTransfFunc.gravarTabelaTransfFuncSaida\r\n") + e.what());
-        }
-      }
+      locais.push_back({empresa, contrato, cadastro, data, v("CodigoEstab"), v("ClassiForgan"), v("TipoAdmRais"),
+                        txt("TipoAdmCaged"), txt("LivroReg"), txt("FolhaLivroReg"), txt("FichaReg"), v("CodigoMotivo"),
+                        FTipoTransferencia, v("TipoAfastamentoSefip"), v("TipoAfastamentoRais"),
+                        v("TipoAfastamentoCaged"), v("IndicatAdm"), v("TipoAdm")});
+      chaves.push_back({empresa, contrato, data});
+      saidas.push_back({empresa, contrato, data, v("CodigoEstabOrigem"), "N1"});
       confirmacoes.AddConfirmacao("Histórico de Locais/Filiais Incluído, Funcionário: " + std::to_string(contrato) +
                                       " - " + pl::Trim(FDados.FieldByName("NomeFunc")->AsString()) + " - " +
                                       Data(FDataTransferencia),
                                   empresa);
+    }
+    pl::ExecutarSQLLote("FuncLocalIns", locais);
+    if (FTipoTransferencia == 1) {
+      pl::ExecutarSQLLote("Delete from TRANSFFUNCSAIDA where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = "
+                          ":CodigoFuncContr and DataTransf = :DataTransf ",
+                          chaves);
+      try {
+        pl::ExecutarSQLLote("insert into TRANSFFUNCSAIDA ( CODIGOEMPRESA , CodigoFuncContr , DATATRANSF , "
+                            "CODIGOESTAB , TIPOAFASTSEFIP ) values ( :pCODIGOEMPRESA , :pCodigoFuncContr , "
+                            ":pDATATRANSF , :pCODIGOESTAB , :pTIPOAFASTSEFIP )",
+                            saidas);
+      } catch (const std::exception& e) {
+        throw pl::Exception(std::string("TnmoxDPTransfFunc.gravarTabelaTransfFuncSaida\r\n") + e.what());
+      }
     }
     con.Commit(1);
   } catch (...) {
@@ -620,6 +648,7 @@ void TnMoxDPTransfFuncFiliaisLote::Transferir() {
   if (FDados.IsEmpty() || FDados.FieldByName("CodigoFuncContr")->IsNull()) return;
   const char* pergunta = FListaIncluir ? "Deseja realmente gravar todas as transferências da Lista?"
                                        : "Deseja realmente excluir todos os históricos de transferência da Lista?";
+  Caches().erase(this);
   pl::TnAviso avisos(GetMsgTreeLista());
   if (pl::nMessageDlg(pergunta, pl::mtConfirmation, {"Sim", "Não"}) == 0) {
     try {

@@ -18,7 +18,10 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialXmlNaoPeriodicos.h"
+#include "platform/ledger/eSocialXmlTabelas.h"
 #include "platform/screens/Execucao.h"
 #include "platform/ui/Dialogos.h"
 #include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
@@ -33,6 +36,11 @@ class CargaInicialeSocial : public ::testing::TestWithParam<pl::TTipoCon> {
     banco_->Abrir();
     modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
     pl::LimparExternalVars();
+    // These cases are about what the load records; the layouts of its events
+    // (and the registration data they need) are the builders' own cases.
+    for (const char* e : {"S-1000", "S-1005", "S-1010", "S-1020", "S-1070", "S-2190", "S-2200", "S-2206", "S-2230",
+                          "S-2299", "S-2300", "S-2306", "S-2399"})
+      pl::RegistrarMontadorXMLeSocial(e, {});
     pl::nConfig().LimparValores();
     pl::SetDataHoraFixa(pl::EncodeDate(2025, 8, 10) + 0.5);
     pl::SetEhCloud(false);
@@ -97,6 +105,8 @@ class CargaInicialeSocial : public ::testing::TestWithParam<pl::TTipoCon> {
   }
 
   void TearDown() override {
+    pl::RegistrarMontadoresXMLTabelaseSocial();
+    pl::RegistrarMontadoresXMLNaoPeriodicoseSocial();
     pl::SetDataHoraFixa(0);
     pl::SetEhCloud(false);
     pl::LimparExternalVars();

@@ -1,0 +1,7 @@
+// The returned-batch, receipt-recovery and reopening/closing screens on Firebird.
+#include "staffdesk/tests/support/CasosRetornoeSocial.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialTelas, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialAberturaFechamento, ::testing::Values(pl::TTipoCon::FireBird));
+}

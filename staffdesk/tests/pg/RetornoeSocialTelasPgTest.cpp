@@ -1,0 +1,7 @@
+// The returned-batch, receipt-recovery and reopening/closing screens on PostgreSQL.
+#include "staffdesk/tests/support/CasosRetornoeSocial.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, RetornoeSocialTelas, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, RetornoeSocialAberturaFechamento, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

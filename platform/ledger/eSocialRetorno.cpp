@@ -338,7 +338,6 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
 }
 
 void ReagendarLote(int empresa, std::int64_t lote) {
-  TTransacao t;
   const Variant E(empresa), L(static_cast<long long>(lote));
   ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 0, CODIGOESOCIALTRANSACAOLOTE = NULL WHERE "
                     "CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAOLOTE = :L AND OPERACAO <> 6 AND "
@@ -346,7 +345,6 @@ void ReagendarLote(int empresa, std::int64_t lote) {
                     VarArrayOf({E, L}));
   ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 2 WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :L",
                     VarArrayOf({E, L}));
-  t.Commit();
 }
 
 void MoverTransacaoOriginalParaStatusExclusao(int empresa, std::int64_t transacaoS3000) {

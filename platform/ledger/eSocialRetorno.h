@@ -49,7 +49,8 @@ class TControleEventoRetorno {
 
 // Substituto: the transaction control's rescheduling of a batch: the batch
 // becomes "Reagendada" (2) and its event transactions that still count and
-// were not processed go back to "Agendada" (0), out of the batch.
+// were not processed go back to "Agendada" (0), out of the batch; inside the
+// caller's transaction.
 void ReagendarLote(int empresa, std::int64_t lote);
 
 // The transaction that a processed S-3000 excludes (ESOCIALDADOSS3000.

@@ -4,4 +4,7 @@
 namespace teste {
 INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialTelas, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialAberturaFechamento, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialRetificacao, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialExclusao, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialAlteracaoContratual, ::testing::Values(pl::TTipoCon::FireBird));
 }

@@ -4,4 +4,7 @@
 namespace teste {
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, RetornoeSocialTelas, ::testing::Values(pl::TTipoCon::PostgreSQL));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, RetornoeSocialAberturaFechamento, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, RetornoeSocialRetificacao, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, RetornoeSocialExclusao, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, RetornoeSocialAlteracaoContratual, ::testing::Values(pl::TTipoCon::PostgreSQL));
 }

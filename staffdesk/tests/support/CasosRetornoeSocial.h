@@ -22,6 +22,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
@@ -65,6 +66,9 @@ class RetornoeSocialTelas : public ::testing::TestWithParam<pl::TTipoCon>,
     Exec("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) VALUES (1, 1, 3, DATE "
          "'2018-05-01')");
     Exec("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA) VALUES (1)");
+    // the transactions the cases write by hand stay below the codes the
+    // writers take from the sequence
+    pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO", 1000);
   }
 
   void TearDown() override {
@@ -482,6 +486,236 @@ TEST_P(RetornoeSocialAberturaFechamento, OpcaoExclusaoApuracaoS1250) {
     EXPECT_EQ(dm->Param("pIndexCAPURS1250"), c.valor) << c.compet << " " << c.eventos;
     pl::DestruirDMDefinitivo(comp);
   }
+}
+
+// ------------------------------------------------------------ rectification
+
+class RetornoeSocialRetificacao : public RetornoeSocialTelas {
+ protected:
+  void SetUp() override {
+    RetornoeSocialTelas::SetUp();
+    if (!banco_) return;
+    Responder("Confirma a retificação", "Sim");
+    // 1: a processed S-2206 of July; 2 <- 3 <- 4: a chain of processed S-2206
+    // and their rectifications; 5: a processed S-2206 of August; then what
+    // is never rectified: a table event, an S-3000, a batch, a scheduled
+    // and a batched S-1200.
+    Transacao(1, "S-2206", 8);
+    Transacao(2, "S-2206", 8);
+    Transacao(3, "S-2206", 8, {}, 0, 4);
+    Transacao(4, "S-2206", 15, {}, 0, 4);
+    Exec("UPDATE ESOCIALTRANSACAO SET CODIGOESOCIALTRANSACAORETIF = 2 WHERE CODIGOESOCIALTRANSACAO = 3");
+    Exec("UPDATE ESOCIALTRANSACAO SET CODIGOESOCIALTRANSACAORETIF = 3 WHERE CODIGOESOCIALTRANSACAO = 4");
+    Transacao(5, "S-2206", 8, {}, 0, 1, "2025-08-01");
+    Transacao(6, "S-1000", 8);
+    Transacao(7, "S-3000", 8);
+    Transacao(8, "ENVIOLOTEEVENTOS", 8, {}, 0, 6);
+    Transacao(9, "S-1200", 0);
+    Transacao(10, "S-1200", 7);
+  }
+  static pl::TnResultadoExecucao Retificar(std::vector<std::pair<std::string, std::string>> valores) {
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPRetificacaoESocialTransacao";
+    p.ConferirSelecao = false;
+    p.Valores = {{"pCodigoEmpresa", "1"}};
+    for (auto& v : valores) p.Valores.push_back(v);
+    return pl::ExecutarTela(p);
+  }
+  // The transactions rectified by the run: "rectified code:event" of each new one.
+  static std::string Retificadas() {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAORETIF, EVENTO FROM ESOCIALTRANSACAO WHERE "
+                              "CODIGOESOCIALTRANSACAO > 999 ORDER BY CODIGOESOCIALTRANSACAORETIF");
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += (r.empty() ? "" : " ") + ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString();
+    return r;
+  }
+};
+
+TEST_P(RetornoeSocialRetificacao, SelecaoECadeiasDeRetificacao) {
+  struct TCaso {
+    const char* nome;
+    std::vector<std::pair<std::string, std::string>> valores;
+    const char* retificadas;
+    int avisosCadeia;
+  };
+  const TCaso casos[] = {
+      {"duas da mesma cadeia", {{"pCodigoeSocialTransacao", "2;3"}}, "4:S-2206", 1},
+      {"a mais nova da cadeia", {{"pCodigoeSocialTransacao", "4"}}, "4:S-2206", 0},
+      {"nunca retificáveis", {{"pCodigoeSocialTransacao", "6..10"}}, "", 0},
+      {"competência pela DATA", {{"pCompet", "08/2025"}}, "5:S-2206", 0},
+  };
+  for (const TCaso& c : casos) {
+    Exec("DELETE FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO > 999");
+    const pl::TnResultadoExecucao r = Retificar(c.valores);
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << c.nome << ": " << r.Mensagem;
+    const std::string a = Arvore(r);
+    EXPECT_NE(a.find("Processo concluído."), std::string::npos) << c.nome << a;
+    EXPECT_EQ(Retificadas(), c.retificadas) << c.nome << a;
+    std::size_t n = 0;
+    for (std::size_t p = a.find("Foi localizada a retificação"); p != std::string::npos;
+         p = a.find("Foi localizada a retificação", p + 1))
+      ++n;
+    EXPECT_EQ(n, static_cast<std::size_t>(c.avisosCadeia)) << c.nome << a;
+  }
+  // the notice names the newest transmitted rectification and the selected transaction
+  Exec("DELETE FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO > 999");
+  const std::string a = Arvore(Retificar({{"pCodigoeSocialTransacao", "3"}}));
+  EXPECT_NE(a.find("Foi localizada a retificação 4 já transmitida referente a esta transação: 3, desta forma iremos "
+                   "gerar a retificação com base nesta transação."),
+            std::string::npos)
+      << a;
+}
+
+TEST_P(RetornoeSocialRetificacao, AbortadaSemParametrosOuSemConfirmacao) {
+  const pl::TnResultadoExecucao r = Retificar({});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(Arvore(r).find("Processo Abortado. Para executar o processo de retificação é necessário indicar os "
+                           "parâmetros pertinentes."),
+            std::string::npos);
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Confirma a retificação", "Não");
+  const pl::TnResultadoExecucao n = Retificar({{"pCodigoeSocialTransacao", "1"}});
+  EXPECT_NE(Arvore(n).find("Processo Abortado pelo Usuário."), std::string::npos) << Arvore(n);
+  EXPECT_EQ(Retificadas(), "");
+}
+
+// ------------------------------------------------------------ exclusion of unsent transactions
+
+class RetornoeSocialExclusao : public RetornoeSocialTelas {
+ protected:
+  void SetUp() override {
+    RetornoeSocialTelas::SetUp();
+    if (!banco_) return;
+    Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Trabalhador', '52998224725')");
+    Contrato(1, 1, 1, 1);
+    Periodo(1, 1, 1, 2025, 7);
+    Calculado(1, 1, 1);
+    Exec("UPDATE FUNCPERCALCULO SET GEROUTRANSACAOESOCIAL1200 = 1, GEROUTRANSACAOESOCIAL1210 = 1");
+  }
+  static pl::TnResultadoExecucao Excluir(const std::string& transacoes = "") {
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPExclusaoESocialTransacao";
+    p.ConferirSelecao = false;
+    p.Valores = {{"pCodigoEmpresa", "1"}, {"pCodigoeSocialTransacao", transacoes}};
+    return pl::ExecutarTela(p);
+  }
+  static std::string Status() {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO, STATUS FROM ESOCIALTRANSACAO ORDER BY 1");
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += (r.empty() ? "" : " ") + ds->Fields(0)->AsString() + "=" + ds->Fields(1)->AsString();
+    return r;
+  }
+};
+
+TEST_P(RetornoeSocialExclusao, ExcluiNaoEnviadasForaDeLoteProtegido) {
+  // 50: a batch being sent (7) protects 51; 52: the worker's S-1200 of July;
+  // 53: processed; 54: another bookkeeping; 60: a scheduled batch with 61.
+  Transacao(50, "ENVIOLOTEEVENTOS", 7, {}, 0, 6);
+  Transacao(51, "S-1200", 0, {}, 50);
+  Transacao(52, "S-1200", 0);
+  Exec("INSERT INTO ESOCIALDADOSS1200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC, INDAPURACAO) VALUES "
+       "(1, 52, DATE '2025-07-01', '52998224725', 1)");
+  Transacao(53, "S-1200", 8);
+  Transacao(54, "S-1200", 1);
+  Exec("UPDATE ESOCIALTRANSACAO SET ESCRITURACAO = 2 WHERE CODIGOESOCIALTRANSACAO = 54");
+  Transacao(60, "ENVIOLOTEEVENTOS", 0, {}, 0, 6);
+  Transacao(61, "S-1210", 3, {}, 60);
+  Responder("Confirmar exclusão das transações", "Sim");
+  const pl::TnResultadoExecucao r = Excluir();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  const std::string a = Arvore(r);
+  EXPECT_NE(a.find("Atualizado campos para gerar novamente eventos S-1200 e S-1210 "), std::string::npos) << a;
+  EXPECT_NE(a.find("Processo concluído. Quantidade de Registros Alterados: 3"), std::string::npos) << a;
+  // the excluded batch is rescheduled afterwards
+  EXPECT_EQ(Status(), "50=7 51=0 52=13 53=8 54=1 60=2 61=13");
+  EXPECT_EQ(Texto("SELECT GEROUTRANSACAOESOCIAL1200 || '|' || GEROUTRANSACAOESOCIAL1210 FROM FUNCPERCALCULO"), "0|1");
+}
+
+TEST_P(RetornoeSocialExclusao, NadaAExcluirRecusaEAreaDeTrabalho) {
+  Transacao(53, "S-1200", 8);
+  Responder("Confirmar exclusão das transações", "Não");
+  const pl::TnResultadoExecucao n = Excluir();
+  EXPECT_EQ(Arvore(n).find("Processo concluído"), std::string::npos) << Arvore(n);
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Confirmar exclusão das transações", "Sim");
+  const pl::TnResultadoExecucao r = Excluir();
+  const std::string a = Arvore(r);
+  const auto reset = a.find("Atualizado campos para gerar novamente eventos S-1200 e S-1210 ");
+  const auto fim = a.find("Processo concluído. Quantidade de Registros Alterados: 0");
+  ASSERT_NE(fim, std::string::npos) << a;
+  EXPECT_LT(reset, fim) << a;
+  // opened by a work area: no question, the count in the hidden item
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  perguntas_.clear();
+  Transacao(52, "S-1200", 0);
+  pl::TnComponent* comp = pl::CriarDM("TnMoxDPExclusaoESocialTransacao", nullptr, "TnMoxDPAreaTrabalhoeSocial");
+  auto* dm = dynamic_cast<pl::TnDMDovodOroza*>(comp);
+  ASSERT_NE(dm, nullptr);
+  dm->SetControlValues("pCodigoEmpresa", "1");
+  dm->Executar();
+  EXPECT_TRUE(perguntas_.empty());
+  EXPECT_EQ(dm->Param("pQtdRegistrosAlterados"), "1");
+  pl::DestruirDMDefinitivo(comp);
+  EXPECT_EQ(Status(), "52=13 53=8");
+}
+
+// ------------------------------------------------------------ contract changes
+
+class RetornoeSocialAlteracaoContratual : public RetornoeSocialTelas {
+ protected:
+  void SetUp() override {
+    RetornoeSocialTelas::SetUp();
+    if (!banco_) return;
+    Exec("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) VALUES (1, 1, 2, DATE "
+         "'2018-05-01')");
+    Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)");
+    Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (2, 'Autônomo', 2)");
+    for (int p = 1; p <= 4; ++p)
+      Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (" + std::to_string(p) +
+           ", 'Pessoa', '0000000000" + std::to_string(p) + "')");
+    for (int c = 1; c <= 4; ++c) Contrato(1, c, c, 1);
+    Exec("UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2 WHERE CODIGOFUNCCONTR = 2");
+    // 1: admitted by S-2200; 2: by S-2300; 3: no admission; 4: admitted, with a later change
+    Admissao(11, "S-2200", "ESOCIALDADOSS2200", 1);
+    Admissao(12, "S-2300", "ESOCIALDADOSS2300", 2);
+    Admissao(14, "S-2200", "ESOCIALDADOSS2200", 4);
+    Transacao(15, "S-2206", 8, {}, 0, 1, "2025-09-01");
+    Exec("INSERT INTO ESOCIALDADOSS2206 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 15, 4)");
+  }
+  static void Admissao(long long transacao, const char* evento, const char* tabela, int contrato) {
+    Transacao(transacao, evento, 8);
+    Exec(std::string("INSERT INTO ") + tabela + " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, " +
+         std::to_string(transacao) + ", " + std::to_string(contrato) + ")");
+  }
+};
+
+TEST_P(RetornoeSocialAlteracaoContratual, UmEventoPorContratoAdmitidoConformeVinculo) {
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDPeSocialGerarEventosAlteracaoContratual";
+  p.ConferirSelecao = false;
+  p.Valores = {{"pDataAlteracao", "01/08/2025"}, {"pEvento", "S-2206"}, {"pCodigoEmpresa", "1;2"}};
+  const pl::TnResultadoExecucao r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
+  const std::string a = Arvore(r);
+  EXPECT_NE(a.find("Empresa: 1 - Contrato 3, sem evento de admissão!"), std::string::npos) << a;
+  EXPECT_NE(a.find("Empresa: 1 - Contrato 4, com alteração contratual futura!"), std::string::npos) << a;
+  EXPECT_NE(a.find("Empresa: 1-Empresa 1 - Total de contratos: 2 contratos!"), std::string::npos) << a;
+  EXPECT_NE(a.find("Empresa \"2-Empresa 2\" não atende à data de faseamento!"), std::string::npos) << a;
+  auto ds = pl::ExecutarSQL(
+      "SELECT T.EVENTO, COALESCE(A.CODIGOFUNCCONTR, B.CODIGOFUNCCONTR) CONTRATO, T.DATA, T.ORIGEMTRANSACAO "
+      "FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS2206 A ON A.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+      "A.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT JOIN ESOCIALDADOSS2306 B ON B.CODIGOEMPRESA = "
+      "T.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOESOCIALTRANSACAO > 999 "
+      "ORDER BY 2");
+  std::string r2;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r2 += ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString() + ":" +
+          pl::FormatDateTime("dd/mm/yyyy", ds->Fields(2)->AsDateTime()) + ":" + ds->Fields(3)->AsString() + ";";
+  EXPECT_EQ(r2,
+            "S-2206:1:01/08/2025:GERADO A PARTIR DO PROCESSO DE EVENTOS DE ALTERACAO CONTRATUAL;"
+            "S-2306:2:01/08/2025:GERADO A PARTIR DO PROCESSO DE EVENTOS DE ALTERACAO CONTRATUAL;");
 }
 
 }  // namespace teste

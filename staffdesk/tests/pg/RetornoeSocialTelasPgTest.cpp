@@ -1,5 +1,6 @@
 // The returned-batch, receipt-recovery and reopening/closing screens on PostgreSQL.
 #include "staffdesk/tests/support/CasosRetornoeSocial.h"
+#include "staffdesk/tests/support/CasosRetornoeSocialDemo.h"
 
 namespace teste {
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, RetornoeSocialTelas, ::testing::Values(pl::TTipoCon::PostgreSQL));
@@ -7,4 +8,5 @@ INSTANTIATE_TEST_SUITE_P(PostgreSQL, RetornoeSocialAberturaFechamento, ::testing
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, RetornoeSocialRetificacao, ::testing::Values(pl::TTipoCon::PostgreSQL));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, RetornoeSocialExclusao, ::testing::Values(pl::TTipoCon::PostgreSQL));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, RetornoeSocialAlteracaoContratual, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, RetornoeSocialDemo, ::testing::Values(pl::TTipoCon::PostgreSQL));
 }

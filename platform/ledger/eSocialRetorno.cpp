@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -266,16 +267,39 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
     for (std::size_t k = i; k < eventos.size() && k < i + 50; ++k) {
       const std::string id = eventos[k].Attribute("Id");
       if (id.empty()) throw EXMLValor("Evento sem o atributo Id no retorno do lote.");
-      lista += (lista.empty() ? ":I" : ", :I") + std::to_string(k);
+      lista += (lista.empty() ? "" : " OR ") + std::string("(CODIGOEMPRESA = :E AND IDEVENTO = :I") + std::to_string(k) +
+               ")";
       valores.emplace_back(id);
     }
-    auto ds = ExecutarSQL("SELECT IDEVENTO, CODIGOESOCIALTRANSACAO, EVENTO FROM ESOCIALTRANSACAO WHERE "
-                          "CODIGOEMPRESA = :E AND OPERACAO <> 6 AND IDEVENTO IN (" + lista +
-                              ") ORDER BY CODIGOESOCIALTRANSACAO",
+    // each Id looked up by the index (an IN list would scan the company)
+    auto ds = ExecutarSQL("SELECT IDEVENTO, CODIGOESOCIALTRANSACAO, EVENTO FROM ESOCIALTRANSACAO WHERE (" + lista +
+                              ") AND OPERACAO <> 6 ORDER BY CODIGOESOCIALTRANSACAO",
                           Variant(valores));
     for (ds->First(); !ds->Eof(); ds->Next())
       transacoes[ds->FieldByName("IDEVENTO")->AsString()] = {ds->FieldByName("CODIGOESOCIALTRANSACAO")->AsLargeInt(),
                                                             ds->FieldByName("EVENTO")->AsString()};
+  }
+
+  // The events that already carry return rows: only theirs are deleted
+  // before the new ones are written.
+  std::set<std::int64_t> comRetorno;
+  std::vector<std::int64_t> codigos;
+  for (const auto& [id, ev] : transacoes) codigos.push_back(ev.Transacao);
+  for (std::size_t i = 0; i < codigos.size(); i += 50) {
+    std::vector<Variant> valores{Variant(FCodigoEmpresa)};
+    std::string lista;
+    for (std::size_t k = i; k < codigos.size() && k < i + 50; ++k) {
+      lista += (lista.empty() ? "" : " OR ") + std::string("(CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T") +
+               std::to_string(k) + ")";
+      valores.emplace_back(static_cast<long long>(codigos[k]));
+    }
+    std::string sql;
+    for (const char* tabela : {"ESOCIALEVENTORETORNO5001", "ESOCIALEVENTORETORNO5011", "ESOCIALRET5011INFOCRCONTRIB",
+                               "ESOCIALTRANSACAORETORNO"})
+      sql += std::string(sql.empty() ? "" : " UNION ") + "SELECT CODIGOESOCIALTRANSACAO FROM " + tabela + " WHERE " +
+             lista;
+    auto ds = ExecutarSQL(sql, Variant(valores));
+    for (ds->First(); !ds->Eof(); ds->Next()) comRetorno.insert(ds->Fields(0)->AsLargeInt());
   }
 
   TLinhas apagar, atualizar, ocorrencias, totais;
@@ -292,11 +316,14 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
         throw EXMLValor("O retorno do evento " + id + " não tem o elemento retornoEvento/eSocial/retornoEvento.");
       const std::int64_t codigo = interno.GetInteger("processamento/cdResposta");
       const std::string recibo = Trim(interno.Value("recibo/nrRecibo"));
-      for (const char* tabela : kTabelasRetorno)
-        apagar.Add("DELETE FROM " + std::string(tabela) + " WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T",
+      if (comRetorno.count(ev.Transacao)) {
+        for (const char* tabela : kTabelasRetorno)
+          apagar.Add("DELETE FROM " + std::string(tabela) +
+                         " WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T",
+                     {E, T});
+        apagar.Add("DELETE FROM ESOCIALTRANSACAORETORNO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T",
                    {E, T});
-      apagar.Add("DELETE FROM ESOCIALTRANSACAORETORNO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T",
-                 {E, T});
+      }
       if (codigo == 201 || codigo == 202) {
         atualizar.Add("UPDATE ESOCIALTRANSACAO SET STATUS = :S, RECIBO = :R, CODIGORESPOSTAESOCIAL = :C WHERE "
                       "CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T",

@@ -97,6 +97,8 @@ void Preencher(TnDMConexao& con) {
   ExecutarSQLLote("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XMLRETORNO) VALUES (1, :C, :X)",
                   xmls, &con);
   con.Commit(1);
+  // a server's tables carry their statistics, as autovacuum keeps them
+  if (con.PegarTipoCon() == TTipoCon::PostgreSQL) for (const char* t : {"ESOCIALTRANSACAO", "ESOCIALDADOSS1200", "ESOCIALXML"}) ExecutarSQLDireto(std::string("ANALYZE ") + t);
 }
 
 const char* const kTabelas[] = {"ESOCIALRET5001INFOPERREF", "ESOCIALRET5001INFOBASECS", "ESOCIALRET5001INFOCATEGINCID",

@@ -2,6 +2,7 @@
 // database (answer, receipt, status, occurrences, S-5001 and S-5011 totals).
 #include "platform/ledger/eSocialRetorno.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -106,6 +107,22 @@ TnXMLNode PrimeiroFilho(const TnXMLNode& n) {
   if (n.IsNull()) return {};
   auto filhos = n.ChildNodes();
   return filhos.empty() ? TnXMLNode() : filhos.front();
+}
+
+// The condition "(A = :E AND B = :x1) OR (A = :E AND B = :x2) ..." that
+// Firebird answers through a two-column index; PostgreSQL gets
+// "A = :E AND B IN (:x1, :x2 ...)", which it plans better.
+std::string CondicaoChaves(const char* a, const char* b, const std::string& prefixo, std::size_t de, std::size_t ate) {
+  const bool pg = nDMConexao() != nullptr && nDMConexao()->PegarTipoCon() == TTipoCon::PostgreSQL;
+  std::string r;
+  for (std::size_t k = de; k < ate; ++k) {
+    const std::string p = ":" + prefixo + std::to_string(k);
+    if (pg)
+      r += r.empty() ? std::string(a) + " = :E AND " + b + " IN (" + p : ", " + p;
+    else
+      r += (r.empty() ? "(" : " OR (") + std::string(a) + " = :E AND " + b + " = " + p + ")";
+  }
+  return pg ? r + ")" : r;
 }
 
 struct TEventoRetorno {
@@ -263,14 +280,13 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
   std::map<std::string, TEventoRetorno> transacoes;
   for (std::size_t i = 0; i < eventos.size(); i += 50) {
     std::vector<Variant> valores{Variant(FCodigoEmpresa)};
-    std::string lista;
-    for (std::size_t k = i; k < eventos.size() && k < i + 50; ++k) {
+    const std::size_t ate = std::min(eventos.size(), i + 50);
+    for (std::size_t k = i; k < ate; ++k) {
       const std::string id = eventos[k].Attribute("Id");
       if (id.empty()) throw EXMLValor("Evento sem o atributo Id no retorno do lote.");
-      lista += (lista.empty() ? "" : " OR ") + std::string("(CODIGOEMPRESA = :E AND IDEVENTO = :I") + std::to_string(k) +
-               ")";
       valores.emplace_back(id);
     }
+    const std::string lista = CondicaoChaves("CODIGOEMPRESA", "IDEVENTO", "I", i, ate);
     // each Id looked up by the index (an IN list would scan the company)
     auto ds = ExecutarSQL("SELECT IDEVENTO, CODIGOESOCIALTRANSACAO, EVENTO FROM ESOCIALTRANSACAO WHERE (" + lista +
                               ") AND OPERACAO <> 6 ORDER BY CODIGOESOCIALTRANSACAO",
@@ -287,12 +303,9 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
   for (const auto& [id, ev] : transacoes) codigos.push_back(ev.Transacao);
   for (std::size_t i = 0; i < codigos.size(); i += 50) {
     std::vector<Variant> valores{Variant(FCodigoEmpresa)};
-    std::string lista;
-    for (std::size_t k = i; k < codigos.size() && k < i + 50; ++k) {
-      lista += (lista.empty() ? "" : " OR ") + std::string("(CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T") +
-               std::to_string(k) + ")";
-      valores.emplace_back(static_cast<long long>(codigos[k]));
-    }
+    const std::size_t ate = std::min(codigos.size(), i + 50);
+    for (std::size_t k = i; k < ate; ++k) valores.emplace_back(static_cast<long long>(codigos[k]));
+    const std::string lista = CondicaoChaves("CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "T", i, ate);
     std::string sql;
     for (const char* tabela : {"ESOCIALEVENTORETORNO5001", "ESOCIALEVENTORETORNO5011", "ESOCIALRET5011INFOCRCONTRIB",
                                "ESOCIALTRANSACAORETORNO"})

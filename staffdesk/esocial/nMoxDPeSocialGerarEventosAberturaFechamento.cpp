@@ -4,6 +4,7 @@
 // generator; closing may carry other periodic events of the range.
 #include <memory>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,16 @@ class TnMoxDPeSocialGerarEventosAberturaFechamento : public pl::TnDMDovodOroza {
     if (!ativa.empty()) SetControlValues("pEmpresas", ativa);
     EdEnabledField("pTransDCTFWeb", false);
     EdEnabledField("pIndexCAPURS1250", false);
+    if (pl::EhCloud()) {
+      // the web edition enables the two options through field expressions
+      for (const auto& [alias, funcao] : {std::pair{"pIndexCAPURS1250", "COMPETAPURS1250VIGENTE"},
+                                          std::pair{"pTransDCTFWeb", "COMPETTRANSDCTFWEBVIGENTE"}}) {
+        pl::TnpqParamItem& item = Item(alias);
+        item.Expressoes.Enabled = std::string("AND([EXTERNOSEMCACHE(\"") + funcao +
+                                  "\", [PCOMPETINI]),NOT(VAZIO(PCOMPETINI))])";
+        item.Expressoes.Clear = "VAZIO(PCOMPETINI)";
+      }
+    }
   }
 
   void npqDovodOrozaParamChange(pl::TnpqParamItem& item) override {

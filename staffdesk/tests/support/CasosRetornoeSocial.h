@@ -718,4 +718,20 @@ TEST_P(RetornoeSocialAlteracaoContratual, UmEventoPorContratoAdmitidoConformeVin
             "S-2306:2:01/08/2025:GERADO A PARTIR DO PROCESSO DE EVENTOS DE ALTERACAO CONTRATUAL;");
 }
 
+// The web edition: the options follow their field expressions on the
+// initial competence.
+TEST_P(RetornoeSocialAberturaFechamento, EdicaoNuvemHabilitaPorExpressoes) {
+  pl::SetEhCloud(true);
+  for (const auto& [compet, habilitado] : {std::pair{"05/2021", true}, std::pair{"07/2021", false}}) {
+    pl::TnComponent* comp = pl::CriarDMNovo("TnMoxDPeSocialGerarEventosAberturaFechamento");
+    auto* dm = dynamic_cast<pl::TnDMDovodOroza*>(comp);
+    ASSERT_NE(dm, nullptr);
+    dm->SetControlValues("pTipoEvento", "2");
+    dm->SetControlValues("pCompetIni", compet);
+    EXPECT_EQ(dm->EdEnabledField("pIndexCAPURS1250"), habilitado) << compet;
+    pl::DestruirDMDefinitivo(comp);
+  }
+  pl::SetEhCloud(false);
+}
+
 }  // namespace teste

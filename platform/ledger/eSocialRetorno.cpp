@@ -1,5 +1,6 @@
 // The return controller: a returned batch of eSocial events recorded in the
-// database (answer, receipt, status, occurrences, S-5001 and S-5011 totals).
+// database (answer, receipt, status, occurrences, S-5001, S-5011 and S-5012
+// totals).
 #include "platform/ledger/eSocialRetorno.h"
 
 #include <algorithm>
@@ -29,7 +30,8 @@ const char* const kTabelasRetorno[] = {
     "ESOCIALRET5001INFOCATEGINCID", "ESOCIALRET5001IDEESTABLOT", "ESOCIALRET5001INFOCPCALC",
     "ESOCIALEVENTORETORNO5001",  "ESOCIALRET5011INFOCRCONTRIB", "ESOCIALRET5011INFOCRESTAB",
     "ESOCIALRET5011BASESREMUN",  "ESOCIALRET5011IDELOTACAO",  "ESOCIALRET5011IDEESTAB",
-    "ESOCIALEVENTORETORNO5011",
+    "ESOCIALEVENTORETORNO5011",  "ESOCIALRET5012INFOCRMEN",   "ESOCIALRET5012INFOCRCONTRIB",
+    "ESOCIALEVENTORETORNO5012",
 };
 
 // Rows to write, per statement, in the order the statements first came.
@@ -240,6 +242,26 @@ void GravarS5011(TLinhas& l, int empresa, const TEventoRetorno& ev, const TnXMLN
           {E, T, EV, Variant(++seq), Texto(cr, "tpCR", 6), Valor(cr, "vrCR"), Valor(cr, "vrCRSusp")});
 }
 
+// S-5012: the income tax withheld of the period, by monthly revenue code
+// (infoCRMen of the simplified layouts, infoCRContrib of the older ones).
+void GravarS5012(TLinhas& l, int empresa, const TEventoRetorno& ev, const TnXMLNode& evt) {
+  const Variant E(empresa), T(static_cast<long long>(ev.Transacao)), EV(ev.Evento);
+  l.Add(Insert("ESOCIALEVENTORETORNO5012", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "PERAPUR"}),
+        {E, T, EV, Periodo(evt, "ideEvento/perApur")});
+  TnXMLNode irrf = evt.ChildNode("infoIRRF");
+  if (irrf.IsNull()) return;
+  int seq = 0;
+  for (const TnXMLNode& cr : irrf.ChildNodes("infoCRMen"))
+    l.Add(Insert("ESOCIALRET5012INFOCRMEN",
+                 {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "SEQ", "CRMEN", "VRCRMEN"}),
+          {E, T, EV, Variant(++seq), Texto(cr, "CRMen", 6), Valor(cr, "vrCRMen")});
+  seq = 0;
+  for (const TnXMLNode& cr : irrf.ChildNodes("infoCRContrib"))
+    l.Add(Insert("ESOCIALRET5012INFOCRCONTRIB",
+                 {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "SEQ", "TPCR", "VRCR"}),
+          {E, T, EV, Variant(++seq), Texto(cr, "tpCR", 6), Valor(cr, "vrCR")});
+}
+
 std::string Sem(std::string_view origem) { return origem.empty() ? std::string() : " (" + std::string(origem) + ")"; }
 
 }  // namespace
@@ -308,7 +330,7 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
     const std::string lista = CondicaoChaves("CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "T", i, ate);
     std::string sql;
     for (const char* tabela : {"ESOCIALEVENTORETORNO5001", "ESOCIALEVENTORETORNO5011", "ESOCIALRET5011INFOCRCONTRIB",
-                               "ESOCIALTRANSACAORETORNO"})
+                               "ESOCIALEVENTORETORNO5012", "ESOCIALRET5012INFOCRMEN", "ESOCIALTRANSACAORETORNO"})
       sql += std::string(sql.empty() ? "" : " UNION ") + "SELECT CODIGOESOCIALTRANSACAO FROM " + tabela + " WHERE " +
              lista;
     auto ds = ExecutarSQL(sql, Variant(valores));
@@ -361,7 +383,8 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
         if (evt.IsNull()) continue;
         if (tipo == "S5001") GravarS5001(totais, FCodigoEmpresa, ev, evt);
         else if (tipo == "S5011") GravarS5011(totais, FCodigoEmpresa, ev, evt);
-        // Substituto: S5002, S5003, S5012 and S5013 are not recorded yet.
+        else if (tipo == "S5012") GravarS5012(totais, FCodigoEmpresa, ev, evt);
+        // Substituto: S5002, S5003 and S5013 are not recorded yet.
       }
       ++FEventosAtualizados;
     }

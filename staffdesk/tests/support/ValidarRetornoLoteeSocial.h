@@ -68,7 +68,10 @@ inline std::string ValidarRetornoLote(const std::string& xml) {
       erros += ValidarContraXSD(ComAssinatura(d.Xml()), pasta + "comunicacao/RetornoEvento-v1_2_1.xsd");
     for (const pl::TnXMLNode& tot : ev.ChildNodes("tot")) {
       const std::string tipo = tot.Attribute("tipo");
-      const std::string xsd = tipo == "S5001" ? "evtBasesTrab" : tipo == "S5011" ? "evtCS" : "";
+      const std::string xsd = tipo == "S5001"   ? "evtBasesTrab"
+                              : tipo == "S5011" ? "evtCS"
+                              : tipo == "S5012" ? "evtIrrf"
+                                                : "";
       if (xsd.empty()) {
         erros += "total sem esquema conhecido: " + tipo;
         continue;

@@ -1,6 +1,6 @@
 // The return controller: a returned batch of eSocial events recorded in the
-// database (answer, receipt, status, occurrences, S-5001, S-5011 and S-5012
-// totals).
+// database (answer, receipt, status, occurrences, S-5001, S-5003, S-5011 and
+// S-5012 totals).
 #include "platform/ledger/eSocialRetorno.h"
 
 #include <algorithm>
@@ -31,7 +31,8 @@ const char* const kTabelasRetorno[] = {
     "ESOCIALEVENTORETORNO5001",  "ESOCIALRET5011INFOCRCONTRIB", "ESOCIALRET5011INFOCRESTAB",
     "ESOCIALRET5011BASESREMUN",  "ESOCIALRET5011IDELOTACAO",  "ESOCIALRET5011IDEESTAB",
     "ESOCIALEVENTORETORNO5011",  "ESOCIALRET5012INFOCRMEN",   "ESOCIALRET5012INFOCRCONTRIB",
-    "ESOCIALEVENTORETORNO5012",
+    "ESOCIALEVENTORETORNO5012",  "ESOCIALRET5003BASEPERAPUR", "ESOCIALRET5003INFOTRABFGTS",
+    "ESOCIALRET5003IDEESTABLOT", "ESOCIALEVENTORETORNO5003",
 };
 
 // Rows to write, per statement, in the order the statements first came.
@@ -262,6 +263,44 @@ void GravarS5012(TLinhas& l, int empresa, const TEventoRetorno& ev, const TnXMLN
           {E, T, EV, Variant(++seq), Texto(cr, "tpCR", 6), Valor(cr, "vrCR")});
 }
 
+// S-5003: the worker's FGTS bases of the period; an establishment-lotação
+// row per ideLotacao, its workers' contracts and their bases, each base
+// under the event it answers.
+void GravarS5003(TLinhas& l, int empresa, const TEventoRetorno& ev, const TnXMLNode& evt) {
+  const Variant E(empresa), T(static_cast<long long>(ev.Transacao)), EV(ev.Evento);
+  l.Add(Insert("ESOCIALEVENTORETORNO5003", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "IDEVENTO",
+                                            "NRRECARQBASE", "PERAPUR", "TPINSC", "NRINSC", "DTVENC", "CPFTRAB",
+                                            "INDAPURACAO"}),
+        {E, T, EV, Variant(evt.Attribute("Id")), Texto(evt, "ideEvento/nrRecArqBase", 40),
+         Periodo(evt, "ideEvento/perApur"), Inteiro(evt, "ideEmpregador/tpInsc"),
+         Texto(evt, "ideEmpregador/nrInsc", 20), Periodo(evt, "infoFGTS/dtVenc"), Texto(evt, "ideTrabalhador/cpfTrab", 11),
+         Inteiro(evt, "ideEvento/indApuracao")});
+  TnXMLNode fgts = evt.ChildNode("infoFGTS");
+  if (fgts.IsNull()) return;
+  int seqLot = 0, seqTrab = 0;
+  for (const TnXMLNode& est : fgts.ChildNodes("ideEstab"))
+    for (const TnXMLNode& lot : est.ChildNodes("ideLotacao")) {
+      const Variant SL(++seqLot);
+      l.Add(Insert("ESOCIALRET5003IDEESTABLOT", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "SEQEVENTO",
+                                                 "TPINSC", "NRINSC", "CODLOTACAO"}),
+            {E, T, EV, SL, Inteiro(est, "tpInsc"), Texto(est, "nrInsc", 20), Texto(lot, "codLotacao", 30)});
+      for (const TnXMLNode& trab : lot.ChildNodes("infoTrabFGTS")) {
+        const Variant ST(++seqTrab);
+        l.Add(Insert("ESOCIALRET5003INFOTRABFGTS", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "SEQEVENTO",
+                                                    "SEQESTABLOT", "MATRICULA", "CODCATEG"}),
+              {E, T, EV, ST, SL, Texto(trab, "matricula", 30), Inteiro(trab, "codCateg")});
+        int seq = 0;
+        TnXMLNode bases = trab.ChildNode("infoBaseFGTS");
+        for (const TnXMLNode& b : bases.IsNull() ? std::vector<TnXMLNode>() : bases.ChildNodes("basePerApur"))
+          l.Add(Insert("ESOCIALRET5003BASEPERAPUR", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "SEQESTABLOT",
+                                                     "SEQINFOTRABFGTS", "SEQEVENTO", "EVENTO", "TPVALOR", "REMFGTS",
+                                                     "DPSFGTS", "INDINCID"}),
+                {E, T, SL, ST, Variant(++seq), EV, Inteiro(b, "tpValor"), Valor(b, "remFGTS"), Valor(b, "dpsFGTS"),
+                 Inteiro(b, "indIncid")});
+      }
+    }
+}
+
 std::string Sem(std::string_view origem) { return origem.empty() ? std::string() : " (" + std::string(origem) + ")"; }
 
 }  // namespace
@@ -330,7 +369,8 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
     const std::string lista = CondicaoChaves("CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "T", i, ate);
     std::string sql;
     for (const char* tabela : {"ESOCIALEVENTORETORNO5001", "ESOCIALEVENTORETORNO5011", "ESOCIALRET5011INFOCRCONTRIB",
-                               "ESOCIALEVENTORETORNO5012", "ESOCIALRET5012INFOCRMEN", "ESOCIALTRANSACAORETORNO"})
+                               "ESOCIALEVENTORETORNO5012", "ESOCIALRET5012INFOCRMEN", "ESOCIALEVENTORETORNO5003",
+                               "ESOCIALTRANSACAORETORNO"})
       sql += std::string(sql.empty() ? "" : " UNION ") + "SELECT CODIGOESOCIALTRANSACAO FROM " + tabela + " WHERE " +
              lista;
     auto ds = ExecutarSQL(sql, Variant(valores));
@@ -384,7 +424,8 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
         if (tipo == "S5001") GravarS5001(totais, FCodigoEmpresa, ev, evt);
         else if (tipo == "S5011") GravarS5011(totais, FCodigoEmpresa, ev, evt);
         else if (tipo == "S5012") GravarS5012(totais, FCodigoEmpresa, ev, evt);
-        // Substituto: S5002, S5003 and S5013 are not recorded yet.
+        else if (tipo == "S5003") GravarS5003(totais, FCodigoEmpresa, ev, evt);
+        // Substituto: S5002 and S5013 are not recorded yet.
       }
       ++FEventosAtualizados;
     }

@@ -25,8 +25,8 @@ void RecusarDeclaracaoDTD(std::string_view texto, std::string_view origem);
 // elements) and, inside one transaction of the caller's nest, gives each
 // event of the company found by its Id its answer code, receipt and status
 // (201 processed, 202 processed with warnings, any other code refused),
-// rewrites its occurrences and rewrites the S-5001, S-5011 and S-5012 rows
-// of the event. The S-5002, S-5003 and S-5013 totals are not recorded yet.
+// rewrites its occurrences and rewrites the S-5001, S-5003, S-5011 and
+// S-5012 rows of the event. The S-5002 and S-5013 totals are not recorded yet.
 // Raises on a document that is not a batch return or a value that cannot be
 // read; nothing of that document is then kept.
 class TControleEventoRetorno {

@@ -71,6 +71,7 @@ inline std::string ValidarRetornoLote(const std::string& xml) {
       const std::string xsd = tipo == "S5001"   ? "evtBasesTrab"
                               : tipo == "S5011" ? "evtCS"
                               : tipo == "S5012" ? "evtIrrf"
+                              : tipo == "S5003" ? "evtBasesFGTS"
                                                 : "";
       if (xsd.empty()) {
         erros += "total sem esquema conhecido: " + tipo;

@@ -26,8 +26,16 @@ inline void ColetarErroXSD(void* ctx, const char* fmt, ...) {
 
 // Errors of `xml` against the schema file ("" when valid).
 inline std::string ValidarContraXSD(const std::string& xml, const std::string& xsd) {
-  static std::map<std::string, xmlSchemaPtr> cache;
-  xmlSchemaPtr& schema = cache[xsd];
+  // Parsed schemas, kept for the program's life and freed at its end.
+  struct TCache {
+    std::map<std::string, xmlSchemaPtr> esquemas;
+    ~TCache() {
+      for (auto& [nome, e] : esquemas)
+        if (e != nullptr) xmlSchemaFree(e);
+    }
+  };
+  static TCache cache;
+  xmlSchemaPtr& schema = cache.esquemas[xsd];
   if (schema == nullptr) {
     xmlSchemaParserCtxtPtr p = xmlSchemaNewParserCtxt(xsd.c_str());
     schema = xmlSchemaParse(p);

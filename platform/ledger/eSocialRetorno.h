@@ -1,0 +1,61 @@
+#pragma once
+// What a returned batch of eSocial events carries, recorded in the database:
+// each event's answer code, receipt and status, the occurrences of its
+// return, and the totalling events (S-5001 per worker, S-5011 per company)
+// that the DCTFWeb consultation and the comparisons read. Also the batch's
+// rescheduling and the exclusion an S-3000 makes.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pl {
+
+class TnXMLDocument;
+class TnXMLNode;
+class TnFraProgresso;
+
+// Refuses a returned XML text that declares a DOCTYPE or an entity: such a
+// document is never expanded. `origem` names the file or the transaction in
+// the message.
+void RecusarDeclaracaoDTD(std::string_view texto, std::string_view origem);
+
+// Substituto: the return controller of the outside eSocial package. It
+// reads the published batch return (eSocial / retornoProcessamentoLoteEventos
+// / retornoEventos / evento with Id, its embedded retornoEvento and its tot
+// elements) and, inside one transaction of the caller's nest, gives each
+// event of the company found by its Id its answer code, receipt and status
+// (201 processed, 202 processed with warnings, any other code refused),
+// rewrites its occurrences and rewrites the S-5001, S-5003, S-5011 and
+// S-5012 rows of the event. The S-5002 and S-5013 totals are not recorded yet.
+// Raises on a document that is not a batch return or a value that cannot be
+// read; nothing of that document is then kept.
+class TControleEventoRetorno {
+ public:
+  void SetCodigoEmpresa(int empresa) { FCodigoEmpresa = empresa; }
+  int GetCodigoEmpresa() const { return FCodigoEmpresa; }
+
+  void Executar(const TnXMLDocument& documento, TnFraProgresso* progresso = nullptr);
+  // The XML text (DOCTYPE and entities refused).
+  void Executar(std::string_view xml, TnFraProgresso* progresso = nullptr);
+
+  // Events of the company answered by the last document.
+  int EventosAtualizados() const { return FEventosAtualizados; }
+
+ private:
+  void ProcessarEvento(const TnXMLNode& evento);
+  int FCodigoEmpresa = 0;
+  int FEventosAtualizados = 0;
+};
+
+// Substituto: the transaction control's rescheduling of a batch: the batch
+// becomes "Reagendada" (2) and its event transactions that still count and
+// were not processed go back to "Agendada" (0), out of the batch; inside the
+// caller's transaction.
+void ReagendarLote(int empresa, std::int64_t lote);
+
+// The transaction that a processed S-3000 excludes (ESOCIALDADOSS3000.
+// CODIGOESOCIALTRANSACAOEXC) becomes "Excluida" (9). Nothing when the S-3000
+// names none.
+void MoverTransacaoOriginalParaStatusExclusao(int empresa, std::int64_t transacaoS3000);
+
+}  // namespace pl

@@ -1,0 +1,214 @@
+// Withdrawal of eSocial transactions never sent: they become "Excluída Não
+// Processada" (13), the payroll's S-1200/S-1210 "sent" marks of their
+// workers and competences are cleared so the events can be generated again,
+// and the batches the exclusion reached are rescheduled.
+#include <memory>
+#include <string>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialRetorno.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Painel.h"
+#include "platform/ui/Dialogos.h"
+
+namespace staffdesk {
+
+namespace {
+
+using St = pl::TneSocialStatusTransacao;
+using StEnum = pl::TneSocialStatusTransacaoEnum;
+
+std::string StatusNaoEnviados() {
+  return StEnum::ValorParaSQL({St::nstAgendada, St::nstSobDemanda, St::nstRejeitada, St::nstPendenteCadastros});
+}
+std::string StatusLoteProtegido() {
+  return StEnum::ValorParaSQL({St::nstValidada, St::nstEmLote, St::nstAgendadaFalhaComunicacao});
+}
+
+}  // namespace
+
+class TnMoxDPExclusaoESocialTransacao : public pl::TnDMDovodOroza {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
+    pl::TnAction& a = pl::NovaAction(c, l, e);
+    a.Category = "15 Utilitários\\410 Correção";
+    a.SetCaption("Excluir Transações Não Processadas");
+    a.MenuIndex = 200;
+  }
+  static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
+  std::span<const pl::ParamItemDef> FormParams() const override;
+
+  void DataModuleCreate() override {
+    TnDMDovodOroza::DataModuleCreate();
+    // the run brackets its own transaction; its failure is a notice, not a
+    // failure of the screen
+    SetNaoCriarTrans(true);
+  }
+
+  void DepoisConfigurar(pl::TnFrmVisual& form) override {
+    SetMsgTreeExibir(true);
+    TnDMDovodOroza::DepoisConfigurar(form);
+    form.Caption = "Exclusão dos Eventos da Transação do eSocial";
+    EdFindFieldControl("pCodigoeSocialTransacao").OnFiltroLookup = [](pl::TnFraControle&, std::string& filtro) {
+      const std::string proprio = "STATUS IN " + StatusNaoEnviados();
+      filtro = pl::Trim(filtro).empty() ? proprio : filtro + " AND " + proprio;
+    };
+    form.CriarLabel("LblAviso",
+                    "Aviso: Esta rotina deve ser utilizada para excluir os Eventos que não foram Enviados para o "
+                    "ambiente do eSocial.",
+                    "clRed");
+  }
+
+  void Executar() override;
+
+ private:
+  int Empresa() const { return pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0); }
+  std::string FiltroComum() const {
+    return " ESOCIALTRANSACAO.CODIGOEMPRESA     = " + std::to_string(Empresa()) +
+           pl::FilterInterval("ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO",
+                              pl::MontarInclusion(pl::Trim(Param("pCodigoeSocialTransacao")))) +
+           " AND ESOCIALTRANSACAO.ESCRITURACAO IN  (1, 3)" + " AND ESOCIALTRANSACAO.STATUS       IN " +
+           StatusNaoEnviados() +
+           " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T1 WHERE T1.CODIGOEMPRESA = "
+           "ESOCIALTRANSACAO.CODIGOEMPRESA AND T1.CODIGOESOCIALTRANSACAO = "
+           "ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAOLOTE AND T1.OPERACAO = 6 AND T1.STATUS IN " +
+           StatusLoteProtegido() + ") ";
+  }
+  void LimparMarcasEnviadas();
+  void Reagendar(pl::TnClientDataSet& lotes);
+  void LimparMarcasTrabalhador(const std::string& evento, int empresa, const std::string& cpf, pl::TDateTime compet,
+                               int indApuracao);
+
+  static const pl::ParamItemDef Form[];
+};
+
+const pl::ParamItemDef TnMoxDPExclusaoESocialTransacao::Form[] = {
+    {.Alias = "pCodigoEmpresa", .Dicionario = "CODIGOEMPRESA", .Requerid = true},
+    {.Alias = "pCodigoeSocialTransacao", .Dicionario = "CODIGOESOCIALTRANSACAO", .ConsultMultSelect = true,
+     .Tipo = pl::TnTipoValor::Intervalo},
+    {.Alias = "pQtdRegistrosAlterados", .Caption = "Quantidade de Registros Alterados", .Visible = false},
+};
+std::span<const pl::ParamItemDef> TnMoxDPExclusaoESocialTransacao::FormParams() const { return Form; }
+
+// The marks of a worker's payroll rows of the competence: his contracts'
+// periods of the apuração (the full 13th salary for 2, the others for 1),
+// his payments as a third party and his intermittent receipts.
+void TnMoxDPExclusaoESocialTransacao::LimparMarcasTrabalhador(const std::string& evento, int empresa,
+                                                             const std::string& cpf, pl::TDateTime compet,
+                                                             int indApuracao) {
+  const bool s1200 = evento == "S-1200";
+  auto periodos = pl::ExecutarSQL(
+      "SELECT FPC.CODIGOFUNCCONTR, FPC.CODIGOPERCALCULO FROM FUNCPERCALCULO FPC "
+      "JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR "
+      "JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+      "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO "
+      "WHERE FPC.CODIGOEMPRESA = :E AND FP.CPFFUNC = :CPF AND PC.COMPET = :C AND " +
+          std::string(!s1200 ? "1 = 1" : indApuracao == 2 ? "PC.CODIGOTIPOCALC = 11" : "PC.CODIGOTIPOCALC <> 11"),
+      pl::VarArrayOf({empresa, cpf, pl::Variant::FromDate(compet)}));
+  auto terceiros = pl::ExecutarSQL("SELECT CODIGOTERC FROM TERCEIRO WHERE CPFTERC = :CPF", pl::VarArrayOf({cpf}));
+  const std::string empresaTexto = std::to_string(empresa);
+  if (s1200) {
+    pl::TnMoxeSocialGravarEventoS1200 escritor(empresaTexto, compet, 0, true);
+    for (periodos->First(); !periodos->Eof(); periodos->Next())
+      escritor.AtualizarFuncPerCalculoEnviadaEsocial(empresa, periodos->Fields(0)->AsInteger(),
+                                                     periodos->Fields(1)->AsInteger());
+    for (terceiros->First(); !terceiros->Eof(); terceiros->Next())
+      escritor.AtualizarTerceiroPgtoEnviadaEsocial(empresa, terceiros->Fields(0)->AsInteger(), compet);
+    if (indApuracao != 2) escritor.AtualizarReciboIntermitenteEnviadaEsocial(empresa, 0, compet, cpf);
+    escritor.Aplicar();
+  } else {
+    pl::TnMoxeSocialGravarEventoS1210 escritor(empresaTexto, compet, 0, true);
+    for (periodos->First(); !periodos->Eof(); periodos->Next())
+      escritor.AtualizarFuncPerCalculoEnviadaEsocial(empresa, periodos->Fields(0)->AsInteger(),
+                                                     periodos->Fields(1)->AsInteger());
+    for (terceiros->First(); !terceiros->Eof(); terceiros->Next())
+      escritor.AtualizarTerceiroPgtoEnviadaEsocial(empresa, terceiros->Fields(0)->AsInteger(), compet);
+    escritor.AtualizarReciboIntermitenteEnviadaEsocial(empresa, 0, compet, cpf);
+    escritor.Aplicar();
+  }
+}
+
+void TnMoxDPExclusaoESocialTransacao::LimparMarcasEnviadas() {
+  auto ds = pl::ExecutarSQL(
+      "   SELECT DISTINCT ESOCIALTRANSACAO.EVENTO, ESOCIALTRANSACAO.CODIGOEMPRESA, "
+      "COALESCE(ESOCIALDADOSS1200.CPFFUNC, ESOCIALDADOSS1210.CPFFUNC) CPFFUNC, "
+      "COALESCE(ESOCIALDADOSS1200.COMPET, ESOCIALDADOSS1210.COMPET) AS COMPET, "
+      "COALESCE(ESOCIALDADOSS1200.INDAPURACAO, 1) AS INDAPURACAO FROM ESOCIALTRANSACAO "
+      "LEFT JOIN ESOCIALDADOSS1200 ON ESOCIALDADOSS1200.CODIGOEMPRESA = ESOCIALTRANSACAO.CODIGOEMPRESA AND "
+      "ESOCIALDADOSS1200.CODIGOESOCIALTRANSACAO = ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO "
+      "LEFT JOIN ESOCIALDADOSS1210 ON ESOCIALDADOSS1210.CODIGOEMPRESA = ESOCIALTRANSACAO.CODIGOEMPRESA AND "
+      "ESOCIALDADOSS1210.CODIGOESOCIALTRANSACAO = ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO "
+      "WHERE ESOCIALTRANSACAO.EVENTO IN " +
+      pl::TneSocialEventoEnum::ValorParaSQL({pl::TneSocialEvento::neS1200, pl::TneSocialEvento::neS1210},
+                                            pl::tiName) +
+      "      AND " + FiltroComum());
+  // An inner step: undone alone under its save point, the run goes on.
+  pl::TSavePoint sp;
+  try {
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      if (ds->FieldByName("CPFFUNC")->IsNull() || ds->FieldByName("COMPET")->IsNull()) continue;
+      LimparMarcasTrabalhador(ds->FieldByName("EVENTO")->AsString(), ds->FieldByName("CODIGOEMPRESA")->AsInteger(),
+                              ds->FieldByName("CPFFUNC")->AsString(),
+                              pl::DateOf(ds->FieldByName("COMPET")->AsDateTime()),
+                              ds->FieldByName("INDAPURACAO")->AsInteger());
+    }
+    sp.Liberar();
+  } catch (const std::exception& e) {
+    sp.Desfazer();
+    MsgTree(0, std::string("Ocorreu erro: ") + e.what());
+  }
+  MsgTree(5, "Atualizado campos para gerar novamente eventos S-1200 e S-1210 ");
+}
+
+void TnMoxDPExclusaoESocialTransacao::Reagendar(pl::TnClientDataSet& lotes) {
+  pl::TSavePoint sp;
+  try {
+    for (lotes.First(); !lotes.Eof(); lotes.Next())
+      pl::ReagendarLote(lotes.FieldByName("CODIGOEMPRESA")->AsInteger(),
+                        lotes.FieldByName("CODIGOESOCIALTRANSACAO")->AsLargeInt());
+    sp.Liberar();
+  } catch (const std::exception& e) {
+    sp.Desfazer();
+    MsgTree(0, std::string("Ocorreu erro: ") + e.what());
+  }
+}
+
+void TnMoxDPExclusaoESocialTransacao::Executar() {
+  TnDMDovodOroza::Executar();
+  SetControlValues("pQtdRegistrosAlterados", "0");
+  if (Name.find("AreaTrabalho") == std::string::npos &&
+      pl::nMessageDlg("Confirmar exclusão das transações?\r\nApós concluído o processo, não será possível revertê-lo.",
+                      pl::mtConfirmation, {"Sim", "Não"}) != 0)
+    return;
+  try {
+    pl::TTransacao t;
+    LimparMarcasEnviadas();
+    auto lotes = pl::ExecutarSQL("   SELECT DISTINCT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO "
+                                 "WHERE EVENTO IN ('ENVIOLOTEEVENTOS') AND " +
+                                 FiltroComum());
+    const std::int64_t alterados =
+        pl::ExecutarSQLDireto(" UPDATE ESOCIALTRANSACAO SET  STATUS = 13  WHERE " + FiltroComum());
+    Reagendar(*lotes);
+    lotes.reset();
+    SetControlValues("pQtdRegistrosAlterados", std::to_string(alterados));
+    MsgTree(5, "Processo concluído. Quantidade de Registros Alterados: " + std::to_string(alterados));
+    pl::AtualizarDM("TnMoxDCeSocialTransacao", "", Empresa());
+    t.Commit();
+  } catch (const std::exception& e) {
+    SetControlValues("pQtdRegistrosAlterados", "0");
+    MsgTree(0, std::string("Ocorreu um erro ao excluir as transações: ") + e.what());
+  }
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPExclusaoESocialTransacao);

@@ -1,0 +1,180 @@
+// Returned eSocial batches fed back into the database: one returned XML file
+// chosen by the clerk, or the returns already stored with the company's
+// batches of an interval; the return controller records what each carries.
+#include <memory>
+#include <string>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/files/FileUtils.h"
+#include "platform/files/XmlDocument.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialRetorno.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/DM.h"
+#include "platform/ui/Progresso.h"
+
+namespace staffdesk {
+
+namespace {
+
+std::string ListaStatusProcessados() {
+  return pl::TneSocialStatusTransacaoEnum::ValorParaSQL(pl::StatusProcessados());
+}
+
+// One row per batch with a stored return holding a processed S-1200, S-1210,
+// S-2299, S-2399 or S-1299 of the interval (by competence, termination date
+// or the event's own date).
+std::string SqlLotes() {
+  return "SELECT EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO, "
+         "(SELECT X.XMLRETORNO FROM ESOCIALXML X WHERE X.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+         "X.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO) XMLRETORNO "
+         "FROM ESOCIALTRANSACAO EST "
+         "WHERE EST.CODIGOEMPRESA = :CODIGOEMPRESA AND EST.OPERACAO = 6 "
+         "AND EXISTS (SELECT 1 FROM ESOCIALXML X1 WHERE X1.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+         "X1.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO) "
+         "AND EXISTS (SELECT 1 FROM ESOCIALTRANSACAO ESTS "
+         "LEFT JOIN ESOCIALDADOSS1200 S1200 ON S1200.CODIGOEMPRESA = ESTS.CODIGOEMPRESA AND "
+         "S1200.CODIGOESOCIALTRANSACAO = ESTS.CODIGOESOCIALTRANSACAO AND S1200.COMPET BETWEEN :DATAINICIAL AND "
+         ":DATAFINAL "
+         "LEFT JOIN ESOCIALDADOSS1210 S1210 ON S1210.CODIGOEMPRESA = ESTS.CODIGOEMPRESA AND "
+         "S1210.CODIGOESOCIALTRANSACAO = ESTS.CODIGOESOCIALTRANSACAO AND S1210.COMPET BETWEEN :DATAINICIAL AND "
+         ":DATAFINAL "
+         "LEFT JOIN ESOCIALDADOSS1299 S1299 ON S1299.CODIGOEMPRESA = ESTS.CODIGOEMPRESA AND "
+         "S1299.CODIGOESOCIALTRANSACAO = ESTS.CODIGOESOCIALTRANSACAO AND S1299.COMPET BETWEEN :DATAINICIAL AND "
+         ":DATAFINAL "
+         "LEFT JOIN ESOCIALDADOSS2299 S2299 ON S2299.CODIGOEMPRESA = ESTS.CODIGOEMPRESA AND "
+         "S2299.CODIGOESOCIALTRANSACAO = ESTS.CODIGOESOCIALTRANSACAO "
+         "LEFT JOIN RESCISAO R2299 ON R2299.CODIGOEMPRESA = S2299.CODIGOEMPRESA AND R2299.CODIGOFUNCCONTR = "
+         "S2299.CODIGOFUNCCONTR AND R2299.COMPLEMENTAR = S2299.COMPLEMENTAR AND R2299.DATARESC BETWEEN "
+         ":DATAINICIAL AND :DATAFINAL "
+         "LEFT JOIN ESOCIALDADOSS2399 S2399 ON S2399.CODIGOEMPRESA = ESTS.CODIGOEMPRESA AND "
+         "S2399.CODIGOESOCIALTRANSACAO = ESTS.CODIGOESOCIALTRANSACAO "
+         "LEFT JOIN RESCISAO R2399 ON R2399.CODIGOEMPRESA = S2399.CODIGOEMPRESA AND R2399.CODIGOFUNCCONTR = "
+         "S2399.CODIGOFUNCCONTR AND R2399.COMPLEMENTAR = S2399.COMPLEMENTAR AND R2399.DATARESC BETWEEN "
+         ":DATAINICIAL AND :DATAFINAL "
+         "WHERE ESTS.CODIGOEMPRESA = EST.CODIGOEMPRESA AND ESTS.CODIGOESOCIALTRANSACAOLOTE = "
+         "EST.CODIGOESOCIALTRANSACAO AND ESTS.STATUS IN " +
+         ListaStatusProcessados() + " AND ESTS.EVENTO IN ('S-1200', 'S-1210', 'S-2299', 'S-2399', 'S-1299') "
+         "AND (S1200.CODIGOEMPRESA IS NOT NULL OR S1210.CODIGOEMPRESA IS NOT NULL OR S1299.CODIGOEMPRESA IS NOT NULL "
+         "OR R2299.CODIGOEMPRESA IS NOT NULL OR R2399.CODIGOEMPRESA IS NOT NULL "
+         "OR ESTS.DATA BETWEEN :DATAINICIAL AND :DATAFINAL)) "
+         "GROUP BY EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO "
+         "ORDER BY EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO";
+}
+
+}  // namespace
+
+class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
+    pl::TnAction& a = pl::NovaAction(c, l, e);
+    a.Category = "110 Arquivos\\115 eSocial";
+    a.SetCaption("Processamento do retorno de eventos do eSocial");
+    a.MenuIndex = 1;
+  }
+  static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
+  std::span<const pl::ParamItemDef> FormParams() const override;
+
+  void DataModuleCreate() override {
+    TnDMDovodOroza::DataModuleCreate();
+    // each document is recorded in a transaction of its own, so that a
+    // failing batch leaves the others recorded
+    SetNaoCriarTrans(true);
+  }
+
+  void DepoisConfigurar(pl::TnFrmVisual& form) override {
+    SetMsgTreeExibir(true);
+    TnDMDovodOroza::DepoisConfigurar(form);
+    form.Caption = "Processamento do retorno de eventos do eSocial";
+  }
+
+  void Executar() override {
+    TnDMDovodOroza::Executar();
+    pl::TnFraProgresso& p = GetProgresso();
+    SetProgressoVisivel(2);
+    p.ConfigurarProgressoTotal(0, "Lendo Retornos em Lotes de Eventos (S-1200, S-1210, S-2299, S-2399, S-1299)");
+    p.ConfigurarProgressoParcial(0, "Importando Eventos de Retornos (S-5001 a S-5013)");
+    struct TEsconder {
+      TnMoxDPProcessarEventoRetornoXML* t;
+      ~TEsconder() { t->SetProgressoVisivel(0); }
+    } esconder{this};
+    if (!pl::Trim(Param("pCaminho")).empty())
+      ProcessarArquivo();
+    else
+      ProcessarLotes();
+  }
+
+ private:
+  int Empresa() const { return pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0); }
+
+  void ProcessarArquivo() {
+    pl::TnFraProgresso& p = GetProgresso();
+    auto controle = std::make_unique<pl::TControleEventoRetorno>();
+    p.ConfigurarProgressoTotal(1);
+    struct TAvancar {
+      pl::TnFraProgresso& p;
+      ~TAvancar() { p.IncProgressoTotal(); }
+    } avancar{p};
+    const std::string caminho = pl::Trim(Param("pCaminho"));
+    const std::string texto = pl::LerArquivo(caminho);
+    pl::RecusarDeclaracaoDTD(texto, "arquivo " + caminho);
+    pl::TnXMLDocument doc;
+    doc.LoadFromFile(caminho);
+    controle->SetCodigoEmpresa(Empresa());
+    controle->Executar(doc, &p);
+    MsgTree(5, "Arquivo Importado com sucesso!");
+  }
+
+  void ProcessarLotes() {
+    pl::TnFraProgresso& p = GetProgresso();
+    const pl::TDateTime inicio = pl::DateOf(Item("pDataInicial").GetAsDate());
+    const pl::TDateTime fim = pl::DateOf(Item("pDataFinal").GetAsDate());
+    auto lotes = pl::ExecutarSQL(SqlLotes(), pl::VarArrayOf({pl::Variant(Empresa()), pl::Variant::FromDate(inicio),
+                                                             pl::Variant::FromDate(fim)}));
+    p.ConfigurarProgressoTotal(*lotes);
+    bool falhou = false;
+    for (lotes->First(); !lotes->Eof(); lotes->Next()) {
+      const std::string transacao = lotes->FieldByName("CODIGOESOCIALTRANSACAO")->AsString();
+      try {
+        pl::TControleEventoRetorno controle;
+        controle.SetCodigoEmpresa(Empresa());
+        const std::string xml = pl::DescompactarXML(lotes->FieldByName("XMLRETORNO")->AsString());
+        pl::RecusarDeclaracaoDTD(xml, "transação " + transacao);
+        controle.Executar(xml, &p);
+      } catch (const std::exception& e) {
+        falhou = true;
+        MsgTree(0, "Ocorreu o seguinte erro ao processar a transação " + transacao + "\r" + e.what());
+      }
+      p.IncProgressoTotal();
+    }
+    if (!falhou) MsgTree(5, "Eventos de Retorno Importados com sucesso!");
+  }
+
+  static const pl::ParamItemDef Form[];
+};
+
+const pl::ParamItemDef TnMoxDPProcessarEventoRetornoXML::Form[] = {
+    {.Alias = "pCodigoEmpresa", .Dicionario = "CODIGOEMPRESA", .Requerid = true},
+    {.Alias = "pDataInicial",
+     .Caption = "Data Inicial",
+     .Dicionario = "DICDATA",
+     .Hint = "Informe a data inicial",
+     .Requerid = true,
+     .CaptionSeparador = "Informe o intervalo de datas das transações"},
+    {.Alias = "pDataFinal", .Caption = "Data Final", .Dicionario = "DICDATA", .Hint = "Informe a data final",
+     .Requerid = true},
+    {.Alias = "pCaminho",
+     .Caption = "Caminho do arquivo",
+     .Dicionario = "DICARQUIVOABRIR",
+     .CaptionSeparador = "Ou Informe o caminho do arquivo"},
+};
+std::span<const pl::ParamItemDef> TnMoxDPProcessarEventoRetornoXML::FormParams() const { return Form; }
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPProcessarEventoRetornoXML);

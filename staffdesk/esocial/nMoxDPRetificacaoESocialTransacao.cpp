@@ -1,0 +1,300 @@
+// Rectification of processed eSocial events of a company, selected by
+// transaction, event, worker and competence; a transaction whose chain
+// already has a live rectification is rectified from the newest transmitted
+// one of that chain.
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Painel.h"
+#include "platform/ui/Dialogos.h"
+
+namespace staffdesk {
+
+namespace {
+
+const char* const kOrigemRetificacao = "Geração manual pelo processo TnMoxDPRetificacaoESocialTransacao";
+
+std::string Dentro(const char* coluna, const std::string& selecao) {
+  return pl::FilterInterval(coluna, selecao, pl::tiNumeric, 0, false);
+}
+std::string DentroTexto(const char* coluna, const std::string& selecao) {
+  return pl::FilterInterval(coluna, selecao, pl::tiString, 0, false);
+}
+
+}  // namespace
+
+class TnMoxDPRetificacaoESocialTransacao : public pl::TnDMDovodOroza {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
+    pl::TnAction& a = pl::NovaAction(c, l, e);
+    a.Category = "110 Arquivos\\115 eSocial";
+    a.SetCaption("eSocial - Retificar Evento");
+    a.MenuIndex = 52;
+  }
+  static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
+  std::span<const pl::ParamItemDef> FormParams() const override;
+
+  void DataModuleCreate() override {
+    TnDMDovodOroza::DataModuleCreate();
+    // each pass runs in a transaction of its own
+    SetNaoCriarTrans(true);
+  }
+
+  void DepoisConfigurar(pl::TnFrmVisual& form) override {
+    SetMsgTreeExibir(true);
+    TnDMDovodOroza::DepoisConfigurar(form);
+    form.Caption = "Retificação de Evento do eSocial";
+    EdFindFieldControl("pCodigoeSocialTransacao").OnFiltroLookup = [](pl::TnFraControle&, std::string& filtro) {
+      filtro = pl::Trim(filtro).empty() ? PegarFiltroTransacoes() : filtro + " AND " + PegarFiltroTransacoes();
+    };
+    for (const char* a : {"pCodigoeSocialTransacao", "pEmpresa", "pCodigoFuncContr", "pCodigoTerc", "pCompet",
+                          "pEventoInicialNaoPeriodico", "pEventoInicialPeriodico"})
+      SetControlValues(a, "");
+    Fechar("pEventoInicialSST");
+  }
+
+  void npqDovodOrozaParamChange(pl::TnpqParamItem& item) override;
+  void Executar() override;
+
+  // Only processed, rectifiable transactions: not a batch, bookkeeping 1,
+  // no table event and no S-3000.
+  static std::string PegarFiltroTransacoes() {
+    using St = pl::TneSocialStatusTransacao;
+    return " EST.STATUS IN (" + pl::TneSocialStatusTransacaoEnum::ValorParaSQL(St::nstProcessado) + "," +
+           pl::TneSocialStatusTransacaoEnum::ValorParaSQL(St::nstProcessadoAdvertencia) + ") AND " +
+           " EST.OPERACAO <> 6 AND " + " EST.ESCRITURACAO = 1 AND " +
+           " NOT (EST.EVENTO IN ('S-1000', 'S-1005', 'S-1010', 'S-1020', 'S-1030', 'S-1040', 'S-1050', 'S-1060', "
+           "'S-1070', 'S-1080', 'S-3000')) ";
+  }
+
+ private:
+  std::string V(const char* alias) const { return pl::Trim(Param(alias)); }
+  void Fechar(const char* lista) {
+    if (!V(lista).empty()) SetControlValues(lista, "");
+    EdEnabledField(lista, false);
+  }
+  void Abrir(const char* lista) { EdEnabledField(lista, true); }
+  void DesabilitarLimpar(const char* alias) {
+    EdEnabledField(alias, false);
+    if (!V(alias).empty()) SetControlValues(alias, "");
+  }
+  std::string Selecao(bool comRetificacao);
+  void Passo(bool cadeia);
+
+  bool emRegra_ = false;
+  static const pl::ParamItemDef Form[];
+};
+
+const pl::ParamItemDef TnMoxDPRetificacaoESocialTransacao::Form[] = {
+    {.Alias = "pCodigoEmpresa", .Dicionario = "CODIGOEMPRESA", .Requerid = true},
+    {.Alias = "pCodigoeSocialTransacao", .Dicionario = "CODIGOESOCIALTRANSACAO", .ConsultMultSelect = true,
+     .Tipo = pl::TnTipoValor::Intervalo},
+    {.Alias = "pEmpresa", .Dicionario = "CODIGOEMPRESA", .ConsultMultSelect = true, .Tipo = pl::TnTipoValor::Intervalo},
+    {.Alias = "pCodigoFuncContr", .Caption = "Contrato empregado", .Dicionario = "CodigoFuncContr",
+     .ConsultMultSelect = true, .Tipo = pl::TnTipoValor::Intervalo},
+    {.Alias = "pCodigoTerc", .Caption = "Terceiro", .Dicionario = "CodigoTerc", .ConsultMultSelect = true,
+     .Tipo = pl::TnTipoValor::Intervalo},
+    {.Alias = "pCompet", .Caption = "Competência", .Dicionario = "DICDATAMESANO"},
+    {.Alias = "pEventoInicialNaoPeriodico",
+     .Caption = "Eventos não Periódicos",
+     .CtrlType = pl::ntcCheckTreeView,
+     .CtrlNameValues = "S-2190 Admissão de Trabalhador - Registro Preliminar=S-2190;"
+                       "S-2200 Cadastramento Inicial do Vínculo e Admissão/Ingresso de Trabalhador=S-2200;"
+                       "S-2205 Alteração de Dados Cadastrais do Trabalhador=S-2205;"
+                       "S-2206 Alteração de Contrato de Trabalho=S-2206;"
+                       "S-2230 Afastamento Temporário=S-2230;"
+                       "S-2250 Aviso Prévio=S-2250;"
+                       "S-2260 Convocação para Trabalho Intermitente=S-2260;"
+                       "S-2298 Reintegração=S-2298;"
+                       "S-2299 Desligamento=S-2299;"
+                       "S-2300 Trabalhador Sem Vínculo de Emprego/Estatutário - Início=S-2300;"
+                       "S-2306 Trabalhador Sem Vínculo de Emprego/Estatutário - Alteração Contratual=S-2306;"
+                       "S-2399 - Trabalhador Sem Vínculo de Emprego/Estatutário - Término=S-2399;",
+     .Tipo = pl::TnTipoValor::Opcoes},
+    {.Alias = "pEventoInicialPeriodico",
+     .Caption = "Relação de Eventos Periódicos",
+     .CtrlType = pl::ntcCheckTreeView,
+     .CtrlNameValues = "S-1200 Remuneração de trabalhador vinculado ao Regime Geral de Previd. Social=S-1200;"
+                       "S-1210 Pagamentos de Rendimentos do Trabalho=S-1210;"
+                       "S-1250 Aquisição de Produção Rural=S-1250;"
+                       "S-1260 Comercialização da Produção Rural Pessoa Física=S-1260;"
+                       "S-1270 Contratação de Trabalhadores Avulsos Não Portuários=S-1270;"
+                       "S-1280 Informações Complementares aos Eventos Periódicos=S-1280;"
+                       "S-1295 Solicitação de Totalização para Pagamento em Contingência=S-1295;"
+                       "S-1298 Reabertura dos Eventos Periódicos=-1;*Folha Normal=S-1298;*13° Salário Integral=S-1298;"
+                       "S-1299 Fechamento dos Eventos Periódicos=-1;*Folha Normal=S-1299;*13° Salário Integral=S-1299;"
+                       "S-1300 Contribuição Sindical Patronal=S-1300;",
+     .Tipo = pl::TnTipoValor::Opcoes},
+    {.Alias = "pEventoInicialSST",
+     .Caption = "Carga Inicial Eventos SST",
+     .CtrlType = pl::ntcCheckTreeView,
+     .CtrlNameValues = "S-1060 Tabela de Ambientes de Trabalho=S-1060;S-2210 Comunicação de Acidente de Trabalho=S-2210;"
+                       "S-2220 Monitoramento da saúde do trabalhador=S-2220;"
+                       "S-2240 Condições Ambientais do Trabalho - Fatores de Risco=S-2240;"
+                       "S-2241 Insalubridade/Periculosidade/Aposentadoria Especial=S-2241;",
+     .Tipo = pl::TnTipoValor::Opcoes},
+};
+std::span<const pl::ParamItemDef> TnMoxDPRetificacaoESocialTransacao::FormParams() const { return Form; }
+
+void TnMoxDPRetificacaoESocialTransacao::npqDovodOrozaParamChange(pl::TnpqParamItem& item) {
+  TnDMDovodOroza::npqDovodOrozaParamChange(item);
+  if (emRegra_) return;
+  emRegra_ = true;
+  struct TFim {
+    bool& f;
+    ~TFim() { f = false; }
+  } fim{emRegra_};
+  Fechar("pEventoInicialSST");
+  const bool mudouComValor = !V(item.Alias.c_str()).empty();
+  if (item.Alias == "pCodigoeSocialTransacao" && mudouComValor) {
+    for (const char* a : {"pEmpresa", "pCodigoFuncContr", "pCodigoTerc", "pCompet"}) DesabilitarLimpar(a);
+    Fechar("pEventoInicialNaoPeriodico");
+    Fechar("pEventoInicialPeriodico");
+    return;
+  }
+  for (const char* a : {"pCodigoeSocialTransacao", "pEmpresa", "pCodigoFuncContr", "pCodigoTerc", "pCompet"})
+    EdEnabledField(a, true);
+  const bool e = !V("pEmpresa").empty(), c = !V("pCodigoFuncContr").empty(), r = !V("pCodigoTerc").empty(),
+             k = !V("pCompet").empty(), t = !V("pCodigoeSocialTransacao").empty();
+  auto outro = [&](const char* alias) {
+    if (mudouComValor) DesabilitarLimpar(alias);
+    else EdEnabledField(alias, true);
+  };
+  if (e && c && !k) {
+    outro("pCodigoTerc");
+    Fechar("pEventoInicialPeriodico");
+  } else if (e && r && !k) {
+    outro("pCodigoFuncContr");
+    Fechar("pEventoInicialPeriodico");
+  } else if (e && c && k) {
+    outro("pCodigoTerc");
+    Fechar("pEventoInicialNaoPeriodico");
+    Abrir("pEventoInicialPeriodico");
+  } else if (e && r && k) {
+    outro("pCodigoFuncContr");
+    Fechar("pEventoInicialNaoPeriodico");
+    Abrir("pEventoInicialPeriodico");
+  } else if (t && (item.Alias == "pEventoInicialNaoPeriodico" || item.Alias == "pEventoInicialPeriodico")) {
+    Fechar("pEventoInicialNaoPeriodico");
+    Fechar("pEventoInicialPeriodico");
+  } else {
+    Fechar("pEventoInicialPeriodico");
+  }
+}
+
+std::string TnMoxDPRetificacaoESocialTransacao::Selecao(bool comRetificacao) {
+  std::string s =
+      "SELECT EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO, EST.EVENTO FROM ESOCIALTRANSACAO EST "
+      "LEFT JOIN ESOCIALDADOS ESD ON ESD.CODIGOEMPRESA = EST.CODIGOEMPRESA AND ESD.CODIGOESOCIALTRANSACAO = "
+      "EST.CODIGOESOCIALTRANSACAO "
+      "LEFT JOIN ESOCIALDADOSS2200 S2200 ON S2200.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+      "S2200.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
+      "LEFT JOIN ESOCIALDADOSS2300 S2300 ON S2300.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+      "S2300.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
+      "WHERE (EST.CODIGOEMPRESA = " +
+      std::to_string(pl::StrToIntDef(V("pCodigoEmpresa"), 0)) + ") AND " + (comRetificacao ? "" : "NOT ") +
+      "EXISTS (SELECT 1 FROM ESOCIALTRANSACAO EST1 WHERE EST1.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+      "EST1.CODIGOESOCIALTRANSACAORETIF = EST.CODIGOESOCIALTRANSACAO AND EST1.STATUS NOT IN (2, 5, 9, 13))";
+  if (!V("pCodigoeSocialTransacao").empty())
+    s += " AND " + Dentro("EST.CODIGOESOCIALTRANSACAO", V("pCodigoeSocialTransacao"));
+  for (const char* lista : {"pEventoInicialNaoPeriodico", "pEventoInicialPeriodico"}) {
+    // only codes of the list's own options reach the statement
+    std::set<std::string> oferecidos, escolhidos;
+    for (const pl::TnOpcaoParam& o : Item(lista).Opcoes()) oferecidos.insert(o.Valor);
+    for (const std::string& v : pl::StrToStrArray(V(lista), ";"))
+      if (pl::Trim(v) != "-1" && oferecidos.count(pl::Trim(v))) escolhidos.insert(pl::Trim(v));
+    std::string valores;
+    for (const std::string& v : escolhidos) valores += (valores.empty() ? "'" : ", '") + v + "'";
+    if (!valores.empty()) s += " AND EST.EVENTO IN (" + valores + ")";
+  }
+  s += " AND " + PegarFiltroTransacoes();
+  const std::string empresas = V("pEmpresa"), contratos = V("pCodigoFuncContr"), terceiros = V("pCodigoTerc");
+  if (!empresas.empty() && !contratos.empty())
+    s += " AND ((ESD.CAMPO = 'CODIGOFUNCCONTR' AND ESD.TABELA = 'FUNCCONTRATO' AND " +
+         DentroTexto("ESD.VALOR", contratos) +
+         ") OR (ESD.CAMPO = 'CPFFUNC' AND ESD.TABELA LIKE 'AGENDA%' AND ESD.VALOR IN (SELECT CAST(FP.CPFFUNC AS "
+         "VARCHAR(100)) FROM FUNCPESSOA FP JOIN FUNCCONTRATO FC ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA WHERE " +
+         Dentro("FC.CODIGOEMPRESA", empresas) + " AND " + Dentro("FC.CODIGOFUNCCONTR", contratos) + ")) OR (" +
+         Dentro("S2200.CODIGOFUNCCONTR", contratos) + ") OR (" + Dentro("S2300.CODIGOFUNCCONTR", contratos) + "))";
+  if (!empresas.empty() && !terceiros.empty())
+    s += " AND " + Dentro("ESD.CODIGOEMPRESA", empresas) + " AND ESD.CAMPO = 'CODIGOTER' AND ESD.TABELA = "
+         "'TERCEIRO' AND " + DentroTexto("ESD.VALOR", terceiros);
+  if (!V("pCompet").empty()) {
+    const pl::TDateTime k = Item("pCompet").GetAsDate();
+    s += "   AND ({EXTRACT(YEAR, EST.DATA)} = " + std::to_string(pl::YearOf(k)) + " " +
+         "   AND {EXTRACT(MONTH, EST.DATA)} = " + std::to_string(pl::MonthOf(k)) + ") ";
+  }
+  return s + " GROUP BY EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO, EST.EVENTO";
+}
+
+void TnMoxDPRetificacaoESocialTransacao::Passo(bool cadeia) {
+  auto ds = pl::ExecutarSQL(Selecao(cadeia));
+  pl::TTransacao t;
+  if (cadeia) {
+    std::vector<std::pair<int, std::int64_t>> linhas;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      linhas.emplace_back(ds->FieldByName("CODIGOEMPRESA")->AsInteger(),
+                          ds->FieldByName("CODIGOESOCIALTRANSACAO")->AsLargeInt());
+    std::set<std::int64_t> tratadas;
+    for (auto it = linhas.rbegin(); it != linhas.rend(); ++it) {
+      const auto [empresa, transacao] = *it;
+      const std::int64_t ultima = pl::TneSocialUtil::BuscarUltimaTransacaoRetificada(empresa, transacao);
+      if (ultima != transacao && tratadas.insert(ultima).second) {
+        MsgTree(pl::Format("Foi localizada a retificação %d já transmitida referente a esta transação: %d, desta "
+                           "forma iremos gerar a retificação com base nesta transação.",
+                           {static_cast<long long>(ultima), static_cast<long long>(transacao)}));
+        pl::eSocialMox().RetificarTransacao(empresa, ultima, pl::TneSocialVersaoLeiaute::nvlNenhuma,
+                                            kOrigemRetificacao);
+      }
+    }
+  } else {
+    for (ds->First(); !ds->Eof(); ds->Next())
+      pl::eSocialMox().RetificarTransacao(ds->FieldByName("CODIGOEMPRESA")->AsInteger(),
+                                          ds->FieldByName("CODIGOESOCIALTRANSACAO")->AsLargeInt(),
+                                          pl::TneSocialVersaoLeiaute::nvlNenhuma, kOrigemRetificacao);
+  }
+  t.Commit();
+}
+
+void TnMoxDPRetificacaoESocialTransacao::Executar() {
+  TnDMDovodOroza::Executar();
+  if (pl::nMessageDlg("Confirma a retificação das transações?", pl::mtConfirmation, {"Sim", "Não"}) != 0) {
+    MsgTree("Processo Abortado pelo Usuário.");
+    return;
+  }
+  bool algum = false;
+  for (const char* a : {"pCodigoeSocialTransacao", "pEmpresa", "pCodigoFuncContr", "pCodigoTerc", "pCompet"})
+    algum = algum || !V(a).empty();
+  if (!algum) {
+    MsgTree("Processo Abortado. Para executar o processo de retificação é necessário indicar os parâmetros "
+            "pertinentes.");
+    return;
+  }
+  try {
+    Passo(true);
+    Passo(false);
+    MsgTree(5, "Processo concluído.");
+  } catch (const std::exception& e) {
+    MsgTree(0, std::string("Ocorreu um erro: ") + e.what());
+  }
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPRetificacaoESocialTransacao);

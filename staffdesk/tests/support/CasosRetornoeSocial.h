@@ -1,0 +1,756 @@
+#pragma once
+// The returned-batch screens run as the host runs them, unchanged on
+// Firebird and on PostgreSQL: the processing of returned XML (a file or the
+// stored batches) with the S-5001 and S-5011 rows it leaves, the receipt
+// recovery from the stored batch returns, and the reopening and closing of
+// a range of competences.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/PluginLoader.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/files/FileUtils.h"
+#include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Execucao.h"
+#include "platform/screens/Painel.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/tests/support/LinhasPeriodicoseSocial.h"
+#include "staffdesk/tests/support/ValidarRetornoLoteeSocial.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
+
+namespace teste {
+
+class RetornoeSocialTelas : public ::testing::TestWithParam<pl::TTipoCon>,
+                            protected teste_periodicos_esocial::LinhasPeriodicoseSocial {
+ protected:
+  static constexpr const char* kId1200 = "ID1112223330000002025080510000000001";
+  static constexpr const char* kId1299 = "ID1112223330000002025080510000000002";
+
+  void SetUp() override {
+    banco_ = pl::TBancoTeste::Novo(GetParam());
+    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
+    banco_->Abrir();
+    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
+    pl::LimparExternalVars();
+    pl::nConfig().LimparValores();
+    pl::SetDataHoraFixa(pl::EncodeDate(2025, 8, 10) + 0.5);
+    pl::SetEhCloud(false);
+    TnSingletonCursorCfgEmpresaMox::Limpar();
+    auto& r = pl::TnRespostasDialogo::Instancia();
+    r.Limpar();
+    r.SetRegistro([this](const pl::TnRegistroDialogo& d) { perguntas_.push_back(d.Texto); });
+    pl::eSocialMox().AtualizarEmpresas();
+    for (int e : {1, 2})
+      Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (" + std::to_string(e) + ", 'Empresa " +
+           std::to_string(e) + "')");
+    Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (1, 1, "
+         "'Matriz', 1, '11222333000181')");
+    Exec("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, CLASSIFTRIB, DESNONERAFOLHA, "
+         "VERSAOLEIAUTEESOCIAL, MATRIZ, GEROUINICIAIS) VALUES (1, DATE '2018-01-01', 1, 1, 99, 0, 12, '1', '1')");
+    Exec("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) VALUES (1, 1, 3, DATE "
+         "'2018-05-01')");
+    Exec("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA) VALUES (1)");
+    // the transactions the cases write by hand stay below the codes the
+    // writers take from the sequence
+    pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO", 1000);
+  }
+
+  void TearDown() override {
+    pl::SetDataHoraFixa(0);
+    pl::LimparExternalVars();
+    pl::nConfig().LimparValores();
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    TnSingletonCursorCfgEmpresaMox::Limpar();
+    if (!banco_) return;
+    pl::eSocialMox().AtualizarEmpresas();
+    for (const std::string& f : arquivos_) std::filesystem::remove(f);
+    if (modulo_) pl::DescarregarPlugin(modulo_);
+    pl::FecharConexao();
+    banco_.reset();
+  }
+
+  static void Exec(const std::string& sql, const pl::Variant& v = pl::Variant()) { pl::ExecutarSQLDireto(sql, v); }
+  static std::string Texto(const std::string& sql) {
+    auto ds = pl::ExecutarSQL(sql);
+    return ds->Eof() ? std::string("<nenhuma>") : ds->Fields(0)->AsString();
+  }
+  static std::string Arvore(const pl::TnResultadoExecucao& r) { return r.Arvore.ParaTexto(); }
+  static void Responder(const std::string& padrao, const std::string& botao) {
+    pl::TnRespostasDialogo::Instancia().Adicionar(padrao, botao);
+  }
+
+  // A transaction of company 1; `lote` is the batch that carries it.
+  static void Transacao(long long codigo, const std::string& evento, int status, const std::string& id = {},
+                        long long lote = 0, int operacao = 1, const std::string& data = "2025-07-01") {
+    Exec("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, OPERACAO, EVENTO, "
+         "STATUS, IDEVENTO, CODIGOESOCIALTRANSACAOLOTE) VALUES (1, :C, 1, :D, :O, :E, :S, :I, :L)",
+         pl::VarArrayOf({codigo, pl::Variant::FromDate(pl::StrToDate(data.substr(8, 2) + "/" + data.substr(5, 2) + "/" +
+                                                                     data.substr(0, 4))),
+                         operacao, evento, status, id.empty() ? pl::Variant::Null() : pl::Variant(id),
+                         lote == 0 ? pl::Variant::Null() : pl::Variant(lote)}));
+  }
+  // A batch transaction with its stored (compressed) return.
+  static void Lote(long long codigo, const std::string& xmlRetorno, int status = 8) {
+    Transacao(codigo, "ENVIOLOTEEVENTOS", status, {}, 0, 6);
+    Exec("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XMLRETORNO) VALUES (1, :C, :X)",
+         pl::VarArrayOf({codigo, pl::Variant(pl::CompactarXML(xmlRetorno))}));
+  }
+  // The S-1200 and S-1299 of the fixture batch, waiting in batch 100.
+  static void EventosDoLote(int status = 7) {
+    Transacao(101, "S-1200", status, kId1200, 100);
+    Exec("INSERT INTO ESOCIALDADOSS1200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC, INDAPURACAO) VALUES "
+         "(1, 101, DATE '2025-07-01', '52998224725', 1)");
+    Transacao(102, "S-1299", status, kId1299, 100);
+    Exec("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) VALUES (1, 102, "
+         "DATE '2025-07-01', 1)");
+  }
+  static std::string Fixture() {
+    return pl::LerArquivo(std::string(FOLHA_SOURCE_DIR) +
+                          "/staffdesk/tests/fixtures/esocial-retorno/lote-s1200-s1299.xml");
+  }
+  std::string Gravar(const std::string& nome, const std::string& texto) {
+    const std::string f = (std::filesystem::temp_directory_path() /
+                           (nome + "-" + std::to_string(static_cast<int>(GetParam())) + "-" +
+                            std::to_string(::getpid()) + ".xml"))
+                              .string();
+    std::ofstream(f, std::ios::binary) << texto;
+    arquivos_.push_back(f);
+    return f;
+  }
+
+  static pl::TnResultadoExecucao Processar(const std::string& caminho, const std::string& inicio = "01/07/2025",
+                                           const std::string& fim = "31/07/2025") {
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPProcessarEventoRetornoXML";
+    p.ConferirSelecao = false;
+    p.Valores = {{"pCodigoEmpresa", "1"}, {"pDataInicial", inicio}, {"pDataFinal", fim}, {"pCaminho", caminho}};
+    return pl::ExecutarTela(p);
+  }
+  static pl::TnResultadoExecucao Recuperar(const std::string& empresas = "1") {
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPESocialRecuperaRecibo";
+    p.ConferirSelecao = false;
+    p.Valores = {{"pCodigoEmpresa", empresas}};
+    return pl::ExecutarTela(p);
+  }
+
+  // A batch return answering events by Id with a code and a receipt
+  // (written here: receipts outside the published pattern included).
+  static std::string RetornoLote(const std::vector<std::tuple<std::string, int, std::string>>& respostas) {
+    std::string x =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/"
+        "envio/retornoProcessamento/v1_3_0\"><retornoProcessamentoLoteEventos><status><cdResposta>201</cdResposta>"
+        "<descResposta>ok</descResposta></status><retornoEventos>";
+    for (const auto& [id, codigo, recibo] : respostas) {
+      x += "<evento Id=\"" + id + "\"><retornoEvento><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+           "retornoEvento/v1_2_1\"><retornoEvento Id=\"" + id + "\"><processamento><cdResposta>" +
+           std::to_string(codigo) + "</cdResposta><descResposta>r</descResposta></processamento>";
+      if (!recibo.empty()) x += "<recibo><nrRecibo>" + recibo + "</nrRecibo><hash>A</hash></recibo>";
+      x += "</retornoEvento></eSocial></retornoEvento></evento>";
+    }
+    return x + "</retornoEventos></retornoProcessamentoLoteEventos></eSocial>";
+  }
+
+  std::unique_ptr<pl::TBancoTeste> banco_;
+  pl::TnModulo modulo_ = nullptr;
+  std::vector<std::string> perguntas_;
+  std::vector<std::string> arquivos_;
+};
+
+// ------------------------------------------------------------ returned XML
+
+TEST_P(RetornoeSocialTelas, FixtureDoLoteValidaNosEsquemasOficiais) {
+  EXPECT_EQ(teste_retorno_esocial::ValidarRetornoLote(Fixture()), "");
+}
+
+// A returned file: both events get answer, receipt and status, the warning
+// of the S-1200 is stored, and the S-5001 and S-5011 rows join as the
+// DCTFWeb texts join them; reading the file again keeps one copy.
+TEST_P(RetornoeSocialTelas, ArquivoGravaRecibosStatusETotalizadores) {
+  EventosDoLote();
+  const std::string arq = Gravar("lote", Fixture());
+  for (int vez = 0; vez < 2; ++vez) {
+    const pl::TnResultadoExecucao r = Processar(arq);
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
+    EXPECT_NE(Arvore(r).find("Arquivo Importado com sucesso!"), std::string::npos) << Arvore(r);
+  }
+  EXPECT_EQ(Texto("SELECT STATUS || '|' || RECIBO || '|' || CODIGORESPOSTAESOCIAL FROM ESOCIALTRANSACAO WHERE "
+                  "CODIGOESOCIALTRANSACAO = 101"),
+            "15|1.1.0000000000000000001|202");
+  EXPECT_EQ(Texto("SELECT STATUS || '|' || RECIBO || '|' || CODIGORESPOSTAESOCIAL FROM ESOCIALTRANSACAO WHERE "
+                  "CODIGOESOCIALTRANSACAO = 102"),
+            "8|1.1.0000000000000000002|201");
+  EXPECT_EQ(Texto("SELECT COUNT(*) || '|' || MAX(CODIGO) || '|' || MAX(DESCRICAO) FROM ESOCIALTRANSACAORETORNO "
+                  "WHERE CODIGOESOCIALTRANSACAO = 101"),
+            "1|1234|Advertência de exemplo.");
+  // S-5001 detail chain: return, establishment-lotação, category, reference period, contribution
+  EXPECT_EQ(Texto("SELECT S5001.CPFTRAB || '|' || IDE.CODLOTACAO || '|' || IDE.NRINSC || '|' || CAT.CODCATEG || "
+                  "'|' || CAST(PR.VALOR AS INTEGER) || '|' || PR.TPVALOR || '|' || CAST(CP.VRCPSEG AS INTEGER) || "
+                  "'|' || S5001.CLASSTRIB "
+                  "FROM ESOCIALEVENTORETORNO5001 S5001 "
+                  "JOIN ESOCIALRET5001IDEESTABLOT IDE ON IDE.CODIGOEMPRESA = S5001.CODIGOEMPRESA AND "
+                  "IDE.CODIGOESOCIALTRANSACAO = S5001.CODIGOESOCIALTRANSACAO AND IDE.EVENTO = S5001.EVENTO "
+                  "JOIN ESOCIALRET5001INFOCATEGINCID CAT ON CAT.CODIGOEMPRESA = S5001.CODIGOEMPRESA AND "
+                  "CAT.CODIGOESOCIALTRANSACAO = S5001.CODIGOESOCIALTRANSACAO AND CAT.EVENTO = S5001.EVENTO AND "
+                  "CAT.SEQESTABLOT = IDE.SEQEVENTO "
+                  "JOIN ESOCIALRET5001INFOPERREF PR ON PR.CODIGOEMPRESA = S5001.CODIGOEMPRESA AND "
+                  "PR.CODIGOESOCIALTRANSACAO = S5001.CODIGOESOCIALTRANSACAO AND PR.EVENTO = S5001.EVENTO AND "
+                  "PR.SEQEVENTO = CAT.SEQEVENTO AND PR.SEQESTABLOT = CAT.SEQESTABLOT "
+                  "LEFT JOIN ESOCIALRET5001INFOCPCALC CP ON CP.CODIGOEMPRESA = S5001.CODIGOEMPRESA AND "
+                  "CP.CODIGOESOCIALTRANSACAO = S5001.CODIGOESOCIALTRANSACAO AND CP.EVENTO = S5001.EVENTO AND "
+                  "CP.SEQEVENTO = CAT.SEQEVENTO "
+                  "JOIN ESOCIALDADOSS1200 S1200 ON S1200.CODIGOEMPRESA = S5001.CODIGOEMPRESA AND "
+                  "S1200.CODIGOESOCIALTRANSACAO = S5001.CODIGOESOCIALTRANSACAO AND S5001.PERAPUR = S1200.COMPET AND "
+                  "S5001.CPFTRAB = S1200.CPFFUNC AND S5001.INDAPURACAO = S1200.INDAPURACAO "
+                  "WHERE S5001.EVENTO = 'S-1200'"),
+            "52998224725|1|11222333000181|101|3000|11|330|99");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ESOCIALRET5001INFOBASECS WHERE CODIGOESOCIALTRANSACAO = 101"), "2");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ESOCIALRET5001CALCTERC WHERE CODIGOESOCIALTRANSACAO = 101"), "1");
+  // S-5011 under the S-1299 it answers: header, establishment, lotação, bases and credits
+  EXPECT_EQ(Texto("SELECT R.NRRECARQBASE || '|' || R.IDEVENTO || '|' || R.CLASSTRIB || '|' || R.NRINSC || '|' || "
+                  "L.CODLOTACAO || '|' || L.FPAS || '|' || L.CODTERCS || '|' || CAST(B.VRBCCP00 AS INTEGER) || '|' || "
+                  "CE.TPCR || '|' || CAST(CE.VRCR AS INTEGER) || '|' || CAST(C.VRCR AS INTEGER) || '|' || R.INDSUBSTPATR "
+                  "FROM ESOCIALTRANSACAO T "
+                  "JOIN ESOCIALDADOSS1299 S1299 ON S1299.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+                  "S1299.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+                  "JOIN ESOCIALEVENTORETORNO5011 R ON R.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+                  "R.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO AND R.EVENTO = T.EVENTO AND "
+                  "R.PERAPUR = S1299.COMPET "
+                  "JOIN ESOCIALRET5011IDEESTAB E ON E.CODIGOEMPRESA = R.CODIGOEMPRESA AND E.CODIGOESOCIALTRANSACAO = "
+                  "R.CODIGOESOCIALTRANSACAO AND E.EVENTO = R.EVENTO "
+                  "JOIN ESOCIALRET5011IDELOTACAO L ON L.CODIGOEMPRESA = E.CODIGOEMPRESA AND L.CODIGOESOCIALTRANSACAO = "
+                  "E.CODIGOESOCIALTRANSACAO AND L.EVENTO = E.EVENTO AND L.SEQESTAB = E.SEQESTAB "
+                  "JOIN ESOCIALRET5011BASESREMUN B ON B.CODIGOEMPRESA = L.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = "
+                  "L.CODIGOESOCIALTRANSACAO AND B.EVENTO = L.EVENTO AND B.SEQESTAB = L.SEQESTAB AND B.SEQLOTACAO = "
+                  "L.SEQLOTACAO "
+                  "JOIN ESOCIALRET5011INFOCRESTAB CE ON CE.CODIGOEMPRESA = E.CODIGOEMPRESA AND "
+                  "CE.CODIGOESOCIALTRANSACAO = E.CODIGOESOCIALTRANSACAO AND CE.EVENTO = E.EVENTO AND CE.SEQESTAB = "
+                  "E.SEQESTAB "
+                  "JOIN ESOCIALRET5011INFOCRCONTRIB C ON C.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+                  "C.CODIGOESOCIALTRANSACAO = R.CODIGOESOCIALTRANSACAO AND C.EVENTO = R.EVENTO"),
+            "1.1.0000000000000000002|ID1112223330000002025080510010000002|99|11222333|1|515|0115|3000|108201|600|930|1");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ESOCIALEVENTORETORNO5011"), "1");
+  // S-5012 under the same S-1299
+  EXPECT_EQ(Texto("SELECT R.EVENTO || '|' || M.CRMEN || '|' || CAST(M.VRCRMEN AS INTEGER) FROM "
+                  "ESOCIALEVENTORETORNO5012 R JOIN ESOCIALRET5012INFOCRMEN M ON M.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+                  "M.CODIGOESOCIALTRANSACAO = R.CODIGOESOCIALTRANSACAO AND M.EVENTO = R.EVENTO WHERE "
+                  "R.CODIGOESOCIALTRANSACAO = 102"),
+            "S-1299|056107|250");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ESOCIALRET5012INFOCRMEN"), "1");
+  // S-5003 of the S-1200, joined as the FGTS Digital texts join it
+  EXPECT_EQ(Texto("SELECT R5.CPFTRAB || '|' || IE.CODLOTACAO || '|' || IT.MATRICULA || '|' || B.EVENTO || '|' || "
+                  "B.TPVALOR || '|' || CAST(B.REMFGTS AS INTEGER) || '|' || CAST(B.DPSFGTS AS INTEGER) "
+                  "FROM ESOCIALEVENTORETORNO5003 R5 "
+                  "JOIN ESOCIALRET5003IDEESTABLOT IE ON IE.CODIGOEMPRESA = R5.CODIGOEMPRESA AND "
+                  "IE.CODIGOESOCIALTRANSACAO = R5.CODIGOESOCIALTRANSACAO AND IE.EVENTO = R5.EVENTO "
+                  "JOIN ESOCIALRET5003INFOTRABFGTS IT ON IT.CODIGOEMPRESA = IE.CODIGOEMPRESA AND "
+                  "IT.CODIGOESOCIALTRANSACAO = IE.CODIGOESOCIALTRANSACAO AND IT.EVENTO = IE.EVENTO AND IT.SEQESTABLOT = "
+                  "IE.SEQEVENTO "
+                  "JOIN ESOCIALRET5003BASEPERAPUR B ON B.CODIGOEMPRESA = IT.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = "
+                  "IT.CODIGOESOCIALTRANSACAO AND B.SEQESTABLOT = IE.SEQEVENTO AND B.SEQINFOTRABFGTS = IT.SEQEVENTO"),
+            "52998224725|1|000001|S-1200|11|3000|240");
+}
+
+// Stored mode: a blank path reads the stored batches; a batch whose return
+// does not decompress gives its error line with its code, the next batch is
+// still processed, and the success line is left out.
+TEST_P(RetornoeSocialTelas, LotesGravadosUmComFalhaOutroProcessado) {
+  {
+    const pl::TnResultadoExecucao r = Processar("   ");
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_NE(Arvore(r).find("Eventos de Retorno Importados com sucesso!"), std::string::npos) << Arvore(r);
+  }
+  EventosDoLote(8);
+  Lote(100, Fixture());
+  // batch 90 holds a processed S-1210 of the interval, but its return is damaged
+  Transacao(91, "S-1210", 8, "ID1112223330000002025080510000000091", 90);
+  Exec("INSERT INTO ESOCIALDADOSS1210 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) VALUES (1, 91, DATE "
+       "'2025-07-01', '11144477735')");
+  Transacao(90, "ENVIOLOTEEVENTOS", 8, {}, 0, 6);
+  Exec("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XMLRETORNO) VALUES (1, 90, :X)",
+       pl::VarArrayOf({pl::Variant(std::string("\x78\x9c\x01\x02garbage", 11))}));
+  const pl::TnResultadoExecucao r = Processar("");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  const std::string a = Arvore(r);
+  EXPECT_NE(a.find("Ocorreu o seguinte erro ao processar a transação 90\r"), std::string::npos) << a;
+  EXPECT_EQ(a.find("Ocorreu o seguinte erro ao processar a transação 100"), std::string::npos) << a;
+  EXPECT_EQ(a.find("Importados com sucesso"), std::string::npos) << a;
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ESOCIALEVENTORETORNO5001"), "1");
+  EXPECT_EQ(Texto("SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 102"), "1.1.0000000000000000002");
+}
+
+// Which batches the interval selects: by competence, by the termination
+// date of an S-2299 even when the event's own date is outside, by the
+// event's own date; a batch of another month is left alone.
+TEST_P(RetornoeSocialTelas, LotesDoIntervaloPorCompetenciaRescisaoOuData) {
+  struct TCaso {
+    const char* nome;
+    const char* inicio;
+    const char* fim;
+    bool processado;
+  };
+  // S-1299 of 07/2025 in batch 100 (event date 01/07/2025); S-2299 of batch 200
+  // whose termination is on 15/09/2025 and whose own date is 01/10/2025.
+  EventosDoLote(8);
+  Lote(100, Fixture());
+  Transacao(201, "S-2299", 8, "ID1112223330000002025080510000000201", 200, 1, "2025-10-01");
+  Exec("INSERT INTO ESOCIALDADOSS2299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, COMPLEMENTAR) VALUES "
+       "(1, 201, 7, 1)");
+  Exec("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC) VALUES (1, 7, 1, DATE "
+       "'2025-09-15')");
+  Lote(200, RetornoLote({{"ID1112223330000002025080510000000201", 201, "1.1.0000000000000000201"}}));
+  Exec("UPDATE ESOCIALTRANSACAO SET RECIBO = NULL");
+  const TCaso casos[] = {
+      {"julho: competência do S-1299 e S-1200", "01/07/2025", "31/07/2025", true},
+      {"setembro: só a rescisão do S-2299", "01/09/2025", "30/09/2025", false},
+      {"outubro: a data do S-2299", "01/10/2025", "31/10/2025", false},
+  };
+  for (const TCaso& c : casos) {
+    Exec("UPDATE ESOCIALTRANSACAO SET RECIBO = NULL");
+    const pl::TnResultadoExecucao r = Processar("", c.inicio, c.fim);
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << c.nome << r.Mensagem;
+    EXPECT_EQ(Texto("SELECT COALESCE(RECIBO, '-') FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 102"),
+              c.processado ? "1.1.0000000000000000002" : "-")
+        << c.nome;
+    EXPECT_EQ(Texto("SELECT COALESCE(RECIBO, '-') FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 201"),
+              c.processado ? "-" : "1.1.0000000000000000201")
+        << c.nome;
+  }
+}
+
+// Hostile and malformed files are refused with the file and the line of the
+// fault; nothing is recorded and no success line is given.
+TEST_P(RetornoeSocialTelas, ArquivoComDoctypeOuMalFormadoRecusado) {
+  EventosDoLote();
+  struct TCaso {
+    const char* nome;
+    std::string texto;
+    const char* mensagem;
+  };
+  const TCaso casos[] = {
+      {"doctype com entidade",
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE eSocial [\n<!ENTITY x \"" + std::string(kId1200) +
+           "\">]>\n<eSocial><retornoProcessamentoLoteEventos/></eSocial>",
+       "DOCTYPE e ENTITY não são aceitas (linha 2)"},
+      {"mal formado", "<?xml version=\"1.0\"?>\n<eSocial>\n<retornoProcessamentoLoteEventos>\n</eSocial>",
+       "linha 4"},
+      {"outro documento", "<?xml version=\"1.0\"?><NFe/>", "não é um retorno de processamento de lote"},
+  };
+  for (const TCaso& c : casos) {
+    const std::string arq = Gravar("ruim", c.texto);
+    const pl::TnResultadoExecucao r = Processar(arq);
+    EXPECT_EQ(r.Codigo, pl::csFalha) << c.nome;
+    EXPECT_NE(r.Mensagem.find(c.mensagem), std::string::npos) << c.nome << ": " << r.Mensagem;
+    EXPECT_EQ(Arvore(r).find("sucesso"), std::string::npos) << c.nome;
+  }
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE STATUS <> 7"), "0");
+}
+
+// ------------------------------------------------------------ receipt recovery
+
+TEST_P(RetornoeSocialTelas, RecuperaReciboPorCodigoDeResposta) {
+  struct TCaso {
+    long long transacao;
+    int status;      // waiting status (2 or 5)
+    int codigo;      // answer code in the batch return
+    const char* recibo;
+    const char* esperado;  // STATUS|RECIBO|CODIGORESPOSTAESOCIAL afterwards
+  };
+  const TCaso casos[] = {
+      {11, 2, 202, "1.1.0000000000000000011", "15|1.1.0000000000000000011|202"},
+      {12, 5, 201, "1.1.0000000000000000012", "8|1.1.0000000000000000012|201"},
+      {13, 2, 201, "1.1.0000000000000000013", "9|1.1.0000000000000000013|201"},  // excluded by a processed S-3000
+      {14, 2, 202, "1.1.0000000000000000014", "9|1.1.0000000000000000014|202"},  // rectified by a status-9 one
+      {15, 2, 301, "", "2|-|-"},                                               // refused: nothing changes
+      {16, 5, 201, "1.1.'0016\" OR 1=1 --", "8|1.1.'0016\" OR 1=1 --|201"},     // quote kept as it is
+      {17, 2, 201, "", "8||201"},                                              // no recibo element
+  };
+  std::vector<std::tuple<std::string, int, std::string>> respostas;
+  for (const TCaso& c : casos) {
+    const std::string id = "ID11122233300000020250805100000000" + std::to_string(c.transacao);
+    Transacao(c.transacao, "S-1200", c.status, id, 10);
+    respostas.emplace_back(id, c.codigo, c.recibo);
+  }
+  Lote(10, RetornoLote(respostas));
+  Transacao(30, "S-3000", 8);
+  Exec("INSERT INTO ESOCIALDADOSS3000 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESOCIALTRANSACAOEXC) VALUES (1, "
+       "30, 13)");
+  Transacao(31, "S-1200", 9);
+  Exec("UPDATE ESOCIALTRANSACAO SET CODIGOESOCIALTRANSACAORETIF = 14 WHERE CODIGOESOCIALTRANSACAO = 31");
+  const pl::TnResultadoExecucao r = Recuperar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(Arvore(r).find("Processo concluído."), std::string::npos) << Arvore(r);
+  for (const TCaso& c : casos)
+    EXPECT_EQ(Texto("SELECT STATUS || '|' || COALESCE(RECIBO, '-') || '|' || COALESCE(CODIGORESPOSTAESOCIAL, '-') "
+                    "FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = " +
+                    std::to_string(c.transacao)),
+              c.esperado)
+        << c.transacao;
+}
+
+TEST_P(RetornoeSocialTelas, RecuperaReciboSemEsperaOuComRetornoIncompleto) {
+  {
+    const pl::TnResultadoExecucao r = Recuperar();
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_NE(Arvore(r).find("Processo concluído."), std::string::npos);
+  }
+  // the first event's return lacks processamento: nothing is written
+  Transacao(11, "S-1200", 2, "ID1112223330000002025080510000000011", 10);
+  Transacao(12, "S-1200", 2, "ID1112223330000002025080510000000012", 10);
+  std::string xml = RetornoLote({{"ID1112223330000002025080510000000011", 201, "1.1.1"},
+                                 {"ID1112223330000002025080510000000012", 201, "1.1.2"}});
+  const auto p = xml.find("<processamento>");
+  xml.erase(p, xml.find("</processamento>") + 16 - p);
+  Lote(10, xml);
+  const pl::TnResultadoExecucao r = Recuperar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(Arvore(r).find("Ocorreu erro: "), std::string::npos) << Arvore(r);
+  EXPECT_EQ(Arvore(r).find("Processo concluído."), std::string::npos) << Arvore(r);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE STATUS <> 2 AND OPERACAO <> 6"), "0");
+}
+
+// ------------------------------------------------------------ reopening and closing
+
+class RetornoeSocialAberturaFechamento : public RetornoeSocialTelas {
+ protected:
+  void SetUp() override {
+    RetornoeSocialTelas::SetUp();
+    if (!banco_) return;
+    Responder("transmissão imediata da DCTFWeb", "Não");
+    Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Trabalhador', '52998224725')");
+    Contrato(1, 1, 1, 1);
+    for (int m = 1; m <= 3; ++m) Periodo(1, m, 1, 2024, m);
+  }
+  static pl::TnResultadoExecucao Rodar(const std::string& tipo, const std::string& compet, const std::string& eventos,
+                                       std::vector<std::pair<std::string, std::string>> mais = {}) {
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPeSocialGerarEventosAberturaFechamento";
+    p.ConferirSelecao = false;
+    p.Valores = {{"pTipoEvento", tipo}, {"pCompetIni", compet}, {"pEmpresas", "1"}};
+    if (!eventos.empty()) p.Valores.push_back({"pEventoInicialPeriodico", eventos});
+    for (auto& m : mais) p.Valores.push_back(m);
+    return pl::ExecutarTela(p);
+  }
+  static std::string Competencias(const std::string& tabela) {
+    auto ds = pl::ExecutarSQL("SELECT COMPET FROM " + tabela + " ORDER BY CODIGOESOCIALTRANSACAO");
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += (r.empty() ? "" : " ") + pl::FormatDateTime("mm", ds->Fields(0)->AsDateTime());
+    return r;
+  }
+};
+
+TEST_P(RetornoeSocialAberturaFechamento, FechamentoAvancaEReaberturaVolta) {
+  Responder("reabertura", "Sim");
+  const pl::TnResultadoExecucao f = Rodar("2", "01/2024", "");
+  ASSERT_EQ(f.Codigo, pl::csConcluido) << f.Mensagem << Arvore(f);
+  EXPECT_EQ(Competencias("ESOCIALDADOSS1299"), "01 02 03");
+  const pl::TnResultadoExecucao a = Rodar("1", "01/2024", "");
+  ASSERT_EQ(a.Codigo, pl::csConcluido) << a.Mensagem << Arvore(a);
+  EXPECT_EQ(Competencias("ESOCIALDADOSS1298"), "03 02 01");
+}
+
+TEST_P(RetornoeSocialAberturaFechamento, ListaVaziaECompetenciaPosteriorRecusadas) {
+  const pl::TnResultadoExecucao v = Rodar("2", "01/2024", "-1");
+  EXPECT_EQ(v.Codigo, pl::csFalha) << v.Mensagem;
+  EXPECT_NE(v.Mensagem.find("Selecione ao menos um evento para continuar."), std::string::npos) << v.Mensagem;
+  const pl::TnResultadoExecucao p = Rodar("2", "05/2024", "12991");
+  EXPECT_EQ(p.Codigo, pl::csParametro);
+  EXPECT_EQ(p.Alias, "pCompetIni");
+  EXPECT_NE(p.Mensagem.find("03/2024"), std::string::npos) << p.Mensagem;
+  EXPECT_EQ(Transacoes("S-1299"), 0);
+}
+
+// The S-1250 exclusion option: enabled, required and "1" for a closing
+// with S-1250 up to 06/2021, "0" without S-1250, disabled and empty after.
+TEST_P(RetornoeSocialAberturaFechamento, OpcaoExclusaoApuracaoS1250) {
+  struct TCaso {
+    const char* tipo;
+    const char* compet;
+    const char* eventos;
+    bool habilitado;
+    const char* valor;
+  };
+  const TCaso casos[] = {
+      {"2", "05/2021", "12991;1250", true, "1"},
+      {"2", "05/2021", "12991", true, "0"},
+      {"2", "07/2021", "12991;1250", false, ""},
+      {"1", "05/2021", "12981", false, ""},
+  };
+  for (const TCaso& c : casos) {
+    pl::TnComponent* comp = pl::CriarDMNovo("TnMoxDPeSocialGerarEventosAberturaFechamento");
+    auto* dm = dynamic_cast<pl::TnDMDovodOroza*>(comp);
+    ASSERT_NE(dm, nullptr);
+    dm->SetControlValues("pTipoEvento", c.tipo);
+    dm->SetControlValues("pCompetIni", c.compet);
+    dm->SetControlValues("pEventoInicialPeriodico", c.eventos);
+    EXPECT_EQ(dm->EdEnabledField("pIndexCAPURS1250"), c.habilitado) << c.compet << " " << c.eventos;
+    EXPECT_EQ(dm->Item("pIndexCAPURS1250").Requerid, c.habilitado) << c.compet << " " << c.eventos;
+    EXPECT_EQ(dm->Param("pIndexCAPURS1250"), c.valor) << c.compet << " " << c.eventos;
+    pl::DestruirDMDefinitivo(comp);
+  }
+}
+
+// ------------------------------------------------------------ rectification
+
+class RetornoeSocialRetificacao : public RetornoeSocialTelas {
+ protected:
+  void SetUp() override {
+    RetornoeSocialTelas::SetUp();
+    if (!banco_) return;
+    Responder("Confirma a retificação", "Sim");
+    // 1: a processed S-2206 of July; 2 <- 3 <- 4: a chain of processed S-2206
+    // and their rectifications; 5: a processed S-2206 of August; then what
+    // is never rectified: a table event, an S-3000, a batch, a scheduled
+    // and a batched S-1200.
+    Transacao(1, "S-2206", 8);
+    Transacao(2, "S-2206", 8);
+    Transacao(3, "S-2206", 8, {}, 0, 4);
+    Transacao(4, "S-2206", 15, {}, 0, 4);
+    Exec("UPDATE ESOCIALTRANSACAO SET CODIGOESOCIALTRANSACAORETIF = 2 WHERE CODIGOESOCIALTRANSACAO = 3");
+    Exec("UPDATE ESOCIALTRANSACAO SET CODIGOESOCIALTRANSACAORETIF = 3 WHERE CODIGOESOCIALTRANSACAO = 4");
+    Transacao(5, "S-2206", 8, {}, 0, 1, "2025-08-01");
+    Transacao(6, "S-1000", 8);
+    Transacao(7, "S-3000", 8);
+    Transacao(8, "ENVIOLOTEEVENTOS", 8, {}, 0, 6);
+    Transacao(9, "S-1200", 0);
+    Transacao(10, "S-1200", 7);
+  }
+  static pl::TnResultadoExecucao Retificar(std::vector<std::pair<std::string, std::string>> valores) {
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPRetificacaoESocialTransacao";
+    p.ConferirSelecao = false;
+    p.Valores = {{"pCodigoEmpresa", "1"}};
+    for (auto& v : valores) p.Valores.push_back(v);
+    return pl::ExecutarTela(p);
+  }
+  // The transactions rectified by the run: "rectified code:event" of each new one.
+  static std::string Retificadas() {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAORETIF, EVENTO FROM ESOCIALTRANSACAO WHERE "
+                              "CODIGOESOCIALTRANSACAO > 999 ORDER BY CODIGOESOCIALTRANSACAORETIF");
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += (r.empty() ? "" : " ") + ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString();
+    return r;
+  }
+};
+
+TEST_P(RetornoeSocialRetificacao, SelecaoECadeiasDeRetificacao) {
+  struct TCaso {
+    const char* nome;
+    std::vector<std::pair<std::string, std::string>> valores;
+    const char* retificadas;
+    int avisosCadeia;
+  };
+  const TCaso casos[] = {
+      {"duas da mesma cadeia", {{"pCodigoeSocialTransacao", "2;3"}}, "4:S-2206", 1},
+      {"a mais nova da cadeia", {{"pCodigoeSocialTransacao", "4"}}, "4:S-2206", 0},
+      {"nunca retificáveis", {{"pCodigoeSocialTransacao", "6..10"}}, "", 0},
+      {"competência pela DATA", {{"pCompet", "08/2025"}}, "5:S-2206", 0},
+  };
+  for (const TCaso& c : casos) {
+    Exec("DELETE FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO > 999");
+    const pl::TnResultadoExecucao r = Retificar(c.valores);
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << c.nome << ": " << r.Mensagem;
+    const std::string a = Arvore(r);
+    EXPECT_NE(a.find("Processo concluído."), std::string::npos) << c.nome << a;
+    EXPECT_EQ(Retificadas(), c.retificadas) << c.nome << a;
+    std::size_t n = 0;
+    for (std::size_t p = a.find("Foi localizada a retificação"); p != std::string::npos;
+         p = a.find("Foi localizada a retificação", p + 1))
+      ++n;
+    EXPECT_EQ(n, static_cast<std::size_t>(c.avisosCadeia)) << c.nome << a;
+  }
+  // the notice names the newest transmitted rectification and the selected transaction
+  Exec("DELETE FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO > 999");
+  const std::string a = Arvore(Retificar({{"pCodigoeSocialTransacao", "3"}}));
+  EXPECT_NE(a.find("Foi localizada a retificação 4 já transmitida referente a esta transação: 3, desta forma iremos "
+                   "gerar a retificação com base nesta transação."),
+            std::string::npos)
+      << a;
+}
+
+TEST_P(RetornoeSocialRetificacao, AbortadaSemParametrosOuSemConfirmacao) {
+  const pl::TnResultadoExecucao r = Retificar({});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(Arvore(r).find("Processo Abortado. Para executar o processo de retificação é necessário indicar os "
+                           "parâmetros pertinentes."),
+            std::string::npos);
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Confirma a retificação", "Não");
+  const pl::TnResultadoExecucao n = Retificar({{"pCodigoeSocialTransacao", "1"}});
+  EXPECT_NE(Arvore(n).find("Processo Abortado pelo Usuário."), std::string::npos) << Arvore(n);
+  EXPECT_EQ(Retificadas(), "");
+}
+
+// ------------------------------------------------------------ exclusion of unsent transactions
+
+class RetornoeSocialExclusao : public RetornoeSocialTelas {
+ protected:
+  void SetUp() override {
+    RetornoeSocialTelas::SetUp();
+    if (!banco_) return;
+    Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Trabalhador', '52998224725')");
+    Contrato(1, 1, 1, 1);
+    Periodo(1, 1, 1, 2025, 7);
+    Calculado(1, 1, 1);
+    Exec("UPDATE FUNCPERCALCULO SET GEROUTRANSACAOESOCIAL1200 = 1, GEROUTRANSACAOESOCIAL1210 = 1");
+  }
+  static pl::TnResultadoExecucao Excluir(const std::string& transacoes = "") {
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPExclusaoESocialTransacao";
+    p.ConferirSelecao = false;
+    p.Valores = {{"pCodigoEmpresa", "1"}, {"pCodigoeSocialTransacao", transacoes}};
+    return pl::ExecutarTela(p);
+  }
+  static std::string Status() {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO, STATUS FROM ESOCIALTRANSACAO ORDER BY 1");
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += (r.empty() ? "" : " ") + ds->Fields(0)->AsString() + "=" + ds->Fields(1)->AsString();
+    return r;
+  }
+};
+
+TEST_P(RetornoeSocialExclusao, ExcluiNaoEnviadasForaDeLoteProtegido) {
+  // 50: a batch being sent (7) protects 51; 52: the worker's S-1200 of July;
+  // 53: processed; 54: another bookkeeping; 60: a scheduled batch with 61.
+  Transacao(50, "ENVIOLOTEEVENTOS", 7, {}, 0, 6);
+  Transacao(51, "S-1200", 0, {}, 50);
+  Transacao(52, "S-1200", 0);
+  Exec("INSERT INTO ESOCIALDADOSS1200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC, INDAPURACAO) VALUES "
+       "(1, 52, DATE '2025-07-01', '52998224725', 1)");
+  Transacao(53, "S-1200", 8);
+  Transacao(54, "S-1200", 1);
+  Exec("UPDATE ESOCIALTRANSACAO SET ESCRITURACAO = 2 WHERE CODIGOESOCIALTRANSACAO = 54");
+  Transacao(60, "ENVIOLOTEEVENTOS", 0, {}, 0, 6);
+  Transacao(61, "S-1210", 3, {}, 60);
+  Responder("Confirmar exclusão das transações", "Sim");
+  const pl::TnResultadoExecucao r = Excluir();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  const std::string a = Arvore(r);
+  EXPECT_NE(a.find("Atualizado campos para gerar novamente eventos S-1200 e S-1210 "), std::string::npos) << a;
+  EXPECT_NE(a.find("Processo concluído. Quantidade de Registros Alterados: 3"), std::string::npos) << a;
+  // the excluded batch is rescheduled afterwards
+  EXPECT_EQ(Status(), "50=7 51=0 52=13 53=8 54=1 60=2 61=13");
+  EXPECT_EQ(Texto("SELECT GEROUTRANSACAOESOCIAL1200 || '|' || GEROUTRANSACAOESOCIAL1210 FROM FUNCPERCALCULO"), "0|1");
+}
+
+TEST_P(RetornoeSocialExclusao, NadaAExcluirRecusaEAreaDeTrabalho) {
+  Transacao(53, "S-1200", 8);
+  Responder("Confirmar exclusão das transações", "Não");
+  const pl::TnResultadoExecucao n = Excluir();
+  EXPECT_EQ(Arvore(n).find("Processo concluído"), std::string::npos) << Arvore(n);
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Confirmar exclusão das transações", "Sim");
+  const pl::TnResultadoExecucao r = Excluir();
+  const std::string a = Arvore(r);
+  const auto reset = a.find("Atualizado campos para gerar novamente eventos S-1200 e S-1210 ");
+  const auto fim = a.find("Processo concluído. Quantidade de Registros Alterados: 0");
+  ASSERT_NE(fim, std::string::npos) << a;
+  EXPECT_LT(reset, fim) << a;
+  // opened by a work area: no question, the count in the hidden item
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  perguntas_.clear();
+  Transacao(52, "S-1200", 0);
+  pl::TnComponent* comp = pl::CriarDM("TnMoxDPExclusaoESocialTransacao", nullptr, "TnMoxDPAreaTrabalhoeSocial");
+  auto* dm = dynamic_cast<pl::TnDMDovodOroza*>(comp);
+  ASSERT_NE(dm, nullptr);
+  dm->SetControlValues("pCodigoEmpresa", "1");
+  dm->Executar();
+  EXPECT_TRUE(perguntas_.empty());
+  EXPECT_EQ(dm->Param("pQtdRegistrosAlterados"), "1");
+  pl::DestruirDMDefinitivo(comp);
+  EXPECT_EQ(Status(), "52=13 53=8");
+}
+
+// ------------------------------------------------------------ contract changes
+
+class RetornoeSocialAlteracaoContratual : public RetornoeSocialTelas {
+ protected:
+  void SetUp() override {
+    RetornoeSocialTelas::SetUp();
+    if (!banco_) return;
+    Exec("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) VALUES (1, 1, 2, DATE "
+         "'2018-05-01')");
+    Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)");
+    Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (2, 'Autônomo', 2)");
+    for (int p = 1; p <= 4; ++p)
+      Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (" + std::to_string(p) +
+           ", 'Pessoa', '0000000000" + std::to_string(p) + "')");
+    for (int c = 1; c <= 4; ++c) Contrato(1, c, c, 1);
+    Exec("UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2 WHERE CODIGOFUNCCONTR = 2");
+    // 1: admitted by S-2200; 2: by S-2300; 3: no admission; 4: admitted, with a later change
+    Admissao(11, "S-2200", "ESOCIALDADOSS2200", 1);
+    Admissao(12, "S-2300", "ESOCIALDADOSS2300", 2);
+    Admissao(14, "S-2200", "ESOCIALDADOSS2200", 4);
+    Transacao(15, "S-2206", 8, {}, 0, 1, "2025-09-01");
+    Exec("INSERT INTO ESOCIALDADOSS2206 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 15, 4)");
+  }
+  static void Admissao(long long transacao, const char* evento, const char* tabela, int contrato) {
+    Transacao(transacao, evento, 8);
+    Exec(std::string("INSERT INTO ") + tabela + " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, " +
+         std::to_string(transacao) + ", " + std::to_string(contrato) + ")");
+  }
+};
+
+TEST_P(RetornoeSocialAlteracaoContratual, UmEventoPorContratoAdmitidoConformeVinculo) {
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDPeSocialGerarEventosAlteracaoContratual";
+  p.ConferirSelecao = false;
+  p.Valores = {{"pDataAlteracao", "01/08/2025"}, {"pEvento", "S-2206"}, {"pCodigoEmpresa", "1;2"}};
+  const pl::TnResultadoExecucao r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
+  const std::string a = Arvore(r);
+  EXPECT_NE(a.find("Empresa: 1 - Contrato 3, sem evento de admissão!"), std::string::npos) << a;
+  EXPECT_NE(a.find("Empresa: 1 - Contrato 4, com alteração contratual futura!"), std::string::npos) << a;
+  EXPECT_NE(a.find("Empresa: 1-Empresa 1 - Total de contratos: 2 contratos!"), std::string::npos) << a;
+  EXPECT_NE(a.find("Empresa \"2-Empresa 2\" não atende à data de faseamento!"), std::string::npos) << a;
+  auto ds = pl::ExecutarSQL(
+      "SELECT T.EVENTO, COALESCE(A.CODIGOFUNCCONTR, B.CODIGOFUNCCONTR) CONTRATO, T.DATA, T.ORIGEMTRANSACAO "
+      "FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS2206 A ON A.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+      "A.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT JOIN ESOCIALDADOSS2306 B ON B.CODIGOEMPRESA = "
+      "T.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOESOCIALTRANSACAO > 999 "
+      "ORDER BY 2");
+  std::string r2;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r2 += ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString() + ":" +
+          pl::FormatDateTime("dd/mm/yyyy", ds->Fields(2)->AsDateTime()) + ":" + ds->Fields(3)->AsString() + ";";
+  EXPECT_EQ(r2,
+            "S-2206:1:01/08/2025:GERADO A PARTIR DO PROCESSO DE EVENTOS DE ALTERACAO CONTRATUAL;"
+            "S-2306:2:01/08/2025:GERADO A PARTIR DO PROCESSO DE EVENTOS DE ALTERACAO CONTRATUAL;");
+}
+
+// The web edition: the options follow their field expressions on the
+// initial competence.
+TEST_P(RetornoeSocialAberturaFechamento, EdicaoNuvemHabilitaPorExpressoes) {
+  pl::SetEhCloud(true);
+  for (const auto& [compet, habilitado] : {std::pair{"05/2021", true}, std::pair{"07/2021", false}}) {
+    pl::TnComponent* comp = pl::CriarDMNovo("TnMoxDPeSocialGerarEventosAberturaFechamento");
+    auto* dm = dynamic_cast<pl::TnDMDovodOroza*>(comp);
+    ASSERT_NE(dm, nullptr);
+    dm->SetControlValues("pTipoEvento", "2");
+    dm->SetControlValues("pCompetIni", compet);
+    EXPECT_EQ(dm->EdEnabledField("pIndexCAPURS1250"), habilitado) << compet;
+    pl::DestruirDMDefinitivo(comp);
+  }
+  pl::SetEhCloud(false);
+}
+
+}  // namespace teste

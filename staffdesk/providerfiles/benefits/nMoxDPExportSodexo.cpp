@@ -98,6 +98,9 @@ std::span<const pl::ParamItemDef> TnMoxDPExportSodexo::FormParams() const { retu
 
 void TnMoxDPExportSodexo::DepoisConfigurar(pl::TnFrmVisual& form) {
   form.Caption = "Sodexo";
+  EdFindFieldControl("pTomadorServicoObra").OnFiltroLookup = [this](pl::TnFraControle&, std::string& filtro) {
+    DoDepoisCriarFiltro(this, filtro);
+  };
   SetMsgTreeExibir(true);
   TnExportaLctoBeneficio::DepoisConfigurar(form);
 }

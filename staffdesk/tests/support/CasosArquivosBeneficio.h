@@ -34,6 +34,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/tests/XlsxRead.h"
+#include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/TipoMensagem.h"
@@ -584,6 +585,34 @@ TEST_P(ArquivosBeneficio, SodexoFiltroDeFilialPelaTransferenciaDoPeriodo) {
   ConferirLinha(linhas[3], SodexoFuncionario(LinhasSodexo()[5]), 629, "Davi");
 }
 
+// The "Tomador/Obra" look-up keeps to the company's benefit operators
+// (types 1, 2, 10, 11, 12); a company without any leaves it unchanged.
+TEST_P(ArquivosBeneficio, SodexoConsultaDeTomadorSoOperadorasDaEmpresa) {
+  Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Empresa Dois')");
+  for (const char* v : {"(1, 10, 1)", "(1, 12, 11)", "(1, 13, 5)", "(2, 14, 5)"})
+    Sql(std::string("INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP) VALUES ") + v);
+  pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPExportSodexo");
+  struct TFim {
+    pl::TnComponent*& dm;
+    ~TFim() { pl::DestruirDMDefinitivo(dm); }
+  } fim{dm};
+  auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+  ASSERT_NE(tela, nullptr);
+  auto& tomador = tela->EdFindFieldControl("pTomadorServicoObra");
+  ASSERT_TRUE(static_cast<bool>(tomador.OnFiltroLookup));
+  tela->Item("pCodigoEmpresa").SetValue("1");
+  std::string filtro;
+  tomador.OnFiltroLookup(tomador, filtro);
+  EXPECT_EQ(filtro, "CODIGOOUTEMP in (10, 12)");
+  filtro = "T_T.ATIVO = 1";
+  tomador.OnFiltroLookup(tomador, filtro);
+  EXPECT_EQ(filtro, "T_T.ATIVO = 1 AND CODIGOOUTEMP in (10, 12)");
+  tela->Item("pCodigoEmpresa").SetValue("2");
+  filtro = "T_T.ATIVO = 1";
+  tomador.OnFiltroLookup(tomador, filtro);
+  EXPECT_EQ(filtro, "T_T.ATIVO = 1");
+}
+
 // --- Ticket ----------------------------------------------------------------------------------
 
 // Food (A): types 1 and 2, file TAE...; N rows give N + 5 lines with the
@@ -711,6 +740,22 @@ TEST_P(ArquivosBeneficio, AleloPlanilhaDeCredito) {
       {"Eva Melo", "55566677788", "20/02/1995", "150,55", "UT", "55"}};
   ASSERT_EQ(s.size(), esperado.size());
   for (std::size_t i = 0; i < esperado.size(); ++i) EXPECT_EQ(s.at(static_cast<int>(i)), esperado[i]) << i;
+}
+
+// A card balance above the entries gives a negative amount; a refused
+// overwrite leaves the run with the cancel text and the earlier file.
+TEST_P(ArquivosBeneficio, AleloSaldoMaiorQueLancamentosESubstituicaoRecusada) {
+  Sql("UPDATE BENEFICIOQTDE SET SALDOCARTAO = 200 WHERE CODIGOFUNCCONTR = 4");
+  auto r = Rodar("actTnMoxDPExportAlelo", Com(Alelo(), "pCodigoFunc", "4"));
+  const std::string nome = "1234567800027128032025102030_ALELO.XLSX";
+  ASSERT_TRUE(Linhas(r, pl::ntMsgErro).empty()) << Arvore(r);
+  EXPECT_EQ(xlsx_read::Read(pasta_ + nome).sheets.at(0).at(1).at(3), "-50");
+  Gravar(nome, "antigo");
+  pl::TnRespostasDialogo::Instancia().Adicionar("já existe", "Não");
+  r = Rodar("actTnMoxDPExportAlelo", Com(Alelo(), "pCodigoFunc", "4"));
+  EXPECT_EQ(r.Codigo, pl::csFalha);
+  EXPECT_NE(r.Mensagem.find("Gravação do arquivo " + nome + " cancelada."), std::string::npos) << Arvore(r);
+  EXPECT_EQ(Ler(pasta_ + nome), "antigo");
 }
 
 // Delivery kinds 1 to 4 give FI, PT, UT, AF; the panel refuses any other.

@@ -9,6 +9,15 @@
 
 namespace pl {
 
+// The overwrite question of a provider file and the text its "Não" raises,
+// each with the file name.
+inline std::string infoMSubistituirArquivoDestino(const std::string& nome) {
+  return "O arquivo " + nome + " já existe. Deseja substituí-lo?";
+}
+inline std::string erroMGravarcaoArquivoDestinoCancelada(const std::string& nome) {
+  return "Gravação do arquivo " + nome + " cancelada.";
+}
+
 class TnDPGerarArquivoGeneratorBase {
  public:
   virtual ~TnDPGerarArquivoGeneratorBase() = default;

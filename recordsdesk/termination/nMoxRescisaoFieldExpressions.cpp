@@ -378,9 +378,11 @@ Variant TnMoxRescisaoFieldExpressions::PEGARDIASTRAB(const pl::TListaParametros&
     }
     const int pgtoDemMens = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gPgtoDemMens")), 1);
     const int dias = wagebase::CalcularDiasTrabUltimoMes(adm, inicio, dataResc, pgtoDemMens, jornada, sabado);
-    if (inicio > 0 && (dias != 30 || pgtoDemMens == 2)) {
+    // The worked days are kept when they are counted by the calendar.
+    const int corridos = static_cast<int>(std::floor(pl::DateOf(dataResc)) - std::floor(inicio)) + 1;
+    if (inicio > 0 && (corridos < 30 || pgtoDemMens == 2)) {
       FDiasTrab = std::make_unique<TDiasTrab>(dataResc, jornada, sabado, false);
-      FDiasTrab->SetDiasTrabTotal(static_cast<int>(std::floor(pl::DateOf(dataResc)) - std::floor(inicio)) + 1);
+      FDiasTrab->SetDiasTrabTotal(corridos);
     }
     return Variant(dias);
   } catch (const std::exception& e) {
@@ -429,7 +431,7 @@ Variant TnMoxRescisaoFieldExpressions::PEGARSALDOFGTS(const pl::TListaParametros
       if (dataOpcao != 0) {
         const double saldo = pl::CalcularSaldoFGTSFunc(empresa, contrato, PegarDataAdmFunc(empresa, contrato),
                                                        dataOpcao, ArgData(p, 5));
-        if (!tipoSemSaldo) r = Variant(saldo);
+        r = Variant(saldo);
       } else {
         r = Variant(0);
       }

@@ -307,6 +307,9 @@ TEST_P(RescisaoAvisoBanco, StabilityFgtsHomologationAndDates) {
   Sql("INSERT INTO FUNCESTABIL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) VALUES "
       "(1, 3, DATE '2024-01-01', DATE '2024-05-30')");
   Causa(11, ", ESTABILRESC, EMITEGRFC", ", '1', '1'");
+  Sql("UPDATE FUNCCONTRATO SET DATAOPCAOFGTS = DATE '2023-03-01' WHERE CODIGOFUNCCONTR = 5");
+  Sql("INSERT INTO FGTSFUNCSALDO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATASALDO, VALORFGTS, VALORJAM) VALUES "
+      "(1, 5, DATE '2023-12-31', 1000.5, 20)");
   Causa(12, ", ESTABILRESC2", ", '1'");
   Conferir({
       {"CONTROLEHOMOLOGACAO", {"1", "3", "20/02/2024", "10"}, "bool:true"},
@@ -320,6 +323,9 @@ TEST_P(RescisaoAvisoBanco, StabilityFgtsHomologationAndDates) {
       {"PEGARSALDOFGTS", {"1", "3", "0", "12", "20/02/2024"}, "vazio"},
       {"PEGARSALDOFGTS", {"1", "3", "0", "11", "20/02/2024"}, "int:0"},  // no FGTS option date
       {"PEGARSALDOFGTS", {"1", "3", "0", "11", ""}, "texto:"},
+      {"PEGARSALDOFGTS", {"1", "5", "0", "11", "20/02/2024"}, "real:1020,5"},
+      {"PEGARSALDOFGTS", {"1", "5", "5", "11", "20/02/2024"}, "real:1020,5"},  // the balance replaces the 0
+      {"PEGARSALDOFGTS", {"1", "5", "5", "12", "20/02/2024"}, "int:0"},
       {"PEGARFGTSMESANT", {"1", "3", "0", "1", "11", "20/03/2025"}, "int:1"},
       {"PEGARFGTSMESANT", {"1", "3", "1", "1", "11", "05/03/2025"}, "int:2"},
       {"PEGARFGTSMESANT", {"1", "3", "0", "1", "11", "05/03/2025"}, "texto:"},

@@ -17,6 +17,7 @@
 #include "recordsdesk/termination/nMoxRegrasRescisao.h"
 #include "recordsdesk/termination/nMoxRescisaoFieldExpressions.h"
 #include "staffdesk/tests/support/ExpressoesCampo.h"
+#include "wagebase/shared-rules/RegrasRescisao.h"
 #include "wagecore/services/termination/DadosRescisao.h"
 
 namespace {
@@ -361,6 +362,41 @@ TEST(RescisaoAvisoRegistro, TheThirtyEightNamesAreBound) {
   const auto& nomes = recordsdesk::NomesRescisaoFieldExpressions();
   ASSERT_EQ(nomes.size(), 38u);
   for (const std::string& n : nomes) EXPECT_TRUE(pl::FieldExpressionFunctions().HasFunction(n)) << n;
+}
+
+// The worked-days rule the termination forms and the eSocial import share.
+TEST(RescisaoAvisoDiasTrab, LastMonthRuleByCalendarAndFebruary) {
+  struct Caso {
+    int adm[3], inicio[3], resc[3];
+    int pgto;
+    bool j, s;
+    int esperado;
+  } casos[] = {
+      {{2020, 1, 1}, {2025, 4, 1}, {2025, 4, 15}, 1, false, false, 15},
+      {{2020, 1, 1}, {2025, 4, 1}, {2025, 4, 15}, 1, true, true, 16},
+      {{2020, 1, 1}, {2025, 3, 1}, {2025, 3, 31}, 1, true, true, 30},
+      {{2020, 1, 1}, {2025, 3, 1}, {2025, 3, 31}, 2, false, false, 31},
+      {{2020, 1, 1}, {2025, 3, 1}, {2025, 3, 31}, 2, true, true, 32},
+      {{2020, 1, 1}, {2025, 2, 1}, {2025, 2, 28}, 1, false, false, 30},
+      {{2020, 1, 1}, {2024, 2, 1}, {2024, 2, 29}, 1, false, false, 30},  // leap year
+      {{2020, 1, 1}, {2024, 2, 1}, {2024, 2, 28}, 1, false, false, 28},  // not the month's last day
+      {{2024, 2, 10}, {2024, 2, 10}, {2024, 2, 29}, 1, false, false, 20},
+      {{2024, 2, 10}, {2024, 2, 10}, {2024, 2, 29}, 1, true, true, 21},
+      {{2020, 1, 1}, {2025, 2, 1}, {2025, 2, 28}, 2, false, false, 28},
+  };
+  for (const Caso& c : casos) {
+    const pl::TDateTime resc = pl::EncodeDate(c.resc[0], c.resc[1], c.resc[2]);
+    EXPECT_EQ(wagebase::CalcularDiasTrabUltimoMes(pl::EncodeDate(c.adm[0], c.adm[1], c.adm[2]),
+                                                  pl::EncodeDate(c.inicio[0], c.inicio[1], c.inicio[2]), resc,
+                                                  c.pgto, c.j, c.s),
+              c.esperado)
+        << pl::DateToStr(resc) << " pgto " << c.pgto;
+  }
+  // The period start moves month by month up to the one holding the date.
+  EXPECT_EQ(wagebase::AjustarInicioPeriodoRescisao(pl::EncodeDate(2025, 1, 10), pl::EncodeDate(2025, 4, 15)),
+            pl::EncodeDate(2025, 4, 10));
+  EXPECT_EQ(wagebase::AjustarInicioPeriodoRescisao(pl::EncodeDate(2025, 3, 1), pl::EncodeDate(2025, 3, 31)),
+            pl::EncodeDate(2025, 3, 1));
 }
 
 }  // namespace

@@ -24,7 +24,10 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/files/FileUtils.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialXmlNaoPeriodicos.h"
+#include "platform/ledger/eSocialXmlTabelas.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
@@ -50,6 +53,12 @@ class RetornoeSocialTelas : public ::testing::TestWithParam<pl::TTipoCon>,
     pl::LimparExternalVars();
     pl::nConfig().LimparValores();
     pl::SetDataHoraFixa(pl::EncodeDate(2025, 8, 10) + 0.5);
+    // The contract and table events these cases record and rectify are
+    // about their transactions; their layouts (and the registration data
+    // those need) are the builders' own cases.
+    for (const char* e : {"S-1000", "S-1005", "S-1010", "S-1020", "S-1070", "S-2190", "S-2200", "S-2206", "S-2230",
+                          "S-2299", "S-2300", "S-2306", "S-2399"})
+      pl::RegistrarMontadorXMLeSocial(e, {});
     pl::SetEhCloud(false);
     TnSingletonCursorCfgEmpresaMox::Limpar();
     auto& r = pl::TnRespostasDialogo::Instancia();
@@ -72,6 +81,8 @@ class RetornoeSocialTelas : public ::testing::TestWithParam<pl::TTipoCon>,
   }
 
   void TearDown() override {
+    pl::RegistrarMontadoresXMLTabelaseSocial();
+    pl::RegistrarMontadoresXMLNaoPeriodicoseSocial();
     pl::SetDataHoraFixa(0);
     pl::LimparExternalVars();
     pl::nConfig().LimparValores();

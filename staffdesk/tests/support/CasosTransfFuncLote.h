@@ -25,6 +25,7 @@
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/tests/support/ConsultaTexto.h"
 
 namespace teste {
 
@@ -97,17 +98,7 @@ class CasosTransfFuncLote : public ::testing::Test {
   }
 
   static void Sql(const std::string& s, const pl::Variant& v = pl::Variant()) { pl::ExecutarSQLDireto(s, v); }
-  static std::string Texto(const std::string& sql) {
-    auto ds = pl::ExecutarSQL(sql);
-    std::string r;
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-      std::string l;
-      for (int i = 0; i < ds->FieldCount(); ++i)
-        l += (i ? ":" : "") + (ds->Fields(i)->IsNull() ? std::string("-") : pl::Trim(ds->Fields(i)->AsString()));
-      r += l + ";";
-    }
-    return r;
-  }
+  static std::string Texto(const std::string& sql) { return LinhasDaConsulta(sql); }
   std::string Arquivo(const std::string& linhas) {
     const std::string a = (dir_ / ("g" + std::to_string(++n_) + ".csv")).string();
     std::ofstream(a) << linhas;

@@ -26,6 +26,7 @@
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/tests/support/ConsultaTexto.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/utilities/nMoxDPCorrecaoPeriodoCalculo.h"
 #include "staffdesk/utilities/nMoxMiddleManExcluirPerCalcAuto.h"
@@ -69,17 +70,7 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
   }
 
   static void Sql(const std::string& s, const pl::Variant& v = pl::Variant()) { pl::ExecutarSQLDireto(s, v); }
-  static std::string Texto(const std::string& sql) {
-    auto ds = pl::ExecutarSQL(sql);
-    std::string r;
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-      std::string l;
-      for (int i = 0; i < ds->FieldCount(); ++i)
-        l += (i ? ":" : "") + (ds->Fields(i)->IsNull() ? std::string("-") : pl::Trim(ds->Fields(i)->AsString()));
-      r += l + ";";
-    }
-    return r;
-  }
+  static std::string Texto(const std::string& sql) { return LinhasDaConsulta(sql); }
   static void Periodo(int empresa, int codigo, int tipo, const char* compet, const char* pgto) {
     Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO, SEQ, "
         "FECHADO) VALUES (:E, :C, :T, :M, :P, :C, 'S')",

@@ -1,0 +1,214 @@
+#pragma once
+// The FGTS and INSS correction utilities, run as the host runs them, on
+// both databases: the FGTS bases of terminations, the FGTS events of
+// terminations, the missing FGTS debits, the INSS incidences of notice,
+// 13th-salary and maternity events and the vacation cash-bonus events.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/PluginLoader.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Execucao.h"
+#include "platform/screens/Saidas.h"
+#include "platform/ui/Dialogos.h"
+#include "platform/ui/MessageTree.h"
+
+namespace teste {
+
+class CasosUtilitariosFGTS : public ::testing::Test {
+ protected:
+  virtual pl::TTipoCon Tipo() const = 0;
+
+  void SetUp() override {
+    banco_ = pl::TBancoTeste::Novo(Tipo());
+    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
+    banco_->Abrir();
+    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
+    pl::LimparExternalVars();
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("utilfgts-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    saida_ = pl::ConfigSaida();
+    pl::ConfigSaida().Pasta = dir_.string();
+    for (int e : {1, 2})
+      Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:E, :N)",
+          pl::VarArrayOf({e, "Empresa " + std::to_string(e)}));
+    pl::SetarValorExternalVar("gCodigoEmpresa", "1");
+  }
+  void TearDown() override {
+    pl::ConfigSaida() = saida_;
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::nConfig().LimparValores();
+    pl::LimparExternalVars();
+    if (modulo_) pl::DescarregarPlugin(modulo_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  static void Sql(const std::string& s, const pl::Variant& v = pl::Variant()) { pl::ExecutarSQLDireto(s, v); }
+  // The rows of a query as "a:b:c;" with numbers in their shortest form.
+  static std::string Texto(const std::string& sql) {
+    auto ds = pl::ExecutarSQL(sql);
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string l;
+      for (int i = 0; i < ds->FieldCount(); ++i) {
+        const pl::TField* f = ds->Fields(i);
+        std::string v = f->IsNull() ? std::string("-") : pl::Trim(f->AsString());
+        if (!f->IsNull() && v.find('.') != std::string::npos && v.find_first_not_of("-0123456789.") == std::string::npos) {
+          while (v.back() == '0') v.pop_back();
+          if (v.back() == '.') v.pop_back();
+        }
+        l += (i ? ":" : "") + v;
+      }
+      r += l + ";";
+    }
+    return r;
+  }
+  static pl::Variant Data(const char* d) { return pl::Variant::FromDate(pl::StrToDate(d)); }
+  static void Evento(int codigo, const char* estrut, int fgtsMensal = 0, int fgts13 = 0, int fgtsFerias = 0,
+                     int proced = 0) {
+    Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT, FGTSMENSAL, FGTS13, FGTSFERIAS, CODIGOPROCED) "
+        "VALUES (:C, :D, :S, :M, :T, :F, :P)",
+        pl::VarArrayOf({codigo, std::string("Evento ") + estrut, estrut, fgtsMensal, fgts13, fgtsFerias, proced}));
+  }
+  static void Periodo(int empresa, int codigo, int tipo, const char* compet, const char* ini, const char* fim) {
+    Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+        "DATAFINALFOLHA, DATAPGTO, SEQ) VALUES (:E, :C, :T, :M, :I, :F, :F, :C)",
+        pl::VarArrayOf({empresa, codigo, tipo, Data(compet), Data(ini), Data(fim)}));
+  }
+  static void Causa(int codigo, const char* emite) {
+    Sql("INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, EMITEGRFC) VALUES (:C, :D, :E)",
+        pl::VarArrayOf({codigo, "Causa " + std::to_string(codigo), emite}));
+  }
+  static void Rescisao(int empresa, int contrato, int compl_, int tipo, int causa, const char* resc, const char* pgto,
+                       double saldo = 0) {
+    Sql("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, CODIGOCAUSA, DATARESC, "
+        "DATAPGTORESC, SALDOFGTS) VALUES (:E, :C, :K, :T, :A, :R, :P, :S)",
+        pl::VarArrayOf({empresa, contrato, compl_, tipo, causa, Data(resc), Data(pgto), saldo}));
+  }
+  static void RescEvento(int empresa, int contrato, int compl_, int evento, double valor, double base = 0) {
+    Sql("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, BASEEVENTO, "
+        "REFEREVENTO, VALOREVENTO, ORIGEMDADO) VALUES (:E, :C, :K, :V, :B, 0, :X, 1)",
+        pl::VarArrayOf({empresa, contrato, compl_, evento, base, valor}));
+  }
+  static void CalcEvento(int empresa, int periodo, int contrato, int evento, double valor, double base = 0) {
+    Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+        "REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO) VALUES (:E, :C, :P, :V, :B, 0, :X, 1, 0)",
+        pl::VarArrayOf({empresa, contrato, periodo, evento, base, valor}));
+  }
+  pl::TnResultadoExecucao Rodar(const std::string& tela, std::vector<std::pair<std::string, std::string>> valores) {
+    pl::TnPedidoExecucao p;
+    p.Tela = tela;
+    p.Valores = std::move(valores);
+    p.ConferirSelecao = false;
+    return pl::ExecutarTela(p);
+  }
+  static bool Tem(const pl::TnResultadoExecucao& r, const std::string& texto) {
+    return r.Arvore.ParaTexto().find(texto) != std::string::npos;
+  }
+
+  // Terminations of March 2024 (period 5, February is period 4):
+  // contract 100 main (cause issuing the guide, FGTS balance 5,000.00) and
+  // its complementary termination, contract 200 whose cause does not issue
+  // the guide, contract 300 without levied events.
+  void TerminacoesDeMarco() {
+    Evento(1, "01.01.01", 1, 0, 0);
+    Evento(2, "05.08.01", 1, 0, 0);
+    Evento(3, "04.01.01", 0, 1, 0);
+    Evento(4, "03.01.01", 0, 0, 1);
+    Evento(10, "98.01.01");
+    Evento(11, "98.01.02");
+    Evento(12, "98.01.08");
+    Evento(13, "98.02.01");
+    Evento(14, "98.01.07");
+    Evento(15, "98.01.03");
+    Evento(16, "98.01.09");
+    Evento(17, "98.01.04");
+    Causa(1, "1");
+    Causa(2, "0");
+    Periodo(1, 4, 1, "01/02/2024", "01/02/2024", "29/02/2024");
+    Periodo(1, 5, 1, "01/03/2024", "01/03/2024", "31/03/2024");
+    CalcEvento(1, 4, 100, 1, 2000);
+    CalcEvento(1, 4, 100, 3, 300);
+    CalcEvento(1, 4, 100, 10, 160);
+    Rescisao(1, 100, 0, 1, 1, "15/03/2024", "25/03/2024", 5000);
+    for (auto [ev, v] : std::vector<std::pair<int, double>>{{1, 1000}, {2, 3000}, {3, 500}, {4, 600}, {10, 80},
+                                                            {11, 240}, {12, 160}, {13, 40}, {14, 2200}, {15, 48},
+                                                            {16, 24}, {17, 40}})
+      RescEvento(1, 100, 0, ev, v);
+    Rescisao(1, 100, 1, 2, 1, "15/03/2024", "20/03/2024");
+    RescEvento(1, 100, 1, 10, 8);
+    Rescisao(1, 200, 0, 1, 2, "10/03/2024", "20/03/2024");
+    RescEvento(1, 200, 0, 1, 900);
+    RescEvento(1, 200, 0, 10, 72, 1);
+    Rescisao(1, 300, 0, 1, 1, "12/03/2024", "22/03/2024");
+    RescEvento(1, 300, 0, 10, 5, 7);
+  }
+  static std::string ColunasFGTS(int contrato, int compl_) {
+    return Texto(
+        "SELECT REMMESANT, REMMESANT13, VALORMESANT, REMMES, REMMES13, VALORMES, REMINDEN, REMINDEN13, VALORINDEN, "
+        "REMMULTA, VALORMULTA FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +
+        std::to_string(contrato) + " AND COMPLEMENTAR = " + std::to_string(compl_));
+  }
+  static std::string Bases(int contrato, int compl_) {
+    return Texto("SELECT CODIGOEVENTO, BASEEVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +
+                 std::to_string(contrato) + " AND COMPLEMENTAR = " + std::to_string(compl_) + " ORDER BY 1");
+  }
+
+  std::unique_ptr<pl::TBancoTeste> banco_;
+  pl::TnModulo modulo_ = nullptr;
+  std::filesystem::path dir_;
+  pl::TnConfigSaida saida_;
+};
+
+#define CASOS_UTILITARIOS_FGTS(Classe)                                                                             \
+  TEST_F(Classe, CorrecaoFGTSRescRecalculaBasesEAsOnzeColunas) {                                                 \
+    TerminacoesDeMarco();                                                                                        \
+    const std::string antes200 = Bases(200, 0) + ColunasFGTS(200, 0);                                            \
+    const auto r = Rodar("TnMoxDPCorrecaoFGTSResc", {{"pCodigoPerCalculo", "5"}, {"pSobrepor", "1"}});           \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
+    EXPECT_TRUE(Tem(r, "Processo concluído.")) << r.Arvore.ParaTexto();                                          \
+    /* 98.01.01: levied non-notice events of the main termination; 98.01.02 the notice; 98.01.08 and       */   \
+    /* 98.01.09 the calculations of February; 98.01.07 balance plus the other 98.01 values; 98.02.01 as  */   \
+    /* 98.01.01 (rewritten, summed nowhere).                                                               */   \
+    EXPECT_EQ(Bases(100, 0), "1:0;2:0;3:0;4:0;10:1000;11:3000;12:2000;13:1000;14:5592;15:600;16:300;17:500;");    \
+    EXPECT_EQ(ColunasFGTS(100, 0), "2000:300:184:1600:500:168:3000:0:240:5592:2200;");                            \
+    /* The complementary termination takes its bases from the main one. */                                   \
+    EXPECT_EQ(Bases(100, 1), "10:1000;");                                                                        \
+    EXPECT_EQ(ColunasFGTS(100, 1), "0:0:0:1000:0:8:0:0:0:0:0;");                                                 \
+    /* A cause that does not issue the guide is never read. */                                               \
+    EXPECT_EQ(Bases(200, 0) + ColunasFGTS(200, 0), antes200);                                                    \
+    /* A computed base of 0 is not written but is what the sums get. */                                     \
+    EXPECT_EQ(Bases(300, 0), "10:7;");                                                                           \
+    EXPECT_EQ(ColunasFGTS(300, 0), "0:0:0:0:0:5:0:0:0:0:0;");                                                    \
+  }                                                                                                              \
+                                                                                                                 \
+  TEST_F(Classe, CorrecaoFGTSRescSemAlterarNadaMudaEOContratoFiltra) {                                           \
+    TerminacoesDeMarco();                                                                                        \
+    const std::string antes = Texto("SELECT * FROM RESCISAOEVENTO ORDER BY 1,2,3,4") + ColunasFGTS(100, 0);      \
+    for (const char* sobrepor : {"2", ""}) {                                                                     \
+      const auto r = Rodar("TnMoxDPCorrecaoFGTSResc", {{"pCodigoPerCalculo", "4..5"}, {"pSobrepor", sobrepor}}); \
+      ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                        \
+      EXPECT_TRUE(Tem(r, "Processo concluído.")) << r.Arvore.ParaTexto();                                        \
+      EXPECT_EQ(Texto("SELECT * FROM RESCISAOEVENTO ORDER BY 1,2,3,4") + ColunasFGTS(100, 0), antes);            \
+    }                                                                                                            \
+    const auto r = Rodar("TnMoxDPCorrecaoFGTSResc",                                                              \
+                         {{"pCodigoPerCalculo", "5"}, {"pSobrepor", "1"}, {"pCodigoFuncContr", "300"}});          \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
+    EXPECT_EQ(ColunasFGTS(100, 0), "-:-:-:-:-:-:-:-:-:-:-;");                                                    \
+    EXPECT_EQ(ColunasFGTS(300, 0), "0:0:0:0:0:5:0:0:0:0:0;");                                                    \
+  }
+
+}  // namespace teste

@@ -24,7 +24,6 @@ FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoEstrAvis13Inden, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnmoxDPCorrecaoFuncOutraEmp, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoFichaRat, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoPerAquisDir, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoFGTSRescEvento, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrIntegFeriasCalc, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrigirIntegracaoFeriasEvdcto, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPTransfFuncFiliaisLote, pl::TnDMDovodOrozacxGrid);

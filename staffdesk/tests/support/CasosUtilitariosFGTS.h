@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Config.h"
@@ -167,6 +168,55 @@ class CasosUtilitariosFGTS : public ::testing::Test {
                  std::to_string(contrato) + " AND COMPLEMENTAR = " + std::to_string(compl_) + " ORDER BY 1");
   }
 
+  // Terminations of March 2024 with FGTS rows on the wrong family: 100
+  // issues the guide, 200 does not, 300 is of kind 4 (counts as not
+  // issuing whatever its cause says), 400 is already right.
+  void FamiliasFGTSDeMarco() {
+    Evento(20, "98.01.01");
+    Evento(21, "98.01.10", 0, 0, 0, 82);
+    Evento(22, "98.01.10", 0, 0, 0, 10);
+    Evento(23, "98.01.03");
+    Evento(24, "98.01.12", 0, 0, 0, 5);
+    Evento(25, "98.01.12", 0, 0, 0, 7);
+    Evento(26, "98.01.02");
+    Evento(27, "98.01.04");
+    Evento(1, "01.01.01", 1);
+    Causa(1, "1");
+    Causa(2, "0");
+    Periodo(1, 7, 1, "01/03/2024", "01/03/2024", "31/03/2024");
+    Periodo(1, 8, 2, "01/03/2024", "01/03/2024", "31/03/2024");
+    Rescisao(1, 100, 0, 1, 1, "15/03/2024", "25/03/2024");
+    RescEvento(1, 100, 0, 20, 80, 1000);
+    RescEvento(1, 100, 0, 21, 40, 500);
+    RescEvento(1, 100, 0, 23, 24, 300);
+    RescEvento(1, 100, 0, 27, 8, 100);
+    RescEvento(1, 100, 0, 1, 1000, 0);
+    CalcEvento(1, 7, 100, 20, 80, 1000);
+    CalcEvento(1, 8, 100, 20, 70, 900);
+    for (auto [seq, v, b, aula] : std::vector<std::tuple<int, double, double, int>>{{1, 50, 600, 0}, {2, 30, 400, 9}})
+      Sql("INSERT INTO RESCISAORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, BASEEVENTO, "
+          "VALOREVENTO, REFEREVENTO, CODIGOPROFTIPOAULA, ORIGEMDADO) VALUES (1, 100, 0, 20, :S, :B, :V, 0, :A, 1)",
+          pl::VarArrayOf({seq, b, v, aula}));
+    Sql("INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, VALOREVENTO, "
+        "REFEREVENTO) VALUES (1, 100, 0, 20, 1, 80, 0)");
+    Rescisao(1, 200, 0, 1, 2, "10/03/2024", "20/03/2024");
+    RescEvento(1, 200, 0, 21, 72, 900);
+    RescEvento(1, 200, 0, 26, 8, 100);
+    Rescisao(1, 300, 0, 4, 1, "01/02/2024", "20/03/2024");
+    RescEvento(1, 300, 0, 21, 16, 200);
+    Rescisao(1, 400, 0, 1, 1, "05/03/2024", "20/03/2024");
+    RescEvento(1, 400, 0, 21, 24, 300);
+  }
+  static std::string Linhas(const char* tabela, int contrato) {
+    return Texto(std::string("SELECT * FROM ") + tabela + " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +
+                 std::to_string(contrato) + " ORDER BY 1, 2, 3, 4");
+  }
+  static std::string Ev(const char* tabela, int contrato, const char* extra = "") {
+    return Texto(std::string("SELECT CODIGOEVENTO, BASEEVENTO, VALOREVENTO") + extra + " FROM " + tabela +
+                 " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " + std::to_string(contrato) + " ORDER BY 1" +
+                 (std::string(extra).empty() ? "" : ", 4"));
+  }
+
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   std::filesystem::path dir_;
@@ -209,6 +259,52 @@ class CasosUtilitariosFGTS : public ::testing::Test {
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
     EXPECT_EQ(ColunasFGTS(100, 0), "-:-:-:-:-:-:-:-:-:-:-;");                                                    \
     EXPECT_EQ(ColunasFGTS(300, 0), "0:0:0:0:0:5:0:0:0:0:0;");                                                    \
+  }                                                                                                                 \
+  TEST_F(Classe, CorrecaoFGTSRescEventoMoveAsLinhasParaAFamiliaDaCausa) {                                        \
+    FamiliasFGTSDeMarco();                                                                                       \
+    const std::string antes400 = Linhas("RESCISAOEVENTO", 400);                                                  \
+    const auto r = Rodar("TnMoxDPCorrecaoFGTSRescEvento", {{"pCompetInicial", "03/2024"}, {"pCompetFinal", "03/2024"}}); \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
+    /* Issuing the guide: 98.01.01 and 98.01.10 end as one row of the 82 event, summed; 98.01.03 goes to */    \
+    /* the lowest procedure code; 98.01.04 keeps its event (98.01.11 has none). */                             \
+    EXPECT_EQ(Ev("RESCISAOEVENTO", 100), "1:0:1000;21:1500:120;24:300:24;27:100:8;");                            \
+    EXPECT_EQ(Ev("CALCULOEVENTO", 100, ", CODIGOPERCALCULO"), "20:900:70:8;21:1000:80:7;");                      \
+    /* Every sequence of the apportionment moves, with its other columns. */                                     \
+    EXPECT_EQ(Texto("SELECT CODIGOEVENTO, SEQ, BASEEVENTO, VALOREVENTO, CODIGOPROFTIPOAULA FROM RESCISAORATEIO "  \
+                    "ORDER BY 1, 2"),                                                                            \
+              "21:1:600:50:0;21:2:400:30:9;");                                                                   \
+    EXPECT_EQ(Texto("SELECT CODIGOEVENTO, SEQ, VALOREVENTO FROM RESCISAOMOVIM"), "21:1:80;");                    \
+    /* Not issuing: 98.01.10 and 98.01.02 end on 98.01.01; kind 4 counts as not issuing. */                      \
+    EXPECT_EQ(Ev("RESCISAOEVENTO", 200), "20:1000:80;");                                                         \
+    EXPECT_EQ(Ev("RESCISAOEVENTO", 300), "20:200:16;");                                                          \
+    EXPECT_EQ(Linhas("RESCISAOEVENTO", 400), antes400);                                                          \
+    const std::string t = r.Arvore.ParaTexto();                                                                  \
+    EXPECT_NE(t.find("Emp: 1, Funcionário: 100, Per. Cálculo: 7\n"), std::string::npos) << t;                   \
+    EXPECT_NE(t.find("Evento: 20 - (98.01.01), Seq: 2, alterado para 21 - (98.01.10)"), std::string::npos) << t; \
+    EXPECT_NE(t.find("Evento: 23 - (98.01.03), alterado para 24 - (98.01.12)"), std::string::npos) << t;         \
+    EXPECT_NE(t.find("Emp: 1, Funcionário: 300, Per. Cálculo: 7 - Complementar"), std::string::npos) << t;      \
+    EXPECT_NE(t.find("RescisaoRateio"), std::string::npos) << t;                                                 \
+    EXPECT_EQ(t.find("Funcionário: 400"), std::string::npos) << t;                                               \
+    /* A second run finds nothing left to move. */                                                               \
+    const std::string depois = Linhas("RESCISAOEVENTO", 100) + Linhas("CALCULOEVENTO", 100);                     \
+    const auto s = Rodar("TnMoxDPCorrecaoFGTSRescEvento", {{"pCompetInicial", "01/2024"}, {"pCompetFinal", "12/2024"}, \
+                                                           {"pCodigoEmpresa", "1"}});                            \
+    ASSERT_EQ(s.Codigo, pl::csConcluido) << s.Mensagem;                                                          \
+    EXPECT_TRUE(s.Arvore.IsEmpty()) << s.Arvore.ParaTexto();                                                     \
+    EXPECT_EQ(Linhas("RESCISAOEVENTO", 100) + Linhas("CALCULOEVENTO", 100), depois);                             \
+  }                                                                                                              \
+                                                                                                                 \
+  TEST_F(Classe, CorrecaoFGTSRescEventoForaDaFaixaOuDeOutraEmpresaNaoMuda) {                                     \
+    FamiliasFGTSDeMarco();                                                                                       \
+    const std::string antes = Linhas("RESCISAOEVENTO", 100) + Linhas("RESCISAOEVENTO", 200);                     \
+    for (auto v : {std::vector<std::pair<std::string, std::string>>{{"pCompetInicial", "04/2024"},                \
+                                                                    {"pCompetFinal", "05/2024"}},                \
+                   std::vector<std::pair<std::string, std::string>>{                                             \
+                       {"pCompetInicial", "03/2024"}, {"pCompetFinal", "03/2024"}, {"pCodigoEmpresa", "2"}}}) {   \
+      const auto r = Rodar("TnMoxDPCorrecaoFGTSRescEvento", v);                                                  \
+      ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                        \
+      EXPECT_EQ(Linhas("RESCISAOEVENTO", 100) + Linhas("RESCISAOEVENTO", 200), antes);                           \
+    }                                                                                                            \
   }
 
 }  // namespace teste

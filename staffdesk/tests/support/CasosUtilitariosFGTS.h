@@ -217,6 +217,61 @@ class CasosUtilitariosFGTS : public ::testing::Test {
                  (std::string(extra).empty() ? "" : ", 4"));
   }
 
+  // Tax results of June and August 2024. Company 1 apportions (its other
+  // company 50 has the code 999); company 2 does not and already has the
+  // June debit (key 7), a May debit of 1,000.00 without employee debits
+  // (key 3) and one of 0 (key 4).
+  void ImpostosJunhoAgosto() {
+    Sql("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, UTILRATEIO) VALUES (1, 1)");
+    for (int e : {1, 2})
+      Sql("INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, CODIGOIMPOSTO) VALUES (:E, 50, 1, 999)",
+          pl::Variant(e));
+    auto periodo = [](int e, int c, const char* compet, const char* fim, int dcto) {
+      Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+          "DATAFINALFOLHA, DATAPGTO, SEQ, TIPODCTOCOMPL) VALUES (:E, :C, 1, :M, :M, :F, :F, :C, :D)",
+          pl::VarArrayOf({e, c, Data(compet), Data(fim), dcto == 0 ? pl::Variant() : pl::Variant(dcto)}));
+    };
+    periodo(1, 1, "01/06/2024", "30/06/2024", 0);
+    periodo(1, 2, "01/06/2024", "30/06/2024", 0);
+    periodo(1, 3, "01/08/2024", "31/08/2024", 3);
+    periodo(1, 4, "01/09/2024", "30/09/2024", 0);
+    periodo(2, 1, "01/06/2024", "30/06/2024", 0);
+    Imposto(1, 1, 10, 0, 1000, 80, 500, 40);
+    Imposto(1, 2, 10, 0, 200, 16, 0, 0);
+    Imposto(1, 1, 11, 50, 300, 24, 0, 0);
+    Imposto(1, 1, 12, 0, 0, 0, 0, 0);
+    Imposto(1, 1, 13, 0, 700, 56, 0, 0, "0");
+    Imposto(1, 3, 10, 0, 400, 32, 0, 0);
+    Imposto(1, 4, 10, 0, 900, 72, 0, 0);
+    Imposto(2, 1, 20, 50, 100, 8, 0, 0);
+    Debito(2, 7, "01/06/2024", 100, 8);
+    Debito(2, 3, "01/05/2024", 1000, 80);
+    Debito(2, 4, "01/04/2024", 0, 0);
+  }
+  static void Imposto(int e, int per, int contrato, int outEmp, double baseN, double valN, double base13,
+                      double val13, const char* comProcesso = "1") {
+    Sql("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOOUTEMP, "
+        "COMPROCESSO, BASEFGTSNORM, VALORFGTSNORM, BASEFGTS13, VALORFGTS13, VALORADICFGTSNORM, VALORADICFGTS13) "
+        "VALUES (:E, :P, :C, 1, 1, :O, :X, :BN, :VN, :B13, :V13, 0, 0)",
+        pl::VarArrayOf({e, per, contrato, outEmp, comProcesso, baseN, valN, base13, val13}));
+  }
+  static void Debito(int e, int chave, const char* compet, double base, double valor) {
+    Sql("INSERT INTO DEBITOFGTS (CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOESTAB, CODIGOIMPOSTO, DATALCTOCTR, BASECALCULO, "
+        "VALORDEBITO) VALUES (:E, :K, 1, 115, :D, :B, :V)",
+        pl::VarArrayOf({e, chave, Data(compet), base, valor}));
+  }
+  static std::string Debitos() {
+    return Texto(
+        "SELECT CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOESTAB, CODIGOIMPOSTO, VARIACAOIMPOSTO, DATALCTOCTR, DATAFINAL, "
+        "BASECALCULO, VALORDEBITO, DATAVENCIMENTO, OBSERVDEBITO, FORMADEBITO, SITUACAODEBITO, CHAVEORIGEM, "
+        "ORIGEMDADO FROM DEBITOFGTS WHERE ORIGEMDADO = 3 ORDER BY 1, 2");
+  }
+  static std::string DebitosFunc() {
+    return Texto(
+        "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ, CODIGOESTAB, MODALIDADEARQUIVO, "
+        "BASECALCULO, VALORDEVIDO, VALORADICDEVIDO, CHAVEDEBITOFGTS FROM DEBITOFGTSFUNC ORDER BY 1, 2, 3, 4, 5");
+  }
+
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   std::filesystem::path dir_;
@@ -305,6 +360,69 @@ class CasosUtilitariosFGTS : public ::testing::Test {
       ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                        \
       EXPECT_EQ(Linhas("RESCISAOEVENTO", 100) + Linhas("RESCISAOEVENTO", 200), antes);                           \
     }                                                                                                            \
+  }                                                                                                                 \
+  TEST_F(Classe, CorrecaoSaldoFGTSCriaOsDebitosQueFaltamEListaAsDiferencas) {                                    \
+    ImpostosJunhoAgosto();                                                                                       \
+    const auto r = Rodar("TnMoxDPCorrecaoSaldoFGTS", {{"pCompet", "08/2024"}});                                  \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
+    /* June: the two periods sum into one debit; the other company with apportionment and code 999 gets */      \
+    /* 150; August comes from a complementary document. September is after the competence. */                  \
+    EXPECT_EQ(Debitos(),                                                                                         \
+              "1:1:1:115:71:01/06/2024:30/06/2024:1700:136:05/07/2024:Correções Diversas:0:1:MOX-FGTS:3;"        \
+              "1:2:1:150:71:01/06/2024:30/06/2024:300:24:05/07/2024:Correções Diversas:0:1:MOX-FGTS:3;"          \
+              "1:3:1:115:71:01/08/2024:31/08/2024:400:32:06/09/2024:Correções Diversas:0:1:MOX-FGTS:3;");        \
+    /* Company 2 keeps its June debit (code 115 without apportionment) and its employee points to it. */        \
+    EXPECT_EQ(DebitosFunc(),                                                                                     \
+              "1:10:01/06/2024:1:1:1:0:1200:96:0:1;1:10:01/06/2024:2:1:1:0:500:40:0:1;"                          \
+              "1:10:01/08/2024:5:1:1:0:400:32:0:3;1:11:01/06/2024:1:1:1:0:300:24:0:2;"                           \
+              "2:20:01/06/2024:1:1:1:0:100:8:0:7;");                                                             \
+    /* The May debit without employee debits differs by its whole amount; the one of 0 does not. */            \
+    const std::string t = r.Arvore.ParaTexto();                                                                  \
+    EXPECT_NE(t.find("Número do Débito: 3 - Competência: 01/05/2024"), std::string::npos) << t;                  \
+    EXPECT_EQ(t.find("Número do Débito: 4"), std::string::npos) << t;                                            \
+    EXPECT_EQ(t.find("Número do Débito: 7"), std::string::npos) << t;                                            \
+    EXPECT_NE(t.find("Acesse no menu Utilitários e faça o Recalculo dos Impostos"), std::string::npos) << t;     \
+    /* A second run finds nothing missing; company 1 alone is consistent. */                                     \
+    const std::string antes = Debitos() + DebitosFunc();                                                         \
+    const auto s = Rodar("TnMoxDPCorrecaoSaldoFGTS", {{"pCompet", "08/2024"}, {"pCodigoEmpresa", "1"}});         \
+    ASSERT_EQ(s.Codigo, pl::csConcluido) << s.Mensagem;                                                          \
+    EXPECT_EQ(Debitos() + DebitosFunc(), antes);                                                                 \
+    EXPECT_NE(s.Arvore.ParaTexto().find("Concluído com sucesso!"), std::string::npos) << s.Arvore.ParaTexto();   \
+  }                                                                                                              \
+                                                                                                                 \
+  TEST_F(Classe, CorrecaoSaldoFGTSRecusaCompetenciaInvalidaENaoDeixaMeiaGravacao) {                              \
+    ImpostosJunhoAgosto();                                                                                       \
+    const std::string antes = Debitos() + DebitosFunc();                                                         \
+    for (const char* c : {"", "13/2024", "abc"}) {                                                               \
+      const auto r = Rodar("TnMoxDPCorrecaoSaldoFGTS", {{"pCompet", c}});                                        \
+      EXPECT_EQ(r.Codigo, pl::csParametro) << c << " " << r.Mensagem;                                            \
+      EXPECT_EQ(r.Alias, "pCompet") << c;                                                                        \
+      if (!*c) EXPECT_EQ(r.Mensagem, "Competência inválida.");                                                   \
+    }                                                                                                            \
+    EXPECT_EQ(Debitos() + DebitosFunc(), antes);                                                                 \
+    /* August's company debit is refused after June's was written: nothing of the run stays. */               \
+    Sql("ALTER TABLE DEBITOFGTS ADD CONSTRAINT CK_DEBITOFGTS_TESTE CHECK (BASECALCULO < 1000 OR ORIGEMDADO <> 3)"); \
+    Imposto(1, 3, 14, 0, 5000, 400, 0, 0);                                                                       \
+    const auto r = Rodar("TnMoxDPCorrecaoSaldoFGTS", {{"pCompet", "08/2024"}});                                  \
+    EXPECT_EQ(r.Codigo, pl::csFalha) << r.Mensagem;                                                               \
+    EXPECT_EQ(r.Mensagem.rfind("Erro durante atualização FGTS\r\n", 0), 0u) << r.Mensagem;                       \
+    EXPECT_EQ(Debitos() + DebitosFunc(), antes);                                                                 \
+  }                                                                                                              \
+                                                                                                                 \
+  TEST_F(Classe, CorrecaoSaldoFGTSRelataODebitoDeFuncionarioRecusado) {                                          \
+    ImpostosJunhoAgosto();                                                                                       \
+    Sql("CREATE UNIQUE INDEX UX_DEBITOFGTSFUNC_TESTE ON DEBITOFGTSFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, "          \
+        "DATALCTOCTR, SEQ)");                                                                                    \
+    const auto r = Rodar("TnMoxDPCorrecaoSaldoFGTS", {{"pCompet", "08/2024"}});                                  \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
+    /* The 13th-salary debit of contract 10 collides with its normal one; the rest is committed. */             \
+    EXPECT_EQ(DebitosFunc(),                                                                                     \
+              "1:10:01/06/2024:1:1:1:0:1200:96:0:1;1:10:01/08/2024:5:1:1:0:400:32:0:3;"                          \
+              "1:11:01/06/2024:1:1:1:0:300:24:0:2;2:20:01/06/2024:1:1:1:0:100:8:0:7;");                          \
+    const std::string t = r.Arvore.ParaTexto();                                                                  \
+    EXPECT_NE(t.find("Funcionário já possui o Débito FGTS"), std::string::npos) << t;                            \
+    EXPECT_NE(t.find("Competência: junho, 2024 - 13º Salário"), std::string::npos) << t;                         \
+    EXPECT_NE(t.find("Número do Débito: 1 - Competência: 01/06/2024"), std::string::npos) << t;                  \
   }
 
 }  // namespace teste

@@ -18,8 +18,6 @@
   }                                                                                                     \
   PL_REGISTER_CLASS(staffdesk::Classe)
 
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoEstruAbonoPec, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoEstrAvis13Inden, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnmoxDPCorrecaoFuncOutraEmp, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoFichaRat, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoPerAquisDir, pl::TnDMDovodOroza);

@@ -46,8 +46,11 @@ class CasosUtilitariosFGTS : public ::testing::Test {
       Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:E, :N)",
           pl::VarArrayOf({e, "Empresa " + std::to_string(e)}));
     pl::SetarValorExternalVar("gCodigoEmpresa", "1");
+    pl::TnRespostasDialogo::Instancia().SetRegistro(
+        [this](const pl::TnRegistroDialogo& d) { dialogos_ += d.Texto + "|"; });
   }
   void TearDown() override {
+    pl::TnRespostasDialogo::Instancia().SetRegistro(nullptr);
     pl::ConfigSaida() = saida_;
     pl::TnRespostasDialogo::Instancia().Limpar();
     pl::nConfig().LimparValores();
@@ -272,6 +275,32 @@ class CasosUtilitariosFGTS : public ::testing::Test {
         "BASECALCULO, VALORDEVIDO, VALORADICDEVIDO, CHAVEDEBITOFGTS FROM DEBITOFGTSFUNC ORDER BY 1, 2, 3, 4, 5");
   }
 
+  // Events of the INSS incidence families, all without incidence.
+  void EventosIncidencia() {
+    Sql("INSERT INTO OPCAOSISTEMA (FORMACALCFER13SAL, VERSAOEVENTOMOX, ORDEMEVENTO) VALUES (1, 1, 0)");
+    int c = 30;
+    for (const char* e : {"02.04.01", "04.04.01", "05.14.01", "04.03.01.02", "04.03.01.01", "02.08.01", "05.08.01.01",
+                          "05.80.01.01", "05.13.01", "04.05.01"}) {
+      Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT, INSSMENSAL, INSSMENSALEMP, BASESALFAMILIA, "
+          "SALCONTRIB, INSS13, INSS13EMP, ORIGEMDADO) VALUES (:C, :D, :E, 0, 0, 0, 0, 0, 0, 0)",
+          pl::VarArrayOf({c, std::string("Evento ") + e, e}));
+      ++c;
+    }
+  }
+  static std::string Incidencias() {
+    return Texto(
+        "SELECT CODIGOEVENTO, INSSMENSAL, INSSMENSALEMP, BASESALFAMILIA, SALCONTRIB, INSS13, INSS13EMP, ORIGEMDADO "
+        "FROM EVENTO WHERE CODIGOEVENTO BETWEEN 30 AND 39 ORDER BY 1");
+  }
+  void Responder(std::initializer_list<std::pair<const char*, const char*>> r) {
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::TnRespostasDialogo::Instancia().SetRegistro(
+        [this](const pl::TnRegistroDialogo& d) { dialogos_ += d.Texto + "|"; });
+    for (auto [p, b] : r) pl::TnRespostasDialogo::Instancia().Adicionar(p, b);
+    dialogos_.clear();
+  }
+
+  std::string dialogos_;
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   std::filesystem::path dir_;
@@ -423,6 +452,74 @@ class CasosUtilitariosFGTS : public ::testing::Test {
     EXPECT_NE(t.find("Funcionário já possui o Débito FGTS"), std::string::npos) << t;                            \
     EXPECT_NE(t.find("Competência: junho, 2024 - 13º Salário"), std::string::npos) << t;                         \
     EXPECT_NE(t.find("Número do Débito: 1 - Competência: 01/06/2024"), std::string::npos) << t;                  \
+  }                                                                                                                 \
+  TEST_F(Classe, CorrecaoIncidenciasINSSPorFamiliaEReordena) {                                                   \
+    EventosIncidencia();                                                                                         \
+    const std::string antes = Incidencias();                                                                     \
+    const std::vector<std::pair<std::string, std::string>> v = {                                                 \
+        {"pAlterarEventoINSSLicMaternidade", "1"}, {"pAlterarEventoINSSLicMaternidadeDeducao", "-1"},             \
+        {"pAlterarEventoINSSAvisoPrevioInden", "1"}};                                                            \
+    /* Declining either question changes nothing and shows no completion. */                                    \
+    for (const char* recusa : {"ATENÇÃO", "atualização no banco"}) {                                             \
+      Responder({{recusa, "Não"}, {"ATENÇÃO", "Sim"}, {"atualização no banco", "Sim"}, {"Processo", "OK"}});      \
+      const auto r = Rodar("TnMoxDPCorrecaoEstrAvis13Inden", v);                                                 \
+      ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                        \
+      EXPECT_EQ(Incidencias(), antes);                                                                           \
+      EXPECT_EQ(dialogos_.find("Processo concluído"), std::string::npos) << dialogos_;                           \
+    }                                                                                                            \
+    Responder({{"ATENÇÃO", "Sim"}, {"atualização no banco", "Sim"}, {"Processo", "OK"}});                         \
+    const auto r = Rodar("TnMoxDPCorrecaoEstrAvis13Inden", v);                                                   \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
+    EXPECT_NE(dialogos_.find("Processo concluído"), std::string::npos) << dialogos_;                             \
+    /* 02.04 monthly, 04.04, 05.14 and 04.03.01.02 13th; 05.08.xx by the notice option, 05.80.xx not; */        \
+    /* 04.03.01.01 and the GPS-deduction family untouched. */                                                    \
+    EXPECT_EQ(Incidencias(),                                                                                     \
+              "30:0:1:0:0:0:0:1;31:0:0:0:0:0:1:1;32:0:0:0:0:0:1:1;33:0:0:0:0:0:1:1;34:0:0:0:0:0:0:0;"              \
+              "35:0:0:0:0:0:0:0;36:1:1:1:1:0:0:1;37:0:0:0:0:0:0:0;38:0:0:0:0:0:0:0;39:0:0:0:0:0:0:0;");            \
+    EXPECT_EQ(Texto("SELECT COUNT(DISTINCT DATAHORALCTO) FROM EVENTO WHERE ORIGEMDADO = 1"), "1;");              \
+    EXPECT_EQ(Texto("SELECT COUNT(*) FROM EVENTO WHERE ORDEMCALCULO IS NULL"), "0;");                            \
+  }                                                                                                              \
+                                                                                                                 \
+  TEST_F(Classe, CorrecaoIncidenciasINSSSemAlterarReordenaEFalhaDesfaz) {                                        \
+    EventosIncidencia();                                                                                         \
+    const std::string antes = Incidencias();                                                                     \
+    Responder({{"ATENÇÃO", "Sim"}, {"atualização no banco", "Sim"}, {"Processo", "OK"}, {"Erro no processo", "OK"}}); \
+    auto r = Rodar("TnMoxDPCorrecaoEstrAvis13Inden", {});                                                        \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
+    EXPECT_EQ(Incidencias(), antes);                                                                             \
+    EXPECT_NE(dialogos_.find("Processo concluído"), std::string::npos) << dialogos_;                             \
+    EXPECT_EQ(Texto("SELECT COUNT(*) FROM EVENTO WHERE ORDEMCALCULO IS NULL"), "0;");                            \
+    /* Without system options the ordering refuses: every change of the run is undone. */                      \
+    Sql("DELETE FROM OPCAOSISTEMA");                                                                             \
+    Responder({{"ATENÇÃO", "Sim"}, {"atualização no banco", "Sim"}, {"Processo", "OK"}, {"Erro no processo", "OK"}}); \
+    r = Rodar("TnMoxDPCorrecaoEstrAvis13Inden", {{"pAlterarEventoINSSAvisoPrevioInden", "1"}});                  \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
+    EXPECT_EQ(Incidencias(), antes);                                                                             \
+    EXPECT_NE(dialogos_.find("Erro no processo"), std::string::npos) << dialogos_;                               \
+    EXPECT_EQ(dialogos_.find("Processo concluído"), std::string::npos) << dialogos_;                             \
+  }                                                                                                              \
+                                                                                                                 \
+  TEST_F(Classe, CorrecaoAbonoPecuniarioNumaInstrucao) {                                                         \
+    int c = 40;                                                                                                  \
+    for (const char* e : {"03.02", "03.02.01", "03.01.01", "03.20.01"})                                          \
+      Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT, IRRFFERIAS, LOCALINFORMEDIRF, ORIGEMDADO) "  \
+          "VALUES (:C, 'Abono', :E, 1, 3, 0)",                                                                   \
+          pl::VarArrayOf({c++, e}));                                                                             \
+    const auto linhas = [] {                                                                                     \
+      return Texto("SELECT CODIGOEVENTO, IRRFFERIAS, LOCALINFORMEDIRF, DESCRRENDISENTOOUT, ORIGEMDADO FROM EVENTO " \
+                   "ORDER BY 1");                                                                                \
+    };                                                                                                           \
+    const std::string antes = linhas();                                                                          \
+    Responder({{"Deseja fazer a atualização", "Não"}, {"Processo concluido", "OK"}});                            \
+    auto r = Rodar("TnMoxDPCorrecaoEstruAbonoPec", {});                                                          \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
+    EXPECT_EQ(linhas(), antes);                                                                                  \
+    EXPECT_EQ(dialogos_.find("Processo concluido"), std::string::npos) << dialogos_;                             \
+    Responder({{"Deseja fazer a atualização", "Sim"}, {"Processo concluido", "OK"}});                            \
+    r = Rodar("TnMoxDPCorrecaoEstruAbonoPec", {});                                                               \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
+    EXPECT_NE(dialogos_.find("Processo concluido"), std::string::npos) << dialogos_;                             \
+    EXPECT_EQ(linhas(), "40:0:12:Abono Pecuniário:1;41:0:12:Abono Pecuniário:1;42:1:3:-:0;43:1:3:-:0;");          \
   }
 
 }  // namespace teste

@@ -378,6 +378,22 @@ class CasosUtilitariosFGTS : public ::testing::Test {
     EXPECT_EQ(Linhas("RESCISAOEVENTO", 100) + Linhas("CALCULOEVENTO", 100), depois);                             \
   }                                                                                                              \
                                                                                                                  \
+  TEST_F(Classe, CorrecaoFGTSRescEventoFalhaDesfazATerminacaoInteira) {                                           \
+    FamiliasFGTSDeMarco();                                                                                       \
+    /* The merged row of contract 100 (value 120) is refused by the table. */                                   \
+    Sql("ALTER TABLE RESCISAOEVENTO ADD CONSTRAINT CK_RESCISAOEVENTO_TESTE CHECK (VALOREVENTO < 100 OR "          \
+        "CODIGOEVENTO <> 21)");                                                                                  \
+    const std::string antes100 = Linhas("RESCISAOEVENTO", 100) + Linhas("CALCULOEVENTO", 100);                   \
+    const auto r = Rodar("TnMoxDPCorrecaoFGTSRescEvento", {{"pCompetInicial", "03/2024"}, {"pCompetFinal", "03/2024"}}); \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
+    /* Its calculation rows, rewritten before, are undone with it; the next terminations go on. */             \
+    EXPECT_EQ(Linhas("RESCISAOEVENTO", 100) + Linhas("CALCULOEVENTO", 100), antes100);                           \
+    EXPECT_EQ(Ev("RESCISAOEVENTO", 200), "20:1000:80;");                                                         \
+    const std::string t = r.Arvore.ParaTexto();                                                                  \
+    EXPECT_NE(t.find("(x) [Confirmação] Emp: 1, Funcionário: 100, Per. Cálculo: 7"), std::string::npos) << t;   \
+    EXPECT_NE(t.find("[Erro] RescisaoEvento não foi possível corrigir. "), std::string::npos) << t;              \
+  }                                                                                                              \
+                                                                                                                 \
   TEST_F(Classe, CorrecaoFGTSRescEventoForaDaFaixaOuDeOutraEmpresaNaoMuda) {                                     \
     FamiliasFGTSDeMarco();                                                                                       \
     const std::string antes = Linhas("RESCISAOEVENTO", 100) + Linhas("RESCISAOEVENTO", 200);                     \

@@ -114,6 +114,8 @@ CREATE TABLE DEBITOFGTSFUNC (
   PERIODOCALCULO VARCHAR(1000),
   CONSTRAINT PK_DEBITOFGTSFUNC PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ)
 );
+-- The employee debits of one company debit, for the totals checked against it.
+CREATE INDEX IX_DEBITOFGTSFUNC_CHAVE ON DEBITOFGTSFUNC (CODIGOEMPRESA, CHAVEDEBITOFGTS);
 
 -- INSS retained on services provided, per establishment, competence (first
 -- day of the month) and origin (24).

@@ -18,14 +18,9 @@
   }                                                                                                     \
   PL_REGISTER_CLASS(staffdesk::Classe)
 
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoSaldoFGTS, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoEstruAbonoPec, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoEstrAvis13Inden, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnmoxDPCorrecaoFuncOutraEmp, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoFichaRat, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoPerAquisDir, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoFGTSResc, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoFGTSRescEvento, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrIntegFeriasCalc, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrigirIntegracaoFeriasEvdcto, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoEmpresaLocMaoObra, pl::TnDMDovodOroza);

@@ -44,6 +44,24 @@ std::string RegraLocalR2();
 std::string RegraLocalR3();
 std::string RegraLocalR4();
 
+// Takes the index off a dataset while a copy appends to it, and puts it back
+// (one sort) at the end: appending out of key order stays cheap.
+class TnSemIndice {
+ public:
+  explicit TnSemIndice(pl::TnClientDataSet& ds) : ds_(ds), chave_(ds.GetIndexFieldNames()) {
+    if (!chave_.empty()) ds_.SetIndexFieldNames("");
+  }
+  ~TnSemIndice() {
+    if (!chave_.empty()) ds_.SetIndexFieldNames(chave_);
+  }
+  TnSemIndice(const TnSemIndice&) = delete;
+  TnSemIndice& operator=(const TnSemIndice&) = delete;
+
+ private:
+  pl::TnClientDataSet& ds_;
+  std::string chave_;
+};
+
 // The copy rule of the generic copy: integers below 1 and dates not above
 // zero become null.
 void SetarCampoCopia(pl::TField& destino, const pl::TField& origem);

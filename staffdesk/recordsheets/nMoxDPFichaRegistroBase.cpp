@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -191,6 +192,13 @@ void SetarCampoPrincipal(TField& d, const TField& o) {
 
 }  // namespace ficha
 
+// The keys a copy step has appended, by dataset.
+struct TnMoxFichaRegistroBase::Chaves {
+  const TnClientDataSet* ds = nullptr;
+  std::vector<const TField*> campos;
+  std::unordered_set<std::string> vistas;
+};
+
 // ---- the set of histories -----------------------------------------------------------------
 
 TnHistoricos TnHistoricos::Todos() {
@@ -372,6 +380,8 @@ void TnMoxFichaRegistroBase::TraduzirCodigos(TnClientDataSet& ds) {
 
 void TnMoxFichaRegistroBase::CopiarRegistros(TnClientDataSet& origem, TnClientDataSet& destino) {
   destino.EmptyDataSet();
+  {
+  ficha::TnSemIndice semIndice(destino);
   std::vector<std::pair<TField*, const TField*>> pares;
   for (int i = 0; i < destino.FieldCount(); ++i) {
     TField* d = destino.Fields(i);
@@ -382,6 +392,7 @@ void TnMoxFichaRegistroBase::CopiarRegistros(TnClientDataSet& origem, TnClientDa
     destino.Append();
     for (auto& [d, o] : pares) ficha::SetarCampoCopia(*d, *o);
     destino.Post();
+  }
   }
   destino.First();
 }
@@ -416,19 +427,65 @@ std::string TnMoxFichaRegistroBase::TextoHora(const Variant& minutos) const {
 // ---- shared loader steps ------------------------------------------------------------------
 
 void TnMoxFichaRegistroBase::AbrirDados(std::string_view sql) {
+  FChaves.reset();
   FDados.reset();
   FDados = ExecutarSQL(sql);
+}
+
+namespace {
+
+// One key value as the dataset's field compares it: text fields as text,
+// the others as numbers; null apart.
+void AcrescentarChave(std::string& chave, const TField& campo, const Variant& v) {
+  if (v.IsNull() || v.IsEmpty()) {
+    chave += "\x01N";
+  } else if (IsTextFieldType(campo.DataType())) {
+    chave += "\x01S";
+    chave += v.AsString();
+  } else {
+    char b[40];
+    std::snprintf(b, sizeof b, "\x01D%.17g", v.AsFloat());
+    chave += b;
+  }
+}
+
+}  // namespace
+
+bool TnMoxFichaRegistroBase::ChaveNova(TnClientDataSet& ds, const std::vector<const char*>& campos,
+                                       const std::vector<Variant>& valores) {
+  // A copy starts from the rows the dataset holds.
+  if (!FChaves || FChaves->ds != &ds) {
+    FChaves = std::make_unique<Chaves>();
+    FChaves->ds = &ds;
+    for (const char* n : campos) FChaves->campos.push_back(ds.FieldByName(n));
+    if (!ds.IsEmpty()) {
+      for (ds.First(); !ds.Eof(); ds.Next()) RegistrarChave(ds);
+      ds.Last();
+    }
+  }
+  std::string k;
+  for (std::size_t i = 0; i < FChaves->campos.size(); ++i) AcrescentarChave(k, *FChaves->campos[i], valores[i]);
+  return FChaves->vistas.count(k) == 0;
+}
+
+void TnMoxFichaRegistroBase::RegistrarChave(TnClientDataSet& ds) {
+  if (!FChaves || FChaves->ds != &ds) return;
+  std::string k;
+  for (const TField* c : FChaves->campos) AcrescentarChave(k, *c, c->AsVariant());
+  FChaves->vistas.insert(std::move(k));
 }
 
 bool TnMoxFichaRegistroBase::ChaveNova(TnClientDataSet& ds, std::initializer_list<const char*> chaveHistorico,
                                        std::initializer_list<const char*> chaveLocal) {
   const auto& nomes = SepararPorLocal() ? chaveLocal : chaveHistorico;
+  std::vector<const char*> campos(nomes.begin(), nomes.end());
   std::vector<Variant> valores;
   valores.reserve(nomes.size());
   for (const char* n : nomes) valores.push_back(FDados->FieldByName(n)->AsVariant());
-  if (ds.IsEmpty()) return true;
-  return !ds.FindKey(valores);
+  return ChaveNova(ds, campos, valores);
 }
+
+void TnMoxFichaRegistroBase::LimparChaves() { FChaves.reset(); }
 
 void TnMoxFichaRegistroBase::CopiarCamposIguais(TnClientDataSet& ds) {
   for (int i = 0; i < ds.FieldCount(); ++i) {

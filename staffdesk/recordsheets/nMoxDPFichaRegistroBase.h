@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
@@ -203,14 +204,25 @@ class TnMoxFichaRegistroBase : public pl::TnDMDovodOroza {
  protected:
   std::string FHoraCent;
   std::unique_ptr<pl::TnClientDataSet> FDados;
+  struct Chaves;
+  std::unique_ptr<Chaves> FChaves;  // keys of the copy that runs
 
   // Runs the composed query into FDados.
   void AbrirDados(std::string_view sql);
   // Lookup-and-append: true when the dataset holds no row for the key of the
   // current FDados row (history key or per-location key, by SepararPorLocal),
   // and the caller appends one.
+  // The keys are kept in a set for the whole copy (seeded from the rows the
+  // dataset already holds), so that appending stays cheap on big selections.
   bool ChaveNova(pl::TnClientDataSet& ds, std::initializer_list<const char*> chaveHistorico,
                  std::initializer_list<const char*> chaveLocal);
+  // The same with the key values given (in the order of the dataset's key).
+  bool ChaveNova(pl::TnClientDataSet& ds, const std::vector<const char*>& campos,
+                 const std::vector<pl::Variant>& valores);
+  // Records the key of the row just posted, as the dataset holds it.
+  void RegistrarChave(pl::TnClientDataSet& ds);
+  // Forgets the keys of the last copy step (each copy step starts with it).
+  void LimparChaves();
   // Copies into the current appended row every field whose name FDados also has.
   void CopiarCamposIguais(pl::TnClientDataSet& ds);
 

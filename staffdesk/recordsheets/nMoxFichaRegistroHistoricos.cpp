@@ -219,7 +219,9 @@ void TnMoxFichaRegistroBase::CarregarSalarios() {
 }
 
 void TnMoxFichaRegistroBase::CopiarSalarios() {
+  LimparChaves();
   TnClientDataSet& d = cdsFuncSalario;
+  ficha::TnSemIndice semIndice(d);
   TnClientDataSet& o = *FDados;
   auto v = [&](const char* c) { return o.FieldByName(c)->AsVariant(); };
   for (o.First(); !o.Eof(); o.Next()) {
@@ -238,6 +240,7 @@ void TnMoxFichaRegistroBase::CopiarSalarios() {
     const TField* efeito = o.FieldByName("DataEfeito");
     if (!efeito->IsNull() && efeito->AsDateTime() > 0) d.FieldByName("DataEfeito")->SetAsDateTime(efeito->AsDateTime());
     d.Post();
+    RegistrarChave(d);
   }
   TraduzirCodigos(d);
 }
@@ -270,7 +273,9 @@ void TnMoxFichaRegistroBase::CarregarCargos() {
 }
 
 void TnMoxFichaRegistroBase::CopiarCargos() {
+  LimparChaves();
   TnClientDataSet& d = cdsFuncCargos;
+  ficha::TnSemIndice semIndice(d);
   for (FDados->First(); !FDados->Eof(); FDados->Next()) {
     if (!ChaveNova(d, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial"},
                    {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEstab", "DataTransf"}))
@@ -278,6 +283,7 @@ void TnMoxFichaRegistroBase::CopiarCargos() {
     d.Append();
     CopiarCamposIguais(d);
     d.Post();
+    RegistrarChave(d);
   }
   TraduzirCodigos(d);
 }
@@ -301,7 +307,9 @@ void TnMoxFichaRegistroBase::CarregarEscalas() {
 }
 
 void TnMoxFichaRegistroBase::CopiarEscalas() {
+  LimparChaves();
   TnClientDataSet& d = cdsFuncEscalas;
+  ficha::TnSemIndice semIndice(d);
   TnClientDataSet& o = *FDados;
   for (o.First(); !o.Eof(); o.Next()) {
     if (!ChaveNova(d, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala"},
@@ -314,6 +322,7 @@ void TnMoxFichaRegistroBase::CopiarEscalas() {
     d.FieldByName("CargaHorMensal")->SetAsString(TextoHora(o.FieldByName("CargaHorMensal")->AsVariant()));
     d.FieldByName("CargaHorDiaria")->SetAsString(TextoHora(o.FieldByName("CargaHorDiaria")->AsVariant()));
     d.Post();
+    RegistrarChave(d);
   }
   TraduzirCodigos(d);
 }
@@ -338,7 +347,9 @@ void TnMoxFichaRegistroBase::CarregarCargaHoraria() {
 }
 
 void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
+  LimparChaves();
   TnClientDataSet& d = cdsFuncCargaHoraria;
+  ficha::TnSemIndice semIndice(d);
   TnClientDataSet& o = *FDados;
   for (o.First(); !o.Eof(); o.Next()) {
     const auto [dia, ordem] = NomeDiaSemana(DayOfWeek(o.FieldByName("DATA")->AsDateTime()));
@@ -349,11 +360,15 @@ void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
                                o.FieldByName("DataInicial")->AsVariant(),   o.FieldByName("CodigoEscala")->AsVariant(),
                                Variant(ordem),                            o.FieldByName("SEQ")->AsVariant(),
                                entradaChave};
+    std::vector<const char*> campos{"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala",
+                                    "DiaOrdem",      "SEQ",             "Entrada"};
     if (SepararPorLocal()) {
       chave.push_back(o.FieldByName("CodigoEstab")->AsVariant());
       chave.push_back(o.FieldByName("DataTransf")->AsVariant());
+      campos.push_back("CodigoEstab");
+      campos.push_back("DataTransf");
     }
-    if (!d.IsEmpty() && d.FindKey(chave)) continue;
+    if (!ChaveNova(d, campos, chave)) continue;
     d.Append();
     d.FieldByName("Dia")->SetAsString(dia);
     d.FieldByName("DiaOrdem")->SetAsInteger(ordem);
@@ -375,6 +390,7 @@ void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
       default: break;
     }
     d.Post();
+    RegistrarChave(d);
   }
   TraduzirCodigos(d);
 }
@@ -396,7 +412,9 @@ void TnMoxFichaRegistroBase::CarregarAdicionais() {
 }
 
 void TnMoxFichaRegistroBase::CopiarAdicionais() {
+  LimparChaves();
   TnClientDataSet& d = cdsFuncAdicional;
+  ficha::TnSemIndice semIndice(d);
   for (FDados->First(); !FDados->Eof(); FDados->Next()) {
     if (!ChaveNova(d, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial"},
                    {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEstab", "DataTransf"}))
@@ -404,6 +422,7 @@ void TnMoxFichaRegistroBase::CopiarAdicionais() {
     d.Append();
     CopiarCamposIguais(d);
     d.Post();
+    RegistrarChave(d);
   }
   TraduzirCodigos(d);
 }
@@ -431,7 +450,9 @@ void TnMoxFichaRegistroBase::CarregarProfessor() {
   AbrirDados(sql);
   Liberando(FDados, [&] {
     ficha::Preparar(cdsFuncProfessor);
+    LimparChaves();
     TnClientDataSet& d = cdsFuncProfessor;
+    ficha::TnSemIndice semIndice(d);
     TnClientDataSet& o = *FDados;
     for (o.First(); !o.Eof(); o.Next()) {
       if (!ChaveNova(d, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoProfTipoAula"},
@@ -449,6 +470,7 @@ void TnMoxFichaRegistroBase::CarregarProfessor() {
       d.FieldByName("IndiceSemanalDsr")
           ->SetAsFloat(d.FieldByName("IndiceSemanal")->AsFloat() + d.FieldByName("IndiceDSR")->AsFloat());
       d.Post();
+      RegistrarChave(d);
     }
   });
 }
@@ -467,6 +489,8 @@ void TnMoxFichaRegistroBase::CarregarAnuidade() {
   AbrirDados(sql);
   Liberando(FDados, [&] {
     ficha::Preparar(cdsFuncAnuidade);
+    ficha::TnSemIndice semIndice(cdsFuncAnuidade);
+    LimparChaves();
     for (FDados->First(); !FDados->Eof(); FDados->Next()) {
       if (!ChaveNova(cdsFuncAnuidade, {"CodigoEmpresa", "CodigoFuncContr", "InicioAnuidade"},
                      {"CodigoEmpresa", "CodigoFuncContr", "InicioAnuidade", "CodigoEstab", "DataTransf"}))
@@ -474,6 +498,7 @@ void TnMoxFichaRegistroBase::CarregarAnuidade() {
       cdsFuncAnuidade.Append();
       CopiarCamposIguais(cdsFuncAnuidade);
       cdsFuncAnuidade.Post();
+      RegistrarChave(cdsFuncAnuidade);
     }
   });
 }
@@ -508,6 +533,8 @@ void TnMoxFichaRegistroBase::CarregarLocalContabil() {
   AbrirDados(sql);
   Liberando(FDados, [&] {
     ficha::Preparar(cdsFuncLocalCtb);
+    ficha::TnSemIndice semIndice(cdsFuncLocalCtb);
+    LimparChaves();
     for (FDados->First(); !FDados->Eof(); FDados->Next()) {
       if (!ChaveNova(cdsFuncLocalCtb, {"CodigoEmpresa", "CodigoFuncContr", "DataOpcao"},
                      {"CodigoEmpresa", "CodigoFuncContr", "DataOpcao", "CodigoEstab", "DataTransf"}))
@@ -515,6 +542,7 @@ void TnMoxFichaRegistroBase::CarregarLocalContabil() {
       cdsFuncLocalCtb.Append();
       CopiarCamposIguais(cdsFuncLocalCtb);
       cdsFuncLocalCtb.Post();
+      RegistrarChave(cdsFuncLocalCtb);
     }
   });
 }

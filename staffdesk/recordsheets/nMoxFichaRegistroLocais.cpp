@@ -250,6 +250,7 @@ void TnMoxFichaRegistroBase::CarregarCTPS() {
 
 void TnMoxFichaRegistroBase::CopiarCTPS() {
   TnClientDataSet& d = cdsFuncCTPS;
+  ficha::TnSemIndice semIndice(d);
   TnClientDataSet& o = *FDados;
   for (o.First(); !o.Eof(); o.Next()) {
     d.Append();

@@ -15,6 +15,7 @@
 #include "bench/BancoBench.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "staffdesk/recordsheets/nMoxDPFichaRegistroBase.h"
 
@@ -117,6 +118,10 @@ void Preparar() {
                   c1);
   ExecutarSQLLote("INSERT INTO FUNCCOMPL (CODIGOEMPRESA, CODIGOFUNCCONTR, FUMANTE) VALUES (1, :C, '0')", c1);
   t.Commit();
+  // A register of this size has its statistics, as an office's database does.
+  AtualizarEstatisticas({"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCSALARIO", "FUNCCARGO", "FUNCESCALA",
+                         "FUNCSINDICATO", "FUNCADICIONAL", "FUNCLOCALCTB", "FUNCCTPS", "FUNCANUIDADE",
+                         "FUNCHISTANUIDADE", "FUNCCOMPL"});
 }
 
 // The same tables, one plain SELECT per dataset.

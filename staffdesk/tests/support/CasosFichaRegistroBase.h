@@ -483,6 +483,40 @@ inline std::string CasosFichaRegistroBase::Data(pl::TDateTime d) {
               "1:2020-06-01:2020-01-01:Loja:1;");                                                              \
   }                                                                                                            \
                                                                                                                \
+  TEST_F(Classe, SindicatoEOrganogramaFiltramPeloLocal) {                                                      \
+    Sql("INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (2, 'Sindicato Metalúrgicos')");                  \
+    Sql("UPDATE FUNCSINDICATO SET CODIGOSIND = 2 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 6");            \
+    auto& f = Ficha();                                                                                         \
+    f.Historicos = {hiSalario};                                                                                \
+    f.CodigoSind = "2";                                                                                        \
+    f.CarregarFuncionarios(true, false);                                                                       \
+    EXPECT_EQ(Linhas(f.cdsFuncionarios, {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "NOMESIND"}),                     \
+              "2:6:Sindicato Metalúrgicos;");                                                                  \
+    f.CarregarSalarios();                                                                                      \
+    EXPECT_EQ(Linhas(f.cdsFuncSalario, {"CodigoEmpresa", "CodigoFuncContr", "ValorSal"}), "2:6:900;");         \
+    f.CodigoSind.clear();                                                                                      \
+    f.ClassifOrgan = "02";                                                                                     \
+    f.CarregarFuncionarios(true, false);                                                                       \
+    EXPECT_TRUE(f.cdsFuncionarios.IsEmpty());                                                                  \
+    f.ClassifOrgan = "01";                                                                                     \
+    f.CarregarFuncionarios(true, false);                                                                       \
+    EXPECT_EQ(f.cdsFuncionarios.RecordCount(), 4);                                                             \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Classe, CargoEntreTransferenciasPorLocalDuasLinhas) {                                                 \
+    auto& f = Ficha(true);                                                                                     \
+    f.Historicos = {hiCargos};                                                                                 \
+    f.CodigoFuncContr = "1";                                                                                   \
+    f.CarregarCargos();                                                                                        \
+    EXPECT_EQ(Linhas(f.cdsFuncCargos, {"DataInicial", "CodigoEstab", "DataTransf", "DescrCargo"}),             \
+              "2020-01-01:1:2020-01-01:Auxiliar;2020-01-01:2:2021-06-01:Auxiliar;"                             \
+              "2021-03-01:1:2020-01-01:Analista;2021-03-01:2:2021-06-01:Analista;");                           \
+    /* The company shows the function when its configuration says so. */                                      \
+    Sql("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, UTILFUNCAO) VALUES (1, 1)");                                \
+    f.CodigoEmpresa = "1";                                                                                     \
+    f.CarregarCargos();                                                                                        \
+    EXPECT_TRUE(f.cdsFuncCargos.FieldByName("DescrFuncao")->Visible);                                          \
+  }                                                                                                            \
   TEST_F(Classe, FotoPorLocalEFormatoPelosPrimeirosBytes) {                                                    \
     auto& f = Ficha();                                                                                         \
     f.CodigoFuncContr = "1";                                                                                   \

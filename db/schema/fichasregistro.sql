@@ -40,8 +40,6 @@ ALTER TABLE FUNCPESSOA ADD FOTOFUNC BLOB_BIN;
 ALTER TABLE FUNCCARGO ADD CODIGOMOTIVO INTEGER;
 -- '1': the job's function (FUNCAO) is kept and shown.
 ALTER TABLE CFGEMPRESAMOX ADD UTILFUNCAO SMALLINT;
--- The establishment's full name, as printed on the register.
-ALTER TABLE ESTAB ADD NOMEESTABCOMPLETO VARCHAR(150);
 -- Minutes worked in one period of a working time.
 ALTER TABLE HORARIODETALHE ADD NUMEROHORAS INTEGER;
 -- Name of a professional council.

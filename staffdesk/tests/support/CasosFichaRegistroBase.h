@@ -96,9 +96,9 @@ class CasosFichaRegistroBase : public ::testing::Test {
                            Estab{2, 2, "SP", 100}}) {
       const std::string k = std::to_string(e.empresa) + ", " + std::to_string(e.estab);
       Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL, NOMEFANTASIA, CODIGOTIPOLOGR, "
-          "ENDERESTAB, NUMENDERESTAB, SIGLAESTADO, CODIGOMUNIC, CODIGOATIVFEDERAL, NOMEESTABCOMPLETO) VALUES (" +
+          "ENDERESTAB, NUMENDERESTAB, SIGLAESTADO, CODIGOMUNIC, CODIGOATIVFEDERAL) VALUES (" +
           k + ", 'Estab " + k + "', '1234567800019" + std::to_string(e.estab) + "', 'Fantasia', 1, 'Rua A', '10', '" +
-          e.uf + "', " + std::to_string(e.munic) + ", '4711302', 'Completo')");
+          e.uf + "', " + std::to_string(e.munic) + ", '4711302')");
       Sql("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCOFGTS) VALUES (" + k + ", 104)");
       Sql("INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES (" + k +
           ", '01', 'Administração')");

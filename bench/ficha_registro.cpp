@@ -43,7 +43,8 @@ void Preparar() {
   Sql("INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) VALUES ('SP', 100, 'São Paulo')");
   for (int e : {1, 2}) {
     const std::string k = "1, " + std::to_string(e);
-    Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL, CODIGOTIPOLOGR, SIGLAESTADO, "
+    Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL, CODIGOTIPOLOGR, "
+        "SIGLAESTADO, "
         "CODIGOMUNIC, CODIGOATIVFEDERAL) VALUES (" +
         k + ", 'Estab', '12345678000195', 1, 'SP', 100, '4711302')");
     Sql("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB) VALUES (" + k + ")");
@@ -55,7 +56,8 @@ void Preparar() {
   Sql("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (1, 'Auxiliar', '411005')");
   Sql("INSERT INTO FUNCAO (CODIGOFUNCAO, DESCRFUNCAO) VALUES (1, 'Atendimento')");
   Sql("INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (1, 'Comerciários')");
-  Sql("INSERT INTO ESCALA (CODIGOESCALA, DESCRESCALA, CARGAHORMENSAL, CARGAHORDIARIA) VALUES (1, 'Comercial', "
+  Sql("INSERT INTO ESCALA (CODIGOESCALA, DESCRESCALA, CARGAHORMENSAL, CARGAHORDIARIA) VALUES (1, "
+      "'Comercial', "
       "13200, 480)");
   Sql("INSERT INTO HORARIO (CODIGOHORARIO, DESCRHORARIO, TIPOHORARIO) VALUES (1, 'Normal', 1)");
   Sql("INSERT INTO HORARIO (CODIGOHORARIO, DESCRHORARIO, TIPOHORARIO) VALUES (2, 'Descanso', 2)");
@@ -72,50 +74,62 @@ void Preparar() {
   std::vector<std::vector<Variant>> c1;
   for (int c = 1; c <= kContratos; ++c) c1.push_back({c});
   TTransacao t;
-  ExecutarSQLLote("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, DATANASC, SEXO, GRAUINSTR, NACIONALIDADE, "
-                  "RACACOR, ESTADOCIVIL) VALUES (:C, 'Funcionário', DATE '1990-01-01', '1', '07', 10, 1, '1')",
-                  c1);
-  ExecutarSQLLote("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
-                  "DATAADM, PERPGTO, OPTANTEFGTS, MODOPGTO) VALUES (1, :C, :C, 1, DATE '2020-01-01', 1, '1', 1)",
-                  c1);
+  ExecutarSQLLote(
+      "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, DATANASC, SEXO, GRAUINSTR, NACIONALIDADE, "
+      "RACACOR, ESTADOCIVIL) VALUES (:C, 'Funcionário', DATE '1990-01-01', '1', '07', 10, 1, '1')",
+      c1);
+  ExecutarSQLLote(
+      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
+      "DATAADM, PERPGTO, OPTANTEFGTS, MODOPGTO) VALUES (1, :C, :C, 1, DATE '2020-01-01', 1, '1', 1)",
+      c1);
   // Admission and one transfer: every history joins its location rows.
-  ExecutarSQLLote("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN, "
-                  "TIPOTRANSF, LIVROREG, FOLHALIVROREG, FICHAREG) VALUES (1, :C, DATE '2020-01-01', 1, '01', 1, "
-                  "'1', '2', '0')",
-                  c1);
-  ExecutarSQLLote("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN, "
-                  "TIPOTRANSF, LIVROREG, FOLHALIVROREG, FICHAREG) VALUES (1, :C, DATE '2022-01-01', 2, '01', 1, "
-                  "'1', '3', :C)",
-                  c1);
+  ExecutarSQLLote(
+      "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN, "
+      "TIPOTRANSF, LIVROREG, FOLHALIVROREG, FICHAREG) VALUES (1, :C, DATE '2020-01-01', 1, '01', 1, "
+      "'1', '2', '0')",
+      c1);
+  ExecutarSQLLote(
+      "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN, "
+      "TIPOTRANSF, LIVROREG, FOLHALIVROREG, FICHAREG) VALUES (1, :C, DATE '2022-01-01', 2, '01', 1, "
+      "'1', '3', :C)",
+      c1);
   for (const char* d : {"2020-01-01", "2021-01-01", "2022-06-01"})
     ExecutarSQLLote(std::string("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, "
                                 "TIPOSALARIO, VALORSAL, CODIGOMOTIVO) VALUES (1, :C, DATE '") +
                         d + "', 1, 1, 1500, 1)",
                     c1);
-  ExecutarSQLLote("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO, CODIGOFUNCAO, "
-                  "CODIGOMOTIVO) VALUES (1, :C, DATE '2020-01-01', 1, 1, 1)",
-                  c1);
-  ExecutarSQLLote("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES "
-                  "(1, :C, DATE '2020-01-01', 1)",
-                  c1);
-  ExecutarSQLLote("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES "
-                  "(1, :C, DATE '2020-01-01', 1)",
-                  c1);
-  ExecutarSQLLote("INSERT INTO FUNCADICIONAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, AGENTENOCIVO, "
-                  "PERCINSALUB, JAEXPOSTO) VALUES (1, :C, DATE '2020-01-01', '15', 20, '1')",
-                  c1);
-  ExecutarSQLLote("INSERT INTO FUNCLOCALCTB (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB, "
-                  "LOCALCTBRATEIO) VALUES (1, :C, DATE '2020-01-01', 1, 1)",
-                  c1);
-  ExecutarSQLLote("INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS, "
-                  "SIGLAESTADOCTPS) VALUES (1, :C, DATE '2020-01-01', '123', '1', 'SP')",
-                  c1);
-  ExecutarSQLLote("INSERT INTO FUNCANUIDADE (CODIGOEMPRESA, CODIGOFUNCCONTR, INICIOANUIDADE, TIPOANUIDADE, "
-                  "PERCANUIDADE) VALUES (1, :C, DATE '2020-01-01', 1, 5)",
-                  c1);
-  ExecutarSQLLote("INSERT INTO FUNCHISTANUIDADE (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIO, CODIGOANUIDADE, "
-                  "ANUIDADE, SITUACAO) VALUES (1, :C, DATE '2020-01-01', 1, 3, 1)",
-                  c1);
+  ExecutarSQLLote(
+      "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO, CODIGOFUNCAO, "
+      "CODIGOMOTIVO) VALUES (1, :C, DATE '2020-01-01', 1, 1, 1)",
+      c1);
+  ExecutarSQLLote(
+      "INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES "
+      "(1, :C, DATE '2020-01-01', 1)",
+      c1);
+  ExecutarSQLLote(
+      "INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES "
+      "(1, :C, DATE '2020-01-01', 1)",
+      c1);
+  ExecutarSQLLote(
+      "INSERT INTO FUNCADICIONAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, AGENTENOCIVO, "
+      "PERCINSALUB, JAEXPOSTO) VALUES (1, :C, DATE '2020-01-01', '15', 20, '1')",
+      c1);
+  ExecutarSQLLote(
+      "INSERT INTO FUNCLOCALCTB (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB, "
+      "LOCALCTBRATEIO) VALUES (1, :C, DATE '2020-01-01', 1, 1)",
+      c1);
+  ExecutarSQLLote(
+      "INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS, "
+      "SIGLAESTADOCTPS) VALUES (1, :C, DATE '2020-01-01', '123', '1', 'SP')",
+      c1);
+  ExecutarSQLLote(
+      "INSERT INTO FUNCANUIDADE (CODIGOEMPRESA, CODIGOFUNCCONTR, INICIOANUIDADE, TIPOANUIDADE, "
+      "PERCANUIDADE) VALUES (1, :C, DATE '2020-01-01', 1, 5)",
+      c1);
+  ExecutarSQLLote(
+      "INSERT INTO FUNCHISTANUIDADE (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIO, CODIGOANUIDADE, "
+      "ANUIDADE, SITUACAO) VALUES (1, :C, DATE '2020-01-01', 1, 3, 1)",
+      c1);
   ExecutarSQLLote("INSERT INTO FUNCCOMPL (CODIGOEMPRESA, CODIGOFUNCCONTR, FUMANTE) VALUES (1, :C, '0')", c1);
   t.Commit();
   // A register of this size has its statistics, as an office's database does.
@@ -126,13 +140,15 @@ void Preparar() {
 
 // The same tables, one plain SELECT per dataset.
 const char* const kRegua[] = {
-    "SELECT FC.*, FP.NOMEFUNC FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA",
+    "SELECT FC.*, FP.NOMEFUNC FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = "
+    "FC.CODIGOFUNCPESSOA",
     "SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FP.FOTOFUNC FROM FUNCPESSOA FP JOIN FUNCCONTRATO FC ON "
     "FC.CODIGOFUNCPESSOA = FP.CODIGOFUNCPESSOA",
     "SELECT * FROM FUNCSALARIO FS JOIN MOTIVO M ON M.CODIGOMOTIVO = FS.CODIGOMOTIVO",
     "SELECT * FROM FUNCCARGO FG JOIN CARGO C ON C.CODIGOCARGO = FG.CODIGOCARGO",
     "SELECT * FROM FUNCESCALA FE JOIN ESCALA ES ON ES.CODIGOESCALA = FE.CODIGOESCALA",
-    "SELECT FE.*, ED.DATA, HD.SEQ, HD.HORAENTRADA FROM FUNCESCALA FE JOIN ESCALADETALHE ED ON ED.CODIGOESCALA = "
+    "SELECT FE.*, ED.DATA, HD.SEQ, HD.HORAENTRADA FROM FUNCESCALA FE JOIN ESCALADETALHE ED ON "
+    "ED.CODIGOESCALA = "
     "FE.CODIGOESCALA LEFT JOIN HORARIODETALHE HD ON HD.CODIGOHORARIO = ED.CODIGOHORARIO",
     "SELECT * FROM FUNCLOCAL FL JOIN ESTAB ES ON ES.CODIGOEMPRESA = FL.CODIGOEMPRESA AND ES.CODIGOESTAB = "
     "FL.CODIGOESTAB",
@@ -156,8 +172,8 @@ void FichaRegistro(benchmark::State& state, TTipoCon tipo) {
     {
       TnFichaBench f;
       f.DataModuleCreate();
-      f.Historicos = {hiSalario, hiCargos,       hiEscalas,       hiLocaisFiliais, hiAdicionais,
-                      hiComplementar, hiProfessor, hiAnuidade,      hiLocalContabil, hiFuncCTPS};
+      f.Historicos = {hiSalario,      hiCargos,    hiEscalas,  hiLocaisFiliais, hiAdicionais,
+                      hiComplementar, hiProfessor, hiAnuidade, hiLocalContabil, hiFuncCTPS};
       // Each loader's time, to see where the run goes.
       auto passo = [&](const char* nome, auto&& carregar) {
         const auto t0 = Relogio::now();
@@ -178,7 +194,8 @@ void FichaRegistro(benchmark::State& state, TTipoCon tipo) {
       passo("p_histanuidade", [&] { f.CarregarHistAnuidade(); });
       passo("p_localctb", [&] { f.CarregarLocalContabil(); });
       passo("p_ctps", [&] { f.CarregarCTPS(); });
-      linhas = f.cdsFuncionarios.RecordCount() + f.cdsFuncSalario.RecordCount() + f.cdsFuncCargaHoraria.RecordCount();
+      linhas = f.cdsFuncionarios.RecordCount() + f.cdsFuncSalario.RecordCount() +
+               f.cdsFuncCargaHoraria.RecordCount();
       f.DataModuleDestroy();
     }
     ficha = Ms(inicio);
@@ -197,6 +214,10 @@ void FichaRegistro(benchmark::State& state, TTipoCon tipo) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(FichaRegistro, Firebird, pl::TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FichaRegistro, PostgreSQL, pl::TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FichaRegistro, Firebird, pl::TTipoCon::FireBird)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FichaRegistro, PostgreSQL, pl::TTipoCon::PostgreSQL)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -26,27 +26,54 @@ using C = TnCampoFicha;
 
 // The datasets of the leave, vacation, termination, union and other event
 // histories: their key fields until their loaders come.
-const C kAfastamento[] = {{"CodigoEmpresa", ftInteger}, {"CodigoEstab", ftInteger}, {"CodigoFuncContr", ftInteger},
-                          {"DataAfast", ftDate}, {"DataTransf", ftDateTime}};
-const C kFerias[] = {{"CodigoEmpresa", ftInteger}, {"CodigoEstab", ftInteger}, {"CodigoFuncContr", ftInteger},
-                     {"DataInicial", ftDate}, {"DataTransf", ftDateTime}};
-const C kRescisao[] = {{"CodigoEmpresa", ftInteger}, {"CodigoEstab", ftInteger}, {"CodigoFuncContr", ftInteger},
-                       {"DataResc", ftDate}, {"DataTransf", ftDateTime}};
-const C kEstabilidade[] = {{"CodigoEmpresa", ftInteger}, {"CodigoEstab", ftInteger}, {"CodigoFuncContr", ftInteger},
-                           {"DataInicial", ftDate}, {"DataTransf", ftDateTime}};
-const C kAnotacao[] = {{"CodigoEmpresa", ftInteger}, {"CodigoEstab", ftInteger}, {"CodigoFuncContr", ftInteger},
-                       {"DataAnot", ftDate}, {"Seq", ftSmallint}, {"DataTransf", ftDateTime}};
-const C kExameMedico[] = {{"CodigoEmpresa", ftInteger}, {"CodigoEstab", ftInteger}, {"CodigoFuncContr", ftInteger},
-                          {"DataExame", ftDate}, {"DataTransf", ftDateTime}};
+const C kAfastamento[] = {{"CodigoEmpresa", ftInteger},
+                          {"CodigoEstab", ftInteger},
+                          {"CodigoFuncContr", ftInteger},
+                          {"DataAfast", ftDate},
+                          {"DataTransf", ftDateTime}};
+const C kFerias[] = {{"CodigoEmpresa", ftInteger},
+                     {"CodigoEstab", ftInteger},
+                     {"CodigoFuncContr", ftInteger},
+                     {"DataInicial", ftDate},
+                     {"DataTransf", ftDateTime}};
+const C kRescisao[] = {{"CodigoEmpresa", ftInteger},
+                       {"CodigoEstab", ftInteger},
+                       {"CodigoFuncContr", ftInteger},
+                       {"DataResc", ftDate},
+                       {"DataTransf", ftDateTime}};
+const C kEstabilidade[] = {{"CodigoEmpresa", ftInteger},
+                           {"CodigoEstab", ftInteger},
+                           {"CodigoFuncContr", ftInteger},
+                           {"DataInicial", ftDate},
+                           {"DataTransf", ftDateTime}};
+const C kAnotacao[] = {
+    {"CodigoEmpresa", ftInteger}, {"CodigoEstab", ftInteger}, {"CodigoFuncContr", ftInteger},
+    {"DataAnot", ftDate},         {"Seq", ftSmallint},        {"DataTransf", ftDateTime}};
+const C kExameMedico[] = {{"CodigoEmpresa", ftInteger},
+                          {"CodigoEstab", ftInteger},
+                          {"CodigoFuncContr", ftInteger},
+                          {"DataExame", ftDate},
+                          {"DataTransf", ftDateTime}};
 const C kCipa[] = {{"CodigoEmpresa", ftInteger}, {"CodigoFuncContr", ftInteger}};
-const C kDependente[] = {{"CodigoEmpresa", ftInteger}, {"CodigoEstab", ftInteger}, {"CodigoFuncContr", ftInteger},
+const C kDependente[] = {{"CodigoEmpresa", ftInteger},
+                         {"CodigoEstab", ftInteger},
+                         {"CodigoFuncContr", ftInteger},
                          {"CodigoDepend", ftInteger}};
-const C kSeguro[] = {{"CodigoEmpresa", ftInteger}, {"CodigoEstab", ftInteger}, {"CodigoFuncContr", ftInteger},
-                     {"DataInicial", ftDate}, {"DataTransf", ftDateTime}};
-const C kSindicato[] = {{"CodigoEmpresa", ftInteger}, {"CodigoEstab", ftInteger}, {"CodigoFuncContr", ftInteger},
-                        {"DataInicial", ftDate}, {"DataTransf", ftDateTime}};
-const C kValoresSindicais[] = {{"CodigoEmpresa", ftInteger}, {"CodigoEstab", ftInteger}, {"CodigoFuncContr", ftInteger},
-                               {"Compet", ftDate}, {"DataTransf", ftDateTime}};
+const C kSeguro[] = {{"CodigoEmpresa", ftInteger},
+                     {"CodigoEstab", ftInteger},
+                     {"CodigoFuncContr", ftInteger},
+                     {"DataInicial", ftDate},
+                     {"DataTransf", ftDateTime}};
+const C kSindicato[] = {{"CodigoEmpresa", ftInteger},
+                        {"CodigoEstab", ftInteger},
+                        {"CodigoFuncContr", ftInteger},
+                        {"DataInicial", ftDate},
+                        {"DataTransf", ftDateTime}};
+const C kValoresSindicais[] = {{"CodigoEmpresa", ftInteger},
+                               {"CodigoEstab", ftInteger},
+                               {"CodigoFuncContr", ftInteger},
+                               {"Compet", ftDate},
+                               {"DataTransf", ftDateTime}};
 
 bool Igual(std::string_view a, std::string_view b) { return SameText(a, b); }
 
@@ -97,7 +124,8 @@ std::string OpcaoTexto(std::string_view opcoes, std::string_view valor) {
     if (fim == std::string_view::npos) fim = opcoes.size();
     const std::string_view item = opcoes.substr(i, fim - i);
     const std::size_t igual = item.find('=');
-    if (igual != std::string_view::npos && item.substr(0, igual) == valor) return std::string(item.substr(igual + 1));
+    if (igual != std::string_view::npos && item.substr(0, igual) == valor)
+      return std::string(item.substr(igual + 1));
     i = fim + 1;
   }
   return {};
@@ -253,13 +281,16 @@ std::string TnMoxFichaRegistroBase::FiltroCodigoTipoContr(std::string_view alias
   return FilterInterval(Coluna(alias, "CODIGOTIPOCONTR"), CodigoTipoContr, tiNumeric, 0, comAnd);
 }
 std::string TnMoxFichaRegistroBase::FiltroCodigoGrupoProc(std::string_view alias, bool comAnd) {
-  const std::string grupos = FilterInterval(Coluna(alias, "CODIGOGRUPOPROC"), CodigoGrupoProc, tiNumeric, 0, false);
+  const std::string grupos =
+      FilterInterval(Coluna(alias, "CODIGOGRUPOPROC"), CodigoGrupoProc, tiNumeric, 0, false);
   if (grupos.empty()) return {};
-  return std::string(comAnd ? " AND " : "") + "FC.CODIGOEMPRESA IN (SELECT " + Coluna(alias, "CODIGOEMPRESAPROC") +
-         " FROM GRUPOEMPRESA " + std::string(alias) + " WHERE " + grupos + ")";
+  return std::string(comAnd ? " AND " : "") + "FC.CODIGOEMPRESA IN (SELECT " +
+         Coluna(alias, "CODIGOEMPRESAPROC") + " FROM GRUPOEMPRESA " + std::string(alias) + " WHERE " +
+         grupos + ")";
 }
 std::string TnMoxFichaRegistroBase::FiltroParentesco(std::string_view alias, bool comAnd) {
-  return FilterInterval(Coluna(alias, "PARENTESCO"), Parentesco.empty() ? "-01" : Parentesco, tiString, 0, comAnd);
+  return FilterInterval(Coluna(alias, "PARENTESCO"), Parentesco.empty() ? "-01" : Parentesco, tiString, 0,
+                        comAnd);
 }
 
 std::string TnMoxFichaRegistroBase::MontarCondicoes() {
@@ -280,11 +311,12 @@ std::string Compor(std::string_view sql, const std::string& condicoes, bool sind
   std::string filtro;
   if (!condicoes.empty()) filtro = " WHERE " + condicoes;
   if (sindicato)
-    filtro = " JOIN FUNCSINDICATO FST ON FST.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FST.CODIGOFUNCCONTR = "
-             "FC.CODIGOFUNCCONTR AND FST.DATAINICIAL = (SELECT MAX(FSX.DATAINICIAL) FROM FUNCSINDICATO FSX WHERE "
-             "FSX.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FSX.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND "
-             "FSX.DATAINICIAL <= FL.DATATRANSF)" +
-             filtro;
+    filtro =
+        " JOIN FUNCSINDICATO FST ON FST.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FST.CODIGOFUNCCONTR = "
+        "FC.CODIGOFUNCCONTR AND FST.DATAINICIAL = (SELECT MAX(FSX.DATAINICIAL) FROM FUNCSINDICATO FSX WHERE "
+        "FSX.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FSX.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND "
+        "FSX.DATAINICIAL <= FL.DATATRANSF)" +
+        filtro;
   return StringReplace(sql, "%0:s", filtro);
 }
 
@@ -320,15 +352,17 @@ void TnMoxFichaRegistroBase::PrepararDataSets() {
     ds.EmptyDataSet();
   };
   preparar(cdsFuncionarios, "");
-  preparar(cdsFuncSalario, SepararPorLocal() ? "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEstab;DataTransf;SEQ"
-                                             : "CodigoEmpresa;CodigoFuncContr;DataInicial;SEQ;CodigoEstab;DataTransf");
+  preparar(cdsFuncSalario, SepararPorLocal()
+                               ? "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEstab;DataTransf;SEQ"
+                               : "CodigoEmpresa;CodigoFuncContr;DataInicial;SEQ;CodigoEstab;DataTransf");
   preparar(cdsFuncAfastamento, "CodigoEmpresa;CodigoFuncContr;DataAfast;CodigoEstab;DataTransf");
   preparar(cdsFuncFerias, "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEstab;DataTransf");
   preparar(cdsValoresSindicais, "CodigoEmpresa;CodigoFuncContr;Compet;CodigoEstab;DataTransf");
   preparar(cdsFuncCargos, "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEstab;DataTransf");
   preparar(cdsFuncEscalas, "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEscala;CodigoEstab;DataTransf");
-  preparar(cdsFuncCargaHoraria,
-           "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEscala;DiaOrdem;Seq;Entrada;CodigoEstab;DataTransf");
+  preparar(
+      cdsFuncCargaHoraria,
+      "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEscala;DiaOrdem;Seq;Entrada;CodigoEstab;DataTransf");
   preparar(cdsFuncLocais, "DataTransf");
   preparar(cdsFuncLocaisAnterior, "CodigoEmpresa;CodigoFuncContr;CodigoEstab;DataTransf");
   preparar(cdsFuncEstabilidade, "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEstab;DataTransf");
@@ -337,7 +371,8 @@ void TnMoxFichaRegistroBase::PrepararDataSets() {
   preparar(cdsFuncAnotacao, "CodigoEmpresa;CodigoFuncContr;DataAnot;Seq;CodigoEstab;DataTransf");
   preparar(cdsFuncExameMedico, "CodigoEmpresa;CodigoFuncContr;DataExame;CodigoEstab;DataTransf");
   preparar(cdsFuncComplementar, "");
-  preparar(cdsFuncProfessor, "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoProfTipoAula;CodigoEstab;DataTransf");
+  preparar(cdsFuncProfessor,
+           "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoProfTipoAula;CodigoEstab;DataTransf");
   preparar(cdsFuncAnuidade, "CodigoEmpresa;CodigoFuncContr;InicioAnuidade;CodigoEstab;DataTransf");
   preparar(cdsFuncHistAnuidade, "");
   preparar(cdsFuncLocalCtb, "CodigoEmpresa;CodigoFuncContr;DataOpcao;CodigoEstab;DataTransf");
@@ -380,19 +415,20 @@ void TnMoxFichaRegistroBase::TraduzirCodigos(TnClientDataSet& ds) {
 
 void TnMoxFichaRegistroBase::CopiarRegistros(TnClientDataSet& origem, TnClientDataSet& destino) {
   destino.EmptyDataSet();
-  {
-  ficha::TnSemIndice semIndice(destino);
   std::vector<std::pair<TField*, const TField*>> pares;
   for (int i = 0; i < destino.FieldCount(); ++i) {
     TField* d = destino.Fields(i);
     pares.emplace_back(d, origem.FieldByName(d->FieldName()));
   }
-  if (!origem.Eof()) origem.First();
-  for (; !origem.Eof(); origem.Next()) {
-    destino.Append();
-    for (auto& [d, o] : pares) ficha::SetarCampoCopia(*d, *o);
-    destino.Post();
-  }
+  {
+    ficha::TnSemIndice semIndice(destino);
+    // From the first row, unless the source already stands at its end.
+    if (!origem.Eof()) origem.First();
+    for (; !origem.Eof(); origem.Next()) {
+      destino.Append();
+      for (auto& [d, o] : pares) ficha::SetarCampoCopia(*d, *o);
+      destino.Post();
+    }
   }
   destino.First();
 }
@@ -401,14 +437,22 @@ bool TnMoxFichaRegistroBase::DataValida(TDateTime d) { return std::floor(d) > 0;
 
 std::pair<std::string, int> TnMoxFichaRegistroBase::NomeDiaSemana(int diaSemana) {
   switch (diaSemana) {
-    case 1: return {"Domingo", 7};
-    case 2: return {"Segunda-Feira", 1};
-    case 3: return {"Terça-Feira", 2};
-    case 4: return {"Quarta-Feira", 3};
-    case 5: return {"Quinta-Feira", 4};
-    case 6: return {"Sexta-Feira", 5};
-    case 7: return {"Sábado", 6};
-    default: return {"", 0};
+    case 1:
+      return {"Domingo", 7};
+    case 2:
+      return {"Segunda-Feira", 1};
+    case 3:
+      return {"Terça-Feira", 2};
+    case 4:
+      return {"Quarta-Feira", 3};
+    case 5:
+      return {"Quinta-Feira", 4};
+    case 6:
+      return {"Sexta-Feira", 5};
+    case 7:
+      return {"Sábado", 6};
+    default:
+      return {"", 0};
   }
 }
 
@@ -464,7 +508,8 @@ bool TnMoxFichaRegistroBase::ChaveNova(TnClientDataSet& ds, const std::vector<co
     }
   }
   std::string k;
-  for (std::size_t i = 0; i < FChaves->campos.size(); ++i) AcrescentarChave(k, *FChaves->campos[i], valores[i]);
+  for (std::size_t i = 0; i < FChaves->campos.size(); ++i)
+    AcrescentarChave(k, *FChaves->campos[i], valores[i]);
   return FChaves->vistas.count(k) == 0;
 }
 

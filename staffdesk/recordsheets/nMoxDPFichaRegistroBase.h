@@ -30,10 +30,32 @@
 #include "platform/screens/DM.h"
 
 enum TnHistorico : std::uint8_t {
-  hiDesconhecido, hiSalario, hiAfastamentos, hiFerias, hiValoresSindicais, hiCargos, hiEscalas, hiCargaHoraria,
-  hiLocaisFiliais, hiEstabilidades, hiDependentes, hiAdicionais, hiAnotacoes, hiExamesMedicos, hiComplementar,
-  hiProfessor, hiAnuidade, hiLocalContabil, hiSeguro, hiSeguroProporcional, hiSindicato, hiRescisao,
-  hiContratoAnt, hiCipa, hiFuncCTPS, hiCTPSDigital
+  hiDesconhecido,
+  hiSalario,
+  hiAfastamentos,
+  hiFerias,
+  hiValoresSindicais,
+  hiCargos,
+  hiEscalas,
+  hiCargaHoraria,
+  hiLocaisFiliais,
+  hiEstabilidades,
+  hiDependentes,
+  hiAdicionais,
+  hiAnotacoes,
+  hiExamesMedicos,
+  hiComplementar,
+  hiProfessor,
+  hiAnuidade,
+  hiLocalContabil,
+  hiSeguro,
+  hiSeguroProporcional,
+  hiSindicato,
+  hiRescisao,
+  hiContratoAnt,
+  hiCipa,
+  hiFuncCTPS,
+  hiCTPSDigital
 };
 
 // A set of histories as a 32-bit mask (bit n: the value of ordinal n).
@@ -63,9 +85,9 @@ class TnMoxFichaRegistroBase : public pl::TnDMDovodOroza {
   TnMoxFichaRegistroBase();
   ~TnMoxFichaRegistroBase() override;
 
-  void DataModuleCreate() override;   // prepares the datasets
+  void DataModuleCreate() override;  // prepares the datasets
   void DataModuleDestroy() override;
-  void Executar() override;           // inherited step, then reads gHoraCent
+  void Executar() override;  // inherited step, then reads gHoraCent
 
   // --- properties ---------------------------------------------------------------
   pl::TDateTime DataInicialAdmissao = 0;  // carried for the printed variants
@@ -75,9 +97,9 @@ class TnMoxFichaRegistroBase : public pl::TnDMDovodOroza {
   std::string TipoGRCS;    // union contribution types, ";"-separated
   bool ImprimeOBS = false;
   bool ListarDemitidos = false;
-  std::string CodigoEmpresa;   // interval; configuration look-ups read it as one code
+  std::string CodigoEmpresa;  // interval; configuration look-ups read it as one code
   std::string CodigoEstab;
-  std::string ClassifOrgan;    // organisation-chart classifications (text interval)
+  std::string ClassifOrgan;  // organisation-chart classifications (text interval)
   std::string CodigoFuncContr;
   std::string CodigoSind;
   std::string CodigoTipoContr;

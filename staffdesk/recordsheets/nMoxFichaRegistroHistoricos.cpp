@@ -42,30 +42,47 @@ const C kSalario[] = {
 };
 
 const C kCargos[] = {
-    {"CodigoEmpresa", ftInteger, 0, false, "", "", H},  {"CodigoEstab", ftInteger, 0, false, "", "", H},
-    {"CodigoFuncContr", ftInteger, 0, false, "", "", H}, {"DataTransf", ftDateTime, 0, false, "", "", H},
-    {"DataInicial", ftDate, 0, false, "Data Inicial"},  {"CodigoCargo", ftInteger, 0, false, "Cargo"},
-    {"DescrCargo", ftString, 50, false, "Descr. Cargo"}, {"CBO", ftString, 10},
-    {"CodigoMotivo", ftInteger, 0, false, "Motivo"},    {"DescrMotivo", ftString, 50, false, "Descr. Motivo"},
-    {"CodigoFuncao", ftInteger, 0, false, "Função"},    {"DescrFuncao", ftString, 100, false, "Descr. Função"},
+    {"CodigoEmpresa", ftInteger, 0, false, "", "", H},
+    {"CodigoEstab", ftInteger, 0, false, "", "", H},
+    {"CodigoFuncContr", ftInteger, 0, false, "", "", H},
+    {"DataTransf", ftDateTime, 0, false, "", "", H},
+    {"DataInicial", ftDate, 0, false, "Data Inicial"},
+    {"CodigoCargo", ftInteger, 0, false, "Cargo"},
+    {"DescrCargo", ftString, 50, false, "Descr. Cargo"},
+    {"CBO", ftString, 10},
+    {"CodigoMotivo", ftInteger, 0, false, "Motivo"},
+    {"DescrMotivo", ftString, 50, false, "Descr. Motivo"},
+    {"CodigoFuncao", ftInteger, 0, false, "Função"},
+    {"DescrFuncao", ftString, 100, false, "Descr. Função"},
 };
 
 const C kEscalas[] = {
-    {"CodigoEmpresa", ftInteger, 0, false, "", "", H},    {"CodigoEstab", ftInteger, 0, false, "", "", H},
-    {"CodigoFuncContr", ftInteger, 0, false, "", "", H},   {"DataTransf", ftDateTime, 0, false, "", "", H},
-    {"DataInicial", ftDate, 0, false, "Data Inicial"},    {"CodigoEscala", ftInteger, 0, false, "Escala"},
-    {"DescrEscala", ftString, 50, false, "Descr. Escala"}, {"CargaHorMensal", ftString, 20, false, "C. Hor. Semanal"},
+    {"CodigoEmpresa", ftInteger, 0, false, "", "", H},
+    {"CodigoEstab", ftInteger, 0, false, "", "", H},
+    {"CodigoFuncContr", ftInteger, 0, false, "", "", H},
+    {"DataTransf", ftDateTime, 0, false, "", "", H},
+    {"DataInicial", ftDate, 0, false, "Data Inicial"},
+    {"CodigoEscala", ftInteger, 0, false, "Escala"},
+    {"DescrEscala", ftString, 50, false, "Descr. Escala"},
+    {"CargaHorMensal", ftString, 20, false, "C. Hor. Semanal"},
     {"CargaHorDiaria", ftString, 20, false, "C. Hor. Diária"},
 };
 
 const C kCargaHoraria[] = {
-    {"CodigoEmpresa", ftInteger, 0, false, "", "", H},  {"CodigoEstab", ftInteger, 0, false, "", "", H},
-    {"CodigoFuncContr", ftInteger, 0, false, "", "", H}, {"DataTransf", ftDateTime, 0, false, "", "", H},
-    {"DataInicial", ftDate, 0, false, "", "", H},       {"CodigoHorStr", ftString, 5, false, "Horário"},
-    {"DescrHorario", ftString, 40, false, "Descrição"}, {"Dia", ftString, 80},
-    {"SEQ", ftSmallint, 0, false, "", "", H},           {"Entrada", ftString, 20},
-    {"Saida", ftString, 10, false, "Saída"},            {"Horas", ftString, 10},
-    {"CodigoHorario", ftInteger, 0, false, "Horário", "", H}, {"DiaOrdem", ftSmallint, 0, false, "", "", H},
+    {"CodigoEmpresa", ftInteger, 0, false, "", "", H},
+    {"CodigoEstab", ftInteger, 0, false, "", "", H},
+    {"CodigoFuncContr", ftInteger, 0, false, "", "", H},
+    {"DataTransf", ftDateTime, 0, false, "", "", H},
+    {"DataInicial", ftDate, 0, false, "", "", H},
+    {"CodigoHorStr", ftString, 5, false, "Horário"},
+    {"DescrHorario", ftString, 40, false, "Descrição"},
+    {"Dia", ftString, 80},
+    {"SEQ", ftSmallint, 0, false, "", "", H},
+    {"Entrada", ftString, 20},
+    {"Saida", ftString, 10, false, "Saída"},
+    {"Horas", ftString, 10},
+    {"CodigoHorario", ftInteger, 0, false, "Horário", "", H},
+    {"DiaOrdem", ftSmallint, 0, false, "", "", H},
     {"CodigoEscala", ftInteger, 0, false, "", "", H},
 };
 
@@ -122,7 +139,8 @@ const C kAnuidade[] = {
     {"NumeroAnosOutra", ftInteger, 0, false, "Número de anos outra"},
     {"RegraEntreAnuidades", ftInteger, 0, false, "Regra entre Anuidades",
      "1=Antes e Após Primeira Separado;2=Antes Primeira Separado, Após Junto;3=Depois Primeira Separado;"
-     "4=Antes e Após Primeira Junto;5=Depois Primeira Junto;6=Antes e Após Primeira Separado (Primeira somente uma)"},
+     "4=Antes e Após Primeira Junto;5=Depois Primeira Junto;6=Antes e Após Primeira Separado (Primeira "
+     "somente uma)"},
 };
 
 const C kHistAnuidade[] = {
@@ -153,7 +171,8 @@ const C kLocalCtb[] = {
 };
 
 constexpr const char* kContrato =
-    " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = %s.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = %s.CODIGOFUNCCONTR ";
+    " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = %s.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = "
+    "%s.CODIGOFUNCCONTR ";
 
 // "FROM <tabela> <alias> JOIN FUNCCONTRATO FC ... JOIN FUNCLOCAL FL ON <regra>"
 std::string DeHistorico(const char* tabela, const char* alias, const std::string& regra) {
@@ -209,7 +228,8 @@ void TnMoxFichaRegistroBase::CarregarSalarios() {
   ficha::Preparar(cdsFuncSalario);
   const std::string sql = MontarSQL(
       "SELECT FS.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.VALORSAL, FS.TIPOSALARIO, "
-      "FS.CODIGOESTRUTSAL, FS.CODIGOTABSAL, FS.CODIGOMOTIVO, FS.COMPLSAL, FS.ANTECSAL, FS.PERCAUMENTO, FS.SEQ, "
+      "FS.CODIGOESTRUTSAL, FS.CODIGOTABSAL, FS.CODIGOMOTIVO, FS.COMPLSAL, FS.ANTECSAL, FS.PERCAUMENTO, "
+      "FS.SEQ, "
       "FS.DATAEFEITO, FS.CODIGOSINDDISSIDIOEMP, FL.CODIGOESTAB, FL.DATATRANSF, M.DESCRMOTIVO" +
       DeHistorico("FUNCSALARIO", "FS", ficha::RegraLocalR1s("FS.DATAINICIAL")) +
       "JOIN MOTIVO M ON M.CODIGOMOTIVO = FS.CODIGOMOTIVO %0:s "
@@ -229,16 +249,19 @@ void TnMoxFichaRegistroBase::CopiarSalarios() {
                    {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEstab", "DataTransf", "SEQ"}))
       continue;
     d.Append();
-    for (const char* c : {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "DataInicial", "SEQ", "DataTransf",
-                          "ValorSal", "TipoSalario", "CodigoMotivo", "DescrMotivo", "CodigoEstrutSal", "CodigoTabSal"})
+    for (const char* c :
+         {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "DataInicial", "SEQ", "DataTransf", "ValorSal",
+          "TipoSalario", "CodigoMotivo", "DescrMotivo", "CodigoEstrutSal", "CodigoTabSal"})
       d.FieldByName(c)->SetValue(v(c));
     d.FieldByName("Perc")->SetValue(v("PercAumento"));
     for (const char* c : {"ComplSal", "AntecSal"})
       if (!o.FieldByName(c)->IsNull()) d.FieldByName(c)->SetAsFloat(o.FieldByName(c)->AsFloat());
     const TField* dissidio = o.FieldByName("CODIGOSINDDISSIDIOEMP");
-    if (!dissidio->IsNull() && dissidio->AsInteger() >= 1) d.FieldByName("CODIGOSINDDISSIDIOEMP")->SetValue(dissidio->AsInteger());
+    if (!dissidio->IsNull() && dissidio->AsInteger() >= 1)
+      d.FieldByName("CODIGOSINDDISSIDIOEMP")->SetValue(dissidio->AsInteger());
     const TField* efeito = o.FieldByName("DataEfeito");
-    if (!efeito->IsNull() && efeito->AsDateTime() > 0) d.FieldByName("DataEfeito")->SetAsDateTime(efeito->AsDateTime());
+    if (!efeito->IsNull() && efeito->AsDateTime() > 0)
+      d.FieldByName("DataEfeito")->SetAsDateTime(efeito->AsDateTime());
     d.Post();
     RegistrarChave(d);
   }
@@ -252,10 +275,13 @@ void TnMoxFichaRegistroBase::CarregarCargos() {
   ficha::Preparar(cdsFuncCargos);
   const std::string sql = MontarSQL(
       "SELECT FG.CODIGOEMPRESA, FG.CODIGOFUNCCONTR, FG.DATAINICIAL, FG.CODIGOCARGO, FG.CODIGOMOTIVO, "
-      "FL.CODIGOESTAB, FL.DATATRANSF, CAR.DESCRCARGO, CAR.CBO, MT.DESCRMOTIVO, FUN.CODIGOFUNCAO, FUN.DESCRFUNCAO "
-      "FROM FUNCCONTRATO FC JOIN FUNCCARGO FG ON FG.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FG.CODIGOFUNCCONTR = "
+      "FL.CODIGOESTAB, FL.DATATRANSF, CAR.DESCRCARGO, CAR.CBO, MT.DESCRMOTIVO, FUN.CODIGOFUNCAO, "
+      "FUN.DESCRFUNCAO "
+      "FROM FUNCCONTRATO FC JOIN FUNCCARGO FG ON FG.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FG.CODIGOFUNCCONTR "
+      "= "
       "FC.CODIGOFUNCCONTR JOIN CARGO CAR ON CAR.CODIGOCARGO = FG.CODIGOCARGO "
-      "JOIN FUNCAO FUN ON FUN.CODIGOFUNCAO = FG.CODIGOFUNCAO JOIN MOTIVO MT ON MT.CODIGOMOTIVO = FG.CODIGOMOTIVO "
+      "JOIN FUNCAO FUN ON FUN.CODIGOFUNCAO = FG.CODIGOFUNCAO JOIN MOTIVO MT ON MT.CODIGOMOTIVO = "
+      "FG.CODIGOMOTIVO "
       "JOIN FUNCLOCAL FL ON " +
       ficha::RegraLocalR1("FG.DATAINICIAL") +
       " %0:s ORDER BY FG.CODIGOEMPRESA, FG.CODIGOFUNCCONTR, FG.DATAINICIAL, FL.CODIGOESTAB, FL.DATATRANSF");
@@ -312,8 +338,9 @@ void TnMoxFichaRegistroBase::CopiarEscalas() {
   ficha::TnSemIndice semIndice(d);
   TnClientDataSet& o = *FDados;
   for (o.First(); !o.Eof(); o.Next()) {
-    if (!ChaveNova(d, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala"},
-                   {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala", "CodigoEstab", "DataTransf"}))
+    if (!ChaveNova(
+            d, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala"},
+            {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala", "CodigoEstab", "DataTransf"}))
       continue;
     d.Append();
     for (const char* c : {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "DataTransf", "DataInicial",
@@ -340,7 +367,8 @@ void TnMoxFichaRegistroBase::CarregarCargaHoraria() {
       "JOIN ESCALADETALHE ED ON ED.CODIGOESCALA = FE.CODIGOESCALA "
       "JOIN HORARIO HOR ON HOR.CODIGOHORARIO = ED.CODIGOHORARIO "
       "LEFT JOIN HORARIODETALHE HD ON HD.CODIGOHORARIO = HOR.CODIGOHORARIO %0:s "
-      "ORDER BY FE.CODIGOEMPRESA, FL.CODIGOESTAB, FE.CODIGOFUNCCONTR, FE.DATAINICIAL, FE.CODIGOESCALA, ED.DATA, "
+      "ORDER BY FE.CODIGOEMPRESA, FL.CODIGOESTAB, FE.CODIGOFUNCCONTR, FE.DATAINICIAL, FE.CODIGOESCALA, "
+      "ED.DATA, "
       "HD.SEQ, FL.DATATRANSF");
   AbrirDados(sql);
   Liberando(FDados, [&] { CopiarCargaHoraria(); });
@@ -355,13 +383,17 @@ void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
     const auto [dia, ordem] = NomeDiaSemana(DayOfWeek(o.FieldByName("DATA")->AsDateTime()));
     const Variant entrada = MinutosDoHorario(*o.FieldByName("HORAENTRADA"));
     // The stored entry is an hour text; the lookup compares the plain number.
-    const Variant entradaChave = entrada.IsNull() ? Variant("") : Variant(std::to_string(entrada.AsInteger()));
-    std::vector<Variant> chave{o.FieldByName("CodigoEmpresa")->AsVariant(), o.FieldByName("CodigoFuncContr")->AsVariant(),
-                               o.FieldByName("DataInicial")->AsVariant(),   o.FieldByName("CodigoEscala")->AsVariant(),
-                               Variant(ordem),                            o.FieldByName("SEQ")->AsVariant(),
+    const Variant entradaChave =
+        entrada.IsNull() ? Variant("") : Variant(std::to_string(entrada.AsInteger()));
+    std::vector<Variant> chave{o.FieldByName("CodigoEmpresa")->AsVariant(),
+                               o.FieldByName("CodigoFuncContr")->AsVariant(),
+                               o.FieldByName("DataInicial")->AsVariant(),
+                               o.FieldByName("CodigoEscala")->AsVariant(),
+                               Variant(ordem),
+                               o.FieldByName("SEQ")->AsVariant(),
                                entradaChave};
-    std::vector<const char*> campos{"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala",
-                                    "DiaOrdem",      "SEQ",             "Entrada"};
+    std::vector<const char*> campos{
+        "CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala", "DiaOrdem", "SEQ", "Entrada"};
     if (SepararPorLocal()) {
       chave.push_back(o.FieldByName("CodigoEstab")->AsVariant());
       chave.push_back(o.FieldByName("DataTransf")->AsVariant());
@@ -383,11 +415,20 @@ void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
         d.FieldByName("Saida")->SetAsString(TextoHora(MinutosDoHorario(*o.FieldByName("HORASAIDA"))));
         d.FieldByName("Horas")->SetAsString(TextoHora(o.FieldByName("NUMEROHORAS")->AsVariant()));
         break;
-      case 2: d.FieldByName("Entrada")->SetAsString("Folga"); break;
-      case 3: d.FieldByName("Entrada")->SetAsString("Feriado"); break;
-      case 4: d.FieldByName("Entrada")->SetAsString("Compensado"); break;
-      case 5: d.FieldByName("Entrada")->SetAsString("DSR"); break;
-      default: break;
+      case 2:
+        d.FieldByName("Entrada")->SetAsString("Folga");
+        break;
+      case 3:
+        d.FieldByName("Entrada")->SetAsString("Feriado");
+        break;
+      case 4:
+        d.FieldByName("Entrada")->SetAsString("Compensado");
+        break;
+      case 5:
+        d.FieldByName("Entrada")->SetAsString("DSR");
+        break;
+      default:
+        break;
     }
     d.Post();
     RegistrarChave(d);
@@ -402,8 +443,10 @@ void TnMoxFichaRegistroBase::CarregarAdicionais() {
   ficha::Preparar(cdsFuncAdicional);
   const std::string sql = MontarSQL(
       "SELECT FA.CODIGOEMPRESA, FA.DATAINICIAL, FA.CODIGOFUNCCONTR, FA.AGENTENOCIVO, FA.PERCINSALUB, "
-      "FA.PERCPERICUL, FA.PERCINNATURA, FA.PERCTRANSF, FA.PERCESPEC, FA.JAEXPOSTO, FL.DATATRANSF, FL.CODIGOESTAB "
-      "FROM FUNCCONTRATO FC JOIN FUNCADICIONAL FA ON FA.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FA.CODIGOFUNCCONTR = "
+      "FA.PERCPERICUL, FA.PERCINNATURA, FA.PERCTRANSF, FA.PERCESPEC, FA.JAEXPOSTO, FL.DATATRANSF, "
+      "FL.CODIGOESTAB "
+      "FROM FUNCCONTRATO FC JOIN FUNCADICIONAL FA ON FA.CODIGOEMPRESA = FC.CODIGOEMPRESA AND "
+      "FA.CODIGOFUNCCONTR = "
       "FC.CODIGOFUNCCONTR JOIN FUNCLOCAL FL ON " +
       ficha::RegraLocalR1("FA.DATAINICIAL") +
       " %0:s ORDER BY FA.CODIGOEMPRESA, FA.DATAINICIAL, FA.CODIGOFUNCCONTR, FL.DATATRANSF, FL.CODIGOESTAB");
@@ -445,7 +488,8 @@ void TnMoxFichaRegistroBase::CarregarProfessor() {
       ficha::RegraLocalR1("FSP.DATAINICIAL") +
       " LEFT JOIN PROFTIPOAULA TA ON TA.CODIGOEMPRESA = FC.CODIGOEMPRESA AND TA.CODIGOPROFTIPOAULA = "
       "FC.CODIGOPROFTIPOAULA %0:s "
-      "ORDER BY FC.CODIGOEMPRESA, FL.CODIGOESTAB, FC.CODIGOFUNCCONTR, FC.CODIGOPROFTIPOAULA, FSP.DATAINICIAL, "
+      "ORDER BY FC.CODIGOEMPRESA, FL.CODIGOESTAB, FC.CODIGOFUNCCONTR, FC.CODIGOPROFTIPOAULA, "
+      "FSP.DATAINICIAL, "
       "FL.DATATRANSF");
   AbrirDados(sql);
   Liberando(FDados, [&] {
@@ -481,7 +525,8 @@ void TnMoxFichaRegistroBase::CarregarAnuidade() {
   if (!Historicos.Contem(hiAnuidade)) return;
   const std::string sql = MontarSQL(
       "SELECT FA.CODIGOEMPRESA, FA.CODIGOFUNCCONTR, FA.INICIOANUIDADE, FL.CODIGOESTAB, FL.DATATRANSF, "
-      "FA.TIPOANUIDADE, FA.PERCANUIDADE, FA.NUMEROANOS, FA.TETOMAXIMOGRATIF, FA.CONSIDANUIDADE, FA.DATAFINAL, "
+      "FA.TIPOANUIDADE, FA.PERCANUIDADE, FA.NUMEROANOS, FA.TETOMAXIMOGRATIF, FA.CONSIDANUIDADE, "
+      "FA.DATAFINAL, "
       "FA.PERCGARANT, FA.PERCANUIDADEOUTRA, FA.NUMEROANOSOUTRA, FA.REGRAENTREANUIDADES" +
       DeHistorico("FUNCANUIDADE", "FA", ficha::RegraLocalR1("FA.INICIOANUIDADE")) +
       "%0:s ORDER BY FA.CODIGOEMPRESA, FA.CODIGOFUNCCONTR, FA.INICIOANUIDADE, FL.CODIGOESTAB, FL.DATATRANSF, "

@@ -35,10 +35,10 @@ const C kLocais[] = {
 };
 
 const C kLocaisAnterior[] = {
-    {"CodigoEmpresa", ftInteger},       {"CodigoEstab", ftInteger},          {"CodigoFunccontr", ftInteger},
-    {"DataTransf", ftDate},             {"CodigoEmpresaAnt", ftInteger},     {"CodigoEstabAnt", ftInteger},
-    {"NomeEstabAnt", ftString, 80},     {"InscrFederalAnt", ftString, 20},   {"CodigoFuncContrAnt", ftInteger},
-    {"LivroRegAnt", ftString, 20},      {"FolhaLivroRegAnt", ftString, 20},  {"FichaRegAnt", ftString, 20},
+    {"CodigoEmpresa", ftInteger},   {"CodigoEstab", ftInteger},         {"CodigoFunccontr", ftInteger},
+    {"DataTransf", ftDate},         {"CodigoEmpresaAnt", ftInteger},    {"CodigoEstabAnt", ftInteger},
+    {"NomeEstabAnt", ftString, 80}, {"InscrFederalAnt", ftString, 20},  {"CodigoFuncContrAnt", ftInteger},
+    {"LivroRegAnt", ftString, 20},  {"FolhaLivroRegAnt", ftString, 20}, {"FichaRegAnt", ftString, 20},
     {"OBS_Ant", ftString, 80},
 };
 
@@ -130,11 +130,13 @@ void TnMoxFichaRegistroBase::CarregarLocais() {
   if (!Historicos.Contem(hiLocaisFiliais)) return;
   ficha::Preparar(cdsFuncLocais);
   const std::string sql = MontarSQL(
-      "SELECT FL.CODIGOEMPRESA, FL.DATATRANSF, FL.CODIGOESTAB, FL.CLASSIFORGAN, FC.CODIGOFUNCCONTR, FC.DATAADM, "
+      "SELECT FL.CODIGOEMPRESA, FL.DATATRANSF, FL.CODIGOESTAB, FL.CLASSIFORGAN, FC.CODIGOFUNCCONTR, "
+      "FC.DATAADM, "
       "ES.NOMEESTAB, ES.NOMEFANTASIA, ES.INSCRFEDERAL, ES.NOMEESTAB AS NOMEESTABCOMPLETO, O.DESCRORGAN, "
       "CASE WHEN FL.FICHAREG IS NOT NULL AND FL.FICHAREG <> '0' AND FL.FICHAREG <> '' "
       "THEN 'n. ' || CAST(FL.FICHAREG AS VARCHAR(10)) "
-      "ELSE 'L. n. ' || CAST(FL.LIVROREG AS VARCHAR(10)) || ' e FL. n. ' || CAST(FL.FOLHALIVROREG AS VARCHAR(10)) "
+      "ELSE 'L. n. ' || CAST(FL.LIVROREG AS VARCHAR(10)) || ' e FL. n. ' || CAST(FL.FOLHALIVROREG AS "
+      "VARCHAR(10)) "
       "END AS LIVROREG, CAST(FL.LIVROREG AS VARCHAR(10)) AS LIVROREGISTRO, "
       "COALESCE(FL.FOLHALIVROREG, '0') AS FOLHALIVROREG "
       "FROM FUNCCONTRATO FC JOIN FUNCLOCAL FL ON " +
@@ -167,7 +169,8 @@ void TnMoxFichaRegistroBase::CarregarLocaisAnteriores() {
       "CAST(COALESCE(FLA.FOLHALIVROREG, '0') AS VARCHAR(15)) AS OBS_ANT "
       "FROM FUNCLOCAL FL JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FL.CODIGOEMPRESA "
       "AND FC.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR AND FL.TIPOTRANSF = 1 "
-      "JOIN FUNCLOCAL FLA ON FLA.CODIGOEMPRESA = FL.CODIGOEMPRESA AND FLA.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR "
+      "JOIN FUNCLOCAL FLA ON FLA.CODIGOEMPRESA = FL.CODIGOEMPRESA AND FLA.CODIGOFUNCCONTR = "
+      "FL.CODIGOFUNCCONTR "
       "AND FLA.DATATRANSF = (SELECT MAX(FLX.DATATRANSF) FROM FUNCLOCAL FLX WHERE FLX.CODIGOEMPRESA = "
       "FL.CODIGOEMPRESA AND FLX.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR AND FLX.TIPOTRANSF <> FL.TIPOTRANSF "
       "AND FLX.DATATRANSF < FL.DATATRANSF) "
@@ -186,7 +189,8 @@ void TnMoxFichaRegistroBase::CarregarContratosAnteriores() {
   if (!Historicos.Contem(hiContratoAnt)) return;
   const std::string sql = MontarSQL(
       "SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FC.DATAINICIAL, FC.DATAFINAL, FC.CODIGOAGENTENOCIVO, "
-      "FC.NOMEEMP, FC.ATIVIDADE, FC.REGIMEATIV, FC.MESESDESCONS, FC.TIPOINSCR, FC.INSCRFEDERAL, FC.MATRICULA, "
+      "FC.NOMEEMP, FC.ATIVIDADE, FC.REGIMEATIV, FC.MESESDESCONS, FC.TIPOINSCR, FC.INSCRFEDERAL, "
+      "FC.MATRICULA, "
       "FC.FORMADESLIG, FL.CODIGOESTAB FROM FUNCCONTRANT FC JOIN FUNCLOCAL FL ON " +
       ficha::RegraLocalR2() + " %0:s ORDER BY FC.CODIGOEMPRESA, FL.CODIGOESTAB, FC.CODIGOFUNCCONTR");
   AbrirDados(sql);
@@ -206,13 +210,15 @@ void TnMoxFichaRegistroBase::CopiarContratosAnteriores() {
   };
   for (o.First(); !o.Eof(); o.Next()) {
     d.Append();
-    for (const char* c : {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "DataInicial", "DataFinal"}) copiar(c, c);
+    for (const char* c : {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "DataInicial", "DataFinal"})
+      copiar(c, c);
     if (o.FieldByName("TipoInscr")->AsInteger() > 0) {
       copiar("TipoInscr", "TipoInscr");
       copiar("InscrFederal", "InscrFederal");
     }
     if (!Trim(o.FieldByName("Matricula")->AsString()).empty()) copiar("Matricula", "Matricula");
-    for (const char* c : {"CodigoAgenteNocivo", "NomeEmp", "Atividade", "RegimeAtiv", "FormaDeslig"}) copiar(c, c);
+    for (const char* c : {"CodigoAgenteNocivo", "NomeEmp", "Atividade", "RegimeAtiv", "FormaDeslig"})
+      copiar(c, c);
     copiar("MesDesconsiderar", "MesesDescons");
     d.Post();
   }
@@ -223,8 +229,10 @@ void TnMoxFichaRegistroBase::CarregarComplementar() {
   if (!Historicos.Contem(hiComplementar)) return;
   ficha::Preparar(cdsFuncComplementar);
   const std::string sql = MontarSQL(
-      "SELECT FCL.CODIGOEMPRESA, FL.CODIGOESTAB, FCL.CODIGOFUNCCONTR, FCL.CONJUGETRABALHA, FCL.SALARIOCONJUGE, "
-      "FCL.CASAPROPRIA, FCL.VALORALUGUEL, FCL.DATAPRIMCNH, FCL.GRUPOSANGUINEO, FCL.FATORRHSANG, FCL.FONERESID, "
+      "SELECT FCL.CODIGOEMPRESA, FL.CODIGOESTAB, FCL.CODIGOFUNCCONTR, FCL.CONJUGETRABALHA, "
+      "FCL.SALARIOCONJUGE, "
+      "FCL.CASAPROPRIA, FCL.VALORALUGUEL, FCL.DATAPRIMCNH, FCL.GRUPOSANGUINEO, FCL.FATORRHSANG, "
+      "FCL.FONERESID, "
       "FCL.FONECELULAR, FCL.FONERECADO1, FCL.CONTATORECADO1, FCL.FONERECADO2, FCL.CONTATORECADO2, "
       "FCL.CONTROLEEXTERNO, FCL.NUMEROCONVENIO, FCL.FUMANTE, FCL.CONSOMEALCOOL "
       "FROM FUNCCOMPL FCL JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FCL.CODIGOEMPRESA "
@@ -268,7 +276,8 @@ void TnMoxFichaRegistroBase::CarregarAnotacoesCTPSDigital() {
   const std::string sql = MontarSQL(
       "SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FC.DATAINICIAL, DET.SEQ, DET.OBSERVACAO "
       "FROM FUNCANOTACAOCTPSDIGITAL FC JOIN FUNCANOTACAOCTPSDIGITALDET DET ON DET.CODIGOEMPRESA = "
-      "FC.CODIGOEMPRESA AND DET.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND DET.DATAINICIAL = FC.DATAINICIAL %0:s "
+      "FC.CODIGOEMPRESA AND DET.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND DET.DATAINICIAL = FC.DATAINICIAL "
+      "%0:s "
       "ORDER BY FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FC.DATAINICIAL, DET.SEQ");
   AbrirDados(sql);
   Liberando(FDados, [&] {

@@ -344,9 +344,13 @@ void TnMoxFichaRegistroBase::CopiarLinhaFuncionario() {
   for (int i = 0; i < cdsFuncionarios.FieldCount(); ++i) {
     const TField* d = cdsFuncionarios.Fields(i);
     if (!d->Required || !d->IsNull()) continue;
+    // The sheet's own caption of the field, whatever the dictionary shows.
+    std::string rotulo = d->DisplayLabel;
+    for (const TnCampoFicha& c : kFuncionarios)
+      if (SameText(c.Nome, d->FieldName()) && *c.Rotulo) rotulo = c.Rotulo;
     const std::string msg = "Empresa " + FDados->FieldByName("CODIGOEMPRESA")->AsString() +
                             " - Funcionário " + FDados->FieldByName("CODIGOFUNCCONTR")->AsString() +
-                            ": campo " + d->DisplayLabel + " não preenchido no cadastro";
+                            ": campo " + rotulo + " não preenchido no cadastro";
     cdsFuncionarios.Cancel();
     throw Exception(msg);
   }

@@ -24,6 +24,11 @@ class TnFichaRegistroTeste : public TnMoxFichaRegistroBase {
   bool Separar = false;
   bool SepararPorLocal() override { return Separar; }
   using TnMoxFichaRegistroBase::FHoraCent;
+  // A printed variant's own main query, copied by the base.
+  void CopiarDe(const std::string& sql) {
+    AbrirDados(MontarSQL(sql));
+    CopiarFuncionarios();
+  }
 };
 
 class CasosFichaRegistroBase : public ::testing::Test {
@@ -517,6 +522,20 @@ inline std::string CasosFichaRegistroBase::Data(pl::TDateTime d) {
     f.CarregarCargos();                                                                                        \
     EXPECT_TRUE(f.cdsFuncCargos.FieldByName("DescrFuncao")->Visible);                                          \
   }                                                                                                            \
+  TEST_F(Classe, CopiaDeConsultaPropriaRecusaCabecaIncompleta) {                                              \
+    auto& f = Ficha(true);                                                                                     \
+    f.CodigoFuncContr = "1";                                                                                   \
+    try {                                                                                                      \
+      f.CopiarDe("SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR FROM FUNCCONTRATO FC JOIN FUNCLOCAL FL ON "      \
+                 "FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR %0:s");      \
+      ADD_FAILURE() << "sem erro";                                                                             \
+    } catch (const std::exception& e) {                                                                        \
+      EXPECT_STREQ(e.what(), "Empresa 1 - Funcionário 1: campo Estabelecimento não preenchido no cadastro");   \
+    }                                                                                                          \
+    EXPECT_TRUE(f.cdsFuncionarios.IsEmpty());                                                                  \
+    EXPECT_TRUE(f.cdsFuncPessoaFoto.IsEmpty());                                                                \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Classe, FotoPorLocalEFormatoPelosPrimeirosBytes) {                                                    \
     auto& f = Ficha();                                                                                         \
     f.CodigoFuncContr = "1";                                                                                   \

@@ -1,0 +1,593 @@
+#include "staffdesk/recordsheets/nMoxDPFichaRegistroBase.h"
+
+#include <cmath>
+#include <cstdio>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/screens/Dicionario.h"
+#include "staffdesk/recordsheets/FichaRegistroInterno.h"
+
+using namespace pl;
+using ficha::TnCampoFicha;
+
+namespace ficha {
+
+namespace {
+
+using C = TnCampoFicha;
+
+// The datasets of the leave, vacation, termination, union and other event
+// histories: their key fields until their loaders come.
+const C kAfastamento[] = {{"CodigoEmpresa", ftInteger},
+                          {"CodigoEstab", ftInteger},
+                          {"CodigoFuncContr", ftInteger},
+                          {"DataAfast", ftDate},
+                          {"DataTransf", ftDateTime}};
+const C kFerias[] = {{"CodigoEmpresa", ftInteger},
+                     {"CodigoEstab", ftInteger},
+                     {"CodigoFuncContr", ftInteger},
+                     {"DataInicial", ftDate},
+                     {"DataTransf", ftDateTime}};
+const C kRescisao[] = {{"CodigoEmpresa", ftInteger},
+                       {"CodigoEstab", ftInteger},
+                       {"CodigoFuncContr", ftInteger},
+                       {"DataResc", ftDate},
+                       {"DataTransf", ftDateTime}};
+const C kEstabilidade[] = {{"CodigoEmpresa", ftInteger},
+                           {"CodigoEstab", ftInteger},
+                           {"CodigoFuncContr", ftInteger},
+                           {"DataInicial", ftDate},
+                           {"DataTransf", ftDateTime}};
+const C kAnotacao[] = {
+    {"CodigoEmpresa", ftInteger}, {"CodigoEstab", ftInteger}, {"CodigoFuncContr", ftInteger},
+    {"DataAnot", ftDate},         {"Seq", ftSmallint},        {"DataTransf", ftDateTime}};
+const C kExameMedico[] = {{"CodigoEmpresa", ftInteger},
+                          {"CodigoEstab", ftInteger},
+                          {"CodigoFuncContr", ftInteger},
+                          {"DataExame", ftDate},
+                          {"DataTransf", ftDateTime}};
+const C kCipa[] = {{"CodigoEmpresa", ftInteger}, {"CodigoFuncContr", ftInteger}};
+const C kDependente[] = {{"CodigoEmpresa", ftInteger},
+                         {"CodigoEstab", ftInteger},
+                         {"CodigoFuncContr", ftInteger},
+                         {"CodigoDepend", ftInteger}};
+const C kSeguro[] = {{"CodigoEmpresa", ftInteger},
+                     {"CodigoEstab", ftInteger},
+                     {"CodigoFuncContr", ftInteger},
+                     {"DataInicial", ftDate},
+                     {"DataTransf", ftDateTime}};
+const C kSindicato[] = {{"CodigoEmpresa", ftInteger},
+                        {"CodigoEstab", ftInteger},
+                        {"CodigoFuncContr", ftInteger},
+                        {"DataInicial", ftDate},
+                        {"DataTransf", ftDateTime}};
+const C kValoresSindicais[] = {{"CodigoEmpresa", ftInteger},
+                               {"CodigoEstab", ftInteger},
+                               {"CodigoFuncContr", ftInteger},
+                               {"Compet", ftDate},
+                               {"DataTransf", ftDateTime}};
+
+bool Igual(std::string_view a, std::string_view b) { return SameText(a, b); }
+
+}  // namespace
+
+std::span<const TnCampoFicha> Layout(std::string_view ds) {
+  if (auto l = LayoutFuncionarios(ds); !l.empty()) return l;
+  if (auto l = LayoutLocais(ds); !l.empty()) return l;
+  if (auto l = LayoutHistoricos(ds); !l.empty()) return l;
+  if (Igual(ds, "cdsFuncAfastamento")) return kAfastamento;
+  if (Igual(ds, "cdsFuncFerias")) return kFerias;
+  if (Igual(ds, "cdsFuncRescisao")) return kRescisao;
+  if (Igual(ds, "cdsFuncEstabilidade")) return kEstabilidade;
+  if (Igual(ds, "cdsFuncAnotacao")) return kAnotacao;
+  if (Igual(ds, "cdsFuncExameMedico")) return kExameMedico;
+  if (Igual(ds, "cdsFuncCipa")) return kCipa;
+  if (Igual(ds, "cdsFuncDependente")) return kDependente;
+  if (Igual(ds, "cdsFuncSeguro") || Igual(ds, "cdsFuncSeguroProporcional")) return kSeguro;
+  if (Igual(ds, "cdsFuncSindicato")) return kSindicato;
+  if (Igual(ds, "cdsValoresSindicais")) return kValoresSindicais;
+  return {};
+}
+
+void Definir(TnClientDataSet& ds) {
+  ds.Close();
+  ds.FieldDefs().Clear();
+  const auto campos = Layout(ds.Name());
+  for (const TnCampoFicha& c : campos) ds.AddField(c.Nome, c.Tipo, c.Tamanho, c.Obrigatorio);
+  ds.CreateDataSet();
+  for (const TnCampoFicha& c : campos) {
+    TField* f = ds.FieldByName(c.Nome);
+    if (*c.Rotulo) f->DisplayLabel = c.Rotulo;
+    f->Visible = !c.Oculto;
+  }
+}
+
+void Preparar(TnClientDataSet& ds) {
+  if (ds.Active())
+    ds.EmptyDataSet();
+  else
+    Definir(ds);
+}
+
+std::string OpcaoTexto(std::string_view opcoes, std::string_view valor) {
+  std::size_t i = 0;
+  while (i < opcoes.size()) {
+    std::size_t fim = opcoes.find(';', i);
+    if (fim == std::string_view::npos) fim = opcoes.size();
+    const std::string_view item = opcoes.substr(i, fim - i);
+    const std::size_t igual = item.find('=');
+    if (igual != std::string_view::npos && item.substr(0, igual) == valor)
+      return std::string(item.substr(igual + 1));
+    i = fim + 1;
+  }
+  return {};
+}
+
+namespace {
+
+std::string MesmoContrato(std::string_view a) {
+  return std::string(a) + ".CODIGOEMPRESA = FC.CODIGOEMPRESA AND " + std::string(a) +
+         ".CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR";
+}
+
+std::string RegraR1(std::string_view data, std::string_view depois) {
+  const std::string d(data);
+  return MesmoContrato("FL") +
+         " AND FL.TIPOTRANSF = 1 AND (FL.DATATRANSF = (SELECT MAX(FLA.DATATRANSF) FROM FUNCLOCAL FLA WHERE " +
+         MesmoContrato("FLA") + " AND FLA.TIPOTRANSF = 1 AND FLA.DATATRANSF <= " + d +
+         ") OR FL.DATATRANSF = (SELECT MIN(FLB.DATATRANSF) FROM FUNCLOCAL FLB WHERE " + MesmoContrato("FLB") +
+         " AND FLB.TIPOTRANSF = 1 AND FLB.DATATRANSF " + std::string(depois) + " " + d + "))";
+}
+
+}  // namespace
+
+std::string RegraLocalR1(std::string_view data) { return RegraR1(data, ">"); }
+std::string RegraLocalR1s(std::string_view data) { return RegraR1(data, ">="); }
+std::string RegraLocalR2() {
+  return MesmoContrato("FL") + " AND FL.DATATRANSF = (SELECT MAX(FLA.DATATRANSF) FROM FUNCLOCAL FLA WHERE " +
+         MesmoContrato("FLA") + ")";
+}
+std::string RegraLocalR3() {
+  return MesmoContrato("FL") +
+         " AND FL.TIPOTRANSF = 1 AND FL.DATATRANSF = (SELECT MAX(FLA.DATATRANSF) FROM FUNCLOCAL FLA WHERE " +
+         MesmoContrato("FLA") + " AND FLA.TIPOTRANSF = 1)";
+}
+std::string RegraLocalR4() { return MesmoContrato("FL"); }
+
+void SetarCampoCopia(TField& d, const TField& o) {
+  const TFieldType t = d.DataType();
+  if (o.IsNull()) {
+    d.Clear();
+  } else if (IsTextFieldType(t) && t != ftBlob && t != ftGraphic) {
+    d.SetAsString(o.AsString());
+  } else if (IsIntegerFieldType(t)) {
+    const std::int64_t v = o.AsLargeInt();
+    if (v >= 1)
+      d.SetAsLargeInt(v);
+    else
+      d.Clear();
+  } else if (IsFloatFieldType(t)) {
+    d.SetAsFloat(o.AsFloat());
+  } else if (IsDateFieldType(t)) {
+    const TDateTime v = o.AsDateTime();
+    if (v > 0)
+      d.SetAsDateTime(v);
+    else
+      d.Clear();
+  } else {
+    d.SetValue(o.AsVariant());
+  }
+}
+
+void SetarCampoPrincipal(TField& d, const TField& o) {
+  const TFieldType t = d.DataType();
+  if (o.IsNull()) {
+    d.Clear();
+  } else if (IsTextFieldType(t) && t != ftBlob && t != ftGraphic) {
+    d.SetAsString(o.AsString());
+  } else if (IsIntegerFieldType(t)) {
+    if (IsTextFieldType(o.DataType())) {
+      // A number kept as text (a house number): digits only, else empty.
+      const std::string s = Trim(o.AsString());
+      bool digitos = !s.empty() && s.size() < 19;
+      for (char ch : s) digitos = digitos && ch >= '0' && ch <= '9';
+      if (digitos)
+        d.SetAsLargeInt(std::stoll(s));
+      else
+        d.Clear();
+    } else {
+      d.SetAsLargeInt(o.AsLargeInt());
+    }
+  } else if (IsFloatFieldType(t)) {
+    d.SetAsFloat(o.AsFloat());
+  } else if (IsDateFieldType(t)) {
+    if (Trim(o.AsString()).empty())
+      d.Clear();
+    else
+      d.SetAsDateTime(o.AsDateTime());
+  } else {
+    d.SetValue(o.AsVariant());
+  }
+}
+
+}  // namespace ficha
+
+// The keys a copy step has appended, by dataset.
+struct TnMoxFichaRegistroBase::Chaves {
+  const TnClientDataSet* ds = nullptr;
+  std::vector<const TField*> campos;
+  std::unordered_set<std::string> vistas;
+};
+
+// ---- the set of histories -----------------------------------------------------------------
+
+TnHistoricos TnHistoricos::Todos() {
+  TnHistoricos r;
+  for (int h = hiSalario; h <= hiCTPSDigital; ++h) r.Incluir(static_cast<TnHistorico>(h));
+  return r;
+}
+
+// ---- life ---------------------------------------------------------------------------------
+
+TnMoxFichaRegistroBase::TnMoxFichaRegistroBase() = default;
+TnMoxFichaRegistroBase::~TnMoxFichaRegistroBase() = default;
+
+void TnMoxFichaRegistroBase::DataModuleCreate() {
+  TnDMDovodOroza::DataModuleCreate();
+  PrepararDataSets();
+}
+
+void TnMoxFichaRegistroBase::DataModuleDestroy() {
+  TnDMDovodOroza::DataModuleDestroy();
+  FDados.reset();
+}
+
+void TnMoxFichaRegistroBase::Executar() {
+  TnDMDovodOroza::Executar();
+  FHoraCent = PegarValorExternalVar("gHoraCent");
+  ImprimeOBS = true;
+}
+
+// ---- filters ------------------------------------------------------------------------------
+
+namespace {
+std::string Coluna(std::string_view alias, const char* coluna) { return std::string(alias) + "." + coluna; }
+}  // namespace
+
+std::string TnMoxFichaRegistroBase::FiltroCodigoEmpresa(std::string_view alias, bool comAnd) {
+  return FilterInterval(Coluna(alias, "CODIGOEMPRESA"), CodigoEmpresa, tiNumeric, 0, comAnd);
+}
+std::string TnMoxFichaRegistroBase::FiltroCodigoEstab(std::string_view alias, bool comAnd) {
+  return FilterInterval(Coluna(alias, "CODIGOESTAB"), CodigoEstab, tiNumeric, 0, comAnd);
+}
+std::string TnMoxFichaRegistroBase::FiltroClassifOrgan(std::string_view alias, bool comAnd) {
+  return FilterInterval(Coluna(alias, "CLASSIFORGAN"), ClassifOrgan, tiString, 0, comAnd);
+}
+std::string TnMoxFichaRegistroBase::FiltroCodigoFuncContr(std::string_view alias, bool comAnd) {
+  return FilterInterval(Coluna(alias, "CODIGOFUNCCONTR"), CodigoFuncContr, tiNumeric, 0, comAnd);
+}
+std::string TnMoxFichaRegistroBase::FiltroCodigoSind(std::string_view alias, bool comAnd) {
+  return FilterInterval(Coluna(alias, "CODIGOSIND"), CodigoSind, tiNumeric, 0, comAnd);
+}
+std::string TnMoxFichaRegistroBase::FiltroCodigoTipoContr(std::string_view alias, bool comAnd) {
+  return FilterInterval(Coluna(alias, "CODIGOTIPOCONTR"), CodigoTipoContr, tiNumeric, 0, comAnd);
+}
+std::string TnMoxFichaRegistroBase::FiltroCodigoGrupoProc(std::string_view alias, bool comAnd) {
+  const std::string grupos =
+      FilterInterval(Coluna(alias, "CODIGOGRUPOPROC"), CodigoGrupoProc, tiNumeric, 0, false);
+  if (grupos.empty()) return {};
+  return std::string(comAnd ? " AND " : "") + "FC.CODIGOEMPRESA IN (SELECT " +
+         Coluna(alias, "CODIGOEMPRESAPROC") + " FROM GRUPOEMPRESA " + std::string(alias) + " WHERE " +
+         grupos + ")";
+}
+std::string TnMoxFichaRegistroBase::FiltroParentesco(std::string_view alias, bool comAnd) {
+  return FilterInterval(Coluna(alias, "PARENTESCO"), Parentesco.empty() ? "-01" : Parentesco, tiString, 0,
+                        comAnd);
+}
+
+std::string TnMoxFichaRegistroBase::MontarCondicoes() {
+  std::string c;
+  c += FiltroCodigoEmpresa("FC", !c.empty());
+  c += FiltroCodigoFuncContr("FC", !c.empty());
+  c += FiltroCodigoEstab("FL", !c.empty());
+  c += FiltroClassifOrgan("FL", !c.empty());
+  c += FiltroCodigoSind("FST", !c.empty());
+  c += FiltroCodigoTipoContr("FC", !c.empty());
+  c += FiltroCodigoGrupoProc("GP", !c.empty());
+  return c;
+}
+
+namespace {
+
+std::string Compor(std::string_view sql, const std::string& condicoes, bool sindicato) {
+  std::string filtro;
+  if (!condicoes.empty()) filtro = " WHERE " + condicoes;
+  if (sindicato)
+    filtro =
+        " JOIN FUNCSINDICATO FST ON FST.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FST.CODIGOFUNCCONTR = "
+        "FC.CODIGOFUNCCONTR AND FST.DATAINICIAL = (SELECT MAX(FSX.DATAINICIAL) FROM FUNCSINDICATO FSX WHERE "
+        "FSX.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FSX.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND "
+        "FSX.DATAINICIAL <= FL.DATATRANSF)" +
+        filtro;
+  return StringReplace(sql, "%0:s", filtro);
+}
+
+}  // namespace
+
+std::string TnMoxFichaRegistroBase::MontarSQL(std::string_view sql) {
+  return Compor(sql, MontarCondicoes(), !CodigoSind.empty());
+}
+
+std::string TnMoxFichaRegistroBase::MontarSQLDependentes(std::string_view sql) {
+  std::string c = MontarCondicoes();
+  if (SepararPorLocal()) c += FiltroParentesco("D", !c.empty());
+  return Compor(sql, c, !CodigoSind.empty());
+}
+
+std::uint8_t TnMoxFichaRegistroBase::PegarSistemaAnuidade() {
+  const std::string codigo = Trim(CodigoEmpresa);
+  bool numero = !codigo.empty() && codigo.size() < 10;
+  for (char ch : codigo) numero = numero && ch >= '0' && ch <= '9';
+  // The company is one code; anything else has no configuration row.
+  if (!numero) return 3;
+  const Variant v = nDMSQLDataSet().PegarValorCampo("CFGEMPRESAMOX", "SISTEMAANUIDADE",
+                                                    "CODIGOEMPRESA = " + ValorParaSQL(std::stoi(codigo)));
+  return static_cast<std::uint8_t>(VarToIntDef(v, 3));
+}
+
+// ---- datasets -----------------------------------------------------------------------------
+
+void TnMoxFichaRegistroBase::PrepararDataSets() {
+  auto preparar = [](TnClientDataSet& ds, std::string_view chave) {
+    ficha::Definir(ds);
+    if (!chave.empty()) ds.SetIndexFieldNames(chave);
+    ds.EmptyDataSet();
+  };
+  preparar(cdsFuncionarios, "");
+  preparar(cdsFuncSalario, SepararPorLocal()
+                               ? "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEstab;DataTransf;SEQ"
+                               : "CodigoEmpresa;CodigoFuncContr;DataInicial;SEQ;CodigoEstab;DataTransf");
+  preparar(cdsFuncAfastamento, "CodigoEmpresa;CodigoFuncContr;DataAfast;CodigoEstab;DataTransf");
+  preparar(cdsFuncFerias, "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEstab;DataTransf");
+  preparar(cdsValoresSindicais, "CodigoEmpresa;CodigoFuncContr;Compet;CodigoEstab;DataTransf");
+  preparar(cdsFuncCargos, "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEstab;DataTransf");
+  preparar(cdsFuncEscalas, "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEscala;CodigoEstab;DataTransf");
+  preparar(
+      cdsFuncCargaHoraria,
+      "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEscala;DiaOrdem;Seq;Entrada;CodigoEstab;DataTransf");
+  preparar(cdsFuncLocais, "DataTransf");
+  preparar(cdsFuncLocaisAnterior, "CodigoEmpresa;CodigoFuncContr;CodigoEstab;DataTransf");
+  preparar(cdsFuncEstabilidade, "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEstab;DataTransf");
+  preparar(cdsFuncDependente, "CodigoEmpresa;CodigoEstab;CodigoFuncContr;CodigoDepend");
+  preparar(cdsFuncAdicional, "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEstab;DataTransf");
+  preparar(cdsFuncAnotacao, "CodigoEmpresa;CodigoFuncContr;DataAnot;Seq;CodigoEstab;DataTransf");
+  preparar(cdsFuncExameMedico, "CodigoEmpresa;CodigoFuncContr;DataExame;CodigoEstab;DataTransf");
+  preparar(cdsFuncComplementar, "");
+  preparar(cdsFuncProfessor,
+           "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoProfTipoAula;CodigoEstab;DataTransf");
+  preparar(cdsFuncAnuidade, "CodigoEmpresa;CodigoFuncContr;InicioAnuidade;CodigoEstab;DataTransf");
+  preparar(cdsFuncHistAnuidade, "");
+  preparar(cdsFuncLocalCtb, "CodigoEmpresa;CodigoFuncContr;DataOpcao;CodigoEstab;DataTransf");
+  preparar(cdsFuncSeguro, "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEstab;DataTransf");
+  preparar(cdsFuncSeguroProporcional, "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEstab;DataTransf");
+  preparar(cdsFuncSindicato, "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEstab;DataTransf");
+  preparar(cdsFuncRescisao, "CodigoEmpresa;CodigoFuncContr;DataResc;CodigoEstab;DataTransf");
+  preparar(cdsFuncPessoaFoto, "CodigoEmpresa;CodigoFuncContr");
+  preparar(cdsFuncCTPS, "CodigoEmpresa;CodigoFuncContr;DataInicial");
+}
+
+void TnMoxFichaRegistroBase::TraduzirCodigos(TnClientDataSet& ds) {
+  const auto layout = ficha::Layout(ds.Name());
+  struct Traducao {
+    TField* campo;
+    std::string opcoes;
+  };
+  std::vector<Traducao> campos;
+  for (int i = 0; i < ds.FieldCount(); ++i) {
+    TField* f = ds.Fields(i);
+    if (f->DataType() != ftString) continue;
+    std::string opcoes;
+    for (const TnCampoFicha& c : layout)
+      if (SameText(c.Nome, f->FieldName())) opcoes = c.Opcoes;
+    if (opcoes.empty()) continue;
+    campos.push_back({f, std::move(opcoes)});
+  }
+  if (campos.empty()) return;
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    ds.Edit();
+    for (const Traducao& t : campos) {
+      if (t.campo->IsNull()) continue;
+      const std::string texto = ficha::OpcaoTexto(t.opcoes, t.campo->AsString());
+      if (!Trim(texto).empty()) t.campo->SetAsString(texto);
+    }
+    ds.Post();
+  }
+  ds.First();
+}
+
+void TnMoxFichaRegistroBase::CopiarRegistros(TnClientDataSet& origem, TnClientDataSet& destino) {
+  destino.EmptyDataSet();
+  std::vector<std::pair<TField*, const TField*>> pares;
+  for (int i = 0; i < destino.FieldCount(); ++i) {
+    TField* d = destino.Fields(i);
+    pares.emplace_back(d, origem.FieldByName(d->FieldName()));
+  }
+  {
+    ficha::TnSemIndice semIndice(destino);
+    // From the first row, unless the source already stands at its end.
+    if (!origem.Eof()) origem.First();
+    for (; !origem.Eof(); origem.Next()) {
+      destino.Append();
+      for (auto& [d, o] : pares) ficha::SetarCampoCopia(*d, *o);
+      destino.Post();
+    }
+  }
+  destino.First();
+}
+
+bool TnMoxFichaRegistroBase::DataValida(TDateTime d) { return std::floor(d) > 0; }
+
+std::pair<std::string, int> TnMoxFichaRegistroBase::NomeDiaSemana(int diaSemana) {
+  switch (diaSemana) {
+    case 1:
+      return {"Domingo", 7};
+    case 2:
+      return {"Segunda-Feira", 1};
+    case 3:
+      return {"Terça-Feira", 2};
+    case 4:
+      return {"Quarta-Feira", 3};
+    case 5:
+      return {"Quinta-Feira", 4};
+    case 6:
+      return {"Sexta-Feira", 5};
+    case 7:
+      return {"Sábado", 6};
+    default:
+      return {"", 0};
+  }
+}
+
+std::string TnMoxFichaRegistroBase::TextoHora(const Variant& minutos) const {
+  if (minutos.IsNull() || minutos.IsEmpty()) return {};
+  const long long m = std::llround(minutos.AsFloat());
+  const long long abs = m < 0 ? -m : m;
+  char buf[32];
+  if (FHoraCent == "1")
+    std::snprintf(buf, sizeof buf, "%s%lld,%02lld", m < 0 ? "-" : "", abs / 60, (abs % 60) * 100 / 60);
+  else
+    std::snprintf(buf, sizeof buf, "%s%02lld:%02lld", m < 0 ? "-" : "", abs / 60, abs % 60);
+  return buf;
+}
+
+// ---- shared loader steps ------------------------------------------------------------------
+
+void TnMoxFichaRegistroBase::AbrirDados(std::string_view sql) {
+  FChaves.reset();
+  FDados.reset();
+  FDados = ExecutarSQL(sql);
+}
+
+namespace {
+
+// One key value as the dataset's field compares it: text fields as text,
+// the others as numbers; null apart.
+void AcrescentarChave(std::string& chave, const TField& campo, const Variant& v) {
+  if (v.IsNull() || v.IsEmpty()) {
+    chave += "\x01N";
+  } else if (IsTextFieldType(campo.DataType())) {
+    chave += "\x01S";
+    chave += v.AsString();
+  } else {
+    char b[40];
+    std::snprintf(b, sizeof b, "\x01D%.17g", v.AsFloat());
+    chave += b;
+  }
+}
+
+}  // namespace
+
+bool TnMoxFichaRegistroBase::ChaveNova(TnClientDataSet& ds, const std::vector<const char*>& campos,
+                                       const std::vector<Variant>& valores) {
+  // A copy starts from the rows the dataset holds.
+  if (!FChaves || FChaves->ds != &ds) {
+    FChaves = std::make_unique<Chaves>();
+    FChaves->ds = &ds;
+    for (const char* n : campos) FChaves->campos.push_back(ds.FieldByName(n));
+    if (!ds.IsEmpty()) {
+      for (ds.First(); !ds.Eof(); ds.Next()) RegistrarChave(ds);
+      ds.Last();
+    }
+  }
+  std::string k;
+  for (std::size_t i = 0; i < FChaves->campos.size(); ++i)
+    AcrescentarChave(k, *FChaves->campos[i], valores[i]);
+  return FChaves->vistas.count(k) == 0;
+}
+
+void TnMoxFichaRegistroBase::RegistrarChave(TnClientDataSet& ds) {
+  if (!FChaves || FChaves->ds != &ds) return;
+  std::string k;
+  for (const TField* c : FChaves->campos) AcrescentarChave(k, *c, c->AsVariant());
+  FChaves->vistas.insert(std::move(k));
+}
+
+bool TnMoxFichaRegistroBase::ChaveNova(TnClientDataSet& ds, std::initializer_list<const char*> chaveHistorico,
+                                       std::initializer_list<const char*> chaveLocal) {
+  const auto& nomes = SepararPorLocal() ? chaveLocal : chaveHistorico;
+  std::vector<const char*> campos(nomes.begin(), nomes.end());
+  std::vector<Variant> valores;
+  valores.reserve(nomes.size());
+  for (const char* n : nomes) valores.push_back(FDados->FieldByName(n)->AsVariant());
+  return ChaveNova(ds, campos, valores);
+}
+
+void TnMoxFichaRegistroBase::LimparChaves() { FChaves.reset(); }
+
+void TnMoxFichaRegistroBase::CopiarCamposIguais(TnClientDataSet& ds) {
+  for (int i = 0; i < ds.FieldCount(); ++i) {
+    TField* d = ds.Fields(i);
+    if (const TField* o = FDados->FindField(d->FieldName())) d->SetValue(o->AsVariant());
+  }
+}
+
+// ---- histories that come with the leave, vacation and union pages --------------------------
+
+namespace {
+[[noreturn]] void NaoDisponivel(const char* membro) {
+  throw Exception(std::string("TnMoxFichaRegistroBase.") + membro + ": não disponível ainda");
+}
+}  // namespace
+
+void TnMoxFichaRegistroBase::CarregarAfastamentos() {
+  if (Historicos.Contem(hiAfastamentos)) NaoDisponivel("CarregarAfastamentos");
+}
+void TnMoxFichaRegistroBase::CarregarFerias() {
+  ficha::Preparar(cdsFuncFerias);
+  if (Historicos.Contem(hiFerias)) NaoDisponivel("CarregarFerias");
+}
+void TnMoxFichaRegistroBase::CarregarValoresSindicais() {
+  if (Historicos.Contem(hiValoresSindicais)) NaoDisponivel("CarregarValoresSindicais");
+}
+void TnMoxFichaRegistroBase::CarregarCipa() {
+  if (Historicos.Contem(hiCipa)) NaoDisponivel("CarregarCipa");
+}
+void TnMoxFichaRegistroBase::CarregarEstabilidades() {
+  if (Historicos.Contem(hiEstabilidades)) NaoDisponivel("CarregarEstabilidades");
+}
+void TnMoxFichaRegistroBase::CarregarDependentes() {
+  if (Historicos.Contem(hiDependentes)) NaoDisponivel("CarregarDependentes");
+}
+void TnMoxFichaRegistroBase::CarregarAnotacoes() {
+  if (Historicos.Contem(hiAnotacoes)) NaoDisponivel("CarregarAnotacoes");
+}
+void TnMoxFichaRegistroBase::CarregarExamesMedicos() {
+  if (Historicos.Contem(hiExamesMedicos)) NaoDisponivel("CarregarExamesMedicos");
+}
+void TnMoxFichaRegistroBase::CarregarSeguros() {
+  if (Historicos.Contem(hiSeguro)) NaoDisponivel("CarregarSeguros");
+}
+void TnMoxFichaRegistroBase::CarregarSegurosProporcionais() {
+  if (Historicos.Contem(hiSeguroProporcional)) NaoDisponivel("CarregarSegurosProporcionais");
+}
+void TnMoxFichaRegistroBase::CarregarSindicatos() {
+  if (Historicos.Contem(hiSindicato)) NaoDisponivel("CarregarSindicatos");
+}
+void TnMoxFichaRegistroBase::CarregarRescisao() {
+  if (Historicos.Contem(hiRescisao)) NaoDisponivel("CarregarRescisao");
+}
+void TnMoxFichaRegistroBase::CopiarCipa() { NaoDisponivel("CopiarCipa"); }
+void TnMoxFichaRegistroBase::CopiarEstabilidades() { NaoDisponivel("CopiarEstabilidades"); }
+void TnMoxFichaRegistroBase::CopiarValoresSindicais() { NaoDisponivel("CopiarValoresSindicais"); }
+void TnMoxFichaRegistroBase::CopiarFerias() { NaoDisponivel("CopiarFerias"); }
+void TnMoxFichaRegistroBase::CopiarDependentes() { NaoDisponivel("CopiarDependentes"); }
+void TnMoxFichaRegistroBase::CopiarAnotacoes() { NaoDisponivel("CopiarAnotacoes"); }
+void TnMoxFichaRegistroBase::CopiarAfastamentos() { NaoDisponivel("CopiarAfastamentos"); }

@@ -1,0 +1,13 @@
+// The record-sheet base and its loaders on PostgreSQL (FOLHA_PG).
+#include "staffdesk/tests/support/CasosFichaRegistroBase.h"
+
+namespace {
+
+class FichaRegistroBasePg : public teste::CasosFichaRegistroBase {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::PostgreSQL; }
+};
+
+CASOS_FICHA_REGISTRO_BASE(FichaRegistroBasePg)
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialExclusao.h"
 #include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/DM.h"
 
 namespace staffdesk {
@@ -203,3 +204,90 @@ class TnMoxDPCorrecaoDataCompetTransacao : public TnMoxDPCorrecaoGrupoEmpresa {
 
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCorrecaoDataInicioValidadeTransacao);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCorrecaoDataCompetTransacao);
+
+namespace staffdesk {
+
+// Phase 3 of the phasing groups 2 and 5 starts on 2019-01-01, and the
+// processed terminations of 2019-01-01 to 2019-01-09 sent without their
+// amounts are rectified.
+class TnMoxDPRetificacaoRescisaoSemVerbasSegundoGrupo : public pl::TnDMDovodOroza {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
+    pl::TnAction& a = pl::NovaAction(c, l, e);
+    a.Category = "08 Utilitários\\100 Correção";
+    a.SetCaption("Correção Rescisão sem Verbas Segundo Grupo");
+    a.MenuIndex = 270;
+  }
+  std::span<const pl::ParamItemDef> FormParams() const override;
+
+  void DataModuleCreate() override {
+    TnDMDovodOroza::DataModuleCreate();
+    SetNaoCriarTrans(true);
+  }
+  void DepoisConfigurar(pl::TnFrmVisual& form) override {
+    TnDMDovodOroza::DepoisConfigurar(form);
+    form.Caption = "Correção Rescisão sem Verbas Segundo Grupo";
+    EdEnabledField("pFaseamento", false);
+  }
+  void npqDovodOrozaParamChange(pl::TnpqParamItem& item) override {
+    TnDMDovodOroza::npqDovodOrozaParamChange(item);
+    EdEnabledField("pFaseamento", false);
+  }
+
+  void Executar() override {
+    TnDMDovodOroza::Executar();
+    try {
+      pl::TTransacao t;
+      pl::ExecutarSQLDireto(
+          " UPDATE ESOCIALFASEAMENTO    SET DATA = DATE '2019-01-01'  WHERE TIPOAMBIENTE = 1    AND CODIGOFASEAMENTO "
+          "IN (2, 5)    AND TIPOEVENTO = 3    AND DATA <> DATE '2019-01-01'");
+      t.Commit();
+    } catch (const std::exception& e) {
+      throw pl::Exception(std::string("Ocorreu um erro ao atualizar a data do faseamento 3 do grupo 2 e 5. Erro: ") +
+                          e.what());
+    }
+    // The stored XML is compressed: whether it has the termination amounts
+    // is seen once it is expanded, not by the query.
+    auto ds = pl::ExecutarSQL(
+        "SELECT EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO, EST.EVENTO, XML.XML FROM ESOCIALTRANSACAO EST "
+        "JOIN ESOCIALXML XML ON XML.CODIGOEMPRESA = EST.CODIGOEMPRESA AND XML.CODIGOESOCIALTRANSACAO = "
+        "EST.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS2299 S2299 ON S2299.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+        "S2299.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS2399 S2399 ON S2399.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+        "S2399.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
+        "JOIN RESCISAO RES ON EST.CODIGOEMPRESA = RES.CODIGOEMPRESA AND COALESCE(S2299.CODIGOFUNCCONTR, "
+        "S2399.CODIGOFUNCCONTR) = RES.CODIGOFUNCCONTR AND COALESCE(S2299.COMPLEMENTAR, S2399.COMPLEMENTAR) = "
+        "RES.COMPLEMENTAR "
+        "WHERE EXISTS (SELECT 1 FROM ESOCIALCFG CFG WHERE CFG.CODIGOEMPRESA = EST.CODIGOEMPRESA AND CFG.FASEAMENTO "
+        "IN (2, 5)) "
+        "AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO EST1 WHERE EST1.CODIGOESOCIALTRANSACAORETIF = "
+        "EST.CODIGOESOCIALTRANSACAO AND EST1.STATUS NOT IN (2, 5, 9, 13)) "
+        "       AND EST.ESCRITURACAO = 1        AND EST.EVENTO IN ('S-2299', 'S-2399') "
+        "AND RES.DATARESC BETWEEN DATE '2019-01-01' AND DATE '2019-01-09' AND EST.STATUS IN (8, 15) "
+        "ORDER BY EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO");
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      const pl::TField* x = ds->FieldByName("XML");
+      const std::string xml = x->IsNull() ? std::string() : pl::DescompactarXML(x->AsString());
+      if (xml.find("verbasResc") != std::string::npos) continue;
+      pl::TTransacao t;
+      pl::eSocialMox().RetificarTransacao(ds->FieldByName("CODIGOEMPRESA")->AsInteger(),
+                                          ds->FieldByName("CODIGOESOCIALTRANSACAO")->AsLargeInt());
+      t.Commit();
+    }
+  }
+
+ private:
+  static const pl::ParamItemDef Form[];
+};
+
+const pl::ParamItemDef TnMoxDPRetificacaoRescisaoSemVerbasSegundoGrupo::Form[] = {
+    {.Alias = "pFaseamento", .Caption = "Indicativo Faseamento", .Dicionario = "FASEAMENTO", .Value = "2"},
+};
+std::span<const pl::ParamItemDef> TnMoxDPRetificacaoRescisaoSemVerbasSegundoGrupo::FormParams() const {
+  return Form;
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPRetificacaoRescisaoSemVerbasSegundoGrupo);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Config.h"
@@ -19,7 +20,9 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/HistoricoTransacao.h"
+#include "platform/db/SQLDataSet.h"
 #include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/Execucao.h"
 #include "platform/ui/Dialogos.h"
 
@@ -323,6 +326,43 @@ TEST_P(ManutencaoeSocialTelas, CorrecaoDataCompetTransacao) {
       << r.Arvore.ParaTexto();
   EXPECT_EQ(Texto("SELECT CAST(COMPET AS VARCHAR(10)) FROM ESOCIALDADOSS1298 WHERE CODIGOESOCIALTRANSACAO = 50"),
             "1900-01-01");
+}
+
+TEST_P(ManutencaoeSocialTelas, RetificacaoRescisaoSemVerbasSegundoGrupo) {
+  Exec("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, CLASSIFTRIB, DESNONERAFOLHA, "
+       "VERSAOLEIAUTEESOCIAL, MATRIZ, GEROUINICIAIS) VALUES (1, DATE '2018-01-01', 1, 2, 99, 0, 12, '1', '1')");
+  Exec("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) VALUES (1, 2, 3, DATE "
+       "'2019-07-01')");
+  Exec("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) VALUES (1, 1, 3, DATE "
+       "'2018-05-01')");
+  // contract, termination date, stored XML
+  const std::vector<std::tuple<int, std::string, std::string>> rescisoes = {
+      {2, "2019-01-10", "<eSocial><evtDeslig/></eSocial>"},
+      {3, "2019-01-05", "<eSocial><evtDeslig><verbasResc/></evtDeslig></eSocial>"},
+      {1, "2019-01-09", "<eSocial><evtDeslig/></eSocial>"}};
+  long long codigo = 60;
+  for (const auto& [contrato, data, xml] : rescisoes) {
+    Exec("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC) VALUES (1, :C, 0, CAST(:D AS "
+         "DATE))",
+         pl::VarArrayOf({contrato, data}));
+    Transacao(1, codigo, "S-2299", 8, data);
+    Exec("INSERT INTO ESOCIALDADOSS2299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, COMPLEMENTAR) "
+         "VALUES (1, :T, :C, 0)",
+         pl::VarArrayOf({codigo, contrato}));
+    Exec("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML) VALUES (1, :T, :X)",
+         pl::VarArrayOf({codigo, pl::Variant(pl::CompactarXML(xml))}));
+    ++codigo;
+  }
+  pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO", 1000);
+  auto r = Rodar("TnMoxDPRetificacaoRescisaoSemVerbasSegundoGrupo", {});
+  EXPECT_EQ(Texto("SELECT CAST(DATA AS VARCHAR(10)) FROM ESOCIALFASEAMENTO WHERE CODIGOFASEAMENTO = 2"), "2019-01-01");
+  EXPECT_EQ(Texto("SELECT CAST(DATA AS VARCHAR(10)) FROM ESOCIALFASEAMENTO WHERE CODIGOFASEAMENTO = 1"), "2018-05-01");
+  // Only the termination of the 9th without amounts is rectified: the
+  // first two rows are passed over, and the third reaches the S-2299
+  // builder, which needs a whole contract this fixture does not hold.
+  EXPECT_EQ(r.Codigo, pl::csFalha);
+  EXPECT_EQ(r.Mensagem, "Evento S-2299 da empresa 1: contrato 1 não encontrado.");
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAORETIF IS NOT NULL"), 0);
 }
 
 }  // namespace teste

@@ -779,9 +779,23 @@ std::string IndiceDoOrderBy(std::string_view sql, const std::vector<std::string>
 std::vector<std::string> SepararComandos(std::string_view script) {
   std::vector<std::string> comandos;
   size_t ini = 0, i = 0;
+  // "SET TERM ^ ;" (isql's form) changes the terminator, so that procedural
+  // bodies may hold semicolons; the command itself is not kept.
+  std::string term = ";";
   auto fechar = [&](size_t fim) {
     std::string semComent = SemComentarios(script.substr(ini, fim - ini));
     std::string_view c = Aparar(semComent);
+    if (c.size() > 9) {
+      std::string cab(c.substr(0, 9));
+      for (char& ch : cab) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      if (cab == "SET TERM ") {
+        std::string_view novo = Aparar(c.substr(9));
+        if (!novo.empty()) {
+          term = std::string(novo);
+          return;
+        }
+      }
+    }
     if (!c.empty()) comandos.emplace_back(c);
   };
   while (i < script.size()) {
@@ -790,9 +804,11 @@ std::vector<std::string> SepararComandos(std::string_view script) {
       i = j;
       continue;
     }
-    if (script[i] == ';') {
+    if (script.compare(i, term.size(), term) == 0) {
       fechar(i);
-      ini = i + 1;
+      i += term.size();
+      ini = i;
+      continue;
     }
     ++i;
   }

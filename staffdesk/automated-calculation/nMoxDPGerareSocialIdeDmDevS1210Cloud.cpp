@@ -1,5 +1,6 @@
 #include "staffdesk/automated-calculation/nMoxDPGerareSocialIdeDmDevS1210Cloud.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 
@@ -40,19 +41,27 @@ std::string TnMoxConstSqlIdeDmDevS1210::PegarSqlInserirIdeDmDev() {
 
 namespace {
 
-// A code token: with a one-digit width in parentheses the code padded with
-// zeros to that width, otherwise every token becomes the plain code.
+// A code token: with a width in parentheses (every digit up to ")") the
+// code padded with zeros to that width, otherwise every token becomes the
+// plain code. The width stops at 30, the length of an ideDmDev.
 void TrocarCodigo(std::string& mascara, const std::string& token, int codigo) {
   const std::size_t p = mascara.find(token);
   if (p == std::string::npos) return;
   const std::size_t q = p + token.size();
   int largura = 0;
-  if (q + 1 < mascara.size() && mascara[q] == '(' && std::isdigit(static_cast<unsigned char>(mascara[q + 1])))
-    largura = mascara[q + 1] - '0';
+  std::string escrita;
+  if (q < mascara.size() && mascara[q] == '(') {
+    const std::size_t f = mascara.find(')', q + 1);
+    if (f != std::string::npos && f > q + 1) {
+      escrita = mascara.substr(q + 1, f - q - 1);
+      if (escrita.find_first_not_of("0123456789") != std::string::npos) escrita.clear();
+    }
+    for (char c : escrita) largura = std::min(30, largura * 10 + (c - '0'));
+  }
   if (largura > 0) {
     std::string texto = std::to_string(codigo);
     if (static_cast<int>(texto.size()) < largura) texto.insert(0, largura - texto.size(), '0');
-    mascara = pl::StringReplace(mascara, token + "(" + std::to_string(largura) + ")", texto);
+    mascara = pl::StringReplace(mascara, token + "(" + escrita + ")", texto);
   } else {
     mascara = pl::StringReplace(mascara, token, std::to_string(codigo));
   }

@@ -187,6 +187,14 @@ TEST(SqlTexto, ScriptSplitAndNames) {
   ASSERT_EQ(cmds.size(), 3u);
   EXPECT_EQ(cmds[1], "INSERT INTO A VALUES (';')");
   EXPECT_EQ(cmds[2], "CREATE FUNCTION F() RETURNS INT AS $$ SELECT 1; $$ LANGUAGE SQL");
+  // A changed terminator keeps a procedural body whole.
+  auto psql = SepararComandos(
+      "CREATE TABLE B (X INTEGER);\nSET TERM ^ ;\n"
+      "CREATE TRIGGER BT FOR B AFTER INSERT AS BEGIN INSERT INTO A VALUES ('^;'); END^\n"
+      "SET TERM ; ^\nINSERT INTO B VALUES (1);");
+  ASSERT_EQ(psql.size(), 3u);
+  EXPECT_EQ(psql[1], "CREATE TRIGGER BT FOR B AFTER INSERT AS BEGIN INSERT INTO A VALUES ('^;'); END");
+  EXPECT_EQ(psql[2], "INSERT INTO B VALUES (1)");
   EXPECT_TRUE(EhNomeDeSQL(" FuncSalario03 "));
   EXPECT_FALSE(EhNomeDeSQL("SELECT 1"));
   EXPECT_FALSE(EhNomeDeSQL("T.X"));

@@ -507,6 +507,13 @@ class CasosCalcAutoPeriferia : public CasosCalculoAutomatizado {
         {"pMascaraIdeDmDevResc", "resc@MATRICULAESOCIAL(5)"}};                                                 \
     EXPECT_EQ(IdeDmDev(mascaras), (std::vector<std::string>{"1234|0007-1234|RESCm1234(5)", "1235|0007-1235|-",  \
                                                             "1236|0007-1236|-"}));                             \
+    /* widths read up to ")"; a width that is not a number gives the plain code */                           \
+    const std::vector<std::pair<std::string, std::string>> larguras = {                                        \
+        {"DM@CODIGOFUNCCONTR(10)", "DM0000001234"}, {"DM@CODIGOFUNCCONTR(6)", "DM001234"},                     \
+        {"DM@CODIGOFUNCCONTR(X)", "DM1234(X)"},     {"DM@CODIGOFUNCCONTR(0)", "DM1234(0)"},                    \
+        {"@CODIGOEMPRESA-@CODIGOFUNCCONTR", "7-1234"}};                                                        \
+    for (const auto& [mascara, esperado] : larguras)                                                           \
+      EXPECT_EQ(IdeDmDev({{"pMascaraIdeDmDevMensal", mascara}}, {}).front(), "1234|" + esperado + "|") << mascara; \
     auto trazer = mascaras;                                                                                    \
     trazer.push_back({"pRegistrosExistentes", "2"});                                                           \
     EXPECT_EQ(IdeDmDev(trazer), (std::vector<std::string>{"1234|0007-1234|RESCm1234(5)",                       \
@@ -541,8 +548,9 @@ class CasosCalcAutoPeriferia : public CasosCalculoAutomatizado {
     BaseIdeDmDev();                                                                                            \
     EventoESocial("ESOCIALDADOSS1210", 900, "2030-06-01", "00000012350");                                      \
     EventoESocial("ESOCIALDADOSS1210", 901, "2030-05-01", "00000012360"); /* another competence */             \
+    /* a width of two digits pads to that width */                                                           \
     EXPECT_EQ(IdeDmDev({{"pMascaraIdeDmDevMensal", "F@CODIGOFUNCCONTR(12)"}}),                                  \
-              (std::vector<std::string>{"1234|F@CODIGOFUNCCONTR(12)|", "1236|F@CODIGOFUNCCONTR(12)|-"}));     \
+              (std::vector<std::string>{"1234|F000000001234|", "1236|F000000001236|-"}));                     \
     EXPECT_EQ(Linhas("O funcionário 1235 já possui evento S-1210 na competência do pagamento. Não será "       \
                      "possível editar o IdeDmDev.").size(), 1u);                                               \
     EventoESocial("ESOCIALDADOSS1200", 902, "2030-05-01", "00000012340");                                      \

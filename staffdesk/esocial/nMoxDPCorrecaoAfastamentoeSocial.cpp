@@ -1,0 +1,190 @@
+// Leave utilities of eSocial: leaves whose end falls in a period marked as
+// already sent (so no leave event is generated for them), and one leave's
+// end date sent as a rectifying S-2230.
+#include <string>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/HistoricoTransacao.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialExclusao.h"
+#include "platform/screens/DM.h"
+
+namespace staffdesk {
+
+namespace {
+
+int InteiroOuZero(const std::string& s) {
+  const std::string t = pl::Trim(s);
+  if (t.empty()) return 0;
+  try {
+    return std::stoi(t);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+// Marks the leaves of the chosen companies whose end date lies in the period
+// as sent to eSocial. The leave history is not written for this run's own
+// update (suppressed in its transaction only); other users keep theirs.
+class TnMoxDPCorrecaoAfastamentoNaoEnviareSocial : public pl::TnDMDovodOroza {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
+    pl::TnAction& a = pl::NovaAction(c, l, e);
+    a.Category = "15 Utilitários\\410 Correção";
+    a.SetCaption("Afastamento - Não enviar para o eSocial");
+    a.MenuIndex = 320;
+  }
+  std::span<const pl::ParamItemDef> FormParams() const override;
+
+  void DataModuleCreate() override {
+    TnDMDovodOroza::DataModuleCreate();
+    SetNaoCriarTrans(true);
+    SetMsgTreeExibir(true);
+  }
+  void DepoisConfigurar(pl::TnFrmVisual& form) override {
+    TnDMDovodOroza::DepoisConfigurar(form);
+    form.Caption = "Afastamento - Não enviar para o eSocial";
+  }
+  void npqDovodOrozaParamChange(pl::TnpqParamItem& item) override {
+    TnDMDovodOroza::npqDovodOrozaParamChange(item);
+    if (item.Alias != "pCodigoGrupoProc") return;
+    const bool semGrupo = pl::Trim(Param("pCodigoGrupoProc")).empty();
+    EdRequiredField("pCodigoEmpresa", semGrupo);
+    EdEnabledField("pCodigoEmpresa", semGrupo);
+    if (!semGrupo) SetControlValues("pCodigoEmpresa", "");
+  }
+
+  void Executar() override {
+    TnDMDovodOroza::Executar();
+    try {
+      const std::string empresas = pl::Trim(pl::EmpresasGrupoCalculo(InteiroOuZero(Param("pCodigoGrupoProc")),
+                                                                     pl::Trim(Param("pCodigoEmpresa")), true));
+      std::string condicao = pl::FilterInterval("CODIGOEMPRESA", empresas, pl::tiNumeric, 0, false);
+      // no company (an empty group): nothing is marked
+      if (condicao.empty()) condicao = "1 = 0";
+      const pl::TDateTime inicio = pl::DateOf(Item("pDataInicio").GetAsDate());
+      const pl::TDateTime fim = pl::DateOf(Item("pDataFinal").GetAsDate());
+      pl::TTransacao t;
+      pl::SuprimirHistoricoNaTransacao();
+      pl::ExecutarSQLDireto(" UPDATE AFASTAMENTO    SET ENVIOUAFASTAMENTOESOCIAL = '1'  WHERE " + condicao +
+                                "  AND DATATERMINO Between :DATAINICIO and :DATAFINAL ",
+                            pl::VarArrayOf({pl::Variant::FromDate(inicio), pl::Variant::FromDate(fim)}));
+      t.Commit();
+      MsgTree(5, "Processo concluído com sucesso.");
+    } catch (const std::exception& e) {
+      MsgTree(6, std::string("Ocorreu um erro durante a execução do processo: ") + e.what());
+    }
+  }
+
+ private:
+  static const pl::ParamItemDef Form[];
+};
+
+const pl::ParamItemDef TnMoxDPCorrecaoAfastamentoNaoEnviareSocial::Form[] = {
+    {.Alias = "pCodigoGrupoProc",
+     .Caption = "Grupo Processamento",
+     .Dicionario = "CodigoGrupoProc",
+     .Hint = "Código do Grupo de Processamento"},
+    {.Alias = "pCodigoEmpresa",
+     .Caption = "Empresas",
+     .Dicionario = "CodigoEmpresa",
+     .ConsultMultSelect = true,
+     .Requerid = true,
+     .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pDataInicio", .Caption = "Data Inicio do Termino do Afastamento", .Dicionario = "DICDATA", .Requerid = true},
+    {.Alias = "pDataFinal", .Caption = "Data final do Termino do Afastamento", .Dicionario = "DICDATA", .Requerid = true},
+};
+std::span<const pl::ParamItemDef> TnMoxDPCorrecaoAfastamentoNaoEnviareSocial::FormParams() const { return Form; }
+
+// One leave of one contract marked as sent, and its end date recorded as a
+// rectification of the leave's S-2230. All in one transaction: a refused or
+// failed run writes nothing.
+class TnMoxDPTransFeriasDataFim : public pl::TnDMDovodOroza {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
+    pl::TnAction& a = pl::NovaAction(c, l, e);
+    a.Category = "15 Utilitários\\410 Correção";
+    a.SetCaption("Transações eSocial - Afastamentos (Data Fim)");
+    a.MenuIndex = 220;
+  }
+  std::span<const pl::ParamItemDef> FormParams() const override;
+
+  void DataModuleCreate() override {
+    TnDMDovodOroza::DataModuleCreate();
+    SetNaoCriarTrans(true);
+  }
+  void DepoisConfigurar(pl::TnFrmVisual& form) override {
+    TnDMDovodOroza::DepoisConfigurar(form);
+    form.Caption = "Transações eSocial - Afastamentos (Data Fim)";
+  }
+
+  void Executar() override {
+    TnDMDovodOroza::Executar();
+    const int empresa = InteiroOuZero(Param("pCodigoEmpresa"));
+    const int contrato = InteiroOuZero(Param("pCodigoFuncContr"));
+    const pl::TDateTime dataAfast = pl::DateOf(Item("pDataAfast").GetAsDate());
+    const int seq = InteiroOuZero(Param("pSeq"));
+    const pl::Variant chave =
+        pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(dataAfast), seq});
+    // The situation's code is text here: read as a number, empty counts as 0.
+    auto afast = pl::ExecutarSQL(
+        " SELECT AFA.CODIGOEMPRESA, AFA.DATATERMINO, SIT.AFASTAMENTOESOCIAL  FROM AFASTAMENTO AFA  JOIN SITUACAO SIT "
+        "   ON SIT.CODIGOSIT = AFA.CODIGOSIT  WHERE AFA.CODIGOEMPRESA = :CODIGOEMPRESA    AND AFA.CODIGOFUNCCONTR = "
+        ":CODIGOFUNCCONTR    AND AFA.DATAAFAST = :DATAAFAST    AND AFA.SEQ = :SEQ ",
+        chave);
+    bool eSocial = false;
+    if (!afast->Eof()) {
+      const std::string s = pl::Trim(afast->FieldByName("AFASTAMENTOESOCIAL")->AsString());
+      eSocial = !s.empty() && s.find_first_not_of("0123456789") == std::string::npos && InteiroOuZero(s) > 0;
+    }
+    if (!eSocial) throw pl::Exception("Não foi localizado nenhum afastamento com os parâmetros informados.");
+    if (afast->FieldByName("DATATERMINO")->IsNull())
+      throw pl::Exception("O afastamento informado não tem data de término.");
+    const pl::TDateTime dataFim = pl::DateOf(afast->FieldByName("DATATERMINO")->AsDateTime());
+    afast.reset();
+
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto(
+        "UPDATE AFASTAMENTO SET ENVIOUAFASTAMENTOESOCIAL = CAST(1 AS VARCHAR(1)) WHERE CODIGOEMPRESA = :CODIGOEMPRESA "
+        "AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND DATAAFAST = :DATAAFAST AND SEQ = :SEQ ",
+        chave);
+    if (!pl::TnMoxeSocialGravarEventoS2200::JaExisteTransacaoS2200Processada(empresa, contrato))
+      throw pl::Exception("Não foi localizada nenhuma transação S-2200 para estes parâmetros.");
+    // The leave's processed S-2230 (its transaction date is the leave's start).
+    auto s2230 = pl::ExecutarSQL(
+        "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2230 D ON D.CODIGOEMPRESA = "
+        "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND "
+        "T.EVENTO = 'S-2230' AND T.STATUS IN (8, 15) AND D.CODIGOFUNCCONTR = :C AND T.DATA = :D",
+        pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(dataAfast)}));
+    if (s2230->Fields(0)->IsNull())
+      throw pl::Exception("Não foi localizada nenhuma transação S-2230 processada para este afastamento.");
+    pl::TnMoxeSocialGravarEventoS2230::GravarEventoS2230DataFim(empresa, contrato, s2230->Fields(0)->AsLargeInt(),
+                                                               dataFim);
+    t.Commit();
+  }
+
+ private:
+  static const pl::ParamItemDef Form[];
+};
+
+const pl::ParamItemDef TnMoxDPTransFeriasDataFim::Form[] = {
+    {.Alias = "pCodigoEmpresa", .Dicionario = "CodigoEmpresa", .Requerid = true},
+    {.Alias = "pCodigoFuncContr", .Dicionario = "CodigoFuncContr", .Requerid = true},
+    {.Alias = "pDataAfast", .Caption = "Data Afastamento", .Dicionario = "DICDATA", .Requerid = true},
+    {.Alias = "pSeq", .Caption = "Sequência", .Requerid = true},
+};
+std::span<const pl::ParamItemDef> TnMoxDPTransFeriasDataFim::FormParams() const { return Form; }
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPCorrecaoAfastamentoNaoEnviareSocial);
+PL_REGISTER_CLASS(staffdesk::TnMoxDPTransFeriasDataFim);

@@ -1,0 +1,368 @@
+#pragma once
+// The eSocial maintenance screens run as the host runs them, unchanged on
+// Firebird and on PostgreSQL: the manual receipt, the leaves marked as not
+// to be sent (whose own update leaves no history while other connections
+// keep theirs) and the end date of one leave.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/PluginLoader.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/HistoricoTransacao.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/Execucao.h"
+#include "platform/ui/Dialogos.h"
+
+namespace teste {
+
+class ManutencaoeSocialTelas : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    banco_ = pl::TBancoTeste::Novo(GetParam());
+    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
+    banco_->Abrir();
+    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
+    pl::LimparExternalVars();
+    pl::nConfig().LimparValores();
+    pl::SetEhCloud(false);
+    auto& r = pl::TnRespostasDialogo::Instancia();
+    r.Limpar();
+    r.SetRegistro([this](const pl::TnRegistroDialogo& d) { perguntas_.push_back(d.Texto); });
+    for (int e : {1, 2, 3})
+      Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (" + std::to_string(e) + ", 'Empresa " +
+           std::to_string(e) + "')");
+    Exec("INSERT INTO SITUACAO (CODIGOSIT, AFASTAMENTOESOCIAL) VALUES (10, '1')");
+    Exec("INSERT INTO SITUACAO (CODIGOSIT, AFASTAMENTOESOCIAL) VALUES (11, '0')");
+    Exec("INSERT INTO SITUACAO (CODIGOSIT, AFASTAMENTOESOCIAL) VALUES (12, NULL)");
+  }
+  void TearDown() override {
+    pl::LimparExternalVars();
+    pl::nConfig().LimparValores();
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    if (!banco_) return;
+    if (modulo_) pl::DescarregarPlugin(modulo_);
+    pl::FecharConexao();
+    banco_.reset();
+  }
+
+  static void Exec(const std::string& sql, const pl::Variant& v = pl::Variant()) { pl::ExecutarSQLDireto(sql, v); }
+  static std::string Texto(const std::string& sql) {
+    auto ds = pl::ExecutarSQL(sql);
+    return ds->Eof() ? std::string("<nenhuma>") : ds->Fields(0)->AsString();
+  }
+  static int Qtd(const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); }
+  static void Responder(const std::string& padrao, const std::string& botao) {
+    pl::TnRespostasDialogo::Instancia().Adicionar(padrao, botao);
+  }
+  static pl::TnResultadoExecucao Rodar(const std::string& tela,
+                                      std::vector<std::pair<std::string, std::string>> valores) {
+    pl::TnPedidoExecucao p;
+    p.Tela = tela;
+    p.ConferirSelecao = false;
+    p.Valores = std::move(valores);
+    return pl::ExecutarTela(p);
+  }
+  static void Transacao(int empresa, long long codigo, const std::string& evento, int status,
+                        const std::string& data = "2025-07-01") {
+    Exec("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, OPERACAO, EVENTO, "
+         "STATUS) VALUES (:E, :C, 1, CAST(:D AS DATE), 1, :EV, :S)",
+         pl::VarArrayOf({empresa, codigo, data, evento, status}));
+  }
+  static void Afastamento(int empresa, int contrato, const std::string& inicio, int seq, int sit,
+                          const std::string& termino) {
+    Exec("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO) VALUES "
+         "(:E, :C, CAST(:I AS DATE), :S, :SIT, " + (termino.empty() ? std::string("NULL") : "DATE '" + termino + "'") +
+             ")",
+         pl::VarArrayOf({empresa, contrato, inicio, seq, sit}));
+  }
+  static std::string Marcados() {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR FROM AFASTAMENTO WHERE "
+                              "ENVIOUAFASTAMENTOESOCIAL = '1' ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR");
+    std::string s;
+    for (; !ds->Eof(); ds->Next())
+      s += (s.empty() ? "" : ";") + ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString();
+    return s;
+  }
+
+  std::unique_ptr<pl::TBancoTeste> banco_;
+  pl::TnModulo modulo_ = nullptr;
+  std::vector<std::string> perguntas_;
+};
+
+// --- manual receipt -------------------------------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, ValidarManualmenteReciboTamanhosES3000) {
+  pl::SetarValorExternalVar("gCodigoEmpresa", "1");
+  Transacao(1, 10, "S-1200", 3);
+  Transacao(1, 20, "S-1200", 8);
+  Transacao(1, 21, "S-3000", 3);
+  Exec("INSERT INTO ESOCIALDADOSS3000 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESOCIALTRANSACAOEXC) VALUES "
+       "(1, 21, 20)");
+  const std::string r23 = "1.2.0000000000123456789";
+  const std::string r40 = "1.2.00000000001234567890123456789012345";
+  struct Caso {
+    long long transacao;
+    std::string recibo;
+    int codigo;        // outcome of the run
+    std::string gravado;  // RECIBO afterwards
+  } casos[] = {
+      {10, r23.substr(0, 22), pl::csParametro, ""},
+      {10, "  " + r23.substr(0, 22) + "  ", pl::csParametro, ""},
+      {10, r23, pl::csConcluido, r23},
+      {10, r40, pl::csConcluido, r40.substr(0, 36)},
+  };
+  for (const Caso& c : casos) {
+    Responder("Deseja atualizar o recibo", "Sim");
+    auto r = Rodar("TnMoxDPeSocialValidarManualmente",
+                   {{"pcodigoeSocialTransacao", std::to_string(c.transacao)},
+                    {"pDataEnvio", "05/08/2025 10:30:00"},
+                    {"pNumeroRecibo", c.recibo},
+                    {"pVersaoLeiauteeSocial", "12"}});
+    ASSERT_EQ(r.Codigo, c.codigo) << c.recibo << " " << r.Mensagem;
+    if (c.codigo == pl::csParametro) {
+      EXPECT_EQ(r.Mensagem, "Informe um número de recibo com ao menos 23 caracteres.");
+      EXPECT_EQ(r.Alias, "pNumeroRecibo");
+      EXPECT_EQ(Texto("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 10"), "3");
+      continue;
+    }
+    EXPECT_NE(r.Arvore.ParaTexto().find("Processo concluído"), std::string::npos);
+    EXPECT_EQ(Texto("SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 10"), c.gravado);
+    EXPECT_EQ(Texto("SELECT STATUS || '/' || ORIGEMDADO || '/' || VERSAOLEIAUTEESOCIAL FROM ESOCIALTRANSACAO WHERE "
+                    "CODIGOESOCIALTRANSACAO = 10"),
+              "8/4/12");
+    EXPECT_EQ(Texto("SELECT CAST(DATAENVIO AS VARCHAR(30)) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 10")
+                  .substr(0, 16),
+              "2025-08-05 10:30");
+  }
+  // another event touches only its own row; the S-3000 moves the one it excludes
+  EXPECT_EQ(Texto("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 20"), "8");
+  Responder("Deseja atualizar o recibo", "Sim");
+  auto r = Rodar("TnMoxDPeSocialValidarManualmente", {{"pcodigoeSocialTransacao", "21"},
+                                                       {"pDataEnvio", "05/08/2025 11:00:00"},
+                                                       {"pNumeroRecibo", r23},
+                                                       {"pVersaoLeiauteeSocial", "12"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Texto("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 21"), "8");
+  EXPECT_EQ(Texto("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 20"), "9");
+}
+
+TEST_P(ManutencaoeSocialTelas, ValidarManualmenteRecusadoNaoGrava) {
+  pl::SetarValorExternalVar("gCodigoEmpresa", "1");
+  Transacao(1, 10, "S-1200", 3);
+  Responder("Deseja atualizar o recibo", "Não");
+  auto r = Rodar("TnMoxDPeSocialValidarManualmente", {{"pcodigoeSocialTransacao", "10"},
+                                                       {"pDataEnvio", "05/08/2025 10:30:00"},
+                                                       {"pNumeroRecibo", "1.2.0000000000123456789"},
+                                                       {"pVersaoLeiauteeSocial", "12"}});
+  EXPECT_EQ(r.Codigo, pl::csAbortado) << r.Mensagem;
+  EXPECT_EQ(Texto("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 10"), "3");
+  // no such transaction: nothing changes and the run still ends well
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Deseja atualizar o recibo", "Sim");
+  r = Rodar("TnMoxDPeSocialValidarManualmente", {{"pcodigoeSocialTransacao", "999"},
+                                                  {"pDataEnvio", "05/08/2025 10:30:00"},
+                                                  {"pNumeroRecibo", "1.2.0000000000123456789"},
+                                                  {"pVersaoLeiauteeSocial", "12"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Processo concluído"), std::string::npos);
+  EXPECT_EQ(Texto("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 10"), "3");
+}
+
+// --- leaves not to be sent --------------------------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, AfastamentoNaoEnviarPeriodoEHistorico) {
+  Exec("INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (5, 1)");
+  Exec("INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (5, 2)");
+  Afastamento(1, 1, "2025-01-10", 1, 10, "2025-03-01");  // first day of the period
+  Afastamento(1, 2, "2025-02-10", 1, 10, "2025-03-31");  // last day
+  Afastamento(1, 3, "2025-02-10", 1, 10, "2025-04-01");  // after
+  Afastamento(1, 4, "2025-02-10", 1, 10, "");           // no end date
+  Afastamento(2, 1, "2025-02-10", 1, 10, "2025-03-15");  // other company of the group
+  Afastamento(3, 1, "2025-02-10", 1, 10, "2025-03-15");  // outside the group
+  const int historico = Qtd("SELECT COUNT(*) FROM AFASTAMENTOHIST");
+  EXPECT_EQ(historico, 6);  // the inserts were recorded
+
+  auto r = Rodar("TnMoxDPCorrecaoAfastamentoNaoEnviareSocial",
+                 {{"pCodigoGrupoProc", "5"}, {"pDataInicio", "01/03/2025"}, {"pDataFinal", "31/03/2025"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Processo concluído com sucesso."), std::string::npos) << r.Arvore.ParaTexto();
+  EXPECT_EQ(Marcados(), "1/1;1/2;2/1");
+  // the run's own update left no history, and the triggers still record
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM AFASTAMENTOHIST"), historico);
+  Exec("UPDATE AFASTAMENTO SET DATATERMINO = DATE '2025-04-02' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3");
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM AFASTAMENTOHIST WHERE OPERACAO = 'U'"), 1);
+  // marking again: the same rows, nothing else
+  r = Rodar("TnMoxDPCorrecaoAfastamentoNaoEnviareSocial",
+            {{"pCodigoEmpresa", "1"}, {"pDataInicio", "01/03/2025"}, {"pDataFinal", "31/03/2025"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Marcados(), "1/1;1/2;2/1");
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM AFASTAMENTOHIST"), historico + 1);
+}
+
+// The suppression belongs to one transaction: another connection that
+// changes a leave meanwhile keeps its history, and the mark ends with the
+// transaction.
+TEST_P(ManutencaoeSocialTelas, AfastamentoHistoricoSuprimidoSoNaTransacao) {
+  Afastamento(1, 1, "2025-01-10", 1, 10, "2025-03-01");
+  Afastamento(1, 2, "2025-01-10", 1, 10, "2025-03-01");
+  Exec("DELETE FROM AFASTAMENTOHIST");
+  EXPECT_THROW(pl::SuprimirHistoricoNaTransacao(), std::exception);
+  pl::TnDMConexao outra(banco_->Config());
+  {
+    pl::TTransacao t;
+    pl::SuprimirHistoricoNaTransacao();
+    Exec("UPDATE AFASTAMENTO SET ENVIOUAFASTAMENTOESOCIAL = '1' WHERE CODIGOFUNCCONTR = 1");
+    outra.StartTransaction();
+    pl::ExecutarSQLDireto("UPDATE AFASTAMENTO SET DATATERMINO = DATE '2025-03-05' WHERE CODIGOFUNCCONTR = 2",
+                          pl::Variant(), &outra);
+    outra.Commit();
+    Exec("DELETE FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 1");
+    t.Commit();
+  }
+  EXPECT_EQ(Texto("SELECT OPERACAO || CAST(CODIGOFUNCCONTR AS VARCHAR(5)) FROM AFASTAMENTOHIST"), "U2");
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM AFASTAMENTOHIST"), 1);
+  // a later transaction of the same connection records again
+  Exec("DELETE FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 2");
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM AFASTAMENTOHIST WHERE OPERACAO = 'D'"), 1);
+}
+
+// --- end date of one leave -------------------------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, AfastamentoDataFimRecusasNaoGravam) {
+  Afastamento(1, 7, "2025-02-10", 1, 10, "2025-03-15");
+  Afastamento(1, 8, "2025-02-10", 1, 11, "2025-03-15");
+  Afastamento(1, 9, "2025-02-10", 1, 12, "2025-03-15");
+  struct Caso {
+    std::string contrato, data, seq, mensagem;
+  } casos[] = {
+      {"7", "11/02/2025", "1", "Não foi localizado nenhum afastamento com os parâmetros informados."},
+      {"7", "10/02/2025", "2", "Não foi localizado nenhum afastamento com os parâmetros informados."},
+      {"8", "10/02/2025", "1", "Não foi localizado nenhum afastamento com os parâmetros informados."},
+      {"9", "10/02/2025", "1", "Não foi localizado nenhum afastamento com os parâmetros informados."},
+      {"7", "10/02/2025", "1", "Não foi localizada nenhuma transação S-2200 para estes parâmetros."},
+  };
+  for (const Caso& c : casos) {
+    auto r = Rodar("TnMoxDPTransFeriasDataFim", {{"pCodigoEmpresa", "1"},
+                                                 {"pCodigoFuncContr", c.contrato},
+                                                 {"pDataAfast", c.data},
+                                                 {"pSeq", c.seq}});
+    EXPECT_EQ(r.Codigo, pl::csFalha) << c.contrato;
+    EXPECT_EQ(r.Mensagem, c.mensagem) << c.contrato;
+    EXPECT_EQ(Marcados(), "") << c.contrato;
+  }
+  // a processed S-2200 but no processed S-2230 of the leave: still nothing
+  Transacao(1, 30, "S-2200", 8);
+  Exec("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 30, 7)");
+  Transacao(1, 31, "S-2230", 3, "2025-02-10");
+  Exec("INSERT INTO ESOCIALDADOSS2230 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 31, 7)");
+  auto r = Rodar("TnMoxDPTransFeriasDataFim",
+                 {{"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "7"}, {"pDataAfast", "10/02/2025"}, {"pSeq", "1"}});
+  EXPECT_EQ(r.Codigo, pl::csFalha);
+  EXPECT_EQ(r.Mensagem, "Não foi localizada nenhuma transação S-2230 processada para este afastamento.");
+  EXPECT_EQ(Marcados(), "");
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 2);
+}
+
+// --- transaction data corrections -------------------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, CorrecaoDataInicioValidadeTransacao) {
+  Transacao(1, 40, "S-1010", 8, "2024-05-01");
+  Exec("UPDATE ESOCIALTRANSACAO SET DATA = NULL WHERE CODIGOESOCIALTRANSACAO = 40");  // no stored validity
+  Transacao(1, 41, "S-1020", 8, "2024-06-01");
+  Transacao(1, 42, "S-1200", 8, "2024-06-01");  // not a table event
+  Transacao(2, 43, "S-1010", 8, "2024-06-01");  // other company
+  auto r = Rodar("TnMoxDPCorrecaoDataInicioValidadeTransacao", {{"pCodigoEmpresa", "1"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Processo concluído com sucesso."), std::string::npos) << r.Arvore.ParaTexto();
+  auto validade = [](int t) {
+    return Texto("SELECT COALESCE(CAST(DATAINICIOVALIDADE AS VARCHAR(10)), '-') FROM ESOCIALTRANSACAO WHERE "
+                 "CODIGOESOCIALTRANSACAO = " + std::to_string(t));
+  };
+  EXPECT_EQ(validade(40), "1900-01-01");
+  EXPECT_EQ(validade(41), "2024-06-01");
+  EXPECT_EQ(validade(42), "-");
+  EXPECT_EQ(validade(43), "-");
+}
+
+TEST_P(ManutencaoeSocialTelas, CorrecaoDataCompetTransacao) {
+  Exec("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA) VALUES (1)");
+  Transacao(1, 50, "S-1298", 8);
+  Exec("INSERT INTO ESOCIALDADOSS1298 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET) VALUES (1, 50, DATE "
+       "'1900-01-01')");
+  for (const auto& [campo, valor] : {std::pair{"MESCOMPET", "3"}, std::pair{"ANOCOMPET", "2021"}})
+    Exec("INSERT INTO ESOCIALDADOS (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, TABELA, CAMPO, VALOR, COMPET) "
+         "VALUES (1, 50, 'S-1298', 'AGENDA1298', :C, :V, DATE '1900-01-01')",
+         pl::VarArrayOf({campo, valor}));
+  Transacao(1, 51, "S-1210", 8);
+  Exec("INSERT INTO ESOCIALDADOSS1210 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET) VALUES (1, 51, DATE "
+       "'1900-01-01')");
+  auto r = Rodar("TnMoxDPCorrecaoDataCompetTransacao", {{"pCodigoEmpresa", "1"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Processo concluído com sucesso."), std::string::npos) << r.Arvore.ParaTexto();
+  EXPECT_EQ(Texto("SELECT CAST(COMPET AS VARCHAR(10)) FROM ESOCIALDADOSS1298 WHERE CODIGOESOCIALTRANSACAO = 50"),
+            "2021-03-01");
+  // the S-1210 row is written back with its own competence
+  EXPECT_EQ(Texto("SELECT CAST(COMPET AS VARCHAR(10)) FROM ESOCIALDADOSS1210 WHERE CODIGOESOCIALTRANSACAO = 51"),
+            "1900-01-01");
+  // a competence that is not a month: the company is left as it was
+  Exec("UPDATE ESOCIALDADOSS1298 SET COMPET = DATE '1900-01-01'");
+  Exec("UPDATE ESOCIALDADOS SET VALOR = '13' WHERE CAMPO = 'MESCOMPET'");
+  r = Rodar("TnMoxDPCorrecaoDataCompetTransacao", {{"pCodigoEmpresa", "1"}});
+  EXPECT_NE(r.Arvore.ParaTexto().find("Ocorreu um erro durante a execução do processo: Competência inválida"),
+            std::string::npos)
+      << r.Arvore.ParaTexto();
+  EXPECT_EQ(Texto("SELECT CAST(COMPET AS VARCHAR(10)) FROM ESOCIALDADOSS1298 WHERE CODIGOESOCIALTRANSACAO = 50"),
+            "1900-01-01");
+}
+
+TEST_P(ManutencaoeSocialTelas, RetificacaoRescisaoSemVerbasSegundoGrupo) {
+  Exec("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, CLASSIFTRIB, DESNONERAFOLHA, "
+       "VERSAOLEIAUTEESOCIAL, MATRIZ, GEROUINICIAIS) VALUES (1, DATE '2018-01-01', 1, 2, 99, 0, 12, '1', '1')");
+  Exec("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) VALUES (1, 2, 3, DATE "
+       "'2019-07-01')");
+  Exec("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) VALUES (1, 1, 3, DATE "
+       "'2018-05-01')");
+  // contract, termination date, stored XML
+  const std::vector<std::tuple<int, std::string, std::string>> rescisoes = {
+      {2, "2019-01-10", "<eSocial><evtDeslig/></eSocial>"},
+      {3, "2019-01-05", "<eSocial><evtDeslig><verbasResc/></evtDeslig></eSocial>"},
+      {1, "2019-01-09", "<eSocial><evtDeslig/></eSocial>"}};
+  long long codigo = 60;
+  for (const auto& [contrato, data, xml] : rescisoes) {
+    Exec("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC) VALUES (1, :C, 0, CAST(:D AS "
+         "DATE))",
+         pl::VarArrayOf({contrato, data}));
+    Transacao(1, codigo, "S-2299", 8, data);
+    Exec("INSERT INTO ESOCIALDADOSS2299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, COMPLEMENTAR) "
+         "VALUES (1, :T, :C, 0)",
+         pl::VarArrayOf({codigo, contrato}));
+    Exec("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML) VALUES (1, :T, :X)",
+         pl::VarArrayOf({codigo, pl::Variant(pl::CompactarXML(xml))}));
+    ++codigo;
+  }
+  pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO", 1000);
+  auto r = Rodar("TnMoxDPRetificacaoRescisaoSemVerbasSegundoGrupo", {});
+  EXPECT_EQ(Texto("SELECT CAST(DATA AS VARCHAR(10)) FROM ESOCIALFASEAMENTO WHERE CODIGOFASEAMENTO = 2"), "2019-01-01");
+  EXPECT_EQ(Texto("SELECT CAST(DATA AS VARCHAR(10)) FROM ESOCIALFASEAMENTO WHERE CODIGOFASEAMENTO = 1"), "2018-05-01");
+  // Only the termination of the 9th without amounts is rectified: the
+  // first two rows are passed over, and the third reaches the S-2299
+  // builder, which needs a whole contract this fixture does not hold.
+  EXPECT_EQ(r.Codigo, pl::csFalha);
+  EXPECT_EQ(r.Mensagem, "Evento S-2299 da empresa 1: contrato 1 não encontrado.");
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAORETIF IS NOT NULL"), 0);
+}
+
+}  // namespace teste

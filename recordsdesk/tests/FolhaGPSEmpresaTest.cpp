@@ -33,6 +33,7 @@ class TTelaFolhaGPS : public TnMoxDPGerarDebitoGPSEmpresa {
  public:
   std::string abrangencia = "0";
   std::vector<TCompAuto> compensacoes;
+  bool construtora = false;
   TTelaFolhaGPS() { AfterConstruction(); }
   ~TTelaFolhaGPS() override { BeforeDestruction(); }
   using TnMoxDPGerarDebitoGPSEmpresa::AntesGeracao;
@@ -72,6 +73,7 @@ class TTelaFolhaGPS : public TnMoxDPGerarDebitoGPSEmpresa {
   }
   void ExcluirDebito() override {}
   void VerificarPercentualParteSat() override {}
+  bool EmpresaeSocialEhConcomitanteEConstrutora(int, TDateTime) override { return construtora; }
   void GerarCompensacaoAutomatica(double v, int tipo, int, int, const std::string&, int, int) override {
     compensacoes.push_back({v, tipo});
   }
@@ -361,6 +363,62 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSDebitoIgualALinhasGravadas) {
   EXPECT_DOUBLE_EQ(d->Fields(2)->AsFloat(), ic->Fields(2)->AsFloat());
   EXPECT_EQ(d->Fields(3)->AsInteger(), 2100);
   EXPECT_DOUBLE_EQ(d->Fields(1)->AsFloat(), 360.00);
+}
+
+// A construction company's rows of a concomitant work site keep the
+// employer share the payroll recorded: nothing is written back for it.
+TEST_P(FolhaGPSEmpresaBanco, FolhaGPSObraConcomitanteMantemParteRegistrada) {
+  Empresa(1);
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP, PORTEEMP", pl::VarArrayOf({7, "Obra", 10}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, POSSUIGPS, TIPOOUTEMP, TIPOOBRA",
+          pl::VarArrayOf({1, 7, 0, 1, 1}));
+  pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET CODIGOOUTEMP = 7");
+  for (bool construtora : {true, false}) {
+    TTelaFolhaGPS t;
+    t.construtora = construtora;
+    t.Periodo(2025, 6, "1");
+    t.Processar();
+    if (construtora) {
+      EXPECT_DOUBLE_EQ(t.Total("ValorEmpresa"), 360.03);
+      EXPECT_EQ(PartesEmp(), (std::vector<double>{0, 0.02, 200.01}));
+    } else {
+      EXPECT_DOUBLE_EQ(t.Total("ValorEmpresa"), 360.00);
+      EXPECT_EQ(PartesEmp(), (std::vector<double>{0, 0.02, 199.98}));
+    }
+  }
+}
+
+// Under GPS split 1 the units share one total, and the recomputed shares
+// of every unit reach it.
+TEST_P(FolhaGPSEmpresaBanco, FolhaGPSQuebra1SomaTodasAsUnidades) {
+  Empresa(1);
+  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOXOPCAO SET QUEBRAGPS = 1");
+  pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET CLASSIFORGAN = '02' WHERE CODIGOFUNCCONTR IN (4, 5)");
+  for (const char* ordem : {"01", "02"}) {
+    TTelaFolhaGPS t;
+    t.Periodo(2025, 6, "0");
+    t.Processar();
+    EXPECT_EQ(t.cdsTotal->RecordCount(), 1) << ordem;
+    EXPECT_DOUBLE_EQ(t.Total("ValorEmpresa"), 360.00) << ordem;
+    EXPECT_DOUBLE_EQ(t.Total("ValorTerceiro"), 58.00) << ordem;
+    // The same with the units the other way round.
+    pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET CLASSIFORGAN = CASE WHEN CLASSIFORGAN = '01' THEN '02' ELSE "
+                          "'01' END");
+  }
+}
+
+// The 13th-salary share of the employer base belongs to the rows that
+// compute it: the directors' adjustment row gets none of the employees'.
+TEST_P(FolhaGPSEmpresaBanco, FolhaGPSParcela13SoDasLinhasQueACalculam) {
+  Empresa(1);
+  pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET BASEINSS13EMP = 100 WHERE CODIGOFUNCCONTR = 3");
+  TTelaFolhaGPS t;
+  t.Periodo(2025, 6, "0");
+  t.Processar();
+  auto& a = *t.cdsAjusteImpostoCalculo;
+  for (a.First(); !a.Eof(); a.Next())
+    EXPECT_DOUBLE_EQ(a.FieldByName("BasePercParteEmp13")->AsFloat(),
+                     a.FieldByName("HeDiretor")->AsInteger() == 1 ? 0 : 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, FolhaGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));

@@ -106,7 +106,7 @@ class FolhaGPSEmpresaBanco : public teste_regras::BancoRegras {
             "VARIACAOIMPOSTO13, CODIGOIMPOSTOTERC, VARIACAOIMPOSTOTERC, CODIGOIMPOSTOTERC13, VARIACAOIMPOSTOTERC13, "
             "TERCEIROS, PERCPARTEEMP, PERCPARTESAT, PERCPARTETERC, PERCDIRAUTON, PERCENTFINANC, PERCACRESCFAP, "
             "PERCISENCAOFILANT",
-            pl::VarArrayOf({1, 0, D(2000, 1, 1), 2100, 71, 2100, 71, 2100, 71, 2100, 71, 115, 20, 2, 5.8, 20,
+            pl::VarArrayOf({1, 0, D(2000, 1, 1), 2100, 71, 2200, 71, 2100, 71, 2200, 71, 115, 20, 2, 5.8, 20,
                             percEntFinanc, percFap, 0}));
     Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, TIPOCONTR", pl::VarArrayOf({1, "01"}));
     Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, TIPOCONTR", pl::VarArrayOf({2, "11"}));
@@ -234,7 +234,7 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSFaixaDeTiposDeCalculoPorTipoGPS) {
   struct Caso {
     int tipo, ini, fim;
   };
-  for (const Caso& c : {Caso{1, 1, 7}, Caso{2, 21, 23}, Caso{9, 7, 7}, Caso{10, 1, 7}}) {
+  for (const Caso& c : {Caso{1, 1, 7}, Caso{2, 21, 23}, Caso{10, 1, 7}, Caso{9, 7, 7}}) {
     t.ProcessarDadosFolhaNorma13(c.tipo);
     auto& a = *t.cdsAjusteImpostoCalculo;
     int linhas = 0;
@@ -249,6 +249,17 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSFaixaDeTiposDeCalculoPorTipoGPS) {
     EXPECT_DOUBLE_EQ(t.Ajuste("BaseDirAuton", c.tipo), 700.00) << c.tipo;
   }
   EXPECT_EQ(t.cdsAjusteImpostoCalculo->RecordCount(), 8);
+  // One total per type, each with its own sums and codes.
+  EXPECT_EQ(t.cdsTotal->RecordCount(), 4);
+  for (int tipo : {1, 2, 9, 10}) {
+    EXPECT_DOUBLE_EQ(t.Total("ValorSalContribFunc", tipo), 1000.00) << tipo;
+    EXPECT_DOUBLE_EQ(t.Total("ValorSegurado", tipo), 164.51) << tipo;
+    EXPECT_DOUBLE_EQ(t.Total("ValorEmpresa", tipo), 360.00) << tipo;
+  }
+  EXPECT_EQ(t.Total("CodigoImposto", 1), 2100);
+  EXPECT_EQ(t.Total("CodigoImposto", 2), 2200);
+  EXPECT_EQ(t.Total("CodigoImposto", 9), 2909);
+  EXPECT_EQ(t.Total("CodigoImposto", 10), 2100);
 }
 
 // A Simples taxpayer's SEST/SENAT retentions become a GPS of code 2020;

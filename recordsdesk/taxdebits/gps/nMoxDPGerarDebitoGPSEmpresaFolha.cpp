@@ -64,6 +64,12 @@ struct TDesligarFiltro {
   ~TDesligarFiltro() { d.SetFiltered(false); }
 };
 
+// The other company's data is read again only for another company: its
+// cache queries on every positioning.
+void PosicionarOutEmp(TnDadosOutraEmpresa* o, int codigo) {
+  if (o->CodigoOutEmp() != codigo) o->SetCodigoOutEmp(codigo);
+}
+
 }  // namespace
 
 void CriarCamposAjusteImpostoCalculo(TnClientDataSet& a) {
@@ -194,7 +200,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
                              porte == 9 || porte == 10 || porte == 11;
   a.SetIndexFieldNames("CodigoEmpresa;CodigoEstab;ClassifOrgan;AtividadeSimples;CodigoOutEmp;HeDiretor;EhCVA;TipoGPS");
 
-  // First pass: the totals and the adjustment rows.
+  // First pass: the totals and the adjustment rows. The totals of the
+  // types a run processed before stay apart from this type's.
   std::string ultClassif, ultAtividade;
   {
     auto clone = CloneCDS(f);
@@ -213,17 +220,17 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
       }
       ultClassif = classif;
       ultAtividade = atividade;
-      outEmp->SetCodigoOutEmp(Int(f, "CODIGOOUTEMP"));
+      PosicionarOutEmp(outEmp, Int(f, "CODIGOOUTEMP"));
       const int o = outEmp->PossuiGPS ? outEmp->CodigoOutEmp() : 0;
       const int codTab = SetarCodTabGPSOutEmp();
 
       bool achou;
       if (cfg->QuebraGPS() == 1) {
-        TrocarIndice(t, "CodigoEmpresa;CodigoEstab;CodigoOutEmp");
-        achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, o});
+        TrocarIndice(t, "CodigoEmpresa;CodigoEstab;TipoGPS;CodigoOutEmp");
+        achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, ATipoGPS, o});
       } else {
-        TrocarIndice(t, "CodigoEmpresa;CodigoEstab;ClassifOrgan;AtividadeSimples;CodigoOutEmp");
-        achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, classif, atividade, o});
+        TrocarIndice(t, "CodigoEmpresa;CodigoEstab;TipoGPS;ClassifOrgan;AtividadeSimples;CodigoOutEmp");
+        achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, ATipoGPS, classif, atividade, o});
       }
       if (achou)
         t.Edit();
@@ -380,7 +387,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
         org->SetClassifOrgan(classif);
         org->AtividadeSimples = org->AtividadeSimplesCentr();
       }
-      outEmp->SetCodigoOutEmp(codOutEmp);
+      PosicionarOutEmp(outEmp, codOutEmp);
       const int o = outEmp->PossuiGPS ? outEmp->CodigoOutEmp() : 0;
       if (ATipoGPS == 9) {
         gps->CodigoImposto = FCodigoImpostoCompl;
@@ -470,11 +477,11 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
       // and other company only: every unit's adjustment row meets its total.
       bool achou;
       if (cfg->QuebraGPS() == 1) {
-        TrocarIndice(t, "CodigoEmpresa;CodigoEstab;CodigoOutEmp");
-        achou = t.FindKey({codEmp, codEstab, o});
+        TrocarIndice(t, "CodigoEmpresa;CodigoEstab;TipoGPS;CodigoOutEmp");
+        achou = t.FindKey({codEmp, codEstab, ATipoGPS, o});
       } else {
-        TrocarIndice(t, "CodigoEmpresa;CodigoEstab;ClassifOrgan;CodigoOutEmp");
-        achou = t.FindKey({codEmp, codEstab, aClassif, o});
+        TrocarIndice(t, "CodigoEmpresa;CodigoEstab;TipoGPS;ClassifOrgan;CodigoOutEmp");
+        achou = t.FindKey({codEmp, codEstab, ATipoGPS, aClassif, o});
       }
       if (achou) {
         t.Edit();

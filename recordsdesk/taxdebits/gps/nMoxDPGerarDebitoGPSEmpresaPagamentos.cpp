@@ -42,6 +42,12 @@ std::string Centralizar(const std::string& classif) {
   return c;
 }
 
+// The other company's data is read again only for another company: its
+// cache queries on every positioning.
+void PosicionarOutEmp(TnDadosOutraEmpresa* o, int codigo) {
+  if (o->CodigoOutEmp() != codigo) o->SetCodigoOutEmp(codigo);
+}
+
 }  // namespace
 
 void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosTercPgto() {
@@ -144,9 +150,11 @@ void TnMoxDPGerarDebitoGPSEmpresa::InserirTercPgto(int ATipoGPS) {
   const bool tipoSegurado = ATipoGPS == 1 || ATipoGPS == 9 || ATipoGPS == 10;
   if (ATipoGPS != 2 && ATipoGPS != 9 && ATipoGPS != 10) CarregarOutEmpPgto(FCodigoEmpresa, FCodigoEstab, FDataIni);
 
-  // The tax codes of every total, and the other-company payments.
+  // The tax codes of every total of the type (those of the types processed
+  // before keep theirs), and the other-company payments.
   for (t.First(); !t.Eof(); t.Next()) {
-    outEmp->SetCodigoOutEmp(Int(t, "CodigoOutEmp"));
+    if (Int(t, "TipoGPS") != ATipoGPS) continue;
+    PosicionarOutEmp(outEmp, Int(t, "CodigoOutEmp"));
     org->SetClassifOrgan(Str(t, "ClassifOrgan"));
     org->AtividadeSimples = Str(t, "AtividadeSimples");
     SetarCodTabGPSOutEmp();
@@ -184,7 +192,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::InserirTercPgto(int ATipoGPS) {
     // by an earlier payment must not decide for it.
     bool possuiGPS = false;
     if (temOutEmp) {
-      outEmp->SetCodigoOutEmp(codOutEmp);
+      PosicionarOutEmp(outEmp, codOutEmp);
       if (outEmp->PossuiGPS) {
         possuiGPS = true;
         porte = outEmp->PorteEmp;
@@ -194,7 +202,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::InserirTercPgto(int ATipoGPS) {
     }
     auto selecionar = [&] {
       classif = Centralizar(classif);
-      outEmp->SetCodigoOutEmp(codOutEmp);
+      PosicionarOutEmp(outEmp, codOutEmp);
       SetarCodTabGPSOutEmp();
     };
     if (!PorteEhSimples(porte)) selecionar();
@@ -206,19 +214,20 @@ void TnMoxDPGerarDebitoGPSEmpresa::InserirTercPgto(int ATipoGPS) {
     bool achou;
     if (quebra == 1) {
       classif.clear();
-      TrocarIndice(t, "CodigoEmpresa;CodigoEstab;CodigoOutEmp;CodigoImposto;VariacaoImposto");
+      TrocarIndice(t, "CodigoEmpresa;CodigoEstab;TipoGPS;CodigoOutEmp;CodigoImposto;VariacaoImposto");
       if (possuiGPS || impostoProprio)
-        achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, codOutEmp, imp, var});
+        achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, ATipoGPS, codOutEmp, imp, var});
       else
-        achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, 0});
+        achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, ATipoGPS, 0});
     } else {
-      TrocarIndice(t, "CodigoEmpresa;CodigoEstab;ClassifOrgan;CodigoOutEmp;CodigoImpostoTerc;VariacaoImpostoTerc");
+      TrocarIndice(t,
+                   "CodigoEmpresa;CodigoEstab;TipoGPS;ClassifOrgan;CodigoOutEmp;CodigoImpostoTerc;VariacaoImpostoTerc");
       if (possuiGPS) {
         const int impT = Nulo(p, "CODIGOIMPOSTOGPS") ? gps->CodigoImpostoTerc13 : Int(p, "CODIGOIMPOSTOGPS");
         const int varT = Nulo(p, "VARIACAOIMPOSTOGPS") ? gps->CodigoImpostoTerc13 : Int(p, "VARIACAOIMPOSTOGPS");
-        achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, classif, codOutEmp, impT, varT});
+        achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, ATipoGPS, classif, codOutEmp, impT, varT});
       } else {
-        achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, classif});
+        achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, ATipoGPS, classif});
       }
     }
     const double base = Val(p, "BASEGPS");
@@ -328,16 +337,16 @@ void TnMoxDPGerarDebitoGPSEmpresa::InserirRecebimento(int ATipoGPS) {
   const bool normais = ATipoGPS == 1 || ATipoGPS == 9 || ATipoGPS == 10;
   for (r.First(); !r.Eof(); r.Next()) {
     const std::string classif = Centralizar(Str(r, "CLASSIFORGAN"));
-    outEmp->SetCodigoOutEmp(Int(r, "CODIGOOUTEMP"));
+    PosicionarOutEmp(outEmp, Int(r, "CODIGOOUTEMP"));
     SetarCodTabGPSOutEmp();
     const int o = outEmp->PossuiGPS ? Int(r, "CODIGOOUTEMP") : 0;
     bool achou;
     if (quebra == 1) {
-      TrocarIndice(t, "CodigoEmpresa;CodigoEstab;CodigoOutEmp");
-      achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, o});
+      TrocarIndice(t, "CodigoEmpresa;CodigoEstab;TipoGPS;CodigoOutEmp");
+      achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, ATipoGPS, o});
     } else {
-      TrocarIndice(t, "CodigoEmpresa;CodigoEstab;ClassifOrgan;CodigoOutEmp");
-      achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, classif, o});
+      TrocarIndice(t, "CodigoEmpresa;CodigoEstab;TipoGPS;ClassifOrgan;CodigoOutEmp");
+      achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, ATipoGPS, classif, o});
     }
     if (achou) {
       t.Edit();

@@ -205,6 +205,7 @@ void GPSEmpresa(benchmark::State& state, pl::TTipoCon tipo) {
       break;
     }
     pl::AbrirConexao(cfg);
+    PagamentosERecebimentos(n);
     if (pg) pl::nDMConexao()->ExecuteDirect("ANALYZE");
     {
       pl::TTransacao t;
@@ -214,7 +215,6 @@ void GPSEmpresa(benchmark::State& state, pl::TTipoCon tipo) {
             "71, 'GPS', 5)");
       t.Commit();
     }
-    PagamentosERecebimentos(n);
     Regua(1, 1);  // warms the caches of both sides
     const auto antes = PartesImposto();
     auto inicio = std::chrono::steady_clock::now();

@@ -51,7 +51,8 @@ void PosicionarOutEmp(TnDadosOutraEmpresa* o, int codigo) {
 }  // namespace
 
 void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosTercPgto() {
-  // Service amounts are summed per payment first, so that the payment's
+  // Service amounts are summed per payment first (of the company and
+  // competence only, which keeps the join small), so that the payment's
   // own columns count once.
   static const std::string sql =
       "select TP.CODIGOEMPRESA, TP.CODIGOESTAB, O.PORTEEMP, O.ATIVCOMCOMITANTE, TP.CLASSIFORGAN, TP.CODIGOOUTEMP, "
@@ -67,7 +68,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosTercPgto() {
       "SUM(CASE WHEN S1.CODIGOSERVICO = 9057 THEN S1.VALOR ELSE 0 END) CONTRIBTERC, "
       "SUM(CASE WHEN S1.CODIGOSERVICO <> 9062 THEN COALESCE(S1.VALORRETIDO, 0) ELSE 0 END) RETIDO, "
       "SUM(CASE WHEN S1.CODIGOSERVICO = 9062 THEN COALESCE(S1.VALORRETIDO, 0) ELSE 0 END) RETPARTEEMP "
-      "from TERCEIROPGTOSERVICO S1 group by S1.CODIGOEMPRESA, S1.CODIGOTERC, S1.COMPET, S1.SEQ) S on "
+      "from TERCEIROPGTOSERVICO S1 where S1.CODIGOEMPRESA = :pCodigoEmpresa and S1.COMPET = :pCompet "
+      "group by S1.CODIGOEMPRESA, S1.CODIGOTERC, S1.COMPET, S1.SEQ) S on "
       "S.CODIGOEMPRESA = TP.CODIGOEMPRESA and S.CODIGOTERC = TP.CODIGOTERC and S.COMPET = TP.COMPET and S.SEQ = "
       "TP.SEQ "
       "left join CFGEMPRESAMOXOPCAO O on O.CODIGOEMPRESA = TP.CODIGOEMPRESA and O.DATAOPCAO = (select "
@@ -78,8 +80,9 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosTercPgto() {
       "group by TP.CODIGOEMPRESA, TP.CODIGOESTAB, O.PORTEEMP, O.ATIVCOMCOMITANTE, TP.CLASSIFORGAN, "
       "TP.CODIGOOUTEMP, TP.GPSORIGEM, TP.CODIGOIMPOSTOGPS, TP.VARIACAOIMPOSTOGPS";
   const TDateTime inicio = StartOfTheMonth(FDataIni);
-  const Variant valores = VarArrayOf({Variant::FromDate(IncDay(EndOfTheMonth(inicio), 1)), FCodigoEmpresa,
-                                      FCodigoEstab, Variant::FromDate(inicio)});
+  // In the order the names first appear in the text.
+  const Variant valores = VarArrayOf({FCodigoEmpresa, Variant::FromDate(inicio),
+                                      Variant::FromDate(IncDay(EndOfTheMonth(inicio), 1)), FCodigoEstab});
   if (!curTercPgto)
     curTercPgto = ExecutarSQL(sql, valores);
   else

@@ -432,6 +432,29 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSParcela13SoDasLinhasQueACalculam) {
                      a.FieldByName("HeDiretor")->AsInteger() == 1 ? 0 : 100);
 }
 
+// A Simples company's provider payment without other company has no GPS of
+// its own: the other company left positioned by the totals before it (one
+// with a GPS of its own) does not send its providers' INSS to the total.
+TEST_P(FolhaGPSEmpresaBanco, FolhaGPSPrestadorSemOutraEmpresaNoSimples) {
+  Empresa(2);
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP, PORTEEMP", pl::VarArrayOf({7, "Tomadora", 1}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, POSSUIGPS", pl::VarArrayOf({1, 7, "1"}));
+  pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET CODIGOOUTEMP = 7 WHERE CODIGOFUNCCONTR = 5");
+  Inserir("TERCEIROPGTO", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM, CLASSIFORGAN",
+          pl::VarArrayOf({1, 1, D(2025, 6, 1), 1, 1, 3, "01"}));
+  const char* ts = "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR";
+  Inserir("TERCEIROPGTOSERVICO", ts, pl::VarArrayOf({1, 1, D(2025, 6, 1), 1, 9066, 200}));
+  Inserir("TERCEIROPGTOSERVICO", ts, pl::VarArrayOf({1, 1, D(2025, 6, 1), 1, 9050, 40}));
+  TTelaFolhaGPS t;
+  t.Periodo(2025, 6, "0");
+  t.Processar();
+  ASSERT_EQ(t.cdsTotal->RecordCount(), 2);
+  auto& d = *t.cdsTotal;
+  for (d.First(); !d.Eof(); d.Next())
+    if (d.FieldByName("CodigoOutEmp")->AsInteger() == 0)
+      EXPECT_DOUBLE_EQ(d.FieldByName("ValorTerceiro")->AsFloat(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, FolhaGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, FolhaGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

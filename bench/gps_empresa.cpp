@@ -70,7 +70,8 @@ class TTelaBenchGPS : public TnMoxDPGerarDebitoGPSEmpresa {
 // The employer amounts of the period's tax rows, by key.
 std::map<std::vector<std::int64_t>, std::vector<double>> PartesImposto() {
   auto c = pl::ExecutarSQL(
-      "SELECT CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, INSSPARTEEMP, INSSPARTESAT, INSSPARTETERC, INSSDIRAUTON, "
+      "SELECT CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, INSSPARTEEMP, INSSPARTESAT, INSSPARTETERC, "
+      "INSSDIRAUTON, "
       "ACRESFAP, INSSENTFINANC FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E",
       Variant(kEmpresa));
   std::map<std::vector<std::int64_t>, std::vector<double>> r;
@@ -95,22 +96,27 @@ void PagamentosERecebimentos(int n) {
   }
   pl::TTransacao t;
   pl::ExecutarSQLLote(
-      "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM) VALUES (:E, :T, "
+      "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM) VALUES (:E, "
+      ":T, "
       ":C, :S, :B, :O)",
       pgtos);
   pl::ExecutarSQLLote(
-      "INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR) VALUES (:E, "
+      "INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR) VALUES "
+      "(:E, "
       ":T, :C, :S, :V, :X)",
       servicos);
   pl::ExecutarSQLLote(
-      "INSERT INTO RECEBIMENTO (CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, TIPOGPS, RETENCGPS, VALORRCTO, NOTAFISCAL) "
+      "INSERT INTO RECEBIMENTO (CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, TIPOGPS, RETENCGPS, VALORRCTO, "
+      "NOTAFISCAL) "
       "VALUES (:E, :B, :C, :S, :T, :R, :V, :N)",
       recebimentos);
   // The company's GPS split by establishment selects the establishment's
   // GPS table.
-  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOXOPCAO SET QUEBRAGPS = 1 WHERE CODIGOEMPRESA = :E", Variant(kEmpresa));
+  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOXOPCAO SET QUEBRAGPS = 1 WHERE CODIGOEMPRESA = :E",
+                        Variant(kEmpresa));
   pl::ExecutarSQLDireto(
-      "UPDATE GPS SET VARIACAOIMPOSTO = 71, CODIGOIMPOSTOTERC = 2100, VARIACAOIMPOSTOTERC = 71 WHERE CODIGOEMPRESA = :E",
+      "UPDATE GPS SET VARIACAOIMPOSTO = 71, CODIGOIMPOSTOTERC = 2100, VARIACAOIMPOSTOTERC = 71 WHERE "
+      "CODIGOEMPRESA = :E",
       Variant(kEmpresa));
   t.Commit();
 }
@@ -132,12 +138,12 @@ int Regua(int debitos, int ajustadas) {
   auto ic = pl::ExecutarSQL(
       "SELECT * FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOESTAB = 1",
       pl::VarArrayOf({emp, kPeriodo}));
-  for (const char* s : {"SELECT * FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E",
-                        "SELECT * FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E",
-                        "SELECT * FROM ORGANOGRAMA WHERE CODIGOEMPRESA = :E",
-                        "SELECT * FROM GPS WHERE CODIGOEMPRESA = :E",
-                        "SELECT * FROM INSSCOMP WHERE CODIGOEMPRESA = :E",
-                        "SELECT * FROM INSSCOMPCRUZADA WHERE CODIGOEMPRESA = :E"})
+  for (const char* s :
+       {"SELECT * FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E",
+        "SELECT * FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E",
+        "SELECT * FROM ORGANOGRAMA WHERE CODIGOEMPRESA = :E", "SELECT * FROM GPS WHERE CODIGOEMPRESA = :E",
+        "SELECT * FROM INSSCOMP WHERE CODIGOEMPRESA = :E",
+        "SELECT * FROM INSSCOMPCRUZADA WHERE CODIGOEMPRESA = :E"})
     pl::ExecutarSQL(s, emp);
   pl::ExecutarSQL("SELECT * FROM TIPOCONTRATO");
   for (const char* s : {"SELECT * FROM TERCEIROPGTO WHERE CODIGOEMPRESA = :E AND COMPET = :C",
@@ -149,8 +155,9 @@ int Regua(int debitos, int ajustadas) {
     pl::ExecutarSQL(s, pl::VarArrayOf({emp, junho}));
   std::vector<std::vector<Variant>> debitos_, chaves, ajustes;
   for (int i = 0; i < debitos; ++i) {
-    debitos_.push_back({900000 + i, emp, 1, 1, 2100, 71, junho, Variant::FromDate(pl::EncodeDate(2025, 6, 30)),
-                        1000.0, 1000.0, 0, 1, "MOX-GPS(EMP)"});
+    debitos_.push_back({900000 + i, emp, 1, 1, 2100, 71, junho,
+                        Variant::FromDate(pl::EncodeDate(2025, 6, 30)), 1000.0, 1000.0, 0, 1,
+                        "MOX-GPS(EMP)"});
     chaves.push_back({std::to_string(900000 + i), emp, 1, kPeriodo});
   }
   ic->First();
@@ -190,13 +197,13 @@ void GPSEmpresa(benchmark::State& state, pl::TTipoCon tipo) {
     bench_demo::GerarEmpresa(n);
     pl::FecharConexao();
     const std::string db = pg ? "pg:'" + cfg.Banco + "'" : "fb:" + cfg.Banco;
-    const fs::path pasta =
-        pg ? fs::temp_directory_path() / ("folha-gps-pg-" + std::to_string(n)) : fs::path(cfg.Banco).parent_path();
+    const fs::path pasta = pg ? fs::temp_directory_path() / ("folha-gps-pg-" + std::to_string(n))
+                              : fs::path(cfg.Banco).parent_path();
     if (pg) fs::create_directories(pasta);
-    const auto calculo = bench_demo::Rodar("--json run TnmoxDPCalculo --db " + db + " --selecao CodigoEmpresa=" +
-                                               std::to_string(kEmpresa) +
-                                               " --selecao CodigoPerCalculo=" + std::to_string(kPeriodo) + " --yes",
-                                           pasta);
+    const auto calculo = bench_demo::Rodar(
+        "--json run TnmoxDPCalculo --db " + db + " --selecao CodigoEmpresa=" + std::to_string(kEmpresa) +
+            " --selecao CodigoPerCalculo=" + std::to_string(kPeriodo) + " --yes",
+        pasta);
     if (pg) fs::remove_all(pasta);
     if (calculo.Codigo != 0) {
       m.Parada = bench_demo::MensagemDoRun(calculo.Out);
@@ -209,9 +216,11 @@ void GPSEmpresa(benchmark::State& state, pl::TTipoCon tipo) {
     if (pg) pl::nDMConexao()->ExecuteDirect("ANALYZE");
     {
       pl::TTransacao t;
-      if (pl::ExecutarSQL("SELECT 1 FROM IMPOSTO WHERE CODIGOIMPOSTO = 2100 AND VARIACAOIMPOSTO = 71")->IsEmpty())
+      if (pl::ExecutarSQL("SELECT 1 FROM IMPOSTO WHERE CODIGOIMPOSTO = 2100 AND VARIACAOIMPOSTO = 71")
+              ->IsEmpty())
         pl::ExecutarSQLDireto(
-            "INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, PERIODOAPURACAO) VALUES (2100, "
+            "INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, PERIODOAPURACAO) VALUES "
+            "(2100, "
             "71, 'GPS', 5)");
       t.Commit();
     }
@@ -278,10 +287,11 @@ int main(int argc, char** argv) {
     }
     if (m.ReguaMs <= 0) continue;
     const double razao = m.RunMs / m.ReguaMs;
-    std::printf("%s, %d contratos: GPS da empresa %.0f ms (%d débitos, %d linhas de imposto, %d ajustadas), "
-                "régua %.0f ms, razão %.2f%s\n",
-                nome, k.second, m.RunMs, m.Debitos, m.Linhas, m.Ajustadas, m.ReguaMs, razao,
-                razao <= 3 ? "" : " (acima de 3)");
+    std::printf(
+        "%s, %d contratos: GPS da empresa %.0f ms (%d débitos, %d linhas de imposto, %d ajustadas), "
+        "régua %.0f ms, razão %.2f%s\n",
+        nome, k.second, m.RunMs, m.Debitos, m.Linhas, m.Ajustadas, m.ReguaMs, razao,
+        razao <= 3 ? "" : " (acima de 3)");
   }
   pl::FecharConexao();
   return 0;

@@ -67,7 +67,9 @@ class TTelaFolhaGPS : public TnMoxDPGerarDebitoGPSEmpresa {
   }
 
  protected:
-  std::string PegarAbrangeciaProcessoJudicialINSSEmpresa(int, TDateTime, TDateTime) override { return abrangencia; }
+  std::string PegarAbrangeciaProcessoJudicialINSSEmpresa(int, TDateTime, TDateTime) override {
+    return abrangencia;
+  }
   bool ZerarPercFAPSAT(int, const std::string&, const std::string&, int, int, int, TDateTime) override {
     return false;
   }
@@ -101,13 +103,15 @@ class FolhaGPSEmpresaBanco : public teste_regras::BancoRegras {
     Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA", pl::Variant(1));
     Inserir("IMPOSTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, PERIODOAPURACAO",
             pl::VarArrayOf({2100, 71, "GPS", 5}));
-    Inserir("GPS",
-            "CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOIMPOSTO13, "
-            "VARIACAOIMPOSTO13, CODIGOIMPOSTOTERC, VARIACAOIMPOSTOTERC, CODIGOIMPOSTOTERC13, VARIACAOIMPOSTOTERC13, "
-            "TERCEIROS, PERCPARTEEMP, PERCPARTESAT, PERCPARTETERC, PERCDIRAUTON, PERCENTFINANC, PERCACRESCFAP, "
-            "PERCISENCAOFILANT",
-            pl::VarArrayOf({1, 0, D(2000, 1, 1), 2100, 71, 2200, 71, 2100, 71, 2200, 71, 115, 20, 2, 5.8, 20,
-                            percEntFinanc, percFap, 0}));
+    Inserir(
+        "GPS",
+        "CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOIMPOSTO13, "
+        "VARIACAOIMPOSTO13, CODIGOIMPOSTOTERC, VARIACAOIMPOSTOTERC, CODIGOIMPOSTOTERC13, "
+        "VARIACAOIMPOSTOTERC13, "
+        "TERCEIROS, PERCPARTEEMP, PERCPARTESAT, PERCPARTETERC, PERCDIRAUTON, PERCENTFINANC, PERCACRESCFAP, "
+        "PERCISENCAOFILANT",
+        pl::VarArrayOf({1, 0, D(2000, 1, 1), 2100, 71, 2200, 71, 2100, 71, 2200, 71, 115, 20, 2, 5.8, 20,
+                        percEntFinanc, percFap, 0}));
     Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, TIPOCONTR", pl::VarArrayOf({1, "01"}));
     Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, TIPOCONTR", pl::VarArrayOf({2, "11"}));
     Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, TIPOCONTR", pl::VarArrayOf({3, "04"}));
@@ -119,9 +123,11 @@ class FolhaGPSEmpresaBanco : public teste_regras::BancoRegras {
             pl::VarArrayOf({1, 10, 1, D(ano, 6, 1)}));
     const char* ic =
         "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, CLASSIFORGAN, "
-        "BASEINSSEMP, BASEINSS13EMP, VALORINSS, INSSPARTEEMP, INSSPARTESAT, INSSPARTETERC, INSSDIRAUTON, ACRESFAP";
+        "BASEINSSEMP, BASEINSS13EMP, VALORINSS, INSSPARTEEMP, INSSPARTESAT, INSSPARTETERC, INSSDIRAUTON, "
+        "ACRESFAP";
     Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 10, 1, 1, 1, "1", "01", 100, 0, 7.5, 0, 2, 5.8, 0, 0}));
-    Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 10, 2, 1, 1, "1", "01", 0.10, 0, 0.01, 0.02, 0, 0, 0, 0}));
+    Inserir("IMPOSTOCALCULO", ic,
+            pl::VarArrayOf({1, 10, 2, 1, 1, "1", "01", 0.10, 0, 0.01, 0.02, 0, 0, 0, 0}));
     Inserir("IMPOSTOCALCULO", ic,
             pl::VarArrayOf({1, 10, 3, 1, 1, "1", "01", 899.90, 0, 80, 200.01, 18, 52.2, 0, 0}));
     Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 10, 4, 1, 1, "1", "01", 300, 0, 33, 0, 0, 0, 60, 0}));
@@ -181,8 +187,8 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSPorteSimplesEFapAntesDe2010) {
   };
   for (const Caso& c : {Caso{2, 2025, 0, 0}, Caso{1, 2025, 370, 58}, Caso{1, 2009, 360, 58}}) {
     SCOPED_TRACE(std::to_string(c.porte) + "/" + std::to_string(c.ano));
-    for (const char* tabela : {"IMPOSTOCALCULO", "PERIODOCALCULO", "FUNCCONTRATO", "TIPOCONTRATO", "GPS", "IMPOSTO",
-                               "CFGEMPRESAMOX", "CFGEMPRESAMOXOPCAO"})
+    for (const char* tabela : {"IMPOSTOCALCULO", "PERIODOCALCULO", "FUNCCONTRATO", "TIPOCONTRATO", "GPS",
+                               "IMPOSTO", "CFGEMPRESAMOX", "CFGEMPRESAMOXOPCAO"})
       pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela);
     TnDadosCfgEmpresaMoxSingleton::ReleaseInstance();
     TnDadosGPSSingleton::ReleaseInstance();
@@ -203,7 +209,8 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSCategoria13EAbrangencia) {
   Empresa(1);
   pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CATEGORIA = 13 WHERE CODIGOFUNCCONTR = 3");
   Inserir("IMPOSTOCALCULO",
-          "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, CLASSIFORGAN, BASEINSSEMP",
+          "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, CLASSIFORGAN, "
+          "BASEINSSEMP",
           pl::VarArrayOf({1, 10, 1, 2, 1, "0", "01", 60}));
   struct Caso {
     const char* abrangencia;
@@ -268,8 +275,9 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSSestSenatDoSimples) {
   Empresa(1);
   Inserir("ESOCIALCFG", "CODIGOEMPRESA, DATAINICIAL, CLASSIFTRIB", pl::VarArrayOf({1, D(2018, 1, 1), 1}));
   for (double sest : {0.0, 3.0}) {
-    pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET VALORRETSEST = :p, VALORRETSENAT = :p WHERE CODIGOFUNCCONTR = 4",
-                          pl::Variant(sest));
+    pl::ExecutarSQLDireto(
+        "UPDATE IMPOSTOCALCULO SET VALORRETSEST = :p, VALORRETSENAT = :p WHERE CODIGOFUNCCONTR = 4",
+        pl::Variant(sest));
     TTelaFolhaGPS t;
     t.Periodo(2025, 6, "0");
     t.Processar();
@@ -332,7 +340,8 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSTotalSemCodigoDeImposto) {
 // establishment without payroll gets a total of its receipts only.
 TEST_P(FolhaGPSEmpresaBanco, FolhaGPSRecebimentosComRetencao) {
   Empresa(1);
-  const char* r = "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CLASSIFORGAN, TIPOGPS, RETENCGPS, VALORRCTO, NOTAFISCAL";
+  const char* r =
+      "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CLASSIFORGAN, TIPOGPS, RETENCGPS, VALORRCTO, NOTAFISCAL";
   Inserir("RECEBIMENTO", r, pl::VarArrayOf({1, 1, D(2025, 6, 1), 1, "01", 1, 30, 300, 1}));
   Inserir("RECEBIMENTO", r, pl::VarArrayOf({1, 1, D(2025, 6, 1), 2, "01", 1, 20, 200, 2}));
   Inserir("RECEBIMENTO", r, pl::VarArrayOf({1, 2, D(2025, 6, 1), 1, "01", 1, 11, 110, 3}));
@@ -365,7 +374,8 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSDebitoIgualALinhasGravadas) {
   t.Executar();
   auto ic = pl::ExecutarSQL(
       "SELECT SUM(COALESCE(VALORINSS, 0) + COALESCE(VALORINSS13, 0)) S, SUM(COALESCE(INSSPARTEEMP, 0) + "
-      "COALESCE(INSSPARTESAT, 0) + COALESCE(ACRESFAP, 0) + COALESCE(INSSDIRAUTON, 0) + COALESCE(INSSENTFINANC, 0) "
+      "COALESCE(INSSPARTESAT, 0) + COALESCE(ACRESFAP, 0) + COALESCE(INSSDIRAUTON, 0) + "
+      "COALESCE(INSSENTFINANC, 0) "
       "+ COALESCE(ACRESSAT, 0)) E, SUM(COALESCE(INSSPARTETERC, 0)) T FROM IMPOSTOCALCULO");
   auto d = pl::ExecutarSQL("SELECT VALORSEGURADO, VALOREMPRESA, VALORTERCEIRO, CODIGOIMPOSTO FROM DEBITOGPS");
   ASSERT_EQ(d->RecordCount(), 1);
@@ -413,8 +423,9 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSQuebra1SomaTodasAsUnidades) {
     EXPECT_DOUBLE_EQ(t.Total("ValorEmpresa"), 360.00) << ordem;
     EXPECT_DOUBLE_EQ(t.Total("ValorTerceiro"), 58.00) << ordem;
     // The same with the units the other way round.
-    pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET CLASSIFORGAN = CASE WHEN CLASSIFORGAN = '01' THEN '02' ELSE "
-                          "'01' END");
+    pl::ExecutarSQLDireto(
+        "UPDATE IMPOSTOCALCULO SET CLASSIFORGAN = CASE WHEN CLASSIFORGAN = '01' THEN '02' ELSE "
+        "'01' END");
   }
 }
 

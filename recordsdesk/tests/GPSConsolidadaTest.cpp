@@ -33,8 +33,7 @@ std::unique_ptr<pl::TnClientDataSet> Detalhes(
   d->AddField("CompetComp", pl::ftDate);
   d->AddField("ValorComp", pl::ftFloat);
   d->CreateDataSet();
-  for (const auto& [e, c, m, v] : linhas)
-    d->AppendRecord({e, pl::Variant(c), pl::Variant::FromDate(m), v});
+  for (const auto& [e, c, m, v] : linhas) d->AppendRecord({e, pl::Variant(c), pl::Variant::FromDate(m), v});
   d->SetIndexFieldNames("CodigoEmpresa;CodigoINSSComp");
   return d;
 }
@@ -54,15 +53,15 @@ TEST(GPSConsolidadaCalculo, GPSConsolidadaIndicePorMesesDeCorrecao) {
     double valorComp, esperadoOrig;
   };
   const Caso casos[] = {
-      {1, 2, M(2025, 5), M(2025, 5), 101, 100},         // N 1 (type 1 counts the next month)
-      {2, 1, M(2025, 5), M(2025, 5), 101, 101},         // N 0
-      {2, 2, M(2025, 2), M(2025, 5), 103.2, 100},       // N 3, form 2: 2 + 0.5 + 0.7
-      {2, 1, M(2025, 2), M(2025, 5), 102.2, 100},       // form 1 starts at 1
-      {2, 4, M(2025, 2), M(2025, 5), 101.2, 100},       // other forms at 0
+      {1, 2, M(2025, 5), M(2025, 5), 101, 100},    // N 1 (type 1 counts the next month)
+      {2, 1, M(2025, 5), M(2025, 5), 101, 101},    // N 0
+      {2, 2, M(2025, 2), M(2025, 5), 103.2, 100},  // N 3, form 2: 2 + 0.5 + 0.7
+      {2, 1, M(2025, 2), M(2025, 5), 102.2, 100},  // form 1 starts at 1
+      {2, 4, M(2025, 2), M(2025, 5), 101.2, 100},  // other forms at 0
   };
   for (const Caso& c : casos) {
-    const TValorCompensacao r = g.CalcularValorCompensacaoCruzada(c.tipo, 1, 5, 1, c.forma, c.correcao, c.inicio,
-                                                                  M(2025, 1), c.valorComp, 1000, 0, *det, false);
+    const TValorCompensacao r = g.CalcularValorCompensacaoCruzada(
+        c.tipo, 1, 5, 1, c.forma, c.correcao, c.inicio, M(2025, 1), c.valorComp, 1000, 0, *det, false);
     EXPECT_NEAR(r.Valor, c.esperadoOrig, 1e-9) << c.tipo << "/" << c.forma;
     EXPECT_DOUBLE_EQ(r.ValorCorrigido, c.valorComp);
     EXPECT_DOUBLE_EQ(r.SaldoCorrig, 1000);
@@ -76,8 +75,8 @@ TEST(GPSConsolidadaCalculo, GPSConsolidadaSaldoUsado) {
   TGPSConsolidadaTeste g;
   auto det = Detalhes({{1, 5, M(2025, 2), 100}, {1, 5, M(2025, 3), 50}, {1, 6, M(2025, 3), 999}});
   auto calc = [&](int forma, double valor, bool monetaria) {
-    return g.CalcularValorCompensacaoCruzada(2, 1, 5, 1, forma, M(2025, 5), M(2025, 5), M(2025, 1), valor, 1000,
-                                             30, *det, monetaria);
+    return g.CalcularValorCompensacaoCruzada(2, 1, 5, 1, forma, M(2025, 5), M(2025, 5), M(2025, 1), valor,
+                                             1000, 30, *det, monetaria);
   };
   TValorCompensacao r = calc(2, 0, false);
   EXPECT_DOUBLE_EQ(r.SaldoCorrig, 1030);
@@ -96,11 +95,13 @@ TEST(GPSConsolidadaCalculo, GPSConsolidadaDetalheAnteriorACompetencia) {
   TGPSConsolidadaTeste g;
   auto det = Detalhes({{1, 5, M(2024, 12), 100}});
   try {
-    g.CalcularValorCompensacaoCruzada(2, 1, 5, 1, 2, M(2025, 5), M(2025, 5), M(2025, 1), 10, 1000, 0, *det, false);
+    g.CalcularValorCompensacaoCruzada(2, 1, 5, 1, 2, M(2025, 5), M(2025, 5), M(2025, 1), 10, 1000, 0, *det,
+                                      false);
     ADD_FAILURE();
   } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(),
-                 "Compensação (Codigo 5) possuí detalhamento com período inferior a competência para correção.");
+    EXPECT_STREQ(
+        e.what(),
+        "Compensação (Codigo 5) possuí detalhamento com período inferior a competência para correção.");
   }
 }
 

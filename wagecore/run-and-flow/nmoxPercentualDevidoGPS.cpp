@@ -3,13 +3,14 @@
 #include <string>
 
 #include "platform/db/ExecutarSQL.h"
-#include "platform/db/SqlFiltros.h"
 #include "platform/db/SQLDataSet.h"
+#include "platform/db/SqlFiltros.h"
 
 double PegarPercentualDevidoGPS(int codigoEmpresa, int codigoTabGPS, pl::TDateTime data) {
   const pl::Variant v = pl::nDMSQLDataSet().PegarValorCampo(
       "GPSConvenio", "sum(PercDevido)",
-      "CodigoEmpresa = " + std::to_string(codigoEmpresa) + " and CodigoTabGPs = " + std::to_string(codigoTabGPS) +
+      "CodigoEmpresa = " + std::to_string(codigoEmpresa) +
+          " and CodigoTabGPs = " + std::to_string(codigoTabGPS) +
           " and DataInicial = " + pl::ValorParaSQL(pl::Variant::FromDate(data), pl::kTipoCampoData));
   if (v.IsNull()) return 0;
   try {

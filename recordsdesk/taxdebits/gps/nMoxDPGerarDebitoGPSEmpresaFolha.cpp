@@ -82,10 +82,11 @@ void CriarCamposAjusteImpostoCalculo(TnClientDataSet& a) {
   a.AddField("HeDiretor", ftInteger);
   a.AddField("EhCVA", ftSmallint);
   for (const char* c : {"CodigoTipoCalcIni", "CodigoTipoCalcFim", "TipoGPS"}) a.AddField(c, ftInteger);
-  for (const char* c : {"BaseDirAuton", "BaseParteEmp", "BasePercParteEmp13", "BaseEntFinanc", "BaseParteSat",
-                        "BasePercParteSAT13", "BaseParteFAP", "BasePercParteFAP13", "BaseParteTerc",
-                        "BaseFilantropia", "ValorRetencaoSestSenat", "ValorAcresSat", "ValorAcresFap",
-                        "ValorDirAuton", "ValorParteEmp", "ValorEntFinanc", "ValorParteSat", "ValorParteTerc"})
+  for (const char* c :
+       {"BaseDirAuton", "BaseParteEmp", "BasePercParteEmp13", "BaseEntFinanc", "BaseParteSat",
+        "BasePercParteSAT13", "BaseParteFAP", "BasePercParteFAP13", "BaseParteTerc", "BaseFilantropia",
+        "ValorRetencaoSestSenat", "ValorAcresSat", "ValorAcresFap", "ValorDirAuton", "ValorParteEmp",
+        "ValorEntFinanc", "ValorParteSat", "ValorParteTerc"})
     a.AddField(c, ftFMTBcd);
   for (const char* c : {"IsencaoFilantropica", "IsencaoConvenios"}) a.AddField(c, ftFloat);
   a.AddField("ValorInssConvenio", ftFMTBcd);
@@ -196,9 +197,10 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
   const bool normal = ATipoGPS == 1 || ATipoGPS == 10;
   const bool simplesPrev = VerificaClassificacaoTributariaEmpresaSimplesPrevidencia();
   const int porte = cfg->PorteEmp();
-  const bool porteComBases = porte == 1 || porte == 3 || porte == 4 || porte == 5 || porte == 7 || porte == 8 ||
-                             porte == 9 || porte == 10 || porte == 11;
-  a.SetIndexFieldNames("CodigoEmpresa;CodigoEstab;ClassifOrgan;AtividadeSimples;CodigoOutEmp;HeDiretor;EhCVA;TipoGPS");
+  const bool porteComBases = porte == 1 || porte == 3 || porte == 4 || porte == 5 || porte == 7 ||
+                             porte == 8 || porte == 9 || porte == 10 || porte == 11;
+  a.SetIndexFieldNames(
+      "CodigoEmpresa;CodigoEstab;ClassifOrgan;AtividadeSimples;CodigoOutEmp;HeDiretor;EhCVA;TipoGPS");
 
   // First pass: the totals and the adjustment rows. The totals of the
   // types a run processed before stay apart from this type's.
@@ -270,7 +272,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
           acresFap = Val(f, "ACRESFAP");
           baseEnt = bINSS13;
           if (Trim(Str(f, "CATEGORIA")) != "13") {
-            const double spINSS = Val(f, "BASEINSS_SEM_PROCESSO"), spINSS13 = Val(f, "BASEINSS_INSS13_SEM_PROCESSO");
+            const double spINSS = Val(f, "BASEINSS_SEM_PROCESSO"),
+                         spINSS13 = Val(f, "BASEINSS_INSS13_SEM_PROCESSO");
             baseSat = rat ? bINSS13 : spINSS13;
             sat13 = rat ? bINSS13 - bINSS : spINSS13 - spINSS;
             baseFap = fapProc ? bINSS13 : spINSS13;
@@ -305,8 +308,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
       // The adjustment row of the break, kind of contract and type.
       const int heDiretor = diretor ? 1 : 0, ehCVA = cva ? 1 : 0;
       const int codOutEmpFonte = outEmp->CodigoOutEmp();
-      if (a.FindKey({Int(t, "CodigoEmpresa"), Int(t, "CodigoEstab"), classif, atividade, codOutEmpFonte, heDiretor,
-                     ehCVA, ATipoGPS}))
+      if (a.FindKey({Int(t, "CodigoEmpresa"), Int(t, "CodigoEstab"), classif, atividade, codOutEmpFonte,
+                     heDiretor, ehCVA, ATipoGPS}))
         a.Edit();
       else
         a.Append();
@@ -397,7 +400,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
       const int varComp = ATipoGPS == 2 ? gps->VariacaoImposto13 : gps->VariacaoImposto;
       if (gps->CurDadosIsEmpty()) continue;
 
-      const double percTerc = std::max(0.0, gps->PercParteTerc - GetPercentualDevido(codEmp, codTab, gps->Data));
+      const double percTerc =
+          std::max(0.0, gps->PercParteTerc - GetPercentualDevido(codEmp, codTab, gps->Data));
       CarregarPercentualAnexoIV(ATipoGPS);
       const bool u = UtilizarValorParteEmpresaDoCalculo(ATipoGPS);
       const double satPct = PegarPercParteSat();
@@ -426,16 +430,16 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
           emp = u ? T2(Val(a, "ValorParteEmp"))
                   : R2(CalcularParteEmpresa(baseEmp - baseEmp13, codOutEmp, codEstab, aClassif, cat,
                                             gps->PercParteEmp));
-          GerarCompensacaoAutomatica(baseEmp * gps->PercParteEmp / 100 - emp, ATipoGPS, 2, o, aClassif, impComp,
-                                     varComp);
+          GerarCompensacaoAutomatica(baseEmp * gps->PercParteEmp / 100 - emp, ATipoGPS, 2, o, aClassif,
+                                     impComp, varComp);
         } else if (((porte == 1 && trocouPorte) ||
                     (outEmp->PorteEmp == 1 && HistoricoLocacaoTrocouDePorteDuranteAno())) &&
                    trocaPorte13) {
           emp = u ? T2(Val(a, "ValorParteEmp"))
                   : T2(CalcularParteEmpresa(baseEmp, codOutEmp, codEstab, aClassif, cat, 0) *
                        Dividir(gps->PercParteEmp, 100));
-          GerarCompensacaoAutomatica(baseEmp * gps->PercParteEmp / 100 - emp, ATipoGPS, 2, o, aClassif, impComp,
-                                     varComp);
+          GerarCompensacaoAutomatica(baseEmp * gps->PercParteEmp / 100 - emp, ATipoGPS, 2, o, aClassif,
+                                     impComp, varComp);
         } else {
           emp = u ? T2(baseEmp * gps->PercParteEmp / 100)
                   : T2(CalcularParteEmpresa(baseEmp, codOutEmp, codEstab, aClassif, cat, 0) *
@@ -453,12 +457,14 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
       if (desonerada) {
         dir = u ? T2(Val(a, "ValorDirAuton"))
                 : R2(CalcularParteEmpresa(d, codOutEmp, codEstab, aClassif, cat, gps->PercParteEmp));
-        GerarCompensacaoAutomatica(d * gps->PercDirAuton / 100 - dir, ATipoGPS, 2, o, aClassif, impComp, varComp);
+        GerarCompensacaoAutomatica(d * gps->PercDirAuton / 100 - dir, ATipoGPS, 2, o, aClassif, impComp,
+                                   varComp);
       } else if (porte == 1 && trocouPorte && trocaPorte13) {
         dir = u ? T2(Val(a, "ValorDirAuton"))
                 : T2(CalcularParteEmpresa(d, codOutEmp, codEstab, aClassif, cat, 0) *
                      Dividir(gps->PercDirAuton, 100));
-        GerarCompensacaoAutomatica(d * gps->PercDirAuton / 100 - dir, ATipoGPS, 2, o, aClassif, impComp, varComp);
+        GerarCompensacaoAutomatica(d * gps->PercDirAuton / 100 - dir, ATipoGPS, 2, o, aClassif, impComp,
+                                   varComp);
       } else {
         dir = u ? T2(d * gps->PercDirAuton / 100)
                 : T2(CalcularParteEmpresa(d, codOutEmp, codEstab, aClassif, cat, 0) *
@@ -502,7 +508,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
             const char* campo;
             double novo;
           };
-          const TPar pares[] = {{"ValorParteEmp", emp}, {"IsencaoFilantropica", filant},
+          const TPar pares[] = {{"ValorParteEmp", emp},  {"IsencaoFilantropica", filant},
                                 {"ValorEntFinanc", ent}, {"ValorParteSat", sat},
                                 {"ValorAcresFap", fap},  {"ValorParteTerc", terc}};
           bool iguais = true;
@@ -580,8 +586,9 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
   }
 }
 
-void TnMoxDPGerarDebitoGPSEmpresa::EspalharAjuste(std::initializer_list<std::pair<const char*, const char*>> pares,
-                                                  std::initializer_list<const char*> parada) {
+void TnMoxDPGerarDebitoGPSEmpresa::EspalharAjuste(
+    std::initializer_list<std::pair<const char*, const char*>> pares,
+    std::initializer_list<const char*> parada) {
   TnClientDataSet& a = *cdsAjusteImpostoCalculo;
   TnClientDataSet& ic = *curImpostoCalculo;
   auto terminou = [&] {
@@ -610,9 +617,9 @@ void TnMoxDPGerarDebitoGPSEmpresa::AplicarAjusteImpostoCalculo() {
   if (Trim(Param("pPodeArredondarValores")) != "1" || !curImpostoCalculo) return;
   TnClientDataSet& ic = *curImpostoCalculo;
   if (ic.GetChangeCount() == 0) return;
-  static constexpr const char* kColunas[] = {"INSSDIRAUTON", "INSSPARTEEMP", "ISENCAOFILANTROPICA",
+  static constexpr const char* kColunas[] = {"INSSDIRAUTON",      "INSSPARTEEMP",  "ISENCAOFILANTROPICA",
                                              "VALORINSSCONVENIO", "INSSENTFINANC", "INSSPARTESAT",
-                                             "ACRESFAP", "INSSPARTETERC"};
+                                             "ACRESFAP",          "INSSPARTETERC"};
   static constexpr const char* kChave[] = {"CODIGOEMPRESA", "CODIGOPERCALCULO", "CODIGOFUNCCONTR", "SEQ"};
   std::string sql = "update IMPOSTOCALCULO set ";
   for (std::size_t i = 0; i < std::size(kColunas); ++i)
@@ -660,8 +667,9 @@ void TnMoxDPGerarDebitoGPSEmpresa::AdicionarAvulsoNaoPortuario() {
   const double bcp13 = v("BASECP13"), bfgts = v("BASEFGTS");
   if (bcp13 + bfgts > 0)
     t.FieldByName("Observacao")
-        ->SetAsString(Str(t, "Observacao") + "Avulso Não Portuário, BC Previdenciária: " +
-                      FormatFloat("###,###,##0.00", bcp13) + " BC FGTS: " + FormatFloat("###,###,##0.00", bfgts));
+        ->SetAsString(Str(t, "Observacao") +
+                      "Avulso Não Portuário, BC Previdenciária: " + FormatFloat("###,###,##0.00", bcp13) +
+                      " BC FGTS: " + FormatFloat("###,###,##0.00", bfgts));
 }
 
 void TnMoxDPGerarDebitoGPSEmpresa::GerarDebitoSestSenat(int ATipoGPS) {
@@ -687,7 +695,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::GerarDebitoSestSenat(int ATipoGPS) {
   t.Post();
 }
 
-void TnMoxDPGerarDebitoGPSEmpresa::CarregarOutEmpPgto(int ACodigoEmpresa, int ACodigoEstab, TDateTime ADataInicial) {
+void TnMoxDPGerarDebitoGPSEmpresa::CarregarOutEmpPgto(int ACodigoEmpresa, int ACodigoEstab,
+                                                      TDateTime ADataInicial) {
   // The services' GPS values are summed per payment before the join, so
   // that a payment with several services counts its own sums once.
   static const std::string sql =
@@ -726,6 +735,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::InserirCompINSS(int) {
   // Applying open compensations to the totals is a later step of the run.
 }
 
-void TnMoxDPGerarDebitoGPSEmpresa::GerarCompensacaoAutomatica(double, int, int, int, const std::string&, int, int) {
+void TnMoxDPGerarDebitoGPSEmpresa::GerarCompensacaoAutomatica(double, int, int, int, const std::string&, int,
+                                                              int) {
   // The relief differences become compensations in a later step of the run.
 }

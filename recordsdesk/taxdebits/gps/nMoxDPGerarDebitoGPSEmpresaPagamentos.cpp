@@ -55,7 +55,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosTercPgto() {
   // competence only, which keeps the join small), so that the payment's
   // own columns count once.
   static const std::string sql =
-      "select TP.CODIGOEMPRESA, TP.CODIGOESTAB, O.PORTEEMP, O.ATIVCOMCOMITANTE, TP.CLASSIFORGAN, TP.CODIGOOUTEMP, "
+      "select TP.CODIGOEMPRESA, TP.CODIGOESTAB, O.PORTEEMP, O.ATIVCOMCOMITANTE, TP.CLASSIFORGAN, "
+      "TP.CODIGOOUTEMP, "
       "TP.GPSORIGEM, TP.CODIGOIMPOSTOGPS, TP.VARIACAOIMPOSTOGPS, "
       "CAST(SUM(COALESCE(S.BASEGPS, 0)) AS NUMERIC(16,2)) BASEGPS, "
       "CAST(SUM(COALESCE(S.CONTRIBTERC, 0)) AS NUMERIC(16,2)) CONTRIBTERC, "
@@ -70,12 +71,15 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosTercPgto() {
       "SUM(CASE WHEN S1.CODIGOSERVICO = 9062 THEN COALESCE(S1.VALORRETIDO, 0) ELSE 0 END) RETPARTEEMP "
       "from TERCEIROPGTOSERVICO S1 where S1.CODIGOEMPRESA = :pCodigoEmpresa and S1.COMPET = :pCompet "
       "group by S1.CODIGOEMPRESA, S1.CODIGOTERC, S1.COMPET, S1.SEQ) S on "
-      "S.CODIGOEMPRESA = TP.CODIGOEMPRESA and S.CODIGOTERC = TP.CODIGOTERC and S.COMPET = TP.COMPET and S.SEQ = "
+      "S.CODIGOEMPRESA = TP.CODIGOEMPRESA and S.CODIGOTERC = TP.CODIGOTERC and S.COMPET = TP.COMPET and "
+      "S.SEQ = "
       "TP.SEQ "
       "left join CFGEMPRESAMOXOPCAO O on O.CODIGOEMPRESA = TP.CODIGOEMPRESA and O.DATAOPCAO = (select "
-      "max(O1.DATAOPCAO) from CFGEMPRESAMOXOPCAO O1 where O1.CODIGOEMPRESA = TP.CODIGOEMPRESA and O1.DATAOPCAO < "
+      "max(O1.DATAOPCAO) from CFGEMPRESAMOXOPCAO O1 where O1.CODIGOEMPRESA = TP.CODIGOEMPRESA and "
+      "O1.DATAOPCAO < "
       ":pDataOpcao) "
-      "where TP.CODIGOEMPRESA = :pCodigoEmpresa and TP.CODIGOESTAB = :pCodigoEstab and TP.COMPET = :pCompet and "
+      "where TP.CODIGOEMPRESA = :pCodigoEmpresa and TP.CODIGOESTAB = :pCodigoEstab and TP.COMPET = :pCompet "
+      "and "
       "TP.GPSORIGEM in (1, 3, 4, 5, 6, 7, 8, 9, 12, 13) "
       "group by TP.CODIGOEMPRESA, TP.CODIGOESTAB, O.PORTEEMP, O.ATIVCOMCOMITANTE, TP.CLASSIFORGAN, "
       "TP.CODIGOOUTEMP, TP.GPSORIGEM, TP.CODIGOIMPOSTOGPS, TP.VARIACAOIMPOSTOGPS";
@@ -91,21 +95,24 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosTercPgto() {
 
 std::string TnMoxDPGerarDebitoGPSEmpresa::GetSQLValorInssTercPgto() {
   return "SELECT SUM(TPS.VALOR) AS VALORINSS FROM TERCEIROPGTO TP LEFT JOIN TERCEIROPGTOSERVICO TPS ON "
-         "TPS.CODIGOEMPRESA = TP.CODIGOEMPRESA AND TPS.CODIGOTERC = TP.CODIGOTERC AND TPS.COMPET = TP.COMPET AND "
+         "TPS.CODIGOEMPRESA = TP.CODIGOEMPRESA AND TPS.CODIGOTERC = TP.CODIGOTERC AND TPS.COMPET = TP.COMPET "
+         "AND "
          "TPS.SEQ = TP.SEQ AND TPS.CODIGOSERVICO IN ( 9050, 9064, 9065, 9054, 9055, 9056 ) WHERE ";
 }
 
-double TnMoxDPGerarDebitoGPSEmpresa::GetValorInssTercPgto(int ACodigoEmpresa, int ACodigoEstab, int ACodigoImposto,
-                                                          int AVariacaoImposto, const std::string& AClassifOrgan,
-                                                          int ACodigoOutEmp, int AGPSOrigem, TDateTime ADataInicial) {
+double TnMoxDPGerarDebitoGPSEmpresa::GetValorInssTercPgto(int ACodigoEmpresa, int ACodigoEstab,
+                                                          int ACodigoImposto, int AVariacaoImposto,
+                                                          const std::string& AClassifOrgan, int ACodigoOutEmp,
+                                                          int AGPSOrigem, TDateTime ADataInicial) {
   const std::string sql =
       GetSQLValorInssTercPgto() + " tp.CodigoEmpresa = " + InteiroParaSQL(ACodigoEmpresa) +
       " and (tp.CodigoEstab = " + InteiroParaSQL(ACodigoEstab) + " or tp.CodigoEstab is null)" +
-      " and (tp.ClassifOrgan = " + ValorParaSQL(Variant(AClassifOrgan), ftString) + " or tp.ClassifOrgan is null)" +
-      " and (tp.codigoImpostoGPS = " + InteiroParaSQL(ACodigoImposto) + " or tp.codigoImpostoGPS is null) " +
-      " and (tp.VARIACAOIMPOSTOGPS = " + InteiroParaSQL(AVariacaoImposto) + " or tp.VARIACAOIMPOSTOGPS is null) " +
-      " and (tp.CodigoOutEmp = " + InteiroParaSQL(ACodigoOutEmp) + " or tp.CodigoOutEmp is null)" +
-      " and tp.GPSOrigem = " + InteiroParaSQL(AGPSOrigem) +
+      " and (tp.ClassifOrgan = " + ValorParaSQL(Variant(AClassifOrgan), ftString) +
+      " or tp.ClassifOrgan is null)" + " and (tp.codigoImpostoGPS = " + InteiroParaSQL(ACodigoImposto) +
+      " or tp.codigoImpostoGPS is null) " +
+      " and (tp.VARIACAOIMPOSTOGPS = " + InteiroParaSQL(AVariacaoImposto) +
+      " or tp.VARIACAOIMPOSTOGPS is null) " + " and (tp.CodigoOutEmp = " + InteiroParaSQL(ACodigoOutEmp) +
+      " or tp.CodigoOutEmp is null)" + " and tp.GPSOrigem = " + InteiroParaSQL(AGPSOrigem) +
       " and tp.Compet = " + DataParaSQL(StartOfTheMonth(ADataInicial));
   auto c = ExecutarSQL(sql);
   if (c->IsEmpty()) return 0;
@@ -151,7 +158,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::InserirTercPgto(int ATipoGPS) {
   auto* cfg = TnDadosCfgEmpresaMoxSingleton::GetInstance();
   const bool tipo13 = ATipoGPS == 2;
   const bool tipoSegurado = ATipoGPS == 1 || ATipoGPS == 9 || ATipoGPS == 10;
-  if (ATipoGPS != 2 && ATipoGPS != 9 && ATipoGPS != 10) CarregarOutEmpPgto(FCodigoEmpresa, FCodigoEstab, FDataIni);
+  if (ATipoGPS != 2 && ATipoGPS != 9 && ATipoGPS != 10)
+    CarregarOutEmpPgto(FCodigoEmpresa, FCodigoEstab, FDataIni);
 
   // The tax codes of every total of the type (those of the types processed
   // before keep theirs), and the other-company payments.
@@ -224,10 +232,12 @@ void TnMoxDPGerarDebitoGPSEmpresa::InserirTercPgto(int ATipoGPS) {
         achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, ATipoGPS, 0});
     } else {
       TrocarIndice(t,
-                   "CodigoEmpresa;CodigoEstab;TipoGPS;ClassifOrgan;CodigoOutEmp;CodigoImpostoTerc;VariacaoImpostoTerc");
+                   "CodigoEmpresa;CodigoEstab;TipoGPS;ClassifOrgan;CodigoOutEmp;CodigoImpostoTerc;"
+                   "VariacaoImpostoTerc");
       if (possuiGPS) {
         const int impT = Nulo(p, "CODIGOIMPOSTOGPS") ? gps->CodigoImpostoTerc13 : Int(p, "CODIGOIMPOSTOGPS");
-        const int varT = Nulo(p, "VARIACAOIMPOSTOGPS") ? gps->CodigoImpostoTerc13 : Int(p, "VARIACAOIMPOSTOGPS");
+        const int varT =
+            Nulo(p, "VARIACAOIMPOSTOGPS") ? gps->CodigoImpostoTerc13 : Int(p, "VARIACAOIMPOSTOGPS");
         achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, ATipoGPS, classif, codOutEmp, impT, varT});
       } else {
         achou = t.FindKey({FCodigoEmpresa, FCodigoEstab, ATipoGPS, classif});
@@ -239,12 +249,14 @@ void TnMoxDPGerarDebitoGPSEmpresa::InserirTercPgto(int ATipoGPS) {
       if (!tipoSegurado || (origem != 3 && origem != 9)) return;
       Somar(t, "ValorTerceiro",
             GetValorInssTercPgto(FCodigoEmpresa, FCodigoEstab, Int(p, "CODIGOIMPOSTOGPS"),
-                                 Int(p, "VARIACAOIMPOSTOGPS"), Str(p, "CLASSIFORGAN"), codOutEmp, origem, FDataIni) -
+                                 Int(p, "VARIACAOIMPOSTOGPS"), Str(p, "CLASSIFORGAN"), codOutEmp, origem,
+                                 FDataIni) -
                 Val(p, "RETIDO"));
     };
     auto codigos = [&] {
       if (tipoSegurado) {
-        SetInt(t, "CodigoImposto", Nulo(p, "CODIGOIMPOSTOGPS") ? gps->CodigoImposto : Int(p, "CODIGOIMPOSTOGPS"));
+        SetInt(t, "CodigoImposto",
+               Nulo(p, "CODIGOIMPOSTOGPS") ? gps->CodigoImposto : Int(p, "CODIGOIMPOSTOGPS"));
         SetInt(t, "VariacaoImposto",
                Nulo(p, "VARIACAOIMPOSTOGPS") ? gps->VariacaoImposto : Int(p, "VARIACAOIMPOSTOGPS"));
         SetInt(t, "CodigoImpostoTerc", gps->CodigoImpostoTerc);
@@ -281,8 +293,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::InserirTercPgto(int ATipoGPS) {
           else if (EmpresaEhDesonerada() && aPartirDe2025)
             reduzida = CalcularParteEmpresa(base, codOutEmp, FCodigoEstab, Str(p, "CLASSIFORGAN"), 0, perc);
           else
-            reduzida =
-                CalcularParteEmpresa(base, codOutEmp, FCodigoEstab, Str(p, "CLASSIFORGAN"), 0, perc) * perc / 100;
+            reduzida = CalcularParteEmpresa(base, codOutEmp, FCodigoEstab, Str(p, "CLASSIFORGAN"), 0, perc) *
+                       perc / 100;
           Somar(t, "ValorEmpresa", Val(p, "ACRESSAT") + RoundValor(reduzida, 2) - Val(p, "RETPARTEEMP"));
           GerarCompensacaoAutomatica(cheia - reduzida, ATipoGPS, 2, o, Str(p, "CLASSIFORGAN"),
                                      Int(t, "CodigoImposto"), Int(t, "VariacaoImposto"));
@@ -308,10 +320,11 @@ void TnMoxDPGerarDebitoGPSEmpresa::InserirTercPgto(int ATipoGPS) {
     SetInt(t, "Terceiros", gps->Terceiros);
     if (tipoSegurado) {
       if (!PorteEhSimples(porte)) {
-        const double reduzida = CalcularParteEmpresa(cheia, codOutEmp, FCodigoEstab, Str(p, "CLASSIFORGAN"), 0, 0);
+        const double reduzida =
+            CalcularParteEmpresa(cheia, codOutEmp, FCodigoEstab, Str(p, "CLASSIFORGAN"), 0, 0);
         Somar(t, "ValorEmpresa", Val(p, "ACRESSAT") + reduzida - Val(p, "RETPARTEEMP"));
-        GerarCompensacaoAutomatica(cheia - reduzida, ATipoGPS, 2, o, Str(p, "CLASSIFORGAN"), Int(t, "CodigoImposto"),
-                                   Int(t, "VariacaoImposto"));
+        GerarCompensacaoAutomatica(cheia - reduzida, ATipoGPS, 2, o, Str(p, "CLASSIFORGAN"),
+                                   Int(t, "CodigoImposto"), Int(t, "VariacaoImposto"));
         valorTerceiro();
       } else if (possuiGPS && codOutEmp > 0) {
         valorTerceiro();

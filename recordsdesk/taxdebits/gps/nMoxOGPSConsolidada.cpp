@@ -66,8 +66,9 @@ double TnMoxOGPSConsolidada::PegarCotacao(TDateTime AData, int AFormaCorrecao) {
 
 TValorCompensacao TnMoxOGPSConsolidada::CalcularValorCompensacaoCruzada(
     int ATipoGPS, int ACodigoEmpresa, std::int64_t ACodigoINSSComp, int, int AFormaCorrecao,
-    TDateTime ACompetCorrecao, TDateTime ADataInicial, TDateTime ACompet, double AValorComp, double AValorOrig,
-    double AValorCorrecaoAcumulado, TnClientDataSet& AcurCompINSSDet, bool ASoCompMonetaria) {
+    TDateTime ACompetCorrecao, TDateTime ADataInicial, TDateTime ACompet, double AValorComp,
+    double AValorOrig, double AValorCorrecaoAcumulado, TnClientDataSet& AcurCompINSSDet,
+    bool ASoCompMonetaria) {
   TValorCompensacao r;
   TDateTime ate = ADataInicial;
   if (ATipoGPS == 1 || ATipoGPS == 9 || ATipoGPS == 10 || ATipoGPS == 11) ate = IncMonth(ate, 1);
@@ -92,7 +93,8 @@ TValorCompensacao TnMoxOGPSConsolidada::CalcularValorCompensacaoCruzada(
       usado += AcurCompINSSDet.FieldByName("ValorComp")->AsFloat();
     }
   }
-  r.SaldoCorrig = AFormaCorrecao == 3 ? RoundValor(AValorOrig, 2) : RoundValor(AValorOrig + AValorCorrecaoAcumulado, 2);
+  r.SaldoCorrig =
+      AFormaCorrecao == 3 ? RoundValor(AValorOrig, 2) : RoundValor(AValorOrig + AValorCorrecaoAcumulado, 2);
   r.ValorCorrigido = AValorComp;
   if ((AValorComp == 0 && !ASoCompMonetaria) || AValorComp > r.SaldoCorrig - usado)
     r.ValorCorrigido = RoundValor(r.SaldoCorrig - usado, 2);
@@ -102,6 +104,4 @@ TValorCompensacao TnMoxOGPSConsolidada::CalcularValorCompensacaoCruzada(
   return r;
 }
 
-void TnMoxOGPSConsolidada::Executar() {
-  NaoDisponivel("TnMoxOGPSConsolidada.Executar");
-}
+void TnMoxOGPSConsolidada::Executar() { NaoDisponivel("TnMoxOGPSConsolidada.Executar"); }

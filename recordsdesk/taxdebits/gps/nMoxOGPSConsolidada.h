@@ -105,12 +105,11 @@ class TnMoxOGPSConsolidada {
   // How much of one compensation a debit may use, its corrected balance
   // and the uncorrected share of what is used. AcurCompINSSDet: the
   // company's INSSCOMPDET rows indexed "CodigoEmpresa;CodigoINSSComp".
-  TValorCompensacao CalcularValorCompensacaoCruzada(int ATipoGPS, int ACodigoEmpresa, std::int64_t ACodigoINSSComp,
-                                                    int ACodigoEstab, int AFormaCorrecao,
-                                                    pl::TDateTime ACompetCorrecao, pl::TDateTime ADataInicial,
-                                                    pl::TDateTime ACompet, double AValorComp, double AValorOrig,
-                                                    double AValorCorrecaoAcumulado,
-                                                    pl::TnClientDataSet& AcurCompINSSDet, bool ASoCompMonetaria);
+  TValorCompensacao CalcularValorCompensacaoCruzada(
+      int ATipoGPS, int ACodigoEmpresa, std::int64_t ACodigoINSSComp, int ACodigoEstab, int AFormaCorrecao,
+      pl::TDateTime ACompetCorrecao, pl::TDateTime ADataInicial, pl::TDateTime ACompet, double AValorComp,
+      double AValorOrig, double AValorCorrecaoAcumulado, pl::TnClientDataSet& AcurCompINSSDet,
+      bool ASoCompMonetaria);
   // The consolidated run over the stored debits of the period.
   void Executar();
 

@@ -150,8 +150,8 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   void GerarDebitoSestSenat(int ATipoGPS);
   bool VerificaClassificacaoTributariaEmpresaSimplesPrevidencia();
   void CarregarOutEmpPgto(int ACodigoEmpresa, int ACodigoEstab, pl::TDateTime ADataInicial);
-  double CalcularParteEmpresa(double ABase, int ACodigoOutEmp, int ACodigoEstab, const std::string& AClassifOrgan,
-                              int ACategoria, double APerc);
+  double CalcularParteEmpresa(double ABase, int ACodigoOutEmp, int ACodigoEstab,
+                              const std::string& AClassifOrgan, int ACategoria, double APerc);
   void CarregarPercentualAnexoIV(int ATipoGPS);
   double FPercentAnexoIV = 0, FPercentAnexoIVAcum = 0;
   std::unique_ptr<pl::TnClientDataSet> curOutraEmpPgto05;

@@ -286,7 +286,8 @@ bool TnMoxDPGerarDebitoGPSEmpresa::EmpresaEhDesonerada() {
   if (cfg->UtilRateio && OutraEmpresaEhDesonerada() && receita) return true;
   if (receita && TnDadosOutraEmpresaSingleton::GetInstance()->CodigoOutEmp() == 0) {
     const TnClientDataSet* a = cdsAjusteImpostoCalculo.get();
-    const double parteEmp = a && a->Active() && !a->IsEmpty() ? a->FieldByName("ValorParteEmp")->AsFloat() : 0;
+    const double parteEmp =
+        a && a->Active() && !a->IsEmpty() ? a->FieldByName("ValorParteEmp")->AsFloat() : 0;
     return RoundValor(parteEmp, 2) == 0 || PegarProporcaoReceitaINSS() != 0;
   }
   if (cfg->UtilRateio) return false;

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -48,6 +49,7 @@ struct TMedida {
   double RunMs = 0, ReguaMs = 0;
   int Debitos = 0, Linhas = 0, Ajustadas = 0;
   std::string Parada;
+  std::string Confere;  // empty: the debit's parts equal the tax rows'
 };
 std::map<std::pair<int, int>, TMedida> medidas;  // (database, contracts)
 
@@ -253,6 +255,31 @@ void GPSEmpresa(benchmark::State& state, pl::TTipoCon tipo) {
         pl::ExecutarSQL("SELECT COUNT(*) FROM DEBITOGPS WHERE CODIGOEMPRESA = :E", Variant(kEmpresa))
             ->Fields(0)
             ->AsInteger());
+    {
+      // The debit's parts against the recorded tax rows of the period (the
+      // providers' INSS in the insured part; the demo's GPS table gives the
+      // providers no employer rate).
+      auto d = pl::ExecutarSQL(
+          "SELECT SUM(VALORSEGURADO), SUM(VALOREMPRESA), SUM(VALORTERCEIRO) FROM DEBITOGPS WHERE "
+          "CODIGOEMPRESA = :E",
+          Variant(kEmpresa));
+      auto ic = pl::ExecutarSQL(
+          "SELECT SUM(COALESCE(VALORINSS, 0) + COALESCE(VALORINSS13, 0)), SUM(COALESCE(INSSPARTEEMP, 0) + "
+          "COALESCE(INSSPARTESAT, 0) + COALESCE(ACRESFAP, 0) + COALESCE(INSSDIRAUTON, 0) + "
+          "COALESCE(INSSENTFINANC, 0) + COALESCE(ACRESSAT, 0)), SUM(COALESCE(INSSPARTETERC, 0)) FROM "
+          "IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+          pl::VarArrayOf({Variant(kEmpresa), kPeriodo}));
+      auto tp = pl::ExecutarSQL(
+          "SELECT SUM(VALOR) FROM TERCEIROPGTOSERVICO WHERE CODIGOEMPRESA = :E AND CODIGOSERVICO = 9057",
+          Variant(kEmpresa));
+      const double esperado[] = {ic->Fields(0)->AsFloat() + tp->Fields(0)->AsFloat(),
+                                 ic->Fields(1)->AsFloat(), ic->Fields(2)->AsFloat()};
+      const char* partes[] = {"segurado ", "empresa ", "terceiros "};
+      for (int i = 0; i < 3; ++i)
+        if (std::abs(d->Fields(i)->AsFloat() - esperado[i]) > 0.005)
+          m.Confere += std::string(m.Confere.empty() ? "" : "; ") + partes[i] +
+                       std::to_string(d->Fields(i)->AsFloat()) + " <> " + std::to_string(esperado[i]);
+    }
     inicio = std::chrono::steady_clock::now();
     m.Linhas = Regua(m.Debitos, m.Ajustadas);
     m.ReguaMs = Ms(inicio);
@@ -292,6 +319,8 @@ int main(int argc, char** argv) {
         "régua %.0f ms, razão %.2f%s\n",
         nome, k.second, m.RunMs, m.Debitos, m.Linhas, m.Ajustadas, m.ReguaMs, razao,
         razao <= 3 ? "" : " (acima de 3)");
+    std::printf("  partes do débito %s\n", m.Confere.empty() ? "iguais às linhas de imposto gravadas"
+                                                             : ("diferentes: " + m.Confere).c_str());
   }
   pl::FecharConexao();
   return 0;

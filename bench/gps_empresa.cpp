@@ -1,23 +1,23 @@
 // The company GPS run (type 1) over June 2025's calculation of a company of
 // 10,000 contracts (other sizes with FOLHA_BENCH_GPS=200,1000) drawn in
-// turn from the demo contracts: the demo data set in a fresh database, the
-// payroll calculated through the host's calculation screen, then the GPS
-// screen run in this process. Against a yardstick in the same run that does
-// the same unavoidable database work in one transaction: one SELECT per
-// table the run reads (the period's tax rows, periods, contracts, contract
-// types, GPS tables, provider payments, other-company payments and
-// receipts of the competence) and one prepared statement per table it
-// writes (the GPS debits, the debit keys on the tax rows). Reported: both
-// times and their ratio (aim: at most 3), on embedded Firebird and, when
-// FOLHA_PG names a server, on PostgreSQL.
-//
-// Summing the payroll tax rows into GPS totals is not built yet: the
-// benchmark's screen sums the loaded rows by classification and other
-// company in its place (a plain loop over rows already in memory), so what
-// is measured is the loading, the totalling into debits and the recording.
+// turn from the demo contracts, with 2,000 provider payments and 2,000
+// receipts with retention added (a fifth of the contracts each): the demo
+// data set in a fresh database, the payroll calculated through the host's
+// calculation screen, then the GPS screen run in this process, rounding
+// differences written back to the tax rows. Against a yardstick in the same
+// run that does the same unavoidable database work in one transaction: one
+// SELECT per table the run reads (the period's tax rows, periods, contracts,
+// contract types, organogram, GPS tables, provider payments and their
+// services, other-company payments and their services, receipts and their
+// services, compensations and cross compensations) and one prepared
+// statement per table it writes (the GPS debits, the adjusted and the
+// stamped tax rows). Reported: both times and their ratio (aim: at most 3),
+// on embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -27,7 +27,6 @@
 
 #include "bench/DemoEmpresa.h"
 #include "platform/core/DateUtils.h"
-#include "platform/core/Rounding.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -48,8 +47,9 @@ constexpr int kPeriodo = 2;  // June 2025
 
 struct TMedida {
   double RunMs = 0, ReguaMs = 0;
-  int Debitos = 0, Linhas = 0;
+  int Debitos = 0, Linhas = 0, Ajustadas = 0;
   std::string Parada;
+  std::string Confere;  // empty: the debit's parts equal the tax rows'
 };
 std::map<std::pair<int, int>, TMedida> medidas;  // (database, contracts)
 
@@ -57,52 +57,71 @@ double Ms(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
 }
 
-// The GPS screen with the payroll totals summed by classification and
-// other company from the loaded rows.
+// The GPS screen of the product; a fresh database holds no earlier debits
+// and the federal activity registry is not part of this run.
 class TTelaBenchGPS : public TnMoxDPGerarDebitoGPSEmpresa {
  public:
   TTelaBenchGPS() { AfterConstruction(); }
   ~TTelaBenchGPS() override { BeforeDestruction(); }
 
  protected:
-  void ProcessarDadosFolhaNorma13(int tipo) override {
-    pl::TnClientDataSet& f = *curGPSNorm13;
-    std::map<std::pair<std::string, int>, std::vector<double>> somas;
-    for (f.First(); !f.Eof(); f.Next()) {
-      auto& s = somas[{f.FieldByName("CLASSIFORGAN")->AsString(), f.FieldByName("CODIGOOUTEMP")->AsInteger()}];
-      s.resize(4);
-      s[0] += f.FieldByName("VALORSEGURADO")->AsFloat();
-      s[1] += f.FieldByName("VALOREMPRESA")->AsFloat();
-      s[2] += f.FieldByName("INSSPARTETERC")->AsFloat();
-      s[3] += f.FieldByName("VALORDEDUCAO")->AsFloat();
-    }
-    pl::TnClientDataSet& d = *cdsTotal;
-    for (const auto& [chave, s] : somas) {
-      d.Append();
-      d.FieldByName("CodigoEmpresa")->SetAsInteger(FCodigoEmpresa);
-      d.FieldByName("CodigoEstab")->SetAsInteger(FCodigoEstab);
-      d.FieldByName("DataInicial")->SetAsDateTime(FDataIni);
-      d.FieldByName("DataFinal")->SetAsDateTime(FDataFim);
-      d.FieldByName("TipoGPS")->SetAsInteger(tipo);
-      for (const char* c : {"CodigoImposto", "CodigoImpostoTerc"}) d.FieldByName(c)->SetAsInteger(2100);
-      for (const char* c : {"VariacaoImposto", "VariacaoImpostoTerc"}) d.FieldByName(c)->SetAsInteger(71);
-      if (!chave.first.empty()) d.FieldByName("ClassifOrgan")->SetAsString(chave.first);
-      if (chave.second > 0) d.FieldByName("CodigoOutEmp")->SetAsInteger(chave.second);
-      d.FieldByName("ValorSegurado")->SetAsFloat(pl::RoundValor(s[0], 2));
-      d.FieldByName("ValorEmpresa")->SetAsFloat(pl::RoundValor(s[1], 2));
-      d.FieldByName("ValorTerceiro")->SetAsFloat(pl::RoundValor(s[2], 2));
-      d.FieldByName("ValorDeducao")->SetAsFloat(pl::RoundValor(s[3], 2));
-      if (ValidarPodeGravar())
-        d.Post();
-      else
-        d.Cancel();
-    }
-  }
-  // A fresh database holds no earlier debits of the company.
   void ExcluirDebito() override {}
-  // The federal activity registry is not part of this run.
   void VerificarPercentualParteSat() override {}
 };
+
+// The employer amounts of the period's tax rows, by key.
+std::map<std::vector<std::int64_t>, std::vector<double>> PartesImposto() {
+  auto c = pl::ExecutarSQL(
+      "SELECT CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, INSSPARTEEMP, INSSPARTESAT, INSSPARTETERC, "
+      "INSSDIRAUTON, "
+      "ACRESFAP, INSSENTFINANC FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E",
+      Variant(kEmpresa));
+  std::map<std::vector<std::int64_t>, std::vector<double>> r;
+  for (c->First(); !c->Eof(); c->Next()) {
+    std::vector<double> v;
+    for (int i = 3; i < 9; ++i) v.push_back(c->Fields(i)->AsFloat());
+    r[{c->Fields(0)->AsInteger(), c->Fields(1)->AsInteger(), c->Fields(2)->AsInteger()}] = v;
+  }
+  return r;
+}
+
+// A fifth of the contracts as provider payments (base 1,000.00 and the
+// provider's INSS) and as receipts with retention of the competence.
+void PagamentosERecebimentos(int n) {
+  const Variant junho = Variant::FromDate(pl::EncodeDate(2025, 6, 1));
+  std::vector<std::vector<Variant>> pgtos, servicos, recebimentos;
+  for (int i = 1; i <= n / 5; ++i) {
+    pgtos.push_back({kEmpresa, i, junho, 1, 1, 1});
+    servicos.push_back({kEmpresa, i, junho, 1, 9066, 1000.0});
+    servicos.push_back({kEmpresa, i, junho, 1, 9057, 110.0});
+    recebimentos.push_back({kEmpresa, 1, junho, i, 1, 11.0, 100.0, i});
+  }
+  pl::TTransacao t;
+  pl::ExecutarSQLLote(
+      "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM) VALUES (:E, "
+      ":T, "
+      ":C, :S, :B, :O)",
+      pgtos);
+  pl::ExecutarSQLLote(
+      "INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR) VALUES "
+      "(:E, "
+      ":T, :C, :S, :V, :X)",
+      servicos);
+  pl::ExecutarSQLLote(
+      "INSERT INTO RECEBIMENTO (CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, TIPOGPS, RETENCGPS, VALORRCTO, "
+      "NOTAFISCAL) "
+      "VALUES (:E, :B, :C, :S, :T, :R, :V, :N)",
+      recebimentos);
+  // The company's GPS split by establishment selects the establishment's
+  // GPS table.
+  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOXOPCAO SET QUEBRAGPS = 1 WHERE CODIGOEMPRESA = :E",
+                        Variant(kEmpresa));
+  pl::ExecutarSQLDireto(
+      "UPDATE GPS SET VARIACAOIMPOSTO = 71, CODIGOIMPOSTOTERC = 2100, VARIACAOIMPOSTOTERC = 71 WHERE "
+      "CODIGOEMPRESA = :E",
+      Variant(kEmpresa));
+  t.Commit();
+}
 
 void LiberarCaches() {
   TnDadosOrganogramaSingleton::ReleaseInstance();
@@ -114,29 +133,43 @@ void LiberarCaches() {
 
 // The yardstick: the rows the run reads and the rows it writes, in one
 // transaction that is undone. Returns the tax rows read.
-int Regua(int debitos) {
+int Regua(int debitos, int ajustadas) {
   const Variant emp(kEmpresa);
   const Variant junho = Variant::FromDate(pl::EncodeDate(2025, 6, 1));
   pl::TTransacao t;
   auto ic = pl::ExecutarSQL(
       "SELECT * FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOESTAB = 1",
       pl::VarArrayOf({emp, kPeriodo}));
-  for (const char* s : {"SELECT * FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E",
-                        "SELECT * FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E",
-                        "SELECT * FROM ORGANOGRAMA WHERE CODIGOEMPRESA = :E",
-                        "SELECT * FROM GPS WHERE CODIGOEMPRESA = :E"})
+  for (const char* s :
+       {"SELECT * FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E",
+        "SELECT * FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E",
+        "SELECT * FROM ORGANOGRAMA WHERE CODIGOEMPRESA = :E", "SELECT * FROM GPS WHERE CODIGOEMPRESA = :E",
+        "SELECT * FROM INSSCOMP WHERE CODIGOEMPRESA = :E",
+        "SELECT * FROM INSSCOMPCRUZADA WHERE CODIGOEMPRESA = :E"})
     pl::ExecutarSQL(s, emp);
   pl::ExecutarSQL("SELECT * FROM TIPOCONTRATO");
   for (const char* s : {"SELECT * FROM TERCEIROPGTO WHERE CODIGOEMPRESA = :E AND COMPET = :C",
+                        "SELECT * FROM TERCEIROPGTOSERVICO WHERE CODIGOEMPRESA = :E AND COMPET = :C",
                         "SELECT * FROM OUTRAEMPPGTO WHERE CODIGOEMPRESA = :E AND COMPET = :C",
-                        "SELECT * FROM RECEBIMENTO WHERE CODIGOEMPRESA = :E AND COMPET = :C"})
+                        "SELECT * FROM OUTRAEMPPGTOSERVICO WHERE CODIGOEMPRESA = :E AND COMPET = :C",
+                        "SELECT * FROM RECEBIMENTO WHERE CODIGOEMPRESA = :E AND COMPET = :C",
+                        "SELECT * FROM RECEBIMENTOSERVICO WHERE CODIGOEMPRESA = :E AND COMPET = :C"})
     pl::ExecutarSQL(s, pl::VarArrayOf({emp, junho}));
-  std::vector<std::vector<Variant>> debitos_, chaves;
+  std::vector<std::vector<Variant>> debitos_, chaves, ajustes;
   for (int i = 0; i < debitos; ++i) {
-    debitos_.push_back({900000 + i, emp, 1, 1, 2100, 71, junho, Variant::FromDate(pl::EncodeDate(2025, 6, 30)),
-                        1000.0, 1000.0, 0, 1, "MOX-GPS(EMP)"});
+    debitos_.push_back({900000 + i, emp, 1, 1, 2100, 71, junho,
+                        Variant::FromDate(pl::EncodeDate(2025, 6, 30)), 1000.0, 1000.0, 0, 1,
+                        "MOX-GPS(EMP)"});
     chaves.push_back({std::to_string(900000 + i), emp, 1, kPeriodo});
   }
+  ic->First();
+  for (int i = 0; i < ajustadas && !ic->Eof(); ++i, ic->Next())
+    ajustes.push_back({ic->FieldByName("INSSPARTEEMP")->AsFloat(), emp, kPeriodo,
+                       ic->FieldByName("CODIGOFUNCCONTR")->AsInteger(), ic->FieldByName("SEQ")->AsInteger()});
+  pl::ExecutarSQLLote(
+      "UPDATE IMPOSTOCALCULO SET INSSPARTEEMP = :V WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND "
+      "CODIGOFUNCCONTR = :F AND SEQ = :S",
+      ajustes);
   pl::ExecutarSQLLote(
       "INSERT INTO DEBITOGPS (CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, TIPOGPS, CODIGOIMPOSTO, "
       "VARIACAOIMPOSTO, DATALCTOCTR, DATAFINAL, VALORREAL, VALORDEBITO, FORMADEBITO, SITUACAODEBITO, "
@@ -166,13 +199,13 @@ void GPSEmpresa(benchmark::State& state, pl::TTipoCon tipo) {
     bench_demo::GerarEmpresa(n);
     pl::FecharConexao();
     const std::string db = pg ? "pg:'" + cfg.Banco + "'" : "fb:" + cfg.Banco;
-    const fs::path pasta =
-        pg ? fs::temp_directory_path() / ("folha-gps-pg-" + std::to_string(n)) : fs::path(cfg.Banco).parent_path();
+    const fs::path pasta = pg ? fs::temp_directory_path() / ("folha-gps-pg-" + std::to_string(n))
+                              : fs::path(cfg.Banco).parent_path();
     if (pg) fs::create_directories(pasta);
-    const auto calculo = bench_demo::Rodar("--json run TnmoxDPCalculo --db " + db + " --selecao CodigoEmpresa=" +
-                                               std::to_string(kEmpresa) +
-                                               " --selecao CodigoPerCalculo=" + std::to_string(kPeriodo) + " --yes",
-                                           pasta);
+    const auto calculo = bench_demo::Rodar(
+        "--json run TnmoxDPCalculo --db " + db + " --selecao CodigoEmpresa=" + std::to_string(kEmpresa) +
+            " --selecao CodigoPerCalculo=" + std::to_string(kPeriodo) + " --yes",
+        pasta);
     if (pg) fs::remove_all(pasta);
     if (calculo.Codigo != 0) {
       m.Parada = bench_demo::MensagemDoRun(calculo.Out);
@@ -181,16 +214,20 @@ void GPSEmpresa(benchmark::State& state, pl::TTipoCon tipo) {
       break;
     }
     pl::AbrirConexao(cfg);
+    PagamentosERecebimentos(n);
     if (pg) pl::nDMConexao()->ExecuteDirect("ANALYZE");
     {
       pl::TTransacao t;
-      if (pl::ExecutarSQL("SELECT 1 FROM IMPOSTO WHERE CODIGOIMPOSTO = 2100 AND VARIACAOIMPOSTO = 71")->IsEmpty())
+      if (pl::ExecutarSQL("SELECT 1 FROM IMPOSTO WHERE CODIGOIMPOSTO = 2100 AND VARIACAOIMPOSTO = 71")
+              ->IsEmpty())
         pl::ExecutarSQLDireto(
-            "INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, PERIODOAPURACAO) VALUES (2100, "
+            "INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, PERIODOAPURACAO) VALUES "
+            "(2100, "
             "71, 'GPS', 5)");
       t.Commit();
     }
-    Regua(1);  // warms the caches of both sides
+    Regua(1, 1);  // warms the caches of both sides
+    const auto antes = PartesImposto();
     auto inicio = std::chrono::steady_clock::now();
     try {
       TTelaBenchGPS tela;
@@ -200,6 +237,7 @@ void GPSEmpresa(benchmark::State& state, pl::TTipoCon tipo) {
       tela.Item("pDataFinal").SetAsDate(pl::EncodeDate(2025, 6, 30));
       tela.Item("pTipoGPS1").SetAsString("1");
       tela.Item("pCodigoPerCalculo").SetAsString(std::to_string(kPeriodo));
+      tela.Item("pPodeArredondarValores").SetAsString("1");
       tela.Executar();
     } catch (const std::exception& e) {
       m.Parada = e.what();
@@ -209,12 +247,41 @@ void GPSEmpresa(benchmark::State& state, pl::TTipoCon tipo) {
     }
     m.RunMs = Ms(inicio);
     LiberarCaches();
+    const auto depois = PartesImposto();
+    m.Ajustadas = 0;
+    for (const auto& [k, v] : depois)
+      if (antes.count(k) && antes.at(k) != v) ++m.Ajustadas;
     m.Debitos = static_cast<int>(
         pl::ExecutarSQL("SELECT COUNT(*) FROM DEBITOGPS WHERE CODIGOEMPRESA = :E", Variant(kEmpresa))
             ->Fields(0)
             ->AsInteger());
+    {
+      // The debit's parts against the recorded tax rows of the period (the
+      // providers' INSS in the insured part; the demo's GPS table gives the
+      // providers no employer rate).
+      auto d = pl::ExecutarSQL(
+          "SELECT SUM(VALORSEGURADO), SUM(VALOREMPRESA), SUM(VALORTERCEIRO) FROM DEBITOGPS WHERE "
+          "CODIGOEMPRESA = :E",
+          Variant(kEmpresa));
+      auto ic = pl::ExecutarSQL(
+          "SELECT SUM(COALESCE(VALORINSS, 0) + COALESCE(VALORINSS13, 0)), SUM(COALESCE(INSSPARTEEMP, 0) + "
+          "COALESCE(INSSPARTESAT, 0) + COALESCE(ACRESFAP, 0) + COALESCE(INSSDIRAUTON, 0) + "
+          "COALESCE(INSSENTFINANC, 0) + COALESCE(ACRESSAT, 0)), SUM(COALESCE(INSSPARTETERC, 0)) FROM "
+          "IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+          pl::VarArrayOf({Variant(kEmpresa), kPeriodo}));
+      auto tp = pl::ExecutarSQL(
+          "SELECT SUM(VALOR) FROM TERCEIROPGTOSERVICO WHERE CODIGOEMPRESA = :E AND CODIGOSERVICO = 9057",
+          Variant(kEmpresa));
+      const double esperado[] = {ic->Fields(0)->AsFloat() + tp->Fields(0)->AsFloat(),
+                                 ic->Fields(1)->AsFloat(), ic->Fields(2)->AsFloat()};
+      const char* partes[] = {"segurado ", "empresa ", "terceiros "};
+      for (int i = 0; i < 3; ++i)
+        if (std::abs(d->Fields(i)->AsFloat() - esperado[i]) > 0.005)
+          m.Confere += std::string(m.Confere.empty() ? "" : "; ") + partes[i] +
+                       std::to_string(d->Fields(i)->AsFloat()) + " <> " + std::to_string(esperado[i]);
+    }
     inicio = std::chrono::steady_clock::now();
-    m.Linhas = Regua(m.Debitos);
+    m.Linhas = Regua(m.Debitos, m.Ajustadas);
     m.ReguaMs = Ms(inicio);
     state.counters["run_ms"] = m.RunMs;
     state.counters["regua_ms"] = m.ReguaMs;
@@ -247,9 +314,13 @@ int main(int argc, char** argv) {
     }
     if (m.ReguaMs <= 0) continue;
     const double razao = m.RunMs / m.ReguaMs;
-    std::printf("%s, %d contratos: GPS da empresa %.0f ms (%d débitos, %d linhas de imposto), régua %.0f ms, "
-                "razão %.2f%s\n",
-                nome, k.second, m.RunMs, m.Debitos, m.Linhas, m.ReguaMs, razao, razao <= 3 ? "" : " (acima de 3)");
+    std::printf(
+        "%s, %d contratos: GPS da empresa %.0f ms (%d débitos, %d linhas de imposto, %d ajustadas), "
+        "régua %.0f ms, razão %.2f%s\n",
+        nome, k.second, m.RunMs, m.Debitos, m.Linhas, m.Ajustadas, m.ReguaMs, razao,
+        razao <= 3 ? "" : " (acima de 3)");
+    std::printf("  partes do débito %s\n", m.Confere.empty() ? "iguais às linhas de imposto gravadas"
+                                                             : ("diferentes: " + m.Confere).c_str());
   }
   pl::FecharConexao();
   return 0;

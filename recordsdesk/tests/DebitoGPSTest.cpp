@@ -441,7 +441,7 @@ TEST_P(DebitoGPSBanco, TelaFalhaNaCargaDesfazTudo) {
   tela->Item("pDataInicial").SetAsDate(EncodeDate(2025, 6, 1));
   tela->Item("pDataFinal").SetAsDate(EncodeDate(2025, 6, 30));
   EXPECT_EQ(MensagemDe([&] { tela->Executar(); }),
-            "TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosFolhaNorma13: não disponível ainda");
+            "TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoOutraEmpresa: não disponível ainda");
   pl::DestruirDM("TnMoxDPGerarDebitoGPSEmpresa");
 }
 

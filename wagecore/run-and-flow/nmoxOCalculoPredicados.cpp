@@ -12,6 +12,7 @@
 #include "wagecore/procedures/base/ConfigEmpresaSubstituto.h"
 #include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/run-and-flow/nmoxPercentualDevidoGPS.h"
 
 namespace {
 
@@ -111,17 +112,7 @@ bool TmoxOCalculo::TemEventoEnviarParaeSocial() {
 }
 
 double TmoxOCalculo::GetPercentualDevido(int codigoEmpresa, int codigoTabGPS, pl::TDateTime data) {
-  const pl::Variant v = pl::nDMSQLDataSet().PegarValorCampo(
-      "GPSConvenio", "sum(PercDevido)",
-      "CodigoEmpresa = " + std::to_string(codigoEmpresa) +
-          " and CodigoTabGPs = " + std::to_string(codigoTabGPS) +
-          " and DataInicial = " + pl::ValorParaSQL(pl::Variant::FromDate(data), pl::kTipoCampoData));
-  if (v.IsNull()) return 0;
-  try {
-    return std::stod(v.AsString());
-  } catch (...) {
-    return 0;
-  }
+  return PegarPercentualDevidoGPS(codigoEmpresa, codigoTabGPS, data);
 }
 
 void TmoxOCalculo::CorrigirINDMVeSocial() {

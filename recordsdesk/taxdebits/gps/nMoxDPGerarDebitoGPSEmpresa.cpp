@@ -101,18 +101,17 @@ void TnMoxDPGerarDebitoGPSEmpresa::DataModuleCreate() {
   cdsCompRealizada = std::make_unique<TnClientDataSet>("cdsCompRealizada");
   cdsCompCruzada = std::make_unique<TnClientDataSet>("cdsCompCruzada");
   CriarCamposTotalGPSEmpresa(*cdsTotal);
+  CriarCamposAjusteImpostoCalculo(*cdsAjusteImpostoCalculo);
   CriarCamposCompensacao(*cdsCompDet, *cdsCompRealizada, *cdsCompCruzada);
 
   // The caches start from nothing: values of an earlier run must not leak.
   auto* org = TnDadosOrganogramaSingleton::GetInstance();
   org->AtividadeSimples.clear();
   org->AtividadeComitante = false;
+  // A fresh GPS cache: one whose values were cleared but which still took
+  // itself for loaded would answer the next run's table with nothing.
+  TnDadosGPSSingleton::ReleaseInstance();
   auto* gps = TnDadosGPSSingleton::GetInstance();
-  gps->PercDirAuton = gps->PercEntFinanc = gps->PercParteTerc = gps->PercParteEmp = gps->PercParteSAT = 0;
-  gps->PercIsencaoFilant = gps->PercAcrescFAP = 0;
-  gps->CodigoImposto = gps->CodigoImposto13 = gps->CodigoImpostoTerc = gps->CodigoImpostoTerc13 = 0;
-  gps->VariacaoImposto = gps->VariacaoImposto13 = gps->VariacaoImpostoTerc = gps->VariacaoImpostoTerc13 = 0;
-  gps->Terceiros = 0;
   gps->AlteraImposto = [this] { AlterarImpostoReclamatoria(); };
   TnDadosCfgEstabMoxSingleton::GetInstance()->SetCodigoTabGPS(0);
 }
@@ -309,8 +308,13 @@ TValorCompensacao TnMoxDPGerarDebitoGPSEmpresa::GetValorCompensacaoINSS(double, 
   NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.GetValorCompensacaoINSS");
 }
 
-bool PeriodoCalcEhComplementarOuAgrupadorDissidio(int, int) {
+bool PeriodoCalcEhComplementarOuAgrupadorDissidio(int codigoTipoCalc, int) {
   // Substituto: the rule of the calculation-type registry is not built yet.
+  // No period (0) and the monthly, vacation, 13th-salary and termination
+  // types are never complementary nor a collective-agreement grouping.
+  if (codigoTipoCalc == 0 || (codigoTipoCalc >= 1 && codigoTipoCalc <= 6) ||
+      (codigoTipoCalc >= 21 && codigoTipoCalc <= 23))
+    return false;
   NaoDisponivel("PeriodoCalcEhComplementarOuAgrupadorDissidio");
 }
 

@@ -3,9 +3,11 @@
 // establishment for a period, from the payroll tax rows, the payments with
 // retention and the receipts with retention, with the INSS compensations.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "recordsdesk/taxdebits/gps/IGerarDebitoGPSEmpresa.h"
 #include "recordsdesk/taxdebits/gps/nMoxDPGerarDebitoGPS.h"
@@ -142,6 +144,37 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   std::unique_ptr<pl::TnDMClientDataSet> sqlInsertINSSComp, sqlInsertINSSCompDet, sqlUpdateINSSComp,
       sqlInsertINSSCompcruzada, SQLUpdateCompCruzada;
 
+  // Payroll totals of a GPS type: the employer-share adjustment, the casual
+  // non-port workers, the SEST/SENAT GPS, the other-company payment sums.
+  void AdicionarAvulsoNaoPortuario();
+  void GerarDebitoSestSenat(int ATipoGPS);
+  bool VerificaClassificacaoTributariaEmpresaSimplesPrevidencia();
+  void CarregarOutEmpPgto(int ACodigoEmpresa, int ACodigoEstab, pl::TDateTime ADataInicial);
+  double CalcularParteEmpresa(double ABase, int ACodigoOutEmp, int ACodigoEstab,
+                              const std::string& AClassifOrgan, int ACategoria, double APerc);
+  void CarregarPercentualAnexoIV(int ATipoGPS);
+  double FPercentAnexoIV = 0, FPercentAnexoIVAcum = 0;
+  std::unique_ptr<pl::TnClientDataSet> curOutraEmpPgto05;
+  // Provider and other-company payments, receipts with retention.
+  void CarregarDadosTercPgto();
+  void InserirTercPgto(int ATipoGPS);
+  double GetValorInssTercPgto(int ACodigoEmpresa, int ACodigoEstab, int ACodigoImposto, int AVariacaoImposto,
+                              const std::string& AClassifOrgan, int ACodigoOutEmp, int AGPSOrigem,
+                              pl::TDateTime ADataInicial);
+  static std::string GetSQLValorInssTercPgto();
+  double GetValorOutEmpPgto(const std::string& AClassifOrgan, int ACodigoOutEmp, const std::string& ACampo);
+  double GetValorOutEmpPgto(const std::string& AClassifOrgan, int ACodigoOutEmp);
+  void CarregarDadosRecebimento(int ATipoGPS);
+  void InserirRecebimento(int ATipoGPS);
+  std::unique_ptr<pl::TnClientDataSet> curTercPgto, curRecebimento;
+  // The open compensations and their use, and the compensations the
+  // relief differences give (later steps of the run).
+  virtual void CarregarCompINSS();
+  virtual void InserirCompINSS(int ATipoGPS);
+  virtual void GerarCompensacaoAutomatica(double AValor, int ATipoGPS, int ATipo, int ACodigoOutEmp,
+                                          const std::string& AClassifOrgan, int ACodigoImposto,
+                                          int AVariacaoImposto);
+
   std::unique_ptr<pl::TnClientDataSet> cdsAjusteImpostoCalculo;
   std::unique_ptr<pl::TnClientDataSet> cdsCompDet;
   std::unique_ptr<pl::TnClientDataSet> cdsCompRealizada;
@@ -198,6 +231,17 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   // The SAT rate of the establishment's federal activity at the date (-1
   // when the activity has none configured).
   virtual double PegarPercAtivFederal(pl::TDateTime AData);
+  // Rules the run takes from the tax module.
+  virtual bool EmpresaeSocialEhConcomitanteEConstrutora(int ACodigoEmpresa, pl::TDateTime AData);
+  virtual double GetPercentualDevido(int ACodigoEmpresa, int ACodigoTabGPS, pl::TDateTime AData);
+  virtual int PegarAtividadeComitanteEmpresa(int ACodigoEmpresa, pl::TDateTime AData);
+  virtual double PegarPercentAnexoIV(int ACodigoEmpresa, pl::TDateTime ADe, pl::TDateTime AAte);
+  // Spreads the differences of the current adjustment row over the loaded
+  // tax rows (pairs of adjustment field and tax column) until the listed
+  // differences are all 0; then the tax rows changed are recorded.
+  void EspalharAjuste(std::initializer_list<std::pair<const char*, const char*>> APares,
+                      std::initializer_list<const char*> AParada);
+  void AplicarAjusteImpostoCalculo();
   // Refreshes the open screens of the company's GPS data.
   virtual void AtualizarTelas();
 
@@ -216,6 +260,8 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
 void CriarCamposTotalGPSEmpresa(pl::TnClientDataSet& t);
 // Declares the fields of the compensation uses, used-up marks and cross
 // months a run prepares.
+// Declares the fields of the employer-share adjustment rows.
+void CriarCamposAjusteImpostoCalculo(pl::TnClientDataSet& a);
 void CriarCamposCompensacao(pl::TnClientDataSet& compDet, pl::TnClientDataSet& compRealizada,
                             pl::TnClientDataSet& compCruzada);
 

@@ -9,6 +9,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "recordsdesk/taxdebits/gps/nMoxDPGerarDebitoGPSEmpresa.h"
 #include "wagebase/dctfweb/nMoxDadosCfgEmpresaMox.h"
+#include "wagebase/dctfweb/nMoxDadosOutraEmpresa.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/shared-rules/nMoxCalculoINSSReceita.h"
 
@@ -165,10 +166,6 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosGPS(int ATipoGPS) {
   curGPSNorm13 = ExecutarSQL(TextoGPSNorm13(ATipoGPS), p);
 }
 
-void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int) {
-  NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosFolhaNorma13");
-}
-
 void TnMoxDPGerarDebitoGPSEmpresa::CarregarDadosTercPgtoReten() {
   const Variant valores =
       VarArrayOf({FCodigoEmpresa, FCodigoEstab, Variant::FromDate(StartOfTheMonth(FDataIni))});
@@ -240,6 +237,7 @@ std::string TnMoxDPGerarDebitoGPSEmpresa::TextoImpostoCalculo(const std::string&
       "select IC.CODIGOEMPRESA, IC.CODIGOPERCALCULO, IC.CodigoFuncContr, IC.CodigoEstab, IC.CodigoOutEmp, "
       "IC.CodigoCentroCusto, IC.SEQ, TC.TIPOCONTR, IC.INSSDIRAUTON, IC.INSSPARTEEMP, IC.INSSENTFINANC, "
       "IC.INSSPARTESAT, IC.ACRESFAP, IC.INSSPARTETERC, IC.ISENCAOFILANTROPICA, IC.ISENCAOCONVENIOS, "
+      "IC.VALORINSSCONVENIO, "
       "IC.CHAVEDEBITOGPS from IMPOSTOCALCULO IC join PERIODOCALCULO PC on PC.CODIGOEMPRESA = "
       "IC.CODIGOEMPRESA and "
       "PC.CODIGOPERCALCULO = IC.CODIGOPERCALCULO join FUNCCONTRATO FUNC on FUNC.CODIGOEMPRESA = "
@@ -282,12 +280,18 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarImpostoCalculo(int ACodigoEmpresa, TD
 }
 
 bool TnMoxDPGerarDebitoGPSEmpresa::EmpresaEhDesonerada() {
-  const int porte = TnDadosCfgEmpresaMoxSingleton::GetInstance()->PorteEmp();
-  return porte == 9 || porte == 10 || porte == 11;
-}
-
-bool TnMoxDPGerarDebitoGPSEmpresa::EhPeriodoAnteriorobrigatoriedadeeSocial() {
-  NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.EhPeriodoAnteriorobrigatoriedadeeSocial");
+  auto* cfg = TnDadosCfgEmpresaMoxSingleton::GetInstance();
+  const int porte = cfg->PorteEmp();
+  const bool receita = porte == 9 || porte == 10 || porte == 11;
+  if (cfg->UtilRateio && OutraEmpresaEhDesonerada() && receita) return true;
+  if (receita && TnDadosOutraEmpresaSingleton::GetInstance()->CodigoOutEmp() == 0) {
+    const TnClientDataSet* a = cdsAjusteImpostoCalculo.get();
+    const double parteEmp =
+        a && a->Active() && !a->IsEmpty() ? a->FieldByName("ValorParteEmp")->AsFloat() : 0;
+    return RoundValor(parteEmp, 2) == 0 || PegarProporcaoReceitaINSS() != 0;
+  }
+  if (cfg->UtilRateio) return false;
+  return receita;
 }
 
 bool TnMoxDPGerarDebitoGPSEmpresa::UtilizarValorParteEmpresaDoCalculo(int ATipoGPS) {

@@ -1,0 +1,275 @@
+#pragma once
+// The VTE Fortaleza and Metropolitano order screens run headless, unchanged
+// on Firebird and on PostgreSQL. Fixture, company 1, March 2025 (22 days,
+// 01..22), order date 02/04/2025, client 123:
+//   1 Ana Souza   monthly scale 1 (line 1, urban), 2 passes x 3.60, balance
+//                 10.00, external code '77';
+//   2 Bruno Lima  daily scale 2 (line 2, urban), 2 passes x 4.00, external
+//                 code '0' (not a code: the contract is written);
+//   3 Carla Dias  daily scale 2, 2 passes x 4.00, balance 500.00 (covers it);
+//   4 Davi Reis   daily scale 3 (line 3, category 2), 1 pass x 5.00.
+// The expected lines are written field by field from the layout's table.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/PluginLoader.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Execucao.h"
+#include "platform/ui/Dialogos.h"
+#include "platform/ui/TipoMensagem.h"
+
+namespace teste {
+
+class PedidoVte : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    banco_ = pl::TBancoTeste::Novo(GetParam());
+    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
+    banco_->Abrir();
+    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
+    pl::LimparExternalVars();
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::SetDataHoraFixa(pl::EncodeDate(2025, 4, 1) + 0.5);
+    pasta_ = ::testing::TempDir() + "pedidovte_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    for (char& c : pasta_)
+      if (c == '\\') c = '_';
+    std::filesystem::remove_all(pasta_);
+    std::filesystem::create_directories(pasta_);
+    Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')");
+    Sql("INSERT INTO LINHATRANSP (CODIGOLINHAVT, DESCRLINHAVT) VALUES (1, 'Linha Um')");
+    Sql("INSERT INTO LINHATRANSP (CODIGOLINHAVT, DESCRLINHAVT, CATEGORIAVALETRANSPORTE) VALUES (2, 'Linha Dois', "
+        "0)");
+    Sql("INSERT INTO LINHATRANSP (CODIGOLINHAVT, DESCRLINHAVT, CATEGORIAVALETRANSPORTE, LETRAVALETRANSPORTE) "
+        "VALUES (3, 'Metropolitana', 2, 'C')");
+    for (int e = 1; e <= 3; ++e)
+      Sql("INSERT INTO ESCALAVT (CODIGOESCVT, DESCRESCVT) VALUES (" + std::to_string(e) + ", 'Escala " +
+          std::to_string(e) + "')");
+    Sql("INSERT INTO ESCALAVTDET (CODIGOESCVT, CODIGOLINHAVT, CONFORME, QTDEUTIL, QTDEFIXA) VALUES (1, 1, 2, 2, "
+        "44)");
+    Sql("INSERT INTO ESCALAVTDET (CODIGOESCVT, CODIGOLINHAVT, CONFORME, QTDEUTIL) VALUES (2, 2, 1, 2)");
+    Sql("INSERT INTO ESCALAVTDET (CODIGOESCVT, CODIGOLINHAVT, CONFORME, QTDEUTIL) VALUES (3, 3, 1, 1)");
+    struct F {
+      int c;
+      const char* nome;
+      int escala, linha, passes;
+      const char* valor;
+      const char* saldo;
+      const char* externo;
+    } fs[] = {{1, "Ana Souza", 1, 1, 2, "3.60", "10", "'77'"},
+              {2, "Bruno Lima", 2, 2, 2, "4", "0", "'0'"},
+              {3, "Carla Dias", 2, 2, 2, "4", "500", nullptr},
+              {4, "Davi Reis", 3, 3, 1, "5", "0", nullptr}};
+    for (const F& f : fs) {
+      const std::string c = std::to_string(f.c);
+      Sql("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (" + c + ", '" + f.nome + "')");
+      Sql("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+          "VALUES (1, " +
+          c + ", " + c + ", 1, DATE '2020-01-01')");
+      Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES "
+          "(1, " +
+          c + ", DATE '2020-01-01', 1, '01')");
+      if (f.externo)
+        Sql("INSERT INTO FUNCCOMPL (CODIGOEMPRESA, CODIGOFUNCCONTR, CONTROLEEXTERNO) VALUES (1, " + c + ", " +
+            f.externo + ")");
+      Sql("INSERT INTO QTDEVTRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOESCVT, DATAINICIAL, DATAFINAL, "
+          "SALDOCARTAO) VALUES (1, " +
+          c + ", DATE '2025-03-01', " + std::to_string(f.escala) + ", DATE '2025-03-01', DATE '2025-03-31', " +
+          f.saldo + ")");
+      for (int d = 1; d <= 22; ++d) {
+        const std::string dia = (d < 10 ? "0" : "") + std::to_string(d);
+        Sql("INSERT INTO QTDEVTRANSPDET (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOESCVT, CODIGOLINHAVT, "
+            "DATA, QTDEPASSE, VALORPASSE) VALUES (1, " +
+            c + ", DATE '2025-03-01', " + std::to_string(f.escala) + ", " + std::to_string(f.linha) +
+            ", DATE '2025-03-" + dia + "', " + std::to_string(f.passes) + ", " + f.valor + ")");
+      }
+    }
+  }
+  void TearDown() override {
+    pl::SetDataHoraFixa(0);
+    pl::SetEhCloud(false);
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::LimparExternalVars();
+    if (modulo_) pl::DescarregarPlugin(modulo_);
+    std::error_code ec;
+    std::filesystem::remove_all(pasta_, ec);
+  }
+
+  static void Sql(const std::string& s) { pl::ExecutarSQLDireto(s); }
+  static pl::TnResultadoExecucao Rodar(const std::string& tela,
+                                       std::vector<std::pair<std::string, std::string>> valores) {
+    pl::TnPedidoExecucao p;
+    p.Tela = tela;
+    p.Valores = std::move(valores);
+    return pl::ExecutarTela(p);
+  }
+  static std::vector<std::string> Linhas(const pl::TnResultadoExecucao& r, int tipo) {
+    std::vector<std::string> l;
+    for (std::size_t i = 1; i <= r.Arvore.Quantidade(); ++i)
+      if (auto* no = r.Arvore.No(static_cast<pl::TnNoMsg>(i)); no && no->Tipo == tipo) l.push_back(no->Texto);
+    return l;
+  }
+  static std::string Arvore(const pl::TnResultadoExecucao& r) {
+    std::string t;
+    for (std::size_t i = 1; i <= r.Arvore.Quantidade(); ++i)
+      if (auto* no = r.Arvore.No(static_cast<pl::TnNoMsg>(i))) t += no->Texto + "\n";
+    return t + r.Mensagem;
+  }
+  // The file's lines, each without its CR LF.
+  static std::vector<std::string> LinhasArquivo(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    const std::string t{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    std::vector<std::string> l;
+    std::size_t i = 0;
+    while (i < t.size()) {
+      const std::size_t fim = t.find("\r\n", i);
+      EXPECT_NE(fim, std::string::npos) << "linha sem CR LF no fim";
+      if (fim == std::string::npos) break;
+      l.push_back(t.substr(i, fim - i));
+      i = fim + 2;
+    }
+    return l;
+  }
+  std::vector<std::pair<std::string, std::string>> Valores(const char* inicio = "01/03/2025",
+                                                           const char* fim = "31/03/2025") const {
+    return {{"pDataInicial", inicio},        {"pDataFinal", fim}, {"pDataPedido", "02/04/2025"},
+            {"pCodigoClienteInterno", "123"}, {"pCodigoEmp", "1"}, {"pDiretorio", pasta_}};
+  }
+  // One line from the layout's fields, joined by the one-space delimiter.
+  static std::string Linha(std::vector<std::string> campos) {
+    std::string l;
+    for (const std::string& c : campos) l += (l.empty() ? "" : " ") + c;
+    return l;
+  }
+  std::string Fortaleza() const { return pasta_ + "PedidoVlFortaleza_Admissao_entre_01032025_E_31032025.alp"; }
+
+  std::unique_ptr<pl::TBancoTeste> banco_;
+  pl::TnModulo modulo_ = nullptr;
+  std::string pasta_;
+};
+
+TEST_P(PedidoVte, FortalezaEscreveUmaLinhaPorFuncionarioOrdenadaPorNome) {
+  const auto r = Rodar("TnmoxDPExportPedidoVtFortaleza", Valores());
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  EXPECT_EQ(Linhas(r, pl::ntMsgConfirmacao),
+            std::vector<std::string>{"Processo concluído com sucesso! " + Fortaleza()});
+  const auto l = LinhasArquivo(Fortaleza());
+  // CODIGOCLIENTE, DATAPEDIDO, MATRICULA, DIAS, VALESDIARIOS, VALOR, SEQ.
+  const std::vector<std::string> esperado = {
+      // monthly: DIAS 000, 22 x 2 = 044, 22 x 2 x 3.60 - 10.00 = 148.40; external code 77
+      Linha({"00123", "02/04/2025", "00000077", "000", "044", "0148,40", "00001"}),
+      // daily: DIAS 022, 2 a day; external code "0" -> the contract
+      Linha({"00123", "02/04/2025", "00000002", "022", "002", "0176,00", "00002"}),
+      // the balance covers the period: nothing to order
+      Linha({"00123", "02/04/2025", "00000003", "022", "002", "0000,00", "00003"})};
+  EXPECT_EQ(l, esperado);
+  for (const auto& linha : l) EXPECT_EQ(linha.size(), 47u);
+  EXPECT_EQ(Linhas(r, pl::ntMsgAviso),
+            std::vector<std::string>{"Funcionário 3 - Carla Dias: o saldo do cartão (500,00) cobre o valor pedido "
+                                     "(176,00); valor do pedido 0,00."});
+}
+
+TEST_P(PedidoVte, MetropolitanoLevaSoALinhaDaCategoria) {
+  auto v = Valores();
+  v.emplace_back("pCodigoCategoriaVT", "2");
+  const auto r = Rodar("TnmoxDPExportPedidoVtMetropolitano", v);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  const std::string arquivo = pasta_ + "PedidoVlMetropolitano_Admissao_entre_01032025_E_31032025.alp";
+  EXPECT_EQ(LinhasArquivo(arquivo),
+            std::vector<std::string>{Linha({"00123", "02/04/2025", "00000004", "022", "001", "0110,00", "2", "00001"})});
+  EXPECT_EQ(LinhasArquivo(arquivo).at(0).size(), 49u);
+  for (const auto& [categoria, mensagem] : std::vector<std::pair<std::string, std::string>>{
+           {"0", "Categoria Inválida para Pedido Metropolitano."},
+           {"12", "Categoria 12 não cabe no campo CATEGORIAPEDIDO (1 posição): informe uma categoria de um "
+                  "caractere."}}) {
+    auto c = Valores();
+    c.emplace_back("pCodigoCategoriaVT", categoria);
+    const auto recusa = Rodar("TnmoxDPExportPedidoVtMetropolitano", c);
+    EXPECT_EQ(recusa.Codigo, pl::csParametro) << categoria;
+    EXPECT_EQ(recusa.Alias, "pCodigoCategoriaVT");
+    EXPECT_EQ(recusa.Mensagem, mensagem);
+  }
+}
+
+TEST_P(PedidoVte, ValorSemEspacoNoCampoRecusaOPedido) {
+  Sql("UPDATE QTDEVTRANSPDET SET VALORPASSE = 300 WHERE CODIGOFUNCCONTR = 1");
+  const auto r = Rodar("TnmoxDPExportPedidoVtFortaleza", Valores());
+  // 22 x 2 x 300.00 - 10.00 = 13190,00: eight characters for seven.
+  EXPECT_EQ(Linhas(r, pl::ntMsgErro),
+            std::vector<std::string>{"Processo concluído com falha: Funcionário 1 - Ana Souza: o valor 13190,00 "
+                                     "não cabe no campo VALOR (7 posições). Nenhum arquivo foi gerado."});
+  EXPECT_TRUE(Linhas(r, pl::ntMsgConfirmacao).empty());
+  EXPECT_FALSE(std::filesystem::exists(Fortaleza()));
+}
+
+TEST_P(PedidoVte, PeriodoSemCalculoPerguntaAntesDeCalcular) {
+  // "Não": no file and no line.
+  pl::TnRespostasDialogo::Instancia().Adicionar("Não foi identificado cálculo*", "Não");
+  const auto nao = Rodar("TnmoxDPExportPedidoVtFortaleza", Valores("01/04/2025", "30/04/2025"));
+  EXPECT_EQ(nao.Codigo, pl::csConcluido) << Arvore(nao);
+  EXPECT_EQ(nao.Arvore.Quantidade(), 0u) << Arvore(nao);
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+  // "Sim" over more than 32 days: refused before anything is calculated.
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  pl::TnRespostasDialogo::Instancia().Adicionar("Não foi identificado cálculo*", "Sim");
+  const bool teste = pl::ModoTeste();
+  pl::SetModoTeste(false);
+  const auto longo = Rodar("TnmoxDPExportPedidoVtFortaleza", Valores("01/04/2025", "05/05/2025"));
+  pl::SetModoTeste(teste);
+  EXPECT_EQ(longo.Codigo, pl::csParametro) << Arvore(longo);
+  EXPECT_EQ(longo.Alias, "pDataInicial");
+  EXPECT_EQ(longo.Mensagem, "Data Inicial e Final do Vale Transporte não podem ter mais de 32 dias de diferença!");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+}
+
+TEST_P(PedidoVte, SimCalculaOPeriodoEEscreveOPedidoDoCalculo) {
+  // Bruno works every day from 2024 on, daily scale 2 (2 passes of line 2 at 4.00).
+  Sql("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA) VALUES (1)");
+  Sql("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) VALUES (1, 1, 1)");
+  Sql("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, CALCULAVALETRANSP) VALUES (1, 1)");
+  Sql("INSERT INTO HORARIO (CODIGOHORARIO, TIPOHORARIO) VALUES (1, 1)");
+  for (int d = 1; d <= 7; ++d)
+    Sql("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO) VALUES (1, DATE '2024-01-0" +
+        std::to_string(d) + "', 1)");
+  Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (1, 2, DATE "
+      "'2019-01-01', 1)");
+  Sql("INSERT INTO FUNCESCALAVALETRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCVT) VALUES (1, 2, "
+      "DATE '2024-01-01', 2)");
+  Sql("INSERT INTO VALORLINTRANSP (CODIGOLINHAVT, DATA, VALOR) VALUES (2, DATE '2023-01-01', 4)");
+  pl::TnRespostasDialogo::Instancia().Adicionar("Não foi identificado cálculo*", "Sim");
+  auto v = Valores("01/04/2025", "10/04/2025");
+  v.emplace_back("pCodigoFunc", "2");
+  const auto r = Rodar("TnmoxDPExportPedidoVtFortaleza", v);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  // 1-10 April less Saturday the 5th (a weekly scale's Saturday, no Saturday
+  // passes): 9 days of 2 passes at 4.00, SEQ from 00001.
+  // The calculation's own end line arrives in this screen's tree.
+  EXPECT_EQ(Linhas(r, pl::ntMsgConfirmacao).size(), 2u) << Arvore(r);
+  EXPECT_EQ(LinhasArquivo(pasta_ + "PedidoVlFortaleza_Admissao_entre_01042025_E_10042025.alp"),
+            std::vector<std::string>{Linha({"00123", "02/04/2025", "00000002", "009", "002", "0072,00", "00001"})})
+      << Arvore(r);
+}
+
+TEST_P(PedidoVte, DatasInvertidasRecusadas) {
+  const auto r = Rodar("TnmoxDPExportPedidoVtFortaleza", Valores("31/03/2025", "01/03/2025"));
+  EXPECT_EQ(r.Codigo, pl::csParametro);
+  EXPECT_EQ(r.Alias, "pDataInicial");
+  EXPECT_EQ(r.Mensagem, "Data Inicial não pode ser maior que a Data Final.");
+}
+
+}  // namespace teste

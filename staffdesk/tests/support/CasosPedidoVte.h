@@ -156,6 +156,106 @@ class PedidoVte : public ::testing::TestWithParam<pl::TTipoCon> {
     for (const std::string& c : campos) l += (l.empty() ? "" : " ") + c;
     return l;
   }
+  // Registration fixture: contracts admitted in March 2025 on daily scale 2
+  // (line 2, letter "c"), schedule 1 working Monday to Friday:
+  //   123 Joao Silva  external code '0', area code 85 only, salary 1234.50;
+  //   124 Pedro Lopes no mother registered;
+  //   125 Lia Costa   teacher (1000 + 500 a class) and salary 900;
+  //   126 Rui Alves   no salary row.
+  static void Cadastro() {
+    Sql("UPDATE LINHATRANSP SET LETRAVALETRANSPORTE = 'c' WHERE CODIGOLINHAVT = 2");
+    Sql("INSERT INTO ORGAOEMISSOR (CODIGOORGAOEMISSOR, DESCRORGAOEMISSOR) VALUES (1, 'SSP')");
+    Sql("INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) VALUES ('CE', 1, 'Fortaleza')");
+    Sql("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO) VALUES (1, 'Motorista')");
+    Sql("INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES (1, 1, '01', "
+        "'Administracao')");
+    Sql("INSERT INTO HORARIO (CODIGOHORARIO, TIPOHORARIO) VALUES (1, 1)");
+    Sql("INSERT INTO HORARIO (CODIGOHORARIO, TIPOHORARIO) VALUES (2, 2)");
+    for (int d = 1; d <= 7; ++d)  // 01/01/2024 is a Monday
+      Sql("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO) VALUES (1, DATE '2024-01-0" +
+          std::to_string(d) + "', " + (d <= 5 ? "1" : "2") + ")");
+    struct C {
+      int c;
+      const char* nome;
+      bool mae;
+    } cs[] = {{123, "Joao Silva", true}, {124, "Pedro Lopes", false}, {125, "Lia Costa", true},
+              {126, "Rui Alves", true}};
+    for (const C& f : cs) {
+      const std::string c = std::to_string(f.c);
+      Sql("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, DATANASC, DDDFONE, CPFFUNC, NUMERORG, "
+          "CODIGOORGAOEMISSORRG, ENDERECO, COMPLENDER, NUMEROENDER, BAIRRO, CEP, SIGLAESTADO, CODIGOMUNIC, "
+          "NUMEROREGIST) VALUES (" +
+          c + ", '" + f.nome +
+          "', DATE '1990-05-10', '85', '111.222.333-44', '12.345-6', 1, 'Rua A', 'Casa', '15', 'Centro', "
+          "'60000-000', 'CE', 1, '123456')");
+      Sql("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+          "VALUES (1, " + c + ", " + c + ", 1, DATE '2025-03-03')");
+      Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES "
+          "(1, " + c + ", DATE '2025-03-03', 1, '01')");
+      Sql("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, " + c +
+          ", DATE '2025-03-03', 1)");
+      Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (1, " + c +
+          ", DATE '2025-03-03', 1)");
+      Sql("INSERT INTO FUNCESCALAVALETRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCVT) VALUES "
+          "(1, " + c + ", DATE '2025-03-03', 2)");
+      Sql("INSERT INTO QTDEVTRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOESCVT, DATAINICIAL, DATAFINAL) "
+          "VALUES (1, " + c + ", DATE '2025-03-01', 2, DATE '2025-03-03', DATE '2025-03-31')");
+      if (f.mae)
+        Sql("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, PARENTESCO, SEXO) "
+            "VALUES (1, " + c + ", 1, 'Maria Silva', 3, '2')");
+    }
+    Sql("INSERT INTO FUNCCOMPL (CODIGOEMPRESA, CODIGOFUNCCONTR, CONTROLEEXTERNO) VALUES (1, 123, '0')");
+    Sql("UPDATE FUNCPESSOA SET NUMEROFONE = '999' WHERE CODIGOFUNCPESSOA <> 123");
+    for (const auto& [c, v] : std::vector<std::pair<const char*, const char*>>{{"123", "1234.5"}, {"125", "900"}})
+      Sql(std::string("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+                      "VALORSAL) VALUES (1, ") +
+          c + ", DATE '2025-03-03', 1, 1, " + v + ")");
+    Sql("INSERT INTO FUNCCONTRATOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, DATAINICIAL) VALUES "
+        "(1, 125, 1, DATE '2025-03-03')");
+    Sql("INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQFUNCSALARIO, "
+        "CODIGOPROFTIPOAULA, VALORAULA) VALUES (1, 125, DATE '2025-03-03', 1, 1, 1000)");
+    Sql("INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQFUNCSALARIO, "
+        "CODIGOPROFTIPOAULA, VALORAULA) VALUES (1, 125, DATE '2025-03-03', 2, 2, 500)");
+  }
+  std::vector<std::pair<std::string, std::string>> ValoresCadastro() const {
+    return {{"pDataInicialCadastro", "01/03/2025"}, {"pDataFinalCadastro", "31/03/2025"},
+            {"pDataInicial", "01/03/2025"},         {"pDataFinal", "31/03/2025"},
+            {"pCodigoClienteInterno", "123"},       {"pCodigoEmp", "1"},
+            {"pDiretorio", pasta_}};
+  }
+  // Left-aligned fields of a width, joined by the delimiter.
+  static std::string Campos(const std::vector<std::pair<std::string, int>>& campos) {
+    std::string l;
+    for (const auto& [v, w] : campos) {
+      if (!l.empty()) l += " ";
+      l += v + std::string(static_cast<std::size_t>(w) - v.size(), ' ');
+    }
+    return l;
+  }
+  // The registration line of one contract, Fortaleza or Metropolitano.
+  static std::string LinhaCadastro(const std::string& matricula, const std::string& nome, const std::string& fone,
+                                   const std::string& valor, bool metro) {
+    std::string limpo;
+    for (char ch : nome)
+      if (ch != ' ') limpo += ch;
+    std::vector<std::pair<std::string, int>> c = {
+        {"00123", 5},          {matricula, 8},      {"", 5},           {metro ? limpo : nome, 50},
+        {limpo, 20},           {"10/05/1990", 10},  {fone, 20},        {"111.222.333-44", 14},
+        {"123456", 20},        {"SSP", 20},         {"Rua A Casa 15", 80}, {"Centro", 30},
+        {"60000-000", 9},      {"Fortaleza", 50},   {"CE", 2},         {"Motorista", 20},
+        {metro ? "MariaSilva" : "Maria Silva", 40}, {"123456", 13},    {"", 10},
+        {"001", 3},            {"N", 1},            {"S", 1},          {"S", 1},
+        {"S", 1},              {"S", 1},            {"S", 1},          {"N", 1},
+        {"002", 3},            {"000", 3},          {"D", 1}};
+    if (metro) {
+      c.push_back({"002", 3});  // letter C
+      for (int i = 0; i < 10; ++i) c.push_back({"000", 3});
+    }
+    for (const auto& x : std::vector<std::pair<std::string, int>>{
+             {"Administracao", 50}, {"000", 3}, {"", 50}, {valor, 10}})
+      c.push_back(x);
+    return Campos(c);
+  }
   std::string Fortaleza() const { return pasta_ + "PedidoVlFortaleza_Admissao_entre_01032025_E_31032025.alp"; }
 
   std::unique_ptr<pl::TBancoTeste> banco_;
@@ -263,6 +363,57 @@ TEST_P(PedidoVte, SimCalculaOPeriodoEEscreveOPedidoDoCalculo) {
   EXPECT_EQ(LinhasArquivo(pasta_ + "PedidoVlFortaleza_Admissao_entre_01042025_E_10042025.alp"),
             std::vector<std::string>{Linha({"00123", "02/04/2025", "00000002", "009", "002", "0072,00", "00001"})})
       << Arvore(r);
+}
+
+TEST_P(PedidoVte, CadastroFortalezaUmaLinhaPorContratoComMae) {
+  Cadastro();
+  const auto r = Rodar("TnmoxDPExportCalculoVtFortalezaCadastro", ValoresCadastro());
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  const std::string arquivo = pasta_ + "CadastroVlFortaleza_Admissao_entre_01032025_E_31032025.alp";
+  EXPECT_EQ(Linhas(r, pl::ntMsgConfirmacao),
+            std::vector<std::string>{"Processo concluído com sucesso! " + arquivo});
+  const auto l = LinhasArquivo(arquivo);
+  // 124 has no mother: no row. 125 takes the teacher salary; 126, after a
+  // contract with a salary, has none and gets zero, with a warning.
+  const std::vector<std::string> esperado = {
+      LinhaCadastro("00000123", "Joao Silva", "85 - ", "0001234,50", false),
+      LinhaCadastro("00000125", "Lia Costa", "85 - 999", "0001500,00", false),
+      LinhaCadastro("00000126", "Rui Alves", "85 - 999", "0000000,00", false)};
+  ASSERT_EQ(l.size(), esperado.size()) << Arvore(r);
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    EXPECT_EQ(l[i], esperado[i]) << i;
+    EXPECT_EQ(l[i].size(), 589u);
+  }
+  EXPECT_EQ(Linhas(r, pl::ntMsgAviso),
+            std::vector<std::string>{
+                "Funcionário 126 - Rui Alves: sem salário até 31/03/2025; VALOR enviado como 0000000,00."});
+}
+
+TEST_P(PedidoVte, CadastroMetropolitanoLimpaTextosEPoeAQuantidadeNaLetra) {
+  Cadastro();
+  auto v = ValoresCadastro();
+  v.emplace_back("PCategoriaVT", "0");
+  v.emplace_back("pCodigoFunc", "123");
+  const auto r = Rodar("TnmoxDPExportCalculoVtMetropolitanoCadastro", v);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  const auto l = LinhasArquivo(pasta_ + "CadastroVlMetropolitano_Admissao_entre_01032025_E_31032025.alp");
+  ASSERT_EQ(l.size(), 1u) << Arvore(r);
+  EXPECT_EQ(l[0], LinhaCadastro("00000123", "Joao Silva", "85 - ", "0001234,50", true));
+  EXPECT_EQ(l[0].size(), 633u);
+  // No admission in the period: each screen's own no-data line, no file.
+  auto vazio = v;
+  for (auto& [a, x] : vazio)
+    if (a == "pDataInicial") x = "01/01/2025";
+    else if (a == "pDataFinal") x = "31/01/2025";
+  std::filesystem::remove_all(pasta_);
+  std::filesystem::create_directories(pasta_);
+  EXPECT_EQ(Linhas(Rodar("TnmoxDPExportCalculoVtMetropolitanoCadastro", vazio), pl::ntMsgErro),
+            std::vector<std::string>{"Não existe informações na base de dados para gerar o Arquivo"});
+  vazio.pop_back();
+  vazio.pop_back();
+  EXPECT_EQ(Linhas(Rodar("TnmoxDPExportCalculoVtFortalezaCadastro", vazio), pl::ntMsgConfirmacao),
+            std::vector<std::string>{"Não existe informação para gerar o arquivo!"});
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
 }
 
 TEST_P(PedidoVte, DatasInvertidasRecusadas) {

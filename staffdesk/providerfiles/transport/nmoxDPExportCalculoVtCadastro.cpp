@@ -35,6 +35,9 @@ long long NumeroDoTexto(const std::string& t) {
   return d.empty() ? 0 : pl::StrToInt64Def(d.substr(0, 18), 0);
 }
 
+// Letters A-Z, a-z and digits only: accents are removed first.
+std::string AlfaNumerico(const std::string& t) { return pl::LimparStrToAlphaNumeric(pl::LimparAcentuacao(t)); }
+
 const char* const kDias[] = {"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO"};
 const char* const kLetras = "CDEFGHIJMS";
 constexpr int kLarguraMatricula = 8, kLarguraValor = 10, kLarguraCliente = 5;
@@ -305,7 +308,7 @@ std::string TnmoxDPExportCalculoVtCadastroBase::Salario(bool& encontrado) const 
 }
 
 std::string TnmoxDPExportCalculoVtCadastroBase::Limpo(const pl::MapField& f) const {
-  return FMetropolitano ? pl::LimparStrToAlphaNumeric(Texto(f)) : Texto(f);
+  return FMetropolitano ? AlfaNumerico(Texto(f)) : Texto(f);
 }
 
 std::string TnmoxDPExportCalculoVtCadastroBase::NomeFuncionario() const {
@@ -347,7 +350,7 @@ void TnmoxDPExportCalculoVtCadastroBase::PreencherRegistro(pl::TRecord& r) {
   set("CODIGOCLIENTE", Zeros(pl::LimparStrToInteger(FCodigoClienteInterno), 5));
   set("MATRICULA", Zeros(Matricula(), kLarguraMatricula));
   set("USUARIO", Limpo(m.NomeFunc));
-  set("ABREVIATURA", pl::LimparStrToAlphaNumeric(pl::Copy(Texto(m.NomeFunc), 1, 20)));
+  set("ABREVIATURA", AlfaNumerico(pl::Copy(Texto(m.NomeFunc), 1, 20)));
   if (!m.DataNasc->IsNull()) r.FieldByName("DATANASC")->SetAsDateTime(m.DataNasc->AsDateTime());
   const std::string fone = Texto(m.DDDFone) + " - " + Texto(m.NumeroFone);
   if (pl::Trim(fone) != "-") set("TELEFONE", fone);

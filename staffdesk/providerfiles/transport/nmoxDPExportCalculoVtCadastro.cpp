@@ -351,9 +351,10 @@ void TnmoxDPExportCalculoVtCadastroBase::PreencherRegistro(pl::TRecord& r) {
   set("MATRICULA", Zeros(Matricula(), kLarguraMatricula));
   set("USUARIO", Limpo(m.NomeFunc));
   set("ABREVIATURA", AlfaNumerico(pl::Copy(Texto(m.NomeFunc), 1, 20)));
-  if (!m.DataNasc->IsNull()) r.FieldByName("DATANASC")->SetAsDateTime(m.DataNasc->AsDateTime());
+  // Every field is set on every line: an unset one would repeat the line before.
+  set("DATANASC", m.DataNasc->IsNull() ? "" : pl::FormatDateTime("dd/mm/yyyy", m.DataNasc->AsDateTime()));
   const std::string fone = Texto(m.DDDFone) + " - " + Texto(m.NumeroFone);
-  if (pl::Trim(fone) != "-") set("TELEFONE", fone);
+  set("TELEFONE", pl::Trim(fone) != "-" ? fone : "");
   set("CPF", pl::FormatCPF(pl::LimparStrToInteger(Texto(m.CPFFunc))));
   set("RG", pl::LimparStrToInteger(Texto(m.NumeroRG)));
   set("ORGAOEMISSOR", Texto(m.DescrOrgaoEmissor));
@@ -381,9 +382,9 @@ void TnmoxDPExportCalculoVtCadastroBase::PreencherRegistro(pl::TRecord& r) {
     mensais = Zeros(std::to_string(Inteiro(m.QtdeFixa)), 3);
     tipo = "M";
   }
-  if (!diarios.empty()) set("VALESDIARIOS", diarios);
-  if (!mensais.empty()) set("VALESMENSAIS", mensais);
-  if (!tipo.empty()) set("TIPOPEDIDO", tipo);
+  set("VALESDIARIOS", diarios);
+  set("VALESMENSAIS", mensais);
+  set("TIPOPEDIDO", tipo);
   if (FMetropolitano) {
     const std::string letra = pl::UpperCase(Texto(m.LetraValeTransporte));
     for (const char* l = kLetras; *l; ++l) {
@@ -431,7 +432,8 @@ void TnmoxDPExportCalculoVtCadastroBase::CriarLayout() {
   texto("BRANCO", 5);
   texto("USUARIO", 50);
   texto("ABREVIATURA", 20);
-  r->CreateFieldToDate("DATANASC", "dd/mm/yyyy", 10)->SetDataNaLargura(true);
+  // The date as text: a missing birth date leaves the field blank.
+  texto("DATANASC", 10);
   texto("TELEFONE", 20);
   texto("CPF", 14);
   texto("RG", 20);

@@ -334,9 +334,10 @@ void TnmoxDPExportPedidoVtBase::CriarLayout() {
     rec->FieldByName("CODIGOCLIENTE")->SetAsString(Zeros(pl::LimparStrToInteger(FCodigoClienteInterno), 5));
     rec->FieldByName("DATAPEDIDO")->SetAsDateTime(FDataPedido);
     rec->FieldByName("MATRICULA")->SetAsString(Zeros(l.Matricula, kLarguraMatricula));
-    if (!l.Dias.empty()) rec->FieldByName("DIAS")->SetAsString(Zeros(l.Dias, kLarguraDias));
-    if (!l.ValesDiarios.empty())
-      rec->FieldByName("VALESDIARIOS")->SetAsString(Zeros(l.ValesDiarios, kLarguraVales));
+    // Every field is set on every line: an unset one would repeat the line before.
+    rec->FieldByName("DIAS")->SetAsString(l.Dias.empty() ? "" : Zeros(l.Dias, kLarguraDias));
+    rec->FieldByName("VALESDIARIOS")
+        ->SetAsString(l.ValesDiarios.empty() ? "" : Zeros(l.ValesDiarios, kLarguraVales));
     rec->FieldByName("VALOR")->SetAsString(Zeros(l.Valor, kLarguraValor));
     if (FMetropolitano) rec->FieldByName("CATEGORIAPEDIDO")->SetAsString(FCodigoCategoriaVt);
     rec->FieldByName("SEQ")->SetAsString(Zeros(std::to_string(FSeq), kLarguraSeq));

@@ -206,6 +206,8 @@ class PedidoVte : public ::testing::TestWithParam<pl::TTipoCon> {
     }
     Sql("INSERT INTO FUNCCOMPL (CODIGOEMPRESA, CODIGOFUNCCONTR, CONTROLEEXTERNO) VALUES (1, 123, '0')");
     Sql("UPDATE FUNCPESSOA SET NUMEROFONE = '999' WHERE CODIGOFUNCPESSOA <> 123");
+    // No birth date after two lines with one: the field stays blank.
+    Sql("UPDATE FUNCPESSOA SET DATANASC = NULL WHERE CODIGOFUNCPESSOA = 126");
     for (const auto& [c, v] : std::vector<std::pair<const char*, const char*>>{{"123", "1234.5"}, {"125", "900"}})
       Sql(std::string("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
                       "VALORSAL) VALUES (1, ") +
@@ -234,13 +236,13 @@ class PedidoVte : public ::testing::TestWithParam<pl::TTipoCon> {
   }
   // The registration line of one contract, Fortaleza or Metropolitano.
   static std::string LinhaCadastro(const std::string& matricula, const std::string& nome, const std::string& fone,
-                                   const std::string& valor, bool metro) {
+                                   const std::string& valor, bool metro, const std::string& nasc = "10/05/1990") {
     std::string limpo;
     for (char ch : nome)
       if (ch != ' ') limpo += ch;
     std::vector<std::pair<std::string, int>> c = {
         {"00123", 5},          {matricula, 8},      {"", 5},           {metro ? limpo : nome, 50},
-        {limpo, 20},           {"10/05/1990", 10},  {fone, 20},        {"111.222.333-44", 14},
+        {limpo, 20},           {nasc, 10},  {fone, 20},        {"111.222.333-44", 14},
         {"123456", 20},        {"SSP", 20},         {"Rua A Casa 15", 80}, {"Centro", 30},
         {"60000-000", 9},      {"Fortaleza", 50},   {"CE", 2},         {"Motorista", 20},
         {metro ? "MariaSilva" : "Maria Silva", 40}, {"123456", 13},    {"", 10},
@@ -256,12 +258,88 @@ class PedidoVte : public ::testing::TestWithParam<pl::TTipoCon> {
       c.push_back(x);
     return Campos(c);
   }
+  // Card loads: establishment 12345678000190, line 1 of operator 10
+  // ("Op A"), line 2 of operator 20 ("Op B"); Ana also rides line 2 on five
+  // days (1 pass at 4.00). Cards: Ana "123.456", Bruno "98765", Carla
+  // "AB12", Davi none.
+  static void CargaCartao() {
+    Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
+        "'12345678000190')");
+    Sql("INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, OUTRASINF) VALUES (1, 10, 'Op A')");
+    Sql("INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, OUTRASINF) VALUES (1, 20, 'Op B')");
+    Sql("UPDATE LINHATRANSP SET CODIGOOUTEMP = 10 WHERE CODIGOLINHAVT = 1");
+    Sql("UPDATE LINHATRANSP SET CODIGOOUTEMP = 20 WHERE CODIGOLINHAVT = 2");
+    Sql("INSERT INTO ESCALAVTDET (CODIGOESCVT, CODIGOLINHAVT, CONFORME, QTDEUTIL) VALUES (1, 2, 1, 1)");
+    for (int d = 1; d <= 5; ++d)
+      Sql("INSERT INTO QTDEVTRANSPDET (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOESCVT, CODIGOLINHAVT, DATA, "
+          "QTDEPASSE, VALORPASSE) VALUES (1, 1, DATE '2025-03-01', 1, 2, DATE '2025-03-0" +
+          std::to_string(d) + "', 1, 4)");
+    Sql("UPDATE FUNCCONTRATO SET NUMEROCARTAOVT = '123.456' WHERE CODIGOFUNCCONTR = 1");
+    Sql("UPDATE FUNCCONTRATO SET NUMEROCARTAOVT = '98765' WHERE CODIGOFUNCCONTR = 2");
+    Sql("UPDATE FUNCCONTRATO SET NUMEROCARTAOVT = 'AB12' WHERE CODIGOFUNCCONTR = 3");
+    Sql("UPDATE FUNCPESSOA SET CPFFUNC = '111.222.333-44'");
+  }
+  std::vector<std::pair<std::string, std::string>> ValoresCarga() const {
+    return {{"pDataInicial", "01/03/2025"}, {"pDataFinal", "31/03/2025"}, {"pCodigoEmp", "1"},
+            {"pDiretorio", pasta_}};
+  }
+
   std::string Fortaleza() const { return pasta_ + "PedidoVlFortaleza_Admissao_entre_01032025_E_31032025.alp"; }
 
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   std::string pasta_;
 };
+
+TEST_P(PedidoVte, CargaTransFacilUmaLinhaPorCartaoEOperadora) {
+  CargaCartao();
+  const auto r = Rodar("TnMoxDPVTTransFacil", ValoresCarga());
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  const std::string arquivo = pasta_ + "VTTransfacil04202512345678000190.TXT";
+  EXPECT_EQ(Linhas(r, pl::ntMsgConfirmacao), std::vector<std::string>{"Processo concluído com sucesso! " + arquivo});
+  // Passes less the balance: Ana 158.40 - 10 and 20.00 - 10 (two operators),
+  // Bruno 176.00, Carla's balance covers the period, Davi 110.00.
+  EXPECT_EQ(LinhasArquivo(arquivo),
+            (std::vector<std::string>{"123.456        14840", "123.456        01000", "98765          17600",
+                                      "AB12           00000", "               11000"}));
+  EXPECT_EQ(Linhas(r, pl::ntMsgAviso),
+            std::vector<std::string>{"Funcionário Carla Dias (cartão AB12): o saldo do cartão (500,00) cobre o "
+                                     "valor do período (176,00); carga 0,00."});
+  // 1,320.00 has six digits for five: refused, the file stays as it was.
+  Sql("UPDATE QTDEVTRANSPDET SET VALORPASSE = 30 WHERE CODIGOFUNCCONTR = 2");
+  const auto largo = Rodar("TnMoxDPVTTransFacil", ValoresCarga());
+  EXPECT_EQ(Linhas(largo, pl::ntMsgErro),
+            std::vector<std::string>{"Processo concluído com falha: Funcionário Bruno Lima (cartão 98765): o valor "
+                                     "1320,00 não cabe no campo Valor (5 posições). Nenhum arquivo foi gerado."});
+  EXPECT_EQ(LinhasArquivo(arquivo).at(2), "98765          17600");
+}
+
+TEST_P(PedidoVte, CargaOtimoNomeDoMesEDelimitada) {
+  CargaCartao();
+  pl::SetDataHoraFixa(pl::EncodeDate(2025, 3, 28) + 0.5);
+  const auto r = Rodar("TnMoxDPVTOtimoOnLine", ValoresCarga());
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  const auto l = LinhasArquivo(pasta_ + "VTOtimo03202512345678000190.TXT");
+  ASSERT_EQ(l.size(), 5u) << Arvore(r);
+  EXPECT_EQ(l[0], "123.456;Ana Souza;148,40");
+  EXPECT_EQ(l[1], "123.456;Ana Souza;10,00");
+  EXPECT_EQ(l[4], ";Davi Reis;110,00");
+}
+
+TEST_P(PedidoVte, CargaMetrocardAvisaCartaoInvalidoETerminaComFalha) {
+  CargaCartao();
+  const auto r = Rodar("TnMoxDPVTMetrocard", ValoresCarga());
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  const std::string arquivo = pasta_ + "VTMetrocard04202512345678000190.XML";
+  EXPECT_EQ(Linhas(r, pl::ntMsgErro).back(), "Processo concluído com falha: " + arquivo) << Arvore(r);
+  const std::string arvore = Arvore(r);
+  EXPECT_NE(arvore.find("Funcionários possuem número do cartão VT inválido."), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Funcionários não possuem número do cartão VT."), std::string::npos) << arvore;
+  EXPECT_EQ(LinhasArquivo(arquivo),
+            (std::vector<std::string>{"Ana Souza;111.222.333-44;0.000.123.456;148.40",
+                                      "Ana Souza;111.222.333-44;0.000.123.456;10", "Bruno Lima;111.222.333-44;0.000.098.765;176",
+                                      "Carla Dias;111.222.333-44;;0.00", "Davi Reis;111.222.333-44;;110"}));
+}
 
 TEST_P(PedidoVte, FortalezaEscreveUmaLinhaPorFuncionarioOrdenadaPorNome) {
   const auto r = Rodar("TnmoxDPExportPedidoVtFortaleza", Valores());
@@ -374,11 +452,12 @@ TEST_P(PedidoVte, CadastroFortalezaUmaLinhaPorContratoComMae) {
             std::vector<std::string>{"Processo concluído com sucesso! " + arquivo});
   const auto l = LinhasArquivo(arquivo);
   // 124 has no mother: no row. 125 takes the teacher salary; 126, after a
-  // contract with a salary, has none and gets zero, with a warning.
+  // contract with a salary, has none and gets zero, with a warning, and no
+  // birth date.
   const std::vector<std::string> esperado = {
       LinhaCadastro("00000123", "Joao Silva", "85 - ", "0001234,50", false),
       LinhaCadastro("00000125", "Lia Costa", "85 - 999", "0001500,00", false),
-      LinhaCadastro("00000126", "Rui Alves", "85 - 999", "0000000,00", false)};
+      LinhaCadastro("00000126", "Rui Alves", "85 - 999", "0000000,00", false, "")};
   ASSERT_EQ(l.size(), esperado.size()) << Arvore(r);
   for (std::size_t i = 0; i < l.size(); ++i) {
     EXPECT_EQ(l[i], esperado[i]) << i;

@@ -90,6 +90,10 @@ void TnMoxDPVTOtimoOnLine::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActi
                                             const pl::TnNotifyEvent& e) {
   Acao(c, l, e, "VT OtimoOnLine", 330);
 }
+void TnMoxDPVTSeturn::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                       const pl::TnNotifyEvent& e) {
+  Acao(c, l, e, "VT Seturn", 299);
+}
 void TnMoxDPVTMetrocard::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
                                           const pl::TnNotifyEvent& e) {
   Acao(c, l, e, "VT Metrocard", 40);
@@ -98,9 +102,10 @@ void TnMoxDPVTMetrocard::GerarPrincAction(const pl::TnClassInfo& c, pl::TnAction
 std::span<const pl::ParamItemDef> TnMoxDPVTCargaCartaoBase::FormParams() const { return kForm; }
 
 void TnMoxDPVTCargaCartaoBase::DepoisConfigurar(pl::TnFrmVisual& form) {
-  form.Caption = FLeiaute == TnLeiauteCargaVT::TransFacil ? "VT Transfácil"
-                 : FLeiaute == TnLeiauteCargaVT::Otimo    ? "VT Ótimo Online"
-                                                          : "VT Metrocard";
+  form.Caption = FLeiaute == TnLeiauteCargaVT::TransFacil  ? "VT Transfácil"
+                 : FLeiaute == TnLeiauteCargaVT::Otimo     ? "VT Ótimo Online"
+                 : FLeiaute == TnLeiauteCargaVT::Metrocard ? "VT Metrocard"
+                                                           : form.Caption;
   SetMsgTreeExibir(true);
   pl::TnDMDovodOroza::DepoisConfigurar(form);
 }
@@ -163,6 +168,9 @@ void TnMoxDPVTCargaCartaoBase::CarregarDados() {
 }
 
 double TnMoxDPVTCargaCartaoBase::ValorCarga(bool& saldoCobre) const {
+  saldoCobre = false;
+  // Seturn loads the passes of the period as they are.
+  if (FLeiaute == TnLeiauteCargaVT::Seturn) return Valor(FMap->ValorTotal);
   const long long c = std::llround(Valor(FMap->ValorTotal) * 100.0) - std::llround(Valor(FMap->SaldoCartao) * 100.0);
   // No operator credits a negative load: a balance that covers the period loads nothing.
   saldoCobre = c < 0;
@@ -194,13 +202,16 @@ void TnMoxDPVTCargaCartaoBase::ValidarLinhas() {
 
 void TnMoxDPVTCargaCartaoBase::PrepararNomeArquivo() {
   FCursor->First();
-  static const char* const kPrefixo[] = {"VTTransfacil", "VTOtimo", "VTMetrocard"};
-  static const char* const kExtensao[] = {".TXT", ".TXT", ".XML"};
+  static const char* const kPrefixo[] = {"VTTransfacil", "VTOtimo", "VTMetrocard", "VTSeturn"};
+  static const char* const kExtensao[] = {".TXT", ".TXT", ".XML", ".XML"};
   const int i = static_cast<int>(FLeiaute);
-  FNomeArquivo = std::string(kPrefixo[i]) + pl::FormatDateTime("mmyyyy", pl::DataHoraAtual()) +
-                 pl::LimparStrToInteger(Texto(FMap->InscrFederal)) + kExtensao[i];
+  const std::string id = FLeiaute == TnLeiauteCargaVT::Seturn
+                             ? pl::LimparString(Texto(FMap->NomeEmpresa), false, false, true)
+                             : pl::LimparStrToInteger(Texto(FMap->InscrFederal));
+  FNomeArquivo = std::string(kPrefixo[i]) + pl::FormatDateTime("mmyyyy", pl::DataHoraAtual()) + id + kExtensao[i];
   if (!pl::ArquivoExiste(PastaDestino() + FNomeArquivo)) return;
-  const std::vector<std::string> botoes = FLeiaute == TnLeiauteCargaVT::TransFacil
+  const std::vector<std::string> botoes = FLeiaute == TnLeiauteCargaVT::TransFacil ||
+                                                      FLeiaute == TnLeiauteCargaVT::Seturn
                                               ? std::vector<std::string>{"Sim", "Sim para todos", "Não"}
                                               : std::vector<std::string>{"Sim", "Não"};
   const int r = pl::nMessageDlg(pl::infoMSubistituirArquivoDestino(FNomeArquivo), pl::mtConfirmation, botoes, 0,
@@ -224,6 +235,16 @@ void TnMoxDPVTCargaCartaoBase::CriarLayout() {
       r->CreateFieldToString("NomeUsuario", -1, '\0', pl::taLeftJustify);
       r->CreateFieldToCurrency("Valor", 18, 2, '\0', true, true, ",");
       break;
+    case TnLeiauteCargaVT::Seturn: {
+      pl::TRecord* raiz = recs.CreateRecord("DSImpCEValor");
+      raiz->SetOnNextRecord([](pl::TFilerFile*, pl::TRecord*, bool& mais) { mais = false; });
+      r = raiz->GetRecords().CreateRecord("CE");
+      r->CreateFieldToString("Nome", 100, ' ', pl::taLeftJustify);
+      r->CreateFieldToString("CPF", 20, ' ', pl::taLeftJustify);
+      r->CreateFieldToString("Cartao", 40, ' ', pl::taLeftJustify);
+      r->CreateFieldToString("Valor", 20, ' ', pl::taLeftJustify);
+      break;
+    }
     case TnLeiauteCargaVT::Metrocard:
       r = recs.CreateRecord("VT Metrocard");
       r->CreateFieldToString("Nome", -1, '\0', pl::taLeftJustify);
@@ -244,6 +265,12 @@ void TnMoxDPVTCargaCartaoBase::CriarLayout() {
         rec->FieldByName("Matricula")->SetAsString(Texto(FMap->NumeroCartaoVT));
         rec->FieldByName("NomeUsuario")->SetAsString(Texto(FMap->NomeFunc));
         rec->FieldByName("Valor")->SetAsFloat(v);
+        break;
+      case TnLeiauteCargaVT::Seturn:
+        rec->FieldByName("Nome")->SetAsString(Texto(FMap->NomeFunc));
+        rec->FieldByName("CPF")->SetAsString(Texto(FMap->InscrFederal));
+        rec->FieldByName("Cartao")->SetAsString(Texto(FMap->NumeroCartaoVT));
+        rec->FieldByName("Valor")->SetAsString(pl::StringReplace(pl::FormatFloat("0.00", v), ",", "."));
         break;
       case TnLeiauteCargaVT::Metrocard: {
         rec->FieldByName("Nome")->SetAsString(Texto(FMap->NomeFunc));
@@ -297,8 +324,9 @@ void TnMoxDPVTCargaCartaoBase::Executar() {
   CriarGeradorArquivo();
   CarregarDados();
   if (FCursor->IsEmpty()) {
-    MsgTree(pl::ntMsgConfirmacao, metro ? "Não Existe Informação Para Gerar o Arquivo!"
-                                        : "Não Existe Informação Para Gerar o Aqrquivo!");
+    MsgTree(pl::ntMsgConfirmacao, metro                                 ? "Não Existe Informação Para Gerar o Arquivo!"
+                                  : FLeiaute == TnLeiauteCargaVT::Seturn ? "Não existe informação para gerar o arquivo!"
+                                                                         : "Não Existe Informação Para Gerar o Aqrquivo!");
     return;
   }
   try {
@@ -311,7 +339,9 @@ void TnMoxDPVTCargaCartaoBase::Executar() {
   ConfigurarGeradorArquivo();
   pl::TnFraProgresso* progresso = &GetProgresso();
   GeneratorFile()->SetProgresso([progresso] { progresso->IncProgressoTotal(); }, true);
-  GeneratorFile()->SetSeparator(FLeiaute == TnLeiauteCargaVT::TransFacil ? "" : ";");
+  const bool seturn = FLeiaute == TnLeiauteCargaVT::Seturn;
+  GeneratorFile()->SetSeparator(FLeiaute == TnLeiauteCargaVT::TransFacil || seturn ? "" : ";");
+  if (seturn) GeneratorFile()->SetOutputKind(pl::okXML);
   CriarLayout();
   FCursor->First();
   GeneratorFile()->Open();
@@ -338,3 +368,4 @@ void TnMoxDPVTCargaCartaoBase::Executar() {
 PL_REGISTER_CLASS(TnMoxDPVTTransFacil);
 PL_REGISTER_CLASS(TnMoxDPVTOtimoOnLine);
 PL_REGISTER_CLASS(TnMoxDPVTMetrocard);
+PL_REGISTER_CLASS(TnMoxDPVTSeturn);

@@ -1,7 +1,8 @@
 #pragma once
-// Transport-card load files of the city operators TransFácil, Ótimo and
-// Metrocard: one line per employee, card and operator with the amount of the
-// passes of the period less the balance left on the card.
+// Transport-card load files of the city operators TransFácil, Ótimo,
+// Metrocard and Seturn (XML): one line per employee, card and operator with
+// the amount of the passes of the period, less the balance left on the card
+// but for Seturn.
 #include <memory>
 #include <span>
 #include <string>
@@ -16,10 +17,10 @@ class TMapVTCargaCartao : public pl::TFieldMap {
   pl::MapField CodigoEmpresa{this, "CodigoEmpresa"}, CodigoFuncContr{this, "CodigoFuncContr"},
       NumeroCartaoVT{this, "NumeroCartaoVT"}, SaldoCartao{this, "SaldoCartao"},
       InscrFederal{this, "InscrFederal"}, NomeFunc{this, "NomeFunc"}, CPFFunc{this, "CPFFunc"},
-      ValorTotal{this, "ValorTotal"};
+      ValorTotal{this, "ValorTotal"}, NomeEmpresa{this, "NomeEmpresa"};
 };
 
-enum class TnLeiauteCargaVT { TransFacil, Otimo, Metrocard };
+enum class TnLeiauteCargaVT { TransFacil, Otimo, Metrocard, Seturn };
 
 class TnMoxDPVTCargaCartaoBase : public pl::TnDMDovodOroza, public pl::TnDPGerarArquivoGeneratorBase {
  public:
@@ -62,6 +63,11 @@ class TnMoxDPVTTransFacil : public TnMoxDPVTCargaCartaoBase {
 class TnMoxDPVTOtimoOnLine : public TnMoxDPVTCargaCartaoBase {
  public:
   TnMoxDPVTOtimoOnLine() : TnMoxDPVTCargaCartaoBase(TnLeiauteCargaVT::Otimo) {}
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+};
+class TnMoxDPVTSeturn : public TnMoxDPVTCargaCartaoBase {
+ public:
+  TnMoxDPVTSeturn() : TnMoxDPVTCargaCartaoBase(TnLeiauteCargaVT::Seturn) {}
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
 };
 class TnMoxDPVTMetrocard : public TnMoxDPVTCargaCartaoBase {

@@ -326,6 +326,31 @@ TEST_P(PedidoVte, CargaOtimoNomeDoMesEDelimitada) {
   EXPECT_EQ(l[4], ";Davi Reis;110,00");
 }
 
+TEST_P(PedidoVte, CargaSeturnEmXmlSemDescontarOSaldo) {
+  CargaCartao();
+  const auto r = Rodar("TnMoxDPVTSeturn", ValoresCarga());
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  const std::string arquivo = pasta_ + "VTSeturn042025EMPRESA UM.XML";
+  EXPECT_EQ(Linhas(r, pl::ntMsgConfirmacao), std::vector<std::string>{"Processo concluído com sucesso! " + arquivo});
+  std::ifstream f(arquivo, std::ios::binary);
+  const std::string xml{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  // One CE element per line, the four values as element text; Ana's 22 x 2 x
+  // 3.60 without the balance of 10.00.
+  EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<DSImpCEValor>\r\n\t<CE>\r\n"
+                      "\t\t<Nome>Ana Souza</Nome>\r\n\t\t<CPF>12345678000190</CPF>\r\n\t\t<Cartao>123.456</Cartao>"
+                      "\r\n\t\t<Valor>158.40</Valor>\r\n\t</CE>\r\n",
+                      0),
+            0u)
+      << xml;
+  std::size_t n = 0;
+  for (std::size_t p = xml.find("<CE>"); p != std::string::npos; p = xml.find("<CE>", p + 1)) ++n;
+  EXPECT_EQ(n, 5u);
+  EXPECT_NE(xml.find("<Nome>Carla Dias</Nome>\r\n\t\t<CPF>12345678000190</CPF>\r\n\t\t<Cartao>AB12</Cartao>\r\n"
+                     "\t\t<Valor>176.00</Valor>"),
+            std::string::npos);
+  EXPECT_EQ(xml.substr(xml.size() - 17), "</DSImpCEValor>\r\n");
+}
+
 TEST_P(PedidoVte, CargaMetrocardAvisaCartaoInvalidoETerminaComFalha) {
   CargaCartao();
   const auto r = Rodar("TnMoxDPVTMetrocard", ValoresCarga());

@@ -273,6 +273,88 @@ TEST_P(AudNativasTela, VariacaoEscolheALinhaDaRegra) {
   EXPECT_TRUE(Achados().empty());
 }
 
+// An S-1200 of June processed with its S-5001 establishment and category rows.
+void S1200Retorno(long long transacao, const std::string& cpf, const char* lotacao, const char* classTrib,
+                  int categoria, int status = 8) {
+  const std::string t = std::to_string(transacao);
+  pl::ExecutarSQLDireto("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS) VALUES "
+                        "(1, " + t + ", 'S-1200', " + std::to_string(status) + ")");
+  pl::ExecutarSQLDireto("INSERT INTO ESOCIALDADOSS1200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC, "
+                        "INDAPURACAO) VALUES (1, " + t + ", DATE '2025-06-01', '" + cpf + "', 1)");
+  pl::ExecutarSQLDireto("INSERT INTO ESOCIALRET5001IDEESTABLOT (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, "
+                        "SEQEVENTO, CODLOTACAO, CLASSTRIB) VALUES (1, " + t + ", 'S-1200', 1, '" + lotacao + "', '" +
+                        classTrib + "')");
+  pl::ExecutarSQLDireto("INSERT INTO ESOCIALRET5001INFOCATEGINCID (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, "
+                        "SEQESTABLOT, SEQEVENTO, CODCATEG) VALUES (1, " + t + ", 'S-1200', 1, 1, " +
+                        std::to_string(categoria) + ")");
+}
+
+TEST_P(AudNativasTela, LotacaoDivergenteAgrupadaPorPar) {
+  Regra(1082, "", "EP_13;EP_12");
+  Sql("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, CLASSIFTRIB) VALUES (1, DATE '2020-01-01', 1)");
+  for (int c = 1; c <= 5; ++c) {
+    Trabalhador(c);
+    // Two tax rows of one contract: listed once.
+    for (int imposto : {1, 2})
+      Sql("INSERT INTO CALCULOENCARGOS (CODIGOIMPOSTO, VARIACAOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, "
+          "CODIGOPERCALCULO, CODIGOFUNCCONTR, INDAPURACAO, SEQ, REGRA, CODIGOLOTACAO) VALUES (" +
+          std::to_string(imposto) + ", 1, DATE '2025-06-01', 1, 1, " + std::to_string(c) + ", 1, 1, 1, 1)");
+  }
+  S1200Retorno(801, "00000000002", "002", "01", 101);
+  S1200Retorno(802, "00000000001", "002", "01", 101);
+  S1200Retorno(803, "00000000003", "003", "99", 101);
+  S1200Retorno(804, "00000000004", "001", "01", 101);  // agrees
+  S1200Retorno(805, "00000000005", "009", "01", 701);  // a service provider's category
+  auto r = Rodar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Achados(),
+            (std::vector<TAchado>{
+                {1, 1082, 1, 112,
+                 "Classificação Tributária da Empresa no Tovaris: 01 e Classificação Tributária da Empresa no "
+                 "eSocial: 99;Código contrato:; 3"},
+                {1, 1082, 1, 113,
+                 "Código Lotação da Empresa no Tovaris: 001 e Código Lotação da Empresa no eSocial: 002;"
+                 "Código contrato:; 1, 2;"
+                 "Código Lotação da Empresa no Tovaris: 001 e Código Lotação da Empresa no eSocial: 003;"
+                 "Código contrato:; 3"}}));
+  // A processed rectification of the S-1200 takes it out.
+  Sql("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, "
+      "CODIGOESOCIALTRANSACAORETIF) VALUES (1, 900, 'S-1200', 8, 803)");
+  r = Rodar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  const auto a = Achados();
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0].descricao,
+            "Código Lotação da Empresa no Tovaris: 001 e Código Lotação da Empresa no eSocial: 002;"
+            "Código contrato:; 1, 2");
+}
+
+TEST_P(AudNativasTela, LotacaoDeTerceiroDivergente) {
+  Regra(1082, "", "EP_14");
+  Sql("INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, CPFTERC) VALUES (77, 'Prestador', '00000000077')");
+  Sql("INSERT INTO TERCEIROPGTOENCARGOS (CODIGOIMPOSTO, VARIACAOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, CODIGOTERC, "
+      "INDAPURACAO, SEQ, REGRA, CODIGOLOTACAO) VALUES (1, 1, DATE '2025-06-01', 1, 77, 1, 1, 1, 4)");
+  S1200Retorno(801, "00000000077", "5", "01", 701);
+  auto r = Rodar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Achados(), (std::vector<TAchado>{{1, 1082, 1, 114,
+                                              "Código Lotação da Empresa no Tovaris: 004 e Código Lotação da "
+                                              "Empresa no eSocial: 005;Código Terceiro:; 77"}}));
+}
+
+TEST_P(AudNativasTela, RecalculadoAposOS1210EListaLonga) {
+  Regra(1082, "", "EP_8;EP_8");  // named twice: written twice
+  for (int c = 1; c <= 3; ++c) {
+    Trabalhador(c);
+    Folha(c, "2025-06-20 10:00:00");
+    Envio("ESOCIALDADOSS1210", 600 + c, c, c == 3 ? "2025-06-21 10:00:00" : "2025-06-19 10:00:00");
+  }
+  auto r = Rodar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Achados(), (std::vector<TAchado>{{1, 1082, 1, 108, "Código contrato:; 1, 2"},
+                                             {1, 1082, 1, 108, "Código contrato:; 1, 2"}}));
+}
+
 TEST_P(AudNativasTela, AnualForaDeDezembroRecusada) {
   Regra(1082, "", "ET_6");
   Transacao(1, 10, "S-1000", 3, "2025-01-01 10:00:00");

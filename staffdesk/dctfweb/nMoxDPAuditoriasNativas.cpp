@@ -193,6 +193,16 @@ void TnMoxDPAuditoriasNativas::ExecutarAuditoriasEmpresas() {
   }
 }
 
+// The number of an item written exactly as the prefix and the number
+// ("EP_7"); 0 for anything else.
+static int NumeroDaRegra(const std::string& item, std::string_view prefixo) {
+  if (item.size() <= prefixo.size() || item.compare(0, prefixo.size(), prefixo) != 0) return 0;
+  const std::string resto = item.substr(prefixo.size());
+  for (int n = 1; n <= 14; ++n)
+    if (resto == std::to_string(n)) return n;
+  return 0;
+}
+
 void TnMoxDPAuditoriasNativas::ExecutarRegras(const std::string& lista, int empresa, int imposto, int variacao) {
   try {
     for (const std::string& item : pl::StrToStrArray(lista, ";")) {
@@ -213,25 +223,6 @@ void TnMoxDPAuditoriasNativas::ExecutarRegras(const std::string& lista, int empr
       auto& et = *FAuditoriaEventosTabela;
       auto& ep = *FAuditoriaEventosPeriodicos;
       auto& np = *FAuditoriaEventosNaoPeriodicos;
-      using TET = void (TnMoxAuditoriasEventosTabela::*)();
-      using TEP = void (TnMoxAuditoriasEventosPeriodicos::*)();
-      using TNP = void (TnMoxAuditoriasEventosNaoPeriodicos::*)();
-      static const TET kET[] = {&TnMoxAuditoriasEventosTabela::RegraET_2, &TnMoxAuditoriasEventosTabela::RegraET_3,
-                                &TnMoxAuditoriasEventosTabela::RegraET_4, &TnMoxAuditoriasEventosTabela::RegraET_5,
-                                &TnMoxAuditoriasEventosTabela::RegraET_6};
-      static const TEP kEP[] = {
-          &TnMoxAuditoriasEventosPeriodicos::RegraEP_1,  &TnMoxAuditoriasEventosPeriodicos::RegraEP_2,
-          &TnMoxAuditoriasEventosPeriodicos::RegraEP_3,  &TnMoxAuditoriasEventosPeriodicos::RegraEP_4,
-          &TnMoxAuditoriasEventosPeriodicos::RegraEP_5,  &TnMoxAuditoriasEventosPeriodicos::RegraEP_6,
-          &TnMoxAuditoriasEventosPeriodicos::RegraEP_7,  &TnMoxAuditoriasEventosPeriodicos::RegraEP_8,
-          &TnMoxAuditoriasEventosPeriodicos::RegraEP_9,  &TnMoxAuditoriasEventosPeriodicos::RegraEP_10,
-          &TnMoxAuditoriasEventosPeriodicos::RegraEP_11, &TnMoxAuditoriasEventosPeriodicos::RegraEP_12,
-          &TnMoxAuditoriasEventosPeriodicos::RegraEP_13, &TnMoxAuditoriasEventosPeriodicos::RegraEP_14};
-      static const TNP kNP[] = {
-          &TnMoxAuditoriasEventosNaoPeriodicos::RegraNP_1, &TnMoxAuditoriasEventosNaoPeriodicos::RegraNP_2,
-          &TnMoxAuditoriasEventosNaoPeriodicos::RegraNP_3, &TnMoxAuditoriasEventosNaoPeriodicos::RegraNP_4,
-          &TnMoxAuditoriasEventosNaoPeriodicos::RegraNP_5, &TnMoxAuditoriasEventosNaoPeriodicos::RegraNP_6,
-          &TnMoxAuditoriasEventosNaoPeriodicos::RegraNP_7};
       // What the earlier rules queued is written first: a failing rule
       // undoes only its own work (on PostgreSQL a failed statement would
       // otherwise spoil the whole transaction).
@@ -241,12 +232,41 @@ void TnMoxDPAuditoriasNativas::ExecutarRegras(const std::string& lista, int empr
       if (item.find("ET_1") != std::string::npos) {
         et.RegraET_1();
       } else {
-        for (int n = 2; n <= 6; ++n)
-          if (item == "ET_" + std::to_string(n)) (et.*kET[n - 2])();
-        for (int n = 1; n <= 14; ++n)
-          if (item == "EP_" + std::to_string(n)) (ep.*kEP[n - 1])();
-        for (int n = 1; n <= 7; ++n)
-          if (item == "NP_" + std::to_string(n)) (np.*kNP[n - 1])();
+        switch (NumeroDaRegra(item, "ET_")) {
+          case 2: et.RegraET_2(); break;
+          case 3: et.RegraET_3(); break;
+          case 4: et.RegraET_4(); break;
+          case 5: et.RegraET_5(); break;
+          case 6: et.RegraET_6(); break;
+          default: break;
+        }
+        switch (NumeroDaRegra(item, "EP_")) {
+          case 1: ep.RegraEP_1(); break;
+          case 2: ep.RegraEP_2(); break;
+          case 3: ep.RegraEP_3(); break;
+          case 4: ep.RegraEP_4(); break;
+          case 5: ep.RegraEP_5(); break;
+          case 6: ep.RegraEP_6(); break;
+          case 7: ep.RegraEP_7(); break;
+          case 8: ep.RegraEP_8(); break;
+          case 9: ep.RegraEP_9(); break;
+          case 10: ep.RegraEP_10(); break;
+          case 11: ep.RegraEP_11(); break;
+          case 12: ep.RegraEP_12(); break;
+          case 13: ep.RegraEP_13(); break;
+          case 14: ep.RegraEP_14(); break;
+          default: break;
+        }
+        switch (NumeroDaRegra(item, "NP_")) {
+          case 1: np.RegraNP_1(); break;
+          case 2: np.RegraNP_2(); break;
+          case 3: np.RegraNP_3(); break;
+          case 4: np.RegraNP_4(); break;
+          case 5: np.RegraNP_5(); break;
+          case 6: np.RegraNP_6(); break;
+          case 7: np.RegraNP_7(); break;
+          default: break;
+        }
       }
       FBlock->ExecuteBlock();
       ponto.Liberar();

@@ -20,6 +20,7 @@
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
 #include "recordsdesk/registrations/nMoxDMTerceiro.h"
+#include "staffdesk/fieldexpressions/Argumentos.h"
 
 namespace {
 
@@ -236,5 +237,47 @@ TEST_P(TerceiroCadastro, PersonOfACpfForTheWebEdition) {
 
 INSTANTIATE_TEST_SUITE_P(Firebird, TerceiroCadastro, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, TerceiroCadastro, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace
+
+// EHIMPORTACAO answers the import switch of the registration whose row is
+// being checked: true only while an import-mode registration posts.
+namespace sonda {
+struct Leitura {
+  bool importacao = false;
+  int vezes = 0;
+};
+Leitura gLeitura;
+class TnTerceiroSondaImportacao : public recordsdesk::TnMoxDMTerceiro {
+ public:
+  void ValidarDado() override {
+    if (LinhaEmGravacao()) {
+      gLeitura.importacao = staffdesk::fe::ImportacaoEmCurso();
+      ++gLeitura.vezes;
+    }
+    TnMoxDMTerceiro::ValidarDado();
+  }
+};
+PL_REGISTER_CLASS(TnTerceiroSondaImportacao);
+}  // namespace sonda
+
+namespace {
+
+TEST_P(TerceiroCadastro, ImportSwitchSeenByTheFieldExpression) {
+  sonda::gLeitura = {};
+  pl::TnComponent* c = pl::CriarDMNovo("TnTerceiroSondaImportacao");
+  abertos_.push_back(c);
+  auto& m = *dynamic_cast<pl::TnDMClientDataSetCadastro*>(c);
+  EXPECT_FALSE(staffdesk::fe::ImportacaoEmCurso());
+  m.Importacao = true;
+  EXPECT_EQ(Aplicar(m, kCab + Linha(1, "0", "", kCpf, kPis, "", "10", "", "0", "902")), "");
+  EXPECT_EQ(sonda::gLeitura.vezes, 1);
+  EXPECT_TRUE(sonda::gLeitura.importacao);
+  EXPECT_FALSE(staffdesk::fe::ImportacaoEmCurso());  // only while the row is checked
+  m.Importacao = false;
+  EXPECT_EQ(Aplicar(m, kCab + Linha(2, "0", "", kCpf, kPis, "", "10", "", "0", "")), "");
+  EXPECT_EQ(sonda::gLeitura.vezes, 2);
+  EXPECT_FALSE(sonda::gLeitura.importacao);
+}
 
 }  // namespace

@@ -177,6 +177,18 @@ void TnMoxDMTerceiro::nClientDataSetBeforeDelete(pl::TnClientDataSet& ds) {
   TnMoxDMCadastroCatalogo::nClientDataSetBeforeDelete(ds);
 }
 
+void TnMoxDMTerceiro::nDataSetProviderBeforeUpdateRecord(pl::TnClientDataSet& ds, bool inclusao, bool& aplicado) {
+  TnMoxDMCadastroCatalogo::nDataSetProviderBeforeUpdateRecord(ds, inclusao, aplicado);
+  if (!inclusao) return;
+  pl::TField& tipo = Campo("CODIGOTIPOCONTR");
+  pl::TField& categoria = Campo("CATEGORIA");
+  if (tipo.IsNull() || (!categoria.IsNull() && categoria.AsInteger() != 0)) return;
+  auto r = pl::ExecutarSQL("TipoContrato03", pl::Variant(tipo.AsInteger()));
+  // Category "01" (an employee's) is not a third party's default.
+  if (!r->Eof() && !r->Fields(0)->IsNull() && r->Fields(0)->AsInteger() != 1)
+    categoria.SetAsInteger(r->Fields(0)->AsInteger());
+}
+
 std::string TnMoxDMTerceiro::PegarPessoaPeloCPF(const std::string& cpf) {
   auto c = pl::ExecutarSQL("SELECT CODIGOPESSOA FROM PESSOA WHERE INSCRFEDERAL = :CPF", pl::Variant(cpf));
   if (c->Eof() || c->Fields(0)->AsInteger() <= 0) return "{}";

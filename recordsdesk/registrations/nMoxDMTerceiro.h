@@ -16,6 +16,8 @@ class TnMoxDMTerceiro : public TnMoxDMCadastroCatalogo {
   void DataModuleCreate() override;
   void ValidarDado() override;
   void nClientDataSetBeforeDelete(pl::TnClientDataSet& ds) override;
+  // A new third party without a category takes its contract type's.
+  void nDataSetProviderBeforeUpdateRecord(pl::TnClientDataSet& ds, bool inclusao, bool& aplicado) override;
 
   // The PESSOA row of that CPF (as stored, formatted) as {"pessoa": {...}},
   // or "{}" when there is none.

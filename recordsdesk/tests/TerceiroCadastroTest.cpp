@@ -185,6 +185,16 @@ TEST_P(TerceiroCadastro, ValuesClearedAndNormalisedOnSave) {
             std::string::npos);
   EXPECT_NE(Aplicar(m, cab + "3;C;" + kCpf + ";" + kPis + ";10;;;;;;1;1007;;;1;;;\n").find("Código do Tipo do Contrato Inválido!"),
             std::string::npos);
+  // A new row without a category takes its contract type's, unless that is "01".
+  pl::ExecutarSQLDireto("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, CATEGORIA) VALUES (7, 'Autônomo', 13)");
+  pl::ExecutarSQLDireto("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, CATEGORIA) VALUES (8, 'Empregado', 1)");
+  const std::string cab2 = "CODIGOTERC;NOMETERC;CPFTERC;PISTERC;CODIGOTIPOCONTR;CATEGORIA\n";
+  ASSERT_EQ(Aplicar(m, cab2 + "5;E;" + kCpf + ";" + kPis + ";7;\n6;F;" + kCpf + ";" + kPis + ";8;\n7;G;" + kCpf +
+                           ";" + kPis + ";7;15\n"),
+            "");
+  EXPECT_EQ(Valor("SELECT CATEGORIA FROM TERCEIRO WHERE CODIGOTERC = 5"), "13");
+  EXPECT_EQ(Valor("SELECT CATEGORIA FROM TERCEIRO WHERE CODIGOTERC = 6"), "0");
+  EXPECT_EQ(Valor("SELECT CATEGORIA FROM TERCEIRO WHERE CODIGOTERC = 7"), "15");
   // A CTPS number needs its state.
   EXPECT_NE(Aplicar(m, cab + "4;D;" + kCpf + ";" + kPis + ";10;;;;;;0;;;;1;;123;\n").find("Sigla do Estado da C.T.P.S. Inválida!"),
             std::string::npos);

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/db/BancoTeste.h"
@@ -19,7 +21,9 @@
 #include "platform/screens/Cadastro.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
+#include "recordsdesk/qualification/nmoxOControleESocialQualifOnline.h"
 #include "recordsdesk/registrations/nMoxDMTerceiro.h"
+#include "recordsdesk/tests/support/PaginaQualifFalsa.h"
 #include "staffdesk/fieldexpressions/Argumentos.h"
 
 namespace {
@@ -243,6 +247,29 @@ TEST_P(TerceiroCadastro, PersonOfACpfForTheWebEdition) {
   EXPECT_NE(j.find("\"Numero\":12"), std::string::npos) << j;
   EXPECT_NE(j.find("\"ProdutRural\":1"), std::string::npos) << j;
   EXPECT_EQ(recordsdesk::TnMoxDMTerceiro::PegarPessoaPeloCPF(kCpf2), "{}");
+}
+
+// "Qualificar" sends the current third party and records its answer under its code.
+TEST_P(TerceiroCadastro, QualifyTheCurrentThirdParty) {
+  auto& m = Abrir();
+  ASSERT_EQ(Aplicar(m, "CODIGOTERC;NOMETERC;CPFTERC;PISTERC;DATANASC\n3;Ana;" + kCpf + ";" + kPis + ";10/05/1980\n"), "");
+  qualif_teste::SiteFalso site;
+  qualif::SetFabricaPaginaQualificacao([&site] { return std::make_unique<qualif_teste::PaginaFalsa>(site); });
+  pl::nConfig().SetValor("HostQualificacaoCadastral", "qualificacao.teste");
+  const bool modoTeste = pl::ModoTeste();
+  pl::SetModoTeste(false);
+  Responder("tentativa 1:", "XK42");
+  m.nClientDataSet().Locate("CODIGOTERC", pl::Variant(3));
+  const bool ok = dynamic_cast<recordsdesk::TnMoxDMTerceiro&>(m).Qualificar();
+  qualif::SetFabricaPaginaQualificacao(nullptr);
+  pl::nConfig().LimparValores();
+  pl::SetModoTeste(modoTeste);
+  EXPECT_TRUE(ok);
+  ASSERT_EQ(site.requisicoes.size(), 1u);
+  EXPECT_EQ(site.requisicoes[0].at(0).at("formQualificacaoCadastral:nome"), "Ana");
+  EXPECT_EQ(Valor("SELECT STATUS FROM ESOCIALQUALIFTERC WHERE CODIGOTERC = 3"), "1");
+  EXPECT_FALSE(qualif::TnmoxOControleESocialQualifOnline::GetInstance()->UltimoFormulario());  // released
+  qualif::TnmoxOControleESocialQualifOnline::ReleaseInstance();
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, TerceiroCadastro, ::testing::Values(pl::TTipoCon::FireBird));

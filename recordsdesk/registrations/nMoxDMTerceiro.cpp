@@ -226,6 +226,18 @@ std::string TnMoxDMTerceiro::PegarPessoaPeloCPF(const std::string& cpf) {
   return r.dump();
 }
 
+namespace {
+// Substituto: the token comes from the maker's data-service client, which
+// this system does not have yet.
+std::string PegarTokenCEP() { throw pl::Exception("TnOrbex.PegarToken: não disponível ainda"); }
+}  // namespace
+
+std::string TnMoxDMTerceiro::PegarJsonConfigExtra() {
+  nlohmann::ordered_json r;
+  r["BearerTokenCEP"] = PegarTokenCEP();
+  return r.dump();
+}
+
 bool TnMoxDMTerceiro::Qualificar() {
   auto* c = qualif::TnmoxOControleESocialQualifOnline::GetInstance();
   c->CPF = Campo("CPFTERC").AsString();

@@ -22,6 +22,9 @@ class TnMoxDMTerceiro : public TnMoxDMCadastroCatalogo {
   // The PESSOA row of that CPF (as stored, formatted) as {"pessoa": {...}},
   // or "{}" when there is none.
   static std::string PegarPessoaPeloCPF(const std::string& cpf);
+  // {"BearerTokenCEP": token} for the web edition's postal-code look-up; the
+  // token is never written to a log, a notice or a message.
+  static std::string PegarJsonConfigExtra();
   // Qualifies the current third party on the government's page.
   bool Qualificar();
 };

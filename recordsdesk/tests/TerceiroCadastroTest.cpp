@@ -247,6 +247,12 @@ TEST_P(TerceiroCadastro, PersonOfACpfForTheWebEdition) {
   EXPECT_NE(j.find("\"Numero\":12"), std::string::npos) << j;
   EXPECT_NE(j.find("\"ProdutRural\":1"), std::string::npos) << j;
   EXPECT_EQ(recordsdesk::TnMoxDMTerceiro::PegarPessoaPeloCPF(kCpf2), "{}");
+  try {
+    recordsdesk::TnMoxDMTerceiro::PegarJsonConfigExtra();
+    ADD_FAILURE();
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "TnOrbex.PegarToken: não disponível ainda");
+  }
 }
 
 // "Qualificar" sends the current third party and records its answer under its code.

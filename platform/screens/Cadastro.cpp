@@ -16,6 +16,13 @@
 namespace pl {
 
 namespace {
+thread_local TnDMClientDataSetCadastro* gCadastroGlobal = nullptr;
+}  // namespace
+
+TnDMClientDataSetCadastro* DMCadastroGlobal() noexcept { return gCadastroGlobal; }
+
+
+namespace {
 
 using json = nlohmann::json;
 
@@ -435,13 +442,17 @@ void TnDMClientDataSetCadastro::AntesDeGravar(TnClientDataSet& ds) {
                     "O campo " + rotulo + " aceita no máximo " + std::to_string(c.Tamanho) + " caracteres.");
   }
   gravando_ = true;
+  TnDMClientDataSetCadastro* const anterior = gCadastroGlobal;
+  gCadastroGlobal = this;
   try {
     ValidarDado();
   } catch (...) {
     gravando_ = false;
+    gCadastroGlobal = anterior;
     throw;
   }
   gravando_ = false;
+  gCadastroGlobal = anterior;
   bool aplicado = false;
   nDataSetProviderBeforeUpdateRecord(ds, inclusao, aplicado);
   if (!aplicado) {

@@ -174,6 +174,9 @@ class TnDMClientDataSetCadastro : public TnDMDovodOroza, public ITnFonteCatalogo
   TField& Campo(std::string_view nome);
   // True while a row of the grid is being posted (ValidarDado then checks it).
   bool LinhaEmGravacao() const noexcept { return gravando_; }
+  // Import switch: the rows come from an import, which skips the member's
+  // interactive checks and questions.
+  bool Importacao = false;
 
   // --- hooks ---------------------------------------------------------------------
   // Writes the prepared query into CommandText (selection included);
@@ -225,6 +228,10 @@ class TnDMClientDataSetCadastro : public TnDMDovodOroza, public ITnFonteCatalogo
   bool gravando_ = false;
   bool acoes_[4] = {true, true, true, true};
 };
+
+// The registration whose row is being checked now (the platform's global
+// registration module), or null.
+TnDMClientDataSetCadastro* DMCadastroGlobal() noexcept;
 
 // A look-up over shared registration tables (jobs, contract types,
 // councils): a registration base with the per-company companion table name.

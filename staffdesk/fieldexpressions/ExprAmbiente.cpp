@@ -5,6 +5,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/SelecaoMultipla.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/screens/Cadastro.h"
 #include "staffdesk/fieldexpressions/Argumentos.h"
 #include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
 
@@ -28,9 +29,11 @@ Variant ExpressionPEGARVALORCAMPO(const pl::TListaParametros& p) {
 
 }  // namespace
 
-// Substituto: no registration form of the suite runs in this system, so no
-// import is ever filling one.
-bool fe::ImportacaoEmCurso() { return false; }
+// The registration whose row is being checked, when its import switch is on.
+bool fe::ImportacaoEmCurso() {
+  const pl::TnDMClientDataSetCadastro* dm = pl::DMCadastroGlobal();
+  return dm && dm->Importacao;
+}
 
 Variant TnMoxFieldExpressions::EHUSOINTERNO(const pl::TListaParametros&) {
   return ComTratamento("EHUSOINTERNO", [] { return Variant(pl::EhUsoInterno()); });

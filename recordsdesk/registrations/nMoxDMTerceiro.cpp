@@ -1,0 +1,266 @@
+#include "recordsdesk/registrations/nMoxDMTerceiro.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/ui/Dialogos.h"
+#include "recordsdesk/qualification/nmoxOControleESocialQualifOnline.h"
+#include "recordsdesk/qualification/nmoxQualifDocumentos.h"
+
+namespace recordsdesk {
+
+namespace {
+
+bool Vazio(const pl::TField& f) { return f.IsNull() || pl::Trim(f.AsString()).empty(); }
+
+// A document without its mask, empty or all zeros counting as absent.
+bool DocumentoAusente(const pl::TField& f) {
+  const std::string d = qualif::SoDigitos(f.AsString());
+  return d.empty() || d == "00000000000";
+}
+
+bool Produtor(pl::TnDMClientDataSetCadastro& m) { return pl::Trim(m.Campo("PRODUTRURAL").AsString()) == "1"; }
+
+// Producer categories: "0", "02", 13..18 and 22..25.
+bool CategoriaProdutorValida(const std::string& c) {
+  if (c == "0" || c == "00" || c == "02" || c == "2") return true;
+  if (c.empty() || c.size() > 2) return false;
+  for (char x : c)
+    if (x < '0' || x > '9') return false;
+  const int n = std::stoi(c);
+  return (n >= 13 && n <= 18) || (n >= 22 && n <= 25);
+}
+
+bool SoInteiro(const std::string& s) {
+  if (s.empty() || s.size() > 9) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::string AlfaNumerico(const std::string& s) {
+  std::string r;
+  for (char c : s)
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) r += c;
+  return r;
+}
+
+}  // namespace
+
+[[noreturn]] void CancelarPeloUsuario() {
+  if (pl::EhCloud()) throw pl::Exception("Operação cancelada pelo usuário!");
+  pl::Abort();
+}
+
+void TnMoxDMTerceiro::DataModuleCreate() {
+  TnMoxDMCadastroCatalogo::DataModuleCreate();
+  const int modulo = PegarModuloAtual();
+  if (modulo == 0 || modulo == 4 || modulo == 9)
+    std::erase(Relatorios, std::string("nmoxRRTerceiros"));
+}
+
+void TnMoxDMTerceiro::ValidarDado() {
+  TnMoxDMCadastroCatalogo::ValidarDado();
+  if (!LinhaEmGravacao()) return;
+  const bool produtor = Produtor(*this);
+  pl::TField& cpf = Campo("CPFTERC");
+  pl::TField& pis = Campo("PISTERC");
+  pl::TField& categEsocial = Campo("CATEGESOCIAL");
+  pl::TField& nasc = Campo("DATANASC");
+
+  if (!Importacao) {
+    if (!categEsocial.IsNull() && categEsocial.AsInteger() == 902)
+      throw pl::EnField(categEsocial,
+                        "Os Trabalhadores Sem Vínculo que utilizam as categorias 902 devem ser cadastrados em: "
+                        "Funcionários \\ Cadastros \\ Contratos de Empregados.");
+    if (DocumentoAusente(pis) && !produtor) {
+      if (pl::nMessageDlg("Terceiro sem PIS! Continuar?", pl::mtConfirmation, {"Sim", "Não"}, 0, 1) != 0)
+        CancelarPeloUsuario();
+    }
+    if (produtor) {
+      if (!qualif::ValidarCPF(qualif::SoDigitos(cpf.AsString()))) throw pl::EnField(cpf, "CPF inválido!");
+    } else if (DocumentoAusente(cpf)) {
+      throw pl::Exception(pl::EhCloud() ? "Operação cancelada pelo usuário!" : "CPF deve ser Preenchido.");
+    }
+    if (!nasc.IsNull() && std::floor(nasc.AsDateTime()) < pl::EncodeDate(1890, 1, 1))
+      throw pl::EnField(nasc, "A data de nascimento não pode ser inferior a 01/01/1890");
+  }
+
+  const std::string nacionalidade = pl::Trim(Campo("NACIONALIDADE").AsString());
+  if (nacionalidade == "10") {
+    Campo("ANOCHEGADA").Clear();
+  } else if (nacionalidade != "0" && !nacionalidade.empty() && Campo("ANOCHEGADA").AsInteger() < 1) {
+    throw pl::EnField(Campo("ANOCHEGADA"), "Ano de Chegada deve ser maior que Zero");
+  }
+  if (Campo("SEXO").AsInteger() == 2) Campo("CARTRESERV").Clear();
+  if (nacionalidade == "10") Campo("CARTRNE").Clear();
+
+  if (produtor && !CategoriaProdutorValida(pl::Trim(Campo("CATEGORIA").AsString())))
+    throw pl::EnField(Campo("CATEGORIA"), "Categoria do Contrato Inválida!");
+
+  if (pl::Trim(Campo("EMITIRCARNE").AsString()) == "1") {
+    if (Vazio(Campo("CODIGOIMPOSTO")))
+      throw pl::EnField(Campo("CODIGOIMPOSTO"), "Código de Pagamento da G.P.S. Inválido!");
+    if (Vazio(Campo("CODIGOTIPOCONTR")))
+      throw pl::EnField(Campo("CODIGOTIPOCONTR"), "Código do Tipo do Contrato Inválido!");
+  } else {
+    for (const char* c : {"FORMACARNE", "CODIGOIMPOSTO", "VARIACAOIMPOSTO", "CODIGOIMPOSTO13", "VARIACAOIMPOSTO13"})
+      Campo(c).Clear();
+    Campo("SALCARNE").SetAsFloat(0);
+  }
+
+  if (Campo("CODIGOCONSELHO").IsNull() || Campo("CODIGOCONSELHO").AsInteger() == 0) {
+    Campo("NUMEROREGIST").Clear();
+    Campo("DATAREGIST").Clear();
+  }
+  if (!Campo("NUMEROCTPS").IsNull() && Campo("NUMEROCTPS").AsInteger() == 0) Campo("NUMEROCTPS").Clear();
+  if (!Campo("NUMEROCTPS").IsNull() && pl::Trim(Campo("SIGLAESTADOCTPS").AsString()).empty())
+    throw pl::EnField(Campo("SIGLAESTADOCTPS"), "Sigla do Estado da C.T.P.S. Inválida!");
+  if (nacionalidade == "10") {
+    Campo("TIPOVISTO").Clear();
+    Campo("VALIDRNE").Clear();
+  }
+  const std::string pisDig = qualif::SoDigitos(pis.AsString());
+  if (!pisDig.empty() && !qualif::ValidarPIS(pisDig)) throw pl::EnField(pis, "Número do PIS inválido!");
+  const std::string cpfDig = qualif::SoDigitos(cpf.AsString());
+  if (!cpfDig.empty() && !qualif::ValidarCPF(cpfDig)) throw pl::EnField(cpf, "CPF inválido!");
+
+  pl::TField& serie = Campo("SERIECTPS");
+  const std::string s = pl::Trim(serie.AsString());
+  if (!s.empty()) {
+    if (SoInteiro(s))
+      serie.SetAsString(std::string(s.size() < 5 ? 5 - s.size() : 0, '0') + s);
+    else
+      serie.SetAsString(AlfaNumerico(s));
+  }
+
+  pl::TField& inscr = Campo("INSCRPROD");
+  if (!produtor) {
+    inscr.Clear();
+  } else {
+    if (Vazio(inscr)) throw pl::EnField(inscr, "É necessário informar a \"Inscrição Produtor\"");
+    auto gravado = pl::ExecutarSQL("SELECT INSCRPROD FROM TERCEIRO WHERE CODIGOTERC = :C",
+                                   pl::Variant(Campo("CODIGOTERC").AsInteger()));
+    const bool mudou = gravado->Eof() || gravado->Fields(0)->AsString() != inscr.AsString();
+    if (mudou) {
+      auto outro = pl::ExecutarSQL(
+          "SELECT COUNT(*) FROM TERCEIRO WHERE CPFTERC = :CPF AND INSCRPROD = :INSCR AND CODIGOTERC <> :C",
+          pl::Variant(std::vector<pl::Variant>{pl::Variant(cpf.AsString()), pl::Variant(inscr.AsString()),
+                                               pl::Variant(Campo("CODIGOTERC").AsInteger())}));
+      if (outro->Fields(0)->AsInteger() > 0)
+        throw pl::EnField(inscr, "Já existe um Cadastro com o mesmo CPF e Inscrição Estadual. Revise!");
+    }
+  }
+
+  if (!categEsocial.IsNull()) {
+    const int c = categEsocial.AsInteger();
+    if (c == 731 || c == 734 || c == 738 || c == 761)
+      throw pl::EnField(categEsocial,
+                        "Os trabalhadores sem Vínculo que utilizam as categorias 731, 734, 738 e 761 devem ser "
+                        "cadastrados em funcionários \\ Cadastros \\ Contratos de Empregados.");
+  }
+}
+
+void TnMoxDMTerceiro::nClientDataSetBeforeDelete(pl::TnClientDataSet& ds) {
+  if (pl::nMessageDlg("Atenção, todos os dados deste Terceiro em todas as Empresas serão \"Excluídos\"!",
+                      pl::mtConfirmation, {"OK", "Cancelar"}, 0, 1) != 0)
+    CancelarPeloUsuario();
+  TnMoxDMCadastroCatalogo::nClientDataSetBeforeDelete(ds);
+}
+
+void TnMoxDMTerceiro::nDataSetProviderBeforeUpdateRecord(pl::TnClientDataSet& ds, bool inclusao, bool& aplicado) {
+  TnMoxDMCadastroCatalogo::nDataSetProviderBeforeUpdateRecord(ds, inclusao, aplicado);
+  if (!inclusao) return;
+  pl::TField& tipo = Campo("CODIGOTIPOCONTR");
+  pl::TField& categoria = Campo("CATEGORIA");
+  if (tipo.IsNull() || (!categoria.IsNull() && categoria.AsInteger() != 0)) return;
+  auto r = pl::ExecutarSQL("TipoContrato03", pl::Variant(tipo.AsInteger()));
+  // Category "01" (an employee's) is not a third party's default.
+  if (!r->Eof() && !r->Fields(0)->IsNull() && r->Fields(0)->AsInteger() != 1)
+    categoria.SetAsInteger(r->Fields(0)->AsInteger());
+}
+
+std::string TnMoxDMTerceiro::PegarPessoaPeloCPF(const std::string& cpf) {
+  auto c = pl::ExecutarSQL("SELECT CODIGOPESSOA FROM PESSOA WHERE INSCRFEDERAL = :CPF", pl::Variant(cpf));
+  if (c->Eof() || c->Fields(0)->AsInteger() <= 0) return "{}";
+  auto p = pl::ExecutarSQL(
+      "SELECT NOMEPESSOA, DATANASC AS DATANASC, COALESCE(LOGRADPESSOA, ' ') AS LOGRADPESSOA,"
+      " COALESCE(ENDERECOPESSOA, ' ') AS ENDERECOPESSOA, COALESCE(NUMENDERPESSOA, 0) AS NUMENDERPESSOA,"
+      " COALESCE(COMPLENDERPESSOA, ' ') AS COMPLENDERPESSOA, COALESCE(BAIRROENDERPESSOA, ' ') AS BAIRROENDERPESSOA,"
+      " SIGLAESTADO, COALESCE(CODIGOMUNIC, 0) AS CODIGOMUNIC, COALESCE(CEPENDERPESSOA, ' ') CEPENDERPESSOA,"
+      " DDDFONE AS DDDFONE, NUMEROFONE AS NUMEROFONE, PRODUTRURAL, COALESCE(INSCRPROD, ' ') AS INSCRPROD,"
+      " COALESCE(EMAIL, ' ') AS EMAIL FROM PESSOA WHERE CODIGOPESSOA = :CODIGOPESSOA",
+      pl::Variant(c->Fields(0)->AsInteger()));
+  if (p->Eof()) return "{}";
+  auto txt = [&](const char* n) { return p->FieldByName(n)->AsString(); };
+  nlohmann::ordered_json pessoa;
+  pessoa["Nome"] = txt("NOMEPESSOA");
+  if (p->FieldByName("DATANASC")->IsNull())
+    pessoa["Nascimento"] = nullptr;
+  else
+    pessoa["Nascimento"] = pl::DateToStr(p->FieldByName("DATANASC")->AsDateTime());
+  pessoa["Logradouro"] = txt("LOGRADPESSOA");
+  pessoa["Endereco"] = txt("ENDERECOPESSOA");
+  pessoa["Numero"] = p->FieldByName("NUMENDERPESSOA")->AsInteger();
+  pessoa["Complemento"] = txt("COMPLENDERPESSOA");
+  pessoa["Bairro"] = txt("BAIRROENDERPESSOA");
+  pessoa["SiglaEstado"] = txt("SIGLAESTADO");
+  pessoa["CodigoMunic"] = p->FieldByName("CODIGOMUNIC")->AsInteger();
+  pessoa["CEP"] = txt("CEPENDERPESSOA");
+  pessoa["DDD"] = txt("DDDFONE");
+  pessoa["Fone"] = txt("NUMEROFONE");
+  pessoa["ProdutRural"] = p->FieldByName("PRODUTRURAL")->AsInteger();
+  pessoa["InscrProd"] = txt("INSCRPROD");
+  pessoa["Email"] = txt("EMAIL");
+  nlohmann::ordered_json r;
+  r["pessoa"] = pessoa;
+  return r.dump();
+}
+
+namespace {
+// Substituto: the token comes from the maker's data-service client, which
+// this system does not have yet.
+std::string PegarTokenCEP() { throw pl::Exception("TnOrbex.PegarToken: não disponível ainda"); }
+}  // namespace
+
+std::string TnMoxDMTerceiro::PegarJsonConfigExtra() {
+  nlohmann::ordered_json r;
+  r["BearerTokenCEP"] = PegarTokenCEP();
+  return r.dump();
+}
+
+bool TnMoxDMTerceiro::Qualificar() {
+  auto* c = qualif::TnmoxOControleESocialQualifOnline::GetInstance();
+  c->CPF = Campo("CPFTERC").AsString();
+  c->PIS = Campo("PISTERC").AsString();
+  c->DataNasc = Campo("DATANASC").IsNull() ? 0 : Campo("DATANASC").AsDateTime();
+  c->CodigoPessoa = Campo("CODIGOTERC").AsInteger();
+  c->TipoContrato = 2;
+  c->CodigoTipoContrato = 2;
+  c->DescTipoContrato = "Contrato de Terceiro";
+  c->Nome = Campo("NOMETERC").AsString();
+  bool ok = false;
+  try {
+    ok = c->Qualificar();
+  } catch (...) {
+    qualif::TnmoxOControleESocialQualifOnline::ReleaseInstance();
+    Refresh();
+    throw;
+  }
+  qualif::TnmoxOControleESocialQualifOnline::ReleaseInstance();
+  Refresh();
+  return ok;
+}
+
+PL_REGISTER_CLASS(TnMoxDMTerceiro);
+
+}  // namespace recordsdesk

@@ -1,0 +1,35 @@
+#pragma once
+// Third parties: outside providers paid through the payroll and rural
+// producers who sell to the companies, one TERCEIRO row per person for all
+// companies, with the checks of their documents and categories.
+#include <string>
+
+#include "recordsdesk/registrations/nMoxDMCadastros.h"
+
+namespace recordsdesk {
+
+class TnMoxDMTerceiro : public TnMoxDMCadastroCatalogo {
+ public:
+  TnMoxDMTerceiro() : TnMoxDMCadastroCatalogo("TnMoxDMTerceiro") {}
+  static std::string PegarVerificaSelecao() { return MembroCatalogo("TnMoxDMTerceiro").VerificaSelecao; }
+
+  void DataModuleCreate() override;
+  void ValidarDado() override;
+  void nClientDataSetBeforeDelete(pl::TnClientDataSet& ds) override;
+  // A new third party without a category takes its contract type's.
+  void nDataSetProviderBeforeUpdateRecord(pl::TnClientDataSet& ds, bool inclusao, bool& aplicado) override;
+
+  // The PESSOA row of that CPF (as stored, formatted) as {"pessoa": {...}},
+  // or "{}" when there is none.
+  static std::string PegarPessoaPeloCPF(const std::string& cpf);
+  // {"BearerTokenCEP": token} for the web edition's postal-code look-up; the
+  // token is never written to a log, a notice or a message.
+  static std::string PegarJsonConfigExtra();
+  // Qualifies the current third party on the government's page.
+  bool Qualificar();
+};
+
+// A cancelled question: the cloud edition says so, the desktop stops silently.
+[[noreturn]] void CancelarPeloUsuario();
+
+}  // namespace recordsdesk

@@ -1,0 +1,326 @@
+// The registration of third parties through its grid, on Firebird and
+// PostgreSQL: the document, date, nationality, category and booklet checks,
+// the values cleared or normalised on save, import mode, the questions, and
+// the person of a CPF for the web edition.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Cadastro.h"
+#include "platform/screens/Grade.h"
+#include "platform/ui/Dialogos.h"
+#include "recordsdesk/qualification/nmoxOControleESocialQualifOnline.h"
+#include "recordsdesk/registrations/nMoxDMTerceiro.h"
+#include "recordsdesk/tests/support/PaginaQualifFalsa.h"
+#include "staffdesk/fieldexpressions/Argumentos.h"
+
+namespace {
+
+std::string CpfTerc(std::string nove) {
+  for (int n = 9; n <= 10; ++n) {
+    int soma = 0;
+    for (int i = 0; i < n; ++i) soma += (nove[i] - '0') * (n + 1 - i);
+    const int dv = (soma * 10) % 11;
+    nove += static_cast<char>('0' + (dv == 10 ? 0 : dv));
+  }
+  return nove.substr(0, 3) + "." + nove.substr(3, 3) + "." + nove.substr(6, 3) + "-" + nove.substr(9, 2);
+}
+std::string PisTerc(std::string dez) {
+  const int pesos[10] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  int soma = 0;
+  for (int i = 0; i < 10; ++i) soma += (dez[i] - '0') * pesos[i];
+  const int dv = 11 - soma % 11;
+  return dez + static_cast<char>('0' + (dv >= 10 ? 0 : dv));
+}
+
+const std::string kCpf = CpfTerc("123456789");
+const std::string kCpf2 = CpfTerc("987654321");
+const std::string kPis = PisTerc("1203456789");
+
+class TerceiroCadastro : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    banco_ = pl::TBancoTeste::Novo(GetParam());
+    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
+    banco_->Abrir();
+    pl::LimparExternalVars();
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::SetEhCloud(false);
+  }
+  void TearDown() override {
+    for (pl::TnComponent* c : abertos_) pl::DestruirDMDefinitivo(c);
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::SetEhCloud(false);
+    pl::LimparExternalVars();
+    if (banco_) pl::FecharConexao();
+    std::error_code ec;
+    for (const auto& p : arquivos_) std::filesystem::remove(p, ec);
+  }
+  pl::TnDMClientDataSetCadastro& Abrir() {
+    pl::TnComponent* c = pl::CriarDMNovo("TnMoxDMTerceiro");
+    abertos_.push_back(c);
+    return *dynamic_cast<pl::TnDMClientDataSetCadastro*>(c);
+  }
+  // The grid file applied in a transaction; "" when stored, else the refusal.
+  std::string Aplicar(pl::TnDMClientDataSetCadastro& m, const std::string& texto) {
+    const auto p = std::filesystem::temp_directory_path() /
+                   ("terceiro-" + std::to_string(::getpid()) + "-" + std::to_string(n_++) + ".csv");
+    std::ofstream(p) << texto;
+    arquivos_.push_back(p);
+    pl::ComecarTransacao();
+    try {
+      m.Grade()->AplicarArquivo(p.string());
+      pl::ComitarTransacao();
+      return "";
+    } catch (const pl::EAbort&) {
+      pl::DesfazerTransacao();
+      return "(cancelado)";
+    } catch (const std::exception& e) {
+      pl::DesfazerTransacao();
+      return e.what();
+    }
+  }
+  std::string Valor(const std::string& sql) {
+    auto r = pl::ExecutarSQL(sql);
+    return r->Eof() || r->Fields(0)->IsNull() ? "<null>" : r->Fields(0)->AsString();
+  }
+  int Contar() { return std::stoi(Valor("SELECT COUNT(*) FROM TERCEIRO")); }
+  static void Responder(const std::string& padrao, const std::string& botao) {
+    pl::TnRespostasDialogo::Instancia().Adicionar(padrao, botao);
+  }
+
+  std::unique_ptr<pl::TBancoTeste> banco_;
+  std::vector<pl::TnComponent*> abertos_;
+  std::vector<std::filesystem::path> arquivos_;
+  int n_ = 0;
+};
+
+const std::string kCab =
+    "CODIGOTERC;NOMETERC;PRODUTRURAL;INSCRPROD;CPFTERC;PISTERC;DATANASC;NACIONALIDADE;ANOCHEGADA;CATEGORIA;"
+    "CATEGESOCIAL;SERIECTPS\n";
+
+std::string Linha(int cod, const std::string& prod, const std::string& inscr, const std::string& cpf,
+                  const std::string& pis, const std::string& nasc, const std::string& nac, const std::string& ano,
+                  const std::string& categ, const std::string& categEsocial, const std::string& serie = "") {
+  return std::to_string(cod) + ";Terceiro " + std::to_string(cod) + ";" + prod + ";" + inscr + ";" + cpf + ";" +
+         pis + ";" + nasc + ";" + nac + ";" + ano + ";" + categ + ";" + categEsocial + ";" + serie + "\n";
+}
+
+TEST_P(TerceiroCadastro, DocumentDateNationalityAndCategoryChecks) {
+  auto& m = Abrir();
+  struct Caso {
+    const char* nome;
+    std::string linha;
+    const char* recusa;  // "" accepted
+  } casos[] = {
+      {"producer without CPF", Linha(1, "1", "123", "", "", "", "10", "", "15", ""), "CPF inválido!"},
+      {"non-producer zero CPF", Linha(2, "0", "", "000.000.000-00", kPis, "", "10", "", "0", ""),
+       "CPF deve ser Preenchido."},
+      {"born 31/12/1889", Linha(3, "0", "", kCpf, kPis, "31/12/1889", "10", "", "0", ""),
+       "A data de nascimento não pode ser inferior a 01/01/1890"},
+      {"born 01/01/1890", Linha(4, "0", "", kCpf, kPis, "01/01/1890", "10", "", "0", ""), ""},
+      {"foreigner arrival 0", Linha(5, "0", "", kCpf, kPis, "", "20", "0", "0", ""),
+       "Ano de Chegada deve ser maior que Zero"},
+      {"foreigner arrival 2010", Linha(6, "0", "", kCpf, kPis, "", "20", "2010", "0", ""), ""},
+      {"producer 15", Linha(7, "1", "111", kCpf, "", "", "10", "", "15", ""), ""},
+      {"producer 23", Linha(8, "1", "222", kCpf, "", "", "10", "", "23", ""), ""},
+      {"producer 19", Linha(9, "1", "333", kCpf, "", "", "10", "", "19", ""), "Categoria do Contrato Inválida!"},
+      {"producer 26", Linha(10, "1", "444", kCpf, "", "", "10", "", "26", ""), "Categoria do Contrato Inválida!"},
+      {"non-producer 19", Linha(11, "0", "", kCpf, kPis, "", "10", "", "19", ""), ""},
+      {"producer without registration", Linha(12, "1", "", kCpf, "", "", "10", "", "15", ""),
+       "É necessário informar a \"Inscrição Produtor\""},
+      {"same CPF and registration", Linha(13, "1", "111", kCpf, "", "", "10", "", "15", ""),
+       "Já existe um Cadastro com o mesmo CPF e Inscrição Estadual. Revise!"},
+      {"category 902", Linha(14, "0", "", kCpf, kPis, "", "10", "", "0", "902"),
+       "Os Trabalhadores Sem Vínculo que utilizam as categorias 902"},
+      {"category 734", Linha(15, "0", "", kCpf, kPis, "", "10", "", "0", "734"),
+       "Os trabalhadores sem Vínculo que utilizam as categorias 731, 734, 738 e 761"},
+      {"invalid PIS", Linha(16, "0", "", kCpf, "12345678901", "", "10", "", "0", ""), "Número do PIS inválido!"},
+      {"invalid CPF", Linha(17, "0", "", "123.456.789-00", kPis, "", "10", "", "0", ""), "CPF inválido!"},
+  };
+  for (const Caso& c : casos) {
+    const int antes = Contar();
+    const std::string r = Aplicar(m, kCab + c.linha);
+    if (std::string(c.recusa).empty()) {
+      EXPECT_EQ(r, "") << c.nome;
+      EXPECT_EQ(Contar(), antes + 1) << c.nome;
+    } else {
+      EXPECT_NE(r.find(c.recusa), std::string::npos) << c.nome << ": " << r;
+      EXPECT_EQ(Contar(), antes) << c.nome;
+    }
+  }
+  // Changing only the name of a stored producer does not repeat the duplicate check.
+  EXPECT_EQ(Aplicar(m, kCab + "7;Outro Nome;1;111;" + kCpf + ";;;10;;15;;\n"), "");
+}
+
+TEST_P(TerceiroCadastro, ValuesClearedAndNormalisedOnSave) {
+  auto& m = Abrir();
+  const std::string cab =
+      "CODIGOTERC;NOMETERC;CPFTERC;PISTERC;NACIONALIDADE;ANOCHEGADA;CARTRNE;TIPOVISTO;VALIDRNE;SERIECTPS;"
+      "EMITIRCARNE;CODIGOIMPOSTO;VARIACAOIMPOSTO;SALCARNE;SEXO;CARTRESERV;NUMEROCTPS;SIGLAESTADOCTPS\n";
+  ASSERT_EQ(Aplicar(m, cab + "1;A;" + kCpf + ";" + kPis + ";10;2001;RNE1;2;01/01/2030;12;0;1007;1;1500;2;R1;0;\n"), "");
+  EXPECT_EQ(Valor("SELECT ANOCHEGADA FROM TERCEIRO WHERE CODIGOTERC = 1"), "<null>");
+  EXPECT_EQ(Valor("SELECT CARTRNE FROM TERCEIRO WHERE CODIGOTERC = 1"), "<null>");
+  EXPECT_EQ(Valor("SELECT TIPOVISTO FROM TERCEIRO WHERE CODIGOTERC = 1"), "<null>");
+  EXPECT_EQ(Valor("SELECT VALIDRNE FROM TERCEIRO WHERE CODIGOTERC = 1"), "<null>");
+  EXPECT_EQ(Valor("SELECT SERIECTPS FROM TERCEIRO WHERE CODIGOTERC = 1"), "00012");
+  EXPECT_EQ(Valor("SELECT CODIGOIMPOSTO FROM TERCEIRO WHERE CODIGOTERC = 1"), "<null>");
+  EXPECT_EQ(Valor("SELECT VARIACAOIMPOSTO FROM TERCEIRO WHERE CODIGOTERC = 1"), "<null>");
+  EXPECT_EQ(std::stod(Valor("SELECT SALCARNE FROM TERCEIRO WHERE CODIGOTERC = 1")), 0.0);
+  EXPECT_EQ(Valor("SELECT CARTRESERV FROM TERCEIRO WHERE CODIGOTERC = 1"), "<null>");
+  EXPECT_EQ(Valor("SELECT NUMEROCTPS FROM TERCEIRO WHERE CODIGOTERC = 1"), "<null>");
+  // A series with letters and a hyphen keeps its letters and digits.
+  ASSERT_EQ(Aplicar(m, cab + "2;B;" + kCpf + ";" + kPis + ";10;;;;;AB-12;0;;;;1;;;\n"), "");
+  EXPECT_EQ(Valor("SELECT SERIECTPS FROM TERCEIRO WHERE CODIGOTERC = 2"), "AB12");
+  // The booklet on: the GPS code first, then the contract type.
+  EXPECT_NE(Aplicar(m, cab + "3;C;" + kCpf + ";" + kPis + ";10;;;;;;1;;;;1;;;\n").find("Código de Pagamento da G.P.S. Inválido!"),
+            std::string::npos);
+  EXPECT_NE(Aplicar(m, cab + "3;C;" + kCpf + ";" + kPis + ";10;;;;;;1;1007;;;1;;;\n").find("Código do Tipo do Contrato Inválido!"),
+            std::string::npos);
+  // A new row without a category takes its contract type's, unless that is "01".
+  pl::ExecutarSQLDireto("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, CATEGORIA) VALUES (7, 'Autônomo', 13)");
+  pl::ExecutarSQLDireto("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, CATEGORIA) VALUES (8, 'Empregado', 1)");
+  const std::string cab2 = "CODIGOTERC;NOMETERC;CPFTERC;PISTERC;CODIGOTIPOCONTR;CATEGORIA\n";
+  ASSERT_EQ(Aplicar(m, cab2 + "5;E;" + kCpf + ";" + kPis + ";7;\n6;F;" + kCpf + ";" + kPis + ";8;\n7;G;" + kCpf +
+                           ";" + kPis + ";7;15\n"),
+            "");
+  EXPECT_EQ(Valor("SELECT CATEGORIA FROM TERCEIRO WHERE CODIGOTERC = 5"), "13");
+  EXPECT_EQ(Valor("SELECT CATEGORIA FROM TERCEIRO WHERE CODIGOTERC = 6"), "0");
+  EXPECT_EQ(Valor("SELECT CATEGORIA FROM TERCEIRO WHERE CODIGOTERC = 7"), "15");
+  // A CTPS number needs its state.
+  EXPECT_NE(Aplicar(m, cab + "4;D;" + kCpf + ";" + kPis + ";10;;;;;;0;;;;1;;123;\n").find("Sigla do Estado da C.T.P.S. Inválida!"),
+            std::string::npos);
+}
+
+TEST_P(TerceiroCadastro, ImportModeQuestionsAndCloudEdition) {
+  auto& m = Abrir();
+  // Import mode: 902 and a missing CPF pass, 731..761 never.
+  m.Importacao = true;
+  EXPECT_EQ(Aplicar(m, kCab + Linha(1, "0", "", kCpf, kPis, "", "10", "", "0", "902")), "");
+  for (const char* c : {"731", "734", "738", "761"})
+    EXPECT_NE(Aplicar(m, kCab + Linha(2, "0", "", kCpf, kPis, "", "10", "", "0", c)).find("731, 734, 738 e 761"),
+              std::string::npos)
+        << c;
+  m.Importacao = false;
+  // Without PIS a non-producer asks; "Não" cancels silently, "Sim" saves.
+  Responder("Terceiro sem PIS", "Não");
+  // The platform's abort: the grid stops the file without a message of the registration.
+  EXPECT_NE(Aplicar(m, kCab + Linha(3, "0", "", kCpf, "", "", "10", "", "0", "")).find("Operação abortada"),
+            std::string::npos);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TERCEIRO WHERE CODIGOTERC = 3"), "0");
+  pl::SetEhCloud(true);
+  EXPECT_NE(Aplicar(m, kCab + Linha(3, "0", "", kCpf, "", "", "10", "", "0", "")).find("Operação cancelada pelo usuário!"),
+            std::string::npos);
+  pl::SetEhCloud(false);
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Terceiro sem PIS", "Sim");
+  EXPECT_EQ(Aplicar(m, kCab + Linha(3, "0", "", kCpf, "", "", "10", "", "0", "")), "");
+  // A producer without PIS is not asked (an unanswered question would raise).
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  EXPECT_EQ(Aplicar(m, kCab + Linha(4, "1", "555", kCpf2, "", "", "10", "", "15", "")), "");
+  // Deleting asks first.
+  Responder("todos os dados deste Terceiro", "Cancelar");
+  EXPECT_NE(Aplicar(m, "CODIGOTERC;_EXCLUIR\n4;1\n").find("Operação abortada"), std::string::npos);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TERCEIRO WHERE CODIGOTERC = 4"), "1");
+}
+
+TEST_P(TerceiroCadastro, PersonOfACpfForTheWebEdition) {
+  EXPECT_EQ(recordsdesk::TnMoxDMTerceiro::PegarPessoaPeloCPF(kCpf), "{}");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO PESSOA (CODIGOPESSOA, NOMEPESSOA, INSCRFEDERAL, PRODUTRURAL, SIGLAESTADO, NUMENDERPESSOA) "
+      "VALUES (9, 'ANA', :CPF, '1', 'SP', 12)",
+      pl::Variant(kCpf));
+  const std::string j = recordsdesk::TnMoxDMTerceiro::PegarPessoaPeloCPF(kCpf);
+  EXPECT_NE(j.find("\"pessoa\":{\"Nome\":\"ANA\",\"Nascimento\":null"), std::string::npos) << j;
+  EXPECT_NE(j.find("\"Numero\":12"), std::string::npos) << j;
+  EXPECT_NE(j.find("\"ProdutRural\":1"), std::string::npos) << j;
+  EXPECT_EQ(recordsdesk::TnMoxDMTerceiro::PegarPessoaPeloCPF(kCpf2), "{}");
+  try {
+    recordsdesk::TnMoxDMTerceiro::PegarJsonConfigExtra();
+    ADD_FAILURE();
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "TnOrbex.PegarToken: não disponível ainda");
+  }
+}
+
+// "Qualificar" sends the current third party and records its answer under its code.
+TEST_P(TerceiroCadastro, QualifyTheCurrentThirdParty) {
+  auto& m = Abrir();
+  ASSERT_EQ(Aplicar(m, "CODIGOTERC;NOMETERC;CPFTERC;PISTERC;DATANASC\n3;Ana;" + kCpf + ";" + kPis + ";10/05/1980\n"), "");
+  qualif_teste::SiteFalso site;
+  qualif::SetFabricaPaginaQualificacao([&site] { return std::make_unique<qualif_teste::PaginaFalsa>(site); });
+  pl::nConfig().SetValor("HostQualificacaoCadastral", "qualificacao.teste");
+  const bool modoTeste = pl::ModoTeste();
+  pl::SetModoTeste(false);
+  Responder("tentativa 1:", "XK42");
+  m.nClientDataSet().Locate("CODIGOTERC", pl::Variant(3));
+  const bool ok = dynamic_cast<recordsdesk::TnMoxDMTerceiro&>(m).Qualificar();
+  qualif::SetFabricaPaginaQualificacao(nullptr);
+  pl::nConfig().LimparValores();
+  pl::SetModoTeste(modoTeste);
+  EXPECT_TRUE(ok);
+  ASSERT_EQ(site.requisicoes.size(), 1u);
+  EXPECT_EQ(site.requisicoes[0].at(0).at("formQualificacaoCadastral:nome"), "Ana");
+  EXPECT_EQ(Valor("SELECT STATUS FROM ESOCIALQUALIFTERC WHERE CODIGOTERC = 3"), "1");
+  EXPECT_FALSE(qualif::TnmoxOControleESocialQualifOnline::GetInstance()->UltimoFormulario());  // released
+  qualif::TnmoxOControleESocialQualifOnline::ReleaseInstance();
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, TerceiroCadastro, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, TerceiroCadastro, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace
+
+// EHIMPORTACAO answers the import switch of the registration whose row is
+// being checked: true only while an import-mode registration posts.
+namespace sonda {
+struct Leitura {
+  bool importacao = false;
+  int vezes = 0;
+};
+Leitura gLeitura;
+class TnTerceiroSondaImportacao : public recordsdesk::TnMoxDMTerceiro {
+ public:
+  void ValidarDado() override {
+    if (LinhaEmGravacao()) {
+      gLeitura.importacao = staffdesk::fe::ImportacaoEmCurso();
+      ++gLeitura.vezes;
+    }
+    TnMoxDMTerceiro::ValidarDado();
+  }
+};
+PL_REGISTER_CLASS(TnTerceiroSondaImportacao);
+}  // namespace sonda
+
+namespace {
+
+TEST_P(TerceiroCadastro, ImportSwitchSeenByTheFieldExpression) {
+  sonda::gLeitura = {};
+  pl::TnComponent* c = pl::CriarDMNovo("TnTerceiroSondaImportacao");
+  abertos_.push_back(c);
+  auto& m = *dynamic_cast<pl::TnDMClientDataSetCadastro*>(c);
+  EXPECT_FALSE(staffdesk::fe::ImportacaoEmCurso());
+  m.Importacao = true;
+  EXPECT_EQ(Aplicar(m, kCab + Linha(1, "0", "", kCpf, kPis, "", "10", "", "0", "902")), "");
+  EXPECT_EQ(sonda::gLeitura.vezes, 1);
+  EXPECT_TRUE(sonda::gLeitura.importacao);
+  EXPECT_FALSE(staffdesk::fe::ImportacaoEmCurso());  // only while the row is checked
+  m.Importacao = false;
+  EXPECT_EQ(Aplicar(m, kCab + Linha(2, "0", "", kCpf, kPis, "", "10", "", "0", "")), "");
+  EXPECT_EQ(sonda::gLeitura.vezes, 2);
+  EXPECT_FALSE(sonda::gLeitura.importacao);
+}
+
+}  // namespace

@@ -8,7 +8,10 @@
 // when FOLHA_PG names a server, on PostgreSQL.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
 
 namespace {
@@ -80,6 +84,12 @@ void TransferenciaLote(benchmark::State& state, TTipoCon tipo) {
   SetarValorExternalVar("gCodigoEmpresa", "1");
   Preparar();
   TnRespostasDialogo::Instancia().Adicionar("gravar todas as transferências", "Sim");
+  // The list the screen writes out goes to a scratch folder.
+  const std::filesystem::path pasta =
+      std::filesystem::temp_directory_path() / ("bench-transflote-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  const TnConfigSaida saida = ConfigSaida();
+  ConfigSaida().Pasta = pasta.string();
   double tela = 0, regua = 0;
   for (auto _ : state) {
     TnPedidoExecucao p;
@@ -132,6 +142,9 @@ void TransferenciaLote(benchmark::State& state, TTipoCon tipo) {
   state.counters["tela_ms"] = tela;
   state.counters["regua_ms"] = regua;
   state.counters["razao"] = regua > 0 ? tela / regua : 0;
+  ConfigSaida() = saida;
+  std::error_code ec;
+  std::filesystem::remove_all(pasta, ec);
   TnRespostasDialogo::Instancia().Limpar();
   LimparExternalVars();
   DescarregarPlugin(modulo);

@@ -83,13 +83,7 @@ const std::string& OpcoesArvore() {
   return s;
 }
 
-int InteiroOuZero(const std::string& texto) {
-  try {
-    return pl::StrToInt(pl::Trim(texto));
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
+int InteiroOuZero(const std::string& texto) { return pl::StrToIntDef(pl::Trim(texto), 0); }
 
 constexpr const char* kPeriodos =
     "Select PC.CodigoEmpresa, PC.CodigoPerCalculo, PC.DataInicialFolha, PC.DataFinalFolha, PC.Compet, "
@@ -237,11 +231,7 @@ void TnMoxDPAuditoriaFolhaPagamento::AjustarArvore(bool aposAlteracao) {
   int focado = 0;
   for (const TNo& n : kArvore)
     if (marcados.count(n.Codigo) && !anteriores.count(n.Codigo)) focado = n.Codigo;
-  // Children of a newly ticked node, down the tree.
-  for (const TNo& n : kArvore)
-    if (!anteriores.count(n.Codigo) && marcados.count(n.Codigo))
-      for (const TNo& f : kArvore)
-        if (f.Pai == n.Codigo) marcados.insert(f.Codigo);
+  // Children of a newly ticked node, down the tree (parents come first).
   for (const TNo& n : kArvore)
     if (n.Pai != 0 && marcados.count(n.Pai) && !anteriores.count(n.Pai)) marcados.insert(n.Codigo);
   if (focado != 0 && !EhContabil(focado))

@@ -32,12 +32,6 @@ std::string ChaveOrigem(int periodo) {
   return b;
 }
 
-pl::TnDMConexao& Conexao() {
-  pl::TnDMConexao* c = pl::nDMConexao();
-  if (!c) throw pl::Exception("Nenhuma conexão com o banco de dados está aberta");
-  return *c;
-}
-
 }  // namespace
 
 void MoverPeriodoCalculo(int empresa, int origem, int destino) {
@@ -168,7 +162,6 @@ void TnMoxDPCorrecaoPeriodoCalculo::Executar() {
     pl::AtualizarDM("TnMoxDCPeriodoCalculo");
     pl::AtualizarDM("TnMoxDMPeriodoCalculo");
   };
-  pl::TnDMConexao& con = Conexao();
   try {
     if (FPeriodos == 2) {
       // One code moved, company by company, each committed on its own.
@@ -183,20 +176,17 @@ void TnMoxDPCorrecaoPeriodoCalculo::Executar() {
             throw pl::Exception("O período destino já existe, favor utilizar um não existente ou reclassificar todos");
         }
         anterior = l.Empresa;
-        con.StartTransaction(1, true, false);
-        try {
+        {
+          pl::TTransacao t;
           prog.IncProgressoTotal();
           MoverPeriodoCalculo(l.Empresa, FOrigem, FDestino);
-          con.Commit(1);
-        } catch (...) {
-          con.RollBack(1);
-          throw;
+          t.Commit();
         }
       }
     } else {
       // Renumbering: one transaction for the whole run.
-      con.StartTransaction(1, true, false);
-      try {
+      {
+        pl::TTransacao t;
         std::map<std::pair<int, int>, std::size_t> porCodigo;  // (company, current code) -> row
         for (std::size_t i = 0; i < linhas.size(); ++i) porCodigo[{linhas[i].Empresa, linhas[i].Codigo}] = i;
         int empresa = -1, k = 0;
@@ -224,10 +214,7 @@ void TnMoxDPCorrecaoPeriodoCalculo::Executar() {
           porCodigo[{empresa, k}] = i;
           MoverPeriodoCalculo(empresa, b, k);
         }
-        con.Commit(1);
-      } catch (...) {
-        con.RollBack(1);
-        throw;
+        t.Commit();
       }
     }
   } catch (...) {
@@ -291,9 +278,8 @@ void TnMoxDPDuplicarPeriodoCalculo::Executar() {
       pl::VarArrayOf({origem, pl::Variant::FromDate(ini), pl::Variant::FromDate(fin)}));
   int total = 0;
   if (!fontes->IsEmpty()) {
-    pl::TnDMConexao& con = Conexao();
-    con.StartTransaction(1, true, false);
     try {
+      pl::TTransacao t;
       for (fontes->First(); !fontes->Eof(); fontes->Next()) {
         auto v = [&](const char* c) { return fontes->FieldByName(c)->AsVariant(); };
         pl::ExecutarSQLDireto(
@@ -307,9 +293,8 @@ void TnMoxDPDuplicarPeriodoCalculo::Executar() {
         ++codigo;
         ++total;
       }
-      con.Commit(1);
+      t.Commit();
     } catch (const std::exception&) {
-      con.RollBack(1);
       throw pl::Exception("Não foi possível importar os períodos de cálculo");
     }
   }

@@ -21,12 +21,6 @@ namespace {
 
 int Inteiro(const std::string& s) { return pl::StrToIntDef(pl::Trim(s), 0); }
 
-pl::TnDMConexao& Conexao() {
-  pl::TnDMConexao* c = pl::nDMConexao();
-  if (!c) throw pl::Exception("Nenhuma conexão com o banco de dados está aberta");
-  return *c;
-}
-
 }  // namespace
 
 // --- calculation sequence -------------------------------------------------------------
@@ -194,19 +188,15 @@ void TnMoxDPCorrecaoSeqCalculo::Gravar() {
       prog.ConfigurarProgressoParcial(1, "Atualizando Sequência de Cálculo.   Empresa " + std::to_string(c) +
                                              "   Período Cálculo " + std::to_string(p));
       // Both updates of one company together: a failure leaves it as it was.
-      pl::TnDMConexao& con = Conexao();
-      con.StartTransaction(1, true, false);
-      try {
+      {
+        pl::TTransacao t;
         pl::nDMSQLDataSet().UpDateValorCampo("FuncPerCalculo", "SeqCalculo", pl::Variant(0),
                                              "CodigoEmpresa = " + pl::InteiroParaSQL(c) + " and SeqCalculo > " +
                                                  pl::InteiroParaSQL(p));
         pl::nDMSQLDataSet().UpDateValorCampo("FuncPerCalculo", "SeqCalculo", pl::Variant(p),
                                              "CodigoEmpresa = " + pl::InteiroParaSQL(c) +
                                                  " and CodigoPerCalculo = " + pl::InteiroParaSQL(p));
-        con.Commit(1);
-      } catch (...) {
-        con.RollBack(1);
-        throw;
+        t.Commit();
       }
       FLinhas->Delete();
     }
@@ -297,9 +287,8 @@ void TnMoxDPAjusteOrdemCalculo::Executar() {
 
 void TnMoxDPAjusteOrdemCalculo::actGravarExecute(void* sender) {
   pl::TnDMDovodOrozaTab::actGravarExecute(sender);
-  pl::TnDMConexao& con = Conexao();
-  con.StartTransaction(1, true, false);
-  try {
+  {
+    pl::TTransacao t;
     for (FLinhas->First(); !FLinhas->Eof(); FLinhas->Next()) {
       const pl::Variant ordem = FLinhas->FieldByName("Ordem")->AsVariant();
       const pl::Variant empresa = FLinhas->FieldByName("CodigoEmpresa")->AsVariant();
@@ -313,10 +302,7 @@ void TnMoxDPAjusteOrdemCalculo::actGravarExecute(void* sender) {
                               ":pCodigoEmpresa and CODIGOFUNCCONTR = :pCODIGOFUNCCONTR and SEQ = :pSEQ",
                               pl::VarArrayOf({ordem, empresa, contrato, FLinhas->FieldByName("Seq")->AsVariant()}));
     }
-    con.Commit(1);
-  } catch (...) {
-    con.RollBack(1);
-    throw;
+    t.Commit();
   }
   SetTemAlteracao(false);
 }

@@ -42,12 +42,6 @@ pl::Variant Texto(const pl::TField* f) {
   return f->IsNull() ? pl::Variant::Null() : pl::Variant(pl::Trim(f->AsString()));
 }
 
-pl::TnDMConexao& Conexao() {
-  pl::TnDMConexao* c = pl::nDMConexao();
-  if (!c) throw pl::Exception("Nenhuma conexão com o banco de dados está aberta");
-  return *c;
-}
-
 // The fields of the grid, in the form's order (ALTERADO and the departure
 // codes after the visible ones).
 struct TCampo {
@@ -563,10 +557,9 @@ void TnMoxDPTransfFuncFiliaisLote::GravarInclusao(pl::TnAviso& avisos) {
   for (FDados.First(); !FDados.Eof(); FDados.Next())
     if (FDados.FieldByName("ClassiForgan")->IsNull() || pl::Trim(FDados.FieldByName("ClassiForgan")->AsString()).empty())
       throw pl::EnField(*FDados.FieldByName("ClassiForgan"), "O Organograma de Destino não foi informado!");
-  pl::TnDMConexao& con = Conexao();
   pl::TnAviso confirmacoes;
-  con.StartTransaction(1, true, false);
-  try {
+  {
+    pl::TTransacao t;
     const pl::Variant cadastro = pl::Variant::FromDate(pl::DataHoraAtual());
     const pl::Variant data = pl::Variant::FromDate(FDataTransferencia);
     // Every row of the list, each statement prepared once.
@@ -604,20 +597,16 @@ void TnMoxDPTransfFuncFiliaisLote::GravarInclusao(pl::TnAviso& avisos) {
         throw pl::Exception(std::string("TnmoxDPTransfFunc.gravarTabelaTransfFuncSaida\r\n") + e.what());
       }
     }
-    con.Commit(1);
-  } catch (...) {
-    con.RollBack(1);
-    throw;
+    t.Commit();
   }
   for (const auto& g : confirmacoes.Grupos())
     for (const auto& m : g.Itens) avisos.Add(m.Tipo, m.Texto, m.Empresa);
 }
 
 void TnMoxDPTransfFuncFiliaisLote::GravarExclusao(pl::TnAviso& avisos) {
-  pl::TnDMConexao& con = Conexao();
   pl::TnAviso confirmacoes;
-  con.StartTransaction(1, true, false);
-  try {
+  {
+    pl::TTransacao t;
     for (FDados.First(); !FDados.Eof(); FDados.Next()) {
       const int empresa = FDados.FieldByName("CodigoEmpresa")->AsInteger();
       const int contrato = FDados.FieldByName("CodigoFuncContr")->AsInteger();
@@ -635,10 +624,7 @@ void TnMoxDPTransfFuncFiliaisLote::GravarExclusao(pl::TnAviso& avisos) {
                                       Data(FDados.FieldByName("DataTransf")->AsDateTime()),
                                   empresa);
     }
-    con.Commit(1);
-  } catch (...) {
-    con.RollBack(1);
-    throw;
+    t.Commit();
   }
   for (const auto& g : confirmacoes.Grupos())
     for (const auto& m : g.Itens) avisos.Add(m.Tipo, m.Texto, m.Empresa);
@@ -751,15 +737,13 @@ void TnMoxDPCorrecaoTipoAdmissao::Executar() {
       confirmacoes.AddConfirmacao("Alterado com sucesso. ", e, c);
     }
     if (!comandos.empty()) {
-      pl::TnDMConexao& con = Conexao();
-      con.StartTransaction(1, true, false);
       try {
+        pl::TTransacao t;
         for (const std::string& sql : comandos) pl::ExecutarSQLDireto(sql);
-        con.Commit(1);
+        t.Commit();
         for (const auto& g : confirmacoes.Grupos())
           for (const auto& m : g.Itens) aviso.Add(m.Tipo, m.Texto, m.Empresa, 0, m.Contrato);
       } catch (const std::exception&) {
-        con.RollBack(1);
         aviso.AddErro("Ocorreu algum erro ao executar a atualização do dados. Favor Verificar!");
         erro = true;
       }

@@ -15,6 +15,7 @@
 #include "platform/db/repo/DMClientDataSet.h"
 #include "recordsdesk/taxdebits/gps/nMoxDPGerarDebitoGPSEmpresa.h"
 #include "recordsdesk/taxdebits/gps/nMoxMapsGPS.h"
+#include "recordsdesk/taxdebits/gps/nMoxOGPSConsolidada.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/shared-rules/TributosTerceiro.h"
 
@@ -167,9 +168,9 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarCompCruzada() {
   CurINSSCompCruzada->Map<TMapCompCruzada>();
 }
 
-double TnMoxDPGerarDebitoGPSEmpresa::PegarCorrecaoSelic(int, int, TDateTime, TDateTime) {
-  // Substituto: the Selic correction table of the tax module is not built.
-  NaoDisponivel("PegarCorrecaoSelic");
+double TnMoxDPGerarDebitoGPSEmpresa::PegarCorrecaoSelic(int, int AFormaCorrecao, TDateTime AData,
+                                                       TDateTime ACompetCorrecao) {
+  return SomarCorrecaoCompensacao(AFormaCorrecao, AData, ACompetCorrecao, PegarCotacaoCorrecao);
 }
 
 void TnMoxDPGerarDebitoGPSEmpresa::CarregaTabelaContabil() {

@@ -3,7 +3,11 @@
 // monetary correction, and the small records the compensation work passes
 // its values in.
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/core/Singleton.h"
 #include "platform/core/Variant.h"
@@ -11,6 +15,7 @@
 
 namespace pl {
 class TnClientDataSet;
+class TnDMClientDataSet;
 }
 
 void LimparValorCompensacao(TValorCompensacao& v);
@@ -110,12 +115,73 @@ class TnMoxOGPSConsolidada {
       pl::TDateTime ACompetCorrecao, pl::TDateTime ADataInicial, pl::TDateTime ACompet, double AValorComp,
       double AValorOrig, double AValorCorrecaoAcumulado, pl::TnClientDataSet& AcurCompINSSDet,
       bool ASoCompMonetaria);
-  // The consolidated run over the stored debits of the period.
+  // The consolidated run over the stored debits of the period: the open
+  // compensations applied to them in eight passes, then the month's
+  // monetary correction of every compensation.
   void Executar();
+
+  // The run's reference month of a GPS type: the homologation month of a
+  // labour-claim GPS of a complementary or agreement period.
+  pl::TDateTime CarregarDataInicialOuHomologacao(pl::TDateTime ADataInicial, int ATipoGPS) const;
+  // What one compensation (the current row of ACompensacao) pays of a
+  // debit's remainder ARestante; stages the use, the cross month and the
+  // used-up mark.
+  double CalcularCompensacao(int ATipoGPS, int ACodigoEmpresa, std::int64_t ACodigoINSSComp, int AEstabComp,
+                             int AEstabDebito, int ACodigoOutEmp, const std::string& AClassifOrgan,
+                             pl::TDateTime ADataInicial, int ACodigoImposto, int AVariacaoImposto,
+                             double ARestante, double APercCompens, bool ASoCompMonetaria,
+                             pl::TnClientDataSet& ACompensacao);
+  // Records what CalcularCompensacao staged (and, for a debit, the amount
+  // it compensated), in one transaction.
+  void GravarCompensacao(int ATipoGPS, int ACodigoEmpresa, std::int64_t ACodigoINSSComp,
+                         const TChaveCompDet& AChaveDet, double AValor, bool ASoCompMonetaria,
+                         int AChaveDebitoGPS);
 
  protected:
   // The monthly index (percent) of a correction form at a date.
   virtual double PegarCotacao(pl::TDateTime AData, int AFormaCorrecao);
+  // The accumulated correction (percent) of a compensation up to a date.
+  virtual double PegarCorrecaoSelic(int ATipoGPS, int AFormaCorrecao, pl::TDateTime ADataInicial,
+                                    pl::TDateTime ACompetCorrecao);
+
+ private:
+  void CarregarPeriodo();
+  void CarregarTabelaContabil();
+  int PegarCodigoTabCTB(int ATipoLcto);
+  void PrepararSQL();
+  void LiberarPasso();
+  void ExecutarPasso(int APasso);
+  void ExecutarCorrecaoMensal();
+  void PrepararCompCruzada(int ATipoGPS, int ACodigoEmpresa, std::int64_t ACodigoINSSComp,
+                           pl::TnClientDataSet& ACompensacao);
+  bool DebitoPossuiGPS(int AQuebra);
+  bool CompensacaoPossuiGPS(int AQuebra, pl::TnClientDataSet& ACompensacao);
+  bool UnidadePossuiGPS(int AQuebra, int ACodigoOutEmp, int ACodigoEstab, const std::string& AClassifOrgan);
+  bool CompensacaoRealizada(std::int64_t ACodigoINSSComp, int ACodigoEmpresa) const;
+  void MarcarRealizada(std::int64_t ACodigoINSSComp, int ACodigoEmpresa, int ACodigoOutEmp,
+                       const std::string& AClassifOrgan);
+
+  using TChaveCruzada = std::tuple<std::int64_t, int, pl::TDateTime>;
+  using TChaveDet = std::tuple<int, std::int64_t, int, int, std::string>;
+  static TChaveDet ChaveDet(const TChaveCompDet& c);
+
+  std::unique_ptr<pl::TnClientDataSet> curDebitoGPS, curINSSCOMP, CurINSSCompCruzada, curCompINSSDet,
+      curCompINSSDetCorrMensal, curTabelaContabil;
+  std::unique_ptr<pl::TnDMClientDataSet> SQLUpdateINSSComp, SQLInsertCompDet, SQLUpdateDebitoGPS,
+      SQLUpdateFormaDebitoGPS, SQLInsertCompCruzada, SQLUpdateCompCruzada;
+  std::map<std::tuple<std::int64_t, int>, TDadoCompRealizada> FListaCompRealizada;
+  std::map<TChaveDet, TDadosCompDet> FListaCompDet;
+  std::map<TChaveCruzada, TDadosCompCruzada> FListaCompCruzada;
 };
+
+// The accumulated correction (percent) of a compensation from its
+// correction month up to the month before ADataInicial: the sum of the
+// monthly indexes of its correction form; none for form 3. APegarCotacao
+// reads the index of a form at a month.
+double SomarCorrecaoCompensacao(int AFormaCorrecao, pl::TDateTime ADataInicial, pl::TDateTime ACompetCorrecao,
+                                const std::function<double(pl::TDateTime, int)>& APegarCotacao);
+// The monthly index (percent) of a correction form: the quotation of the
+// currency of the same code at the first day of the month; none counts as 0.
+double PegarCotacaoCorrecao(pl::TDateTime AData, int AFormaCorrecao);
 
 using TnMoxOGPSConsolidadaSingleton = pl::TnSingleton<TnMoxOGPSConsolidada>;

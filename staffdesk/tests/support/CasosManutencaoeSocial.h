@@ -21,7 +21,10 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/HistoricoTransacao.h"
 #include "platform/db/SQLDataSet.h"
+#include "platform/core/ControleUsuario.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialXmlTabelas.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/Execucao.h"
 #include "platform/ui/Dialogos.h"
@@ -363,6 +366,185 @@ TEST_P(ManutencaoeSocialTelas, RetificacaoRescisaoSemVerbasSegundoGrupo) {
   EXPECT_EQ(r.Codigo, pl::csFalha);
   EXPECT_EQ(r.Mensagem, "Evento S-2299 da empresa 1: contrato 1 não encontrado.");
   EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAORETIF IS NOT NULL"), 0);
+}
+
+
+// --- table events: exclusion of the initial load, new validity, given operation --------
+
+// The table-event screens record transactions of registrations this fixture
+// holds only in part: the builders of the published layouts are left out.
+class ManutencaoeSocialTabelas : public ManutencaoeSocialTelas {
+ protected:
+  void SetUp() override {
+    ManutencaoeSocialTelas::SetUp();
+    if (!banco_) return;
+    for (const char* e : {"S-1000", "S-1005", "S-1010", "S-1020", "S-1030", "S-1040", "S-1050", "S-1070", "S-1080"})
+      pl::RegistrarMontadorXMLeSocial(e, {});
+    pl::ControleUsuario()->Restaurar();
+    pl::eSocialMox().AtualizarEmpresas();
+    // the fixture's transactions keep codes below 1000
+    pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO", 1000);
+  }
+  void TearDown() override {
+    pl::RegistrarMontadoresXMLTabelaseSocial();
+    pl::ControleUsuario()->Restaurar();
+    ManutencaoeSocialTelas::TearDown();
+  }
+  // A transaction of a table event with its data row (`coluna` = `valor`).
+  static void TransacaoTabela(int empresa, long long codigo, const std::string& evento, int status,
+                              const std::string& coluna, int valor) {
+    Transacao(empresa, codigo, evento, status);
+    Exec("INSERT INTO ESOCIALDADOSS" + evento.substr(2) + " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, " + coluna +
+             ") VALUES (:E, :C, :V)",
+         pl::VarArrayOf({empresa, codigo, valor}));
+  }
+  // The transactions of one operation the run recorded, in order: event and
+  // the registration key their data row keeps.
+  static std::string Gravadas(int operacao) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT T.EVENTO, COALESCE(D0.CODIGOESTAB, D5.CODIGOESTAB, D5.CODIGOOUTEMP, D10.CODIGOEVENTO, "
+        "D10.CODIGOSERVICO, D20.CODIGOLOTACAO, D30.CODIGOCARGO, D40.CODIGOFUNCAO, D50.CODIGOHORARIO, "
+        "D70.CODIGOPROCESSOJUDADM, D80.CODIGOOUTEMP) FROM ESOCIALTRANSACAO T "
+        "LEFT JOIN ESOCIALDADOSS1000 D0 ON D0.CODIGOEMPRESA = T.CODIGOEMPRESA AND D0.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1005 D5 ON D5.CODIGOEMPRESA = T.CODIGOEMPRESA AND D5.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1010 D10 ON D10.CODIGOEMPRESA = T.CODIGOEMPRESA AND D10.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1020 D20 ON D20.CODIGOEMPRESA = T.CODIGOEMPRESA AND D20.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1030 D30 ON D30.CODIGOEMPRESA = T.CODIGOEMPRESA AND D30.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1040 D40 ON D40.CODIGOEMPRESA = T.CODIGOEMPRESA AND D40.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1050 D50 ON D50.CODIGOEMPRESA = T.CODIGOEMPRESA AND D50.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1070 D70 ON D70.CODIGOEMPRESA = T.CODIGOEMPRESA AND D70.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1080 D80 ON D80.CODIGOEMPRESA = T.CODIGOEMPRESA AND D80.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "WHERE T.CODIGOESOCIALTRANSACAO >= 1000 AND T.OPERACAO = :O ORDER BY T.CODIGOESOCIALTRANSACAO",
+        pl::VarArrayOf({operacao}));
+    std::string r;
+    for (; !ds->Eof(); ds->Next())
+      r += (r.empty() ? "" : ";") + ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString();
+    return r;
+  }
+  static void ApagarGravadas() {
+    for (const char* t : {"ESOCIALDADOSS1000", "ESOCIALDADOSS1005", "ESOCIALDADOSS1010", "ESOCIALDADOSS1020",
+                          "ESOCIALDADOSS1030", "ESOCIALDADOSS1040", "ESOCIALDADOSS1050", "ESOCIALDADOSS1070",
+                          "ESOCIALDADOSS1080", "ESOCIALXML", "ESOCIALTRANSACAO"})
+      Exec(std::string("DELETE FROM ") + t + " WHERE CODIGOESOCIALTRANSACAO >= 1000");
+  }
+  static bool TemMensagem(const pl::TnResultadoExecucao& r, int tipo, const std::string& texto) {
+    for (pl::TnNoMsg id : r.Arvore.Filhos()) {
+      const pl::TnMensagemNo* n = r.Arvore.No(id);
+      if (n != nullptr && n->Tipo == tipo && n->Texto == texto) return true;
+    }
+    return false;
+  }
+};
+
+// Company 1 sent its tables; company 2 its employer. Registrations the
+// exclusion must pass over: a payroll event whose link is off, services of
+// GPS origin 2 or of code 9001, a function whose event is not processed, an
+// other company that is no port operator.
+static void CarregarTabelasEnviadas() {
+  auto Exec = [](const std::string& sql) { pl::ExecutarSQLDireto(sql); };
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (1, 1, 'Matriz')");
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (1, 2, 'Filial')");
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (2, 1, 'Outra')");
+  for (const char* v : {"(1, 5, 13)", "(1, 6, 1)", "(1, 7, 2)"})
+    Exec(std::string("INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP) VALUES ") + v);
+  Exec("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO) VALUES (100, 'Salário')");
+  Exec("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO) VALUES (101, 'Prêmio')");
+  Exec("INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 100, DATE '2020-01-01', 1)");
+  Exec("INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 101, DATE '2020-01-01', 0)");
+  for (const char* v : {"(200, 'Frete', NULL)", "(202, 'Cooperativa', 2)", "(9001, 'Reservado', 0)"})
+    Exec(std::string("INSERT INTO SERVICOTERC (CODIGOSERVICO, DESCRSERVICO, ORIGEMGPS) VALUES ") + v);
+  for (int s : {200, 202, 9001})
+    Exec("INSERT INTO SERVICOTERCEMPRESA (CODIGOEMPRESA, CODIGOSERVICO, STATUS) VALUES (1, " + std::to_string(s) +
+         ", 1)");
+  Exec("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, DESCRLOTACAO, TIPOLOTACAO) VALUES (1, 40, 'Lotação', 1)");
+  Exec("INSERT INTO CARGOEMPRESA (CODIGOEMPRESA, CODIGOCARGO, DATAINICIAL, STATUS) VALUES (1, 30, DATE '2020-01-01', 1)");
+  Exec("INSERT INTO FUNCAOEMPRESA (CODIGOEMPRESA, CODIGOFUNCAO, DATAINICIAL, STATUS) VALUES (1, 20, DATE '2020-01-01', "
+       "1)");
+  Exec("INSERT INTO FUNCAOEMPRESA (CODIGOEMPRESA, CODIGOFUNCAO, DATAINICIAL, STATUS) VALUES (1, 21, DATE '2020-01-01', "
+       "1)");
+  Exec("INSERT INTO HORARIOEMPRESA (CODIGOHORARIO, CODIGOEMPRESA, STATUS) VALUES (10, 1, 1)");
+  Exec("INSERT INTO HORARIODETALHE (CODIGOHORARIO, SEQ) VALUES (10, 1)");
+  Exec("INSERT INTO HORARIODETALHE (CODIGOHORARIO, SEQ) VALUES (10, 2)");
+  Exec("INSERT INTO PROCESSOJUDADM (CODIGOEMPRESA, CODIGOPROCESSOJUDADM, NUMEROPROCESSO) VALUES (1, 3, '123')");
+}
+
+TEST_P(ManutencaoeSocialTabelas, ExclusaoEventosIniciaisOrdemEFiltros) {
+  CarregarTabelasEnviadas();
+  TransacaoTabela(1, 1, "S-1000", 8, "CODIGOESTAB", 1);
+  TransacaoTabela(2, 2, "S-1000", 8, "CODIGOESTAB", 1);
+  TransacaoTabela(1, 3, "S-1005", 8, "CODIGOESTAB", 2);
+  TransacaoTabela(1, 4, "S-1005", 15, "CODIGOOUTEMP", 6);
+  TransacaoTabela(1, 5, "S-1010", 8, "CODIGOEVENTO", 100);
+  TransacaoTabela(1, 6, "S-1010", 8, "CODIGOEVENTO", 101);
+  TransacaoTabela(1, 7, "S-1010", 8, "CODIGOSERVICO", 200);
+  TransacaoTabela(1, 8, "S-1010", 8, "CODIGOSERVICO", 9001);
+  TransacaoTabela(1, 9, "S-1010", 8, "CODIGOSERVICO", 202);
+  TransacaoTabela(1, 10, "S-1020", 8, "CODIGOLOTACAO", 40);
+  TransacaoTabela(1, 11, "S-1030", 8, "CODIGOCARGO", 30);
+  TransacaoTabela(1, 12, "S-1040", 8, "CODIGOFUNCAO", 20);
+  TransacaoTabela(1, 13, "S-1040", 3, "CODIGOFUNCAO", 21);
+  TransacaoTabela(1, 14, "S-1050", 8, "CODIGOHORARIO", 10);
+  TransacaoTabela(1, 15, "S-1070", 8, "CODIGOPROCESSOJUDADM", 3);
+  TransacaoTabela(1, 16, "S-1080", 8, "CODIGOOUTEMP", 5);
+  TransacaoTabela(1, 17, "S-1080", 8, "CODIGOOUTEMP", 7);
+  const std::string ok = "Exclusão dos Eventos Iniciais Realizada Com Êxito.";
+  const std::string semDireito =
+      "A Execução deste processo é permissível apenas para usuários de nível Administrador.! Contate o "
+      "administrador do sistema";
+  struct Caso {
+    const char* nome;
+    std::string eventos, transacoes;
+    bool administrador;
+    const char* resposta;
+    int codigo;
+    std::string gravadas;
+    int tipoAviso;
+    std::string aviso;
+  } casos[] = {
+      {"empregador marca tudo, empregador por último", "1000", "", true, "Sim", pl::csConcluido,
+       "S-1080:5;S-1070:3;S-1050:10;S-1040:20;S-1030:30;S-1020:40;S-1010:200;S-1010:100;S-1005:6;S-1005:2;S-1000:1", 5,
+       ok},
+      {"só S-1035", "1035", "", true, "Sim", pl::csConcluido, "", 5, ok},
+      {"transações escolhidas", "1040;1070;1080", "12;15", true, "Sim", pl::csConcluido, "S-1070:3;S-1040:20", 5, ok},
+      {"serviços e eventos", "10102;1010", "", true, "Sim", pl::csConcluido, "S-1010:200;S-1010:100", 5, ok},
+      {"não administrador", "1000", "", false, "Sim", pl::csAbortado, "", 1, semDireito},
+      {"aviso recusado", "1000", "", true, "Não", pl::csAbortado, "", 1, "Processo Abortado Pelo Usuário."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    pl::ControleUsuario()->SetAdministrador(c.administrador);
+    Responder("Esta operação é irreversível", c.resposta);
+    auto r = Rodar("TnMoxDPExclusaoEventosIniciaisESocial", {{"pCodigoEmpresa", "1"},
+                                                             {"pCodigoeSocialTransacao", c.transacoes},
+                                                             {"pEventoInicialTabela", c.eventos}});
+    EXPECT_EQ(r.Codigo, c.codigo) << r.Mensagem;
+    EXPECT_EQ(Gravadas(3), c.gravadas);
+    EXPECT_TRUE(TemMensagem(r, c.tipoAviso, c.aviso)) << r.Arvore.ParaTexto();
+    if (!c.gravadas.empty())
+      EXPECT_EQ(Texto("SELECT MIN(ORIGEMTRANSACAO) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO >= 1000"),
+                "EVENTOS_EXCLUSAO");
+    ApagarGravadas();
+    pl::TnRespostasDialogo::Instancia().Limpar();
+  }
+  // Not one exclusion of the run stays when a recording fails.
+  pl::RegistrarMontadorXMLeSocial("S-1005", [](const pl::TnContextoXMLeSocial&) -> std::string {
+    throw pl::Exception("leiaute recusado");
+  });
+  Responder("Esta operação é irreversível", "Sim");
+  auto r = Rodar("TnMoxDPExclusaoEventosIniciaisESocial", {{"pCodigoEmpresa", "1"}, {"pEventoInicialTabela", "1000"}});
+  EXPECT_EQ(r.Codigo, pl::csFalha);
+  EXPECT_EQ(r.Mensagem, "Houve problemas na geração das Exclusões de Eventos Iniciais.leiaute recusado");
+  EXPECT_TRUE(TemMensagem(r, 0, "Processo Cancelado."));
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO >= 1000"), 0);
 }
 
 }  // namespace teste

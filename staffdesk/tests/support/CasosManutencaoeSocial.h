@@ -400,11 +400,11 @@ class ManutencaoeSocialTabelas : public ManutencaoeSocialTelas {
   }
   // The transactions of one operation the run recorded, in order: event and
   // the registration key their data row keeps.
-  static std::string Gravadas(int operacao) {
+  static std::string Gravadas(int operacao, bool comEmpresa = false) {
     auto ds = pl::ExecutarSQL(
         "SELECT T.EVENTO, COALESCE(D0.CODIGOESTAB, D5.CODIGOESTAB, D5.CODIGOOUTEMP, D10.CODIGOEVENTO, "
         "D10.CODIGOSERVICO, D20.CODIGOLOTACAO, D30.CODIGOCARGO, D40.CODIGOFUNCAO, D50.CODIGOHORARIO, "
-        "D70.CODIGOPROCESSOJUDADM, D80.CODIGOOUTEMP) FROM ESOCIALTRANSACAO T "
+        "D70.CODIGOPROCESSOJUDADM, D80.CODIGOOUTEMP), T.CODIGOEMPRESA FROM ESOCIALTRANSACAO T "
         "LEFT JOIN ESOCIALDADOSS1000 D0 ON D0.CODIGOEMPRESA = T.CODIGOEMPRESA AND D0.CODIGOESOCIALTRANSACAO = "
         "T.CODIGOESOCIALTRANSACAO "
         "LEFT JOIN ESOCIALDADOSS1005 D5 ON D5.CODIGOEMPRESA = T.CODIGOEMPRESA AND D5.CODIGOESOCIALTRANSACAO = "
@@ -427,7 +427,8 @@ class ManutencaoeSocialTabelas : public ManutencaoeSocialTelas {
         pl::VarArrayOf({operacao}));
     std::string r;
     for (; !ds->Eof(); ds->Next())
-      r += (r.empty() ? "" : ";") + ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString();
+      r += (r.empty() ? "" : ";") + (comEmpresa ? ds->Fields(2)->AsString() + "/" : std::string()) +
+           ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString();
     return r;
   }
   static void ApagarGravadas() {
@@ -545,6 +546,220 @@ TEST_P(ManutencaoeSocialTabelas, ExclusaoEventosIniciaisOrdemEFiltros) {
   EXPECT_EQ(r.Mensagem, "Houve problemas na geração das Exclusões de Eventos Iniciais.leiaute recusado");
   EXPECT_TRUE(TemMensagem(r, 0, "Processo Cancelado."));
   EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO >= 1000"), 0);
+}
+
+
+// Company 1 and 4 configured before the new validity, 2 from it on, 3 not
+// selected. Registrations the new validity passes over: an establishment
+// without payroll configuration (company 4's S-1005), a work of another
+// kind and one closed before the configuration, events 5000 and 5002, an
+// event not sent to eSocial, a service of GPS origin 2.
+static void CarregarNovaValidade() {
+  auto Exec = [](const std::string& sql) { pl::ExecutarSQLDireto(sql); };
+  Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (4, 'Empresa 4')");
+  for (const char* v : {"(1, DATE '2018-01-01')", "(1, DATE '2019-01-01')", "(2, DATE '2025-09-01')",
+                        "(4, DATE '2018-01-01')"})
+    Exec(std::string("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL) VALUES ") + v);
+  for (const char* v : {"(1, 1)", "(1, 2)", "(2, 1)", "(4, 1)"})
+    Exec(std::string("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB) VALUES ") + v);
+  for (const char* v : {"(1, 1)", "(1, 2)", "(2, 1)"})
+    Exec(std::string("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB) VALUES ") + v);
+  for (const char* v : {"(1, 5, 8, NULL, NULL)", "(1, 6, 1, 2, NULL)", "(1, 7, 1, 1, DATE '2017-12-31')"})
+    Exec(std::string("INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, TIPOOBRA, DATAENCERATIV) "
+                     "VALUES ") +
+         v);
+  for (const char* v : {"(100, '1', '01.01')", "(101, '0', '01.01')", "(5000, '1', '99.02.01.02.025')",
+                        "(5001, '1', '99.02.01.02.025')", "(5002, '1', '01.01')"})
+    Exec(std::string("INSERT INTO EVENTO (CODIGOEVENTO, GERARESOCIAL, CODIGOESTRUT) VALUES ") + v);
+  for (const char* v : {"100, DATE '2020-01-01'", "100, DATE '2021-01-01'", "101, DATE '2020-01-01'",
+                        "5000, DATE '2020-01-01'", "5001, DATE '2020-01-01'", "5002, DATE '2020-01-01'"})
+    Exec(std::string("INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, ") + v +
+         ", 1)");
+  Exec("INSERT INTO SERVICOTERC (CODIGOSERVICO, ORIGEMGPS) VALUES (200, NULL)");
+  Exec("INSERT INTO SERVICOTERC (CODIGOSERVICO, ORIGEMGPS) VALUES (202, 2)");
+  Exec("INSERT INTO SERVICOTERCEMPRESA (CODIGOEMPRESA, CODIGOSERVICO, STATUS) VALUES (1, 200, 1)");
+  Exec("INSERT INTO SERVICOTERCEMPRESA (CODIGOEMPRESA, CODIGOSERVICO, STATUS) VALUES (1, 202, 1)");
+  Exec("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, TIPOLOTACAO) VALUES (1, 40, 1)");
+  Exec("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, TIPOLOTACAO) VALUES (4, 40, 1)");
+  Exec("INSERT INTO LOTACAOTRIBUTARIA (CODIGOEMPRESA, ORIGEMLOTACAO, CODIGOLOTACAO, TIPOLOTACAO, CODIGOFPAS) VALUES "
+       "(1, 1, 41, 1, 515)");
+  // company 1 opted for the tax lotações on the new validity itself, 4 a day later
+  Exec("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, COMPETOPCAOCALCPATRONAL) VALUES (1, DATE '2025-09-01')");
+  Exec("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, COMPETOPCAOCALCPATRONAL) VALUES (4, DATE '2025-09-02')");
+}
+
+TEST_P(ManutencaoeSocialTabelas, NovaValidadeEventosTabela) {
+  CarregarNovaValidade();
+  // code, company, event, status, operation
+  const std::vector<std::tuple<long long, int, std::string, int, int>> pendentes = {
+      {1, 1, "S-1000", 0, 1}, {2, 1, "S-1010", 11, 1}, {3, 1, "S-1005", 8, 1}, {4, 1, "S-1000", 0, 6},
+      {5, 1, "S-1200", 0, 1}, {6, 2, "S-1000", 1, 1},  {7, 3, "S-1020", 6, 1}, {8, 1, "S-1020", 3, 1}};
+  for (const auto& [c, e, ev, st, op] : pendentes) {
+    Transacao(e, c, ev, st);
+    Exec("UPDATE ESOCIALTRANSACAO SET OPERACAO = :O WHERE CODIGOESOCIALTRANSACAO = :C", pl::VarArrayOf({op, c}));
+  }
+  auto restaurar = [&] {
+    ApagarGravadas();
+    for (const auto& [c, e, ev, st, op] : pendentes)
+      Exec("UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOESOCIALTRANSACAO = :C", pl::VarArrayOf({st, c}));
+    for (const char* t : {"ESTAB", "OUTRAEMPEMP", "EVENTO", "LOTACAO"})
+      Exec(std::string("UPDATE ") + t + " SET TIPOALTERACAOESOCIAL = NULL");
+    pl::TnRespostasDialogo::Instancia().Limpar();
+  };
+  auto status = [] {
+    auto ds = pl::ExecutarSQL("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO < 1000 ORDER BY "
+                              "CODIGOESOCIALTRANSACAO");
+    std::string r;
+    for (; !ds->Eof(); ds->Next()) r += (r.empty() ? "" : ",") + ds->Fields(0)->AsString();
+    return r;
+  };
+  auto marcas = [] {
+    return Texto("SELECT COUNT(*) FROM ESTAB WHERE TIPOALTERACAOESOCIAL = 1") + "," +
+           Texto("SELECT COUNT(*) FROM OUTRAEMPEMP WHERE TIPOALTERACAOESOCIAL = 1") + "," +
+           Texto("SELECT COUNT(*) FROM EVENTO WHERE TIPOALTERACAOESOCIAL = 1") + "," +
+           Texto("SELECT COUNT(*) FROM LOTACAO WHERE TIPOALTERACAOESOCIAL = 1");
+  };
+  struct Caso {
+    const char* nome;
+    std::string empresas, eventos;
+    const char* resposta;
+    std::string gravadas, status, marcas;
+  } casos[] = {
+      {"todos os eventos", "1;2;4", "S-1000;S-1005;S-1010;S-1020", "Sim",
+       "1/S-1000:1;4/S-1000:1;1/S-1005:1;1/S-1005:2;1/S-1005:5;1/S-1010:100;1/S-1010:5001;1/S-1010:200;"
+       "1/S-1020:41;4/S-1020:40",
+       "13,13,8,0,0,13,6,13", "4,3,5,2"},
+      // the services are not marked; the events linked to company 1 are
+      {"só S-1010", "1", "S-1010", "Sim", "1/S-1010:100;1/S-1010:5001;1/S-1010:200", "0,13,8,0,0,1,6,3", "0,0,5,0"},
+      {"empresa configurada na própria validade", "2", "S-1000", "Sim", "", "0,11,8,0,0,13,6,3", "1,0,0,0"},
+      {"confirmação recusada", "1;2;4", "S-1000;S-1005;S-1010;S-1020", "Não", "", "0,11,8,0,0,1,6,3", "0,0,0,0"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Responder("Confirma a geração das transações com a nova validade?", c.resposta);
+    auto r = Rodar("TnMoxDPeSocialGerarNovaValidadeEventoTabela", {{"pDataInicioValidade", "01/09/2025"},
+                                                                   {"pCodigoEmpresa", c.empresas},
+                                                                   {"pEventos", c.eventos}});
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_EQ(Gravadas(1, true), c.gravadas) << r.Arvore.ParaTexto();
+    EXPECT_EQ(status(), c.status);
+    EXPECT_EQ(marcas(), c.marcas);
+    if (!c.gravadas.empty()) {
+      EXPECT_TRUE(TemMensagem(r, 5, "Processo executado com sucesso."));
+      EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO >= 1000 AND (DATA <> DATE "
+                    "'2025-09-01' OR DATAINICIOVALIDADE <> DATE '2025-09-01' OR DATAINICIOVALIDADE IS NULL OR "
+                    "ORIGEMTRANSACAO <> 'Geração manual pelo processo TnMoxDPeSocialGerarNovaValidadeEventoTabela')"),
+                0);
+    }
+    restaurar();
+  }
+  // A failure in the last block leaves nothing of the run.
+  pl::RegistrarMontadorXMLeSocial("S-1020", [](const pl::TnContextoXMLeSocial&) -> std::string {
+    throw pl::Exception("leiaute recusado");
+  });
+  Responder("Confirma a geração", "Sim");
+  auto r = Rodar("TnMoxDPeSocialGerarNovaValidadeEventoTabela", {{"pDataInicioValidade", "01/09/2025"},
+                                                                 {"pCodigoEmpresa", "1;2;4"},
+                                                                 {"pEventos", "S-1000;S-1005;S-1010;S-1020"}});
+  EXPECT_TRUE(TemMensagem(r, 0, "Ocorreu um erro na execução do processo: leiaute recusado")) << r.Arvore.ParaTexto();
+  EXPECT_EQ(Gravadas(1), "");
+  EXPECT_EQ(status(), "0,11,8,0,0,1,6,3");
+  EXPECT_EQ(marcas(), "0,0,0,0");
+  // Neither a company nor a group is refused on the panel.
+  auto vazio = Rodar("TnMoxDPeSocialGerarNovaValidadeEventoTabela",
+                     {{"pDataInicioValidade", "01/09/2025"}, {"pEventos", "S-1000"}});
+  EXPECT_EQ(vazio.Codigo, pl::csParametro);
+  EXPECT_EQ(vazio.Mensagem, "Informe a empresa ou o grupo de processamento.");
+}
+
+TEST_P(ManutencaoeSocialTabelas, OperacaoValidadeEventoTabela) {
+  // pending (1 to 4, 12, 13, 15) and processed (5, 10, 11, 14) transactions
+  TransacaoTabela(1, 1, "S-1000", 0, "CODIGOESTAB", 1);
+  TransacaoTabela(1, 2, "S-1005", 3, "CODIGOESTAB", 1);
+  TransacaoTabela(1, 3, "S-1010", 6, "CODIGOEVENTO", 100);
+  TransacaoTabela(1, 4, "S-1020", 11, "CODIGOLOTACAO", 40);
+  TransacaoTabela(1, 5, "S-1000", 8, "CODIGOESTAB", 1);
+  TransacaoTabela(1, 10, "S-1005", 8, "CODIGOESTAB", 2);
+  TransacaoTabela(1, 11, "S-1005", 15, "CODIGOESTAB", 2);
+  TransacaoTabela(1, 12, "S-1005", 0, "CODIGOESTAB", 2);
+  TransacaoTabela(1, 13, "S-1005", 0, "CODIGOOUTEMP", 6);
+  TransacaoTabela(1, 14, "S-1005", 8, "CODIGOOUTEMP", 6);
+  TransacaoTabela(1, 15, "S-1010", 0, "CODIGOEVENTO", 100);
+  for (const auto& [c, d] : std::vector<std::pair<int, std::string>>{{10, "2020-01-01"}, {11, "2022-01-01"},
+                                                                     {14, "2021-03-01"}})
+    Exec("UPDATE ESOCIALTRANSACAO SET DATAINICIOVALIDADE = CAST(:D AS DATE) WHERE CODIGOESOCIALTRANSACAO = :C",
+         pl::VarArrayOf({d, c}));
+  Exec("INSERT INTO HISTORICOALTERACAOESOCIAL (CODIGOEMPRESA, CODIGOHISTORICO, EVENTO, CODIGOCADASTRO, DATAINICIAL) "
+       "VALUES (1, 1, 'S-1005', 2, DATE '2025-01-01')");
+  Exec("INSERT INTO HISTORICOALTERACAOESOCIAL (CODIGOEMPRESA, CODIGOHISTORICO, EVENTO, CODIGOCADASTRO, DATAINICIAL) "
+       "VALUES (1, 2, 'S-1010', 2, DATE '2025-01-01')");
+  auto linha = [](int c) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT STATUS, OPERACAO, CAST(DATA AS VARCHAR(10)), CAST(DATAINICIOVALIDADE AS VARCHAR(10)) FROM "
+        "ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = :C",
+        pl::VarArrayOf({c}));
+    if (ds->Eof()) return std::string("-");
+    return ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "/" + ds->Fields(2)->AsString() + "/" +
+           ds->Fields(3)->AsString();
+  };
+
+  // Alteration: the pending ones in 0, 3 and 6 are rewritten; 11 and the
+  // processed one are not; the rectifications and exclusions below are
+  // not reached (transactions chosen).
+  Responder("Confirma a atualização dos campos", "Sim");
+  auto r = Rodar("TnMoxDPeSocialGerarOperacaoValidadeEventoTabela", {{"pCodigoEmpresa", "1"},
+                                                                     {"pCodigoeSocialTransacao", "1..5"},
+                                                                     {"pOperacao", "2"},
+                                                                     {"pDataInicioValidade", "01/10/2025"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(TemMensagem(r, 5, "Processo executado com sucesso.")) << r.Arvore.ParaTexto();
+  const std::string alterada = "1/2/2025-10-01/2025-10-01";
+  EXPECT_EQ(linha(1), alterada);
+  EXPECT_EQ(linha(2), alterada);
+  EXPECT_EQ(linha(3), alterada);
+  EXPECT_EQ(linha(4), "11/1/2025-07-01/");
+  EXPECT_EQ(linha(5), "8/1/2025-07-01/");
+
+  // Exclusion: each pending transaction replaced from the newest processed
+  // data of its registration; a registration never processed keeps its own.
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Confirma a atualização dos campos", "Sim");
+  r = Rodar("TnMoxDPeSocialGerarOperacaoValidadeEventoTabela",
+            {{"pCodigoEmpresa", "1"}, {"pCodigoeSocialTransacao", "12;13;15"}, {"pOperacao", "3"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(TemMensagem(r, 5, "Processo executado com sucesso.")) << r.Arvore.ParaTexto();
+  EXPECT_EQ(linha(12), "-");
+  EXPECT_EQ(linha(13), "-");
+  EXPECT_EQ(linha(15), "0/1/2025-07-01/");
+  EXPECT_EQ(Gravadas(3), "S-1005:2;S-1005:6");
+  EXPECT_EQ(Texto("SELECT CAST(DATAINICIOVALIDADE AS VARCHAR(10)) FROM ESOCIALTRANSACAO WHERE "
+                  "CODIGOESOCIALTRANSACAO >= 1000 ORDER BY CODIGOESOCIALTRANSACAO"),
+            "2022-01-01");
+  EXPECT_EQ(Texto("SELECT CAST(DATAINICIAL AS VARCHAR(10)) FROM HISTORICOALTERACAOESOCIAL WHERE CODIGOHISTORICO = 1"),
+            "2022-01-01");
+  EXPECT_EQ(Texto("SELECT CAST(DATAINICIAL AS VARCHAR(10)) FROM HISTORICOALTERACAOESOCIAL WHERE CODIGOHISTORICO = 2"),
+            "2025-01-01");
+
+  // A failure of the rectification leaves the pending transaction and the
+  // history as they were.
+  TransacaoTabela(1, 16, "S-1005", 0, "CODIGOOUTEMP", 6);
+  pl::RegistrarMontadorXMLeSocial("S-1005", [](const pl::TnContextoXMLeSocial&) -> std::string {
+    throw pl::Exception("leiaute recusado");
+  });
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Confirma a atualização dos campos", "Sim");
+  r = Rodar("TnMoxDPeSocialGerarOperacaoValidadeEventoTabela",
+            {{"pCodigoEmpresa", "1"}, {"pCodigoeSocialTransacao", "16"}, {"pOperacao", "4"}});
+  EXPECT_TRUE(TemMensagem(r, 0, "Ocorreu um erro na execução do processo: leiaute recusado")) << r.Arvore.ParaTexto();
+  EXPECT_EQ(linha(16), "0/1/2025-07-01/");
+  EXPECT_EQ(Gravadas(4), "");
+
+  // A declined confirmation writes nothing.
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Confirma a atualização dos campos", "Não");
+  r = Rodar("TnMoxDPeSocialGerarOperacaoValidadeEventoTabela",
+            {{"pCodigoEmpresa", "1"}, {"pOperacao", "1"}, {"pDataInicioValidade", "01/11/2025"}});
+  EXPECT_EQ(linha(15), "0/1/2025-07-01/");
 }
 
 }  // namespace teste

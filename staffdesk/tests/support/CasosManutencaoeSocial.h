@@ -5,10 +5,14 @@
 // keep theirs) and the end date of one leave.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -368,6 +372,68 @@ TEST_P(ManutencaoeSocialTelas, RetificacaoRescisaoSemVerbasSegundoGrupo) {
   EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAORETIF IS NOT NULL"), 0);
 }
 
+
+// --- ideDmDev batch of S-1210, desktop form ---------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, IdeDmDevLoteDesktopMascarasGradeEGravacao) {
+  Exec("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO) VALUES "
+       "(1, 1, 1, DATE '2025-05-01', DATE '2025-06-05')");
+  for (int c : {42, 43}) {
+    Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (:P, 'Pessoa', :C)",
+         pl::VarArrayOf({c + 900, "000000000" + std::to_string(c)}));
+    Exec("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+         "DATADEM, MATRICULAESOCIAL) VALUES (1, :C, :P, 1, DATE '2020-01-01', " +
+             std::string(c == 42 ? "DATE '2025-05-20'" : "NULL") + ", :M)",
+         pl::VarArrayOf({c, c + 900, "m" + std::to_string(c)}));
+    Exec("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, :C, 1)",
+         pl::Variant(c));
+  }
+  const auto dir = std::filesystem::temp_directory_path() / ("idedmdev_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string csv = (dir / "grade.csv").string();
+  std::ofstream(csv) << "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOPERCALCULO;IDEDMDEVMENSAL\n1;43;1;EDITADO\n";
+  auto gravados = [] {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, IDEDMDEVMENSAL, IDEDMDEVRESCISAO FROM ESOCIALIDEDMDEVS1210 "
+                              "WHERE CODIGOEMPRESA = 1 ORDER BY 1");
+    std::string r;
+    for (; !ds->Eof(); ds->Next())
+      r += (r.empty() ? "" : ";") + ds->Fields(0)->AsString() + "|" + ds->Fields(1)->AsString() + "|" +
+           (ds->Fields(2)->IsNull() ? std::string("-") : ds->Fields(2)->AsString());
+    return r;
+  };
+  auto rodar = [&](bool comGrade) {
+    Responder("Existem alterações", "Não");
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPGerareSocialIdeDmDevS1210";
+    p.ConferirSelecao = false;
+    p.Valores = {{"pCodigoEmpresa", "1"},
+                 {"pCodigoPerCalculo", "1"},
+                 {"pMascaraIdeDmDevMensal", "dm@CODIGOFUNCCONTR(6)"},
+                 {"pMascaraIdeDmDevResc", "@CODIGOEMPRESA-@CODIGOFUNCCONTR"}};
+    if (comGrade) p.Grades.push_back({"", csv});
+    p.Botoes = {"actGravar"};
+    return pl::ExecutarTela(p);
+  };
+  // Upper-cased masks, widths, no termination identifier without a
+  // termination date, the edited row saved as edited.
+  auto r = rodar(true);
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(gravados(), "42|DM000042|1-42;43|EDITADO|-");
+  EXPECT_NE(r.Arvore.ParaTexto().find("Registros Gravados com Sucesso."), std::string::npos) << r.Arvore.ParaTexto();
+  // An S-1200 of the competence: the error, no row, nothing saved again.
+  Exec("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, OPERACAO) VALUES (1, "
+       "900, 'S-1200', 8, 1)");
+  Exec("INSERT INTO ESOCIALDADOSS1200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) VALUES (1, 900, DATE "
+       "'2025-05-01', '00000000042')");
+  Exec("UPDATE ESOCIALIDEDMDEVS1210 SET IDEDMDEVMENSAL = 'GUARDADO' WHERE CODIGOFUNCCONTR = 42");
+  r = rodar(false);
+  EXPECT_NE(r.Arvore.ParaTexto().find("Existem eventos S-1200 na competência do período de cálculo informado. Não "
+                                      "será possível executar o processo."),
+            std::string::npos)
+      << r.Arvore.ParaTexto();
+  EXPECT_EQ(gravados(), "42|GUARDADO|1-42;43|EDITADO|-");
+  std::filesystem::remove_all(dir);
+}
 
 // --- table events: exclusion of the initial load, new validity, given operation --------
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <set>
+#include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Format.h"
@@ -30,13 +32,14 @@ std::string TnMoxConstSqlIdeDmDevS1210::PegarSqlGeracaoLoteIdeDmDev() {
 }
 
 std::string TnMoxConstSqlIdeDmDevS1210::PegarSqlDeletarIdeDmDev() {
-  return "DELETE FROM ESOCIALIDEDMDEVS1210 WHERE CODIGOEMPRESA = %0:d AND CODIGOFUNCCONTR = %1:d"
-         " AND CODIGOPERCALCULO = %2:d";
+  return "DELETE FROM ESOCIALIDEDMDEVS1210 WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = "
+         ":CODIGOFUNCCONTR AND CODIGOPERCALCULO = :CODIGOPERCALCULO";
 }
 
 std::string TnMoxConstSqlIdeDmDevS1210::PegarSqlInserirIdeDmDev() {
   return "INSERT INTO ESOCIALIDEDMDEVS1210 (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, IDEDMDEVMENSAL,"
-         " IDEDMDEVRESCISAO) VALUES (%0:d, %1:d, %2:d, %3:s, %4:s)";
+         " IDEDMDEVRESCISAO) VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, :CODIGOPERCALCULO, :IDEDMDEVMENSAL,"
+         " :IDEDMDEVRESCISAO)";
 }
 
 namespace {
@@ -73,10 +76,6 @@ bool ExisteS1200(int empresa, pl::TDateTime compet) {
   return pl::TnMoxeSocialGravarEventoS1200::JaExisteTransacaoCompetencia(empresa, compet);
 }
 
-bool ExisteS1210(int empresa, pl::TDateTime competPgto, const std::string& cpf) {
-  return pl::TnMoxeSocialGravarEventoS1210::JaExisteTransacao1210(empresa, cpf, competPgto);
-}
-
 // Substituto: the period's competence and payment date.
 pl::Variant CampoPeriodo(int empresa, int periodo, const char* coluna) {
   auto ds = pl::ExecutarSQL(std::string("SELECT ") + coluna +
@@ -88,6 +87,13 @@ pl::Variant CampoPeriodo(int empresa, int periodo, const char* coluna) {
 constexpr const char* kHintMascara =
     "Informe a máscara. Utilize as variáveis @CODIGOEMPRESA, @CODIGOFUNCCONTR e @MATRICULAESOCIAL. Exemplo de "
     "uso da variável com formatação: @CODIGOFUNCCONTR(6).";
+
+std::string SoDigitos(const std::string& s) {
+  std::string r;
+  for (char c : s)
+    if (c >= '0' && c <= '9') r += c;
+  return r;
+}
 
 std::string Texto(const pl::TField* f) { return f == nullptr || f->IsNull() ? std::string() : f->AsString(); }
 
@@ -179,6 +185,9 @@ bool TnLoteIdeDmDevS1210::Carregar(pl::TnAviso& avisos, bool esvaziarSeRecusado)
     sql += pl::FilterInterval("FPC.CODIGOFUNCCONTR", pl::Trim(FCodigoFuncContr), pl::tiNumeric, 0, true);
   sql += " ORDER BY FPC.CODIGOFUNCCONTR";
   auto linhas = pl::ExecutarSQL(sql);
+  // The payment competence's S-1210 workers, read once for the period.
+  const std::set<std::string> comS1210 =
+      pl::TnMoxeSocialGravarEventoS1210::CPFsComTransacao1210(FCodigoEmpresa, FCompetPgto);
   FDados.DisableControls();
   struct TControles {
     pl::TnClientDataSet& ds;
@@ -187,7 +196,7 @@ bool TnLoteIdeDmDevS1210::Carregar(pl::TnAviso& avisos, bool esvaziarSeRecusado)
   FDados.EmptyDataSet();
   for (linhas->First(); !linhas->Eof(); linhas->Next()) {
     const int contrato = linhas->FieldByName("CODIGOFUNCCONTR")->AsInteger();
-    if (ExisteS1210(FCodigoEmpresa, FCompetPgto, Texto(linhas->FieldByName("CPFFUNC")))) {
+    if (comS1210.count(SoDigitos(Texto(linhas->FieldByName("CPFFUNC")))) > 0) {
       avisos.AddInconsistencia(pl::Format("O funcionário %s já possui evento S-1210 na competência do pagamento. "
                                           "Não será possível editar o IdeDmDev.",
                                           {pl::IntToStr(contrato)}),
@@ -232,16 +241,19 @@ void TnLoteIdeDmDevS1210::Salvar(pl::TnAviso& avisos) {
     ~TControles() { ds.EnableControls(); }
   } controles{FDados};
   try {
+    // Every row's delete, then every row's insert: each text runs as one
+    // prepared statement bound row by row (the rows' keys are distinct).
+    std::vector<pl::Variant> chaves, valores;
     for (FDados.First(); !FDados.Eof(); FDados.Next()) {
       const pl::Variant empresa = FDados.FieldByName("CODIGOEMPRESA")->AsVariant();
       const pl::Variant contrato = FDados.FieldByName("CODIGOFUNCCONTR")->AsVariant();
       const pl::Variant periodo = FDados.FieldByName("CODIGOPERCALCULO")->AsVariant();
-      FBlock->AddCommand(pl::Format(TnMoxConstSqlIdeDmDevS1210::PegarSqlDeletarIdeDmDev(), {empresa, contrato, periodo}));
-      FBlock->AddCommand(pl::Format(TnMoxConstSqlIdeDmDevS1210::PegarSqlInserirIdeDmDev(),
-                                    {empresa, contrato, periodo,
-                                     pl::ValorParaSQL(FDados.FieldByName("IDEDMDEVMENSAL")->AsVariant()),
-                                     pl::ValorParaSQL(FDados.FieldByName("IDEDMDEVRESCISAO")->AsVariant())}));
+      chaves.push_back(pl::VarArrayOf({empresa, contrato, periodo}));
+      valores.push_back(pl::VarArrayOf({empresa, contrato, periodo, FDados.FieldByName("IDEDMDEVMENSAL")->AsVariant(),
+                                        FDados.FieldByName("IDEDMDEVRESCISAO")->AsVariant()}));
     }
+    for (const pl::Variant& v : chaves) FBlock->AddCommand(TnMoxConstSqlIdeDmDevS1210::PegarSqlDeletarIdeDmDev(), v);
+    for (const pl::Variant& v : valores) FBlock->AddCommand(TnMoxConstSqlIdeDmDevS1210::PegarSqlInserirIdeDmDev(), v);
     FBlock->ExecuteBlock();
     con->Commit(1);
   } catch (...) {

@@ -19,9 +19,9 @@ namespace staffdesk {
 struct TnMoxConstSqlIdeDmDevS1210 {
   // %0:d company, %1:d period; accepts " AND FPC.CODIGOFUNCCONTR ..." appended.
   static std::string PegarSqlGeracaoLoteIdeDmDev();
-  // %0:d company, %1:d contract, %2:d period.
+  // :CODIGOEMPRESA, :CODIGOFUNCCONTR, :CODIGOPERCALCULO bound.
   static std::string PegarSqlDeletarIdeDmDev();
-  // %0:d company, %1:d contract, %2:d period, %3:s monthly, %4:s termination (SQL literals).
+  // The same and :IDEDMDEVMENSAL, :IDEDMDEVRESCISAO bound.
   static std::string PegarSqlInserirIdeDmDev();
 };
 

@@ -354,6 +354,18 @@ std::int64_t TnMoxeSocialGravarEventoS1210::PegarTransacao1210(int empresa, std:
   return UltimaDoTrabalhador("S-1210", empresa, cpf, compet, 0);
 }
 
+std::set<std::string> TnMoxeSocialGravarEventoS1210::CPFsComTransacao1210(int empresa, TDateTime compet) {
+  auto ds = ExecutarSQL("SELECT DISTINCT D.CPFFUNC FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON "
+                        "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+                        "WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1210' AND D.COMPET = :C AND T.STATUS NOT IN " +
+                            Descartados(),
+                        VarArrayOf({empresa, Data(StartOfTheMonth(compet))}));
+  std::set<std::string> r;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (!ds->Fields(0)->IsNull()) r.insert(Digitos(ds->Fields(0)->AsString()));
+  return r;
+}
+
 void TnMoxeSocialGravarEventoS1210::AtualizarFuncPerCalculoEnviadaEsocial(int empresa, int contrato, int periodo) {
   ExecutarSQLDireto(
       "UPDATE FUNCPERCALCULO SET GEROUTRANSACAOESOCIAL1210 = 0 WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F "

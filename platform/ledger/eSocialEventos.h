@@ -127,6 +127,9 @@ class TnMoxeSocialGravarEventoS1210 {
                                  bool online = false);
   static bool JaExisteTransacao1210(int empresa, std::string_view cpf, TDateTime compet);
   static std::int64_t PegarTransacao1210(int empresa, std::string_view cpf, TDateTime compet);
+  // The CPFs (digits) for which JaExisteTransacao1210 is true in the
+  // competence, read at once.
+  static std::set<std::string> CPFsComTransacao1210(int empresa, TDateTime compet);
   static void AtualizarFuncPerCalculoEnviadaEsocial(int empresa, int contrato, int periodo);
   static void AtualizarTerceiroPgtoEnviadaEsocial(int empresa, int terceiro, TDateTime compet);
   void AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao, TDateTime compet,

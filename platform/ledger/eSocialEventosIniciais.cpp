@@ -67,30 +67,8 @@ std::int64_t GravarOperacaoTabelaInicial(TnClientDataSet& dados, std::string_vie
                                          std::string_view evento, std::string_view origem) {
   TDateTime data = Data(dados, {"DATAINICIAL"});
   if (data == 0) data = DataAtual();
-  const std::int64_t codigo = eSocialMox().GravarOperacao(dados, evento, Op::ntoCargaInicial, data, origem);
-  const int empresa = Inteiro(dados, "CODIGOEMPRESA");
-  const std::string t = UpperCase(std::string(tabela));
-  // The keys that tell later loads what was sent.
-  if (evento == "S-1005") {
-    const bool obra = t == "OUTRAEMPEMP";
-    TnLoteGravacaoeSocial::Executar(
-        "INSERT INTO ESOCIALDADOSS1005 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESTAB, CODIGOOUTEMP) "
-        "VALUES "
-        "(:E, :C, :ES, :O)",
-        {empresa, static_cast<long long>(codigo),
-         obra ? Variant::Null() : Variant(Inteiro(dados, "CODIGOESTAB")),
-         obra ? Variant(Inteiro(dados, "CODIGOOUTEMP")) : Variant::Null()});
-  } else if (evento == "S-1010") {
-    const bool servico = t == "SERVICOTERCEMPRESA";
-    TnLoteGravacaoeSocial::Executar(
-        "INSERT INTO ESOCIALDADOSS1010 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOEVENTO, CODIGOSERVICO) "
-        "VALUES "
-        "(:E, :C, :EV, :S)",
-        {empresa, static_cast<long long>(codigo),
-         servico ? Variant::Null() : Variant(Inteiro(dados, "CODIGOEVENTO")),
-         servico ? Variant(Inteiro(dados, "CODIGOSERVICO")) : Variant::Null()});
-  }
-  return codigo;
+  // The data row keeps the register's key: later loads read what was sent.
+  return eSocialMox().GravarOperacao(dados, tabela, evento, Op::ntoCargaInicial, data, origem);
 }
 
 std::int64_t TnMoxeSocialGravarEventoS2200::GravarEventoS2200Inicial(int empresa, TnClientDataSet& contrato) {

@@ -130,7 +130,10 @@ std::string ElementoEventoeSocial(std::string_view evento) {
       {"S-2200", "evtAdmissao"},       {"S-2205", "evtAltCadastral"}, {"S-2206", "evtAltContratual"},
       {"S-2230", "evtAfastTemp"},      {"S-2240", "evtExpRisco"},     {"S-2260", "evtConvInterm"},
       {"S-2299", "evtDeslig"},         {"S-2300", "evtTSVInicio"},    {"S-2306", "evtTSVAltContr"},
-      {"S-2399", "evtTSVTermino"},     {"S-3000", "evtExclusao"}};
+      {"S-2399", "evtTSVTermino"},     {"S-3000", "evtExclusao"},
+      // Tables of the earlier layouts, still loaded and excluded by old companies.
+      {"S-1030", "evtTabCargo"},       {"S-1040", "evtTabFuncao"},    {"S-1050", "evtTabHorTur"},
+      {"S-1060", "evtTabAmbiente"},    {"S-1080", "evtTabOperPort"}};
   auto it = elementos.find(evento);
   return it == elementos.end() ? std::string() : it->second;
 }
@@ -236,6 +239,74 @@ std::int64_t TnESocial::GravarOperacao(TnClientDataSet& dados, std::string_view 
   }
   if (t.Empresa == 0) throw Exception("O registro do evento " + std::string(evento) + " não informa a empresa.");
   return GravarTransacaoeSocial(t);
+}
+
+namespace {
+
+// The key a table event's data row keeps of the register row: its column
+// in the data table and in the row.
+std::vector<std::string> ChavesDadosTabela(std::string_view evento, const std::string& tabela) {
+  if (evento == "S-1000") return {"CODIGOESTAB"};
+  if (evento == "S-1005") return {tabela == "OUTRAEMPEMP" ? "CODIGOOUTEMP" : "CODIGOESTAB"};
+  if (evento == "S-1010")
+    return {tabela == "SERVICOTERCEMPRESA" || tabela == "SERVICOTERC" ? "CODIGOSERVICO" : "CODIGOEVENTO"};
+  if (evento == "S-1020")
+    return tabela == "LOTACAOTRIBUTARIA" ? std::vector<std::string>{"CODIGOLOTACAO", "ORIGEMLOTACAO"}
+                                         : std::vector<std::string>{"CODIGOLOTACAO"};
+  if (evento == "S-1030") return {"CODIGOCARGO"};
+  if (evento == "S-1040") return {"CODIGOFUNCAO"};
+  if (evento == "S-1050") return {"CODIGOHORARIO"};
+  if (evento == "S-1070") return {"CODIGOPROCESSOJUDADM"};
+  if (evento == "S-1080") return {"CODIGOOUTEMP"};
+  return {};
+}
+
+}  // namespace
+
+std::int64_t TnESocial::GravarOperacao(TnClientDataSet& dados, std::string_view tabela, std::string_view evento,
+                                      TneSocialTipoOperacao operacao, TDateTime data, std::string_view origem) {
+  const std::string t = UpperCase(Trim(std::string(tabela)));
+  const std::vector<std::string> chaves = ChavesDadosTabela(evento, t);
+  std::vector<Variant> valores;
+  for (const std::string& c : chaves) {
+    TField* f = dados.FindField(c);
+    if (f != nullptr && !f->IsNull()) {
+      valores.emplace_back(f->AsInteger());
+    } else if (c == "CODIGOESTAB" && evento == "S-1000") {
+      valores.emplace_back(1);  // the employer's head establishment
+    } else if (c == "ORIGEMLOTACAO") {
+      valores.push_back(Variant::Null());
+    } else {
+      throw Exception("O registro do evento " + std::string(evento) + " não informa o campo " + c + ".");
+    }
+  }
+  TDateTime validade = 0;
+  for (const char* c : {"DATAESPECIFICAINICIOVALIDADE", "DATAINICIOVALIDADE"}) {
+    TField* f = dados.FindField(c);
+    if (f != nullptr && !f->IsNull()) {
+      validade = DateOf(f->AsDateTime());
+      break;
+    }
+  }
+  const std::int64_t codigo = GravarOperacao(dados, evento, operacao, data, origem);
+  TField* fe = dados.FindField("CODIGOEMPRESA");
+  const int empresa = fe->AsInteger();
+  if (!chaves.empty()) {
+    std::string colunas = "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO", marcas = ":E, :C";
+    std::vector<Variant> v = {empresa, static_cast<long long>(codigo)};
+    for (std::size_t i = 0; i < chaves.size(); ++i) {
+      colunas += ", " + chaves[i];
+      marcas += ", :K" + std::to_string(i);
+      v.push_back(valores[i]);
+    }
+    TnLoteGravacaoeSocial::Executar(
+        "INSERT INTO " + PegarTabelaeSocialDados(evento) + " (" + colunas + ") VALUES (" + marcas + ")", std::move(v));
+  }
+  if (validade != 0)
+    TnLoteGravacaoeSocial::Executar(
+        "UPDATE ESOCIALTRANSACAO SET DATAINICIOVALIDADE = :D WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+        {Variant::FromDate(validade), empresa, static_cast<long long>(codigo)});
+  return codigo;
 }
 
 std::int64_t TnESocial::RetificarTransacao(int empresa, std::int64_t transacao, TneSocialVersaoLeiaute,

@@ -100,10 +100,17 @@ class TnESocial {
   // current row of `dados`, inside the caller's transaction, and leaves the
   // dataset on that row. The row's columns become the data of the event;
   // CODIGOEMPRESA is read from it. Returns the transaction's code.
-  // Substituto: the table events' own data tables are not built yet; the
-  // row's values go into the event's XML only.
+  // This form keeps no data row: the row's values go into the event's XML only.
   std::int64_t GravarOperacao(TnClientDataSet& dados, std::string_view evento, TneSocialTipoOperacao operacao,
                               TDateTime data, std::string_view origem = {});
+  // The same, from a row of the register `tabela` ("ESTAB", "OUTRAEMPEMP",
+  // "EVENTOEMP", "SERVICOTERCEMPRESA", "LOTACAO", "LOTACAOTRIBUTARIA",
+  // "CARGOEMPRESA", "FUNCAOEMPRESA", "HORARIOEMPRESA", "PROCESSOJUDADM"):
+  // the event's data row (ESOCIALDADOSS1000 to ...S1080) keeps the row's key
+  // in that register. A column DATAESPECIFICAINICIOVALIDADE, else
+  // DATAINICIOVALIDADE, of the row is the transaction's start of validity.
+  std::int64_t GravarOperacao(TnClientDataSet& dados, std::string_view tabela, std::string_view evento,
+                              TneSocialTipoOperacao operacao, TDateTime data, std::string_view origem = {});
   // Creates the rectifying transaction of a processed one: a new "Agendada"
   // transaction (operation 4) of the same event, date and establishment,
   // whose CODIGOESOCIALTRANSACAORETIF holds `transacao`, with a copy of its

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <set>
+#include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Format.h"
@@ -30,13 +32,14 @@ std::string TnMoxConstSqlIdeDmDevS1210::PegarSqlGeracaoLoteIdeDmDev() {
 }
 
 std::string TnMoxConstSqlIdeDmDevS1210::PegarSqlDeletarIdeDmDev() {
-  return "DELETE FROM ESOCIALIDEDMDEVS1210 WHERE CODIGOEMPRESA = %0:d AND CODIGOFUNCCONTR = %1:d"
-         " AND CODIGOPERCALCULO = %2:d";
+  return "DELETE FROM ESOCIALIDEDMDEVS1210 WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = "
+         ":CODIGOFUNCCONTR AND CODIGOPERCALCULO = :CODIGOPERCALCULO";
 }
 
 std::string TnMoxConstSqlIdeDmDevS1210::PegarSqlInserirIdeDmDev() {
   return "INSERT INTO ESOCIALIDEDMDEVS1210 (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, IDEDMDEVMENSAL,"
-         " IDEDMDEVRESCISAO) VALUES (%0:d, %1:d, %2:d, %3:s, %4:s)";
+         " IDEDMDEVRESCISAO) VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, :CODIGOPERCALCULO, :IDEDMDEVMENSAL,"
+         " :IDEDMDEVRESCISAO)";
 }
 
 namespace {
@@ -73,10 +76,6 @@ bool ExisteS1200(int empresa, pl::TDateTime compet) {
   return pl::TnMoxeSocialGravarEventoS1200::JaExisteTransacaoCompetencia(empresa, compet);
 }
 
-bool ExisteS1210(int empresa, pl::TDateTime competPgto, const std::string& cpf) {
-  return pl::TnMoxeSocialGravarEventoS1210::JaExisteTransacao1210(empresa, cpf, competPgto);
-}
-
 // Substituto: the period's competence and payment date.
 pl::Variant CampoPeriodo(int empresa, int periodo, const char* coluna) {
   auto ds = pl::ExecutarSQL(std::string("SELECT ") + coluna +
@@ -88,6 +87,13 @@ pl::Variant CampoPeriodo(int empresa, int periodo, const char* coluna) {
 constexpr const char* kHintMascara =
     "Informe a máscara. Utilize as variáveis @CODIGOEMPRESA, @CODIGOFUNCCONTR e @MATRICULAESOCIAL. Exemplo de "
     "uso da variável com formatação: @CODIGOFUNCCONTR(6).";
+
+std::string SoDigitos(const std::string& s) {
+  std::string r;
+  for (char c : s)
+    if (c >= '0' && c <= '9') r += c;
+  return r;
+}
 
 std::string Texto(const pl::TField* f) { return f == nullptr || f->IsNull() ? std::string() : f->AsString(); }
 
@@ -101,7 +107,7 @@ std::string AplicarMascaraIdeDmDev(const std::string& mascara, int empresa, int 
   return pl::StringReplace(r, "@MATRICULAESOCIAL", matricula);
 }
 
-const pl::ParamItemDef TnMoxDPGerareSocialIdeDmDevS1210Cloud::Form[] = {
+const pl::ParamItemDef kParametrosIdeDmDev[] = {
     {.Alias = "pCodigoEmpresa", .Dicionario = "CodigoEmpresa", .Tipo = pl::TnTipoValor::Texto},
     {.Alias = "pCodigoPerCalculo", .Dicionario = "CodigoPerCalculo", .Tipo = pl::TnTipoValor::Texto},
     {.Alias = "pCodigoFuncContr", .Dicionario = "CodigoFuncContr", .ConsultMultSelect = true,
@@ -116,6 +122,8 @@ const pl::ParamItemDef TnMoxDPGerareSocialIdeDmDevS1210Cloud::Form[] = {
      .Value = "1"},
 };
 
+std::span<const pl::ParamItemDef> ParametrosIdeDmDevS1210() { return kParametrosIdeDmDev; }
+
 void TnMoxDPGerareSocialIdeDmDevS1210Cloud::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
                                                              const pl::TnNotifyEvent& e) {
   pl::TnAction& a = pl::NovaAction(c, l, e);
@@ -124,10 +132,11 @@ void TnMoxDPGerareSocialIdeDmDevS1210Cloud::GerarPrincAction(const pl::TnClassIn
   a.SetControlaDireito(true);
 }
 
-std::span<const pl::ParamItemDef> TnMoxDPGerareSocialIdeDmDevS1210Cloud::FormParams() const { return Form; }
+std::span<const pl::ParamItemDef> TnMoxDPGerareSocialIdeDmDevS1210Cloud::FormParams() const {
+  return ParametrosIdeDmDevS1210();
+}
 
-void TnMoxDPGerareSocialIdeDmDevS1210Cloud::CriarDados() {
-  if (FDados.Active()) return;
+TnLoteIdeDmDevS1210::TnLoteIdeDmDevS1210() {
   FDados.SetName("nClientDataSet");
   FDados.AddField("CODIGOEMPRESA", pl::ftInteger);
   FDados.AddField("CODIGOFUNCCONTR", pl::ftInteger);
@@ -140,45 +149,11 @@ void TnMoxDPGerareSocialIdeDmDevS1210Cloud::CriarDados() {
   FDados.CreateDataSet();
 }
 
-void TnMoxDPGerareSocialIdeDmDevS1210Cloud::DataModuleCreate() {
-  pl::TnDMDovodOrozacxGrid::DataModuleCreate();
-  SetMsgTreeExibir(true);
-  SetActionGravar(true);
-  SetActionCancelar(true);
-  pl::TnDMConexao* con = pl::nDMConexao();
-  FBlock = std::make_unique<pl::TBlockCommand>(con, con->PegarTipoCon());
-  CriarDados();
-}
+TnLoteIdeDmDevS1210::~TnLoteIdeDmDevS1210() = default;
 
-void TnMoxDPGerareSocialIdeDmDevS1210Cloud::DepoisConfigurar(pl::TnFrmVisual& form) {
-  pl::TnDMDovodOrozacxGrid::DepoisConfigurar(form);
-  FVisualDinamico = true;
-  FAvisos = std::make_unique<pl::TnAviso>(GetMsgTreeLista());
-  ConfigurarCxGrid();
-  pl::TnGradeTela& grade = form.CriarGrade(&FDados, "nClientDataSet");
-  grade.SetChave("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOPERCALCULO");
-  grade.SetColunasReadOnly("CODIGOEMPRESA;CODIGOFUNCCONTR;MATRICULAESOCIAL;CODIGOPERCALCULO;CODIGOTIPOCALC;DATAPGTO");
-  grade.AfterPost = [this](pl::TnClientDataSet&) {
-    if (!FCarregandoDados) SetTemAlteracao(true);
-  };
-  npqDovodOroza->AddAction("ActSalvarProcesso", [this] { ActSalvarProcessoExecute(); });
-  npqDovodOroza->AddAction("ActSalvarCloud", [this] { ActSalvarCloudExecute(); });
-  npqDovodOroza->AddAction("actCancelar", [this] { ActCancelarExecute(); });
-  if (pl::EhHttp()) form.CriarToolButton("ActSalvarCloud", "Gravar Registros", -1, [this] { ActSalvarCloudExecute(); });
-}
-
-void TnMoxDPGerareSocialIdeDmDevS1210Cloud::ConfigurarCxGrid() {
-  pl::TnDMDovodOrozacxGrid::ConfigurarCxGrid();
-  pl::TnGerentecxGrid& g = GetGerenteGrid();
-  g.SetDataSet(&FDados);
-  g.ExibirNavigator(false);
-  g.MostrarOcultarAgrupamento(false);
-}
-
-void TnMoxDPGerareSocialIdeDmDevS1210Cloud::ValidarDado() {
-  pl::TnDMDovodOrozacxGrid::ValidarDado();
-  FCodigoEmpresa = pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0);
-  FCodigoPerCalculo = pl::StrToIntDef(pl::Trim(Param("pCodigoPerCalculo")), 0);
+void TnLoteIdeDmDevS1210::LerParametros(const std::function<std::string(const char*)>& param) {
+  FCodigoEmpresa = pl::StrToIntDef(pl::Trim(param("pCodigoEmpresa")), 0);
+  FCodigoPerCalculo = pl::StrToIntDef(pl::Trim(param("pCodigoPerCalculo")), 0);
   const pl::Variant compet = CampoPeriodo(FCodigoEmpresa, FCodigoPerCalculo, "COMPET");
   if (compet.IsNull())
     throw pl::EnParam("pCodigoPerCalculo", "Período de cálculo " + pl::IntToStr(FCodigoPerCalculo) +
@@ -186,37 +161,23 @@ void TnMoxDPGerareSocialIdeDmDevS1210Cloud::ValidarDado() {
   FCompet = pl::DateOf(compet.AsDateTime());
   const pl::Variant pgto = CampoPeriodo(FCodigoEmpresa, FCodigoPerCalculo, "DATAPGTO");
   FCompetPgto = pgto.IsNull() ? 0 : pl::StartOfTheMonth(pl::DateOf(pgto.AsDateTime()));
-  FCodigoFuncContr = Param("pCodigoFuncContr");
-  FIdeDmDevMensal = pl::UpperCase(pl::Trim(Param("pMascaraIdeDmDevMensal")));
-  FIdeDmDevRescisao = pl::UpperCase(pl::Trim(Param("pMascaraIdeDmDevResc")));
-  FSubstituirValor = pl::StrToIntDef(pl::Trim(Param("pRegistrosExistentes")), 1) == 1;
+  FCodigoFuncContr = param("pCodigoFuncContr");
+  FIdeDmDevMensal = pl::UpperCase(pl::Trim(param("pMascaraIdeDmDevMensal")));
+  FIdeDmDevRescisao = pl::UpperCase(pl::Trim(param("pMascaraIdeDmDevResc")));
+  FSubstituirValor = pl::StrToIntDef(pl::Trim(param("pRegistrosExistentes")), 1) == 1;
 }
 
-void TnMoxDPGerareSocialIdeDmDevS1210Cloud::ActCancelarExecute() {
-  SetTemAlteracao(false);
-  Executar();
-}
-
-void TnMoxDPGerareSocialIdeDmDevS1210Cloud::Executar() {
-  pl::TnDMDovodOrozacxGrid::Executar();
-  if (!FAvisos) FAvisos = std::make_unique<pl::TnAviso>(GetMsgTreeLista());
-  ValidarDado();
+bool TnLoteIdeDmDevS1210::Carregar(pl::TnAviso& avisos, bool esvaziarSeRecusado) {
   struct TCarga {
     bool& f;
     ~TCarga() { f = false; }
   } carga{FCarregandoDados = true};
-  FAvisos->LimparTodosOsAvisos();
-  if (GetTemAlteracao()) {
-    ActCancelarExecute();
-    return;
-  }
   if (ExisteS1200(FCodigoEmpresa, FCompet)) {
-    FAvisos->AddErro(
+    avisos.AddErro(
         "Existem eventos S-1200 na competência do período de cálculo informado. Não será possível executar o "
         "processo.");
-    FDados.EmptyDataSet();
-    FAvisos->Listar();
-    return;
+    if (esvaziarSeRecusado) FDados.EmptyDataSet();
+    return false;
   }
   std::string sql = pl::Format(TnMoxConstSqlIdeDmDevS1210::PegarSqlGeracaoLoteIdeDmDev(),
                                {pl::Variant(FCodigoEmpresa), pl::Variant(FCodigoPerCalculo)});
@@ -224,15 +185,22 @@ void TnMoxDPGerareSocialIdeDmDevS1210Cloud::Executar() {
     sql += pl::FilterInterval("FPC.CODIGOFUNCCONTR", pl::Trim(FCodigoFuncContr), pl::tiNumeric, 0, true);
   sql += " ORDER BY FPC.CODIGOFUNCCONTR";
   auto linhas = pl::ExecutarSQL(sql);
+  // The payment competence's S-1210 workers, read once for the period.
+  const std::set<std::string> comS1210 =
+      pl::TnMoxeSocialGravarEventoS1210::CPFsComTransacao1210(FCodigoEmpresa, FCompetPgto);
   FDados.DisableControls();
+  struct TControles {
+    pl::TnClientDataSet& ds;
+    ~TControles() { ds.EnableControls(); }
+  } controles{FDados};
   FDados.EmptyDataSet();
   for (linhas->First(); !linhas->Eof(); linhas->Next()) {
     const int contrato = linhas->FieldByName("CODIGOFUNCCONTR")->AsInteger();
-    if (ExisteS1210(FCodigoEmpresa, FCompetPgto, Texto(linhas->FieldByName("CPFFUNC")))) {
-      FAvisos->AddInconsistencia(pl::Format("O funcionário %s já possui evento S-1210 na competência do pagamento. "
-                                            "Não será possível editar o IdeDmDev.",
-                                            {pl::IntToStr(contrato)}),
-                                 FCodigoEmpresa, contrato);
+    if (comS1210.count(SoDigitos(Texto(linhas->FieldByName("CPFFUNC")))) > 0) {
+      avisos.AddInconsistencia(pl::Format("O funcionário %s já possui evento S-1210 na competência do pagamento. "
+                                          "Não será possível editar o IdeDmDev.",
+                                          {pl::IntToStr(contrato)}),
+                               FCodigoEmpresa, contrato);
       continue;
     }
     const std::string matricula = Texto(linhas->FieldByName("MATRICULAESOCIAL"));
@@ -257,37 +225,35 @@ void TnMoxDPGerareSocialIdeDmDevS1210Cloud::Executar() {
     }
     FDados.Post();
   }
-  // The loaded suggestions count as unsaved.
-  SetTemAlteracao(true);
   FDados.First();
-  FDados.EnableControls();
-  FAvisos->Listar();
+  return true;
 }
 
-void TnMoxDPGerareSocialIdeDmDevS1210Cloud::ActSalvarProcessoExecute() { Salvar(); }
-
-void TnMoxDPGerareSocialIdeDmDevS1210Cloud::Salvar() {
-  if (!FAvisos) FAvisos = std::make_unique<pl::TnAviso>(GetMsgTreeLista());
+void TnLoteIdeDmDevS1210::Salvar(pl::TnAviso& avisos) {
   pl::TnDMConexao* con = pl::nDMConexao();
+  if (!FBlock) FBlock = std::make_unique<pl::TBlockCommand>(con, con->PegarTipoCon());
   FBlock->LimparCommands();
   con->StartTransaction(1);
-  FAvisos->LimparTodosOsAvisos();
+  avisos.LimparTodosOsAvisos();
   FDados.DisableControls();
   struct TControles {
     pl::TnClientDataSet& ds;
     ~TControles() { ds.EnableControls(); }
   } controles{FDados};
   try {
+    // Every row's delete, then every row's insert: each text runs as one
+    // prepared statement bound row by row (the rows' keys are distinct).
+    std::vector<pl::Variant> chaves, valores;
     for (FDados.First(); !FDados.Eof(); FDados.Next()) {
       const pl::Variant empresa = FDados.FieldByName("CODIGOEMPRESA")->AsVariant();
       const pl::Variant contrato = FDados.FieldByName("CODIGOFUNCCONTR")->AsVariant();
       const pl::Variant periodo = FDados.FieldByName("CODIGOPERCALCULO")->AsVariant();
-      FBlock->AddCommand(pl::Format(TnMoxConstSqlIdeDmDevS1210::PegarSqlDeletarIdeDmDev(), {empresa, contrato, periodo}));
-      FBlock->AddCommand(pl::Format(TnMoxConstSqlIdeDmDevS1210::PegarSqlInserirIdeDmDev(),
-                                    {empresa, contrato, periodo,
-                                     pl::ValorParaSQL(FDados.FieldByName("IDEDMDEVMENSAL")->AsVariant()),
-                                     pl::ValorParaSQL(FDados.FieldByName("IDEDMDEVRESCISAO")->AsVariant())}));
+      chaves.push_back(pl::VarArrayOf({empresa, contrato, periodo}));
+      valores.push_back(pl::VarArrayOf({empresa, contrato, periodo, FDados.FieldByName("IDEDMDEVMENSAL")->AsVariant(),
+                                        FDados.FieldByName("IDEDMDEVRESCISAO")->AsVariant()}));
     }
+    for (const pl::Variant& v : chaves) FBlock->AddCommand(TnMoxConstSqlIdeDmDevS1210::PegarSqlDeletarIdeDmDev(), v);
+    for (const pl::Variant& v : valores) FBlock->AddCommand(TnMoxConstSqlIdeDmDevS1210::PegarSqlInserirIdeDmDev(), v);
     FBlock->ExecuteBlock();
     con->Commit(1);
   } catch (...) {
@@ -298,8 +264,69 @@ void TnMoxDPGerareSocialIdeDmDevS1210Cloud::Salvar() {
     }
     throw;
   }
+  avisos.AddInformacao("Registros Gravados com Sucesso.");
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::DataModuleCreate() {
+  pl::TnDMDovodOrozacxGrid::DataModuleCreate();
+  SetMsgTreeExibir(true);
+  SetActionGravar(true);
+  SetActionCancelar(true);
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::DepoisConfigurar(pl::TnFrmVisual& form) {
+  pl::TnDMDovodOrozacxGrid::DepoisConfigurar(form);
+  FVisualDinamico = true;
+  FAvisos = std::make_unique<pl::TnAviso>(GetMsgTreeLista());
+  ConfigurarCxGrid();
+  pl::TnGradeTela& grade = form.CriarGrade(&lote_.Dados(), "nClientDataSet");
+  grade.SetChave("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOPERCALCULO");
+  grade.SetColunasReadOnly("CODIGOEMPRESA;CODIGOFUNCCONTR;MATRICULAESOCIAL;CODIGOPERCALCULO;CODIGOTIPOCALC;DATAPGTO");
+  grade.AfterPost = [this](pl::TnClientDataSet&) {
+    if (!lote_.Carregando()) SetTemAlteracao(true);
+  };
+  npqDovodOroza->AddAction("ActSalvarProcesso", [this] { ActSalvarProcessoExecute(); });
+  npqDovodOroza->AddAction("ActSalvarCloud", [this] { ActSalvarCloudExecute(); });
+  npqDovodOroza->AddAction("actCancelar", [this] { ActCancelarExecute(); });
+  if (pl::EhHttp()) form.CriarToolButton("ActSalvarCloud", "Gravar Registros", -1, [this] { ActSalvarCloudExecute(); });
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::ConfigurarCxGrid() {
+  pl::TnDMDovodOrozacxGrid::ConfigurarCxGrid();
+  pl::TnGerentecxGrid& g = GetGerenteGrid();
+  g.SetDataSet(&lote_.Dados());
+  g.ExibirNavigator(false);
+  g.MostrarOcultarAgrupamento(false);
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::ValidarDado() {
+  pl::TnDMDovodOrozacxGrid::ValidarDado();
+  lote_.LerParametros([this](const char* a) { return Param(a); });
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::ActCancelarExecute() {
   SetTemAlteracao(false);
-  FAvisos->AddInformacao("Registros Gravados com Sucesso.");
+  Executar();
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::Executar() {
+  pl::TnDMDovodOrozacxGrid::Executar();
+  if (!FAvisos) FAvisos = std::make_unique<pl::TnAviso>(GetMsgTreeLista());
+  ValidarDado();
+  FAvisos->LimparTodosOsAvisos();
+  if (GetTemAlteracao()) {
+    ActCancelarExecute();
+    return;
+  }
+  // The loaded suggestions count as unsaved.
+  if (lote_.Carregar(*FAvisos, true)) SetTemAlteracao(true);
+  FAvisos->Listar();
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::ActSalvarProcessoExecute() {
+  if (!FAvisos) FAvisos = std::make_unique<pl::TnAviso>(GetMsgTreeLista());
+  lote_.Salvar(*FAvisos);
+  SetTemAlteracao(false);
   FAvisos->Listar();
 }
 

@@ -3,4 +3,5 @@
 
 namespace teste {
 INSTANTIATE_TEST_SUITE_P(Firebird, ManutencaoeSocialTelas, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, ManutencaoeSocialTabelas, ::testing::Values(pl::TTipoCon::FireBird));
 }

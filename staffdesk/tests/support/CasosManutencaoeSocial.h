@@ -5,10 +5,14 @@
 // keep theirs) and the end date of one leave.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -21,7 +25,10 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/HistoricoTransacao.h"
 #include "platform/db/SQLDataSet.h"
+#include "platform/core/ControleUsuario.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialXmlTabelas.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/Execucao.h"
 #include "platform/ui/Dialogos.h"
@@ -363,6 +370,462 @@ TEST_P(ManutencaoeSocialTelas, RetificacaoRescisaoSemVerbasSegundoGrupo) {
   EXPECT_EQ(r.Codigo, pl::csFalha);
   EXPECT_EQ(r.Mensagem, "Evento S-2299 da empresa 1: contrato 1 não encontrado.");
   EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAORETIF IS NOT NULL"), 0);
+}
+
+
+// --- ideDmDev batch of S-1210, desktop form ---------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, IdeDmDevLoteDesktopMascarasGradeEGravacao) {
+  Exec("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO) VALUES "
+       "(1, 1, 1, DATE '2025-05-01', DATE '2025-06-05')");
+  for (int c : {42, 43}) {
+    Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (:P, 'Pessoa', :C)",
+         pl::VarArrayOf({c + 900, "000000000" + std::to_string(c)}));
+    Exec("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+         "DATADEM, MATRICULAESOCIAL) VALUES (1, :C, :P, 1, DATE '2020-01-01', " +
+             std::string(c == 42 ? "DATE '2025-05-20'" : "NULL") + ", :M)",
+         pl::VarArrayOf({c, c + 900, "m" + std::to_string(c)}));
+    Exec("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, :C, 1)",
+         pl::Variant(c));
+  }
+  const auto dir = std::filesystem::temp_directory_path() / ("idedmdev_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string csv = (dir / "grade.csv").string();
+  std::ofstream(csv) << "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOPERCALCULO;IDEDMDEVMENSAL\n1;43;1;EDITADO\n";
+  auto gravados = [] {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, IDEDMDEVMENSAL, IDEDMDEVRESCISAO FROM ESOCIALIDEDMDEVS1210 "
+                              "WHERE CODIGOEMPRESA = 1 ORDER BY 1");
+    std::string r;
+    for (; !ds->Eof(); ds->Next())
+      r += (r.empty() ? "" : ";") + ds->Fields(0)->AsString() + "|" + ds->Fields(1)->AsString() + "|" +
+           (ds->Fields(2)->IsNull() ? std::string("-") : ds->Fields(2)->AsString());
+    return r;
+  };
+  auto rodar = [&](bool comGrade) {
+    Responder("Existem alterações", "Não");
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPGerareSocialIdeDmDevS1210";
+    p.ConferirSelecao = false;
+    p.Valores = {{"pCodigoEmpresa", "1"},
+                 {"pCodigoPerCalculo", "1"},
+                 {"pMascaraIdeDmDevMensal", "dm@CODIGOFUNCCONTR(6)"},
+                 {"pMascaraIdeDmDevResc", "@CODIGOEMPRESA-@CODIGOFUNCCONTR"}};
+    if (comGrade) p.Grades.push_back({"", csv});
+    p.Botoes = {"actGravar"};
+    return pl::ExecutarTela(p);
+  };
+  // Upper-cased masks, widths, no termination identifier without a
+  // termination date, the edited row saved as edited.
+  auto r = rodar(true);
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(gravados(), "42|DM000042|1-42;43|EDITADO|-");
+  EXPECT_NE(r.Arvore.ParaTexto().find("Registros Gravados com Sucesso."), std::string::npos) << r.Arvore.ParaTexto();
+  // An S-1200 of the competence: the error, no row, nothing saved again.
+  Exec("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, OPERACAO) VALUES (1, "
+       "900, 'S-1200', 8, 1)");
+  Exec("INSERT INTO ESOCIALDADOSS1200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) VALUES (1, 900, DATE "
+       "'2025-05-01', '00000000042')");
+  Exec("UPDATE ESOCIALIDEDMDEVS1210 SET IDEDMDEVMENSAL = 'GUARDADO' WHERE CODIGOFUNCCONTR = 42");
+  r = rodar(false);
+  EXPECT_NE(r.Arvore.ParaTexto().find("Existem eventos S-1200 na competência do período de cálculo informado. Não "
+                                      "será possível executar o processo."),
+            std::string::npos)
+      << r.Arvore.ParaTexto();
+  EXPECT_EQ(gravados(), "42|GUARDADO|1-42;43|EDITADO|-");
+  std::filesystem::remove_all(dir);
+}
+
+// --- table events: exclusion of the initial load, new validity, given operation --------
+
+// The table-event screens record transactions of registrations this fixture
+// holds only in part: the builders of the published layouts are left out.
+class ManutencaoeSocialTabelas : public ManutencaoeSocialTelas {
+ protected:
+  void SetUp() override {
+    ManutencaoeSocialTelas::SetUp();
+    if (!banco_) return;
+    for (const char* e : {"S-1000", "S-1005", "S-1010", "S-1020", "S-1030", "S-1040", "S-1050", "S-1070", "S-1080"})
+      pl::RegistrarMontadorXMLeSocial(e, {});
+    pl::ControleUsuario()->Restaurar();
+    pl::eSocialMox().AtualizarEmpresas();
+    // the fixture's transactions keep codes below 1000
+    pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO", 1000);
+  }
+  void TearDown() override {
+    pl::RegistrarMontadoresXMLTabelaseSocial();
+    pl::ControleUsuario()->Restaurar();
+    ManutencaoeSocialTelas::TearDown();
+  }
+  // A transaction of a table event with its data row (`coluna` = `valor`).
+  static void TransacaoTabela(int empresa, long long codigo, const std::string& evento, int status,
+                              const std::string& coluna, int valor) {
+    Transacao(empresa, codigo, evento, status);
+    Exec("INSERT INTO ESOCIALDADOSS" + evento.substr(2) + " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, " + coluna +
+             ") VALUES (:E, :C, :V)",
+         pl::VarArrayOf({empresa, codigo, valor}));
+  }
+  // The transactions of one operation the run recorded, in order: event and
+  // the registration key their data row keeps.
+  static std::string Gravadas(int operacao, bool comEmpresa = false) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT T.EVENTO, COALESCE(D0.CODIGOESTAB, D5.CODIGOESTAB, D5.CODIGOOUTEMP, D10.CODIGOEVENTO, "
+        "D10.CODIGOSERVICO, D20.CODIGOLOTACAO, D30.CODIGOCARGO, D40.CODIGOFUNCAO, D50.CODIGOHORARIO, "
+        "D70.CODIGOPROCESSOJUDADM, D80.CODIGOOUTEMP), T.CODIGOEMPRESA FROM ESOCIALTRANSACAO T "
+        "LEFT JOIN ESOCIALDADOSS1000 D0 ON D0.CODIGOEMPRESA = T.CODIGOEMPRESA AND D0.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1005 D5 ON D5.CODIGOEMPRESA = T.CODIGOEMPRESA AND D5.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1010 D10 ON D10.CODIGOEMPRESA = T.CODIGOEMPRESA AND D10.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1020 D20 ON D20.CODIGOEMPRESA = T.CODIGOEMPRESA AND D20.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1030 D30 ON D30.CODIGOEMPRESA = T.CODIGOEMPRESA AND D30.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1040 D40 ON D40.CODIGOEMPRESA = T.CODIGOEMPRESA AND D40.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1050 D50 ON D50.CODIGOEMPRESA = T.CODIGOEMPRESA AND D50.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1070 D70 ON D70.CODIGOEMPRESA = T.CODIGOEMPRESA AND D70.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "LEFT JOIN ESOCIALDADOSS1080 D80 ON D80.CODIGOEMPRESA = T.CODIGOEMPRESA AND D80.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO "
+        "WHERE T.CODIGOESOCIALTRANSACAO >= 1000 AND T.OPERACAO = :O ORDER BY T.CODIGOESOCIALTRANSACAO",
+        pl::VarArrayOf({operacao}));
+    std::string r;
+    for (; !ds->Eof(); ds->Next())
+      r += (r.empty() ? "" : ";") + (comEmpresa ? ds->Fields(2)->AsString() + "/" : std::string()) +
+           ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString();
+    return r;
+  }
+  static void ApagarGravadas() {
+    for (const char* t : {"ESOCIALDADOSS1000", "ESOCIALDADOSS1005", "ESOCIALDADOSS1010", "ESOCIALDADOSS1020",
+                          "ESOCIALDADOSS1030", "ESOCIALDADOSS1040", "ESOCIALDADOSS1050", "ESOCIALDADOSS1070",
+                          "ESOCIALDADOSS1080", "ESOCIALXML", "ESOCIALTRANSACAO"})
+      Exec(std::string("DELETE FROM ") + t + " WHERE CODIGOESOCIALTRANSACAO >= 1000");
+  }
+  static bool TemMensagem(const pl::TnResultadoExecucao& r, int tipo, const std::string& texto) {
+    for (pl::TnNoMsg id : r.Arvore.Filhos()) {
+      const pl::TnMensagemNo* n = r.Arvore.No(id);
+      if (n != nullptr && n->Tipo == tipo && n->Texto == texto) return true;
+    }
+    return false;
+  }
+};
+
+// Company 1 sent its tables; company 2 its employer. Registrations the
+// exclusion must pass over: a payroll event whose link is off, services of
+// GPS origin 2 or of code 9001, a function whose event is not processed, an
+// other company that is no port operator.
+static void CarregarTabelasEnviadas() {
+  auto Exec = [](const std::string& sql) { pl::ExecutarSQLDireto(sql); };
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (1, 1, 'Matriz')");
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (1, 2, 'Filial')");
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (2, 1, 'Outra')");
+  for (const char* v : {"(1, 5, 13)", "(1, 6, 1)", "(1, 7, 2)"})
+    Exec(std::string("INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP) VALUES ") + v);
+  Exec("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO) VALUES (100, 'Salário')");
+  Exec("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO) VALUES (101, 'Prêmio')");
+  Exec("INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 100, DATE '2020-01-01', 1)");
+  Exec("INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 101, DATE '2020-01-01', 0)");
+  for (const char* v : {"(200, 'Frete', NULL)", "(202, 'Cooperativa', 2)", "(9001, 'Reservado', 0)"})
+    Exec(std::string("INSERT INTO SERVICOTERC (CODIGOSERVICO, DESCRSERVICO, ORIGEMGPS) VALUES ") + v);
+  for (int s : {200, 202, 9001})
+    Exec("INSERT INTO SERVICOTERCEMPRESA (CODIGOEMPRESA, CODIGOSERVICO, STATUS) VALUES (1, " + std::to_string(s) +
+         ", 1)");
+  Exec("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, DESCRLOTACAO, TIPOLOTACAO) VALUES (1, 40, 'Lotação', 1)");
+  Exec("INSERT INTO CARGOEMPRESA (CODIGOEMPRESA, CODIGOCARGO, DATAINICIAL, STATUS) VALUES (1, 30, DATE '2020-01-01', 1)");
+  Exec("INSERT INTO FUNCAOEMPRESA (CODIGOEMPRESA, CODIGOFUNCAO, DATAINICIAL, STATUS) VALUES (1, 20, DATE '2020-01-01', "
+       "1)");
+  Exec("INSERT INTO FUNCAOEMPRESA (CODIGOEMPRESA, CODIGOFUNCAO, DATAINICIAL, STATUS) VALUES (1, 21, DATE '2020-01-01', "
+       "1)");
+  Exec("INSERT INTO HORARIOEMPRESA (CODIGOHORARIO, CODIGOEMPRESA, STATUS) VALUES (10, 1, 1)");
+  Exec("INSERT INTO HORARIODETALHE (CODIGOHORARIO, SEQ) VALUES (10, 1)");
+  Exec("INSERT INTO HORARIODETALHE (CODIGOHORARIO, SEQ) VALUES (10, 2)");
+  Exec("INSERT INTO PROCESSOJUDADM (CODIGOEMPRESA, CODIGOPROCESSOJUDADM, NUMEROPROCESSO) VALUES (1, 3, '123')");
+}
+
+TEST_P(ManutencaoeSocialTabelas, ExclusaoEventosIniciaisOrdemEFiltros) {
+  CarregarTabelasEnviadas();
+  TransacaoTabela(1, 1, "S-1000", 8, "CODIGOESTAB", 1);
+  TransacaoTabela(2, 2, "S-1000", 8, "CODIGOESTAB", 1);
+  TransacaoTabela(1, 3, "S-1005", 8, "CODIGOESTAB", 2);
+  TransacaoTabela(1, 4, "S-1005", 15, "CODIGOOUTEMP", 6);
+  TransacaoTabela(1, 5, "S-1010", 8, "CODIGOEVENTO", 100);
+  TransacaoTabela(1, 6, "S-1010", 8, "CODIGOEVENTO", 101);
+  TransacaoTabela(1, 7, "S-1010", 8, "CODIGOSERVICO", 200);
+  TransacaoTabela(1, 8, "S-1010", 8, "CODIGOSERVICO", 9001);
+  TransacaoTabela(1, 9, "S-1010", 8, "CODIGOSERVICO", 202);
+  TransacaoTabela(1, 10, "S-1020", 8, "CODIGOLOTACAO", 40);
+  TransacaoTabela(1, 11, "S-1030", 8, "CODIGOCARGO", 30);
+  TransacaoTabela(1, 12, "S-1040", 8, "CODIGOFUNCAO", 20);
+  TransacaoTabela(1, 13, "S-1040", 3, "CODIGOFUNCAO", 21);
+  TransacaoTabela(1, 14, "S-1050", 8, "CODIGOHORARIO", 10);
+  TransacaoTabela(1, 15, "S-1070", 8, "CODIGOPROCESSOJUDADM", 3);
+  TransacaoTabela(1, 16, "S-1080", 8, "CODIGOOUTEMP", 5);
+  TransacaoTabela(1, 17, "S-1080", 8, "CODIGOOUTEMP", 7);
+  const std::string ok = "Exclusão dos Eventos Iniciais Realizada Com Êxito.";
+  const std::string semDireito =
+      "A Execução deste processo é permissível apenas para usuários de nível Administrador.! Contate o "
+      "administrador do sistema";
+  struct Caso {
+    const char* nome;
+    std::string eventos, transacoes;
+    bool administrador;
+    const char* resposta;
+    int codigo;
+    std::string gravadas;
+    int tipoAviso;
+    std::string aviso;
+  } casos[] = {
+      {"empregador marca tudo, empregador por último", "1000", "", true, "Sim", pl::csConcluido,
+       "S-1080:5;S-1070:3;S-1050:10;S-1040:20;S-1030:30;S-1020:40;S-1010:200;S-1010:100;S-1005:6;S-1005:2;S-1000:1", 5,
+       ok},
+      {"só S-1035", "1035", "", true, "Sim", pl::csConcluido, "", 5, ok},
+      {"transações escolhidas", "1040;1070;1080", "12;15", true, "Sim", pl::csConcluido, "S-1070:3;S-1040:20", 5, ok},
+      {"serviços e eventos", "10102;1010", "", true, "Sim", pl::csConcluido, "S-1010:200;S-1010:100", 5, ok},
+      {"não administrador", "1000", "", false, "Sim", pl::csAbortado, "", 1, semDireito},
+      {"aviso recusado", "1000", "", true, "Não", pl::csAbortado, "", 1, "Processo Abortado Pelo Usuário."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    pl::ControleUsuario()->SetAdministrador(c.administrador);
+    Responder("Esta operação é irreversível", c.resposta);
+    auto r = Rodar("TnMoxDPExclusaoEventosIniciaisESocial", {{"pCodigoEmpresa", "1"},
+                                                             {"pCodigoeSocialTransacao", c.transacoes},
+                                                             {"pEventoInicialTabela", c.eventos}});
+    EXPECT_EQ(r.Codigo, c.codigo) << r.Mensagem;
+    EXPECT_EQ(Gravadas(3), c.gravadas);
+    EXPECT_TRUE(TemMensagem(r, c.tipoAviso, c.aviso)) << r.Arvore.ParaTexto();
+    if (!c.gravadas.empty())
+      EXPECT_EQ(Texto("SELECT MIN(ORIGEMTRANSACAO) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO >= 1000"),
+                "EVENTOS_EXCLUSAO");
+    ApagarGravadas();
+    pl::TnRespostasDialogo::Instancia().Limpar();
+  }
+  // Not one exclusion of the run stays when a recording fails.
+  pl::RegistrarMontadorXMLeSocial("S-1005", [](const pl::TnContextoXMLeSocial&) -> std::string {
+    throw pl::Exception("leiaute recusado");
+  });
+  Responder("Esta operação é irreversível", "Sim");
+  auto r = Rodar("TnMoxDPExclusaoEventosIniciaisESocial", {{"pCodigoEmpresa", "1"}, {"pEventoInicialTabela", "1000"}});
+  EXPECT_EQ(r.Codigo, pl::csFalha);
+  EXPECT_EQ(r.Mensagem, "Houve problemas na geração das Exclusões de Eventos Iniciais.leiaute recusado");
+  EXPECT_TRUE(TemMensagem(r, 0, "Processo Cancelado."));
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO >= 1000"), 0);
+}
+
+
+// Company 1 and 4 configured before the new validity, 2 from it on, 3 not
+// selected. Registrations the new validity passes over: an establishment
+// without payroll configuration (company 4's S-1005), a work of another
+// kind and one closed before the configuration, events 5000 and 5002, an
+// event not sent to eSocial, a service of GPS origin 2.
+static void CarregarNovaValidade() {
+  auto Exec = [](const std::string& sql) { pl::ExecutarSQLDireto(sql); };
+  Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (4, 'Empresa 4')");
+  for (const char* v : {"(1, DATE '2018-01-01')", "(1, DATE '2019-01-01')", "(2, DATE '2025-09-01')",
+                        "(4, DATE '2018-01-01')"})
+    Exec(std::string("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL) VALUES ") + v);
+  for (const char* v : {"(1, 1)", "(1, 2)", "(2, 1)", "(4, 1)"})
+    Exec(std::string("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB) VALUES ") + v);
+  for (const char* v : {"(1, 1)", "(1, 2)", "(2, 1)"})
+    Exec(std::string("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB) VALUES ") + v);
+  for (const char* v : {"(1, 5, 8, NULL, NULL)", "(1, 6, 1, 2, NULL)", "(1, 7, 1, 1, DATE '2017-12-31')"})
+    Exec(std::string("INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, TIPOOBRA, DATAENCERATIV) "
+                     "VALUES ") +
+         v);
+  for (const char* v : {"(100, '1', '01.01')", "(101, '0', '01.01')", "(5000, '1', '99.02.01.02.025')",
+                        "(5001, '1', '99.02.01.02.025')", "(5002, '1', '01.01')"})
+    Exec(std::string("INSERT INTO EVENTO (CODIGOEVENTO, GERARESOCIAL, CODIGOESTRUT) VALUES ") + v);
+  for (const char* v : {"100, DATE '2020-01-01'", "100, DATE '2021-01-01'", "101, DATE '2020-01-01'",
+                        "5000, DATE '2020-01-01'", "5001, DATE '2020-01-01'", "5002, DATE '2020-01-01'"})
+    Exec(std::string("INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, ") + v +
+         ", 1)");
+  Exec("INSERT INTO SERVICOTERC (CODIGOSERVICO, ORIGEMGPS) VALUES (200, NULL)");
+  Exec("INSERT INTO SERVICOTERC (CODIGOSERVICO, ORIGEMGPS) VALUES (202, 2)");
+  Exec("INSERT INTO SERVICOTERCEMPRESA (CODIGOEMPRESA, CODIGOSERVICO, STATUS) VALUES (1, 200, 1)");
+  Exec("INSERT INTO SERVICOTERCEMPRESA (CODIGOEMPRESA, CODIGOSERVICO, STATUS) VALUES (1, 202, 1)");
+  Exec("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, TIPOLOTACAO) VALUES (1, 40, 1)");
+  Exec("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, TIPOLOTACAO) VALUES (4, 40, 1)");
+  Exec("INSERT INTO LOTACAOTRIBUTARIA (CODIGOEMPRESA, ORIGEMLOTACAO, CODIGOLOTACAO, TIPOLOTACAO, CODIGOFPAS) VALUES "
+       "(1, 1, 41, 1, 515)");
+  // company 1 opted for the tax lotações on the new validity itself, 4 a day later
+  Exec("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, COMPETOPCAOCALCPATRONAL) VALUES (1, DATE '2025-09-01')");
+  Exec("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, COMPETOPCAOCALCPATRONAL) VALUES (4, DATE '2025-09-02')");
+}
+
+TEST_P(ManutencaoeSocialTabelas, NovaValidadeEventosTabela) {
+  CarregarNovaValidade();
+  // code, company, event, status, operation
+  const std::vector<std::tuple<long long, int, std::string, int, int>> pendentes = {
+      {1, 1, "S-1000", 0, 1}, {2, 1, "S-1010", 11, 1}, {3, 1, "S-1005", 8, 1}, {4, 1, "S-1000", 0, 6},
+      {5, 1, "S-1200", 0, 1}, {6, 2, "S-1000", 1, 1},  {7, 3, "S-1020", 6, 1}, {8, 1, "S-1020", 3, 1}};
+  for (const auto& [c, e, ev, st, op] : pendentes) {
+    Transacao(e, c, ev, st);
+    Exec("UPDATE ESOCIALTRANSACAO SET OPERACAO = :O WHERE CODIGOESOCIALTRANSACAO = :C", pl::VarArrayOf({op, c}));
+  }
+  auto restaurar = [&] {
+    ApagarGravadas();
+    for (const auto& [c, e, ev, st, op] : pendentes)
+      Exec("UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOESOCIALTRANSACAO = :C", pl::VarArrayOf({st, c}));
+    for (const char* t : {"ESTAB", "OUTRAEMPEMP", "EVENTO", "LOTACAO"})
+      Exec(std::string("UPDATE ") + t + " SET TIPOALTERACAOESOCIAL = NULL");
+    pl::TnRespostasDialogo::Instancia().Limpar();
+  };
+  auto status = [] {
+    auto ds = pl::ExecutarSQL("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO < 1000 ORDER BY "
+                              "CODIGOESOCIALTRANSACAO");
+    std::string r;
+    for (; !ds->Eof(); ds->Next()) r += (r.empty() ? "" : ",") + ds->Fields(0)->AsString();
+    return r;
+  };
+  auto marcas = [] {
+    return Texto("SELECT COUNT(*) FROM ESTAB WHERE TIPOALTERACAOESOCIAL = 1") + "," +
+           Texto("SELECT COUNT(*) FROM OUTRAEMPEMP WHERE TIPOALTERACAOESOCIAL = 1") + "," +
+           Texto("SELECT COUNT(*) FROM EVENTO WHERE TIPOALTERACAOESOCIAL = 1") + "," +
+           Texto("SELECT COUNT(*) FROM LOTACAO WHERE TIPOALTERACAOESOCIAL = 1");
+  };
+  struct Caso {
+    const char* nome;
+    std::string empresas, eventos;
+    const char* resposta;
+    std::string gravadas, status, marcas;
+  } casos[] = {
+      {"todos os eventos", "1;2;4", "S-1000;S-1005;S-1010;S-1020", "Sim",
+       "1/S-1000:1;4/S-1000:1;1/S-1005:1;1/S-1005:2;1/S-1005:5;1/S-1010:100;1/S-1010:5001;1/S-1010:200;"
+       "1/S-1020:41;4/S-1020:40",
+       "13,13,8,0,0,13,6,13", "4,3,5,2"},
+      // the services are not marked; the events linked to company 1 are
+      {"só S-1010", "1", "S-1010", "Sim", "1/S-1010:100;1/S-1010:5001;1/S-1010:200", "0,13,8,0,0,1,6,3", "0,0,5,0"},
+      {"empresa configurada na própria validade", "2", "S-1000", "Sim", "", "0,11,8,0,0,13,6,3", "1,0,0,0"},
+      {"confirmação recusada", "1;2;4", "S-1000;S-1005;S-1010;S-1020", "Não", "", "0,11,8,0,0,1,6,3", "0,0,0,0"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Responder("Confirma a geração das transações com a nova validade?", c.resposta);
+    auto r = Rodar("TnMoxDPeSocialGerarNovaValidadeEventoTabela", {{"pDataInicioValidade", "01/09/2025"},
+                                                                   {"pCodigoEmpresa", c.empresas},
+                                                                   {"pEventos", c.eventos}});
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_EQ(Gravadas(1, true), c.gravadas) << r.Arvore.ParaTexto();
+    EXPECT_EQ(status(), c.status);
+    EXPECT_EQ(marcas(), c.marcas);
+    if (!c.gravadas.empty()) {
+      EXPECT_TRUE(TemMensagem(r, 5, "Processo executado com sucesso."));
+      EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO >= 1000 AND (DATA <> DATE "
+                    "'2025-09-01' OR DATAINICIOVALIDADE <> DATE '2025-09-01' OR DATAINICIOVALIDADE IS NULL OR "
+                    "ORIGEMTRANSACAO <> 'Geração manual pelo processo TnMoxDPeSocialGerarNovaValidadeEventoTabela')"),
+                0);
+    }
+    restaurar();
+  }
+  // A failure in the last block leaves nothing of the run.
+  pl::RegistrarMontadorXMLeSocial("S-1020", [](const pl::TnContextoXMLeSocial&) -> std::string {
+    throw pl::Exception("leiaute recusado");
+  });
+  Responder("Confirma a geração", "Sim");
+  auto r = Rodar("TnMoxDPeSocialGerarNovaValidadeEventoTabela", {{"pDataInicioValidade", "01/09/2025"},
+                                                                 {"pCodigoEmpresa", "1;2;4"},
+                                                                 {"pEventos", "S-1000;S-1005;S-1010;S-1020"}});
+  EXPECT_TRUE(TemMensagem(r, 0, "Ocorreu um erro na execução do processo: leiaute recusado")) << r.Arvore.ParaTexto();
+  EXPECT_EQ(Gravadas(1), "");
+  EXPECT_EQ(status(), "0,11,8,0,0,1,6,3");
+  EXPECT_EQ(marcas(), "0,0,0,0");
+  // Neither a company nor a group is refused on the panel.
+  auto vazio = Rodar("TnMoxDPeSocialGerarNovaValidadeEventoTabela",
+                     {{"pDataInicioValidade", "01/09/2025"}, {"pEventos", "S-1000"}});
+  EXPECT_EQ(vazio.Codigo, pl::csParametro);
+  EXPECT_EQ(vazio.Mensagem, "Informe a empresa ou o grupo de processamento.");
+}
+
+TEST_P(ManutencaoeSocialTabelas, OperacaoValidadeEventoTabela) {
+  // pending (1 to 4, 12, 13, 15) and processed (5, 10, 11, 14) transactions
+  TransacaoTabela(1, 1, "S-1000", 0, "CODIGOESTAB", 1);
+  TransacaoTabela(1, 2, "S-1005", 3, "CODIGOESTAB", 1);
+  TransacaoTabela(1, 3, "S-1010", 6, "CODIGOEVENTO", 100);
+  TransacaoTabela(1, 4, "S-1020", 11, "CODIGOLOTACAO", 40);
+  TransacaoTabela(1, 5, "S-1000", 8, "CODIGOESTAB", 1);
+  TransacaoTabela(1, 10, "S-1005", 8, "CODIGOESTAB", 2);
+  TransacaoTabela(1, 11, "S-1005", 15, "CODIGOESTAB", 2);
+  TransacaoTabela(1, 12, "S-1005", 0, "CODIGOESTAB", 2);
+  TransacaoTabela(1, 13, "S-1005", 0, "CODIGOOUTEMP", 6);
+  TransacaoTabela(1, 14, "S-1005", 8, "CODIGOOUTEMP", 6);
+  TransacaoTabela(1, 15, "S-1010", 0, "CODIGOEVENTO", 100);
+  for (const auto& [c, d] : std::vector<std::pair<int, std::string>>{{10, "2020-01-01"}, {11, "2022-01-01"},
+                                                                     {14, "2021-03-01"}})
+    Exec("UPDATE ESOCIALTRANSACAO SET DATAINICIOVALIDADE = CAST(:D AS DATE) WHERE CODIGOESOCIALTRANSACAO = :C",
+         pl::VarArrayOf({d, c}));
+  Exec("INSERT INTO HISTORICOALTERACAOESOCIAL (CODIGOEMPRESA, CODIGOHISTORICO, EVENTO, CODIGOCADASTRO, DATAINICIAL) "
+       "VALUES (1, 1, 'S-1005', 2, DATE '2025-01-01')");
+  Exec("INSERT INTO HISTORICOALTERACAOESOCIAL (CODIGOEMPRESA, CODIGOHISTORICO, EVENTO, CODIGOCADASTRO, DATAINICIAL) "
+       "VALUES (1, 2, 'S-1010', 2, DATE '2025-01-01')");
+  auto linha = [](int c) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT STATUS, OPERACAO, CAST(DATA AS VARCHAR(10)), CAST(DATAINICIOVALIDADE AS VARCHAR(10)) FROM "
+        "ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = :C",
+        pl::VarArrayOf({c}));
+    if (ds->Eof()) return std::string("-");
+    return ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "/" + ds->Fields(2)->AsString() + "/" +
+           ds->Fields(3)->AsString();
+  };
+
+  // Alteration: the pending ones in 0, 3 and 6 are rewritten; 11 and the
+  // processed one are not; the rectifications and exclusions below are
+  // not reached (transactions chosen).
+  Responder("Confirma a atualização dos campos", "Sim");
+  auto r = Rodar("TnMoxDPeSocialGerarOperacaoValidadeEventoTabela", {{"pCodigoEmpresa", "1"},
+                                                                     {"pCodigoeSocialTransacao", "1..5"},
+                                                                     {"pOperacao", "2"},
+                                                                     {"pDataInicioValidade", "01/10/2025"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(TemMensagem(r, 5, "Processo executado com sucesso.")) << r.Arvore.ParaTexto();
+  const std::string alterada = "1/2/2025-10-01/2025-10-01";
+  EXPECT_EQ(linha(1), alterada);
+  EXPECT_EQ(linha(2), alterada);
+  EXPECT_EQ(linha(3), alterada);
+  EXPECT_EQ(linha(4), "11/1/2025-07-01/");
+  EXPECT_EQ(linha(5), "8/1/2025-07-01/");
+
+  // Exclusion: each pending transaction replaced from the newest processed
+  // data of its registration; a registration never processed keeps its own.
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Confirma a atualização dos campos", "Sim");
+  r = Rodar("TnMoxDPeSocialGerarOperacaoValidadeEventoTabela",
+            {{"pCodigoEmpresa", "1"}, {"pCodigoeSocialTransacao", "12;13;15"}, {"pOperacao", "3"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(TemMensagem(r, 5, "Processo executado com sucesso.")) << r.Arvore.ParaTexto();
+  EXPECT_EQ(linha(12), "-");
+  EXPECT_EQ(linha(13), "-");
+  EXPECT_EQ(linha(15), "0/1/2025-07-01/");
+  EXPECT_EQ(Gravadas(3), "S-1005:2;S-1005:6");
+  EXPECT_EQ(Texto("SELECT CAST(DATAINICIOVALIDADE AS VARCHAR(10)) FROM ESOCIALTRANSACAO WHERE "
+                  "CODIGOESOCIALTRANSACAO >= 1000 ORDER BY CODIGOESOCIALTRANSACAO"),
+            "2022-01-01");
+  EXPECT_EQ(Texto("SELECT CAST(DATAINICIAL AS VARCHAR(10)) FROM HISTORICOALTERACAOESOCIAL WHERE CODIGOHISTORICO = 1"),
+            "2022-01-01");
+  EXPECT_EQ(Texto("SELECT CAST(DATAINICIAL AS VARCHAR(10)) FROM HISTORICOALTERACAOESOCIAL WHERE CODIGOHISTORICO = 2"),
+            "2025-01-01");
+
+  // A failure of the rectification leaves the pending transaction and the
+  // history as they were.
+  TransacaoTabela(1, 16, "S-1005", 0, "CODIGOOUTEMP", 6);
+  pl::RegistrarMontadorXMLeSocial("S-1005", [](const pl::TnContextoXMLeSocial&) -> std::string {
+    throw pl::Exception("leiaute recusado");
+  });
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Confirma a atualização dos campos", "Sim");
+  r = Rodar("TnMoxDPeSocialGerarOperacaoValidadeEventoTabela",
+            {{"pCodigoEmpresa", "1"}, {"pCodigoeSocialTransacao", "16"}, {"pOperacao", "4"}});
+  EXPECT_TRUE(TemMensagem(r, 0, "Ocorreu um erro na execução do processo: leiaute recusado")) << r.Arvore.ParaTexto();
+  EXPECT_EQ(linha(16), "0/1/2025-07-01/");
+  EXPECT_EQ(Gravadas(4), "");
+
+  // A declined confirmation writes nothing.
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Confirma a atualização dos campos", "Não");
+  r = Rodar("TnMoxDPeSocialGerarOperacaoValidadeEventoTabela",
+            {{"pCodigoEmpresa", "1"}, {"pOperacao", "1"}, {"pDataInicioValidade", "01/11/2025"}});
+  EXPECT_EQ(linha(15), "0/1/2025-07-01/");
 }
 
 }  // namespace teste

@@ -1,0 +1,227 @@
+// The table events S-1000 to S-1020 issued again from a new start of
+// validity: the pending transactions of the ticked events are withdrawn
+// (13) and every registration row gets one new inclusion carrying the new
+// validity, all in one transaction.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/ui/Dialogos.h"
+
+namespace staffdesk {
+
+namespace {
+
+const char kOrigemNovaValidade[] = "Geração manual pelo processo TnMoxDPeSocialGerarNovaValidadeEventoTabela";
+
+// The ticked events of a check list ("S-1000;S-1010"), only the four known.
+std::vector<std::string> EventosMarcados(const std::string& lista) {
+  std::vector<std::string> r;
+  for (const std::string& e : pl::StrToStrArray(lista, ";")) {
+    const std::string v = pl::Trim(e);
+    if (v == "S-1000" || v == "S-1005" || v == "S-1010" || v == "S-1020") r.push_back(v);
+  }
+  return r;
+}
+
+std::string ListaSQL(const std::vector<std::string>& eventos) {
+  std::string s;
+  for (const std::string& e : eventos) s += (s.empty() ? "'" : ", '") + e + "'";
+  return "(" + s + ")";
+}
+
+}  // namespace
+
+class TnMoxDPeSocialGerarNovaValidadeEventoTabela : public pl::TnDMDovodOroza {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
+    pl::TnAction& a = pl::NovaAction(c, l, e);
+    a.Category = "15 Utilitários\\410 Correção";
+    a.SetCaption("Gerar Nova Validade Eventos S-1000, S-1005, S-1010 e S-1020");
+    a.MenuIndex = 200;
+    a.ClassAreaTrabalho = "TnMoxDPAreaTrabalhoeSocialWidget";
+  }
+  std::span<const pl::ParamItemDef> FormParams() const override;
+
+  void DataModuleCreate() override {
+    TnDMDovodOroza::DataModuleCreate();
+    // the run brackets its own transaction; its failure is a notice
+    SetNaoCriarTrans(true);
+  }
+  void DepoisConfigurar(pl::TnFrmVisual& form) override {
+    SetMsgTreeExibir(true);
+    TnDMDovodOroza::DepoisConfigurar(form);
+  }
+  // Neither a company nor a group: no company would be processed.
+  void ValidarDado() override {
+    TnDMDovodOroza::ValidarDado();
+    if (pl::Trim(Param("pCodigoEmpresa")).empty() && pl::Trim(Param("pCodigoGrupoProc")).empty())
+      throw pl::EnParam(Item("pCodigoEmpresa"), "Informe a empresa ou o grupo de processamento.");
+  }
+  void Executar() override;
+
+ private:
+  std::string FiltroEmpresas(const char* coluna) const { return pl::FilterInterval(coluna, empresas_); }
+  // Every source keeps the companies whose eSocial configuration began
+  // before the new validity.
+  std::string ConfiguracaoAnterior(const char* alias, const std::string& extra = {}) const {
+    return " EXISTS (SELECT 1 FROM ESOCIALCFG ESCFG WHERE ESCFG.CODIGOEMPRESA = " + std::string(alias) +
+           ".CODIGOEMPRESA AND ESCFG.DATAINICIAL < :DATAINICIAL" + FiltroEmpresas("ESCFG.CODIGOEMPRESA") + extra +
+           ")";
+  }
+  void Bloco(const char* evento, const std::string& marcacao, const std::string& sql, const char* tabela);
+
+  pl::TDateTime dataInicioValidade_ = 0;
+  std::string codigoEmpresa_, eventos_, empresas_;
+  int codigoGrupoProc_ = 0;
+  static const pl::ParamItemDef Form[];
+};
+
+const pl::ParamItemDef TnMoxDPeSocialGerarNovaValidadeEventoTabela::Form[] = {
+    {.Alias = "pDataInicioValidade", .Caption = "Data Início Validade", .Dicionario = "DICDATA", .Requerid = true},
+    {.Alias = "pCodigoEmpresa",
+     .Dicionario = "CODIGOEMPRESA",
+     .ConsultMultSelect = true,
+     .Tipo = pl::TnTipoValor::Intervalo,
+     .ExprEnabled = "VAZIO(PCODIGOGRUPOPROC)",
+     .ExprClear = "NOT(VAZIO(PCODIGOGRUPOPROC))"},
+    {.Alias = "pCodigoGrupoProc",
+     .Dicionario = "CODIGOGRUPOPROC",
+     .ExprEnabled = "VAZIO(PCODIGOEMPRESA)",
+     .ExprClear = "NOT(VAZIO(PCODIGOEMPRESA))"},
+    {.Alias = "pEventos",
+     .Caption = "Eventos",
+     .CtrlType = pl::ntcCheckListBox,
+     .CtrlNameValues = "S-1000=S-1000;S-1005=S-1005;S-1010=S-1010;S-1020=S-1020",
+     .Requerid = true,
+     .Tipo = pl::TnTipoValor::Opcoes},
+};
+std::span<const pl::ParamItemDef> TnMoxDPeSocialGerarNovaValidadeEventoTabela::FormParams() const { return Form; }
+
+void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Bloco(const char* evento, const std::string& marcacao,
+                                                        const std::string& sql, const char* tabela) {
+  if (!marcacao.empty()) pl::ExecutarSQLDireto(marcacao);
+  auto ds = pl::ExecutarSQL(sql, pl::VarArrayOf({pl::Variant::FromDate(dataInicioValidade_)}));
+  const bool s1000 = std::string(evento) == "S-1000";
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int empresa = ds->FieldByName("CODIGOEMPRESA")->AsInteger();
+    if (!s1000 && pl::TneSocialUtil::EsocialEmpresaKivBaixaCnpj(empresa)) continue;
+    const std::string t = tabela != nullptr ? std::string(tabela) : pl::Trim(ds->FieldByName("TABELA")->AsString());
+    pl::eSocialMox().GravarOperacao(*ds, t, evento, pl::TneSocialTipoOperacao::ntoInclusao, dataInicioValidade_,
+                                    kOrigemNovaValidade);
+  }
+}
+
+void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Executar() {
+  TnDMDovodOroza::Executar();
+  pl::TDateTime d = 0;
+  dataInicioValidade_ = pl::TryStrToDateTime(pl::Trim(Param("pDataInicioValidade")), d) ? pl::DateOf(d) : 0;
+  codigoEmpresa_ = Param("pCodigoEmpresa");
+  codigoGrupoProc_ = pl::StrToIntDef(pl::Trim(Param("pCodigoGrupoProc")), 0);
+  eventos_ = Param("pEventos");
+  empresas_ = pl::EmpresasGrupoCalculo(codigoGrupoProc_, codigoEmpresa_, true);
+  if (pl::nMessageDlg("Confirma a geração das transações com a nova validade?", pl::mtConfirmation,
+                      {"Sim", "Não"}) != 0)
+    return;
+  const std::vector<std::string> marcados = EventosMarcados(eventos_);
+  auto ligado = [&](const char* e) {
+    for (const std::string& m : marcados)
+      if (m == e) return true;
+    return false;
+  };
+  const std::string data = "CAST(:DATAINICIAL AS DATE) AS DATAESPECIFICAINICIOVALIDADE";
+  const std::string empresasCfg = FiltroEmpresas("CODIGOEMPRESA");
+  try {
+    {
+      pl::TTransacao t;
+      if (!marcados.empty()) {
+        using St = pl::TneSocialStatusTransacao;
+        pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE OPERACAO <> 6 AND STATUS IN " +
+                              pl::TneSocialStatusTransacaoEnum::ValorParaSQL(
+                                  {St::nstAgendada, St::nstSobDemanda, St::nstPendenteCadastros,
+                                   St::nstRejeitada, St::nstRejeitadaIntervencao}) +
+                              " AND EVENTO IN " + ListaSQL(marcados) + empresasCfg);
+      }
+      if (ligado("S-1000"))
+        Bloco("S-1000", "UPDATE ESTAB SET TIPOALTERACAOESOCIAL = 1 WHERE CODIGOESTAB = 1" + empresasCfg,
+              "SELECT X.*, " + data + " FROM ESTAB X WHERE X.CODIGOESTAB = 1 AND " + ConfiguracaoAnterior("X") +
+                  " ORDER BY X.CODIGOEMPRESA",
+              "ESTAB");
+      if (ligado("S-1005")) {
+        Bloco("S-1005", "UPDATE ESTAB SET TIPOALTERACAOESOCIAL = 1 WHERE 1 = 1" + empresasCfg,
+              "SELECT X.*, " + data +
+                  " FROM ESTAB X JOIN CFGESTABMOX C ON C.CODIGOEMPRESA = X.CODIGOEMPRESA AND C.CODIGOESTAB = "
+                  "X.CODIGOESTAB WHERE " +
+                  ConfiguracaoAnterior("X") + " ORDER BY X.CODIGOEMPRESA, X.CODIGOESTAB",
+              "ESTAB");
+        Bloco("S-1005", "UPDATE OUTRAEMPEMP SET TIPOALTERACAOESOCIAL = 1 WHERE 1 = 1" + empresasCfg,
+              "SELECT X.*, " + data +
+                  " FROM OUTRAEMPEMP X WHERE ((X.TIPOOUTEMP = 1 AND X.TIPOOBRA IN (1, 3)) OR X.TIPOOUTEMP = 8) AND " +
+                  ConfiguracaoAnterior("X", " AND (X.DATAENCERATIV IS NULL OR X.DATAENCERATIV >= ESCFG.DATAINICIAL)") +
+                  " ORDER BY X.CODIGOEMPRESA, X.CODIGOOUTEMP",
+              "OUTRAEMPEMP");
+      }
+      if (ligado("S-1010")) {
+        // One inclusion per company and event, however many dated links it has.
+        Bloco("S-1010",
+              "UPDATE EVENTO SET TIPOALTERACAOESOCIAL = 1 WHERE CODIGOEVENTO IN (SELECT CODIGOEVENTO FROM EVENTOEMP "
+              "WHERE 1 = 1" +
+                  empresasCfg + ")",
+              "SELECT EE.CODIGOEMPRESA, E.*, " + data +
+                  " FROM EVENTO E JOIN (SELECT DISTINCT X.CODIGOEMPRESA, X.CODIGOEVENTO FROM EVENTOEMP X WHERE "
+                  "X.STATUS = 1 AND " +
+                  ConfiguracaoAnterior("X") +
+                  ") EE ON EE.CODIGOEVENTO = E.CODIGOEVENTO WHERE E.GERARESOCIAL = '1' AND (E.CODIGOEVENTO < 5000 OR "
+                  "(E.CODIGOEVENTO > 5000 AND E.CODIGOESTRUT = '99.02.01.02.025')) ORDER BY EE.CODIGOEMPRESA, "
+                  "E.CODIGOEVENTO",
+              "EVENTOEMP");
+        Bloco("S-1010", "",
+              "SELECT X.CODIGOEMPRESA, ST.*, " + data +
+                  " FROM SERVICOTERCEMPRESA X JOIN SERVICOTERC ST ON ST.CODIGOSERVICO = X.CODIGOSERVICO WHERE "
+                  "X.STATUS = 1 AND COALESCE(ST.ORIGEMGPS, 0) NOT IN (2, 4, 8, 10) AND ST.CODIGOSERVICO NOT IN "
+                  "(9001, 9054, 9055, 9056) AND " +
+                  ConfiguracaoAnterior("X") + " ORDER BY X.CODIGOEMPRESA, ST.CODIGOSERVICO",
+              "SERVICOTERCEMPRESA");
+      }
+      if (ligado("S-1020"))
+        Bloco("S-1020", "UPDATE LOTACAO SET TIPOALTERACAOESOCIAL = 1 WHERE 1 = 1" + empresasCfg,
+              "SELECT X.CODIGOEMPRESA, 1 AS CODIGOESTAB, CAST(NULL AS SMALLINT) AS ORIGEMLOTACAO, CAST(NULL AS "
+              "INTEGER) AS CODIGOFPAS, CAST(LPAD(CAST(X.TIPOLOTACAO AS VARCHAR(2)), 2, '0') AS VARCHAR(2)) AS "
+              "TIPOLOTACAO, X.CODIGOLOTACAO, CAST('LOTACAO' AS VARCHAR(20)) AS TABELA, " +
+                  data +
+                  " FROM LOTACAO X JOIN CFGEMPRESAMOX CM ON CM.CODIGOEMPRESA = X.CODIGOEMPRESA WHERE "
+                  "(CM.COMPETOPCAOCALCPATRONAL IS NULL OR CM.COMPETOPCAOCALCPATRONAL > :DATAINICIAL) AND " +
+                  ConfiguracaoAnterior("X") +
+                  " UNION ALL SELECT X.CODIGOEMPRESA, 1, X.ORIGEMLOTACAO, X.CODIGOFPAS, CAST(LPAD(CAST(X.TIPOLOTACAO "
+                  "AS VARCHAR(2)), 2, '0') AS VARCHAR(2)), X.CODIGOLOTACAO, CAST('LOTACAOTRIBUTARIA' AS "
+                  "VARCHAR(20)), CAST(:DATAINICIAL AS DATE) FROM LOTACAOTRIBUTARIA X JOIN CFGEMPRESAMOX CM ON "
+                  "CM.CODIGOEMPRESA = X.CODIGOEMPRESA WHERE CM.COMPETOPCAOCALCPATRONAL IS NOT NULL AND "
+                  "CM.COMPETOPCAOCALCPATRONAL <= :DATAINICIAL AND " +
+                  ConfiguracaoAnterior("X") + " ORDER BY 1, 6",
+              nullptr);
+      t.Commit();
+    }
+    MsgTree(5, "Processo executado com sucesso.");
+    for (const char* classe : {"TnMoxDCeSocialTransacao", "TnMoxDMeSocialTransacao", "TnMoxDMeSocialTransacaoSobDem"})
+      pl::AtualizarDM(classe, "", pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0));
+  } catch (const std::exception& e) {
+    MsgTree(0, std::string("Ocorreu um erro na execução do processo: ") + e.what());
+  }
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPeSocialGerarNovaValidadeEventoTabela);

@@ -55,8 +55,9 @@ class CartoesVtSodexo : public ::testing::TestWithParam<pl::TTipoCon> {
     Sql("INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) VALUES ('CE', 1, 'Fortaleza')");
     Sql("INSERT INTO TIPOLOGRADOURO (CODIGOTIPOLOGR, DESCRTIPOLOGR) VALUES (1, 'Rua')");
     Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, CODIGOTIPOLOGR, ENDERESTAB, NUMENDERESTAB, "
-        "COMPLENDERESTAB, BAIRROENDERESTAB, SIGLAESTADO, CODIGOMUNIC, CEPENDERESTAB) VALUES (1, 1, "
-        "'Transportes Ágil Ltda', 1, 'Av. Central', '100-A', 'Sala 2', 'Centro', 'CE', 1, '60000-000')");
+        "COMPLENDERESTAB, BAIRROENDERESTAB, SIGLAESTADO, CODIGOMUNIC, CEPENDERESTAB, INSCRFEDERAL) VALUES (1, 1, "
+        "'Transportes Ágil Ltda', 1, 'Av. Central', '100-A', 'Sala 2', 'Centro', 'CE', 1, '60000-000', "
+        "'12345678000190')");
     Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO, CODIGOMUNIC) VALUES (1, 2, "
         "'Filial Dois', 'CE', 1)");
     Sql("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, NOMEPREPOSTO) VALUES (1, 1, 'Marta Preposta')");
@@ -338,6 +339,51 @@ TEST_P(CartoesVtSodexo, CartoesSelecaoVaziaEValores) {
   EXPECT_EQ(Linhas(p, pl::ntMsgErro),
             std::vector<std::string>{"Não existe informações na base de dados para gerar o Arquivo"})
       << Arvore(p);
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+}
+
+TEST_P(CartoesVtSodexo, AleloVtGruposPorFuncionarioSequenciasERodape) {
+  Sql("UPDATE ESTAB SET NOMEESTAB = 'Transportes Agil Ltda' WHERE CODIGOESTAB = 1");
+  Sql("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, PARENTESCO, SEXO) "
+      "VALUES (1, 2, 1, 'Lucia Lima', 3, '2')");
+  std::vector<std::pair<std::string, std::string>> v = {
+      {"pDataGeracao", "03/03/2025"}, {"pNumeroSeqDia", "7"}, {"pDataInicial", "01/03/2025"},
+      {"pDataFinal", "31/03/2025"},   {"pCodigoEmp", "1"},    {"pDiretorio", pasta_}};
+  const auto r = Rodar("TnMoxDPExportAleloValeTransporte", v);
+  const std::string nome = "20250303007.APS";
+  ASSERT_EQ(Linhas(r, pl::ntMsgConfirmacao), std::vector<std::string>{"Processo concluído com sucesso! " + pasta_ + nome})
+      << Arvore(r);
+  const auto l = LinhasArquivo(pasta_ + nome);
+  // Carla has no street type, so no home line; her other lines stay.
+  ASSERT_EQ(l.size(), 14u);
+  std::string tipos, seqs;
+  for (const std::string& x : l) {
+    EXPECT_EQ(x.size(), 240u) << x;
+    tipos += x.substr(0, 1);
+    seqs += x.substr(239, 1);
+  }
+  EXPECT_EQ(tipos, "01234523452359");
+  EXPECT_EQ(seqs, "11111122223331");
+  const std::string cnpj = "12345678000190";
+  EXPECT_EQ(l[0], "0" + std::string("03032025") + cnpj + D("Transportes Agil Ltda", 50) + B(157) + "0400" + "000001");
+  EXPECT_EQ(l[1], "1" + cnpj + "000" + D("Rua Av. Central", 50) + D("100", 15) + D("Sala 2", 20) + D("Centro", 35) +
+                      "60000000" + D("Fortaleza", 30) + "CE" + D("Marta Preposta", 45) + B(11) + "000001");
+  EXPECT_EQ(l[2], "2" + cnpj + "000" + D("1", 15) + D("Ana Souza", 50) + "11122233344" + D("12345678", 9) + B(2) +
+                      "ce" + "10051990" + D("Administracao", 45) + D("Motorista", 45) + "022" + B(26) + "000001");
+  EXPECT_EQ(l[3], "3" + cnpj + N("1", 15) + "000001" + D("Duas linhas", 50) + B(12) + "002" + D("12.341", 25) +
+                      B(108) + "000001");
+  EXPECT_EQ(l[4], "4" + cnpj + N("1", 15) + D("Rua das Flores", 50) + D("15", 15) + D("Apto 3", 20) +
+                      D("Centro", 35) + "60000000" + D("Fortaleza", 30) + "CE" + "N" + B(12) + B(31) + "000001");
+  EXPECT_EQ(l[5], "5" + cnpj + N("1", 15) + D("Maria Souza", 50) + B(154) + "000001");
+  EXPECT_EQ(l[12], "5" + cnpj + N("3", 15) + D("Rita Dias", 50) + B(154) + "000003");
+  EXPECT_EQ(l[13], "9" + std::string("000001000003000003000002000003") + B(203) + "000001");
+
+  // No employee selected: no file of no one.
+  std::filesystem::remove(pasta_ + nome);
+  v.emplace_back("pCodigoFunc", "99");
+  const auto vazio = Rodar("TnMoxDPExportAleloValeTransporte", v);
+  EXPECT_EQ(Linhas(vazio, pl::ntMsgAviso), std::vector<std::string>{"Não existe informação para gerar o arquivo!"})
+      << Arvore(vazio);
   EXPECT_TRUE(std::filesystem::is_empty(pasta_));
 }
 

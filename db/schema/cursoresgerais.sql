@@ -293,3 +293,11 @@ CREATE TABLE EVAFASTPROF (
 -- Key of a recorded class-type share and where it came from.
 ALTER TABLE CALCULOPROF ADD SEQ BIGINT;
 ALTER TABLE CALCULOPROF ADD ORIGEMDADO SMALLINT;
+
+-- Percentages (0 to 100) the company bears of a plan's monthly fee and other
+-- expenses, for the holder and for a dependant; null leaves it to the age
+-- bands of the operator's plan type.
+ALTER TABLE FUNCPLANOSAUDE ADD PERCEMPMENSALTIT NUMERIC(9,4);
+ALTER TABLE FUNCPLANOSAUDE ADD PERCEMPOUTTIT NUMERIC(9,4);
+ALTER TABLE FUNCPLANOSAUDEDEPEND ADD PERCEMPMENSALDEP NUMERIC(9,4);
+ALTER TABLE FUNCPLANOSAUDEDEPEND ADD PERCEMPOUTDEP NUMERIC(9,4);

@@ -1,0 +1,6 @@
+// The Sodexo voucher order and the Passe Fácil / Prodata files on Firebird.
+#include "staffdesk/tests/support/CasosCartoesVtSodexo.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, CartoesVtSodexo, ::testing::Values(pl::TTipoCon::FireBird));
+}

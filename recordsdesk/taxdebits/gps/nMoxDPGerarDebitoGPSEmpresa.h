@@ -167,13 +167,41 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   void CarregarDadosRecebimento(int ATipoGPS);
   void InserirRecebimento(int ATipoGPS);
   std::unique_ptr<pl::TnClientDataSet> curTercPgto, curRecebimento;
-  // The open compensations and their use, and the compensations the
-  // relief differences give (later steps of the run).
+  // The open compensations of the establishment and their use by the
+  // totals of a type, and the credits the run creates and uses at once
+  // (kind 2 relief differences, 3 rural production, 4 the 2018 rule).
   virtual void CarregarCompINSS();
   virtual void InserirCompINSS(int ATipoGPS);
   virtual void GerarCompensacaoAutomatica(double AValor, int ATipoGPS, int ATipo, int ACodigoOutEmp,
                                           const std::string& AClassifOrgan, int ACodigoImposto,
                                           int AVariacaoImposto);
+  bool CompINSSJaDetalhadaNoPeriodo(int ACodigoEmpresa, int ACodigoEstab, std::int64_t ACodigoINSSComp,
+                                    pl::TDateTime ADataInicial);
+  void CarregarCompINSSDet(int ACodigoEmpresa, std::int64_t ACodigoINSSComp, int ACodigoEstab,
+                           pl::TDateTime ADataInicial);
+  // What a compensation (current row of curINSSComp) pays of the current
+  // total (or of ACompRecalc when not 0); stages the use and the used-up mark.
+  double GetValorCompensacaoINSS(int ATipoGPS, int ACodigoEmpresa, std::int64_t ACodigoINSSComp, int ACodigoEstab,
+                                 int ACodigoOutEmp, const std::string& AClassifOrgan, pl::TDateTime ADataInicial,
+                                 pl::TnClientDataSet& curINSSComp, int ACodigoImposto, int AVariacaoImposto,
+                                 double ACompRecalc);
+  TValorCompensacao CalcularValorCompensacao(double ALimite, int ATipoGPS, int ACodigoEmpresa,
+                                             std::int64_t ACodigoINSSComp, int ACodigoEstab,
+                                             pl::TnClientDataSet& curINSSComp);
+  // The monthly index rate (percent) of a date.
+  virtual double GetValueCotacao(pl::TDateTime ADate, int AFormaCorrecao);
+  void MarcarCompINSSRealizada(int ACodigoEmpresa, std::int64_t ACodigoINSSComp, int ACodigoEstab,
+                               int ACodigoOutEmp, const std::string& AClassifOrgan);
+  bool CompINSSRealizada(std::int64_t ACodigoINSSComp);
+  // The surplus retention of the current total as compensations: one per
+  // receipt not absorbed, then one for the rest.
+  void InserirCompensacaoNormal(double AValorComp);
+  double InserirCompensacaoPorRecebimento(double AValorComp);
+  void AdicionarCompensacaoDoTotal(double AValor, int ATipoOrigem, const pl::TnClientDataSet* ARecebimento);
+  std::unique_ptr<pl::TnClientDataSet> curCompINSS;
+  bool FTemCotacao03 = false, FAchouCotacao03 = false;
+  pl::TDateTime FDataCotacao03 = 0;
+  double FValorCotacao03 = 0;
 
   std::unique_ptr<pl::TnClientDataSet> cdsAjusteImpostoCalculo;
   std::unique_ptr<pl::TnClientDataSet> cdsCompDet;

@@ -65,6 +65,19 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   void CarregarDadosOutEmpPgto();
   void CarregarDadosRecebimentoRetencao();
   std::unique_ptr<pl::TnClientDataSet> curOutEmpPgto, curOutEmpPgtoServ, curReceb;
+  // The totals of the types with retention: 3 providers and rural
+  // production, 11 other companies, 4 receipts.
+  void ProcessarDadosPgtoRetencaoTerceiro();
+  void ProcessarDadosPgtoRetencaoOutraEmpresa();
+  void ProcessarDadosRecebimentoRetencao();
+  bool PosicionarTotalRetencaoTerceiro(pl::TnClientDataSet& ALinha, bool& ANovo);
+  double PegarProporcaoEmpresaProdRural(int AGPSOrigem);
+  double PegarBaseGPSOutraEmpresa(int ACodigoEmpresa, int ACodigoEstab, int ACodigoOutEmp, int ACodigoImposto,
+                                  int AVariacaoImposto, pl::TDateTime ACompet, const std::string& ANumeroDcto);
+  double PegarINSSRetidoProdutorRural(int ACodigoEmpresa, int ACodigoEstab, pl::TDateTime ACompet);
+  std::string MontarObservacaoNotasRecebimento(int ACodigoEmpresa, int ACodigoEstab, int ACodigoOutEmp,
+                                               int ACodigoImposto, int AVariacaoImposto, pl::TDateTime ACompet);
+  std::unique_ptr<pl::TnClientDataSet> curBaseGPSOutEmp, curObsReceb;
   std::string FAbrangeciaProcessoJudicialINSSEmpresa;
 
   // The payroll tax rows the employer-share adjustment works on.

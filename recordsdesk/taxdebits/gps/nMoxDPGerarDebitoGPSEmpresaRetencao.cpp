@@ -27,7 +27,8 @@ std::string Texto(const TnClientDataSet& d, const char* c) {
   const TField* f = d.FieldByName(c);
   return f->IsNull() ? std::string() : Trim(f->AsString());
 }
-void Somar(TnClientDataSet& d, const char* c, double v) { d.FieldByName(c)->SetAsFloat(Val(d, c) + v); }
+// Amounts add as decimals of two places.
+void Somar(TnClientDataSet& d, const char* c, double v) { d.FieldByName(c)->SetAsFloat(RoundValor(Val(d, c) + v, 2)); }
 void Indice(TnClientDataSet& d, const char* i) {
   if (d.GetIndexFieldNames() != i) d.SetIndexFieldNames(i);
 }
@@ -44,6 +45,8 @@ constexpr const char* kIndiceRetencao = "CodigoEmpresa;CodigoEstab;CodigoOutEmp;
 
 // The fields a new retention total starts with.
 void ZerarTotalNovo(TnClientDataSet& t, int imposto, int variacao) {
+  for (const char* f : {"ValorEmpresa", "ValorTerceiro"})
+    if (t.FieldByName(f)->IsNull()) t.FieldByName(f)->SetAsFloat(0);
   for (const char* f : {"ValorDeducao", "ValorCompensacaoMObra", "ValorCompensacao", "ValorSalContribFunc",
                         "ValorSalContribDir", "ValorSalContribTerc"})
     t.FieldByName(f)->SetAsFloat(0);
@@ -201,7 +204,7 @@ double TnMoxDPGerarDebitoGPSEmpresa::PegarBaseGPSOutraEmpresa(int ACodigoEmpresa
             "oeps.CodigoEmpresa = oep.CodigoEmpresa and oeps.CodigoEstab = oep.CodigoEstab and oeps.Seq = oep.Seq "
             "and oeps.Compet = oep.Compet WHERE oep.CodigoEmpresa = :pCodigoEmpresa AND oep.CodigoEstab = "
             ":pCodigoEstab AND oep.Compet = :pCompet AND oep.GPSOrigem = 4 AND (" +
-      doc + " = :pNumeroDcto or ((" + doc + " = '' and :pNumeroDcto1 is null))) GROUP BY oep.CodigoEmpresa, "
+      doc + " = :pNumeroDcto or ((" + doc + " = '' and CAST(:pNumeroDcto1 AS VARCHAR(15)) is null))) GROUP BY oep.CodigoEmpresa, "
             "oep.CodigoEstab, oep.CodigoOutEmp, oep.CodigoImpostoGPS, oep.VariacaoImpostoGPS, " +
       doc;
   const Variant dcto = ANumeroDcto.empty() ? Variant::Null() : Variant(ANumeroDcto);

@@ -57,16 +57,11 @@ double Ms(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
 }
 
-// The GPS screen of the product; a fresh database holds no earlier debits
-// and the federal activity registry is not part of this run.
+// The GPS screen of the product, as it runs.
 class TTelaBenchGPS : public TnMoxDPGerarDebitoGPSEmpresa {
  public:
   TTelaBenchGPS() { AfterConstruction(); }
   ~TTelaBenchGPS() override { BeforeDestruction(); }
-
- protected:
-  void ExcluirDebito() override {}
-  void VerificarPercentualParteSat() override {}
 };
 
 // The employer amounts of the period's tax rows, by key.

@@ -172,6 +172,41 @@ TEST_P(CompINSSGPSBanco, CompINSSEsgotadaEForma3) {
   EXPECT_EQ(Texto("SELECT VALORCOMPENSACAO FROM DEBITOGPS"), "0");
 }
 
+// Type 10 does not apply a compensation already used in the period; a
+// paid GPS receives none.
+TEST_P(CompINSSGPSBanco, CompINSSTipo10EGPSPaga) {
+  Compensacao(500, 100, 3);
+  Inserir("INSSCOMPDET",
+          "CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP, ORDEM, CODIGOESTAB, VALORCOMP, TIPOGPS, SALDOCORRIG, "
+          "SALDOCOMPCORRIG",
+          VarArrayOf({1, 7, D(2025, 6, 1), 1, 1, 10, 1, 500, 10}));
+  {
+    TTelaCompINSS t;
+    t.Periodo("10");
+    pl::TTransacao tr;
+    t.AntesGeracao();
+    t.Total(10, 100);
+    t.CarregarCompINSS();
+    t.InserirCompINSS(10);
+    EXPECT_EQ(t.cdsCompDet->RecordCount(), 0);
+  }
+  {
+    TTelaCompINSS t;
+    t.Periodo("1");
+    pl::TTransacao tr;
+    t.AntesGeracao();
+    t.Total(1, 100);
+    t.SetValorPagoDebito(100);
+    t.CarregarCompINSS();
+    t.InserirCompINSS(1);
+    EXPECT_EQ(t.cdsCompDet->RecordCount(), 0);
+    t.SetValorPagoDebito(0);
+    t.CarregarCompINSS();
+    t.InserirCompINSS(1);
+    EXPECT_EQ(Linhas(*t.cdsCompDet, {"Ordem", "ValorComp", "ClassifOrgan"}), "2 100 -");
+  }
+}
+
 // Surplus retention: by receipt in ascending retention, then the rest as a
 // normal compensation.
 TEST_P(CompINSSGPSBanco, CompINSSSobraDeRetencao) {

@@ -30,6 +30,7 @@ class TTelaRetencao : public TnMoxDPGerarDebitoGPSEmpresa {
   ~TTelaRetencao() override { BeforeDestruction(); }
   using TnMoxDPGerarDebitoGPSEmpresa::AntesGeracao;
   using TnMoxDPGerarDebitoGPSEmpresa::ExcluirDebito;
+  using TnMoxDPGerarDebitoGPSEmpresa::GravarOutros;
   void Periodo(int ano, int mes, const std::string& tipos = "", bool compensacao = false) {
     Item("pCodigoEmpresa").SetAsInteger(1);
     Item("pCodigoEstab").SetAsInteger(1);
@@ -95,6 +96,12 @@ class RetencaoGPSBanco : public teste_regras::BancoRegras {
                                  {"BaseGPS", pl::ftFloat}, {"CodigoEmpresa", pl::ftInteger},
                                  {"CodigoEstab", pl::ftInteger}});
     for (const auto& [o, b] : pagamentos) t.curTercPgtoReten->AppendRecord({o, Variant::Null(), 2631, 71, b, 1, 1});
+  }
+  static std::string Texto(const std::string& sql) {
+    auto c = pl::ExecutarSQL(sql);
+    std::string r;
+    for (c->First(); !c->Eof(); c->Next()) r += (r.empty() ? "" : "; ") + c->Fields(0)->AsString();
+    return r;
   }
   static void Debito(int chave, int tipo, int situacao, double valor, const Variant& acum = Variant::Null(),
                      int mes = 6) {
@@ -211,6 +218,34 @@ TEST_P(RetencaoGPSBanco, RetencaoTipo11UmPagamentoDe100) {
   }
 }
 
+// The kind-4 credit of a rural-production payment is recorded with its use
+// even when "Compensação GPS" is off.
+TEST_P(RetencaoGPSBanco, RetencaoCreditoAutomaticoGravadoComSeuUso) {
+  TTelaRetencao t;
+  t.Periodo(2020, 5, "11");
+  pl::TTransacao tr;
+  t.PrepararSQLDebito();
+  t.curOutEmpPgto = Cursor({{"CodigoEmpresa", pl::ftInteger}, {"CodigoEstab", pl::ftInteger},
+                            {"CodigoOutEmp", pl::ftInteger}, {"CodigoImpostoGPS", pl::ftInteger},
+                            {"VariacaoImpostoGPS", pl::ftInteger}, {"NumeroDcto", pl::ftString},
+                            {"GPSOrigem", pl::ftInteger}, {"GPSValor", pl::ftFloat}});
+  t.curOutEmpPgto->AppendRecord({1, 1, 9, 2100, 71, "10", 4, 100.0});
+  t.curOutEmpPgtoServ = Cursor({{"CodigoEmpresa", pl::ftInteger}, {"CodigoEstab", pl::ftInteger},
+                                {"CodigoOutEmp", pl::ftInteger}, {"Compet", pl::ftDate},
+                                {"NumeroDcto", pl::ftString}, {"GPSCOMPENSAR", pl::ftFloat}});
+  t.curOutEmpPgtoServ->AppendRecord({1, 1, 9, Variant::FromDate(EncodeDate(2020, 5, 1)), "10", 0.8});
+  t.ProcessarDadosPgtoRetencaoOutraEmpresa();
+  t.GravarOutros();
+  tr.Commit();
+  auto c = pl::ExecutarSQL("SELECT CODIGOINSSCOMP, VALORORIG, COMPENSREALIZ FROM INSSCOMP");
+  ASSERT_EQ(c->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(c->FieldByName("VALORORIG")->AsFloat(), 0.8);
+  EXPECT_EQ(c->FieldByName("COMPENSREALIZ")->AsInteger(), 4);
+  EXPECT_EQ(Contar("INSSCOMPDET", "CODIGOINSSCOMP = " + c->FieldByName("CODIGOINSSCOMP")->AsString() +
+                                      " AND VALORCOMP = 0.8 AND VALORTOTAL = 0 AND TIPOGPS = 11"),
+            1);
+}
+
 TEST_P(RetencaoGPSBanco, RetencaoTipo4ObservacaoDasNotas) {
   for (int nf : {123, 124})
     Inserir("RECEBIMENTO",
@@ -263,6 +298,34 @@ TEST_P(RetencaoGPSBanco, RetencaoExclusaoDosDebitosAbertos) {
   // The earlier month's debit gathered into debit 1 is free again, and so
   // is June's small type-3 debit whose gathering debit is gone.
   EXPECT_EQ(Contar("DEBITOGPS", "CHAVEDEBITOGPS IN (5, 6) AND CHAVEACUM IS NULL"), 2);
+  // Another origin is never touched.
+  Debito(10, 1, 1, 500);
+  pl::ExecutarSQLDireto("UPDATE DEBITOGPS SET CHAVEORIGEM = 'OUTRO' WHERE CHAVEDEBITOGPS = 10");
+  {
+    TTelaRetencao t;
+    t.Periodo(2025, 6, "");
+    pl::TTransacao tr;
+    t.ExcluirDebito();
+    tr.Commit();
+  }
+  // An empty type list takes every type of the origin; paid debit 4 and
+  // the other origin's debit stay.
+  EXPECT_EQ(Texto("SELECT CHAVEDEBITOGPS FROM DEBITOGPS ORDER BY 1"), "4; 5; 10");
+}
+
+// A debit that is itself gathered into another releases nothing.
+TEST_P(RetencaoGPSBanco, RetencaoExclusaoDebitoAcumuladoNaoLibera) {
+  Debito(1, 1, 1, 5, Variant("9"));
+  Debito(2, 1, 1, 4, Variant("1"), 5);
+  {
+    TTelaRetencao t;
+    t.Periodo(2025, 6, "1");
+    pl::TTransacao tr;
+    t.ExcluirDebito();
+    tr.Commit();
+  }
+  EXPECT_EQ(Contar("DEBITOGPS", "CHAVEDEBITOGPS = 1"), 0);
+  EXPECT_EQ(Contar("DEBITOGPS", "CHAVEDEBITOGPS = 2 AND CHAVEACUM = '1'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, RetencaoGPSBanco, ::testing::Values(pl::TTipoCon::FireBird));

@@ -207,6 +207,36 @@ TEST_P(CompINSSGPSBanco, CompINSSTipo10EGPSPaga) {
   }
 }
 
+// The monthly index: below 1 counts as 1 before October 2007 (not for form
+// 4); none is 0.
+TEST_P(CompINSSGPSBanco, CompINSSCotacaoAntesDeOutubro2007) {
+  Inserir("MOEDA", "CODIGOMOEDA, NOMESINGULAR, TIPOMOEDA", VarArrayOf({9, "Índice", 2}));
+  Inserir("COTACAO", "CODIGOMOEDA, DATACOTACAO, VALORCOTACAO", VarArrayOf({9, D(2007, 9, 1), 0.5}));
+  Inserir("COTACAO", "CODIGOMOEDA, DATACOTACAO, VALORCOTACAO", VarArrayOf({9, D(2007, 10, 1), 0.5}));
+  TTelaCompINSS t;
+  pl::TTransacao tr;
+  EXPECT_DOUBLE_EQ(t.GetValueCotacao(EncodeDate(2007, 9, 1), 1), 1);
+  EXPECT_DOUBLE_EQ(t.GetValueCotacao(EncodeDate(2007, 9, 1), 4), 0.5);
+  EXPECT_DOUBLE_EQ(t.GetValueCotacao(EncodeDate(2007, 10, 1), 1), 0.5);
+  EXPECT_DOUBLE_EQ(t.GetValueCotacao(EncodeDate(2007, 11, 1), 1), 0);
+}
+
+// A use recorded before the compensation's competence stops the run; no
+// debit is written.
+TEST_P(CompINSSGPSBanco, CompINSSDetalheAnteriorParaARodada) {
+  Compensacao(500, 100, 1);
+  Inserir("INSSCOMPDET",
+          "CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP, ORDEM, CODIGOESTAB, VALORCOMP, TIPOGPS, SALDOCORRIG, "
+          "SALDOCOMPCORRIG",
+          VarArrayOf({1, 7, D(2025, 4, 1), 1, 1, 10, 1, 500, 10}));
+  TTelaCompINSS t;
+  t.Periodo("1");
+  EXPECT_EQ(teste_regras::MensagemDe([&] { t.Executar(); }),
+            "Compensação (Codigo 7) possuí detalhamento com período inferior a competência para correção.");
+  EXPECT_EQ(Contar("DEBITOGPS"), 0);
+  EXPECT_EQ(Contar("INSSCOMPDET"), 1);
+}
+
 // Surplus retention: by receipt in ascending retention, then the rest as a
 // normal compensation.
 TEST_P(CompINSSGPSBanco, CompINSSSobraDeRetencao) {

@@ -246,6 +246,27 @@ TEST_P(RetencaoGPSBanco, RetencaoCreditoAutomaticoGravadoComSeuUso) {
             1);
 }
 
+// A sponsorship opens a total without the other company, named in its
+// observation.
+TEST_P(RetencaoGPSBanco, RetencaoTipo11Patrocinio) {
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP", VarArrayOf({9, "Clube Atlético"}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP", VarArrayOf({1, 9}));
+  TTelaRetencao t;
+  t.Periodo(2025, 6, "11");
+  pl::TTransacao tr;
+  t.curOutEmpPgto = Cursor({{"CodigoEmpresa", pl::ftInteger}, {"CodigoEstab", pl::ftInteger},
+                            {"CodigoOutEmp", pl::ftInteger}, {"CodigoImpostoGPS", pl::ftInteger},
+                            {"VariacaoImpostoGPS", pl::ftInteger}, {"NumeroDcto", pl::ftString},
+                            {"GPSOrigem", pl::ftInteger}, {"GPSValor", pl::ftFloat}});
+  t.curOutEmpPgto->AppendRecord({1, 1, 9, 2550, 71, "", 5, 50.0});
+  t.curOutEmpPgtoServ = Cursor({{"CodigoEmpresa", pl::ftInteger}, {"CodigoEstab", pl::ftInteger},
+                                {"CodigoOutEmp", pl::ftInteger}, {"Compet", pl::ftDate},
+                                {"NumeroDcto", pl::ftString}, {"GPSCOMPENSAR", pl::ftFloat}});
+  t.ProcessarDadosPgtoRetencaoOutraEmpresa();
+  EXPECT_EQ(Totais(*t.cdsTotal, {"TipoGPS", "CodigoOutEmp", "CodigoImposto", "ValorEmpresa", "Observacao"}),
+            "11 0 2550 50 Patrocínio: 9-Clube Atlético");
+}
+
 TEST_P(RetencaoGPSBanco, RetencaoTipo4ObservacaoDasNotas) {
   for (int nf : {123, 124})
     Inserir("RECEBIMENTO",

@@ -288,8 +288,10 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosPgtoRetencaoOutraEmpresa() {
       ZerarTotalNovo(t, imposto, variacao);
       t.FieldByName("IsencaoFilantropica")->SetAsFloat(0);
     }
+    // The documents of the total, listed; a payment without one adds no
+    // empty item.
     const std::string obs = t.FieldByName("Observacao")->AsString();
-    t.FieldByName("Observacao")->SetAsString(obs + (Trim(obs).empty() ? "" : ",") + dcto);
+    if (!dcto.empty()) t.FieldByName("Observacao")->SetAsString(obs + (Trim(obs).empty() ? "" : ",") + dcto);
     if (ValidarPodeGravar())
       t.Post();
     else

@@ -334,6 +334,27 @@ TEST_P(RetencaoGPSBanco, RetencaoExclusaoDosDebitosAbertos) {
   EXPECT_EQ(Texto("SELECT CHAVEDEBITOGPS FROM DEBITOGPS ORDER BY 1"), "4; 5; 10");
 }
 
+// A debit that consumed undue credits of May releases them; one without
+// undue value leaves the links.
+TEST_P(RetencaoGPSBanco, RetencaoExclusaoCreditosIndevidos) {
+  for (int tipo : {1, 2}) {
+    SCOPED_TRACE(tipo);
+    pl::ExecutarSQLDireto("DELETE FROM CREDITOINDEVGPS");
+    Debito(tipo, tipo, 1, 100);
+    if (tipo == 1) pl::ExecutarSQLDireto("UPDATE DEBITOGPS SET VALORINDEVIDO = 20 WHERE CHAVEDEBITOGPS = 1");
+    Inserir("CREDITOINDEVGPS",
+            "CHAVECREDINDEVGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, CODIGOIMPOSTO, VARIACAOIMPOSTO, "
+            "VALORCREDITO, CHAVEDEBITOGPS, CHAVEORIGEM",
+            VarArrayOf({tipo, 1, 1, D(2025, 5, 1), 2100, 71, 20, tipo, "MOX-GPS(EMP)"}));
+    TTelaRetencao t;
+    t.Periodo(2025, 6, std::to_string(tipo));
+    pl::TTransacao tr;
+    t.ExcluirDebito();
+    tr.Commit();
+    EXPECT_EQ(Contar("CREDITOINDEVGPS", "CHAVEDEBITOGPS IS NULL"), tipo == 1 ? 1 : 0);
+  }
+}
+
 // A debit that is itself gathered into another releases nothing.
 TEST_P(RetencaoGPSBanco, RetencaoExclusaoDebitoAcumuladoNaoLibera) {
   Debito(1, 1, 1, 5, Variant("9"));

@@ -13,6 +13,12 @@
 // statement per table it writes (the GPS debits, the adjusted and the
 // stamped tax rows). Reported: both times and their ratio (aim: at most 3),
 // on embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL.
+// Then, on the same database, the run of every GPS type with a fiftieth of
+// the contracts as open compensations and a tenth as rural-production
+// payments and as receipts with retention of type 4 added: it first removes
+// the debits of the type-1 run, applies the compensations and records their
+// uses; against a yardstick that also reads the compensations' uses and
+// writes the uses and used-up marks.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -47,6 +53,8 @@ constexpr int kPeriodo = 2;  // June 2025
 
 struct TMedida {
   double RunMs = 0, ReguaMs = 0;
+  double RunTodosMs = 0, ReguaTodosMs = 0;
+  int DebitosTodos = 0, Usos = 0, Esgotadas = 0;
   int Debitos = 0, Linhas = 0, Ajustadas = 0;
   std::string Parada;
   std::string Confere;  // empty: the debit's parts equal the tax rows'
@@ -57,16 +65,11 @@ double Ms(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
 }
 
-// The GPS screen of the product; a fresh database holds no earlier debits
-// and the federal activity registry is not part of this run.
+// The GPS screen of the product, as it runs.
 class TTelaBenchGPS : public TnMoxDPGerarDebitoGPSEmpresa {
  public:
   TTelaBenchGPS() { AfterConstruction(); }
   ~TTelaBenchGPS() override { BeforeDestruction(); }
-
- protected:
-  void ExcluirDebito() override {}
-  void VerificarPercentualParteSat() override {}
 };
 
 // The employer amounts of the period's tax rows, by key.
@@ -117,8 +120,9 @@ void PagamentosERecebimentos(int n) {
   pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOXOPCAO SET QUEBRAGPS = 1 WHERE CODIGOEMPRESA = :E",
                         Variant(kEmpresa));
   pl::ExecutarSQLDireto(
-      "UPDATE GPS SET VARIACAOIMPOSTO = 71, CODIGOIMPOSTOTERC = 2100, VARIACAOIMPOSTOTERC = 71 WHERE "
-      "CODIGOEMPRESA = :E",
+      "UPDATE GPS SET VARIACAOIMPOSTO = 71, CODIGOIMPOSTOTERC = 2100, VARIACAOIMPOSTOTERC = 71, "
+      "CODIGOIMPOSTO13 = 2100, VARIACAOIMPOSTO13 = 71, CODIGOIMPOSTOTERC13 = 2100, VARIACAOIMPOSTOTERC13 = 71 "
+      "WHERE CODIGOEMPRESA = :E",
       Variant(kEmpresa));
   t.Commit();
 }
@@ -129,6 +133,70 @@ void LiberarCaches() {
   TnDadosOutraEmpresaSingleton::ReleaseInstance();
   TnDadosGPSSingleton::ReleaseInstance();
   TnDadosCfgEstabMoxSingleton::ReleaseInstance();
+}
+
+// Open compensations of May (50.00 each, no correction), rural-production
+// payments (base 1,000.00, other entities 15.00) and receipts with
+// retention of type 4 (11.00), all of tax code 2631.
+void RetencoesECompensacoes(int n) {
+  const Variant junho = Variant::FromDate(pl::EncodeDate(2025, 6, 1));
+  const Variant maio = Variant::FromDate(pl::EncodeDate(2025, 5, 1));
+  const Variant julho = Variant::FromDate(pl::EncodeDate(2025, 7, 1));
+  std::vector<std::vector<Variant>> comps, pgtos, servicos, recebimentos, recServicos;
+  for (int i = 1; i <= n / 50; ++i) comps.push_back({kEmpresa, 1, maio, i, 800000 + i, 50.0, 0, 100.0, 3, julho});
+  for (int i = 1; i <= n / 10; ++i) {
+    pgtos.push_back({kEmpresa, 100000 + i, junho, 1, 1, 2, 2631, 71});
+    servicos.push_back({kEmpresa, 100000 + i, junho, 1, 9066, 1000.0});
+    servicos.push_back({kEmpresa, 100000 + i, junho, 1, 9056, 15.0});
+    recebimentos.push_back({kEmpresa, 1, junho, 100000 + i, 4, 1, 2631, 71, 100.0, i});
+    recServicos.push_back({kEmpresa, 1, junho, 100000 + i, 1, 11.0});
+  }
+  pl::TTransacao t;
+  pl::ExecutarSQLLote(
+      "INSERT INTO INSSCOMP (CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOINSSCOMP, VALORORIG, COMPENSREALIZ, "
+      "PERCCOMPENS, FORMACORRECAO, COMPETCORRECAO) VALUES (:E, :B, :C, :S, :K, :V, :R, :P, :F, :CC)",
+      comps);
+  pl::ExecutarSQLLote(
+      "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM, "
+      "CODIGOIMPOSTOGPS, VARIACAOIMPOSTOGPS) VALUES (:E, :T, :C, :S, :B, :O, :I, :V)",
+      pgtos);
+  pl::ExecutarSQLLote(
+      "INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR) VALUES "
+      "(:E, :T, :C, :S, :V, :X)",
+      servicos);
+  pl::ExecutarSQLLote(
+      "INSERT INTO RECEBIMENTO (CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, TIPOGPS, GPSORIGEM, CODIGOIMPOSTO, "
+      "VARIACAOIMPOSTO, VALORRCTO, NOTAFISCAL) VALUES (:E, :B, :C, :S, :T, :O, :I, :V, :R, :N)",
+      recebimentos);
+  pl::ExecutarSQLLote(
+      "INSERT INTO RECEBIMENTOSERVICO (CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, ITEM, RETENCGPS) VALUES (:E, :B, "
+      ":C, :S, :I, :R)",
+      recServicos);
+  if (pl::ExecutarSQL("SELECT 1 FROM IMPOSTO WHERE CODIGOIMPOSTO = 2631 AND VARIACAOIMPOSTO = 71")->IsEmpty())
+    pl::ExecutarSQLDireto(
+        "INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, PERIODOAPURACAO) VALUES (2631, 71, "
+        "'GPS', 5)");
+  t.Commit();
+}
+
+// The yardstick of the run of every type: what Regua reads and writes, the
+// compensations' recorded uses read, the uses and used-up marks written.
+void ReguaCompensacoes(int usos, int esgotadas) {
+  const Variant emp(kEmpresa);
+  const Variant junho = Variant::FromDate(pl::EncodeDate(2025, 6, 1));
+  pl::TTransacao t;
+  pl::ExecutarSQL("SELECT * FROM INSSCOMPDET WHERE CODIGOEMPRESA = :E", emp);
+  pl::ExecutarSQL("SELECT * FROM DEBITOGPS WHERE CODIGOEMPRESA = :E", emp);
+  std::vector<std::vector<Variant>> det, marcas;
+  for (int i = 0; i < usos; ++i)
+    det.push_back({emp, 900000 + i, junho, 1, 1, 50.0, 1, "3|1|01/06/2025|1|2100|71"});
+  for (int i = 0; i < esgotadas; ++i) marcas.push_back({1, emp, 800001 + i});
+  pl::ExecutarSQLLote(
+      "INSERT INTO INSSCOMPDET (CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP, ORDEM, CODIGOESTAB, VALORCOMP, "
+      "TIPOGPS, CHAVEORIGEM) VALUES (:E, :K, :C, :O, :B, :V, :T, :CH)",
+      det);
+  pl::ExecutarSQLLote(
+      "UPDATE INSSCOMP SET COMPENSREALIZ = :R WHERE CODIGOEMPRESA = :E AND CODIGOINSSCOMP = :K", marcas);
 }
 
 // The yardstick: the rows the run reads and the rows it writes, in one
@@ -286,6 +354,41 @@ void GPSEmpresa(benchmark::State& state, pl::TTipoCon tipo) {
     state.counters["run_ms"] = m.RunMs;
     state.counters["regua_ms"] = m.ReguaMs;
     state.counters["razao"] = m.RunMs / m.ReguaMs;
+
+    // Every type, with compensations and retentions, replacing the debit
+    // of the type-1 run.
+    RetencoesECompensacoes(n);
+    if (pg) pl::nDMConexao()->ExecuteDirect("ANALYZE");
+    inicio = std::chrono::steady_clock::now();
+    try {
+      TTelaBenchGPS tela;
+      tela.Item("pCodigoEmpresa").SetAsInteger(kEmpresa);
+      tela.Item("pCodigoEstab").SetAsInteger(1);
+      tela.Item("pDataInicial").SetAsDate(pl::EncodeDate(2025, 6, 1));
+      tela.Item("pDataFinal").SetAsDate(pl::EncodeDate(2025, 6, 30));
+      tela.Item("pCodigoPerCalculo").SetAsString(std::to_string(kPeriodo));
+      tela.Item("pPodeArredondarValores").SetAsString("1");
+      tela.Executar();
+    } catch (const std::exception& e) {
+      m.Parada = std::string("todos os tipos: ") + e.what();
+      LiberarCaches();
+      state.SkipWithError(("a execução falhou: " + m.Parada).c_str());
+      break;
+    }
+    m.RunTodosMs = Ms(inicio);
+    LiberarCaches();
+    auto contar = [](const char* sql) {
+      return static_cast<int>(pl::ExecutarSQL(sql, Variant(kEmpresa))->Fields(0)->AsInteger());
+    };
+    m.DebitosTodos = contar("SELECT COUNT(*) FROM DEBITOGPS WHERE CODIGOEMPRESA = :E");
+    m.Usos = contar("SELECT COUNT(*) FROM INSSCOMPDET WHERE CODIGOEMPRESA = :E");
+    m.Esgotadas = contar("SELECT COUNT(*) FROM INSSCOMP WHERE CODIGOEMPRESA = :E AND COMPENSREALIZ = 1");
+    inicio = std::chrono::steady_clock::now();
+    Regua(m.DebitosTodos, m.Ajustadas);
+    ReguaCompensacoes(m.Usos, m.Esgotadas);
+    m.ReguaTodosMs = Ms(inicio);
+    state.counters["todos_run_ms"] = m.RunTodosMs;
+    state.counters["todos_regua_ms"] = m.ReguaTodosMs;
     pl::FecharConexao();
   }
 }
@@ -321,6 +424,12 @@ int main(int argc, char** argv) {
         razao <= 3 ? "" : " (acima de 3)");
     std::printf("  partes do débito %s\n", m.Confere.empty() ? "iguais às linhas de imposto gravadas"
                                                              : ("diferentes: " + m.Confere).c_str());
+    if (m.ReguaTodosMs > 0)
+      std::printf(
+          "  todos os tipos: %.0f ms (%d débitos, %d usos de compensação, %d esgotadas), régua %.0f ms, "
+          "razão %.2f%s\n",
+          m.RunTodosMs, m.DebitosTodos, m.Usos, m.Esgotadas, m.ReguaTodosMs, m.RunTodosMs / m.ReguaTodosMs,
+          m.RunTodosMs / m.ReguaTodosMs <= 3 ? "" : " (acima de 3)");
   }
   pl::FecharConexao();
   return 0;

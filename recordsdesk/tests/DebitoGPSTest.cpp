@@ -433,15 +433,16 @@ TEST_P(DebitoGPSBanco, TelaFalhaNaCargaDesfazTudo) {
   EXPECT_EQ(MensagemDe([&] { t.Executar(); }), "falhou");
   EXPECT_EQ(t.tipos, (std::vector<int>{1, 2, 11, 3, 4}));
   EXPECT_EQ(Contar("DEBITOGPS"), 0);
-  // Without the replaced steps the run stops at the first one not built.
+  // Without the replaced steps the run goes through every type: nothing to
+  // total, no debit.
   TnMoxDPGerarDebitoGPSEmpresa* tela =
       pl::CriarDMTipo<TnMoxDPGerarDebitoGPSEmpresa>("TnMoxDPGerarDebitoGPSEmpresa");
   tela->Item("pCodigoEmpresa").SetAsInteger(1);
   tela->Item("pCodigoEstab").SetAsInteger(1);
   tela->Item("pDataInicial").SetAsDate(EncodeDate(2025, 6, 1));
   tela->Item("pDataFinal").SetAsDate(EncodeDate(2025, 6, 30));
-  EXPECT_EQ(MensagemDe([&] { tela->Executar(); }),
-            "TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoOutraEmpresa: não disponível ainda");
+  EXPECT_EQ(MensagemDe([&] { tela->Executar(); }), "");
+  EXPECT_EQ(Contar("DEBITOGPS"), 0);
   pl::DestruirDM("TnMoxDPGerarDebitoGPSEmpresa");
 }
 

@@ -368,10 +368,19 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSRecebimentosComRetencao) {
 // The whole run records one debit whose parts are the sums of the tax rows
 // as recorded after the adjustment.
 TEST_P(FolhaGPSEmpresaBanco, FolhaGPSDebitoIgualALinhasGravadas) {
+  // The screen's own exclusion: a run again (of every type, then of the
+  // normal one) replaces the open debit instead of adding one.
+  class TTelaComExclusao : public TTelaFolhaGPS {
+   protected:
+    void ExcluirDebito() override { TnMoxDPGerarDebitoGPSEmpresa::ExcluirDebito(); }
+  };
   Empresa(1);
-  TTelaFolhaGPS t;
-  t.Periodo(2025, 6, "1");
-  t.Executar();
+  for (const char* tipos : {"1", "", "1"}) {
+    SCOPED_TRACE(tipos);
+    TTelaComExclusao t;
+    t.Periodo(2025, 6, tipos);
+    t.Executar();
+  }
   auto ic = pl::ExecutarSQL(
       "SELECT SUM(COALESCE(VALORINSS, 0) + COALESCE(VALORINSS13, 0)) S, SUM(COALESCE(INSSPARTEEMP, 0) + "
       "COALESCE(INSSPARTESAT, 0) + COALESCE(ACRESFAP, 0) + COALESCE(INSSDIRAUTON, 0) + "

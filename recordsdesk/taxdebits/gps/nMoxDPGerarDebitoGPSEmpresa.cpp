@@ -161,9 +161,15 @@ void TnMoxDPGerarDebitoGPSEmpresa::VerificarPercentualParteSat() {
 }
 
 double TnMoxDPGerarDebitoGPSEmpresa::PegarPercAtivFederal(TDateTime) {
-  // Substituto: the SAT rate of the federal activity belongs to the tax
-  // module's activity registry, not built here.
-  NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.PegarPercAtivFederal");
+  // Substituto: the tax module keeps the activities by date; here the
+  // establishment's current activity (ESTAB.CODIGOATIVFEDERAL) and its SAT
+  // share, -1 when it has none.
+  auto c = ExecutarSQL(
+      "SELECT A.PERCPARTESAT FROM ESTAB E JOIN ATIVFEDERAL A ON A.CODIGOATIVFEDERAL = E.CODIGOATIVFEDERAL "
+      "WHERE E.CODIGOEMPRESA = :pCodigoEmpresa AND E.CODIGOESTAB = :pCodigoEstab",
+      VarArrayOf({FCodigoEmpresa, FCodigoEstab}));
+  if (c->IsEmpty() || c->Fields(0)->IsNull()) return -1;
+  return c->Fields(0)->AsFloat();
 }
 
 void TnMoxDPGerarDebitoGPSEmpresa::AntesGeracao() {
@@ -273,13 +279,16 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarTipoGPS(int ATipoGPS) {
   switch (ATipoGPS) {
     case 3:
       CarregarDadosGPS(3);
-      NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoTerceiro");
+      ProcessarDadosPgtoRetencaoTerceiro();
+      break;
     case 4:
       CarregarDadosGPS(4);
-      NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosRecebimentoRetencao");
+      ProcessarDadosRecebimentoRetencao();
+      break;
     case 11:
       CarregarDadosGPS(11);
-      NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ProcessarDadosPgtoRetencaoOutraEmpresa");
+      ProcessarDadosPgtoRetencaoOutraEmpresa();
+      break;
     default:
       CarregarDadosGPS(ATipoGPS);
       ProcessarDadosFolhaNorma13(ATipoGPS);
@@ -287,11 +296,6 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarTipoGPS(int ATipoGPS) {
 }
 
 std::string TnMoxDPGerarDebitoGPSEmpresa::GetChaveOrigemCtr() { return PegarChaveOrigemGPS(0); }
-
-void TnMoxDPGerarDebitoGPSEmpresa::ExcluirDebito() {
-  TnMoxDPGerarDebitoGPS::ExcluirDebito();
-  NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.ExcluirDebito");
-}
 
 void TnMoxDPGerarDebitoGPSEmpresa::PrepararSQLDebito() {
   TnMoxDPGerarDebitoGPS::PrepararSQLDebito();

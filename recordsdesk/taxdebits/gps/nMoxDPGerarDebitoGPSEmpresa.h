@@ -65,6 +65,19 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   void CarregarDadosOutEmpPgto();
   void CarregarDadosRecebimentoRetencao();
   std::unique_ptr<pl::TnClientDataSet> curOutEmpPgto, curOutEmpPgtoServ, curReceb;
+  // The totals of the types with retention: 3 providers and rural
+  // production, 11 other companies, 4 receipts.
+  void ProcessarDadosPgtoRetencaoTerceiro();
+  void ProcessarDadosPgtoRetencaoOutraEmpresa();
+  void ProcessarDadosRecebimentoRetencao();
+  bool PosicionarTotalRetencaoTerceiro(pl::TnClientDataSet& ALinha, bool& ANovo);
+  double PegarProporcaoEmpresaProdRural(int AGPSOrigem);
+  double PegarBaseGPSOutraEmpresa(int ACodigoEmpresa, int ACodigoEstab, int ACodigoOutEmp, int ACodigoImposto,
+                                  int AVariacaoImposto, pl::TDateTime ACompet, const std::string& ANumeroDcto);
+  double PegarINSSRetidoProdutorRural(int ACodigoEmpresa, int ACodigoEstab, pl::TDateTime ACompet);
+  std::string MontarObservacaoNotasRecebimento(int ACodigoEmpresa, int ACodigoEstab, int ACodigoOutEmp,
+                                               int ACodigoImposto, int AVariacaoImposto, pl::TDateTime ACompet);
+  std::unique_ptr<pl::TnClientDataSet> curBaseGPSOutEmp, curObsReceb;
   std::string FAbrangeciaProcessoJudicialINSSEmpresa;
 
   // The payroll tax rows the employer-share adjustment works on.
@@ -167,13 +180,41 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   void CarregarDadosRecebimento(int ATipoGPS);
   void InserirRecebimento(int ATipoGPS);
   std::unique_ptr<pl::TnClientDataSet> curTercPgto, curRecebimento;
-  // The open compensations and their use, and the compensations the
-  // relief differences give (later steps of the run).
+  // The open compensations of the establishment and their use by the
+  // totals of a type, and the credits the run creates and uses at once
+  // (kind 2 relief differences, 3 rural production, 4 the 2018 rule).
   virtual void CarregarCompINSS();
   virtual void InserirCompINSS(int ATipoGPS);
   virtual void GerarCompensacaoAutomatica(double AValor, int ATipoGPS, int ATipo, int ACodigoOutEmp,
                                           const std::string& AClassifOrgan, int ACodigoImposto,
                                           int AVariacaoImposto);
+  bool CompINSSJaDetalhadaNoPeriodo(int ACodigoEmpresa, int ACodigoEstab, std::int64_t ACodigoINSSComp,
+                                    pl::TDateTime ADataInicial);
+  void CarregarCompINSSDet(int ACodigoEmpresa, std::int64_t ACodigoINSSComp, int ACodigoEstab,
+                           pl::TDateTime ADataInicial);
+  // What a compensation (current row of curINSSComp) pays of the current
+  // total (or of ACompRecalc when not 0); stages the use and the used-up mark.
+  double GetValorCompensacaoINSS(int ATipoGPS, int ACodigoEmpresa, std::int64_t ACodigoINSSComp, int ACodigoEstab,
+                                 int ACodigoOutEmp, const std::string& AClassifOrgan, pl::TDateTime ADataInicial,
+                                 pl::TnClientDataSet& curINSSComp, int ACodigoImposto, int AVariacaoImposto,
+                                 double ACompRecalc);
+  TValorCompensacao CalcularValorCompensacao(double ALimite, int ATipoGPS, int ACodigoEmpresa,
+                                             std::int64_t ACodigoINSSComp, int ACodigoEstab,
+                                             pl::TnClientDataSet& curINSSComp);
+  // The monthly index rate (percent) of a date.
+  virtual double GetValueCotacao(pl::TDateTime ADate, int AFormaCorrecao);
+  void MarcarCompINSSRealizada(int ACodigoEmpresa, std::int64_t ACodigoINSSComp, int ACodigoEstab,
+                               int ACodigoOutEmp, const std::string& AClassifOrgan);
+  bool CompINSSRealizada(std::int64_t ACodigoINSSComp);
+  // The surplus retention of the current total as compensations: one per
+  // receipt not absorbed, then one for the rest.
+  void InserirCompensacaoNormal(double AValorComp);
+  double InserirCompensacaoPorRecebimento(double AValorComp);
+  void AdicionarCompensacaoDoTotal(double AValor, int ATipoOrigem, const pl::TnClientDataSet* ARecebimento);
+  std::unique_ptr<pl::TnClientDataSet> curCompINSS;
+  bool FTemCotacao03 = false, FAchouCotacao03 = false;
+  pl::TDateTime FDataCotacao03 = 0;
+  double FValorCotacao03 = 0;
 
   std::unique_ptr<pl::TnClientDataSet> cdsAjusteImpostoCalculo;
   std::unique_ptr<pl::TnClientDataSet> cdsCompDet;

@@ -113,12 +113,16 @@ void TnMoxDPGerarDebitoGPSEmpresa::GravarCompensacoes() {
   if (!sqlInsertINSSComp) PrepararSQLCompensacao();
 
   // 1. New compensations: with automatic compensation, or always for the
-  // revenue-based sizes.
+  // revenue-based sizes. The automatic credits (kinds 2, 3 and 4), created
+  // and used at once, go always: their uses are recorded below.
   const int porte = PegarPorteEmp(FCodigoEmpresa, CarregarDataInicialOuHomologacao(FDataIni, FCodigoPerCalculo));
-  if (FCompensacaoGPS || porte == 9 || porte == 10 || porte == 11) {
+  const bool todas = FCompensacaoGPS || porte == 9 || porte == 10 || porte == 11;
+  {
     TnClientDataSet& k = *cdsCompensacao;
     TParams& p = sqlInsertINSSComp->Params();
     for (k.First(); !k.Eof(); k.Next()) {
+      const std::string tipo = Trim(k.FieldByName("CompensRealiz")->AsString());
+      if (!todas && tipo != "2" && tipo != "3" && tipo != "4") continue;
       // A compensation without a code could never be used or found again.
       if (k.FieldByName("CodigoINSSComp")->IsNull()) {
         k.Edit();

@@ -727,15 +727,3 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarOutEmpPgto(int ACodigoEmpresa, int AC
   curOutraEmpPgto05->SetIndexFieldNames("CodigoOutEmpGps;GPSOrigem;CodigoOutEmp");
 }
 
-void TnMoxDPGerarDebitoGPSEmpresa::CarregarCompINSS() {
-  // The compensations applied to the GPS are loaded with their use.
-}
-
-void TnMoxDPGerarDebitoGPSEmpresa::InserirCompINSS(int) {
-  // Applying open compensations to the totals is a later step of the run.
-}
-
-void TnMoxDPGerarDebitoGPSEmpresa::GerarCompensacaoAutomatica(double, int, int, int, const std::string&, int,
-                                                              int) {
-  // The relief differences become compensations in a later step of the run.
-}

@@ -206,10 +206,6 @@ void TnMoxDPGerarDebitoGPSEmpresa::AbrirDebitoAcum() {
       VarArrayOf({FCodigoEmpresa, FCodigoEstab, Variant::FromDate(FDataIni), GetChaveOrigemCtr()}));
 }
 
-void TnMoxDPGerarDebitoGPSEmpresa::InserirCompensacao(double, double) {
-  NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.InserirCompensacao");
-}
-
 void TnMoxDPGerarDebitoGPSEmpresa::GerarDebito() {
   TnMoxDPGerarDebitoGPS::GerarDebito();
   if (!cdsTotal->Active() || cdsTotal->IsEmpty()) return;

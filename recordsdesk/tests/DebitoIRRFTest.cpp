@@ -145,6 +145,21 @@ TEST_P(DebIRRFBanco, DebIRRFAbaixoDoMinimoComAcumuladoGravaOProprio) {
             "3 01/08/2025 12.00 f2 - MOX-IRRF(EMP)\n");
 }
 
+// An open small debit is gathered by one total only, even when several
+// totals of the month share its origin key.
+TEST_P(DebIRRFBanco, DebIRRFAcumuladoEntraEmUmTotalSo) {
+  Irrf(123, 1, D(2025, 5, 5), 3.00);
+  TGerIRRFTeste g;
+  g.Rodar("01/05/2025", "31/05/2025", {{"pGeraDarf", "3"}, {"pFormaGeracaoDarf", "1"}});
+  Irrf(123, 2, D(2025, 6, 5), 20.00);
+  Irrf(124, 1, D(2025, 6, 5), 15.00);
+  g.Rodar("01/06/2025", "30/06/2025", {{"pGeraDarf", "1"}, {"pFormaGeracaoDarf", "1"}});
+  EXPECT_EQ(Debitos(),
+            "1 01/05/2025 3.00 f1 1|3 MOX-IRRF(EMP)\n"
+            "2 01/06/2025 15.00 f0 - MOX-IRRF(EMP)\n"
+            "3 01/06/2025 23.00 f2 - MOX-IRRF(EMP)\n");
+}
+
 // Exactly the minimum is form 0, a cent less form 1; grouping 1 sums one
 // employee's payments of a month, grouping 4 keeps every row.
 TEST_P(DebIRRFBanco, DebIRRFFormaEAgrupamentos) {

@@ -49,7 +49,7 @@ class TnMoxDPLimparDebitoBase : public pl::TnDMDovodOroza {
   bool VerificarPeriodoExclusao(int codigoEmpresa, int codigoEstab, int codigoFuncContr, int codigoTerc,
                                 int tipoVerificacao);
   // True when credits are linked to the debits of the period.
-  bool VerificarPagamentoDebitos(int codigoEmpresa, int codigoEstab, int codigoFuncContr, int codigoTerc);
+  virtual bool VerificarPagamentoDebitos(int codigoEmpresa, int codigoEstab, int codigoFuncContr, int codigoTerc);
   // True when a compensation detail of the selection was followed by a use
   // outside it (GPS clean-ups only).
   bool VerificarCompensacaoPosterior(int codigoEmpresa, int codigoEstab);
@@ -85,6 +85,9 @@ class TnMoxDPLimparDebitoBase : public pl::TnDMDovodOroza {
   virtual void LimparCompensacaoINSS(pl::TnClientDataSet& debitos, int codigoEmpresa, int codigoEstab);
   // Recalculates the compensations the deletion touched; nothing when none was.
   virtual void RecalcularCompensacoesINSS(int codigoEmpresa, int codigoEstab);
+  // Runs for a holder whose checks passed and whose deletion goes ahead
+  // (after the protocol question), before any of its debits is touched.
+  virtual void AntesDeletar(int codigoEmpresa, int codigoEstab, int codigoFuncContr, int codigoTerc) {}
   // Registers the write-off occurrence of a deleted debit.
   virtual void RegistrarOcorrenciaBaixa(const pl::TFiltroBaixaAutomatica& filtro);
   // Clears the union-contribution slips' links to the debits of the period.

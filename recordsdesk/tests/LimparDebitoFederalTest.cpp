@@ -127,7 +127,7 @@ TEST_P(LimpFedBanco, LimpFedCreditosSoSaemComOsDebitos) {
   pl::ExecutarSQLDireto("DELETE FROM DEBITOFEDERAL WHERE CHAVEDEBITOFED = 2");
   Inserir("PROTOCOLO", "CODIGOPROTOCOLO, CODIGOEMPRESA, CODIGOESTAB", VarArrayOf({9, 1, 1}));
   pl::ExecutarSQLDireto("UPDATE DEBITOFEDERAL SET CODIGOPROTOCOLO = 9 WHERE CHAVEDEBITOFED = 1");
-  // the protocol item names a tax code the table cannot take: the run fails
+  // the protocol items cannot be read: the run fails
   pl::ExecutarSQLDireto("DROP TABLE PROTOCOLOITEM");
   TLimpFedTeste t2;
   EXPECT_FALSE(teste_regras::MensagemDe([&] { t2.Rodar({}); }).empty());

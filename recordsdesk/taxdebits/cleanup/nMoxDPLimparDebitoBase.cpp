@@ -298,17 +298,6 @@ void TnMoxDPLimparDebitoBase::ProcessarTitular(TnClientDataSet& t, bool externa)
   // Otherwise a node that got nothing was never created.
 }
 
-// --- GPS pieces that the compensation clean-up provides ------------------------------------------
-
-void TnMoxDPLimparDebitoBase::LimparCompensacaoINSS(TnClientDataSet&, int, int) {
-  throw Exception("TnMoxDPLimparDebitoBase.LimparCompensacaoINSS: não disponível ainda");
-}
-
-void TnMoxDPLimparDebitoBase::RecalcularCompensacoesINSS(int, int) {
-  if (FListaSeqComp.empty()) return;
-  throw Exception("TnMoxDPLimparDebitoBase.RecalcularCompensacoesINSS: não disponível ainda");
-}
-
 void TnMoxDPLimparDebitoBase::RegistrarOcorrenciaBaixa(const TFiltroBaixaAutomatica& filtro) {
   FControleBaixas.AddFiltroBaixa(filtro, std::string());
 }

@@ -94,6 +94,18 @@ class TnMoxDPLimparDebitoBase : public pl::TnDMDovodOroza {
   virtual void SetarParaNullChaveDebitoGRCS(pl::TDateTime inicio, pl::TDateTime fim, int codigoEmpresa);
 
   void LimparChaveInformeRendimento(int codigoEmpresa, const pl::Variant& chaveDebito);
+
+ public:
+  // The competence of the compensation details of a deleted GPS debit: the
+  // month of the period's homologation for the GPS of a collective-agreement
+  // (type 9 of calculation type 9) or complementary calculation (types 9 and
+  // 10 of calculation type 7, document 3); else the posting date.
+  pl::TDateTime PegarCompetenciaCompensacao(pl::TDateTime dataLctoCtr, int codigoEmpresa, int codigoPerCalculo,
+                                            int tipoGPS);
+  // The codes of FListaSeqComp joined by ";".
+  std::string PegarListaSeqComp() const;
+
+ protected:
   void CancelarProtocolos();
 
   // Value of an optional item; "" when the panel does not have it.
@@ -126,6 +138,8 @@ class TnMoxDPLimparDebitoBase : public pl::TnDMDovodOroza {
   bool FTemErro = false;
   // Compensation codes touched by the deletion of a holder's GPS debits.
   std::vector<int> FListaSeqComp;
+  // Cached calculation period of the compensation competence.
+  std::unique_ptr<pl::TnClientDataSet> FCurPeriodoCalculo;
 
  private:
   struct TKeyProtocolo {

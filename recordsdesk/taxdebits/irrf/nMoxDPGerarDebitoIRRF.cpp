@@ -178,6 +178,23 @@ void TnMoxDPGerarDebitoIRRF::GerarDebito() {
   }
   TnClientDataSet& t = *cdsTotal;
   const int quantidade = t.RecordCount();
+  {
+    FPagos.clear();
+    auto pagos = ExecutarSQL(
+        "select D.CODIGOESTAB, D.CODIGOIMPOSTO, D.VARIACAOIMPOSTO, D.DATALCTOCTR, D.CHAVEORIGEM,"
+        " coalesce(D.VALORDEBITO, 0) VALOR, coalesce(D.BASECALCULO, 0) BASE from DEBITOFEDERAL D"
+        " where D.CODIGOEMPRESA = :pCodigoEmpresa and D.SITUACAODEBITO <> 1 and D.CHAVEORIGEM like 'MOX-IRRF(%'",
+        Variant(GetCodigoEmpresa()));
+    for (pagos->First(); !pagos->Eof(); pagos->Next())
+      FPagos.push_back({pagos->Fields(0)->AsInteger(), pagos->Fields(1)->AsInteger(), pagos->Fields(2)->AsInteger(),
+                        DateOf(pagos->Fields(3)->AsDateTime()), pagos->Fields(4)->AsString(),
+                        pagos->Fields(5)->AsFloat(), pagos->Fields(6)->AsFloat()});
+    FPagosCarregados = true;
+  }
+  struct TFimPagos {
+    bool& f;
+    ~TFimPagos() { f = false; }
+  } fimPagos{FPagosCarregados};
   int n = 0;
   for (t.First(); !t.Eof(); t.Next()) {
     ++n;
@@ -257,6 +274,24 @@ void TnMoxDPGerarDebitoIRRF::CarregarPagoDebito() {
   // longer open.
   const TDateTime inicio = cdsData->IsEmpty() ? GetDataInicial() : cdsData->FieldByName("DataPgtoInicial")->AsDateTime();
   const TDateTime fim = cdsData->IsEmpty() ? GetDataFinal() : cdsData->FieldByName("DataPgtoFinal")->AsDateTime();
+  if (FPagosCarregados) {
+    // The same answer from the debits read once for the run.
+    FValorPagoDebito = 0;
+    FBasePagoDebito = 0;
+    const std::string chave = GetChaveOrigemCtr();
+    double valor = 0, base = 0;
+    for (const TPago& p : FPagos)
+      if (p.Estab == GetCodigoEstab() && p.Imposto == GetCodigoImposto() && p.Variacao == GetVariacaoImposto() &&
+          p.Lcto >= DateOf(inicio) && p.Lcto <= DateOf(fim) && p.Chave == chave) {
+        valor += p.Valor;
+        base += p.Base;
+      }
+    if (valor != 0) {
+      FValorPagoDebito = valor;
+      FBasePagoDebito = base;
+    }
+    return;
+  }
   auto pago = ExecutarSQL(
       "select coalesce(sum(D.VALORDEBITO), 0) VALOR, coalesce(sum(D.BASECALCULO), 0) BASE from DEBITOFEDERAL D"
       " where D.CODIGOEMPRESA = :pCodigoEmpresa and D.CODIGOESTAB = :pCodigoEstab"

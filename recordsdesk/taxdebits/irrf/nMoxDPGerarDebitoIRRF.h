@@ -79,6 +79,16 @@ class TnMoxDPGerarDebitoIRRF : public TnMoxDPGerarDebitoFed {
  private:
   std::string ParamTexto(const char* alias) const;
   void AbrirDebitoAcum();
+  // The debits of the run's range that are no longer open, read once per
+  // GerarDebito for the paid values of every total.
+  struct TPago {
+    int Estab, Imposto, Variacao;
+    double Lcto;
+    std::string Chave;
+    double Valor, Base;
+  };
+  std::vector<TPago> FPagos;
+  bool FPagosCarregados = false;
   // Debit rows inserted by GerarDebito: their temporary key and their total.
   std::map<int, int> FTotalDoDebito;
   int FProximaChaveTemp = 0;

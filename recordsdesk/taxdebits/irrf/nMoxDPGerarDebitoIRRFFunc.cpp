@@ -1,6 +1,7 @@
 // The IRRF totals of a company by employee and grouping, in payment periods,
 // with their due dates and the origin keys of their debits.
 #include <cstdio>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -168,6 +169,8 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
   const bool comChave = g >= 1 && g <= 6 && g != 4;
   t.SetIndexFieldNames(comChave ? chaves[g] : "");
   int proximoId = static_cast<int>(FLinhasTotal.size());
+  // Due dates by holiday table and reference date, worked out once.
+  std::map<std::pair<int, double>, TDateTime> vencimentos;
 
   for (cur->First(); !cur->Eof(); cur->Next()) {
     const int contrato = cur->FieldByName("CODIGOFUNCCONTR")->AsInteger();
@@ -238,7 +241,10 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
     // Due date of the total.
     const int tabela = PegarTabelaFeriado(empresa, contrato, inicio);
     const TDateTime referencia = DateOf(EndOfTheMonth(IncMonth(inicio, -1)));
-    TDateTime vencimento = CalcularDataVencimento(tabela, 115, 71, referencia, false, 1);
+    const auto cache = vencimentos.find({tabela, referencia});
+    TDateTime vencimento = cache != vencimentos.end()
+                               ? cache->second
+                               : vencimentos[{tabela, referencia}] = CalcularDataVencimento(tabela, 115, 71, referencia, false, 1);
     if (vencimento == 0) {
       vencimento = VerificarVencimentoImposto(0, referencia, 115, 71, tabela, empresa);
       const std::string ano = std::to_string(YearOf(referencia));

@@ -12,6 +12,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Painel.h"
 #include "recordsdesk/taxdebits/irrf/nMoxDPGerarDebitoIRRF.h"
+#include "wagebase/payroll-records/FuncoesEscalaFerias.h"
 #include "wagebase/tests/SharedRulesBanco.h"
 
 namespace {
@@ -200,6 +201,29 @@ TEST_P(DebIRRFBanco, DebIRRFChaveDeOrigemNotaETransferencia) {
   EXPECT_EQ(g2.Totais(), 1);
   EXPECT_EQ(Contar("DEBITOFEDERAL", "VALORDEBITO = 40 AND CHAVEORIGEM = 'MOX-IRRF(FER-FUNC)0000000123'"), 1)
       << Debitos();
+}
+
+// The holiday tables of a company's contracts read at once are those of
+// the look-up of each contract: the schedule's own table where it says so,
+// else the table of the establishment where the contract works.
+TEST_P(DebIRRFBanco, DebIRRFTabelasFeriadoDaEmpresa) {
+  Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB", VarArrayOf({1, 2, "Filial"}));
+  for (auto [s, t] : {std::pair{1, 7}, {2, 8}})
+    Inserir("CFGESTABMOX", "CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA", VarArrayOf({1, s, t}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB", VarArrayOf({1, 123, D(2020, 1, 1), 1}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB", VarArrayOf({1, 123, D(2025, 7, 1), 2}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB", VarArrayOf({1, 124, D(2020, 1, 1), 1}));
+  Inserir("ESCALA", "CODIGOESCALA, TABELAFERIADO, CODIGOTABFERIADO", VarArrayOf({5, 1, 9}));
+  Inserir("FUNCESCALA", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA", VarArrayOf({1, 124, D(2024, 1, 1), 5}));
+  for (const auto& data : {pl::EncodeDate(2025, 6, 1), pl::EncodeDate(2025, 8, 1)}) {
+    const auto todas = PegarTabelasFeriadoEmpresa(1, data);
+    for (int c : {123, 124}) {
+      const auto it = todas.find(c);
+      EXPECT_EQ(it == todas.end() ? 0 : it->second, PegarTabelaFeriado(1, c, data)) << c;
+    }
+  }
+  EXPECT_EQ(PegarTabelasFeriadoEmpresa(1, pl::EncodeDate(2025, 8, 1)).at(123), 8);
+  EXPECT_EQ(PegarTabelasFeriadoEmpresa(1, pl::EncodeDate(2025, 8, 1)).at(124), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, DebIRRFBanco, ::testing::Values(pl::TTipoCon::FireBird));

@@ -171,6 +171,7 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
   int proximoId = static_cast<int>(FLinhasTotal.size());
   // Due dates by holiday table and reference date, worked out once.
   std::map<std::pair<int, double>, TDateTime> vencimentos;
+  std::map<double, std::map<int, int>> tabelasFeriado;
 
   for (cur->First(); !cur->Eof(); cur->Next()) {
     const int contrato = cur->FieldByName("CODIGOFUNCCONTR")->AsInteger();
@@ -239,7 +240,12 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
     FLinhasTotal[id].emplace_back(contrato, origem, seq);
 
     // Due date of the total.
-    const int tabela = PegarTabelaFeriado(empresa, contrato, inicio);
+    // The holiday tables of the company's contracts, read once per date.
+    auto tabelas = tabelasFeriado.find(inicio);
+    if (tabelas == tabelasFeriado.end())
+      tabelas = tabelasFeriado.emplace(inicio, PegarTabelasFeriadoEmpresa(empresa, inicio)).first;
+    const auto tab = tabelas->second.find(contrato);
+    const int tabela = tab == tabelas->second.end() ? 0 : tab->second;
     const TDateTime referencia = DateOf(EndOfTheMonth(IncMonth(inicio, -1)));
     const auto cache = vencimentos.find({tabela, referencia});
     TDateTime vencimento = cache != vencimentos.end()

@@ -73,6 +73,7 @@ class TLimpDebTeste : public TnMoxDPLimparDebitoBase {
 
   std::function<void(const pl::TFiltroBaixaAutomatica&)> aoRegistrar;
   std::vector<std::string> compensacoesLimpas;
+  bool compensacaoReal = false;
 
  protected:
   std::string GetNomeTabelaDebito() override { return c_.debito; }
@@ -80,8 +81,9 @@ class TLimpDebTeste : public TnMoxDPLimparDebitoBase {
   std::string GetNomeTabelaCreditoIndev() override { return c_.indev; }
   std::string GetCampoChaveDebito() override { return c_.chave; }
   int GetTipoLimpeza() override { return c_.tipo; }
-  void LimparCompensacaoINSS(pl::TnClientDataSet& d, int, int) override {
+  void LimparCompensacaoINSS(pl::TnClientDataSet& d, int e, int s) override {
     compensacoesLimpas.push_back(d.FieldByName("CHAVEDEBITOGPS")->AsString());
+    if (compensacaoReal) TnMoxDPLimparDebitoBase::LimparCompensacaoINSS(d, e, s);
   }
   void RegistrarOcorrenciaBaixa(const pl::TFiltroBaixaAutomatica& f) override {
     if (aoRegistrar) aoRegistrar(f);
@@ -379,6 +381,68 @@ TEST_P(LimpDebBanco, LimpDebGPSCompensacaoPosterior) {
   TLimpDebTeste t(kGPS);
   const std::string a = t.Rodar({{"pCodigoEmpresa", "1"}, {"pCodigoEstab", "1"}, {"pTipoGPS1", "1;2"}});
   EXPECT_TRUE(Tem(a, "Débitos excluídos: 1")) << a;
+}
+
+// The compensations of a deleted GPS debit: the details of its competence
+// go (the homologation month for a collective-agreement GPS), the cross
+// compensations and generated compensations left without details go, a
+// typed compensation and a cross compensation still used stay.
+TEST_P(LimpDebBanco, LimpDebGPSCompensacoesDoDebito) {
+  auto gps = [](int chave, Variant lcto, int tipo) {
+    Inserir("DEBITOGPS",
+            "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, TIPOGPS, CODIGOIMPOSTO, VARIACAOIMPOSTO, "
+            "VALORDEBITO, DATAVENCIMENTO, SITUACAODEBITO, CHAVEORIGEM",
+            VarArrayOf({chave, 1, 1, lcto, tipo, 2100, 1, 80.0, D(2025, 7, 20), 1, "MOX-GPS"}));
+  };
+  auto comp = [](int codigo, Variant compet, Variant origem) {
+    Inserir("INSSCOMP", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOINSSCOMP, VALORCOMP, COMPENSREALIZ, CHAVEORIGEM",
+            VarArrayOf({1, 1, compet, codigo, codigo, 50.0, 1, origem}));
+  };
+  auto det = [](int codigo, Variant compet, int ordem, int tipo) {
+    Inserir("INSSCOMPDET", "CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP, ORDEM, CODIGOESTAB, TIPOGPS, VALORCOMP",
+            VarArrayOf({1, codigo, compet, ordem, 1, tipo, 10.0}));
+  };
+  // a collective-agreement GPS (type 9) of period 5, homologated in March
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+          VarArrayOf({1, 5, 9, D(2025, 6, 1)}));
+  Inserir("PERIODOCALCULOOUTINF", "CODIGOEMPRESA, CODIGOPERCALCULO, DATAHOMOLG", VarArrayOf({1, 5, D(2025, 3, 12)}));
+  gps(10, D(2025, 6, 1), 9);
+  comp(1, D(2025, 3, 1), "MOX-GPS");          // generated, used only in March: goes
+  comp(2, D(2025, 3, 1), Variant::Null());    // typed: stays
+  det(1, D(2025, 3, 1), 1, 9);
+  det(2, D(2025, 3, 1), 1, 9);
+  det(2, D(2025, 6, 1), 1, 9);                // June's use of the typed one: another competence
+  for (int c : {1, 2})
+    Inserir("INSSCOMPCRUZADA", "CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP", VarArrayOf({1, c, D(2025, 3, 1)}));
+  Inserir("INSSCOMPCRUZADA", "CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP", VarArrayOf({1, 2, D(2025, 6, 1)}));
+  {
+    TLimpDebTeste t(kGPS);
+    t.compensacaoReal = true;
+    // the June use of compensation 2 is a later use of a touched code:
+    // recalculating it is the company GPS generation's
+    const std::string msg = teste_regras::MensagemDe([&] {
+      t.Rodar({{"pCodigoEmpresa", "1"}, {"pCodigoEstab", "1"}, {"pTipoGPS1", "9"}, {"pCodigoPerCalculo", "5"}});
+    });
+    EXPECT_NE(msg.find("não disponível ainda"), std::string::npos) << msg;
+    EXPECT_EQ(Contar("INSSCOMPDET"), 3);  // all undone
+    EXPECT_EQ(Contar("DEBITOGPS"), 1);
+  }
+  pl::ExecutarSQLDireto("DELETE FROM INSSCOMPDET WHERE COMPETCOMP = DATE '2025-06-01'");
+  TLimpDebTeste t(kGPS);
+  t.compensacaoReal = true;
+  const std::string a =
+      t.Rodar({{"pCodigoEmpresa", "1"}, {"pCodigoEstab", "1"}, {"pTipoGPS1", "9"}, {"pCodigoPerCalculo", "5"}});
+  SCOPED_TRACE(a);
+  EXPECT_TRUE(Tem(a, "Débitos excluídos: 1"));
+  EXPECT_EQ(Contar("INSSCOMPDET"), 0);
+  EXPECT_EQ(Coluna("SELECT CODIGOINSSCOMP FROM INSSCOMP ORDER BY 1"), "2");
+  EXPECT_EQ(Coluna("SELECT COMPENSREALIZ FROM INSSCOMP ORDER BY 1"), "0");
+  EXPECT_EQ(Coluna("SELECT CODIGOINSSCOMP FROM INSSCOMPCRUZADA ORDER BY 1"), "2");  // June's row stays
+  // a debit of a competence without details touches nothing
+  gps(11, D(2025, 6, 1), 1);
+  TLimpDebTeste t2(kGPS);
+  t2.compensacaoReal = true;
+  EXPECT_TRUE(Tem(t2.Rodar({{"pCodigoEmpresa", "1"}, {"pCodigoEstab", "1"}, {"pTipoGPS1", "1"}}), "Débitos excluídos: 1"));
 }
 
 // FGTS with a calculation period and no tax filter keeps tax 9000

@@ -84,10 +84,6 @@ class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
     static constexpr pl::ParamItemDef Form[] = {__VA_ARGS__};                            \
   };
 
-// Substituto: the IRRF debit screen of the registrations.
-ETAPA_SUBSTITUTA(TnMoxDPCalculoIRRF, pl::tCalculoIRRF, ssEtapa, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
-                 PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pCodigoEmpresa"), PL_ITEM("pImprimirRel"),
-                 PL_ITEM("CodigoConfig"))
 // Substituto (outside this program): GPS debits.
 ETAPA_SUBSTITUTA(TnmoxDPCalculoGPS, pl::tCalculoGPS, ssEtapa, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
                  PL_ITEM("pCalcular"), PL_ITEM("pTipoGPS1"), PL_ITEM("pGPSRecebIndiv"), PL_ITEM("pCompProdRural"),
@@ -144,7 +140,6 @@ class TnVekDPEmitirGPS : public TnMoxDPEtapaSubstituta {
 }  // namespace staffdesk
 
 PL_REGISTER_CLASS(staffdesk::TnVekDPEmitirGPS);
-PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRF);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGPS);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRFTercOutEmp);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoPIS);

@@ -27,6 +27,35 @@ int PegarTabelaFeriado(int empresa, int contrato, pl::TDateTime data) {
   return local->Eof() ? 0 : local->Fields(0)->AsInteger();
 }
 
+std::map<int, int> PegarTabelasFeriadoEmpresa(int empresa, pl::TDateTime data) {
+  const pl::Variant valores = pl::VarArrayOf({empresa, pl::Variant::FromDate(pl::DateOf(data))});
+  std::map<int, int> r;
+  // The establishment where each contract works, then its schedule's own
+  // table where the schedule says so.
+  auto locais = pl::ExecutarSQL(
+      "SELECT FL.CODIGOFUNCCONTR, C.CODIGOTABFERESCALA FROM FUNCLOCAL FL"
+      " JOIN CFGESTABMOX C ON C.CODIGOEMPRESA = FL.CODIGOEMPRESA AND C.CODIGOESTAB = FL.CODIGOESTAB"
+      " WHERE FL.CODIGOEMPRESA = :PCODIGOEMPRESA AND FL.DATATRANSF = (SELECT MAX(B.DATATRANSF) FROM FUNCLOCAL B"
+      " WHERE B.CODIGOEMPRESA = FL.CODIGOEMPRESA AND B.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR AND B.DATATRANSF <= :PDATA)",
+      valores);
+  for (locais->First(); !locais->Eof(); locais->Next())
+    r.emplace(locais->Fields(0)->AsInteger(), locais->Fields(1)->AsInteger());
+  auto escalas = pl::ExecutarSQL(
+      "SELECT FE.CODIGOFUNCCONTR, E.TABELAFERIADO, E.CODIGOTABFERIADO FROM FUNCESCALA FE"
+      " LEFT JOIN ESCALA E ON E.CODIGOESCALA = FE.CODIGOESCALA WHERE FE.CODIGOEMPRESA = :PCODIGOEMPRESA"
+      " AND FE.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) FROM FUNCESCALA B WHERE B.CODIGOEMPRESA = FE.CODIGOEMPRESA"
+      " AND B.CODIGOFUNCCONTR = FE.CODIGOFUNCCONTR AND B.DATAINICIAL <= :PDATA)",
+      valores);
+  std::map<int, bool> vista;
+  for (escalas->First(); !escalas->Eof(); escalas->Next()) {
+    const int contrato = escalas->Fields(0)->AsInteger();
+    // The first schedule row of a contract decides, as the look-up of one contract does.
+    if (!vista.emplace(contrato, true).second) continue;
+    if (escalas->Fields(1)->AsInteger() == 1) r[contrato] = escalas->Fields(2)->AsInteger();
+  }
+  return r;
+}
+
 int PegarCodigoEscala(int empresa, int contrato, pl::TDateTime data) {
   auto escala = pl::ExecutarSQL("FuncEscalaData01", Chave(empresa, contrato, data));
   return escala->Eof() ? 0 : escala->Fields(0)->AsInteger();

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 // Schedule, holiday-table, agreement and vacation look-ups that the screens'
 // services share: the employee's schedule and holiday table at a date, the
 // rest-day and holiday test of a day, the payment terms of the collective
@@ -13,6 +14,9 @@
 // so (TABELAFERIADO 1), else the table of the establishment where the
 // contract works. 0 when none.
 int PegarTabelaFeriado(int empresa, int contrato, pl::TDateTime data);
+// Substituto: the same for every contract of the company at once (two
+// reads); a contract missing from the map has table 0.
+std::map<int, int> PegarTabelasFeriadoEmpresa(int empresa, pl::TDateTime data);
 // Substituto: the employee's schedule at the date (0 when none).
 int PegarCodigoEscala(int empresa, int contrato, pl::TDateTime data);
 

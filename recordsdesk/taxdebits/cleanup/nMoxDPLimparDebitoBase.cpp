@@ -145,8 +145,17 @@ void TnMoxDPLimparDebitoBase::ValidarDado() {
       FVariacaoImposto = " and D.VARIACAOIMPOSTO = " + ValorParaSQL(Variant(variacao), kTipoCampoInteiro);
   }
 
-  FChaveOrigem = TemParam("pChaveOrigem") ? FilterInterval("D.CHAVEORIGEM", ParamOpcional("pChaveOrigem"), tiString)
-                                          : std::string();
+  // Origin keys hold "-" (which a selection text reads as a range) and the
+  // per-employee ones end with the contract: each listed key is matched as
+  // the beginning of the debit's key.
+  FChaveOrigem.clear();
+  for (const std::string& k : StrToStrArray(ParamOpcional("pChaveOrigem"), ";")) {
+    const std::string chave = Trim(k);
+    if (chave.empty()) continue;
+    FChaveOrigem += (FChaveOrigem.empty() ? "" : " or ") + std::string("D.CHAVEORIGEM like ") +
+                    ValorParaSQL(Variant(chave + "%"));
+  }
+  if (!FChaveOrigem.empty()) FChaveOrigem = " and (" + FChaveOrigem + ") ";
 
   FIndApuracao.clear();
   if (TemParam("pIndApuracao")) {
@@ -287,17 +296,6 @@ void TnMoxDPLimparDebitoBase::ProcessarTitular(TnClientDataSet& t, bool externa)
     NoTitular();
   }
   // Otherwise a node that got nothing was never created.
-}
-
-// --- GPS pieces that the compensation clean-up provides ------------------------------------------
-
-void TnMoxDPLimparDebitoBase::LimparCompensacaoINSS(TnClientDataSet&, int, int) {
-  throw Exception("TnMoxDPLimparDebitoBase.LimparCompensacaoINSS: não disponível ainda");
-}
-
-void TnMoxDPLimparDebitoBase::RecalcularCompensacoesINSS(int, int) {
-  if (FListaSeqComp.empty()) return;
-  throw Exception("TnMoxDPLimparDebitoBase.RecalcularCompensacoesINSS: não disponível ainda");
 }
 
 void TnMoxDPLimparDebitoBase::RegistrarOcorrenciaBaixa(const TFiltroBaixaAutomatica& filtro) {

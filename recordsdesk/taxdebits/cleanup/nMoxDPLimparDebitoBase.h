@@ -49,7 +49,7 @@ class TnMoxDPLimparDebitoBase : public pl::TnDMDovodOroza {
   bool VerificarPeriodoExclusao(int codigoEmpresa, int codigoEstab, int codigoFuncContr, int codigoTerc,
                                 int tipoVerificacao);
   // True when credits are linked to the debits of the period.
-  bool VerificarPagamentoDebitos(int codigoEmpresa, int codigoEstab, int codigoFuncContr, int codigoTerc);
+  virtual bool VerificarPagamentoDebitos(int codigoEmpresa, int codigoEstab, int codigoFuncContr, int codigoTerc);
   // True when a compensation detail of the selection was followed by a use
   // outside it (GPS clean-ups only).
   bool VerificarCompensacaoPosterior(int codigoEmpresa, int codigoEstab);
@@ -85,12 +85,27 @@ class TnMoxDPLimparDebitoBase : public pl::TnDMDovodOroza {
   virtual void LimparCompensacaoINSS(pl::TnClientDataSet& debitos, int codigoEmpresa, int codigoEstab);
   // Recalculates the compensations the deletion touched; nothing when none was.
   virtual void RecalcularCompensacoesINSS(int codigoEmpresa, int codigoEstab);
+  // Runs for a holder whose checks passed and whose deletion goes ahead
+  // (after the protocol question), before any of its debits is touched.
+  virtual void AntesDeletar(int codigoEmpresa, int codigoEstab, int codigoFuncContr, int codigoTerc) {}
   // Registers the write-off occurrence of a deleted debit.
   virtual void RegistrarOcorrenciaBaixa(const pl::TFiltroBaixaAutomatica& filtro);
   // Clears the union-contribution slips' links to the debits of the period.
   virtual void SetarParaNullChaveDebitoGRCS(pl::TDateTime inicio, pl::TDateTime fim, int codigoEmpresa);
 
   void LimparChaveInformeRendimento(int codigoEmpresa, const pl::Variant& chaveDebito);
+
+ public:
+  // The competence of the compensation details of a deleted GPS debit: the
+  // month of the period's homologation for the GPS of a collective-agreement
+  // (type 9 of calculation type 9) or complementary calculation (types 9 and
+  // 10 of calculation type 7, document 3); else the posting date.
+  pl::TDateTime PegarCompetenciaCompensacao(pl::TDateTime dataLctoCtr, int codigoEmpresa, int codigoPerCalculo,
+                                            int tipoGPS);
+  // The codes of FListaSeqComp joined by ";".
+  std::string PegarListaSeqComp() const;
+
+ protected:
   void CancelarProtocolos();
 
   // Value of an optional item; "" when the panel does not have it.
@@ -123,6 +138,8 @@ class TnMoxDPLimparDebitoBase : public pl::TnDMDovodOroza {
   bool FTemErro = false;
   // Compensation codes touched by the deletion of a holder's GPS debits.
   std::vector<int> FListaSeqComp;
+  // Cached calculation period of the compensation competence.
+  std::unique_ptr<pl::TnClientDataSet> FCurPeriodoCalculo;
 
  private:
   struct TKeyProtocolo {

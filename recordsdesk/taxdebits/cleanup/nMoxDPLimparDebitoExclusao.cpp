@@ -98,6 +98,7 @@ int TnMoxDPLimparDebitoBase::Deletar(int codigoEmpresa, int codigoEstab, int cod
     SetParamBool("pTemProtocolo", true);
     return 0;
   }
+  AntesDeletar(codigoEmpresa, codigoEstab, codigoFuncContr, codigoTerc);
 
   // (company, key) of each debit to delete; kind 3 has the key alone.
   std::vector<std::vector<Variant>> excluidos;

@@ -349,6 +349,5 @@ void TnDPGerarImpostoFederal::GerarImpostosFederais() {
 // Substituto: the IRRF processes are other screens, reached by class name;
 // where no real class of the name is loaded the platform's recorder lists
 // what it receives.
-PL_REGISTER_STANDIN(TnMoxDPCalculoIRRF);
 PL_REGISTER_STANDIN(TnMoxDPCalculoIRRFTercOutEmp);
 PL_REGISTER_CLASS(TnDPGerarImpostoFederal);

@@ -91,6 +91,29 @@ class TnSefipEtapaTeste : public pl::TnDMDovodOroza {
       {.Alias = "PastaArq"},        {.Alias = "pGerarArqSeparado"}, {.Alias = "CodigoConfig"}};
 };
 
+// Put in place of the IRRF calculation (a screen of the tax-debit module,
+// not loaded here): lists what the IRRF step hands over and writes the
+// step's statuses as the screen's run does.
+class TnCalculoIRRFEtapaTeste : public pl::TnDMDovodOroza {
+ public:
+  std::span<const pl::ParamItemDef> FormParams() const override { return Form; }
+  void Executar() override {
+    pl::TnDMDovodOroza::Executar();
+    std::string r;
+    for (const pl::ParamItemDef& d : Form) r += (r.empty() ? "" : "; ") + std::string(d.Alias) + "=" + Param(d.Alias);
+    MsgTree(pl::ntMsgInformacao, "TnMoxDPCalculoIRRF (substituto) recebeu: " + r);
+    pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
+    c.AtualizarStatusEtapaConfigTodasEmp(pl::tCalculoIRRF, pl::tsecaProcessando, "");
+    c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tCalculoIRRF, pl::tsecaConcluido);
+  }
+
+ private:
+  static constexpr pl::ParamItemDef Form[] = {{.Alias = "pDataInicial"}, {.Alias = "pDataFinal"},
+                                              {.Alias = "pCodigoGrupoProc"}, {.Alias = "pCodigoEmpresa"},
+                                              {.Alias = "pImprimirRel"}, {.Alias = "CodigoConfig"},
+                                              {.Alias = "pChaveDebitos"}};
+};
+
 // Put in place of the report screen: lists the values each report step
 // receives as a line of the run's tree.
 class TnRelatorioEtapaTeste : public pl::TnDMDovodOroza {
@@ -195,6 +218,10 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     sefip.Nome = "TnmoxDPSefip";
     sefip.Fabrica = []() -> pl::TPersistentObj* { return new TnSefipEtapaTeste(); };
     registros_.push_back(pl::nRegisterClass(sefip));
+    pl::TnClassInfo irrf;
+    irrf.Nome = "TnMoxDPCalculoIRRF";
+    irrf.Fabrica = []() -> pl::TPersistentObj* { return new TnCalculoIRRFEtapaTeste(); };
+    registros_.push_back(pl::nRegisterClass(irrf));
   }
 
   void TearDown() override {

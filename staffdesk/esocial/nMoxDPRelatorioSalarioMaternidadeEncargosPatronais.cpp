@@ -187,9 +187,25 @@ class TnMoxDPRelatorioSalarioMaternidadeEncargosPatronais : public pl::TnDMDovod
     filtro("pCodigoEstab", "IC.CODIGOESTAB", pl::Trim(Param("pCodigoEstab")), pl::tiNumeric);
     filtro("pClassifOrgan", "IC.CLASSIFORGAN", pl::Trim(Param("pClassifOrgan")), pl::tiString);
     filtro("pCodigoFuncContr", "IC.CODIGOFUNCCONTR", pl::Trim(Param("pCodigoFuncContr")), pl::tiNumeric);
-    filtro("pTipoAfastamento", "SIT.TIPOSIT", pl::Trim(Param("pTipoAfastamento")), pl::tiString);
+    c += FiltroTipoSituacao(pl::Trim(Param("pTipoAfastamento")));
     filtro("pCodigoOutEmp", "IC.CODIGOOUTEMP", pl::Trim(Param("pCodigoOutEmp")), pl::tiNumeric);
     return c;
+  }
+
+  // The ticked leave types ("6;14"): the situation's type is a text kept
+  // with two digits ("06") or without.
+  static std::string FiltroTipoSituacao(const std::string& lista) {
+    std::string in;
+    for (const std::string& parte : pl::StrToStrArray(lista, ";")) {
+      const std::string tipo = pl::Trim(parte);
+      if (tipo.empty()) continue;
+      const int n = pl::StrToInt(tipo);  // raises for anything but a number
+      if (n < 0 || n > 99) throw pl::Exception("Tipo de afastamento inválido: " + tipo);
+      const std::string dois = (n < 10 ? "0" : "") + std::to_string(n);
+      in += (in.empty() ? "" : ", ") + pl::ValorParaSQL(pl::Variant(std::to_string(n)));
+      if (dois != std::to_string(n)) in += ", " + pl::ValorParaSQL(pl::Variant(dois));
+    }
+    return in.empty() ? std::string() : " AND SIT.TIPOSIT IN (" + in + ")";
   }
 
   // The deduction less the maternity events of the row that a process

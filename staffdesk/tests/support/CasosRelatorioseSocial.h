@@ -17,6 +17,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Saidas.h"
 
@@ -169,7 +170,7 @@ class RelatorioseSocialTelas : public ::testing::TestWithParam<pl::TTipoCon> {
              "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR) VALUES (1, 'Empregado')",
              "INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (1, 'Mensal')",
              "INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (21, '13º Salário Integral')",
-             "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT) VALUES (60, 'Licença Maternidade', '6')",
+             "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT) VALUES (60, 'Licença Maternidade', '06')",
              "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT) VALUES (61, 'Doença', '3')",
              "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT) VALUES (500, 'Salário Maternidade', "
              "'02.04.01')",
@@ -324,6 +325,27 @@ TEST_P(RelatorioseSocialTelas, TransacoesEntradaRecusada) {
   EXPECT_NE(r.Codigo, pl::csConcluido);
   EXPECT_EQ(r.Mensagem.rfind("Erro ao carregar processo Interno:", 0), 0u) << r.Mensagem;
   EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO")->Fields(0)->AsInteger(), 16);
+}
+
+// The same screen run twice: the second run starts from empty tables.
+TEST_P(RelatorioseSocialTelas, TransacoesSegundaExecucaoComecaVazia) {
+  TransacoesFixture();
+  auto* tela = static_cast<pl::TnDMDovodOroza*>(pl::CriarDM("TnMoxDPRelatorioeSocialTransacao", nullptr, "Duas"));
+  struct TLiberar {
+    ~TLiberar() { pl::DestruirDM("TnMoxDPRelatorioeSocialTransacao", "Duas"); }
+  } liberar;
+  tela->Item("pCodigoEmpresa").SetValue("1");
+  tela->Item("pDataInicial").SetValue("01/07/2025");
+  tela->Item("pDataFinal").SetValue("31/07/2025");
+  tela->Executar();
+  EXPECT_EQ(Coluna("cdsOcorrencia", "CODIGOOCORRENCIA"), "101;102;103");
+  tela->Item("pDataInicial").SetValue("10/07/2025");
+  tela->Item("pDataFinal").SetValue("10/07/2025");
+  tela->Executar();
+  EXPECT_EQ(Coluna("cdsEvento", "CODIGOESOCIALTRANSACAO"), "1");
+  EXPECT_EQ(Coluna("cdsOcorrencia", "CODIGOOCORRENCIA"), "101;102;103");
+  EXPECT_EQ(Coluna("cdsRetificacao", "CODIGOESOCIALTRANSACAO"), "");
+  EXPECT_EQ(Coluna("cdsTotalizadorPorEvento", "TOTAL"), "1");
 }
 
 // --- maternity-pay report --------------------------------------------------------------------

@@ -3,7 +3,9 @@
 // rebuilt for the contracts of those periods whose vacation starts or ends
 // in the competence. The clearing and the insertions run in one
 // transaction: a failure leaves the rows as they were.
+#include <map>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "platform/core/ClassRegistry.h"
@@ -78,6 +80,12 @@ class TnMoxDPCorrigirIntegracaoFeriasEvdcto : public pl::TnDMDovodOroza {
       if (!periodos.Eof())
         FProgresso->IncProgressoTotal("Aguarde... Período: " + periodos.Fields(1)->AsString(), 0);
       FProgresso->ConfigurarProgressoParcial(eventos.RecordCount(), "Processando eventos...");
+      // The greatest SEQ of each key among the rows kept, read once; the
+      // rows of one receipt share its disregarded dates; the rows go in one
+      // prepared batch.
+      std::map<std::string, int> seqs = SequenciasExistentes(compet, empresas);
+      std::map<std::string, std::vector<pl::TDateTime>> desconsiderar = DiasDesconsiderados(compet);
+      std::vector<std::vector<pl::Variant>> novas;
       for (; !periodos.Eof(); periodos.Next()) {
         const int empresa = periodos.Fields(0)->AsInteger();
         const int periodo = periodos.Fields(1)->AsInteger();
@@ -88,20 +96,25 @@ class TnMoxDPCorrigirIntegracaoFeriasEvdcto : public pl::TnDMDovodOroza {
           const int evento = eventos.FieldByName("CODIGOEVENTO")->AsInteger();
           const pl::TDateTime aquisitivo = eventos.FieldByName("DATAINICIAL")->AsDateTime();
           const pl::TDateTime inicio = eventos.FieldByName("DATAINICIALFERIAS")->AsDateTime();
-          const int seq = ProximoSeqFeriasEvDcto(empresa, periodo, contrato, aquisitivo, inicio, evento);
+          const std::string recibo = std::to_string(empresa) + "|" + std::to_string(contrato) + "|" +
+                                     std::to_string(static_cast<int>(pl::DateOf(aquisitivo))) + "|" +
+                                     std::to_string(static_cast<int>(pl::DateOf(inicio)));
+          const int seq = ++seqs[std::to_string(periodo) + "|" + recibo + "|" + std::to_string(evento)];
+          static const std::vector<pl::TDateTime> kNenhum;
+          auto dias = desconsiderar.find(recibo);
           const TnParteFerias parte = ProrratearEventoFerias(
-              empresa, contrato, aquisitivo, inicio, eventos.FieldByName("DATAFINALFERIAS")->AsDateTime(),
-              eventos.FieldByName("DIASFERIAS")->AsFloat(),
-              eventos.FieldByName("BASEEVENTO")->AsFloat(), eventos.FieldByName("REFEREVENTO")->AsFloat(),
-              eventos.FieldByName("VALOREVENTO")->AsFloat());
-          pl::ExecutarSQLDireto(TSql::GetSQLInsertFeriasEvdcto(),
-                                pl::VarArrayOf({empresa, periodo, contrato, pl::Variant::FromDate(aquisitivo),
-                                                pl::Variant::FromDate(inicio), evento, parte.Base, parte.Referencia,
-                                                parte.Valor, eventos.FieldByName("ORIGEMDADO")->AsVariant(), seq}));
+              inicio, eventos.FieldByName("DATAFINALFERIAS")->AsDateTime(),
+              dias == desconsiderar.end() ? kNenhum : dias->second,
+              eventos.FieldByName("DIASFERIAS")->AsFloat(), eventos.FieldByName("BASEEVENTO")->AsFloat(),
+              eventos.FieldByName("REFEREVENTO")->AsFloat(), eventos.FieldByName("VALOREVENTO")->AsFloat());
+          novas.push_back({empresa, periodo, contrato, pl::Variant::FromDate(aquisitivo),
+                           pl::Variant::FromDate(inicio), evento, parte.Base, parte.Referencia, parte.Valor,
+                           eventos.FieldByName("ORIGEMDADO")->AsVariant(), seq});
         }
         eventos.CancelRange();
         FProgresso->IncProgressoTotal();
       }
+      if (!novas.empty()) pl::ExecutarSQLLote(TSql::GetSQLInsertFeriasEvdcto(), novas);
       con.Commit(1);
       aberta = false;
       MsgTree(pl::ntMsgConfirmacao, "Processo de Correção de Integração x Férias - Competência do Ajuste");
@@ -119,6 +132,43 @@ class TnMoxDPCorrigirIntegracaoFeriasEvdcto : public pl::TnDMDovodOroza {
   }
 
  private:
+  // "period|company|contract|receipt start|vacation start|event" -> greatest SEQ
+  // of the rows of the competence's periods.
+  static std::map<std::string, int> SequenciasExistentes(pl::TDateTime compet, const std::string& empresas) {
+    std::map<std::string, int> r;
+    auto ds = pl::ExecutarSQL(
+        "SELECT F.CODIGOPERCALCULO, F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, F.DATAINICIAL, F.DATAINICIALFERIAS, "
+        "F.CODIGOEVENTO, MAX(F.SEQ) FROM FERIASEVDCTO F JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = F.CODIGOEMPRESA "
+        "AND P.CODIGOPERCALCULO = F.CODIGOPERCALCULO WHERE P.COMPET = :COMPET AND " +
+            empresas +
+            " GROUP BY F.CODIGOPERCALCULO, F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, F.DATAINICIAL, F.DATAINICIALFERIAS, "
+            "F.CODIGOEVENTO",
+        pl::Variant::FromDate(compet));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r[ds->Fields(0)->AsString() + "|" + ds->Fields(1)->AsString() + "|" + ds->Fields(2)->AsString() + "|" +
+        std::to_string(static_cast<int>(pl::DateOf(ds->Fields(3)->AsDateTime()))) + "|" +
+        std::to_string(static_cast<int>(pl::DateOf(ds->Fields(4)->AsDateTime()))) + "|" + ds->Fields(5)->AsString()] =
+          ds->Fields(6)->IsNull() ? 0 : ds->Fields(6)->AsInteger();
+    return r;
+  }
+  // The dates each receipt of the competence disregards (the receipts the
+  // event query reads), by "company|contract|receipt start|vacation start".
+  static std::map<std::string, std::vector<pl::TDateTime>> DiasDesconsiderados(pl::TDateTime compet) {
+    std::map<std::string, std::vector<pl::TDateTime>> r;
+    auto ds = pl::ExecutarSQL(
+        "SELECT D.CODIGOEMPRESA, D.CODIGOFUNCCONTR, D.DATAINICIAL, D.DATAINICIALFERIAS, D.DATA FROM "
+        "RECIBOFERIASDIASDESCON D JOIN RECIBOFERIAS F ON F.CODIGOEMPRESA = D.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = "
+        "D.CODIGOFUNCCONTR AND F.DATAINICIAL = D.DATAINICIAL AND F.DATAINICIALFERIAS = D.DATAINICIALFERIAS WHERE "
+        "(F.DATAINICIALFERIAS BETWEEN :COMPETINI AND :COMPETFIM OR F.DATAFINALFERIAS BETWEEN :COMPETINI AND "
+        ":COMPETFIM) ORDER BY 1, 2, 3, 4, 5",
+        pl::VarArrayOf({pl::Variant::FromDate(compet), pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(compet)))}));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r[ds->Fields(0)->AsString() + "|" + ds->Fields(1)->AsString() + "|" +
+        std::to_string(static_cast<int>(pl::DateOf(ds->Fields(2)->AsDateTime()))) + "|" +
+        std::to_string(static_cast<int>(pl::DateOf(ds->Fields(3)->AsDateTime())))]
+          .push_back(pl::DateOf(ds->Fields(4)->AsDateTime()));
+    return r;
+  }
   void Liberar() {
     pl::DestruirSQL(FCurPeriodoCalculo);
     pl::DestruirSQL(FCurCalculoEvento);

@@ -44,8 +44,16 @@ std::string TnMoxSQLCorrigirIntegracaoFeriasEvdcto::GetSQLLimparDadosExistentes(
 }
 
 TnParteFerias ProrratearEventoFerias(int empresa, int contrato, pl::TDateTime inicioAquisitivo,
-                                     pl::TDateTime inicioFerias, pl::TDateTime fimFerias, double diasFerias, double base, double referencia,
-                                     double valor) {
+                                     pl::TDateTime inicioFerias, pl::TDateTime fimFerias, double diasFerias,
+                                     double base, double referencia, double valor) {
+  return ProrratearEventoFerias(inicioFerias, fimFerias,
+                                RetornaDiasDesconsiderar(empresa, contrato, inicioAquisitivo, inicioFerias),
+                                diasFerias, base, referencia, valor);
+}
+
+TnParteFerias ProrratearEventoFerias(pl::TDateTime inicioFerias, pl::TDateTime fimFerias,
+                                     const std::vector<pl::TDateTime>& desconsiderar, double diasFerias, double base,
+                                     double referencia, double valor) {
   const pl::TDateTime inicio = pl::DateOf(inicioFerias);
   const pl::TDateTime primeiro = pl::StartOfTheMonth(inicio);
   const pl::TDateTime ultimo = pl::DateOf(pl::EndOfTheMonth(inicio));
@@ -53,7 +61,7 @@ TnParteFerias ProrratearEventoFerias(int empresa, int contrato, pl::TDateTime in
   const pl::TDateTime fim = fimFerias > 0 && pl::DateOf(fimFerias) < ultimo ? pl::DateOf(fimFerias) : ultimo;
   const int dias = fim < inicio ? 0 : static_cast<int>(fim - inicio) + 1;
   int fora = 0;
-  for (pl::TDateTime d : RetornaDiasDesconsiderar(empresa, contrato, inicioAquisitivo, inicio))
+  for (pl::TDateTime d : desconsiderar)
     if (d >= primeiro && d <= fim && d >= inicio) ++fora;
   const int n = dias - fora;
   TnParteFerias r;

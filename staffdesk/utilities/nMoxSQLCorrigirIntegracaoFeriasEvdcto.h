@@ -2,6 +2,7 @@
 // The statements of the adjustment-competence vacation integration
 // correction, and the proration both vacation integration corrections share.
 #include <string>
+#include <vector>
 
 #include "platform/core/Variant.h"
 
@@ -31,6 +32,11 @@ struct TnParteFerias {
 TnParteFerias ProrratearEventoFerias(int empresa, int contrato, pl::TDateTime inicioAquisitivo,
                                      pl::TDateTime inicioFerias, pl::TDateTime fimFerias, double diasFerias, double base, double referencia,
                                      double valor);
+
+// The same with the receipt's disregarded dates already read.
+TnParteFerias ProrratearEventoFerias(pl::TDateTime inicioFerias, pl::TDateTime fimFerias,
+                                     const std::vector<pl::TDateTime>& desconsiderar, double diasFerias, double base,
+                                     double referencia, double valor);
 
 // The next SEQ of a FERIASEVDCTO row of that key.
 int ProximoSeqFeriasEvDcto(int empresa, int periodo, int contrato, pl::TDateTime inicioAquisitivo,

@@ -181,16 +181,19 @@ TEST_P(UtilitariosFeriasTelas, IntegracaoAjusteTodosOsPeriodosEFuncionarios) {
   Ferias(1, "2025-01-20", "2025-02-18", 30, 20, {{300, 3000}, {303, 300}, {5100, 400}});
   // a vacation inside the month integrates its own 15 days, not the 22 to the month's end
   Ferias(2, "2025-01-10", "2025-01-24", 15, 21, {{301, 1500}});
+  // contract 2 disregards one date of its vacation: 14 days
+  Exec("INSERT INTO RECIBOFERIASDIASDESCON (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATA, "
+       "SEQRECIBOFERIAS) VALUES (1, 2, DATE '2024-01-01', DATE '2025-01-10', DATE '2025-01-15', 1)");
   auto r = Rodar("TnMoxDPCorrigirIntegracaoFeriasEvdcto", {{"pCodigoEmpresa", "1"}, {"pCompet", "01/2025"}});
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_TRUE(Tem(r, "Processo de Correção de Integração x Férias - Competência do Ajuste"));
-  EXPECT_EQ(Integrados(), "20/1/300/1200/12/1;20/1/303/120/12/1;21/2/301/1500/15/1");
+  EXPECT_EQ(Integrados(), "20/1/300/1200/12/1;20/1/303/120/12/1;21/2/301/1400/14/1");
   // one contract only, clearing its rows first
   Exec("UPDATE FERIASEVENTO SET VALOREVENTO = 6000 WHERE CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 300");
   r = Rodar("TnMoxDPCorrigirIntegracaoFeriasEvdcto",
             {{"pCodigoEmpresa", "1"}, {"pCompet", "01/2025"}, {"pLimpar", "1"}, {"pFuncs", "1"}});
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-  EXPECT_EQ(Integrados(), "20/1/300/2400/12/1;20/1/303/120/12/1;21/2/301/1500/15/1");
+  EXPECT_EQ(Integrados(), "20/1/300/2400/12/1;20/1/303/120/12/1;21/2/301/1400/14/1");
 }
 
 TEST_P(UtilitariosFeriasTelas, IntegracaoAjusteFalhaNaoApagaNada) {

@@ -18,17 +18,10 @@
   }                                                                                                     \
   PL_REGISTER_CLASS(staffdesk::Classe)
 
-FOLHA_UTILITARIO_PENDENTE(TnmoxDPCorrecaoFuncOutraEmp, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoFichaRat, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoPerAquisDir, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrIntegFeriasCalc, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrigirIntegracaoFeriasEvdcto, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoEmpresaLocMaoObra, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPDuplicarContrFunc, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaEventoVroz, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPFuncPessoaUnifica, pl::TnDMDovodOrozaTab);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaDadosVroz, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoInssDiretor, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPAglutinaCad, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoCalcPensaoTerc, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPLimpezaCadastrosNaoUtilizados, pl::TnDMDovodOrozaTab);

@@ -23,6 +23,16 @@ std::vector<pl::TDateTime> PegarDatasDesconsiderarFerias(int, int, pl::TDateTime
   return {};
 }
 
+std::vector<pl::TDateTime> RetornaDiasDesconsiderar(int empresa, int contrato, pl::TDateTime inicioAquisitivo,
+                                                    pl::TDateTime inicioFerias) {
+  auto ds = pl::ExecutarSQL("ReciboFeriasDiasDescon02",
+                            pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(pl::DateOf(inicioAquisitivo)),
+                                            pl::Variant::FromDate(pl::DateOf(inicioFerias))}));
+  std::vector<pl::TDateTime> datas;
+  for (ds->First(); !ds->Eof(); ds->Next()) datas.push_back(pl::DateOf(ds->Fields(0)->AsDateTime()));
+  return datas;
+}
+
 pl::TDateTime PegarDataFinalAbono(pl::TDateTime inicio, double dias, const std::vector<pl::TDateTime>& pular) {
   inicio = pl::DateOf(inicio);
   const int n = static_cast<int>(std::ceil(dias - 1e-9));

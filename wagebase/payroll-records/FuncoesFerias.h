@@ -28,6 +28,12 @@ pl::TDateTime PegarDataRetornoFerias(int empresa, int contrato, pl::TDateTime in
 std::vector<pl::TDateTime> PegarDatasDesconsiderarFerias(int empresa, int contrato, pl::TDateTime inicioFerias,
                                                          pl::TDateTime inicioAbono, bool datasSindicato);
 
+// The dates a vacation receipt recorded as not counted as vacation days
+// (RECIBOFERIASDIASDESCON of the contract, acquisition-period start and
+// first vacation day), in order; none when it recorded none.
+std::vector<pl::TDateTime> RetornaDiasDesconsiderar(int empresa, int contrato, pl::TDateTime inicioAquisitivo,
+                                                    pl::TDateTime inicioFerias);
+
 // The last sold day: `dias` days from `inicio` (a fraction counts as a
 // day), one day later for each date to skip that falls inside.
 pl::TDateTime PegarDataFinalAbono(pl::TDateTime inicio, double dias, const std::vector<pl::TDateTime>& pular);

@@ -1,0 +1,27 @@
+#pragma once
+// The SQL texts of the report "Eventos do eSocial": the sent batches, the
+// transactions, their return occurrences, the rectifications, the totals per
+// event and the four event families. Each text takes :DATAINICIAL and
+// :DATAFINAL (the sending window) and holds one "%s" just before its
+// ordering, where the caller puts its extra conditions (each beginning with
+// AND, or nothing).
+#include <string>
+
+namespace staffdesk {
+
+class TnMoxConstSqlRelatorioeSocialTransacao {
+ public:
+  // Batches of the window; only the company condition belongs in its "%s".
+  static std::string GetSqlLote();
+  static std::string GetSqlEvento();
+  static std::string GetSqlOcorrencia();
+  static std::string GetSqlRetificacao();
+  // Transactions per company and event, each counted once.
+  static std::string GetSqlTotalizadorPorEvento();
+  static std::string GetSqlEventosTabela();
+  static std::string GetSqlEventosNaoPeriodicos();
+  static std::string GetSqlEventosPerCompet();
+  static std::string GetSqlEventosPerPessoa();
+};
+
+}  // namespace staffdesk

@@ -18,9 +18,9 @@
 #include "wagebase/dctfweb/nMoxStatusDCTFWeb.h"
 #include "wagebase/dctfweb/nmoxDCTFWebMap.h"
 #include "wagebase/dctfweb/nmoxDCTFWebRecord.h"
+#include "wagebase/shared-rules/nMoxCalculoINSSReceita.h"
 
 class TnmoxFuncaoDCTFWeb;
-class TnMoxOCalculoINSSReceita;
 
 class TnmoxOConsultaDCTFWeb {
  public:
@@ -191,5 +191,78 @@ class TnmoxOAgruparCategoriaeSocialDCTFWeb : public TnmoxOConsultaDCTFWeb {
   TMapCategoriaeSocial* FMap = nullptr;
 };
 
+// The EFD-Reinf totals of the R-2099 closings (one line per provider and
+// code), beside the payments to other companies recorded in the payroll.
+class TnmoxOConsultaCategoriaeSocialReinfDCTFWeb : public TnmoxOConsultaDCTFWeb {
+ public:
+  using TnmoxOConsultaDCTFWeb::TnmoxOConsultaDCTFWeb;
+
+ protected:
+  void CarregarDados() override;
+  void PopularDados() override;
+  void MapearCampos() override;
+
+ private:
+  void CarregarPagamentosOutraEmpresa();
+  void ProcessarTotalizadorReinf();
+  TRecordValoresCategoria SomarPagamentosOutraEmpresa(const std::string& AInscricao);
+  // The S-5011 transaction of the company's lines of that competence (0: none).
+  std::int64_t TransacaoDaEmpresa(int ACodigoEmpresa, pl::TDateTime ACompet) const;
+
+  TCursor FCurPgtoOutraEmpresa;
+  TMapCategoriaeSocial* FMap = nullptr;
+};
+
+// The per-worker S-5001 detail: what the return states, what the payroll
+// recorded (T) and what the current rules give at display time (Cal).
+class TnmoxOConsultaCategoriaeSocial5001DCTFWeb : public TnmoxOConsultaDCTFWeb {
+ public:
+  using TnmoxOConsultaDCTFWeb::TnmoxOConsultaDCTFWeb;
+  ~TnmoxOConsultaCategoriaeSocial5001DCTFWeb() override;
+
+  // "Empregado" for kind 1, "Terceiro " for any other.
+  static std::string DescricaoTipoCadastro(int ATipoCadastro);
+
+ protected:
+  void CarregarDados() override;
+  void PopularDados() override;
+  void MapearCampos() override;
+
+ private:
+  std::string FiltroEmpresas(const char* AAlias, bool AComAnd) const;
+  void CarregarRetorno5001();
+  void CarregarDetalheINSS();
+  void CarregarAdicionaisEAcrescimoSAT();
+  void PopularRetorno5001();
+  void PopularCursorTovaris();
+  void PopularLinhaTovaris();
+  bool EhEmpresaDesonerada();
+  bool OutraEmpresaEhDesonerada();
+  double PegarPercReceitaBaseINSS();
+  std::pair<double, double> PegarPercentuaisAnexoIV();
+  void CalcularValoresRegraAtual();
+  double CalcularAcrescimoSAT();
+  double CalcularINSSParteEmpresa();
+  double CalcularINSSParteTerceiros();
+  // The process-free row of the current detail row (FTemSuspensao).
+  double Proc(const pl::MapField TMapDetalheINSS::*campo) const;
+  bool Opcao(int n) const;
+
+  std::string FAbrangeciaProcessoJudicialINSSEmpresa;
+  TCursor FCurDetalheInss;
+  TCursor FCurDetalheInssProc;
+  TCursor FCurFuncAdicional;
+  TCursor FcurAcrescimoSAT;
+  std::unique_ptr<TnMoxOCalculoINSSReceita> FCalcINSSReceita5001;
+  TMapDado5001* FMapDado = nullptr;
+  TMapDetalheINSS* FMapDet = nullptr;
+  TMapDetalheINSS* FMapProc = nullptr;
+  TMapCategoriaeSocial5001* FMap = nullptr;
+  bool FTemSuspensao = false;
+};
+
 // Description of a value under a dictionary type ("" when it has none).
 std::string PegarValorDicionario(std::string_view AValor, std::string_view ADicionario);
+// A federal inscription as a number in its written form (kind 2: CNPJ
+// 99.999.999/9999-99, any other kind: CPF 999.999.999-99).
+std::string FormatInscrFed(std::int64_t AInscricao, int ATipo);

@@ -360,6 +360,87 @@ TEST_P(ConsDCTFWebBanco, OpcaoPorteEGPSDaEmpresa) {
   EXPECT_DOUBLE_EQ(q.PegarPercAcrescFap(), 1);
 }
 
+// --- per worker (S-5001) ---------------------------------------------------------------------
+
+// The line of a contract and contribution code.
+bool LinhaFunc(pl::TnClientDataSet& ds, int contrato, int codigo) {
+  for (ds.First(); !ds.Eof(); ds.Next())
+    if (ds.FieldByName("CodigoFuncContr")->AsInteger() == contrato &&
+        ds.FieldByName("CodigoReceitaContrib")->AsInteger() == codigo)
+      return true;
+  return false;
+}
+
+TEST_P(ConsDCTFWebBanco, PorTrabalhadorRetornoSistemaERegraAtual) {
+  Empresa();
+  // 1: employee returned and calculated alike; 2: employee without S-5001;
+  // 3: category 107 (Verde e Amarelo base); 4: category 701.
+  Contrato(1, 101);
+  Contrato(2, 101);
+  Contrato(3, 107);
+  Contrato(4, 701);
+  Imposto(1, 1, "1", 3000, 600, 270);
+  Imposto(2, 1, "1", 2000, 400, 180);
+  Imposto(3, 1, "1", 1500, 300, 120);
+  Sql("UPDATE IMPOSTOCALCULO SET BASEINSSCVA = 500 WHERE CODIGOFUNCCONTR = 3");
+  Imposto(4, 1, "1", 1000, 200, 110);
+  Retorno5011(900);
+  ValorEmpresa(900, 1, "108201", 570);
+  ValorEmpresa(900, 2, "109901", 110);
+  Retorno5001(951, 1, 101, 3000, "108201", 270);
+  Retorno5001(953, 3, 107, 500, "108201", 120);
+  Retorno5001(954, 4, 701, 1000, "109901", 110);
+
+  pl::TnClientDataSet ds;
+  CriarCdsCategeSocialFunc(ds);
+  Rodar<TnmoxOConsultaCategoriaeSocial5001DCTFWeb>(ds, Parametros());
+
+  ASSERT_TRUE(LinhaFunc(ds, 1, 108201));
+  EXPECT_EQ(ds.FieldByName("TipoCadastro")->AsString(), "Empregado");
+  EXPECT_EQ(ds.FieldByName("CodigoeSocialTransacao")->AsLargeInt(), 951);
+  EXPECT_DOUBLE_EQ(V(ds, "Base"), 3000);
+  EXPECT_DOUBLE_EQ(V(ds, "BaseEmpT"), 3000);
+  EXPECT_DOUBLE_EQ(V(ds, "VlrOriginal"), 270);
+  EXPECT_DOUBLE_EQ(V(ds, "VlrOriginalT"), 270);
+  EXPECT_EQ(ds.FieldByName("Status")->AsInteger(), sdwIgual);
+  // The current rule of RAT (2 %) and FAP (1) on the employer base.
+  EXPECT_DOUBLE_EQ(V(ds, "INSSParteSATCal"), 60);
+  EXPECT_DOUBLE_EQ(V(ds, "ACRESFAPCAL"), 0);
+
+  // Without S-5001: a line of code 0 with no eSocial values, and the
+  // system's values on the line of its code.
+  ASSERT_TRUE(LinhaFunc(ds, 2, 0));
+  EXPECT_DOUBLE_EQ(V(ds, "Base"), 0);
+  EXPECT_DOUBLE_EQ(V(ds, "VlrOriginal"), 0);
+  ASSERT_TRUE(LinhaFunc(ds, 2, 108201));
+  EXPECT_DOUBLE_EQ(V(ds, "VlrOriginalT"), 180);
+  EXPECT_EQ(ds.FieldByName("Status")->AsInteger(), sdwSemProcessamentoeSocial);
+
+  // Category 107: the employer base is the Verde e Amarelo one.
+  ASSERT_TRUE(LinhaFunc(ds, 3, 108201));
+  EXPECT_DOUBLE_EQ(V(ds, "BaseEmpT"), 500);
+  EXPECT_EQ(ds.FieldByName("Status")->AsInteger(), sdwIgual);
+
+  // Category 701: no display-time values of RAT, FAP and other entities.
+  ASSERT_TRUE(LinhaFunc(ds, 4, 109901));
+  EXPECT_DOUBLE_EQ(V(ds, "INSSParteSATCal"), 0);
+  EXPECT_DOUBLE_EQ(V(ds, "ACRESFAPCAL"), 0);
+  EXPECT_DOUBLE_EQ(V(ds, "INSSPARTETERCCAL"), 0);
+
+  // "Bases" alone: the status compares Base with BaseEmpT.
+  Sql("UPDATE ESOCIALRET5001INFOCPCALC SET VRCPSEG = 200 WHERE CODIGOESOCIALTRANSACAO = 951");
+  Sql("UPDATE ESOCIALRET5001INFOBASECS SET VALOR = 200 WHERE CODIGOESOCIALTRANSACAO = 951 AND TPVALOR = 21");
+  for (const char* modo : {"1", "1;2"}) {
+    pl::TnClientDataSet b;
+    CriarCdsCategeSocialFunc(b);
+    TParamsDCTFweb p = Parametros();
+    p.ModoExibicao = modo;
+    Rodar<TnmoxOConsultaCategoriaeSocial5001DCTFWeb>(b, p);
+    ASSERT_TRUE(LinhaFunc(b, 1, 108201));
+    EXPECT_EQ(b.FieldByName("Status")->AsInteger(), std::string(modo) == "1" ? sdwIgual : sdwDiferente) << modo;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, ConsDCTFWebBanco, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, ConsDCTFWebBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

@@ -15,6 +15,10 @@
 #include "platform/db/ExecutarSQL.h"
 #include "staffdesk/dctfweb/nmoxDatasetsConsultaDCTFWeb.h"
 #include "staffdesk/dctfweb/nmoxOConsultaDCTFWeb.h"
+#include "wagebase/dctfweb/nMoxDadosCfgEmpresaMox.h"
+#include "wagebase/dctfweb/nMoxDadosGPS.h"
+#include "wagebase/dctfweb/nMoxDadosOrganograma.h"
+#include "wagebase/dctfweb/nMoxDadosOutraEmpresa.h"
 
 namespace consultadctfweb {
 
@@ -27,6 +31,11 @@ class TFixtureConsultaDCTFWeb : public ::testing::TestWithParam<pl::TTipoCon> {
     db_ = pl::TBancoTeste::Novo(GetParam());
     if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
     db_->Abrir();
+    // The data caches keep their last key; each case has a database of its own.
+    TnDadosGPSSingleton::ReleaseInstance();
+    TnDadosCfgEmpresaMoxSingleton::ReleaseInstance();
+    TnDadosOutraEmpresaSingleton::ReleaseInstance();
+    TnDadosOrganogramaSingleton::ReleaseInstance();
   }
   void TearDown() override {
     pl::FecharConexao();
@@ -113,6 +122,31 @@ class TFixtureConsultaDCTFWeb : public ::testing::TestWithParam<pl::TTipoCon> {
         "SEQ, INDINCID, CODCATEG, VRSALFAM, VRSALMAT, VRCALCSEST, VRDESCSENAT, VRCALCSENAT) VALUES (1, " + N(t) +
         ", 'S-5011', 1, " + N(seqLotacao) + ", " + N(seq) + ", 1, " + N(categoria) + ", " + std::to_string(salFam) +
         ", " + std::to_string(salMat) + ", 0, 0, 0)");
+  }
+
+  // The S-1200 of contract `c` (CPF "0000000000c") answered by an S-5001
+  // of March 2025: category, base of kind 11 and the insured's contribution.
+  static void Retorno5001(long long t, int c, int categoria, double base, const char* tpcr, double vrCpSeg,
+                          const char* matricula = "NULL") {
+    Sql("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS) VALUES (1, " + N(t) +
+        ", 'S-1200', 8)");
+    Sql("INSERT INTO ESOCIALDADOSS1200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC, INDAPURACAO, "
+        "CONTRATOEMPREGADO) VALUES (1, " + N(t) + ", DATE '2025-03-01', '0000000000" + N(c) + "', 1, '" + N(c) + "')");
+    Sql("INSERT INTO ESOCIALEVENTORETORNO5001 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, PERAPUR, INDAPURACAO, "
+        "CPFTRAB) VALUES (1, " + N(t) + ", 'S-5001', DATE '2025-03-01', 1, '0000000000" + N(c) + "')");
+    Sql("INSERT INTO ESOCIALRET5001IDEESTABLOT (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTO, TPINSC, "
+        "NRINSC, CODLOTACAO) VALUES (1, " + N(t) + ", 'S-5001', 1, 1, '12345678000195', '10')");
+    Sql("INSERT INTO ESOCIALRET5001INFOCATEGINCID (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQESTABLOT, "
+        "SEQEVENTO, MATRICULA, CODCATEG) VALUES (1, " + N(t) + ", 'S-5001', 1, 1, " + matricula + ", " +
+        N(categoria) + ")");
+    Sql("INSERT INTO ESOCIALRET5001INFOBASECS (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQESTABLOT, SEQEVENTO, "
+        "SEQ, IND13, TPVALOR, VALOR) VALUES (1, " + N(t) + ", 'S-5001', 1, 1, 1, 0, 11, " + std::to_string(base) + ")");
+    Sql("INSERT INTO ESOCIALRET5001INFOBASECS (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQESTABLOT, SEQEVENTO, "
+        "SEQ, IND13, TPVALOR, VALOR) VALUES (1, " + N(t) + ", 'S-5001', 1, 1, 2, 0, 21, " + std::to_string(vrCpSeg) +
+        ")");
+    Sql("INSERT INTO ESOCIALRET5001INFOCPCALC (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTO, TPCR, "
+        "VRCPSEG, VRDESCSEG) VALUES (1, " + N(t) + ", 'S-5001', 1, '" + tpcr + "', " + std::to_string(vrCpSeg) +
+        ", " + std::to_string(vrCpSeg) + ")");
   }
 
   static TParamsDCTFweb Parametros(int ind = 1, const char* empresas = "1") {

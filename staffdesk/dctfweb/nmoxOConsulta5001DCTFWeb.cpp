@@ -152,7 +152,7 @@ std::string SqlRetorno5001() {
       FilhosRetorno(true) + " WHERE %1:s" + kPeriodoRetorno + RetornoValido("R") +
       " AND (IC.CODCATEG IS NULL OR IC.CODCATEG = T.CATEGESOCIAL)";
   return empregadoS1200 + " UNION " + empregadoS2299 + " UNION " + semRetorno + " UNION " + terceiro +
-         " ORDER BY 1, 6, 20, 9, 8, 10";
+         " ORDER BY 1, 6, 20, 9, 8, 10, 2";
 }
 
 // Substituto: the scope of the company's judicial INSS process in the
@@ -254,7 +254,7 @@ void TnmoxOConsultaCategoriaeSocial5001DCTFWeb::CarregarRetorno5001() {
   p.Add("pDataFinalHis").SetValue(pl::Variant::FromDate(dh));
   p.Add("pInicioMesHis").SetValue(pl::Variant::FromDate(pl::StartOfTheMonth(dh)));
   FCurDado = pl::ExecutarSQL(sql, p);
-  FCurDado->SetIndexFieldNames("CODIGOEMPRESA;CODIGOLOTACAO;PERAPUR;CODIGORECEITACONTRIB;CODCATEG;MATRICULA");
+  FCurDado->SetIndexFieldNames("CODIGOEMPRESA;CODIGOLOTACAO;PERAPUR;CODIGORECEITACONTRIB;CODCATEG;MATRICULA;CODIGOESOCIALTRANSACAO");
   FMapDado = &FCurDado->Map<TMapDado5001>();
 }
 

@@ -97,18 +97,20 @@ std::string ColunasEmpregado() {
          " R.PERAPUR";
 }
 
-// The S-5001 texts of the four branches ("%0:s": employees' filter, "%1:s":
-// the providers').
+// The S-5001 texts of the four branches ("%0:s": the employees' filter,
+// "%2:s" the same on the return's company, "%1:s": the providers').
 std::string SqlRetorno5001() {
   const std::string empregadoS1200 =
       ColunasEmpregado() +
-      " FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA"
-      " JOIN ESOCIALDADOSS1200 S ON S.CODIGOEMPRESA = FC.CODIGOEMPRESA AND S.CPFFUNC = FP.CPFFUNC" +
-      std::string(kContratoNaLista) +
-      " JOIN ESOCIALEVENTORETORNO5001 R ON R.CODIGOEMPRESA = S.CODIGOEMPRESA"
-      " AND R.CODIGOESOCIALTRANSACAO = S.CODIGOESOCIALTRANSACAO" +
-      FilhosRetorno(false) + kLocal + " WHERE %0:s" + kPeriodoRetorno + RetornoValido("R") + kContratoNoPeriodo +
-      kCategoriaDoContrato;
+      // From the returns of the period to the person of the CPF and to her
+      // contracts the sending lists (the company is matched without its
+      // index, so that the contracts are reached through the person).
+      " FROM ESOCIALEVENTORETORNO5001 R JOIN ESOCIALDADOSS1200 S ON S.CODIGOEMPRESA = R.CODIGOEMPRESA"
+      " AND S.CODIGOESOCIALTRANSACAO = R.CODIGOESOCIALTRANSACAO"
+      " JOIN FUNCPESSOA FP ON FP.CPFFUNC = S.CPFFUNC"
+      " JOIN FUNCCONTRATO FC ON FC.CODIGOFUNCPESSOA = FP.CODIGOFUNCPESSOA AND FC.CODIGOEMPRESA + 0 = S.CODIGOEMPRESA" +
+      std::string(kContratoNaLista) + FilhosRetorno(false) + kLocal + " WHERE %2:s" + kPeriodoRetorno +
+      RetornoValido("R") + kContratoNoPeriodo + kCategoriaDoContrato;
   const std::string empregadoS2299 =
       ColunasEmpregado() +
       " FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA"
@@ -245,6 +247,8 @@ void TnmoxOConsultaCategoriaeSocial5001DCTFWeb::CarregarRetorno5001() {
   std::string sql = SqlRetorno5001();
   sql = pl::StringReplace(sql, "%0:s",
                           FiltroEmpresas("FC", false) + Filtro("FC.CodigoFuncContr", FParamsDCTFweb.ContratoFuncionarios));
+  sql = pl::StringReplace(sql, "%2:s",
+                          FiltroEmpresas("R", false) + Filtro("FC.CodigoFuncContr", FParamsDCTFweb.ContratoFuncionarios));
   sql = pl::StringReplace(sql, "%1:s",
                           FiltroEmpresas("TPGTO", false) + Filtro("T.CODIGOTERC", FParamsDCTFweb.ContratoTerceiros));
   pl::TParams p;

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -28,7 +29,11 @@ namespace {
 
 using namespace pl;
 
-constexpr int kTrabalhadores = 10000;
+// FOLHA_BENCH_TRABALHADORES changes the size (to see how the run grows).
+const int kTrabalhadores = [] {
+  const char* n = std::getenv("FOLHA_BENCH_TRABALHADORES");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
+}();
 
 struct TTempos {
   double tela = 0, regua = 0;

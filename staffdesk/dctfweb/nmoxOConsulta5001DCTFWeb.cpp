@@ -8,6 +8,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "staffdesk/dctfweb/nmoxFuncaoDCTFWeb.h"
@@ -99,16 +100,18 @@ std::string ColunasEmpregado() {
 
 // The S-5001 texts of the four branches ("%0:s": the employees' filter,
 // "%2:s" the same on the return's company, "%1:s": the providers').
-std::string SqlRetorno5001() {
+std::string SqlRetorno5001(bool pg) {
   const std::string empregadoS1200 =
       ColunasEmpregado() +
       // From the returns of the period to the person of the CPF and to her
-      // contracts the sending lists (the company is matched without its
-      // index, so that the contracts are reached through the person).
+      // contracts the sending lists (on Firebird the company is matched
+      // without its index, so that the contracts are reached through the
+      // person; PostgreSQL plans the plain form well).
       " FROM ESOCIALEVENTORETORNO5001 R JOIN ESOCIALDADOSS1200 S ON S.CODIGOEMPRESA = R.CODIGOEMPRESA"
       " AND S.CODIGOESOCIALTRANSACAO = R.CODIGOESOCIALTRANSACAO"
       " JOIN FUNCPESSOA FP ON FP.CPFFUNC = S.CPFFUNC"
-      " JOIN FUNCCONTRATO FC ON FC.CODIGOFUNCPESSOA = FP.CODIGOFUNCPESSOA AND FC.CODIGOEMPRESA + 0 = S.CODIGOEMPRESA" +
+      " JOIN FUNCCONTRATO FC ON FC.CODIGOFUNCPESSOA = FP.CODIGOFUNCPESSOA AND FC.CODIGOEMPRESA" +
+      std::string(pg ? "" : " + 0") + " = S.CODIGOEMPRESA" +
       std::string(kContratoNaLista) + FilhosRetorno(false) + kLocal + " WHERE %2:s" + kPeriodoRetorno +
       RetornoValido("R") + kContratoNoPeriodo + kCategoriaDoContrato;
   const std::string empregadoS2299 =
@@ -245,7 +248,8 @@ void TnmoxOConsultaCategoriaeSocial5001DCTFWeb::CarregarDados() {
 void TnmoxOConsultaCategoriaeSocial5001DCTFWeb::CarregarRetorno5001() {
   const pl::TDateTime dh = pl::DateOf(Anual() ? pl::EndOfTheYear(FParamsDCTFweb.DataFinal)
                                                : pl::EndOfTheMonth(FParamsDCTFweb.DataFinal));
-  std::string sql = SqlRetorno5001();
+  const pl::TnDMConexao* con = pl::nDMConexao();
+  std::string sql = SqlRetorno5001(con && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL);
   sql = pl::StringReplace(sql, "%0:s",
                           FiltroEmpresas("FC", false) + Filtro("FC.CodigoFuncContr", FParamsDCTFweb.ContratoFuncionarios));
   sql = pl::StringReplace(sql, "%2:s",

@@ -38,6 +38,11 @@ class TFixtureConsultaDCTFWeb : public ::testing::TestWithParam<pl::TTipoCon> {
     TnDadosOrganogramaSingleton::ReleaseInstance();
   }
   void TearDown() override {
+    // The caches hold cursors of this database.
+    TnDadosGPSSingleton::ReleaseInstance();
+    TnDadosCfgEmpresaMoxSingleton::ReleaseInstance();
+    TnDadosOutraEmpresaSingleton::ReleaseInstance();
+    TnDadosOrganogramaSingleton::ReleaseInstance();
     pl::FecharConexao();
     db_.reset();
   }

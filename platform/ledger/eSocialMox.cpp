@@ -42,6 +42,7 @@ TeSocialCFGEmpresa TnESocial::PegarCFGEmpresa(int empresa, TDateTime data) {
   c.Matriz = ds->FieldByName("MATRIZ")->AsString();
   c.GerouIniciais = ds->FieldByName("GEROUINICIAIS")->AsString();
   c.BloqueioeSocial = inteiro("BLOQUEIOESOCIAL");
+  c.UtilizaFPASTipo1 = inteiro("UTILIZAFPASTIPO1") == 1;
   return c;
 }
 

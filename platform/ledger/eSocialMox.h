@@ -33,6 +33,8 @@ struct TeSocialCFGEmpresa {
   std::string Matriz;            // '1' head office
   std::string GerouIniciais;     // phasing level loaded, "0" none
   int BloqueioeSocial = 0;
+  // The company's other-entity rates are read from the FPAS table's kind 1.
+  bool UtilizaFPASTipo1 = false;
 };
 
 // An event of the eSocial machinery, as TnESocial::Evento gives it.

@@ -317,7 +317,7 @@ void TnDMClientDataSetCadastro::Refresh() {
   TnDMDovodOroza::Refresh();
   PrepararSQL();
   std::vector<Variant> valores;
-  for (const std::string& p : parametros_) valores.push_back(ValorSelecao(p));
+  for (const std::string& p : parametros_) valores.push_back(ValorParametro(p));
   const Variant v = valores.empty() ? Variant() : Variant(valores);
   if (dados_) {
     // The grid of the form keeps the same dataset.
@@ -378,6 +378,8 @@ void TnDMClientDataSetCadastro::DepoisConfigurar(TnFrmVisual& form) {
 
 void TnDMClientDataSetCadastro::ValidarDado() { TnDMDovodOroza::ValidarDado(); }
 
+Variant TnDMClientDataSetCadastro::ValorParametro(const std::string& nome) const { return ValorSelecao(nome); }
+
 std::string TnDMClientDataSetCadastro::FiltrarConsultaColuna(std::string_view coluna,
                                                              std::string filtro) const {
   if (FiltroConsultaColuna) FiltroConsultaColuna(coluna, filtro);
@@ -397,10 +399,12 @@ bool TnDMClientDataSetCadastro::AcaoHabilitada(int acao) const {
 void TnDMClientDataSetCadastro::AplicarAcoes() {
   if (!grade_) return;
   // A registration's form edits its table; a look-up's grid only lists it.
-  const bool cadastro = def_.TipoForm != "ntfConGrid" && !def_.Tabela.empty();
+  const bool cadastro = !StartsText("ntfCon", def_.TipoForm) && !def_.Tabela.empty();
   grade_->PermiteIncluir = cadastro && acoes_[adsInserir] && acoes_[adsGravar];
   grade_->PermiteExcluir = cadastro && acoes_[adsExcluir];
-  grade_->ReadOnly = !cadastro || !(acoes_[adsEditar] || acoes_[adsInserir]) || !acoes_[adsGravar];
+  // A grid that only deletes (a look-up over the rows other screens write) is not read-only.
+  grade_->ReadOnly = !cadastro || !(acoes_[adsEditar] || acoes_[adsInserir] || acoes_[adsExcluir]) ||
+                     !acoes_[adsGravar];
 }
 
 void TnDMClientDataSetCadastro::AntesDeGravar(TnClientDataSet& ds) {

@@ -214,6 +214,12 @@ class TnDMClientDataSetCadastro : public TnDMDovodOroza, public ITnFonteCatalogo
 
  protected:
   bool TemGrade() const override { return true; }
+  // The parameters of the prepared query, in order (PrepararSQL fills them;
+  // an override that writes its own text sets its own list).
+  std::vector<std::string>& ParametrosSQL() noexcept { return parametros_; }
+  // The value bound to a parameter of the prepared query: by default the
+  // selection's value of the item (external variable "g" + item).
+  virtual Variant ValorParametro(const std::string& nome) const;
 
  private:
   void AntesDeGravar(TnClientDataSet& ds);

@@ -27,6 +27,8 @@ struct MembroDetalhe {
 
 inline const std::vector<MembroDetalhe>& MembrosCatalogoDetalhes() {
   static const char* const cfg = "Configurações\\60 Folha de Pagamento\\000 Consulta";
+  static const char* const cfgs = "10 Configurações";
+  static const char* const cad2 = "01 Cadastros\\00 Consultas\\02 Cadastros";
   static const char* const cad = "01 Cadastros\\00 Consultas\\02 Funcionários\\010 Cadastros";
   static const std::vector<MembroDetalhe> m = {
       {"TnMoxDCTerceiroServico", 2, "Serviços prestados por Terceiro", "CODIGOTERC;CODIGOSERVICO", nullptr,
@@ -85,6 +87,54 @@ inline const std::vector<MembroDetalhe>& MembrosCatalogoDetalhes() {
        {{"03 Terceiros\\02 Terceiros", "Terceiros Dependente", 0},
         {"00 Consultas", "Terceiros Dependente", 0},
         {"00 Consultas", "Terceiros Dependente", 0}}},
+      {"TnMoxDMLotacaoTributaria", 1, "Lotação Tributária", "CODIGOEMPRESA;ORIGEMLOTACAO;CODIGOFPAS;TIPOLOTACAO;CODIGOLOTACAO",
+       "CODIGOEMPRESA", "nMoxDCLotacaoTributaria",
+       {{cfgs, "Lotação Tributária", 80}, {cfgs, "Lotação Tributária", 80}}},
+      {"TnMoxDCLotacaoTributaria", 2, "Lotação Tributaria", "CODIGOEMPRESA;ORIGEMLOTACAO;CODIGOFPAS;TIPOLOTACAO;CODIGOLOTACAO",
+       "CODIGOEMPRESA", "nMoxDMLotacaoTributaria",
+       {{cfgs, "Lotação Tributaria", 80}, {cfgs, "Lotação Tributária", 80}}},
+      {"TnMoxDMLotacaoTributariaDet", 1, "Detalhes da Lotação Tributária",
+       "CODIGOEMPRESA;ORIGEMLOTACAO;CODIGOFPAS;TIPOLOTACAO;CODIGOLOTACAO;COMPETINICIAL", "CODIGOEMPRESA",
+       "nMoxDCLotacaoTributariaDet",
+       {{cfgs, "Detalhes da Lotação Tributária", 81}, {cfgs, "Detalhes da Lotacao Tributaria", 81}}},
+      {"TnMoxDCLotacaoTributariaDet", 2, "Detalhes da Lotação Tributária",
+       "CODIGOEMPRESA;ORIGEMLOTACAO;CODIGOFPAS;TIPOLOTACAO;CODIGOLOTACAO;COMPETINICIAL", nullptr,
+       "nMoxDMLotacaoTributariaDet", {{cfgs, "Detalhes da Lotacao Tributaria", 81}}},
+      {"TnMoxDMOrganogramaLotacao", 1, "Lotação Organograma",
+       "CODIGOEMPRESA;CODIGOESTAB;CLASSIFORGAN;ORIGEMLOTACAO;CODIGOFPAS;TIPOLOTACAO;CODIGOLOTACAO;COMPETINICIAL",
+       "CODIGOEMPRESA", "nMoxDCOrganogramaLotacao", {{"03 Configurações", "Lotação Organograma", 0}}},
+      {"TnMoxDMOrganogramaLotacaoDetalhe", 1, "", "", "", "",
+       {{"03 Configurações", "Lotação Organograma", 0}, {"03 Configurações", "Lotação Organograma", 0}},
+       "TnMoxDMOrganogramaLotacao"},
+      {"TnMoxDMOrganogramaLotacaoCfgInteligente", 1, "", "", "", "",
+       {{"03 Configurações", "Lotação Organograma", 0}, {"03 Configurações", "Lotação Organograma", 0}},
+       "TnMoxDMOrganogramaLotacao"},
+      {"TnMoxDMOrganogramaLotacaoKiv", 1, "", "", "", "",
+       {{"Configurações\\60 Folha de Pagamento", "Lotação Organograma", 0}}, "TnMoxDMOrganogramaLotacao"},
+      {"TnMoxDCCfgEstabMoxLotacao", 2, "Cadastro da Lotação Filial",
+       "CODIGOEMPRESA;CODIGOESTAB;ORIGEMLOTACAO;CODIGOLOTACAO;CODIGOFPAS;TIPOLOTACAO;COMPETINICIAL", "CODIGOEMPRESA",
+       "nMoxDMCfgEstabMoxLotacao", {{"", "Cadastro da Lotação Filial", 0}}},
+      {"TnMoxDCFPAS", 2, "Cadastro de FPAS", "CODIGOFPAS", "CODIGOFPAS", "nMoxDMFPAS", {{"", "Cadastro de FPAS", 0}}},
+      {"TnMoxDCLotacao", 2, "Lotações", "CODIGOEMPRESA;CODIGOLOTACAO", "CODIGOEMPRESA", "",
+       {{"01 Cadastros\\00 Consultas\\030 Eventos", "Lotações", 10}, {cfgs, "Lotações", 0}}},
+      {"TnMoxDMEscritDigitalTempo", 1, "Gerenciador de Tempo", "CHAVE", "", "nMoxDCEscritDigitalTempo",
+       {{"10 Configurações\\", "Gerenciador de Tempo", 4}, {"10 Configurações\\", "Gerenciador de Tempo", 14}}},
+      {"TnMoxDCEscritDigitalTempo", 2, "Gerenciador de Tempo", "CHAVE", "", "nMoxDMEscritDigitalTempo",
+       {{cad2, "Gerenciador de Tempo", std::nullopt}}},
+      {"TnMoxDMeSocialPrecedeSocial", 1, "Eventos - eSocial", nullptr, "", "nMoxDCeSocialPrecedeSocial",
+       {{"02 Cadastros\\Consultas", "Eventos - eSocial", std::nullopt}}},
+      {"TnMoxDMeSocialPrecedEFDReinf", 1, "Eventos - Reinf", nullptr, "", "nMoxDCeSocialPrecedEFDReinf",
+       {{"02 Cadastros\\Consultas", "Eventos - Reinf", std::nullopt}}},
+      {"TnMoxDCeSocialPrecedeSocial", 2, "Eventos - eSocial", nullptr, "", "nMoxDMeSocialPrecedeSocial",
+       {{cad2, "Eventos - eSocial", std::nullopt}}},
+      {"TnMoxDCeSocialPrecedEFDReinf", 2, "Eventos - Reinf", nullptr, "", "nMoxDMeSocialPrecedEFDReinf",
+       {{cad2, "Eventos - Reinf", std::nullopt}}},
+      {"TnmoxDMeSocialPrecedRegra", 1, "Eventos - eSocial  Regra Precedência ", "ESCRITURACAO;EVENTO;SEQ", "",
+       "nMoxDCeSocialPrecedRegra", {{"02 Cadastros\\Consultas", "Eventos - eSocial  Regra Precedência ", 0}}},
+      {"TnMoxDCeSocialPrecedRegra", 2, "Eventos - eSocial  Regra Precedência ", "ESCRITURACAO;EVENTO;SEQ", "",
+       "nmoxDMeSocialPrecedRegra", {{cad2, "Eventos - eSocial  Regra Precedência ", 0}}},
+      {"TnMoxDCeSocialEvento", 2, "Evento eSocial", "CODIGOEVENTOESOCIAL", nullptr, "nMoxDMeSocialEvento",
+       {{"01 Cadastros\\00 Consultas\\010 Gerais", "Evento eSocial", 50}, {"00 Consultas", "Evento eSocial", 0}}},
   };
   return m;
 }

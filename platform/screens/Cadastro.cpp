@@ -249,7 +249,8 @@ void GerarActionsCadastro(const TnDefCadastro& def, const TnClassInfo& classe, T
   }
 }
 
-TnSQLPreparado PrepararSQLSelecao(std::string_view sql, std::string_view verificaSelecao) {
+TnSQLPreparado PrepararSQLSelecao(std::string_view sql, std::string_view verificaSelecao,
+                                  std::string_view qualificador) {
   TnSQLPreparado r;
   r.Texto = std::string(sql);
   std::string condicao;
@@ -261,9 +262,9 @@ TnSQLPreparado PrepararSQLSelecao(std::string_view sql, std::string_view verific
       if (nome.empty()) continue;
       std::string c;
       if (TerminaCom(nome, "_MAIORIGUAL"))
-        c = "T_T." + nome.substr(0, nome.size() - 11) + ">=:" + nome;
+        c = std::string(qualificador) + "." + nome.substr(0, nome.size() - 11) + ">=:" + nome;
       else
-        c = "T_T." + nome + " = :" + nome;
+        c = std::string(qualificador) + "." + nome + " = :" + nome;
       condicao += (condicao.empty() ? "" : " AND ") + c;
       r.Parametros.push_back(nome);
     }
@@ -307,8 +308,13 @@ void TnDMClientDataSetCadastro::DataModuleCreate() {
   Refresh();
 }
 
+std::string TnDMClientDataSetCadastro::QualificadorSelecao() const {
+  if (def_.Tabela.empty() || UpperCase(def_.SQL).find("T_T") != std::string::npos) return "T_T";
+  return def_.Tabela;
+}
+
 void TnDMClientDataSetCadastro::PrepararSQL() {
-  TnSQLPreparado p = PrepararSQLSelecao(def_.SQL, PegarVerificaSelecaoCadastro());
+  TnSQLPreparado p = PrepararSQLSelecao(def_.SQL, PegarVerificaSelecaoCadastro(), QualificadorSelecao());
   CommandText = std::move(p.Texto);
   parametros_ = std::move(p.Parametros);
 }

@@ -27,7 +27,6 @@ void TnMoxDCMotivo::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList&
 }
 
 PL_REGISTER_CLASS(TnMoxDCMotivo);
-PL_REGISTER_CLASS(TnMoxDCEvento);
 PL_REGISTER_CLASS(TnMoxDCProfTipoAula);
 PL_REGISTER_CLASS(TnMoxDCSituacao);
 

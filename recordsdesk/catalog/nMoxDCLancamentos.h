@@ -1,6 +1,6 @@
 #pragma once
 // Look-ups over one query each: reasons of salary and history changes,
-// events, teachers' class types and situations. Each keeps its rows in the main
+// teachers' class types and situations. Each keeps its rows in the main
 // dataset; a caller reads the chosen row's key columns.
 #include <memory>
 
@@ -45,16 +45,6 @@ class TnMoxDCMotivo : public TnMoxDCConsultaSimples {
  protected:
   const char* SQL() const override { return kSQL; }
   const char* Titulo() const override { return kTitulo; }
-};
-
-class TnMoxDCEvento : public TnMoxDCConsultaSimples {
- public:
-  static constexpr const char* kSQL =
-      "SELECT E.CODIGOEVENTO, E.DESCREVENTO FROM EVENTO E ORDER BY E.CODIGOEVENTO";
-  static constexpr const char* kChave = "CODIGOEVENTO";
-
- protected:
-  const char* SQL() const override { return kSQL; }
 };
 
 class TnMoxDCProfTipoAula : public TnMoxDCConsultaSimples {

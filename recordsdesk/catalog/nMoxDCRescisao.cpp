@@ -28,7 +28,7 @@ std::string TnDMClientDataSetRescisao::ColunaDataDemissao() const {
 void TnDMClientDataSetRescisao::PrepararSQL() {
   TnDMClientDataSetCadastro::PrepararSQL();
   const std::string col = ColunaDataDemissao();
-  CommandText = TrocarTexto(CommandText, "T_T.DATADEM>=:DATADEM_MAIORIGUAL",
+  CommandText = TrocarTexto(CommandText, QualificadorSelecao() + ".DATADEM>=:DATADEM_MAIORIGUAL",
                             "(" + col + " IS NULL OR " + col + ">=:DATADEM_MAIORIGUAL)", true);
 }
 

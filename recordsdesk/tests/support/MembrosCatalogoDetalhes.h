@@ -28,6 +28,8 @@ struct MembroDetalhe {
 inline const std::vector<MembroDetalhe>& MembrosCatalogoDetalhes() {
   static const char* const cfg = "Configurações\\60 Folha de Pagamento\\000 Consulta";
   static const char* const cfgs = "10 Configurações";
+  static const char* const fer = "01 Cadastros\\00 Consultas\\02 Funcionários\\050 Férias";
+  static const char* const eve = "01 Cadastros\\00 Consultas\\030 Eventos";
   static const char* const cad2 = "01 Cadastros\\00 Consultas\\02 Cadastros";
   static const char* const cad = "01 Cadastros\\00 Consultas\\02 Funcionários\\010 Cadastros";
   static const std::vector<MembroDetalhe> m = {
@@ -135,6 +137,39 @@ inline const std::vector<MembroDetalhe>& MembrosCatalogoDetalhes() {
        "nmoxDMeSocialPrecedRegra", {{cad2, "Eventos - eSocial  Regra Precedência ", 0}}},
       {"TnMoxDCeSocialEvento", 2, "Evento eSocial", "CODIGOEVENTOESOCIAL", nullptr, "nMoxDMeSocialEvento",
        {{"01 Cadastros\\00 Consultas\\010 Gerais", "Evento eSocial", 50}, {"00 Consultas", "Evento eSocial", 0}}},
+      {"TnMoxDCPeriodoCalculo", 2, "Período de Cálculo", "CODIGOEMPRESA;CODIGOPERCALCULO", "", "",
+       {{"04 Cálculo\\000 Consulta", "Período de Cálculo", 10, true}, {cfg, "Período de Cálculo", 10, true}}},
+      {"TnMoxDCPeriodoCalculo2", 2, "", "", "", "",
+       {{"04 Cálculo\\000 Consulta", "Período de Cálculo", 10, true}, {cfg, "Período de Cálculo", 10, true}},
+       "TnMoxDCPeriodoCalculo"},
+      {"TnMoxDCPeriodoCalculoRascunho", 2, "", "", "", "",
+       {{"00 Áreas de Trabalho\\02 Cálculo do Dissídio", "Consulta do Período de Cálculo Rascunho", 10, true}},
+       "TnMoxDCPeriodoCalculo"},
+      {"TnMoxDCPeriodoCalculoEfetivado", 2, "", "", "", "",
+       {{"00 Áreas de Trabalho\\02 Cálculo do Dissídio", "Consulta do Período de Cálculo Efetivado", 10, true}},
+       "TnMoxDCPeriodoCalculo"},
+      {"TnMoxDCVale", 2, "Vales", "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAVALE;SEQ",
+       "CodigoEmpresa;DataVale_MAIORIGUAL;DataDem_MAIORIGUAL", "",
+       {{"01 Cadastros\\00 Consultas\\04 Cálculo\\060 Vales", "Vales", 20}, {cfg, "Vales", std::nullopt}}},
+      {"TnMoxDCPeriodoAquis", 2, "Período Aquisitivo do Funcionário", "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL",
+       "CodigoEmpresa;DataFinal_MAIORIGUAL;DataDem_MAIORIGUAL", "",
+       {{fer, "Período Aquisitivo do Funcionário", 10},
+        {"02 Funcionários\\050 Férias\\000 Consulta", "Período Aquisitivo do Funcionário", std::nullopt}}},
+      {"TnMoxDCReciboFerias", 2, "Recibo de Férias",
+       "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;SEQRECIBOFERIAS",
+       "CodigoEmpresa;DataFinalFerias_MAIORIGUAL;DataDem_MAIORIGUAL", "",
+       {{fer, "Recibo de Férias", 20}, {cfg, "Recibo de Férias", std::nullopt}}},
+      {"TnMoxDCAdtoFerias", 2, "Adiantamento de Férias", "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAADTO",
+       "CodigoEmpresa;DataAdto_MAIORIGUAL;DataDem_MAIORIGUAL", "",
+       {{fer, "Adiantamento de Férias", 50}, {cfg, "Adiantamento de Férias", std::nullopt}}},
+      {"TnMoxDCEvento", 2, "Evento", "CODIGOEVENTO", nullptr, "",
+       {{eve, "Evento", 10}, {cfg, "Evento", std::nullopt}, {eve, "Evento", 10, true}}},
+      {"TnMoxDCEventoFeriasMovim", 2, "", "", "", "", {{eve, "Evento", 10}}, "TnMoxDCEvento"},
+      {"TnMoxDCOFEventoFeriasMovim", 2, "Evento", nullptr, nullptr, "", {{eve, "Evento", 10}}},
+      {"TnMoxDCEventoDecTerAdiant", 2, "Evento", "CODIGOEVENTO", nullptr, "",
+       {{eve, "Evento - Décimo Terceiro Adiantamento", 10}}},
+      {"TnMoxDCEstrutura", 2, "Estrutura", "CODIGOESTRUT", nullptr, "nMoxDMEstrutura",
+       {{eve, "Estrutura", 20}, {cfg, "Estrutura", std::nullopt}, {cfg, "Estrutura", std::nullopt, true}}},
   };
   return m;
 }

@@ -99,3 +99,7 @@ CREATE TABLE ESOCIALPRECEDREGRA (
 -- the number of the loan contract a voucher pays.
 ALTER TABLE PERIODOCALCULO ADD TIPOREGRATRIBCOMPL SMALLINT;
 ALTER TABLE VALE ADD NRDOC VARCHAR(30);
+
+-- The judicial-process flag of the other entities' contribution of a GPS
+-- row (copied with the row by the GPS duplication).
+ALTER TABLE GPS ADD TERCEIROSCOMPROC INTEGER;

@@ -103,3 +103,7 @@ ALTER TABLE VALE ADD NRDOC VARCHAR(30);
 -- The judicial-process flag of the other entities' contribution of a GPS
 -- row (copied with the row by the GPS duplication).
 ALTER TABLE GPS ADD TERCEIROSCOMPROC INTEGER;
+
+-- The date an FGTS debit was paid (the Super Simples analysis by effective
+-- payment reads it).
+ALTER TABLE CREDITOFGTS ADD DATAPAGAMENTO DATE;

@@ -555,9 +555,8 @@ void TnmoxDPTabCtbLocalCtbDupl::Executar() {
       TTransacao t;
       ExecutarSQLDireto("TabCtbLocalCtbDel1",
                         VarArrayOf({FCodigoEmpresa, FCodigoLocalCtbDest, FCodigoGrupoTabelaContabilDestino}));
-      std::string ins = PegarSQL("TabCtbLocalCtbIns1");
-      ins = StringReplace(ins, "%s", IntToStr(FCodigoLocalCtbDest));
-      ins = StringReplace(ins, "%d", IntToStr(FCodigoGrupoTabelaContabilDestino));
+      const std::string ins = Format(PegarSQL("TabCtbLocalCtbIns1"),
+                                     {Variant(FCodigoLocalCtbDest), Variant(FCodigoGrupoTabelaContabilDestino)});
       ExecutarSQLDireto(ins, VarArrayOf({FCodigoEmpresa, FCodigoLocalCtbOrig, FCodigoGrupoTabelaContabilOrigem}));
       t.Commit();
     } else {

@@ -249,7 +249,8 @@ void GerarActionsCadastro(const TnDefCadastro& def, const TnClassInfo& classe, T
   }
 }
 
-TnSQLPreparado PrepararSQLSelecao(std::string_view sql, std::string_view verificaSelecao) {
+TnSQLPreparado PrepararSQLSelecao(std::string_view sql, std::string_view verificaSelecao,
+                                  std::string_view qualificador) {
   TnSQLPreparado r;
   r.Texto = std::string(sql);
   std::string condicao;
@@ -261,9 +262,9 @@ TnSQLPreparado PrepararSQLSelecao(std::string_view sql, std::string_view verific
       if (nome.empty()) continue;
       std::string c;
       if (TerminaCom(nome, "_MAIORIGUAL"))
-        c = "T_T." + nome.substr(0, nome.size() - 11) + ">=:" + nome;
+        c = std::string(qualificador) + "." + nome.substr(0, nome.size() - 11) + ">=:" + nome;
       else
-        c = "T_T." + nome + " = :" + nome;
+        c = std::string(qualificador) + "." + nome + " = :" + nome;
       condicao += (condicao.empty() ? "" : " AND ") + c;
       r.Parametros.push_back(nome);
     }
@@ -307,8 +308,13 @@ void TnDMClientDataSetCadastro::DataModuleCreate() {
   Refresh();
 }
 
+std::string TnDMClientDataSetCadastro::QualificadorSelecao() const {
+  if (def_.Tabela.empty() || UpperCase(def_.SQL).find("T_T") != std::string::npos) return "T_T";
+  return def_.Tabela;
+}
+
 void TnDMClientDataSetCadastro::PrepararSQL() {
-  TnSQLPreparado p = PrepararSQLSelecao(def_.SQL, PegarVerificaSelecaoCadastro());
+  TnSQLPreparado p = PrepararSQLSelecao(def_.SQL, PegarVerificaSelecaoCadastro(), QualificadorSelecao());
   CommandText = std::move(p.Texto);
   parametros_ = std::move(p.Parametros);
 }
@@ -317,7 +323,7 @@ void TnDMClientDataSetCadastro::Refresh() {
   TnDMDovodOroza::Refresh();
   PrepararSQL();
   std::vector<Variant> valores;
-  for (const std::string& p : parametros_) valores.push_back(ValorSelecao(p));
+  for (const std::string& p : parametros_) valores.push_back(ValorParametro(p));
   const Variant v = valores.empty() ? Variant() : Variant(valores);
   if (dados_) {
     // The grid of the form keeps the same dataset.
@@ -378,6 +384,8 @@ void TnDMClientDataSetCadastro::DepoisConfigurar(TnFrmVisual& form) {
 
 void TnDMClientDataSetCadastro::ValidarDado() { TnDMDovodOroza::ValidarDado(); }
 
+Variant TnDMClientDataSetCadastro::ValorParametro(const std::string& nome) const { return ValorSelecao(nome); }
+
 std::string TnDMClientDataSetCadastro::FiltrarConsultaColuna(std::string_view coluna,
                                                              std::string filtro) const {
   if (FiltroConsultaColuna) FiltroConsultaColuna(coluna, filtro);
@@ -397,10 +405,12 @@ bool TnDMClientDataSetCadastro::AcaoHabilitada(int acao) const {
 void TnDMClientDataSetCadastro::AplicarAcoes() {
   if (!grade_) return;
   // A registration's form edits its table; a look-up's grid only lists it.
-  const bool cadastro = def_.TipoForm != "ntfConGrid" && !def_.Tabela.empty();
+  const bool cadastro = !StartsText("ntfCon", def_.TipoForm) && !def_.Tabela.empty();
   grade_->PermiteIncluir = cadastro && acoes_[adsInserir] && acoes_[adsGravar];
   grade_->PermiteExcluir = cadastro && acoes_[adsExcluir];
-  grade_->ReadOnly = !cadastro || !(acoes_[adsEditar] || acoes_[adsInserir]) || !acoes_[adsGravar];
+  // A grid that only deletes (a look-up over the rows other screens write) is not read-only.
+  grade_->ReadOnly = !cadastro || !(acoes_[adsEditar] || acoes_[adsInserir] || acoes_[adsExcluir]) ||
+                     !acoes_[adsGravar];
 }
 
 void TnDMClientDataSetCadastro::AntesDeGravar(TnClientDataSet& ds) {

@@ -144,7 +144,10 @@ struct TnSQLPreparado {
   std::string Texto;
   std::vector<std::string> Parametros;
 };
-TnSQLPreparado PrepararSQLSelecao(std::string_view sql, std::string_view verificaSelecao);
+// `qualificador` names the main table in the conditions (its alias T_T, or
+// its name in a query that gives it no alias).
+TnSQLPreparado PrepararSQLSelecao(std::string_view sql, std::string_view verificaSelecao,
+                                  std::string_view qualificador = "T_T");
 
 // Data-set actions of the form, for HabilitaDesabilitaActions.
 enum TnAcaoDataSet : int { adsInserir = 0, adsEditar = 1, adsExcluir = 2, adsGravar = 3 };
@@ -182,6 +185,9 @@ class TnDMClientDataSetCadastro : public TnDMDovodOroza, public ITnFonteCatalogo
   // Writes the prepared query into CommandText (selection included);
   // overrides may rewrite it after the inherited call.
   virtual void PrepararSQL();
+  // How the selection's conditions name the main table: "T_T", or the
+  // table's name when the query gives it no alias.
+  std::string QualificadorSelecao() const;
   // Before a row is posted (LinhaEmGravacao) and at a run's start; raise
   // (EnField best) to refuse the row.
   void ValidarDado() override;
@@ -214,6 +220,12 @@ class TnDMClientDataSetCadastro : public TnDMDovodOroza, public ITnFonteCatalogo
 
  protected:
   bool TemGrade() const override { return true; }
+  // The parameters of the prepared query, in order (PrepararSQL fills them;
+  // an override that writes its own text sets its own list).
+  std::vector<std::string>& ParametrosSQL() noexcept { return parametros_; }
+  // The value bound to a parameter of the prepared query: by default the
+  // selection's value of the item (external variable "g" + item).
+  virtual Variant ValorParametro(const std::string& nome) const;
 
  private:
   void AntesDeGravar(TnClientDataSet& ds);

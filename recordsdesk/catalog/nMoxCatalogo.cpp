@@ -7,6 +7,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/StrUtils.h"
+#include "recordsdesk/catalog/nMoxDCRescisao.h"
 
 namespace recordsdesk {
 
@@ -42,7 +43,8 @@ template <std::size_t I>
 pl::TPersistentObj* Fabrica() {
   const pl::TnDefCadastro& d = *Genericos()[I];
   // A registration edits its table; a look-up (its grid form) only lists it.
-  if (d.TipoForm != "ntfConGrid") return new TnMoxDMGenerico(d);
+  if (!pl::StartsText("ntfCon", d.TipoForm)) return new TnMoxDMGenerico(d);
+  if (d.Base == "TnDMClientDataSetRescisao") return new TnMoxDCGenerico<TnDMClientDataSetRescisao>(d);
   if (d.Base == "TnDMClientDataSetBasePesqVrozWeb")
     return new TnMoxDCGenerico<pl::TnDMClientDataSetBasePesqVrozWeb>(d);
   return new TnMoxDCGenerico<pl::TnDMClientDataSetCadastro>(d);

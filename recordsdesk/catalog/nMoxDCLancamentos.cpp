@@ -26,10 +26,7 @@ void TnMoxDCMotivo::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList&
   GerarPrincActionCatalogo(c, l, e);
 }
 
-PL_REGISTER_CLASS(TnMoxDCFuncContrato);
-PL_REGISTER_CLASS(TnMoxDCFuncContratoFuncContratoPre);
 PL_REGISTER_CLASS(TnMoxDCMotivo);
-PL_REGISTER_CLASS(TnMoxDCEvento);
 PL_REGISTER_CLASS(TnMoxDCProfTipoAula);
 PL_REGISTER_CLASS(TnMoxDCSituacao);
 

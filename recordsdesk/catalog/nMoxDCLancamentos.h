@@ -1,6 +1,5 @@
 #pragma once
-// Look-ups over one query each: employee contracts (with or without the
-// preliminary contracts), reasons of salary and history changes, events,
+// Look-ups over one query each: reasons of salary and history changes,
 // teachers' class types and situations. Each keeps its rows in the main
 // dataset; a caller reads the chosen row's key columns.
 #include <memory>
@@ -31,51 +30,6 @@ class TnMoxDCConsultaSimples : public pl::TnDMDovodOroza {
   std::string filtroPadrao_;
 };
 
-// The employee contracts with their person, company, current branch (the
-// latest location row) and contract type.
-class TnMoxDCFuncContrato : public TnMoxDCConsultaSimples {
- public:
-  static constexpr const char* kSQL =
-      "SELECT A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, P.NOMEFUNC, A.DATAADM, A.DATADEM, E.NOMEEMPRESA, L.CODIGOESTAB, "
-      "       ES.NOMEESTAB, A.CODIGOTIPOCONTR, T.DESCRTIPOCONTR "
-      "  FROM FUNCCONTRATO A "
-      "  JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = A.CODIGOFUNCPESSOA "
-      "  LEFT JOIN EMPRESA E ON E.CODIGOEMPRESA = A.CODIGOEMPRESA "
-      "  LEFT JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = A.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR "
-      "   AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE L2.CODIGOEMPRESA = A.CODIGOEMPRESA "
-      "                          AND L2.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR) "
-      "  LEFT JOIN ESTAB ES ON ES.CODIGOEMPRESA = L.CODIGOEMPRESA AND ES.CODIGOESTAB = L.CODIGOESTAB "
-      "  LEFT JOIN TIPOCONTRATO T ON T.CODIGOTIPOCONTR = A.CODIGOTIPOCONTR "
-      " ORDER BY A.CODIGOEMPRESA, A.CODIGOFUNCCONTR";
-  static constexpr const char* kChave = "CODIGOEMPRESA;CODIGOFUNCCONTR";
-  static constexpr const char* kTitulo = "Contratos de Empregados";
-
- protected:
-  const char* SQL() const override { return kSQL; }
-  const char* Titulo() const override { return kTitulo; }
-};
-
-// The contracts together with the preliminary contracts not yet integrated.
-// The employees (contract with its person's name and CPF) are read from the
-// two tables that hold them.
-class TnMoxDCFuncContratoFuncContratoPre : public TnMoxDCConsultaSimples {
- public:
-  static constexpr const char* kSQL =
-      "Select t_t.CODIGOEMPRESA,t_t.CODIGOFUNCCONTR,t_t.NOMEFUNC,t_t.CPFFUNC,t_t.DATAADM,t_t.DATADEM,"
-      "t_t.CODIGOTIPOCONTR,t_t.MATRICULAESOCIAL from (SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, "
-      "FP.CPFFUNC, FC.DATAADM, FC.DATADEM, FC.CODIGOTIPOCONTR, FC.MATRICULAESOCIAL FROM FUNCCONTRATO FC JOIN "
-      "FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA) t_t union Select t_t.CODIGOEMPRESA,"
-      "t_t.CODIGOFUNCCONTR, t_t.NOMEFUNC,t_t.CPFFUNC ,t_t.DATAADM, NULL AS DATADEM,t_t.CODIGOTIPOCONTR,"
-      "t_t.MATRICULAESOCIAL from funccontratopre t_t WHERE t_t.INTEGRADOFUNCCONTRATO = CAST('0' AS VARCHAR(1)) "
-      "ORDER BY 1, 2";
-  static constexpr const char* kChave = "CODIGOEMPRESA;CODIGOFUNCCONTR";
-  static constexpr const char* kTitulo = "Contratos de Empregados";
-
- protected:
-  const char* SQL() const override { return kSQL; }
-  const char* Titulo() const override { return kTitulo; }
-};
-
 // The reasons of salary and history changes; its menu placements are those
 // of its catalogue entry.
 class TnMoxDCMotivo : public TnMoxDCConsultaSimples {
@@ -91,16 +45,6 @@ class TnMoxDCMotivo : public TnMoxDCConsultaSimples {
  protected:
   const char* SQL() const override { return kSQL; }
   const char* Titulo() const override { return kTitulo; }
-};
-
-class TnMoxDCEvento : public TnMoxDCConsultaSimples {
- public:
-  static constexpr const char* kSQL =
-      "SELECT E.CODIGOEVENTO, E.DESCREVENTO FROM EVENTO E ORDER BY E.CODIGOEVENTO";
-  static constexpr const char* kChave = "CODIGOEVENTO";
-
- protected:
-  const char* SQL() const override { return kSQL; }
 };
 
 class TnMoxDCProfTipoAula : public TnMoxDCConsultaSimples {

@@ -11,6 +11,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/StrUtils.h"
 #include "recordsdesk/catalog/nMoxCatalogo.h"
+#include "recordsdesk/tests/support/MembrosCatalogoDetalhes.h"
 
 namespace {
 
@@ -399,8 +400,10 @@ TEST(CatalogoDefinicoes, EveryMemberAsTheTablesGiveIt) {
       EXPECT_EQ(d->Menus[i].Ordem, e.menus[i].ordem) << "menu " << i;
     }
   }
-  // Nothing in the catalogue that the tables do not hold.
-  EXPECT_EQ(recordsdesk::CatalogoRecordsdesk().size(), Esperados().size());
+  // Nothing in the catalogue that the tables do not hold (those of the
+  // third parties' details and of the contracts are checked apart).
+  EXPECT_EQ(recordsdesk::CatalogoRecordsdesk().size(),
+            Esperados().size() + teste::MembrosCatalogoDetalhes().size());
 }
 
 // The placements' flags of the registration modules' table.

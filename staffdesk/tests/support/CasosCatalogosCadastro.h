@@ -12,6 +12,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
@@ -54,9 +55,13 @@ class CasosCatalogosCadastro : public ::testing::Test {
              "'P4', '1')",
          })
       pl::ExecutarSQLDireto(sql);
+    // The selection the contract look-ups restrict their rows by.
+    pl::SetarValorExternalVar("gCODIGOEMPRESA", "1");
+    pl::SetarValorExternalVar("gDATADEM_MAIORIGUAL", "01/01/2025");
   }
 
   void TearDown() override {
+    pl::LimparExternalVars();
     if (modulo_) pl::DescarregarPlugin(modulo_);
   }
 
@@ -97,14 +102,14 @@ using Linhas = std::vector<std::vector<std::string>>;
     EXPECT_EQ(c.linhas, (teste::Linhas{{"1", "1", "Dissídio"}, {"7", "7", "Mérito"}}));                        \
   }                                                                                                            \
                                                                                                                \
-  /* Contracts with their company, the branch of the latest location row and the contract type. */           \
+  /* Contracts with their company, the branch of the latest location row and the contract type; a contract  \
+     without any location row is not listed. */                                                               \
   TEST_F(Fixture, ContractsWithCompanyCurrentBranchAndType) {                                                  \
     auto c = Abrir("TnMoxDCFuncContrato",                                                                      \
                    {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "NOMEFUNC", "NOMEEMPRESA", "CODIGOESTAB", "NOMEESTAB",   \
                     "DESCRTIPOCONTR"});                                                                        \
     EXPECT_EQ(c.caption, "Contratos de Empregados");                                                           \
-    EXPECT_EQ(c.linhas, (teste::Linhas{{"1", "1", "Ana", "Empresa Um", "-", "-", "Empregado"},                 \
-                                       {"1", "3", "Bruno", "Empresa Um", "2", "Filial", "Empregado"}}));       \
+    EXPECT_EQ(c.linhas, (teste::Linhas{{"1", "3", "Bruno", "Empresa Um", "2", "Filial", "Empregado"}}));       \
   }                                                                                                            \
                                                                                                                \
   /* The preliminary contracts not yet integrated come in between, without a dismissal date. */               \

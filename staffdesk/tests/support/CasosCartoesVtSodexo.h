@@ -248,6 +248,14 @@ TEST_P(CartoesVtSodexo, SodexoVtEstadoCivilESemColaborador) {
   }
 
   std::filesystem::remove(pasta_ + "SDXV5_4521_032025.TXT");
+  // Collaborators but no establishment row for the company and delivery lines: no file of no one.
+  Sql("DELETE FROM CFGESTABMOX");
+  const auto semEstab = Rodar("TnMoxDPVTSodexo", ValoresSodexo());
+  EXPECT_EQ(Linhas(semEstab, pl::ntMsgErro),
+            std::vector<std::string>{"Processo concluído com falha: Empresa 1: nenhum estabelecimento selecionado com "
+                                     "município e configuração cadastrados. Nenhum arquivo foi gerado."})
+      << Arvore(semEstab);
+  EXPECT_FALSE(std::filesystem::exists(pasta_ + "SDXV5_4521_032025.TXT"));
   auto v = ValoresSodexo();
   v.emplace_back("pCodigoFunc", "99");
   const auto r = Rodar("TnMoxDPVTSodexo", v);

@@ -1,5 +1,6 @@
 #include "staffdesk/providerfiles/coparticipation/nMoxDPImportarLeiauteCoparticipacaoMedica.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -168,25 +169,70 @@ void TnMoxDPImportarLeiauteCoparticipacaoMedica::MarcarTodas(int modo) {
   d.First();
 }
 
-int TnMoxDPImportarLeiauteCoparticipacaoMedica::ContratoComPlanoVigente(const std::string& contratos) const {
-  auto ds = pl::ExecutarSQL(
-      "SELECT CODIGOFUNCCONTR FROM FUNCPLANOSAUDE WHERE CODIGOEMPRESA = :PEMPRESA" +
-          pl::FilterInterval("CODIGOFUNCCONTR", contratos) +
-          " AND :PDIA BETWEEN DATAINICIAL AND COALESCE(DATAFINAL, :PDIA) ORDER BY DATAINICIAL DESC",
-      pl::VarArrayOf({pl::Variant(static_cast<long long>(FCodigoEmpresa)), pl::Variant::FromDate(UltimoDiaDoMes(FCompet))}));
-  return ds->IsEmpty() ? 0 : static_cast<int>(std::llround(ds->FieldByName("CODIGOFUNCCONTR")->AsFloat()));
+void TnMoxDPImportarLeiauteCoparticipacaoMedica::CarregarCadastros() {
+  FContratosPorCPF.clear();
+  FNascimentoContrato.clear();
+  FDependentePorCPF.clear();
+  FNascimentoDependente.clear();
+  FPlanoVigente.clear();
+  FDependentesVigentes.clear();
+  const pl::Variant empresa(static_cast<long long>(FCodigoEmpresa));
+  const pl::Variant dia = pl::Variant::FromDate(UltimoDiaDoMes(FCompet));
+  auto data = [](pl::TField* f) { return f->IsNull() ? 0.0 : pl::DateOf(f->AsDateTime()); };
+  auto pessoas = pl::ExecutarSQL(
+      "SELECT FC.CODIGOFUNCCONTR, FP.CPFFUNC, FP.DATANASC FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON "
+      "FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA WHERE FC.CODIGOEMPRESA = :PEMPRESA ORDER BY FC.CODIGOFUNCCONTR",
+      empresa);
+  for (pessoas->First(); !pessoas->Eof(); pessoas->Next()) {
+    const int c = pessoas->FieldByName("CODIGOFUNCCONTR")->AsInteger();
+    if (!pessoas->FieldByName("CPFFUNC")->IsNull())
+      FContratosPorCPF[pessoas->FieldByName("CPFFUNC")->AsString()].push_back(c);
+    FNascimentoContrato[c] = data(pessoas->FieldByName("DATANASC"));
+  }
+  auto deps = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR, CODIGODEPEND, CPFDEPEND, DATANASC FROM DEPENDENTE WHERE CODIGOEMPRESA = :PEMPRESA "
+      "ORDER BY CODIGOFUNCCONTR, CODIGODEPEND",
+      empresa);
+  for (deps->First(); !deps->Eof(); deps->Next()) {
+    const int c = deps->FieldByName("CODIGOFUNCCONTR")->AsInteger(), d = deps->FieldByName("CODIGODEPEND")->AsInteger();
+    if (!deps->FieldByName("CPFDEPEND")->IsNull())
+      FDependentePorCPF.emplace(std::make_pair(c, deps->FieldByName("CPFDEPEND")->AsString()), d);
+    FNascimentoDependente[{c, d}] = data(deps->FieldByName("DATANASC"));
+  }
+  auto planos = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR, DATAINICIAL FROM FUNCPLANOSAUDE WHERE CODIGOEMPRESA = :PEMPRESA AND :PDIA BETWEEN "
+      "DATAINICIAL AND COALESCE(DATAFINAL, :PDIA) ORDER BY CODIGOFUNCCONTR, DATAINICIAL DESC",
+      pl::VarArrayOf({empresa, dia}));
+  for (planos->First(); !planos->Eof(); planos->Next())
+    FPlanoVigente.emplace(planos->FieldByName("CODIGOFUNCCONTR")->AsInteger(), data(planos->FieldByName("DATAINICIAL")));
+  auto depPlanos = pl::ExecutarSQL(
+      "SELECT DISTINCT D.CODIGOFUNCCONTR, D.CODIGODEPEND FROM FUNCPLANOSAUDE P JOIN FUNCPLANOSAUDEDEPEND D ON "
+      "D.CODIGOEMPRESA = P.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR AND D.CODIGOOUTEMP = "
+      "P.CODIGOOUTEMP AND D.DATAINICIAL = P.DATAINICIAL WHERE P.CODIGOEMPRESA = :PEMPRESA AND :PDIA BETWEEN "
+      "P.DATAINICIAL AND COALESCE(P.DATAFINAL, :PDIA) ORDER BY D.CODIGOFUNCCONTR, D.CODIGODEPEND",
+      pl::VarArrayOf({empresa, dia}));
+  for (depPlanos->First(); !depPlanos->Eof(); depPlanos->Next())
+    FDependentesVigentes.emplace_back(depPlanos->FieldByName("CODIGOFUNCCONTR")->AsInteger(),
+                                      depPlanos->FieldByName("CODIGODEPEND")->AsInteger());
+}
+
+int TnMoxDPImportarLeiauteCoparticipacaoMedica::ContratoComPlanoVigente(const std::vector<int>& contratos) const {
+  // The contract whose plan in force started last; any operator counts.
+  int melhor = 0;
+  pl::TDateTime inicio = -1;
+  for (int c : contratos) {
+    const auto it = FPlanoVigente.find(c);
+    if (it != FPlanoVigente.end() && it->second > inicio) {
+      melhor = c;
+      inicio = it->second;
+    }
+  }
+  return melhor;
 }
 
 bool TnMoxDPImportarLeiauteCoparticipacaoMedica::DependenteComPlanoVigente(int contrato, int dependente) const {
-  auto ds = pl::ExecutarSQL(
-      "SELECT D.CODIGODEPEND FROM FUNCPLANOSAUDE P JOIN FUNCPLANOSAUDEDEPEND D ON D.CODIGOEMPRESA = P.CODIGOEMPRESA "
-      "AND D.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR AND D.CODIGOOUTEMP = P.CODIGOOUTEMP AND D.DATAINICIAL = "
-      "P.DATAINICIAL WHERE P.CODIGOEMPRESA = :PEMPRESA AND P.CODIGOFUNCCONTR = :PCONTRATO AND D.CODIGODEPEND = "
-      ":PDEPEND AND :PDIA BETWEEN P.DATAINICIAL AND COALESCE(P.DATAFINAL, :PDIA)",
-      pl::VarArrayOf({pl::Variant(static_cast<long long>(FCodigoEmpresa)), pl::Variant(static_cast<long long>(contrato)),
-                      pl::Variant(static_cast<long long>(dependente)),
-                      pl::Variant::FromDate(UltimoDiaDoMes(FCompet))}));
-  return !ds->IsEmpty();
+  return std::binary_search(FDependentesVigentes.begin(), FDependentesVigentes.end(),
+                            std::make_pair(contrato, dependente));
 }
 
 bool TnMoxDPImportarLeiauteCoparticipacaoMedica::ValidarLinha(const std::vector<std::string>& campos, int n,
@@ -213,12 +259,12 @@ bool TnMoxDPImportarLeiauteCoparticipacaoMedica::ValidarLinha(const std::vector<
     MsgTree(pl::ntMsgIncosistencia, Linha(n) + "Empresa do arquivo não corresponde a empresa logada.");
     return false;
   }
-  const std::string contratos = pl::BuscarContratosPorCPF(FCodigoEmpresa, l.CPFFunc, false);
-  if (contratos.empty()) {
+  const auto porCpf = FContratosPorCPF.find(l.CPFFunc);
+  if (porCpf == FContratosPorCPF.end()) {
     MsgTree(pl::ntMsgIncosistencia, Linha(n) + "Funcionário não localizado.");
     return false;
   }
-  const int contrato = ContratoComPlanoVigente(contratos);
+  const int contrato = ContratoComPlanoVigente(porCpf->second);
   if (contrato == 0) {
     MsgTree(pl::ntMsgIncosistencia,
             Linha(n) + "Não foi encontrado Plano de Saúde vigente para o Colaborador CPF: " + l.CPFFunc + ".");
@@ -228,7 +274,11 @@ bool TnMoxDPImportarLeiauteCoparticipacaoMedica::ValidarLinha(const std::vector<
   FCodigoOutEmp = static_cast<int>(l.CodigoOutEmp);
   FDataInicial = l.DataInicial;
   const bool temCpfDependente = !pl::Trim(l.CPFDependente).empty() && pl::Trim(l.CPFDependente) != "000.000.000-00";
-  FCodigoDepend = temCpfDependente ? pl::BuscarDependentePorCPF(FCodigoEmpresa, contrato, l.CPFDependente) : 0;
+  FCodigoDepend = 0;
+  if (temCpfDependente) {
+    const auto dep = FDependentePorCPF.find({contrato, l.CPFDependente});
+    if (dep != FDependentePorCPF.end()) FCodigoDepend = dep->second;
+  }
   // A dependant's CPF that names no dependant of the contract is no holder's expense.
   if (temCpfDependente && FCodigoDepend == 0) {
     MsgTree(pl::ntMsgIncosistencia, Linha(n) + "Dependente não localizado. CPF: " + l.CPFDependente + ".");
@@ -239,7 +289,7 @@ bool TnMoxDPImportarLeiauteCoparticipacaoMedica::ValidarLinha(const std::vector<
   FValorEmpresaASomar = 0;
   FvalorFuncionarioASomar = 0;
   FDescricao = l.Descricao;
-  FIdadeFunc = AnosInteiros(pl::BuscarDataNascContrato(FCodigoEmpresa, contrato), FCompet);
+  FIdadeFunc = AnosInteiros(FNascimentoContrato[contrato], FCompet);
   FIdadeDepend = 0;
   if (FCodigoDepend > 0) {
     if (!DependenteComPlanoVigente(contrato, FCodigoDepend)) {
@@ -247,7 +297,7 @@ bool TnMoxDPImportarLeiauteCoparticipacaoMedica::ValidarLinha(const std::vector<
               Linha(n) + "Não foi encontrado Plano de Saúde vigente para o Dependente CPF: " + l.CPFDependente + ".");
       return false;
     }
-    FIdadeDepend = AnosInteiros(pl::BuscarDataNascDependente(FCodigoEmpresa, contrato, FCodigoDepend), FCompet);
+    FIdadeDepend = AnosInteiros(FNascimentoDependente[{contrato, FCodigoDepend}], FCompet);
   }
   FTipoDespesaArq = FTipoImportacao == 2 ? static_cast<int>(l.TipoDespesa) : 0;
   return true;
@@ -388,6 +438,7 @@ void TnMoxDPImportarLeiauteCoparticipacaoMedica::Executar() {
     }
   } fim{this};
   FRateio.Carregar(FCodigoEmpresa, FCompet);
+  CarregarCadastros();
   if (FTipoImportacao != 2) {
     LerLinhas(FArquivo);
     return;
@@ -497,6 +548,7 @@ void TnMoxDPImportarLeiauteCoparticipacaoMedica::GravarDespesas() {
   };
   std::map<std::tuple<int, int, int, pl::TDateTime, pl::TDateTime, int, int>, std::size_t> indice;
   std::vector<TMesclada> mescladas;
+  std::vector<std::tuple<int, int, pl::TDateTime>> mastersVistos;
   pl::TnClientDataSet& d = *FLista;
   GetProgresso().ConfigurarProgressoTotal(*FLista, "Aguarde... Gerando despesas médicas...");
   try {
@@ -519,14 +571,18 @@ void TnMoxDPImportarLeiauteCoparticipacaoMedica::GravarDespesas() {
       const pl::Variant vEmp(static_cast<long long>(empresa)), vOper(static_cast<long long>(operadora)),
           vContr(static_cast<long long>(contrato)), vComp = pl::Variant::FromDate(compet),
           vIni = pl::Variant::FromDate(inicio);
-      auto master = pl::ExecutarSQL(
-          "SELECT CODIGOEMPRESA FROM FUNCPLANOSAUDEDESPESAMASTER WHERE CODIGOEMPRESA = :PEMPRESA AND CODIGOOUTEMP = "
-          ":POPERADORA AND COMPET = :PCOMPET",
-          pl::VarArrayOf({vEmp, vOper, vComp}));
-      if (master->IsEmpty())
-        pl::ExecutarSQLDireto(
-            "INSERT INTO FUNCPLANOSAUDEDESPESAMASTER (CODIGOEMPRESA, CODIGOOUTEMP, COMPET) VALUES (:A, :B, :C)",
+      const auto chaveMaster = std::make_tuple(empresa, operadora, compet);
+      if (std::find(mastersVistos.begin(), mastersVistos.end(), chaveMaster) == mastersVistos.end()) {
+        auto master = pl::ExecutarSQL(
+            "SELECT CODIGOEMPRESA FROM FUNCPLANOSAUDEDESPESAMASTER WHERE CODIGOEMPRESA = :PEMPRESA AND CODIGOOUTEMP = "
+            ":POPERADORA AND COMPET = :PCOMPET",
             pl::VarArrayOf({vEmp, vOper, vComp}));
+        if (master->IsEmpty())
+          pl::ExecutarSQLDireto(
+              "INSERT INTO FUNCPLANOSAUDEDESPESAMASTER (CODIGOEMPRESA, CODIGOOUTEMP, COMPET) VALUES (:A, :B, :C)",
+              pl::VarArrayOf({vEmp, vOper, vComp}));
+        mastersVistos.push_back(chaveMaster);
+      }
       pl::ExecutarSQLDireto(
           std::string("DELETE FROM FUNCPLANOSAUDEDESPESA WHERE CODIGOEMPRESA = :PEMPRESA AND CODIGOFUNCCONTR = "
                       ":PCONTRATO AND CODIGOOUTEMP = :POPERADORA AND DATAINICIAL = :PINICIO AND DATA = :PCOMPET AND "

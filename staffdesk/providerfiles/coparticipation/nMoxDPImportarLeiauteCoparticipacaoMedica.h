@@ -50,7 +50,7 @@ class TnMoxDPImportarLeiauteCoparticipacaoMedica : public pl::TnDMDovodOrozaTab 
   bool AvaliaTipo() const { return FAcaoRegistroEncontrado >= SubstituirRegistroTipoDespesa; }
   void LerLinhas(const std::string& arquivo);
   bool ValidarLinha(const std::vector<std::string>& campos, int n, copart::TLinhaDespesa& l);
-  int ContratoComPlanoVigente(const std::string& contratos) const;
+  int ContratoComPlanoVigente(const std::vector<int>& contratos) const;
   bool DependenteComPlanoVigente(int contrato, int dependente) const;
   void AbrirCursoresDespesa(int operadora);
   int TipoDespesaLinha() const;
@@ -83,5 +83,14 @@ class TnMoxDPImportarLeiauteCoparticipacaoMedica : public pl::TnDMDovodOrozaTab 
   std::map<TChaveExistente, std::pair<double, double>> FDespesaExistente;
   std::map<TChavePlano, int> FDespesaPorSeq;
   copart::TnRateioCoparticipacao FRateio;
+  // The company's people, dependants and plans in force, read once per run
+  // and looked up by key for every line.
+  void CarregarCadastros();
+  std::map<std::string, std::vector<int>> FContratosPorCPF;
+  std::map<int, pl::TDateTime> FNascimentoContrato;
+  std::map<std::pair<int, std::string>, int> FDependentePorCPF;
+  std::map<std::pair<int, int>, pl::TDateTime> FNascimentoDependente;
+  std::map<int, pl::TDateTime> FPlanoVigente;  // contract: latest start of a plan in force
+  std::vector<std::pair<int, int>> FDependentesVigentes;  // sorted
   std::unique_ptr<pl::TnClientDataSet> FLista;
 };

@@ -549,6 +549,7 @@ void TnMoxDPImportarLeiauteCoparticipacaoMedica::GravarDespesas() {
   std::map<std::tuple<int, int, int, pl::TDateTime, pl::TDateTime, int, int>, std::size_t> indice;
   std::vector<TMesclada> mescladas;
   std::vector<std::tuple<int, int, pl::TDateTime>> mastersVistos;
+  std::vector<std::vector<pl::Variant>> exclusoes, insercoes;
   pl::TnClientDataSet& d = *FLista;
   GetProgresso().ConfigurarProgressoTotal(*FLista, "Aguarde... Gerando despesas médicas...");
   try {
@@ -583,14 +584,10 @@ void TnMoxDPImportarLeiauteCoparticipacaoMedica::GravarDespesas() {
               pl::VarArrayOf({vEmp, vOper, vComp}));
         mastersVistos.push_back(chaveMaster);
       }
-      pl::ExecutarSQLDireto(
-          std::string("DELETE FROM FUNCPLANOSAUDEDESPESA WHERE CODIGOEMPRESA = :PEMPRESA AND CODIGOFUNCCONTR = "
-                      ":PCONTRATO AND CODIGOOUTEMP = :POPERADORA AND DATAINICIAL = :PINICIO AND DATA = :PCOMPET AND "
-                      "COALESCE(CODIGODEPEND, 0) = :PDEPEND") +
-              (AvaliaTipo() ? " AND TIPODESPESA = :PTIPO" : ""),
-          AvaliaTipo() ? pl::VarArrayOf({vEmp, vContr, vOper, vIni, vComp, pl::Variant(static_cast<long long>(dep)),
-                                         pl::Variant(static_cast<long long>(tipo))})
-                       : pl::VarArrayOf({vEmp, vContr, vOper, vIni, vComp, pl::Variant(static_cast<long long>(dep))}));
+      // The deletions run together, in the order of the rows, before any insertion.
+      std::vector<pl::Variant> del = {vEmp, vContr, vOper, vIni, vComp, pl::Variant(static_cast<long long>(dep))};
+      if (AvaliaTipo()) del.push_back(pl::Variant(static_cast<long long>(tipo)));
+      exclusoes.push_back(std::move(del));
       const auto chave = std::make_tuple(empresa, contrato, operadora, inicio, compet, dep, AvaliaTipo() ? tipo : 0);
       const double valorEmpresa = d.FieldByName("VALOREMPRESA")->AsFloat(), valor = d.FieldByName("VALOR")->AsFloat();
       const auto [it, novo] = indice.try_emplace(chave, mescladas.size());
@@ -604,22 +601,30 @@ void TnMoxDPImportarLeiauteCoparticipacaoMedica::GravarDespesas() {
       d.Delete();
       GetProgresso().IncProgressoTotal();
     }
+    if (!exclusoes.empty())
+      pl::ExecutarSQLLote(
+          std::string("DELETE FROM FUNCPLANOSAUDEDESPESA WHERE CODIGOEMPRESA = :PEMPRESA AND CODIGOFUNCCONTR = "
+                      ":PCONTRATO AND CODIGOOUTEMP = :POPERADORA AND DATAINICIAL = :PINICIO AND DATA = :PCOMPET AND "
+                      "COALESCE(CODIGODEPEND, 0) = :PDEPEND") +
+              (AvaliaTipo() ? " AND TIPODESPESA = :PTIPO" : ""),
+          exclusoes);
     GetProgresso().ConfigurarProgressoTotal(static_cast<long long>(mescladas.size()), "Gravando despesas médicas.");
-    for (const TMesclada& m : mescladas) {
-      pl::ExecutarSQLDireto(
+    for (const TMesclada& m : mescladas)
+      insercoes.push_back(
+          {pl::Variant(static_cast<long long>(m.Empresa)), pl::Variant(static_cast<long long>(m.Contrato)),
+           pl::Variant(static_cast<long long>(m.Operadora)), pl::Variant::FromDate(m.Compet),
+           pl::Variant::FromDate(m.DataInicial),
+           pl::Variant(static_cast<long long>(ProximaSequencia(m.Contrato, m.Operadora, m.DataInicial))),
+           pl::Variant::FromDate(m.Compet),
+           m.Dependente < 1 ? pl::Variant::Null() : pl::Variant(static_cast<long long>(m.Dependente)),
+           pl::Variant(static_cast<long long>(m.Tipo)), pl::Variant(pl::RoundValor(m.ValorEmpresa, 2)),
+           pl::Variant(pl::RoundValor(m.Valor, 2)), pl::Variant(m.Descricao)});
+    if (!insercoes.empty())
+      pl::ExecutarSQLLote(
           "INSERT INTO FUNCPLANOSAUDEDESPESA (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOOUTEMP, COMPET, DATAINICIAL, SEQ, "
           "DATA, CODIGODEPEND, TIPODESPESA, VALORBENFEMP, VALOR, DESCRICAO) VALUES (:A, :B, :C, :D, :E, :F, :G, :H, "
           ":I, :J, :K, :L)",
-          pl::VarArrayOf({pl::Variant(static_cast<long long>(m.Empresa)), pl::Variant(static_cast<long long>(m.Contrato)),
-                          pl::Variant(static_cast<long long>(m.Operadora)), pl::Variant::FromDate(m.Compet),
-                          pl::Variant::FromDate(m.DataInicial),
-                          pl::Variant(static_cast<long long>(ProximaSequencia(m.Contrato, m.Operadora, m.DataInicial))),
-                          pl::Variant::FromDate(m.Compet),
-                          m.Dependente < 1 ? pl::Variant::Null() : pl::Variant(static_cast<long long>(m.Dependente)),
-                          pl::Variant(static_cast<long long>(m.Tipo)), pl::Variant(pl::RoundValor(m.ValorEmpresa, 2)),
-                          pl::Variant(pl::RoundValor(m.Valor, 2)), pl::Variant(m.Descricao)}));
-      GetProgresso().IncProgressoTotal();
-    }
+          insercoes);
     t.Commit();
     MsgTree(pl::ntMsgInformacao, "Despesas médicas geradas com sucesso.");
   } catch (...) {

@@ -248,6 +248,14 @@ TEST_P(CartoesVtSodexo, SodexoVtEstadoCivilESemColaborador) {
   }
 
   std::filesystem::remove(pasta_ + "SDXV5_4521_032025.TXT");
+  // Collaborators but no establishment row for the company and delivery lines: no file of no one.
+  Sql("DELETE FROM CFGESTABMOX");
+  const auto semEstab = Rodar("TnMoxDPVTSodexo", ValoresSodexo());
+  EXPECT_EQ(Linhas(semEstab, pl::ntMsgErro),
+            std::vector<std::string>{"Processo concluído com falha: Empresa 1: nenhum estabelecimento selecionado com "
+                                     "município e configuração cadastrados. Nenhum arquivo foi gerado."})
+      << Arvore(semEstab);
+  EXPECT_FALSE(std::filesystem::exists(pasta_ + "SDXV5_4521_032025.TXT"));
   auto v = ValoresSodexo();
   v.emplace_back("pCodigoFunc", "99");
   const auto r = Rodar("TnMoxDPVTSodexo", v);
@@ -384,6 +392,69 @@ TEST_P(CartoesVtSodexo, AleloVtGruposPorFuncionarioSequenciasERodape) {
   const auto vazio = Rodar("TnMoxDPExportAleloValeTransporte", v);
   EXPECT_EQ(Linhas(vazio, pl::ntMsgAviso), std::vector<std::string>{"Não existe informação para gerar o arquivo!"})
       << Arvore(vazio);
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+}
+
+TEST_P(CartoesVtSodexo, AbscardUmaLinhaPorValorDePasseEArquivoDoCnpj) {
+  // Bruno: 2 passes of 4.40 a day.
+  Sql("UPDATE QTDEVTRANSPDET SET QTDEPASSE = 2, VALORPASSE = 4.4 WHERE CODIGOFUNCCONTR = 2");
+  std::vector<std::pair<std::string, std::string>> v = {{"pDataInicial", "01/03/2025"},
+                                                        {"pDataFinal", "31/03/2025"},
+                                                        {"pPastaDestino", pasta_},
+                                                        {"pObservacoes", "Pedido de março"}};
+  const auto r = Rodar("TnmoxDPExportVtAbscard", v);
+  const std::string nome = "12345678000190.txt";
+  const std::string obs = "Pedido de mar\xE7o";  // the file is CP1252
+  ASSERT_EQ(Linhas(r, pl::ntMsgConfirmacao), std::vector<std::string>{"Processo concluído com sucesso! " + pasta_ + nome})
+      << Arvore(r);
+  EXPECT_EQ(LinhasArquivo(pasta_ + nome),
+            (std::vector<std::string>{
+                "12345678000190;0042ABC;1;1;111.222.333-44;Ana Souza;22;8,5;" + obs,
+                "12345678000190;0042ABC;1;1;111.222.333-44;Ana Souza;22;9;" + obs,
+                "12345678000190;0042ABC;2;2;222.333.444-55;Bruno Lima;22;8,8;" + obs,
+                "12345678000190;0042ABC;3;3;333.444.555-66;Carla Dias;22;8,5;" + obs}));
+
+  // A value wider than its three positions would order another amount.
+  std::filesystem::remove(pasta_ + nome);
+  Sql("UPDATE QTDEVTRANSPDET SET QTDEPASSE = 4, VALORPASSE = 5.55 WHERE CODIGOFUNCCONTR = 2");
+  const auto largo = Rodar("TnmoxDPExportVtAbscard", v);
+  EXPECT_EQ(Linhas(largo, pl::ntMsgErro),
+            std::vector<std::string>{"Processo concluído com falha: Funcionário 2 - Bruno Lima: o valor 22,2 não cabe "
+                                     "no campo VALOR (3 posições)."})
+      << Arvore(largo);
+  EXPECT_FALSE(std::filesystem::exists(pasta_ + nome));
+
+  // No row: no file named ".txt".
+  v.emplace_back("pCodigoFunc", "99");
+  const auto vazio = Rodar("TnmoxDPExportVtAbscard", v);
+  EXPECT_EQ(Linhas(vazio, pl::ntMsgAviso), std::vector<std::string>{"Não existe informação para gerar o arquivo!"})
+      << Arvore(vazio);
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+}
+
+TEST_P(CartoesVtSodexo, SPTransPedidoPelosDadosDeBeneficioComAvisos) {
+  std::vector<std::pair<std::string, std::string>> v = {{"pDataInicial", "01/03/2025"},
+                                                        {"pDataFinal", "31/03/2025"},
+                                                        {"pDataPedido", "02/04/2025"},
+                                                        {"pCodigoEmp", "1"},
+                                                        {"pPastaDestino", pasta_}};
+  const auto r = Rodar("TnmoxDPExportVTSPTrans", v);
+  const std::string nome = "PedidoSPTrans_02042025.txt";
+  ASSERT_EQ(Linhas(r, pl::ntMsgConfirmacao), std::vector<std::string>{"Processo concluído com sucesso! " + pasta_ + nome})
+      << Arvore(r);
+  // Ana 22 x (8.50 + 9.00); Bruno 440 - 44; Carla's balance covers the month.
+  EXPECT_EQ(LinhasArquivo(pasta_ + nome),
+            (std::vector<std::string>{"1;11122233344;Ana Souza;12.341;385,00", "2;22233344455;Bruno Lima;12.342;396,00",
+                                      "3;33344455566;Carla Dias;12.343;0,00"}));
+  EXPECT_EQ(Linhas(r, pl::ntMsgAviso),
+            std::vector<std::string>{"Funcionário 3 - Carla Dias: o saldo do cartão (500,00) cobre o valor pedido "
+                                     "(187,00); valor do pedido 0,00."});
+  v.emplace_back("pCodigoFunc", "99");
+  std::filesystem::remove(pasta_ + nome);
+  const auto vazio = Rodar("TnmoxDPExportVTSPTrans", v);
+  EXPECT_EQ(Linhas(vazio, pl::ntMsgAviso), std::vector<std::string>{"Não existe informação para gerar o arquivo!"})
+      << Arvore(vazio);
+  EXPECT_TRUE(Linhas(vazio, pl::ntMsgConfirmacao).empty());
   EXPECT_TRUE(std::filesystem::is_empty(pasta_));
 }
 

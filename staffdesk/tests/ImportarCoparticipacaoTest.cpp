@@ -1,0 +1,6 @@
+// The co-participation import screen on Firebird.
+#include "staffdesk/tests/support/CasosImportarCoparticipacao.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, ImportarCoparticipacao, ::testing::Values(pl::TTipoCon::FireBird));
+}

@@ -5,6 +5,7 @@
 // keep theirs) and the end date of one leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,6 +26,8 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/HistoricoTransacao.h"
 #include "platform/db/SQLDataSet.h"
+#include "platform/files/FileUtils.h"
+#include "platform/files/XmlDocument.h"
 #include "platform/core/ControleUsuario.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
@@ -432,6 +435,77 @@ TEST_P(ManutencaoeSocialTelas, IdeDmDevLoteDesktopMascarasGradeEGravacao) {
             std::string::npos)
       << r.Arvore.ParaTexto();
   EXPECT_EQ(gravados(), "42|GUARDADO|1-42;43|EDITADO|-");
+  std::filesystem::remove_all(dir);
+}
+
+// --- export of the stored XML -------------------------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, ExportacaoXMLPastasNomesConteudo) {
+  Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (7, 'Empresa 7')");
+  Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (12345, 'Empresa 12345')");
+  const std::string envio =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial><evtRemun><nmTrab>Conceição Gonçalves</nmTrab>\n"
+      "<cidade>São João</cidade></evtRemun></eSocial>";
+  const std::string retorno = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<eSocial><retornoEvento/></eSocial>\n";
+  auto gravar = [](int empresa, long long codigo, const char* evento, const pl::Variant& xml,
+                   const pl::Variant& ret) {
+    Transacao(empresa, codigo, evento, 8);
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML, XMLRETORNO) VALUES "
+                          "(:E, :C, :X, :R)",
+                          pl::VarArrayOf({empresa, codigo, xml, ret}));
+  };
+  gravar(7, 12345, "S-1200", pl::Variant(pl::CompactarXML(envio)), pl::Variant(pl::CompactarXML(retorno)));
+  gravar(12345, 7, "S-2200", pl::Variant(pl::CompactarXML("<eSocial/>")), pl::Variant::Null());
+  gravar(1, 3, "S-1210", pl::Variant::Null(), pl::Variant(pl::CompactarXML(retorno)));
+  const auto dir = std::filesystem::temp_directory_path() / ("exportxml_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  auto arquivos = [&] {
+    std::vector<std::string> r;
+    if (!std::filesystem::exists(dir)) return r;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+      if (e.is_regular_file()) r.push_back(std::filesystem::relative(e.path(), dir).string());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  struct Caso {
+    const char* nome;
+    std::string empresas, tipos, eventos;
+    std::vector<std::string> arquivos;
+  } casos[] = {
+      {"tudo, os dois tipos", "", "1;2", "",
+       {"Empresa_0007/S-1200_0007_000000012345_Envio.xml", "Empresa_0007/S-1200_0007_000000012345_Retorno.xml",
+        "Empresa_12345/S-2200_12345_000000000007_Envio.xml", "Empresa_12345/S-2200_12345_000000000007_Retorno.xml"}},
+      {"retorno de um evento e uma empresa", "7", "2", "S-1200;S-2200",
+       {"Empresa_0007/S-1200_0007_000000012345_Retorno.xml"}},
+      {"evento sem transações", "", "1", "S-2299", {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::filesystem::remove_all(dir);
+    auto r = Rodar("TnMoxDPeSocialExportacaoXML", {{"pEmpresas", c.empresas},
+                                                   {"pTipoXml", c.tipos},
+                                                   {"pEventos", c.eventos},
+                                                   {"pPastaDestino", dir.string()}});
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_EQ(arquivos(), c.arquivos);
+  }
+  // Every line ended by CR LF, no byte-order mark, the document's own UTF-8.
+  std::filesystem::remove_all(dir);
+  Rodar("TnMoxDPeSocialExportacaoXML", {{"pTipoXml", "1;2"}, {"pPastaDestino", dir.string()}});
+  const std::string pasta = (dir / "Empresa_0007").string();
+  const std::string lido = pl::LerArquivo(pasta + "/S-1200_0007_000000012345_Envio.xml");
+  EXPECT_EQ(lido, pl::StringReplace(envio, "\n", "\r\n") + "\r\n");
+  EXPECT_NE(lido.substr(0, 3), "\xEF\xBB\xBF");
+  pl::TnXMLDocument doc;
+  doc.LoadFromText(lido);
+  EXPECT_EQ(doc.Node("eSocial/evtRemun").Value("nmTrab"), "Conceição Gonçalves");
+  EXPECT_EQ(pl::LerArquivo(pasta + "/S-1200_0007_000000012345_Retorno.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<eSocial><retornoEvento/></eSocial>\r\n");
+  EXPECT_EQ(pl::LerArquivo((dir / "Empresa_12345/S-2200_12345_000000000007_Retorno.xml").string()), "");
+  // A second run replaces the earlier files.
+  Exec("UPDATE ESOCIALXML SET XML = :X WHERE CODIGOEMPRESA = 7", pl::VarArrayOf({pl::CompactarXML("<novo/>")}));
+  Rodar("TnMoxDPeSocialExportacaoXML", {{"pTipoXml", "1"}, {"pPastaDestino", dir.string()}});
+  EXPECT_EQ(pl::LerArquivo(pasta + "/S-1200_0007_000000012345_Envio.xml"), "<novo/>\r\n");
   std::filesystem::remove_all(dir);
 }
 

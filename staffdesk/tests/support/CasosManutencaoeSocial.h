@@ -29,6 +29,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/files/XmlDocument.h"
 #include "platform/core/ControleUsuario.h"
+#include "platform/core/DireitosUsuario.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialXmlTabelas.h"
@@ -62,6 +63,7 @@ class ManutencaoeSocialTelas : public ::testing::TestWithParam<pl::TTipoCon> {
     pl::LimparExternalVars();
     pl::nConfig().LimparValores();
     pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::RegistrarServicoDireitos({});
     if (!banco_) return;
     if (modulo_) pl::DescarregarPlugin(modulo_);
     pl::FecharConexao();
@@ -507,6 +509,96 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLPastasNomesConteudo) {
   Rodar("TnMoxDPeSocialExportacaoXML", {{"pTipoXml", "1"}, {"pPastaDestino", dir.string()}});
   EXPECT_EQ(pl::LerArquivo(pasta + "/S-1200_0007_000000012345_Envio.xml"), "<novo/>\r\n");
   std::filesystem::remove_all(dir);
+}
+
+// --- change of a contract's registration number ---------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, TrocaMatriculaGuardasPerguntasEHistorico) {
+  Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Ana', '00000000191')");
+  for (const char* v : {"(1, 10, 'A-10')", "(1, 11, 'A-11')", "(1, 12, '12345')"})
+    Exec(std::string("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, MATRICULAESOCIAL, CODIGOFUNCPESSOA, "
+                     "CODIGOTIPOCONTR, DATAADM) VALUES ") +
+         std::string(v).insert(std::string(v).size() - 1, ", 1, 1, DATE '2020-01-01'"));
+  // contract 12's number keys a processed preliminary registration
+  Transacao(1, 30, "S-2190", 8);
+  Exec("INSERT INTO ESOCIALDADOSS2190 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, CPFFUNC, "
+       "MATRICULAESOCIAL) VALUES (1, 30, 12, '00000000191', '12345')");
+  Exec("INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, CPFFUNC, MATRICULAESOCIAL) VALUES (1, 12, "
+       "'00000000191', '12345')");
+  Exec("DELETE FROM FUNCCONTRATOHIST");
+  auto numero = [](int c) {
+    return Texto("SELECT MATRICULAESOCIAL FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +
+                 std::to_string(c));
+  };
+  struct Caso {
+    const char* nome;
+    int contrato;
+    std::string nova;
+    bool direito;
+    std::vector<std::string> respostas;  // to the two questions
+    int codigo;
+    std::string aviso;
+    std::string depois;  // the contract's number afterwards
+    std::size_t perguntas;
+  } casos[] = {
+      {"31 caracteres", 10, std::string(31, 'X'), true, {}, pl::csParametro,
+       "A nova matrícula eSocial não pode exceder 30 caracteres. Verifique!", "A-10", 0},
+      {"sem direito", 10, "B-10", false, {}, pl::csConcluido,
+       "Este usuário não possui direito a Troca de Matrícula do eSocial! Verifique com o Administrador do Sistema.",
+       "A-10", 0},
+      {"número em uso", 10, "A-11", true, {}, pl::csConcluido,
+       "A Matrícula informada já está em uso. Não será possível executar o processo.", "A-10", 0},
+      {"sem admissão processada", 10, "B-10", true, {}, pl::csConcluido,
+       "Empresa: 1 - Funcionário: 10 - Teve sua Matrícula do eSocial alterada de A-10 para B-10.", "B-10", 0},
+      {"chave de S-2190", 12, "999", true, {}, pl::csFalha,
+       "Não é possível retificar matrícula pois ela é chave do vínculo e o evento S-2190 e/ou S-2200 deve ser "
+       "excluído se a matrícula foi informada com erro. A matrícula excluída pode ser utilizada novamente.",
+       "12345", 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    perguntas_.clear();
+    pl::RegistrarServicoDireitos(c.direito ? pl::TnServicoDireitos([](std::string_view) { return pl::kDireitoConcedido; })
+                                           : pl::TnServicoDireitos());
+    auto r = Rodar("TnMoxDPTrocaMatriculaFunc", {{"pCodigoEmpresa", "1"},
+                                                 {"pCodigoFuncContr", std::to_string(c.contrato)},
+                                                 {"pMatriculaDestino", c.nova}});
+    EXPECT_EQ(r.Codigo, c.codigo) << r.Mensagem;
+    const std::string texto = r.Mensagem + r.Arvore.ParaTexto();
+    EXPECT_NE(texto.find(c.aviso), std::string::npos) << texto;
+    EXPECT_EQ(numero(c.contrato), c.depois);
+    EXPECT_EQ(perguntas_.size(), c.perguntas);
+  }
+  // The change itself left no history; a later plain update does.
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM FUNCCONTRATOHIST"), 0);
+
+  // A processed admission (with warnings) asks twice; "Não" on the second
+  // changes nothing.
+  pl::RegistrarServicoDireitos([](std::string_view) { return pl::kDireitoConcedido; });
+  Transacao(1, 31, "S-2200", 15);
+  Exec("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 31, 10)");
+  for (const auto& [segunda, depois] : std::vector<std::pair<std::string, std::string>>{{"Não", "B-10"}, {"Sim", "C-10"}}) {
+    SCOPED_TRACE(segunda);
+    perguntas_.clear();
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::TnRespostasDialogo::Instancia().SetRegistro(
+        [this](const pl::TnRegistroDialogo& d) { perguntas_.push_back(d.Texto); });
+    Responder("*Existem transações processadas*", "Sim");
+    Responder("*Atenção! A matrícula será alterada*", segunda);
+    auto r = Rodar("TnMoxDPTrocaMatriculaFunc",
+                   {{"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "10"}, {"pMatriculaDestino", "C-10"}});
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_EQ(perguntas_.size(), 2u);
+    EXPECT_EQ(numero(10), depois);
+    if (segunda == "Não")
+      EXPECT_NE(r.Arvore.ParaTexto().find("Processo finalizado pelo usuário."), std::string::npos);
+    else
+      EXPECT_NE(r.Arvore.ParaTexto().find("Alteração Gerada Com Sucesso!"), std::string::npos);
+  }
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM FUNCCONTRATOHIST"), 0);
+  Exec("UPDATE FUNCCONTRATO SET MATRICULAESOCIAL = 'D-10' WHERE CODIGOFUNCCONTR = 10");
+  EXPECT_EQ(Texto("SELECT OPERACAO || ':' || MATRICULAESOCIAL FROM FUNCCONTRATOHIST"), "U:D-10");
+  pl::RegistrarServicoDireitos({});
 }
 
 // --- table events: exclusion of the initial load, new validity, given operation --------

@@ -601,6 +601,96 @@ TEST_P(ManutencaoeSocialTelas, TrocaMatriculaGuardasPerguntasEHistorico) {
   pl::RegistrarServicoDireitos({});
 }
 
+// --- registration numbers from admission files -------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, ImportarMatriculaArquivosGradeEGravacao) {
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
+       "'11222333000181')");
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (2, 1, 'Outra', "
+       "'99888777000100')");
+  // person, name, CPF; contract, person, number
+  for (const char* v : {"(1, 'Ana', '00000000191')", "(2, 'Bruno', '00000000272')", "(3, 'Carla', '00000000353')",
+                        "(4, 'Davi', '00000000434')", "(5, 'Eva', '00000000515')"})
+    Exec(std::string("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES ") + v);
+  for (const auto& [c, p, m] : std::vector<std::tuple<int, int, std::string>>{
+           {10, 1, "OLD-10"}, {11, 2, "OLD-11"}, {12, 3, "C-12"}, {13, 3, "C-13"}, {14, 4, "SAME-14"}, {15, 5, "OLD-15"}}) {
+    Exec("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+         "MATRICULAESOCIAL) VALUES (1, :C, :P, 1, DATE '2020-01-01', :M)",
+         pl::VarArrayOf({c, p, m}));
+    Exec("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (1, :C, DATE "
+         "'2020-01-01', 1)",
+         pl::Variant(c));
+  }
+  // Eva's admission was sent by this system
+  Transacao(1, 40, "S-2200", 8);
+  Exec("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 40, 15)");
+  const auto dir = std::filesystem::temp_directory_path() / ("matriculas_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "sub");
+  auto admissao = [](const std::string& inscricao, const std::string& cpf, const std::string& matricula) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+           "evtAdmissao/v_S_01_02_00\"><evtAdmissao Id=\"ID1\"><ideEmpregador><tpInsc>1</tpInsc><nrInsc>" +
+           inscricao + "</nrInsc></ideEmpregador><trabalhador><cpfTrab>" + cpf +
+           "</cpfTrab></trabalhador><vinculo><matricula>" + matricula + "</matricula></vinculo></evtAdmissao></eSocial>";
+  };
+  auto arquivo = [&](const std::string& nome, const std::string& texto) {
+    std::ofstream(dir / nome, std::ios::binary) << texto;
+  };
+  arquivo("S2200_ana.xml", admissao("11222333", "00000000191", "NEW-10"));
+  arquivo("sub/copia_2200_ana.xml", admissao("11222333", "00000000191", "NEW-10"));
+  arquivo("bruno_2200.xml", admissao("11222333", "00000000272", "SAME-14"));  // another contract's number
+  arquivo("carla_2200.xml", admissao("11222333", "00000000353", "C-99"));     // two contracts
+  arquivo("davi_2200.xml", admissao("11222333", "00000000434", "SAME-14"));   // already equal
+  arquivo("eva_2200.xml", admissao("11222333", "00000000515", "NEW-15"));     // admission sent here
+  arquivo("outra_2200.xml", admissao("99888777", "00000000191", "X-1"));      // a company not chosen
+  arquivo("ana_admissao.xml", "não é XML");                                   // no 2200: never opened
+  arquivo("quebrado_2200.xml", "<eSocial><evtAdmissao>\n<ideEmpregador>");
+  arquivo("dtd_2200.xml", "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e \"y\">]><eSocial/>");
+  arquivo("remun_2200.xml", "<eSocial><evtRemun><ideEmpregador><nrInsc>11222333</nrInsc></ideEmpregador>"
+                            "</evtRemun></eSocial>");
+  const std::string marcas = (dir / "marcas.csv").string();
+  std::ofstream(marcas) << "CODIGOEMPRESA;CODIGOFUNCCONTR;Atualizar\n1;10;1\n1;11;1\n";
+
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDPImportarMatriculaeSocial";
+  p.ConferirSelecao = false;
+  p.Valores = {{"pCODIGOEMPRESA", "1"}, {"pDIRETORIO", dir.string()}};
+  p.Grades = {{"", marcas}};
+  p.Botoes = {"Salvar"};
+  auto r = pl::ExecutarTela(p);
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  const std::string arvore = r.Arvore.ParaTexto();
+  // The files that fail are named; the multi-contract worker is warned.
+  EXPECT_NE(arvore.find("Não foi possível processar arquivo: " + (dir / "quebrado_2200.xml").string()),
+            std::string::npos)
+      << arvore;
+  EXPECT_NE(arvore.find("Não foi possível processar arquivo: " + (dir / "dtd_2200.xml").string()), std::string::npos);
+  EXPECT_EQ(arvore.find("ana_admissao.xml"), std::string::npos);
+  EXPECT_EQ(arvore.find("remun_2200.xml"), std::string::npos);
+  EXPECT_NE(arvore.find("Foram encontrados dois ou mais contratos com o CPF: 00000000353, na mesma empresa"),
+            std::string::npos);
+  // Ana's number saved once; Bruno's refused as used elsewhere and kept.
+  EXPECT_NE(arvore.find("Trabalhador: 11 - Bruno: A matrícula informada já está sendo utilizada."), std::string::npos)
+      << arvore;
+  EXPECT_NE(arvore.find("Matrícula(s) salva(s)!"), std::string::npos);
+  auto numeros = [] {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, MATRICULAESOCIAL FROM FUNCCONTRATO ORDER BY 1");
+    std::string s;
+    for (; !ds->Eof(); ds->Next()) s += (s.empty() ? "" : ";") + ds->Fields(0)->AsString() + "=" + ds->Fields(1)->AsString();
+    return s;
+  };
+  EXPECT_EQ(numeros(), "10=NEW-10;11=OLD-11;12=C-12;13=C-13;14=SAME-14;15=OLD-15");
+  // Listing without saving: the two candidate rows, none for the others.
+  pl::TnPedidoExecucao lista;
+  lista.Tela = "TnMoxDPImportarMatriculaeSocial";
+  lista.ConferirSelecao = false;
+  lista.Valores = {{"pCODIGOEMPRESA", "1"}, {"pDIRETORIO", dir.string()}};
+  r = pl::ExecutarTela(lista);
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(r.Arvore.ParaTexto().find("Trabalhador:"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
 // --- table events: exclusion of the initial load, new validity, given operation --------
 
 // The table-event screens record transactions of registrations this fixture

@@ -1,6 +1,9 @@
 #include "staffdesk/esocial/nMoxOExportarXMLeSocial.h"
 
 #include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "platform/core/Cp1252.h"
@@ -48,6 +51,31 @@ std::string CodificacaoDeclarada(const std::string& xml) {
   return pl::UpperCase(decl.substr(a + 1, b - a - 1));
 }
 
+// Writes the file through a temporary one beside it, then puts it under its
+// name: a failure leaves any earlier file whole. No flush to disk per file:
+// the files are copies of what the database keeps.
+void GravarArquivo(const std::string& arquivo, const std::string& conteudo) {
+  const std::string temporario = arquivo + ".tmp";
+  {
+    std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
+    if (f) f.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+    if (f) f.close();
+    if (!f) {
+      const int erro = errno;
+      std::error_code ec;
+      std::filesystem::remove(temporario, ec);
+      throw pl::Exception("Não foi possível gravar o arquivo " + arquivo + ": " + pl::DescricaoErroArquivo(erro) +
+                          ".");
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporario, arquivo, ec);
+  if (ec) {
+    std::filesystem::remove(temporario, ec);
+    throw pl::Exception("Não foi possível gravar o arquivo " + arquivo + ".");
+  }
+}
+
 }  // namespace
 
 TnParamsExportarXMLeSocial::TnParamsExportarXMLeSocial(const std::function<std::string(const char*)>& param) {
@@ -88,7 +116,7 @@ std::string TnXMLeSocial::Exportar(int tipo) const {
   const std::string pasta = Pasta();
   if (!pl::PastaExiste(pasta)) pl::CriarPasta(pasta);
   const std::string arquivo = pl::JuntarCaminho(pasta, NomeArquivo(tipo));
-  pl::GravarConteudoEmArquivo(arquivo, ConteudoArquivoXMLeSocial(tipo == 1 ? XMLEnvio : XMLRetorno));
+  GravarArquivo(arquivo, ConteudoArquivoXMLeSocial(tipo == 1 ? XMLEnvio : XMLRetorno));
   return arquivo;
 }
 

@@ -35,6 +35,7 @@
 #include "platform/ledger/eSocialXmlTabelas.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
 
 namespace teste {
@@ -688,6 +689,102 @@ TEST_P(ManutencaoeSocialTelas, ImportarMatriculaArquivosGradeEGravacao) {
   r = pl::ExecutarTela(lista);
   EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_EQ(r.Arvore.ParaTexto().find("Trabalhador:"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+// --- report of processed employees and registration numbers ---------------------------
+
+TEST_P(ManutencaoeSocialTelas, RelatorioMatriculaVinculosEProcessados) {
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
+       "'11222333000181')");
+  Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)");
+  Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (2, 'Autônomo', 0)");
+  for (const char* v : {"(1, 'Ana', '00000000191')", "(2, 'Bruno', '00000000272')", "(3, 'Caio', '00000000353')"})
+    Exec(std::string("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES ") + v);
+  // Ana (10) and Bruno (11) admitted the same day; Caio (12) without bond
+  for (const auto& [c, p, t] : std::vector<std::tuple<int, int, int>>{{10, 1, 1}, {11, 2, 1}, {12, 3, 2}}) {
+    Exec("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+         "MATRICULAESOCIAL) VALUES (1, :C, :P, :T, DATE '2024-03-01', :M)",
+         pl::VarArrayOf({c, p, t, "M-" + std::to_string(c)}));
+    Exec("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (1, :C, DATE "
+         "'2024-03-01', 1)",
+         pl::Variant(c));
+  }
+  Transacao(1, 50, "S-2200", 8);  // Ana's admission, processed
+  Exec("UPDATE ESOCIALTRANSACAO SET RECIBO = '1.1.50', ORIGEMDADO = 1 WHERE CODIGOESOCIALTRANSACAO = 50");
+  Exec("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 50, 10)");
+  Transacao(1, 51, "S-2300", 3);  // Caio's, rejected
+  Exec("INSERT INTO ESOCIALDADOSS2300 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 51, 12)");
+  // Ana's preliminary registration (her admission is processed) and Dora's,
+  // who has no contract yet
+  Exec("INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, NOMEFUNC, CPFFUNC, DATAADM, MATRICULAESOCIAL, "
+       "INTEGRADOFUNCCONTRATO) VALUES (1, 90, 'Ana', '00000000191', DATE '2024-03-01', 'P-90', '1')");
+  Exec("INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, NOMEFUNC, CPFFUNC, DATAADM, MATRICULAESOCIAL, "
+       "INTEGRADOFUNCCONTRATO) VALUES (1, 91, 'Dora', '00000000434', DATE '2024-04-01', 'P-91', '0')");
+  Transacao(1, 52, "S-2190", 8);
+  Exec("INSERT INTO ESOCIALDADOSS2190 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, CPFFUNC, "
+       "MATRICULAESOCIAL) VALUES (1, 52, 90, '00000000191', 'P-90')");
+  const auto dir = std::filesystem::temp_directory_path() / ("relmatricula_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string antes = pl::ConfigSaida().Pasta;
+  pl::ConfigSaida().Pasta = dir.string();
+  // "event|contract|processed" of each row of a written dataset
+  auto linhas = [&](const pl::TnResultadoExecucao& r, const std::string& nome) {
+    std::vector<std::string> v;
+    for (const std::string& a : r.Arquivos) {
+      if (a.find(nome) == std::string::npos) continue;
+      pl::TnClientDataSet ds;
+      const std::string texto = pl::LerArquivo(a);
+      std::size_t ini = texto.find('\n') + 1;
+      const std::vector<std::string> cab = pl::StrToStrArray(texto.substr(0, ini - 1), ";");
+      auto col = [&](const std::vector<std::string>& l, const char* c) {
+        for (std::size_t i = 0; i < cab.size(); ++i)
+          if (pl::Trim(cab[i]) == c && i < l.size()) return pl::Trim(l[i]);
+        return std::string("?");
+      };
+      while (ini < texto.size()) {
+        std::size_t fim = texto.find('\n', ini);
+        if (fim == std::string::npos) fim = texto.size();
+        std::string l = texto.substr(ini, fim - ini);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        ini = fim + 1;
+        if (l.empty()) continue;
+        const std::vector<std::string> c = pl::StrToStrArray(l, ";");
+        v.push_back(col(c, "EVENTO") + "|" + col(c, "CODIGOFUNCCONTR") + "|" + col(c, "PROCESSADO"));
+      }
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  struct Caso {
+    const char* processados;
+    std::vector<std::string> com, sem;
+  } casos[] = {
+      // the preliminary registration shows the contract it became; Bruno
+      // without any event is listed
+      {"3", {"S-2190|10|Sim", "S-2200|10|Sim", "S-2300|12|Não", "|11|Não"}, {"|91|Não"}},
+      {"2", {"S-2190|10|Sim", "S-2300|12|Não", "|11|Não"}, {"|91|Não"}},
+      {"1", {"S-2200|10|Sim"}, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.processados);
+    auto r = Rodar("TnMoxDPRelatorioMatriculaeSocial", {{"pCodigoEmpresa", "1"},
+                                                        {"pImprimirLogoMarca", "1"},
+                                                        {"pQuebraPagina", "1"},
+                                                        {"pProcessados", c.processados}});
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_EQ(linhas(r, "cdsEventoComVinculo"), c.com);
+    EXPECT_EQ(linhas(r, "cdsEventoSemVinculo"), c.sem);
+  }
+  // A processing date drops the contracts without an event.
+  auto r = Rodar("TnMoxDPRelatorioMatriculaeSocial", {{"pCodigoEmpresa", "1"},
+                                                      {"pImprimirLogoMarca", "0"},
+                                                      {"pQuebraPagina", "0"},
+                                                      {"pProcessados", "3"},
+                                                      {"pDataProcessamento", "01/07/2025"}});
+  EXPECT_EQ(linhas(r, "cdsEventoComVinculo"),
+            (std::vector<std::string>{"S-2190|10|Sim", "S-2200|10|Sim", "S-2300|12|Não"}));
+  pl::ConfigSaida().Pasta = antes;
   std::filesystem::remove_all(dir);
 }
 

@@ -805,6 +805,7 @@ class ManutencaoeSocialTabelas : public ManutencaoeSocialTelas {
     pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO", 1000);
   }
   void TearDown() override {
+    pl::SetDataHoraFixa(0);
     pl::RegistrarMontadoresXMLTabelaseSocial();
     pl::ControleUsuario()->Restaurar();
     ManutencaoeSocialTelas::TearDown();
@@ -1179,6 +1180,57 @@ TEST_P(ManutencaoeSocialTabelas, OperacaoValidadeEventoTabela) {
   r = Rodar("TnMoxDPeSocialGerarOperacaoValidadeEventoTabela",
             {{"pCodigoEmpresa", "1"}, {"pOperacao", "1"}, {"pDataInicioValidade", "01/11/2025"}});
   EXPECT_EQ(linha(15), "0/1/2025-07-01/");
+}
+
+TEST_P(ManutencaoeSocialTabelas, AjusteGPS2019InclusaoERetificacao) {
+  for (int e : {1, 2, 3}) {
+    Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (1, :E, 'Filial')", pl::Variant(e));
+    Exec("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABGPS) VALUES (1, :E, :E)", pl::Variant(e));
+  }
+  for (const char* v : {"(1, 1, DATE '2020-03-01')", "(1, 2, DATE '2019-06-01')", "(1, 2, DATE '2020-02-01')",
+                        "(1, 3, DATE '2019-01-01')"})
+    Exec(std::string("INSERT INTO GPS (CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL) VALUES ") + v);
+  Exec("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, TIPOLOTACAO, CODIGOTABGPS) VALUES (1, 40, 1, 1)");
+  Exec("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, TIPOLOTACAO, CODIGOTABGPS) VALUES (1, 41, 1, 1)");
+  // establishment 1 sent with another validity, 2 processed with warnings
+  // on 1 January 2020, 3 with GPS data before 2020 only; lotação 40 processed
+  TransacaoTabela(1, 1, "S-1005", 8, "CODIGOESTAB", 1);
+  TransacaoTabela(1, 2, "S-1005", 15, "CODIGOESTAB", 2);
+  TransacaoTabela(1, 3, "S-1005", 8, "CODIGOESTAB", 3);
+  TransacaoTabela(1, 4, "S-1020", 8, "CODIGOLOTACAO", 40);
+  Exec("UPDATE ESOCIALTRANSACAO SET DATAINICIOVALIDADE = DATE '2020-01-01' WHERE CODIGOESOCIALTRANSACAO IN (2, 4)");
+  Exec("UPDATE ESOCIALTRANSACAO SET DATAINICIOVALIDADE = DATE '2019-01-01' WHERE CODIGOESOCIALTRANSACAO = 1");
+  auto rodar = [&](const char* resposta) {
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    Responder("Confirma a geração dos eventos S-1005 e S-1020 da GPS?", resposta);
+    return Rodar("TnMoxDPAjusteGPS2019EventosS1005eS1020", {{"pEmpresa", "1"}});
+  };
+  pl::SetDataHoraFixa(pl::EncodeDate(2020, 1, 15) + 0.5);
+  auto r = rodar("Não");
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(TemMensagem(r, pl::ntMsgAviso, "Processo abortado pelo usuário.")) << r.Arvore.ParaTexto();
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO >= 1000"), 0);
+
+  r = rodar("Sim");
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(TemMensagem(r, pl::ntMsgConfirmacao, "Geração dos Eventos S-1005 da GPS realizada com sucesso."));
+  EXPECT_TRUE(TemMensagem(r, pl::ntMsgConfirmacao, "Geração dos Eventos S-1020 da GPS realizada com sucesso."));
+  EXPECT_EQ(Gravadas(1), "S-1005:1");
+  EXPECT_EQ(Gravadas(4), "S-1005:2;S-1020:40");
+  auto ds = pl::ExecutarSQL("SELECT CAST(DATA AS VARCHAR(10)), CAST(DATAINICIOVALIDADE AS VARCHAR(10)), "
+                            "COALESCE(CODIGOESOCIALTRANSACAORETIF, 0) FROM ESOCIALTRANSACAO WHERE "
+                            "CODIGOESOCIALTRANSACAO >= 1000 ORDER BY CODIGOESOCIALTRANSACAO");
+  std::vector<std::string> linhas;
+  for (; !ds->Eof(); ds->Next())
+    linhas.push_back(ds->Fields(0)->AsString() + "|" + ds->Fields(1)->AsString() + "|" + ds->Fields(2)->AsString());
+  EXPECT_EQ(linhas, (std::vector<std::string>{"2020-03-01|2020-03-01|0", "2020-02-01|2020-02-01|2",
+                                              "2020-03-01|2020-03-01|4"}));
+  // After 31 January 2020 the panel refuses.
+  pl::SetDataHoraFixa(pl::EncodeDate(2020, 2, 1) + 0.5);
+  r = rodar("Sim");
+  EXPECT_EQ(r.Codigo, pl::csParametro);
+  EXPECT_EQ(r.Mensagem, "Este processo não pode ser executado após o dia 31/01/2020.");
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO >= 1000"), 3);
 }
 
 }  // namespace teste

@@ -788,6 +788,92 @@ TEST_P(ManutencaoeSocialTelas, RelatorioMatriculaVinculosEProcessados) {
   std::filesystem::remove_all(dir);
 }
 
+// --- small correction screens ---------------------------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, CorrecoesPequenasFaseamentoDuplicacaoCategoria) {
+  Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (4, 'Empresa 4')");
+  // company, start, environment, group
+  for (const char* v : {"(1, DATE '2018-01-01', 1, 2)", "(1, DATE '2019-01-01', 1, 2)", "(2, DATE '2019-01-01', 2, 2)",
+                        "(3, DATE '2019-01-01', 1, 2)"})
+    Exec(std::string("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO) VALUES ") + v);
+  for (const char* v : {"(1, DATE '2018-01-01', 1)", "(1, DATE '2019-06-01', 2)", "(2, DATE '2019-01-01', 2)",
+                        "(3, DATE '2019-01-01', 1)"})
+    Exec(std::string("INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP) VALUES ") + v);
+  const auto dir = std::filesystem::temp_directory_path() / ("faseamento_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string antes = pl::ConfigSaida().Pasta;
+  pl::ConfigSaida().Pasta = dir.string();
+  auto listadas = [&](const pl::TnResultadoExecucao& r) {
+    std::string l;
+    for (const std::string& a : r.Arquivos)
+      if (a.find("TnMoxDPAlterarGrupoFaseamentoeSocial") != std::string::npos) {
+        const std::string t = pl::LerArquivo(a);
+        for (const std::string& linha : pl::StrToStrArray(t.substr(t.find('\n') + 1), "\n"))
+          if (!pl::Trim(linha).empty()) l += (l.empty() ? "" : ",") + pl::StrToStrArray(linha, ";").at(1);
+      }
+    return l;
+  };
+  auto faseamento = [](int e, const char* d) {
+    return Texto("SELECT FASEAMENTO FROM ESOCIALCFG WHERE CODIGOEMPRESA = " + std::to_string(e) +
+                 " AND DATAINICIAL = DATE '" + d + "'");
+  };
+  // Empty: production companies of group 2 and size 2 (by the latest rows).
+  auto r = Rodar("TnMoxDPAlterarGrupoFaseamentoeSocial", {});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(listadas(r), "1");
+  // Named companies are listed whatever their state.
+  r = Rodar("TnMoxDPAlterarGrupoFaseamentoeSocial", {{"pEmpresas", "2;3"}});
+  EXPECT_EQ(listadas(r), "2,3");
+  // Nothing ticked is refused.
+  Responder("Está certo desta alteração?", "Sim");
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDPAlterarGrupoFaseamentoeSocial";
+  p.ConferirSelecao = false;
+  p.Botoes = {"Salvar Alterações"};
+  r = pl::ExecutarTela(p);
+  EXPECT_EQ(r.Mensagem, "Houve problemas na alteração.");
+  // Ticked and saved: the latest row moves to group 3 and leaves the list.
+  const std::string marcas = (dir / "marcas.csv").string();
+  std::ofstream(marcas) << "CodigoEmpresa;Selecionado\n1;1\n";
+  p.Grades = {{"", marcas}};
+  r = pl::ExecutarTela(p);
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(faseamento(1, "2019-01-01"), "3");
+  EXPECT_EQ(faseamento(1, "2018-01-01"), "2");
+  EXPECT_EQ(listadas(r), "");
+
+  // The configuration of company 1 copied to company 4; a second copy is a
+  // duplicate and is reported.
+  r = Rodar("TnMoxDPDuplicarConfiguracoesESocial", {{"pCodigoEmpresaOrigem", "1"}, {"pCodigoEmpresaDestino", "4"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Registros duplicados com sucesso"), std::string::npos) << r.Arvore.ParaTexto();
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALCFG WHERE CODIGOEMPRESA = 4"), 2);
+  r = Rodar("TnMoxDPDuplicarConfiguracoesESocial", {{"pCodigoEmpresaOrigem", "1"}, {"pCodigoEmpresaDestino", "4"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Ocorreu um erro ao duplicar os dados:"), std::string::npos);
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALCFG WHERE CODIGOEMPRESA = 4"), 2);
+
+  // The eSocial category of every contract type reaches its contracts and
+  // third parties.
+  Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, CATEGESOCIAL) VALUES (1, 'Empregado', 101)");
+  Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, CATEGESOCIAL) VALUES (2, 'Autônomo', 701)");
+  Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Ana', '00000000191')");
+  for (const char* v : {"(1, 10, 1, 1, DATE '2020-01-01')", "(1, 11, 1, 2, DATE '2020-01-01')"})
+    Exec(std::string("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
+                     "DATAADM) VALUES ") +
+         v);
+  Exec("INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, CODIGOTIPOCONTR) VALUES (5, 'Terceiro', 2)");
+  Responder("Deseja fazer a atualização no banco de dados?", "Sim");
+  r = Rodar("TnMoxDPCorrecaoTipoContrEsocial", {});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Concluído com sucesso!"), std::string::npos);
+  EXPECT_EQ(Texto("SELECT CATEGESOCIAL FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 10"), "101");
+  EXPECT_EQ(Texto("SELECT CATEGESOCIAL FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 11"), "701");
+  EXPECT_EQ(Texto("SELECT CATEGESOCIAL FROM TERCEIRO WHERE CODIGOTERC = 5"), "701");
+  pl::ConfigSaida().Pasta = antes;
+  std::filesystem::remove_all(dir);
+}
+
 // --- table events: exclusion of the initial load, new validity, given operation --------
 
 // The table-event screens record transactions of registrations this fixture

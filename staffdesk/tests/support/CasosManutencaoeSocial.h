@@ -18,6 +18,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
@@ -872,6 +873,66 @@ TEST_P(ManutencaoeSocialTelas, CorrecoesPequenasFaseamentoDuplicacaoCategoria) {
   EXPECT_EQ(Texto("SELECT CATEGESOCIAL FROM TERCEIRO WHERE CODIGOTERC = 5"), "701");
   pl::ConfigSaida().Pasta = antes;
   std::filesystem::remove_all(dir);
+}
+
+// --- full 13th salary outside December ------------------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, Conversao13ForaDezembroRelacoesEConversao) {
+  Exec("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO, "
+       "DATAINICIALFOLHA, DATAFINALFOLHA) VALUES (1, 5, 23, DATE '2018-07-01', DATE '2018-07-20', DATE '2018-07-01', "
+       "DATE '2018-07-31')");
+  for (const char* v : {"(100, 'Integral fora')", "(101, 'Médias')", "(200, 'Adiantamento 13')", "(5001, 'Base')"})
+    Exec(std::string("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO) VALUES ") + v);
+  Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Ana', '00000000191')");
+  Exec("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) VALUES "
+       "(1, 10, 1, 1, DATE '2015-01-01')");
+  Exec("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 10, 5)");
+  for (const char* v : {"(100, 50)", "(101, 30)", "(5001, 10)"})
+    Exec(std::string("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+                     "VALOREVENTO) VALUES (1, 10, 5, ") +
+         (v + 1));
+  auto eventos = [] {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 5 ORDER "
+                              "BY 1");
+    std::string r;
+    for (; !ds->Eof(); ds->Next())
+      r += (r.empty() ? "" : ";") + ds->Fields(0)->AsString() + "=" + pl::FormatFloat("0", ds->Fields(1)->AsFloat());
+    return r;
+  };
+  auto periodo = [] {
+    return Texto("SELECT CODIGOTIPOCALC || '|' || COALESCE(CAST(DATAPGTODIRET AS VARCHAR(10)), '-') FROM "
+                 "PERIODOCALCULO WHERE CODIGOPERCALCULO = 5");
+  };
+  auto rodar = [&](const char* resposta) {
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    Responder("*A rotina alterará os eventos*", "ok");
+    Responder("*Deseja fazer a atualização no banco de dados?*", resposta);
+    return Rodar("TnMoxDPeSocialRelacEvento13ForaDez", {{"pCodigoEmpresa", "1"}, {"pCodigoPerCalculo", "5"}});
+  };
+  // First run: one incomplete relation per event below 5000, listed; nothing converted.
+  auto r = rodar("Sim");
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Eventos com relacionamento incompleto no menu:"), std::string::npos);
+  EXPECT_NE(r.Arvore.ParaTexto().find("100 - Integral fora"), std::string::npos) << r.Arvore.ParaTexto();
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ESOCIALRELACEVENTO13FORADEZ WHERE CODIGOEVENTO13DEZ IS NULL"), "2");
+  EXPECT_EQ(periodo(), "23|-");
+  // A second run does not add them again.
+  rodar("Sim");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ESOCIALRELACEVENTO13FORADEZ"), "2");
+  Exec("UPDATE ESOCIALRELACEVENTO13FORADEZ SET CODIGOEVENTO13DEZ = 200 WHERE CODIGOEVENTO13FORADEZ = 100");
+  Exec("UPDATE ESOCIALRELACEVENTO13FORADEZ SET CODIGOEVENTO13DEZ = 101 WHERE CODIGOEVENTO13FORADEZ = 101");
+  // "Não": nothing changes and the taxes are not recalculated as an advance.
+  r = rodar("Não");
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(eventos(), "100=50;101=30;5001=10");
+  EXPECT_EQ(periodo(), "23|-");
+  // "Sim": the December events carry the results, the period is an advance.
+  r = rodar("Sim");
+  EXPECT_NE(r.Arvore.ParaTexto().find("Processo Concluído"), std::string::npos) << r.Mensagem << r.Arvore.ParaTexto();
+  EXPECT_EQ(eventos(), "101=30;200=50;5001=10");
+  EXPECT_EQ(periodo(), "20|2018-07-20");
+  EXPECT_EQ(Texto("SELECT CAST(DATAPGTOFOLHA AS VARCHAR(10)) FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = 5"),
+            "2018-07-20");
 }
 
 // --- table events: exclusion of the initial load, new validity, given operation --------

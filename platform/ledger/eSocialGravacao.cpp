@@ -238,6 +238,10 @@ std::int64_t TnESocial::GravarOperacao(TnClientDataSet& dados, std::string_view 
     t.Dados.emplace_back(nome, f->IsNull() ? Variant::Null() : f->AsVariant());
   }
   if (t.Empresa == 0) throw Exception("O registro do evento " + std::string(evento) + " não informa a empresa.");
+  // A rectification rectifies the transaction the row names.
+  if (operacao == TneSocialTipoOperacao::ntoRetificacao)
+    if (TField* f = dados.FindField("CODIGOESOCIALTRANSACAO"); f != nullptr && !f->IsNull())
+      t.TransacaoRetificada = f->AsLargeInt();
   return GravarTransacaoeSocial(t);
 }
 
@@ -281,7 +285,7 @@ std::int64_t TnESocial::GravarOperacao(TnClientDataSet& dados, std::string_view 
     }
   }
   TDateTime validade = 0;
-  for (const char* c : {"DATAESPECIFICAINICIOVALIDADE", "DATAINICIOVALIDADE"}) {
+  for (const char* c : {"DATAESPECIFICAINICIOVALIDADE", "DATAESPECIFICAEVENTO", "DATAINICIOVALIDADE"}) {
     TField* f = dados.FindField(c);
     if (f != nullptr && !f->IsNull()) {
       validade = DateOf(f->AsDateTime());

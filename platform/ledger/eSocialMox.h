@@ -110,7 +110,9 @@ class TnESocial {
   // "CARGOEMPRESA", "FUNCAOEMPRESA", "HORARIOEMPRESA", "PROCESSOJUDADM"):
   // the event's data row (ESOCIALDADOSS1000 to ...S1080) keeps the row's key
   // in that register. A column DATAESPECIFICAINICIOVALIDADE, else
-  // DATAINICIOVALIDADE, of the row is the transaction's start of validity.
+  // DATAESPECIFICAEVENTO, else DATAINICIOVALIDADE, of the row is the
+  // transaction's start of validity. Both forms: a rectification rectifies
+  // the transaction of the row's CODIGOESOCIALTRANSACAO, when it has one.
   std::int64_t GravarOperacao(TnClientDataSet& dados, std::string_view tabela, std::string_view evento,
                               TneSocialTipoOperacao operacao, TDateTime data, std::string_view origem = {});
   // Creates the rectifying transaction of a processed one: a new "Agendada"

@@ -18,6 +18,14 @@ class TnMoxDCCausaDemissaoMotivoDesligeSocial : public pl::TnDMDovodOroza {
   static constexpr const char* kFormulario = "nMoxDCCausaDemissaoMotivoDesligeSocial";
   static constexpr int kTipoObjeto = 2;
 
+  // Menu: "01 Cadastros\00 Consultas\070 Cálculo", order 11, no rights check.
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
+    pl::TnAction& a = pl::NovaAction(c, l, e);
+    a.Category = "01 Cadastros\\00 Consultas\\070 Cálculo";
+    a.SetCaption("Causa de Demissão - Motivo Desligamento eSocial");
+    a.MenuIndex = 11;
+    a.SetControlaDireito(false);
+  }
   // Opens the catalogue's rows (the main dataset).
   void DataModuleCreate() override;
   void Refresh() override;

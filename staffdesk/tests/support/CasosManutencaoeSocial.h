@@ -5,6 +5,7 @@
 // keep theirs) and the end date of one leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
@@ -25,12 +27,16 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/HistoricoTransacao.h"
 #include "platform/db/SQLDataSet.h"
+#include "platform/files/FileUtils.h"
+#include "platform/files/XmlDocument.h"
 #include "platform/core/ControleUsuario.h"
+#include "platform/core/DireitosUsuario.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialXmlTabelas.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
 
 namespace teste {
@@ -59,6 +65,7 @@ class ManutencaoeSocialTelas : public ::testing::TestWithParam<pl::TTipoCon> {
     pl::LimparExternalVars();
     pl::nConfig().LimparValores();
     pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::RegistrarServicoDireitos({});
     if (!banco_) return;
     if (modulo_) pl::DescarregarPlugin(modulo_);
     pl::FecharConexao();
@@ -435,6 +442,499 @@ TEST_P(ManutencaoeSocialTelas, IdeDmDevLoteDesktopMascarasGradeEGravacao) {
   std::filesystem::remove_all(dir);
 }
 
+// --- export of the stored XML -------------------------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, ExportacaoXMLPastasNomesConteudo) {
+  Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (7, 'Empresa 7')");
+  Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (12345, 'Empresa 12345')");
+  const std::string envio =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial><evtRemun><nmTrab>Conceição Gonçalves</nmTrab>\n"
+      "<cidade>São João</cidade></evtRemun></eSocial>";
+  const std::string retorno = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<eSocial><retornoEvento/></eSocial>\n";
+  auto gravar = [](int empresa, long long codigo, const char* evento, const pl::Variant& xml,
+                   const pl::Variant& ret) {
+    Transacao(empresa, codigo, evento, 8);
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML, XMLRETORNO) VALUES "
+                          "(:E, :C, :X, :R)",
+                          pl::VarArrayOf({empresa, codigo, xml, ret}));
+  };
+  gravar(7, 12345, "S-1200", pl::Variant(pl::CompactarXML(envio)), pl::Variant(pl::CompactarXML(retorno)));
+  gravar(12345, 7, "S-2200", pl::Variant(pl::CompactarXML("<eSocial/>")), pl::Variant::Null());
+  gravar(1, 3, "S-1210", pl::Variant::Null(), pl::Variant(pl::CompactarXML(retorno)));
+  const auto dir = std::filesystem::temp_directory_path() / ("exportxml_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  auto arquivos = [&] {
+    std::vector<std::string> r;
+    if (!std::filesystem::exists(dir)) return r;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+      if (e.is_regular_file()) r.push_back(std::filesystem::relative(e.path(), dir).string());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  struct Caso {
+    const char* nome;
+    std::string empresas, tipos, eventos;
+    std::vector<std::string> arquivos;
+  } casos[] = {
+      {"tudo, os dois tipos", "", "1;2", "",
+       {"Empresa_0007/S-1200_0007_000000012345_Envio.xml", "Empresa_0007/S-1200_0007_000000012345_Retorno.xml",
+        "Empresa_12345/S-2200_12345_000000000007_Envio.xml", "Empresa_12345/S-2200_12345_000000000007_Retorno.xml"}},
+      {"retorno de um evento e uma empresa", "7", "2", "S-1200;S-2200",
+       {"Empresa_0007/S-1200_0007_000000012345_Retorno.xml"}},
+      {"evento sem transações", "", "1", "S-2299", {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::filesystem::remove_all(dir);
+    auto r = Rodar("TnMoxDPeSocialExportacaoXML", {{"pEmpresas", c.empresas},
+                                                   {"pTipoXml", c.tipos},
+                                                   {"pEventos", c.eventos},
+                                                   {"pPastaDestino", dir.string()}});
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_EQ(arquivos(), c.arquivos);
+  }
+  // Every line ended by CR LF, no byte-order mark, the document's own UTF-8.
+  std::filesystem::remove_all(dir);
+  Rodar("TnMoxDPeSocialExportacaoXML", {{"pTipoXml", "1;2"}, {"pPastaDestino", dir.string()}});
+  const std::string pasta = (dir / "Empresa_0007").string();
+  const std::string lido = pl::LerArquivo(pasta + "/S-1200_0007_000000012345_Envio.xml");
+  EXPECT_EQ(lido, pl::StringReplace(envio, "\n", "\r\n") + "\r\n");
+  EXPECT_NE(lido.substr(0, 3), "\xEF\xBB\xBF");
+  pl::TnXMLDocument doc;
+  doc.LoadFromText(lido);
+  EXPECT_EQ(doc.Node("eSocial/evtRemun").Value("nmTrab"), "Conceição Gonçalves");
+  EXPECT_EQ(pl::LerArquivo(pasta + "/S-1200_0007_000000012345_Retorno.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<eSocial><retornoEvento/></eSocial>\r\n");
+  EXPECT_EQ(pl::LerArquivo((dir / "Empresa_12345/S-2200_12345_000000000007_Retorno.xml").string()), "");
+  // A second run replaces the earlier files.
+  Exec("UPDATE ESOCIALXML SET XML = :X WHERE CODIGOEMPRESA = 7", pl::VarArrayOf({pl::CompactarXML("<novo/>")}));
+  Rodar("TnMoxDPeSocialExportacaoXML", {{"pTipoXml", "1"}, {"pPastaDestino", dir.string()}});
+  EXPECT_EQ(pl::LerArquivo(pasta + "/S-1200_0007_000000012345_Envio.xml"), "<novo/>\r\n");
+  std::filesystem::remove_all(dir);
+}
+
+// --- change of a contract's registration number ---------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, TrocaMatriculaGuardasPerguntasEHistorico) {
+  Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Ana', '00000000191')");
+  for (const char* v : {"(1, 10, 'A-10')", "(1, 11, 'A-11')", "(1, 12, '12345')"})
+    Exec(std::string("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, MATRICULAESOCIAL, CODIGOFUNCPESSOA, "
+                     "CODIGOTIPOCONTR, DATAADM) VALUES ") +
+         std::string(v).insert(std::string(v).size() - 1, ", 1, 1, DATE '2020-01-01'"));
+  // contract 12's number keys a processed preliminary registration
+  Transacao(1, 30, "S-2190", 8);
+  Exec("INSERT INTO ESOCIALDADOSS2190 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, CPFFUNC, "
+       "MATRICULAESOCIAL) VALUES (1, 30, 12, '00000000191', '12345')");
+  Exec("INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, CPFFUNC, MATRICULAESOCIAL) VALUES (1, 12, "
+       "'00000000191', '12345')");
+  Exec("DELETE FROM FUNCCONTRATOHIST");
+  auto numero = [](int c) {
+    return Texto("SELECT MATRICULAESOCIAL FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +
+                 std::to_string(c));
+  };
+  struct Caso {
+    const char* nome;
+    int contrato;
+    std::string nova;
+    bool direito;
+    std::vector<std::string> respostas;  // to the two questions
+    int codigo;
+    std::string aviso;
+    std::string depois;  // the contract's number afterwards
+    std::size_t perguntas;
+  } casos[] = {
+      {"31 caracteres", 10, std::string(31, 'X'), true, {}, pl::csParametro,
+       "A nova matrícula eSocial não pode exceder 30 caracteres. Verifique!", "A-10", 0},
+      {"sem direito", 10, "B-10", false, {}, pl::csConcluido,
+       "Este usuário não possui direito a Troca de Matrícula do eSocial! Verifique com o Administrador do Sistema.",
+       "A-10", 0},
+      {"número em uso", 10, "A-11", true, {}, pl::csConcluido,
+       "A Matrícula informada já está em uso. Não será possível executar o processo.", "A-10", 0},
+      {"sem admissão processada", 10, "B-10", true, {}, pl::csConcluido,
+       "Empresa: 1 - Funcionário: 10 - Teve sua Matrícula do eSocial alterada de A-10 para B-10.", "B-10", 0},
+      {"chave de S-2190", 12, "999", true, {}, pl::csFalha,
+       "Não é possível retificar matrícula pois ela é chave do vínculo e o evento S-2190 e/ou S-2200 deve ser "
+       "excluído se a matrícula foi informada com erro. A matrícula excluída pode ser utilizada novamente.",
+       "12345", 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    perguntas_.clear();
+    pl::RegistrarServicoDireitos(c.direito ? pl::TnServicoDireitos([](std::string_view) { return pl::kDireitoConcedido; })
+                                           : pl::TnServicoDireitos());
+    auto r = Rodar("TnMoxDPTrocaMatriculaFunc", {{"pCodigoEmpresa", "1"},
+                                                 {"pCodigoFuncContr", std::to_string(c.contrato)},
+                                                 {"pMatriculaDestino", c.nova}});
+    EXPECT_EQ(r.Codigo, c.codigo) << r.Mensagem;
+    const std::string texto = r.Mensagem + r.Arvore.ParaTexto();
+    EXPECT_NE(texto.find(c.aviso), std::string::npos) << texto;
+    EXPECT_EQ(numero(c.contrato), c.depois);
+    EXPECT_EQ(perguntas_.size(), c.perguntas);
+  }
+  // The change itself left no history; a later plain update does.
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM FUNCCONTRATOHIST"), 0);
+
+  // A processed admission (with warnings) asks twice; "Não" on the second
+  // changes nothing.
+  pl::RegistrarServicoDireitos([](std::string_view) { return pl::kDireitoConcedido; });
+  Transacao(1, 31, "S-2200", 15);
+  Exec("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 31, 10)");
+  for (const auto& [segunda, depois] : std::vector<std::pair<std::string, std::string>>{{"Não", "B-10"}, {"Sim", "C-10"}}) {
+    SCOPED_TRACE(segunda);
+    perguntas_.clear();
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::TnRespostasDialogo::Instancia().SetRegistro(
+        [this](const pl::TnRegistroDialogo& d) { perguntas_.push_back(d.Texto); });
+    Responder("*Existem transações processadas*", "Sim");
+    Responder("*Atenção! A matrícula será alterada*", segunda);
+    auto r = Rodar("TnMoxDPTrocaMatriculaFunc",
+                   {{"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "10"}, {"pMatriculaDestino", "C-10"}});
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_EQ(perguntas_.size(), 2u);
+    EXPECT_EQ(numero(10), depois);
+    if (segunda == "Não")
+      EXPECT_NE(r.Arvore.ParaTexto().find("Processo finalizado pelo usuário."), std::string::npos);
+    else
+      EXPECT_NE(r.Arvore.ParaTexto().find("Alteração Gerada Com Sucesso!"), std::string::npos);
+  }
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM FUNCCONTRATOHIST"), 0);
+  Exec("UPDATE FUNCCONTRATO SET MATRICULAESOCIAL = 'D-10' WHERE CODIGOFUNCCONTR = 10");
+  EXPECT_EQ(Texto("SELECT OPERACAO || ':' || MATRICULAESOCIAL FROM FUNCCONTRATOHIST"), "U:D-10");
+  pl::RegistrarServicoDireitos({});
+}
+
+// --- registration numbers from admission files -------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, ImportarMatriculaArquivosGradeEGravacao) {
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
+       "'11222333000181')");
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (2, 1, 'Outra', "
+       "'99888777000100')");
+  // person, name, CPF; contract, person, number
+  for (const char* v : {"(1, 'Ana', '00000000191')", "(2, 'Bruno', '00000000272')", "(3, 'Carla', '00000000353')",
+                        "(4, 'Davi', '00000000434')", "(5, 'Eva', '00000000515')"})
+    Exec(std::string("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES ") + v);
+  for (const auto& [c, p, m] : std::vector<std::tuple<int, int, std::string>>{
+           {10, 1, "OLD-10"}, {11, 2, "OLD-11"}, {12, 3, "C-12"}, {13, 3, "C-13"}, {14, 4, "SAME-14"}, {15, 5, "OLD-15"}}) {
+    Exec("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+         "MATRICULAESOCIAL) VALUES (1, :C, :P, 1, DATE '2020-01-01', :M)",
+         pl::VarArrayOf({c, p, m}));
+    Exec("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (1, :C, DATE "
+         "'2020-01-01', 1)",
+         pl::Variant(c));
+  }
+  // Eva's admission was sent by this system
+  Transacao(1, 40, "S-2200", 8);
+  Exec("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 40, 15)");
+  const auto dir = std::filesystem::temp_directory_path() / ("matriculas_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "sub");
+  auto admissao = [](const std::string& inscricao, const std::string& cpf, const std::string& matricula) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+           "evtAdmissao/v_S_01_02_00\"><evtAdmissao Id=\"ID1\"><ideEmpregador><tpInsc>1</tpInsc><nrInsc>" +
+           inscricao + "</nrInsc></ideEmpregador><trabalhador><cpfTrab>" + cpf +
+           "</cpfTrab></trabalhador><vinculo><matricula>" + matricula + "</matricula></vinculo></evtAdmissao></eSocial>";
+  };
+  auto arquivo = [&](const std::string& nome, const std::string& texto) {
+    std::ofstream(dir / nome, std::ios::binary) << texto;
+  };
+  arquivo("S2200_ana.xml", admissao("11222333", "00000000191", "NEW-10"));
+  arquivo("sub/copia_2200_ana.xml", admissao("11222333", "00000000191", "NEW-10"));
+  arquivo("bruno_2200.xml", admissao("11222333", "00000000272", "SAME-14"));  // another contract's number
+  arquivo("carla_2200.xml", admissao("11222333", "00000000353", "C-99"));     // two contracts
+  arquivo("davi_2200.xml", admissao("11222333", "00000000434", "SAME-14"));   // already equal
+  arquivo("eva_2200.xml", admissao("11222333", "00000000515", "NEW-15"));     // admission sent here
+  arquivo("outra_2200.xml", admissao("99888777", "00000000191", "X-1"));      // a company not chosen
+  arquivo("ana_admissao.xml", "não é XML");                                   // no 2200: never opened
+  arquivo("quebrado_2200.xml", "<eSocial><evtAdmissao>\n<ideEmpregador>");
+  arquivo("dtd_2200.xml", "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e \"y\">]><eSocial/>");
+  arquivo("remun_2200.xml", "<eSocial><evtRemun><ideEmpregador><nrInsc>11222333</nrInsc></ideEmpregador>"
+                            "</evtRemun></eSocial>");
+  const std::string marcas = (dir / "marcas.csv").string();
+  std::ofstream(marcas) << "CODIGOEMPRESA;CODIGOFUNCCONTR;Atualizar\n1;10;1\n1;11;1\n";
+
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDPImportarMatriculaeSocial";
+  p.ConferirSelecao = false;
+  p.Valores = {{"pCODIGOEMPRESA", "1"}, {"pDIRETORIO", dir.string()}};
+  p.Grades = {{"", marcas}};
+  p.Botoes = {"Salvar"};
+  auto r = pl::ExecutarTela(p);
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  const std::string arvore = r.Arvore.ParaTexto();
+  // The files that fail are named; the multi-contract worker is warned.
+  EXPECT_NE(arvore.find("Não foi possível processar arquivo: " + (dir / "quebrado_2200.xml").string()),
+            std::string::npos)
+      << arvore;
+  EXPECT_NE(arvore.find("Não foi possível processar arquivo: " + (dir / "dtd_2200.xml").string()), std::string::npos);
+  EXPECT_EQ(arvore.find("ana_admissao.xml"), std::string::npos);
+  EXPECT_EQ(arvore.find("remun_2200.xml"), std::string::npos);
+  EXPECT_NE(arvore.find("Foram encontrados dois ou mais contratos com o CPF: 00000000353, na mesma empresa"),
+            std::string::npos);
+  // Ana's number saved once; Bruno's refused as used elsewhere and kept.
+  EXPECT_NE(arvore.find("Trabalhador: 11 - Bruno: A matrícula informada já está sendo utilizada."), std::string::npos)
+      << arvore;
+  EXPECT_NE(arvore.find("Matrícula(s) salva(s)!"), std::string::npos);
+  auto numeros = [] {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, MATRICULAESOCIAL FROM FUNCCONTRATO ORDER BY 1");
+    std::string s;
+    for (; !ds->Eof(); ds->Next()) s += (s.empty() ? "" : ";") + ds->Fields(0)->AsString() + "=" + ds->Fields(1)->AsString();
+    return s;
+  };
+  EXPECT_EQ(numeros(), "10=NEW-10;11=OLD-11;12=C-12;13=C-13;14=SAME-14;15=OLD-15");
+  // Listing without saving: the two candidate rows, none for the others.
+  pl::TnPedidoExecucao lista;
+  lista.Tela = "TnMoxDPImportarMatriculaeSocial";
+  lista.ConferirSelecao = false;
+  lista.Valores = {{"pCODIGOEMPRESA", "1"}, {"pDIRETORIO", dir.string()}};
+  r = pl::ExecutarTela(lista);
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(r.Arvore.ParaTexto().find("Trabalhador:"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+// --- report of processed employees and registration numbers ---------------------------
+
+TEST_P(ManutencaoeSocialTelas, RelatorioMatriculaVinculosEProcessados) {
+  Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
+       "'11222333000181')");
+  Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)");
+  Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (2, 'Autônomo', 0)");
+  for (const char* v : {"(1, 'Ana', '00000000191')", "(2, 'Bruno', '00000000272')", "(3, 'Caio', '00000000353')"})
+    Exec(std::string("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES ") + v);
+  // Ana (10) and Bruno (11) admitted the same day; Caio (12) without bond
+  for (const auto& [c, p, t] : std::vector<std::tuple<int, int, int>>{{10, 1, 1}, {11, 2, 1}, {12, 3, 2}}) {
+    Exec("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+         "MATRICULAESOCIAL) VALUES (1, :C, :P, :T, DATE '2024-03-01', :M)",
+         pl::VarArrayOf({c, p, t, "M-" + std::to_string(c)}));
+    Exec("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (1, :C, DATE "
+         "'2024-03-01', 1)",
+         pl::Variant(c));
+  }
+  Transacao(1, 50, "S-2200", 8);  // Ana's admission, processed
+  Exec("UPDATE ESOCIALTRANSACAO SET RECIBO = '1.1.50', ORIGEMDADO = 1 WHERE CODIGOESOCIALTRANSACAO = 50");
+  Exec("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 50, 10)");
+  Transacao(1, 51, "S-2300", 3);  // Caio's, rejected
+  Exec("INSERT INTO ESOCIALDADOSS2300 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 51, 12)");
+  // Ana's preliminary registration (her admission is processed) and Dora's,
+  // who has no contract yet
+  Exec("INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, NOMEFUNC, CPFFUNC, DATAADM, MATRICULAESOCIAL, "
+       "INTEGRADOFUNCCONTRATO) VALUES (1, 90, 'Ana', '00000000191', DATE '2024-03-01', 'P-90', '1')");
+  Exec("INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, NOMEFUNC, CPFFUNC, DATAADM, MATRICULAESOCIAL, "
+       "INTEGRADOFUNCCONTRATO) VALUES (1, 91, 'Dora', '00000000434', DATE '2024-04-01', 'P-91', '0')");
+  Transacao(1, 52, "S-2190", 8);
+  Exec("INSERT INTO ESOCIALDADOSS2190 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, CPFFUNC, "
+       "MATRICULAESOCIAL) VALUES (1, 52, 90, '00000000191', 'P-90')");
+  const auto dir = std::filesystem::temp_directory_path() / ("relmatricula_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string antes = pl::ConfigSaida().Pasta;
+  pl::ConfigSaida().Pasta = dir.string();
+  // "event|contract|processed" of each row of a written dataset
+  auto linhas = [&](const pl::TnResultadoExecucao& r, const std::string& nome) {
+    std::vector<std::string> v;
+    for (const std::string& a : r.Arquivos) {
+      if (a.find(nome) == std::string::npos) continue;
+      pl::TnClientDataSet ds;
+      const std::string texto = pl::LerArquivo(a);
+      std::size_t ini = texto.find('\n') + 1;
+      const std::vector<std::string> cab = pl::StrToStrArray(texto.substr(0, ini - 1), ";");
+      auto col = [&](const std::vector<std::string>& l, const char* c) {
+        for (std::size_t i = 0; i < cab.size(); ++i)
+          if (pl::Trim(cab[i]) == c && i < l.size()) return pl::Trim(l[i]);
+        return std::string("?");
+      };
+      while (ini < texto.size()) {
+        std::size_t fim = texto.find('\n', ini);
+        if (fim == std::string::npos) fim = texto.size();
+        std::string l = texto.substr(ini, fim - ini);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        ini = fim + 1;
+        if (l.empty()) continue;
+        const std::vector<std::string> c = pl::StrToStrArray(l, ";");
+        v.push_back(col(c, "EVENTO") + "|" + col(c, "CODIGOFUNCCONTR") + "|" + col(c, "PROCESSADO"));
+      }
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  struct Caso {
+    const char* processados;
+    std::vector<std::string> com, sem;
+  } casos[] = {
+      // the preliminary registration shows the contract it became; Bruno
+      // without any event is listed
+      {"3", {"S-2190|10|Sim", "S-2200|10|Sim", "S-2300|12|Não", "|11|Não"}, {"|91|Não"}},
+      {"2", {"S-2190|10|Sim", "S-2300|12|Não", "|11|Não"}, {"|91|Não"}},
+      {"1", {"S-2200|10|Sim"}, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.processados);
+    auto r = Rodar("TnMoxDPRelatorioMatriculaeSocial", {{"pCodigoEmpresa", "1"},
+                                                        {"pImprimirLogoMarca", "1"},
+                                                        {"pQuebraPagina", "1"},
+                                                        {"pProcessados", c.processados}});
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_EQ(linhas(r, "cdsEventoComVinculo"), c.com);
+    EXPECT_EQ(linhas(r, "cdsEventoSemVinculo"), c.sem);
+  }
+  // A processing date drops the contracts without an event.
+  auto r = Rodar("TnMoxDPRelatorioMatriculaeSocial", {{"pCodigoEmpresa", "1"},
+                                                      {"pImprimirLogoMarca", "0"},
+                                                      {"pQuebraPagina", "0"},
+                                                      {"pProcessados", "3"},
+                                                      {"pDataProcessamento", "01/07/2025"}});
+  EXPECT_EQ(linhas(r, "cdsEventoComVinculo"),
+            (std::vector<std::string>{"S-2190|10|Sim", "S-2200|10|Sim", "S-2300|12|Não"}));
+  pl::ConfigSaida().Pasta = antes;
+  std::filesystem::remove_all(dir);
+}
+
+// --- small correction screens ---------------------------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, CorrecoesPequenasFaseamentoDuplicacaoCategoria) {
+  Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (4, 'Empresa 4')");
+  // company, start, environment, group
+  for (const char* v : {"(1, DATE '2018-01-01', 1, 2)", "(1, DATE '2019-01-01', 1, 2)", "(2, DATE '2019-01-01', 2, 2)",
+                        "(3, DATE '2019-01-01', 1, 2)"})
+    Exec(std::string("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO) VALUES ") + v);
+  for (const char* v : {"(1, DATE '2018-01-01', 1)", "(1, DATE '2019-06-01', 2)", "(2, DATE '2019-01-01', 2)",
+                        "(3, DATE '2019-01-01', 1)"})
+    Exec(std::string("INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP) VALUES ") + v);
+  const auto dir = std::filesystem::temp_directory_path() / ("faseamento_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string antes = pl::ConfigSaida().Pasta;
+  pl::ConfigSaida().Pasta = dir.string();
+  auto listadas = [&](const pl::TnResultadoExecucao& r) {
+    std::string l;
+    for (const std::string& a : r.Arquivos)
+      if (a.find("TnMoxDPAlterarGrupoFaseamentoeSocial") != std::string::npos) {
+        const std::string t = pl::LerArquivo(a);
+        for (const std::string& linha : pl::StrToStrArray(t.substr(t.find('\n') + 1), "\n"))
+          if (!pl::Trim(linha).empty()) l += (l.empty() ? "" : ",") + pl::StrToStrArray(linha, ";").at(1);
+      }
+    return l;
+  };
+  auto faseamento = [](int e, const char* d) {
+    return Texto("SELECT FASEAMENTO FROM ESOCIALCFG WHERE CODIGOEMPRESA = " + std::to_string(e) +
+                 " AND DATAINICIAL = DATE '" + d + "'");
+  };
+  // Empty: production companies of group 2 and size 2 (by the latest rows).
+  auto r = Rodar("TnMoxDPAlterarGrupoFaseamentoeSocial", {});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(listadas(r), "1");
+  // Named companies are listed whatever their state.
+  r = Rodar("TnMoxDPAlterarGrupoFaseamentoeSocial", {{"pEmpresas", "2;3"}});
+  EXPECT_EQ(listadas(r), "2,3");
+  // Nothing ticked is refused.
+  Responder("Está certo desta alteração?", "Sim");
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDPAlterarGrupoFaseamentoeSocial";
+  p.ConferirSelecao = false;
+  p.Botoes = {"Salvar Alterações"};
+  r = pl::ExecutarTela(p);
+  EXPECT_EQ(r.Mensagem, "Houve problemas na alteração.");
+  // Ticked and saved: the latest row moves to group 3 and leaves the list.
+  const std::string marcas = (dir / "marcas.csv").string();
+  std::ofstream(marcas) << "CodigoEmpresa;Selecionado\n1;1\n";
+  p.Grades = {{"", marcas}};
+  r = pl::ExecutarTela(p);
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(faseamento(1, "2019-01-01"), "3");
+  EXPECT_EQ(faseamento(1, "2018-01-01"), "2");
+  EXPECT_EQ(listadas(r), "");
+
+  // The configuration of company 1 copied to company 4; a second copy is a
+  // duplicate and is reported.
+  r = Rodar("TnMoxDPDuplicarConfiguracoesESocial", {{"pCodigoEmpresaOrigem", "1"}, {"pCodigoEmpresaDestino", "4"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Registros duplicados com sucesso"), std::string::npos) << r.Arvore.ParaTexto();
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALCFG WHERE CODIGOEMPRESA = 4"), 2);
+  r = Rodar("TnMoxDPDuplicarConfiguracoesESocial", {{"pCodigoEmpresaOrigem", "1"}, {"pCodigoEmpresaDestino", "4"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Ocorreu um erro ao duplicar os dados:"), std::string::npos);
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALCFG WHERE CODIGOEMPRESA = 4"), 2);
+
+  // The eSocial category of every contract type reaches its contracts and
+  // third parties.
+  Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, CATEGESOCIAL) VALUES (1, 'Empregado', 101)");
+  Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, CATEGESOCIAL) VALUES (2, 'Autônomo', 701)");
+  Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Ana', '00000000191')");
+  for (const char* v : {"(1, 10, 1, 1, DATE '2020-01-01')", "(1, 11, 1, 2, DATE '2020-01-01')"})
+    Exec(std::string("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
+                     "DATAADM) VALUES ") +
+         v);
+  Exec("INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, CODIGOTIPOCONTR) VALUES (5, 'Terceiro', 2)");
+  Responder("Deseja fazer a atualização no banco de dados?", "Sim");
+  r = Rodar("TnMoxDPCorrecaoTipoContrEsocial", {});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Concluído com sucesso!"), std::string::npos);
+  EXPECT_EQ(Texto("SELECT CATEGESOCIAL FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 10"), "101");
+  EXPECT_EQ(Texto("SELECT CATEGESOCIAL FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 11"), "701");
+  EXPECT_EQ(Texto("SELECT CATEGESOCIAL FROM TERCEIRO WHERE CODIGOTERC = 5"), "701");
+  pl::ConfigSaida().Pasta = antes;
+  std::filesystem::remove_all(dir);
+}
+
+// --- full 13th salary outside December ------------------------------------------------------
+
+TEST_P(ManutencaoeSocialTelas, Conversao13ForaDezembroRelacoesEConversao) {
+  Exec("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO, "
+       "DATAINICIALFOLHA, DATAFINALFOLHA) VALUES (1, 5, 23, DATE '2018-07-01', DATE '2018-07-20', DATE '2018-07-01', "
+       "DATE '2018-07-31')");
+  for (const char* v : {"(100, 'Integral fora')", "(101, 'Médias')", "(200, 'Adiantamento 13')", "(5001, 'Base')"})
+    Exec(std::string("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO) VALUES ") + v);
+  Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Ana', '00000000191')");
+  Exec("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) VALUES "
+       "(1, 10, 1, 1, DATE '2015-01-01')");
+  Exec("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 10, 5)");
+  for (const char* v : {"(100, 50)", "(101, 30)", "(5001, 10)"})
+    Exec(std::string("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+                     "VALOREVENTO) VALUES (1, 10, 5, ") +
+         (v + 1));
+  auto eventos = [] {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 5 ORDER "
+                              "BY 1");
+    std::string r;
+    for (; !ds->Eof(); ds->Next())
+      r += (r.empty() ? "" : ";") + ds->Fields(0)->AsString() + "=" + pl::FormatFloat("0", ds->Fields(1)->AsFloat());
+    return r;
+  };
+  auto periodo = [] {
+    return Texto("SELECT CODIGOTIPOCALC || '|' || COALESCE(CAST(DATAPGTODIRET AS VARCHAR(10)), '-') FROM "
+                 "PERIODOCALCULO WHERE CODIGOPERCALCULO = 5");
+  };
+  auto rodar = [&](const char* resposta) {
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    Responder("*A rotina alterará os eventos*", "ok");
+    Responder("*Deseja fazer a atualização no banco de dados?*", resposta);
+    return Rodar("TnMoxDPeSocialRelacEvento13ForaDez", {{"pCodigoEmpresa", "1"}, {"pCodigoPerCalculo", "5"}});
+  };
+  // First run: one incomplete relation per event below 5000, listed; nothing converted.
+  auto r = rodar("Sim");
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Eventos com relacionamento incompleto no menu:"), std::string::npos);
+  EXPECT_NE(r.Arvore.ParaTexto().find("100 - Integral fora"), std::string::npos) << r.Arvore.ParaTexto();
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ESOCIALRELACEVENTO13FORADEZ WHERE CODIGOEVENTO13DEZ IS NULL"), "2");
+  EXPECT_EQ(periodo(), "23|-");
+  // A second run does not add them again.
+  rodar("Sim");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ESOCIALRELACEVENTO13FORADEZ"), "2");
+  Exec("UPDATE ESOCIALRELACEVENTO13FORADEZ SET CODIGOEVENTO13DEZ = 200 WHERE CODIGOEVENTO13FORADEZ = 100");
+  Exec("UPDATE ESOCIALRELACEVENTO13FORADEZ SET CODIGOEVENTO13DEZ = 101 WHERE CODIGOEVENTO13FORADEZ = 101");
+  // "Não": nothing changes and the taxes are not recalculated as an advance.
+  r = rodar("Não");
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(eventos(), "100=50;101=30;5001=10");
+  EXPECT_EQ(periodo(), "23|-");
+  // "Sim": the December events carry the results, the period is an advance.
+  r = rodar("Sim");
+  EXPECT_NE(r.Arvore.ParaTexto().find("Processo Concluído"), std::string::npos) << r.Mensagem << r.Arvore.ParaTexto();
+  EXPECT_EQ(eventos(), "101=30;200=50;5001=10");
+  EXPECT_EQ(periodo(), "20|2018-07-20");
+  EXPECT_EQ(Texto("SELECT CAST(DATAPGTOFOLHA AS VARCHAR(10)) FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = 5"),
+            "2018-07-20");
+}
+
 // --- table events: exclusion of the initial load, new validity, given operation --------
 
 // The table-event screens record transactions of registrations this fixture
@@ -452,6 +952,7 @@ class ManutencaoeSocialTabelas : public ManutencaoeSocialTelas {
     pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO", 1000);
   }
   void TearDown() override {
+    pl::SetDataHoraFixa(0);
     pl::RegistrarMontadoresXMLTabelaseSocial();
     pl::ControleUsuario()->Restaurar();
     ManutencaoeSocialTelas::TearDown();
@@ -826,6 +1327,57 @@ TEST_P(ManutencaoeSocialTabelas, OperacaoValidadeEventoTabela) {
   r = Rodar("TnMoxDPeSocialGerarOperacaoValidadeEventoTabela",
             {{"pCodigoEmpresa", "1"}, {"pOperacao", "1"}, {"pDataInicioValidade", "01/11/2025"}});
   EXPECT_EQ(linha(15), "0/1/2025-07-01/");
+}
+
+TEST_P(ManutencaoeSocialTabelas, AjusteGPS2019InclusaoERetificacao) {
+  for (int e : {1, 2, 3}) {
+    Exec("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (1, :E, 'Filial')", pl::Variant(e));
+    Exec("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABGPS) VALUES (1, :E, :E)", pl::Variant(e));
+  }
+  for (const char* v : {"(1, 1, DATE '2020-03-01')", "(1, 2, DATE '2019-06-01')", "(1, 2, DATE '2020-02-01')",
+                        "(1, 3, DATE '2019-01-01')"})
+    Exec(std::string("INSERT INTO GPS (CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL) VALUES ") + v);
+  Exec("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, TIPOLOTACAO, CODIGOTABGPS) VALUES (1, 40, 1, 1)");
+  Exec("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, TIPOLOTACAO, CODIGOTABGPS) VALUES (1, 41, 1, 1)");
+  // establishment 1 sent with another validity, 2 processed with warnings
+  // on 1 January 2020, 3 with GPS data before 2020 only; lotação 40 processed
+  TransacaoTabela(1, 1, "S-1005", 8, "CODIGOESTAB", 1);
+  TransacaoTabela(1, 2, "S-1005", 15, "CODIGOESTAB", 2);
+  TransacaoTabela(1, 3, "S-1005", 8, "CODIGOESTAB", 3);
+  TransacaoTabela(1, 4, "S-1020", 8, "CODIGOLOTACAO", 40);
+  Exec("UPDATE ESOCIALTRANSACAO SET DATAINICIOVALIDADE = DATE '2020-01-01' WHERE CODIGOESOCIALTRANSACAO IN (2, 4)");
+  Exec("UPDATE ESOCIALTRANSACAO SET DATAINICIOVALIDADE = DATE '2019-01-01' WHERE CODIGOESOCIALTRANSACAO = 1");
+  auto rodar = [&](const char* resposta) {
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    Responder("Confirma a geração dos eventos S-1005 e S-1020 da GPS?", resposta);
+    return Rodar("TnMoxDPAjusteGPS2019EventosS1005eS1020", {{"pEmpresa", "1"}});
+  };
+  pl::SetDataHoraFixa(pl::EncodeDate(2020, 1, 15) + 0.5);
+  auto r = rodar("Não");
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(TemMensagem(r, pl::ntMsgAviso, "Processo abortado pelo usuário.")) << r.Arvore.ParaTexto();
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO >= 1000"), 0);
+
+  r = rodar("Sim");
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(TemMensagem(r, pl::ntMsgConfirmacao, "Geração dos Eventos S-1005 da GPS realizada com sucesso."));
+  EXPECT_TRUE(TemMensagem(r, pl::ntMsgConfirmacao, "Geração dos Eventos S-1020 da GPS realizada com sucesso."));
+  EXPECT_EQ(Gravadas(1), "S-1005:1");
+  EXPECT_EQ(Gravadas(4), "S-1005:2;S-1020:40");
+  auto ds = pl::ExecutarSQL("SELECT CAST(DATA AS VARCHAR(10)), CAST(DATAINICIOVALIDADE AS VARCHAR(10)), "
+                            "COALESCE(CODIGOESOCIALTRANSACAORETIF, 0) FROM ESOCIALTRANSACAO WHERE "
+                            "CODIGOESOCIALTRANSACAO >= 1000 ORDER BY CODIGOESOCIALTRANSACAO");
+  std::vector<std::string> linhas;
+  for (; !ds->Eof(); ds->Next())
+    linhas.push_back(ds->Fields(0)->AsString() + "|" + ds->Fields(1)->AsString() + "|" + ds->Fields(2)->AsString());
+  EXPECT_EQ(linhas, (std::vector<std::string>{"2020-03-01|2020-03-01|0", "2020-02-01|2020-02-01|2",
+                                              "2020-03-01|2020-03-01|4"}));
+  // After 31 January 2020 the panel refuses.
+  pl::SetDataHoraFixa(pl::EncodeDate(2020, 2, 1) + 0.5);
+  r = rodar("Sim");
+  EXPECT_EQ(r.Codigo, pl::csParametro);
+  EXPECT_EQ(r.Mensagem, "Este processo não pode ser executado após o dia 31/01/2020.");
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO >= 1000"), 3);
 }
 
 }  // namespace teste

@@ -1,0 +1,57 @@
+#pragma once
+// Export of the stored eSocial XML (sent and returned) of chosen companies
+// and events to files: one folder per company ("Empresa_0007"), one file per
+// transaction and kind ("S-1200_0007_000000012345_Envio.xml").
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace staffdesk {
+
+// The export's parameters, read once from the panel (by alias).
+class TnParamsExportarXMLeSocial {
+ public:
+  explicit TnParamsExportarXMLeSocial(const std::function<std::string(const char*)>& param);
+  bool TemEmpresas() const { return !FEmpresas.empty(); }
+  bool TemEventos() const { return !FEventos.empty(); }
+
+  std::string FEmpresas;
+  int FTipoXml = 0;  // 1 sent, 2 returned, 3 both
+  std::string FEventos;
+  std::string FPastaDestino;
+};
+
+// One transaction's documents and where they go.
+class TnXMLeSocial {
+ public:
+  int CodigoEmpresa = 0;
+  std::int64_t CodigoeSocialTransacao = 0;
+  std::string PastaDestino;
+  std::string XMLEnvio;
+  std::string XMLRetorno;
+  std::string Evento;
+
+  // Writes the sent (1) or the returned (2) document; the file replaces an
+  // earlier one of the same name. Returns the file's path.
+  std::string Exportar(int tipo) const;
+  // The company's folder and the file's name.
+  std::string Pasta() const;
+  std::string NomeArquivo(int tipo) const;
+};
+
+// The document as the file holds it: its lines ended by CR LF (also the
+// last), in the encoding its XML declaration names (UTF-8 when it names
+// none), with no byte-order mark.
+std::string ConteudoArquivoXMLeSocial(const std::string& xml);
+
+class TnMoxOExportarXMLeSocial {
+ public:
+  explicit TnMoxOExportarXMLeSocial(const TnParamsExportarXMLeSocial& params) : FParams(params) {}
+  // The files written.
+  int Executar();
+
+ private:
+  const TnParamsExportarXMLeSocial& FParams;
+};
+
+}  // namespace staffdesk

@@ -1,0 +1,28 @@
+-- What the month's legal files need of the demo: the establishments'
+-- activity (CNAE), district and telephone, the contract types declared in
+-- the RAIS, CAGED and SEFIP, the SEFIP collection code of each
+-- establishment (115, ordinary collection), the sick leave's SEFIP
+-- movement (P1, leave for illness beyond 15 days, back with Z5), the
+-- contracts' work cards and the GPS split of the companies.
+UPDATE ESTAB SET CODIGOATIVFEDERAL = '4781400', BAIRROENDERESTAB = 'Bela Vista', DDDFONE = '11', NUMEROFONE = '32850000'
+ WHERE CODIGOEMPRESA = 1;
+UPDATE ESTAB SET CODIGOATIVFEDERAL = '2599399', BAIRROENDERESTAB = 'Distrito Industrial', DDDFONE = '19',
+  NUMEROFONE = '37410000'
+ WHERE CODIGOEMPRESA = 2;
+
+UPDATE TIPOCONTRATO SET CONSTARAIS = '1', CONSTACAGED = '1', CONSTASEFIP = '1';
+
+UPDATE CFGESTABMOX SET CODIGOIMPOSTO = 115, VARIACAOIMPOSTO = 0;
+
+UPDATE SITUACAO SET TIPOAFASTSEFIP = 'P1', TIPORETORNOSEFIP = 'Z5' WHERE CODIGOSIT = 3;
+
+-- Work cards: number 10000nn, series 00nn, issued in São Paulo on the
+-- admission.
+INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS, SIGLAESTADOCTPS)
+  SELECT F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, F.DATAADM,
+         CAST(1000000 + F.CODIGOFUNCPESSOA AS VARCHAR(20)), CAST(100 + F.CODIGOFUNCPESSOA AS VARCHAR(10)), 'SP'
+    FROM FUNCCONTRATO F;
+
+-- GPS split 1: one GPS per establishment, from the establishment's GPS
+-- table (the accounting and the payroll tax rows read the same table).
+UPDATE CFGEMPRESAMOXOPCAO SET QUEBRAGPS = 1;

@@ -26,3 +26,29 @@ INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, S
 -- GPS split 1: one GPS per establishment, from the establishment's GPS
 -- table (the accounting and the payroll tax rows read the same table).
 UPDATE CFGEMPRESAMOXOPCAO SET QUEBRAGPS = 1;
+
+-- The GPS payment codes of the companies' GPS tables: 2100 (companies in
+-- general, CNPJ) for the month and, variation 1, for the 13th salary; both
+-- assessed monthly (period 5), due on the 20th.
+INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, CODIGOGRUPOIMPOSTO, NUMERODIAS, PERIODOAPURACAO)
+  VALUES (2100, 0, 'GPS - Empresas em geral', '2.01', 20, 5);
+INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, CODIGOGRUPOIMPOSTO, NUMERODIAS, PERIODOAPURACAO)
+  VALUES (2100, 1, 'GPS - Empresas em geral - 13º salário', '2.01', 20, 5);
+UPDATE GPS SET VARIACAOIMPOSTO = 0, CODIGOIMPOSTO13 = 2100, VARIACAOIMPOSTO13 = 1;
+
+-- The industrial company pays through Caixa and, for the employee whose
+-- account is at another bank, by PIX on her CPF key (through its Bradesco
+-- agreement).
+INSERT INTO FUNCPIX (CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, TIPOCHAVEPIX, CHAVEPIX)
+  VALUES (2, 4, 1, '3', '18370245617');
+
+-- The establishments' e-mail (the RAIS asks for it).
+UPDATE ESTAB SET EMAIL = 'rh@comerciodemo.com.br' WHERE CODIGOEMPRESA = 1;
+UPDATE ESTAB SET EMAIL = 'rh@industriademo.com.br' WHERE CODIGOEMPRESA = 2;
+
+-- The CAGED movement of the August terminations: 31 dismissal without
+-- cause, 40 resignation.
+UPDATE CAUSADEMISSAO SET TIPOAFASTCAGED = '31' WHERE CODIGOCAUSA = 2;
+UPDATE CAUSADEMISSAO SET TIPOAFASTCAGED = '40' WHERE CODIGOCAUSA = 3;
+UPDATE RESCISAO SET TIPOAFASTCAGED = 31 WHERE CODIGOCAUSA = 2;
+UPDATE RESCISAO SET TIPOAFASTCAGED = 40 WHERE CODIGOCAUSA = 3;

@@ -4,24 +4,37 @@
 # (period 2) of both demo companies through the payroll calculation screen,
 # as the menu action runs it, then the other calculation kinds of the demo
 # (each a period of its own type) the same way; then prints, per kind and
-# contract, what was recorded.
+# contract, what was recorded; then writes the month's files through the
+# screens that hand them out (bank credit, payslips, FGTS, debits,
+# accounting, RAIS, CAGED) into out/arquivos/ and lists them.
 #
-#   scripts/demo.sh [--format tabela|csv|json] [--no-build]
+#   scripts/demo.sh [--format tabela|csv|json] [--no-build] [--saida PASTA] [--folha PROGRAMA]
 #
-# Exit code: 0 when every kind was calculated, or when a kind stopped at a
-# step not available yet (the script names it and goes on with the
-# others); 1 on any other failure.
+# The build makes only what the main job runs (the host, its plug-ins and
+# libraries, the transmission programs); `.ci/run` builds the tests too.
+# --saida names the folder of the database and of the files (default out),
+# --folha the host program (default build/bin/folha).
+#
+# Exit code: 0 when every kind was calculated and every file written, or
+# when a kind or a file stopped at a step not available yet (the script
+# names it and goes on with the others); 1 on any other failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 formato=tabela
 construir=1
+saida=out
+folha=./build/bin/folha
 while [ $# -gt 0 ]; do
   case "$1" in
     --format|--formato) formato="${2:-}"; shift 2 ;;
     --format=*|--formato=*) formato="${1#*=}"; shift ;;
     --no-build) construir=0; shift ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    --saida) saida="${2:-}"; shift 2 ;;
+    --saida=*) saida="${1#*=}"; shift ;;
+    --folha) folha="${2:-}"; shift 2 ;;
+    --folha=*) folha="${1#*=}"; shift ;;
+    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
     *) echo "demo.sh: opção desconhecida: $1" >&2; exit 2 ;;
   esac
 done
@@ -30,12 +43,13 @@ case "$formato" in tabela|table|csv|json) ;; *) echo "demo.sh: formato inválido
 
 if [ "$construir" = 1 ]; then
   ./scripts/setup.sh
-  ./scripts/build.sh
+  FOLHA_ALVOS="folha staffdesk recordsdesk gridpanes relaymon retentionjob" ./scripts/build.sh
 fi
-folha=./build/bin/folha
-mkdir -p out
-rm -f out/demo.fdb
-banco="fb:$PWD/out/demo.fdb"
+[ -n "$saida" ] || { echo "demo.sh: --saida vazia" >&2; exit 2; }
+mkdir -p "$saida"
+saida=$(cd "$saida" && pwd)
+rm -f "$saida/demo.fdb"
+banco="fb:$saida/demo.fdb"
 "$folha" db demo --db "$banco" >&2
 
 # The calculation kinds in building order: caption, competence, period, the
@@ -114,15 +128,15 @@ if [ ${#indisponiveis[@]} -gt 0 ]; then
 fi
 
 # The month's files, as the payroll office hands them out after the
-# calculations: each through the clerk's own screen into out/arquivos/<kind>/.
+# calculations: each through the clerk's own screen into <saida>/arquivos/<kind>/.
 # A screen that stops at a step not available yet is named at the end; any
 # other failure ends the script with 1.
-arquivos=out/arquivos
+arquivos=$saida/arquivos
 rm -rf "$arquivos"
 mkdir -p "$arquivos"
 arquivos_indisponiveis=()
 # arquivo CAPTION FOLDER folha-arguments...: runs one screen; FOLDER (under
-# out/arquivos) is made first and given to the screen as its output folder.
+# the files' folder) is made first and given to the screen as its output folder.
 arquivo() {
   local titulo=$1 pasta=$arquivos/$2 codigo
   shift 2

@@ -90,7 +90,7 @@ struct TCorrecaoMensal {
 class TnMoxOGPSConsolidada {
  public:
   TnMoxOGPSConsolidada();
-  ~TnMoxOGPSConsolidada();
+  virtual ~TnMoxOGPSConsolidada();
   TnMoxOGPSConsolidada(const TnMoxOGPSConsolidada&) = delete;
   TnMoxOGPSConsolidada& operator=(const TnMoxOGPSConsolidada&) = delete;
 

@@ -207,7 +207,10 @@ arquivos_indisponiveis+=("Eventos eSocial 06/2025 (S-1200, S-1210, S-1299) e o d
 # Every file written, with its size.
 echo "demo.sh: arquivos gravados em $arquivos:" >&2
 (cd "$arquivos" && find . -type f -printf '%P\t%s\n' | sort | while IFS=$'\t' read -r nome tamanho; do
-  printf '  %-60s %10s bytes\n' "$nome" "$tamanho"
+  nota=""
+  # A debit list with its header alone: the screen recorded no debit.
+  case "$nome" in */Debitos*.csv) [ "$(wc -l <"$nome")" -le 1 ] && nota="  (nenhum débito)" ;; esac
+  printf '  %-60s %10s bytes%s\n' "$nome" "$tamanho" "$nota"
 done) >&2
 if [ ${#arquivos_indisponiveis[@]} -gt 0 ]; then
   echo "demo.sh: arquivos ainda não disponíveis:" >&2

@@ -34,8 +34,6 @@ double Ms(Relogio::time_point inicio) {
   return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
 }
 
-Variant D(int a, int m, int d) { return Variant::FromDate(EncodeDate(a, m, d)); }
-
 void Preencher() {
   TTransacao t;
   for (const char* sql : {

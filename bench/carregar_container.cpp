@@ -152,7 +152,7 @@ void BM_CarregarEntrada(benchmark::State& state) {
     c.FDataFinal = pl::EncodeDate(2024, 3, 31);
     c.FDataPgto = pl::EncodeDate(2024, 4, 5);
     c.FCodigoPerCalc = 1;
-    c.FEmpresas = "1";
+    c.FEmpresas.assign(1, '1');
     calc.InstanciarSQLCursores();
     if (!calc.CarregarFuncionario()) state.SkipWithError("nenhum funcionário carregado");
     calc.CarregarPeriodoCalculoOutInf();

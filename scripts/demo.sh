@@ -4,24 +4,37 @@
 # (period 2) of both demo companies through the payroll calculation screen,
 # as the menu action runs it, then the other calculation kinds of the demo
 # (each a period of its own type) the same way; then prints, per kind and
-# contract, what was recorded.
+# contract, what was recorded; then writes the month's files through the
+# screens that hand them out (bank credit, payslips, FGTS, debits,
+# accounting, RAIS, CAGED) into out/arquivos/ and lists them.
 #
-#   scripts/demo.sh [--format tabela|csv|json] [--no-build]
+#   scripts/demo.sh [--format tabela|csv|json] [--no-build] [--saida PASTA] [--folha PROGRAMA]
 #
-# Exit code: 0 when every kind was calculated, or when a kind stopped at a
-# step not available yet (the script names it and goes on with the
-# others); 1 on any other failure.
+# The build makes only what the main job runs (the host, its plug-ins and
+# libraries, the transmission programs); `.ci/run` builds the tests too.
+# --saida names the folder of the database and of the files (default out),
+# --folha the host program (default build/bin/folha).
+#
+# Exit code: 0 when every kind was calculated and every file written, or
+# when a kind or a file stopped at a step not available yet (the script
+# names it and goes on with the others); 1 on any other failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 formato=tabela
 construir=1
+saida=out
+folha=./build/bin/folha
 while [ $# -gt 0 ]; do
   case "$1" in
     --format|--formato) formato="${2:-}"; shift 2 ;;
     --format=*|--formato=*) formato="${1#*=}"; shift ;;
     --no-build) construir=0; shift ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    --saida) saida="${2:-}"; shift 2 ;;
+    --saida=*) saida="${1#*=}"; shift ;;
+    --folha) folha="${2:-}"; shift 2 ;;
+    --folha=*) folha="${1#*=}"; shift ;;
+    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
     *) echo "demo.sh: opção desconhecida: $1" >&2; exit 2 ;;
   esac
 done
@@ -30,12 +43,13 @@ case "$formato" in tabela|table|csv|json) ;; *) echo "demo.sh: formato inválido
 
 if [ "$construir" = 1 ]; then
   ./scripts/setup.sh
-  ./scripts/build.sh
+  FOLHA_ALVOS="folha staffdesk recordsdesk gridpanes relaymon retentionjob" ./scripts/build.sh
 fi
-folha=./build/bin/folha
-mkdir -p out
-rm -f out/demo.fdb
-banco="fb:$PWD/out/demo.fdb"
+[ -n "$saida" ] || { echo "demo.sh: --saida vazia" >&2; exit 2; }
+mkdir -p "$saida"
+saida=$(cd "$saida" && pwd)
+rm -f "$saida/demo.fdb"
+banco="fb:$saida/demo.fdb"
 "$folha" db demo --db "$banco" >&2
 
 # The calculation kinds in building order: caption, competence, period, the
@@ -112,4 +126,94 @@ if [ ${#indisponiveis[@]} -gt 0 ]; then
   echo "demo.sh: cálculos ainda não disponíveis:" >&2
   printf '  %s\n' "${indisponiveis[@]}" >&2
 fi
-exit 0
+
+# The month's files, as the payroll office hands them out after the
+# calculations: each through the clerk's own screen into <saida>/arquivos/<kind>/.
+# A screen that stops at a step not available yet is named at the end; any
+# other failure ends the script with 1.
+arquivos=$saida/arquivos
+rm -rf "$arquivos"
+mkdir -p "$arquivos"
+arquivos_indisponiveis=()
+# arquivo CAPTION FOLDER folha-arguments...: runs one screen; FOLDER (under
+# the files' folder) is made first and given to the screen as its output folder.
+arquivo() {
+  local titulo=$1 pasta=$arquivos/$2 codigo
+  shift 2
+  mkdir -p "$pasta"
+  echo "== Arquivo: $titulo" >&2
+  set +e
+  "$folha" --db "$banco" --out "$pasta" "$@" >"$log" 2>&1
+  codigo=$?
+  set -e
+  cat "$log" >&2
+  if grep -q "não disponível ainda" "$log"; then
+    arquivos_indisponiveis+=("$titulo ($(grep -m1 -o '[^ ]*: não disponível ainda' "$log"))")
+  elif [ $codigo -ne 0 ]; then
+    echo "demo.sh: $titulo não foi concluído sem erros (código $codigo)." >&2
+    situacao=1
+  fi
+}
+# The bank credit files of the June payroll (paid on 04/07/2025): company 1
+# through Banco do Brasil (the account at Bradesco by TED), company 2 the
+# Caixa accounts through Caixa and the account at another bank by PIX
+# through its Bradesco agreement.
+salarios=(GerarVlr=1 CodigoPerCalc=2 CodigoEstab=1 DataGerac=03/07/2025 DataPgto=04/07/2025
+  DataInicial=01/07/2025 DataFinal=31/07/2025 NumeroSeqArq=1 pImprimirRel=0 --yes)
+arquivo "Crédito bancário 06/2025 da empresa 1 (Banco do Brasil, CNAB 240)" banco run TnmoxDPExportSal \
+  --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 Banco=1 AgenciaEmpresa=1234 \
+  NumeroConta1=56789 QualBanco=2 Funcs=1.. PastaArq="$arquivos/banco" "${salarios[@]}"
+arquivo "Crédito bancário 06/2025 da empresa 2 (Caixa, CNAB 240)" banco run TnmoxDPExportSal \
+  --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=2 CodigoEmpresa=2 Banco=10104 AgenciaEmpresa=610 \
+  NumeroConta1=30001 QualBanco=1 Funcs="1;2;3;5" PastaArq="$arquivos/banco" "${salarios[@]}" Estabs=1..2
+arquivo "Crédito bancário 06/2025 da empresa 2 (PIX, Bradesco CNAB 240)" banco run TnmoxDPExportSal \
+  --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=2 CodigoEmpresa=2 Banco=60237 AgenciaEmpresa=3456 \
+  NumeroConta1=40002 QualBanco=2 Funcs=4 PastaArq="$arquivos/banco" "${salarios[@]}"
+# The payslips of the June payroll of each company.
+for empresa in 1 2; do
+  arquivo "Holerites 06/2025 da empresa $empresa" holerite/empresa$empresa run TnMoxDPHoleriteRelGrafico \
+    pEmpresaAtiva=$empresa pCodigoEmpresa=$empresa pCodigoPerCalculo=2 pModeloLayout=0
+done
+# The FGTS of June: from March 2024 the SEFIP screen writes the FGTS Digital
+# debits instead of a SEFIP file; they are listed beside it.
+arquivo "SEFIP / FGTS Digital 06/2025" sefip run TnmoxDPSefip Compet=01/06/2025 TipoArq1=1 Empresas=1..2 \
+  BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1 PastaArq="$arquivos/sefip"
+"$folha" consulta DebitosDemo01 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
+  >"$arquivos/sefip/DebitosFGTSDigital_062025.csv"
+# The GPS of each establishment and the DCTFWeb debits of June.
+for estab in 1/1 2/1 2/2; do
+  arquivo "Débito GPS 06/2025 da empresa ${estab%/*}, estabelecimento ${estab#*/}" debitos run \
+    TnMoxDPGerarDebitoGPSEmpresa pCodigoEmpresa=${estab%/*} pCodigoEstab=${estab#*/} pDataInicial=01/06/2025 \
+    pDataFinal=30/06/2025 --yes
+done
+for empresa in 1 2; do
+  arquivo "DCTFWeb 06/2025 da empresa $empresa" debitos run TnDPGerarImpostoFederal pCompet=06/2025 \
+    pIndApuracao=1 pCodigoEmpresa=$empresa --yes
+done
+"$folha" consulta DebitosDemo02 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
+  >"$arquivos/debitos/DebitosDCTFWeb_062025.csv"
+# The accounting of June in text layout 2 of both companies.
+arquivo "Contabilização 06/2025" contabilidade run TnmoxDPContabilizacao --selecao CodigoEmpresa=1 \
+  --selecao CodigoPerCalculo=2 Empresas="1;2" TipoCtb=2 TipoArqTexto=2 PastaArq="$arquivos/contabilidade" --yes
+# The RAIS of base year 2025 (the data first, then the file) and the CAGED
+# of August 2025, the month of the terminations.
+arquivo "RAIS 2025 (dados)" rais run TnmoxDPRaisGeracao AnoBase1=2025 pGerar=2 Empresas=1..2
+arquivo "RAIS 2025" rais run TnmoxDPRais AnoBase=2025 TipoRais=2 pGerar=2 pGerarObrigadas=1 Empresas=1..2 \
+  PastaArq="$arquivos/rais" pResponsavel=1 pResponsavelCPF=2 pConsidEntregue=0
+arquivo "CAGED 08/2025" caged run TnmoxDPCaged TipoCaged=0 Compet=01/08/2025 Empresas=1..2 pResponsavel=1 \
+  pContato=2 PastaArq="$arquivos/caged"
+arquivos_indisponiveis+=("Eventos eSocial 06/2025 (S-1200, S-1210, S-1299) e o desligamento de 08/2025 (S-2299): as empresas de demonstração não têm configuração do eSocial e nenhuma tela grava os XML em arquivos")
+
+# Every file written, with its size.
+echo "demo.sh: arquivos gravados em $arquivos:" >&2
+(cd "$arquivos" && find . -type f -printf '%P\t%s\n' | sort | while IFS=$'\t' read -r nome tamanho; do
+  nota=""
+  # A debit list with its header alone: the screen recorded no debit.
+  case "$nome" in */Debitos*.csv) [ "$(wc -l <"$nome")" -le 1 ] && nota="  (nenhum débito)" ;; esac
+  printf '  %-60s %10s bytes%s\n' "$nome" "$tamanho" "$nota"
+done) >&2
+if [ ${#arquivos_indisponiveis[@]} -gt 0 ]; then
+  echo "demo.sh: arquivos ainda não disponíveis:" >&2
+  printf '  %s\n' "${arquivos_indisponiveis[@]}" >&2
+fi
+exit $situacao

@@ -403,7 +403,7 @@ TEST_F(Folha, APluginRegisteringAClassAlreadyRegisteredIsRefusedNamingBothFiles)
 }
 
 TEST_F(Folha, CompanionProgramsAnswerHelpWithExitZero) {
-  for (const std::string programa : {pl::JuntoAoPrograma(FOLHA_RELAYMON_BIN), pl::JuntoAoPrograma(FOLHA_RETENTIONJOB_BIN)}) {
+  for (const std::string& programa : {pl::JuntoAoPrograma(FOLHA_RELAYMON_BIN), pl::JuntoAoPrograma(FOLHA_RETENTIONJOB_BIN)}) {
     SCOPED_TRACE(programa);
     Saida ajuda = RodarLinha(programa + " --help");
     EXPECT_EQ(ajuda.codigo, 0) << ajuda.err;

@@ -18,7 +18,6 @@ namespace {
 using Op = TneSocialTipoOperacao;
 
 Variant Data(TDateTime d) { return Variant::FromDate(DateOf(d)); }
-Variant Longo(std::int64_t v) { return Variant(static_cast<long long>(v)); }
 
 std::string Digitos(std::string_view s) {
   std::string r;

@@ -15,8 +15,6 @@ namespace {
 
 using Op = TneSocialTipoOperacao;
 
-Variant Dia(TDateTime d) { return Variant::FromDate(DateOf(d)); }
-
 int Inteiro(TnClientDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   return f == nullptr || f->IsNull() ? 0 : f->AsInteger();

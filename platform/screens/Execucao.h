@@ -75,15 +75,15 @@ struct TnPedidoExecucao {
   bool ConferirSelecao = true;
   // Selection values (name, value) confirmed through the modules' selection
   // when the screen's VerificaSelecao is not met.
-  std::vector<std::pair<std::string, std::string>> Selecao;
+  std::vector<std::pair<std::string, std::string>> Selecao{};
   // After Executar: grid files (grid name, "" when the screen has one grid;
   // CSV file) applied in order through the grids' edit path, then buttons
   // or actions (caption or name) pressed in order. A value "@FILE" of a
   // grid parameter item loads the item's rows from the CSV file.
-  std::vector<std::pair<std::string, std::string>> Grades;
-  std::vector<std::string> Botoes;
+  std::vector<std::pair<std::string, std::string>> Grades{};
+  std::vector<std::string> Botoes{};
   // Look-ups of grid cells, after the grid files and before the buttons.
-  std::vector<TnConsultaPedido> Consultas;
+  std::vector<TnConsultaPedido> Consultas{};
   // Only the buttons: the screen's own run (Executar) is not started, as a
   // clerk presses a button of a panel without running it.
   bool SemExecutar = false;

@@ -471,8 +471,8 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSPrestadorSemOutraEmpresaNoSimples) {
   ASSERT_EQ(t.cdsTotal->RecordCount(), 2);
   auto& d = *t.cdsTotal;
   for (d.First(); !d.Eof(); d.Next())
-    if (d.FieldByName("CodigoOutEmp")->AsInteger() == 0)
-      EXPECT_DOUBLE_EQ(d.FieldByName("ValorTerceiro")->AsFloat(), 0);
+    if (d.FieldByName("CodigoOutEmp")->AsInteger() == 0) {
+      EXPECT_DOUBLE_EQ(d.FieldByName("ValorTerceiro")->AsFloat(), 0); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, FolhaGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));

@@ -28,7 +28,7 @@ using pl::TDateTime;
 
 struct TTotalGPS {
   double segurado = 0, empresa = 0, deducao = 0, terceiro = 0;
-  std::string classif;
+  std::string classif{};
   int tipo = 1;
 };
 

@@ -25,12 +25,12 @@ class TSemConversaoSQL {
 
 // What the step list reads of a configuration row.
 struct TnCfgEtapasCalcAuto {
-  std::string PassosExecucao;
+  std::string PassosExecucao{};
   int PerfilCalculo = 0;
-  std::string CodigoImpostoPIS, VariacaoImpostoPIS;
-  std::string CalculoProvisoes;
+  std::string CodigoImpostoPIS{}, VariacaoImpostoPIS{};
+  std::string CalculoProvisoes{};
   int UtilizaContabilizacao = 0;
-  std::string EventosCalcAutoGerar;
+  std::string EventosCalcAutoGerar{};
 };
 
 // ";1;2;9" followed by the steps of the sections switched on.

@@ -164,7 +164,7 @@ std::vector<std::pair<std::string, std::string>> ItensComboIncidencia(std::strin
     const auto igual = item.find('=');
     if (igual == std::string::npos) continue;
     std::string valor = item.substr(igual + 1);
-    if (valor.size() < 2) valor.insert(0, "0");
+    if (valor.size() < 2) valor.insert(valor.begin(), '0');
     r.emplace_back(item.substr(0, igual), valor);
   }
   return r;

@@ -35,7 +35,7 @@ struct TItem {
   bool EhLista;
   const char* Hint;
   bool Visivel, Multiplo, Requerido, CheckList;
-  std::string Habilitado, Requerido_, Valor, Limpar;
+  std::string Habilitado{}, Requerido_{}, Valor{}, Limpar{};
 };
 
 }  // namespace

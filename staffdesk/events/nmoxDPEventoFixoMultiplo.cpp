@@ -370,7 +370,7 @@ struct TLinhaFixa {
   pl::Variant Origem;
   double Refer, Valor;
   // What the update keeps unless asked to change it.
-  pl::Variant CompetInicial, CompetFinal, CentroCusto, OutEmp, ProfTipoAula;
+  pl::Variant CompetInicial{}, CompetFinal{}, CentroCusto{}, OutEmp{}, ProfTipoAula{};
   bool CalculoApos = false, CalculoNaInicial = false;
 };
 

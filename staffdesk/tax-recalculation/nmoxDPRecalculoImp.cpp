@@ -79,8 +79,6 @@ TnRegrasRecalcImp RegrasUmPeriodo() {
   return r;
 }
 
-bool Preenchido(pl::TnDMDovodOroza& t, const char* alias) { return !pl::Trim(t.Param(alias)).empty(); }
-
 void Habilitar(pl::TnDMDovodOroza& t, std::initializer_list<const char*> aliases, bool on) {
   for (const char* a : aliases) {
     t.EdEnabledField(a, on);

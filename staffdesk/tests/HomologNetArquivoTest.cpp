@@ -200,7 +200,7 @@ TEST_F(HomologNetArquivos, WholeFileMatchesTheGoldenFile) {
   EXPECT_NE(xml.find("JOS\xC9 LUKASZ"), std::string::npos);
   EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n", 0), 0u);
   for (std::size_t i = 0; i < xml.size(); ++i)
-    if (xml[i] == '\n') ASSERT_EQ(xml[i - 1], '\r') << i;
+    if (xml[i] == '\n') { ASSERT_EQ(xml[i - 1], '\r') << i; }
   // No notice date: no element.
   EXPECT_EQ(xml.find("DTAvisoPrevio"), std::string::npos);
 }

@@ -20,9 +20,9 @@ TEST(PluginStaffdesk, ClassesCountedThroughLoadUnloadAndReload) {
     ASSERT_NE(m, nullptr);
     const int n = QuantidadeClasses(m);
     EXPECT_GE(n, 1);
-    if (carregadas >= 0) EXPECT_EQ(n, carregadas) << "volta " << volta;
+    if (carregadas >= 0) { EXPECT_EQ(n, carregadas) << "volta " << volta; }
     carregadas = n;
-    if (semPlugin >= 0) EXPECT_EQ(QuantidadeClasses(), semPlugin + n) << "volta " << volta;
+    if (semPlugin >= 0) { EXPECT_EQ(QuantidadeClasses(), semPlugin + n) << "volta " << volta; }
     ASSERT_TRUE(GetClass("TnmoxDPCalculo").has_value());
     EXPECT_EQ(GetClass("TnmoxDPCalculo")->Modulo, m);
     EXPECT_TRUE(FieldExpressionFunctions().HasFunction("TIPOSELECAOEMPRESA"));
@@ -31,7 +31,7 @@ TEST(PluginStaffdesk, ClassesCountedThroughLoadUnloadAndReload) {
     EXPECT_EQ(QuantidadeClasses(m), 0);
     EXPECT_FALSE(GetClass("TnmoxDPCalculo").has_value());
     EXPECT_FALSE(DescarregarPlugin(m));
-    if (semPlugin >= 0) EXPECT_EQ(QuantidadeClasses(), semPlugin) << "volta " << volta;
+    if (semPlugin >= 0) { EXPECT_EQ(QuantidadeClasses(), semPlugin) << "volta " << volta; }
     semPlugin = QuantidadeClasses();
   }
 }

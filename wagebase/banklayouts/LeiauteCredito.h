@@ -19,10 +19,10 @@ struct TnEnderecoEstab {
   std::string Endereco;
   std::string Numero;
   std::string Complemento;
-  std::string Bairro;
-  std::string Cep;
-  std::string NomeMunic;
-  std::string SiglaEstado;
+  std::string Bairro{};
+  std::string Cep{};
+  std::string NomeMunic{};
+  std::string SiglaEstado{};
 };
 
 // Reads the establishment's address; empty when there is no such row. With

@@ -838,7 +838,7 @@ TEST_P(Contabilizacao, ImpostosDoFuncionarioNasTabelasDeImposto) {
     TmoxOContabilizacao run;
     auto ctb = Previa(run);
     EXPECT_EQ(Lancamentos(ctb.get()), caso.esperado);
-    if (ctb) EXPECT_EQ(ctb->GetLctCtb(1).TipoEventoDesc, "Imposto");
+    if (ctb) { EXPECT_EQ(ctb->GetLctCtb(1).TipoEventoDesc, "Imposto"); }
   }
 }
 

@@ -40,8 +40,8 @@ TEST(TempoServicoAviso, CompleteMonthsFromTheAdmission) {
                         Caso{0, EncodeDate(2020, 5, 9), 0}}) {
     EXPECT_EQ(CalcularTempoServico(1, 1, k.adm, k.resc), k.meses) << pl::DateToStr(k.resc);
     // The proportional notice counts its years from the same months.
-    if (k.adm > 0 && k.resc >= k.adm)
-      EXPECT_EQ(TnMoxAvisoPrevio::DiasAvisoPrevio(k.adm, k.resc)[0], std::min(90, 30 + 3 * (k.meses / 12)));
+    if (k.adm > 0 && k.resc >= k.adm) {
+      EXPECT_EQ(TnMoxAvisoPrevio::DiasAvisoPrevio(k.adm, k.resc)[0], std::min(90, 30 + 3 * (k.meses / 12))); }
   }
 }
 

@@ -193,7 +193,7 @@ TEST_P(Holerite100, SicoobEveryRecordByPosition) {
   const auto lb = Linhas(Exportador<TmoxOExportBradesco100>()->GravarArquivo(db));
   for (std::size_t i = 1; i + 1 < l.size(); ++i) {
     EXPECT_EQ(l[i].substr(0, 71), lb[i].substr(0, 71)) << i;
-    if (l[i][22] == '2') EXPECT_EQ(Campo(l[i], 72, 100), "0" + B(28)) << i;
+    if (l[i][22] == '2') { EXPECT_EQ(Campo(l[i], 72, 100), "0" + B(28)) << i; }
   }
   // File trailer.
   EXPECT_EQ(l[51], std::string(38, '9') + "00000000004" + B(51));

@@ -187,8 +187,8 @@ TEST_P(IRRFPortal, FalhaDoContainerNaoMexeNaFila) {
     fila.Add(Item(1, EncodeDate(2024, 3, 5)));
     const std::string msg = MensagemDe([&] { fila.Sincronizar({}); });
     EXPECT_EQ(msg.rfind(c.inicio, 0), 0u) << c.oque << ": " << msg;
-    if (!c.registrarOutraInterface)
-      EXPECT_NE(msg.find("\". Verifique se a unit da classe está sendo inicializada"), std::string::npos) << msg;
+    if (!c.registrarOutraInterface) {
+      EXPECT_NE(msg.find("\". Verifique se a unit da classe está sendo inicializada"), std::string::npos) << msg; }
     EXPECT_EQ(fila.Count(), 1) << c.oque;
   }
 }

@@ -603,8 +603,8 @@ TEST_F(LeiautesCredito5, Real240UmLotePorSequenciaDeTipoDeConta) {
     EXPECT_EQ(estrutura, c.estrutura);
     EXPECT_EQ(Campo(l.back(), 18, 29), c.trailer);
     for (const std::string& linha : l) {
-      if (linha[7] == '1') EXPECT_EQ(Campo(linha, 8, 16), "1C3001030");
-      if (linha[7] == '3' && linha[13] == 'A') EXPECT_EQ(Campo(linha, 18, 20), "700");
+      if (linha[7] == '1') { EXPECT_EQ(Campo(linha, 8, 16), "1C3001030"); }
+      if (linha[7] == '3' && linha[13] == 'A') { EXPECT_EQ(Campo(linha, 18, 20), "700"); }
     }
     if (c.tipos.size() == 3 && c.tipos[1] == 1) {
       EXPECT_EQ(Campo(l[8], 18, 23), "000008");  // a batch of three

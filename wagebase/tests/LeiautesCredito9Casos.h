@@ -378,7 +378,7 @@ TEST_P(LeiautesCredito9Banco, BoaBnpEJPMorganDoBancoAteOArquivo) {
     std::filesystem::remove(nome);
     ASSERT_EQ(l.size(), 10u);
     EXPECT_EQ(Campo(l[1], 12, 13) + Campo(l[5], 12, 13), c.operacoes);
-    if (c.banco != 752) EXPECT_EQ(Campo(l[1], 143, 222), bloco);
+    if (c.banco != 752) { EXPECT_EQ(Campo(l[1], 143, 222), bloco); }
     EXPECT_EQ(Campo(l[2], 44, 48) + Campo(l[2], 120, 134), "JOSE 000000000100000");
     EXPECT_EQ(Campo(l[6], 44, 48) + Campo(l[6], 120, 134), "MARIA000000000050000");
     EXPECT_EQ(Campo(l[9], 24, 29), "000010");

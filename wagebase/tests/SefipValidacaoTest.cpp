@@ -94,7 +94,7 @@ TEST(SefipValidacao, TabelaDeCasos) {
     s.Definir(c.ano, c.mes, c.tipo, c.codigo, c.modalidade, c.tipoGps,
               c.comDataGps ? EncodeDate(2011, 1, 20) : 0);
     EXPECT_EQ(Validar(s), c.mensagem);
-    if (*c.mensagem == 0) EXPECT_EQ(s.GetCompetChar(), c.competChar);
+    if (*c.mensagem == 0) { EXPECT_EQ(s.GetCompetChar(), c.competChar); }
   }
 }
 

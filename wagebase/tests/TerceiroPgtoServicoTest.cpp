@@ -513,7 +513,7 @@ TEST_P(TerceiroPgtoServico, LinhaDoBrutoExistenteRecebeOsValoresCalculados) {
       EXPECT_DOUBLE_EQ(*Valor(Linhas(p), 9066), p.bruto) << "execução " << run;
     }
     const std::string agora = linhaDoBruto(1)->FieldByName("DATAHORALCTO")->AsString();
-    if (run == 2) EXPECT_EQ(agora, momento);  // nothing to change: not written again
+    if (run == 2) { EXPECT_EQ(agora, momento); }  // nothing to change: not written again
     momento = agora;
   }
 }

@@ -121,7 +121,7 @@ TEST(UtilsExportSal, FinalidadesDocTedEValidador) {
     EXPECT_EQ(u.PegarFinalidadeDoc(), c.doc) << c.tipoConta << " " << c.valor << " " << c.tipoServico;
     EXPECT_EQ(u.PegarFinalidadeTed(), c.ted) << c.tipoConta << " " << c.valor << " " << c.tipoServico;
     u.TipoGeracao = "F";
-    if (c.tipoConta != 1) EXPECT_EQ(u.PegarValidadorBanco(), std::string(c.doc) + c.ted);
+    if (c.tipoConta != 1) { EXPECT_EQ(u.PegarValidadorBanco(), std::string(c.doc) + c.ted); }
   }
   // Checking account of an employee: the 2-character part and five blanks.
   TnmoxUtilsExportSal u = Codigos(1);

@@ -94,7 +94,7 @@ std::string TnMoxSQLCalculoPatronaleSocialDebitos::GetSQLEncargosImpostoFederal(
       LEFT JOIN OUTRAEMPRESA OE ON OE.CODIGOOUTEMP = CE.CODIGOOUTEMP
       LEFT JOIN OUTRAEMPEMP OEE ON OEE.CODIGOEMPRESA = CE.CODIGOEMPRESA AND OEE.CODIGOOUTEMP = CE.CODIGOOUTEMP)";
   s += kFiltro;
-  s += std::string("\n       AND (NOT (") + kEhObra + ") OR CE.CODIGOIMPOSTO IN (%1:s))";
+  s += std::string("\n       AND (NOT (").append(kEhObra).append(") OR CE.CODIGOIMPOSTO IN (%1:s))");
   s += convenios;
   s += kAgruparSemObra;
   // 2. Employee charges of construction works: a line per work.
@@ -106,7 +106,7 @@ std::string TnMoxSQLCalculoPatronaleSocialDebitos::GetSQLEncargosImpostoFederal(
       JOIN OUTRAEMPRESA OE ON OE.CODIGOOUTEMP = CE.CODIGOOUTEMP
       JOIN OUTRAEMPEMP OEE ON OEE.CODIGOEMPRESA = CE.CODIGOEMPRESA AND OEE.CODIGOOUTEMP = CE.CODIGOOUTEMP)";
   s += kFiltro;
-  s += std::string("\n       AND ") + kEhObra + "\n       AND CE.CODIGOIMPOSTO NOT IN (%1:s)";
+  s += std::string("\n       AND ").append(kEhObra).append("\n       AND CE.CODIGOIMPOSTO NOT IN (%1:s)");
   s += convenios;
   s += kAgruparObra;
   // 3. Third-party charges outside another company's lotação.
@@ -157,7 +157,7 @@ std::string TnMoxSQLCalculoPatronaleSocialDebitos::GetSQLDeleteEncargosImpostoFe
 std::string TnMoxSQLCalculoPatronaleSocialDebitos::GetSQLDebitoFederal() {
   return std::string(R"(SELECT DF.CODIGOEMPRESA, DF.CHAVEDEBITOFED, DF.CODIGOIMPOSTO, DF.CODIGOESTAB, DF.VARIACAOIMPOSTO,
        DF.DATAVENCIMENTO, DF.DATALCTOCTR, DF.OBSERVDEBITO,
-       )") + kOrdem + R"( AS ORDEM,
+       )").append(kOrdem) + R"( AS ORDEM,
        DF.VALORDEBITO - COALESCE((SELECT SUM(CF.VALORCREDITO)
                                     FROM CREDITOFEDERAL CF
                                    WHERE CF.CODIGOEMPRESA = DF.CODIGOEMPRESA

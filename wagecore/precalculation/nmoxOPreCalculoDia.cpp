@@ -75,8 +75,8 @@ void TmoxOPreCalculo::PercorrerDias(const std::set<pl::TDateTime>* convocacao) {
                          ((FSepararDSRMensFer == 2 || FSepararDSRMensFer == 5) && mensalista) ||
                          ((FSepararDSRMensFer == 3 || FSepararDSRMensFer == 6) && !mensalista)
                    :
-      (FSepararDSRMensFer == 1 || FSepararDSRMensFer == 4) &&
-          (!mensalista || sepDSRMens == 1 || sepDSRMens == 3 || sepDSRMens == 4) ||
+      ((FSepararDSRMensFer == 1 || FSepararDSRMensFer == 4) &&
+       (!mensalista || sepDSRMens == 1 || sepDSRMens == 3 || sepDSRMens == 4)) ||
       ((FSepararDSRMensFer == 2 || FSepararDSRMensFer == 5) && mensalista &&
        (sepDSRMens == 1 || sepDSRMens == 3 || sepDSRMens == 4)) ||
       ((FSepararDSRMensFer == 3 || FSepararDSRMensFer == 6) && !mensalista);

@@ -157,9 +157,10 @@ double TmoxOProced022::PegarPercReducaoContradoTrabalho() {
 void TmoxOProced022::NotificarHistoricosDiferentes() {
   TCalculoContainer& c = *Container;
   if (c.FGerenteAviso == nullptr) return;
-  const std::string titulo = std::string(27, ' ') + "ATENÇÃO!  \r\n" +
-                             "Funcionário com Estabilidades diferentes de Redução/Suspensão de  Jornada MP 936/2020! \r\n" +
-                             "Verificar cálculo da estabilidade e efetuar ajuste no movimento variável caso necessário.\r\n";
+  const std::string titulo = std::string(27, ' ').append(
+      "ATENÇÃO!  \r\n"
+      "Funcionário com Estabilidades diferentes de Redução/Suspensão de  Jornada MP 936/2020! \r\n"
+      "Verificar cálculo da estabilidade e efetuar ajuste no movimento variável caso necessário.\r\n");
   c.FGerenteAviso->AddTituloMensagem(titulo, pl::ntMsgConfirmacao);
   c.FGerenteAviso->AddAviso("", Int(c.FcurFuncEstabil, 0), Int(c.FcurFuncEstabil, 1));
 }

@@ -53,7 +53,7 @@ constexpr const char* kEvVariaveisDoContrato =
 // the variable events launched for a contract in a competence.
 std::unique_ptr<pl::TnClientDataSet> PegarEvFixVarParaMovimRescisao(int codigoEmpresa, int codigoFuncContr,
                                                                     pl::TDateTime compet) {
-  return pl::ExecutarSQL(std::string(kEvFixosDoContrato) + " union all " + kEvVariaveisDoContrato,
+  return pl::ExecutarSQL(std::string(kEvFixosDoContrato).append(" union all ").append(kEvVariaveisDoContrato),
                          pl::VarArrayOf({codigoEmpresa, codigoFuncContr, pl::Variant::FromDate(pl::DateOf(compet))}));
 }
 

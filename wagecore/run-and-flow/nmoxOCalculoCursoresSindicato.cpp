@@ -274,7 +274,7 @@ const char* const kColunasAnuidade =
 // recorded in the employee's calculation history rows chosen by `historico`.
 std::string ItensAnuidadeHistorico(const std::string& fonte, const std::string& coluna,
                                    const std::string& historico) {
-  return std::string(kColunasAnuidade) + "where A.CODIGOANUIDADE in (" + fonte +
+  return std::string(kColunasAnuidade).append("where A.CODIGOANUIDADE in (") + fonte +
          ") and B.DATAINICIAL = (select max(H." + coluna +
          ") from HISTCALCULOMENSAL H join PERIODOCALCULO P on P.CODIGOEMPRESA = H.CODIGOEMPRESA and "
          "P.CODIGOPERCALCULO = H.CODIGOPERCALCULO where " +
@@ -331,8 +331,9 @@ void TmoxOCalculo::CarregarCursorTabelaAnuidade() {
                      : pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr, Data(c.FCompet)});
   } else {
     const std::string coluna = c.CalcularHistoricoPelaDataEfeito() ? "DATAEFEITO" : "DATAINICIAL";
-    s = std::string(kColunasAnuidade) +
-        "join ANUIDADEHIST H on H.CODIGOANUIDADE = A.CODIGOANUIDADE and H.DATAINICIAL = B.DATAINICIAL where H." +
+    s = std::string(kColunasAnuidade)
+            .append("join ANUIDADEHIST H on H.CODIGOANUIDADE = A.CODIGOANUIDADE and H.DATAINICIAL = B.DATAINICIAL "
+                    "where H.") +
         coluna + " = (select max(X." + coluna + ") from ANUIDADEHIST X where X.CODIGOANUIDADE = A.CODIGOANUIDADE and X." +
         coluna + " <= :COMPET)";
     // An agreement trial takes the latest version already in force.

@@ -420,7 +420,7 @@ void TmoxOCalculo::ValidarHistoricoSalarioMaiorAnt() {
     if ((tipo == tncfFerias || tipo == tncfRescisao) && c.FSimulado == tsNenhum && !FEhSimulacaoCalc &&
         !pl::EhCloud() && !pl::EhCalcAutoFolha())
       pl::nMessageDlg(
-          std::string("  *** ATENÇÃO ***\r\n\r\n") + kMsgSalarioMenor +
+          std::string("  *** ATENÇÃO ***\r\n\r\n").append(kMsgSalarioMenor) +
               "\r\n\r\nO sistema utiliza a maior sequência da Data de Alteração. \r\nCaso exista "
               "histórico de dissídio, com efeito retroativo, \r\no histórico, com valor superior ao "
               "histórico já atualizado \r\npelo dissídio/convenção, precisará ser  incluído em uma "

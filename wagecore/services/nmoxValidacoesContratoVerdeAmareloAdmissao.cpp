@@ -57,7 +57,7 @@ std::string SemUltimaVirgula(std::string s) {
 }
 
 std::string EmpresaAtiva(const pl::TnClientDataSet& ds) {
-  return std::string("Atenção") + kQuebra + "Este CPF encontra-se Ativo na Empresa.: " +
+  return std::string("Atenção").append(kQuebra).append("Este CPF encontra-se Ativo na Empresa.: ") +
          std::to_string(Int(ds, "CODIGOEMPRESA")) + " - " + ds.FieldByName("NOMEEMPRESA")->AsString() + kQuebra;
 }
 

@@ -118,7 +118,7 @@ TEST_P(CachesDoCalculo, TabelaIRRFMantidaNaMesmaDataVoltaComoNovaEReabreEmOutra)
     ASSERT_TRUE(c.curTabelaIRRF);
     // A reopened table may land at the same address: only the kept one is
     // checked by identity.
-    if (caso.mesmoCursor) EXPECT_EQ(c.curTabelaIRRF.get(), antes) << pl::DateToStr(caso.pgto);
+    if (caso.mesmoCursor) { EXPECT_EQ(c.curTabelaIRRF.get(), antes) << pl::DateToStr(caso.pgto); }
     EXPECT_TRUE(pl::AbertoCom(*c.curTabelaIRRF, "TabelaIRRF01", pl::Variant::FromDate(pl::DateOf(caso.pgto))));
     auto novo = pl::ExecutarSQL("TabelaIRRF01", pl::Variant::FromDate(pl::DateOf(caso.pgto)));
     EXPECT_EQ(Linhas(*c.curTabelaIRRF), Linhas(*novo)) << pl::DateToStr(caso.pgto);

@@ -308,7 +308,7 @@ TEST_P(CursoresSindicato, TabelaDeAnuidadeDoDissidioNaVersaoRegistradaNoHistoric
     c.FCodigoFuncContr = caso.contrato;
     calc.CarregarCursorTabelaAnuidade();
     ASSERT_EQ(c.curTabelaAnuidade->RecordCount(), caso.linhas) << caso.contrato;
-    if (caso.linhas == 1) EXPECT_DOUBLE_EQ(MapTabelaAnuidade->PercValor->AsFloat(), 1);
+    if (caso.linhas == 1) { EXPECT_DOUBLE_EQ(MapTabelaAnuidade->PercValor->AsFloat(), 1); }
   }
   // A later vacation payment reads the history of its receipt: that of 25/03, second payment.
   Sql("UPDATE HISTCALCULOMENSAL SET DATAINICIALFERIAS = :F, SEQRECIBOFERIAS = 2", D(2024, 3, 25));

@@ -73,9 +73,9 @@ class TRegistroDubles {
  public:
   TRegistroDubles() {
     const pl::TnModulo modulo = pl::ModuloDoEndereco(reinterpret_cast<const void*>(&Chamadas));
-    ids_.push_back(pl::RegisterClass("TmoxOProced012", [] -> pl::TPersistentObj* { return new TmoxOProced012(); }, modulo));
-    ids_.push_back(pl::RegisterClass("TmoxOProced099", [] -> pl::TPersistentObj* { return new TmoxOProced099(); }, modulo));
-    ids_.push_back(pl::RegisterClass("TmoxOProced050", [] -> pl::TPersistentObj* { return new TmoxOProced050(); }, modulo));
+    ids_.push_back(pl::RegisterClass("TmoxOProced012", []() -> pl::TPersistentObj* { return new TmoxOProced012(); }, modulo));
+    ids_.push_back(pl::RegisterClass("TmoxOProced099", []() -> pl::TPersistentObj* { return new TmoxOProced099(); }, modulo));
+    ids_.push_back(pl::RegisterClass("TmoxOProced050", []() -> pl::TPersistentObj* { return new TmoxOProced050(); }, modulo));
   }
   ~TRegistroDubles() {
     for (auto id : ids_) pl::nUnRegisterClass(id);

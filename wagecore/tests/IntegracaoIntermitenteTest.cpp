@@ -197,7 +197,7 @@ TEST_F(IntegracaoIntermitente, RescisaoComGRFCLevaOFGTSParaORescisorioEOINSSDoUl
     EXPECT_DOUBLE_EQ(calc.Valor(fgts), 64);
     EXPECT_DOUBLE_EQ(calc.Evento(fgts)->Base, 800);
     EXPECT_EQ(calc.Evento(fgts)->CodigoEstrut, grfc ? "98.01.10" : "98.01.01");
-    if (grfc) EXPECT_EQ(calc.Evento(510), nullptr);
+    if (grfc) { EXPECT_EQ(calc.Evento(510), nullptr); }
     EXPECT_TRUE(calc.gravacoes.empty());  // the termination records itself
   }
 }

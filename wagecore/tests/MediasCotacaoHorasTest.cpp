@@ -204,7 +204,7 @@ TEST_F(MediasCotacaoHoras, LicencaTomaABaseDoMesAnteriorNaMoedaDeHoje) {
     EXPECT_NEAR(r.Valor, k.base / 13200 * 1320, 0.005) << k.nome;
     EXPECT_DOUBLE_EQ(r.Referencia, 1320) << k.nome;
     EXPECT_EQ(s.h.Avisos().GetAbortarComErro(), k.aborta) << k.nome;
-    if (k.aborta) EXPECT_NE(s.h.TextoAvisos().find("Período 02/2024"), std::string::npos) << k.nome;
+    if (k.aborta) { EXPECT_NE(s.h.TextoAvisos().find("Período 02/2024"), std::string::npos) << k.nome; }
   }
 }
 

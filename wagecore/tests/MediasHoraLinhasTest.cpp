@@ -26,7 +26,7 @@ struct TEntrada {
   int cm = 13200, cmf = 13200;
   double valorCalculo = 0;  // event cursor column 6 (percentage)
   std::map<int, int> sindicato = {{117, 2}, {22, 20}};
-  std::vector<std::tuple<int, int, int>> situacoes;  // situation, day, night minutes
+  std::vector<std::tuple<int, int, int>> situacoes{};  // situation, day, night minutes
 };
 
 class TCenarioLinha {
@@ -371,7 +371,7 @@ struct TEntrada13 {
   int tipoCalc = tncfDecTerSal;
   int dividir13 = 12;
   int auxMatern = 1;
-  std::string rescisao13;
+  std::string rescisao13{};
   TInformAvos avos{};
   int diasLicMat = 0, diasLicMatProrrog = 0;
   pl::TDateTime compet = pl::EncodeDate(2024, 11, 1);
@@ -511,6 +511,6 @@ TEST(MediasHora13, AdiantamentoDo13) {
     s.Executar();
     EXPECT_FALSE(descontou) << estrutura;
     EXPECT_DOUBLE_EQ(s.Referencia(), 0) << estrutura;
-    if (std::string(estrutura) == "04.01.08.01") EXPECT_DOUBLE_EQ(s.Valor(), 0);
+    if (std::string(estrutura) == "04.01.08.01") { EXPECT_DOUBLE_EQ(s.Valor(), 0); }
   }
 }

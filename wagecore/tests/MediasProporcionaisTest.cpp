@@ -31,7 +31,7 @@ std::vector<TLinhaCalc> Referencias(pl::TDateTime primeiro, const std::vector<do
 struct TCasoVetor {
   const char* Nome;
   int Proced = 48;
-  std::vector<TLinhaCalc> Linhas;
+  std::vector<TLinhaCalc> Linhas{};
   int Divisor = 0;
   int Meses = 0;  // entries of the vector
   double Media = 0;
@@ -141,7 +141,7 @@ TEST_F(MediasProporcionais, EstruturasSemVetor) {
     s.Linhas(Referencias(M(2023, 3), std::vector<double>(12, 30)));
     s.Rodar();
     EXPECT_EQ(s.Cache() != nullptr, k.carrega) << k.nome;
-    if (!k.carrega) EXPECT_DOUBLE_EQ(s.h.TotalTipo(100, 71), 0) << k.nome;
+    if (!k.carrega) { EXPECT_DOUBLE_EQ(s.h.TotalTipo(100, 71), 0) << k.nome; }
   }
 }
 
@@ -299,8 +299,8 @@ struct TCasoEvento {
   double Media = 0;    // average percentage (kind 71)
   double Valores = 0;  // values base (kind 1)
   double ValorCalculo = 0;
-  std::vector<std::tuple<int, int, int>> Situacoes;  // situation, day, night minutes
-  std::string Rescisao13;
+  std::vector<std::tuple<int, int, int>> Situacoes{};  // situation, day, night minutes
+  std::string Rescisao13{};
   int AuxMatern = 0;
   int DiasLicMat = 0;
   pl::TDateTime Compet = M(2024, 3);
@@ -329,7 +329,7 @@ TEST_P(MediasProporcionaisEvento, BaseReferenciaEValor) {
   EXPECT_NEAR(r.Base, k.Base, 1e-6) << k.Nome;
   EXPECT_NEAR(r.Referencia, k.Referencia, 1e-6) << k.Nome;
   // Only an event with a value is recorded.
-  if (k.Valor > 0) EXPECT_EQ(r.Gravar, k.Gravar) << k.Nome;
+  if (k.Valor > 0) { EXPECT_EQ(r.Gravar, k.Gravar) << k.Nome; }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,8 +15,8 @@ struct TCasoEvento {
   int Tipo = tncfNormal;
   double Media = 0;  // total of the value averages
   double ValorCalculo = 0;
-  std::vector<std::tuple<int, int, int>> Situacoes;  // situation, day, night minutes
-  std::string Rescisao13;
+  std::vector<std::tuple<int, int, int>> Situacoes{};  // situation, day, night minutes
+  std::string Rescisao13{};
   int AuxMatern = 0;
   int DiasLicMat = 0;
   bool Dias365 = false;

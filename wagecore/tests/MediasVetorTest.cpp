@@ -423,8 +423,8 @@ TEST(MediasMemoria, TextosDaReferencia) {
     s.proc.SetCalculoRefer(k.tipo);
     EXPECT_EQ(s.proc.GetFormulaRefer(), k.formula) << k.tipo;
     EXPECT_EQ(s.proc.GetTpVlrRefer(), k.tpVlr) << k.tipo;
-    if (k.tipo == 4) EXPECT_EQ(s.proc.GetCalculoRefer(), k.auxMatern ? "(7 + 2)" : "(7)");
-    if (k.tipo == 2) EXPECT_EQ(s.proc.GetCalculoRefer(), "(01:30 + 00:30)");
+    if (k.tipo == 4) { EXPECT_EQ(s.proc.GetCalculoRefer(), k.auxMatern ? "(7 + 2)" : "(7)"); }
+    if (k.tipo == 2) { EXPECT_EQ(s.proc.GetCalculoRefer(), "(01:30 + 00:30)"); }
   }
 }
 

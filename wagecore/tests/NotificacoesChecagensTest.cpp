@@ -666,7 +666,7 @@ TEST_F(ChecagemDependentes, FrequenciaEscolarDeNovembroNaCompetenciaDeMarco) {
     Executar();
     auto l = Linhas<TnMoxNotNotificacaoFuncDocDepend>();
     ASSERT_EQ(l.size(), k.devido ? 1u : 0u) << pl::FormatDateTime("mm/yyyy", k.compet);
-    if (k.devido) EXPECT_EQ(l[0]->DataEducacao, EncodeDate(2023, 11, 1));
+    if (k.devido) { EXPECT_EQ(l[0]->DataEducacao, EncodeDate(2023, 11, 1)); }
   }
   g.GetNotificacoes().Clear();
   Frequencia(2, EncodeDate(2023, 11, 1), 1);  // another dependant's row
@@ -898,7 +898,7 @@ TEST_F(ChecagemRescisao, TrintaDiasAntesDaDataBase) {
     Executar();
     auto l = Linhas<TnMoxNotNotificacao30AntDataBase>();
     ASSERT_EQ(l.size(), k.devido ? 1u : 0u) << pl::FormatDateTime("dd/mm", k.resc);
-    if (k.devido) EXPECT_EQ(l[0]->MesDataBase, EncodeDate(2024, 7, 1));
+    if (k.devido) { EXPECT_EQ(l[0]->MesDataBase, EncodeDate(2024, 7, 1)); }
   }
 }
 
@@ -1007,7 +1007,7 @@ TEST_F(ChecagensNotificacao, CursoresCompartilhadosVoltamAoEstadoAnterior) {
       Executar();
       for (auto* cur : cursores) {
         EXPECT_EQ((*cur)->Eof(), noFim) << (*cur)->Fields(2)->FieldName();
-        if (!noFim) EXPECT_EQ((*cur)->RecNo(), (*cur)->RecordCount() - 1) << (*cur)->Fields(2)->FieldName();
+        if (!noFim) { EXPECT_EQ((*cur)->RecNo(), (*cur)->RecordCount() - 1) << (*cur)->Fields(2)->FieldName(); }
         EXPECT_FALSE((*cur)->IsRanged());
       }
     }

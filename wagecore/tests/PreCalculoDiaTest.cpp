@@ -194,7 +194,7 @@ TEST(PreCalculoDia, SemanaPerdeOsDescansosPeloModoDaEmpresa) {
     };
     EXPECT_EQ(perdido(EncodeDate(2024, 6, 20)), caso.perdaFeriado) << caso.modo;
     EXPECT_EQ(perdido(EncodeDate(2024, 6, 23)), caso.perdaDomingo) << caso.modo;
-    if (caso.modo == 5) EXPECT_EQ(Entrada(m.cen, EncodeDate(2024, 6, 23)).HoraDiurna, 480 - 96);
+    if (caso.modo == 5) { EXPECT_EQ(Entrada(m.cen, EncodeDate(2024, 6, 23)).HoraDiurna, 480 - 96); }
   }
 }
 
@@ -610,8 +610,8 @@ TEST(PreCalculoLcto, IntermitenteUmObjetoRespondeCadaEstruturaComoSozinha) {
       return std::make_pair(cen.c.FcurIntermitenteMovim->FieldByName("CodigoFuncContr")->AsInteger(),
                             cen.c.FCloneCurEventoIntermitenteVar->FieldByName("CodigoFuncContr")->AsInteger());
     };
-    if (!caso.achou) EXPECT_EQ(onde(juntos), onde(so)) << caso.estrutura;  // every cursor searched
-    if (caso.estrutura == "02.05.01.01") EXPECT_EQ(onde(juntos), std::make_pair(0, 0));
+    if (!caso.achou) { EXPECT_EQ(onde(juntos), onde(so)) << caso.estrutura; }  // every cursor searched
+    if (caso.estrutura == "02.05.01.01") { EXPECT_EQ(onde(juntos), std::make_pair(0, 0)); }
   }
 }
 

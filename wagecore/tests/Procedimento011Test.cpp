@@ -34,7 +34,7 @@ struct TCaso011 {
   int TipoCalc = tncfNormal;
   int Mes = 4;
   const char* Rescisao13 = "";
-  TNivel Excecao, Empresa, Sindicato;
+  TNivel Excecao{}, Empresa{}, Sindicato{};
   double Valores = 3000, Bases = 0, Hora = 0, Avos = 0;
   int OpcaoHoras = 0;  // union column 55
   bool ComSalarioNaBase = false;

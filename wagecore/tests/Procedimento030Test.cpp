@@ -36,7 +36,7 @@ TEST_P(Procedimento030Ferias, ReciboDoCalculo) {
   const auto r = h.Executar(kEvento);
   EXPECT_DOUBLE_EQ(r.Referencia, k.Referencia) << k.Nome;
   EXPECT_DOUBLE_EQ(r.Valor, k.Valor) << k.Nome;
-  if (k.Valor == 0) EXPECT_DOUBLE_EQ(r.Base, 0) << k.Nome;
+  if (k.Valor == 0) { EXPECT_DOUBLE_EQ(r.Base, 0) << k.Nome; }
 }
 
 INSTANTIATE_TEST_SUITE_P(

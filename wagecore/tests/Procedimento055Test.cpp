@@ -514,7 +514,7 @@ TEST_F(Procedimento055IRRF, LucrosUsamFaixasDoTipo2SemDependentes) {
     EXPECT_EQ(dm->Param("pTipoAliquota"), lucros ? "2" : "1");
     EXPECT_NEAR(pl::StrToFloatDef(dm->Param("pValorDependente"), -1), lucros ? 0 : 189.59, 1e-9);
     // 20% on the profit-sharing bands: T = 0.2 x (1100 - 0.1 x (1100 - T)).
-    if (lucros) EXPECT_NEAR(dm->Iteracao().ValorIRRF(), 198 / 0.98, 0.01);
+    if (lucros) { EXPECT_NEAR(dm->Iteracao().ValorIRRF(), 198 / 0.98, 0.01); }
   }
 }
 

@@ -104,8 +104,8 @@ TEST_F(Irrf081Consultas, RateioPelaEstrutura) {
     TDadosRateioBase* b = nullptr;
     const bool rateia = std::string(estrut) == "98.03.01";
     EXPECT_EQ(t.h.c.EncontrarRateioBase(810, 1, 0, 0, b, false), rateia);
-    if (rateia) EXPECT_DOUBLE_EQ(b->BaseEvento, 1000);
-    if (!rateia) EXPECT_TRUE(t.h.c.FRateioCalculado.empty());
+    if (rateia) { EXPECT_DOUBLE_EQ(b->BaseEvento, 1000); }
+    if (!rateia) { EXPECT_TRUE(t.h.c.FRateioCalculado.empty()); }
     EXPECT_EQ(t.h.c.FRateioBase.size(), rateia ? 7u : 6u);
   }
   TmoxOProced081 p;

@@ -39,7 +39,7 @@ TEST_P(Escolha090, ResultadoDoEventoBase) {
   EXPECT_DOUBLE_EQ(r.Valor, k.Escolhido ? k.Valores[n] : 0) << k.Nome;
   EXPECT_DOUBLE_EQ(r.Base, k.Escolhido ? 1000 + n : 0) << k.Nome;
   EXPECT_DOUBLE_EQ(r.Referencia, k.Escolhido ? 5 + n : 0) << k.Nome;
-  if (k.Escolhido) EXPECT_EQ(r.Gravar, k.Gravar) << k.Nome;
+  if (k.Escolhido) { EXPECT_EQ(r.Gravar, k.Gravar) << k.Nome; }
   for (size_t i = 0; i < k.Valores.size(); ++i) {
     TDadosEvento* s = nullptr;
     ASSERT_TRUE(h.c.GetEvento(kEvento + 1 + static_cast<int>(i), s));

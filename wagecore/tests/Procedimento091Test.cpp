@@ -122,7 +122,7 @@ TEST_F(Procedimento091, AvosEDiasDoDecimoTerceiro) {
     h.Total(kEvento, kTipoValores, 1200);
     const auto r = h.Executar(kEvento);
     EXPECT_NEAR(r.Valor, k.Valor, 1e-9) << k.Nome;
-    if (k.Valor > 0) EXPECT_EQ(r.Gravar, k.Gravar) << k.Nome;
+    if (k.Valor > 0) { EXPECT_EQ(r.Gravar, k.Gravar) << k.Nome; }
   }
 }
 

@@ -79,7 +79,7 @@ TEST_P(Procedimento003Casos, DescansoSobreVariaveis) {
   const auto r = h.Executar(kDSR);
   EXPECT_DOUBLE_EQ(r.Referencia, k.RefEsperada) << k.Nome;
   EXPECT_DOUBLE_EQ(r.Valor, k.ValorEsperado) << k.Nome;
-  if (r.Referencia != 0) EXPECT_NEAR(r.Base, pl::RoundValor(k.ValorEsperado, 2) / (k.RefEsperada / 60), 0.01) << k.Nome;
+  if (r.Referencia != 0) { EXPECT_NEAR(r.Base, pl::RoundValor(k.ValorEsperado, 2) / (k.RefEsperada / 60), 0.01) << k.Nome; }
 }
 
 INSTANTIATE_TEST_SUITE_P(

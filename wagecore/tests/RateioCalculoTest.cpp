@@ -56,7 +56,7 @@ TEST_F(RateioCalculoTest, AUltimaParteFechaOValorDoEvento) {
     for (std::size_t i = 0; i < caso.valores.size(); ++i) {
       EXPECT_NEAR(c.FRateioCalculado[i]->Valor, caso.valores[i], 1e-9) << caso.nome << " parte " << i;
       soma += c.FRateioCalculado[i]->Valor;
-      if (!caso.bases.empty()) EXPECT_NEAR(c.FRateioCalculado[i]->Base, caso.bases[i], 1e-9) << caso.nome;
+      if (!caso.bases.empty()) { EXPECT_NEAR(c.FRateioCalculado[i]->Base, caso.bases[i], 1e-9) << caso.nome; }
     }
     EXPECT_NEAR(soma, caso.valor, 1e-9) << caso.nome;
     EXPECT_DOUBLE_EQ(c.FRateioCalculado.back()->Valor, 7) << caso.nome;

@@ -67,7 +67,7 @@ TEST(NomeCampo, SinaisVizinhosEAcentos) {
     ds.AddField("Outro", ftInteger);
     ds.CreateDataSet();
     EXPECT_EQ(ds.FindField(c.procurado) != nullptr, c.acha);
-    if (c.acha) EXPECT_EQ(ds.FieldByName(c.procurado)->FieldName(), c.campo);
+    if (c.acha) { EXPECT_EQ(ds.FieldByName(c.procurado)->FieldName(), c.campo); }
   }
   // A name with a zero byte inside is not the name without it.
   TnClientDataSet ds;

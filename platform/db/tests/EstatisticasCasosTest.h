@@ -85,7 +85,7 @@ TEST_P(CasosEstatisticas, VariasTabelasEForaDeTransacao) {
   if (fb) con_->ExecuteDirect("ALTER INDEX IX_ESTATB_GRUPO INACTIVE");
   AtualizarEstatisticas({"ESTATA", "ESTATB"}, con_);
   EXPECT_NEAR(Medida("estata", "IX_ESTATA_GRUPO"), Esperada(fb, 0.1), fb ? 1e-6 : 0.5);
-  if (!fb) EXPECT_NEAR(Medida("estatb", "IX_ESTATB_GRUPO"), 1000.0, 0.5);
+  if (!fb) { EXPECT_NEAR(Medida("estatb", "IX_ESTATB_GRUPO"), 1000.0, 0.5); }
   // No table, no work.
   EXPECT_NO_THROW(AtualizarEstatisticas({}, con_));
 }

@@ -296,7 +296,7 @@ TEST_F(RaizFirebird, ARootNamedByFirebirdIsCheckedBeforeItIsUsed) {
   EXPECT_EQ(std::string(std::getenv("FIREBIRD")), raiz.string());
   EXPECT_FALSE(fs::exists(base_ / "outra"));
   for (const char* sistema : {"/usr/lib/x86_64-linux-gnu/firebird/3.0", "/usr/lib/aarch64-linux-gnu/firebird/3.0"})
-    if (fs::exists(sistema)) EXPECT_EQ(Recusa([&] { pl::ConferirRaizFirebirdIndicada(sistema); }), "") << sistema;
+    if (fs::exists(sistema)) { EXPECT_EQ(Recusa([&] { pl::ConferirRaizFirebirdIndicada(sistema); }), "") << sistema; }
 
   const bool root = ::geteuid() == 0;
   struct Caso {

@@ -95,7 +95,7 @@ struct TCorrecaoMensal {
 class TnMoxOGPSConsolidada {
  public:
   TnMoxOGPSConsolidada();
-  ~TnMoxOGPSConsolidada();
+  virtual ~TnMoxOGPSConsolidada();
   TnMoxOGPSConsolidada(const TnMoxOGPSConsolidada&) = delete;
   TnMoxOGPSConsolidada& operator=(const TnMoxOGPSConsolidada&) = delete;
 

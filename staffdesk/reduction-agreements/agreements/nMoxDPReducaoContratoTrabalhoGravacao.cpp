@@ -23,7 +23,6 @@ namespace {
 
 std::string Data(pl::TDateTime d) { return pl::DataParaSQL(d); }
 std::string Int(int v) { return pl::InteiroParaSQL(v); }
-std::string Texto(const std::string& t) { return pl::ValorParaSQL(pl::Variant(t), pl::kTipoCampoTexto); }
 pl::TDateTime DataDe(const pl::TField* f) { return f->IsNull() ? 0 : pl::DateOf(f->AsDateTime()); }
 int IntDe(const pl::TField* f) { return f->IsNull() ? 0 : f->AsInteger(); }
 

@@ -385,7 +385,7 @@ class CasosConferenciaCalcDissidio : public ::testing::Test {
       t.actMCalcularFuncionario();                                                                             \
       EXPECT_EQ(perguntas_, 1) << c.resposta;                                                                  \
       EXPECT_EQ(p.vezes, c.calculos) << c.resposta;                                                            \
-      if (c.calculos) EXPECT_EQ(p.complAdto, c.complAdto) << c.resposta;                                       \
+      if (c.calculos) { EXPECT_EQ(p.complAdto, c.complAdto) << c.resposta; }                                     \
       EXPECT_TRUE(t.ActionCalculoFuncionario()->Enabled) << c.resposta;                                        \
       pl::DestruirDMDefinitivo(dm_);                                                                           \
     }                                                                                                          \

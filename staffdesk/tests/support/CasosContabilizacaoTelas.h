@@ -309,7 +309,7 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
       } else {                                                                                                  \
         EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                     \
         EXPECT_EQ(r.Alias, c.alias);                                                                            \
-        if (!c.mensagem.empty()) EXPECT_EQ(r.Mensagem, c.mensagem);                                             \
+        if (!c.mensagem.empty()) { EXPECT_EQ(r.Mensagem, c.mensagem); }                                           \
       }                                                                                                         \
     }                                                                                                           \
   }                                                                                                             \

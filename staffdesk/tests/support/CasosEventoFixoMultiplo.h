@@ -52,7 +52,7 @@ TEST_P(EventoFixoMultiplo, IncluirSobreLinhaExistente) {
                     {"Empresas", "1"}, {"Funcs", "1"}});
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
     EXPECT_EQ(Contar("EVENTOFIXO", "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 150"), c.linhasDepois);
-    if (*c.fimAntigo) EXPECT_EQ(Data(Campo("EVENTOFIXO", "COMPETFINAL", "SEQ = 1")), c.fimAntigo);
+    if (*c.fimAntigo) { EXPECT_EQ(Data(Campo("EVENTOFIXO", "COMPETFINAL", "SEQ = 1")), c.fimAntigo); }
     if (*c.aviso)
       EXPECT_TRUE(Tem(r, c.aviso)) << Arvore(r);
     else if (c.linhasDepois == 2 || c.calculado) {

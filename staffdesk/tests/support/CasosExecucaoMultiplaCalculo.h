@@ -142,7 +142,7 @@ class TExecucaoNoProcesso {
     const auto segunda = teste_multipla::LerPasta(Gerados());                                                \
     ASSERT_EQ(segunda.size(), gerados.size());                                                               \
     for (const auto& [nome, texto] : gerados)                                                                \
-      if (nome.rfind("IRRFFOLHA_", 0) != 0) EXPECT_EQ(segunda.at(nome), texto) << nome;                      \
+      if (nome.rfind("IRRFFOLHA_", 0) != 0) { EXPECT_EQ(segunda.at(nome), texto) << nome; }                    \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture##Multipla, ExportOnlyReopensAndCalculatesNothing) {                                         \

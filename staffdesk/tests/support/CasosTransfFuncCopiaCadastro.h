@@ -280,13 +280,13 @@ class CasosTransfCopiaCadastro : public CasosTransferencia {
                        "TIPOOBRA = 2"),
                 1)
           << c.nome;
-      if (std::string(c.esperado).find("10:1") != std::string::npos)
+      if (std::string(c.esperado).find("10:1") != std::string::npos) {
         EXPECT_EQ(Contar("SELECT COUNT(*) FROM OUTRAEMPEMP WHERE CODIGOEMPRESA = 2 AND CODIGOOUTEMP = 10 AND "
                          "CODIGOTABGPS IS NULL AND CODIGOLOCALCTB IS NULL AND DATAINICIAL = DATE '2024-01-01' AND "
                          "GPSRECEBIMENTOS = '1' AND DATAINICIOATIV = DATE '2023-01-01' AND DATAENCERATIV = DATE "
                          "'2026-12-31'"),
                   1)
-            << c.nome;
+            << c.nome; }
       EXPECT_EQ(OutrasEmpresas(1), "10:1;11:7;12:1;13:7") << c.nome;
       Fechar();
     }

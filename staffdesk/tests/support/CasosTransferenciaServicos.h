@@ -104,7 +104,7 @@ inline void PrepararCopia(staffdesk::TnmoxOTransfFuncCalc& calc, const char* emp
     for (bool transacaoDoChamador : {false, true}) {                                                            \
       pl::TTransacao externa(transacaoDoChamador ? pl::nDMConexao() : nullptr, 1);                              \
       EXPECT_NE(Lanca([&] { calc.Executar(); }), "");                                                                        \
-      if (transacaoDoChamador) EXPECT_NE(Lanca([&] { externa.Commit(); }), "");                                              \
+      if (transacaoDoChamador) { EXPECT_NE(Lanca([&] { externa.Commit(); }), ""); }                                            \
     }                                                                                                           \
     EXPECT_EQ(Contar("SELECT SUM(VALOREVENTO) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1"), 3240);              \
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOTIPOCALC = 80"), 0);                      \

@@ -442,7 +442,7 @@ class CasosUtilitariosFGTS : public ::testing::Test {
       const auto r = Rodar("TnMoxDPCorrecaoSaldoFGTS", {{"pCompet", c}});                                        \
       EXPECT_EQ(r.Codigo, pl::csParametro) << c << " " << r.Mensagem;                                            \
       EXPECT_EQ(r.Alias, "pCompet") << c;                                                                        \
-      if (!*c) EXPECT_EQ(r.Mensagem, "Competência inválida.");                                                   \
+      if (!*c) { EXPECT_EQ(r.Mensagem, "Competência inválida."); }                                                 \
     }                                                                                                            \
     EXPECT_EQ(Debitos() + DebitosFunc(), antes);                                                                 \
     /* August's company debit is refused after June's was written: nothing of the run stays. */               \

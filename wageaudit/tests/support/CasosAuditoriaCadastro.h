@@ -88,8 +88,8 @@ TEST_P(CasosAuditoriaCadastro, SelecaoComSQLERecusadaAntesDasConsultas) {
                                "TnMoxAuditoriaHistoricoLocal"}) {
       auto a = CriarAuditoria(classe);
       EXPECT_THROW(a->Executar(*Parametros(sel)), pl::Exception) << classe << " " << sel;
-      if (std::string(classe) != "TnMoxAuditoriaHistoricoLocal")
-        EXPECT_THROW(a->Executar(*Parametros("1", sel)), pl::Exception) << classe << " " << sel;
+      if (std::string(classe) != "TnMoxAuditoriaHistoricoLocal") {
+        EXPECT_THROW(a->Executar(*Parametros("1", sel)), pl::Exception) << classe << " " << sel; }
       EXPECT_TRUE(a->Resultados().empty());
     }
   }

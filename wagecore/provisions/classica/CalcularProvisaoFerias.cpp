@@ -93,10 +93,10 @@ std::string SqlRecibosUmTerco(bool posterior) {
              "RF.DataPgto, cast((RF.DiasFerias + RF.DiasAbono) as numeric(6,2)) DiasFerias from ReciboFerias RF "
              "join PeriodoAquis P on P.CodigoEmpresa = RF.CodigoEmpresa and P.CodigoFuncContr = RF.CodigoFuncContr "
              "and P.DataInicial = RF.DataInicial where RF.CodigoEmpresa = :CodigoEmpresa "
-             "and RF.CodigoFuncContr = :CodigoFuncContr ") +
-         (posterior ? "and RF.SeqReciboFerias > 1 and RF.PagaUmTerco = '1' "
-                    : "and RF.SeqReciboFerias = 1 and RF.PagaUmTerco = '0' ") +
-         "order by 1, 2, 3, 4";
+             "and RF.CodigoFuncContr = :CodigoFuncContr ")
+      .append(posterior ? "and RF.SeqReciboFerias > 1 and RF.PagaUmTerco = '1' "
+                        : "and RF.SeqReciboFerias = 1 and RF.PagaUmTerco = '0' ")
+      .append("order by 1, 2, 3, 4");
 }
 
 // Closing receipts of the calculation period.

@@ -50,14 +50,14 @@ class TnMoxLeituraGrupoProvisaoFeriasEmDias {
     // value of theirs gives), and the reading then only tells which
     // contracts have no row: those get the empty cursor, the others read the
     // database.
-    std::vector<std::pair<std::string, std::string>> trocas;
+    std::vector<std::pair<std::string, std::string>> trocas{};
     bool soVazio = false;
     // With soVazio, for a statement TextoDoGrupo cannot rewrite (its
     // contract compared inside a derived table): the group's text, written
     // as TextoDoGrupo would give it (GRUPO_EMPRESA and GRUPO_CONTRATO, then
     // the statement's own columns; :GRUPO_IDCALCULO and the statement's
     // other parameters).
-    std::string textoDoGrupo;
+    std::string textoDoGrupo{};
   };
 
   // One reader per group of a run, for the employees of `container`: the

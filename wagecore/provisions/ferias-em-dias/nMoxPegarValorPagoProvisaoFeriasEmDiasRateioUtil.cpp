@@ -42,7 +42,7 @@ class TCursorRestrito {
         indice_(ds.GetIndexFieldNames()),
         filtro_(ds.GetFilter()),
         filtrado_(ds.Filtered()) {
-    if (!ComecaCom(indice_ + ";", std::string(kIndiceFuncionario) + ";")) ds_.SetIndexFieldNames(kIndiceFuncionario);
+    if (!ComecaCom(indice_ + ";", std::string(kIndiceFuncionario).append(";"))) ds_.SetIndexFieldNames(kIndiceFuncionario);
     ds_.SetRange({codigoEmpresa, codigoFuncContr}, {codigoEmpresa, codigoFuncContr});
     ds_.SetFilter(filtro);
     ds_.SetFiltered(true);
@@ -90,7 +90,7 @@ double Util::CalcularValorPagoRateio(const std::string& estrutura) {
   if (ds == nullptr || !ds->Active()) return 0;
   double valor = 0;
   TCursorRestrito restrito(*ds, FContainer.FCodigoEmpresa, FContainer.FCodigoFuncContr,
-                           "CODIGOESTRUT LIKE " + pl::ValorParaFiltro(pl::Variant(estrutura + "%")));
+                           std::string("CODIGOESTRUT LIKE ").append(pl::ValorParaFiltro(pl::Variant(estrutura + "%"))));
   for (ds->First(); !ds->Eof(); ds->Next())
     if (ValidarCalculo()) valor += Calcular(estrutura);
   return valor;

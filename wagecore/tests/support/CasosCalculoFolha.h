@@ -1315,14 +1315,14 @@ TEST_P(CasosCalculoFolha, MarcaDizQuemADetem) {
   const std::string titular = ":" + pl::LoginUsuarioSistema() + ":" + pl::NomeMaquina() + ":" +
                               std::to_string(::getpid()) + ":" + std::to_string(reg_.idCalculo);
   EXPECT_EQ(durante, (std::vector<std::string>{"1" + titular, "2" + titular}));
-  if (GetParam() == pl::TTipoCon::PostgreSQL) EXPECT_EQ(travas, 2);
+  if (GetParam() == pl::TTipoCon::PostgreSQL) { EXPECT_EQ(travas, 2); }
   auto depois = pl::ExecutarSQL(
       "select count(*) from CFGEMPRESAMOX where USUARIOSISTEMACALCULANDO is not null or MAQUINACALCULANDO is "
       "not null or PROCESSOCALCULANDO is not null or INICIOCALCULANDO is not null or IDCALCULOCALCULANDO is "
       "not null");
   EXPECT_EQ(depois->Fields(0)->AsInteger(), 0);
-  if (GetParam() == pl::TTipoCon::PostgreSQL)
-    EXPECT_EQ(TravasDoBanco(), 0);
+  if (GetParam() == pl::TTipoCon::PostgreSQL) {
+    EXPECT_EQ(TravasDoBanco(), 0); }
 }
 
 // A mark left by a process of this machine that no longer runs (killed, or

@@ -220,10 +220,10 @@ TEST_P(CasosCalculoPatronal, PisGroupOnlyWhenTheConfigurationAtTheEndOfTheMonthS
     b->ExecutarCalculo();
     const int n = Contar("SELECT COUNT(*) FROM CALCULOESOCIAL WHERE CODIGOGRUPOIMPOSTO = '83'");
     EXPECT_EQ(n, c.temGrupo83 ? 3 : 0);
-    if (c.temGrupo83)
+    if (c.temGrupo83) {
       EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOESOCIAL WHERE CODIGOGRUPOIMPOSTO = '83' AND INCIDESOCIAL = 11 "
                        "AND CODIGOFUNCCONTR = 1 AND VALOR = 2800"),
-                1);
+                1); }
   }
 }
 

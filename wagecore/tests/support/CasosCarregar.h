@@ -264,7 +264,7 @@ TEST_P(CasosCarregar, NoEmployeeOfTheRunAnswersFalseOrRaisesWithThePeriodWhenFil
     calc.FEhCalculoPeloDissidio = caso.peloDissidio;
     bool resultado = true;
     EXPECT_EQ(MensagemDe([&] { resultado = calc.CarregarFuncionario(); }), caso.mensagem);
-    if (caso.mensagem.empty()) EXPECT_FALSE(resultado);
+    if (caso.mensagem.empty()) { EXPECT_FALSE(resultado); }
   }
 }
 
@@ -623,7 +623,7 @@ TEST_P(CasosCarregar, IntermittentHoursHistoryTakesTheStatusAndPeriodOfTheRun) {
     EXPECT_EQ(Coluna(*ds, "STATUS"), (std::vector<int>{caso.status, 0}));
     ds->First();
     EXPECT_EQ(ds->FieldByName("CODIGOPERCALCULO")->IsNull(), caso.esperadoPeriodo.IsNull());
-    if (!caso.esperadoPeriodo.IsNull()) EXPECT_EQ(ds->FieldByName("CODIGOPERCALCULO")->AsInteger(), caso.periodo);
+    if (!caso.esperadoPeriodo.IsNull()) { EXPECT_EQ(ds->FieldByName("CODIGOPERCALCULO")->AsInteger(), caso.periodo); }
   }
 }
 

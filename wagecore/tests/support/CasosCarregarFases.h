@@ -800,7 +800,7 @@ TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeACopyOfTheUnion
   const std::string proprias = LinhasDoCursorDoGrupo(*c.FcurSindicatoConvencoes);
   ASSERT_EQ(c.FcurSindicatoConvencoes->RecordCount(), 2);
   TnLeituraGruposProvisao leitura(calc);
-  for (const std::string& grupo : {"1", "2"}) {
+  for (const std::string grupo : {"1", "2"}) {
     SCOPED_TRACE(grupo);
     c.FFuncs = grupo;
     calc.IniciarGrupoProvisaoFeriasEmDias(grupo);

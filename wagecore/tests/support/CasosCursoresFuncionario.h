@@ -291,7 +291,7 @@ TEST_P(CasosCursoresFuncionario, ValesEEmprestimosPorTipoDeCalculo) {
     EXPECT_EQ(v.Fields(14)->AsInteger(), 2);
     EXPECT_EQ(pl::DateOf(v.Fields(15)->AsDateTime()), pl::EncodeDate(2024, 4, 2));
     EXPECT_EQ(v.Fields(21)->AsInteger(), 1);
-    if (caso.tipo == 60) EXPECT_EQ(v.Fields(17)->AsString(), "0");
+    if (caso.tipo == 60) { EXPECT_EQ(v.Fields(17)->AsString(), "0"); }
   }
   // Any other type: the loan's March instalment, the advance, type 98, and
   // the instalments of the latest competence of type-98 vouchers dated
@@ -337,7 +337,7 @@ TEST_P(CasosCursoresFuncionario, RefeicaoTransporteEBeneficio) {
     EXPECT_EQ(Linhas(*c.FcurFuncEscalaValeRefeicao, {1, 2}), (Tabela{{"2", "4"}}));
     EXPECT_EQ(Linhas(*c.FcurRefeicao, {1, 2}), caso.totais) << caso.utilRefeicao;
     ASSERT_EQ(static_cast<bool>(c.FcurRefeicaoQtde), caso.abreQtde);
-    if (caso.abreQtde) EXPECT_EQ(Linhas(*c.FcurRefeicaoQtde, {0, 1}), (Tabela{{"1", "1"}}));
+    if (caso.abreQtde) { EXPECT_EQ(Linhas(*c.FcurRefeicaoQtde, {0, 1}), (Tabela{{"1", "1"}})); }
   }
 
   Sql("INSERT INTO QTDEVTRANSPDET (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOESCVT, CODIGOLINHAVT, DATA, "

@@ -131,7 +131,7 @@ TEST_P(CasosGravacaoNormal, PassagemComProcessosGravaEventosEPartes) {
 
   // 5080 was zeroed in the list, not only left out.
   for (const auto& e : c.FEventoCalculado)
-    if (e->CodigoEvento == 5080) EXPECT_EQ(e->Valor, 0);
+    if (e->CodigoEvento == 5080) { EXPECT_EQ(e->Valor, 0); }
 
   auto prof = pl::ExecutarSQL(
       "SELECT CODIGOPERCALCULO, CODIGOEVENTO, CODIGOPROFTIPOAULA, BASEEVENTO, VALOREVENTO FROM CALCULOPROF "

@@ -137,7 +137,7 @@ TEST_P(CasosIrrf081Tabela, DeducaoSimplificadaDependentesEFaixaDaTabelaDe2025) {
     EXPECT_NEAR(i.Valor, k.IRRFValor, 0.001) << k.Nome;
     EXPECT_NEAR(i.Base, k.IRRFBase, 0.001) << k.Nome;
     EXPECT_NEAR(i.Referencia, 15, 0.001) << k.Nome;
-    if (k.Simpl > 0) EXPECT_NE(i.Memoria.find("Dedução Simplificada "), std::string::npos) << i.Memoria;
+    if (k.Simpl > 0) { EXPECT_NE(i.Memoria.find("Dedução Simplificada "), std::string::npos) << i.Memoria; }
     const auto d = f.h.Executar(kDepend);
     EXPECT_NEAR(d.Base, k.DepBase, 0.001) << k.Nome;
     EXPECT_NEAR(d.Valor, k.DepValor, 0.001) << k.Nome;

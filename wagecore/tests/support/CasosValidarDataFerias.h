@@ -94,10 +94,10 @@ TEST_P(CasosValidarDataFerias, TresPrimeirosDias) {
     v.ValidarDataInicialFerias();
     EXPECT_EQ(v.DataInicialFeriasValida, c.valida);
     ASSERT_EQ(perguntas.size(), c.perguntas);
-    if (!perguntas.empty())
+    if (!perguntas.empty()) {
       EXPECT_EQ(perguntas[0],
                 "É vedado o início das férias no período de dois dias que antecede feriado ou dia de repouso semanal "
-                "remunerado!\nContinuar ?");
+                "remunerado!\nContinuar ?"); }
     const std::string dias = std::string(v.PrimeiroDiaFerias() ? "1" : "0") + (v.SegundoDiaFerias() ? "1" : "0") +
                              (v.TerceiroDiaFerias() ? "1" : "0");
     EXPECT_EQ(dias, c.dias);

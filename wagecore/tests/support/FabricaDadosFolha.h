@@ -21,8 +21,8 @@ struct TContratoTeste {
   int Empresa = 1;
   int Contrato = 1;
   int Pessoa = 0;  // 0: the contract's code
-  std::string Nome;  // "" : "Funcionário <contrato>"
-  std::string Cpf;  // "" : a made-up number per person
+  std::string Nome{};  // "" : "Funcionário <contrato>"
+  std::string Cpf{};  // "" : a made-up number per person
   pl::TDateTime DataAdm = 0;  // 0: 01/01/2020
   pl::TDateTime DataDem = 0;
   int TipoContrato = 1;

@@ -50,7 +50,7 @@ TEST(ConexaoPostgreSQL, SessionsCarryKeepAlivesAndTheConfiguredStatementTimeLimi
                                  false, -1, {}, &con)
                          ->Fields(0)
                          ->AsInteger() == 1;
-    if (tcp) EXPECT_EQ(mostrar(con, "tcp_keepalives_idle"), "60");
+    if (tcp) { EXPECT_EQ(mostrar(con, "tcp_keepalives_idle"), "60"); }
   }
   nConfig().SetValor("TempoLimiteComandoPostgreSQL", "1");
   try {

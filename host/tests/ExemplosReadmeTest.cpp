@@ -1,0 +1,147 @@
+// Every example of README.md that runs on the demo database, read out of the
+// README itself and run as written, in order, on a copy of the database the
+// main job (scripts/demo.sh) leaves: each must end with 0 and no [Erro] line.
+// The example commands are those of the sh blocks and the inline ones that
+// name `--db fb:out/demo.fdb`, with the `printf` lines that write their input
+// files; a step the README says is not available yet may stop with its
+// "…: não disponível ainda".
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBancoDemo = "--db fb:out/demo.fdb";
+
+std::string LerTexto(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  return t.str();
+}
+
+std::string Aspas(const std::string& s) {
+  std::string r = "'";
+  for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return r + "'";
+}
+
+struct TSaidaExemplo {
+  int Codigo = -1;
+  std::string Texto;
+};
+
+TSaidaExemplo RodarShell(const std::string& comando) {
+  TSaidaExemplo s;
+  FILE* p = ::popen(("bash -c " + Aspas(comando) + " 2>&1").c_str(), "r");
+  if (!p) return s;
+  std::array<char, 4096> buf;
+  std::size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) s.Texto.append(buf.data(), n);
+  const int st = ::pclose(p);
+  s.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return s;
+}
+
+bool Comeca(const std::string& s, const char* prefixo) { return s.rfind(prefixo, 0) == 0; }
+
+// The example commands of the README, in their order.
+std::vector<std::string> ExemplosReadme(const std::string& md) {
+  std::vector<std::string> r;
+  const auto guardar = [&](std::string c) {
+    while (!c.empty() && (c.back() == ' ' || c.back() == '\n')) c.pop_back();
+    if (Comeca(c, "printf ") || (Comeca(c, "folha ") && c.find(kBancoDemo) != std::string::npos))
+      r.push_back(c);
+  };
+  std::istringstream in(md);
+  std::string linha, comando, paragrafo;
+  bool bloco = false, sh = false;
+  // The inline examples of a paragraph: its `...` spans, lines joined.
+  const auto fecharParagrafo = [&] {
+    std::size_t i = 0;
+    while ((i = paragrafo.find('`', i)) != std::string::npos) {
+      if (paragrafo.compare(i, 3, "```") == 0) break;
+      const std::size_t f = paragrafo.find('`', i + 1);
+      if (f == std::string::npos) break;
+      guardar(paragrafo.substr(i + 1, f - i - 1));
+      i = f + 1;
+    }
+    paragrafo.clear();
+  };
+  while (std::getline(in, linha)) {
+    if (Comeca(linha, "```")) {
+      if (!bloco) fecharParagrafo();
+      bloco = !bloco;
+      sh = bloco && linha == "```sh";
+      continue;
+    }
+    if (bloco) {
+      if (!sh) continue;
+      if (!linha.empty() && linha.back() == '\\') {
+        comando += linha.substr(0, linha.size() - 1);
+        continue;
+      }
+      comando += linha;
+      const std::size_t nota = comando.find("  #");
+      guardar(nota == std::string::npos ? comando : comando.substr(0, nota));
+      comando.clear();
+      continue;
+    }
+    if (linha.empty()) {
+      fecharParagrafo();
+      continue;
+    }
+    std::size_t i = linha.find_first_not_of(' ');
+    paragrafo += (paragrafo.empty() ? "" : " ") + linha.substr(i == std::string::npos ? 0 : i);
+  }
+  fecharParagrafo();
+  return r;
+}
+
+TEST(ExemplosReadme, EveryExampleRunsAsWrittenOnTheMainJobsDatabase) {
+  const fs::path fonte = fs::absolute(FOLHA_SOURCE_DIR);
+  const std::vector<std::string> exemplos = ExemplosReadme(LerTexto(fonte / "README.md"));
+  // The examples this test stands for: the calculation, the automated run,
+  // the accounting, the RAIS, the SEFIP and an inline one.
+  for (const char* tela : {"TnmoxDPCalculo ", "TnMoxDPCalculoAutomatizadoFolha ", "TnmoxDPContabilizacao ",
+                           "TnmoxDPRais ", "TnmoxDPSefip ", "TnMoxDPHoleriteRelGrafico "}) {
+    bool achou = false;
+    for (const std::string& e : exemplos) achou = achou || e.find(tela) != std::string::npos;
+    EXPECT_TRUE(achou) << tela;
+  }
+
+  std::string molde = (fs::temp_directory_path() / "folha-readme-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path pasta = molde;
+  const std::string folha = fs::absolute(pl::JuntoAoPrograma(FOLHA_BIN)).string();
+  const TSaidaExemplo demo = RodarShell((fonte / "scripts" / "demo.sh").string() + " --no-build --saida " +
+                                        Aspas((pasta / "demo").string()) + " --folha " + Aspas(folha));
+  ASSERT_EQ(demo.Codigo, 0) << demo.Texto;
+  fs::create_directories(pasta / "trab" / "out");
+  fs::copy_file(pasta / "demo" / "demo.fdb", pasta / "trab" / "out" / "demo.fdb");
+
+  for (const std::string& e : exemplos) {
+    SCOPED_TRACE(e);
+    const TSaidaExemplo s =
+        RodarShell("cd " + Aspas((pasta / "trab").string()) + " && folha() { " + Aspas(folha) + " \"$@\"; }; " + e);
+    if (s.Texto.find("não disponível ainda") != std::string::npos) continue;
+    EXPECT_EQ(s.Codigo, 0) << s.Texto;
+    EXPECT_EQ(s.Texto.find("[Erro]"), std::string::npos) << s.Texto;
+  }
+  std::error_code ec;
+  fs::remove_all(pasta, ec);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#pragma once
+// The month's files of the demo as the main job hands them out: June 2025
+// and the August terminations calculated through the host, then each file
+// written by the clerk's screen with the main job's values and checked
+// against its layout: the bank credit files (lines of 240 positions, the
+// record counts and sums of the trailers, every credit a recorded net pay),
+// the RAIS and the CAGED (line lengths, record kinds and counts, one record
+// per contract or movement) and the FGTS of June, which goes to FGTS
+// Digital instead of a SEFIP file.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/StrUtils.h"
+#include "platform/files/FileUtils.h"
+#include "staffdesk/tests/support/CasosFolhaDemo.h"
+
+namespace teste_demo {
+
+// The lines of a file of fixed-length records ended by CR LF (or LF).
+inline std::vector<std::string> LinhasArquivoDemo(const std::string& bytes) {
+  std::vector<std::string> l;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    std::size_t f = bytes.find('\n', i);
+    if (f == std::string::npos) f = bytes.size();
+    std::string linha = bytes.substr(i, f - i);
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    l.push_back(linha);
+    i = f + 1;
+  }
+  return l;
+}
+
+// A CNAB 240 file checked against the FEBRABAN frame: every line 240
+// positions; each batch trailer counts its batch's records and sums its
+// segment A credits; the file trailer counts the batches and the records.
+// Returns the credits of the segments A, in cents.
+inline std::vector<long long> CreditosCnab240Demo(const std::string& bytes) {
+  const std::vector<std::string> l = LinhasArquivoDemo(bytes);
+  std::vector<long long> creditos;
+  EXPECT_GE(l.size(), 4u);
+  if (l.size() < 4) return creditos;
+  EXPECT_EQ(l.front()[7], '0');
+  EXPECT_EQ(l.back()[7], '9');
+  int lotes = 0, registrosLote = 0;
+  long long somaLote = 0;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    const std::string& r = l[i];
+    SCOPED_TRACE("linha " + std::to_string(i + 1));
+    EXPECT_EQ(r.size(), 240u) << r;
+    if (r.size() != 240) return creditos;
+    switch (r[7]) {
+      case '1':
+        ++lotes;
+        registrosLote = 1;
+        somaLote = 0;
+        break;
+      case '3':
+        ++registrosLote;
+        if (r[13] == 'A') {
+          creditos.push_back(std::stoll(r.substr(119, 15)));
+          somaLote += creditos.back();
+        }
+        break;
+      case '5':
+        ++registrosLote;
+        EXPECT_EQ(std::stoi(r.substr(17, 6)), registrosLote);
+        EXPECT_EQ(std::stoll(r.substr(23, 18)), somaLote);
+        break;
+      case '9':
+        EXPECT_EQ(i + 1, l.size());
+        EXPECT_EQ(std::stoi(r.substr(17, 6)), lotes);
+        EXPECT_EQ(std::stoi(r.substr(23, 6)), static_cast<int>(l.size()));
+        break;
+      default:
+        EXPECT_EQ(r[7], '0');
+    }
+  }
+  return creditos;
+}
+
+}  // namespace teste_demo
+
+#define CASOS_ARQUIVOS_DEMO(Fixture)                                                                             \
+  TEST_F(Fixture, ArquivosDemoTheMonthsFilesFollowTheirLayoutsAndTheRecordedPay) {                             \
+    for (int empresa : {1, 2}) {                                                                               \
+      const teste_demo::TSaida s = Calcular(empresa);                                                          \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    }                                                                                                          \
+    const teste_demo::TSaida rescisao = Calcular(2, 8, "'Funcs=2;3'");                                         \
+    ASSERT_EQ(rescisao.Codigo, 0) << rescisao.Out << rescisao.Err;                                             \
+    const auto resultados = Resultados();                                                                      \
+    const std::string banco = (pasta_ / "banco").string();                                                     \
+    std::filesystem::create_directories(banco);                                                                \
+    const std::string salarios =                                                                               \
+        " GerarVlr=1 CodigoPerCalc=2 CodigoEstab=1 DataGerac=03/07/2025 DataPgto=04/07/2025"                   \
+        " DataInicial=01/07/2025 DataFinal=31/07/2025 NumeroSeqArq=1 pImprimirRel=0 --yes PastaArq=" +         \
+        banco;                                                                                                 \
+    /* Company 1 through Banco do Brasil (the Bradesco account by TED), */                                    \
+    /* company 2 its Caixa accounts through Caixa and the other by PIX. */                                    \
+    struct TArquivoBanco {                                                                                     \
+      int Empresa;                                                                                             \
+      const char* Args;                                                                                        \
+      const char* Nome;                                                                                        \
+      std::vector<int> Contratos;                                                                              \
+    };                                                                                                         \
+    const std::vector<TArquivoBanco> arquivos = {                                                              \
+        {1, "Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 Funcs=1..", "BB0001.0001",            \
+         {1, 2, 3, 4, 5, 7}},                                                                                  \
+        {2, "Banco=10104 AgenciaEmpresa=610 NumeroConta1=30001 QualBanco=1 'Funcs=1;2;3;5'", "CEF2400002.0001", \
+         {1, 2, 3, 5}},                                                                                        \
+        {2, "Banco=60237 AgenciaEmpresa=3456 NumeroConta1=40002 QualBanco=2 Funcs=4", "Bradesco0002.0011.REM",  \
+         {4}}};                                                                                                \
+    for (const auto& a : arquivos) {                                                                           \
+      SCOPED_TRACE(a.Nome);                                                                                    \
+      const std::string e = std::to_string(a.Empresa);                                                         \
+      const teste_demo::TSaida s =                                                                             \
+          Rodar("run TnmoxDPExportSal --db " + Especificacao() + " --selecao CodigoEmpresa=" + e +             \
+                " --selecao CodigoPerCalculo=2 CodigoEmpresa=" + e + " " + a.Args + salarios + " Estabs=1..2"); \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      std::vector<long long> creditos =                                                                        \
+          teste_demo::CreditosCnab240Demo(pl::LerArquivo(pl::JuntarCaminho(banco, a.Nome)));                   \
+      std::vector<long long> liquidos;                                                                         \
+      for (int c : a.Contratos) liquidos.push_back(std::llround(resultados.at({a.Empresa, c}).Liquido * 100)); \
+      std::sort(creditos.begin(), creditos.end());                                                             \
+      std::sort(liquidos.begin(), liquidos.end());                                                             \
+      EXPECT_EQ(creditos, liquidos);                                                                           \
+    }                                                                                                          \
+                                                                                                               \
+    /* The RAIS of 2025: the data, then the file; 584 positions a line, */                                    \
+    /* numbered, a header, one record 1 per establishment, one record 2 */                                    \
+    /* per contract of the year and the trailer. */                                                           \
+    const std::string rais = (pasta_ / "rais").string();                                                       \
+    teste_demo::TSaida s =                                                                                     \
+        Rodar("run TnmoxDPRaisGeracao --db " + Especificacao() + " AnoBase1=2025 pGerar=2 Empresas=1..2");     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    s = Rodar("run TnmoxDPRais --db " + Especificacao() +                                                      \
+              " AnoBase=2025 TipoRais=2 pGerar=2 pGerarObrigadas=1 Empresas=1..2 pResponsavel=1"               \
+              " pResponsavelCPF=2 pConsidEntregue=0 PastaArq=" + rais);                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_EQ(s.Out.find("[Inconsistência]"), std::string::npos) << s.Out;                                     \
+    const auto l = teste_demo::LinhasArquivoDemo(pl::LerArquivo(pl::JuntarCaminho(rais, "RAIS2025.TXT")));     \
+    std::map<char, int> tipos;                                                                                 \
+    for (std::size_t i = 0; i < l.size(); ++i) {                                                               \
+      ASSERT_EQ(l[i].size(), 584u) << i;                                                                       \
+      EXPECT_EQ(std::stoi(l[i].substr(0, 6)), static_cast<int>(i + 1));                                       \
+      ++tipos[l[i][22]];                                                                                       \
+    }                                                                                                          \
+    ASSERT_FALSE(l.empty());                                                                                   \
+    EXPECT_EQ(l.front()[22], '0');                                                                             \
+    EXPECT_EQ(l.back()[22], '9');                                                                              \
+    EXPECT_EQ(tipos, (std::map<char, int>{{'0', 1}, {'1', 3}, {'2', 12}, {'9', 1}}));                          \
+                                                                                                               \
+    /* The CAGED of August: the two terminations of the branch, 240 */                                        \
+    /* positions a line: the header A, the establishment B, a C per */                                        \
+    /* movement and the responsible Z. */                                                                     \
+    const std::string caged = (pasta_ / "caged").string();                                                     \
+    s = Rodar("run TnmoxDPCaged --db " + Especificacao() +                                                     \
+              " TipoCaged=0 Compet=01/08/2025 Empresas=1..2 pResponsavel=1 pContato=2 PastaArq=" + caged);     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const auto c = teste_demo::LinhasArquivoDemo(pl::LerArquivo(pl::JuntarCaminho(caged, "CGED2025.M08")));   \
+    std::string registros;                                                                                     \
+    for (const std::string& r : c) {                                                                           \
+      EXPECT_EQ(r.size(), 240u) << r;                                                                          \
+      registros += r.empty() ? '?' : r[0];                                                                     \
+    }                                                                                                          \
+    EXPECT_EQ(registros, "ABCCZ");                                                                             \
+                                                                                                               \
+    /* June's FGTS goes to FGTS Digital: the SEFIP screen writes no file. */                                  \
+    const std::string sefip = (pasta_ / "sefip").string();                                                     \
+    s = Rodar("run TnmoxDPSefip --db " + Especificacao() +                                                     \
+              " Compet=01/06/2025 TipoArq1=1 Empresas=1..2 BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1"        \
+              " PastaArq=" + sefip);                                                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("Geração do arquivo não efetuada"), std::string::npos) << s.Out;                      \
+    EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(sefip, "SEFIP.RE")));                               \
+  }

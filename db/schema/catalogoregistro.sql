@@ -43,8 +43,6 @@ ALTER TABLE LOTACAOTRIBUTARIADET ADD CODIGOTERCEIROS INTEGER;
 ALTER TABLE LOTACAOTRIBUTARIADET ADD PERCENTUALTERCEIRO NUMERIC(18,2);
 -- The last competence of an organogram allocation (empty: still in force).
 ALTER TABLE ORGANOGRAMALOTACAO ADD COMPETFINAL DATE;
--- The eSocial change kind of an older allocation row.
-ALTER TABLE LOTACAO ADD TIPOALTERACAOESOCIAL SMALLINT;
 
 -- FPAS codes with their short and detailed descriptions.
 CREATE TABLE FPAS (

@@ -109,8 +109,6 @@ ALTER TABLE OUTRAEMPPGTO ADD VALORSAT15ANOS NUMERIC(16,2);
 ALTER TABLE OUTRAEMPPGTO ADD VALORSAT20ANOS NUMERIC(16,2);
 ALTER TABLE OUTRAEMPPGTO ADD VALORSAT25ANOS NUMERIC(16,2);
 ALTER TABLE OUTRAEMPPGTO ADD VALORCP NUMERIC(16,2);
--- The INSS base of a service of a rural-production purchase.
-ALTER TABLE OUTRAEMPPGTOSERVICO ADD BASEGPS NUMERIC(16,2);
 
 -- GPS debits posted (DATALCTOCTR) per company, establishment and service
 -- taker; a debit of an earlier competence collected now is accumulated into

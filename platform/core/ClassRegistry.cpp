@@ -381,6 +381,10 @@ void AtualizarDM(std::string_view classe, std::string_view contexto, int empresa
   }
 }
 
+void AtualizarDMRecord(std::string_view classe, std::string_view filtro) {
+  for (TnComponent* dm : Registry::Get().Abertas(Maiusculas(Aparado(classe)), {}, false)) dm->AtualizarRegistro(filtro);
+}
+
 int QuantidadeInstancias(std::string_view classe) {
   return Registry::Get().ContarInstancias(Maiusculas(Aparado(classe)));
 }

@@ -44,6 +44,8 @@ class TnComponent : public TPersistentObj {
   virtual void BeforeDestruction() {}
   // AtualizarDM: the data shown by this instance changed.
   virtual void Atualizar(std::string_view contexto, int empresa) {}
+  // AtualizarDMRecord: the rows `filtro` selects changed (by default, as Atualizar).
+  virtual void AtualizarRegistro(std::string_view filtro) { Atualizar({}, 0); }
 };
 
 // ---------------------------------------------------------------- actions
@@ -159,6 +161,10 @@ void DestruirDMDefinitivo(TnComponent*& dm);
 // Calls Atualizar on the open instances of the class (only those of that
 // owner name when `contexto` is not empty).
 void AtualizarDM(std::string_view classe, std::string_view contexto = {}, int empresa = 0);
+// Calls AtualizarRegistro on every open instance of the class: the rows
+// that `filtro` selects ("CodigoEmpresa = 1 and CodigoPerCalculo = 2")
+// changed.
+void AtualizarDMRecord(std::string_view classe, std::string_view filtro);
 int QuantidadeInstancias(std::string_view classe = {});
 
 template <class T>

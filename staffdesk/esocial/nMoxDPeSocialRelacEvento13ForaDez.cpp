@@ -253,8 +253,9 @@ void TnMoxDPeSocialRelacEvento13ForaDez::Executar() {
                       "será possível reverte-lo.",
                       pl::mtConfirmation, {"Sim", "Não"}) == 0 &&
       Converter()) {
-    // the open period registrations of the company show the new type and dates
-    pl::AtualizarDM("TnMoxDMPeriodoCalculo", {}, empresa_);
+    // an open period registration shows the new type and dates
+    pl::AtualizarDMRecord("TnMoxDMPeriodoCalculo", "CodigoEmpresa = " + pl::InteiroParaSQL(empresa_) +
+                                                       " and CodigoPerCalculo = " + pl::InteiroParaSQL(periodo_));
     avisos_->Listar();
     Recalcular();
     return;

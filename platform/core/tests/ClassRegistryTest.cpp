@@ -149,6 +149,10 @@ TEST(ClassRegistry, CriarDMReusesInstanceUnderOwnerName) {
   EXPECT_EQ(g_ultimoContexto, "_FichaFin/7");
   AtualizarDM("TnTesteDMLocal");
   EXPECT_EQ(g_atualizacoes, 4);
+  // every open instance, whatever its owner; the default refresh is Atualizar's
+  AtualizarDMRecord("tntestedmlocal", "CodigoEmpresa = 1");
+  EXPECT_EQ(g_atualizacoes, 7);
+  EXPECT_EQ(g_ultimoContexto, "/0");
 
   EXPECT_TRUE(DestruirDM("TnTesteDMLocal", "_FichaFin"));
   EXPECT_FALSE(DestruirDM("TnTesteDMLocal", "_FichaFin"));

@@ -4,6 +4,8 @@
 // outside code 900 related to event 101, calculation period 7.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/FileUtils.h"
+#include "platform/net/KlemAPI.h"
+#include "platform/ui/Dialogos.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/tests/support/TelaComPastaFixture.h"
@@ -119,6 +123,69 @@ TEST_P(ImportVigiloMovFixture, VigiloMovQuandoEncontrar) {
     Rodar("12;345;101;0200;2000\r\n", {{"QuandoEncontrar", quando}});
     EXPECT_EQ(Linhas(), esperado) << quando;
   }
+}
+
+// A Klem client over a local folder: every file of the folder is one
+// downloaded file, keyed by its name.
+class KlemPasta : public pl::TnKlemAPIController {
+ public:
+  explicit KlemPasta(std::string pasta, pl::TRecordParametrosKlem* visto) : pasta_(std::move(pasta)), visto_(visto) {}
+  void SetRecordKlem(const pl::TRecordParametrosKlem& r) override { r_ = r; }
+  const pl::TRecordParametrosKlem& GetRecordKlem() const override { return r_; }
+  void BaixarArquivos() override {
+    *visto_ = r_;
+    for (const auto& e : std::filesystem::directory_iterator(pasta_))
+      r_.Arquivos[e.path().filename().string()] = {e.path().filename().string(), 0, e.path().string()};
+  }
+
+ private:
+  std::string pasta_;
+  pl::TRecordParametrosKlem r_;
+  pl::TRecordParametrosKlem* visto_;
+};
+
+// Of the files keyed A, B and C only C is imported, with the movement
+// import's messages in this screen's tree; none gives the dialog.
+TEST_P(ImportVigiloMovFixture, VigiloMovKlemSoOUltimoArquivo) {
+  const auto klem = pasta_ / "klem";
+  std::filesystem::create_directories(klem);
+  pl::GravarConteudoEmArquivo((klem / "C").string(), "12;345;101;0300;300\r\n");
+  pl::GravarConteudoEmArquivo((klem / "A").string(), "12;345;101;0100;100\r\n");
+  pl::GravarConteudoEmArquivo((klem / "B").string(), "12;345;101;0200;200\r\n");
+  pl::TRecordParametrosKlem visto;
+  pl::RegistrarFabricaKlem([&]() { return std::make_unique<KlemPasta>(klem.string(), &visto); });
+  auto rodar = [&]() {
+    pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPImportKlemVigiloMov");
+    auto* t = static_cast<pl::TnDMDovodOroza*>(dm);
+    for (const auto& [a, v] : TValores{{"TipoLayout", "2"}, {"CodigoEmpresa", "12"}, {"CodigoPerCalculo", "7"}})
+      t->SetControlValues(a, v);
+    std::vector<std::string> r;
+    try {
+      t->Executar();
+    } catch (const std::exception& e) {
+      r.push_back(std::string("erro ") + e.what());
+    }
+    const pl::TnListaMensagem& arv = t->MsgTreeProprio();
+    for (pl::TnNoMsg f : arv.Filhos(0)) r.push_back(std::to_string(arv.No(f)->Tipo) + " " + arv.No(f)->Texto);
+    pl::DestruirDMDefinitivo(dm);
+    return r;
+  };
+  EXPECT_EQ(rodar(), (std::vector<std::string>{"5 Processo Finalizado com Sucesso!"}));
+  EXPECT_EQ(Linhas(), "101/1 180 3 3; ");
+  EXPECT_EQ(visto.Tipo, 2);
+  EXPECT_EQ(visto.CodigoEmpresa, "12");
+  EXPECT_EQ(visto.Codigos, (std::vector<std::string>{"700"}));
+  // No file for the period.
+  std::filesystem::remove_all(klem);
+  std::filesystem::create_directories(klem);
+  std::vector<std::string> dialogos;
+  pl::TnRespostasDialogo::Instancia().SetRegistro([&](const pl::TnRegistroDialogo& d) { dialogos.push_back(d.Texto); });
+  pl::ExecutarSQLDireto("DELETE FROM EVENTOVARIAVEL");
+  EXPECT_TRUE(rodar().empty());
+  pl::TnRespostasDialogo::Instancia().SetRegistro({});
+  EXPECT_EQ(dialogos, (std::vector<std::string>{"Não existem arquivos para importar com o filtro selecionado"}));
+  EXPECT_EQ(Linhas(), "");
+  pl::RegistrarFabricaKlem({});
 }
 
 }  // namespace teste_vigilo_mov

@@ -96,4 +96,22 @@ TEST_P(GpsReceitaSimplesFixture, GpsReceitaSimplesDivisaoEReexecucao) {
   EXPECT_EQ(Linhas(), "1/1 03/2025 1150,5 700 1; 1/2 03/2025 0 0 1; ");
 }
 
+// A processing group empties and disables the company item; the run takes
+// the group's companies.
+TEST_P(GpsReceitaSimplesFixture, GpsReceitaSimplesGrupoNoLugarDaEmpresa) {
+  pl::ExecutarSQLDireto("INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (5, 2)");
+  pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPGpsReceitaSimples");
+  auto* t = static_cast<pl::TnDMDovodOroza*>(dm);
+  t->SetControlValues("pCompet", "03/2025");
+  t->SetControlValues("CodigoEmpresa", "1");
+  t->SetControlValues("CodigoGrupoProc", "5");
+  EXPECT_EQ(t->Param("CodigoEmpresa"), "");
+  EXPECT_FALSE(t->EdEnabledField("CodigoEmpresa"));
+  t->Executar();
+  t->SetControlValues("CodigoGrupoProc", "");
+  EXPECT_TRUE(t->EdEnabledField("CodigoEmpresa"));
+  pl::DestruirDMDefinitivo(dm);
+  EXPECT_EQ(Linhas(), "2/1 03/2025 0 0 1; ");
+}
+
 }  // namespace teste_gps_receita_simples

@@ -117,7 +117,9 @@ class CasosAuditoriaFolhaTela : public ::testing::Test {
           "VALUES (1, 1, :C, :N, :D, 1)",
           pl::VarArrayOf({d, "Dependente " + std::to_string(d), pl::Variant::FromDate(pl::EncodeDate(2010, d, 1))}));
   }
-  // 970 over period 40 of companies that post: its first audit is not built yet.
+  // 970 over period 40 of companies that post: the union debit table has
+  // its generation's columns, so its audits run beside 504 and the run
+  // keeps 504's findings.
   void NaoConstruidaParaORun() {
     auto& t = Tela();
     t.SetControlValues("pAuditoria", "504;970");
@@ -129,8 +131,8 @@ class CasosAuditoriaFolhaTela : public ::testing::Test {
     } catch (const std::exception& e) {
       erro = e.what();
     }
-    EXPECT_EQ(erro, "TnMoxAuditoriaContribuicaoSindicalDiferencaHorario.Executar: não disponível ainda");
-    EXPECT_EQ(Indices(), "");
+    EXPECT_EQ(erro, "");
+    EXPECT_NE(Indices(), "");
   }
   void Competencia(const char* codigos, const char* empresas = "1") {
     auto& t = Tela();
@@ -298,7 +300,7 @@ class CasosAuditoriaFolhaTela : public ::testing::Test {
     t.GetForm().ClicarBotao("MarcarComoConferido");                                                              \
     t.GetForm().ClicarBotao("ExibirCadastro");                                                                   \
     EXPECT_TRUE(pl::CadastrosAbertos().empty());                                                                 \
-    /* An audit not built yet stops the run with its message; no findings are left. */                           \
+    /* The debit audits of 970 run with the others. */                           \
     NaoConstruidaParaORun();                                                                                        \
   }
 

@@ -197,19 +197,13 @@ TEST_P(CasosAuditoriaContabil, SemLinhasUmUnicoNenhumProblemaEncontrado) {
   EXPECT_TRUE(Achados("TnMoxAuditoriaIRRFDiferencaHorario").empty());
 }
 
-TEST_P(CasosAuditoriaContabil, DebitosGPSESindicalAindaNaoConstruidosLevantam) {
-  // The GPS debit table has its generation's columns: those audits run.
-  for (const char* classe : {"TnMoxAuditoriaINSSDiferencaHorario", "TnMoxAuditoriaINSSDiferencaValores"})
+TEST_P(CasosAuditoriaContabil, DebitosGPSESindicalComColunasRodam) {
+  // The GPS and union debit tables have their generation's columns: those
+  // audits run.
+  for (const char* classe : {"TnMoxAuditoriaINSSDiferencaHorario", "TnMoxAuditoriaINSSDiferencaValores",
+                             "TnMoxAuditoriaContribuicaoSindicalDiferencaHorario",
+                             "TnMoxAuditoriaContribuicaoSindicalDiferencaValores"})
     EXPECT_NO_THROW(Achados(classe)) << classe;
-  for (const char* classe : {"TnMoxAuditoriaContribuicaoSindicalDiferencaHorario",
-                             "TnMoxAuditoriaContribuicaoSindicalDiferencaValores"}) {
-    try {
-      Achados(classe);
-      ADD_FAILURE() << classe;
-    } catch (const pl::Exception& e) {
-      EXPECT_EQ(std::string(e.what()), std::string(classe) + ".Executar: não disponível ainda");
-    }
-  }
 }
 
 // ---- Calculation order -------------------------------------------------------------------------------

@@ -1,0 +1,25 @@
+#include "platform/ui/IWebPage.h"
+
+#include "platform/core/Exceptions.h"
+
+#include <utility>
+
+namespace pl {
+
+namespace {
+TnFabricaPaginaWeb& Fabrica() {
+  static TnFabricaPaginaWeb f;
+  return f;
+}
+}  // namespace
+
+void RegistrarFabricaPaginaWeb(TnFabricaPaginaWeb fabrica) { Fabrica() = std::move(fabrica); }
+
+std::unique_ptr<IWebPage> CriarPaginaWeb() {
+  // Substituto: no embedded browser is bound in this build; the host
+  // registers one (the tests register a page of their own).
+  if (!Fabrica()) throw Exception("IWebPage.Navigate: não disponível ainda");
+  return Fabrica()();
+}
+
+}  // namespace pl

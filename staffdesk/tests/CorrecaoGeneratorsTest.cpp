@@ -1,0 +1,6 @@
+// The generator update utility on Firebird.
+#include "staffdesk/tests/support/CasosCorrecaoGenerators.h"
+
+namespace teste_corrige_gen {
+INSTANTIATE_TEST_SUITE_P(Firebird, CorrecaoGeneratorsFixture, ::testing::Values(pl::TTipoCon::FireBird));
+}

@@ -1,0 +1,6 @@
+// The negative RAIS on the government's page, on Firebird.
+#include "staffdesk/tests/support/CasosRaisWeb.h"
+
+namespace teste_rais_web {
+INSTANTIATE_TEST_SUITE_P(Firebird, RaisWebFixture, ::testing::Values(pl::TTipoCon::FireBird));
+}

@@ -1,0 +1,6 @@
+// The tax-debit file on Firebird.
+#include "staffdesk/tests/support/CasosExportImposto.h"
+
+namespace teste_export_imposto {
+INSTANTIATE_TEST_SUITE_P(Firebird, ExportImpostoFixture, ::testing::Values(pl::TTipoCon::FireBird));
+}

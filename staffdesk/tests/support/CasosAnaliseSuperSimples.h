@@ -1,5 +1,5 @@
 #pragma once
-// The Super Simples analysis file on the stand-in analysis process: company
+// The Super Simples analysis file on a test double of the analysis process: company
 // 1 with two establishments (1180 and 54.50 a month), company 2 with a
 // negative total, company 3 without an establishment row.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "platform/screens/DM.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
+#include "staffdesk/tests/support/AnaliseSuperSimplesDuplo.h"
 #include "staffdesk/tests/support/TelaComPastaFixture.h"
 
 namespace teste_super_simples {

@@ -1,7 +1,8 @@
-// Substituto: the registration plug-in's Super Simples analysis process is
-// not built yet. This stand-in takes the process's items and answers with
-// two small fixed result datasets through pRefer and pRefer2, so the
-// analysis file can run; it goes once the real process is registered.
+#pragma once
+// Test double of the registration plug-in's Super Simples analysis process:
+// it takes the process's items and answers with two small fixed result
+// datasets through pRefer and pRefer2, so the analysis file is tested on
+// known totals without the plug-in.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -15,7 +16,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/ParamItem.h"
 
-namespace staffdesk {
+namespace teste_super_simples {
 
 class TnmoxDPAnaliseSuperSimples : public pl::TnDMDovodOroza {
  public:
@@ -28,15 +29,15 @@ class TnmoxDPAnaliseSuperSimples : public pl::TnDMDovodOroza {
   std::unique_ptr<pl::TnClientDataSet> FEstabs;
 };
 
-const pl::ParamItemDef TnmoxDPAnaliseSuperSimples::kForm[] = {
+inline const pl::ParamItemDef TnmoxDPAnaliseSuperSimples::kForm[] = {
     {.Alias = "CompetInicial", .Dicionario = "DICDATAMESANO"}, {.Alias = "CompetFinal", .Dicionario = "DICDATAMESANO"},
     {.Alias = "CodigoGrupoProc"}, {.Alias = "CodigoEmpresa"}, {.Alias = "CodigoEstab"}, {.Alias = "Ordenacao"},
     {.Alias = "pRegimeSSimplesExterno"}, {.Alias = "pRefer"}, {.Alias = "pRefer2"},
 };
 
-std::span<const pl::ParamItemDef> TnmoxDPAnaliseSuperSimples::FormParams() const { return kForm; }
+inline std::span<const pl::ParamItemDef> TnmoxDPAnaliseSuperSimples::FormParams() const { return kForm; }
 
-void TnmoxDPAnaliseSuperSimples::Executar() {
+inline void TnmoxDPAnaliseSuperSimples::Executar() {
   pl::TnDMDovodOroza::Executar();
   FDados = std::make_unique<pl::TnClientDataSet>();
   for (const char* c : {"CodigoEmpresa", "CodigoEstab"}) FDados->AddField(c, pl::ftInteger);
@@ -90,6 +91,6 @@ void TnmoxDPAnaliseSuperSimples::Executar() {
   Item("pRefer2").SetValue(std::to_string(reinterpret_cast<std::uintptr_t>(FEstabs.get())));
 }
 
-}  // namespace staffdesk
+}  // namespace teste_super_simples
 
-PL_REGISTER_CLASS(staffdesk::TnmoxDPAnaliseSuperSimples);
+PL_REGISTER_CLASS(teste_super_simples::TnmoxDPAnaliseSuperSimples);

@@ -519,10 +519,10 @@ TEST_P(LimpDebBanco, LimpDebContratoETerceiro) {
 }
 
 // The later uses of the compensations of a cleaned GPS debit are worked out
-// again by the company GPS generation, each in its own month: compensation
-// 7 (100 %, 1,000.00, no correction) used 300.00 in May and 400.00 in June;
-// with May cleaned, June's use is 400.00 with 400.00 used so far and
-// 600.00 left. Compensation 8 (30 %, 500.00) keeps June's 90.00 (its
+// again by the company GPS generation, each in its own month and oldest
+// first: compensation 7 (100 %, 1,000.00, no correction) used 300.00 in May,
+// 400.00 in June and 100.00 in July; with May cleaned, June's use is 400.00
+// with 400.00 used so far and 600.00 left, July's 100.00 with 500.00 used. Compensation 8 (30 %, 500.00) keeps June's 90.00 (its
 // percentage was applied when it was used): 90.00 used, 410.00 left. A use
 // older than its compensation stops the clean-up with nothing changed.
 TEST_P(LimpDebBanco, LimpDebGPSRecalculaUsosPosteriores) {
@@ -551,6 +551,7 @@ TEST_P(LimpDebBanco, LimpDebGPSRecalculaUsosPosteriores) {
   comp(7, 1000, 100);
   comp(8, 500, 30);
   det(7, 5, 1, 300, 1000, 300);
+  det(7, 7, 3, 100, 1000, 800);  // recorded before June's: worked out after it all the same
   det(7, 6, 2, 400, 1000, 700);
   det(8, 5, 1, 150, 500, 150);
   det(8, 6, 2, 90, 500, 240);
@@ -577,8 +578,8 @@ TEST_P(LimpDebBanco, LimpDebGPSRecalculaUsosPosteriores) {
     EXPECT_TRUE(Tem(msg, "Compensação (Codigo 9) possuí detalhamento com período inferior a competência para "
                          "correção.")) << msg;
     EXPECT_EQ(Contar("DEBITOGPS"), 2);
-    EXPECT_EQ(Contar("INSSCOMPDET"), 7);
-    EXPECT_EQ(Coluna("SELECT VALORTOTAL FROM INSSCOMPDET WHERE CODIGOINSSCOMP = 7 ORDER BY ORDEM"), "700,300");
+    EXPECT_EQ(Contar("INSSCOMPDET"), 8);
+    EXPECT_EQ(Coluna("SELECT VALORTOTAL FROM INSSCOMPDET WHERE CODIGOINSSCOMP = 7 ORDER BY ORDEM"), "700,300,200");
     EXPECT_EQ(Coluna("SELECT COMPENSREALIZ FROM INSSCOMP ORDER BY CODIGOINSSCOMP"), "0,1,0");
   }
   soltar();
@@ -592,7 +593,14 @@ TEST_P(LimpDebBanco, LimpDebGPSRecalculaUsosPosteriores) {
   EXPECT_TRUE(Tem(a, "Débitos excluídos: 1"));
   EXPECT_EQ(Coluna("SELECT CHAVEDEBITOGPS FROM DEBITOGPS"), "11");
   const std::string junho = " FROM INSSCOMPDET WHERE COMPETCOMP = DATE '2025-06-01' ORDER BY CODIGOINSSCOMP";
-  EXPECT_EQ(Contar("INSSCOMPDET"), 2);
+  EXPECT_EQ(Contar("INSSCOMPDET"), 3);
+  // July's 100.00 after June's 400.00: 500.00 used, 500.00 left, the second use
+  const std::string julho = " FROM INSSCOMPDET WHERE COMPETCOMP = DATE '2025-07-01'";
+  EXPECT_EQ(Coluna("SELECT ORDEM" + julho), "2");
+  EXPECT_EQ(Coluna("SELECT VALORCOMP" + julho), "100");
+  EXPECT_EQ(Coluna("SELECT SALDOCOMPCORRIG" + julho), "500");
+  EXPECT_EQ(Coluna("SELECT VALORTOTAL" + julho), "500");
+  EXPECT_EQ(Coluna("SELECT CHAVEORIGEM" + julho), "1|1|01/07/2025|1|2100|71");
   EXPECT_EQ(Coluna("SELECT CODIGOINSSCOMP" + junho), "7,8");
   EXPECT_EQ(Coluna("SELECT ORDEM" + junho), "1,1");
   EXPECT_EQ(Coluna("SELECT TIPOGPS" + junho), "1,1");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/ControleUsuario.h"
@@ -16,6 +17,11 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Dialogos.h"
 #include "recordsdesk/taxdebits/cleanup/nMoxDPLimparDebitoBase.h"
+#include "recordsdesk/taxdebits/gps/nmoxODadosCfgEstabMox.h"
+#include "wagebase/dctfweb/nMoxDadosCfgEmpresaMox.h"
+#include "wagebase/dctfweb/nMoxDadosGPS.h"
+#include "wagebase/dctfweb/nMoxDadosOrganograma.h"
+#include "wagebase/dctfweb/nMoxDadosOutraEmpresa.h"
 #include "wagebase/tests/SharedRulesBanco.h"
 
 namespace {
@@ -418,12 +424,12 @@ TEST_P(LimpDebBanco, LimpDebGPSCompensacoesDoDebito) {
   {
     TLimpDebTeste t(kGPS);
     t.compensacaoReal = true;
-    // the June use of compensation 2 is a later use of a touched code:
-    // recalculating it is the company GPS generation's
+    // the June use of compensation 2 is a later use of a touched code, but
+    // the compensation has no initial amount: it cannot be used again
     const std::string msg = teste_regras::MensagemDe([&] {
       t.Rodar({{"pCodigoEmpresa", "1"}, {"pCodigoEstab", "1"}, {"pTipoGPS1", "9"}, {"pCodigoPerCalculo", "5"}});
     });
-    EXPECT_NE(msg.find("não disponível ainda"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("Não foi possível recalcular a compensação 2"), std::string::npos) << msg;
     EXPECT_EQ(Contar("INSSCOMPDET"), 3);  // all undone
     EXPECT_EQ(Contar("DEBITOGPS"), 1);
   }
@@ -510,6 +516,101 @@ TEST_P(LimpDebBanco, LimpDebContratoETerceiro) {
   }
   EXPECT_EQ(Coluna("SELECT CHAVEDEBITOSIND FROM DEBITOSINDICAL WHERE CHAVEACUM IS NULL ORDER BY 1"), "2,4");
   EXPECT_EQ(Contar("DEBITOSINDICAL"), 2);
+}
+
+// The later uses of the compensations of a cleaned GPS debit are worked out
+// again by the company GPS generation, each in its own month and oldest
+// first: compensation 7 (100 %, 1,000.00, no correction) used 300.00 in May,
+// 400.00 in June and 100.00 in July; with May cleaned, June's use is 400.00
+// with 400.00 used so far and 600.00 left, July's 100.00 with 500.00 used. Compensation 8 (30 %, 500.00) keeps June's 90.00 (its
+// percentage was applied when it was used): 90.00 used, 410.00 left. A use
+// older than its compensation stops the clean-up with nothing changed.
+TEST_P(LimpDebBanco, LimpDebGPSRecalculaUsosPosteriores) {
+  Inserir("IMPOSTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, PERIODOAPURACAO", VarArrayOf({2100, 71, "GPS", 5}));
+  Inserir("CFGEMPRESAMOXOPCAO", "CODIGOEMPRESA, DATAOPCAO, PORTEEMP, QUEBRAGPS", VarArrayOf({1, D(2000, 1, 1), 1, 1}));
+  // May's debit; June's, typed by the clerk, does not stop the clean-up
+  for (auto [chave, mes, origem] : {std::tuple{10, 5, Variant("MOX-GPS")}, {11, 6, Variant::Null()}})
+    Inserir("DEBITOGPS",
+            "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, TIPOGPS, CODIGOIMPOSTO, VARIACAOIMPOSTO, "
+            "VALORDEBITO, DATAVENCIMENTO, SITUACAODEBITO, CHAVEORIGEM",
+            VarArrayOf({chave, 1, 1, D(2025, mes, 1), 1, 2100, 71, 80.0, D(2025, mes + 1, 20), 1, origem}));
+  auto comp = [](int codigo, double valor, double perc) {
+    Inserir("INSSCOMP",
+            "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOINSSCOMP, VALORORIG, COMPENSREALIZ, PERCCOMPENS, "
+            "FORMACORRECAO, COMPETCORRECAO",
+            VarArrayOf({1, 1, D(2025, 4, 1), codigo, codigo, valor, 0, perc, 3, D(2025, 4, 1)}));
+  };
+  auto det = [](int codigo, int mes, int ordem, double valor, double saldo, double usado) {
+    const std::string m = (mes < 10 ? "0" : "") + std::to_string(mes);
+    Inserir("INSSCOMPDET",
+            "CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP, ORDEM, CODIGOESTAB, TIPOGPS, VALORCOMP, SALDOCORRIG, "
+            "SALDOCOMPCORRIG, VALORTOTAL, CHAVEORIGEM",
+            VarArrayOf({1, codigo, D(2025, mes, 1), ordem, 1, 1, valor, saldo, usado, saldo - usado,
+                        "1|1|01/" + m + "/2025|1|2100|71"}));
+  };
+  comp(7, 1000, 100);
+  comp(8, 500, 30);
+  det(7, 5, 1, 300, 1000, 300);
+  det(7, 7, 3, 100, 1000, 800);  // recorded before June's: worked out after it all the same
+  det(7, 6, 2, 400, 1000, 700);
+  det(8, 5, 1, 150, 500, 150);
+  det(8, 6, 2, 90, 500, 240);
+  pl::ExecutarSQLDireto("UPDATE INSSCOMP SET COMPENSREALIZ = '1' WHERE CODIGOINSSCOMP = 8");
+  // compensation 9 of April with a March use
+  comp(9, 100, 100);
+  det(9, 3, 1, 10, 100, 10);
+  det(9, 5, 2, 10, 100, 20);
+  det(9, 6, 3, 10, 100, 30);
+  const std::map<std::string, std::string> maio = {
+      {"pCodigoEmpresa", "1"}, {"pCodigoEstab", "1"}, {"pTipoGPS1", "1"},
+      {"pDataInicial", "01/05/2025"}, {"pDataFinal", "31/05/2025"}};
+  auto soltar = [] {
+    TnDadosOrganogramaSingleton::ReleaseInstance();
+    TnDadosCfgEmpresaMoxSingleton::ReleaseInstance();
+    TnDadosOutraEmpresaSingleton::ReleaseInstance();
+    TnDadosGPSSingleton::ReleaseInstance();
+    TnDadosCfgEstabMoxSingleton::ReleaseInstance();
+  };
+  {
+    TLimpDebTeste t(kGPS);
+    t.compensacaoReal = true;
+    const std::string msg = teste_regras::MensagemDe([&] { t.Rodar(maio); });
+    EXPECT_TRUE(Tem(msg, "Compensação (Codigo 9) possuí detalhamento com período inferior a competência para "
+                         "correção.")) << msg;
+    EXPECT_EQ(Contar("DEBITOGPS"), 2);
+    EXPECT_EQ(Contar("INSSCOMPDET"), 8);
+    EXPECT_EQ(Coluna("SELECT VALORTOTAL FROM INSSCOMPDET WHERE CODIGOINSSCOMP = 7 ORDER BY ORDEM"), "700,300,200");
+    EXPECT_EQ(Coluna("SELECT COMPENSREALIZ FROM INSSCOMP ORDER BY CODIGOINSSCOMP"), "0,1,0");
+  }
+  soltar();
+  pl::ExecutarSQLDireto("DELETE FROM INSSCOMPDET WHERE CODIGOINSSCOMP = 9");
+  pl::ExecutarSQLDireto("DELETE FROM INSSCOMP WHERE CODIGOINSSCOMP = 9");
+  TLimpDebTeste t(kGPS);
+  t.compensacaoReal = true;
+  const std::string a = t.Rodar(maio);
+  SCOPED_TRACE(a);
+  soltar();
+  EXPECT_TRUE(Tem(a, "Débitos excluídos: 1"));
+  EXPECT_EQ(Coluna("SELECT CHAVEDEBITOGPS FROM DEBITOGPS"), "11");
+  const std::string junho = " FROM INSSCOMPDET WHERE COMPETCOMP = DATE '2025-06-01' ORDER BY CODIGOINSSCOMP";
+  EXPECT_EQ(Contar("INSSCOMPDET"), 3);
+  // July's 100.00 after June's 400.00: 500.00 used, 500.00 left, the second use
+  const std::string julho = " FROM INSSCOMPDET WHERE COMPETCOMP = DATE '2025-07-01'";
+  EXPECT_EQ(Coluna("SELECT ORDEM" + julho), "2");
+  EXPECT_EQ(Coluna("SELECT VALORCOMP" + julho), "100");
+  EXPECT_EQ(Coluna("SELECT SALDOCOMPCORRIG" + julho), "500");
+  EXPECT_EQ(Coluna("SELECT VALORTOTAL" + julho), "500");
+  EXPECT_EQ(Coluna("SELECT CHAVEORIGEM" + julho), "1|1|01/07/2025|1|2100|71");
+  EXPECT_EQ(Coluna("SELECT CODIGOINSSCOMP" + junho), "7,8");
+  EXPECT_EQ(Coluna("SELECT ORDEM" + junho), "1,1");
+  EXPECT_EQ(Coluna("SELECT TIPOGPS" + junho), "1,1");
+  EXPECT_EQ(Coluna("SELECT VALORCOMP" + junho), "400,90");
+  EXPECT_EQ(Coluna("SELECT VALORCOMPORIG" + junho), "400,90");
+  EXPECT_EQ(Coluna("SELECT SALDOCOMPCORRIG" + junho), "400,90");
+  EXPECT_EQ(Coluna("SELECT SALDOCORRIG" + junho), "1000,500");
+  EXPECT_EQ(Coluna("SELECT VALORTOTAL" + junho), "600,410");
+  EXPECT_EQ(Coluna("SELECT CHAVEORIGEM" + junho), "1|1|01/06/2025|1|2100|71,1|1|01/06/2025|1|2100|71");
+  EXPECT_EQ(Coluna("SELECT COMPENSREALIZ FROM INSSCOMP ORDER BY CODIGOINSSCOMP"), "0,0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, LimpDebBanco, ::testing::Values(pl::TTipoCon::FireBird));

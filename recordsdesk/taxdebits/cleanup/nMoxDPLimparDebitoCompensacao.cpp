@@ -2,7 +2,9 @@
 // competence go, the cross compensations and the generated compensations
 // left without details go, and the later uses of the compensations touched
 // are worked out again by the company GPS generation.
+#include <algorithm>
 #include <exception>
+#include <vector>
 #include <memory>
 
 #include "platform/core/ClassRegistry.h"
@@ -42,6 +44,17 @@ void ExcluirDetalhe(const Variant& empresa, const Variant& codigo, const Variant
   if (n != 1)
     throw Exception("Não foi possível excluir o detalhe da compensação " + codigo.AsString() +
                     ": o registro foi alterado ou excluído por outro usuário.");
+}
+
+std::vector<std::string> Partes(const std::string& s, char sep) {
+  std::vector<std::string> r(1);
+  for (char c : s) {
+    if (c == sep)
+      r.emplace_back();
+    else
+      r.back() += c;
+  }
+  return r;
 }
 
 }  // namespace
@@ -162,9 +175,41 @@ void TnMoxDPLimparDebitoBase::RecalcularCompensacoesINSS(int codigoEmpresa, int 
       item("pTipoGPS1", tipos);
     }
     gerador->PrepararSQLDebito();
-    // The open compensations of each use are the generator's to read; it
-    // works out what each later use takes again.
-    for (const TRecCompDet& r : lista2) gerador->GetValorCompensacaoINSS(r.ValorComp, r.TipoGPS);
+    // Oldest use first, so that each sees the balance the ones before left.
+    std::stable_sort(lista2.begin(), lista2.end(), [](const TRecCompDet& a, const TRecCompDet& b) {
+      return a.CompetComp != b.CompetComp ? a.CompetComp < b.CompetComp : a.Ordem < b.Ordem;
+    });
+    std::unique_ptr<TnClientDataSet> compensacoes;
+    for (const TRecCompDet& r : lista2) {
+      const Variant valores = VarArrayOf({r.CodigoEmpresa, r.CodigoINSSComp, Variant::FromDate(FDataInicial)});
+      if (!compensacoes)
+        compensacoes = ExecutarSQL(
+            "select ic.CodigoEmpresa icCodigoEmpresa, ic.CodigoEstab icCodigoEstab, ic.ClassifOrgan icClassifOrgan,"
+            " ic.CodigoOutEmp icCodigoOutEmp, ic.PercCompens icPercCompens, ic.CodigoINSSComp icCodigoINSSComp,"
+            " ic.ValorOrig icValorOrig, ic.Compet icCompet, ic.CompetCorrecao icCompetCorrecao,"
+            " ic.FormaCorrecao icFormaCorrecao, o.AtividadeSimples icAtividadeSimples from InssComp ic LEFT join"
+            " Organograma o  on (ic.CODIGOEMPRESA = o.CODIGOEMPRESA and ic.CODIGOESTAB = o.CODIGOESTAB and"
+            " ic.CLASSIFORGAN = o.CLASSIFORGAN) where ic.CodigoEmpresa = :CodigoEmpresa and ic.CodigoINSSComp ="
+            " :CodigoINSSComp and ic.Compet <= :Compet and ic.ValorOrig > 0 and ic.CompensRealiz = 0"
+            " order by 1, 2, 3, 4, 8, 6",
+            valores);
+      else
+        RefreshSQL(*compensacoes, valores);
+      // A use whose compensation is no longer open would be lost.
+      if (compensacoes->IsEmpty())
+        throw Exception("Não foi possível recalcular a compensação " + std::to_string(r.CodigoINSSComp) +
+                        ": compensação não encontrada ou já realizada.");
+      compensacoes->First();
+      // The tax code and variation of the debit the use was made for.
+      const std::vector<std::string> partes = Partes(r.ChaveOrigem, '|');
+      const int imposto = partes.size() > 4 ? StrToIntDef(Trim(partes[4]), 0) : 0;
+      const int variacao = partes.size() > 5 ? StrToIntDef(Trim(partes[5]), 0) : 0;
+      // The use is worked out again in its own month, so that it stays the
+      // use of its debit.
+      gerador->GetValorCompensacaoINSS(r.TipoGPS, r.CodigoEmpresa, r.CodigoINSSComp, r.CodigoEstab, r.CodigoOutEmp,
+                                       r.ClassifOrgan, r.CompetComp, *compensacoes, imposto, variacao,
+                                       r.ValorComp);
+    }
     gerador->GravarOutros();
   } catch (...) {
     DestruirDMDefinitivo(c);

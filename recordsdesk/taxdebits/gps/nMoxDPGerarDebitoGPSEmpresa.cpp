@@ -298,6 +298,9 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarTipoGPS(int ATipoGPS) {
 std::string TnMoxDPGerarDebitoGPSEmpresa::GetChaveOrigemCtr() { return PegarChaveOrigemGPS(0); }
 
 void TnMoxDPGerarDebitoGPSEmpresa::PrepararSQLDebito() {
+  // Driven from outside a run (the debit clean-up working out uses again),
+  // the company, establishment, period and caches come from the items.
+  if (FCodigoEmpresa == 0) AntesGeracao();
   TnMoxDPGerarDebitoGPS::PrepararSQLDebito();
   PrepararSQLCompensacao();
 }
@@ -306,10 +309,6 @@ void TnMoxDPGerarDebitoGPSEmpresa::GravarOutros() {
   TnMoxDPGerarDebitoGPS::GravarOutros();
   GravarCompensacoes();
   GravarChaveImpostoCalculo();
-}
-
-TValorCompensacao TnMoxDPGerarDebitoGPSEmpresa::GetValorCompensacaoINSS(double, int) {
-  NaoDisponivel("TnMoxDPGerarDebitoGPSEmpresa.GetValorCompensacaoINSS");
 }
 
 bool PeriodoCalcEhComplementarOuAgrupadorDissidio(int codigoTipoCalc, int) {

@@ -29,7 +29,6 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   void Executar() override;
 
   // IGerarDebitoGPSEmpresa
-  TValorCompensacao GetValorCompensacaoINSS(double ABase, int ATipoGPS) override;
   pl::TnNoMsg GetEmpItem() const override { return TnMoxDPGerarDebitoGPS::GetEmpItem(); }
   void SetEmpItem(pl::TnNoMsg v) override { TnMoxDPGerarDebitoGPS::SetEmpItem(v); }
   void PrepararSQLDebito() override;
@@ -197,7 +196,7 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   double GetValorCompensacaoINSS(int ATipoGPS, int ACodigoEmpresa, std::int64_t ACodigoINSSComp, int ACodigoEstab,
                                  int ACodigoOutEmp, const std::string& AClassifOrgan, pl::TDateTime ADataInicial,
                                  pl::TnClientDataSet& curINSSComp, int ACodigoImposto, int AVariacaoImposto,
-                                 double ACompRecalc);
+                                 double ACompRecalc) override;
   TValorCompensacao CalcularValorCompensacao(double ALimite, int ATipoGPS, int ACodigoEmpresa,
                                              std::int64_t ACodigoINSSComp, int ACodigoEstab,
                                              pl::TnClientDataSet& curINSSComp);

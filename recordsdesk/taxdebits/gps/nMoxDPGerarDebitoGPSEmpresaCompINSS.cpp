@@ -293,7 +293,10 @@ double TnMoxDPGerarDebitoGPSEmpresa::GetValorCompensacaoINSS(int ATipoGPS, int A
     FDataIni = ADataInicial;
     base = resto = ACompRecalc;
   }
-  const double limite = RoundValor(std::min(base * p, resto), 2);
+  // A use worked out again keeps what its debit took: its percentage was
+  // applied when it was made.
+  const double limite =
+      ACompRecalc != 0 ? RoundValor(ACompRecalc, 2) : RoundValor(std::min(base * p, resto), 2);
   if (limite > 0) {
     GerarCompCruzadaCompet(ATipoGPS, FCodigoEmpresa, ACodigoINSSComp, ACodigoEstab, curINSSComp);
     TnClientDataSet& det = *curCompINSSDet;

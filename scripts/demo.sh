@@ -186,6 +186,8 @@ for estab in 1/1 2/1 2/2; do
     TnMoxDPGerarDebitoGPSEmpresa pCodigoEmpresa=${estab%/*} pCodigoEstab=${estab#*/} pDataInicial=01/06/2025 \
     pDataFinal=30/06/2025 --yes
 done
+"$folha" consulta DebitosDemo03 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
+  >"$arquivos/debitos/DebitosGPS_062025.csv"
 for empresa in 1 2; do
   arquivo "DCTFWeb 06/2025 da empresa $empresa" debitos run TnDPGerarImpostoFederal pCompet=06/2025 \
     pIndApuracao=1 pCodigoEmpresa=$empresa --yes
@@ -202,7 +204,7 @@ arquivo "RAIS 2025" rais run TnmoxDPRais AnoBase=2025 TipoRais=2 pGerar=2 pGerar
   PastaArq="$arquivos/rais" pResponsavel=1 pResponsavelCPF=2 pConsidEntregue=0
 arquivo "CAGED 08/2025" caged run TnmoxDPCaged TipoCaged=0 Compet=01/08/2025 Empresas=1..2 pResponsavel=1 \
   pContato=2 PastaArq="$arquivos/caged"
-arquivos_indisponiveis+=("Eventos eSocial 06/2025 (S-1200, S-1210, S-1299) e o desligamento de 08/2025 (S-2299): as empresas de demonstração não têm configuração do eSocial e nenhuma tela grava os XML em arquivos")
+arquivos_indisponiveis+=("Eventos eSocial 06/2025 (S-1200, S-1210, S-1299) e o desligamento de 08/2025 (S-2299): as empresas de demonstração não têm configuração do eSocial, então nenhum evento é gerado para exportar")
 
 # Every file written, with its size.
 echo "demo.sh: arquivos gravados em $arquivos:" >&2

@@ -3,8 +3,9 @@
 // main job (scripts/demo.sh) leaves: each must end with 0 and no [Erro] line.
 // The example commands are those of the sh blocks and the inline ones that
 // name `--db fb:out/demo.fdb`, with the `printf` lines that write their input
-// files; a step the README says is not available yet may stop with its
-// "…: não disponível ainda".
+// files; an example whose own paragraph (or the paragraph before its block)
+// says it stops at a step not available yet may stop with "…: não
+// disponível ainda", no other.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,16 +58,25 @@ TSaidaExemplo RodarShell(const std::string& comando) {
 
 bool Comeca(const std::string& s, const char* prefixo) { return s.rfind(prefixo, 0) == 0; }
 
+constexpr const char* kNaoDisponivel = "não disponível ainda";
+
+// An example command and the README text around it: its paragraph, or for a
+// block the block and the paragraph before it.
+struct TExemploReadme {
+  std::string Comando;
+  std::string Contexto;
+};
+
 // The example commands of the README, in their order.
-std::vector<std::string> ExemplosReadme(const std::string& md) {
-  std::vector<std::string> r;
-  const auto guardar = [&](std::string c) {
+std::vector<TExemploReadme> ExemplosReadme(const std::string& md) {
+  std::vector<TExemploReadme> r;
+  std::istringstream in(md);
+  std::string linha, comando, paragrafo, anterior, textoBloco;
+  const auto guardar = [&](std::string c, const std::string& contexto) {
     while (!c.empty() && (c.back() == ' ' || c.back() == '\n')) c.pop_back();
     if (Comeca(c, "printf ") || (Comeca(c, "folha ") && c.find(kBancoDemo) != std::string::npos))
-      r.push_back(c);
+      r.push_back({c, contexto});
   };
-  std::istringstream in(md);
-  std::string linha, comando, paragrafo;
   bool bloco = false, sh = false;
   // The inline examples of a paragraph: its `...` spans, lines joined.
   const auto fecharParagrafo = [&] {
@@ -75,14 +85,23 @@ std::vector<std::string> ExemplosReadme(const std::string& md) {
       if (paragrafo.compare(i, 3, "```") == 0) break;
       const std::size_t f = paragrafo.find('`', i + 1);
       if (f == std::string::npos) break;
-      guardar(paragrafo.substr(i + 1, f - i - 1));
+      guardar(paragrafo.substr(i + 1, f - i - 1), paragrafo);
       i = f + 1;
     }
+    if (!paragrafo.empty()) anterior = paragrafo;
     paragrafo.clear();
   };
   while (std::getline(in, linha)) {
     if (Comeca(linha, "```")) {
-      if (!bloco) fecharParagrafo();
+      if (!bloco) {
+        fecharParagrafo();
+        // The whole block first: a note in it may say an example stops.
+        textoBloco.clear();
+        const std::streamoff pos = in.tellg();
+        std::istringstream resto(pos < 0 ? std::string() : md.substr(static_cast<std::size_t>(pos)));
+        std::string l;
+        while (std::getline(resto, l) && !Comeca(l, "```")) textoBloco += l + "\n";
+      }
       bloco = !bloco;
       sh = bloco && linha == "```sh";
       continue;
@@ -95,7 +114,7 @@ std::vector<std::string> ExemplosReadme(const std::string& md) {
       }
       comando += linha;
       const std::size_t nota = comando.find("  #");
-      guardar(nota == std::string::npos ? comando : comando.substr(0, nota));
+      guardar(nota == std::string::npos ? comando : comando.substr(0, nota), anterior + "\n" + textoBloco);
       comando.clear();
       continue;
     }
@@ -112,13 +131,13 @@ std::vector<std::string> ExemplosReadme(const std::string& md) {
 
 TEST(ExemplosReadme, EveryExampleRunsAsWrittenOnTheMainJobsDatabase) {
   const fs::path fonte = fs::absolute(FOLHA_SOURCE_DIR);
-  const std::vector<std::string> exemplos = ExemplosReadme(LerTexto(fonte / "README.md"));
+  const std::vector<TExemploReadme> exemplos = ExemplosReadme(LerTexto(fonte / "README.md"));
   // The examples this test stands for: the calculation, the automated run,
   // the accounting, the RAIS, the SEFIP and an inline one.
   for (const char* tela : {"TnmoxDPCalculo ", "TnMoxDPCalculoAutomatizadoFolha ", "TnmoxDPContabilizacao ",
                            "TnmoxDPRais ", "TnmoxDPSefip ", "TnMoxDPHoleriteRelGrafico "}) {
     bool achou = false;
-    for (const std::string& e : exemplos) achou = achou || e.find(tela) != std::string::npos;
+    for (const TExemploReadme& e : exemplos) achou = achou || e.Comando.find(tela) != std::string::npos;
     EXPECT_TRUE(achou) << tela;
   }
 
@@ -132,11 +151,13 @@ TEST(ExemplosReadme, EveryExampleRunsAsWrittenOnTheMainJobsDatabase) {
   fs::create_directories(pasta / "trab" / "out");
   fs::copy_file(pasta / "demo" / "demo.fdb", pasta / "trab" / "out" / "demo.fdb");
 
-  for (const std::string& e : exemplos) {
-    SCOPED_TRACE(e);
-    const TSaidaExemplo s =
-        RodarShell("cd " + Aspas((pasta / "trab").string()) + " && folha() { " + Aspas(folha) + " \"$@\"; }; " + e);
-    if (s.Texto.find("não disponível ainda") != std::string::npos) continue;
+  for (const TExemploReadme& e : exemplos) {
+    SCOPED_TRACE(e.Comando);
+    const TSaidaExemplo s = RodarShell("cd " + Aspas((pasta / "trab").string()) + " && folha() { " + Aspas(folha) +
+                                       " \"$@\"; }; " + e.Comando);
+    // A seam only where the README says the example meets one.
+    if (s.Texto.find(kNaoDisponivel) != std::string::npos && e.Contexto.find(kNaoDisponivel) != std::string::npos)
+      continue;
     EXPECT_EQ(s.Codigo, 0) << s.Texto;
     EXPECT_EQ(s.Texto.find("[Erro]"), std::string::npos) << s.Texto;
   }

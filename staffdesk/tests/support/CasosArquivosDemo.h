@@ -6,7 +6,7 @@
 // record counts and sums of the trailers, every credit a recorded net pay),
 // the RAIS and the CAGED (line lengths, record kinds and counts, one record
 // per contract or movement) and the FGTS of June, which goes to FGTS
-// Digital instead of a SEFIP file.
+// Digital instead of a SEFIP file, and the GPS debit of each establishment.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -178,4 +178,43 @@ inline std::vector<long long> CreditosCnab240Demo(const std::string& bytes) {
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     EXPECT_NE(s.Out.find("Geração do arquivo não efetuada"), std::string::npos) << s.Out;                      \
     EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(sefip, "SEFIP.RE")));                               \
+                                                                                                               \
+    /* The GPS of June of each establishment (split 1): the debit of the */                                   \
+    /* month, code 2100/0, holds the employee, employer and other-entities */                                 \
+    /* parts the June payroll recorded in its tax rows. */                                                    \
+    for (const auto& [empresa, estab] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {2, 2}}) {            \
+      SCOPED_TRACE("GPS " + std::to_string(empresa) + "/" + std::to_string(estab));                             \
+      s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnMoxDPGerarDebitoGPSEmpresa --db " + \
+                Especificacao() + " pCodigoEmpresa=" + std::to_string(empresa) + " pCodigoEstab=" +             \
+                std::to_string(estab) + " pDataInicial=01/06/2025 pDataFinal=30/06/2025 --yes");               \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      double segurado = -1, empregador = -1, terceiros = -1, inss = -2, patronal = -2, outras = -2;            \
+      std::string codigo;                                                                                      \
+      Ler([&] {                                                                                                \
+        const std::string chave = " WHERE CODIGOEMPRESA = " + std::to_string(empresa) +                        \
+                                  " AND CODIGOESTAB = " + std::to_string(estab);                               \
+        auto d = pl::ExecutarSQL("SELECT CODIGOIMPOSTO, VARIACAOIMPOSTO, VALORSEGURADO, VALOREMPRESA,"         \
+                                 " VALORTERCEIRO FROM DEBITOGPS" + chave +                                     \
+                                 " AND TIPOGPS = 1 AND DATALCTOCTR = DATE '2025-06-01'");                      \
+        ASSERT_FALSE(d->Eof());                                                                                \
+        codigo = d->Fields(0)->AsString() + "/" + d->Fields(1)->AsString();                                    \
+        segurado = d->Fields(2)->AsFloat();                                                                    \
+        empregador = d->Fields(3)->AsFloat();                                                                  \
+        terceiros = d->Fields(4)->AsFloat();                                                                   \
+        d->Next();                                                                                             \
+        EXPECT_TRUE(d->Eof());                                                                                 \
+        auto i = pl::ExecutarSQL(                                                                              \
+            "SELECT COALESCE(SUM(VALORINSS), 0), COALESCE(SUM(COALESCE(INSSPARTEEMP, 0) +"                     \
+            " COALESCE(INSSPARTESAT, 0) + COALESCE(ACRESFAP, 0) + COALESCE(INSSDIRAUTON, 0)), 0),"             \
+            " COALESCE(SUM(INSSPARTETERC), 0) FROM IMPOSTOCALCULO" + chave + " AND CODIGOPERCALCULO = 2");    \
+        inss = i->Fields(0)->AsFloat();                                                                        \
+        patronal = i->Fields(1)->AsFloat();                                                                    \
+        outras = i->Fields(2)->AsFloat();                                                                      \
+      });                                                                                                      \
+      EXPECT_EQ(codigo, "2100/0");                                                                             \
+      EXPECT_GT(segurado, 0);                                                                                  \
+      EXPECT_EQ(std::llround(segurado * 100), std::llround(inss * 100));                                       \
+      EXPECT_EQ(std::llround(empregador * 100), std::llround(patronal * 100));                                 \
+      EXPECT_EQ(std::llround(terceiros * 100), std::llround(outras * 100));                                    \
+    }                                                                                                          \
   }

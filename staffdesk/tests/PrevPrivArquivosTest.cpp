@@ -1,0 +1,6 @@
+// The private-pension fund files on the embedded Firebird database.
+#include "staffdesk/tests/support/CasosPrevPrivArquivos.h"
+
+namespace teste_prevpriv {
+INSTANTIATE_TEST_SUITE_P(Firebird, PrevPrivArquivos, ::testing::Values(pl::TTipoCon::FireBird));
+}

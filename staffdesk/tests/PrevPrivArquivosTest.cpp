@@ -3,4 +3,5 @@
 
 namespace teste_prevpriv {
 INSTANTIATE_TEST_SUITE_P(Firebird, PrevPrivArquivos, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, PrevPrivMovimento, ::testing::Values(pl::TTipoCon::FireBird));
 }

@@ -27,7 +27,9 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/GeneratorFile.h"
 #include "platform/ui/Aviso.h"
+#include "platform/data/ClientDataSet.h"
 #include "staffdesk/exports-imports/private-pension/nMoxDPGerarArquivoPrevPrivDadosCadastrais.h"
+#include "staffdesk/exports-imports/private-pension/nMoxDPGerarArquivoPrevPrivMovFinanceiros.h"
 #include "staffdesk/exports-imports/private-pension/nMoxDPGerarArquivoPrevPrivProventosDescontos.h"
 
 namespace teste_prevpriv {
@@ -364,6 +366,120 @@ TEST_P(PrevPrivArquivos, ProventosDescontosSemEventoSoCabecalhoETrailer) {
   const auto l = Linhas("INPRDE12.txt");
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[1].substr(0, 44), "09" + std::string(36, '0') + "000000");
+}
+
+// Movement file fixture: period 10 (monthly, January 2021) with Ana's
+// salary (100, INSS), loan discount (200, reference kind 3) and pension
+// contribution (300, structure 97.10.22, type 1) of plan 1; the snapshots of
+// the simulated runs in a folder of the test's own.
+class PrevPrivMovimento : public PrevPrivArquivos {
+ protected:
+  void SetUp() override {
+    PrevPrivArquivos::SetUp();
+    if (IsSkipped()) return;
+    Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) VALUES (1, 10, 1, "
+        "'2021-01-01')");
+    Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOESTRUT, INSSMENSAL, REFEREVENTO) VALUES "
+        "(100, 'Salario', 1, '01.01.01', 1, 1)");
+    Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOESTRUT, INSSMENSAL, REFEREVENTO) VALUES "
+        "(200, 'Emprestimo', 3, '02.01.01', 0, 3)");
+    Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOESTRUT, INSSMENSAL, REFEREVENTO) VALUES "
+        "(300, 'Previdencia', 1, '97.10.22', 0, 1)");
+    Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOESTRUT, INSSMENSAL) VALUES "
+        "(6000, 'Alto', 1, '01.01.09', 1)");
+    Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+        "REFEREVENTO, VALOREVENTO) VALUES (1, 1, 10, 100, 0, 30, 3000)");
+    Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+        "REFEREVENTO, VALOREVENTO) VALUES (1, 1, 10, 200, 0, 12.34, 250.5)");
+    Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+        "REFEREVENTO, VALOREVENTO) VALUES (1, 1, 10, 300, 3000, 5, 150)");
+    Sql("INSERT INTO CFGPREVPRIVADAEVENTO (CODIGOEMPRESA, CODIGOPREVPRIVADA, CODIGOEVENTO, TIPOCONTRIBUICAO, "
+        "CONTRIBUI, DEBITOCREDITO) VALUES (1, 1, 300, '01', 'SN', 'D')");
+    Sql("INSERT INTO TIPOVALE (CODIGOEMPRESA, CODIGOTIPOVALE, CODIGOEVENTO) VALUES (1, 1, 200)");
+    Sql("INSERT INTO VALE (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQ, CODIGOTIPOVALE, NUMERODCTO) VALUES "
+        "(1, 1, '2020-10-20', 1, 1, '4567891234')");
+    for (const char* c : {"2020-11-01", "2020-12-01", "2021-01-01", "2021-02-01"})
+      Sql(std::string("INSERT INTO VALEPARCELA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQ, COMPET, "
+                      "VALORPARCELA) VALUES (1, 1, '2020-10-20', 1, '") +
+          c + "', 250.5)");
+    pastaXML_ = pasta_ + "xml/";
+    std::filesystem::create_directories(pastaXML_);
+    pl::TnClientDataSet calc;
+    for (const char* n : {"CodigoEmpresa", "CodigoFuncContr", "CodigoPerCalculo", "CodigoEvento"})
+      calc.AddField(n, pl::ftInteger);
+    for (const char* n : {"BaseEvento", "ReferEvento", "ValorEvento"}) calc.AddField(n, pl::ftFloat);
+    calc.CreateDataSet();
+    calc.AppendRecord({1, 1, 10, 100, 0.0, 30.0, 3100.0});
+    calc.AppendRecord({1, 1, 10, 300, 3100.0, 5.0, 155.0});
+    calc.AppendRecord({1, 1, 10, 6000, 0.0, 0.0, 99.0});
+    calc.AppendRecord({1, 2, 10, 100, 0.0, 30.0, 500.0});
+    calc.SaveToFile(pastaXML_ + "CalcEvento.xml");
+    pl::TnClientDataSet prov;
+    prov.AddField("CodigoEmpresa", pl::ftInteger);
+    prov.AddField("CodigoFuncContr", pl::ftInteger);
+    prov.AddField("MediaHoraExtra", pl::ftFloat);
+    prov.AddField("MediaValorVar", pl::ftFloat);
+    prov.CreateDataSet();
+    prov.AppendRecord({1, 1, 10.25, 5.5});
+    prov.SaveToFile(pastaXML_ + "CalcProv13.xml");
+  }
+
+  std::vector<std::string> Movimento() {
+    auto& g = Gerador("INFIFI12.txt");
+    staffdesk::TDadosMovimentoFinanceiro d(g, 1, 1, 10, 12, pl::EncodeDate(2021, 1, 1), "3", "B", pastaXML_);
+    g.Execute();
+    return Linhas("INFIFI12.txt");
+  }
+
+  std::string pastaXML_;
+};
+
+TEST_P(PrevPrivMovimento, ContribuicaoEItens) {
+  const auto l = Movimento();
+  ASSERT_EQ(l.size(), 6u);
+  for (std::size_t i = 0; i < l.size(); ++i) EXPECT_EQ(l[i].size(), 135u) << "linha " << i + 1;
+  Conferir(l[0], Cabecalho("12", 80), "cabeçalho");
+  // Remuneration: the INSS events below 5000 of the snapshot (3100.00) and
+  // the 13th averages (10.25 + 5.50); "SN": participant value, sponsor 0.
+  Conferir(l[1],
+           {Z("REG", "02", 2), Z("FILLERINICIO", "0000", 4), N("PLANO", "1", 4), Z("FILLER", "00", 2),
+            N("ORGAOPGTO", "3", 4), N("ORGAOLOTACAO", "4", 4), N("MATRICULAPATROC", "1", 10),
+            N("MATRICULAPETROS", "771", 10), T("COMPETENCIA", "012021", 6), T("TIPOCONTRIBUICAO", "01", 2),
+            N("REMUNERACAO", "311575", 15), N("SRC", "300000", 15), N("VLRCONTPARTICIPANTE", "15000", 15),
+            N("VLRCONTPATROCINADA", "0", 15), T("DEBITOCREDITO", "D", 1), T("FILLERFIM", "", 26)},
+           "contribuição Ana");
+  auto item = [](const std::string& ev, const std::string& valor, const std::string& pd, const std::string& param,
+                 const std::string& ident, const std::string& parc) {
+    return std::vector<TCampo>{Z("REG", "03", 2),          Z("FILLERINICIO", "0000", 4),
+                               N("PLANO", "1", 4),         Z("FILLER", "00", 2),
+                               N("ORGAOPGTO", "3", 4),     N("ORGAOLOTACAO", "4", 4),
+                               N("MATRICULAPATROC", "1", 10), N("MATRICULAPETROS", "771", 10),
+                               T("COMPETENCIA", "01012021", 8), N("CODIGOVERBA", ev, 5),
+                               N("VALORVERBA", valor, 15), T("PROVDESCONTO", pd, 1),
+                               T("TIPOVERBA", " ", 1),     N("PARAMETROCALCULO", param, 8),
+                               T("COMPETENCIAINI", "000000", 6), T("COMPETENCIAFIM", "000000", 6),
+                               N("IDENTIFICADORLCTO", ident, 6), N("NUMEROPARCELA", parc, 3),
+                               T("FILLERFIM", "", 36)};
+  };
+  Conferir(l[2], item("100", "300000", "P", "0", "0", "0"), "item 100");
+  // Reference kind 3: the reference with 5 decimals; the third instalment.
+  Conferir(l[3], item("200", "25050", "D", "1234000", "456789", "3"), "item 200");
+  Conferir(l[4], item("300", "15000", "T", "0", "0", "0"), "item 300");
+  Conferir(l[5], {Z("REG", "09", 2), Z("FILLERINICIAL", "0", 36), N("TOTALREGISTRO", "4", 6), T("FILLERFINAL", "", 91)},
+           "trailer");
+}
+
+TEST_P(PrevPrivMovimento, SemContribuicaoCabecalhoETrailerZero) {
+  Sql("DELETE FROM CFGPREVPRIVADAEVENTO");
+  const auto l = Movimento();
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[1].substr(0, 44), "09" + std::string(36, '0') + "000000");
+}
+
+TEST_P(PrevPrivMovimento, SnapshotAusenteParaOArquivo) {
+  std::filesystem::remove(pastaXML_ + "CalcProv13.xml");
+  EXPECT_THROW(Movimento(), pl::Exception);
+  EXPECT_FALSE(std::filesystem::exists(pasta_ + "INFIFI12.txt"));
 }
 
 #ifndef PREVPRIV_SEM_CONVERSOES

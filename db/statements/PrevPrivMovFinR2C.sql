@@ -3,7 +3,7 @@
 -- The contribution bases already reported in the period a complementary
 -- period complements.
 -- name: PrevPrivMovFinR2C  kind: query  dialect: any
--- params: pCodigoEmpresa INTEGER, pCodigoPerCalculo INTEGER, pCodigoPrevPrivada INTEGER
+-- params: pCodigoPrevPrivada INTEGER, pCodigoEmpresa INTEGER, pCodigoPerCalculo INTEGER
 -- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, PLANO, TIPOCONTRIBUICAO, BASEEVENTO
 SELECT CE.CODIGOEMPRESA, CE.CODIGOFUNCCONTR, PE.CODIGOPREVPRIVADA AS PLANO, PE.TIPOCONTRIBUICAO,
        SUM(CE.BASEEVENTO) AS BASEEVENTO

@@ -95,7 +95,9 @@ class TmoxOCalculo {
                 TnIntegrando Integrando, bool NaoGravarCalculo);
   virtual void CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha CodigoTipoCalc);
   virtual bool CarregarCursorCalculo();
-  void ConfigurarPathXML();
+  // The snapshot folder of a simulated run: the one given, else the
+  // PastaXMLCalculo setting (beside the program by default).
+  void ConfigurarPathXML(const std::string& pasta = {});
   void GerarIDCalculo();
   // Steps of the run built in their own units; a test subclass may replace
   // any of them.
@@ -980,6 +982,9 @@ class TCalculoFolha {
   std::string EventosCorrecaoRecalImp;
   bool UtilMemCalc = false;
   TnTipoSimulado Simulado = tsNenhum;
+  // Folder of the snapshot files of a simulated run; empty, the setting.
+  // A caller that runs several executions at once gives each its own.
+  std::string PastaXML;
   bool EhSimulacaoCalc = false;
   bool SimuladoRescisao = false;
   bool ImprimeMensagemSimulaRescisao = false;

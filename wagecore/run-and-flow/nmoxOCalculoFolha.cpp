@@ -61,6 +61,7 @@ TCalculoFolha::~TCalculoFolha() { TnmoxUtilCalculo::ReleaseInstance(); }
 void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
   FCalculo = FabricaCalculo ? FabricaCalculo() : std::make_unique<TmoxOCalculo>();
   TmoxOCalculo& calc = *FCalculo;
+  if (!PastaXML.empty()) calc.ConfigurarPathXML(PastaXML);
 
   auto corpo = [&] {
     AtualizarEtapaCalcAutoProcessandoTodasEmp();

@@ -116,11 +116,11 @@ void TmoxOCalculo::GerarIDCalculo() {
   FIDCalculo = static_cast<int>(pl::PegarProximaSequence("GEN_IDCLCFOLHA"));
 }
 
-void TmoxOCalculo::ConfigurarPathXML() {
+void TmoxOCalculo::ConfigurarPathXML(const std::string& pasta) {
   // The folder is a setting: beside the program by default, which a
   // Linux installation may keep read-only.
   const std::string padrao = pl::JuntarCaminho(pl::PastaPrograma(), "XML");
-  FDirTempXML = pl::IncluirBarraFinal(pl::nConfig().GetString("PastaXMLCalculo", padrao));
+  FDirTempXML = pl::IncluirBarraFinal(pasta.empty() ? pl::nConfig().GetString("PastaXMLCalculo", padrao) : pasta);
   std::error_code ec;
   if (!std::filesystem::is_directory(FDirTempXML, ec)) {
     std::filesystem::create_directory(FDirTempXML, ec);

@@ -485,6 +485,20 @@ TEST_F(SequenciaCalculo, IdDoCalculoEPastaXML) {
             "Erro ao tentar criar o diretório " + pasta_ + "/arquivo/XML/");
 }
 
+// A folder given by the request replaces the setting for that run only:
+// two runs at once keep their snapshots apart.
+TEST_F(SequenciaCalculo, PastaXMLDoPedido) {
+  TCalculoSequencia a;
+  TCalculoSequencia b;
+  a.ConfigurarPathXML(pasta_ + "/exec1");
+  b.ConfigurarPathXML(pasta_ + "/exec2");
+  EXPECT_TRUE(std::filesystem::is_directory(pasta_ + "/exec1"));
+  EXPECT_EQ(a.FPathCalXML, pasta_ + "/exec1/CalcEvento.xml");
+  EXPECT_EQ(b.FPathProvXML, pasta_ + "/exec2/CalcProv13.xml");
+  TCalculoSequencia c;
+  EXPECT_EQ(c.FPathCalXML, pasta_ + "/XML/CalcEvento.xml");
+}
+
 // The period gets the company's next sequence only while it has none.
 TEST_F(SequenciaCalculo, SequenciaDoPeriodo) {
   pl::ExecutarSQLDireto(

@@ -26,6 +26,7 @@
 #include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/recordsheets/nMoxDPCalculoEvento.h"
+#include "staffdesk/recordsheets/nMoxDPFichaFinancEvento.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace teste {
@@ -125,6 +126,41 @@ class CasosCalculoEvento : public ::testing::Test {
       return e.what();
     }
     return "sem erro";
+  }
+
+  // Contracts 3 (Ana) and 4 (Bruno) with names and branches, and the events
+  // of contract 3 in `periodo`: salary 1.000, INSS 80, and the closing
+  // events of the totals.
+  void FichaFinanceira(int periodo) {
+    const std::string per = std::to_string(periodo);
+    for (const char* sql : {
+             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (1, 'Ana')",
+             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (2, 'Bruno')",
+             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+             "VALUES (1, 3, 1, 1, DATE '2025-01-01')",
+             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+             "VALUES (1, 4, 2, 1, DATE '2025-01-01')",
+             "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES "
+             "(1, 4, DATE '2025-01-01', 1)",
+             "UPDATE FUNCPERCALCULO SET DATALOCAL = DATE '2025-01-01' WHERE CODIGOFUNCCONTR = 4",
+             "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOESTRUT) VALUES (1, 'Salário', 1, "
+             "'01.01.01')",
+             "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOESTRUT) VALUES (600, 'INSS', 3, "
+             "'02.01.01')",
+         })
+      pl::ExecutarSQLDireto(sql);
+    for (int e : {5002, 5020, 5021, 5023})
+      pl::ExecutarSQLDireto("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOESTRUT) VALUES (" +
+                            std::to_string(e) + ", 'Total', 9, '99.99.99')");
+    struct V {
+      int evento;
+      const char* valor;
+    };
+    for (const V& v : {V{1, "1000"}, V{600, "80"}, V{5002, "1000"}, V{5020, "920"}, V{5021, "1000"},
+                       V{5023, "80"}})
+      pl::ExecutarSQLDireto("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
+                            "CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, 3, " + per + ", " +
+                            std::to_string(v.evento) + ", 0, 0, " + v.valor + ")");
   }
 
   std::unique_ptr<pl::TBancoTeste> banco_;
@@ -286,5 +322,49 @@ class CasosCalculoEvento : public ::testing::Test {
     t.Item("CodigoFuncContr").SetValue("0");                                                                   \
     EXPECT_EQ(Erro([&] { t.actMEventoFixoFunc(); }),                                                           \
               "Para realizar esta operação é necessário preencher o Contrato");                                \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, FichaFinancEventoGridFooterAndTotalsRequest) {                                               \
+    FichaFinanceira(10);                                                                                       \
+    dm_ = pl::CriarDMNovo("TnMoxDPFichaFinancEvento");                                                         \
+    auto& t = static_cast<staffdesk::TnMoxDPFichaFinancEvento&>(*dynamic_cast<pl::TnDMDovodOroza*>(dm_));      \
+    t.Item("CodigoFuncContr").SetValue("3");                                                                   \
+    t.Executar();                                                                                              \
+    EXPECT_EQ(t.Grade().RecordCount(), 2); /* the events of 5000 and above are not listed */                   \
+    EXPECT_EQ(t.Exibicao("Proventos"), "1.000,00");                                                            \
+    EXPECT_EQ(t.Exibicao("Descontos"), "80,00");                                                               \
+    EXPECT_EQ(t.Exibicao("Líquido"), "920,00");                                                                \
+    EXPECT_EQ(t.Exibicao("Salário Base"), "1.000,00");                                                         \
+    const std::string json = t.GetValoresTotalizadoresCloudAjax(1, 10, 3);                                     \
+    EXPECT_NE(json.find("\"AProventos\":\"1.000,00\""), std::string::npos) << json;                           \
+    EXPECT_NE(json.find("\"ALiquido\":\"920,00\""), std::string::npos) << json;                              \
+    /* The period's contracts in contract order: the next one is 4, then it stays. */                         \
+    t.actProximo();                                                                                            \
+    EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \
+    EXPECT_EQ(t.Grade().RecordCount(), 0);                                                                     \
+    t.actProximo();                                                                                            \
+    EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \
+    t.actAnterior();                                                                                           \
+    EXPECT_EQ(t.Param("CodigoFuncContr"), "3");                                                                \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, FichaFinancEventoPeriodAbove32767) {                                                         \
+    pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, "      \
+                          "COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO) SELECT CODIGOEMPRESA, 40000, "    \
+                          "CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATE '2025-08-05' FROM "  \
+                          "PERIODOCALCULO WHERE CODIGOPERCALCULO = 10");                                       \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "     \
+                          "DATACARGO, DATALOCAL, DATAPGTOFOLHA) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 40000, " \
+                          "DATACARGO, DATALOCAL, DATAPGTOFOLHA FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = 10"); \
+    pl::SetarValorExternalVar("gCodigoPerCalculo", "40000");                                                   \
+    FichaFinanceira(40000);                                                                                    \
+    dm_ = pl::CriarDMNovo("TnMoxDPFichaFinancEvento");                                                         \
+    auto& t = static_cast<staffdesk::TnMoxDPFichaFinancEvento&>(*dynamic_cast<pl::TnDMDovodOroza*>(dm_));      \
+    t.Item("CodigoFuncContr").SetValue("3");                                                                   \
+    t.Executar();                                                                                              \
+    EXPECT_EQ(t.Exibicao("Inicial"), "01/03/2025");                                                            \
+    EXPECT_EQ(t.Grade().RecordCount(), 2);                                                                     \
+    t.actProximo();                                                                                            \
+    EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \
   }
 }  // namespace teste

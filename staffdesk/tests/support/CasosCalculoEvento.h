@@ -27,6 +27,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/recordsheets/nMoxDPCalculoEvento.h"
 #include "staffdesk/recordsheets/nMoxDPFichaFinancEvento.h"
+#include "staffdesk/recordsheets/nMoxDPFichaFinancRateio.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace teste {
@@ -161,6 +162,43 @@ class CasosCalculoEvento : public ::testing::Test {
       pl::ExecutarSQLDireto("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
                             "CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, 3, " + per + ", " +
                             std::to_string(v.evento) + ", 0, 0, " + v.valor + ")");
+  }
+
+  // Shares of contract 3's salary in `periodo`: 600 to other company 5 and
+  // cost centre 100, 400 to neither, one of 0, and a closing event's share.
+  void Rateio(int periodo) {
+    const std::string per = std::to_string(periodo);
+    pl::ExecutarSQLDireto("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP) VALUES (5, 'Filial Norte ')");
+    pl::ExecutarSQLDireto("INSERT INTO CENTROCUSTO (CODIGOCENTROCUSTO, CLASSIFCENTROCUSTO, DESCRCENTROCUSTO, "
+                          "CODIGOEMPRESA) VALUES (100, '01.02', 'Vendas', 1)");
+    struct R {
+      int evento, seq, outra, cc;
+      const char* valor;
+    };
+    for (const R& r : {R{1, 1, 5, 100, "600"}, R{1, 2, 0, 0, "400"}, R{1, 3, 5, 100, "0"}, R{5021, 1, 5, 100, "1000"}})
+      pl::ExecutarSQLDireto("INSERT INTO CALCULORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
+                            "CODIGOEVENTO, SEQ, CODIGOOUTEMP, CODIGOCENTROCUSTO, REFEREVENTO, VALOREVENTO) VALUES "
+                            "(1, 3, " + per + ", " + std::to_string(r.evento) + ", " + std::to_string(r.seq) + ", " +
+                            std::to_string(r.outra) + ", " + std::to_string(r.cc) + ", 0, " + r.valor + ")");
+  }
+  void ConferirRateio(staffdesk::TnMoxDPFichaFinancRateio& t) {
+    pl::TnClientDataSet& g = t.Grade();
+    ASSERT_EQ(g.RecordCount(), 2); /* the share of 0 and the closing event are not listed */
+    g.First();
+    EXPECT_EQ(g.FieldByName("NomeOutEmp")->AsString(), "Filial Norte");
+    EXPECT_EQ(g.FieldByName("DescrCentroCusto")->AsString(), "01.02  .  Vendas");
+    EXPECT_EQ(g.FieldByName("Valor")->AsFloat(), 600);
+    g.Next();
+    EXPECT_TRUE(g.FieldByName("CodigoOutEmp")->IsNull());
+    EXPECT_TRUE(g.FieldByName("CodigoCentroCusto")->IsNull());
+    EXPECT_TRUE(g.FieldByName("DescrCentroCusto")->IsNull() || g.FieldByName("DescrCentroCusto")->AsString().empty());
+    EXPECT_EQ(g.FieldByName("Valor")->AsFloat(), 400);
+  }
+  staffdesk::TnMoxDPFichaFinancRateio& AbrirRateio() {
+    dm_ = pl::CriarDMNovo("TnMoxDPFichaFinancRateio");
+    auto& t = static_cast<staffdesk::TnMoxDPFichaFinancRateio&>(*dynamic_cast<pl::TnDMDovodOroza*>(dm_));
+    t.Item("CodigoFuncContr").SetValue("3");
+    return t;
   }
 
   std::unique_ptr<pl::TBancoTeste> banco_;
@@ -364,6 +402,38 @@ class CasosCalculoEvento : public ::testing::Test {
     t.Executar();                                                                                              \
     EXPECT_EQ(t.Exibicao("Inicial"), "01/03/2025");                                                            \
     EXPECT_EQ(t.Grade().RecordCount(), 2);                                                                     \
+    t.actProximo();                                                                                            \
+    EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, FichaFinancRateioSharesWithoutFooter) {                                                      \
+    FichaFinanceira(10);                                                                                       \
+    Rateio(10);                                                                                                \
+    auto& t = AbrirRateio();                                                                                   \
+    t.Executar();                                                                                              \
+    ConferirRateio(t);                                                                                         \
+    EXPECT_FALSE(t.CriarRodape());                                                                             \
+    EXPECT_FALSE(t.TemExibicao("Proventos"));                                                                  \
+    EXPECT_FALSE(t.ColunasAula());                                                                             \
+    t.actProximo();                                                                                            \
+    EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \
+    EXPECT_EQ(t.Grade().RecordCount(), 0);                                                                     \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, FichaFinancRateioPeriodAbove32767) {                                                         \
+    pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, "      \
+                          "COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO) SELECT CODIGOEMPRESA, 40000, "    \
+                          "CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATE '2025-08-05' FROM "  \
+                          "PERIODOCALCULO WHERE CODIGOPERCALCULO = 10");                                       \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "     \
+                          "DATACARGO, DATALOCAL, DATAPGTOFOLHA) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 40000, " \
+                          "DATACARGO, DATALOCAL, DATAPGTOFOLHA FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = 10"); \
+    pl::SetarValorExternalVar("gCodigoPerCalculo", "40000");                                                   \
+    FichaFinanceira(40000);                                                                                    \
+    Rateio(40000);                                                                                             \
+    auto& t = AbrirRateio();                                                                                   \
+    t.Executar();                                                                                              \
+    ConferirRateio(t);                                                                                         \
     t.actProximo();                                                                                            \
     EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \
   }

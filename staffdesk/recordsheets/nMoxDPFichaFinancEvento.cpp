@@ -1,6 +1,9 @@
 #include "staffdesk/recordsheets/nMoxDPFichaFinancEvento.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
@@ -118,6 +121,39 @@ std::string TnMoxDPFichaFinancEvento::GetValoresTotalizadoresCloudAjax(int ACodi
   for (cursor->First(); !cursor->Eof(); cursor->Next())
     FTotais.Acumular(TnLinhaEventoCalculo::Ler(*cursor), tipoSalario, true);
   return FTotais.Documento(kMembrosWeb, "A", true).Json();
+}
+
+std::string TnMoxDPFichaFinancEvento::GetDadosFuncionarioAjax(int ACodigoEmpresa, int AcodigoFuncContr,
+                                                             int ACodigoPerCalculo) {
+  nlohmann::json r = nlohmann::json::object();
+  try {
+    auto c = ExecutarSQL(
+        "select FC.CodigoCargo, CAR.CBO, FL.CodigoEstab, FPC.DataPgtoFolha from FuncPerCalculo FPC join FuncContrato F "
+        "on F.CodigoEmpresa = FPC.CodigoEmpresa and F.CodigoFuncContr = FPC.CodigoFuncContr join FuncPessoa P on "
+        "P.CodigoFuncPessoa = F.CodigoFuncPessoa join FuncCargo FC on FC.CodigoEmpresa = FPC.CodigoEmpresa and "
+        "FC.CodigoFuncContr = FPC.CodigoFuncContr and FC.DataInicial = FPC.DataCargo join FuncLocal FL on "
+        "FL.CodigoEmpresa = FPC.CodigoEmpresa and FL.CodigoFuncContr = FPC.CodigoFuncContr and FL.DataTransf = "
+        "FPC.DataLocal join Cargo CAR on CAR.CodigoCargo = FC.CodigoCargo join SindConvencao SC on SC.CodigoSind = "
+        "FPC.CodigoSind and SC.DataEfeito = FPC.DataSindConvencao where FPC.CodigoEmpresa = :pCodigoEmpresa and "
+        "FPC.CodigoFuncContr = :pCodigoFuncContr and FPC.CodigoPerCalculo = :pCodigoPerCalculo order by 1",
+        VarArrayOf({ACodigoEmpresa, AcodigoFuncContr, ACodigoPerCalculo}));
+    c->First();
+    if (!c->Eof()) {
+      auto texto = [&](int i) {
+        TField* f = c->Fields(i);
+        if (f->IsNull()) return std::string();
+        return i == 3 ? DateToStr(f->AsDateTime()) : Trim(f->AsString());
+      };
+      r["CodigoCargo"] = texto(0);
+      r["CBO"] = texto(1);
+      r["CodigoEstab"] = texto(2);
+      r["DataPgtoFolha"] = texto(3);
+    }
+  } catch (const std::exception& e) {
+    r = nlohmann::json::object();
+    r["erro"] = e.what();
+  }
+  return r.dump();
 }
 
 std::vector<std::string> TnMoxDPFichaFinancEvento::GravarSaidas() {

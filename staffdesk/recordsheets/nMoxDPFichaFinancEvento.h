@@ -38,6 +38,11 @@ class TnMoxDPFichaFinancEvento : public TnMoxDPCalculoEvento {
   // them: {"AProventos":"1.234,56",...}.
   virtual std::string GetValoresTotalizadoresCloudAjax(int ACodigoEmpresa, int ACodigoPerCalculo, int ACodigoFuncContr);
 
+  // The contract's job, CBO, branch and payment date in the period:
+  // {"CodigoCargo":..,"CBO":..,"CodigoEstab":..,"DataPgtoFolha":..}; {} without
+  // a row (also without the union's agreement row), {"erro":..} on failure.
+  virtual std::string GetDadosFuncionarioAjax(int ACodigoEmpresa, int AcodigoFuncContr, int ACodigoPerCalculo);
+
   pl::TnClientDataSet& Grade() { return FGrade; }
   const TnTotaisEventosCalculo& Totais() const { return FTotais; }
   TnContratosConferencia& Contratos() { return FContratos; }

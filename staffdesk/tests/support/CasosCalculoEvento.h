@@ -376,6 +376,14 @@ class CasosCalculoEvento : public ::testing::Test {
     const std::string json = t.GetValoresTotalizadoresCloudAjax(1, 10, 3);                                     \
     EXPECT_NE(json.find("\"AProventos\":\"1.000,00\""), std::string::npos) << json;                           \
     EXPECT_NE(json.find("\"ALiquido\":\"920,00\""), std::string::npos) << json;                              \
+    /* Contract 3's period row has no union agreement: an empty object; with one, the header data. */        \
+    EXPECT_EQ(t.GetDadosFuncionarioAjax(1, 3, 10), "{}");                                                      \
+    pl::ExecutarSQLDireto("INSERT INTO SINDCONVENCAO (CODIGOSIND, DATAEFEITO, TIPOQUEBRACAIXA) VALUES (4, "    \
+                          "DATE '2025-01-01', 3)");                                                            \
+    pl::ExecutarSQLDireto("UPDATE FUNCPERCALCULO SET CODIGOSIND = 4, DATASINDCONVENCAO = DATE '2025-01-01' "   \
+                          "WHERE CODIGOFUNCCONTR = 3");                                                        \
+    EXPECT_EQ(t.GetDadosFuncionarioAjax(1, 3, 10),                                                             \
+              "{\"CBO\":\"252105\",\"CodigoCargo\":\"7\",\"CodigoEstab\":\"2\",\"DataPgtoFolha\":\"05/04/2025\"}"); \
     /* The period's contracts in contract order: the next one is 4, then it stays. */                         \
     t.actProximo();                                                                                            \
     EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \

@@ -94,7 +94,12 @@ const ParamItemDef TnConferenciaCalcDissidio::FormEfetivado[] = {
 TnConferenciaCalcDissidio::TnConferenciaCalcDissidio() = default;
 TnConferenciaCalcDissidio::~TnConferenciaCalcDissidio() = default;
 
-int TnConferenciaCalcDissidio::Inteiro(std::string_view alias) const { return StrToIntDef(Trim(Param(alias)), 0); }
+int TnConferenciaCalcDissidio::Inteiro(std::string_view alias) const {
+  // 0 for an item the screen's panel does not have (the event sheet has no agreement).
+  const TnpqParamItem* p = npqDovodOroza ? static_cast<const TnpqDovodOroza*>(npqDovodOroza)->ParamUnCheck(alias)
+                                         : nullptr;
+  return p ? StrToIntDef(Trim(p->GetAsString()), 0) : 0;
+}
 
 std::string TnConferenciaCalcDissidio::Exibicao(std::string_view nome) const {
   auto it = FExibicao.find(nome);
@@ -595,7 +600,7 @@ void TnConferenciaCalcDissidio::actMEventoVarFunc(void*) {
     if (MostrarCadastro) MostrarCadastro(*cadastro);
     else cadastro->ShowModal();
     // Only a change calls for a recalculation; closing without one is no error.
-    if (FEhParaAtualizar && !EhHttp() && !EhHttpExe() && TipoCalculo() == 5) {
+    if (FEhParaAtualizar && !EhHttp() && !EhHttpExe() && RecalculaAposEventos()) {
       TnToolButton* botao = BotaoCalculoFuncionario();
       if (!botao) throw EnParam(Item("CodigoFuncContr"), "Ao alterar os eventos variáveis, é necessário recalcular.");
       if (botao->Enabled && botao->OnClick) botao->OnClick();

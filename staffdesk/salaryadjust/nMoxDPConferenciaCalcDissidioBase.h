@@ -139,6 +139,8 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   virtual int TipoCalculo() const = 0;
   // The per-contract calculation runs at all.
   virtual bool DeveCalcular() = 0;
+  // A change in the variable events opened from the screen recalculates the contract.
+  virtual bool RecalculaAposEventos() const { return TipoCalculo() == 5; }
   // The period is checked before the contract.
   virtual bool PeriodoAntesDoContrato() const { return false; }
   // The "Calcular Contrato" button, when the screen has one.

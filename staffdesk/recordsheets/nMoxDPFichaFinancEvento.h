@@ -1,0 +1,58 @@
+#pragma once
+// The financial sheet by event ("Ficha de Eventos"): the calculation event
+// sheet with the contract's events of the period in the grid, the footer's
+// bases and totals, and the period's contracts walked in the chosen order.
+#include <memory>
+#include <string>
+
+#include "staffdesk/frame/GradeEventosCalculo.h"
+#include "staffdesk/recordsheets/nMoxDPCalculoEvento.h"
+#include "staffdesk/salaryadjust/ContratosConferencia.h"
+
+class TmoxOMascEvento;
+
+namespace staffdesk {
+
+class TnMoxDPFichaFinancEvento : public TnMoxDPCalculoEvento {
+ public:
+  TnMoxDPFichaFinancEvento();
+  ~TnMoxDPFichaFinancEvento() override;
+
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+
+  void DataModuleCreate() override;
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  void Executar() override;
+  void npqDovodOrozaParamChange(pl::TnpqParamItem& item) override;
+  std::vector<std::string> GravarSaidas() override;
+
+  void ExecSqlDetail() override;
+  void LoadValuesInGrid(pl::TnClientDataSet& cursor) override;
+  void actAnterior(void* sender = nullptr) override;
+  void actProximo(void* sender = nullptr) override;
+  void actAnteriorPer(void* sender = nullptr) override;
+  void actProximoPer(void* sender = nullptr) override;
+  void actMCalcularFuncionario(void* sender = nullptr) override;
+
+  // The footer totals of a contract in a period, as the web client asks for
+  // them: {"AProventos":"1.234,56",...}.
+  virtual std::string GetValoresTotalizadoresCloudAjax(int ACodigoEmpresa, int ACodigoPerCalculo, int ACodigoFuncContr);
+
+  // The contract's job, CBO, branch and payment date in the period:
+  // {"CodigoCargo":..,"CBO":..,"CodigoEstab":..,"DataPgtoFolha":..}; {} without
+  // a row (also without the union's agreement row), {"erro":..} on failure.
+  virtual std::string GetDadosFuncionarioAjax(int ACodigoEmpresa, int AcodigoFuncContr, int ACodigoPerCalculo);
+
+  pl::TnClientDataSet& Grade() { return FGrade; }
+  const TnTotaisEventosCalculo& Totais() const { return FTotais; }
+  TnContratosConferencia& Contratos() { return FContratos; }
+
+ private:
+  pl::TnClientDataSet FGrade;
+  std::unique_ptr<TmoxOMascEvento> MascEvento;
+  std::unique_ptr<pl::TnClientDataSet> FCurCalculoEvento;
+  TnTotaisEventosCalculo FTotais;
+  TnContratosConferencia FContratos;
+};
+
+}  // namespace staffdesk

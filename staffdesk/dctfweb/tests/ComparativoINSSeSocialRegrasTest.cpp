@@ -1,0 +1,179 @@
+// Rules of the INSS comparison of the payroll against eSocial, on plain values.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "staffdesk/dctfweb/nMoxORelatorioComparativoeSocial.h"
+
+using Cmp = TnMoxORelatorioComparativoINSSESocial;
+
+namespace {
+
+struct CasoTolerancia {
+  double base, inss, empresa, tolerancia;
+  bool dentro;
+};
+
+TEST(CmpINSSeSocialRegras, ToleranciaPelaSomaDeBaseEEmpresa) {
+  const CasoTolerancia casos[] = {
+      {0.30, 0, 0.10, 0.50, true},         // 0.40
+      {0.30, 0, 0.30, 0.50, false},        // 0.60
+      {0, 0.01, 0, 0.50, false},           // employee difference always counts
+      {0.30, 0.01, 0.10, 0.50, false},
+      {100.00, 0, -100.00, 0.50, true},    // opposite differences cancel
+      {0.30, 0, 0.20, 0.50, true},         // exactly the tolerance
+      {-0.30, 0, -0.21, 0.50, false},
+      {0, 0, 0, 0, true},
+      {0.01, 0, 0, 0, false},
+      {0.30, 0, 0.20, 0.509, true},        // the tolerance is cut to cents
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(Cmp::DentroDaTolerancia(c.base, c.inss, c.empresa, c.tolerancia), c.dentro)
+        << c.base << " " << c.inss << " " << c.empresa << " / " << c.tolerancia;
+}
+
+struct CasoTaxas {
+  const char* nome;
+  TnIndicadoresS5011 s5011;
+  double terceiros;
+  std::optional<int> simples;
+  int categoria;
+  double empresa, terc, rat;
+};
+
+TEST(CmpINSSeSocialRegras, TaxasDoS5011) {
+  const CasoTaxas casos[] = {
+      {"substituicao sem reducao", {true, 1, 2.0, 1, 0}, 3.5, 0, 101, 0, 3.5, 2.0},
+      {"sem substituicao nem reducao", {true, 1, 2.0, 0, 0}, 3.5, 0, 101, 20, 3.5, 2.0},
+      {"reducao de 50", {true, 1, 2.0, 0, 50}, 3.5, 0, 101, 10, 3.5, 2.0},
+      {"sem S-5011", {}, 3.5, std::nullopt, 101, 20, 3.5, 0},
+      {"Simples", {true, 1, 2.0, 0, 100}, 3.5, 1, 101, 0, 0, 0},
+      {"incidencia 9", {true, 9, 2.0, 0, 100}, 3.5, 0, 101, 0, 0, 0},
+      {"incidencia 9 sem valores do eSocial", {true, 9, 2.0, 0, 100}, 3.5, std::nullopt, 101, 0, 0, 0},
+      {"contribuinte individual", {true, 1, 2.0, 0, 100}, 3.5, 0, 701, 20, 0, 0},
+      {"categoria 781", {true, 1, 2.0, 0, 100}, 3.5, 0, 781, 20, 0, 0},
+      {"categoria 702 fora da lista", {true, 1, 2.0, 0, 100}, 3.5, 0, 702, 20, 3.5, 2.0},
+  };
+  for (const auto& c : casos) {
+    const auto t = Cmp::TaxasESocial(c.s5011, c.terceiros, c.simples, c.categoria);
+    EXPECT_DOUBLE_EQ(t.Empresa, c.empresa) << c.nome;
+    EXPECT_DOUBLE_EQ(t.Terceiros, c.terc) << c.nome;
+    EXPECT_DOUBLE_EQ(t.Rat, c.rat) << c.nome;
+  }
+}
+
+TEST(CmpINSSeSocialRegras, TerceirosPorCodigoDeReceita) {
+  EXPECT_DOUBLE_EQ(Cmp::PercTerceirosDoCodigo(117001) + Cmp::PercTerceirosDoCodigo(118101), 3.5);
+  EXPECT_DOUBLE_EQ(Cmp::PercTerceirosDoCodigo(117602), 2.7);
+  EXPECT_DOUBLE_EQ(Cmp::PercTerceirosDoCodigo(122501), 2.5);
+  EXPECT_DOUBLE_EQ(Cmp::PercTerceirosDoCodigo(108201), 0);
+}
+
+TEST(CmpINSSeSocialRegras, ZerarEmpresaESocial) {
+  EXPECT_TRUE(Cmp::ZerarEmpresaeSocial(80, 9, 101));
+  EXPECT_TRUE(Cmp::ZerarEmpresaeSocial(1, 9, 101));
+  EXPECT_FALSE(Cmp::ZerarEmpresaeSocial(80, 1, 101));
+  EXPECT_FALSE(Cmp::ZerarEmpresaeSocial(99, 9, 101));
+  EXPECT_TRUE(Cmp::ZerarEmpresaeSocial(99, 1, 901));
+}
+
+TEST(CmpINSSeSocialRegras, BasesEAdicionaisPorTipoDeValor) {
+  struct {
+    int codigo;
+    double base, adicional;
+  } casos[] = {{11, 1000, 0}, {12, 1000, 120}, {13, 1000, 90}, {14, 1000, 60}, {15, 1000, 0},
+               {16, 1000, 120}, {17, 1000, 90}, {18, 1000, 60}, {19, 0, 0}, {21, 0, 0}};
+  for (const auto& c : casos) {
+    const TnTipoValor t = Cmp::TipoValorDoCodigo(c.codigo);
+    EXPECT_DOUBLE_EQ(Cmp::BaseEmpresaDoTipo(t, 1000), c.base) << c.codigo;
+    EXPECT_DOUBLE_EQ(Cmp::AdicionalAposentadoriaDoTipo(t, 1000), c.adicional) << c.codigo;
+  }
+  try {
+    Cmp::TipoValorDoCodigo(20);
+    FAIL() << "tpValor 20 accepted";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("20"), std::string::npos) << e.what();
+  }
+}
+
+TEST(CmpINSSeSocialRegras, ValorSeguradoDePeriodoComplementar) {
+  Cmp c;
+  // 10.00 for an earlier reference month, then VRCPSEG 110.00 of the competence.
+  EXPECT_DOUBLE_EQ(c.ValorSegurado(ntvRecolhimentoPrevidenciaSocial, false, false, true, 10.00, 110.00), 10.00);
+  EXPECT_DOUBLE_EQ(c.ValorSegurado(ntvRecolhimentoPrevidenciaSocial, false, true, true, 100.00, 110.00), 100.00);
+  EXPECT_DOUBLE_EQ(c.FSomaCompetAnteriores, 0);
+  // Other kinds give nothing; the 13th-salary row of the competence gives 0
+  // and consumes the sum.
+  EXPECT_DOUBLE_EQ(c.ValorSegurado(ntvBaseNormal, false, false, true, 5, 5), 0);
+  EXPECT_DOUBLE_EQ(c.ValorSegurado(ntvRecolhimentoPrevidenciaSocial, false, false, true, 7, 50), 7);
+  EXPECT_DOUBLE_EQ(c.ValorSegurado(ntvRecolhimentoPrevidenciaSocial, false, true, false, 7, 50), 0);
+  EXPECT_DOUBLE_EQ(c.FSomaCompetAnteriores, 0);
+  // A payroll of the difference kind takes VRCPSEG and leaves the sum alone.
+  c.FSomaCompetAnteriores = 3;
+  EXPECT_DOUBLE_EQ(c.ValorSegurado(ntvRecolhimentoPrevidenciaSocial, true, false, true, 7, 50), 50);
+  EXPECT_DOUBLE_EQ(c.FSomaCompetAnteriores, 3);
+}
+
+TEST(CmpINSSeSocialRegras, TextoDasTaxas) {
+  const std::string t = Cmp::TextoTaxasESocial({20, 3.5, 2});
+  EXPECT_EQ(t.rfind(" || Valor Empresa eSocial => % Empresa: 20 . % Terceiros: ", 0), 0u) << t;
+  EXPECT_NE(t.find(" . % RAT/SAT: 2"), std::string::npos) << t;
+}
+
+TEST(CmpINSSeSocialRegras, FiltrosDosCursores) {
+  Cmp c;
+  c.FParamCodigoEmpresa = "1..3";
+  c.FParamCompet = pl::EncodeDate(2025, 6, 1);
+  c.FParamIndApuracao = 1;
+  c.MontarFiltros();
+  EXPECT_EQ(c.FFiltroINSSTovarisMensal.find("E.CODIGOESTAB"), std::string::npos) << c.FFiltroINSSTovarisMensal;
+  EXPECT_EQ(c.FFiltroPessoas.find("CPFFUNC"), std::string::npos);
+  EXPECT_NE(c.FFiltroS5011.find("S5011.CODIGOEMPRESA"), std::string::npos) << c.FFiltroS5011;
+  EXPECT_NE(c.FFiltroS5011.find("S5011.INDAPURACAO = 1"), std::string::npos) << c.FFiltroS5011;
+  EXPECT_NE(c.FFiltroS5011.find("2025-06-01"), std::string::npos) << c.FFiltroS5011;
+  EXPECT_NE(c.FFiltroS5011.find("2025-06-30"), std::string::npos) << c.FFiltroS5011;
+  EXPECT_EQ(c.FFiltroS5011, c.FFiltroS5011InfoCRContrib);
+
+  c.FParamCodigoEstab = "2";
+  c.FParamCPF = "12345678909";
+  c.MontarFiltros();
+  EXPECT_NE(c.FFiltroINSSTovarisMensal.find(" AND (E.CODIGOESTAB = 2)"), std::string::npos) << c.FFiltroINSSTovarisMensal;
+  EXPECT_NE(c.FFiltroINSSeSocialMensal.find(" AND (FL.CODIGOESTAB = 2)"), std::string::npos);
+  EXPECT_NE(c.FFiltroINSSeSocialMensal.find("FP.CPFFUNC"), std::string::npos);
+  EXPECT_NE(c.FFiltroTransacoes.find("ESD.CPFFUNC"), std::string::npos) << c.FFiltroTransacoes;
+  EXPECT_EQ(c.FFiltroS5011.find("CODIGOESTAB"), std::string::npos);
+
+  c.FParamCodigoEmpresa = "1; DROP TABLE X";
+  EXPECT_THROW(c.MontarFiltros(), std::exception);
+}
+
+TEST(CmpINSSeSocialRegras, ComparativosSemConteudo) {
+  TnMoxORelatorioComparativoIRRFESocial irrf;
+  TnMoxORelatorioComparativoFGTSESocial fgts;
+  TnMoxORelatorioComparativoPISESocial pis;
+  for (TnMoxORelatorioComparativoeSocial* c :
+       std::initializer_list<TnMoxORelatorioComparativoeSocial*>{&irrf, &fgts, &pis}) {
+    EXPECT_NO_THROW(c->MontarFiltros());
+    EXPECT_NO_THROW(c->Executar());
+  }
+}
+
+}  // namespace
+
+#include "staffdesk/dctfweb/nMoxSQLRelatorioComparativoImpostosESocial.h"
+
+namespace {
+TEST(CmpINSSeSocialRegras, FiltroDoCabecalho) {
+  EXPECT_EQ(FiltroCabecalhoComparativo("1", 2, ""), "(E.CODIGOEMPRESA = 1)");
+  const std::string porEmpresa = FiltroCabecalhoComparativo("1;2", 1, "");
+  EXPECT_NE(porEmpresa.find(" AND (E.CODIGOESTAB = 1)"), std::string::npos) << porEmpresa;
+  const std::string ambos = FiltroCabecalhoComparativo("1", 1, "2");
+  EXPECT_NE(ambos.find("E.CODIGOESTAB = 1"), std::string::npos) << ambos;
+  EXPECT_NE(ambos.find("E.CODIGOESTAB = 2"), std::string::npos) << ambos;
+  EXPECT_EQ(FiltroCabecalhoComparativo("", 2, ""), "1 = 1");
+  EXPECT_NE(SQLCabecalho().find("WHERE %s ORDER BY 1, 2"), std::string::npos);
+}
+}  // namespace

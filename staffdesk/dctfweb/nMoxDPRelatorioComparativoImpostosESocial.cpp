@@ -39,36 +39,6 @@ void CriarCabecalho(pl::TnClientDataSet& ds) {
   ds.SetnLogChanges(false);
 }
 
-void CriarINSSPrincipal(pl::TnClientDataSet& ds) {
-  ds.Close();
-  ds.FieldDefs().Clear();
-  ds.AddField("CODIGOEMPRESA", pl::ftInteger, 0);
-  ds.AddField("CODIGOESTAB", pl::ftInteger, 0);
-  ds.AddField("CPFFUNC", pl::ftString, 14);
-  ds.AddField("NOMEFUNC", pl::ftString, 70);
-  ds.AddField("CATEGESOCIAL", pl::ftInteger, 0);
-  ds.AddField("CODIGOLOTACAO", pl::ftInteger, 0);
-  ds.AddField("INDAPURACAO", pl::ftInteger, 0);
-  ds.AddField("CODIGOFUNCCONTR", pl::ftInteger, 0);
-  for (const char* c : {"BASEEMPRESATOVARIS", "BASEEMPRESAESOCIAL", "BASEEMPRESADIF", "VALOREMPRESATOVARIS",
-                        "VALOREMPRESAESOCIAL", "VALOREMPRESADIF", "VALORINSSTOVARIS", "VALORINSSESOCIAL",
-                        "VALORINSSDIF"})
-    ds.AddField(c, pl::ftFMTBcd, kEscala);
-  ds.AddField("COMPETREF", pl::ftDate, 0);
-  for (const char* c : {"IND13", "PROCESSADO", "TEMDIFERENCA", "INDRETIF", "INDSIMPLES"})
-    ds.AddField(c, pl::ftSmallint, 0);
-  ds.AddField("DETALHAMENTOCALCULO", pl::ftString, 500);
-  for (const char* c : {"INSSPARTEEMP", "INSSPARTETERC", "INSSPARTESAT", "ACRESSAT", "ACRESFAP", "ISENCAOFILANTROPICA",
-                        "ISENCAOCONVENIOS", "PERCENTUALEMPRESAESOCIAL", "PERCENTUALSATESOCIAL",
-                        "PERCENTUALTERCEIROSESOCIAL", "VALORREFPERCENTUALEMPRESAESOCIAL",
-                        "VALORREFPERCENTUALSATESOCIAL", "VALORREFPERCENTUALTERCEIROSESOCIAL"})
-    ds.AddField(c, pl::ftFMTBcd, kEscala);
-  ds.AddField("TEMFOLHADIFERENCA", pl::ftInteger, 0);
-  ds.CreateDataSet();
-  ds.SetnLogChanges(false);
-  ds.SetIndexFieldNames("CODIGOEMPRESA;CODIGOESTAB;CPFFUNC;COMPETREF;IND13");
-}
-
 }  // namespace
 
 class TnMoxDPRelatorioComparativoImpostosESocial : public pl::TnDMDovodOroza {
@@ -86,7 +56,7 @@ class TnMoxDPRelatorioComparativoImpostosESocial : public pl::TnDMDovodOroza {
     cdsCabecalho.SetName("cdsCabecalho");
     cdsINSSPrincipal.SetName("cdsINSSPrincipal");
     CriarCabecalho(cdsCabecalho);
-    CriarINSSPrincipal(cdsINSSPrincipal);
+    CriarCdsINSSPrincipal(cdsINSSPrincipal);
     nDatasource = &cdsCabecalho;
   }
 

@@ -38,7 +38,9 @@ std::string TnMoxORelatorioComparativoeSocial::FiltroIndApuracao(std::string_vie
 }
 
 double TnMoxORelatorioComparativoeSocial::TruncarValor(double valor, int decimais) {
-  return pl::TruncateValor(valor, decimais);
+  // Amounts are decimal: the binary noise of a difference (255.10 - 255 =
+  // 0.0999...) is rounded away before cutting, so it stays 0.10.
+  return pl::TruncateValor(pl::RoundValor(valor, 8), decimais);
 }
 
 void TnMoxORelatorioComparativoINSSESocial::MontarFiltros() {
@@ -169,4 +171,130 @@ double TnMoxORelatorioComparativoINSSESocial::ValorSegurado(TnTipoValor tipo, bo
   const double r = linhaMensal ? vrCpSeg - FSomaCompetAnteriores : 0;
   FSomaCompetAnteriores = 0;
   return r;
+}
+
+void CriarCdsINSSPrincipal(pl::TnClientDataSet& ds) {
+  ds.Close();
+  ds.FieldDefs().Clear();
+  ds.AddField("CODIGOEMPRESA", pl::ftInteger, 0);
+  ds.AddField("CODIGOESTAB", pl::ftInteger, 0);
+  ds.AddField("CPFFUNC", pl::ftString, 14);
+  ds.AddField("NOMEFUNC", pl::ftString, 70);
+  ds.AddField("CATEGESOCIAL", pl::ftInteger, 0);
+  ds.AddField("CODIGOLOTACAO", pl::ftInteger, 0);
+  ds.AddField("INDAPURACAO", pl::ftInteger, 0);
+  ds.AddField("CODIGOFUNCCONTR", pl::ftInteger, 0);
+  for (const char* c : {"BASEEMPRESATOVARIS", "BASEEMPRESAESOCIAL", "BASEEMPRESADIF", "VALOREMPRESATOVARIS",
+                        "VALOREMPRESAESOCIAL", "VALOREMPRESADIF", "VALORINSSTOVARIS", "VALORINSSESOCIAL",
+                        "VALORINSSDIF"})
+    ds.AddField(c, pl::ftFMTBcd, 4);
+  ds.AddField("COMPETREF", pl::ftDate, 0);
+  for (const char* c : {"IND13", "PROCESSADO", "TEMDIFERENCA", "INDRETIF", "INDSIMPLES"})
+    ds.AddField(c, pl::ftSmallint, 0);
+  ds.AddField("DETALHAMENTOCALCULO", pl::ftString, 500);
+  for (const char* c : {"INSSPARTEEMP", "INSSPARTETERC", "INSSPARTESAT", "ACRESSAT", "ACRESFAP", "ISENCAOFILANTROPICA",
+                        "ISENCAOCONVENIOS", "PERCENTUALEMPRESAESOCIAL", "PERCENTUALSATESOCIAL",
+                        "PERCENTUALTERCEIROSESOCIAL", "VALORREFPERCENTUALEMPRESAESOCIAL",
+                        "VALORREFPERCENTUALSATESOCIAL", "VALORREFPERCENTUALTERCEIROSESOCIAL"})
+    ds.AddField(c, pl::ftFMTBcd, 4);
+  ds.AddField("TEMFOLHADIFERENCA", pl::ftInteger, 0);
+  ds.CreateDataSet();
+  ds.SetnLogChanges(false);
+  ds.SetIndexFieldNames("CODIGOEMPRESA;CODIGOESTAB;CPFFUNC;COMPETREF;IND13");
+}
+
+
+namespace {
+double Valor(pl::TnClientDataSet& ds, const char* campo) { return ds.FieldByName(campo)->AsFloat(); }
+void Por(pl::TnClientDataSet& ds, const char* campo, double v) { ds.FieldByName(campo)->SetAsFloat(v); }
+}  // namespace
+
+double TnMoxORelatorioComparativoINSSESocial::PegarPercTerceiros(pl::TnClientDataSet& cr, int empresa) {
+  const pl::Variant compet = pl::Variant::FromDate(pl::StartOfTheMonth(FParamCompet));
+  if (!cr.FindKey({pl::Variant(empresa), compet, pl::Variant(FParamIndApuracao)})) return 0;
+  double soma = 0;
+  for (; !cr.Eof(); cr.Next()) {
+    if (cr.FieldByName("CODIGOEMPRESA")->AsInteger() != empresa ||
+        pl::DateOf(cr.FieldByName("PERAPUR")->AsDateTime()) != pl::StartOfTheMonth(FParamCompet) ||
+        cr.FieldByName("INDAPURACAO")->AsInteger() != FParamIndApuracao)
+      break;
+    soma += PercTerceirosDoCodigo(cr.FieldByName("TPCR")->AsLargeInt());
+  }
+  return soma;
+}
+
+void TnMoxORelatorioComparativoINSSESocial::ProcessarTotalizadores(pl::TnClientDataSet& res,
+                                                                  pl::TnClientDataSet& s5011,
+                                                                  pl::TnClientDataSet& cr, int classTrib) {
+  auto busca = pl::CloneCDS(res);
+  const pl::TDateTime compet = pl::StartOfTheMonth(FParamCompet);
+  for (res.First(); !res.Eof(); res.Next()) {
+    const int empresa = res.FieldByName("CODIGOEMPRESA")->AsInteger();
+    const bool mensal = res.FieldByName("IND13")->AsInteger() == 0;
+    const int categoria = res.FieldByName("CATEGESOCIAL")->AsInteger();
+    // The 13th-salary row of the key, read through the second cursor.
+    bool tem13 = false;
+    double base13 = 0, inss13 = 0;
+    int lotacao13 = 0;
+    if (busca->FindKey({res.FieldByName("CODIGOEMPRESA")->Value(), res.FieldByName("CODIGOESTAB")->Value(),
+                        res.FieldByName("CPFFUNC")->Value(), res.FieldByName("COMPETREF")->Value(), pl::Variant(1)})) {
+      tem13 = true;
+      base13 = Valor(*busca, "BASEEMPRESAESOCIAL");
+      inss13 = Valor(*busca, "VALORINSSESOCIAL");
+      lotacao13 = busca->FieldByName("CODIGOLOTACAO")->AsInteger();
+    }
+    int lotacao = res.FieldByName("CODIGOLOTACAO")->AsInteger();
+    if (lotacao == 0 && mensal && tem13) lotacao = lotacao13;
+
+    TnIndicadoresS5011 ind;
+    if (s5011.FindKey({pl::Variant(empresa), pl::Variant::FromDate(compet), pl::Variant(FParamIndApuracao),
+                       pl::Variant(std::to_string(lotacao)), pl::Variant(std::to_string(categoria))})) {
+      ind.Encontrado = true;
+      ind.IndIncid = s5011.FieldByName("INDINCID")->AsInteger();
+      ind.AliqRatAjust = Valor(s5011, "ALIQRATAJUST");
+      ind.IndSubstPatr = s5011.FieldByName("INDSUBSTPATR")->AsInteger();
+      ind.PercRedContrib = Valor(s5011, "PERCREDCONTRIB");
+    }
+    std::optional<int> simples;
+    if (!res.FieldByName("INDSIMPLES")->IsNull()) simples = res.FieldByName("INDSIMPLES")->AsInteger();
+    const TnTaxasComparativoESocial t = TaxasESocial(ind, PegarPercTerceiros(cr, empresa), simples, categoria);
+    if (mensal) FDetalhamentoCalculoeSocial = TextoTaxasESocial(t);
+
+    const double base = (categoria == 901 || !mensal) ? 0 : Valor(res, "BASEEMPRESAESOCIAL") + base13;
+    res.Edit();
+    Por(res, "PERCENTUALEMPRESAESOCIAL", Valor(res, "PERCENTUALEMPRESAESOCIAL") + t.Empresa);
+    Por(res, "PERCENTUALSATESOCIAL", Valor(res, "PERCENTUALSATESOCIAL") + t.Rat);
+    Por(res, "PERCENTUALTERCEIROSESOCIAL", Valor(res, "PERCENTUALTERCEIROSESOCIAL") + t.Terceiros);
+    Por(res, "VALORREFPERCENTUALEMPRESAESOCIAL",
+        Valor(res, "VALORREFPERCENTUALEMPRESAESOCIAL") + base * Valor(res, "PERCENTUALEMPRESAESOCIAL") / 100);
+    Por(res, "VALORREFPERCENTUALSATESOCIAL",
+        Valor(res, "VALORREFPERCENTUALSATESOCIAL") + base * Valor(res, "PERCENTUALSATESOCIAL") / 100);
+    Por(res, "VALORREFPERCENTUALTERCEIROSESOCIAL",
+        Valor(res, "VALORREFPERCENTUALTERCEIROSESOCIAL") + base * Valor(res, "PERCENTUALTERCEIROSESOCIAL") / 100);
+    if (ZerarEmpresaeSocial(classTrib, ind.IndIncid, categoria)) Por(res, "VALOREMPRESAESOCIAL", 0);
+    Por(res, "VALOREMPRESAESOCIAL",
+        TruncarValor(Valor(res, "VALOREMPRESAESOCIAL") + Valor(res, "VALORREFPERCENTUALEMPRESAESOCIAL") +
+                     Valor(res, "VALORREFPERCENTUALSATESOCIAL") + Valor(res, "VALORREFPERCENTUALTERCEIROSESOCIAL")));
+    Por(res, "VALORINSSESOCIAL", mensal ? Valor(res, "VALORINSSESOCIAL") + inss13 : 0);
+    res.FieldByName("DETALHAMENTOCALCULO")
+        ->SetAsString(res.FieldByName("DETALHAMENTOCALCULO")->AsString() + FDetalhamentoCalculoeSocial);
+    const double baseDif = TruncarValor(Valor(res, "BASEEMPRESATOVARIS") - Valor(res, "BASEEMPRESAESOCIAL"));
+    const double inssDif = TruncarValor(Valor(res, "VALORINSSTOVARIS") - Valor(res, "VALORINSSESOCIAL"));
+    const double empDif = TruncarValor(Valor(res, "VALOREMPRESATOVARIS") - Valor(res, "VALOREMPRESAESOCIAL"));
+    Por(res, "BASEEMPRESADIF", baseDif);
+    Por(res, "VALORINSSDIF", inssDif);
+    Por(res, "VALOREMPRESADIF", empDif);
+    res.FieldByName("TEMDIFERENCA")
+        ->SetAsInteger(DentroDaTolerancia(baseDif, inssDif, empDif, FParamValorDesconsiderar) ? 0 : 1);
+    res.Post();
+  }
+  if (FListarApenasComDiferenca) {
+    res.First();
+    while (!res.Eof()) {
+      if (res.FieldByName("TEMDIFERENCA")->AsInteger() == 0)
+        res.Delete();
+      else
+        res.Next();
+    }
+  }
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/Variant.h"
+#include "platform/data/ClientDataSet.h"
 #include "wagebase/dctfweb/nEnumTipoDCTFWeb.h"
 
 class TnMoxORelatorioComparativoeSocial {
@@ -104,4 +105,18 @@ class TnMoxORelatorioComparativoINSSESocial : public TnMoxORelatorioComparativoe
   double ValorSegurado(TnTipoValor tipo, bool temFolhaDiferenca, bool competDoRetorno, bool linhaMensal,
                        double valor, double vrCpSeg);
   double FSomaCompetAnteriores = 0;
+
+  // Totals of the result rows: eSocial rates, employer value, differences
+  // and the divergence flag; with FListarApenasComDiferenca the rows within
+  // tolerance are deleted. The S-5011 cursors are indexed by their leading
+  // columns (company, period, indicator, lotação text, category / company,
+  // period, indicator).
+  void ProcessarTotalizadores(pl::TnClientDataSet& resultado, pl::TnClientDataSet& cursorS5011,
+                              pl::TnClientDataSet& cursorInfoCRContrib, int classTrib);
+  // Other-entities rate of the row's company from the revenue codes.
+  double PegarPercTerceiros(pl::TnClientDataSet& cursorInfoCRContrib, int empresa);
+  std::string FDetalhamentoCalculoeSocial;
 };
+
+// The result dataset of the INSS comparison (its columns and index).
+void CriarCdsINSSPrincipal(pl::TnClientDataSet& ds);

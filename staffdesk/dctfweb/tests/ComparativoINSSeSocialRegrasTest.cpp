@@ -177,3 +177,145 @@ TEST(CmpINSSeSocialRegras, FiltroDoCabecalho) {
   EXPECT_NE(SQLCabecalho().find("WHERE %s ORDER BY 1, 2"), std::string::npos);
 }
 }  // namespace
+
+namespace {
+
+struct TCursoresS5011 {
+  pl::TnClientDataSet s5011, cr;
+  TCursoresS5011() {
+    s5011.AddField("CODIGOEMPRESA", pl::ftInteger, 0);
+    s5011.AddField("PERAPUR", pl::ftDate, 0);
+    s5011.AddField("INDAPURACAO", pl::ftInteger, 0);
+    s5011.AddField("CODLOTACAO", pl::ftString, 30);
+    s5011.AddField("CATESOCIAL", pl::ftString, 10);
+    s5011.AddField("INDSUBSTPATR", pl::ftInteger, 0);
+    s5011.AddField("PERCREDCONTRIB", pl::ftFloat, 0);
+    s5011.AddField("ALIQRATAJUST", pl::ftFloat, 0);
+    s5011.AddField("INDINCID", pl::ftInteger, 0);
+    s5011.CreateDataSet();
+    s5011.SetIndexFieldNames("CODIGOEMPRESA;PERAPUR;INDAPURACAO;CODLOTACAO;CATESOCIAL");
+    cr.AddField("CODIGOEMPRESA", pl::ftInteger, 0);
+    cr.AddField("PERAPUR", pl::ftDate, 0);
+    cr.AddField("INDAPURACAO", pl::ftInteger, 0);
+    cr.AddField("TPCR", pl::ftLargeint, 0);
+    cr.CreateDataSet();
+    cr.SetIndexFieldNames("CODIGOEMPRESA;PERAPUR;INDAPURACAO;TPCR");
+    for (auto [e, c] : {std::pair{1, 117001LL}, {1, 118101LL}, {2, 117602LL}}) {
+      cr.Append();
+      cr.FieldByName("CODIGOEMPRESA")->SetAsInteger(e);
+      cr.FieldByName("PERAPUR")->SetValue(pl::Variant::FromDate(pl::EncodeDate(2025, 6, 1)));
+      cr.FieldByName("INDAPURACAO")->SetAsInteger(1);
+      cr.FieldByName("TPCR")->SetAsLargeInt(c);
+      cr.Post();
+    }
+  }
+  void Lotacao(const char* lot, const char* categ, int subst, double red, double rat, int incid) {
+    s5011.Append();
+    s5011.FieldByName("CODIGOEMPRESA")->SetAsInteger(1);
+    s5011.FieldByName("PERAPUR")->SetValue(pl::Variant::FromDate(pl::EncodeDate(2025, 6, 1)));
+    s5011.FieldByName("INDAPURACAO")->SetAsInteger(1);
+    s5011.FieldByName("CODLOTACAO")->SetAsString(lot);
+    s5011.FieldByName("CATESOCIAL")->SetAsString(categ);
+    s5011.FieldByName("INDSUBSTPATR")->SetAsInteger(subst);
+    s5011.FieldByName("PERCREDCONTRIB")->SetAsFloat(red);
+    s5011.FieldByName("ALIQRATAJUST")->SetAsFloat(rat);
+    s5011.FieldByName("INDINCID")->SetAsInteger(incid);
+    s5011.Post();
+  }
+};
+
+void Linha(pl::TnClientDataSet& r, const char* cpf, int ind13, int categ, int lot, double baseT, double empT,
+           double inssT, double baseE, double inssE, double empE = 0) {
+  r.Append();
+  r.FieldByName("CODIGOEMPRESA")->SetAsInteger(1);
+  r.FieldByName("CODIGOESTAB")->SetAsInteger(1);
+  r.FieldByName("CPFFUNC")->SetAsString(cpf);
+  r.FieldByName("COMPETREF")->SetValue(pl::Variant::FromDate(pl::EncodeDate(2025, 6, 1)));
+  r.FieldByName("IND13")->SetAsInteger(ind13);
+  r.FieldByName("CATEGESOCIAL")->SetAsInteger(categ);
+  r.FieldByName("CODIGOLOTACAO")->SetAsInteger(lot);
+  r.FieldByName("INDSIMPLES")->SetAsInteger(0);
+  r.FieldByName("BASEEMPRESATOVARIS")->SetAsFloat(baseT);
+  r.FieldByName("VALOREMPRESATOVARIS")->SetAsFloat(empT);
+  r.FieldByName("VALORINSSTOVARIS")->SetAsFloat(inssT);
+  r.FieldByName("BASEEMPRESAESOCIAL")->SetAsFloat(baseE);
+  r.FieldByName("VALORINSSESOCIAL")->SetAsFloat(inssE);
+  r.FieldByName("VALOREMPRESAESOCIAL")->SetAsFloat(empE);
+  r.Post();
+}
+
+double V(pl::TnClientDataSet& r, const char* cpf, int ind13, const char* campo) {
+  EXPECT_TRUE(r.FindKey({pl::Variant(1), pl::Variant(1), pl::Variant(std::string(cpf)),
+                         pl::Variant::FromDate(pl::EncodeDate(2025, 6, 1)), pl::Variant(ind13)}))
+      << cpf << " " << ind13;
+  return r.FieldByName(campo)->AsFloat();
+}
+
+TEST(CmpINSSeSocialTotais, TaxasValorEmpresaDiferencasETolerancia) {
+  TCursoresS5011 c;
+  c.Lotacao("10", "101", 0, 0, 2.0, 1);
+  pl::TnClientDataSet r;
+  CriarCdsINSSPrincipal(r);
+  // 20 + 3.5 (117001 + 118101; company 2's code adds nothing) + RAT 2 on 1000.
+  Linha(r, "00000000001", 0, 101, 10, 1000, 255.10, 90, 1000, 90);
+  // Category 901: no base for the rates, the employer value dropped.
+  Linha(r, "00000000002", 0, 901, 10, 0, 0, 50, 1000, 50, 120);
+  // A 13th-salary part: the monthly row takes its base and employee value;
+  // the monthly row's lotação 0 comes from the 13th-salary row.
+  Linha(r, "00000000003", 0, 101, 0, 1500, 382.5, 130, 1000, 90);
+  Linha(r, "00000000003", 1, 101, 10, 500, 0, 0, 500, 40);
+  TnMoxORelatorioComparativoINSSESocial cmp;
+  cmp.FParamCompet = pl::EncodeDate(2025, 6, 1);
+  cmp.FParamIndApuracao = 1;
+  cmp.FParamValorDesconsiderar = 0.50;
+  cmp.ProcessarTotalizadores(r, c.s5011, c.cr, 99);
+
+  EXPECT_DOUBLE_EQ(V(r, "00000000001", 0, "PERCENTUALEMPRESAESOCIAL"), 20);
+  EXPECT_DOUBLE_EQ(V(r, "00000000001", 0, "PERCENTUALTERCEIROSESOCIAL"), 3.5);
+  EXPECT_DOUBLE_EQ(V(r, "00000000001", 0, "VALOREMPRESAESOCIAL"), 255);
+  EXPECT_DOUBLE_EQ(V(r, "00000000001", 0, "VALOREMPRESADIF"), 0.10);
+  EXPECT_EQ(V(r, "00000000001", 0, "TEMDIFERENCA"), 0);
+  EXPECT_NE(r.FieldByName("DETALHAMENTOCALCULO")->AsString().find(" || Valor Empresa eSocial => % Empresa: 20"),
+            std::string::npos);
+
+  EXPECT_DOUBLE_EQ(V(r, "00000000002", 0, "VALOREMPRESAESOCIAL"), 0);
+  EXPECT_DOUBLE_EQ(V(r, "00000000002", 0, "BASEEMPRESADIF"), -1000);
+  EXPECT_EQ(V(r, "00000000002", 0, "TEMDIFERENCA"), 1);
+
+  EXPECT_DOUBLE_EQ(V(r, "00000000003", 0, "VALORINSSESOCIAL"), 130);
+  EXPECT_DOUBLE_EQ(V(r, "00000000003", 0, "VALOREMPRESAESOCIAL"), 382.5);
+  EXPECT_DOUBLE_EQ(V(r, "00000000003", 0, "PERCENTUALSATESOCIAL"), 2);
+  EXPECT_DOUBLE_EQ(V(r, "00000000003", 1, "VALORINSSESOCIAL"), 0);
+  EXPECT_DOUBLE_EQ(V(r, "00000000003", 1, "VALOREMPRESAESOCIAL"), 0);
+  EXPECT_DOUBLE_EQ(V(r, "00000000003", 1, "BASEEMPRESADIF"), 0);
+}
+
+TEST(CmpINSSeSocialTotais, SemS5011EmpresaVinteEDivergentesApenas) {
+  TCursoresS5011 c;
+  c.Lotacao("10", "101", 1, 0, 2.0, 1);  // substitution without reduction: 0
+  pl::TnClientDataSet r;
+  CriarCdsINSSPrincipal(r);
+  Linha(r, "00000000001", 0, 101, 10, 1000, 55, 90, 1000, 90);   // 0 + 3.5 + 2
+  Linha(r, "00000000002", 0, 101, 99, 1000, 200, 90, 0, 90);     // no S-5011 row: 20 on base 0
+  TnMoxORelatorioComparativoINSSESocial cmp;
+  cmp.FParamCompet = pl::EncodeDate(2025, 6, 1);
+  cmp.FParamIndApuracao = 1;
+  cmp.FParamValorDesconsiderar = 0.50;
+  cmp.FListarApenasComDiferenca = true;
+  cmp.ProcessarTotalizadores(r, c.s5011, c.cr, 99);
+  ASSERT_EQ(r.RecordCount(), 1);
+  r.First();
+  EXPECT_EQ(r.FieldByName("CPFFUNC")->AsString(), "00000000002");
+  EXPECT_DOUBLE_EQ(r.FieldByName("PERCENTUALEMPRESAESOCIAL")->AsFloat(), 20);
+  EXPECT_DOUBLE_EQ(r.FieldByName("VALOREMPRESADIF")->AsFloat(), 200);
+}
+
+}  // namespace
+
+namespace {
+TEST(CmpINSSeSocialRegras, TruncarValorSemRuidoBinario) {
+  EXPECT_DOUBLE_EQ(TnMoxORelatorioComparativoeSocial::TruncarValor(255.10 - 255), 0.10);
+  EXPECT_DOUBLE_EQ(TnMoxORelatorioComparativoeSocial::TruncarValor(10.079), 10.07);
+  EXPECT_DOUBLE_EQ(TnMoxORelatorioComparativoeSocial::TruncarValor(-0.299), -0.29);
+}
+}  // namespace

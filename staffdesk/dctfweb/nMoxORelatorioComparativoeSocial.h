@@ -2,6 +2,7 @@
 // Tax comparison of the payroll against the eSocial returns: the base of the
 // comparisons (parameters and filter fragments), the comparisons without
 // content (IRRF, FGTS, PIS) and the rules of the INSS comparison.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -116,6 +117,22 @@ class TnMoxORelatorioComparativoINSSESocial : public TnMoxORelatorioComparativoe
   // Other-entities rate of the row's company from the revenue codes.
   double PegarPercTerceiros(pl::TnClientDataSet& cursorInfoCRContrib, int empresa);
   std::string FDetalhamentoCalculoeSocial;
+
+  // The eSocial value steps over the S-5001 cursors (company, establishment,
+  // CPF, COMPETREF, IND13 first), merging into the result by its key.
+  // Transactions: company, CPF, competence, indicator first; persons:
+  // company, CPF first. Either may be absent (0 and not found).
+  pl::TnClientDataSet* FCursorINSSeSocialDissidio = nullptr;
+  pl::TnClientDataSet* FCursorTransacoes = nullptr;
+  pl::TnClientDataSet* FCursorPessoas = nullptr;
+  void ProcessareSocialDissidio(pl::TnClientDataSet& resultado, pl::TnClientDataSet& cursor);
+  void ProcessareSocialMensal(pl::TnClientDataSet& resultado, pl::TnClientDataSet& cursor);
+
+ private:
+  void LocalizarLinhaeSocial(pl::TnClientDataSet& resultado, pl::TnClientDataSet& r);
+  void PreencherContrato(pl::TnClientDataSet& resultado);
+  void CopiarIndicadores(pl::TnClientDataSet& resultado, pl::TnClientDataSet& r);
+  std::unique_ptr<pl::TnClientDataSet> FcdsINSSContratos;
 };
 
 // The result dataset of the INSS comparison (its columns and index).

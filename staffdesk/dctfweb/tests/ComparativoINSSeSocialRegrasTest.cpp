@@ -319,3 +319,147 @@ TEST(CmpINSSeSocialRegras, TruncarValorSemRuidoBinario) {
   EXPECT_DOUBLE_EQ(TnMoxORelatorioComparativoeSocial::TruncarValor(-0.299), -0.29);
 }
 }  // namespace
+
+namespace {
+
+struct TCursorValoreseSocial {
+  pl::TnClientDataSet ds;
+  TCursorValoreseSocial() {
+    ds.AddField("CODIGOEMPRESA", pl::ftInteger, 0);
+    ds.AddField("CODIGOESTAB", pl::ftInteger, 0);
+    ds.AddField("CPFFUNC", pl::ftString, 14);
+    ds.AddField("COMPETREF", pl::ftDate, 0);
+    ds.AddField("IND13", pl::ftSmallint, 0);
+    ds.AddField("CODLOTACAO", pl::ftString, 30);
+    ds.AddField("INDAPURACAO", pl::ftInteger, 0);
+    ds.AddField("TPVALOR", pl::ftInteger, 0);
+    ds.AddField("VALOR", pl::ftFloat, 0);
+    ds.AddField("INDSIMPLES", pl::ftSmallint, 0);
+    ds.AddField("INDRETIF", pl::ftSmallint, 0);
+    ds.AddField("VRCPSEG", pl::ftFloat, 0);
+    ds.CreateDataSet();
+    ds.SetIndexFieldNames("CODIGOEMPRESA;CODIGOESTAB;CPFFUNC;COMPETREF;IND13");
+  }
+  void Add(const char* cpf, int mes, int ind13, int tp, double valor, double vrcpseg, const char* lot = "10") {
+    ds.Append();
+    ds.FieldByName("CODIGOEMPRESA")->SetAsInteger(1);
+    ds.FieldByName("CODIGOESTAB")->SetAsInteger(1);
+    ds.FieldByName("CPFFUNC")->SetAsString(cpf);
+    ds.FieldByName("COMPETREF")->SetValue(pl::Variant::FromDate(pl::EncodeDate(2025, mes, 1)));
+    ds.FieldByName("IND13")->SetAsInteger(ind13);
+    ds.FieldByName("CODLOTACAO")->SetAsString(lot);
+    ds.FieldByName("INDAPURACAO")->SetAsInteger(1);
+    ds.FieldByName("TPVALOR")->SetAsInteger(tp);
+    ds.FieldByName("VALOR")->SetAsFloat(valor);
+    ds.FieldByName("INDSIMPLES")->SetAsInteger(0);
+    ds.FieldByName("INDRETIF")->SetAsInteger(0);
+    ds.FieldByName("VRCPSEG")->SetAsFloat(vrcpseg);
+    ds.Post();
+  }
+};
+
+double Vm(pl::TnClientDataSet& r, const char* cpf, int mes, int ind13, const char* campo) {
+  EXPECT_TRUE(r.FindKey({pl::Variant(1), pl::Variant(1), pl::Variant(std::string(cpf)),
+                         pl::Variant::FromDate(pl::EncodeDate(2025, mes, 1)), pl::Variant(ind13)}))
+      << cpf << " " << mes << " " << ind13;
+  return r.FieldByName(campo)->AsFloat();
+}
+
+TEST(CmpINSSeSocialValores, ComplementarMensalContratoEProcessado) {
+  TCursorValoreseSocial dissidio, mensal;
+  // A complementary return: 10.00 for May, VRCPSEG 110.00 for June.
+  dissidio.Add("00000000001", 5, 0, 21, 10, 110);
+  dissidio.Add("00000000001", 6, 0, 11, 1000, 110);
+  dissidio.Add("00000000001", 6, 0, 12, 100, 110);
+  dissidio.Add("00000000001", 6, 0, 21, 100, 110);
+  mensal.Add("00000000001", 6, 0, 11, 5000, 999);  // taken by the complementary cursor
+  mensal.Add("00000000002", 6, 0, 11, 1000, 90, "20");
+  mensal.Add("00000000002", 6, 0, 21, 90, 90, "20");
+  mensal.Add("00000000002", 6, 1, 11, 500, 90, "20");
+  pl::TnClientDataSet transacoes, pessoas;
+  transacoes.AddField("CODIGOEMPRESA", pl::ftInteger, 0);
+  transacoes.AddField("CPFFUNC", pl::ftString, 14);
+  transacoes.AddField("COMPET", pl::ftDate, 0);
+  transacoes.AddField("INDAPURACAO", pl::ftInteger, 0);
+  transacoes.AddField("ORIGEMDADO", pl::ftInteger, 0);
+  transacoes.CreateDataSet();
+  transacoes.SetIndexFieldNames("CODIGOEMPRESA;CPFFUNC;COMPET;INDAPURACAO");
+  transacoes.Append();
+  transacoes.FieldByName("CODIGOEMPRESA")->SetAsInteger(1);
+  transacoes.FieldByName("CPFFUNC")->SetAsString("00000000002");
+  transacoes.FieldByName("COMPET")->SetValue(pl::Variant::FromDate(pl::EncodeDate(2025, 6, 1)));
+  transacoes.FieldByName("INDAPURACAO")->SetAsInteger(1);
+  transacoes.FieldByName("ORIGEMDADO")->SetAsInteger(4);
+  transacoes.Post();
+  pessoas.AddField("CODIGOEMPRESA", pl::ftInteger, 0);
+  pessoas.AddField("CPFFUNC", pl::ftString, 14);
+  pessoas.AddField("CODIGO", pl::ftInteger, 0);
+  pessoas.AddField("NOME", pl::ftString, 70);
+  pessoas.AddField("CATEGESOCIAL", pl::ftString, 10);
+  pessoas.CreateDataSet();
+  pessoas.SetIndexFieldNames("CODIGOEMPRESA;CPFFUNC");
+  pessoas.Append();
+  pessoas.FieldByName("CODIGOEMPRESA")->SetAsInteger(1);
+  pessoas.FieldByName("CPFFUNC")->SetAsString("00000000001");
+  pessoas.FieldByName("CODIGO")->SetAsInteger(7);
+  pessoas.FieldByName("NOME")->SetAsString("Ana");
+  pessoas.FieldByName("CATEGESOCIAL")->SetAsString("101");
+  pessoas.Post();
+
+  pl::TnClientDataSet r;
+  CriarCdsINSSPrincipal(r);
+  TnMoxORelatorioComparativoINSSESocial cmp;
+  cmp.FParamCompet = pl::EncodeDate(2025, 6, 1);
+  cmp.FParamIndApuracao = 1;
+  cmp.FCursorINSSeSocialDissidio = &dissidio.ds;
+  cmp.FCursorTransacoes = &transacoes;
+  cmp.FCursorPessoas = &pessoas;
+  cmp.ProcessareSocialDissidio(r, dissidio.ds);
+  cmp.ProcessareSocialMensal(r, mensal.ds);
+
+  EXPECT_EQ(r.RecordCount(), 4);
+  EXPECT_DOUBLE_EQ(Vm(r, "00000000001", 5, 0, "VALORINSSESOCIAL"), 10);
+  EXPECT_DOUBLE_EQ(Vm(r, "00000000001", 6, 0, "VALORINSSESOCIAL"), 100);
+  EXPECT_DOUBLE_EQ(Vm(r, "00000000001", 6, 0, "BASEEMPRESAESOCIAL"), 1100);
+  EXPECT_DOUBLE_EQ(Vm(r, "00000000001", 6, 0, "VALOREMPRESAESOCIAL"), 12);
+  EXPECT_EQ(r.FieldByName("CODIGOFUNCCONTR")->AsInteger(), 7);
+  EXPECT_EQ(r.FieldByName("NOMEFUNC")->AsString(), "Ana");
+  EXPECT_EQ(r.FieldByName("CATEGESOCIAL")->AsInteger(), 101);
+  EXPECT_EQ(r.FieldByName("PROCESSADO")->AsInteger(), 0);
+  EXPECT_EQ(r.FieldByName("CODIGOLOTACAO")->AsInteger(), 10);
+
+  EXPECT_DOUBLE_EQ(Vm(r, "00000000002", 6, 0, "VALORINSSESOCIAL"), 90);  // once per row
+  EXPECT_DOUBLE_EQ(Vm(r, "00000000002", 6, 0, "BASEEMPRESAESOCIAL"), 1000);
+  EXPECT_EQ(r.FieldByName("PROCESSADO")->AsInteger(), 2);
+  EXPECT_EQ(r.FieldByName("NOMEFUNC")->AsString(), "");
+  EXPECT_EQ(r.FieldByName("CODIGOFUNCCONTR")->AsInteger(), 0);
+  EXPECT_EQ(r.FieldByName("CODIGOLOTACAO")->AsInteger(), 20);
+  EXPECT_DOUBLE_EQ(Vm(r, "00000000002", 6, 1, "BASEEMPRESAESOCIAL"), 500);
+  EXPECT_DOUBLE_EQ(Vm(r, "00000000002", 6, 1, "VALORINSSESOCIAL"), 0);
+}
+
+TEST(CmpINSSeSocialValores, LotacaoETipoInvalidosEncerram) {
+  pl::TnClientDataSet r;
+  CriarCdsINSSPrincipal(r);
+  TnMoxORelatorioComparativoINSSESocial cmp;
+  cmp.FParamCompet = pl::EncodeDate(2025, 6, 1);
+  TCursorValoreseSocial lot;
+  lot.Add("00000000001", 6, 0, 11, 1000, 90, "X1");
+  try {
+    cmp.ProcessareSocialMensal(r, lot.ds);
+    FAIL() << "lotação X1 accepted";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("X1"), std::string::npos) << e.what();
+  }
+  TCursorValoreseSocial tp;
+  tp.Add("00000000001", 6, 0, 77, 1000, 90);
+  try {
+    cmp.ProcessareSocialMensal(r, tp.ds);
+    FAIL() << "tpValor 77 accepted";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("77"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(r.RecordCount(), 0);  // no half-written row
+}
+
+}  // namespace

@@ -2,13 +2,16 @@
 // selected establishments and the hand-over to the comparison of each tax.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Saidas.h"
 #include "staffdesk/dctfweb/tests/FixtureConsultaDCTFWeb.h"
 
 namespace consultadctfwebtela {
@@ -25,6 +28,25 @@ using consultadctfweb::Sql;
 
 class CmpImpostosTela : public consultadctfweb::TFixtureConsultaDCTFWeb {
  protected:
+  // The host writes the datasets: into a folder of the test, not the cwd.
+  void SetUp() override {
+    TFixtureConsultaDCTFWeb::SetUp();
+    if (IsSkipped()) return;
+    saida_ = pl::ConfigSaida();
+    dir_ = std::filesystem::temp_directory_path() / ("cmpimpostos-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    pl::ConfigSaida().Pasta = dir_.string();
+  }
+  void TearDown() override {
+    if (!dir_.empty()) {
+      pl::ConfigSaida() = saida_;
+      std::error_code ec;
+      std::filesystem::remove_all(dir_, ec);
+    }
+    TFixtureConsultaDCTFWeb::TearDown();
+  }
+  pl::TnConfigSaida saida_;
+  std::filesystem::path dir_;
   static pl::TnResultadoExecucao Rodar(std::vector<std::pair<std::string, std::string>> extras,
                                        const char* imposto = "2") {
     std::vector<std::pair<std::string, std::string>> v = {{"pCompetencia", "06/2025"},

@@ -269,6 +269,7 @@ void TnmoxDPExportVigilo::DoProcess() {
       }
     }
     if (afasts) {
+      atual.clear();
       const std::string periodo = pl::Trim(Param("AfastTermino")) == "2" ? "A.DATATERMINO" : "A.DATAAFAST";
       auto ds = pl::ExecutarSQL(
           "SELECT A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST, A.HORAAFAST, A.CODIGOSIT, A.QTDEHORAFALTA,"

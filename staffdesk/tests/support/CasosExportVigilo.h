@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Config.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/Dialogos.h"
@@ -133,6 +134,16 @@ TEST_P(ExportVigiloFixture, ExportVigiloChecagensESemOpcao) {
   EXPECT_EQ(Rodar({{"DataInicial", ""}}), std::vector<std::string>{"erro Data Inicial não pode ser vazia!"});
   EXPECT_EQ(Rodar({{"PastaArq", ""}}),
             std::vector<std::string>{"erro Favor Informar a Pasta de Geração do Arquivo!"});
+}
+
+// A database failure leaves the earlier file as it was and is reported.
+TEST_P(ExportVigiloFixture, ExportVigiloFalhaMantemArquivoAnterior) {
+  pl::GravarConteudoEmArquivo(Arquivo(), "anterior\r\n");
+  pl::ExecutarSQLDireto("DROP TABLE SITUACAORELAC");
+  const auto r = Rodar({});
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(r.back().rfind("0 Processo concluído com falha: ", 0), 0u) << r.back();
+  EXPECT_EQ(pl::LerArquivo(Arquivo()), "anterior\r\n");
 }
 
 }  // namespace teste_export_vigilo

@@ -31,4 +31,3 @@ FOLHA_UTILITARIO_PENDENTE(TnMoxDPGerarTabelasMultiplosVinculos, pl::TnDMDovodOro
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPDuplicarEventoProcesso, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPAtualizaCBO, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPAjusteDataInicialCompensacaoTerceiros, pl::TnDMDovodOrozaTab);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoStatusEscala, pl::TnDMDovodOroza);

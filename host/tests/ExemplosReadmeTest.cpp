@@ -153,7 +153,9 @@ TEST(ExemplosReadme, EveryExampleRunsAsWrittenOnTheMainJobsDatabase) {
 
   for (const TExemploReadme& e : exemplos) {
     SCOPED_TRACE(e.Comando);
-    const TSaidaExemplo s = RodarShell("cd " + Aspas((pasta / "trab").string()) + " && folha() { " + Aspas(folha) +
+    // Own data folder: the screens' default work folder is shared by every run on the machine.
+    const TSaidaExemplo s = RodarShell("cd " + Aspas((pasta / "trab").string()) + " && export FOLHA_DADOS=" +
+                                       Aspas((pasta / "dados").string()) + " && folha() { " + Aspas(folha) +
                                        " \"$@\"; }; " + e.Comando);
     // A seam only where the README says the example meets one.
     if (s.Texto.find(kNaoDisponivel) != std::string::npos && e.Contexto.find(kNaoDisponivel) != std::string::npos)

@@ -2,6 +2,7 @@
 // Cases of the tax-recalculation screens over a database, run unchanged on
 // Firebird and on PostgreSQL: two companies with a monthly and a
 // complementary period (type 7) each.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,7 +58,7 @@ class CasosRecalculoImpostos : public ::testing::Test {
     }
     pasta_ = std::filesystem::temp_directory_path() /
              ("recalcimpemp-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-              std::to_string(static_cast<int>(Tipo())));
+              std::to_string(static_cast<int>(Tipo())) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(pasta_);
     std::filesystem::create_directories(pasta_);
     pl::nConfig().SetValor("PastaRecalculoImpostos", pasta_.string());

@@ -15,6 +15,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/FileUtils.h"
+#include "platform/screens/Dicionario.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
 
@@ -151,7 +152,8 @@ void TnmoxDPExportVigilo::Executar() {
 void TnmoxDPExportVigilo::DoProcess() {
   if (EhExportacaoPadrao()) {
     SetControlValues("QuemExportar", "1");
-    throw pl::Exception("TnmoxDPExportVigilo.ExportacaoPadrao: não disponível ainda");
+    ExportacaoPadrao();
+    return;
   }
   const std::string quem = Param("QuemExportar");
   const bool funcs = quem.find('1') != std::string::npos;
@@ -319,6 +321,213 @@ void TnmoxDPExportVigilo::DoProcess() {
                     "Afastamentos, para as seguintes situações:\r" +
                         semSit + "\rObs.: As demais situações foram geradas. Verifique e processe novamente.",
                     pl::mtInformation, {"ok"});
+}
+
+namespace {
+
+// The dictionary entries of the standard layout's columns: the kind of
+// value and, for integers, the digits of the field.
+const pl::TnDicionarioDados& DicionarioPadrao() {
+  static const pl::TnDicionarioDados dic = [] {
+    pl::TnDicionarioDados d;
+    auto def = [&](const char* nome, pl::TnTipoValor tipo, int tamanho = 0, const char* opcoes = "") {
+      pl::TnDefinicaoCampo c;
+      c.Nome = nome;
+      c.Tipo = tipo;
+      c.Tamanho = tamanho;
+      c.Opcoes = opcoes;
+      d.Registrar(c);
+    };
+    using T = pl::TnTipoValor;
+    for (const char* n : {"NOMEFUNC", "ENDERECOFUNC", "BAIRROFUNC", "CEPFUNC", "CIDADERESIDENCIA", "SIGLAESTADO",
+                          "FONE", "CELULAR", "ENDERELETR", "NATURALIDADE", "NUMEROCTPS", "PISFUNC", "CPFFUNC",
+                          "NUMERORG", "DESCORGAOEMISSORRG", "INSCRFEDERAL", "DESCRCARGO", "NOMEPAI", "NOMEMAE",
+                          "DESCRLOCALCTB", "SEXO", "CODIGOESTAB", "CLASSIFORGAN", "CHAPEIRA"})
+      def(n, T::Texto);
+    for (const char* n : {"DATANASC", "EMISSRG", "DATAADM", "DATADEM"}) def(n, T::Data);
+    def("CODIGOFUNCCONTR", T::Inteiro, 7);
+    def("CODIGOEMPRESA", T::Inteiro, 5);
+    def("CODIGOHORARIO", T::Inteiro, 4);
+    def("CODIGOLOCALCTB", T::Inteiro, 5);
+    def("NACIONALIDADE", T::Inteiro, 2,
+        "Brasileira=10;Naturalizado Brasileiro=20;Argentina=21;Boliviana=22;Chilena=23;Paraguaia=24;Uruguaia=25;"
+        "Venezuelana=26;Colombiana=27;Peruana=28;Equatoriana=29;Alemã=30;Belga=31;Britânica=32;Canadense=34;"
+        "Espanhola=35;Norte-Americana=36;Francesa=37;Suíça=38;Italiana=39;Haitiana=40;Japonesa=41;Chinesa=42;"
+        "Coreana=43;Russa=44;Portuguesa=45;Paquistanesa=46;Indiana=47;Outras Latino-Americanas=48;"
+        "Outras Asiáticas=49;Outras Nacionalidades=50;Outras Européias=51;Angolana=60;Congolesa=61;"
+        "Sul-Africana=62;Outras Africanas=70");
+    return d;
+  }();
+  return dic;
+}
+
+// The columns of the standard layout, in the file's order (a repeated name
+// keeps its dictionary entry).
+constexpr const char* kColunasPadrao[35] = {
+    "CODIGOFUNCCONTR", "NOMEFUNC",       "ENDERECOFUNC",   "BAIRROFUNC",    "CEPFUNC",
+    "CIDADERESIDENCIA", "SIGLAESTADO",   "FONE",           "CELULAR",       "ENDERELETR",
+    "DATANASC",        "NATURALIDADE",   "NUMEROCTPS",     "PISFUNC",       "CPFFUNC",
+    "NUMERORG",        "DESCORGAOEMISSORRG", "EMISSRG",    "CODIGOEMPRESA", "INSCRFEDERAL",
+    "CODIGOHORARIO",   "DESCRCARGO",     "DATAADM",        "DATADEM",       "NOMEPAI",
+    "NOMEMAE",         "DATANASC",       "NACIONALIDADE",  "CODIGOLOCALCTB", "DESCRLOCALCTB",
+    "SEXO",            "CODIGOESTAB",    "CLASSIFORGAN",   "CLASSIFORGAN",  "CHAPEIRA"};
+
+std::string SoDigitos(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (c >= '0' && c <= '9') r += c;
+  return r;
+}
+
+}  // namespace
+
+// The standard layout: one fixed-width line per employee, each column
+// formatted by its dictionary entry.
+void TnmoxDPExportVigilo::ExportacaoPadrao() {
+  const std::string pasta = pl::Trim(Param("PastaArq"));
+  FPastaArq = pasta;
+  const std::string arquivo = pl::IncluirBarraFinal(pasta) + "TExPonto.txt";
+  const std::string dIni = pl::DataParaSQL(Item("DataInicial").GetAsDate());
+  const std::string dFim = pl::Trim(Param("DataFinal")).empty() ? dIni : pl::DataParaSQL(Item("DataFinal").GetAsDate());
+  const std::string empresas =
+      pl::EmpresasGrupoCalculo(pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0), pl::Trim(Param("Empresas")));
+  const std::string estabs = pl::Trim(Param("pCodigoEstab"));
+  const bool porChapeira = pl::Trim(Param("NumeroCracha")) == "2";
+  const std::string admissao =
+      "X.TIPOTRANSF = 1 AND X.TIPOADMRAIS IN (1, 2, 3, 4, 5, 7, 9, 10, 11, 12) AND X.TIPOADMCAGED IN (10, 20, 25, 35, "
+      "70)";
+  std::string sql =
+      "SELECT FC.CODIGOFUNCCONTR, FP.NOMEFUNC,"
+      " CAST(SUBSTRING(TRIM(TL.DESCRTIPOLOGR || ' ' || COALESCE(FP.ENDERECO, '') || ' ' ||"
+      " COALESCE(FP.NUMEROENDER, '')) FROM 1 FOR 46) AS VARCHAR(46)) AS ENDERECOFUNC,"
+      " FP.BAIRRO AS BAIRROFUNC, FP.CEP AS CEPFUNC, MR.NOMEMUNIC AS CIDADERESIDENCIA, FP.SIGLAESTADO,"
+      " CAST(SUBSTRING(COALESCE(FP.DDDFONE, '') || COALESCE(FP.NUMEROFONE, '') FROM 1 FOR 13) AS VARCHAR(13)) AS FONE,"
+      " CAST(SUBSTRING(COALESCE(FP.DDDCELULAR, '') || COALESCE(FP.NUMEROCELULAR, '') FROM 1 FOR 13) AS VARCHAR(13))"
+      " AS CELULAR,"
+      " FP.ENDERELETR, FP.DATANASC, MN.NOMEMUNIC AS NATURALIDADE,"
+      " CAST(SUBSTRING(CT.NUMEROCTPS FROM 1 FOR 8) AS VARCHAR(8)) AS NUMEROCTPS, FP.PISFUNC, FP.CPFFUNC,"
+      " CAST(SUBSTRING(FP.NUMERORG FROM 1 FOR 20) AS VARCHAR(20)) AS NUMERORG,"
+      " CAST(SUBSTRING(COALESCE(OE.SIGLAORGAOEMISSOR, '') || COALESCE(FP.SIGLAESTADORG, '') FROM 1 FOR 21) AS"
+      " VARCHAR(21)) AS DESCORGAOEMISSORRG,"
+      " FP.EMISSRG, FC.CODIGOEMPRESA, E.INSCRFEDERAL, FE.CODIGOESCALA AS CODIGOHORARIO, CG.DESCRCARGO, FC.DATAADM,"
+      " FC.DATADEM, DPAI.NOMEDEPEND AS NOMEPAI, DMAE.NOMEDEPEND AS NOMEMAE, FP.DATANASC, FP.NACIONALIDADE,"
+      " FLC.CODIGOLOCALCTB, LC.DESCRLOCALCTB,"
+      " CAST(CASE WHEN FP.SEXO = '1' THEN 'Masculino' ELSE 'Feminino' END AS VARCHAR(9)) AS SEXO,"
+      " CAST(FL.CODIGOESTAB AS VARCHAR(5)) AS CODIGOESTAB,"
+      " CAST(SUBSTRING(FL.CLASSIFORGAN FROM 1 FOR 20) AS VARCHAR(20)) AS CLASSIFORGAN,"
+      " CAST(SUBSTRING(O.DESCRORGAN FROM 1 FOR 30) AS VARCHAR(30)) AS CLASSIFORGAN, FC.CHAPEIRA"
+      " FROM FUNCCONTRATO FC"
+      " JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
+      " AND FL.DATATRANSF = (SELECT MAX(X.DATATRANSF) FROM FUNCLOCAL X WHERE X.CODIGOEMPRESA = FC.CODIGOEMPRESA"
+      " AND X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND " + admissao + " AND X.DATATRANSF BETWEEN " + dIni + " AND " +
+      dFim + ")"
+      " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA"
+      " JOIN TIPOLOGRADOURO TL ON TL.CODIGOTIPOLOGR = FP.CODIGOTIPOLOGR"
+      " JOIN MUNICIPIO MR ON MR.SIGLAESTADO = FP.SIGLAESTADO AND MR.CODIGOMUNIC = FP.CODIGOMUNIC"
+      " JOIN MUNICIPIO MN ON MN.SIGLAESTADO = FP.SIGLAESTADONASC AND MN.CODIGOMUNIC = FP.CODIGOMUNICNASC"
+      " JOIN ESTAB E ON E.CODIGOEMPRESA = FC.CODIGOEMPRESA AND E.CODIGOESTAB = FL.CODIGOESTAB"
+      " JOIN ORGANOGRAMA O ON O.CODIGOEMPRESA = FC.CODIGOEMPRESA AND O.CODIGOESTAB = FL.CODIGOESTAB"
+      " AND O.CLASSIFORGAN = FL.CLASSIFORGAN"
+      " JOIN FUNCLOCALCTB FLC ON FLC.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FLC.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
+      " AND FLC.DATAOPCAO = (SELECT MAX(X.DATAOPCAO) FROM FUNCLOCALCTB X WHERE X.CODIGOEMPRESA = FC.CODIGOEMPRESA"
+      " AND X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND X.DATAOPCAO <= " + dFim + ")"
+      " JOIN LOCALCONTABIL LC ON LC.CODIGOEMPRESA = FC.CODIGOEMPRESA AND LC.CODIGOLOCALCTB = FLC.CODIGOLOCALCTB"
+      " JOIN FUNCESCALA FE ON FE.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FE.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
+      " AND FE.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCESCALA X WHERE X.CODIGOEMPRESA = FC.CODIGOEMPRESA"
+      " AND X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND X.DATAINICIAL <= " + dFim + ")"
+      " JOIN FUNCCARGO FCG ON FCG.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FCG.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
+      " AND FCG.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCCARGO X WHERE X.CODIGOEMPRESA = FC.CODIGOEMPRESA"
+      " AND X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND X.DATAINICIAL <= " + dFim + ")"
+      " JOIN CARGO CG ON CG.CODIGOCARGO = FCG.CODIGOCARGO"
+      " LEFT JOIN FUNCCTPS CT ON CT.CODIGOEMPRESA = FC.CODIGOEMPRESA AND CT.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
+      " AND CT.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCCTPS X WHERE X.CODIGOEMPRESA = FC.CODIGOEMPRESA"
+      " AND X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR)"
+      " LEFT JOIN DEPENDENTE DPAI ON DPAI.CODIGOEMPRESA = FC.CODIGOEMPRESA AND DPAI.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
+      " AND DPAI.CODIGODEPEND = (SELECT MIN(X.CODIGODEPEND) FROM DEPENDENTE X WHERE X.CODIGOEMPRESA = FC.CODIGOEMPRESA"
+      " AND X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND X.PARENTESCO = 3 AND X.SEXO = '1')"
+      " LEFT JOIN DEPENDENTE DMAE ON DMAE.CODIGOEMPRESA = FC.CODIGOEMPRESA AND DMAE.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
+      " AND DMAE.CODIGODEPEND = (SELECT MIN(X.CODIGODEPEND) FROM DEPENDENTE X WHERE X.CODIGOEMPRESA = FC.CODIGOEMPRESA"
+      " AND X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND X.PARENTESCO = 3 AND X.SEXO = '2')"
+      " LEFT JOIN ORGAOEMISSOR OE ON OE.CODIGOORGAOEMISSOR = FP.CODIGOORGAOEMISSORRG"
+      " WHERE 1 = 1";
+  if (pl::Trim(Param("Demitido")) != "1") sql += " AND FC.DATADEM IS NULL";
+  if (!empresas.empty()) sql += " AND " + pl::FilterInterval("FC.CODIGOEMPRESA", empresas, pl::tiNumeric, 0, false);
+  if (!estabs.empty()) sql += " AND " + pl::FilterInterval("FL.CODIGOESTAB", estabs, pl::tiNumeric, 0, false);
+  sql += " ORDER BY FP.NOMEFUNC, FC.CODIGOFUNCCONTR";
+
+  std::string conteudo, atual;
+  try {
+    auto ds = pl::ExecutarSQL(sql);
+    const pl::TnDicionarioDados& dic = DicionarioPadrao();
+    // The dataset's field of each column, by position (a repeated name is
+    // a renamed copy).
+    std::vector<pl::TField*> campos;
+    for (int i = 0; i < 35; ++i) campos.push_back(ds->Fields(i));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      atual = "Empresa " + ds->FieldByName("CODIGOEMPRESA")->AsString() + ", funcionário " +
+              ds->FieldByName("CODIGOFUNCCONTR")->AsString();
+      for (int i = 0; i < 35; ++i) {
+        const int col = i + 1;
+        pl::TField* f = campos[i];
+        const pl::TnDefinicaoCampo* def = dic.Buscar(kColunasPadrao[i]);
+        std::string v;
+        if (!f->IsNull()) {
+          if (def && def->Tipo == pl::TnTipoValor::Data)
+            v = pl::FormatDateTime("dd/mm/yyyy", f->AsDateTime());
+          else
+            v = pl::Trim(f->AsString());
+        }
+        if (col == 6) v = pl::LimparAcentuacao(v);
+        if (col == 1 && porChapeira) {
+          pl::TField* ch = ds->FieldByName("CHAPEIRA");
+          v = ch->IsNull() ? std::string() : pl::Trim(ch->AsString());
+        }
+        if (col == 8 && !v.empty() && v[0] != '0') v = "0" + v;
+        if (col == 22) v = pl::PreencherDireita(v, 99);
+        if (col == 28) {
+          std::string nome;
+          for (const pl::TnOpcaoParam& o : pl::LerOpcoes(def->Opcoes))
+            if (o.Valor == v) nome = o.Caption;
+          v = nome;
+        }
+        const int w = f->Size();
+        switch (def ? def->Tipo : pl::TnTipoValor::Texto) {
+          case pl::TnTipoValor::Texto:
+            if (col == 5)
+              v = pl::PreencherDireita(SoDigitos(v), 8);
+            else if (col == 32)
+              v = pl::PreencherEsquerda(v, w, "0");
+            else if (col != 22)
+              v = pl::PreencherDireita(v, w);
+            break;
+          case pl::TnTipoValor::Inteiro:
+            if (col == 28) {
+              v = pl::PreencherDireita(v, 30);
+            } else {
+              if (static_cast<int>(v.size()) > def->Tamanho)
+                throw pl::Exception("o campo " + std::string(kColunasPadrao[i]) + " (" + v + ") tem mais de " +
+                                    std::to_string(def->Tamanho) + " dígitos");
+              v = pl::PreencherEsquerda(v, def->Tamanho, "0");
+            }
+            break;
+          case pl::TnTipoValor::Data:
+            v = pl::PreencherDireita(v, 10);
+            break;
+          default:
+            break;
+        }
+        conteudo += v;
+      }
+      conteudo += "\r\n";
+    }
+    // Named only once complete: a failure leaves an earlier file as it was.
+    pl::GravarConteudoEmArquivo(arquivo, pl::Utf8ToCp1252(conteudo));
+  } catch (const std::exception& ex) {
+    MsgTree(pl::ntMsgErro, std::string("Processo concluído com falha: ") + (atual.empty() ? "" : atual + ": ") +
+                               ex.what());
+    return;
+  }
+  MsgTree(pl::ntMsgConfirmacao, arquivo);
 }
 
 }  // namespace staffdesk

@@ -23,6 +23,7 @@ class TnmoxDPExportVigilo : public pl::TnDMDovodOroza {
  private:
   static const pl::ParamItemDef Form[];
   void DoProcess();
+  void ExportacaoPadrao();
   std::string FPastaArq;
 };
 

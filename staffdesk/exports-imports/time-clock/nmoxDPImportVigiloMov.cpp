@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/ClassRegistry.h"
@@ -150,20 +154,48 @@ void TnmoxDPImportVigiloMov::DoProcess() {
     ++erros;
     if (pl::EhCloud()) MsgTree(pl::ntMsgErro, l);
   };
-  // The event of a line: its payroll code and reference kind; false when unknown.
+  // The event of a line: its payroll code and reference kind; false when
+  // unknown. Contracts and events are looked up once per run: the run only
+  // adds variable events.
+  std::map<int, std::optional<std::pair<int, int>>> eventosLidos;
   auto evento = [&](TnLinhaMov& m, int& referKind) {
-    std::unique_ptr<pl::TnClientDataSet> ds;
-    if (relac)
-      ds = pl::ExecutarSQL("SELECT R.CODIGOEVENTO, E.REFEREVENTO FROM EVENTORELAC R LEFT JOIN EVENTO E ON "
-                           "E.CODIGOEVENTO = R.CODIGOEVENTO WHERE R.CODIGOEVENTOOUTRO = :pCodigoEventoOutro",
-                           Variant(std::to_string(m.evento)));
-    else
-      ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, REFEREVENTO FROM EVENTO WHERE CODIGOEVENTO = :pCodigoEvento",
-                           Variant(m.evento));
-    if (ds->IsEmpty()) return false;
-    if (relac) m.evento = ds->Fields(0)->AsInteger();
-    referKind = ds->Fields(1)->IsNull() ? 0 : ds->Fields(1)->AsInteger();
-    return true;
+    auto lido = eventosLidos.find(m.evento);
+    if (lido != eventosLidos.end()) {
+      if (!lido->second) return false;
+      m.evento = lido->second->first;
+      referKind = lido->second->second;
+      return true;
+    }
+    const int codigoLido = m.evento;
+    const bool achou = [&] {
+      std::unique_ptr<pl::TnClientDataSet> ds;
+      if (relac)
+        ds = pl::ExecutarSQL("SELECT R.CODIGOEVENTO, E.REFEREVENTO FROM EVENTORELAC R LEFT JOIN EVENTO E ON "
+                             "E.CODIGOEVENTO = R.CODIGOEVENTO WHERE R.CODIGOEVENTOOUTRO = :pCodigoEventoOutro",
+                             Variant(std::to_string(m.evento)));
+      else
+        ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, REFEREVENTO FROM EVENTO WHERE CODIGOEVENTO = :pCodigoEvento",
+                             Variant(m.evento));
+      if (ds->IsEmpty()) return false;
+      if (relac) m.evento = ds->Fields(0)->AsInteger();
+      referKind = ds->Fields(1)->IsNull() ? 0 : ds->Fields(1)->AsInteger();
+      return true;
+    }();
+    eventosLidos[codigoLido] = achou ? std::optional<std::pair<int, int>>({m.evento, referKind}) : std::nullopt;
+    return achou;
+  };
+  std::map<std::pair<int, int>, bool> contratosLidos;
+  auto contratoExiste = [&](const TnLinhaMov& m) {
+    const auto chave = std::make_pair(m.empresa, m.contrato);
+    auto it = contratosLidos.find(chave);
+    if (it != contratosLidos.end()) return it->second;
+    const bool existe =
+        !pl::ExecutarSQL("SELECT 1 FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :pCodigoEmpresa AND CODIGOFUNCCONTR = "
+                         ":pCodigoFuncContr",
+                         Variant({Variant(m.empresa), Variant(m.contrato)}))
+             ->IsEmpty();
+    contratosLidos[chave] = existe;
+    return existe;
   };
   const char* const kExistentes =
       "SELECT REFEREVENTO, VALOREVENTO FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = :pCodigoEmpresa AND "
@@ -196,15 +228,28 @@ void TnmoxDPImportVigiloMov::DoProcess() {
     double valor = 0;
     const std::string& v = m.valor;
     if (v.size() >= 2 && !Decimal(v.substr(0, v.size() - 2) + "." + v.substr(v.size() - 2), valor)) valor = 0;
-    pl::ExecutarSQLDireto("EventoVariavelIns",
-                          Variant({Variant(m.empresa), Variant(periodo), Variant(m.contrato), Variant(m.evento),
-                                   Variant(seq), Variant(ref + somaRef), Variant(valor + somaValor), Variant(3),
-                                   Variant(), Variant(), Variant(), Variant(std::string("0"))}));
+    // On PostgreSQL the rows may wait and reach the server together.
+    pl::ExecutarSQLLote("EventoVariavelIns",
+                        {{Variant(m.empresa), Variant(periodo), Variant(m.contrato), Variant(m.evento), Variant(seq),
+                          Variant(ref + somaRef), Variant(valor + somaValor), Variant(3), Variant(), Variant(), Variant(),
+                          Variant(std::string("0"))}},
+                        nullptr, true);
   };
 
   pl::TnDMConexao* con = pl::nDMConexao();
   con->StartTransaction(1);
   try {
+    pl::TAdiamentoGravacao adiamento;
+    // The variable events of the period already stored, and those the run
+    // writes: a line of one of them waits for the second pass.
+    std::set<std::tuple<int, int, int>> existentes;
+    {
+      auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO FROM EVENTOVARIAVEL WHERE "
+                                "CODIGOPERCALCULO = :pCodigoPerCalculo",
+                                Variant(periodo));
+      for (ds->First(); !ds->Eof(); ds->Next())
+        existentes.emplace(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger(), ds->Fields(2)->AsInteger());
+    }
     std::vector<std::string> adiadas;
     std::istringstream in(conteudo);
     std::string linha;
@@ -220,10 +265,7 @@ void TnmoxDPImportVigiloMov::DoProcess() {
       if (m.evento == 0) { erro(l1 ? "Leiaute - 4ª Coluna - Código do Evento" : "Leiaute - 3ª Coluna - Código do Evento"); continue; }
       if (m.referencia.empty()) { erro(l1 ? "Leiaute - 6ª Coluna - Referência do Evento" : "Leiaute - 4ª Coluna - Referência do Evento"); continue; }
       if (leiaute != 3 && m.valor.empty()) { erro(l1 ? "Leiaute - 7ª Coluna - Valor do Evento" : "Leiaute - 5ª Coluna - Valor do Evento"); continue; }
-      if (pl::ExecutarSQL("SELECT 1 FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :pCodigoEmpresa AND CODIGOFUNCCONTR = "
-                          ":pCodigoFuncContr",
-                          Variant({Variant(m.empresa), Variant(m.contrato)}))
-              ->IsEmpty()) {
+      if (!contratoExiste(m)) {
         erro("Funcionário não cadastrado - Empresa: " + std::to_string(m.empresa) +
              " - Funcionário: " + std::to_string(m.contrato));
         continue;
@@ -235,14 +277,13 @@ void TnmoxDPImportVigiloMov::DoProcess() {
                    : "Evento não cadastrado - Evento: " + std::to_string(codigoLido));
         continue;
       }
-      if (!pl::ExecutarSQL(kExistentes, Variant({Variant(m.empresa), Variant(m.contrato), Variant(m.evento),
-                                                  Variant(periodo)}))
-               ->IsEmpty()) {
+      if (existentes.count({m.empresa, m.contrato, m.evento})) {
         adiadas.push_back(semBrancos);
         continue;
       }
       proximoSeq(m);
       gravar(m, referKind, 0, 0);
+      existentes.emplace(m.empresa, m.contrato, m.evento);
     }
     if (quando == 1 || quando == 3)
       for (const std::string& l : adiadas) {
@@ -265,6 +306,7 @@ void TnmoxDPImportVigiloMov::DoProcess() {
                               chave);
         gravar(m, referKind, somaRef, somaValor);
       }
+    adiamento.Concluir();
     con->Commit(1);
   } catch (...) {
     con->RollBack(1);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/core/Config.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
@@ -17,6 +19,62 @@
 #include "staffdesk/tests/support/TelaComPastaFixture.h"
 
 namespace teste_export_vigilo {
+
+// The standard layout: company 3 with José (employee 9, every optional row,
+// a telephone without its leading zero, badge 123) and Maria (employee 11,
+// telephone already with a zero, no CTPS, no dependants, no nationality);
+// employee 12 has no accounting place and is not exported.
+inline std::vector<std::string> FixturePadrao() {
+  std::vector<std::string> r = {
+      "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (3, 'Tres')",
+      "INSERT INTO TIPOLOGRADOURO (CODIGOTIPOLOGR, DESCRTIPOLOGR) VALUES (1, 'Rua')",
+      "INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) VALUES ('SP', 100, 'São Paulo')",
+      "INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) VALUES ('MG', 200, 'Belo Horizonte')",
+      "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (3, 1, 'Matriz', "
+      "'12345678000199')",
+      "INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES (3, 1, '1.1', "
+      "'Produção')",
+      "INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB) VALUES (3, 40, 'Fabrica')",
+      "INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO) VALUES (31, 'Operador')",
+      "INSERT INTO ORGAOEMISSOR (CODIGOORGAOEMISSOR, SIGLAORGAOEMISSOR) VALUES (1, 'SSP')",
+      "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, SEXO, DATANASC, CODIGOTIPOLOGR, ENDERECO, NUMEROENDER, "
+      "BAIRRO, CEP, SIGLAESTADO, CODIGOMUNIC, DDDFONE, NUMEROFONE, DDDCELULAR, NUMEROCELULAR, ENDERELETR, "
+      "SIGLAESTADONASC, CODIGOMUNICNASC, PISFUNC, CPFFUNC, NUMERORG, CODIGOORGAOEMISSORRG, SIGLAESTADORG, EMISSRG, "
+      "NACIONALIDADE) VALUES (4, 'José Lima', '1', DATE '1980-01-02', 1, 'das Flores', '12', 'Centro', '01234-567', "
+      "'SP', 100, '11', '5551234', '11', '999990000', 'jose@x.br', 'MG', 200, '12345678901', '11122233344', "
+      "'MG123', 1, 'SP', DATE '2000-03-04', 10)",
+      "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, SEXO, DATANASC, CODIGOTIPOLOGR, ENDERECO, SIGLAESTADO, "
+      "CODIGOMUNIC, DDDFONE, NUMEROFONE, SIGLAESTADONASC, CODIGOMUNICNASC) VALUES (5, 'Maria', '2', "
+      "DATE '1990-06-07', 1, 'A', 'SP', 100, '011', '4444', 'SP', 100)",
+      "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, SEXO, CODIGOTIPOLOGR, SIGLAESTADO, CODIGOMUNIC, "
+      "SIGLAESTADONASC, CODIGOMUNICNASC) VALUES (6, 'Abel', '1', 1, 'SP', 100, 'SP', 100)",
+      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+      "CHAPEIRA) VALUES (3, 9, 4, 10, DATE '2025-02-05', '123')",
+      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) VALUES "
+      "(3, 11, 5, 10, DATE '2025-02-06')",
+      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) VALUES "
+      "(3, 12, 6, 10, DATE '2025-02-06')",
+      "INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS) VALUES (3, 9, "
+      "DATE '2025-02-05', '123456789')",
+      "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, PARENTESCO, SEXO) VALUES "
+      "(3, 9, 1, 'Pedro Lima', 3, '1')",
+      "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, PARENTESCO, SEXO) VALUES "
+      "(3, 9, 2, 'Rosa Lima', 3, '2')",
+  };
+  for (const char* k : {"3, 9, DATE '2025-02-05'", "3, 11, DATE '2025-02-06'", "3, 12, DATE '2025-02-06'"}) {
+    const std::string v(k);
+    r.push_back("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN, "
+                "TIPOTRANSF, TIPOADMRAIS, TIPOADMCAGED) VALUES (" + v + ", 1, '1.1', 1, 2, 10)");
+    r.push_back("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (" + v +
+                ", 31)");
+    r.push_back("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (" + v +
+                ", 2)");
+  }
+  for (const char* k : {"3, 9, DATE '2025-02-05'", "3, 11, DATE '2025-02-06'"})
+    r.push_back("INSERT INTO FUNCLOCALCTB (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB) VALUES (" +
+                std::string(k) + ", 40)");
+  return r;
+}
 
 inline std::vector<std::string> Fixture() {
   std::vector<std::string> r = {
@@ -59,6 +117,7 @@ inline std::vector<std::string> Fixture() {
     r.push_back("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN, "
                 "TIPOADMRAIS) VALUES (" + v + ", 1, '1.2', 2)");
   }
+  for (std::string& c : FixturePadrao()) r.push_back(std::move(c));
   return r;
 }
 
@@ -144,6 +203,42 @@ TEST_P(ExportVigiloFixture, ExportVigiloFalhaMantemArquivoAnterior) {
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(r.back().rfind("0 Processo concluído com falha: ", 0), 0u) << r.back();
   EXPECT_EQ(pl::LerArquivo(Arquivo()), "anterior\r\n");
+}
+
+// The standard layout byte for byte: no header, texts filled with blanks to
+// the column's size, integers with zeros to their digits, dates to 10.
+TEST_P(ExportVigiloFixture, ExportVigiloPadraoLarguraFixa) {
+  const auto r = Rodar({{"VersaoPonto", "3"}, {"Empresas", "3"}, {"QuemExportar", ""}, {"EmpresasVigilo", ""},
+                        {"MascOrganograma", ""}});
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0], "5 " + Arquivo());
+  auto b = [](const std::string& v, int w) { return pl::PreencherDireita(v, w); };
+  const std::string jose =
+      "0000009" + b("José Lima", 100) + b("Rua das Flores 12", 46) + b("Centro", 60) + b("01234567", 8) +
+      b("Sao Paulo", 60) + "SP" + b("0115551234", 13) + b("11999990000", 13) + b("jose@x.br", 170) + "02/01/1980" +
+      b("Belo Horizonte", 60) + b("12345678", 8) + "12345678901" + b("11122233344", 14) + b("MG123", 20) +
+      b("SSPSP", 21) + "04/03/2000" + "00003" + "12345678000199" + "0002" + b("Operador", 99) + "05/02/2025" +
+      b("", 10) + b("Pedro Lima", 100) + b("Rosa Lima", 100) + "02/01/1980" + b("Brasileira", 30) + "00040" +
+      b("Fabrica", 60) + "Masculino" + "00001" + b("1.1", 20) + b("Produção", 30) + b("123", 20) + "\r\n";
+  const std::string maria =
+      "0000011" + b("Maria", 100) + b("Rua A", 46) + b("", 60) + b("", 8) + b("Sao Paulo", 60) + "SP" +
+      b("0114444", 13) + b("", 13) + b("", 170) + "07/06/1990" + b("São Paulo", 60) + b("", 8) + b("", 11) +
+      b("", 14) + b("", 20) + b("", 21) + b("", 10) + "00003" + "12345678000199" + "0002" + b("Operador", 99) +
+      "06/02/2025" + b("", 10) + b("", 100) + b("", 100) + "07/06/1990" + b("", 30) + "00040" + b("Fabrica", 60) +
+      "Feminino " + "00001" + b("1.1", 20) + b("Produção", 30) + b("", 20) + "\r\n";
+  EXPECT_EQ(pl::LerArquivo(Arquivo()), pl::Utf8ToCp1252(jose + maria));
+  // The badge in place of the contract code.
+  Rodar({{"VersaoPonto", "3"}, {"Empresas", "3"}, {"NumeroCracha", "2"}, {"pCodigoEstab", "1"}});
+  EXPECT_EQ(pl::LerArquivo(Arquivo()).substr(0, 7), "0000123");
+}
+
+// A contract code longer than its field stops the run naming the employee.
+TEST_P(ExportVigiloFixture, ExportVigiloPadraoNumeroLongo) {
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CHAPEIRA = '12345678' WHERE CODIGOEMPRESA = 3 AND CODIGOFUNCCONTR = 9");
+  const auto r = Rodar({{"VersaoPonto", "3"}, {"Empresas", "3"}, {"NumeroCracha", "2"}});
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0], "0 Processo concluído com falha: Empresa 3, funcionário 9: o campo CODIGOFUNCCONTR (12345678) tem "
+                  "mais de 7 dígitos");
 }
 
 }  // namespace teste_export_vigilo

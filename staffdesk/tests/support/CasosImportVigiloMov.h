@@ -125,6 +125,29 @@ TEST_P(ImportVigiloMovFixture, VigiloMovQuandoEncontrar) {
   }
 }
 
+// A run whose sequence numbers pass 32,767 (a big company's month) stores
+// every row.
+TEST_P(ImportVigiloMovFixture, VigiloMovSequenciaAlta) {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, REFEREVENTO, "
+      "VALOREVENTO, ORIGEMDADO) VALUES (12, 345, 7, 102, 32766, 60, 10, 2)");
+  pl::ExecutarSQLDireto("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (103, 'Extra', 1)");
+  const auto r = Rodar("12;345;101;0100;100\r\n12;345;103;0200;200\r\n", {});
+  EXPECT_EQ(r.back(), "5 Processo Finalizado com Sucesso!");
+  EXPECT_EQ(Linhas(), "102/32766 60 10 2; 101/32767 60 1 3; 103/32768 120 2 3; ") << r.front();
+}
+
+// A row the database refuses undoes the whole run; the error file keeps the
+// lines rejected before it.
+TEST_P(ImportVigiloMovFixture, VigiloMovFalhaDesfazTudo) {
+  const auto r = Rodar("12;345;101;0100;100\r\n1X;345;101;0100;100\r\n12;345;102;0100;99999999999999999999\r\n", {});
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(r.front().rfind("erro ", 0), 0u) << r.front();
+  EXPECT_EQ(Linhas(), "");
+  EXPECT_NE(Erros().find("Erro na Linha Origem: 2 - Leiaute - 1ª Coluna - Código da Empresa"), std::string::npos)
+      << Erros();
+}
+
 // A Klem client over a local folder: every file of the folder is one
 // downloaded file, keyed by its name.
 class KlemPasta : public pl::TnKlemAPIController {

@@ -124,12 +124,27 @@ void TnMoxDPFichaFinancEvento::ExecSqlDetail() {
   const Variant valores = VarArrayOf({FCodigoEmpresa, FCodigoPerCalculo, FCodigoFuncContr});
   if (!FCurCalculoEvento) FCurCalculoEvento = ExecutarSQL("ConferenciaDissidio02", valores);
   else RefreshSQL(*FCurCalculoEvento, valores);
+  // The teachers' rows by class type replace the event rows in the grid
+  // (the footer keeps the totals of the event rows).
+  const bool professores = DesktopFicha() && DetalharProfessores();
+  if (professores) {
+    const Variant v = VarArrayOf({FCodigoEmpresa, FCodigoPerCalculo});
+    if (!FCurCalculoEventoProf) FCurCalculoEventoProf = ExecutarSQL("ConferenciaDissidio03", v);
+    else if (FPodeForcarRefresh || FProfPeriodo != FCodigoPerCalculo || FProfEmpresa != FCodigoEmpresa)
+      RefreshSQL(*FCurCalculoEventoProf, v);
+    FProfEmpresa = FCodigoEmpresa;
+    FProfPeriodo = FCodigoPerCalculo;
+    FCurCalculoEventoProf->SetIndexFieldNames("ceCodigoFuncContr");
+    FCurCalculoEventoProf->SetRange({Variant(FCodigoFuncContr)}, {Variant(FCodigoFuncContr)});
+  }
   FPodeForcarRefresh = false;
   LoadValuesInGrid(*FCurCalculoEvento);
+  if (professores && !FCurCalculoEventoProf->IsEmpty()) LoadValuesInGrid(*FCurCalculoEventoProf);
 }
 
 void TnMoxDPFichaFinancEvento::LoadValuesInGrid(TnClientDataSet& cursor) {
-  FTotais.Zerar();
+  const bool eventos = &cursor != FCurCalculoEventoProf.get();
+  if (eventos) FTotais.Zerar();
   FGrade.EmptyDataSet();
   const std::string horaCent = PegarValorExternalVar("gHoraCent");
   const bool arredonda = Trim(PegarValorExternalVar("gArrendCentHora")) == "1";
@@ -138,14 +153,14 @@ void TnMoxDPFichaFinancEvento::LoadValuesInGrid(TnClientDataSet& cursor) {
   MascEvento->SetCodigoEmpresa(FCodigoEmpresa);
   for (cursor.First(); !cursor.Eof(); cursor.Next()) {
     const TnLinhaEventoCalculo l = TnLinhaEventoCalculo::Ler(cursor);
-    FTotais.Acumular(l, tipoSalario, true);
+    if (eventos) FTotais.Acumular(l, tipoSalario, true);
     // Events of 5000 and above hold totals: they feed the footer only.
     if (!EntraNaGrade(l.Valor, l.CodigoEstrut, l.CodigoEvento)) continue;
     AdicionarLinhaGrade(FGrade, l, *MascEvento, quebraCaixa, horaCent, arredonda);
     FGrade.Post();
   }
   FGrade.First();
-  if (FCriarRodape)
+  if (eventos && FCriarRodape)
     for (const TnCampoRodape& c : RodapeCompleto()) SetExibicao(c.Controle, FTotais.Texto(c.Membro));
 }
 

@@ -81,7 +81,8 @@ class TnMoxDPFichaFinancEvento : public TnMoxDPCalculoEvento {
   bool FCarregouPeriodo = false;
   pl::TnClientDataSet FGrade;
   std::unique_ptr<TmoxOMascEvento> MascEvento;
-  std::unique_ptr<pl::TnClientDataSet> FCurCalculoEvento;
+  std::unique_ptr<pl::TnClientDataSet> FCurCalculoEvento, FCurCalculoEventoProf;
+  int FProfEmpresa = 0, FProfPeriodo = 0;
   TnTotaisEventosCalculo FTotais;
   TnContratosConferencia FContratos;
 };

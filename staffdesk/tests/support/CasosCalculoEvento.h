@@ -11,6 +11,7 @@
 #include <functional>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/core/Config.h"
@@ -573,5 +574,33 @@ class CasosCalculoEvento : public ::testing::Test {
     t.Item("CodigoPerCalculo").SetValue("11");                                                                 \
     t.HabilitarDesabilitarBtnFaixaRemun();                                                                     \
     EXPECT_TRUE(b->Enabled);                                                                                   \
+  }                                                                                                               \
+  TEST_F(Fixture, FichaFinancEventoTeacherRowsByClassType) {                                                   \
+    FichaFinanceira(10);                                                                                       \
+    pl::ExecutarSQLDireto("INSERT INTO PROFTIPOAULA (CODIGOPROFTIPOAULA, DESCRPROFTIPOAULA, CODIGOEMPRESA) "   \
+                          "VALUES (10, 'Regular', 1)");                                                        \
+    for (const char* v : {"10, 600, 1", "11, 400, 2"})                                                               \
+      pl::ExecutarSQLDireto("INSERT INTO CALCULOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "      \
+                            "CODIGOEVENTO, CODIGOPROFTIPOAULA, VALOREVENTO, SEQ, BASEEVENTO, REFEREVENTO) "  \
+                            "VALUES (1, 3, 10, 1, " + std::string(v) + ", 0, 0)");                                    \
+    auto& t = AbrirFichaEventos();                                                                             \
+    EXPECT_EQ(t.Grade().RecordCount(), 2);                                                                     \
+    auto descricoes = [&] {                                                                                    \
+      std::set<std::string> r;                                                                                 \
+      pl::TnClientDataSet& g = t.Grade();                                                                      \
+      for (g.First(); !g.Eof(); g.Next()) r.insert(g.FieldByName("DescrEvento")->AsString());                  \
+      return r;                                                                                                \
+    };                                                                                                         \
+    t.GetForm().ClicarBotao("Detalhar Professores");                                                           \
+    /* A class type not registered leaves the description alone. */                                           \
+    EXPECT_EQ(descricoes(), (std::set<std::string>{"Salário", "Salário - Regular"}));                          \
+    EXPECT_EQ(t.Exibicao("Proventos"), "1.000,00"); /* the footer keeps the event rows' totals */             \
+    EXPECT_EQ(t.Exibicao("Descontos"), "80,00");                                                               \
+    t.actProximo(); /* contract 4 has no class-type rows */                                                    \
+    EXPECT_EQ(t.Grade().RecordCount(), 0);                                                                     \
+    t.actAnterior();                                                                                           \
+    EXPECT_EQ(descricoes(), (std::set<std::string>{"Salário", "Salário - Regular"}));                          \
+    t.GetForm().ClicarBotao("Detalhar Professores");                                                           \
+    EXPECT_EQ(descricoes(), (std::set<std::string>{"INSS", "Salário"}));                                       \
   }
 }  // namespace teste

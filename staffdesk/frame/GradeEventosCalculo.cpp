@@ -89,25 +89,6 @@ bool EstruturaListadaNoRascunho(std::string_view e) {
   return !Uma(cinco, {"01.02", "98.03", "97.02", "97.05", "97.06", "97.07", "97.09", "98.06", "98.07", "97.08"});
 }
 
-std::string GetValueTipo(int tipoEvento) {
-  // Substituto: the suite's names of the event kinds (TTipoEvento).
-  switch (tipoEvento) {
-    case 1: return "Provento";
-    case 2: return "Vantagem";
-    case 3: return "Desconto";
-    case 4: return "Outros";
-    case 5: return "Outros Proventos";
-    case 6: return "Outros Descontos";
-    case 7: return "Bases Rescisão";
-    default: return "";
-  }
-}
-
-std::string GetBaseEvent(int, int, double base, std::string_view, int, std::string_view, std::string_view, bool) {
-  // Substituto: the suite's base formatter; the base as an amount.
-  return FormatFloat("#,##0.00", base);
-}
-
 void CriarCamposGradeEventos(TnClientDataSet& g, bool mensal) {
   g.Close();
   g.FieldDefs().Clear();

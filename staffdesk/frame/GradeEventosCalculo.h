@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/brand/UtilEventos.h"
 #include "platform/core/Variant.h"
 
 class TmoxOMascEvento;
@@ -48,11 +49,9 @@ bool EntraNaGrade(double valor, std::string_view estrutura, int codigoEvento);
 // other totals).
 bool EstruturaListadaNoRascunho(std::string_view estrutura);
 
-// The event type's name for the "Tipo" column.
-std::string GetValueTipo(int tipoEvento);
-// The text of an event base.
-std::string GetBaseEvent(int codigoProced, int tipoQuebraCaixa, double base, std::string_view estrutura,
-                         int referEvento, std::string_view codigoHora, std::string_view horaCent, bool arredonda);
+// The event type's name and the base's text come from the brand library.
+using pl::GetBaseEvent;
+using pl::GetValueTipo;
 
 // The fields of the grid: event, description, type, base, reference,
 // earnings and deductions; with `mensal`, the base, reference, earning and

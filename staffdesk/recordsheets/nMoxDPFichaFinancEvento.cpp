@@ -8,7 +8,19 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/brand/BuscasCPF.h"
+#include "platform/brand/FaixaRemunEmpresa.h"
+#include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/Cadastro.h"
+#include "platform/screens/Grade.h"
 #include "platform/screens/Painel.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/histories/nmoxDPFaixaRemunManutencao.h"
+#include "wagebase/payroll-records/FuncoesFolha.h"
 #include "wagebase/salarypayment/Moxomascevento.h"
 
 using namespace pl;
@@ -23,9 +35,23 @@ constexpr TnMembroTotal kMembrosWeb[] = {
     TnMembroTotal::BaseIrrfNor, TnMembroTotal::BaseIrrfFer, TnMembroTotal::BaseIrrfDec, TnMembroTotal::BaseIrrfLucro,
     TnMembroTotal::DependIR,    TnMembroTotal::DependIRVlr, TnMembroTotal::SalBase};
 
+bool DesktopFicha() { return !EhHttp() && !EhHttpExe(); }
+
+// The eSocial assessment period of a calculation type: yearly for the 13th
+// salary (21), monthly otherwise.
+int IndApuracao(int tipoCalc) { return tipoCalc == 21 ? niaAnual : niaMensal; }
+
+constexpr const char* kConfirmacaoeSocial =
+    "Atenção!!! \r\nSerá gerado automaticamente evento de Inclusão/Retificação/Alteração, \r\nsem avaliar se existem "
+    "transações anteriores processadas na área de trabalho eSocial! \r\nCaso o evento já tenha sido processado pelo "
+    "eSocial será rejeitado em duplicidade!\r\n\r\nEventos não periódicos anteriores a obrigatoriedade do eSocial "
+    "não serão gerados!\r\n\r\nDeseja enviar o Evento ao eSocial? ";
+
 }  // namespace
 
-TnMoxDPFichaFinancEvento::TnMoxDPFichaFinancEvento() : FContratos(*this, [this] { Executar(); }) {}
+TnMoxDPFichaFinancEvento::TnMoxDPFichaFinancEvento() : FContratos(*this, [this] { Executar(); }) {
+  FContratos.AoMostrar = [this] { DepoisDeMostrarContrato(); };
+}
 TnMoxDPFichaFinancEvento::~TnMoxDPFichaFinancEvento() = default;
 
 void TnMoxDPFichaFinancEvento::GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
@@ -46,7 +72,18 @@ void TnMoxDPFichaFinancEvento::DataModuleCreate() {
 void TnMoxDPFichaFinancEvento::DepoisConfigurar(TnFrmVisual& form) {
   TnMoxDPCalculoEvento::DepoisConfigurar(form);
   GetForm().Caption = "Ficha de Eventos";
+  if (DesktopFicha())
+    form.CriarToolButton("FaixaRemun", "Faixas Remuneração", 190, [this] { ActFaixaRemunExecute(); }, "Ctrl+N", 0);
   FContratos.BuscarFuncPeriodo();
+  if (!form.Botao("Gerar Evento eSocial"))
+    form.CriarToolButton("Gerar Evento eSocial", "Gerar o registro selecionado para o ambiente do eSocial", 353,
+                         [this] { ActeSocialExecute(); }, "Ctrl+ E", 0);
+  HabilitarDesabilitarBotaoeSocial();
+}
+
+void TnMoxDPFichaFinancEvento::DepoisDeMostrarContrato() {
+  HabilitarDesabilitarBtnFaixaRemun();
+  HabilitarDesabilitarBotaoeSocial();
 }
 
 void TnMoxDPFichaFinancEvento::npqDovodOrozaParamChange(TnpqParamItem& item) {
@@ -57,6 +94,7 @@ void TnMoxDPFichaFinancEvento::npqDovodOrozaParamChange(TnpqParamItem& item) {
 void TnMoxDPFichaFinancEvento::Executar() {
   TnMoxDPCalculoEvento::Executar();
   FContratos.Reposicionar();
+  HabilitarDesabilitarBotaoeSocial();
 }
 
 void TnMoxDPFichaFinancEvento::actAnterior(void* sender) {
@@ -86,12 +124,27 @@ void TnMoxDPFichaFinancEvento::ExecSqlDetail() {
   const Variant valores = VarArrayOf({FCodigoEmpresa, FCodigoPerCalculo, FCodigoFuncContr});
   if (!FCurCalculoEvento) FCurCalculoEvento = ExecutarSQL("ConferenciaDissidio02", valores);
   else RefreshSQL(*FCurCalculoEvento, valores);
+  // The teachers' rows by class type replace the event rows in the grid
+  // (the footer keeps the totals of the event rows).
+  const bool professores = DesktopFicha() && DetalharProfessores();
+  if (professores) {
+    const Variant v = VarArrayOf({FCodigoEmpresa, FCodigoPerCalculo});
+    if (!FCurCalculoEventoProf) FCurCalculoEventoProf = ExecutarSQL("ConferenciaDissidio03", v);
+    else if (FPodeForcarRefresh || FProfPeriodo != FCodigoPerCalculo || FProfEmpresa != FCodigoEmpresa)
+      RefreshSQL(*FCurCalculoEventoProf, v);
+    FProfEmpresa = FCodigoEmpresa;
+    FProfPeriodo = FCodigoPerCalculo;
+    FCurCalculoEventoProf->SetIndexFieldNames("ceCodigoFuncContr");
+    FCurCalculoEventoProf->SetRange({Variant(FCodigoFuncContr)}, {Variant(FCodigoFuncContr)});
+  }
   FPodeForcarRefresh = false;
   LoadValuesInGrid(*FCurCalculoEvento);
+  if (professores && !FCurCalculoEventoProf->IsEmpty()) LoadValuesInGrid(*FCurCalculoEventoProf);
 }
 
 void TnMoxDPFichaFinancEvento::LoadValuesInGrid(TnClientDataSet& cursor) {
-  FTotais.Zerar();
+  const bool eventos = &cursor != FCurCalculoEventoProf.get();
+  if (eventos) FTotais.Zerar();
   FGrade.EmptyDataSet();
   const std::string horaCent = PegarValorExternalVar("gHoraCent");
   const bool arredonda = Trim(PegarValorExternalVar("gArrendCentHora")) == "1";
@@ -100,14 +153,14 @@ void TnMoxDPFichaFinancEvento::LoadValuesInGrid(TnClientDataSet& cursor) {
   MascEvento->SetCodigoEmpresa(FCodigoEmpresa);
   for (cursor.First(); !cursor.Eof(); cursor.Next()) {
     const TnLinhaEventoCalculo l = TnLinhaEventoCalculo::Ler(cursor);
-    FTotais.Acumular(l, tipoSalario, true);
+    if (eventos) FTotais.Acumular(l, tipoSalario, true);
     // Events of 5000 and above hold totals: they feed the footer only.
     if (!EntraNaGrade(l.Valor, l.CodigoEstrut, l.CodigoEvento)) continue;
     AdicionarLinhaGrade(FGrade, l, *MascEvento, quebraCaixa, horaCent, arredonda);
     FGrade.Post();
   }
   FGrade.First();
-  if (FCriarRodape)
+  if (eventos && FCriarRodape)
     for (const TnCampoRodape& c : RodapeCompleto()) SetExibicao(c.Controle, FTotais.Texto(c.Membro));
 }
 
@@ -153,7 +206,226 @@ std::string TnMoxDPFichaFinancEvento::GetDadosFuncionarioAjax(int ACodigoEmpresa
     r = nlohmann::json::object();
     r["erro"] = e.what();
   }
-  return r.dump();
+  return r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// --- salary band ------------------------------------------------------------------------------------------
+
+TnMoxDPFichaFinancEvento::TPeriodoFicha TnMoxDPFichaFinancEvento::AbrirPeriodoCalculo(int empresa, int periodo) {
+  TPeriodoFicha r;
+  auto c = ExecutarSQL(
+      "SELECT CODIGOEMPRESA, CODIGOTIPOCALC, COMPET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOPERCALCULO = :P",
+      VarArrayOf({empresa, periodo}));
+  c->First();
+  if (c->Eof()) return r;
+  r.Existe = true;
+  r.CodigoEmpresa = c->Fields(0)->AsInteger();
+  r.CodigoTipoCalc = c->Fields(1)->IsNull() ? 0 : c->Fields(1)->AsInteger();
+  r.Compet = c->Fields(2)->IsNull() ? 0 : c->Fields(2)->AsDateTime();
+  return r;
+}
+
+void TnMoxDPFichaFinancEvento::CarregarCurHistoricoFaixaRemun() {
+  const TPeriodoFicha p =
+      AbrirPeriodoCalculo(StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresa")), 0), Inteiro("CodigoPerCalculo"));
+  if (!p.Existe) return;
+  FCarregouPeriodo = true;
+  const Variant valores = VarArrayOf({p.CodigoEmpresa, Inteiro("CodigoFuncContr"), Variant::FromDate(p.Compet)});
+  const char* sql =
+      "SELECT FR.CODIGOEMPRESA, FR.CODIGOFUNCCONTR, FR.COMPETINICIAL, FR.COMPETFINAL, FR.CODIGOEVENTO, FR.AVALIAR, "
+      "FR.VALORFAIXA FROM FAIXAREMUN FR WHERE FR.CODIGOEMPRESA = :pCodigoEmpresa AND FR.CODIGOFUNCCONTR = "
+      ":pCodigoFuncContr AND FR.COMPETINICIAL = (SELECT MAX(F2.COMPETINICIAL) FROM FAIXAREMUN F2 WHERE "
+      "F2.CODIGOEMPRESA = FR.CODIGOEMPRESA AND F2.CODIGOFUNCCONTR = FR.CODIGOFUNCCONTR AND F2.COMPETINICIAL <= "
+      ":pCompetInicial) ORDER BY FR.CODIGOEMPRESA, FR.CODIGOFUNCCONTR, FR.COMPETINICIAL";
+  if (!FCurHistFaixaRemun) FCurHistFaixaRemun = ExecutarSQL(sql, valores);
+  else RefreshSQL(*FCurHistFaixaRemun, valores);
+}
+
+bool TnMoxDPFichaFinancEvento::ExisteFaixaRemun() {
+  if (!FCurHistFaixaRemun) return false;
+  const int empresa = Inteiro("CodigoEmpresa"), contrato = Inteiro("CodigoFuncContr");
+  for (FCurHistFaixaRemun->First(); !FCurHistFaixaRemun->Eof(); FCurHistFaixaRemun->Next())
+    if (FCurHistFaixaRemun->Fields(0)->AsInteger() == empresa && FCurHistFaixaRemun->Fields(1)->AsInteger() == contrato)
+      return true;
+  return false;
+}
+
+void TnMoxDPFichaFinancEvento::HabilitarDesabilitarBtnFaixaRemun() {
+  TnToolButton* botao = GetForm().Botao("FaixaRemun");
+  if (DesktopFicha() && botao) botao->Enabled = false;
+  if (!botao) return;
+  const int empresa = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresa")), 0);
+  if (!EmpresaUtilizaFaixaRemun(empresa)) return;
+  const TPeriodoFicha p = AbrirPeriodoCalculo(empresa, Inteiro("CodigoPerCalculo"));
+  if (!DesktopFicha() || !p.Existe) return;
+  FCarregouPeriodo = true;
+  if (EmpresasEstaNoAmbienteDoeSocial(p.CodigoEmpresa, p.Compet, 1, 3)) {
+    if (p.CodigoTipoCalc == 21)
+      botao->Enabled = PeriodoApuracaoeSocialEstaAberto(p.CodigoEmpresa, p.Compet, niaAnual, true);
+    else
+      botao->Enabled =
+          PeriodoApuracaoeSocialEstaAberto(p.CodigoEmpresa, p.Compet, niaMensal, true) && p.CodigoTipoCalc != 9;
+  } else {
+    botao->Enabled = true;
+  }
+}
+
+void TnMoxDPFichaFinancEvento::ActFaixaRemunExecute(void*) {
+  TnToolButton* botao = GetForm().Botao("FaixaRemun");
+  const int empresaAtiva = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresa")), 0);
+  if (!DesktopFicha() || !botao || !botao->Enabled || !EmpresaUtilizaFaixaRemun(empresaAtiva)) return;
+  CarregarCurHistoricoFaixaRemun();
+  FEhParaAtualizar = false;
+  const TPeriodoFicha p = AbrirPeriodoCalculo(empresaAtiva, Inteiro("CodigoPerCalculo"));
+  if (ExisteFaixaRemun()) {
+    TnComponent* dm = CriarDMNovo("TnmoxDPFaixaRemunManutencao");
+    try {
+      auto* tela = dynamic_cast<TnmoxDPFaixaRemunManutencao*>(dm);
+      if (!tela) throw Exception("A classe \"TnmoxDPFaixaRemunManutencao\" não é do tipo esperado.");
+      TnClientDataSet& fr = *FCurHistFaixaRemun;
+      auto data = [](TField* f) { return f->IsNull() ? std::string() : DateToStr(f->AsDateTime()); };
+      tela->Item("pCodigoEmpresa").SetValue(fr.Fields(0)->AsString());
+      tela->Item("pCodigoFuncContr").SetValue(fr.Fields(1)->AsString());
+      tela->Item("pCompetenciaInicial").SetValue(data(fr.Fields(2)));
+      if (fr.Fields(3)->IsNull()) tela->Item("pCompetenciaFinal").Clear();
+      else tela->Item("pCompetenciaFinal").SetValue(data(fr.Fields(3)));
+      tela->Item("pCodigoEvento").SetValue(fr.Fields(4)->AsString());
+      tela->Item("pAvaliar").SetValue(Trim(fr.Fields(5)->AsString()));
+      tela->Item("pValorFaixa").SetValue(FloatToStr(fr.Fields(6)->AsFloat()));
+      if (p.Existe) {
+        tela->Item("pCompetInicial").SetValue(DateToStr(p.Compet));
+        FCarregouPeriodo = true;
+      }
+      tela->Item("pValorFaixaNovo").SetValue("0");
+      tela->Item("pPodeRecalcular").SetAsBoolean(false);
+      tela->Executar();
+      if (MostrarCadastro) MostrarCadastro(*dm);
+      FEhParaAtualizar = tela->Item("pPodeRecalcular").GetAsBoolean();
+    } catch (...) {
+      DestruirDMDefinitivo(dm);
+      throw;
+    }
+    DestruirDMDefinitivo(dm);
+  } else {
+    // A first band: the registration screen with a new row of the contract.
+    TnComponent* dm = CriarDM("TnMoxDMFaixaRemun", nullptr, "TnMoxDMFaixaRemun");
+    TnGradeTela* grade = nullptr;
+    auto restaurar = [&] {
+      if (grade) {
+        grade->BeforePost = FBeforePost;
+        grade->BeforeDelete = FBeforeDelete;
+      }
+      DestruirDMDefinitivo(dm);
+    };
+    try {
+      auto* cad = dynamic_cast<TnDMClientDataSetCadastro*>(dm);
+      if (!cad) throw Exception("A classe \"TnMoxDMFaixaRemun\" não é do tipo esperado.");
+      cad->Refresh();
+      grade = cad->Grade();
+      if (!grade) throw Exception("TnMoxDMFaixaRemun: o cadastro não tem grade.");
+      grade->Incluir();
+      if (p.Existe) {
+        grade->DefinirValor("CodigoEmpresa", Variant(p.CodigoEmpresa));
+        grade->DefinirValor("CodigoFuncContr", Variant(Inteiro("CodigoFuncContr")));
+        grade->DefinirValor("CompetInicial", Variant::FromDate(p.Compet));
+        FCarregouPeriodo = true;
+      }
+      FBeforePost = grade->BeforePost;
+      FBeforeDelete = grade->BeforeDelete;
+      grade->BeforePost = [this](TnClientDataSet& d) { this->BeforePost(d); };
+      grade->BeforeDelete = [this](TnClientDataSet& d) { this->BeforeDelete(d); };
+      if (MostrarCadastro) MostrarCadastro(*dm);
+    } catch (...) {
+      restaurar();
+      throw;
+    }
+    restaurar();
+  }
+  if (FEhParaAtualizar) {
+    TnToolButton* calc = GetForm().Botao("CalcFunc");
+    if (calc && calc->OnClick) calc->OnClick();
+  }
+}
+
+// --- eSocial sending ----------------------------------------------------------------------------------------
+
+void TnMoxDPFichaFinancEvento::HabilitarDesabilitarBotaoeSocial() {
+  TnToolButton* botao = GetForm().Botao("Gerar Evento eSocial");
+  if (!botao) return;
+  const TPeriodoFicha p = AbrirPeriodoCalculo(Inteiro("CodigoEmpresa"), Inteiro("CodigoPerCalculo"));
+  if (!p.Existe) {
+    botao->Enabled = false;
+    return;
+  }
+  FCarregouPeriodo = true;
+  const int ind = IndApuracao(p.CodigoTipoCalc);
+  auto competenciaSemFechamento = [&] {
+    for (const TEventoFechamento& f :
+         TnMoxeSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(p.CodigoEmpresa, p.Compet, p.Compet, ind,
+                                                                         "RECIBO")) {
+      auto s = ExecutarSQL("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T",
+                           VarArrayOf({p.CodigoEmpresa, Variant(static_cast<long long>(f.CodigoESocialTransacao))}));
+      s->First();
+      if (s->Eof()) continue;
+      const int status = s->Fields(0)->AsInteger();
+      for (TneSocialStatusTransacao processado : StatusProcessados())
+        if (status == static_cast<int>(processado)) return false;
+    }
+    return true;
+  };
+  auto atendeFaseamento = [&] {
+    const TeSocialCFGEmpresa cfg = eSocialMox().PegarCFGEmpresa(p.CodigoEmpresa, true);
+    return ControleDataFaseamentoeSocial().AtendeFaseamento(cfg.TipoAmbiente, cfg.Faseamento, p.Compet, 3);
+  };
+  auto contratoGeraeSocial = [&] {
+    TnClientDataSet* l = FContratos.Lista().Lista();
+    if (!l || l->IsEmpty()) return false;
+    TField* f = l->FindField("GERARESOCIAL");
+    return f && !f->IsNull() && f->AsInteger() == 1;
+  };
+  const int t = p.CodigoTipoCalc;
+  botao->Enabled = competenciaSemFechamento() && atendeFaseamento() && contratoGeraeSocial() &&
+                   (t == 1 || t == 9 || t == 21 || t == 23);
+}
+
+void TnMoxDPFichaFinancEvento::ActeSocialExecute(void*) {
+  if (nMessageDlg(kConfirmacaoeSocial, mtConfirmation, {"Sim", "Não"}, 0, 1) != 0) return;
+  const TPeriodoFicha p = AbrirPeriodoCalculo(StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresaAtiva")), 0),
+                                              Inteiro("CodigoPerCalculo"));
+  if (p.Existe) GerarEventoeSocial(p.CodigoEmpresa, p.CodigoTipoCalc, p.Compet);
+}
+
+void TnMoxDPFichaFinancEvento::GerarEventoeSocial(int ACodigoEmpresa, int ACodigoTipoCalc, TDateTime ACompet) {
+  const int contrato = Inteiro("CodigoFuncContr");
+  const std::string cpf = BuscarCPFPeloContrato(ACodigoEmpresa, contrato);
+  {
+    TnMoxeSocialGravarEventoS1200 s1200(IntToStr(ACodigoEmpresa), ACompet, contrato, true);
+    s1200.GravarEventoS1200(ACodigoEmpresa, ACompet, cpf, TneSocialTipoOperacao::ntoAlteracao,
+                            IndApuracao(ACodigoTipoCalc), true);
+  }
+  TnMoxeSocialGravarEventoS1210 s1210(IntToStr(ACodigoEmpresa), ACompet, contrato, true);
+  s1210.GravarEventoS1210(ACodigoEmpresa, ACompet, cpf, TneSocialTipoOperacao::ntoAlteracao, true);
+}
+
+std::string TnMoxDPFichaFinancEvento::GerarTransacaoeSocialAjax(const std::string& AParams) {
+  nlohmann::json r = nlohmann::json::object();
+  try {
+    const nlohmann::json p = nlohmann::json::parse(AParams);
+    auto inteiro = [&](const char* membro) {
+      const nlohmann::json& v = p.at(membro);
+      return v.is_string() ? std::stoi(v.get<std::string>()) : v.get<int>();
+    };
+    const int empresa = inteiro("CODIGOEMPRESA"), periodo = inteiro("CODIGOPERCALCULO"),
+              contrato = inteiro("CODIGOFUNCCONTR");
+    FContratos.ColocarNoPainel(empresa, periodo, contrato);
+    const TPeriodoFicha per = AbrirPeriodoCalculo(empresa, periodo);
+    if (per.Existe) GerarEventoeSocial(empresa, per.CodigoTipoCalc, per.Compet);
+  } catch (const std::exception& e) {
+    r = nlohmann::json::object();
+    r["erro"] = e.what();
+  }
+  return r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::vector<std::string> TnMoxDPFichaFinancEvento::GravarSaidas() {

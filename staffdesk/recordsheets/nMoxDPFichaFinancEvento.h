@@ -43,14 +43,46 @@ class TnMoxDPFichaFinancEvento : public TnMoxDPCalculoEvento {
   // a row (also without the union's agreement row), {"erro":..} on failure.
   virtual std::string GetDadosFuncionarioAjax(int ACodigoEmpresa, int AcodigoFuncContr, int ACodigoPerCalculo);
 
+  // --- salary band and eSocial sending of the contract shown ---------------------
+  // "Faixas Remuneração": the band in force at the period's competence is
+  // maintained (or a first one registered); the contract is recalculated
+  // when the maintenance says so.
+  virtual void ActFaixaRemunExecute(void* sender = nullptr);
+  virtual void HabilitarDesabilitarBtnFaixaRemun();
+  // The contract's band row in force at the period's competence.
+  void CarregarCurHistoricoFaixaRemun();
+  bool ExisteFaixaRemun();
+  // "Gerar Evento eSocial": after the confirmation, the S-1200 and S-1210
+  // transactions of the contract for the period.
+  virtual void ActeSocialExecute(void* sender = nullptr);
+  virtual void GerarEventoeSocial(int ACodigoEmpresa, int ACodigoTipoCalc, pl::TDateTime ACompet);
+  virtual void HabilitarDesabilitarBotaoeSocial();
+  // {"CODIGOEMPRESA":..,"CODIGOPERCALCULO":..,"CODIGOFUNCCONTR":..} -> {} or
+  // {"erro":..}; no confirmation and no enabled-state check.
+  virtual std::string GerarTransacaoeSocialAjax(const std::string& AParams);
+
+  pl::TnClientDataSet* CurHistFaixaRemun() const { return FCurHistFaixaRemun.get(); }
+  bool EhParaAtualizar() const { return FEhParaAtualizar; }
+
   pl::TnClientDataSet& Grade() { return FGrade; }
   const TnTotaisEventosCalculo& Totais() const { return FTotais; }
   TnContratosConferencia& Contratos() { return FContratos; }
 
  private:
+  struct TPeriodoFicha {
+    bool Existe = false;
+    int CodigoEmpresa = 0, CodigoTipoCalc = 0;
+    pl::TDateTime Compet = 0;
+  };
+  TPeriodoFicha AbrirPeriodoCalculo(int empresa, int periodo);
+  void DepoisDeMostrarContrato();
+
+  std::unique_ptr<pl::TnClientDataSet> FCurHistFaixaRemun;
+  bool FCarregouPeriodo = false;
   pl::TnClientDataSet FGrade;
   std::unique_ptr<TmoxOMascEvento> MascEvento;
-  std::unique_ptr<pl::TnClientDataSet> FCurCalculoEvento;
+  std::unique_ptr<pl::TnClientDataSet> FCurCalculoEvento, FCurCalculoEventoProf;
+  int FProfEmpresa = 0, FProfPeriodo = 0;
   TnTotaisEventosCalculo FTotais;
   TnContratosConferencia FContratos;
 };

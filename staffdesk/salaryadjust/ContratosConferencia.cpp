@@ -41,6 +41,7 @@ void TnContratosConferencia::AtualizaFunc() {
   else tela_.Item("CodigoFuncContr").SetValue(IntToStr(contrato));
   tela_.SetCodigoFuncContr(contrato);
   ReiniciarTemporizador();
+  if (AoMostrar) AoMostrar();
 }
 
 void TnContratosConferencia::ReiniciarTemporizador() {

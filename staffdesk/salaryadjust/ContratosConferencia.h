@@ -40,6 +40,8 @@ class TnContratosConferencia {
   void ColocarNoPainel(int empresa, int periodo, int contrato);
 
   TnListaContratosPeriodo& Lista() { return lista_; }
+  // Run after each AtualizaFunc (the screen's own enabled states).
+  std::function<void()> AoMostrar;
   int Execucoes() const { return execucoes_; }
 
  private:

@@ -11,6 +11,7 @@
 #include <functional>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/core/Config.h"
@@ -198,6 +199,44 @@ class CasosCalculoEvento : public ::testing::Test {
     dm_ = pl::CriarDMNovo("TnMoxDPFichaFinancRateio");
     auto& t = static_cast<staffdesk::TnMoxDPFichaFinancRateio&>(*dynamic_cast<pl::TnDMDovodOroza*>(dm_));
     t.Item("CodigoFuncContr").SetValue("3");
+    return t;
+  }
+
+  // Company 1 in the eSocial production environment from 2025 (phase-in
+  // group 1, periodic events from 2018), contract 3 with a CPF and marked
+  // to generate eSocial in every period.
+  void AmbienteeSocial() {
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO) VALUES "
+                          "(1, DATE '2025-01-01', 1, 1)");
+    pl::ExecutarSQLDireto("DELETE FROM ESOCIALFASEAMENTO WHERE TIPOAMBIENTE = 1 AND CODIGOFASEAMENTO = 1 AND "
+                          "TIPOEVENTO = 3");
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) VALUES "
+                          "(1, 1, 3, DATE '2018-05-01')");
+    pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET CPFFUNC = '52998224725' WHERE CODIGOFUNCPESSOA = 1");
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 101, MATRICULAESOCIAL = 'MAT-3' WHERE "
+                          "CODIGOFUNCCONTR = 3");
+    for (const char* sql : {"INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')",
+                            "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) "
+                            "VALUES (1, 2, 'Filial', 1, '11222333000181')",
+                            "INSERT INTO CFGESTABMOXLOTACAO (CODIGOEMPRESA, CODIGOESTAB, COMPETINICIAL, "
+                            "CODIGOLOTACAO) VALUES (1, 2, DATE '2020-01-01', 10)"})
+      try {
+        pl::ExecutarSQLDireto(sql);
+      } catch (const std::exception&) {  // already in the fixture
+      }
+    pl::ExecutarSQLDireto("UPDATE FUNCPERCALCULO SET GERARESOCIAL = 1 WHERE CODIGOFUNCCONTR = 3");
+  }
+  static int Transacoes(const char* evento) {
+    return pl::ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND OPERACAO = 2 AND "
+                           "EVENTO = '" + std::string(evento) + "'")
+        ->Fields(0)
+        ->AsInteger();
+  }
+  staffdesk::TnMoxDPFichaFinancEvento& AbrirFichaEventos() {
+    dm_ = pl::CriarDMNovo("TnMoxDPFichaFinancEvento");
+    auto& t = static_cast<staffdesk::TnMoxDPFichaFinancEvento&>(*dynamic_cast<pl::TnDMDovodOroza*>(dm_));
+    t.Item("CodigoFuncContr").SetValue("3");
+    t.Executar();
     return t;
   }
 
@@ -444,5 +483,124 @@ class CasosCalculoEvento : public ::testing::Test {
     ConferirRateio(t);                                                                                         \
     t.actProximo();                                                                                            \
     EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \
+  }                                                                                                               \
+  TEST_F(Fixture, FichaFinancEventoeSocialButtonAndSending) {                                                  \
+    FichaFinanceira(10);                                                                                       \
+    AmbienteeSocial();                                                                                         \
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");                                                     \
+    auto& t = AbrirFichaEventos();                                                                             \
+    pl::TnToolButton* b = t.GetForm().Botao("Gerar Evento eSocial");                                           \
+    ASSERT_NE(b, nullptr);                                                                                     \
+    EXPECT_TRUE(b->Enabled);                                                                                   \
+    /* An advance period (type 8) does not send; contract 4 is not marked to. */                              \
+    t.Item("CodigoPerCalculo").SetValue("14");                                                                 \
+    t.Executar();                                                                                              \
+    EXPECT_FALSE(b->Enabled);                                                                                  \
+    t.Item("CodigoPerCalculo").SetValue("10");                                                                 \
+    t.Executar();                                                                                              \
+    EXPECT_TRUE(b->Enabled);                                                                                   \
+    t.actProximo();                                                                                            \
+    EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \
+    EXPECT_FALSE(b->Enabled);                                                                                  \
+    t.actAnterior();                                                                                           \
+    EXPECT_TRUE(b->Enabled);                                                                                   \
+    /* "Não" writes nothing; "Sim" the contract's S-1200 and S-1210 of March. */                              \
+    pl::TnRespostasDialogo::Instancia().Adicionar("Deseja enviar o Evento ao eSocial", "Não");                 \
+    t.GetForm().ClicarBotao("Gerar Evento eSocial");                                                           \
+    EXPECT_EQ(Transacoes("S-1200") + Transacoes("S-1210"), 0);                                                 \
+    pl::TnRespostasDialogo::Instancia().Limpar();                                                              \
+    pl::TnRespostasDialogo::Instancia().Adicionar("Deseja enviar o Evento ao eSocial", "Sim");                 \
+    t.GetForm().ClicarBotao("Gerar Evento eSocial");                                                           \
+    EXPECT_EQ(Transacoes("S-1200"), 1);                                                                        \
+    EXPECT_EQ(Transacoes("S-1210"), 1);                                                                        \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT D.CPFFUNC FROM ESOCIALDADOSS1200 D")->Fields(0)->AsString(),             \
+              "52998224725");                                                                                  \
+    /* The web request: no question, the panel takes its contract. */                                         \
+    EXPECT_EQ(t.GerarTransacaoeSocialAjax(                                                                     \
+                  "{\"CODIGOEMPRESA\":1,\"CODIGOPERCALCULO\":\"10\",\"CODIGOFUNCCONTR\":3}"),                  \
+              "{}");                                                                                           \
+    EXPECT_EQ(Transacoes("S-1200"), 2);                                                                        \
+    EXPECT_EQ(t.GerarTransacaoeSocialAjax("{\"CODIGOEMPRESA\":1}").rfind("{\"erro\":", 0), 0u);               \
+    EXPECT_EQ(t.GerarTransacaoeSocialAjax("não é json").rfind("{\"erro\":", 0), 0u);                          \
+    /* A processed closing of March disables the sending. */                                                  \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, "      \
+                          "STATUS) VALUES (1, 900, 'S-1299', 8)");                                             \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, "     \
+                          "INDAPURACAO) VALUES (1, 900, DATE '2025-03-01', 1)");                               \
+    t.Executar();                                                                                              \
+    EXPECT_FALSE(b->Enabled);                                                                                  \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, FichaFinancEventoSalaryBandMaintenance) {                                                    \
+    FichaFinanceira(10);                                                                                       \
+    pl::ExecutarSQLDireto("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, UTILFAIXAREMUN) VALUES (1, 0)");          \
+    auto& t = AbrirFichaEventos();                                                                             \
+    pl::TnToolButton* b = t.GetForm().Botao("FaixaRemun");                                                     \
+    ASSERT_NE(b, nullptr);                                                                                     \
+    t.HabilitarDesabilitarBtnFaixaRemun();                                                                     \
+    EXPECT_FALSE(b->Enabled); /* the company does not use bands */                                            \
+    pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET UTILFAIXAREMUN = 1");                                      \
+    t.HabilitarDesabilitarBtnFaixaRemun();                                                                     \
+    EXPECT_TRUE(b->Enabled); /* outside the eSocial environment */                                            \
+    Pedido p;                                                                                                  \
+    Gravar(t, p);                                                                                              \
+    /* No band yet: the registration screen is not registered here. */                                        \
+    EXPECT_NE(Erro([&] { t.ActFaixaRemunExecute(); }).find("TnMoxDMFaixaRemun"), std::string::npos);         \
+    EXPECT_EQ(p.vezes, 0);                                                                                     \
+    pl::ExecutarSQLDireto("INSERT INTO FAIXAREMUN (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETINICIAL, "            \
+                          "CODIGOEVENTO, AVALIAR, VALORFAIXA) VALUES (1, 3, DATE '2025-01-01', 1, '1', 1000)"); \
+    pl::ExecutarSQLDireto("INSERT INTO FAIXAREMUN (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETINICIAL, "            \
+                          "CODIGOEVENTO, AVALIAR, VALORFAIXA) VALUES (1, 3, DATE '2025-06-01', 1, '1', 1500)"); \
+    std::string competNova, valor;                                                                             \
+    t.MostrarCadastro = [&](pl::TnComponent& c) {                                                              \
+      auto& m = dynamic_cast<pl::TnDMDovodOroza&>(c);                                                          \
+      competNova = m.Param("pCompetInicial");                                                                  \
+      valor = m.Param("pValorFaixa");                                                                          \
+    };                                                                                                         \
+    t.GetForm().ClicarBotao("FaixaRemun");                                                                     \
+    EXPECT_EQ(competNova, "03/2025");                                                                       \
+    EXPECT_EQ(valor, "1000"); /* the band in force in March */                                                \
+    EXPECT_EQ(p.vezes, 0);    /* closed without asking for a recalculation */                                 \
+    t.MostrarCadastro = [&](pl::TnComponent& c) {                                                              \
+      dynamic_cast<pl::TnDMDovodOroza&>(c).Item("pPodeRecalcular").SetAsBoolean(true);                         \
+    };                                                                                                         \
+    t.ActFaixaRemunExecute();                                                                                  \
+    EXPECT_EQ(p.vezes, 1);                                                                                     \
+    /* A grouping period of a company in the eSocial environment: disabled. */                                \
+    AmbienteeSocial();                                                                                         \
+    t.Item("CodigoPerCalculo").SetValue("12");                                                                 \
+    t.HabilitarDesabilitarBtnFaixaRemun();                                                                     \
+    EXPECT_FALSE(b->Enabled);                                                                                  \
+    t.Item("CodigoPerCalculo").SetValue("11");                                                                 \
+    t.HabilitarDesabilitarBtnFaixaRemun();                                                                     \
+    EXPECT_TRUE(b->Enabled);                                                                                   \
+  }                                                                                                               \
+  TEST_F(Fixture, FichaFinancEventoTeacherRowsByClassType) {                                                   \
+    FichaFinanceira(10);                                                                                       \
+    pl::ExecutarSQLDireto("INSERT INTO PROFTIPOAULA (CODIGOPROFTIPOAULA, DESCRPROFTIPOAULA, CODIGOEMPRESA) "   \
+                          "VALUES (10, 'Regular', 1)");                                                        \
+    for (const char* v : {"10, 600, 1", "11, 400, 2"})                                                               \
+      pl::ExecutarSQLDireto("INSERT INTO CALCULOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "      \
+                            "CODIGOEVENTO, CODIGOPROFTIPOAULA, VALOREVENTO, SEQ, BASEEVENTO, REFEREVENTO) "  \
+                            "VALUES (1, 3, 10, 1, " + std::string(v) + ", 0, 0)");                                    \
+    auto& t = AbrirFichaEventos();                                                                             \
+    EXPECT_EQ(t.Grade().RecordCount(), 2);                                                                     \
+    auto descricoes = [&] {                                                                                    \
+      std::set<std::string> r;                                                                                 \
+      pl::TnClientDataSet& g = t.Grade();                                                                      \
+      for (g.First(); !g.Eof(); g.Next()) r.insert(g.FieldByName("DescrEvento")->AsString());                  \
+      return r;                                                                                                \
+    };                                                                                                         \
+    t.GetForm().ClicarBotao("Detalhar Professores");                                                           \
+    /* A class type not registered leaves the description alone. */                                           \
+    EXPECT_EQ(descricoes(), (std::set<std::string>{"Salário", "Salário - Regular"}));                          \
+    EXPECT_EQ(t.Exibicao("Proventos"), "1.000,00"); /* the footer keeps the event rows' totals */             \
+    EXPECT_EQ(t.Exibicao("Descontos"), "80,00");                                                               \
+    t.actProximo(); /* contract 4 has no class-type rows */                                                    \
+    EXPECT_EQ(t.Grade().RecordCount(), 0);                                                                     \
+    t.actAnterior();                                                                                           \
+    EXPECT_EQ(descricoes(), (std::set<std::string>{"Salário", "Salário - Regular"}));                          \
+    t.GetForm().ClicarBotao("Detalhar Professores");                                                           \
+    EXPECT_EQ(descricoes(), (std::set<std::string>{"INSS", "Salário"}));                                       \
   }
 }  // namespace teste

@@ -123,6 +123,12 @@ CREATE TABLE ESOCIALDADOSS2206 (
   CODIGOFUNCCONTR INTEGER,
   DATAALTERACAO DATE,
   TABELA VARCHAR(31),
+  -- Written by the persistence of imported changes: the start date of the
+  -- history row and, for union changes, the union and its effect date.
+  DATAINICIAL DATE,
+  SINDICALIZADO CHAR(1),
+  CODIGOSIND INTEGER,
+  DATAEFEITO DATE,
   CONSTRAINT PK_ESOCIALDADOSS2206 PRIMARY KEY (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO)
 );
 

@@ -75,6 +75,53 @@ class TneSocialUtil {
   // date is still ahead, naming it and its phasing group. Leaves the dataset
   // on its first row.
   static void ValidarDataEnvioFaseamento(TnClientDataSet& empresas, int tipoEvento);
+
+  // --- the import of event XMLs ---
+  // The first date-time from which the event may be sent, stored as the
+  // start of a new transaction: the moment given (an imported event counts
+  // as sendable at once).
+  static TDateTime PegarProximaDataInicialEnvio(int empresa, TDateTime dataHora, std::string_view evento);
+  // The XML without its XML-DSig Signature elements, wherever they stand
+  // (removed as elements; the rest of the text kept). A document that is not
+  // well-formed, or that declares a DOCTYPE, raises.
+  static std::string GetXMLSemTagAssinatura(std::string_view xml);
+  // The two values count as equal for an automatic relation: neither is
+  // null, and numbers are equal by value, texts once trimmed.
+  static bool CompararCamposRelacAutomatico(const TnClientDataSet& a, std::string_view campoA,
+                                            const TnClientDataSet& b, std::string_view campoB);
+  // Substituto: the schedule of imported admissions is the setting
+  // "EscalaImportacaoeSocial" until the company setting behind it exists;
+  // raises when it is not set.
+  static int GetEscalaImportacaoeSocial();
+  // The next free contract code of the company, among the contracts and the
+  // pre-admissions.
+  static int PegarProximoCodigoFuncContr(int empresa);
+  // The payroll kinship code (PARENTESCO) of an eSocial dependant type; ""
+  // for a type without one.
+  static std::string PegarParentescoXML(int tipoDependente);
+};
+
+// eSocial codes to the payroll's codes.
+class TnESocialTrabalhadorBaseDePara {
+ public:
+  // Race/colour 1..6 to the RAIS code kept by the payroll; any other value
+  // raises "O valor para raça/cor não foi encontrado!".
+  int RacaCorDeParaTovaris(int racaCor) const;
+  // Substituto: the payroll keeps eSocial's marital-status codes (1 to 5);
+  // any other value gives 0 (not informed).
+  int EstadoCivilDeParaTovaris(int estadoCivil) const;
+};
+class TnESocialRemuneracaoBaseDePara {
+ public:
+  // Salary unit (undSalFixo 1 hour ... 7 not applicable) to the payroll's
+  // salary type; any other value raises.
+  int UndSalFixoDeParaTovaris(int undSalFixo) const;
+};
+class TnMoxeSocialexMedOcupDePara {
+ public:
+  // Exam type (tpExameOcup 0, 1, 2, 3, 4, 9) to the payroll's exam type
+  // (EXAMEMEDICO.TIPOEXAMEMED); -1 for any other value (no exam kind).
+  int TipoExameMedDeParaTovaris(int tpExameOcup) const;
 };
 
 inline std::string DescompactarXML(std::string_view armazenado) {

@@ -2,8 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <mutex>
+#include <system_error>
 
 #include "platform/core/StrUtils.h"
 
@@ -143,6 +146,103 @@ std::string TnHTTP::PostHttpOrHttps(std::string_view url, std::string_view corpo
     throw EHttpErro(r.Status, msg);
   }
   return std::move(r.Corpo);
+}
+
+namespace {
+
+size_t GravarNoArquivo(char* dados, size_t tamanho, size_t n, void* destino) {
+  return std::fwrite(dados, 1, tamanho * n, static_cast<std::FILE*>(destino));
+}
+
+}  // namespace
+
+void TnHTTP::DownloadWithToken(std::string_view url, const std::string& destino, std::string_view token) {
+  std::string esquema, host;
+  Decompor(url, esquema, host);
+  if ((esquema != "https" && esquema != "http") || host.empty())
+    throw EHttpErro(0, "Endereço HTTP inválido: " + std::string(url));
+  if (!token.empty() && esquema != "https" && !EhEnderecoLocal(url))
+    throw EHttpErro(0, "O endereço " + std::string(url) + " não usa https: a credencial não será enviada.");
+  if (TemQuebraDeLinha(token)) throw EHttpErro(0, "A credencial configurada é inválida.");
+
+  namespace fs = std::filesystem;
+  const fs::path alvo(destino);
+  const fs::path temporario = alvo.parent_path() / ("." + alvo.filename().string() + ".parcial");
+  std::FILE* f = std::fopen(temporario.c_str(), "wb");
+  if (f == nullptr) throw EHttpErro(0, "Não foi possível criar o arquivo " + destino + ".");
+  auto descartar = [&]() {
+    if (f) std::fclose(f);
+    f = nullptr;
+    std::error_code ec;
+    fs::remove(temporario, ec);
+  };
+
+  IniciarCurl();
+  std::unique_ptr<CURL, LiberarCurl> curl(curl_easy_init());
+  if (!curl) {
+    descartar();
+    throw EHttpErro(0, "Não foi possível iniciar o cliente HTTP.");
+  }
+  curl_slist* lista = nullptr;
+  std::unique_ptr<curl_slist, LiberarLista> guarda;
+  try {
+    auto adicionar = [&lista](const std::string& linha) {
+      curl_slist* nova = curl_slist_append(lista, linha.c_str());
+      if (!nova) throw EHttpErro(0, "Sem memória para montar a requisição HTTP.");
+      lista = nova;
+    };
+    if (!token.empty()) adicionar("Authorization: Bearer " + std::string(token));
+    for (const auto& [nome, valor] : cabecalhos_) adicionar(nome + ": " + valor);
+  } catch (...) {
+    curl_slist_free_all(lista);
+    descartar();
+    throw;
+  }
+  guarda.reset(lista);
+
+  const std::string endereco(url);
+  char erro[CURL_ERROR_SIZE] = {0};
+  CURL* c = curl.get();
+  curl_easy_setopt(c, CURLOPT_URL, endereco.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+  if (lista) curl_easy_setopt(c, CURLOPT_HTTPHEADER, lista);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &GravarNoArquivo);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, f);
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(tempoLimite_ > 0 ? tempoLimite_ : 0));
+  if (!arquivoCA_.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, arquivoCA_.c_str());
+
+  const CURLcode rc = curl_easy_perform(c);
+  if (rc != CURLE_OK) {
+    const std::string detalhe = erro[0] ? std::string(erro) : std::string(curl_easy_strerror(rc));
+    descartar();
+    throw EHttpErro(0, "Falha na comunicação com " + endereco + ": " + detalhe);
+  }
+  long status = 0;
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  if (status < 200 || status > 299) {
+    descartar();
+    throw EHttpErro(status, "O servidor " + endereco + " respondeu com o código HTTP " + std::to_string(status));
+  }
+  const bool gravou = std::fflush(f) == 0 && std::ferror(f) == 0;
+  const bool fechou = std::fclose(f) == 0;
+  f = nullptr;
+  if (!gravou || !fechou) {
+    descartar();
+    throw EHttpErro(0, "Não foi possível gravar o arquivo " + destino + ".");
+  }
+  std::error_code ec;
+  fs::rename(temporario, alvo, ec);
+  if (ec) {
+    descartar();
+    throw EHttpErro(0, "Não foi possível gravar o arquivo " + destino + ": " + ec.message());
+  }
 }
 
 }  // namespace pl

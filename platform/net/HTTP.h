@@ -55,6 +55,11 @@ class TnHTTP {
   // for the callers' sake (neither is used).
   std::string PostHttpOrHttps(std::string_view url, std::string_view corpo, bool progresso = false,
                               std::string_view contentType = {}, bool autenticacaoBasica = false);
+  // GETs the address with `token` as the bearer credential and stores the
+  // body of a 2xx answer in `destino` (written through a temporary file in
+  // its folder, so no partial file is left); any other outcome raises
+  // EHttpErro and leaves `destino` as it was.
+  void DownloadWithToken(std::string_view url, const std::string& destino, std::string_view token);
 
  private:
   std::string contentType_;

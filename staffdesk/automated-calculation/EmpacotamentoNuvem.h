@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/Variant.h"
+#include "platform/files/Zip.h"
 
 namespace staffdesk {
 
@@ -15,9 +16,8 @@ std::string PrefixoServidor(std::string_view pastaArq);
 // "\Automação Folha\" becomes the server prefix, then every "\" a "/".
 std::string ReescreverArquivoFendo(std::string_view arquivo, std::string_view pastaArq);
 
-// Packs the contents of `pasta` (deflate) into `arquivoZip`; raises when the
-// archive cannot be written.
-void CompactarPasta(const std::string& pasta, const std::string& arquivoZip);
+// The platform's zip writer packs the run's folder.
+using pl::CompactarPasta;
 
 // Extracts every entry of `arquivoZip` under `destino` (folders created as
 // needed, files overwritten). An entry whose name leaves `destino` (absolute,

@@ -1,0 +1,162 @@
+#include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/Config.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Utilitarios.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/files/FileUtils.h"
+#include "platform/files/Zip.h"
+#include "platform/net/HTTP.h"
+#include "staffdesk/esocialimport/engine/nMoxRequisicaoApiEsocial.h"
+
+namespace staffdesk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TnMoxSingletonDownloadArquivosXMLImportacao* gDownload = nullptr;
+
+}  // namespace
+
+TnMoxSingletonDownloadArquivosXMLImportacao& nMoxSingletonDownloadArquivosXMLImportacao() {
+  return *pl::CriarUtilitarios(gDownload);
+}
+
+TnMoxSingletonDownloadArquivosXMLImportacao* nMoxSingletonDownloadArquivosXMLImportacaoAtual() { return gDownload; }
+
+void LiberarSingletonDownloadArquivosXMLImportacao() {
+  delete gDownload;
+  gDownload = nullptr;
+}
+
+TnMoxSingletonDownloadArquivosXMLImportacao::TnMoxSingletonDownloadArquivosXMLImportacao() = default;
+
+TnMoxSingletonDownloadArquivosXMLImportacao::~TnMoxSingletonDownloadArquivosXMLImportacao() {
+  pl::DesRegistrarUtilitarios(this);
+  if (gDownload == this) gDownload = nullptr;
+}
+
+std::string TnMoxSingletonDownloadArquivosXMLImportacao::DiretorioBase() const {
+  std::string perso = pl::nConfig().GetPersoCodigo();
+  if (perso.empty()) perso = "0";
+  return pl::PegarDirTemp() + "ArquivosXML/Perso_" + perso + "/Empresa_" + std::to_string(CodigoEmpresa) + "/";
+}
+
+std::string TnMoxSingletonDownloadArquivosXMLImportacao::DiretorioArquivosComErro() const {
+  return DiretorioBase() + "ErrosImportacao/";
+}
+
+void TnMoxSingletonDownloadArquivosXMLImportacao::LimparDiretorio() const {
+  std::error_code ec;
+  const fs::path base(DiretorioBase());
+  if (fs::exists(base, ec)) {
+    fs::remove_all(base, ec);
+    if (ec) throw pl::Exception("Não foi possível excluir a pasta " + base.string() + ": " + ec.message());
+  }
+}
+
+void TnMoxSingletonDownloadArquivosXMLImportacao::Exec() { BaixarPacotes(CodigoEmpresa); }
+
+void TnMoxSingletonDownloadArquivosXMLImportacao::BaixarPacotes(int codigoEmpresa) {
+  TnMoxRequisicaoApiEsocial requisicao;
+  const std::string token = requisicao.GetToken();
+  const std::string endereco = requisicao.GetEndereco();
+  std::string sql =
+      "SELECT CODIGOEMPRESA, CODIGOPERIODO  FROM DOWNLOADXMLESOCIAL WHERE CODIGOEMPRESA =:PCODIGOEMPRESA   AND "
+      "STATUS = 3";
+  sql += TipoImportacao == tiImportacaoXMLAdmissao ? "   AND IMPORTADOADMISSAO = '0'" : "   AND IMPORTADO = '0'";
+  // The periods in a stable order, so a run fetches them as the last one did.
+  sql += " ORDER BY CODIGOEMPRESA, CODIGOPERIODO";
+  auto ds = pl::ExecutarSQL(sql, pl::Variant(codigoEmpresa));
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int periodo = ds->FieldByName("CODIGOPERIODO")->AsInteger();
+    BaixarPacote(periodo, endereco, token);
+    baixados_.emplace_back(codigoEmpresa, periodo);
+  }
+}
+
+void TnMoxSingletonDownloadArquivosXMLImportacao::BaixarPacote(int codigoPeriodo, const std::string& endereco,
+                                                               const std::string& token) {
+  const std::string arquivo =
+      NomeArquivoTemporario(DiretorioBase() + "ArquivoXML" + std::to_string(codigoPeriodo) + ".zip");
+  try {
+    pl::TnHTTP http("application/json", true, false);
+    http.DownloadWithToken(endereco + std::to_string(codigoPeriodo), arquivo, token);
+  } catch (const std::exception& e) {
+    // The name stays in the list; Clear skips a file that is not there.
+    throw pl::Exception(std::string("Não foi possível efetuar o download do arquivo: ") + e.what());
+  }
+}
+
+std::string TnMoxSingletonDownloadArquivosXMLImportacao::NomeArquivoTemporario(const std::string& arquivo) {
+  const fs::path p(pl::NormalizarCaminho(arquivo));
+  const fs::path pasta = p.parent_path();
+  const std::string semExtensao = (pasta / p.stem()).string();
+  std::string candidato = semExtensao;
+  std::error_code ec;
+  for (int i = 1; fs::exists(candidato, ec); ++i) candidato = semExtensao + "_" + std::to_string(i);
+  if (!pasta.empty()) pl::CriarPasta(pasta.string());
+  const std::string r = candidato + ".zip";
+  temporarios_.push_back(r);
+  return r;
+}
+
+void TnMoxSingletonDownloadArquivosXMLImportacao::AddXmlErro(const std::string& arquivo, const std::string& evento,
+                                                             const std::string& msgErro) {
+  auto e = std::make_unique<TXMLErros>();
+  e->XMLErro = arquivo;
+  e->NomeArquivo = fs::path(pl::NormalizarCaminho(arquivo)).filename().string();
+  e->Evento = evento;
+  e->MsgErro = msgErro;
+  erros_[arquivo] = std::move(e);
+}
+
+std::vector<const TXMLErros*> TnMoxSingletonDownloadArquivosXMLImportacao::GetValues() const {
+  std::vector<const TXMLErros*> r;
+  r.reserve(erros_.size());
+  for (const auto& [chave, e] : erros_) r.push_back(e.get());
+  return r;
+}
+
+void TnMoxSingletonDownloadArquivosXMLImportacao::CompactarArquivosXMLErro() {
+  const std::string pastaErros = DiretorioArquivosComErro();
+  std::error_code ec;
+  for (const auto& [chave, e] : erros_) {
+    pl::CriarPasta(pastaErros);
+    const fs::path origem(pl::NormalizarCaminho(e->XMLErro));
+    if (!fs::is_regular_file(origem, ec)) continue;  // nothing to copy or delete
+    fs::copy_file(origem, fs::path(pastaErros) / e->NomeArquivo, fs::copy_options::overwrite_existing, ec);
+    if (ec) throw pl::Exception("Não foi possível copiar o arquivo " + origem.string() + ": " + ec.message());
+    fs::remove(origem, ec);
+  }
+  if (!fs::is_directory(pastaErros, ec)) return;
+  const std::string zip = DiretorioBase() + "ErrosImportacao.zip";
+  pl::CompactarPasta(pastaErros, zip);
+  arquivoErroZip_ = zip;
+  fs::remove_all(pastaErros, ec);
+}
+
+void TnMoxSingletonDownloadArquivosXMLImportacao::Clear() {
+  std::error_code ec;
+  for (const std::string& arq : temporarios_)
+    if (fs::is_regular_file(arq, ec)) fs::remove(arq, ec);
+  AtualizaRegistroTabelaDownload(CodigoEmpresa);
+}
+
+void TnMoxSingletonDownloadArquivosXMLImportacao::AtualizaRegistroTabelaDownload(int codigoEmpresa) {
+  const char* sql = TipoImportacao == tiImportacaoXMLAdmissao
+                        ? "UPDATE DOWNLOADXMLESOCIAL   SET IMPORTADOADMISSAO = '1' WHERE CODIGOEMPRESA "
+                          "=:PCODIGOEMPRESA   AND CODIGOPERIODO = :PCODIGOPERIODO   AND STATUS = 3   AND "
+                          "IMPORTADOADMISSAO = '0'"
+                        : "UPDATE DOWNLOADXMLESOCIAL   SET IMPORTADO = '1' WHERE CODIGOEMPRESA =:PCODIGOEMPRESA   "
+                          "AND CODIGOPERIODO = :PCODIGOPERIODO   AND STATUS = 3   AND IMPORTADO = '0'";
+  for (const auto& [empresa, periodo] : baixados_)
+    if (empresa == codigoEmpresa) pl::ExecutarSQLDireto(sql, pl::Variant(std::vector<pl::Variant>{empresa, periodo}));
+}
+
+}  // namespace staffdesk

@@ -1,0 +1,126 @@
+#pragma once
+// The eSocial transaction of an imported event (ESOCIALTRANSACAO, status 8
+// "Processado", origin 3 "imported") and its data rows (S-2206 for job,
+// schedule and salary, S-2206 for unions, S-2230, S-2205, S-2220/S-2221).
+// The caller draws the transaction code from GEN_CODIGOESOCIALTRANSACAO and
+// runs both Salvar inside its own database transaction; 1 is success.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Variant.h"
+#include "platform/data/Params.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "staffdesk/esocialimport/workspace/nSQLDataSetMap.h"
+
+namespace staffdesk {
+
+struct TnMoxParESocialTransacao {
+  pl::TParam *PCODIGOEMPRESA = nullptr, *PCODIGOESOCIALTRANSACAO = nullptr, *PESCRITURACAO = nullptr,
+             *PDATA = nullptr, *POPERACAO = nullptr, *PEVENTO = nullptr, *PSTATUS = nullptr,
+             *PTIPOENVIO = nullptr, *PORIGEMTRANSACAO = nullptr, *PCODIGOUSUARIO = nullptr,
+             *PDATAHORALCTO = nullptr, *PDATAENVIO = nullptr, *PTIPOAMBIENTE = nullptr,
+             *PDATAINICIALENVIO = nullptr, *PDATAINICIOVALIDADE = nullptr, *PORIGEMDADO = nullptr,
+             *PVERSAOLEIAUTEESOCIAL = nullptr, *PRECIBO = nullptr, *PORIGEMPORTABILIDADE = nullptr;
+  void Mapear(pl::TParams& p);
+};
+
+class TnMoxSqleSocialTransacao : public TnSQLDataSetMap<TnMoxParESocialTransacao> {
+ public:
+  TnMoxSqleSocialTransacao() { Construir(); }
+  std::string GetSQLMerge() const override;
+  std::string GetSQLPostgre() const override { return GetSQLMerge(); }
+  bool Validar(TnMoxParESocialTransacao& p) override;
+  std::int64_t Salvar(std::int64_t codigoEmpresa, std::int64_t codigoTransacao, const std::string& codigoEvento,
+                      const std::string& origem, int codigoUsuario, pl::TneSocialTipoAmbiente ambiente,
+                      pl::TDateTime dataHoraLcto, pl::TDateTime dataInicialEnvio, pl::TDateTime dataEnvio,
+                      pl::TDateTime dataInicioAtividade, int versaoEsocial, const std::string& recibo);
+};
+
+struct TnMoxParESocialTransacaoS2206 {
+  pl::TParam *PCODIGOEMPRESA = nullptr, *PCODIGOESOCIALTRANSACAO = nullptr, *PCODIGOFUNCCONTR = nullptr,
+             *PDATAINICIAL = nullptr;
+  void Mapear(pl::TParams& p);
+};
+
+class TnMoxSqleSocialTransacaoS2206 : public TnSQLDataSetMap<TnMoxParESocialTransacaoS2206> {
+ public:
+  TnMoxSqleSocialTransacaoS2206() { Construir(); }
+  std::string GetSQLMerge() const override;
+  std::string GetSQLPostgre() const override { return GetSQLMerge(); }
+  bool Validar(TnMoxParESocialTransacaoS2206& p) override;
+  std::int64_t Salvar(int codigoEmpresa, std::int64_t codigoTransacao, int codigoFuncContr,
+                      pl::TDateTime dataInicial);
+};
+
+struct TnMoxParESocialTransacaoS2206Sind {
+  pl::TParam *PCODIGOEMPRESA = nullptr, *PCODIGOESOCIALTRANSACAO = nullptr, *PCODIGOFUNCCONTR = nullptr,
+             *PDATAINICIAL = nullptr, *PSINDICALIZADO = nullptr, *PCODIGOSIND = nullptr, *PDATAEFEITO = nullptr;
+  void Mapear(pl::TParams& p);
+};
+
+class TnMoxSqleSocialTransacaoS2206Sind : public TnSQLDataSetMap<TnMoxParESocialTransacaoS2206Sind> {
+ public:
+  TnMoxSqleSocialTransacaoS2206Sind() { Construir(); }
+  std::string GetSQLMerge() const override;
+  std::string GetSQLPostgre() const override { return GetSQLMerge(); }
+  bool Validar(TnMoxParESocialTransacaoS2206Sind& p) override;
+  std::int64_t Salvar(int codigoEmpresa, std::int64_t codigoTransacao, int codigoFuncContr,
+                      pl::TDateTime dataInicial, const std::string& sindicalizado, int codigoSind,
+                      pl::TDateTime dataEfeito);
+};
+
+struct TnMoxParESocialTransacaoS2230 {
+  pl::TParam *PCODIGOEMPRESA = nullptr, *PCODIGOESOCIALTRANSACAO = nullptr, *PCODIGOFUNCCONTR = nullptr,
+             *PDATAAFAST = nullptr, *PSEQ = nullptr, *PSTATUSENVIOESOCIAL = nullptr;
+  void Mapear(pl::TParams& p);
+};
+
+class TnMoxSqleSocialTransacaoS2230 : public TnSQLDataSetMap<TnMoxParESocialTransacaoS2230> {
+ public:
+  TnMoxSqleSocialTransacaoS2230() { Construir(); }
+  std::string GetSQLMerge() const override;
+  std::string GetSQLPostgre() const override { return GetSQLMerge(); }
+  bool Validar(TnMoxParESocialTransacaoS2230& p) override;
+  std::int64_t Salvar(int codigoEmpresa, std::int64_t codigoTransacao, int codigoFuncContr, pl::TDateTime dataAfast,
+                      int seq, int statusEnvioeSocial);
+};
+
+struct TnMoxParESocialTransacaoS2205 {
+  pl::TParam *PCODIGOEMPRESA = nullptr, *PCODIGOESOCIALTRANSACAO = nullptr, *PCODIGOFUNCCONTR = nullptr;
+  void Mapear(pl::TParams& p);
+};
+
+class TnMoxSqleSocialTransacaoS2205 : public TnSQLDataSetMap<TnMoxParESocialTransacaoS2205> {
+ public:
+  TnMoxSqleSocialTransacaoS2205() { Construir(); }
+  std::string GetSQLMerge() const override;
+  std::string GetSQLPostgre() const override { return GetSQLMerge(); }
+  bool Validar(TnMoxParESocialTransacaoS2205& p) override;
+  std::int64_t Salvar(int codigoEmpresa, std::int64_t codigoTransacao, int codigoFuncContr);
+};
+
+struct TnMoxParESocialTransacaoS2220eS2221 {
+  pl::TParam *PCODIGOEMPRESA = nullptr, *PCODIGOESOCIALTRANSACAO = nullptr, *PCODIGOFUNCCONTR = nullptr,
+             *PCODIGOEXAMEMED = nullptr, *PDATAEXAME = nullptr;
+  void Mapear(pl::TParams& p);
+};
+
+// The table is fixed at construction by the exam's kind: the toxicological
+// kinds (positions 5, 6, 9 and 10) go to ESOCIALDADOSS2221, any other kind,
+// a null one or an exam code not in EXAMEMEDICO to ESOCIALDADOSS2220.
+class TnMoxSqleSocialTransacaoS2220eS2221 : public TnSQLDataSetMap<TnMoxParESocialTransacaoS2220eS2221> {
+ public:
+  explicit TnMoxSqleSocialTransacaoS2220eS2221(int codigoExameMed);
+  std::string GetSQLMerge() const override;
+  std::string GetSQLPostgre() const override { return GetSQLMerge(); }
+  bool Validar(TnMoxParESocialTransacaoS2220eS2221& p) override;
+  std::int64_t Salvar(int codigoEmpresa, std::int64_t codigoTransacao, int codigoFuncContr, int codigoExameMed,
+                      pl::TDateTime dataExame);
+  const std::string& Tabela() const { return tabela_; }
+
+ private:
+  int FCodigoExameMedico;
+  std::string tabela_;
+};
+
+}  // namespace staffdesk

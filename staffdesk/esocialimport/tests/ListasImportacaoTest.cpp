@@ -205,11 +205,12 @@ TEST_P(ListasImportacaoeSocial, AdmissaoJaNaBaseEhRecusada) {
     auto a = Admissao("adm" + std::to_string(++i) + ".xml", c.cpf, c.adm, proc, c.matricula);
     EXPECT_EQ(staffdesk::nMoxSingletonListaImportacao().Add("k", a, &avisos), !c.recusada) << i;
     EXPECT_EQ(a != nullptr, c.recusada) << i;  // a refused record stays with the caller
-    if (c.recusada)
+    if (c.recusada) {
       EXPECT_NE(avisos.ParaTexto().find("O Arquivo adm" + std::to_string(i) +
                                         ".xml não foi importado, pois foi identificado que o funcionário já existe "
                                         "na base de dados!"),
                 std::string::npos);
+    }
   }
 }
 

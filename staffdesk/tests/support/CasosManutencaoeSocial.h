@@ -1097,9 +1097,10 @@ TEST_P(ManutencaoeSocialTabelas, ExclusaoEventosIniciaisOrdemEFiltros) {
     EXPECT_EQ(r.Codigo, c.codigo) << r.Mensagem;
     EXPECT_EQ(Gravadas(3), c.gravadas);
     EXPECT_TRUE(TemMensagem(r, c.tipoAviso, c.aviso)) << r.Arvore.ParaTexto();
-    if (!c.gravadas.empty())
+    if (!c.gravadas.empty()) {
       EXPECT_EQ(Texto("SELECT MIN(ORIGEMTRANSACAO) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO >= 1000"),
                 "EVENTOS_EXCLUSAO");
+    }
     ApagarGravadas();
     pl::TnRespostasDialogo::Instancia().Limpar();
   }

@@ -223,6 +223,197 @@ TEST_P(CmpINSSeSocialBanco, DecimoTerceiroNaLinhaPropria) {
                    });
 }
 
+// The cursors of one run, loaded as the comparison loads them.
+struct TCursoresCmp {
+  TnMoxORelatorioComparativoINSSESocial c;
+  explicit TCursoresCmp(int quebra = 2) {
+    c.FParamCodigoEmpresa = "1";
+    c.FParamCompet = pl::EncodeDate(2025, 6, 1);
+    c.FParamIndApuracao = 1;
+    c.FParamQuebra = quebra;
+    c.MontarFiltros();
+    c.CarregarCursores();
+  }
+  ~TCursoresCmp() { c.DestruirCursores(); }
+};
+
+std::string Linhas(pl::TnClientDataSet& ds, std::initializer_list<const char*> campos) {
+  std::string s;
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    for (const char* c : campos) {
+      pl::TField* f = ds.FieldByName(c);
+      s += (f->DataType() == pl::ftDate || f->DataType() == pl::ftDateTime) ? pl::DateToStr(f->AsDateTime())
+                                                                             : f->AsString();
+      s += ' ';
+    }
+    s += '\n';
+  }
+  return s;
+}
+
+// The six kinds of complementary period of the payroll side, each with its
+// reference month, calculation type and difference flag.
+TEST_P(CmpINSSeSocialBanco, TovarisDissidioSeisVariantes) {
+  Empresa();
+  for (int c = 1; c <= 5; ++c) Contrato(c, 101);
+  auto periodo = [](int p, int tipo, const char* compet, const char* extra, const char* valores) {
+    Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET" + std::string(extra) +
+        ") VALUES (1, " + N(p) + ", " + N(tipo) + ", DATE '" + compet + "'" + valores + ")");
+  };
+  periodo(200, 1, "2025-06-01", "", "");
+  // 1: agreement 5 grouped under 310, whose provisional period 302 has the values.
+  periodo(301, 7, "2025-06-01", ", CODIGOSINDDISSIDIOEMP, CODIGOPERCALCULOAGRUPADOR", ", 5, 310");
+  periodo(302, 5, "2025-05-01", ", CODIGOPERCALCULOAGRUPADOR", ", 310");
+  // 3: grouping period of June and a complementary period of March under it.
+  periodo(320, 9, "2025-06-01", "", "");
+  periodo(321, 7, "2025-03-01", ", CODIGOPERCALCULOAGRUPADOR", ", 320");
+  // 4: labour claims of February, homologated in June and in July.
+  periodo(331, 7, "2025-02-01", ", TIPODCTOCOMPL", ", 3");
+  periodo(332, 7, "2025-02-01", ", TIPODCTOCOMPL", ", 3");
+  Sql("INSERT INTO PERIODOCALCULOOUTINF (CODIGOEMPRESA, CODIGOPERCALCULO, DATAHOMOLG) VALUES (1, 331, DATE '2025-06-10')");
+  Sql("INSERT INTO PERIODOCALCULOOUTINF (CODIGOEMPRESA, CODIGOPERCALCULO, DATAHOMOLG) VALUES (1, 332, DATE '2025-07-01')");
+  // 5: payroll difference of June.
+  periodo(341, 7, "2025-06-01", ", TIPODCTOCOMPL", ", 1");
+  auto imposto = [](int c, int p, int seq, double base, const char* processo = "1") {
+    Sql("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, "
+        "CODIGOCENTROCUSTO, CODIGOOUTEMP, CLASSIFORGAN, COMPROCESSO, BASEINSSEMP) VALUES (1, " + N(p) + ", " + N(c) +
+        ", " + N(seq) + ", 1, 0, 0, '01', '" + processo + "', " + D(base) + ")");
+  };
+  imposto(1, 302, 1, 11);
+  imposto(1, 200, 1, 66);  // 6: monthly values of a company with complementary periods
+  imposto(2, 301, 1, 22);  // 2: agreement reaching a termination of April
+  Sql("INSERT INTO RESCISAORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, CODIGOOUTEMP, "
+      "CODIGOCENTROCUSTO) VALUES (1, 2, 2, 1, 1, 0, 0)");
+  Sql("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, TIPORESCISAO, "
+      "CODIGOSINDDISSIDIOEMP) VALUES (1, 2, 2, DATE '2025-04-20', 5, 5)");
+  imposto(3, 321, 1, 33);
+  imposto(4, 331, 1, 44);
+  imposto(4, 332, 1, 45);
+  imposto(5, 341, 1, 55);
+  imposto(5, 341, 2, 56, "0");  // calculated without the judicial processes
+  TCursoresCmp cur;
+  EXPECT_EQ(Linhas(*cur.c.FCursorTovarisDissidio, {"CPFFUNC", "COMPETREF", "CODIGOTIPOCALC", "BASEINSSEMP",
+                                                   "TEMFOLHADIFERENCA"}),
+            "00000000001 01/05/2025 5 11 0 \n"
+            "00000000001 01/06/2025 1 66 0 \n"
+            "00000000002 01/04/2025 7 22 0 \n"
+            "00000000003 01/03/2025 7 33 0 \n"
+            "00000000004 01/02/2025 7 44 0 \n"
+            "00000000005 01/06/2025 7 55 1 \n");
+}
+
+// The eSocial side: a termination of the month through its S-2299, a
+// rectified transaction left out, a worker matched by the lotação of the
+// other company he is assigned to and one whose establishment matches
+// neither way.
+TEST_P(CmpINSSeSocialBanco, ESocialMensalDesligadoRetificadoELotacao) {
+  Empresa();
+  for (int c = 1; c <= 4; ++c) Contrato(c, 101);
+  Sql("INSERT INTO FUNCOUTRAEMP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOOUTEMP) VALUES (1, 3, "
+      "DATE '2025-01-01', 7)");
+  Sql("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, CODIGOOUTEMP) VALUES (1, 77, 7)");
+  auto retorno = [](long long t, const char* evento, const char* cpf, const char* nrInsc, const char* lotacao,
+                    double valor, const char* retif = "NULL") {
+    Sql("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, "
+        "CODIGOESOCIALTRANSACAORETIF) VALUES (1, " + N(t) + ", '" + evento + "', 8, " + retif + ")");
+    Sql("INSERT INTO ESOCIALEVENTORETORNO5001 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, PERAPUR, INDAPURACAO, "
+        "CPFTRAB) VALUES (1, " + N(t) + ", '" + evento + "', DATE '2025-06-01', 1, '" + cpf + "')");
+    Sql("INSERT INTO ESOCIALRET5001IDEESTABLOT (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTO, TPINSC, "
+        "NRINSC, CODLOTACAO) VALUES (1, " + N(t) + ", '" + evento + "', 1, 1, '" + nrInsc + "', '" + lotacao + "')");
+    Sql("INSERT INTO ESOCIALRET5001INFOCATEGINCID (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQESTABLOT, "
+        "SEQEVENTO, CODCATEG) VALUES (1, " + N(t) + ", '" + evento + "', 1, 1, 101)");
+    Sql("INSERT INTO ESOCIALRET5001INFOPERREF (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQESTABLOT, SEQEVENTO, "
+        "SEQ, PERREF, IND13, TPVALOR, VALOR) VALUES (1, " + N(t) + ", '" + evento + "', 1, 1, 1, DATE '2025-06-01', 0, "
+        "11, " + D(valor) + ")");
+  };
+  auto s1200 = [](long long t, const char* cpf) {
+    Sql("INSERT INTO ESOCIALDADOSS1200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC, INDAPURACAO) VALUES "
+        "(1, " + N(t) + ", DATE '2025-06-01', '" + cpf + "', 1)");
+  };
+  // Contract 1: 601 rectified by 602.
+  retorno(601, "S-1200", "00000000001", "12345678000195", "10", 100);
+  s1200(601, "00000000001");
+  retorno(602, "S-1200", "00000000001", "12345678000195", "10", 110, "601");
+  s1200(602, "00000000001");
+  // Contract 2 terminated on 12 June.
+  Sql("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, TIPORESCISAO) VALUES (1, 2, 1, "
+      "DATE '2025-06-12', 1)");
+  retorno(603, "S-2299", "00000000002", "12345678000195", "10", 220);
+  Sql("INSERT INTO ESOCIALDADOSS2299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, COMPLEMENTAR) VALUES "
+      "(1, 603, 2, 1)");
+  // Contract 3 assigned to other company 7 (lotação 77); contract 4 has no
+  // assignment and a return of another establishment.
+  retorno(604, "S-1200", "00000000003", "99999999000199", "77", 330);
+  s1200(604, "00000000003");
+  retorno(605, "S-1200", "00000000004", "99999999000199", "77", 440);
+  s1200(605, "00000000004");
+  TCursoresCmp cur;
+  EXPECT_EQ(Linhas(*cur.c.FCursoreSocialMensal, {"CPFFUNC", "COMPETREF", "CODLOTACAO", "INDAPURACAO", "VALOR",
+                                                 "INDRETIF"}),
+            "00000000001 01/06/2025 10 1 110 1 \n"
+            "00000000002 01/06/2025 10 1 220 0 \n"
+            "00000000003 01/06/2025 77 1 330 0 \n");
+  // The counted, unrectified transactions of the month (the S-2299 with the
+  // first day of the month and indicator 1).
+  EXPECT_EQ(Linhas(*cur.c.FCursorTransacoes, {"CPFFUNC", "COMPET", "INDAPURACAO"}),
+            "00000000001 01/06/2025 1 \n"
+            "00000000002 01/06/2025 1 \n"
+            "00000000003 01/06/2025 1 \n"
+            "00000000004 01/06/2025 1 \n");
+}
+
+// The persons of a CPF: the active contract beside an earlier terminated one;
+// two active contracts, the higher code first.
+TEST_P(CmpINSSeSocialBanco, PessoasContratoAtivoECodigoDecrescente) {
+  Empresa();
+  Contrato(1, 101);
+  Contrato(2, 101);
+  Sql("UPDATE FUNCPESSOA SET NOMESOCIAL = 'Nome Social' WHERE CODIGOFUNCPESSOA = 2");
+  // Contract 11 of person 1, terminated in 2024; contracts 12 and 13 of
+  // person 2, both active.
+  Sql("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, DATADEM, "
+      "CATEGESOCIAL) VALUES (1, 11, 1, 1, DATE '2019-01-01', DATE '2024-01-31', 103)");
+  Sql("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+      "CATEGESOCIAL) VALUES (1, 12, 2, 1, DATE '2019-01-01', 701)");
+  TCursoresCmp cur;
+  EXPECT_EQ(Linhas(*cur.c.FCursorPessoasCarregado, {"CPFFUNC", "CODIGO", "NOME", "CATEGESOCIAL"}),
+            "00000000001 1 Trabalhador 1 101 \n"
+            "00000000002 12 Nome Social 701 \n"
+            "00000000002 2 Nome Social 101 \n");
+  ASSERT_TRUE(cur.c.FCursorPessoas->FindKey({pl::Variant(1), pl::Variant("00000000002")}));
+  EXPECT_EQ(cur.c.FCursorPessoas->FieldByName("CODIGO")->AsInteger(), 12);
+}
+
+// A return lotação that is not a whole number ends the run naming it; the
+// rows already written stay, none is half-written.
+TEST_P(CmpINSSeSocialBanco, LotacaoNaoNumericaEncerraARodada) {
+  Base();
+  S5001(501, 1, {{"2025-06-01", 0, 11, 1000}}, 75);
+  Sql("UPDATE ESOCIALRET5001IDEESTABLOT SET CODLOTACAO = 'L-10'");
+  Sql("UPDATE ESOCIALRET5011IDELOTACAO SET CODLOTACAO = 'L-10'");
+  auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(
+      pl::CriarDM("TnMoxDPRelatorioComparativoImpostosESocial", nullptr, "TesteCmpINSSLotacao"));
+  ASSERT_NE(tela, nullptr);
+  tela->CriarForm();
+  tela->SetExecucaoHost(false);
+  for (const auto& [k, v] : std::vector<std::pair<const char*, const char*>>{
+           {"pCompetencia", "06/2025"}, {"pIndApuracao", "1"}, {"pAtualizarRetornoseSocial", "0"}, {"pListar", "2"},
+           {"pValorDesconsiderar", "0"}, {"pImposto", "1"}, {"pQuebra", "2"}, {"pCodigoEmpresa", "1"},
+           {"pTipoRel", "1"}, {"pDetalharImpostos", "0"}})
+    tela->Item(k).SetAsString(v);
+  try {
+    tela->Executar();
+    ADD_FAILURE() << "a lotação L-10 passou";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("L-10"), std::string::npos) << e.what();
+  }
+  pl::TnClientDataSet& r = *tela->npqDovodOroza->PegarDataSet("cdsINSSPrincipal");
+  // The payroll rows of contracts 1 and 2 were posted; the eSocial row was not.
+  EXPECT_EQ(r.RecordCount(), 2);
+  for (r.First(); !r.Eof(); r.Next()) EXPECT_TRUE(r.FieldByName("BASEEMPRESAESOCIAL")->IsNull());
+  pl::DestruirDM("TnMoxDPRelatorioComparativoImpostosESocial", "TesteCmpINSSLotacao");
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, CmpINSSeSocialBanco, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, CmpINSSeSocialBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

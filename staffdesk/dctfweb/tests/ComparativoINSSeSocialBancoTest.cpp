@@ -223,6 +223,23 @@ TEST_P(CmpINSSeSocialBanco, DecimoTerceiroNaLinhaPropria) {
                    });
 }
 
+// A company on revenue-based contribution: the employer part of a payment
+// to a third party is the calculator's result (factor (1,000 - 400) / 1,000),
+// an employee's stays the payroll's.
+TEST_P(CmpINSSeSocialBanco, TerceiroPelaCalculadoraDaReceita) {
+  Base();
+  Sql("UPDATE CFGEMPRESAMOXOPCAO SET PORTEEMP = 10");
+  Sql("INSERT INTO INSSRECEITA (CODIGOEMPRESA, COMPET, SEQ, RECEITATOTAL, RECEITABASECALCINSS) VALUES (1, "
+      "DATE '2025-06-01', 1, 1000, 400)");
+  Terceiro(1, "99999999999", 1, 200, 1000, 110);
+  const auto linhas = Rodar();
+  ASSERT_EQ(linhas.size(), 3u);
+  EXPECT_NEAR(linhas[0].empT, 255, 1e-6);
+  EXPECT_EQ(linhas[2].cpf, "99999999999");
+  EXPECT_NEAR(linhas[2].empT, 120, 1e-6);
+  EXPECT_NEAR(linhas[2].baseT, 1000, 1e-6);
+}
+
 // The cursors of one run, loaded as the comparison loads them.
 struct TCursoresCmp {
   TnMoxORelatorioComparativoINSSESocial c;

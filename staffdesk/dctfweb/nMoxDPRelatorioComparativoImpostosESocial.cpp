@@ -140,6 +140,7 @@ class TnMoxDPRelatorioComparativoImpostosESocial : public pl::TnDMDovodOroza {
       case 3: c = std::make_unique<TnMoxORelatorioComparativoFGTSESocial>(); break;
       default: c = std::make_unique<TnMoxORelatorioComparativoPISESocial>(); break;
     }
+    c->FProgresso = &GetProgresso();
     c->FParamCodigoEmpresa = pl::Trim(Param("pCodigoEmpresa"));
     c->FParamCodigoEstab = pl::Trim(Param("pCodigoEstab"));
     c->FParamCompet = Competencia();
@@ -147,6 +148,7 @@ class TnMoxDPRelatorioComparativoImpostosESocial : public pl::TnDMDovodOroza {
     c->FParamCPF = pl::Trim(Param("pCPF"));
     c->FParamValorDesconsiderar = pl::StrToFloatDef(pl::Trim(Param("pValorDesconsiderar")), 0);
     if (tipo == 1) {
+      static_cast<TnMoxORelatorioComparativoINSSESocial&>(*c).FcdsINSSPrincipal = &cdsINSSPrincipal;
       c->FParamQuebra = quebra;
       c->FListarApenasComDiferenca = pl::Trim(Param("pListar")) == "1";
     }

@@ -60,14 +60,6 @@ void TnMoxORelatorioComparativoINSSESocial::MontarFiltros() {
   FFiltroPessoas = FiltroEmpresa("FC.") + cpf("FP.");
 }
 
-void TnMoxORelatorioComparativoINSSESocial::Executar() {
-  FSomaCompetAnteriores = 0;
-  MontarFiltros();
-  // Substituto: the cursors, the merge into the result and the totals come
-  // with the comparison's SQL texts.
-  NaoDisponivel("TnMoxORelatorioComparativoINSSESocial.Executar");
-}
-
 bool TnMoxORelatorioComparativoINSSESocial::DentroDaTolerancia(double baseDif, double valorINSSDif,
                                                               double valorEmpresaDif, double tolerancia) {
   const double tol = TruncarValor(tolerancia, 2);
@@ -226,6 +218,13 @@ double TnMoxORelatorioComparativoINSSESocial::PegarPercTerceiros(pl::TnClientDat
 void TnMoxORelatorioComparativoINSSESocial::ProcessarTotalizadores(pl::TnClientDataSet& res,
                                                                   pl::TnClientDataSet& s5011,
                                                                   pl::TnClientDataSet& cr, int classTrib) {
+  ProcessarTotalizadores(res, s5011, cr, [classTrib](int) { return classTrib; });
+}
+
+void TnMoxORelatorioComparativoINSSESocial::ProcessarTotalizadores(pl::TnClientDataSet& res,
+                                                                  pl::TnClientDataSet& s5011,
+                                                                  pl::TnClientDataSet& cr,
+                                                                  const std::function<int(int)>& classTrib) {
   auto busca = pl::CloneCDS(res);
   const pl::TDateTime compet = pl::StartOfTheMonth(FParamCompet);
   for (res.First(); !res.Eof(); res.Next()) {
@@ -271,7 +270,7 @@ void TnMoxORelatorioComparativoINSSESocial::ProcessarTotalizadores(pl::TnClientD
         Valor(res, "VALORREFPERCENTUALSATESOCIAL") + base * Valor(res, "PERCENTUALSATESOCIAL") / 100);
     Por(res, "VALORREFPERCENTUALTERCEIROSESOCIAL",
         Valor(res, "VALORREFPERCENTUALTERCEIROSESOCIAL") + base * Valor(res, "PERCENTUALTERCEIROSESOCIAL") / 100);
-    if (ZerarEmpresaeSocial(classTrib, ind.IndIncid, categoria)) Por(res, "VALOREMPRESAESOCIAL", 0);
+    if (ZerarEmpresaeSocial(classTrib(empresa), ind.IndIncid, categoria)) Por(res, "VALOREMPRESAESOCIAL", 0);
     Por(res, "VALOREMPRESAESOCIAL",
         TruncarValor(Valor(res, "VALOREMPRESAESOCIAL") + Valor(res, "VALORREFPERCENTUALEMPRESAESOCIAL") +
                      Valor(res, "VALORREFPERCENTUALSATESOCIAL") + Valor(res, "VALORREFPERCENTUALTERCEIROSESOCIAL")));

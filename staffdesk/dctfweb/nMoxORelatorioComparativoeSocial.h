@@ -2,6 +2,7 @@
 // Tax comparison of the payroll against the eSocial returns: the base of the
 // comparisons (parameters and filter fragments), the comparisons without
 // content (IRRF, FGTS, PIS) and the rules of the INSS comparison.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,10 +12,17 @@
 #include "platform/data/ClientDataSet.h"
 #include "wagebase/dctfweb/nEnumTipoDCTFWeb.h"
 
+namespace pl {
+class TnFraProgresso;
+}
+class TnMoxOCalculoINSSReceita;
+
 class TnMoxORelatorioComparativoeSocial {
  public:
   virtual ~TnMoxORelatorioComparativoeSocial() = default;
 
+  // The screen's progress frame (borrowed); may be absent.
+  pl::TnFraProgresso* FProgresso = nullptr;
   std::string FParamCodigoEmpresa;
   std::string FParamCodigoEstab;
   pl::TDateTime FParamCompet = 0;
@@ -74,6 +82,10 @@ struct TnTaxasComparativoESocial {
 
 class TnMoxORelatorioComparativoINSSESocial : public TnMoxORelatorioComparativoeSocial {
  public:
+  TnMoxORelatorioComparativoINSSESocial();
+  ~TnMoxORelatorioComparativoINSSESocial() override;
+  // The result dataset (the screen's cdsINSSPrincipal), borrowed.
+  pl::TnClientDataSet* FcdsINSSPrincipal = nullptr;
   void MontarFiltros() override;
   void Executar() override;
 
@@ -114,6 +126,9 @@ class TnMoxORelatorioComparativoINSSESocial : public TnMoxORelatorioComparativoe
   // period, indicator).
   void ProcessarTotalizadores(pl::TnClientDataSet& resultado, pl::TnClientDataSet& cursorS5011,
                               pl::TnClientDataSet& cursorInfoCRContrib, int classTrib);
+  // The same with the tax classification of each company.
+  void ProcessarTotalizadores(pl::TnClientDataSet& resultado, pl::TnClientDataSet& cursorS5011,
+                              pl::TnClientDataSet& cursorInfoCRContrib, const std::function<int(int)>& classTrib);
   // Other-entities rate of the row's company from the revenue codes.
   double PegarPercTerceiros(pl::TnClientDataSet& cursorInfoCRContrib, int empresa);
   std::string FDetalhamentoCalculoeSocial;
@@ -128,7 +143,32 @@ class TnMoxORelatorioComparativoINSSESocial : public TnMoxORelatorioComparativoe
   void ProcessareSocialDissidio(pl::TnClientDataSet& resultado, pl::TnClientDataSet& cursor);
   void ProcessareSocialMensal(pl::TnClientDataSet& resultado, pl::TnClientDataSet& cursor);
 
+  // The payroll value steps: complementary periods first, then the monthly
+  // period and the payments to third parties not met in the first cursor.
+  pl::TnClientDataSet* FCursorINSSTovarisDissidio = nullptr;
+  void ProcessarTovarisDissidio(pl::TnClientDataSet& resultado, pl::TnClientDataSet& cursor);
+  void ProcessarTovarisMensal(pl::TnClientDataSet& resultado, pl::TnClientDataSet& cursor);
+  // The payroll detail text of the last monthly row.
+  std::string FDetalhamentoCalculoTovaris;
+  // The employer calculator of the payments to third parties; created on
+  // first use unless given.
+  std::unique_ptr<TnMoxOCalculoINSSReceita> FCalcINSSReceita;
+
+  // The eight cursors of the competence, loaded from the database.
+  void CarregarCursores();
+  void Processar();
+  void DestruirCursores();
+  // The cursors loaded (owned between CarregarCursores and DestruirCursores).
+  std::unique_ptr<pl::TnClientDataSet> FCursorTovarisDissidio, FCursoreSocialDissidio, FCursorTovarisMensal,
+      FCursoreSocialMensal, FCursorS5011, FCursorS5011InfoCRContrib, FCursorTransacoesCarregado,
+      FCursorPessoasCarregado;
+
  private:
+  void LocalizarLinhaTovaris(pl::TnClientDataSet& resultado, pl::TnClientDataSet& r, int ind13);
+  void AcumularTovarisMensal(pl::TnClientDataSet& resultado, pl::TnClientDataSet& r);
+  void AcumularTovaris13(pl::TnClientDataSet& resultado, pl::TnClientDataSet& r);
+  int Processado(pl::TnClientDataSet& r);
+  void Texto(const std::string& texto);
   void LocalizarLinhaeSocial(pl::TnClientDataSet& resultado, pl::TnClientDataSet& r);
   void PreencherContrato(pl::TnClientDataSet& resultado);
   void CopiarIndicadores(pl::TnClientDataSet& resultado, pl::TnClientDataSet& r);

@@ -1,0 +1,145 @@
+// The cost statement's loader on Firebird and PostgreSQL: a company with two
+// contracts calculated in June 2024 (one apportioned over two cost centres,
+// one with an accounting place), a second company outside the filter, and a
+// small layout.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "staffdesk/payslipcost/costindicators/nmoxOConsultaCustoIndFolha.h"
+#include "staffdesk/payslipcost/costindicators/nmoxSQLConsultaCustoIndFolha.h"
+
+namespace {
+
+void Sql(const std::string& s) { pl::ExecutarSQLDireto(s); }
+
+class CustoIndCarregadorBanco : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    db_ = pl::TBancoTeste::Novo(GetParam());
+    if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
+    db_->Abrir();
+    for (int e : {1, 2}) {
+      const std::string E = std::to_string(e);
+      Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (" + E + ", 'Empresa " + E + "')");
+      Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (" + E + ", 1, 'Matriz " + E +
+          "', '1234567800019" + E + "')");
+      Sql("INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES (" + E +
+          ", 1, '01', 'Administração')");
+      Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) VALUES (" + E +
+          ", 10, 1, DATE '2024-06-01')");
+    }
+    Sql("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, TIPOCONTR) VALUES (1, '01')");
+    Sql("INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO) VALUES (1, DATE '2000-01-01', 'Salário')");
+    Sql("INSERT INTO CENTROCUSTO (CODIGOEMPRESA, CODIGOCENTROCUSTO, DESCRCENTROCUSTO) VALUES (1, 11, 'Vendas')");
+    Sql("INSERT INTO CENTROCUSTO (CODIGOEMPRESA, CODIGOCENTROCUSTO, DESCRCENTROCUSTO) VALUES (1, 12, 'Fábrica')");
+    Sql("INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB) VALUES (1, 5, 'Loja')");
+    for (const auto& [e, c] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}}) {
+      const std::string E = std::to_string(e), C = std::to_string(c), P = std::to_string(e * 10 + c);
+      Sql("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (" + P + ", 'Pessoa " + P + "', '" + P +
+          "')");
+      Sql("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+          "VALUES (" + E + ", " + C + ", " + P + ", 1, DATE '2020-01-01')");
+      Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES (" + E +
+          ", " + C + ", DATE '2020-01-01', 1, '01')");
+      Sql("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL) VALUES (" + E +
+          ", " + C + ", 10, DATE '2020-01-01')");
+      Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+          "REFEREVENTO, VALOREVENTO) VALUES (" + E + ", " + C + ", 10, 1, 30, 30, " + std::to_string(1000 * c) + ")");
+    }
+    // Contract 1 apportioned 60/40 over cost centres 11 and 12.
+    Sql("INSERT INTO CALCULORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+        "CODIGOCENTROCUSTO, BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 10, 1, 1, 11, 18, 18, 600)");
+    Sql("INSERT INTO CALCULORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+        "CODIGOCENTROCUSTO, BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 10, 1, 2, 12, 12, 12, 400)");
+    for (int s : {1, 2})
+      Sql("INSERT INTO FUNCRATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOCENTROCUSTO) VALUES (1, 1, " +
+          std::to_string(s) + ", " + std::to_string(10 + s) + ")");
+    // Contract 2 at accounting place 5 since May.
+    Sql("INSERT INTO FUNCLOCALCTB (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB) VALUES (1, 2, "
+        "DATE '2024-05-01', 5)");
+    Sql("INSERT INTO LAYOUTCUSTOINDFOLHA (CODIGOLAYOUTCUSTOINDFOLHA, DESCRICAO) VALUES (1, 'Custos')");
+    Sql("INSERT INTO CFGLAYOUTCUSTOIND (CODIGOLAYOUTCUSTOINDFOLHA, CODIGOCFGLAYOUTCUSTOIND, DESCRICAOLAYOUT, "
+        "CLASSIFNIVEL, TIPOIMPRESSAO, NATUREZA, TIPORETORNO) VALUES (1, 1, 'Salários', '01', 1, 1, 1)");
+    Sql("INSERT INTO CFGLAYOUTCUSTOIND (CODIGOLAYOUTCUSTOINDFOLHA, CODIGOCFGLAYOUTCUSTOIND, DESCRICAOLAYOUT, "
+        "CLASSIFNIVEL, TIPOIMPRESSAO, NATUREZA, TIPORETORNO) VALUES (1, 2, 'Salário base', '01.01', 2, 2, 1)");
+    Sql("INSERT INTO CFGLAYOUTCUSTOINDDET (CODIGOLAYOUTCUSTOINDFOLHA, CODIGOCFGLAYOUTCUSTOIND, SEQ, TIPO, "
+        "CODIGOEVENTO, DESCRICAOCOMPL, TIPOACAO) VALUES (1, 2, 1, 1, 1, 'Salário', 1)");
+  }
+  void TearDown() override {
+    nMoxConsultaCustoIndFolha().CursorConsultaCustoIndFolhaDestroy();
+    pl::FecharConexao();
+    db_.reset();
+  }
+  static TnmoxOConsultaCustoIndFolha& Carregar(const char* empresas = "1") {
+    TnmoxOConsultaCustoIndFolha& c = nMoxConsultaCustoIndFolha();
+    c.FParams = {};
+    c.FParams.CodigoLayout = 1;
+    c.FParams.CompetInicial = pl::EncodeDate(2024, 6, 1);
+    c.FParams.CompetFinal = pl::EncodeDate(2024, 6, 1);
+    c.FParams.CodigoEmpresa = empresas;
+    c.Executar();
+    return c;
+  }
+  static std::string Linhas(pl::TnClientDataSet& ds, std::initializer_list<const char*> campos) {
+    std::string s;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+      for (const char* c : campos) s += ds.FieldByName(c)->AsString() + ";";
+      s += "\n";
+    }
+    return s;
+  }
+  std::unique_ptr<pl::TBancoTeste> db_;
+};
+
+TEST_P(CustoIndCarregadorBanco, SemLocalSemRateioEFiltroDeEmpresa) {
+  TnmoxOConsultaCustoIndFolha& c = Carregar();
+  EXPECT_EQ(Linhas(*c.FcdsEmpresa, {"CODIGOEMPRESA", "NOMEEMPRESA"}), "1;Empresa 1;\n");
+  EXPECT_EQ(Linhas(*c.FcdsEstab, {"CODIGOEMPRESA", "CODIGOESTAB", "NOMEESTAB"}), "1;1;Matriz 1;\n");
+  EXPECT_EQ(Linhas(*c.FcdsLocalContabil, {"CODIGOLOCALCTB", "DESCRLOCALCTB"}), "0;Sem Local Contábil;\n5;Loja;\n");
+  EXPECT_EQ(Linhas(*c.FcdsCentroCusto, {"CODIGOLOCALCTB", "CODIGOCENTROCUSTO", "DESCRCENTROCUSTO"}),
+            "0;11;Vendas;\n0;12;Fábrica;\n5;0;Sem Rateio;\n");
+  // One row per apportionment, the apportioned values; the other contract's own
+  // (the query sorts by company, competence and group only).
+  c.FcdsCalculoEvento->SetIndexFieldNames("CODIGOFUNCCONTR;CODIGOCENTROCUSTO");
+  EXPECT_EQ(Linhas(*c.FcdsCalculoEvento, {"CODIGOFUNCCONTR", "CODIGOCENTROCUSTO", "CODIGOLOCALCTB", "VALOREVENTO",
+                                          "QUANTRATEIO", "DESCREVENTO"}),
+            "1;11;0;600;2;Salário;\n1;12;0;400;2;Salário;\n2;0;5;2000;0;Salário;\n");
+  EXPECT_EQ(Linhas(*c.FCdsLayout, {"CODIGOCFGLAYOUTCUSTOIND", "CLASSIFNIVEL", "DESCRICAO"}),
+            "1;01;Custos;\n2;01.01;Custos;\n");
+  EXPECT_EQ(Linhas(*c.FCdsLayoutDet, {"CODIGOCFGLAYOUTCUSTOIND", "CLASSIFNIVEL", "DESCRICAOCOMPL"}),
+            "2;01.01;Salário;\n");
+  // The maps are bound; the shared functions read the layout copy.
+  ASSERT_NE(MapCalculoEvento, nullptr);
+  c.FcdsCalculoEvento->First();
+  EXPECT_DOUBLE_EQ(MapCalculoEvento->ValorEvento->AsFloat(), 600);
+  EXPECT_EQ(nMoxFuncoesConsultaCustoInd().PegarNaturezaLayout("01.01"), 2);
+  EXPECT_EQ(nMoxFuncoesConsultaCustoInd().PegarNaturezaLayout("02"), 3);
+  EXPECT_EQ(nMoxFuncoesConsultaCustoInd().TemNivelAnalitico("01"), 1);
+  EXPECT_TRUE(c.FcdsImpostoCalculo->IsEmpty());
+  EXPECT_TRUE(c.FcdsprovisaoDecTer->IsEmpty());
+  EXPECT_TRUE(c.FcdsprovisaoFerias->IsEmpty());
+  c.CursorConsultaCustoIndFolhaDestroy();
+  EXPECT_EQ(MapCalculoEvento, nullptr);
+  EXPECT_EQ(c.FcdsEmpresa, nullptr);
+  // Both companies: the second one's rows come too.
+  Carregar("1-2");
+  EXPECT_EQ(Linhas(*c.FcdsEmpresa, {"CODIGOEMPRESA"}), "1;\n2;\n");
+  EXPECT_EQ(c.FcdsCalculoEvento->RecordCount(), 4);
+}
+
+TEST(CustoIndCarregadorTextos, BaseDoEventoPorTipoDeConexao) {
+  EXPECT_NE(TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(true).find("NUMERIC(27,9)"), std::string::npos);
+  EXPECT_EQ(TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(false).find("NUMERIC(27,9)"), std::string::npos);
+  EXPECT_NE(TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(false).find("NUMERIC(18,9)"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, CustoIndCarregadorBanco, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CustoIndCarregadorBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace

@@ -36,6 +36,7 @@
 #include "platform/files/GeneratorFile.h"
 #include "platform/ui/Aviso.h"
 #include "platform/data/ClientDataSet.h"
+#include "staffdesk/exports-imports/private-pension/nMoxDPExportarPrevPriv.h"
 #include "staffdesk/exports-imports/private-pension/nMoxDPGerarArquivoPrevPrivDadosCadastrais.h"
 #include "staffdesk/exports-imports/private-pension/nMoxDPGerarArquivoPrevPrivMovFinanceiros.h"
 #include "staffdesk/exports-imports/private-pension/nMoxDPGerarArquivoPrevPrivProventosDescontos.h"
@@ -541,6 +542,7 @@ class PrevPrivTela : public PrevPrivArquivos {
       r.erro = e.what();
     }
     pl::TnRespostasDialogo::Instancia().SetRegistro({});
+    r.pastaXML = static_cast<staffdesk::TnMoxDPExportarPrevPriv*>(t)->PastaXML();
     const pl::TnListaMensagem& arv = t->MsgTreeProprio();
     std::function<void(pl::TnNoMsg)> listar = [&](pl::TnNoMsg pai) {
       for (pl::TnNoMsg f : arv.Filhos(pai)) {
@@ -593,10 +595,8 @@ TEST_P(PrevPrivTela, PrevPrivTelaSemPatrocinadoraSemCalculo) {
   EXPECT_EQ(p[0].substr(34, 4), "0000");
   EXPECT_EQ(p[0].substr(54, 1), "S") << "category 3";
   EXPECT_FALSE(pl::ArquivoExiste(pasta_ + "INFIFI0.txt"));
-  std::size_t pastasXML = 0;
-  for (const auto& e : std::filesystem::directory_iterator(pl::PegarDirTemp()))
-    if (e.path().filename().string().rfind("prevpriv-xml-", 0) == 0) ++pastasXML;
-  EXPECT_EQ(pastasXML, 0u) << "no simulated run";
+  EXPECT_EQ(c.pastaXML, "") << "no simulated run";
+  EXPECT_EQ(d.pastaXML, "") << "no simulated run";
 }
 
 // The panel's checks, each with its message, before any file or question.

@@ -180,7 +180,27 @@ TColuna* TColunas::GetItem(int i) const {
   return items_[static_cast<std::size_t>(i)].get();
 }
 
+namespace {
+
+// The name upper-cased when it is plain ASCII; false otherwise.
+bool ChaveAscii(std::string_view name, std::string& chave) {
+  chave.resize(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (c >= 0x80) return false;
+    chave[i] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  }
+  return true;
+}
+
+}  // namespace
+
 TColuna* TColunas::Find(std::string_view name) const {
+  std::string chave;
+  if (ChaveAscii(name, chave)) {
+    const auto it = porNome_.find(chave);
+    return it == porNome_.end() ? nullptr : it->second;
+  }
   for (const auto& c : items_)
     if (pl::SameText(c->GetName(), name)) return c.get();
   return nullptr;
@@ -188,6 +208,8 @@ TColuna* TColunas::Find(std::string_view name) const {
 
 TColuna* TColunas::Add(std::unique_ptr<TColuna> c) {
   items_.push_back(std::move(c));
+  std::string chave;
+  if (ChaveAscii(items_.back()->GetName(), chave)) porNome_.emplace(std::move(chave), items_.back().get());
   return items_.back().get();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -124,6 +125,9 @@ class TColunas {
 
  private:
   std::vector<std::unique_ptr<TColuna>> items_;
+  // First field of each ASCII name, upper-cased: a record's fields are
+  // looked up by name for every line written.
+  std::unordered_map<std::string, TColuna*> porNome_;
 };
 
 class TRecords {

@@ -4,4 +4,5 @@
 namespace teste_prevpriv {
 INSTANTIATE_TEST_SUITE_P(Firebird, PrevPrivArquivos, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(Firebird, PrevPrivMovimento, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, PrevPrivTela, ::testing::Values(pl::TTipoCon::FireBird));
 }

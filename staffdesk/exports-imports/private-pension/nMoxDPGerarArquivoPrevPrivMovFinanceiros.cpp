@@ -80,6 +80,14 @@ void TDadosMovimentoFinanceiro::PrepararDados() {
     }
   }
   cdsDadosRec3 = pl::ExecutarSQL("PrevPrivMovFinR3", p);
+  // The (contract, event) pairs that can discount a loan: the instalment
+  // query runs only for their items.
+  auto vales = pl::ExecutarSQL(
+      "SELECT DISTINCT V.CODIGOFUNCCONTR, TV.CODIGOEVENTO FROM VALE V JOIN TIPOVALE TV ON TV.CODIGOEMPRESA = "
+      "V.CODIGOEMPRESA AND TV.CODIGOTIPOVALE = V.CODIGOTIPOVALE WHERE V.CODIGOEMPRESA = :pCodigoEmpresa",
+      pl::VarArrayOf({FArgs.CodigoEmpresa}));
+  for (vales->First(); !vales->Eof(); vales->Next())
+    FComVale.insert({Inteiro(vales->Fields(0)), Inteiro(vales->Fields(1))});
   for (cdsDadosRec3->First(); !cdsDadosRec3->Eof(); cdsDadosRec3->Next())
     FItens[{Inteiro(cdsDadosRec3->FieldByName("CODIGOEMPRESA")), Inteiro(cdsDadosRec3->FieldByName("CODIGOFUNCCONTR"))}]
         .push_back(cdsDadosRec3->RecNo());
@@ -261,6 +269,7 @@ void TDadosMovimentoFinanceiro::ProcessarRecord02(pl::TRecord* r, bool& skip) {
 
 std::pair<std::string, int> TDadosMovimentoFinanceiro::PegarParcelaVale(int empresa, int contrato, int evento,
                                                                         pl::TDateTime compet) const {
+  if (!FComVale.contains({contrato, evento})) return {"", 0};
   pl::TParams p;
   p.Add("pCodigoEmpresa", pl::ftInteger).SetAsInteger(empresa);
   p.Add("pCodigoFuncContr", pl::ftInteger).SetAsInteger(contrato);

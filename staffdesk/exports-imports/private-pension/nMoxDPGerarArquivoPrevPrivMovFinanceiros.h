@@ -75,6 +75,7 @@ class TDadosMovimentoFinanceiro {
   std::string FPathCalcXML;
   std::string FPathProvXML;
   std::set<int> FEventosINSS;
+  std::set<std::pair<int, int>> FComVale;
   std::map<TChave, double> FRemunCalc;
   std::map<TChave, double> FRemunProv;
   std::map<std::pair<TChave, std::pair<std::string, std::string>>, double> FBaseCompl;

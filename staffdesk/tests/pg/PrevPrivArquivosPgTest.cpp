@@ -5,4 +5,5 @@
 namespace teste_prevpriv {
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, PrevPrivArquivos, ::testing::Values(pl::TTipoCon::PostgreSQL));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, PrevPrivMovimento, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, PrevPrivTela, ::testing::Values(pl::TTipoCon::PostgreSQL));
 }

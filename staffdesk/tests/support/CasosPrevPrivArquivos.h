@@ -21,6 +21,14 @@
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/PluginLoader.h"
+#include "platform/core/Config.h"
+#include "platform/files/GerarArquivoGenerator.h"
+#include "platform/files/FileUtils.h"
+#include "platform/screens/DM.h"
+#include "platform/ui/Dialogos.h"
+#include "platform/ui/MessageTree.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -28,6 +36,7 @@
 #include "platform/files/GeneratorFile.h"
 #include "platform/ui/Aviso.h"
 #include "platform/data/ClientDataSet.h"
+#include "staffdesk/exports-imports/private-pension/nMoxDPExportarPrevPriv.h"
 #include "staffdesk/exports-imports/private-pension/nMoxDPGerarArquivoPrevPrivDadosCadastrais.h"
 #include "staffdesk/exports-imports/private-pension/nMoxDPGerarArquivoPrevPrivMovFinanceiros.h"
 #include "staffdesk/exports-imports/private-pension/nMoxDPGerarArquivoPrevPrivProventosDescontos.h"
@@ -480,6 +489,155 @@ TEST_P(PrevPrivMovimento, SnapshotAusenteParaOArquivo) {
   std::filesystem::remove(pastaXML_ + "CalcProv13.xml");
   EXPECT_THROW(Movimento(), pl::Exception);
   EXPECT_FALSE(std::filesystem::exists(pasta_ + "INFIFI12.txt"));
+}
+
+
+// The export screen driven as the host drives it, on the same fixture: the
+// plug-in loaded, the panel's values set, Executar run; what the run asked,
+// its error and the notice tree come back as lines.
+class PrevPrivTela : public PrevPrivArquivos {
+ protected:
+  void SetUp() override {
+    PrevPrivArquivos::SetUp();
+    if (IsSkipped()) return;
+    Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) VALUES (1, 10, 1, "
+        "'2021-01-01')");
+    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
+    pl::LimparExternalVars();
+    pl::SetarValorExternalVar("gCodigoEmpresa", "1");
+  }
+  void TearDown() override {
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::LimparExternalVars();
+    if (modulo_) pl::DescarregarPlugin(modulo_);
+    PrevPrivArquivos::TearDown();
+  }
+
+  struct TExecucao {
+    std::vector<std::string> perguntas;
+    std::string erro;
+    std::vector<std::string> arvore;  // "kind text", the top lines and their children
+    std::string pastaXML;
+  };
+
+  TExecucao Rodar(const std::vector<std::pair<std::string, std::string>>& valores) {
+    TExecucao r;
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPExportarPrevPriv");
+    auto* t = static_cast<pl::TnDMDovodOroza*>(dm);
+    std::vector<std::pair<std::string, std::string>> v = {{"pCodigoPerCalculo", "10"}, {"pCodigoPlanoPrev", "1"},
+                                                          {"pNumeroVersao", "3"},       {"pCategoria", "1"},
+                                                          {"pTipoArquivo", "1"},        {"pDiretorio", pasta_}};
+    for (const auto& [a, x] : valores) {
+      bool achou = false;
+      for (auto& [b, y] : v)
+        if (a == b) y = x, achou = true;
+      if (!achou) v.emplace_back(a, x);
+    }
+    for (const auto& [a, x] : v) t->SetControlValues(a, x);
+    pl::TnRespostasDialogo::Instancia().SetRegistro(
+        [&](const pl::TnRegistroDialogo& d) { r.perguntas.push_back(d.Texto); });
+    try {
+      t->Executar();
+    } catch (const std::exception& e) {
+      r.erro = e.what();
+    }
+    pl::TnRespostasDialogo::Instancia().SetRegistro({});
+    r.pastaXML = static_cast<staffdesk::TnMoxDPExportarPrevPriv*>(t)->PastaXML();
+    const pl::TnListaMensagem& arv = t->MsgTreeProprio();
+    std::function<void(pl::TnNoMsg)> listar = [&](pl::TnNoMsg pai) {
+      for (pl::TnNoMsg f : arv.Filhos(pai)) {
+        r.arvore.push_back(std::to_string(arv.No(f)->Tipo) + " " + arv.No(f)->Texto);
+        listar(f);
+      }
+    };
+    listar(0);
+    pl::DestruirDMDefinitivo(dm);
+    return r;
+  }
+
+  std::string Conteudo(const std::string& nome) const {
+    return pl::ArquivoExiste(pasta_ + nome) ? pl::LerArquivo(pasta_ + nome) : std::string("(ausente)");
+  }
+
+  pl::TnModulo modulo_{};
+};
+
+// A plan without sponsor: the files end in 0 and the header carries sponsor
+// 0; the registration and the earnings files run no calculation. A folder
+// typed without its final bar gets one, in the message too.
+TEST_P(PrevPrivTela, PrevPrivTelaSemPatrocinadoraSemCalculo) {
+  Sql("UPDATE CFGPREVPRIVADA SET CODIGOPATROCINADORA = NULL WHERE CODIGOPREVPRIVADA = 1");
+  const std::string semBarra = pasta_.substr(0, pasta_.size() - 1);
+  const TExecucao c = Rodar({{"pDiretorio", semBarra}, {"pTipoArquivo", "1"}});
+  EXPECT_EQ(c.erro, "");
+  EXPECT_TRUE(c.perguntas.empty());
+  ASSERT_GE(c.arvore.size(), 1u);
+  EXPECT_EQ(c.arvore[0], "5 Arquivo gerado com sucesso: " + pasta_ + "INPES0.txt");
+  // Davi, without an additional-data row, is named for the clerk.
+  const std::string arvore = [&] {
+    std::string a;
+    for (const auto& l : c.arvore) a += l + "\n";
+    return a;
+  }();
+  EXPECT_NE(arvore.find("fora do arquivo de dados cadastrais"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Davi Rocha"), std::string::npos) << arvore;
+  const auto l = Linhas("INPES0.txt");
+  ASSERT_EQ(l.size(), 11u);
+  EXPECT_EQ(l[0].substr(34, 4), "0000");
+  EXPECT_EQ(l[0].substr(46, 9), "012021" "03" "B");
+
+  const TExecucao d = Rodar({{"pTipoArquivo", "3"}, {"pCategoria", "3"}});
+  EXPECT_EQ(d.erro, "");
+  ASSERT_EQ(d.arvore.size(), 1u);
+  EXPECT_EQ(d.arvore[0], "5 Arquivo gerado com sucesso: " + pasta_ + "INPRDE0.txt");
+  const auto p = Linhas("INPRDE0.txt");
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].substr(34, 4), "0000");
+  EXPECT_EQ(p[0].substr(54, 1), "S") << "category 3";
+  EXPECT_FALSE(pl::ArquivoExiste(pasta_ + "INFIFI0.txt"));
+  EXPECT_EQ(c.pastaXML, "") << "no simulated run";
+  EXPECT_EQ(d.pastaXML, "") << "no simulated run";
+}
+
+// The panel's checks, each with its message, before any file or question.
+TEST_P(PrevPrivTela, PrevPrivTelaParametros) {
+  std::ofstream(pasta_ + "INPES12.txt") << "velho";
+  const struct {
+    const char* alias;
+    std::string valor;
+    std::string erro;
+  } casos[] = {{"pCodigoPerCalculo", "0", "Período de Cálculo Inválido!"},
+               {"pCodigoPlanoPrev", "0", "Código Plano Previdência inválido!"},
+               {"pDiretorio", pasta_ + "falta", "Diretório não encontrado:" + pasta_ + "falta/"}};
+  for (const auto& k : casos) {
+    const TExecucao r = Rodar({{k.alias, k.valor}});
+    EXPECT_NE(r.erro.find(k.erro), std::string::npos) << k.alias << ": " << r.erro;
+    EXPECT_TRUE(r.perguntas.empty()) << k.alias;
+    EXPECT_EQ(Conteudo("INPES12.txt"), "velho") << k.alias;
+  }
+}
+
+// Files already there: "Não" at the second question cancels everything,
+// the first file included; "Sim" replaces the file asked about.
+TEST_P(PrevPrivTela, PrevPrivTelaSubstituicao) {
+  for (const char* n : {"INPES12.txt", "INFIFI12.txt", "INPRDE12.txt"}) std::ofstream(pasta_ + n) << "velho";
+  auto& d = pl::TnRespostasDialogo::Instancia();
+  d.Adicionar("INPES12.txt", "Sim");
+  d.Adicionar("INFIFI12.txt", "Não");
+  const TExecucao r = Rodar({{"pTipoArquivo", "4"}});
+  EXPECT_EQ(r.erro, pl::erroMGravarcaoArquivoDestinoCancelada("INFIFI12.txt"));
+  EXPECT_EQ(r.perguntas, (std::vector<std::string>{pl::infoMSubistituirArquivoDestino("INPES12.txt"),
+                                                   pl::infoMSubistituirArquivoDestino("INFIFI12.txt")}));
+  for (const char* n : {"INPES12.txt", "INFIFI12.txt", "INPRDE12.txt"}) EXPECT_EQ(Conteudo(n), "velho") << n;
+
+  // Model 3 asks only about its own file.
+  d.Limpar();
+  d.Adicionar("INPRDE12.txt", "Sim");
+  const TExecucao s = Rodar({{"pTipoArquivo", "3"}});
+  EXPECT_EQ(s.erro, "");
+  EXPECT_EQ(s.perguntas, std::vector<std::string>{pl::infoMSubistituirArquivoDestino("INPRDE12.txt")});
+  EXPECT_EQ(Linhas("INPRDE12.txt").size(), 2u);
+  EXPECT_EQ(Conteudo("INPES12.txt"), "velho");
 }
 
 #ifndef PREVPRIV_SEM_CONVERSOES

@@ -1,6 +1,6 @@
 #pragma once
-// The calculations the one-third, multiple-payment and vacation-events
-// screens ask for pass here before they run: an observer that answers true
+// The calculations the one-third, multiple-payment, vacation-events and
+// 13th-salary events screens ask for pass here before they run: an observer that answers true
 // takes the calculation over (the tests watch the requests through it).
 #include <functional>
 

@@ -407,43 +407,15 @@ std::string TnMoxDPConsultaEventoFerias::PegarDescricaoEvento(int evento) {
 }
 
 void TnMoxDPConsultaEventoFerias::CarregarDetalheMedia(int contrato, int evento, pl::TnClientDataSet&) {
-  FMeses = FMaior = FDivisor = 0;
-  FCompetIni = FCompetFin = 0;
-  FTipoHoraExtra.clear();
-  TKeyMediaComparer k;
-  k.SetCodigoEmpresa(pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0));
-  k.SetCodigoFuncContr(contrato);
-  k.SetCodigoEvento(evento);
-  auto it = FEventoMediaCalculada.find(k.GetHashCode(k.RetornaRecordChave()));
-  if (it == FEventoMediaCalculada.end()) return;
-  TnMoxFrmConsultaEventoFerias& fr = *FnFrmConsEv;
-  for (const std::unique_ptr<TnMediaCalculo>& m : it->second) {
-    if (!m || !m->FUtilizadoNoCalculo) continue;
-    FMeses = m->FMeses;
-    FMaior = m->FMaiores;
-    FDivisor = m->FDivisor;
-    FCompetIni = m->FCompetIni;
-    FCompetFin = m->FCompetFin;
-    FTipoHoraExtra = m->GetTipoMediaHoraExtFMT();
-    for (int i = 0; i < m->FCompetencias.Count(); ++i) {
-      const TnMediaCompetencia& mc = m->FCompetencias[i];
-      pl::TnClientDataSet& d = fr.MemTableEhDetEv;
-      d.Append();
-      d.FieldByName("CodigoFuncContr")->SetAsInteger(contrato);
-      d.FieldByName("CodigoEvento")->SetAsInteger(evento);
-      d.FieldByName("Utilizado")->SetAsString(mc.FUtilizadoMedia ? "Sim" : "Não");
-      d.FieldByName("CodigoEventoUtil")->SetAsInteger(m->FCodigoEventoUtil);
-      d.FieldByName("DescrEvento")->SetAsString(pl::Copy(PegarDescricaoEvento(m->FCodigoEventoUtil), 1, 50));
-      d.FieldByName("CodigoPerCalc")->SetAsInteger(mc.FCodigoPerCalculo);
-      d.FieldByName("CompetUtil")->SetValue(DataOuNulo(mc.FCompetencia));
-      d.FieldByName("ReferEvento")->SetAsString(mc.GetReferenciaEventoFMT(FHoraCent, true));
-      d.FieldByName("ReferAcres")->SetAsString(mc.GetValorEventoFMT(FHoraCent, true));
-      d.FieldByName("CotacaoAcum")->SetAsFloat(mc.FCotacaoAcum);
-      d.FieldByName("ReferenciaEvento")->SetAsFloat(mc.FReferenciaEvento);
-      d.FieldByName("ValorEvento")->SetAsFloat(mc.FValorEvento);
-      fr.PostarDetalhe();
-    }
-  }
+  const TnMoxFrmConsultaEventoMedias::TnResumoMedia r = FnFrmConsEv->DetalharMedias(
+      FEventoMediaCalculada, pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0), contrato, evento, FHoraCent,
+      [this](int e) { return PegarDescricaoEvento(e); });
+  FMeses = r.Meses;
+  FMaior = r.Maior;
+  FDivisor = r.Divisor;
+  FCompetIni = r.CompetIni;
+  FCompetFin = r.CompetFin;
+  FTipoHoraExtra = r.TipoHoraExtra;
 }
 
 void TnMoxDPConsultaEventoFerias::ConsultarEventosFerias() {

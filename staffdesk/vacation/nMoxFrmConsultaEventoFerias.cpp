@@ -1,5 +1,8 @@
 #include "staffdesk/vacation/nMoxFrmConsultaEventoFerias.h"
 
+#include "platform/core/StrUtils.h"
+#include "wagecore/averages/nMoxChaveMediaCalculo.h"
+
 namespace staffdesk {
 
 TnMoxFrmConsultaEventoFerias::TnMoxFrmConsultaEventoFerias() {
@@ -13,6 +16,10 @@ TnMoxFrmConsultaEventoFerias::TnMoxFrmConsultaEventoFerias() {
   f.AddField("Liquido", ftFloat);
   f.AddField("DescSitPeriodo", ftString, 60);
   f.CreateDataSet();
+}
+
+TnMoxFrmConsultaEventoMedias::TnMoxFrmConsultaEventoMedias() {
+  using namespace pl;
   TnClientDataSet& e = MemTableEhEvento;
   e.AddField("CodigoFuncContr", ftInteger);
   e.AddField("CodigoEvento", ftInteger);
@@ -46,7 +53,7 @@ TnMoxFrmConsultaEventoFerias::TnMoxFrmConsultaEventoFerias() {
   d.CreateDataSet();
 }
 
-void TnMoxFrmConsultaEventoFerias::Limpar() {
+void TnMoxFrmConsultaEventoMedias::Limpar() {
   MemTableEhFunc.EmptyDataSet();
   MemTableEhEvento.EmptyDataSet();
   MemTableEhDetEv.EmptyDataSet();
@@ -54,13 +61,56 @@ void TnMoxFrmConsultaEventoFerias::Limpar() {
   eventoAnterior_ = -1;
 }
 
-void TnMoxFrmConsultaEventoFerias::PostarDetalhe() {
+void TnMoxFrmConsultaEventoMedias::PostarDetalhe() {
   const int evento = MemTableEhDetEv.FieldByName("CodigoEventoUtil")->AsInteger();
   if (eventoAnterior_ != -1 && evento != eventoAnterior_)
     corAtual_ = corAtual_ == kCorTexto ? kCorAzulEscuro : kCorTexto;
   eventoAnterior_ = evento;
   MemTableEhDetEv.FieldByName("Color")->SetAsInteger(corAtual_);
   MemTableEhDetEv.Post();
+}
+
+TnMoxFrmConsultaEventoMedias::TnResumoMedia TnMoxFrmConsultaEventoMedias::DetalharMedias(
+    const TnEventoMediaCalculada& medias, int empresa, int contrato, int evento, const std::string& horaCent,
+    const std::function<std::string(int)>& descricao) {
+  TnResumoMedia r;
+  TKeyMediaComparer k;
+  k.SetCodigoEmpresa(empresa);
+  k.SetCodigoFuncContr(contrato);
+  k.SetCodigoEvento(evento);
+  auto it = medias.find(k.GetHashCode(k.RetornaRecordChave()));
+  if (it == medias.end()) return r;
+  pl::TnClientDataSet& d = MemTableEhDetEv;
+  for (const std::unique_ptr<TnMediaCalculo>& m : it->second) {
+    if (!m || !m->FUtilizadoNoCalculo) continue;
+    r.Meses = m->FMeses;
+    r.Maior = m->FMaiores;
+    r.Divisor = m->FDivisor;
+    r.CompetIni = m->FCompetIni;
+    r.CompetFin = m->FCompetFin;
+    r.TipoHoraExtra = m->GetTipoMediaHoraExtFMT();
+    for (int i = 0; i < m->FCompetencias.Count(); ++i) {
+      const TnMediaCompetencia& mc = m->FCompetencias[i];
+      d.Append();
+      d.FieldByName("CodigoFuncContr")->SetAsInteger(contrato);
+      d.FieldByName("CodigoEvento")->SetAsInteger(evento);
+      d.FieldByName("Utilizado")->SetAsString(mc.FUtilizadoMedia ? "Sim" : "Não");
+      d.FieldByName("CodigoEventoUtil")->SetAsInteger(m->FCodigoEventoUtil);
+      d.FieldByName("DescrEvento")->SetAsString(pl::Copy(descricao(m->FCodigoEventoUtil), 1, 50));
+      d.FieldByName("CodigoPerCalc")->SetAsInteger(mc.FCodigoPerCalculo);
+      if (mc.FCompetencia > 0)
+        d.FieldByName("CompetUtil")->SetAsDateTime(mc.FCompetencia);
+      else
+        d.FieldByName("CompetUtil")->Clear();
+      d.FieldByName("ReferEvento")->SetAsString(mc.GetReferenciaEventoFMT(horaCent, true));
+      d.FieldByName("ReferAcres")->SetAsString(mc.GetValorEventoFMT(horaCent, true));
+      d.FieldByName("CotacaoAcum")->SetAsFloat(mc.FCotacaoAcum);
+      d.FieldByName("ReferenciaEvento")->SetAsFloat(mc.FReferenciaEvento);
+      d.FieldByName("ValorEvento")->SetAsFloat(mc.FValorEvento);
+      PostarDetalhe();
+    }
+  }
+  return r;
 }
 
 }  // namespace staffdesk

@@ -36,6 +36,9 @@ struct TnConfigINSSReceita {
 class TnMoxOCalculoINSSReceita {
  public:
   virtual ~TnMoxOCalculoINSSReceita() = default;
+  // From this date (Lei 12.715/2012) a revenue share below 5 % counts as
+  // none and one above 95 % as all of it.
+  static pl::TDateTime DataLei12715() { return pl::EncodeDate(2013, 1, 1); }
   virtual void Configurar(const TnConfigINSSReceita& config) = 0;
   virtual double PegarFatorAcumulado() = 0;
   // The base left to the payroll rate after the company's option.

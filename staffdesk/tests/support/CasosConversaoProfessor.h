@@ -77,8 +77,8 @@ class ConvProfTela : public ::testing::TestWithParam<pl::TTipoCon> {
     const char* eventos[][3] = {{"110", "Aula Fundamental", "01.01.01.01"}, {"111", "Aula Médio", "01.01.01.01"},
                                 {"112", "DSR Aulas", "01.01.04.02"},        {"200", "Gratificação", "01.02.01"},
                                 {"201", "Horas Extras", "98.01.01"},        {"301", "Hora Aula Diurna", "01.01.01"},
-                                {"302", "Hora Aula Noturna", "01.01.02"},   {"303", "DSR Diurno", "01.01.04.02"},
-                                {"304", "DSR Noturno", "01.01.04.02"}};
+                                {"302", "Hora Aula Noturna", "01.01.02"},   {"303", "DSR Diurno", "01.01.05.01"},
+                                {"304", "DSR Noturno", "01.01.05.02"}};
     for (auto& e : eventos)
       Exec(std::string("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT) VALUES (") + e[0] + ", '" + e[1] +
            "', '" + e[2] + "')");
@@ -122,24 +122,56 @@ class ConvProfTela : public ::testing::TestWithParam<pl::TTipoCon> {
       Exec("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 1, " + per + ")");
     }
   }
-  // The calculated events of contract 1: class types 10 and 11, their
-  // weekly rest and two other events (January and February; March has no
-  // class-type value).
+  // The calculated events of contract 1: class types 10 and 11 (9.7 and
+  // 70.3 hours: shares of 12.125 % and 87.875 %), their weekly rest and two
+  // other events in February and March; January has no class-type value.
   static void Calculos() {
-    auto ce = [](int per, int ev, const char* base, const char* ref, const char* valor) {
-      Exec("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
-           "REFEREVENTO, VALOREVENTO, ORIGEMDADO) VALUES (1, 1, " + std::to_string(per) + ", " + std::to_string(ev) +
-           ", " + base + ", " + ref + ", " + valor + ", 1)");
-    };
-    for (int per = 1; per <= 2; ++per) {
-      ce(per, 110, "25.5", "2400", "1020");
-      ce(per, 111, "30", "2160", "1080");
-      ce(per, 112, "0", "600", "350");
-      ce(per, 200, "100", "0", "150");
-      ce(per, 201, "20", "300", "-5");
+    for (int per = 1; per <= 3; ++per) {
+      if (per > 1) {
+        CE(1, per, 110, "25.5", "582", "1020");
+        CE(1, per, 111, "30", "4218", "1080");
+        CE(1, per, 112, "0", "600", "350");
+        CE(1, per, 201, "20", "300", "-5");
+      }
+      CE(1, per, 200, "100", "0", "200");
     }
-    ce(3, 200, "100", "0", "150");
   }
+  static void CE(int contrato, int per, int ev, const char* base, const char* ref, const char* valor) {
+    Exec("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+         "REFEREVENTO, VALOREVENTO, ORIGEMDADO) VALUES (1, " + std::to_string(contrato) + ", " + std::to_string(per) +
+         ", " + std::to_string(ev) + ", " + base + ", " + ref + ", " + valor + ", 1)");
+  }
+  // The converted results of a contract: destination events of February
+  // and March, results per class type and the other events shared out.
+  static std::string EventosConvertidos(int contrato) {
+    return Linhas("SELECT CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO FROM CALCULOEVENTO "
+                  "WHERE CODIGOFUNCCONTR = " + std::to_string(contrato) + " ORDER BY 1, 2");
+  }
+  static std::string ResultadosProf(int contrato, int periodo) {
+    return Linhas("SELECT CODIGOEVENTO, CODIGOPROFTIPOAULA, BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO FROM "
+                  "CALCULOPROF WHERE CODIGOFUNCCONTR = " + std::to_string(contrato) + " AND CODIGOPERCALCULO = " +
+                  std::to_string(periodo) + " ORDER BY 1, 2");
+  }
+  static constexpr const char* kEventosPeriodo =
+      "2/200/100/0/200;2/201/20/300/-5;2/301/55,5/4800/2100;2/302/55,5/4800/1080;2/303/55,5/600/350;"
+      "2/304/55,5/4800/350";
+  // Per class type: the four destination events, then 200 and 201 shared
+  // 12.13 % / 87.87 % (the last class type closes the 100 %), 201 keeping
+  // its whole reference, its negative value written as 0.
+  static std::string EventosEsperados() {
+    std::string r = "1/200/100/0/200";
+    for (const char* per : {"2", "3"}) {
+      std::string linhas = kEventosPeriodo;
+      for (size_t p = 0; (p = linhas.find("2/", p)) != std::string::npos; p += 2)
+        if (p == 0 || linhas[p - 1] == ';') linhas[p] = per[0];
+      r += ";" + linhas;
+    }
+    return r;
+  }
+  static constexpr const char* kResultadosPeriodo =
+      "200/10/12,13/0/24,26/1;200/11/87,87/0/175,74/1;201/10/2,43/300/0/1;201/11/17,57/300/0/1;"
+      "301/10/25,5/582/1020/2;301/11/30/4218/1080/2;302/21/30/4218/1080/2;303/10/0/600/350/2;303/11/0/600/350/2;"
+      "304/21/0/600/350/2";
 
   static pl::TnResultadoExecucao Rodar(std::vector<std::pair<std::string, std::string>> valores,
                                        const char* resposta = "Sim") {
@@ -312,6 +344,109 @@ TEST_P(ConvProfTela, FalhaNaCopiaDesfazTudo) {
   EXPECT_EQ(Conta("DEPENDENTE", "CODIGOFUNCCONTR = 3"), 0);
   EXPECT_EQ(Conta("FUNCLOCAL", "CODIGOFUNCCONTR = 3"), 0);
   EXPECT_EQ(Linhas("SELECT FORMACALCULO FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 1"), "3");
+}
+
+// Type 4: each origin contract is converted in place.
+TEST_P(ConvProfTela, ConversaoNoProprioContrato) {
+  Calculos();
+  Exec("UPDATE FUNCCONTRATO SET FORMACALCULO = 2 WHERE CODIGOFUNCCONTR = 1");
+  const auto r = Rodar({{"CodigoFuncContrOrigem", "1"}, {"pTipoConversao", "4"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Tudo(r);
+  // the old class-type and weekly-rest events are gone, the destination
+  // events written where the period had class-type values
+  EXPECT_EQ(EventosConvertidos(1), EventosEsperados());
+  EXPECT_EQ(ResultadosProf(1, 1), "");
+  EXPECT_EQ(ResultadosProf(1, 2), kResultadosPeriodo);
+  EXPECT_EQ(ResultadosProf(1, 3), kResultadosPeriodo);
+  EXPECT_EQ(Conta("FUNCPERCALCULO", "CODIGOFUNCCONTR = 1"), 3);
+  EXPECT_EQ(Linhas("SELECT CODIGOPROFTIPOAULA, DATAINICIAL, DATAFINAL, QTDEHORADIURNA, QTDEHORANOTURNA, "
+                   "INDICESEMANAL, INDICEDSR, CODIGOMOTIVO, AFASTESCALA, STATUS FROM FUNCCONTRATOPROF ORDER BY 1"),
+            "10/01/02/2024/-/10/0/4,5/0,75/1/0/1;11/01/02/2024/-/8/0/4,5/0,75/1/0/1");
+  EXPECT_EQ(Linhas("SELECT FORMACALCULO FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 1"), "2");
+  // one salary row for the two competences of the same diurnal base
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL, SEQ, CODIGOMOTIVO, TIPOSALARIO, VALORSAL FROM FUNCSALARIO WHERE "
+                   "CODIGOFUNCCONTR = 1 ORDER BY 1"),
+            "01/02/2024/1/-/3/0;01/02/2025/1/1/3/0");
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL, SEQFUNCSALARIO, CODIGOPROFTIPOAULA, VALORAULA FROM FUNCSALARIOPROF ORDER BY 3"),
+            "01/02/2025/1/10/25,5;01/02/2025/1/11/30");
+  EXPECT_TRUE(Tem(r, "Verifique as horas semanais do contrato. "));
+  EXPECT_TRUE(Tem(r, "1 Escola Um - Tipo Aula Antiga Convertida para o novo Tipo Aula")) << Tudo(r);
+  EXPECT_TRUE(Tem(r, " Empregado: 1 - Ana Professora - Tipo Aula: 11 Médio"));
+  EXPECT_TRUE(Tem(r, "1 Escola Um - Eventos que foram substituídos após a conversão"));
+  EXPECT_TRUE(Tem(r, " Empregado: 1 - Ana Professora - Evento: 110 Aula Fundamental - Período de Cálculo: 3 "
+                     "Competência: 03/2025"));
+  EXPECT_FALSE(Tem(r, "Eventos que não foram substituídos"));
+}
+
+// Type 1: a new contract with the registrations and the whole history
+// converted; the origin keeps its own history and gets form 1.
+TEST_P(ConvProfTela, NovoContratoComHistorico) {
+  Calculos();
+  Exec("INSERT INTO DEBITOFGTSFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ, CODIGOESTAB, "
+       "BASECALCULO, VALORDEVIDO, VALORADICDEVIDO) VALUES (1, 1, DATE '2025-02-01', 1, 1, 1, 3000, 240, 0)");
+  const auto r = Rodar({{"CodigoFuncContrOrigem", "1"}, {"pTipoConversao", "1"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Tudo(r);
+  EXPECT_TRUE(Tem(r, "1 Escola Um - Criado um novo contrato 3, a partir do contrato 1"));
+  EXPECT_TRUE(Tem(r, "Verifique as horas semanais do contrato. "));
+  EXPECT_EQ(Linhas("SELECT CODIGOTIPOCONTR, FORMACALCULO, MATRICULAESOCIAL FROM FUNCCONTRATO WHERE "
+                   "CODIGOFUNCCONTR = 3"),
+            "20/2/3");
+  EXPECT_EQ(EventosConvertidos(3), EventosEsperados());
+  EXPECT_EQ(ResultadosProf(3, 2), kResultadosPeriodo);
+  EXPECT_EQ(Linhas("SELECT CODIGOPERCALCULO, DATASALARIO, DATALOCAL FROM FUNCPERCALCULO WHERE CODIGOFUNCCONTR = 3 "
+                   "ORDER BY 1"),
+            "1/01/02/2024/01/02/2024;2/01/02/2024/01/02/2024;3/01/02/2024/01/02/2024");
+  EXPECT_EQ(Linhas("SELECT CODIGOPROFTIPOAULA, QTDEHORADIURNA FROM FUNCCONTRATOPROF WHERE CODIGOFUNCCONTR = 3 "
+                   "ORDER BY 1"),
+            "10/10;11/8");
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL, CODIGOPROFTIPOAULA, VALORAULA FROM FUNCSALARIOPROF WHERE CODIGOFUNCCONTR = 3 "
+                   "ORDER BY 2"),
+            "01/02/2025/10/25,5;01/02/2025/11/30");
+  // the FGTS of the class-type events of February: 8 % of their value
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ, BASECALCULO, VALORDEVIDO, VALORADICDEVIDO "
+                   "FROM DEBITOFGTSFUNC ORDER BY 1"),
+            "1/01/02/2025/1/1/3000/240/0;3/01/02/2025/1/2/2100/168/0");
+  // the origin: unchanged history, form 1
+  EXPECT_EQ(Conta("CALCULOEVENTO", "CODIGOFUNCCONTR = 1"), 11);
+  EXPECT_EQ(Conta("CALCULOPROF", "CODIGOFUNCCONTR = 1"), 0);
+  EXPECT_EQ(Linhas("SELECT FORMACALCULO FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 1"), "1");
+}
+
+// Type 3: the history goes into another teacher contract; the origin is
+// left as it is.
+TEST_P(ConvProfTela, HistoricoLevadoParaOutroContrato) {
+  Calculos();
+  const auto r = Rodar({{"CodigoFuncContrOrigem", "1"}, {"pTipoConversao", "3"}, {"CodigoFuncContrDestino", "2"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Tudo(r);
+  EXPECT_TRUE(Tem(r, "1 Escola Um - Criado históricos para o contrato 2, a partir do contrato 1")) << Tudo(r);
+  EXPECT_FALSE(Tem(r, "Verifique as horas semanais do contrato."));
+  EXPECT_EQ(ResultadosProf(2, 3), kResultadosPeriodo);
+  EXPECT_EQ(Conta("CALCULOEVENTO", "CODIGOFUNCCONTR = 2 AND CODIGOEVENTO = 112"), 0);
+  EXPECT_EQ(Conta("CALCULOEVENTO", "CODIGOFUNCCONTR = 2 AND CODIGOEVENTO = 301"), 2);
+  EXPECT_EQ(Conta("FUNCCONTRATO", "1 = 1"), 2);
+  EXPECT_EQ(Conta("CALCULOEVENTO", "CODIGOFUNCCONTR = 1"), 11);
+  EXPECT_EQ(Linhas("SELECT FORMACALCULO FROM FUNCCONTRATO ORDER BY CODIGOFUNCCONTR"), "3;2");
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 2"), "01/02/2025");
+}
+
+// A failure in the second of two contracts converted in place leaves the
+// first unconverted too.
+TEST_P(ConvProfTela, FalhaNoSegundoContratoDesfazOPrimeiro) {
+  Calculos();
+  Exec("UPDATE FUNCCONTRATO SET FORMACALCULO = 2");
+  Exec("INSERT INTO FUNCAULA (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOTIPOAULA, DATAINICIAL, VALORHORA) VALUES "
+       "(1, 2, 10, DATE '2024-03-01', 20)");
+  Exec("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 2, 3)");
+  CE(2, 3, 110, "20", "600", "400");
+  Exec("ALTER TABLE CALCULOEVENTO ADD CONSTRAINT CK_TESTE_CONVPROF2 CHECK (CODIGOFUNCCONTR <> 2 OR CODIGOEVENTO <> "
+       "301)");
+  const auto r = Rodar({{"CodigoFuncContrOrigem", "1;2"}});
+  EXPECT_NE(r.Codigo, pl::csConcluido);
+  EXPECT_TRUE(Tem(r, "Conversão cancelada.")) << Tudo(r);
+  EXPECT_EQ(Conta("CALCULOEVENTO", "CODIGOEVENTO = 301"), 0);
+  EXPECT_EQ(Conta("CALCULOEVENTO", "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 110"), 2);
+  EXPECT_EQ(Conta("CALCULOPROF", "1 = 1"), 0);
+  EXPECT_EQ(Conta("FUNCCONTRATOPROF", "1 = 1"), 0);
 }
 
 }  // namespace teste

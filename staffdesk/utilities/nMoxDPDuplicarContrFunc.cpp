@@ -121,7 +121,7 @@ class TnMoxDPDuplicarContrFunc : public pl::TnDMDovodOroza {
     if ((FTipoConversao == 1 || FTipoConversao == 2) && !formaOrig.IsNull() && formaOrig.AsInteger() != 3)
       throw pl::EnParam(Item("CodigoFuncContrOrigem"),
                         "A Forma de Cálculo do contrato do funcionário de origem deve ser do tipo \"Ambos\".");
-    if (FTipoConversao == 3 && pl::Trim(Param("CodigoFuncContrDestino")).empty())
+    if (FTipoConversao == 3 && !UmInteiro(Param("CodigoFuncContrDestino")))
       throw pl::EnParam(Item("CodigoFuncContrDestino"), "Código do contrato de destino deve ser informado");
     if (!demOrig.IsNull()) throw pl::EnParam(Item("CodigoFuncContrOrigem"), "O funcionário já foi demitido.");
     const auto [demDest, formaDest] = DadosContrato(Param("CodigoFuncContrDestino"));

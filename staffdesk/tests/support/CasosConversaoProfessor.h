@@ -211,6 +211,8 @@ TEST_P(ConvProfTela, PainelRecusaAntesDeGravar) {
   const std::vector<Caso> casos = {
       {{{"CodigoFuncContrOrigem", "1"}, {"pTipoConversao", "3"}}, "CodigoFuncContrDestino",
        "Código do contrato de destino deve ser informado"},
+      {{{"CodigoFuncContrOrigem", "1"}, {"pTipoConversao", "3"}, {"CodigoFuncContrDestino", "2;5"}},
+       "CodigoFuncContrDestino", "Código do contrato de destino deve ser informado"},
       {{{"CodigoFuncContrOrigem", "1"}, {"pTipoConversao", "4"}}, "CodigoFuncContrOrigem",
        "A Forma de Cálculo do contrato do funcionário de origem deve ser do tipo \"Professor\"."},
       {{{"CodigoFuncContrOrigem", "2"}, {"pTipoConversao", "1"}}, "CodigoFuncContrOrigem",
@@ -384,6 +386,13 @@ TEST_P(ConvProfTela, NovoContratoComHistorico) {
   Calculos();
   Exec("INSERT INTO DEBITOFGTSFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ, CODIGOESTAB, "
        "BASECALCULO, VALORDEVIDO, VALORADICDEVIDO) VALUES (1, 1, DATE '2025-02-01', 1, 1, 1, 3000, 240, 0)");
+  // a second monthly period of February, and a vacation discount of the
+  // first: inside the company each row stays on its own period
+  Exec("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) VALUES (1, 4, 1, "
+       "DATE '2025-02-01')");
+  Exec("INSERT INTO FERIASEVDCTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+       "CODIGOEVENTO, VALOREVENTO, CODIGOPERCALCULO, SEQ) VALUES (1, 1, DATE '2024-02-01', DATE '2025-01-10', 1, 200, "
+       "80, 2, 1)");
   const auto r = Rodar({{"CodigoFuncContrOrigem", "1"}, {"pTipoConversao", "1"}});
   ASSERT_EQ(r.Codigo, pl::csConcluido) << Tudo(r);
   EXPECT_TRUE(Tem(r, "1 Escola Um - Criado um novo contrato 3, a partir do contrato 1"));
@@ -402,6 +411,8 @@ TEST_P(ConvProfTela, NovoContratoComHistorico) {
   EXPECT_EQ(Linhas("SELECT DATAINICIAL, CODIGOPROFTIPOAULA, VALORAULA FROM FUNCSALARIOPROF WHERE CODIGOFUNCCONTR = 3 "
                    "ORDER BY 2"),
             "01/02/2025/10/25,5;01/02/2025/11/30");
+  EXPECT_EQ(Linhas("SELECT CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO FROM FERIASEVDCTO WHERE CODIGOFUNCCONTR = 3"),
+            "2/200/80");
   // the FGTS of the class-type events of February: 8 % of their value
   EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ, BASECALCULO, VALORDEVIDO, VALORADICDEVIDO "
                    "FROM DEBITOFGTSFUNC ORDER BY 1"),

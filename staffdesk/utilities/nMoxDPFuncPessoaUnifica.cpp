@@ -377,16 +377,30 @@ class TnMoxDPFuncPessoaUnifica : public pl::TnDMDovodOrozaTab {
     for (lista->First(); !lista->Eof(); lista->Next()) {
       const int p = lista->FieldByName("CODIGOFUNCPESSOA")->AsInteger();
       if (std::find(feitos.begin(), feitos.end(), p) != feitos.end()) continue;
-      std::string sql = "select CodigoFuncPessoa from FuncPessoa where CodigoFuncPessoa <> " + pl::InteiroParaSQL(p);
+      // Every column equal (a null only to a null); the values go as
+      // parameters, so the few texts (one per pattern of nulls) are
+      // prepared once.
+      std::string sql = "select CodigoFuncPessoa from FuncPessoa where CodigoFuncPessoa <> :CODIGOFUNCPESSOA";
+      std::vector<pl::Variant> valores{pl::Variant(p)};
       for (int i = 0; i < lista->FieldCount(); ++i) {
         const pl::TField* f = lista->Fields(i);
         const std::string nome = pl::UpperCase(f->FieldName());
         if (nome == "CODIGOFUNCPESSOA" || nome == kFoto) continue;
-        sql += " and " + pl::ValorParaSQL(*f, "=", true);
+        if (f->IsNull()) {
+          sql += " and " + nome + " is null";
+        } else {
+          sql += " and " + nome + " = :" + nome;
+          valores.push_back(f->AsVariant());
+        }
       }
-      auto iguais = pl::ExecutarSQL(sql);
+      auto iguais = pl::ExecutarSQL(sql, pl::Variant(valores));
       progresso->ConfigurarProgressoParcial(iguais->RecordCount(), "Cadastros Repetidos...");
       std::vector<int> codigos;
+      // A person without duplicates changes nothing: no transaction.
+      if (iguais->IsEmpty()) {
+        progresso->IncProgressoTotal();
+        continue;
+      }
       con.StartTransaction(1, true, false);
       try {
         for (iguais->First(); !iguais->Eof(); iguais->Next()) {

@@ -212,6 +212,48 @@ TEST_P(UnificaPessoaTela, RecusasNaoAlteramNada) {
   EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, CODIGOFUNCPESSOA FROM FUNCCONTRATO ORDER BY 1"), "20/20;21/21;22/22");
 }
 
+// A group of 20 compares only its first 16 (in code order); zero-filled
+// CPFs link nobody while they are ignored.
+TEST_P(UnificaPessoaTela, GrupoGrandeEZerados) {
+  for (int c = 1; c <= 20; ++c) Pessoa(100 + c, "Pessoa " + std::to_string(c), "444.444.444-44", "");
+  Pessoa(300, "Zero A", "000.000.000-00", "");
+  Pessoa(301, "Zero B", "000.000.000-00", "");
+  auto abrir = [](pl::TnComponent*& dm, const char* ignorar) {
+    dm = pl::CriarDMNovo("TnMoxDPFuncPessoaUnifica");
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    for (auto [a, v] : std::vector<std::pair<std::string, std::string>>{
+             {"pDataLimite", "01/01/2025"}, {"pUnificarIguais", "0"}, {"pIgnorarZero", ignorar}, {"pCampos", "1"}})
+      tela->SetControlValues(a, v);
+    tela->Executar();
+    return tela;
+  };
+  pl::TnComponent* dm = nullptr;
+  struct Liberar {
+    pl::TnComponent*& dm;
+    ~Liberar() {
+      if (dm) pl::DestruirDMDefinitivo(dm);
+    }
+  } liberar{dm};
+  auto* tela = abrir(dm, "1");
+  pl::TnClientDataSet& cmp = *tela->GetForm().Grade("CDSAjustar")->DataSet();
+  EXPECT_EQ(cmp.FieldCount(), 16 + 3);
+  ASSERT_TRUE(cmp.FindKey({pl::Variant(std::string("NOMEFUNC"))}));
+  EXPECT_EQ(cmp.FieldByName("Fld1")->AsString(), "Pessoa 1");
+  EXPECT_EQ(cmp.FieldByName("Fld16")->AsString(), "Pessoa 16");
+  auto codigos = [](pl::TnDMDovodOroza* t) {
+    pl::TnClientDataSet* p = t->npqDovodOroza->PegarDataSet("curPessoa");
+    std::string r;
+    for (p->First(); !p->Eof(); p->Next())
+      if (p->FieldByName("CODIGOFUNCPESSOA")->AsInteger() >= 300)
+        r += (r.empty() ? "" : ";") + p->FieldByName("CODIGOFUNCPESSOA")->AsString();
+    return r;
+  };
+  EXPECT_EQ(codigos(tela), "");
+  pl::DestruirDMDefinitivo(dm);
+  tela = abrir(dm, "0");
+  EXPECT_EQ(codigos(tela), "300;301");
+}
+
 // The tables a person's deletion checks are every schema table with the
 // person's key: a new one is checked without being listed anywhere.
 TEST(UnificaPessoaReferencias, TabelasDoSchemaComAChaveDaPessoa) {

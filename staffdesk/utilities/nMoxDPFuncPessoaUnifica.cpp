@@ -4,6 +4,7 @@
 // registrations that take part) and merged into its first marked person,
 // who keeps the values chosen and receives the others' contracts. Identical
 // persons (every column but the code and the photo) can be merged at once.
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -59,6 +60,19 @@ class TnMoxDPFuncPessoaUnifica : public pl::TnDMDovodOrozaTab {
     CriarTab("Relacão de Cadastros Duplicados");
     // The choices of the group: Selecao of each column row (the position of
     // the person whose value is kept) and the marks of the selection row.
+    // The persons found (or, with "Exibir Selecionados", the current group):
+    // the button of a row's name loads that person's group, as the
+    // double-click of the desktop grid does.
+    FPessoas.SetName("Pessoas");
+    pl::TnGradeTela& gp = form.CriarGrade(&FPessoas, "Pessoas");
+    gp.ReadOnly = true;
+    gp.SetChave("CODIGOFUNCPESSOA");
+    gp.OnBotaoEdicao = [this](pl::TField&) { CarregarGrupoDe(FPessoas.FieldByName("CODIGOFUNCPESSOA")->AsInteger()); };
+    gp.EstiloLinha = [this](const pl::TnClientDataSet& ds, pl::TnGradeTela::TnEstilo& estilo) {
+      const int codigo = ds.FieldByName("CODIGOFUNCPESSOA")->AsInteger();
+      const bool noGrupo = std::find(FGrupo.begin(), FGrupo.end(), codigo) != FGrupo.end();
+      if (FSelecionados || noGrupo) estilo.Fundo = Encerrado(codigo) ? "clRed" : (FSelecionados ? "" : "clTeal");
+    };
     pl::TnGradeTela& g = form.CriarGrade(&CDSAjustar, "CDSAjustar");
     g.Caption = "Cadastros Duplicados/Semelhantes Que Devem Ser Unificados";
     g.SetChave("FieldName");
@@ -72,7 +86,10 @@ class TnMoxDPFuncPessoaUnifica : public pl::TnDMDovodOrozaTab {
     form.CriarToolButton("Unificar Cadastros Repetidos", "Unificar Cadastros Repetidos", 120, [this] {
       if (pl::nMessageDlg(kPerguntaIguais, pl::mtConfirmation, {"Sim", "Não"}) == 0) UnificarIguais();
     }, "Ctrl+Shift+U");
-    form.CriarToolButton("Exibir Selecionados", "Exibir Selecionados", 267, [this] { FSelecionados = !FSelecionados; },
+    form.CriarToolButton("Exibir Selecionados", "Exibir Selecionados", 267, [this] {
+      FSelecionados = !FSelecionados;
+      MostrarPessoas();
+    },
                          "Ctrl+Shift+S");
   }
   void npqDovodOrozaParamChange(pl::TnpqParamItem& item) override {
@@ -102,6 +119,7 @@ class TnMoxDPFuncPessoaUnifica : public pl::TnDMDovodOrozaTab {
       FCampoFiltroIgnora.push_back("PISFUNC <> '000.00000.00.0' ");
     }
     FIgnorarZerados = pl::Trim(Param("pIgnorarZero")) == "1";
+    FDataLimite = pl::Trim(Param("pDataLimite")).empty() ? pl::TDateTime(0) : Item("pDataLimite").GetAsDate();
     FFiltro.clear();
     for (const auto& [alias, coluna] : {std::pair{"pCodigoEmpresa", "CODIGOEMPRESA"},
                                         std::pair{"pCodigoFuncContr", "CODIGOFUNCCONTR"}}) {
@@ -161,16 +179,58 @@ class TnMoxDPFuncPessoaUnifica : public pl::TnDMDovodOrozaTab {
     CarregarGrupo();
   }
 
+  // The persons' latest contract end before the limit date (none without
+  // a limit date).
+  bool Encerrado(int codigo) const {
+    if (FDataLimite == 0 || !curDataDem) return false;
+    for (curDataDem->First(); !curDataDem->Eof(); curDataDem->Next())
+      if (curDataDem->Fields(0)->AsInteger() == codigo)
+        return !curDataDem->Fields(1)->IsNull() && curDataDem->Fields(1)->AsDateTime() < FDataLimite;
+    return false;
+  }
+  // The grid's rows: the person list, or the current group.
+  void MostrarPessoas() {
+    pl::TnClientDataSet* origem = FSelecionados ? curAjustar.get() : curPessoa.get();
+    FPessoas.Close();
+    FPessoas.FieldDefs().Clear();
+    if (!origem) return;
+    for (int i = 0; i < origem->FieldCount(); ++i)
+      FPessoas.AddField(origem->Fields(i)->FieldName(), origem->Fields(i)->DataType(), origem->Fields(i)->Size());
+    FPessoas.CreateDataSet();
+    for (origem->First(); !origem->Eof(); origem->Next()) {
+      FPessoas.Append();
+      for (int i = 0; i < origem->FieldCount(); ++i) FPessoas.Fields(i)->SetValue(origem->Fields(i)->AsVariant());
+      FPessoas.Post();
+    }
+    FPessoas.SetIndexFieldNames("CODIGOFUNCPESSOA");
+    FPessoas.First();
+  }
+  void CarregarGrupoDe(int codigo) {
+    if (!curPessoa) return;
+    for (curPessoa->First(); !curPessoa->Eof(); curPessoa->Next())
+      if (curPessoa->FieldByName("CODIGOFUNCPESSOA")->AsInteger() == codigo) break;
+    if (curPessoa->Eof()) return;
+    CarregarGrupo();
+  }
+
   // The group of the current person and its comparison table.
   void CarregarGrupo() {
     curAjustar.reset();
     CDSAjustar.Close();
     CDSAjustar.FieldDefs().Clear();
     FCadastrosRepetidos = 0;
-    if (!curPessoa || curPessoa->IsEmpty()) return;
+    if (!curPessoa || curPessoa->IsEmpty()) {
+      FGrupo.clear();
+      MostrarPessoas();
+      return;
+    }
     curAjustar = pl::ExecutarSQL(Candidatos(curPessoa.get(), true));
     FCadastrosRepetidos = std::min(curAjustar->RecordCount(), FMaxCadastros);
     FSelecionados = false;
+    FGrupo.clear();
+    for (curAjustar->First(); !curAjustar->Eof(); curAjustar->Next())
+      FGrupo.push_back(curAjustar->FieldByName("CODIGOFUNCPESSOA")->AsInteger());
+    MostrarPessoas();
     const int n = FCadastrosRepetidos;
     CDSAjustar.AddField("Campo", pl::ftString, 100);
     for (int i = 1; i <= n; ++i) CDSAjustar.AddField("Fld" + std::to_string(i), pl::ftString, 255);
@@ -424,7 +484,9 @@ class TnMoxDPFuncPessoaUnifica : public pl::TnDMDovodOrozaTab {
   }
 
   std::unique_ptr<pl::TnClientDataSet> curPessoa, curAjustar, curDataDem;
-  pl::TnClientDataSet CDSAjustar;
+  pl::TnClientDataSet CDSAjustar, FPessoas;
+  std::vector<int> FGrupo;
+  pl::TDateTime FDataLimite = 0;
   std::vector<std::string> FCampoControle, FCampoFiltroIgnora;
   std::string FFiltro, FNomePessoa;
   bool FIgnorarZerados = false, FUnificarIguais = false, FCadastrosIguais = false, FSelecionados = false;

@@ -170,6 +170,45 @@ TEST_P(UnificaPessoaTela, ComparacaoDoGrupo) {
   EXPECT_EQ(linhas, "NOMEFUNC=Bruno|Bruno B|Bruno;NUMERORG=NULO|NULO|RG9;Unificar=N|N|N");
 }
 
+// The person grid: the group's persons coloured (red when every contract
+// ended before the limit date), the toggle showing the group alone, and a
+// row's button loading that person's group; a group of two starts ticked.
+TEST_P(UnificaPessoaTela, GradeDePessoasEGrupoEscolhido) {
+  Grupo();
+  Exec("UPDATE FUNCCONTRATO SET DATADEM = DATE '2024-06-30' WHERE CODIGOFUNCCONTR = 22");
+  Pessoa(50, "Dora", "555.555.555-55", "");
+  Pessoa(51, "Dora Silva", "555.555.555-55", "");
+  pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPFuncPessoaUnifica");
+  auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+  struct Liberar {
+    pl::TnComponent*& dm;
+    ~Liberar() { pl::DestruirDMDefinitivo(dm); }
+  } liberar{dm};
+  for (auto [a, v] : std::vector<std::pair<std::string, std::string>>{
+           {"pDataLimite", "01/01/2025"}, {"pUnificarIguais", "0"}, {"pIgnorarZero", "0"}, {"pCampos", "1"}})
+    tela->SetControlValues(a, v);
+  tela->Executar();
+  pl::TnGradeTela& g = *tela->GetForm().Grade("Pessoas");
+  auto fundo = [&](int codigo) {
+    EXPECT_TRUE(g.Localizar({pl::Variant(codigo)})) << codigo;
+    return g.EstiloDaCelula("NOMEFUNC").Fundo;
+  };
+  EXPECT_EQ(g.DataSet()->RecordCount(), 5);
+  EXPECT_EQ(fundo(20), "clTeal");
+  EXPECT_EQ(fundo(22), "clRed");
+  EXPECT_EQ(fundo(50), "");
+  tela->GetForm().ClicarBotao("Exibir Selecionados");
+  EXPECT_EQ(g.DataSet()->RecordCount(), 3);
+  tela->GetForm().ClicarBotao("Exibir Selecionados");
+  ASSERT_TRUE(g.Localizar({pl::Variant(50)}));
+  g.PressionarBotaoEdicao("NOMEFUNC");
+  pl::TnClientDataSet& cmp = *tela->GetForm().Grade("CDSAjustar")->DataSet();
+  ASSERT_TRUE(cmp.FindKey({pl::Variant(std::string("Unificar"))}));
+  EXPECT_EQ(cmp.FieldByName("Fld1")->AsString() + cmp.FieldByName("Fld2")->AsString(), "SS");
+  ASSERT_TRUE(cmp.FindKey({pl::Variant(std::string("NOMEFUNC"))}));
+  EXPECT_EQ(cmp.FieldByName("Fld2")->AsString(), "Dora Silva");
+}
+
 // The manual merge: 21 and 22 ticked, the name of 21 and the RG of 20
 // (null) chosen: 21 survives with them and receives 22's contract; 20 is
 // left as it is.

@@ -5,6 +5,24 @@
 INSERT INTO VALEPARCELA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQ, COMPET, TIPODESCONTO, VALORPARCELA, ORIGEMDADO)
 VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, :DATAVALE, :SEQ, :COMPET, :TIPODESCONTO, :VALORPARCELA, 1)
 
+-- Every voucher instalment of a contract copied to another contract of the
+-- same company, each on its own calculation period.
+-- name: ValeParcelaIns1  kind: command  dialect: any
+-- params: CODIGOEMPRESADEST INTEGER, CODIGOFUNCCONTRDEST INTEGER, CODIGOEMPRESAORIG INTEGER, CODIGOFUNCCONTRORIG INTEGER
+INSERT INTO VALEPARCELA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQ, COMPET, TIPODESCONTO, VALORPARCELA, ORIGEMDADO, CODIGOPERCALCULO)
+SELECT CAST(:CODIGOEMPRESADEST AS INTEGER),
+       CAST(:CODIGOFUNCCONTRDEST AS INTEGER),
+       O.DATAVALE,
+       O.SEQ,
+       O.COMPET,
+       O.TIPODESCONTO,
+       O.VALORPARCELA,
+       O.ORIGEMDADO,
+       O.CODIGOPERCALCULO
+  FROM VALEPARCELA O
+ WHERE O.CODIGOEMPRESA = :CODIGOEMPRESAORIG
+   AND O.CODIGOFUNCCONTR = :CODIGOFUNCCONTRORIG
+
 -- Removes the instalments of the vouchers of a vacation receipt
 -- (company, contract, acquisition-period start, vacation start, sequence; a
 -- row without sequence counts as 1) before the receipt is calculated again.

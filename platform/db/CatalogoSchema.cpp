@@ -123,6 +123,18 @@ bool ColunaDoSchema(std::string_view tabela, std::string_view coluna) {
   return false;
 }
 
+std::vector<std::string> TabelasComColuna(std::string_view coluna) {
+  const std::string c = UpperCase(coluna);
+  std::vector<std::string> r;
+  for (const auto& [nome, t] : Tabelas())
+    for (const std::string& x : t.Colunas)
+      if (x == c) {
+        r.push_back(nome);
+        break;
+      }
+  return r;
+}
+
 std::string PegarChavePrimaria(std::string_view tabela) {
   const TTabelaSchema* t = Tabela(tabela);
   return t == nullptr ? std::string() : t->Chave;

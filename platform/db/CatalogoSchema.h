@@ -13,6 +13,8 @@ bool TabelaDoSchema(std::string_view tabela);
 // later last); empty for an unknown table.
 std::vector<std::string> ColunasDoSchema(std::string_view tabela);
 bool ColunaDoSchema(std::string_view tabela, std::string_view coluna);
+// The tables that have the column, in name order.
+std::vector<std::string> TabelasComColuna(std::string_view coluna);
 // The primary-key columns joined by "," in key order; "" for a table
 // without key or unknown.
 std::string PegarChavePrimaria(std::string_view tabela);

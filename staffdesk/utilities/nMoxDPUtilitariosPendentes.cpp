@@ -18,9 +18,7 @@
   }                                                                                                     \
   PL_REGISTER_CLASS(staffdesk::Classe)
 
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPDuplicarContrFunc, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaEventoVroz, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPFuncPessoaUnifica, pl::TnDMDovodOrozaTab);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaDadosVroz, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPAglutinaCad, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoCalcPensaoTerc, pl::TnDMDovodOroza);

@@ -131,8 +131,8 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
       EXPECT_TRUE(l.FindAction("actTnMoxDPExportaDadosVroz")->MenuSeparador);                                    \
     }                                                                                                            \
     /* A utility not built yet says so when run. */                                                              \
-    const auto r = Rodar("TnMoxDPDuplicarContrFunc", {});                                                        \
-    EXPECT_EQ(r.Mensagem, "TnMoxDPDuplicarContrFunc: não disponível ainda");                                      \
+    const auto r = Rodar("TnMoxDPExportaEventoVroz", {});                                                        \
+    EXPECT_EQ(r.Mensagem, "TnMoxDPExportaEventoVroz: não disponível ainda");                                      \
   }                                                                                                              \
                                                                                                                  \
   TEST_F(Classe, OAdaptadorDaExclusaoDePeriodosRodaDuasVezesEPassaOErro) {                                       \

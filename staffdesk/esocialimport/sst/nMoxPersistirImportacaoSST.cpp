@@ -62,8 +62,10 @@ std::string TnSQLeSocialS2240::SqlInsertESocialEventoS2240() {
 
 // --- transaction -------------------------------------------------------------------------
 
-TnMoxPersistirEsocialTransacaoImportacaoSST::TnMoxPersistirEsocialTransacaoImportacaoSST()
-    : FCodigoESocialTransacao(pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO")) {}
+std::int64_t TnMoxPersistirEsocialTransacaoImportacaoSST::GetCodigoEsocialTransacao() const {
+  if (FCodigoESocialTransacao == 0) FCodigoESocialTransacao = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  return FCodigoESocialTransacao;
+}
 
 TnMoxPersistirEsocialTransacaoImportacaoSST& TnMoxPersistirEsocialTransacaoImportacaoSST::SetVersaoLeiaute(
     pl::TneSocialVersaoLeiaute v) {
@@ -85,7 +87,7 @@ TnComandoSST TnMoxPersistirEsocialTransacaoImportacaoSST::toSQL() const {
           "DATAINICIALENVIO, DATAINICIOVALIDADE, ORIGEMDADO, VERSAOLEIAUTEESOCIAL, IMPORTACAOSST, NOMEARQIMPORTACAO) "
           "VALUES (:P1, :P2, :P3, :P4, :P5, :P6, :P7, :P8, :P9, :P10, :P11, :P12, :P13, :P14, :P15, :P16, :P17, :P18, "
           ":P19, :P20)",
-          {FCodigoEmpresa, static_cast<long long>(FCodigoESocialTransacao), 1, Data(hoje), 1, FEvento, FIDXML,
+          {FCodigoEmpresa, static_cast<long long>(GetCodigoEsocialTransacao()), 1, Data(hoje), 1, FEvento, FIDXML,
            static_cast<int>(pl::TneSocialStatusTransacao::nstSobDemanda), 2, FOrigemTransacao,
            con ? con->CodigoUsuario() : 0, pl::Variant::FromDate(hoje), pl::Variant::FromDate(Data1900()), ambiente,
            pl::Variant::FromDate(pl::TneSocialUtil::PegarProximaDataInicialEnvio(FCodigoEmpresa, agora, FEvento)),

@@ -41,8 +41,9 @@ struct TnSQLeSocialS2240 {
 
 class TnMoxPersistirEsocialTransacaoImportacaoSST {
  public:
-  // Reserves the transaction code (GEN_CODIGOESOCIALTRANSACAO) at once.
-  TnMoxPersistirEsocialTransacaoImportacaoSST();
+  // The transaction code (GEN_CODIGOESOCIALTRANSACAO) is reserved on first
+  // use and never changes afterwards.
+  TnMoxPersistirEsocialTransacaoImportacaoSST() = default;
   TnMoxPersistirEsocialTransacaoImportacaoSST& SetCodigoEmpresa(int v) { FCodigoEmpresa = v; return *this; }
   TnMoxPersistirEsocialTransacaoImportacaoSST& SetEvento(std::string v) { FEvento = std::move(v); return *this; }
   // "Importação SST ID: " and the Id: call after SetIDXML.
@@ -55,7 +56,7 @@ class TnMoxPersistirEsocialTransacaoImportacaoSST {
   TnMoxPersistirEsocialTransacaoImportacaoSST& SetVersaoLeiaute(pl::TneSocialVersaoLeiaute v);
   int GetCodigoEmpresa() const { return FCodigoEmpresa; }
   const std::string& GetIDXML() const { return FIDXML; }
-  std::int64_t GetCodigoEsocialTransacao() const { return FCodigoESocialTransacao; }
+  std::int64_t GetCodigoEsocialTransacao() const;
   const std::string& GetEvento() const { return FEvento; }
   const std::string& GetNomeArquivo() const { return FNomeArquivo; }
   // The stored layout; S-1.0 (ordinal 8) when none is stored.
@@ -63,7 +64,7 @@ class TnMoxPersistirEsocialTransacaoImportacaoSST {
   TnComandoSST toSQL() const;
 
  private:
-  std::int64_t FCodigoESocialTransacao = 0;
+  mutable std::int64_t FCodigoESocialTransacao = 0;
   int FCodigoEmpresa = 0;
   std::string FEvento, FOrigemTransacao, FIDXML, FNomeArquivo;
   pl::TneSocialVersaoLeiaute FVersaoLeiaute{};

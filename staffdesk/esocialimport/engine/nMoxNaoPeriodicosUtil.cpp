@@ -1,0 +1,140 @@
+#include "staffdesk/esocialimport/engine/nMoxNaoPeriodicosUtil.h"
+
+#include <exception>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialMotivoCategoria.h"
+
+namespace staffdesk {
+
+namespace {
+
+pl::Variant Valores(std::vector<pl::Variant> v) { return pl::Variant(std::move(v)); }
+
+std::string Digitos(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (c >= '0' && c <= '9') r += c;
+  return r;
+}
+
+// A stored inscription without its punctuation.
+std::string SemPontuacao(const std::string& coluna) {
+  return "REPLACE(REPLACE(REPLACE(COALESCE(" + coluna + ", ''), '.', ''), '/', ''), '-', '')";
+}
+
+int EmpresaAtiva() {
+  int e = 0;
+  return pl::TryStrToInt(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), e) ? e : 0;
+}
+
+}  // namespace
+
+bool TnMoxNaoPeriodicosUtil::InscricaoXMLValida(int tipoInscricao, const std::string& inscricao) {
+  const std::string d = Digitos(inscricao);
+  if (tipoInscricao == 1) {
+    // The root: the first 8 digits of the inscription padded to 14.
+    std::string cnpj = d;
+    while (cnpj.size() < 14) cnpj += '0';
+    auto ds = pl::ExecutarSQL("SELECT CODIGOESTAB FROM ESTAB WHERE CODIGOEMPRESA = :PEMPRESA AND SUBSTRING(" +
+                                  SemPontuacao("INSCRFEDERAL") + " FROM 1 FOR 8) = CAST(:PRAIZ AS VARCHAR(60))",
+                              Valores({EmpresaAtiva(), cnpj.substr(0, 8)}));
+    return !ds->Eof();
+  }
+  auto ds = pl::ExecutarSQL("SELECT CODIGOESTAB FROM ESTAB WHERE CODIGOEMPRESA = :PEMPRESA AND (" +
+                                SemPontuacao("INSCRFEDERAL") + " = CAST(:PCPF AS VARCHAR(60)) OR " + SemPontuacao("CPFRESPCNO") +
+                                " = CAST(:PCPF AS VARCHAR(60)))",
+                            Valores({EmpresaAtiva(), d}));
+  return !ds->Eof();
+}
+
+int TnMoxNaoPeriodicosUtil::GetCodigoEmpresa(const std::string& numeroInscricao) {
+  const std::string d = Digitos(numeroInscricao);
+  const std::string raiz = d.substr(0, 8);
+  auto ds = pl::ExecutarSQL("SELECT E.CODIGOEMPRESA FROM ESTAB E WHERE SUBSTRING(" + SemPontuacao("E.INSCRFEDERAL") +
+                                " FROM 1 FOR 8) = CAST(:PNUMERO AS VARCHAR(60)) OR SUBSTRING(" + SemPontuacao("E.CPFRESPCNO") +
+                                " FROM 1 FOR 8) = CAST(:PRAIZ AS VARCHAR(60)) OR SUBSTRING(" + SemPontuacao("E.INSCRFEDERAL") +
+                                " FROM 1 FOR 8) = CAST(:PRAIZ AS VARCHAR(60)) ORDER BY E.CODIGOEMPRESA, E.CODIGOESTAB",
+                            Valores({d, raiz}));
+  return ds->Eof() ? 0 : ds->FieldByName("CODIGOEMPRESA")->AsInteger();
+}
+
+int TnMoxNaoPeriodicosUtil::GetCodigoEstabelecimento(const std::string& numeroInscricao, int tipoInscricao) {
+  if (pl::Trim(numeroInscricao).empty()) return 1;
+  const std::string d = Digitos(numeroInscricao);
+  auto ds = tipoInscricao == 1
+                ? pl::ExecutarSQL("SELECT CODIGOESTAB FROM ESTAB WHERE " + SemPontuacao("INSCRFEDERAL") +
+                                      " = CAST(:PNUMERO AS VARCHAR(60)) ORDER BY CODIGOEMPRESA, CODIGOESTAB",
+                                  pl::Variant(d))
+                : pl::ExecutarSQL("SELECT CODIGOESTAB FROM ESTAB WHERE " + SemPontuacao("INSCRFEDERAL") +
+                                      " = CAST(:PNUMERO AS VARCHAR(60)) OR " + SemPontuacao("CPFRESPCNO") +
+                                      " = CAST(:PNUMERO AS VARCHAR(60)) ORDER BY CODIGOEMPRESA, CODIGOESTAB",
+                                  pl::Variant(d));
+  return ds->Eof() ? 0 : ds->FieldByName("CODIGOESTAB")->AsInteger();
+}
+
+std::string TnMoxNaoPeriodicosUtil::GetOrgaoEmissorRG(const std::string& orgaoEmissorXML) {
+  const std::string t = pl::Trim(orgaoEmissorXML);
+  if (t.empty()) return {};
+  const std::string sigla = t.size() > 2 ? t.substr(0, t.size() - 2) : std::string();
+  auto ds = pl::ExecutarSQL("SELECT CODIGOORGAOEMISSOR FROM ORGAOEMISSOR WHERE SIGLAORGAOEMISSOR = :PSIGLA",
+                            pl::Variant(sigla));
+  return ds->Eof() ? std::string() : ds->Fields(0)->AsString();
+}
+
+std::string TnMoxNaoPeriodicosUtil::GetSiglaEstadoRG(const std::string& orgaoEmissorRGXML) {
+  const std::string t = pl::Trim(orgaoEmissorRGXML);
+  if (t.empty()) return {};
+  return t.size() <= 2 ? t : t.substr(t.size() - 2);
+}
+
+int TnMoxNaoPeriodicosUtil::GetUnidadeSalarioFixo(int unidadeXML) {
+  switch (unidadeXML) {
+    case 1: return 5;
+    case 2: return 4;
+    case 6: return 6;
+    case 7: return 2;
+    default: return 1;
+  }
+}
+
+bool TnMoxNaoPeriodicosUtil::GetOptanteFGTS(const std::string& codigoCategoriaEsocial) {
+  return codigoCategoriaEsocial ==
+         std::to_string(pl::CodigoCategoriaESocial(static_cast<pl::TneSocialCategoria>(31)));
+}
+
+std::string TnMoxNaoPeriodicosUtil::GetCodigoConselho(const std::string& siglaConselho) {
+  const std::string t = pl::Trim(siglaConselho);
+  if (t.empty()) return {};
+  auto ds = pl::ExecutarSQL("SELECT CODIGOCONSELHO FROM CONSELHOPROFIS WHERE SIGLACONSELHO = :PSIGLA", pl::Variant(t));
+  return ds->Eof() ? std::string() : ds->Fields(0)->AsString();
+}
+
+std::int64_t TnMoxNaoPeriodicosUtil::MaiorSeqHistorico(const std::string& tabela, int codigoEmpresa,
+                                                       int codigoFuncContr) {
+  pl::ValidarIdentificadorSQL(tabela);
+  auto ds = pl::ExecutarSQL("SELECT MAX(SEQHISTORICO) AS ULTIMO FROM " + tabela +
+                                " WHERE CODIGOEMPRESA = :PEMPRESA AND CODIGOFUNCCONTR = :PCONTRATO",
+                            Valores({codigoEmpresa, codigoFuncContr}));
+  return ds->Eof() ? 0 : ds->FieldByName("ULTIMO")->AsLargeInt();
+}
+
+void TnMoxNaoPeriodicosUtil::ExcluirHistorico(const std::string& tabela, int codigoEmpresa, int codigoFuncContr,
+                                              std::int64_t seqHistoricoAntes) {
+  try {
+    pl::ValidarIdentificadorSQL(tabela);
+    pl::ExecutarSQLDireto("DELETE FROM " + tabela +
+                              " WHERE CODIGOEMPRESA = :PEMPRESA   AND CODIGOFUNCCONTR = :PCONTRATO AND SEQHISTORICO > "
+                              ":PSEQ",
+                          Valores({codigoEmpresa, codigoFuncContr, static_cast<long long>(seqHistoricoAntes)}));
+  } catch (const std::exception&) {
+    throw pl::Exception("Erro ao excluir o histórico");
+  }
+}
+
+}  // namespace staffdesk

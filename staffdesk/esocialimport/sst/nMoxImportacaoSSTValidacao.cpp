@@ -1,0 +1,139 @@
+#include "staffdesk/esocialimport/sst/nMoxImportacaoSSTValidacao.h"
+
+#include <exception>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialControleXML.h"
+#include "platform/ui/Aviso.h"
+
+namespace staffdesk {
+
+namespace {
+
+pl::Variant Valores(std::vector<pl::Variant> v) { return pl::Variant(std::move(v)); }
+
+std::string Preencher(std::string modelo, const std::string& a, const std::string& b) {
+  const auto p1 = modelo.find("%s");
+  if (p1 != std::string::npos) modelo.replace(p1, 2, a);
+  const auto p2 = modelo.find("%s", p1 == std::string::npos ? 0 : p1 + a.size());
+  if (p2 != std::string::npos) modelo.replace(p2, 2, b);
+  return modelo;
+}
+
+}  // namespace
+
+TnMoxGetEmpresaImportacaoSST& TnMoxGetEmpresaImportacaoSST::GetCodigoEmpresa(int& codigoEmpresa) {
+  const std::string inscricao =
+      std::to_string(FTipoInscricao) == "1"
+          ? "SUBSTRING(REPLACE(E.INSCRFEDERAL, '.', '') FROM 1 FOR 8)"
+          : "SUBSTRING(REPLACE(REPLACE(E.CPFRESPCNO, '.', ''), '-', '') FROM 1 FOR 11)";
+  auto ds = pl::ExecutarSQL(
+      "SELECT C.CODIGOEMPRESA FROM CFGPPPSST C JOIN ESTAB E ON E.CODIGOEMPRESA = C.CODIGOEMPRESA AND E.CODIGOESTAB = 1 "
+      "WHERE " + inscricao + " = CAST(:PINSCRICAO AS VARCHAR(60)) AND C.UTILIZAPPPSST = 4 AND C.DATAINICIOPPPSST = (SELECT "
+      "MAX(C2.DATAINICIOPPPSST) FROM CFGPPPSST C2 WHERE C2.CODIGOEMPRESA = C.CODIGOEMPRESA) ORDER BY C.CODIGOEMPRESA",
+      pl::Variant(FNumeroInscricao));
+  codigoEmpresa = ds->Eof() ? 0 : ds->FieldByName("CODIGOEMPRESA")->AsInteger();
+  return *this;
+}
+
+TnMoxGetContratoImportacaoSST& TnMoxGetContratoImportacaoSST::GetCodigoContrato(int& codigoContrato) {
+  codigoContrato = 0;
+  const std::string cpf = pl::FormatarInscrFederal(0, FCPFTrabalhador);
+  const bool porMatricula = FTipoEvento == pl::TneSocialEvento::neS2240;
+  const std::string chave = porMatricula ? "FC.MATRICULAESOCIAL" : "FP.CPFFUNC";
+  const std::string valor = porMatricula ? FMatricula : cpf;
+  auto ds = pl::ExecutarSQL("SELECT " + chave +
+                                " AS CHAVE, FC.DATAADM, FC.CODIGOFUNCCONTR, TC.VINCULO FROM FUNCPESSOA FP JOIN "
+                                "FUNCCONTRATO FC ON FC.CODIGOFUNCPESSOA = FP.CODIGOFUNCPESSOA JOIN TIPOCONTRATO TC ON "
+                                "FC.CODIGOTIPOCONTR = TC.CODIGOTIPOCONTR WHERE FC.CODIGOEMPRESA = :PEMPRESA AND "
+                                "FP.CPFFUNC = :PCPF ORDER BY 1, 2 DESC",
+                            Valores({FCodigoEmpresa, cpf}));
+  if (ds->Eof()) return *this;
+  ds->First();
+  const int primeiro = ds->FieldByName("CODIGOFUNCCONTR")->AsInteger();
+  if (ds->FieldByName("VINCULO")->AsString() == "0") {
+    codigoContrato = primeiro;
+    return *this;
+  }
+  for (; !ds->Eof(); ds->Next())
+    if (ds->FieldByName("CHAVE")->AsString() == valor) {
+      codigoContrato = ds->FieldByName("CODIGOFUNCCONTR")->AsInteger();
+      return *this;
+    }
+  codigoContrato = primeiro;
+  return *this;
+}
+
+bool TnMoxValidarPersistenciaDados::Recusar(const std::string& modelo) {
+  FMensagemErro = Preencher(modelo, FNomeArquivo, FEvento);
+  if (FAvisos) FAvisos->AddAviso(FMensagemErro);
+  return false;
+}
+
+bool TnMoxValidarPersistenciaDados::EstruturaValida() const {
+  pl::TneSocialVersaoLeiaute leiaute = FVersaoLeiaute;
+  if (static_cast<int>(leiaute) == 0) {
+    const auto s11 = static_cast<pl::TneSocialVersaoLeiaute>(9);
+    leiaute = FXML.find(pl::TneSocialVersaoLeiauteEnum::GetName(s11, 1)) != std::string::npos
+                  ? s11
+                  : static_cast<pl::TneSocialVersaoLeiaute>(8);
+  }
+  try {
+    pl::TnControleXMLeSocial controle(leiaute);
+    controle.SetXML(FXML);
+    return pl::Trim(controle.ValidarEstruturaXML()).empty();
+  } catch (const std::exception& e) {
+    const std::string m = pl::UpperCase(e.what());
+    return m.find("EXPECTING: {") != std::string::npos &&
+           m.find("HTTP://WWW.W3.ORG/2000/09/XMLDSIG#") != std::string::npos &&
+           m.find("}SIGNATURE.") != std::string::npos;
+  }
+}
+
+bool TnMoxValidarPersistenciaDados::Validar() {
+  auto ds = pl::ExecutarSQL(
+      "SELECT 1 AS EXISTE FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :PEMPRESA AND EVENTO = :PEVENTO AND IDEVENTO = "
+      ":PID AND STATUS NOT IN (2, 3, 9, 10, 11, 13)",
+      Valores({FCodigoEmpresa, FEvento, FIDXML}));
+  if (!ds->Eof())
+    return Recusar(
+        "Não foi possível importar o XML: %s Evento: %s pois o IDEvento já existe no base de dados. Se for necessário "
+        "reimportar o conteúdo do XML, solicite ao emissor do XML a geração de um novo IDEvento.");
+  if (FCodigoEmpresa == 0)
+    return Recusar(
+        "Não foi possível localizar o número da inscrição da Empresa e/ou a Empresa não possui configuração de "
+        "Importação de XML ativada para o período no XML: %s Evento: %s");
+  if (FCodigoFuncContr == 0)
+    return Recusar("Não foi possível localizar o CPF e/ou Matrícula do eSocial do funcionário no XML: %s Evento: %s");
+  if (!EstruturaValida())
+    return Recusar(
+        "Não foi possível importar o XML: %s Evento: %s pois o arquivo tem problema de estrutura XSD. Solicite ao "
+        "emissor do XML a verificação das condições de preenchimento do XML conforme layout.");
+  return true;
+}
+
+std::string TnMoxSetMensagemErroImportacaoSST::toSQLDeletarMensagem() const {
+  return "DELETE  FROM IMPORTACAOSSTMENSAGENS WHERE CODIGOEMPRESA=" + std::to_string(FCodigoEmpresa) +
+         "    AND IDEVENTO=" + pl::QuotedStr(FIDEvento);
+}
+
+void TnMoxSetMensagemErroImportacaoSST::GravarDado() {
+  pl::TTransacao t(pl::nDMConexao(), 1);
+  pl::ExecutarSQLDireto(toSQLDeletarMensagem());
+  pl::ExecutarSQLDireto(
+      "INSERT INTO IMPORTACAOSSTMENSAGENS (SEQ, IDEVENTO, NOMEARQ, DATAHORAIMP, CODIGOEMPRESA, INSCRFEDERAL, "
+      "CODIGOFUNCCONTR, MATRICULAESOCIAL, CPFFUNC, EVENTO, MENSAGEM, XML) VALUES (:PSEQ, :PIDEVENTO, :PNOMEARQ, "
+      ":PDATAHORAIMP, :PCODIGOEMPRESA, :PINSCRFEDERAL, :PCODIGOFUNCCONTR, :PMATRICULAESOCIAL, :PCPFFUNC, :PEVENTO, "
+      ":PMENSAGEM, :PXML)",
+      Valores({FSequencia, FIDEvento, FNomeArquivo, pl::Variant::FromDate(pl::Now()), FCodigoEmpresa,
+               FInscricaoFederal, FCodigoFuncContr, FMatriculaEsocial, FCPFFuncionario, FEvento, FMensagem, FXML}));
+  t.Commit();
+}
+
+}  // namespace staffdesk

@@ -6,7 +6,7 @@
 # (each a period of its own type) the same way; then prints, per kind and
 # contract, what was recorded; then writes the month's files through the
 # screens that hand them out (bank credit, payslips, FGTS, debits,
-# accounting, RAIS, CAGED) into out/arquivos/ and lists them.
+# accounting, RAIS, CAGED, eSocial events) into out/arquivos/ and lists them.
 #
 #   scripts/demo.sh [--format tabela|csv|json] [--no-build] [--saida PASTA] [--folha PROGRAMA]
 #
@@ -204,7 +204,23 @@ arquivo "RAIS 2025" rais run TnmoxDPRais AnoBase=2025 TipoRais=2 pGerar=2 pGerar
   PastaArq="$arquivos/rais" pResponsavel=1 pResponsavelCPF=2 pConsidEntregue=0
 arquivo "CAGED 08/2025" caged run TnmoxDPCaged TipoCaged=0 Compet=01/08/2025 Empresas=1..2 pResponsavel=1 \
   pContato=2 PastaArq="$arquivos/caged"
-arquivos_indisponiveis+=("Eventos eSocial 06/2025 (S-1200, S-1210, S-1299) e o desligamento de 08/2025 (S-2299): as empresas de demonstração não têm configuração do eSocial, então nenhum evento é gerado para exportar")
+# The eSocial events: the companies' initial load (employer, establishments,
+# rubrics, tax allocations, the bonds admitted up to the phasing and their
+# later terminations: the S-2299 of the August dismissal), the periodic
+# events of June (remuneration and closing), the payments of the June
+# payroll (S-1210 of July, the month it is paid), then the XML of the
+# month's events through the export screen.
+arquivo "eSocial: carga inicial" esocial run TnMoxDPeSocialGerarEventosIniciais "pCodigoEmpresa=1;2" \
+  pTipoEvento=0 "pEventoInicialTabela=1000;1005;1010;1020" pEventoInicialNaoPeriodico=2200 \
+  pDataLimite=01/06/2025 --yes
+arquivo "eSocial: eventos periódicos 06/2025 (S-1200, S-1299)" esocial run \
+  TnMoxDPeSocialGerarEventosIniciaisPeriodicos "pCodigoEmpresa=1;2" pCompet=06/2025 \
+  "pEventoInicialPeriodico=12001;12991" --yes
+arquivo "eSocial: pagamentos da folha de 06/2025 (S-1210 de 07/2025)" esocial run \
+  TnMoxDPeSocialGerarEventosIniciaisPeriodicos "pCodigoEmpresa=1;2" pCompet=07/2025 \
+  pEventoInicialPeriodico=1210 --yes
+arquivo "eSocial: XML dos eventos (S-1200, S-1210, S-1299, S-2299)" esocial run TnMoxDPeSocialExportacaoXML \
+  "pEmpresas=1;2" pTipoXml=1 "pEventos=S-1200;S-1210;S-1299;S-2299" pPastaDestino="$arquivos/esocial"
 
 # Every file written, with its size.
 echo "demo.sh: arquivos gravados em $arquivos:" >&2

@@ -17,6 +17,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "staffdesk/tests/support/DadosDemo.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ class CargaInicialeSocialFolha : public ::testing::Test {
     // their contract types are employment bonds and their establishments
     // are configured in the payroll.
     NoBanco([] {
+      // in place of the demo's own registration (restricted production,
+      // calendar sent on the generation dates)
+      teste::RetirarRegistroeSocialDemo();
       for (int e : {1, 2})
         pl::ExecutarSQLDireto(
             "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, "
@@ -58,6 +62,7 @@ class CargaInicialeSocialFolha : public ::testing::Test {
       pl::ExecutarSQLDireto("UPDATE TIPOCONTRATO SET VINCULO = 1");
       pl::ExecutarSQLDireto("UPDATE CFGESTABMOX SET CODIGOTABFERESCALA = 1");
       // the salary has its nature of the rubric; the other events are reported
+      pl::ExecutarSQLDireto("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = NULL WHERE CODIGOEVENTO <> 1");
       pl::ExecutarSQLDireto(
           "UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 1000, GERARESOCIAL = '1', INCIDESOCIALCP = 11, INCIDESOCIALIRRF "
           "= 11, INCIDESOCIALFGTS = 11 WHERE CODIGOEVENTO = 1");

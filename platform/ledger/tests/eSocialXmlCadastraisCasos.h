@@ -52,6 +52,10 @@ class XmlCadastraiseSocial : public ::testing::TestWithParam<std::tuple<TTipoCon
     RegistrarMontadoresXMLTabelaseSocial();
     RegistrarMontadoresXMLNaoPeriodicoseSocial();
     CarregarDemo();
+    // These cases give the demo companies a registration of their own (a
+    // configuration from 11/2021 per layout version, company 2's tax
+    // allocation only): the demo's own is taken out first.
+    for (const char* t : {"CFGESTABMOXLOTACAO", "LOTACAO", "ESOCIALCFG"}) Exec(std::string("DELETE FROM ") + t);
     for (int e = 1; e <= 2; ++e)
       ExecutarSQLDireto(
           "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, CLASSIFTRIB, DESNONERAFOLHA, "
@@ -75,7 +79,7 @@ class XmlCadastraiseSocial : public ::testing::TestWithParam<std::tuple<TTipoCon
     Exec("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 1000, INCIDESOCIALCP = 11, INCIDESOCIALIRRF = 11, "
          "INCIDESOCIALFGTS = 11, CODINCPISPASEP = '11', TETOREMUN = 'S' WHERE CODIGOEVENTO = 1");
     Exec("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 9201, INCIDESOCIALCP = 31, INCIDESOCIALIRRF = 9, "
-         "INCIDESOCIALFGTS = 0 WHERE CODIGOEVENTO = 800");
+         "INCIDESOCIALFGTS = 0, CODINCPISPASEP = NULL, TETOREMUN = NULL WHERE CODIGOEVENTO = 800");
     for (int e = 1; e <= 2; ++e)
       ExecutarSQLDireto("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, DESCRLOTACAO, TIPOLOTACAO, CODIGOTABGPS, "
                         "CODIGOOUTEMP) VALUES (:E, 10, 'Lotação geral', 1, 1, 0)",
@@ -215,7 +219,7 @@ TEST_P(XmlCadastraiseSocial, TabelasCargaInicial) {
 
   auto s1010 = Tabela(
       "SELECT E.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO, X.CODIGOEMPRESA FROM EVENTOEMP X JOIN EVENTO E ON "
-      "E.CODIGOEVENTO = X.CODIGOEVENTO WHERE X.CODIGOEMPRESA = 1 AND E.CODIGOEVENTOESOCIAL IS NOT NULL ORDER BY "
+      "E.CODIGOEVENTO = X.CODIGOEVENTO WHERE X.CODIGOEMPRESA = 1 AND E.CODIGOEVENTO IN (1, 800) ORDER BY "
       "E.CODIGOEVENTO",
       "S-1010");
   ASSERT_EQ(s1010.size(), 2u);

@@ -5,8 +5,11 @@
 // against its layout: the bank credit files (lines of 240 positions, the
 // record counts and sums of the trailers, every credit a recorded net pay),
 // the RAIS and the CAGED (line lengths, record kinds and counts, one record
-// per contract or movement) and the FGTS of June, which goes to FGTS
-// Digital instead of a SEFIP file, and the GPS debit of each establishment.
+// per contract or movement; the CAGED, which companies in eSocial no longer
+// send), the FGTS of June, which goes to FGTS Digital instead of a SEFIP
+// file, the GPS debit of each establishment and the eSocial events of the
+// month as XML, each valid against the official schema of its event and
+// its values those of the recorded payroll.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/files/FileUtils.h"
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "staffdesk/tests/support/ValidarRetornoLoteeSocial.h"
 
 namespace teste_demo {
 
@@ -81,6 +85,116 @@ inline std::vector<long long> CreditosCnab240Demo(const std::string& bytes) {
     }
   }
   return creditos;
+}
+
+// The values of every occurrence of <tag> in `xml`, in order.
+inline std::vector<std::string> ValoresXMLDemo(const std::string& xml, const std::string& tag) {
+  std::vector<std::string> r;
+  const std::string a = "<" + tag + ">", f = "</" + tag + ">";
+  for (auto p = xml.find(a); p != std::string::npos; p = xml.find(a, p + 1)) {
+    const auto q = xml.find(f, p);
+    if (q == std::string::npos) break;
+    r.push_back(xml.substr(p + a.size(), q - p - a.size()));
+  }
+  return r;
+}
+
+inline long long CentavosDemo(const std::string& valor) { return std::llround(std::stod(valor) * 100); }
+
+// What the demo's eSocial files are checked against: the recorded pay of
+// June per contract, the contract of each CPF, the kind of each event.
+struct TConferenciaeSocialDemo {
+  std::map<std::pair<int, int>, teste_demo::TResultado> Resultados;
+  std::map<std::string, std::pair<int, int>> ContratoDoCpf;
+  std::map<std::string, int> TipoEvento;  // by event code: 1 and 2 earnings, 3 deductions
+};
+
+// The exported events of the month (one folder per company, one file per
+// transaction): each valid against the S-1.3 schema of its event (with a
+// signature placeholder, as the stored events are unsigned); an S-1200 per
+// contract calculated in June whose earnings are its recorded gross and
+// whose earnings less deductions are its net; an S-1210 per contract paying
+// the June payslip's recorded net; one S-1299 closing June per company; the
+// S-2299 of the August dismissal without cause. `arquivos` receives the
+// files per event.
+inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TConferenciaeSocialDemo& c,
+                                   std::map<std::string, int>& arquivos) {
+  namespace fs = std::filesystem;
+  static const std::map<std::string, std::string> elementos = {
+      {"S-1200", "evtRemun"}, {"S-1210", "evtPgtos"}, {"S-1299", "evtFechaEvPer"}, {"S-2299", "evtDeslig"}};
+  const std::string xsd = std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/";
+  arquivos.clear();
+  std::map<std::pair<int, int>, int> s1200, s1210;
+  std::vector<int> fechamentos;
+  if (!fs::exists(pasta)) {
+    ADD_FAILURE() << "pasta não criada: " << pasta;
+    return;
+  }
+  for (const auto& e : fs::recursive_directory_iterator(pasta)) {
+    if (!e.is_regular_file()) continue;
+    const std::string nome = e.path().filename().string();
+    SCOPED_TRACE(nome);
+    const std::string evento = nome.substr(0, 6);
+    ASSERT_TRUE(elementos.count(evento)) << nome;
+    ++arquivos[evento];
+    const std::string xml = pl::LerArquivo(e.path().string());
+    EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),
+                                                      xsd + elementos.at(evento) + ".xsd"),
+              "")
+        << xml;
+    EXPECT_EQ(ValoresXMLDemo(xml, "tpAmb"), std::vector<std::string>{"2"});
+    const int empresa = std::stoi(e.path().parent_path().filename().string().substr(8));
+    if (evento == "S-1299") {
+      fechamentos.push_back(empresa);
+      EXPECT_EQ(ValoresXMLDemo(xml, "perApur"), std::vector<std::string>{"2025-06"});
+      continue;
+    }
+    const std::string tagCpf = evento == "S-1210" ? "cpfBenef" : "cpfTrab";
+    const auto cpf = ValoresXMLDemo(xml, tagCpf);
+    ASSERT_EQ(cpf.size(), 1u) << xml;
+    ASSERT_TRUE(c.ContratoDoCpf.count(cpf[0])) << cpf[0];
+    const std::pair<int, int> contrato = c.ContratoDoCpf.at(cpf[0]);
+    EXPECT_EQ(contrato.first, empresa);
+    if (evento == "S-2299") {
+      EXPECT_EQ(contrato, (std::pair<int, int>{2, 3}));
+      EXPECT_EQ(ValoresXMLDemo(xml, "mtvDeslig"), std::vector<std::string>{"02"});
+      EXPECT_EQ(ValoresXMLDemo(xml, "dtDeslig"), std::vector<std::string>{"2025-08-15"});
+      continue;
+    }
+    ASSERT_TRUE(c.Resultados.count(contrato)) << contrato.first << "/" << contrato.second;
+    const teste_demo::TResultado& r = c.Resultados.at(contrato);
+    if (evento == "S-1200") {
+      ++s1200[contrato];
+      EXPECT_EQ(ValoresXMLDemo(xml, "perApur"), std::vector<std::string>{"2025-06"});
+      long long proventos = 0, descontos = 0;
+      for (const std::string& item : ValoresXMLDemo(xml, "itensRemun")) {
+        const auto rubrica = ValoresXMLDemo(item, "codRubr"), valor = ValoresXMLDemo(item, "vrRubr");
+        ASSERT_EQ(rubrica.size(), 1u);
+        ASSERT_EQ(valor.size(), 1u);
+        const auto tipo = c.TipoEvento.find(rubrica[0]);
+        ASSERT_NE(tipo, c.TipoEvento.end()) << rubrica[0];
+        if (tipo->second == 1 || tipo->second == 2) proventos += CentavosDemo(valor[0]);
+        if (tipo->second == 3) descontos += CentavosDemo(valor[0]);
+      }
+      EXPECT_EQ(proventos, std::llround(r.Bruto * 100));
+      EXPECT_EQ(proventos - descontos, std::llround(r.Liquido * 100));
+    } else {
+      ++s1210[contrato];
+      EXPECT_EQ(ValoresXMLDemo(xml, "perApur"), std::vector<std::string>{"2025-07"});
+      EXPECT_EQ(ValoresXMLDemo(xml, "perRef"), std::vector<std::string>{"2025-06"});
+      EXPECT_EQ(ValoresXMLDemo(xml, "dtPgto"), std::vector<std::string>{"2025-07-04"});
+      const auto liquido = ValoresXMLDemo(xml, "vrLiq");
+      ASSERT_EQ(liquido.size(), 1u);
+      EXPECT_EQ(CentavosDemo(liquido[0]), std::llround(r.Liquido * 100));
+    }
+  }
+  std::map<std::pair<int, int>, int> umPorContrato;
+  for (const auto& [contrato, r] : c.Resultados) umPorContrato[contrato] = 1;
+  EXPECT_EQ(s1200, umPorContrato);
+  EXPECT_EQ(s1210, umPorContrato);
+  std::sort(fechamentos.begin(), fechamentos.end());
+  EXPECT_EQ(fechamentos, (std::vector<int>{1, 2}));
+  EXPECT_EQ(arquivos["S-2299"], 1);
 }
 
 }  // namespace teste_demo
@@ -155,20 +269,15 @@ inline std::vector<long long> CreditosCnab240Demo(const std::string& bytes) {
     EXPECT_EQ(l.back()[22], '9');                                                                              \
     EXPECT_EQ(tipos, (std::map<char, int>{{'0', 1}, {'1', 3}, {'2', 12}, {'9', 1}}));                          \
                                                                                                                \
-    /* The CAGED of August: the two terminations of the branch, 240 */                                        \
-    /* positions a line: the header A, the establishment B, a C per */                                        \
-    /* movement and the responsible Z. */                                                                     \
+    /* The CAGED of August: the companies send their movements to eSocial */ \
+    /* (phasing group 1), so from 2020 the screen leaves them out and */      \
+    /* writes no file. */                                                      \
     const std::string caged = (pasta_ / "caged").string();                                                     \
     s = Rodar("run TnmoxDPCaged --db " + Especificacao() +                                                     \
               " TipoCaged=0 Compet=01/08/2025 Empresas=1..2 pResponsavel=1 pContato=2 PastaArq=" + caged);     \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    const auto c = teste_demo::LinhasArquivoDemo(pl::LerArquivo(pl::JuntarCaminho(caged, "CGED2025.M08")));   \
-    std::string registros;                                                                                     \
-    for (const std::string& r : c) {                                                                           \
-      EXPECT_EQ(r.size(), 240u) << r;                                                                          \
-      registros += r.empty() ? '?' : r[0];                                                                     \
-    }                                                                                                          \
-    EXPECT_EQ(registros, "ABCCZ");                                                                             \
+    EXPECT_NE(s.Out.find("estão dispensados do envio do CAGED"), std::string::npos) << s.Out;                  \
+    EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(caged, "CGED2025.M08")));                           \
                                                                                                                \
     /* June's FGTS goes to FGTS Digital: the SEFIP screen writes no file. */                                  \
     const std::string sefip = (pasta_ / "sefip").string();                                                     \
@@ -217,4 +326,39 @@ inline std::vector<long long> CreditosCnab240Demo(const std::string& bytes) {
       EXPECT_EQ(std::llround(empregador * 100), std::llround(patronal * 100));                                 \
       EXPECT_EQ(std::llround(terceiros * 100), std::llround(outras * 100));                                    \
     }                                                                                                          \
+                                                                                                               \
+    /* The eSocial events: the initial load (with the S-2299 of the */        \
+    /* dismissal), the June remuneration and closing, the July payments */    \
+    /* of the June payroll, and their XML through the export screen. */       \
+    s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +                               \
+              " 'pCodigoEmpresa=1;2' pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'"                 \
+              " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");                                \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \
+              " 'pCodigoEmpresa=1;2' pCompet=06/2025 'pEventoInicialPeriodico=12001;12991' --yes");            \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \
+              " 'pCodigoEmpresa=1;2' pCompet=07/2025 pEventoInicialPeriodico=1210 --yes");                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::filesystem::path esocial = pasta_ / "esocial";                                                  \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " 'pEmpresas=1;2' pTipoXml=1 'pEventos=S-1200;S-1210;S-1299;S-2299' pPastaDestino=" +            \
+              esocial.string());                                                                               \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    teste_demo::TConferenciaeSocialDemo conferencia;                                                           \
+    conferencia.Resultados = resultados;                                                                       \
+    Ler([&] {                                                                                                  \
+      auto k = pl::ExecutarSQL("SELECT P.CPFFUNC, F.CODIGOEMPRESA, F.CODIGOFUNCCONTR FROM FUNCCONTRATO F"      \
+                               " JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA");               \
+      for (k->First(); !k->Eof(); k->Next())                                                                   \
+        conferencia.ContratoDoCpf[pl::Trim(k->Fields(0)->AsString())] = {k->Fields(1)->AsInteger(),            \
+                                                                         k->Fields(2)->AsInteger()};           \
+      auto t = pl::ExecutarSQL("SELECT CODIGOEVENTO, TIPOEVENTO FROM EVENTO");                                  \
+      for (t->First(); !t->Eof(); t->Next())                                                                   \
+        conferencia.TipoEvento[std::to_string(t->Fields(0)->AsInteger())] = t->Fields(1)->AsInteger();         \
+    });                                                                                                        \
+    std::map<std::string, int> porEvento;                                                                      \
+    teste_demo::ConferirXMLeSocialDemo(esocial, conferencia, porEvento);                                       \
+    EXPECT_EQ(porEvento, (std::map<std::string, int>{{"S-1200", 12}, {"S-1210", 12}, {"S-1299", 2},            \
+                                                     {"S-2299", 1}}));                                         \
   }

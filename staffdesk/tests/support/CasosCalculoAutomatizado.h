@@ -204,6 +204,7 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
     banco_->Abrir();
     teste::CarregarDadosDemo();
+    teste::RetirarRegistroeSocialDemo();
     std::string molde = (fs::temp_directory_path() / "calcauto-XXXXXX").string();
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;

@@ -30,4 +30,12 @@ inline void CarregarDadosDemo() {
   t.Commit();
 }
 
+// Takes the demo's eSocial registration out (configuration, phasing
+// calendar, tax allocations), for cases that give the demo companies one of
+// their own.
+inline void RetirarRegistroeSocialDemo() {
+  for (const char* t : {"CFGESTABMOXLOTACAO", "LOTACAO", "ESOCIALFASEAMENTO", "ESOCIALCFG"})
+    pl::ExecutarSQLDireto(std::string("DELETE FROM ") + t);
+}
+
 }  // namespace teste

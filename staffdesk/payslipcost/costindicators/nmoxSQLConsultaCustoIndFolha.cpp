@@ -1,5 +1,8 @@
 #include "staffdesk/payslipcost/costindicators/nmoxSQLConsultaCustoIndFolha.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 std::string UltimoDia(const std::string& compet) {

@@ -125,7 +125,9 @@ inline std::pair<int, int> RodarJuntos(const std::string& a, const std::string& 
       int contribuicoes = 0, registros = 0;                                                                   \
       for (const std::string& r : l) {                                                                        \
         EXPECT_EQ(r.size(), 135u) << r;                                                                       \
-        if (r.substr(0, 2) == "01") EXPECT_EQ(r.substr(34, 4), "00" + p);                                     \
+        if (r.substr(0, 2) == "01") {                                                                         \
+          EXPECT_EQ(r.substr(34, 4), "00" + p);                                                               \
+        }                                                                                                     \
         if (r.substr(0, 2) != "02" && r.substr(0, 2) != "03") continue;                                       \
         ++registros;                                                                                          \
         /* The fund's registration: company * 1000 + contract. */                                             \

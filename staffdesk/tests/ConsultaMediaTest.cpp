@@ -40,9 +40,9 @@ TEST(ConsultaMediaCopia, ALineWithoutMonthsKeepsTheUsedEventsOfEarlierEvents) {
   a.push_back(LinhaMedia(300, 20, true, {{2, 100, true}, {0, 40, true}, {3, 70, false}}));
   b.push_back(LinhaMedia(301, 21, true, {}));
   b.push_back(LinhaMedia(301, 22, false, {{2, 30, true}}));
-  r.Eventos.push_back({.Codigo = 300});
+  r.Eventos.emplace_back().Codigo = 300;
   staffdesk::CopiarMediasEvento(r, 0, a, "", false, descr);
-  r.Eventos.push_back({.Codigo = 301});
+  r.Eventos.emplace_back().Codigo = 301;
   staffdesk::CopiarMediasEvento(r, 1, b, "", false, descr);
   ASSERT_EQ(r.EventosUtil.size(), 2u);
   EXPECT_EQ(r.EventosUtil[0].CodigoEventoUtil, 20);

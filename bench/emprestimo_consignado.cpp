@@ -30,14 +30,14 @@ double Ms(Relogio::time_point inicio) {
   return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
 }
 
-std::string Cpf(int f) { return FormatarInscrFederal(0, std::to_string(10000000000LL + f)); }
+std::string Cpf(int f) { return std::to_string(10000000000LL + f); }
 
 void Preencher() {
   TTransacao t;
   for (const char* sql : {
            "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Um')",
            "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'M', "
-           "'12.345.678/0001-90')",
+           "'12345678000190')",
            "INSERT INTO TIPOVALE (CODIGOEMPRESA, CODIGOTIPOVALE, DESCRTIPOVALE, TPDESC) VALUES (1, 7, 'C', 1)",
            "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) VALUES (1, 3, 1, "
            "DATE '2025-03-01')",
@@ -69,7 +69,7 @@ std::string Arquivo() {
 void Direto(const std::string& arquivo) {
   std::istringstream in(LerArquivo(arquivo));
   TTransacao t;
-  ExecutarSQL("SELECT CODIGOEMPRESA, INSCRFEDERAL FROM ESTAB WHERE INSCRFEDERAL LIKE '12.345.678%'");
+  ExecutarSQL("SELECT CODIGOEMPRESA, INSCRFEDERAL FROM ESTAB WHERE INSCRFEDERAL LIKE '12345678%'");
   ExecutarSQL("SELECT F.CODIGOFUNCCONTR, F2.NOMEFUNC, F2.CPFFUNC, F.MATRICULAESOCIAL, F.CATEGESOCIAL FROM FUNCCONTRATO "
               "F JOIN FUNCPESSOA F2 ON F2.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1");
   ExecutarSQL("SELECT CODIGOFUNCCONTR, DATAVALE, SEQ, INSTFINANC, NRDOC FROM VALE WHERE CODIGOEMPRESA = 1");

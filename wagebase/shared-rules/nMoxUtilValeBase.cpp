@@ -138,6 +138,8 @@ inMoxUtilValeBase& TnMoxUtilValeBase::PrepararPersistencia(bool ehImportacao) {
   FBlock->LimparCommands();
   FSeqDadas.clear();
   FSeqPorEmprestimo.clear();
+  FEmpresas.clear();
+  FParcelasDaExecucao.clear();
   con->StartTransaction(1);
   return *this;
 }
@@ -148,7 +150,12 @@ inMoxUtilValeBase& TnMoxUtilValeBase::ExecutarBlocoComandos() {
   // All of the run or, on any failure, nothing: the block and transaction 1
   // go together.
   try {
-    FBlock->ExecuteBlock();
+    // In order, each statement as a deferrable row: on PostgreSQL the whole
+    // block reaches the server in one round trip.
+    pl::TAdiamentoGravacao adiamento(con);
+    for (const pl::TComandoSQL& c : FBlock->Commands()) pl::ExecutarSQLLote(c.sql, {&c.params}, con, true);
+    adiamento.Concluir();
+    FBlock->LimparCommands();
   } catch (...) {
     FBlock.reset();
     Desfazer(con);
@@ -164,6 +171,33 @@ inMoxUtilValeBase& TnMoxUtilValeBase::ExecutarBlocoComandos() {
   return *this;
 }
 
+TnMoxUtilValeBase::TEmpresaLida& TnMoxUtilValeBase::Empresa(int codigo) {
+  auto it = FEmpresas.find(codigo);
+  if (it != FEmpresas.end()) return it->second;
+  TEmpresaLida& e = FEmpresas[codigo];
+  auto v = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, DATAVALE, SEQ, INSTFINANC, NRDOC FROM VALE WHERE CODIGOEMPRESA = "
+                           ":pCodigoEmpresa ORDER BY CODIGOFUNCCONTR, DATAVALE, SEQ",
+                           pl::Variant(codigo));
+  for (v->First(); !v->Eof(); v->Next()) {
+    const int contr = v->Fields(0)->AsInteger(), seq = v->Fields(2)->AsInteger();
+    const double data = v->Fields(1)->AsDateTime();
+    int& max = e.MaxSeq[{contr, data}];
+    max = std::max(max, seq);
+    if (!v->Fields(3)->IsNull() && !v->Fields(4)->IsNull()) {
+      const auto chave = std::make_tuple(contr, data, v->Fields(3)->AsInteger(), v->Fields(4)->AsString());
+      // The first voucher of the loan, as the look-up by loan reads it.
+      e.Seq.emplace(chave, seq);
+    }
+  }
+  auto p = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, DATAVALE, SEQ, COMPET, TIPODESCONTO FROM VALEPARCELA WHERE "
+                           "CODIGOEMPRESA = :pCodigoEmpresa ORDER BY CODIGOFUNCCONTR, DATAVALE, SEQ, COMPET",
+                           pl::Variant(codigo));
+  for (p->First(); !p->Eof(); p->Next())
+    e.Parcelas[{p->Fields(0)->AsInteger(), p->Fields(1)->AsDateTime(), p->Fields(2)->AsInteger()}].emplace_back(
+        p->Fields(3)->AsDateTime(), p->Fields(4)->IsNull() ? 0 : p->Fields(4)->AsInteger());
+  return e;
+}
+
 void TnMoxUtilValeBase::BuscarSequenciaImportacao() {
   TnMoxUtilValeParams& p = *FParametros;
   const auto chave = std::make_tuple(p.CodigoEmpresa(), p.CodigoFuncContr(), static_cast<double>(p.DataVale()),
@@ -172,12 +206,10 @@ void TnMoxUtilValeBase::BuscarSequenciaImportacao() {
     p.Sequencia(it->second);
     return;
   }
-  auto ds = pl::ExecutarSQL("SELECT SEQ FROM VALE WHERE CODIGOEMPRESA = :pCodigoEmpresa AND CODIGOFUNCCONTR = "
-                            ":pCodigoFuncContr AND DATAVALE = :pDataVale AND INSTFINANC = :pInstFinanc AND NRDOC = "
-                            ":pNrDoc",
-                            pl::Variant({p.CodigoEmpresa(), p.CodigoFuncContr(), Data(p.DataVale()), p.InstFinanc(),
-                                         p.NrDoc()}));
-  p.Sequencia(ds->IsEmpty() || ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger());
+  const TEmpresaLida& e = Empresa(p.CodigoEmpresa());
+  auto it = e.Seq.find(std::make_tuple(p.CodigoFuncContr(), static_cast<double>(p.DataVale()), p.InstFinanc(),
+                                       p.NrDoc()));
+  p.Sequencia(it == e.Seq.end() ? 0 : it->second);
 }
 
 void TnMoxUtilValeBase::GravarMaster() {
@@ -187,10 +219,17 @@ void TnMoxUtilValeBase::GravarMaster() {
     // A new voucher takes the next free sequence of its contract and date,
     // counting those given earlier in this run (not yet in the table).
     const auto dia = std::make_tuple(p.CodigoEmpresa(), p.CodigoFuncContr(), static_cast<double>(p.DataVale()));
-    auto ds = pl::ExecutarSQL("SELECT MAX(SEQ) FROM VALE WHERE CODIGOEMPRESA = :pCodigoEmpresa AND CODIGOFUNCCONTR = "
-                              ":pCodigoFuncContr AND DATAVALE = :pDataVale",
-                              pl::Variant({p.CodigoEmpresa(), p.CodigoFuncContr(), Data(p.DataVale())}));
-    int seq = ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
+    int seq = 0;
+    if (FEhImportacao) {
+      const TEmpresaLida& e = Empresa(p.CodigoEmpresa());
+      auto m = e.MaxSeq.find({p.CodigoFuncContr(), static_cast<double>(p.DataVale())});
+      if (m != e.MaxSeq.end()) seq = m->second;
+    } else {
+      auto ds = pl::ExecutarSQL("SELECT MAX(SEQ) FROM VALE WHERE CODIGOEMPRESA = :pCodigoEmpresa AND "
+                                "CODIGOFUNCCONTR = :pCodigoFuncContr AND DATAVALE = :pDataVale",
+                                pl::Variant({p.CodigoEmpresa(), p.CodigoFuncContr(), Data(p.DataVale())}));
+      seq = ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
+    }
     if (auto it = FSeqDadas.find(dia); it != FSeqDadas.end()) seq = std::max(seq, it->second);
     p.Sequencia(std::max(seq, p.Sequencia()) + 1);
     FSeqDadas[dia] = p.Sequencia();
@@ -269,18 +308,40 @@ void TnMoxUtilValeBase::AdicionarBlock() {
     BuscarSequenciaImportacao();
     GravarMaster();
   }
-  auto existentes = pl::ExecutarSQL(TnMoxUtilValeSQL::SQLParcela(), pl::Variant({p.CodigoEmpresa(), p.CodigoFuncContr(),
-                                                                                  Data(p.DataVale()), p.Sequencia()}));
+  std::vector<std::pair<double, int>> lidas;
+  if (FEhImportacao) {
+    const TEmpresaLida& e = Empresa(p.CodigoEmpresa());
+    auto it = e.Parcelas.find({p.CodigoFuncContr(), static_cast<double>(p.DataVale()), p.Sequencia()});
+    if (it != e.Parcelas.end()) lidas = it->second;
+  } else {
+    auto existentes = pl::ExecutarSQL(TnMoxUtilValeSQL::SQLParcela(),
+                                      pl::Variant({p.CodigoEmpresa(), p.CodigoFuncContr(), Data(p.DataVale()),
+                                                   p.Sequencia()}));
+    for (existentes->First(); !existentes->Eof(); existentes->Next())
+      lidas.emplace_back(existentes->Fields(0)->AsDateTime(),
+                         existentes->Fields(1)->IsNull() ? 0 : existentes->Fields(1)->AsInteger());
+  }
   std::vector<double> competPagas;
-  for (existentes->First(); !existentes->Eof(); existentes->Next()) {
-    p.Competencia(existentes->Fields(0)->AsDateTime());
-    p.TipoDesconto(existentes->Fields(1)->IsNull() ? 0 : existentes->Fields(1)->AsInteger());
+  for (const auto& [compet, tipo] : lidas) {
+    p.Competencia(compet);
+    p.TipoDesconto(tipo);
     ValidarDeleteParcela();
     if (p.TipoDesconto() == kValeDescontoPago) competPagas.push_back(p.Competencia());
   }
   // Open instalments are replaced; a paid one is never deleted. An ordinary
   // voucher's plan replaces every open instalment, an imported loan only the
   // one of the imported competence.
+  // In import mode the deletion is queued only when it has something to
+  // remove: an open instalment of the competence read at the start, or one
+  // this run queued.
+  bool apagar = true;
+  if (FEhImportacao && !FEhValeNormal) {
+    const auto chave = std::make_tuple(p.CodigoFuncContr(), static_cast<double>(p.DataVale()), p.Sequencia(),
+                                       static_cast<double>(p.CompetenciaInformada()));
+    apagar = FParcelasDaExecucao.count(std::make_tuple(p.CodigoEmpresa(), chave)) > 0;
+    for (const auto& [compet, tipo] : lidas)
+      apagar = apagar || (compet == p.CompetenciaInformada() && tipo != kValeDescontoPago);
+  }
   auto del = pl::TnSQLGenerator::New("VALEPARCELA", pl::nsqlDelete);
   del->AddWhere("CODIGOEMPRESA", p.CodigoEmpresa(), pl::ftInteger)
       .AddWhere("CODIGOFUNCCONTR", p.CodigoFuncContr(), pl::ftInteger)
@@ -288,7 +349,7 @@ void TnMoxUtilValeBase::AdicionarBlock() {
       .AddWhere("SEQ", p.Sequencia(), pl::ftInteger);
   if (!FEhValeNormal) del->AddWhere("COMPET", Data(p.CompetenciaInformada()), pl::ftDate);
   del->AddWhere("(TIPODESCONTO IS NULL OR TIPODESCONTO <> 4)");
-  FBlock->AddCommand(del->GetComando());
+  if (apagar) FBlock->AddCommand(del->GetComando());
   for (const TRecParcela& parc : MontarParcelas()) {
     if (std::find(competPagas.begin(), competPagas.end(), parc.Compet) != competPagas.end()) continue;
     auto ins = pl::TnSQLGenerator::New("VALEPARCELA", pl::nsqlInsert);
@@ -301,6 +362,9 @@ void TnMoxUtilValeBase::AdicionarBlock() {
         .AddField("VALORPARCELA", parc.ValorParcela, pl::ftFloat)
         .AddField("ORIGEMDADO", p.OrigemDado(), pl::ftInteger);
     FBlock->AddCommand(ins->GetComando());
+    FParcelasDaExecucao.insert(std::make_tuple(
+        p.CodigoEmpresa(), std::make_tuple(p.CodigoFuncContr(), static_cast<double>(p.DataVale()), p.Sequencia(),
+                                           static_cast<double>(parc.Compet))));
   }
 }
 
@@ -316,12 +380,22 @@ bool TnMoxUtilValeBase::ConferirPeriodoComParcelaCalculada() {
   TnMoxUtilValeParams& p = *FParametros;
   if (FEhImportacao) BuscarSequenciaImportacao();
   if (p.CompetenciaInformada() == 0) return false;
-  auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM VALEPARCELA WHERE CODIGOEMPRESA = :pCodigoEmpresa AND "
+  bool paga = false;
+  if (FEhImportacao) {
+    const TEmpresaLida& e = Empresa(p.CodigoEmpresa());
+    auto it = e.Parcelas.find({p.CodigoFuncContr(), static_cast<double>(p.DataVale()), p.Sequencia()});
+    if (it != e.Parcelas.end())
+      for (const auto& [compet, tipo] : it->second)
+        paga = paga || (compet == p.CompetenciaInformada() && tipo == kValeDescontoPago);
+  } else {
+    paga = !pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM VALEPARCELA WHERE CODIGOEMPRESA = :pCodigoEmpresa AND "
                             "CODIGOFUNCCONTR = :pCodigoFuncContr AND DATAVALE = :pDataVale AND SEQ = :pSeq AND "
                             "COMPET = :pCompet AND TIPODESCONTO = 4",
                             pl::Variant({p.CodigoEmpresa(), p.CodigoFuncContr(), Data(p.DataVale()), p.Sequencia(),
-                                         Data(p.CompetenciaInformada())}));
-  if (ds->IsEmpty()) return false;
+                                         Data(p.CompetenciaInformada())}))
+                ->IsEmpty();
+  }
+  if (!paga) return false;
   if (p.Avisos())
     p.Avisos()->AddInconsistencia(
         "Na competência em que a importação está sendo realizada, o funcionário já possuiu uma parcela com status "

@@ -7,6 +7,7 @@
 // voucher's whole plan.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -129,4 +130,17 @@ class TnMoxUtilValeBase : public inMoxUtilValeBase {
   // voucher date the highest, and by loan (institution, document) its own.
   std::map<std::tuple<int, int, double>, int> FSeqDadas;
   std::map<std::tuple<int, int, double, int, std::string>, int> FSeqPorEmprestimo;
+  // Import mode: the company's vouchers and instalments as they were when
+  // the run started (the run's reads never see its queued writes), read
+  // once per company instead of once per loan.
+  struct TEmpresaLida {
+    std::map<std::tuple<int, double, int, std::string>, int> Seq;  // contract, date, institution, document
+    std::map<std::pair<int, double>, int> MaxSeq;                   // contract, date
+    std::map<std::tuple<int, double, int>, std::vector<std::pair<double, int>>> Parcelas;  // -> compet, status
+  };
+  std::map<int, TEmpresaLida> FEmpresas;
+  // Instalments the run queued: company, then contract, date, sequence and
+  // competence.
+  std::set<std::tuple<int, std::tuple<int, double, int, double>>> FParcelasDaExecucao;
+  TEmpresaLida& Empresa(int codigo);
 };

@@ -110,6 +110,12 @@ struct TValorContrato {
   int CodigoFuncContrato = 0;
   std::string NomeFuncionario;
 };
+struct TCandidato {
+  int Codigo = 0;
+  std::string Nome;
+  int Categoria = 0;
+  std::string Matricula;
+};
 
 }  // namespace
 
@@ -191,6 +197,23 @@ void TnMoxDPImportacaoeConsignado::Executar() {
   const int empresa = pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0);
   std::vector<std::pair<std::string, TValorEmpresa>> empregadores;
   std::vector<std::pair<std::tuple<std::string, std::string, int>, TValorContrato>> contratos;
+  // The company's contracts by the worker's CPF digits, read once.
+  std::map<std::string, std::vector<TCandidato>> porCpf;
+  bool lidos = false;
+  auto candidatos = [&]() -> const std::map<std::string, std::vector<TCandidato>>& {
+    if (!lidos) {
+      auto ds = pl::ExecutarSQL("SELECT F2.CPFFUNC, F.CODIGOFUNCCONTR, F2.NOMEFUNC, F.CATEGESOCIAL, F.MATRICULAESOCIAL "
+                                "FROM FUNCCONTRATO F JOIN FUNCPESSOA F2 ON F2.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
+                                "WHERE F.CODIGOEMPRESA = :pCodigoEmpresa ORDER BY F.CODIGOFUNCCONTR",
+                                pl::Variant(empresa));
+      for (ds->First(); !ds->Eof(); ds->Next())
+        porCpf[pl::LimparStrToInteger(ds->Fields(0)->AsString())].push_back(
+            {ds->Fields(1)->AsInteger(), ds->Fields(2)->AsString(),
+             ds->Fields(3)->IsNull() ? 0 : ds->Fields(3)->AsInteger(), ds->Fields(4)->AsString()});
+      lidos = true;
+    }
+    return porCpf;
+  };
   try {
     const std::vector<std::string> linhas = Linhas(pl::LerArquivo(pl::Trim(Param("pArquivoAbrir"))));
     for (std::size_t n = 1; n < linhas.size(); ++n) {
@@ -253,27 +276,26 @@ void TnMoxDPImportacaoeConsignado::Executar() {
       if (k != contratos.end()) {
         ct = k->second;
       } else {
-        std::string sql =
-            "SELECT F.CODIGOFUNCCONTR, F2.NOMEFUNC, F.CATEGESOCIAL FROM FUNCCONTRATO F JOIN FUNCPESSOA F2 ON "
-            "F2.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F2.CPFFUNC IN (CAST(:pCPF AS VARCHAR(60)), CAST(:pCPFDigitos AS VARCHAR(60))) AND F.CODIGOEMPRESA = "
-            ":pCodigoEmpresa";
-        std::vector<pl::Variant> args = {cpf, pl::LimparStrToInteger(cpf), emp.CodigoEmpresa};
-        if (!pl::Trim(c[4]).empty()) {
-          sql += " AND F.MATRICULAESOCIAL = CAST(:pMatricula AS VARCHAR(60))";
-          args.emplace_back(c[4]);
-        }
-        auto ds = pl::ExecutarSQL(sql + " ORDER BY F.CODIGOFUNCCONTR", pl::Variant(args));
-        if (ds->IsEmpty() || ds->Fields(0)->IsNull() || pl::Trim(ds->Fields(1)->AsString()).empty()) {
+        // The first contract of the worker in the company (with the
+        // registration when the file gives one).
+        const TCandidato* achado = nullptr;
+        if (auto lista = candidatos().find(pl::LimparStrToInteger(cpf)); lista != candidatos().end())
+          for (const TCandidato& x : lista->second)
+            if (pl::Trim(c[4]).empty() || x.Matricula == c[4]) {
+              achado = &x;
+              break;
+            }
+        if (!achado || achado->Codigo == 0 || pl::Trim(achado->Nome).empty()) {
           MsgTree(pl::ntMsgAviso, "Registro não importado: Contrato com CPF (" + cpf +
                                       "), está com a Matrícula eSocial divergente.");
           continue;
         }
-        if ((ds->Fields(2)->IsNull() ? 0 : ds->Fields(2)->AsInteger()) != Inteiro(c[20])) {
+        if (achado->Categoria != Inteiro(c[20])) {
           MsgTree(pl::ntMsgAviso, "Registro não importado: Contrato com CPF (" + cpf +
                                       "), está com a Categoria eSocial divergente.");
           continue;
         }
-        ct = {ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString()};
+        ct = {achado->Codigo, achado->Nome};
         contratos.emplace_back(chave, ct);
       }
       auto data = [](pl::TDateTime d) { return d == 0 ? pl::Variant::Null() : pl::Variant::FromDate(d); };

@@ -142,27 +142,48 @@ std::span<const pl::ParamItemDef> TnMoxDPImportacaoeConsignado::FormParams() con
 
 void TnMoxDPImportacaoeConsignado::CriarCampos() {
   FDados.SetName("nClientDataSetDadosArquivo");
+  // Name, type, size, label ("" the dictionary's) and whether the grid shows it.
   struct {
     const char* nome;
     pl::TFieldType tipo;
     int tamanho;
+    const char* rotulo;
+    bool visivel;
   } const campos[] = {
-      {"CODIGOEMPRESA", pl::ftInteger, 0},          {"CODIGOFUNCCONTRATO", pl::ftInteger, 0},
-      {"NOMEFUNCCONTR", pl::ftString, 100},         {"IFCONCESSORACODIGO", pl::ftInteger, 0},
-      {"IFCONCESSORADESCRICAO", pl::ftString, 100}, {"CONTRATO", pl::ftString, 15},
-      {"CPF", pl::ftString, 25},                    {"MATRICULA", pl::ftString, 40},
-      {"INSCRICAOEMPREGADORCODIGO", pl::ftInteger, 0}, {"INSCRICAOEMPREGADORDESCRICAO", pl::ftString, 80},
-      {"NUMEROINSCRICAOEMPREGADOR", pl::ftString, 25}, {"NOMETRABALHADOR", pl::ftString, 100},
-      {"NOMEEMPREGADOR", pl::ftString, 100},        {"DATAINICIOCONTRATO", pl::ftDateTime, 0},
-      {"DATAFIMCONTRATO", pl::ftDateTime, 0},       {"COMPETENCIAINICIODESCONTO", pl::ftDateTime, 0},
-      {"COMPETENCIAFIMDESCONTO", pl::ftDateTime, 0}, {"TOTALPARCELAS", pl::ftFloat, 0},
-      {"VALORPARCELA", pl::ftFloat, 0},             {"VALOREMPRESTIMO", pl::ftFloat, 0},
-      {"VALORLIBERADO", pl::ftFloat, 0},            {"QTDPAGAMENTOS", pl::ftInteger, 0},
-      {"QTDESCRITURACOES", pl::ftInteger, 0},       {"COMPETENCIAARQUIVO", pl::ftDateTime, 0},
-      {"CATEGORIATRABALHADOR", pl::ftInteger, 0},   {"CATEGORIATRABALHADORDESCRICAO", pl::ftString, 300},
+      {"CODIGOEMPRESA", pl::ftInteger, 0, "", false},
+      {"CODIGOFUNCCONTRATO", pl::ftInteger, 0, "", true},
+      {"NOMEFUNCCONTR", pl::ftString, 100, "Nome Funcionário", true},
+      {"IFCONCESSORACODIGO", pl::ftInteger, 0, "Código Instituição Financeira", true},
+      {"IFCONCESSORADESCRICAO", pl::ftString, 100, "Nome Instituição Financeira", true},
+      {"CONTRATO", pl::ftString, 15, "Número Contrato", true},
+      {"CPF", pl::ftString, 25, "", false},
+      {"MATRICULA", pl::ftString, 40, "Matrícula", false},
+      {"INSCRICAOEMPREGADORCODIGO", pl::ftInteger, 0, "Código Empregador", false},
+      {"INSCRICAOEMPREGADORDESCRICAO", pl::ftString, 80, "Nome Empregador", false},
+      {"NUMEROINSCRICAOEMPREGADOR", pl::ftString, 25, "Inscrição Empregador", false},
+      {"NOMETRABALHADOR", pl::ftString, 100, "Nome Trabalhador", false},
+      {"NOMEEMPREGADOR", pl::ftString, 100, "Nome Empregador", false},
+      {"DATAINICIOCONTRATO", pl::ftDateTime, 0, "Início Contrato", true},
+      {"DATAFIMCONTRATO", pl::ftDateTime, 0, "Fim Contrato", true},
+      {"COMPETENCIAINICIODESCONTO", pl::ftDateTime, 0, "Início Desconto", true},
+      {"COMPETENCIAFIMDESCONTO", pl::ftDateTime, 0, "Fim Desconto", true},
+      {"TOTALPARCELAS", pl::ftFloat, 0, "Total Parcelas", true},
+      {"VALORPARCELA", pl::ftFloat, 0, "Valor Parcela", true},
+      {"VALOREMPRESTIMO", pl::ftFloat, 0, "Valor Empréstimo", true},
+      {"VALORLIBERADO", pl::ftFloat, 0, "Valor Liberado", true},
+      {"QTDPAGAMENTOS", pl::ftInteger, 0, "Qtd. Pagamentos", false},
+      {"QTDESCRITURACOES", pl::ftInteger, 0, "Qtd. Escriturações", false},
+      {"COMPETENCIAARQUIVO", pl::ftDateTime, 0, "Competência", true},
+      {"CATEGORIATRABALHADOR", pl::ftInteger, 0, "Categoria Trabalhador", true},
+      {"CATEGORIATRABALHADORDESCRICAO", pl::ftString, 300, "Categoria Trabalhador Descrição", true},
   };
   for (const auto& c : campos) FDados.AddField(c.nome, c.tipo, c.tamanho);
   FDados.CreateDataSet();
+  for (const auto& c : campos) {
+    pl::TField* f = FDados.FieldByName(c.nome);
+    if (*c.rotulo) f->DisplayLabel = c.rotulo;
+    f->Visible = c.visivel;
+  }
 }
 
 void TnMoxDPImportacaoeConsignado::DataModuleCreate() {

@@ -111,3 +111,13 @@ CREATE TABLE TABELASALPER (
 
 -- 1: the voucher type bears income tax.
 ALTER TABLE TIPOVALE ADD POSSUIIRRF SMALLINT;
+
+-- Payroll loans of the worker-credit programme recorded as vouchers: the
+-- lending institution, the loan contract's dates, the last competence of the
+-- discount, the amount released to the worker, and the flag of such loans.
+ALTER TABLE VALE ADD INSTFINANC INTEGER;
+ALTER TABLE VALE ADD DATAINICIOCONTRAT DATE;
+ALTER TABLE VALE ADD DATAFIMCONTRATO DATE;
+ALTER TABLE VALE ADD COMPETENCIAFIMDESCONTO DATE;
+ALTER TABLE VALE ADD VALORLIBERADO NUMERIC(14,2);
+ALTER TABLE VALE ADD EHECONSIGNADO SMALLINT;

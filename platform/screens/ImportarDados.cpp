@@ -139,10 +139,12 @@ TnLayoutImportacao LerLayoutImportacao(std::string_view texto) {
       else if (nome == "Precisao") campo->Precisao = Inteiro(valor, n);
       else if (nome == "Coluna") campo->Coluna = Inteiro(valor, n);
       else if (nome == "ValorFixo") campo->ValorFixo = valor;
+      else if (nome == "IgnorarSeNull") campo->IgnorarSeNull = SameText(valor, "True");
       else if (nome == "Tipo") {
         if (valor == "itCampo") campo->Tipo = TnTipoCampoLayout::itCampo;
         else if (valor == "itIgnorar") campo->Tipo = TnTipoCampoLayout::itIgnorar;
         else if (valor == "itEventoPreDefinido") campo->Tipo = TnTipoCampoLayout::itEventoPreDefinido;
+        else if (valor == "itValorFixo") campo->Tipo = TnTipoCampoLayout::itValorFixo;
         else LayoutInvalido(n, "tipo de campo desconhecido: " + valor);
       }
       continue;
@@ -163,7 +165,8 @@ TnLayoutImportacao LerLayoutImportacao(std::string_view texto) {
   if (!l.EhVariavel) LayoutInvalido(static_cast<int>(linhas.size()), "só leiautes delimitados são aceitos");
   if (l.Separador.empty()) LayoutInvalido(static_cast<int>(linhas.size()), "separador não informado");
   for (const TnCampoLayout& c : l.Campos)
-    if (c.Tipo != TnTipoCampoLayout::itIgnorar && (c.FieldName.empty() || c.Coluna < 1))
+    if (c.Tipo != TnTipoCampoLayout::itIgnorar &&
+        (c.FieldName.empty() || (c.Coluna < 1 && c.Tipo != TnTipoCampoLayout::itValorFixo)))
       LayoutInvalido(static_cast<int>(linhas.size()), "campo sem nome ou coluna");
   return l;
 }
@@ -269,73 +272,100 @@ Variant ValorDoTexto(const std::string& texto, const TnCampoLayout& campo, const
 void TnDMDovodOrozaImportarDados::Executar() {
   TnDMDovodOroza::Executar();
   lista_.Itens.clear();
-  const std::string caminhoLayout = Param("pLeiaute"), caminhoDados = Param("pArquivo");
-  if (!ArquivoExiste(caminhoLayout)) throw Exception("Arquivo de leiaute não encontrado: " + caminhoLayout);
+  const std::string caminhoDados = Param("pArquivo");
+  // pLeiaute names one layout file or several, one a line.
+  std::vector<std::string> caminhosLayout;
+  for (const std::string& c : Linhas(Param("pLeiaute")))
+    if (!Trim(c).empty()) caminhosLayout.push_back(Trim(c));
+  if (caminhosLayout.empty()) throw Exception("Arquivo de leiaute não encontrado: " + Param("pLeiaute"));
+  for (const std::string& c : caminhosLayout)
+    if (!ArquivoExiste(c)) throw Exception("Arquivo de leiaute não encontrado: " + c);
   if (!ArquivoExiste(caminhoDados)) throw Exception("Arquivo de dados não encontrado: " + caminhoDados);
-  const TnLayoutImportacao layout = LerLayoutImportacao(LerArquivo(caminhoLayout));
+  std::vector<TnLayoutImportacao> layouts;
+  for (const std::string& c : caminhosLayout) layouts.push_back(LerLayoutImportacao(LerArquivo(c)));
   const std::vector<std::string> linhas = Linhas(LerArquivo(caminhoDados));
   const bool podeAlterar = Item("pPodeAlterarDados").GetAsBoolean();
   const bool soValidar = Item("pValidarImportacao").GetAsBoolean();
   if (Item("pGerarBackup").GetAsBoolean())
     GravarConteudoEmArquivo(caminhoDados + ".bkp", LerArquivo(caminhoDados));
 
-  // The first line names the columns.
+  // The first line names the columns; a line beginning with "#" is a note.
   const std::size_t registros = linhas.empty() ? 0 : linhas.size() - 1;
   if (!execucaoAutomatica_ &&
       nMessageDlg("Confirma a importação de " + std::to_string(registros) + " registro(s)?", mtConfirmation,
                   {"Sim", "Não"}) != 0)
     return;
 
-  TnComponent* dm = CriarDM(layout.DMClassName, nullptr, "ImportarDados");
-  auto* destino = dynamic_cast<TnDMDestinoImportacao*>(dm);
-  if (!destino) {
-    DestruirDM(layout.DMClassName, "ImportarDados");
-    throw Exception("Módulo de dados não aceita importação: " + layout.DMClassName);
-  }
   int importados = 0, recusados = 0;
-  try {
-    TTransacao transacao;
-    for (std::size_t i = 1; i < linhas.size(); ++i) {
-      const std::string& linha = linhas[i];
-      if (Trim(linha).empty()) continue;
-      const std::string numero = std::to_string(i + 1);
-      const std::vector<std::string> colunas = StrToStrArray(linha, layout.Separador);
-      const std::string identificador = colunas.empty() ? std::string() : colunas[0];
-      // Hour conversions apply to the lines of the layout's record identifier.
-      const bool converter = layout.IdentificadorRegistro.empty() || identificador == layout.IdentificadorRegistro;
-      TSavePoint ponto;
-      try {
-        std::vector<std::pair<std::string, Variant>> valores;
-        for (const TnCampoLayout& c : layout.Campos) {
-          if (c.Tipo == TnTipoCampoLayout::itIgnorar) continue;
-          const std::size_t k = static_cast<std::size_t>(c.Coluna - 1);
-          Variant v = ValorDoTexto(k < colunas.size() ? colunas[k] : std::string(), c, layout.SeparadorDecimal);
-          if (c.Tipo == TnTipoCampoLayout::itEventoPreDefinido && converter && !v.IsNull()) {
-            const std::vector<std::string> partes = StrToStrArray(c.ValorFixo, ";");
-            if (partes.size() != 2 || !SameText(partes[0], "HoraParaMinuto"))
-              throw Exception("Valor fixo do campo " + c.FieldName + " não reconhecido: " + c.ValorFixo);
-            v = Variant(ConverterHoraParaMinuto(VarToFloatDef(v, 0), StrToIntDef(partes[1], 0)));
-          }
-          valores.emplace_back(c.FieldName, std::move(v));
-        }
-        const bool novo = destino->Gravar(valores, layout.Indice, podeAlterar);
-        if (soValidar) ponto.Desfazer();
-        else ponto.Liberar();
-        ++importados;
-        lista_.Itens.push_back({ntMsgInformacao, soValidar ? "Registro validado" : "Registro importado",
-                                {novo ? "Incluído" : "Alterado", numero}});
-      } catch (const std::exception& e) {
-        ponto.Desfazer();
-        ++recusados;
-        lista_.Itens.push_back({ntMsgErro, "Registro não importado", {e.what(), numero}});
-      }
+  TTransacao transacao;
+  for (const TnLayoutImportacao& layout : layouts) {
+    TnComponent* dm = CriarDM(layout.DMClassName, nullptr, "ImportarDados");
+    auto* destino = dynamic_cast<TnDMDestinoImportacao*>(dm);
+    if (!destino) {
+      DestruirDM(layout.DMClassName, "ImportarDados");
+      throw Exception("Módulo de dados não aceita importação: " + layout.DMClassName);
     }
-    transacao.Commit();
-  } catch (...) {
+    try {
+      for (std::size_t i = 1; i < linhas.size(); ++i) {
+        const std::string& linha = linhas[i];
+        if (Trim(linha).empty() || linha[0] == '#') continue;
+        const std::string numero = std::to_string(i + 1);
+        const std::vector<std::string> colunas = StrToStrArray(linha, layout.Separador);
+        const std::string identificador = colunas.empty() ? std::string() : colunas[0];
+        // Hour conversions apply to the lines of the layout's record identifier.
+        const bool converter =
+            layout.IdentificadorRegistro.empty() || identificador == layout.IdentificadorRegistro;
+        TSavePoint ponto;
+        try {
+          std::vector<std::pair<std::string, Variant>> valores;
+          bool ignorar = false;
+          for (const TnCampoLayout& c : layout.Campos) {
+            if (c.Tipo == TnTipoCampoLayout::itIgnorar) continue;
+            if (c.Tipo == TnTipoCampoLayout::itValorFixo) {
+              valores.emplace_back(c.FieldName, ValorDoTexto(c.ValorFixo, c, layout.SeparadorDecimal));
+              continue;
+            }
+            const std::size_t k = static_cast<std::size_t>(c.Coluna - 1);
+            const std::string texto = k < colunas.size() ? colunas[k] : std::string();
+            Variant v = ValorDoTexto(texto, c, layout.SeparadorDecimal);
+            if (decimaisImplicitos_ && c.Precisao > 0 && !v.IsNull() &&
+                texto.find(layout.SeparadorDecimal) == std::string::npos && (v.IsNumeric()))
+              v = Variant(VarToFloatDef(v, 0) / std::pow(10.0, c.Precisao));
+            if (v.IsNull() && c.IgnorarSeNull) {
+              ignorar = true;
+              break;
+            }
+            if (c.Tipo == TnTipoCampoLayout::itEventoPreDefinido && converter && !v.IsNull()) {
+              const std::vector<std::string> partes = StrToStrArray(c.ValorFixo, ";");
+              if (partes.size() != 2 || !SameText(partes[0], "HoraParaMinuto"))
+                throw Exception("Valor fixo do campo " + c.FieldName + " não reconhecido: " + c.ValorFixo);
+              v = Variant(ConverterHoraParaMinuto(VarToFloatDef(v, 0), StrToIntDef(partes[1], 0)));
+            }
+            valores.emplace_back(c.FieldName, std::move(v));
+          }
+          if (ignorar) {
+            ponto.Liberar();
+            continue;
+          }
+          const bool novo = destino->Gravar(valores, layout.Indice, podeAlterar);
+          if (soValidar) ponto.Desfazer();
+          else ponto.Liberar();
+          ++importados;
+          lista_.Itens.push_back({ntMsgInformacao, soValidar ? "Registro validado" : "Registro importado",
+                                  {novo ? "Incluído" : "Alterado", numero}});
+        } catch (const std::exception& e) {
+          ponto.Desfazer();
+          ++recusados;
+          lista_.Itens.push_back({ntMsgErro, "Registro não importado", {e.what(), numero}});
+        }
+      }
+    } catch (...) {
+      DestruirDM(layout.DMClassName, "ImportarDados");
+      throw;
+    }
     DestruirDM(layout.DMClassName, "ImportarDados");
-    throw;
   }
-  DestruirDM(layout.DMClassName, "ImportarDados");
+  transacao.Commit();
   MsgTree(recusados ? ntMsgAviso : ntMsgInformacao,
           "Importação de " + caminhoDados + ": " + std::to_string(importados) +
               " registro(s) importado(s), " + std::to_string(recusados) + " recusado(s).");

@@ -19,7 +19,8 @@ namespace pl {
 
 // --- layout ---------------------------------------------------------------------
 
-enum class TnTipoCampoLayout { itCampo, itIgnorar, itEventoPreDefinido };
+// itValorFixo: the field takes its ValorFixo, not a column of the file.
+enum class TnTipoCampoLayout { itCampo, itIgnorar, itEventoPreDefinido, itValorFixo };
 
 struct TnCampoLayout {
   std::string FieldName;
@@ -29,6 +30,7 @@ struct TnCampoLayout {
   int Coluna = 0;  // 1 is the record identifier
   TnTipoCampoLayout Tipo = TnTipoCampoLayout::itCampo;
   std::string ValorFixo;  // 'HoraParaMinuto;1' (hh,mm) or 'HoraParaMinuto;2' (centesimal hours)
+  bool IgnorarSeNull = false;  // an empty value leaves the line out of this layout
 };
 
 struct TnLayoutImportacao {
@@ -83,12 +85,17 @@ class TnDMDovodOrozaImportarDados : public TnDMDovodOroza {
   void Executar() override;
   // Run without the confirmation question.
   void SetExecucaoAutomatica(bool v) { execucaoAutomatica_ = v; }
+  // The file comes from the variable-event spreadsheet: a number written
+  // without decimal separator carries the field's decimals implied (1250 is
+  // 12.50 in a field of two decimals).
+  void SetDecimaisImplicitos(bool v) { decimaisImplicitos_ = v; }
   bool GetExecucaoAutomatica() const { return execucaoAutomatica_; }
   TnFraListaMensagem* GetnFraListaMensagem() { return &lista_; }
 
  private:
   static const ParamItemDef Form[];
   bool execucaoAutomatica_ = false;
+  bool decimaisImplicitos_ = false;
   TnFraListaMensagem lista_;
 };
 

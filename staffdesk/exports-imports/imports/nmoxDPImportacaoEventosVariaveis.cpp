@@ -1,0 +1,380 @@
+#include "staffdesk/exports-imports/imports/nmoxDPImportacaoEventosVariaveis.h"
+
+#include <algorithm>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/files/FileUtils.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/screens/ImportarDados.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/events/nmoxDPEventoVarMultiplo.h"
+
+namespace staffdesk {
+
+namespace {
+
+std::vector<std::string> Dividir(const std::string& linha) {
+  std::vector<std::string> r;
+  std::size_t i = 0;
+  for (;;) {
+    const std::size_t f = linha.find(';', i);
+    r.push_back(linha.substr(i, f == std::string::npos ? std::string::npos : f - i));
+    if (f == std::string::npos) break;
+    i = f + 1;
+  }
+  return r;
+}
+
+std::string Juntar(const std::vector<std::string>& v) {
+  std::string r;
+  for (std::size_t i = 0; i < v.size(); ++i) r += (i ? ";" : "") + v[i];
+  return r;
+}
+
+bool EventoValido(const std::string& s) {
+  int n = 0;
+  return pl::TryStrToInt(pl::Trim(s), n) && n != 0;
+}
+
+bool ReferenciaValida(const std::string& s) { return s == "H" || s == "V" || s == "R"; }
+
+// The sheet's text: UTF-8 after a byte-order mark, else the workstation's
+// single-byte code page.
+std::string TextoDaPlanilha(const std::string& bytes) {
+  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return bytes.substr(3);
+  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
+    std::string r;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+      const unsigned c = static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
+      if (c < 0x80) {
+        r += static_cast<char>(c);
+      } else if (c < 0x800) {
+        r += static_cast<char>(0xC0 | (c >> 6));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+      } else {
+        r += static_cast<char>(0xE0 | (c >> 12));
+        r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+      }
+    }
+    return r;
+  }
+  return pl::Cp1252ToUtf8(bytes);
+}
+
+std::vector<std::string> LinhasDoTexto(const std::string& t) {
+  std::vector<std::string> r;
+  std::size_t i = 0;
+  while (i < t.size()) {
+    std::size_t f = t.find_first_of("\r\n", i);
+    if (f == std::string::npos) f = t.size();
+    r.push_back(t.substr(i, f - i));
+    if (f < t.size() && t[f] == '\r' && f + 1 < t.size() && t[f + 1] == '\n') ++f;
+    i = f + 1;
+  }
+  return r;
+}
+
+// The import layout of one event column (C its column in the normalized
+// file); placeholders as the stored templates carry them.
+std::string ModeloLeiaute(char referencia) {
+  auto campo = [](const std::string& nome, int pos, int tam, int prec, const std::string& coluna,
+                  const std::string& tipo, const std::string& extra = {}) {
+    return "  object TnCursorLayoutField\r\n    FieldName = '" + nome + "'\r\n    PosicaoInicio = " +
+           std::to_string(pos) + "\r\n    Tamanho = " + std::to_string(tam) + "\r\n    Precisao = " +
+           std::to_string(prec) + "\r\n    Coluna = " + coluna + "\r\n    Tipo = " + tipo + "\r\n" + extra +
+           "  end\r\n";
+  };
+  const bool h = referencia == 'H', r = referencia == 'R', v = referencia == 'V';
+  std::string t =
+      "object TnItemImportacao\r\n"
+      "  Delimitador = '\"'\r\n"
+      "  DMClassName = 'TnMoxDMEventoVariavel'\r\n"
+      "  EhVariavel = True\r\n"
+      "  NaoIgnorarLookup = False\r\n"
+      "  Separador = ';'\r\n"
+      "  SeparadorDecimal = ','\r\n"
+      "  SohExportarSeTiverDetalhe = False\r\n"
+      "  TamanhoRegistro = 105\r\n"
+      "  Indice = 'CODIGOEMPRESA;CODIGOPERCALCULO;SEQ;CODIGOFUNCCONTR'\r\n";
+  t += campo("CODIGOEMPRESA", 2, 5, 0, "0", "itValorFixo", "    ValorFixo = 'SubstituirPeloCodigoEmpresa'\r\n");
+  t += campo("CODIGOPERCALCULO", 7, 11, 0, v ? "3" : "0", "itValorFixo",
+             "    ValorFixo = 'SubstituirPeloCodigoPeriodoCalculo'\r\n");
+  t += campo("SEQ", 18, 10, 0, "0", "itIgnorar");
+  t += campo("CODIGOFUNCCONTR", 28, 7, 0, "1", "itCampo");
+  t += campo("CODIGOEVENTO", 35, 5, 0, "0", "itValorFixo", "    ValorFixo = 'SubstituirPeloCodigoEvento'\r\n");
+  if (h)
+    t += campo("REFEREVENTO", 40, 18, 2, "SubstituirPeloCodigoColunaArquivo", "itEventoPreDefinido",
+               "    ValorFixo = 'SubstituirConformeCFGEMPRESAMOX.HORACENT'\r\n    IgnorarSeNull = True\r\n");
+  else if (r)
+    t += campo("REFEREVENTO", 40, 18, 2, "SubstituirPeloCodigoColunaArquivo", "itCampo",
+               "    IgnorarSeNull = True\r\n");
+  else
+    t += campo("REFEREVENTO", 40, 18, 2, "0", "itIgnorar");
+  if (v)
+    t += campo("VALOREVENTO", 58, 16, 2, "SubstituirPeloCodigoColunaArquivo", "itCampo",
+               "    IgnorarSeNull = True\r\n");
+  else
+    t += campo("VALOREVENTO", 58, 16, 2, "0", "itIgnorar");
+  t += campo("CODIGOBENEF", 74, 3, 0, "0", "itIgnorar");
+  t += campo("CODIGOCENTROCUSTO", 77, 11, 0, "0", "itIgnorar");
+  t += campo("CODIGOOUTEMP", 88, 6, 0, "0", "itIgnorar");
+  t += campo("CODIGOPROFTIPOAULA", 94, 11, 0, "0", "itIgnorar");
+  t += campo("BUSCARULTVALORCALC", 105, 1, 0, "0", "itIgnorar");
+  t += campo("ORIGEMDADO", 106, 2, 0, "0", "itValorFixo", "    ValorFixo = '11'\r\n");
+  return t + "end\r\n";
+}
+
+}  // namespace
+
+const pl::ParamItemDef TnmoxDPImportacaoEventosVariaveis::Form[] = {
+    {.Alias = "CodigoEmpresa", .Caption = "Empresa", .Dicionario = "CODIGOEMPRESA"},
+    {.Alias = "CodigoPerCalculo", .Caption = "Período de Cálculo", .Hint = "Código do Período de Cálculo",
+     .ExprValue = "EXTERNO(\"PEGACODIGOPERCALCULO\" , [])"},
+    {.Alias = "SelecaoProcesso", .Caption = "Processo", .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Importar=1;Excluir=2", .Hint = "Seleção de opção de processo", .Value = "1"},
+    {.Alias = "NomeArq", .Caption = "Caminho/Nome do arquivo", .Dicionario = "DICARQUIVOABRIR",
+     .ExprRequired = "IGUAL ( SELECAOPROCESSO, 1 )", .ExprEnabled = "IGUAL ( SELECAOPROCESSO, 1 )",
+     .ExprClear = "DIFERENTE ( SELECAOPROCESSO, 1 )"},
+    {.Alias = "Eventos", .Caption = "Eventos", .Dicionario = "CodigoEventoMenor", .ConsultMultSelect = true,
+     .ExprRequired = "IGUAL ( SELECAOPROCESSO, 2 )", .ExprEnabled = "IGUAL ( SELECAOPROCESSO, 2 )",
+     .ExprClear = "DIFERENTE ( SELECAOPROCESSO, 2 )"},
+    {.Alias = "Estabs", .Caption = "Filiais", .Dicionario = "CodigoEstab", .ConsultMultSelect = true,
+     .ExprEnabled = "IGUAL ( SELECAOPROCESSO, 2 )", .ExprClear = "DIFERENTE ( SELECAOPROCESSO, 2 )"},
+    {.Alias = "Organs", .Caption = "Organogramas", .Dicionario = "ClassifOrgan", .ConsultMultSelect = true,
+     .ExprEnabled = "IGUAL ( SELECAOPROCESSO, 2 )", .ExprClear = "DIFERENTE ( SELECAOPROCESSO, 2 )"},
+    {.Alias = "Funcs", .Caption = "Contratos", .Dicionario = "CodigoFuncContr", .ConsultMultSelect = true,
+     .ExprEnabled = "IGUAL ( SELECAOPROCESSO, 2 )", .ExprClear = "DIFERENTE ( SELECAOPROCESSO, 2 )"},
+};
+
+void TnmoxDPImportacaoEventosVariaveis::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                         const pl::TnNotifyEvent& e) {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = "04 Cálculo\\040 Eventos Variáveis";
+  a.SetCaption("Importação Planilha");
+  a.MenuIndex = 60;
+}
+
+std::span<const pl::ParamItemDef> TnmoxDPImportacaoEventosVariaveis::FormParams() const { return Form; }
+
+void TnmoxDPImportacaoEventosVariaveis::DepoisConfigurar(pl::TnFrmVisual& form) {
+  SetMsgTreeExibir(true);
+  pl::TnDMDovodOroza::DepoisConfigurar(form);
+}
+
+void TnmoxDPImportacaoEventosVariaveis::ValidarDado() {
+  pl::TnDMDovodOroza::ValidarDado();
+  if (pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0) <= 0)
+    throw pl::EnParam(Item("CodigoEmpresa"), "Selecione um Código de Empresa!");
+  if (pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0) <= 0)
+    throw pl::EnParam(Item("CodigoPerCalculo"), "Período de Cálculo deve ser maior que zero!");
+  FExcluirRegistrosAnterior = false;
+  if (pl::Trim(Param("SelecaoProcesso")) == "2")
+    FExcluirRegistrosAnterior =
+        pl::nMessageDlg("Deseja excluir todos os Eventos importados anteriormente conforme filtros selecionados?",
+                        pl::mtConfirmation, {"Sim", "Não"}) == 0;
+}
+
+void TnmoxDPImportacaoEventosVariaveis::Executar() {
+  pl::TnDMDovodOroza::Executar();
+  DoProcess();
+}
+
+void TnmoxDPImportacaoEventosVariaveis::DoProcess() {
+  if (pl::Trim(Param("SelecaoProcesso")) != "2") {
+    FArquivoNormalizado.clear();
+    FAvisos.clear();
+    try {
+      NormalizarArquivo();
+      if (!ValidarEventosReferencias()) {
+        for (const std::string& a : FAvisos) MsgTree(pl::ntMsgErro, a);
+        FAvisos.clear();
+        return;
+      }
+      CriarLeiautes();
+      ImportarArquivosLayouts();
+    } catch (...) {
+      FArquivoNormalizado.clear();
+      FAvisos.clear();
+      throw;
+    }
+    FArquivoNormalizado.clear();
+    FAvisos.clear();
+  } else if (FExcluirRegistrosAnterior) {
+    ExcluirEventosImportados();
+  }
+}
+
+void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
+  std::string bytes;
+  try {
+    bytes = pl::LerArquivo(pl::Trim(Param("NomeArq")));
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Não foi possível carregar o arquivo. Erro: ") + e.what());
+  }
+  std::vector<std::string> linhas = LinhasDoTexto(TextoDaPlanilha(bytes));
+  // Without the event, reference and title lines there is nothing to read.
+  if (linhas.size() < 3) throw pl::Exception("A planilha deve conter as linhas de eventos, referências e títulos.");
+  for (std::size_t i = 1; i < linhas.size(); ++i) std::erase(linhas[i], '"');
+  linhas[0] = pl::Trim(linhas[0]);
+  linhas[1] = pl::Trim(linhas[1]);
+  const std::vector<std::string> l1 = Dividir(linhas[0]), l2 = Dividir(linhas[1]);
+  const std::size_t lidas = std::min(l1.size(), l2.size());
+  FEventos.clear();
+  FReferencias.clear();
+  // The columns kept: 0 and 1, the event columns, and those past the end
+  // of the shorter of lines 1 and 2.
+  auto mantida = [&](std::size_t c) {
+    if (c < 2 || c >= lidas) return true;
+    return EventoValido(l1[c]) && ReferenciaValida(l2[c]);
+  };
+  for (std::size_t c = 2; c < lidas; ++c)
+    if (mantida(c)) {
+      FEventos.push_back(pl::Trim(l1[c]));
+      FReferencias.push_back(l2[c]);
+    }
+  auto colunasMantidas = [&](const std::vector<std::string>& cel) {
+    std::vector<std::string> r;
+    for (std::size_t c = 0; c < cel.size(); ++c)
+      if (mantida(c)) r.push_back(cel[c]);
+    return r;
+  };
+  if (!(linhas[0].empty() && linhas[1].empty())) {
+    FArquivoNormalizado.push_back("#;;" + Juntar(FEventos));
+    FArquivoNormalizado.push_back("#;;" + Juntar(FReferencias));
+  }
+  FArquivoNormalizado.push_back(linhas[2].empty() ? std::string() : "#" + Juntar(colunasMantidas(Dividir(linhas[2]))));
+  for (std::size_t i = 3; i < linhas.size(); ++i) {
+    if (linhas[i].empty()) continue;
+    const std::vector<std::string> cel = Dividir(linhas[i]);
+    std::vector<std::string> saida;
+    for (std::size_t c = 0; c < cel.size(); ++c) {
+      if (!mantida(c)) continue;
+      std::string v = cel[c];
+      if (c == 0) v = " " + v;
+      if (c >= 2 && !pl::Trim(v).empty()) {
+        double n = 0;
+        if (!pl::TryStrToFloat(pl::Trim(v), n))
+          throw pl::Exception("A célula da linha " + std::to_string(i + 1) + ", coluna " + std::to_string(c + 1) +
+                              " da planilha não é um número: \"" + pl::Trim(v) + "\".");
+        v = pl::FormatFloat("0.00", n);
+      }
+      saida.push_back(v);
+    }
+    FArquivoNormalizado.push_back(Juntar(saida));
+  }
+  std::string texto;
+  for (const std::string& l : FArquivoNormalizado) texto += l + "\r\n";
+  std::erase(texto, ',');
+  std::erase(texto, '"');
+  FLocalArquivoNormalizado = pl::JuntarCaminho(
+      pl::PegarDirTemp(), pl::Trim(Param("CodigoEmpresa")) + pl::Trim(Param("CodigoPerCalculo")) +
+                              "ArquivoNovoNormalizado" + pl::FormatDateTime("yymmddhhnnsszzz", pl::DataHoraAtual()) +
+                              ".csv");
+  pl::GravarConteudoEmArquivo(FLocalArquivoNormalizado, pl::Utf8ToCp1252(texto));
+}
+
+bool TnmoxDPImportacaoEventosVariaveis::ValidarEventosReferencias() {
+  if (FEventos.size() != FReferencias.size()) {
+    FAvisos.push_back("O número de Eventos deve ser o mesmo Referências! Verifique o arquivo importado");
+    return false;
+  }
+  for (std::size_t i = 0; i < FEventos.size(); ++i) {
+    if (!ReferenciaValida(FReferencias[i])) {
+      FAvisos.push_back("Referência inválida: " + FReferencias[i] +
+                        " ! As Referências devem ser dos tipos H, V ou R. Verifique o arquivo importado");
+      return false;
+    }
+    if (!EventoValido(FEventos[i])) {
+      FAvisos.push_back("Evento inválido: " + FEventos[i] +
+                        " . Os eventos precisam ser numéricos. Verifique o arquivo importado");
+      return false;
+    }
+  }
+  return true;
+}
+
+void TnmoxDPImportacaoEventosVariaveis::CriarLeiautes() {
+  FLocalArquivosLayout.clear();
+  const std::string empresa = pl::Trim(Param("CodigoEmpresa")), periodo = pl::Trim(Param("CodigoPerCalculo"));
+  auto cfg = pl::ExecutarSQL("SELECT HORACENT FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E",
+                             pl::Variant(pl::StrToIntDef(empresa, 0)));
+  const bool horaNormal = !cfg->IsEmpty() && !cfg->Fields(0)->IsNull() && pl::Trim(cfg->Fields(0)->AsString()) == "0";
+  for (std::size_t i = 0; i < FEventos.size(); ++i) {
+    const std::string& ev = FEventos[i];
+    const std::string& ref = FReferencias[i];
+    std::string t = ModeloLeiaute(ref[0]);
+    t = pl::StringReplace(t, "'SubstituirPeloCodigoEmpresa'", "'" + empresa + "'");
+    t = pl::StringReplace(t, "'SubstituirPeloCodigoPeriodoCalculo'", "'" + periodo + "'");
+    t = pl::StringReplace(t, "'SubstituirPeloCodigoEvento'", "'" + ev + "'");
+    t = pl::StringReplace(t, "SubstituirPeloCodigoColunaArquivo", std::to_string(i + 3));
+    t = pl::StringReplace(t, "'SubstituirConformeCFGEMPRESAMOX.HORACENT'",
+                          horaNormal ? "'HoraParaMinuto;1'" : "'HoraParaMinuto;2'");
+    const std::string nome = pl::JuntarCaminho(
+        pl::PegarDirTemp(),
+        empresa + periodo + ev + ref + pl::FormatDateTime("yymmddhhnnsszzz", pl::DataHoraAtual()) + ".nli");
+    pl::GravarConteudoEmArquivo(nome, pl::Utf8ToCp1252(t));
+    FLocalArquivosLayout += (FLocalArquivosLayout.empty() ? "" : "\r\n") + nome;
+    FAvisos.push_back("Criado Leiaute Variável para o evento " + ev);
+  }
+}
+
+void TnmoxDPImportacaoEventosVariaveis::ImportarArquivosLayouts() {
+  pl::TnComponent* dm = pl::CriarDM("TnDMDovodOrozaImportarDados", nullptr, "ADPImportarDados");
+  try {
+    auto* imp = dynamic_cast<pl::TnDMDovodOrozaImportarDados*>(dm);
+    if (!imp) throw pl::Exception("TnDMDovodOrozaImportarDados: não disponível ainda");
+    imp->SetExecucaoAutomatica(true);
+    imp->SetDecimaisImplicitos(true);
+    imp->SetMsgTreeLista(GetMsgTreeLista());
+    imp->SetControlValues("pLeiaute", FLocalArquivosLayout);
+    imp->SetControlValues("pArquivo", FLocalArquivoNormalizado);
+    for (const char* a : {"pGerarBackup", "pPodeAlterarDados", "pValidarImportacao"}) imp->SetControlValues(a, "0");
+    imp->CriarForm();
+    imp->Executar();
+    const auto& itens = imp->GetnFraListaMensagem()->Itens;
+    for (std::size_t k = 0; k < itens.size(); ++k)
+      for (std::size_t i = 0; i < itens[k].SubItens.size(); ++i) {
+        std::string s = itens[k].SubItens[i];
+        std::erase(s, '\r');
+        std::erase(s, '\n');
+        if (i == 1) s = "Linha: " + s;
+        MsgTree(itens[k].Tipo, std::to_string(k + 1) + "-" + itens[k].Caption + " - " + s);
+      }
+    for (const std::string& a : FAvisos) MsgTree(pl::ntMsgInformacao, a);
+  } catch (...) {
+    pl::DestruirDM("TnDMDovodOrozaImportarDados", "ADPImportarDados");
+    throw;
+  }
+  pl::DestruirDM("TnDMDovodOrozaImportarDados", "ADPImportarDados");
+}
+
+void TnmoxDPImportacaoEventosVariaveis::ExcluirEventosImportados() {
+  pl::TnComponent* dm = pl::CriarDM("TnmoxDPEventoVarMultiplo", nullptr, "ADPExcluirDados");
+  try {
+    auto* t = dynamic_cast<TnmoxDPEventoVarMultiplo*>(dm);
+    if (!t) throw pl::Exception("TnmoxDPEventoVarMultiplo: não disponível ainda");
+    t->SetMsgTreeLista(GetMsgTreeLista());
+    t->SetControlValues("CodigoEmpresa", Param("CodigoEmpresa"));
+    t->SetControlValues("CodigoPerCalculo", Param("CodigoPerCalculo"));
+    t->SetControlValues("Tipo", "3");
+    for (const char* a : {"Eventos", "Estabs", "Organs", "Funcs"}) t->SetControlValues(a, Param(a));
+    t->SetEhImportacaoEventosVariaveis(true);
+    t->CriarForm();
+    t->Executar();
+  } catch (...) {
+    pl::DestruirDM("TnmoxDPEventoVarMultiplo", "ADPExcluirDados");
+    throw;
+  }
+  pl::DestruirDM("TnmoxDPEventoVarMultiplo", "ADPExcluirDados");
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnmoxDPImportacaoEventosVariaveis);

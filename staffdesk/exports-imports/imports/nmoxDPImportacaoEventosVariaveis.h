@@ -1,0 +1,42 @@
+#pragma once
+// The variable events of one calculation period loaded from a spreadsheet
+// saved as ";"-separated text (one line per employee, one column per event):
+// the sheet is normalised into a CSV file with one import layout per event
+// column and handed to the platform's data import; the same screen deletes
+// what such imports wrote before.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/screens/DM.h"
+
+namespace staffdesk {
+
+class TnmoxDPImportacaoEventosVariaveis : public pl::TnDMDovodOroza {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  static std::string PegarVerificaSelecao() { return ""; }
+  std::span<const pl::ParamItemDef> FormParams() const override;
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  void ValidarDado() override;
+  void Executar() override;
+
+  // The files of the last import run.
+  const std::string& LocalArquivoNormalizado() const noexcept { return FLocalArquivoNormalizado; }
+  const std::string& LocalArquivosLayout() const noexcept { return FLocalArquivosLayout; }
+
+ private:
+  static const pl::ParamItemDef Form[];
+  void DoProcess();
+  void NormalizarArquivo();
+  bool ValidarEventosReferencias();
+  void CriarLeiautes();
+  void ImportarArquivosLayouts();
+  void ExcluirEventosImportados();
+
+  std::vector<std::string> FEventos, FReferencias, FArquivoNormalizado, FAvisos;
+  std::string FLocalArquivosLayout, FLocalArquivoNormalizado;
+  bool FExcluirRegistrosAnterior = false;
+};
+
+}  // namespace staffdesk

@@ -1,0 +1,211 @@
+#pragma once
+// The variable-event spreadsheet import: company 1 (HORACENT '0') with
+// contracts 5 and 6 (union and place rows), events 101 and 202, calculation
+// period 3.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/Cp1252.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/files/FileUtils.h"
+#include "platform/screens/DM.h"
+#include "platform/ui/Dialogos.h"
+#include "platform/ui/MessageTree.h"
+#include "staffdesk/exports-imports/imports/nmoxDPImportacaoEventosVariaveis.h"
+#include "staffdesk/tests/support/TelaComPastaFixture.h"
+
+namespace teste_importacao_planilha {
+
+inline std::vector<std::string> Fixture() {
+  return {
+      "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Um')",
+      "INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, HORACENT) VALUES (1, '0')",
+      "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (1, 'Ana')",
+      "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (2, 'Beto')",
+      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) VALUES "
+      "(1, 5, 1, 1, DATE '2020-01-01')",
+      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) VALUES "
+      "(1, 6, 2, 1, DATE '2020-01-01')",
+      "INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES (1, 5, "
+      "DATE '2020-01-01', 1)",
+      "INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES (1, 6, "
+      "DATE '2020-01-01', 1)",
+      "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES (1, 5, "
+      "DATE '2020-01-01', 1, '1')",
+      "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES (1, 6, "
+      "DATE '2020-01-01', 1, '1')",
+      "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (101, 'Horas', 1)",
+      "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (202, 'Valor', 2)",
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) VALUES (1, 3, 1, "
+      "DATE '2025-03-01')",
+  };
+}
+
+// The layout of a value column: event 202 in column 4 of company 1, period 3.
+inline const char* const kLeiauteValor =
+    "object TnItemImportacao\r\n"
+    "  Delimitador = '\"'\r\n"
+    "  DMClassName = 'TnMoxDMEventoVariavel'\r\n"
+    "  EhVariavel = True\r\n"
+    "  NaoIgnorarLookup = False\r\n"
+    "  Separador = ';'\r\n"
+    "  SeparadorDecimal = ','\r\n"
+    "  SohExportarSeTiverDetalhe = False\r\n"
+    "  TamanhoRegistro = 105\r\n"
+    "  Indice = 'CODIGOEMPRESA;CODIGOPERCALCULO;SEQ;CODIGOFUNCCONTR'\r\n"
+    "  object TnCursorLayoutField\r\n    FieldName = 'CODIGOEMPRESA'\r\n    PosicaoInicio = 2\r\n    Tamanho = 5\r\n"
+    "    Precisao = 0\r\n    Coluna = 0\r\n    Tipo = itValorFixo\r\n    ValorFixo = '1'\r\n  end\r\n"
+    "  object TnCursorLayoutField\r\n    FieldName = 'CODIGOPERCALCULO'\r\n    PosicaoInicio = 7\r\n"
+    "    Tamanho = 11\r\n    Precisao = 0\r\n    Coluna = 3\r\n    Tipo = itValorFixo\r\n    ValorFixo = '3'\r\n"
+    "  end\r\n"
+    "  object TnCursorLayoutField\r\n    FieldName = 'SEQ'\r\n    PosicaoInicio = 18\r\n    Tamanho = 10\r\n"
+    "    Precisao = 0\r\n    Coluna = 0\r\n    Tipo = itIgnorar\r\n  end\r\n"
+    "  object TnCursorLayoutField\r\n    FieldName = 'CODIGOFUNCCONTR'\r\n    PosicaoInicio = 28\r\n"
+    "    Tamanho = 7\r\n    Precisao = 0\r\n    Coluna = 1\r\n    Tipo = itCampo\r\n  end\r\n"
+    "  object TnCursorLayoutField\r\n    FieldName = 'CODIGOEVENTO'\r\n    PosicaoInicio = 35\r\n    Tamanho = 5\r\n"
+    "    Precisao = 0\r\n    Coluna = 0\r\n    Tipo = itValorFixo\r\n    ValorFixo = '202'\r\n  end\r\n"
+    "  object TnCursorLayoutField\r\n    FieldName = 'REFEREVENTO'\r\n    PosicaoInicio = 40\r\n    Tamanho = 18\r\n"
+    "    Precisao = 2\r\n    Coluna = 0\r\n    Tipo = itIgnorar\r\n  end\r\n"
+    "  object TnCursorLayoutField\r\n    FieldName = 'VALOREVENTO'\r\n    PosicaoInicio = 58\r\n    Tamanho = 16\r\n"
+    "    Precisao = 2\r\n    Coluna = 4\r\n    Tipo = itCampo\r\n    IgnorarSeNull = True\r\n  end\r\n"
+    "  object TnCursorLayoutField\r\n    FieldName = 'CODIGOBENEF'\r\n    PosicaoInicio = 74\r\n    Tamanho = 3\r\n"
+    "    Precisao = 0\r\n    Coluna = 0\r\n    Tipo = itIgnorar\r\n  end\r\n"
+    "  object TnCursorLayoutField\r\n    FieldName = 'CODIGOCENTROCUSTO'\r\n    PosicaoInicio = 77\r\n"
+    "    Tamanho = 11\r\n    Precisao = 0\r\n    Coluna = 0\r\n    Tipo = itIgnorar\r\n  end\r\n"
+    "  object TnCursorLayoutField\r\n    FieldName = 'CODIGOOUTEMP'\r\n    PosicaoInicio = 88\r\n    Tamanho = 6\r\n"
+    "    Precisao = 0\r\n    Coluna = 0\r\n    Tipo = itIgnorar\r\n  end\r\n"
+    "  object TnCursorLayoutField\r\n    FieldName = 'CODIGOPROFTIPOAULA'\r\n    PosicaoInicio = 94\r\n"
+    "    Tamanho = 11\r\n    Precisao = 0\r\n    Coluna = 0\r\n    Tipo = itIgnorar\r\n  end\r\n"
+    "  object TnCursorLayoutField\r\n    FieldName = 'BUSCARULTVALORCALC'\r\n    PosicaoInicio = 105\r\n"
+    "    Tamanho = 1\r\n    Precisao = 0\r\n    Coluna = 0\r\n    Tipo = itIgnorar\r\n  end\r\n"
+    "  object TnCursorLayoutField\r\n    FieldName = 'ORIGEMDADO'\r\n    PosicaoInicio = 106\r\n    Tamanho = 2\r\n"
+    "    Precisao = 0\r\n    Coluna = 0\r\n    Tipo = itValorFixo\r\n    ValorFixo = '11'\r\n  end\r\n"
+    "end\r\n";
+
+class ImportacaoPlanilhaFixture : public teste_tela_pasta::TelaComPastaFixture,
+                                  public ::testing::WithParamInterface<pl::TTipoCon> {
+ protected:
+  ImportacaoPlanilhaFixture() : TelaComPastaFixture("planilha", &Fixture) {}
+  pl::TTipoCon Tipo() const override { return GetParam(); }
+  void TearDown() override {
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    TelaComPastaFixture::TearDown();
+  }
+  struct TResultado {
+    std::vector<std::string> Arvore;
+    std::string Csv;
+    std::vector<std::string> Leiautes;
+  };
+  TResultado Rodar(const std::string& planilha, const TValores& extra = {}) {
+    const std::string arq = (pasta_ / "planilha.csv").string();
+    pl::GravarConteudoEmArquivo(arq, pl::Utf8ToCp1252(planilha));
+    pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPImportacaoEventosVariaveis");
+    auto* t = static_cast<staffdesk::TnmoxDPImportacaoEventosVariaveis*>(dm);
+    for (const auto& [a, v] :
+         Com({{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "3"}, {"SelecaoProcesso", "1"}, {"NomeArq", arq}}, extra))
+      t->SetControlValues(a, v);
+    TResultado r;
+    try {
+      t->Executar();
+    } catch (const std::exception& e) {
+      r.Arvore.push_back(std::string("erro ") + e.what());
+    }
+    const pl::TnListaMensagem& arv = t->MsgTreeProprio();
+    for (pl::TnNoMsg f : arv.Filhos(0)) r.Arvore.push_back(std::to_string(arv.No(f)->Tipo) + " " + arv.No(f)->Texto);
+    if (!t->LocalArquivoNormalizado().empty() && pl::ArquivoExiste(t->LocalArquivoNormalizado()))
+      r.Csv = pl::LerArquivo(t->LocalArquivoNormalizado());
+    std::string nomes = t->LocalArquivosLayout();
+    for (std::size_t i = 0; !nomes.empty() && i != std::string::npos;) {
+      const std::size_t f = nomes.find("\r\n", i);
+      r.Leiautes.push_back(pl::LerArquivo(nomes.substr(i, f == std::string::npos ? f : f - i)));
+      i = f == std::string::npos ? f : f + 2;
+    }
+    pl::DestruirDMDefinitivo(dm);
+    return r;
+  }
+  static std::string Eventos() {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, REFEREVENTO, VALOREVENTO, ORIGEMDADO FROM "
+                              "EVENTOVARIAVEL ORDER BY 1, 2, 3");
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      for (int i = 0; i < ds->FieldCount(); ++i) r += (i ? " " : "") + ds->Fields(i)->AsString();
+      r += "; ";
+    }
+    return r;
+  }
+};
+
+// The sheet of the classic case end to end: columns 0, 1, 2 and 4 kept,
+// "12,5" written 1250 and read 12.50 hours of 60 minutes, an empty cell
+// left out, a line of quotes only not written.
+TEST_P(ImportacaoPlanilhaFixture, PlanilhaNormalizadaEImportada) {
+  const auto r = Rodar("Contrato;Nome;101;TOTAL;202\r\n;;H;X;V\r\nContrato;Nome;Horas;Total;Valor\r\n"
+                       "5;Ana;12,5;99;150\r\n6;\"Beto\";;1;20,25\r\n\"\"\r\n");
+  EXPECT_EQ(r.Csv, "#;;101;202\r\n#;;H;V\r\n#Contrato;Nome;Horas;Valor\r\n 5;Ana;1250;15000\r\n 6;Beto;;2025\r\n");
+  ASSERT_EQ(r.Leiautes.size(), 2u);
+  EXPECT_NE(r.Leiautes[0].find("    FieldName = 'REFEREVENTO'\r\n    PosicaoInicio = 40\r\n    Tamanho = 18\r\n"
+                               "    Precisao = 2\r\n    Coluna = 3\r\n    Tipo = itEventoPreDefinido\r\n"
+                               "    ValorFixo = 'HoraParaMinuto;1'\r\n    IgnorarSeNull = True\r\n  end\r\n"),
+            std::string::npos)
+      << r.Leiautes[0];
+  EXPECT_NE(r.Leiautes[0].find("    FieldName = 'CODIGOPERCALCULO'\r\n    PosicaoInicio = 7\r\n    Tamanho = 11\r\n"
+                               "    Precisao = 0\r\n    Coluna = 0\r\n"),
+            std::string::npos);
+  EXPECT_EQ(r.Leiautes[1], kLeiauteValor);
+  EXPECT_EQ(Eventos(), "5 101 1 770  11; 5 202 2  150 11; 6 202 1  20,25 11; ") << r.Arvore.back();
+  const std::vector<std::string> esperado = {"5 1-Registro importado - Incluído", "5 1-Registro importado - Linha: 4"};
+  bool achou = false;
+  for (std::size_t i = 0; i + 1 < r.Arvore.size(); ++i)
+    if (r.Arvore[i].find("1-Registro importado - Incluído") != std::string::npos &&
+        r.Arvore[i + 1].find("1-Registro importado - Linha: 4") != std::string::npos)
+      achou = true;
+  EXPECT_TRUE(achou) << ::testing::PrintToString(r.Arvore);
+  EXPECT_EQ(r.Arvore.back(), std::to_string(pl::ntMsgInformacao) + " Criado Leiaute Variável para o evento 202");
+}
+
+// Without configuration row the hour columns are centesimal.
+TEST_P(ImportacaoPlanilhaFixture, PlanilhaHoraCentesimalSemConfiguracao) {
+  pl::ExecutarSQLDireto("DELETE FROM CFGEMPRESAMOX");
+  const auto r = Rodar("C;N;101\r\n;;H\r\nC;N;Horas\r\n5;Ana;8,5\r\n");
+  ASSERT_EQ(r.Leiautes.size(), 1u);
+  EXPECT_NE(r.Leiautes[0].find("'HoraParaMinuto;2'"), std::string::npos);
+  EXPECT_EQ(Eventos(), "5 101 1 510  11; ");
+}
+
+// A sheet without its three first lines, or with a cell that is not a
+// number, is refused before anything is written.
+TEST_P(ImportacaoPlanilhaFixture, PlanilhaRecusada) {
+  auto r = Rodar("C;N;101\r\n;;H\r\n");
+  ASSERT_EQ(r.Arvore.size(), 1u);
+  EXPECT_EQ(r.Arvore[0], "erro A planilha deve conter as linhas de eventos, referências e títulos.");
+  EXPECT_TRUE(r.Csv.empty());
+  r = Rodar("C;N;101\r\n;;H\r\nC;N;Horas\r\n5;Ana;8,5\r\n6;Beto;abc\r\n");
+  ASSERT_EQ(r.Arvore.size(), 1u);
+  EXPECT_EQ(r.Arvore[0], "erro A célula da linha 5, coluna 3 da planilha não é um número: \"abc\".");
+  EXPECT_TRUE(r.Csv.empty());
+  EXPECT_EQ(Eventos(), "");
+}
+
+// "Excluir" removes, through the bulk screen, only what imports wrote; a
+// "Não" removes nothing.
+TEST_P(ImportacaoPlanilhaFixture, PlanilhaExclusaoDosImportados) {
+  pl::ExecutarSQLDireto("INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+                        "SEQ, VALOREVENTO, ORIGEMDADO) VALUES (1, 5, 3, 101, 1, 10, 11)");
+  pl::ExecutarSQLDireto("INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+                        "SEQ, VALOREVENTO, ORIGEMDADO) VALUES (1, 6, 3, 101, 1, 20, 2)");
+  auto& resp = pl::TnRespostasDialogo::Instancia();
+  resp.Adicionar("Deseja excluir todos os Eventos importados*", "Não");
+  Rodar("", {{"SelecaoProcesso", "2"}, {"NomeArq", ""}, {"Eventos", "101"}});
+  EXPECT_EQ(Eventos(), "5 101 1  10 11; 6 101 1  20 2; ");
+  resp.Limpar();
+  resp.SetPadrao(pl::TnRespostaPadrao::Sim);
+  resp.Adicionar("Deseja excluir todos os Eventos importados*", "Sim");
+  Rodar("", {{"SelecaoProcesso", "2"}, {"NomeArq", ""}, {"Eventos", "101"}});
+  EXPECT_EQ(Eventos(), "6 101 1  20 2; ");
+}
+
+}  // namespace teste_importacao_planilha

@@ -293,6 +293,8 @@ CREATE TABLE FUNCESCALA (
   -- Admission kind and the eSocial change kind of the row.
   TIPOADM SMALLINT,
   TIPOALTERACAOESOCIAL SMALLINT,
+  -- "1" once the journey correction utility wrote the row.
+  EXECUTOUUTILITARIOJORNADA CHAR(1),
   CONSTRAINT PK_FUNCESCALA PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL)
 );
 

@@ -611,10 +611,12 @@ void TnMoxFichaRegistroBase::CarregarValoresSindicais() {
     for (std::size_t i = 0; i < tipos.size(); ++i) condicao += (i ? "," : "") + std::to_string(tipos[i]);
     condicao += ")";
   }
-  const std::string mes = "{TIMESTAMPADD(DAY, 1 - {EXTRACT(DAY, X)}, X)}";
-  const std::string competResc = StringReplace(
-      "CASE WHEN R.TIPORESCISAO = 1 THEN " + mes + " ELSE " + StringReplace(mes, "X", "R.DATAPGTORESC") + " END", "X",
-      "R.DATARESC");
+  // The first day of the month of a date.
+  auto mes = [](const char* d) {
+    return StringReplace("{TIMESTAMPADD(DAY, 1 - {EXTRACT(DAY, @)}, @)}", "@", d);
+  };
+  const std::string competResc =
+      "CASE WHEN R.TIPORESCISAO = 1 THEN " + mes("R.DATARESC") + " ELSE " + mes("R.DATAPGTORESC") + " END";
   const std::string sql =
       "SELECT GC.CODIGOEMPRESA, FL.CODIGOESTAB, GC.CODIGOFUNCCONTR, PC.COMPET, FL.DATATRANSF, GC.CODIGOSIND, "
       "S.NOMESIND, GC.TIPOGRCS, CAST(SUM(GC.VALORCONTRIB) AS DOUBLE PRECISION) AS VALORCONTRIB FROM GRCS GC JOIN "

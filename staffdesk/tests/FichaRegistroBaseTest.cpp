@@ -1,5 +1,6 @@
 // The record-sheet base and its loaders on Firebird.
 #include "staffdesk/tests/support/CasosFichaRegistroBase.h"
+#include "staffdesk/tests/support/CasosFichaRegistroEventos.h"
 
 namespace {
 
@@ -9,5 +10,6 @@ class FichaRegistroBaseFb : public teste::CasosFichaRegistroBase {
 };
 
 CASOS_FICHA_REGISTRO_BASE(FichaRegistroBaseFb)
+CASOS_FICHA_REGISTRO_EVENTOS(FichaRegistroBaseFb)
 
 }  // namespace

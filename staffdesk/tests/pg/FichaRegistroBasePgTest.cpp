@@ -1,5 +1,6 @@
 // The record-sheet base and its loaders on PostgreSQL (FOLHA_PG).
 #include "staffdesk/tests/support/CasosFichaRegistroBase.h"
+#include "staffdesk/tests/support/CasosFichaRegistroEventos.h"
 
 namespace {
 
@@ -9,5 +10,6 @@ class FichaRegistroBasePg : public teste::CasosFichaRegistroBase {
 };
 
 CASOS_FICHA_REGISTRO_BASE(FichaRegistroBasePg)
+CASOS_FICHA_REGISTRO_EVENTOS(FichaRegistroBasePg)
 
 }  // namespace

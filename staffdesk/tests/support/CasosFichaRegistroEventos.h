@@ -131,4 +131,42 @@ inline void CadastroEventosFicha() {
     f.CarregarSindicatos();                                                                                    \
     EXPECT_EQ(Linhas(f.cdsFuncSindicato, {"CodigoSind", "NomeSind", "DataInicial"}),                           \
               "1:Sindicato Comerciários:2021-01-01;");                                                         \
+  }                                                                                                               \
+                                                                                                               \
+  TEST_F(Classe, EventosAnotacoesExamesEstabilidadeESeguros) {                                                 \
+    auto sql = [](const char* s) { pl::ExecutarSQLDireto(s); };                                                \
+    sql("INSERT INTO ANOTACAO (CODIGOANOT, DESCRANOT) VALUES (1, 'Elogio')");                                  \
+    sql("INSERT INTO FUNCANOTACAO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAANOT, CODIGOANOT, OBSERV) VALUES "      \
+        "(1, 2, DATE '2021-08-01', 1, 'Bom trabalho')");                                                       \
+    sql("INSERT INTO EXAMEMEDICO (CODIGOEXAMEMED, DESCREXAMEMED) VALUES (1, 'Admissional')");                  \
+    sql("INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC) VALUES (9, 'Clínica Externa')");                          \
+    sql("INSERT INTO FUNCEXAMEMED (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEXAMEMED, DATAEXAME, RESPONSAVEL, "   \
+        "CODIGOTERC, RESULTEXAME) VALUES (1, 2, 1, DATE '2021-01-05', 2, 9, 1)");                              \
+    sql("INSERT INTO ESTABILIDADE (CODIGOESTABIL, DESCRESTABIL) VALUES (4, 'Acidente')");                      \
+    sql("INSERT INTO FUNCESTABIL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESTABIL) VALUES "         \
+        "(1, 2, DATE '2021-09-01', 4)");                                                                       \
+    sql("INSERT INTO SEGURO (CODIGOSEGURO, NOMESEGURO) VALUES (2, 'Vida')");                                   \
+    sql("INSERT INTO FUNCSEGURO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSEGURO) VALUES "           \
+        "(1, 2, DATE '2021-02-01', 2)");                                                                       \
+    sql("INSERT INTO FUNCSEGUROPROP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSEGURO) VALUES "       \
+        "(1, 2, DATE '2021-03-01', 2)");                                                                       \
+    auto& f = Ficha();                                                                                         \
+    f.CodigoFuncContr = "2";                                                                                   \
+    f.Historicos = {hiAnotacoes, hiExamesMedicos, hiEstabilidades, hiSeguro, hiSeguroProporcional};            \
+    f.CarregarAnotacoes(); /* without ImprimeOBS: no notes */                                                  \
+    EXPECT_EQ(Linhas(f.cdsFuncAnotacao, {"DataAnot", "DescrAnot", "Observ", "Seq"}), "2021-08-01:Elogio:~:1;");  \
+    f.ImprimeOBS = true;                                                                                       \
+    f.CarregarAnotacoes();                                                                                     \
+    EXPECT_EQ(Linhas(f.cdsFuncAnotacao, {"Observ"}), "Bom trabalho;");                                         \
+    f.CarregarExamesMedicos(); /* made by a third party, not yet realised */                                   \
+    EXPECT_EQ(Linhas(f.cdsFuncExameMedico,                                                                     \
+                     {"DescrExameMed", "DataRealizado", "Responsavel", "NomeResponsavel", "ResultExame"}),      \
+              "Admissional:~:2:Clínica Externa:1;");                                                           \
+    f.CarregarEstabilidades();                                                                                 \
+    EXPECT_EQ(Linhas(f.cdsFuncEstabilidade, {"DataInicial", "DescrEstabil", "CodigoEstab"}),                   \
+              "2021-09-01:Acidente:1;");                                                                       \
+    f.CarregarSeguros();                                                                                       \
+    f.CarregarSegurosProporcionais();                                                                          \
+    EXPECT_EQ(Linhas(f.cdsFuncSeguro, {"DataInicial", "NomeSeguro"}), "2021-02-01:Vida;");                     \
+    EXPECT_EQ(Linhas(f.cdsFuncSeguroProporcional, {"DataInicial", "NomeSeguro"}), "2021-03-01:Vida;");         \
   }

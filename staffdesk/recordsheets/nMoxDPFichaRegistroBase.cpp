@@ -220,8 +220,10 @@ std::string TnMoxFichaRegistroBase::FiltroCodigoGrupoProc(std::string_view alias
          grupos + ")";
 }
 std::string TnMoxFichaRegistroBase::FiltroParentesco(std::string_view alias, bool comAnd) {
-  return FilterInterval(Coluna(alias, "PARENTESCO"), Parentesco.empty() ? "-01" : Parentesco, tiString, 0,
-                        comAnd);
+  // The kinship is a number in the table ("01" is 1): compared as numbers, so
+  // that every database takes it; no kinship chosen, every dependant.
+  if (Trim(Parentesco).empty()) return {};
+  return FilterInterval(Coluna(alias, "PARENTESCO"), Parentesco, tiNumeric, 0, comAnd);
 }
 
 std::string TnMoxFichaRegistroBase::MontarCondicoes() {

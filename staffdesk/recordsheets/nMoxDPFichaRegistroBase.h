@@ -263,6 +263,10 @@ class TnMoxFichaRegistroBase : public pl::TnDMDovodOroza {
   void CopiarNovos(pl::TnClientDataSet& ds, std::initializer_list<const char*> chaveHistorico,
                    std::initializer_list<const char*> chaveLocal, const TnPreencher& preencher = {},
                    bool traduzir = true);
+  // The head query with `condicaoLocal` (" AND ..." on FL, the contract's
+  // location rows of type 1, and FC) choosing the location rows that give
+  // head rows, each with the data in force at its date.
+  void CarregarFuncionariosNosLocais(bool ManterContrato, const std::string& condicaoLocal);
   // The contribution types of TipoGRCS as integers 1 to 5 ("" → none: every
   // type); raises naming the text when it is anything else.
   std::vector<int> TiposGRCS() const;

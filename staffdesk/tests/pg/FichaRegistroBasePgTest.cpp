@@ -1,6 +1,7 @@
 // The record-sheet base and its loaders on PostgreSQL (FOLHA_PG).
 #include "staffdesk/tests/support/CasosFichaRegistroBase.h"
 #include "staffdesk/tests/support/CasosFichaRegistroEventos.h"
+#include "staffdesk/tests/support/CasosFichaRegistroRel.h"
 #include "staffdesk/tests/support/CasosFichaRegistroTela.h"
 
 namespace {
@@ -19,5 +20,12 @@ class FichaRegistroTelaPg : public teste::CasosFichaRegistroTela {
 };
 
 CASOS_FICHA_REGISTRO_TELA(FichaRegistroTelaPg)
+
+class FichaRegistroRelPg : public teste::CasosFichaRegistroRel {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::PostgreSQL; }
+};
+
+CASOS_FICHA_REGISTRO_REL(FichaRegistroRelPg)
 
 }  // namespace

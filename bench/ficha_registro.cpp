@@ -1,10 +1,14 @@
-// Record sheet of a company of 10,000 contracts: the head, the photo and
+// Record sheet of a company of 10,000 contracts. FichaRegistro: the head, the photo and
 // every pay, job, schedule, location, work-card and accounting history
 // loaded by the record-sheet base (location rules and copy steps), against
 // a yardstick that runs one plain SELECT per dataset of the same tables into
 // datasets, without the location rules and copy steps. Reported: both
 // times and their ratio (aim: at most 2), on embedded Firebird and, when
-// FOLHA_PG names a server, on PostgreSQL.
+// FOLHA_PG names a server, on PostgreSQL. FichaRegistroRetrato: the
+// portrait record sheets ("Ficha Registro - Relatório") of every printed
+// history, each row under its establishment, handed to the report output,
+// against the same tables read with one plain SELECT per dataset and handed
+// to the same output.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +21,9 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Saidas.h"
 #include "staffdesk/recordsheets/nMoxDPFichaRegistroBase.h"
 
 namespace {
@@ -212,8 +219,103 @@ void FichaRegistro(benchmark::State& state, TTipoCon tipo) {
   state.counters["linhas"] = linhas;
 }
 
+// The report output of the printed sheets: the rows are counted, not written.
+class TnSinkContagem : public IReportSink {
+ public:
+  void Relatorio(std::string_view, const std::vector<std::pair<std::string, std::string>>&,
+                 const std::vector<std::pair<std::string, const TnClientDataSet*>>& dataSets) override {
+    linhas = 0;
+    for (const auto& d : dataSets) linhas += d.second->RecordCount();
+  }
+  int linhas = 0;
+};
+
+// The event histories the portrait prints besides those of the register.
+void PrepararEventos() {
+  TTransacao t;
+  Sql("UPDATE FUNCLOCAL SET TIPOADMCAGED = 70 WHERE TIPOTRANSF = 1 AND DATATRANSF = (SELECT MIN(X.DATATRANSF) FROM "
+      "FUNCLOCAL X WHERE X.CODIGOEMPRESA = FUNCLOCAL.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = FUNCLOCAL.CODIGOFUNCCONTR)");
+  Sql("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT) VALUES (10, 'Doença')");
+  Sql("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO) SELECT "
+      "CODIGOEMPRESA, CODIGOFUNCCONTR, DATE '2023-03-01', 1, 10, DATE '2023-03-10' FROM FUNCCONTRATO");
+  Sql("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, PARENTESCO) SELECT "
+      "CODIGOEMPRESA, CODIGOFUNCCONTR, 1, 'Filho', 1 FROM FUNCCONTRATO");
+  Sql("INSERT INTO ANOTACAO (CODIGOANOT, DESCRANOT, CONSIDFICHAREG) VALUES (1, 'Elogio', '1')");
+  Sql("INSERT INTO FUNCANOTACAO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAANOT, CODIGOANOT) SELECT CODIGOEMPRESA, "
+      "CODIGOFUNCCONTR, DATE '2023-05-01', 1 FROM FUNCCONTRATO");
+  t.Commit();
+  AtualizarEstatisticas({"FUNCLOCAL", "AFASTAMENTO", "DEPENDENTE", "FUNCANOTACAO"});
+}
+
+const char* const kReguaRetrato[] = {
+    "SELECT FC.*, FP.NOMEFUNC FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = "
+    "FC.CODIGOFUNCPESSOA JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = "
+    "FC.CODIGOFUNCCONTR WHERE FL.TIPOADMCAGED = 70",
+    "SELECT * FROM FUNCSALARIO FS JOIN MOTIVO M ON M.CODIGOMOTIVO = FS.CODIGOMOTIVO",
+    "SELECT * FROM AFASTAMENTO A JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT",
+    "SELECT * FROM FUNCCARGO FG JOIN CARGO C ON C.CODIGOCARGO = FG.CODIGOCARGO",
+    "SELECT * FROM FUNCESCALA FE JOIN ESCALA ES ON ES.CODIGOESCALA = FE.CODIGOESCALA",
+    "SELECT FE.*, ED.DATA, HD.SEQ, HD.HORAENTRADA FROM FUNCESCALA FE JOIN ESCALADETALHE ED ON ED.CODIGOESCALA = "
+    "FE.CODIGOESCALA LEFT JOIN HORARIODETALHE HD ON HD.CODIGOHORARIO = ED.CODIGOHORARIO",
+    "SELECT * FROM FUNCLOCAL FL JOIN ESTAB ES ON ES.CODIGOEMPRESA = FL.CODIGOEMPRESA AND ES.CODIGOESTAB = "
+    "FL.CODIGOESTAB",
+    "SELECT * FROM DEPENDENTE",
+    "SELECT * FROM FUNCADICIONAL",
+    "SELECT * FROM FUNCANOTACAO FA JOIN ANOTACAO AN ON AN.CODIGOANOT = FA.CODIGOANOT",
+};
+
+// The portrait record sheets of every printed history of the company.
+void FichaRegistroRetrato(benchmark::State& state, TTipoCon tipo) {
+  auto banco = AbrirBancoBench(state, tipo);
+  if (!banco) return;
+  Preparar();
+  PrepararEventos();
+  TnSinkContagem sink;
+  SetReportSink(&sink);
+  double ficha = 0, regua = 0;
+  int linhas = 0, linhasRegua = 0;
+  for (auto _ : state) {
+    auto inicio = Relogio::now();
+    {
+      TnComponent* dm = CriarDMNovo("TnMoxDPFichaRegistroRel");
+      auto& f = *dynamic_cast<TnMoxFichaRegistroBase*>(dm);
+      f.Item("pHistoricos").SetValue("1;2;3;4;5;6;7;8;9;11;12;21");
+      f.Item("pImprimeOBS").SetValue("1");
+      f.Item("pListarDemitidos").SetValue("1");
+      f.Executar();
+      linhas = sink.linhas;
+      DestruirDMDefinitivo(dm);
+    }
+    ficha = Ms(inicio);
+    inicio = Relogio::now();
+    {
+      std::vector<std::unique_ptr<TnClientDataSet>> conjuntos;
+      std::vector<std::pair<std::string, const TnClientDataSet*>> dados;
+      for (const char* sql : kReguaRetrato) {
+        conjuntos.push_back(ExecutarSQL(sql));
+        dados.emplace_back("regua", conjuntos.back().get());
+      }
+      sink.Relatorio("regua", {}, dados);
+      linhasRegua = sink.linhas;
+    }
+    regua = Ms(inicio);
+  }
+  SetReportSink(nullptr);
+  state.counters["ficha_ms"] = ficha;
+  state.counters["regua_ms"] = regua;
+  state.counters["razao"] = regua > 0 ? ficha / regua : 0;
+  state.counters["linhas"] = linhas;
+  state.counters["linhas_regua"] = linhasRegua;
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(FichaRegistroRetrato, Firebird, pl::TTipoCon::FireBird)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FichaRegistroRetrato, PostgreSQL, pl::TTipoCon::PostgreSQL)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FichaRegistro, Firebird, pl::TTipoCon::FireBird)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -26,6 +26,7 @@ std::span<const TnCampoFicha> Layout(std::string_view dataset);
 std::span<const TnCampoFicha> LayoutFuncionarios(std::string_view dataset);
 std::span<const TnCampoFicha> LayoutLocais(std::string_view dataset);
 std::span<const TnCampoFicha> LayoutHistoricos(std::string_view dataset);
+std::span<const TnCampoFicha> LayoutEventos(std::string_view dataset);
 
 // Closes, defines from the layout and creates the dataset.
 void Definir(pl::TnClientDataSet& ds);

@@ -20,80 +20,11 @@ using ficha::TnCampoFicha;
 
 namespace ficha {
 
-namespace {
-
-using C = TnCampoFicha;
-
-// The datasets of the leave, vacation, termination, union and other event
-// histories: their key fields until their loaders come.
-const C kAfastamento[] = {{"CodigoEmpresa", ftInteger},
-                          {"CodigoEstab", ftInteger},
-                          {"CodigoFuncContr", ftInteger},
-                          {"DataAfast", ftDate},
-                          {"DataTransf", ftDateTime}};
-const C kFerias[] = {{"CodigoEmpresa", ftInteger},
-                     {"CodigoEstab", ftInteger},
-                     {"CodigoFuncContr", ftInteger},
-                     {"DataInicial", ftDate},
-                     {"DataTransf", ftDateTime}};
-const C kRescisao[] = {{"CodigoEmpresa", ftInteger},
-                       {"CodigoEstab", ftInteger},
-                       {"CodigoFuncContr", ftInteger},
-                       {"DataResc", ftDate},
-                       {"DataTransf", ftDateTime}};
-const C kEstabilidade[] = {{"CodigoEmpresa", ftInteger},
-                           {"CodigoEstab", ftInteger},
-                           {"CodigoFuncContr", ftInteger},
-                           {"DataInicial", ftDate},
-                           {"DataTransf", ftDateTime}};
-const C kAnotacao[] = {
-    {"CodigoEmpresa", ftInteger}, {"CodigoEstab", ftInteger}, {"CodigoFuncContr", ftInteger},
-    {"DataAnot", ftDate},         {"Seq", ftSmallint},        {"DataTransf", ftDateTime}};
-const C kExameMedico[] = {{"CodigoEmpresa", ftInteger},
-                          {"CodigoEstab", ftInteger},
-                          {"CodigoFuncContr", ftInteger},
-                          {"DataExame", ftDate},
-                          {"DataTransf", ftDateTime}};
-const C kCipa[] = {{"CodigoEmpresa", ftInteger}, {"CodigoFuncContr", ftInteger}};
-const C kDependente[] = {{"CodigoEmpresa", ftInteger},
-                         {"CodigoEstab", ftInteger},
-                         {"CodigoFuncContr", ftInteger},
-                         {"CodigoDepend", ftInteger}};
-const C kSeguro[] = {{"CodigoEmpresa", ftInteger},
-                     {"CodigoEstab", ftInteger},
-                     {"CodigoFuncContr", ftInteger},
-                     {"DataInicial", ftDate},
-                     {"DataTransf", ftDateTime}};
-const C kSindicato[] = {{"CodigoEmpresa", ftInteger},
-                        {"CodigoEstab", ftInteger},
-                        {"CodigoFuncContr", ftInteger},
-                        {"DataInicial", ftDate},
-                        {"DataTransf", ftDateTime}};
-const C kValoresSindicais[] = {{"CodigoEmpresa", ftInteger},
-                               {"CodigoEstab", ftInteger},
-                               {"CodigoFuncContr", ftInteger},
-                               {"Compet", ftDate},
-                               {"DataTransf", ftDateTime}};
-
-bool Igual(std::string_view a, std::string_view b) { return SameText(a, b); }
-
-}  // namespace
-
 std::span<const TnCampoFicha> Layout(std::string_view ds) {
   if (auto l = LayoutFuncionarios(ds); !l.empty()) return l;
   if (auto l = LayoutLocais(ds); !l.empty()) return l;
   if (auto l = LayoutHistoricos(ds); !l.empty()) return l;
-  if (Igual(ds, "cdsFuncAfastamento")) return kAfastamento;
-  if (Igual(ds, "cdsFuncFerias")) return kFerias;
-  if (Igual(ds, "cdsFuncRescisao")) return kRescisao;
-  if (Igual(ds, "cdsFuncEstabilidade")) return kEstabilidade;
-  if (Igual(ds, "cdsFuncAnotacao")) return kAnotacao;
-  if (Igual(ds, "cdsFuncExameMedico")) return kExameMedico;
-  if (Igual(ds, "cdsFuncCipa")) return kCipa;
-  if (Igual(ds, "cdsFuncDependente")) return kDependente;
-  if (Igual(ds, "cdsFuncSeguro") || Igual(ds, "cdsFuncSeguroProporcional")) return kSeguro;
-  if (Igual(ds, "cdsFuncSindicato")) return kSindicato;
-  if (Igual(ds, "cdsValoresSindicais")) return kValoresSindicais;
+  if (auto l = LayoutEventos(ds); !l.empty()) return l;
   return {};
 }
 
@@ -289,8 +220,10 @@ std::string TnMoxFichaRegistroBase::FiltroCodigoGrupoProc(std::string_view alias
          grupos + ")";
 }
 std::string TnMoxFichaRegistroBase::FiltroParentesco(std::string_view alias, bool comAnd) {
-  return FilterInterval(Coluna(alias, "PARENTESCO"), Parentesco.empty() ? "-01" : Parentesco, tiString, 0,
-                        comAnd);
+  // The kinship is a number in the table ("01" is 1): compared as numbers, so
+  // that every database takes it; no kinship chosen, every dependant.
+  if (Trim(Parentesco).empty()) return {};
+  return FilterInterval(Coluna(alias, "PARENTESCO"), Parentesco, tiNumeric, 0, comAnd);
 }
 
 std::string TnMoxFichaRegistroBase::MontarCondicoes() {
@@ -539,55 +472,59 @@ void TnMoxFichaRegistroBase::CopiarCamposIguais(TnClientDataSet& ds) {
   }
 }
 
-// ---- histories that come with the leave, vacation and union pages --------------------------
+// ---- the shared load-and-copy shape ------------------------------------------------------------
 
-namespace {
-[[noreturn]] void NaoDisponivel(const char* membro) {
-  throw Exception(std::string("TnMoxFichaRegistroBase.") + membro + ": não disponível ainda");
+void TnMoxFichaRegistroBase::CarregarHistorico(TnHistorico historico, TnClientDataSet& ds, const std::string& sql,
+                                               const std::function<void()>& copiar, bool prepararDepois) {
+  if (!Historicos.Contem(historico)) return;
+  if (!prepararDepois) ficha::Preparar(ds);
+  AbrirDados(sql);
+  try {
+    if (prepararDepois) ficha::Preparar(ds);
+    copiar();
+  } catch (...) {
+    FDados.reset();
+    throw;
+  }
+  FDados.reset();
 }
-}  // namespace
 
-void TnMoxFichaRegistroBase::CarregarAfastamentos() {
-  if (Historicos.Contem(hiAfastamentos)) NaoDisponivel("CarregarAfastamentos");
+void TnMoxFichaRegistroBase::CopiarNovos(TnClientDataSet& ds, std::initializer_list<const char*> chaveHistorico,
+                                         std::initializer_list<const char*> chaveLocal, const TnPreencher& preencher,
+                                         bool traduzir) {
+  LimparChaves();
+  {
+    ficha::TnSemIndice semIndice(ds);
+    TnClientDataSet& o = *FDados;
+    for (o.First(); !o.Eof(); o.Next()) {
+      if (!ChaveNova(ds, chaveHistorico, chaveLocal)) continue;
+      ds.Append();
+      if (preencher)
+        preencher(o, ds);
+      else
+        CopiarCamposIguais(ds);
+      ds.Post();
+      RegistrarChave(ds);
+    }
+  }
+  if (traduzir) TraduzirCodigos(ds);
 }
-void TnMoxFichaRegistroBase::CarregarFerias() {
-  ficha::Preparar(cdsFuncFerias);
-  if (Historicos.Contem(hiFerias)) NaoDisponivel("CarregarFerias");
+
+std::vector<int> TnMoxFichaRegistroBase::TiposGRCS() const {
+  std::vector<int> tipos;
+  const std::string texto = Trim(TipoGRCS);
+  if (texto.empty()) return tipos;
+  std::size_t i = 0;
+  while (i <= texto.size()) {
+    std::size_t fim = texto.find(';', i);
+    if (fim == std::string::npos) fim = texto.size();
+    const std::string parte = Trim(texto.substr(i, fim - i));
+    const bool digito = parte.size() == 1 && parte[0] >= '1' && parte[0] <= '5';
+    if (!digito)
+      throw Exception("Tipo de contribuição sindical inválido: \"" + texto +
+                      "\". Informe os tipos de 1 a 5 separados por \";\".");
+    tipos.push_back(parte[0] - '0');
+    i = fim + 1;
+  }
+  return tipos;
 }
-void TnMoxFichaRegistroBase::CarregarValoresSindicais() {
-  if (Historicos.Contem(hiValoresSindicais)) NaoDisponivel("CarregarValoresSindicais");
-}
-void TnMoxFichaRegistroBase::CarregarCipa() {
-  if (Historicos.Contem(hiCipa)) NaoDisponivel("CarregarCipa");
-}
-void TnMoxFichaRegistroBase::CarregarEstabilidades() {
-  if (Historicos.Contem(hiEstabilidades)) NaoDisponivel("CarregarEstabilidades");
-}
-void TnMoxFichaRegistroBase::CarregarDependentes() {
-  if (Historicos.Contem(hiDependentes)) NaoDisponivel("CarregarDependentes");
-}
-void TnMoxFichaRegistroBase::CarregarAnotacoes() {
-  if (Historicos.Contem(hiAnotacoes)) NaoDisponivel("CarregarAnotacoes");
-}
-void TnMoxFichaRegistroBase::CarregarExamesMedicos() {
-  if (Historicos.Contem(hiExamesMedicos)) NaoDisponivel("CarregarExamesMedicos");
-}
-void TnMoxFichaRegistroBase::CarregarSeguros() {
-  if (Historicos.Contem(hiSeguro)) NaoDisponivel("CarregarSeguros");
-}
-void TnMoxFichaRegistroBase::CarregarSegurosProporcionais() {
-  if (Historicos.Contem(hiSeguroProporcional)) NaoDisponivel("CarregarSegurosProporcionais");
-}
-void TnMoxFichaRegistroBase::CarregarSindicatos() {
-  if (Historicos.Contem(hiSindicato)) NaoDisponivel("CarregarSindicatos");
-}
-void TnMoxFichaRegistroBase::CarregarRescisao() {
-  if (Historicos.Contem(hiRescisao)) NaoDisponivel("CarregarRescisao");
-}
-void TnMoxFichaRegistroBase::CopiarCipa() { NaoDisponivel("CopiarCipa"); }
-void TnMoxFichaRegistroBase::CopiarEstabilidades() { NaoDisponivel("CopiarEstabilidades"); }
-void TnMoxFichaRegistroBase::CopiarValoresSindicais() { NaoDisponivel("CopiarValoresSindicais"); }
-void TnMoxFichaRegistroBase::CopiarFerias() { NaoDisponivel("CopiarFerias"); }
-void TnMoxFichaRegistroBase::CopiarDependentes() { NaoDisponivel("CopiarDependentes"); }
-void TnMoxFichaRegistroBase::CopiarAnotacoes() { NaoDisponivel("CopiarAnotacoes"); }
-void TnMoxFichaRegistroBase::CopiarAfastamentos() { NaoDisponivel("CopiarAfastamentos"); }

@@ -18,6 +18,7 @@
 // per lookup key. Interval texts are selection texts ("1..3;7"), empty for
 // every value.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -247,6 +248,28 @@ class TnMoxFichaRegistroBase : public pl::TnDMDovodOroza {
   void LimparChaves();
   // Copies into the current appended row every field whose name FDados also has.
   void CopiarCamposIguais(pl::TnClientDataSet& ds);
+
+  // The shape every history loader shares: nothing when `historico` is not
+  // selected; otherwise the dataset is prepared (before the query, or after
+  // it with `prepararDepois`), the composed query runs into FDados, `copiar`
+  // copies it, and FDados is freed in every case.
+  void CarregarHistorico(TnHistorico historico, pl::TnClientDataSet& ds, const std::string& sql,
+                         const std::function<void()>& copiar, bool prepararDepois = false);
+  // The copy every keyed history shares: each FDados row whose key is new is
+  // appended, filled by `preencher` (default: the fields FDados also has),
+  // posted and its key kept; the coded texts are translated after the last
+  // row when `traduzir`.
+  using TnPreencher = std::function<void(pl::TnClientDataSet& origem, pl::TnClientDataSet& destino)>;
+  void CopiarNovos(pl::TnClientDataSet& ds, std::initializer_list<const char*> chaveHistorico,
+                   std::initializer_list<const char*> chaveLocal, const TnPreencher& preencher = {},
+                   bool traduzir = true);
+  // The head query with `condicaoLocal` (" AND ..." on FL, the contract's
+  // location rows of type 1, and FC) choosing the location rows that give
+  // head rows, each with the data in force at its date.
+  void CarregarFuncionariosNosLocais(bool ManterContrato, const std::string& condicaoLocal);
+  // The contribution types of TipoGRCS as integers 1 to 5 ("" → none: every
+  // type); raises naming the text when it is anything else.
+  std::vector<int> TiposGRCS() const;
 
  private:
   std::string MontarCondicoes();

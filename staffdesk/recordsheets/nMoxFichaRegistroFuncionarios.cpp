@@ -358,11 +358,15 @@ void TnMoxFichaRegistroBase::CopiarLinhaFuncionario() {
 }
 
 void TnMoxFichaRegistroBase::CarregarFuncionarios(bool ManterContrato, bool TodosLocais) {
+  CarregarFuncionariosNosLocais(ManterContrato, TodosLocais ? "" : kPrimeiroLocal);
+}
+
+void TnMoxFichaRegistroBase::CarregarFuncionariosNosLocais(bool ManterContrato, const std::string& condicaoLocal) {
   const std::string contratos = CodigoFuncContr;
   if (!ManterContrato) CodigoFuncContr.clear();
   std::string sql;
   try {
-    sql = MontarSQL(StringReplace(kSqlFuncionarios, "%1:s", TodosLocais ? "" : kPrimeiroLocal));
+    sql = MontarSQL(StringReplace(kSqlFuncionarios, "%1:s", condicaoLocal));
   } catch (...) {
     CodigoFuncContr = contratos;
     throw;

@@ -180,17 +180,6 @@ std::string DeHistorico(const char* tabela, const char* alias, const std::string
   return std::string(" FROM ") + tabela + " " + alias + contrato + "JOIN FUNCLOCAL FL ON " + regra + " ";
 }
 
-template <class F>
-void Liberando(std::unique_ptr<TnClientDataSet>& dados, F&& passo) {
-  try {
-    passo();
-  } catch (...) {
-    dados.reset();
-    throw;
-  }
-  dados.reset();
-}
-
 // Minutes of a time of day (HH:MM of a TIME column).
 Variant MinutosDoHorario(const TField& f) {
   if (f.IsNull()) return Variant::Null();
@@ -225,133 +214,96 @@ std::span<const TnCampoFicha> ficha::LayoutHistoricos(std::string_view ds) {
 
 void TnMoxFichaRegistroBase::CarregarSalarios() {
   if (!Historicos.Contem(hiSalario)) return;
-  ficha::Preparar(cdsFuncSalario);
-  const std::string sql = MontarSQL(
-      "SELECT FS.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.VALORSAL, FS.TIPOSALARIO, "
-      "FS.CODIGOESTRUTSAL, FS.CODIGOTABSAL, FS.CODIGOMOTIVO, FS.COMPLSAL, FS.ANTECSAL, FS.PERCAUMENTO, "
-      "FS.SEQ, "
-      "FS.DATAEFEITO, FS.CODIGOSINDDISSIDIOEMP, FL.CODIGOESTAB, FL.DATATRANSF, M.DESCRMOTIVO" +
-      DeHistorico("FUNCSALARIO", "FS", ficha::RegraLocalR1s("FS.DATAINICIAL")) +
-      "JOIN MOTIVO M ON M.CODIGOMOTIVO = FS.CODIGOMOTIVO %0:s "
-      "ORDER BY FS.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FL.CODIGOESTAB, FL.DATATRANSF, FS.SEQ");
-  AbrirDados(sql);
-  Liberando(FDados, [&] { CopiarSalarios(); });
+  CarregarHistorico(
+      hiSalario, cdsFuncSalario,
+      MontarSQL("SELECT FS.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.VALORSAL, FS.TIPOSALARIO, "
+                "FS.CODIGOESTRUTSAL, FS.CODIGOTABSAL, FS.CODIGOMOTIVO, FS.COMPLSAL, FS.ANTECSAL, FS.PERCAUMENTO, "
+                "FS.SEQ, FS.DATAEFEITO, FS.CODIGOSINDDISSIDIOEMP, FL.CODIGOESTAB, FL.DATATRANSF, M.DESCRMOTIVO" +
+                DeHistorico("FUNCSALARIO", "FS", ficha::RegraLocalR1s("FS.DATAINICIAL")) +
+                "JOIN MOTIVO M ON M.CODIGOMOTIVO = FS.CODIGOMOTIVO %0:s ORDER BY FS.CODIGOEMPRESA, "
+                "FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FL.CODIGOESTAB, FL.DATATRANSF, FS.SEQ"),
+      [&] { CopiarSalarios(); });
 }
 
 void TnMoxFichaRegistroBase::CopiarSalarios() {
-  LimparChaves();
-  TnClientDataSet& d = cdsFuncSalario;
-  ficha::TnSemIndice semIndice(d);
-  TnClientDataSet& o = *FDados;
-  auto v = [&](const char* c) { return o.FieldByName(c)->AsVariant(); };
-  for (o.First(); !o.Eof(); o.Next()) {
-    if (!ChaveNova(d, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "SEQ"},
-                   {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEstab", "DataTransf", "SEQ"}))
-      continue;
-    d.Append();
-    for (const char* c :
-         {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "DataInicial", "SEQ", "DataTransf", "ValorSal",
-          "TipoSalario", "CodigoMotivo", "DescrMotivo", "CodigoEstrutSal", "CodigoTabSal"})
-      d.FieldByName(c)->SetValue(v(c));
-    d.FieldByName("Perc")->SetValue(v("PercAumento"));
-    for (const char* c : {"ComplSal", "AntecSal"})
-      if (!o.FieldByName(c)->IsNull()) d.FieldByName(c)->SetAsFloat(o.FieldByName(c)->AsFloat());
-    const TField* dissidio = o.FieldByName("CODIGOSINDDISSIDIOEMP");
-    if (!dissidio->IsNull() && dissidio->AsInteger() >= 1)
-      d.FieldByName("CODIGOSINDDISSIDIOEMP")->SetValue(dissidio->AsInteger());
-    const TField* efeito = o.FieldByName("DataEfeito");
-    if (!efeito->IsNull() && efeito->AsDateTime() > 0)
-      d.FieldByName("DataEfeito")->SetAsDateTime(efeito->AsDateTime());
-    d.Post();
-    RegistrarChave(d);
-  }
-  TraduzirCodigos(d);
+  CopiarNovos(cdsFuncSalario, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "SEQ"},
+              {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEstab", "DataTransf", "SEQ"},
+              [](TnClientDataSet& o, TnClientDataSet& d) {
+                auto v = [&](const char* c) { return o.FieldByName(c)->AsVariant(); };
+                for (const char* c :
+                     {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "DataInicial", "SEQ", "DataTransf",
+                      "ValorSal", "TipoSalario", "CodigoMotivo", "DescrMotivo", "CodigoEstrutSal", "CodigoTabSal"})
+                  d.FieldByName(c)->SetValue(v(c));
+                d.FieldByName("Perc")->SetValue(v("PercAumento"));
+                for (const char* c : {"ComplSal", "AntecSal"})
+                  if (!o.FieldByName(c)->IsNull()) d.FieldByName(c)->SetAsFloat(o.FieldByName(c)->AsFloat());
+                const TField* dissidio = o.FieldByName("CODIGOSINDDISSIDIOEMP");
+                if (!dissidio->IsNull() && dissidio->AsInteger() >= 1)
+                  d.FieldByName("CODIGOSINDDISSIDIOEMP")->SetValue(dissidio->AsInteger());
+                const TField* efeito = o.FieldByName("DataEfeito");
+                if (!efeito->IsNull() && efeito->AsDateTime() > 0)
+                  d.FieldByName("DataEfeito")->SetAsDateTime(efeito->AsDateTime());
+              });
 }
 
 // ---- jobs -------------------------------------------------------------------------------------
 
 void TnMoxFichaRegistroBase::CarregarCargos() {
   if (!Historicos.Contem(hiCargos)) return;
-  ficha::Preparar(cdsFuncCargos);
-  const std::string sql = MontarSQL(
-      "SELECT FG.CODIGOEMPRESA, FG.CODIGOFUNCCONTR, FG.DATAINICIAL, FG.CODIGOCARGO, FG.CODIGOMOTIVO, "
-      "FL.CODIGOESTAB, FL.DATATRANSF, CAR.DESCRCARGO, CAR.CBO, MT.DESCRMOTIVO, FUN.CODIGOFUNCAO, "
-      "FUN.DESCRFUNCAO "
-      "FROM FUNCCONTRATO FC JOIN FUNCCARGO FG ON FG.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FG.CODIGOFUNCCONTR "
-      "= "
-      "FC.CODIGOFUNCCONTR JOIN CARGO CAR ON CAR.CODIGOCARGO = FG.CODIGOCARGO "
-      "JOIN FUNCAO FUN ON FUN.CODIGOFUNCAO = FG.CODIGOFUNCAO JOIN MOTIVO MT ON MT.CODIGOMOTIVO = "
-      "FG.CODIGOMOTIVO "
-      "JOIN FUNCLOCAL FL ON " +
-      ficha::RegraLocalR1("FG.DATAINICIAL") +
-      " %0:s ORDER BY FG.CODIGOEMPRESA, FG.CODIGOFUNCCONTR, FG.DATAINICIAL, FL.CODIGOESTAB, FL.DATATRANSF");
-  AbrirDados(sql);
-  Liberando(FDados, [&] {
-    bool funcao = false;
-    if (const int empresa = EmpresaUnica(CodigoEmpresa); empresa >= 0)
-      funcao = VarToIntDef(nDMSQLDataSet().PegarValorCampo("CFGEMPRESAMOX", "UTILFUNCAO",
-                                                           "CODIGOEMPRESA = " + ValorParaSQL(empresa)),
-                           0) == 1;
-    cdsFuncCargos.FieldByName("CodigoFuncao")->Visible = funcao;
-    cdsFuncCargos.FieldByName("DescrFuncao")->Visible = funcao;
-    CopiarCargos();
-  });
+  CarregarHistorico(
+      hiCargos, cdsFuncCargos,
+      MontarSQL("SELECT FG.CODIGOEMPRESA, FG.CODIGOFUNCCONTR, FG.DATAINICIAL, FG.CODIGOCARGO, FG.CODIGOMOTIVO, "
+                "FL.CODIGOESTAB, FL.DATATRANSF, CAR.DESCRCARGO, CAR.CBO, MT.DESCRMOTIVO, FUN.CODIGOFUNCAO, "
+                "FUN.DESCRFUNCAO FROM FUNCCONTRATO FC JOIN FUNCCARGO FG ON FG.CODIGOEMPRESA = FC.CODIGOEMPRESA "
+                "AND FG.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR JOIN CARGO CAR ON CAR.CODIGOCARGO = FG.CODIGOCARGO "
+                "JOIN FUNCAO FUN ON FUN.CODIGOFUNCAO = FG.CODIGOFUNCAO JOIN MOTIVO MT ON MT.CODIGOMOTIVO = "
+                "FG.CODIGOMOTIVO JOIN FUNCLOCAL FL ON " +
+                ficha::RegraLocalR1("FG.DATAINICIAL") +
+                " %0:s ORDER BY FG.CODIGOEMPRESA, FG.CODIGOFUNCCONTR, FG.DATAINICIAL, FL.CODIGOESTAB, "
+                "FL.DATATRANSF"),
+      [&] {
+        bool funcao = false;
+        if (const int empresa = EmpresaUnica(CodigoEmpresa); empresa >= 0)
+          funcao = VarToIntDef(nDMSQLDataSet().PegarValorCampo("CFGEMPRESAMOX", "UTILFUNCAO",
+                                                               "CODIGOEMPRESA = " + ValorParaSQL(empresa)),
+                               0) == 1;
+        cdsFuncCargos.FieldByName("CodigoFuncao")->Visible = funcao;
+        cdsFuncCargos.FieldByName("DescrFuncao")->Visible = funcao;
+        CopiarCargos();
+      });
 }
 
 void TnMoxFichaRegistroBase::CopiarCargos() {
-  LimparChaves();
-  TnClientDataSet& d = cdsFuncCargos;
-  ficha::TnSemIndice semIndice(d);
-  for (FDados->First(); !FDados->Eof(); FDados->Next()) {
-    if (!ChaveNova(d, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial"},
-                   {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEstab", "DataTransf"}))
-      continue;
-    d.Append();
-    CopiarCamposIguais(d);
-    d.Post();
-    RegistrarChave(d);
-  }
-  TraduzirCodigos(d);
+  CopiarNovos(cdsFuncCargos, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial"},
+              {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEstab", "DataTransf"});
 }
 
 // ---- schedules --------------------------------------------------------------------------------
 
 void TnMoxFichaRegistroBase::CarregarEscalas() {
   if (!Historicos.Contem(hiEscalas)) return;
-  ficha::Preparar(cdsFuncEscalas);
-  const std::string sql = MontarSQL(
-      "SELECT FE.CODIGOEMPRESA, FE.CODIGOFUNCCONTR, FE.DATAINICIAL, FE.CODIGOESCALA, FL.CODIGOESTAB, "
-      "FL.DATATRANSF, ES.DESCRESCALA, CAST(ES.CARGAHORMENSAL AS SMALLINT) / 5 AS CARGAHORMENSAL, "
-      "ES.CARGAHORDIARIA FROM FUNCCONTRATO FC JOIN FUNCESCALA FE ON FE.CODIGOEMPRESA = FC.CODIGOEMPRESA "
-      "AND FE.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR JOIN FUNCLOCAL FL ON " +
-      ficha::RegraLocalR1("FE.DATAINICIAL") +
-      " LEFT JOIN ESCALA ES ON ES.CODIGOESCALA = FE.CODIGOESCALA %0:s "
-      "ORDER BY FE.CODIGOEMPRESA, FL.CODIGOESTAB, FE.CODIGOFUNCCONTR, FE.DATAINICIAL, FE.CODIGOESCALA, "
-      "FL.DATATRANSF");
-  AbrirDados(sql);
-  Liberando(FDados, [&] { CopiarEscalas(); });
+  CarregarHistorico(
+      hiEscalas, cdsFuncEscalas,
+      MontarSQL("SELECT FE.CODIGOEMPRESA, FE.CODIGOFUNCCONTR, FE.DATAINICIAL, FE.CODIGOESCALA, FL.CODIGOESTAB, "
+                "FL.DATATRANSF, ES.DESCRESCALA, CAST(ES.CARGAHORMENSAL AS SMALLINT) / 5 AS CARGAHORMENSAL, "
+                "ES.CARGAHORDIARIA FROM FUNCCONTRATO FC JOIN FUNCESCALA FE ON FE.CODIGOEMPRESA = "
+                "FC.CODIGOEMPRESA AND FE.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR JOIN FUNCLOCAL FL ON " +
+                ficha::RegraLocalR1("FE.DATAINICIAL") +
+                " LEFT JOIN ESCALA ES ON ES.CODIGOESCALA = FE.CODIGOESCALA %0:s ORDER BY FE.CODIGOEMPRESA, "
+                "FL.CODIGOESTAB, FE.CODIGOFUNCCONTR, FE.DATAINICIAL, FE.CODIGOESCALA, FL.DATATRANSF"),
+      [&] { CopiarEscalas(); });
 }
 
 void TnMoxFichaRegistroBase::CopiarEscalas() {
-  LimparChaves();
-  TnClientDataSet& d = cdsFuncEscalas;
-  ficha::TnSemIndice semIndice(d);
-  TnClientDataSet& o = *FDados;
-  for (o.First(); !o.Eof(); o.Next()) {
-    if (!ChaveNova(
-            d, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala"},
-            {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala", "CodigoEstab", "DataTransf"}))
-      continue;
-    d.Append();
-    for (const char* c : {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "DataTransf", "DataInicial",
-                          "CodigoEscala", "DescrEscala"})
-      d.FieldByName(c)->SetValue(o.FieldByName(c)->AsVariant());
-    d.FieldByName("CargaHorMensal")->SetAsString(TextoHora(o.FieldByName("CargaHorMensal")->AsVariant()));
-    d.FieldByName("CargaHorDiaria")->SetAsString(TextoHora(o.FieldByName("CargaHorDiaria")->AsVariant()));
-    d.Post();
-    RegistrarChave(d);
-  }
-  TraduzirCodigos(d);
+  CopiarNovos(cdsFuncEscalas, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala"},
+              {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala", "CodigoEstab", "DataTransf"},
+              [this](TnClientDataSet& o, TnClientDataSet& d) {
+                for (const char* c : {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "DataTransf",
+                                      "DataInicial", "CodigoEscala", "DescrEscala"})
+                  d.FieldByName(c)->SetValue(o.FieldByName(c)->AsVariant());
+                d.FieldByName("CargaHorMensal")->SetAsString(TextoHora(o.FieldByName("CargaHorMensal")->AsVariant()));
+                d.FieldByName("CargaHorDiaria")->SetAsString(TextoHora(o.FieldByName("CargaHorDiaria")->AsVariant()));
+              });
 }
 
 void TnMoxFichaRegistroBase::CarregarCargaHoraria() {
@@ -359,7 +311,7 @@ void TnMoxFichaRegistroBase::CarregarCargaHoraria() {
   ficha::Preparar(cdsFuncCargaHoraria);
   cdsFuncCargaHoraria.SetIndexFieldNames(
       "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEscala;DiaOrdem;Seq;Entrada;CodigoEstab;DataTransf");
-  const std::string sql = MontarSQL(
+  CarregarHistorico(hiEscalas, cdsFuncCargaHoraria, MontarSQL(
       "SELECT FE.CODIGOEMPRESA, FE.CODIGOFUNCCONTR, FE.DATAINICIAL, FE.CODIGOESCALA, FL.CODIGOESTAB, "
       "FL.DATATRANSF, ED.DATA, HD.SEQ, HD.HORAENTRADA, HD.HORASAIDA, HD.NUMEROHORAS, HOR.DESCRHORARIO, "
       "HOR.TIPOHORARIO, HOR.CODIGOHORARIO" +
@@ -369,9 +321,8 @@ void TnMoxFichaRegistroBase::CarregarCargaHoraria() {
       "LEFT JOIN HORARIODETALHE HD ON HD.CODIGOHORARIO = HOR.CODIGOHORARIO %0:s "
       "ORDER BY FE.CODIGOEMPRESA, FL.CODIGOESTAB, FE.CODIGOFUNCCONTR, FE.DATAINICIAL, FE.CODIGOESCALA, "
       "ED.DATA, "
-      "HD.SEQ, FL.DATATRANSF");
-  AbrirDados(sql);
-  Liberando(FDados, [&] { CopiarCargaHoraria(); });
+      "HD.SEQ, FL.DATATRANSF"),
+                    [&] { CopiarCargaHoraria(); });
 }
 
 void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
@@ -439,42 +390,29 @@ void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
 // ---- additional pay ---------------------------------------------------------------------------
 
 void TnMoxFichaRegistroBase::CarregarAdicionais() {
-  if (!Historicos.Contem(hiAdicionais)) return;
-  ficha::Preparar(cdsFuncAdicional);
-  const std::string sql = MontarSQL(
-      "SELECT FA.CODIGOEMPRESA, FA.DATAINICIAL, FA.CODIGOFUNCCONTR, FA.AGENTENOCIVO, FA.PERCINSALUB, "
-      "FA.PERCPERICUL, FA.PERCINNATURA, FA.PERCTRANSF, FA.PERCESPEC, FA.JAEXPOSTO, FL.DATATRANSF, "
-      "FL.CODIGOESTAB "
-      "FROM FUNCCONTRATO FC JOIN FUNCADICIONAL FA ON FA.CODIGOEMPRESA = FC.CODIGOEMPRESA AND "
-      "FA.CODIGOFUNCCONTR = "
-      "FC.CODIGOFUNCCONTR JOIN FUNCLOCAL FL ON " +
-      ficha::RegraLocalR1("FA.DATAINICIAL") +
-      " %0:s ORDER BY FA.CODIGOEMPRESA, FA.DATAINICIAL, FA.CODIGOFUNCCONTR, FL.DATATRANSF, FL.CODIGOESTAB");
-  AbrirDados(sql);
-  Liberando(FDados, [&] { CopiarAdicionais(); });
+  CarregarHistorico(
+      hiAdicionais, cdsFuncAdicional,
+      MontarSQL("SELECT FA.CODIGOEMPRESA, FA.DATAINICIAL, FA.CODIGOFUNCCONTR, FA.AGENTENOCIVO, FA.PERCINSALUB, "
+                "FA.PERCPERICUL, FA.PERCINNATURA, FA.PERCTRANSF, FA.PERCESPEC, FA.JAEXPOSTO, FL.DATATRANSF, "
+                "FL.CODIGOESTAB FROM FUNCCONTRATO FC JOIN FUNCADICIONAL FA ON FA.CODIGOEMPRESA = "
+                "FC.CODIGOEMPRESA AND FA.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR JOIN FUNCLOCAL FL ON " +
+                ficha::RegraLocalR1("FA.DATAINICIAL") +
+                " %0:s ORDER BY FA.CODIGOEMPRESA, FA.DATAINICIAL, FA.CODIGOFUNCCONTR, FL.DATATRANSF, "
+                "FL.CODIGOESTAB"),
+      [&] { CopiarAdicionais(); });
 }
 
 void TnMoxFichaRegistroBase::CopiarAdicionais() {
-  LimparChaves();
-  TnClientDataSet& d = cdsFuncAdicional;
-  ficha::TnSemIndice semIndice(d);
-  for (FDados->First(); !FDados->Eof(); FDados->Next()) {
-    if (!ChaveNova(d, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial"},
-                   {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEstab", "DataTransf"}))
-      continue;
-    d.Append();
-    CopiarCamposIguais(d);
-    d.Post();
-    RegistrarChave(d);
-  }
-  TraduzirCodigos(d);
+  CopiarNovos(cdsFuncAdicional, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial"},
+              {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEstab", "DataTransf"});
 }
 
 // ---- teacher classes --------------------------------------------------------------------------
 
 void TnMoxFichaRegistroBase::CarregarProfessor() {
-  if (!Historicos.Contem(hiProfessor)) return;
-  const std::string sql = MontarSQL(
+  CarregarHistorico(
+      hiProfessor, cdsFuncProfessor,
+      MontarSQL(
       "SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FC.CODIGOPROFTIPOAULA, FC.DATAFINAL, FC.CODIGOMOTIVO, "
       "FC.INDICESEMANAL, FC.INDICEDSR, CAST(FC.QTDEHORADIURNA AS SMALLINT) AS QTDEHORADIURNA, "
       "CAST(FC.QTDEHORANOTURNA AS SMALLINT) AS QTDEHORANOTURNA, FL.CODIGOESTAB, FL.DATATRANSF, "
@@ -490,104 +428,77 @@ void TnMoxFichaRegistroBase::CarregarProfessor() {
       "FC.CODIGOPROFTIPOAULA %0:s "
       "ORDER BY FC.CODIGOEMPRESA, FL.CODIGOESTAB, FC.CODIGOFUNCCONTR, FC.CODIGOPROFTIPOAULA, "
       "FSP.DATAINICIAL, "
-      "FL.DATATRANSF");
-  AbrirDados(sql);
-  Liberando(FDados, [&] {
-    ficha::Preparar(cdsFuncProfessor);
-    LimparChaves();
-    TnClientDataSet& d = cdsFuncProfessor;
-    ficha::TnSemIndice semIndice(d);
-    TnClientDataSet& o = *FDados;
-    for (o.First(); !o.Eof(); o.Next()) {
-      if (!ChaveNova(d, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoProfTipoAula"},
-                     {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoProfTipoAula", "CodigoEstab",
-                      "DataTransf"}))
-        continue;
-      d.Append();
-      for (const char* c : {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "CodigoProfTipoAula",
-                            "DescrProfTipoAula", "DataTransf", "DataInicial", "DataFinal", "CodigoMotivo",
-                            "DescrMotivo", "IndiceSemanal", "IndiceDSR", "ValorAula"})
-        d.FieldByName(c)->SetValue(o.FieldByName(c)->AsVariant());
-      d.FieldByName("QtdeHoraDiurna")->SetAsString(TextoHora(o.FieldByName("QtdeHoraDiurna")->AsVariant()));
-      d.FieldByName("QtdeHoraNoturna")->SetAsString(TextoHora(o.FieldByName("QtdeHoraNoturna")->AsVariant()));
-      // The calculated index: weekly plus rest-day index.
-      d.FieldByName("IndiceSemanalDsr")
-          ->SetAsFloat(d.FieldByName("IndiceSemanal")->AsFloat() + d.FieldByName("IndiceDSR")->AsFloat());
-      d.Post();
-      RegistrarChave(d);
-    }
-  });
+      "FL.DATATRANSF"),
+      [&] {
+        CopiarNovos(cdsFuncProfessor, {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoProfTipoAula"},
+                    {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoProfTipoAula", "CodigoEstab",
+                     "DataTransf"},
+                    [this](TnClientDataSet& o, TnClientDataSet& d) {
+                      for (const char* c : {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "CodigoProfTipoAula",
+                                            "DescrProfTipoAula", "DataTransf", "DataInicial", "DataFinal",
+                                            "CodigoMotivo", "DescrMotivo", "IndiceSemanal", "IndiceDSR",
+                                            "ValorAula"})
+                        d.FieldByName(c)->SetValue(o.FieldByName(c)->AsVariant());
+                      d.FieldByName("QtdeHoraDiurna")
+                          ->SetAsString(TextoHora(o.FieldByName("QtdeHoraDiurna")->AsVariant()));
+                      d.FieldByName("QtdeHoraNoturna")
+                          ->SetAsString(TextoHora(o.FieldByName("QtdeHoraNoturna")->AsVariant()));
+                      // The calculated index: weekly plus rest-day index.
+                      d.FieldByName("IndiceSemanalDsr")
+                          ->SetAsFloat(d.FieldByName("IndiceSemanal")->AsFloat() +
+                                       d.FieldByName("IndiceDSR")->AsFloat());
+                    },
+                    false);
+      },
+      true);
 }
 
 // ---- annuities --------------------------------------------------------------------------------
 
 void TnMoxFichaRegistroBase::CarregarAnuidade() {
-  if (!Historicos.Contem(hiAnuidade)) return;
-  const std::string sql = MontarSQL(
+  CarregarHistorico(
+      hiAnuidade, cdsFuncAnuidade, MontarSQL(
       "SELECT FA.CODIGOEMPRESA, FA.CODIGOFUNCCONTR, FA.INICIOANUIDADE, FL.CODIGOESTAB, FL.DATATRANSF, "
       "FA.TIPOANUIDADE, FA.PERCANUIDADE, FA.NUMEROANOS, FA.TETOMAXIMOGRATIF, FA.CONSIDANUIDADE, "
       "FA.DATAFINAL, "
       "FA.PERCGARANT, FA.PERCANUIDADEOUTRA, FA.NUMEROANOSOUTRA, FA.REGRAENTREANUIDADES" +
       DeHistorico("FUNCANUIDADE", "FA", ficha::RegraLocalR1("FA.INICIOANUIDADE")) +
       "%0:s ORDER BY FA.CODIGOEMPRESA, FA.CODIGOFUNCCONTR, FA.INICIOANUIDADE, FL.CODIGOESTAB, FL.DATATRANSF, "
-      "FA.TIPOANUIDADE");
-  AbrirDados(sql);
-  Liberando(FDados, [&] {
-    ficha::Preparar(cdsFuncAnuidade);
-    ficha::TnSemIndice semIndice(cdsFuncAnuidade);
-    LimparChaves();
-    for (FDados->First(); !FDados->Eof(); FDados->Next()) {
-      if (!ChaveNova(cdsFuncAnuidade, {"CodigoEmpresa", "CodigoFuncContr", "InicioAnuidade"},
-                     {"CodigoEmpresa", "CodigoFuncContr", "InicioAnuidade", "CodigoEstab", "DataTransf"}))
-        continue;
-      cdsFuncAnuidade.Append();
-      CopiarCamposIguais(cdsFuncAnuidade);
-      cdsFuncAnuidade.Post();
-      RegistrarChave(cdsFuncAnuidade);
-    }
-  });
+      "FA.TIPOANUIDADE"),
+      [&] {
+        CopiarNovos(cdsFuncAnuidade, {"CodigoEmpresa", "CodigoFuncContr", "InicioAnuidade"},
+                    {"CodigoEmpresa", "CodigoFuncContr", "InicioAnuidade", "CodigoEstab", "DataTransf"}, {}, false);
+      },
+      true);
 }
 
 void TnMoxFichaRegistroBase::CarregarHistAnuidade() {
-  if (!Historicos.Contem(hiAnuidade)) return;
-  ficha::Preparar(cdsFuncHistAnuidade);
-  const std::string sql = MontarSQL(
+  CarregarHistorico(hiAnuidade, cdsFuncHistAnuidade, MontarSQL(
       "SELECT FHA.CODIGOEMPRESA, FL.CODIGOESTAB, FHA.CODIGOFUNCCONTR, FHA.DATAINICIO, FHA.CODIGOANUIDADE, "
       "A.DESCRANUIDADE, FHA.CODIGOTEMPOSERVICO, AA.DESCRANUIDADE AS DESCRTEMPOSERVICO, FHA.TIPOANUIDADE, "
       "FHA.PERCGARANTIDO, FHA.ANUIDADE, FHA.SITUACAO" +
       DeHistorico("FUNCHISTANUIDADE", "FHA", ficha::RegraLocalR1("FHA.DATAINICIO")) +
       "LEFT JOIN ANUIDADE A ON A.CODIGOANUIDADE = FHA.CODIGOANUIDADE "
       "LEFT JOIN ANUIDADE AA ON AA.CODIGOANUIDADE = FHA.CODIGOTEMPOSERVICO %0:s "
-      "ORDER BY FHA.CODIGOEMPRESA, FL.CODIGOESTAB, FHA.CODIGOFUNCCONTR, FHA.DATAINICIO, FL.DATATRANSF");
-  AbrirDados(sql);
-  Liberando(FDados, [&] { CopiarRegistros(*FDados, cdsFuncHistAnuidade); });
+      "ORDER BY FHA.CODIGOEMPRESA, FL.CODIGOESTAB, FHA.CODIGOFUNCCONTR, FHA.DATAINICIO, FL.DATATRANSF"),
+                    [&] { CopiarRegistros(*FDados, cdsFuncHistAnuidade); });
 }
 
 // ---- accounting location ----------------------------------------------------------------------
 
 void TnMoxFichaRegistroBase::CarregarLocalContabil() {
-  if (!Historicos.Contem(hiLocalContabil)) return;
-  const std::string sql = MontarSQL(
+  CarregarHistorico(
+      hiLocalContabil, cdsFuncLocalCtb, MontarSQL(
       "SELECT FLC.CODIGOEMPRESA, FLC.CODIGOFUNCCONTR, FLC.DATAOPCAO, FLC.CODIGOLOCALCTB, FLC.LOCALCTBRATEIO, "
       "FL.CODIGOESTAB, FL.DATATRANSF, LC.DESCRLOCALCTB" +
       DeHistorico("FUNCLOCALCTB", "FLC", ficha::RegraLocalR1("FLC.DATAOPCAO")) +
       "LEFT JOIN LOCALCONTABIL LC ON LC.CODIGOEMPRESA = FLC.CODIGOEMPRESA AND LC.CODIGOLOCALCTB = "
       "FLC.CODIGOLOCALCTB %0:s "
       "ORDER BY FLC.CODIGOEMPRESA, FLC.CODIGOFUNCCONTR, FLC.DATAOPCAO, FL.CODIGOESTAB, FLC.CODIGOLOCALCTB, "
-      "FL.DATATRANSF");
-  AbrirDados(sql);
-  Liberando(FDados, [&] {
-    ficha::Preparar(cdsFuncLocalCtb);
-    ficha::TnSemIndice semIndice(cdsFuncLocalCtb);
-    LimparChaves();
-    for (FDados->First(); !FDados->Eof(); FDados->Next()) {
-      if (!ChaveNova(cdsFuncLocalCtb, {"CodigoEmpresa", "CodigoFuncContr", "DataOpcao"},
-                     {"CodigoEmpresa", "CodigoFuncContr", "DataOpcao", "CodigoEstab", "DataTransf"}))
-        continue;
-      cdsFuncLocalCtb.Append();
-      CopiarCamposIguais(cdsFuncLocalCtb);
-      cdsFuncLocalCtb.Post();
-      RegistrarChave(cdsFuncLocalCtb);
-    }
-  });
+      "FL.DATATRANSF"),
+      [&] {
+        CopiarNovos(cdsFuncLocalCtb, {"CodigoEmpresa", "CodigoFuncContr", "DataOpcao"},
+                    {"CodigoEmpresa", "CodigoFuncContr", "DataOpcao", "CodigoEstab", "DataTransf"}, {}, false);
+      },
+      true);
 }

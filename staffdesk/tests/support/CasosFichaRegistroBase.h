@@ -270,14 +270,10 @@ inline std::string CasosFichaRegistroBase::Data(pl::TDateTime d) {
                                     &f.cdsFuncLocalCtb, &f.cdsFuncCTPS, &f.cdsFuncFerias})                     \
       EXPECT_TRUE(!ds->Active() || ds->IsEmpty()) << ds->Name();                                               \
     EXPECT_FALSE(f.cdsFuncContrAnt.Active());                                                                  \
-    /* A history of a later page, asked for, says so. */                                                       \
+    /* A history of a later page, asked for, loads (none in this register). */                               \
     f.Historicos.Incluir(hiAfastamentos);                                                                      \
-    try {                                                                                                      \
-      f.CarregarAfastamentos();                                                                                \
-      ADD_FAILURE();                                                                                           \
-    } catch (const std::exception& e) {                                                                        \
-      EXPECT_STREQ(e.what(), "TnMoxFichaRegistroBase.CarregarAfastamentos: não disponível ainda");            \
-    }                                                                                                          \
+    f.CarregarAfastamentos();                                                                                  \
+    EXPECT_TRUE(f.cdsFuncAfastamento.IsEmpty());                                                               \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Classe, CabecaUmaLinhaPorContratoNoPrimeiroLocal) {                                                   \

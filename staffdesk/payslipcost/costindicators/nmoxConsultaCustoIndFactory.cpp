@@ -7,8 +7,8 @@
 
 namespace {
 
-// Substituto: the processors of the layout lines and of the per-level totals
-// come with their own rules; until then a step raises when it runs.
+// Substituto: the processors by contract-type group and by employee (which
+// no step of the consultation asks for) are not built; such a step raises.
 class TnProcessadorPendente : public IGerarSaldoCustoInd,
                               public std::enable_shared_from_this<TnProcessadorPendente> {
  public:
@@ -62,10 +62,7 @@ class TnmoxOConsultaCustoIndMovimentoProcessarSaldo
     }
     return lista;
   }
-  void AtualizarSaldoAgrupado(pl::TnClientDataSet&) override {
-    // Substituto: the regrouping to the last level comes with the per-level processors.
-    NaoDisponivel("TnmoxOConsultaCustoIndMovimentoProcessarSaldo.AtualizarSaldoAgrupado");
-  }
+  void AtualizarSaldoAgrupado(pl::TnClientDataSet& ds) override { AtualizarSaldoAgrupadoCustoInd(FParam, ds); }
 
  private:
   TnParametroConfig FParam;
@@ -80,8 +77,8 @@ std::map<std::string, std::function<std::shared_ptr<IGerarSaldoCustoInd>()>>& Pa
 
 std::shared_ptr<IGerarSaldoCustoInd> Passo(const char* classe, const TnParametroConfig& p) {
   auto it = Passos().find(classe);
-  std::shared_ptr<IGerarSaldoCustoInd> o =
-      it != Passos().end() ? it->second() : std::make_shared<TnProcessadorPendente>(classe);
+  std::shared_ptr<IGerarSaldoCustoInd> o = it != Passos().end() ? it->second() : CriarProcessadorCustoInd(classe);
+  if (!o) o = std::make_shared<TnProcessadorPendente>(classe);
   return o->Inicializar(p);
 }
 

@@ -133,6 +133,66 @@ TEST_P(CustoIndCarregadorBanco, SemLocalSemRateioEFiltroDeEmpresa) {
   EXPECT_EQ(c.FcdsCalculoEvento->RecordCount(), 4);
 }
 
+// The chain over the loaded data: detail rows per employee, analytic and
+// synthetic lines, and the totals from the cost centre up to the company.
+TEST_P(CustoIndCarregadorBanco, CadeiaDoDetalheAEmpresa) {
+  Sql("UPDATE CFGLAYOUTCUSTOIND SET NATUREZA = 1 WHERE CODIGOCFGLAYOUTCUSTOIND = 2");
+  Sql("INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO) VALUES (2, DATE '2000-01-01', 'Desconto')");
+  Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+      "REFEREVENTO, VALOREVENTO) VALUES (1, 2, 10, 2, 0, 0, 100)");
+  // Line 01.01: the salary, less event 2 (a second event detail of the same
+  // line, subtracted), and a detail of kind 2 that writes nothing.
+  Sql("INSERT INTO CFGLAYOUTCUSTOINDDET (CODIGOLAYOUTCUSTOINDFOLHA, CODIGOCFGLAYOUTCUSTOIND, SEQ, TIPO, "
+      "CODIGOEVENTO, DESCRICAOCOMPL, TIPOACAO) VALUES (1, 2, 2, 1, 2, 'Salário', 2)");
+  Sql("INSERT INTO CFGLAYOUTCUSTOINDDET (CODIGOLAYOUTCUSTOINDFOLHA, CODIGOCFGLAYOUTCUSTOIND, SEQ, TIPO, "
+      "CODIGOEVENTO, TIPOACAO) VALUES (1, 2, 3, 2, 1, 1)");
+  // Line 02 (nature 2) with its analytic line 02.01 of event 2.
+  Sql("INSERT INTO CFGLAYOUTCUSTOIND (CODIGOLAYOUTCUSTOINDFOLHA, CODIGOCFGLAYOUTCUSTOIND, DESCRICAOLAYOUT, "
+      "CLASSIFNIVEL, TIPOIMPRESSAO, NATUREZA, TIPORETORNO) VALUES (1, 3, 'Descontos', '02', 1, 2, 1)");
+  Sql("INSERT INTO CFGLAYOUTCUSTOIND (CODIGOLAYOUTCUSTOINDFOLHA, CODIGOCFGLAYOUTCUSTOIND, DESCRICAOLAYOUT, "
+      "CLASSIFNIVEL, TIPOIMPRESSAO, NATUREZA, TIPORETORNO) VALUES (1, 4, 'Desconto', '02.01', 2, 1, 1)");
+  Sql("INSERT INTO CFGLAYOUTCUSTOINDDET (CODIGOLAYOUTCUSTOINDFOLHA, CODIGOCFGLAYOUTCUSTOIND, SEQ, TIPO, "
+      "CODIGOEVENTO, DESCRICAOCOMPL, TIPOACAO) VALUES (1, 4, 1, 1, 2, 'Desconto', 1)");
+  // Both companies loaded; the run is company 1's (the first company row).
+  TnmoxOConsultaCustoIndFolha& c = Carregar("1-2");
+  TnParametroConfig p = c.FParams;
+  p.CodigoEmpresa = "1";
+  nMoxFuncoesConsultaCustoInd().FParam = p;
+  std::vector<std::string> progresso;
+  auto lista = nMoxConsultaCustoIndicadoresFactory()
+                   ->GerarSaldoSaldoCustoInd(p)
+                   ->AtualizaProgresso([&](const std::string& t) { progresso.push_back(t); })
+                   ->Executar();
+  ASSERT_EQ(lista->size(), 1u);
+  pl::TnClientDataSet& r = *lista->begin()->second;
+  r.SetIndexFieldNames("Nivel;CodigoLocalCTB;CodigoCentroCusto;ClassifNivel;CodigoFuncContr");
+  EXPECT_EQ(Linhas(r, {"Nivel", "CodigoEmpresa", "CodigoLocalCTB", "CodigoCentroCusto", "ClassifNivel",
+                       "CodigoFuncContr", "Tipo", "DescricaoNivel", "Valor062024"}),
+            "0;1;;;;;;Empresa: Empresa 1;2800;\n"
+            "1;1;;;;;;  Filial: Matriz 1;2800;\n"
+            "2;1;;;;;;    Organograma: Administração;2800;\n"
+            "3;1;0;;;;;      Local Contábil: Sem Local Contábil;1000;\n"
+            "3;1;5;;;;;      Local Contábil: Loja;1800;\n"
+            "4;1;0;11;;;;        Centro de Custo: Vendas;600;\n"
+            "4;1;0;12;;;;        Centro de Custo: Fábrica;400;\n"
+            // 1,900 of line 01 less 100 of the nature-2 line 02.
+            "4;1;5;0;;;;        Centro de Custo: Sem Rateio;1800;\n"
+            "5;1;0;11;01;;;          Salários;600;\n"
+            "5;1;0;12;01;;;          Salários;400;\n"
+            "5;1;5;0;01;;;          Salários;1900;\n"
+            "5;1;5;0;02;;;          Descontos;100;\n"
+            "6;1;0;11;01.01;;;            Salário base;600;\n"
+            "6;1;0;12;01.01;;;            Salário base;400;\n"
+            "6;1;5;0;01.01;;;            Salário base;1900;\n"
+            "6;1;5;0;02.01;;;            Desconto;100;\n"
+            "7;1;0;11;01.01;1;1;              Pessoa 11;600;\n"
+            "7;1;0;12;01.01;1;1;              Pessoa 11;400;\n"
+            "7;1;5;0;01.01;2;1;              Pessoa 12;1900;\n"
+            "7;1;5;0;02.01;2;1;              Pessoa 12;100;\n");
+  // Every step reports through the callback.
+  EXPECT_FALSE(progresso.empty());
+}
+
 TEST(CustoIndCarregadorTextos, BaseDoEventoPorTipoDeConexao) {
   EXPECT_NE(TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(true).find("NUMERIC(27,9)"), std::string::npos);
   EXPECT_EQ(TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(false).find("NUMERIC(27,9)"), std::string::npos);

@@ -201,8 +201,12 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
       else if (retorno == 2)
         Somar(s, campo, sinal * r.FieldByName("REFEREVENTO")->AsFloat());
       else if (retorno == 3 || retorno == 4)
-        // One head, split over the employee's apportionments.
-        s.FieldByName(campo)->SetAsFloat(pl::Dividir(1, r.FieldByName("QUANTRATEIO")->AsFloat()));
+      {
+        // One head, split over the employee's apportionments; one without
+        // apportionment counts whole (under cost centre 0).
+        const double q = r.FieldByName("QUANTRATEIO")->AsFloat();
+        s.FieldByName(campo)->SetAsFloat(q > 0 ? pl::Dividir(1, q) : 1);
+      }
     } else if (tipo == 7) {
       Somar(s, campo, sinal * ValorPrevidencia(r, det.FieldByName("TIPOPREVIDSOCIAL")->AsInteger(), mes));
     } else if (tipo == 6) {

@@ -193,6 +193,68 @@ TEST_P(CustoIndCarregadorBanco, CadeiaDoDetalheAEmpresa) {
   EXPECT_FALSE(progresso.empty());
 }
 
+// The other sources of the detail lines: head count, social security (with
+// the vacation and 13th-salary provisions' paid INSS) and the two vacation
+// provision parts.
+TEST_P(CustoIndCarregadorBanco, DetalhesDeContagemPrevidenciaEFerias) {
+  for (int c : {3, 4}) {
+    const std::string C = std::to_string(c);
+    Sql("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1" + C + ", 'Pessoa 1" + C + "', '1" + C +
+        "')");
+    Sql("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) VALUES "
+        "(1, " + C + ", 1" + C + ", 1, DATE '2020-01-01')");
+    Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES (1, " + C +
+        ", DATE '2020-01-01', 1, '01')");
+  }
+  // Vacation provisions of June: S 400, D 40 and (U, P) = (10, 5), (0, 0), (10, 0), (0, 5).
+  const int u[] = {10, 0, 10, 0}, pg[] = {5, 0, 0, 5};
+  for (int c = 1; c <= 4; ++c) {
+    const std::string C = std::to_string(c);
+    Sql("INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL) VALUES (1, " + C + ", DATE '2024-01-01')");
+    Sql("INSERT INTO PROVISAOFERIASEMDIAS (CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, DATAINICIAL, COMPET, "
+        "PROVISAOMESREMUNERACAO, DIFERENCAPAGAMENTOREMUNERACAO, PAGOTERCOFERIAS, PAGOREMUNERACAO, PAGOINSS) VALUES (1, 1, " +
+        C + ", DATE '2024-01-01', DATE '2024-06-01', 400, 40, " + std::to_string(u[c - 1]) + ", " +
+        std::to_string(pg[c - 1]) + ", " + (c == 1 ? "7" : "0") + ")");
+  }
+  Sql("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, "
+      "CODIGOCENTROCUSTO, CODIGOOUTEMP, CLASSIFORGAN, COMPROCESSO, INSSPARTEEMP) VALUES (1, 10, 1, 1, 1, 0, 0, '01', "
+      "'1', 200)");
+  auto linha = [](int codigo, const char* classif, int retorno) {
+    Sql("INSERT INTO CFGLAYOUTCUSTOIND (CODIGOLAYOUTCUSTOINDFOLHA, CODIGOCFGLAYOUTCUSTOIND, DESCRICAOLAYOUT, "
+        "CLASSIFNIVEL, TIPOIMPRESSAO, NATUREZA, TIPORETORNO) VALUES (1, " + std::to_string(codigo) + ", 'L', '" +
+        classif + "', 2, 1, " + std::to_string(retorno) + ")");
+  };
+  auto detalhe = [](int codigo, int seq, int tipo, int previd = 0) {
+    Sql("INSERT INTO CFGLAYOUTCUSTOINDDET (CODIGOLAYOUTCUSTOINDFOLHA, CODIGOCFGLAYOUTCUSTOIND, SEQ, TIPO, "
+        "CODIGOEVENTO, TIPOPREVIDSOCIAL, TIPOACAO) VALUES (1, " + std::to_string(codigo) + ", " + std::to_string(seq) +
+        ", " + std::to_string(tipo) + ", 1, " + std::to_string(previd) + ", 1)");
+  };
+  linha(10, "03", 3);  // head count of event 1
+  detalhe(10, 1, 1);
+  linha(11, "04", 1);  // employer INSS, vacation and 13th-salary paid INSS
+  detalhe(11, 1, 7, 1);
+  detalhe(11, 2, 7, 13);
+  detalhe(11, 3, 7, 14);
+  linha(12, "05", 1);  // vacation provision, remuneration part
+  detalhe(12, 1, 4);
+  linha(13, "06", 1);  // vacation provision, bonus part
+  detalhe(13, 1, 5);
+  TnmoxOConsultaCustoIndFolha& c = Carregar();
+  TnParametroConfig p = c.FParams;
+  nMoxFuncoesConsultaCustoInd().FParam = p;
+  std::shared_ptr<TnListaDataSetSaldo> lista;
+  nMoxConsultaCustoIndicadoresFactory()->GerarSaldoCalculoRegraLayoutDet(p)->Executar(lista);
+  pl::TnClientDataSet& r = *lista->begin()->second;
+  r.SetFilter("ClassifNivel >= '03'");
+  r.SetFiltered(true);
+  r.SetIndexFieldNames("ClassifNivel;CodigoFuncContr;CodigoCentroCusto");
+  EXPECT_EQ(Linhas(r, {"ClassifNivel", "CodigoFuncContr", "CodigoCentroCusto", "Tipo", "Valor062024"}),
+            "03;1;11;1;0,5;\n03;1;12;1;0,5;\n03;2;0;1;1;\n"
+            "04;1;0;7;207;\n"
+            "05;1;0;4;330;\n05;2;0;4;340;\n05;3;0;4;300;\n05;4;0;4;340;\n"
+            "06;1;0;5;110;\n06;2;0;5;110;\n06;3;0;5;140;\n06;4;0;5;100;\n");
+}
+
 TEST(CustoIndCarregadorTextos, BaseDoEventoPorTipoDeConexao) {
   EXPECT_NE(TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(true).find("NUMERIC(27,9)"), std::string::npos);
   EXPECT_EQ(TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(false).find("NUMERIC(27,9)"), std::string::npos);

@@ -4,13 +4,19 @@
 // small layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "platform/core/DateUtils.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Execucao.h"
 #include "staffdesk/payslipcost/costindicators/nmoxOConsultaCustoIndFolha.h"
 #include "staffdesk/payslipcost/costindicators/nmoxSQLConsultaCustoIndFolha.h"
 
@@ -79,6 +85,7 @@ class CustoIndCarregadorBanco : public ::testing::TestWithParam<pl::TTipoCon> {
   static TnmoxOConsultaCustoIndFolha& Carregar(const char* empresas = "1") {
     TnmoxOConsultaCustoIndFolha& c = nMoxConsultaCustoIndFolha();
     c.FParams = {};
+    c.FProgresso = nullptr;
     c.FParams.CodigoLayout = 1;
     c.FParams.CompetInicial = pl::EncodeDate(2024, 6, 1);
     c.FParams.CompetFinal = pl::EncodeDate(2024, 6, 1);
@@ -253,6 +260,95 @@ TEST_P(CustoIndCarregadorBanco, DetalhesDeContagemPrevidenciaEFerias) {
             "04;1;0;7;207;\n"
             "05;1;0;4;330;\n05;2;0;4;340;\n05;3;0;4;300;\n05;4;0;4;340;\n"
             "06;1;0;5;110;\n06;2;0;5;110;\n06;3;0;5;140;\n06;4;0;5;100;\n");
+}
+
+// The screen "Demonstrativos Gerenciais" as the host runs it.
+struct TTelaCustoInd {
+  pl::TnDMDovodOroza* tela = nullptr;
+  TTelaCustoInd() {
+    tela = dynamic_cast<pl::TnDMDovodOroza*>(pl::CriarDM("TnmoxDPConsultaCustoIndFolha", nullptr, "TesteCustoInd"));
+    tela->CriarForm();
+    tela->SetExecucaoHost(false);
+  }
+  ~TTelaCustoInd() { pl::DestruirDM("TnmoxDPConsultaCustoIndFolha", "TesteCustoInd"); }
+  void Rodar(const char* agrupador, const char* ini = "06/2024", const char* fim = "06/2024",
+             const char* empresas = "1-2") {
+    for (const auto& [k, v] : std::vector<std::pair<const char*, const char*>>{{"pCodigoLayout", "1"},
+                                                                            {"pCompetInicial", ini},
+                                                                            {"pCompetFinal", fim},
+                                                                            {"pAgrupador", agrupador},
+                                                                            {"pImprimirPerc", "0"},
+                                                                            {"pCodigoEmpresa", empresas}})
+      tela->Item(k).SetAsString(v);
+    tela->Executar();
+  }
+  pl::TnClientDataSet* Cds(int c) { return tela->npqDovodOroza->PegarDataSet("Cds" + std::to_string(c)); }
+  pl::TnClientDataSet* Bandas(int c) { return tela->npqDovodOroza->PegarDataSet("Bandas" + std::to_string(c)); }
+};
+
+TEST_P(CustoIndCarregadorBanco, TelaPeriodoMaximoDozeMeses) {
+  auto rodar = [](const char* fim) {
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnmoxDPConsultaCustoIndFolha";
+    p.ConferirSelecao = false;
+    p.Valores = {{"pCodigoLayout", "1"}, {"pCompetInicial", "01/2024"}, {"pCompetFinal", fim},
+                 {"pImprimirPerc", "0"}, {"pCodigoEmpresa", "1"}};
+    return pl::ExecutarTela(p);
+  };
+  auto r = rodar("02/2025");
+  EXPECT_EQ(r.Codigo, pl::csParametro);
+  EXPECT_EQ(r.Alias, "pCompetFinal");
+  EXPECT_EQ(r.Mensagem, "Não é possível gerar a consulta maior que 12 Meses");
+  TTelaCustoInd t;
+  t.Rodar("", "01/2024", "01/2025", "1");
+  int mensais = 0;
+  for (int i = 0; i < t.Cds(1)->FieldCount(); ++i)
+    if (t.Cds(1)->Fields(i)->FieldName().rfind("Valor", 0) == 0) ++mensais;
+  EXPECT_EQ(mensais, 13);
+}
+
+TEST_P(CustoIndCarregadorBanco, TelaNiveisBandasEEmpresaComFalha) {
+  Sql("UPDATE CFGLAYOUTCUSTOIND SET NATUREZA = 1");
+  TTelaCustoInd t;
+  // No level chosen: the company row alone, with the sum of its lines.
+  t.Rodar("", "11/2023", "02/2024");
+  pl::TnClientDataSet& r1 = *t.Cds(1);
+  ASSERT_EQ(r1.RecordCount(), 1);
+  r1.First();
+  EXPECT_EQ(r1.FieldByName("Nivel")->AsInteger(), 0);
+  // Month bands November to February.
+  std::vector<std::string> meses;
+  pl::TnClientDataSet& b = *t.Bandas(1);
+  for (b.First(); !b.Eof(); b.Next())
+    if (b.FieldByName("Alinhamento")->AsInteger() == 2) meses.push_back(b.FieldByName("Caption")->AsString());
+  EXPECT_EQ(meses, (std::vector<std::string>{"11/2023", "12/2023", "01/2024", "02/2024"}));
+  // June: company 1 totals 3,000; company 2 has 1,000 of its contract.
+  t.Rodar("");
+  ASSERT_EQ(t.Cds(1)->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(t.Cds(1)->FieldByName("Valor062024")->AsFloat(), 3000);
+  EXPECT_DOUBLE_EQ(t.Cds(2)->FieldByName("Valor062024")->AsFloat(), 1000);
+  // Employees without the layout levels: level 5 goes, the employees stay (the
+  // analytic lines, without their layout keys, merge into the company row).
+  t.Rodar("6");
+  std::string niveis;
+  pl::TnClientDataSet& r = *t.Cds(1);
+  for (r.First(); !r.Eof(); r.Next()) niveis += r.FieldByName("Nivel")->AsString();
+  std::sort(niveis.begin(), niveis.end());
+  EXPECT_EQ(niveis.find('5'), std::string::npos) << niveis;
+  EXPECT_NE(niveis.find('7'), std::string::npos) << niveis;
+  // A company whose chain fails is reported; the other is still produced.
+  RegistrarPassoCustoInd("TnmoxOConsultaCustoIndMovimentoPorEmpresa", [] {
+    if (nMoxFuncoesConsultaCustoInd().FParam.CodigoEmpresa == "1") throw std::runtime_error("falha de teste");
+    return CriarProcessadorCustoInd("TnmoxOConsultaCustoIndMovimentoPorEmpresa");
+  });
+  t.tela->LimparMsgTreeLista();
+  t.Rodar("");
+  RegistrarPassoCustoInd("TnmoxOConsultaCustoIndMovimentoPorEmpresa", {});
+  EXPECT_NE(t.tela->MsgTreeProprio().ParaTexto().find("Encontrado Problema a Executar a Consulta: falha de teste"),
+            std::string::npos)
+      << t.tela->MsgTreeProprio().ParaTexto();
+  ASSERT_NE(t.Cds(2), nullptr);
+  EXPECT_DOUBLE_EQ(t.Cds(2)->FieldByName("Valor062024")->AsFloat(), 1000);
 }
 
 TEST(CustoIndCarregadorTextos, BaseDoEventoPorTipoDeConexao) {

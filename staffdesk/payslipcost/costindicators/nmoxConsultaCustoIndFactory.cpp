@@ -1,5 +1,9 @@
 // The factory of the cost processor chain and the balance processor that
 // runs the chain, most detailed level first.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "staffdesk/payslipcost/costindicators/nmoxConsultaCustoIndTipos.h"

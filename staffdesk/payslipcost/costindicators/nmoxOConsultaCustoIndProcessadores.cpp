@@ -2,6 +2,8 @@
 // employee (level 7), the analytic and synthetic layout lines (6 and 5), the
 // totals from the cost centre up to the company (4 to 0), and the regrouping
 // of a result to the levels chosen.
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "staffdesk/payslipcost/costindicators/nmoxSQLConsultaCustoIndFolha.h"
 
+#include <vector>
+
 namespace {
 
 std::string UltimoDia(const std::string& compet) {

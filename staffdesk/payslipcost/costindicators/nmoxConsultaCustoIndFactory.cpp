@@ -11,8 +11,7 @@
 
 namespace {
 
-// Substituto: the processors by contract-type group and by employee (which
-// no step of the consultation asks for) are not built; such a step raises.
+// A processor class the chain does not know raises when it runs.
 class TnProcessadorPendente : public IGerarSaldoCustoInd,
                               public std::enable_shared_from_this<TnProcessadorPendente> {
  public:

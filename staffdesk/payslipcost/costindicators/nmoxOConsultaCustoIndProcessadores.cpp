@@ -402,6 +402,76 @@ class TnPorNivel : public TnBase<TnPorNivel<N>, IGerarSaldoCustoInd> {
   }
 };
 
+// --- by employee and by contract-type group (not run by the chain) ------------
+
+template <bool PorFuncionario>
+class TnPorUnidadeEvento : public TnBase<TnPorUnidadeEvento<PorFuncionario>, IGerarSaldoCustoInd> {
+ public:
+  std::shared_ptr<TnListaDataSetSaldo>& Executar(std::shared_ptr<TnListaDataSetSaldo>& lista) override {
+    if (!lista) lista = std::make_shared<TnListaDataSetSaldo>();
+    TnmoxOConsultaCustoIndFolha& l = nMoxConsultaCustoIndFolha();
+    TnClientDataSet& det = *l.FCdsLayoutDet;
+    if (det.IsEmpty() || det.FieldByName("TIPO")->AsInteger() != 1) return lista;
+    this->Progresso("Processando Custo e Indicadores Folha Por Tipo Contrato...");
+    TnMoxOFuncoesConsultaCustoInd& f = nMoxFuncoesConsultaCustoInd();
+    TnClientDataSet& linha = *l.FCdsLayout;
+    TnClientDataSet& unidades = PorFuncionario ? *l.FcdsFuncionario : *l.FcdsGrupoTipoContrato;
+    TnClientDataSet& ev = *l.FcdsCalculoEvento;
+    const Variant empresa = EmpresaDaRodada();
+    const auto meses = Meses(this->FParam);
+    const Variant codigoLinha = Campo(linha, "CODIGOCFGLAYOUTCUSTOIND");
+    const double sinal = det.FieldByName("TIPOACAO")->AsInteger() == 2 ? -1 : 1;
+    // The fields an event must share with the unit.
+    const std::vector<const char*> iguais =
+        PorFuncionario ? std::vector<const char*>{"CODIGOESTAB", "CLASSIFORGAN", "CODIGOLOCALCTB",
+                                                  "CODIGOGRUPOTIPOCONTR", "CODIGOFUNCCONTR"}
+                       : std::vector<const char*>{"CODIGOESTAB", "CLASSIFORGAN", "CODIGOLOCALCTB",
+                                                  "CODIGOCENTROCUSTO", "CODIGOGRUPOTIPOCONTR"};
+    TIndiceGuardado indice(ev, "CODIGOEMPRESA;COMPET");
+    if (!unidades.FindKey({empresa})) return lista;
+    for (; !unidades.Eof() && Igual(Campo(unidades, "CODIGOEMPRESA"), empresa); unidades.Next()) {
+      TnChave k;
+      k.Limpar();
+      k.CodigoEmpresa = Campo(unidades, "CODIGOEMPRESA");
+      k.CodigoEstab = Campo(unidades, "CODIGOESTAB");
+      k.ClassifOrgan = Campo(unidades, "CLASSIFORGAN");
+      k.CodigoLocalCTB = Campo(unidades, "CODIGOLOCALCTB");
+      if (!PorFuncionario) k.CodigoCentroCusto = Campo(unidades, "CODIGOCENTROCUSTO");
+      k.CodigoCFGLayoutCustoInd = codigoLinha;
+      if (PorFuncionario) k.CodigoFuncContr = Campo(unidades, "CODIGOFUNCCONTR");
+      auto& ds = (*lista)[k.GetHashCodeChave()];
+      if (!ds) ds = nMoxConsultaCustoIndicadoresFactory()->DataSetSaldo(this->FParam)->CriarDataSet();
+      for (const auto& [mes, campo] : meses) {
+        if (!ev.FindKey({empresa, Variant::FromDate(mes)})) continue;
+        for (; !ev.Eof() && Igual(Campo(ev, "CODIGOEMPRESA"), empresa) &&
+               pl::DateOf(ev.FieldByName("COMPET")->AsDateTime()) == mes;
+             ev.Next()) {
+          bool mesmo = ev.FieldByName("CODIGOEVENTO")->AsInteger() == det.FieldByName("CODIGOEVENTO")->AsInteger();
+          for (size_t i = 0; mesmo && i < iguais.size(); ++i) mesmo = Igual(Campo(ev, iguais[i]), Campo(unidades, iguais[i]));
+          if (!mesmo) continue;
+          std::vector<Variant> chave = {Campo(ev, "CODIGOEMPRESA"), f.PegarValorCampoCodigoEstab(Campo(ev, "CODIGOESTAB")),
+                                        f.PegarValorCampoCodigoClassifOrgan(Campo(ev, "CLASSIFORGAN")),
+                                        f.PegarValorCampoCodigoLocalCTB(Campo(ev, "CODIGOLOCALCTB")),
+                                        f.PegarValorCampoCodigoCentroCusto(Campo(ev, "CODIGOCENTROCUSTO")),
+                                        Variant::Null(), f.PegarValorCampoCodigoCFGLayoutCustoInd(codigoLinha)};
+          if (PorFuncionario) {
+            chave.push_back(f.PegarValorCampoCodigoFuncContr(Campo(ev, "CODIGOFUNCCONTR")));
+            chave.push_back(Variant(7));
+          }
+          Localizar(*ds, chave);
+          ds->FieldByName("Titulo")->SetAsInteger(0);
+          ds->FieldByName("DescricaoNivel")
+              ->SetAsString(PorFuncionario ? std::string(14, ' ') + unidades.FieldByName("NOMEFUNC")->AsString()
+                                           : linha.FieldByName("DESCRICAOLAYOUT")->AsString());
+          Somar(*ds, campo, sinal * ev.FieldByName("VALOREVENTO")->AsFloat());
+          ds->Post();
+        }
+      }
+    }
+    return lista;
+  }
+};
+
 }  // namespace
 
 std::shared_ptr<IGerarSaldoCustoInd> CriarProcessadorCustoInd(const std::string& classe) {
@@ -414,6 +484,9 @@ std::shared_ptr<IGerarSaldoCustoInd> CriarProcessadorCustoInd(const std::string&
   if (classe == "TnmoxOConsultaCustoIndMovimentoPorClassifOrgan") return std::make_shared<TnPorNivel<2>>();
   if (classe == "TnmoxOConsultaCustoIndMovimentoPorLocalContabil") return std::make_shared<TnPorNivel<3>>();
   if (classe == "TnmoxOConsultaCustoIndMovimentoPorCentroCusto") return std::make_shared<TnPorNivel<4>>();
+  if (classe == "TnmoxOConsultaCustoIndMovimentoFuncionario") return std::make_shared<TnPorUnidadeEvento<true>>();
+  if (classe == "TnmoxOConsultaCustoIndMovimentoGrupoTipoContrato")
+    return std::make_shared<TnPorUnidadeEvento<false>>();
   return nullptr;
 }
 

@@ -157,17 +157,6 @@ TEST(CustoIndCadeiaSaldo, OrdemDosPassosNumUnicoDataSet) {
   EXPECT_EQ(lista->begin()->second->RecordCount(), 7);
 }
 
-TEST(CustoIndCadeiaSaldo, PassoAindaNaoConstruidoEncerra) {
-  TnParametroConfig p;
-  try {
-    std::shared_ptr<TnListaDataSetSaldo> lista;
-    nMoxConsultaCustoIndicadoresFactory()->GerarSaldoCalculoFuncionario(p)->Executar(lista);
-    ADD_FAILURE();
-  } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(), "TnmoxOConsultaCustoIndMovimentoFuncionario.Executar: não disponível ainda");
-  }
-}
-
 // Rows that differ only in the columns of options not chosen merge, their
 // amounts summed.
 TEST(CustoIndCadeiaSaldo, ReagrupaPelasOpcoesEscolhidas) {

@@ -262,6 +262,57 @@ TEST_P(CustoIndCarregadorBanco, DetalhesDeContagemPrevidenciaEFerias) {
             "06;1;0;5;110;\n06;2;0;5;110;\n06;3;0;5;140;\n06;4;0;5;100;\n");
 }
 
+// The processors by employee and by contract-type group, on the detail line
+// the layout cursor stands on.
+TEST_P(CustoIndCarregadorBanco, PorFuncionarioEPorGrupo) {
+  Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+      "REFEREVENTO, VALOREVENTO) VALUES (1, 2, 10, 3, 0, 0, 5)");
+  Sql("INSERT INTO GRUPOTIPOCONTRATO (CODIGOGRUPOTIPOCONTR, DESCRICAO) VALUES (1, 'Mensalistas')");
+  Sql("INSERT INTO GRUPOTIPOCONTRATODET (CODIGOGRUPOTIPOCONTR, CODIGOTIPOCONTR) VALUES (1, 1)");
+  TnmoxOConsultaCustoIndFolha& c = Carregar();
+  TnParametroConfig p = c.FParams;
+  p.Agrupador = "1;2;3;4;5";  // not 6
+  nMoxFuncoesConsultaCustoInd().FParam = p;
+  c.FCdsLayout->FindKey({pl::Variant(2)});
+  c.FCdsLayoutDet->First();
+  std::shared_ptr<TnListaDataSetSaldo> lista;
+  nMoxConsultaCustoIndicadoresFactory()->GerarSaldoCalculoFuncionario(p)->Executar(lista);
+  // One dataset per employee, no contract in the rows. Contract 1 is listed
+  // once per cost centre and each listing adds his events (the employees'
+  // list carries the cost centre, the events are matched without it).
+  ASSERT_EQ(lista->size(), 2u);
+  double soma = 0;
+  for (auto& [k, ds] : *lista)
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      EXPECT_TRUE(ds->FieldByName("CodigoFuncContr")->IsNull());
+      EXPECT_EQ(ds->FieldByName("Nivel")->AsInteger(), 7);
+      soma += ds->FieldByName("Valor062024")->AsFloat();
+    }
+  EXPECT_DOUBLE_EQ(soma, 2 * (600 + 400) + 2000);
+  // Subtracted with Tipoacao 2; the group processor by cost location.
+  Sql("UPDATE CFGLAYOUTCUSTOINDDET SET TIPOACAO = 2");
+  c.CursorConsultaCustoIndFolhaDestroy();
+  Carregar();
+  c.FCdsLayout->FindKey({pl::Variant(2)});
+  c.FCdsLayoutDet->First();
+  lista.reset();
+  nMoxConsultaCustoIndicadoresFactory()->GerarSaldoCalculoGrupoTipoContrato(p)->Executar(lista);
+  soma = 0;
+  for (auto& [k, ds] : *lista)
+    for (ds->First(); !ds->Eof(); ds->Next()) soma += ds->FieldByName("Valor062024")->AsFloat();
+  EXPECT_DOUBLE_EQ(soma, -3000);
+  EXPECT_EQ(lista->size(), 3u);  // cost centres 11 and 12, and place 5 without apportionment
+  // A detail line of kind 7: nothing written.
+  Sql("UPDATE CFGLAYOUTCUSTOINDDET SET TIPO = 7");
+  c.CursorConsultaCustoIndFolhaDestroy();
+  Carregar();
+  c.FCdsLayoutDet->First();
+  lista.reset();
+  nMoxConsultaCustoIndicadoresFactory()->GerarSaldoCalculoFuncionario(p)->Executar(lista);
+  ASSERT_NE(lista, nullptr);
+  EXPECT_TRUE(lista->empty());
+}
+
 // The screen "Demonstrativos Gerenciais" as the host runs it.
 struct TTelaCustoInd {
   pl::TnDMDovodOroza* tela = nullptr;

@@ -33,9 +33,21 @@ class TnmoxDPConsultaCustoIndFolha : public pl::TnDMDovodOroza {
   std::span<const pl::ParamItemDef> FormParams() const override;
   std::string GetFormClass() const override { return "TnMoxFMConsultaCustoInd"; }
 
+  void DataModuleCreate() override {
+    TnDMDovodOroza::DataModuleCreate();
+    nClientDataSet.SetName("nClientDataSet");
+  }
+
   void AntesConfigurar(pl::TnFrmVisual& form) override {
     TnDMDovodOroza::AntesConfigurar(form);
     SetMsgTreeExibir(true);
+  }
+
+  void DepoisConfigurar(pl::TnFrmVisual& form) override {
+    TnDMDovodOroza::DepoisConfigurar(form);
+    npqDovodOroza->AddObjeto("dataset", &nClientDataSet);
+    // The result form puts its own in its place when it opens.
+    npqDovodOroza->AddAction("actConfigurarCxGrid", [] {});
   }
 
   void ValidarDado() override {
@@ -77,11 +89,14 @@ class TnmoxDPConsultaCustoIndFolha : public pl::TnDMDovodOroza {
         MsgTree(0, std::string("Encontrado Problema a Executar a Consulta: ") + e.what());
       }
     }
-    // Each company's dataset and bands go to the output.
+    // Each company's dataset and bands go to the output; the result form
+    // builds one tab per company from "LstCds".
     for (const auto& [c, ds] : FLstCds) {
       npqDovodOroza->AddDataSet("Cds" + std::to_string(c), ds);
       npqDovodOroza->AddDataSet("Bandas" + std::to_string(c), FBandas.at(c).get());
     }
+    npqDovodOroza->AddObjeto("LstCds", &FLstCds);
+    npqDovodOroza->ExecutarAction("actConfigurarCxGrid");
   }
 
   pl::TnClientDataSet* RetornaDataSet() { return FCdsAtual; }
@@ -247,6 +262,7 @@ class TnmoxDPConsultaCustoIndFolha : public pl::TnDMDovodOroza {
   TnParametroConfig FParams, FParamsGeral;
   std::shared_ptr<TnListaDataSetSaldo> FLstConsultaCustoInd;
   pl::TnClientDataSet* FCdsAtual = nullptr;
+  pl::TnClientDataSet nClientDataSet;
   // The screen keeps the per-company datasets and bands until the next run.
   std::map<int, std::unique_ptr<pl::TnClientDataSet>> FResultados, FBandas;
 };

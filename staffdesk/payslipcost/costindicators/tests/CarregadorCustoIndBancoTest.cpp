@@ -402,6 +402,38 @@ TEST_P(CustoIndCarregadorBanco, TelaNiveisBandasEEmpresaComFalha) {
   EXPECT_DOUBLE_EQ(t.Cds(2)->FieldByName("Valor062024")->AsFloat(), 1000);
 }
 
+// A line of a contract-type group reads the group's rows only, a line without
+// one the rows without a group (each event comes once of each).
+TEST_P(CustoIndCarregadorBanco, LinhaDeGrupoDeTiposDeContrato) {
+  Sql("INSERT INTO GRUPOTIPOCONTRATO (CODIGOGRUPOTIPOCONTR, DESCRICAO) VALUES (1, 'Mensalistas')");
+  Sql("INSERT INTO GRUPOTIPOCONTRATODET (CODIGOGRUPOTIPOCONTR, CODIGOTIPOCONTR) VALUES (1, 1)");
+  Sql("INSERT INTO CFGLAYOUTCUSTOIND (CODIGOLAYOUTCUSTOINDFOLHA, CODIGOCFGLAYOUTCUSTOIND, DESCRICAOLAYOUT, "
+      "CLASSIFNIVEL, TIPOIMPRESSAO, CODIGOGRUPOTIPOCONTR, NATUREZA, TIPORETORNO) VALUES (1, 5, 'Mensalistas', '07', "
+      "2, 1, 1, 1)");
+  Sql("INSERT INTO CFGLAYOUTCUSTOINDDET (CODIGOLAYOUTCUSTOINDFOLHA, CODIGOCFGLAYOUTCUSTOIND, SEQ, TIPO, "
+      "CODIGOEVENTO, TIPOACAO) VALUES (1, 5, 1, 1, 1, 1)");
+  TnmoxOConsultaCustoIndFolha& c = Carregar();
+  EXPECT_EQ(c.FcdsCalculoEvento->RecordCount(), 6);  // three rows, with and without the group
+  TnParametroConfig p = c.FParams;
+  nMoxFuncoesConsultaCustoInd().FParam = p;
+  std::shared_ptr<TnListaDataSetSaldo> lista;
+  nMoxConsultaCustoIndicadoresFactory()->GerarSaldoCalculoRegraLayoutDet(p)->Executar(lista);
+  pl::TnClientDataSet& r = *lista->begin()->second;
+  r.SetIndexFieldNames("ClassifNivel;CodigoFuncContr;CodigoCentroCusto");
+  EXPECT_EQ(Linhas(r, {"ClassifNivel", "CodigoFuncContr", "CodigoCentroCusto", "Valor062024"}),
+            "01.01;1;11;600;\n01.01;1;12;400;\n01.01;2;0;2000;\n07;1;11;600;\n07;1;12;400;\n07;2;0;2000;\n");
+}
+
+// An organogram filter typed with quotes is used without them.
+TEST_P(CustoIndCarregadorBanco, TelaFiltroDeOrganogramaComAspas) {
+  Sql("UPDATE CFGLAYOUTCUSTOIND SET NATUREZA = 1");
+  TTelaCustoInd t;
+  t.tela->Item("pClassifOrgan").SetAsString("'01'");
+  t.Rodar("", "06/2024", "06/2024", "1");
+  ASSERT_EQ(t.Cds(1)->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(t.Cds(1)->FieldByName("Valor062024")->AsFloat(), 3000);
+}
+
 TEST(CustoIndCarregadorTextos, BaseDoEventoPorTipoDeConexao) {
   EXPECT_NE(TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(true).find("NUMERIC(27,9)"), std::string::npos);
   EXPECT_EQ(TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(false).find("NUMERIC(27,9)"), std::string::npos);

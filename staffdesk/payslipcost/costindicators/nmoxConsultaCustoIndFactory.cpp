@@ -1,5 +1,9 @@
 // The factory of the cost processor chain and the balance processor that
 // runs the chain, most detailed level first.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "staffdesk/payslipcost/costindicators/nmoxConsultaCustoIndTipos.h"
@@ -7,8 +11,7 @@
 
 namespace {
 
-// Substituto: the processors of the layout lines and of the per-level totals
-// come with their own rules; until then a step raises when it runs.
+// A processor class the chain does not know raises when it runs.
 class TnProcessadorPendente : public IGerarSaldoCustoInd,
                               public std::enable_shared_from_this<TnProcessadorPendente> {
  public:
@@ -62,10 +65,7 @@ class TnmoxOConsultaCustoIndMovimentoProcessarSaldo
     }
     return lista;
   }
-  void AtualizarSaldoAgrupado(pl::TnClientDataSet&) override {
-    // Substituto: the regrouping to the last level comes with the per-level processors.
-    NaoDisponivel("TnmoxOConsultaCustoIndMovimentoProcessarSaldo.AtualizarSaldoAgrupado");
-  }
+  void AtualizarSaldoAgrupado(pl::TnClientDataSet& ds) override { AtualizarSaldoAgrupadoCustoInd(FParam, ds); }
 
  private:
   TnParametroConfig FParam;
@@ -80,8 +80,8 @@ std::map<std::string, std::function<std::shared_ptr<IGerarSaldoCustoInd>()>>& Pa
 
 std::shared_ptr<IGerarSaldoCustoInd> Passo(const char* classe, const TnParametroConfig& p) {
   auto it = Passos().find(classe);
-  std::shared_ptr<IGerarSaldoCustoInd> o =
-      it != Passos().end() ? it->second() : std::make_shared<TnProcessadorPendente>(classe);
+  std::shared_ptr<IGerarSaldoCustoInd> o = it != Passos().end() ? it->second() : CriarProcessadorCustoInd(classe);
+  if (!o) o = std::make_shared<TnProcessadorPendente>(classe);
   return o->Inicializar(p);
 }
 

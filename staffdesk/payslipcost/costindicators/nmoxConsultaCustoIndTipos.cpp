@@ -1,6 +1,9 @@
 #include "staffdesk/payslipcost/costindicators/nmoxConsultaCustoIndTipos.h"
 
 #include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"

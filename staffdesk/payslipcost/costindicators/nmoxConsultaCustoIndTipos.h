@@ -165,3 +165,8 @@ TnMoxOFuncoesConsultaCustoInd& nMoxFuncoesConsultaCustoInd();
 // The factory makes the step of that processor class with `criar` (an empty
 // function restores its own); the processors register themselves so.
 void RegistrarPassoCustoInd(const std::string& classe, std::function<std::shared_ptr<IGerarSaldoCustoInd>()> criar);
+
+// The chain's own processor of that class (nullptr for one not built).
+std::shared_ptr<IGerarSaldoCustoInd> CriarProcessadorCustoInd(const std::string& classe);
+// Regroups a result dataset to the levels chosen in `param.Agrupador`.
+void AtualizarSaldoAgrupadoCustoInd(const TnParametroConfig& param, pl::TnClientDataSet& ds);

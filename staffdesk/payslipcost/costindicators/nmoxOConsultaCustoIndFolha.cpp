@@ -1,5 +1,7 @@
 #include "staffdesk/payslipcost/costindicators/nmoxOConsultaCustoIndFolha.h"
 
+#include <string>
+
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"

@@ -176,7 +176,10 @@ std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(bool pg) 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLFuncContrato() {
   return "select PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, " + kLocalCTBCol + ", " + CentroCol("CR") +
          ", GTC.CodigoGrupoTipoContr, CTCD.CodigoTipoContr, FC.CodigoFuncContr, FP.NomeFunc" + kBase +
-         " join FuncPessoa FP on FP.CodigoFuncPessoa = FC.CodigoFuncPessoa" + kGrupo + kRateio + kCentro +
+         " join FuncPessoa FP on FP.CodigoFuncPessoa = FC.CodigoFuncPessoa" +
+         // Every employee, with or without a contract-type group: the detail
+         // rows take their names from here.
+         kGrupoLeft + kRateio + kCentro +
          LocalCTB("PC.Compet") + kPeriodo +
          " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB, CR.CodigoCentroCusto,"
          " GTC.CodigoGrupoTipoContr, CTCD.CodigoTipoContr, FC.CodigoFuncContr, FP.NomeFunc order by 1,8,2,3,4,5,6,7";

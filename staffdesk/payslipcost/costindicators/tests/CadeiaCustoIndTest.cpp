@@ -157,13 +157,33 @@ TEST(CustoIndCadeiaSaldo, OrdemDosPassosNumUnicoDataSet) {
   EXPECT_EQ(lista->begin()->second->RecordCount(), 7);
 }
 
-TEST(CustoIndCadeiaSaldo, PassoAindaNaoConstruidoEncerra) {
+// Rows that differ only in the columns of options not chosen merge, their
+// amounts summed.
+TEST(CustoIndCadeiaSaldo, ReagrupaPelasOpcoesEscolhidas) {
   TnParametroConfig p;
-  try {
-    nMoxConsultaCustoIndicadoresFactory()->GerarSaldoSaldoCustoInd(p)->Executar();
-    ADD_FAILURE();
-  } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(), "TnmoxOConsultaCustoIndMovimentoLayoutDet.Executar: não disponível ainda");
+  p.CompetInicial = EncodeDate(2024, 1, 1);
+  p.CompetFinal = EncodeDate(2024, 1, 1);
+  for (const auto& [agrupador, linhas] : {std::pair{"2", 1}, std::pair{"1;2", 2}}) {
+    p.Agrupador = agrupador;
+    auto ds = nMoxConsultaCustoIndicadoresFactory()->DataSetSaldo(p)->CriarDataSet();
+    for (int estab : {1, 2}) {
+      ds->Append();
+      ds->FieldByName("CodigoEmpresa")->SetAsInteger(1);
+      ds->FieldByName("CodigoEstab")->SetAsInteger(estab);
+      ds->FieldByName("ClassifOrgan")->SetAsString("01");
+      ds->FieldByName("Nivel")->SetAsInteger(2);
+      ds->FieldByName("Valor012024")->SetAsFloat(10 * estab);
+      ds->Post();
+    }
+    nMoxConsultaCustoIndicadoresFactory()->GerarSaldoAgrupandoUltimoNivel(p)->AtualizarSaldoAgrupado(*ds);
+    ASSERT_EQ(ds->RecordCount(), linhas) << agrupador;
+    double soma = 0;
+    for (ds->First(); !ds->Eof(); ds->Next()) soma += ds->FieldByName("Valor012024")->AsFloat();
+    EXPECT_DOUBLE_EQ(soma, 30);
+    if (linhas == 1) {
+      ds->First();
+      EXPECT_TRUE(ds->FieldByName("CodigoEstab")->IsNull());
+    }
   }
 }
 

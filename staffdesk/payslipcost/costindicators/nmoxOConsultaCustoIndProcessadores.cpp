@@ -1,0 +1,526 @@
+// The processors of the cost statement's chain: the layout detail rows per
+// employee (level 7), the analytic and synthetic layout lines (6 and 5), the
+// totals from the cost centre up to the company (4 to 0), and the regrouping
+// of a result to the levels chosen.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/StrUtils.h"
+#include "staffdesk/payslipcost/costindicators/nmoxConsultaCustoIndTipos.h"
+#include "staffdesk/payslipcost/costindicators/nmoxOConsultaCustoIndFolha.h"
+
+namespace {
+
+using pl::TnClientDataSet;
+using pl::Variant;
+
+const char* const kLocal[] = {"CodigoEmpresa", "CodigoEstab", "ClassifOrgan", "CodigoLocalCTB", "CodigoCentroCusto"};
+
+Variant Campo(TnClientDataSet& ds, const char* c) { return ds.FieldByName(c)->Value(); }
+bool Igual(const Variant& a, const Variant& b) {
+  if (a.IsNull() || a.IsEmpty() || b.IsNull() || b.IsEmpty())
+    return (a.IsNull() || a.IsEmpty()) && (b.IsNull() || b.IsEmpty());
+  return a.AsString() == b.AsString();
+}
+
+// The run's company: the current row of the loader's company dataset.
+Variant EmpresaDaRodada() {
+  TnClientDataSet* e = nMoxConsultaCustoIndFolha().FcdsEmpresa.get();
+  return e && !e->IsEmpty() ? Campo(*e, "CODIGOEMPRESA") : Variant::Null();
+}
+
+// The shared movement dataset of the run (company-only key), created when missing.
+TnClientDataSet& Compartilhado(std::shared_ptr<TnListaDataSetSaldo>& lista, const TnParametroConfig& p) {
+  if (!lista) lista = std::make_shared<TnListaDataSetSaldo>();
+  TnChave k;
+  k.Limpar();
+  k.CodigoEmpresa = EmpresaDaRodada();
+  auto& ds = (*lista)[k.GetHashCodeChave()];
+  if (!ds) ds = nMoxConsultaCustoIndicadoresFactory()->DataSetSaldo(p)->CriarDataSet();
+  return *ds;
+}
+
+std::vector<std::pair<pl::TDateTime, std::string>> Meses(const TnParametroConfig& p) {
+  std::vector<std::pair<pl::TDateTime, std::string>> m;
+  for (pl::TDateTime d : TnMoxOConsultaMovimentoDataSetSaldo::Meses(p.CompetInicial, p.CompetFinal))
+    m.emplace_back(d, TnMoxOFuncoesConsultaCustoInd::GetFieldNamePeriodo("Valor", d));
+  return m;
+}
+
+void Somar(TnClientDataSet& ds, const std::string& campo, double v) {
+  pl::TField* f = ds.FieldByName(campo);
+  f->SetAsFloat(f->AsFloat() + v);
+}
+
+// Edit the row of the 11-field key, or append one.
+void Localizar(TnClientDataSet& s, const std::vector<Variant>& chave) {
+  if (s.FindKey(chave)) {
+    s.Edit();
+    return;
+  }
+  s.Append();
+  static const char* const kCampos[] = {"CodigoEmpresa", "CodigoEstab", "ClassifOrgan", "CodigoLocalCTB",
+                                        "CodigoCentroCusto", "ClassifNivel", "CodigoCFGLayoutCustoInd",
+                                        "CodigoFuncContr", "Nivel", "Titulo", "Tipo"};
+  for (size_t i = 0; i < chave.size(); ++i) s.FieldByName(kCampos[i])->SetValue(chave[i]);
+}
+
+std::vector<Variant> ChaveLocal(TnClientDataSet& r, size_t n = 5) {
+  std::vector<Variant> k;
+  for (size_t i = 0; i < n; ++i) k.push_back(Campo(r, kLocal[i]));
+  return k;
+}
+
+template <class Self, class I>
+class TnBase : public I, public std::enable_shared_from_this<Self> {
+ public:
+  std::shared_ptr<I> Inicializar(const TnParametroConfig& p) override {
+    FParam = p;
+    return this->shared_from_this();
+  }
+  std::shared_ptr<I> AtualizaProgresso(TAtualizaProgresso a) override {
+    FAtualizaProgresso = std::move(a);
+    return this->shared_from_this();
+  }
+
+ protected:
+  void Progresso(const std::string& t) const {
+    if (FAtualizaProgresso) FAtualizaProgresso(t);
+  }
+  TnParametroConfig FParam;
+  TAtualizaProgresso FAtualizaProgresso;
+};
+
+// Keeps a dataset's index field names and puts them back.
+struct TIndiceGuardado {
+  TnClientDataSet& ds;
+  std::string antes;
+  TIndiceGuardado(TnClientDataSet& d, const std::string& novo) : ds(d), antes(d.GetIndexFieldNames()) {
+    ds.SetIndexFieldNames(novo);
+  }
+  ~TIndiceGuardado() { ds.SetIndexFieldNames(antes); }
+};
+
+// --- layout details (level 7) ------------------------------------------------
+
+class TnmoxOConsultaCustoIndMovimentoLayoutDet
+    : public TnBase<TnmoxOConsultaCustoIndMovimentoLayoutDet, IGerarSaldoCustoInd> {
+ public:
+  std::shared_ptr<TnListaDataSetSaldo>& Executar(std::shared_ptr<TnListaDataSetSaldo>& lista) override {
+    TnmoxOConsultaCustoIndFolha& l = nMoxConsultaCustoIndFolha();
+    Progresso("Processando Custo e Indicadores Folha por Layout...");
+    const Variant empresa = EmpresaDaRodada();
+    const auto meses = Meses(FParam);
+    TnClientDataSet& det = *l.FCdsLayoutDet;
+    TnClientDataSet& linhas = *l.FCdsLayout;
+    for (det.First(); !det.Eof(); det.Next()) {
+      TnClientDataSet& s = Compartilhado(lista, FParam);
+      if (!linhas.FindKey({Campo(det, "CODIGOCFGLAYOUTCUSTOIND")})) continue;
+      const int tipo = det.FieldByName("TIPO")->AsInteger();
+      TnClientDataSet* fonte = nullptr;
+      const char* texto = nullptr;
+      if (tipo == 1 || tipo == 9) {
+        fonte = l.FcdsCalculoEvento.get();
+        texto = "Buscando Valores dos Eventos";
+      } else if (tipo == 7) {
+        fonte = l.FcdsImpostoCalculo.get();
+        texto = "Buscando Valores Previdência Social";
+      } else if (tipo == 6) {
+        fonte = l.FcdsprovisaoDecTer.get();
+        texto = "Buscando Valores Decimo Terceiro Salário";
+      } else if (tipo >= 3 && tipo <= 5) {
+        fonte = l.FcdsprovisaoFerias.get();
+        texto = "Buscando Valores Provisão de Férias";
+      }
+      if (!fonte) continue;
+      const Variant grupo = Campo(linhas, "CODIGOGRUPOTIPOCONTR");
+      TIndiceGuardado indice(*fonte, "CODIGOEMPRESA;COMPET;CODIGOGRUPOTIPOCONTR");
+      for (const auto& [mes, campo] : meses) {
+        const Variant m = Variant::FromDate(mes);
+        if (!fonte->FindKey({empresa, m, grupo.IsEmpty() ? Variant::Null() : grupo})) continue;
+        for (; !fonte->Eof(); fonte->Next()) {
+          if (!Igual(Campo(*fonte, "CODIGOEMPRESA"), empresa) ||
+              pl::DateOf(fonte->FieldByName("COMPET")->AsDateTime()) != mes ||
+              !Igual(Campo(*fonte, "CODIGOGRUPOTIPOCONTR"), grupo))
+            break;
+          Progresso(texto);
+          Escrever(s, det, linhas, *fonte, tipo, campo, mes);
+        }
+      }
+    }
+    return lista;
+  }
+
+ private:
+  double ValorPrevidencia(TnClientDataSet& r, int codigo, pl::TDateTime mes) {
+    static const char* const kColunas[] = {"VALORCUSTOTOTAL", "INSSPARTEEMP",  "INSSENTFINANC",      "INSSPARTESAT",
+                                           "ACRESSAT",        "ACRESFAP",      "INSSPARTETERC",      "INSSDIRAUTON",
+                                           "INSSSALEDUCACAO", "SALFAMILIA",    "DEDUCAO",            "ISENCAOFILANTROPICA",
+                                           "ISENCAOCONVENIOS"};
+    if (codigo >= 0 && codigo <= 12) return r.FieldByName(kColunas[codigo])->AsFloat();
+    if (codigo == 13 || codigo == 14) {
+      TnClientDataSet* p = codigo == 13 ? nMoxConsultaCustoIndFolha().FcdsprovisaoFerias.get()
+                                        : nMoxConsultaCustoIndFolha().FcdsprovisaoDecTer.get();
+      std::vector<Variant> k = {Campo(r, "CODIGOEMPRESA"), Variant::FromDate(mes)};
+      for (const char* c : {"CODIGOESTAB", "CLASSIFORGAN", "CODIGOLOCALCTB", "CODIGOCENTROCUSTO",
+                            "CODIGOGRUPOTIPOCONTR", "CODIGOFUNCCONTR"})
+        k.push_back(Campo(r, c));
+      return p && p->FindKey(k) ? p->FieldByName("PAGOINSS")->AsFloat() : 0;
+    }
+    return 0;
+  }
+
+  void Escrever(TnClientDataSet& s, TnClientDataSet& det, TnClientDataSet& linha, TnClientDataSet& r, int tipo,
+                const std::string& campo, pl::TDateTime mes) {
+    const bool eventos = tipo == 1 || tipo == 9;
+    if (eventos && r.FieldByName("CODIGOEVENTO")->AsInteger() != det.FieldByName("CODIGOEVENTO")->AsInteger()) return;
+    TnClientDataSet& func = *nMoxConsultaCustoIndFolha().FcdsFuncionario;
+    const std::string nome = func.FindKey({Campo(r, "CODIGOEMPRESA"), Campo(r, "CODIGOFUNCCONTR")})
+                                 ? func.FieldByName("NOMEFUNC")->AsString()
+                                 : std::string();
+    std::vector<Variant> k = ChaveLocal(r);
+    k.push_back(Campo(det, "CLASSIFNIVEL"));
+    k.push_back(Campo(det, "CODIGOCFGLAYOUTCUSTOIND"));
+    k.push_back(Campo(r, "CODIGOFUNCCONTR"));
+    k.push_back(Variant(7));
+    k.push_back(Variant(0));
+    k.push_back(Variant(tipo));
+    Localizar(s, k);
+    s.FieldByName("DescricaoNivel")->SetAsString(std::string(14, ' ') + nome);
+    if (eventos) s.FieldByName("DescricaoDetalhe")->SetValue(Campo(det, "DESCRICAOCOMPL"));
+    s.FieldByName("TipoNatureza")->SetValue(Campo(linha, "NATUREZA"));
+    s.FieldByName("TipoRetorno")->SetValue(Campo(linha, "TIPORETORNO"));
+    const double sinal = det.FieldByName("TIPOACAO")->AsInteger() == 2 ? -1 : 1;
+    if (eventos) {
+      const int retorno = linha.FieldByName("TIPORETORNO")->AsInteger();
+      if (retorno == 1)
+        Somar(s, campo, sinal * r.FieldByName("VALOREVENTO")->AsFloat());
+      else if (retorno == 2)
+        Somar(s, campo, sinal * r.FieldByName("REFEREVENTO")->AsFloat());
+      else if (retorno == 3 || retorno == 4)
+      {
+        // One head, split over the employee's apportionments; one without
+        // apportionment counts whole (under cost centre 0).
+        const double q = r.FieldByName("QUANTRATEIO")->AsFloat();
+        s.FieldByName(campo)->SetAsFloat(q > 0 ? pl::Dividir(1, q) : 1);
+      }
+    } else if (tipo == 7) {
+      Somar(s, campo, sinal * ValorPrevidencia(r, det.FieldByName("TIPOPREVIDSOCIAL")->AsInteger(), mes));
+    } else if (tipo == 6) {
+      double v = 0;
+      for (const char* c : {"MES", "INSS", "FGTS", "PIS", "DIFERPGTO"}) v += r.FieldByName(c)->AsFloat();
+      Somar(s, campo, sinal * v);
+    } else {
+      double sv = 0;
+      for (const char* c : {"MES", "INSS", "FGTS", "PIS"}) sv += r.FieldByName(c)->AsFloat();
+      double d = r.FieldByName("DIFERPGTO")->AsFloat();
+      const double u = r.FieldByName("FERIASPAGASUMTERCO")->AsFloat(), p = r.FieldByName("PAGO")->AsFloat();
+      if (tipo == 4) {
+        sv = pl::Dividir(sv, 4) * 3;
+        if (u > 0 && p > 0)
+          d = pl::Dividir(d, 4) * 3;
+        else if (u > 0 && p == 0)
+          d = 0;
+      } else if (tipo == 5) {
+        sv = pl::Dividir(sv, 4);
+        if ((u > 0 && p > 0) || (u == 0 && p == 0))
+          d = pl::Dividir(d, 4);
+        else if (u <= 0 && p > 0)
+          d = 0;
+      }
+      Somar(s, campo, sinal * (sv + d));
+    }
+    s.Post();
+  }
+};
+
+// --- layout lines (levels 6 and 5) ----------------------------------------------
+
+class TnmoxOConsultaCustoIndSaldoCalculoLayout
+    : public TnBase<TnmoxOConsultaCustoIndSaldoCalculoLayout, IGerarSaldoCustoInd> {
+ public:
+  std::shared_ptr<TnListaDataSetSaldo>& Executar(std::shared_ptr<TnListaDataSetSaldo>& lista) override {
+    TnmoxOConsultaCustoIndFolha& l = nMoxConsultaCustoIndFolha();
+    TnMoxOFuncoesConsultaCustoInd& f = nMoxFuncoesConsultaCustoInd();
+    Progresso("Processando Custo e Indicadores Folha Layout...");
+    TnClientDataSet& s = Compartilhado(lista, FParam);
+    const Variant empresa = EmpresaDaRodada();
+    const auto meses = Meses(FParam);
+    TnClientDataSet& linhas = *l.FCdsLayout;
+    {
+      auto clone = pl::CloneCDS(s);
+      clone->SetIndexFieldNames("CodigoEmpresa;ClassifNivel;CodigoCFGLayoutCustoInd;Nivel");
+      for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        if (linhas.FieldByName("TIPOIMPRESSAO")->AsInteger() != 2) continue;
+        Progresso("Processando Custo e Indicadores Folha Layout...");
+        const Variant classif = Campo(linhas, "CLASSIFNIVEL"), codigo = Campo(linhas, "CODIGOCFGLAYOUTCUSTOIND");
+        if (!clone->FindKey({empresa, classif, codigo, Variant(7)})) continue;
+        for (; !clone->Eof(); clone->Next()) {
+          if (!Igual(Campo(*clone, "CodigoEmpresa"), empresa) || !Igual(Campo(*clone, "ClassifNivel"), classif) ||
+              !Igual(Campo(*clone, "CodigoCFGLayoutCustoInd"), codigo) ||
+              clone->FieldByName("Nivel")->AsInteger() != 7)
+            break;
+          std::vector<Variant> k = ChaveLocal(*clone);
+          k.insert(k.end(), {classif, Campo(*clone, "CodigoCFGLayoutCustoInd"), Variant::Null(), Variant(6),
+                             Variant(0)});
+          std::vector<double> valores;
+          for (const auto& m : meses) valores.push_back(clone->FieldByName(m.second)->AsFloat());
+          Localizar(s, k);
+          s.FieldByName("DescricaoNivel")
+              ->SetAsString(std::string(12, ' ') + linhas.FieldByName("DESCRICAOLAYOUT")->AsString());
+          s.FieldByName("TipoNatureza")->SetValue(Campo(linhas, "NATUREZA"));
+          s.FieldByName("TipoRetorno")->SetValue(Campo(linhas, "TIPORETORNO"));
+          for (size_t i = 0; i < meses.size(); ++i) Somar(s, meses[i].second, valores[i]);
+          s.Post();
+        }
+      }
+    }
+    auto clone = pl::CloneCDS(s);
+    clone->SetIndexFieldNames("CodigoEmpresa;Nivel");
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+      const int retorno = linhas.FieldByName("TIPORETORNO")->AsInteger();
+      if (linhas.FieldByName("TIPOIMPRESSAO")->AsInteger() != 1 || (retorno != 1 && retorno != 3 && retorno != 4))
+        continue;
+      const std::string classif = linhas.FieldByName("CLASSIFNIVEL")->AsString();
+      const std::uint16_t n = TnMoxOFuncoesConsultaCustoInd::PegarNivelClassif(classif);
+      const int nivel = f.TemNivelAnalitico(classif) + 5;
+      if (!clone->FindKey({empresa, Variant(nivel)})) continue;
+      for (; !clone->Eof(); clone->Next()) {
+        if (!Igual(Campo(*clone, "CodigoEmpresa"), empresa) || clone->FieldByName("Nivel")->AsInteger() != nivel)
+          break;
+        const std::string proprio = clone->FieldByName("ClassifNivel")->AsString();
+        if (TnMoxOFuncoesConsultaCustoInd::PegarClassificacao(proprio, n) != classif) continue;
+        std::vector<Variant> k = ChaveLocal(*clone);
+        k.insert(k.end(), {Variant(classif), Variant::Null(), Variant::Null(), Variant(5), Variant(0)});
+        const double sinal = f.PegarNaturezaLayout(proprio) == 2 ? -1 : 1;
+        std::vector<double> valores;
+        for (const auto& m : meses) valores.push_back(clone->FieldByName(m.second)->AsFloat());
+        Localizar(s, k);
+        s.FieldByName("DescricaoNivel")
+            ->SetAsString(std::string(10, ' ') + linhas.FieldByName("DESCRICAOLAYOUT")->AsString());
+        s.FieldByName("TipoNatureza")->SetValue(Campo(linhas, "NATUREZA"));
+        s.FieldByName("TipoRetorno")->SetValue(Campo(linhas, "TIPORETORNO"));
+        for (size_t i = 0; i < meses.size(); ++i) Somar(s, meses[i].second, sinal * valores[i]);
+        s.Post();
+      }
+    }
+    return lista;
+  }
+};
+
+// --- per-level totals (levels 4 to 0) ---------------------------------------
+
+struct TnNivel {
+  const char* progresso;
+  size_t chaves;  // key columns of a unit, from the company on
+  const char* prefixo;
+  const char* descricao;  // column of the unit's description
+};
+const TnNivel kNiveis[] = {
+    {"Processando Custo e Indicadores Folha...", 1, "Empresa: ", "NOMEEMPRESA"},
+    {"Processando Custo e Indicadores Folha Por Estabelecimento...", 2, "  Filial: ", "NOMEESTAB"},
+    {"Processando Custo e Indicadores Folha por ClassifOrgan...", 3, "    Organograma: ", "DESCRORGAN"},
+    {"Processando Custo e Indicadores Folha por Local Contabil...", 4, "      Local Contábil: ", "DESCRLOCALCTB"},
+    {"Processando Custo e Indicadores Folha Por Centro de Custo...", 5, "        Centro de Custo: ",
+     "DESCRCENTROCUSTO"},
+};
+
+template <int N>
+class TnPorNivel : public TnBase<TnPorNivel<N>, IGerarSaldoCustoInd> {
+ public:
+  std::shared_ptr<TnListaDataSetSaldo>& Executar(std::shared_ptr<TnListaDataSetSaldo>& lista) override {
+    const TnNivel& nv = kNiveis[N];
+    this->Progresso(nv.progresso);
+    TnClientDataSet& s = Compartilhado(lista, this->FParam);
+    const auto meses = Meses(this->FParam);
+    std::string indice;
+    for (size_t i = 0; i < nv.chaves; ++i) indice += std::string(kLocal[i]) + ";";
+    auto copia = pl::CloneCDS(s, false);
+    copia->SetIndexFieldNames(indice + "Nivel");
+    TnmoxOConsultaCustoIndFolha& l = nMoxConsultaCustoIndFolha();
+    TnClientDataSet* unidades = N == 0 ? l.FcdsEmpresa.get()
+                                : N == 1 ? l.FcdsEstab.get()
+                                : N == 2 ? l.FcdsClassifOrgan.get()
+                                : N == 3 ? l.FcdsLocalContabil.get()
+                                         : l.FcdsCentroCusto.get();
+    const Variant empresa = EmpresaDaRodada();
+    auto unidade = [&](TnClientDataSet& u) {
+      std::vector<Variant> k;
+      for (size_t i = 0; i < nv.chaves; ++i) k.push_back(Campo(u, kLocal[i]));
+      return k;
+    };
+    auto cabecalho = [&](const std::vector<Variant>& uk) {
+      std::vector<Variant> k = uk;
+      while (k.size() < 8) k.push_back(Variant::Null());
+      k.push_back(Variant(N));
+      k.push_back(Variant(0));
+      return k;
+    };
+    auto tratar = [&](TnClientDataSet& u) {
+      const std::vector<Variant> uk = unidade(u);
+      const std::vector<Variant> ck = cabecalho(uk);
+      if (!s.FindKey(ck)) {
+        s.Append();
+        for (size_t i = 0; i < nv.chaves; ++i) s.FieldByName(kLocal[i])->SetValue(uk[i]);
+        s.FieldByName("Nivel")->SetAsInteger(N);
+        s.FieldByName("Titulo")->SetAsInteger(0);
+        s.FieldByName("DescricaoNivel")->SetAsString(nv.prefixo + u.FieldByName(nv.descricao)->AsString());
+        s.Post();
+      }
+      std::vector<Variant> filho = uk;
+      filho.push_back(Variant(N + 1));
+      if (!copia->FindKey(filho)) return;
+      for (; !copia->Eof(); copia->Next()) {
+        bool mesmo = copia->FieldByName("Nivel")->AsInteger() == N + 1;
+        for (size_t i = 0; mesmo && i < nv.chaves; ++i) mesmo = Igual(Campo(*copia, kLocal[i]), uk[i]);
+        if (!mesmo) break;
+        if (N == 4) {
+          const int natureza = copia->FieldByName("TipoNatureza")->AsInteger();
+          if (natureza != 1 && natureza != 2) continue;
+        }
+        if (!s.FindKey(ck)) continue;
+        const double sinal =
+            nMoxFuncoesConsultaCustoInd().PegarNaturezaLayout(copia->FieldByName("ClassifNivel")->AsString()) == 2
+                ? -1
+                : 1;
+        s.Edit();
+        for (const auto& m : meses) Somar(s, m.second, sinal * copia->FieldByName(m.second)->AsFloat());
+        s.Post();
+      }
+    };
+    if (N == 0) {
+      if (unidades && !unidades->IsEmpty()) tratar(*unidades);
+    } else if (unidades && unidades->FindKey({empresa})) {
+      for (; !unidades->Eof() && Igual(Campo(*unidades, "CODIGOEMPRESA"), empresa); unidades->Next()) tratar(*unidades);
+    }
+    return lista;
+  }
+};
+
+// --- by employee and by contract-type group (not run by the chain) ------------
+
+template <bool PorFuncionario>
+class TnPorUnidadeEvento : public TnBase<TnPorUnidadeEvento<PorFuncionario>, IGerarSaldoCustoInd> {
+ public:
+  std::shared_ptr<TnListaDataSetSaldo>& Executar(std::shared_ptr<TnListaDataSetSaldo>& lista) override {
+    if (!lista) lista = std::make_shared<TnListaDataSetSaldo>();
+    TnmoxOConsultaCustoIndFolha& l = nMoxConsultaCustoIndFolha();
+    TnClientDataSet& det = *l.FCdsLayoutDet;
+    if (det.IsEmpty() || det.FieldByName("TIPO")->AsInteger() != 1) return lista;
+    this->Progresso("Processando Custo e Indicadores Folha Por Tipo Contrato...");
+    TnMoxOFuncoesConsultaCustoInd& f = nMoxFuncoesConsultaCustoInd();
+    TnClientDataSet& linha = *l.FCdsLayout;
+    TnClientDataSet& unidades = PorFuncionario ? *l.FcdsFuncionario : *l.FcdsGrupoTipoContrato;
+    TnClientDataSet& ev = *l.FcdsCalculoEvento;
+    const Variant empresa = EmpresaDaRodada();
+    const auto meses = Meses(this->FParam);
+    const Variant codigoLinha = Campo(linha, "CODIGOCFGLAYOUTCUSTOIND");
+    const double sinal = det.FieldByName("TIPOACAO")->AsInteger() == 2 ? -1 : 1;
+    // The fields an event must share with the unit.
+    const std::vector<const char*> iguais =
+        PorFuncionario ? std::vector<const char*>{"CODIGOESTAB", "CLASSIFORGAN", "CODIGOLOCALCTB",
+                                                  "CODIGOGRUPOTIPOCONTR", "CODIGOFUNCCONTR"}
+                       : std::vector<const char*>{"CODIGOESTAB", "CLASSIFORGAN", "CODIGOLOCALCTB",
+                                                  "CODIGOCENTROCUSTO", "CODIGOGRUPOTIPOCONTR"};
+    TIndiceGuardado indice(ev, "CODIGOEMPRESA;COMPET");
+    if (!unidades.FindKey({empresa})) return lista;
+    for (; !unidades.Eof() && Igual(Campo(unidades, "CODIGOEMPRESA"), empresa); unidades.Next()) {
+      TnChave k;
+      k.Limpar();
+      k.CodigoEmpresa = Campo(unidades, "CODIGOEMPRESA");
+      k.CodigoEstab = Campo(unidades, "CODIGOESTAB");
+      k.ClassifOrgan = Campo(unidades, "CLASSIFORGAN");
+      k.CodigoLocalCTB = Campo(unidades, "CODIGOLOCALCTB");
+      if (!PorFuncionario) k.CodigoCentroCusto = Campo(unidades, "CODIGOCENTROCUSTO");
+      k.CodigoCFGLayoutCustoInd = codigoLinha;
+      if (PorFuncionario) k.CodigoFuncContr = Campo(unidades, "CODIGOFUNCCONTR");
+      auto& ds = (*lista)[k.GetHashCodeChave()];
+      if (!ds) ds = nMoxConsultaCustoIndicadoresFactory()->DataSetSaldo(this->FParam)->CriarDataSet();
+      for (const auto& [mes, campo] : meses) {
+        if (!ev.FindKey({empresa, Variant::FromDate(mes)})) continue;
+        for (; !ev.Eof() && Igual(Campo(ev, "CODIGOEMPRESA"), empresa) &&
+               pl::DateOf(ev.FieldByName("COMPET")->AsDateTime()) == mes;
+             ev.Next()) {
+          bool mesmo = ev.FieldByName("CODIGOEVENTO")->AsInteger() == det.FieldByName("CODIGOEVENTO")->AsInteger();
+          for (size_t i = 0; mesmo && i < iguais.size(); ++i) mesmo = Igual(Campo(ev, iguais[i]), Campo(unidades, iguais[i]));
+          if (!mesmo) continue;
+          std::vector<Variant> chave = {Campo(ev, "CODIGOEMPRESA"), f.PegarValorCampoCodigoEstab(Campo(ev, "CODIGOESTAB")),
+                                        f.PegarValorCampoCodigoClassifOrgan(Campo(ev, "CLASSIFORGAN")),
+                                        f.PegarValorCampoCodigoLocalCTB(Campo(ev, "CODIGOLOCALCTB")),
+                                        f.PegarValorCampoCodigoCentroCusto(Campo(ev, "CODIGOCENTROCUSTO")),
+                                        Variant::Null(), f.PegarValorCampoCodigoCFGLayoutCustoInd(codigoLinha)};
+          if (PorFuncionario) {
+            chave.push_back(f.PegarValorCampoCodigoFuncContr(Campo(ev, "CODIGOFUNCCONTR")));
+            chave.push_back(Variant(7));
+          }
+          Localizar(*ds, chave);
+          ds->FieldByName("Titulo")->SetAsInteger(0);
+          ds->FieldByName("DescricaoNivel")
+              ->SetAsString(PorFuncionario ? std::string(14, ' ') + unidades.FieldByName("NOMEFUNC")->AsString()
+                                           : linha.FieldByName("DESCRICAOLAYOUT")->AsString());
+          Somar(*ds, campo, sinal * ev.FieldByName("VALOREVENTO")->AsFloat());
+          ds->Post();
+        }
+      }
+    }
+    return lista;
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<IGerarSaldoCustoInd> CriarProcessadorCustoInd(const std::string& classe) {
+  if (classe == "TnmoxOConsultaCustoIndMovimentoLayoutDet")
+    return std::make_shared<TnmoxOConsultaCustoIndMovimentoLayoutDet>();
+  if (classe == "TnmoxOConsultaCustoIndSaldoCalculoLayout")
+    return std::make_shared<TnmoxOConsultaCustoIndSaldoCalculoLayout>();
+  if (classe == "TnmoxOConsultaCustoIndMovimentoPorEmpresa") return std::make_shared<TnPorNivel<0>>();
+  if (classe == "TnmoxOConsultaCustoIndMovimentoPorEstab") return std::make_shared<TnPorNivel<1>>();
+  if (classe == "TnmoxOConsultaCustoIndMovimentoPorClassifOrgan") return std::make_shared<TnPorNivel<2>>();
+  if (classe == "TnmoxOConsultaCustoIndMovimentoPorLocalContabil") return std::make_shared<TnPorNivel<3>>();
+  if (classe == "TnmoxOConsultaCustoIndMovimentoPorCentroCusto") return std::make_shared<TnPorNivel<4>>();
+  if (classe == "TnmoxOConsultaCustoIndMovimentoFuncionario") return std::make_shared<TnPorUnidadeEvento<true>>();
+  if (classe == "TnmoxOConsultaCustoIndMovimentoGrupoTipoContrato")
+    return std::make_shared<TnPorUnidadeEvento<false>>();
+  return nullptr;
+}
+
+void AtualizarSaldoAgrupadoCustoInd(const TnParametroConfig& param, pl::TnClientDataSet& ds) {
+  static const std::pair<int, const char*> kOpcoes[] = {{1, "CodigoEstab"},       {2, "ClassifOrgan"},
+                                                        {3, "CodigoLocalCTB"},    {4, "CodigoCentroCusto"},
+                                                        {5, "ClassifNivel"},      {5, "CodigoCFGLayoutCustoInd"},
+                                                        {6, "CodigoFuncContr"}};
+  ds.SetIndexFieldNames("");
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    ds.Edit();
+    for (const auto& [n, c] : kOpcoes)
+      if (!pl::BitLigado(param.Agrupador, n)) ds.FieldByName(c)->Clear();
+    ds.Post();
+  }
+  auto copia = pl::CloneCDS(ds, false);
+  ds.EmptyDataSet();
+  ds.SetIndexFieldNames(
+      "CodigoEmpresa;CodigoEstab;ClassifOrgan;CodigoLocalCTB;CodigoCentroCusto;ClassifNivel;CodigoFuncContr");
+  const auto meses = Meses(param);
+  static const char* const kChave[] = {"CodigoEmpresa",     "CodigoEstab",  "ClassifOrgan",   "CodigoLocalCTB",
+                                       "CodigoCentroCusto", "ClassifNivel", "CodigoFuncContr"};
+  for (copia->First(); !copia->Eof(); copia->Next()) {
+    std::vector<Variant> k;
+    for (const char* c : kChave) k.push_back(Campo(*copia, c));
+    if (ds.FindKey(k))
+      ds.Edit();
+    else
+      ds.Append();
+    for (const char* c : {"CodigoEmpresa", "CodigoEstab", "ClassifOrgan", "CodigoLocalCTB", "CodigoCentroCusto",
+                          "ClassifNivel", "CodigoFuncContr", "CodigoCFGLayoutCustoInd", "Nivel", "Titulo", "Tipo",
+                          "DescricaoNivel", "DescricaoDetalhe", "TipoNatureza"})
+      ds.FieldByName(c)->SetValue(Campo(*copia, c));
+    for (const auto& m : meses) Somar(ds, m.second, copia->FieldByName(m.second)->AsFloat());
+    ds.Post();
+  }
+}

@@ -20,10 +20,7 @@
 
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaEventoVroz, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaDadosVroz, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPAglutinaCad, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoCalcPensaoTerc, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPLimpezaCadastrosNaoUtilizados, pl::TnDMDovodOrozaTab);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPInativarCadastrosHistoricoPorEmpresa, pl::TnDMDovodOrozacxGrid);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaDataPgtoRescisorio, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPGerarTabelasMultiplosVinculos, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPDuplicarEventoProcesso, pl::TnDMDovodOroza);

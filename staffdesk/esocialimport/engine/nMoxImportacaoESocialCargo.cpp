@@ -12,6 +12,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialUtil.h"
+#include "platform/ui/Aviso.h"
 
 namespace staffdesk {
 
@@ -91,6 +92,74 @@ bool TnMoxImportacaoESocialCargo::PersistirDadosImp() {
     }
     for (const auto& [sql, valores] : comandos) pl::ExecutarSQLDireto(sql, pl::Variant(valores));
   });
+}
+
+bool TnMoxImportacaoESocialCargo::PersistirDados() {
+  const bool ok = GravarEmTransacao([&] {
+    auto existe = pl::ExecutarSQL("SELECT CODIGOCARGORASCUNHO FROM IMPCARGORASCUNHO WHERE DESCRCARGO1030 = :N AND CBO1030 = :C",
+                                  Valores({NomeCargo, CBOCargo}));
+    if (!existe->Eof()) throw pl::Exception("Pois foi identificado outro XML para este Cargo");
+    const int codigo =
+        pl::ExecutarSQL("SELECT MAX(CODIGOCARGORASCUNHO) AS ULTIMO FROM IMPCARGORASCUNHO")->FieldByName("ULTIMO")->AsInteger() + 1;
+    auto cargo = pl::ExecutarSQL("SELECT CODIGOCARGO FROM CARGO WHERE DESCRCARGO = :N AND CBO = :C ORDER BY CODIGOCARGO DESC",
+                                 Valores({NomeCargo, CBOCargo}));
+    pl::Variant payroll = pl::Variant::Null();
+    if (!cargo->Eof()) {
+      CodigoCargoTovaris = cargo->FieldByName("CODIGOCARGO")->AsInteger();
+      payroll = CodigoCargoTovaris;
+    }
+    pl::ExecutarSQLDireto("INSERT INTO IMPCARGORASCUNHO (CODIGOCARGORASCUNHO, CODIGOCARGO1030, CBO1030, DESCRCARGO1030, "
+                          "CODIGOCARGO) VALUES (:R, :C1030, :CBO, :D, :CARGO)",
+                          Valores({codigo, CodigoCargo1030, CBOCargo, NomeCargo, payroll}));
+  });
+  if (ok && Avisos) Avisos->AddConfirmacao("XML " + NomeArquivo + " Evento: " + Evento + " importado com sucesso");
+  return ok;
+}
+
+bool TnMoxImportacaoESocialCargo::PersistirDadosImportacaoCargo() {
+  return GravarEmTransacao([&] {
+    auto rascunho = pl::ExecutarSQL("SELECT CODIGOCARGORASCUNHO, DESCRCARGO1030, CODIGOCARGO FROM IMPCARGORASCUNHO WHERE "
+                                    "CODIGOCARGO1030 = :C AND CBO1030 = :B ORDER BY CODIGOCARGORASCUNHO",
+                                    Valores({CodigoCargo1030, CBOCargo}));
+    if (rascunho->Eof()) return;
+    if (!rascunho->FieldByName("CODIGOCARGO")->IsNull()) {
+      CodigoCargoTovaris = rascunho->FieldByName("CODIGOCARGO")->AsInteger();
+      return;
+    }
+    auto cbo = pl::ExecutarSQL("SELECT CBO FROM CBO WHERE CBO = :B", pl::Variant(CBOCargo));
+    if (cbo->Eof()) {
+      MensagemErro = "Necessário revisar o cargo, pois o CBO não consta na base de dados.";
+      return;
+    }
+    NomeCargo = rascunho->FieldByName("DESCRCARGO1030")->AsString();
+    // Substituto: the new payroll job is written straight into CARGO until the
+    // job data module of the registration catalogue exists.
+    CodigoCargoTovaris =
+        pl::ExecutarSQL("SELECT MAX(CODIGOCARGO) AS ULTIMO FROM CARGO")->FieldByName("ULTIMO")->AsInteger() + 1;
+    pl::ExecutarSQLDireto("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO, DATAINICIAL) VALUES (:C, :D, :B, :I)",
+                          Valores({CodigoCargoTovaris, NomeCargo, CBOCargo, pl::Variant::FromDate(pl::EncodeDate(1900, 1, 1))}));
+    pl::ExecutarSQLDireto("UPDATE IMPCARGORASCUNHO SET CODIGOCARGO = :C WHERE CODIGOCARGORASCUNHO = :R",
+                          Valores({CodigoCargoTovaris, rascunho->FieldByName("CODIGOCARGORASCUNHO")->AsInteger()}));
+  });
+}
+
+void TnMoxSingletonListaCargoRascunho::Add(const std::string& key, std::unique_ptr<TnMoxImportacaoESocialCargo> value,
+                                           pl::TnAviso* avisosPasso1) {
+  const double novo = value->DataHoraProcessamento.IsClear() ? 0 : value->DataHoraProcessamento.AsDateTime();
+  for (auto it = FLista.begin(); it != FLista.end();) {
+    const TnMoxImportacaoESocialCargo& l = *it->second;
+    const double listado = l.DataHoraProcessamento.IsClear() ? 0 : l.DataHoraProcessamento.AsDateTime();
+    if (l.CodigoCargoXML == value->CodigoCargoXML && listado < novo) {
+      if (avisosPasso1)
+        avisosPasso1->AddInformacao("O Arquivo " + l.NomeArquivo +
+                                    " não foi importado, pois foi identificado outro XML  para este Cargo com  "
+                                    "data/hora de processamento superior.");
+      it = FLista.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  FLista[key] = std::move(value);
 }
 
 void TnMoxImportacaoESocialCargo::RelacionamentoAutomaticoCargo() {

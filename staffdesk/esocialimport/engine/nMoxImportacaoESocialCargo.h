@@ -32,6 +32,15 @@ class TnMoxImportacaoESocialCargo : public TnMoxImportacaoESocialRegistro {
   // known, a row staged earlier for the code without CBO gives way and the
   // staged histories naming the job take its code, name and CBO. Never raises.
   bool PersistirDadosImp();
+  // Stores a provisional job into IMPCARGORASCUNHO (refused when one of the
+  // same name and CBO exists), tied to the newest payroll job of that name
+  // and CBO when there is one; adds the confirmation notice. Never raises.
+  bool PersistirDados();
+  // The payroll job of the provisional job (CodigoCargo1030, CBOCargo):
+  // the one it already has, else a new one when the CBO is registered
+  // (CodigoCargoTovaris); with an unknown CBO the note "Necessário revisar o
+  // cargo, pois o CBO não consta na base de dados." in MensagemErro (true).
+  bool PersistirDadosImportacaoCargo();
 
   // Relates the active company's staged jobs that a staged history uses and
   // that have no payroll job yet: to the last payroll job of the same
@@ -45,6 +54,16 @@ class TnMoxSingletonListaCargo
     : public TnMoxSingletonListaRegistro<TnMoxImportacaoESocialCargo, &TnMoxImportacaoESocialCargo::PersistirDadosImp> {};
 using TnInstanciaListaCargo = TnInstanciaLista<TnMoxSingletonListaCargo>;
 inline TnMoxSingletonListaCargo& nMoxSingletonListaCargo() { return TnInstanciaListaCargo::Get(); }
+
+// The provisional-job list (Part of the admission import): Add first removes,
+// with a notice, the listed jobs of the same S-1030 code processed earlier.
+class TnMoxSingletonListaCargoRascunho
+    : public TnMoxSingletonListaRegistro<TnMoxImportacaoESocialCargo, &TnMoxImportacaoESocialCargo::PersistirDados> {
+ public:
+  void Add(const std::string& key, std::unique_ptr<TnMoxImportacaoESocialCargo> value,
+           pl::TnAviso* avisosPasso1) override;
+};
+using TnInstanciaListaCargoRascunho = TnInstanciaLista<TnMoxSingletonListaCargoRascunho>;
 
 // The payroll's jobs, loaded once (until Release).
 class TnMoxSingletonCargos {

@@ -195,6 +195,63 @@ TEST_P(CargosHistoricos, RelacionamentoAutomaticoECacheDeCargos) {
   TnMoxSingletonCargos::Release();
 }
 
+TEST_P(CargosHistoricos, CargoProvisorioEPassagemAoCargoDaFolha) {
+  pl::ExecutarSQLDireto("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (1, 'ANALISTA', '252105')");
+  pl::ExecutarSQLDireto("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (2, 'ANALISTA', '252105')");
+  pl::ExecutarSQLDireto("INSERT INTO CBO (CBO, DESCRCBO) VALUES ('724315', 'Soldador')");
+  pl::TnAviso avisos;
+  auto a = Cargo("10", "ANALISTA", "252105", Hora(8));
+  a->CodigoCargo1030 = 10;
+  a->Avisos = &avisos;
+  ASSERT_TRUE(a->PersistirDados());
+  EXPECT_EQ(a->CodigoCargoTovaris, 2);  // the newest payroll job of that name and CBO
+  EXPECT_NE(avisos.ParaTexto().find("XML cargo10.xml Evento: S-1030 importado com sucesso"), std::string::npos);
+  auto dup = Cargo("11", "ANALISTA", "252105", Hora(9));
+  EXPECT_FALSE(dup->PersistirDados());
+  EXPECT_NE(dup->MensagemErro.find("Pois foi identificado outro XML para este Cargo"), std::string::npos);
+
+  struct {
+    int codigo1030;
+    const char* nome;
+    const char* cbo;
+    int cargoEsperado;
+    const char* nota;
+  } casos[] = {
+      {10, "ANALISTA", "252105", 2, ""},  // already tied to a payroll job
+      {20, "SOLDADOR", "724315", 3, ""},  // known CBO: a new payroll job
+      {30, "MISTERIO", "000001", 0, "Necessário revisar o cargo, pois o CBO não consta na base de dados."},
+      {40, "NENHUM", "252105", 0, ""},    // no provisional job: nothing
+  };
+  for (const auto& c : casos) {
+    if (c.codigo1030 == 20 || c.codigo1030 == 30) {
+      auto r = Cargo(std::to_string(c.codigo1030), c.nome, c.cbo, Hora(8));
+      r->CodigoCargo1030 = c.codigo1030;
+      ASSERT_TRUE(r->PersistirDados());
+    }
+    auto p = Cargo(std::to_string(c.codigo1030), "", c.cbo, pl::Variant::Null());
+    p->CodigoCargo1030 = c.codigo1030;
+    EXPECT_TRUE(p->PersistirDadosImportacaoCargo()) << p->MensagemErro;
+    EXPECT_EQ(p->CodigoCargoTovaris, c.cargoEsperado) << c.codigo1030;
+    EXPECT_EQ(p->MensagemErro, c.nota);
+  }
+  EXPECT_EQ(Texto("SELECT DESCRCARGO FROM CARGO WHERE CODIGOCARGO = 3"), "SOLDADOR");
+  EXPECT_EQ(Inteiro("SELECT CODIGOCARGO FROM IMPCARGORASCUNHO WHERE CODIGOCARGO1030 = 20"), 3);
+
+  // The provisional-job list keeps the latest XML of each S-1030 code.
+  TnInstanciaListaCargoRascunho::Liberar();
+  auto& lista = TnInstanciaListaCargoRascunho::Get();
+  pl::TnAviso avisos2;
+  lista.Add("C1-1", Cargo("C1", "A", "1", Hora(8)), &avisos2);
+  lista.Add("C1-2", Cargo("C1", "A", "1", Hora(9)), &avisos2);
+  lista.Add("C2-1", Cargo("C2", "B", "2", Hora(7)), &avisos2);
+  EXPECT_EQ(lista.Count(), 2);
+  EXPECT_FALSE(lista.Contem("C1-1"));
+  EXPECT_NE(avisos2.ParaTexto().find("O Arquivo cargoC1.xml não foi importado, pois foi identificado outro XML  para "
+                                     "este Cargo com  data/hora de processamento superior."),
+            std::string::npos);
+  TnInstanciaListaCargoRascunho::Liberar();
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, CargosHistoricos, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, CargosHistoricos, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

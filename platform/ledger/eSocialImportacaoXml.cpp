@@ -213,7 +213,8 @@ bool TneSocialUtil::CompararCamposRelacAutomatico(const TnClientDataSet& a, std:
   const TField* fa = a.FieldByName(campoA);
   const TField* fb = b.FieldByName(campoB);
   if (fa->IsNull() || fb->IsNull()) return false;
-  const std::string ta = Trim(fa->AsString()), tb = Trim(fb->AsString());
+  const std::string ta = UpperCase(LimparAcentuacao(Trim(fa->AsString())));
+  const std::string tb = UpperCase(LimparAcentuacao(Trim(fb->AsString())));
   const double nan = std::nan("");
   const double na = StrToFloatDef(ta, nan), nb = StrToFloatDef(tb, nan);
   if (!std::isnan(na) && !std::isnan(nb)) return std::fabs(na - nb) < 1e-9;

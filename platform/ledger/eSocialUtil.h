@@ -86,7 +86,8 @@ class TneSocialUtil {
   // well-formed, or that declares a DOCTYPE, raises.
   static std::string GetXMLSemTagAssinatura(std::string_view xml);
   // The two values count as equal for an automatic relation: neither is
-  // null, and numbers are equal by value, texts once trimmed.
+  // null, and numbers are equal by value, texts once trimmed, without
+  // accents and letter case.
   static bool CompararCamposRelacAutomatico(const TnClientDataSet& a, std::string_view campoA,
                                             const TnClientDataSet& b, std::string_view campoB);
   // Substituto: the schedule of imported admissions is the setting

@@ -1,0 +1,141 @@
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialRubrica.h"
+
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
+
+namespace staffdesk {
+
+namespace {
+
+pl::Variant Valores(std::vector<pl::Variant> v) { return pl::Variant(std::move(v)); }
+
+int EmpresaAtiva() {
+  int e = 0;
+  return pl::TryStrToInt(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), e) ? e : 0;
+}
+
+void MarcarUsadas(const std::string& selecao, const char* coluna) {
+  auto ds = pl::ExecutarSQL(selecao, pl::Variant(EmpresaAtiva()));
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    try {
+      pl::TTransacao t(pl::nDMConexao(), 1);
+      pl::ExecutarSQLDireto(std::string("UPDATE IMPXMLRUBRICARELAC   SET ") + coluna +
+                                " = '1' WHERE CODIGOEMPRESA = :PCODIGOEMPRESA   AND CODRUBR       = :PCODRUBR",
+                            Valores({ds->FieldByName("CODIGOEMPRESA")->AsInteger(), ds->FieldByName("CODRUBR")->AsString()}));
+      t.Commit();
+    } catch (const std::exception&) {
+      // that row only
+    }
+  }
+}
+
+}  // namespace
+
+bool TnMoxImportacaoESocialRubrica::PersistirDados() {
+  return GravarEmTransacao([&] {
+    const std::vector<pl::Variant> chave{CodigoEmpresa, CodRubr};
+    if (TipoXML == TnTipoXMLImportacao::Exclusao) {
+      pl::ExecutarSQLDireto("DELETE FROM IMPXMLRUBRICARELAC WHERE CODIGOEMPRESA = :E AND CODRUBR = :C", pl::Variant(chave));
+      return;
+    }
+    auto atual = pl::ExecutarSQL(
+        "SELECT DTHORAPROCESSAMENTO FROM IMPXMLRUBRICARELAC WHERE CODIGOEMPRESA = :E AND CODRUBR = :C", pl::Variant(chave));
+    const pl::Variant processamento = DataHoraProcessamento.IsClear()
+                                          ? pl::Variant::Null()
+                                          : pl::Variant::FromDate(DataHoraProcessamento.AsDateTime());
+    const std::vector<pl::Variant> valores{
+        CodigoEmpresa, CodRubr, pl::Variant::FromDate(std::floor(IniValid)), DscRubr, NatRubr, TpRubr, CodIncCP,
+        CodIncIRRF, CodIncFGTS, CodIncPisPasep, CodIncSind, SequenciaImportacao, "0", "0", processamento};
+    if (atual->Eof()) {
+      pl::ExecutarSQLDireto(
+          "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, INIVALID, DSCRUBR, NATRUBR, TPRUBR, CODINCCP, "
+          "CODINCIRRF, CODINCFGTS, CODINCPISPASEP, CODINCSIND, SEQIMPORTACAO, UTILIZADO1200, UTILIZADO2299, "
+          "DTHORAPROCESSAMENTO) VALUES (:C0, :C1, :C2, :C3, :C4, :C5, :C6, :C7, :C8, :C9, :C10, :C11, :C12, :C13, :C14)",
+          pl::Variant(valores));
+      return;
+    }
+    const pl::TField* f = atual->FieldByName("DTHORAPROCESSAMENTO");
+    const double novo = DataHoraProcessamento.IsClear() ? -1 : SegundosProcessamento(DataHoraProcessamento.AsDateTime());
+    if (!f->IsNull() && SegundosProcessamento(f->AsDateTime()) >= novo)
+      throw pl::Exception(" Pois foi identificado outro XML para esta Rúbrica com data/hora de processamento igual superior.");
+    std::vector<pl::Variant> v = valores;
+    v.insert(v.end(), chave.begin(), chave.end());
+    pl::ExecutarSQLDireto(
+        "UPDATE IMPXMLRUBRICARELAC SET CODIGOEMPRESA = :C0, CODRUBR = :C1, INIVALID = :C2, DSCRUBR = :C3, NATRUBR = :C4, "
+        "TPRUBR = :C5, CODINCCP = :C6, CODINCIRRF = :C7, CODINCFGTS = :C8, CODINCPISPASEP = :C9, CODINCSIND = :C10, "
+        "SEQIMPORTACAO = :C11, UTILIZADO1200 = :C12, UTILIZADO2299 = :C13, DTHORAPROCESSAMENTO = :C14 WHERE "
+        "CODIGOEMPRESA = :KE AND CODRUBR = :KC",
+        pl::Variant(v));
+  });
+}
+
+void TnMoxImportacaoESocialRubrica::RelacionamentoAutomaticoRubrica() {
+  pl::TTransacao t(pl::nDMConexao(), 1);
+  auto staged = pl::ExecutarSQL(
+      "SELECT CODIGOEMPRESA, CODRUBR, DSCRUBR, NATRUBR, TPRUBR, CAST(NULLIF(TRIM(CODINCCP), '') AS INTEGER) AS CODINCCP, CAST(CODINCIRRF "
+      "AS INTEGER) AS CODINCIRRF, CAST(NULLIF(TRIM(CODINCFGTS), '') AS INTEGER) AS CODINCFGTS, CAST(NULLIF(TRIM(CODINCPISPASEP), '') AS INTEGER) AS "
+      "CODINCPISPASEP FROM IMPXMLRUBRICARELAC WHERE CODIGOEMPRESA = :E AND CODIGOEVENTO IS NULL AND CODRUBR IS NOT "
+      "NULL AND DSCRUBR IS NOT NULL AND NATRUBR IS NOT NULL AND TPRUBR IS NOT NULL AND CODINCCP IS NOT NULL AND "
+      "CODINCIRRF IS NOT NULL AND CODINCFGTS IS NOT NULL AND CODINCPISPASEP IS NOT NULL ORDER BY CODIGOEMPRESA, CODRUBR",
+      pl::Variant(EmpresaAtiva()));
+  static const char* const kPares[][2] = {{"DESCREVENTO", "DSCRUBR"},         {"CODIGOEVENTOESOCIAL", "NATRUBR"},
+                                          {"TIPOEVENTO", "TPRUBR"},           {"INCIDESOCIALCP", "CODINCCP"},
+                                          {"INCIDESOCIALIRRF", "CODINCIRRF"}, {"INCIDESOCIALFGTS", "CODINCFGTS"},
+                                          {"CODINCPISPASEP", "CODINCPISPASEP"}};
+  for (staged->First(); !staged->Eof(); staged->Next()) {
+    // Substituto: the payroll events of EVENTO, in code order, stand for the
+    // payroll-event data module of the registration catalogue.
+    auto eventos = pl::ExecutarSQL(
+        "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOEVENTOESOCIAL, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALIRRF, "
+        "INCIDESOCIALFGTS, CODINCPISPASEP FROM EVENTO ORDER BY CODIGOEVENTO");
+    for (eventos->First(); !eventos->Eof(); eventos->Next()) {
+      bool igual = true;
+      for (const auto& par : kPares)
+        if (!pl::TneSocialUtil::CompararCamposRelacAutomatico(*eventos, par[0], *staged, par[1])) {
+          igual = false;
+          break;
+        }
+      if (!igual) continue;
+      try {
+        pl::ExecutarSQLDireto("UPDATE IMPXMLRUBRICARELAC SET CODIGOEVENTO = :V, TIPORELACIONAMENTO = 1 WHERE "
+                              "CODIGOEMPRESA = :E AND CODRUBR = :C",
+                              Valores({eventos->FieldByName("CODIGOEVENTO")->AsInteger(),
+                                       staged->FieldByName("CODIGOEMPRESA")->AsInteger(),
+                                       staged->FieldByName("CODRUBR")->AsString()}));
+      } catch (const std::exception&) {
+        // a single relation that fails is left out
+      }
+    }
+  }
+  t.Commit();
+}
+
+void TnMoxImportacaoESocialRubrica::ValidaRubricaUsada1200() {
+  MarcarUsadas(
+      "SELECT RR.CODIGOEMPRESA, RR.CODRUBR, RR.CODIGOEVENTO FROM IMPXMLREMUNERACAO R JOIN IMPXMLINFOPERAPUR I ON "
+      "I.CODIGOEMPRESA = R.CODIGOEMPRESA AND I.INDAPURACAO = R.INDAPURACAO AND I.IDEVENTO = R.IDEVENTO AND I.CPFTRAB = "
+      "R.CPFTRAB JOIN IMPXMLRUBRICARELAC RR ON RR.CODIGOEMPRESA = I.CODIGOEMPRESA AND RR.CODRUBR = I.CODRUBR WHERE "
+      "R.CODIGOEMPRESA = :E AND COALESCE(RR.UTILIZADO1200, '0') = '0' GROUP BY RR.CODIGOEMPRESA, RR.CODRUBR, "
+      "RR.CODIGOEVENTO",
+      "UTILIZADO1200");
+}
+
+void TnMoxImportacaoESocialRubrica::ValidaRubricaUsada2299() {
+  MarcarUsadas(
+      "SELECT RR.CODIGOEMPRESA, RR.CODRUBR, RR.CODIGOEVENTO FROM IMPXMLDESLIGDETVERB D JOIN IMPXMLRUBRICARELAC RR ON "
+      "RR.CODIGOEMPRESA = D.CODIGOEMPRESA AND RR.CODRUBR = D.CODRUBR WHERE D.CODIGOEMPRESA = :E AND "
+      "COALESCE(RR.UTILIZADO2299, '0') = '0' GROUP BY RR.CODIGOEMPRESA, RR.CODRUBR, RR.CODIGOEVENTO ORDER BY RR.CODRUBR",
+      "UTILIZADO2299");
+}
+
+}  // namespace staffdesk

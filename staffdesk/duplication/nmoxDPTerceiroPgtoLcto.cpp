@@ -197,6 +197,8 @@ void TnmoxDPTerceiroPgtoLcto::Executar() {
   FCompet = DateOf(StartOfTheMonth(Item("Compet").GetAsDate()));
   FCompetOrig = DateOf(StartOfTheMonth(Item("CompetOrig").GetAsDate()));
   FDataPgto = DateOf(Item("DataPgto").GetAsDate());
+  // Every run reads the tables afresh.
+  FUltimaChave.clear();
   struct TListar {
     TnmoxDPTerceiroPgtoLcto& tela;
     ~TListar() {
@@ -426,11 +428,15 @@ bool TnmoxDPTerceiroPgtoLcto::ValidarEmpresaDestino(int empresa) {
 // --- the copy of one payment --------------------------------------------------------
 
 TnClientDataSet& TnmoxDPTerceiroPgtoLcto::Consulta(std::unique_ptr<TnClientDataSet>& c, const char* nome,
-                                                    const Variant& v) {
+                                                    const Variant& v, const std::string& chave) {
+  // A query of the same values as its last run (the rates of the target
+  // competence, the IRRF table of the payment date) is not run again.
+  std::string& ultima = FUltimaChave[&c];
   if (!c)
     c = ExecutarSQL(nome, v);
-  else
+  else if (chave.empty() || chave != ultima)
     RefreshSQL(*c, v);
+  ultima = chave;
   c->First();
   return *c;
 }
@@ -450,7 +456,8 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
         double baseINSS = 0, inssDevido = 0, inssRecalculado = 0, baseIR = 0, irRetido = 0, pensao = 0,
                inssDeduzido = 0;
         // The surcharge rates in force in the target competence.
-        TnClientDataSet& sat = Consulta(curAcrescimoSAT, "AcrescimoSAT01", Dia(IncMonth(FCompet, 1)));
+        TnClientDataSet& sat = Consulta(curAcrescimoSAT, "AcrescimoSAT01", Dia(IncMonth(FCompet, 1)),
+                                        std::to_string(FCompet));
         const TDateTime mesPgto = StartOfTheMonth(FDataPgto);
         const TDateTime fimPgto = EndOfTheMonth(FDataPgto);
         const int forma = Int(r, "FORMACALCULOIRRF");
@@ -520,7 +527,7 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
         const double baseIRRF = Num(r, "BASEIRRF");
         if (baseIRRF > 0 && (forma == 2 || forma == 3)) {
           baseIR = baseIR + baseIRRF - pensao - Num(r, "PENSAOJUD") - inssDeduzido - inssRecalculado;
-          TnClientDataSet& tabela = Consulta(cFaixaIRRF, "TabelaIRRF01", Dia(FDataPgto));
+          TnClientDataSet& tabela = Consulta(cFaixaIRRF, "TabelaIRRF01", Dia(FDataPgto), std::to_string(FDataPgto));
           bool primeira = true;
           for (; !tabela.Eof(); tabela.Next()) {
             if (Int(tabela, "TIPOALIQUOTA") != 1) continue;

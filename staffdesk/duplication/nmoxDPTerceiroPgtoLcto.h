@@ -53,8 +53,10 @@ class TnmoxDPTerceiroPgtoLcto : public pl::TnDMDovodOroza {
   void LiberarCursores();
   // Copies the current source row into `empresa` (its own company or a target).
   void DuplicarPagamento(int empresa);
-  // A cached query: opened on its first use, re-run with new values later.
-  pl::TnClientDataSet& Consulta(std::unique_ptr<pl::TnClientDataSet>& c, const char* nome, const pl::Variant& v);
+  // A cached query: opened on its first use, re-run with new values later
+  // (not re-run when `chave`, the text of its values, is that of its last run).
+  pl::TnClientDataSet& Consulta(std::unique_ptr<pl::TnClientDataSet>& c, const char* nome, const pl::Variant& v,
+                                const std::string& chave = {});
 
   bool MultiplasEmpresas = false;
   std::unique_ptr<pl::TnAviso> FAvisos;
@@ -65,6 +67,7 @@ class TnmoxDPTerceiroPgtoLcto : public pl::TnDMDovodOroza {
   pl::Variant FCodigoOutEmp, FCodigoCentroCusto, FCodigoLocalContabil;
   int FFormaDuplicar = 1;
   pl::TDateTime FCompet = 0, FCompetOrig = 0, FDataPgto = 0;
+  std::map<const void*, std::string> FUltimaChave;
   std::unique_ptr<pl::TnClientDataSet> curAcrescimoSAT, cTercOutContrBCTotINSS, cTercOutContrBCTotIRRF,
       cTercPgtoTotINSS, cTercPgtoTotIRRF, cTercPgtoEmp, cFaixaINSS, cFaixaIRRF;
 };

@@ -237,6 +237,27 @@ CREATE TABLE INDDESCCONTRPREVTRAB (
 -- The account number of a provider's bank register.
 ALTER TABLE TERCEIROBANCO ADD NUMEROCONTA VARCHAR(20);
 
+-- What a payment to a provider keeps besides and its copies carry: the
+-- state and city where the service was rendered, its description and the
+-- days worked.
+ALTER TABLE TERCEIROPGTO ADD SIGLAESTADO VARCHAR(2);
+ALTER TABLE TERCEIROPGTO ADD CODIGOMUNIC INTEGER;
+ALTER TABLE TERCEIROPGTO ADD DESCRSERVICO VARCHAR(100);
+ALTER TABLE TERCEIROPGTO ADD DIASTRABALHADOS SMALLINT;
+
+-- A provider's INSS and IRRF at other sources (other paying companies) in a
+-- competence: the bases and the amounts already withheld there, which the
+-- recalculation of a payment takes into account.
+CREATE TABLE TERCOUTCONTRBC (
+  CODIGOTERC INTEGER NOT NULL,
+  COMPET DATE NOT NULL,
+  BASEINSS NUMERIC(18,2),
+  VALORINSS NUMERIC(18,2),
+  BASEIRRF NUMERIC(18,2),
+  VALORIRRF NUMERIC(18,2),
+  CONSTRAINT PK_TERCOUTCONTRBC PRIMARY KEY (CODIGOTERC, COMPET)
+);
+
 -- Registration of third parties: producer flag, nationality and foreigners'
 -- documents, sex, the booklet (carnê) and its GPS tax codes, CTPS state and
 -- the professional registration date.

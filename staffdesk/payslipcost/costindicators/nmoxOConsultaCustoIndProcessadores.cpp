@@ -118,6 +118,13 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     const auto meses = Meses(FParam);
     TnClientDataSet& det = *l.FCdsLayoutDet;
     TnClientDataSet& linhas = *l.FCdsLayout;
+    // The employees' names, read once.
+    FNomes.clear();
+    TnClientDataSet& func = *l.FcdsFuncionario;
+    for (func.First(); !func.Eof(); func.Next())
+      FNomes.emplace(std::make_pair(func.FieldByName("CODIGOEMPRESA")->AsInteger(),
+                                    func.FieldByName("CODIGOFUNCCONTR")->AsInteger()),
+                     func.FieldByName("NOMEFUNC")->AsString());
     for (det.First(); !det.Eof(); det.Next()) {
       TnClientDataSet& s = Compartilhado(lista, FParam);
       if (!linhas.FindKey({Campo(det, "CODIGOCFGLAYOUTCUSTOIND")})) continue;
@@ -139,17 +146,25 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
       }
       if (!fonte) continue;
       const Variant grupo = Campo(linhas, "CODIGOGRUPOTIPOCONTR");
+      const bool semGrupo = grupo.IsNull() || grupo.IsEmpty();
+      const int codigoGrupo = semGrupo ? 0 : grupo.AsInteger();
       TIndiceGuardado indice(*fonte, "CODIGOEMPRESA;COMPET;CODIGOGRUPOTIPOCONTR");
+      pl::TField* fEmpresa = fonte->FieldByName("CODIGOEMPRESA");
+      pl::TField* fCompet = fonte->FieldByName("COMPET");
+      pl::TField* fGrupo = fonte->FieldByName("CODIGOGRUPOTIPOCONTR");
+      const int codigoEmpresa = empresa.IsNull() ? 0 : empresa.AsInteger();
+      TDetalhe d = Preparar(det, linhas, s, *fonte, tipo);
       for (const auto& [mes, campo] : meses) {
         const Variant m = Variant::FromDate(mes);
-        if (!fonte->FindKey({empresa, m, grupo.IsEmpty() ? Variant::Null() : grupo})) continue;
+        if (!fonte->FindKey({empresa, m, semGrupo ? Variant::Null() : grupo})) continue;
+        d.valor = s.FieldByName(campo);
+        d.mes = mes;
         for (; !fonte->Eof(); fonte->Next()) {
-          if (!Igual(Campo(*fonte, "CODIGOEMPRESA"), empresa) ||
-              pl::DateOf(fonte->FieldByName("COMPET")->AsDateTime()) != mes ||
-              !Igual(Campo(*fonte, "CODIGOGRUPOTIPOCONTR"), grupo))
+          if (fEmpresa->AsInteger() != codigoEmpresa || pl::DateOf(fCompet->AsDateTime()) != mes ||
+              fGrupo->IsNull() != semGrupo || (!semGrupo && fGrupo->AsInteger() != codigoGrupo))
             break;
           Progresso(texto);
-          Escrever(s, det, linhas, *fonte, tipo, campo, mes);
+          Escrever(s, *fonte, d);
         }
       }
     }
@@ -157,6 +172,41 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
   }
 
  private:
+  // What one detail line reads and writes, resolved once.
+  struct TDetalhe {
+    int tipo = 0, evento = 0, retorno = 0, previd = 0;
+    double sinal = 1;
+    Variant classif, codigo, natureza, retornoV, descricao;
+    pl::TField *fEvento = nullptr, *fContr = nullptr, *fEmp = nullptr, *fLocal[5] = {};
+    pl::TField *sDescNivel = nullptr, *sDescDet = nullptr, *sNatureza = nullptr, *sRetorno = nullptr;
+    pl::TField* valor = nullptr;
+    pl::TDateTime mes = 0;
+  };
+  std::map<std::pair<int, int>, std::string> FNomes;
+
+  TDetalhe Preparar(TnClientDataSet& det, TnClientDataSet& linha, TnClientDataSet& s, TnClientDataSet& r, int tipo) {
+    TDetalhe d;
+    d.tipo = tipo;
+    d.evento = det.FieldByName("CODIGOEVENTO")->AsInteger();
+    d.retorno = linha.FieldByName("TIPORETORNO")->AsInteger();
+    d.previd = det.FieldByName("TIPOPREVIDSOCIAL")->AsInteger();
+    d.sinal = det.FieldByName("TIPOACAO")->AsInteger() == 2 ? -1 : 1;
+    d.classif = Campo(det, "CLASSIFNIVEL");
+    d.codigo = Campo(det, "CODIGOCFGLAYOUTCUSTOIND");
+    d.natureza = Campo(linha, "NATUREZA");
+    d.retornoV = Campo(linha, "TIPORETORNO");
+    d.descricao = Campo(det, "DESCRICAOCOMPL");
+    d.fEvento = (tipo == 1 || tipo == 9) ? r.FieldByName("CODIGOEVENTO") : nullptr;
+    d.fContr = r.FieldByName("CODIGOFUNCCONTR");
+    d.fEmp = r.FieldByName("CODIGOEMPRESA");
+    for (int i = 0; i < 5; ++i) d.fLocal[i] = r.FieldByName(kLocal[i]);
+    d.sDescNivel = s.FieldByName("DescricaoNivel");
+    d.sDescDet = s.FieldByName("DescricaoDetalhe");
+    d.sNatureza = s.FieldByName("TipoNatureza");
+    d.sRetorno = s.FieldByName("TipoRetorno");
+    return d;
+  }
+
   double ValorPrevidencia(TnClientDataSet& r, int codigo, pl::TDateTime mes) {
     static const char* const kColunas[] = {"VALORCUSTOTOTAL", "INSSPARTEEMP",  "INSSENTFINANC",      "INSSPARTESAT",
                                            "ACRESSAT",        "ACRESFAP",      "INSSPARTETERC",      "INSSDIRAUTON",
@@ -175,65 +225,63 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     return 0;
   }
 
-  void Escrever(TnClientDataSet& s, TnClientDataSet& det, TnClientDataSet& linha, TnClientDataSet& r, int tipo,
-                const std::string& campo, pl::TDateTime mes) {
-    const bool eventos = tipo == 1 || tipo == 9;
-    if (eventos && r.FieldByName("CODIGOEVENTO")->AsInteger() != det.FieldByName("CODIGOEVENTO")->AsInteger()) return;
-    TnClientDataSet& func = *nMoxConsultaCustoIndFolha().FcdsFuncionario;
-    const std::string nome = func.FindKey({Campo(r, "CODIGOEMPRESA"), Campo(r, "CODIGOFUNCCONTR")})
-                                 ? func.FieldByName("NOMEFUNC")->AsString()
-                                 : std::string();
-    std::vector<Variant> k = ChaveLocal(r);
-    k.push_back(Campo(det, "CLASSIFNIVEL"));
-    k.push_back(Campo(det, "CODIGOCFGLAYOUTCUSTOIND"));
-    k.push_back(Campo(r, "CODIGOFUNCCONTR"));
+  void Escrever(TnClientDataSet& s, TnClientDataSet& r, const TDetalhe& d) {
+    const bool eventos = d.tipo == 1 || d.tipo == 9;
+    if (eventos && d.fEvento->AsInteger() != d.evento) return;
+    const auto it = FNomes.find({d.fEmp->AsInteger(), d.fContr->AsInteger()});
+    const std::string nome = it != FNomes.end() ? it->second : std::string();
+    std::vector<Variant> k;
+    k.reserve(11);
+    for (pl::TField* f : d.fLocal) k.push_back(f->Value());
+    k.push_back(d.classif);
+    k.push_back(d.codigo);
+    k.push_back(d.fContr->Value());
     k.push_back(Variant(7));
     k.push_back(Variant(0));
-    k.push_back(Variant(tipo));
+    k.push_back(Variant(d.tipo));
     Localizar(s, k);
-    s.FieldByName("DescricaoNivel")->SetAsString(std::string(14, ' ') + nome);
-    if (eventos) s.FieldByName("DescricaoDetalhe")->SetValue(Campo(det, "DESCRICAOCOMPL"));
-    s.FieldByName("TipoNatureza")->SetValue(Campo(linha, "NATUREZA"));
-    s.FieldByName("TipoRetorno")->SetValue(Campo(linha, "TIPORETORNO"));
-    const double sinal = det.FieldByName("TIPOACAO")->AsInteger() == 2 ? -1 : 1;
+    d.sDescNivel->SetAsString(std::string(14, ' ') + nome);
+    if (eventos) d.sDescDet->SetValue(d.descricao);
+    d.sNatureza->SetValue(d.natureza);
+    d.sRetorno->SetValue(d.retornoV);
+    pl::TField& v = *d.valor;
+    auto somar = [&](double x) { v.SetAsFloat(v.AsFloat() + x); };
     if (eventos) {
-      const int retorno = linha.FieldByName("TIPORETORNO")->AsInteger();
-      if (retorno == 1)
-        Somar(s, campo, sinal * r.FieldByName("VALOREVENTO")->AsFloat());
-      else if (retorno == 2)
-        Somar(s, campo, sinal * r.FieldByName("REFEREVENTO")->AsFloat());
-      else if (retorno == 3 || retorno == 4)
-      {
+      if (d.retorno == 1)
+        somar(d.sinal * r.FieldByName("VALOREVENTO")->AsFloat());
+      else if (d.retorno == 2)
+        somar(d.sinal * r.FieldByName("REFEREVENTO")->AsFloat());
+      else if (d.retorno == 3 || d.retorno == 4) {
         // One head, split over the employee's apportionments; one without
         // apportionment counts whole (under cost centre 0).
         const double q = r.FieldByName("QUANTRATEIO")->AsFloat();
-        s.FieldByName(campo)->SetAsFloat(q > 0 ? pl::Dividir(1, q) : 1);
+        v.SetAsFloat(q > 0 ? pl::Dividir(1, q) : 1);
       }
-    } else if (tipo == 7) {
-      Somar(s, campo, sinal * ValorPrevidencia(r, det.FieldByName("TIPOPREVIDSOCIAL")->AsInteger(), mes));
-    } else if (tipo == 6) {
-      double v = 0;
-      for (const char* c : {"MES", "INSS", "FGTS", "PIS", "DIFERPGTO"}) v += r.FieldByName(c)->AsFloat();
-      Somar(s, campo, sinal * v);
+    } else if (d.tipo == 7) {
+      somar(d.sinal * ValorPrevidencia(r, d.previd, d.mes));
+    } else if (d.tipo == 6) {
+      double x = 0;
+      for (const char* c : {"MES", "INSS", "FGTS", "PIS", "DIFERPGTO"}) x += r.FieldByName(c)->AsFloat();
+      somar(d.sinal * x);
     } else {
       double sv = 0;
       for (const char* c : {"MES", "INSS", "FGTS", "PIS"}) sv += r.FieldByName(c)->AsFloat();
-      double d = r.FieldByName("DIFERPGTO")->AsFloat();
+      double dd = r.FieldByName("DIFERPGTO")->AsFloat();
       const double u = r.FieldByName("FERIASPAGASUMTERCO")->AsFloat(), p = r.FieldByName("PAGO")->AsFloat();
-      if (tipo == 4) {
+      if (d.tipo == 4) {
         sv = pl::Dividir(sv, 4) * 3;
         if (u > 0 && p > 0)
-          d = pl::Dividir(d, 4) * 3;
+          dd = pl::Dividir(dd, 4) * 3;
         else if (u > 0 && p == 0)
-          d = 0;
-      } else if (tipo == 5) {
+          dd = 0;
+      } else if (d.tipo == 5) {
         sv = pl::Dividir(sv, 4);
         if ((u > 0 && p > 0) || (u == 0 && p == 0))
-          d = pl::Dividir(d, 4);
+          dd = pl::Dividir(dd, 4);
         else if (u <= 0 && p > 0)
-          d = 0;
+          dd = 0;
       }
-      Somar(s, campo, sinal * (sv + d));
+      somar(d.sinal * (sv + dd));
     }
     s.Post();
   }

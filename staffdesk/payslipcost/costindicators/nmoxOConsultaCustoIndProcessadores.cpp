@@ -125,6 +125,13 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
       FNomes.emplace(std::make_pair(func.FieldByName("CODIGOEMPRESA")->AsInteger(),
                                     func.FieldByName("CODIGOFUNCCONTR")->AsInteger()),
                      func.FieldByName("NOMEFUNC")->AsString());
+    // On a new dataset the rows are gathered first and written at the end
+    // without the index, which is built once (appending into the 11-field
+    // index moves its keys on every row).
+    TnClientDataSet& s0 = Compartilhado(lista, FParam);
+    FJuntar = s0.IsEmpty();
+    FJuntos.clear();
+    FOrdem.clear();
     for (det.First(); !det.Eof(); det.Next()) {
       TnClientDataSet& s = Compartilhado(lista, FParam);
       if (!linhas.FindKey({Campo(det, "CODIGOCFGLAYOUTCUSTOIND")})) continue;
@@ -168,6 +175,7 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
         }
       }
     }
+    if (FJuntar) Gravar(s0, meses);
     return lista;
   }
 
@@ -183,6 +191,52 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     pl::TDateTime mes = 0;
   };
   std::map<std::pair<int, int>, std::string> FNomes;
+  // A gathered detail row: its key, texts and monthly values.
+  struct TLinhaJunta {
+    std::vector<Variant> chave;
+    std::string descricaoNivel;
+    Variant descricaoDetalhe, natureza, retorno;
+    std::map<pl::TDateTime, double> valores;
+  };
+  bool FJuntar = false;
+  std::map<std::string, TLinhaJunta> FJuntos;
+  std::vector<TLinhaJunta*> FOrdem;
+
+  static std::string Texto(const std::vector<Variant>& k) {
+    std::string t;
+    for (const Variant& v : k) {
+      t += v.IsNull() || v.IsEmpty() ? std::string("\x01") : v.AsString();
+      t += '\x1f';
+    }
+    return t;
+  }
+
+  void Gravar(TnClientDataSet& s, const std::vector<std::pair<pl::TDateTime, std::string>>& meses) {
+    static const char* const kCampos[] = {"CodigoEmpresa", "CodigoEstab", "ClassifOrgan", "CodigoLocalCTB",
+                                          "CodigoCentroCusto", "ClassifNivel", "CodigoCFGLayoutCustoInd",
+                                          "CodigoFuncContr", "Nivel", "Titulo", "Tipo"};
+    const std::string indice = s.GetIndexFieldNames();
+    s.SetIndexFieldNames("");
+    std::vector<pl::TField*> chave;
+    for (const char* c : kCampos) chave.push_back(s.FieldByName(c));
+    std::map<pl::TDateTime, pl::TField*> campos;
+    for (const auto& [m, nome] : meses) campos[m] = s.FieldByName(nome);
+    pl::TField *fNivel = s.FieldByName("DescricaoNivel"), *fDet = s.FieldByName("DescricaoDetalhe"),
+               *fNat = s.FieldByName("TipoNatureza"), *fRet = s.FieldByName("TipoRetorno");
+    for (TLinhaJunta* l : FOrdem) {
+      s.Append();
+      for (size_t i = 0; i < chave.size(); ++i) chave[i]->SetValue(l->chave[i]);
+      fNivel->SetAsString(l->descricaoNivel);
+      fDet->SetValue(l->descricaoDetalhe);
+      fNat->SetValue(l->natureza);
+      fRet->SetValue(l->retorno);
+      for (const auto& [m, v] : l->valores) campos[m]->SetAsFloat(v);
+      s.Post();
+    }
+    s.SetIndexFieldNames(indice);
+    FJuntos.clear();
+    FOrdem.clear();
+  }
 
   TDetalhe Preparar(TnClientDataSet& det, TnClientDataSet& linha, TnClientDataSet& s, TnClientDataSet& r, int tipo) {
     TDetalhe d;
@@ -225,6 +279,45 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     return 0;
   }
 
+  // The month's new value of a detail row holding `atual`, after one source row.
+  double Montante(TnClientDataSet& r, const TDetalhe& d, bool eventos, double atual) {
+    if (eventos) {
+      if (d.retorno == 1) return atual + d.sinal * r.FieldByName("VALOREVENTO")->AsFloat();
+      if (d.retorno == 2) return atual + d.sinal * r.FieldByName("REFEREVENTO")->AsFloat();
+      if (d.retorno == 3 || d.retorno == 4) {
+        // One head, split over the employee's apportionments; one without
+        // apportionment counts whole (under cost centre 0).
+        const double q = r.FieldByName("QUANTRATEIO")->AsFloat();
+        return q > 0 ? pl::Dividir(1, q) : 1;
+      }
+      return atual;
+    }
+    if (d.tipo == 7) return atual + d.sinal * ValorPrevidencia(r, d.previd, d.mes);
+    if (d.tipo == 6) {
+      double x = 0;
+      for (const char* c : {"MES", "INSS", "FGTS", "PIS", "DIFERPGTO"}) x += r.FieldByName(c)->AsFloat();
+      return atual + d.sinal * x;
+    }
+    double sv = 0;
+    for (const char* c : {"MES", "INSS", "FGTS", "PIS"}) sv += r.FieldByName(c)->AsFloat();
+    double dd = r.FieldByName("DIFERPGTO")->AsFloat();
+    const double u = r.FieldByName("FERIASPAGASUMTERCO")->AsFloat(), p = r.FieldByName("PAGO")->AsFloat();
+    if (d.tipo == 4) {
+      sv = pl::Dividir(sv, 4) * 3;
+      if (u > 0 && p > 0)
+        dd = pl::Dividir(dd, 4) * 3;
+      else if (u > 0 && p == 0)
+        dd = 0;
+    } else if (d.tipo == 5) {
+      sv = pl::Dividir(sv, 4);
+      if ((u > 0 && p > 0) || (u == 0 && p == 0))
+        dd = pl::Dividir(dd, 4);
+      else if (u <= 0 && p > 0)
+        dd = 0;
+    }
+    return atual + d.sinal * (sv + dd);
+  }
+
   void Escrever(TnClientDataSet& s, TnClientDataSet& r, const TDetalhe& d) {
     const bool eventos = d.tipo == 1 || d.tipo == 9;
     if (eventos && d.fEvento->AsInteger() != d.evento) return;
@@ -239,50 +332,31 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     k.push_back(Variant(7));
     k.push_back(Variant(0));
     k.push_back(Variant(d.tipo));
+    if (FJuntar) {
+      auto [it2, novo] = FJuntos.try_emplace(Texto(k));
+      TLinhaJunta& l = it2->second;
+      if (novo) {
+        l.chave = std::move(k);
+        FOrdem.push_back(&l);
+      }
+      l.descricaoNivel = std::string(14, ' ') + nome;
+      if (eventos) l.descricaoDetalhe = d.descricao;
+      l.natureza = d.natureza;
+      l.retorno = d.retornoV;
+      // A line of another kind of amount leaves the month as it is.
+      if (eventos && (d.retorno < 1 || d.retorno > 4)) return;
+      const auto itv = l.valores.find(d.mes);
+      l.valores[d.mes] = Montante(r, d, eventos, itv == l.valores.end() ? 0 : itv->second);
+      return;
+    }
     Localizar(s, k);
+    pl::TField& v = *d.valor;
+    const double x = Montante(r, d, eventos, v.AsFloat());
     d.sDescNivel->SetAsString(std::string(14, ' ') + nome);
     if (eventos) d.sDescDet->SetValue(d.descricao);
     d.sNatureza->SetValue(d.natureza);
     d.sRetorno->SetValue(d.retornoV);
-    pl::TField& v = *d.valor;
-    auto somar = [&](double x) { v.SetAsFloat(v.AsFloat() + x); };
-    if (eventos) {
-      if (d.retorno == 1)
-        somar(d.sinal * r.FieldByName("VALOREVENTO")->AsFloat());
-      else if (d.retorno == 2)
-        somar(d.sinal * r.FieldByName("REFEREVENTO")->AsFloat());
-      else if (d.retorno == 3 || d.retorno == 4) {
-        // One head, split over the employee's apportionments; one without
-        // apportionment counts whole (under cost centre 0).
-        const double q = r.FieldByName("QUANTRATEIO")->AsFloat();
-        v.SetAsFloat(q > 0 ? pl::Dividir(1, q) : 1);
-      }
-    } else if (d.tipo == 7) {
-      somar(d.sinal * ValorPrevidencia(r, d.previd, d.mes));
-    } else if (d.tipo == 6) {
-      double x = 0;
-      for (const char* c : {"MES", "INSS", "FGTS", "PIS", "DIFERPGTO"}) x += r.FieldByName(c)->AsFloat();
-      somar(d.sinal * x);
-    } else {
-      double sv = 0;
-      for (const char* c : {"MES", "INSS", "FGTS", "PIS"}) sv += r.FieldByName(c)->AsFloat();
-      double dd = r.FieldByName("DIFERPGTO")->AsFloat();
-      const double u = r.FieldByName("FERIASPAGASUMTERCO")->AsFloat(), p = r.FieldByName("PAGO")->AsFloat();
-      if (d.tipo == 4) {
-        sv = pl::Dividir(sv, 4) * 3;
-        if (u > 0 && p > 0)
-          dd = pl::Dividir(dd, 4) * 3;
-        else if (u > 0 && p == 0)
-          dd = 0;
-      } else if (d.tipo == 5) {
-        sv = pl::Dividir(sv, 4);
-        if ((u > 0 && p > 0) || (u == 0 && p == 0))
-          dd = pl::Dividir(dd, 4);
-        else if (u <= 0 && p > 0)
-          dd = 0;
-      }
-      somar(d.sinal * (sv + dd));
-    }
+    v.SetAsFloat(x);
     s.Post();
   }
 };

@@ -624,25 +624,49 @@ void AtualizarSaldoAgrupadoCustoInd(const TnParametroConfig& param, pl::TnClient
       if (!pl::BitLigado(param.Agrupador, n)) ds.FieldByName(c)->Clear();
     ds.Post();
   }
-  auto copia = pl::CloneCDS(ds, false);
-  ds.EmptyDataSet();
-  ds.SetIndexFieldNames(
-      "CodigoEmpresa;CodigoEstab;ClassifOrgan;CodigoLocalCTB;CodigoCentroCusto;ClassifNivel;CodigoFuncContr");
-  const auto meses = Meses(param);
+  // The rows merged by the seven key columns (the last row of a key gives the
+  // other columns, the monthly values are summed), written back at once.
   static const char* const kChave[] = {"CodigoEmpresa",     "CodigoEstab",  "ClassifOrgan",   "CodigoLocalCTB",
                                        "CodigoCentroCusto", "ClassifNivel", "CodigoFuncContr"};
-  for (copia->First(); !copia->Eof(); copia->Next()) {
-    std::vector<Variant> k;
-    for (const char* c : kChave) k.push_back(Campo(*copia, c));
-    if (ds.FindKey(k))
-      ds.Edit();
-    else
-      ds.Append();
-    for (const char* c : {"CodigoEmpresa", "CodigoEstab", "ClassifOrgan", "CodigoLocalCTB", "CodigoCentroCusto",
-                          "ClassifNivel", "CodigoFuncContr", "CodigoCFGLayoutCustoInd", "Nivel", "Titulo", "Tipo",
-                          "DescricaoNivel", "DescricaoDetalhe", "TipoNatureza"})
-      ds.FieldByName(c)->SetValue(Campo(*copia, c));
-    for (const auto& m : meses) Somar(ds, m.second, copia->FieldByName(m.second)->AsFloat());
+  static const char* const kCopiados[] = {"CodigoEmpresa",     "CodigoEstab",   "ClassifOrgan",
+                                          "CodigoLocalCTB",    "CodigoCentroCusto", "ClassifNivel",
+                                          "CodigoFuncContr",   "CodigoCFGLayoutCustoInd", "Nivel",
+                                          "Titulo",            "Tipo",          "DescricaoNivel",
+                                          "DescricaoDetalhe",  "TipoNatureza"};
+  const auto meses = Meses(param);
+  struct TJunta {
+    std::vector<Variant> colunas;
+    std::vector<double> valores;
+  };
+  std::map<std::string, TJunta> juntas;
+  std::vector<TJunta*> ordem;
+  std::vector<pl::TField*> fChave, fCopiados, fValores;
+  for (const char* c : kChave) fChave.push_back(ds.FieldByName(c));
+  for (const char* c : kCopiados) fCopiados.push_back(ds.FieldByName(c));
+  for (const auto& m : meses) fValores.push_back(ds.FieldByName(m.second));
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    std::string k;
+    for (pl::TField* f : fChave) {
+      k += f->IsNull() ? std::string("\x01") : f->AsString();
+      k += '\x1f';
+    }
+    auto [it, novo] = juntas.try_emplace(k);
+    TJunta& j = it->second;
+    if (novo) {
+      j.valores.assign(fValores.size(), 0);
+      ordem.push_back(&j);
+    }
+    j.colunas.clear();
+    for (pl::TField* f : fCopiados) j.colunas.push_back(f->Value());
+    for (size_t i = 0; i < fValores.size(); ++i) j.valores[i] += fValores[i]->AsFloat();
+  }
+  ds.EmptyDataSet();
+  for (TJunta* j : ordem) {
+    ds.Append();
+    for (size_t i = 0; i < fCopiados.size(); ++i) fCopiados[i]->SetValue(j->colunas[i]);
+    for (size_t i = 0; i < fValores.size(); ++i) fValores[i]->SetAsFloat(j->valores[i]);
     ds.Post();
   }
+  ds.SetIndexFieldNames(
+      "CodigoEmpresa;CodigoEstab;ClassifOrgan;CodigoLocalCTB;CodigoCentroCusto;ClassifNivel;CodigoFuncContr");
 }

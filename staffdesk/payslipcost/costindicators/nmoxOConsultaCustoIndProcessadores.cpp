@@ -129,6 +129,11 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     // without the index, which is built once (appending into the 11-field
     // index moves its keys on every row).
     TnClientDataSet& s0 = Compartilhado(lista, FParam);
+    std::map<TnClientDataSet*, std::unique_ptr<TIndiceGuardado>> indices;
+    // The provisions' paid INSS is looked up in their query order, on cursors
+    // of their own (the walks change the provisions' index).
+    FBuscaFerias = pl::CloneCDS(*l.FcdsprovisaoFerias);
+    FBusca13 = pl::CloneCDS(*l.FcdsprovisaoDecTer);
     FJuntar = s0.IsEmpty();
     FJuntos.clear();
     FOrdem.clear();
@@ -155,7 +160,10 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
       const Variant grupo = Campo(linhas, "CODIGOGRUPOTIPOCONTR");
       const bool semGrupo = grupo.IsNull() || grupo.IsEmpty();
       const int codigoGrupo = semGrupo ? 0 : grupo.AsInteger();
-      TIndiceGuardado indice(*fonte, "CODIGOEMPRESA;COMPET;CODIGOGRUPOTIPOCONTR");
+      // The walking index is set once per source for the whole run and put
+      // back at its end.
+      auto& indice = indices[fonte];
+      if (!indice) indice = std::make_unique<TIndiceGuardado>(*fonte, "CODIGOEMPRESA;COMPET;CODIGOGRUPOTIPOCONTR");
       pl::TField* fEmpresa = fonte->FieldByName("CODIGOEMPRESA");
       pl::TField* fCompet = fonte->FieldByName("COMPET");
       pl::TField* fGrupo = fonte->FieldByName("CODIGOGRUPOTIPOCONTR");
@@ -191,6 +199,7 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     pl::TDateTime mes = 0;
   };
   std::map<std::pair<int, int>, std::string> FNomes;
+  std::unique_ptr<TnClientDataSet> FBuscaFerias, FBusca13;
   // A gathered detail row: its key, texts and monthly values.
   struct TLinhaJunta {
     std::vector<Variant> chave;
@@ -268,8 +277,7 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
                                            "ISENCAOCONVENIOS"};
     if (codigo >= 0 && codigo <= 12) return r.FieldByName(kColunas[codigo])->AsFloat();
     if (codigo == 13 || codigo == 14) {
-      TnClientDataSet* p = codigo == 13 ? nMoxConsultaCustoIndFolha().FcdsprovisaoFerias.get()
-                                        : nMoxConsultaCustoIndFolha().FcdsprovisaoDecTer.get();
+      TnClientDataSet* p = codigo == 13 ? FBuscaFerias.get() : FBusca13.get();
       std::vector<Variant> k = {Campo(r, "CODIGOEMPRESA"), Variant::FromDate(mes)};
       for (const char* c : {"CODIGOESTAB", "CLASSIFORGAN", "CODIGOLOCALCTB", "CODIGOCENTROCUSTO",
                             "CODIGOGRUPOTIPOCONTR", "CODIGOFUNCCONTR"})

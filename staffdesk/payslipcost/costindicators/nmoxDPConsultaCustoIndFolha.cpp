@@ -226,6 +226,8 @@ class TnmoxDPConsultaCustoIndFolha : public pl::TnDMDovodOroza {
 
   void Remover(const char* condicao) {
     pl::TnClientDataSet& ds = *FCdsAtual;
+    // Deleted without an index (the index is set again after the removals).
+    ds.SetIndexFieldNames("");
     ds.SetFilter(condicao);
     ds.SetFiltered(true);
     ds.First();

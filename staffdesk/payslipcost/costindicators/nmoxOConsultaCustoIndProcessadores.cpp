@@ -118,6 +118,25 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     const auto meses = Meses(FParam);
     TnClientDataSet& det = *l.FCdsLayoutDet;
     TnClientDataSet& linhas = *l.FCdsLayout;
+    // The employees' names, read once.
+    FNomes.clear();
+    TnClientDataSet& func = *l.FcdsFuncionario;
+    for (func.First(); !func.Eof(); func.Next())
+      FNomes.emplace(std::make_pair(func.FieldByName("CODIGOEMPRESA")->AsInteger(),
+                                    func.FieldByName("CODIGOFUNCCONTR")->AsInteger()),
+                     func.FieldByName("NOMEFUNC")->AsString());
+    // On a new dataset the rows are gathered first and written at the end
+    // without the index, which is built once (appending into the 11-field
+    // index moves its keys on every row).
+    TnClientDataSet& s0 = Compartilhado(lista, FParam);
+    std::map<TnClientDataSet*, std::unique_ptr<TIndiceGuardado>> indices;
+    // The provisions' paid INSS is looked up in their query order, on cursors
+    // of their own (the walks change the provisions' index).
+    FBuscaFerias = pl::CloneCDS(*l.FcdsprovisaoFerias);
+    FBusca13 = pl::CloneCDS(*l.FcdsprovisaoDecTer);
+    FJuntar = s0.IsEmpty();
+    FJuntos.clear();
+    FOrdem.clear();
     for (det.First(); !det.Eof(); det.Next()) {
       TnClientDataSet& s = Compartilhado(lista, FParam);
       if (!linhas.FindKey({Campo(det, "CODIGOCFGLAYOUTCUSTOIND")})) continue;
@@ -139,24 +158,118 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
       }
       if (!fonte) continue;
       const Variant grupo = Campo(linhas, "CODIGOGRUPOTIPOCONTR");
-      TIndiceGuardado indice(*fonte, "CODIGOEMPRESA;COMPET;CODIGOGRUPOTIPOCONTR");
+      const bool semGrupo = grupo.IsNull() || grupo.IsEmpty();
+      const int codigoGrupo = semGrupo ? 0 : grupo.AsInteger();
+      // The walking index is set once per source for the whole run and put
+      // back at its end.
+      auto& indice = indices[fonte];
+      if (!indice) indice = std::make_unique<TIndiceGuardado>(*fonte, "CODIGOEMPRESA;COMPET;CODIGOGRUPOTIPOCONTR");
+      pl::TField* fEmpresa = fonte->FieldByName("CODIGOEMPRESA");
+      pl::TField* fCompet = fonte->FieldByName("COMPET");
+      pl::TField* fGrupo = fonte->FieldByName("CODIGOGRUPOTIPOCONTR");
+      const int codigoEmpresa = empresa.IsNull() ? 0 : empresa.AsInteger();
+      TDetalhe d = Preparar(det, linhas, s, *fonte, tipo);
       for (const auto& [mes, campo] : meses) {
         const Variant m = Variant::FromDate(mes);
-        if (!fonte->FindKey({empresa, m, grupo.IsEmpty() ? Variant::Null() : grupo})) continue;
+        if (!fonte->FindKey({empresa, m, semGrupo ? Variant::Null() : grupo})) continue;
+        d.valor = s.FieldByName(campo);
+        d.mes = mes;
         for (; !fonte->Eof(); fonte->Next()) {
-          if (!Igual(Campo(*fonte, "CODIGOEMPRESA"), empresa) ||
-              pl::DateOf(fonte->FieldByName("COMPET")->AsDateTime()) != mes ||
-              !Igual(Campo(*fonte, "CODIGOGRUPOTIPOCONTR"), grupo))
+          if (fEmpresa->AsInteger() != codigoEmpresa || pl::DateOf(fCompet->AsDateTime()) != mes ||
+              fGrupo->IsNull() != semGrupo || (!semGrupo && fGrupo->AsInteger() != codigoGrupo))
             break;
           Progresso(texto);
-          Escrever(s, det, linhas, *fonte, tipo, campo, mes);
+          Escrever(s, *fonte, d);
         }
       }
     }
+    if (FJuntar) Gravar(s0, meses);
     return lista;
   }
 
  private:
+  // What one detail line reads and writes, resolved once.
+  struct TDetalhe {
+    int tipo = 0, evento = 0, retorno = 0, previd = 0;
+    double sinal = 1;
+    Variant classif, codigo, natureza, retornoV, descricao;
+    pl::TField *fEvento = nullptr, *fContr = nullptr, *fEmp = nullptr, *fLocal[5] = {};
+    pl::TField *sDescNivel = nullptr, *sDescDet = nullptr, *sNatureza = nullptr, *sRetorno = nullptr;
+    pl::TField* valor = nullptr;
+    pl::TDateTime mes = 0;
+  };
+  std::map<std::pair<int, int>, std::string> FNomes;
+  std::unique_ptr<TnClientDataSet> FBuscaFerias, FBusca13;
+  // A gathered detail row: its key, texts and monthly values.
+  struct TLinhaJunta {
+    std::vector<Variant> chave;
+    std::string descricaoNivel;
+    Variant descricaoDetalhe, natureza, retorno;
+    std::map<pl::TDateTime, double> valores;
+  };
+  bool FJuntar = false;
+  std::map<std::string, TLinhaJunta> FJuntos;
+  std::vector<TLinhaJunta*> FOrdem;
+
+  static std::string Texto(const std::vector<Variant>& k) {
+    std::string t;
+    for (const Variant& v : k) {
+      t += v.IsNull() || v.IsEmpty() ? std::string("\x01") : v.AsString();
+      t += '\x1f';
+    }
+    return t;
+  }
+
+  void Gravar(TnClientDataSet& s, const std::vector<std::pair<pl::TDateTime, std::string>>& meses) {
+    static const char* const kCampos[] = {"CodigoEmpresa", "CodigoEstab", "ClassifOrgan", "CodigoLocalCTB",
+                                          "CodigoCentroCusto", "ClassifNivel", "CodigoCFGLayoutCustoInd",
+                                          "CodigoFuncContr", "Nivel", "Titulo", "Tipo"};
+    const std::string indice = s.GetIndexFieldNames();
+    s.SetIndexFieldNames("");
+    std::vector<pl::TField*> chave;
+    for (const char* c : kCampos) chave.push_back(s.FieldByName(c));
+    std::map<pl::TDateTime, pl::TField*> campos;
+    for (const auto& [m, nome] : meses) campos[m] = s.FieldByName(nome);
+    pl::TField *fNivel = s.FieldByName("DescricaoNivel"), *fDet = s.FieldByName("DescricaoDetalhe"),
+               *fNat = s.FieldByName("TipoNatureza"), *fRet = s.FieldByName("TipoRetorno");
+    for (TLinhaJunta* l : FOrdem) {
+      s.Append();
+      for (size_t i = 0; i < chave.size(); ++i) chave[i]->SetValue(l->chave[i]);
+      fNivel->SetAsString(l->descricaoNivel);
+      fDet->SetValue(l->descricaoDetalhe);
+      fNat->SetValue(l->natureza);
+      fRet->SetValue(l->retorno);
+      for (const auto& [m, v] : l->valores) campos[m]->SetAsFloat(v);
+      s.Post();
+    }
+    s.SetIndexFieldNames(indice);
+    FJuntos.clear();
+    FOrdem.clear();
+  }
+
+  TDetalhe Preparar(TnClientDataSet& det, TnClientDataSet& linha, TnClientDataSet& s, TnClientDataSet& r, int tipo) {
+    TDetalhe d;
+    d.tipo = tipo;
+    d.evento = det.FieldByName("CODIGOEVENTO")->AsInteger();
+    d.retorno = linha.FieldByName("TIPORETORNO")->AsInteger();
+    d.previd = det.FieldByName("TIPOPREVIDSOCIAL")->AsInteger();
+    d.sinal = det.FieldByName("TIPOACAO")->AsInteger() == 2 ? -1 : 1;
+    d.classif = Campo(det, "CLASSIFNIVEL");
+    d.codigo = Campo(det, "CODIGOCFGLAYOUTCUSTOIND");
+    d.natureza = Campo(linha, "NATUREZA");
+    d.retornoV = Campo(linha, "TIPORETORNO");
+    d.descricao = Campo(det, "DESCRICAOCOMPL");
+    d.fEvento = (tipo == 1 || tipo == 9) ? r.FieldByName("CODIGOEVENTO") : nullptr;
+    d.fContr = r.FieldByName("CODIGOFUNCCONTR");
+    d.fEmp = r.FieldByName("CODIGOEMPRESA");
+    for (int i = 0; i < 5; ++i) d.fLocal[i] = r.FieldByName(kLocal[i]);
+    d.sDescNivel = s.FieldByName("DescricaoNivel");
+    d.sDescDet = s.FieldByName("DescricaoDetalhe");
+    d.sNatureza = s.FieldByName("TipoNatureza");
+    d.sRetorno = s.FieldByName("TipoRetorno");
+    return d;
+  }
+
   double ValorPrevidencia(TnClientDataSet& r, int codigo, pl::TDateTime mes) {
     static const char* const kColunas[] = {"VALORCUSTOTOTAL", "INSSPARTEEMP",  "INSSENTFINANC",      "INSSPARTESAT",
                                            "ACRESSAT",        "ACRESFAP",      "INSSPARTETERC",      "INSSDIRAUTON",
@@ -164,8 +277,7 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
                                            "ISENCAOCONVENIOS"};
     if (codigo >= 0 && codigo <= 12) return r.FieldByName(kColunas[codigo])->AsFloat();
     if (codigo == 13 || codigo == 14) {
-      TnClientDataSet* p = codigo == 13 ? nMoxConsultaCustoIndFolha().FcdsprovisaoFerias.get()
-                                        : nMoxConsultaCustoIndFolha().FcdsprovisaoDecTer.get();
+      TnClientDataSet* p = codigo == 13 ? FBuscaFerias.get() : FBusca13.get();
       std::vector<Variant> k = {Campo(r, "CODIGOEMPRESA"), Variant::FromDate(mes)};
       for (const char* c : {"CODIGOESTAB", "CLASSIFORGAN", "CODIGOLOCALCTB", "CODIGOCENTROCUSTO",
                             "CODIGOGRUPOTIPOCONTR", "CODIGOFUNCCONTR"})
@@ -175,66 +287,84 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     return 0;
   }
 
-  void Escrever(TnClientDataSet& s, TnClientDataSet& det, TnClientDataSet& linha, TnClientDataSet& r, int tipo,
-                const std::string& campo, pl::TDateTime mes) {
-    const bool eventos = tipo == 1 || tipo == 9;
-    if (eventos && r.FieldByName("CODIGOEVENTO")->AsInteger() != det.FieldByName("CODIGOEVENTO")->AsInteger()) return;
-    TnClientDataSet& func = *nMoxConsultaCustoIndFolha().FcdsFuncionario;
-    const std::string nome = func.FindKey({Campo(r, "CODIGOEMPRESA"), Campo(r, "CODIGOFUNCCONTR")})
-                                 ? func.FieldByName("NOMEFUNC")->AsString()
-                                 : std::string();
-    std::vector<Variant> k = ChaveLocal(r);
-    k.push_back(Campo(det, "CLASSIFNIVEL"));
-    k.push_back(Campo(det, "CODIGOCFGLAYOUTCUSTOIND"));
-    k.push_back(Campo(r, "CODIGOFUNCCONTR"));
-    k.push_back(Variant(7));
-    k.push_back(Variant(0));
-    k.push_back(Variant(tipo));
-    Localizar(s, k);
-    s.FieldByName("DescricaoNivel")->SetAsString(std::string(14, ' ') + nome);
-    if (eventos) s.FieldByName("DescricaoDetalhe")->SetValue(Campo(det, "DESCRICAOCOMPL"));
-    s.FieldByName("TipoNatureza")->SetValue(Campo(linha, "NATUREZA"));
-    s.FieldByName("TipoRetorno")->SetValue(Campo(linha, "TIPORETORNO"));
-    const double sinal = det.FieldByName("TIPOACAO")->AsInteger() == 2 ? -1 : 1;
+  // The month's new value of a detail row holding `atual`, after one source row.
+  double Montante(TnClientDataSet& r, const TDetalhe& d, bool eventos, double atual) {
     if (eventos) {
-      const int retorno = linha.FieldByName("TIPORETORNO")->AsInteger();
-      if (retorno == 1)
-        Somar(s, campo, sinal * r.FieldByName("VALOREVENTO")->AsFloat());
-      else if (retorno == 2)
-        Somar(s, campo, sinal * r.FieldByName("REFEREVENTO")->AsFloat());
-      else if (retorno == 3 || retorno == 4)
-      {
+      if (d.retorno == 1) return atual + d.sinal * r.FieldByName("VALOREVENTO")->AsFloat();
+      if (d.retorno == 2) return atual + d.sinal * r.FieldByName("REFEREVENTO")->AsFloat();
+      if (d.retorno == 3 || d.retorno == 4) {
         // One head, split over the employee's apportionments; one without
         // apportionment counts whole (under cost centre 0).
         const double q = r.FieldByName("QUANTRATEIO")->AsFloat();
-        s.FieldByName(campo)->SetAsFloat(q > 0 ? pl::Dividir(1, q) : 1);
+        return q > 0 ? pl::Dividir(1, q) : 1;
       }
-    } else if (tipo == 7) {
-      Somar(s, campo, sinal * ValorPrevidencia(r, det.FieldByName("TIPOPREVIDSOCIAL")->AsInteger(), mes));
-    } else if (tipo == 6) {
-      double v = 0;
-      for (const char* c : {"MES", "INSS", "FGTS", "PIS", "DIFERPGTO"}) v += r.FieldByName(c)->AsFloat();
-      Somar(s, campo, sinal * v);
-    } else {
-      double sv = 0;
-      for (const char* c : {"MES", "INSS", "FGTS", "PIS"}) sv += r.FieldByName(c)->AsFloat();
-      double d = r.FieldByName("DIFERPGTO")->AsFloat();
-      const double u = r.FieldByName("FERIASPAGASUMTERCO")->AsFloat(), p = r.FieldByName("PAGO")->AsFloat();
-      if (tipo == 4) {
-        sv = pl::Dividir(sv, 4) * 3;
-        if (u > 0 && p > 0)
-          d = pl::Dividir(d, 4) * 3;
-        else if (u > 0 && p == 0)
-          d = 0;
-      } else if (tipo == 5) {
-        sv = pl::Dividir(sv, 4);
-        if ((u > 0 && p > 0) || (u == 0 && p == 0))
-          d = pl::Dividir(d, 4);
-        else if (u <= 0 && p > 0)
-          d = 0;
-      }
-      Somar(s, campo, sinal * (sv + d));
+      return atual;
     }
+    if (d.tipo == 7) return atual + d.sinal * ValorPrevidencia(r, d.previd, d.mes);
+    if (d.tipo == 6) {
+      double x = 0;
+      for (const char* c : {"MES", "INSS", "FGTS", "PIS", "DIFERPGTO"}) x += r.FieldByName(c)->AsFloat();
+      return atual + d.sinal * x;
+    }
+    double sv = 0;
+    for (const char* c : {"MES", "INSS", "FGTS", "PIS"}) sv += r.FieldByName(c)->AsFloat();
+    double dd = r.FieldByName("DIFERPGTO")->AsFloat();
+    const double u = r.FieldByName("FERIASPAGASUMTERCO")->AsFloat(), p = r.FieldByName("PAGO")->AsFloat();
+    if (d.tipo == 4) {
+      sv = pl::Dividir(sv, 4) * 3;
+      if (u > 0 && p > 0)
+        dd = pl::Dividir(dd, 4) * 3;
+      else if (u > 0 && p == 0)
+        dd = 0;
+    } else if (d.tipo == 5) {
+      sv = pl::Dividir(sv, 4);
+      if ((u > 0 && p > 0) || (u == 0 && p == 0))
+        dd = pl::Dividir(dd, 4);
+      else if (u <= 0 && p > 0)
+        dd = 0;
+    }
+    return atual + d.sinal * (sv + dd);
+  }
+
+  void Escrever(TnClientDataSet& s, TnClientDataSet& r, const TDetalhe& d) {
+    const bool eventos = d.tipo == 1 || d.tipo == 9;
+    if (eventos && d.fEvento->AsInteger() != d.evento) return;
+    const auto it = FNomes.find({d.fEmp->AsInteger(), d.fContr->AsInteger()});
+    const std::string nome = it != FNomes.end() ? it->second : std::string();
+    std::vector<Variant> k;
+    k.reserve(11);
+    for (pl::TField* f : d.fLocal) k.push_back(f->Value());
+    k.push_back(d.classif);
+    k.push_back(d.codigo);
+    k.push_back(d.fContr->Value());
+    k.push_back(Variant(7));
+    k.push_back(Variant(0));
+    k.push_back(Variant(d.tipo));
+    if (FJuntar) {
+      auto [it2, novo] = FJuntos.try_emplace(Texto(k));
+      TLinhaJunta& l = it2->second;
+      if (novo) {
+        l.chave = std::move(k);
+        FOrdem.push_back(&l);
+      }
+      l.descricaoNivel = std::string(14, ' ') + nome;
+      if (eventos) l.descricaoDetalhe = d.descricao;
+      l.natureza = d.natureza;
+      l.retorno = d.retornoV;
+      // A line of another kind of amount leaves the month as it is.
+      if (eventos && (d.retorno < 1 || d.retorno > 4)) return;
+      const auto itv = l.valores.find(d.mes);
+      l.valores[d.mes] = Montante(r, d, eventos, itv == l.valores.end() ? 0 : itv->second);
+      return;
+    }
+    Localizar(s, k);
+    pl::TField& v = *d.valor;
+    const double x = Montante(r, d, eventos, v.AsFloat());
+    d.sDescNivel->SetAsString(std::string(14, ' ') + nome);
+    if (eventos) d.sDescDet->SetValue(d.descricao);
+    d.sNatureza->SetValue(d.natureza);
+    d.sRetorno->SetValue(d.retornoV);
+    v.SetAsFloat(x);
     s.Post();
   }
 };
@@ -502,25 +632,49 @@ void AtualizarSaldoAgrupadoCustoInd(const TnParametroConfig& param, pl::TnClient
       if (!pl::BitLigado(param.Agrupador, n)) ds.FieldByName(c)->Clear();
     ds.Post();
   }
-  auto copia = pl::CloneCDS(ds, false);
-  ds.EmptyDataSet();
-  ds.SetIndexFieldNames(
-      "CodigoEmpresa;CodigoEstab;ClassifOrgan;CodigoLocalCTB;CodigoCentroCusto;ClassifNivel;CodigoFuncContr");
-  const auto meses = Meses(param);
+  // The rows merged by the seven key columns (the last row of a key gives the
+  // other columns, the monthly values are summed), written back at once.
   static const char* const kChave[] = {"CodigoEmpresa",     "CodigoEstab",  "ClassifOrgan",   "CodigoLocalCTB",
                                        "CodigoCentroCusto", "ClassifNivel", "CodigoFuncContr"};
-  for (copia->First(); !copia->Eof(); copia->Next()) {
-    std::vector<Variant> k;
-    for (const char* c : kChave) k.push_back(Campo(*copia, c));
-    if (ds.FindKey(k))
-      ds.Edit();
-    else
-      ds.Append();
-    for (const char* c : {"CodigoEmpresa", "CodigoEstab", "ClassifOrgan", "CodigoLocalCTB", "CodigoCentroCusto",
-                          "ClassifNivel", "CodigoFuncContr", "CodigoCFGLayoutCustoInd", "Nivel", "Titulo", "Tipo",
-                          "DescricaoNivel", "DescricaoDetalhe", "TipoNatureza"})
-      ds.FieldByName(c)->SetValue(Campo(*copia, c));
-    for (const auto& m : meses) Somar(ds, m.second, copia->FieldByName(m.second)->AsFloat());
+  static const char* const kCopiados[] = {"CodigoEmpresa",     "CodigoEstab",   "ClassifOrgan",
+                                          "CodigoLocalCTB",    "CodigoCentroCusto", "ClassifNivel",
+                                          "CodigoFuncContr",   "CodigoCFGLayoutCustoInd", "Nivel",
+                                          "Titulo",            "Tipo",          "DescricaoNivel",
+                                          "DescricaoDetalhe",  "TipoNatureza"};
+  const auto meses = Meses(param);
+  struct TJunta {
+    std::vector<Variant> colunas;
+    std::vector<double> valores;
+  };
+  std::map<std::string, TJunta> juntas;
+  std::vector<TJunta*> ordem;
+  std::vector<pl::TField*> fChave, fCopiados, fValores;
+  for (const char* c : kChave) fChave.push_back(ds.FieldByName(c));
+  for (const char* c : kCopiados) fCopiados.push_back(ds.FieldByName(c));
+  for (const auto& m : meses) fValores.push_back(ds.FieldByName(m.second));
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    std::string k;
+    for (pl::TField* f : fChave) {
+      k += f->IsNull() ? std::string("\x01") : f->AsString();
+      k += '\x1f';
+    }
+    auto [it, novo] = juntas.try_emplace(k);
+    TJunta& j = it->second;
+    if (novo) {
+      j.valores.assign(fValores.size(), 0);
+      ordem.push_back(&j);
+    }
+    j.colunas.clear();
+    for (pl::TField* f : fCopiados) j.colunas.push_back(f->Value());
+    for (size_t i = 0; i < fValores.size(); ++i) j.valores[i] += fValores[i]->AsFloat();
+  }
+  ds.EmptyDataSet();
+  for (TJunta* j : ordem) {
+    ds.Append();
+    for (size_t i = 0; i < fCopiados.size(); ++i) fCopiados[i]->SetValue(j->colunas[i]);
+    for (size_t i = 0; i < fValores.size(); ++i) fValores[i]->SetAsFloat(j->valores[i]);
     ds.Post();
   }
+  ds.SetIndexFieldNames(
+      "CodigoEmpresa;CodigoEstab;ClassifOrgan;CodigoLocalCTB;CodigoCentroCusto;ClassifNivel;CodigoFuncContr");
 }

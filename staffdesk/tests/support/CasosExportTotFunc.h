@@ -188,6 +188,21 @@ TEST_P(ExportTotFuncFixture, ExportTotFuncValorForaDoFormato) {
   EXPECT_TRUE(Arquivos().empty());
 }
 
+// A cost-centre selection: the monthly totals are the apportionment rows of
+// the cost centre summed per event; the vacation part needs the employee's
+// other-company row of that cost centre, the termination part its rows.
+TEST_P(ExportTotFuncFixture, ExportTotFuncSelecaoDeCentroDeCusto) {
+  pl::ExecutarSQLDireto("INSERT INTO FUNCOUTRAEMP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCENTROCUSTO) "
+                        "VALUES (12, 1, DATE '2024-01-01', 10)");
+  const auto r = Rodar({{"CodigoCentroCusto", "10"}, {"GerarCentroCusto", "3"}, {"IncluirCPF", "0"}});
+  ASSERT_EQ(r.size(), 1u) << (r.empty() ? "" : r[0]);
+  EXPECT_EQ(Arquivo("24060012.FUN"),
+            "000001,Ana Souza,00000000000.00,00000004000.00,00000000300.00,00000003700.00,28062024,"
+            "Férias - Período Aquisitivo 01/02/2023 a 31/01/2024\r\n"
+            "000001,Ana Souza,00000000000.00,00000000000.00,00000000000.00,00000001700.00,05072024,"
+            "Mensal 06/2024\r\n");
+}
+
 TEST_P(ExportTotFuncFixture, ExportTotFuncChecagensESemDados) {
   EXPECT_EQ(Rodar({{"Compet", "05/2024"}}), std::vector<std::string>{"Não há dados para exportar."});
   EXPECT_TRUE(Arquivos().empty());

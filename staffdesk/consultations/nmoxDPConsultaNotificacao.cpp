@@ -1,6 +1,9 @@
 #include "staffdesk/consultations/nmoxDPConsultaNotificacao.h"
 
 #include <exception>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/brand/SQLFuncPeriodo.h"
 #include "platform/core/ClassRegistry.h"
@@ -16,6 +19,7 @@
 #include "platform/screens/BaseNotificacoes.h"
 #include "platform/screens/Grade.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
@@ -489,10 +493,98 @@ void TnmoxDPConsultaNotificacao::LiberarExecucao() {
   FContainer.reset();
 }
 
-std::string TnmoxDPConsultaNotificacao::GerarRelatorioNotificacaoCloud(const std::string&) {
-  return "{}";
+// Substituto: the graphic report "nKivRRNotificacaoGrafico" and its exports
+// (kind 5 PDF, kind 6 "nhz") cannot be rendered here; the report output's
+// files of the same data stand for both exports.
+std::string TnmoxDPConsultaNotificacao::GerarRelatorioNotificacaoCloud(const std::string& AParams) {
+  nlohmann::json doc = nlohmann::json::object();
+  try {
+    const nlohmann::json params = nlohmann::json::parse(AParams);
+    std::vector<std::pair<std::string, std::string>> nomeValor;
+    for (auto it = params.begin(); it != params.end(); ++it)
+      nomeValor.emplace_back(it.key(), it->is_string() ? it->get<std::string>() : it->dump());
+    for (const auto& [nome, valor] : nomeValor)
+      if (pl::TnpqParamItem* item = npqDovodOroza->ParamUnCheck(nome)) item->SetValue(valor);
+    ValidarDado();
+    LerParametros();
+    if (FNotGerente) LiberarExecucao();
+    FContainer = std::make_unique<TCalculoContainer>();
+    TCalculoContainer& c = *FContainer;
+    c.FCodigoTipoCalc = tncfNormal;
+    c.FCodigoEmpresa = FCodigoEmpresa;
+    c.FCompet = pl::StartOfTheMonth(FDataInicial);
+    c.FDataInicial = FDataInicial;
+    c.FDataFinal = FDataFinal;
+    c.FEmpresas = pl::Trim(FEmpresas);
+    c.FEstabs = pl::Trim(FEstabs);
+    c.FOrganogramas = pl::Trim(FOrgans);
+    c.FFuncs = pl::Trim(FFuncs);
+    c.FSindicatos = pl::Trim(FSinds);
+    c.FTiposContrs = pl::Trim(FTiposContrs);
+    InserirCLCFOLHA();
+    std::vector<std::string> arquivos;
+    try {
+      CarregarCursores();
+      ExecutarGerente(0);
+      FNotGerente->GerarCDS();
+      FNotGerente->Ordenar();
+      if (FNotGerente->GetNotificacoes().Count() > 0) {
+        // The report's data, written into the temporary folder.
+        std::vector<std::pair<std::string, const pl::TnClientDataSet*>> dados;
+        for (int i = 0; i < FNotGerente->GetChecagens().Count(); ++i) {
+          pl::TnNotChecagem& ch = FNotGerente->GetChecagens().Get(i);
+          if (ch.GetResultado()) dados.emplace_back("Fra" + pl::IntToStr(i), ch.GetResultado());
+        }
+        const std::string temporaria = std::filesystem::temp_directory_path().string();
+        const std::string nome = "RelatorioNotificacaoMox" + pl::FormatDateTime("ddmmhhnnsszzz", pl::DataAtual());
+        const std::filesystem::path pasta = std::filesystem::path(temporaria) / nome;
+        std::filesystem::create_directories(pasta);
+        const pl::TnConfigSaida saida = pl::ConfigSaida();
+        pl::TnReportSinkArquivos sink;
+        pl::ConfigSaida().Pasta = pasta.string();
+        pl::SetReportSink(&sink);
+        try {
+          std::vector<std::pair<std::string, std::string>> p = nomeValor;
+          p.emplace_back("pGerouDados", "1");
+          sink.Relatorio("nKivRRNotificacaoGrafico", p, dados);
+        } catch (...) {
+          pl::SetReportSink(nullptr);
+          pl::ConfigSaida() = saida;
+          throw;
+        }
+        pl::SetReportSink(nullptr);
+        pl::ConfigSaida() = saida;
+        for (const std::string& a : sink.Arquivos())
+          arquivos.push_back(std::filesystem::relative(a, temporaria).generic_string());
+      }
+    } catch (...) {
+      try {
+        LimparCLCFOLHA();
+      } catch (...) {
+      }
+      throw;
+    }
+    LimparCLCFOLHA();
+    if (!arquivos.empty()) {
+      doc["Params"] = params;
+      doc["Conteudo"] = {{"Origem", arquivos}, {"OrigemPDF", arquivos}};
+    }
+  } catch (const std::exception& e) {
+    doc["Conteudo"] = std::string("Erro ao chegar notificações no módulo Folha de Pagamento \r\n") + e.what();
+  }
+  return doc.dump();
 }
 
 }  // namespace staffdesk
 
 PL_REGISTER_CLASS(staffdesk::TnmoxDPConsultaNotificacao);
+
+// The web entry, for the host that calls it by name: the document text of
+// the screen's GerarRelatorioNotificacaoCloud.
+extern "C" __attribute__((visibility("default"))) void StaffdeskGerarRelatorioNotificacaoCloud(const std::string& params,
+                                                                                            std::string& documento) {
+  pl::TnComponent* comp = pl::CriarDMNovo("TnmoxDPConsultaNotificacao");
+  auto* tela = dynamic_cast<staffdesk::TnmoxDPConsultaNotificacao*>(comp);
+  documento = tela ? tela->GerarRelatorioNotificacaoCloud(params) : std::string("{}");
+  pl::DestruirDMDefinitivo(comp);
+}

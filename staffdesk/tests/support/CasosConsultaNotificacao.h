@@ -2,6 +2,8 @@
 // Cases of the notifications consultation over the demo data with planted
 // notifications, run unchanged on Firebird and on PostgreSQL: the rows it
 // puts in CLCFOLHA never stay, whatever happens.
+#include <nlohmann/json.hpp>
+
 #include "staffdesk/tests/support/CasosConsultaEvento13.h"
 
 namespace teste {
@@ -39,6 +41,19 @@ class CasosConsultaNotificacao : public CasosConsultaEvento13 {
     p.Valores = {{"pCodigoEmpresa", "1"}, {"pDataInicial", "01/07/2025"}, {"pDataFinal", "31/07/2025"}};
     for (auto& v : valores) p.Valores.push_back(std::move(v));
     return pl::ExecutarTela(p);
+  }
+
+  // The web entry through the plug-in's exported function.
+  std::string RelatorioNuvem(const std::string& params) {
+    void* h = dlopen(pl::JuntoAoPrograma(STAFFDESK_PLUGIN).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(h, nullptr);
+    using Fn = void (*)(const std::string&, std::string&);
+    auto fn = reinterpret_cast<Fn>(dlsym(h, "StaffdeskGerarRelatorioNotificacaoCloud"));
+    dlclose(h);
+    EXPECT_NE(fn, nullptr);
+    std::string doc;
+    if (fn) fn(params, doc);
+    return doc;
   }
 
   static std::string CLCFOLHA() { return Linhas("SELECT COUNT(*) FROM CLCFOLHA").at(0); }
@@ -89,6 +104,33 @@ class CasosConsultaNotificacao : public CasosConsultaEvento13 {
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     EXPECT_EQ(dialogos, (std::vector<std::string>{"Não há notificações!"}));                                 \
     EXPECT_TRUE(Grades(r).empty());                                                                          \
+    EXPECT_EQ(CLCFOLHA(), "0");                                                                              \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, NotificacaoWebReportDocumentWithAndWithoutDataAndAfterAFailure) {                           \
+    PlantarNotificacoes();                                                                                   \
+    const std::string base = R"({"pCodigoEmpresa": "1", "pDataInicial": "01/07/2025", "pDataFinal": "31/07/2025", )"; \
+    const nlohmann::json doc = nlohmann::json::parse(RelatorioNuvem(base + R"("pEmpresas": "1"})"));          \
+    ASSERT_TRUE(doc.contains("Conteudo")) << doc.dump();                                                     \
+    EXPECT_EQ(doc["Params"]["pEmpresas"], "1");                                                              \
+    const auto origem = doc["Conteudo"]["Origem"];                                                           \
+    ASSERT_TRUE(origem.is_array() && !origem.empty()) << doc.dump();                                         \
+    EXPECT_EQ(doc["Conteudo"]["OrigemPDF"], origem);                                                         \
+    std::filesystem::path pasta;                                                                             \
+    for (const auto& a : origem) {                                                                           \
+      const auto caminho = std::filesystem::temp_directory_path() / a.get<std::string>();                    \
+      EXPECT_TRUE(std::filesystem::exists(caminho)) << caminho;                                              \
+      pasta = caminho.parent_path();                                                                         \
+    }                                                                                                        \
+    std::filesystem::remove_all(pasta);                                                                      \
+    EXPECT_EQ(CLCFOLHA(), "0");                                                                              \
+    EXPECT_EQ(RelatorioNuvem(base + R"("pEmpresas": "1", "pFuncs": "999"})"), "{}");                         \
+    const nlohmann::json erro = nlohmann::json::parse(                                                       \
+        RelatorioNuvem(R"({"pCodigoEmpresa": "1", "pDataInicial": "31/01/2025", "pDataFinal": "01/02/2025"})")); \
+    EXPECT_EQ(erro["Conteudo"].get<std::string>().rfind("Erro ao chegar notificações no módulo Folha de Pagamento \r\n", 0), 0u) \
+        << erro.dump();                                                                                      \
+    EXPECT_NE(erro["Conteudo"].get<std::string>().find("Data Inicial e Final devem ser o mesmo mês e ano!"),   \
+              std::string::npos);                                                                            \
     EXPECT_EQ(CLCFOLHA(), "0");                                                                              \
   }                                                                                                          \
                                                                                                              \

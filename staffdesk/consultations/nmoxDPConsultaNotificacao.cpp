@@ -235,10 +235,11 @@ void TnmoxDPConsultaNotificacao::InserirCLCFOLHA() {
        "LEFT JOIN PERIODOAQUIS P ON P.CODIGOEMPRESA = F.CODIGOEMPRESA AND P.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND "
        "P.DATAFINAL <= " +
        fim +
-       " AND EXISTS (SELECT 1 FROM PERIODOAQUIS P2 WHERE P2.CODIGOEMPRESA = P.CODIGOEMPRESA AND P2.CODIGOFUNCCONTR = "
-       "P.CODIGOFUNCCONTR HAVING MAX(P2.DATAFINAL) = P.DATAFINAL)"
-       " AND EXISTS (SELECT 1 FROM PERIODOAQUIS P2 WHERE P2.CODIGOEMPRESA = P.CODIGOEMPRESA AND P2.CODIGOFUNCCONTR = "
-       "P.CODIGOFUNCCONTR HAVING MAX(P2.DATAINICIAL) = P.DATAINICIAL)"
+       // The contract's latest period only (the greatest end and start of all its periods).
+       " AND P.DATAFINAL = (SELECT MAX(P2.DATAFINAL) FROM PERIODOAQUIS P2 WHERE P2.CODIGOEMPRESA = P.CODIGOEMPRESA "
+       "AND P2.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR)"
+       " AND P.DATAINICIAL = (SELECT MAX(P2.DATAINICIAL) FROM PERIODOAQUIS P2 WHERE P2.CODIGOEMPRESA = "
+       "P.CODIGOEMPRESA AND P2.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR)"
        " LEFT JOIN TIPOCONTRATO TC ON F.CODIGOTIPOCONTR = TC.CODIGOTIPOCONTR WHERE " +
        pl::SQLDemFunc("F", c.FDataInicial, c.FDataFinal) + " AND " + pl::SQLAdmFunc("F", c.FDataFinal) + " AND " +
        (c.FEmpresas.empty() ? std::string(" 0 = 0 ") : pl::FilterInterval("F.CodigoEmpresa", c.FEmpresas, 1, 0, false));
@@ -434,9 +435,12 @@ void TnmoxDPConsultaNotificacao::ExecutarGerente(int modo) {
     g.GetFiltros().Clear();
     g.GetFiltros().Add(std::make_unique<TnMoxNotFiltroContainer>(FContainer.get()));
     g.CarregarConfiguracoes();
-    g.Ordenar();
+    // The list is sorted once after the last employee: a stable sort by the
+    // same key gives the order a sort per employee would, without sorting
+    // the whole list again for every employee.
     g.Executar();
   }
+  g.Ordenar();
 }
 
 void TnmoxDPConsultaNotificacao::MostrarResultado(int modo) {

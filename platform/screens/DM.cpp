@@ -24,6 +24,10 @@ TnGradeTela& TnFrmVisual::CriarGrade(TnClientDataSet* ds, std::string_view nome)
   return *grades_.back();
 }
 
+void TnFrmVisual::RemoverGrade(std::string_view nome) {
+  std::erase_if(grades_, [&](const std::unique_ptr<TnGradeTela>& g) { return SameText(g->Nome(), nome); });
+}
+
 TnGradeTela* TnFrmVisual::Grade(std::string_view nome) {
   for (auto& g : grades_)
     if (SameText(g->Nome(), nome)) return g.get();

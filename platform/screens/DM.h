@@ -102,6 +102,8 @@ class TnFrmVisual {
   // name unless `nome` is given; a repeated name raises.
   TnGradeTela& CriarGrade(TnClientDataSet* ds, std::string_view nome = {});
   TnGradeTela* Grade(std::string_view nome);
+  // Takes a grid off the form (a screen that rebuilds its grids each run).
+  void RemoverGrade(std::string_view nome);
   const std::vector<std::unique_ptr<TnGradeTela>>& Grades() const { return grades_; }
 
   // A label of the form; a repeated name gives the existing one.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/brand/SQLFuncPeriodo.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
@@ -29,7 +30,7 @@ std::string Lit(pl::TDateTime d) { return pl::DataParaSQL(d); }
 TSelecaoContratosVale SelecaoContratosVale(pl::TDateTime inicio, pl::TDateTime fim, bool intermitente,
                                            int convocacao, const std::string& empresas, const std::string& funcs,
                                            const std::string& sindicatos) {
-  const std::string ini = Lit(inicio), final = Lit(fim);
+  const std::string final = Lit(fim);
   TSelecaoContratosVale s;
   s.Juncoes =
       " LEFT JOIN FUNCSINDICATO FS ON (FS.CODIGOEMPRESA = F.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR"
@@ -39,9 +40,7 @@ TSelecaoContratosVale SelecaoContratosVale(pl::TDateTime inicio, pl::TDateTime f
     s.Juncoes += " JOIN FUNCCONTRINTERMITENTE FCI ON (FCI.CODIGOEMPRESA = F.CODIGOEMPRESA"
                  "  AND FCI.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND FCI.CODIGOCONVOCACAO = " +
                  pl::InteiroParaSQL(convocacao) + ")";
-  // Substituto: the platform's dismissal and admission conditions of a
-  // period (SQLDemFunc, SQLAdmFunc), written as the transport voucher writes them.
-  s.Condicoes = " AND (F.DATADEM IS NULL OR F.DATADEM >= " + ini + ") AND F.DATAADM <= " + final;
+  s.Condicoes = " AND " + pl::SQLDemFunc("F", inicio, fim) + " AND " + pl::SQLAdmFunc("F", fim);
   s.Condicoes += intermitente ? " AND F.CATEGESOCIAL = 111" : " AND (F.CATEGESOCIAL IS NULL OR F.CATEGESOCIAL <> 111)";
   s.Condicoes += pl::FilterInterval("F.CODIGOEMPRESA", empresas);
   s.Condicoes += pl::FilterInterval("F.CODIGOFUNCCONTR", funcs);

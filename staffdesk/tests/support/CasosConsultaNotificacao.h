@@ -1,0 +1,146 @@
+#pragma once
+// Cases of the notifications consultation over the demo data with planted
+// notifications, run unchanged on Firebird and on PostgreSQL: the rows it
+// puts in CLCFOLHA never stay, whatever happens.
+#include <nlohmann/json.hpp>
+
+#include "staffdesk/tests/support/CasosConsultaEvento13.h"
+
+namespace teste {
+
+class CasosConsultaNotificacao : public CasosConsultaEvento13 {
+ protected:
+  // Every kind on for the consultation screen ('2'), driving licences
+  // expiring in March 2024.
+  static void PlantarNotificacoes() {
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto("DELETE FROM MOXNOTIFICACAOEMP");
+    pl::ExecutarSQLDireto("DELETE FROM MOXNOTIFICACAO");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO MOXNOTIFICACAO (CODIGOMOXNOTIFICACAO, NOTFERIAS, NOTFERIASQTDDIASANTES, "
+        "NOTBASEAVISOS, NOTPERIODOSAVISAR, NOTAVISAPROGFERIAS, NOTVENCCONTRATEXP, NOTCONSIDCONTARTOEXP, "
+        "NOTHISTEFETIVACAO, NOTVENCCNH, NOTCNHQTDDIASANTES, NOTCNHCONTNUADA, NOTVENCEXAMEMED, "
+        "NOTEXAMEPERIODICOS, NOTEXAMEQTDDIASANTES, NOTEXAMERETTRABALHO, NOTEXAMEMUDFUNCAO, "
+        "NOTEXAMECONTINUADO, NOTFALTADOC, NOTVACINFREQ, NOTEVENTOCALC, NOTESTABILIDADE, "
+        "NOT30ANTESDATABASE, NOTFERIASDOBRO, NOTAVISOPREVIOPROP, NOTPERIODOSCONFLIT, NOTRETAFAST, "
+        "NOTRETAFASTQTDDIASANTES, NOTDEBITOFOLHA, NOTVALIDADESEGUROVIDA, NOTSEGVIDAQTDDIASANTES, "
+        "NOTSEGVIDACONTINUADA, NOTPROGFERIASQTDDIASANTES, NOTVENCONTEXPQTDDIASANTES, NOTAVISOPREVIO, "
+        "NOTAVISOPREVIOQTDDIASANTES, NOTAVISOPREVIORESCISAOCALC, NOTDATASINDICATOCATEG, "
+        "NOTDATASINDCATQTDDIASANTES) VALUES (1, '123', '0..30', '1', '2', '123', '123', '3', '123', "
+        "'123', '30', '1', '123', '1', '0..30', '1', '1', '1', '123', '1', '1', '1', '1', '0', '1', 1, "
+        "'123', '0..30', '123', '123', '0..30', '1', '0..30', '0..30', '123', '0..30', '1', '123', "
+        "'0..30')");
+    pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET VALIDCNH = DATE '2025-07-10', CNHFUNC = '12345678900', "
+                          "CATEGCNH = 'B'");
+    t.Commit();
+  }
+
+  pl::TnResultadoExecucao ConsultarNotificacoes(std::vector<std::pair<std::string, std::string>> valores) {
+    pl::TnPedidoExecucao p;
+    p.Tela = "actTnmoxDPConsultaNotificacao";
+    p.Valores = {{"pCodigoEmpresa", "1"}, {"pDataInicial", "01/07/2025"}, {"pDataFinal", "31/07/2025"}};
+    for (auto& v : valores) p.Valores.push_back(std::move(v));
+    return pl::ExecutarTela(p);
+  }
+
+  // The web entry through the plug-in's exported function.
+  std::string RelatorioNuvem(const std::string& params) {
+    void* h = dlopen(pl::JuntoAoPrograma(STAFFDESK_PLUGIN).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(h, nullptr);
+    using Fn = void (*)(const std::string&, std::string&);
+    auto fn = reinterpret_cast<Fn>(dlsym(h, "StaffdeskGerarRelatorioNotificacaoCloud"));
+    dlclose(h);
+    EXPECT_NE(fn, nullptr);
+    std::string doc;
+    if (fn) fn(params, doc);
+    return doc;
+  }
+
+  static std::string CLCFOLHA() { return Linhas("SELECT COUNT(*) FROM CLCFOLHA").at(0); }
+
+  // Every grid of the run: its file name and rows.
+  static std::vector<std::string> Grades(const pl::TnResultadoExecucao& r) {
+    std::vector<std::string> g;
+    for (const std::string& a : r.Arquivos)
+      if (a.find("_Fra") != std::string::npos) g.push_back(a);
+    return g;
+  }
+};
+
+#define CASOS_CONSULTA_NOTIFICACAO(Fixture)                                                                   \
+  TEST_F(Fixture, NotificacaoListsTheDrivingLicencesAndLeavesNoRowInCLCFOLHA) {                              \
+    PlantarNotificacoes();                                                                                   \
+    const auto antes = Rastros13();                                                                          \
+    pl::TnResultadoExecucao r = ConsultarNotificacoes({{"pEmpresas", "1"}});                                 \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_EQ(CLCFOLHA(), "0");                                                                              \
+    EXPECT_EQ(Rastros13(), antes);                                                                           \
+    const auto grades = Grades(r);                                                                           \
+    ASSERT_FALSE(grades.empty()) << ::testing::PrintToString(r.Arquivos) << r.Arvore.ParaTexto();           \
+    std::string tudo;                                                                                        \
+    for (const std::string& a : grades) {                                                                    \
+      std::ifstream f(a);                                                                                    \
+      std::stringstream s;                                                                                   \
+      s << f.rdbuf();                                                                                        \
+      tudo += s.str();                                                                                       \
+    }                                                                                                        \
+    EXPECT_NE(tudo.find("12345678900"), std::string::npos) << tudo;                                          \
+    EXPECT_NE(tudo.find("10/07/2025"), std::string::npos) << tudo;                                           \
+    /* a second consultation starts afresh and keeps nothing either */                                      \
+    r = ConsultarNotificacoes({{"pEmpresas", "1"}, {"pFuncs", "1"}});                                       \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_EQ(CLCFOLHA(), "0");                                                                              \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, NotificacaoRefusesTwoMonthsAndSaysWhenThereIsNothing) {                                    \
+    pl::TnResultadoExecucao r = ConsultarNotificacoes({{"pDataInicial", "31/01/2025"}, {"pDataFinal", "01/02/2025"}}); \
+    EXPECT_NE(r.Codigo, pl::csConcluido);                                                                    \
+    EXPECT_NE(r.Mensagem.find("Data Inicial e Final devem ser o mesmo mês e ano!"), std::string::npos) << r.Mensagem; \
+    std::vector<std::string> dialogos;                                                                       \
+    pl::TnRespostasDialogo::Instancia().SetRegistro(                                                         \
+        [&](const pl::TnRegistroDialogo& d) { dialogos.push_back(d.Texto); });                               \
+    r = ConsultarNotificacoes({{"pEmpresas", "1"}, {"pFuncs", "999"}});                                     \
+    pl::TnRespostasDialogo::Instancia().SetRegistro({});                                                     \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_EQ(dialogos, (std::vector<std::string>{"Não há notificações!"}));                                 \
+    EXPECT_TRUE(Grades(r).empty());                                                                          \
+    EXPECT_EQ(CLCFOLHA(), "0");                                                                              \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, NotificacaoWebReportDocumentWithAndWithoutDataAndAfterAFailure) {                           \
+    PlantarNotificacoes();                                                                                   \
+    const std::string base = R"({"pCodigoEmpresa": "1", "pDataInicial": "01/07/2025", "pDataFinal": "31/07/2025", )"; \
+    const nlohmann::json doc = nlohmann::json::parse(RelatorioNuvem(base + R"("pEmpresas": "1"})"));          \
+    ASSERT_TRUE(doc.contains("Conteudo")) << doc.dump();                                                     \
+    EXPECT_EQ(doc["Params"]["pEmpresas"], "1");                                                              \
+    const auto origem = doc["Conteudo"]["Origem"];                                                           \
+    ASSERT_TRUE(origem.is_array() && !origem.empty()) << doc.dump();                                         \
+    EXPECT_EQ(doc["Conteudo"]["OrigemPDF"], origem);                                                         \
+    std::filesystem::path pasta;                                                                             \
+    for (const auto& a : origem) {                                                                           \
+      const auto caminho = std::filesystem::temp_directory_path() / a.get<std::string>();                    \
+      EXPECT_TRUE(std::filesystem::exists(caminho)) << caminho;                                              \
+      pasta = caminho.parent_path();                                                                         \
+    }                                                                                                        \
+    std::filesystem::remove_all(pasta);                                                                      \
+    EXPECT_EQ(CLCFOLHA(), "0");                                                                              \
+    EXPECT_EQ(RelatorioNuvem(base + R"("pEmpresas": "1", "pFuncs": "999"})"), "{}");                         \
+    const nlohmann::json erro = nlohmann::json::parse(                                                       \
+        RelatorioNuvem(R"({"pCodigoEmpresa": "1", "pDataInicial": "31/01/2025", "pDataFinal": "01/02/2025"})")); \
+    EXPECT_EQ(erro["Conteudo"].get<std::string>().rfind("Erro ao chegar notificações no módulo Folha de Pagamento \r\n", 0), 0u) \
+        << erro.dump();                                                                                      \
+    EXPECT_NE(erro["Conteudo"].get<std::string>().find("Data Inicial e Final devem ser o mesmo mês e ano!"),   \
+              std::string::npos);                                                                            \
+    EXPECT_EQ(CLCFOLHA(), "0");                                                                              \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, NotificacaoAFailingCursorAfterTheInsertionLeavesNoRowOfTheRun) {                           \
+    PlantarNotificacoes();                                                                                   \
+    pl::ExecutarSQLDireto("DROP TABLE PROGFERIAS");                                                          \
+    pl::TnResultadoExecucao r = ConsultarNotificacoes({{"pEmpresas", "1"}});                                 \
+    EXPECT_EQ(r.Codigo, pl::csFalha) << r.Mensagem;                                                          \
+    EXPECT_NE(pl::UpperCase(r.Mensagem).find("PROGFERIAS"), std::string::npos) << r.Mensagem;                \
+    EXPECT_EQ(CLCFOLHA(), "0");                                                                              \
+  }
+
+}  // namespace teste

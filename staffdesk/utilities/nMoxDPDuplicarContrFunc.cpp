@@ -434,8 +434,7 @@ class TnMoxDPDuplicarContrFunc : public pl::TnDMDovodOroza {
     // is no concern of the copy).
     constexpr const char* kLocal =
         "DATATRANSF, CODIGOESTAB, CLASSIFORGAN, LIVROREG, FOLHALIVROREG, FICHAREG, DATAHORACADAST, CODIGOMOTIVO, "
-        "TIPOADMRAIS, TIPOADMCAGED, TIPOAFASTSEFIP, TIPOAFASTRAIS, TIPOAFASTCAGED, TIPOADM, TIPOTRANSF, INDICATADM, "
-        "TIPOALTERACAOESOCIAL";
+        "TIPOADMRAIS, TIPOADMCAGED, TIPOAFASTSEFIP, TIPOAFASTRAIS, TIPOAFASTCAGED, TIPOADM, TIPOTRANSF, INDICATADM";
     pl::ExecutarSQLDireto(std::string("insert into FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, ") + kLocal +
                           ") select CODIGOEMPRESA, " + contrDest + ", " + kLocal +
                           " from FUNCLOCAL where CODIGOEMPRESA = " + empOrig + " and CodigoFuncContr = " + contrOrig);

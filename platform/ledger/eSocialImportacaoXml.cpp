@@ -151,9 +151,17 @@ std::string TnControleXMLeSocial::ValidarEstruturaXML() const {
   if (pasta.empty() || !std::filesystem::exists(arquivo))
     throw Exception("O esquema do eSocial " + arquivo + " não foi encontrado.");
 
-  // Parsed schemas are kept for the process's life.
+  // Parsed schemas are kept for the process's life and freed at its end.
+  struct TEsquemas {
+    std::map<std::string, xmlSchemaPtr> mapa;
+    ~TEsquemas() {
+      for (auto& [arquivo, e] : mapa)
+        if (e) xmlSchemaFree(e);
+    }
+  };
   static std::mutex m;
-  static std::map<std::string, xmlSchemaPtr> esquemas;
+  static TEsquemas cache;
+  auto& esquemas = cache.mapa;
   std::lock_guard<std::mutex> g(m);
   xmlSchemaPtr& schema = esquemas[arquivo];
   if (!schema) {

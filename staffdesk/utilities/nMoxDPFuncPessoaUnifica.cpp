@@ -22,6 +22,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Dicionario.h"
 #include "platform/screens/Grade.h"
 #include "platform/screens/Painel.h"
 #include "platform/screens/Variantes.h"
@@ -257,7 +258,7 @@ class TnMoxDPFuncPessoaUnifica : public pl::TnDMDovodOrozaTab {
           continue;
         }
         const pl::TField* f = curAjustar->FieldByName(coluna);
-        const std::string v = f->IsNull() ? "NULO" : f->AsString();
+        const std::string v = f->IsNull() ? "NULO" : ValorExibido(coluna, *f);
         if (i > 0 && v != anterior) difere = true;
         anterior = v;
         valores.push_back(v);
@@ -289,6 +290,34 @@ class TnMoxDPFuncPessoaUnifica : public pl::TnDMDovodOrozaTab {
           "Cadastros não possuem diferenças, podem ser unificados.";
     else if (auto* l = GetForm().Label("lblIguais"))
       l->Caption.clear();
+  }
+
+  // A column with a look-up shows its value, " - " and the description.
+  static std::string ValorExibido(const std::string& coluna, const pl::TField& f) {
+    struct TLookup {
+      const char* Tabela;
+      const char* Chave;
+      const char* Descricao;
+    };
+    TLookup l{};
+    if (coluna == "SIGLAESTADO") {
+      l = {"ESTADO", "SIGLAESTADO", "NOMEESTADO"};
+    } else if (coluna == "CODIGOORGAOEMISSORRG" || coluna == "CODIGOORGAOEMISSORCNH" ||
+               coluna == "CODIGOORGAOEMISSORPASPORT" || coluna == "CODIGOORGAOEMISSORRIC") {
+      l = {"ORGAOEMISSOR", "CODIGOORGAOEMISSOR", "DESCRORGAOEMISSOR"};
+    } else if (const pl::TnDefinicaoCampo* d = pl::PegarDefinicao(coluna); d && d->TemLookup()) {
+      return f.AsString() + " - " +
+             Descricao(d->TabelaLookup, d->CampoChaveLookup, d->CampoDescricaoLookup, f.AsVariant());
+    } else {
+      return f.AsString();
+    }
+    return f.AsString() + " - " + Descricao(l.Tabela, l.Chave, l.Descricao, f.AsVariant());
+  }
+  static std::string Descricao(const std::string& tabela, const std::string& chave, const std::string& descricao,
+                               const pl::Variant& valor) {
+    if (descricao.empty()) return {};
+    auto ds = pl::ExecutarSQL("SELECT " + descricao + " FROM " + tabela + " WHERE " + chave + " = :CHAVE", valor);
+    return ds->IsEmpty() ? std::string() : ds->Fields(0)->AsString();
   }
 
   void ConsultarContratos() {

@@ -140,6 +140,9 @@ TEST_P(UnificaPessoaTela, IguaisUnificadosAutomaticamente) {
 TEST_P(UnificaPessoaTela, ComparacaoDoGrupo) {
   Grupo();
   Pessoa(40, "Carla", "333.333.333-33", "");  // no duplicate: not listed
+  Exec("INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES ('SP', 'São Paulo')");
+  Exec("UPDATE FUNCPESSOA SET SIGLAESTADO = 'SP' WHERE CODIGOFUNCPESSOA IN (20, 21)");
+  Exec("UPDATE FUNCPESSOA SET SIGLAESTADO = 'XX' WHERE CODIGOFUNCPESSOA = 22");
   const auto r = Rodar({{"pCampos", ""}});
   ASSERT_EQ(r.Codigo, pl::csConcluido) << Tudo(r);
   // the lists of the screen itself
@@ -167,7 +170,10 @@ TEST_P(UnificaPessoaTela, ComparacaoDoGrupo) {
     linhas += (linhas.empty() ? "" : ";") + cmp.FieldByName("FieldName")->AsString() + "=" +
               cmp.FieldByName("Fld1")->AsString() + "|" + cmp.FieldByName("Fld2")->AsString() + "|" +
               cmp.FieldByName("Fld3")->AsString();
-  EXPECT_EQ(linhas, "NOMEFUNC=Bruno|Bruno B|Bruno;NUMERORG=NULO|NULO|RG9;Unificar=N|N|N");
+  // a look-up column shows its description ("" for a code the table lacks)
+  EXPECT_EQ(linhas,
+            "NOMEFUNC=Bruno|Bruno B|Bruno;NUMERORG=NULO|NULO|RG9;SIGLAESTADO=SP - São Paulo|SP - São Paulo|XX - ;"
+            "Unificar=N|N|N");
 }
 
 // The person grid: the group's persons coloured (red when every contract

@@ -198,10 +198,10 @@ class TnmoxDPConsultaCustoIndFolha : public pl::TnDMDovodOroza {
       b.FieldByName("Campo")->SetAsString(campo);
       b.Post();
     };
-    const std::string nome = MapEmpresa && !l.FcdsEmpresa->IsEmpty() ? MapEmpresa->NomeEmpresa->AsString() : "";
-    const std::string cnpj = MapEmpresa && !l.FcdsEmpresa->IsEmpty() ? MapEmpresa->InscrFederal->AsString() : "";
+    const std::string nome = custoind::MapEmpresa && !l.FcdsEmpresa->IsEmpty() ? custoind::MapEmpresa->NomeEmpresa->AsString() : "";
+    const std::string cnpj = custoind::MapEmpresa && !l.FcdsEmpresa->IsEmpty() ? custoind::MapEmpresa->InscrFederal->AsString() : "";
     l.FCdsLayout->First();
-    const std::string titulo = MapLayout && !l.FCdsLayout->IsEmpty() ? MapLayout->Descricao->AsString() : "";
+    const std::string titulo = custoind::MapLayout && !l.FCdsLayout->IsEmpty() ? custoind::MapLayout->Descricao->AsString() : "";
     banda("Empresa", "", FParams.CodigoEmpresa + " - " + nome);
     banda("CNPJ", "Empresa", "CNPJ: " + cnpj);
     banda("Titulo", "CNPJ", titulo);

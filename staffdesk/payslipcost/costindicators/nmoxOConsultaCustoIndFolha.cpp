@@ -10,6 +10,7 @@
 #include "platform/ui/Progresso.h"
 #include "staffdesk/payslipcost/costindicators/nmoxSQLConsultaCustoIndFolha.h"
 
+namespace custoind {
 tnMapEmpresa* MapEmpresa = nullptr;
 TnMapEstab* MapEstab = nullptr;
 TnMapClassifOrgan* MapClassifOrgan = nullptr;
@@ -23,6 +24,9 @@ TnMapCalculoEvento* MapCalculoEvento = nullptr;
 TnMapImpostoCalculo* MapImpostoCalculo = nullptr;
 TnMapProvisaoDecTerc* MapProvisaoDecTerc = nullptr;
 TnMapProvisaoFerias* MapProvisaoFerias = nullptr;
+}  // namespace custoind
+
+using namespace custoind;
 
 TnmoxOConsultaCustoIndFolha& nMoxConsultaCustoIndFolha() {
   static TnmoxOConsultaCustoIndFolha o;

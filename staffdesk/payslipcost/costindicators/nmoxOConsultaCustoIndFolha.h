@@ -77,7 +77,9 @@ struct TnMapProvisaoFerias : TnMapProvisaoDecTerc {
 };
 #undef CUSTOIND_CAMPO
 
-// The maps of the last load (valid while the loader's datasets exist).
+// The maps of the last load (valid while the loader's datasets exist); in a
+// namespace of their own, other units of the suite have globals of these names.
+namespace custoind {
 extern tnMapEmpresa* MapEmpresa;
 extern TnMapEstab* MapEstab;
 extern TnMapClassifOrgan* MapClassifOrgan;
@@ -91,6 +93,7 @@ extern TnMapCalculoEvento* MapCalculoEvento;
 extern TnMapImpostoCalculo* MapImpostoCalculo;
 extern TnMapProvisaoDecTerc* MapProvisaoDecTerc;
 extern TnMapProvisaoFerias* MapProvisaoFerias;
+}  // namespace custoind
 
 class TnmoxOConsultaCustoIndFolha {
  public:

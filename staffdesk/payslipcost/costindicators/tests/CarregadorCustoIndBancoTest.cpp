@@ -122,9 +122,9 @@ TEST_P(CustoIndCarregadorBanco, SemLocalSemRateioEFiltroDeEmpresa) {
   EXPECT_EQ(Linhas(*c.FCdsLayoutDet, {"CODIGOCFGLAYOUTCUSTOIND", "CLASSIFNIVEL", "DESCRICAOCOMPL"}),
             "2;01.01;Salário;\n");
   // The maps are bound; the shared functions read the layout copy.
-  ASSERT_NE(MapCalculoEvento, nullptr);
+  ASSERT_NE(custoind::MapCalculoEvento, nullptr);
   c.FcdsCalculoEvento->First();
-  EXPECT_DOUBLE_EQ(MapCalculoEvento->ValorEvento->AsFloat(), 600);
+  EXPECT_DOUBLE_EQ(custoind::MapCalculoEvento->ValorEvento->AsFloat(), 600);
   EXPECT_EQ(nMoxFuncoesConsultaCustoInd().PegarNaturezaLayout("01.01"), 2);
   EXPECT_EQ(nMoxFuncoesConsultaCustoInd().PegarNaturezaLayout("02"), 3);
   EXPECT_EQ(nMoxFuncoesConsultaCustoInd().TemNivelAnalitico("01"), 1);
@@ -132,7 +132,7 @@ TEST_P(CustoIndCarregadorBanco, SemLocalSemRateioEFiltroDeEmpresa) {
   EXPECT_TRUE(c.FcdsprovisaoDecTer->IsEmpty());
   EXPECT_TRUE(c.FcdsprovisaoFerias->IsEmpty());
   c.CursorConsultaCustoIndFolhaDestroy();
-  EXPECT_EQ(MapCalculoEvento, nullptr);
+  EXPECT_EQ(custoind::MapCalculoEvento, nullptr);
   EXPECT_EQ(c.FcdsEmpresa, nullptr);
   // Both companies: the second one's rows come too.
   Carregar("1-2");

@@ -7,6 +7,7 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
 #include <cctype>
 #include <nlohmann/json.hpp>
 #include <chrono>
@@ -82,6 +83,9 @@ struct TnMoxEscrituracaoServer::Impl {
   void Aceitar();
   void Atender(Conexao& c);
   http::response<http::string_body> Responder(const http::request<http::string_body>& req);
+  bool ChaveConfere(const http::request<http::string_body>& req) const;
+  std::pair<int, std::string> Executar(const std::string& op, const std::string& corpo);
+  void AtenderWebSocket(Conexao& c, const http::request<http::string_body>& req);
   void Recolher(bool todas);
 };
 
@@ -145,6 +149,17 @@ void TnMoxEscrituracaoServer::Impl::Atender(Conexao& c) {
     http::request<http::string_body> req;
     http::read(c.sock, buf, req, ec);
     if (ec) break;
+    if (beast::websocket::is_upgrade(req)) {
+      if (ChaveConfere(req)) {
+        AtenderWebSocket(c, req);
+        break;
+      }
+      http::response<http::string_body> neg{http::status::unauthorized, req.version()};
+      neg.body() = json{{"erro", "Acesso negado: chave do serviço ausente ou inválida."}}.dump();
+      neg.prepare_payload();
+      http::write(c.sock, neg, ec);
+      break;
+    }
     auto res = Responder(req);
     res.keep_alive(req.keep_alive());
     res.prepare_payload();
@@ -161,28 +176,39 @@ void TnMoxEscrituracaoServer::Impl::Atender(Conexao& c) {
   c.fim = true;
 }
 
+bool TnMoxEscrituracaoServer::Impl::ChaveConfere(const http::request<http::string_body>& req) const {
+  auto it = req.find(kCabecalhoChave);
+  return it != req.end() && IguaisTempoConstante(std::string(it->value()), chave);
+}
+
 http::response<http::string_body> TnMoxEscrituracaoServer::Impl::Responder(
     const http::request<http::string_body>& req) {
   http::response<http::string_body> res{http::status::ok, req.version()};
   res.set(http::field::content_type, "application/json");
-  auto erro = [&](http::status st, const std::string& msg) {
-    res.result(st);
-    res.body() = json{{"erro", msg}}.dump();
+  if (!ChaveConfere(req)) {
+    res.result(http::status::unauthorized);
+    res.body() = json{{"erro", "Acesso negado: chave do serviço ausente ou inválida."}}.dump();
     return res;
-  };
-  auto it = req.find(kCabecalhoChave);
-  if (it == req.end() || !IguaisTempoConstante(std::string(it->value()), chave))
-    return erro(http::status::unauthorized, "Acesso negado: chave do serviço ausente ou inválida.");
+  }
   const std::string alvo(req.target());
-  if (req.method() != http::verb::post || alvo.rfind(kPrefixo, 0) != 0)
-    return erro(http::status::not_found, "Operação desconhecida: " + alvo);
-  const std::string op = alvo.substr(std::string(kPrefixo).size());
+  std::string op;
+  if (req.method() == http::verb::post && alvo.rfind(kPrefixo, 0) == 0) op = alvo.substr(std::string(kPrefixo).size());
+  auto [st, corpo] = Executar(op, req.body());
+  res.result(static_cast<http::status>(st));
+  res.body() = corpo;
+  return res;
+}
+
+std::pair<int, std::string> TnMoxEscrituracaoServer::Impl::Executar(const std::string& op,
+                                                                   const std::string& texto) {
+  auto erro = [&](int st, const std::string& msg) { return std::make_pair(st, json{{"erro", msg}}.dump()); };
+  if (op.empty()) return erro(404, "Operação desconhecida.");
   json corpo;
   try {
-    corpo = req.body().empty() ? json::object() : json::parse(req.body());
+    corpo = texto.empty() ? json::object() : json::parse(texto);
     if (!corpo.is_object()) throw std::runtime_error("corpo não é um objeto");
   } catch (const std::exception&) {
-    return erro(http::status::bad_request, "Requisição inválida: corpo JSON malformado.");
+    return erro(400, "Requisição inválida: corpo JSON malformado.");
   }
   auto id = [&]() -> int {
     if (!corpo.contains("AIdServico") || !corpo["AIdServico"].is_number_integer())
@@ -214,14 +240,44 @@ http::response<http::string_body> TnMoxEscrituracaoServer::Impl::Responder(
     } else if (op == "EncerrarAplicacao") {
       s.EncerrarAplicacao();
     } else {
-      return erro(http::status::not_found, "Operação desconhecida: " + op);
+      return erro(404, "Operação desconhecida: " + op);
     }
-    res.body() = r.dump();
-    return res;
+    return {200, r.dump()};
   } catch (const std::invalid_argument& e) {
-    return erro(http::status::bad_request, e.what());
+    return erro(400, e.what());
   } catch (const std::exception& e) {
-    return erro(http::status::internal_server_error, e.what());
+    return erro(500, e.what());
+  }
+}
+
+// WebSocket on the same port: each text message is {"operacao": name, ...the
+// operation's arguments}, answered with {"status": HTTP status, ...answer}.
+void TnMoxEscrituracaoServer::Impl::AtenderWebSocket(Conexao& c, const http::request<http::string_body>& req) {
+  beast::websocket::stream<tcp::socket&> ws(c.sock);
+  boost::system::error_code ec;
+  ws.accept(req, ec);
+  if (ec) return;
+  for (;;) {
+    beast::flat_buffer msg;
+    ws.read(msg, ec);
+    if (ec) return;
+    std::string op, corpo = beast::buffers_to_string(msg.data());
+    try {
+      json j = json::parse(corpo);
+      if (j.is_object() && j.contains("operacao") && j["operacao"].is_string()) {
+        op = j["operacao"].get<std::string>();
+        j.erase("operacao");
+        corpo = j.dump();
+      }
+    } catch (const std::exception&) {
+    }
+    auto [st, resp] = Executar(op, corpo);
+    json r = json::parse(resp, nullptr, false);
+    if (!r.is_object()) r = json::object();
+    r["status"] = st;
+    ws.text(true);
+    ws.write(asio::buffer(r.dump()), ec);
+    if (ec) return;
   }
 }
 

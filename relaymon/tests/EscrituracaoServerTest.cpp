@@ -6,6 +6,9 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -179,6 +182,38 @@ TEST_F(RelaymonServidor, FalhaAoGravarChegaAoTrabalhador) {
   EXPECT_EQ(r.first, 500);
   EXPECT_NE(r.second.find("Não foi possível atualizar Status"), std::string::npos) << r.second;
   EXPECT_EQ(NaLista(1), TStatusServico::Finalizado);
+}
+
+// A WebSocket client: the upgrade carries the key; each message one call.
+TEST_F(RelaymonServidor, WebSocketNaMesmaPortaComAChave) {
+  namespace ws = boost::beast::websocket;
+  using tcp = boost::asio::ip::tcp;
+  auto conectar = [&](const std::string& chave) {
+    boost::asio::io_context ioc;
+    tcp::resolver r(ioc);
+    auto s = std::make_unique<ws::stream<tcp::socket>>(ioc);
+    boost::asio::connect(s->next_layer(), r.resolve("127.0.0.1", porta_));
+    s->set_option(ws::stream_base::decorator([chave](ws::request_type& req) {
+      if (!chave.empty()) req.set(relaymon::kCabecalhoChave, chave);
+    }));
+    s->handshake("127.0.0.1", "/root");
+    std::string resp;
+    for (const char* m : {R"({"operacao":"RegistrarServico","AIdServico":2})", R"({"operacao":"Status","AIdServico":2})"}) {
+      s->write(boost::asio::buffer(std::string(m)));
+      boost::beast::flat_buffer b;
+      s->read(b);
+      resp = boost::beast::buffers_to_string(b.data());
+    }
+    s->close(ws::close_code::normal);
+    return resp;
+  };
+  EXPECT_THROW(ComoTrabalhador(fila_, [&] { return conectar(""); }), std::exception);
+  EXPECT_FALSE(srv_->Servico().TemOrdem(2));
+  const std::string r = ComoTrabalhador(fila_, [&] { return conectar(kChave); });
+  EXPECT_NE(r.find("\"resultado\":1"), std::string::npos) << r;
+  EXPECT_NE(r.find("\"status\":200"), std::string::npos) << r;
+  EXPECT_EQ(NaTabela(2), 1);
+  for (int i = 0; i < 200 && srv_->ConnectionCount() != 0; ++i) fila_.Processar(10);
 }
 
 TEST(RelaymonServidorPorta, PortaOcupadaVaziaEChave) {

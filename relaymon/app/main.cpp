@@ -11,6 +11,9 @@
 #include "platform/db/Conexao.h"
 #include "relaymon/monitor/EscrituracaoServer.h"
 #include "relaymon/monitor/GerenciadorServicos.h"
+#include "relaymon/monitor/MonitorServicos.h"
+#include "relaymon/monitor/Trabalhadores.h"
+#include "platform/core/Config.h"
 
 namespace {
 std::atomic<bool> g_parar{false};
@@ -63,25 +66,36 @@ int main(int argc, char** argv) {
     op.Endereco = relaymon::LerEnderecoServico(ini, secao);
     op.Chave = relaymon::LerChaveServico();
     relaymon::TnMoxEscrituracaoServer srv(fila, &ger, op);
-    srv.OnLinhaLog = [](relaymon::TnTipoServico t, const std::string& linha) {
-      std::cout << "[" << relaymon::NomeTipoServico(t) << "] " << linha << std::endl;
-    };
     srv.OnConexoes = [&](int n) {
       std::cerr << pl::nDMConexao()->NomeUsuario() << ": " << secao << " | Serviços Conectados: " << n << std::endl;
     };
+    // Substituto: the workers get the connection file and section in place
+    // of the encrypted connection parameters, which are not built yet; no
+    // credential travels on their command line.
+    const std::string textoConexao = "/Ini:" + ini + " /Config:" + secao;
+    relaymon::TControleTrabalhadores ctl(ger, srv.Servico(), pl::PastaPrograma(), textoConexao,
+                                         static_cast<unsigned>(pl::nConfig().GetInteger("CodigoPersonalizacao")));
+    srv.OnLinhaLog = [&ctl](relaymon::TnTipoServico t, const std::string& linha) {
+      ctl.AdicionarLog(t, linha);
+      const auto& linhas = ctl.Logs[static_cast<int>(t)].Linhas();
+      if (!linhas.empty()) std::cout << linhas.back() << std::endl;
+    };
+    relaymon::TMonitorServicos mon(ger, ctl);
     std::cerr << "relaymon: " << lista.Linhas().size() << " serviço(s), porta " << srv.PortaEmUso() << std::endl;
+    mon.CriarClients();
+    mon.SincronizarServicos();
     auto ultimaCarga = std::chrono::steady_clock::now();
     while (!g_parar) {
       fila.Processar(200);
-      if (std::chrono::steady_clock::now() - ultimaCarga >= std::chrono::seconds(10)) {
+      if (std::chrono::steady_clock::now() - ultimaCarga >=
+          std::chrono::seconds(relaymon::TMonitorServicos::kIntervaloPollSegundos)) {
+        mon.SincronizarServicos();
         ultimaCarga = std::chrono::steady_clock::now();
-        try {
-          ger.Executar();
-        } catch (const std::exception& e) {
-          std::cerr << "relaymon: " << e.what() << std::endl;
-        }
       }
     }
+    mon.EncerrarMonitor(srv, fila);
+    srv.OnLinhaLog = nullptr;
+    srv.OnConexoes = nullptr;
   } catch (const std::exception& e) {
     std::cerr << "Não foi possível iniciar a aplicação: " << e.what() << std::endl;
     return 1;

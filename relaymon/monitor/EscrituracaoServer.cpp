@@ -139,10 +139,9 @@ void TnMoxEscrituracaoServer::Impl::Aceitar() {
 
 void TnMoxEscrituracaoServer::Impl::Atender(Conexao& c) {
   const int n = ++dono->FConnectionCount;
-  if (dono->OnConexoes) {
-    auto f = dono->OnConexoes;
-    dono->fila_.Sincronizar([f, n] { f(n); });
-  }
+  dono->fila_.Sincronizar([d = dono, n] {
+    if (d->OnConexoes) d->OnConexoes(n);
+  });
   beast::flat_buffer buf;
   for (;;) {
     boost::system::error_code ec;
@@ -169,10 +168,10 @@ void TnMoxEscrituracaoServer::Impl::Atender(Conexao& c) {
   boost::system::error_code ec;
   c.sock.shutdown(tcp::socket::shutdown_both, ec);
   const int r = --dono->FConnectionCount;
-  if (dono->OnConexoes && !parando) {
-    auto f = dono->OnConexoes;
-    dono->fila_.Sincronizar([f, r] { f(r); });
-  }
+  if (!parando)
+    dono->fila_.Sincronizar([d = dono, r] {
+      if (d->OnConexoes) d->OnConexoes(r);
+    });
   c.fim = true;
 }
 
@@ -289,9 +288,10 @@ TnMoxEscrituracaoServer::TnMoxEscrituracaoServer(TFilaUI& fila, TnMoxEscrituraca
   servico_.OnDesregistrarServico = [this](int id) { AtualizarStatusServico(id, TStatusServico::Finalizado); };
   servico_.OnStatusServico = [this](int id, TStatusServico s) { AtualizarStatusServico(id, s); };
   servico_.OnLogar = [this](TnTipoServico t, const std::string& linha) {
-    if (!OnLinhaLog) return;
-    auto f = OnLinhaLog;
-    fila_.Sincronizar([f, t, linha] { f(t, linha); });
+    // The hook is read in the main loop, where it is set.
+    fila_.Sincronizar([this, t, linha] {
+      if (OnLinhaLog) OnLinhaLog(t, linha);
+    });
   };
   try {
     if (!ChaveServicoValida(opcoes.Chave))

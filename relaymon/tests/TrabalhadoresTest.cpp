@@ -11,6 +11,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "relaymon/monitor/LinhaComandoTrabalhador.h"
 #include "relaymon/monitor/Trabalhadores.h"
 
 namespace {
@@ -144,6 +145,33 @@ TEST_F(RelaymonTrabalhadores, IniciaMataESoIniciaEmFinalizado) {
   EXPECT_EQ(servico_.Ordem(2), TStatusServico::Finalizado);
   EXPECT_EQ(lista_.Localizar(2)->Status, TStatusServico::Executando);
   EXPECT_THROW(ctl_->AdicionarLog(static_cast<TnTipoServico>(5), "x"), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RelaymonLinhaComandoLeitura, FaixaEModoAutomatico) {
+  struct Caso {
+    std::vector<std::string> args;
+    int ini, fim;
+  };
+  const Caso casos[] = {
+      {{"/EmpIni:1", "/EmpFim:5"}, 1, 5},
+      {{"-EmpIni:1", "-empfim:5"}, 1, 5},
+      {{"\\EmpIni:1", "\\EmpFim:5"}, 1, 5},
+      {{"/Ini:x", "/ ", "/Auto", "/CodigoPerso:3", "/EmpIni:0", "/EmpFim:0"}, 0, 0},
+      {{}, 0, 0},
+      {{"/EmpIni:abc", "/EmpFim:"}, 0, 0},
+      {{"/EmpIni:99999999999", "/EmpFim:7x"}, 0, 0},
+  };
+  for (const auto& c : casos) {
+    const auto f = relaymon::LerFaixaEmpresas(c.args);
+    EXPECT_EQ(f.EmpIni, c.ini);
+    EXPECT_EQ(f.EmpFim, c.fim);
+  }
+  EXPECT_TRUE(relaymon::ExecucaoAutomatica("1"));
+  for (const char* v : {"0", "", "sim", "2", "01x"}) EXPECT_FALSE(relaymon::ExecucaoAutomatica(v)) << v;
 }
 
 }  // namespace

@@ -14,10 +14,24 @@
 #include "relaymon/monitor/MonitorServicos.h"
 #include "relaymon/monitor/Trabalhadores.h"
 #include "platform/core/Config.h"
+#include "platform/ledger/eSocialMox.h"
 
 namespace {
 std::atomic<bool> g_parar{false};
 void AoSinal(int) { g_parar = true; }
+
+// The transmission monitor runs as an operating-system service: this
+// program must not run beside it.
+bool ChecarModoServico() {
+  pl::nConfig().Recarregar();
+  if (!pl::eSocialMox().GetUsarMonitorTransmissaoEventos()) return true;
+  std::cout << "Opção de Monitor de Transmissão de Eventos ativada. \r\nNessa modalidade o aplicativo relaymon.exe "
+               "não deve ser executado. \r\nO mesmo foi substituído por um serviço do sistema operacional.\r\n"
+               "O aplicativo relaymon.exe será finalizado em instantes.\r\nPara maiores informações, entre em "
+               "contato com o suporte."
+            << std::endl;
+  return false;
+}
 
 void Ajuda() {
   std::fputs(
@@ -57,6 +71,7 @@ int main(int argc, char** argv) {
     pl::TConfigConexao cfg = pl::TConfigConexao::DeIni(ini, secao);
     if (secao.empty()) secao = cfg.Nome;
     pl::AbrirConexao(cfg);
+    if (!ChecarModoServico()) return 0;
     relaymon::TFilaUI fila;
     relaymon::TListaServicos lista;
     relaymon::TnMoxEscrituracaoGerenciadorServicos ger(lista, fila);
@@ -90,6 +105,7 @@ int main(int argc, char** argv) {
       if (std::chrono::steady_clock::now() - ultimaCarga >=
           std::chrono::seconds(relaymon::TMonitorServicos::kIntervaloPollSegundos)) {
         mon.SincronizarServicos();
+        if (!ChecarModoServico()) break;
         ultimaCarga = std::chrono::steady_clock::now();
       }
     }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <fcntl.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -113,6 +114,38 @@ TEST(RelaymonPontaAPonta, RetentionjobSobOMonitorSegueATabela) {
   int st = 0;
   ::waitpid(pid, &st, 0);
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << Ler(saida + ".err");
+  pl::FecharConexao();
+  std::filesystem::remove_all(pasta);
+}
+
+}  // namespace
+
+namespace {
+
+// With the operating-system-service mode on the monitor says so and ends
+// without starting any worker.
+TEST(RelaymonPontaAPonta, ModoServicoDoSistemaNaoIniciaTrabalhadores) {
+  auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+  banco->Abrir();
+  pl::ExecutarSQLDireto("insert into INSTANCIASERVICOESOCIALREINF (IDSERVICO, SERVICO, CODIGOEMPRESAINICIAL, "
+                        "CODIGOEMPRESAFINAL, STATUSSERVICOESCRITURACAO) values (4, 1, 1, 5, 1)");
+  pl::FecharConexao();  // an embedded file is the monitor's while it runs
+  const std::string pasta = ::testing::TempDir() + "/relaymon_modo_" + std::to_string(::getpid());
+  std::filesystem::create_directories(pasta);
+  const std::string ini = pasta + "/conexao.ini", produto = pasta + "/folha.ini", saida = pasta + "/saida.txt";
+  std::ofstream(ini) << "[M]\nTipo=0\nBanco=" << banco->Config().Banco << "\nUsuario=" << banco->Config().Usuario
+                     << "\nSenha=" << banco->Config().Senha << "\nPortaApprelaymon=" << PortaLivre() << "\n";
+  std::ofstream(produto) << "[Configuracao]\nChaveServicoMonitor=0A1B2C3D-0123456789AB\nUsarMonitorTransmissaoEventos=1\n";
+  const std::string cmd = "FOLHA_INI='" + produto + "' '" + pl::PastaPrograma() + "/relaymon' --ini '" + ini +
+                          "' --config M > '" + saida + "' 2>&1";
+  const int rc = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << Ler(saida);
+  EXPECT_NE(Ler(saida).find("Opção de Monitor de Transmissão de Eventos ativada."), std::string::npos) << Ler(saida);
+  banco->Abrir();
+  EXPECT_EQ(pl::ExecutarSQL("select STATUSSERVICOESCRITURACAO from INSTANCIASERVICOESOCIALREINF where IDSERVICO = 4")
+                ->FieldByName("STATUSSERVICOESCRITURACAO")
+                ->AsInteger(),
+            1);  // no start written
   pl::FecharConexao();
   std::filesystem::remove_all(pasta);
 }

@@ -1,6 +1,8 @@
 // relaymon: the transmission monitor. Loads the service instances, serves
 // the workers' calls on the configured port and writes their statuses back.
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 #include "relaymon/monitor/EscrituracaoServer.h"
 #include "relaymon/monitor/GerenciadorServicos.h"
 #include "relaymon/monitor/MonitorServicos.h"
@@ -39,14 +42,69 @@ void Ajuda() {
       "Monitor de transmissão: mantém os processos de envio em execução.\n"
       "  --ini ARQUIVO    arquivo de conexões (Tipo, Banco, Usuario, Senha, PortaApprelaymon)\n"
       "  --config SEÇÃO   configuração de conexão ativa\n"
+      "  --listar         mostra os serviços cadastrados e termina\n"
+      "  --ordem ID N     grava a ordem N (0 iniciar, 1 continuar, 2 pausar, 3 finalizar) do serviço ID,\n"
+      "                   que o monitor em execução aplica na próxima verificação\n"
       "A chave do serviço vem das configurações do produto ([Configuracao] ChaveServicoMonitor).\n"
       "Códigos de saída: 0 encerrado ou ajuda mostrada, 1 falha ao iniciar, 2 linha de comando inválida.\n",
       stdout);
 }
 }  // namespace
 
+// Lists the instances of the table.
+int Listar() {
+  auto ds = pl::ExecutarSQL(
+      "select IDSERVICO, SERVICO, CODIGOEMPRESAINICIAL, CODIGOEMPRESAFINAL, STATUSSERVICOESCRITURACAO "
+      "from INSTANCIASERVICOESOCIALREINF order by IDSERVICO");
+  std::cout << "Sequência;Serviço;Empresa Inicial;Empresa Final;Status\n";
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    auto txt = [&](const char* c) {
+      return ds->FieldByName(c)->IsNull() ? std::string() : std::to_string(ds->FieldByName(c)->AsInteger());
+    };
+    const int tipo = ds->FieldByName("SERVICO")->IsNull() ? -1 : ds->FieldByName("SERVICO")->AsInteger();
+    const int st = ds->FieldByName("STATUSSERVICOESCRITURACAO")->IsNull()
+                       ? -1
+                       : ds->FieldByName("STATUSSERVICOESCRITURACAO")->AsInteger();
+    std::cout << txt("IDSERVICO") << ";"
+              << (tipo >= 0 && tipo <= 2 ? relaymon::NomeTipoServico(static_cast<relaymon::TnTipoServico>(tipo))
+                                         : txt("SERVICO").c_str())
+              << ";" << txt("CODIGOEMPRESAINICIAL") << ";" << txt("CODIGOEMPRESAFINAL") << ";"
+              << (st >= 0 && st <= 3 ? relaymon::NomeStatus(static_cast<relaymon::TStatusServico>(st))
+                                     : txt("STATUSSERVICOESCRITURACAO").c_str())
+              << "\n";
+  }
+  return 0;
+}
+
+// Writes an order to the table's command column.
+int GravarOrdem(int id, int ordem) {
+  pl::TTransacao t;
+  const auto n = pl::ExecutarSQLDireto(
+      "update INSTANCIASERVICOESOCIALREINF set STATUSSERVICOESCRITURACAO = :pStatus where IDSERVICO = :pIDServico",
+      pl::VarArrayOf({ordem, id}));
+  if (n == 0) {
+    std::cerr << "relaymon: serviço " << id << " não cadastrado" << std::endl;
+    return 1;
+  }
+  t.Commit();
+  std::cout << "Serviço " << id << ": " << relaymon::NomeStatus(static_cast<relaymon::TStatusServico>(ordem))
+            << " solicitado.\n";
+  return 0;
+}
+
+bool Numero(const char* s, int& v) {
+  char* fim = nullptr;
+  errno = 0;
+  const long n = std::strtol(s, &fim, 10);
+  if (errno != 0 || fim == s || *fim != '\0' || n < 0 || n > 2147483647L) return false;
+  v = static_cast<int>(n);
+  return true;
+}
+
 int main(int argc, char** argv) {
   std::string ini, secao;
+  bool listar = false;
+  int ordemId = -1, ordem = -1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
       Ajuda();
@@ -56,6 +114,14 @@ int main(int argc, char** argv) {
       ini = argv[++i];
     } else if (std::strcmp(argv[i], "--config") == 0 && i + 1 < argc) {
       secao = argv[++i];
+    } else if (std::strcmp(argv[i], "--listar") == 0) {
+      listar = true;
+    } else if (std::strcmp(argv[i], "--ordem") == 0 && i + 2 < argc) {
+      if (!Numero(argv[i + 1], ordemId) || !Numero(argv[i + 2], ordem) || ordem > 3) {
+        std::fprintf(stderr, "relaymon: --ordem espera ID e N de 0 a 3 (use --help)\n");
+        return 2;
+      }
+      i += 2;
     } else {
       std::fprintf(stderr, "relaymon: argumento não esperado: %s (use --help)\n", argv[i]);
       return 2;
@@ -71,6 +137,8 @@ int main(int argc, char** argv) {
     pl::TConfigConexao cfg = pl::TConfigConexao::DeIni(ini, secao);
     if (secao.empty()) secao = cfg.Nome;
     pl::AbrirConexao(cfg);
+    if (listar) return Listar();
+    if (ordemId >= 0) return GravarOrdem(ordemId, ordem);
     if (!ChecarModoServico()) return 0;
     relaymon::TFilaUI fila;
     relaymon::TListaServicos lista;

@@ -151,3 +151,35 @@ TEST(RelaymonPontaAPonta, ModoServicoDoSistemaNaoIniciaTrabalhadores) {
 }
 
 }  // namespace
+
+namespace {
+
+// The operator's subcommands: an order written to the table, the list.
+TEST(RelaymonPontaAPonta, OrdemEListaPelaLinhaDeComando) {
+  auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+  banco->Abrir();
+  pl::ExecutarSQLDireto("insert into INSTANCIASERVICOESOCIALREINF (IDSERVICO, SERVICO, CODIGOEMPRESAINICIAL, "
+                        "CODIGOEMPRESAFINAL, STATUSSERVICOESCRITURACAO) values (4, 1, 1, 5, 1)");
+  pl::FecharConexao();
+  const std::string pasta = ::testing::TempDir() + "/relaymon_cmd_" + std::to_string(::getpid());
+  std::filesystem::create_directories(pasta);
+  const std::string ini = pasta + "/conexao.ini", saida = pasta + "/saida.txt";
+  std::ofstream(ini) << "[M]\nTipo=0\nBanco=" << banco->Config().Banco << "\nUsuario=" << banco->Config().Usuario
+                     << "\nSenha=" << banco->Config().Senha << "\n";
+  auto rodar = [&](const std::string& extra) {
+    const std::string cmd = "'" + pl::PastaPrograma() + "/relaymon' --ini '" + ini + "' --config M " + extra + " > '" +
+                            saida + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  };
+  EXPECT_EQ(rodar("--ordem 4 2"), 0) << Ler(saida);
+  EXPECT_EQ(rodar("--listar"), 0) << Ler(saida);
+  EXPECT_NE(Ler(saida).find("4;EFD-Reinf;1;5;Pausado"), std::string::npos) << Ler(saida);
+  EXPECT_EQ(rodar("--ordem 9 1"), 1) << Ler(saida);
+  EXPECT_NE(Ler(saida).find("serviço 9 não cadastrado"), std::string::npos) << Ler(saida);
+  EXPECT_EQ(rodar("--ordem 4 7"), 2);
+  EXPECT_EQ(rodar("--ordem x 1"), 2);
+  std::filesystem::remove_all(pasta);
+}
+
+}  // namespace

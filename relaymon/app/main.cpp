@@ -1,0 +1,188 @@
+// relaymon: the transmission monitor. Loads the service instances, serves
+// the workers' calls on the configured port and writes their statuses back.
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "relaymon/monitor/EscrituracaoServer.h"
+#include "relaymon/monitor/GerenciadorServicos.h"
+#include "relaymon/monitor/MonitorServicos.h"
+#include "relaymon/monitor/Trabalhadores.h"
+#include "platform/core/Config.h"
+#include "platform/ledger/eSocialMox.h"
+
+namespace {
+std::atomic<bool> g_parar{false};
+void AoSinal(int) { g_parar = true; }
+
+// The transmission monitor runs as an operating-system service: this
+// program must not run beside it.
+bool ChecarModoServico() {
+  pl::nConfig().Recarregar();
+  if (!pl::eSocialMox().GetUsarMonitorTransmissaoEventos()) return true;
+  std::cout << "Opção de Monitor de Transmissão de Eventos ativada. \r\nNessa modalidade o aplicativo relaymon.exe "
+               "não deve ser executado. \r\nO mesmo foi substituído por um serviço do sistema operacional.\r\n"
+               "O aplicativo relaymon.exe será finalizado em instantes.\r\nPara maiores informações, entre em "
+               "contato com o suporte."
+            << std::endl;
+  return false;
+}
+
+void Ajuda() {
+  std::fputs(
+      "Uso: relaymon --ini ARQUIVO --config SEÇÃO\n"
+      "Monitor de transmissão: mantém os processos de envio em execução.\n"
+      "  --ini ARQUIVO    arquivo de conexões (Tipo, Banco, Usuario, Senha, PortaApprelaymon)\n"
+      "  --config SEÇÃO   configuração de conexão ativa\n"
+      "  --listar         mostra os serviços cadastrados e termina\n"
+      "  --ordem ID N     grava a ordem N (0 iniciar, 1 continuar, 2 pausar, 3 finalizar) do serviço ID,\n"
+      "                   que o monitor em execução aplica na próxima verificação\n"
+      "A chave do serviço vem das configurações do produto ([Configuracao] ChaveServicoMonitor).\n"
+      "Códigos de saída: 0 encerrado ou ajuda mostrada, 1 falha ao iniciar, 2 linha de comando inválida.\n",
+      stdout);
+}
+}  // namespace
+
+// Lists the instances of the table.
+int Listar() {
+  auto ds = pl::ExecutarSQL(
+      "select IDSERVICO, SERVICO, CODIGOEMPRESAINICIAL, CODIGOEMPRESAFINAL, STATUSSERVICOESCRITURACAO "
+      "from INSTANCIASERVICOESOCIALREINF order by IDSERVICO");
+  std::cout << "Sequência;Serviço;Empresa Inicial;Empresa Final;Status\n";
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    auto txt = [&](const char* c) {
+      return ds->FieldByName(c)->IsNull() ? std::string() : std::to_string(ds->FieldByName(c)->AsInteger());
+    };
+    const int tipo = ds->FieldByName("SERVICO")->IsNull() ? -1 : ds->FieldByName("SERVICO")->AsInteger();
+    const int st = ds->FieldByName("STATUSSERVICOESCRITURACAO")->IsNull()
+                       ? -1
+                       : ds->FieldByName("STATUSSERVICOESCRITURACAO")->AsInteger();
+    std::cout << txt("IDSERVICO") << ";"
+              << (tipo >= 0 && tipo <= 2 ? relaymon::NomeTipoServico(static_cast<relaymon::TnTipoServico>(tipo))
+                                         : txt("SERVICO").c_str())
+              << ";" << txt("CODIGOEMPRESAINICIAL") << ";" << txt("CODIGOEMPRESAFINAL") << ";"
+              << (st >= 0 && st <= 3 ? relaymon::NomeStatus(static_cast<relaymon::TStatusServico>(st))
+                                     : txt("STATUSSERVICOESCRITURACAO").c_str())
+              << "\n";
+  }
+  return 0;
+}
+
+// Writes an order to the table's command column.
+int GravarOrdem(int id, int ordem) {
+  pl::TTransacao t;
+  const auto n = pl::ExecutarSQLDireto(
+      "update INSTANCIASERVICOESOCIALREINF set STATUSSERVICOESCRITURACAO = :pStatus where IDSERVICO = :pIDServico",
+      pl::VarArrayOf({ordem, id}));
+  if (n == 0) {
+    std::cerr << "relaymon: serviço " << id << " não cadastrado" << std::endl;
+    return 1;
+  }
+  t.Commit();
+  std::cout << "Serviço " << id << ": " << relaymon::NomeStatus(static_cast<relaymon::TStatusServico>(ordem))
+            << " solicitado.\n";
+  return 0;
+}
+
+bool Numero(const char* s, int& v) {
+  char* fim = nullptr;
+  errno = 0;
+  const long n = std::strtol(s, &fim, 10);
+  if (errno != 0 || fim == s || *fim != '\0' || n < 0 || n > 2147483647L) return false;
+  v = static_cast<int>(n);
+  return true;
+}
+
+int main(int argc, char** argv) {
+  std::string ini, secao;
+  bool listar = false;
+  int ordemId = -1, ordem = -1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+      Ajuda();
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--ini") == 0 && i + 1 < argc) {
+      ini = argv[++i];
+    } else if (std::strcmp(argv[i], "--config") == 0 && i + 1 < argc) {
+      secao = argv[++i];
+    } else if (std::strcmp(argv[i], "--listar") == 0) {
+      listar = true;
+    } else if (std::strcmp(argv[i], "--ordem") == 0 && i + 2 < argc) {
+      if (!Numero(argv[i + 1], ordemId) || !Numero(argv[i + 2], ordem) || ordem > 3) {
+        std::fprintf(stderr, "relaymon: --ordem espera ID e N de 0 a 3 (use --help)\n");
+        return 2;
+      }
+      i += 2;
+    } else {
+      std::fprintf(stderr, "relaymon: argumento não esperado: %s (use --help)\n", argv[i]);
+      return 2;
+    }
+  }
+  if (ini.empty()) {
+    std::fputs("relaymon: informe --ini ARQUIVO (use --help)\n", stderr);
+    return 2;
+  }
+  std::signal(SIGINT, AoSinal);
+  std::signal(SIGTERM, AoSinal);
+  try {
+    pl::TConfigConexao cfg = pl::TConfigConexao::DeIni(ini, secao);
+    if (secao.empty()) secao = cfg.Nome;
+    pl::AbrirConexao(cfg);
+    if (listar) return Listar();
+    if (ordemId >= 0) return GravarOrdem(ordemId, ordem);
+    if (!ChecarModoServico()) return 0;
+    relaymon::TFilaUI fila;
+    relaymon::TListaServicos lista;
+    relaymon::TnMoxEscrituracaoGerenciadorServicos ger(lista, fila);
+    ger.Executar();
+    relaymon::TOpcoesServidor op;
+    op.Porta = relaymon::LerPortaServico(ini, secao);
+    op.Endereco = relaymon::LerEnderecoServico(ini, secao);
+    op.Chave = relaymon::LerChaveServico();
+    relaymon::TnMoxEscrituracaoServer srv(fila, &ger, op);
+    srv.OnConexoes = [&](int n) {
+      std::cerr << pl::nDMConexao()->NomeUsuario() << ": " << secao << " | Serviços Conectados: " << n << std::endl;
+    };
+    // Substituto: the workers get the connection file and section in place
+    // of the encrypted connection parameters, which are not built yet; no
+    // credential travels on their command line.
+    const std::string textoConexao = "/Ini:" + ini + " /Config:" + secao;
+    relaymon::TControleTrabalhadores ctl(ger, srv.Servico(), pl::PastaPrograma(), textoConexao,
+                                         static_cast<unsigned>(pl::nConfig().GetInteger("CodigoPersonalizacao")));
+    srv.OnLinhaLog = [&ctl](relaymon::TnTipoServico t, const std::string& linha) {
+      ctl.AdicionarLog(t, linha);
+      const auto& linhas = ctl.Logs[static_cast<int>(t)].Linhas();
+      if (!linhas.empty()) std::cout << linhas.back() << std::endl;
+    };
+    relaymon::TMonitorServicos mon(ger, ctl);
+    std::cerr << "relaymon: " << lista.Linhas().size() << " serviço(s), porta " << srv.PortaEmUso() << std::endl;
+    mon.CriarClients();
+    mon.SincronizarServicos();
+    auto ultimaCarga = std::chrono::steady_clock::now();
+    while (!g_parar) {
+      fila.Processar(200);
+      if (std::chrono::steady_clock::now() - ultimaCarga >=
+          std::chrono::seconds(relaymon::TMonitorServicos::kIntervaloPollSegundos)) {
+        mon.SincronizarServicos();
+        if (!ChecarModoServico()) break;
+        ultimaCarga = std::chrono::steady_clock::now();
+      }
+    }
+    mon.EncerrarMonitor(srv, fila);
+    srv.OnLinhaLog = nullptr;
+    srv.OnConexoes = nullptr;
+  } catch (const std::exception& e) {
+    std::cerr << "Não foi possível iniciar a aplicação: " << e.what() << std::endl;
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,275 @@
+// The monitor's service over loopback: every operation, the key, the
+// connection count, two clients at once and the port errors.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "relaymon/monitor/EscrituracaoServer.h"
+
+namespace {
+
+using relaymon::TClienteEscrituracao;
+using relaymon::TStatusServico;
+using relaymon::TnTipoServico;
+
+const std::string kChave = "0A1B2C3D-0123456789AB";
+
+// Runs `f` on another thread (a worker) while this thread, the main loop,
+// serves the calls handed to it.
+template <class F>
+auto ComoTrabalhador(relaymon::TFilaUI& fila, F f) {
+  auto fut = std::async(std::launch::async, f);
+  while (fut.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) fila.Processar(5);
+  return fut.get();
+}
+
+class RelaymonServidor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    banco_ = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+    banco_->Abrir();
+    for (int id : {1, 2})
+      pl::ExecutarSQLDireto("insert into INSTANCIASERVICOESOCIALREINF (IDSERVICO, SERVICO, CODIGOEMPRESAINICIAL, "
+                            "CODIGOEMPRESAFINAL, STATUSSERVICOESCRITURACAO) values (:a, 1, 1, 5, 3)",
+                            pl::Variant(id));
+    ger_ = std::make_unique<relaymon::TnMoxEscrituracaoGerenciadorServicos>(lista_, fila_, nullptr,
+                                                                            relaymon::TRelogio{}, false);
+    ger_->Executar();
+    relaymon::TOpcoesServidor op;
+    op.Porta = "0";
+    op.Chave = kChave;
+    srv_ = std::make_unique<relaymon::TnMoxEscrituracaoServer>(fila_, ger_.get(), op);
+    srv_->OnLinhaLog = [this](TnTipoServico t, const std::string& l) { logs_.emplace_back(t, l); };
+    porta_ = std::to_string(srv_->PortaEmUso());
+  }
+  void TearDown() override {
+    srv_.reset();
+    ger_.reset();
+    pl::FecharConexao();
+  }
+  TStatusServico NaLista(int id) { return lista_.Localizar(id)->Status; }
+  int NaTabela(int id) {
+    return pl::ExecutarSQL("select STATUSSERVICOESCRITURACAO from INSTANCIASERVICOESOCIALREINF where IDSERVICO = :i",
+                           pl::Variant(id))
+        ->FieldByName("STATUSSERVICOESCRITURACAO")
+        ->AsInteger();
+  }
+  std::unique_ptr<pl::TBancoTeste> banco_;
+  relaymon::TListaServicos lista_;
+  relaymon::TFilaUI fila_;
+  std::unique_ptr<relaymon::TnMoxEscrituracaoGerenciadorServicos> ger_;
+  std::unique_ptr<relaymon::TnMoxEscrituracaoServer> srv_;
+  std::vector<std::pair<TnTipoServico, std::string>> logs_;
+  std::string porta_;
+};
+
+TEST_F(RelaymonServidor, OperacoesDoServicoMudamOsStatus) {
+  TClienteEscrituracao c("127.0.0.1", porta_, kChave);
+  ComoTrabalhador(fila_, [&] { c.RegistrarServico(1); });
+  EXPECT_EQ(NaLista(1), TStatusServico::Executando);
+  EXPECT_EQ(NaTabela(1), 1);
+
+  // Continue: the first Status delivers 0 (row "Iniciando"), the next 1.
+  srv_->Servico().ContinuarClient(1);
+  EXPECT_EQ(ComoTrabalhador(fila_, [&] { return c.Status(1); }), TStatusServico::Iniciando);
+  EXPECT_EQ(NaLista(1), TStatusServico::Iniciando);
+  EXPECT_EQ(ComoTrabalhador(fila_, [&] { return c.Status(1); }), TStatusServico::Executando);
+  EXPECT_EQ(NaLista(1), TStatusServico::Executando);
+
+  srv_->Servico().PararClient(1);
+  EXPECT_EQ(ComoTrabalhador(fila_, [&] { return c.Status(1); }), TStatusServico::Pausado);
+  EXPECT_EQ(NaTabela(1), 2);
+
+  // Deregister: row 3, the order stays and a later Status brings it back.
+  ComoTrabalhador(fila_, [&] { c.DesregistrarServico(1); });
+  EXPECT_EQ(NaLista(1), TStatusServico::Finalizado);
+  EXPECT_EQ(srv_->Servico().Ordem(1), TStatusServico::Pausado);
+  EXPECT_EQ(ComoTrabalhador(fila_, [&] { return c.Status(1); }), TStatusServico::Pausado);
+  EXPECT_EQ(NaLista(1), TStatusServico::Pausado);
+
+  // An id never registered reads 1 and is set running.
+  EXPECT_EQ(ComoTrabalhador(fila_, [&] { return c.Status(2); }), TStatusServico::Executando);
+  EXPECT_EQ(NaLista(2), TStatusServico::Executando);
+  EXPECT_FALSE(srv_->Servico().TemOrdem(2));
+
+  ComoTrabalhador(fila_, [&] { c.Logar(TnTipoServico::EFDReinf, "linha de teste"); });
+  ASSERT_EQ(logs_.size(), 1u);
+  EXPECT_EQ(logs_[0].first, TnTipoServico::EFDReinf);
+  EXPECT_EQ(logs_[0].second, "linha de teste");
+
+  ComoTrabalhador(fila_, [&] { c.EncerrarClient(1); });
+  EXPECT_EQ(srv_->Servico().Ordem(1), TStatusServico::Finalizado);
+  ComoTrabalhador(fila_, [&] { c.ContinuarClient(1); });
+  ComoTrabalhador(fila_, [&] { c.EncerrarAplicacao(); });
+  EXPECT_EQ(srv_->Servico().Ordem(1), TStatusServico::Finalizado);
+  EXPECT_FALSE(srv_->Servico().TemOrdem(2));  // never ordered: not added
+}
+
+TEST_F(RelaymonServidor, EncerrarAplicacaoSemOrdensNaoMudaNada) {
+  srv_->Servico().EncerrarAplicacao();
+  EXPECT_FALSE(srv_->Servico().TemOrdem(1));
+  EXPECT_FALSE(srv_->Servico().TemOrdem(2));
+  EXPECT_EQ(NaLista(1), TStatusServico::Finalizado);
+}
+
+TEST_F(RelaymonServidor, ChaveAusenteOuErradaRecusada) {
+  TClienteEscrituracao c("127.0.0.1", porta_, kChave);
+  const std::string vazia, errada = "0A1B2C3D-0123456789AC";
+  for (const std::string* k : {&vazia, &errada}) {
+    auto r = ComoTrabalhador(fila_, [&] { return c.Chamar("RegistrarServico", "{\"AIdServico\":1}", k); });
+    EXPECT_EQ(r.first, 401);
+  }
+  EXPECT_EQ(NaLista(1), TStatusServico::Finalizado);
+  EXPECT_FALSE(srv_->Servico().TemOrdem(1));
+  // Malformed bodies: refused, nothing changed.
+  auto r = ComoTrabalhador(fila_, [&] { return c.Chamar("RegistrarServico", "{nada", nullptr); });
+  EXPECT_EQ(r.first, 400);
+  r = ComoTrabalhador(fila_, [&] { return c.Chamar("RegistrarServico", "{\"AIdServico\":\"x\"}", nullptr); });
+  EXPECT_EQ(r.first, 400);
+  r = ComoTrabalhador(fila_, [&] { return c.Chamar("Inexistente", "{}", nullptr); });
+  EXPECT_EQ(r.first, 404);
+  EXPECT_FALSE(srv_->Servico().TemOrdem(1));
+}
+
+TEST_F(RelaymonServidor, ContaConexoesEDoisClientesAoMesmoTempo) {
+  int ultimo = -1;
+  srv_->OnConexoes = [&](int n) { ultimo = n; };
+  {
+    auto a = std::make_unique<TClienteEscrituracao>("127.0.0.1", porta_, kChave);
+    auto b = std::make_unique<TClienteEscrituracao>("127.0.0.1", porta_, kChave);
+    ComoTrabalhador(fila_, [&] {
+      auto fa = std::async(std::launch::async, [&] {
+        for (int i = 0; i < 20; ++i) a->Status(1);
+        a->RegistrarServico(1);
+      });
+      auto fb = std::async(std::launch::async, [&] {
+        for (int i = 0; i < 20; ++i) b->Status(2);
+        b->RegistrarServico(2);
+      });
+      fa.get();
+      fb.get();
+    });
+    EXPECT_EQ(srv_->ConnectionCount(), 2);
+    EXPECT_EQ(ultimo, 2);
+    EXPECT_EQ(NaTabela(1), 1);
+    EXPECT_EQ(NaTabela(2), 1);
+  }
+  for (int i = 0; i < 200 && (srv_->ConnectionCount() != 0 || ultimo != 0); ++i) fila_.Processar(10);
+  EXPECT_EQ(srv_->ConnectionCount(), 0);
+  EXPECT_EQ(ultimo, 0);
+}
+
+TEST_F(RelaymonServidor, FalhaAoGravarChegaAoTrabalhador) {
+  pl::nDMConexao()->LimparCacheSQL();
+  pl::ExecutarSQLDireto("drop table INSTANCIASERVICOESOCIALREINF");
+  TClienteEscrituracao c("127.0.0.1", porta_, kChave);
+  auto r = ComoTrabalhador(fila_, [&] { return c.Chamar("RegistrarServico", "{\"AIdServico\":1}", nullptr); });
+  EXPECT_EQ(r.first, 500);
+  EXPECT_NE(r.second.find("Não foi possível atualizar Status"), std::string::npos) << r.second;
+  EXPECT_EQ(NaLista(1), TStatusServico::Finalizado);
+}
+
+// A WebSocket client: the upgrade carries the key; each message one call.
+TEST_F(RelaymonServidor, WebSocketNaMesmaPortaComAChave) {
+  namespace ws = boost::beast::websocket;
+  using tcp = boost::asio::ip::tcp;
+  auto conectar = [&](const std::string& chave) {
+    boost::asio::io_context ioc;
+    tcp::resolver r(ioc);
+    auto s = std::make_unique<ws::stream<tcp::socket>>(ioc);
+    boost::asio::connect(s->next_layer(), r.resolve("127.0.0.1", porta_));
+    s->set_option(ws::stream_base::decorator([chave](ws::request_type& req) {
+      if (!chave.empty()) req.set(relaymon::kCabecalhoChave, chave);
+    }));
+    s->handshake("127.0.0.1", "/root");
+    std::string resp;
+    for (const char* m : {R"({"operacao":"RegistrarServico","AIdServico":2})", R"({"operacao":"Status","AIdServico":2})"}) {
+      s->write(boost::asio::buffer(std::string(m)));
+      boost::beast::flat_buffer b;
+      s->read(b);
+      resp = boost::beast::buffers_to_string(b.data());
+    }
+    s->close(ws::close_code::normal);
+    return resp;
+  };
+  EXPECT_THROW(ComoTrabalhador(fila_, [&] { return conectar(""); }), std::exception);
+  EXPECT_FALSE(srv_->Servico().TemOrdem(2));
+  const std::string r = ComoTrabalhador(fila_, [&] { return conectar(kChave); });
+  EXPECT_NE(r.find("\"resultado\":1"), std::string::npos) << r;
+  EXPECT_NE(r.find("\"status\":200"), std::string::npos) << r;
+  EXPECT_EQ(NaTabela(2), 1);
+  for (int i = 0; i < 200 && srv_->ConnectionCount() != 0; ++i) fila_.Processar(10);
+}
+
+TEST(RelaymonServidorPorta, PortaOcupadaVaziaEChave) {
+  relaymon::TListaServicos lista;
+  relaymon::TFilaUI fila;
+  // Holds a port as another process would.
+  int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(s, 1), 0);
+  socklen_t len = sizeof a;
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+  const std::string ocupada = std::to_string(ntohs(a.sin_port));
+  struct Caso {
+    std::string porta, chave, trecho;
+  };
+  const Caso casos[] = {
+      {ocupada, kChave, "A porta de comunicação " + ocupada + " pode estar"},
+      {"", kChave, "A porta de comunicação  pode estar"},
+      {"abc", kChave, "porta inválida"},
+      {"0", "", "chave do serviço ausente ou inválida"},
+      {"0", "0A1B2C3D0123456789ABC", "chave do serviço ausente ou inválida"},
+  };
+  for (const auto& c : casos) {
+    relaymon::TOpcoesServidor op;
+    op.Porta = c.porta;
+    op.Chave = c.chave;
+    try {
+      relaymon::TnMoxEscrituracaoServer srv(fila, nullptr, op);
+      ADD_FAILURE() << "esperava erro para " << c.porta;
+    } catch (const std::exception& e) {
+      const std::string m = e.what();
+      EXPECT_EQ(m.rfind("Encontrado problema ao configurar o servidor de serviços!", 0), 0u) << m;
+      EXPECT_NE(m.find(c.trecho), std::string::npos) << m;
+      EXPECT_EQ(m.find(kChave), std::string::npos);
+    }
+  }
+  ::close(s);
+}
+
+TEST(RelaymonServidorPorta, PortaEEnderecoDaSecaoDaConexao) {
+  const std::string arq = ::testing::TempDir() + "/relaymon_conexao.ini";
+  {
+    std::ofstream f(arq);
+    f << "[Empresa A]\nTipo=0\nPortaApprelaymon=9123\n[Empresa B]\nTipo=0\nPortaApprelaymon=\n"
+         "EnderecoApprelaymon=10.0.0.5\n[Empresa C]\nTipo=0\n";
+  }
+  EXPECT_EQ(relaymon::LerPortaServico(arq, "Empresa A"), "9123");
+  EXPECT_EQ(relaymon::LerPortaServico(arq, "Empresa B"), "");
+  EXPECT_EQ(relaymon::LerPortaServico(arq, "Empresa C"), relaymon::kPortaPadraoServico);
+  EXPECT_EQ(relaymon::LerEnderecoServico(arq, "Empresa A"), "127.0.0.1");
+  EXPECT_EQ(relaymon::LerEnderecoServico(arq, "Empresa B"), "10.0.0.5");
+  EXPECT_TRUE(relaymon::ChaveServicoValida(kChave));
+  EXPECT_FALSE(relaymon::ChaveServicoValida("0A1B2C3D-0123456789AG"));
+}
+
+}  // namespace

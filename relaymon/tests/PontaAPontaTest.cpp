@@ -1,0 +1,185 @@
+// relaymon with retentionjob under it, as an operator runs them: the table
+// orders a pause, a continue and a stop. Two processes share the database,
+// so the case runs on PostgreSQL (an embedded Firebird file is exclusive).
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <fcntl.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/core/Config.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+
+extern char** environ;
+
+namespace {
+
+int PortaLivre() {
+  int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t len = sizeof a;
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+  ::close(s);
+  return ntohs(a.sin_port);
+}
+
+std::string Ler(const std::string& arq) {
+  std::ifstream f(arq);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+bool Esperar(const std::function<bool()>& cond, int segundos) {
+  const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
+  while (std::chrono::steady_clock::now() < fim) {
+    if (cond()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  return cond();
+}
+
+TEST(RelaymonPontaAPonta, RetentionjobSobOMonitorSegueATabela) {
+  auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::PostgreSQL);
+  if (!banco) GTEST_SKIP() << "FOLHA_PG não definido";
+  banco->Abrir();
+  pl::ExecutarSQLDireto("insert into INSTANCIASERVICOESOCIALREINF (IDSERVICO, SERVICO, CODIGOEMPRESAINICIAL, "
+                        "CODIGOEMPRESAFINAL, STATUSSERVICOESCRITURACAO) values (4, 1, 1, 5, 1)");
+  auto status = [] {
+    return pl::ExecutarSQL("select STATUSSERVICOESCRITURACAO from INSTANCIASERVICOESOCIALREINF where IDSERVICO = 4")
+        ->FieldByName("STATUSSERVICOESCRITURACAO")
+        ->AsInteger();
+  };
+  const std::string pasta = ::testing::TempDir() + "/relaymon_e2e_" + std::to_string(::getpid());
+  std::filesystem::create_directories(pasta);
+  const std::string ini = pasta + "/conexao.ini", produto = pasta + "/folha.ini", saida = pasta + "/saida.txt";
+  std::ofstream(ini) << "[E2E]\nTipo=3\nBanco=" << banco->Config().Banco << "\nPortaApprelaymon=" << PortaLivre()
+                     << "\n";
+  std::ofstream(produto) << "[Configuracao]\nChaveServicoMonitor=0A1B2C3D-0123456789AB\n";
+
+  const std::string exe = pl::PastaPrograma() + "/relaymon";
+  std::vector<std::string> args{exe, "--ini", ini, "--config", "E2E"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env{"FOLHA_INI=" + produto};
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "FOLHA_INI=", 10) != 0) env.emplace_back(*e);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&fa, 2, (saida + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  ASSERT_EQ(::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), envp.data()), 0);
+  posix_spawn_file_actions_destroy(&fa);
+  auto contem = [&](const char* t) { return Ler(saida).find(t) != std::string::npos; };
+
+  EXPECT_TRUE(Esperar([&] { return contem("registrado."); }, 20)) << Ler(saida) << Ler(saida + ".err");
+  EXPECT_TRUE(Esperar([&] { return status() == 1; }, 10));
+  pl::ExecutarSQLDireto("update INSTANCIASERVICOESOCIALREINF set STATUSSERVICOESCRITURACAO = 2 where IDSERVICO = 4");
+  EXPECT_TRUE(Esperar([&] { return contem("Envio pausado."); }, 25)) << Ler(saida);
+  pl::ExecutarSQLDireto("update INSTANCIASERVICOESOCIALREINF set STATUSSERVICOESCRITURACAO = 1 where IDSERVICO = 4");
+  EXPECT_TRUE(Esperar([&] { return contem("Envio retomado."); }, 25)) << Ler(saida);
+  // The worker's continue passes through 0 and back to 1 in the table; an
+  // order written before that would be overwritten by the monitor.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  EXPECT_TRUE(Esperar([&] { return status() == 1; }, 10));
+  pl::ExecutarSQLDireto("update INSTANCIASERVICOESOCIALREINF set STATUSSERVICOESCRITURACAO = 3 where IDSERVICO = 4");
+  EXPECT_TRUE(Esperar([&] { return contem("Processo encerrado."); }, 25)) << Ler(saida);
+  EXPECT_TRUE(Esperar([&] { return status() == 3; }, 10));
+
+  ::kill(pid, SIGTERM);
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << Ler(saida + ".err");
+  pl::FecharConexao();
+  std::filesystem::remove_all(pasta);
+}
+
+}  // namespace
+
+namespace {
+
+// With the operating-system-service mode on the monitor says so and ends
+// without starting any worker.
+TEST(RelaymonPontaAPonta, ModoServicoDoSistemaNaoIniciaTrabalhadores) {
+  auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+  banco->Abrir();
+  pl::ExecutarSQLDireto("insert into INSTANCIASERVICOESOCIALREINF (IDSERVICO, SERVICO, CODIGOEMPRESAINICIAL, "
+                        "CODIGOEMPRESAFINAL, STATUSSERVICOESCRITURACAO) values (4, 1, 1, 5, 1)");
+  pl::FecharConexao();  // an embedded file is the monitor's while it runs
+  const std::string pasta = ::testing::TempDir() + "/relaymon_modo_" + std::to_string(::getpid());
+  std::filesystem::create_directories(pasta);
+  const std::string ini = pasta + "/conexao.ini", produto = pasta + "/folha.ini", saida = pasta + "/saida.txt";
+  std::ofstream(ini) << "[M]\nTipo=0\nBanco=" << banco->Config().Banco << "\nUsuario=" << banco->Config().Usuario
+                     << "\nSenha=" << banco->Config().Senha << "\nPortaApprelaymon=" << PortaLivre() << "\n";
+  std::ofstream(produto) << "[Configuracao]\nChaveServicoMonitor=0A1B2C3D-0123456789AB\nUsarMonitorTransmissaoEventos=1\n";
+  const std::string cmd = "FOLHA_INI='" + produto + "' '" + pl::PastaPrograma() + "/relaymon' --ini '" + ini +
+                          "' --config M > '" + saida + "' 2>&1";
+  const int rc = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << Ler(saida);
+  EXPECT_NE(Ler(saida).find("Opção de Monitor de Transmissão de Eventos ativada."), std::string::npos) << Ler(saida);
+  banco->Abrir();
+  EXPECT_EQ(pl::ExecutarSQL("select STATUSSERVICOESCRITURACAO from INSTANCIASERVICOESOCIALREINF where IDSERVICO = 4")
+                ->FieldByName("STATUSSERVICOESCRITURACAO")
+                ->AsInteger(),
+            1);  // no start written
+  pl::FecharConexao();
+  std::filesystem::remove_all(pasta);
+}
+
+}  // namespace
+
+namespace {
+
+// The operator's subcommands: an order written to the table, the list.
+TEST(RelaymonPontaAPonta, OrdemEListaPelaLinhaDeComando) {
+  auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+  banco->Abrir();
+  pl::ExecutarSQLDireto("insert into INSTANCIASERVICOESOCIALREINF (IDSERVICO, SERVICO, CODIGOEMPRESAINICIAL, "
+                        "CODIGOEMPRESAFINAL, STATUSSERVICOESCRITURACAO) values (4, 1, 1, 5, 1)");
+  pl::FecharConexao();
+  const std::string pasta = ::testing::TempDir() + "/relaymon_cmd_" + std::to_string(::getpid());
+  std::filesystem::create_directories(pasta);
+  const std::string ini = pasta + "/conexao.ini", saida = pasta + "/saida.txt";
+  std::ofstream(ini) << "[M]\nTipo=0\nBanco=" << banco->Config().Banco << "\nUsuario=" << banco->Config().Usuario
+                     << "\nSenha=" << banco->Config().Senha << "\n";
+  auto rodar = [&](const std::string& extra) {
+    const std::string cmd = "'" + pl::PastaPrograma() + "/relaymon' --ini '" + ini + "' --config M " + extra + " > '" +
+                            saida + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  };
+  EXPECT_EQ(rodar("--ordem 4 2"), 0) << Ler(saida);
+  EXPECT_EQ(rodar("--listar"), 0) << Ler(saida);
+  EXPECT_NE(Ler(saida).find("4;EFD-Reinf;1;5;Pausado"), std::string::npos) << Ler(saida);
+  EXPECT_EQ(rodar("--ordem 9 1"), 1) << Ler(saida);
+  EXPECT_NE(Ler(saida).find("serviço 9 não cadastrado"), std::string::npos) << Ler(saida);
+  EXPECT_EQ(rodar("--ordem 4 7"), 2);
+  EXPECT_EQ(rodar("--ordem x 1"), 2);
+  std::filesystem::remove_all(pasta);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "platform/core/Config.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/WebHost.h"
 #include "staffdesk/portal/nMoxDPImportacaoeSocialEventos.h"
 
@@ -47,6 +48,12 @@ TEST_F(PortalEtapasBase, MensagemSeparadaPorBarra) {
   EXPECT_EQ(pl::TnWebHost::SepararMensagem("FIM_EVENTO|"), (std::vector<std::string>{"FIM_EVENTO"}));
   EXPECT_EQ(pl::TnWebHost::SepararMensagem("DADOS|a||b"), (std::vector<std::string>{"DADOS", "a", "", "b"}));
   EXPECT_TRUE(pl::TnWebHost::SepararMensagem("").empty());
+}
+
+TEST_F(PortalEtapasBase, NavegadorRealIndisponivelAqui) {
+  pl::TnWebHostIndisponivel real;
+  EXPECT_THROW(real.AbrirBowser("https://portal.teste/portal/", true), pl::ERecursoIndisponivel);
+  EXPECT_THROW(real.ExecutarJS("1", false), pl::ERecursoIndisponivel);
 }
 
 TEST_F(PortalEtapasBase, FabricaCriaPorCodigoEDesconhecidoFalha) {

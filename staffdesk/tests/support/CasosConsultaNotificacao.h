@@ -4,6 +4,10 @@
 // puts in CLCFOLHA never stay, whatever happens.
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ClassRegistry.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/ParamItem.h"
+
 #include "staffdesk/tests/support/CasosConsultaEvento13.h"
 
 namespace teste {
@@ -56,6 +60,22 @@ class CasosConsultaNotificacao : public CasosConsultaEvento13 {
     return doc;
   }
 
+  void TearDown() override {
+    for (pl::TnComponent* c : telas_) pl::DestruirDMDefinitivo(c);
+    telas_.clear();
+    CasosConsultaEvento13::TearDown();
+  }
+
+  // The screen itself, for its panel.
+  pl::TnDMDovodOroza& Tela() {
+    pl::TnComponent* c = pl::CriarDMNovo("TnmoxDPConsultaNotificacao");
+    telas_.push_back(c);
+    auto* t = dynamic_cast<pl::TnDMDovodOroza*>(c);
+    if (!t) throw pl::Exception("tela não criada: TnmoxDPConsultaNotificacao");
+    return *t;
+  }
+  std::vector<pl::TnComponent*> telas_;
+
   static std::string CLCFOLHA() { return Linhas("SELECT COUNT(*) FROM CLCFOLHA").at(0); }
 
   // Every grid of the run: its file name and rows.
@@ -90,6 +110,34 @@ class CasosConsultaNotificacao : public CasosConsultaEvento13 {
     r = ConsultarNotificacoes({{"pEmpresas", "1"}, {"pFuncs", "1"}});                                       \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     EXPECT_EQ(CLCFOLHA(), "0");                                                                              \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, NotificacaoPanelItemsFollowTheProcessingGroupAndTheContracts) {                           \
+    pl::TnDMDovodOroza& t = Tela();                                                                          \
+    const std::vector<const char*> filtros = {"pEstabs", "pOrgans", "pSinds", "pTiposContrs"};             \
+    for (const char* a : filtros) t.Item(a).SetValue("1");                                                   \
+    t.Item("pEmpresas").SetValue("1");                                                                       \
+    EXPECT_FALSE(t.EdEnabledField("pFuncs"));                                                                \
+    /* a processing group empties and disables company to type */                                         \
+    t.Item("pCodigoGrupoProc").SetValue("1");                                                                \
+    for (const char* a : {"pEmpresas", "pEstabs", "pOrgans", "pFuncs", "pSinds", "pTiposContrs"}) {          \
+      EXPECT_FALSE(t.EdEnabledField(a)) << a;                                                                \
+      EXPECT_EQ(pl::Trim(t.Item(a).GetAsString()), "") << a;                                                 \
+    }                                                                                                        \
+    t.Item("pCodigoGrupoProc").SetValue("");                                                                 \
+    for (const char* a : {"pEmpresas", "pEstabs", "pOrgans", "pFuncs", "pSinds", "pTiposContrs"})            \
+      EXPECT_TRUE(t.EdEnabledField(a)) << a;                                                                 \
+    /* contracts empty and disable establishment, organogram, union and type */                           \
+    for (const char* a : filtros) t.Item(a).SetValue("1");                                                   \
+    t.Item("pFuncs").SetValue("");                                                                           \
+    t.Item("pFuncs").SetValue("2");                                                                          \
+    for (const char* a : filtros) {                                                                          \
+      EXPECT_FALSE(t.EdEnabledField(a)) << a;                                                                \
+      EXPECT_EQ(pl::Trim(t.Item(a).GetAsString()), "") << a;                                                 \
+    }                                                                                                        \
+    EXPECT_TRUE(t.EdEnabledField("pEmpresas"));                                                              \
+    t.Item("pFuncs").SetValue("");                                                                           \
+    for (const char* a : filtros) EXPECT_TRUE(t.EdEnabledField(a)) << a;                                     \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, NotificacaoRefusesTwoMonthsAndSaysWhenThereIsNothing) {                                    \

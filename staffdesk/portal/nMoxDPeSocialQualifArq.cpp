@@ -57,7 +57,6 @@ const ParamItemDef TnMoxDPeSocialQualifArq::Form[] = {
      .Caption = "Cadastros",
      .CtrlType = ntcCheckListBox,
      .CtrlNameValues = "Funcionários=1;Terceiros=2",
-     .Requerid = true,
      .Tipo = TnTipoValor::Opcoes},
     {.Alias = "pListarDemitido",
      .Caption = "Listar Demitidos",
@@ -143,6 +142,7 @@ void TnMoxDPeSocialQualifArq::ValidarDado() {
     if (Trim(Param("pNomeArquivo")).empty())
       throw EnParam(Item("pNomeArquivo"), "Informe o arquivo para a importação");
   } else {
+    if (Trim(Param("pCadastros")).empty()) throw EnParam(Item("pCadastros"), "Informe os Cadastros");
     if (Trim(Param("pEmpresas")).empty())
       throw EnParam(Item("pEmpresas"), "Selecionar as empresas que serão geradas a RAIS.");
     if (Trim(Param("pDiretorio")).empty())
@@ -237,13 +237,12 @@ void TnMoxDPeSocialQualifArq::ProcessarLinhaRetorno(TRecord& r) {
   const std::string nis = FormatarInscrFederal(3, r.FieldByName("NIS")->AsString());
   TnCodigosQualif codigos{};
   for (int i = 0; i < 17; ++i) codigos[i] = static_cast<int>(r.FieldByName(kCodigos[i])->AsInteger());
-  // The statements take the CNIS birth date before the CNIS NIS.
-  TnCodigosQualif ordem = codigos;
-  ordem[4] = codigos[5];
-  ordem[5] = codigos[4];
+  // The stored inserts name their columns in the file's order (CNIS NIS
+  // before CNIS birth date): each code goes to the column of its name.
   const std::string chave = Chave(cpf, nis);
   for (const auto& p : FPessoas)
-    if (Chave(p.Cpf, p.Pis) == chave) AdicionarQualificacao(p, ordem, "", StatusDosCodigos(codigos));
+    if (!p.CpfNulo && !p.PisNulo && Chave(p.Cpf, p.Pis) == chave)
+      AdicionarQualificacao(p, codigos, "", StatusDosCodigos(codigos));
 }
 
 void TnMoxDPeSocialQualifArq::ImportarRetorno() {

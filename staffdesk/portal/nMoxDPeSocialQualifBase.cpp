@@ -101,7 +101,8 @@ std::string TnMoxDPeSocialQualifBase::PegarSqlTerceiro() {
 void TnMoxDPeSocialQualifBase::PreparaCursor() {
   FPessoas.clear();
   DescartarQualificacoes();
-  const std::string cad = ParamExiste("pCadastros") ? Param("pCadastros") : "1";
+  // An import reads every person of both cadastres.
+  const std::string cad = Importacao() ? "1;2" : ParamExiste("pCadastros") ? Param("pCadastros") : "1";
   bool func = false, terc = false;
   std::size_t i = 0;
   while (i <= cad.size()) {

@@ -158,7 +158,7 @@ class CasosQualifArq : public ::testing::Test {
   /* Return lines as a table: the status, the codes stored and who gets them. */                            \
   TEST_F(Fixture, QualifArqImportStoresTheResults) {                                                         \
     ASSERT_EQ(Exportar("1;2").Codigo, pl::csConcluido);                                                      \
-    const std::string arquivo = "eSocial_Retorno20240315.txt"; /* dated by chars 15-22 */                   \
+    const std::string arquivo = "QUALIFRETORNO_20240315.txt"; /* dated by chars 15-22 */                   \
     auto r = Importar(arquivo,                                                                               \
                       LinhaRetorno("12345678909", "12345678901", "ANA LUCIA", "05031990", "00000000000000000") + \
                       LinhaRetorno("55566677788", "00000000000", "CAIO", "02012000", "00001000000000000") +      \
@@ -183,13 +183,13 @@ class CasosQualifArq : public ::testing::Test {
   TEST_F(Fixture, QualifArqImportFailureStoresNothing) {                                                     \
     ASSERT_EQ(Exportar("1;2").Codigo, pl::csConcluido);                                                      \
     const std::string bom = LinhaRetorno("12345678909", "12345678901", "ANA", "05031990", "00000000000000000"); \
-    auto r = Importar("eSocial_Retorno20240315.txt", bom + "12345678909;12345678901;ANA;05031990;x;y\r\n");   \
+    auto r = Importar("QUALIFRETORNO_20240315.txt", bom + "12345678909;12345678901;ANA;05031990;x;y\r\n");   \
     const std::string t = Textos(r);                                                                         \
     EXPECT_NE(t.find("Problema ao processar o arquivo! Linha: 2. "), std::string::npos) << t;               \
     EXPECT_EQ(t.find("Processo concluído com sucesso!"), std::string::npos) << t;                            \
     EXPECT_EQ(Contar("ESOCIALQUALIF WHERE STATUS <> 3"), 0);                                                 \
     EXPECT_EQ(Contar("ESOCIALQUALIFTERC WHERE STATUS <> 3"), 0);                                             \
-    r = Importar("eSocial_Retorno20240315.txt", bom);                                                        \
+    r = Importar("QUALIFRETORNO_20240315.txt", bom);                                                        \
     EXPECT_NE(Textos(r).find("Processo concluído com sucesso!"), std::string::npos) << Textos(r);           \
     EXPECT_EQ(Contar("ESOCIALQUALIF WHERE STATUS = 1"), 1);                                                  \
     EXPECT_EQ(Contar("ESOCIALQUALIFTERC WHERE STATUS = 1"), 1);                                              \

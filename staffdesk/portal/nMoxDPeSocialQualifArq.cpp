@@ -239,10 +239,8 @@ void TnMoxDPeSocialQualifArq::ProcessarLinhaRetorno(TRecord& r) {
   for (int i = 0; i < 17; ++i) codigos[i] = static_cast<int>(r.FieldByName(kCodigos[i])->AsInteger());
   // The stored inserts name their columns in the file's order (CNIS NIS
   // before CNIS birth date): each code goes to the column of its name.
-  const std::string chave = Chave(cpf, nis);
-  for (const auto& p : FPessoas)
-    if (!p.CpfNulo && !p.PisNulo && Chave(p.Cpf, p.Pis) == chave)
-      AdicionarQualificacao(p, codigos, "", StatusDosCodigos(codigos));
+  const auto [de, ate] = FPorChave.equal_range(Chave(cpf, nis));
+  for (auto it = de; it != ate; ++it) AdicionarQualificacao(FPessoas[it->second], codigos, "", StatusDosCodigos(codigos));
 }
 
 void TnMoxDPeSocialQualifArq::ImportarRetorno() {
@@ -277,6 +275,11 @@ void TnMoxDPeSocialQualifArq::ImportarRetorno() {
     if (!FErro) {
       GetProgresso().MostrarTexto(nullptr, "Processando Arquivo : " + p.filename().string() + ", Aguarde...");
       PreparaCursor();
+      // The persons by CPF and NIS, as a range is taken per line.
+      FPorChave.clear();
+      for (std::size_t i = 0; i < FPessoas.size(); ++i)
+        if (!FPessoas[i].CpfNulo && !FPessoas[i].PisNulo)
+          FPorChave.emplace(Chave(FPessoas[i].Cpf, FPessoas[i].Pis), i);
       FDataArquivo = DataDoNomeArquivo(p.filename().string());
       try {
         imp.Importar();

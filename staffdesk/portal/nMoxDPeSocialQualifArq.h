@@ -3,6 +3,7 @@
 // selection into the government's qualification batch file and marks them
 // pending, or reads the government's return file and stores each person's
 // result codes and status.
+#include <map>
 #include <span>
 #include <string>
 
@@ -36,6 +37,8 @@ class TnMoxDPeSocialQualifArq : public TnMoxDPeSocialQualifBase {
   void AplicarTipoGeracao();
 
   bool FErro = false;
+  // Row of FPessoas by the digits of CPF and NIS.
+  std::multimap<std::string, std::size_t> FPorChave;
   static const pl::ParamItemDef Form[];
 };
 

@@ -50,6 +50,8 @@ bool TnProcessador::Executar() {
       rec->SetOnMoreData([this](pl::TFilerFile* s, pl::TRecord* r, bool& more) { FExport->MoreData(s, r, more); });
       gerador.SetFileName(exp->GetNomeArquivo());
       exp->CriarRecord(rec);
+      // Fields separated by ";" are written as their text, without filling.
+      for (const auto& f : rec->GetFields()) f->SetFillChar('\0');
       const std::string nome = rec->GetName();
       try {
         gerador.Open();

@@ -74,8 +74,13 @@ TEST_P(ProjBIFuncionarios, ContratoDemitidoNoMesDaCompetencia04) {
   ASSERT_EQ(arq.substr(arq.size() - 2), "\r\n");
   ASSERT_EQ(arq.find("\r\n"), arq.size() - 2) << "one line: company 800 left out";
   std::vector<std::string> c;
-  std::stringstream s(arq.substr(0, arq.size() - 2));
-  for (std::string f; std::getline(s, f, ';');) c.push_back(f);
+  const std::string linha = arq.substr(0, arq.size() - 2);
+  for (std::size_t i = 0;;) {
+    const std::size_t f = linha.find(';', i);
+    c.push_back(linha.substr(i, f == std::string::npos ? std::string::npos : f - i));
+    if (f == std::string::npos) break;
+    i = f + 1;
+  }
   ASSERT_EQ(c.size(), 102u) << arq;
   EXPECT_EQ(c[1], "5");
   EXPECT_EQ(c[9], "Ana");
@@ -90,7 +95,7 @@ TEST_P(ProjBIFuncionarios, ContratoDemitidoNoMesDaCompetencia04) {
   EXPECT_EQ(c[53], "01234");  // CEP zero-filled to 8
   EXPECT_EQ(c[54], "567");
   EXPECT_EQ(c[65], "M");
-  EXPECT_EQ(c[66], "Pós Doutorado");
+  EXPECT_EQ(c[66], "P\xF3s Doutorado");  // CP1252
   EXPECT_EQ(c[92], "Parda");
   EXPECT_EQ(c[93], "N");
 }

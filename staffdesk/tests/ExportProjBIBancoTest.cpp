@@ -1,0 +1,6 @@
+// The BI export's employees file on the embedded Firebird database.
+#include "staffdesk/tests/support/CasosExportProjBI.h"
+
+namespace teste_projbi {
+INSTANTIATE_TEST_SUITE_P(Firebird, ProjBIFuncionarios, ::testing::Values(pl::TTipoCon::FireBird));
+}

@@ -1,0 +1,165 @@
+// The BI export: its code conversions, the run's competences and the
+// processor writing one file per exporter, a failed file leaving nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/MessageTree.h"
+#include "staffdesk/exports-imports/bi-export/ExportProjBI.h"
+
+namespace {
+using namespace staffdesk;
+using pl::EncodeDate;
+
+TEST(ProjBIExportRegras, CompetenciasVoltamMesAMes) {
+  pl::TParams p;
+  CriarParametrosProjBI(p, 799, "", EncodeDate(2024, 1, 1), EncodeDate(2024, 3, 31));
+  EXPECT_EQ(p.ParamByName("pCompet01").AsDateTime(), EncodeDate(2024, 3, 31));
+  EXPECT_EQ(p.ParamByName("pCompet02").AsDateTime(), EncodeDate(2024, 2, 29));
+  EXPECT_EQ(p.ParamByName("pCompet03").AsDateTime(), EncodeDate(2024, 1, 31));
+  EXPECT_EQ(p.ParamByName("pCompet12").AsDateTime(), EncodeDate(2023, 4, 30));
+  EXPECT_EQ(p.ParamByName("pDataBase").AsDateTime(), EncodeDate(2024, 3, 31));
+  EXPECT_EQ(p.ParamByName("pAnoBase").Value().AsInteger(), 2024);
+  CriarParametrosProjBI(p = pl::TParams(), 799, "", 0, EncodeDate(2023, 3, 31));
+  EXPECT_EQ(p.ParamByName("pCompet02").AsDateTime(), EncodeDate(2023, 2, 28));
+}
+
+TEST(ProjBIExportRegras, SituacaoMensal) {
+  const auto ult = EncodeDate(2024, 3, 1);
+  const auto adm = EncodeDate(2020, 5, 10);
+  const auto dem = EncodeDate(2023, 12, 15);  // the month of competence 04 for a final date in March
+  pl::TParams p;
+  CriarParametrosProjBI(p, 799, "", 0, EncodeDate(2024, 3, 31));
+  auto sit = [&](int n, int folha) {
+    char nome[16];
+    std::snprintf(nome, sizeof nome, "pCompet%02d", n);
+    return SituacaoMensalProjBI(p.ParamByName(nome).AsDateTime(), ult, adm, dem, folha);
+  };
+  EXPECT_EQ(sit(1, 1), 0);  // after the dismissal
+  EXPECT_EQ(sit(3, 1), 0);
+  EXPECT_EQ(sit(4, 5), 8);  // the month of the dismissal
+  EXPECT_EQ(sit(5, 5), 2);
+  EXPECT_EQ(sit(6, 0), 1);
+  // After the latest calculated competence: 0 whatever the situation.
+  EXPECT_EQ(SituacaoMensalProjBI(EncodeDate(2024, 4, 30), ult, adm, 0, 3), 0);
+  // Admitted on or after the competence: 0.
+  EXPECT_EQ(SituacaoMensalProjBI(EncodeDate(2024, 2, 29), ult, EncodeDate(2024, 2, 29), 0, 3), 0);
+  struct {
+    int folha, codigo;
+  } casos[] = {{2, 6}, {15, 6}, {3, 4}, {4, 5}, {5, 2}, {6, 3}, {14, 3}, {26, 3},
+               {7, 8}, {8, 7}, {27, 10}, {99, 10}, {1, 1}, {42, 1}};
+  for (const auto& c : casos)
+    EXPECT_EQ(SituacaoMensalProjBI(EncodeDate(2024, 2, 29), ult, adm, 0, c.folha), c.codigo) << c.folha;
+}
+
+TEST(ProjBIExportRegras, CodigosDoSistemaDestino) {
+  EXPECT_EQ(CEPProjBI("1234-567"), "01234567");
+  EXPECT_EQ(CEPProjBI("12345-678"), "12345678");
+  EXPECT_EQ(TipoVinculoProjBI("AB"), 5);  // not numeric: read as 1
+  EXPECT_EQ(TipoVinculoProjBI("10"), 5);
+  EXPECT_EQ(TipoVinculoProjBI("4"), 2);
+  EXPECT_EQ(TipoVinculoProjBI("8"), 2);
+  EXPECT_EQ(TipoVinculoProjBI("5"), 3);
+  EXPECT_EQ(TipoVinculoProjBI("2"), 1);
+  EXPECT_EQ(TipoAdmProjBI("20"), "02");
+  EXPECT_EQ(TipoAdmProjBI("25"), "06");
+  EXPECT_EQ(TipoAdmProjBI("35"), "05");
+  EXPECT_EQ(TipoAdmProjBI("70"), "04");
+  EXPECT_EQ(TipoAdmProjBI("10"), "01");
+  EXPECT_EQ(RacaCorProjBI(8), "Parda");
+  EXPECT_EQ(RacaCorProjBI(9), "Não Inform.");
+  EXPECT_EQ(GrauInstrProjBI(13), "Pós Doutorado");
+  EXPECT_EQ(GrauInstrProjBI(14), "");
+  EXPECT_EQ(EstadoCivilProjBI(6), "O");
+  EXPECT_EQ(EstadoCivilProjBI(2), "C");
+}
+
+// An exporter over lines in memory; it may fail on opening.
+class ExportMemoria : public IExportavel {
+ public:
+  ExportMemoria(std::string arq, std::string reg, std::vector<int> linhas, bool falhar = false)
+      : arq_(std::move(arq)), reg_(std::move(reg)), linhas_(std::move(linhas)), falhar_(falhar) {}
+  std::string GetNomeArquivo() override { return arq_; }
+  void CriarRecord(pl::TRecord* r) override {
+    r->SetName(reg_);
+    r->CreateFieldToNumeric("A", 3);
+    r->CreateFieldToString("B", 5);
+  }
+  void ProcessaRecord(pl::TFilerFile*, pl::TRecord* r, bool& Skip) override {
+    Skip = linhas_.empty();
+    if (Skip) return;
+    r->FieldByName("A")->SetAsInteger(linhas_[i_]);
+    r->FieldByName("B")->SetAsString("x" + std::to_string(linhas_[i_]));
+  }
+  bool MoreData(pl::TFilerFile*, pl::TRecord*, bool& more) override {
+    more = ++i_ < linhas_.size();
+    return more;
+  }
+  void Abrir() override {
+    i_ = 0;
+    if (falhar_) throw pl::Exception("falhou");
+  }
+  void Fechar() override { ++fechado; }
+  int fechado = 0;
+
+ private:
+  std::string arq_, reg_;
+  std::vector<int> linhas_;
+  bool falhar_;
+  std::size_t i_ = 0;
+};
+
+std::string Ler(const std::filesystem::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(ProjBIExportProcessador, ArquivoQueFalhaNaoParaOsOutros) {
+  const auto pasta = std::filesystem::temp_directory_path() / ("projbi-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(pasta);
+  std::filesystem::create_directories(pasta);
+  const std::string dir = pasta.string() + "/";
+  pl::TnListaMensagem lista;
+  TnProcessador proc(dir, &lista);
+  auto a = std::make_shared<ExportMemoria>("a.txt", "Primeiro", std::vector<int>{1, 2});
+  auto b = std::make_shared<ExportMemoria>("b.txt", "Segundo", std::vector<int>{3}, true);
+  auto c = std::make_shared<ExportMemoria>("c.txt", "Terceiro", std::vector<int>{});
+  proc.Add(a);
+  proc.Add(b);
+  proc.Add(c);
+  EXPECT_FALSE(proc.Executar());
+  EXPECT_EQ(Ler(pasta / "a.txt"), "1;x1\r\n2;x2\r\n");
+  EXPECT_FALSE(std::filesystem::exists(pasta / "b.txt"));
+  EXPECT_TRUE(std::filesystem::exists(pasta / "c.txt"));
+  EXPECT_EQ(Ler(pasta / "c.txt"), "");
+  EXPECT_EQ(b->fechado, 1);
+  const std::string t = lista.ParaTexto();
+  EXPECT_NE(t.find("Exportação Kelvora"), std::string::npos) << t;
+  EXPECT_NE(t.find("Primeiro: " + dir + "a.txt"), std::string::npos) << t;
+  EXPECT_NE(t.find("Segundo: Não gerado ou gerado com inconsistência."), std::string::npos) << t;
+  EXPECT_NE(t.find("Terceiro: " + dir + "c.txt"), std::string::npos) << t;
+  EXPECT_NE(t.find("Exportação executada com erros. Verifique!"), std::string::npos) << t;
+
+  pl::TnListaMensagem lista2;
+  TnProcessador ok(dir, &lista2);
+  ok.Add(std::make_shared<ExportMemoria>("d.txt", "Quarto", std::vector<int>{7}));
+  EXPECT_TRUE(ok.Executar());
+  EXPECT_NE(lista2.ParaTexto().find("Exportação executada com sucesso."), std::string::npos);
+  std::filesystem::remove_all(pasta);
+}
+
+TEST(ProjBIExportProcessador, PastaInexistenteCadaArquivoFalha) {
+  pl::TnListaMensagem lista;
+  TnProcessador proc("/nao/existe/projbi/", &lista);
+  proc.Add(std::make_shared<ExportMemoria>("a.txt", "Primeiro", std::vector<int>{1}));
+  EXPECT_FALSE(proc.Executar());
+  EXPECT_NE(lista.ParaTexto().find("Primeiro: Não gerado ou gerado com inconsistência."), std::string::npos);
+}
+
+}  // namespace

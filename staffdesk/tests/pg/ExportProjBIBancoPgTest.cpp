@@ -1,0 +1,6 @@
+// The BI export's employees file on PostgreSQL.
+#include "staffdesk/tests/support/CasosExportProjBI.h"
+
+namespace teste_projbi {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, ProjBIFuncionarios, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

@@ -44,8 +44,8 @@ struct TnRamos {
   const char* data;
   std::string colunas;
   std::string juncoes;        // the history's look-ups
-  std::string condicao;       // more on the history's rows (" AND ...")
-  std::string fim;            // after the selection (a GROUP BY)
+  std::string condicao = {};  // more on the history's rows (" AND ...")
+  std::string fim = {};       // after the selection (a GROUP BY)
   bool transferenciaTipo1 = true;
 };
 

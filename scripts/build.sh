@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into ./build (Ninja, RelWithDebInfo); arguments go to
 # the configuration (e.g. -DFOLHA_TESTES_EM_LOTE=ON). FOLHA_ALVOS names the
-# targets to build (default: all of them).
+# targets to build (default: all of them); FOLHA_JOBS caps the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # ccache keyed on paths relative to the clone, so a fresh clone elsewhere
@@ -10,4 +10,4 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 cmake --preset default "$@" >/dev/null
 # shellcheck disable=SC2086
-cmake --build build -j "$(nproc)" ${FOLHA_ALVOS:+--target $FOLHA_ALVOS}
+cmake --build build -j "${FOLHA_JOBS:-$(nproc)}" ${FOLHA_ALVOS:+--target $FOLHA_ALVOS}

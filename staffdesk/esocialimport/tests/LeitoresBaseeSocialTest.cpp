@@ -8,6 +8,7 @@
 #include "staffdesk/esocialimport/engine/nMoxEventoRetornoUtil.h"
 #include "staffdesk/esocialimport/engine/nMoxNaoPeriodicosUtil.h"
 #include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
+#include "staffdesk/esocialimport/nonperiodic/nMoxeSocialEventoS2230.h"
 #include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
 
 namespace {
@@ -199,14 +200,16 @@ TEST_P(LeitoresBaseeSocial, ValidacaoRecusadaEArquivoMalFormado) {
   EXPECT_FALSE(gLeitura.importou);
   TnMoxeSocialEventoS2206Bind mal;
   EXPECT_THROW(Rodar(mal, 12, "<eSocial>\n<a>\n</eSocial>"), pl::Exception);
-  // A code with a reader in the table whose reader is not registered yet.
+  // A code with a reader in the table whose reader is not registered.
+  RemoverLeitoreSocial(TneSocialEvento::neS2230, 12);
   TnMoxeSocialEventoS2230Bind sem;
   try {
     Rodar(sem, 12);
-    FAIL();
+    ADD_FAILURE();
   } catch (const pl::Exception& e) {
     EXPECT_STREQ(e.what(), "TnMoxeSocialEventoS2230Bind.Executar: não disponível ainda");
   }
+  RegistrarLeitoresS2230();
 }
 
 TEST_P(LeitoresBaseeSocial, UtilitariosNaoPeriodicos) {

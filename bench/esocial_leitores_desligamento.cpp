@@ -1,0 +1,169 @@
+// Reading 10,000 S-2299 termination files (S-1.3, four amounts each) through
+// the S-2299 Bind and its reader into the termination list, in batches of
+// 500 staged through the termination record (each: processing-time test,
+// main row and four amount rows in a transaction of its own, then its file
+// moved). Yardstick in the same run: the same files read and parsed, the
+// staged rows of the same keys read with one SELECT per table, the same main
+// and amount rows inserted through statements prepared once in one
+// transaction and the same files moved. Both times and their ratio are
+// reported, on embedded Firebird and, when FOLHA_PG names a server, on
+// PostgreSQL.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/BancoBench.h"
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/files/XmlDocument.h"
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
+#include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace staffdesk;
+
+const int kArquivos = [] {
+  const char* n = std::getenv("FOLHA_BENCH_REGISTROS");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
+}();
+
+std::string Nome(int i) {
+  char b[32];
+  std::snprintf(b, sizeof b, "desl%05d.xml", i);
+  return b;
+}
+
+std::string Cpf(int i) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%011d", 10000000 + i);
+  return b;
+}
+
+std::string Verba(const std::string& rubrica, const std::string& valor) {
+  return "<detVerbas><codRubr>" + rubrica + "</codRubr><ideTabRubr>T1</ideTabRubr><vrRubr>" + valor +
+         "</vrRubr></detVerbas>";
+}
+
+std::string Arquivo(int i) {
+  return "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtDeslig/v_S_01_03_00\"><evtDeslig Id=\"ID" +
+         std::to_string(i) +
+         "\"><ideEvento><indRetif>1</indRetif><tpAmb>1</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento>"
+         "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador><ideVinculo><cpfTrab>" +
+         Cpf(i) +
+         "</cpfTrab><matricula>M1</matricula></ideVinculo><infoDeslig><mtvDeslig>02</mtvDeslig><dtDeslig>2024-06-30"
+         "</dtDeslig><indPagtoAPI>N</indPagtoAPI><verbasResc><dmDev><ideDmDev>R</ideDmDev><infoPerApur><ideEstabLot>"
+         "<tpInsc>1</tpInsc><nrInsc>12345678000190</nrInsc><codLotacao>LOT1</codLotacao>" +
+         Verba("R1", "1500.50") + Verba("R2", "300") + Verba("R3", "12.75") + Verba("R4", "99.99") +
+         "</ideEstabLot></infoPerApur></dmDev></verbasResc></infoDeslig></evtDeslig></eSocial>";
+}
+
+std::string Ler(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void Preparar(const fs::path& pasta) {
+  fs::remove_all(pasta);
+  fs::create_directories(pasta);
+  for (int i = 0; i < kArquivos; ++i) std::ofstream(pasta / Nome(i)) << Arquivo(i);
+}
+
+void Desligamentos(benchmark::State& state, pl::TTipoCon tipo) {
+  auto banco = AbrirBancoBench(state, tipo);
+  if (!banco) return;
+  pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')");
+  pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (1, 1, '12345678000190')");
+  pl::nConfig().SetValor("HabilitaAreaTrabalhoImportacao", "1");
+  const fs::path pasta = fs::temp_directory_path() / ("bench-desligimp-" + std::to_string(::getpid()));
+  const std::string dir = pasta.string() + "/";
+  double tempoLeitores = 0, tempoRegua = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Preparar(pasta);
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int ini = 0; ini < kArquivos; ini += 500) {
+      TnInstanciaListaDesligamentos::Liberar();
+      for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
+        TnMoxeSocialEventoS2299Bind b;
+        b.SetVersaoLeiaute(pl::TneSocialVersaoLeiaute::nvlS01_03)
+            .SetConteudoXml(Ler(pasta / Nome(i)))
+            .SetNomeArquivo(Nome(i))
+            .SetDiretorio(dir)
+            .SetSequenciaImportacao(1)
+            .SetImportacaoAutomatizada(true);
+        b.Executar();
+      }
+      nMoxSingletonListaDesligamentos().Persistir();
+    }
+    TnInstanciaListaDesligamentos::Liberar();
+    const auto t1 = std::chrono::steady_clock::now();
+    tempoLeitores = std::chrono::duration<double>(t1 - t0).count();
+    state.PauseTiming();
+    if (pl::ExecutarSQL("SELECT COUNT(*) FROM IMPXMLDESLIGDETVERB")->Fields(0)->AsInteger() != 4 * kArquivos)
+      state.SkipWithError("desligamentos não gravados");
+    pl::ExecutarSQLDireto("DELETE FROM IMPXMLDESLIGDETVERB");
+    pl::ExecutarSQLDireto("DELETE FROM IMPXMLDESLIG");
+    Preparar(pasta);
+    state.ResumeTiming();
+    const auto t2 = std::chrono::steady_clock::now();
+    {
+      std::vector<std::vector<pl::Variant>> principais, verbas;
+      for (int i = 0; i < kArquivos; ++i) {
+        pl::TnXMLDocument d;
+        d.LoadFromText(Ler(pasta / Nome(i)));
+        const pl::TnXMLNode evt = d.DocumentElement().ChildNode("evtDeslig");
+        const std::string id = evt.Attribute("Id"), cpf = evt.Value("ideVinculo/cpfTrab");
+        principais.push_back({id, cpf, evt.Value("ideVinculo/matricula"), evt.Value("infoDeslig/mtvDeslig"),
+                              pl::GetDateFromXML(pl::Variant(evt.Value("infoDeslig/dtDeslig")))});
+        const pl::TnXMLNode estab = evt.Node("infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot");
+        for (const pl::TnXMLNode& v : estab.ChildNodes("detVerbas"))
+          verbas.push_back({id, cpf, estab.Value("codLotacao"), v.Value("codRubr")});
+      }
+      benchmark::DoNotOptimize(
+          pl::ExecutarSQL("SELECT CPFTRAB, MATRICULA, DTHORAPROCESSAMENTO, STATUSDESLIG FROM IMPXMLDESLIG "
+                          "WHERE CODIGOEMPRESA = 1")->RecordCount());
+      benchmark::DoNotOptimize(
+          pl::ExecutarSQL("SELECT IDEVENTO, CODRUBR FROM IMPXMLDESLIGDETVERB WHERE CODIGOEMPRESA = 1")->RecordCount());
+      pl::TTransacao t(pl::nDMConexao(), 1);
+      pl::ExecutarSQLLote("INSERT INTO IMPXMLDESLIG (CODIGOEMPRESA, IDEVENTO, CPFTRAB, MATRICULA, MTVDESLIG, DTDESLIG) "
+                          "VALUES (1, :I, :C, :M, :T, :D)",
+                          principais);
+      pl::ExecutarSQLLote("INSERT INTO IMPXMLDESLIGDETVERB (CODIGOEMPRESA, IDEVENTO, CPFTRAB, CODLOTACAO, CODRUBR) "
+                          "VALUES (1, :I, :C, :L, :R)",
+                          verbas);
+      t.Commit();
+      fs::create_directories(pasta / "Importados");
+      for (int i = 0; i < kArquivos; ++i) fs::rename(pasta / Nome(i), pasta / "Importados" / Nome(i));
+    }
+    const auto t3 = std::chrono::steady_clock::now();
+    tempoRegua = std::chrono::duration<double>(t3 - t2).count();
+  }
+  state.counters["leitores_s"] = tempoLeitores;
+  state.counters["regua_s"] = tempoRegua;
+  state.counters["razao"] = tempoRegua > 0 ? tempoLeitores / tempoRegua : 0;
+  std::error_code ec;
+  fs::remove_all(pasta, ec);
+}
+
+BENCHMARK_CAPTURE(Desligamentos, Firebird, pl::TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Desligamentos, PostgreSQL, pl::TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

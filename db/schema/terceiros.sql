@@ -223,6 +223,8 @@ CREATE TABLE CALCULOPENSAOTERC (
   ORIGEMDADO SMALLINT,
   CONSTRAINT PK_CALCULOPENSAOTERC PRIMARY KEY (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQTERCEIROPGTO, CODIGOBENEF, SEQ)
 );
+-- Draws the SEQ of the alimony rows of third parties.
+CREATE SEQUENCE GEN_SEQCALCULOPENSAOTERC;
 
 -- How each company applied the INSS discount of a provider with several
 -- links in a competence (eSocial indMV: 1, 2 or 3).

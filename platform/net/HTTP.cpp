@@ -72,6 +72,14 @@ void TnHTTP::AddCabecalho(std::string nome, std::string valor) {
 }
 
 TnRespostaHTTP TnHTTP::Post(std::string_view url, std::string_view corpo, std::string_view contentType) {
+  return Enviar(true, url, corpo, contentType);
+}
+
+TnRespostaHTTP TnHTTP::Get(std::string_view url, std::string_view contentType) {
+  return Enviar(false, url, {}, contentType);
+}
+
+TnRespostaHTTP TnHTTP::Enviar(bool post, std::string_view url, std::string_view corpo, std::string_view contentType) {
   std::string esquema, host;
   Decompor(url, esquema, host);
   if ((esquema != "https" && esquema != "http") || host.empty())
@@ -95,7 +103,7 @@ TnRespostaHTTP TnHTTP::Post(std::string_view url, std::string_view corpo, std::s
   try {
     adicionar("Content-Type: " + tipo);
     adicionar("Accept: application/json");
-    adicionar("Expect:");  // send the body at once
+    if (post) adicionar("Expect:");  // send the body at once
     if (!token_.empty()) adicionar("Authorization: Bearer " + token_);
     for (const auto& [nome, valor] : cabecalhos_) adicionar(nome + ": " + valor);
   } catch (...) {
@@ -110,9 +118,13 @@ TnRespostaHTTP TnHTTP::Post(std::string_view url, std::string_view corpo, std::s
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, endereco.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_POST, 1L);
-  curl_easy_setopt(c, CURLOPT_POSTFIELDS, corpo.data());
-  curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(corpo.size()));
+  if (post) {
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, corpo.data());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(corpo.size()));
+  } else {
+    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+  }
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, lista);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Acumular);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta);
@@ -136,9 +148,10 @@ TnRespostaHTTP TnHTTP::Post(std::string_view url, std::string_view corpo, std::s
   return r;
 }
 
-std::string TnHTTP::PostHttpOrHttps(std::string_view url, std::string_view corpo, bool, std::string_view contentType,
-                                    bool) {
-  TnRespostaHTTP r = Post(url, corpo, contentType);
+namespace {
+
+// The body of a 2xx answer; any other status raises EHttpErro.
+std::string CorpoDeSucesso(std::string_view url, TnRespostaHTTP r) {
   if (r.Status < 200 || r.Status > 299) {
     std::string msg = "O servidor " + std::string(url) + " respondeu com o código HTTP " + std::to_string(r.Status);
     const std::string corpoResp = Trim(r.Corpo);
@@ -146,6 +159,18 @@ std::string TnHTTP::PostHttpOrHttps(std::string_view url, std::string_view corpo
     throw EHttpErro(r.Status, msg);
   }
   return std::move(r.Corpo);
+}
+
+}  // namespace
+
+std::string TnHTTP::PostHttpOrHttps(std::string_view url, std::string_view corpo, bool, std::string_view contentType,
+                                    bool) {
+  return CorpoDeSucesso(url, Post(url, corpo, contentType));
+}
+
+std::string TnHTTP::GetHttpOrHttps(std::string_view url, bool, bool, std::string_view contentType, bool,
+                                   std::string_view) {
+  return CorpoDeSucesso(url, Get(url, contentType));
 }
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// HTTP client of the platform (POST of a text body), over libcurl.
+// HTTP client of the platform (POST of a text body, GET), over libcurl.
 //
 // TLS certificates and host names are always verified; redirects are not
 // followed, so credentials never travel to another host. A credential set
@@ -55,6 +55,16 @@ class TnHTTP {
   // for the callers' sake (neither is used).
   std::string PostHttpOrHttps(std::string_view url, std::string_view corpo, bool progresso = false,
                               std::string_view contentType = {}, bool autenticacaoBasica = false);
+  // GETs the address; the status and body of any answer, raising EHttpErro
+  // (status 0) only when no answer came. The content type is sent as the
+  // request's, as the services of the suite expect.
+  TnRespostaHTTP Get(std::string_view url, std::string_view contentType = {});
+  // GETs the address and returns the body of a 2xx answer; any other outcome
+  // raises EHttpErro. The flags and the last argument are kept for the
+  // callers' sake (none is used).
+  std::string GetHttpOrHttps(std::string_view url, bool = true, bool progresso = false,
+                             std::string_view contentType = {}, bool autenticacaoBasica = false,
+                             std::string_view = {});
   // GETs the address with `token` as the bearer credential and stores the
   // body of a 2xx answer in `destino` (written through a temporary file in
   // its folder, so no partial file is left); any other outcome raises
@@ -62,6 +72,8 @@ class TnHTTP {
   void DownloadWithToken(std::string_view url, const std::string& destino, std::string_view token);
 
  private:
+  TnRespostaHTTP Enviar(bool post, std::string_view url, std::string_view corpo, std::string_view contentType);
+
   std::string contentType_;
   std::string token_;
   std::vector<std::pair<std::string, std::string>> cabecalhos_;

@@ -78,6 +78,32 @@ TEST(ProjBIExportRegras, CodigosDoSistemaDestino) {
   EXPECT_EQ(EstadoCivilProjBI(2), "C");
 }
 
+TEST(ProjBIExportRegras, CodigosDosOutrosArquivos) {
+  struct {
+    const char* parentesco;
+    int sexo, tipo;
+  } dep[] = {{"1", 1, 1}, {"13", 2, 1}, {"15", 1, 1}, {"2", 1, 2}, {"3", 1, 4}, {"3", 2, 3}, {"4", 1, 9}, {"x", 1, 9}};
+  for (const auto& c : dep) EXPECT_EQ(TipoDependenteProjBI(c.parentesco, c.sexo), c.tipo) << c.parentesco;
+  struct {
+    const char* sit;
+    int tipo;
+  } afast[] = {{"2", 6}, {"15", 6}, {"3", 4}, {"10", 4}, {"4", 5}, {"5", 2}, {"6", 3}, {"14", 3}, {"26", 3},
+               {"7", 9}, {"8", 7}, {"18", 8}, {"1", 0}, {"", 0}, {"AB", 0}};
+  for (const auto& c : afast) EXPECT_EQ(TipoAfastamentoProjBI(c.sit), c.tipo) << c.sit;
+  EXPECT_EQ(TipoMovimentoProjBI(8), 2);
+  EXPECT_EQ(TipoMovimentoProjBI(20), 3);
+  EXPECT_EQ(TipoMovimentoProjBI(21), 4);
+  EXPECT_EQ(TipoMovimentoProjBI(23), 4);
+  EXPECT_EQ(TipoMovimentoProjBI(1), 1);
+  const std::vector<double> faixas = {7.5, 15, 22.5, 27.5};
+  EXPECT_EQ(FaixaIRRFProjBI(faixas, 7.5), 1);
+  EXPECT_EQ(FaixaIRRFProjBI(faixas, 27.5), 4);
+  EXPECT_EQ(FaixaIRRFProjBI(faixas, 0), 0);
+  EXPECT_EQ(FaixaIRRFProjBI(faixas, 20), 0);  // not in the table in force
+  EXPECT_EQ(CBOProjBI("41105"), "041105");   // five characters: a leading "0"
+  EXPECT_EQ(CBOProjBI("411005"), "411005");
+}
+
 // An exporter over lines in memory; it may fail on opening.
 class ExportMemoria : public IExportavel {
  public:
@@ -160,6 +186,51 @@ TEST(ProjBIExportProcessador, PastaInexistenteCadaArquivoFalha) {
   proc.Add(std::make_shared<ExportMemoria>("a.txt", "Primeiro", std::vector<int>{1}));
   EXPECT_FALSE(proc.Executar());
   EXPECT_NE(lista.ParaTexto().find("Primeiro: Não gerado ou gerado com inconsistência."), std::string::npos);
+}
+
+// The salary file over rows in memory, in the order given: the change
+// sequence restarts at each change of contract code.
+class ExportSalariosMemoria : public TnExportSalarios {
+ public:
+  ExportSalariosMemoria(pl::TParams* p, std::vector<int> contratos) : TnExportSalarios(p), c_(std::move(contratos)) {}
+
+ protected:
+  void AbrirDados() override {
+    curDados = std::make_unique<pl::TnClientDataSet>();
+    for (const char* n : {"CODIGOESTAB", "CODIGOFUNCCONTR"}) curDados->AddField(n, pl::ftInteger);
+    curDados->AddField("DATAINICIAL", pl::ftDate);
+    for (const char* n : {"SALARIOANTERIOR", "VALORSAL"}) curDados->AddField(n, pl::ftFloat);
+    curDados->AddField("TIPOSALARIO", pl::ftInteger);
+    curDados->AddField("CBO", pl::ftString, 10);
+    curDados->CreateDataSet();
+    int k = 0;
+    for (int c : c_)
+      curDados->AppendRecord({pl::Variant(1), pl::Variant(c), pl::Variant::FromDate(EncodeDate(2024, 1, 1 + k++)),
+                              pl::Variant(1000.5), pl::Variant(1234.565), pl::Variant(k == 1 ? 5 : 2),
+                              pl::Variant(std::string(k == 1 ? "41105" : "411005"))});
+    curDados->First();
+  }
+
+ private:
+  std::vector<int> c_;
+};
+
+TEST(ProjBIExportProcessador, SalariosSequenciaPorContrato) {
+  const auto pasta = std::filesystem::temp_directory_path() / ("projbi-sal-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(pasta);
+  std::filesystem::create_directories(pasta);
+  pl::TParams p;
+  CriarParametrosProjBI(p, 799, "", EncodeDate(2024, 1, 1), EncodeDate(2024, 3, 31));
+  pl::TnListaMensagem lista;
+  TnProcessador proc(pasta.string() + "/", &lista);
+  proc.Add(std::make_shared<ExportSalariosMemoria>(&p, std::vector<int>{5, 5, 7, 5}));
+  EXPECT_TRUE(proc.Executar()) << lista.ParaTexto();
+  EXPECT_EQ(Ler(pasta / "movimento_salarios.txt"),
+            "1;5;01012024;1;100050;1;5;123457;0411;05\r\n"
+            "1;5;02012024;2;100050;1;1;123457;4110;05\r\n"
+            "1;7;03012024;1;100050;1;1;123457;4110;05\r\n"
+            "1;5;04012024;1;100050;1;1;123457;4110;05\r\n");
+  std::filesystem::remove_all(pasta);
 }
 
 }  // namespace

@@ -20,9 +20,5 @@
 
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaEventoVroz, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaDadosVroz, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPCorrecaoCalcPensaoTerc, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaDataPgtoRescisorio, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPGerarTabelasMultiplosVinculos, pl::TnDMDovodOroza);
 FOLHA_UTILITARIO_PENDENTE(TnMoxDPDuplicarEventoProcesso, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPAtualizaCBO, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPAjusteDataInicialCompensacaoTerceiros, pl::TnDMDovodOrozaTab);

@@ -1,6 +1,7 @@
 #include "staffdesk/exports-imports/bi-export/ExportProjBI.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 #include "platform/core/Exceptions.h"
@@ -367,23 +368,381 @@ void TnExportFuncionario::ProcessaRecord(pl::TFilerFile*, pl::TRecord* r, bool& 
   Data(F("DataEstabil"), C("DATAINICIALE"));
 }
 
-void TnExportPendente::AbrirDados() {
-  // Substituto: this file's exporter is not built yet.
-  throw pl::Exception(FClasse + ".Abrir: não disponível ainda");
+int TipoDependenteProjBI(const std::string& parentesco, int sexo) {
+  switch (pl::StrToIntDef(pl::Trim(parentesco), 0)) {
+    case 1: case 13: case 15: return 1;
+    case 2: return 2;
+    case 3: return 5 - sexo;
+    default: return 9;
+  }
 }
+
+int TipoAfastamentoProjBI(const std::string& tipoSit) {
+  switch (pl::StrToIntDef(pl::Trim(tipoSit), 0)) {
+    case 2: case 15: return 6;
+    case 3: case 10: return 4;
+    case 4: return 5;
+    case 5: return 2;
+    case 6: case 14: case 26: return 3;
+    case 7: return 9;
+    case 8: return 7;
+    case 18: return 8;
+    default: return 0;
+  }
+}
+
+int TipoMovimentoProjBI(int t) {
+  switch (t) {
+    case 8: return 2;
+    case 20: return 3;
+    case 21: case 23: return 4;
+    default: return 1;
+  }
+}
+
+int FaixaIRRFProjBI(const std::vector<double>& aliquotas, double aliquota) {
+  for (std::size_t i = 0; i < aliquotas.size(); ++i)
+    if (std::fabs(aliquotas[i] - aliquota) < 1e-9) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+std::string CBOProjBI(const std::string& cbo) { return pl::PreencherEsquerda(pl::Trim(cbo), 6, "0"); }
+
+namespace {
+// Characters [inicio, inicio + n) of the text, "" past its end.
+std::string Parte(const std::string& t, std::size_t inicio, std::size_t n = std::string::npos) {
+  return inicio < t.size() ? t.substr(inicio, n) : std::string();
+}
+}  // namespace
+
+void TnExportConsulta::ProcessaRecord(pl::TFilerFile*, pl::TRecord* r, bool& Skip) {
+  Skip = !curDados || curDados->IsEmpty();
+  if (!Skip) Preencher(r);
+}
+
+#define PROJBI_CAMPOS                                                                          \
+  auto C = [this](const char* n) { return curDados->FieldByName(n); };                         \
+  auto F = [r](const char* n) { return r->FieldByName(n); };                                   \
+  auto I = [&](const char* campo, const char* coluna) { F(campo)->SetAsInteger(C(coluna)->AsInteger()); }; \
+  auto X100 = [&](const char* campo, const char* coluna) { F(campo)->SetAsFloat(C(coluna)->AsFloat() * 100); }; \
+  auto T = [&](const char* campo, const char* coluna) { F(campo)->SetAsString(C(coluna)->AsString()); }; \
+  auto D = [&](const char* campo, const char* coluna) { Data(F(campo), C(coluna)); };         \
+  (void)I; (void)X100; (void)T; (void)D
+
+void TnExportDependentes::CriarRecord(pl::TRecord* r) {
+  r->SetName("Dependente");
+  r->CreateFieldToNumeric("CodigoEstab", 2);
+  r->CreateFieldToNumeric("CodigoFuncContr", 9);
+  r->CreateFieldToNumeric("CodigoDepend", 2);
+  r->CreateFieldToNumeric("TipoDepend", 2);
+  r->CreateFieldToString("NomeDepend", 30);
+  r->CreateFieldToString("Sexo", 1);
+  r->CreateFieldToDate("DataNascim", "DDMMYYYY", 8);
+  r->CreateFieldToString("CidadeNascim", 20);
+  r->CreateFieldToString("EstadoNascim", 20);
+  r->CreateFieldToDate("DataVacina", "MMYYYY", 8);
+  r->CreateFieldToString("NomeCartorio", 20);
+  r->CreateFieldToString("NumRegistro", 10);
+  r->CreateFieldToString("NumLivro", 10);
+  r->CreateFieldToString("NumFolha", 10);
+  r->CreateFieldToNumeric("IdadeIR", 2);
+  r->CreateFieldToNumeric("IdadeSalFam", 2);
+}
+
+void TnExportDependentes::Preencher(pl::TRecord* r) {
+  PROJBI_CAMPOS;
+  const int sexo = pl::StrToIntDef(pl::Trim(C("Sexo")->AsString()), 0);
+  I("CodigoEstab", "CodigoEstab");
+  I("CodigoFuncContr", "CodigoFuncContr");
+  I("CodigoDepend", "CodigoDepend");
+  F("TipoDepend")->SetAsInteger(TipoDependenteProjBI(C("Parentesco")->AsString(), sexo));
+  T("NomeDepend", "NomeDepend");
+  F("Sexo")->SetAsString(sexo == 1 ? "M" : "F");
+  D("DataNascim", "DataNasc");
+  T("CidadeNascim", "NomeMunic");
+  T("EstadoNascim", "NomeEstado");
+  D("DataVacina", "DataVacin");
+  T("NomeCartorio", "Cartorio");
+  T("NumRegistro", "NumeroReg");
+  T("NumLivro", "LivroReg");
+  T("NumFolha", "FolhaLivroReg");
+  I("IdadeIR", "IdadeLimIR");
+  I("IdadeSalFam", "IdadeLimSalFam");
+}
+
+void TnExportAfastamentos::CriarRecord(pl::TRecord* r) {
+  r->SetName("Afastamento");
+  r->CreateFieldToNumeric("CodigoEstab", 2);
+  r->CreateFieldToNumeric("CodigoFuncContr", 9);
+  r->CreateFieldToDate("DataAfast", "DDMMYYYY", 8);
+  r->CreateFieldToDate("DataRetorno", "DDMMYYYY", 8);
+  r->CreateFieldToNumeric("TipoAfast", 2);
+  r->CreateFieldToString("MotivoFGTS", 2);
+}
+
+void TnExportAfastamentos::Preencher(pl::TRecord* r) {
+  PROJBI_CAMPOS;
+  I("CodigoEstab", "CodigoEstab");
+  I("CodigoFuncContr", "CodigoFuncContr");
+  D("DataAfast", "DataAfast");
+  D("DataRetorno", "DataTermino");
+  F("TipoAfast")->SetAsInteger(TipoAfastamentoProjBI(C("TipoSit")->AsString()));
+  const std::string sefip = pl::Trim(C("TipoAfastSefip")->AsString());
+  F("MotivoFGTS")->SetAsString(sefip.empty() ? "Y" : sefip);
+}
+
+void TnExportFerias::CriarRecord(pl::TRecord* r) {
+  r->SetName("Férias");
+  r->CreateFieldToNumeric("CodigoEstab", 2);
+  r->CreateFieldToNumeric("CodigoFuncContr", 9);
+  r->CreateFieldToNumeric("NumPedido", 2);
+  r->CreateFieldToDate("DataInicial", "DDMMYYYY", 8);
+  r->CreateFieldToDate("DataFinal", "DDMMYYYY", 8);
+  r->CreateFieldToNumeric("DiasFerias", 4);
+  r->CreateFieldToNumeric("HorasFaltas", 5);
+  r->CreateFieldToNumeric("DiasAfastados", 3);
+  r->CreateFieldToNumeric("DiasConcedFerias", 4);
+  r->CreateFieldToNumeric("DiasConcedAbono", 4);
+  r->CreateFieldToNumeric("SaldoFeriasPer", 4);
+  r->CreateFieldToString("IndiceSaldo", 1);
+}
+
+void TnExportFerias::Preencher(pl::TRecord* r) {
+  PROJBI_CAMPOS;
+  I("CodigoEstab", "CodigoEstab");
+  I("CodigoFuncContr", "CodigoFuncContr");
+  F("NumPedido")->SetAsInteger(0);
+  D("DataInicial", "DataInicialFerias");
+  D("DataFinal", "DataFinalFerias");
+  // Day counts are whole days.
+  const int direito = C("DiasDireito")->AsInteger();
+  const int ferias = C("DiasFerias")->AsInteger();
+  F("DiasFerias")->SetAsInteger(direito * 100);
+  F("HorasFaltas")->SetAsFloat(C("DiasFaltas")->AsFloat() * C("CargaHorDiaria")->AsFloat() * 100 / 60);
+  I("DiasAfastados", "DiasAfast");
+  F("DiasConcedFerias")->SetAsInteger(ferias * 100);
+  F("DiasConcedAbono")->SetAsInteger(C("DiasAbono")->AsInteger() * 100);
+  F("SaldoFeriasPer")->SetAsInteger(std::abs(direito - ferias) * 100);
+  F("IndiceSaldo")->SetAsString(direito - ferias < 0 ? "-" : "+");
+}
+
+void TnExportEventos::CriarRecord(pl::TRecord* r) {
+  r->SetName("Eventos");
+  r->CreateFieldToNumeric("CodigoEvento", 3);
+  r->CreateFieldToString("DescrEvento", 25);
+  r->CreateFieldToString("ReferEvento", 1);
+  r->CreateFieldToNumeric("ValorReferEvento", 11);
+  r->CreateFieldToNumeric("BaseCalculo", 1);
+  r->CreateFieldToNumeric("TRCT", 3);
+  r->CreateFieldToNumeric("Homolognet", 3);
+}
+
+void TnExportEventos::Preencher(pl::TRecord* r) {
+  PROJBI_CAMPOS;
+  I("CodigoEvento", "CodigoEvento");
+  T("DescrEvento", "DescrEvento");
+  F("ReferEvento")->SetAsString(C("ReferEvento")->AsInteger() == 1 ? "H" : "V");
+  F("ValorReferEvento")->SetAsInteger(0);
+  F("BaseCalculo")->SetAsInteger(1);
+  F("TRCT")->SetAsInteger(50);
+  const int homolognet = C("CodigoEventoHomolognet")->AsInteger();
+  F("Homolognet")->SetAsInteger(homolognet >= 1000 ? 0 : homolognet);
+}
+
+void TnExportMovimFichaFinanc::AbrirDados() {
+  TnExportConsulta::AbrirDados();
+  pl::TParams p;
+  p.CreateParam(pl::ftDate, "pDataBase").SetValue(Params->ParamByName("pDataBase").Value());
+  curFaixas = pl::ExecutarSQL(
+      "SELECT F.ALIQUOTA FROM FAIXAIRRF F WHERE F.DATAINICIAL = (SELECT MAX(FF.DATAINICIAL) FROM FAIXAIRRF FF "
+      "WHERE FF.DATAINICIAL <= :pDataBase) AND F.ALIQUOTA > 0 AND F.TipoAliquota = 1 ORDER BY F.ALIQUOTA",
+      p);
+  FAliquotas.clear();
+  for (curFaixas->First(); !curFaixas->Eof(); curFaixas->Next())
+    FAliquotas.push_back(curFaixas->FieldByName("ALIQUOTA")->AsFloat());
+}
+
+void TnExportMovimFichaFinanc::CriarRecord(pl::TRecord* r) {
+  r->SetName("Movimento Ficha Financeira");
+  auto num = [r](const char* n, int w) { r->CreateFieldToNumeric(n, w); };
+  num("CodigoEstab", 2); num("CodigoFuncContr", 9);
+  r->CreateFieldToDate("PeriodoMovim", "MMYYYY", 8);
+  num("TipoMovim", 2);
+  r->CreateFieldToDate("DataPagam", "DDMMYYYY", 8);
+  num("TipoSalario", 1); num("BaseSalario", 11); num("ValorSalario", 11); num("ValorSalarioCompl", 11);
+  num("CodigoDepartam", 5); num("CodigoSetor", 5); num("CodigoSecao", 5); num("CodigoCentroCusto", 5);
+  num("CodigoCBO", 5); num("SeqCBO", 2);
+  r->CreateFieldToString("AgenteNocivo", 1);
+  num("QuantDependIR", 2); num("QuantFilhos", 2); num("ValorSalarioFam", 11);
+  num("BaseBrutaIRRF", 11); num("DeducoesIRRF", 11); num("BaseLiqIRRF", 11); num("FaixaIRRF", 2);
+  num("ValorLiqIRRF", 11);
+  num("BaseIRRFFerias", 11); num("DeducaoIRRFFerias", 11); num("BaseLiqIRRFFerias", 11);
+  num("FaixaIRRFFerias", 2); num("ValorIRRFFerias", 11);
+  num("BaseBrutaIRRF13", 11); num("DeducoesIRRF13", 11); num("BaseLiqIRRF13", 11); num("FaixaIRRF13", 2);
+  num("ValorLiqIRRF13", 11);
+  num("BaseINSS", 11); num("FaixaINSS", 2); num("ValorINSS", 11); num("ValorINSSACimaTeto", 11);
+  num("BaseINSS13", 11); num("FaixaINSS13", 2); num("ValorINSS13", 11);
+  // The 13th-salary group repeats the name; the record finds the first.
+  num("ValorINSSACimaTeto", 11);
+  num("ValorBaseFGTS", 11); num("ValorFGTS", 11); num("ValorBaseFGTS13", 11); num("ValorFGTS13", 11);
+  num("TotalProventos", 11); num("TotalDescontos", 11); num("TotalLiquido", 11);
+}
+
+void TnExportMovimFichaFinanc::Preencher(pl::TRecord* r) {
+  PROJBI_CAMPOS;
+  I("CodigoEstab", "CodigoEstab");
+  I("CodigoFuncContr", "CodigoFuncContr");
+  D("PeriodoMovim", "Compet");
+  F("TipoMovim")->SetAsInteger(TipoMovimentoProjBI(C("CodigoTipoCalc")->AsInteger()));
+  D("DataPagam", "DataPgtoFolha");
+  F("TipoSalario")->SetAsInteger(C("TipoSalario")->AsInteger() == 5 ? 5 : 1);
+  X100("BaseSalario", "BaseSal");
+  X100("ValorSalario", "ValorSalario");
+  F("ValorSalarioCompl")->SetAsInteger(0);
+  F("CodigoDepartam")->SetAsInteger(pl::StrToIntDef(pl::Trim(C("CLASSIFORGAN")->AsString()), 0));
+  F("CodigoSetor")->SetAsInteger(0);
+  F("CodigoSecao")->SetAsInteger(0);
+  F("CodigoCentroCusto")->SetAsInteger(C("CodigoCentroCusto")->AsLargeInt());
+  const std::string cbo = CBOProjBI(C("CBO")->AsString());
+  F("CodigoCBO")->SetAsString(Parte(cbo, 0, 4));
+  F("SeqCBO")->SetAsString(Parte(cbo, 4, 2));
+  F("AgenteNocivo")->SetAsString(" ");
+  I("QuantDependIR", "DependIRRF");
+  I("QuantFilhos", "DependSF");
+  X100("ValorSalarioFam", "SalFamilia");
+  auto faixa = [&](const char* campo, const char* coluna) {
+    F(campo)->SetAsInteger(FaixaIRRFProjBI(FAliquotas, C(coluna)->AsFloat()));
+  };
+  F("BaseBrutaIRRF")->SetAsInteger(0);
+  F("DeducoesIRRF")->SetAsInteger(0);
+  X100("BaseLiqIRRF", "LiqIRRF");
+  faixa("FaixaIRRF", "FaixaIRRF");
+  X100("ValorLiqIRRF", "ValorIRRF");
+  F("BaseIRRFFerias")->SetAsInteger(0);
+  F("DeducaoIRRFFerias")->SetAsInteger(0);
+  X100("BaseLiqIRRFFerias", "LiqIRRFFer");
+  faixa("FaixaIRRFFerias", "FaixaIRRFFer");
+  X100("ValorIRRFFerias", "ValorIRRFFer");
+  F("BaseBrutaIRRF13")->SetAsInteger(0);
+  F("DeducoesIRRF13")->SetAsInteger(0);
+  X100("BaseLiqIRRF13", "LiqIRRF13");
+  faixa("FaixaIRRF13", "FaixaIRRF13");
+  X100("ValorLiqIRRF13", "ValorIRRF13");
+  X100("BaseINSS", "BaseINSS");
+  I("FaixaINSS", "FaixaINSS");
+  X100("ValorINSS", "ValorINSS");
+  X100("BaseINSS13", "BaseINSS13");
+  I("FaixaINSS13", "FaixaINSS13");
+  X100("ValorINSS13", "ValorINSS13");
+  // Both "above the ceiling" fields are 0.
+  for (const auto& f : r->GetFields())
+    if (pl::SameText(f->GetName(), "ValorINSSACimaTeto")) f->SetAsInteger(0);
+  X100("ValorBaseFGTS", "BaseFGTS");
+  X100("ValorFGTS", "ValorFGTS");
+  X100("ValorBaseFGTS13", "BaseFGTS13");
+  X100("ValorFGTS13", "ValorFGTS13");
+  X100("TotalProventos", "Proventos");
+  X100("TotalDescontos", "Descontos");
+  X100("TotalLiquido", "Liquido");
+}
+
+void TnExportFichaFinanceira::CriarRecord(pl::TRecord* r) {
+  r->SetName("Ficha Financeira");
+  r->CreateFieldToNumeric("CodigoEstab", 2);
+  r->CreateFieldToNumeric("CodigoFuncContr", 9);
+  r->CreateFieldToDate("PeriodoMovim", "MMYYYY", 8);
+  r->CreateFieldToNumeric("TipoMovim", 2);
+  r->CreateFieldToNumeric("CodigoEvento", 3);
+  r->CreateFieldToString("DescrEvento", 25);
+  r->CreateFieldToNumeric("QuantHoras", 11);
+  r->CreateFieldToNumeric("ValorEvento", 11);
+  r->CreateFieldToString("OrigemEvento", 1);
+}
+
+void TnExportFichaFinanceira::Preencher(pl::TRecord* r) {
+  PROJBI_CAMPOS;
+  I("CodigoEstab", "CodigoEstab");
+  I("CodigoFuncContr", "CodigoFuncContr");
+  D("PeriodoMovim", "Compet");
+  F("TipoMovim")->SetAsInteger(TipoMovimentoProjBI(C("CodigoTipoCalc")->AsInteger()));
+  I("CodigoEvento", "CodigoEvento");
+  T("DescrEvento", "DescrEvento");
+  X100("QuantHoras", "ReferEvento");
+  X100("ValorEvento", "ValorEvento");
+  F("OrigemEvento")->SetAsString("G");
+}
+
+void TnExportFuncoes::CriarRecord(pl::TRecord* r) {
+  r->SetName("Funções");
+  r->CreateFieldToNumeric("CodigoEstab", 2);
+  r->CreateFieldToNumeric("CodigoFuncContr", 9);
+  r->CreateFieldToDate("DataInicio", "DDMMYYYY", 8);
+  r->CreateFieldToDate("DataFim", "DDMMYYYY", 8);
+  r->CreateFieldToNumeric("CBO", 5);
+  r->CreateFieldToNumeric("SeqCBO", 2);
+  r->CreateFieldToString("Observacoes", 50);
+}
+
+void TnExportFuncoes::Preencher(pl::TRecord* r) {
+  PROJBI_CAMPOS;
+  I("CodigoEstab", "CodigoEstab");
+  I("CodigoFuncContr", "CodigoFuncContr");
+  D("DataInicio", "DataInicial");
+  D("DataFim", "DataFinal");
+  const std::string cbo = CBOProjBI(C("CBO")->AsString());
+  F("CBO")->SetAsString(Parte(cbo, 0, 5));
+  F("SeqCBO")->SetAsString(Parte(cbo, 5));
+  F("Observacoes")->SetAsString("");
+}
+
+void TnExportSalarios::CriarRecord(pl::TRecord* r) {
+  r->SetName("Salários");
+  r->CreateFieldToNumeric("CodigoEstab", 2);
+  r->CreateFieldToNumeric("CodigoFuncContr", 9);
+  r->CreateFieldToDate("DataAlteracao", "DDMMYYYY", 8);
+  r->CreateFieldToNumeric("SeqAlteracao", 2);
+  r->CreateFieldToNumeric("SalarioAnterior", 11);
+  r->CreateFieldToNumeric("MotivoAlteracao", 2);
+  r->CreateFieldToNumeric("TipoSalario", 1);
+  r->CreateFieldToNumeric("SalarioAtual", 11);
+  r->CreateFieldToNumeric("CodigoCBO", 5);
+  r->CreateFieldToNumeric("SeqCBO", 2);
+}
+
+void TnExportSalarios::Preencher(pl::TRecord* r) {
+  PROJBI_CAMPOS;
+  const int contrato = C("CodigoFuncContr")->AsInteger();
+  if (contrato != FOldFunc) {
+    FSeqSalario = 0;
+    FOldFunc = contrato;
+  }
+  ++FSeqSalario;
+  I("CodigoEstab", "CodigoEstab");
+  F("CodigoFuncContr")->SetAsInteger(contrato);
+  D("DataAlteracao", "DataInicial");
+  F("SeqAlteracao")->SetAsInteger(FSeqSalario);
+  X100("SalarioAnterior", "SalarioAnterior");
+  F("MotivoAlteracao")->SetAsInteger(1);
+  F("TipoSalario")->SetAsInteger(C("TipoSalario")->AsInteger() == 5 ? 5 : 1);
+  X100("SalarioAtual", "ValorSal");
+  const std::string cbo = CBOProjBI(C("CBO")->AsString());
+  F("CodigoCBO")->SetAsString(Parte(cbo, 0, 4));
+  F("SeqCBO")->SetAsString(Parte(cbo, 4, 2));
+}
+
+#undef PROJBI_CAMPOS
 
 std::vector<std::shared_ptr<IExportavel>> CriarExportadoresProjBI(pl::TParams* p) {
   std::vector<std::shared_ptr<IExportavel>> l;
   l.push_back(std::make_shared<TnExportFuncionario>(p));
-  l.push_back(std::make_shared<TnExportPendente>(p, "TnExportDependentes", "dependentes.txt", "Dependentes"));
-  l.push_back(std::make_shared<TnExportPendente>(p, "TnExportAfastamentos", "afastamentos.txt", "Afastamentos"));
-  l.push_back(std::make_shared<TnExportPendente>(p, "TnExportFerias", "ferias.txt", "Férias"));
-  l.push_back(std::make_shared<TnExportPendente>(p, "TnExportEventos", "eventos.txt", "Eventos"));
-  l.push_back(std::make_shared<TnExportPendente>(p, "TnExportMovimFichaFinanc", "movimento.txt", "Movimento"));
-  l.push_back(std::make_shared<TnExportPendente>(p, "TnExportFichaFinanceira", "fichafinanceira.txt",
-                                                 "Ficha Financeira"));
-  l.push_back(std::make_shared<TnExportPendente>(p, "TnExportFuncoes", "funcoes.txt", "Funções"));
-  l.push_back(std::make_shared<TnExportPendente>(p, "TnExportSalarios", "salarios.txt", "Salários"));
+  l.push_back(std::make_shared<TnExportDependentes>(p));
+  l.push_back(std::make_shared<TnExportAfastamentos>(p));
+  l.push_back(std::make_shared<TnExportFerias>(p));
+  l.push_back(std::make_shared<TnExportEventos>(p));
+  l.push_back(std::make_shared<TnExportMovimFichaFinanc>(p));
+  l.push_back(std::make_shared<TnExportFichaFinanceira>(p));
+  l.push_back(std::make_shared<TnExportFuncoes>(p));
+  l.push_back(std::make_shared<TnExportSalarios>(p));
   return l;
 }
 

@@ -91,21 +91,130 @@ class TnExportFuncionario : public TnExport {
   pl::TDateTime FUltimaCompetCalc = 0;
 };
 
-// A file of the export not built yet: its file fails with its notice.
-class TnExportPendente : public TnExport {
+// Code conversions of the other files.
+// Dependant type from the kinship code (text, 0 when not a number) and sex.
+int TipoDependenteProjBI(const std::string& parentesco, int sexo);
+// Leave type from the payroll situation kind (text, 0 when not a number).
+int TipoAfastamentoProjBI(const std::string& tipoSit);
+// Movement type from the calculation type.
+int TipoMovimentoProjBI(int codigoTipoCalc);
+// 1-based position of the rate among the ascending positive rates; 0 when
+// none is equal.
+int FaixaIRRFProjBI(const std::vector<double>& aliquotas, double aliquota);
+// The occupation code filled on the left with "0" to 6 characters.
+std::string CBOProjBI(const std::string& cbo);
+
+// The exporters below fill every field of their file from the current row
+// of their stored query.
+class TnExportConsulta : public TnExport {
  public:
-  TnExportPendente(pl::TParams* p, std::string classe, std::string arquivo, std::string registro)
-      : TnExport(p), FClasse(std::move(classe)), FArquivo(std::move(arquivo)), FRegistro(std::move(registro)) {}
-  std::string GetNomeArquivo() override { return FArquivo; }
-  void CriarRecord(pl::TRecord* record) override { record->SetName(FRegistro); }
-  void ProcessaRecord(pl::TFilerFile*, pl::TRecord*, bool& Skip) override { Skip = true; }
+  TnExportConsulta(pl::TParams* p, const char* consulta) : TnExport(p), FConsulta(consulta) {}
+  void ProcessaRecord(pl::TFilerFile* sender, pl::TRecord* record, bool& Skip) override;
   void Abrir() override { AbrirDados(); }
 
  protected:
-  void AbrirDados() override;
+  void AbrirDados() override { curDados = AbrirConsulta(FConsulta); }
+  virtual void Preencher(pl::TRecord* record) = 0;
 
  private:
-  std::string FClasse, FArquivo, FRegistro;
+  const char* FConsulta;
+};
+
+class TnExportDependentes : public TnExportConsulta {
+ public:
+  explicit TnExportDependentes(pl::TParams* p) : TnExportConsulta(p, "ProjBIDependente") {}
+  std::string GetNomeArquivo() override { return "dependentes.txt"; }
+  void CriarRecord(pl::TRecord* record) override;
+
+ protected:
+  void Preencher(pl::TRecord* record) override;
+};
+
+class TnExportAfastamentos : public TnExportConsulta {
+ public:
+  explicit TnExportAfastamentos(pl::TParams* p) : TnExportConsulta(p, "ProjBIAfastamentos") {}
+  std::string GetNomeArquivo() override { return "afastamentos.txt"; }
+  void CriarRecord(pl::TRecord* record) override;
+
+ protected:
+  void Preencher(pl::TRecord* record) override;
+};
+
+class TnExportFerias : public TnExportConsulta {
+ public:
+  explicit TnExportFerias(pl::TParams* p) : TnExportConsulta(p, "ProjBIFerias") {}
+  std::string GetNomeArquivo() override { return "ferias.txt"; }
+  void CriarRecord(pl::TRecord* record) override;
+
+ protected:
+  void Preencher(pl::TRecord* record) override;
+};
+
+class TnExportEventos : public TnExportConsulta {
+ public:
+  explicit TnExportEventos(pl::TParams* p) : TnExportConsulta(p, "ProjBIEventos") {}
+  std::string GetNomeArquivo() override { return "eventos.txt"; }
+  void CriarRecord(pl::TRecord* record) override;
+
+ protected:
+  void Preencher(pl::TRecord* record) override;
+};
+
+class TnExportMovimFichaFinanc : public TnExportConsulta {
+ public:
+  explicit TnExportMovimFichaFinanc(pl::TParams* p) : TnExportConsulta(p, "ProjBIMovimFichaFinanc") {}
+  std::string GetNomeArquivo() override { return "movimento_ficha_financeira.txt"; }
+  void CriarRecord(pl::TRecord* record) override;
+  void Fechar() override {
+    curFaixas.reset();
+    TnExportConsulta::Fechar();
+  }
+
+ protected:
+  void AbrirDados() override;
+  void Preencher(pl::TRecord* record) override;
+  std::unique_ptr<pl::TnClientDataSet> curFaixas;
+
+ private:
+  std::vector<double> FAliquotas;
+};
+
+class TnExportFichaFinanceira : public TnExportConsulta {
+ public:
+  explicit TnExportFichaFinanceira(pl::TParams* p) : TnExportConsulta(p, "ProjBIFichaFinanceira") {}
+  std::string GetNomeArquivo() override { return "ficha_financeira.txt"; }
+  void CriarRecord(pl::TRecord* record) override;
+
+ protected:
+  void Preencher(pl::TRecord* record) override;
+};
+
+class TnExportFuncoes : public TnExportConsulta {
+ public:
+  explicit TnExportFuncoes(pl::TParams* p) : TnExportConsulta(p, "ProjBIFuncoes") {}
+  std::string GetNomeArquivo() override { return "movimento_funcoes.txt"; }
+  void CriarRecord(pl::TRecord* record) override;
+
+ protected:
+  void Preencher(pl::TRecord* record) override;
+};
+
+class TnExportSalarios : public TnExportConsulta {
+ public:
+  explicit TnExportSalarios(pl::TParams* p) : TnExportConsulta(p, "ProjBISalarios") {}
+  std::string GetNomeArquivo() override { return "movimento_salarios.txt"; }
+  void CriarRecord(pl::TRecord* record) override;
+  void Abrir() override {
+    FOldFunc = 0;
+    TnExportConsulta::Abrir();
+  }
+
+ protected:
+  void Preencher(pl::TRecord* record) override;
+
+ private:
+  int FOldFunc = 0;
+  int FSeqSalario = 0;
 };
 
 // The nine exporters of the run, in file order.

@@ -29,8 +29,17 @@ const pl::ParamItemDef TnMoxDPCorrecaoTempoParcial::Form[] = {
     {.Alias = "pTempoParcialAnt", .Caption = "Tempo Parcial anterior", .Tipo = pl::TnTipoValor::Intervalo},
     {.Alias = "pTipoJornadaAnt", .Caption = "Tipo Jornada Anterior", .Tipo = pl::TnTipoValor::Intervalo},
     {.Alias = "pTipoJornada", .Caption = "Novo Tipo Jornada", .Hint = "Novo Tipo Jornada", .Tipo = pl::TnTipoValor::Inteiro},
+    // Offered for journey type 9 or for one schedule alone: a text that is
+    // one of its own ";"/"," parts holds a single code or range.
     {.Alias = "pDescJornada", .Caption = "Nova Descrição Jornada", .Hint = "Nova Descrição Jornada",
-     .Tipo = pl::TnTipoValor::Texto},
+     .Tipo = pl::TnTipoValor::Texto,
+     .ExprEnabled = "OR(IGUAL(PTIPOJORNADA, 9), AND(NOT(VAZIO(PCODIGOESCALA)), "
+                    "CONTAINS(PCODIGOESCALA, TRIM(PCODIGOESCALA))))",
+     .ExprValue = "IF(OR(IGUAL(PTIPOJORNADA, 9), AND(NOT(VAZIO(PCODIGOESCALA)), "
+                  "CONTAINS(PCODIGOESCALA, TRIM(PCODIGOESCALA)))), "
+                  "EXTERNO(\"PEGARVALORTIPOJORNADA\", [PCODIGOESCALA, PTIPOJORNADA]))",
+     .ExprClear = "NOT(OR(IGUAL(PTIPOJORNADA, 9), AND(NOT(VAZIO(PCODIGOESCALA)), "
+                  "CONTAINS(PCODIGOESCALA, TRIM(PCODIGOESCALA)))))"},
     {.Alias = "pTempoParcial", .Caption = "Novo Tempo Parcial", .Hint = "Novo Tempo Parcial",
      .Tipo = pl::TnTipoValor::Inteiro, .ExprRequired = "NOT(VAZIO(PTEMPOPARCIALANT))",
      .ExprEnabled = "NOT(VAZIO(PTEMPOPARCIALANT))", .ExprClear = "VAZIO(PTEMPOPARCIALANT)"},

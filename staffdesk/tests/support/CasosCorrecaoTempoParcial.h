@@ -112,7 +112,8 @@ TEST_P(TempoParcialFixture, TempoParcialUmSoParaCategoria104) {
 
 TEST_P(TempoParcialFixture, TempoParcialDoisParaCategoria101) {
   const auto r = Rodar({{"pCodigoFuncContr", "1..2"}, {"pCodigoEmpresa", "1"}, {"pTempoParcialAnt", "0"},
-                        {"pTempoParcial", "2"}, {"pTipoJornada", "3"}, {"pDescJornada", "Turno fixo"}});
+                        {"pTempoParcial", "2"}, {"pTipoJornada", "3"}, {"pCodigoEscala", "7"},
+                        {"pDescJornada", "Turno fixo"}});
   EXPECT_EQ(r, (std::vector<std::string>{"4 Processo de Correção do Tempo Parcial", "5 1 - Ana",
                                          std::string("  0 ") + kMsg104, "5 2 - Beto", "5 2 - Beto"}));
   const auto e = Escalas();
@@ -143,6 +144,43 @@ TEST_P(TempoParcialFixture, TempoParcialSemFiltroNemChecagem) {
   EXPECT_EQ(Rodar({{"pCodigoEmpresa", "9"}, {"pTipoJornada", "2"}}),
             (std::vector<std::string>{"4 Processo de Correção do Tempo Parcial",
                                       "1 Sem dados para fazer Correção do Tempo Parcial"}));
+}
+
+// The new description is offered for journey type 9 or one schedule alone,
+// filled from the schedule's journey text; otherwise it is cleared.
+TEST_P(TempoParcialFixture, TempoParcialDescricaoDoPainel) {
+  pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCorrecaoTempoParcial");
+  auto* t = static_cast<pl::TnDMDovodOroza*>(dm);
+  const struct {
+    const char* escala;
+    const char* tipo;
+    bool habilitado;
+    int preenchido;  // 1 the schedule's text, 0 empty, -1 not looked at
+  } casos[] = {
+      {"7", "2", true, 1}, {"7;8", "2", false, 0}, {"7,8", "2", false, 0},
+      {"", "2", false, 0}, {"7;8", "9", true, -1}, {"", "9", true, -1}, {"7", "2", true, 1}, {"", "", false, 0},
+  };
+  for (const auto& c : casos) {
+    t->SetControlValues("pCodigoEscala", c.escala);
+    t->SetControlValues("pTipoJornada", c.tipo);
+    const pl::TnpqParamItem& d = t->Item("pDescJornada");
+    EXPECT_EQ(d.Enabled, c.habilitado) << c.escala << " / " << c.tipo;
+    const std::string v = t->Param("pDescJornada");
+    if (c.preenchido == 1)
+      EXPECT_NE(v.find("Comercial"), std::string::npos) << c.escala << " / " << c.tipo << ": " << v;
+    else if (c.preenchido == 0)
+      EXPECT_EQ(v, "") << c.escala << " / " << c.tipo;
+  }
+  // A typed description stays while the item is offered; it goes when the
+  // schedule filter takes several schedules.
+  t->SetControlValues("pCodigoEscala", "7");
+  t->SetControlValues("pTipoJornada", "2");
+  t->SetControlValues("pDescJornada", "Turno fixo");
+  t->SetControlValues("pTipoJornada", "3");
+  EXPECT_EQ(t->Param("pDescJornada"), "Turno fixo");
+  t->SetControlValues("pCodigoEscala", "7;8");
+  EXPECT_EQ(t->Param("pDescJornada"), "");
+  pl::DestruirDMDefinitivo(dm);
 }
 
 }  // namespace teste_tempo_parcial

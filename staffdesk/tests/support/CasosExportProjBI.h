@@ -1,7 +1,7 @@
 #pragma once
-// The BI export's employees file from the database, on Firebird and on
-// PostgreSQL: the stored query, the company's latest competence and the
-// conversions of one contract.
+// The BI export from the database, on Firebird and on
+// PostgreSQL: the stored queries, the company's latest competence, the
+// conversions of one contract and the nine files against golden files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,6 +98,137 @@ TEST_P(ProjBIFuncionarios, ContratoDemitidoNoMesDaCompetencia04) {
   EXPECT_EQ(c[66], "P\xF3s Doutorado");  // CP1252
   EXPECT_EQ(c[92], "Parda");
   EXPECT_EQ(c[93], "N");
+}
+
+
+// A contract of company 799 with a row in every file (and one of company 800
+// that stays out): the run of 01/04/2023 to 31/03/2024.
+inline const char* const kProjBIFixture[] = {
+    "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CEP, SEXO, GRAUINSTR, RACACOR, DEFFISICA) "
+    "VALUES (1, 'Ana', '1234-567', '2', '7', 2, '0')",
+    "INSERT INTO DIREITOFERIAS (CODIGODIRFERIAS, DESCRDIRFERIAS, MAXDIASDIREITO) VALUES (1, 'CLT', 30)",
+    "INSERT INTO DIRFERIASDET (CODIGODIRFERIAS, DIASFALTAS, DIASDIREITO) VALUES (1, 5, 30)",
+    "INSERT INTO DIRFERIASDET (CODIGODIRFERIAS, DIASFALTAS, DIASDIREITO) VALUES (1, 14, 24)",
+    "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR, CODIGODIRFERIAS) VALUES (1, 'CLT', '1', 1)",
+    "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+    "VALUES (799, 5, 1, 1, DATE '2020-05-10')",
+    "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+    "VALUES (800, 5, 1, 1, DATE '2020-05-10')",
+    "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) "
+    "VALUES (799, 5, DATE '2020-05-10', 2, '12')",
+    "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
+    "IDADELIMSALFAM, IDADELIMIR, DATAVACIN, SEXO) VALUES (799, 5, 1, 'Bia', DATE '2015-03-02', 3, 14, 21, "
+    "DATE '2023-06-10', '2')",
+    "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, PARENTESCO) "
+    "VALUES (800, 5, 1, 'Outra', 1)",
+    "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT) VALUES (7, 'Serviço militar', '7')",
+    "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TIPOAFASTSEFIP) VALUES (2, 'Doença', '2', 'P1')",
+    "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO) "
+    "VALUES (799, 5, DATE '2023-08-01', 1, 7, DATE '2023-08-20')",
+    "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO) "
+    "VALUES (799, 5, DATE '2022-01-01', 1, 2, DATE '2022-01-10')",
+    "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT) "
+    "VALUES (799, 5, DATE '2024-02-01', 1, 2)",
+    "INSERT INTO ESCALA (CODIGOESCALA, DESCRESCALA, CARGAHORDIARIA) VALUES (1, 'Comercial', 480)",
+    "INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) "
+    "VALUES (799, 5, DATE '2020-05-10', 1)",
+    "INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, DIASFALTAS, DIASAFAST) "
+    "VALUES (799, 5, DATE '2022-05-10', DATE '2023-05-09', 2, 0)",
+    "INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, DIASFALTAS, DIASAFAST) "
+    "VALUES (799, 5, DATE '2021-05-10', DATE '2022-05-09', 0, 3)",
+    "INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+    "DATAFINALFERIAS, DIASFERIAS, DIASABONO) VALUES (799, 5, DATE '2022-05-10', DATE '2023-07-03', 1, "
+    "DATE '2023-07-22', 20, 10)",
+    "INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+    "DATAFINALFERIAS, DIASFERIAS, DIASABONO) VALUES (799, 5, DATE '2021-05-10', DATE '2023-11-06', 1, "
+    "DATE '2023-12-10', 35, 0)",
+    "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO, CODIGOEVENTOHOMOLOGNET) VALUES (1, 'Salário', 1, 1000)",
+    "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO, CODIGOEVENTOHOMOLOGNET) "
+    "VALUES (2, 'Horas extras 50%', 2, 150)",
+    "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO) VALUES (3, 'Não calculado')",
+    "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO) VALUES (5002, 'Salário base')",
+    "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO) VALUES (5020, 'Líquido')",
+    "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO) VALUES (5021, 'Proventos')",
+    "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO) VALUES (5023, 'Descontos')",
+    "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO) "
+    "VALUES (799, 1, 1, DATE '2024-03-01', DATE '2024-04-05')",
+    "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATACARGO, DATASALARIO, "
+    "SEQFUNCSALARIO, DATAPGTOFOLHA) VALUES (799, 5, 1, DATE '2023-01-01', DATE '2023-01-01', 1, DATE '2024-04-05')",
+    "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, REFEREVENTO, "
+    "VALOREVENTO) VALUES (799, 5, 1, 1, 220, 1500)",
+    "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, REFEREVENTO, "
+    "VALOREVENTO) VALUES (799, 5, 1, 2, 10, 102.27)",
+    "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) "
+    "VALUES (799, 5, 1, 5002, 1500)",
+    "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) "
+    "VALUES (799, 5, 1, 5021, 1602.27)",
+    "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) "
+    "VALUES (799, 5, 1, 5023, 120.5)",
+    "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) "
+    "VALUES (799, 5, 1, 5020, 1481.77)",
+    "INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (1, 'Auxiliar', '411005')",
+    "INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (2, 'Assistente', '41105')",
+    "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (799, 5, DATE '2020-05-10', 1)",
+    "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (799, 5, DATE '2023-01-01', 2)",
+    "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+    "VALUES (799, 5, DATE '2020-05-10', 1, 1, 1000)",
+    "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+    "VALUES (799, 5, DATE '2023-01-01', 1, 1, 1500)",
+};
+
+inline const char* const kProjBIArquivos[] = {
+    "funcionarios.txt", "dependentes.txt",        "afastamentos.txt",      "ferias.txt",           "eventos.txt",
+    "movimento_ficha_financeira.txt", "ficha_financeira.txt", "movimento_funcoes.txt", "movimento_salarios.txt"};
+
+class ProjBINoveArquivos : public ProjBIFuncionarios {
+ protected:
+  // The whole run of the nine exporters; answers the notices.
+  std::string GerarTodos() {
+    pl::TParams p;
+    staffdesk::CriarParametrosProjBI(p, 799, "", pl::EncodeDate(2023, 4, 1), pl::EncodeDate(2024, 3, 31));
+    pl::TnListaMensagem lista;
+    staffdesk::TnProcessador proc(pasta_.string() + "/", &lista);
+    for (auto& e : staffdesk::CriarExportadoresProjBI(&p)) proc.Add(e);
+    proc.Executar();
+    return lista.ParaTexto();
+  }
+  std::string Ler(const std::filesystem::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_P(ProjBINoveArquivos, SemDadosNoveArquivosVazios) {
+  const std::string avisos = GerarTodos();
+  for (const char* a : kProjBIArquivos) {
+    EXPECT_TRUE(std::filesystem::exists(pasta_ / a)) << a;
+    EXPECT_EQ(Ler(pasta_ / a), "") << a;
+  }
+  EXPECT_NE(avisos.find("Exportação executada com sucesso."), std::string::npos) << avisos;
+}
+
+// Each file against its golden file, written from the files' tables.
+TEST_P(ProjBINoveArquivos, ArquivosIguaisAosDeReferencia) {
+  for (const char* sql : kProjBIFixture) Exec(sql);
+  const std::string avisos = GerarTodos();
+  EXPECT_NE(avisos.find("Exportação executada com sucesso."), std::string::npos) << avisos;
+  const std::filesystem::path ref = std::filesystem::path(FOLHA_SOURCE_DIR) / "staffdesk" / "tests" / "golden" / "projbi";
+  for (const char* a : kProjBIArquivos) EXPECT_EQ(Ler(pasta_ / a), Ler(ref / a)) << a;
+}
+
+// A query that fails: its file is missing with its notice, the other eight
+// are written.
+TEST_P(ProjBINoveArquivos, ConsultaQueFalhaSoSeuArquivo) {
+  for (const char* sql : kProjBIFixture) Exec(sql);
+  Exec("DROP TABLE DEPENDENTE");
+  const std::string avisos = GerarTodos();
+  EXPECT_FALSE(std::filesystem::exists(pasta_ / "dependentes.txt"));
+  EXPECT_NE(avisos.find("Dependente: Não gerado ou gerado com inconsistência."), std::string::npos) << avisos;
+  EXPECT_NE(avisos.find("Exportação executada com erros. Verifique!"), std::string::npos) << avisos;
+  for (const char* a : kProjBIArquivos)
+    if (std::string(a) != "dependentes.txt") EXPECT_FALSE(Ler(pasta_ / a).empty()) << a;
 }
 
 }  // namespace teste_projbi

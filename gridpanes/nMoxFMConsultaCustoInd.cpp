@@ -260,8 +260,11 @@ void TnMoxFMConsultaCustoInd::ExportarXLS(const std::string& arquivo) {
 
 void TnMoxFMConsultaCustoInd::actExportarXLSExecute() {
   const pl::TnConfigSaida& cfg = pl::ConfigSaida();
-  const std::string arquivo =
-      (std::filesystem::path(cfg.Pasta.empty() ? "." : cfg.Pasta) / (ClassName() + ".xlsx")).string();
+  const std::filesystem::path pasta(cfg.Pasta.empty() ? "." : cfg.Pasta);
+  // The output folder is made when the first file goes into it.
+  std::error_code ec;
+  std::filesystem::create_directories(pasta, ec);
+  const std::string arquivo = (pasta / (ClassName() + ".xlsx")).string();
   ExportarXLS(arquivo);
   pl::AnotarArquivoGravado(arquivo);
 }

@@ -56,6 +56,8 @@ class TnmoxDPConsultaCustoIndFolha : public pl::TnDMDovodOroza {
   void DepoisConfigurar(pl::TnFrmVisual& form) override {
     TnDMDovodOroza::DepoisConfigurar(form);
     npqDovodOroza->AddObjeto("dataset", &nClientDataSet);
+    // The result form finds its main grid among the datasets.
+    npqDovodOroza->AddDataSet("dataset", &nClientDataSet);
     // The result form puts its own in their place when it opens. Without a
     // window the form opens after the run; the export then opens one for
     // itself over the results.

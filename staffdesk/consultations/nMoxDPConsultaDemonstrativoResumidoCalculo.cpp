@@ -314,13 +314,17 @@ void TnMoxOConsultaDemonstrativoResumidoCalculo::CarregarDataSetEmpresa() {
 void TnMoxOConsultaDemonstrativoResumidoCalculo::CarregarDataSetFuncionario() {
   std::unique_ptr<pl::TnClientDataSet> ds = pl::ExecutarSQL(SQLFuncionarios());
   pl::TnClientDataSet& f = FCdsFuncionarios;
-  const int campos = ds->FieldCount();
+  // The outer select's columns come in the order of the employees' branch:
+  // four codes, three texts, the admission date, then the amounts.
+  std::vector<std::pair<pl::TField*, pl::TField*>> pares;
+  for (int i = 0; i < ds->FieldCount(); ++i)
+    pares.emplace_back(ds->Fields(i), f.FindField(ds->Fields(i)->FieldName()));
+  pl::TField* total = f.FieldByName("TOTAL");
+  pl::TField* liquido = f.FieldByName("LIQUIDOSALARIO");
   for (ds->First(); !ds->Eof(); ds->Next()) {
     f.Append();
-    // The outer select's columns come in the order of the employees' branch.
-    for (int i = 0; i < campos; ++i) {
-      pl::TField* origem = ds->Fields(i);
-      pl::TField* destino = f.FindField(origem->FieldName());
+    for (std::size_t i = 0; i < pares.size(); ++i) {
+      auto [origem, destino] = pares[i];
       if (!destino) continue;
       if (i < 4)
         destino->SetAsInteger(origem->AsInteger());
@@ -332,7 +336,7 @@ void TnMoxOConsultaDemonstrativoResumidoCalculo::CarregarDataSetFuncionario() {
       } else
         destino->SetAsFloat(origem->IsNull() ? 0 : origem->AsFloat());
     }
-    f.FieldByName("TOTAL")->SetAsFloat(f.FieldByName("LIQUIDOSALARIO")->AsFloat());
+    total->SetAsFloat(liquido->AsFloat());
     f.Post();
   }
 }

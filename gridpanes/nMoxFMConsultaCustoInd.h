@@ -21,8 +21,17 @@ class TnMoxFMConsultaCustoInd : public TnFrmDovodOrozacxGridCloseTab {
   void actConfigurarCxGridExecute();
   // The manager reports a newly focused view.
   void FocoAlterado(const std::string& visao);
+  // Every shown tab into one workbook, a sheet per tab: the title bands of
+  // the company's band layout ("Bandas" + code, when the screen gave it),
+  // the month bands over their columns, the column captions and the rows
+  // of the shown columns. Written beside and renamed when complete.
+  void ExportarXLS(const std::string& arquivo);
+  // The action: the workbook "<form class>.xlsx" in the output folder.
+  void actExportarXLSExecute();
 
   std::map<std::string, TnGerenteGrade*> FDicGerentes;
+  // Company of each tab, by view name.
+  std::map<std::string, int> FEmpresaDaAba;
 
   // "Empresa C[ - trade name]" and five blanks.
   static std::string CaptionEmpresa(int empresa);
@@ -39,5 +48,8 @@ class TnMoxFMConsultaCustoInd : public TnFrmDovodOrozacxGridCloseTab {
 
 // A view name from a caption: letters and digits only.
 std::string ConvertCaptionEmNome(std::string_view caption);
+// A workbook sheet name from a tab caption: trimmed, without the characters a
+// sheet name may not hold, at most 31 characters.
+std::string NomePlanilhaDaAba(std::string_view caption);
 
 }  // namespace gridpanes

@@ -12,6 +12,7 @@
 #include "gridpanes/nMoxFMConsultaCustoInd.h"
 #include "gridpanes/nMoxFMeSocialTransacaoAreaTrabalho.h"
 #include "gridpanes/tests/support/OpenerGrades.h"
+#include "platform/files/tests/XlsxRead.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
@@ -290,6 +291,62 @@ TEST_F(GridpanesCustoInd, WithoutTheListTheRebuildStopsWithTheNotFoundError) {
   Opener().npqDovodOroza->AddObjeto("LstCds", std::any());
   auto f = gridpanes::AbrirFormulario("TnMoxFMConsultaCustoInd", Opener());
   EXPECT_THROW(Opener().npqDovodOroza->ExecutarAction("actConfigurarCxGrid"), pl::Exception);
+}
+
+// Every tab into one workbook: the company's title bands, the month bands over
+// their columns, the captions and the shown columns' rows; a tab without a
+// band layout has the captions and rows only.
+TEST_F(GridpanesCustoInd, ExportsEveryTabToOneWorkbookWithItsBandsAndShownColumns) {
+  Opener().Item("pCompetInicial").SetValue("15/01/2024");
+  Opener().Item("pCompetFinal").SetValue("29/02/2024");
+  Opener().Item("pAgrupador").SetValue("2");
+  auto bandas = DataSet("Bandas3", {"Nome:s", "Pai:s", "Caption:s", "Campo:s", "Alinhamento:i"},
+                        {{"Empresa", "", "3 - Loja Centro", "", pl::Variant::Null()},
+                         {"CNPJ", "Empresa", "CNPJ: 12345678000195", "", pl::Variant::Null()},
+                         {"Titulo", "CNPJ", "Custos", "", pl::Variant::Null()},
+                         {"TituloDescricaoNivel", "Titulo", "   ", "", pl::Variant::Null()},
+                         {"Emissao", "", "Emissão: 02/01/2024", "", 1},
+                         {"Usuario", "Emissao", " ", "", 1},
+                         {"012024", "Usuario", "01/2024", "", 2},
+                         {"Percentual012024", "012024", "", "Percentual012024", pl::Variant::Null()},
+                         {"022024", "Usuario", "02/2024", "", 2},
+                         {"Percentual022024", "022024", "", "Percentual022024", pl::Variant::Null()}});
+  Opener().npqDovodOroza->AddDataSet("Bandas3", bandas.get());
+  cds_[3]->FieldByName("DescricaoAgrupador")->DisplayLabel = "Descrição";
+  cds_[3]->AppendRecord({2, "01.02", "Vendas", pl::Variant::Null(), "", "y", -1234.567, 0.0, 9.0});
+  auto f = gridpanes::AbrirFormulario("TnMoxFMConsultaCustoInd", Opener());
+  Opener().npqDovodOroza->ExecutarAction("actConfigurarCxGrid");
+  Opener().npqDovodOroza->ExecutarAction("actExportarXLS");
+  const std::string arquivo = (pasta_ / "TnMoxFMConsultaCustoInd.xlsx").string();
+  ASSERT_TRUE(std::filesystem::exists(arquivo));
+  const xlsx_read::Book b = xlsx_read::Read(arquivo);
+  ASSERT_EQ(b.sheetNames, (std::vector<std::string>{"Empresa 3 - Loja Centro", "Empresa 5", "Empresa 9"}));
+  using Linha = std::vector<std::string>;
+  const std::map<int, Linha> aba3 = {
+      {0, {"3 - Loja Centro"}},
+      {1, {"CNPJ: 12345678000195"}},
+      {2, {"Custos"}},
+      {3, {"Emissão: 02/01/2024"}},
+      {4, {"", "", "", "", "01/2024", "02/2024"}},
+      {5, {"Filial", "CLASSIFORGAN", "DESCRORGAN", "Descrição", "Percentual012024", "Percentual022024"}},
+      {6, {"1", "01", "Adm", "x", "1", "2"}},
+      {7, {"2", "01.02", "Vendas", "y", "-1234.57", "0"}}};
+  EXPECT_EQ(b.sheets[0], aba3);
+  const std::map<int, Linha> aba5 = {
+      {0, {"Filial", "CLASSIFORGAN", "DESCRORGAN", "DescricaoAgrupador", "Percentual012024", "Percentual022024"}},
+      {1, {"1", "01", "Adm", "x", "1", "2"}}};
+  EXPECT_EQ(b.sheets[1], aba5);
+  // The datasets are back on their first row.
+  EXPECT_EQ(cds_[3]->FieldByName("Filial")->AsInteger(), 1);
+}
+
+TEST(GridpanesCustoIndPlanilha, SheetNamesFromTabCaptions) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"Empresa 3 - Loja Centro     ", "Empresa 3 - Loja Centro"},
+      {"Empresa 7 - A/B [x]: *?\\     ", "Empresa 7 - AB x"},
+      {"Empresa 12 - Comércio de Peças Automotivas Ltda", "Empresa 12 - Comércio de Peças"},
+  };
+  for (const auto& [caption, nome] : casos) EXPECT_EQ(gridpanes::NomePlanilhaDaAba(caption), nome) << caption;
 }
 
 // --- eSocial transactions ----------------------------------------------------------------------

@@ -176,6 +176,8 @@ IReportSink& ReportSink() {
 
 void SetReportSink(IReportSink* sink) { SinkAtual() = sink; }
 
+void AnotarArquivoGravado(const std::string& caminho) { AnotarArquivo(caminho); }
+
 std::vector<std::string> ArquivosGravados(bool limpar) {
   std::lock_guard<std::mutex> l(MutexArquivos());
   std::vector<std::string> r = ListaArquivos();

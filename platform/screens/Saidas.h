@@ -56,5 +56,7 @@ void SetReportSink(IReportSink* sink);
 
 // Files written through GravarDataSet and the file sink since the last call.
 std::vector<std::string> ArquivosGravados(bool limpar = true);
+// Adds a file written by other means (a workbook of a form) to that list.
+void AnotarArquivoGravado(const std::string& caminho);
 
 }  // namespace pl

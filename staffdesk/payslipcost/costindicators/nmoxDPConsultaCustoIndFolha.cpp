@@ -10,11 +10,13 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/screens/FormResultado.h"
 #include "platform/ui/Progresso.h"
 #include "staffdesk/payslipcost/costindicators/nmoxConsultaCustoIndTipos.h"
 #include "staffdesk/payslipcost/costindicators/nmoxOConsultaCustoIndFolha.h"
@@ -35,7 +37,15 @@ class TnmoxDPConsultaCustoIndFolha : public pl::TnDMDovodOroza {
 
   void DataModuleCreate() override {
     TnDMDovodOroza::DataModuleCreate();
+    FVisualDinamico = true;
     nClientDataSet.SetName("nClientDataSet");
+    ActExportarXLS.Name = "ActExportarXLS";
+    ActExportarXLS.Category = "Actions Tovaris";
+    ActExportarXLS.SetCaption("Exportar todas as abas para Excel(xlsx)");
+    ActExportarXLS.ImageIndex = 299;
+    ActExportarXLS.ShortCut = 0x4000 | 0x2000 | 'E';
+    ActExportarXLS.MenuSeparador = true;
+    ActExportarXLS.OnExecute = [this](pl::TnAction&) { ActExportarXLSExecute(); };
   }
 
   void AntesConfigurar(pl::TnFrmVisual& form) override {
@@ -46,9 +56,20 @@ class TnmoxDPConsultaCustoIndFolha : public pl::TnDMDovodOroza {
   void DepoisConfigurar(pl::TnFrmVisual& form) override {
     TnDMDovodOroza::DepoisConfigurar(form);
     npqDovodOroza->AddObjeto("dataset", &nClientDataSet);
-    // The result form puts its own in its place when it opens.
+    // The result form finds its main grid among the datasets.
+    npqDovodOroza->AddDataSet("dataset", &nClientDataSet);
+    // The result form puts its own in their place when it opens. Without a
+    // window the form opens after the run; the export then opens one for
+    // itself over the results.
     npqDovodOroza->AddAction("actConfigurarCxGrid", [] {});
+    npqDovodOroza->AddAction("actExportarXLS", [this] { ExportarSemFormulario(); });
+    if (FVisualDinamico)
+      form.CriarToolButton(ActExportarXLS.Name, ActExportarXLS.Caption, ActExportarXLS.ImageIndex,
+                           [this] { ActExportarXLS.Execute(); }, "Ctrl+Shift+E", -1);
   }
+
+  // Runs the result form's export of every tab.
+  void ActExportarXLSExecute() { npqDovodOroza->ExecutarAction("actExportarXLS"); }
 
   void ValidarDado() override {
     TnDMDovodOroza::ValidarDado();
@@ -106,6 +127,25 @@ class TnmoxDPConsultaCustoIndFolha : public pl::TnDMDovodOroza {
  private:
   static const pl::ParamItemDef Form[];
 
+  void ExportarSemFormulario() {
+    if (FLstCds.empty()) throw pl::Exception("Nenhuma empresa na consulta para exportar: execute a consulta antes.");
+    std::unique_ptr<pl::TnFormResultado> f = pl::AbrirFormResultado(*this);
+    if (!f) throw pl::Exception("O formulário de resultado " + GetFormClass() + " não está disponível.");
+    // The closed form leaves its actions doing nothing: this one stays the export.
+    auto fechar = [&] {
+      f.reset();
+      npqDovodOroza->AddAction("actExportarXLS", [this] { ExportarSemFormulario(); });
+    };
+    try {
+      npqDovodOroza->ExecutarAction("actConfigurarCxGrid");
+      npqDovodOroza->ExecutarAction("actExportarXLS");
+    } catch (...) {
+      fechar();
+      throw;
+    }
+    fechar();
+  }
+
   TnParametroConfig LerParametros() {
     TnParametroConfig p;
     p.CodigoLayout = pl::StrToIntDef(pl::Trim(Param("pCodigoLayout")), 0);
@@ -158,7 +198,8 @@ class TnmoxDPConsultaCustoIndFolha : public pl::TnDMDovodOroza {
     }
     // The chain's datasets into the company's result dataset.
     for (auto& [chave, ds] : *FLstConsultaCustoInd) {
-      if (!FCdsAtual->Active()) {
+      // In the hosted edition each entry's whole data packet is taken.
+      if (pl::EhCloud() || !FCdsAtual->Active()) {
         FResultados[c] = pl::CloneCDS(*ds, false);
         FCdsAtual = FResultados[c].get();
         FCdsAtual->SetName("Cds" + std::to_string(c));
@@ -265,6 +306,7 @@ class TnmoxDPConsultaCustoIndFolha : public pl::TnDMDovodOroza {
   std::shared_ptr<TnListaDataSetSaldo> FLstConsultaCustoInd;
   pl::TnClientDataSet* FCdsAtual = nullptr;
   pl::TnClientDataSet nClientDataSet;
+  pl::TnAction ActExportarXLS;
   // The screen keeps the per-company datasets and bands until the next run.
   std::map<int, std::unique_ptr<pl::TnClientDataSet>> FResultados, FBandas;
 };

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -432,6 +433,40 @@ TEST_P(CustoIndCarregadorBanco, TelaFiltroDeOrganogramaComAspas) {
   t.Rodar("", "06/2024", "06/2024", "1");
   ASSERT_EQ(t.Cds(1)->RecordCount(), 1);
   EXPECT_DOUBLE_EQ(t.Cds(1)->FieldByName("Valor062024")->AsFloat(), 3000);
+}
+
+// The hosted edition takes each entry's data packet whole: the same rows as
+// the desktop's copy. The export button runs the result form's export, which
+// needs the result form and a run.
+TEST_P(CustoIndCarregadorBanco, TelaNaNuvemEBotaoDeExportacao) {
+  Sql("UPDATE CFGLAYOUTCUSTOIND SET NATUREZA = 1");
+  TTelaCustoInd t;
+  pl::TnToolButton* botao = t.tela->GetForm().Botao("ActExportarXLS");
+  ASSERT_NE(botao, nullptr);
+  EXPECT_EQ(botao->Caption, "Exportar todas as abas para Excel(xlsx)");
+  EXPECT_EQ(botao->ImageIndex, 299);
+  EXPECT_EQ(botao->ShortCut, "Ctrl+Shift+E");
+  try {
+    t.tela->GetForm().ClicarBotao("ActExportarXLS");
+    ADD_FAILURE() << "exportou sem consulta";
+  } catch (const pl::Exception& e) {
+    EXPECT_STREQ(e.what(), "Nenhuma empresa na consulta para exportar: execute a consulta antes.");
+  }
+  t.Rodar("1;2;3;4;5;6");
+  const std::string desktop = Linhas(*t.Cds(1), {"Nivel", "ClassifNivel", "CodigoFuncContr", "Valor062024"});
+  {
+    pl::TnModoSaver nuvem(pl::TnModo::EhCloud, true);
+    t.Rodar("1;2;3;4;5;6");
+  }
+  EXPECT_EQ(Linhas(*t.Cds(1), {"Nivel", "ClassifNivel", "CodigoFuncContr", "Valor062024"}), desktop);
+  EXPECT_DOUBLE_EQ(t.Cds(2)->FieldByName("Valor062024")->AsFloat(), 1000);
+  // This program has no result form: the export says so.
+  try {
+    t.tela->GetForm().ClicarBotao("ActExportarXLS");
+    ADD_FAILURE() << "exportou sem o formulário";
+  } catch (const pl::Exception& e) {
+    EXPECT_STREQ(e.what(), "O formulário de resultado TnMoxFMConsultaCustoInd não está disponível.");
+  }
 }
 
 TEST(CustoIndCarregadorTextos, BaseDoEventoPorTipoDeConexao) {

@@ -1,0 +1,6 @@
+// The payroll cost statement of the demo company through the host, on Firebird.
+#include "staffdesk/tests/support/CasosCustoIndDemo.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, CustoIndDemo, ::testing::Values(pl::TTipoCon::FireBird));
+}  // namespace teste

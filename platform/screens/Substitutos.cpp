@@ -94,23 +94,4 @@ std::uint64_t RegistrarSubstituto(std::string_view nomeClasse, const void* ender
 
 void RecursoIndisponivel(std::string_view recurso) { throw ERecursoIndisponivel(recurso); }
 
-void TWebBrowser::Navigate(std::string_view) { RecursoIndisponivel("navegador (TWebBrowser)"); }
-void TWebBrowser::ExecutarScript(std::string_view) { RecursoIndisponivel("navegador (TWebBrowser)"); }
-std::string TWebBrowser::PegarValorPorId(std::string_view) { RecursoIndisponivel("navegador (TWebBrowser)"); }
-
-void* TnControleCertificadoDigitalUtil::CarregarCertificadoPeloSerial(std::string_view) {
-  RecursoIndisponivel("certificado digital");
-}
-void TnControleCertificadoDigitalUtil::SetCertificado(void*) { RecursoIndisponivel("certificado digital"); }
-std::string TnControleCertificadoDigitalUtil::PegarInscricaoFederalCertificado() {
-  RecursoIndisponivel("certificado digital");
-}
-
-TnControleCertificadoDigitalUtil& ControleCertificadoDigitalUtil() {
-  static TnControleCertificadoDigitalUtil c;
-  return c;
-}
-
-void SendKey(std::string_view, int) { RecursoIndisponivel("envio de teclas (SendKey)"); }
-
 }  // namespace pl

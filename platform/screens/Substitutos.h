@@ -49,26 +49,8 @@ class __attribute__((visibility("hidden"))) TnRegistradorSubstituto {
 // Raises ERecursoIndisponivel naming the feature.
 [[noreturn]] void RecursoIndisponivel(std::string_view recurso);
 
-// The embedded web browser.
-class TWebBrowser {
- public:
-  void Navigate(std::string_view url);
-  void ExecutarScript(std::string_view script);
-  std::string PegarValorPorId(std::string_view id);
-};
-
-// The digital-certificate utility.
-class TnControleCertificadoDigitalUtil {
- public:
-  // Raises: no certificate store here.
-  void* CarregarCertificadoPeloSerial(std::string_view serial);
-  void SetCertificado(void* certificado);
-  std::string PegarInscricaoFederalCertificado();
-};
-TnControleCertificadoDigitalUtil& ControleCertificadoDigitalUtil();
-
-// Keystrokes into the focused window.
-void SendKey(std::string_view texto, int espera = 20);
+// The desktop's browser, certificate store, PIN dialog and shell are the
+// interfaces of WebHost.h and DesktopServices.h.
 
 }  // namespace pl
 

@@ -11,6 +11,7 @@
 #include "staffdesk/calculation/CalculoRegras.h"
 #include "staffdesk/frame/Substitutos.h"
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
+#include "staffdesk/portal/nMoxImpPortaleSocialEtapa.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 

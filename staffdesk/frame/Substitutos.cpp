@@ -4,8 +4,6 @@
 
 namespace staffdesk {
 
-bool ValidarImportacaoPortaleSocial(std::string_view) { return true; }
-
 void LimparControleBaixaAutomaticas(std::string_view) {}
 
 void MostrarNotificacoesCalculo(pl::TnDMDovodOroza&) {}

@@ -11,10 +11,6 @@ class TnDMDovodOroza;
 
 namespace staffdesk {
 
-// Substituto: the eSocial portal import does not exist yet; nothing is ever
-// being imported, so the companies may be calculated.
-bool ValidarImportacaoPortaleSocial(std::string_view empresas);
-
 // Substituto: the automatic-settlement control has nothing to clear here.
 void LimparControleBaixaAutomaticas(std::string_view chave);
 

@@ -1,7 +1,15 @@
 #include "staffdesk/portal/nMoxImpPortaleSocialEtapa.h"
 
+#include <memory>
+
 #include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/data/ClientDataSet.h"
 
 namespace staffdesk {
 
@@ -34,6 +42,51 @@ void TnMoxImpPortaleSocialEtapa::AtualizarStatusEtapa(std::uint8_t codigo, TnSta
   e.Mensagem = std::string(mensagem);
 }
 
+void TnMoxImpPortaleSocialEtapa::IniciarControleEtapas(int codigoEmpresa, std::string_view eventos) {
+  NovaExecucao();
+  empresa_ = codigoEmpresa;
+  std::map<int, int> anteriores;
+  if (apenasPendentes_) {
+    auto q = pl::ExecutarSQL("SELECT CODIGOETAPA, STATUS FROM IMPPORTALESOCIALETAPAS WHERE CODIGOEMPRESA = " +
+                             pl::InteiroParaSQL(codigoEmpresa));
+    for (q->First(); !q->Eof(); q->Next()) anteriores[q->Fields(0)->AsInteger()] = q->Fields(1)->AsInteger();
+  }
+  for (std::uint8_t codigo : TnImpPortaleSocialEtapasEnum::GetValues()) {
+    if (!pl::BitLigado(eventos, codigo)) continue;
+    const auto it = anteriores.find(codigo);
+    if (it != anteriores.end() && it->second == static_cast<int>(TnStatusEtapaImpPortaleSocial::Concluida)) continue;
+    AtualizarStatusEtapa(codigo, TnStatusEtapaImpPortaleSocial::Selecionada);
+  }
+}
+
+bool TnMoxImpPortaleSocialEtapa::PodeIrProximaEtapa(std::uint8_t codigo) const {
+  const Etapa* e = PegarEtapa(codigo);
+  return e && e->Status == TnStatusEtapaImpPortaleSocial::Selecionada;
+}
+
+void TnMoxImpPortaleSocialEtapa::GravarControleEtapas() {
+  if (etapas_.empty()) return;
+  auto* con = pl::nDMConexao();
+  const std::string agora = pl::ValorParaSQL(pl::Variant::FromDate(pl::Now()), pl::kTipoCampoTimeStamp);
+  con->StartTransaction();
+  try {
+    for (const auto& [codigo, e] : etapas_) {
+      const std::string chave = "CODIGOEMPRESA = " + pl::InteiroParaSQL(empresa_) +
+                                " AND CODIGOETAPA = " + pl::InteiroParaSQL(codigo);
+      pl::ExecutarSQLDireto("DELETE FROM IMPPORTALESOCIALETAPAS WHERE " + chave);
+      pl::ExecutarSQLDireto(
+          "INSERT INTO IMPPORTALESOCIALETAPAS (CODIGOEMPRESA, CODIGOETAPA, SEQETAPA, STATUS, MENSAGEM, DATAHORA) "
+          "VALUES (" + pl::InteiroParaSQL(empresa_) + ", " + pl::InteiroParaSQL(codigo) + ", " +
+          pl::InteiroParaSQL(e.Sequencia) + ", " + pl::InteiroParaSQL(static_cast<int>(e.Status)) + ", " +
+          pl::ValorParaSQL(pl::Variant(e.Mensagem.substr(0, 1000))) + ", " + agora + ")");
+    }
+    con->Commit();
+  } catch (...) {
+    con->RollBack();
+    throw;
+  }
+}
+
 int TnMoxImpPortaleSocialEtapa::PegarSeqEtapa(std::uint8_t codigo) {
   auto [it, novo] = etapas_.try_emplace(codigo);
   if (novo) it->second.Sequencia = proximaSeq_++;
@@ -50,6 +103,13 @@ TnMoxImpPortaleSocialEtapa& ControleImpPortaleSocialEtapa() {
   return controle;
 }
 
+namespace {
+std::unique_ptr<TnMoxImportacaoeSocialUtil>& UtilAtual() {
+  static std::unique_ptr<TnMoxImportacaoeSocialUtil> util = std::make_unique<TnMoxImportacaoeSocialUtil>();
+  return util;
+}
+}  // namespace
+
 std::string TnMoxImportacaoeSocialUtil::Pop(std::string& lista) {
   const auto p = lista.find(';');
   std::string primeiro = lista.substr(0, p);
@@ -60,17 +120,58 @@ std::string TnMoxImportacaoeSocialUtil::Pop(std::string& lista) {
 std::string TnMoxImportacaoeSocialUtil::PegarInscricaoFederalEmpresa(int codigoEmpresa) const {
   const auto it = inscricoes_.find(codigoEmpresa);
   if (it == inscricoes_.end())
-    throw pl::Exception("TnMoxImportacaoeSocialUtil.PegarInscricaoFederalEmpresa: não disponível ainda");
+    throw pl::Exception("A inscrição federal da empresa " + std::to_string(codigoEmpresa) +
+                        " não foi informada para a importação do portal.");
   return it->second;
+}
+
+std::string TnMoxImportacaoeSocialUtil::LerInscricaoFederalEmpresa(int codigoEmpresa) {
+  auto q = pl::ExecutarSQL("SELECT INSCRFEDERAL FROM ESTAB WHERE CODIGOEMPRESA = " + pl::InteiroParaSQL(codigoEmpresa) +
+                           " AND INSCRFEDERAL IS NOT NULL ORDER BY CODIGOESTAB");
+  for (q->First(); !q->Eof(); q->Next()) {
+    const std::string s = pl::Trim(q->Fields(0)->AsString());
+    if (!s.empty()) return s;
+  }
+  return {};
 }
 
 void TnMoxImportacaoeSocialUtil::DefinirInscricaoFederalEmpresa(int codigoEmpresa, std::string inscricao) {
   inscricoes_[codigoEmpresa] = std::move(inscricao);
 }
 
-TnMoxImportacaoeSocialUtil& ControleImpPortaleSocialUtil() {
-  static TnMoxImportacaoeSocialUtil util;
-  return util;
+TnMoxImportacaoeSocialUtil& ControleImpPortaleSocialUtil() { return *UtilAtual(); }
+
+void LiberarControleImpPortaleSocial() {
+  TnMoxImpPortaleSocialEtapa& c = ControleImpPortaleSocialEtapa();
+  c.NovaExecucao();
+  c.SetApenasPendentes(false);
+  UtilAtual() = std::make_unique<TnMoxImportacaoeSocialUtil>();
+}
+
+void ImportandoPortaleSocial(int codigoEmpresa, bool importando) {
+  const std::string e = pl::InteiroParaSQL(codigoEmpresa);
+  pl::ExecutarSQLDireto("DELETE FROM IMPPORTALESOCIALIMPORTANDO WHERE CODIGOEMPRESA = " + e);
+  if (importando)
+    pl::ExecutarSQLDireto("INSERT INTO IMPPORTALESOCIALIMPORTANDO (CODIGOEMPRESA, DATAHORA) VALUES (" + e + ", " +
+                          pl::ValorParaSQL(pl::Variant::FromDate(pl::Now()), pl::kTipoCampoTimeStamp) + ")");
+}
+
+bool ValidarImportacaoPortaleSocial(std::string_view empresas) {
+  if (pl::Trim(empresas).empty()) return true;
+  const std::string filtro = pl::FilterInterval("CODIGOEMPRESA", empresas, pl::tiNumeric, 0, false);
+  if (filtro.empty()) return true;
+  return pl::ExecutarSQL("SELECT COUNT(*) FROM IMPPORTALESOCIALIMPORTANDO WHERE " + filtro)->Fields(0)->AsInteger() ==
+         0;
+}
+
+std::string PegarCertificadoOutorga(int codigoEmpresa) {
+  auto q = pl::ExecutarSQL("SELECT SERIALCERTOUTORGA FROM ESOCIALCFG WHERE CODIGOEMPRESA = " +
+                           pl::InteiroParaSQL(codigoEmpresa) + " ORDER BY DATAINICIAL DESC");
+  for (q->First(); !q->Eof(); q->Next()) {
+    const std::string s = pl::Trim(q->Fields(0)->AsString());
+    if (!s.empty()) return s;
+  }
+  return {};
 }
 
 std::string HostPortaleSocial() { return pl::nConfig().GetString("PortaleSocialHost", "https://login.esocial.gov.br"); }

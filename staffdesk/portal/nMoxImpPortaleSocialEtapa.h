@@ -48,6 +48,18 @@ class TnMoxImpPortaleSocialEtapa {
   };
   // Starts a new run: every step gets a new sequence number.
   void NovaExecucao();
+  // Starts the run of a company: the steps whose code is among `eventos`
+  // (";"-separated) are selected, except, with only-pending on, those the
+  // company's last run finished.
+  void IniciarControleEtapas(int codigoEmpresa, std::string_view eventos);
+  // The run may go to the step: it was selected and has not run yet.
+  bool PodeIrProximaEtapa(std::uint8_t codigo) const;
+  // Stores the status of every step of the run for the company
+  // (IMPPORTALESOCIALETAPAS, one row per company and step), in one transaction.
+  void GravarControleEtapas();
+  void SetApenasPendentes(bool v) { apenasPendentes_ = v; }
+  bool GetApenasPendentes() const { return apenasPendentes_; }
+  int CodigoEmpresa() const { return empresa_; }
   void AtualizarStatusEtapa(std::uint8_t codigo, TnStatusEtapaImpPortaleSocial status, std::string_view mensagem = "");
   // The run's sequence number of the step (given on first use).
   int PegarSeqEtapa(std::uint8_t codigo);
@@ -57,16 +69,34 @@ class TnMoxImpPortaleSocialEtapa {
  private:
   std::map<std::uint8_t, Etapa> etapas_;
   int proximaSeq_ = 1;
+  int empresa_ = 0;
+  bool apenasPendentes_ = false;
 };
 TnMoxImpPortaleSocialEtapa& ControleImpPortaleSocialEtapa();
+// Ends a run: the step controller and the run's utility start afresh (the
+// sequences keep rising).
+void LiberarControleImpPortaleSocial();
+
+// The mark "being imported from the portal" of a company (the payroll is
+// not calculated meanwhile), kept in IMPPORTALESOCIALIMPORTANDO and
+// committed at once so every session sees it.
+void ImportandoPortaleSocial(int codigoEmpresa, bool importando);
+// True when none of the companies (a selection text: "1;3..5") is marked.
+bool ValidarImportacaoPortaleSocial(std::string_view empresas);
+// The serial of the power-of-attorney certificate registered for the
+// company (its latest eSocial configuration); "" when none is.
+std::string PegarCertificadoOutorga(int codigoEmpresa);
 
 class TnMoxImportacaoeSocialUtil {
  public:
   // Removes the first ";"-separated entry of `lista` and returns it.
   static std::string Pop(std::string& lista);
   // Federal inscription of the company, as the import screen gives it for
-  // the run.
+  // the run (raises when it gave none).
   std::string PegarInscricaoFederalEmpresa(int codigoEmpresa) const;
+  // The company's inscription in its data: its first establishment with one;
+  // "" when none has.
+  static std::string LerInscricaoFederalEmpresa(int codigoEmpresa);
   void DefinirInscricaoFederalEmpresa(int codigoEmpresa, std::string inscricao);
 
  private:

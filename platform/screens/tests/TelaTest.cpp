@@ -6,9 +6,11 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/StrUtils.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/DesktopServices.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Substitutos.h"
 #include "platform/screens/Variantes.h"
+#include "platform/screens/WebHost.h"
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Dialogos.h"
 
@@ -331,9 +333,12 @@ TEST(Tela, OutsideClassesAreRecordedIntoTheCallersTree) {
 
 TEST(Tela, DesktopFeaturesRaiseTheUnavailableResourceError) {
   std::vector<std::function<void()>> usos = {
-      [] { TWebBrowser().Navigate("https://exemplo"); },
-      [] { ControleCertificadoDigitalUtil().CarregarCertificadoPeloSerial("123"); },
-      [] { SendKey("{ENTER}"); },
+      [] { WebHostAtual().AbrirBowser("https://exemplo", false); },
+      [] { WebHostAtual().Clicar(TnBuscaElemento::Id, "ok"); },
+      [] { WebHostAtual().Exibir(); },
+      [] { DesktopServicesAtual().CarregarCertificadoPeloSerial("123"); },
+      [] { DesktopServicesAtual().PreencherPIN("0000"); },
+      [] { DesktopServicesAtual().AbrirArquivo("/tmp/guia.pdf"); },
   };
   for (auto& uso : usos) {
     try {

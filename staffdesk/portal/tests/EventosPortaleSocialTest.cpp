@@ -127,7 +127,7 @@ TEST_F(PortalEtapasBase, FalhaNoTratadorGravaStatus3) {
   EXPECT_THROW(login.DocumentComplete("https://portal.teste/portal/Home/Index?trocarPerfil=true"), pl::Exception);
   ASSERT_NE(Status(2), nullptr);
   EXPECT_EQ(Status(2)->Status, TnStatusEtapaImpPortaleSocial::Erro);
-  EXPECT_NE(Status(2)->Mensagem.find("não disponível ainda"), std::string::npos);
+  EXPECT_EQ(Status(2)->Mensagem, "A inscrição federal da empresa 7 não foi informada para a importação do portal.");
   EXPECT_FALSE(login.Finalizou());
 }
 

@@ -3,12 +3,17 @@
 // table, the writer's checks, and the screen's refusals.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Config.h"
 #include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
 #include "platform/ui/Aviso.h"
@@ -249,6 +254,24 @@ TEST_P(NISLoteImp, TelaRecusaVariasEmpresasSemResponsavelEErros) {
   r = Rodar();
   EXPECT_NE(r.Arvore.ParaTexto().find("Arquivo não Gerado."), std::string::npos) << r.Arvore.ParaTexto();
   EXPECT_TRUE(fs::is_empty(pasta_));
+}
+
+// The screen as the operator runs it: folha run on the fixture's database.
+TEST_P(NISLoteImp, FolhaRunGravaOArquivo) {
+  if (GetParam() != pl::TTipoCon::FireBird) GTEST_SKIP() << "o banco embutido basta";
+  const std::string db = banco_->Config().Banco;
+  pl::FecharConexao();  // the embedded file is the program's while it runs
+  const std::string saida = (pasta_ / "saida.txt").string();
+  const std::string cmd = "'" + pl::PastaPrograma() + "/folha' run TnMoxDPCadastroNISLote --db 'fb:" + db +
+                          "' pDataRemessa=31/01/2025 pDataInicial=01/01/2025 pDataFinal=31/01/2025 pVersao=03 "
+                          "pPessoaContato=1 pCodigoEmp=1 'pDiretorio=" + pasta_.string() + "' > '" + saida + "' 2>&1";
+  const int rc = std::system(cmd.c_str());
+  banco_->Abrir();
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << Ler(saida);
+  EXPECT_NE(Ler(saida).find("Processo concluído com sucesso!"), std::string::npos) << Ler(saida);
+  const fs::path arq = pasta_ / "CADASTRONIS.D250131.S03";
+  ASSERT_TRUE(fs::exists(arq)) << Ler(saida);
+  EXPECT_EQ(fs::file_size(arq), 55u * 282u);  // 55 records of 280 characters and CR LF
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, NISLoteImp, ::testing::Values(pl::TTipoCon::FireBird));

@@ -38,6 +38,19 @@ namespace {
 int Int(const pl::TnXMLNode& no, const char* tag) { return static_cast<int>(L::Inteiro(no, tag)); }
 int IntOpc(const pl::TnXMLNode& no, const char* tag) { return static_cast<int>(L::InteiroOpcional(no, tag)); }
 
+// An item with the fields that tell its remuneration (and its statement).
+template <class T>
+T Prefixo(int empresa, const std::string& idEvento, const std::string& cpf, const std::string& perApur,
+          const std::string& ideDmDev = {}) {
+  T t;
+  t.CodigoEmpresa = empresa;
+  t.IdEvento = idEvento;
+  t.CPFTrab = cpf;
+  t.PerApur = perApur;
+  if constexpr (requires { t.IdeDmDev; }) t.IdeDmDev = ideDmDev;
+  return t;
+}
+
 // The text of the element written right after `tag` among the children.
 std::string TextoSeguinte(const pl::TnXMLNode& pai, const char* tag) {
   const auto filhos = pai.ChildNodes();
@@ -85,7 +98,7 @@ void TnMoxeSocialEventoS1200Leitor::PreencherRegistro() {
   const std::string idEvento = r->IDEvento, cpf = r->CPFTrab, perApur = r->PerApur;
 
   for (const pl::TnXMLNode& o : FInfoMv.ChildNodes("remunOutrEmpr")) {
-    R::TMultiplosVinculos m{empresa, idEvento, cpf, perApur};
+    auto m = Prefixo<R::TMultiplosVinculos>(empresa, idEvento, cpf, perApur);
     m.TpInsc = Int(o, "tpInsc");
     m.NrInsc = o.Value("nrInsc");
     m.CodCateg = Int(o, "codCateg");
@@ -93,7 +106,7 @@ void TnMoxeSocialEventoS1200Leitor::PreencherRegistro() {
     r->ListaMultipVinc.push_back(std::move(m));
   }
   for (const pl::TnXMLNode& p : FIdeTrabalhador.ChildNodes("procJudTrab")) {
-    R::TProcJudiciais j{empresa, idEvento, cpf, perApur};
+    auto j = Prefixo<R::TProcJudiciais>(empresa, idEvento, cpf, perApur);
     j.TpTrib = Int(p, "tpTrib");
     j.NrProcJud = p.Value("nrProcJud");
     if (TemElemento(p, "codSusp")) j.CodSusp = std::to_string(Inteiro(p, "codSusp"));
@@ -101,7 +114,7 @@ void TnMoxeSocialEventoS1200Leitor::PreencherRegistro() {
   }
   if (leiaute_.IntermitentePorDia) {
     for (const pl::TnXMLNode& i : FIdeTrabalhador.ChildNodes("infoInterm")) {
-      R::TIntermitente t{empresa, idEvento, cpf, perApur};
+      auto t = Prefixo<R::TIntermitente>(empresa, idEvento, cpf, perApur);
       t.Dia = Int(i, "dia");
       if (leiaute_.LeHrsTrab) t.HrsTrab = ValorOpcional(i, "hrsTrab");
       r->ListaIntermitente.push_back(std::move(t));
@@ -109,7 +122,7 @@ void TnMoxeSocialEventoS1200Leitor::PreencherRegistro() {
   } else {
     const int dias = IntOpc(FIdeTrabalhador.ChildNode("infoInterm"), "qtdDiasInterm");
     if (dias > 0) {
-      R::TIntermitente t{empresa, idEvento, cpf, perApur};
+      auto t = Prefixo<R::TIntermitente>(empresa, idEvento, cpf, perApur);
       t.Dia = dias;
       r->ListaIntermitente.push_back(std::move(t));
     }
@@ -117,7 +130,7 @@ void TnMoxeSocialEventoS1200Leitor::PreencherRegistro() {
 
   for (const pl::TnXMLNode& dm : FEvtRemun.ChildNodes("dmDev")) {
     const pl::TnXMLNode infoComplCont = dm.ChildNode("infoComplCont");
-    R::TDmDevTrab d{empresa, idEvento, cpf, perApur};
+    auto d = Prefixo<R::TDmDevTrab>(empresa, idEvento, cpf, perApur);
     d.IdeDmDev = dm.Value("ideDmDev");
     d.CodCateg = Int(dm, "codCateg");
     d.CodCbo = infoComplCont.Value("codCBO");
@@ -137,7 +150,7 @@ void TnMoxeSocialEventoS1200Leitor::PreencherRegistro() {
     r->ListaDmDevTrab.push_back(std::move(d));
     if (leiaute_.LeRRA) {
       for (const pl::TnXMLNode& a : infoRRA.ChildNodes("ideAdv")) {
-        R::TIdentAdv adv{empresa, idEvento, cpf, perApur, ideDmDev};
+        auto adv = Prefixo<R::TIdentAdv>(empresa, idEvento, cpf, perApur, ideDmDev);
         adv.TpInsc = Int(a, "tpInsc");
         adv.NrInsc = a.Value("nrInsc");
         adv.VlrAdv = ParseCurrency(a.Value("vlrAdv"));
@@ -163,7 +176,7 @@ void TnMoxeSocialEventoS1200Leitor::LerPeriodoApuracao(R& r, const pl::TnXMLNode
       const int indSimples = IntOpc(remun, "indSimples");
       const int grauExp = IntOpc(agNocivo, "grauExp");
       for (const pl::TnXMLNode& item : remun.ChildNodes("itensRemun")) {
-        R::TInforPerApur p{empresa, r.IDEvento, r.CPFTrab, r.PerApur, ideDmDev};
+        auto p = Prefixo<R::TInforPerApur>(empresa, r.IDEvento, r.CPFTrab, r.PerApur, ideDmDev);
         p.TpInsc = tpInsc;
         p.NrInsc = nrInsc;
         p.CodLotacao = lotacao;
@@ -200,7 +213,7 @@ void TnMoxeSocialEventoS1200Leitor::LerPeriodoApuracao(R& r, const pl::TnXMLNode
       }
       if (leiaute_.LeSaudeColet) {
         for (const pl::TnXMLNode& oper : remun.ChildNode("infoSaudeColet").ChildNodes("detOper")) {
-          R::TInfoSaudeColet s{empresa, r.IDEvento, r.CPFTrab, r.PerApur, ideDmDev};
+          auto s = Prefixo<R::TInfoSaudeColet>(empresa, r.IDEvento, r.CPFTrab, r.PerApur, ideDmDev);
           s.TpInsc = tpInsc;
           s.NrInsc = nrInsc;
           s.CodLotacao = lotacao;
@@ -209,7 +222,7 @@ void TnMoxeSocialEventoS1200Leitor::LerPeriodoApuracao(R& r, const pl::TnXMLNode
           s.VrPgTit = Valor(oper, "vrPgTit");
           r.ListaInfoSaudeColet.push_back(s);
           for (const pl::TnXMLNode& plano : oper.ChildNodes("detPlano")) {
-            R::TInfoSaudeColetDep dep{empresa, r.IDEvento, r.CPFTrab, r.PerApur, ideDmDev};
+            auto dep = Prefixo<R::TInfoSaudeColetDep>(empresa, r.IDEvento, r.CPFTrab, r.PerApur, ideDmDev);
             dep.TpInsc = tpInsc;
             dep.NrInsc = nrInsc;
             dep.CodLotacao = lotacao;
@@ -245,7 +258,7 @@ void TnMoxeSocialEventoS1200Leitor::LerPeriodosAnteriores(R& r, const pl::TnXMLN
           const int indSimples = IntOpc(remun, "indSimples");
           const int grauExp = IntOpc(remun.ChildNode("infoAgNocivo"), "grauExp");
           for (const pl::TnXMLNode& item : remun.ChildNodes("itensRemun")) {
-            R::TRemunDif d{r.CodigoEmpresa, r.IDEvento, r.CPFTrab, r.PerApur, ideDmDev};
+            auto d = Prefixo<R::TRemunDif>(r.CodigoEmpresa, r.IDEvento, r.CPFTrab, r.PerApur, ideDmDev);
             d.DtaCConv = dtAcConv;
             d.TpaCConv = tpAcConv;
             d.Dsc = dsc;

@@ -1,0 +1,145 @@
+// S-1200 remuneration files staged: 10,000 files (one per employee, one
+// statement of two establishments with three items each, inside the return
+// envelope) read through the S-1200 Bind into the remuneration list and
+// persisted record by record. Yardstick in the same run: the same files
+// parsed with the XML layer, the staged rows of the same keys read with one
+// SELECT per table, and the same main and item rows inserted through one
+// statement per table prepared once, in one transaction (undone after).
+// Both times and their ratio, on embedded Firebird and, when FOLHA_PG names a
+// server, on PostgreSQL.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/BancoBench.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/files/XmlDocument.h"
+#include "staffdesk/esocialimport/periodic/nMoxeSocialEventoS1200.h"
+
+namespace {
+
+using namespace staffdesk;
+using Linha = std::vector<pl::Variant>;
+
+const int kArquivos = [] {
+  const char* n = std::getenv("FOLHA_BENCH_ARQUIVOS");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
+}();
+
+std::string Cpf(int i) {
+  std::string s = std::to_string(10000000000LL + i);
+  return s.substr(s.size() - 11);
+}
+
+std::string Arquivo(int i) {
+  std::string itens;
+  for (int e = 1; e <= 2; ++e) {
+    itens += "<ideEstabLot><tpInsc>1</tpInsc><nrInsc>1234567800019" + std::to_string(e) +
+             "</nrInsc><codLotacao>LOT" + std::to_string(e) + "</codLotacao><remunPerApur><matricula>M" +
+             std::to_string(i) + "</matricula>";
+    for (int r = 1; r <= 3; ++r)
+      itens += "<itensRemun><codRubr>R" + std::to_string(r) + "</codRubr><ideTabRubr>T1</ideTabRubr><qtdRubr>1"
+               "</qtdRubr><vrRubr>1500.50</vrRubr><indApurIR>0</indApurIR></itensRemun>";
+    itens += "</remunPerApur></ideEstabLot>";
+  }
+  return "<eSocial xmlns=\"http://www.esocial.gov.br/schema/download/retornoProcessamento/v1_0_0\">"
+         "<retornoProcessamentoDownload><evento Id=\"ID1\"><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+         "evtRemun/v_S_01_03_00\"><evtRemun Id=\"ID11234567800000020240305100000" + std::to_string(10000 + i) +
+         "\"><ideEvento><indRetif>1</indRetif><indApuracao>1</indApuracao><perApur>2024-03</perApur><tpAmb>1</tpAmb>"
+         "<procEmi>1</procEmi><verProc>1.0</verProc></ideEvento><ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678"
+         "</nrInsc></ideEmpregador><ideTrabalhador><cpfTrab>" + Cpf(i) + "</cpfTrab></ideTrabalhador><dmDev>"
+         "<ideDmDev>FOLHA1</ideDmDev><codCateg>101</codCateg><infoPerApur>" + itens +
+         "</infoPerApur></dmDev></evtRemun></eSocial></evento><recibo><eSocial><retornoEvento><recibo><nrRecibo>1.2." +
+         std::to_string(i) + "</nrRecibo></recibo><processamento><dhProcessamento>2024-04-02T08:15:00"
+         "</dhProcessamento></processamento></retornoEvento></eSocial></recibo></retornoProcessamentoDownload>"
+         "</eSocial>";
+}
+
+std::string Marcas(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += (i ? ", :C" : ":C") + std::to_string(i);
+  return s;
+}
+
+void Remuneracoes(benchmark::State& state, pl::TTipoCon tipo) {
+  auto banco = AbrirBancoBench(state, tipo);
+  if (!banco) return;
+  pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')");
+  pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (1, 1, '12345678000190')");
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+  RegistrarLeitoresS1200();
+  std::vector<std::string> arquivos;
+  for (int i = 0; i < kArquivos; ++i) arquivos.push_back(Arquivo(i));
+  double tempo = 0, regua = 0;
+  for (auto _ : state) {
+    TnInstanciaListaRemuneracao::Liberar();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kArquivos; ++i) {
+      TnMoxeSocialEventoS1200Bind b;
+      b.SetVersaoLeiaute(pl::TneSocialVersaoLeiaute::nvlS01_03)
+          .SetConteudoXml(arquivos[static_cast<std::size_t>(i)])
+          .SetNomeArquivo("r" + std::to_string(i) + ".xml")
+          .SetImportacaoAutomatizada(true);
+      b.Executar();
+    }
+    int gravados = 0;
+    for (TnMoxImportacaoESocialRemuneracao* r : nMoxSingletonListaRemuneracao().GetValues())
+      gravados += r->PersistirDados() ? 1 : 0;
+    const auto t1 = std::chrono::steady_clock::now();
+    tempo = std::chrono::duration<double>(t1 - t0).count();
+    if (gravados != kArquivos) state.SkipWithError("remunerações recusadas");
+
+    const auto t2 = std::chrono::steady_clock::now();
+    std::vector<Linha> principais, dmdev, itens;
+    for (int i = 0; i < kArquivos; ++i) {
+      pl::TnXMLDocument d;
+      d.LoadFromText(arquivos[static_cast<std::size_t>(i)]);
+      benchmark::DoNotOptimize(d.DocumentElement());
+      const std::string cpf = Cpf(i);
+      principais.push_back({1, 1, "ID", cpf, "12345678", "2024-03", 1, 7, pl::Variant::FromDate(45384.3)});
+      dmdev.push_back({1, 1, cpf, "2024-03", "FOLHA1", 101, "ID"});
+      for (int e = 1; e <= 2; ++e)
+        for (int r = 1; r <= 3; ++r)
+          itens.push_back({1, 1, "ID", cpf, "2024-03", "FOLHA1", 1, "1234567800019" + std::to_string(e),
+                           "LOT" + std::to_string(e), "M" + std::to_string(i), "R" + std::to_string(r), "T1", 1.0,
+                           1500.5, 0});
+    }
+    for (const char* t : {"IMPXMLREMUNERACAO", "IMPXMLDMDEVTRAB", "IMPXMLINFOPERAPUR"}) {
+      auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + t + " WHERE CODIGOEMPRESA = 1");
+      benchmark::DoNotOptimize(ds->RecordCount());
+    }
+    {
+      pl::TTransacao tr(pl::nDMConexao(), 1);
+      pl::ExecutarSQLLote("INSERT INTO IMPXMLREMUNERACAO (CODIGOEMPRESA, INDAPURACAO, IDEVENTO, CPFTRAB, NRINSC, "
+                          "PERAPUR, TPINSC, SEQIMPORTACAO, DTHORAPROCESSAMENTO) VALUES (" + Marcas(9) + ")",
+                          principais);
+      pl::ExecutarSQLLote("INSERT INTO IMPXMLDMDEVTRAB (CODIGOEMPRESA, INDAPURACAO, CPFTRAB, PERAPUR, IDEDMDEV, "
+                          "CODCATEG, IDEVENTO) VALUES (" + Marcas(7) + ")",
+                          dmdev);
+      pl::ExecutarSQLLote("INSERT INTO IMPXMLINFOPERAPUR (CODIGOEMPRESA, INDAPURACAO, IDEVENTO, CPFTRAB, PERAPUR, "
+                          "IDEDMDEV, TPINSC, NRINSC, CODLOTACAO, MATRICULA, CODRUBR, IDETABRUBR, QTDRUBR, VRRUBR, "
+                          "INDAPURIR) VALUES (" + Marcas(15) + ")",
+                          itens);
+    }  // undone: the yardstick leaves the staged rows as the run wrote them
+    const auto t3 = std::chrono::steady_clock::now();
+    regua = std::chrono::duration<double>(t3 - t2).count();
+  }
+  state.counters["importacao_s"] = tempo;
+  state.counters["regua_s"] = regua;
+  state.counters["razao"] = regua > 0 ? tempo / regua : 0;
+  TnInstanciaListaRemuneracao::Liberar();
+  pl::LimparExternalVars();
+}
+
+BENCHMARK_CAPTURE(Remuneracoes, Firebird, pl::TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Remuneracoes, PostgreSQL, pl::TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,7 +1,8 @@
-// S-1200 remuneration files staged: 10,000 files (one per employee, one
-// statement of two establishments with three items each, inside the return
-// envelope) read through the S-1200 Bind into the remuneration list and
-// persisted record by record. Yardstick in the same run: the same files
+// The periodic eSocial files staged: 10,000 S-1200 files (one per employee,
+// one statement of two establishments with three items each), 10,000 S-1210
+// files (two payments and two dependants each) and 120 S-1299 closings (one
+// per month of ten years), inside their return envelopes, read through their
+// Binds into the keyed lists and persisted record by record. Yardstick in the same run: the same files
 // parsed with the XML layer, the staged rows of the same keys read with one
 // SELECT per table, and the same main and item rows inserted through one
 // statement per table prepared once, in one transaction (undone after).
@@ -21,6 +22,8 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/XmlDocument.h"
 #include "staffdesk/esocialimport/periodic/nMoxeSocialEventoS1200.h"
+#include "staffdesk/esocialimport/periodic/nMoxeSocialEventoS1210.h"
+#include "staffdesk/esocialimport/periodic/nMoxeSocialEventoS1299.h"
 
 namespace {
 
@@ -61,6 +64,46 @@ std::string Arquivo(int i) {
          "</eSocial>";
 }
 
+
+std::string Envelopar(const std::string& evento, int i) {
+  return "<eSocial xmlns=\"http://www.esocial.gov.br/schema/download/retornoProcessamento/v1_0_0\">"
+         "<retornoProcessamentoDownload><evento Id=\"ID1\">" + evento + "</evento><recibo><eSocial><retornoEvento>"
+         "<recibo><nrRecibo>1.2." + std::to_string(i) + "</nrRecibo></recibo><processamento><dhProcessamento>"
+         "2024-04-02T08:15:00</dhProcessamento></processamento></retornoEvento></eSocial></recibo>"
+         "</retornoProcessamentoDownload></eSocial>";
+}
+
+std::string ArquivoS1210(int i) {
+  return Envelopar("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtPgtos/v_S_01_03_00\"><evtPgtos Id=\"ID2"
+                   "1234567800000020240305100000" + std::to_string(10000 + i) + "\"><ideEvento><indRetif>1</indRetif>"
+                   "<perApur>2024-03</perApur><tpAmb>1</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento>"
+                   "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador><ideBenef><cpfBenef>" +
+                   Cpf(i) + "</cpfBenef><infoPgto><dtPgto>2024-03-05</dtPgto><tpPgto>1</tpPgto><perRef>2024-02"
+                   "</perRef><ideDmDev>FOLHA1</ideDmDev><vrLiq>2500.75</vrLiq></infoPgto><infoPgto><dtPgto>2024-03-20"
+                   "</dtPgto><tpPgto>1</tpPgto><perRef>2024-03</perRef><ideDmDev>ADTO1</ideDmDev><vrLiq>800.00</vrLiq>"
+                   "</infoPgto><infoIRComplem><infoDep><cpfDep>22233344405</cpfDep><dtNascto>2015-02-03</dtNascto>"
+                   "<nome>Bia</nome></infoDep><infoDep><cpfDep>33344455506</cpfDep><dtNascto>2018-07-09</dtNascto>"
+                   "<nome>Caio</nome></infoDep></infoIRComplem></ideBenef></evtPgtos></eSocial>",
+                   i);
+}
+
+std::string Periodo(int i) {
+  const int ano = 2015 + i / 12, mes = i % 12 + 1;
+  return std::to_string(ano) + (mes < 10 ? "-0" : "-") + std::to_string(mes);
+}
+
+std::string ArquivoS1299(int i) {
+  return Envelopar("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtFechaEvPer/v_S_01_03_00\"><evtFechaEvPer "
+                   "Id=\"ID1123456780000002024040210000000001\"><ideEvento><indApuracao>1</indApuracao><perApur>" +
+                   Periodo(i) + "</perApur><tpAmb>1</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento>"
+                   "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador><infoFech><evtRemun>S"
+                   "</evtRemun><evtPgtos>S</evtPgtos><evtComProd>N</evtComProd><evtContratAvNP>N</evtContratAvNP>"
+                   "<evtInfoComplPer>N</evtInfoComplPer></infoFech></evtFechaEvPer></eSocial>",
+                   i);
+}
+
+const int kFechamentos = 120;
+
 std::string Marcas(int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += (i ? ", :C" : ":C") + std::to_string(i);
@@ -74,8 +117,12 @@ void Remuneracoes(benchmark::State& state, pl::TTipoCon tipo) {
   pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (1, 1, '12345678000190')");
   pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
   RegistrarLeitoresS1200();
-  std::vector<std::string> arquivos;
+  RegistrarLeitoresS1210();
+  RegistrarLeitoresS1299();
+  std::vector<std::string> arquivos, pagamentos, fechamentos;
   for (int i = 0; i < kArquivos; ++i) arquivos.push_back(Arquivo(i));
+  for (int i = 0; i < kArquivos; ++i) pagamentos.push_back(ArquivoS1210(i));
+  for (int i = 0; i < kFechamentos; ++i) fechamentos.push_back(ArquivoS1299(i));
   double tempo = 0, regua = 0;
   for (auto _ : state) {
     TnInstanciaListaRemuneracao::Liberar();
@@ -91,9 +138,31 @@ void Remuneracoes(benchmark::State& state, pl::TTipoCon tipo) {
     int gravados = 0;
     for (TnMoxImportacaoESocialRemuneracao* r : nMoxSingletonListaRemuneracao().GetValues())
       gravados += r->PersistirDados() ? 1 : 0;
+    TnInstanciaListaPagamentos::Liberar();
+    TnInstanciaListaFechamento::Liberar();
+    for (int i = 0; i < kArquivos; ++i) {
+      TnMoxeSocialEventoS1210Bind b;
+      b.SetVersaoLeiaute(pl::TneSocialVersaoLeiaute::nvlS01_03)
+          .SetConteudoXml(pagamentos[static_cast<std::size_t>(i)])
+          .SetNomeArquivo("p" + std::to_string(i) + ".xml")
+          .SetImportacaoAutomatizada(true);
+      b.Executar();
+    }
+    for (int i = 0; i < kFechamentos; ++i) {
+      TnMoxeSocialEventoS1299Bind b;
+      b.SetVersaoLeiaute(pl::TneSocialVersaoLeiaute::nvlS01_03)
+          .SetConteudoXml(fechamentos[static_cast<std::size_t>(i)])
+          .SetNomeArquivo("f" + std::to_string(i) + ".xml")
+          .SetImportacaoAutomatizada(true);
+      b.Executar();
+    }
+    for (TnMoxImportacaoESocialPagamentos* r : nMoxSingletonListaPagamentos().GetValues())
+      gravados += r->PersistirDados() ? 1 : 0;
+    for (TnMoxImportacaoESocialFechamento* r : nMoxSingletonListaFechamento().GetValues())
+      gravados += r->PersistirDados() ? 1 : 0;
     const auto t1 = std::chrono::steady_clock::now();
     tempo = std::chrono::duration<double>(t1 - t0).count();
-    if (gravados != kArquivos) state.SkipWithError("remunerações recusadas");
+    if (gravados != 2 * kArquivos + kFechamentos) state.SkipWithError("registros recusados");
 
     const auto t2 = std::chrono::steady_clock::now();
     std::vector<Linha> principais, dmdev, itens;
@@ -110,7 +179,27 @@ void Remuneracoes(benchmark::State& state, pl::TTipoCon tipo) {
                            "LOT" + std::to_string(e), "M" + std::to_string(i), "R" + std::to_string(r), "T1", 1.0,
                            1500.5, 0});
     }
-    for (const char* t : {"IMPXMLREMUNERACAO", "IMPXMLDMDEVTRAB", "IMPXMLINFOPERAPUR"}) {
+    std::vector<Linha> pagtos, deps, fechs;
+    for (int i = 0; i < kArquivos; ++i) {
+      pl::TnXMLDocument d;
+      d.LoadFromText(pagamentos[static_cast<std::size_t>(i)]);
+      benchmark::DoNotOptimize(d.DocumentElement());
+      const std::string cpf = Cpf(i);
+      for (const char* dm : {"FOLHA1", "ADTO1"})
+        pagtos.push_back({1, "ID", cpf, "12345678", dm, pl::Variant::FromDate(45356), 1, "1.2", "2024-03", 1, "2024-02",
+                          2500.75, 0, pl::Variant::FromDate(45384.3), 12});
+      for (const char* dep : {"22233344405", "33344455506"})
+        deps.push_back({1, "ID", cpf, "2024-03", "12345678", pl::Variant::Null(), dep, pl::Variant::FromDate(42000),
+                        "Bia"});
+    }
+    for (int i = 0; i < kFechamentos; ++i) {
+      pl::TnXMLDocument d;
+      d.LoadFromText(fechamentos[static_cast<std::size_t>(i)]);
+      benchmark::DoNotOptimize(d.DocumentElement());
+      fechs.push_back({1, Periodo(i), "ID", "87654321", 1, "S", "S"});  // beside the staged rows (key)
+    }
+    for (const char* t : {"IMPXMLREMUNERACAO", "IMPXMLDMDEVTRAB", "IMPXMLINFOPERAPUR", "IMPXMLPAGAMENTOS",
+                          "IMPXMLPAGAMENTOSDEP", "IMPXMLFECHAMENTO"}) {
       auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + t + " WHERE CODIGOEMPRESA = 1");
       benchmark::DoNotOptimize(ds->RecordCount());
     }
@@ -126,6 +215,16 @@ void Remuneracoes(benchmark::State& state, pl::TTipoCon tipo) {
                           "IDEDMDEV, TPINSC, NRINSC, CODLOTACAO, MATRICULA, CODRUBR, IDETABRUBR, QTDRUBR, VRRUBR, "
                           "INDAPURIR) VALUES (" + Marcas(15) + ")",
                           itens);
+      pl::ExecutarSQLLote("INSERT INTO IMPXMLPAGAMENTOS (CODIGOEMPRESA, IDEVENTO, CPFTRAB, NRINSC, IDEDMDEV, DTPGTO, "
+                          "INDRETIF, NRRECIBO, PERAPUR, TPPGTO, PERREF, VRLIQ, SEQIMPORTACAO, DTHORAPROCESSAMENTO, "
+                          "VERSAOLEIAUTE) VALUES (" + Marcas(15) + ")",
+                          pagtos);
+      pl::ExecutarSQLLote("INSERT INTO IMPXMLPAGAMENTOSDEP (CODIGOEMPRESA, IDEVENTO, CPFTRAB, PERAPUR, NRINSC, DTLAUDO, "
+                          "CPFDEP, DTNASCTO, NOME) VALUES (" + Marcas(9) + ")",
+                          deps);
+      pl::ExecutarSQLLote("INSERT INTO IMPXMLFECHAMENTO (CODIGOEMPRESA, PERAPUR, IDEVENTO, NRINSC, INDAPURACAO, "
+                          "EVTREMUN, EVTPGTOS) VALUES (" + Marcas(7) + ")",
+                          fechs);
     }  // undone: the yardstick leaves the staged rows as the run wrote them
     const auto t3 = std::chrono::steady_clock::now();
     regua = std::chrono::duration<double>(t3 - t2).count();

@@ -13,8 +13,10 @@ namespace fs = std::filesystem;
 std::string MoverArquivoPastaImportados(const std::string& diretorio, const std::string& nomeArquivo) {
   const fs::path pasta(pl::NormalizarCaminho(diretorio));
   const fs::path origem = pasta / nomeArquivo;
-  const fs::path destinoPasta = pasta / "Importados";
-  const fs::path nome(nomeArquivo);
+  // A name with a subfolder (a file of a subfolder of the folder read) goes
+  // into "Importados" beside it.
+  const fs::path destinoPasta = origem.parent_path() / "Importados";
+  const fs::path nome = fs::path(nomeArquivo).filename();
   fs::path destino = destinoPasta / nome;
   std::error_code ec;
   for (int i = 1; fs::exists(destino, ec); ++i)

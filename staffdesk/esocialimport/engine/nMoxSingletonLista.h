@@ -21,7 +21,8 @@ class TnAviso;
 
 namespace staffdesk {
 
-// Moves `diretorio`/`nomeArquivo` into `diretorio`/Importados/, creating
+// Moves `diretorio`/`nomeArquivo` into the folder "Importados" beside the
+// file (`nomeArquivo` may name a subfolder of `diretorio`), creating
 // that folder; a file of the same name already there is kept and the moved
 // one gets "_1", "_2" ... before its extension. Raises when the move fails.
 // Returns the path the file now has.

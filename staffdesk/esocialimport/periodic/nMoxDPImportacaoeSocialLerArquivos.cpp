@@ -1,0 +1,304 @@
+#include "staffdesk/esocialimport/periodic/nMoxDPImportacaoeSocialLerArquivos.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <filesystem>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/files/FileUtils.h"
+#include "platform/files/ListaArquivosImportacao.h"
+#include "platform/ui/Aviso.h"
+#include "platform/ui/Progresso.h"
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialCargo.h"
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialHistoricoContr.h"
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialRubrica.h"
+#include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
+#include "staffdesk/esocialimport/engine/nMoxUtilLogExecImportacaoXML.h"
+#include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialFechamento.h"
+#include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialPagamentos.h"
+#include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialRemuneracao.h"
+#include "staffdesk/esocialimport/periodic/nMoxReadXmlTag.h"
+#include "staffdesk/esocialimport/periodic/nMoxeSocialEventoS1200.h"
+#include "staffdesk/esocialimport/periodic/nMoxeSocialEventoS1210.h"
+#include "staffdesk/esocialimport/periodic/nMoxeSocialEventoS1299.h"
+
+namespace staffdesk {
+
+using E = pl::TneSocialEvento;
+using V = pl::TneSocialVersaoLeiaute;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kTamanhoLote = 500;
+
+const std::pair<const char*, E> kEventos[] = {
+    {"EVTADMISSAO", E::neS2200},     {"EVTALTCONTRATUAL", E::neS2206}, {"EVTAFASTTEMP", E::neS2230},
+    {"EVTTSVINICIO", E::neS2300},    {"EVTTSVALTCONTR", E::neS2306},   {"EVTTABCARGO", E::neS1030},
+    {"EVTTABRUBRICA", E::neS1010},   {"EVTALTCADASTRAL", E::neS2205},  {"EVTMONIT", E::neS2220},
+    {"EVTTOXIC", E::neS2221},        {"EVTCAT", E::neS2210},           {"EVTDESLIG", E::neS2299},
+    {"EVTFECHAEVPER", E::neS1299},   {"EVTREMUN", E::neS1200},         {"EVTPGTOS", E::neS1210},
+    {"EVTTSVTERMINO", E::neS2399}};
+
+const V kLeiautes[] = {V::nvlS01_00,   V::nvlS01_01,   V::nvlS01_02,   V::nvlS01_03,
+                       V::nvl02_05_00NT, V::nvl02_04_00, V::nvl02_04_01, V::nvl02_04_02};
+
+std::vector<TnListaLoteImportacao>& Listas() {
+  static std::vector<TnListaLoteImportacao> l;
+  return l;
+}
+
+// A list of import records: its records refused at staging keep their message.
+template <class Instancia>
+TnListaLoteImportacao Lista(int ordem, const char* nome) {
+  return {ordem, nome, [] { Instancia::Liberar(); },
+          [](pl::TnAviso* avisos) {
+            auto& l = Instancia::Get();
+            l.SetAvisos(avisos);
+            l.Persistir();
+            int recusados = 0;
+            for (const auto* r : l.GetValues()) recusados += r->MensagemErro.empty() ? 0 : 1;
+            return recusados;
+          }};
+}
+
+// The lists of this plug-in's readers; the lists of the other readers
+// register themselves the same way.
+[[maybe_unused]] const bool kListas = [] {
+  RegistrarListaLoteImportacao(Lista<TnInstanciaListaRubrica>(10, "TnMoxSingletonListaRubrica"));
+  RegistrarListaLoteImportacao(Lista<TnInstanciaListaCargo>(20, "TnMoxSingletonListaCargo"));
+  RegistrarListaLoteImportacao(Lista<TnInstanciaListaHistoricoContr>(30, "TnMoxSingletonListaHistoricoContr"));
+  RegistrarListaLoteImportacao(Lista<TnInstanciaListaDesligamentos>(80, "TnMoxSingletonListaDesligamentos"));
+  RegistrarListaLoteImportacao(Lista<TnInstanciaListaRemuneracao>(90, "TnMoxSingletonListaRemuneracao"));
+  RegistrarListaLoteImportacao(Lista<TnInstanciaListaPagamentos>(100, "TnMoxSingletonListaPagamentos"));
+  RegistrarListaLoteImportacao(Lista<TnInstanciaListaFechamento>(110, "TnMoxSingletonListaFechamento"));
+  return true;
+}();
+
+std::string Nome(const std::string& caminho) { return fs::path(caminho).filename().string(); }
+
+}  // namespace
+
+void RegistrarListaLoteImportacao(TnListaLoteImportacao lista) {
+  auto& l = Listas();
+  l.erase(std::remove_if(l.begin(), l.end(), [&](const TnListaLoteImportacao& x) { return x.Nome == lista.Nome; }),
+          l.end());
+  l.push_back(std::move(lista));
+  std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.Ordem < b.Ordem; });
+}
+
+std::shared_ptr<TnMoxeSocialEventoBind> TnMoxDPImportacaoeSocialXMLFabricaBind::CriarXMLBind(E evento) {
+  switch (evento) {
+    case E::neS2200: return TnMoxeSocialEventoS2200Bind::New();
+    case E::neS2206: return TnMoxeSocialEventoS2206Bind::New();
+    case E::neS2230: return TnMoxeSocialEventoS2230Bind::New();
+    case E::neS2300: return TnMoxeSocialEventoS2300Bind::New();
+    case E::neS2306: return TnMoxeSocialEventoS2306Bind::New();
+    case E::neS1030: return TnMoxeSocialEventoS1030Bind::New();
+    case E::neS1010: return TnMoxeSocialEventoS1010Bind::New();
+    case E::neS2205: return TnMoxeSocialEventoS2205Bind::New();
+    case E::neS2220: return TnMoxeSocialEventoS2220NPBind::New();
+    case E::neS2210: return TnMoxeSocialEventoS2210NPBind::New();
+    case E::neS2299: return TnMoxeSocialEventoS2299Bind::New();
+    case E::neS1299: return TnMoxeSocialEventoS1299Bind::New();
+    case E::neS1200: return TnMoxeSocialEventoS1200Bind::New();
+    case E::neS1210: return TnMoxeSocialEventoS1210Bind::New();
+    case E::neS2399: return TnMoxeSocialEventoS2399Bind::New();
+    default: return nullptr;
+  }
+}
+
+const pl::ParamItemDef TnMoxDPImportacaoeSocialLerArquivos::Form[] = {
+    {.Alias = "pCodigoEmpresa", .Caption = "Empresa a Importar", .Dicionario = "codigoempresa",
+     .Hint = "Empresa a Importar", .Requerid = true, .CaptionSeparador = "Dados da Empresa"},
+    {.Alias = "pEventos", .Caption = "Eventos", .Dicionario = "eventosesocial", .CtrlType = pl::ntcCheckListBox,
+     .ConsultMultSelect = true, .Requerid = true, .CaptionSeparador = "Filtros"},
+    {.Alias = "pDiretorio", .Caption = "Diretório XML", .Dicionario = "DICDIRETORIOABRIR"},
+    {.Alias = "pAreaTrabalhoImportacao", .Caption = "Area Trabalho", .Dicionario = "DICSIMNAO", .Value = "0"},
+    {.Alias = "pSequenciaImportacao", .Visible = false},
+    {.Alias = "pLimparArquivosTemporarios", .Dicionario = "DICSIMNAO", .Visible = false, .Value = "1"},
+    {.Alias = "pImportacaoAutomatizada", .Dicionario = "DICSIMNAO", .Visible = false, .Value = "0"},
+    {.Alias = "pCodigoEmpresaDownload", .Visible = false},
+};
+
+std::span<const pl::ParamItemDef> TnMoxDPImportacaoeSocialLerArquivos::FormParams() const { return Form; }
+
+void TnMoxDPImportacaoeSocialLerArquivos::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                          const pl::TnNotifyEvent& e) {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = "08 Utilitários\\105 Saneamento e Adequações ao eSocial\\05 Portabilidade";
+  a.SetCaption("Importação Dados eSocial - Ler Arquivos");
+  a.MenuIndex = 40;
+}
+
+void TnMoxDPImportacaoeSocialLerArquivos::DataModuleCreate() {
+  pl::TnDMDovodOroza::DataModuleCreate();
+  SetMsgTreeExibir(true);
+}
+
+E TnMoxDPImportacaoeSocialLerArquivos::ReconhecerEvento(const std::string& texto) {
+  std::string t = pl::Trim(texto);
+  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  for (const auto& [marca, evento] : kEventos)
+    if (t.find(marca) != std::string::npos) return evento;
+  return E{};
+}
+
+V TnMoxDPImportacaoeSocialLerArquivos::ReconhecerLeiaute(const std::string& texto) {
+  for (V v : kLeiautes)
+    if (texto.find(pl::TneSocialVersaoLeiauteEnum::GetName(v, pl::tiName)) != std::string::npos) return v;
+  return V{};
+}
+
+void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
+  pl::TnDMDovodOroza::Executar();
+  // The readers of this folder reader's lists, again after any test that took them out.
+  RegistrarLeitoresS1200();
+  RegistrarLeitoresS1210();
+  RegistrarLeitoresS1299();
+  pl::TnGeradorListaArquivosImportacao listador;
+  FDiretorio = Param("pDiretorio");
+  FAreaTrabalhoImportacao = Param("pAreaTrabalhoImportacao");
+  FSequenciaImportacao = 0;
+  pl::TryStrToInt(pl::Trim(Param("pSequenciaImportacao")), FSequenciaImportacao);
+  FImportacaoAutomatizada = Param("pImportacaoAutomatizada") == "1";
+  FCodigoEmpresaDownload = 0;
+  pl::TryStrToInt(pl::Trim(Param("pCodigoEmpresaDownload")), FCodigoEmpresaDownload);
+  FListaArquivos.clear();
+  FFalhas = 0;
+  FLotes = 0;
+  AUtilLogExecImportacaoXML.reset();
+  if (FImportacaoAutomatizada) {
+    const pl::TDateTime hoje = pl::DateOf(pl::Now());
+    AUtilLogExecImportacaoXML = std::make_unique<TnMoxUtilLogExecImportacaoXML>(
+        FCodigoEmpresaDownload, hoje, TnMoxUtilLogExecImportacaoXML::ProximaSequencia(FCodigoEmpresaDownload, hoje));
+    AUtilLogExecImportacaoXML->InsereLogExecImportacaoXML(pl::Now());
+  }
+  auto fechamento = [&] {
+    if (AUtilLogExecImportacaoXML) {
+      if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual())
+        for (const TXMLErros* e : d->GetValues())
+          AUtilLogExecImportacaoXML->InsereLogExecImportacaoXMLMsg(e->NomeArquivo, e->Evento, e->MsgErro);
+    }
+    if (Param("pLimparArquivosTemporarios") == "1") {
+      if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual()) d->CompactarArquivosXMLErro();
+      listador.Clear();
+    }
+    if (AUtilLogExecImportacaoXML) {
+      AUtilLogExecImportacaoXML->AtualizaFinalLogExecImportacaoXML(pl::Now(),
+                                                                   static_cast<int>(FListaArquivos.size()));
+      // No archive row when no zip was made.
+      if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual())
+        if (!d->DiretorioArquivoErroZip().empty())
+          AUtilLogExecImportacaoXML->InsereLogExecImportacaoXMLArq(d->DiretorioArquivoErroZip());
+      AUtilLogExecImportacaoXML.reset();
+    }
+  };
+  try {
+    FListaArquivos = listador.Exec({FDiretorio, {".xml"}, {"importados"}});
+    FAVisos = std::make_unique<pl::TnAviso>(GetMsgTreeLista());
+    FAVisos->LimparTodosOsAvisos();
+    pl::TnFraProgresso progresso;
+    progresso.ConfigurarProgressoTotal(static_cast<long long>(FListaArquivos.size()), "Lendo Arquivos XML...");
+    std::vector<std::string> lote;
+    for (const std::string& caminho : FListaArquivos) {
+      lote.push_back(caminho);
+      if (lote.size() == kTamanhoLote) {
+        ProcessarLote(lote);
+        lote.clear();
+      }
+    }
+    if (!lote.empty()) ProcessarLote(lote);
+    if (FFalhas == 0)
+      FAVisos->AddConfirmacao("Leitura dos arquivos XML realizada com sucesso!");
+    else
+      FAVisos->AddErro("Leitura dos arquivos XML finalizada com falhas: " + std::to_string(FFalhas) +
+                       (FFalhas == 1 ? " arquivo não foi importado." : " arquivos não foram importados."));
+    FAVisos->Listar();
+  } catch (...) {
+    fechamento();
+    FAVisos.reset();
+    throw;
+  }
+  fechamento();
+  FAVisos.reset();
+}
+
+void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::string>& lote) {
+  ++FLotes;
+  for (const TnListaLoteImportacao& l : Listas()) l.Liberar();
+  try {
+    for (const std::string& caminho : lote) {
+      try {
+        LerArquivo(caminho);
+      } catch (const std::exception& e) {
+        ++FFalhas;
+        const std::string texto =
+            "Não foi possível realizar a leitura do arquivo XML: " + Nome(caminho) + " : " + e.what();
+        FAVisos->AddErro(texto);
+        if (AUtilLogExecImportacaoXML)
+          AUtilLogExecImportacaoXML->InsereLogExecImportacaoXMLMsg(
+              Nome(caminho), FEvento == E{} ? std::string() : pl::TneSocialEventoEnum::GetName(FEvento, pl::tiName),
+              texto);
+      }
+    }
+    if (FAreaTrabalhoImportacao == "1") {
+      for (const TnListaLoteImportacao& l : Listas()) FFalhas += l.Persistir(FAVisos.get());
+    } else {
+      try {
+        auto& rascunho = TnInstanciaListaCargoRascunho::Get();
+        rascunho.SetAvisos(FAVisos.get());
+        rascunho.Persistir();
+      } catch (...) {
+        TnInstanciaListaCargo::Liberar();
+        throw;
+      }
+      TnInstanciaListaCargo::Liberar();
+      TnMoxSingletonCargos::Release();
+    }
+  } catch (const std::exception& e) {
+    FAVisos->AddErro(std::string("Não foi possível realizar a leitura dos arquivos XML!: ") + e.what());
+  }
+}
+
+void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho) {
+  FArquivo = caminho;
+  FEvento = E{};
+  FVersaoLeiaute = V{};
+  FNrRecibo.clear();
+  const std::string conteudo = pl::LerArquivo(caminho);
+  if (!pl::Trim(conteudo).empty()) {
+    FEvento = ReconhecerEvento(conteudo);
+    FVersaoLeiaute = ReconhecerLeiaute(conteudo);
+  }
+  FNrRecibo = pl::Trim(TReadXmlTag::Read(conteudo)->Get({"eSocial", "retornoEvento", "recibo", "nrRecibo"}));
+  const int codigo = pl::TneSocialEventoEnum::EnumToValue(FEvento);
+  const bool selecionado = pl::BitLigado(Param("pEventos"), codigo) ||
+                           (FAreaTrabalhoImportacao != "1" && FEvento == E::neS1030);
+  if (!selecionado || FEvento == E{} || FVersaoLeiaute == V{}) return;  // left where it is, without notice
+  FEventoeSocial = TnMoxDPImportacaoeSocialXMLFabricaBind::CriarXMLBind(FEvento);
+  if (!FEventoeSocial)
+    throw pl::Exception("O evento " + pl::TneSocialEventoEnum::GetName(FEvento, pl::tiName) +
+                        " não é importado pelo sistema.");
+  // The file is known by its path under the chosen folder: two files of one
+  // name in two subfolders are two records of the run.
+  const fs::path relativo = fs::path(caminho).lexically_relative(fs::path(FDiretorio));
+  FEventoeSocial->SetEvento(FEvento)
+      .SetVersaoLeiaute(FVersaoLeiaute)
+      .SetNrRecibo(FNrRecibo)
+      .SetConteudoXml(conteudo)
+      .SetDiretorio(pl::IncluirBarraFinal(FDiretorio))
+      .SetNomeArquivo(relativo.empty() || relativo.native()[0] == '.' ? Nome(caminho) : relativo.generic_string())
+      .SetAvisos(FAVisos.get())
+      .SetSequenciaImportacao(FSequenciaImportacao)
+      .SetImportacaoAutomatizada(FImportacaoAutomatizada);
+  FEventoeSocial->Executar();
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPImportacaoeSocialLerArquivos);

@@ -1,0 +1,72 @@
+#include "staffdesk/esocialimport/periodic/nMoxReadXmlTag.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/StrUtils.h"
+#include "platform/files/FileUtils.h"
+
+namespace staffdesk {
+
+namespace {
+
+std::string Maiusculas(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+// 1-based position of `peca` in `texto` from `desde` on, letter case
+// ignored; 0 when absent.
+std::size_t Posicao(const std::string& peca, const std::string& texto, std::size_t desde) {
+  if (desde == 0) desde = 1;
+  if (desde > texto.size()) return 0;
+  const std::size_t p = Maiusculas(texto).find(Maiusculas(peca), desde - 1);
+  return p == std::string::npos ? 0 : p + 1;
+}
+
+// The last position of a chain of searches of `fim`, each from the start
+// position plus the position found before.
+std::size_t Fechamento(const std::string& fim, const std::string& texto, std::size_t inicio) {
+  std::size_t b = 0;
+  for (;;) {
+    const std::size_t c = Posicao(fim, texto, inicio + b);
+    if (c == 0) return b;
+    b = c;
+  }
+}
+
+std::string Extrair(const std::string& texto, const std::string& abre, const std::string& fim) {
+  const std::size_t a = Posicao(abre, texto, 1);
+  if (a == 0) return {};
+  const std::size_t b = Fechamento(fim, texto, a);
+  if (b == 0) return {};
+  const long long n = static_cast<long long>(b) - static_cast<long long>(a) - static_cast<long long>(abre.size());
+  if (n <= 0) return {};
+  return texto.substr(a - 1 + abre.size(), static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+std::shared_ptr<TReadXmlTag> TReadXmlTag::ReadFile(const std::string& arquivo) {
+  return std::make_shared<TReadXmlTag>(pl::LerArquivo(arquivo), false);
+}
+
+std::string TReadXmlTag::Get(const std::string& tag, const std::string& texto) const {
+  const std::string& x = texto.empty() ? FText : texto;
+  std::string r = Extrair(x, "<" + tag + ">", "</" + tag + ">");
+  if (pl::Trim(r).empty()) r = Extrair(x, "<" + tag + " ", "</" + tag + ">");
+  if (pl::Trim(r).empty()) r = Extrair(x, "<" + tag + " ", "/>");
+  return FTrim ? pl::Trim(r) : r;
+}
+
+std::string TReadXmlTag::Get(const std::vector<std::string>& caminho) const {
+  std::string x = FText;
+  for (const std::string& t : caminho) {
+    if (pl::Trim(t).empty()) continue;
+    if (x.find("<" + t + ">") == std::string::npos && x.find("<" + t + " ") == std::string::npos) return {};
+    x = Get(t, x);
+  }
+  return x;
+}
+
+}  // namespace staffdesk

@@ -1,0 +1,217 @@
+// The folder reader of the eSocial XML import: files of a folder and its
+// subfolders recognised, read through their Binds in batches of 500,
+// staged in workspace mode and moved into "Importados", failures reported;
+// the tag-path reader of the receipt.
+#include <filesystem>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/ledger/eSocialControleXML.h"
+#include "platform/screens/DM.h"
+#include "staffdesk/esocialimport/periodic/nMoxDPImportacaoeSocialLerArquivos.h"
+#include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialFechamento.h"
+#include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialRemuneracao.h"
+#include "staffdesk/esocialimport/periodic/nMoxReadXmlTag.h"
+#include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
+
+namespace {
+
+using namespace esimp;
+using namespace staffdesk;
+using L = TnMoxDPImportacaoeSocialLerArquivos;
+
+std::string S1299(const std::string& perApur, const std::string& ns = "v_S_01_03_00") {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+         "evtFechaEvPer/" + ns + "\"><evtFechaEvPer Id=\"ID1123456780000002024040210000000001\"><ideEvento>"
+         "<indApuracao>1</indApuracao><perApur>" + perApur + "</perApur><tpAmb>2</tpAmb><procEmi>1</procEmi>"
+         "<verProc>1.0</verProc></ideEvento><ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc>"
+         "</ideEmpregador><infoFech><evtRemun>S</evtRemun><evtPgtos>S</evtPgtos><evtComProd>N</evtComProd>"
+         "<evtContratAvNP>N</evtContratAvNP><evtInfoComplPer>N</evtInfoComplPer></infoFech></evtFechaEvPer>"
+         "</eSocial>";
+}
+
+std::string S1200(const std::string& cpf) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtRemun/"
+         "v_S_01_03_00\"><evtRemun Id=\"ID1123456780000002024030510000000001\"><ideEvento><indRetif>1</indRetif>"
+         "<indApuracao>1</indApuracao><perApur>2024-03</perApur><tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0"
+         "</verProc></ideEvento><ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"
+         "<ideTrabalhador><cpfTrab>" + cpf + "</cpfTrab></ideTrabalhador><dmDev><ideDmDev>FOLHA1</ideDmDev>"
+         "<codCateg>101</codCateg><infoPerApur><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000190</nrInsc>"
+         "<codLotacao>LOT1</codLotacao><remunPerApur><matricula>M1</matricula><itensRemun><codRubr>R1</codRubr>"
+         "<ideTabRubr>T1</ideTabRubr><vrRubr>100.00</vrRubr></itensRemun></remunPerApur></ideEstabLot>"
+         "</infoPerApur></dmDev></evtRemun></eSocial>";
+}
+
+std::string Envelope(const std::string& evento) {
+  return "<eSocial xmlns=\"http://www.esocial.gov.br/schema/download/retornoProcessamento/v1_0_0\">"
+         "<retornoProcessamentoDownload><evento Id=\"ID1\">" + evento.substr(evento.find("<eSocial")) +
+         "</evento><recibo><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/retornoEvento/v1_2_1\">"
+         "<retornoEvento Id=\"ID2\"><recibo><nrRecibo> 1.2.0000000000000000077 </nrRecibo></recibo><processamento>"
+         "<dhProcessamento>2024-04-02T08:15:00</dhProcessamento></processamento></retornoEvento></eSocial></recibo>"
+         "</retornoProcessamentoDownload></eSocial>";
+}
+
+TEST(LerArquivoseSocialTag, CaminhoDoRecibo) {
+  const std::string env = Envelope(S1200("11122233396"));
+  auto r = TReadXmlTag::Read(env);
+  EXPECT_EQ(r->Get({"eSocial", "retornoEvento", "recibo", "nrRecibo"}), " 1.2.0000000000000000077 ");
+  EXPECT_EQ(r->Get({"eSocial", "", "retornoEvento", " ", "recibo", "nrRecibo"}), " 1.2.0000000000000000077 ");
+  EXPECT_EQ(r->Get({"eSocial", "RetornoEvento", "recibo", "nrRecibo"}), "");  // letter case of a step kept
+  EXPECT_EQ(TReadXmlTag::Read(S1200("1"))->Get({"eSocial", "retornoEvento", "recibo", "nrRecibo"}), "");
+  const std::pair<const char*, const char*> casos[] = {
+      {"<p><x/></p>", ""},
+      {"<p><x a=\"1\"/></p>", "a=\"1\""},
+      {"<a>1</a><a>2</a>", "1</a><a>2"},
+      {"<A>3</A>", "3"},
+  };
+  for (const auto& [texto, esperado] : casos) {
+    const std::string tag = std::string(texto).find("<x") != std::string::npos ? "x" : "a";
+    EXPECT_EQ(TReadXmlTag::Read(texto)->Get(tag), esperado) << texto;
+  }
+  EXPECT_EQ(TReadXmlTag("<a> 5 </a>", true).Get("a"), "5");
+}
+
+TEST(LerArquivoseSocialTag, ReconhecimentoDeEventoELeiaute) {
+  // S-1299 is tested before the remuneration and payment events it names.
+  EXPECT_EQ(L::ReconhecerEvento(S1299("2024-03")), pl::TneSocialEvento::neS1299);
+  EXPECT_EQ(L::ReconhecerEvento(S1200("1")), pl::TneSocialEvento::neS1200);
+  EXPECT_EQ(L::ReconhecerEvento("<x/>"), pl::TneSocialEvento{});
+  EXPECT_EQ(L::ReconhecerLeiaute(S1299("2024-03")), pl::TneSocialVersaoLeiaute::nvlS01_03);
+  EXPECT_EQ(L::ReconhecerLeiaute("V_S_01_03_00"), pl::TneSocialVersaoLeiaute{});
+  EXPECT_EQ(L::ReconhecerLeiaute("evtFechaEvPer/v02_05_00"), pl::TneSocialVersaoLeiaute::nvl02_05_00NT);
+}
+
+class LerArquivoseSocial : public FixtureImportacaoeSocial {
+ protected:
+  void SetUp() override {
+    FixtureImportacaoeSocial::SetUp();
+    if (IsSkipped()) return;
+    pl::nConfig().SetValor("PastaXSDeSocial", std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd");
+    pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (1, 1, '12345678000190')");
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+    dir_ = pasta_ / "xml";
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    pl::LimparExternalVars();
+    FixtureImportacaoeSocial::TearDown();
+  }
+  struct TResultado {
+    std::string avisos;
+    int listados = 0, falhas = 0, lotes = 0;
+  };
+  TResultado Rodar(const std::vector<std::pair<std::string, std::string>>& extra = {}) {
+    auto* tela = dynamic_cast<L*>(pl::CriarDM("TnMoxDPImportacaoeSocialLerArquivos", nullptr, "TesteLerArquivos"));
+    EXPECT_NE(tela, nullptr);
+    tela->CriarForm();
+    tela->SetExecucaoHost(false);
+    std::vector<std::pair<std::string, std::string>> v = {{"pCodigoEmpresa", "1"},
+                                                          {"pEventos", "1200;1210;1299;2221"},
+                                                          {"pDiretorio", dir_.string()},
+                                                          {"pAreaTrabalhoImportacao", "1"},
+                                                          {"pLimparArquivosTemporarios", "0"}};
+    v.insert(v.end(), extra.begin(), extra.end());
+    for (const auto& [k, val] : v) tela->Item(k).SetAsString(val);
+    TResultado r;
+    try {
+      tela->Executar();
+    } catch (...) {
+      pl::DestruirDM("TnMoxDPImportacaoeSocialLerArquivos", "TesteLerArquivos");
+      throw;
+    }
+    r.avisos = tela->MsgTreeProprio().ParaTexto();
+    r.listados = tela->ArquivosListados();
+    r.falhas = tela->ArquivosComFalha();
+    r.lotes = tela->Lotes();
+    pl::DestruirDM("TnMoxDPImportacaoeSocialLerArquivos", "TesteLerArquivos");
+    return r;
+  }
+  fs::path dir_;
+};
+
+TEST_P(LerArquivoseSocial, PastaComSubpastasEmAreaDeTrabalho) {
+  for (const std::string& x : {S1299("2024-03"), S1200("11122233396")}) {
+    pl::TnControleXMLeSocial xsd(pl::TneSocialVersaoLeiaute::nvlS01_03);
+    xsd.SetXML(x);
+    ASSERT_EQ(xsd.ValidarEstruturaXML(), "");
+  }
+  GravarArq(dir_ / "03" / "S-1299.xml", S1299("2024-03"));
+  GravarArq(dir_ / "04" / "S-1299.xml", Envelope(S1299("2024-04")));
+  GravarArq(dir_ / "r.xml", Envelope(S1200("11122233396")));
+  GravarArq(dir_ / "vazio.xml", "");
+  GravarArq(dir_ / "outro.xml", "<nota>nada</nota>");
+  GravarArq(dir_ / "quebrado.xml", "<eSocial xmlns=\"v_S_01_03_00\"><evtRemun></eSocial>");
+  GravarArq(dir_ / "toxic.xml", "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtToxic/v_S_01_03_00\"/>");
+  GravarArq(dir_ / "antigo.xml", S1299("2024-05", "v02_05_00"));
+  GravarArq(dir_ / "IMPORTADOS" / "ja.xml", S1299("2024-06"));
+
+  TResultado r = Rodar();
+  EXPECT_EQ(r.listados, 8);
+  EXPECT_EQ(r.lotes, 1);
+  EXPECT_EQ(r.falhas, 3);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 2);  // one per subfolder, not one per name
+  EXPECT_EQ(Texto("SELECT NRRECIBO FROM IMPXMLFECHAMENTO WHERE PERAPUR = '2024-04'"), "1.2.0000000000000000077");
+  EXPECT_EQ(Texto("SELECT NRRECIBO FROM IMPXMLFECHAMENTO WHERE PERAPUR = '2024-03'"), "");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLREMUNERACAO"), 1);
+  EXPECT_TRUE(fs::exists(dir_ / "03" / "Importados" / "S-1299.xml"));
+  EXPECT_TRUE(fs::exists(dir_ / "04" / "Importados" / "S-1299.xml"));
+  EXPECT_TRUE(fs::exists(dir_ / "Importados" / "r.xml"));
+  for (const char* ficou : {"vazio.xml", "outro.xml", "quebrado.xml", "toxic.xml", "antigo.xml"})
+    EXPECT_TRUE(fs::exists(dir_ / ficou)) << ficou;
+  EXPECT_NE(r.avisos.find("Não foi possível realizar a leitura do arquivo XML: quebrado.xml : "), std::string::npos)
+      << r.avisos;
+  EXPECT_NE(r.avisos.find("Não foi possível realizar a leitura do arquivo XML: antigo.xml : pois o leiaute do eSocial "
+                          "utilizado no arquivo não é compatível com os leiautes disponíveis no sistema."),
+            std::string::npos);
+  EXPECT_NE(r.avisos.find("Não foi possível realizar a leitura do arquivo XML: toxic.xml : "), std::string::npos);
+  EXPECT_EQ(r.avisos.find("vazio.xml"), std::string::npos);
+  EXPECT_EQ(r.avisos.find("outro.xml"), std::string::npos);
+  EXPECT_EQ(r.avisos.find("realizada com sucesso"), std::string::npos);
+  EXPECT_NE(r.avisos.find("Leitura dos arquivos XML finalizada com falhas: 3 arquivos não foram importados."),
+            std::string::npos);
+
+  // The same folder again: the stored files are under "Importados" and not read.
+  r = Rodar();
+  EXPECT_EQ(r.listados, 5);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 2);
+}
+
+TEST_P(LerArquivoseSocial, LotesDe500EPastaVazia) {
+  TResultado r = Rodar({{"pImportacaoAutomatizada", "1"}, {"pCodigoEmpresaDownload", "1"}});
+  EXPECT_EQ(r.lotes, 0);
+  EXPECT_NE(r.avisos.find("Leitura dos arquivos XML realizada com sucesso!"), std::string::npos);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM LOGEXECIMPORTACAOXML WHERE DATAHORAFIM IS NOT NULL AND "
+                    "QTDARQUIVOSIMPORTADOS = 0"),
+            1);
+  for (int i = 0; i < 500; ++i) GravarArq(dir_ / ("n" + std::to_string(i) + ".xml"), "<x/>");
+  EXPECT_EQ(Rodar().lotes, 1);
+  GravarArq(dir_ / "n500.xml", "<x/>");
+  r = Rodar();
+  EXPECT_EQ(r.lotes, 2);
+  EXPECT_EQ(r.falhas, 0);
+}
+
+// Outside the workspace mode nothing is staged and nothing moved.
+TEST_P(LerArquivoseSocial, ForaDaAreaDeTrabalhoNadaGravado) {
+  GravarArq(dir_ / "f.xml", S1299("2024-03"));
+  const TResultado r = Rodar({{"pAreaTrabalhoImportacao", "0"}});
+  EXPECT_EQ(r.falhas, 0);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 0);
+  EXPECT_TRUE(fs::exists(dir_ / "f.xml"));
+  EXPECT_EQ(TnInstanciaListaFechamento::Get().Count(), 1);  // the last batch's records stay for the caller
+}
+
+TEST_P(LerArquivoseSocial, PastaInexistente) {
+  dir_ = pasta_ / "nao-existe";
+  try {
+    Rodar();
+    ADD_FAILURE();
+  } catch (const pl::Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("nao-existe"), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, LerArquivoseSocial, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, LerArquivoseSocial, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include "staffdesk/esocialimport/workspace/nMoxDPAreaTrabalhoImportacaoXML.h"
+
+#include "platform/core/Config.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/screens/Substitutos.h"
+
+namespace staffdesk {
+
+namespace {
+
+constexpr const char* kCategoria = "00 Áreas de Trabalho\\07 Importação XML eSocial";
+
+const pl::ParamItemDef kFormExec[] = {
+    {.Alias = "pAreaTrabalhoImportacao", .Dicionario = "DICSIMNAO", .Visible = false, .Value = "1"},
+};
+const pl::ParamItemDef kFormConfig[] = {
+    {.Alias = "pCodigoConfig",
+     .Caption = "Código da Config",
+     .Dicionario = "CODIGOCONFIG",
+     .CtrlType = pl::ntcLinkEdit,
+     .Visible = false},
+};
+
+void AcaoWizard(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e, const char* caption,
+                const char* area = "") {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = kCategoria;
+  a.SetCaption(caption);
+  a.MenuIndex = 10;
+  a.SetControlaDireito(true);
+  a.ClassAreaTrabalho = area;
+}
+
+bool AutomatizacaoHabilitada() { return pl::nConfig().GetBool("HabilitaAutomatizacaoImportacaoXML"); }
+
+}  // namespace
+
+void CriarMenuAreaTrabalhoImportacaoXML(pl::TnMenu& menu) {
+  const bool area = pl::nConfig().GetHabilitaAreaTrabalhoImportacao();
+  const bool automatizacao = AutomatizacaoHabilitada();
+  pl::TnMenu::Item& download = menu.Add("Central de Download XML");
+  menu.AddItem(download, "Execução Download", "TnMoxDPDownloadXMLeSocialConfig");
+  menu.AddItem(download, "Controle Download", "TnMoxDPDownloadXMLeSocialControle");
+  if (automatizacao) menu.AddItem(download, "Executa Controle Download", "TnMoxDPExecutaDownloadXmlEsocial");
+  menu.Add("Importação Admissão").NomeClasse = "TnMoxDPWizardExecImporteSocialXMLAdmissao";
+  if (pl::EhCloud() && !area) return;
+  pl::TnMenu::Item& importacao = menu.Add("Importação XML");
+  menu.AddItem(importacao, "Executar Importação XML", "TnMoxDPWizardExecImportXML");
+  if (area) menu.AddItem(importacao, "Log Execução Importação XML", "TnMoxDMLogExecImportacaoXML");
+  if (automatizacao)
+    menu.AddItem(importacao, "Automatização Execução Importação XML", "TnMoxDPExecutaImportacaoXmlEsocial");
+  menu.Add("Relacionamento").NomeClasse = "TnMoxDPWizardRelacImportXML";
+  menu.Add("Gravar Dados").NomeClasse = "TnMoxDPWizardPersistenciaImpXML";
+  menu.Add("Reverter Dados Gravados").NomeClasse = "TnMoxDPWizardReverterPersistenciaImportXML";
+  menu.Add("Consulta").NomeClasse = "TnMoxDPWizardConsultaImportXML";
+}
+
+void TnMoxDPAreaTrabalhoImportacaoXML::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                        const pl::TnNotifyEvent& e) {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = "00 Áreas de Trabalho";
+  a.SetCaption("Importação XML");
+  a.MenuIndex = 6;
+  a.SetControlaDireito(false);
+}
+
+void TnMoxDPAreaTrabalhoImportacaoXML::DataModuleCreate() {
+  pl::TnDMDovodOrozaAreaTrabalho::DataModuleCreate();
+  FNaoCriarTrans = true;
+}
+
+void TnMoxDPAreaTrabalhoImportacaoXML::DepoisConfigurar(pl::TnFrmVisual& form) {
+  SetMsgExibir(false);
+  pl::TnDMDovodOrozaAreaTrabalho::DepoisConfigurar(form);
+  CorForm = "clBtnFace";
+}
+
+void TnMoxDPAreaTrabalhoImportacaoXML::CriarMenu(pl::TnMenu& menu) {
+  pl::TnDMDovodOrozaAreaTrabalho::CriarMenu(menu);
+  CriarMenuAreaTrabalhoImportacaoXML(menu);
+}
+
+std::string TnMoxDPAreaTrabalhoImportacaoXML::GetDescricao() {
+  return "Aqui você pode realizar a importação dos arquivos XML do eSocial para incluir cadastros e históricos em sua "
+         "base de dados.";
+}
+
+std::string TnMoxDPAreaTrabalhoImportacaoXML::GetLinkAjuda() {
+  return pl::nConfig().GetString(pl::EhHttp() || pl::EhHttpExe() || pl::EhCloud() ? "AjudaAreaImportacaoXMLWeb"
+                                                                                   : "AjudaAreaImportacaoXML");
+}
+
+void TnMoxDPWizardExecImportXML::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                  const pl::TnNotifyEvent& e) {
+  AcaoWizard(c, l, e, "Executar Importação XML");
+}
+std::span<const pl::ParamItemDef> TnMoxDPWizardExecImportXML::FormParams() const { return kFormExec; }
+
+void TnMoxDPWizardExecImportXML::DepoisConfigurar(pl::TnFrmVisual& form) {
+  // Every step sees that it runs in the import work area.
+  SetValor("pAreaTrabalhoImportacao", pl::Variant(std::string("1")));
+  pl::TnDMDovodOrozaWizard::DepoisConfigurar(form);
+}
+
+void TnMoxDPWizardExecImportXML::CriarListaDM() {
+  pl::TnDMDovodOrozaWizard::CriarListaDM();
+  AddDP("TnMoxDPExecImportacaoeSocialXML", "Execução", false);
+  AddDP("TnMoxDPImportacaoeSocialXMLRubrica", "S-1010", false);
+  AddDP("TnMoxDPImportacaoeSocialXMLCargo", "S-1030", false);
+  AddDP("TnMoxDPImportacaoeSocialXMLAlteracaoCadastral", "S-2205 Funcionários", false);
+  AddDP("TnMoxDPImportacaoeSocialXMLAlteracaoCadastralDep", "S-2205 Dependentes", false);
+  AddDP("TnMoxDPImportacaoeSocialXMLHistoricosContr", "S-2206 e S-2306", false);
+  AddDP("TnMoxDPImportacaoeSocialXMLCat", "S-2210", false);
+  AddDP("TnMoxDPImportacaoeSocialXMLExames", "S-2220", false);
+  AddDP("TnMoxDPImportacaoeSocialXMLAfastamentos", "S-2230", false);
+  AddDP("TnMoxDPImportacaoeSocialXMLDesligamento", "S-2299 e S-2399", false);
+  AddDP("TnMoxDPImportacaoeSocialXMLRemuneracao", "S-1200", false);
+  AddDP("TnMoxDPImportacaoeSocialXMLPagamentos", "S-1210", false);
+  AddDP("TnMoxDPImportacaoeSocialXMLFechamento", "S-1299", false);
+}
+
+void TnMoxDPWizardRelacImportXML::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                   const pl::TnNotifyEvent& e) {
+  AcaoWizard(c, l, e, "Relacionamento de XML Importado");
+}
+std::span<const pl::ParamItemDef> TnMoxDPWizardRelacImportXML::FormParams() const { return kFormConfig; }
+
+void TnMoxDPWizardRelacImportXML::CriarListaDM() {
+  pl::TnDMDovodOrozaWizard::CriarListaDM();
+  AddDM("TnmoxDMImpXmlCargoRelac", "Cargo", false, true);
+  AddDM("TnMoxDMImpXMLEscalaRelac", "Escala", false, true);
+  AddDM("TnMoxDMImpXMLSindicatoRelac", "Sindicato", false, true);
+  AddDM("TnMoxDMImpXMLSituacaoRelac", "Situação", false, true);
+  AddDM("TnMoxDMIMPXMLRespExameRelac", "Exames", false, true);
+  AddDM("TnmoxDmImpXMLRubricaRelac", "Rubrica", false, true);
+  AddDM("TnMoxDMImpXMLCausaDemissaoRelac", "Desligamentos", false, true);
+}
+
+void TnMoxDPWizardPersistenciaImpXML::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                       const pl::TnNotifyEvent& e) {
+  AcaoWizard(c, l, e, "Persistência de XML Importado");
+}
+std::span<const pl::ParamItemDef> TnMoxDPWizardPersistenciaImpXML::FormParams() const { return kFormConfig; }
+
+void TnMoxDPWizardPersistenciaImpXML::CriarListaDM() {
+  pl::TnDMDovodOrozaWizard::CriarListaDM();
+  AddDP("TnMoxDPPersistenciaCargoImpXML", "Cargo", false);
+  AddDP("TnMoxDPPersistenciaEscalaImpXML", "Escala", false);
+  AddDP("TnMoxDPPersistenciaSindicatoImpXML", "Sindicato", false);
+  AddDP("TnMoxDPPersistenciaSalarioImpXML", "Salário", false);
+  AddDP("TnMoxDPPersistenciaAfastamentoImpXML", "Afastamento", false);
+  AddDP("TnMoxDPPersistenciaAlteracaoCadastralImpXML", "Alt. Cadastral - Funcionário", false);
+  AddDP("TnMoxDPPersistenciaAltCadastralDepImpXML", "Alt. Cadastral - Dependentes", false);
+  AddDP("TnMoxDPPersistenciaExamesImpXML", "Exames/ASO", false);
+  AddDP("TnMoxDPPersistenciaDesligamentosImpXML", "Rescisão", false);
+  AddDP("TnMoxDPPersistenciaCatImpXML", "CAT - eSocial", false);
+  AddDP("TnMoxDPPersistenciaRemuneracaoImpXML", "Remuneração", false);
+  AddDP("TnMoxDPPersistenciaFechamentoImpXML", "Fechamento", false);
+}
+
+void TnMoxDPWizardExecImporteSocialXMLAdmissao::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                                 const pl::TnNotifyEvent& e) {
+  AcaoWizard(c, l, e, "Importação XML Admissão", "TnMoxDPAreaTrabalhoImportacaoXML");
+}
+std::span<const pl::ParamItemDef> TnMoxDPWizardExecImporteSocialXMLAdmissao::FormParams() const {
+  return kFormConfig;
+}
+
+void TnMoxDPWizardExecImporteSocialXMLAdmissao::CriarListaDM() {
+  pl::TnDMDovodOrozaWizard::CriarListaDM();
+  AddDP("TnMoxDPImportacaoeSocialXML", "Execução", false);
+  AddDP(pl::EhCloud() ? "TnMoxDPPersistenciaImpXMLAdmissao" : "TnMoxDPRegImportacaoeSocialXMLAdmissao", "Registros",
+        true);
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPAreaTrabalhoImportacaoXML);
+PL_REGISTER_CLASS(staffdesk::TnMoxDPWizardExecImportXML);
+PL_REGISTER_CLASS(staffdesk::TnMoxDPWizardRelacImportXML);
+PL_REGISTER_CLASS(staffdesk::TnMoxDPWizardPersistenciaImpXML);
+PL_REGISTER_CLASS(staffdesk::TnMoxDPWizardExecImporteSocialXMLAdmissao);
+
+namespace {
+
+struct TnRegistroMenuImportacaoXML {
+  TnRegistroMenuImportacaoXML() {
+    pl::RegistrarMenuAreaTrabalho("TnMoxDPAreaTrabalhoImportacaoXML", staffdesk::CriarMenuAreaTrabalhoImportacaoXML);
+  }
+  ~TnRegistroMenuImportacaoXML() { pl::RemoverMenuAreaTrabalho("TnMoxDPAreaTrabalhoImportacaoXML"); }
+} registroMenuImportacaoXML;
+
+}  // namespace
+
+// Substituto: the screens and data modules that the menu and the wizards name
+// and that other modules of the suite, or later work of this import, register
+// (download centre, execution log, unattended import, review, relation and
+// persistence steps, admission steps, revert and query wizards). Each records
+// its call until its own class is registered.
+PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialConfig);
+PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialControle);
+PL_REGISTER_STANDIN(TnMoxDPExecutaDownloadXmlEsocial);
+PL_REGISTER_STANDIN(TnMoxDMLogExecImportacaoXML);
+PL_REGISTER_STANDIN(TnMoxDPExecutaImportacaoXmlEsocial);
+PL_REGISTER_STANDIN(TnMoxDPWizardReverterPersistenciaImportXML);
+PL_REGISTER_STANDIN(TnMoxDPWizardConsultaImportXML);
+PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLRubrica);
+PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLCargo);
+PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLAlteracaoCadastral);
+PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLAlteracaoCadastralDep);
+PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLHistoricosContr);
+PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLCat);
+PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLExames);
+PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLAfastamentos);
+PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLDesligamento);
+PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLRemuneracao);
+PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLPagamentos);
+PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLFechamento);
+PL_REGISTER_STANDIN(TnmoxDMImpXmlCargoRelac);
+PL_REGISTER_STANDIN(TnMoxDMImpXMLEscalaRelac);
+PL_REGISTER_STANDIN(TnMoxDMImpXMLSindicatoRelac);
+PL_REGISTER_STANDIN(TnMoxDMImpXMLSituacaoRelac);
+PL_REGISTER_STANDIN(TnMoxDMIMPXMLRespExameRelac);
+PL_REGISTER_STANDIN(TnmoxDmImpXMLRubricaRelac);
+PL_REGISTER_STANDIN(TnMoxDMImpXMLCausaDemissaoRelac);
+PL_REGISTER_STANDIN(TnMoxDPPersistenciaAfastamentoImpXML);
+PL_REGISTER_STANDIN(TnMoxDPPersistenciaAlteracaoCadastralImpXML);
+PL_REGISTER_STANDIN(TnMoxDPPersistenciaAltCadastralDepImpXML);
+PL_REGISTER_STANDIN(TnMoxDPPersistenciaExamesImpXML);
+PL_REGISTER_STANDIN(TnMoxDPPersistenciaDesligamentosImpXML);
+PL_REGISTER_STANDIN(TnMoxDPPersistenciaCatImpXML);
+PL_REGISTER_STANDIN(TnMoxDPPersistenciaRemuneracaoImpXML);
+PL_REGISTER_STANDIN(TnMoxDPPersistenciaFechamentoImpXML);
+PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXML);
+PL_REGISTER_STANDIN(TnMoxDPRegImportacaoeSocialXMLAdmissao);
+PL_REGISTER_STANDIN(TnMoxDPPersistenciaImpXMLAdmissao);

@@ -1,0 +1,216 @@
+#pragma once
+// Persistence of the staged S-2206 contract changes into the payroll's job,
+// salary, schedule and union histories: each screen lists the active
+// company's staged rows with a status, preselects those to import, and on
+// "Gravar" writes one history row per ticked row (its own transaction),
+// marks the staged row imported and, with the import work area enabled,
+// records the eSocial transaction that carries the imported receipt.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/screens/Variantes.h"
+#include "platform/screens/Wizard.h"
+
+namespace pl {
+class TnAviso;
+class TnGradeTela;
+}  // namespace pl
+
+namespace staffdesk {
+
+// Row statuses of the grids.
+enum TnStatusPersistenciaImpXML : int {
+  spNaoRelacionado = 1,
+  spImportar = 2,
+  spDuplicado = 3,
+  spImportado = 4,
+};
+
+// The selection manager of the tick column: unselects every row.
+class TnMoxGerenciadorSelecionador {
+ public:
+  TnMoxGerenciadorSelecionador(pl::TnClientDataSet& ds, std::string campo) : ds_(ds), campo_(std::move(campo)) {}
+  void DesselecionarTodos();
+  int Selecionados();
+
+ private:
+  pl::TnClientDataSet& ds_;
+  std::string campo_;
+};
+
+class TnMoxDPPersistenciaHistoricoImpXML : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {
+ public:
+  TnMoxDPPersistenciaHistoricoImpXML();
+  ~TnMoxDPPersistenciaHistoricoImpXML() override;
+
+  void DataModuleCreate() override;
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  void Executar() override;
+
+  void SetControl(pl::IWizardControl* controle) override;
+  void Show() override { Executar(); }
+  void Hide() override {}
+
+  // Persists the ticked rows (the "Gravar" action).
+  void GravarSelecionados();
+  pl::TnClientDataSet& Linhas() { return linhas_; }
+  // The origin text of the transaction of the current row.
+  std::string PegarOrigem() const;
+
+ protected:
+  // --- what each member gives --------------------------------------------------
+  virtual const char* NomeDataSet() const = 0;
+  virtual const char* Tabela() const = 0;      // payroll table
+  virtual const char* TabelaHS() const = 0;    // its history queue
+  virtual const char* ColunaStatus() const = 0;
+  virtual const char* TextoNaoRelacionado() const = 0;
+  virtual const char* Palavra() const = 0;     // "cargo" in the confirmation
+  virtual const char* TextoHistoricoIgual() const = 0;
+  virtual const char* IndiceCampos() const = 0;
+  virtual bool ModoWeb() const;
+  virtual void CriarCampos() = 0;
+  virtual void ConfigurarGrade(pl::TnGradeTela& g) = 0;
+  // Columns, joins and order position of the status column (1-based) of the
+  // member's query.
+  virtual std::string ColunasProprias() const = 0;
+  virtual std::string JuncoesProprias() const { return {}; }
+  virtual void CopiarLinha(const pl::TnClientDataSet& origem) = 0;
+  // The row's compared value, or "" when it is not related.
+  virtual std::string ValorStatus() const = 0;
+  // The newest payroll history holds the row's value.
+  virtual bool HistoricoIgual() = 0;
+  // The motive taken once before the rows (0: none or per row).
+  virtual int MotivoDaExecucao() { return 0; }
+  virtual void GravarHistorico(int motivoExecucao) = 0;
+  // Further "COL = :P" assignments of the staged row's update, with values.
+  virtual void AtualizarStaging();
+  virtual void DepoisAtualizarStaging() {}
+  virtual bool GravarDadosTransacao(std::int64_t codigo);
+
+  // The motive of that description, created when missing.
+  static int PegarCodigoMotivo(const std::string& descricao, int tipoAlteracao);
+  // Inserts the payroll row and a queue row of its history.
+  void InserirHistorico(const std::string& colunas, const std::string& parametros, const pl::Variant& valores);
+  int Inteiro(const char* campo) const;
+  std::string Texto(const char* campo) const;
+  pl::TnAviso& Avisos() { return *avisos_; }
+
+  pl::TnClientDataSet linhas_;
+
+ private:
+  void CarregarRegistros();
+  void ValidarMarcacao(pl::TField& campo);
+  std::int64_t PegarCodigoTransacao(const std::string& recibo);
+  std::int64_t InserirNovaTransacao(const std::string& recibo);
+
+  pl::IWizardControl* FWizardControl = nullptr;
+  std::unique_ptr<TnMoxGerenciadorSelecionador> FGerenciadorSelecionador;
+  pl::TnAviso* avisos_ = nullptr;
+  bool validando_ = false;
+};
+
+class TnMoxDPPersistenciaCargoImpXML : public TnMoxDPPersistenciaHistoricoImpXML {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+
+ protected:
+  const char* NomeDataSet() const override { return "nClientDataSetCargo"; }
+  const char* Tabela() const override { return "FUNCCARGO"; }
+  const char* TabelaHS() const override { return "FUNCCARGOHS"; }
+  const char* ColunaStatus() const override { return "STATUSFUNCARGO"; }
+  const char* TextoNaoRelacionado() const override { return "Cargo Não Relacionado"; }
+  const char* Palavra() const override { return "cargo"; }
+  const char* TextoHistoricoIgual() const override { return " já possui um histórico com o mesmo cargo, verifique!"; }
+  const char* IndiceCampos() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR;CODCARGO;SEQ"; }
+  void CriarCampos() override;
+  void ConfigurarGrade(pl::TnGradeTela& g) override;
+  std::string ColunasProprias() const override;
+  std::string JuncoesProprias() const override;
+  void CopiarLinha(const pl::TnClientDataSet& origem) override;
+  std::string ValorStatus() const override;
+  bool HistoricoIgual() override;
+  int MotivoDaExecucao() override;
+  void GravarHistorico(int motivoExecucao) override;
+};
+
+class TnMoxDPPersistenciaSalarioImpXML : public TnMoxDPPersistenciaHistoricoImpXML {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+
+ protected:
+  const char* NomeDataSet() const override { return "nClientDataSetSalario"; }
+  const char* Tabela() const override { return "FUNCSALARIO"; }
+  const char* TabelaHS() const override { return "FUNCSALARIOHS"; }
+  const char* ColunaStatus() const override { return "STATUSFUNCSALARIO"; }
+  const char* TextoNaoRelacionado() const override { return "Salário Não Relacionado"; }
+  const char* Palavra() const override { return "salário"; }
+  const char* TextoHistoricoIgual() const override { return " já possui um histórico com o mesmo salário, verifique!"; }
+  const char* IndiceCampos() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR;SEQ"; }
+  void CriarCampos() override;
+  void ConfigurarGrade(pl::TnGradeTela& g) override;
+  std::string ColunasProprias() const override;
+  void CopiarLinha(const pl::TnClientDataSet& origem) override;
+  std::string ValorStatus() const override;
+  bool HistoricoIgual() override;
+  void GravarHistorico(int motivoExecucao) override;
+};
+
+class TnMoxDPPersistenciaEscalaImpXML : public TnMoxDPPersistenciaHistoricoImpXML {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
+
+ protected:
+  const char* NomeDataSet() const override { return "nClientDataSetEscala"; }
+  const char* Tabela() const override { return "FUNCESCALA"; }
+  const char* TabelaHS() const override { return "FUNCESCALAHS"; }
+  const char* ColunaStatus() const override { return "STATUSFUNCESCALA"; }
+  const char* TextoNaoRelacionado() const override { return "Escala Não Relacionada"; }
+  const char* Palavra() const override { return "escala"; }
+  const char* TextoHistoricoIgual() const override { return " já possui um histórico com a mesma escala, verifique!"; }
+  const char* IndiceCampos() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR;SEQ"; }
+  bool ModoWeb() const override;
+  void CriarCampos() override;
+  void ConfigurarGrade(pl::TnGradeTela& g) override;
+  std::string ColunasProprias() const override;
+  std::string JuncoesProprias() const override;
+  void CopiarLinha(const pl::TnClientDataSet& origem) override;
+  std::string ValorStatus() const override;
+  bool HistoricoIgual() override;
+  int MotivoDaExecucao() override;
+  void GravarHistorico(int motivoExecucao) override;
+  void AtualizarStaging() override;
+  void DepoisAtualizarStaging() override;
+};
+
+class TnMoxDPPersistenciaSindicatoImpXML : public TnMoxDPPersistenciaHistoricoImpXML {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
+
+ protected:
+  const char* NomeDataSet() const override { return "nClientDataSetSindicato"; }
+  const char* Tabela() const override { return "FUNCSINDICATO"; }
+  const char* TabelaHS() const override { return "FUNCSINDICATOHS"; }
+  const char* ColunaStatus() const override { return "STATUSFUNCSINDICATO"; }
+  const char* TextoNaoRelacionado() const override { return "Sindicato Não Relacionado"; }
+  const char* Palavra() const override { return "sindicato"; }
+  const char* TextoHistoricoIgual() const override {
+    return " já possui um histórico com o mesmo Sindicato e configurações, verifique!";
+  }
+  const char* IndiceCampos() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR;SEQ"; }
+  void CriarCampos() override;
+  void ConfigurarGrade(pl::TnGradeTela& g) override;
+  std::string ColunasProprias() const override;
+  std::string JuncoesProprias() const override;
+  void CopiarLinha(const pl::TnClientDataSet& origem) override;
+  std::string ValorStatus() const override;
+  bool HistoricoIgual() override;
+  void GravarHistorico(int motivoExecucao) override;
+  void AtualizarStaging() override;
+  bool GravarDadosTransacao(std::int64_t codigo) override;
+};
+
+}  // namespace staffdesk

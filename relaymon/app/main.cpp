@@ -45,7 +45,8 @@ void Ajuda() {
       "  --listar         mostra os serviços cadastrados e termina\n"
       "  --ordem ID N     grava a ordem N (0 iniciar, 1 continuar, 2 pausar, 3 finalizar) do serviço ID,\n"
       "                   que o monitor em execução aplica na próxima verificação\n"
-      "A chave do serviço vem das configurações do produto ([Configuracao] ChaveServicoMonitor).\n"
+      "A chave do serviço vem das configurações do produto ([Configuracao] ChaveServicoMonitor);\n"
+      "com [Configuracao] ArquivoLogMonitor, as linhas que saem das listas de log cheias vão para esse arquivo.\n"
       "Códigos de saída: 0 encerrado ou ajuda mostrada, 1 falha ao iniciar, 2 linha de comando inválida.\n",
       stdout);
 }
@@ -158,6 +159,11 @@ int main(int argc, char** argv) {
     const std::string textoConexao = "/Ini:" + ini + " /Config:" + secao;
     relaymon::TControleTrabalhadores ctl(ger, srv.Servico(), pl::PastaPrograma(), textoConexao,
                                          static_cast<unsigned>(pl::nConfig().GetInteger("CodigoPersonalizacao")));
+    // File logging: the lines a full log list drops go to the log file.
+    if (const std::string arquivoLog = pl::nConfig().GetString("ArquivoLogMonitor"); !arquivoLog.empty()) {
+      auto escritor = relaymon::EscritorArquivoLog(arquivoLog);
+      for (auto& l : ctl.Logs) l.GravarArquivo = escritor;
+    }
     srv.OnLinhaLog = [&ctl](relaymon::TnTipoServico t, const std::string& linha) {
       ctl.AdicionarLog(t, linha);
       const auto& linhas = ctl.Logs[static_cast<int>(t)].Linhas();

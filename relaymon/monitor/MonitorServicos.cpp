@@ -122,10 +122,19 @@ int TMonitorServicos::SincronizarServicos() {
   return reportadas;
 }
 
-void TMonitorServicos::EncerrarMonitor(TnMoxEscrituracaoServer& srv, TFilaUI& fila, int esperaSegundos) {
+void TMonitorServicos::EncerrarMonitor(TnMoxEscrituracaoServer& srv, TFilaUI& fila, int esperaSegundos,
+                                       int fecharSegundos) {
   ctl_.EncerrarAplicacao();
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(esperaSegundos);
-  while (srv.ConnectionCount() != 0 && std::chrono::steady_clock::now() < limite) fila.Processar(100);
+  const auto inicio = std::chrono::steady_clock::now();
+  const auto limite = inicio + std::chrono::seconds(esperaSegundos);
+  bool fechados = false;
+  while (srv.ConnectionCount() != 0 && std::chrono::steady_clock::now() < limite) {
+    fila.Processar(100);
+    if (!fechados && std::chrono::steady_clock::now() - inicio >= std::chrono::seconds(fecharSegundos)) {
+      fechados = true;
+      ctl_.EncerrarClientNaoRespondendo(5000, [&fila](int ms) { fila.Processar(ms); });
+    }
+  }
   // Whatever still runs of our own workers: asked to end, then killed.
   std::vector<pid_t> vivos;
   for (const auto& [id, pid] : ctl_.FHandleServico) {

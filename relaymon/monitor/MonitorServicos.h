@@ -18,6 +18,7 @@ class TMonitorServicos {
  public:
   static constexpr int kIntervaloPollSegundos = 10;
   static constexpr int kEsperaEncerrarSegundos = 60;
+  static constexpr int kSegundosFecharTrabalhadores = 15;
 
   TMonitorServicos(TnMoxEscrituracaoGerenciadorServicos& ger, TControleTrabalhadores& ctl,
                    pl::TnDMConexao* con = nullptr);
@@ -31,10 +32,13 @@ class TMonitorServicos {
   // and skipped; the poll goes on with the others. Returns the rows
   // reported.
   int SincronizarServicos();
-  // Orders every worker to end, waits (running the main loop's work) up to
-  // `esperaSegundos` for the last connection to close, then ends the
-  // recorded workers that remain (SIGTERM, SIGKILL after 5 s).
-  void EncerrarMonitor(TnMoxEscrituracaoServer& srv, TFilaUI& fila, int esperaSegundos = kEsperaEncerrarSegundos);
+  // Orders every worker to end and waits (running the main loop's work) for
+  // the last connection to close: after `fecharSegundos` the workers still
+  // running are ended type by type (EncerrarClientNaoRespondendo); after
+  // `esperaSegundos` the wait stops and the recorded workers that remain
+  // are ended (SIGTERM, SIGKILL after 5 s).
+  void EncerrarMonitor(TnMoxEscrituracaoServer& srv, TFilaUI& fila, int esperaSegundos = kEsperaEncerrarSegundos,
+                       int fecharSegundos = kSegundosFecharTrabalhadores);
 
  private:
   void Log(const std::string& msg);

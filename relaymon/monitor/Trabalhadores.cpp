@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <memory>
+#include <thread>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -42,6 +45,12 @@ std::string MontarLinhaComando(const std::string& textoConexao, unsigned codigoP
   r += " /CodigoPerso:" + std::to_string(codigoPerso) + " /EmpIni:" + std::to_string(empresaIni) +
        " /EmpFim:" + std::to_string(empresaFim);
   return r;
+}
+
+std::function<void(const std::string&)> EscritorArquivoLog(const std::string& caminho) {
+  auto arq = std::make_shared<std::ofstream>(caminho, std::ios::app);
+  if (!*arq) throw std::runtime_error("Não foi possível abrir o arquivo de log: " + caminho);
+  return [arq](const std::string& linha) { *arq << linha << '\n' << std::flush; };
 }
 
 bool TListaLog::Adicionar(const std::string& linha) {
@@ -126,6 +135,7 @@ bool TControleTrabalhadores::CriarClient(int idServico, TnTipoServico tipo, int 
     return false;
   }
   FHandleServico[idServico] = pid;
+  FTipoServico[idServico] = tipo;
   return true;
 }
 
@@ -160,6 +170,34 @@ void TControleTrabalhadores::EncerrarProcessoServico(int idServico) {
   if (::kill(pid, SIGKILL) != 0) return;
   ::waitpid(pid, &estado, 0);
   ger_.DefinirStatus(idServico, TStatusServico::Finalizado);
+}
+
+int TControleTrabalhadores::EncerrarClientNaoRespondendo(int esperaMs, const std::function<void(int ms)>& aguardar) {
+  int encerrados = 0;
+  for (const TnTipoServico tipo : {TnTipoServico::eSocial, TnTipoServico::EFDReinf, TnTipoServico::EventosAutomaticos})
+    for (const auto& [id, pid] : FHandleServico) {
+      const auto t = FTipoServico.find(id);
+      if (t == FTipoServico.end() || t->second != tipo) continue;
+      int estado = 0;
+      // Only a child of ours still running: an ended one is reaped here.
+      if (::waitpid(pid, &estado, WNOHANG) != 0 || ::kill(pid, SIGTERM) != 0) continue;
+      ++encerrados;
+      const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(esperaMs);
+      bool terminou = false;
+      while (!(terminou = ::waitpid(pid, &estado, WNOHANG) == pid) && std::chrono::steady_clock::now() < limite) {
+        if (aguardar)
+          aguardar(50);
+        else
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      if (!terminou) {
+        LogMonitor("Serviço " + std::to_string(id) + " não encerrou em " + std::to_string(esperaMs) +
+                   " ms: processo " + std::to_string(pid) + " finalizado.");
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &estado, 0);
+      }
+    }
+  return encerrados;
 }
 
 }  // namespace relaymon

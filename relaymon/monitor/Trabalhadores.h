@@ -22,6 +22,10 @@ std::string ExecutavelTrabalhador(int tipoServico);
 std::string MontarLinhaComando(const std::string& textoConexao, unsigned codigoPerso, int empresaIni,
                                int empresaFim);
 
+// The writer of the lines a log list drops into the monitor's log file
+// (appended, one a line); raises when the file cannot be opened.
+std::function<void(const std::string&)> EscritorArquivoLog(const std::string& caminho);
+
 // One log list: at more than 9999 lines its 9000 oldest go (to the file
 // writer, oldest first, when one is set).
 class TListaLog {
@@ -49,8 +53,9 @@ class TControleTrabalhadores {
   std::array<TListaLog, 3> Logs;
   // The monitor's own messages (failures); empty: standard error only.
   std::function<void(const std::string&)> OnLogMonitor;
-  // Service id to the process id of its last worker.
+  // Service id to the process id of its last worker, and to its type.
   std::map<int, int> FHandleServico;
+  std::map<int, TnTipoServico> FTipoServico;
 
   // Starts the worker when the instance is in 3; otherwise nothing. False
   // when the worker could not be started (the row stays 0, the failure is
@@ -63,6 +68,11 @@ class TControleTrabalhadores {
   // Kills the recorded worker of a silent instance and sets it 3; nothing
   // when none is recorded or it is already gone.
   void EncerrarProcessoServico(int idServico);
+  // At shutdown: type by type (eSocial, EFD-Reinf, automatic events), each
+  // recorded worker still running is asked to end (SIGTERM) and killed when
+  // it has not ended within `esperaMs`; `aguardar` runs while waiting (the
+  // main loop's work). The workers ended.
+  int EncerrarClientNaoRespondendo(int esperaMs = 5000, const std::function<void(int ms)>& aguardar = {});
   // A line for the type's list; raises for a type without a list.
   void AdicionarLog(TnTipoServico tipo, const std::string& texto);
 

@@ -54,6 +54,25 @@ TEST(RelaymonListaLog, LimiteOcultaEArquivo) {
   EXPECT_EQ(l.Linhas().back(), "10000");
 }
 
+TEST(RelaymonListaLog, ArquivoDeLogRecebeAsLinhasRemovidas) {
+  const std::string arq = ::testing::TempDir() + "/relaymon_log_" + std::to_string(::getpid()) + ".log";
+  std::filesystem::remove(arq);
+  std::ofstream(arq) << "anterior\n";
+  relaymon::TListaLog l;
+  l.GravarArquivo = relaymon::EscritorArquivoLog(arq);
+  for (int i = 1; i <= 10000; ++i) l.Adicionar("linha " + std::to_string(i));
+  l.GravarArquivo = nullptr;
+  std::ifstream f(arq);
+  std::vector<std::string> linhas;
+  for (std::string s; std::getline(f, s);) linhas.push_back(s);
+  ASSERT_EQ(linhas.size(), 9001u);  // appended after what the file held
+  EXPECT_EQ(linhas[0], "anterior");
+  EXPECT_EQ(linhas[1], "linha 1");
+  EXPECT_EQ(linhas.back(), "linha 9000");
+  std::filesystem::remove(arq);
+  EXPECT_THROW(relaymon::EscritorArquivoLog("/nao/existe/relaymon.log"), std::runtime_error);
+}
+
 class RelaymonTrabalhadores : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -145,6 +164,39 @@ TEST_F(RelaymonTrabalhadores, IniciaMataESoIniciaEmFinalizado) {
   EXPECT_EQ(servico_.Ordem(2), TStatusServico::Finalizado);
   EXPECT_EQ(lista_.Localizar(2)->Status, TStatusServico::Executando);
   EXPECT_THROW(ctl_->AdicionarLog(static_cast<TnTipoServico>(5), "x"), std::invalid_argument);
+}
+
+TEST_F(RelaymonTrabalhadores, EncerramentoPorTipoMataOQueNaoEncerra) {
+  const std::string ordem = pasta_ + "/ordem.txt";
+  // The automatic-events worker ends when asked; the eSocial one notes the
+  // request and goes on (hung).
+  Programa("autoeventsjob", "trap 'echo auto >> " + ordem + "; exit 0' TERM\ntouch " + pasta_ +
+                                "/pronto.auto\nwhile :; do sleep 0.05; done");
+  Programa("socialjob", "trap 'echo social >> " + ordem + "' TERM\ntouch " + pasta_ +
+                            "/pronto.social\nwhile :; do sleep 0.05; done");
+  std::vector<std::string> monitor;
+  ctl_->OnLogMonitor = [&](const std::string& m) { monitor.push_back(m); };
+  ASSERT_TRUE(ctl_->IniciarClient(1, TnTipoServico::EventosAutomaticos, 1, 5));
+  ASSERT_TRUE(ctl_->IniciarClient(2, TnTipoServico::eSocial, 6, 9));
+  for (int i = 0; i < 300 && !(std::filesystem::exists(pasta_ + "/pronto.auto") &&
+                               std::filesystem::exists(pasta_ + "/pronto.social"));
+       ++i)
+    ::usleep(10000);
+  const int auto_ = ctl_->FHandleServico[1], social = ctl_->FHandleServico[2];
+  int esperas = 0;
+  EXPECT_EQ(ctl_->EncerrarClientNaoRespondendo(400, [&](int ms) { ++esperas, ::usleep(ms * 1000); }), 2);
+  EXPECT_GT(esperas, 0);
+  std::ifstream f(ordem);
+  std::string a, b;
+  std::getline(f, a);
+  std::getline(f, b);
+  EXPECT_EQ(a, "social");  // eSocial first, whatever the start order
+  EXPECT_EQ(b, "auto");
+  EXPECT_NE(::kill(auto_, 0), 0);
+  EXPECT_NE(::kill(social, 0), 0);  // killed and reaped
+  ASSERT_EQ(monitor.size(), 1u);
+  EXPECT_NE(monitor[0].find("Serviço 2 não encerrou em 400 ms"), std::string::npos) << monitor[0];
+  EXPECT_EQ(ctl_->EncerrarClientNaoRespondendo(400), 0);  // nothing left
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "staffdesk/portal/nMoxDPImportacaoeSocialEventosTabelas.h"
 
 namespace staffdesk {
 
@@ -132,22 +133,20 @@ std::unique_ptr<TnMoxDPImportacaoeSocialEventoBase> TnMoxFabricaEventosImportaca
   switch (codigo) {
     case 2: return std::make_unique<TnMoxDPImportacaoeSocialEventoIniciar>(chrome, codigoEmpresa);
     case 48: return std::make_unique<TnMoxDPImportacaoeSocialEventoFinalizar>(chrome, codigoEmpresa);
-    case 3:
-    case 4:
-    case 6:
-    case 7:
-    case 9:
-      // The table-event steps come later.
-      throw pl::Exception("TnMoxFabricaEventosImportacaoDadosPortaleSocial.CriarEtapa: não disponível ainda");
+    case 3: return std::make_unique<TnMoxDPImportacaoeSocialEventoS1000>(chrome, codigoEmpresa);
+    case 4: return std::make_unique<TnMoxDPImportacaoeSocialEventoS1005>(chrome, codigoEmpresa);
+    case 6: return std::make_unique<TnMoxDPImportacaoeSocialEventoS1020>(chrome, codigoEmpresa);
+    case 7: return std::make_unique<TnMoxDPImportacaoeSocialEventoS1030>(chrome, codigoEmpresa);
+    case 9: return std::make_unique<TnMoxDPImportacaoeSocialEventoS1040>(chrome, codigoEmpresa);
     default: throw pl::Exception("Classe não localizada na fábrica");
   }
 }
 
 void TnMoxReversaoImportacaoDadosPortaleSocial::ExecutarReversao() {
   TnMoxFabricaEventosImportacaoDadosPortaleSocial fabrica;
-  // Every step's hook is empty; the table-event steps are not built yet, so
-  // only the framing steps are visited.
-  for (std::uint8_t codigo : {std::uint8_t{2}, kUltimaEtapaPortaleSocial})
+  // Every step's hook is empty: the staged rows stay until the next run of
+  // the step replaces them.
+  for (std::uint8_t codigo : TnImpPortaleSocialEtapasEnum::GetValues())
     fabrica.CriarEtapa(codigo, nullptr, FCodigoEmpresa)->ReverterTabelaAuxiliar();
 }
 

@@ -87,6 +87,62 @@ class TnMoxConstJSImpPortaleSocialEventos {
   static std::string GetJSClicarAlterarPerfilIniciar();
   static std::string GetJSTrocarPerfilIniciar(std::string_view inscricao);
   static std::string GetJSNotificarFimEvento();
+  // The page's time limit: "TEMPOESTOURADO|" when the page stays too long.
+  static std::string GetJSTempoLimiteEvento();
+
+  // Buttons of the record pages.
+  static std::string GetJSBotaoExibirCompleto();
+  static std::string GetJSBotaoEditar();
+  static std::string GetJSBotaoCancelar();
+  static std::string GetJSBotaoVoltar();
+
+  // S-1000, the employer.
+  static std::string GetJSAcessarGrupoS1000();
+  static std::string GetJSGrupoS1000();
+  static std::string GetJSAcessarInicioS1000();
+  static std::string GetJSBotaoHistoricoS1000();
+  static std::string GetJSQuantidadeRegistrosS1000();
+  static std::string GetJSProximoRegistroS1000(std::string_view indice);
+  static std::string GetJSDadosS1000();
+
+  // S-1005, establishments and works.
+  static std::string GetJSAcessarInicioS1005();
+  static std::string GetJSAcessarTodosCNPJS1005();
+  static std::string GetJSAcessarTodosCNOS1005();
+  static std::string GetJSQuantidadeRegistrosS1005();
+  static std::string GetJSProximoRegistroS1005(std::string_view indice);
+  static std::string GetJSDadosS1005();
+
+  // S-1020, tax allocations.
+  static std::string GetJSFiltrarCodigosS1020(std::string_view caractere);
+  static std::string GetJSGetCodigosS1020();
+  static std::string GetJSAcessarInicioS1020();
+  static std::string GetJSFiltrarRegistroS1020(std::string_view codigo);
+  static std::string GetJSQuantidadeRegistrosS1020();
+  static std::string GetJSProximoRegistroS1020(std::string_view indice);
+  static std::string GetJSDadosS1020();
+
+  // S-1030, job positions.
+  static std::string GetJSFiltrarCodigosS1030(std::string_view caractere);
+  static std::string GetJSGetCodigosS1030();
+  static std::string GetJSAcessarInicioS1030();
+  static std::string GetJSFiltrarRegistroS1030(std::string_view codigo);
+  static std::string GetJSProximoRegistroS1030();
+  static std::string GetJSDadosS1030();
+
+  // S-1040, functions.
+  static std::string GetJSFiltrarCodigosS1040(std::string_view caractere);
+  static std::string GetJSGetCodigosS1040();
+  static std::string GetJSAcessarInicioS1040();
+  static std::string GetJSFiltrarRegistroS1040(std::string_view codigo);
+  static std::string GetJSQuantidadeRegistrosS1040();
+  static std::string GetJSProximoRegistroS1040(std::string_view indice);
+  static std::string GetJSDadosS1040();
 };
+
+// A text as a JavaScript string literal: quotes, backslashes, markup and
+// control characters escaped, so a value read from a page or the database
+// cannot change the script it is written into.
+std::string TextoJS(std::string_view texto);
 
 }  // namespace staffdesk

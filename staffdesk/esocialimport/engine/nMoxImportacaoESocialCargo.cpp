@@ -13,6 +13,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/ui/Aviso.h"
+#include "staffdesk/esocialimport/engine/nMoxDMTabelasImportacao.h"
 
 namespace staffdesk {
 
@@ -22,6 +23,25 @@ pl::Variant Valores(std::vector<pl::Variant> v) { return pl::Variant(std::move(v
 
 // The processing time in whole seconds.
 double Segundos(pl::TDateTime d) { return std::floor(d * 86400.0 + 1e-6); }
+
+// Writes the module's changes; a row it could not write fails the whole step.
+void Aplicar(TnMoxDMTabelaImportacao& dm) {
+  if (dm.ApplyUpdates(-1) > 0) throw pl::Exception(dm.UltimoErro());
+}
+
+// A new payroll job through the job module; its code.
+int NovoCargo(TnMoxDMTabelaImportacao& cargos, const std::string& nome, const std::string& cbo) {
+  cargos.Abrir("1 = 0");
+  pl::TnClientDataSet& c = cargos.cdsPrincipal();
+  cargos.Append();
+  c.FieldByName("DATAINICIAL")->SetAsDateTime(pl::EncodeDate(1900, 1, 1));
+  c.FieldByName("DESCRCARGO")->SetAsString(nome);
+  c.FieldByName("CBO")->SetAsString(cbo);
+  cargos.Post();
+  const int codigo = c.FieldByName("CODIGOCARGO")->AsInteger();
+  Aplicar(cargos);
+  return codigo;
+}
 
 struct TCondicao {
   std::string sql;
@@ -99,18 +119,25 @@ bool TnMoxImportacaoESocialCargo::PersistirDados() {
     auto existe = pl::ExecutarSQL("SELECT CODIGOCARGORASCUNHO FROM IMPCARGORASCUNHO WHERE DESCRCARGO1030 = :N AND CBO1030 = :C",
                                   Valores({NomeCargo, CBOCargo}));
     if (!existe->Eof()) throw pl::Exception("Pois foi identificado outro XML para este Cargo");
-    const int codigo =
-        pl::ExecutarSQL("SELECT MAX(CODIGOCARGORASCUNHO) AS ULTIMO FROM IMPCARGORASCUNHO")->FieldByName("ULTIMO")->AsInteger() + 1;
+    TnDMImportacaoCriado rascunho("TnMoxDMImpCargoRascunho");
+    rascunho->SetImportacao(true);
+    rascunho->Abrir("1 = 0");
+    pl::TnClientDataSet& r = rascunho->cdsPrincipal();
+    rascunho->Append();
+    r.FieldByName("CODIGOCARGORASCUNHO")
+        ->SetAsInteger(pl::ExecutarSQL("SELECT COALESCE(MAX(CODIGOCARGORASCUNHO), 0) + 1 FROM IMPCARGORASCUNHO")
+                           ->Fields(0)
+                           ->AsInteger());
+    r.FieldByName("CODIGOCARGO1030")->SetAsInteger(CodigoCargo1030);
+    r.FieldByName("CBO1030")->SetAsString(CBOCargo);
+    r.FieldByName("DESCRCARGO1030")->SetAsString(NomeCargo);
     auto cargo = pl::ExecutarSQL("SELECT CODIGOCARGO FROM CARGO WHERE DESCRCARGO = :N AND CBO = :C ORDER BY CODIGOCARGO DESC",
                                  Valores({NomeCargo, CBOCargo}));
-    pl::Variant payroll = pl::Variant::Null();
     if (!cargo->Eof()) {
       CodigoCargoTovaris = cargo->FieldByName("CODIGOCARGO")->AsInteger();
-      payroll = CodigoCargoTovaris;
+      r.FieldByName("CODIGOCARGO")->SetAsInteger(CodigoCargoTovaris);
     }
-    pl::ExecutarSQLDireto("INSERT INTO IMPCARGORASCUNHO (CODIGOCARGORASCUNHO, CODIGOCARGO1030, CBO1030, DESCRCARGO1030, "
-                          "CODIGOCARGO) VALUES (:R, :C1030, :CBO, :D, :CARGO)",
-                          Valores({codigo, CodigoCargo1030, CBOCargo, NomeCargo, payroll}));
+    Aplicar(*rascunho);
   });
   if (ok && Avisos) Avisos->AddConfirmacao("XML " + NomeArquivo + " Evento: " + Evento + " importado com sucesso");
   return ok;
@@ -118,12 +145,14 @@ bool TnMoxImportacaoESocialCargo::PersistirDados() {
 
 bool TnMoxImportacaoESocialCargo::PersistirDadosImportacaoCargo() {
   return GravarEmTransacao([&] {
-    auto rascunho = pl::ExecutarSQL("SELECT CODIGOCARGORASCUNHO, DESCRCARGO1030, CODIGOCARGO FROM IMPCARGORASCUNHO WHERE "
-                                    "CODIGOCARGO1030 = :C AND CBO1030 = :B ORDER BY CODIGOCARGORASCUNHO",
-                                    Valores({CodigoCargo1030, CBOCargo}));
-    if (rascunho->Eof()) return;
-    if (!rascunho->FieldByName("CODIGOCARGO")->IsNull()) {
-      CodigoCargoTovaris = rascunho->FieldByName("CODIGOCARGO")->AsInteger();
+    TnDMImportacaoCriado rascunho("TnMoxDMImpCargoRascunho");
+    rascunho->SetImportacao(true);
+    rascunho->Abrir("CODIGOCARGO1030 = :C AND CBO1030 = :B", Valores({CodigoCargo1030, CBOCargo}));
+    pl::TnClientDataSet& r = rascunho->cdsPrincipal();
+    r.SetIndexFieldNames("CODIGOCARGO1030;CBO1030");
+    if (!r.FindKey({pl::Variant(CodigoCargo1030), pl::Variant(CBOCargo)})) return;
+    if (!r.FieldByName("CODIGOCARGO")->IsNull()) {
+      CodigoCargoTovaris = r.FieldByName("CODIGOCARGO")->AsInteger();
       return;
     }
     auto cbo = pl::ExecutarSQL("SELECT CBO FROM CBO WHERE CBO = :B", pl::Variant(CBOCargo));
@@ -131,15 +160,13 @@ bool TnMoxImportacaoESocialCargo::PersistirDadosImportacaoCargo() {
       MensagemErro = "Necessário revisar o cargo, pois o CBO não consta na base de dados.";
       return;
     }
-    NomeCargo = rascunho->FieldByName("DESCRCARGO1030")->AsString();
-    // Substituto: the new payroll job is written straight into CARGO until the
-    // job data module of the registration catalogue exists.
-    CodigoCargoTovaris =
-        pl::ExecutarSQL("SELECT MAX(CODIGOCARGO) AS ULTIMO FROM CARGO")->FieldByName("ULTIMO")->AsInteger() + 1;
-    pl::ExecutarSQLDireto("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO, DATAINICIAL) VALUES (:C, :D, :B, :I)",
-                          Valores({CodigoCargoTovaris, NomeCargo, CBOCargo, pl::Variant::FromDate(pl::EncodeDate(1900, 1, 1))}));
-    pl::ExecutarSQLDireto("UPDATE IMPCARGORASCUNHO SET CODIGOCARGO = :C WHERE CODIGOCARGORASCUNHO = :R",
-                          Valores({CodigoCargoTovaris, rascunho->FieldByName("CODIGOCARGORASCUNHO")->AsInteger()}));
+    NomeCargo = r.FieldByName("DESCRCARGO1030")->AsString();
+    TnDMImportacaoCriado cargos("TnMoxDMCargo");
+    cargos->SetImportacao(true);
+    CodigoCargoTovaris = NovoCargo(*cargos, NomeCargo, CBOCargo);
+    rascunho->Edit();
+    r.FieldByName("CODIGOCARGO")->SetAsInteger(CodigoCargoTovaris);
+    Aplicar(*rascunho);
   });
 }
 
@@ -175,26 +202,28 @@ void TnMoxImportacaoESocialCargo::RelacionamentoAutomaticoCargo() {
   for (staged->First(); !staged->Eof(); staged->Next()) {
     try {
       pl::TTransacao t(pl::nDMConexao(), 1);
-      // The payroll jobs in the data module's order; the last match wins.
-      auto cargos = pl::ExecutarSQL("SELECT CODIGOCARGO, DESCRCARGO, CBO FROM CARGO ORDER BY CODIGOCARGO");
+      TnDMImportacaoCriado cargos("TnMoxDMCargo");
+      cargos->Abrir();
+      pl::TnClientDataSet& c = cargos->cdsPrincipal();
+      // Every payroll job is compared: the last match wins.
       int codigo = 0;
-      for (cargos->First(); !cargos->Eof(); cargos->Next())
-        if (pl::TneSocialUtil::CompararCamposRelacAutomatico(*cargos, "DESCRCARGO", *staged, "NOMECARGO") &&
-            pl::TneSocialUtil::CompararCamposRelacAutomatico(*cargos, "CBO", *staged, "CODIGOCBO"))
-          codigo = cargos->FieldByName("CODIGOCARGO")->AsInteger();
-      if (codigo == 0) {
-        // A new payroll job. Substituto: written straight into CARGO until the
-        // job data module of the registration catalogue exists.
-        codigo = pl::ExecutarSQL("SELECT MAX(CODIGOCARGO) AS ULTIMO FROM CARGO")->FieldByName("ULTIMO")->AsInteger() + 1;
-        pl::ExecutarSQLDireto("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO, DATAINICIAL) VALUES (:C, :D, :B, :I)",
-                              Valores({codigo, staged->FieldByName("NOMECARGO")->AsString(),
-                                       staged->FieldByName("CODIGOCBO")->AsString(),
-                                       pl::Variant::FromDate(pl::EncodeDate(1900, 1, 1))}));
+      for (c.First(); !c.Eof(); c.Next())
+        if (pl::TneSocialUtil::CompararCamposRelacAutomatico(c, "DESCRCARGO", *staged, "NOMECARGO") &&
+            pl::TneSocialUtil::CompararCamposRelacAutomatico(c, "CBO", *staged, "CODIGOCBO"))
+          codigo = c.FieldByName("CODIGOCARGO")->AsInteger();
+      if (codigo == 0)
+        codigo = NovoCargo(*cargos, staged->FieldByName("NOMECARGO")->AsString(), staged->FieldByName("CODIGOCBO")->AsString());
+      const int empresa = staged->FieldByName("CODIGOEMPRESA")->AsInteger(), seq = staged->FieldByName("SEQ")->AsInteger();
+      TnDMImportacaoCriado relac("TnmoxDMImpXmlCargoRelac");
+      relac->Abrir("CODIGOEMPRESA = :E AND SEQ = :S", Valores({empresa, seq}));
+      pl::TnClientDataSet& r = relac->cdsPrincipal();
+      r.SetIndexFieldNames("CODIGOEMPRESA;SEQ");
+      if (r.FindKey({pl::Variant(empresa), pl::Variant(seq)})) {
+        relac->Edit();
+        r.FieldByName("CODIGOCARGO")->SetAsInteger(codigo);
+        r.FieldByName("TIPORELACIONAMENTO")->SetAsInteger(1);
+        Aplicar(*relac);
       }
-      pl::ExecutarSQLDireto("UPDATE IMPXMLCARGORELAC SET CODIGOCARGO = :C, TIPORELACIONAMENTO = 1 WHERE CODIGOEMPRESA = "
-                            ":E AND SEQ = :S",
-                            Valores({codigo, staged->FieldByName("CODIGOEMPRESA")->AsInteger(),
-                                     staged->FieldByName("SEQ")->AsInteger()}));
       t.Commit();
     } catch (const std::exception&) {
       // That row only is undone; the others go on.

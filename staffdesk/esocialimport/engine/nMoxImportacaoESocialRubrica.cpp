@@ -11,6 +11,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialUtil.h"
+#include "staffdesk/esocialimport/engine/nMoxDMTabelasImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
 
 namespace staffdesk {
@@ -93,27 +94,37 @@ void TnMoxImportacaoESocialRubrica::RelacionamentoAutomaticoRubrica() {
                                           {"INCIDESOCIALIRRF", "CODINCIRRF"}, {"INCIDESOCIALFGTS", "CODINCFGTS"},
                                           {"CODINCPISPASEP", "CODINCPISPASEP"}};
   for (staged->First(); !staged->Eof(); staged->Next()) {
-    // Substituto: the payroll events of EVENTO, in code order, stand for the
-    // payroll-event data module of the registration catalogue.
-    auto eventos = pl::ExecutarSQL(
-        "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOEVENTOESOCIAL, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALIRRF, "
-        "INCIDESOCIALFGTS, CODINCPISPASEP FROM EVENTO ORDER BY CODIGOEVENTO");
-    for (eventos->First(); !eventos->Eof(); eventos->Next()) {
+    TnDMImportacaoCriado eventos("TnMoxDMEventoHistorico");
+    eventos->Abrir();
+    pl::TnClientDataSet& ev = eventos->cdsPrincipal();
+    for (ev.First(); !ev.Eof(); ev.Next()) {
       bool igual = true;
       for (const auto& par : kPares)
-        if (!pl::TneSocialUtil::CompararCamposRelacAutomatico(*eventos, par[0], *staged, par[1])) {
+        if (!pl::TneSocialUtil::CompararCamposRelacAutomatico(ev, par[0], *staged, par[1])) {
           igual = false;
           break;
         }
       if (!igual) continue;
+      // Every match is related in turn: the last one stays.
+      pl::TSavePoint ponto(pl::nDMConexao());
       try {
-        pl::ExecutarSQLDireto("UPDATE IMPXMLRUBRICARELAC SET CODIGOEVENTO = :V, TIPORELACIONAMENTO = 1 WHERE "
-                              "CODIGOEMPRESA = :E AND CODRUBR = :C",
-                              Valores({eventos->FieldByName("CODIGOEVENTO")->AsInteger(),
-                                       staged->FieldByName("CODIGOEMPRESA")->AsInteger(),
-                                       staged->FieldByName("CODRUBR")->AsString()}));
+        const pl::Variant empresa = staged->FieldByName("CODIGOEMPRESA")->AsVariant(),
+                          rubrica = staged->FieldByName("CODRUBR")->AsVariant();
+        TnDMImportacaoCriado relac("TnmoxDMImpXMLRubricaRelac");
+        relac->Abrir("CODIGOEMPRESA = :E AND CODRUBR = :C", Valores({empresa, rubrica}));
+        pl::TnClientDataSet& r = relac->cdsPrincipal();
+        r.SetIndexFieldNames("CODIGOEMPRESA;CODRUBR");
+        if (r.FindKey({empresa, rubrica})) {
+          relac->Edit();
+          r.FieldByName("CODIGOEVENTO")->SetAsInteger(ev.FieldByName("CODIGOEVENTO")->AsInteger());
+          r.FieldByName("TIPORELACIONAMENTO")->SetAsInteger(1);
+          relac->Post();
+          relac->ApplyUpdates(-1);
+        }
+        ponto.Liberar();
       } catch (const std::exception&) {
         // a single relation that fails is left out
+        ponto.Desfazer();
       }
     }
   }

@@ -69,7 +69,7 @@ TEST_F(PortalEtapasBase, FabricaCriaPorCodigoEDesconhecidoFalha) {
       EXPECT_STREQ(e.what(), "Classe não localizada na fábrica") << c;
     }
   }
-  EXPECT_THROW(f.CriarEtapa(3, &web_, 1), pl::Exception);  // table steps: a seam, not a made-up step
+  for (int c : {3, 4, 6, 7, 9}) EXPECT_EQ(f.CriarEtapa(static_cast<std::uint8_t>(c), &web_, 1)->TipoEvento(), c);
   TnMoxReversaoImportacaoDadosPortaleSocial r;
   r.SetCodigoEmpresa(1);
   EXPECT_NO_THROW(r.ExecutarReversao());

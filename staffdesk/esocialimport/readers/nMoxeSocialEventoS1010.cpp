@@ -1,11 +1,11 @@
 #include "staffdesk/esocialimport/readers/nMoxeSocialEventoS1010.h"
 
-#include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "staffdesk/esocialimport/readers/nMoxTextoDataHora.h"
 
 namespace staffdesk {
 
@@ -26,18 +26,8 @@ pl::TDateTime TnMoxeSocialEventoS1010Leitor::InicioValidade(const std::string& a
 }
 
 std::string TnMoxeSocialEventoS1010Leitor::Chave(const TnMoxImportacaoESocialRubrica& r) {
-  std::string processamento;
-  if (!r.DataHoraProcessamento.IsClear() && !r.DataHoraProcessamento.IsNull()) {
-    const pl::TDateTime d = r.DataHoraProcessamento.AsDateTime();
-    int a = 0, m = 0, dia = 0, h = 0, mi = 0, s = 0, ms = 0;
-    pl::DecodeDate(d, a, m, dia);
-    pl::DecodeTime(d, h, mi, s, ms);
-    char b[32];
-    std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", a, m, dia, h, mi, s);
-    processamento = b;
-  }
   return std::to_string(r.CodigoEmpresa) + r.CodRubr + pl::DateToStr(r.IniValid) +
-         std::to_string(static_cast<int>(r.TipoXML) + 1) + processamento;
+         std::to_string(static_cast<int>(r.TipoXML) + 1) + TextoDataHoraProcessamento(r.DataHoraProcessamento);
 }
 
 // The operation is the child element of infoRubrica, never a word found

@@ -166,10 +166,11 @@ TEST_P(TempoParcialFixture, TempoParcialDescricaoDoPainel) {
     const pl::TnpqParamItem& d = t->Item("pDescJornada");
     EXPECT_EQ(d.Enabled, c.habilitado) << c.escala << " / " << c.tipo;
     const std::string v = t->Param("pDescJornada");
-    if (c.preenchido == 1)
+    if (c.preenchido == 1) {
       EXPECT_NE(v.find("Comercial"), std::string::npos) << c.escala << " / " << c.tipo << ": " << v;
-    else if (c.preenchido == 0)
+    } else if (c.preenchido == 0) {
       EXPECT_EQ(v, "") << c.escala << " / " << c.tipo;
+    }
   }
   // A typed description stays while the item is offered; it goes when the
   // schedule filter takes several schedules.

@@ -228,7 +228,9 @@ TEST_P(ProjBINoveArquivos, ConsultaQueFalhaSoSeuArquivo) {
   EXPECT_NE(avisos.find("Dependente: Não gerado ou gerado com inconsistência."), std::string::npos) << avisos;
   EXPECT_NE(avisos.find("Exportação executada com erros. Verifique!"), std::string::npos) << avisos;
   for (const char* a : kProjBIArquivos)
-    if (std::string(a) != "dependentes.txt") EXPECT_FALSE(Ler(pasta_ / a).empty()) << a;
+    if (std::string(a) != "dependentes.txt") {
+      EXPECT_FALSE(Ler(pasta_ / a).empty()) << a;
+    }
 }
 
 }  // namespace teste_projbi

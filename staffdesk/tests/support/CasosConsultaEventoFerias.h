@@ -4,6 +4,7 @@
 // calculated by the engine in simulation, and nothing of it may remain.
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/db/Conexao.h"
@@ -23,7 +24,27 @@ class CasosConsultaEventoFerias : public BaseFeriasRecibos {
     CarregarPlugin();
     assumirCalculos_ = false;
     pl::SetarValorExternalVar("gCodigoEmpresa", "1");
+    // Result tables in a folder of this run: the Firebird and PostgreSQL
+    // programs run side by side in one working folder.
+    saidaAntes_ = pl::ConfigSaida();
+    std::string molde = (std::filesystem::temp_directory_path() / "consultaferias-saida-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+    pastaSaida_ = molde;
+    pl::ConfigSaida().Pasta = pastaSaida_;
   }
+
+  void TearDown() override {
+    if (!pastaSaida_.empty()) {
+      pl::ConfigSaida() = saidaAntes_;
+      std::error_code ec;
+      std::filesystem::remove_all(pastaSaida_, ec);
+      pastaSaida_.clear();
+    }
+    BaseFeriasRecibos::TearDown();
+  }
+
+  pl::TnConfigSaida saidaAntes_;
+  std::string pastaSaida_;
 
   pl::TnResultadoExecucao Consultar(std::vector<std::pair<std::string, std::string>> valores) {
     pedidos_.clear();

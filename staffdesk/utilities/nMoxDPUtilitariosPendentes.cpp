@@ -18,7 +18,3 @@
   }                                                                                                     \
   PL_REGISTER_CLASS(staffdesk::Classe)
 
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaEventoVroz, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaDadosVroz, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPExportaDataPgtoRescisorio, pl::TnDMDovodOroza);
-FOLHA_UTILITARIO_PENDENTE(TnMoxDPDuplicarEventoProcesso, pl::TnDMDovodOroza);

@@ -130,9 +130,9 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
       EXPECT_TRUE(l.FindAction("actTnMoxDPCorrecaoFichaRat")->CriarHTTP);                                        \
       EXPECT_TRUE(l.FindAction("actTnMoxDPExportaDadosVroz")->MenuSeparador);                                    \
     }                                                                                                            \
-    /* A utility not built yet says so when run. */                                                              \
+    /* A utility of the catalogue runs its own panel: a required item left empty is refused. */                \
     const auto r = Rodar("TnMoxDPExportaEventoVroz", {});                                                        \
-    EXPECT_EQ(r.Mensagem, "TnMoxDPExportaEventoVroz: não disponível ainda");                                      \
+    EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                          \
   }                                                                                                              \
                                                                                                                  \
   TEST_F(Classe, OAdaptadorDaExclusaoDePeriodosRodaDuasVezesEPassaOErro) {                                       \

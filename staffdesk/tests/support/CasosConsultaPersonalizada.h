@@ -74,6 +74,28 @@ class CasosConsultaPersonalizada : public CasosConsultaEventoFerias {
     const auto sem = rodar({"CODIGOFUNCCONTR", "REFEREVENTO"});                                              \
     ASSERT_EQ(sem.size(), com.size());                                                                       \
     for (const std::string& t : sem) EXPECT_TRUE(t.empty()) << t;                                            \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, PersonalizadaDesignerOffersThePayrollTablesAndFunctions) {                                 \
+    pl::TnPedidoExecucao p;                                                                                  \
+    p.Tela = "actTnMoxDPConfiguradorConsultaPersonalizada";                                                  \
+    pl::TnResultadoExecucao r = pl::ExecutarTela(p);                                                         \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    const auto tabelas = Tabela(r, "_Tabelas", {"Classe", "Grupo", "Tipo", "Caption", "Tabela"});            \
+    ASSERT_EQ(tabelas.size(), 93u);                                                                          \
+    EXPECT_EQ(tabelas.front(), "TnMoxDMCfgEmpresaMox|Configurações/Cadastros|Cadastro||");                   \
+    EXPECT_NE(std::find(tabelas.begin(), tabelas.end(),                                                      \
+                        "TnMoxDMFuncRateioDet|Históricos|Cadastro|Centro de Custo|FUNCRATEIO"), tabelas.end()); \
+    EXPECT_NE(std::find(tabelas.begin(), tabelas.end(),                                                      \
+                        "TnMoxDMFuncPlanoSaude|Históricos|Plano Saúde Titular|Plano de Saúde - Titular|"),   \
+              tabelas.end());                                                                                \
+    /* Without the old vacation provision posted to accounting: the provision in days. */                   \
+    EXPECT_NE(std::find(tabelas.begin(), tabelas.end(),                                                      \
+                        "TnMoxDMProvisaoFeriasEmDias|Cálculos|Cadastro|Provisão de Férias Em Dias|"), tabelas.end()); \
+    EXPECT_EQ(tabelas.back(), "TnMoxDMRecebimento|Outros|Cadastro|Notas Emitidas Outras Empresas|");         \
+    EXPECT_EQ(Tabela(r, "_Formulas", {"Nome"}),                                                              \
+              (std::vector<std::string>{"AtivoCompetAtual", "AtivoCompetAnt", "AfastadoCompetAnterior",        \
+                                        "AfastadoCompetAtual", "AfastadoDentroMes", "SemAfastamento"}));      \
   }
 
 }  // namespace teste

@@ -8,6 +8,13 @@
 CREATE SEQUENCE GEN_IDCLCVR;
 CREATE SEQUENCE GEN_IDCLCBENEFICIO;
 
+-- Meal types (breakfast, lunch...) of the meal scales and suppliers' values.
+CREATE TABLE REFEICAOTIPO (
+  CODIGOTIPOREFEICAO INTEGER NOT NULL,
+  DESCRTIPOREFEICAO VARCHAR(60),
+  CONSTRAINT PK_REFEICAOTIPO PRIMARY KEY (CODIGOTIPOREFEICAO)
+);
+
 -- Lines of a meal scale. CONFORME 1: meals per day by the kind of day
 -- (working day, Saturday, Sunday, holiday); 2: a fixed quantity.
 CREATE TABLE ESCALAREFEICAODET (

@@ -1,5 +1,8 @@
 #include "staffdesk/consultations/nmoxDPFuncAtivo.h"
 
+#include "platform/db/SelecaoConexao.h"
+#include "platform/screens/Substitutos.h"
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
@@ -71,6 +74,57 @@ void TnmoxDPFuncAtivo::DepoisConfigurar(pl::TnFrmVisual& form) {
   FNuvem = pl::EhCloud();
   form.CriarGrade(&cdsTotalAtivo).ReadOnly = true;
   form.CriarToolButton("btnImprimir", "Imprimir", -1, [this] { Imprimir(); });
+  if (!FNuvem) {
+    pl::TnToolButton& b =
+        form.CriarToolButton("ExibirCadastroFunc", "Exibe o cadastro do Funcionário", 160, [this] { ExibirCadastroFunc(); },
+                             "Ctrl+Enter");
+    (void)b;
+  }
+}
+
+void TnmoxDPFuncAtivo::ExibirCadastroFunc() {
+  pl::TnClientDataSet& ds = cdsFuncAtivo;
+  if (ds.IsEmpty() || ds.Eof() || ds.FieldByName("CodigoFuncContr")->IsNull()) return;  // a heading or total row
+  const int empresa = ds.FieldByName("CodigoEmpresa")->AsInteger();
+  const int contrato = ds.FieldByName("CodigoFuncContr")->AsInteger();
+  const bool tinhaEmpresa = pl::ExisteParamSelecao("CodigoEmpresa");
+  const pl::Variant empresaAntes = pl::ValorParamSelecao("CodigoEmpresa");
+  pl::TnComponent* dm = nullptr;
+  auto restaurar = [&] {
+    if (tinhaEmpresa) pl::CriarParamSelecao("CodigoEmpresa", empresaAntes);
+    else pl::ApagarParamSelecao("CodigoEmpresa");
+    pl::ApagarParamSelecao("CodigoFuncContr");
+    if (dm) pl::DestruirDMDefinitivo(dm);
+  };
+  try {
+    pl::CriarParamSelecao("CodigoEmpresa", pl::Variant(empresa));
+    pl::CriarParamSelecao("CodigoFuncContr", pl::Variant(contrato));
+    // The registration module is the suite's (created by name; without it,
+    // the platform's recorder lists the call).
+    dm = pl::CriarDMNovo("TnMoxDMFuncContrato");
+    if (auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm)) {
+      if (pl::TnpqParamItem* i = tela->npqDovodOroza->ParamUnCheck("CodigoEmpresa")) i->SetValue(pl::IntToStr(empresa));
+      if (pl::TnpqParamItem* i = tela->npqDovodOroza->ParamUnCheck("CodigoFuncContr")) i->SetValue(pl::IntToStr(contrato));
+      tela->SetMsgTreeLista(GetMsgTreeLista());
+      tela->Executar();
+    }
+    // What the registration left: the contract's name, or no contract.
+    auto atual = pl::ExecutarSQL(
+        "SELECT FP.NOMEFUNC FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+        "WHERE FC.CODIGOEMPRESA = :pCodigoEmpresa AND FC.CODIGOFUNCCONTR = :pCodigoFuncContr",
+        pl::VarArrayOf({empresa, contrato}));
+    if (atual->IsEmpty()) {
+      ds.Delete();
+    } else {
+      ds.Edit();
+      ds.FieldByName("NomeFunc")->SetAsString(atual->FieldByName("NOMEFUNC")->AsString());
+      ds.Post();
+    }
+  } catch (...) {
+    restaurar();
+    throw;
+  }
+  restaurar();
 }
 
 void TnmoxDPFuncAtivo::DataModuleDestroy() {
@@ -168,3 +222,5 @@ void TnmoxDPFuncAtivo::Imprimir() {
 }  // namespace staffdesk
 
 PL_REGISTER_CLASS(staffdesk::TnmoxDPFuncAtivo);
+// Substituto: the suite's contract registration, opened from a row.
+PL_REGISTER_STANDIN(TnMoxDMFuncContrato);

@@ -27,6 +27,10 @@ class TnmoxDPFuncAtivo : public pl::TnDMDovodOrozaGrid {
     return {"pDataBase", Param("DataBase"), "pCodigoEmpresa", ""};
   }
   void Imprimir();
+  // Opens the registration of the focused row's contract; afterwards the row
+  // takes the registration's name, or goes when the contract is gone.
+  void ExibirCadastroFunc();
+  pl::TnClientDataSet& DataSetFuncAtivo() { return cdsFuncAtivo; }
 
  private:
   void CarregarCursores();

@@ -1,6 +1,9 @@
 #pragma once
 // Cases of the active employees consultation over the demo contracts, run
 // unchanged on Firebird and on PostgreSQL.
+#include "platform/core/ClassRegistry.h"
+#include "platform/db/SelecaoConexao.h"
+#include "staffdesk/consultations/nmoxDPFuncAtivo.h"
 #include "staffdesk/tests/support/CasosConsultaEvento13.h"
 
 namespace teste {
@@ -58,6 +61,45 @@ class CasosFuncAtivo : public CasosConsultaEvento13 {
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     EXPECT_TRUE(Contratos(r).empty());                                                                       \
     EXPECT_EQ(Tabela(r, "_TotalAtivo", {"TotalAtivo"}), (std::vector<std::string>{"0"}));                    \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, FuncAtivoOpeningTheRegistrationRefreshesOrDropsTheRow) {                                   \
+    pl::TnComponent* c = pl::CriarDM("TnmoxDPFuncAtivo", nullptr, "TesteFuncAtivo");                         \
+    auto* tela = dynamic_cast<staffdesk::TnmoxDPFuncAtivo*>(c);                                              \
+    ASSERT_NE(tela, nullptr);                                                                                \
+    struct TFim {                                                                                            \
+      ~TFim() { pl::DestruirDM("TnmoxDPFuncAtivo", "TesteFuncAtivo"); }                                      \
+    } fim;                                                                                                   \
+    ASSERT_NE(tela->GetForm().Botao("ExibirCadastroFunc"), nullptr);                                         \
+    EXPECT_EQ(tela->GetForm().Botao("ExibirCadastroFunc")->ImageIndex, 160);                                 \
+    tela->Item("DataBase").SetAsString("06/2025");                                                           \
+    tela->Executar();                                                                                        \
+    pl::TnClientDataSet& ds = tela->DataSetFuncAtivo();                                                      \
+    auto ir = [&](int empresa, int contrato) {                                                               \
+      for (ds.First(); !ds.Eof(); ds.Next())                                                                 \
+        if (ds.FieldByName("CodigoEmpresa")->AsInteger() == empresa && !ds.FieldByName("CodigoFuncContr")->IsNull() && \
+            ds.FieldByName("CodigoFuncContr")->AsInteger() == contrato)                                      \
+          return true;                                                                                       \
+      return false;                                                                                          \
+    };                                                                                                       \
+    /* A heading row opens nothing. */                                                                       \
+    ds.First();                                                                                              \
+    tela->ExibirCadastroFunc();                                                                              \
+    const int antes = ds.RecordCount();                                                                      \
+    ASSERT_TRUE(ir(1, 2));                                                                                   \
+    pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET NOMEFUNC = 'Nome Alterado' WHERE CODIGOFUNCPESSOA = "       \
+                          "(SELECT CODIGOFUNCPESSOA FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2)"); \
+    tela->ExibirCadastroFunc();                                                                              \
+    EXPECT_EQ(ds.FieldByName("NomeFunc")->AsString(), "Nome Alterado");                                      \
+    EXPECT_FALSE(pl::ExisteParamSelecao("CodigoFuncContr"));                                                 \
+    EXPECT_NE(tela->MsgTreeProprio().ParaTexto().find("TnMoxDMFuncContrato"), std::string::npos)             \
+        << tela->MsgTreeProprio().ParaTexto();                                                               \
+    /* A contract gone from the registration leaves the list. */                                            \
+    ASSERT_TRUE(ir(1, 4));                                                                                   \
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOFUNCCONTR = 904 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 4"); \
+    tela->ExibirCadastroFunc();                                                                              \
+    EXPECT_EQ(ds.RecordCount(), antes - 1);                                                                  \
+    EXPECT_FALSE(ir(1, 4));                                                                                  \
   }
 
 }  // namespace teste

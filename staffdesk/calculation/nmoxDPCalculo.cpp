@@ -9,6 +9,7 @@
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
 #include "staffdesk/calculation/CalculoRegras.h"
+#include "staffdesk/frame/NotificacoesCalculo.h"
 #include "staffdesk/frame/Substitutos.h"
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
 #include "staffdesk/portal/nMoxImpPortaleSocialEtapa.h"
@@ -293,6 +294,7 @@ void TnmoxDPCalculo::ExecutarCalculo() {
   FCalculo.reset();
   FCalculo = std::make_unique<TCalculoFolha>();
   TCalculoFolha& c = *FCalculo;
+  c.NotificacoesNoAviso = false;
   c.CodigoPerCalculo = pl::EhTesteExecMultCalc() ? Item("CodigoPerCalculo").GetAsInteger()
                                                  : ExternaInteiro("gCodigoPerCalculo");
   c.Compet = Item("Compet").GetAsDate();
@@ -338,7 +340,7 @@ void TnmoxDPCalculo::DepoisExecutareFecharTransacao() {
 
 void TnmoxDPCalculo::MostrarNotificacoes() {
   ++notificacoesMostradas_;
-  MostrarNotificacoesCalculo(*this);
+  if (FCalculo) MostrarNotificacoesCalculo(*this, *FCalculo);
 }
 
 }  // namespace staffdesk

@@ -9,8 +9,12 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/screens/DM.h"
 #include "platform/ui/Dialogos.h"
+#include "platform/ui/MessageTree.h"
 #include "staffdesk/frame/MenusEmpresa.h"
+#include "staffdesk/frame/Substitutos.h"
 
 namespace staffdesk {
 
@@ -223,6 +227,24 @@ void TnMoxDMSelecaoFiltro::DepoisConfirmacao() {
     }
   }
   if (pl::EhCloud()) DerivarParametros();
+  if (!pl::EhWebOrHttp()) ConsultarNotificacoes(empresa);
+}
+
+void TnMoxDMSelecaoFiltro::ConsultarNotificacoes(int empresa) {
+  if (!VerificarNotificacoes(empresa)) return;
+  static constexpr const char* kTela = "TnmoxDPConsultaNotificacao";
+  struct TLiberar {
+    ~TLiberar() { pl::DestruirDM(kTela, "SelecaoFiltro"); }
+  } liberar;
+  auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(pl::CriarDM(kTela, nullptr, "SelecaoFiltro"));
+  if (!tela) return;
+  const std::string empresaTexto = pl::IntToStr(empresa), hoje = pl::DateToStr(pl::DataAtual());
+  tela->SetMsgTreeLista(&pl::ListaMensagensProcesso());
+  tela->Item("pCodigoEmpresa").SetValue(empresaTexto);
+  tela->Item("pDataInicial").SetValue(hoje);
+  tela->Item("pDataFinal").SetValue(hoje);
+  tela->Item("pEmpresas").SetValue(empresaTexto);
+  tela->Executar();
 }
 
 void TnMoxDMSelecaoFiltro::HabilitarDesabilitarMenus(const pl::TnActionList& acoes) {

@@ -37,6 +37,9 @@ class TnMoxDMSelecaoFiltro : public pl::TnDMSelecao {
 
   // Checks the company, publishes the selection and activates the period.
   void DepoisConfirmacao() override;
+  // After a confirmed selection: the company's notifications for the
+  // selection filter, listed in the process's notice list.
+  static void ConsultarNotificacoes(int empresa);
   // The company settings applied to the host's actions.
   void HabilitarDesabilitarMenus(const pl::TnActionList& acoes) override;
   void LimparSelecao();

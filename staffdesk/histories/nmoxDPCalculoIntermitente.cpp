@@ -16,6 +16,7 @@
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
+#include "staffdesk/frame/NotificacoesCalculo.h"
 #include "staffdesk/frame/Substitutos.h"
 #include "staffdesk/histories/ReciboIntermitente.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
@@ -174,6 +175,7 @@ void TnmoxDPCalculoIntermitente::Calcular() {
   }
   FCalculo = std::make_unique<TCalculoFolha>();
   TCalculoFolha& c = *FCalculo;
+  c.NotificacoesNoAviso = false;
   const pl::TDateTime compet = pl::StartOfTheMonth(DataItem(Item("Compet")));
   const pl::TDateTime pgto = DataItem(Item("DataPgto"));
   c.CodigoTipoCalc = tncfIntermitenteMensal;
@@ -205,7 +207,7 @@ void TnmoxDPCalculoIntermitente::Calcular() {
 
 void TnmoxDPCalculoIntermitente::DepoisExecutareFecharTransacao() {
   pl::TnDMDovodOroza::DepoisExecutareFecharTransacao();
-  if (!pl::EhExecutorJobs() && !pl::EhCloud() && FCalculo) MostrarNotificacoesCalculo(*this);
+  if (!pl::EhExecutorJobs() && !pl::EhCloud() && FCalculo) MostrarNotificacoesCalculo(*this, *FCalculo);
 }
 
 PL_REGISTER_CLASS(TnmoxDPCalculoIntermitente);

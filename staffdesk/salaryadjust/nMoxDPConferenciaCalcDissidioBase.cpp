@@ -21,6 +21,7 @@
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/frame/NotificacoesCalculo.h"
 #include "staffdesk/frame/Substitutos.h"
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
 #include "staffdesk/salaryadjust/nMoxDMEventoVarPaiFunc.h"
@@ -501,6 +502,7 @@ void TnConferenciaCalcDissidio::actMCalcularFuncionario(void*) {
         return pc->Eof() || pc->FieldByName(c)->IsNull() ? TDateTime(0) : pc->FieldByName(c)->AsDateTime();
       };
       TCalculoFolha& c = *runner;
+      c.NotificacoesNoAviso = false;
       c.CodigoPerCalculo = FCodigoPerCalculo;
       c.CodigoTipoCalc = static_cast<TnTipoCalculoFolha>(inteiro("CODIGOTIPOCALC"));
       c.Recalcular = true;
@@ -544,7 +546,7 @@ void TnConferenciaCalcDissidio::actMCalcularFuncionario(void*) {
         case 1: case 20: case 21: case 23: case 60: case 61:
           if (!EhExecutorJobs() && !EhCloud()) {
             ++FNotificacoesMostradas;
-            MostrarNotificacoesCalculo(*this);
+            MostrarNotificacoesCalculo(*this, c);
           }
           break;
         default:

@@ -11,6 +11,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/calculation/CalculoRegras.h"
+#include "staffdesk/frame/NotificacoesCalculo.h"
 #include "staffdesk/frame/Substitutos.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -266,6 +267,7 @@ void TnmoxDPRecalculoImp::DoProcess() {
   }
   FCalculo = std::make_unique<TCalculoFolha>();
   TCalculoFolha& c = *FCalculo;
+  c.NotificacoesNoAviso = false;
   auto inteiro = [&](const char* a) { return Item(a).IsNull() ? 0 : pl::StrToIntDef(Param(a), 0); };
   c.CodigoPerCalculo = inteiro("CodigoPerCalculo");
   c.CodigoTipoCalc = static_cast<TnTipoCalculoFolha>(inteiro("CodigoTipoCalc"));
@@ -318,7 +320,7 @@ void TnmoxDPRecalculoImp::DepoisExecutareFecharTransacao() {
       MostrarNotificacoesAposCalculo(static_cast<int>(FCalculo->CodigoTipoCalc), pl::EhExecutorJobs(),
                                      pl::EhCloud() || pl::EhHttpExe())) {
     ++notificacoesMostradas_;
-    MostrarNotificacoesCalculo(*this);
+    MostrarNotificacoesCalculo(*this, *FCalculo);
   }
   FCalculo.reset();
 }

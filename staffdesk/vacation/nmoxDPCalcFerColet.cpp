@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
 #include "staffdesk/calculation/CalculoRegras.h"
+#include "staffdesk/frame/NotificacoesCalculo.h"
 #include "staffdesk/frame/Substitutos.h"
 #include "staffdesk/vacation/SubstitutosFerias.h"
 #include "staffdesk/vacation/nMoxDadosFeriasColetiva.h"
@@ -449,7 +450,10 @@ void TnmoxDPCalcFerColet::VerificarCompetenciasCalculadas(const std::string& emp
         "Existem Períodos de Cálculo com competências superiores ao Início das Férias\r\nPara "
         "Incluir/Excluir/Calcular estas Coletivas é necessário excluir os Cálculos com competências superiores.");
   FRecalcular = r.Recalcular;
-  if (!FRecalcular.empty()) FCalculoNormal = std::make_unique<TCalculoFolha>();
+  if (!FRecalcular.empty()) {
+    FCalculoNormal = std::make_unique<TCalculoFolha>();
+    FCalculoNormal->NotificacoesNoAviso = false;
+  }
 }
 
 void TnmoxDPCalcFerColet::PrepararDadosFerias() {
@@ -631,7 +635,7 @@ void TnmoxDPCalcFerColet::DepoisExecutareFecharTransacao() {
   if (FCalculoNormal && FCalculoNormal->OpcoesFiltroImpostos == 0 &&
       MostrarNotificacoesAposCalculo(static_cast<int>(FCalculoNormal->CodigoTipoCalc), pl::EhExecutorJobs(),
                                      pl::EhCloud()))
-    MostrarNotificacoesCalculo(*this);
+    MostrarNotificacoesCalculo(*this, *FCalculoNormal);
   FCalculoNormal.reset();
 }
 

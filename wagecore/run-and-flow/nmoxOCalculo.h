@@ -523,6 +523,9 @@ class TmoxOCalculo {
   bool PodeExibirNotificacoesCalculo();
   // The personnel notification manager of the run, made on first use.
   std::shared_ptr<TnMoxGerenteNotificacao> FGerenteNotificacoes;
+  // False: the rows stay in the manager for the caller to show after the
+  // run; true: each employee's rows also go to the run's notice tree.
+  bool FNotificacoesNoAviso = true;
   // Apportionment percentages are checked once per company, competence and
   // contract filter of a run, and each contract is noticed once.
   std::set<std::string> FRateioVerificado;
@@ -1008,6 +1011,11 @@ class TCalculoFolha {
   bool NaoGravarCalculo = false;
   TnSimulaFormula* SimulaFormula = nullptr;  // the caller's; not owned
   pl::TnAviso* GerenteAviso = nullptr;  // the caller's unless the request adopted one
+  // The personnel notification manager: the caller's or, when none, the
+  // one the run made; after the run it holds what the run collected.
+  std::shared_ptr<TnMoxGerenteNotificacao> GerenteNotificacoes;
+  // False when the caller shows the manager's rows itself after the run.
+  bool NotificacoesNoAviso = true;
   std::string CaptionForm;
   bool PermitirCancelar = true;
   bool ShowTempo = false;

@@ -22,6 +22,7 @@
 #include "wagebase/shared-rules/nmoxFgtsDigitalUtil.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
+#include "wagecore/services/notifications/nMoxNotificacoes.h"
 #include "wagecore/calculation-input/nmoxUtilCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
@@ -62,6 +63,8 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
   FCalculo = FabricaCalculo ? FabricaCalculo() : std::make_unique<TmoxOCalculo>();
   TmoxOCalculo& calc = *FCalculo;
   if (!PastaXML.empty()) calc.ConfigurarPathXML(PastaXML);
+  calc.FGerenteNotificacoes = GerenteNotificacoes;
+  calc.FNotificacoesNoAviso = NotificacoesNoAviso;
 
   auto corpo = [&] {
     AtualizarEtapaCalcAutoProcessandoTodasEmp();
@@ -193,6 +196,14 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
       calc.DestruirContainer();
     } catch (...) {
       erro = std::current_exception();
+    }
+    // The manager outlives the container its checks read: it keeps only
+    // its rows, and a later run configures it again.
+    GerenteNotificacoes = calc.FGerenteNotificacoes;
+    if (GerenteNotificacoes) {
+      GerenteNotificacoes->GetFiltros().Clear();
+      GerenteNotificacoes->SetContainer(nullptr);
+      GerenteNotificacoes->FCodigoEmpresa = 0;
     }
     FCalculo.reset();
     if (erro) std::rethrow_exception(erro);

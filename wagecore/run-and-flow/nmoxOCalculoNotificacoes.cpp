@@ -154,5 +154,5 @@ void TmoxOCalculo::ExecutarNotificacoesCalculo() {
   // The employee's rows also go to the run's notice tree.
   const int antes = g.GetNotificacoes().Count();
   g.Executar();
-  if (c.FGerenteAviso != nullptr) g.Show(*c.FGerenteAviso, antes);
+  if (FNotificacoesNoAviso && c.FGerenteAviso != nullptr) g.Show(*c.FGerenteAviso, antes);
 }

@@ -2,11 +2,16 @@
 // Cases of the notifications consultation over the demo data with planted
 // notifications, run unchanged on Firebird and on PostgreSQL: the rows it
 // puts in CLCFOLHA never stay, whatever happens.
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/ParamItem.h"
+#include "platform/ui/MessageTree.h"
+#include "staffdesk/frame/Substitutos.h"
 
 #include "staffdesk/tests/support/CasosConsultaEvento13.h"
 
@@ -138,6 +143,57 @@ class CasosConsultaNotificacao : public CasosConsultaEvento13 {
     EXPECT_TRUE(t.EdEnabledField("pEmpresas"));                                                              \
     t.Item("pFuncs").SetValue("");                                                                           \
     for (const char* a : filtros) EXPECT_TRUE(t.EdEnabledField(a)) << a;                                     \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, NotificacaoCalculationScreenShowsTheRunsNotificationsOnceInItsTree) {                     \
+    PlantarNotificacoes();                                                                                   \
+    pl::SetarValorExternalVar("gCodigoPerCalculo", "2");                                                     \
+    pl::TnPedidoExecucao p;                                                                                  \
+    p.Tela = "TnmoxDPCalculo";                                                                               \
+    p.Selecao = {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}};                                         \
+    p.Valores = {{"Empresas", "1"}};                                                                         \
+    pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Sim);                                \
+    pl::TnResultadoExecucao r = pl::ExecutarTela(p);                                                         \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    const std::string arvore = r.Arvore.ParaTexto();                                                         \
+    std::vector<std::string> cnh;                                                                            \
+    std::size_t i = 0;                                                                                       \
+    while ((i = arvore.find("Número CNH: 12345678900", i)) != std::string::npos) {                           \
+      const std::size_t ini = arvore.rfind('\n', i), fim = arvore.find('\n', i);                             \
+      cnh.push_back(arvore.substr(ini == std::string::npos ? 0 : ini, fim - ini));                          \
+      i = fim == std::string::npos ? arvore.size() : fim;                                                    \
+    }                                                                                                        \
+    ASSERT_FALSE(cnh.empty()) << arvore;                                                                     \
+    std::vector<std::string> unicas = cnh;                                                                   \
+    std::sort(unicas.begin(), unicas.end());                                                                 \
+    unicas.erase(std::unique(unicas.begin(), unicas.end()), unicas.end());                                   \
+    EXPECT_EQ(unicas.size(), cnh.size()) << arvore;                                                          \
+    /* the jobs executor shows no notifications */                                                          \
+    pl::SetEhExecutorJobs(true);                                                                             \
+    r = pl::ExecutarTela(p);                                                                                 \
+    pl::SetEhExecutorJobs(false);                                                                            \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_EQ(r.Arvore.ParaTexto().find("Número CNH"), std::string::npos) << r.Arvore.ParaTexto();           \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, NotificacaoSelectionFilterRunsTheConsultationWhenTheSettingsAskForIt) {                   \
+    EXPECT_FALSE(staffdesk::VerificarNotificacoes(1));                                                       \
+    PlantarNotificacoes();                                                                                   \
+    EXPECT_TRUE(staffdesk::VerificarNotificacoes(1));                                                        \
+    const std::size_t antes = pl::ListaMensagensProcesso().ParaTexto().size();                              \
+    pl::TnPedidoExecucao p;                                                                                  \
+    p.Tela = "actTnmoxDPConsultaNotificacao";                                                                \
+    p.Selecao = {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}};                                         \
+    p.Valores = {{"pCodigoEmpresa", "1"}, {"pDataInicial", "01/07/2025"}, {"pDataFinal", "31/07/2025"},      \
+                 {"pEmpresas", "1"}};                                                                        \
+    pl::TnResultadoExecucao r = pl::ExecutarTela(p);                                                         \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_GE(pl::ListaMensagensProcesso().ParaTexto().size(), antes);                                      \
+    EXPECT_FALSE(pl::DestruirDM("TnmoxDPConsultaNotificacao", "SelecaoFiltro"));                             \
+    EXPECT_EQ(CLCFOLHA(), "0");                                                                              \
+    pl::ExecutarSQLDireto("INSERT INTO MOXNOTIFICACAOEMP (CODIGOEMPRESA, NOTFERIAS, NOTVENCCNH) "            \
+                          "VALUES (1, '12', '2')");                                                          \
+    EXPECT_FALSE(staffdesk::VerificarNotificacoes(1));                                                       \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, NotificacaoRefusesTwoMonthsAndSaysWhenThereIsNothing) {                                    \

@@ -27,6 +27,8 @@ class IWebElement {
   virtual void SetChecked(bool marcado) = 0;
   virtual std::string InnerText() const = 0;
   virtual void Click() = 0;
+  // Fires one of the element's events ("onchange", "onkeyup", "onblur").
+  virtual void DispararEvento(std::string_view evento) = 0;
   // nullptr for the document's root.
   virtual IWebElement* Parent() const = 0;
 };
@@ -41,6 +43,8 @@ class IWebDocument {
   virtual std::vector<IWebElement*> ElementsByName(std::string_view nome) = 0;
   // nullptr when no element has the id.
   virtual IWebElement* ElementById(std::string_view id) = 0;
+  // The elements whose class attribute holds the class (compared without case).
+  virtual std::vector<IWebElement*> ElementsByClassName(std::string_view classe) = 0;
 };
 
 class IWebPage {
@@ -49,6 +53,10 @@ class IWebPage {
   // Script errors of the page are not shown.
   virtual void SetSilent(bool silencioso) = 0;
   virtual void Navigate(std::string_view endereco) = 0;
+  // The address of the loaded document.
+  virtual std::string Url() const = 0;
+  // Runs a script of the page's own ("javascript:avancar();") in its window.
+  virtual void ExecutarScript(std::string_view script) = 0;
   // The loaded document; nullptr before the first one completes.
   virtual IWebDocument* Document() = 0;
   // Lets the page's pending events run (no waiting beyond that).

@@ -26,6 +26,7 @@ class IWebElement {
   virtual bool Checked() const = 0;
   virtual void SetChecked(bool marcado) = 0;
   virtual std::string InnerText() const = 0;
+  virtual std::string InnerHtml() const = 0;
   virtual void Click() = 0;
   // Fires one of the element's events ("onchange", "onkeyup", "onblur").
   virtual void DispararEvento(std::string_view evento) = 0;
@@ -57,6 +58,9 @@ class IWebPage {
   virtual std::string Url() const = 0;
   // Runs a script of the page's own ("javascript:avancar();") in its window.
   virtual void ExecutarScript(std::string_view script) = 0;
+  // Saves the resource at the address as `pasta`/`nome` with the page's
+  // cookies (the logged-in site serves it); false when nothing was saved.
+  virtual bool BaixarArquivo(std::string_view endereco, std::string_view nome, std::string_view pasta) = 0;
   // The loaded document; nullptr before the first one completes.
   virtual IWebDocument* Document() = 0;
   // Lets the page's pending events run (no waiting beyond that).
@@ -64,6 +68,8 @@ class IWebPage {
 
   // A document finished loading (the page itself or a frame of it).
   std::function<void(IWebPage&)> OnDocumentComplete;
+  // The page started a file download of its own (the address of the file).
+  std::function<void(IWebPage&, const std::string& endereco)> OnAntesBaixarArquivo;
   // Download progress; 0 of 0 when loading has ended.
   std::function<void(IWebPage&, long progresso, long maximo)> OnProgressChange;
 };

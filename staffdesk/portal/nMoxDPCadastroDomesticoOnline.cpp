@@ -43,13 +43,15 @@ const char* const kConsulte =
 
 std::string EnderecoPublico() { return pl::nConfig().GetString("eSocialDomesticoEnderecoPublico", "https://login.esocial.gov.br"); }
 
-std::string MsgC1() {
+}  // namespace
+
+std::string MensagemCertificadoNaoEncontrado() {
   return std::string("O sistema não consegiu encontrar o certificado. Impossível continuar. Sugerimos que as "
                      "seguintes informações sejam conferidas:\r") +
          kConsulte + "-Caso o certificado esteja instalado corretamente, Teste seu certificado acessando o site: " +
          EnderecoPublico() + " e faça o processo de login com o certificado manualmente.";
 }
-std::string MsgC2() {
+std::string MensagemCertificadoNaoAutenticado() {
   return std::string("O sistema não consegiu autenticar o certificado. Impossível continuar. Sugerimos que as "
                      "seguintes informações sejam conferidas:\r") +
          kConsulte +
@@ -58,10 +60,14 @@ std::string MsgC2() {
          EnderecoPublico() + " e faça o processo de login manualmente.\r\rAviso\rFalhas repetidas de logon podem "
          "bloquear o token!";
 }
-const char* const kMsgC3 =
+std::string MensagemSenhaCertificadoNaoPreenchida() {
+  return
     "O sistema não consegiu preencher a senha do certificado, certifique-se que o mesmo esteja instalado "
     "corretamente. \rConsulte seus certificados no navegador Internet Explorer >  Opções da internet > Conteúdo > "
     "Certificados";
+}
+
+namespace {
 
 // Short column names and the portal's element ids.
 const std::map<std::string, std::string>& Abreviacoes() {
@@ -322,17 +328,17 @@ void TnMoxDPCadastroDomesticoOnline::DocumentComplete() {
       EsperarPortal(3);
       FLogouSite = true;
     } else {
-      if (FTentativas == kTentativasPIN) Voltar(pl::ntMsgErro, MsgC1());
+      if (FTentativas == kTentativasPIN) Voltar(pl::ntMsgErro, MensagemCertificadoNaoEncontrado());
       EsperarPortal(1);
     }
   }
   AppNaoAutenticouCertificado = servicos.ProcurarJanelaPIN("#32770", "Introduzir PIN");
-  if (AppNaoAutenticouCertificado && achou) Voltar(pl::ntMsgErro, MsgC2());
+  if (AppNaoAutenticouCertificado && achou) Voltar(pl::ntMsgErro, MensagemCertificadoNaoAutenticado());
   if (!App) {
     if (FTentativas == kTentativasPIN && !achou)
-      Voltar(pl::ntMsgErro, kMsgC3);
+      Voltar(pl::ntMsgErro, MensagemSenhaCertificadoNaoPreenchida());
     else if (achou)
-      Voltar(pl::ntMsgErro, kMsgC3);  // the dialog went away before the PIN
+      Voltar(pl::ntMsgErro, MensagemSenhaCertificadoNaoPreenchida());  // the dialog went away before the PIN
   }
 }
 

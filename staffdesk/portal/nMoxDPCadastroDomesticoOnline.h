@@ -23,6 +23,12 @@ class TnClientDataSet;
 
 namespace staffdesk {
 
+// The certificate log-in's messages (the portal's public address in them is
+// the setting "eSocialDomesticoEnderecoPublico").
+std::string MensagemCertificadoNaoEncontrado();
+std::string MensagemCertificadoNaoAutenticado();
+std::string MensagemSenhaCertificadoNaoPreenchida();
+
 class TnMoxDPCadastroDomesticoOnline : public pl::TnDMDovodOrozaTab {
  public:
   struct TParametros {

@@ -37,6 +37,10 @@ class ElementoFalso : public pl::IWebElement {
   bool Checked() const override { return marcado_; }
   void SetChecked(bool m) override { marcado_ = m; }
   std::string InnerText() const override { return texto_; }
+  std::string InnerHtml() const override {
+    auto i = atributos_.find("innerHTML");
+    return i == atributos_.end() ? texto_ : i->second;
+  }
   void Click() override {
     ++cliques_;
     if (aoClicar_) aoClicar_();
@@ -135,6 +139,17 @@ class PaginaFalsa : public pl::IWebPage {
   }
   std::vector<std::string> scripts_;
   std::function<void(PaginaFalsa&, const std::string&)> aoScript_;
+  // What the site serves at an address: false when nothing.
+  bool BaixarArquivo(std::string_view endereco, std::string_view nome, std::string_view pasta) override {
+    baixados_.push_back(std::string(endereco) + "|" + std::string(nome) + "|" + std::string(pasta));
+    return aoBaixar_ ? aoBaixar_(std::string(endereco), std::string(nome), std::string(pasta)) : false;
+  }
+  // The page starts a download of its own, as the browser reports it.
+  void IniciarDownload(const std::string& endereco) {
+    if (OnAntesBaixarArquivo) OnAntesBaixarArquivo(*this, endereco);
+  }
+  std::vector<std::string> baixados_;
+  std::function<bool(const std::string&, const std::string&, const std::string&)> aoBaixar_;
   void ProcessarMensagens() override { ++mensagens_; }
 
   // Loads a document as the site's answer, raising the browser's events.

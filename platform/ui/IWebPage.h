@@ -68,6 +68,8 @@ class IWebPage {
 
   // A document finished loading (the page itself or a frame of it).
   std::function<void(IWebPage&)> OnDocumentComplete;
+  // A navigation failed with the HTTP status (404...).
+  std::function<void(IWebPage&, int status)> OnErroNavegacao;
   // The page started a file download of its own (the address of the file).
   std::function<void(IWebPage&, const std::string& endereco)> OnAntesBaixarArquivo;
   // Download progress; 0 of 0 when loading has ended.

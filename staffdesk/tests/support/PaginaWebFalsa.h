@@ -127,7 +127,13 @@ class PaginaFalsa : public pl::IWebPage {
   void SetSilent(bool s) override { silencioso_ = s; }
   void Navigate(std::string_view endereco) override {
     endereco_ = std::string(endereco);
-    Carregar(carregar_(*this, endereco));
+    auto doc = carregar_(*this, endereco);
+    // No document: the site answers 404.
+    if (!doc) {
+      if (OnErroNavegacao) OnErroNavegacao(*this, 404);
+      return;
+    }
+    Carregar(std::move(doc));
   }
   pl::IWebDocument* Document() override { return doc_.get(); }
   std::string Url() const override { return endereco_; }

@@ -11,10 +11,11 @@ std::string TnDesktopServicesIndisponivel::PegarInscricaoFederalCertificado() {
   RecursoIndisponivel("certificado digital");
 }
 std::string TnDesktopServicesIndisponivel::PegarNomeCertificado() { RecursoIndisponivel("certificado digital"); }
-bool TnDesktopServicesIndisponivel::ProcurarJanelaPIN(std::string_view) {
+std::uint64_t TnDesktopServicesIndisponivel::ProcurarJanelaPIN(std::string_view, std::string_view) {
   RecursoIndisponivel("janela do PIN do certificado");
 }
-void TnDesktopServicesIndisponivel::PreencherPIN(std::string_view) {
+void TnDesktopServicesIndisponivel::MinimizarJanela(std::uint64_t) { RecursoIndisponivel("janela do PIN do certificado"); }
+bool TnDesktopServicesIndisponivel::PreencherPIN(std::uint64_t, std::string_view) {
   RecursoIndisponivel("janela do PIN do certificado");
 }
 void TnDesktopServicesIndisponivel::AbrirArquivo(std::string_view) { RecursoIndisponivel("abrir arquivo na área de trabalho"); }
@@ -28,9 +29,26 @@ bool TnDesktopServicesFake::CarregarCertificadoPeloSerial(std::string_view seria
   return true;
 }
 
-bool TnDesktopServicesFake::ProcurarJanelaPIN(std::string_view titulo) {
-  JanelasProcuradas.emplace_back(titulo);
-  return JanelaPINVisivel;
+namespace {
+constexpr std::uint64_t kJanelaPINFalsa = 0x5150;
+}
+
+std::uint64_t TnDesktopServicesFake::ProcurarJanelaPIN(std::string_view classe, std::string_view titulo) {
+  JanelasProcuradas.push_back(std::string(classe) + "|" + std::string(titulo));
+  const int busca = static_cast<int>(JanelasProcuradas.size());
+  if (JanelaPINNaBusca <= 0 || busca < JanelaPINNaBusca) return 0;
+  // Once the PIN went in, the dialog is gone unless it refused it.
+  if (PINsPreenchidos > 0 && !PINRecusado) return 0;
+  return kJanelaPINFalsa;
+}
+
+bool TnDesktopServicesFake::PreencherPIN(std::uint64_t janela, std::string_view) {
+  if (janela != kJanelaPINFalsa) {
+    PINNaJanelaCerta = false;
+    return false;
+  }
+  ++PINsPreenchidos;
+  return true;
 }
 
 namespace {

@@ -38,13 +38,16 @@ std::string TnWebHostFake::Chave(TnBuscaElemento busca, std::string_view chave) 
 }
 
 void TnWebHostFake::AbrirBowser(std::string_view endereco, bool) {
-  Enderecos.emplace_back(endereco);
-  if (AoAbrir) AoAbrir(*this, Enderecos.back());
+  // Copies: a responder that asks again may grow the lists.
+  const std::string texto(endereco);
+  Enderecos.push_back(texto);
+  if (AoAbrir) AoAbrir(*this, texto);
 }
 
 void TnWebHostFake::ExecutarJS(std::string_view script, bool) {
-  Scripts.emplace_back(script);
-  if (AoExecutar) AoExecutar(*this, Scripts.back());
+  const std::string texto(script);
+  Scripts.push_back(texto);
+  if (AoExecutar) AoExecutar(*this, texto);
 }
 
 std::string TnWebHostFake::PegarValor(TnBuscaElemento busca, std::string_view chave) {
@@ -57,8 +60,9 @@ void TnWebHostFake::DefinirValor(TnBuscaElemento busca, std::string_view chave, 
 }
 
 void TnWebHostFake::Clicar(TnBuscaElemento busca, std::string_view chave) {
-  Cliques.push_back(Chave(busca, chave));
-  if (AoClicar) AoClicar(*this, Cliques.back());
+  const std::string texto = Chave(busca, chave);
+  Cliques.push_back(texto);
+  if (AoClicar) AoClicar(*this, texto);
 }
 
 void TnWebHostFake::Exibir() {

@@ -165,13 +165,9 @@ bool ValidarImportacaoPortaleSocial(std::string_view empresas) {
 }
 
 std::string PegarCertificadoOutorga(int codigoEmpresa) {
-  auto q = pl::ExecutarSQL("SELECT SERIALCERTOUTORGA FROM ESOCIALCFG WHERE CODIGOEMPRESA = " +
-                           pl::InteiroParaSQL(codigoEmpresa) + " ORDER BY DATAINICIAL DESC");
-  for (q->First(); !q->Eof(); q->Next()) {
-    const std::string s = pl::Trim(q->Fields(0)->AsString());
-    if (!s.empty()) return s;
-  }
-  return {};
+  auto q = pl::ExecutarSQL("SELECT SERIALCERTIFICADO FROM IMPPORTALESOCIALOUTORGA WHERE CODIGOEMPRESA = " +
+                           pl::InteiroParaSQL(codigoEmpresa));
+  return q->IsEmpty() ? std::string() : pl::Trim(q->Fields(0)->AsString());
 }
 
 std::string HostPortaleSocial() { return pl::nConfig().GetString("PortaleSocialHost", "https://login.esocial.gov.br"); }

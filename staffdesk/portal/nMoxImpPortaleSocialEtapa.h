@@ -84,7 +84,7 @@ void ImportandoPortaleSocial(int codigoEmpresa, bool importando);
 // True when none of the companies (a selection text: "1;3..5") is marked.
 bool ValidarImportacaoPortaleSocial(std::string_view empresas);
 // The serial of the power-of-attorney certificate registered for the
-// company (its latest eSocial configuration); "" when none is.
+// company (IMPPORTALESOCIALOUTORGA); "" when none is.
 std::string PegarCertificadoOutorga(int codigoEmpresa);
 
 class TnMoxImportacaoeSocialUtil {

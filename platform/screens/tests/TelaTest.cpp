@@ -337,7 +337,7 @@ TEST(Tela, DesktopFeaturesRaiseTheUnavailableResourceError) {
       [] { WebHostAtual().Clicar(TnBuscaElemento::Id, "ok"); },
       [] { WebHostAtual().Exibir(); },
       [] { DesktopServicesAtual().CarregarCertificadoPeloSerial("123"); },
-      [] { DesktopServicesAtual().PreencherPIN("0000"); },
+      [] { DesktopServicesAtual().PreencherPIN(1, "0000"); },
       [] { DesktopServicesAtual().AbrirArquivo("/tmp/guia.pdf"); },
   };
   for (auto& uso : usos) {

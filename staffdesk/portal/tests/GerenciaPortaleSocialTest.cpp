@@ -114,8 +114,8 @@ class PortalGerencia : public ::testing::TestWithParam<pl::TTipoCon> {
                           "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (1, 1, '12345678000199')",
                           "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Beta')",
                           "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (2, 1, '98765432000100')",
-                          "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, SERIALCERTOUTORGA) VALUES (2, DATE "
-                          "'2020-01-01', '1a:2b:3c')"})
+                          "INSERT INTO IMPPORTALESOCIALOUTORGA (CODIGOEMPRESA, SERIALCERTIFICADO) VALUES (2, "
+                          "'1a:2b:3c')"})
       pl::ExecutarSQLDireto(s);
   }
   void TearDown() override {
@@ -393,10 +393,14 @@ TEST(PortalServicos, FalsoRespondeEIndisponivelRecusa) {
   EXPECT_FALSE(f.CarregarCertificadoPeloSerial("CD"));
   EXPECT_TRUE(f.CarregarCertificadoPeloSerial("AB"));
   EXPECT_EQ(f.PegarInscricaoFederalCertificado(), "12.345.678/0001-99");
-  f.PreencherPIN("1234");
+  const std::uint64_t janela = f.ProcurarJanelaPIN("#32770", "Introduzir PIN");
+  EXPECT_NE(janela, 0u);
+  EXPECT_FALSE(f.PreencherPIN(janela + 1, "1234"));  // another window never gets it
+  EXPECT_TRUE(f.PreencherPIN(janela, "1234"));
   EXPECT_EQ(f.PINsPreenchidos, 1);
+  EXPECT_EQ(f.ProcurarJanelaPIN("#32770", "Introduzir PIN"), 0u);  // accepted: the dialog closed
   pl::TnDesktopServicesIndisponivel i;
-  EXPECT_THROW(i.ProcurarJanelaPIN("PIN"), pl::ERecursoIndisponivel);
+  EXPECT_THROW(i.ProcurarJanelaPIN("#32770", "PIN"), pl::ERecursoIndisponivel);
   EXPECT_TRUE(EhMatriculaValida(""));
   EXPECT_TRUE(EhMatriculaValida("MAT-001/2020_a.b"));
   EXPECT_FALSE(EhMatriculaValida(std::string(31, '1')));

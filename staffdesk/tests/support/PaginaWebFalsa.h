@@ -37,11 +37,17 @@ class ElementoFalso : public pl::IWebElement {
   bool Checked() const override { return marcado_; }
   void SetChecked(bool m) override { marcado_ = m; }
   std::string InnerText() const override { return texto_; }
+  std::string InnerHtml() const override {
+    auto i = atributos_.find("innerHTML");
+    return i == atributos_.end() ? texto_ : i->second;
+  }
   void Click() override {
     ++cliques_;
     if (aoClicar_) aoClicar_();
   }
   pl::IWebElement* Parent() const override { return pai_; }
+  void DispararEvento(std::string_view evento) override { eventos_.emplace_back(evento); }
+  std::vector<std::string> eventos_;
 
   std::function<void()> aoClicar_;
   bool recusar_ = false;
@@ -75,6 +81,19 @@ class DocumentoFalso : public pl::IWebDocument {
     return r;
   }
   pl::IWebElement* ElementById(std::string_view id) override { return PorId(id); }
+  std::vector<pl::IWebElement*> ElementsByClassName(std::string_view classe) override {
+    // As the browser does: an element with every class of the text.
+    std::vector<pl::IWebElement*> r;
+    for (auto& e : elementos_) {
+      const auto tem = pl::StrToStrArray(e->GetAttribute("class"), " ");
+      bool todas = true;
+      for (const std::string& c : pl::StrToStrArray(classe, " "))
+        if (!c.empty() && std::none_of(tem.begin(), tem.end(), [&](const std::string& t) { return pl::SameText(t, c); }))
+          todas = false;
+      if (todas && !tem.empty()) r.push_back(e.get());
+    }
+    return r;
+  }
 
   ElementoFalso& Add(std::string tag, std::string id, std::string nome, std::string texto = {},
                      ElementoFalso* pai = nullptr) {
@@ -108,9 +127,35 @@ class PaginaFalsa : public pl::IWebPage {
   void SetSilent(bool s) override { silencioso_ = s; }
   void Navigate(std::string_view endereco) override {
     endereco_ = std::string(endereco);
-    Carregar(carregar_(*this, endereco));
+    auto doc = carregar_(*this, endereco);
+    // No document: the site answers 404.
+    if (!doc) {
+      if (OnErroNavegacao) OnErroNavegacao(*this, 404);
+      return;
+    }
+    Carregar(std::move(doc));
   }
   pl::IWebDocument* Document() override { return doc_.get(); }
+  std::string Url() const override { return endereco_; }
+  void ExecutarScript(std::string_view script) override {
+    // A copy: a script the handler runs in turn may grow the list.
+    const std::string texto(script);
+    scripts_.push_back(texto);
+    if (aoScript_) aoScript_(*this, texto);
+  }
+  std::vector<std::string> scripts_;
+  std::function<void(PaginaFalsa&, const std::string&)> aoScript_;
+  // What the site serves at an address: false when nothing.
+  bool BaixarArquivo(std::string_view endereco, std::string_view nome, std::string_view pasta) override {
+    baixados_.push_back(std::string(endereco) + "|" + std::string(nome) + "|" + std::string(pasta));
+    return aoBaixar_ ? aoBaixar_(std::string(endereco), std::string(nome), std::string(pasta)) : false;
+  }
+  // The page starts a download of its own, as the browser reports it.
+  void IniciarDownload(const std::string& endereco) {
+    if (OnAntesBaixarArquivo) OnAntesBaixarArquivo(*this, endereco);
+  }
+  std::vector<std::string> baixados_;
+  std::function<bool(const std::string&, const std::string&, const std::string&)> aoBaixar_;
   void ProcessarMensagens() override { ++mensagens_; }
 
   // Loads a document as the site's answer, raising the browser's events.
@@ -118,8 +163,11 @@ class PaginaFalsa : public pl::IWebPage {
     antigos_.push_back(std::move(doc_));
     doc_ = std::move(doc);
     if (OnProgressChange) OnProgressChange(*this, 50, 100);
+    const DocumentoFalso* carregado = doc_.get();
     if (OnDocumentComplete) OnDocumentComplete(*this);
-    if (OnProgressChange) OnProgressChange(*this, 0, 0);
+    // A navigation started by the handler has replaced the document: the
+    // browser reports the end of that load, not of this one.
+    if (OnProgressChange && doc_.get() == carregado) OnProgressChange(*this, 0, 0);
   }
   DocumentoFalso* Doc() const { return doc_.get(); }
 

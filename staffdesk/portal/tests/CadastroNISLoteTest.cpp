@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/core/Config.h"
@@ -16,7 +17,10 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
+#include "platform/core/ExternalVars.h"
 #include "platform/ui/Aviso.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/portal/nMoxDPRetornoNIS.h"
 #include "staffdesk/portal/nmoxOGerarNisLote.h"
 
 namespace {
@@ -83,7 +87,7 @@ class NISLoteImp : public ::testing::TestWithParam<pl::TTipoCon> {
              "'Empresa Demonstração', 2, '12345678000195')",
              "INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC, CODIGORAIS) VALUES ('SP', 1, 'São Paulo', "
              "'3550308')",
-             "INSERT INTO TIPOLOGRADOURO (CODIGOTIPOLOGR, DESCRTIPOLOGR, SIGLATIPOLOGR) VALUES (1, 'Rua', 'R')",
+             "INSERT INTO TIPOLOGRADOURO (CODIGOTIPOLOGR, DESCRTIPOLOGR, SIGLA) VALUES (1, 'Rua', 'R')",
              "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, CATEGORIA) VALUES (1, 'Empregado', 1)",
              "INSERT INTO CONTADOR (CODIGOCONT, NOMECONT, TIPOINSCR, INSCRFEDERAL) VALUES (1, 'Contato', 1, "
              "'123.456.789-09')",
@@ -272,6 +276,104 @@ TEST_P(NISLoteImp, FolhaRunGravaOArquivo) {
   const fs::path arq = pasta_ / "CADASTRONIS.D250131.S03";
   ASSERT_TRUE(fs::exists(arq)) << Ler(saida);
   EXPECT_EQ(fs::file_size(arq), 55u * 282u);  // 55 records of 280 characters and CR LF
+}
+
+// The return of the fixture's batch file: the worker's first record with a
+// return code and the NIS assigned, other lines with theirs.
+std::string Retorno(const std::string& lote, const std::map<std::string, std::string>& codigos,
+                    const std::string& nis) {
+  std::istringstream in(lote);
+  std::string r;
+  for (std::string l; std::getline(in, l);) {
+    l.pop_back();  // CR
+    const auto it = codigos.find(l.substr(45, 6));
+    if (it != codigos.end()) l.replace(276, 4, it->second);
+    if (l.substr(45, 6) == "090200") l.replace(265, 11, nis);
+    r += l + "\r\n";
+  }
+  return r;
+}
+
+TEST_P(NISLoteImp, RetornoListaErrosEGravaONisAposSim) {
+  ASSERT_EQ(Rodar().Codigo, pl::csConcluido);
+  const std::string lote = Ler(pasta_ / "CADASTRONIS.D250131.S03");
+  pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET PISFUNC = '00000000000'");
+  const fs::path ret = pasta_ / "retorno.txt";
+  std::ofstream(ret, std::ios::binary) << Retorno(lote, {{"090200", "1307"}, {"020000", "1102"}, {"037200", "1102"}, {"091100", "1102"}},
+                                                  "98765432109");
+  auto rodar = [&] {
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::TnRespostasDialogo::Instancia().Adicionar("*Deseja importar o PIS*", "Sim");
+    std::vector<std::string> mensagens;
+    pl::TnRespostasDialogo::Instancia().SetRegistro([&](const pl::TnRegistroDialogo& d) { mensagens.push_back(d.Texto); });
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPRetornoNIS";
+    p.Valores = {{"pCodigoEmpresa", "1"}, {"PastaArq", ret.string()}};
+    const auto r = pl::ExecutarTela(p);
+    pl::TnRespostasDialogo::Instancia().SetRegistro(nullptr);
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    return mensagens;
+  };
+  auto m = rodar();
+  ASSERT_GE(m.size(), 2u);
+  EXPECT_EQ(m[0], "Operação realizada com sucesso. Deseja importar o PIS?");
+  EXPECT_EQ(m[1], "Importação do PIS realizada com sucesso.");
+  auto p = pl::ExecutarSQL("SELECT PISFUNC, DATACADPIS FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 1");
+  EXPECT_EQ(p->Fields(0)->AsString(), "98765432109");
+  EXPECT_DOUBLE_EQ(p->Fields(1)->AsDateTime(), pl::EncodeDate(2025, 1, 31));
+  m = rodar();  // the same file again
+  ASSERT_GE(m.size(), 2u);
+  EXPECT_EQ(m[1], "PIS já cadastrado. Verifique.");
+
+  // The listing of a run on its own: one company, one worker, the two
+  // rejected fields after the CPF (the mother's, before it, has no contract
+  // yet), then the NIS row marked.
+  pl::TnRespostasDialogo::Instancia().Adicionar("*Deseja importar o PIS*", "Não");
+  pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPRetornoNIS");
+  auto* tela = dynamic_cast<staffdesk::TnMoxDPRetornoNIS*>(dm);
+  ASSERT_NE(tela, nullptr);
+  tela->SetControlValues("pCodigoEmpresa", "1");
+  tela->SetControlValues("PastaArq", ret.string());
+  tela->Executar();
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  auto& l = tela->Listagem();
+  EXPECT_EQ(l.MemTableEhEmpresa().RecordCount(), 1);
+  EXPECT_EQ(l.MemTableEhEmpresa().FieldByName("Cnpj")->AsString(), "12.345.678/0001-95");
+  EXPECT_EQ(l.MemTableEhFuncionario().RecordCount(), 1);
+  ASSERT_EQ(l.MemTableEhErro().RecordCount(), 3);
+  // Marking both field errors turns worker and company green; the NIS row is marked already.
+  ASSERT_TRUE(l.Posicionar("1", "1", "0372", "00"));
+  l.MarcarRegistroConferido();
+  EXPECT_FALSE(l.MemTableEhFuncionario().FieldByName("Corrigido")->AsBoolean());
+  ASSERT_TRUE(l.Posicionar("1", "1", "0911", "00"));
+  l.MarcarRegistroConferido();
+  EXPECT_TRUE(l.MemTableEhFuncionario().FieldByName("Corrigido")->AsBoolean());
+  EXPECT_TRUE(l.MemTableEhEmpresa().FieldByName("Corrigido")->AsBoolean());
+  l.MarcarRegistroConferido();  // unmarked again
+  EXPECT_FALSE(l.MemTableEhEmpresa().FieldByName("Corrigido")->AsBoolean());
+  // Another company than the active one: nothing; an establishment field: the message.
+  pl::SetarValorExternalVar("gCodigoEmpresa", "2");
+  EXPECT_FALSE(l.nDBGridEhErroDblClick());
+  pl::LimparExternalVars();
+  pl::DestruirDMDefinitivo(dm);
+}
+
+TEST_P(NISLoteImp, RetornoTodoAceitoNaoListaNemPergunta) {
+  ASSERT_EQ(Rodar().Codigo, pl::csConcluido);
+  const fs::path ret = pasta_ / "retorno.txt";
+  std::ofstream(ret, std::ios::binary) << Retorno(Ler(pasta_ / "CADASTRONIS.D250131.S03"), {}, "00000000000");
+  std::vector<std::string> mensagens;
+  pl::TnRespostasDialogo::Instancia().SetRegistro([&](const pl::TnRegistroDialogo& d) { mensagens.push_back(d.Texto); });
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDPRetornoNIS";
+  p.Valores = {{"pCodigoEmpresa", "1"}, {"PastaArq", ret.string()}};
+  const auto r = pl::ExecutarTela(p);
+  pl::TnRespostasDialogo::Instancia().SetRegistro(nullptr);
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(mensagens.empty());
+  p.Valores = {{"pCodigoEmpresa", "1"}, {"PastaArq", (pasta_ / "nao.txt").string()}};
+  EXPECT_NE(pl::ExecutarTela(p).Mensagem.find("Diretório Invalido"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, NISLoteImp, ::testing::Values(pl::TTipoCon::FireBird));

@@ -7,6 +7,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
 
@@ -131,12 +132,11 @@ void TnGravacaoImportacao::Tabela(const TTabelaFilhaImportacao& t, const std::ve
 }
 
 void TnGravacaoImportacao::Executar() {
-  for (const auto& [sql, linhas] : comandos_) {
-    if (linhas.size() == 1)
-      pl::ExecutarSQLDireto(sql, pl::Variant(linhas.front()));
-    else
-      pl::ExecutarSQLLote(sql, linhas);
-  }
+  // On PostgreSQL the statements go to the server together, in order, in one
+  // round trip; a failing one raises here, inside the record's transaction.
+  pl::TAdiamentoGravacao adiar;
+  for (const auto& [sql, linhas] : comandos_) pl::ExecutarSQLLote(sql, linhas, nullptr, true);
+  adiar.Concluir();
 }
 
 }  // namespace staffdesk

@@ -125,7 +125,10 @@ TEST_P(AfastamentosImpXML, RevisaoMostraSoASequenciaDaExecucao) {
   pl::TnWizardControl controle;
   controle.SetValor("pSequenciaParametro", pl::Variant(std::string("-1")));
   for (const char* classe : {"TnMoxDPImportacaoeSocialXMLAfastamentos", "TnMoxDPImportacaoeSocialXMLHistoricosContr",
-                             "TnMoxDPImportacaoeSocialXMLCargo", "TnMoxDPImportacaoeSocialXMLRubrica"}) {
+                             "TnMoxDPImportacaoeSocialXMLCargo", "TnMoxDPImportacaoeSocialXMLRubrica",
+                             "TnMoxDPImportacaoeSocialXMLAlteracaoCadastral",
+                             "TnMoxDPImportacaoeSocialXMLAlteracaoCadastralDep", "TnMoxDPImportacaoeSocialXMLCat",
+                             "TnMoxDPImportacaoeSocialXMLExames"}) {
     pl::TnComponent* c = pl::CriarDMNovo(classe);
     telas_.push_back(c);
     auto* passo = dynamic_cast<TnMoxDPImportacaoeSocialXMLRevisao*>(c);

@@ -215,7 +215,6 @@ PL_REGISTER_STANDIN(TnMoxDMImpXMLSituacaoRelac);
 PL_REGISTER_STANDIN(TnMoxDMIMPXMLRespExameRelac);
 PL_REGISTER_STANDIN(TnmoxDmImpXMLRubricaRelac);
 PL_REGISTER_STANDIN(TnMoxDMImpXMLCausaDemissaoRelac);
-PL_REGISTER_STANDIN(TnMoxDPPersistenciaExamesImpXML);
 PL_REGISTER_STANDIN(TnMoxDPPersistenciaDesligamentosImpXML);
 PL_REGISTER_STANDIN(TnMoxDPPersistenciaCatImpXML);
 PL_REGISTER_STANDIN(TnMoxDPPersistenciaRemuneracaoImpXML);

@@ -43,6 +43,8 @@ CREATE TABLE FUNCPESSOA (
   DEFMENTAL CHAR(1),
   DEFINTELECTUAL CHAR(1),
   DEFREABILITADO CHAR(1),
+  -- Hired under the disability quota (from the eSocial S-2205 infoCota).
+  DEFCOTA CHAR(1),
   -- Short name printed on benefit cards.
   APELIDOFUNC VARCHAR(40),
   CONSTRAINT PK_FUNCPESSOA PRIMARY KEY (CODIGOFUNCPESSOA)

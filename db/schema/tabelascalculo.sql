@@ -81,6 +81,20 @@ CREATE TABLE DEPENDENTE (
   DATABAIXA DATE,
   -- Sex of the dependant ('1' male, '2' female).
   SEXO CHAR(1),
+  -- Birth registry of the dependant (state, nationality, city, registry
+  -- office, book, page, number, registration, live-birth declaration) and
+  -- the health-plan habits.
+  SIGLAESTADO VARCHAR(2),
+  NACIONALIDADE SMALLINT,
+  CODIGOMUNIC INTEGER,
+  CARTORIO VARCHAR(60),
+  LIVROREG VARCHAR(20),
+  FOLHALIVROREG VARCHAR(20),
+  NUMEROREG VARCHAR(20),
+  MATRICULA VARCHAR(40),
+  NUMDECLARNASCVIVO VARCHAR(20),
+  FUMANTE CHAR(1),
+  CONSOMEALCOOL CHAR(1),
   CONSTRAINT PK_DEPENDENTE PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND)
 );
 

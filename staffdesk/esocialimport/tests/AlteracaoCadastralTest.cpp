@@ -136,6 +136,14 @@ TEST_P(AlteracaoCadastralImp, LeitoresPorLeiaute) {
     EXPECT_EQ(Falha<TnMoxeSocialEventoS2205Bind>(s13, codigo),
               "pois o leiaute do eSocial utilizado no arquivo não é compatível com os leiautes disponíveis no sistema.");
 
+  // estCiv is optional in S-1.x: a file without it reads 0.
+  std::string semEstCiv = S2205();
+  semEstCiv.replace(semEstCiv.find("<estCiv>2</estCiv>"), 18, "");
+  ASSERT_EQ(ErrosXSD(semEstCiv, 12), "");
+  Rodar<TnMoxeSocialEventoS2205Bind>(semEstCiv, 12, "sem-estciv.xml");
+  EXPECT_EQ(Lido("sem-estciv.xml").EstadoCivil, 0);
+  EXPECT_EQ(Lido("sem-estciv.xml").RacaCor, 1);
+
   // An S-1.x race code that is not a whole number fails the file.
   TnInstanciaListaAlteracaoCadastral::Liberar();
   EXPECT_NE(Falha<TnMoxeSocialEventoS2205Bind>(S2205("v_S_01_03_00", "", "x"), 12), "");

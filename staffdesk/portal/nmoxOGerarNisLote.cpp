@@ -53,8 +53,6 @@ TValor Rais(const TValor& v, bool barra) {
   return r.substr(0, 2) + (barra ? "/" : "") + (r.size() > 2 ? r.substr(2, 7) : "");
 }
 
-bool Nulo(const TValor& v) { return !v; }
-
 // The worker columns of the file, in file order (the certificate kinds
 // interleaved by sub-sequence).
 const std::vector<std::string>& ColunasTrabalhador() {

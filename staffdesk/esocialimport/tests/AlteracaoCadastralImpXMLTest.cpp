@@ -46,7 +46,7 @@ class AlteracaoCadastralImpXML : public FixtureImportacaoeSocial {
              "VALUES (1, 11, 1, 1, DATE '2021-03-01')",
              "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
              "VALUES (1, 20, 2, 1, DATE '2020-03-01')",
-             "INSERT INTO TIPOLOGRADOURO (CODIGOTIPOLOGR, DESCRTIPOLOGR, SIGLATIPOLOGR) VALUES (1, 'Rua', 'R')",
+             "INSERT INTO TIPOLOGRADOURO (CODIGOTIPOLOGR, DESCRTIPOLOGR, SIGLA) VALUES (1, 'Rua', 'R')",
              "INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC, CODIGORAIS) VALUES ('SP', 100, 'São Paulo', "
              "'3550308')",
              // A change the clerk queued earlier for Ana stays queued.

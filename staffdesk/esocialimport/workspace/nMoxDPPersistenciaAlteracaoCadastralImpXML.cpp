@@ -305,7 +305,7 @@ class TnMoxDPPersistenciaAlteracaoCadastralImpXML : public pl::TnDMDovodOrozacxG
 
   void AtualizarPessoa(int pessoa) {
     const int antes = ContarHistorico(pessoa);
-    auto tipo = pl::ExecutarSQL("SELECT CODIGOTIPOLOGR FROM TIPOLOGRADOURO WHERE SIGLATIPOLOGR = :S",
+    auto tipo = pl::ExecutarSQL("SELECT CODIGOTIPOLOGR FROM TIPOLOGRADOURO WHERE SIGLA = :S",
                                 pl::Variant(pl::Trim(Texto("TPLOGRAD"))));
     const int codigoTipo = tipo->Eof() || tipo->Fields(0)->IsNull() ? 0 : tipo->Fields(0)->AsInteger();
     const pl::TnESocialTrabalhadorBaseDePara depara;

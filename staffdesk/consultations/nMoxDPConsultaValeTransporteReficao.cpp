@@ -65,7 +65,9 @@ class TnMoxDPConsultaValeTransporteReficao : public pl::TnDMDovodOrozacxTab {
     // footer sum and grouping level.
     FColunas.AddField("Campo", ftString, 40);
     FColunas.AddField("Rotulo", ftString, 60);
-    for (const char* c : {"Visivel", "Soma", "SomaGrupo", "Grupo"}) FColunas.AddField(c, ftInteger);
+    // ColunasNovas: the columns were built anew by this run (another voucher
+    // type than the previous run's), the same on every row.
+    for (const char* c : {"Visivel", "Soma", "SomaGrupo", "Grupo", "ColunasNovas"}) FColunas.AddField(c, ftInteger);
     FColunas.CreateDataSet();
   }
 
@@ -280,6 +282,7 @@ class TnMoxDPConsultaValeTransporteReficao : public pl::TnDMDovodOrozacxTab {
       FColunas.FieldByName("Soma")->SetAsInteger(soma ? 1 : 0);
       FColunas.FieldByName("SomaGrupo")->SetAsInteger(soma && !semGrupos ? 1 : 0);
       FColunas.FieldByName("Grupo")->SetAsInteger(nivel);
+      FColunas.FieldByName("ColunasNovas")->SetAsInteger(FColunasNovas ? 1 : 0);
       FColunas.Post();
     }
   }

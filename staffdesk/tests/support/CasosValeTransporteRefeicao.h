@@ -112,6 +112,11 @@ class CasosValeTransporteRefeicao : public CasosConsultaEventoFerias {
         << ::testing::PrintToString(colunas);                                                                \
     EXPECT_NE(std::find(colunas.begin(), colunas.end(), "VALORTOTAL|Total|1|1|0"), colunas.end())            \
         << ::testing::PrintToString(colunas);                                                                \
+    /* The same voucher type again keeps the columns; another type builds them anew. */                     \
+    auto novas = [&](const pl::TnResultadoExecucao& x) { return Tabela(x, "_Colunas", {"ColunasNovas"}).at(0); }; \
+    EXPECT_EQ(novas(Vales("2", "2", "2")), "0");                                                             \
+    EXPECT_EQ(novas(Vales("1", "2", "2")), "1");                                                             \
+    EXPECT_EQ(novas(Vales("2", "1", "1")), "1");                                                             \
   }
 
 }  // namespace teste

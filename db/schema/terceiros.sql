@@ -105,6 +105,10 @@ CREATE TABLE TERCEIROPGTO (
   CONSTRAINT PK_TERCEIROPGTO PRIMARY KEY (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ)
 );
 CREATE INDEX IX_TERCEIROPGTO_DATAPGTO ON TERCEIROPGTO (CODIGOEMPRESA, DATAPGTO);
+-- A provider's payments in every company, by competence or by payment date
+-- (the accumulators of the duplication's recalculation).
+CREATE INDEX IX_TERCEIROPGTO_TERC ON TERCEIROPGTO (CODIGOTERC, COMPET);
+CREATE INDEX IX_TERCEIROPGTO_TERCPGTO ON TERCEIROPGTO (CODIGOTERC, DATAPGTO);
 
 -- Service lines of a payment: the calculated ones (codes 9000-9071) and
 -- those typed by the user.

@@ -37,6 +37,8 @@ class TnmoxDPConsultaNotificacao : public pl::TnDMDovodOrozaTab {
   std::string GerarRelatorioNotificacaoCloud(const std::string& AParams);
 
   int IDCalculo() const { return FIDCalculo; }
+  // The last run's container (until the next run or the screen's end).
+  TCalculoContainer* Container() const { return FContainer.get(); }
 
  private:
   void LerParametros();

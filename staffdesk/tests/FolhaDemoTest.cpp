@@ -1,6 +1,7 @@
 // The main job end to end on the embedded Firebird database.
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
+#include "staffdesk/tests/support/CasosFolhaDemoUtilitarios.h"
 
 namespace {
 
@@ -18,5 +19,6 @@ CASOS_FOLHA_DEMO_NOTIFICACOES(FolhaDemoFb)
 CASOS_FOLHA_DEMO_PROVISOES(FolhaDemoFb)
 CASOS_FOLHA_DEMO_RECUSAS(FolhaDemoFb)
 CASOS_FOLHA_DEMO_AVISOS(FolhaDemoFb)
+CASOS_FOLHA_DEMO_UTILITARIOS(FolhaDemoFb)
 
 }  // namespace

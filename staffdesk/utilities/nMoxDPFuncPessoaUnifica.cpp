@@ -14,6 +14,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Enums.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
+#include "staffdesk/utilities/nMoxDMFuncPessoa.h"
 #include "staffdesk/utilities/CatalogoUtilitarios.h"
 #include "staffdesk/utilities/ReferenciasCadastro.h"
 
@@ -80,9 +82,8 @@ class TnMoxDPFuncPessoaUnifica : public pl::TnDMDovodOrozaTab {
     g.SetColunasReadOnly("Campo;FieldName");
     form.CriarToolButton("Consulta Contratos", "Consulta Contratos", 201, [this] { ConsultarContratos(); },
                          "Ctrl+Shift+C");
-    form.CriarToolButton("Consulta Cadastro", "Consulta Cadastro", 19, [] {
-      throw pl::Exception("TnMoxDPFuncPessoaUnifica.ConsultaCadastro: não disponível ainda");
-    }, "Ctrl+Shift+A");
+    form.CriarToolButton("Consulta Cadastro", "Consulta Cadastro", 19, [this] { ConsultarCadastro(); },
+                         "Ctrl+Shift+A");
     form.CriarToolButton("Unificar", "Unificar", 229, [this] { UnificarManual(); }, "F6");
     form.CriarToolButton("Unificar Cadastros Repetidos", "Unificar Cadastros Repetidos", 120, [this] {
       if (pl::nMessageDlg(kPerguntaIguais, pl::mtConfirmation, {"Sim", "Não"}) == 0) UnificarIguais();
@@ -292,32 +293,30 @@ class TnMoxDPFuncPessoaUnifica : public pl::TnDMDovodOrozaTab {
       l->Caption.clear();
   }
 
-  // A column with a look-up shows its value, " - " and the description.
+  // A column with a look-up shows its value, " - " and the description
+  // the person module gives.
   static std::string ValorExibido(const std::string& coluna, const pl::TField& f) {
-    struct TLookup {
-      const char* Tabela;
-      const char* Chave;
-      const char* Descricao;
-    };
-    TLookup l{};
-    if (coluna == "SIGLAESTADO") {
-      l = {"ESTADO", "SIGLAESTADO", "NOMEESTADO"};
-    } else if (coluna == "CODIGOORGAOEMISSORRG" || coluna == "CODIGOORGAOEMISSORCNH" ||
-               coluna == "CODIGOORGAOEMISSORPASPORT" || coluna == "CODIGOORGAOEMISSORRIC") {
-      l = {"ORGAOEMISSOR", "CODIGOORGAOEMISSOR", "DESCRORGAOEMISSOR"};
-    } else if (const pl::TnDefinicaoCampo* d = pl::PegarDefinicao(coluna); d && d->TemLookup()) {
-      return f.AsString() + " - " +
-             Descricao(d->TabelaLookup, d->CampoChaveLookup, d->CampoDescricaoLookup, f.AsVariant());
-    } else {
-      return f.AsString();
-    }
-    return f.AsString() + " - " + Descricao(l.Tabela, l.Chave, l.Descricao, f.AsVariant());
+    return TnMoxDMFuncPessoa::ValorComDescricao(coluna, f);
   }
-  static std::string Descricao(const std::string& tabela, const std::string& chave, const std::string& descricao,
-                               const pl::Variant& valor) {
-    if (descricao.empty()) return {};
-    auto ds = pl::ExecutarSQL("SELECT " + descricao + " FROM " + tabela + " WHERE " + chave + " = :CHAVE", valor);
-    return ds->IsEmpty() ? std::string() : ds->Fields(0)->AsString();
+
+  // The person's full registration in the person module, shown and freed.
+  void ConsultarCadastro() {
+    if (!curPessoa || curPessoa->IsEmpty()) return;
+    // The active company enters the text as an integer, never as typed.
+    const std::string empresa =
+        pl::IntToStr(pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0));
+    struct TLiberar {
+      ~TLiberar() { pl::DestruirDM("TnMoxDMFuncPessoa", "Pessoa"); }
+    } liberar;
+    auto* dm = dynamic_cast<TnMoxDMFuncPessoa*>(pl::CriarDM("TnMoxDMFuncPessoa", nullptr, "Pessoa"));
+    if (!dm) throw pl::Exception("TnMoxDMFuncPessoa não registrado");
+    if (dm->Active()) dm->Close();
+    dm->SQL = "select " + empresa +
+              " as codigoempresa , funcpessoa.*  from funcpessoa, empresa where funcpessoa.codigofuncpessoa = " +
+              pl::ValorParaSQL(pl::Variant(curPessoa->FieldByName("CODIGOFUNCPESSOA")->AsInteger())) +
+              " and codigoempresa = " + empresa + "  order by codigofuncpessoa ";
+    dm->Open();
+    dm->Show();
   }
 
   void ConsultarContratos() {

@@ -1,6 +1,7 @@
 // The main job end to end on PostgreSQL (FOLHA_PG).
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
+#include "staffdesk/tests/support/CasosFolhaDemoUtilitarios.h"
 
 namespace {
 
@@ -18,5 +19,6 @@ CASOS_FOLHA_DEMO_NOTIFICACOES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_PROVISOES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_RECUSAS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_AVISOS(FolhaDemoPg)
+CASOS_FOLHA_DEMO_UTILITARIOS(FolhaDemoPg)
 
 }  // namespace

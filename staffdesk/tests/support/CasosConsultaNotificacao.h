@@ -3,6 +3,7 @@
 // notifications, run unchanged on Firebird and on PostgreSQL: the rows it
 // puts in CLCFOLHA never stay, whatever happens.
 #include <algorithm>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +12,9 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/ParamItem.h"
 #include "platform/ui/MessageTree.h"
+#include "staffdesk/consultations/nmoxDPConsultaNotificacao.h"
 #include "staffdesk/frame/Substitutos.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
 
 #include "staffdesk/tests/support/CasosConsultaEvento13.h"
 
@@ -194,6 +197,29 @@ class CasosConsultaNotificacao : public CasosConsultaEvento13 {
     pl::ExecutarSQLDireto("INSERT INTO MOXNOTIFICACAOEMP (CODIGOEMPRESA, NOTFERIAS, NOTVENCCNH) "            \
                           "VALUES (1, '12', '2')");                                                          \
     EXPECT_FALSE(staffdesk::VerificarNotificacoes(1));                                                       \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, NotificacaoAcquisitionPeriodEndingAfterTheFinalDateIsLeftEmpty) {                         \
+    auto* t = dynamic_cast<staffdesk::TnmoxDPConsultaNotificacao*>(&Tela());                                \
+    ASSERT_NE(t, nullptr);                                                                                   \
+    for (const auto& [a, v] : std::vector<std::pair<std::string, std::string>>{                              \
+             {"pCodigoEmpresa", "1"}, {"pDataInicial", "01/07/2025"}, {"pDataFinal", "31/07/2025"},          \
+             {"pEmpresas", "1"}})                                                                            \
+      t->Item(a).SetValue(v);                                                                                \
+    t->Executar();                                                                                           \
+    ASSERT_NE(t->Container(), nullptr);                                                                      \
+    pl::TnClientDataSet& f = *t->Container()->FcurFuncionario;                                               \
+    std::map<int, std::string> fim, limite;                                                                  \
+    for (f.First(); !f.Eof(); f.Next()) {                                                                    \
+      fim[f.FieldByName("CODIGOFUNCCONTR")->AsInteger()] = f.FieldByName("DATAFNPERAQUIS")->AsString();      \
+      limite[f.FieldByName("CODIGOFUNCCONTR")->AsInteger()] = f.FieldByName("DATALIMPGTO")->AsString();      \
+    }                                                                                                        \
+    /* contract 1's latest period ends on 31/01/2026; contract 4's on 31/07/2025 */                         \
+    ASSERT_TRUE(fim.count(1) && fim.count(4));                                                               \
+    EXPECT_EQ(fim[1], "");                                                                                   \
+    EXPECT_EQ(limite[1], "");                                                                                \
+    EXPECT_NE(fim[4], "");                                                                                   \
+    EXPECT_EQ(CLCFOLHA(), "0");                                                                              \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, NotificacaoRefusesTwoMonthsAndSaysWhenThereIsNothing) {                                    \

@@ -231,6 +231,33 @@ TEST_P(UnificaPessoaTela, UnificacaoManualDosMarcados) {
   EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, CODIGOFUNCPESSOA FROM FUNCCONTRATO ORDER BY 1"), "20/20;21/21;22/21");
 }
 
+// "Consulta Cadastro" opens the current person's full registration in the
+// person module of the active company, shows it and frees it; an active
+// company that is not a number selects nothing and changes no statement.
+TEST_P(UnificaPessoaTela, ConsultaCadastroMostraAPessoaAtual) {
+  Grupo();
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+  auto r = Rodar({{"pCampos", "1"}}, {}, {"Consulta Cadastro"});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Tudo(r);
+  std::string arquivo;
+  for (const std::string& a : r.Arquivos)
+    if (a.find("TnMoxDMFuncPessoa") != std::string::npos) arquivo = a;
+  ASSERT_FALSE(arquivo.empty()) << ::testing::PrintToString(r.Arquivos);
+  arquivos_.push_back(arquivo);
+  std::ifstream f(arquivo);
+  std::string cabecalho, linha, extra;
+  std::getline(f, cabecalho);
+  std::getline(f, linha);
+  EXPECT_FALSE(std::getline(f, extra) && !extra.empty() && extra != "\r") << extra;
+  EXPECT_EQ(cabecalho.rfind("CODIGOEMPRESA;CODIGOFUNCPESSOA;", 0), 0u) << cabecalho;
+  /* the person under the list's cursor, one of the group */
+  EXPECT_TRUE(linha.rfind("1;2", 0) == 0 && linha.find(";Bruno;") != std::string::npos) << linha;
+  EXPECT_FALSE(pl::DestruirDM("TnMoxDMFuncPessoa", "Pessoa"));
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1 or 1=1");
+  r = Rodar({{"pCampos", "1"}}, {}, {"Consulta Cadastro"});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Tudo(r);
+}
+
 // Refusals: a column without a chosen value; nothing ticked; a person still
 // used by another table. Nothing changes.
 TEST_P(UnificaPessoaTela, RecusasNaoAlteramNada) {

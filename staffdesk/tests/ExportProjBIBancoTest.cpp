@@ -4,4 +4,5 @@
 namespace teste_projbi {
 INSTANTIATE_TEST_SUITE_P(Firebird, ProjBIFuncionarios, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(Firebird, ProjBINoveArquivos, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, ProjBITela, ::testing::Values(pl::TTipoCon::FireBird));
 }

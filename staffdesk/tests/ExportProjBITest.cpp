@@ -2,6 +2,7 @@
 // processor writing one file per exporter, a failed file leaving nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/MessageTree.h"
+#include "platform/ui/Progresso.h"
 #include "staffdesk/exports-imports/bi-export/ExportProjBI.h"
 
 namespace {
@@ -230,6 +232,25 @@ TEST(ProjBIExportProcessador, SalariosSequenciaPorContrato) {
             "1;5;02012024;2;100050;1;1;123457;4110;05\r\n"
             "1;7;03012024;1;100050;1;1;123457;4110;05\r\n"
             "1;5;04012024;1;100050;1;1;123457;4110;05\r\n");
+  std::filesystem::remove_all(pasta);
+}
+
+
+// The overall progress counts the files, a failed one too.
+TEST(ProjBIExportProcessador, ProgressoContaOsArquivos) {
+  const auto pasta = std::filesystem::temp_directory_path() / ("projbi-prog-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(pasta);
+  std::filesystem::create_directories(pasta);
+  pl::TnListaMensagem lista;
+  std::vector<std::string> textos;
+  pl::TnFraProgresso progresso([&textos](const pl::TnEstadoProgresso& e) { textos.push_back(e.Texto); });
+  TnProcessador proc(pasta.string() + "/", &lista, &progresso);
+  proc.Add(std::make_shared<ExportMemoria>("a.txt", "Primeiro", std::vector<int>{1}));
+  proc.Add(std::make_shared<ExportMemoria>("b.txt", "Segundo", std::vector<int>{2}, true));
+  EXPECT_FALSE(proc.Executar());
+  EXPECT_EQ(progresso.Estado().Total, 2);
+  EXPECT_EQ(progresso.Estado().Posicao, 2);
+  EXPECT_NE(std::find(textos.begin(), textos.end(), "Segundo"), textos.end());
   std::filesystem::remove_all(pasta);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ui/Aviso.h"
+#include "platform/ui/Progresso.h"
 
 namespace staffdesk {
 
@@ -33,8 +34,8 @@ std::unique_ptr<pl::TnClientDataSet> TnExport::AbrirConsulta(const std::string& 
   return pl::ExecutarSQL(sql, valores);
 }
 
-TnProcessador::TnProcessador(std::string ACaminho, pl::ITreeMessager* AMsgLista)
-    : FCaminho(std::move(ACaminho)), FMsgLista(AMsgLista) {}
+TnProcessador::TnProcessador(std::string ACaminho, pl::ITreeMessager* AMsgLista, pl::TnFraProgresso* AProgresso)
+    : FCaminho(std::move(ACaminho)), FMsgLista(AMsgLista), FProgresso(AProgresso) {}
 
 bool TnProcessador::Executar() {
   pl::TnAviso aviso(FMsgLista);
@@ -44,6 +45,7 @@ bool TnProcessador::Executar() {
     pl::TGeneratorFile gerador;
     gerador.SetPath(FCaminho);
     gerador.SetSeparator(";");
+    if (FProgresso) FProgresso->ConfigurarProgressoTotal(static_cast<long long>(FListExport.size()));
     for (const auto& exp : FListExport) {
       pl::TRecord* rec = gerador.GetRecords().CreateRecord();
       FExport = exp.get();
@@ -55,6 +57,7 @@ bool TnProcessador::Executar() {
       for (const auto& f : rec->GetFields()) f->SetFillChar('\0');
       const std::string nome = rec->GetName();
       try {
+        if (FProgresso) FProgresso->IncProgressoTotal(nome, 1);
         gerador.Open();
         exp->Abrir();
         try {

@@ -12,6 +12,7 @@
 
 namespace pl {
 class ITreeMessager;
+class TnFraProgresso;
 }
 
 namespace staffdesk {
@@ -49,7 +50,8 @@ class TnExport : public IExportavel {
 
 class TnProcessador {
  public:
-  TnProcessador(std::string ACaminho, pl::ITreeMessager* AMsgLista);
+  // `AProgresso` (may be null) counts the files as they are written.
+  TnProcessador(std::string ACaminho, pl::ITreeMessager* AMsgLista, pl::TnFraProgresso* AProgresso = nullptr);
   void Add(std::shared_ptr<IExportavel> AExportavel) { FListExport.push_back(std::move(AExportavel)); }
   // Writes one file per exporter; a failed file never stops the others.
   // Answers whether every file was written.
@@ -58,6 +60,7 @@ class TnProcessador {
  private:
   std::string FCaminho;
   pl::ITreeMessager* FMsgLista;
+  pl::TnFraProgresso* FProgresso;
   std::vector<std::shared_ptr<IExportavel>> FListExport;
   IExportavel* FExport = nullptr;
 };

@@ -76,7 +76,12 @@ void TnMoxDPExportDadosFuncProjBI::Executar() {
   const int empresa = pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0);
   if (empresa != 799) throw pl::Exception("Empresa não permitida para a Exportação Kelvora.");
   const std::string pasta = VerificarPasta();
-  TnProcessador proc(pasta, GetMsgTreeLista());
+  SetProgressoVisivel(2);
+  struct TEsconder {
+    TnMoxDPExportDadosFuncProjBI* t;
+    ~TEsconder() { t->SetProgressoVisivel(0); }
+  } esconder{this};
+  TnProcessador proc(pasta, GetMsgTreeLista(), &GetProgresso());
   pl::TParams params;
   CriarParametrosProjBI(params, empresa, FCodigoFuncContr, FDataInicial, FDataFinal);
   for (auto& e : CriarExportadoresProjBI(&params)) proc.Add(e);

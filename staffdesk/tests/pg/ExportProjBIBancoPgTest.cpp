@@ -4,4 +4,5 @@
 namespace teste_projbi {
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, ProjBIFuncionarios, ::testing::Values(pl::TTipoCon::PostgreSQL));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, ProjBINoveArquivos, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, ProjBITela, ::testing::Values(pl::TTipoCon::PostgreSQL));
 }

@@ -234,3 +234,45 @@ TEST_P(ProjBINoveArquivos, ConsultaQueFalhaSoSeuArquivo) {
 }
 
 }  // namespace teste_projbi
+
+// ---- the screen, as the host runs it
+
+#include "platform/core/Config.h"
+#include "platform/screens/Execucao.h"
+#include "staffdesk/tests/support/TelaComPastaFixture.h"
+
+namespace teste_projbi {
+
+inline std::vector<std::string> FixtureTela() { return {"INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (799, 'C')"}; }
+
+class ProjBITela : public teste_tela_pasta::TelaComPastaFixture, public ::testing::WithParamInterface<pl::TTipoCon> {
+ protected:
+  ProjBITela() : TelaComPastaFixture("projbitela", &FixtureTela) {}
+  pl::TTipoCon Tipo() const override { return GetParam(); }
+  pl::TnResultadoExecucao Rodar(const char* empresa) {
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPExportDadosFuncProjBI";
+    p.Valores = {{"pCodigoEmpresa", empresa},
+                 {"pCodigoFuncContr", ""},
+                 {"pDataInicial", "01/04/2023"},
+                 {"pDataFinal", "31/03/2024"},
+                 {"pPastaArq", pasta_.string()}};
+    p.ConferirSelecao = false;
+    return pl::ExecutarTela(p);
+  }
+};
+
+// Another company is refused before anything is written; company 799
+// without data gets nine empty files and the success notice.
+TEST_P(ProjBITela, ProjBITelaEmpresaEArquivos) {
+  auto r = Rodar("800");
+  EXPECT_NE(r.Codigo, pl::csConcluido);
+  EXPECT_EQ(r.Mensagem, "Empresa não permitida para a Exportação Kelvora.");
+  EXPECT_FALSE(std::filesystem::exists(pasta_ / "funcionarios.txt"));
+  r = Rodar("799");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Exportação executada com sucesso."), std::string::npos) << r.Arvore.ParaTexto();
+  for (const char* a : kProjBIArquivos) EXPECT_TRUE(std::filesystem::exists(pasta_ / a)) << a;
+}
+
+}  // namespace teste_projbi

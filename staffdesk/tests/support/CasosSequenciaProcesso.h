@@ -1,0 +1,222 @@
+#pragma once
+// The execution state of a stored process sequence: the table of states
+// (L, E, R, F) over three processes, the redo check, and the preparation of
+// a company added to the list between two runs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/db/BancoTeste.h"
+#include "platform/db/ExecutarSQL.h"
+#include "staffdesk/utilities/SequenciaProcessoEstado.h"
+
+namespace teste_sequencia_processo {
+
+class SequenciaProcessoEstado : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    banco_ = pl::TBancoTeste::Novo(GetParam());
+    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
+    banco_->Abrir();
+    for (int e : {1, 2, 3})
+      pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (" + std::to_string(e) + ", 'E')");
+    pl::ExecutarSQLDireto("INSERT INTO SEQUENCIAPROCESSOS (CODIGOSEQUENCIA, NOMESEQUENCIA, CODIGOGRUPOPROC) "
+                          "VALUES (7, 'Rotina mensal', 0)");
+    // SEQ 10, 20, 30 run in that order.
+    for (int i : {1, 2, 3})
+      pl::ExecutarSQLDireto("INSERT INTO SEQUENCIAPROCESSOSDET (CODIGOSEQUENCIA, SEQ, SEQUENCIA, ACTION) VALUES (7, " +
+                            std::to_string(10 * i) + ", " + std::to_string(i) + ", 'TnProcesso" + std::to_string(i) +
+                            "')");
+    // A row of another competence, long gone.
+    pl::ExecutarSQLDireto("INSERT INTO SEQUENCIAPROCESSOSEXEC (CODIGOSEQUENCIA, SEQ, CODIGOEMPRESA, COMPETENCIA, "
+                          "ESTATUS) VALUES (7, 10, 1, DATE '2023-12-01', 'F')");
+  }
+  void TearDown() override {
+    if (!banco_) return;
+    pl::FecharConexao();
+    banco_.reset();
+  }
+  static std::string Estados(const staffdesk::TnSequenciaProcessoEstado& s) {
+    std::string r;
+    for (const auto& p : s.Processos()) r += p.Estatus.empty() ? "-" : p.Estatus;
+    return r;
+  }
+  static std::string Linhas() {
+    std::string r;
+    auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA, SEQ, ESTATUS FROM SEQUENCIAPROCESSOSEXEC ORDER BY 1, 2");
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString() + ds->Fields(2)->AsString() + ";";
+    return r;
+  }
+  std::unique_ptr<pl::TBancoTeste> banco_;
+};
+
+// Processes 1 to 3 run, then 1 again: 2 and 3 must be redone, and 3 may not
+// run before 2.
+TEST_P(SequenciaProcessoEstado, SeqProcEstadosDaCompetencia) {
+  staffdesk::TnSequenciaProcessoEstado s(7, pl::EncodeDate(2024, 6, 1), "1;2");
+  EXPECT_FALSE(s.EmExecucao());
+  s.Preparar();
+  EXPECT_EQ(Linhas(), "1:10L;1:20L;1:30L;2:10L;2:20L;2:30L;") << "the row of December 2023 is removed";
+  EXPECT_TRUE(s.EmExecucao());
+  const struct {
+    int seq;
+    const char* estados;
+  } passos[] = {{10, "ELL"}, {20, "EEL"}, {30, "EEE"}, {10, "ERR"}};
+  for (const auto& p : passos) {
+    ASSERT_FALSE(s.ProcessoARefazer(p.seq).has_value()) << p.seq;
+    s.Executado(p.seq);
+    EXPECT_EQ(Estados(s), p.estados) << p.seq;
+  }
+  EXPECT_EQ(s.ProcessoARefazer(30), std::optional<int>(20));
+  EXPECT_FALSE(s.ProcessoARefazer(20).has_value());
+  s.Executado(20);
+  s.Executado(30);
+  EXPECT_EQ(Estados(s), "EEE");
+  EXPECT_FALSE(s.EmExecucao());
+  s.Finalizar();
+  EXPECT_EQ(Estados(s), "FFF");
+  // After the end an earlier process run again marks the later ones.
+  s.Executado(20);
+  EXPECT_EQ(Estados(s), "FER");
+  // The reports from position 3 on.
+  s.RelatoriosExecutados(3);
+  EXPECT_EQ(Estados(s), "FEE");
+}
+
+// A company added to the list between two runs gets its own pending rows;
+// the rows of the others stay as they are.
+TEST_P(SequenciaProcessoEstado, SeqProcEmpresaIncluidaDepois) {
+  staffdesk::TnSequenciaProcessoEstado a(7, pl::EncodeDate(2024, 6, 1), "1");
+  a.Preparar();
+  a.Executado(10);
+  staffdesk::TnSequenciaProcessoEstado b(7, pl::EncodeDate(2024, 6, 1), "1;3");
+  b.Preparar();
+  EXPECT_EQ(Linhas(), "1:10E;1:20L;1:30L;3:10L;3:20L;3:30L;");
+  EXPECT_EQ(Estados(b), "LLL") << "company 3 still has every process pending";
+}
+
+}  // namespace teste_sequencia_processo
+
+// ---- the wizard run as the host runs it, over three fixture screens
+
+#include <vector>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Execucao.h"
+#include "staffdesk/tests/support/TelaComPastaFixture.h"
+
+namespace teste_sequencia_processo {
+
+inline std::vector<std::string>& Rodados() {
+  static std::vector<std::string> r;
+  return r;
+}
+
+// A fixture process: records its name and the values it was given.
+template <int N>
+class TnTesteSeqProc : public pl::TnDMDovodOroza {
+ public:
+  std::span<const pl::ParamItemDef> FormParams() const override { return Form; }
+  void Executar() override {
+    pl::TnDMDovodOroza::Executar();
+    Rodados().push_back(std::to_string(N) + ":" + Param("pCodigoEmpresa") + ":" + Param("pCompet") + ":" +
+                        Param("pNota"));
+    MsgTree(pl::ntMsgInformacao, "rodou " + std::to_string(N));
+  }
+  static constexpr pl::ParamItemDef Form[] = {
+      {.Alias = "pCodigoEmpresa", .Dicionario = "CodigoEmpresa", .ConsultMultSelect = true},
+      {.Alias = "pCompet", .Dicionario = "DICDATAMESANO"},
+      {.Alias = "pNota", .Caption = "Nota", .Tipo = pl::TnTipoValor::Texto},
+  };
+};
+using TnTesteSeqProc1 = TnTesteSeqProc<1>;
+using TnTesteSeqProc2 = TnTesteSeqProc<2>;
+using TnTesteSeqProc3 = TnTesteSeqProc<3>;
+
+inline std::vector<std::string> FixtureTela() {
+  std::vector<std::string> r = {
+      "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Um')",
+      "INSERT INTO SEQUENCIAPROCESSOS (CODIGOSEQUENCIA, NOMESEQUENCIA, CODIGOGRUPOPROC, USARPARAMS) "
+      "VALUES (7, 'Rotina mensal', 0, '1')",
+  };
+  for (int i : {1, 2, 3})
+    r.push_back("INSERT INTO SEQUENCIAPROCESSOSDET (CODIGOSEQUENCIA, SEQ, SEQUENCIA, ACTION, PARAMS) VALUES (7, " +
+                std::to_string(10 * i) + ", " + std::to_string(i) + ", 'TnTesteSeqProc" + std::to_string(i) +
+                "', 'pNota=n" + std::to_string(i) + "')");
+  return r;
+}
+
+class SequenciaProcessoTela : public teste_tela_pasta::TelaComPastaFixture,
+                              public ::testing::WithParamInterface<pl::TTipoCon> {
+ protected:
+  SequenciaProcessoTela() : TelaComPastaFixture("seqproc", &FixtureTela) {}
+  pl::TTipoCon Tipo() const override { return GetParam(); }
+  void SetUp() override {
+    TelaComPastaFixture::SetUp();
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+    pl::SetarValorExternalVar("gCompetCalculo", "01/06/2024");
+    Rodados().clear();
+  }
+  pl::TnResultadoExecucao Rodar(const char* opcao, const char* processos = "", const char* tela = "actSequenciaProcesso7") {
+    pl::TnPedidoExecucao p;
+    p.Tela = tela;
+    p.Valores = {{"pOpcao", opcao}, {"pProcessos", processos}};
+    p.ConferirSelecao = false;
+    return pl::ExecutarTela(p);
+  }
+  static std::string Estados() {
+    staffdesk::TnSequenciaProcessoEstado s(7, pl::EncodeDate(2024, 6, 1), "1");
+    std::string r;
+    for (const auto& p : s.Processos()) r += p.Estatus.empty() ? "-" : p.Estatus;
+    return r;
+  }
+};
+
+TEST_P(SequenciaProcessoTela, SeqProcAutomatico) {
+  const auto r = Rodar("1");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Rodados(), (std::vector<std::string>{"1:1:06/2024:n1", "2:1:06/2024:n2", "3:1:06/2024:n3"}));
+  EXPECT_EQ(Estados(), "FFF");
+  EXPECT_NE(r.Arvore.ParaTexto().find("rodou 3"), std::string::npos) << r.Arvore.ParaTexto();
+}
+
+// Manual runs of 1, 2, 3, then 1 again: 2 and 3 to be redone, 3 refused
+// before 2; reopening offers only restart and continue.
+TEST_P(SequenciaProcessoTela, SeqProcManualERefazer) {
+  auto r = Rodar("2", "10;20;30");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Estados(), "EEE");
+  r = Rodar("2", "10");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Estados(), "ERR");
+  r = Rodar("3", "30");
+  EXPECT_NE(r.Codigo, pl::csConcluido);
+  EXPECT_EQ(r.Mensagem, "Processo anterior ao TnTesteSeqProc3 foi executado.\r\nOs processos na sequência precisam "
+                        "ser refeitos.");
+  EXPECT_EQ(Estados(), "ERR");
+  r = Rodar("1");
+  EXPECT_EQ(r.Codigo, pl::csParametro);
+  EXPECT_EQ(r.Mensagem, "Processo já está em execução.\r\nEscolha uma das opções.");
+  Rodados().clear();
+  r = Rodar("4");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Rodados(), (std::vector<std::string>{"2:1:06/2024:n2", "3:1:06/2024:n3"}));
+  EXPECT_EQ(Estados(), "EEE");
+}
+
+TEST_P(SequenciaProcessoTela, SeqProcSemCodigo) {
+  const auto r = Rodar("1", "", "TnMoxDPSequenciaProcesso");
+  EXPECT_NE(r.Codigo, pl::csConcluido);
+  EXPECT_NE(r.Mensagem.find("Processo não pode ser definido.\r\nEntre em contato com o suporte."), std::string::npos)
+      << r.Mensagem;
+}
+
+}  // namespace teste_sequencia_processo
+
+PL_REGISTER_CLASS(teste_sequencia_processo::TnTesteSeqProc1);
+PL_REGISTER_CLASS(teste_sequencia_processo::TnTesteSeqProc2);
+PL_REGISTER_CLASS(teste_sequencia_processo::TnTesteSeqProc3);

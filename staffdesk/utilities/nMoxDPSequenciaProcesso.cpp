@@ -1,0 +1,213 @@
+// "Sequência de Processamento": a stored sequence of screens run for the
+// companies of a processing group and one competence, keeping each
+// process's state so that running an earlier one again marks the later
+// ones to be redone. One action per stored sequence ("actSequenciaProcesso"
+// + code) starts it. Without a window the start page's choice is the item
+// pOpcao and the manual mode runs the processes pProcessos names.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/screens/Painel.h"
+#include "platform/ui/MessageTree.h"
+#include "staffdesk/utilities/SequenciaProcessoEstado.h"
+
+namespace staffdesk {
+
+namespace {
+const char* const kPrefixoAcao = "actSequenciaProcesso";
+}
+
+class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
+ public:
+  // One action per stored sequence, captioned with its name.
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
+    if (pl::nDMConexao() == nullptr) return;
+    std::unique_ptr<pl::TnClientDataSet> ds;
+    try {
+      ds = pl::ExecutarSQL("SELECT CODIGOSEQUENCIA, NOMESEQUENCIA FROM SEQUENCIAPROCESSOS ORDER BY 1");
+    } catch (const std::exception&) {
+      return;  // a database without the sequences
+    }
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      pl::TnAction& a = pl::NovaAction(c, l, e);
+      a.Name = kPrefixoAcao + ds->Fields(0)->AsString();
+      a.Category = "08 Utilitários\\Sequência de Processamento";
+      a.SetCaption(ds->Fields(1)->AsString());
+      a.SetControlaDireito(false);
+    }
+  }
+  std::span<const pl::ParamItemDef> FormParams() const override;
+
+  void DataModuleCreate() override {
+    pl::TnDMDovodOroza::DataModuleCreate();
+    // Each process keeps its own transaction; the states are written at once.
+    SetNaoCriarTrans(true);
+    SetMsgTreeExibir(true);
+    std::string nome = Action ? Action->Name : std::string();
+    FCodigoSequencia = pl::StartsText(kPrefixoAcao, nome)
+                           ? pl::StrToIntDef(nome.substr(std::string(kPrefixoAcao).size()), -1)
+                           : -1;
+    if (FCodigoSequencia == -1) throw pl::Exception("Processo não pode ser definido.\r\nEntre em contato com o suporte.");
+    pl::TDateTime d = 0;
+    FCompetencia = pl::TryStrToDateTime(pl::Trim(pl::PegarValorExternalVar("gCompetCalculo")), d)
+                       ? pl::StartOfTheMonth(d)
+                       : pl::StartOfTheMonth(pl::Now());
+    curProcesso = pl::ExecutarSQL(
+        "SELECT S.NOMESEQUENCIA, S.CODIGOGRUPOPROC, S.USARPARAMS FROM SEQUENCIAPROCESSOS S WHERE S.CODIGOSEQUENCIA = "
+        ":pCodigoSequencia ",
+        pl::Variant(FCodigoSequencia));
+    const int grupo = curProcesso->IsEmpty() ? 0 : curProcesso->FieldByName("CODIGOGRUPOPROC")->AsInteger();
+    FGrupo = grupo;
+    FEmpresas = pl::EmpresasGrupoCalculo(grupo, pl::PegarValorExternalVar("gCodigoEmpresaAtiva"), true);
+  }
+
+  void DepoisConfigurar(pl::TnFrmVisual& form) override {
+    pl::TnDMDovodOroza::DepoisConfigurar(form);
+    form.Caption = "Sequência de Processamento";
+  }
+
+  void Executar() override {
+    pl::TnDMDovodOroza::Executar();
+    if (curProcesso->IsEmpty()) {
+      MsgTree(pl::ntMsgErro, "Processo não encontrado. Entre em contado com o suporte.");
+      return;
+    }
+    TnSequenciaProcessoEstado estado(FCodigoSequencia, FCompetencia, FEmpresas);
+    const int opcao = pl::StrToIntDef(pl::Trim(Param("pOpcao")), 1);
+    const bool emExecucao = estado.EmExecucao();
+    if (emExecucao && opcao <= 2)
+      throw pl::EnParam(Item("pOpcao"), "Processo já está em execução.\r\nEscolha uma das opções.");
+    if (!emExecucao && opcao >= 3)
+      throw pl::EnParam(Item("pOpcao"), "Processo pronto para iniciar. Escolha uma das opções.");
+    estado.Preparar();
+    std::vector<TnProcessoSequencia> processos = estado.Processos();
+    std::vector<int> rodar;
+    if (opcao == 1) {
+      for (const auto& p : processos) rodar.push_back(p.Seq);
+    } else if (opcao == 4) {
+      // From the first process pending or to be redone on.
+      bool achou = false;
+      for (const auto& p : processos) {
+        achou = achou || p.Estatus == "L" || p.Estatus == "R";
+        if (achou) rodar.push_back(p.Seq);
+      }
+    } else {
+      for (const std::string& s : pl::StrToStrArray(Param("pProcessos"), ";"))
+        if (!pl::Trim(s).empty()) rodar.push_back(pl::StrToIntDef(pl::Trim(s), -1));
+    }
+    for (int seq : rodar) {
+      const TnProcessoSequencia* p = nullptr;
+      for (const auto& x : processos)
+        if (x.Seq == seq) p = &x;
+      if (p == nullptr) throw pl::EnParam(Item("pProcessos"), "Processo " + std::to_string(seq) + " não pertence à sequência.");
+      if (const auto refazer = estado.ProcessoARefazer(seq)) {
+        throw pl::Exception("Processo anterior ao " + p->Action + " foi executado.\r\n" +
+                            "Os processos na sequência precisam ser refeitos.");
+      }
+      RodarProcesso(*p);
+      estado.Executado(seq);
+      processos = estado.Processos();
+    }
+    if (opcao == 1) estado.Finalizar();
+  }
+
+ private:
+  // Runs one process's screen with the sequence's fixed values (and its
+  // stored parameter text when the sequence says so); its notices go under a
+  // node of its own.
+  void RodarProcesso(const TnProcessoSequencia& p) {
+    pl::TnComponent* dm = pl::CriarDMNovo(p.Action);
+    struct TLiberar {
+      pl::TnComponent* dm;
+      ~TLiberar() { pl::DestruirDMDefinitivo(dm); }
+    } liberar{dm};
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    if (tela == nullptr) throw pl::Exception("A classe " + p.Action + " não é uma tela de parâmetros.");
+    if (pl::Trim(curProcesso->FieldByName("USARPARAMS")->AsString()) == "1")
+      for (const std::string& linha : pl::StrToStrArray(p.Params, "\n")) {
+        const auto igual = linha.find('=');
+        if (igual == std::string::npos) continue;
+        const std::string alias = pl::Trim(linha.substr(0, igual));
+        if (tela->npqDovodOroza->ParamExists(alias)) tela->SetControlValues(alias, pl::Trim(linha.substr(igual + 1)));
+      }
+    ForcarValores(*tela);
+    const pl::TnNoMsg no = MsgTree(pl::ntMsgConfirmacao, p.Action);
+    try {
+      tela->Executar();
+      if (tela->TransacaoFrameworkAberta()) tela->FecharTransacaoFramework(true);
+    } catch (...) {
+      if (tela->TransacaoFrameworkAberta()) tela->FecharTransacaoFramework(false);
+      CopiarMensagens(*tela, no);
+      throw;
+    }
+    CopiarMensagens(*tela, no);
+  }
+
+  void CopiarMensagens(pl::TnDMDovodOroza& tela, pl::TnNoMsg no) {
+    const pl::TnListaMensagem& arv = tela.MsgTreeProprio();
+    for (pl::TnNoMsg f : arv.Filhos(0)) MsgTree(arv.No(f)->Tipo, arv.No(f)->Texto, no);
+  }
+
+  // Company, group, period and competence items take the sequence's values
+  // and are disabled.
+  void ForcarValores(pl::TnDMDovodOroza& tela) {
+    bool temGrupo = false;
+    for (int i = 0; i < tela.npqDovodOroza->GetCount(); ++i) {
+      pl::TnpqParamItem* item = &tela.npqDovodOroza->GetParams(i);
+      if (!item->Visible || pl::SameText(item->Alias, "CodigoPerCalcCompl")) continue;
+      const std::string dic = pl::UpperCase(item->Dicionario), alias = pl::UpperCase(item->Alias);
+      std::string valor;
+      if (dic == "CODIGOEMPRESA" || alias == "PCODIGOEMPRESA" || alias == "CODIGOEMPRESA") {
+        if (FGrupo == 0)
+          valor = FEmpresas;
+        else if (!item->ConsultMultSelect)
+          valor = pl::PegarValorExternalVar("gCodigoEmpresaAtiva");
+        else if (!temGrupo || item->Requerid)
+          valor = FEmpresas;
+      } else if (dic == "CODIGOGRUPOPROC" || alias == "PCODIGOGRUPOPROC" || alias == "CODIGOGRUPOPROC") {
+        valor = std::to_string(FGrupo);
+        temGrupo = true;
+      } else if (dic == "CODIGOPERCALCULO" || alias == "PCODIGOPERCALCULO" || alias == "CODIGOPERCALCULO") {
+        valor = pl::PegarValorExternalVar("gCodigoPerCalculo");
+      } else if (dic == "DICDATAMESANO" || alias == "PCOMPET" || alias == "COMPET" || alias == "PCOMPETENCIA" ||
+                 alias == "COMPETENCIA") {
+        valor = pl::DateToStr(FCompetencia);
+      } else {
+        continue;
+      }
+      tela.SetControlValues(item->Alias, valor);
+      item->Enabled = false;
+    }
+  }
+
+  int FCodigoSequencia = -1;
+  int FGrupo = 0;
+  pl::TDateTime FCompetencia = 0;
+  std::string FEmpresas;
+  std::unique_ptr<pl::TnClientDataSet> curProcesso;
+  static const pl::ParamItemDef Form[];
+};
+
+const pl::ParamItemDef TnMoxDPSequenciaProcesso::Form[] = {
+    {.Alias = "pOpcao", .Caption = "Opção", .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Automático=1;Manual=2;Reiniciar=3;Continuar=4", .Value = "1"},
+    {.Alias = "pProcessos", .Caption = "Processos", .Hint = "Processos a executar (SEQ), separados por ';'",
+     .Tipo = pl::TnTipoValor::Texto},
+};
+
+std::span<const pl::ParamItemDef> TnMoxDPSequenciaProcesso::FormParams() const { return Form; }
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPSequenciaProcesso);

@@ -260,6 +260,9 @@ TEST_P(NISLoteImp, TelaRecusaVariasEmpresasSemResponsavelEErros) {
   EXPECT_TRUE(fs::is_empty(pasta_));
 }
 
+std::string Retorno(const std::string& lote, const std::map<std::string, std::string>& codigos,
+                    const std::string& nis);
+
 // The screen as the operator runs it: folha run on the fixture's database.
 TEST_P(NISLoteImp, FolhaRunGravaOArquivo) {
   if (GetParam() != pl::TTipoCon::FireBird) GTEST_SKIP() << "o banco embutido basta";
@@ -276,6 +279,22 @@ TEST_P(NISLoteImp, FolhaRunGravaOArquivo) {
   const fs::path arq = pasta_ / "CADASTRONIS.D250131.S03";
   ASSERT_TRUE(fs::exists(arq)) << Ler(saida);
   EXPECT_EQ(fs::file_size(arq), 55u * 282u);  // 55 records of 280 characters and CR LF
+
+  // The service's return, imported with "Sim" from an answers file.
+  pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET PISFUNC = '00000000000'");
+  pl::FecharConexao();
+  const fs::path ret = pasta_ / "retorno.txt", respostas = pasta_ / "respostas.txt";
+  std::ofstream(ret, std::ios::binary) << Retorno(Ler(arq), {{"090200", "1307"}}, "98765432109");
+  std::ofstream(respostas) << "*Deseja importar o PIS*=Sim\n";
+  const std::string cmd2 = "'" + pl::PastaPrograma() + "/folha' run TnMoxDPRetornoNIS --db 'fb:" + db +
+                           "' --answers '" + respostas.string() + "' pCodigoEmpresa=1 'PastaArq=" + ret.string() +
+                           "' > '" + saida + "' 2>&1";
+  const int rc2 = std::system(cmd2.c_str());
+  banco_->Abrir();
+  EXPECT_TRUE(WIFEXITED(rc2) && WEXITSTATUS(rc2) == 0) << Ler(saida);
+  EXPECT_EQ(pl::ExecutarSQL("SELECT PISFUNC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 1")->Fields(0)->AsString(),
+            "98765432109")
+      << Ler(saida);
 }
 
 // The return of the fixture's batch file: the worker's first record with a

@@ -165,6 +165,8 @@ TEST_F(RelaymonServidor, ContaConexoesEDoisClientesAoMesmoTempo) {
       fb.get();
     });
     EXPECT_EQ(srv_->ConnectionCount(), 2);
+    // The count reaches the status bar through the main loop.
+    for (int i = 0; i < 200 && ultimo != 2; ++i) fila_.Processar(10);
     EXPECT_EQ(ultimo, 2);
     EXPECT_EQ(NaTabela(1), 1);
     EXPECT_EQ(NaTabela(2), 1);

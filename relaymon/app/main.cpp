@@ -43,6 +43,8 @@ void Ajuda() {
       "  --ini ARQUIVO    arquivo de conexões (Tipo, Banco, Usuario, Senha, PortaApprelaymon)\n"
       "  --config SEÇÃO   configuração de conexão ativa\n"
       "  --listar         mostra os serviços cadastrados e termina\n"
+      "  --logs TIPO      mostra a lista de log do tipo (0 eSocial, 1 EFD-Reinf, 2 Eventos Automáticos)\n"
+      "                   do monitor em execução\n"
       "  --ordem ID N     grava a ordem N (0 iniciar, 1 continuar, 2 pausar, 3 finalizar) do serviço ID,\n"
       "                   que o monitor em execução aplica na próxima verificação\n"
       "A chave do serviço vem das configurações do produto ([Configuracao] ChaveServicoMonitor);\n"
@@ -105,7 +107,7 @@ bool Numero(const char* s, int& v) {
 int main(int argc, char** argv) {
   std::string ini, secao;
   bool listar = false;
-  int ordemId = -1, ordem = -1;
+  int ordemId = -1, ordem = -1, tipoLogs = -1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
       Ajuda();
@@ -115,6 +117,12 @@ int main(int argc, char** argv) {
       ini = argv[++i];
     } else if (std::strcmp(argv[i], "--config") == 0 && i + 1 < argc) {
       secao = argv[++i];
+    } else if (std::strcmp(argv[i], "--logs") == 0 && i + 1 < argc) {
+      if (!Numero(argv[i + 1], tipoLogs) || tipoLogs > 2) {
+        std::fprintf(stderr, "relaymon: --logs espera o tipo de serviço 0, 1 ou 2 (use --help)\n");
+        return 2;
+      }
+      ++i;
     } else if (std::strcmp(argv[i], "--listar") == 0) {
       listar = true;
     } else if (std::strcmp(argv[i], "--ordem") == 0 && i + 2 < argc) {
@@ -137,6 +145,18 @@ int main(int argc, char** argv) {
   try {
     pl::TConfigConexao cfg = pl::TConfigConexao::DeIni(ini, secao);
     if (secao.empty()) secao = cfg.Nome;
+    if (tipoLogs >= 0) {
+      // Asked of the running monitor; the database stays its own.
+      try {
+        relaymon::TClienteEscrituracao cli(relaymon::LerEnderecoServico(ini, secao),
+                                           relaymon::LerPortaServico(ini, secao), relaymon::LerChaveServico());
+        for (const std::string& l : cli.Logs(static_cast<relaymon::TnTipoServico>(tipoLogs))) std::cout << l << "\n";
+        return 0;
+      } catch (const std::exception& e) {
+        std::cerr << "Não foi possível ler os logs do monitor: " << e.what() << std::endl;
+        return 1;
+      }
+    }
     pl::AbrirConexao(cfg);
     if (listar) return Listar();
     if (ordemId >= 0) return GravarOrdem(ordemId, ordem);
@@ -164,6 +184,10 @@ int main(int argc, char** argv) {
       auto escritor = relaymon::EscritorArquivoLog(arquivoLog);
       for (auto& l : ctl.Logs) l.GravarArquivo = escritor;
     }
+    srv.OnLerLogs = [&ctl](relaymon::TnTipoServico t) {
+      const auto& l = ctl.Logs[static_cast<int>(t)].Linhas();
+      return std::vector<std::string>(l.begin(), l.end());
+    };
     srv.OnLinhaLog = [&ctl](relaymon::TnTipoServico t, const std::string& linha) {
       ctl.AdicionarLog(t, linha);
       const auto& linhas = ctl.Logs[static_cast<int>(t)].Linhas();
@@ -186,6 +210,7 @@ int main(int argc, char** argv) {
     mon.EncerrarMonitor(srv, fila);
     srv.OnLinhaLog = nullptr;
     srv.OnConexoes = nullptr;
+    srv.OnLerLogs = nullptr;
   } catch (const std::exception& e) {
     std::cerr << "Não foi possível iniciar a aplicação: " << e.what() << std::endl;
     return 1;

@@ -238,6 +238,21 @@ std::pair<int, std::string> TnMoxEscrituracaoServer::Impl::Executar(const std::s
       s.EncerrarClient(id());
     } else if (op == "EncerrarAplicacao") {
       s.EncerrarAplicacao();
+    } else if (op == "Logs") {
+      if (!corpo.contains("ATipoServico") || !corpo["ATipoServico"].is_number_integer())
+        throw std::invalid_argument("Requisição inválida: ATipoServico ausente.");
+      const int t = corpo["ATipoServico"].get<int>();
+      if (t < 0 || t > 2) throw std::invalid_argument("Requisição inválida: tipo de serviço desconhecido.");
+      std::vector<std::string> linhas;
+      bool lido = false;
+      // The lists belong to the main loop.
+      dono->fila_.Sincronizar([&] {
+        if (!dono->OnLerLogs) return;
+        linhas = dono->OnLerLogs(static_cast<TnTipoServico>(t));
+        lido = true;
+      });
+      if (!lido) return erro(404, "Operação desconhecida: " + op);
+      r["resultado"] = linhas;
     } else {
       return erro(404, "Operação desconhecida: " + op);
     }
@@ -402,5 +417,9 @@ void TClienteEscrituracao::ContinuarClient(int idServico) { Conferir(Chamar("Con
 void TClienteEscrituracao::PararClient(int idServico) { Conferir(Chamar("PararClient", CorpoId(idServico))); }
 void TClienteEscrituracao::EncerrarClient(int idServico) { Conferir(Chamar("EncerrarClient", CorpoId(idServico))); }
 void TClienteEscrituracao::EncerrarAplicacao() { Conferir(Chamar("EncerrarAplicacao", "{}")); }
+std::vector<std::string> TClienteEscrituracao::Logs(TnTipoServico tipo) {
+  json j = Conferir(Chamar("Logs", json{{"ATipoServico", static_cast<int>(tipo)}}.dump()));
+  return j.at("resultado").get<std::vector<std::string>>();
+}
 
 }  // namespace relaymon

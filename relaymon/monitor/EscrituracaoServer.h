@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 #include <thread>
 
 #include "relaymon/monitor/EscrituracaoService.h"
@@ -59,6 +60,9 @@ class TnMoxEscrituracaoServer {
   std::function<void(TnTipoServico, const std::string&)> OnLinhaLog;
   // The status bar's refresh after a connection opened or closed (main loop).
   std::function<void(int)> OnConexoes;
+  // The lines of a type's log list, read in the main loop for the operation
+  // "Logs"; empty: the operation is refused.
+  std::function<std::vector<std::string>(TnTipoServico)> OnLerLogs;
   // Service id to the process id of its worker.
   std::map<int, int> FHandleServico;
 
@@ -86,6 +90,8 @@ class TClienteEscrituracao {
   void PararClient(int idServico);
   void EncerrarClient(int idServico);
   void EncerrarAplicacao();
+  // The lines of the running monitor's log list of the type, oldest first.
+  std::vector<std::string> Logs(TnTipoServico tipo);
   // A raw call: the HTTP status and the body of the answer.
   std::pair<int, std::string> Chamar(const std::string& operacao, const std::string& corpoJson,
                                      const std::string* chave = nullptr);

@@ -146,6 +146,24 @@ TEST_F(RelaymonServidor, ChaveAusenteOuErradaRecusada) {
   EXPECT_FALSE(srv_->Servico().TemOrdem(1));
 }
 
+TEST_F(RelaymonServidor, LogsDoMonitorLidosNoLacoPrincipal) {
+  TClienteEscrituracao c("127.0.0.1", porta_, kChave);
+  // Without the monitor's lists the operation is refused.
+  EXPECT_THROW(ComoTrabalhador(fila_, [&] { return c.Logs(TnTipoServico::EFDReinf); }), std::runtime_error);
+  std::vector<TnTipoServico> pedidos;
+  srv_->OnLerLogs = [&](TnTipoServico t) {
+    EXPECT_TRUE(fila_.NaThreadUI());
+    pedidos.push_back(t);
+    return std::vector<std::string>{"primeira", "segunda"};
+  };
+  const auto linhas = ComoTrabalhador(fila_, [&] { return c.Logs(TnTipoServico::EFDReinf); });
+  EXPECT_EQ(linhas, (std::vector<std::string>{"primeira", "segunda"}));
+  EXPECT_EQ(pedidos, std::vector<TnTipoServico>{TnTipoServico::EFDReinf});
+  const auto r = ComoTrabalhador(fila_, [&] { return c.Chamar("Logs", "{\"ATipoServico\":7}", nullptr); });
+  EXPECT_EQ(r.first, 400);
+  srv_->OnLerLogs = nullptr;
+}
+
 TEST_F(RelaymonServidor, ContaConexoesEDoisClientesAoMesmoTempo) {
   int ultimo = -1;
   srv_->OnConexoes = [&](int n) { ultimo = n; };
@@ -165,6 +183,8 @@ TEST_F(RelaymonServidor, ContaConexoesEDoisClientesAoMesmoTempo) {
       fb.get();
     });
     EXPECT_EQ(srv_->ConnectionCount(), 2);
+    // The count reaches the status bar through the main loop.
+    for (int i = 0; i < 200 && ultimo != 2; ++i) fila_.Processar(10);
     EXPECT_EQ(ultimo, 2);
     EXPECT_EQ(NaTabela(1), 1);
     EXPECT_EQ(NaTabela(2), 1);

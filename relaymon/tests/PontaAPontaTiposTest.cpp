@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +181,17 @@ TEST_F(RelaymonPontaAPontaTipos, TravadoEncerradoNoFimEReinicioIniciaTodos) {
   ASSERT_GT(travado, 0);
   processos_.push_back(travado);
   EXPECT_TRUE(EsperarTipos([&] { return Status(1) == 1 && Status(2) == 1 && Status(3) == 1; }, 15));
+
+  // The running monitor's log list of a type, asked from another process.
+  {
+    const std::string logs = pasta_ + "/logs.txt";
+    const std::string cmd = "FOLHA_INI='" + produto_ + "' '" + pasta_ + "/relaymon' --ini '" + ini_ +
+                            "' --config E2E --logs 2 > '" + logs + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << LerTipos(logs);
+    EXPECT_TRUE(Linha(LerTipos(logs), "Eventos Automáticos: [Emp: 99 - 99] - Processo ", "registrado.")) << LerTipos(logs);
+    EXPECT_FALSE(Linha(LerTipos(logs), "eSocial:", "registrado.")) << LerTipos(logs);
+  }
 
   // The eSocial worker follows the table like the others.
   pl::ExecutarSQLDireto("update INSTANCIASERVICOESOCIALREINF set STATUSSERVICOESCRITURACAO = 2 where IDSERVICO = 1");

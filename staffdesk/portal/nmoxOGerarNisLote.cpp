@@ -83,9 +83,13 @@ const char* const kCodigosCert[] = {"91", "92", "95", "98"};
 }  // namespace
 
 int TmoxOGerarNisLote::TCursor::Indice(const std::string& nome) const {
-  for (std::size_t i = 0; i < Colunas.size(); ++i)
-    if (pl::SameText(Colunas[i], nome)) return static_cast<int>(i);
-  throw pl::Exception("Coluna não encontrada: " + nome);
+  if (indices_.size() != Colunas.size()) {
+    indices_.clear();
+    for (std::size_t i = 0; i < Colunas.size(); ++i) indices_.emplace(pl::UpperCase(Colunas[i]), static_cast<int>(i));
+  }
+  const auto it = indices_.find(pl::UpperCase(nome));
+  if (it == indices_.end()) throw pl::Exception("Coluna não encontrada: " + nome);
+  return it->second;
 }
 
 std::pair<std::string, int> CodigoCampoNis(const std::string& coluna) {

@@ -4,6 +4,7 @@
 // and totals, file totals), the writer that reads the selected contracts,
 // cleans and checks their data and builds the entries, and the layout of
 // its 280-character record.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,9 @@ class TmoxOGerarNisLote {
     std::vector<std::string> Colunas;
     std::vector<TLinha> Linhas;
     int Indice(const std::string& nome) const;
+
+   private:
+    mutable std::map<std::string, int> indices_;  // upper-cased name -> column
   };
 
  private:

@@ -17,6 +17,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Saidas.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
@@ -81,6 +82,10 @@ class NISLoteImp : public ::testing::TestWithParam<pl::TTipoCon> {
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
+    // The outputs of the runs (the return's report) go to the case's folder.
+    pastaSaida_ = pl::ConfigSaida().Pasta;
+    pl::ConfigSaida().Pasta = (pasta_ / "saida").string();
+    fs::create_directories(pl::ConfigSaida().Pasta);
     for (const char* sql : {
              "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Demonstração')",
              "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (1, 1, "
@@ -114,6 +119,7 @@ class NISLoteImp : public ::testing::TestWithParam<pl::TTipoCon> {
   }
   void TearDown() override {
     if (!banco_) return;
+    pl::ConfigSaida().Pasta = pastaSaida_;
     pl::FecharConexao();
     std::error_code ec;
     fs::remove_all(pasta_, ec);
@@ -134,6 +140,7 @@ class NISLoteImp : public ::testing::TestWithParam<pl::TTipoCon> {
   }
   std::unique_ptr<pl::TBancoTeste> banco_;
   fs::path pasta_;
+  std::string pastaSaida_;
 };
 
 TEST_P(NISLoteImp, ArquivoParcialByteAByte) {
@@ -257,8 +264,11 @@ TEST_P(NISLoteImp, TelaRecusaVariasEmpresasSemResponsavelEErros) {
   pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET NUMEROFONE = NULL");
   r = Rodar();
   EXPECT_NE(r.Arvore.ParaTexto().find("Arquivo não Gerado."), std::string::npos) << r.Arvore.ParaTexto();
-  EXPECT_TRUE(fs::is_empty(pasta_));
+  EXPECT_FALSE(fs::exists(pasta_ / "CADASTRONIS.D250131.S03"));
 }
+
+std::string Retorno(const std::string& lote, const std::map<std::string, std::string>& codigos,
+                    const std::string& nis);
 
 // The screen as the operator runs it: folha run on the fixture's database.
 TEST_P(NISLoteImp, FolhaRunGravaOArquivo) {
@@ -267,7 +277,7 @@ TEST_P(NISLoteImp, FolhaRunGravaOArquivo) {
   pl::FecharConexao();  // the embedded file is the program's while it runs
   const std::string saida = (pasta_ / "saida.txt").string();
   const std::string cmd = "'" + pl::PastaPrograma() + "/folha' run TnMoxDPCadastroNISLote --db 'fb:" + db +
-                          "' pDataRemessa=31/01/2025 pDataInicial=01/01/2025 pDataFinal=31/01/2025 pVersao=03 "
+                          "' --out '" + (pasta_ / "saida").string() + "' pDataRemessa=31/01/2025 pDataInicial=01/01/2025 pDataFinal=31/01/2025 pVersao=03 "
                           "pPessoaContato=1 pCodigoEmp=1 'pDiretorio=" + pasta_.string() + "' > '" + saida + "' 2>&1";
   const int rc = std::system(cmd.c_str());
   banco_->Abrir();
@@ -276,6 +286,22 @@ TEST_P(NISLoteImp, FolhaRunGravaOArquivo) {
   const fs::path arq = pasta_ / "CADASTRONIS.D250131.S03";
   ASSERT_TRUE(fs::exists(arq)) << Ler(saida);
   EXPECT_EQ(fs::file_size(arq), 55u * 282u);  // 55 records of 280 characters and CR LF
+
+  // The service's return, imported with "Sim" from an answers file.
+  pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET PISFUNC = '00000000000'");
+  pl::FecharConexao();
+  const fs::path ret = pasta_ / "retorno.txt", respostas = pasta_ / "respostas.txt";
+  std::ofstream(ret, std::ios::binary) << Retorno(Ler(arq), {{"090200", "1307"}}, "98765432109");
+  std::ofstream(respostas) << "*Deseja importar o PIS*=Sim\n";
+  const std::string cmd2 = "'" + pl::PastaPrograma() + "/folha' run TnMoxDPRetornoNIS --db 'fb:" + db +
+                           "' --out '" + (pasta_ / "saida").string() + "' --answers '" + respostas.string() + "' pCodigoEmpresa=1 'PastaArq=" + ret.string() +
+                           "' > '" + saida + "' 2>&1";
+  const int rc2 = std::system(cmd2.c_str());
+  banco_->Abrir();
+  EXPECT_TRUE(WIFEXITED(rc2) && WEXITSTATUS(rc2) == 0) << Ler(saida);
+  EXPECT_EQ(pl::ExecutarSQL("SELECT PISFUNC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 1")->Fields(0)->AsString(),
+            "98765432109")
+      << Ler(saida);
 }
 
 // The return of the fixture's batch file: the worker's first record with a

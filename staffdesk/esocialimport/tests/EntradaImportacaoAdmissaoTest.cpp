@@ -10,7 +10,7 @@
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
-#include "staffdesk/esocialimport/engine/nMoxUtilExecImportacaoXML.h"
+#include "staffdesk/esocialimport/workspace/nMoxUtilExecImportacaoXML.h"
 #include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
 
 namespace {

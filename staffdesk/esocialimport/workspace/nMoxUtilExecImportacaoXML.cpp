@@ -1,4 +1,4 @@
-#include "staffdesk/esocialimport/engine/nMoxUtilExecImportacaoXML.h"
+#include "staffdesk/esocialimport/workspace/nMoxUtilExecImportacaoXML.h"
 
 #include <exception>
 #include <vector>

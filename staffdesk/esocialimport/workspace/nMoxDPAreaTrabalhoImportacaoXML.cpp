@@ -219,6 +219,5 @@ PL_REGISTER_STANDIN(TnMoxDPPersistenciaDesligamentosImpXML);
 PL_REGISTER_STANDIN(TnMoxDPPersistenciaCatImpXML);
 PL_REGISTER_STANDIN(TnMoxDPPersistenciaRemuneracaoImpXML);
 PL_REGISTER_STANDIN(TnMoxDPPersistenciaFechamentoImpXML);
-PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXML);
 PL_REGISTER_STANDIN(TnMoxDPRegImportacaoeSocialXMLAdmissao);
 PL_REGISTER_STANDIN(TnMoxDPPersistenciaImpXMLAdmissao);

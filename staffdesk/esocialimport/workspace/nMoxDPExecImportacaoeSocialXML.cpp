@@ -218,6 +218,8 @@ void TnMoxDPExecImportacaoeSocialXML::ExecutarLeitor() {
   leitor->SetControlValues("pSequenciaImportacao", std::to_string(FSequenciaImportacao));
   leitor->SetControlValues("pImportacaoAutomatizada", Param("pImportacaoAutomatizada"));
   leitor->SetControlValues("pCodigoEmpresaDownload", std::to_string(AEmpresaDownload));
+  // The reader's panel asks for the company of the run as well.
+  leitor->SetControlValues("pCodigoEmpresa", std::to_string(AEmpresaDownload));
   if (Param("pOpcaoImportacao") != "0") leitor->SetControlValues("pLimparArquivosTemporarios", "0");
   leitor->SetMsgTreeLista(GetMsgTreeLista());
   leitor->Executar();

@@ -52,18 +52,9 @@ std::vector<TnListaLoteImportacao>& Listas() {
   return l;
 }
 
-// A list of import records: its records refused at staging keep their message.
 template <class Instancia>
 TnListaLoteImportacao Lista(int ordem, const char* nome) {
-  return {ordem, nome, [] { Instancia::Liberar(); },
-          [](pl::TnAviso* avisos) {
-            auto& l = Instancia::Get();
-            l.SetAvisos(avisos);
-            l.Persistir();
-            int recusados = 0;
-            for (const auto* r : l.GetValues()) recusados += r->MensagemErro.empty() ? 0 : 1;
-            return recusados;
-          }};
+  return ListaLoteImportacao<Instancia>(ordem, nome);
 }
 
 // The lists of this plug-in's readers; the lists of the other readers

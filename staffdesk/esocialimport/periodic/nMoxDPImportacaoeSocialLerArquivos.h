@@ -41,6 +41,21 @@ struct TnListaLoteImportacao {
 };
 void RegistrarListaLoteImportacao(TnListaLoteImportacao lista);
 
+// The batch entry of a keyed list `Instancia` (a TnInstanciaLista): its
+// records refused at staging keep their message and are counted.
+template <class Instancia>
+TnListaLoteImportacao ListaLoteImportacao(int ordem, const char* nome) {
+  return {ordem, nome, [] { Instancia::Liberar(); },
+          [](pl::TnAviso* avisos) {
+            auto& l = Instancia::Get();
+            l.SetAvisos(avisos);
+            l.Persistir();
+            int recusados = 0;
+            for (const auto* r : l.GetValues()) recusados += r->MensagemErro.empty() ? 0 : 1;
+            return recusados;
+          }};
+}
+
 class TnMoxDPImportacaoeSocialLerArquivos : public pl::TnDMDovodOroza {
  public:
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);

@@ -7,7 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
-#include "staffdesk/esocialimport/periodic/nMoxDPImportacaoeSocialLerArquivos.h"
+#include "staffdesk/esocialimport/engine/nMoxListasLoteImportacao.h"
 
 namespace staffdesk {
 

@@ -10,7 +10,7 @@
 #include "platform/db/builders/SQLGenerator.h"
 #include "platform/files/XmlDocument.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
-#include "staffdesk/esocialimport/periodic/nMoxDPImportacaoeSocialLerArquivos.h"
+#include "staffdesk/esocialimport/engine/nMoxListasLoteImportacao.h"
 
 namespace staffdesk {
 

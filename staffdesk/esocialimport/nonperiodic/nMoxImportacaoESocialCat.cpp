@@ -9,7 +9,7 @@
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/db/builders/SQLGenerator.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
-#include "staffdesk/esocialimport/periodic/nMoxDPImportacaoeSocialLerArquivos.h"
+#include "staffdesk/esocialimport/engine/nMoxListasLoteImportacao.h"
 
 namespace staffdesk {
 

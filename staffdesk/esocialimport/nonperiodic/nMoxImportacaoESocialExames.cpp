@@ -11,7 +11,7 @@
 #include "platform/files/XmlDocument.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
-#include "staffdesk/esocialimport/periodic/nMoxDPImportacaoeSocialLerArquivos.h"
+#include "staffdesk/esocialimport/engine/nMoxListasLoteImportacao.h"
 
 namespace staffdesk {
 

@@ -13,6 +13,7 @@
 
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/screens/DM.h"
+#include "staffdesk/esocialimport/engine/nMoxListasLoteImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
 
 namespace pl {
@@ -29,32 +30,6 @@ class TnMoxDPImportacaoeSocialXMLFabricaBind {
  public:
   static std::shared_ptr<TnMoxeSocialEventoBind> CriarXMLBind(pl::TneSocialEvento evento);
 };
-
-// A keyed list of the import as the folder reader handles it per batch:
-// discarded before, staged after (in `Ordem`), answering how many of its
-// records were refused. The lists register themselves by name.
-struct TnListaLoteImportacao {
-  int Ordem = 0;
-  std::string Nome;
-  std::function<void()> Liberar;
-  std::function<int(pl::TnAviso*)> Persistir;
-};
-void RegistrarListaLoteImportacao(TnListaLoteImportacao lista);
-
-// The batch entry of a keyed list `Instancia` (a TnInstanciaLista): its
-// records refused at staging keep their message and are counted.
-template <class Instancia>
-TnListaLoteImportacao ListaLoteImportacao(int ordem, const char* nome) {
-  return {ordem, nome, [] { Instancia::Liberar(); },
-          [](pl::TnAviso* avisos) {
-            auto& l = Instancia::Get();
-            l.SetAvisos(avisos);
-            l.Persistir();
-            int recusados = 0;
-            for (const auto* r : l.GetValues()) recusados += r->MensagemErro.empty() ? 0 : 1;
-            return recusados;
-          }};
-}
 
 class TnMoxDPImportacaoeSocialLerArquivos : public pl::TnDMDovodOroza {
  public:

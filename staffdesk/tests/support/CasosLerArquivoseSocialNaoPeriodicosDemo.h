@@ -1,8 +1,9 @@
 #pragma once
 // The eSocial import of a folder of non-periodic events end to end through
 // the host, unchanged on Firebird and on PostgreSQL: a leave (S-2230), a
-// registration change (S-2205), an exam (S-2220) and a work accident (S-2210)
-// of the demo company, each XSD-valid, plus a leave of an employer of no
+// registration change (S-2205), an exam (S-2220), a work accident (S-2210),
+// a rubric (S-1010) and the end of a non-employee's term (S-2399) of the demo
+// company, each XSD-valid, plus a leave of an employer of no
 // company; `folha run TnMoxDPImportacaoeSocialLerArquivos` in workspace mode
 // stages each in its table and moves it into "Importados"; a file its reader
 // refuses goes to the run's error archive.
@@ -44,10 +45,11 @@ class LerArquivoseSocialNaoPeriodicosDemo : public DemoFolhaRun {
     pl::FecharConexao();
     return n;
   }
-  static std::string Cabecalho(const char* evento, const char* id, const std::string& nrInsc = "12345678") {
+  static std::string Cabecalho(const char* evento, const char* id, const std::string& nrInsc = "12345678",
+                               bool retificavel = true) {
     return std::string("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/") + evento +
-           "/v_S_01_03_00\"><" + evento + " Id=\"" + id +
-           "\"><ideEvento><indRetif>1</indRetif><tpAmb>1</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc>"
+           "/v_S_01_03_00\"><" + evento + " Id=\"" + id + "\"><ideEvento>" +
+           (retificavel ? "<indRetif>1</indRetif>" : "") + "<tpAmb>1</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc>"
            "</ideEvento><ideEmpregador><tpInsc>1</tpInsc><nrInsc>" + nrInsc + "</nrInsc></ideEmpregador>";
   }
   static std::string S2230(const std::string& nrInsc = "12345678") {
@@ -97,12 +99,29 @@ class LerArquivoseSocialNaoPeriodicosDemo : public DemoFolhaRun {
            "<codCID>S52</codCID><emitente><nmEmit>Dr. Davi</nmEmit><ideOC>1</ideOC><nrOC>4321</nrOC><ufOC>SP</ufOC>"
            "</emitente></atestado></cat></evtCAT></eSocial>";
   }
+  static std::string S1010() {
+    return Cabecalho("evtTabRubrica", "ID1123456780000002024030510000000041", "12345678", false) +
+           "<infoRubrica><inclusao><ideRubrica><codRubr>R100</codRubr><ideTabRubr>T1</ideTabRubr>"
+           "<iniValid>2024-03</iniValid></ideRubrica><dadosRubrica><dscRubr>Salário base</dscRubr>"
+           "<natRubr>1000</natRubr><tpRubr>1</tpRubr><codIncCP>11</codIncCP><codIncIRRF>9</codIncIRRF>"
+           "<codIncFGTS>11</codIncFGTS><codIncPisPasep>11</codIncPisPasep></dadosRubrica></inclusao>"
+           "</infoRubrica></evtTabRubrica></eSocial>";
+  }
+  static std::string S2399() {
+    return Cabecalho("evtTSVTermino", "ID1123456780000002024063010000000009") +
+           "<ideTrabSemVinculo><cpfTrab>11122233396</cpfTrab><matricula>TSV-1</matricula></ideTrabSemVinculo>"
+           "<infoTSVTermino><dtTerm>2024-06-30</dtTerm><mtvDesligTSV>01</mtvDesligTSV><verbasResc><dmDev>"
+           "<ideDmDev>D1</ideDmDev><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000190</nrInsc>"
+           "<codLotacao>LA</codLotacao><detVerbas><codRubr>R1</codRubr><ideTabRubr>T1</ideTabRubr>"
+           "<vrRubr>1234.56</vrRubr></detVerbas></ideEstabLot></dmDev></verbasResc></infoTSVTermino>"
+           "</evtTSVTermino></eSocial>";
+  }
   std::optional<std::string> tmpdir_;
 };
 
 TEST_P(LerArquivoseSocialNaoPeriodicosDemo, FolhaRunEncenaCadaEventoEGuardaOQueFalhou) {
   pl::nConfig().SetValor("PastaXSDeSocial", std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd");
-  for (const std::string& x : {S2230(), S2205(), S2220(), S2210(), S2230("99999999")}) {
+  for (const std::string& x : {S2230(), S2205(), S2220(), S2210(), S1010(), S2399(), S2230("99999999")}) {
     pl::TnControleXMLeSocial xsd(pl::TneSocialVersaoLeiaute::nvlS01_03);
     xsd.SetXML(x);
     ASSERT_EQ(xsd.ValidarEstruturaXML(), "") << x;
@@ -112,6 +131,8 @@ TEST_P(LerArquivoseSocialNaoPeriodicosDemo, FolhaRunEncenaCadaEventoEGuardaOQueF
   Gravar(xml / "cad" / "S-2205.xml", S2205());
   Gravar(xml / "sst" / "S-2220.xml", S2220());
   Gravar(xml / "sst" / "S-2210.xml", S2210());
+  Gravar(xml / "tab" / "S-1010.xml", S1010());
+  Gravar(xml / "S-2399.xml", S2399());
   Gravar(xml / "outra" / "S-2230.xml", S2230("99999999"));
   Gravar(xml / "falha" / "S-2220.xml", S2220("ID1123456780000002024030510000000022", "AB12"));
   // The run's error archive lands under the temporary folder.
@@ -120,7 +141,7 @@ TEST_P(LerArquivoseSocialNaoPeriodicosDemo, FolhaRunEncenaCadaEventoEGuardaOQueF
   std::filesystem::create_directories(tmp);
   ::setenv("TMPDIR", tmp.c_str(), 1);
   const std::string comando = "run TnMoxDPImportacaoeSocialLerArquivos --db " + Especificacao() +
-                              " --var gCodigoEmpresaAtiva=1 pCodigoEmpresa=1 pEventos=\"2230;2205;2220;2210\" "
+                              " --var gCodigoEmpresaAtiva=1 pCodigoEmpresa=1 pEventos=\"2230;2205;2220;2210;1010;2399\" "
                               "pDiretorio=" + xml.string() + " pAreaTrabalhoImportacao=1";
   auto [codigo, saida] = Rodar(comando);
   EXPECT_NE(saida.find("Leitura dos arquivos XML finalizada com falhas: 1 arquivo não foi importado."),
@@ -128,7 +149,7 @@ TEST_P(LerArquivoseSocialNaoPeriodicosDemo, FolhaRunEncenaCadaEventoEGuardaOQueF
       << saida;
   EXPECT_NE(saida.find("outra/S-2230.xml"), std::string::npos) << saida;
   for (const char* f : {"Importados/S-2230.xml", "cad/Importados/S-2205.xml", "sst/Importados/S-2220.xml",
-                        "sst/Importados/S-2210.xml"})
+                        "sst/Importados/S-2210.xml", "tab/Importados/S-1010.xml", "Importados/S-2399.xml"})
     EXPECT_TRUE(std::filesystem::exists(xml / f)) << f << "\n" << saida;
   // An employer of no company: a notice, the file left where it is.
   EXPECT_TRUE(std::filesystem::exists(xml / "outra" / "S-2230.xml"));
@@ -148,6 +169,8 @@ TEST_P(LerArquivoseSocialNaoPeriodicosDemo, FolhaRunEncenaCadaEventoEGuardaOQueF
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLEXAMES WHERE CODIGOEMPRESA = 1"), 1);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLEXAMESCOMPLEMENTARES"), 2);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLCAT WHERE CODIGOEMPRESA = 1 AND TPCAT = '1'"), 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLRUBRICARELAC WHERE CODRUBR = 'R100'"), 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLDESLIG WHERE CODIGOEMPRESA = 1"), 1);
   // The failed file: in the error archive, nothing of it staged.
   std::string zip;
   for (const auto& e : std::filesystem::recursive_directory_iterator(tmp))

@@ -6,6 +6,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Segredos.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -155,7 +156,8 @@ void TnMoxDPCadastroDomesticoOnline::CarregarParametros() {
                                " AND CPFEMPREGADOR = " + pl::ValorParaSQL(Variant(FParametros.CPF), pl::kTipoCampoTexto);
   const Variant v = pl::TnDMSQLDataSet().PegarValorCampo("ESOCIALCFGSITE", "SENHA, CODIGOACESSO", condicao);
   if (v.IsArray()) {
-    FParametros.Senha = pl::VarToStr(v[0]);
+    FParametros.Senha = pl::DecifrarSegredo(pl::VarToStr(v[0]), "ESOCIALCFGSITE (empresa " + FParametros.CodigoEmpresa +
+                                                                   ", CPF do empregador " + FParametros.CPF + ")");
     FParametros.CodigoAcesso = pl::VarToStr(v[1]);
   }
   FParametros.UsaCertificadoDigital =

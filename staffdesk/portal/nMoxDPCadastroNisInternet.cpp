@@ -7,6 +7,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Segredos.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -154,7 +155,9 @@ void TnMoxDPCadastroNisInternet::CarregarParametros() {
           " AND CODIGONISINTERNET = " + pl::InteiroParaSQL(FParametros.CodigoUsuarioResponsavelNis));
   if (resp.IsArray()) {
     FParametros.Pis = Digitos(pl::VarToStr(resp[0]));
-    FParametros.Senha = pl::VarToStr(resp[1]);
+    FParametros.Senha = pl::DecifrarSegredo(pl::VarToStr(resp[1]),
+                                            "NISINTERNET (empresa " + FParametros.CodigoEmpresa + ", responsável " +
+                                                std::to_string(FParametros.CodigoUsuarioResponsavelNis) + ")");
   }
   FParametros.CnpjEmpresa = Digitos(pl::VarToStr(pl::TnDMSQLDataSet().PegarValorCampo(
       "ESTAB", "INSCRFEDERAL", "CODIGOEMPRESA = " + FParametros.CodigoEmpresa + " AND CODIGOESTAB = 1")));

@@ -11,6 +11,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Segredos.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -449,7 +450,9 @@ void TnMoxDPEmisaoDAEOnline::CarregarDadosEmpresas() {
     e.Nomeempresa = FCurEmpresa->Fields(1)->AsString();
     e.CPF = FCurEmpresa->Fields(2)->AsString();
     e.CodigoAcesso = FCurEmpresa->Fields(4)->AsString();
-    e.Senha = FCurEmpresa->Fields(5)->AsString();
+    e.Senha = pl::DecifrarSegredo(FCurEmpresa->Fields(5)->AsString(), "ESOCIALCFGSITE (empresa " +
+                                                                          std::to_string(e.CodigoEmpresa) +
+                                                                          ", CPF do empregador " + e.CPF + ")");
     e.UsaCertificadoDigital = pl::Trim(FCurEmpresa->Fields(6)->AsString()) == "1";
     e.TipoCertificado = pl::Trim(FCurEmpresa->Fields(7)->AsString());
     e.InscrFederal = FCurEmpresa->Fields(8)->AsString();

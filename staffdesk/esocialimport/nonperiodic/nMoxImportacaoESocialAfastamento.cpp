@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
+#include "staffdesk/esocialimport/engine/nMoxListasLoteImportacao.h"
 
 namespace staffdesk {
 
@@ -70,5 +71,13 @@ bool TnMoxImportacaoESocialAfastamento::PersistirDados() {
     pl::ExecutarSQLDireto(sql, pl::Variant(parametros));
   });
 }
+
+// Staged by the folder reader after each batch.
+namespace {
+[[maybe_unused]] const bool kListaLoteAfastamento = [] {
+  RegistrarListaLoteImportacao(ListaLoteImportacao<TnInstanciaListaAfastamento>(40, "TnMoxSingletonListaAfastamento"));
+  return true;
+}();
+}  // namespace
 
 }  // namespace staffdesk

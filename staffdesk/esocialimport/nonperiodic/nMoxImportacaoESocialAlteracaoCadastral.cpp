@@ -10,6 +10,7 @@
 #include "platform/db/builders/SQLGenerator.h"
 #include "platform/files/XmlDocument.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
+#include "staffdesk/esocialimport/engine/nMoxListasLoteImportacao.h"
 
 namespace staffdesk {
 
@@ -137,5 +138,13 @@ bool TnMoxImportacaoESocialAlteracaoCadastral::PersistirDados() {
     bloco.ExecuteBlock();
   });
 }
+
+// Staged by the folder reader after each batch.
+namespace {
+[[maybe_unused]] const bool kListaLoteAlteracaoCadastral = [] {
+  RegistrarListaLoteImportacao(ListaLoteImportacao<TnInstanciaListaAlteracaoCadastral>(50, "TnMoxSingletonListaAlteracaoCadastral"));
+  return true;
+}();
+}  // namespace
 
 }  // namespace staffdesk

@@ -9,6 +9,7 @@
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/db/builders/SQLGenerator.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
+#include "staffdesk/esocialimport/engine/nMoxListasLoteImportacao.h"
 
 namespace staffdesk {
 
@@ -110,5 +111,13 @@ bool TnMoxImportacaoESocialCat::PersistirDados() {
     bloco.ExecuteBlock();
   });
 }
+
+// Staged by the folder reader after each batch.
+namespace {
+[[maybe_unused]] const bool kListaLoteCat = [] {
+  RegistrarListaLoteImportacao(ListaLoteImportacao<TnInstanciaListaCat>(70, "TnMoxSingletonListaCat"));
+  return true;
+}();
+}  // namespace
 
 }  // namespace staffdesk

@@ -11,6 +11,7 @@
 #include "platform/files/XmlDocument.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
+#include "staffdesk/esocialimport/engine/nMoxListasLoteImportacao.h"
 
 namespace staffdesk {
 
@@ -122,5 +123,13 @@ bool TnMoxImportacaoESocialExames::PersistirDados() {
     bloco.ExecuteBlock();
   });
 }
+
+// Staged by the folder reader after each batch.
+namespace {
+[[maybe_unused]] const bool kListaLoteExames = [] {
+  RegistrarListaLoteImportacao(ListaLoteImportacao<TnInstanciaListaExames>(60, "TnMoxSingletonListaExames"));
+  return true;
+}();
+}  // namespace
 
 }  // namespace staffdesk

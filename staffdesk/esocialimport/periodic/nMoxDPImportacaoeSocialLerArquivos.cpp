@@ -47,23 +47,9 @@ const std::pair<const char*, E> kEventos[] = {
 const V kLeiautes[] = {V::nvlS01_00,   V::nvlS01_01,   V::nvlS01_02,   V::nvlS01_03,
                        V::nvl02_05_00NT, V::nvl02_04_00, V::nvl02_04_01, V::nvl02_04_02};
 
-std::vector<TnListaLoteImportacao>& Listas() {
-  static std::vector<TnListaLoteImportacao> l;
-  return l;
-}
-
-// A list of import records: its records refused at staging keep their message.
 template <class Instancia>
 TnListaLoteImportacao Lista(int ordem, const char* nome) {
-  return {ordem, nome, [] { Instancia::Liberar(); },
-          [](pl::TnAviso* avisos) {
-            auto& l = Instancia::Get();
-            l.SetAvisos(avisos);
-            l.Persistir();
-            int recusados = 0;
-            for (const auto* r : l.GetValues()) recusados += r->MensagemErro.empty() ? 0 : 1;
-            return recusados;
-          }};
+  return ListaLoteImportacao<Instancia>(ordem, nome);
 }
 
 // The lists of this plug-in's readers; the lists of the other readers
@@ -82,14 +68,6 @@ TnListaLoteImportacao Lista(int ordem, const char* nome) {
 std::string Nome(const std::string& caminho) { return fs::path(caminho).filename().string(); }
 
 }  // namespace
-
-void RegistrarListaLoteImportacao(TnListaLoteImportacao lista) {
-  auto& l = Listas();
-  l.erase(std::remove_if(l.begin(), l.end(), [&](const TnListaLoteImportacao& x) { return x.Nome == lista.Nome; }),
-          l.end());
-  l.push_back(std::move(lista));
-  std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.Ordem < b.Ordem; });
-}
 
 std::shared_ptr<TnMoxeSocialEventoBind> TnMoxDPImportacaoeSocialXMLFabricaBind::CriarXMLBind(E evento) {
   switch (evento) {
@@ -230,7 +208,7 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
 
 void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::string>& lote) {
   ++FLotes;
-  for (const TnListaLoteImportacao& l : Listas()) l.Liberar();
+  for (const TnListaLoteImportacao& l : ListasLoteImportacao()) l.Liberar();
   try {
     for (const std::string& caminho : lote) {
       try {
@@ -247,7 +225,7 @@ void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::s
       }
     }
     if (FAreaTrabalhoImportacao == "1") {
-      for (const TnListaLoteImportacao& l : Listas()) FFalhas += l.Persistir(FAVisos.get());
+      for (const TnListaLoteImportacao& l : ListasLoteImportacao()) FFalhas += l.Persistir(FAVisos.get());
     } else {
       try {
         auto& rascunho = TnInstanciaListaCargoRascunho::Get();

@@ -13,6 +13,7 @@
 
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/screens/DM.h"
+#include "staffdesk/esocialimport/engine/nMoxListasLoteImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
 
 namespace pl {
@@ -29,17 +30,6 @@ class TnMoxDPImportacaoeSocialXMLFabricaBind {
  public:
   static std::shared_ptr<TnMoxeSocialEventoBind> CriarXMLBind(pl::TneSocialEvento evento);
 };
-
-// A keyed list of the import as the folder reader handles it per batch:
-// discarded before, staged after (in `Ordem`), answering how many of its
-// records were refused. The lists register themselves by name.
-struct TnListaLoteImportacao {
-  int Ordem = 0;
-  std::string Nome;
-  std::function<void()> Liberar;
-  std::function<int(pl::TnAviso*)> Persistir;
-};
-void RegistrarListaLoteImportacao(TnListaLoteImportacao lista);
 
 class TnMoxDPImportacaoeSocialLerArquivos : public pl::TnDMDovodOroza {
  public:

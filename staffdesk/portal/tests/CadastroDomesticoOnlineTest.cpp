@@ -2,6 +2,10 @@
 // on both databases.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +13,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/Segredos.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DesktopServices.h"
@@ -81,8 +86,10 @@ class DomesticoOnline : public ::testing::TestWithParam<pl::TTipoCon> {
       for (const char* n : {"ContentPlaceHolder1_txtNI", "ContentPlaceHolder1_txtCodigo", "ContentPlaceHolder1_txtSenha"})
         d->Add("input", n, n);
       d->Add("span", "ContentPlaceHolder1_lblErro", "", cargasLogin_++ > 0 && senhaErrada_ ? "Senha inválida" : "");
-      Botao(*d, "btn", "ContentPlaceHolder1_btnLogin", "Entrar").aoClicar_ = [this, &pg] {
+      DocumentoFalso* doc = d.get();
+      Botao(*d, "btn", "ContentPlaceHolder1_btnLogin", "Entrar").aoClicar_ = [this, &pg, doc] {
         ++logins_;
+        senhaDigitada_ = doc->PorId("ContentPlaceHolder1_txtSenha")->Value();
         pg.Navigate(senhaErrada_ ? kLogin : kPortal + destinoLogin_);
       };
       d->Add("div", "caixa-login-certificado", "").aoClicar_ = [this] { ++certificados_; };
@@ -128,6 +135,7 @@ class DomesticoOnline : public ::testing::TestWithParam<pl::TTipoCon> {
   std::map<std::string, ElementoFalso*> campos_;
   int paginasCriadas_ = 0, logins_ = 0, certificados_ = 0, salvos_ = 0, cargasLogin_ = 0;
   bool senhaErrada_ = false;
+  std::string senhaDigitada_;
   std::string destinoLogin_ = "/portal/";
 };
 
@@ -230,6 +238,44 @@ TEST_P(DomesticoOnline, CadastroDoEmpregadorSemTelefone) {
   EXPECT_EQ(campos_["Email"]->Value(), "p@casa.br");
   EXPECT_EQ(salvos_, 1);
   Fechar(t);
+}
+
+// The password kept encrypted: the column holds no clear text, the login page
+// gets the password, the PIN dialog the certificate's; a value that does not
+// decrypt stops with the row named and no browser.
+TEST_P(DomesticoOnline, SenhaCifradaNoBancoChegaEmClaroSoAoPortal) {
+  const std::string chave = testing::TempDir() + "dom-chave-segredos-" + std::to_string(::getpid());
+  ::setenv("FOLHA_CHAVE_SEGREDOS", chave.c_str(), 1);
+  const std::string cifrada = pl::CifrarSegredo("s3nh@");
+  Acesso(cifrada.c_str());
+  EXPECT_EQ(pl::ExecutarSQL("SELECT SENHA FROM ESOCIALCFGSITE")->Fields(0)->AsString().find("s3nh"),
+            std::string::npos);
+  auto* t = Tela();
+  t->Executar();
+  EXPECT_EQ(logins_, 1);
+  EXPECT_EQ(senhaDigitada_, "s3nh@");
+  EXPECT_EQ(Textos(t).find("s3nh@"), std::string::npos);
+  Fechar(t);
+
+  std::string alterado = cifrada;
+  alterado[alterado.size() - 6] = alterado[alterado.size() - 6] == 'A' ? 'B' : 'A';
+  pl::ExecutarSQLDireto("UPDATE ESOCIALCFGSITE SET SENHA = '" + alterado + "'");
+  paginasCriadas_ = 0;
+  t = Tela();
+  try {
+    t->Executar();
+    ADD_FAILURE() << "sem erro";
+  } catch (const pl::Exception& e) {
+    EXPECT_NE(std::string(e.what()).find(
+                  "Não foi possível decifrar a senha gravada em ESOCIALCFGSITE (empresa 1, CPF do empregador "
+                  "98765432100)"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(paginasCriadas_, 0);
+  Fechar(t);
+  ::unsetenv("FOLHA_CHAVE_SEGREDOS");
+  std::filesystem::remove(chave);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, DomesticoOnline, ::testing::Values(pl::TTipoCon::FireBird));

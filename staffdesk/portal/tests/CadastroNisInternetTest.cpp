@@ -2,12 +2,17 @@
 // of a responsible's companies, on both databases.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/Segredos.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
@@ -56,8 +61,11 @@ class NisInternet : public ::testing::TestWithParam<pl::TTipoCon> {
       ++paginasCriadas_;
       auto p = std::make_unique<PaginaFalsa>([this](PaginaFalsa&, std::string_view e) { return Documento(e); });
       pagina_ = p.get();
-      p->aoScript_ = [](PaginaFalsa& pg, const std::string& script) {
-        if (script == "javascript:enviarInternet();") pg.Navigate("https://servicos.teste/EmpresaAction.do");
+      p->aoScript_ = [this](PaginaFalsa& pg, const std::string& script) {
+        if (script == "javascript:enviarInternet();") {
+          if (auto* sh = pg.Doc() ? pg.Doc()->PorId("sh") : nullptr) senhaDigitada_ = sh->Value();
+          pg.Navigate("https://servicos.teste/EmpresaAction.do");
+        }
         if (script == "javascript:avancar();") pg.Navigate("https://servicos.teste/IndexEmpresaAction.do");
       };
       return p;
@@ -108,6 +116,7 @@ class NisInternet : public ::testing::TestWithParam<pl::TTipoCon> {
   PaginaFalsa* pagina_ = nullptr;
   int paginasCriadas_ = 0, servicosClicados_ = 0, confirmados_ = 0;
   bool semCadastroNoMenu_ = false;
+  std::string senhaDigitada_;
   std::vector<ElementoFalso*> radios_;
 };
 
@@ -201,6 +210,42 @@ TEST_P(NisInternet, CopiaSoAsEmpresasQueFaltam) {
   r = pl::ExecutarTela(p);
   EXPECT_NE(pl::ResultadoParaJson(r).find("Todas as empresas presentes no NIS origem, já existem no NIS destino."),
             std::string::npos);
+}
+
+// The password kept encrypted: the column holds no clear text, the site gets
+// the password; a value that does not decrypt stops before any page opens.
+TEST_P(NisInternet, SenhaCifradaNoBancoChegaEmClaroSoAoSite) {
+  const std::string chave = testing::TempDir() + "nis-chave-segredos-" + std::to_string(::getpid());
+  ::setenv("FOLHA_CHAVE_SEGREDOS", chave.c_str(), 1);
+  pl::ExecutarSQLDireto("UPDATE NISINTERNET SET SENHA = '" + pl::CifrarSegredo("segredo#1") + "'");
+  pl::ExecutarSQLDireto("INSERT INTO NISINTERNETEMPRESA (CODIGOEMPRESANIS, CODIGONISINTERNET, CODIGOEMPRESA) VALUES "
+                        "(1, 5, 1)");
+  const std::string gravado = pl::ExecutarSQL("SELECT SENHA FROM NISINTERNET")->Fields(0)->AsString();
+  EXPECT_EQ(gravado.find("segredo"), std::string::npos);
+  pl::TnComponent* c = pl::CriarDMNovo("TnMoxDPCadastroNisInternet");
+  auto* t = dynamic_cast<TnMoxDPCadastroNisInternet*>(c);
+  ASSERT_NE(t, nullptr);
+  t->SetControlValues("pRespNisInternet", "5");
+  t->SetControlValues("pCodigoEmpresa", "1");
+  t->SetControlValues("pCodigoFuncContr", "1");
+  t->Executar();
+  ASSERT_TRUE(t->Avancar());
+  EXPECT_EQ(senhaDigitada_, "segredo#1");
+  EXPECT_EQ(t->MsgTreeProprio().ParaTexto().find("segredo"), std::string::npos);
+  pl::DestruirDMDefinitivo(c);
+  // Tampered: the error names the row, no page is opened, no password shown.
+  std::string alterado = gravado;
+  alterado[alterado.size() - 6] = alterado[alterado.size() - 6] == 'A' ? 'B' : 'A';
+  pl::ExecutarSQLDireto("UPDATE NISINTERNET SET SENHA = '" + alterado + "'");
+  paginasCriadas_ = 0;
+  const std::string tudo = pl::ResultadoParaJson(Rodar("5"));
+  EXPECT_NE(tudo.find("Não foi possível decifrar a senha gravada em NISINTERNET (empresa 1, responsável 5)"),
+            std::string::npos)
+      << tudo;
+  EXPECT_EQ(tudo.find("segredo#1"), std::string::npos);
+  EXPECT_EQ(paginasCriadas_, 0);
+  ::unsetenv("FOLHA_CHAVE_SEGREDOS");
+  std::filesystem::remove(chave);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, NisInternet, ::testing::Values(pl::TTipoCon::FireBird));

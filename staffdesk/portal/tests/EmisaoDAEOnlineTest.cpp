@@ -2,6 +2,7 @@
 // both databases.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Segredos.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DesktopServices.h"
@@ -116,7 +118,11 @@ class EmisaoDAE : public ::testing::TestWithParam<pl::TTipoCon> {
         d->Add("input", n, n);
       auto& b = d->Add("button", "ContentPlaceHolder1_btnLogin", "", "Entrar");
       b.atributos_["class"] = "btn";
-      b.aoClicar_ = [&pg] { pg.Navigate(kPortal + "/portal/"); };
+      DocumentoFalso* doc = d.get();
+      b.aoClicar_ = [this, &pg, doc] {
+        senhasDigitadas_.push_back(doc->PorId("ContentPlaceHolder1_txtSenha")->Value());
+        pg.Navigate(kPortal + "/portal/");
+      };
     } else if (end.find("EmitirGuiaApuracao") != std::string::npos) {
       d->Add("input", kData, kData).SetValue(dataPortal_);
       auto& t = d->Add("table", kTabela, kTabela);
@@ -159,6 +165,7 @@ class EmisaoDAE : public ::testing::TestWithParam<pl::TTipoCon> {
   std::string dataNoConfirmar_;
   bool servirGuia_ = true, baixarAtraso_ = true;
   std::string dataPortal_;
+  std::vector<std::string> senhasDigitadas_;
 };
 
 TEST_P(EmisaoDAE, NoPrazoBaixaUmaGuiaPorEmpresaComAcesso) {
@@ -180,6 +187,23 @@ TEST_P(EmisaoDAE, NoPrazoBaixaUmaGuiaPorEmpresaComAcesso) {
   EXPECT_NE(tudo.find("000002 Casa/Dois"), std::string::npos);
   EXPECT_EQ(desktop_.ArquivosAbertos.size(), 2u);
   EXPECT_EQ(tudo.find("senha1"), std::string::npos);
+}
+
+// Company 1's password stored encrypted, company 2's as written before
+// encryption: each login gets its own password in the clear.
+TEST_P(EmisaoDAE, SenhaCifradaEAntigaEmClaroChegamAoPortal) {
+  const std::string chave = testing::TempDir() + "dae-chave-segredos-" + std::to_string(::getpid());
+  ::setenv("FOLHA_CHAVE_SEGREDOS", chave.c_str(), 1);
+  pl::ExecutarSQLDireto("UPDATE ESOCIALCFGSITE SET SENHA = '" + pl::CifrarSegredo("senha1") +
+                        "' WHERE CODIGOEMPRESA = 1");
+  const pl::TnResultadoExecucao r = Rodar("2", "");
+  ::unsetenv("FOLHA_CHAVE_SEGREDOS");
+  std::filesystem::remove(chave);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(senhasDigitadas_, (std::vector<std::string>{"senha1", "senha2"}));
+  const std::string tudo = pl::ResultadoParaJson(r);
+  EXPECT_EQ(tudo.find("senha1"), std::string::npos);
+  EXPECT_EQ(tudo.find("senha2"), std::string::npos);
 }
 
 TEST_P(EmisaoDAE, DatasDePagamentoRecusadas) {

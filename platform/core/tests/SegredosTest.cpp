@@ -128,7 +128,9 @@ TEST(SegredosCaminho, PadraoNaPastaDeConfiguracaoDoUsuario) {
   EXPECT_EQ(pl::ArquivoChaveSegredos(), "/tmp/cfg-x/folha/chave-segredos");
   ::unsetenv("XDG_CONFIG_HOME");
   const char* home = std::getenv("HOME");
-  if (home && *home) EXPECT_EQ(pl::ArquivoChaveSegredos(), std::string(home) + "/.config/folha/chave-segredos");
+  if (home && *home) {
+    EXPECT_EQ(pl::ArquivoChaveSegredos(), std::string(home) + "/.config/folha/chave-segredos");
+  }
   ::setenv("FOLHA_CHAVE_SEGREDOS", "/tmp/outra-chave", 1);
   EXPECT_EQ(pl::ArquivoChaveSegredos(), "/tmp/outra-chave");
   ::unsetenv("FOLHA_CHAVE_SEGREDOS");

@@ -86,6 +86,7 @@ class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
     const int grupo = curProcesso->IsEmpty() ? 0 : curProcesso->FieldByName("CODIGOGRUPOPROC")->AsInteger();
     FGrupo = grupo;
     FEmpresas = pl::EmpresasGrupoCalculo(grupo, pl::PegarValorExternalVar("gCodigoEmpresaAtiva"), true);
+    if (!curProcesso->IsEmpty()) JuntarMake();
   }
 
   void DepoisConfigurar(pl::TnFrmVisual& form) override {
@@ -117,6 +118,7 @@ class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
     if (!emExecucao && opcao >= 3)
       throw pl::EnParam(Item("pOpcao"), "Processo pronto para iniciar. Escolha uma das opções.");
     const bool automatico = opcao == 1;
+    FAutoExec = automatico;
     estado.Preparar();
     std::vector<TnProcessoSequencia> processos = estado.Processos();
     // The processes' kinds: in the automatic mode a screen that is not a
@@ -201,6 +203,39 @@ class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
   }
 
  private:
+  // The common parameters of the automatic mode: every item of the
+  // processes' panels, in run order, joins the screen's own panel; an alias
+  // met again is shared by the processes that have it.
+  void JuntarMake() {
+    auto ds = pl::ExecutarSQL("SELECT ACTION FROM SEQUENCIAPROCESSOSDET WHERE CODIGOSEQUENCIA = :pCodigoSequencia "
+                              "ORDER BY SEQUENCIA",
+                              pl::Variant(FCodigoSequencia));
+    std::vector<std::string> proprios;
+    for (int i = 0; i < npqDovodOroza->GetCount(); ++i) proprios.push_back(pl::UpperCase(npqDovodOroza->GetParams(i).Alias));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      pl::TnComponent* dm = nullptr;
+      try {
+        dm = pl::CriarDMNovo(pl::Trim(ds->Fields(0)->AsString()));
+      } catch (const std::exception&) {
+        continue;  // a process that cannot be created has no page either
+      }
+      if (auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm)) {
+        for (int i = 0; i < tela->npqDovodOroza->GetCount(); ++i) {
+          const pl::TnpqParamItem& item = tela->npqDovodOroza->GetParams(i);
+          const std::string alias = pl::UpperCase(item.Alias);
+          if (std::find(proprios.begin(), proprios.end(), alias) != proprios.end()) continue;
+          if (std::find(FComuns.begin(), FComuns.end(), alias) != FComuns.end()) continue;
+          pl::TnpqParamItem& novo = npqDovodOroza->AddParam(item);
+          // Each process checks its own required items when it runs.
+          novo.Requerid = false;
+          if (const auto usado = novo.Hint.find(". Usado em: "); usado != std::string::npos) novo.Hint.resize(usado);
+          FComuns.push_back(alias);
+        }
+      }
+      pl::DestruirDMDefinitivo(dm);
+    }
+  }
+
   // A page of the wizard with its tag; returns its index.
   int NovaPagina(const std::string& classe, const std::string& titulo, const std::string& subTitulo,
                  pl::TJvWizardButtonSet habilitados, pl::TJvWizardButtonSet visiveis, int tag) {
@@ -238,6 +273,14 @@ class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
         if (igual == std::string::npos) continue;
         const std::string alias = pl::Trim(linha.substr(0, igual));
         if (tela->npqDovodOroza->ParamExists(alias)) tela->SetControlValues(alias, pl::Trim(linha.substr(igual + 1)));
+      }
+    // The automatic mode gives each process the common values filled in.
+    if (FAutoExec)
+      for (int i = 0; i < tela->npqDovodOroza->GetCount(); ++i) {
+        const std::string alias = tela->npqDovodOroza->GetParams(i).Alias;
+        if (std::find(FComuns.begin(), FComuns.end(), pl::UpperCase(alias)) == FComuns.end()) continue;
+        const std::string valor = npqDovodOroza->Param(alias).AsString();
+        if (!valor.empty()) tela->SetControlValues(alias, valor);
       }
     ForcarValores(*tela);
     const pl::TnNoMsg no = MsgTree(pl::ntMsgConfirmacao, p.Action);
@@ -296,6 +339,8 @@ class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
   std::unique_ptr<pl::TnClientDataSet> curProcesso;
   std::unique_ptr<TnFrmWizard> FWizard;
   std::vector<int> FTags;
+  std::vector<std::string> FComuns;  // aliases of the common items, upper-cased
+  bool FAutoExec = false;
   static const pl::ParamItemDef Form[];
 };
 

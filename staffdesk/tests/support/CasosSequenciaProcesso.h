@@ -230,6 +230,25 @@ TEST_P(SequenciaProcessoTela, SeqProcManualERefazer) {
   EXPECT_EQ(Estados(), "EEE");
 }
 
+// The common page of the automatic mode: an item of the same alias is shared
+// by every process; the manual mode keeps each process's own values.
+TEST_P(SequenciaProcessoTela, SeqProcParametrosComuns) {
+  pl::TnPedidoExecucao p;
+  p.Tela = "actSequenciaProcesso7";
+  p.Valores = {{"pOpcao", "2"}, {"pProcessos", "10"}, {"pNota", "comum"}};
+  p.ConferirSelecao = false;
+  auto r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Rodados(), (std::vector<std::string>{"1:1:06/2024:n1"}));
+  pl::ExecutarSQLDireto("DELETE FROM SEQUENCIAPROCESSOSEXEC");
+  Rodados().clear();
+  p.Valores = {{"pOpcao", "1"}, {"pNota", "comum"}, {"pCompet", "03/2020"}};
+  r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Rodados(), (std::vector<std::string>{"1:1:06/2024:comum", "2:1:06/2024:comum", "3:1:06/2024:comum"}))
+      << "the competence stays the sequence's";
+}
+
 // The wizard's pages in the automatic mode, seen from the host's event
 // after every process and at the end.
 TEST_P(SequenciaProcessoTela, SeqProcAssistenteEEventoDoHost) {

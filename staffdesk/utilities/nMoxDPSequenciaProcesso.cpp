@@ -267,13 +267,12 @@ class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
     } liberar{dm};
     auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
     if (tela == nullptr) throw pl::Exception("A classe " + p.Action + " não é uma tela de parâmetros.");
-    if (pl::Trim(curProcesso->FieldByName("USARPARAMS")->AsString()) == "1")
-      for (const std::string& linha : pl::StrToStrArray(p.Params, "\n")) {
-        const auto igual = linha.find('=');
-        if (igual == std::string::npos) continue;
-        const std::string alias = pl::Trim(linha.substr(0, igual));
-        if (tela->npqDovodOroza->ParamExists(alias)) tela->SetControlValues(alias, pl::Trim(linha.substr(igual + 1)));
-      }
+    if (pl::Trim(curProcesso->FieldByName("USARPARAMS")->AsString()) == "1") {
+      std::string classe = p.Action;
+      if (pl::StartsText("act", classe)) classe.erase(0, 3);
+      for (const auto& [alias, valor] : LoadParamFromText(p.Params, "SP" + std::to_string(FCodigoSequencia) + classe))
+        if (tela->npqDovodOroza->ParamExists(alias)) tela->SetControlValues(alias, valor);
+    }
     // The automatic mode gives each process the common values filled in.
     if (FAutoExec)
       for (int i = 0; i < tela->npqDovodOroza->GetCount(); ++i) {

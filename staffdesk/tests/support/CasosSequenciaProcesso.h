@@ -230,6 +230,15 @@ TEST_P(SequenciaProcessoTela, SeqProcManualERefazer) {
   EXPECT_EQ(Estados(), "EEE");
 }
 
+// A stored parameter text with sections gives each process its own section.
+TEST_P(SequenciaProcessoTela, SeqProcParametrosPorSecao) {
+  pl::ExecutarSQLDireto("UPDATE SEQUENCIAPROCESSOSDET SET PARAMS = :pParams WHERE CODIGOSEQUENCIA = 7 AND SEQ = 10",
+                        pl::Variant(std::string("[SP7TnOutro]\npNota=outro\n[sp7tntesteseqproc1]\r\npNota = s1\r\n")));
+  const auto r = Rodar("2", "10;20");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Rodados(), (std::vector<std::string>{"1:1:06/2024:s1", "2:1:06/2024:n2"}));
+}
+
 // The common page of the automatic mode: an item of the same alias is shared
 // by every process; the manual mode keeps each process's own values.
 TEST_P(SequenciaProcessoTela, SeqProcParametrosComuns) {

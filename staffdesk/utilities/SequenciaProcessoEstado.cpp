@@ -1,11 +1,32 @@
 #include "staffdesk/utilities/SequenciaProcessoEstado.h"
 
 #include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 
 namespace staffdesk {
+
+std::vector<std::pair<std::string, std::string>> LoadParamFromText(std::string_view texto, std::string_view chave) {
+  std::vector<std::pair<std::string, std::string>> semSecao, daSecao;
+  bool temSecao = false, naSecao = false;
+  for (const std::string& bruta : pl::StrToStrArray(std::string(texto), "\n")) {
+    const std::string linha = pl::Trim(bruta);
+    if (linha.empty() || linha[0] == ';') continue;
+    if (linha.front() == '[' && linha.back() == ']') {
+      temSecao = true;
+      naSecao = pl::SameText(pl::Trim(linha.substr(1, linha.size() - 2)), chave);
+      continue;
+    }
+    const auto igual = linha.find('=');
+    if (igual == std::string::npos || igual == 0) continue;
+    auto par = std::make_pair(pl::Trim(linha.substr(0, igual)), pl::Trim(linha.substr(igual + 1)));
+    if (naSecao) daSecao.push_back(par);
+    if (!temSecao) semSecao.push_back(std::move(par));
+  }
+  return temSecao ? daSecao : semSecao;
+}
 
 TnSequenciaProcessoEstado::TnSequenciaProcessoEstado(int codigoSequencia, pl::TDateTime competencia,
                                                      std::string empresas)

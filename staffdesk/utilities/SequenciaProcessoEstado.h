@@ -5,6 +5,8 @@
 // process 'F' when the sequence reaches its end.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -18,6 +20,12 @@ struct TnProcessoSequencia {
   std::string Estatus;
   std::string Params;
 };
+
+// The alias=value pairs a process's stored parameter text holds for `chave`
+// ("SP" + sequence code + class name): the lines of its section "[chave]"
+// (name compared without case) when the text has sections, otherwise every
+// line. Blank lines, ";" comments and lines without "=" are skipped.
+std::vector<std::pair<std::string, std::string>> LoadParamFromText(std::string_view texto, std::string_view chave);
 
 class TnSequenciaProcessoEstado {
  public:

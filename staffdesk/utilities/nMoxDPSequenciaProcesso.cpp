@@ -4,6 +4,7 @@
 // ones to be redone. One action per stored sequence ("actSequenciaProcesso"
 // + code) starts it. Without a window the start page's choice is the item
 // pOpcao and the manual mode runs the processes pProcessos names.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,16 +18,31 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/EventoSequencia.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/utilities/SequenciaProcessoEstado.h"
+#include "wagebase/shared-rules/nFrmWizard.h"
 
 namespace staffdesk {
 
 namespace {
 const char* const kPrefixoAcao = "actSequenciaProcesso";
+using BK = pl::TJvWizardButtonKind;
 }
+
+// Substituto: the suite's report-sequence screen. It takes the report
+// classes in their run order; running them is not built here.
+class TnDMReportSeq {
+ public:
+  explicit TnDMReportSeq(std::vector<std::string> relatorios) : FRelatorios(std::move(relatorios)) {}
+  void Executar() { throw pl::Exception("TnDMReportSeq.Executar: não disponível ainda"); }
+  const std::vector<std::string>& Relatorios() const { return FRelatorios; }
+
+ private:
+  std::vector<std::string> FRelatorios;
+};
 
 class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
  public:
@@ -70,6 +86,7 @@ class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
     const int grupo = curProcesso->IsEmpty() ? 0 : curProcesso->FieldByName("CODIGOGRUPOPROC")->AsInteger();
     FGrupo = grupo;
     FEmpresas = pl::EmpresasGrupoCalculo(grupo, pl::PegarValorExternalVar("gCodigoEmpresaAtiva"), true);
+    if (!curProcesso->IsEmpty()) JuntarMake();
   }
 
   void DepoisConfigurar(pl::TnFrmVisual& form) override {
@@ -79,22 +96,72 @@ class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
 
   void Executar() override {
     pl::TnDMDovodOroza::Executar();
+    FWizard = std::make_unique<TnFrmWizard>(this);
+    FWizard->JvWizardRouteMapSteps.Width = 250;
+    FTags.clear();
+    const std::string nomeSeq = curProcesso->IsEmpty() ? std::string() : curProcesso->FieldByName("NOMESEQUENCIA")->AsString();
     if (curProcesso->IsEmpty()) {
+      NovaPagina("", nomeSeq, "Iniciando Processos", {BK::bkFinish}, {BK::bkFinish}, -2);
       MsgTree(pl::ntMsgErro, "Processo não encontrado. Entre em contado com o suporte.");
       return;
     }
     TnSequenciaProcessoEstado estado(FCodigoSequencia, FCompetencia, FEmpresas);
     const int opcao = pl::StrToIntDef(pl::Trim(Param("pOpcao")), 1);
     const bool emExecucao = estado.EmExecucao();
+    NovaPagina("", nomeSeq, "Iniciando Processos", {BK::bkNext}, {BK::bkNext}, -2);
+    if (emExecucao) {
+      FWizard->nJvWizard.Botao(BK::bkStart).Caption = "Reiniciar";
+      FWizard->nJvWizard.Botao(BK::bkLast).Caption = "Continuar";
+    }
     if (emExecucao && opcao <= 2)
       throw pl::EnParam(Item("pOpcao"), "Processo já está em execução.\r\nEscolha uma das opções.");
     if (!emExecucao && opcao >= 3)
       throw pl::EnParam(Item("pOpcao"), "Processo pronto para iniciar. Escolha uma das opções.");
+    const bool automatico = opcao == 1;
+    FAutoExec = automatico;
     estado.Preparar();
     std::vector<TnProcessoSequencia> processos = estado.Processos();
+    // The processes' kinds: in the automatic mode a screen that is not a
+    // parameter screen is a report, and the reports must all come last.
+    std::vector<std::string> relatorios;
+    std::vector<TnProcessoSequencia> parametros;
+    int seqPrimeiroRelatorio = -1;
+    for (const auto& p : processos) {
+      const bool ehParametros = EhTelaParametros(p.Action);
+      if (automatico && !ehParametros) {
+        if (seqPrimeiroRelatorio == -1) seqPrimeiroRelatorio = p.Sequencia;
+        relatorios.push_back(p.Action);
+        continue;
+      }
+      if (automatico && !relatorios.empty())
+        throw pl::Exception("Para executar de forma automática, os relatórios deverão estar todos por último.\r\n"
+                            "Altere a sequência de processos.\r\nO processo será fechado!");
+      parametros.push_back(p);
+    }
+    // The wizard's pages: the common parameters, one per process, the
+    // messages, the reports and the end.
+    if (automatico && !parametros.empty())
+      NovaPagina("", "Parâmetro de execução para todos os processos.", "Preencha todos os parâmetros", {BK::bkNext},
+                 {BK::bkNext}, -2);
+    bool primeira = true;
+    for (const auto& p : parametros) {
+      if (automatico)
+        NovaPagina(p.Action, p.Action, nomeSeq, {}, {}, p.Seq);
+      else if (primeira)
+        NovaPagina(p.Action, p.Action, nomeSeq, {}, {BK::bkNext}, p.Seq);
+      else
+        NovaPagina(p.Action, p.Action, nomeSeq, {BK::bkBack}, {BK::bkBack, BK::bkNext}, p.Seq);
+      primeira = false;
+    }
+    if (automatico && !parametros.empty())
+      NovaPagina("", "Mensagens.", "Mensagens da execução dos processos.", {BK::bkNext}, {BK::bkNext}, -2);
+    if (automatico && !relatorios.empty())
+      NovaPagina("TnDMReportSeq", "Relatórios", "Sequência dos relatórios.", {BK::bkBack}, {BK::bkBack, BK::bkNext}, -1);
+    const int final = NovaPagina("", "Processo Terminado", "Clique em Finalizar para concluir este processo.",
+                                 {BK::bkBack, BK::bkFinish}, {BK::bkBack, BK::bkFinish}, -2);
     std::vector<int> rodar;
-    if (opcao == 1) {
-      for (const auto& p : processos) rodar.push_back(p.Seq);
+    if (automatico) {
+      for (const auto& p : parametros) rodar.push_back(p.Seq);
     } else if (opcao == 4) {
       // From the first process pending or to be redone on.
       bool achou = false;
@@ -111,18 +178,84 @@ class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
       for (const auto& x : processos)
         if (x.Seq == seq) p = &x;
       if (p == nullptr) throw pl::EnParam(Item("pProcessos"), "Processo " + std::to_string(seq) + " não pertence à sequência.");
+      FWizard->nJvWizard.SetActivePage(PaginaDoSeq(seq));
       if (const auto refazer = estado.ProcessoARefazer(seq)) {
+        // The wizard shows the process to be redone.
+        FWizard->nJvWizard.SetActivePage(std::max(PaginaDoSeq(*refazer), 1));
         throw pl::Exception("Processo anterior ao " + p->Action + " foi executado.\r\n" +
                             "Os processos na sequência precisam ser refeitos.");
       }
       RodarProcesso(*p);
       estado.Executado(seq);
       processos = estado.Processos();
+      if (auto& evento = pl::OnMoxSequenciaProcesso()) evento(*this, *FWizard, FTags);
     }
-    if (opcao == 1) estado.Finalizar();
+    if (automatico && !relatorios.empty()) {
+      FWizard->nJvWizard.SetActivePage(PaginaDoSeq(-1));
+      TnDMReportSeq(relatorios).Executar();
+      estado.RelatoriosExecutados(seqPrimeiroRelatorio);
+    }
+    if (automatico) {
+      FWizard->nJvWizard.SetActivePage(final);
+      estado.Finalizar();
+      if (auto& evento = pl::OnMoxSequenciaProcesso()) evento(*this, *FWizard, FTags);
+    }
   }
 
  private:
+  // The common parameters of the automatic mode: every item of the
+  // processes' panels, in run order, joins the screen's own panel; an alias
+  // met again is shared by the processes that have it.
+  void JuntarMake() {
+    auto ds = pl::ExecutarSQL("SELECT ACTION FROM SEQUENCIAPROCESSOSDET WHERE CODIGOSEQUENCIA = :pCodigoSequencia "
+                              "ORDER BY SEQUENCIA",
+                              pl::Variant(FCodigoSequencia));
+    std::vector<std::string> proprios;
+    for (int i = 0; i < npqDovodOroza->GetCount(); ++i) proprios.push_back(pl::UpperCase(npqDovodOroza->GetParams(i).Alias));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      pl::TnComponent* dm = nullptr;
+      try {
+        dm = pl::CriarDMNovo(pl::Trim(ds->Fields(0)->AsString()));
+      } catch (const std::exception&) {
+        continue;  // a process that cannot be created has no page either
+      }
+      if (auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm)) {
+        for (int i = 0; i < tela->npqDovodOroza->GetCount(); ++i) {
+          const pl::TnpqParamItem& item = tela->npqDovodOroza->GetParams(i);
+          const std::string alias = pl::UpperCase(item.Alias);
+          if (std::find(proprios.begin(), proprios.end(), alias) != proprios.end()) continue;
+          if (std::find(FComuns.begin(), FComuns.end(), alias) != FComuns.end()) continue;
+          pl::TnpqParamItem& novo = npqDovodOroza->AddParam(item);
+          // Each process checks its own required items when it runs.
+          novo.Requerid = false;
+          if (const auto usado = novo.Hint.find(". Usado em: "); usado != std::string::npos) novo.Hint.resize(usado);
+          FComuns.push_back(alias);
+        }
+      }
+      pl::DestruirDMDefinitivo(dm);
+    }
+  }
+
+  // A page of the wizard with its tag; returns its index.
+  int NovaPagina(const std::string& classe, const std::string& titulo, const std::string& subTitulo,
+                 pl::TJvWizardButtonSet habilitados, pl::TJvWizardButtonSet visiveis, int tag) {
+    pl::TJvWizardInteriorPage& pg =
+        FWizard->InsertInNewPage(std::make_shared<TnItem>(classe, titulo, subTitulo), habilitados, visiveis);
+    FTags.push_back(tag);
+    return pg.PageIndex();
+  }
+  int PaginaDoSeq(int seq) const {
+    for (int i = 0; i < static_cast<int>(FTags.size()); ++i)
+      if (FTags[i] == seq) return i;
+    return -1;
+  }
+  static bool EhTelaParametros(const std::string& classe) {
+    pl::TnComponent* dm = pl::CriarDMNovo(classe);
+    const bool r = dynamic_cast<pl::TnDMDovodOroza*>(dm) != nullptr;
+    pl::DestruirDMDefinitivo(dm);
+    return r;
+  }
+
   // Runs one process's screen with the sequence's fixed values (and its
   // stored parameter text when the sequence says so); its notices go under a
   // node of its own.
@@ -134,12 +267,19 @@ class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
     } liberar{dm};
     auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
     if (tela == nullptr) throw pl::Exception("A classe " + p.Action + " não é uma tela de parâmetros.");
-    if (pl::Trim(curProcesso->FieldByName("USARPARAMS")->AsString()) == "1")
-      for (const std::string& linha : pl::StrToStrArray(p.Params, "\n")) {
-        const auto igual = linha.find('=');
-        if (igual == std::string::npos) continue;
-        const std::string alias = pl::Trim(linha.substr(0, igual));
-        if (tela->npqDovodOroza->ParamExists(alias)) tela->SetControlValues(alias, pl::Trim(linha.substr(igual + 1)));
+    if (pl::Trim(curProcesso->FieldByName("USARPARAMS")->AsString()) == "1") {
+      std::string classe = p.Action;
+      if (pl::StartsText("act", classe)) classe.erase(0, 3);
+      for (const auto& [alias, valor] : LoadParamFromText(p.Params, "SP" + std::to_string(FCodigoSequencia) + classe))
+        if (tela->npqDovodOroza->ParamExists(alias)) tela->SetControlValues(alias, valor);
+    }
+    // The automatic mode gives each process the common values filled in.
+    if (FAutoExec)
+      for (int i = 0; i < tela->npqDovodOroza->GetCount(); ++i) {
+        const std::string alias = tela->npqDovodOroza->GetParams(i).Alias;
+        if (std::find(FComuns.begin(), FComuns.end(), pl::UpperCase(alias)) == FComuns.end()) continue;
+        const std::string valor = npqDovodOroza->Param(alias).AsString();
+        if (!valor.empty()) tela->SetControlValues(alias, valor);
       }
     ForcarValores(*tela);
     const pl::TnNoMsg no = MsgTree(pl::ntMsgConfirmacao, p.Action);
@@ -196,6 +336,10 @@ class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
   pl::TDateTime FCompetencia = 0;
   std::string FEmpresas;
   std::unique_ptr<pl::TnClientDataSet> curProcesso;
+  std::unique_ptr<TnFrmWizard> FWizard;
+  std::vector<int> FTags;
+  std::vector<std::string> FComuns;  // aliases of the common items, upper-cased
+  bool FAutoExec = false;
   static const pl::ParamItemDef Form[];
 };
 

@@ -108,6 +108,8 @@ TEST_P(SequenciaProcessoEstado, SeqProcEmpresaIncluidaDepois) {
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "staffdesk/tests/support/TelaComPastaFixture.h"
+#include "platform/screens/EventoSequencia.h"
+#include "wagebase/shared-rules/nFrmWizard.h"
 
 namespace teste_sequencia_processo {
 
@@ -136,6 +138,9 @@ class TnTesteSeqProc : public pl::TnDMDovodOroza {
 using TnTesteSeqProc1 = TnTesteSeqProc<1>;
 using TnTesteSeqProc2 = TnTesteSeqProc<2>;
 using TnTesteSeqProc3 = TnTesteSeqProc<3>;
+
+// A fixture report: a data module without a parameter panel.
+class TnTesteSeqRelatorio : public pl::TnDM {};
 
 inline std::vector<std::string> FixtureTela() {
   std::vector<std::string> r = {
@@ -167,6 +172,23 @@ class SequenciaProcessoTela : public teste_tela_pasta::TelaComPastaFixture,
     p.Valores = {{"pOpcao", opcao}, {"pProcessos", processos}};
     p.ConferirSelecao = false;
     return pl::ExecutarTela(p);
+  }
+  void TearDown() override {
+    pl::OnMoxSequenciaProcesso() = nullptr;
+    TelaComPastaFixture::TearDown();
+  }
+  // Sequence 8: process 1, the report at `posicaoRelatorio`, process 2.
+  static void SequenciaComRelatorio(int posicaoRelatorio) {
+    pl::ExecutarSQLDireto("INSERT INTO SEQUENCIAPROCESSOS (CODIGOSEQUENCIA, NOMESEQUENCIA, CODIGOGRUPOPROC) "
+                          "VALUES (8, 'Com relatório', 0)");
+    const std::pair<int, const char*> linhas[] = {
+        {1, "TnTesteSeqProc1"}, {posicaoRelatorio, "TnTesteSeqRelatorio"}, {posicaoRelatorio == 2 ? 3 : 2, "TnTesteSeqProc2"}};
+    int seq = 10;
+    for (const auto& [pos, classe] : linhas) {
+      pl::ExecutarSQLDireto("INSERT INTO SEQUENCIAPROCESSOSDET (CODIGOSEQUENCIA, SEQ, SEQUENCIA, ACTION) VALUES (8, " +
+                            std::to_string(seq) + ", " + std::to_string(pos) + ", '" + classe + "')");
+      seq += 10;
+    }
   }
   static std::string Estados() {
     staffdesk::TnSequenciaProcessoEstado s(7, pl::EncodeDate(2024, 6, 1), "1");
@@ -208,6 +230,81 @@ TEST_P(SequenciaProcessoTela, SeqProcManualERefazer) {
   EXPECT_EQ(Estados(), "EEE");
 }
 
+// A stored parameter text with sections gives each process its own section.
+TEST_P(SequenciaProcessoTela, SeqProcParametrosPorSecao) {
+  pl::ExecutarSQLDireto("UPDATE SEQUENCIAPROCESSOSDET SET PARAMS = :pParams WHERE CODIGOSEQUENCIA = 7 AND SEQ = 10",
+                        pl::Variant(std::string("[SP7TnOutro]\npNota=outro\n[sp7tntesteseqproc1]\r\npNota = s1\r\n")));
+  const auto r = Rodar("2", "10;20");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Rodados(), (std::vector<std::string>{"1:1:06/2024:s1", "2:1:06/2024:n2"}));
+}
+
+// The common page of the automatic mode: an item of the same alias is shared
+// by every process; the manual mode keeps each process's own values.
+TEST_P(SequenciaProcessoTela, SeqProcParametrosComuns) {
+  pl::TnPedidoExecucao p;
+  p.Tela = "actSequenciaProcesso7";
+  p.Valores = {{"pOpcao", "2"}, {"pProcessos", "10"}, {"pNota", "comum"}};
+  p.ConferirSelecao = false;
+  auto r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Rodados(), (std::vector<std::string>{"1:1:06/2024:n1"}));
+  pl::ExecutarSQLDireto("DELETE FROM SEQUENCIAPROCESSOSEXEC");
+  Rodados().clear();
+  p.Valores = {{"pOpcao", "1"}, {"pNota", "comum"}, {"pCompet", "03/2020"}};
+  r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Rodados(), (std::vector<std::string>{"1:1:06/2024:comum", "2:1:06/2024:comum", "3:1:06/2024:comum"}))
+      << "the competence stays the sequence's";
+}
+
+// The wizard's pages in the automatic mode, seen from the host's event
+// after every process and at the end.
+TEST_P(SequenciaProcessoTela, SeqProcAssistenteEEventoDoHost) {
+  std::vector<std::string> vistos;
+  std::vector<std::string> titulos;
+  int larguraRota = 0;
+  pl::OnMoxSequenciaProcesso() = [&](pl::TnDMDovodOroza&, TnFrmWizard& wz, const std::vector<int>& tags) {
+    TnFrmWizard* w = &wz;
+    const int ativa = w->nJvWizard.ActivePageIndex();
+    ASSERT_EQ(static_cast<int>(tags.size()), w->nJvWizard.PageCount());
+    vistos.push_back(w->nJvWizard.ActivePage()->Header.Title.Text + "#" + std::to_string(tags[ativa]));
+    titulos.clear();
+    for (int i = 0; i < w->nJvWizard.PageCount(); ++i) titulos.push_back(w->nJvWizard.Pagina(i).Header.Title.Text);
+    larguraRota = w->JvWizardRouteMapSteps.Width;
+  };
+  const auto r = Rodar("1");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(vistos, (std::vector<std::string>{"TnTesteSeqProc1#10", "TnTesteSeqProc2#20", "TnTesteSeqProc3#30",
+                                              "Processo Terminado#-2"}));
+  EXPECT_EQ(titulos, (std::vector<std::string>{"Rotina mensal", "Parâmetro de execução para todos os processos.",
+                                               "TnTesteSeqProc1", "TnTesteSeqProc2", "TnTesteSeqProc3", "Mensagens.",
+                                               "Processo Terminado"}));
+  EXPECT_EQ(larguraRota, 250);
+  // Every process finished: there is nothing to continue.
+  const auto c = Rodar("4");
+  EXPECT_EQ(c.Codigo, pl::csParametro);
+  EXPECT_EQ(c.Mensagem, "Processo pronto para iniciar. Escolha uma das opções.");
+}
+
+// Automatic mode: a report before a parameter process closes the run before
+// any process runs; a report last leaves the processes run and reaches the
+// report sequence, which is not available here.
+TEST_P(SequenciaProcessoTela, SeqProcRelatoriosPorUltimo) {
+  SequenciaComRelatorio(2);
+  auto r = Rodar("1", "", "actSequenciaProcesso8");
+  EXPECT_NE(r.Codigo, pl::csConcluido);
+  EXPECT_EQ(r.Mensagem, "Para executar de forma automática, os relatórios deverão estar todos por último.\r\n"
+                        "Altere a sequência de processos.\r\nO processo será fechado!");
+  EXPECT_TRUE(Rodados().empty());
+  pl::ExecutarSQLDireto("DELETE FROM SEQUENCIAPROCESSOSEXEC");
+  pl::ExecutarSQLDireto("UPDATE SEQUENCIAPROCESSOSDET SET SEQUENCIA = 9 WHERE CODIGOSEQUENCIA = 8 AND SEQ = 20");
+  r = Rodar("1", "", "actSequenciaProcesso8");
+  EXPECT_NE(r.Codigo, pl::csConcluido);
+  EXPECT_NE(r.Mensagem.find("TnDMReportSeq.Executar: não disponível ainda"), std::string::npos) << r.Mensagem;
+  EXPECT_EQ(Rodados(), (std::vector<std::string>{"1:1:06/2024:", "2:1:06/2024:"}));
+}
+
 TEST_P(SequenciaProcessoTela, SeqProcSemCodigo) {
   const auto r = Rodar("1", "", "TnMoxDPSequenciaProcesso");
   EXPECT_NE(r.Codigo, pl::csConcluido);
@@ -220,3 +317,4 @@ TEST_P(SequenciaProcessoTela, SeqProcSemCodigo) {
 PL_REGISTER_CLASS(teste_sequencia_processo::TnTesteSeqProc1);
 PL_REGISTER_CLASS(teste_sequencia_processo::TnTesteSeqProc2);
 PL_REGISTER_CLASS(teste_sequencia_processo::TnTesteSeqProc3);
+PL_REGISTER_CLASS(teste_sequencia_processo::TnTesteSeqRelatorio);

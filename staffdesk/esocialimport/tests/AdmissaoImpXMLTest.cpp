@@ -6,6 +6,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialCargo.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
 #include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
 
@@ -213,6 +214,42 @@ TEST_P(AdmissaoImpXML, FalhasDesfazemAAdmissaoInteira) {
     EXPECT_EQ(Linhas(), 0);
   }
   EXPECT_EQ(staffdesk::nMoxSingletonDownloadArquivosXMLImportacao().GetValues().size(), 1u);
+}
+
+// The job of the contract and the digital work card, by case.
+TEST_P(AdmissaoImpXML, CargoECarteiraDigital) {
+  pl::ExecutarSQLDireto("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (12, 'Importação', '000000')");
+  pl::ExecutarSQLDireto("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (13, 'Soldador', '724315')");
+  staffdesk::TnMoxSingletonCargos::Release();
+  struct Caso {
+    int cargo;
+    const char* cbo;
+    int ordinal;
+    const char* ctps;
+    int cargoGravado, carteira;
+  };
+  const Caso casos[] = {
+      {0, "", 7, "123", 0, 1},         // no job, no CBO; S-1.0 on: digital card
+      {0, "724315", 6, "", 13, 1},     // job by CBO; 2.5 NT without work card: digital
+      {0, "999999", 6, "123", 12, 0},  // unknown CBO: the import job; 2.5 NT with a work card
+      {20, "724315", 5, "", 20, 0},    // the job chosen on the screen wins
+  };
+  int i = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(i);
+    auto a = Nova(("IDC" + std::to_string(++i)).c_str());
+    a->CodigoCargo = c.cargo;
+    a->CBOCargo = c.cbo;
+    a->NomeCargo = "Outro";
+    a->VersaoLeiaute = static_cast<pl::TneSocialVersaoLeiaute>(c.ordinal);
+    a->CTPSNumero = c.ctps;
+    ASSERT_TRUE(a->PersistirDados()) << a->MensagemErro;
+    const std::string contr = std::to_string(a->CodigoFuncContr());
+    EXPECT_EQ(Inteiro("SELECT CODIGOCARGO FROM FUNCCONTRATOPRE WHERE CODIGOFUNCCONTR = " + contr), c.cargoGravado);
+    EXPECT_EQ(Inteiro("SELECT UTILIZACARTEIRADIGITAL FROM ADMISSAODADOSOBRIG WHERE CODIGOFUNCCONTR = " + contr),
+              c.carteira);
+  }
+  staffdesk::TnMoxSingletonCargos::Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, AdmissaoImpXML, ::testing::Values(pl::TTipoCon::FireBird));

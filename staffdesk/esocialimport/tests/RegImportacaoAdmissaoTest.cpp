@@ -95,7 +95,12 @@ TEST_P(RegAdmissaoImpXML, GravarMarcaStatusEContinuaAposFalha) {
     ds.FieldByName("SELECIONADO")->SetAsInteger(1);
     ds.Post();
   }
+  const fs::path destino = pasta_ / "destino";
+  fs::create_directories(destino);
+  pl::TnRespostasDialogo::Instancia().Adicionar("Ocorreram erros durante a importação*", "Sim");
+  pl::TnRespostasDialogo::Instancia().Adicionar("Selecione o local para salvar*", destino.string());
   t.ActionGravarExecute();
+  EXPECT_TRUE(fs::exists(destino / "ErrosImportacao.zip"));
   EXPECT_EQ(t.Sucesso(), 1);
   EXPECT_EQ(t.Manutencao(), 1);
   EXPECT_EQ(t.NaoProcessados(), 0);
@@ -112,6 +117,7 @@ TEST_P(RegAdmissaoImpXML, GravarMarcaStatusEContinuaAposFalha) {
   // The persisted file moved to "Importados"; the failed one went to the error archive.
   EXPECT_TRUE(fs::exists(pasta_ / "Importados" / "A1.xml"));
   EXPECT_FALSE(t.DiretorioArquivosComErroZip().empty());
+  EXPECT_FALSE(fs::exists(t.DiretorioArquivosComErroZip()));  // moved to the chosen folder
   EXPECT_EQ(staffdesk::nMoxSingletonDownloadArquivosXMLImportacaoAtual(), nullptr);
 }
 

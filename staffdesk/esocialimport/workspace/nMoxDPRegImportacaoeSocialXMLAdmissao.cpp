@@ -7,6 +7,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/ui/Dialogos.h"
 #include "platform/core/StrUtils.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/Grade.h"
@@ -212,7 +213,33 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActionGravarExecute() {
     d->CompactarArquivosXMLErro();
     FDiretorioArquivosComErroZip = d->DiretorioArquivoErroZip();
     d->Clear();
+    std::error_code ec;
+    if (!pl::EhCloud() && !FDiretorioArquivosComErroZip.empty() &&
+        std::filesystem::exists(FDiretorioArquivosComErroZip, ec) &&
+        pl::nMessageDlg("Ocorreram erros durante a importação. Deseja realizar o download dos XMLs com erro?",
+                        pl::mtConfirmation, {"Sim", "Não"}) == 0)
+      ActDownloadErrosExecute();
   }
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActDownloadErrosExecute() {
+  namespace fs = std::filesystem;
+  pl::TnAviso avisos(GetMsgTreeLista());
+  const std::string pasta = pl::Trim(
+      pl::nInputBox("Baixar XMLs com Erros", "Selecione o local para salvar o arquivo XML com erros.", ""));
+  if (!pasta.empty()) {
+    try {
+      std::string destino = (fs::path(pasta) / "ErrosImportacao.zip").string();
+      for (int contador = 1; fs::exists(destino); ++contador)
+        destino = destino.substr(0, destino.size() - 4) + "_" + std::to_string(contador) + ".zip";
+      fs::copy_file(FDiretorioArquivosComErroZip, destino);
+      if (fs::exists(FDiretorioArquivosComErroZip)) fs::remove(FDiretorioArquivosComErroZip);
+      avisos.AddConfirmacao("Arquivo com XMLs com erros baixado com sucesso");
+    } catch (const std::exception& e) {
+      avisos.AddErro(std::string("Erro ao baixar o arquivo com os XMLs com erros: ") + e.what());
+    }
+  }
+  avisos.Listar();
 }
 
 PL_REGISTER_CLASS(TnMoxDPRegImportacaoeSocialXMLAdmissao);

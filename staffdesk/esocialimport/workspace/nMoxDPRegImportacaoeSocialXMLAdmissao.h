@@ -22,6 +22,8 @@ class TnMoxDPRegImportacaoeSocialXMLAdmissao : public pl::TnDMDovodOrozacxGrid, 
 
   void ActionGravarExecute();
   void ActionTelaManutencaoExecute();
+  // Saves the error archive of the last persistence into a chosen folder.
+  void ActDownloadErrosExecute();
   // The cards: rows by status, with status 0 showing the rest.
   int NaoProcessados() const { return FNaoProcessados; }
   int Manutencao() const { return FManutencao; }

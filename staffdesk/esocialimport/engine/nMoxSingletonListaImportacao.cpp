@@ -48,11 +48,11 @@ bool TnMoxSingletonListaImportacao::FuncionarioExiste(const TnMoxImportacaoESoci
       "SELECT CP.CODIGOEMPRESA, CP.CPFFUNC, CP.DATAADM, CP.MATRICULAESOCIAL FROM FUNCCONTRATOPRE CP "
       "WHERE CP.CODIGOEMPRESA = :PEMPRESA AND CP.CPFFUNC = :PCPF AND CP.DATAADM = :PDATAADM "
       "AND CP.MATRICULAESOCIAL = :PMATRICULA";
-  const std::string digitos = SoDigitos(adm.FCPFFuncionario);
+  const std::string digitos = SoDigitos(adm.CPFFuncionario);
   auto ds = pl::ExecutarSQL(
-      kSql, pl::Variant(std::vector<pl::Variant>{adm.FCodigoEmpresa, pl::FormatarInscrFederal(0, digitos), 
-                                                 pl::Variant::FromDate(std::floor(adm.FDataAdmissao)),
-                                                 adm.FMatriculaESocial, digitos}));
+      kSql, pl::Variant(std::vector<pl::Variant>{adm.CodigoEmpresa, pl::FormatarInscrFederal(0, digitos), 
+                                                 pl::Variant::FromDate(std::floor(adm.DataAdmissao)),
+                                                 adm.MatriculaESocial, digitos}));
   return !ds->Eof();
 }
 
@@ -61,9 +61,9 @@ bool TnMoxSingletonListaImportacao::Add(const std::string& key, std::unique_ptr<
   if (!value) throw pl::Exception("TnMoxSingletonListaImportacao.Add: registro vazio");
   for (auto it = FListaAdmissao.begin(); it != FListaAdmissao.end();) {
     const TnMoxImportacaoESocialAdmissao& listado = *it->second;
-    if (listado.FCPFFuncionario == value->FCPFFuncionario &&
-        std::floor(listado.FDataAdmissao) == std::floor(value->FDataAdmissao) &&
-        listado.FDataHoraProcessamento < value->FDataHoraProcessamento) {
+    if (listado.CPFFuncionario == value->CPFFuncionario &&
+        std::floor(listado.DataAdmissao) == std::floor(value->DataAdmissao) &&
+        listado.DataHoraProcessamento < value->DataHoraProcessamento) {
       if (avisosPasso1)
         avisosPasso1->AddInformacao("O Arquivo " + listado.NomeArquivo +
                                     " não foi importado, pois foi identificado outro XML  para este empregado com  "

@@ -95,9 +95,9 @@ TEST_P(EntradaImportacaoAdmissao, LeituraPelaFachada) {
   for (int vez = 0; vez < 2; ++vez) {
     // Whatever an earlier read left in the admissions list goes.
     auto a = std::make_unique<TnMoxImportacaoESocialAdmissao>();
-    a->FCodigoEmpresa = 1;
-    a->FCPFFuncionario = "12345678909";
-    a->FDataAdmissao = pl::EncodeDate(2024, 1, 2);
+    a->CodigoEmpresa = 1;
+    a->CPFFuncionario = "12345678909";
+    a->DataAdmissao = pl::EncodeDate(2024, 1, 2);
     ASSERT_TRUE(nMoxSingletonListaImportacao().Add("a.xml", a, nullptr));
     auto r = Rodar({{"pCodigoEmpresa", "1"},
                     {"pOpcaoImportacao", "1"},

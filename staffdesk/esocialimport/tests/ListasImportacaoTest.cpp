@@ -148,11 +148,11 @@ std::unique_ptr<staffdesk::TnMoxImportacaoESocialAdmissao> Admissao(const std::s
                                                                     const char* matricula = "M1") {
   auto a = std::make_unique<staffdesk::TnMoxImportacaoESocialAdmissao>();
   a->NomeArquivo = arquivo;
-  a->FCodigoEmpresa = 1;
-  a->FCPFFuncionario = cpf;
-  a->FDataAdmissao = adm;
-  a->FDataHoraProcessamento = proc;
-  a->FMatriculaESocial = matricula;
+  a->CodigoEmpresa = 1;
+  a->CPFFuncionario = cpf;
+  a->DataAdmissao = adm;
+  a->DataHoraProcessamento = proc;
+  a->MatriculaESocial = matricula;
   return a;
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+// Substituto: the data modules of the payroll's admission screens that the
+// admission import writes through (TnMoxDMFuncContratoPre,
+// TnMoxDMDependenteRascunho, TnMoxDMDadosObrigatoriosAdmissao,
+// TnMoxDMDadosNaoObrigatoriosAdmissao, TnMoxDMDadosXMLAdmissao,
+// TnMoxDMeSocialPortabilidade), registered by class name over their tables
+// until those screens' own modules take their place.
+#include "staffdesk/esocialimport/engine/nMoxDMTabelasImportacao.h"
+
+namespace staffdesk {
+
+class TnMoxDMFuncContratoPre : public TnMoxDMTabelaImportacao {
+ public:
+  TnMoxDMFuncContratoPre();
+};
+
+// Provisional dependants; a new row gets the next SEQDEPENDENTE of its contract.
+class TnMoxDMDependenteRascunho : public TnMoxDMTabelaImportacao {
+ public:
+  TnMoxDMDependenteRascunho();
+
+ protected:
+  void PreencherNovaLinha(pl::TnClientDataSet& ds) override;
+};
+
+class TnMoxDMDadosObrigatoriosAdmissao : public TnMoxDMTabelaImportacao {
+ public:
+  TnMoxDMDadosObrigatoriosAdmissao();
+};
+
+class TnMoxDMDadosNaoObrigatoriosAdmissao : public TnMoxDMTabelaImportacao {
+ public:
+  TnMoxDMDadosNaoObrigatoriosAdmissao();
+};
+
+class TnMoxDMDadosXMLAdmissao : public TnMoxDMTabelaImportacao {
+ public:
+  TnMoxDMDadosXMLAdmissao();
+};
+
+class TnMoxDMeSocialPortabilidade : public TnMoxDMTabelaImportacao {
+ public:
+  TnMoxDMeSocialPortabilidade();
+};
+
+}  // namespace staffdesk

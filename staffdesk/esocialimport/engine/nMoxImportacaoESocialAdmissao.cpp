@@ -1,0 +1,550 @@
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "platform/ui/Aviso.h"
+#include "staffdesk/esocialimport/engine/nMoxDMTabelasImportacao.h"
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialCargo.h"
+#include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
+
+namespace staffdesk {
+
+namespace {
+
+constexpr const char* kJaImportado = "O registro já foi importado anteriormente.";
+constexpr int kSim = 1;  // the yes code of the no/yes table
+
+pl::Variant Valores(std::vector<pl::Variant> v) { return pl::Variant(std::move(v)); }
+
+pl::Variant Data(pl::TDateTime d) { return d == 0 ? pl::Variant::Null() : pl::Variant::FromDate(std::floor(d)); }
+pl::Variant DataHora(pl::TDateTime d) { return d == 0 ? pl::Variant::Null() : pl::Variant::FromDate(d); }
+
+int EmpresaExterna() {
+  int v = 0;
+  if (!pl::TryStrToInt(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresa")), v)) v = 0;
+  return v;
+}
+
+std::string SoDigitos(const std::string& s) {
+  std::string r;
+  for (char c : s)
+    if (c >= '0' && c <= '9') r += c;
+  return r;
+}
+
+// The CEP mask 99.999-999 (the engine links without the brand library).
+std::string Cep(const std::string& cep) {
+  const std::string d = SoDigitos(cep);
+  if (d.size() != 8) return d;
+  return d.substr(0, 2) + "." + d.substr(2, 3) + "-" + d.substr(5, 3);
+}
+
+std::string Cpf(const std::string& digitos) { return pl::FormatarInscrFederal(0, digitos); }
+
+int SimNao(const std::string& v) { return v == "S" ? 1 : 0; }
+
+void Aplicar(TnMoxDMTabelaImportacao& dm) {
+  if (dm.ApplyUpdates(-1) > 0) throw pl::Exception(dm.UltimoErro());
+}
+
+void Set(pl::TnClientDataSet& ds, const char* coluna, const pl::Variant& v) { ds.FieldByName(coluna)->SetValue(v); }
+
+// A code looked up in a payroll table; a missing row fails the admission.
+pl::Variant Procurar(const char* tabela, const char* campo, const char* chave, const pl::Variant& valor) {
+  auto ds = pl::ExecutarSQL(std::string("SELECT ") + campo + " FROM " + tabela + " WHERE " + chave + " = :V", valor);
+  if (ds->Eof())
+    throw pl::Exception(std::string("Não foi encontrado registro na tabela ") + tabela + " para o código " +
+                        pl::VarToStr(valor) + ".");
+  return ds->Fields(0)->AsVariant();
+}
+
+// The step's module, in import mode and open on the rows of `filtro`.
+void AbrirImportacao(TnDMImportacaoCriado& dm, const std::string& filtro, const pl::Variant& valores) {
+  dm->SetImportacao(true);
+  dm->Abrir(filtro, valores);
+}
+
+// Refuses a row already stored under the key.
+void ConferirDuplicado(TnMoxDMTabelaImportacao& dm, const char* chave, std::vector<pl::Variant> valores) {
+  pl::TnClientDataSet& ds = dm.cdsPrincipal();
+  ds.SetIndexFieldNames(chave);
+  if (ds.FindKey(valores)) throw pl::Exception(kJaImportado);
+}
+
+// Substituto: the bond-type option of the company's eSocial configuration
+// (the configuration in force today).
+int OpcaoTipoVinculo(int empresa) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT OPCAOTIPOVINCULO FROM ESOCIALCFG WHERE CODIGOEMPRESA = :E AND DATAINICIAL <= :D ORDER BY DATAINICIAL "
+      "DESC",
+      Valores({empresa, pl::Variant::FromDate(std::floor(pl::Now()))}));
+  return ds->Eof() ? 0 : ds->Fields(0)->AsInteger();
+}
+
+}  // namespace
+
+bool TDependenteComparer::operator()(const std::unique_ptr<TDependente>& a,
+                                     const std::unique_ptr<TDependente>& b) const {
+  return std::floor(a->DataNascimentoDependente) < std::floor(b->DataNascimentoDependente);
+}
+
+TnMoxImportacaoESocialAdmissao::TnMoxImportacaoESocialAdmissao() {
+  CodigoEmpresa = EmpresaExterna();
+  // Without the import schedule configured the record still reads; the
+  // maintenance screen gives the schedule.
+  try {
+    CodigoEscala = pl::TneSocialUtil::GetEscalaImportacaoeSocial();
+  } catch (const std::exception&) {
+    CodigoEscala = 0;
+  }
+  const pl::TDateTime agora = pl::Now();
+  DataHoraCadastro = agora;
+  FDataHoraLancamento = agora;
+  FDataEnvioHoraEnvio = agora;
+}
+
+TnMoxImportacaoESocialAdmissao::~TnMoxImportacaoESocialAdmissao() = default;
+
+pl::TnClientDataSet& TnMoxImportacaoESocialAdmissao::CurFuncPessoa() {
+  if (!FCurFuncPessoa)
+    FCurFuncPessoa = pl::ExecutarSQL("SELECT * FROM FUNCPESSOA WHERE CPFFUNC = :C", pl::Variant(Cpf(CPFFuncionario)));
+  return *FCurFuncPessoa;
+}
+
+void TnMoxImportacaoESocialAdmissao::LiberarCurFuncPessoa() { FCurFuncPessoa.reset(); }
+
+int TnMoxImportacaoESocialAdmissao::NacionalidadeTovaris() const {
+  if (NacionalidadeManutencao > 0) return NacionalidadeManutencao;
+  return Nacionalidade == 105 ? 10 : 0;
+}
+
+bool TnMoxImportacaoESocialAdmissao::PersistirDados() {
+  std::string causa;
+  try {
+    pl::TTransacao t(pl::nDMConexao(), 1);
+    PrepararContrato();
+    PersistirCargo();
+    PersistirContratoPre();
+    PersistirDependentes();
+    PersistirDadosObrigatorios();
+    PersistirDadosNaoObrigatorios();
+    PersistirDadosXML();
+    PersistirDadosPortabilidade();
+    t.Commit();
+    if (!pl::EhCloud() && Avisos)
+      Avisos->AddInformacao("XML " + NomeArquivo + " Evento: " + Evento + " importado com sucesso. " + MensagemErro);
+    return true;
+  } catch (const std::exception& e) {
+    causa = e.what();
+  } catch (...) {
+    causa = "erro desconhecido";
+  }
+  LiberarCurFuncPessoa();
+  nMoxSingletonDownloadArquivosXMLImportacao().AddXmlErro(Diretorio + NomeArquivo, Evento, causa);
+  MensagemErro = "Não foi possível importar o XML: " + NomeArquivo + " Evento: " + Evento + " " + causa;
+  if (!pl::EhCloud() && Avisos) Avisos->AddInformacao(MensagemErro);
+  return false;
+}
+
+void TnMoxImportacaoESocialAdmissao::PrepararContrato() {
+  FCodigoFuncContr = pl::TneSocialUtil::PegarProximoCodigoFuncContr(EmpresaExterna());
+  FCodigoSupervisorEstagio = pl::Variant::Null();
+  if (!pl::Trim(CPFSupervisorEstagio).empty()) {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR FROM FUNCCONTRATOPRE WHERE CPFFUNC IN (:C, :D)",
+                              Valores({Cpf(CPFSupervisorEstagio), pl::Trim(CPFSupervisorEstagio)}));
+    if (!ds->Eof()) FCodigoSupervisorEstagio = ds->Fields(0)->AsVariant();
+  }
+  if (pl::Trim(MatriculaESocial).empty()) MatriculaESocial = std::to_string(FCodigoFuncContr);
+}
+
+void TnMoxImportacaoESocialAdmissao::PersistirCargo() {
+  if (CodigoCargo1030 == 0 || CodigoCargo > 0) return;
+  TnMoxImportacaoESocialCargo cargo;
+  cargo.CodigoCargo1030 = CodigoCargo1030;
+  cargo.CBOCargo = CBOCargo;
+  cargo.NomeCargo = NomeCargo;
+  cargo.Avisos = Avisos;
+  cargo.PersistirDadosImportacaoCargo();
+  MensagemErro = cargo.MensagemErro;
+  if (cargo.CodigoCargoTovaris > 0) CodigoCargo = cargo.CodigoCargoTovaris;
+}
+
+void TnMoxImportacaoESocialAdmissao::PersistirContratoPre() {
+  {
+    auto tipo = pl::ExecutarSQL(
+        "SELECT CODIGOTIPOCONTR, CATEGORIA FROM TIPOCONTRATO WHERE CATEGESOCIAL = :C ORDER BY CODIGOTIPOCONTR",
+        pl::Variant(CategoriaESocial));
+    FCodigoTipoContrato = tipo->Eof() ? pl::Variant::Null() : tipo->FieldByName("CODIGOTIPOCONTR")->AsVariant();
+    FCategoria = tipo->Eof() ? std::string() : tipo->FieldByName("CATEGORIA")->AsString();
+  }
+  // The contract keeps the CPF as digits, as FUNCCONTRATOPRE holds it.
+  const std::string cpfDigitos = SoDigitos(CPFFuncionario);
+  TnDMImportacaoCriado dm("TnMoxDMFuncContratoPre");
+  AbrirImportacao(dm, "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                  Valores({CodigoEmpresa, FCodigoFuncContr}));
+  ConferirDuplicado(*dm, "CODIGOEMPRESA;CODIGOFUNCCONTR;CPFFUNC",
+                    {pl::Variant(CodigoEmpresa), pl::Variant(FCodigoFuncContr), pl::Variant(cpfDigitos)});
+  dm->Append();
+  pl::TnClientDataSet& ds = dm->cdsPrincipal();
+  pl::TnClientDataSet& pessoa = CurFuncPessoa();
+  pessoa.First();
+  if (pessoa.Eof()) {
+    Set(ds, "CPFFUNC", cpfDigitos);
+    Set(ds, "NOMEFUNC", NomeFuncionario);
+    Set(ds, "DATANASC", Data(DataNascimento));
+    Set(ds, "CODIGOFUNCPESSOA", pl::Variant::Null());
+  } else {
+    Set(ds, "CPFFUNC", SoDigitos(pessoa.FieldByName("CPFFUNC")->AsString()));
+    Set(ds, "NOMEFUNC", pessoa.FieldByName("NOMEFUNC")->AsVariant());
+    Set(ds, "DATANASC", pessoa.FieldByName("DATANASC")->AsVariant());
+    Set(ds, "CODIGOFUNCPESSOA", pessoa.FieldByName("CODIGOFUNCPESSOA")->AsVariant());
+  }
+  Set(ds, "TERMOCONSENTIMENTO", TermoConsentimento);
+  Set(ds, "CODIGOEMPRESA", CodigoEmpresa);
+  Set(ds, "CODIGOFUNCCONTR", FCodigoFuncContr);
+  Set(ds, "NOMEFUNCGRAVA", NomeFuncGrava);
+  Set(ds, "DATAADM", Data(DataAdmissao));
+  Set(ds, "CODIGOTIPOCONTR", FCodigoTipoContrato);
+  Set(ds, "MATRICULAESOCIAL", MatriculaESocial);
+  Set(ds, "CATEGORIA", FCategoria);
+  Set(ds, "CATEGESOCIAL", CategoriaESocial);
+  int sindicato = CodigoSindicato;
+  if (sindicato < 1) {
+    auto s = pl::ExecutarSQL("SELECT CODIGOSIND FROM SINDICATO WHERE INSCRFEDERAL = :C",
+                             pl::Variant(pl::FormatarInscrFederal(1, CNPJSindicatoCategoriaProfissional)));
+    sindicato = s->Eof() ? 0 : s->Fields(0)->AsInteger();
+  }
+  Set(ds, "CODIGOSIND", sindicato);
+  int cargo = CodigoCargo;
+  if (cargo <= 0) {
+    if (pl::Trim(CBOCargo).empty()) {
+      cargo = 0;
+    } else {
+      cargo = nMoxSingletonCargos().GetCargoConformeCBO(NomeCargo, CBOCargo);
+      if (cargo == 0) cargo = nMoxSingletonCargos().GetPrimeiroCodigo();
+    }
+  }
+  Set(ds, "CODIGOCARGO", cargo);
+  Set(ds, "CODIGOESTRUTSAL", CodigoEstrutura);
+  Set(ds, "TIPOSALARIO", TipoSalario);
+  Set(ds, "VALORSAL", ValorSalario);
+  Set(ds, "DATAHORALCTO", DataHora(FDataHoraLancamento));
+  Set(ds, "CODIGOSIT", FCodigoSituacao);
+  Set(ds, "DESCRSAL", DescricaoSalario);
+  Set(ds, "DATADEM", Data(DataDemissao));
+  Set(ds, "ORIGEMADMISSAO", 0);
+  Set(ds, "GERARPRELIMINAR", GerarPreliminar);
+  if (DataPrevisaoTermino > 0) Set(ds, "DATACONTREXP1", Data(DataPrevisaoTermino));
+  Set(ds, "ANTECSAL", FAntecipacaoSalario);
+  Set(ds, "COMPLSAL", FComplementoSalario);
+  dm->Post();
+  Aplicar(*dm);
+}
+
+void TnMoxImportacaoESocialAdmissao::PersistirDependentes() {
+  TnDMImportacaoCriado dm("TnMoxDMDependenteRascunho");
+  AbrirImportacao(dm, "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
+  std::stable_sort(Dependente.begin(), Dependente.end(), TDependenteComparer());
+  pl::TnClientDataSet& ds = dm->cdsPrincipal();
+  for (const auto& d : Dependente) {
+    dm->Append();
+    Set(ds, "CODIGOEMPRESA", CodigoEmpresa);
+    Set(ds, "CODIGOFUNCCONTR", FCodigoFuncContr);
+    Set(ds, "CPFFUNC", Cpf(CPFFuncionario));
+    Set(ds, "DATAADM", Data(DataAdmissao));
+    Set(ds, "CPFDEPEND", Cpf(d->CpfDependente));
+    Set(ds, "NOMEDEPEND", d->NomeDependente);
+    Set(ds, "DATANASC", Data(d->DataNascimentoDependente));
+    Set(ds, "PARENTESCO", pl::TneSocialUtil::PegarParentescoXML(d->TipoDependente));
+    const std::string sexo = pl::Trim(d->SexoDependente);
+    Set(ds, "SEXO", sexo == "M" ? 1 : sexo == "F" ? 2 : 0);
+    Set(ds, "ESTADOCIVIL", d->TipoDependente == 1 ? 2 : 1);
+    Set(ds, "GRAUINSTR", "1");
+    Set(ds, "FORMACONTROLEIR", "1");
+    Set(ds, "NACIONALIDADE", "10");
+    Set(ds, "EHDEPENDENTEIR", pl::Trim(d->DependenteIRRF) == "S" ? "1" : "0");
+    Set(ds, "INCAPAZTRABALHAR", pl::Trim(d->IncTrab) == "S" ? 1 : 0);
+    Set(ds, "DESCRDEP", d->DscDep);
+    dm->Post();
+    Aplicar(*dm);
+  }
+}
+
+void TnMoxImportacaoESocialAdmissao::PersistirDadosObrigatorios() {
+  struct Liberar {
+    TnMoxImportacaoESocialAdmissao* r;
+    ~Liberar() { r->LiberarCurFuncPessoa(); }
+  } liberar{this};
+  TnDMImportacaoCriado dm("TnMoxDMDadosObrigatoriosAdmissao");
+  AbrirImportacao(dm, "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
+  ConferirDuplicado(*dm, "CODIGOEMPRESA;CODIGOFUNCCONTR", {pl::Variant(CodigoEmpresa), pl::Variant(FCodigoFuncContr)});
+  dm->Append();
+  pl::TnClientDataSet& ds = dm->cdsPrincipal();
+  pl::TnClientDataSet& pessoa = CurFuncPessoa();
+  pessoa.First();
+  // The value the payroll stores for the worker wins over the imported one.
+  auto pessoal = [&](const char* coluna, const pl::Variant& importado) {
+    if (!pessoa.Eof())
+      if (pl::TField* f = pessoa.FindField(coluna); f && !f->IsNull()) {
+        Set(ds, coluna, f->AsVariant());
+        return;
+      }
+    Set(ds, coluna, importado);
+  };
+  int racaCor = 0;
+  switch (RacaCor) {
+    case 1: racaCor = 2; break;
+    case 2: racaCor = 4; break;
+    case 3: racaCor = 8; break;
+    case 4: racaCor = 6; break;
+    case 5: racaCor = 1; break;
+    case 6: racaCor = 9; break;
+    default: throw pl::Exception("O valor para raça/cor não foi encontrado!");
+  }
+  pl::Variant municipio = pl::Variant(CodigoMunicipio);
+  if (CodigoMunicipio < 1)
+    municipio = CodigoRaisMunicipio < 1 ? pl::Variant::Null()
+                                        : Procurar("MUNICIPIO", "CODIGOMUNIC", "CODIGORAIS",
+                                                   pl::Variant(std::to_string(CodigoRaisMunicipio)));
+  pl::Variant municipioNasc = pl::Variant(CodigoMunicipioNascimento);
+  if (CodigoMunicipioNascimento < 1)
+    municipioNasc = CodigoRaisMunicipioNascimento < 1
+                        ? pl::Variant(0)
+                        : Procurar("MUNICIPIO", "CODIGOMUNIC", "CODIGORAIS",
+                                   pl::Variant(std::to_string(CodigoRaisMunicipioNascimento)));
+  const pl::Variant pais =
+      PaisOrigem < 1 ? pl::Variant::Null() : Procurar("PAIS", "CODIGOPAIS", "CODIGOPAISESOCIAL", pl::Variant(PaisOrigem));
+  pessoal("PISFUNC", pl::Trim(PisFuncionario).empty() ? std::string() : pl::FormatarInscrFederal(3, PisFuncionario));
+  pessoal("CEPFUNC", Cep(CepFuncionario));
+  pessoal("ENDERFUNC", EnderecoFuncionario);
+  pessoal("NUMEROENDER", NumeroEndereco);
+  pessoal("COMPLENDER", ComplementoEndereco);
+  pessoal("BAIRROFUNC", BairroFuncionario);
+  pessoal("SIGLAESTADO", SiglaEstado);
+  pessoal("CODIGOMUNIC", municipio);
+  pessoal("SIGLAESTADONASC", SiglaEstadoNascimento);
+  pessoal("CODIGOMUNICNASC", municipioNasc);
+  pessoal("SEXO", Sexo);
+  pessoal("RACACOR", racaCor);
+  pessoal("DEFFISICA", SimNao(DeficienciaFisica));
+  pessoal("DEFVISUAL", SimNao(DeficienciaVisual));
+  pessoal("DEFAUDITIVA", SimNao(DeficienciaAuditiva));
+  pessoal("DEFINTELECTUAL", SimNao(DeficienciaIntelectual));
+  pessoal("DEFMENTAL", SimNao(DeficienciaMental));
+  pessoal("DEFCOTA", SimNao(DeficienciaCota));
+  pessoal("DEFREABILITADO", SimNao(DeficienciaReabilitacao));
+  pessoal("BRPDHPPP", 3);
+  pessoal("ESTADOCIVIL", EstadoCivil);
+  pessoal("GRAUINSTR", GrauInstrucao);
+  pessoal("NACIONALIDADE", NacionalidadeTovaris());
+  pessoal("PAISORIGEM", pais);
+  pessoal("TIPOALTERACAOESOCIAL", FTipoAlteracaoESocial);
+
+  Set(ds, "SINDICALIZADO", FSindicalizado);
+  Set(ds, "DESCMENSSIND", FDescontaMensalidadeSindical);
+  Set(ds, "DESCCUSTCONFED", FDescontaCusteioConfederativo);
+  Set(ds, "DESCTAXAASSIST", FDescontaTaxaAssistencial);
+  Set(ds, "DESCONTAREVSAL", FDescontaTaxaReversaoSalarial);
+  Set(ds, "DESCCONTRIBSIND", FDescontaContribuicaoSindical);
+  Set(ds, "CODIGOEMPRESA", CodigoEmpresa);
+  Set(ds, "CODIGOFUNCCONTR", FCodigoFuncContr);
+  Set(ds, "CODIGOTIPOLOGRAD",
+      pl::Trim(CodigoTipoLogradouro).empty()
+          ? pl::Variant(99)
+          : Procurar("TIPOLOGRADOURO", "CODIGOTIPOLOGR", "SIGLATIPOLOGR", pl::Variant(pl::Trim(CodigoTipoLogradouro))));
+  const int ordinal = static_cast<int>(VersaoLeiaute);
+  const bool semCarteira = CTPSNumero.empty() && CTPSSerie.empty() && CTPSSiglaEstado.empty();
+  Set(ds, "UTILIZACARTEIRADIGITAL", ordinal >= 7 || (ordinal == 6 && semCarteira) ? kSim : FUtilizaCarteiraDigital);
+  Set(ds, "NUMEROCTPS", CTPSNumero);
+  Set(ds, "SERIECTPS", CTPSSerie);
+  Set(ds, "SIGLAESTADOCTPS", CTPSSiglaEstado);
+  Set(ds, "OPTANTEFGTS", OptanteFGTS);
+  Set(ds, "DATAOPCAOFGTS", Data(DataAdmissao));
+  switch (OpcaoTipoVinculo(CodigoEmpresa)) {
+    case 1:
+    case 3: Set(ds, "TIPOVINCULO", 15); break;
+    case 2: Set(ds, "TIPOVINCULO", 10); break;
+    default: throw pl::Exception("Opção do Tipo de vínculo não encontrada. Revise.");
+  }
+  Set(ds, "CODIGOESTAB", CodigoEstab);
+  Set(ds, "CLASSIFORGAN", ClassificacaoOrganograma);
+  Set(ds, "DATAHORACADAST", DataHora(DataHoraCadastro));
+  Set(ds, "LOCALCTBRATEIO", FLocalCTBRateio);
+  Set(ds, "DESCANOADMISSAO", 0);
+  Set(ds, "CLAUSULAASSEGRESC", SimNao(ClausulaAsseguraRescisao));
+  Set(ds, "RECEBE13SAL", RecebeDecimoTerceiroSalario);
+  Set(ds, "PERPGTO", FPeriodoPagamento);
+  Set(ds, "DOCUMENTOSCOMPLETOS", FDocumentosCompletos);
+  Set(ds, "DATAINPERAQUIS", Data(DataAdmissao));
+  Set(ds, "REGIMEJOR", RegimeJornada);
+  Set(ds, "TIPOJORNADA", TipoJornada);
+  Set(ds, "DESCRTIPOJORNADA", DescricaoTipoJornada);
+  Set(ds, "TEMPOPARCIAL", FTempoParcial);
+  Set(ds, "AGENTENOCIVO", AgenteNocivo);
+  Set(ds, "CODIGOFUNCAO", CodigoFuncao);
+  Set(ds, "PAI", Pai);
+  Set(ds, "MAE", Mae);
+  Set(ds, "INDICATADM", IndicativoAdmissao);
+  Set(ds, "TIPOADM", TipoAdmissao);
+  Set(ds, "INDICATPRIMEMP", PrimeiroEmprego == "S" ? "1" : "0");
+  Set(ds, "UTILIZASARVELA", FUtilizaSarvela);
+  Set(ds, "FORMACALCULO", FFormaCalculo);
+  Set(ds, "ESOCIALSITUACAO", FCodigoEsocialSituacao);
+  Set(ds, "CODIGOESCALA", CodigoEscala);
+  Set(ds, "REGIMEPREV", RegimePrevidenciario);
+  Set(ds, "REGIMETRAB", RegimeTrabalhista);
+  Set(ds, "CODIGOLOCALCTB", CodigoLocalContabil);
+  dm->Post();
+  Aplicar(*dm);
+}
+
+void TnMoxImportacaoESocialAdmissao::PersistirDadosNaoObrigatorios() {
+  TnDMImportacaoCriado dm("TnMoxDMDadosNaoObrigatoriosAdmissao");
+  AbrirImportacao(dm, "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
+  ConferirDuplicado(*dm, "CODIGOEMPRESA;CODIGOFUNCCONTR", {pl::Variant(CodigoEmpresa), pl::Variant(FCodigoFuncContr)});
+  dm->Append();
+  pl::TnClientDataSet& ds = dm->cdsPrincipal();
+  auto pessoa = pl::ExecutarSQL("SELECT * FROM FUNCPESSOA WHERE CPFFUNC = :C", pl::Variant(Cpf(CPFFuncionario)));
+  const bool brasileiro = NacionalidadeTovaris() == 10;
+  auto brasil = [&](const std::string& v) -> pl::Variant {
+    if (brasileiro) return pl::Variant(std::string());
+    return pl::Variant(std::string(pl::Trim(v) == "S" ? "1" : "0"));
+  };
+  const std::vector<std::pair<const char*, pl::Variant>> pessoais = {
+      {"NOMESOCIAL", NomeSocial},
+      {"DDDFONE", DDDFone},
+      {"NUMEROFONE", NumeroFone},
+      {"DDDCELULAR", DDDCelular},
+      {"NUMEROCELULAR", NumeroCelular},
+      {"ENDERELETR", EnderecoEletronico},
+      {"CASADOBR", brasil(CasadoComBrasileiro)},
+      {"FILHOSBR", brasil(FilhoBrasileiro)},
+      {"CODIGOORGAOEMISSORRNE", CodigoOrgaoEmissorRNE},
+      {"NUMERORG", NumeroRG},
+      {"CODIGOORGAOEMISSORRG", OrgaoEmissorRG},
+      {"SIGLAESTADORG", SiglaEstadoRG},
+      {"CNHFUNC", CNHFuncionario},
+      {"CATEGCNH", CNHCategoria},
+      {"UFCNH", UFCNH},
+      {"CODIGOCONSELHO", ConselhoProfissionalOrgaoEmissor},
+      {"NUMEROREGIST", ConselhoProfissionalNumero},
+      {"CODIGOORGAOEMISSORPASPORT", PassaporteEmissor},
+      {"CODIGOORGAOEMISSORRIC", OrgaoEmissorRIC},
+      {"OBSERV", Observacao},
+      {"EMISSRG", Data(DataExpedicaoRG)},
+      {"DATAREGIST", Data(DataExpedicaoOC)},
+      {"VALIDADEREGIST", Data(DataValidadeOC)},
+      {"EXPEDICAOCNH", Data(DataExpedicaoCNH)},
+      {"VALIDCNH", Data(DataValidadeCNH)},
+      {"PRIMHABCNH", Data(DataPrimeiraHabilitacao)},
+  };
+  pessoa->First();
+  for (const auto& [coluna, valor] : pessoais) {
+    if (pessoa->Eof()) {
+      Set(ds, coluna, valor);
+    } else {
+      // The worker's stored row; a column it lacks stays null.
+      pl::TField* f = pessoa->FindField(coluna);
+      Set(ds, coluna, f ? f->AsVariant() : pl::Variant::Null());
+    }
+  }
+  auto outraEmpresa = [](const std::string& cnpj) -> pl::Variant {
+    if (pl::Trim(cnpj).empty()) return pl::Variant::Null();
+    auto o = pl::ExecutarSQL("SELECT CODIGOOUTEMP FROM OUTRAEMPRESA WHERE INSCRFEDERAL = :C",
+                             pl::Variant(pl::FormatarInscrFederal(1, cnpj)));
+    return o->Eof() ? pl::Variant::Null() : o->Fields(0)->AsVariant();
+  };
+  Set(ds, "CODIGOEMPRESA", CodigoEmpresa);
+  Set(ds, "CODIGOFUNCCONTR", FCodigoFuncContr);
+  Set(ds, "CATEGORIG", CategoriaOrigem);
+  Set(ds, "TPINSCR", TipoInscricao == 1 ? 2 : 1);
+  Set(ds, "CNPJORIGEM", OrigemCNPJ);
+  Set(ds, "NATUREZAESTAGIO", pl::Trim(NaturezaEstagio) == "N" ? 0 : 1);
+  Set(ds, "NIVELESTAGIO", NivelEstagio);
+  Set(ds, "AREAATUACAO", AreaAtuacao);
+  Set(ds, "INSTITUICAOENSINO", outraEmpresa(InstituicaoEnsino));
+  Set(ds, "AGENTEINTEGRACAO", outraEmpresa(AgenteIntegracao));
+  Set(ds, "CODIGOSUPERVISORESTAGIO", FCodigoSupervisorEstagio);
+  Set(ds, "CODIGOSEGURO", CodigoSeguro);
+  Set(ds, "CODIGOSEGUROPROP", CodigoSeguroProporcional);
+  Set(ds, "EMITECARTAO", EmiteCartao);
+  Set(ds, "MOTIVOCONTRAT", CategoriaESocial == 106 ? MotivoContrato : std::string());
+  Set(ds, "JUSTCONTR", JustificativaContratacao);
+  Set(ds, "TPINCLCONTR", TipoInclusaoContrato);
+  Set(ds, "CODIGOFUNCCONTRSUBST", CodigoFuncContrSubstituido);
+  Set(ds, "CODIGOCURSOFORM", CodigoCursoFormacao);
+  Set(ds, "STATUSNOVO", StatusNovo);
+  Set(ds, "SIGLAESTADOMINREG", SiglaEstadoMinReg);
+  Set(ds, "MATRICORIG", MatriculaOriginal);
+  Set(ds, "CATEGORIGCEDIDO", CategoriaCedido);
+  Set(ds, "CODIGOEMPRESASUBST", CodigoEmpresaSubstituicao);
+  Set(ds, "DATAHORALCTO", DataHora(FDataHoraLancamento));
+  Set(ds, "ORGEMISRG", OrigemEmissaoRG);
+  Set(ds, "PASSAPEMISSOR", PassaporteEmissor);
+  Set(ds, "RICORGAOEMISSOR", OrgaoEmissorRIC);
+  Set(ds, "ORGAOEMISSORCNH", OrgaoEmissorCNH);
+  Set(ds, "ORGAOEMISSORRNE", OrgaoEmissorRNE);
+  Set(ds, "CODIGOEMPCONTRATAAPRENDIZ", CodigoEmpresaContrataAprendiz);
+  Set(ds, "EXPEDICAORNE", Data(DataExpedicaoRNE));
+  Set(ds, "DATAADMORIG", Data(DataAdmissaoOrigem));
+  dm->Post();
+  Aplicar(*dm);
+}
+
+void TnMoxImportacaoESocialAdmissao::PersistirDadosXML() {
+  TnDMImportacaoCriado dm("TnMoxDMDadosXMLAdmissao");
+  AbrirImportacao(dm, "CODIGOEMPRESA = :E AND IDESOCIAL = :I AND RECIBOESOCIAL = :R",
+                  Valores({CodigoEmpresa, IdESocial, ReciboESocial}));
+  ConferirDuplicado(*dm, "CODIGOEMPRESA;IDESOCIAL;RECIBOESOCIAL",
+                    {pl::Variant(CodigoEmpresa), pl::Variant(IdESocial), pl::Variant(ReciboESocial)});
+  dm->Append();
+  pl::TnClientDataSet& ds = dm->cdsPrincipal();
+  Set(ds, "CODIGOEMPRESA", CodigoEmpresa);
+  Set(ds, "CPFFUNC", Cpf(CPFFuncionario));
+  Set(ds, "DATAADM", DataHora(DataAdmissao));
+  Set(ds, "IDESOCIAL", IdESocial);
+  Set(ds, "RECIBOESOCIAL", ReciboESocial);
+  Set(ds, "DATAENVIOHORAENVIO", DataHora(FDataEnvioHoraEnvio));
+  ds.FieldByName("CODIGOESOCIALTRANSACAO")->SetAsLargeInt(CodigoEsocialTransacao);
+  dm->Post();
+  Aplicar(*dm);
+}
+
+void TnMoxImportacaoESocialAdmissao::PersistirDadosPortabilidade() {
+  const std::string cpf = Cpf(CPFFuncionario);
+  TnDMImportacaoCriado dm("TnMoxDMeSocialPortabilidade");
+  AbrirImportacao(dm, "CODIGOEMPRESA = :E AND CPF = :C AND DATAADM = :D",
+                  Valores({CodigoEmpresa, cpf, Data(DataAdmissao)}));
+  pl::TnClientDataSet& ds = dm->cdsPrincipal();
+  ds.SetIndexFieldNames("CODIGOEMPRESA;CPF;DATAADM");
+  if (ds.FindKey({pl::Variant(CodigoEmpresa), pl::Variant(cpf), Data(DataAdmissao)}))
+    dm->Edit();
+  else
+    dm->Append();
+  auto nome = pl::ExecutarSQL("SELECT NOMEFUNC FROM FUNCPESSOA WHERE CPFFUNC = :C", pl::Variant(cpf));
+  std::string n = nome->Eof() ? std::string() : nome->Fields(0)->AsString();
+  if (pl::Trim(n).empty()) n = NomeFuncionario;
+  Set(ds, "NOME", n);
+  Set(ds, "CODIGOEMPRESA", CodigoEmpresa);
+  Set(ds, "CPF", cpf);
+  Set(ds, "DATAADM", Data(DataAdmissao));
+  Set(ds, "CATEGESOCIAL", CategoriaESocial);
+  Set(ds, "MATRICULAESOCIAL", MatriculaESocial);
+  Set(ds, "VERSAOLEIAUTEESOCIAL", pl::TneSocialVersaoLeiauteEnum::EnumToValue(VersaoLeiaute));
+  Set(ds, "RECIBO", ReciboESocial);
+  dm->Post();
+  Aplicar(*dm);
+}
+
+}  // namespace staffdesk

@@ -1,0 +1,247 @@
+#include "staffdesk/esocialimport/workspace/nMoxDPRegImportacaoeSocialXMLAdmissao.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/ui/Dialogos.h"
+#include "platform/core/StrUtils.h"
+#include "platform/files/FileUtils.h"
+#include "platform/screens/Grade.h"
+#include "platform/ui/Aviso.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialCargo.h"
+#include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
+#include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
+
+namespace staffdesk {
+
+namespace {
+
+std::string Cpf(const std::string& s) { return pl::FormatarInscrFederal(0, s); }
+
+pl::TDateTime DataDoTexto(const pl::Variant& v) {
+  if (v.IsClear()) return 0;
+  pl::TDateTime d = 0;
+  return pl::TryStrToDateTime(pl::Trim(pl::VarToStr(v)), d) ? d : 0;
+}
+
+}  // namespace
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::DataModuleCreate() {
+  pl::TnDMDovodOrozacxGrid::DataModuleCreate();
+  SetNaoCriarTrans(true);
+  nClientDataSet.SetName("nClientDataSet");
+  struct C {
+    const char* nome;
+    pl::TFieldType tipo;
+    int tamanho;
+    const char* rotulo;
+  };
+  const C colunas[] = {
+      {"SELECIONADO", pl::ftSmallint, 0, " "},      {"CODIGOEMPRESA", pl::ftInteger, 0, ""},
+      {"CODIGOFUNCCONTR", pl::ftInteger, 0, ""},    {"STATUS", pl::ftSmallint, 0, "Status"},
+      {"IDEVENTO", pl::ftString, 100, ""},          {"CPFFUNC", pl::ftString, 14, "CPF"},
+      {"MATRICULA", pl::ftString, 30, "Matrícula"}, {"NOMEFUNC", pl::ftString, 100, "Nome"},
+      {"DATAADMISSAO", pl::ftDate, 0, "Data de Admissão"}, {"ERROPERSISTIR", pl::ftString, 2000, ""},
+      {"NOMEARQUIVO", pl::ftString, 255, "Arquivo"}, {"DIRETORIO", pl::ftString, 1000, ""},
+      {"CARGO", pl::ftInteger, 0, ""},              {"ESCALA", pl::ftSmallint, 0, ""},
+      {"LOCALCONTABIL", pl::ftSmallint, 0, ""},     {"FILIAL", pl::ftSmallint, 0, "Filial"},
+      {"SINDICATO", pl::ftSmallint, 0, ""},         {"MUNICIPIONASCIMENTO", pl::ftSmallint, 0, ""},
+      {"NACIONALIDADE", pl::ftSmallint, 0, ""},     {"ESTADONASCIMENTO", pl::ftString, 2, ""},
+      {"ORGANOGRAMA", pl::ftString, 30, "Organograma"}, {"CLASSIFORGAN", pl::ftString, 100, "Classificação / Descrição"},
+      {"RAZAOSOCIAL", pl::ftString, 100, "Razão Social"},
+  };
+  for (const C& c : colunas) nClientDataSet.AddField(c.nome, c.tipo, c.tamanho);
+  nClientDataSet.CreateDataSet();
+  nClientDataSet.SetIndexFieldNames("DATAADMISSAO");
+  for (const C& c : colunas)
+    if (*c.rotulo) nClientDataSet.FieldByName(c.nome)->DisplayLabel = c.rotulo;
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::DepoisConfigurar(pl::TnFrmVisual& form) {
+  SetMsgTreeExibir(true);
+  pl::TnDMDovodOrozacxGrid::DepoisConfigurar(form);
+  GetGerenteGrid().SetDataSet(&nClientDataSet);
+  GetGerenteGrid().SetGridAutoInsert(false);
+  pl::TnGradeTela& g = form.CriarGrade(&nClientDataSet, "nClientDataSet");
+  g.SetChave("IDEVENTO");
+  g.SetColunasCheckBox("SELECIONADO");
+  g.SetColunasReadOnly(
+      "CODIGOEMPRESA;STATUS;IDEVENTO;CPFFUNC;NOMEFUNC;MATRICULA;DATAADMISSAO;ERROPERSISTIR;NOMEARQUIVO");
+  form.CriarToolButton("ActionGravar", "Gravar", -1, [this] { ActionGravarExecute(); });
+  form.CriarToolButton("ActionTelaManutencao", "Manutenção", -1, [this] { ActionTelaManutencaoExecute(); });
+  form.CriarToolButton("NaoProcessados", "Não Processados", -1, [this] { FiltrarPorStatus(0); });
+  form.CriarToolButton("Manutencao", "Manutenção", -1, [this] { FiltrarPorStatus(1); });
+  form.CriarToolButton("Sucesso", "Sucesso", -1, [this] { FiltrarPorStatus(2); });
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::SetControl(pl::IWizardControl* controle) {
+  FWizardControl = controle;
+  if (FWizardControl) FWizardControl->RegistrarProximoItem(this, [] {});
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::Show() {
+  auto valor = [&](const char* nome) {
+    return FWizardControl && FWizardControl->ExisteValor(nome) ? FWizardControl->GetValor(nome) : pl::Variant();
+  };
+  FFiltroCPF = valor("pCPF").IsClear() ? std::string() : pl::VarToStr(valor("pCPF"));
+  FFiltroDataIniAdmissao = DataDoTexto(valor("pPeriodoInicial"));
+  FFiltroDataFimAdmissao = DataDoTexto(valor("pPeriodoFinal"));
+  FDiretorioXML = valor("pDiretorio").IsClear() ? std::string() : pl::VarToStr(valor("pDiretorio"));
+  FNaoProcessados = FManutencao = FSucesso = 0;
+  Executar();
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::Executar() {
+  pl::TnDMDovodOrozacxGrid::Executar();
+  LimparMsgTreeLista();
+  nClientDataSet.SetFiltered(false);
+  nClientDataSet.EmptyDataSet();
+  const std::string filtroCpf = pl::Trim(FFiltroCPF);
+  for (TnMoxImportacaoESocialAdmissao* a : nMoxSingletonListaImportacao().GetValues()) {
+    if (!filtroCpf.empty() && Cpf(filtroCpf) != Cpf(a->CPFFuncionario)) continue;
+    const double adm = std::floor(a->DataAdmissao);
+    if (FFiltroDataIniAdmissao != 0 && adm < std::floor(FFiltroDataIniAdmissao)) continue;
+    if (FFiltroDataFimAdmissao != 0 && adm > std::floor(FFiltroDataFimAdmissao)) continue;
+    nClientDataSet.Append();
+    auto set = [&](const char* c, const pl::Variant& v) { nClientDataSet.FieldByName(c)->SetValue(v); };
+    set("SELECIONADO", 0);
+    set("STATUS", 0);
+    set("CODIGOEMPRESA", a->CodigoEmpresa);
+    set("IDEVENTO", a->IdESocial);
+    set("NOMEFUNC", a->NomeFuncionario);
+    set("CPFFUNC", Cpf(a->CPFFuncionario));
+    set("MATRICULA", a->MatriculaESocial);
+    if (adm > 0) set("DATAADMISSAO", pl::Variant::FromDate(adm));
+    set("DIRETORIO", a->Diretorio);
+    set("NOMEARQUIVO", a->NomeArquivo);
+    set("NACIONALIDADE", 0);
+    nClientDataSet.Post();
+  }
+  if (!filtroCpf.empty() && FFiltroDataIniAdmissao != 0 && FFiltroDataFimAdmissao != 0 &&
+      nClientDataSet.RecordCount() == 0) {
+    pl::TnAviso avisos(GetMsgTreeLista());
+    avisos.AddAviso("Não há dados para os filtros informados na etapa 1 - Execução");
+    avisos.Listar();
+  }
+  FNaoProcessados = nClientDataSet.RecordCount();
+  FManutencao = FSucesso = 0;
+  FiltrarPorStatus(0);
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::FiltrarPorStatus(int status) {
+  nClientDataSet.SetFilter("STATUS=" + std::to_string(status));
+  nClientDataSet.SetFiltered(true);
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::AtualizarContadores() {
+  nClientDataSet.SetFiltered(false);
+  FManutencao = FSucesso = 0;
+  for (nClientDataSet.First(); !nClientDataSet.Eof(); nClientDataSet.Next()) {
+    const int s = nClientDataSet.FieldByName("STATUS")->AsInteger();
+    if (s == 1) ++FManutencao;
+    if (s == 2) ++FSucesso;
+  }
+  FNaoProcessados = nClientDataSet.RecordCount() - FManutencao - FSucesso;
+  nClientDataSet.SetFiltered(true);
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActionTelaManutencaoExecute() {
+  const std::string filtro = nClientDataSet.GetFilter();
+  struct Restaurar {
+    pl::TnClientDataSet& ds;
+    std::string filtro;
+    ~Restaurar() {
+      ds.SetFilter(filtro);
+      ds.SetFiltered(true);
+    }
+  } restaurar{nClientDataSet, filtro};
+  nClientDataSet.SetFilter("SELECIONADO=1");
+  nClientDataSet.SetFiltered(true);
+  if (nClientDataSet.RecordCount() == 0) {
+    pl::nMessageDlg("Nenhum registro selecionado.", pl::mtWarning, {"OK"});
+    return;
+  }
+  throw pl::Exception("TnMoxDPRegImportacaoeSocialXMLAdmissao.ActionTelaManutencao: não disponível ainda");
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActionGravarExecute() {
+  pl::TnAviso avisos(GetMsgTreeLista());
+  bool algum = false;
+  struct Fim {
+    ~Fim() {
+      TnMoxSingletonCargos::Release();
+      if (nMoxSingletonDownloadArquivosXMLImportacaoAtual()) LiberarSingletonDownloadArquivosXMLImportacao();
+      nMoxSingletonListaImportacao().SetAvisos(nullptr);
+    }
+  } fim;
+  nClientDataSet.SetFiltered(false);
+  nMoxSingletonListaImportacao().SetAvisos(&avisos);
+  LimparMsgTreeLista();
+  for (nClientDataSet.First(); !nClientDataSet.Eof(); nClientDataSet.Next()) {
+    if (nClientDataSet.FieldByName("SELECIONADO")->AsInteger() != 1) continue;
+    algum = true;
+    TnMoxImportacaoESocialAdmissao& a =
+        nMoxSingletonListaImportacao().Items(nClientDataSet.FieldByName("IDEVENTO")->AsString());
+    if (!nClientDataSet.FieldByName("ORGANOGRAMA")->IsNull())
+      a.ClassificacaoOrganograma = nClientDataSet.FieldByName("ORGANOGRAMA")->AsString();
+    const bool ok = a.PersistirDados();
+    nClientDataSet.Edit();
+    nClientDataSet.FieldByName("STATUS")->SetAsInteger(ok ? 2 : 1);
+    nClientDataSet.FieldByName("ERROPERSISTIR")->SetAsString(ok ? std::string() : a.MensagemErro);
+    nClientDataSet.FieldByName("SELECIONADO")->SetAsInteger(0);
+    nClientDataSet.Post();
+    if (ok && !pl::EhCloud()) {
+      const std::string dir = nClientDataSet.FieldByName("DIRETORIO")->AsString();
+      const std::string arq = nClientDataSet.FieldByName("NOMEARQUIVO")->AsString();
+      std::error_code ec;
+      if (std::filesystem::exists(dir + arq, ec)) {
+        std::filesystem::create_directories(dir + "Importados", ec);
+        pl::MoverArquivo(dir + arq, (std::filesystem::path(dir) / "Importados" / arq).string(), true);
+      }
+    }
+  }
+  avisos.Listar();
+  AtualizarContadores();
+  (void)algum;
+  if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual()) {
+    d->CompactarArquivosXMLErro();
+    FDiretorioArquivosComErroZip = d->DiretorioArquivoErroZip();
+    d->Clear();
+    std::error_code ec;
+    if (!pl::EhCloud() && !FDiretorioArquivosComErroZip.empty() &&
+        std::filesystem::exists(FDiretorioArquivosComErroZip, ec) &&
+        pl::nMessageDlg("Ocorreram erros durante a importação. Deseja realizar o download dos XMLs com erro?",
+                        pl::mtConfirmation, {"Sim", "Não"}) == 0)
+      ActDownloadErrosExecute();
+  }
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActDownloadErrosExecute() {
+  namespace fs = std::filesystem;
+  pl::TnAviso avisos(GetMsgTreeLista());
+  const std::string pasta = pl::Trim(
+      pl::nInputBox("Baixar XMLs com Erros", "Selecione o local para salvar o arquivo XML com erros.", ""));
+  if (!pasta.empty()) {
+    try {
+      std::string destino = (fs::path(pasta) / "ErrosImportacao.zip").string();
+      for (int contador = 1; fs::exists(destino); ++contador)
+        destino = destino.substr(0, destino.size() - 4) + "_" + std::to_string(contador) + ".zip";
+      fs::copy_file(FDiretorioArquivosComErroZip, destino);
+      if (fs::exists(FDiretorioArquivosComErroZip)) fs::remove(FDiretorioArquivosComErroZip);
+      avisos.AddConfirmacao("Arquivo com XMLs com erros baixado com sucesso");
+    } catch (const std::exception& e) {
+      avisos.AddErro(std::string("Erro ao baixar o arquivo com os XMLs com erros: ") + e.what());
+    }
+  }
+  avisos.Listar();
+}
+
+PL_REGISTER_CLASS(TnMoxDPRegImportacaoeSocialXMLAdmissao);
+
+}  // namespace staffdesk

@@ -1,0 +1,51 @@
+#pragma once
+// The "Registros" step of the admission import wizard: the admissions read
+// in step 1, with their status (0 not processed, 1 failed, 2 persisted);
+// "Gravar" persists the selected ones as pre-admissions.
+#include <string>
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/screens/Variantes.h"
+#include "platform/screens/Wizard.h"
+
+namespace staffdesk {
+
+class TnMoxDPRegImportacaoeSocialXMLAdmissao : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {
+ public:
+  void DataModuleCreate() override;
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  void Executar() override;
+
+  void SetControl(pl::IWizardControl* controle) override;
+  void Show() override;
+  void Hide() override {}
+
+  void ActionGravarExecute();
+  void ActionTelaManutencaoExecute();
+  // Saves the error archive of the last persistence into a chosen folder.
+  void ActDownloadErrosExecute();
+  // The cards: rows by status, with status 0 showing the rest.
+  int NaoProcessados() const { return FNaoProcessados; }
+  int Manutencao() const { return FManutencao; }
+  int Sucesso() const { return FSucesso; }
+  void FiltrarPorStatus(int status);
+
+  pl::TnClientDataSet& Linhas() { return nClientDataSet; }
+  void SetFiltros(std::string cpf, pl::TDateTime inicio, pl::TDateTime fim) {
+    FFiltroCPF = std::move(cpf);
+    FFiltroDataIniAdmissao = inicio;
+    FFiltroDataFimAdmissao = fim;
+  }
+  const std::string& DiretorioArquivosComErroZip() const { return FDiretorioArquivosComErroZip; }
+
+ private:
+  void AtualizarContadores();
+
+  pl::TnClientDataSet nClientDataSet;
+  pl::IWizardControl* FWizardControl = nullptr;
+  std::string FDiretorioXML, FDiretorioArquivosComErroZip, FFiltroCPF;
+  pl::TDateTime FFiltroDataIniAdmissao = 0, FFiltroDataFimAdmissao = 0;
+  int FNaoProcessados = 0, FManutencao = 0, FSucesso = 0;
+};
+
+}  // namespace staffdesk

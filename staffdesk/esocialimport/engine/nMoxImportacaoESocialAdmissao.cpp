@@ -362,7 +362,7 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosObrigatorios() {
   Set(ds, "CODIGOTIPOLOGRAD",
       pl::Trim(CodigoTipoLogradouro).empty()
           ? pl::Variant(99)
-          : Procurar("TIPOLOGRADOURO", "CODIGOTIPOLOGR", "SIGLATIPOLOGR", pl::Variant(pl::Trim(CodigoTipoLogradouro))));
+          : Procurar("TIPOLOGRADOURO", "CODIGOTIPOLOGR", "SIGLA", pl::Variant(pl::Trim(CodigoTipoLogradouro))));
   const int ordinal = static_cast<int>(VersaoLeiaute);
   const bool semCarteira = CTPSNumero.empty() && CTPSSerie.empty() && CTPSSiglaEstado.empty();
   Set(ds, "UTILIZACARTEIRADIGITAL", ordinal >= 7 || (ordinal == 6 && semCarteira) ? kSim : FUtilizaCarteiraDigital);

@@ -27,7 +27,7 @@ class AdmissaoImpXML : public FixtureImportacaoeSocial {
              "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO, CATEGESOCIAL, CATEGORIA) VALUES (3, "
              "'Empregado', 1, 101, 1)",
              "INSERT INTO PAIS (CODIGOPAIS, NOMEPAIS, CODIGOPAISESOCIAL) VALUES (7, 'Argentina', 63)",
-             "INSERT INTO TIPOLOGRADOURO (CODIGOTIPOLOGR, DESCRTIPOLOGR, SIGLATIPOLOGR) VALUES (5, 'Avenida', 'AV')",
+             "INSERT INTO TIPOLOGRADOURO (CODIGOTIPOLOGR, DESCRTIPOLOGR, SIGLA) VALUES (5, 'Avenida', 'AV')",
              "INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC, CODIGORAIS) VALUES ('SP', 40, 'Campinas', "
              "'3509502')",
              // Contract 8 exists: the next code is 9.

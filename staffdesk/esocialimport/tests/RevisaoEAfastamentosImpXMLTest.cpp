@@ -204,7 +204,9 @@ TEST_P(AfastamentosImpXML, LicencasEFeriasGravadasPeloHost) {
     EXPECT_EQ(st->FieldByName("IDEVENTO")->AsString() + ":" + st->FieldByName("A")->AsString() + ":" +
                   st->FieldByName("F")->AsString(),
               e);
-    if (std::string(e) == "L6:0:0") EXPECT_TRUE(st->FieldByName("CODIGOTRANSACAO")->IsNull());  // rolled back
+    if (std::string(e) == "L6:0:0") {
+      EXPECT_TRUE(st->FieldByName("CODIGOTRANSACAO")->IsNull());  // rolled back
+    }
     st->Next();
   }
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM AFASTAMENTOHS"), 0);

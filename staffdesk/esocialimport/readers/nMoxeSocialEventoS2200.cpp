@@ -1,0 +1,353 @@
+#include "staffdesk/esocialimport/readers/nMoxeSocialEventoS2200.h"
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/ui/Aviso.h"
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
+#include "staffdesk/esocialimport/engine/nMoxNaoPeriodicosUtil.h"
+#include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
+
+namespace staffdesk {
+
+using L = TnMoxLeitoreSocialPadrao;
+
+namespace {
+
+std::string Digitos(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (c >= '0' && c <= '9') r += c;
+  return r;
+}
+
+// A text read as a 32-bit integer: 0 when empty or not a number.
+int Inteiro32(const std::string& texto) {
+  int v = 0;
+  return pl::TryStrToInt(pl::Trim(texto), v) ? v : 0;
+}
+int Inteiro32(const pl::TnXMLNode& pai, std::string_view tag) { return Inteiro32(pai.Value(tag)); }
+
+// A number with a value for the unreadable case.
+int NumeroOu(const pl::TnXMLNode& pai, std::string_view tag, int padrao) {
+  std::int64_t v = 0;
+  return !pai.IsNull() && pai.TryGetInteger(tag, v) ? static_cast<int>(v) : padrao;
+}
+
+int Numero(const pl::TnXMLNode& pai, std::string_view tag) { return static_cast<int>(L::Inteiro(pai, tag)); }
+
+pl::TDateTime Dia(const pl::TnXMLNode& pai, std::string_view tag) {
+  return pl::VarToDateTimeDef(L::Data(pai, tag), 0);
+}
+
+// The group's own XML holds the opening tag, written exactly so.
+bool Contem(const pl::TnXMLNode& grupo, std::string_view tag) {
+  return !grupo.IsNull() && grupo.Xml().find(tag) != std::string::npos;
+}
+
+// Substituto: the platform's telephone split of an XML number. The last
+// eight or nine digits are the number, the two before them the area code.
+void Telefone(const std::string& texto, int& ddd, int& numero) {
+  const std::string d = Digitos(texto);
+  ddd = 0;
+  numero = 0;
+  if (d.empty()) return;
+  if (d.size() >= 10) {
+    ddd = Inteiro32(d.substr(d.size() - (d.size() >= 11 ? 11 : 10), 2));
+    numero = Inteiro32(d.substr(d.size() - (d.size() >= 11 ? 9 : 8)));
+  } else {
+    numero = Inteiro32(d);
+  }
+}
+
+int EmpresaAtiva() { return Inteiro32(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")); }
+
+}  // namespace
+
+TnMoxeSocialEventoS2200Leitor::TnMoxeSocialEventoS2200Leitor(pl::TnAviso* avisos, const std::string& nomeArquivo,
+                                                             int sequencia, pl::TneSocialVersaoLeiaute versao,
+                                                             const std::string& nrRecibo, TnLeiauteS2200 leiaute)
+    : TnMoxLeitoreSocialPadrao(avisos, nomeArquivo, sequencia, versao, nrRecibo, pl::TneSocialEvento::neS2200),
+      FLeiaute(leiaute) {}
+
+void TnMoxeSocialEventoS2200Leitor::CarregarNos(const pl::TnXMLNode& evento) {
+  FTrabalhador = evento.ChildNode("trabalhador");
+  FNascimento = FTrabalhador.ChildNode("nascimento");
+  FDocumentos = FLeiaute.Simplificado ? pl::TnXMLNode() : FTrabalhador.ChildNode("documentos");
+  // A worker living abroad has no Brazilian address: its fields stay empty.
+  FBrasil = FTrabalhador.ChildNode("endereco").ChildNode("brasil");
+  FTrabEstrangeiro = FTrabalhador.ChildNode("trabEstrangeiro");
+  FInfoDeficiencia = FTrabalhador.ChildNode("infoDeficiencia");
+  FContato = FTrabalhador.ChildNode("contato");
+  FVinculo = evento.ChildNode("vinculo");
+  FInfoCeletista = FVinculo.ChildNode("infoRegimeTrab").ChildNode("infoCeletista");
+  FTrabTemporario = FInfoCeletista.ChildNode("trabTemporario");
+  if (FLeiaute.Simplificado) {
+    FIdeEstabVinc = FTrabTemporario.ChildNode("ideEstabVinc");
+  } else {
+    FIdeEstabVinc = FTrabTemporario.ChildNode("ideTomadorServ").ChildNode("ideEstabVinc");
+    FIdeTrabSubstituido = FTrabTemporario.ChildNode("ideTrabSubstituido");
+  }
+  FInfoContrato = FVinculo.ChildNode("infoContrato");
+  FRemuneracao = FInfoContrato.ChildNode("remuneracao");
+  FDuracao = FInfoContrato.ChildNode("duracao");
+  FLocalTrabGeral = FInfoContrato.ChildNode("localTrabalho").ChildNode("localTrabGeral");
+  FHorContratual = FInfoContrato.ChildNode("horContratual");
+}
+
+int TnMoxeSocialEventoS2200Leitor::CodigoEstabelecimento() const {
+  std::string nr = FLocalTrabGeral.Value("nrInsc");
+  int tipo = NumeroOu(FLocalTrabGeral, "tpInsc", 0);
+  if (pl::Trim(nr).empty()) {
+    nr = FIdeEstabVinc.Value("nrInsc");
+    tipo = NumeroOu(FIdeEstabVinc, "tpInsc", 0);
+  }
+  return TnMoxNaoPeriodicosUtil::GetCodigoEstabelecimento(nr, tipo);
+}
+
+void TnMoxeSocialEventoS2200Leitor::PreencherRegistro() {
+  auto r = std::make_unique<TnMoxImportacaoESocialAdmissao>();
+  r->Diretorio = FDiretorio;
+  r->NomeArquivo = FNomeArquivo;
+  r->Evento = NomeEvento();
+  // The S-1.0 reader keeps the record's own 7.
+  if (FLeiaute.Codigo != 0) r->VersaoLeiaute = static_cast<pl::TneSocialVersaoLeiaute>(FLeiaute.Codigo);
+  r->IdESocial = FEventoNo.Attribute("Id");
+  r->CodigoEstab = CodigoEstabelecimento();
+  r->TipoInscricao = Numero(NoEmpregador(), "tpInsc");
+  r->ReciboESocial = FEventoRetorno->GetNumeroRecibo();
+  r->DataHoraProcessamento = pl::VarToDateTimeDef(DataHoraProcessamento(), 0);
+
+  LerTrabalhador(*r);
+  if (!FLeiaute.Simplificado) LerDocumentos(*r);
+  LerVinculo(*r);
+  LerDependentes(*r);
+  r->OptanteFGTS = 1;
+  r->RecebeDecimoTerceiroSalario = 1;
+
+  nMoxSingletonListaImportacao().Add(r->IdESocial, r, FAvisos);
+}
+
+void TnMoxeSocialEventoS2200Leitor::LerTrabalhador(TnMoxImportacaoESocialAdmissao& r) const {
+  const pl::TnXMLNode& t = FTrabalhador;
+  r.CPFFuncionario = t.Value("cpfTrab");
+  r.NomeFuncGrava = r.NomeFuncionario = t.Value("nmTrab");
+  r.Sexo = t.Value("sexo") == "F" ? 2 : 1;
+  if (FLeiaute.Simplificado) {
+    r.RacaCor = Inteiro32(t, "racaCor");
+    r.EstadoCivil = Inteiro32(t, "estCiv");
+  } else {
+    r.RacaCor = Numero(t, "racaCor");
+    r.EstadoCivil = NumeroOu(t, "estCiv", 0);
+    r.PisFuncionario = t.Value("nisTrab");
+    r.PrimeiroEmprego = t.Value("indPriEmpr");
+  }
+  r.GrauInstrucao = Inteiro32(t, "grauInstr");
+  r.NomeSocial = t.Value("nmSoc");
+
+  r.DataNascimento = Dia(FNascimento, "dtNascto");
+  r.PaisOrigem = Inteiro32(FNascimento, "paisNascto");
+  r.Nacionalidade = Inteiro32(FNascimento, "paisNac");
+  if (!FLeiaute.Simplificado) {
+    r.CodigoRaisMunicipioNascimento = Contem(FNascimento, "<codMunic>") ? Numero(FNascimento, "codMunic") : 0;
+    r.SiglaEstadoNascimento = FNascimento.Value("uf");
+    r.Mae = FNascimento.Value("nmMae");
+    r.Pai = FNascimento.Value("nmPai");
+  }
+
+  if (!FBrasil.IsNull()) {
+    r.CodigoTipoLogradouro = FBrasil.Value("tpLograd");
+    r.EnderecoFuncionario = FBrasil.Value("dscLograd");
+    r.NumeroEndereco = Inteiro32(FBrasil, "nrLograd");
+    r.BairroFuncionario = FBrasil.Value("bairro");
+    r.CepFuncionario = FBrasil.Value("cep");
+    r.SiglaEstado = FBrasil.Value("uf");
+    if (!FLeiaute.Simplificado) {
+      r.ComplementoEndereco = FBrasil.Value("complemento");
+      r.CodigoRaisMunicipio = Numero(FBrasil, "codMunic");
+    }
+  }
+  if (!FLeiaute.Simplificado) {
+    r.CasadoComBrasileiro = FTrabEstrangeiro.Value("casadoBr");
+    r.FilhoBrasileiro = FTrabEstrangeiro.Value("filhosBr");
+  }
+
+  const pl::TnXMLNode& d = FInfoDeficiencia;
+  r.DeficienciaFisica = d.Value("defFisica");
+  r.DeficienciaVisual = d.Value("defVisual");
+  r.DeficienciaAuditiva = d.Value("defAuditiva");
+  r.DeficienciaMental = d.Value("defMental");
+  r.DeficienciaIntelectual = d.Value("defIntelectual");
+  r.DeficienciaReabilitacao = d.Value("reabReadap");
+  r.DeficienteReabilitado = Inteiro32(d, "reabReadap");
+  r.DeficienciaCota = d.Value("infoCota");
+  if (FLeiaute.Simplificado) r.Observacao = d.Value("observacao");
+
+  Telefone(FContato.Value("fonePrinc"), r.DDDFone, r.NumeroFone);
+  if (!FLeiaute.Simplificado) Telefone(FContato.Value("foneAlternat"), r.DDDCelular, r.NumeroCelular);
+  r.EnderecoEletronico = FContato.Value("emailPrinc");
+}
+
+void TnMoxeSocialEventoS2200Leitor::LerDocumentos(TnMoxImportacaoESocialAdmissao& r) const {
+  const pl::TnXMLNode ctps = FDocumentos.ChildNode("CTPS"), ric = FDocumentos.ChildNode("RIC"),
+                      rg = FDocumentos.ChildNode("RG"), rne = FDocumentos.ChildNode("RNE"),
+                      oc = FDocumentos.ChildNode("OC"), cnh = FDocumentos.ChildNode("CNH");
+  r.CTPSNumero = ctps.Value("nrCtps");
+  r.CTPSSerie = ctps.Value("serieCtps");
+  r.CTPSSiglaEstado = ctps.Value("ufCtps");
+  r.OrgaoEmissorRIC = ric.Value("orgaoEmissor");
+  r.NumeroRG = rg.Value("nrRg");
+  const std::string orgaoRG = rg.Value("orgaoEmissor");
+  r.OrgaoEmissorRG = TnMoxNaoPeriodicosUtil::GetOrgaoEmissorRG(orgaoRG);
+  r.SiglaEstadoRG = TnMoxNaoPeriodicosUtil::GetSiglaEstadoRG(orgaoRG);
+  r.DataExpedicaoRG = Dia(rg, "dtExped");
+  r.OrgaoEmissorRNE = rne.Value("orgaoEmissor");
+  r.DataExpedicaoRNE = Dia(rne, "dtExped");
+  r.ConselhoProfissionalNumero = oc.Value("nrOc");
+  r.ConselhoProfissionalOrgaoEmissor = TnMoxNaoPeriodicosUtil::GetCodigoConselho(oc.Value("orgaoEmissor"));
+  r.DataExpedicaoOC = Dia(oc, "dtExped");
+  r.DataValidadeOC = Dia(oc, "dtValid");
+  r.CNHFuncionario = cnh.Value("nrRegCnh");
+  r.DataExpedicaoCNH = Dia(cnh, "dtExped");
+  r.UFCNH = cnh.Value("ufCnh");
+  r.DataValidadeCNH = Dia(cnh, "dtValid");
+  r.DataPrimeiraHabilitacao = Dia(cnh, "dtPriHab");
+  r.CNHCategoria = cnh.Value("categoriaCnh");
+}
+
+void TnMoxeSocialEventoS2200Leitor::LerVinculo(TnMoxImportacaoESocialAdmissao& r) const {
+  r.MatriculaESocial = FVinculo.Value("matricula");
+  r.RegimeTrabalhista = Numero(FVinculo, "tpRegTrab");
+  r.RegimePrevidenciario = Numero(FVinculo, "tpRegPrev");
+  r.DataAdmissao = Dia(FInfoCeletista, "dtAdm");
+  r.TipoAdmissao = NumeroOu(FInfoCeletista, "tpAdmissao", 0);
+  r.IndicativoAdmissao = NumeroOu(FInfoCeletista, "indAdmissao", 0);
+  r.CNPJSindicatoCategoriaProfissional = FInfoCeletista.Value("cnpjSindCategProf");
+  if (Contem(FTrabTemporario, "<hipLeg>")) r.MotivoContrato = std::to_string(Numero(FTrabTemporario, "hipLeg"));
+  r.JustificativaContratacao = FTrabTemporario.Value("justContr");
+  r.CategoriaESocial = Numero(FInfoContrato, "codCateg");
+  r.ValorSalario = L::Valor(FRemuneracao, "vrSalFx");
+  r.DescricaoSalario = FRemuneracao.Value("dscSalVar");
+  r.ClausulaAsseguraRescisao = FDuracao.Value("clauAssec");
+
+  if (FLeiaute.Simplificado) {
+    r.RegimeJornada = NumeroOu(FInfoCeletista, "tpRegJor", 0);
+    r.NomeCargo = FInfoContrato.Value("nmCargo");
+    r.CBOCargo = FInfoContrato.Value("CBOCargo");
+    r.TipoSalario = Contem(FRemuneracao, "<undSalFixo>")
+                        ? TnMoxNaoPeriodicosUtil::GetUnidadeSalarioFixo(Numero(FRemuneracao, "undSalFixo"))
+                        : 1;
+    r.TipoJornada = NumeroOu(FHorContratual, "tpJornada", 0);
+    r.DescricaoTipoJornada = FHorContratual.Value("dscJorn");
+    return;
+  }
+
+  const int regime = NumeroOu(FInfoCeletista, "tpRegJor", 0);
+  r.TipoJornada = regime == 1 ? 4 : regime;
+  if (Contem(FTrabTemporario, "<tpInclContr>"))
+    r.TipoInclusaoContrato = std::to_string(Numero(FTrabTemporario, "tpInclContr"));
+  r.CodigoCargo1030 = Contem(FInfoContrato, "<codCargo>") ? Inteiro32(FInfoContrato, "codCargo") : 0;
+  r.CodigoFuncao = Inteiro32(FInfoContrato, "codFuncao");
+  r.TipoSalario = TnMoxNaoPeriodicosUtil::GetUnidadeSalarioFixo(Numero(FRemuneracao, "undSalFixo"));
+  r.DescricaoTipoJornada = FHorContratual.Value("dscTpJorn");
+  r.CBOCargo = FEventoRetorno->GetCBOCargo();
+
+  std::string obs;
+  for (const pl::TnXMLNode& item : FInfoContrato.ChildNodes("observacoes")) {
+    if (pl::Trim(obs).empty())
+      obs = item.Value("observacao");
+    else
+      obs += "\r\n" + item.Value("observacao");
+  }
+  r.Observacao = obs;
+
+  // The layouts name the substituted worker by CPF: the record wants the
+  // contract, in the active company, of that person in force on the
+  // admission date. None or several give 0 and a notice; a CPF is never a code.
+  const std::string cpf = Digitos(FIdeTrabSubstituido.Value("cpfTrabSubst"));
+  if (!cpf.empty()) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT C.CODIGOFUNCCONTR FROM FUNCCONTRATO C JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
+        "WHERE C.CODIGOEMPRESA = :PEMPRESA AND REPLACE(REPLACE(COALESCE(P.CPFFUNC, ''), '.', ''), '-', '') = "
+        "CAST(:PCPF AS VARCHAR(14)) AND C.DATAADM <= :PDATA AND (C.DATADEM IS NULL OR C.DATADEM >= :PDATA2)",
+        pl::Variant(std::vector<pl::Variant>{EmpresaAtiva(), cpf, pl::Variant::FromDate(r.DataAdmissao),
+                                             pl::Variant::FromDate(r.DataAdmissao)}));
+    int codigo = 0, achados = 0;
+    for (; !ds->Eof() && achados < 2; ds->Next(), ++achados) codigo = ds->FieldByName("CODIGOFUNCCONTR")->AsInteger();
+    if (achados == 1) {
+      r.CodigoFuncContrSubstituido = codigo;
+    } else if (FAvisos) {
+      FAvisos->AddInformacao("XML: " + FNomeArquivo + " Evento: " + NomeEvento() +
+                             ". Não foi encontrado um único contrato em vigor do trabalhador substituído de CPF " +
+                             cpf + "; o contrato substituído fica sem código.");
+    }
+  }
+}
+
+void TnMoxeSocialEventoS2200Leitor::LerDependentes(TnMoxImportacaoESocialAdmissao& r) const {
+  for (const pl::TnXMLNode& item : FTrabalhador.ChildNodes("dependente")) {
+    auto d = std::make_unique<TDependente>();
+    const std::string tipo = pl::Trim(item.Value("tpDep"));
+    if (!pl::TryStrToInt(tipo, d->TipoDependente))
+      throw pl::Exception("Valor inválido no elemento tpDep: \"" + tipo + "\"");
+    d->NomeDependente = item.Value("nmDep");
+    d->DataNascimentoDependente = Dia(item, "dtNascto");
+    d->CpfDependente = item.Value("cpfDep");
+    d->DependenteIRRF = item.Value("depIRRF");
+    d->DependenteSF = item.Value("depSF");
+    d->IncTrab = item.Value("incTrab");
+    if (FLeiaute.Simplificado) d->SexoDependente = item.Value("sexoDep");
+    if (FLeiaute.DescricaoDependente) d->DscDep = item.Value("descrDep");
+    r.Dependente.push_back(std::move(d));
+  }
+}
+
+namespace {
+
+TnLeiauteS2200 Antigo(int codigo) { return {codigo, false, false}; }
+TnLeiauteS2200 Simplificado(int codigo, bool descricao) { return {codigo, true, descricao}; }
+
+template <class T>
+void Registrar(int codigo) {
+  RegistrarLeitoreSocial(pl::TneSocialEvento::neS2200, codigo,
+                         [](pl::TnAviso* a, const std::string& n, int s, pl::TneSocialVersaoLeiaute v,
+                            const std::string& r) { return std::make_unique<T>(a, n, s, v, r); });
+}
+
+}  // namespace
+
+#define FOLHA_LEITOR_S2200(NOME, LEIAUTE)                                                                 \
+  NOME::NOME(pl::TnAviso* a, const std::string& n, int s, pl::TneSocialVersaoLeiaute v, const std::string& r) \
+      : TnMoxeSocialEventoS2200Leitor(a, n, s, v, r, LEIAUTE) {}
+FOLHA_LEITOR_S2200(TnMoxeSocialEventoS2200_02_04_00, Antigo(3))
+FOLHA_LEITOR_S2200(TnMoxeSocialEventoS2200_02_04_01, Antigo(10))
+FOLHA_LEITOR_S2200(TnMoxeSocialEventoS2200_02_04_02, Antigo(4))
+FOLHA_LEITOR_S2200(TnMoxeSocialEventoS2200_02_05_00_NT, Antigo(6))
+FOLHA_LEITOR_S2200(TnMoxeSocialEventoS2200_01_00_00_Simplificado, Simplificado(0, false))
+FOLHA_LEITOR_S2200(TnMoxeSocialEventoS2200_01_01_00_Simplificado, Simplificado(9, false))
+FOLHA_LEITOR_S2200(TnMoxeSocialEventoS2200_01_02_00, Simplificado(11, true))
+FOLHA_LEITOR_S2200(TnMoxeSocialEventoS2200_01_03_00, Simplificado(12, true))
+#undef FOLHA_LEITOR_S2200
+
+void RegistrarLeitoresS2200() {
+  Registrar<TnMoxeSocialEventoS2200_02_04_00>(3);
+  Registrar<TnMoxeSocialEventoS2200_02_04_02>(4);
+  Registrar<TnMoxeSocialEventoS2200_02_05_00_NT>(5);
+  Registrar<TnMoxeSocialEventoS2200_02_05_00_NT>(6);
+  Registrar<TnMoxeSocialEventoS2200_01_00_00_Simplificado>(7);
+  Registrar<TnMoxeSocialEventoS2200_01_01_00_Simplificado>(9);
+  Registrar<TnMoxeSocialEventoS2200_02_04_01>(10);
+  Registrar<TnMoxeSocialEventoS2200_01_02_00>(11);
+  Registrar<TnMoxeSocialEventoS2200_01_03_00>(12);
+}
+
+namespace {
+const bool gLeitoresS2200 = (RegistrarLeitoresS2200(), true);
+}
+
+}  // namespace staffdesk

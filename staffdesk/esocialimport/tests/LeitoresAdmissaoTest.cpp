@@ -315,6 +315,31 @@ TEST_P(LeitoresAdmissaoTest, SubstituidoSemContratoUnicoFicaZeroComAviso) {
   EXPECT_NE(avisos_.ParaTexto().find("CPF 99988877766"), std::string::npos) << avisos_.ParaTexto();
 }
 
+TEST_P(LeitoresAdmissaoTest, Leiaute2xElementosAusentes) {
+  std::string s = Trocar(Adm25(), "<codMunic>3304557</codMunic>", "");
+  s = Trocar(s, "<sexo>M</sexo>", "");
+  s = Trocar(s, "<codCargo>123</codCargo>", "");
+  s = Trocar(s, "<tpAdmissao>1</tpAdmissao>", "");
+  const auto i = s.find("<trabTemporario>"), f = s.find("</trabTemporario>");
+  s.erase(i, f + std::string("</trabTemporario>").size() - i);
+  s = Trocar(s, "<RG><nrRg>998877</nrRg><orgaoEmissor>SSPSP</orgaoEmissor>", "<RG><nrRg>998877</nrRg><orgaoEmissor></orgaoEmissor>");
+  Ler(s, 4);
+  const auto& r = Unica();
+  EXPECT_EQ(r.CodigoRaisMunicipioNascimento, 0);
+  EXPECT_EQ(r.Sexo, 1);
+  EXPECT_EQ(r.EstadoCivil, 0);
+  EXPECT_EQ(r.CodigoCargo1030, 0);
+  EXPECT_EQ(r.TipoAdmissao, 0);
+  EXPECT_TRUE(r.MotivoContrato.empty());
+  EXPECT_TRUE(r.JustificativaContratacao.empty());
+  EXPECT_TRUE(r.TipoInclusaoContrato.empty());
+  EXPECT_TRUE(r.SiglaEstadoRG.empty());
+  EXPECT_TRUE(r.OrgaoEmissorRG.empty());
+  // Neither the general work place nor a temporary contract has a number.
+  EXPECT_EQ(r.CodigoEstab, 1);
+  EXPECT_EQ(r.CodigoFuncContrSubstituido, 0);
+}
+
 TEST_P(LeitoresAdmissaoTest, EmpregadorDeOutraEmpresaSoAvisa) {
   Ler(Trocar(AdmSimplificada(), "<nrInsc>12345678</nrInsc>", "<nrInsc>98765432</nrInsc>"), 12);
   EXPECT_EQ(nMoxSingletonListaImportacao().Count(), 0);

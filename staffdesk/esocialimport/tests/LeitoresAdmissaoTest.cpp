@@ -5,6 +5,9 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Variant.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/screens/DM.h"
+#include "staffdesk/esocialimport/periodic/nMoxDPImportacaoeSocialLerArquivos.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
 #include "staffdesk/esocialimport/readers/nMoxeSocialEventoS2200.h"
@@ -338,6 +341,36 @@ TEST_P(LeitoresAdmissaoTest, Leiaute2xElementosAusentes) {
   // Neither the general work place nor a temporary contract has a number.
   EXPECT_EQ(r.CodigoEstab, 1);
   EXPECT_EQ(r.CodigoFuncContrSubstituido, 0);
+}
+
+TEST_P(LeitoresAdmissaoTest, PastaLidaPelaImportacao) {
+  const fs::path pasta = pasta_ / "adm";
+  GravarArq(pasta / "adm.xml", AdmSimplificada());
+  GravarArq(pasta / "outra.xml",
+            Trocar(Trocar(AdmSimplificada(), "<nrInsc>12345678</nrInsc>", "<nrInsc>98765432</nrInsc>"), kAdmId,
+                   "ID1987654320000002024063010000000002"));
+  GravarArq(pasta / "ruim.xml", Trocar(AdmSimplificada(), "<codCateg>101</codCateg>", "<codCateg>x</codCateg>"));
+  auto* tela = dynamic_cast<TnMoxDPImportacaoeSocialLerArquivos*>(
+      pl::CriarDM("TnMoxDPImportacaoeSocialLerArquivos", nullptr, "TesteLerAdmissoes"));
+  ASSERT_NE(tela, nullptr);
+  tela->CriarForm();
+  tela->SetExecucaoHost(false);
+  for (const auto& [k, v] : std::vector<std::pair<std::string, std::string>>{{"pCodigoEmpresa", "1"},
+                                                                             {"pEventos", "2200"},
+                                                                             {"pDiretorio", pasta.string()},
+                                                                             {"pAreaTrabalhoImportacao", "1"},
+                                                                             {"pLimparArquivosTemporarios", "0"}})
+    tela->Item(k).SetAsString(v);
+  tela->Executar();
+  const std::string arvore = tela->MsgTreeProprio().ParaTexto();
+  const int falhas = tela->ArquivosComFalha();
+  pl::DestruirDM("TnMoxDPImportacaoeSocialLerArquivos", "TesteLerAdmissoes");
+  ASSERT_EQ(nMoxSingletonListaImportacao().Count(), 1) << arvore;
+  const auto& a = nMoxSingletonListaImportacao().Items(kAdmId);
+  EXPECT_EQ(a.NomeArquivo.substr(a.NomeArquivo.size() - 7), "adm.xml");
+  EXPECT_EQ(static_cast<int>(a.VersaoLeiaute), 12);
+  EXPECT_EQ(falhas, 1) << arvore;
+  EXPECT_NE(arvore.find("CNPJ do empregador é diferente"), std::string::npos) << arvore;
 }
 
 TEST_P(LeitoresAdmissaoTest, EmpregadorDeOutraEmpresaSoAvisa) {

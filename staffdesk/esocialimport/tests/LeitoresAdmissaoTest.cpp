@@ -318,6 +318,25 @@ TEST_P(LeitoresAdmissaoTest, SubstituidoSemContratoUnicoFicaZeroComAviso) {
   EXPECT_NE(avisos_.ParaTexto().find("CPF 99988877766"), std::string::npos) << avisos_.ParaTexto();
 }
 
+TEST_P(LeitoresAdmissaoTest, SubstituidoComDoisContratosEmVigorFicaZero) {
+  pl::ExecutarSQLDireto("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (50, 'Subst', '11111111111')");
+  for (const char* sql : {"INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
+                          "DATAADM) VALUES (1, 77, 50, 1, '2020-01-01')",
+                          "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
+                          "DATAADM) VALUES (1, 78, 50, 1, '2021-01-01')",
+                          // Ended before the admission: not in force.
+                          "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
+                          "DATAADM, DATADEM) VALUES (1, 79, 50, 1, '2010-01-01', '2011-01-01')"})
+    pl::ExecutarSQLDireto(sql);
+  Ler(Adm25(), 6);
+  EXPECT_EQ(Unica().CodigoFuncContrSubstituido, 0);
+  EXPECT_NE(avisos_.ParaTexto().find("CPF 11111111111"), std::string::npos) << avisos_.ParaTexto();
+  LiberarSingletonListaImportacao();
+  pl::ExecutarSQLDireto("DELETE FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 78");
+  Ler(Adm25(), 6);
+  EXPECT_EQ(Unica().CodigoFuncContrSubstituido, 77);
+}
+
 TEST_P(LeitoresAdmissaoTest, Leiaute2xElementosAusentes) {
   std::string s = Trocar(Adm25(), "<codMunic>3304557</codMunic>", "");
   s = Trocar(s, "<sexo>M</sexo>", "");

@@ -30,6 +30,14 @@ std::string TextoDaData(pl::TDateTime d) { return d > 0 ? pl::DateToStr(d) : std
 
 }  // namespace
 
+void TnMoxDPPersistenciaImpXMLAdmissao::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                          const pl::TnNotifyEvent& e) {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = "00 Áreas de Trabalho\\07 Importação XML eSocial";
+  a.SetCaption("Persistência Importação XML Admissão");
+  a.MenuIndex = 15;
+}
+
 void TnMoxDPPersistenciaImpXMLAdmissao::DataModuleCreate() {
   pl::TnDMDovodOrozacxGrid::DataModuleCreate();
   SetNaoCriarTrans(true);

@@ -6,6 +6,7 @@
 // 2 saved).
 #include <string>
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/Variantes.h"
 #include "platform/screens/Wizard.h"
@@ -14,6 +15,7 @@ namespace staffdesk {
 
 class TnMoxDPPersistenciaImpXMLAdmissao : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {
  public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
   void DataModuleCreate() override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
 

@@ -5,6 +5,7 @@
 #include "platform/screens/DM.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
+#include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
 #include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
 #include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaImpXMLAdmissao.h"
@@ -93,6 +94,28 @@ TEST_P(PersAdmissaoImpXML, ParametrosGuardamPastaComBarraN) {
   EXPECT_EQ(t.Diretorio(), "C:\\xml\\novos");
   t.CarregarAdmissoes();
   EXPECT_EQ(Ids(t), "A1 ");  // the CPF and start date came back too
+}
+
+TEST_P(PersAdmissaoImpXML, ErroDaReimportacaoChegaAoChamadorSemGravarNada) {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, OPCAOTIPOVINCULO) VALUES (1, DATE "
+      "'2020-01-01', 2, 1)");
+  auto& t = Tela();
+  t.SetDiretorio((pasta_ / "").string());
+  t.CarregarAdmissoes();
+  ASSERT_EQ(t.Linhas().RecordCount(), 2);
+  // The rerun of the import fails: the error passes, nothing is saved and
+  // the closing steps still run.
+  try {
+    t.ActSalvarTodosExecute();
+    FAIL() << "devia levantar";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()), "");
+  }
+  EXPECT_EQ(staffdesk::nMoxSingletonDownloadArquivosXMLImportacaoAtual(), nullptr);
+  t.Linhas().First();
+  EXPECT_EQ(t.Linhas().FieldByName("STATUS")->AsInteger(), 0);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCCONTRATOPRE"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, PersAdmissaoImpXML, ::testing::Values(pl::TTipoCon::FireBird));

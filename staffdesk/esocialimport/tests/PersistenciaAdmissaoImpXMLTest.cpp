@@ -1,5 +1,6 @@
 // The cloud records page of the admission import: load filters and the run
 // parameters kept in each row.
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/screens/DM.h"
@@ -15,6 +16,37 @@ namespace {
 using namespace esimp;
 using staffdesk::TnMoxDPPersistenciaImpXMLAdmissao;
 using staffdesk::TnMoxImportacaoESocialAdmissao;
+
+// Stands for the folder reader and the company checks of the import rerun;
+// the reader puts back two admissions of the folder, the second one without
+// race/colour, which its persistence refuses.
+class TnTelaReimportacaoAdmissao : public pl::TnDMDovodOroza {
+ public:
+  static inline std::string Pasta;
+  bool Leitor = false;
+  std::span<const pl::ParamItemDef> FormParams() const override { return kItens; }
+  void Executar() override {
+    pl::TnDMDovodOroza::Executar();
+    if (!Leitor) return;
+    for (auto [id, cpf, raca] : {std::tuple{"A1", "52998224725", 3}, std::tuple{"A2", "11144477735", 0}}) {
+      auto a = std::make_unique<TnMoxImportacaoESocialAdmissao>();
+      a->IdESocial = id;
+      a->NomeArquivo = std::string(id) + ".xml";
+      a->Diretorio = Pasta;
+      a->Evento = "S-2200";
+      a->CPFFuncionario = cpf;
+      a->NomeFuncionario = std::string("Nome ") + id;
+      a->DataAdmissao = pl::EncodeDate(2024, 5, 1);
+      a->RacaCor = raca;
+      staffdesk::nMoxSingletonListaImportacao().Add(id, a, nullptr);
+    }
+  }
+
+ private:
+  static constexpr pl::ParamItemDef kItens[] = {{.Alias = "pCodigoEmpresa"},   {.Alias = "pEventos"},
+                                                {.Alias = "pDiretorio"},       {.Alias = "pAreaTrabalhoImportacao"},
+                                                {.Alias = "pLimparArquivosTemporarios", .Value = "1"}};
+};
 
 class PersAdmissaoImpXML : public FixtureImportacaoeSocial {
  protected:
@@ -116,6 +148,60 @@ TEST_P(PersAdmissaoImpXML, ErroDaReimportacaoChegaAoChamadorSemGravarNada) {
   t.Linhas().First();
   EXPECT_EQ(t.Linhas().FieldByName("STATUS")->AsInteger(), 0);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCCONTRATOPRE"), 0);
+}
+
+TEST_P(PersAdmissaoImpXML, SalvarSoComColunasSalvarTodosOsDemais) {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, OPCAOTIPOVINCULO) VALUES (1, DATE "
+      "'2020-01-01', 2, 1)");
+  pl::SetarValorExternalVar("gCodigoEmpresa", "1");
+  TnTelaReimportacaoAdmissao::Pasta = (pasta_ / "").string();
+  GravarArq(pasta_ / "A1.xml", "<eSocial/>");
+  GravarArq(pasta_ / "A2.xml", "<eSocial/>");
+  std::vector<std::uint64_t> ids;
+  ids.push_back(pl::nRegisterClass(pl::TnClassInfo{.Nome = "TnMoxDPImportacaoeSocialLerArquivos", .Fabrica = [] {
+    auto* t = new TnTelaReimportacaoAdmissao();
+    t->Leitor = true;
+    return static_cast<pl::TPersistentObj*>(t);
+  }}));
+  ids.push_back(pl::nRegisterClass(pl::TnClassInfo{.Nome = "TnMoxDPImportacaoeSocialXMLValidacoes", .Fabrica = [] {
+    return static_cast<pl::TPersistentObj*>(new TnTelaReimportacaoAdmissao());
+  }}));
+  struct Fim {
+    std::vector<std::uint64_t>& ids;
+    ~Fim() {
+      for (auto id : ids) pl::nUnRegisterClass(id);
+      pl::SetarValorExternalVar("gCodigoEmpresa", "");
+    }
+  } fim{ids};
+  auto& t = Tela();
+  t.SetDiretorio((pasta_ / "").string());
+  t.CarregarAdmissoes();
+  auto& ds = t.Linhas();
+  auto status = [&] {
+    std::string r;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      r += ds.FieldByName("IDEVENTO")->AsString() + ":" + ds.FieldByName("STATUS")->AsString() + " ";
+    return r;
+  };
+  // A nationality of 0 is no user column: "Salvar" leaves both rows alone.
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    ds.Edit();
+    ds.FieldByName("NACIONALIDADE")->SetAsInteger(0);
+    ds.Post();
+  }
+  t.ActSalvarProcessoExecute();
+  EXPECT_EQ(status(), "A2:0 A1:0 ");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCCONTRATOPRE"), 0);
+  // "Salvar Todos" saves both: A1 saved, A2 refused with its message.
+  t.ActSalvarTodosExecute();
+  EXPECT_EQ(status(), "A2:1 A1:2 ");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCCONTRATOPRE"), 1);
+  ds.First();
+  EXPECT_NE(ds.FieldByName("ERROPERSISTIR")->AsString().find("raça/cor"), std::string::npos);
+  EXPECT_FALSE(t.GetMsgTreeLista()->IsEmpty());
+  EXPECT_FALSE(t.DiretorioArquivosComErroZIP().empty());
+  EXPECT_EQ(staffdesk::nMoxSingletonDownloadArquivosXMLImportacaoAtual(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, PersAdmissaoImpXML, ::testing::Values(pl::TTipoCon::FireBird));

@@ -78,6 +78,18 @@ class PersAdmissaoImpXML : public FixtureImportacaoeSocial {
     for (t.Linhas().First(); !t.Linhas().Eof(); t.Linhas().Next()) r += t.Linhas().FieldByName("IDEVENTO")->AsString() + " ";
     return r;
   }
+  std::vector<std::uint64_t> RegistrarReimportacao() {
+    std::vector<std::uint64_t> ids;
+    ids.push_back(pl::nRegisterClass(pl::TnClassInfo{.Nome = "TnMoxDPImportacaoeSocialLerArquivos", .Fabrica = [] {
+      auto* t = new TnTelaReimportacaoAdmissao();
+      t->Leitor = true;
+      return static_cast<pl::TPersistentObj*>(t);
+    }}));
+    ids.push_back(pl::nRegisterClass(pl::TnClassInfo{.Nome = "TnMoxDPImportacaoeSocialXMLValidacoes", .Fabrica = [] {
+      return static_cast<pl::TPersistentObj*>(new TnTelaReimportacaoAdmissao());
+    }}));
+    return ids;
+  }
   pl::TnComponent* tela_ = nullptr;
 };
 
@@ -158,15 +170,7 @@ TEST_P(PersAdmissaoImpXML, SalvarSoComColunasSalvarTodosOsDemais) {
   TnTelaReimportacaoAdmissao::Pasta = (pasta_ / "").string();
   GravarArq(pasta_ / "A1.xml", "<eSocial/>");
   GravarArq(pasta_ / "A2.xml", "<eSocial/>");
-  std::vector<std::uint64_t> ids;
-  ids.push_back(pl::nRegisterClass(pl::TnClassInfo{.Nome = "TnMoxDPImportacaoeSocialLerArquivos", .Fabrica = [] {
-    auto* t = new TnTelaReimportacaoAdmissao();
-    t->Leitor = true;
-    return static_cast<pl::TPersistentObj*>(t);
-  }}));
-  ids.push_back(pl::nRegisterClass(pl::TnClassInfo{.Nome = "TnMoxDPImportacaoeSocialXMLValidacoes", .Fabrica = [] {
-    return static_cast<pl::TPersistentObj*>(new TnTelaReimportacaoAdmissao());
-  }}));
+  std::vector<std::uint64_t> ids = RegistrarReimportacao();
   struct Fim {
     std::vector<std::uint64_t>& ids;
     ~Fim() {
@@ -201,6 +205,36 @@ TEST_P(PersAdmissaoImpXML, SalvarSoComColunasSalvarTodosOsDemais) {
   EXPECT_NE(ds.FieldByName("ERROPERSISTIR")->AsString().find("raça/cor"), std::string::npos);
   EXPECT_FALSE(t.GetMsgTreeLista()->IsEmpty());
   EXPECT_FALSE(t.DiretorioArquivosComErroZIP().empty());
+  EXPECT_EQ(staffdesk::nMoxSingletonDownloadArquivosXMLImportacaoAtual(), nullptr);
+}
+
+TEST_P(PersAdmissaoImpXML, LinhaQueSaiuDaListaParaOSalvar) {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, OPCAOTIPOVINCULO) VALUES (1, DATE "
+      "'2020-01-01', 2, 1)");
+  TnTelaReimportacaoAdmissao::Pasta = (pasta_ / "").string();
+  std::vector<std::uint64_t> ids = RegistrarReimportacao();
+  struct Fim {
+    std::vector<std::uint64_t>& ids;
+    ~Fim() {
+      for (auto id : ids) pl::nUnRegisterClass(id);
+    }
+  } fim{ids};
+  // A0 is read at load but its file is gone at save; it comes first.
+  Adicionar("A0", "39053344705", pl::EncodeDate(2023, 1, 1));
+  auto& t = Tela();
+  t.SetDiretorio((pasta_ / "").string());
+  t.CarregarAdmissoes();
+  try {
+    t.ActSalvarTodosExecute();
+    FAIL() << "devia levantar";
+  } catch (const pl::Exception& e) {
+    EXPECT_STREQ(e.what(), "Item não encontrado na lista: A0");
+  }
+  std::string r;
+  for (t.Linhas().First(); !t.Linhas().Eof(); t.Linhas().Next()) r += t.Linhas().FieldByName("STATUS")->AsString();
+  EXPECT_EQ(r, "000");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCCONTRATOPRE"), 0);
   EXPECT_EQ(staffdesk::nMoxSingletonDownloadArquivosXMLImportacaoAtual(), nullptr);
 }
 

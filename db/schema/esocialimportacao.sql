@@ -105,6 +105,9 @@ CREATE TABLE ESOCIALDADOSS2210 (
   CONSTRAINT PK_ESOCIALDADOSS2210 PRIMARY KEY (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO)
 );
 
+-- The kind of termination (RESCISAO.TIPORESCISAO) an imported S-2299 reports.
+ALTER TABLE ESOCIALDADOSS2299 ADD TIPORESCISAO SMALLINT;
+
 -- Jobs staged from S-1030 XMLs and from the staged contract histories,
 -- related to a payroll job (CODIGOCARGO; TIPORELACIONAMENTO 1: related
 -- automatically).

@@ -1,0 +1,287 @@
+#include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaImpXMLAdmissao.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/StrUtils.h"
+#include "platform/screens/Grade.h"
+#include "platform/ui/Aviso.h"
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
+#include "staffdesk/esocialimport/engine/nMoxImportacaoESocialCargo.h"
+#include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
+#include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
+#include "staffdesk/esocialimport/workspace/nMoxUtilExecImportacaoXML.h"
+
+namespace staffdesk {
+
+namespace {
+
+std::string Cpf(const std::string& s) { return pl::FormatarInscrFederal(0, s); }
+
+pl::TDateTime DataDoTexto(const std::string& s) {
+  pl::TDateTime d = 0;
+  const std::string t = pl::Trim(s);
+  return !t.empty() && pl::TryStrToDateTime(t, d) ? d : 0;
+}
+
+std::string TextoDaData(pl::TDateTime d) { return d > 0 ? pl::DateToStr(d) : std::string(); }
+
+}  // namespace
+
+void TnMoxDPPersistenciaImpXMLAdmissao::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                          const pl::TnNotifyEvent& e) {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = "00 Áreas de Trabalho\\07 Importação XML eSocial";
+  a.SetCaption("Persistência Importação XML Admissão");
+  a.MenuIndex = 15;
+}
+
+void TnMoxDPPersistenciaImpXMLAdmissao::DataModuleCreate() {
+  pl::TnDMDovodOrozacxGrid::DataModuleCreate();
+  SetNaoCriarTrans(true);
+  nClientDataSetAdmissao.SetName("nClientDataSetAdmissao");
+  struct C {
+    const char* nome;
+    pl::TFieldType tipo;
+    int tamanho;
+    const char* rotulo;
+  };
+  const C colunas[] = {
+      {"CODIGOEMPRESA", pl::ftInteger, 0, ""},
+      {"CODIGOFUNCCONTR", pl::ftInteger, 0, ""},
+      {"STATUS", pl::ftSmallint, 0, "Status"},
+      {"IDEVENTO", pl::ftString, 40, "ID Evento"},
+      {"CPFFUNC", pl::ftString, 20, "CPF"},
+      {"NOMEFUNC", pl::ftString, 60, "Nome"},
+      {"MATRICULA", pl::ftString, 20, "Matrícula"},
+      {"DATAADMISSAO", pl::ftDate, 0, "Data de Admissão"},
+      {"ERROPERSISTIR", pl::ftString, 200, ""},
+      {"NOMEARQUIVO", pl::ftString, 100, "Arquivo"},
+      {"CODIGOCARGO", pl::ftInteger, 0, "Cargo"},
+      {"ESCALA", pl::ftSmallint, 0, "Escala"},
+      {"LOCALCONTABIL", pl::ftSmallint, 0, "Local Contábil"},
+      {"ORGANOGRAMA", pl::ftString, 20, "Organograma"},
+      {"FILIAL", pl::ftSmallint, 0, "Filial"},
+      {"NACIONALIDADE", pl::ftSmallint, 0, "Nacionalidade"},
+      {"ESTADONASCIMENTO", pl::ftString, 2, "Estado Nascimento"},
+      {"MUNICIPIONASCIMENTO", pl::ftSmallint, 0, "Município Nascimento"},
+      {"SINDICATO", pl::ftSmallint, 0, "Sindicato"},
+      {"RAZAOSOCIAL", pl::ftString, 80, ""},
+      {"CLASSIFORGAN", pl::ftString, 20, ""},
+      {"DIRETORIO", pl::ftString, 200, ""},
+      {"PARAMETROS", pl::ftString, 999, ""},
+  };
+  for (const C& c : colunas) nClientDataSetAdmissao.AddField(c.nome, c.tipo, c.tamanho);
+  nClientDataSetAdmissao.CreateDataSet();
+  nClientDataSetAdmissao.SetIndexFieldNames("DATAADMISSAO");
+  for (const C& c : colunas)
+    if (*c.rotulo) nClientDataSetAdmissao.FieldByName(c.nome)->DisplayLabel = c.rotulo;
+}
+
+void TnMoxDPPersistenciaImpXMLAdmissao::DepoisConfigurar(pl::TnFrmVisual& form) {
+  SetMsgTreeExibir(true);
+  pl::TnDMDovodOrozacxGrid::DepoisConfigurar(form);
+  GetGerenteGrid().SetDataSet(&nClientDataSetAdmissao);
+  GetGerenteGrid().SetGridAutoInsert(false);
+  pl::TnGradeTela& g = form.CriarGrade(&nClientDataSetAdmissao, "nClientDataSetAdmissao");
+  g.SetChave("IDEVENTO");
+  g.SetColunasReadOnly(
+      "CODIGOEMPRESA;STATUS;IDEVENTO;CPFFUNC;NOMEFUNC;MATRICULA;DATAADMISSAO;ERROPERSISTIR;NOMEARQUIVO");
+  form.CriarToolButton("ActSalvarProcesso", "Salvar", -1, [this] { ActSalvarProcessoExecute(); });
+  form.CriarToolButton("ActSalvarTodos", "Salvar Todos", -1, [this] { ActSalvarTodosExecute(); });
+}
+
+void TnMoxDPPersistenciaImpXMLAdmissao::SetControl(pl::IWizardControl* controle) {
+  FWizardControl = controle;
+  if (FWizardControl) FWizardControl->RegistrarProximoItem(this, [] {});
+}
+
+void TnMoxDPPersistenciaImpXMLAdmissao::Show() {
+  auto valor = [&](const char* nome) -> std::string {
+    if (!FWizardControl || !FWizardControl->ExisteValor(nome)) return {};
+    const pl::Variant v = FWizardControl->GetValor(nome);
+    return v.IsClear() ? std::string() : pl::VarToStr(v);
+  };
+  FFiltroCPF = valor("pCPF");
+  FFiltroDataIniAdmissao = DataDoTexto(valor("pPeriodoInicial"));
+  FFiltroDataFimAdmissao = DataDoTexto(valor("pPeriodoFinal"));
+  FDiretorioXML = valor("pDiretorio");
+  FCodigoEmpresa = pl::StrToIntDef(pl::Trim(valor("pCodigoEmpresa")), 0);
+  FEventos = valor("pEventos");
+  FStatusContrato = valor("pStatusContrato");
+  FOpcaoImportacao = valor("pOpcaoImportacao");
+  FAreaTrabalhoImportacao = valor("pAreaTrabalhoImportacao");
+  LimparMsgTreeLista();
+  ExecutarImportacao();
+  CarregarAdmissoes();
+}
+
+void TnMoxDPPersistenciaImpXMLAdmissao::ExecutarImportacao() {
+  auto fachada = TnMoxUtilExecImportacaoXML::New();
+  fachada->SetCodigoEmpresa(FCodigoEmpresa)
+      .SetEventos(FEventos)
+      .SetDiretorio(FDiretorioXML)
+      .SetStatusContrato(FStatusContrato)
+      .SetCPF(pl::LimparStrToInteger(FFiltroCPF))
+      .SetPeriodoInicial(FFiltroDataIniAdmissao)
+      .SetPeriodoFinal(FFiltroDataFimAdmissao)
+      .SetOpcaoImportacao(FOpcaoImportacao)
+      .SetMsgTreeLista(GetMsgTreeLista())
+      .SetAreaTrabalhoImportacao(FAreaTrabalhoImportacao);
+  fachada->ExecutaLeituraXML();
+}
+
+std::string TnMoxDPPersistenciaImpXMLAdmissao::ParametrosJSON() const {
+  // The JSON writer escapes every backslash: a folder such as C:\xml\novos
+  // reads back unchanged.
+  nlohmann::json j = {{"cpf", FFiltroCPF},
+                      {"periodoInicial", TextoDaData(FFiltroDataIniAdmissao)},
+                      {"periodoFinal", TextoDaData(FFiltroDataFimAdmissao)},
+                      {"codigoEmpresa", FCodigoEmpresa},
+                      {"eventos", FEventos},
+                      {"statusContrato", FStatusContrato},
+                      {"opcaoImportacao", FOpcaoImportacao},
+                      {"areaTrabalhoImportacao", FAreaTrabalhoImportacao},
+                      {"diretorio", FDiretorioXML}};
+  return j.dump();
+}
+
+void TnMoxDPPersistenciaImpXMLAdmissao::LerParametrosJSON(const std::string& texto) {
+  const nlohmann::json j = nlohmann::json::parse(texto, nullptr, false);
+  if (!j.is_object()) return;
+  auto txt = [&](const char* k) { return j.contains(k) && j[k].is_string() ? j[k].get<std::string>() : std::string(); };
+  FFiltroCPF = txt("cpf");
+  FFiltroDataIniAdmissao = DataDoTexto(txt("periodoInicial"));
+  FFiltroDataFimAdmissao = DataDoTexto(txt("periodoFinal"));
+  FCodigoEmpresa = j.contains("codigoEmpresa") && j["codigoEmpresa"].is_number_integer() ? j["codigoEmpresa"].get<int>()
+                                                                                          : 0;
+  FEventos = txt("eventos");
+  FStatusContrato = txt("statusContrato");
+  FOpcaoImportacao = txt("opcaoImportacao");
+  FAreaTrabalhoImportacao = txt("areaTrabalhoImportacao");
+  FDiretorioXML = txt("diretorio");
+}
+
+void TnMoxDPPersistenciaImpXMLAdmissao::CarregarAdmissoes() {
+  nClientDataSetAdmissao.SetFiltered(false);
+  nClientDataSetAdmissao.EmptyDataSet();
+  nClientDataSetAdmissao.SetIndexFieldNames("DATAADMISSAO");
+  const std::string filtroCpf = pl::Trim(FFiltroCPF);
+  const std::string parametros = ParametrosJSON();
+  for (TnMoxImportacaoESocialAdmissao* a : nMoxSingletonListaImportacao().GetValues()) {
+    if (!filtroCpf.empty() && Cpf(filtroCpf) != Cpf(a->CPFFuncionario)) continue;
+    const double adm = std::floor(a->DataAdmissao);
+    if (FFiltroDataIniAdmissao != 0 && adm < std::floor(FFiltroDataIniAdmissao)) continue;
+    if (FFiltroDataFimAdmissao != 0 && adm > std::floor(FFiltroDataFimAdmissao)) continue;
+    nClientDataSetAdmissao.Append();
+    auto set = [&](const char* c, const pl::Variant& v) { nClientDataSetAdmissao.FieldByName(c)->SetValue(v); };
+    set("STATUS", 0);
+    set("CODIGOEMPRESA", a->CodigoEmpresa);
+    set("IDEVENTO", a->IdESocial);
+    set("NOMEFUNC", a->NomeFuncionario);
+    set("CPFFUNC", Cpf(a->CPFFuncionario));
+    set("MATRICULA", a->MatriculaESocial);
+    if (adm > 0) set("DATAADMISSAO", pl::Variant::FromDate(adm));
+    set("DIRETORIO", a->Diretorio);
+    set("NOMEARQUIVO", a->NomeArquivo);
+    set("NACIONALIDADE", 0);
+    set("PARAMETROS", parametros);
+    nClientDataSetAdmissao.Post();
+  }
+  if (!filtroCpf.empty() && FFiltroDataIniAdmissao <= 0 && FFiltroDataFimAdmissao <= 0 &&
+      nClientDataSetAdmissao.RecordCount() == 0) {
+    pl::TnAviso avisos(GetMsgTreeLista());
+    avisos.AddAviso("Não há dados para os filtros informados na etapa 1 - Execução");
+    avisos.Listar();
+  }
+}
+
+bool TnMoxDPPersistenciaImpXMLAdmissao::AplicarManutencao() {
+  auto& ds = nClientDataSetAdmissao;
+  TnMoxImportacaoESocialAdmissao& a = nMoxSingletonListaImportacao().Items(ds.FieldByName("IDEVENTO")->AsString());
+  bool copiou = false;
+  auto campo = [&](const char* c) { return ds.FieldByName(c); };
+  auto inteiro = [&](const char* c, int& destino) {
+    if (campo(c)->IsNull()) return;
+    destino = campo(c)->AsInteger();
+    copiou = true;
+  };
+  inteiro("ESCALA", a.CodigoEscala);
+  inteiro("CODIGOCARGO", a.CodigoCargo);
+  if (!campo("LOCALCONTABIL")->IsNull()) {
+    a.CodigoLocalContabil = pl::Variant(campo("LOCALCONTABIL")->AsInteger());
+    copiou = true;
+  }
+  if (!campo("ORGANOGRAMA")->IsNull()) {
+    a.ClassificacaoOrganograma = campo("ORGANOGRAMA")->AsString();
+    copiou = true;
+  }
+  inteiro("FILIAL", a.CodigoEstab);
+  if (!campo("NACIONALIDADE")->IsNull() && campo("NACIONALIDADE")->AsInteger() > 0) {
+    a.NacionalidadeManutencao = campo("NACIONALIDADE")->AsInteger();
+    copiou = true;
+  }
+  if (!campo("ESTADONASCIMENTO")->IsNull()) {
+    a.SiglaEstadoNascimento = campo("ESTADONASCIMENTO")->AsString();
+    copiou = true;
+  }
+  inteiro("MUNICIPIONASCIMENTO", a.CodigoMunicipioNascimento);
+  inteiro("SINDICATO", a.CodigoSindicato);
+  return copiou;
+}
+
+void TnMoxDPPersistenciaImpXMLAdmissao::AtualizarStatus(int status, const std::string& mensagem) {
+  nClientDataSetAdmissao.Edit();
+  nClientDataSetAdmissao.FieldByName("STATUS")->SetAsInteger(status);
+  nClientDataSetAdmissao.FieldByName("ERROPERSISTIR")->SetAsString(mensagem);
+  nClientDataSetAdmissao.Post();
+}
+
+void TnMoxDPPersistenciaImpXMLAdmissao::SalvarRegistros(bool todos) {
+  auto& ds = nClientDataSetAdmissao;
+  struct Fim {
+    ~Fim() {
+      TnMoxSingletonCargos::Release();
+      if (nMoxSingletonDownloadArquivosXMLImportacaoAtual()) LiberarSingletonDownloadArquivosXMLImportacao();
+    }
+  } fim;
+  ds.SetFiltered(false);
+  if (ds.RecordCount() == 0) return;
+  ds.First();
+  LerParametrosJSON(ds.FieldByName("PARAMETROS")->AsString());
+  ExecutarImportacao();
+  pl::TnAviso avisos(GetMsgTreeLista());
+  struct Listar {
+    pl::TnAviso& a;
+    ~Listar() { a.Listar(); }
+  } listar{avisos};
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    if (ds.FieldByName("STATUS")->AsInteger() != 0) continue;
+    const bool copiou = AplicarManutencao();
+    if (!copiou && !todos) continue;
+    TnMoxImportacaoESocialAdmissao& a = nMoxSingletonListaImportacao().Items(ds.FieldByName("IDEVENTO")->AsString());
+    if (!ds.FieldByName("ORGANOGRAMA")->IsNull()) a.ClassificacaoOrganograma = ds.FieldByName("ORGANOGRAMA")->AsString();
+    if (a.PersistirDados()) {
+      AtualizarStatus(2, "");
+    } else {
+      AtualizarStatus(1, a.MensagemErro);
+      avisos.AddAviso(ds.FieldByName("IDEVENTO")->AsString() + " - " + a.MensagemErro);
+    }
+  }
+  if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual()) {
+    d->CompactarArquivosXMLErro();
+    FDiretorioArquivosComErroZIP = d->DiretorioArquivoErroZip();
+    d->Clear();
+  } else if (FOpcaoImportacao == "0") {
+    // Every record saved: the company's downloaded packages are imported.
+    auto& d = nMoxSingletonDownloadArquivosXMLImportacao();
+    d.TipoImportacao = tiImportacaoXMLAdmissao;
+    d.AtualizaRegistroTabelaDownload(FCodigoEmpresa);
+  }
+}
+
+PL_REGISTER_CLASS(TnMoxDPPersistenciaImpXMLAdmissao);
+
+}  // namespace staffdesk

@@ -220,4 +220,3 @@ PL_REGISTER_STANDIN(TnMoxDPPersistenciaCatImpXML);
 PL_REGISTER_STANDIN(TnMoxDPPersistenciaRemuneracaoImpXML);
 PL_REGISTER_STANDIN(TnMoxDPPersistenciaFechamentoImpXML);
 PL_REGISTER_STANDIN(TnMoxDPRegImportacaoeSocialXMLAdmissao);
-PL_REGISTER_STANDIN(TnMoxDPPersistenciaImpXMLAdmissao);

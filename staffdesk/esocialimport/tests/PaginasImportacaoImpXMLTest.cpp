@@ -278,6 +278,20 @@ TEST_P(PaginasImportacaoImpXML, ConsultaDePagamentosEAssistentesDeUmaPagina) {
     pl::DestruirDMDefinitivo(comp);
   }
 
+  // Through the host: the grid's file keeps the cents (the value, not
+  // rounded to whole units).
+  {
+    pl::TnPedidoExecucao c;
+    c.Tela = "TnMoxDMImpXMLPagamentos";
+    c.Valores = {{"pSequenciaImportacao", "3"}};
+    auto rc = pl::ExecutarTela(c);
+    ASSERT_EQ(rc.Codigo, pl::csConcluido) << rc.Mensagem;
+    ASSERT_FALSE(rc.Arquivos.empty());
+    const std::string csv = LerArq(rc.Arquivos[0]);
+    EXPECT_NE(csv.find(";12345678909;6,5;1;2024-05;05/06/2024"), std::string::npos) << csv;
+    for (const std::string& a : rc.Arquivos) fs::remove(a);
+  }
+
   // The revert wizard runs its page by name (a recorder when the revert
   // screen is not in this build).
   if (pl::ClasseRegistrada("TnMoxDPReverterPersistenciaRemuneracaoImpXML")) return;

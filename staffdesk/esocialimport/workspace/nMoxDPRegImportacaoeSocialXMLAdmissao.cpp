@@ -294,11 +294,17 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActionGravarExecute() {
   }
   avisos.Listar();
   AtualizarContadores();
-  if (algum) {
-    // Jobs the import created are offered by the open job look-ups.
+  // Jobs the import created are offered by the open job look-ups (those of
+  // the registration plug-in; without it no look-up is open).
+  if (algum && pl::ClasseRegistrada("TnMoxDCCargo")) {
     pl::TnComponent* cargos = pl::CriarDM("TnMoxDCCargo");
+    struct Destruir {
+      pl::TnComponent*& c;
+      ~Destruir() {
+        if (c) pl::DestruirDMDefinitivo(c);
+      }
+    } destruir{cargos};
     pl::AtualizarDM("TnMoxDCCargo", "", 0);
-    pl::DestruirDMDefinitivo(cargos);
   }
   // The read's packages count as imported once every admission it listed is
   // a pre-admission: a package with admissions still to persist stays pending.
@@ -346,10 +352,8 @@ PL_REGISTER_CLASS(TnMoxDPRegImportacaoeSocialXMLAdmissao);
 
 }  // namespace staffdesk
 
-// Substituto: the job look-up of the registration catalogue (refreshed after
-// a persistence) and the payroll's admission wizard ("Visualizar Admissão"),
-// both registered by other plug-ins of the suite.
-PL_REGISTER_STANDIN(TnMoxDCCargo);
+// Substituto: the payroll's admission wizard ("Visualizar Admissão"), which
+// another module of the suite registers; it records its call until then.
 PL_REGISTER_STANDIN(TnMoxDPWizardAdmissao);
 
 namespace staffdesk {

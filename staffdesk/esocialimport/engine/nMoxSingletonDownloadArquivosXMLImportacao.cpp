@@ -144,22 +144,33 @@ void TnMoxSingletonDownloadArquivosXMLImportacao::CompactarArquivosXMLErro() {
 }
 
 void TnMoxSingletonDownloadArquivosXMLImportacao::Clear() {
-  std::error_code ec;
-  for (const std::string& arq : temporarios_)
-    if (fs::is_regular_file(arq, ec)) fs::remove(arq, ec);
+  ExcluirArquivosTemporarios();
   AtualizaRegistroTabelaDownload(CodigoEmpresa);
 }
 
+void TnMoxSingletonDownloadArquivosXMLImportacao::ExcluirArquivosTemporarios() {
+  std::error_code ec;
+  for (const std::string& arq : temporarios_)
+    if (fs::is_regular_file(arq, ec)) fs::remove(arq, ec);
+}
+
 void TnMoxSingletonDownloadArquivosXMLImportacao::AtualizaRegistroTabelaDownload(int codigoEmpresa) {
-  const char* sql = TipoImportacao == tiImportacaoXMLAdmissao
+  std::vector<std::pair<int, int>> daEmpresa;
+  for (const auto& p : baixados_)
+    if (p.first == codigoEmpresa) daEmpresa.push_back(p);
+  MarcarPacotesImportados(TipoImportacao, daEmpresa);
+}
+
+void MarcarPacotesImportados(TnTipoImportacao tipo, const std::vector<std::pair<int, int>>& pacotes) {
+  const char* sql = tipo == tiImportacaoXMLAdmissao
                         ? "UPDATE DOWNLOADXMLESOCIAL   SET IMPORTADOADMISSAO = '1' WHERE CODIGOEMPRESA "
                           "=:PCODIGOEMPRESA   AND CODIGOPERIODO = :PCODIGOPERIODO   AND STATUS = 3   AND "
                           "COALESCE(IMPORTADOADMISSAO, '0') = '0'"
                         : "UPDATE DOWNLOADXMLESOCIAL   SET IMPORTADO = '1' WHERE CODIGOEMPRESA =:PCODIGOEMPRESA   "
                           "AND CODIGOPERIODO = :PCODIGOPERIODO   AND STATUS = 3   AND "
                           "COALESCE(IMPORTADO, '0') = '0'";
-  for (const auto& [empresa, periodo] : baixados_)
-    if (empresa == codigoEmpresa) pl::ExecutarSQLDireto(sql, pl::Variant(std::vector<pl::Variant>{empresa, periodo}));
+  for (const auto& [empresa, periodo] : pacotes)
+    pl::ExecutarSQLDireto(sql, pl::Variant(std::vector<pl::Variant>{empresa, periodo}));
 }
 
 }  // namespace staffdesk

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/brand/FormatDocumentos.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -28,6 +27,12 @@ int CodigoOuZero(const pl::Variant& v) {
 
 int Codigo(const char* tabela, const char* coluna, const std::string& condicao) {
   return CodigoOuZero(pl::nDMSQLDataSet().PegarValorCampo(tabela, coluna, condicao));
+}
+
+// The postal-code mask 99999-999 of eight digits; other texts as their digits.
+std::string MascaraCep(const std::string& cep) {
+  const std::string d = pl::LimparStrToInteger(cep);
+  return d.size() == 8 ? d.substr(0, 5) + "-" + d.substr(5) : d;
 }
 
 std::string Data(pl::TDateTime d) { return pl::DataParaSQL(std::floor(d)); }
@@ -204,7 +209,7 @@ void TnMoxRegrasCatImpXML::PreencherFuncCatSST(pl::TnClientDataSet& cat, const p
   gravar("NUMERO", [&] { return valor("NRLOGRAD"); });
   gravar("COMPLEMENTO", [&] { return valor("COMPLEMENTO"); });
   gravar("BAIRRO", [&] { return valor("BAIRRO"); });
-  gravar("CEP", [&] { return pl::Variant(pl::FormatCEP(texto("CEP"))); });
+  gravar("CEP", [&] { return pl::Variant(MascaraCep(texto("CEP"))); });
   gravar("CODIGOMUNIC", [&] { return valor("CODMUNIC"); });
   gravar("SIGLAESTADO", [&] { return valor("UF"); });
   gravar("DATAATENDIMENTO", [&] { return valor("DTATENDIMENTO"); });

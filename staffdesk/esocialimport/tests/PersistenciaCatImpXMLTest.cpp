@@ -16,6 +16,7 @@
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
 #include "staffdesk/esocialimport/persistence/nMoxRegrasCatImpXML.h"
 #include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
 
@@ -277,6 +278,52 @@ TEST_P(PersistenciaCatImpXML, SemAreaDeTrabalhoEWeb) {
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLCAT WHERE CODIGOTRANSACAO IS NOT NULL"), 0);
   EXPECT_EQ(Linhas("SELECT CPFTRAB, STATUSCAT FROM IMPXMLCAT ORDER BY CPFTRAB"), "12345678909|4 98765432100|- ");
+}
+
+TEST_P(PersistenciaCatImpXML, MarcacaoPorStatus) {
+  Cat({"12345678909", "M1", "10/03/2024", 1, 1, "0830", 1, "12345678000190", "5555", "N", "1.1.C1"});
+  Cat({"12345678909", "M1", "11/03/2024", 1, 1, "0830", 1, "12345678000190", "5555", "N", "1.1.C2"});
+  Cat({"12345678909", "M1", "12/03/2024", 1, 1, "0830", 1, "12345678000190", "5555", "N", "1.1.C3"});
+  Cat({"12345678909", "M1", "13/03/2024", 1, 1, "0830", 1, "12345678000190", "5555", "N", "1.1.C4"});
+  pl::ExecutarSQLDireto("UPDATE IMPXMLCAT SET STATUSCAT = 0 WHERE DTACID = DATE '2024-03-10'");
+  pl::ExecutarSQLDireto("UPDATE IMPXMLCAT SET STATUSCAT = 1 WHERE DTACID = DATE '2024-03-11'");
+  pl::ExecutarSQLDireto("UPDATE IMPXMLCAT SET STATUSCAT = 3 WHERE DTACID = DATE '2024-03-12'");
+  pl::ExecutarSQLDireto("UPDATE IMPXMLCAT SET STATUSCAT = 4 WHERE DTACID = DATE '2024-03-13'");
+  pl::TnComponent* c = pl::CriarDMNovo("TnMoxDPPersistenciaCatImpXML");
+  auto* t = dynamic_cast<pl::TnDMDovodOroza*>(c);
+  t->Executar();
+  pl::TnGradeTela& g = *t->GetForm().Grades().front();
+  auto situacao = [&] {
+    std::string r;
+    for (g.DataSet()->First(); !g.DataSet()->Eof(); g.DataSet()->Next())
+      r += std::to_string(g.DataSet()->FieldByName("STATUS")->AsInteger()) + "/" +
+           std::to_string(g.DataSet()->FieldByName("SELECIONADO")->AsInteger()) + " ";
+    return r;
+  };
+  // A staged 0 is shown as 2 and ticked; 1, 3 and 4 are not.
+  EXPECT_EQ(situacao(), "2/1 1/0 3/0 4/0 ");
+  auto marcar = [&](int dia) {
+    ASSERT_TRUE(g.Localizar({pl::Variant(1), pl::Variant(std::string("12345678909")),
+                             pl::Variant::FromDate(pl::EncodeDate(2024, 3, dia)), pl::Variant(1)}));
+    g.Editar();
+    g.DefinirTexto("SELECIONADO", "1");
+    g.Gravar();
+  };
+  EXPECT_THROW(marcar(13), std::exception);
+  g.Cancelar();
+  EXPECT_THROW(marcar(11), std::exception);
+  g.Cancelar();
+  pl::TnRespostasDialogo::Instancia().Adicionar("Existem históricos de alteração de dados cadastrais*", "Não");
+  marcar(12);
+  EXPECT_EQ(situacao(), "2/1 1/0 3/0 4/0 ");
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  pl::TnRespostasDialogo::Instancia().Adicionar("Existem históricos de alteração de dados cadastrais*", "Sim");
+  marcar(12);
+  EXPECT_EQ(situacao(), "2/1 1/0 3/1 4/0 ");
+  dynamic_cast<staffdesk::TnMoxDPPersistenciaImpXMLBase*>(c)->PersistirSelecionados();
+  EXPECT_EQ(Linhas("SELECT DATACAT FROM FUNCCATSST WHERE TIPOACID IS NOT NULL ORDER BY DATACAT"), "10/03 12/03 ");
+  EXPECT_EQ(situacao(), "4/0 1/0 4/0 4/0 ");
+  pl::DestruirDMDefinitivo(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, PersistenciaCatImpXML, ::testing::Values(pl::TTipoCon::FireBird));

@@ -12,6 +12,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/db/SQLDataSet.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Grade.h"
@@ -278,6 +279,25 @@ TEST_P(PersistenciaCatImpXML, SemAreaDeTrabalhoEWeb) {
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLCAT WHERE CODIGOTRANSACAO IS NOT NULL"), 0);
   EXPECT_EQ(Linhas("SELECT CPFTRAB, STATUSCAT FROM IMPXMLCAT ORDER BY CPFTRAB"), "12345678909|4 98765432100|- ");
+}
+
+TEST_P(PersistenciaCatImpXML, FalhaNaTransacaoDesfazOCatInteiro) {
+  // The generator's next code is taken: the transaction of the report fails
+  // after its physician was added and its CAT filled.
+  const long long proximo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO") + 1;
+  pl::ExecutarSQLDireto("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, RECIBO) "
+                        "VALUES (1, :C, 'S-2210', 8, 'outro')",
+                        pl::Variant(proximo));
+  Cat({"12345678909", "M1", "20/03/2024", 1, 1, "0830", 1, "12345678000190", "9999", "N", "1.1.C8"});
+  auto r = Gravar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Ocorreram problemas ao persistir os dados: campo AGENCAUSADORACID "),
+            std::string::npos)
+      << r.Arvore.ParaTexto();
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCCATSST WHERE TIPOACID IS NOT NULL"), 0);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CORPOCLINICO"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCCATSSTHS"), 1);
+  EXPECT_EQ(Linhas("SELECT STATUSCAT, CODIGOTRANSACAO FROM IMPXMLCAT"), "-|- ");
 }
 
 TEST_P(PersistenciaCatImpXML, MarcacaoPorStatus) {

@@ -95,10 +95,13 @@ int TnMoxRegrasCatImpXML::PegarProximaSeq(int empresa, int contrato, pl::TDateTi
 }
 
 int TnMoxRegrasCatImpXML::PegarCodigoOutraEmpresa(const std::string& nrInsc) {
+  // An empty inscription names no company (not one registered without one).
+  if (pl::LimparStrToInteger(nrInsc).empty()) return 0;
   return Codigo("OUTRAEMPRESA", "CODIGOOUTEMP", CondicaoCNPJ(nrInsc));
 }
 
 int TnMoxRegrasCatImpXML::PegarCodigoEstabAcidente(const std::string& nrInsc) {
+  if (pl::LimparStrToInteger(nrInsc).empty()) return 0;
   return Codigo("ESTAB", "CODIGOESTAB", CondicaoCNPJ(nrInsc));
 }
 

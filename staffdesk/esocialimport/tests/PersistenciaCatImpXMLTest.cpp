@@ -166,6 +166,10 @@ TEST_P(PersistenciaCatImpXML, RegrasDeNumeracaoHoraEIndicadores) {
   EXPECT_EQ(TnMoxRegrasCatImpXML::PegarCodigoOutraEmpresa("99888777000166"), 0);
   EXPECT_EQ(TnMoxRegrasCatImpXML::PegarCodigoEstabAcidente("12345678000190"), 1);
   EXPECT_EQ(TnMoxRegrasCatImpXML::PegarCodigoEstabAcidente("12345678000271"), 2);
+  // A company registered without inscription is not named by an empty one.
+  pl::ExecutarSQLDireto("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL) VALUES (6, "
+                        "'Sem inscrição', 1, '')");
+  EXPECT_EQ(TnMoxRegrasCatImpXML::PegarCodigoOutraEmpresa(""), 0);
 }
 
 TEST_P(PersistenciaCatImpXML, GravaOsCatsMarcadosPeloHost) {

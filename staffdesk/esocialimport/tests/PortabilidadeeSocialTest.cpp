@@ -5,6 +5,7 @@
 // that undoes the whole run.
 #include <string>
 
+#include "platform/core/DateUtils.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/screens/Execucao.h"
 #include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
@@ -179,6 +180,34 @@ TEST_P(PortabilidadeeSocial, FalhaDesfazTodaAExecucao) {
   EXPECT_EQ(Admissao(101), "-");
   EXPECT_EQ(Admissao(102), "S-2300/3/R-OLD/");
   EXPECT_EQ(Admissao(104), "S-2200/8/R-VELHO/");
+}
+
+TEST_P(PortabilidadeeSocial, PreencheTabelaComContratosSemAdmissaoProcessada) {
+  pl::ExecutarSQLDireto("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'CLT', 1)");
+  for (const char* sql :
+       {"INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (107, 'Nova', '111.222.333-07')",
+        "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+        "CATEGESOCIAL, MATRICULAESOCIAL) VALUES (1, 107, 107, 1, DATE '2018-05-06', 101, 'M107')",
+        "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (108, 'Processada', '111.222.333-08')",
+        "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+        "CATEGESOCIAL) VALUES (1, 108, 108, 1, DATE '2019-05-06', 101)",
+        "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS) VALUES (1, 1080, "
+        "'S-2200', 8)",
+        "INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 1080, 108)",
+        // Admitted after the date given.
+        "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (109, 'Futura', '111.222.333-09')",
+        "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+        "CATEGESOCIAL) VALUES (1, 109, 109, 1, DATE '2030-01-01', 101)"})
+    pl::ExecutarSQLDireto(sql);
+  std::string sql = staffdesk::TnMoxSQLeSocialPortabilidade::SqlEsocialNaoProcessadoPortabilidade();
+  sql.replace(sql.find("%0:s"), 4, "FC.CODIGOEMPRESA = 1");
+  pl::ExecutarSQLDireto(sql, pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2018, 12, 31)),
+                                             pl::Variant::FromDate(pl::EncodeDate(2025, 1, 1))}));
+  EXPECT_EQ(Texto("SELECT CPF || '/' || NOME || '/' || MATRICULAESOCIAL || '/' || VERSAOLEIAUTEESOCIAL FROM "
+                  "ESOCIALPORTABILIDADE WHERE DATAADM = DATE '2018-05-06'"),
+            "111.222.333-07/Nova/M107/6");
+  // The six of the fixture (already there), 107 added; 108 processed and 109 later.
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALPORTABILIDADE"), 7);
 }
 
 TEST(PortabilidadeeSocialSQL, CategoriasEEventos) {

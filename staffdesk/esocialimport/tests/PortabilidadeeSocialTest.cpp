@@ -155,13 +155,26 @@ TEST_P(PortabilidadeeSocial, FiltrosDeEventoEContrato) {
 }
 
 TEST_P(PortabilidadeeSocial, SemCandidatoSoAvisa) {
+  pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Outra')");
+  pl::ExecutarSQLDireto("INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (6, 2)");
   const int antes = Transacoes();
-  auto r = Rodar({{"pCodigoEmpresa", "1"}, {"PCodigoFuncContr", "999"}});
+  for (const auto& valores : std::vector<std::vector<std::pair<std::string, std::string>>>{
+           {{"pCodigoEmpresa", "1"}, {"PCodigoFuncContr", "999"}},
+           {{"pCodigoEmpresa", "2"}},
+           {{"pCodigoGrupoProc", "6"}}}) {
+    SCOPED_TRACE(valores.front().first + "=" + valores.front().second);
+    auto r = Rodar(valores);
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_NE(r.Arvore.ParaTexto().find("Não existe registro para geração do evento selecionado."), std::string::npos)
+        << r.Arvore.ParaTexto();
+    EXPECT_EQ(r.Arvore.ParaTexto().find("Processo Concluído."), std::string::npos);
+    EXPECT_EQ(Transacoes(), antes);
+  }
+  // The group of company 1 takes its contracts.
+  pl::ExecutarSQLDireto("INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (5, 1)");
+  auto r = Rodar({{"pCodigoGrupoProc", "5"}});
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-  EXPECT_NE(r.Arvore.ParaTexto().find("Não existe registro para geração do evento selecionado."), std::string::npos)
-      << r.Arvore.ParaTexto();
-  EXPECT_EQ(r.Arvore.ParaTexto().find("Processo Concluído."), std::string::npos);
-  EXPECT_EQ(Transacoes(), antes);
+  EXPECT_EQ(Admissao(101), "S-2200/8/R-101/1");
 }
 
 TEST_P(PortabilidadeeSocial, FalhaDesfazTodaAExecucao) {

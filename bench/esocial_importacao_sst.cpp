@@ -106,6 +106,13 @@ void Cadastro() {
                       "DATAADM, MATRICULAESOCIAL) VALUES (1, :C, :P, 1, DATE '2020-01-01', :M)",
                       contratos);
   t.Commit();
+  // Index statistics as a database in use has them (Firebird computes them
+  // when an index is built, here on empty tables).
+  if (pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::FireBird)
+    for (auto ds = pl::ExecutarSQL("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME IN "
+                                   "('FUNCCONTRATO', 'FUNCPESSOA', 'TIPOCONTRATO')");
+         !ds->Eof(); ds->Next())
+      pl::ExecutarSQLDireto("SET STATISTICS INDEX " + ds->Fields(0)->AsString());
 }
 
 void Limpar() {

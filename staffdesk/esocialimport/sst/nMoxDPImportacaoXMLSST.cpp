@@ -390,12 +390,25 @@ void TnMoxDPAreaTrabalhoLaudoMedicoSST::DataModuleCreate() {
   FNaoCriarTrans = true;
 }
 
-void TnMoxDPAreaTrabalhoLaudoMedicoSST::CriarMenu(pl::TnMenu& menu) {
-  pl::TnDMDovodOrozaAreaTrabalho::CriarMenu(menu);
+namespace {
+
+void CriarMenuAreaTrabalhoSST(pl::TnMenu& menu) {
   pl::TnMenu::Item& importacao = menu.Add("Importação XML");
   menu.AddItem(importacao, "Importação XML", "TnMoxDPImportacaoXMLSST");
   menu.AddItem(importacao, "Mensagens importação XML do SST", "TnMoxDPRelatorioImportacaoSSTXML");
   menu.AddItem(importacao, "Transações de importações XML do SST", "TnMoxDPRelatorioImportacaoSSTTransacao");
+}
+
+struct TnRegistroMenuSST {
+  TnRegistroMenuSST() { pl::RegistrarMenuAreaTrabalho("TnMoxDPAreaTrabalhoLaudoMedicoSST", CriarMenuAreaTrabalhoSST); }
+  ~TnRegistroMenuSST() { pl::RemoverMenuAreaTrabalho("TnMoxDPAreaTrabalhoLaudoMedicoSST"); }
+} registroMenuSST;
+
+}  // namespace
+
+void TnMoxDPAreaTrabalhoLaudoMedicoSST::CriarMenu(pl::TnMenu& menu) {
+  pl::TnDMDovodOrozaAreaTrabalho::CriarMenu(menu);
+  CriarMenuAreaTrabalhoSST(menu);
 }
 
 }  // namespace staffdesk

@@ -6,6 +6,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Variantes.h"
 #include "staffdesk/esocialimport/sst/nMoxDPImportacaoXMLSST.h"
 #include "staffdesk/esocialimport/tests/FixtureImportacaoSST.h"
 
@@ -60,6 +61,16 @@ TEST(ImportacaoSSTReconhecimento, EventoELeiautePelaLinhaRaiz) {
     EXPECT_EQ(r.Evento, c.evento) << c.texto.substr(0, 120);
     EXPECT_EQ(r.Leiaute, c.leiaute) << c.texto.substr(0, 120);
     EXPECT_EQ(r.TemRaiz, c.raiz) << c.texto.substr(0, 120);
+  }
+}
+
+TEST(ImportacaoSSTReconhecimento, AreaDeTrabalhoSSTListaAImportacaoESeusRelatorios) {
+  pl::TnMenu menu;
+  ASSERT_TRUE(pl::MontarMenuAreaTrabalho("TnMoxDPAreaTrabalhoLaudoMedicoSST", menu));
+  for (const char* classe :
+       {"TnMoxDPImportacaoXMLSST", "TnMoxDPRelatorioImportacaoSSTXML", "TnMoxDPRelatorioImportacaoSSTTransacao"}) {
+    EXPECT_TRUE(pl::ClasseRegistrada(classe)) << classe;
+    EXPECT_NE(pl::MenuAreaParaTexto(menu, 0).find(classe), std::string::npos) << classe;
   }
 }
 

@@ -36,12 +36,12 @@ class TnMoxDPImportacaoeSocialSSTLerArquivos : public pl::TnDMDovodOroza {
   void Executar() override;
 
   // The event and layout code of a file's lines by its root line (0 when
-  // not recognised): the sixth "/"-piece names the event, the namespace the
-  // layout (S-1.0 gives 8).
+  // not recognised): the sixth "/"-separated part names the event, the
+  // namespace the layout (S-1.0 gives 8).
   struct TnReconhecimento {
     pl::TneSocialEvento Evento{};
     pl::TneSocialVersaoLeiaute Leiaute{};
-    bool TemRaiz = false;  // a root line with at least six pieces
+    bool TemRaiz = false;  // a root line with at least six parts
   };
   static TnReconhecimento Reconhecer(const std::vector<std::string>& linhas);
 

@@ -3,6 +3,7 @@
 // calculated events of the calculation period of its competence (found or
 // created, the contract enrolled), the staged items marked 4 and the event
 // recorded as an S-1200 transaction. One database transaction per period.
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -26,6 +27,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLValor.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialMox.h"
@@ -37,7 +39,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/esocialimport/persistence/nMoxRegrasRemuneracaoImpXML.h"
-#include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaHistoricoImpXML.h"
+#include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacaoPersistencia.h"
 #include "wagebase/salarypayment/Moxomascevento.h"
@@ -47,12 +49,12 @@ namespace staffdesk {
 
 namespace {
 
-int Inteiro(const pl::TnClientDataSet& ds, const char* campo) {
+int InteiroDe(const pl::TnClientDataSet& ds, const char* campo) {
   const pl::TField* f = ds.FieldByName(campo);
   return f->IsNull() ? 0 : pl::VarToIntDef(f->AsVariant(), 0);
 }
 
-std::string Texto(const pl::TnClientDataSet& ds, const char* campo) {
+std::string TextoDe(const pl::TnClientDataSet& ds, const char* campo) {
   const pl::TField* f = ds.FieldByName(campo);
   return f->IsNull() ? std::string() : f->AsString();
 }
@@ -64,20 +66,11 @@ double Numero(const pl::TnClientDataSet& ds, const char* campo) {
 
 double Arredondar4(double v) { return std::round(v * 10000.0) / 10000.0; }
 
-// A receipt that names no event in eSocial.
-bool ReciboVazio(const std::string& recibo) {
-  const std::string r = pl::Trim(recibo);
-  return r.empty() || r == "0";
-}
-
 enum { srNaoRelacionado = 1, srImportar = 2, srImportado = 4 };
-
-// The grid row of a contract, period and calculation type.
-using TChaveLinha = std::tuple<int, int, std::string, int>;
 
 }  // namespace
 
-class TnMoxDPPersistenciaRemuneracaoImpXML : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {
+class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBase {
  public:
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
     pl::TnAction& a = pl::NovaAction(c, l, e);
@@ -101,126 +94,95 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public pl::TnDMDovodOrozacxGrid, pu
     return form;
   }
 
-  void DataModuleCreate() override {
-    pl::TnDMDovodOrozacxGrid::DataModuleCreate();
-    SetNaoCriarTrans(true);
-    linhas_.SetName("nClientDataSetRemuneracao");
-    struct {
-      const char* nome;
-      pl::TFieldType tipo;
-      int tamanho;
-      const char* rotulo;
-    } campos[] = {{"SELECIONADO", pl::ftSmallint, 0, ""},
-                  {"CODIGOEMPRESA", pl::ftSmallint, 0, "Código Empresa"},
-                  {"CODIGOFUNCCONTR", pl::ftInteger, 0, "Código Funcionário"},
-                  {"NOMEFUNC", pl::ftString, 70, "Nome Funcionário"},
-                  {"PERAPUR", pl::ftString, 30, "Período Apuração"},
-                  {"CODIGOTIPOCALC", pl::ftSmallint, 0, "Tipo Cálculo"},
-                  {"STATUS", pl::ftSmallint, 0, "Status"},
-                  {"ESOCIALVERSAO", pl::ftSmallint, 0, ""},
-                  {"NRRECIBO", pl::ftString, 23, ""},
-                  {"SELECAO", pl::ftBoolean, 0, ""}};
-    for (const auto& c : campos) linhas_.AddField(c.nome, c.tipo, c.tamanho);
-    linhas_.CreateDataSet();
-    for (const auto& c : campos) linhas_.FieldByName(c.nome)->DisplayLabel = c.rotulo;
-    linhas_.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
-    selecionador_ = std::make_unique<TnMoxGerenciadorSelecionador>(linhas_, "SELECIONADO");
-  }
-
-  void DepoisConfigurar(pl::TnFrmVisual& form) override {
-    SetMsgTreeExibir(true);
-    pl::TnDMDovodOrozacxGrid::DepoisConfigurar(form);
-    GetGerenteGrid().SetDataSet(&linhas_);
-    GetGerenteGrid().SetGridAutoInsert(false);
-    pl::TnGradeTela& g = form.CriarGrade(&linhas_, "nClientDataSetRemuneracao");
-    g.Caption = "Persistir Remuneracao";
-    g.SetChave("CODIGOEMPRESA;CODIGOFUNCCONTR;PERAPUR;CODIGOTIPOCALC");
-    g.SetColunasCheckBox("SELECIONADO");
-    g.SetColunasReadOnly("CODIGOEMPRESA;CODIGOFUNCCONTR;NOMEFUNC;PERAPUR;CODIGOTIPOCALC;STATUS");
-    g.SetColunasOcultas("ESOCIALVERSAO;NRRECIBO;SELECAO");
-    g.OnChange = [this](pl::TField& campo) { GridEditValueChanged(campo); };
-    form.CriarToolButton("ActionGravar", "Gravar", -1, [this] { PersistirSelecionados(); }).Visible =
-        !pl::EhHttpExe();
-    form.CriarToolButton("ActSalvarProcesso", "Salvar Processo", -1, [this] { PersistirSelecionados(); }).Visible =
-        false;
-    form.CriarToolButton("DesselecionarTodos", "Desmarcar Todos", -1, [this] { selecionador_->DesselecionarTodos(); });
-  }
-
-  void Executar() override {
-    LimparMsgTreeLista();
-    pl::TnDMDovodOrozacxGrid::Executar();
-    CarregarDados();
-  }
-
-  void SetControl(pl::IWizardControl* controle) override {
-    controle_ = controle;
-    if (controle_) controle_->RegistrarProximoItem(this, [] {});
-  }
   void Show() override {
     SetControlValues("pHoraCentesimal", pl::PegarValorExternalVar("gHoraCent"));
     Executar();
   }
-  void Hide() override {}
 
-  std::string PegarOrigem(int empresa, int contrato) const {
-    return "Portabilidade Tabela: IMPXMLREMUNERACAO CODIGOEMPRESA= " + std::to_string(empresa) +
-           "CODIGOFUNCCONTR= " + std::to_string(contrato);
+  std::string PegarOrigem() const override {
+    return "Portabilidade Tabela: IMPXMLREMUNERACAO CODIGOEMPRESA= " + std::to_string(Inteiro("CODIGOEMPRESA")) +
+           "CODIGOFUNCCONTR= " + std::to_string(Inteiro("CODIGOFUNCCONTR"));
   }
 
-  void PersistirSelecionados();
+ protected:
+  const char* NomeDataSet() const override { return "nClientDataSetRemuneracao"; }
+  const char* CaptionGrade() const override { return "Persistir Remuneracao"; }
+  const char* CamposChave() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR;PERAPUR;CODIGOTIPOCALC"; }
+  void CriarCampos(pl::TnClientDataSet& ds) override {
+    ds.AddField("CODIGOEMPRESA", pl::ftSmallint);
+    ds.AddField("CODIGOFUNCCONTR", pl::ftInteger);
+    ds.AddField("NOMEFUNC", pl::ftString, 70);
+    ds.AddField("PERAPUR", pl::ftString, 30);
+    ds.AddField("CODIGOTIPOCALC", pl::ftSmallint);
+    ds.AddField("ESOCIALVERSAO", pl::ftSmallint);
+    ds.AddField("NRRECIBO", pl::ftString, 23);
+  }
+  void ConfigurarGrade(pl::TnGradeTela& g) override {
+    const std::pair<const char*, const char*> rotulos[] = {
+        {"SELECIONADO", ""},         {"CODIGOEMPRESA", "Código Empresa"}, {"CODIGOFUNCCONTR", "Código Funcionário"},
+        {"NOMEFUNC", "Nome Funcionário"}, {"PERAPUR", "Período Apuração"}, {"CODIGOTIPOCALC", "Tipo Cálculo"},
+        {"STATUS", "Status"}};
+    for (const auto& [campo, rotulo] : rotulos) linhas_.FieldByName(campo)->DisplayLabel = rotulo;
+    g.SetColunasReadOnly("CODIGOEMPRESA;CODIGOFUNCCONTR;NOMEFUNC;PERAPUR;CODIGOTIPOCALC;STATUS");
+    g.SetColunasOcultas("ESOCIALVERSAO;NRRECIBO;SELECAO");
+  }
+  std::string NomeStatus(int status) const override {
+    switch (status) {
+      case srNaoRelacionado: return "Rubrica Não Relacionada/Importada";
+      case srImportar: return "Importar";
+      case srImportado: return "Importado";
+      default: return std::to_string(status);
+    }
+  }
+  void CarregarLinhas() override;
+  void AntesPersistir() override;
+  void DepoisPersistir() override {
+    grupos_.clear();
+    utils_.clear();
+  }
+  void PersistirItem() override;
+  std::string TextoFalha(const std::string& mensagem) const override {
+    return "Ocorreram problemas ao persistir os dados, Cód. Empresa: " + std::to_string(Inteiro("CODIGOEMPRESA")) +
+           " Cód. Funcionário: " + std::to_string(Inteiro("CODIGOFUNCCONTR")) +
+           " Período Apuração: " + pl::Trim(Texto("PERAPUR")) +
+           " Cód. Tipo Cálculo: " + std::to_string(Inteiro("CODIGOTIPOCALC")) + " Erro: " + mensagem;
+  }
+  pl::TneSocialEvento EventoTransacao() const override { return pl::TneSocialEvento::neS1200; }
+  std::int64_t GravarDadosTransacao(std::int64_t codigo) override;
 
  private:
-  void CarregarDados();
-  void GridEditValueChanged(pl::TField& campo);
   std::vector<TnItemRemuneracao> LerItens(const TnDiasPagtoRemuneracao& dias);
-  // Posts the items of one period inside the caller's transaction; `atual`
-  // follows the item being posted, `postados` counts the items posted.
-  void PersistirPeriodoItens(const TnChavePeriodoRemuneracao& chave, const std::vector<TnItemRemuneracao>& itens,
-                             const std::set<TChaveLinha>& selecionadas, std::map<std::string, std::int64_t>& transacoes,
-                             const TnItemRemuneracao*& atual, int& postados);
   pl::TDateTime PegarDataPagamento(int empresa, pl::TDateTime compet, pl::TDateTime padrao);
   double FormatarReferencia(TmoxOMascEvento& mascara, int contrato, int evento, double qtd);
-  std::int64_t PegarTransacaoPorRecibo(const TnItemRemuneracao& item, pl::TDateTime compet);
-  std::int64_t InserirNovaTransacao(const TnItemRemuneracao& item, pl::TDateTime compet);
+  static bool Passa(const TnItemRemuneracao& i) { return i.Evento > 0 && i.Status != 4; }
 
   struct TCfg {
     int tabFeriado = 0, prazo = 0;
     bool adiantamento = false;
   };
 
-  pl::TnClientDataSet linhas_;
-  pl::IWizardControl* controle_ = nullptr;
-  std::unique_ptr<TnMoxGerenciadorSelecionador> selecionador_;
-  bool validando_ = false;
-  int empresaF7_ = 0;
   std::map<int, TCfg> cfg_;
+  std::map<TnChavePeriodoRemuneracao, std::vector<TnItemRemuneracao>> grupos_;
+  // The posting object of each period, for the run.
+  std::map<TnChavePeriodoRemuneracao, std::unique_ptr<TnMoxUtilLctoEvento>> utils_;
+  // The item whose new transaction is being written.
+  const TnItemRemuneracao* itemTransacao_ = nullptr;
 };
 
-void TnMoxDPPersistenciaRemuneracaoImpXML::CarregarDados() {
-  validando_ = true;
-  linhas_.DisableControls();
-  linhas_.EmptyDataSet();
-  struct Fim {
-    TnMoxDPPersistenciaRemuneracaoImpXML& t;
-    ~Fim() {
-      t.linhas_.First();
-      t.linhas_.EnableControls();
-      t.validando_ = false;
-    }
-  } fim{*this};
-  empresaF7_ = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+void TnMoxDPPersistenciaRemuneracaoImpXML::CarregarLinhas() {
+  const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
   auto ds = pl::ExecutarSQL(
       "SELECT DISTINCT CODIGOEMPRESA, CODIGOFUNCCONTR, CPFFUNC, NOMEFUNC, PERAPUR, TIPOCALCULO, STATUSINFOPERAPUR, "
       "EVENTONAORELACIONADO, ESOCIALVERSAO, NRRECIBO, DTPGTO FROM (" +
           SelectItensRemuneracao() +
           ") REMUN ORDER BY CODIGOEMPRESA, PERAPUR, TIPOCALCULO, DTPGTO, CODIGOFUNCCONTR, EVENTONAORELACIONADO DESC",
-      pl::Variant(empresaF7_));
+      pl::Variant(empresa));
   int ultContrato = 0, ultTipo = 0;
   std::string ultPeriodo;
   for (; !ds->Eof(); ds->Next()) {
-    const int contrato = Inteiro(*ds, "CODIGOFUNCCONTR");
-    const int tipo = pl::StrToIntDef(Texto(*ds, "TIPOCALCULO"), 0);
-    const std::string periodo = Texto(*ds, "PERAPUR");
+    const int contrato = InteiroDe(*ds, "CODIGOFUNCCONTR");
+    const int tipo = pl::StrToIntDef(TextoDe(*ds, "TIPOCALCULO"), 0);
+    const std::string periodo = TextoDe(*ds, "PERAPUR");
     if (contrato == ultContrato && tipo == ultTipo && periodo == ultPeriodo) continue;
     ultContrato = contrato;
     ultTipo = tipo;
@@ -232,160 +194,105 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::CarregarDados() {
     linhas_.FieldByName("PERAPUR")->SetAsString(periodo);
     linhas_.FieldByName("CODIGOTIPOCALC")->SetAsInteger(tipo);
     linhas_.FieldByName("ESOCIALVERSAO")->SetValue(ds->FieldByName("ESOCIALVERSAO")->AsVariant());
-    int status = pl::StrToIntDef(Texto(*ds, "EVENTONAORELACIONADO"), 0) > 0 ? srNaoRelacionado : srImportar;
-    if (Inteiro(*ds, "STATUSINFOPERAPUR") > 0) status = Inteiro(*ds, "STATUSINFOPERAPUR");
+    int status = pl::StrToIntDef(TextoDe(*ds, "EVENTONAORELACIONADO"), 0) > 0 ? srNaoRelacionado : srImportar;
+    if (InteiroDe(*ds, "STATUSINFOPERAPUR") > 0) status = InteiroDe(*ds, "STATUSINFOPERAPUR");
     linhas_.FieldByName("STATUS")->SetAsInteger(status);
-    linhas_.FieldByName("SELECIONADO")->SetAsInteger(status == srImportar ? 1 : 0);
-    linhas_.FieldByName("SELECAO")->SetAsBoolean(false);
-    linhas_.Post();
+    PostarLinhaCarregada();
   }
 }
 
-void TnMoxDPPersistenciaRemuneracaoImpXML::GridEditValueChanged(pl::TField& campo) {
-  if (validando_ || campo.FieldName() != "SELECIONADO") return;
-  validando_ = true;
-  struct Fim {
-    bool& v;
-    ~Fim() { v = false; }
-  } fim{validando_};
-  if (campo.AsInteger() == 1 && Inteiro(linhas_, "STATUS") != srImportar) campo.SetAsInteger(0);
-}
-
 std::vector<TnItemRemuneracao> TnMoxDPPersistenciaRemuneracaoImpXML::LerItens(const TnDiasPagtoRemuneracao& dias) {
-  auto ds = pl::ExecutarSQL("SELECT * FROM (" + SelectItensRemuneracao() + ") REMUN", pl::Variant(empresaF7_));
+  const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  auto ds = pl::ExecutarSQL("SELECT * FROM (" + SelectItensRemuneracao() + ") REMUN", pl::Variant(empresa));
   std::vector<TnItemRemuneracao> itens;
   itens.reserve(ds->RecordCount());
   const pl::TField* dtPgto = ds->FieldByName("DTPGTO");
   for (; !ds->Eof(); ds->Next()) {
     TnItemRemuneracao i;
-    i.Empresa = Inteiro(*ds, "CODIGOEMPRESA");
-    i.Contrato = Inteiro(*ds, "CODIGOFUNCCONTR");
-    i.Tipo = pl::StrToIntDef(Texto(*ds, "TIPOCALCULO"), 1);
-    i.Evento = Inteiro(*ds, "CODIGOEVENTO");
-    i.IndApuracao = Inteiro(*ds, "INDAPURACAO");
-    i.TpInsc = Inteiro(*ds, "TPINSC");
-    i.Status = Inteiro(*ds, "STATUSINFOPERAPUR");
-    i.Versao = Inteiro(*ds, "ESOCIALVERSAO");
-    i.PerApur = pl::Trim(Texto(*ds, "PERAPUR"));
-    i.PerApurOriginal = Texto(*ds, "PERAPURORIGINAL");
+    i.Empresa = InteiroDe(*ds, "CODIGOEMPRESA");
+    i.Contrato = InteiroDe(*ds, "CODIGOFUNCCONTR");
+    i.Tipo = pl::StrToIntDef(TextoDe(*ds, "TIPOCALCULO"), 1);
+    i.Evento = InteiroDe(*ds, "CODIGOEVENTO");
+    i.IndApuracao = InteiroDe(*ds, "INDAPURACAO");
+    i.TpInsc = InteiroDe(*ds, "TPINSC");
+    i.Status = InteiroDe(*ds, "STATUSINFOPERAPUR");
+    i.Versao = InteiroDe(*ds, "ESOCIALVERSAO");
+    i.PerApur = pl::Trim(TextoDe(*ds, "PERAPUR"));
+    i.PerApurOriginal = TextoDe(*ds, "PERAPURORIGINAL");
     i.DataPgto = dtPgto->IsNull() ? DataPagamentoSemS1210(i.PerApur, DiaPagamentoDoTipo(dias, i.Tipo))
                                   : pl::DateOf(dtPgto->AsDateTime());
     i.Qtd = Numero(*ds, "QTDRUBR");
     i.Valor = Numero(*ds, "VRRUBR");
-    i.IdEvento = Texto(*ds, "IDEVENTO");
-    i.CpfTrab = Texto(*ds, "CPFTRAB");
-    i.IdeDmDev = Texto(*ds, "IDEDMDEV");
-    i.NrInsc = Texto(*ds, "NRINSC");
-    i.CodRubr = Texto(*ds, "CODRUBR");
-    i.CodLotacao = Texto(*ds, "CODLOTACAO");
-    i.Matricula = Texto(*ds, "MATRICULA");
-    i.IdeTabRubr = Texto(*ds, "IDETABRUBR");
-    i.NrRecibo = Texto(*ds, "NRRECIBO");
-    const pl::TField* tr = ds->FieldByName("CODIGOTRANSACAO");
-    i.CodigoTransacao = tr->IsNull() ? 0 : tr->AsLargeInt();
+    i.IdEvento = TextoDe(*ds, "IDEVENTO");
+    i.CpfTrab = TextoDe(*ds, "CPFTRAB");
+    i.IdeDmDev = TextoDe(*ds, "IDEDMDEV");
+    i.NrInsc = TextoDe(*ds, "NRINSC");
+    i.CodRubr = TextoDe(*ds, "CODRUBR");
+    i.CodLotacao = TextoDe(*ds, "CODLOTACAO");
+    i.Matricula = TextoDe(*ds, "MATRICULA");
+    i.IdeTabRubr = TextoDe(*ds, "IDETABRUBR");
+    i.NrRecibo = TextoDe(*ds, "NRRECIBO");
     itens.push_back(std::move(i));
   }
   return itens;
 }
 
-void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirSelecionados() {
+void TnMoxDPPersistenciaRemuneracaoImpXML::AntesPersistir() {
   const TnDiasPagtoRemuneracao dias{Param("pDiaPagtoDecimoIntegral"), Param("pDiaPagtoDecimoAdiantamento"),
                                     Param("pDiaPagtoAdiantamentoSalario"), Param("pDiaPagtoPLR")};
   if (const std::string erro = ValidarDiasPagamento(dias); !erro.empty()) {
     pl::nMessageDlg(erro, pl::mtWarning, {"OK"});
-    return;
+    // Nothing is read or written.
+    throw pl::EAbort(erro);
   }
-  pl::TnAviso avisos(GetMsgTreeLista());
-  linhas_.DisableControls();
-  struct Fim {
-    TnMoxDPPersistenciaRemuneracaoImpXML& t;
-    ~Fim() {
-      t.CarregarDados();
-      t.linhas_.EnableControls();
-    }
-  } fim{*this};
-
-  const bool web = pl::EhHttpExe();
-  std::set<TChaveLinha> selecionadas;
-  for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
-    const bool tomada = web ? linhas_.FieldByName("SELECAO")->AsBoolean() : Inteiro(linhas_, "SELECIONADO") == 1;
-    if (tomada)
-      selecionadas.insert({Inteiro(linhas_, "CODIGOEMPRESA"), Inteiro(linhas_, "CODIGOFUNCCONTR"),
-                           pl::Trim(Texto(linhas_, "PERAPUR")), Inteiro(linhas_, "CODIGOTIPOCALC")});
-  }
-
   cfg_.clear();
-  auto grupos = AgruparItensRemuneracao(LerItens(dias));
-  // Transactions committed by this run, by staged event (company, event id, CPF).
-  std::map<std::string, std::int64_t> transacoes;
-  int falhas = 0, gravados = 0;
-  for (auto& [chave, todos] : grupos) {
-    std::vector<TnItemRemuneracao> itens;
-    for (const auto& i : todos)
-      if (i.Evento > 0 && i.Status != 4) itens.push_back(i);
-    if (itens.empty()) continue;
-    const TnItemRemuneracao* atual = &itens.front();
-    try {
-      std::map<std::string, std::int64_t> novas = transacoes;
-      int postados = 0;
-      {
-        pl::TTransacao t(pl::nDMConexao(), 1);
-        postados = 0;
-        PersistirPeriodoItens(chave, itens, selecionadas, novas, atual, postados);
-        t.Commit();
-      }
-      transacoes = std::move(novas);
-      gravados += postados;
-    } catch (const std::exception& e) {
-      ++falhas;
-      avisos.AddErro("Ocorreram problemas ao persistir os dados, Cód. Empresa: " + std::to_string(atual->Empresa) +
-                         " Cód. Funcionário: " + std::to_string(atual->Contrato) +
-                         " Período Apuração: " + atual->PerApur + " Cód. Tipo Cálculo: " + std::to_string(atual->Tipo) +
-                         " Erro: " + e.what(),
-                     atual->Empresa, atual->Contrato);
-    }
+  utils_.clear();
+  grupos_ = AgruparItensRemuneracao(LerItens(dias));
+  // Every period with an item to post is found or created, also for the
+  // rows left unticked.
+  pl::TTransacao t(pl::nDMConexao(), 1);
+  for (const auto& [chave, itens] : grupos_) {
+    const auto& [empresa, tipo, periodo] = chave;
+    const pl::TDateTime competIni = CompetenciaDoTexto(periodo);
+    if (competIni == 0) continue;  // its rows fail on their own
+    auto primeiro = std::find_if(itens.begin(), itens.end(), Passa);
+    if (primeiro == itens.end()) continue;
+    const pl::TDateTime pgto = PegarDataPagamento(empresa, competIni, primeiro->DataPgto);
+    std::unique_ptr<TnMoxUtilLctoEvento> util(TnMoxUtilLctoEvento::Create(
+        empresa, competIni, pl::DateOf(pl::EndOfTheMonth(competIni)), primeiro->IdeDmDev, true, pgto, tipo));
+    util->SetGravacaoExclusiva(true);
+    util->VerificaCriaPerCalculo();
+    utils_.emplace(chave, std::move(util));
   }
-  if (falhas > 0)
-    avisos.AddMensagemFinal(pl::ntMsgErro,
-                            "Persistência de dados concluída com " + std::to_string(falhas) + " erro(s).");
-  else if (gravados == 0)
-    avisos.AddMensagemFinal(pl::ntMsgAviso, "Nenhum item foi persistido.");
-  else
-    avisos.AddMensagemFinal(pl::ntMsgConfirmacao, "Persistência de dados concluída!");
-  avisos.Listar();
+  t.Commit();
 }
 
-void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirPeriodoItens(const TnChavePeriodoRemuneracao& chave,
-                                                                 const std::vector<TnItemRemuneracao>& itens,
-                                                                 const std::set<TChaveLinha>& selecionadas,
-                                                                 std::map<std::string, std::int64_t>& transacoes,
-                                                                 const TnItemRemuneracao*& atual, int& postados) {
-  const auto& [empresa, tipo, periodo] = chave;
-  const pl::TDateTime competIni = CompetenciaDoTexto(periodo);
-  if (competIni == 0) throw pl::Exception("Período de apuração inválido: " + periodo);
-  const pl::TDateTime competFim = pl::DateOf(pl::EndOfTheMonth(competIni));
+void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
+  const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
+  const int tipo = Inteiro("CODIGOTIPOCALC");
+  const std::string periodo = pl::Trim(Texto("PERAPUR"));
+  const TnChavePeriodoRemuneracao chave{empresa, tipo, periodo};
+  if (CompetenciaDoTexto(periodo) == 0) throw pl::Exception("Período de apuração inválido: " + periodo);
+  auto g = grupos_.find(chave);
+  auto u = utils_.find(chave);
+  if (g == grupos_.end() || u == utils_.end()) return;  // nothing of the row to post
+  TnMoxUtilLctoEvento& util = *u->second;
+  const int perCalculo = util.RetornaCodigoPerCalculoIns();
   const bool areaTrabalho = pl::nConfig().GetHabilitaAreaTrabalhoImportacao();
   TmoxOMascEvento mascara;
   mascara.SetCodigoEmpresa(empresa);
-  std::unique_ptr<TnMoxUtilLctoEvento> util;
   TnSomasEventos somas;
-  std::set<std::pair<int, int>> inscritos;  // period, contract
+  bool inscrito = false;
+  std::set<std::string> eventos;  // staged events whose transaction is known
   pl::TAdiamentoGravacao adiamento;
-  for (const auto& item : itens) {
-    atual = &item;
-    if (item.DataPgto == 0) throw pl::Exception("Data de pagamento inválida no período " + item.PerApur);
-    const pl::TDateTime pgto = PegarDataPagamento(empresa, competIni, item.DataPgto);
-    if (!util) {
-      util.reset(TnMoxUtilLctoEvento::Create(empresa, competIni, competFim, item.IdeDmDev, true, pgto, tipo));
-      util->SetGravacaoExclusiva(true);
+  for (const auto& item : g->second) {
+    if (item.Contrato != contrato || !Passa(item)) continue;
+    if (!inscrito) {
+      util.SetIdeDmDev(item.IdeDmDev);
+      util.InserirFuncPerCalculo(contrato, perCalculo);
+      inscrito = true;
     }
-    util->SetIdeDmDev(item.IdeDmDev);
-    util->VerificaCriaPerCalculo();
-    const int perCalculo = util->RetornaCodigoPerCalculoIns();
-    if (!selecionadas.count({empresa, item.Contrato, item.PerApur, tipo})) continue;
-    if (inscritos.insert({perCalculo, item.Contrato}).second) util->InserirFuncPerCalculo(item.Contrato, perCalculo);
-    somas.Somar(item.Contrato, item.Evento, FormatarReferencia(mascara, item.Contrato, item.Evento, item.Qtd),
-                item.Valor);
+    somas.Somar(contrato, item.Evento, FormatarReferencia(mascara, contrato, item.Evento, item.Qtd), item.Valor);
     pl::ExecutarSQLDireto(
         "UPDATE IMPXMLINFOPERAPUR SET STATUSINFOPERAPUR = 4 WHERE CODIGOEMPRESA = :E AND INDAPURACAO = :IA AND "
         "CPFTRAB = :C AND PERAPUR = :P AND COALESCE(IDEDMDEV, '') = :D AND COALESCE(TPINSC, 0) = :TI AND "
@@ -393,30 +300,40 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirPeriodoItens(const TnChavePe
         "COALESCE(MATRICULA, '') = :M AND COALESCE(IDETABRUBR, '') = :TR",
         pl::VarArrayOf({empresa, item.IndApuracao, item.CpfTrab, item.PerApurOriginal, item.IdeDmDev, item.TpInsc,
                         item.NrInsc, item.CodRubr, item.CodLotacao, item.Matricula, item.IdeTabRubr}));
-    ++postados;
-    if (!areaTrabalho) continue;
-    const std::string evento = std::to_string(empresa) + "|" + item.IdEvento + "|" + item.CpfTrab;
-    auto it = transacoes.find(evento);
-    std::int64_t codigo = it != transacoes.end() ? it->second : item.CodigoTransacao;
-    if (codigo <= 0) {
-      codigo = PegarTransacaoPorRecibo(item, competIni);
-      // An event posted without its transaction would later count as never sent.
-      if (codigo <= 0) throw pl::Exception("a transação do eSocial não foi gravada.");
-      pl::ExecutarSQLDireto("UPDATE IMPXMLREMUNERACAO SET CODIGOTRANSACAO = :T WHERE CODIGOEMPRESA = :E AND "
-                            "IDEVENTO = :I AND CPFTRAB = :C",
-                            pl::VarArrayOf({codigo, empresa, item.IdEvento, item.CpfTrab}));
-    }
-    transacoes[evento] = codigo;
+    if (!areaTrabalho || !eventos.insert(item.IdEvento + "|" + item.CpfTrab).second) continue;
+    const pl::Variant guardado = pl::ExecutarSQLValor(
+        "SELECT MAX(CODIGOTRANSACAO) FROM IMPXMLREMUNERACAO WHERE CODIGOEMPRESA = :E AND IDEVENTO = :I AND "
+        "CPFTRAB = :C",
+        pl::VarArrayOf({empresa, item.IdEvento, item.CpfTrab}));
+    if (pl::VarToInt64Def(guardado, 0) > 0) continue;  // recorded by an earlier row
+    itemTransacao_ = &item;
+    const std::int64_t codigo = PegarCodigoTransacao(item.NrRecibo);
+    itemTransacao_ = nullptr;
+    pl::ExecutarSQLDireto("UPDATE IMPXMLREMUNERACAO SET CODIGOTRANSACAO = :T WHERE CODIGOEMPRESA = :E AND "
+                          "IDEVENTO = :I AND CPFTRAB = :C",
+                          pl::VarArrayOf({codigo, empresa, item.IdEvento, item.CpfTrab}));
   }
-  // One write per contract and event: items of one event under two rubrics,
+  // One write per event: items of one event under two rubrics,
   // establishments or statements add up.
-  const int perCalculo = util ? util->RetornaCodigoPerCalculoIns() : 0;
   for (const auto& s : somas.Somas()) {
-    util->AtualizaInsereCalculoEvento(perCalculo, s.Contrato, s.Evento, 0, Arredondar4(s.Referencia),
-                                      Arredondar4(s.Valor));
-    util->DeleteEventoVariavel(perCalculo, s.Contrato, s.Evento, TnMoxUtilLctoEvento::kQualquerClasse);
+    util.AtualizaInsereCalculoEvento(perCalculo, s.Contrato, s.Evento, 0, Arredondar4(s.Referencia),
+                                     Arredondar4(s.Valor));
+    util.DeleteEventoVariavel(perCalculo, s.Contrato, s.Evento, TnMoxUtilLctoEvento::kQualquerClasse);
   }
   adiamento.Concluir();
+}
+
+std::int64_t TnMoxDPPersistenciaRemuneracaoImpXML::GravarDadosTransacao(std::int64_t codigo) {
+  const TnItemRemuneracao& item = *itemTransacao_;
+  // The worker's CPF is kept in digits, as the payroll's own S-1200
+  // transactions keep it and look it up.
+  std::string digitos;
+  for (char ch : item.CpfTrab)
+    if (ch >= '0' && ch <= '9') digitos += ch;
+  return TnMoxSqleSocialTransacaoS1200().Salvar(item.Empresa, codigo, CompetenciaDoTexto(item.PerApur), digitos,
+                                                item.IndApuracao,
+                                                pl::BuscarContratosPorCPF(item.Empresa, pl::FormatCPF(item.CpfTrab),
+                                                                          false));
 }
 
 pl::TDateTime TnMoxDPPersistenciaRemuneracaoImpXML::PegarDataPagamento(int empresa, pl::TDateTime compet,
@@ -427,12 +344,12 @@ pl::TDateTime TnMoxDPPersistenciaRemuneracaoImpXML::PegarDataPagamento(int empre
     auto estab = pl::ExecutarSQL("SELECT CODIGOTABFERESCALA FROM CFGESTABMOX WHERE CODIGOEMPRESA = :E AND "
                                  "CODIGOESTAB = 1",
                                  pl::Variant(empresa));
-    if (!estab->Eof()) c.tabFeriado = Inteiro(*estab, "CODIGOTABFERESCALA");
+    if (!estab->Eof()) c.tabFeriado = InteiroDe(*estab, "CODIGOTABFERESCALA");
     auto emp = pl::ExecutarSQL("SELECT PRAZOPGTOMENSAL, PGTOFOLHAMENSALADTO FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E",
                                pl::Variant(empresa));
     if (!emp->Eof()) {
-      c.prazo = Inteiro(*emp, "PRAZOPGTOMENSAL") & 0xFF;
-      c.adiantamento = Inteiro(*emp, "PGTOFOLHAMENSALADTO") == 1;
+      c.prazo = InteiroDe(*emp, "PRAZOPGTOMENSAL") & 0xFF;
+      c.adiantamento = InteiroDe(*emp, "PGTOFOLHAMENSALADTO") == 1;
     }
     it = cfg_.emplace(empresa, c).first;
   }
@@ -454,43 +371,6 @@ double TnMoxDPPersistenciaRemuneracaoImpXML::FormatarReferencia(TmoxOMascEvento&
   return MontarTipoData(pl::Trim(Param("pHoraCentesimal")) == "1" ? pl::ntdMinutoParaHorasCent
                                                                   : pl::ntdMinutoParaHoras,
                         horas);
-}
-
-std::int64_t TnMoxDPPersistenciaRemuneracaoImpXML::PegarTransacaoPorRecibo(const TnItemRemuneracao& item,
-                                                                          pl::TDateTime compet) {
-  // An empty or "0" receipt names no event: it would find any transaction
-  // kept without one.
-  if (!ReciboVazio(item.NrRecibo)) {
-    auto ds = pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE RECIBO = :R",
-                              pl::Variant(item.NrRecibo));
-    if (!ds->Eof() && !ds->Fields(0)->IsNull() && ds->Fields(0)->AsLargeInt() > 0) return ds->Fields(0)->AsLargeInt();
-  }
-  return InserirNovaTransacao(item, compet);
-}
-
-std::int64_t TnMoxDPPersistenciaRemuneracaoImpXML::InserirNovaTransacao(const TnItemRemuneracao& item,
-                                                                       pl::TDateTime compet) {
-  const int empresa = item.Empresa;
-  const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
-  const std::string evento = pl::TneSocialEventoEnum::GetName(pl::TneSocialEvento::neS1200, pl::tiName);
-  const pl::TDateTime hoje = pl::DataAtual();
-  const auto cfg = pl::eSocialMox().PegarCFGEmpresa(empresa, true);
-  if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(empresa, item.Contrato),
-                                        pl::nDMConexao()->CodigoUsuario(),
-                                        static_cast<pl::TneSocialTipoAmbiente>(cfg.TipoAmbiente), hoje, hoje, hoje,
-                                        pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, hoje, evento),
-                                        item.Versao, item.NrRecibo) != 1)
-    return 0;
-  // The worker's CPF is kept in digits, as the payroll's own S-1200
-  // transactions keep it and look it up.
-  std::string digitos;
-  for (char ch : item.CpfTrab)
-    if (ch >= '0' && ch <= '9') digitos += ch;
-  return TnMoxSqleSocialTransacaoS1200().Salvar(empresa, codigo, compet, digitos, item.IndApuracao,
-                                                pl::BuscarContratosPorCPF(empresa, pl::FormatCPF(item.CpfTrab),
-                                                                          false)) == 1
-             ? codigo
-             : 0;
 }
 
 }  // namespace staffdesk

@@ -7,6 +7,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/core/StrUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
@@ -93,8 +94,8 @@ TEST_P(FechamentoImpXML, CompetenciaFlagsEStatusDaGrade) {
   for (const char* per : {"2023-06", "2023-07", "2023-08"}) {
     ASSERT_TRUE(g->Localizar({pl::Variant(1), pl::Variant(std::string(per)), pl::Variant(std::string("ID") + per)}));
     g->Editar();
-    g->DefinirTexto("SELECIONADO", "1");
-    g->Gravar();
+    EXPECT_THROW(g->DefinirTexto("SELECIONADO", "1"), pl::EnField) << per;
+    g->Cancelar();
     EXPECT_EQ(ds.FieldByName("SELECIONADO")->AsInteger(), 0) << per;
   }
   pl::DestruirDMDefinitivo(c);
@@ -137,7 +138,7 @@ TEST_P(FechamentoImpXML, FechaOsPeriodosEGravaATransacao) {
             2);
   // Nothing left ticked: said so, not "success".
   r = Gravar();
-  EXPECT_NE(r.Arvore.ParaTexto().find("Nenhum fechamento foi persistido."), std::string::npos) << r.Arvore.ParaTexto();
+  EXPECT_NE(r.Arvore.ParaTexto().find("Nenhum registro selecionado."), std::string::npos) << r.Arvore.ParaTexto();
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 2);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Grade.h"
@@ -258,7 +259,7 @@ TEST_P(RemunImpXML, PeriodosMatriculasEventosSomadosETransacoes) {
 
   auto r = Gravar();
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída!"), std::string::npos) << r.Arvore.ParaTexto();
+  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos) << r.Arvore.ParaTexto();
   EXPECT_EQ(Periodos(), "1:2023-01-01:2023-01-05 8:2023-01-01:2023-01-20 21:2023-12-01:2023-12-20 ");
   // Items of one contract and event add up; the hours are held in minutes.
   const std::string eventos = "1/10/1=0|175,5 1/10/2=510|40 1/20/1=0|200 8/10/3=0|300 21/10/4=0|1000 ";
@@ -285,11 +286,11 @@ TEST_P(RemunImpXML, PeriodosMatriculasEventosSomadosETransacoes) {
 
   // Again: every item is persisted, nothing is posted.
   r = Gravar();
-  EXPECT_NE(r.Arvore.ParaTexto().find("Nenhum item foi persistido."), std::string::npos) << r.Arvore.ParaTexto();
+  EXPECT_NE(r.Arvore.ParaTexto().find("Nenhum registro selecionado."), std::string::npos) << r.Arvore.ParaTexto();
   // Over the same staged rows once more: the same values, never more.
   pl::ExecutarSQLDireto("UPDATE IMPXMLINFOPERAPUR SET STATUSINFOPERAPUR = 0");
   r = Gravar();
-  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída!"), std::string::npos) << r.Arvore.ParaTexto();
+  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos) << r.Arvore.ParaTexto();
   EXPECT_EQ(Eventos(), eventos);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 3);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULO"), 4);
@@ -314,8 +315,8 @@ TEST_P(RemunImpXML, StatusDaGradeESelecao) {
     ASSERT_TRUE(g->Localizar({pl::Variant(1), pl::Variant(contrato), pl::Variant(std::string("2023-04")),
                               pl::Variant(1)}));
     g->Editar();
-    g->DefinirTexto("SELECIONADO", "1");
-    g->Gravar();
+    EXPECT_THROW(g->DefinirTexto("SELECIONADO", "1"), pl::EnField) << contrato;
+    g->Cancelar();
     EXPECT_EQ(g->DataSet()->FieldByName("SELECIONADO")->AsInteger(), 0) << contrato;
   }
   // Unticked by the clerk: not posted.
@@ -347,8 +348,9 @@ TEST_P(RemunImpXML, DiaDePagamentoVazioOuInvalidoNaoLeNada) {
                {"20", "40", "20", "15", "Parâmetro Dia Pagto. 13º Adiantamento inválido: informe um dia de 1 a 31."}};
   for (const auto& caso : casos) {
     RemunDialogos d;
+    // The clerk's OK ends the run: nothing is read or written.
     auto r = Gravar(caso.integral, caso.adto, caso.adtoSal, caso.plr);
-    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    ASSERT_EQ(r.Codigo, pl::csAbortado) << r.Mensagem;
     ASSERT_EQ(d.vistos.size(), 1u);
     EXPECT_EQ(d.vistos[0], caso.mensagem);
   }
@@ -418,9 +420,10 @@ TEST_P(RemunImpXML, FalhaDesfazOPeriodoInteiro) {
                         "Apuração: 2023-13 Cód. Tipo Cálculo: 1 Erro: Período de apuração inválido: 2023-13"),
             std::string::npos)
       << arvore;
-  EXPECT_NE(arvore.find("Persistência de dados concluída com 2 erro(s)."), std::string::npos) << arvore;
-  // The type-8 period went through; nothing of the failed ones stays.
-  EXPECT_EQ(Periodos(), "8:2023-01-01:2023-01-20 ");
+  EXPECT_NE(arvore.find("Persistência de dados concluída com falhas: 2 de 3 registro(s) não foram persistidos."), std::string::npos) << arvore;
+  // The type-8 row went through; nothing of the failed rows stays but the
+  // period of their competence.
+  EXPECT_EQ(Periodos(), "1:2023-01-01:2023-01-05 8:2023-01-01:2023-01-20 ");
   EXPECT_EQ(Eventos(), "8/10/3=0|300 ");
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLINFOPERAPUR WHERE STATUSINFOPERAPUR = 4"), 1);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);

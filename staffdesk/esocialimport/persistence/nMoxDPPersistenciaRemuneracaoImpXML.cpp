@@ -13,7 +13,6 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/brand/BuscasCPF.h"
 #include "platform/brand/Feriados.h"
 #include "platform/brand/FormatDocumentos.h"
 #include "platform/core/ClassRegistry.h"
@@ -137,6 +136,7 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   void CarregarLinhas() override;
   void AntesPersistir() override;
   void DepoisPersistir() override {
+    porContrato_.clear();
     grupos_.clear();
     utils_.clear();
   }
@@ -162,9 +162,16 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   };
 
   std::map<int, TCfg> cfg_;
+  std::map<int, TmoxOMascEvento> mascaras_;  // by company, for the run
   std::map<TnChavePeriodoRemuneracao, std::vector<TnItemRemuneracao>> grupos_;
+  // The items to post of each row: period and contract.
+  std::map<std::pair<TnChavePeriodoRemuneracao, int>, std::vector<const TnItemRemuneracao*>> porContrato_;
   // The posting object of each period, for the run.
   std::map<TnChavePeriodoRemuneracao, std::unique_ptr<TnMoxUtilLctoEvento>> utils_;
+  // The company's contracts by the person's CPF, as BuscarContratosPorCPF
+  // lists them, read once per run.
+  std::map<std::string, std::string> contratosPorCpf_;
+  bool contratosLidos_ = false;
   // The item whose new transaction is being written.
   const TnItemRemuneracao* itemTransacao_ = nullptr;
 };
@@ -246,8 +253,15 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::AntesPersistir() {
     throw pl::EAbort(erro);
   }
   cfg_.clear();
+  mascaras_.clear();
   utils_.clear();
+  porContrato_.clear();
+  contratosPorCpf_.clear();
+  contratosLidos_ = false;
   grupos_ = AgruparItensRemuneracao(LerItens(dias));
+  for (const auto& [chave, itens] : grupos_)
+    for (const auto& i : itens)
+      if (Passa(i)) porContrato_[{chave, i.Contrato}].push_back(&i);
   // Every period with an item to post is found or created, also for the
   // rows left unticked.
   pl::TTransacao t(pl::nDMConexao(), 1);
@@ -273,33 +287,29 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
   const std::string periodo = pl::Trim(Texto("PERAPUR"));
   const TnChavePeriodoRemuneracao chave{empresa, tipo, periodo};
   if (CompetenciaDoTexto(periodo) == 0) throw pl::Exception("Período de apuração inválido: " + periodo);
-  auto g = grupos_.find(chave);
+  auto g = porContrato_.find({chave, contrato});
   auto u = utils_.find(chave);
-  if (g == grupos_.end() || u == utils_.end()) return;  // nothing of the row to post
+  if (g == porContrato_.end() || u == utils_.end()) return;  // nothing of the row to post
   TnMoxUtilLctoEvento& util = *u->second;
   const int perCalculo = util.RetornaCodigoPerCalculoIns();
   const bool areaTrabalho = pl::nConfig().GetHabilitaAreaTrabalhoImportacao();
-  TmoxOMascEvento mascara;
+  TmoxOMascEvento& mascara = mascaras_[empresa];
   mascara.SetCodigoEmpresa(empresa);
   TnSomasEventos somas;
+  std::vector<std::vector<pl::Variant>> marcas;
   bool inscrito = false;
   std::set<std::string> eventos;  // staged events whose transaction is known
   pl::TAdiamentoGravacao adiamento;
-  for (const auto& item : g->second) {
-    if (item.Contrato != contrato || !Passa(item)) continue;
+  for (const TnItemRemuneracao* p : g->second) {
+    const TnItemRemuneracao& item = *p;
     if (!inscrito) {
       util.SetIdeDmDev(item.IdeDmDev);
       util.InserirFuncPerCalculo(contrato, perCalculo);
       inscrito = true;
     }
     somas.Somar(contrato, item.Evento, FormatarReferencia(mascara, contrato, item.Evento, item.Qtd), item.Valor);
-    pl::ExecutarSQLDireto(
-        "UPDATE IMPXMLINFOPERAPUR SET STATUSINFOPERAPUR = 4 WHERE CODIGOEMPRESA = :E AND INDAPURACAO = :IA AND "
-        "CPFTRAB = :C AND PERAPUR = :P AND COALESCE(IDEDMDEV, '') = :D AND COALESCE(TPINSC, 0) = :TI AND "
-        "COALESCE(NRINSC, '') = :NI AND COALESCE(CODRUBR, '') = :R AND COALESCE(CODLOTACAO, '') = :L AND "
-        "COALESCE(MATRICULA, '') = :M AND COALESCE(IDETABRUBR, '') = :TR",
-        pl::VarArrayOf({empresa, item.IndApuracao, item.CpfTrab, item.PerApurOriginal, item.IdeDmDev, item.TpInsc,
-                        item.NrInsc, item.CodRubr, item.CodLotacao, item.Matricula, item.IdeTabRubr}));
+    marcas.push_back({empresa, item.IndApuracao, item.CpfTrab, item.PerApurOriginal, item.IdeDmDev, item.TpInsc,
+                      item.NrInsc, item.CodRubr, item.CodLotacao, item.Matricula, item.IdeTabRubr});
     if (!areaTrabalho || !eventos.insert(item.IdEvento + "|" + item.CpfTrab).second) continue;
     const pl::Variant guardado = pl::ExecutarSQLValor(
         "SELECT MAX(CODIGOTRANSACAO) FROM IMPXMLREMUNERACAO WHERE CODIGOEMPRESA = :E AND IDEVENTO = :I AND "
@@ -313,6 +323,15 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
                           "IDEVENTO = :I AND CPFTRAB = :C",
                           pl::VarArrayOf({codigo, empresa, item.IdEvento, item.CpfTrab}));
   }
+  // The staged items, by their whole key (an item without registration or
+  // rubric table has them empty).
+  if (!marcas.empty())
+    pl::ExecutarSQLLote(
+      "UPDATE IMPXMLINFOPERAPUR SET STATUSINFOPERAPUR = 4 WHERE CODIGOEMPRESA = :E AND INDAPURACAO = :IA AND "
+      "CPFTRAB = :C AND PERAPUR = :P AND COALESCE(IDEDMDEV, '') = :D AND COALESCE(TPINSC, 0) = :TI AND "
+      "COALESCE(NRINSC, '') = :NI AND COALESCE(CODRUBR, '') = :R AND COALESCE(CODLOTACAO, '') = :L AND "
+      "COALESCE(MATRICULA, '') = :M AND COALESCE(IDETABRUBR, '') = :TR",
+      marcas, nullptr, true);
   // One write per event: items of one event under two rubrics,
   // establishments or statements add up.
   for (const auto& s : somas.Somas()) {
@@ -330,10 +349,22 @@ std::int64_t TnMoxDPPersistenciaRemuneracaoImpXML::GravarDadosTransacao(std::int
   std::string digitos;
   for (char ch : item.CpfTrab)
     if (ch >= '0' && ch <= '9') digitos += ch;
+  if (!contratosLidos_) {
+    // One look-up per transaction would read the company's contracts each time.
+    auto ds = pl::ExecutarSQL("SELECT FP.CPFFUNC, FC.CODIGOFUNCCONTR FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON "
+                              "FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA WHERE FC.CODIGOEMPRESA = :PEMPRESA ORDER BY "
+                              "FC.CODIGOFUNCCONTR",
+                              pl::Variant(item.Empresa));
+    for (; !ds->Eof(); ds->Next()) {
+      std::string& lista = contratosPorCpf_[ds->Fields(0)->AsString()];
+      lista += (lista.empty() ? "" : ";") + ds->Fields(1)->AsString();
+    }
+    contratosLidos_ = true;
+  }
+  const auto contratos = contratosPorCpf_.find(pl::FormatCPF(item.CpfTrab));
   return TnMoxSqleSocialTransacaoS1200().Salvar(item.Empresa, codigo, CompetenciaDoTexto(item.PerApur), digitos,
                                                 item.IndApuracao,
-                                                pl::BuscarContratosPorCPF(item.Empresa, pl::FormatCPF(item.CpfTrab),
-                                                                          false));
+                                                contratos == contratosPorCpf_.end() ? "" : contratos->second);
 }
 
 pl::TDateTime TnMoxDPPersistenciaRemuneracaoImpXML::PegarDataPagamento(int empresa, pl::TDateTime compet,

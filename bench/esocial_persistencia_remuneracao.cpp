@@ -82,6 +82,12 @@ void Preparar() {
                       "'2023-01', :C, 'D1', 1, '12345678000190', 'L1', :M, :R, 'T1', 0, :V, :I)",
                       itens);
   t.Commit();
+  // Statistics as the server keeps them for tables filled a while ago: right
+  // after the bulk fill the planner would take the staged tables as empty.
+  if (pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::PostgreSQL)
+    for (const char* tabela : {"FUNCPESSOA", "FUNCCONTRATO", "IMPXMLREMUNERACAO", "IMPXMLDMDEVTRAB",
+                               "IMPXMLINFOPERAPUR", "IMPXMLRUBRICARELAC", "IMPXMLPAGAMENTOS"})
+      pl::ExecutarSQLDireto(std::string("ANALYZE ") + tabela);
 }
 
 void Limpar() {

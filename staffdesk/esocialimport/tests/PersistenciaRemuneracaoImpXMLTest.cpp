@@ -194,14 +194,15 @@ class RemunImpXML : public FixtureImportacaoeSocial {
                           pl::VarArrayOf({ind, per, cpf, dm, lotacao, matricula, rubr, qtd, valor, id}));
   }
   static pl::TnResultadoExecucao Gravar(const char* integral = "20", const char* adto = "30",
-                                        const char* adtoSal = "20", const char* plr = "15") {
+                                        const char* adtoSal = "20", const char* plr = "15",
+                                        const char* horaCent = "0") {
     pl::TnPedidoExecucao p;
     p.Tela = "TnMoxDPPersistenciaRemuneracaoImpXML";
     p.Valores = {{"pDiaPagtoDecimoIntegral", integral},
                  {"pDiaPagtoDecimoAdiantamento", adto},
                  {"pDiaPagtoAdiantamentoSalario", adtoSal},
                  {"pDiaPagtoPLR", plr},
-                 {"pHoraCentesimal", "0"}};
+                 {"pHoraCentesimal", horaCent}};
     p.Botoes = {"Gravar"};
     return pl::ExecutarTela(p);
   }
@@ -365,6 +366,15 @@ TEST_P(RemunImpXML, DiaAlemDoMesCaiNoUltimoDia) {
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_EQ(Periodos(), "8:2023-02-01:2023-02-28 ");
   EXPECT_EQ(Eventos(), "8/10/3=0|300 ");
+}
+
+TEST_P(RemunImpXML, HorasCentesimaisEQuantidadeSimples) {
+  Evento(1, "2023-01", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "RH", 8.5, 40);  // 8.5 hours in hundredths
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R1", 30, 100);  // days: the quantity as it is
+  auto r = Gravar("20", "30", "20", "15", "1");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Eventos(), "1/10/1=30|100 1/10/2=510|40 ");
 }
 
 TEST_P(RemunImpXML, SemAreaDeTrabalhoNaoGravaTransacao) {

@@ -15,6 +15,7 @@
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
 #include "staffdesk/esocialimport/persistence/nMoxRegrasRemuneracaoImpXML.h"
 #include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
 
@@ -375,6 +376,29 @@ TEST_P(RemunImpXML, HorasCentesimaisEQuantidadeSimples) {
   auto r = Gravar("20", "30", "20", "15", "1");
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_EQ(Eventos(), "1/10/1=30|100 1/10/2=510|40 ");
+}
+
+TEST_P(RemunImpXML, PaginaDoAssistenteTomaAHoraCentesimalDoSistema) {
+  pl::SetarValorExternalVar("gHoraCent", "1");
+  Evento(1, "2023-01", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "RH", 8.5, 40);
+  pl::TnComponent* c = pl::CriarDMNovo("TnMoxDPPersistenciaRemuneracaoImpXML");
+  auto* t = dynamic_cast<staffdesk::TnMoxDPPersistenciaImpXMLBase*>(c);
+  ASSERT_NE(t, nullptr);
+  for (const auto& [alias, valor] : {std::pair<const char*, const char*>{"pDiaPagtoDecimoIntegral", "20"},
+                                     {"pDiaPagtoDecimoAdiantamento", "30"},
+                                     {"pDiaPagtoAdiantamentoSalario", "20"},
+                                     {"pDiaPagtoPLR", "15"}})
+    t->SetControlValues(alias, valor);
+  static_cast<pl::IWizardItem*>(t)->Show();
+  EXPECT_EQ(t->Param("pHoraCentesimal"), "1");
+  EXPECT_EQ(t->Linhas().RecordCount(), 1);
+  t->PersistirSelecionados();
+  EXPECT_NE(t->MsgTreeProprio().ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
+      << t->MsgTreeProprio().ParaTexto();
+  pl::DestruirDMDefinitivo(c);
+  pl::SetarValorExternalVar("gHoraCent", "");
+  EXPECT_EQ(Eventos(), "1/10/2=510|40 ");
 }
 
 TEST_P(RemunImpXML, SemAreaDeTrabalhoNaoGravaTransacao) {

@@ -26,7 +26,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
-#include "platform/db/ExecutarSQLValor.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialMox.h"
@@ -172,6 +171,10 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   // lists them, read once per run.
   std::map<std::string, std::string> contratosPorCpf_;
   bool contratosLidos_ = false;
+  // The staged events' transactions recorded by committed rows of the run
+  // and by the row being written, and the failures seen when it began.
+  std::map<std::string, std::int64_t> transacoes_, pendentes_;
+  int falhasVistas_ = 0;
   // The item whose new transaction is being written.
   const TnItemRemuneracao* itemTransacao_ = nullptr;
 };
@@ -239,6 +242,8 @@ std::vector<TnItemRemuneracao> TnMoxDPPersistenciaRemuneracaoImpXML::LerItens(co
     i.Matricula = TextoDe(*ds, "MATRICULA");
     i.IdeTabRubr = TextoDe(*ds, "IDETABRUBR");
     i.NrRecibo = TextoDe(*ds, "NRRECIBO");
+    const pl::TField* tr = ds->FieldByName("CODIGOTRANSACAO");
+    i.CodigoTransacao = tr->IsNull() ? 0 : tr->AsLargeInt();
     itens.push_back(std::move(i));
   }
   return itens;
@@ -258,6 +263,9 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::AntesPersistir() {
   porContrato_.clear();
   contratosPorCpf_.clear();
   contratosLidos_ = false;
+  transacoes_.clear();
+  pendentes_.clear();
+  falhasVistas_ = 0;
   grupos_ = AgruparItensRemuneracao(LerItens(dias));
   for (const auto& [chave, itens] : grupos_)
     for (const auto& i : itens)
@@ -298,7 +306,10 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
   TnSomasEventos somas;
   std::vector<std::vector<pl::Variant>> marcas;
   bool inscrito = false;
-  std::set<std::string> eventos;  // staged events whose transaction is known
+  // The transactions recorded by the previous row count once it committed.
+  if (ItensComFalha() == falhasVistas_) transacoes_.insert(pendentes_.begin(), pendentes_.end());
+  falhasVistas_ = ItensComFalha();
+  pendentes_.clear();
   pl::TAdiamentoGravacao adiamento;
   for (const TnItemRemuneracao* p : g->second) {
     const TnItemRemuneracao& item = *p;
@@ -310,18 +321,16 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
     somas.Somar(contrato, item.Evento, FormatarReferencia(mascara, contrato, item.Evento, item.Qtd), item.Valor);
     marcas.push_back({empresa, item.IndApuracao, item.CpfTrab, item.PerApurOriginal, item.IdeDmDev, item.TpInsc,
                       item.NrInsc, item.CodRubr, item.CodLotacao, item.Matricula, item.IdeTabRubr});
-    if (!areaTrabalho || !eventos.insert(item.IdEvento + "|" + item.CpfTrab).second) continue;
-    const pl::Variant guardado = pl::ExecutarSQLValor(
-        "SELECT MAX(CODIGOTRANSACAO) FROM IMPXMLREMUNERACAO WHERE CODIGOEMPRESA = :E AND IDEVENTO = :I AND "
-        "CPFTRAB = :C",
-        pl::VarArrayOf({empresa, item.IdEvento, item.CpfTrab}));
-    if (pl::VarToInt64Def(guardado, 0) > 0) continue;  // recorded by an earlier row
+    if (!areaTrabalho || item.CodigoTransacao > 0) continue;  // recorded before this run
+    const std::string evento = item.IdEvento + "|" + item.CpfTrab;
+    if (pendentes_.count(evento) || transacoes_.count(evento)) continue;  // by an earlier row
     itemTransacao_ = &item;
     const std::int64_t codigo = PegarCodigoTransacao(item.NrRecibo);
     itemTransacao_ = nullptr;
     pl::ExecutarSQLDireto("UPDATE IMPXMLREMUNERACAO SET CODIGOTRANSACAO = :T WHERE CODIGOEMPRESA = :E AND "
                           "IDEVENTO = :I AND CPFTRAB = :C",
                           pl::VarArrayOf({codigo, empresa, item.IdEvento, item.CpfTrab}));
+    pendentes_.emplace(evento, codigo);
   }
   // The staged items, by their whole key (an item without registration or
   // rubric table has them empty).

@@ -559,8 +559,9 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosPortabilidade() {
     dm->Edit();
   else
     dm->Append();
-  auto nome = pl::ExecutarSQL("SELECT NOMEFUNC FROM FUNCPESSOA WHERE CPFFUNC = :C", pl::Variant(cpf));
-  std::string n = nome->Eof() ? std::string() : nome->Fields(0)->AsString();
+  pl::TnClientDataSet& pessoa = CurFuncPessoa();  // the person of this CPF, read once
+  pessoa.First();
+  std::string n = pessoa.Eof() ? std::string() : pessoa.FieldByName("NOMEFUNC")->AsString();
   if (pl::Trim(n).empty()) n = NomeFuncionario;
   Set(ds, "NOME", n);
   Set(ds, "CODIGOEMPRESA", CodigoEmpresa);

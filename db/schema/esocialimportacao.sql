@@ -1106,3 +1106,9 @@ CREATE TABLE ESOCIALPORTABILIDADE (
 -- The company's option for the bond type of imported admissions (1 or 3:
 -- TIPOVINCULO 15; 2: 10).
 ALTER TABLE ESOCIALCFG ADD OPCAOTIPOVINCULO SMALLINT;
+
+-- Persistence of the staged remunerations: an item's status (0 or empty not
+-- persisted, 4 posted into its calculation period) and the eSocial
+-- transaction recorded for the event.
+ALTER TABLE IMPXMLINFOPERAPUR ADD STATUSINFOPERAPUR INTEGER;
+ALTER TABLE IMPXMLREMUNERACAO ADD CODIGOTRANSACAO BIGINT;

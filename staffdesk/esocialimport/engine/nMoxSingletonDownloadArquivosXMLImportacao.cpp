@@ -69,7 +69,9 @@ void TnMoxSingletonDownloadArquivosXMLImportacao::BaixarPacotes(int codigoEmpres
   std::string sql =
       "SELECT CODIGOEMPRESA, CODIGOPERIODO  FROM DOWNLOADXMLESOCIAL WHERE CODIGOEMPRESA =:PCODIGOEMPRESA   AND "
       "STATUS = 3";
-  sql += TipoImportacao == tiImportacaoXMLAdmissao ? "   AND IMPORTADOADMISSAO = '0'" : "   AND IMPORTADO = '0'";
+  // A package without mark (null) is as pending as one marked '0'.
+  sql += TipoImportacao == tiImportacaoXMLAdmissao ? "   AND COALESCE(IMPORTADOADMISSAO, '0') = '0'"
+                                                   : "   AND COALESCE(IMPORTADO, '0') = '0'";
   // The periods in a stable order, so a run fetches them as the last one did.
   sql += " ORDER BY CODIGOEMPRESA, CODIGOPERIODO";
   auto ds = pl::ExecutarSQL(sql, pl::Variant(codigoEmpresa));
@@ -163,9 +165,10 @@ void MarcarPacotesImportados(TnTipoImportacao tipo, const std::vector<std::pair<
   const char* sql = tipo == tiImportacaoXMLAdmissao
                         ? "UPDATE DOWNLOADXMLESOCIAL   SET IMPORTADOADMISSAO = '1' WHERE CODIGOEMPRESA "
                           "=:PCODIGOEMPRESA   AND CODIGOPERIODO = :PCODIGOPERIODO   AND STATUS = 3   AND "
-                          "IMPORTADOADMISSAO = '0'"
+                          "COALESCE(IMPORTADOADMISSAO, '0') = '0'"
                         : "UPDATE DOWNLOADXMLESOCIAL   SET IMPORTADO = '1' WHERE CODIGOEMPRESA =:PCODIGOEMPRESA   "
-                          "AND CODIGOPERIODO = :PCODIGOPERIODO   AND STATUS = 3   AND IMPORTADO = '0'";
+                          "AND CODIGOPERIODO = :PCODIGOPERIODO   AND STATUS = 3   AND "
+                          "COALESCE(IMPORTADO, '0') = '0'";
   for (const auto& [empresa, periodo] : pacotes)
     pl::ExecutarSQLDireto(sql, pl::Variant(std::vector<pl::Variant>{empresa, periodo}));
 }

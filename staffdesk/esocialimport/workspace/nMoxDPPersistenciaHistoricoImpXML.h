@@ -12,6 +12,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/Variantes.h"
 #include "platform/screens/Wizard.h"
+#include "staffdesk/esocialimport/persistence/nMoxGerenciadorSelecionador.h"
 
 namespace pl {
 class TnAviso;
@@ -26,18 +27,6 @@ enum TnStatusPersistenciaImpXML : int {
   spImportar = 2,
   spDuplicado = 3,
   spImportado = 4,
-};
-
-// The selection manager of the tick column: unselects every row.
-class TnMoxGerenciadorSelecionador {
- public:
-  TnMoxGerenciadorSelecionador(pl::TnClientDataSet& ds, std::string campo) : ds_(ds), campo_(std::move(campo)) {}
-  void DesselecionarTodos();
-  int Selecionados();
-
- private:
-  pl::TnClientDataSet& ds_;
-  std::string campo_;
 };
 
 class TnMoxDPPersistenciaHistoricoImpXML : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {

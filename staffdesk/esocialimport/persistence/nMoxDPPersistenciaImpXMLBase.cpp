@@ -1,0 +1,245 @@
+#include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
+
+#include <exception>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/screens/Grade.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
+
+namespace staffdesk {
+
+TnMoxDPPersistenciaImpXMLBase::TnMoxDPPersistenciaImpXMLBase() = default;
+TnMoxDPPersistenciaImpXMLBase::~TnMoxDPPersistenciaImpXMLBase() = default;
+
+bool TnMoxDPPersistenciaImpXMLBase::ModoWeb() const { return pl::EhHttpExe(); }
+
+void TnMoxDPPersistenciaImpXMLBase::DataModuleCreate() {
+  pl::TnDMDovodOrozacxGrid::DataModuleCreate();
+  // Every item is a transaction of its own.
+  SetNaoCriarTrans(true);
+  linhas_.SetName(NomeDataSet());
+  linhas_.AddField("SELECIONADO", pl::ftSmallint);
+  CriarCampos(linhas_);
+  if (!linhas_.FindField("STATUS")) linhas_.AddField("STATUS", pl::ftInteger);
+  linhas_.AddField("SELECAO", pl::ftBoolean);
+  linhas_.CreateDataSet();
+  linhas_.SetIndexFieldNames(CamposChave());
+  FGerenciadorSelecionador = std::make_unique<TnMoxGerenciadorSelecionador>(linhas_, "SELECIONADO");
+}
+
+void TnMoxDPPersistenciaImpXMLBase::DepoisConfigurar(pl::TnFrmVisual& form) {
+  SetMsgTreeExibir(true);
+  pl::TnDMDovodOrozacxGrid::DepoisConfigurar(form);
+  GetGerenteGrid().SetDataSet(&linhas_);
+  GetGerenteGrid().SetGridAutoInsert(false);
+  pl::TnGradeTela& g = form.CriarGrade(&linhas_, NomeDataSet());
+  g.Caption = CaptionGrade();
+  g.SetChave(CamposChave());
+  g.SetColunasCheckBox("SELECIONADO");
+  g.SetColunasReadOnly("STATUS");
+  g.SetColunasOcultas("SELECAO");
+  g.OnValidarCampo = [this](pl::TField& campo, const pl::Variant& valor) { ValidarSelecao(campo, valor); };
+  g.OnChange = [this](pl::TField& campo) { DepoisSelecao(campo); };
+  g.BeforePost = [this](pl::TnClientDataSet&) { AntesPostarLinha(); };
+  ConfigurarGrade(g);
+  auto& b = form.CriarToolButton("ActionGravar", "Gravar", -1, [this] { PersistirSelecionados(); });
+  b.Visible = !ModoWeb();
+  form.CriarToolButton("ActSalvarProcesso", "Salvar Processo", -1, [this] { PersistirSelecionados(); }).Visible =
+      false;
+  // The click on the tick column's header.
+  form.CriarToolButton("DesselecionarTodos", "Desmarcar Todos", -1,
+                       [this] { FGerenciadorSelecionador->DesselecionarTodos(); });
+}
+
+pl::TnGradeTela& TnMoxDPPersistenciaImpXMLBase::Grade() {
+  for (const auto& g : GetForm().Grades())
+    if (g->DataSet() == &linhas_) return *g;
+  throw pl::Exception(std::string("A grade ") + NomeDataSet() + " não foi configurada.");
+}
+
+void TnMoxDPPersistenciaImpXMLBase::Executar() {
+  LimparMsgTreeLista();
+  pl::TnDMDovodOrozacxGrid::Executar();
+  Carregar();
+}
+
+void TnMoxDPPersistenciaImpXMLBase::SetControl(pl::IWizardControl* controle) {
+  FWizardControl = controle;
+  if (FWizardControl) FWizardControl->RegistrarProximoItem(this, [] {});
+}
+
+int TnMoxDPPersistenciaImpXMLBase::Inteiro(const char* campo) const {
+  const pl::TField* f = linhas_.FieldByName(campo);
+  return f->IsNull() ? 0 : f->AsInteger();
+}
+
+std::string TnMoxDPPersistenciaImpXMLBase::Texto(const char* campo) const {
+  return linhas_.FieldByName(campo)->AsString();
+}
+
+int TnMoxDPPersistenciaImpXMLBase::VersaoTransacao() const { return Inteiro("ESOCIALVERSAO"); }
+
+// --- load -----------------------------------------------------------------------------
+
+void TnMoxDPPersistenciaImpXMLBase::Carregar() {
+  carregando_ = true;
+  linhas_.DisableControls();
+  struct Fim {
+    TnMoxDPPersistenciaImpXMLBase& t;
+    ~Fim() {
+      t.linhas_.First();
+      t.linhas_.EnableControls();
+      t.carregando_ = false;
+    }
+  } fim{*this};
+  linhas_.EmptyDataSet();
+  CarregarLinhas();
+}
+
+void TnMoxDPPersistenciaImpXMLBase::PostarLinhaCarregada() {
+  linhas_.FieldByName("SELECIONADO")->SetAsInteger(SelecionadoAoCarregar(Inteiro("STATUS")) ? 1 : 0);
+  if (linhas_.FieldByName("SELECAO")->IsNull()) linhas_.FieldByName("SELECAO")->SetAsBoolean(false);
+  AntesPostarLinha();
+  linhas_.Post();
+}
+
+// --- ticks ----------------------------------------------------------------------------
+
+void TnMoxDPPersistenciaImpXMLBase::ValidarSelecao(pl::TField& campo, const pl::Variant& valor) {
+  if (carregando_ || validando_ || campo.FieldName() != "SELECIONADO") return;
+  if (valor.IsNull() || valor.AsInteger() != 1) return;
+  const int status = Inteiro("STATUS");
+  if (!PodeSelecionar(status))
+    throw pl::EnField(campo, "O registro com status \"" + NomeStatus(status) + "\" não pode ser selecionado.");
+}
+
+void TnMoxDPPersistenciaImpXMLBase::DepoisSelecao(pl::TField& campo) {
+  if (carregando_ || validando_ || campo.FieldName() != "SELECIONADO") return;
+  validando_ = true;
+  struct Fim {
+    bool& v;
+    ~Fim() { v = false; }
+  } fim{validando_};
+  if (campo.IsNull() || campo.AsInteger() != 1) return;
+  const int status = Inteiro("STATUS");
+  if (!PodeSelecionar(status) || !ConfirmarSelecao(status)) campo.SetAsInteger(0);
+}
+
+// --- transaction ------------------------------------------------------------------------
+
+bool TnMoxDPPersistenciaImpXMLBase::TemRecibo(const std::string& recibo) {
+  const std::string r = pl::Trim(recibo);
+  return !r.empty() && r != "0";
+}
+
+std::int64_t TnMoxDPPersistenciaImpXMLBase::PegarTransacaoPorRecibo(const std::string& recibo) {
+  if (!TemRecibo(recibo)) return 0;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE RECIBO = :RECIBO "
+                            "ORDER BY CODIGOESOCIALTRANSACAO",
+                            pl::Variant(pl::Trim(recibo)));
+  if (ds->Eof() || ds->Fields(0)->IsNull()) return 0;
+  const std::int64_t codigo = ds->Fields(0)->AsLargeInt();
+  return codigo > 0 ? codigo : 0;
+}
+
+std::int64_t TnMoxDPPersistenciaImpXMLBase::PegarCodigoTransacao(const std::string& recibo) {
+  const std::int64_t existente = PegarTransacaoPorRecibo(recibo);
+  if (existente > 0) return existente;
+  const std::int64_t codigo = InserirNovaTransacao(recibo);
+  // An item kept without its transaction would later be sent again.
+  if (codigo <= 0) throw pl::Exception("A transação do eSocial não foi gravada.");
+  return codigo;
+}
+
+std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::string& recibo) {
+  const int empresa = Inteiro("CODIGOEMPRESA");
+  const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  const std::string evento = pl::TneSocialEventoEnum::GetName(EventoTransacao(), pl::tiName);
+  const pl::TDateTime agora = pl::Now();
+  const auto cfg = pl::eSocialMox().PegarCFGEmpresa(empresa, true);
+  const pl::TDateTime inicio = pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, agora, evento);
+  const int usuario = pl::nDMConexao()->CodigoUsuario();
+  if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(), usuario,
+                                        static_cast<pl::TneSocialTipoAmbiente>(cfg.TipoAmbiente), agora, agora, agora,
+                                        inicio, VersaoTransacao(), TemRecibo(recibo) ? pl::Trim(recibo) : "") != 1)
+    return 0;
+  return GravarDadosTransacao(codigo) == 1 ? codigo : 0;
+}
+
+// --- the run ------------------------------------------------------------------------------
+
+void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
+  escolhidos_ = 0;
+  falhas_ = 0;
+  const bool web = ModoWeb();
+  linhas_.DisableControls();
+  struct Fim {
+    TnMoxDPPersistenciaImpXMLBase& t;
+    bool filtrou;
+    ~Fim() {
+      if (filtrou) {
+        t.linhas_.SetFiltered(false);
+        t.linhas_.SetFilter("");
+      }
+      t.linhas_.EnableControls();
+    }
+  } fim{*this, !web};
+  if (!web) {
+    linhas_.SetFiltered(false);
+    linhas_.SetFilter("SELECIONADO = 1");
+    linhas_.SetFiltered(true);
+  }
+  {
+    struct Depois {
+      TnMoxDPPersistenciaImpXMLBase& t;
+      ~Depois() {
+        try {
+          t.DepoisPersistir();
+        } catch (...) {
+        }
+      }
+    } depois{*this};
+    AntesPersistir();
+    for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
+      if (web) {
+        const pl::TField* s = linhas_.FieldByName("SELECAO");
+        if (s->IsNull() || !s->AsBoolean()) continue;
+        // The web client's pick obeys the same rule as the desktop tick.
+        if (!PodeSelecionar(Inteiro("STATUS"))) continue;
+      }
+      ++escolhidos_;
+      try {
+        pl::TTransacao t(pl::nDMConexao(), 1);
+        PersistirItem();
+        t.Commit();
+      } catch (const std::exception& e) {
+        ++falhas_;
+        MsgTree(pl::ntMsgErro, TextoFalha(e.what()));
+      }
+    }
+  }
+  if (escolhidos_ == 0)
+    MsgTree(pl::ntMsgAviso, "Nenhum registro selecionado.");
+  else if (falhas_ == 0)
+    MsgTree(pl::ntMsgConfirmacao, "Persistência de dados concluída com sucesso!");
+  else
+    MsgTree(pl::ntMsgErro, "Persistência de dados concluída com falhas: " + std::to_string(falhas_) + " de " +
+                               std::to_string(escolhidos_) + " registro(s) não foram persistidos.");
+  if (!web) {
+    linhas_.SetFiltered(false);
+    linhas_.SetFilter("");
+  }
+  Carregar();
+}
+
+}  // namespace staffdesk

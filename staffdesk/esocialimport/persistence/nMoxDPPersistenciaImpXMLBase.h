@@ -1,0 +1,136 @@
+#pragma once
+// The common ground of the screens that persist staged eSocial import rows
+// into the payroll: an in-memory grid with a status and a tick column, the
+// tick rules by status, one database transaction per picked item on the
+// shared connection, the error line of a failed item, the closing line of
+// the run and a reload; the eSocial transaction of an item, found by its
+// receipt or recorded anew.
+//
+// A screen derives from TnMoxDPPersistenciaImpXMLBase, names its dataset,
+// adds its columns (CriarCampos), fills the grid (CarregarLinhas, setting
+// STATUS of each row before it is posted) and writes one item
+// (PersistirItem, inside the item's transaction; raise to fail the item).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "platform/screens/Variantes.h"
+#include "platform/screens/Wizard.h"
+#include "staffdesk/esocialimport/persistence/nMoxGerenciadorSelecionador.h"
+
+namespace pl {
+class TnGradeTela;
+}
+
+namespace staffdesk {
+
+class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {
+ public:
+  TnMoxDPPersistenciaImpXMLBase();
+  ~TnMoxDPPersistenciaImpXMLBase() override;
+
+  void DataModuleCreate() override;
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  // Clears the message tree, runs the panel, loads the grid.
+  void Executar() override;
+
+  void SetControl(pl::IWizardControl* controle) override;
+  void Show() override { Executar(); }
+  void Hide() override {}
+
+  // The save run ("Gravar" and the grid's save action).
+  void PersistirSelecionados();
+  // Empties and refills the grid (controls off meanwhile).
+  void Carregar();
+
+  pl::TnClientDataSet& Linhas() { return linhas_; }
+  const pl::TnClientDataSet& Linhas() const { return linhas_; }
+  TnMoxGerenciadorSelecionador& Selecionador() { return *FGerenciadorSelecionador; }
+  // The grid of the form (after configuration).
+  pl::TnGradeTela& Grade();
+
+  // A receipt that is empty or "0" (a plain event file) is no receipt.
+  static bool TemRecibo(const std::string& recibo);
+  // The code of the transaction that carries this receipt; 0 when none or
+  // when it is no receipt.
+  static std::int64_t PegarTransacaoPorRecibo(const std::string& recibo);
+
+  // The current row's values.
+  int Inteiro(const char* campo) const;
+  std::string Texto(const char* campo) const;
+
+  // Items picked and failed in the last run.
+  int ItensEscolhidos() const noexcept { return escolhidos_; }
+  int ItensComFalha() const noexcept { return falhas_; }
+
+ protected:
+  // --- what each screen gives ------------------------------------------------------
+  virtual const char* NomeDataSet() const = 0;
+  virtual const char* CaptionGrade() const = 0;
+  // "A;B": the columns that find a grid row (also the dataset's index).
+  virtual const char* CamposChave() const = 0;
+  // The screen's columns, between SELECIONADO (first) and STATUS, SELECAO
+  // (last), which the base adds.
+  virtual void CriarCampos(pl::TnClientDataSet& ds) = 0;
+  virtual void ConfigurarGrade(pl::TnGradeTela& g) {}
+  // Appends the rows, each posted with PostarLinhaCarregada.
+  virtual void CarregarLinhas() = 0;
+  // Runs before every post of a grid row, those of the load included.
+  virtual void AntesPostarLinha() {}
+  // Statuses that may be ticked (a status that may not is unticked at once;
+  // a file of the host that ticks one is refused).
+  virtual bool PodeSelecionar(int status) const { return status == 2; }
+  // Statuses ticked on load.
+  virtual bool SelecionadoAoCarregar(int status) const { return status == 2; }
+  // A tick that needs the clerk's word (e.g. a duplicate): false unticks.
+  virtual bool ConfirmarSelecao(int status) { return true; }
+  // The name shown for a status (used in the refusal of a tick).
+  virtual std::string NomeStatus(int status) const { return std::to_string(status); }
+  // Before the first and after the last item of a run (the latter also
+  // when the run fails).
+  virtual void AntesPersistir() {}
+  virtual void DepoisPersistir() {}
+  // Writes the current row, inside its transaction. Raise to fail it.
+  virtual void PersistirItem() = 0;
+  // The error line of a failed item.
+  virtual std::string TextoFalha(const std::string& mensagem) const {
+    return "Ocorreram problemas ao persistir os dados: " + mensagem;
+  }
+  // The web process takes the rows whose SELECAO is set.
+  virtual bool ModoWeb() const;
+
+  // --- the eSocial transaction of the current row ----------------------------------
+  virtual pl::TneSocialEvento EventoTransacao() const { return pl::TneSocialEvento::neNenhum; }
+  virtual std::string PegarOrigem() const { return {}; }
+  // The layout version written in the transaction (default: ESOCIALVERSAO).
+  virtual int VersaoTransacao() const;
+  // The event's data row of the new transaction; the writer's result (1
+  // when written).
+  virtual std::int64_t GravarDadosTransacao(std::int64_t codigo) { return 1; }
+  // The transaction of the receipt, or a new one. Raises when a writer did
+  // not write its row, so the item is rolled back.
+  std::int64_t PegarCodigoTransacao(const std::string& recibo);
+  // A new transaction for the current row: its code, 0 when a writer did
+  // not write.
+  std::int64_t InserirNovaTransacao(const std::string& recibo);
+
+  // Posts the row being appended by the load: SELECIONADO from STATUS.
+  void PostarLinhaCarregada();
+
+  pl::TnClientDataSet linhas_;
+  pl::IWizardControl* FWizardControl = nullptr;
+  std::unique_ptr<TnMoxGerenciadorSelecionador> FGerenciadorSelecionador;
+
+ private:
+  void ValidarSelecao(pl::TField& campo, const pl::Variant& valor);
+  void DepoisSelecao(pl::TField& campo);
+
+  bool carregando_ = false;
+  bool validando_ = false;
+  int escolhidos_ = 0;
+  int falhas_ = 0;
+};
+
+}  // namespace staffdesk

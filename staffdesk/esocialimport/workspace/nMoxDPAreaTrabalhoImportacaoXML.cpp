@@ -219,4 +219,3 @@ PL_REGISTER_STANDIN(TnMoxDPPersistenciaDesligamentosImpXML);
 PL_REGISTER_STANDIN(TnMoxDPPersistenciaCatImpXML);
 PL_REGISTER_STANDIN(TnMoxDPPersistenciaRemuneracaoImpXML);
 PL_REGISTER_STANDIN(TnMoxDPPersistenciaFechamentoImpXML);
-PL_REGISTER_STANDIN(TnMoxDPRegImportacaoeSocialXMLAdmissao);

@@ -316,7 +316,9 @@ TEST_P(PersAdmissaoImpXML, PacotesMarcadosSoComTodasSalvas) {
     EXPECT_EQ(t.NaoProcessados(), 0);
     EXPECT_EQ(t.GetForm().Label("Manutencao")->Caption, std::to_string(c.pendentes));
     for (ds.First(); !ds.Eof(); ds.Next())
-      if (ds.FieldByName("IDEVENTO")->AsString() == "A1") EXPECT_EQ(ds.FieldByName("DESCRCARGO")->AsString(), "Vendedor");
+      if (ds.FieldByName("IDEVENTO")->AsString() == "A1") {
+        EXPECT_EQ(ds.FieldByName("DESCRCARGO")->AsString(), "Vendedor");
+      }
     // The archive of the failed file is what "Salvar Todos" returns.
     EXPECT_EQ(!t.ArquivoRetornoSalvarTodos().empty(), c.pendentes > 0);
     if (c.pendentes > 0) {

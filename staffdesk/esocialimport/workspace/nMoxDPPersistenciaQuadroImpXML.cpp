@@ -11,6 +11,7 @@
 #include "platform/screens/Grade.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/esocialimport/persistence/nMoxDPImportacaoeSocialXMLPaginas.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
 
 namespace staffdesk {
@@ -20,10 +21,7 @@ TnMoxDPPersistenciaQuadroImpXML::~TnMoxDPPersistenciaQuadroImpXML() = default;
 
 void TnMoxDPPersistenciaQuadroImpXML::NovaAcao(const pl::TnClassInfo& c, pl::TnActionList& l,
                                                const pl::TnNotifyEvent& e, const char* caption) {
-  pl::TnAction& a = pl::NovaAction(c, l, e);
-  a.Category = "08 Utilitários\\105 Saneamento e Adequações ao eSocial\\05 Portabilidade";
-  a.SetCaption(caption);
-  a.SetControlaDireito(false);
+  AcaoPaginaImpXML(c, l, e, caption);
 }
 
 bool TnMoxDPPersistenciaQuadroImpXML::ModoWeb() const { return pl::EhHttpExe(); }

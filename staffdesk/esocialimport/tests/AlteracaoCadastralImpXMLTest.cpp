@@ -102,13 +102,7 @@ TEST_P(AlteracaoCadastralImpXML, StatusCamposEHistoricoPeloHost) {
   EXPECT_EQ(g->DataSet()->FieldByName("SELECIONADO")->AsInteger(), 0);
   pl::DestruirDMDefinitivo(c);
 
-  pl::TnPedidoExecucao p;
-  p.Tela = "TnMoxDPPersistenciaAlteracaoCadastralImpXML";
-  p.Botoes = {"Gravar"};
-  auto r = pl::ExecutarTela(p);
-  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
-      << r.Arvore.ParaTexto();
+  ASSERT_NO_FATAL_FAILURE(GravarComSucesso("TnMoxDPPersistenciaAlteracaoCadastralImpXML"));
   auto fp = pl::ExecutarSQL("SELECT NOMEFUNC, SEXO, ESTADOCIVIL, GRAUINSTR, NUMEROENDER, CEP, CODIGOMUNIC, "
                             "CODIGOTIPOLOGR, DEFFISICA, DEFVISUAL, DEFREABILITADO, DEFCOTA, DDDCELULAR, NUMEROCELULAR, "
                             "ENDERECO FROM FUNCPESSOA ORDER BY CODIGOFUNCPESSOA");

@@ -69,13 +69,7 @@ TEST_P(DependentesImpXML, TodosOsContratosRecebemODependente) {
   EXPECT_DOUBLE_EQ(ds.FieldByName("ENTREGACERT")->AsDateTime(), pl::EncodeDate(2019, 3, 1));
   pl::DestruirDMDefinitivo(c);
 
-  pl::TnPedidoExecucao p;
-  p.Tela = "TnMoxDPPersistenciaAltCadastralDepImpXML";
-  p.Botoes = {"Gravar"};
-  auto r = pl::ExecutarTela(p);
-  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
-      << r.Arvore.ParaTexto();
+  ASSERT_NO_FATAL_FAILURE(GravarComSucesso("TnMoxDPPersistenciaAltCadastralDepImpXML"));
   auto d = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, IDADELIMSALFAM, IDADELIMIR, SEXO, "
                            "ENTREGACERT FROM DEPENDENTE ORDER BY CODIGOFUNCCONTR, CODIGODEPEND");
   struct {

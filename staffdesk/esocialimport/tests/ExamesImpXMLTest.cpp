@@ -81,13 +81,7 @@ TEST_P(ExamesImpXML, ExameComplementaresMedicoETransacao) {
   EXPECT_EQ(ds.FieldByName("NRCRMRESP")->AsString(), "CRM-77");
   pl::DestruirDMDefinitivo(c);
 
-  pl::TnPedidoExecucao p;
-  p.Tela = "TnMoxDPPersistenciaExamesImpXML";
-  p.Botoes = {"Gravar"};
-  auto r = pl::ExecutarTela(p);
-  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
-      << r.Arvore.ParaTexto();
+  ASSERT_NO_FATAL_FAILURE(GravarComSucesso("TnMoxDPPersistenciaExamesImpXML"));
   auto ex = pl::ExecutarSQL("SELECT CODIGOEXAMEMED, CODIGOCORPOCLINICO, RESULTADOASO, RESPONSAVEL, "
                             "CODIGOFUNCCONTRRESP FROM FUNCEXAMEMED ORDER BY DATAEXAME");
   ASSERT_EQ(ex->RecordCount(), 2);

@@ -17,6 +17,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Execucao.h"
+#include "platform/screens/ParamItem.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
 
@@ -50,6 +52,18 @@ inline std::string TrocarTexto(std::string s, const std::string& de, const std::
   if (i != std::string::npos) s.replace(i, de.size(), para);
   return s;
 }
+
+// The panel of the file-reading screen, as a stand-in of it declares it.
+inline constexpr pl::ParamItemDef kItensLeitorArquivos[] = {
+    {.Alias = "pDiretorio"},
+    {.Alias = "pEventos"},
+    {.Alias = "pAreaTrabalhoImportacao", .Value = "0"},
+    {.Alias = "pSequenciaImportacao"},
+    {.Alias = "pImportacaoAutomatizada", .Value = "0"},
+    {.Alias = "pCodigoEmpresaDownload"},
+    {.Alias = "pLimparArquivosTemporarios", .Value = "1"},
+    {.Alias = "pCodigoEmpresa"},
+};
 
 inline int Inteiro(const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); }
 inline std::string Texto(const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsString(); }
@@ -112,6 +126,18 @@ class FixtureImportacaoeSocial : public ::testing::TestWithParam<pl::TTipoCon> {
              "MATRICULAESOCIAL, CATEGESOCIAL) VALUES (1, 20, 2, 1, DATE '" + admissaoBruno + "', '" + matriculaBruno + "', 101)",
          })
       pl::ExecutarSQLDireto(sql);
+  }
+
+  // "Gravar" of a screen as the host runs it: the run ends and reports every
+  // picked row persisted.
+  void GravarComSucesso(const std::string& tela) {
+    pl::TnPedidoExecucao p;
+    p.Tela = tela;
+    p.Botoes = {"Gravar"};
+    auto r = pl::ExecutarTela(p);
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
+        << r.Arvore.ParaTexto();
   }
 
   std::unique_ptr<pl::TBancoTeste> banco_;

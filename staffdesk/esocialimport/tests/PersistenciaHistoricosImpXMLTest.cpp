@@ -131,13 +131,7 @@ TEST_P(PersistenciaHistoricosImpXML, CargoStatusMarcacaoEGravacaoPeloHost) {
   EXPECT_EQ(Situacao(t), "1:2/1 2:3/0 3:1/0 4:2/1 ");
 
   // The host's road: the rows as loaded, "Gravar" pressed.
-  pl::TnPedidoExecucao p;
-  p.Tela = "TnMoxDPPersistenciaCargoImpXML";
-  p.Botoes = {"Gravar"};
-  auto r = pl::ExecutarTela(p);
-  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
-      << r.Arvore.ParaTexto();
+  ASSERT_NO_FATAL_FAILURE(GravarComSucesso("TnMoxDPPersistenciaCargoImpXML"));
   auto fc = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOCARGO, CODIGOMOTIVO FROM FUNCCARGO ORDER BY 1");
   ASSERT_EQ(fc->RecordCount(), 2);
   EXPECT_EQ(fc->FieldByName("CODIGOCARGO")->AsInteger(), 5);

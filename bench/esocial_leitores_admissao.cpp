@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -31,22 +32,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace staffdesk;
 
-const int kArquivos = [] {
-  const char* n = std::getenv("FOLHA_BENCH_REGISTROS");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
-}();
+using esbench::Cpf;
+using esbench::Ler;
 
-std::string Nome(int i) {
-  char b[32];
-  std::snprintf(b, sizeof b, "adm%05d.xml", i);
-  return b;
-}
+const int kArquivos = esbench::Registros();
 
-std::string Cpf(int i) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%011d", 10000000 + i);
-  return b;
-}
+std::string Nome(int i) { return esbench::Nome("adm", i); }
 
 std::string Dependente(const std::string& nome, const std::string& nasc) {
   return "<dependente><tpDep>03</tpDep><nmDep>" + nome + "</nmDep><dtNascto>" + nasc +
@@ -94,37 +85,21 @@ std::string ArquivoTSV(int i) {
          "</nrInsc></localTrabGeral></infoComplementares></infoTSVInicio></evtTSVInicio></eSocial>";
 }
 
-std::string Ler(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 template <class Bind>
 void LerArquivos(benchmark::State& state, pl::TTipoCon tipo, std::string (*arquivo)(int), const char* evento) {
   auto banco = AbrirBancoBench(state, tipo);
   if (!banco) return;
-  pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')");
-  pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (1, 1, '12345678000190')");
+  esbench::Empresa();
   pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
-  const fs::path pasta = fs::temp_directory_path() / ("bench-admimp-" + std::to_string(::getpid()));
-  fs::remove_all(pasta);
-  fs::create_directories(pasta);
+  const fs::path pasta = esbench::Pasta("bench-admimp");
+  esbench::RecriarPasta(pasta);
   for (int i = 0; i < kArquivos; ++i) std::ofstream(pasta / Nome(i)) << arquivo(i);
-  const std::string dir = pasta.string() + "/";
   double tempoLeitores = 0, tempoRegua = 0;
   for (auto _ : state) {
     LiberarSingletonListaImportacao();
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kArquivos; ++i) {
-      Bind b;
-      b.SetVersaoLeiaute(pl::TneSocialVersaoLeiaute::nvlS01_03)
-          .SetConteudoXml(Ler(pasta / Nome(i)))
-          .SetNomeArquivo(Nome(i))
-          .SetDiretorio(dir)
-          .SetSequenciaImportacao(1);
-      b.Executar();
+      esbench::LerComBind<Bind>(pasta, Nome(i), pl::TneSocialVersaoLeiaute::nvlS01_03, false);
     }
     const auto t1 = std::chrono::steady_clock::now();
     tempoLeitores = std::chrono::duration<double>(t1 - t0).count();
@@ -148,11 +123,8 @@ void LerArquivos(benchmark::State& state, pl::TTipoCon tipo, std::string (*arqui
     const auto t3 = std::chrono::steady_clock::now();
     tempoRegua = std::chrono::duration<double>(t3 - t2).count();
   }
-  state.counters["leitores_s"] = tempoLeitores;
-  state.counters["regua_s"] = tempoRegua;
-  state.counters["razao"] = tempoRegua > 0 ? tempoLeitores / tempoRegua : 0;
-  std::error_code ec;
-  fs::remove_all(pasta, ec);
+  esbench::InformarTempos(state, "leitores_s", tempoLeitores, tempoRegua);
+  esbench::RemoverPasta(pasta);
 }
 
 void Admissoes(benchmark::State& state, pl::TTipoCon tipo) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -26,10 +27,7 @@ namespace {
 
 using namespace staffdesk;
 
-const int kArquivos = [] {
-  const char* n = std::getenv("FOLHA_BENCH_ARQUIVOS");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
-}();
+const int kArquivos = esbench::Registros("FOLHA_BENCH_ARQUIVOS");
 
 std::string Arquivo(int i) {
   const std::string id = std::to_string(i);
@@ -109,9 +107,7 @@ void Leitores(benchmark::State& state, pl::TTipoCon tipo) {
     const auto t3 = std::chrono::steady_clock::now();
     tempoRegua = std::chrono::duration<double>(t3 - t2).count();
   }
-  state.counters["leitores_s"] = tempoLeitores;
-  state.counters["regua_s"] = tempoRegua;
-  state.counters["razao"] = tempoRegua > 0 ? tempoLeitores / tempoRegua : 0;
+  esbench::InformarTempos(state, "leitores_s", tempoLeitores, tempoRegua);
   pl::LimparExternalVars();
 }
 

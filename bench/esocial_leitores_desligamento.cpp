@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -35,22 +36,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace staffdesk;
 
-const int kArquivos = [] {
-  const char* n = std::getenv("FOLHA_BENCH_REGISTROS");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
-}();
+using esbench::Cpf;
+using esbench::Ler;
 
-std::string Nome(int i) {
-  char b[32];
-  std::snprintf(b, sizeof b, "desl%05d.xml", i);
-  return b;
-}
+const int kArquivos = esbench::Registros();
 
-std::string Cpf(int i) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%011d", 10000000 + i);
-  return b;
-}
+std::string Nome(int i) { return esbench::Nome("desl", i); }
 
 std::string Verba(const std::string& rubrica, const std::string& valor) {
   return "<detVerbas><codRubr>" + rubrica + "</codRubr><ideTabRubr>T1</ideTabRubr><vrRubr>" + valor +
@@ -70,27 +61,17 @@ std::string Arquivo(int i) {
          "</ideEstabLot></infoPerApur></dmDev></verbasResc></infoDeslig></evtDeslig></eSocial>";
 }
 
-std::string Ler(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 void Preparar(const fs::path& pasta) {
-  fs::remove_all(pasta);
-  fs::create_directories(pasta);
+  esbench::RecriarPasta(pasta);
   for (int i = 0; i < kArquivos; ++i) std::ofstream(pasta / Nome(i)) << Arquivo(i);
 }
 
 void Desligamentos(benchmark::State& state, pl::TTipoCon tipo) {
   auto banco = AbrirBancoBench(state, tipo);
   if (!banco) return;
-  pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')");
-  pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (1, 1, '12345678000190')");
+  esbench::Empresa();
   pl::nConfig().SetValor("HabilitaAreaTrabalhoImportacao", "1");
-  const fs::path pasta = fs::temp_directory_path() / ("bench-desligimp-" + std::to_string(::getpid()));
-  const std::string dir = pasta.string() + "/";
+  const fs::path pasta = esbench::Pasta("bench-desligimp");
   double tempoLeitores = 0, tempoRegua = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -100,14 +81,7 @@ void Desligamentos(benchmark::State& state, pl::TTipoCon tipo) {
     for (int ini = 0; ini < kArquivos; ini += 500) {
       TnInstanciaListaDesligamentos::Liberar();
       for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
-        TnMoxeSocialEventoS2299Bind b;
-        b.SetVersaoLeiaute(pl::TneSocialVersaoLeiaute::nvlS01_03)
-            .SetConteudoXml(Ler(pasta / Nome(i)))
-            .SetNomeArquivo(Nome(i))
-            .SetDiretorio(dir)
-            .SetSequenciaImportacao(1)
-            .SetImportacaoAutomatizada(true);
-        b.Executar();
+        esbench::LerComBind<TnMoxeSocialEventoS2299Bind>(pasta, Nome(i), pl::TneSocialVersaoLeiaute::nvlS01_03);
       }
       nMoxSingletonListaDesligamentos().Persistir();
     }
@@ -148,17 +122,13 @@ void Desligamentos(benchmark::State& state, pl::TTipoCon tipo) {
                           "VALUES (1, :I, :C, :L, :R)",
                           verbas);
       t.Commit();
-      fs::create_directories(pasta / "Importados");
-      for (int i = 0; i < kArquivos; ++i) fs::rename(pasta / Nome(i), pasta / "Importados" / Nome(i));
+      esbench::MoverImportados(pasta, kArquivos, {"desl"});
     }
     const auto t3 = std::chrono::steady_clock::now();
     tempoRegua = std::chrono::duration<double>(t3 - t2).count();
   }
-  state.counters["leitores_s"] = tempoLeitores;
-  state.counters["regua_s"] = tempoRegua;
-  state.counters["razao"] = tempoRegua > 0 ? tempoLeitores / tempoRegua : 0;
-  std::error_code ec;
-  fs::remove_all(pasta, ec);
+  esbench::InformarTempos(state, "leitores_s", tempoLeitores, tempoRegua);
+  esbench::RemoverPasta(pasta);
 }
 
 BENCHMARK_CAPTURE(Desligamentos, Firebird, pl::TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -35,22 +36,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace staffdesk;
 
-const int kArquivos = [] {
-  const char* n = std::getenv("FOLHA_BENCH_REGISTROS");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
-}();
+using esbench::Cpf;
+using esbench::Ler;
+using esbench::Nome;
 
-std::string Nome(const char* prefixo, int i) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%s%05d.xml", prefixo, i);
-  return b;
-}
-
-std::string Cpf(int i) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%011d", 10000000 + i);
-  return b;
-}
+const int kArquivos = esbench::Registros();
 
 std::string S2220(int i) {
   return "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtMonit/v_S_01_03_00\"><evtMonit Id=\"IDM" +
@@ -81,40 +71,19 @@ std::string S2210(int i) {
          "</nmEmit><ideOC>1</ideOC><nrOC>4321</nrOC></emitente></atestado></cat></evtCAT></eSocial>";
 }
 
-std::string Ler(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 void Preparar(const fs::path& pasta) {
-  fs::remove_all(pasta);
-  fs::create_directories(pasta);
+  esbench::RecriarPasta(pasta);
   for (int i = 0; i < kArquivos; ++i) {
     std::ofstream(pasta / Nome("exa", i)) << S2220(i);
     std::ofstream(pasta / Nome("cat", i)) << S2210(i);
   }
 }
 
-template <class Bind>
-void Ler(const fs::path& pasta, const std::string& nome, pl::TneSocialVersaoLeiaute versao) {
-  Bind b;
-  b.SetVersaoLeiaute(versao)
-      .SetConteudoXml(Ler(pasta / nome))
-      .SetNomeArquivo(nome)
-      .SetDiretorio(pasta.string() + "/")
-      .SetSequenciaImportacao(1)
-      .SetImportacaoAutomatizada(true);
-  b.Executar();
-}
-
 void Sst(benchmark::State& state, pl::TTipoCon tipo) {
   auto banco = AbrirBancoBench(state, tipo);
   if (!banco) return;
-  pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')");
-  pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (1, 1, '12345678000190')");
-  const fs::path pasta = fs::temp_directory_path() / ("bench-sstimp-" + std::to_string(::getpid()));
+  esbench::Empresa();
+  const fs::path pasta = esbench::Pasta("bench-sstimp");
   double tempoLeitores = 0, tempoRegua = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -125,8 +94,8 @@ void Sst(benchmark::State& state, pl::TTipoCon tipo) {
       TnInstanciaListaExames::Liberar();
       TnInstanciaListaCat::Liberar();
       for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
-        Ler<TnMoxeSocialEventoS2220NPBind>(pasta, Nome("exa", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
-        Ler<TnMoxeSocialEventoS2210NPBind>(pasta, Nome("cat", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+        esbench::LerComBind<TnMoxeSocialEventoS2220NPBind>(pasta, Nome("exa", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+        esbench::LerComBind<TnMoxeSocialEventoS2210NPBind>(pasta, Nome("cat", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
       }
       nMoxSingletonListaExames().Persistir();
       nMoxSingletonListaCat().Persistir();
@@ -175,18 +144,13 @@ void Sst(benchmark::State& state, pl::TTipoCon tipo) {
                           "VALUES (1, :C, :D, :T, :I, :A)",
                           cats);
       t.Commit();
-      fs::create_directories(pasta / "Importados");
-      for (int i = 0; i < kArquivos; ++i)
-        for (const char* p : {"exa", "cat"}) fs::rename(pasta / Nome(p, i), pasta / "Importados" / Nome(p, i));
+      esbench::MoverImportados(pasta, kArquivos, {"exa", "cat"});
     }
     const auto t3 = std::chrono::steady_clock::now();
     tempoRegua = std::chrono::duration<double>(t3 - t2).count();
   }
-  state.counters["leitores_s"] = tempoLeitores;
-  state.counters["regua_s"] = tempoRegua;
-  state.counters["razao"] = tempoRegua > 0 ? tempoLeitores / tempoRegua : 0;
-  std::error_code ec;
-  fs::remove_all(pasta, ec);
+  esbench::InformarTempos(state, "leitores_s", tempoLeitores, tempoRegua);
+  esbench::RemoverPasta(pasta);
 }
 
 BENCHMARK_CAPTURE(Sst, Firebird, pl::TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);

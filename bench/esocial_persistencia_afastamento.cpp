@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -30,19 +31,12 @@ namespace {
 using namespace staffdesk;
 using Linhas = std::vector<std::vector<pl::Variant>>;
 
-const int kRegistros = [] {
-  const char* n = std::getenv("FOLHA_BENCH_REGISTROS");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
-}();
+const int kRegistros = esbench::Registros();
 
 void Preparar() {
+  esbench::EmpresaPersistencia();
   for (const char* sql :
-       {"INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')",
-        "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
-        "'12345678000190')",
-        "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (1, DATE '2020-01-01', 2)",
-        "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)",
-        "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, AFASTAMENTOESOCIAL) VALUES (3, 'Acidente', '01')",
+       {"INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, AFASTAMENTOESOCIAL) VALUES (3, 'Acidente', '01')",
         "INSERT INTO IMPXMLSITUACAORELAC (CODIGOEMPRESA, CODMOTAFAST, CODSITUACAO) VALUES (1, '01', 3)"})
     pl::ExecutarSQLDireto(sql);
   Linhas pessoas, contratos, licencas;
@@ -140,9 +134,7 @@ void PersistenciaAfastamento(benchmark::State& state, pl::TTipoCon tipo) {
     Limpar();
     state.ResumeTiming();
   }
-  state.counters["tela_s"] = tempoTela;
-  state.counters["regua_s"] = tempoRegua;
-  state.counters["razao"] = tempoRegua > 0 ? tempoTela / tempoRegua : 0;
+  esbench::InformarTempos(state, "tela_s", tempoTela, tempoRegua);
 }
 
 BENCHMARK_CAPTURE(PersistenciaAfastamento, Firebird, pl::TTipoCon::FireBird)

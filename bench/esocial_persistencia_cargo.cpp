@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -30,20 +31,13 @@ namespace {
 using namespace staffdesk;
 using Linhas = std::vector<std::vector<pl::Variant>>;
 
-const int kRegistros = [] {
-  const char* n = std::getenv("FOLHA_BENCH_REGISTROS");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
-}();
+const int kRegistros = esbench::Registros();
 
 // One contract per staged change, each with a registration of its own.
 void Preparar() {
+  esbench::EmpresaPersistencia();
   for (const char* sql :
-       {"INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')",
-        "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
-        "'12345678000190')",
-        "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (1, DATE '2020-01-01', 2)",
-        "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)",
-        "INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (5, 'Analista', '252105')",
+       {"INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (5, 'Analista', '252105')",
         "INSERT INTO IMPXMLCARGORELAC (CODIGOEMPRESA, SEQ, CODCARGOXML, NOMECARGO, CODIGOCBO, CODIGOCARGO) VALUES "
         "(1, 1, 'C1', 'ANALISTA', '252105', 5)"})
     pl::ExecutarSQLDireto(sql);
@@ -139,9 +133,7 @@ void PersistenciaCargo(benchmark::State& state, pl::TTipoCon tipo) {
     Limpar();
     state.ResumeTiming();
   }
-  state.counters["tela_s"] = tempoTela;
-  state.counters["regua_s"] = tempoRegua;
-  state.counters["razao"] = tempoRegua > 0 ? tempoTela / tempoRegua : 0;
+  esbench::InformarTempos(state, "tela_s", tempoTela, tempoRegua);
 }
 
 BENCHMARK_CAPTURE(PersistenciaCargo, Firebird, pl::TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);

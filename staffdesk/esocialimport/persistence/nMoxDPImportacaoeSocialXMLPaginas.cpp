@@ -14,9 +14,6 @@ namespace staffdesk {
 
 namespace {
 
-constexpr const char* kCategoriaPortabilidade =
-    "08 Utilitários\\105 Saneamento e Adequações ao eSocial\\05 Portabilidade";
-
 const pl::ParamItemDef kFormPagina[] = {
     {.Alias = "pDiretorio",
      .Caption = "Diretório",
@@ -27,6 +24,36 @@ const pl::ParamItemDef kFormPagina[] = {
 };
 
 }  // namespace
+
+void AcaoPaginaImpXML(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e,
+                      const char* caption) {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = "08 Utilitários\\105 Saneamento e Adequações ao eSocial\\05 Portabilidade";
+  a.SetCaption(caption);
+  a.SetControlaDireito(false);
+}
+
+void CopiarValorPaginaImpXML(const pl::TField& o, pl::TField& d, pl::TFieldType tipo, bool soPositiva) {
+  if (pl::IsIntegerFieldType(tipo))
+    d.SetAsLargeInt(o.IsNull() ? 0 : o.AsLargeInt());
+  else if (pl::IsFloatFieldType(tipo))
+    d.SetAsFloat(o.IsNull() ? 0.0 : o.AsFloat());
+  else if (pl::IsDateFieldType(tipo)) {
+    if (!o.IsNull() && (!soPositiva || o.AsDateTime() > 0)) d.SetAsDateTime(o.AsDateTime());
+  } else
+    d.SetAsString(o.IsNull() ? std::string() : o.AsString());
+}
+
+TnCargaPaginaImpXML::TnCargaPaginaImpXML(pl::TnClientDataSet& ds) : ds_(ds) {
+  ds_.DisableControls();
+  ds_.EmptyDataSet();
+}
+
+TnCargaPaginaImpXML::~TnCargaPaginaImpXML() {
+  ds_.SetFiltered(false);
+  ds_.First();
+  ds_.EnableControls();
+}
 
 std::optional<int> SequenciaImportacaoInformada(const std::string& texto) {
   const std::string t = pl::Trim(texto);
@@ -109,16 +136,7 @@ void TnMoxDPImportacaoeSocialXMLPagina::Show() {
 }
 
 void TnMoxDPImportacaoeSocialXMLPagina::CarregarDados() {
-  nClientDataSet.DisableControls();
-  nClientDataSet.EmptyDataSet();
-  struct Fim {
-    pl::TnClientDataSet& ds;
-    ~Fim() {
-      ds.SetFiltered(false);
-      ds.First();
-      ds.EnableControls();
-    }
-  } fim{nClientDataSet};
+  TnCargaPaginaImpXML carga(nClientDataSet);
   // The sequence is bound as a number: a text of the wizard never reaches
   // the statement, and a page opened from its menu action has no run.
   std::optional<int> seq = SequenciaImportacaoInformada(FSequenciaImportacao);
@@ -132,31 +150,13 @@ void TnMoxDPImportacaoeSocialXMLPagina::CarregarDados() {
   auto ds = pl::ExecutarSQL(Consulta(), pl::Variant(static_cast<std::int64_t>(*seq)));
   for (ds->First(); !ds->Eof(); ds->Next()) {
     nClientDataSet.Append();
-    for (const TnColunaPaginaImpXML& c : Colunas()) {
-      const pl::TField* o = ds->FieldByName(c.Nome);
-      pl::TField* d = nClientDataSet.FieldByName(c.Nome);
-      if (pl::IsIntegerFieldType(c.Tipo))
-        d->SetAsLargeInt(o->IsNull() ? 0 : o->AsLargeInt());
-      else if (pl::IsFloatFieldType(c.Tipo))
-        d->SetAsFloat(o->IsNull() ? 0.0 : o->AsFloat());
-      else if (pl::IsDateFieldType(c.Tipo)) {
-        if (!o->IsNull() && (!c.SoPositiva || o->AsDateTime() > 0)) d->SetAsDateTime(o->AsDateTime());
-      } else
-        d->SetAsString(o->IsNull() ? std::string() : o->AsString());
-    }
+    for (const TnColunaPaginaImpXML& c : Colunas())
+      CopiarValorPaginaImpXML(*ds->FieldByName(c.Nome), *nClientDataSet.FieldByName(c.Nome), c.Tipo, c.SoPositiva);
     nClientDataSet.Post();
   }
 }
 
 namespace {
-
-void AcaoPagina(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e,
-                const char* caption) {
-  pl::TnAction& a = pl::NovaAction(c, l, e);
-  a.Category = kCategoriaPortabilidade;
-  a.SetCaption(caption);
-  a.SetControlaDireito(false);
-}
 
 const TnColunaPaginaImpXML kColunasDesligamento[] = {
     {"IDEVENTO", pl::ftString, 36, "", false, true},
@@ -218,67 +218,35 @@ constexpr const char* kConsultaPagamentos =
 
 }  // namespace
 
-class TnMoxDPImportacaoeSocialXMLDesligamento : public TnMoxDPImportacaoeSocialXMLPagina {
- public:
-  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
-    AcaoPagina(c, l, e, "Importação Desligamentos");
-  }
+constexpr const char* kConsultaDesligamento =
+    "SELECT IDEVENTO, CODIGOEMPRESA, CPFTRAB, INDRETIF, RECIBO, MATRICULA, MTVDESLIG, DTDESLIG, DTAVPRV, INDPAGTOAPI, "
+    "DTPROJFIMAPI, PENSALIM, NRPROCTRAB, OBSERVACAO, DTFIMQUAR, INDREMUN, DTFIMREMUN, DTTERM, NRRECIBO, "
+    "CODIGOTRANSACAO, ESOCIALVERSAO, DATAPGTORESC FROM IMPXMLDESLIG WHERE SEQIMPORTACAO = :PSEQ ORDER BY IDEVENTO, "
+    "CODIGOEMPRESA, CPFTRAB";
+constexpr const char* kConsultaRemuneracao =
+    "SELECT CODIGOEMPRESA, IDEVENTO, CPFTRAB, PERAPUR, VERPROC FROM IMPXMLREMUNERACAO WHERE SEQIMPORTACAO = :PSEQ "
+    "ORDER BY IDEVENTO, CODIGOEMPRESA, CPFTRAB, PERAPUR";
+constexpr const char* kConsultaFechamento =
+    "SELECT CODIGOEMPRESA, IDEVENTO, PERAPUR, NRINSC, INDAPURACAO, INDGUIA, TPAMB, PROCEMI, VERPROC, TPINSC, "
+    "EVTREMUN, EVTPGTOS, EVTCOMPROD, EVTCONTRATAVNP, EVTINFOCOMPLPER, INDEXCAPUR1250, TRANSDCTFWEB FROM "
+    "IMPXMLFECHAMENTO WHERE SEQIMPORTACAO = :PSEQ ORDER BY CODIGOEMPRESA, IDEVENTO, PERAPUR, NRINSC";
 
- protected:
-  std::span<const TnColunaPaginaImpXML> Colunas() const override { return kColunasDesligamento; }
-  const char* Consulta() const override {
-    return "SELECT IDEVENTO, CODIGOEMPRESA, CPFTRAB, INDRETIF, RECIBO, MATRICULA, MTVDESLIG, DTDESLIG, "
-           "DTAVPRV, "
-           "INDPAGTOAPI, DTPROJFIMAPI, PENSALIM, NRPROCTRAB, OBSERVACAO, DTFIMQUAR, INDREMUN, DTFIMREMUN, "
-           "DTTERM, "
-           "NRRECIBO, CODIGOTRANSACAO, ESOCIALVERSAO, DATAPGTORESC FROM IMPXMLDESLIG WHERE SEQIMPORTACAO = "
-           ":PSEQ "
-           "ORDER BY IDEVENTO, CODIGOEMPRESA, CPFTRAB";
-  }
-};
+#define PAGINA_IMPXML(Nome, CaptionMenu)                                                                      \
+  class TnMoxDPImportacaoeSocialXML##Nome : public TnMoxDPImportacaoeSocialXMLPagina {                        \
+   public:                                                                                                    \
+    static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) { \
+      AcaoPaginaImpXML(c, l, e, CaptionMenu);                                                                 \
+    }                                                                                                         \
+                                                                                                              \
+   protected:                                                                                                 \
+    std::span<const TnColunaPaginaImpXML> Colunas() const override { return kColunas##Nome; }                 \
+    const char* Consulta() const override { return kConsulta##Nome; }                                         \
+  };
 
-class TnMoxDPImportacaoeSocialXMLRemuneracao : public TnMoxDPImportacaoeSocialXMLPagina {
- public:
-  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
-    AcaoPagina(c, l, e, "Importação Remuneração eSocial");
-  }
-
- protected:
-  std::span<const TnColunaPaginaImpXML> Colunas() const override { return kColunasRemuneracao; }
-  const char* Consulta() const override {
-    return "SELECT CODIGOEMPRESA, IDEVENTO, CPFTRAB, PERAPUR, VERPROC FROM IMPXMLREMUNERACAO WHERE "
-           "SEQIMPORTACAO = "
-           ":PSEQ ORDER BY IDEVENTO, CODIGOEMPRESA, CPFTRAB, PERAPUR";
-  }
-};
-
-class TnMoxDPImportacaoeSocialXMLPagamentos : public TnMoxDPImportacaoeSocialXMLPagina {
- public:
-  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
-    AcaoPagina(c, l, e, "Importação Pagamentos eSocial");
-  }
-
- protected:
-  std::span<const TnColunaPaginaImpXML> Colunas() const override { return kColunasPagamentos; }
-  const char* Consulta() const override { return kConsultaPagamentos; }
-};
-
-class TnMoxDPImportacaoeSocialXMLFechamento : public TnMoxDPImportacaoeSocialXMLPagina {
- public:
-  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
-    AcaoPagina(c, l, e, "Importação Fechamento eSocial");
-  }
-
- protected:
-  std::span<const TnColunaPaginaImpXML> Colunas() const override { return kColunasFechamento; }
-  const char* Consulta() const override {
-    return "SELECT CODIGOEMPRESA, IDEVENTO, PERAPUR, NRINSC, INDAPURACAO, INDGUIA, TPAMB, PROCEMI, VERPROC, "
-           "TPINSC, "
-           "EVTREMUN, EVTPGTOS, EVTCOMPROD, EVTCONTRATAVNP, EVTINFOCOMPLPER, INDEXCAPUR1250, TRANSDCTFWEB "
-           "FROM "
-           "IMPXMLFECHAMENTO WHERE SEQIMPORTACAO = :PSEQ ORDER BY CODIGOEMPRESA, IDEVENTO, PERAPUR, NRINSC";
-  }
-};
+PAGINA_IMPXML(Desligamento, "Importação Desligamentos")
+PAGINA_IMPXML(Remuneracao, "Importação Remuneração eSocial")
+PAGINA_IMPXML(Pagamentos, "Importação Pagamentos eSocial")
+PAGINA_IMPXML(Fechamento, "Importação Fechamento eSocial")
 
 // Substituto: the suite's consultation of staged payments, opened by the
 // consultation wizard by this name. It shows the staged payments of one

@@ -25,6 +25,27 @@ struct TnColunaPaginaImpXML {
   const char* Dicionario = "";
 };
 
+// The menu action of an import page, under the portability utilities.
+void AcaoPaginaImpXML(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e,
+                      const char* caption);
+
+// A staged value into its grid column: numbers 0 and texts "" when empty;
+// with `soPositiva`, dates only when later than the zero date.
+void CopiarValorPaginaImpXML(const pl::TField& origem, pl::TField& destino, pl::TFieldType tipo, bool soPositiva);
+
+// While a page's grid is refilled: controls off; afterwards unfiltered, on
+// its first row, controls on.
+class TnCargaPaginaImpXML {
+ public:
+  explicit TnCargaPaginaImpXML(pl::TnClientDataSet& ds);
+  ~TnCargaPaginaImpXML();
+  TnCargaPaginaImpXML(const TnCargaPaginaImpXML&) = delete;
+  TnCargaPaginaImpXML& operator=(const TnCargaPaginaImpXML&) = delete;
+
+ private:
+  pl::TnClientDataSet& ds_;
+};
+
 // The import run's sequence as the wizard gives it: empty (no run given)
 // gives nullopt; anything but a whole number raises naming the text.
 std::optional<int> SequenciaImportacaoInformada(const std::string& texto);

@@ -32,11 +32,8 @@ class AlteracaoCadastralImpXML : public FixtureImportacaoeSocial {
   void SetUp() override {
     FixtureImportacaoeSocial::SetUp();
     if (IsSkipped()) return;
+    EmpresaPersistencia();
     for (const char* sql : {
-             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
-             "'12345678000190')",
-             "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (1, DATE '2020-01-01', 2)",
-             "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)",
              "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, CODIGOTIPOLOGR) VALUES (1, 'Ana', "
              "'123.456.789-09', 9)",
              "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (2, 'Bruno', '987.654.321-00')",
@@ -53,8 +50,6 @@ class AlteracaoCadastralImpXML : public FixtureImportacaoeSocial {
              "INSERT INTO FUNCPESSOAHS (CODIGOFUNCPESSOA, SEQHISTORICO, OPERACAO) VALUES (1, 1, 2)",
          })
       pl::ExecutarSQLDireto(sql);
-    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
-    pl::nConfig().SetValor("HabilitaAreaTrabalhoImportacao", "1");
   }
   void TearDown() override {
     pl::TnRespostasDialogo::Instancia().Limpar();
@@ -107,13 +102,7 @@ TEST_P(AlteracaoCadastralImpXML, StatusCamposEHistoricoPeloHost) {
   EXPECT_EQ(g->DataSet()->FieldByName("SELECIONADO")->AsInteger(), 0);
   pl::DestruirDMDefinitivo(c);
 
-  pl::TnPedidoExecucao p;
-  p.Tela = "TnMoxDPPersistenciaAlteracaoCadastralImpXML";
-  p.Botoes = {"Gravar"};
-  auto r = pl::ExecutarTela(p);
-  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
-      << r.Arvore.ParaTexto();
+  ASSERT_NO_FATAL_FAILURE(GravarComSucesso("TnMoxDPPersistenciaAlteracaoCadastralImpXML"));
   auto fp = pl::ExecutarSQL("SELECT NOMEFUNC, SEXO, ESTADOCIVIL, GRAUINSTR, NUMEROENDER, CEP, CODIGOMUNIC, "
                             "CODIGOTIPOLOGR, DEFFISICA, DEFVISUAL, DEFREABILITADO, DEFCOTA, DDDCELULAR, NUMEROCELULAR, "
                             "ENDERECO FROM FUNCPESSOA ORDER BY CODIGOFUNCPESSOA");

@@ -19,11 +19,8 @@ class DependentesImpXML : public FixtureImportacaoeSocial {
   void SetUp() override {
     FixtureImportacaoeSocial::SetUp();
     if (IsSkipped()) return;
+    EmpresaPersistencia();
     for (const char* sql : {
-             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
-             "'12345678000190')",
-             "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (1, DATE '2020-01-01', 2)",
-             "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)",
              "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Ana', '123.456.789-09')",
              "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (2, 'Bruno', '987.654.321-00')",
              "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
@@ -37,8 +34,6 @@ class DependentesImpXML : public FixtureImportacaoeSocial {
              "10, 5, 'Nome Antigo', '111.222.333-96')",
          })
       pl::ExecutarSQLDireto(sql);
-    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
-    pl::nConfig().SetValor("HabilitaAreaTrabalhoImportacao", "1");
   }
   void TearDown() override {
     pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "");
@@ -74,13 +69,7 @@ TEST_P(DependentesImpXML, TodosOsContratosRecebemODependente) {
   EXPECT_DOUBLE_EQ(ds.FieldByName("ENTREGACERT")->AsDateTime(), pl::EncodeDate(2019, 3, 1));
   pl::DestruirDMDefinitivo(c);
 
-  pl::TnPedidoExecucao p;
-  p.Tela = "TnMoxDPPersistenciaAltCadastralDepImpXML";
-  p.Botoes = {"Gravar"};
-  auto r = pl::ExecutarTela(p);
-  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
-      << r.Arvore.ParaTexto();
+  ASSERT_NO_FATAL_FAILURE(GravarComSucesso("TnMoxDPPersistenciaAltCadastralDepImpXML"));
   auto d = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, IDADELIMSALFAM, IDADELIMIR, SEXO, "
                            "ENTREGACERT FROM DEPENDENTE ORDER BY CODIGOFUNCCONTR, CODIGODEPEND");
   struct {

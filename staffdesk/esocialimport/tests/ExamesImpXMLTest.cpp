@@ -20,12 +20,9 @@ class ExamesImpXML : public FixtureImportacaoeSocial {
   void SetUp() override {
     FixtureImportacaoeSocial::SetUp();
     if (IsSkipped()) return;
+    EmpresaPersistencia();
     for (const char* sql : {
              "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Filial')",
-             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
-             "'12345678000190')",
-             "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (1, DATE '2020-01-01', 2)",
-             "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)",
              "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Ana', '123.456.789-09')",
              "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, NUMEROREGIST) VALUES (2, 'Dr. Bruno', "
              "'987.654.321-00', 'CRM-77')",
@@ -44,8 +41,6 @@ class ExamesImpXML : public FixtureImportacaoeSocial {
              "'33333333333', 1, 20)",
          })
       pl::ExecutarSQLDireto(sql);
-    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
-    pl::nConfig().SetValor("HabilitaAreaTrabalhoImportacao", "1");
   }
   void TearDown() override {
     pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "");
@@ -86,13 +81,7 @@ TEST_P(ExamesImpXML, ExameComplementaresMedicoETransacao) {
   EXPECT_EQ(ds.FieldByName("NRCRMRESP")->AsString(), "CRM-77");
   pl::DestruirDMDefinitivo(c);
 
-  pl::TnPedidoExecucao p;
-  p.Tela = "TnMoxDPPersistenciaExamesImpXML";
-  p.Botoes = {"Gravar"};
-  auto r = pl::ExecutarTela(p);
-  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
-      << r.Arvore.ParaTexto();
+  ASSERT_NO_FATAL_FAILURE(GravarComSucesso("TnMoxDPPersistenciaExamesImpXML"));
   auto ex = pl::ExecutarSQL("SELECT CODIGOEXAMEMED, CODIGOCORPOCLINICO, RESULTADOASO, RESPONSAVEL, "
                             "CODIGOFUNCCONTRRESP FROM FUNCEXAMEMED ORDER BY DATAEXAME");
   ASSERT_EQ(ex->RecordCount(), 2);

@@ -28,7 +28,7 @@ class TnLeitorArquivosDuplo : public pl::TnDMDovodOroza {
  public:
   static inline std::map<std::string, std::string> Recebidos;
   static inline std::function<void(TnLeitorArquivosDuplo&)> AoExecutar;
-  std::span<const pl::ParamItemDef> FormParams() const override { return kItens; }
+  std::span<const pl::ParamItemDef> FormParams() const override { return kItensLeitorArquivos; }
   void Executar() override {
     pl::TnDMDovodOroza::Executar();
     Recebidos.clear();
@@ -40,18 +40,6 @@ class TnLeitorArquivosDuplo : public pl::TnDMDovodOroza {
     avisos.AddConfirmacao("Leitura dos arquivos XML realizada com sucesso!");
     avisos.Listar();
   }
-
- private:
-  static constexpr pl::ParamItemDef kItens[] = {
-      {.Alias = "pDiretorio"},
-      {.Alias = "pEventos"},
-      {.Alias = "pAreaTrabalhoImportacao", .Value = "0"},
-      {.Alias = "pSequenciaImportacao"},
-      {.Alias = "pImportacaoAutomatizada", .Value = "0"},
-      {.Alias = "pCodigoEmpresaDownload"},
-      {.Alias = "pLimparArquivosTemporarios", .Value = "1"},
-      {.Alias = "pCodigoEmpresa"},
-  };
 };
 
 void Historico(int empresa, int seq, int seqImp, const char* jornada, const char* cnpj, const char* cargo = "C1") {

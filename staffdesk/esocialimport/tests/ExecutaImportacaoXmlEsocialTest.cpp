@@ -25,7 +25,7 @@ class TnLeitorArquivosAutomatizado : public pl::TnDMDovodOroza {
   static inline std::vector<std::string> Empresas;
   static inline std::vector<std::string> Automatizadas;
   static inline std::set<std::string> Falhar;
-  std::span<const pl::ParamItemDef> FormParams() const override { return kItens; }
+  std::span<const pl::ParamItemDef> FormParams() const override { return kItensLeitorArquivos; }
   void Executar() override {
     pl::TnDMDovodOroza::Executar();
     const std::string empresa = Param("pCodigoEmpresaDownload");
@@ -36,18 +36,6 @@ class TnLeitorArquivosAutomatizado : public pl::TnDMDovodOroza {
     avisos.AddConfirmacao("Leitura dos arquivos XML realizada com sucesso!");
     avisos.Listar();
   }
-
- private:
-  static constexpr pl::ParamItemDef kItens[] = {
-      {.Alias = "pDiretorio"},
-      {.Alias = "pEventos"},
-      {.Alias = "pAreaTrabalhoImportacao", .Value = "0"},
-      {.Alias = "pSequenciaImportacao"},
-      {.Alias = "pImportacaoAutomatizada", .Value = "0"},
-      {.Alias = "pCodigoEmpresaDownload"},
-      {.Alias = "pLimparArquivosTemporarios", .Value = "1"},
-      {.Alias = "pCodigoEmpresa"},
-  };
 };
 
 class ExecutaImportacaoXmlEsocial : public FixtureImportacaoeSocial {

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "platform/core/ExternalVars.h"
+#include "platform/screens/DM.h"
 #include "platform/ledger/eSocialControleXML.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialRubrica.h"
 #include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
+#include "staffdesk/esocialimport/periodic/nMoxDPImportacaoeSocialLerArquivos.h"
 #include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
 
 namespace esimp {
@@ -92,6 +94,68 @@ class FixtureLeitoreseSocial : public FixtureImportacaoeSocial {
 
   pl::TnAviso avisos_;
   std::string diretorio_ = "/pasta/";
+};
+
+// The worker readers (S-2200, S-2300): establishment 2 of the demo company,
+// the staged list freed, one Bind for the files and the id of the file's
+// event.
+template <class Bind>
+class FixtureLeitoresTrabalhador : public FixtureLeitoreseSocial {
+ protected:
+  explicit FixtureLeitoresTrabalhador(std::string id) : id_(std::move(id)) {}
+  void SetUp() override {
+    FixtureLeitoreseSocial::SetUp();
+    if (IsSkipped()) return;
+    pl::ExecutarSQLDireto(
+        "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (1, 2, '12345678000271')");
+    staffdesk::LiberarSingletonListaImportacao();
+  }
+  void TearDown() override {
+    staffdesk::LiberarSingletonListaImportacao();
+    FixtureLeitoreseSocial::TearDown();
+  }
+  void Ler(const std::string& xml, int codigo, const std::string& arquivo = "a.xml") {
+    Rodar<Bind>(xml, codigo, arquivo);
+  }
+  decltype(auto) Unica() {
+    EXPECT_EQ(staffdesk::nMoxSingletonListaImportacao().Count(), 1) << avisos_.ParaTexto();
+    return staffdesk::nMoxSingletonListaImportacao().Items(id_);
+  }
+  // A file the Bind cannot read: it raises, stages nothing and leaves one
+  // error naming the file and the event.
+  void FalhaRegistrada(const std::string& xml, int codigo, const std::string& evento) {
+    staffdesk::LiberarSingletonListaImportacao();
+    staffdesk::LiberarSingletonDownloadArquivosXMLImportacao();
+    EXPECT_FALSE(Falha<Bind>(xml, codigo).empty()) << codigo;
+    EXPECT_EQ(staffdesk::nMoxSingletonListaImportacao().Count(), 0);
+    const auto erros = Erros();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0]->XMLErro, "/pasta/a.xml");
+    EXPECT_EQ(erros[0]->Evento, evento);
+    EXPECT_FALSE(erros[0]->MsgErro.empty());
+  }
+  // Reads a folder through the import's reading screen (company 1, the
+  // work area on, temporary files kept): its message tree and failed files.
+  void LerPasta(const fs::path& pasta, const std::string& eventos, const char* nome, std::string& arvore,
+                int& falhas) {
+    auto* tela = dynamic_cast<staffdesk::TnMoxDPImportacaoeSocialLerArquivos*>(
+        pl::CriarDM("TnMoxDPImportacaoeSocialLerArquivos", nullptr, nome));
+    ASSERT_NE(tela, nullptr);
+    tela->CriarForm();
+    tela->SetExecucaoHost(false);
+    for (const auto& [k, v] : std::vector<std::pair<std::string, std::string>>{{"pCodigoEmpresa", "1"},
+                                                                               {"pEventos", eventos},
+                                                                               {"pDiretorio", pasta.string()},
+                                                                               {"pAreaTrabalhoImportacao", "1"},
+                                                                               {"pLimparArquivosTemporarios", "0"}})
+      tela->Item(k).SetAsString(v);
+    tela->Executar();
+    arvore = tela->MsgTreeProprio().ParaTexto();
+    falhas = tela->ArquivosComFalha();
+    pl::DestruirDM("TnMoxDPImportacaoeSocialLerArquivos", nome);
+  }
+
+  std::string id_;
 };
 
 }  // namespace esimp

@@ -21,18 +21,6 @@ using namespace staffdesk;
 const char* const kAdmIncompativel =
     "pois o leiaute do eSocial utilizado no arquivo não é compatível com os leiautes disponíveis no sistema.";
 const char* const kAdmId = "ID1123456780000002024063010000000001";
-const char* const kAssinatura =
-    "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
-    "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
-    "Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/><Reference URI=\"\"><DigestMethod "
-    "Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue>AA==</DigestValue></Reference>"
-    "</SignedInfo><SignatureValue>AA==</SignatureValue></Signature>";
-
-std::string Trocar(std::string s, const std::string& de, const std::string& para) {
-  const auto i = s.find(de);
-  if (i != std::string::npos) s.replace(i, de.size(), para);
-  return s;
-}
 
 // S-2200 in a simplified layout ("00" to "03"): two dependants (the second
 // without CPF and sex), a temporary contract and the disability group.
@@ -67,7 +55,7 @@ std::string AdmSimplificada(const std::string& v = "03") {
          "<tpInsc>1</tpInsc><nrInsc>12345678000190</nrInsc></localTrabGeral></localTrabalho><horContratual>"
          "<qtdHrsSem>44</qtdHrsSem><tpJornada>2</tpJornada><tmpParc>0</tmpParc><horNoturno>N</horNoturno>"
          "<dscJorn>08 as 17</dscJorn></horContratual></infoContrato></vinculo></evtAdmissao>" +
-         kAssinatura + "</eSocial>";
+         kAssinaturaXML + "</eSocial>";
 }
 
 // S-2200 in layout 2.5.00 (written from the published layout; no schema of
@@ -114,24 +102,9 @@ std::string Adm25(const std::string& salario = "<undSalFixo>5</undSalFixo>",
          "</infoContrato></vinculo></evtAdmissao></eSocial>";
 }
 
-class LeitoresAdmissaoTest : public FixtureLeitoreseSocial {
+class LeitoresAdmissaoTest : public FixtureLeitoresTrabalhador<TnMoxeSocialEventoS2200Bind> {
  protected:
-  void SetUp() override {
-    FixtureLeitoreseSocial::SetUp();
-    if (IsSkipped()) return;
-    pl::ExecutarSQLDireto(
-        "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (1, 2, '12345678000271')");
-    LiberarSingletonListaImportacao();
-  }
-  void TearDown() override {
-    LiberarSingletonListaImportacao();
-    FixtureLeitoreseSocial::TearDown();
-  }
-  void Ler(const std::string& xml, int codigo) { Rodar<TnMoxeSocialEventoS2200Bind>(xml, codigo); }
-  TnMoxImportacaoESocialAdmissao& Unica() {
-    EXPECT_EQ(nMoxSingletonListaImportacao().Count(), 1) << avisos_.ParaTexto();
-    return nMoxSingletonListaImportacao().Items(kAdmId);
-  }
+  LeitoresAdmissaoTest() : FixtureLeitoresTrabalhador(kAdmId) {}
 };
 
 TEST_P(LeitoresAdmissaoTest, S13MapeiaTrabalhadorContratoEDependentes) {
@@ -204,16 +177,16 @@ TEST_P(LeitoresAdmissaoTest, CadaLeiauteSimplificadoGravaSeuCodigo) {
   }
   // Without undSalFixo nor tpJornada nor tpRegJor.
   LiberarSingletonListaImportacao();
-  std::string s = Trocar(AdmSimplificada(), "<undSalFixo>7</undSalFixo>", "");
-  s = Trocar(s, "<tpJornada>2</tpJornada>", "");
-  s = Trocar(s, "<tpRegJor>1</tpRegJor>", "");
+  std::string s = TrocarTexto(AdmSimplificada(), "<undSalFixo>7</undSalFixo>", "");
+  s = TrocarTexto(s, "<tpJornada>2</tpJornada>", "");
+  s = TrocarTexto(s, "<tpRegJor>1</tpRegJor>", "");
   Ler(s, 12);
   EXPECT_EQ(Unica().TipoSalario, 1);
   EXPECT_EQ(Unica().TipoJornada, 0);
   EXPECT_EQ(Unica().RegimeJornada, 0);
   // S-1.3 lets a dependant go without a kind: 0, the file is read.
   LiberarSingletonListaImportacao();
-  const std::string semTipo = Trocar(AdmSimplificada(), "<tpDep>03</tpDep>", "");
+  const std::string semTipo = TrocarTexto(AdmSimplificada(), "<tpDep>03</tpDep>", "");
   ASSERT_EQ(ErrosXSD(semTipo, 12), "");
   Ler(semTipo, 12);
   ASSERT_EQ(Unica().Dependente.size(), 2u);
@@ -245,7 +218,7 @@ TEST_P(LeitoresAdmissaoTest, Leiaute25MapeiaDocumentosEEnvelope) {
   pl::ExecutarSQLDireto(
       "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
       "VALUES (1, 77, 50, 1, '2020-01-01')");
-  const std::string env = Trocar(EnvelopeDownload(Adm25()), "</nrRecibo>", "</nrRecibo><codCBO>521110</codCBO>");
+  const std::string env = TrocarTexto(EnvelopeDownload(Adm25()), "</nrRecibo>", "</nrRecibo><codCBO>521110</codCBO>");
   Ler(env, 6);
   const auto& r = Unica();
   EXPECT_EQ(r.ReciboESocial, "1.2.0000000000000000001");
@@ -300,7 +273,7 @@ TEST_P(LeitoresAdmissaoTest, Leiaute2xTabelasDeConversao) {
   }
   // Observations: a first of blanks gives way to the next.
   LiberarSingletonListaImportacao();
-  Ler(Trocar(Adm25(), "<observacao>A</observacao>", "<observacao>  </observacao>"), 6);
+  Ler(TrocarTexto(Adm25(), "<observacao>A</observacao>", "<observacao>  </observacao>"), 6);
   EXPECT_EQ(Unica().Observacao, "B");
 }
 
@@ -346,13 +319,13 @@ TEST_P(LeitoresAdmissaoTest, SubstituidoComDoisContratosEmVigorFicaZero) {
 }
 
 TEST_P(LeitoresAdmissaoTest, Leiaute2xElementosAusentes) {
-  std::string s = Trocar(Adm25(), "<codMunic>3304557</codMunic>", "");
-  s = Trocar(s, "<sexo>M</sexo>", "");
-  s = Trocar(s, "<codCargo>123</codCargo>", "");
-  s = Trocar(s, "<tpAdmissao>1</tpAdmissao>", "");
+  std::string s = TrocarTexto(Adm25(), "<codMunic>3304557</codMunic>", "");
+  s = TrocarTexto(s, "<sexo>M</sexo>", "");
+  s = TrocarTexto(s, "<codCargo>123</codCargo>", "");
+  s = TrocarTexto(s, "<tpAdmissao>1</tpAdmissao>", "");
   const auto i = s.find("<trabTemporario>"), f = s.find("</trabTemporario>");
   s.erase(i, f + std::string("</trabTemporario>").size() - i);
-  s = Trocar(s, "<RG><nrRg>998877</nrRg><orgaoEmissor>SSPSP</orgaoEmissor>", "<RG><nrRg>998877</nrRg><orgaoEmissor></orgaoEmissor>");
+  s = TrocarTexto(s, "<RG><nrRg>998877</nrRg><orgaoEmissor>SSPSP</orgaoEmissor>", "<RG><nrRg>998877</nrRg><orgaoEmissor></orgaoEmissor>");
   Ler(s, 4);
   const auto& r = Unica();
   EXPECT_EQ(r.CodigoRaisMunicipioNascimento, 0);
@@ -374,24 +347,12 @@ TEST_P(LeitoresAdmissaoTest, PastaLidaPelaImportacao) {
   const fs::path pasta = pasta_ / "adm";
   GravarArq(pasta / "adm.xml", AdmSimplificada());
   GravarArq(pasta / "outra.xml",
-            Trocar(Trocar(AdmSimplificada(), "<nrInsc>12345678</nrInsc>", "<nrInsc>98765432</nrInsc>"), kAdmId,
+            TrocarTexto(TrocarTexto(AdmSimplificada(), "<nrInsc>12345678</nrInsc>", "<nrInsc>98765432</nrInsc>"), kAdmId,
                    "ID1987654320000002024063010000000002"));
-  GravarArq(pasta / "ruim.xml", Trocar(AdmSimplificada(), "<codCateg>101</codCateg>", "<codCateg>x</codCateg>"));
-  auto* tela = dynamic_cast<TnMoxDPImportacaoeSocialLerArquivos*>(
-      pl::CriarDM("TnMoxDPImportacaoeSocialLerArquivos", nullptr, "TesteLerAdmissoes"));
-  ASSERT_NE(tela, nullptr);
-  tela->CriarForm();
-  tela->SetExecucaoHost(false);
-  for (const auto& [k, v] : std::vector<std::pair<std::string, std::string>>{{"pCodigoEmpresa", "1"},
-                                                                             {"pEventos", "2200"},
-                                                                             {"pDiretorio", pasta.string()},
-                                                                             {"pAreaTrabalhoImportacao", "1"},
-                                                                             {"pLimparArquivosTemporarios", "0"}})
-    tela->Item(k).SetAsString(v);
-  tela->Executar();
-  const std::string arvore = tela->MsgTreeProprio().ParaTexto();
-  const int falhas = tela->ArquivosComFalha();
-  pl::DestruirDM("TnMoxDPImportacaoeSocialLerArquivos", "TesteLerAdmissoes");
+  GravarArq(pasta / "ruim.xml", TrocarTexto(AdmSimplificada(), "<codCateg>101</codCateg>", "<codCateg>x</codCateg>"));
+  std::string arvore;
+  int falhas = 0;
+  ASSERT_NO_FATAL_FAILURE(LerPasta(pasta, "2200", "TesteLerAdmissoes", arvore, falhas));
   ASSERT_EQ(nMoxSingletonListaImportacao().Count(), 1) << arvore;
   const auto& a = nMoxSingletonListaImportacao().Items(kAdmId);
   EXPECT_EQ(a.NomeArquivo.substr(a.NomeArquivo.size() - 7), "adm.xml");
@@ -401,7 +362,7 @@ TEST_P(LeitoresAdmissaoTest, PastaLidaPelaImportacao) {
 }
 
 TEST_P(LeitoresAdmissaoTest, EmpregadorDeOutraEmpresaSoAvisa) {
-  Ler(Trocar(AdmSimplificada(), "<nrInsc>12345678</nrInsc>", "<nrInsc>98765432</nrInsc>"), 12);
+  Ler(TrocarTexto(AdmSimplificada(), "<nrInsc>12345678</nrInsc>", "<nrInsc>98765432</nrInsc>"), 12);
   EXPECT_EQ(nMoxSingletonListaImportacao().Count(), 0);
   const std::string t = avisos_.ParaTexto();
   const std::string msg = "a.xml Evento: S-2200. CNPJ do empregador é diferente";
@@ -414,16 +375,8 @@ TEST_P(LeitoresAdmissaoTest, FalhaDeLeituraRegistraArquivoERelanca) {
   for (const std::string& xml : {Adm25("<undSalFixo>5</undSalFixo>", "<tpRegJor>1</tpRegJor>",
                                        "<brasil><dscLograd>X</dscLograd><cep>1</cep><codMunic>1</codMunic></brasil>",
                                        ""),
-                                 Trocar(Adm25(), "<codCateg>101</codCateg>", "<codCateg>abc</codCateg>")}) {
-    LiberarSingletonListaImportacao();
-    LiberarSingletonDownloadArquivosXMLImportacao();
-    EXPECT_FALSE(Falha<TnMoxeSocialEventoS2200Bind>(xml, 6).empty());
-    EXPECT_EQ(nMoxSingletonListaImportacao().Count(), 0);
-    const auto erros = Erros();
-    ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0]->XMLErro, "/pasta/a.xml");
-    EXPECT_EQ(erros[0]->Evento, "S-2200");
-    EXPECT_FALSE(erros[0]->MsgErro.empty());
+                                 TrocarTexto(Adm25(), "<codCateg>101</codCateg>", "<codCateg>abc</codCateg>")}) {
+    ASSERT_NO_FATAL_FAILURE(FalhaRegistrada(xml, 6, "S-2200"));
   }
 }
 

@@ -22,18 +22,6 @@ using namespace staffdesk;
 const char* const kTsvIncompativel =
     "pois o leiaute do eSocial utilizado no arquivo não é compatível com os leiautes disponíveis no sistema.";
 const char* const kTsvId = "ID1123456780000002024063010000000009";
-const char* const kTsvAssinatura =
-    "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
-    "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
-    "Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/><Reference URI=\"\"><DigestMethod "
-    "Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue>AA==</DigestValue></Reference>"
-    "</SignedInfo><SignatureValue>AA==</SignatureValue></Signature>";
-
-std::string TsvTrocar(std::string s, const std::string& de, const std::string& para) {
-  const auto i = s.find(de);
-  if (i != std::string::npos) s.replace(i, de.size(), para);
-  return s;
-}
 
 // S-2300 in a simplified layout ("00" to "03"): a union leader (401) with a
 // lent-worker group and an internship, two dependants (the second without
@@ -68,7 +56,7 @@ std::string TsvSimplificada(const std::string& v = "03", const std::string& cate
          "<infoEstagiario><natEstagio>O</natEstagio><nivEstagio>3</nivEstagio><areaAtuacao>TI</areaAtuacao>"
          "<dtPrevTerm>2025-06-30</dtPrevTerm><instEnsino><cnpjInstEnsino>11222333000181</cnpjInstEnsino></instEnsino>"
          "<supervisorEstagio><cpfSupervisor>11122233396</cpfSupervisor></supervisorEstagio></infoEstagiario>" +
-         local + "</infoComplementares></infoTSVInicio></evtTSVInicio>" + kTsvAssinatura + "</eSocial>";
+         local + "</infoComplementares></infoTSVInicio></evtTSVInicio>" + kAssinaturaXML + "</eSocial>";
 }
 
 // S-2300 in a 2.x layout ("02_04_00" to "02_05_00"; written from the
@@ -133,26 +121,9 @@ std::string Versao2x(int codigo) {
   }
 }
 
-class LeitoresTSVTest : public FixtureLeitoreseSocial {
+class LeitoresTSVTest : public FixtureLeitoresTrabalhador<TnMoxeSocialEventoS2300Bind> {
  protected:
-  void SetUp() override {
-    FixtureLeitoreseSocial::SetUp();
-    if (IsSkipped()) return;
-    pl::ExecutarSQLDireto(
-        "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (1, 2, '12345678000271')");
-    LiberarSingletonListaImportacao();
-  }
-  void TearDown() override {
-    LiberarSingletonListaImportacao();
-    FixtureLeitoreseSocial::TearDown();
-  }
-  void Ler(const std::string& xml, int codigo, const std::string& arquivo = "a.xml") {
-    Rodar<TnMoxeSocialEventoS2300Bind>(xml, codigo, arquivo);
-  }
-  TnMoxImportacaoESocialAdmissao& Unica() {
-    EXPECT_EQ(nMoxSingletonListaImportacao().Count(), 1) << avisos_.ParaTexto();
-    return nMoxSingletonListaImportacao().Items(kTsvId);
-  }
+  LeitoresTSVTest() : FixtureLeitoresTrabalhador(kTsvId) {}
 };
 
 TEST_P(LeitoresTSVTest, S13MapeiaTrabalhadorInicioEDependentes) {
@@ -270,7 +241,7 @@ TEST_P(LeitoresTSVTest, SimplificadoCategoriasSalarioEEstabelecimento) {
        }) {
     SCOPED_TRACE(c.para);
     LiberarSingletonListaImportacao();
-    Ler(TsvTrocar(TsvSimplificada(c.codigo == 12 ? "03" : "02"), c.de, c.para), c.codigo);
+    Ler(TrocarTexto(TsvSimplificada(c.codigo == 12 ? "03" : "02"), c.de, c.para), c.codigo);
     const auto& r = Unica();
     EXPECT_EQ(r.TipoSalario, c.tipoSalario);
     EXPECT_EQ(r.CodigoEstab, c.estab);
@@ -280,10 +251,10 @@ TEST_P(LeitoresTSVTest, SimplificadoCategoriasSalarioEEstabelecimento) {
   // categOrig, without nivEstagio and with a dependant of no kind (S-1.3).
   LiberarSingletonListaImportacao();
   std::string s = TsvSimplificada();
-  s = TsvTrocar(s, "<tpRegTrab>2</tpRegTrab>", "");
-  s = TsvTrocar(s, "<categOrig>102</categOrig>", "");
-  s = TsvTrocar(s, "<nivEstagio>3</nivEstagio>", "");
-  s = TsvTrocar(s, "<tpDep>03</tpDep>", "");
+  s = TrocarTexto(s, "<tpRegTrab>2</tpRegTrab>", "");
+  s = TrocarTexto(s, "<categOrig>102</categOrig>", "");
+  s = TrocarTexto(s, "<nivEstagio>3</nivEstagio>", "");
+  s = TrocarTexto(s, "<tpDep>03</tpDep>", "");
   Ler(s, 12);
   const auto& r = Unica();
   EXPECT_EQ(r.RegimeTrabalhista, 1);
@@ -312,7 +283,7 @@ TEST_P(LeitoresTSVTest, Leiaute2xUnidadeDoSalario) {
 }
 
 TEST_P(LeitoresTSVTest, Leiaute25NoEnvelopeMapeiaDocumentosEOrigem) {
-  const std::string env = TsvTrocar(EnvelopeDownload(Tsv2x()), "</nrRecibo>", "</nrRecibo><codCBO>521110</codCBO>");
+  const std::string env = TrocarTexto(EnvelopeDownload(Tsv2x()), "</nrRecibo>", "</nrRecibo><codCBO>521110</codCBO>");
   Ler(env, 5);
   const auto& r = Unica();
   EXPECT_EQ(static_cast<int>(r.VersaoLeiaute), 6);
@@ -407,11 +378,11 @@ TEST_P(LeitoresTSVTest, DespachoPorCodigoDeLeiaute) {
 
 TEST_P(LeitoresTSVTest, SegundoArquivoDoMesmoIdSubstituiOListado) {
   Ler(TsvSimplificada(), 12, "primeiro.xml");
-  Ler(TsvTrocar(TsvSimplificada(), "<nmTrab>Rita Lima</nmTrab>", "<nmTrab>Rita L.</nmTrab>"), 12, "segundo.xml");
+  Ler(TrocarTexto(TsvSimplificada(), "<nmTrab>Rita Lima</nmTrab>", "<nmTrab>Rita L.</nmTrab>"), 12, "segundo.xml");
   EXPECT_EQ(Unica().NomeArquivo, "segundo.xml");
   EXPECT_EQ(Unica().NomeFuncionario, "Rita L.");
   // A later processing time in an envelope drops the listed file with a notice.
-  Ler(EnvelopeDownload(TsvTrocar(TsvSimplificada(), kTsvId, "ID1123456780000002024063010000000010")), 12,
+  Ler(EnvelopeDownload(TrocarTexto(TsvSimplificada(), kTsvId, "ID1123456780000002024063010000000010")), 12,
       "terceiro.xml");
   ASSERT_EQ(nMoxSingletonListaImportacao().Count(), 1);
   EXPECT_EQ(nMoxSingletonListaImportacao().GetValues()[0]->NomeArquivo, "terceiro.xml");
@@ -430,7 +401,7 @@ TEST_P(LeitoresTSVTest, EnderecoNoExteriorEhListado) {
 }
 
 TEST_P(LeitoresTSVTest, EmpregadorDeOutraEmpresaSoAvisa) {
-  Ler(TsvTrocar(TsvSimplificada(), "<nrInsc>12345678</nrInsc>", "<nrInsc>98765432</nrInsc>"), 12);
+  Ler(TrocarTexto(TsvSimplificada(), "<nrInsc>12345678</nrInsc>", "<nrInsc>98765432</nrInsc>"), 12);
   EXPECT_EQ(nMoxSingletonListaImportacao().Count(), 0);
   const std::string t = avisos_.ParaTexto();
   const std::string msg = "a.xml Evento: S-2300. CNPJ do empregador é diferente";
@@ -442,42 +413,21 @@ TEST_P(LeitoresTSVTest, EmpregadorDeOutraEmpresaSoAvisa) {
 TEST_P(LeitoresTSVTest, FalhaDeLeituraRegistraArquivoERelanca) {
   for (const auto& [xml, codigo] :
        {std::tuple{Tsv2x("02_05_00", "<undSalFixo>5</undSalFixo>", "", "401", ""), 6},
-        std::tuple{TsvTrocar(TsvSimplificada(), "<codCateg>401</codCateg>", "<codCateg>x</codCateg>"), 12},
-        std::tuple{TsvTrocar(Tsv2x("02_04_00"), "<tpDep>02</tpDep>", "<tpDep>B</tpDep>"), 3}}) {
-    LiberarSingletonListaImportacao();
-    LiberarSingletonDownloadArquivosXMLImportacao();
-    EXPECT_FALSE(Falha<TnMoxeSocialEventoS2300Bind>(xml, codigo).empty()) << codigo;
-    EXPECT_EQ(nMoxSingletonListaImportacao().Count(), 0);
-    const auto erros = Erros();
-    ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0]->XMLErro, "/pasta/a.xml");
-    EXPECT_EQ(erros[0]->Evento, "S-2300");
-    EXPECT_FALSE(erros[0]->MsgErro.empty());
-  }
+        std::tuple{TrocarTexto(TsvSimplificada(), "<codCateg>401</codCateg>", "<codCateg>x</codCateg>"), 12},
+        std::tuple{TrocarTexto(Tsv2x("02_04_00"), "<tpDep>02</tpDep>", "<tpDep>B</tpDep>"), 3}})
+    ASSERT_NO_FATAL_FAILURE(FalhaRegistrada(xml, codigo, "S-2300")) << codigo;
 }
 
 TEST_P(LeitoresTSVTest, PastaLidaPelaImportacao) {
   const fs::path pasta = pasta_ / "tsv";
   GravarArq(pasta / "tsv.xml", TsvSimplificada());
   GravarArq(pasta / "outra.xml",
-            TsvTrocar(TsvTrocar(TsvSimplificada(), "<nrInsc>12345678</nrInsc>", "<nrInsc>98765432</nrInsc>"), kTsvId,
+            TrocarTexto(TrocarTexto(TsvSimplificada(), "<nrInsc>12345678</nrInsc>", "<nrInsc>98765432</nrInsc>"), kTsvId,
                       "ID1987654320000002024063010000000002"));
-  GravarArq(pasta / "ruim.xml", TsvTrocar(TsvSimplificada(), "<codCateg>401</codCateg>", "<codCateg>x</codCateg>"));
-  auto* tela = dynamic_cast<TnMoxDPImportacaoeSocialLerArquivos*>(
-      pl::CriarDM("TnMoxDPImportacaoeSocialLerArquivos", nullptr, "TesteLerTSV"));
-  ASSERT_NE(tela, nullptr);
-  tela->CriarForm();
-  tela->SetExecucaoHost(false);
-  for (const auto& [k, v] : std::vector<std::pair<std::string, std::string>>{{"pCodigoEmpresa", "1"},
-                                                                             {"pEventos", "2300"},
-                                                                             {"pDiretorio", pasta.string()},
-                                                                             {"pAreaTrabalhoImportacao", "1"},
-                                                                             {"pLimparArquivosTemporarios", "0"}})
-    tela->Item(k).SetAsString(v);
-  tela->Executar();
-  const std::string arvore = tela->MsgTreeProprio().ParaTexto();
-  const int falhas = tela->ArquivosComFalha();
-  pl::DestruirDM("TnMoxDPImportacaoeSocialLerArquivos", "TesteLerTSV");
+  GravarArq(pasta / "ruim.xml", TrocarTexto(TsvSimplificada(), "<codCateg>401</codCateg>", "<codCateg>x</codCateg>"));
+  std::string arvore;
+  int falhas = 0;
+  ASSERT_NO_FATAL_FAILURE(LerPasta(pasta, "2300", "TesteLerTSV", arvore, falhas));
   ASSERT_EQ(nMoxSingletonListaImportacao().Count(), 1) << arvore;
   const auto& a = nMoxSingletonListaImportacao().Items(kTsvId);
   EXPECT_EQ(a.NomeArquivo.substr(a.NomeArquivo.size() - 7), "tsv.xml");

@@ -45,19 +45,11 @@ class PersistenciaCatImpXML : public FixtureImportacaoeSocial {
   void SetUp() override {
     FixtureImportacaoeSocial::SetUp();
     if (IsSkipped()) return;
+    EmpresaPersistencia();
+    TrabalhadoresDemo("2015-03-01", "M2");
     for (const char* sql : {
-             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
-             "'12345678000190')",
              "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 2, 'Filial', "
              "'12345678000271')",
-             "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (1, DATE '2020-01-01', 2)",
-             "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)",
-             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Ana', '123.456.789-09')",
-             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (2, 'Bruno', '987.654.321-00')",
-             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
-             "MATRICULAESOCIAL, CATEGESOCIAL) VALUES (1, 10, 1, 1, DATE '2019-03-01', 'M1', 101)",
-             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
-             "MATRICULAESOCIAL, CATEGESOCIAL) VALUES (1, 20, 2, 1, DATE '2015-03-01', 'M2', 101)",
              "INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC, CODIGORAIS) VALUES ('SP', 100, 'São Paulo', "
              "'3550308')",
              "INSERT INTO CATSITGERADORA (CODIGOSITUACAO, DESCRICAO) VALUES (200004300, 'Impacto')",
@@ -81,8 +73,6 @@ class PersistenciaCatImpXML : public FixtureImportacaoeSocial {
              "77, 'S-2210', 8, '1.1.C1')",
          })
       pl::ExecutarSQLDireto(sql);
-    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
-    pl::nConfig().SetValor("HabilitaAreaTrabalhoImportacao", "1");
   }
   void TearDown() override {
     pl::SetEhHttpExe(false);

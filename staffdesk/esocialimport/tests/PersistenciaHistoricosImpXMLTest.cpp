@@ -35,17 +35,9 @@ class PersistenciaHistoricosImpXML : public FixtureImportacaoeSocial {
   void SetUp() override {
     FixtureImportacaoeSocial::SetUp();
     if (IsSkipped()) return;
+    EmpresaPersistencia();
+    TrabalhadoresDemo();
     for (const char* sql : {
-             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
-             "'12345678000190')",
-             "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (1, DATE '2020-01-01', 2)",
-             "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)",
-             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Ana', '123.456.789-09')",
-             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (2, 'Bruno', '987.654.321-00')",
-             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
-             "MATRICULAESOCIAL, CATEGESOCIAL) VALUES (1, 10, 1, 1, DATE '2019-03-01', 'M1', 101)",
-             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
-             "MATRICULAESOCIAL, CATEGESOCIAL) VALUES (1, 20, 2, 1, DATE '2020-03-01', 'OUTRA', 101)",
              "INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (5, 'Analista', '252105')",
              "INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (6, 'Gerente', '142105')",
              "INSERT INTO IMPXMLCARGORELAC (CODIGOEMPRESA, SEQ, CODCARGOXML, NOMECARGO, CODIGOCBO, CODIGOCARGO) VALUES "
@@ -64,8 +56,6 @@ class PersistenciaHistoricosImpXML : public FixtureImportacaoeSocial {
              "'12345678000195', 7)",
          })
       pl::ExecutarSQLDireto(sql);
-    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
-    pl::nConfig().SetValor("HabilitaAreaTrabalhoImportacao", "1");
     pl::TnRespostasDialogo::Instancia().Limpar();
   }
   void TearDown() override {
@@ -141,13 +131,7 @@ TEST_P(PersistenciaHistoricosImpXML, CargoStatusMarcacaoEGravacaoPeloHost) {
   EXPECT_EQ(Situacao(t), "1:2/1 2:3/0 3:1/0 4:2/1 ");
 
   // The host's road: the rows as loaded, "Gravar" pressed.
-  pl::TnPedidoExecucao p;
-  p.Tela = "TnMoxDPPersistenciaCargoImpXML";
-  p.Botoes = {"Gravar"};
-  auto r = pl::ExecutarTela(p);
-  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
-      << r.Arvore.ParaTexto();
+  ASSERT_NO_FATAL_FAILURE(GravarComSucesso("TnMoxDPPersistenciaCargoImpXML"));
   auto fc = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOCARGO, CODIGOMOTIVO FROM FUNCCARGO ORDER BY 1");
   ASSERT_EQ(fc->RecordCount(), 2);
   EXPECT_EQ(fc->FieldByName("CODIGOCARGO")->AsInteger(), 5);

@@ -34,17 +34,9 @@ class AfastamentosImpXML : public FixtureImportacaoeSocial {
   void SetUp() override {
     FixtureImportacaoeSocial::SetUp();
     if (IsSkipped()) return;
+    EmpresaPersistencia();
+    TrabalhadoresDemo();
     for (const char* sql : {
-             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
-             "'12345678000190')",
-             "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (1, DATE '2020-01-01', 2)",
-             "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)",
-             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Ana', '123.456.789-09')",
-             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (2, 'Bruno', '987.654.321-00')",
-             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
-             "MATRICULAESOCIAL, CATEGESOCIAL) VALUES (1, 10, 1, 1, DATE '2019-03-01', 'M1', 101)",
-             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
-             "MATRICULAESOCIAL, CATEGESOCIAL) VALUES (1, 20, 2, 1, DATE '2020-03-01', 'OUTRA', 101)",
              "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, AFASTAMENTOESOCIAL) VALUES (2, 'Férias', '15')",
              "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, AFASTAMENTOESOCIAL) VALUES (3, 'Acidente de trabalho', "
              "'01')",
@@ -57,8 +49,6 @@ class AfastamentosImpXML : public FixtureImportacaoeSocial {
              "'2023-03-01', DATE '2024-02-29')",
          })
       pl::ExecutarSQLDireto(sql);
-    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
-    pl::nConfig().SetValor("HabilitaAreaTrabalhoImportacao", "1");
   }
   void TearDown() override {
     for (pl::TnComponent*& c : telas_) pl::DestruirDMDefinitivo(c);

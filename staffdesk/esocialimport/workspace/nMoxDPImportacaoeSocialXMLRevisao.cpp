@@ -4,6 +4,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Grade.h"
+#include "staffdesk/esocialimport/persistence/nMoxDPImportacaoeSocialXMLPaginas.h"
 #include "staffdesk/esocialimport/workspace/nMoxDPExecImportacaoeSocialXML.h"
 
 namespace staffdesk {
@@ -53,16 +54,7 @@ void TnMoxDPImportacaoeSocialXMLRevisao::Show() {
 }
 
 void TnMoxDPImportacaoeSocialXMLRevisao::CarregarRegistros() {
-  nClientDataSet.DisableControls();
-  nClientDataSet.EmptyDataSet();
-  struct Fim {
-    pl::TnClientDataSet& ds;
-    ~Fim() {
-      ds.SetFiltered(false);
-      ds.First();
-      ds.EnableControls();
-    }
-  } fim{nClientDataSet};
+  TnCargaPaginaImpXML carga(nClientDataSet);
   // Outside the wizard: the latest import.
   const std::string texto = pl::Trim(FSequenciaImportacao);
   long long seq = 0;
@@ -81,18 +73,8 @@ void TnMoxDPImportacaoeSocialXMLRevisao::CarregarRegistros() {
                             pl::Variant(static_cast<std::int64_t>(seq)));
   for (ds->First(); !ds->Eof(); ds->Next()) {
     nClientDataSet.Append();
-    for (const TnColunaRevisao& c : Colunas()) {
-      const pl::TField* o = ds->FieldByName(c.Nome);
-      pl::TField* d = nClientDataSet.FieldByName(c.Nome);
-      if (pl::IsIntegerFieldType(c.Tipo))
-        d->SetAsLargeInt(o->IsNull() ? 0 : o->AsLargeInt());
-      else if (pl::IsFloatFieldType(c.Tipo))
-        d->SetAsFloat(o->IsNull() ? 0.0 : o->AsFloat());
-      else if (pl::IsDateFieldType(c.Tipo)) {
-        if (!o->IsNull() && (!c.SoPositiva || o->AsDateTime() > 0)) d->SetAsDateTime(o->AsDateTime());
-      } else
-        d->SetAsString(o->IsNull() ? std::string() : o->AsString());
-    }
+    for (const TnColunaRevisao& c : Colunas())
+      CopiarValorPaginaImpXML(*ds->FieldByName(c.Nome), *nClientDataSet.FieldByName(c.Nome), c.Tipo, c.SoPositiva);
     nClientDataSet.Post();
   }
 }
@@ -277,10 +259,7 @@ const TnColunaRevisao kColunasAfastamentos[] = {
   class TnMoxDPImportacaoeSocialXML##Nome : public TnMoxDPImportacaoeSocialXMLRevisao {                        \
    public:                                                                                                    \
     static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) { \
-      pl::TnAction& a = pl::NovaAction(c, l, e);                                                              \
-      a.Category = "08 Utilitários\\105 Saneamento e Adequações ao eSocial\\05 Portabilidade";                \
-      a.SetCaption(CaptionMenu);                                                                              \
-      a.SetControlaDireito(false);                                                                            \
+      AcaoPaginaImpXML(c, l, e, CaptionMenu);                                                                 \
     }                                                                                                         \
                                                                                                               \
    protected:                                                                                                 \

@@ -36,14 +36,6 @@ class EFalhaLinhaAfastamento : public pl::Exception {
   using pl::Exception::Exception;
 };
 
-int InteiroOuZero(const std::string& s) {
-  const std::string t = pl::Trim(s);
-  if (t.empty() || t.size() > 9) return 0;
-  for (char c : t)
-    if (c < '0' || c > '9') return 0;
-  return std::stoi(t);
-}
-
 // The common part of both roads to the contract.
 std::string SelectAfastamentos(const std::string& juncaoContrato, const std::string& condicao) {
   return "SELECT AF.CODIGOEMPRESA, AF.IDEVENTO, E.NOMEESTAB, FC.CODIGOFUNCCONTR, FP.CPFFUNC, FP.NOMEFUNC, "
@@ -63,95 +55,48 @@ std::string SelectAfastamentos(const std::string& juncaoContrato, const std::str
 
 void TnMoxDPPersistenciaAfastamentoImpXML::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
                                                             const pl::TnNotifyEvent& e) {
-  pl::TnAction& a = pl::NovaAction(c, l, e);
-  a.Category = "08 Utilitários\\105 Saneamento e Adequações ao eSocial\\05 Portabilidade";
-  a.SetCaption("Persistência Afastamento");
-  a.SetControlaDireito(false);
+  NovaAcao(c, l, e, "Persistência Afastamento");
 }
 
-void TnMoxDPPersistenciaAfastamentoImpXML::DataModuleCreate() {
-  pl::TnDMDovodOrozacxGrid::DataModuleCreate();
-  SetNaoCriarTrans(true);
-  linhas_.SetName("nClientDataSetAfastamento");
-  struct {
-    const char* nome;
-    pl::TFieldType tipo;
-    int tamanho;
-  } campos[] = {{"SELECIONADO", pl::ftSmallint, 0},      {"CODIGOEMPRESA", pl::ftSmallint, 0},
-                {"NOMEESTAB", pl::ftString, 100},         {"CODIGOFUNCCONTR", pl::ftInteger, 0},
-                {"NOMEFUNC", pl::ftString, 70},           {"DTINIAFAST", pl::ftDate, 0},
-                {"DTTERMAFAST", pl::ftDate, 0},           {"QTDDIASAFAST", pl::ftInteger, 0},
-                {"CODMOTAFAST", pl::ftString, 20},        {"DESCRICAOMOTIVOAFASTAMENTO", pl::ftString, 30},
-                {"CODSITUACAOTOVARIS", pl::ftSmallint, 0}, {"DESCRSIT", pl::ftString, 30},
-                {"INFOMESMOMTV", pl::ftString, 20},       {"TPACIDTRANSITO", pl::ftString, 20},
-                {"PERAQUISDTINICIO", pl::ftDate, 0},      {"PERAQUISDTFIM", pl::ftDate, 0},
-                {"DIASLICMEDICA", pl::ftSmallint, 0},     {"STATUS", pl::ftInteger, 0},
-                {"IDEVENTO", pl::ftString, 40},           {"AFASTAMENTOESOCIAL", pl::ftString, 20},
-                {"TIPOSIT", pl::ftString, 20},            {"ESOCIALVERSAO", pl::ftSmallint, 0},
-                {"NRRECIBO", pl::ftString, 60},           {"SELECAO", pl::ftBoolean, 0}};
-  for (const auto& c : campos) linhas_.AddField(c.nome, c.tipo, c.tamanho);
-  linhas_.CreateDataSet();
-  linhas_.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
-  FGerenciadorSelecionador = std::make_unique<TnMoxGerenciadorSelecionador>(linhas_, "SELECIONADO");
+void TnMoxDPPersistenciaAfastamentoImpXML::DefinirCampos() {
+  AdicionarCampos({{"SELECIONADO", pl::ftSmallint, 0},      {"CODIGOEMPRESA", pl::ftSmallint, 0},
+                   {"NOMEESTAB", pl::ftString, 100},         {"CODIGOFUNCCONTR", pl::ftInteger, 0},
+                   {"NOMEFUNC", pl::ftString, 70},           {"DTINIAFAST", pl::ftDate, 0},
+                   {"DTTERMAFAST", pl::ftDate, 0},           {"QTDDIASAFAST", pl::ftInteger, 0},
+                   {"CODMOTAFAST", pl::ftString, 20},        {"DESCRICAOMOTIVOAFASTAMENTO", pl::ftString, 30},
+                   {"CODSITUACAOTOVARIS", pl::ftSmallint, 0}, {"DESCRSIT", pl::ftString, 30},
+                   {"INFOMESMOMTV", pl::ftString, 20},       {"TPACIDTRANSITO", pl::ftString, 20},
+                   {"PERAQUISDTINICIO", pl::ftDate, 0},      {"PERAQUISDTFIM", pl::ftDate, 0},
+                   {"DIASLICMEDICA", pl::ftSmallint, 0},     {"STATUS", pl::ftInteger, 0},
+                   {"IDEVENTO", pl::ftString, 40},           {"AFASTAMENTOESOCIAL", pl::ftString, 20},
+                   {"TIPOSIT", pl::ftString, 20},            {"ESOCIALVERSAO", pl::ftSmallint, 0},
+                   {"NRRECIBO", pl::ftString, 60},           {"SELECAO", pl::ftBoolean, 0}});
 }
 
-void TnMoxDPPersistenciaAfastamentoImpXML::DepoisConfigurar(pl::TnFrmVisual& form) {
-  SetMsgTreeExibir(true);
-  pl::TnDMDovodOrozacxGrid::DepoisConfigurar(form);
-  GetGerenteGrid().SetDataSet(&linhas_);
-  GetGerenteGrid().SetGridAutoInsert(false);
-  pl::TnGradeTela& g = form.CriarGrade(&linhas_, "nClientDataSetAfastamento");
+void TnMoxDPPersistenciaAfastamentoImpXML::AjustarGrade(pl::TnGradeTela& g, pl::TnFrmVisual& form) {
   g.Caption = "Persistir Afastamento";
-  g.SetChave("CODIGOEMPRESA;IDEVENTO;CODIGOFUNCCONTR");
-  g.SetColunasCheckBox("SELECIONADO");
   g.SetColunasReadOnly("IDEVENTO;CODIGOEMPRESA;NOMEESTAB;CODIGOFUNCCONTR;NOMEFUNC;DTINIAFAST;CODMOTAFAST;INFOMESMOMTV;"
                        "TPACIDTRANSITO;STATUS;DESCRICAOMOTIVOAFASTAMENTO;DESCRSIT;QTDDIASAFAST");
   g.SetColunasOcultas("PERAQUISDTFIM;IDEVENTO;AFASTAMENTOESOCIAL;TIPOSIT;ESOCIALVERSAO;NRRECIBO;SELECAO");
   g.SetDicionarioColuna("CODSITUACAOTOVARIS", "CODIGOSIT");
-  g.OnChange = [this](pl::TField& campo) {
-    if (campo.FieldName() == "DTTERMAFAST" || campo.FieldName() == "DTINIAFAST") CalcularDias();
-    ValidarMarcacao(campo);
-  };
-  g.EstiloCelula = [](const pl::TnClientDataSet& ds, const pl::TField& campo, pl::TnGradeTela::TnEstilo& e) {
-    if (campo.FieldName() != "STATUS") return;
-    switch (ds.FieldByName("STATUS")->AsInteger()) {
-      case spNaoRelacionado: e = {"#E7505A", "clWindow"}; break;
-      case spImportar: e = {"#564FC1", "clWindow"}; break;
-      case spDuplicado: e = {"#FFC107", "clWindowText"}; break;
-      case spImportado: e = {"#28A745", "clWindow"}; break;
-      default: break;
-    }
-  };
+  ColorirStatus(g);
   form.CriarLabel("lblInformacao",
                   "Para afastamentos superiores a 15 dias é necessário informar a quantidade de dias de licença "
                   "médica.\r\nPara importação de registros de férias processados no leiaute 2.5 do eSocial é "
                   "necessário informar as datas do período aquisitivo.\r\nPreencha os dados diretamente na grid abaixo "
                   "e posteriormente finalize a importação do cadastro do afastamento.",
                   "clBlue");
-  form.CriarToolButton("ActionGravar", "Gravar", -1, [this] { GravarSelecionados(); }).Visible = !pl::EhCloud();
-  form.CriarToolButton("ActSalvarProcesso", "Salvar Processo", -1, [this] { GravarSelecionados(); }).Visible = false;
-  form.CriarToolButton("DesselecionarTodos", "Desmarcar Todos", -1,
-                       [this] { FGerenciadorSelecionador->DesselecionarTodos(); });
 }
 
-void TnMoxDPPersistenciaAfastamentoImpXML::Executar() {
-  LimparMsgTreeLista();
-  pl::TnDMDovodOrozacxGrid::Executar();
-  CarregarRegistros();
+void TnMoxDPPersistenciaAfastamentoImpXML::AoAlterarCampo(pl::TField& campo) {
+  if (campo.FieldName() == "DTTERMAFAST" || campo.FieldName() == "DTINIAFAST") CalcularDias();
 }
 
-void TnMoxDPPersistenciaAfastamentoImpXML::SetControl(pl::IWizardControl* controle) {
-  FWizardControl = controle;
-  if (FWizardControl) FWizardControl->RegistrarProximoItem(this, [] {});
-}
+bool TnMoxDPPersistenciaAfastamentoImpXML::ModoWeb() const { return pl::EhCloud(); }
 
-int TnMoxDPPersistenciaAfastamentoImpXML::Inteiro(const char* campo) const {
-  const pl::TField* f = linhas_.FieldByName(campo);
-  return f->IsNull() ? 0 : f->AsInteger();
-}
-
-std::string TnMoxDPPersistenciaAfastamentoImpXML::Texto(const char* campo) const {
-  return linhas_.FieldByName(campo)->AsString();
+std::string TnMoxDPPersistenciaAfastamentoImpXML::TextoConfirmacao() const {
+  return "O registro selecionado possui o mesmo código de afastamento do histórico anterior, deseja prosseguir com a "
+         "gravação?";
 }
 
 pl::Variant TnMoxDPPersistenciaAfastamentoImpXML::Data(const char* campo) const {
@@ -172,23 +117,7 @@ void TnMoxDPPersistenciaAfastamentoImpXML::CalcularDias() {
     d->SetAsInteger(static_cast<int>(std::floor(fim.AsDateTime()) - std::floor(ini.AsDateTime())) + 1);
 }
 
-std::string TnMoxDPPersistenciaAfastamentoImpXML::PegarOrigem() const {
-  return "Portabilidade Tabela: IMPXMLAFASTAMENTORELAC  CODIGOEMPRESA= " + std::to_string(Inteiro("CODIGOEMPRESA")) +
-         " CODIGOFUNCCONTR= " + std::to_string(Inteiro("CODIGOFUNCCONTR"));
-}
-
-void TnMoxDPPersistenciaAfastamentoImpXML::CarregarRegistros() {
-  validando_ = true;
-  linhas_.DisableControls();
-  linhas_.EmptyDataSet();
-  struct Fim {
-    TnMoxDPPersistenciaAfastamentoImpXML& t;
-    ~Fim() {
-      t.linhas_.First();
-      t.linhas_.EnableControls();
-      t.validando_ = false;
-    }
-  } fim{*this};
+void TnMoxDPPersistenciaAfastamentoImpXML::CarregarLinhas() {
   const int empresa = InteiroOuZero(pl::PegarValorExternalVar("gCodigoEmpresaAtiva"));
   const std::string sql =
       "SELECT * FROM (" +
@@ -216,7 +145,6 @@ void TnMoxDPPersistenciaAfastamentoImpXML::CarregarRegistros() {
       if (!f->IsNull() && f->AsDateTime() > 0) linhas_.FieldByName(c)->SetAsDateTime(f->AsDateTime());
     }
     CalcularDias();
-    linhas_.FieldByName("SELECAO")->SetAsBoolean(false);
     const int contrato = Inteiro("CODIGOFUNCCONTR");
     const std::string evento = Texto("IDEVENTO");
     int status;
@@ -229,30 +157,7 @@ void TnMoxDPPersistenciaAfastamentoImpXML::CarregarRegistros() {
       contratoLembrado = contrato;
       eventoLembrado = evento;
     }
-    const pl::TField* guardado = ds->FieldByName("STATUS");
-    if (!guardado->IsNull() && guardado->AsInteger() > 0) status = guardado->AsInteger();
-    linhas_.FieldByName("STATUS")->SetAsInteger(status);
-    linhas_.FieldByName("SELECIONADO")->SetAsInteger(status == spImportar ? 1 : 0);
-    linhas_.Post();
-  }
-}
-
-void TnMoxDPPersistenciaAfastamentoImpXML::ValidarMarcacao(pl::TField& campo) {
-  if (validando_ || campo.FieldName() != "SELECIONADO") return;
-  validando_ = true;
-  struct Fim {
-    bool& v;
-    ~Fim() { v = false; }
-  } fim{validando_};
-  if (campo.AsInteger() != 1) return;
-  const int status = Inteiro("STATUS");
-  if (status == spNaoRelacionado || status == spImportado) {
-    campo.SetAsInteger(0);
-  } else if (status == spDuplicado &&
-             pl::nMessageDlg("O registro selecionado possui o mesmo código de afastamento do histórico anterior, "
-                             "deseja prosseguir com a gravação?",
-                             pl::mtConfirmation, {"Sim", "Não"}) != 0) {
-    campo.SetAsInteger(0);
+    PostarLinha(status, ds->FieldByName("STATUS"));
   }
 }
 
@@ -316,95 +221,58 @@ void TnMoxDPPersistenciaAfastamentoImpXML::AtualizarStaging(const char* colunaSt
                                             Texto("IDEVENTO")}));
 }
 
-std::int64_t TnMoxDPPersistenciaAfastamentoImpXML::InserirNovaTransacao(const std::string& recibo) {
-  const int empresa = Inteiro("CODIGOEMPRESA");
-  const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
-  const std::string evento = pl::TneSocialEventoEnum::GetName(pl::TneSocialEvento::neS2230, pl::tiName);
-  const pl::TDateTime hoje = pl::DataAtual();
-  const auto cfg = pl::eSocialMox().PegarCFGEmpresa(empresa, true);
-  if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(), pl::nDMConexao()->CodigoUsuario(),
-                                        static_cast<pl::TneSocialTipoAmbiente>(cfg.TipoAmbiente), hoje, hoje, hoje,
-                                        pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, hoje, evento),
-                                        Inteiro("ESOCIALVERSAO"), recibo) != 1)
-    return 0;
-  return TnMoxSqleSocialTransacaoS2230().Salvar(empresa, codigo, Inteiro("CODIGOFUNCCONTR"),
-                                                 Data("DTINIAFAST").AsDateTime(), 1, Inteiro("STATUS")) == 1
-             ? codigo
-             : 0;
+bool TnMoxDPPersistenciaAfastamentoImpXML::GravarDadosTransacao(std::int64_t codigo) {
+  return TnMoxSqleSocialTransacaoS2230().Salvar(Inteiro("CODIGOEMPRESA"), codigo, Inteiro("CODIGOFUNCCONTR"),
+                                                 Data("DTINIAFAST").AsDateTime(), 1, Inteiro("STATUS")) == 1;
 }
 
-void TnMoxDPPersistenciaAfastamentoImpXML::GravarSelecionados() {
-  pl::TnAviso avisos(GetMsgTreeLista());
-  linhas_.DisableControls();
-  struct Fim {
-    pl::TnClientDataSet& ds;
-    ~Fim() { ds.EnableControls(); }
-  } fim{linhas_};
-  const bool web = pl::EhCloud();
-  int falhas = 0;
-  for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
-    const bool tomada = web ? linhas_.FieldByName("SELECAO")->AsBoolean() : Inteiro("SELECIONADO") == 1;
-    if (!tomada) continue;
-    const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
-    if (Data("DTTERMAFAST").IsNull()) {
-      avisos.AddAviso("É necessário preencher a Data de Término do Afastamento. Contrato: " + std::to_string(contrato) +
-                          " Data Início Afastamento: " + pl::FormatDateTime("dd/mm/yyyy", Data("DTINIAFAST").AsDateTime()),
-                      empresa, contrato);
-      continue;
-    }
-    try {
-      pl::TTransacao t(pl::nDMConexao(), 1);
-      const std::int64_t seqAntes = TnMoxNaoPeriodicosUtil::MaiorSeqHistorico("AFASTAMENTOHS", empresa, contrato);
-      if (!EhFerias()) {
-        GravarAfastamento();
-        AtualizarStaging("STATUSAFASTAMENTO");
-        pl::ExecutarSQLDireto("UPDATE IMPXMLAFASTAMENTORELAC SET DTTERMAFAST = :T WHERE CODIGOEMPRESA = :E AND "
-                              "IDEVENTO = :ID",
-                              pl::Variant(Valores{Data("DTTERMAFAST"), empresa, Texto("IDEVENTO")}));
-      } else {
-        const pl::Variant inicioPeriodo = Data("PERAQUISDTINICIO");
-        const bool temPeriodo =
-            !inicioPeriodo.IsNull() &&
-            !pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM PERIODOAQUIS WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F "
-                             "AND DATAINICIAL = :D AND CODIGOEMPRESA > 0",
-                             pl::Variant(Valores{empresa, contrato, inicioPeriodo}))
-                 ->Eof();
-        // A vacation not written records no transaction: the row stays as it was.
-        if (!temPeriodo)
-          throw EFalhaLinhaAfastamento(
-              "Período Aquisitivo não cadastrado. Contrato: " + std::to_string(contrato) + " Início Período Aquisitivo: " +
-              (inicioPeriodo.IsNull() ? std::string() : pl::FormatDateTime("dd/mm/yyyy", inicioPeriodo.AsDateTime())));
-        GravarReciboFerias();
-        AtualizarStaging("STATUSFERIAS");
-      }
-      if (pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) {
-        auto ds = pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE RECIBO = :R",
-                                  pl::Variant(Texto("NRRECIBO")));
-        std::int64_t codigo = !ds->Eof() && ds->Fields(0)->AsLargeInt() > 0 ? ds->Fields(0)->AsLargeInt() : 0;
-        if (codigo <= 0) codigo = InserirNovaTransacao(Texto("NRRECIBO"));
-        // A leave without its transaction would later count as never sent.
-        if (codigo <= 0) throw pl::Exception("a transação do eSocial não foi gravada.");
-        pl::ExecutarSQLDireto("UPDATE IMPXMLAFASTAMENTORELAC SET CODIGOTRANSACAO = :C WHERE CODIGOEMPRESA = :E AND "
-                              "IDEVENTO = :ID",
-                              pl::Variant(Valores{codigo, empresa, Texto("IDEVENTO")}));
-      }
-      TnMoxNaoPeriodicosUtil::ExcluirHistorico("AFASTAMENTOHS", empresa, contrato, seqAntes);
-      t.Commit();
-    } catch (const EFalhaLinhaAfastamento& e) {
-      ++falhas;
-      avisos.AddErro(e.what(), empresa, contrato);
-    } catch (const std::exception& e) {
-      ++falhas;
-      avisos.AddErro(std::string("Ocorreram problemas ao persistir os dados: ") + e.what(), empresa, contrato);
-    }
+bool TnMoxDPPersistenciaAfastamentoImpXML::PodeGravarLinha() {
+  if (!Data("DTTERMAFAST").IsNull()) return true;
+  const int contrato = Inteiro("CODIGOFUNCCONTR");
+  Avisos().AddAviso("É necessário preencher a Data de Término do Afastamento. Contrato: " + std::to_string(contrato) +
+                        " Data Início Afastamento: " + pl::FormatDateTime("dd/mm/yyyy", Data("DTINIAFAST").AsDateTime()),
+                    Inteiro("CODIGOEMPRESA"), contrato);
+  return false;
+}
+
+std::string TnMoxDPPersistenciaAfastamentoImpXML::TextoFalha(const std::exception& e) const {
+  if (dynamic_cast<const EFalhaLinhaAfastamento*>(&e)) return e.what();
+  return TnMoxDPPersistenciaQuadroImpXML::TextoFalha(e);
+}
+
+bool TnMoxDPPersistenciaAfastamentoImpXML::GravarLinha() {
+  const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
+  const std::int64_t seqAntes = TnMoxNaoPeriodicosUtil::MaiorSeqHistorico("AFASTAMENTOHS", empresa, contrato);
+  if (!EhFerias()) {
+    GravarAfastamento();
+    AtualizarStaging("STATUSAFASTAMENTO");
+    pl::ExecutarSQLDireto("UPDATE IMPXMLAFASTAMENTORELAC SET DTTERMAFAST = :T WHERE CODIGOEMPRESA = :E AND "
+                          "IDEVENTO = :ID",
+                          pl::Variant(Valores{Data("DTTERMAFAST"), empresa, Texto("IDEVENTO")}));
+  } else {
+    const pl::Variant inicioPeriodo = Data("PERAQUISDTINICIO");
+    const bool temPeriodo =
+        !inicioPeriodo.IsNull() &&
+        !pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM PERIODOAQUIS WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F "
+                         "AND DATAINICIAL = :D AND CODIGOEMPRESA > 0",
+                         pl::Variant(Valores{empresa, contrato, inicioPeriodo}))
+             ->Eof();
+    // A vacation not written records no transaction: the row stays as it was.
+    if (!temPeriodo)
+      throw EFalhaLinhaAfastamento(
+          "Período Aquisitivo não cadastrado. Contrato: " + std::to_string(contrato) + " Início Período Aquisitivo: " +
+          (inicioPeriodo.IsNull() ? std::string() : pl::FormatDateTime("dd/mm/yyyy", inicioPeriodo.AsDateTime())));
+    GravarReciboFerias();
+    AtualizarStaging("STATUSFERIAS");
   }
-  if (falhas == 0)
-    avisos.AddMensagemFinal(pl::ntMsgConfirmacao, "Persistência de dados concluída com sucesso!");
-  else
-    avisos.AddMensagemFinal(pl::ntMsgErro,
-                            "Persistência de dados concluída com " + std::to_string(falhas) + " erro(s).");
-  avisos.Listar();
-  CarregarRegistros();
+  if (pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) {
+    const std::int64_t codigo = GravarTransacao(Texto("NRRECIBO"));
+    pl::ExecutarSQLDireto("UPDATE IMPXMLAFASTAMENTORELAC SET CODIGOTRANSACAO = :C WHERE CODIGOEMPRESA = :E AND "
+                          "IDEVENTO = :ID",
+                          pl::Variant(Valores{codigo, empresa, Texto("IDEVENTO")}));
+  }
+  TnMoxNaoPeriodicosUtil::ExcluirHistorico("AFASTAMENTOHS", empresa, contrato, seqAntes);
+  return true;
 }
 
 }  // namespace staffdesk

@@ -5,54 +5,43 @@
 // leave or, for a vacation, a vacation receipt, each with the eSocial
 // transaction of its imported receipt.
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "platform/data/ClientDataSet.h"
 #include "platform/screens/Variantes.h"
-#include "platform/screens/Wizard.h"
-#include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaHistoricoImpXML.h"
-
-namespace pl {
-class TnAviso;
-}
+#include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaQuadroImpXML.h"
 
 namespace staffdesk {
 
-class TnMoxDPPersistenciaAfastamentoImpXML : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {
+class TnMoxDPPersistenciaAfastamentoImpXML : public TnMoxDPPersistenciaQuadroImpXML {
  public:
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
 
-  void DataModuleCreate() override;
-  void DepoisConfigurar(pl::TnFrmVisual& form) override;
-  void Executar() override;
-
-  void SetControl(pl::IWizardControl* controle) override;
-  void Show() override { Executar(); }
-  void Hide() override {}
-
-  void GravarSelecionados();
-  pl::TnClientDataSet& Linhas() { return linhas_; }
-  std::string PegarOrigem() const;
   // A vacation leave: payroll situation 2 or eSocial leave code 15.
   bool EhFerias() const;
 
+ protected:
+  const char* NomeDataSet() const override { return "nClientDataSetAfastamento"; }
+  void DefinirCampos() override;
+  const char* IndiceCampos() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR"; }
+  const char* ChaveGrade() const override { return "CODIGOEMPRESA;IDEVENTO;CODIGOFUNCCONTR"; }
+  void AjustarGrade(pl::TnGradeTela& g, pl::TnFrmVisual& form) override;
+  void AoAlterarCampo(pl::TField& campo) override;
+  bool ModoWeb() const override;
+  void CarregarLinhas() override;
+  std::string TextoConfirmacao() const override;
+  bool PodeGravarLinha() override;
+  bool GravarLinha() override;
+  std::string TextoFalha(const std::exception& e) const override;
+  const char* TabelaOrigem() const override { return "IMPXMLAFASTAMENTORELAC"; }
+  pl::TneSocialEvento EventoTransacao() const override { return pl::TneSocialEvento::neS2230; }
+  bool GravarDadosTransacao(std::int64_t codigo) override;
+
  private:
-  void CarregarRegistros();
-  void ValidarMarcacao(pl::TField& campo);
   void CalcularDias();
   void GravarAfastamento();
   void GravarReciboFerias();
   void AtualizarStaging(const char* colunaStatus);
-  std::int64_t InserirNovaTransacao(const std::string& recibo);
-  int Inteiro(const char* campo) const;
-  std::string Texto(const char* campo) const;
   pl::Variant Data(const char* campo) const;
-
-  pl::TnClientDataSet linhas_;
-  pl::IWizardControl* FWizardControl = nullptr;
-  std::unique_ptr<TnMoxGerenciadorSelecionador> FGerenciadorSelecionador;
-  bool validando_ = false;
 };
 
 }  // namespace staffdesk

@@ -28,28 +28,6 @@ namespace {
 
 using Valores = std::vector<pl::Variant>;
 
-constexpr const char* kCategoria = "08 Utilitários\\105 Saneamento e Adequações ao eSocial\\05 Portabilidade";
-
-void Acao(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e, const char* caption) {
-  pl::TnAction& a = pl::NovaAction(c, l, e);
-  a.Category = kCategoria;
-  a.SetCaption(caption);
-  a.SetControlaDireito(false);
-}
-
-int InteiroOuZero(const std::string& s) {
-  const std::string t = pl::Trim(s);
-  if (t.empty() || t.size() > 9) return 0;
-  for (char c : t)
-    if (c < '0' || c > '9') return 0;
-  return std::stoi(t);
-}
-
-int Inteiro(const pl::TnClientDataSet& ds, const char* campo) {
-  const pl::TField* f = ds.FieldByName(campo);
-  return f->IsNull() ? 0 : f->AsInteger();
-}
-
 // A staged row reaches its contract by the registration, or without one by
 // the first nine digits of the CPF.
 std::string ConsultaContratos(const std::string& colunas, const std::string& juncoes, const char* status,
@@ -96,11 +74,7 @@ TnMoxDPPersistenciaHistoricoImpXML::~TnMoxDPPersistenciaHistoricoImpXML() = defa
 
 bool TnMoxDPPersistenciaHistoricoImpXML::ModoWeb() const { return pl::EhCloud(); }
 
-void TnMoxDPPersistenciaHistoricoImpXML::DataModuleCreate() {
-  pl::TnDMDovodOrozacxGrid::DataModuleCreate();
-  // Every persisted row is its own transaction.
-  SetNaoCriarTrans(true);
-  linhas_.SetName(NomeDataSet());
+void TnMoxDPPersistenciaHistoricoImpXML::DefinirCampos() {
   linhas_.AddField("SELECIONADO", pl::ftSmallint);
   linhas_.AddField("SEQ", pl::ftInteger);
   linhas_.AddField("CODIGOEMPRESA", pl::ftSmallint);
@@ -113,71 +87,14 @@ void TnMoxDPPersistenciaHistoricoImpXML::DataModuleCreate() {
   linhas_.AddField("ESOCIALVERSAO", pl::ftSmallint);
   linhas_.AddField("NRRECIBO", pl::ftString, 60);
   linhas_.AddField("SELECAO", pl::ftBoolean);
-  linhas_.CreateDataSet();
-  linhas_.SetIndexFieldNames(IndiceCampos());
-  FGerenciadorSelecionador = std::make_unique<TnMoxGerenciadorSelecionador>(linhas_, "SELECIONADO");
 }
 
-void TnMoxDPPersistenciaHistoricoImpXML::DepoisConfigurar(pl::TnFrmVisual& form) {
-  SetMsgTreeExibir(true);
-  pl::TnDMDovodOrozacxGrid::DepoisConfigurar(form);
-  GetGerenteGrid().SetDataSet(&linhas_);
-  GetGerenteGrid().SetGridAutoInsert(false);
-  pl::TnGradeTela& g = form.CriarGrade(&linhas_, NomeDataSet());
-  g.SetChave("CODIGOEMPRESA;SEQ;CODIGOFUNCCONTR");
-  g.SetColunasCheckBox("SELECIONADO");
-  g.SetColunasOcultas("ESOCIALVERSAO;NRRECIBO;SELECAO");
-  g.OnChange = [this](pl::TField& campo) { ValidarMarcacao(campo); };
-  g.EstiloCelula = [](const pl::TnClientDataSet& ds, const pl::TField& campo, pl::TnGradeTela::TnEstilo& e) {
-    if (campo.FieldName() != "STATUS") return;
-    switch (ds.FieldByName("STATUS")->AsInteger()) {
-      case spNaoRelacionado: e = {"#E7505A", "clWindow"}; break;
-      case spImportar: e = {"#564FC1", "clWindow"}; break;
-      case spDuplicado: e = {"#FFC107", "clWindowText"}; break;
-      case spImportado: e = {"#28A745", "clWindow"}; break;
-      default: break;
-    }
-  };
+void TnMoxDPPersistenciaHistoricoImpXML::AjustarGrade(pl::TnGradeTela& g, pl::TnFrmVisual&) {
+  ColorirStatus(g);
   ConfigurarGrade(g);
-  // "Gravar" of the button bar (desktop) and the action the grid sends its
-  // updated rows to run the same persistence.
-  auto& b = form.CriarToolButton("ActionGravar", "Gravar", -1, [this] { GravarSelecionados(); });
-  b.Visible = !ModoWeb();
-  form.CriarToolButton("ActSalvarProcesso", "Salvar Processo", -1, [this] { GravarSelecionados(); }).Visible = false;
-  form.CriarToolButton("DesselecionarTodos", "Desmarcar Todos", -1, [this] { FGerenciadorSelecionador->DesselecionarTodos(); });
 }
 
-void TnMoxDPPersistenciaHistoricoImpXML::Executar() {
-  LimparMsgTreeLista();
-  pl::TnDMDovodOrozacxGrid::Executar();
-  CarregarRegistros();
-}
-
-void TnMoxDPPersistenciaHistoricoImpXML::SetControl(pl::IWizardControl* controle) {
-  FWizardControl = controle;
-  if (FWizardControl) FWizardControl->RegistrarProximoItem(this, [] {});
-}
-
-int TnMoxDPPersistenciaHistoricoImpXML::Inteiro(const char* campo) const {
-  return staffdesk::Inteiro(linhas_, campo);
-}
-
-std::string TnMoxDPPersistenciaHistoricoImpXML::Texto(const char* campo) const {
-  return linhas_.FieldByName(campo)->AsString();
-}
-
-void TnMoxDPPersistenciaHistoricoImpXML::CarregarRegistros() {
-  validando_ = true;
-  linhas_.DisableControls();
-  linhas_.EmptyDataSet();
-  struct Fim {
-    TnMoxDPPersistenciaHistoricoImpXML& t;
-    ~Fim() {
-      t.linhas_.First();
-      t.linhas_.EnableControls();
-      t.validando_ = false;
-    }
-  } fim{*this};
+void TnMoxDPPersistenciaHistoricoImpXML::CarregarLinhas() {
   const int empresa = InteiroOuZero(pl::PegarValorExternalVar("gCodigoEmpresaAtiva"));
   const std::string proprias = ColunasProprias();
   auto ds = pl::ExecutarSQL(
@@ -190,7 +107,6 @@ void TnMoxDPPersistenciaHistoricoImpXML::CarregarRegistros() {
     for (const char* c : {"SEQ", "CODIGOEMPRESA", "NOMEESTAB", "CODIGOFUNCCONTR", "NOMEFUNC", "NRRECIBO", "ESOCIALVERSAO"})
       linhas_.FieldByName(c)->SetValue(ds->FieldByName(c)->AsVariant());
     linhas_.FieldByName("DATAINICIAL")->SetValue(ds->FieldByName("DTALTERACAO")->AsVariant());
-    linhas_.FieldByName("SELECAO")->SetAsBoolean(false);
     CopiarLinha(*ds);
     const int contrato = Inteiro("CODIGOFUNCCONTR");
     const std::string valor = ValorStatus();
@@ -204,36 +120,13 @@ void TnMoxDPPersistenciaHistoricoImpXML::CarregarRegistros() {
       contratoLembrado = contrato;
       valorLembrado = valor;
     }
-    const int guardado = staffdesk::Inteiro(*ds, ColunaStatus());
-    if (guardado > 0) status = guardado;
-    linhas_.FieldByName("STATUS")->SetAsInteger(status);
-    linhas_.FieldByName("SELECIONADO")->SetAsInteger(status == spImportar ? 1 : 0);
-    linhas_.Post();
+    PostarLinha(status, ds->FieldByName(ColunaStatus()));
   }
 }
 
-void TnMoxDPPersistenciaHistoricoImpXML::ValidarMarcacao(pl::TField& campo) {
-  if (validando_ || campo.FieldName() != "SELECIONADO") return;
-  validando_ = true;
-  struct Fim {
-    bool& v;
-    ~Fim() { v = false; }
-  } fim{validando_};
-  if (campo.AsInteger() != 1) return;
-  const int status = Inteiro("STATUS");
-  if (status == spNaoRelacionado || status == spImportado) {
-    campo.SetAsInteger(0);
-  } else if (status == spDuplicado &&
-             pl::nMessageDlg(std::string("O registro selecionado possui o mesmo código de ") + Palavra() +
-                                 " do histórico anterior, deseja prosseguir com a gravação?",
-                             pl::mtConfirmation, {"Sim", "Não"}) != 0) {
-    campo.SetAsInteger(0);
-  }
-}
-
-std::string TnMoxDPPersistenciaHistoricoImpXML::PegarOrigem() const {
-  return "Portabilidade Tabela: IMPXMLHISTORICOCONTR  CODIGOEMPRESA= " + std::to_string(Inteiro("CODIGOEMPRESA")) +
-         " CODIGOFUNCCONTR= " + std::to_string(Inteiro("CODIGOFUNCCONTR"));
+std::string TnMoxDPPersistenciaHistoricoImpXML::TextoConfirmacao() const {
+  return std::string("O registro selecionado possui o mesmo código de ") + Palavra() +
+         " do histórico anterior, deseja prosseguir com a gravação?";
 }
 
 int TnMoxDPPersistenciaHistoricoImpXML::PegarCodigoMotivo(const std::string& descricao, int tipoAlteracao) {
@@ -281,88 +174,40 @@ bool TnMoxDPPersistenciaHistoricoImpXML::GravarDadosTransacao(std::int64_t codig
                                                  linhas_.FieldByName("DATAINICIAL")->AsDateTime()) == 1;
 }
 
-std::int64_t TnMoxDPPersistenciaHistoricoImpXML::PegarCodigoTransacao(const std::string& recibo) {
-  auto ds = pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE RECIBO = :R",
-                            pl::Variant(recibo));
-  if (!ds->Eof() && ds->Fields(0)->AsLargeInt() > 0) return ds->Fields(0)->AsLargeInt();
-  return InserirNovaTransacao(recibo);
+void TnMoxDPPersistenciaHistoricoImpXML::AntesGravarTodas() { motivo_ = MotivoDaExecucao(); }
+
+bool TnMoxDPPersistenciaHistoricoImpXML::PodeGravarLinha() {
+  if (!HistoricoIgual()) return true;
+  Avisos().AddAviso("Sequência " + std::to_string(Inteiro("SEQ")) + " do funcionário " +
+                        std::to_string(Inteiro("CODIGOFUNCCONTR")) + TextoHistoricoIgual(),
+                    Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"));
+  return false;
 }
 
-std::int64_t TnMoxDPPersistenciaHistoricoImpXML::InserirNovaTransacao(const std::string& recibo) {
-  const int empresa = Inteiro("CODIGOEMPRESA");
-  const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
-  const std::string evento = pl::TneSocialEventoEnum::GetName(pl::TneSocialEvento::neS2206, pl::tiName);
-  const pl::TDateTime agora = pl::Now();
-  const auto cfg = pl::eSocialMox().PegarCFGEmpresa(empresa, true);
-  const pl::TDateTime inicio = pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, agora, evento);
-  const int usuario = pl::nDMConexao()->CodigoUsuario();
-  if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(), usuario,
-                                        static_cast<pl::TneSocialTipoAmbiente>(cfg.TipoAmbiente), agora, agora, agora,
-                                        inicio, Inteiro("ESOCIALVERSAO"), recibo) != 1)
-    return 0;
-  return GravarDadosTransacao(codigo) ? codigo : 0;
-}
-
-void TnMoxDPPersistenciaHistoricoImpXML::GravarSelecionados() {
-  pl::TnAviso avisos(GetMsgTreeLista());
-  avisos_ = &avisos;
-  struct Fim {
-    TnMoxDPPersistenciaHistoricoImpXML& t;
-    ~Fim() {
-      t.avisos_ = nullptr;
-      t.linhas_.EnableControls();
-    }
-  } fim{*this};
-  linhas_.DisableControls();
-  const bool web = ModoWeb();
-  const int motivo = MotivoDaExecucao();
-  int falhas = 0;
-  for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
-    const bool tomada = web ? linhas_.FieldByName("SELECAO")->AsBoolean() : Inteiro("SELECIONADO") == 1;
-    if (!tomada) continue;
-    if (HistoricoIgual()) {
-      avisos.AddAviso("Sequência " + std::to_string(Inteiro("SEQ")) + " do funcionário " +
-                          std::to_string(Inteiro("CODIGOFUNCCONTR")) + TextoHistoricoIgual(),
-                      Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"));
-      continue;
-    }
-    try {
-      pl::TTransacao t(pl::nDMConexao(), 1);
-      const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
-      const std::int64_t seqAntes = TnMoxNaoPeriodicosUtil::MaiorSeqHistorico(TabelaHS(), empresa, contrato);
-      GravarHistorico(motivo);
-      AtualizarStaging();
-      DepoisAtualizarStaging();
-      if (pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) {
-        const std::int64_t codigo = PegarCodigoTransacao(Texto("NRRECIBO"));
-        // A history without its transaction would later count as never sent.
-        if (codigo <= 0) throw pl::Exception("a transação do eSocial não foi gravada.");
-        pl::ExecutarSQLDireto("UPDATE IMPXMLHISTORICOCONTR SET CODIGOTRANSACAO = :C WHERE CODIGOEMPRESA = :E AND SEQ = :S",
-                              pl::Variant(Valores{codigo, empresa, Inteiro("SEQ")}));
-      }
-      TnMoxNaoPeriodicosUtil::ExcluirHistorico(TabelaHS(), empresa, contrato, seqAntes);
-      t.Commit();
-    } catch (const std::exception& e) {
-      ++falhas;
-      avisos.AddErro("Ocorreram problemas ao persistir os dados da Seq. " + std::to_string(Inteiro("SEQ")) + ": " +
-                         e.what(),
-                     Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"));
-    }
+bool TnMoxDPPersistenciaHistoricoImpXML::GravarLinha() {
+  const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
+  const std::int64_t seqAntes = TnMoxNaoPeriodicosUtil::MaiorSeqHistorico(TabelaHS(), empresa, contrato);
+  GravarHistorico(motivo_);
+  AtualizarStaging();
+  DepoisAtualizarStaging();
+  if (pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) {
+    const std::int64_t codigo = GravarTransacao(Texto("NRRECIBO"));
+    pl::ExecutarSQLDireto("UPDATE IMPXMLHISTORICOCONTR SET CODIGOTRANSACAO = :C WHERE CODIGOEMPRESA = :E AND SEQ = :S",
+                          pl::Variant(Valores{codigo, empresa, Inteiro("SEQ")}));
   }
-  if (falhas == 0)
-    avisos.AddMensagemFinal(pl::ntMsgConfirmacao, "Persistência de dados concluída com sucesso!");
-  else
-    avisos.AddMensagemFinal(pl::ntMsgErro,
-                            "Persistência de dados concluída com " + std::to_string(falhas) + " erro(s).");
-  avisos.Listar();
-  CarregarRegistros();
+  TnMoxNaoPeriodicosUtil::ExcluirHistorico(TabelaHS(), empresa, contrato, seqAntes);
+  return true;
+}
+
+std::string TnMoxDPPersistenciaHistoricoImpXML::TextoFalha(const std::exception& e) const {
+  return "Ocorreram problemas ao persistir os dados da Seq. " + std::to_string(Inteiro("SEQ")) + ": " + e.what();
 }
 
 // --- job ------------------------------------------------------------------------------
 
 void TnMoxDPPersistenciaCargoImpXML::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
                                                       const pl::TnNotifyEvent& e) {
-  Acao(c, l, e, "Persistência Cargo");
+  NovaAcao(c, l, e, "Persistência Cargo");
 }
 
 void TnMoxDPPersistenciaCargoImpXML::CriarCampos() {
@@ -431,7 +276,7 @@ void TnMoxDPPersistenciaCargoImpXML::GravarHistorico(int motivo) {
 
 void TnMoxDPPersistenciaSalarioImpXML::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
                                                         const pl::TnNotifyEvent& e) {
-  Acao(c, l, e, "Persistência Salario");
+  NovaAcao(c, l, e, "Persistência Salario");
 }
 
 void TnMoxDPPersistenciaSalarioImpXML::CriarCampos() {
@@ -498,7 +343,7 @@ void TnMoxDPPersistenciaSalarioImpXML::GravarHistorico(int) {
 
 void TnMoxDPPersistenciaEscalaImpXML::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
                                                        const pl::TnNotifyEvent& e) {
-  Acao(c, l, e, "Persistência Escala");
+  NovaAcao(c, l, e, "Persistência Escala");
 }
 
 bool TnMoxDPPersistenciaEscalaImpXML::ModoWeb() const { return pl::EhHttpExe(); }
@@ -608,7 +453,7 @@ constexpr const char* kCamposSindicato[] = {"SINDICALIZADO",  "DESCMENSSIND",   
 
 void TnMoxDPPersistenciaSindicatoImpXML::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
                                                           const pl::TnNotifyEvent& e) {
-  Acao(c, l, e, "Persistência Sindicato");
+  NovaAcao(c, l, e, "Persistência Sindicato");
 }
 
 void TnMoxDPPersistenciaSindicatoImpXML::DepoisConfigurar(pl::TnFrmVisual& form) {

@@ -6,59 +6,27 @@
 // marks the staged row imported and, with the import work area enabled,
 // records the eSocial transaction that carries the imported receipt.
 #include <cstdint>
-#include <span>
 #include <string>
 
-#include "platform/data/ClientDataSet.h"
 #include "platform/screens/Variantes.h"
-#include "platform/screens/Wizard.h"
-#include "staffdesk/esocialimport/persistence/nMoxGerenciadorSelecionador.h"
-
-namespace pl {
-class TnAviso;
-class TnGradeTela;
-}  // namespace pl
+#include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaQuadroImpXML.h"
 
 namespace staffdesk {
 
-// Row statuses of the grids.
-enum TnStatusPersistenciaImpXML : int {
-  spNaoRelacionado = 1,
-  spImportar = 2,
-  spDuplicado = 3,
-  spImportado = 4,
-};
-
-class TnMoxDPPersistenciaHistoricoImpXML : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {
+class TnMoxDPPersistenciaHistoricoImpXML : public TnMoxDPPersistenciaQuadroImpXML {
  public:
   TnMoxDPPersistenciaHistoricoImpXML();
   ~TnMoxDPPersistenciaHistoricoImpXML() override;
 
-  void DataModuleCreate() override;
-  void DepoisConfigurar(pl::TnFrmVisual& form) override;
-  void Executar() override;
-
-  void SetControl(pl::IWizardControl* controle) override;
-  void Show() override { Executar(); }
-  void Hide() override {}
-
-  // Persists the ticked rows (the "Gravar" action).
-  void GravarSelecionados();
-  pl::TnClientDataSet& Linhas() { return linhas_; }
-  // The origin text of the transaction of the current row.
-  std::string PegarOrigem() const;
-
  protected:
   // --- what each member gives --------------------------------------------------
-  virtual const char* NomeDataSet() const = 0;
   virtual const char* Tabela() const = 0;      // payroll table
   virtual const char* TabelaHS() const = 0;    // its history queue
   virtual const char* ColunaStatus() const = 0;
   virtual const char* TextoNaoRelacionado() const = 0;
   virtual const char* Palavra() const = 0;     // "cargo" in the confirmation
   virtual const char* TextoHistoricoIgual() const = 0;
-  virtual const char* IndiceCampos() const = 0;
-  virtual bool ModoWeb() const;
+  bool ModoWeb() const override;
   virtual void CriarCampos() = 0;
   virtual void ConfigurarGrade(pl::TnGradeTela& g) = 0;
   // Columns, joins and order position of the status column (1-based) of the
@@ -76,28 +44,28 @@ class TnMoxDPPersistenciaHistoricoImpXML : public pl::TnDMDovodOrozacxGrid, publ
   // Further "COL = :P" assignments of the staged row's update, with values.
   virtual void AtualizarStaging();
   virtual void DepoisAtualizarStaging() {}
-  virtual bool GravarDadosTransacao(std::int64_t codigo);
+  bool GravarDadosTransacao(std::int64_t codigo) override;
 
   // The motive of that description, created when missing.
   static int PegarCodigoMotivo(const std::string& descricao, int tipoAlteracao);
   // Inserts the payroll row and a queue row of its history.
   void InserirHistorico(const std::string& colunas, const std::string& parametros, const pl::Variant& valores);
-  int Inteiro(const char* campo) const;
-  std::string Texto(const char* campo) const;
-  pl::TnAviso& Avisos() { return *avisos_; }
-
-  pl::TnClientDataSet linhas_;
 
  private:
-  void CarregarRegistros();
-  void ValidarMarcacao(pl::TField& campo);
-  std::int64_t PegarCodigoTransacao(const std::string& recibo);
-  std::int64_t InserirNovaTransacao(const std::string& recibo);
+  void DefinirCampos() override;
+  const char* ChaveGrade() const override { return "CODIGOEMPRESA;SEQ;CODIGOFUNCCONTR"; }
+  void AjustarGrade(pl::TnGradeTela& g, pl::TnFrmVisual& form) override;
+  void CarregarLinhas() override;
+  std::string TextoConfirmacao() const override;
+  void AntesGravarTodas() override;
+  bool PodeGravarLinha() override;
+  bool GravarLinha() override;
+  std::string TextoFalha(const std::exception& e) const override;
+  const char* TabelaOrigem() const override { return "IMPXMLHISTORICOCONTR"; }
+  pl::TneSocialEvento EventoTransacao() const override { return pl::TneSocialEvento::neS2206; }
+  pl::TDateTime MomentoTransacao() const override { return pl::Now(); }
 
-  pl::IWizardControl* FWizardControl = nullptr;
-  std::unique_ptr<TnMoxGerenciadorSelecionador> FGerenciadorSelecionador;
-  pl::TnAviso* avisos_ = nullptr;
-  bool validando_ = false;
+  int motivo_ = 0;
 };
 
 class TnMoxDPPersistenciaCargoImpXML : public TnMoxDPPersistenciaHistoricoImpXML {

@@ -1,0 +1,224 @@
+#include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaQuadroImpXML.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/Grade.h"
+#include "platform/ui/Aviso.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/esocialimport/persistence/nMoxDPImportacaoeSocialXMLPaginas.h"
+#include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
+
+namespace staffdesk {
+
+TnMoxDPPersistenciaQuadroImpXML::TnMoxDPPersistenciaQuadroImpXML() = default;
+TnMoxDPPersistenciaQuadroImpXML::~TnMoxDPPersistenciaQuadroImpXML() = default;
+
+void TnMoxDPPersistenciaQuadroImpXML::NovaAcao(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                               const pl::TnNotifyEvent& e, const char* caption) {
+  AcaoPaginaImpXML(c, l, e, caption);
+}
+
+bool TnMoxDPPersistenciaQuadroImpXML::ModoWeb() const { return pl::EhHttpExe(); }
+
+void TnMoxDPPersistenciaQuadroImpXML::DataModuleCreate() {
+  pl::TnDMDovodOrozacxGrid::DataModuleCreate();
+  // Every persisted row is its own transaction.
+  SetNaoCriarTrans(true);
+  linhas_.SetName(NomeDataSet());
+  DefinirCampos();
+  linhas_.CreateDataSet();
+  linhas_.SetIndexFieldNames(IndiceCampos());
+  FGerenciadorSelecionador = std::make_unique<TnMoxGerenciadorSelecionador>(linhas_, "SELECIONADO");
+}
+
+void TnMoxDPPersistenciaQuadroImpXML::AdicionarCampos(std::initializer_list<TnCampoQuadro> campos) {
+  for (const auto& c : campos) linhas_.AddField(c.nome, c.tipo, c.tamanho);
+}
+
+void TnMoxDPPersistenciaQuadroImpXML::DepoisConfigurar(pl::TnFrmVisual& form) {
+  SetMsgTreeExibir(true);
+  pl::TnDMDovodOrozacxGrid::DepoisConfigurar(form);
+  GetGerenteGrid().SetDataSet(&linhas_);
+  GetGerenteGrid().SetGridAutoInsert(false);
+  pl::TnGradeTela& g = form.CriarGrade(&linhas_, NomeDataSet());
+  g.SetChave(ChaveGrade());
+  g.SetColunasCheckBox("SELECIONADO");
+  g.SetColunasOcultas("ESOCIALVERSAO;NRRECIBO;SELECAO");
+  g.OnChange = [this](pl::TField& campo) {
+    AoAlterarCampo(campo);
+    ValidarMarcacao(campo);
+  };
+  AjustarGrade(g, form);
+  // "Gravar" of the button bar (desktop) and the action the grid sends its
+  // updated rows to run the same persistence.
+  form.CriarToolButton("ActionGravar", "Gravar", -1, [this] { GravarSelecionados(); }).Visible = !ModoWeb();
+  form.CriarToolButton("ActSalvarProcesso", "Salvar Processo", -1, [this] { GravarSelecionados(); }).Visible = false;
+  form.CriarToolButton("DesselecionarTodos", "Desmarcar Todos", -1,
+                       [this] { FGerenciadorSelecionador->DesselecionarTodos(); });
+}
+
+void TnMoxDPPersistenciaQuadroImpXML::ColorirStatus(pl::TnGradeTela& g) {
+  g.EstiloCelula = [](const pl::TnClientDataSet& ds, const pl::TField& campo, pl::TnGradeTela::TnEstilo& e) {
+    if (campo.FieldName() != "STATUS") return;
+    switch (ds.FieldByName("STATUS")->AsInteger()) {
+      case spNaoRelacionado: e = {"#E7505A", "clWindow"}; break;
+      case spImportar: e = {"#564FC1", "clWindow"}; break;
+      case spDuplicado: e = {"#FFC107", "clWindowText"}; break;
+      case spImportado: e = {"#28A745", "clWindow"}; break;
+      default: break;
+    }
+  };
+}
+
+std::string TnMoxDPPersistenciaQuadroImpXML::ColunasMenos(std::initializer_list<const char*> editaveis) const {
+  std::string colunas;
+  for (int i = 1; i < linhas_.FieldCount(); ++i) {
+    const std::string n = linhas_.Fields(i)->FieldName();
+    bool editavel = false;
+    for (const char* e : editaveis) editavel = editavel || n == e;
+    if (!editavel) colunas += (colunas.empty() ? "" : ";") + n;
+  }
+  return colunas;
+}
+
+void TnMoxDPPersistenciaQuadroImpXML::Executar() {
+  LimparMsgTreeLista();
+  pl::TnDMDovodOrozacxGrid::Executar();
+  CarregarRegistros();
+}
+
+void TnMoxDPPersistenciaQuadroImpXML::SetControl(pl::IWizardControl* controle) {
+  FWizardControl = controle;
+  if (FWizardControl) FWizardControl->RegistrarProximoItem(this, [] {});
+}
+
+int TnMoxDPPersistenciaQuadroImpXML::InteiroOuZero(const std::string& s) {
+  const std::string t = pl::Trim(s);
+  if (t.empty() || t.size() > 9) return 0;
+  for (char c : t)
+    if (c < '0' || c > '9') return 0;
+  return std::stoi(t);
+}
+
+int TnMoxDPPersistenciaQuadroImpXML::Inteiro(const char* campo) const {
+  const pl::TField* f = linhas_.FieldByName(campo);
+  return f->IsNull() ? 0 : f->AsInteger();
+}
+
+std::string TnMoxDPPersistenciaQuadroImpXML::Texto(const char* campo) const {
+  return linhas_.FieldByName(campo)->AsString();
+}
+
+std::string TnMoxDPPersistenciaQuadroImpXML::PegarOrigem() const {
+  return std::string("Portabilidade Tabela: ") + TabelaOrigem() +
+         "  CODIGOEMPRESA= " + std::to_string(Inteiro("CODIGOEMPRESA")) +
+         " CODIGOFUNCCONTR= " + std::to_string(Inteiro("CODIGOFUNCCONTR"));
+}
+
+void TnMoxDPPersistenciaQuadroImpXML::CarregarRegistros() {
+  validando_ = true;
+  linhas_.DisableControls();
+  linhas_.EmptyDataSet();
+  struct Fim {
+    TnMoxDPPersistenciaQuadroImpXML& t;
+    ~Fim() {
+      t.linhas_.First();
+      t.linhas_.EnableControls();
+      t.validando_ = false;
+    }
+  } fim{*this};
+  CarregarLinhas();
+}
+
+void TnMoxDPPersistenciaQuadroImpXML::PostarLinha(int status, const pl::TField* guardado) {
+  if (guardado && !guardado->IsNull() && guardado->AsInteger() > 0) status = guardado->AsInteger();
+  linhas_.FieldByName("SELECAO")->SetAsBoolean(false);
+  linhas_.FieldByName("STATUS")->SetAsInteger(status);
+  linhas_.FieldByName("SELECIONADO")->SetAsInteger(status == spImportar ? 1 : 0);
+  linhas_.Post();
+}
+
+void TnMoxDPPersistenciaQuadroImpXML::ValidarMarcacao(pl::TField& campo) {
+  if (validando_ || campo.FieldName() != "SELECIONADO") return;
+  validando_ = true;
+  struct Fim {
+    bool& v;
+    ~Fim() { v = false; }
+  } fim{validando_};
+  if (campo.AsInteger() != 1) return;
+  const int status = Inteiro("STATUS");
+  if (status == spNaoRelacionado || status == spImportado)
+    campo.SetAsInteger(0);
+  else if (status == spDuplicado && pl::nMessageDlg(TextoConfirmacao(), pl::mtConfirmation, {"Sim", "Não"}) != 0)
+    campo.SetAsInteger(0);
+}
+
+std::string TnMoxDPPersistenciaQuadroImpXML::TextoFalha(const std::exception& e) const {
+  return std::string("Ocorreram problemas ao persistir os dados: ") + e.what();
+}
+
+std::int64_t TnMoxDPPersistenciaQuadroImpXML::GravarTransacao(const std::string& recibo) {
+  auto ds = pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE RECIBO = :R",
+                            pl::Variant(recibo));
+  std::int64_t codigo = !ds->Eof() && ds->Fields(0)->AsLargeInt() > 0 ? ds->Fields(0)->AsLargeInt() : 0;
+  if (codigo <= 0) codigo = InserirNovaTransacao(recibo);
+  // A row without its transaction would later count as never sent.
+  if (codigo <= 0) throw pl::Exception("a transação do eSocial não foi gravada.");
+  return codigo;
+}
+
+std::int64_t TnMoxDPPersistenciaQuadroImpXML::InserirNovaTransacao(const std::string& recibo) {
+  const int empresa = Inteiro("CODIGOEMPRESA");
+  const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  const std::string evento = pl::TneSocialEventoEnum::GetName(EventoTransacao(), pl::tiName);
+  const pl::TDateTime momento = MomentoTransacao();
+  const auto cfg = pl::eSocialMox().PegarCFGEmpresa(empresa, true);
+  if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(), pl::nDMConexao()->CodigoUsuario(),
+                                        static_cast<pl::TneSocialTipoAmbiente>(cfg.TipoAmbiente), momento, momento,
+                                        momento, pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, momento, evento),
+                                        Inteiro("ESOCIALVERSAO"), recibo) != 1)
+    return 0;
+  return GravarDadosTransacao(codigo) ? codigo : 0;
+}
+
+void TnMoxDPPersistenciaQuadroImpXML::GravarSelecionados() {
+  pl::TnAviso avisos(GetMsgTreeLista());
+  avisos_ = &avisos;
+  struct Fim {
+    TnMoxDPPersistenciaQuadroImpXML& t;
+    ~Fim() {
+      t.avisos_ = nullptr;
+      t.linhas_.EnableControls();
+    }
+  } fim{*this};
+  linhas_.DisableControls();
+  const bool web = ModoWeb();
+  AntesGravarTodas();
+  int falhas = 0;
+  for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
+    const bool tomada = web ? linhas_.FieldByName("SELECAO")->AsBoolean() : Inteiro("SELECIONADO") == 1;
+    if (!tomada || !PodeGravarLinha()) continue;
+    try {
+      pl::TTransacao t(pl::nDMConexao(), 1);
+      if (GravarLinha()) t.Commit();
+    } catch (const std::exception& e) {
+      ++falhas;
+      avisos.AddErro(TextoFalha(e), Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"));
+    }
+  }
+  if (falhas == 0)
+    avisos.AddMensagemFinal(pl::ntMsgConfirmacao, "Persistência de dados concluída com sucesso!");
+  else
+    avisos.AddMensagemFinal(pl::ntMsgErro,
+                            "Persistência de dados concluída com " + std::to_string(falhas) + " erro(s).");
+  avisos.Listar();
+  CarregarRegistros();
+}
+
+}  // namespace staffdesk

@@ -1,0 +1,135 @@
+#pragma once
+// The frame of the work area's screens that persist staged eSocial rows: an
+// in-memory grid with a tick column (SELECIONADO), a status and the web
+// selection (SELECAO), the wizard hooks, the tick rule by status, the
+// save run over the ticked rows (one transaction per row, a notice per
+// failed row and the closing line) and the eSocial transaction of a row,
+// found by its receipt or recorded anew.
+//
+// A screen names its dataset and columns (DefinirCampos), fills the grid
+// (CarregarLinhas, each row posted with PostarLinha) and writes one row
+// (GravarLinha, inside the row's transaction).
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "platform/screens/Variantes.h"
+#include "platform/screens/Wizard.h"
+#include "staffdesk/esocialimport/persistence/nMoxGerenciadorSelecionador.h"
+
+namespace pl {
+class TnAviso;
+class TnGradeTela;
+}  // namespace pl
+
+namespace staffdesk {
+
+// Row statuses of the grids.
+enum TnStatusPersistenciaImpXML : int {
+  spNaoRelacionado = 1,
+  spImportar = 2,
+  spDuplicado = 3,
+  spImportado = 4,
+};
+
+class TnMoxDPPersistenciaQuadroImpXML : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {
+ public:
+  TnMoxDPPersistenciaQuadroImpXML();
+  ~TnMoxDPPersistenciaQuadroImpXML() override;
+
+  void DataModuleCreate() override;
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  void Executar() override;
+
+  void SetControl(pl::IWizardControl* controle) override;
+  void Show() override { Executar(); }
+  void Hide() override {}
+
+  // Persists the ticked rows (the "Gravar" action).
+  void GravarSelecionados();
+  pl::TnClientDataSet& Linhas() { return linhas_; }
+  // The origin text of the transaction of the current row.
+  std::string PegarOrigem() const;
+
+ protected:
+  struct TnCampoQuadro {
+    const char* nome;
+    pl::TFieldType tipo;
+    int tamanho;
+  };
+
+  // --- what each screen gives ------------------------------------------------------
+  virtual const char* NomeDataSet() const = 0;
+  // Adds the grid's columns to linhas_.
+  virtual void DefinirCampos() = 0;
+  virtual const char* IndiceCampos() const = 0;
+  virtual const char* ChaveGrade() const = 0;
+  // Caption, read-only and hidden columns, colours, labels.
+  virtual void AjustarGrade(pl::TnGradeTela& g, pl::TnFrmVisual& form) = 0;
+  // A change of a grid cell, before the tick rule.
+  virtual void AoAlterarCampo(pl::TField& campo) {}
+  // The web process takes the rows whose SELECAO is set.
+  virtual bool ModoWeb() const;
+  // Appends the rows, each posted with PostarLinha (the grid is emptied,
+  // its controls off, meanwhile).
+  virtual void CarregarLinhas() = 0;
+  // The question asked on ticking a duplicate.
+  virtual std::string TextoConfirmacao() const = 0;
+  // Once before the rows of a run.
+  virtual void AntesGravarTodas() {}
+  // A ticked row, before its transaction: false skips it (the screen tells
+  // the clerk why).
+  virtual bool PodeGravarLinha() { return true; }
+  // Writes the current row inside its transaction: false leaves it
+  // unwritten (rolled back, not counted as failed). Raise to fail it.
+  virtual bool GravarLinha() = 0;
+  // The error line of a failed row.
+  virtual std::string TextoFalha(const std::exception& e) const;
+  // "IMPXML..." of the origin text.
+  virtual const char* TabelaOrigem() const = 0;
+
+  // --- the eSocial transaction of the current row ----------------------------------
+  virtual pl::TneSocialEvento EventoTransacao() const = 0;
+  // The dates of a new transaction.
+  virtual pl::TDateTime MomentoTransacao() const { return pl::DataAtual(); }
+  // The event's data row of the new transaction: true when written.
+  virtual bool GravarDadosTransacao(std::int64_t codigo) = 0;
+  // The transaction that carries the receipt, or a new one; raises when a
+  // writer did not write its row.
+  std::int64_t GravarTransacao(const std::string& recibo);
+
+  // --- helpers ---------------------------------------------------------------------
+  // The menu action of a screen, under the portability utilities.
+  static void NovaAcao(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e,
+                       const char* caption);
+  void AdicionarCampos(std::initializer_list<TnCampoQuadro> campos);
+  // Sets STATUS (a stored status above 0 wins over the computed one) and
+  // the tick, and posts the row being appended.
+  void PostarLinha(int status, const pl::TField* guardado);
+  // Every column but the tick, less those named.
+  std::string ColunasMenos(std::initializer_list<const char*> editaveis) const;
+  // The status colours of the grid.
+  static void ColorirStatus(pl::TnGradeTela& g);
+  static int InteiroOuZero(const std::string& s);
+  int Inteiro(const char* campo) const;
+  std::string Texto(const char* campo) const;
+  pl::TnAviso& Avisos() { return *avisos_; }
+
+  pl::TnClientDataSet linhas_;
+  pl::IWizardControl* FWizardControl = nullptr;
+  std::unique_ptr<TnMoxGerenciadorSelecionador> FGerenciadorSelecionador;
+
+ private:
+  void CarregarRegistros();
+  void ValidarMarcacao(pl::TField& campo);
+  std::int64_t InserirNovaTransacao(const std::string& recibo);
+
+  pl::TnAviso* avisos_ = nullptr;
+  bool validando_ = false;
+};
+
+}  // namespace staffdesk

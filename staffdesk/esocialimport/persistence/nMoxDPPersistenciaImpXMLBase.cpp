@@ -30,10 +30,10 @@ void TnMoxDPPersistenciaImpXMLBase::DataModuleCreate() {
   linhas_.SetName(NomeDataSet());
   linhas_.AddField("SELECIONADO", pl::ftSmallint);
   CriarCampos(linhas_);
-  if (!linhas_.FindField("STATUS")) linhas_.AddField("STATUS", pl::ftInteger);
+  if (linhas_.FieldDefs().IndexOf("STATUS") < 0) linhas_.AddField("STATUS", pl::ftInteger);
   linhas_.AddField("SELECAO", pl::ftBoolean);
   linhas_.CreateDataSet();
-  linhas_.SetIndexFieldNames(CamposChave());
+  linhas_.SetIndexFieldNames(CamposIndice());
   FGerenciadorSelecionador = std::make_unique<TnMoxGerenciadorSelecionador>(linhas_, "SELECIONADO");
 }
 
@@ -48,7 +48,10 @@ void TnMoxDPPersistenciaImpXMLBase::DepoisConfigurar(pl::TnFrmVisual& form) {
   g.SetColunasCheckBox("SELECIONADO");
   g.SetColunasReadOnly("STATUS");
   g.SetColunasOcultas("SELECAO");
-  g.OnValidarCampo = [this](pl::TField& campo, const pl::Variant& valor) { ValidarSelecao(campo, valor); };
+  g.OnValidarCampo = [this](pl::TField& campo, const pl::Variant& valor) {
+    ValidarSelecao(campo, valor);
+    AntesAlterarCampo(campo, valor);
+  };
   g.OnChange = [this](pl::TField& campo) { DepoisSelecao(campo); };
   g.BeforePost = [this](pl::TnClientDataSet&) { AntesPostarLinha(); };
   ConfigurarGrade(g);

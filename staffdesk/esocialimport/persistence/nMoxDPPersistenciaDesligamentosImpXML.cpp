@@ -311,6 +311,10 @@ int TnMoxDPPersistenciaDesligamentosImpXML::PegarTipoAvisoPrevio() const {
 
 // Substituto: the suite's admission-date look-up of a contract.
 pl::TDateTime TnMoxDPPersistenciaDesligamentosImpXML::DataAdmissao() const {
+  if (admissoes_) {
+    auto it = admissoes_->find(Inteiro("CODIGOFUNCCONTR"));
+    return it == admissoes_->end() ? 0 : it->second;
+  }
   auto ds = pl::ExecutarSQL("SELECT DATAADM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F",
                             pl::Variant(Valores{Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR")}));
   if (ds->Eof() || !DataPositiva(ds->Fields(0))) return 0;
@@ -318,6 +322,7 @@ pl::TDateTime TnMoxDPPersistenciaDesligamentosImpXML::DataAdmissao() const {
 }
 
 int TnMoxDPPersistenciaDesligamentosImpXML::PegarPeriodoCalculo() const {
+  if (periodoCalculo_) return *periodoCalculo_;
   auto ds = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E",
                             pl::Variant(Inteiro("CODIGOEMPRESA")));
   return ds->Eof() ? 0 : IntOuZero(ds->Fields(0));
@@ -365,9 +370,24 @@ int TnMoxDPPersistenciaDesligamentosImpXML::PegarEventoRubrica(const std::string
 void TnMoxDPPersistenciaDesligamentosImpXML::AntesPersistir() {
   LerRubricas();
   eventosRubrica_.clear();
+  // The grid holds one company: its admission dates and first calculation
+  // period, read once for the run.
+  const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  std::map<int, pl::TDateTime> admissoes;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, DATAADM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E",
+                            pl::Variant(empresa));
+  for (; !ds->Eof(); ds->Next())
+    if (DataPositiva(ds->Fields(1))) admissoes[ds->Fields(0)->AsInteger()] = pl::DateOf(ds->Fields(1)->AsDateTime());
+  admissoes_ = std::move(admissoes);
+  auto per = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E", pl::Variant(empresa));
+  periodoCalculo_ = per->Eof() ? 0 : IntOuZero(per->Fields(0));
 }
 
-void TnMoxDPPersistenciaDesligamentosImpXML::DepoisPersistir() { eventosRubrica_.clear(); }
+void TnMoxDPPersistenciaDesligamentosImpXML::DepoisPersistir() {
+  eventosRubrica_.clear();
+  admissoes_.reset();
+  periodoCalculo_.reset();
+}
 
 namespace {
 

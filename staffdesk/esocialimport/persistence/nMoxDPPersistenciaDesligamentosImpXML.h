@@ -88,6 +88,9 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
 
   std::map<ChaveRubricas, std::vector<TnValorRubrica>> rubricas_;
   std::map<std::pair<int, std::string>, int> eventosRubrica_;
+  // Read once per run: the company's admission dates and first period.
+  std::optional<std::map<int, pl::TDateTime>> admissoes_;
+  std::optional<int> periodoCalculo_;
   std::optional<pl::Variant> causaAntes_;
 };
 

@@ -169,11 +169,17 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::stri
   const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const std::string evento = pl::TneSocialEventoEnum::GetName(EventoTransacao(), pl::tiName);
   const pl::TDateTime agora = pl::Now();
-  const auto cfg = pl::eSocialMox().PegarCFGEmpresa(empresa, true);
+  int ambiente;
+  if (auto it = ambientes_.find(empresa); emExecucao_ && it != ambientes_.end()) {
+    ambiente = it->second;
+  } else {
+    ambiente = pl::eSocialMox().PegarCFGEmpresa(empresa, true).TipoAmbiente;
+    if (emExecucao_) ambientes_[empresa] = ambiente;
+  }
   const pl::TDateTime inicio = pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, agora, evento);
   const int usuario = pl::nDMConexao()->CodigoUsuario();
   if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(), usuario,
-                                        static_cast<pl::TneSocialTipoAmbiente>(cfg.TipoAmbiente), agora, agora, agora,
+                                        static_cast<pl::TneSocialTipoAmbiente>(ambiente), agora, agora, agora,
                                         inicio, VersaoTransacao(), TemRecibo(recibo) ? pl::Trim(recibo) : "") != 1)
     return 0;
   return GravarDadosTransacao(codigo) == 1 ? codigo : 0;
@@ -184,6 +190,7 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::stri
 void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
   escolhidos_ = 0;
   falhas_ = 0;
+  ambientes_.clear();
   const bool web = ModoWeb();
   linhas_.DisableControls();
   struct Fim {
@@ -203,9 +210,12 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
     linhas_.SetFiltered(true);
   }
   {
+    emExecucao_ = true;
     struct Depois {
       TnMoxDPPersistenciaImpXMLBase& t;
       ~Depois() {
+        t.emExecucao_ = false;
+        t.ambientes_.clear();
         try {
           t.DepoisPersistir();
         } catch (...) {

@@ -11,6 +11,7 @@
 // STATUS of each row before it is posted) and writes one item
 // (PersistirItem, inside the item's transaction; raise to fail the item).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -135,6 +136,9 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
 
   bool carregando_ = false;
   bool validando_ = false;
+  // The companies' eSocial environments, read once per save run.
+  bool emExecucao_ = false;
+  std::map<int, int> ambientes_;
   int escolhidos_ = 0;
   int falhas_ = 0;
 };

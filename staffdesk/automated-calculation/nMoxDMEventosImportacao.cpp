@@ -75,16 +75,19 @@ class TnMoxDMRescisaoEvento : public pl::TnDMDestinoImportacao, public IDMRegist
       it->second.origem = ds_->FieldByName("ORIGEMDADO")->AsVariant();
     }
     const int usuario = pl::nDMConexao() ? pl::nDMConexao()->CodigoUsuario() : 0;
+    const pl::Variant agora = pl::Variant::FromDate(pl::Now());
+    std::vector<std::vector<pl::Variant>> linhas;
     for (const Chave& k : ordem) {
       const Soma& s = somas[k];
       auto [empresa, contrato, complementar, evento] = k;
-      pl::ExecutarSQLDireto("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "
-                            "BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) VALUES (:E, "
-                            ":F, :C, :V, :B, :R, :VL, :O, :U, :H)",
-                            pl::Variant(std::vector<pl::Variant>{empresa, contrato, complementar, evento, s.base,
-                                                                 s.refer, s.valor, s.origem, usuario,
-                                                                 pl::Variant::FromDate(pl::Now())}));
+      linhas.push_back({empresa, contrato, complementar, evento, s.base, s.refer, s.valor, s.origem, usuario, agora});
     }
+    // Inside the caller's deferral scope the rows go with its next round
+    // trip; a failing row raises there, still inside the transaction.
+    pl::ExecutarSQLLote("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "
+                        "BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) VALUES (:E, :F, "
+                        ":C, :V, :B, :R, :VL, :O, :U, :H)",
+                        linhas, nullptr, true);
   }
 
  private:

@@ -1,8 +1,9 @@
 // Substituto: the payroll termination data module belongs to the
 // termination register of the suite. This one keeps what the termination
 // persistence of the eSocial import appends: one RESCISAO row per appended
-// row (complement 1 unless given) and the inclusion queued in RESCISAOHS,
-// written in the caller's transaction.
+// row (complement 1 unless given), written in the caller's transaction, and
+// outside an import the inclusion queued in RESCISAOHS (an imported
+// termination is already in eSocial).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -58,7 +59,8 @@ constexpr TnCampoRescisao kCampos[] = {
 
 class TnMoxDMRescisao : public pl::TnComponent, public IDMRegistrosRescisao {
  public:
-  pl::TnClientDataSet& Abrir(bool) override {
+  pl::TnClientDataSet& Abrir(bool importacao) override {
+    importacao_ = importacao;
     ds_ = std::make_unique<pl::TnClientDataSet>();
     ds_->SetName("nClientDataSetRescisao");
     for (const auto& c : kCampos) ds_->AddField(c.campo, c.tipo, c.tamanho);
@@ -109,6 +111,7 @@ class TnMoxDMRescisao : public pl::TnComponent, public IDMRegistrosRescisao {
     add("CODIGOUSUARIO", pl::nDMConexao() ? pl::nDMConexao()->CodigoUsuario() : 0);
     add("DATAHORALCTO", pl::Variant::FromDate(pl::Now()));
     pl::ExecutarSQLDireto("INSERT INTO RESCISAO (" + colunas + ") VALUES (" + marcas + ")", pl::Variant(valores));
+    if (importacao_) return;
     // The inclusion waits in the history queue, as a clerk's would.
     auto max = pl::ExecutarSQL("SELECT MAX(SEQHISTORICO) FROM RESCISAOHS WHERE CODIGOEMPRESA = :E",
                                pl::Variant(empresa));
@@ -121,6 +124,7 @@ class TnMoxDMRescisao : public pl::TnComponent, public IDMRegistrosRescisao {
   }
 
   std::unique_ptr<pl::TnClientDataSet> ds_;
+  bool importacao_ = false;
 };
 
 }  // namespace staffdesk

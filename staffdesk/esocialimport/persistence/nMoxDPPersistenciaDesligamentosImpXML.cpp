@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
@@ -490,20 +491,30 @@ std::int64_t TnMoxDPPersistenciaDesligamentosImpXML::GravarDadosTransacao(std::i
 void TnMoxDPPersistenciaDesligamentosImpXML::PersistirItem() {
   const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
   const int aviso = PegarTipoAvisoPrevio();
+  // The events wait for the next statement's round trip; all is sent
+  // before the item's commit.
+  pl::TAdiamentoGravacao adiamento;
   const std::int64_t seqAntes = TnMoxNaoPeriodicosUtil::MaiorSeqHistorico("RESCISAOHS", empresa, contrato);
   GravarRescisao(aviso);
   GravarEventos();
-  if (pl::Trim(Texto("MTVDESLIG")).empty()) AtualizarStaging("CODIGOCAUSAAUX = :C", {Inteiro("CODIGOCAUSA")});
+  // The staged row's cause (a termination without motive), mark and
+  // transaction in one statement.
+  std::string sets = "STATUSDESLIG = 4, CODIGOMOTDEM = :M, DATAPGTORESC = :D";
   const pl::TField* motivo = linhas_.FieldByName("CODIGOMOTDEM");
   const pl::TDateTime pagamento = Data("DATAPGTORESC");
-  AtualizarStaging("STATUSDESLIG = 4, CODIGOMOTDEM = :M, DATAPGTORESC = :D",
-                   {motivo->IsNull() ? pl::Variant::Null() : pl::Variant(motivo->AsInteger()),
-                    pagamento > 0 ? pl::Variant::FromDate(pagamento) : pl::Variant::Null()});
-  if (pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) {
-    const std::int64_t codigo = PegarCodigoTransacao(Texto("NRRECIBO"));
-    AtualizarStaging("CODIGOTRANSACAO = :T", {codigo});
+  std::vector<pl::Variant> valores{motivo->IsNull() ? pl::Variant::Null() : pl::Variant(motivo->AsInteger()),
+                                   pagamento > 0 ? pl::Variant::FromDate(pagamento) : pl::Variant::Null()};
+  if (pl::Trim(Texto("MTVDESLIG")).empty()) {
+    sets += ", CODIGOCAUSAAUX = :C";
+    valores.push_back(Inteiro("CODIGOCAUSA"));
   }
+  if (pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) {
+    sets += ", CODIGOTRANSACAO = :T";
+    valores.push_back(PegarCodigoTransacao(Texto("NRRECIBO")));
+  }
+  AtualizarStaging(sets, std::move(valores));
   TnMoxNaoPeriodicosUtil::ExcluirHistorico("RESCISAOHS", empresa, contrato, seqAntes);
+  adiamento.Concluir();
 }
 
 }  // namespace staffdesk

@@ -8,7 +8,6 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/StrUtils.h"
-#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
@@ -491,9 +490,6 @@ std::int64_t TnMoxDPPersistenciaDesligamentosImpXML::GravarDadosTransacao(std::i
 void TnMoxDPPersistenciaDesligamentosImpXML::PersistirItem() {
   const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
   const int aviso = PegarTipoAvisoPrevio();
-  // The events wait for the next statement's round trip; all is sent
-  // before the item's commit.
-  pl::TAdiamentoGravacao adiamento;
   const std::int64_t seqAntes = TnMoxNaoPeriodicosUtil::MaiorSeqHistorico("RESCISAOHS", empresa, contrato);
   GravarRescisao(aviso);
   GravarEventos();
@@ -514,7 +510,6 @@ void TnMoxDPPersistenciaDesligamentosImpXML::PersistirItem() {
   }
   AtualizarStaging(sets, std::move(valores));
   TnMoxNaoPeriodicosUtil::ExcluirHistorico("RESCISAOHS", empresa, contrato, seqAntes);
-  adiamento.Concluir();
 }
 
 }  // namespace staffdesk

@@ -4,6 +4,7 @@
 // (a known receipt reused, none without the work area), and a file read,
 // staged and persisted with its amounts.
 #include <cstdio>
+#include <fstream>
 
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -351,6 +352,34 @@ TEST_P(PersistenciaDesligamentosImpXML, ReciboConhecidoPeloHostESemAreaDeTrabalh
   EXPECT_EQ(Inteiro("SELECT STATUSDESLIG FROM IMPXMLDESLIG WHERE IDEVENTO = 'ID-E'"), 4);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLDESLIG WHERE IDEVENTO = 'ID-E' AND CODIGOTRANSACAO IS NULL"), 1);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);
+}
+
+// The S-2399 road through the host: a grid file types the cause, a second
+// one ticks the row; ticking it before the cause is refused.
+TEST_P(PersistenciaDesligamentosImpXML, CausaDigitadaPorArquivoDoHost) {
+  Stage({"ID-C", "98765432100", "M2", nullptr, nullptr, "2024-06-15"});
+  const std::string causa = (pasta_ / "causa.csv").string(), marca = (pasta_ / "marca.csv").string(),
+                    junto = (pasta_ / "junto.csv").string();
+  std::ofstream(causa) << "CODIGOEMPRESA;IDEVENTO;CODIGOFUNCCONTR;CODIGOCAUSA\n1;ID-C;20;8\n";
+  std::ofstream(marca) << "CODIGOEMPRESA;IDEVENTO;CODIGOFUNCCONTR;SELECIONADO\n1;ID-C;20;1\n";
+  pl::TnPedidoExecucao p;
+  p.Tela = "actTnMoxDPPersistenciaDesligamentosImpXML";
+  p.Grades = {{"", marca}};
+  p.Botoes = {"Gravar"};
+  auto recusado = pl::ExecutarTela(p);
+  EXPECT_EQ(recusado.Codigo, pl::csParametro) << recusado.Mensagem;
+  EXPECT_NE(recusado.Mensagem.find("O registro com status \"Causa Demissao Não Informada\" não pode ser selecionado."),
+            std::string::npos)
+      << recusado.Mensagem;
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM RESCISAO"), 0);
+  p.Grades = {{"", causa}, {"", marca}};
+  auto r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
+      << r.Arvore.ParaTexto();
+  EXPECT_EQ(Inteiro("SELECT CODIGOCAUSA FROM RESCISAO WHERE CODIGOFUNCCONTR = 20"), 8);
+  EXPECT_EQ(Inteiro("SELECT CODIGOCAUSAAUX FROM IMPXMLDESLIG WHERE IDEVENTO = 'ID-C'"), 8);
+  EXPECT_EQ(Inteiro("SELECT DIASTRAB FROM RESCISAO WHERE CODIGOFUNCCONTR = 20"), 15);
 }
 
 // A file read and staged: the persisted events carry the file's amounts.

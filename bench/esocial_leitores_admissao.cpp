@@ -1,6 +1,7 @@
-// Reading 10,000 S-2200 admission files (S-1.3, two dependants each)
-// through the S-2200 Bind and its reader into the admission list (reading
-// only: the admissions stay listed). Yardstick in the same run: the same
+// Reading 10,000 S-2200 admission files and 10,000 S-2300 files of workers
+// without employment bond (S-1.3, two dependants each) through the event's
+// Bind and its reader into the admission list (reading only: the admissions
+// stay listed). Yardstick in the same run: the same
 // files read and parsed with the platform's XML layer and the establishment
 // rows of the employer check read with one SELECT per table. Both times and
 // their ratio are reported, on embedded Firebird and, when FOLHA_PG names a
@@ -74,6 +75,25 @@ std::string Arquivo(int i) {
          "</evtAdmissao></eSocial>";
 }
 
+std::string ArquivoTSV(int i) {
+  return "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtTSVInicio/v_S_01_03_00\"><evtTSVInicio Id=\"ID" +
+         std::to_string(i) +
+         "\"><ideEvento><indRetif>1</indRetif><tpAmb>1</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento>"
+         "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador><trabalhador><cpfTrab>" +
+         Cpf(i) +
+         "</cpfTrab><nmTrab>Estagiario</nmTrab><sexo>M</sexo><racaCor>1</racaCor><grauInstr>07</grauInstr>"
+         "<nascimento><dtNascto>2000-01-01</dtNascto><paisNascto>105</paisNascto><paisNac>105</paisNac></nascimento>"
+         "<endereco><brasil><dscLograd>Rua A</dscLograd><nrLograd>1</nrLograd><cep>01001000</cep><codMunic>3550308"
+         "</codMunic><uf>SP</uf></brasil></endereco>" +
+         Dependente("Filho", "2015-01-01") + Dependente("Filha", "2018-01-01") +
+         "</trabalhador><infoTSVInicio><cadIni>N</cadIni><matricula>T" + std::to_string(i) +
+         "</matricula><codCateg>901</codCateg><dtInicio>2024-06-03</dtInicio><infoComplementares><remuneracao>"
+         "<vrSalFx>1200</vrSalFx><undSalFixo>5</undSalFixo></remuneracao><infoEstagiario><natEstagio>O</natEstagio>"
+         "<nivEstagio>3</nivEstagio><dtPrevTerm>2025-06-30</dtPrevTerm><instEnsino><cnpjInstEnsino>11222333000181"
+         "</cnpjInstEnsino></instEnsino></infoEstagiario><localTrabGeral><tpInsc>1</tpInsc><nrInsc>12345678000190"
+         "</nrInsc></localTrabGeral></infoComplementares></infoTSVInicio></evtTSVInicio></eSocial>";
+}
+
 std::string Ler(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   std::stringstream s;
@@ -81,7 +101,8 @@ std::string Ler(const fs::path& p) {
   return s.str();
 }
 
-void Admissoes(benchmark::State& state, pl::TTipoCon tipo) {
+template <class Bind>
+void LerArquivos(benchmark::State& state, pl::TTipoCon tipo, std::string (*arquivo)(int), const char* evento) {
   auto banco = AbrirBancoBench(state, tipo);
   if (!banco) return;
   pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')");
@@ -90,14 +111,14 @@ void Admissoes(benchmark::State& state, pl::TTipoCon tipo) {
   const fs::path pasta = fs::temp_directory_path() / ("bench-admimp-" + std::to_string(::getpid()));
   fs::remove_all(pasta);
   fs::create_directories(pasta);
-  for (int i = 0; i < kArquivos; ++i) std::ofstream(pasta / Nome(i)) << Arquivo(i);
+  for (int i = 0; i < kArquivos; ++i) std::ofstream(pasta / Nome(i)) << arquivo(i);
   const std::string dir = pasta.string() + "/";
   double tempoLeitores = 0, tempoRegua = 0;
   for (auto _ : state) {
     LiberarSingletonListaImportacao();
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kArquivos; ++i) {
-      TnMoxeSocialEventoS2200Bind b;
+      Bind b;
       b.SetVersaoLeiaute(pl::TneSocialVersaoLeiaute::nvlS01_03)
           .SetConteudoXml(Ler(pasta / Nome(i)))
           .SetNomeArquivo(Nome(i))
@@ -115,7 +136,7 @@ void Admissoes(benchmark::State& state, pl::TTipoCon tipo) {
       for (int i = 0; i < kArquivos; ++i) {
         pl::TnXMLDocument d;
         d.LoadFromText(Ler(pasta / Nome(i)));
-        const pl::TnXMLNode evt = d.DocumentElement().ChildNode("evtAdmissao");
+        const pl::TnXMLNode evt = d.DocumentElement().ChildNode(evento);
         cpfs.push_back(evt.Value("trabalhador/cpfTrab"));
         for (const pl::TnXMLNode& dep : evt.ChildNode("trabalhador").ChildNodes("dependente"))
           benchmark::DoNotOptimize(dep.Value("nmDep"));
@@ -134,8 +155,21 @@ void Admissoes(benchmark::State& state, pl::TTipoCon tipo) {
   fs::remove_all(pasta, ec);
 }
 
+void Admissoes(benchmark::State& state, pl::TTipoCon tipo) {
+  LerArquivos<TnMoxeSocialEventoS2200Bind>(state, tipo, Arquivo, "evtAdmissao");
+}
+void TrabalhadoresSemVinculo(benchmark::State& state, pl::TTipoCon tipo) {
+  LerArquivos<TnMoxeSocialEventoS2300Bind>(state, tipo, ArquivoTSV, "evtTSVInicio");
+}
+
 BENCHMARK_CAPTURE(Admissoes, Firebird, pl::TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Admissoes, PostgreSQL, pl::TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TrabalhadoresSemVinculo, Firebird, pl::TTipoCon::FireBird)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TrabalhadoresSemVinculo, PostgreSQL, pl::TTipoCon::PostgreSQL)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -847,6 +847,10 @@ CREATE TABLE FUNCSINDICATOHS (
 -- imported receipt.
 CREATE INDEX IX_ESOCIALTRANSACAO_RECIBO ON ESOCIALTRANSACAO (RECIBO);
 
+-- The SST import closes the older refused transactions of an Id whatever
+-- their company.
+CREATE INDEX IX_ESOCIALTRANSACAO_IDEVENTOSST ON ESOCIALTRANSACAO (IDEVENTO);
+
 -- eSocial leave reasons (table 18), shown beside the staged leaves.
 CREATE TABLE ESOCIALMOTIVOAFASTAMENTO (
   CODIGOMOTIVOAFASTAMENTO INTEGER NOT NULL,
@@ -1114,3 +1118,9 @@ CREATE TABLE ESOCIALPORTABILIDADE (
 -- The company's option for the bond type of imported admissions (1 or 3:
 -- TIPOVINCULO 15; 2: 10).
 ALTER TABLE ESOCIALCFG ADD OPCAOTIPOVINCULO SMALLINT;
+
+-- Persistence of the staged remunerations: an item's status (0 or empty not
+-- persisted, 4 posted into its calculation period) and the eSocial
+-- transaction recorded for the event.
+ALTER TABLE IMPXMLINFOPERAPUR ADD STATUSINFOPERAPUR INTEGER;
+ALTER TABLE IMPXMLREMUNERACAO ADD CODIGOTRANSACAO BIGINT;

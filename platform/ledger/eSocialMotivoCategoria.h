@@ -29,6 +29,8 @@ enum class TneSocialCategoria : std::uint8_t {
   nctEmpregadoAprendiz = 3,   // 103
   nctAvulsoPortuario = 10,    // 201: dock worker without bond
   nctAvulsoNaoPortuario = 11, // 202: other worker without bond
+  nctDirigenteSindical = 25,  // 401: union leader
+  nctDiretorComFGTS = 31,     // 721: non-employee director with FGTS
 };
 
 // The category of an eSocial code (101, 103, 721 ...); an unknown code gives

@@ -34,6 +34,8 @@ class TnMoxUtilLctoEvento {
   }
 
   void SetCompet(pl::TDateTime ACompet) { FCompet = ACompet; }
+  // The eSocial statement identifier of the next enrolments.
+  void SetIdeDmDev(const std::string& AIdeDmDev) { FIdeDmDev = AIdeDmDev; }
   // Finds the period of the company, type and competence, or creates it.
   TnMoxUtilLctoEvento* VerificaCriaPerCalculo();
   int RetornaCodigoPerCalculoIns() const { return FCodigoPerCalculoIns; }

@@ -81,12 +81,28 @@ TnSQLGenerator::TnSQLGenerator(std::string_view tabela, int operacao) : operacao
                     "alteração, 3 exclusão)");
 }
 
+namespace {
+
+// Two validated column names (ASCII letters, digits, '_' and '$') compared
+// ignoring case, without upper-case copies: a wide row checks every column
+// against the ones before it.
+bool MesmoNomeColuna(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 'a' + 'A') : a[i];
+    const char y = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 'a' + 'A') : b[i];
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 TnSQLGenerator& TnSQLGenerator::AddField(std::string_view coluna, const Variant& valor, TFieldType tipo) {
   const std::string c = builders::Aparar(coluna);
   builders::ValidarIdentificador(c, "coluna");
   for (const auto& f : campos_)
-    if (builders::Maiusculas(f.coluna) == builders::Maiusculas(c))
-      throw Exception("Coluna " + c + " informada duas vezes para " + tabela_);
+    if (MesmoNomeColuna(f.coluna, c)) throw Exception("Coluna " + c + " informada duas vezes para " + tabela_);
   campos_.push_back({c, {}, ConverterValorParaCampo(valor, tipo, c)});
   return *this;
 }
@@ -97,8 +113,7 @@ TnSQLGenerator& TnSQLGenerator::AddFieldSQL(std::string_view coluna, std::string
   const std::string e = builders::Aparar(expressao);
   if (e.empty()) throw Exception("Expressão vazia para a coluna " + c);
   for (const auto& f : campos_)
-    if (builders::Maiusculas(f.coluna) == builders::Maiusculas(c))
-      throw Exception("Coluna " + c + " informada duas vezes para " + tabela_);
+    if (MesmoNomeColuna(f.coluna, c)) throw Exception("Coluna " + c + " informada duas vezes para " + tabela_);
   campos_.push_back({c, e, Variant()});
   return *this;
 }

@@ -194,6 +194,9 @@ TEST_P(CasosBuilder, GeneratorBindsEveryValue) {
   EXPECT_THROW(TnSQLGenerator::New("CLCFOLHA", nsqlDelete)->GetSQL(), Exception);
   EXPECT_THROW(TnSQLGenerator::New("CLCFOLHA", nsqlInsert)->GetSQL(), Exception);
   EXPECT_THROW(TnSQLGenerator::New("CLCFOLHA", nsqlInsert)->AddField("A", 1).AddField("a", 2), Exception);
+  EXPECT_THROW(TnSQLGenerator::New("CLCFOLHA", nsqlInsert)->AddField("CodigoEmpresa", 1).AddFieldSQL("CODIGOEMPRESA", "1"),
+               Exception);
+  EXPECT_NO_THROW(TnSQLGenerator::New("CLCFOLHA", nsqlInsert)->AddField("CODIGO_A", 1).AddField("CODIGO_B", 2));
 }
 
 TEST_P(CasosBuilder, BlocksRunInOrderInTheCallersTransaction) {

@@ -1,8 +1,10 @@
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <exception>
+#include <map>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -116,9 +118,35 @@ TnMoxImportacaoESocialAdmissao::TnMoxImportacaoESocialAdmissao() {
 
 TnMoxImportacaoESocialAdmissao::~TnMoxImportacaoESocialAdmissao() = default;
 
+namespace {
+
+// The person's row without its binary columns (the photo): the writers read
+// its columns by name and none is binary, and a statement without blobs is
+// prepared once per connection instead of once per admission.
+const std::string& SelectFuncPessoa() {
+  static std::map<pl::TTipoCon, std::string> porTipo;
+  const pl::TTipoCon tipo = pl::nDMConexao()->PegarTipoCon();
+  auto it = porTipo.find(tipo);
+  if (it != porTipo.end()) return it->second;
+  auto vazio = pl::ExecutarSQL("SELECT * FROM FUNCPESSOA WHERE 1 = 0");
+  std::string colunas;
+  for (int i = 0; i < vazio->FieldCount(); ++i) {
+    const pl::TField* f = vazio->Fields(i);
+    if (f->DataType() == pl::ftBlob || f->DataType() == pl::ftGraphic) continue;
+    const std::string& nome = f->FieldName();
+    const bool identificador = !nome.empty() && std::all_of(nome.begin(), nome.end(), [](unsigned char c) {
+      return std::isalnum(c) || c == '_';
+    });
+    if (!identificador) return porTipo[tipo] = "SELECT * FROM FUNCPESSOA WHERE CPFFUNC = :C";
+    colunas += (colunas.empty() ? "" : ", ") + nome;
+  }
+  return porTipo[tipo] = "SELECT " + colunas + " FROM FUNCPESSOA WHERE CPFFUNC = :C";
+}
+
+}  // namespace
+
 pl::TnClientDataSet& TnMoxImportacaoESocialAdmissao::CurFuncPessoa() {
-  if (!FCurFuncPessoa)
-    FCurFuncPessoa = pl::ExecutarSQL("SELECT * FROM FUNCPESSOA WHERE CPFFUNC = :C", pl::Variant(Cpf(CPFFuncionario)));
+  if (!FCurFuncPessoa) FCurFuncPessoa = pl::ExecutarSQL(SelectFuncPessoa(), pl::Variant(Cpf(CPFFuncionario)));
   return *FCurFuncPessoa;
 }
 
@@ -132,6 +160,7 @@ int TnMoxImportacaoESocialAdmissao::NacionalidadeTovaris() const {
 bool TnMoxImportacaoESocialAdmissao::PersistirDados() {
   std::string causa;
   try {
+    LiberarCurFuncPessoa();  // read again inside this transaction
     pl::TTransacao t(pl::nDMConexao(), 1);
     PrepararContrato();
     PersistirCargo();
@@ -142,6 +171,7 @@ bool TnMoxImportacaoESocialAdmissao::PersistirDados() {
     PersistirDadosXML();
     PersistirDadosPortabilidade();
     t.Commit();
+    LiberarCurFuncPessoa();
     if (!pl::EhCloud() && Avisos)
       Avisos->AddInformacao("XML " + NomeArquivo + " Evento: " + Evento + " importado com sucesso. " + MensagemErro);
     return true;
@@ -282,10 +312,6 @@ void TnMoxImportacaoESocialAdmissao::PersistirDependentes() {
 }
 
 void TnMoxImportacaoESocialAdmissao::PersistirDadosObrigatorios() {
-  struct Liberar {
-    TnMoxImportacaoESocialAdmissao* r;
-    ~Liberar() { r->LiberarCurFuncPessoa(); }
-  } liberar{this};
   TnDMImportacaoCriado dm("TnMoxDMDadosObrigatoriosAdmissao");
   AbrirImportacao(dm, "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
   ConferirDuplicado(*dm, "CODIGOEMPRESA;CODIGOFUNCCONTR", {pl::Variant(CodigoEmpresa), pl::Variant(FCodigoFuncContr)});
@@ -415,7 +441,8 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosNaoObrigatorios() {
   ConferirDuplicado(*dm, "CODIGOEMPRESA;CODIGOFUNCCONTR", {pl::Variant(CodigoEmpresa), pl::Variant(FCodigoFuncContr)});
   dm->Append();
   pl::TnClientDataSet& ds = dm->cdsPrincipal();
-  auto pessoa = pl::ExecutarSQL("SELECT * FROM FUNCPESSOA WHERE CPFFUNC = :C", pl::Variant(Cpf(CPFFuncionario)));
+  // The person's row read once for the admission (PersistirDados frees it).
+  pl::TnClientDataSet* pessoa = &CurFuncPessoa();
   const bool brasileiro = NacionalidadeTovaris() == 10;
   auto brasil = [&](const std::string& v) -> pl::Variant {
     if (brasileiro) return pl::Variant(std::string());
@@ -532,8 +559,9 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosPortabilidade() {
     dm->Edit();
   else
     dm->Append();
-  auto nome = pl::ExecutarSQL("SELECT NOMEFUNC FROM FUNCPESSOA WHERE CPFFUNC = :C", pl::Variant(cpf));
-  std::string n = nome->Eof() ? std::string() : nome->Fields(0)->AsString();
+  pl::TnClientDataSet& pessoa = CurFuncPessoa();  // the person of this CPF, read once
+  pessoa.First();
+  std::string n = pessoa.Eof() ? std::string() : pessoa.FieldByName("NOMEFUNC")->AsString();
   if (pl::Trim(n).empty()) n = NomeFuncionario;
   Set(ds, "NOME", n);
   Set(ds, "CODIGOEMPRESA", CodigoEmpresa);

@@ -105,7 +105,7 @@ int TnMoxNaoPeriodicosUtil::GetUnidadeSalarioFixo(int unidadeXML) {
 
 bool TnMoxNaoPeriodicosUtil::GetOptanteFGTS(const std::string& codigoCategoriaEsocial) {
   return codigoCategoriaEsocial ==
-         std::to_string(pl::CodigoCategoriaESocial(static_cast<pl::TneSocialCategoria>(31)));
+         std::to_string(pl::CodigoCategoriaESocial(pl::TneSocialCategoria::nctDiretorComFGTS));
 }
 
 std::string TnMoxNaoPeriodicosUtil::GetCodigoConselho(const std::string& siglaConselho) {

@@ -69,7 +69,9 @@ void TnMoxSingletonDownloadArquivosXMLImportacao::BaixarPacotes(int codigoEmpres
   std::string sql =
       "SELECT CODIGOEMPRESA, CODIGOPERIODO  FROM DOWNLOADXMLESOCIAL WHERE CODIGOEMPRESA =:PCODIGOEMPRESA   AND "
       "STATUS = 3";
-  sql += TipoImportacao == tiImportacaoXMLAdmissao ? "   AND IMPORTADOADMISSAO = '0'" : "   AND IMPORTADO = '0'";
+  // A package without mark (null) is as pending as one marked '0'.
+  sql += TipoImportacao == tiImportacaoXMLAdmissao ? "   AND COALESCE(IMPORTADOADMISSAO, '0') = '0'"
+                                                   : "   AND COALESCE(IMPORTADO, '0') = '0'";
   // The periods in a stable order, so a run fetches them as the last one did.
   sql += " ORDER BY CODIGOEMPRESA, CODIGOPERIODO";
   auto ds = pl::ExecutarSQL(sql, pl::Variant(codigoEmpresa));
@@ -142,21 +144,33 @@ void TnMoxSingletonDownloadArquivosXMLImportacao::CompactarArquivosXMLErro() {
 }
 
 void TnMoxSingletonDownloadArquivosXMLImportacao::Clear() {
-  std::error_code ec;
-  for (const std::string& arq : temporarios_)
-    if (fs::is_regular_file(arq, ec)) fs::remove(arq, ec);
+  ExcluirArquivosTemporarios();
   AtualizaRegistroTabelaDownload(CodigoEmpresa);
 }
 
+void TnMoxSingletonDownloadArquivosXMLImportacao::ExcluirArquivosTemporarios() {
+  std::error_code ec;
+  for (const std::string& arq : temporarios_)
+    if (fs::is_regular_file(arq, ec)) fs::remove(arq, ec);
+}
+
 void TnMoxSingletonDownloadArquivosXMLImportacao::AtualizaRegistroTabelaDownload(int codigoEmpresa) {
-  const char* sql = TipoImportacao == tiImportacaoXMLAdmissao
+  std::vector<std::pair<int, int>> daEmpresa;
+  for (const auto& p : baixados_)
+    if (p.first == codigoEmpresa) daEmpresa.push_back(p);
+  MarcarPacotesImportados(TipoImportacao, daEmpresa);
+}
+
+void MarcarPacotesImportados(TnTipoImportacao tipo, const std::vector<std::pair<int, int>>& pacotes) {
+  const char* sql = tipo == tiImportacaoXMLAdmissao
                         ? "UPDATE DOWNLOADXMLESOCIAL   SET IMPORTADOADMISSAO = '1' WHERE CODIGOEMPRESA "
                           "=:PCODIGOEMPRESA   AND CODIGOPERIODO = :PCODIGOPERIODO   AND STATUS = 3   AND "
-                          "IMPORTADOADMISSAO = '0'"
+                          "COALESCE(IMPORTADOADMISSAO, '0') = '0'"
                         : "UPDATE DOWNLOADXMLESOCIAL   SET IMPORTADO = '1' WHERE CODIGOEMPRESA =:PCODIGOEMPRESA   "
-                          "AND CODIGOPERIODO = :PCODIGOPERIODO   AND STATUS = 3   AND IMPORTADO = '0'";
-  for (const auto& [empresa, periodo] : baixados_)
-    if (empresa == codigoEmpresa) pl::ExecutarSQLDireto(sql, pl::Variant(std::vector<pl::Variant>{empresa, periodo}));
+                          "AND CODIGOPERIODO = :PCODIGOPERIODO   AND STATUS = 3   AND "
+                          "COALESCE(IMPORTADO, '0') = '0'";
+  for (const auto& [empresa, periodo] : pacotes)
+    pl::ExecutarSQLDireto(sql, pl::Variant(std::vector<pl::Variant>{empresa, periodo}));
 }
 
 }  // namespace staffdesk

@@ -51,10 +51,15 @@ class TnMoxSingletonDownloadArquivosXMLImportacao {
   void CompactarArquivosXMLErro();
   // Deletes the downloaded package files and marks the packages as imported.
   void Clear();
+  // Deletes the downloaded package files only.
+  void ExcluirArquivosTemporarios();
   // Marks as imported, for the import type, the packages of the company that
   // this object downloaded (a package whose download failed, or that was
   // never fetched, stays pending for the next run).
   void AtualizaRegistroTabelaDownload(int codigoEmpresa);
+
+  // (company, period) of each package this object downloaded.
+  const std::vector<std::pair<int, int>>& PacotesBaixados() const { return baixados_; }
 
   // The downloaded package files, in download order.
   const std::vector<std::string>& ArquivosTemporarios() const { return temporarios_; }
@@ -70,6 +75,10 @@ class TnMoxSingletonDownloadArquivosXMLImportacao {
   std::map<std::string, std::unique_ptr<TXMLErros>> erros_;
   std::string arquivoErroZip_;
 };
+
+// Marks these packages (company, period) as imported for the import type;
+// a package not yet ready or already marked is left as it is.
+void MarcarPacotesImportados(TnTipoImportacao tipo, const std::vector<std::pair<int, int>>& pacotes);
 
 // The run's single object, created on first use.
 TnMoxSingletonDownloadArquivosXMLImportacao& nMoxSingletonDownloadArquivosXMLImportacao();

@@ -1,5 +1,6 @@
 #include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Exceptions.h"
@@ -56,22 +57,45 @@ bool TnMoxSingletonListaImportacao::FuncionarioExiste(const TnMoxImportacaoESoci
   return !ds->Eof();
 }
 
+TnMoxSingletonListaImportacao::TChavePessoa TnMoxSingletonListaImportacao::ChavePessoa(
+    const TnMoxImportacaoESocialAdmissao& adm) {
+  return {adm.CPFFuncionario, static_cast<long long>(std::floor(adm.DataAdmissao))};
+}
+
+void TnMoxSingletonListaImportacao::Remover(
+    std::map<std::string, std::unique_ptr<TnMoxImportacaoESocialAdmissao>>::iterator it) {
+  auto [i, f] = FPorPessoa.equal_range(ChavePessoa(*it->second));
+  while (i != f && i->second != it->first) ++i;
+  if (i == f) {
+    // The record's CPF or day was changed after listing: find it by key.
+    i = std::find_if(FPorPessoa.begin(), FPorPessoa.end(), [&](const auto& e) { return e.second == it->first; });
+  }
+  if (i != FPorPessoa.end()) FPorPessoa.erase(i);
+  FListaAdmissao.erase(it);
+}
+
 bool TnMoxSingletonListaImportacao::Add(const std::string& key, std::unique_ptr<TnMoxImportacaoESocialAdmissao>& value,
                                         pl::TnAviso* avisosPasso1) {
   if (!value) throw pl::Exception("TnMoxSingletonListaImportacao.Add: registro vazio");
-  for (auto it = FListaAdmissao.begin(); it != FListaAdmissao.end();) {
+  // The earlier files of the same CPF and admission day, in key order (the
+  // order of their notices).
+  std::vector<std::string> anteriores;
+  auto [i, f] = FPorPessoa.equal_range(ChavePessoa(*value));
+  for (; i != f; ++i) {
+    auto it = FListaAdmissao.find(i->second);
+    if (it == FListaAdmissao.end()) continue;
     const TnMoxImportacaoESocialAdmissao& listado = *it->second;
-    if (listado.CPFFuncionario == value->CPFFuncionario &&
-        std::floor(listado.DataAdmissao) == std::floor(value->DataAdmissao) &&
-        listado.DataHoraProcessamento < value->DataHoraProcessamento) {
-      if (avisosPasso1)
-        avisosPasso1->AddInformacao("O Arquivo " + listado.NomeArquivo +
-                                    " não foi importado, pois foi identificado outro XML  para este empregado com  "
-                                    "data/hora de processamento superior.");
-      it = FListaAdmissao.erase(it);
-    } else {
-      ++it;
-    }
+    if (ChavePessoa(listado) == i->first && listado.DataHoraProcessamento < value->DataHoraProcessamento)
+      anteriores.push_back(i->second);
+  }
+  std::sort(anteriores.begin(), anteriores.end());
+  for (const std::string& chave : anteriores) {
+    auto it = FListaAdmissao.find(chave);
+    if (avisosPasso1)
+      avisosPasso1->AddInformacao("O Arquivo " + it->second->NomeArquivo +
+                                  " não foi importado, pois foi identificado outro XML  para este empregado com  "
+                                  "data/hora de processamento superior.");
+    Remover(it);
   }
   if (FuncionarioExiste(*value)) {
     if (avisosPasso1)
@@ -80,6 +104,8 @@ bool TnMoxSingletonListaImportacao::Add(const std::string& key, std::unique_ptr<
                                   "dados!");
     return false;
   }
+  if (auto it = FListaAdmissao.find(key); it != FListaAdmissao.end()) Remover(it);
+  FPorPessoa.emplace(ChavePessoa(*value), key);
   FListaAdmissao[key] = std::move(value);
   return true;
 }

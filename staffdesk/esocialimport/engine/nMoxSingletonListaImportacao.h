@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
@@ -38,7 +39,14 @@ class TnMoxSingletonListaImportacao {
   static bool FuncionarioExiste(const TnMoxImportacaoESocialAdmissao& adm);
 
  private:
+  // The listed keys by CPF and admission day (as listed), so that an Add
+  // finds the earlier files of the same worker without a scan.
+  using TChavePessoa = std::pair<std::string, long long>;
+  static TChavePessoa ChavePessoa(const TnMoxImportacaoESocialAdmissao& adm);
+  void Remover(std::map<std::string, std::unique_ptr<TnMoxImportacaoESocialAdmissao>>::iterator it);
+
   std::map<std::string, std::unique_ptr<TnMoxImportacaoESocialAdmissao>> FListaAdmissao;
+  std::multimap<TChavePessoa, std::string> FPorPessoa;
   pl::TnAviso* FAvisos = nullptr;
 };
 

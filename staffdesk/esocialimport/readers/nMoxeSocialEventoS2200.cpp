@@ -12,58 +12,15 @@
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
 #include "staffdesk/esocialimport/engine/nMoxNaoPeriodicosUtil.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
+#include "staffdesk/esocialimport/readers/nMoxLeitorAdmissaoComum.h"
 
 namespace staffdesk {
 
 using L = TnMoxLeitoreSocialPadrao;
 
+using namespace leituraadmissao;
+
 namespace {
-
-std::string Digitos(std::string_view s) {
-  std::string r;
-  for (char c : s)
-    if (c >= '0' && c <= '9') r += c;
-  return r;
-}
-
-// A text read as a 32-bit integer: 0 when empty or not a number.
-int Inteiro32(const std::string& texto) {
-  int v = 0;
-  return pl::TryStrToInt(pl::Trim(texto), v) ? v : 0;
-}
-int Inteiro32(const pl::TnXMLNode& pai, std::string_view tag) { return Inteiro32(pai.Value(tag)); }
-
-// A number with a value for the unreadable case.
-int NumeroOu(const pl::TnXMLNode& pai, std::string_view tag, int padrao) {
-  std::int64_t v = 0;
-  return !pai.IsNull() && pai.TryGetInteger(tag, v) ? static_cast<int>(v) : padrao;
-}
-
-int Numero(const pl::TnXMLNode& pai, std::string_view tag) { return static_cast<int>(L::Inteiro(pai, tag)); }
-
-pl::TDateTime Dia(const pl::TnXMLNode& pai, std::string_view tag) {
-  return pl::VarToDateTimeDef(L::Data(pai, tag), 0);
-}
-
-// The group's own XML holds the opening tag, written exactly so.
-bool Contem(const pl::TnXMLNode& grupo, std::string_view tag) {
-  return !grupo.IsNull() && grupo.Xml().find(tag) != std::string::npos;
-}
-
-// Substituto: the platform's telephone split of an XML number. The last
-// eight or nine digits are the number, the two before them the area code.
-void Telefone(const std::string& texto, int& ddd, int& numero) {
-  const std::string d = Digitos(texto);
-  ddd = 0;
-  numero = 0;
-  if (d.empty()) return;
-  if (d.size() >= 10) {
-    ddd = Inteiro32(d.substr(d.size() - (d.size() >= 11 ? 11 : 10), 2));
-    numero = Inteiro32(d.substr(d.size() - (d.size() >= 11 ? 9 : 8)));
-  } else {
-    numero = Inteiro32(d);
-  }
-}
 
 int EmpresaAtiva() { return Inteiro32(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")); }
 
@@ -77,13 +34,7 @@ TnMoxeSocialEventoS2200Leitor::TnMoxeSocialEventoS2200Leitor(pl::TnAviso* avisos
 
 void TnMoxeSocialEventoS2200Leitor::CarregarNos(const pl::TnXMLNode& evento) {
   FTrabalhador = evento.ChildNode("trabalhador");
-  FNascimento = FTrabalhador.ChildNode("nascimento");
   FDocumentos = FLeiaute.Simplificado ? pl::TnXMLNode() : FTrabalhador.ChildNode("documentos");
-  // A worker living abroad has no Brazilian address: its fields stay empty.
-  FBrasil = FTrabalhador.ChildNode("endereco").ChildNode("brasil");
-  FTrabEstrangeiro = FTrabalhador.ChildNode("trabEstrangeiro");
-  FInfoDeficiencia = FTrabalhador.ChildNode("infoDeficiencia");
-  FContato = FTrabalhador.ChildNode("contato");
   FVinculo = evento.ChildNode("vinculo");
   FInfoCeletista = FVinculo.ChildNode("infoRegimeTrab").ChildNode("infoCeletista");
   FTrabTemporario = FInfoCeletista.ChildNode("trabTemporario");
@@ -123,101 +74,28 @@ void TnMoxeSocialEventoS2200Leitor::PreencherRegistro() {
   r->ReciboESocial = FEventoRetorno->GetNumeroRecibo();
   r->DataHoraProcessamento = pl::VarToDateTimeDef(DataHoraProcessamento(), 0);
 
-  LerTrabalhador(*r);
-  if (!FLeiaute.Simplificado) LerDocumentos(*r);
+  const TnGruposTrabalhador grupos = Grupos();
+  LerTrabalhador(FTrabalhador, grupos, *r);
+  if (!FLeiaute.Simplificado) {
+    r->PrimeiroEmprego = FTrabalhador.Value("indPriEmpr");
+    LerDocumentos(FDocumentos, *r);
+  }
   LerVinculo(*r);
-  LerDependentes(*r);
+  LerDependentes(FTrabalhador, grupos, *r);
   r->OptanteFGTS = 1;
   r->RecebeDecimoTerceiroSalario = 1;
 
   nMoxSingletonListaImportacao().Add(r->IdESocial, r, FAvisos);
 }
 
-void TnMoxeSocialEventoS2200Leitor::LerTrabalhador(TnMoxImportacaoESocialAdmissao& r) const {
-  const pl::TnXMLNode& t = FTrabalhador;
-  r.CPFFuncionario = t.Value("cpfTrab");
-  r.NomeFuncGrava = r.NomeFuncionario = t.Value("nmTrab");
-  r.Sexo = t.Value("sexo") == "F" ? 2 : 1;
-  if (FLeiaute.Simplificado) {
-    r.RacaCor = Inteiro32(t, "racaCor");
-    r.EstadoCivil = Inteiro32(t, "estCiv");
-  } else {
-    r.RacaCor = Numero(t, "racaCor");
-    r.EstadoCivil = NumeroOu(t, "estCiv", 0);
-    r.PisFuncionario = t.Value("nisTrab");
-    r.PrimeiroEmprego = t.Value("indPriEmpr");
-  }
-  r.GrauInstrucao = Inteiro32(t, "grauInstr");
-  r.NomeSocial = t.Value("nmSoc");
-
-  r.DataNascimento = Dia(FNascimento, "dtNascto");
-  r.PaisOrigem = Inteiro32(FNascimento, "paisNascto");
-  r.Nacionalidade = Inteiro32(FNascimento, "paisNac");
-  if (!FLeiaute.Simplificado) {
-    r.CodigoRaisMunicipioNascimento = Contem(FNascimento, "<codMunic>") ? Numero(FNascimento, "codMunic") : 0;
-    r.SiglaEstadoNascimento = FNascimento.Value("uf");
-    r.Mae = FNascimento.Value("nmMae");
-    r.Pai = FNascimento.Value("nmPai");
-  }
-
-  if (!FBrasil.IsNull()) {
-    r.CodigoTipoLogradouro = FBrasil.Value("tpLograd");
-    r.EnderecoFuncionario = FBrasil.Value("dscLograd");
-    r.NumeroEndereco = Inteiro32(FBrasil, "nrLograd");
-    r.BairroFuncionario = FBrasil.Value("bairro");
-    r.CepFuncionario = FBrasil.Value("cep");
-    r.SiglaEstado = FBrasil.Value("uf");
-    if (!FLeiaute.Simplificado) {
-      r.ComplementoEndereco = FBrasil.Value("complemento");
-      r.CodigoRaisMunicipio = Numero(FBrasil, "codMunic");
-    }
-  }
-  if (!FLeiaute.Simplificado) {
-    r.CasadoComBrasileiro = FTrabEstrangeiro.Value("casadoBr");
-    r.FilhoBrasileiro = FTrabEstrangeiro.Value("filhosBr");
-  }
-
-  const pl::TnXMLNode& d = FInfoDeficiencia;
-  r.DeficienciaFisica = d.Value("defFisica");
-  r.DeficienciaVisual = d.Value("defVisual");
-  r.DeficienciaAuditiva = d.Value("defAuditiva");
-  r.DeficienciaMental = d.Value("defMental");
-  r.DeficienciaIntelectual = d.Value("defIntelectual");
-  r.DeficienciaReabilitacao = d.Value("reabReadap");
-  r.DeficienteReabilitado = Inteiro32(d, "reabReadap");
-  r.DeficienciaCota = d.Value("infoCota");
-  if (FLeiaute.Simplificado) r.Observacao = d.Value("observacao");
-
-  Telefone(FContato.Value("fonePrinc"), r.DDDFone, r.NumeroFone);
-  if (!FLeiaute.Simplificado) Telefone(FContato.Value("foneAlternat"), r.DDDCelular, r.NumeroCelular);
-  r.EnderecoEletronico = FContato.Value("emailPrinc");
-}
-
-void TnMoxeSocialEventoS2200Leitor::LerDocumentos(TnMoxImportacaoESocialAdmissao& r) const {
-  const pl::TnXMLNode ctps = FDocumentos.ChildNode("CTPS"), ric = FDocumentos.ChildNode("RIC"),
-                      rg = FDocumentos.ChildNode("RG"), rne = FDocumentos.ChildNode("RNE"),
-                      oc = FDocumentos.ChildNode("OC"), cnh = FDocumentos.ChildNode("CNH");
-  r.CTPSNumero = ctps.Value("nrCtps");
-  r.CTPSSerie = ctps.Value("serieCtps");
-  r.CTPSSiglaEstado = ctps.Value("ufCtps");
-  r.OrgaoEmissorRIC = ric.Value("orgaoEmissor");
-  r.NumeroRG = rg.Value("nrRg");
-  const std::string orgaoRG = rg.Value("orgaoEmissor");
-  r.OrgaoEmissorRG = TnMoxNaoPeriodicosUtil::GetOrgaoEmissorRG(orgaoRG);
-  r.SiglaEstadoRG = TnMoxNaoPeriodicosUtil::GetSiglaEstadoRG(orgaoRG);
-  r.DataExpedicaoRG = Dia(rg, "dtExped");
-  r.OrgaoEmissorRNE = rne.Value("orgaoEmissor");
-  r.DataExpedicaoRNE = Dia(rne, "dtExped");
-  r.ConselhoProfissionalNumero = oc.Value("nrOc");
-  r.ConselhoProfissionalOrgaoEmissor = TnMoxNaoPeriodicosUtil::GetCodigoConselho(oc.Value("orgaoEmissor"));
-  r.DataExpedicaoOC = Dia(oc, "dtExped");
-  r.DataValidadeOC = Dia(oc, "dtValid");
-  r.CNHFuncionario = cnh.Value("nrRegCnh");
-  r.DataExpedicaoCNH = Dia(cnh, "dtExped");
-  r.UFCNH = cnh.Value("ufCnh");
-  r.DataValidadeCNH = Dia(cnh, "dtValid");
-  r.DataPrimeiraHabilitacao = Dia(cnh, "dtPriHab");
-  r.CNHCategoria = cnh.Value("categoriaCnh");
+TnGruposTrabalhador TnMoxeSocialEventoS2200Leitor::Grupos() const {
+  TnGruposTrabalhador g;
+  g.Simplificado = FLeiaute.Simplificado;
+  g.ComplementoEndereco = g.MunicipioEndereco = g.Celular = !FLeiaute.Simplificado;
+  g.ObservacaoDeficiencia = g.SexoDependente = FLeiaute.Simplificado;
+  g.Cota = true;
+  g.DescricaoDependente = FLeiaute.DescricaoDependente;
+  return g;
 }
 
 void TnMoxeSocialEventoS2200Leitor::LerVinculo(TnMoxImportacaoESocialAdmissao& r) const {
@@ -286,24 +164,6 @@ void TnMoxeSocialEventoS2200Leitor::LerVinculo(TnMoxImportacaoESocialAdmissao& r
                              ". Não foi encontrado um único contrato em vigor do trabalhador substituído de CPF " +
                              cpf + "; o contrato substituído fica sem código.");
     }
-  }
-}
-
-void TnMoxeSocialEventoS2200Leitor::LerDependentes(TnMoxImportacaoESocialAdmissao& r) const {
-  for (const pl::TnXMLNode& item : FTrabalhador.ChildNodes("dependente")) {
-    auto d = std::make_unique<TDependente>();
-    const std::string tipo = pl::Trim(item.Value("tpDep"));
-    if (!pl::TryStrToInt(tipo, d->TipoDependente))
-      throw pl::Exception("Valor inválido no elemento tpDep: \"" + tipo + "\"");
-    d->NomeDependente = item.Value("nmDep");
-    d->DataNascimentoDependente = Dia(item, "dtNascto");
-    d->CpfDependente = item.Value("cpfDep");
-    d->DependenteIRRF = item.Value("depIRRF");
-    d->DependenteSF = item.Value("depSF");
-    d->IncTrab = item.Value("incTrab");
-    if (FLeiaute.Simplificado) d->SexoDependente = item.Value("sexoDep");
-    if (FLeiaute.DescricaoDependente) d->DscDep = item.Value("descrDep");
-    r.Dependente.push_back(std::move(d));
   }
 }
 

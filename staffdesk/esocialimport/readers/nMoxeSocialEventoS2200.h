@@ -6,6 +6,7 @@
 // the job name and occupation code of the contract.
 #include <string>
 
+#include "staffdesk/esocialimport/readers/nMoxLeitorAdmissaoComum.h"
 #include "staffdesk/esocialimport/readers/nMoxLeitoreSocialPadrao.h"
 
 namespace staffdesk {
@@ -30,14 +31,12 @@ class TnMoxeSocialEventoS2200Leitor : public TnMoxLeitoreSocialPadrao {
   void PreencherRegistro() override;
 
  private:
-  void LerTrabalhador(TnMoxImportacaoESocialAdmissao& r) const;
-  void LerDocumentos(TnMoxImportacaoESocialAdmissao& r) const;
+  leituraadmissao::TnGruposTrabalhador Grupos() const;
   void LerVinculo(TnMoxImportacaoESocialAdmissao& r) const;
-  void LerDependentes(TnMoxImportacaoESocialAdmissao& r) const;
   int CodigoEstabelecimento() const;
 
   TnLeiauteS2200 FLeiaute;
-  pl::TnXMLNode FTrabalhador, FNascimento, FDocumentos, FBrasil, FTrabEstrangeiro, FInfoDeficiencia, FContato;
+  pl::TnXMLNode FTrabalhador, FDocumentos;
   pl::TnXMLNode FVinculo, FInfoCeletista, FTrabTemporario, FIdeTrabSubstituido, FIdeEstabVinc, FInfoContrato;
   pl::TnXMLNode FRemuneracao, FDuracao, FLocalTrabGeral, FHorContratual;
 };

@@ -8,7 +8,7 @@
 #include "platform/ui/Aviso.h"
 #include "staffdesk/esocialimport/sst/nMoxImportacaoSSTValidacao.h"
 #include "staffdesk/esocialimport/sst/nMoxPersistirImportacaoSST.h"
-#include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
+#include "staffdesk/esocialimport/tests/FixtureImportacaoSST.h"
 
 namespace {
 
@@ -38,32 +38,23 @@ std::string EventoMonit(const std::string& id, bool assinado, bool comExame = tr
 
 const std::string kId = "ID1123456780000002024060310000000001";
 
-class ImportacaoSST : public FixtureImportacaoeSocial {
+class ImportacaoSST : public FixtureImportacaoSST {
  protected:
+  // Besides company 1 importing XML from 2024 and the worker's two contracts:
+  // company 1 did not before, company 2 did until 2023, company 3 (a CNO).
   void SetUp() override {
-    FixtureImportacaoeSocial::SetUp();
+    FixtureImportacaoSST::SetUp();
     if (IsSkipped()) return;
-    pl::nConfig().SetValor("PastaXSDeSocial", std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd");
     for (const char* sql : {
              "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Outra')",
              "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (3, 'Obra')",
-             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (1, 1, '12345678000190')",
              "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (2, 1, '12345678000271')",
              "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL, CPFRESPCNO) VALUES (3, 1, '', "
              "'987.654.321-00')",
-             // Company 1 imports XML from 2024; company 2 did until 2023.
              "INSERT INTO CFGPPPSST (CODIGOEMPRESA, DATAINICIOPPPSST, UTILIZAPPPSST) VALUES (1, DATE '2023-01-01', 1)",
-             "INSERT INTO CFGPPPSST (CODIGOEMPRESA, DATAINICIOPPPSST, UTILIZAPPPSST) VALUES (1, DATE '2024-01-01', 4)",
              "INSERT INTO CFGPPPSST (CODIGOEMPRESA, DATAINICIOPPPSST, UTILIZAPPPSST) VALUES (2, DATE '2023-01-01', 4)",
              "INSERT INTO CFGPPPSST (CODIGOEMPRESA, DATAINICIOPPPSST, UTILIZAPPPSST) VALUES (2, DATE '2024-01-01', 2)",
              "INSERT INTO CFGPPPSST (CODIGOEMPRESA, DATAINICIOPPPSST, UTILIZAPPPSST) VALUES (3, DATE '2024-01-01', 4)",
-             "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (1, DATE '2020-01-01', 2)",
-             "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)",
-             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Ana', '123.456.789-09')",
-             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
-             "MATRICULAESOCIAL) VALUES (1, 10, 1, 1, DATE '2019-03-01', 'M-2019')",
-             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
-             "MATRICULAESOCIAL) VALUES (1, 20, 1, 1, DATE '2022-07-01', 'M-2022')",
          })
       pl::ExecutarSQLDireto(sql);
   }

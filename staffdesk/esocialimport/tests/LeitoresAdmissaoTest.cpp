@@ -211,6 +211,14 @@ TEST_P(LeitoresAdmissaoTest, CadaLeiauteSimplificadoGravaSeuCodigo) {
   EXPECT_EQ(Unica().TipoSalario, 1);
   EXPECT_EQ(Unica().TipoJornada, 0);
   EXPECT_EQ(Unica().RegimeJornada, 0);
+  // S-1.3 lets a dependant go without a kind: 0, the file is read.
+  LiberarSingletonListaImportacao();
+  const std::string semTipo = Trocar(AdmSimplificada(), "<tpDep>03</tpDep>", "");
+  ASSERT_EQ(ErrosXSD(semTipo, 12), "");
+  Ler(semTipo, 12);
+  ASSERT_EQ(Unica().Dependente.size(), 2u);
+  EXPECT_EQ(Unica().Dependente[1]->TipoDependente, 0);
+  EXPECT_EQ(Unica().Dependente[1]->NomeDependente, "Ana");
 }
 
 TEST_P(LeitoresAdmissaoTest, DespachoPorCodigoDeLeiaute) {

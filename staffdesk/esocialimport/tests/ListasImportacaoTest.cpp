@@ -2,6 +2,7 @@
 // files of the written records moved to "Importados", the failed ones left
 // in place (and registered with a download run), and the admissions list.
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -177,6 +178,40 @@ TEST_P(ListasImportacaoeSocial, AdmissaoMaisNovaRemoveAMaisAntigaDoMesmoDia) {
   EXPECT_TRUE(l2.Add("nova.xml", n2, nullptr));
   EXPECT_TRUE(l2.Add("velha.xml", v2, nullptr));
   EXPECT_EQ(l2.Count(), 2);
+}
+
+TEST_P(ListasImportacaoeSocial, AdmissaoSubstituiSoAsDoMesmoCpfEDia) {
+  pl::TnAviso avisos;
+  auto& lista = staffdesk::nMoxSingletonListaImportacao();
+  const pl::TDateTime dia = pl::EncodeDate(2024, 3, 1);
+  const auto h = [](int hora) { return pl::EncodeDateTime(2024, 3, 2, hora, 0, 0); };
+  for (auto [chave, cpf, d, p] :
+       {std::tuple{"c", "111", dia, h(8)}, std::tuple{"a", "111", dia, h(7)}, std::tuple{"b", "111", dia + 1, h(7)},
+        std::tuple{"d", "222", dia, h(7)}, std::tuple{"e", "111", dia, h(10)}}) {
+    auto r = Admissao(std::string(chave) + ".xml", cpf, d, p);
+    ASSERT_TRUE(lista.Add(chave, r, &avisos));
+  }
+  // "e" dropped "a" and "c" (notices in key order); another day or CPF stays.
+  EXPECT_EQ(lista.Count(), 3);
+  const std::string t = avisos.ParaTexto();
+  EXPECT_LT(t.find("O Arquivo a.xml"), t.find("O Arquivo c.xml"));
+  EXPECT_NE(t.find("O Arquivo c.xml"), std::string::npos);
+  // A key listed again under another CPF leaves the first CPF's day free.
+  auto outra = Admissao("e2.xml", "333", dia, h(11));
+  ASSERT_TRUE(lista.Add("e", outra, &avisos));
+  auto tarde = Admissao("f.xml", "111", dia, h(12));
+  ASSERT_TRUE(lista.Add("f", tarde, &avisos));
+  EXPECT_EQ(lista.Count(), 4);
+  EXPECT_EQ(lista.Items("e").CPFFuncionario, "333");
+  // The same key and the same time: the second file replaces the first.
+  auto igual = Admissao("f-bis.xml", "111", dia, h(12));
+  ASSERT_TRUE(lista.Add("f", igual, &avisos));
+  EXPECT_EQ(lista.Count(), 4);
+  EXPECT_EQ(lista.Items("f").NomeArquivo, "f-bis.xml");
+  auto ultima = Admissao("g.xml", "111", dia, h(13));
+  ASSERT_TRUE(lista.Add("g", ultima, &avisos));
+  EXPECT_EQ(lista.Count(), 4);
+  EXPECT_THROW(lista.Items("f"), std::exception);
 }
 
 TEST_P(ListasImportacaoeSocial, AdmissaoJaNaBaseEhRecusada) {

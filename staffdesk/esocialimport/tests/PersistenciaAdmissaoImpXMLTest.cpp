@@ -1,9 +1,13 @@
 // The cloud records page of the admission import: load filters and the run
 // parameters kept in each row.
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/net/tests/ServidorHTTPLocal.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Saidas.h"
+#include "platform/screens/Wizard.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
@@ -23,12 +27,13 @@ using staffdesk::TnMoxImportacaoESocialAdmissao;
 class TnTelaReimportacaoAdmissao : public pl::TnDMDovodOroza {
  public:
   static inline std::string Pasta;
+  static inline int RacaA2 = 0;
   bool Leitor = false;
   std::span<const pl::ParamItemDef> FormParams() const override { return kItens; }
   void Executar() override {
     pl::TnDMDovodOroza::Executar();
     if (!Leitor) return;
-    for (auto [id, cpf, raca] : {std::tuple{"A1", "52998224725", 3}, std::tuple{"A2", "11144477735", 0}}) {
+    for (auto [id, cpf, raca] : {std::tuple{"A1", "52998224725", 3}, std::tuple{"A2", "11144477735", RacaA2}}) {
       auto a = std::make_unique<TnMoxImportacaoESocialAdmissao>();
       a->IdESocial = id;
       a->NomeArquivo = std::string(id) + ".xml";
@@ -53,6 +58,7 @@ class PersAdmissaoImpXML : public FixtureImportacaoeSocial {
   void SetUp() override {
     FixtureImportacaoeSocial::SetUp();
     if (IsSkipped()) return;
+    TnTelaReimportacaoAdmissao::RacaA2 = 0;
     Adicionar("A1", "52998224725", pl::EncodeDate(2024, 5, 1));
     Adicionar("A2", "11144477735", pl::EncodeDate(2024, 3, 1));
   }
@@ -238,6 +244,92 @@ TEST_P(PersAdmissaoImpXML, LinhaQueSaiuDaListaParaOSalvar) {
   EXPECT_EQ(staffdesk::nMoxSingletonDownloadArquivosXMLImportacaoAtual(), nullptr);
 }
 
+// The packages of the download centre: marked imported for admissions only
+// when every row of a save is saved; a folder import marks nothing. The
+// cards count the rows by status; "Salvar Todos" hands back the archive of
+// the failed files; a chosen job shows its description.
+TEST_P(PersAdmissaoImpXML, PacotesMarcadosSoComTodasSalvas) {
+  struct Caso {
+    const char* opcao;
+    int racaA2;
+    const char* marcas;
+    int pendentes;
+  };
+  const Caso casos[] = {{"0", 0, "00", 1}, {"0", 3, "11", 0}, {"1", 3, "00", 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.opcao) + "/" + std::to_string(c.racaA2));
+    pl::ExecutarSQLDireto("DELETE FROM FUNCCONTRATOPRE");
+    for (const char* t : {"DEPENDENTERASCUNHO", "ADMISSAODADOSOBRIG", "ADMISSAODADOSNAOOBRIG", "ADMISSAODADOSXML",
+                          "ESOCIALPORTABILIDADE", "DOWNLOADXMLESOCIAL", "ESOCIALCFG", "CARGO"})
+      pl::ExecutarSQLDireto(std::string("DELETE FROM ") + t);
+    pl::ExecutarSQLDireto(
+        "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, OPCAOTIPOVINCULO) VALUES (1, DATE "
+        "'2020-01-01', 2, 1)");
+    pl::ExecutarSQLDireto("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO) VALUES (5, 'Vendedor')");
+    for (int periodo : {202401, 202402})
+      pl::ExecutarSQLDireto("INSERT INTO DOWNLOADXMLESOCIAL (CODIGOEMPRESA, CODIGOPERIODO, STATUS, IMPORTADOADMISSAO, "
+                            "IMPORTADO) VALUES (1, :P, 3, '0', '0')",
+                            pl::Variant(periodo));
+    pl::SetarValorExternalVar("gCodigoEmpresa", "1");
+    TnTelaReimportacaoAdmissao::Pasta = (pasta_ / "").string();
+    TnTelaReimportacaoAdmissao::RacaA2 = c.racaA2;
+    GravarArq(pasta_ / "A1.xml", "<eSocial/>");
+    GravarArq(pasta_ / "A2.xml", "<eSocial/>");
+    // Two packages for the load and two for the save's rerun.
+    teste::TServidorHTTPLocal srv({{200, "p1"}, {200, "p2"}, {200, "p1"}, {200, "p2"}});
+    pl::nConfig().SetValor("ApiEsocialEndereco", srv.Url("/pacotes/"));
+    pl::nConfig().SetValor("ApiEsocialToken", "token");
+    const fs::path saida = pasta_ / "saida";
+    pl::ConfigSaida().Pasta = saida.string();
+    std::vector<std::uint64_t> ids = RegistrarReimportacao();
+    struct Fim {
+      std::vector<std::uint64_t>& ids;
+      ~Fim() {
+        for (auto id : ids) pl::nUnRegisterClass(id);
+        pl::SetarValorExternalVar("gCodigoEmpresa", "");
+        pl::ConfigSaida().Pasta = ".";
+      }
+    } fim{ids};
+    staffdesk::LiberarSingletonListaImportacao();
+    pl::TnWizardControl controle;
+    for (auto [k, v] : {std::pair{"pCodigoEmpresa", "1"}, std::pair{"pEventos", "2200"},
+                        std::pair{"pOpcaoImportacao", c.opcao}, std::pair{"pDiretorio", "/nao/usada/"}})
+      controle.SetValor(k, pl::Variant(std::string(v)));
+    if (tela_) pl::DestruirDMDefinitivo(tela_);
+    auto& t = Tela();
+    t.SetControl(&controle);
+    t.Show();
+    ASSERT_EQ(t.Linhas().RecordCount(), 2);
+    EXPECT_EQ(t.NaoProcessados(), 2);
+    auto& ds = t.Linhas();
+    for (ds.First(); !ds.Eof(); ds.Next())
+      if (ds.FieldByName("IDEVENTO")->AsString() == "A1") {
+        ds.Edit();
+        ds.FieldByName("CODIGOCARGO")->SetAsInteger(5);
+        ds.Post();
+      }
+    t.ActSalvarTodosExecute();
+    t.SetControl(nullptr);
+    EXPECT_EQ(Texto("SELECT MIN(IMPORTADOADMISSAO) || MAX(IMPORTADOADMISSAO) FROM DOWNLOADXMLESOCIAL"), c.marcas);
+    EXPECT_EQ(t.Pendentes(), c.pendentes);
+    EXPECT_EQ(t.Sucesso(), 2 - c.pendentes);
+    EXPECT_EQ(t.NaoProcessados(), 0);
+    EXPECT_EQ(t.GetForm().Label("Manutencao")->Caption, std::to_string(c.pendentes));
+    for (ds.First(); !ds.Eof(); ds.Next())
+      if (ds.FieldByName("IDEVENTO")->AsString() == "A1") {
+        EXPECT_EQ(ds.FieldByName("DESCRCARGO")->AsString(), "Vendedor");
+      }
+    // The archive of the failed file is what "Salvar Todos" returns.
+    EXPECT_EQ(!t.ArquivoRetornoSalvarTodos().empty(), c.pendentes > 0);
+    if (c.pendentes > 0) {
+      EXPECT_EQ(t.ArquivoRetornoSalvarTodos(), (saida / "ErrosImportacao.zip").string());
+      EXPECT_TRUE(fs::exists(saida / "ErrosImportacao.zip"));
+    }
+    EXPECT_EQ(staffdesk::nMoxSingletonDownloadArquivosXMLImportacaoAtual(), nullptr);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, PersAdmissaoImpXML, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, PersAdmissaoImpXML, ::testing::Values(pl::TTipoCon::PostgreSQL));
 
 }  // namespace

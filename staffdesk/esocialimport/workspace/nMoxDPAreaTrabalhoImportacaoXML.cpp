@@ -194,21 +194,12 @@ struct TnRegistroMenuImportacaoXML {
 
 // Substituto: the screens and data modules that the menu and the wizards name
 // and that other modules of the suite, or later work of this import, register
-// (download centre, execution log, unattended import, review, relation and
-// persistence steps, admission steps, revert and query wizards). Each records
-// its call until its own class is registered.
+// (download centre, execution log, relation data modules, termination
+// persistence). Each records its call until its own class is registered.
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialConfig);
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialControle);
 PL_REGISTER_STANDIN(TnMoxDPExecutaDownloadXmlEsocial);
 PL_REGISTER_STANDIN(TnMoxDMLogExecImportacaoXML);
-PL_REGISTER_STANDIN(TnMoxDPExecutaImportacaoXmlEsocial);
-PL_REGISTER_STANDIN(TnMoxDPWizardReverterPersistenciaImportXML);
-PL_REGISTER_STANDIN(TnMoxDPWizardConsultaImportXML);
-PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLDesligamento);
-PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLRemuneracao);
-PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLPagamentos);
-PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXMLFechamento);
-PL_REGISTER_STANDIN(TnmoxDMImpXmlCargoRelac);
 PL_REGISTER_STANDIN(TnMoxDMImpXMLEscalaRelac);
 PL_REGISTER_STANDIN(TnMoxDMImpXMLSindicatoRelac);
 PL_REGISTER_STANDIN(TnMoxDMImpXMLSituacaoRelac);
@@ -216,7 +207,3 @@ PL_REGISTER_STANDIN(TnMoxDMIMPXMLRespExameRelac);
 PL_REGISTER_STANDIN(TnmoxDmImpXMLRubricaRelac);
 PL_REGISTER_STANDIN(TnMoxDMImpXMLCausaDemissaoRelac);
 PL_REGISTER_STANDIN(TnMoxDPPersistenciaDesligamentosImpXML);
-PL_REGISTER_STANDIN(TnMoxDPPersistenciaCatImpXML);
-PL_REGISTER_STANDIN(TnMoxDPPersistenciaRemuneracaoImpXML);
-PL_REGISTER_STANDIN(TnMoxDPPersistenciaFechamentoImpXML);
-PL_REGISTER_STANDIN(TnMoxDPRegImportacaoeSocialXMLAdmissao);

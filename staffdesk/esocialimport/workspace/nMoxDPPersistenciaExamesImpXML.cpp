@@ -28,6 +28,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/esocialimport/engine/nMoxNaoPeriodicosUtil.h"
+#include "staffdesk/esocialimport/persistence/nMoxRegrasCatImpXML.h"
 #include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaHistoricoImpXML.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
 
@@ -275,19 +276,10 @@ class TnMoxDPPersistenciaExamesImpXML : public pl::TnDMDovodOrozacxGrid, public 
       campo.SetAsInteger(0);
   }
 
-  // The examining doctor, added to the clinical staff when missing.
-  // Substituto: the clinical-staff module in import mode (TnMoxDMCorpoClinico).
+  // The examining doctor, added to the clinical staff (its module in import
+  // mode) when missing.
   int Medico() {
-    auto ds = pl::ExecutarSQL("SELECT CODIGOCORPOCLINICO FROM CORPOCLINICO WHERE INSCRICAOORGAOCLASSE = :I ORDER BY "
-                              "CODIGOCORPOCLINICO",
-                              pl::Variant(Texto("NRCRM")));
-    if (!ds->Eof() && ds->Fields(0)->AsInteger() > 0) return ds->Fields(0)->AsInteger();
-    auto max = pl::ExecutarSQL("SELECT MAX(CODIGOCORPOCLINICO) FROM CORPOCLINICO");
-    const int codigo = (max->Eof() || max->Fields(0)->IsNull() ? 0 : max->Fields(0)->AsInteger()) + 1;
-    pl::ExecutarSQLDireto("INSERT INTO CORPOCLINICO (CODIGOCORPOCLINICO, NOME, ORGAOCLASSE, INSCRICAOORGAOCLASSE, "
-                          "UFORGAOCLASSE) VALUES (:C, :N, 1, :I, :U)",
-                          pl::Variant(Valores{codigo, Texto("NMMED"), Texto("NRCRM"), Texto("UFCRM")}));
-    return codigo;
+    return TnMoxRegrasCatImpXML::PegarCodigoCorpoClinico(Texto("NRCRM"), Texto("NMMED"), 1, Texto("UFCRM"));
   }
 
   // Substituto: the exam module in import mode (TnMoxDMFuncExameMed); it

@@ -1,12 +1,16 @@
 #include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaImpXMLAdmissao.h"
 
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Dicionario.h"
 #include "platform/screens/Grade.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialCargo.h"
@@ -28,7 +32,26 @@ pl::TDateTime DataDoTexto(const std::string& s) {
 
 std::string TextoDaData(pl::TDateTime d) { return d > 0 ? pl::DateToStr(d) : std::string(); }
 
+const pl::ParamItemDef kForm[] = {
+    {.Alias = "pCPF", .Caption = "CPF", .Mask = "999.999.999-99", .Tipo = pl::TnTipoValor::Texto},
+};
+
+// The grid's look-ups of one key column: code column, table, key, description.
+struct TnLookupAdmissao {
+  const char* Coluna;
+  const char* Tabela;
+  const char* Chave;
+  const char* Descricao;
+};
+constexpr TnLookupAdmissao kLookups[] = {
+    {"CODIGOCARGO", "CARGO", "CODIGOCARGO", "DESCRCARGO"},
+    {"ESCALA", "ESCALA", "CODIGOESCALA", "DESCRESCALA"},
+    {"SINDICATO", "SINDICATO", "CODIGOSIND", "NOMESIND"},
+};
+
 }  // namespace
+
+std::span<const pl::ParamItemDef> TnMoxDPPersistenciaImpXMLAdmissao::FormParams() const { return kForm; }
 
 void TnMoxDPPersistenciaImpXMLAdmissao::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
                                                           const pl::TnNotifyEvent& e) {
@@ -36,6 +59,11 @@ void TnMoxDPPersistenciaImpXMLAdmissao::GerarPrincAction(const pl::TnClassInfo& 
   a.Category = "00 Áreas de Trabalho\\07 Importação XML eSocial";
   a.SetCaption("Persistência Importação XML Admissão");
   a.MenuIndex = 15;
+  // The host's switches of this action: offered over HTTP (the cloud page),
+  // without rights control of its own.
+  a.CriarHTTP = true;
+  a.SetControlaDireito(false);
+  a.IgnorarAbreFecha = false;
 }
 
 void TnMoxDPPersistenciaImpXMLAdmissao::DataModuleCreate() {
@@ -74,10 +102,47 @@ void TnMoxDPPersistenciaImpXMLAdmissao::DataModuleCreate() {
       {"PARAMETROS", pl::ftString, 999, ""},
   };
   for (const C& c : colunas) nClientDataSetAdmissao.AddField(c.nome, c.tipo, c.tamanho);
+  nClientDataSetAdmissaoBeforeOpen();
   nClientDataSetAdmissao.CreateDataSet();
   nClientDataSetAdmissao.SetIndexFieldNames("DATAADMISSAO");
+  pl::Dicionario(nClientDataSetAdmissao);
   for (const C& c : colunas)
     if (*c.rotulo) nClientDataSetAdmissao.FieldByName(c.nome)->DisplayLabel = c.rotulo;
+}
+
+void TnMoxDPPersistenciaImpXMLAdmissao::nClientDataSetAdmissaoBeforeOpen() {
+  // The description of each look-up column, after the grid's own columns.
+  for (const TnLookupAdmissao& l : kLookups) nClientDataSetAdmissao.AddField(l.Descricao, pl::ftString, 100);
+}
+
+void TnMoxDPPersistenciaImpXMLAdmissao::PreencherDescricoes() {
+  auto& ds = nClientDataSetAdmissao;
+  for (const TnLookupAdmissao& l : kLookups) {
+    const pl::TField* codigo = ds.FieldByName(l.Coluna);
+    pl::Variant descricao = pl::Variant::Null();
+    if (!codigo->IsNull()) {
+      auto r = pl::ExecutarSQL(std::string("SELECT ") + l.Descricao + " FROM " + l.Tabela + " WHERE " + l.Chave +
+                                   " = :C",
+                               pl::Variant(codigo->AsInteger()));
+      if (!r->IsEmpty()) descricao = r->Fields(0)->AsVariant();
+    }
+    ds.FieldByName(l.Descricao)->SetValue(descricao);
+  }
+}
+
+void TnMoxDPPersistenciaImpXMLAdmissao::AtualizarCards() {
+  auto& ds = nClientDataSetAdmissao;
+  const bool filtrado = ds.Filtered();
+  ds.SetFiltered(false);
+  FCards[0] = FCards[1] = FCards[2] = 0;
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    const int s = ds.FieldByName("STATUS")->AsInteger();
+    if (s >= 0 && s <= 2) ++FCards[s];
+  }
+  ds.SetFiltered(filtrado);
+  const char* nomes[] = {"NaoProcessados", "Manutencao", "Sucesso"};
+  for (int i = 0; i < 3; ++i)
+    if (auto* l = GetForm().Label(nomes[i])) l->Caption = std::to_string(FCards[i]);
 }
 
 void TnMoxDPPersistenciaImpXMLAdmissao::DepoisConfigurar(pl::TnFrmVisual& form) {
@@ -91,6 +156,9 @@ void TnMoxDPPersistenciaImpXMLAdmissao::DepoisConfigurar(pl::TnFrmVisual& form) 
       "CODIGOEMPRESA;STATUS;IDEVENTO;CPFFUNC;NOMEFUNC;MATRICULA;DATAADMISSAO;ERROPERSISTIR;NOMEARQUIVO");
   form.CriarToolButton("ActSalvarProcesso", "Salvar", -1, [this] { ActSalvarProcessoExecute(); });
   form.CriarToolButton("ActSalvarTodos", "Salvar Todos", -1, [this] { ActSalvarTodosExecute(); });
+  // The cards "Não Processados", "Pendentes" and "Sucesso": rows by status.
+  for (const char* card : {"NaoProcessados", "Manutencao", "Sucesso"}) form.CriarLabel(card, "0");
+  for (const char* acao : {"ActNaoProcessados", "ActManutencao", "ActSucesso"}) form.CriarToolButton(acao, "", -1);
 }
 
 void TnMoxDPPersistenciaImpXMLAdmissao::SetControl(pl::IWizardControl* controle) {
@@ -130,7 +198,12 @@ void TnMoxDPPersistenciaImpXMLAdmissao::ExecutarImportacao() {
       .SetOpcaoImportacao(FOpcaoImportacao)
       .SetMsgTreeLista(GetMsgTreeLista())
       .SetAreaTrabalhoImportacao(FAreaTrabalhoImportacao);
+  FPacotesLidos.clear();
   fachada->ExecutaLeituraXML();
+  // Releasing the facade frees the download singleton: keep its packages.
+  if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual())
+    for (const auto& p : d->PacotesBaixados())
+      if (p.first == FCodigoEmpresa) FPacotesLidos.push_back(p);
 }
 
 std::string TnMoxDPPersistenciaImpXMLAdmissao::ParametrosJSON() const {
@@ -190,6 +263,7 @@ void TnMoxDPPersistenciaImpXMLAdmissao::CarregarAdmissoes() {
     set("PARAMETROS", parametros);
     nClientDataSetAdmissao.Post();
   }
+  AtualizarCards();
   if (!filtroCpf.empty() && FFiltroDataIniAdmissao <= 0 && FFiltroDataFimAdmissao <= 0 &&
       nClientDataSetAdmissao.RecordCount() == 0) {
     pl::TnAviso avisos(GetMsgTreeLista());
@@ -229,6 +303,9 @@ bool TnMoxDPPersistenciaImpXMLAdmissao::AplicarManutencao() {
   }
   inteiro("MUNICIPIONASCIMENTO", a.CodigoMunicipioNascimento);
   inteiro("SINDICATO", a.CodigoSindicato);
+  ds.Edit();
+  PreencherDescricoes();
+  ds.Post();
   return copiou;
 }
 
@@ -242,11 +319,17 @@ void TnMoxDPPersistenciaImpXMLAdmissao::AtualizarStatus(int status, const std::s
 void TnMoxDPPersistenciaImpXMLAdmissao::SalvarRegistros(bool todos) {
   auto& ds = nClientDataSetAdmissao;
   struct Fim {
+    TnMoxDPPersistenciaImpXMLAdmissao& t;
     ~Fim() {
       TnMoxSingletonCargos::Release();
       if (nMoxSingletonDownloadArquivosXMLImportacaoAtual()) LiberarSingletonDownloadArquivosXMLImportacao();
+      try {
+        t.AtualizarCards();
+      } catch (...) {
+      }
     }
-  } fim;
+  } fim{*this};
+  FArquivoRetorno.clear();
   ds.SetFiltered(false);
   if (ds.RecordCount() == 0) return;
   ds.First();
@@ -274,11 +357,22 @@ void TnMoxDPPersistenciaImpXMLAdmissao::SalvarRegistros(bool todos) {
     d->CompactarArquivosXMLErro();
     FDiretorioArquivosComErroZIP = d->DiretorioArquivoErroZip();
     d->Clear();
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!FDiretorioArquivosComErroZIP.empty() && fs::is_regular_file(FDiretorioArquivosComErroZIP, ec)) {
+      // "Salvar Todos" hands the archive back: a copy in the run's output folder.
+      const fs::path destino = fs::path(pl::ConfigSaida().Pasta) / "ErrosImportacao.zip";
+      fs::create_directories(destino.parent_path(), ec);
+      fs::copy_file(FDiretorioArquivosComErroZIP, destino, fs::copy_options::overwrite_existing);
+      FArquivoRetorno = destino.string();
+      pl::AnotarArquivoGravado(FArquivoRetorno);
+    }
   } else if (FOpcaoImportacao == "0") {
-    // Every record saved: the company's downloaded packages are imported.
-    auto& d = nMoxSingletonDownloadArquivosXMLImportacao();
-    d.TipoImportacao = tiImportacaoXMLAdmissao;
-    d.AtualizaRegistroTabelaDownload(FCodigoEmpresa);
+    // The company's downloaded packages count as imported once every
+    // admission read from them is saved; rows left unsaved keep them pending.
+    bool todosSalvos = true;
+    for (ds.First(); !ds.Eof() && todosSalvos; ds.Next()) todosSalvos = ds.FieldByName("STATUS")->AsInteger() == 2;
+    if (todosSalvos) MarcarPacotesImportados(tiImportacaoXMLAdmissao, FPacotesLidos);
   }
 }
 

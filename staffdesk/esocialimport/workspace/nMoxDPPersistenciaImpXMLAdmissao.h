@@ -4,7 +4,10 @@
 // read, lets the clerk complete the payroll codes the XML cannot give and
 // saves each row as a pre-admission (status 0 not processed, 1 failed,
 // 2 saved).
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/data/ClientDataSet.h"
@@ -16,6 +19,7 @@ namespace staffdesk {
 class TnMoxDPPersistenciaImpXMLAdmissao : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {
  public:
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  std::span<const pl::ParamItemDef> FormParams() const override;
   void DataModuleCreate() override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
 
@@ -40,12 +44,23 @@ class TnMoxDPPersistenciaImpXMLAdmissao : public pl::TnDMDovodOrozacxGrid, publi
     FFiltroDataFimAdmissao = fim;
   }
   const std::string& DiretorioArquivosComErroZIP() const { return FDiretorioArquivosComErroZIP; }
+  // The file "Salvar Todos" hands back: the error archive copied into the
+  // run's output folder ("" when the last save left none).
+  const std::string& ArquivoRetornoSalvarTodos() const { return FArquivoRetorno; }
+  // The cards: rows by status (0 not processed, 1 pending, 2 saved).
+  int NaoProcessados() const { return FCards[0]; }
+  int Pendentes() const { return FCards[1]; }
+  int Sucesso() const { return FCards[2]; }
 
  private:
   void ExecutarImportacao();
   bool AplicarManutencao();
   void SalvarRegistros(bool todos);
   void AtualizarStatus(int status, const std::string& mensagem);
+  // The look-up descriptions and dictionary labels of the grid's columns.
+  void nClientDataSetAdmissaoBeforeOpen();
+  void PreencherDescricoes();
+  void AtualizarCards();
 
   pl::TnClientDataSet nClientDataSetAdmissao;
   pl::IWizardControl* FWizardControl = nullptr;
@@ -53,6 +68,10 @@ class TnMoxDPPersistenciaImpXMLAdmissao : public pl::TnDMDovodOrozacxGrid, publi
       FAreaTrabalhoImportacao;
   pl::TDateTime FFiltroDataIniAdmissao = 0, FFiltroDataFimAdmissao = 0;
   int FCodigoEmpresa = 0;
+  std::string FArquivoRetorno;
+  int FCards[3] = {0, 0, 0};
+  // The company's packages fetched by the last rerun of the import.
+  std::vector<std::pair<int, int>> FPacotesLidos;
 };
 
 }  // namespace staffdesk

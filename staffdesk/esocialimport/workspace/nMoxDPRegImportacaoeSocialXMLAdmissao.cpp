@@ -7,8 +7,10 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
-#include "platform/ui/Dialogos.h"
 #include "platform/core/StrUtils.h"
+#include "platform/screens/Dicionario.h"
+#include "platform/screens/Substitutos.h"
+#include "platform/ui/Progresso.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Aviso.h"
@@ -17,6 +19,7 @@
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialCargo.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
+#include "staffdesk/esocialimport/workspace/nMoxDPManutImportacaoeSocialXMLAdmissao.h"
 
 namespace staffdesk {
 
@@ -30,36 +33,50 @@ pl::TDateTime DataDoTexto(const pl::Variant& v) {
   return pl::TryStrToDateTime(pl::Trim(pl::VarToStr(v)), d) ? d : 0;
 }
 
+struct TnColunaAdmissao {
+  const char* nome;
+  pl::TFieldType tipo;
+  int tamanho;
+  const char* rotulo;
+};
+const TnColunaAdmissao kColunas[] = {
+    {"SELECIONADO", pl::ftSmallint, 0, " "},      {"CODIGOEMPRESA", pl::ftInteger, 0, ""},
+    {"CODIGOFUNCCONTR", pl::ftInteger, 0, ""},    {"STATUS", pl::ftSmallint, 0, "Status"},
+    {"IDEVENTO", pl::ftString, 100, ""},          {"CPFFUNC", pl::ftString, 14, "CPF"},
+    {"MATRICULA", pl::ftString, 30, "Matrícula"}, {"NOMEFUNC", pl::ftString, 100, "Nome"},
+    {"DATAADMISSAO", pl::ftDate, 0, "Data de Admissão"}, {"ERROPERSISTIR", pl::ftString, 2000, ""},
+    {"NOMEARQUIVO", pl::ftString, 255, "Arquivo"}, {"DIRETORIO", pl::ftString, 1000, ""},
+    {"CARGO", pl::ftInteger, 0, ""},              {"ESCALA", pl::ftSmallint, 0, ""},
+    {"LOCALCONTABIL", pl::ftSmallint, 0, ""},     {"FILIAL", pl::ftSmallint, 0, "Filial"},
+    {"SINDICATO", pl::ftSmallint, 0, ""},         {"MUNICIPIONASCIMENTO", pl::ftSmallint, 0, ""},
+    {"NACIONALIDADE", pl::ftSmallint, 0, ""},     {"ESTADONASCIMENTO", pl::ftString, 2, ""},
+    {"ORGANOGRAMA", pl::ftString, 30, "Organograma"}, {"CLASSIFORGAN", pl::ftString, 100, "Classificação / Descrição"},
+    {"RAZAOSOCIAL", pl::ftString, 100, "Razão Social"},
+};
+
 }  // namespace
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                              const pl::TnNotifyEvent& e) {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = "01 Cadastros";
+  a.SetCaption("");
+  a.SetControlaDireito(false);
+}
 
 void TnMoxDPRegImportacaoeSocialXMLAdmissao::DataModuleCreate() {
   pl::TnDMDovodOrozacxGrid::DataModuleCreate();
   SetNaoCriarTrans(true);
   nClientDataSet.SetName("nClientDataSet");
-  struct C {
-    const char* nome;
-    pl::TFieldType tipo;
-    int tamanho;
-    const char* rotulo;
-  };
-  const C colunas[] = {
-      {"SELECIONADO", pl::ftSmallint, 0, " "},      {"CODIGOEMPRESA", pl::ftInteger, 0, ""},
-      {"CODIGOFUNCCONTR", pl::ftInteger, 0, ""},    {"STATUS", pl::ftSmallint, 0, "Status"},
-      {"IDEVENTO", pl::ftString, 100, ""},          {"CPFFUNC", pl::ftString, 14, "CPF"},
-      {"MATRICULA", pl::ftString, 30, "Matrícula"}, {"NOMEFUNC", pl::ftString, 100, "Nome"},
-      {"DATAADMISSAO", pl::ftDate, 0, "Data de Admissão"}, {"ERROPERSISTIR", pl::ftString, 2000, ""},
-      {"NOMEARQUIVO", pl::ftString, 255, "Arquivo"}, {"DIRETORIO", pl::ftString, 1000, ""},
-      {"CARGO", pl::ftInteger, 0, ""},              {"ESCALA", pl::ftSmallint, 0, ""},
-      {"LOCALCONTABIL", pl::ftSmallint, 0, ""},     {"FILIAL", pl::ftSmallint, 0, "Filial"},
-      {"SINDICATO", pl::ftSmallint, 0, ""},         {"MUNICIPIONASCIMENTO", pl::ftSmallint, 0, ""},
-      {"NACIONALIDADE", pl::ftSmallint, 0, ""},     {"ESTADONASCIMENTO", pl::ftString, 2, ""},
-      {"ORGANOGRAMA", pl::ftString, 30, "Organograma"}, {"CLASSIFORGAN", pl::ftString, 100, "Classificação / Descrição"},
-      {"RAZAOSOCIAL", pl::ftString, 100, "Razão Social"},
-  };
-  for (const C& c : colunas) nClientDataSet.AddField(c.nome, c.tipo, c.tamanho);
+  for (const TnColunaAdmissao& c : kColunas) nClientDataSet.AddField(c.nome, c.tipo, c.tamanho);
   nClientDataSet.CreateDataSet();
   nClientDataSet.SetIndexFieldNames("DATAADMISSAO");
-  for (const C& c : colunas)
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::AntesConfigurar(pl::TnFrmVisual& form) {
+  pl::TnDMDovodOrozacxGrid::AntesConfigurar(form);
+  pl::Dicionario(nClientDataSet);
+  for (const TnColunaAdmissao& c : kColunas)
     if (*c.rotulo) nClientDataSet.FieldByName(c.nome)->DisplayLabel = c.rotulo;
 }
 
@@ -78,6 +95,12 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::DepoisConfigurar(pl::TnFrmVisual& f
   form.CriarToolButton("NaoProcessados", "Não Processados", -1, [this] { FiltrarPorStatus(0); });
   form.CriarToolButton("Manutencao", "Manutenção", -1, [this] { FiltrarPorStatus(1); });
   form.CriarToolButton("Sucesso", "Sucesso", -1, [this] { FiltrarPorStatus(2); });
+  form.CriarToolButton("ActDownloadErros", "Baixar XMLs com Erros", -1, [this] { ActDownloadErrosExecute(); })
+      .Visible = false;
+  form.CriarToolButton("ActAbrirAdmissao", "Visualizar Admissão", -1, [this] { ActAbrirAdmissaoExecute(); })
+      .Visible = false;
+  form.CriarToolButton("ActionExecutar", "Executar", -1, [] {});
+  for (const char* card : {"NaoProcessados", "Manutencao", "Sucesso"}) form.CriarLabel(card, "0");
 }
 
 void TnMoxDPRegImportacaoeSocialXMLAdmissao::SetControl(pl::IWizardControl* controle) {
@@ -99,6 +122,7 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::Show() {
 
 void TnMoxDPRegImportacaoeSocialXMLAdmissao::Executar() {
   pl::TnDMDovodOrozacxGrid::Executar();
+  if (auto* b = GetForm().Botao("ActDownloadErros")) b->Visible = false;
   LimparMsgTreeLista();
   nClientDataSet.SetFiltered(false);
   nClientDataSet.EmptyDataSet();
@@ -131,12 +155,25 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::Executar() {
   }
   FNaoProcessados = nClientDataSet.RecordCount();
   FManutencao = FSucesso = 0;
+  AtualizarCards();
   FiltrarPorStatus(0);
+  // The packages of this read, when it came from the download centre.
+  FPacotesLidos.clear();
+  if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual())
+    if (d->TipoImportacao == tiImportacaoXMLAdmissao) FPacotesLidos = d->PacotesBaixados();
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::AtualizarCards() {
+  const std::pair<const char*, int> cards[] = {
+      {"NaoProcessados", FNaoProcessados}, {"Manutencao", FManutencao}, {"Sucesso", FSucesso}};
+  for (const auto& [nome, valor] : cards)
+    if (auto* l = GetForm().Label(nome)) l->Caption = std::to_string(valor);
 }
 
 void TnMoxDPRegImportacaoeSocialXMLAdmissao::FiltrarPorStatus(int status) {
   nClientDataSet.SetFilter("STATUS=" + std::to_string(status));
   nClientDataSet.SetFiltered(true);
+  if (auto* b = GetForm().Botao("ActAbrirAdmissao")) b->Visible = status == 1;
 }
 
 void TnMoxDPRegImportacaoeSocialXMLAdmissao::AtualizarContadores() {
@@ -148,6 +185,7 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::AtualizarContadores() {
     if (s == 2) ++FSucesso;
   }
   FNaoProcessados = nClientDataSet.RecordCount() - FManutencao - FSucesso;
+  AtualizarCards();
   nClientDataSet.SetFiltered(true);
 }
 
@@ -167,7 +205,42 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActionTelaManutencaoExecute() {
     pl::nMessageDlg("Nenhum registro selecionado.", pl::mtWarning, {"OK"});
     return;
   }
-  throw pl::Exception("TnMoxDPRegImportacaoeSocialXMLAdmissao.ActionTelaManutencao: não disponível ainda");
+  pl::TnComponent* c = pl::CriarDMNovo("TnMoxDPManutImportacaoeSocialXMLAdmissao");
+  struct Destruir {
+    pl::TnComponent*& c;
+    ~Destruir() {
+      if (c) pl::DestruirDMDefinitivo(c);
+    }
+  } destruir{c};
+  auto* manutencao = dynamic_cast<TnMoxDPManutImportacaoeSocialXMLAdmissao*>(c);
+  if (!manutencao)
+    throw pl::Exception("A classe \"TnMoxDPManutImportacaoeSocialXMLAdmissao\" não é do tipo esperado.");
+  manutencao->CriarForm();
+  manutencao->LimparParamsINI();
+  manutencao->SetDataSet(&nClientDataSet);
+  if (MostrarManutencao) MostrarManutencao(*manutencao);
+  else manutencao->ShowModal();
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActAbrirAdmissaoExecute() {
+  if (nClientDataSet.IsEmpty()) return;
+  pl::TnComponent* c = pl::CriarDMNovo("TnMoxDPWizardAdmissao");
+  struct Destruir {
+    pl::TnComponent*& c;
+    ~Destruir() {
+      if (c) pl::DestruirDMDefinitivo(c);
+    }
+  } destruir{c};
+  auto* wizard = dynamic_cast<pl::TnDMDovodOroza*>(c);
+  if (!wizard) throw pl::Exception("A classe \"TnMoxDPWizardAdmissao\" não é do tipo esperado.");
+  auto texto = [&](const char* campo) {
+    const pl::TField* f = nClientDataSet.FieldByName(campo);
+    return f->IsNull() ? std::string() : f->AsString();
+  };
+  wizard->SetControlValues("PCODIGOEMPRESA", texto("CODIGOEMPRESA"));
+  wizard->SetControlValues("PCODIGOFUNCCONTR", texto("CODIGOFUNCCONTR"));
+  wizard->SetMsgTreeLista(GetMsgTreeLista());
+  wizard->Executar();
 }
 
 void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActionGravarExecute() {
@@ -180,12 +253,23 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActionGravarExecute() {
       nMoxSingletonListaImportacao().SetAvisos(nullptr);
     }
   } fim;
+  int selecionados = 0;
   nClientDataSet.SetFiltered(false);
+  for (nClientDataSet.First(); !nClientDataSet.Eof(); nClientDataSet.Next())
+    if (nClientDataSet.FieldByName("SELECIONADO")->AsInteger() == 1) ++selecionados;
+  std::unique_ptr<pl::TnFraProgresso> progresso = pl::CriarProgresso(this);
+  progresso->ConfigurarProgressoTotal(selecionados, "Gravando Dados...");
+  progresso->Mostrar();
+  struct Esconder {
+    pl::TnFraProgresso& p;
+    ~Esconder() { p.Esconder(); }
+  } esconder{*progresso};
   nMoxSingletonListaImportacao().SetAvisos(&avisos);
   LimparMsgTreeLista();
   for (nClientDataSet.First(); !nClientDataSet.Eof(); nClientDataSet.Next()) {
     if (nClientDataSet.FieldByName("SELECIONADO")->AsInteger() != 1) continue;
     algum = true;
+    progresso->IncProgressoTotal();
     TnMoxImportacaoESocialAdmissao& a =
         nMoxSingletonListaImportacao().Items(nClientDataSet.FieldByName("IDEVENTO")->AsString());
     if (!nClientDataSet.FieldByName("ORGANOGRAMA")->IsNull())
@@ -195,6 +279,8 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActionGravarExecute() {
     nClientDataSet.FieldByName("STATUS")->SetAsInteger(ok ? 2 : 1);
     nClientDataSet.FieldByName("ERROPERSISTIR")->SetAsString(ok ? std::string() : a.MensagemErro);
     nClientDataSet.FieldByName("SELECIONADO")->SetAsInteger(0);
+    // The pre-admission's contract, for "Visualizar Admissão".
+    if (ok) nClientDataSet.FieldByName("CODIGOFUNCCONTR")->SetAsInteger(a.CodigoFuncContr());
     nClientDataSet.Post();
     if (ok && !pl::EhCloud()) {
       const std::string dir = nClientDataSet.FieldByName("DIRETORIO")->AsString();
@@ -208,14 +294,34 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActionGravarExecute() {
   }
   avisos.Listar();
   AtualizarContadores();
-  (void)algum;
+  // Jobs the import created are offered by the open job look-ups (those of
+  // the registration plug-in; without it no look-up is open).
+  if (algum && pl::ClasseRegistrada("TnMoxDCCargo")) {
+    pl::TnComponent* cargos = pl::CriarDM("TnMoxDCCargo");
+    struct Destruir {
+      pl::TnComponent*& c;
+      ~Destruir() {
+        if (c) pl::DestruirDMDefinitivo(c);
+      }
+    } destruir{cargos};
+    pl::AtualizarDM("TnMoxDCCargo", "", 0);
+  }
+  // The read's packages count as imported once every admission it listed is
+  // a pre-admission: a package with admissions still to persist stays pending.
+  const bool todosPersistidos = FSucesso > 0 && FNaoProcessados == 0 && FManutencao == 0;
+  if (todosPersistidos && !FPacotesLidos.empty()) {
+    MarcarPacotesImportados(tiImportacaoXMLAdmissao, FPacotesLidos);
+    FPacotesLidos.clear();
+  }
   if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual()) {
     d->CompactarArquivosXMLErro();
     FDiretorioArquivosComErroZip = d->DiretorioArquivoErroZip();
-    d->Clear();
+    d->ExcluirArquivosTemporarios();
     std::error_code ec;
-    if (!pl::EhCloud() && !FDiretorioArquivosComErroZip.empty() &&
-        std::filesystem::exists(FDiretorioArquivosComErroZip, ec) &&
+    const bool arquivo = !pl::EhCloud() && !FDiretorioArquivosComErroZip.empty() &&
+                         std::filesystem::exists(FDiretorioArquivosComErroZip, ec);
+    if (auto* b = GetForm().Botao("ActDownloadErros")) b->Visible = arquivo;
+    if (arquivo &&
         pl::nMessageDlg("Ocorreram erros durante a importação. Deseja realizar o download dos XMLs com erro?",
                         pl::mtConfirmation, {"Sim", "Não"}) == 0)
       ActDownloadErrosExecute();
@@ -243,5 +349,13 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActDownloadErrosExecute() {
 }
 
 PL_REGISTER_CLASS(TnMoxDPRegImportacaoeSocialXMLAdmissao);
+
+}  // namespace staffdesk
+
+// Substituto: the payroll's admission wizard ("Visualizar Admissão"), which
+// another module of the suite registers; it records its call until then.
+PL_REGISTER_STANDIN(TnMoxDPWizardAdmissao);
+
+namespace staffdesk {
 
 }  // namespace staffdesk

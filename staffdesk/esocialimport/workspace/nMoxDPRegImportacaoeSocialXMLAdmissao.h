@@ -2,7 +2,10 @@
 // The "Registros" step of the admission import wizard: the admissions read
 // in step 1, with their status (0 not processed, 1 failed, 2 persisted);
 // "Gravar" persists the selected ones as pre-admissions.
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/Variantes.h"
@@ -10,9 +13,15 @@
 
 namespace staffdesk {
 
+class TnMoxDPManutImportacaoeSocialXMLAdmissao;
+
 class TnMoxDPRegImportacaoeSocialXMLAdmissao : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {
  public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  static std::string PegarVerificaSelecao() { return ""; }
+
   void DataModuleCreate() override;
+  void AntesConfigurar(pl::TnFrmVisual& form) override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
   void Executar() override;
 
@@ -24,6 +33,11 @@ class TnMoxDPRegImportacaoeSocialXMLAdmissao : public pl::TnDMDovodOrozacxGrid, 
   void ActionTelaManutencaoExecute();
   // Saves the error archive of the last persistence into a chosen folder.
   void ActDownloadErrosExecute();
+  // Opens the payroll's admission wizard over the current row.
+  void ActAbrirAdmissaoExecute();
+  // Shows the maintenance screen over the selected rows; its ShowModal
+  // unless replaced.
+  std::function<void(TnMoxDPManutImportacaoeSocialXMLAdmissao&)> MostrarManutencao;
   // The cards: rows by status, with status 0 showing the rest.
   int NaoProcessados() const { return FNaoProcessados; }
   int Manutencao() const { return FManutencao; }
@@ -40,12 +54,16 @@ class TnMoxDPRegImportacaoeSocialXMLAdmissao : public pl::TnDMDovodOrozacxGrid, 
 
  private:
   void AtualizarContadores();
+  void AtualizarCards();
 
   pl::TnClientDataSet nClientDataSet;
   pl::IWizardControl* FWizardControl = nullptr;
   std::string FDiretorioXML, FDiretorioArquivosComErroZip, FFiltroCPF;
   pl::TDateTime FFiltroDataIniAdmissao = 0, FFiltroDataFimAdmissao = 0;
   int FNaoProcessados = 0, FManutencao = 0, FSucesso = 0;
+  // The packages the read fetched from the download centre (company,
+  // period), marked imported once every listed admission is persisted.
+  std::vector<std::pair<int, int>> FPacotesLidos;
 };
 
 }  // namespace staffdesk

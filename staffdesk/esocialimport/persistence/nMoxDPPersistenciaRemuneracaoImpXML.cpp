@@ -1,0 +1,418 @@
+// Persistence of the staged S-1200 remunerations: each ticked contract,
+// period and calculation type has its items of related rubrics posted as
+// calculated events of the calculation period of its competence (found or
+// created, the contract enrolled), the staged items marked 4 and the event
+// recorded as an S-1200 transaction. One database transaction per period.
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/brand/Feriados.h"
+#include "platform/brand/FormatDocumentos.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/Grade.h"
+#include "platform/screens/ParamItem.h"
+#include "platform/screens/Variantes.h"
+#include "platform/screens/Wizard.h"
+#include "platform/ui/Aviso.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/esocialimport/persistence/nMoxRegrasRemuneracaoImpXML.h"
+#include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
+#include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
+#include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacaoPersistencia.h"
+#include "wagebase/salarypayment/Moxomascevento.h"
+#include "wagebase/shared-rules/nMoxUtilLctoEvento.h"
+
+namespace staffdesk {
+
+namespace {
+
+int InteiroDe(const pl::TnClientDataSet& ds, const char* campo) {
+  const pl::TField* f = ds.FieldByName(campo);
+  return f->IsNull() ? 0 : pl::VarToIntDef(f->AsVariant(), 0);
+}
+
+std::string TextoDe(const pl::TnClientDataSet& ds, const char* campo) {
+  const pl::TField* f = ds.FieldByName(campo);
+  return f->IsNull() ? std::string() : f->AsString();
+}
+
+double Numero(const pl::TnClientDataSet& ds, const char* campo) {
+  const pl::TField* f = ds.FieldByName(campo);
+  return f->IsNull() ? 0.0 : f->AsFloat();
+}
+
+double Arredondar4(double v) { return std::round(v * 10000.0) / 10000.0; }
+
+enum { srNaoRelacionado = 1, srImportar = 2, srImportado = 4 };
+
+}  // namespace
+
+class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBase {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
+    pl::TnAction& a = pl::NovaAction(c, l, e);
+    a.Category = "08 Utilitários\\105 Saneamento e Adequações ao eSocial\\05 Portabilidade";
+    a.SetCaption("Persistência Remuneração");
+    a.SetControlaDireito(false);
+  }
+
+  std::span<const pl::ParamItemDef> FormParams() const override {
+    static const pl::ParamItemDef form[] = {
+        {.Alias = "pDiaPagtoDecimoIntegral", .Caption = "Dia Pagto. 13º Integral", .Dicionario = "SELECAODIA",
+         .Tipo = pl::TnTipoValor::Texto},
+        {.Alias = "pDiaPagtoDecimoAdiantamento", .Caption = "Dia Pagto. 13º Adiantamento", .Dicionario = "SELECAODIA",
+         .Tipo = pl::TnTipoValor::Texto},
+        {.Alias = "pDiaPagtoAdiantamentoSalario", .Caption = "Dia Pagto. Adiantamento Salário",
+         .Dicionario = "SELECAODIA", .Tipo = pl::TnTipoValor::Texto},
+        {.Alias = "pDiaPagtoPLR", .Caption = "Dia Pagto. PLR", .Dicionario = "SELECAODIA",
+         .Tipo = pl::TnTipoValor::Texto},
+        {.Alias = "pHoraCentesimal", .Caption = "Utiliza Hora Centesimal", .Dicionario = "DICSIMNAO"},
+    };
+    return form;
+  }
+
+  void Show() override {
+    SetControlValues("pHoraCentesimal", pl::PegarValorExternalVar("gHoraCent"));
+    Executar();
+  }
+
+  std::string PegarOrigem() const override {
+    return "Portabilidade Tabela: IMPXMLREMUNERACAO CODIGOEMPRESA= " + std::to_string(Inteiro("CODIGOEMPRESA")) +
+           "CODIGOFUNCCONTR= " + std::to_string(Inteiro("CODIGOFUNCCONTR"));
+  }
+
+ protected:
+  const char* NomeDataSet() const override { return "nClientDataSetRemuneracao"; }
+  const char* CaptionGrade() const override { return "Persistir Remuneracao"; }
+  const char* CamposChave() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR;PERAPUR;CODIGOTIPOCALC"; }
+  void CriarCampos(pl::TnClientDataSet& ds) override {
+    ds.AddField("CODIGOEMPRESA", pl::ftSmallint);
+    ds.AddField("CODIGOFUNCCONTR", pl::ftInteger);
+    ds.AddField("NOMEFUNC", pl::ftString, 70);
+    ds.AddField("PERAPUR", pl::ftString, 30);
+    ds.AddField("CODIGOTIPOCALC", pl::ftSmallint);
+    ds.AddField("ESOCIALVERSAO", pl::ftSmallint);
+    ds.AddField("NRRECIBO", pl::ftString, 23);
+  }
+  void ConfigurarGrade(pl::TnGradeTela& g) override {
+    const std::pair<const char*, const char*> rotulos[] = {
+        {"SELECIONADO", ""},         {"CODIGOEMPRESA", "Código Empresa"}, {"CODIGOFUNCCONTR", "Código Funcionário"},
+        {"NOMEFUNC", "Nome Funcionário"}, {"PERAPUR", "Período Apuração"}, {"CODIGOTIPOCALC", "Tipo Cálculo"},
+        {"STATUS", "Status"}};
+    for (const auto& [campo, rotulo] : rotulos) linhas_.FieldByName(campo)->DisplayLabel = rotulo;
+    g.SetColunasReadOnly("CODIGOEMPRESA;CODIGOFUNCCONTR;NOMEFUNC;PERAPUR;CODIGOTIPOCALC;STATUS");
+    g.SetColunasOcultas("ESOCIALVERSAO;NRRECIBO;SELECAO");
+  }
+  std::string NomeStatus(int status) const override {
+    switch (status) {
+      case srNaoRelacionado: return "Rubrica Não Relacionada/Importada";
+      case srImportar: return "Importar";
+      case srImportado: return "Importado";
+      default: return std::to_string(status);
+    }
+  }
+  void CarregarLinhas() override;
+  void AntesPersistir() override;
+  void DepoisPersistir() override {
+    porContrato_.clear();
+    grupos_.clear();
+    utils_.clear();
+  }
+  void PersistirItem() override;
+  std::string TextoFalha(const std::string& mensagem) const override {
+    return "Ocorreram problemas ao persistir os dados, Cód. Empresa: " + std::to_string(Inteiro("CODIGOEMPRESA")) +
+           " Cód. Funcionário: " + std::to_string(Inteiro("CODIGOFUNCCONTR")) +
+           " Período Apuração: " + pl::Trim(Texto("PERAPUR")) +
+           " Cód. Tipo Cálculo: " + std::to_string(Inteiro("CODIGOTIPOCALC")) + " Erro: " + mensagem;
+  }
+  pl::TneSocialEvento EventoTransacao() const override { return pl::TneSocialEvento::neS1200; }
+  std::int64_t GravarDadosTransacao(std::int64_t codigo) override;
+
+ private:
+  std::vector<TnItemRemuneracao> LerItens(const TnDiasPagtoRemuneracao& dias);
+  pl::TDateTime PegarDataPagamento(int empresa, pl::TDateTime compet, pl::TDateTime padrao);
+  double FormatarReferencia(TmoxOMascEvento& mascara, int contrato, int evento, double qtd);
+  static bool Passa(const TnItemRemuneracao& i) { return i.Evento > 0 && i.Status != 4; }
+
+  struct TCfg {
+    int tabFeriado = 0, prazo = 0;
+    bool adiantamento = false;
+  };
+
+  std::map<int, TCfg> cfg_;
+  std::map<int, TmoxOMascEvento> mascaras_;  // by company, for the run
+  std::map<TnChavePeriodoRemuneracao, std::vector<TnItemRemuneracao>> grupos_;
+  // The items to post of each row: period and contract.
+  std::map<std::pair<TnChavePeriodoRemuneracao, int>, std::vector<const TnItemRemuneracao*>> porContrato_;
+  // The posting object of each period, for the run.
+  std::map<TnChavePeriodoRemuneracao, std::unique_ptr<TnMoxUtilLctoEvento>> utils_;
+  // The company's contracts by the person's CPF, as BuscarContratosPorCPF
+  // lists them, read once per run.
+  std::map<std::string, std::string> contratosPorCpf_;
+  bool contratosLidos_ = false;
+  // The staged events' transactions recorded by committed rows of the run
+  // and by the row being written, and the failures seen when it began.
+  std::map<std::string, std::int64_t> transacoes_, pendentes_;
+  int falhasVistas_ = 0;
+  // The item whose new transaction is being written.
+  const TnItemRemuneracao* itemTransacao_ = nullptr;
+};
+
+void TnMoxDPPersistenciaRemuneracaoImpXML::CarregarLinhas() {
+  const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  auto ds = pl::ExecutarSQL(
+      "SELECT DISTINCT CODIGOEMPRESA, CODIGOFUNCCONTR, CPFFUNC, NOMEFUNC, PERAPUR, TIPOCALCULO, STATUSINFOPERAPUR, "
+      "EVENTONAORELACIONADO, ESOCIALVERSAO, NRRECIBO, DTPGTO FROM (" +
+          SelectItensRemuneracao() +
+          ") REMUN ORDER BY CODIGOEMPRESA, PERAPUR, TIPOCALCULO, DTPGTO, CODIGOFUNCCONTR, EVENTONAORELACIONADO DESC",
+      pl::Variant(empresa));
+  int ultContrato = 0, ultTipo = 0;
+  std::string ultPeriodo;
+  for (; !ds->Eof(); ds->Next()) {
+    const int contrato = InteiroDe(*ds, "CODIGOFUNCCONTR");
+    const int tipo = pl::StrToIntDef(TextoDe(*ds, "TIPOCALCULO"), 0);
+    const std::string periodo = TextoDe(*ds, "PERAPUR");
+    if (contrato == ultContrato && tipo == ultTipo && periodo == ultPeriodo) continue;
+    ultContrato = contrato;
+    ultTipo = tipo;
+    ultPeriodo = periodo;
+    linhas_.Append();
+    linhas_.FieldByName("CODIGOEMPRESA")->SetValue(ds->FieldByName("CODIGOEMPRESA")->AsVariant());
+    linhas_.FieldByName("CODIGOFUNCCONTR")->SetAsInteger(contrato);
+    linhas_.FieldByName("NOMEFUNC")->SetValue(ds->FieldByName("NOMEFUNC")->AsVariant());
+    linhas_.FieldByName("PERAPUR")->SetAsString(periodo);
+    linhas_.FieldByName("CODIGOTIPOCALC")->SetAsInteger(tipo);
+    linhas_.FieldByName("ESOCIALVERSAO")->SetValue(ds->FieldByName("ESOCIALVERSAO")->AsVariant());
+    int status = pl::StrToIntDef(TextoDe(*ds, "EVENTONAORELACIONADO"), 0) > 0 ? srNaoRelacionado : srImportar;
+    if (InteiroDe(*ds, "STATUSINFOPERAPUR") > 0) status = InteiroDe(*ds, "STATUSINFOPERAPUR");
+    linhas_.FieldByName("STATUS")->SetAsInteger(status);
+    PostarLinhaCarregada();
+  }
+}
+
+std::vector<TnItemRemuneracao> TnMoxDPPersistenciaRemuneracaoImpXML::LerItens(const TnDiasPagtoRemuneracao& dias) {
+  const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  auto ds = pl::ExecutarSQL("SELECT * FROM (" + SelectItensRemuneracao() + ") REMUN", pl::Variant(empresa));
+  std::vector<TnItemRemuneracao> itens;
+  itens.reserve(ds->RecordCount());
+  const pl::TField* dtPgto = ds->FieldByName("DTPGTO");
+  for (; !ds->Eof(); ds->Next()) {
+    TnItemRemuneracao i;
+    i.Empresa = InteiroDe(*ds, "CODIGOEMPRESA");
+    i.Contrato = InteiroDe(*ds, "CODIGOFUNCCONTR");
+    i.Tipo = pl::StrToIntDef(TextoDe(*ds, "TIPOCALCULO"), 1);
+    i.Evento = InteiroDe(*ds, "CODIGOEVENTO");
+    i.IndApuracao = InteiroDe(*ds, "INDAPURACAO");
+    i.TpInsc = InteiroDe(*ds, "TPINSC");
+    i.Status = InteiroDe(*ds, "STATUSINFOPERAPUR");
+    i.Versao = InteiroDe(*ds, "ESOCIALVERSAO");
+    i.PerApur = pl::Trim(TextoDe(*ds, "PERAPUR"));
+    i.PerApurOriginal = TextoDe(*ds, "PERAPURORIGINAL");
+    i.DataPgto = dtPgto->IsNull() ? DataPagamentoSemS1210(i.PerApur, DiaPagamentoDoTipo(dias, i.Tipo))
+                                  : pl::DateOf(dtPgto->AsDateTime());
+    i.Qtd = Numero(*ds, "QTDRUBR");
+    i.Valor = Numero(*ds, "VRRUBR");
+    i.IdEvento = TextoDe(*ds, "IDEVENTO");
+    i.CpfTrab = TextoDe(*ds, "CPFTRAB");
+    i.IdeDmDev = TextoDe(*ds, "IDEDMDEV");
+    i.NrInsc = TextoDe(*ds, "NRINSC");
+    i.CodRubr = TextoDe(*ds, "CODRUBR");
+    i.CodLotacao = TextoDe(*ds, "CODLOTACAO");
+    i.Matricula = TextoDe(*ds, "MATRICULA");
+    i.IdeTabRubr = TextoDe(*ds, "IDETABRUBR");
+    i.NrRecibo = TextoDe(*ds, "NRRECIBO");
+    const pl::TField* tr = ds->FieldByName("CODIGOTRANSACAO");
+    i.CodigoTransacao = tr->IsNull() ? 0 : tr->AsLargeInt();
+    itens.push_back(std::move(i));
+  }
+  return itens;
+}
+
+void TnMoxDPPersistenciaRemuneracaoImpXML::AntesPersistir() {
+  const TnDiasPagtoRemuneracao dias{Param("pDiaPagtoDecimoIntegral"), Param("pDiaPagtoDecimoAdiantamento"),
+                                    Param("pDiaPagtoAdiantamentoSalario"), Param("pDiaPagtoPLR")};
+  if (const std::string erro = ValidarDiasPagamento(dias); !erro.empty()) {
+    pl::nMessageDlg(erro, pl::mtWarning, {"OK"});
+    // Nothing is read or written.
+    throw pl::EAbort(erro);
+  }
+  cfg_.clear();
+  mascaras_.clear();
+  utils_.clear();
+  porContrato_.clear();
+  contratosPorCpf_.clear();
+  contratosLidos_ = false;
+  transacoes_.clear();
+  pendentes_.clear();
+  falhasVistas_ = 0;
+  grupos_ = AgruparItensRemuneracao(LerItens(dias));
+  for (const auto& [chave, itens] : grupos_)
+    for (const auto& i : itens)
+      if (Passa(i)) porContrato_[{chave, i.Contrato}].push_back(&i);
+  // Every period with an item to post is found or created, also for the
+  // rows left unticked.
+  pl::TTransacao t(pl::nDMConexao(), 1);
+  for (const auto& [chave, itens] : grupos_) {
+    const auto& [empresa, tipo, periodo] = chave;
+    const pl::TDateTime competIni = CompetenciaDoTexto(periodo);
+    if (competIni == 0) continue;  // its rows fail on their own
+    auto primeiro = std::find_if(itens.begin(), itens.end(), Passa);
+    if (primeiro == itens.end()) continue;
+    const pl::TDateTime pgto = PegarDataPagamento(empresa, competIni, primeiro->DataPgto);
+    std::unique_ptr<TnMoxUtilLctoEvento> util(TnMoxUtilLctoEvento::Create(
+        empresa, competIni, pl::DateOf(pl::EndOfTheMonth(competIni)), primeiro->IdeDmDev, true, pgto, tipo));
+    util->SetGravacaoExclusiva(true);
+    util->VerificaCriaPerCalculo();
+    utils_.emplace(chave, std::move(util));
+  }
+  t.Commit();
+}
+
+void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
+  const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
+  const int tipo = Inteiro("CODIGOTIPOCALC");
+  const std::string periodo = pl::Trim(Texto("PERAPUR"));
+  const TnChavePeriodoRemuneracao chave{empresa, tipo, periodo};
+  if (CompetenciaDoTexto(periodo) == 0) throw pl::Exception("Período de apuração inválido: " + periodo);
+  auto g = porContrato_.find({chave, contrato});
+  auto u = utils_.find(chave);
+  if (g == porContrato_.end() || u == utils_.end()) return;  // nothing of the row to post
+  TnMoxUtilLctoEvento& util = *u->second;
+  const int perCalculo = util.RetornaCodigoPerCalculoIns();
+  const bool areaTrabalho = pl::nConfig().GetHabilitaAreaTrabalhoImportacao();
+  TmoxOMascEvento& mascara = mascaras_[empresa];
+  mascara.SetCodigoEmpresa(empresa);
+  TnSomasEventos somas;
+  std::vector<std::vector<pl::Variant>> marcas;
+  bool inscrito = false;
+  // The transactions recorded by the previous row count once it committed.
+  if (ItensComFalha() == falhasVistas_) transacoes_.insert(pendentes_.begin(), pendentes_.end());
+  falhasVistas_ = ItensComFalha();
+  pendentes_.clear();
+  pl::TAdiamentoGravacao adiamento;
+  for (const TnItemRemuneracao* p : g->second) {
+    const TnItemRemuneracao& item = *p;
+    if (!inscrito) {
+      util.SetIdeDmDev(item.IdeDmDev);
+      util.InserirFuncPerCalculo(contrato, perCalculo);
+      inscrito = true;
+    }
+    somas.Somar(contrato, item.Evento, FormatarReferencia(mascara, contrato, item.Evento, item.Qtd), item.Valor);
+    marcas.push_back({empresa, item.IndApuracao, item.CpfTrab, item.PerApurOriginal, item.IdeDmDev, item.TpInsc,
+                      item.NrInsc, item.CodRubr, item.CodLotacao, item.Matricula, item.IdeTabRubr});
+    if (!areaTrabalho || item.CodigoTransacao > 0) continue;  // recorded before this run
+    const std::string evento = item.IdEvento + "|" + item.CpfTrab;
+    if (pendentes_.count(evento) || transacoes_.count(evento)) continue;  // by an earlier row
+    itemTransacao_ = &item;
+    const std::int64_t codigo = PegarCodigoTransacao(item.NrRecibo);
+    itemTransacao_ = nullptr;
+    pl::ExecutarSQLDireto("UPDATE IMPXMLREMUNERACAO SET CODIGOTRANSACAO = :T WHERE CODIGOEMPRESA = :E AND "
+                          "IDEVENTO = :I AND CPFTRAB = :C",
+                          pl::VarArrayOf({codigo, empresa, item.IdEvento, item.CpfTrab}));
+    pendentes_.emplace(evento, codigo);
+  }
+  // The staged items, by their whole key (an item without registration or
+  // rubric table has them empty).
+  if (!marcas.empty())
+    pl::ExecutarSQLLote(
+      "UPDATE IMPXMLINFOPERAPUR SET STATUSINFOPERAPUR = 4 WHERE CODIGOEMPRESA = :E AND INDAPURACAO = :IA AND "
+      "CPFTRAB = :C AND PERAPUR = :P AND COALESCE(IDEDMDEV, '') = :D AND COALESCE(TPINSC, 0) = :TI AND "
+      "COALESCE(NRINSC, '') = :NI AND COALESCE(CODRUBR, '') = :R AND COALESCE(CODLOTACAO, '') = :L AND "
+      "COALESCE(MATRICULA, '') = :M AND COALESCE(IDETABRUBR, '') = :TR",
+      marcas, nullptr, true);
+  // One write per event: items of one event under two rubrics,
+  // establishments or statements add up.
+  for (const auto& s : somas.Somas()) {
+    util.AtualizaInsereCalculoEvento(perCalculo, s.Contrato, s.Evento, 0, Arredondar4(s.Referencia),
+                                     Arredondar4(s.Valor));
+    util.DeleteEventoVariavel(perCalculo, s.Contrato, s.Evento, TnMoxUtilLctoEvento::kQualquerClasse);
+  }
+  adiamento.Concluir();
+}
+
+std::int64_t TnMoxDPPersistenciaRemuneracaoImpXML::GravarDadosTransacao(std::int64_t codigo) {
+  const TnItemRemuneracao& item = *itemTransacao_;
+  // The worker's CPF is kept in digits, as the payroll's own S-1200
+  // transactions keep it and look it up.
+  std::string digitos;
+  for (char ch : item.CpfTrab)
+    if (ch >= '0' && ch <= '9') digitos += ch;
+  if (!contratosLidos_) {
+    // One look-up per transaction would read the company's contracts each time.
+    auto ds = pl::ExecutarSQL("SELECT FP.CPFFUNC, FC.CODIGOFUNCCONTR FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON "
+                              "FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA WHERE FC.CODIGOEMPRESA = :PEMPRESA ORDER BY "
+                              "FC.CODIGOFUNCCONTR",
+                              pl::Variant(item.Empresa));
+    for (; !ds->Eof(); ds->Next()) {
+      std::string& lista = contratosPorCpf_[ds->Fields(0)->AsString()];
+      lista += (lista.empty() ? "" : ";") + ds->Fields(1)->AsString();
+    }
+    contratosLidos_ = true;
+  }
+  const auto contratos = contratosPorCpf_.find(pl::FormatCPF(item.CpfTrab));
+  return TnMoxSqleSocialTransacaoS1200().Salvar(item.Empresa, codigo, CompetenciaDoTexto(item.PerApur), digitos,
+                                                item.IndApuracao,
+                                                contratos == contratosPorCpf_.end() ? "" : contratos->second);
+}
+
+pl::TDateTime TnMoxDPPersistenciaRemuneracaoImpXML::PegarDataPagamento(int empresa, pl::TDateTime compet,
+                                                                      pl::TDateTime padrao) {
+  auto it = cfg_.find(empresa);
+  if (it == cfg_.end()) {
+    TCfg c;
+    auto estab = pl::ExecutarSQL("SELECT CODIGOTABFERESCALA FROM CFGESTABMOX WHERE CODIGOEMPRESA = :E AND "
+                                 "CODIGOESTAB = 1",
+                                 pl::Variant(empresa));
+    if (!estab->Eof()) c.tabFeriado = InteiroDe(*estab, "CODIGOTABFERESCALA");
+    auto emp = pl::ExecutarSQL("SELECT PRAZOPGTOMENSAL, PGTOFOLHAMENSALADTO FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E",
+                               pl::Variant(empresa));
+    if (!emp->Eof()) {
+      c.prazo = InteiroDe(*emp, "PRAZOPGTOMENSAL") & 0xFF;
+      c.adiantamento = InteiroDe(*emp, "PGTOFOLHAMENSALADTO") == 1;
+    }
+    it = cfg_.emplace(empresa, c).first;
+  }
+  pl::TnMoxOPrazoPgtoMensal prazo;
+  prazo.CodigoEmpresa = empresa;
+  prazo.Competencia = compet;
+  prazo.Data = padrao;
+  prazo.CodigoTabFeriado = it->second.tabFeriado;
+  prazo.PrazoPgtoMensal = it->second.prazo;
+  prazo.PgtoDentroMes = it->second.adiantamento;
+  return pl::DateOf(prazo.Executar());
+}
+
+double TnMoxDPPersistenciaRemuneracaoImpXML::FormatarReferencia(TmoxOMascEvento& mascara, int contrato, int evento,
+                                                               double qtd) {
+  const std::string texto = pl::FloatToStr(qtd);
+  if (mascara.GetReferEventExMask(contrato, evento, 0, true) == "1") return pl::StrToFloat(texto);
+  std::string horas = pl::StringReplace(pl::StringReplace(texto, ",", ":"), ".", ":");
+  return MontarTipoData(pl::Trim(Param("pHoraCentesimal")) == "1" ? pl::ntdMinutoParaHorasCent
+                                                                  : pl::ntdMinutoParaHoras,
+                        horas);
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPPersistenciaRemuneracaoImpXML);

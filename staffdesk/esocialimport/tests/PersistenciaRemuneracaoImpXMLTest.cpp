@@ -1,0 +1,470 @@
+// The persistence of staged S-1200 remunerations: payment days, calculation
+// types and periods, the items of one contract and event summed before one
+// write, the grid's statuses, the transaction per event, and the failures
+// that roll back a whole period.
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Execucao.h"
+#include "platform/screens/Grade.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
+#include "staffdesk/esocialimport/persistence/nMoxRegrasRemuneracaoImpXML.h"
+#include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
+
+namespace {
+
+using namespace esimp;
+using staffdesk::TnDiasPagtoRemuneracao;
+
+TEST(RemunImpXMLRegras, DiasDePagamentoNaOrdemDoPainel) {
+  struct {
+    TnDiasPagtoRemuneracao dias;
+    const char* erro;
+  } casos[] = {
+      {{"", "", "", ""}, "Parâmetro Dia Pagto. 13º Integral requerido."},
+      {{"20", "", "", ""}, "Parâmetro Dia Pagto. 13º Adiantamento requerido."},
+      {{"20", "30", " ", "10"}, "Parâmetro Dia Pagto. Adiantamento Salário requerido."},
+      {{"20", "30", "20", ""}, "Parâmetro Dia Pagto. PLR requerido."},
+      {{"32", "30", "20", "10"}, "Parâmetro Dia Pagto. 13º Integral inválido: informe um dia de 1 a 31."},
+      {{"20", "0", "20", "10"}, "Parâmetro Dia Pagto. 13º Adiantamento inválido: informe um dia de 1 a 31."},
+      {{"20", "30", "x", "10"}, "Parâmetro Dia Pagto. Adiantamento Salário inválido: informe um dia de 1 a 31."},
+      {{"20", "30", "20", "-1"}, "Parâmetro Dia Pagto. PLR inválido: informe um dia de 1 a 31."},
+      {{"20", "30", "31", "1"}, ""},
+      {{" 05", "30", "31", "1"}, ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(staffdesk::ValidarDiasPagamento(c.dias), c.erro) << c.dias.DecimoIntegral;
+}
+
+TEST(RemunImpXMLRegras, TipoEDataDePagamentoSemS1210) {
+  const TnDiasPagtoRemuneracao dias{"20", "31", "20", "15"};
+  struct {
+    int ind, nat, tipo;
+    const char* per;
+    const char* data;
+  } casos[] = {
+      {1, 5501, 8, "2023-01", "2023-01-20"},   // salary advance
+      {2, 5501, 21, "2023-12", "2023-12-20"},  // annual: the 13th salary
+      {1, 5504, 20, "2023-11", "2023-11-30"},
+      {1, 1300, 12, "2023-03", "2023-03-15"},
+      {1, 1000, 1, "2023-03", "2023-03-05"},
+      {1, 0, 1, "2023-03", "2023-03-05"},      // no relation
+      {1, 5504, 20, "2023-02", "2023-02-28"},  // day 31 in February: the last day
+      {1, 5504, 20, "2024-02", "2024-02-29"},
+      {1, 5501, 8, "2023-02", "2023-02-20"},
+  };
+  for (const auto& c : casos) {
+    const int tipo = staffdesk::TipoCalculoRemuneracao(c.ind, c.nat);
+    EXPECT_EQ(tipo, c.tipo) << c.nat;
+    const pl::TDateTime d = staffdesk::DataPagamentoSemS1210(c.per, staffdesk::DiaPagamentoDoTipo(dias, tipo));
+    EXPECT_EQ(pl::FormatDateTime("yyyy-mm-dd", d), c.data) << c.per;
+  }
+  for (const char* ruim : {"2023-13", "2023/01", "202301", "", "abcd-01", "2023-1"})
+    EXPECT_EQ(staffdesk::CompetenciaDoTexto(ruim), 0) << ruim;
+}
+
+TEST(RemunImpXMLRegras, ReferenciaEmHoras) {
+  struct {
+    int tipo;
+    const char* texto;
+    double minutos;
+  } casos[] = {{4, "8:30", 510}, {4, "8:3", 510}, {4, "8:05", 485}, {4, "220", 13200}, {6, "8:5", 510},
+               {6, "8:25", 495}, {4, "-1:30", -90}, {4, "8:300", 510}};
+  for (const auto& c : casos) EXPECT_DOUBLE_EQ(staffdesk::MontarTipoData(c.tipo, c.texto), c.minutos) << c.texto;
+  for (const char* ruim : {"8:75", "a:10", "", "8:301", "1:2:3"}) {
+    try {
+      staffdesk::MontarTipoData(4, ruim);
+      ADD_FAILURE() << ruim;
+    } catch (const pl::Exception& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Referência inválida: ") + ruim);
+    }
+  }
+}
+
+TEST(RemunImpXMLRegras, GruposPorPeriodoItensRepetidosUmaVezESomas) {
+  auto item = [](int contrato, int tipo, const char* per, double pgto, const char* rubr) {
+    staffdesk::TnItemRemuneracao i;
+    i.Empresa = 1;
+    i.Contrato = contrato;
+    i.Tipo = tipo;
+    i.PerApur = per;
+    i.PerApurOriginal = per;
+    i.DataPgto = pgto;
+    i.CodRubr = rubr;
+    i.IdeDmDev = "D1";
+    return i;
+  };
+  // Two payments of one statement join the item twice: kept once, earliest date.
+  auto g = staffdesk::AgruparItensRemuneracao({item(10, 1, "2023-01", 45000, "R1"), item(10, 1, "2023-01", 44930, "R1"),
+                                               item(20, 1, "2023-01", 44930, "R1"), item(10, 8, "2023-01", 44946, "RA"),
+                                               item(10, 1, "2023-02", 44930, "R1")});
+  ASSERT_EQ(g.size(), 3u);
+  const auto& jan = g.at({1, 1, "2023-01"});
+  ASSERT_EQ(jan.size(), 2u);
+  EXPECT_EQ(jan[0].Contrato, 10);
+  EXPECT_DOUBLE_EQ(jan[0].DataPgto, 44930);
+  EXPECT_EQ(jan[1].Contrato, 20);
+  staffdesk::TnSomasEventos s;
+  s.Somar(10, 1, 1, 100);
+  s.Somar(20, 1, 0, 7);
+  s.Somar(10, 1, 2, 50.25);
+  ASSERT_EQ(s.Somas().size(), 2u);
+  EXPECT_EQ(s.Somas()[0].Contrato, 10);
+  EXPECT_DOUBLE_EQ(s.Somas()[0].Valor, 150.25);
+  EXPECT_DOUBLE_EQ(s.Somas()[0].Referencia, 3);
+}
+
+struct RemunDialogos {
+  RemunDialogos() {
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::TnRespostasDialogo::Instancia().SetRegistro([this](const pl::TnRegistroDialogo& r) { vistos.push_back(r.Texto); });
+  }
+  ~RemunDialogos() {
+    pl::TnRespostasDialogo::Instancia().SetRegistro(nullptr);
+    pl::TnRespostasDialogo::Instancia().Limpar();
+  }
+  std::vector<std::string> vistos;
+};
+
+class RemunImpXML : public FixtureImportacaoeSocial {
+ protected:
+  void SetUp() override {
+    FixtureImportacaoeSocial::SetUp();
+    if (IsSkipped()) return;
+    for (const char* sql : {
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
+             "'12345678000190')",
+             "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (1, DATE '2020-01-01', 2)",
+             "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)",
+             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Ana', '123.456.789-09')",
+             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (2, 'Beto', '987.654.321-00')",
+             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+             "MATRICULAESOCIAL, CATEGESOCIAL) VALUES (1, 10, 1, 1, DATE '2019-03-01', 'M1', 101)",
+             // Beto has no eSocial registration: found by CPF and category.
+             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+             "CATEGESOCIAL) VALUES (1, 20, 2, 1, DATE '2019-03-01', 101)",
+             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+             "CATEGESOCIAL) VALUES (1, 21, 2, 1, DATE '2019-03-01', 701)",
+             "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (1, 'Salário', 4)",
+             "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (2, 'Horas extras', 1)",
+             "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (3, 'Adiantamento', 4)",
+             "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (4, '13º salário', 4)",
+             "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, NATRUBR, CODIGOEVENTO) VALUES (1, 'R1', 1000, 1)",
+             "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, NATRUBR, CODIGOEVENTO) VALUES (1, 'R2', 1000, 1)",
+             "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, NATRUBR, CODIGOEVENTO) VALUES (1, 'RH', 1003, 2)",
+             "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, NATRUBR, CODIGOEVENTO) VALUES (1, 'RA', 5501, 3)",
+             "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, NATRUBR, CODIGOEVENTO) VALUES (1, 'R13', 5001, 4)",
+             "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, NATRUBR) VALUES (1, 'RX', 1000)",
+         })
+      pl::ExecutarSQLDireto(sql);
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+    pl::nConfig().SetValor("HabilitaAreaTrabalhoImportacao", "1");
+  }
+  void TearDown() override {
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "");
+    FixtureImportacaoeSocial::TearDown();
+  }
+
+  // One staged S-1200 event with one statement of category 101.
+  static void Evento(int ind, const std::string& per, const std::string& cpf, const std::string& id,
+                     const std::string& recibo, const std::string& dm = "D1") {
+    pl::ExecutarSQLDireto("INSERT INTO IMPXMLREMUNERACAO (CODIGOEMPRESA, INDAPURACAO, PERAPUR, CPFTRAB, IDEVENTO, "
+                          "NRRECIBO, ESOCIALVERSAO, NRINSC) VALUES (1, :I, :P, :C, :ID, :R, 11, '12345678')",
+                          pl::VarArrayOf({ind, per, cpf, id, recibo}));
+    Demonstrativo(ind, per, cpf, id, dm);
+  }
+  static void Demonstrativo(int ind, const std::string& per, const std::string& cpf, const std::string& id,
+                            const std::string& dm) {
+    pl::ExecutarSQLDireto("INSERT INTO IMPXMLDMDEVTRAB (CODIGOEMPRESA, INDAPURACAO, PERAPUR, CPFTRAB, IDEDMDEV, "
+                          "CODCATEG, IDEVENTO) VALUES (1, :I, :P, :C, :D, 101, :ID)",
+                          pl::VarArrayOf({ind, per, cpf, dm, id}));
+  }
+  static void Item(int ind, const std::string& per, const std::string& cpf, const std::string& id,
+                   const pl::Variant& matricula, const std::string& rubr, double qtd, double valor,
+                   const std::string& dm = "D1", const std::string& lotacao = "L1") {
+    pl::ExecutarSQLDireto("INSERT INTO IMPXMLINFOPERAPUR (CODIGOEMPRESA, INDAPURACAO, PERAPUR, CPFTRAB, IDEDMDEV, "
+                          "TPINSC, NRINSC, CODLOTACAO, MATRICULA, CODRUBR, IDETABRUBR, QTDRUBR, VRRUBR, IDEVENTO) "
+                          "VALUES (1, :I, :P, :C, :D, 1, '12345678000190', :L, :M, :R, 'T1', :Q, :V, :ID)",
+                          pl::VarArrayOf({ind, per, cpf, dm, lotacao, matricula, rubr, qtd, valor, id}));
+  }
+  static pl::TnResultadoExecucao Gravar(const char* integral = "20", const char* adto = "30",
+                                        const char* adtoSal = "20", const char* plr = "15",
+                                        const char* horaCent = "0") {
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPPersistenciaRemuneracaoImpXML";
+    p.Valores = {{"pDiaPagtoDecimoIntegral", integral},
+                 {"pDiaPagtoDecimoAdiantamento", adto},
+                 {"pDiaPagtoAdiantamentoSalario", adtoSal},
+                 {"pDiaPagtoPLR", plr},
+                 {"pHoraCentesimal", horaCent}};
+    p.Botoes = {"Gravar"};
+    return pl::ExecutarTela(p);
+  }
+  // "type:compet:payment date" of every period.
+  static std::string Periodos() {
+    std::string r;
+    auto ds = pl::ExecutarSQL("SELECT CODIGOTIPOCALC, COMPET, DATAPGTO FROM PERIODOCALCULO ORDER BY COMPET, "
+                              "CODIGOTIPOCALC");
+    for (; !ds->Eof(); ds->Next())
+      r += ds->Fields(0)->AsString() + ":" + pl::FormatDateTime("yyyy-mm-dd", ds->Fields(1)->AsDateTime()) + ":" +
+           pl::FormatDateTime("yyyy-mm-dd", ds->Fields(2)->AsDateTime()) + " ";
+    return r;
+  }
+  // "type/contract/event=reference|value" of every calculated event.
+  static std::string Eventos() {
+    std::string r;
+    auto ds = pl::ExecutarSQL(
+        "SELECT P.CODIGOTIPOCALC, C.CODIGOFUNCCONTR, C.CODIGOEVENTO, C.REFEREVENTO, C.VALOREVENTO, C.ORIGEMDADO FROM "
+        "CALCULOEVENTO C JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = C.CODIGOEMPRESA AND P.CODIGOPERCALCULO = "
+        "C.CODIGOPERCALCULO ORDER BY P.COMPET, P.CODIGOTIPOCALC, C.CODIGOFUNCCONTR, C.CODIGOEVENTO");
+    for (; !ds->Eof(); ds->Next())
+      r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "/" + ds->Fields(2)->AsString() + "=" +
+           pl::FormatFloat("0.##", ds->Fields(3)->AsFloat()) + "|" + pl::FormatFloat("0.##", ds->Fields(4)->AsFloat()) +
+           " ";
+    return r;
+  }
+  static std::string Grade(pl::TnDMDovodOroza& t) {
+    auto& ds = *t.GetForm().Grades().front()->DataSet();
+    std::string r;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      r += ds.FieldByName("CODIGOFUNCCONTR")->AsString() + ":" + ds.FieldByName("PERAPUR")->AsString() + ":" +
+           ds.FieldByName("CODIGOTIPOCALC")->AsString() + ":" + ds.FieldByName("STATUS")->AsString() + "/" +
+           ds.FieldByName("SELECIONADO")->AsString() + " ";
+    return r;
+  }
+};
+
+TEST_P(RemunImpXML, PeriodosMatriculasEventosSomadosETransacoes) {
+  Evento(1, "2023-01", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R1", 0, 100);
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R2", 0, 50);    // same event as R1
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R1", 0, 25.5, "D1", "L2");  // another lotação
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "RH", 8.3, 40);  // 8:30 hours
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "RA", 0, 300);   // salary advance: type 8
+  Evento(1, "2023-01", "98765432100", "E3", "1.1.C", "D3");
+  Item(1, "2023-01", "98765432100", "E3", pl::Variant::Null(), "R1", 0, 200, "D3");
+  Evento(2, "2023", "12345678909", "E2", "1.1.B", "D2");
+  Item(2, "2023", "12345678909", "E2", std::string("M1"), "R13", 0, 1000, "D2");
+
+  pl::TnComponent* c = pl::CriarDMNovo("TnMoxDPPersistenciaRemuneracaoImpXML");
+  auto* t = dynamic_cast<pl::TnDMDovodOroza*>(c);
+  t->Executar();
+  EXPECT_EQ(Grade(*t), "10:2023-01:1:2/1 10:2023-01:8:2/1 10:2023-12:21:2/1 20:2023-01:1:2/1 ");
+  pl::DestruirDMDefinitivo(c);
+
+  auto r = Gravar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos) << r.Arvore.ParaTexto();
+  EXPECT_EQ(Periodos(), "1:2023-01-01:2023-01-05 8:2023-01-01:2023-01-20 21:2023-12-01:2023-12-20 ");
+  // Items of one contract and event add up; the hours are held in minutes.
+  const std::string eventos = "1/10/1=0|175,5 1/10/2=510|40 1/20/1=0|200 8/10/3=0|300 21/10/4=0|1000 ";
+  EXPECT_EQ(Eventos(), eventos);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CALCULOEVENTO WHERE ORIGEMDADO = 3"), 5);
+  // Ana in both periods of January and in the 13th-salary one; Beto once.
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOFUNCCONTR = 10"), 3);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOFUNCCONTR = 20"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOFUNCCONTR = 21"), 0);
+  EXPECT_EQ(Texto("SELECT IDEDMDEVMENSAL FROM ESOCIALIDEDMDEVS1210 WHERE CODIGOFUNCCONTR = 20"), "D3");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLINFOPERAPUR WHERE STATUSINFOPERAPUR = 4"), 7);
+  // One transaction per event, its code kept in the staged event.
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-1200'"), 3);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALDADOSS1200"), 3);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLREMUNERACAO R JOIN ESOCIALTRANSACAO T ON T.CODIGOESOCIALTRANSACAO = "
+                    "R.CODIGOTRANSACAO AND T.RECIBO = R.NRRECIBO"),
+            3);
+  EXPECT_EQ(Texto("SELECT CPFFUNC FROM ESOCIALDADOSS1200 D JOIN ESOCIALTRANSACAO T ON T.CODIGOESOCIALTRANSACAO = "
+                  "D.CODIGOESOCIALTRANSACAO WHERE T.RECIBO = '1.1.C'"),
+            "98765432100");
+  EXPECT_EQ(Inteiro("SELECT INDAPURACAO FROM ESOCIALDADOSS1200 D JOIN ESOCIALTRANSACAO T ON "
+                    "T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO WHERE T.RECIBO = '1.1.B'"),
+            2);
+
+  // Again: every item is persisted, nothing is posted.
+  r = Gravar();
+  EXPECT_NE(r.Arvore.ParaTexto().find("Nenhum registro selecionado."), std::string::npos) << r.Arvore.ParaTexto();
+  // Over the same staged rows once more: the same values, never more.
+  pl::ExecutarSQLDireto("UPDATE IMPXMLINFOPERAPUR SET STATUSINFOPERAPUR = 0");
+  r = Gravar();
+  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos) << r.Arvore.ParaTexto();
+  EXPECT_EQ(Eventos(), eventos);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 3);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULO"), 4);
+}
+
+TEST_P(RemunImpXML, StatusDaGradeESelecao) {
+  Evento(1, "2023-04", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-04", "12345678909", "E1", std::string("M1"), "R1", 0, 100);
+  Item(1, "2023-04", "12345678909", "E1", std::string("M1"), "RX", 0, 9);  // no related event
+  Evento(1, "2023-04", "98765432100", "E3", "1.1.C", "D3");
+  Item(1, "2023-04", "98765432100", "E3", pl::Variant::Null(), "R1", 0, 200, "D3");
+  pl::ExecutarSQLDireto("UPDATE IMPXMLINFOPERAPUR SET STATUSINFOPERAPUR = 4 WHERE CPFTRAB = '98765432100'");
+  Evento(1, "2023-05", "98765432100", "E4", "1.1.D", "D4");
+  Item(1, "2023-05", "98765432100", "E4", pl::Variant::Null(), "R1", 0, 300, "D4");
+
+  pl::TnComponent* c = pl::CriarDMNovo("TnMoxDPPersistenciaRemuneracaoImpXML");
+  auto* t = dynamic_cast<pl::TnDMDovodOroza*>(c);
+  t->Executar();
+  EXPECT_EQ(Grade(*t), "10:2023-04:1:1/0 20:2023-04:1:4/0 20:2023-05:1:2/1 ");
+  pl::TnGradeTela* g = t->GetForm().Grades().front().get();
+  for (int contrato : {10, 20}) {
+    ASSERT_TRUE(g->Localizar({pl::Variant(1), pl::Variant(contrato), pl::Variant(std::string("2023-04")),
+                              pl::Variant(1)}));
+    g->Editar();
+    EXPECT_THROW(g->DefinirTexto("SELECIONADO", "1"), pl::EnField) << contrato;
+    g->Cancelar();
+    EXPECT_EQ(g->DataSet()->FieldByName("SELECIONADO")->AsInteger(), 0) << contrato;
+  }
+  // Unticked by the clerk: not posted.
+  ASSERT_TRUE(g->Localizar({pl::Variant(1), pl::Variant(20), pl::Variant(std::string("2023-05")), pl::Variant(1)}));
+  g->Editar();
+  g->DefinirTexto("SELECIONADO", "0");
+  g->Gravar();
+  pl::DestruirDMDefinitivo(c);
+
+  // The host's run ticks the ready rows again: 2023-05 is posted; 2023-04's
+  // row stays at status 1, but its period is created for the related item.
+  auto r = Gravar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Periodos(), "1:2023-04-01:2023-04-05 1:2023-05-01:2023-05-05 ");
+  EXPECT_EQ(Eventos(), "1/20/1=0|300 ");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULO"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLINFOPERAPUR WHERE STATUSINFOPERAPUR = 4"), 2);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);
+}
+
+TEST_P(RemunImpXML, DiaDePagamentoVazioOuInvalidoNaoLeNada) {
+  Evento(1, "2023-01", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R1", 0, 100);
+  struct {
+    const char *integral, *adto, *adtoSal, *plr, *mensagem;
+  } casos[] = {{"", "", "", "", "Parâmetro Dia Pagto. 13º Integral requerido."},
+               {"20", "30", "", "", "Parâmetro Dia Pagto. Adiantamento Salário requerido."},
+               {"20", "30", "20", "", "Parâmetro Dia Pagto. PLR requerido."},
+               {"20", "40", "20", "15", "Parâmetro Dia Pagto. 13º Adiantamento inválido: informe um dia de 1 a 31."}};
+  for (const auto& caso : casos) {
+    RemunDialogos d;
+    // The clerk's OK ends the run: nothing is read or written.
+    auto r = Gravar(caso.integral, caso.adto, caso.adtoSal, caso.plr);
+    ASSERT_EQ(r.Codigo, pl::csAbortado) << r.Mensagem;
+    ASSERT_EQ(d.vistos.size(), 1u);
+    EXPECT_EQ(d.vistos[0], caso.mensagem);
+  }
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM PERIODOCALCULO"), 0);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLINFOPERAPUR WHERE STATUSINFOPERAPUR = 4"), 0);
+}
+
+TEST_P(RemunImpXML, DiaAlemDoMesCaiNoUltimoDia) {
+  Evento(1, "2023-02", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-02", "12345678909", "E1", std::string("M1"), "RA", 0, 300);
+  auto r = Gravar("20", "30", "31", "15");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Periodos(), "8:2023-02-01:2023-02-28 ");
+  EXPECT_EQ(Eventos(), "8/10/3=0|300 ");
+}
+
+TEST_P(RemunImpXML, HorasCentesimaisEQuantidadeSimples) {
+  Evento(1, "2023-01", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "RH", 8.5, 40);  // 8.5 hours in hundredths
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R1", 30, 100);  // days: the quantity as it is
+  auto r = Gravar("20", "30", "20", "15", "1");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Eventos(), "1/10/1=30|100 1/10/2=510|40 ");
+}
+
+TEST_P(RemunImpXML, PaginaDoAssistenteTomaAHoraCentesimalDoSistema) {
+  pl::SetarValorExternalVar("gHoraCent", "1");
+  Evento(1, "2023-01", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "RH", 8.5, 40);
+  pl::TnComponent* c = pl::CriarDMNovo("TnMoxDPPersistenciaRemuneracaoImpXML");
+  auto* t = dynamic_cast<staffdesk::TnMoxDPPersistenciaImpXMLBase*>(c);
+  ASSERT_NE(t, nullptr);
+  for (const auto& [alias, valor] : {std::pair<const char*, const char*>{"pDiaPagtoDecimoIntegral", "20"},
+                                     {"pDiaPagtoDecimoAdiantamento", "30"},
+                                     {"pDiaPagtoAdiantamentoSalario", "20"},
+                                     {"pDiaPagtoPLR", "15"}})
+    t->SetControlValues(alias, valor);
+  static_cast<pl::IWizardItem*>(t)->Show();
+  EXPECT_EQ(t->Param("pHoraCentesimal"), "1");
+  EXPECT_EQ(t->Linhas().RecordCount(), 1);
+  t->PersistirSelecionados();
+  EXPECT_NE(t->MsgTreeProprio().ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
+      << t->MsgTreeProprio().ParaTexto();
+  pl::DestruirDMDefinitivo(c);
+  pl::SetarValorExternalVar("gHoraCent", "");
+  EXPECT_EQ(Eventos(), "1/10/2=510|40 ");
+}
+
+TEST_P(RemunImpXML, SemAreaDeTrabalhoNaoGravaTransacao) {
+  pl::nConfig().SetValor("HabilitaAreaTrabalhoImportacao", "0");
+  Evento(1, "2023-01", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R1", 0, 100);
+  auto r = Gravar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Eventos(), "1/10/1=0|100 ");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLINFOPERAPUR WHERE STATUSINFOPERAPUR = 4"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 0);
+  EXPECT_TRUE(pl::ExecutarSQL("SELECT CODIGOTRANSACAO FROM IMPXMLREMUNERACAO")->Fields(0)->IsNull());
+}
+
+TEST_P(RemunImpXML, ReciboConhecidoEReciboVazio) {
+  pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Outra')");
+  // A transaction of another company with the receipt, and one without receipt.
+  for (const char* sql : {"INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, RECIBO) "
+                          "VALUES (2, 900, 'S-1200', 8, '1.1.A')",
+                          "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, RECIBO) "
+                          "VALUES (1, 901, 'S-1200', 8, '')"})
+    pl::ExecutarSQLDireto(sql);
+  Evento(1, "2023-01", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R1", 0, 100);
+  Evento(1, "2023-01", "98765432100", "E3", "", "D3");
+  Item(1, "2023-01", "98765432100", "E3", pl::Variant::Null(), "R1", 0, 200, "D3");
+  auto r = Gravar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Inteiro("SELECT CODIGOTRANSACAO FROM IMPXMLREMUNERACAO WHERE IDEVENTO = 'E1'"), 900);
+  // The empty receipt names no event: a transaction of its own.
+  const int nova = Inteiro("SELECT CODIGOTRANSACAO FROM IMPXMLREMUNERACAO WHERE IDEVENTO = 'E3'");
+  EXPECT_GT(nova, 0);
+  EXPECT_NE(nova, 901);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 3);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALDADOSS1200"), 1);
+}
+
+TEST_P(RemunImpXML, FalhaDesfazOPeriodoInteiro) {
+  Evento(1, "2023-01", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R1", 0, 100);
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "RH", 8.75, 40);  // 8:75 is no hour
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "RA", 0, 300);
+  Evento(1, "2023-13", "98765432100", "E3", "1.1.C", "D3");
+  Item(1, "2023-13", "98765432100", "E3", pl::Variant::Null(), "R1", 0, 200, "D3");
+  auto r = Gravar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  const std::string arvore = r.Arvore.ParaTexto();
+  EXPECT_NE(arvore.find("Ocorreram problemas ao persistir os dados, Cód. Empresa: 1 Cód. Funcionário: 10 Período "
+                        "Apuração: 2023-01 Cód. Tipo Cálculo: 1 Erro: Referência inválida: 8:75"),
+            std::string::npos)
+      << arvore;
+  EXPECT_NE(arvore.find("Ocorreram problemas ao persistir os dados, Cód. Empresa: 1 Cód. Funcionário: 20 Período "
+                        "Apuração: 2023-13 Cód. Tipo Cálculo: 1 Erro: Período de apuração inválido: 2023-13"),
+            std::string::npos)
+      << arvore;
+  EXPECT_NE(arvore.find("Persistência de dados concluída com falhas: 2 de 3 registro(s) não foram persistidos."), std::string::npos) << arvore;
+  // The type-8 row went through; nothing of the failed rows stays but the
+  // period of their competence.
+  EXPECT_EQ(Periodos(), "1:2023-01-01:2023-01-05 8:2023-01-01:2023-01-20 ");
+  EXPECT_EQ(Eventos(), "8/10/3=0|300 ");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLINFOPERAPUR WHERE STATUSINFOPERAPUR = 4"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULO"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, RemunImpXML, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, RemunImpXML, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace

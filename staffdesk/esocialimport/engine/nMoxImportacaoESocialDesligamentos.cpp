@@ -106,7 +106,9 @@ bool TnMoxImportacaoESocialDesligamentos::PersistirDados() {
     }
     for (const TDetVerbas& d : ListaDetVerbas)
       Filho(comandos, "IMPXMLDESLIGDETVERB", {"CODIGOEMPRESA", "IDEVENTO", "CPFTRAB", "CODLOTACAO", "CODRUBR"},
-            {d.CodigoEmpresa, d.IdEvento, d.CPFTrab, d.CodLotacao, d.CodRubr}, {}, {});
+            {d.CodigoEmpresa, d.IdEvento, d.CPFTrab, d.CodLotacao, d.CodRubr},
+            {"IDETABRUBR", "QTDRUBR", "FATORRUBR", "VRRUBR", "INDAPURIR"},
+            {d.IdeTabRubr, d.QtdRubr, d.FatorRubr, d.VrRubr, d.IndApurIr});
     for (const TDescFolha& d : ListaDescFolha)
       Filho(comandos, "IMPXMLDESLIGDESCFOLHA", {"CODIGOEMPRESA", "TPDESC", "INSTFINANC", "NRDOC"},
             {d.CodigoEmpresa, d.TpDesc, Inteiro(d.InstFinanc), d.NrDoc}, {"OBSERVACAO"}, {d.Observacao});

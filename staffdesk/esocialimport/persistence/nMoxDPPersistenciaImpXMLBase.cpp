@@ -30,10 +30,10 @@ void TnMoxDPPersistenciaImpXMLBase::DataModuleCreate() {
   linhas_.SetName(NomeDataSet());
   linhas_.AddField("SELECIONADO", pl::ftSmallint);
   CriarCampos(linhas_);
-  if (!linhas_.FindField("STATUS")) linhas_.AddField("STATUS", pl::ftInteger);
+  if (linhas_.FieldDefs().IndexOf("STATUS") < 0) linhas_.AddField("STATUS", pl::ftInteger);
   linhas_.AddField("SELECAO", pl::ftBoolean);
   linhas_.CreateDataSet();
-  linhas_.SetIndexFieldNames(CamposChave());
+  linhas_.SetIndexFieldNames(CamposIndice());
   FGerenciadorSelecionador = std::make_unique<TnMoxGerenciadorSelecionador>(linhas_, "SELECIONADO");
 }
 
@@ -48,7 +48,10 @@ void TnMoxDPPersistenciaImpXMLBase::DepoisConfigurar(pl::TnFrmVisual& form) {
   g.SetColunasCheckBox("SELECIONADO");
   g.SetColunasReadOnly("STATUS");
   g.SetColunasOcultas("SELECAO");
-  g.OnValidarCampo = [this](pl::TField& campo, const pl::Variant& valor) { ValidarSelecao(campo, valor); };
+  g.OnValidarCampo = [this](pl::TField& campo, const pl::Variant& valor) {
+    ValidarSelecao(campo, valor);
+    AntesAlterarCampo(campo, valor);
+  };
   g.OnChange = [this](pl::TField& campo) { DepoisSelecao(campo); };
   g.BeforePost = [this](pl::TnClientDataSet&) { AntesPostarLinha(); };
   ConfigurarGrade(g);
@@ -166,11 +169,17 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::stri
   const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const std::string evento = pl::TneSocialEventoEnum::GetName(EventoTransacao(), pl::tiName);
   const pl::TDateTime agora = pl::Now();
-  const auto cfg = pl::eSocialMox().PegarCFGEmpresa(empresa, true);
+  int ambiente;
+  if (auto it = ambientes_.find(empresa); emExecucao_ && it != ambientes_.end()) {
+    ambiente = it->second;
+  } else {
+    ambiente = pl::eSocialMox().PegarCFGEmpresa(empresa, true).TipoAmbiente;
+    if (emExecucao_) ambientes_[empresa] = ambiente;
+  }
   const pl::TDateTime inicio = pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, agora, evento);
   const int usuario = pl::nDMConexao()->CodigoUsuario();
   if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(), usuario,
-                                        static_cast<pl::TneSocialTipoAmbiente>(cfg.TipoAmbiente), agora, agora, agora,
+                                        static_cast<pl::TneSocialTipoAmbiente>(ambiente), agora, agora, agora,
                                         inicio, VersaoTransacao(), TemRecibo(recibo) ? pl::Trim(recibo) : "") != 1)
     return 0;
   return GravarDadosTransacao(codigo) == 1 ? codigo : 0;
@@ -181,6 +190,7 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::stri
 void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
   escolhidos_ = 0;
   falhas_ = 0;
+  ambientes_.clear();
   const bool web = ModoWeb();
   linhas_.DisableControls();
   struct Fim {
@@ -200,9 +210,12 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
     linhas_.SetFiltered(true);
   }
   {
+    emExecucao_ = true;
     struct Depois {
       TnMoxDPPersistenciaImpXMLBase& t;
       ~Depois() {
+        t.emExecucao_ = false;
+        t.ambientes_.clear();
         try {
           t.DepoisPersistir();
         } catch (...) {

@@ -11,6 +11,7 @@
 // STATUS of each row before it is posted) and writes one item
 // (PersistirItem, inside the item's transaction; raise to fail the item).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -69,8 +70,10 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   // --- what each screen gives ------------------------------------------------------
   virtual const char* NomeDataSet() const = 0;
   virtual const char* CaptionGrade() const = 0;
-  // "A;B": the columns that find a grid row (also the dataset's index).
+  // "A;B": the columns that find a grid row.
   virtual const char* CamposChave() const = 0;
+  // The dataset's index (default: the key columns).
+  virtual const char* CamposIndice() const { return CamposChave(); }
   // The screen's columns, between SELECIONADO (first) and STATUS, SELECAO
   // (last), which the base adds.
   virtual void CriarCampos(pl::TnClientDataSet& ds) = 0;
@@ -79,6 +82,10 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   virtual void CarregarLinhas() = 0;
   // Runs before every post of a grid row, those of the load included.
   virtual void AntesPostarLinha() {}
+  // A cell of the grid is about to take a value (after the tick rule).
+  virtual void AntesAlterarCampo(pl::TField& campo, const pl::Variant& valor) {}
+  // True while the grid is being filled.
+  bool Carregando() const noexcept { return carregando_; }
   // Statuses that may be ticked (a status that may not is unticked at once;
   // a file of the host that ticks one is refused).
   virtual bool PodeSelecionar(int status) const { return status == 2; }
@@ -129,6 +136,9 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
 
   bool carregando_ = false;
   bool validando_ = false;
+  // The companies' eSocial environments, read once per save run.
+  bool emExecucao_ = false;
+  std::map<int, int> ambientes_;
   int escolhidos_ = 0;
   int falhas_ = 0;
 };

@@ -1,0 +1,132 @@
+// Substituto: the payroll termination data module belongs to the
+// termination register of the suite. This one keeps what the termination
+// persistence of the eSocial import appends: one RESCISAO row per appended
+// row (complement 1 unless given), written in the caller's transaction, and
+// outside an import the inclusion queued in RESCISAOHS (an imported
+// termination is already in eSocial).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "staffdesk/esocialimport/persistence/nMoxDMRegistrosRescisao.h"
+
+namespace staffdesk {
+
+namespace {
+
+// Field of the module, column of RESCISAO.
+struct TnCampoRescisao {
+  const char* campo;
+  pl::TFieldType tipo;
+  int tamanho;
+  const char* coluna;
+};
+
+constexpr TnCampoRescisao kCampos[] = {
+    {"CODIGOEMPRESA", pl::ftInteger, 0, "CODIGOEMPRESA"},
+    {"CODIGOFUNCCONTR", pl::ftInteger, 0, "CODIGOFUNCCONTR"},
+    {"COMPLEMENTAR", pl::ftSmallint, 0, "COMPLEMENTAR"},
+    {"TIPORESCISAO", pl::ftSmallint, 0, "TIPORESCISAO"},
+    {"DATAAVPREVIO", pl::ftDate, 0, "DATAAVISOPREVIO"},
+    {"AVISOPREVIO", pl::ftSmallint, 0, "AVISOPREVIO"},
+    {"DIASAVINDEN", pl::ftSmallint, 0, "DIASAVINDEN"},
+    {"CODIGOCAUSA", pl::ftInteger, 0, "CODIGOCAUSA"},
+    {"DATARESC", pl::ftDate, 0, "DATARESC"},
+    {"CODIGOSAQUE", pl::ftSmallint, 0, "CODIGOSAQUE"},
+    {"TIPOAFASTSEFIP", pl::ftString, 2, "TIPOAFASTSEFIP"},
+    {"TIPOAFASTCAGED", pl::ftString, 2, "TIPOAFASTCAGED"},
+    {"TIPOAFASTRAIS", pl::ftString, 2, "TIPOAFASTRAIS"},
+    {"LOCALHOMOLOGRESC", pl::ftString, 1, "LOCALHOMOLOGRESC"},
+    {"DIASESTABIL", pl::ftSmallint, 0, "DIASESTABILIDADE"},
+    {"DIASGRATIF", pl::ftSmallint, 0, "DIASGRATIFICACAO"},
+    {"DATAPGTORESC", pl::ftDate, 0, "DATAPGTORESC"},
+    {"CODIGOMOTDEM", pl::ftSmallint, 0, "CODIGOMOTDEM"},
+    {"OBSERVACAO", pl::ftString, 255, "OBSERVACAO"},
+    {"NUMPROCTRAB", pl::ftString, 20, "NUMPROCTRAB"},
+    {"QUARENTENAREMUNERADA", pl::ftString, 1, "QUARENTENAREMUNERADA"},
+    {"DATAQUARENTENA", pl::ftDate, 0, "DATAQUARENTENA"},
+    {"DIASTRAB", pl::ftSmallint, 0, "DIASTRAB"},
+};
+
+}  // namespace
+
+class TnMoxDMRescisao : public pl::TnComponent, public IDMRegistrosRescisao {
+ public:
+  pl::TnClientDataSet& Abrir(bool importacao) override {
+    importacao_ = importacao;
+    ds_ = std::make_unique<pl::TnClientDataSet>();
+    ds_->SetName("nClientDataSetRescisao");
+    for (const auto& c : kCampos) ds_->AddField(c.campo, c.tipo, c.tamanho);
+    ds_->CreateDataSet();
+    return *ds_;
+  }
+
+  void AplicarAtualizacoes() override {
+    if (!ds_) throw pl::Exception("TnMoxDMRescisao: o módulo não foi aberto.");
+    for (ds_->First(); !ds_->Eof(); ds_->Next()) Gravar();
+  }
+
+ private:
+  void Gravar() {
+    const pl::TField* fe = ds_->FieldByName("CODIGOEMPRESA");
+    const pl::TField* fc = ds_->FieldByName("CODIGOFUNCCONTR");
+    if (fe->IsNull() || fc->IsNull() || fe->AsInteger() <= 0 || fc->AsInteger() <= 0)
+      throw pl::Exception("A rescisão precisa da empresa e do funcionário.");
+    const int empresa = fe->AsInteger(), contrato = fc->AsInteger();
+    const pl::TField* fcomp = ds_->FieldByName("COMPLEMENTAR");
+    const int complementar = fcomp->IsNull() ? 1 : fcomp->AsInteger();
+    auto existe = pl::ExecutarSQL("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+                                  "COMPLEMENTAR = :C",
+                                  pl::Variant(std::vector<pl::Variant>{empresa, contrato, complementar}));
+    if (existe->Fields(0)->AsInteger() > 0)
+      throw pl::Exception("O funcionário " + std::to_string(contrato) + " já possui rescisão lançada.");
+    std::string colunas, marcas;
+    std::vector<pl::Variant> valores;
+    auto add = [&](const char* coluna, pl::Variant v) {
+      colunas += (colunas.empty() ? "" : ", ") + std::string(coluna);
+      marcas += (marcas.empty() ? ":P" : ", :P") + std::to_string(valores.size());
+      valores.push_back(std::move(v));
+    };
+    for (const auto& c : kCampos) {
+      const pl::TField* f = ds_->FieldByName(c.campo);
+      if (std::string_view(c.campo) == "COMPLEMENTAR") {
+        add(c.coluna, complementar);
+      } else if (f->IsNull()) {
+        continue;
+      } else if (std::string_view(c.campo) == "TIPOAFASTCAGED") {
+        // The register keeps the CAGED movement as a number.
+        const std::string t = pl::Trim(f->AsString());
+        if (!t.empty()) add(c.coluna, pl::StrToIntDef(t, 0));
+      } else {
+        add(c.coluna, f->AsVariant());
+      }
+    }
+    add("CODIGOUSUARIO", pl::nDMConexao() ? pl::nDMConexao()->CodigoUsuario() : 0);
+    add("DATAHORALCTO", pl::Variant::FromDate(pl::Now()));
+    pl::ExecutarSQLDireto("INSERT INTO RESCISAO (" + colunas + ") VALUES (" + marcas + ")", pl::Variant(valores));
+    if (importacao_) return;
+    // The inclusion waits in the history queue, as a clerk's would.
+    auto max = pl::ExecutarSQL("SELECT MAX(SEQHISTORICO) FROM RESCISAOHS WHERE CODIGOEMPRESA = :E",
+                               pl::Variant(empresa));
+    const std::int64_t seq = (max->Eof() || max->Fields(0)->IsNull() ? 0 : max->Fields(0)->AsLargeInt()) + 1;
+    pl::ExecutarSQLDireto("INSERT INTO RESCISAOHS (CODIGOEMPRESA, SEQHISTORICO, CODIGOFUNCCONTR, DATAINICIAL, "
+                          "OPERACAO, DATAHORALCTO) VALUES (:E, :S, :F, :D, 1, :H)",
+                          pl::Variant(std::vector<pl::Variant>{empresa, seq, contrato,
+                                                               ds_->FieldByName("DATARESC")->AsVariant(),
+                                                               pl::Variant::FromDate(pl::Now())}));
+  }
+
+  std::unique_ptr<pl::TnClientDataSet> ds_;
+  bool importacao_ = false;
+};
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDMRescisao);

@@ -1,0 +1,517 @@
+#include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaDesligamentosImpXML.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Grade.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/esocialimport/engine/nMoxNaoPeriodicosUtil.h"
+#include "staffdesk/esocialimport/persistence/nMoxDMRegistrosRescisao.h"
+#include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacaoPersistencia.h"
+#include "wagebase/shared-rules/RegrasRescisao.h"
+#include "wagecore/services/termination/DadosRescisao.h"
+
+namespace staffdesk {
+
+namespace {
+
+using Valores = std::vector<pl::Variant>;
+
+constexpr const char* kColunasLista =
+    "SELECT DL.CODIGOEMPRESA , DL.IDEVENTO , DL.CPFTRAB , E.NOMEESTAB , FC.CODIGOFUNCCONTR , FP.NOMEFUNC , FP.CPFFUNC "
+    ", DL.INDRETIF , DL.RECIBO , DL.MATRICULA , DL.MTVDESLIG , ES.DESCRICAOMOTIVODESLIG , DL.DTDESLIG , DL.DTAVPRV , "
+    "DL.INDPAGTOAPI , DL.DTPROJFIMAPI , DL.PENSALIM , DL.NRPROCTRAB , DL.OBSERVACAO , DL.DTFIMQUAR , DL.INDREMUN , "
+    "DL.DTFIMREMUN , DL.DTTERM , DL.STATUSDESLIG , DL.CODIGOMOTDEM , DL.DATAPGTORESC , DLR.CODIGOCAUSA , "
+    "DL.CODIGOCAUSAAUX , CD.CODIGOSAQUE , CD.TIPOAFASTSEFIP , CD.TIPOAFASTCAGED , CD.TIPOAFASTRAIS , DL.NRRECIBO , "
+    "DL.ESOCIALVERSAO";
+
+constexpr const char* kColunasRubrica =
+    " , DLT.CODLOTACAO , DLT.CODRUBR , DLT.QTDRUBR , DLT.FATORRUBR , DLT.VRRUBR , DLT.IDETABRUBR , DLT.INDAPURIR , "
+    "RR.CODRUBR CODRUBRRELAC , RR.NATRUBR , RR.CODIGOEVENTO , CAST(CASE WHEN (RR.CODIGOEVENTO IS NULL AND DLT.CODRUBR "
+    "IS NOT NULL) THEN 1 ELSE 0 END AS VARCHAR(10)) EVENTONAORELACIONADO";
+
+// Staged rows without eSocial registration reach the person by the first
+// nine digits of the CPF, the others the contract of that registration.
+constexpr const char* kJuncaoPorCpf =
+    " FROM IMPXMLDESLIG DL JOIN ESTAB E ON E.CODIGOEMPRESA = DL.CODIGOEMPRESA AND E.CODIGOESTAB = 1 JOIN FUNCPESSOA FP "
+    "ON {LEFT({REPLACE(FP.CPFFUNC,'.', '')} , 9)} = {LEFT({REPLACE(DL.CPFTRAB,'.', '')} , 9)} JOIN FUNCCONTRATO FC ON "
+    "FC.CODIGOFUNCPESSOA = FP.CODIGOFUNCPESSOA AND FC.CODIGOEMPRESA = DL.CODIGOEMPRESA";
+constexpr const char* kJuncaoPorMatricula =
+    " FROM IMPXMLDESLIG DL JOIN ESTAB E ON E.CODIGOEMPRESA = DL.CODIGOEMPRESA AND E.CODIGOESTAB = 1 JOIN FUNCCONTRATO "
+    "FC ON DL.MATRICULA = FC.MATRICULAESOCIAL AND DL.CODIGOEMPRESA = FC.CODIGOEMPRESA JOIN FUNCPESSOA FP ON "
+    "FC.CODIGOFUNCPESSOA = FP.CODIGOFUNCPESSOA";
+// The motive is compared as a number on both sides (the motive table keeps
+// it as text); an empty motive relates to nothing.
+constexpr const char* kJuncoesCausa =
+    " LEFT JOIN IMPXMLCAUSADEMISSAORELAC DLR ON DLR.CODIGOEMPRESA = DL.CODIGOEMPRESA AND DLR.MTVDESLIG = DL.MTVDESLIG "
+    "LEFT JOIN CAUSADEMISSAO CD ON CD.CODIGOCAUSA = DLR.CODIGOCAUSA LEFT JOIN ESOCIALMOTIVODESLIG ES ON "
+    "CAST(NULLIF(TRIM(DL.MTVDESLIG), '') AS INTEGER) = CAST(NULLIF(TRIM(ES.CODIGOMOTIVODESLIG), '') AS INTEGER)";
+constexpr const char* kJuncoesRubrica =
+    " LEFT JOIN IMPXMLDESLIGDETVERB DLT ON DLT.CODIGOEMPRESA = DL.CODIGOEMPRESA AND DLT.IDEVENTO = DL.IDEVENTO AND "
+    "DLT.CPFTRAB = DL.CPFTRAB LEFT JOIN IMPXMLRUBRICARELAC RR ON DLT.CODIGOEMPRESA = RR.CODIGOEMPRESA AND DLT.CODRUBR = "
+    "RR.CODRUBR";
+// The staging keeps "no registration" as an empty text.
+constexpr const char* kSemMatricula = "COALESCE(DL.MATRICULA, '') = ''";
+constexpr const char* kComMatricula = "COALESCE(DL.MATRICULA, '') <> ''";
+
+std::string ConsultaLista() {
+  const std::string c = kColunasLista;
+  return "SELECT * FROM (" + c + kJuncaoPorCpf + kJuncoesCausa + " WHERE DL.CODIGOEMPRESA = :PCODIGOEMPRESA AND " +
+         kSemMatricula + " UNION " + c + kJuncaoPorMatricula + kJuncoesCausa +
+         " WHERE DL.CODIGOEMPRESA = :PCODIGOEMPRESA AND " + kComMatricula +
+         ") DESLIG ORDER BY CODIGOFUNCCONTR, CPFTRAB, COALESCE(STATUSDESLIG, 0) DESC";
+}
+
+// Every company's staged amounts; UNION ALL keeps two equal amounts of one
+// termination apart.
+std::string ConsultaRubricas() {
+  const std::string c = std::string(kColunasLista) + kColunasRubrica;
+  return "SELECT * FROM (" + c + kJuncaoPorCpf + kJuncoesCausa + kJuncoesRubrica + " WHERE " + kSemMatricula +
+         " UNION ALL " + c + kJuncaoPorMatricula + kJuncoesCausa + kJuncoesRubrica + " WHERE " + kComMatricula +
+         ") DESLIG ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR";
+}
+
+int IntOuZero(const pl::TField* f) { return f->IsNull() ? 0 : f->AsInteger(); }
+bool DataPositiva(const pl::TField* f) { return !f->IsNull() && f->AsDateTime() > 0; }
+
+}  // namespace
+
+void TnMoxDPPersistenciaDesligamentosImpXML::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                              const pl::TnNotifyEvent& e) {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = "08 Utilitários\\105 Saneamento e Adequações ao eSocial\\05 Portabilidade";
+  a.SetCaption("Persistência Rescisão");
+  a.SetControlaDireito(false);
+}
+
+std::string TnMoxDPPersistenciaDesligamentosImpXML::NomeDoStatus(int status) {
+  switch (status) {
+    case sdCausaNaoRelacionada: return "Causa Demissão Não Relacionado";
+    case sdImportar: return "Importar";
+    case sdDuplicado: return "Não Importar - Desligamento Duplicado";
+    case sdImportado: return "Importado";
+    case sdCausaNaoInformada: return "Causa Demissao Não Informada";
+    case sdRubricaNaoRelacionada: return "Rubrica Não Relacionada/Importada";
+    default: return std::to_string(status);
+  }
+}
+
+void TnMoxDPPersistenciaDesligamentosImpXML::CriarCampos(pl::TnClientDataSet& ds) {
+  struct {
+    const char* nome;
+    pl::TFieldType tipo;
+    int tamanho;
+  } campos[] = {{"CODIGOEMPRESA", pl::ftSmallint, 0},
+                {"CPFTRAB", pl::ftString, 14},
+                {"CODIGOFUNCCONTR", pl::ftInteger, 0},
+                {"NOMEFUNC", pl::ftString, 70},
+                {"INDRETIF", pl::ftSmallint, 0},
+                {"MATRICULA", pl::ftString, 30},
+                {"MTVDESLIG", pl::ftString, 2},
+                {"DESCRICAOMOTIVODESLIG", pl::ftString, 500},
+                {"DTDESLIG", pl::ftDate, 0},
+                {"DTAVPRV", pl::ftDate, 0},
+                {"INDPAGTOAPI", pl::ftString, 1},
+                {"DTPROJFIMAPI", pl::ftDate, 0},
+                {"PENSALIM", pl::ftSmallint, 0},
+                {"NRPROCTRAB", pl::ftString, 20},
+                {"OBSERVACAO", pl::ftString, 255},
+                {"DTFIMQUAR", pl::ftDate, 0},
+                {"INDREMUN", pl::ftSmallint, 0},
+                {"DTFIMREMUN", pl::ftDate, 0},
+                {"DTTERM", pl::ftDate, 0},
+                {"CODIGOCAUSA", pl::ftSmallint, 0},
+                {"CODIGOSAQUE", pl::ftSmallint, 0},
+                {"TIPOAFASTSEFIP", pl::ftString, 2},
+                {"TIPOAFASTCAGED", pl::ftString, 2},
+                {"TIPOAFASTRAIS", pl::ftString, 2},
+                {"CODIGOMOTDEM", pl::ftSmallint, 0},
+                {"DATAPGTORESC", pl::ftDate, 0},
+                {"RECIBO", pl::ftString, 60},
+                {"STATUS", pl::ftInteger, 0},
+                {"IDEVENTO", pl::ftString, 40},
+                {"CODIGOCAUSAAUX", pl::ftSmallint, 0},
+                {"ESOCIALVERSAO", pl::ftSmallint, 0},
+                {"NRRECIBO", pl::ftString, 60},
+                {"EVENTONAORELACIONADO", pl::ftString, 20}};
+  for (const auto& c : campos) ds.AddField(c.nome, c.tipo, c.tamanho);
+}
+
+void TnMoxDPPersistenciaDesligamentosImpXML::ConfigurarGrade(pl::TnGradeTela& g) {
+  g.SetColunasReadOnly(
+      "CODIGOEMPRESA;CPFTRAB;CODIGOFUNCCONTR;NOMEFUNC;INDRETIF;MATRICULA;MTVDESLIG;DESCRICAOMOTIVODESLIG;DTDESLIG;"
+      "DTAVPRV;INDPAGTOAPI;DTPROJFIMAPI;PENSALIM;NRPROCTRAB;OBSERVACAO;DTFIMQUAR;INDREMUN;DTFIMREMUN;DTTERM;"
+      "CODIGOSAQUE;TIPOAFASTSEFIP;TIPOAFASTCAGED;TIPOAFASTRAIS;RECIBO;STATUS;IDEVENTO;CODIGOCAUSAAUX;ESOCIALVERSAO;"
+      "NRRECIBO;EVENTONAORELACIONADO");
+  g.SetColunasOcultas(
+      "CODIGOSAQUE;TIPOAFASTSEFIP;TIPOAFASTCAGED;TIPOAFASTRAIS;RECIBO;IDEVENTO;CODIGOCAUSAAUX;ESOCIALVERSAO;NRRECIBO;"
+      "EVENTONAORELACIONADO");
+  g.SetDicionarioColuna("MTVDESLIG", "CODIGOMOTIVODESLIG");
+  g.SetDicionarioColuna("CODIGOCAUSA", "CODIGOCAUSA");
+  g.EstiloLinha = [](const pl::TnClientDataSet& ds, pl::TnGradeTela::TnEstilo& e) {
+    switch (IntOuZero(ds.FieldByName("STATUS"))) {
+      case sdCausaNaoRelacionada: e = {"5918951", "clWindow"}; break;
+      case sdImportar: e = {"12668758", "clWindow"}; break;
+      case sdDuplicado: e = {"508415", "clWindowText"}; break;
+      case sdImportado: e = {"4564776", "clWindow"}; break;
+      case sdCausaNaoInformada:
+      case sdRubricaNaoRelacionada: e = {"5918951", "clWindowText"}; break;
+      default: break;
+    }
+  };
+}
+
+void TnMoxDPPersistenciaDesligamentosImpXML::DepoisConfigurar(pl::TnFrmVisual& form) {
+  TnMoxDPPersistenciaImpXMLBase::DepoisConfigurar(form);
+  form.Caption = "Persistir Desligamentos";
+  form.CriarLabel("lblAvisoCausa",
+                  "Para alterar o codigo da causa no evento 2399 basta editar os dados diretamente na grid abaixo e "
+                  "posteriormente finalizar a importação das rescisões. ",
+                  "clBlue");
+}
+
+std::string TnMoxDPPersistenciaDesligamentosImpXML::PegarOrigem() const {
+  return "Portabilidade Tabela: IMPXMLDESLIG  CODIGOEMPRESA= " + std::to_string(Inteiro("CODIGOEMPRESA")) +
+         " CODIGOFUNCCONTR= " + std::to_string(Inteiro("CODIGOFUNCCONTR"));
+}
+
+pl::TDateTime TnMoxDPPersistenciaDesligamentosImpXML::Data(const char* campo) const {
+  const pl::TField* f = linhas_.FieldByName(campo);
+  return DataPositiva(f) ? pl::DateOf(f->AsDateTime()) : 0;
+}
+
+// --- the staged amounts ------------------------------------------------------------------
+
+void TnMoxDPPersistenciaDesligamentosImpXML::LerRubricas() {
+  rubricas_.clear();
+  auto ds = pl::ExecutarSQL(ConsultaRubricas());
+  const pl::TField* fe = ds->FieldByName("CODIGOEMPRESA");
+  const pl::TField* fi = ds->FieldByName("IDEVENTO");
+  const pl::TField* fc = ds->FieldByName("CPFTRAB");
+  const pl::TField* ff = ds->FieldByName("CODIGOFUNCCONTR");
+  const pl::TField* fr = ds->FieldByName("CODRUBR");
+  const pl::TField* fq = ds->FieldByName("QTDRUBR");
+  const pl::TField* fv = ds->FieldByName("VRRUBR");
+  const pl::TField* fn = ds->FieldByName("EVENTONAORELACIONADO");
+  for (; !ds->Eof(); ds->Next()) {
+    auto& lista = rubricas_[{IntOuZero(fe), fi->AsString(), fc->AsString(), IntOuZero(ff)}];
+    // A termination without amounts has one row without rubric.
+    if (fr->IsNull()) continue;
+    lista.push_back({fr->AsString(), fq->IsNull() ? 0.0 : fq->AsFloat(), fv->IsNull() ? 0.0 : fv->AsFloat(),
+                     pl::Trim(fn->AsString()) == "1"});
+  }
+}
+
+const std::vector<TnMoxDPPersistenciaDesligamentosImpXML::TnValorRubrica>*
+TnMoxDPPersistenciaDesligamentosImpXML::RubricasDaLinha() const {
+  auto it = rubricas_.find({Inteiro("CODIGOEMPRESA"), Texto("IDEVENTO"), Texto("CPFTRAB"), Inteiro("CODIGOFUNCCONTR")});
+  return it == rubricas_.end() ? nullptr : &it->second;
+}
+
+// --- load --------------------------------------------------------------------------------
+
+void TnMoxDPPersistenciaDesligamentosImpXML::CarregarLinhas() {
+  LerRubricas();
+  const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  const bool areaTrabalho = pl::nConfig().GetHabilitaAreaTrabalhoImportacao();
+  auto ds = pl::ExecutarSQL(ConsultaLista(), pl::Variant(empresa));
+  int contratoLembrado = 0;
+  for (; !ds->Eof(); ds->Next()) {
+    linhas_.Append();
+    for (const char* c : {"CODIGOEMPRESA", "IDEVENTO", "CPFTRAB", "NOMEFUNC", "CODIGOFUNCCONTR", "INDRETIF", "RECIBO",
+                          "MATRICULA", "MTVDESLIG", "DESCRICAOMOTIVODESLIG", "INDPAGTOAPI", "PENSALIM", "NRPROCTRAB",
+                          "OBSERVACAO", "INDREMUN", "CODIGOMOTDEM", "NRRECIBO", "ESOCIALVERSAO"}) {
+      const pl::TField* f = ds->FieldByName(c);
+      if (!f->IsNull()) linhas_.FieldByName(c)->SetValue(f->AsVariant());
+    }
+    // The cause keeps the withdrawal code as text ("01") and the RAIS code
+    // as a number.
+    if (!ds->FieldByName("CODIGOSAQUE")->IsNull())
+      linhas_.FieldByName("CODIGOSAQUE")->SetAsInteger(pl::StrToIntDef(pl::Trim(ds->FieldByName("CODIGOSAQUE")->AsString()), 0));
+    for (const char* c : {"TIPOAFASTSEFIP", "TIPOAFASTCAGED", "TIPOAFASTRAIS"})
+      if (!ds->FieldByName(c)->IsNull()) linhas_.FieldByName(c)->SetAsString(pl::Trim(ds->FieldByName(c)->AsString()));
+    const int causaRelacionada = IntOuZero(ds->FieldByName("CODIGOCAUSA"));
+    const pl::TField* aux = ds->FieldByName("CODIGOCAUSAAUX");
+    linhas_.FieldByName("CODIGOCAUSAAUX")->SetValue(aux->AsVariant());
+    linhas_.FieldByName("CODIGOCAUSA")->SetAsInteger(causaRelacionada > 0 ? causaRelacionada
+                                                     : aux->IsNull()      ? 0
+                                                                          : aux->AsInteger());
+    if (DataPositiva(ds->FieldByName("DTDESLIG")))
+      linhas_.FieldByName("DTDESLIG")->SetValue(ds->FieldByName("DTDESLIG")->AsVariant());
+    else if (DataPositiva(ds->FieldByName("DTTERM")))
+      linhas_.FieldByName("DTDESLIG")->SetValue(ds->FieldByName("DTTERM")->AsVariant());
+    for (const char* c : {"DTAVPRV", "DTPROJFIMAPI", "DTFIMQUAR", "DTFIMREMUN", "DTTERM", "DATAPGTORESC"})
+      if (DataPositiva(ds->FieldByName(c))) linhas_.FieldByName(c)->SetValue(ds->FieldByName(c)->AsVariant());
+    const bool semMotivo = pl::Trim(ds->FieldByName("MTVDESLIG")->AsString()).empty();
+    const int contrato = Inteiro("CODIGOFUNCCONTR");
+    bool rubricaSemEvento = false;
+    if (areaTrabalho)
+      if (const auto* r = RubricasDaLinha())
+        for (const TnValorRubrica& v : *r) rubricaSemEvento = rubricaSemEvento || v.NaoRelacionado;
+    int status;
+    if (rubricaSemEvento) {
+      status = sdRubricaNaoRelacionada;
+    } else if (causaRelacionada < 1 && semMotivo) {
+      status = sdCausaNaoInformada;
+    } else if (causaRelacionada < 1) {
+      status = sdCausaNaoRelacionada;
+    } else if (contrato == contratoLembrado) {
+      status = sdDuplicado;
+    } else {
+      status = sdImportar;
+      contratoLembrado = contrato;
+    }
+    const int guardado = IntOuZero(ds->FieldByName("STATUSDESLIG"));
+    if (guardado > 0) status = guardado;
+    linhas_.FieldByName("STATUS")->SetAsInteger(status);
+    linhas_.FieldByName("EVENTONAORELACIONADO")->SetAsString(rubricaSemEvento ? "1" : "0");
+    PostarLinhaCarregada();
+  }
+}
+
+// A typed cause makes a termination without motive importable.
+void TnMoxDPPersistenciaDesligamentosImpXML::AntesAlterarCampo(pl::TField& campo, const pl::Variant&) {
+  if (campo.FieldName() == "CODIGOCAUSA" && !causaAntes_) causaAntes_ = campo.AsVariant();
+}
+
+void TnMoxDPPersistenciaDesligamentosImpXML::AntesPostarLinha() {
+  const pl::TField* f = linhas_.FieldByName("CODIGOCAUSA");
+  const int nova = IntOuZero(f);
+  bool mudou;
+  if (Carregando())
+    mudou = true;  // a new row: no value before
+  else
+    mudou = causaAntes_ && (causaAntes_->IsNull() ? 0 : causaAntes_->AsInteger()) != nova;
+  causaAntes_.reset();
+  if (mudou && nova > 0 && pl::Trim(Texto("MTVDESLIG")).empty() && Inteiro("STATUS") > sdImportado)
+    linhas_.FieldByName("STATUS")->SetAsInteger(sdImportar);
+}
+
+bool TnMoxDPPersistenciaDesligamentosImpXML::ConfirmarSelecao(int status) {
+  if (status != sdDuplicado) return true;
+  return pl::nMessageDlg("Existem históricos de alteração de dados cadastrais com data superior ao registro "
+                         "selecionado. Deseja prosseguir com a gravação?",
+                         pl::mtConfirmation, {"Sim", "Não"}) == 0;
+}
+
+// --- derived values ----------------------------------------------------------------------
+
+int TnMoxDPPersistenciaDesligamentosImpXML::PegarTipoAvisoPrevio() const {
+  const pl::TDateTime deslig = Data("DTDESLIG"), aviso = Data("DTAVPRV");
+  if (aviso <= 0) return 3;
+  if (deslig > 0 && pl::SameDate(deslig, aviso)) return 2;
+  return 1;
+}
+
+// Substituto: the suite's admission-date look-up of a contract.
+pl::TDateTime TnMoxDPPersistenciaDesligamentosImpXML::DataAdmissao() const {
+  if (admissoes_) {
+    auto it = admissoes_->find(Inteiro("CODIGOFUNCCONTR"));
+    return it == admissoes_->end() ? 0 : it->second;
+  }
+  auto ds = pl::ExecutarSQL("SELECT DATAADM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F",
+                            pl::Variant(Valores{Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR")}));
+  if (ds->Eof() || !DataPositiva(ds->Fields(0))) return 0;
+  return pl::DateOf(ds->Fields(0)->AsDateTime());
+}
+
+int TnMoxDPPersistenciaDesligamentosImpXML::PegarPeriodoCalculo() const {
+  if (periodoCalculo_) return *periodoCalculo_;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E",
+                            pl::Variant(Inteiro("CODIGOEMPRESA")));
+  return ds->Eof() ? 0 : IntOuZero(ds->Fields(0));
+}
+
+pl::TDateTime TnMoxDPPersistenciaDesligamentosImpXML::CalcularDataPagamento() const {
+  const pl::TDateTime resc = Data("DTDESLIG");
+  if (resc <= 0 || DataAdmissao() <= 0) return 0;
+  TDadosRescisao dados(0, 0, 0, 0, 0, 0, false);
+  dados.Configurar(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"), PegarTipoAvisoPrevio(), PegarPeriodoCalculo(),
+                   1, resc, false);
+  return dados.CalcularDataPgtoResc();
+}
+
+int TnMoxDPPersistenciaDesligamentosImpXML::CalcularDiasTrabalhados() const {
+  const pl::TDateTime resc = Data("DTDESLIG");
+  const pl::TDateTime adm = DataAdmissao();
+  pl::TDateTime inicio = 0;
+  if (adm > 0 && resc > 0)
+    inicio = wagebase::AjustarInicioPeriodoRescisao(
+        wagebase::CalcularDataInicialRescisao(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"), resc, adm), resc);
+  const int pgtoDemMens = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gPgtoDemMens")), 1);
+  return wagebase::CalcularDiasTrabUltimoMes(adm, inicio, resc, pgtoDemMens, false, false);
+}
+
+int TnMoxDPPersistenciaDesligamentosImpXML::CalcularDiasAvisoIndenizado() const {
+  const pl::TDateTime deslig = Data("DTDESLIG"), fim = Data("DTPROJFIMAPI");
+  if (deslig <= 0 || fim <= 0) return 0;
+  return pl::DaysBetween(deslig, fim);
+}
+
+int TnMoxDPPersistenciaDesligamentosImpXML::PegarEventoRubrica(const std::string& codRubr) {
+  const int empresa = Inteiro("CODIGOEMPRESA");
+  auto [it, novo] = eventosRubrica_.try_emplace({empresa, codRubr}, 0);
+  if (novo) {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO FROM IMPXMLRUBRICARELAC WHERE CODIGOEMPRESA = :E AND CODRUBR = :R",
+                              pl::Variant(Valores{empresa, codRubr}));
+    it->second = ds->Eof() ? 0 : IntOuZero(ds->Fields(0));
+  }
+  return it->second;
+}
+
+// --- the run -------------------------------------------------------------------------------
+
+void TnMoxDPPersistenciaDesligamentosImpXML::AntesPersistir() {
+  LerRubricas();
+  eventosRubrica_.clear();
+  // The grid holds one company: its admission dates and first calculation
+  // period, read once for the run.
+  const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  std::map<int, pl::TDateTime> admissoes;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, DATAADM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E",
+                            pl::Variant(empresa));
+  for (; !ds->Eof(); ds->Next())
+    if (DataPositiva(ds->Fields(1))) admissoes[ds->Fields(0)->AsInteger()] = pl::DateOf(ds->Fields(1)->AsDateTime());
+  admissoes_ = std::move(admissoes);
+  auto per = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E", pl::Variant(empresa));
+  periodoCalculo_ = per->Eof() ? 0 : IntOuZero(per->Fields(0));
+}
+
+void TnMoxDPPersistenciaDesligamentosImpXML::DepoisPersistir() {
+  eventosRubrica_.clear();
+  admissoes_.reset();
+  periodoCalculo_.reset();
+}
+
+namespace {
+
+// A registered termination module, freed on every path.
+class TnModuloRescisao {
+ public:
+  explicit TnModuloRescisao(const char* classe) : dm_(pl::CriarDMNovo(classe)) {
+    modulo_ = dynamic_cast<IDMRegistrosRescisao*>(dm_);
+    if (!modulo_) {
+      pl::DestruirDMDefinitivo(dm_);
+      throw pl::Exception(std::string(classe) + ": não disponível ainda");
+    }
+  }
+  ~TnModuloRescisao() { pl::DestruirDMDefinitivo(dm_); }
+  TnModuloRescisao(const TnModuloRescisao&) = delete;
+  TnModuloRescisao& operator=(const TnModuloRescisao&) = delete;
+  IDMRegistrosRescisao* operator->() { return modulo_; }
+
+ private:
+  pl::TnComponent* dm_;
+  IDMRegistrosRescisao* modulo_ = nullptr;
+};
+
+}  // namespace
+
+void TnMoxDPPersistenciaDesligamentosImpXML::GravarRescisao(int tipoAviso) {
+  TnModuloRescisao dm("TnMoxDMRescisao");
+  pl::TnClientDataSet& r = dm->Abrir(true);
+  r.Append();
+  auto campo = [&](const char* c) { return r.FieldByName(c); };
+  campo("CODIGOEMPRESA")->SetAsInteger(Inteiro("CODIGOEMPRESA"));
+  campo("CODIGOFUNCCONTR")->SetAsInteger(Inteiro("CODIGOFUNCCONTR"));
+  campo("TIPORESCISAO")->SetAsInteger(1);
+  if (Data("DTAVPRV") > 0) campo("DATAAVPREVIO")->SetValue(pl::Variant::FromDate(Data("DTAVPRV")));
+  campo("AVISOPREVIO")->SetAsInteger(tipoAviso);
+  if (Texto("INDPAGTOAPI") == "S") {
+    campo("AVISOPREVIO")->SetAsInteger(2);
+    campo("DIASAVINDEN")->SetAsInteger(CalcularDiasAvisoIndenizado());
+    if (campo("DATAAVPREVIO")->IsNull() || campo("DATAAVPREVIO")->AsDateTime() <= 0) {
+      if (Data("DTDESLIG") > 0) campo("DATAAVPREVIO")->SetValue(pl::Variant::FromDate(Data("DTDESLIG")));
+    }
+  }
+  campo("CODIGOCAUSA")->SetAsInteger(Inteiro("CODIGOCAUSA"));
+  if (Data("DTDESLIG") > 0) campo("DATARESC")->SetValue(pl::Variant::FromDate(Data("DTDESLIG")));
+  if (Inteiro("CODIGOSAQUE") > 0) campo("CODIGOSAQUE")->SetAsInteger(Inteiro("CODIGOSAQUE"));
+  campo("TIPOAFASTSEFIP")->SetAsString(Texto("TIPOAFASTSEFIP"));
+  campo("TIPOAFASTCAGED")->SetAsString(Texto("TIPOAFASTCAGED"));
+  campo("TIPOAFASTRAIS")->SetAsString(Texto("TIPOAFASTRAIS"));
+  campo("LOCALHOMOLOGRESC")->SetAsString("0");
+  campo("DIASESTABIL")->SetAsInteger(0);
+  campo("DIASGRATIF")->SetAsInteger(0);
+  const pl::TDateTime pagamento = Data("DATAPGTORESC") > 0 ? Data("DATAPGTORESC") : CalcularDataPagamento();
+  if (pagamento > 0) campo("DATAPGTORESC")->SetValue(pl::Variant::FromDate(pagamento));
+  if (Inteiro("CODIGOMOTDEM") > 0) campo("CODIGOMOTDEM")->SetAsInteger(Inteiro("CODIGOMOTDEM"));
+  campo("OBSERVACAO")->SetAsString(Texto("OBSERVACAO"));
+  if (Texto("NRPROCTRAB") > "0") campo("NUMPROCTRAB")->SetAsString(Texto("NRPROCTRAB"));
+  if (Data("DTFIMQUAR") > 0) {
+    campo("QUARENTENAREMUNERADA")->SetAsString("1");
+    campo("DATAQUARENTENA")->SetValue(pl::Variant::FromDate(Data("DTFIMQUAR")));
+  }
+  campo("DIASTRAB")->SetAsInteger(CalcularDiasTrabalhados());
+  r.Post();
+  dm->AplicarAtualizacoes();
+}
+
+// The amounts of this row's own staged termination.
+void TnMoxDPPersistenciaDesligamentosImpXML::GravarEventos() {
+  const auto* valores = RubricasDaLinha();
+  if (!valores || valores->empty()) return;
+  TnModuloRescisao dm("TnMoxDMRescisaoEvento");
+  pl::TnClientDataSet& ev = dm->Abrir(true);
+  for (const TnValorRubrica& v : *valores) {
+    const int evento = PegarEventoRubrica(v.CodRubr);
+    if (evento <= 0) throw pl::Exception("A rubrica " + v.CodRubr + " não possui evento relacionado.");
+    ev.Append();
+    ev.FieldByName("CODIGOEMPRESA")->SetAsInteger(Inteiro("CODIGOEMPRESA"));
+    ev.FieldByName("CODIGOFUNCCONTR")->SetAsInteger(Inteiro("CODIGOFUNCCONTR"));
+    ev.FieldByName("COMPLEMENTAR")->SetAsInteger(1);
+    ev.FieldByName("CODIGOEVENTO")->SetAsInteger(evento);
+    ev.FieldByName("BASEEVENTO")->SetAsFloat(0);
+    ev.FieldByName("REFEREVENTO")->SetAsFloat(v.Qtd);
+    ev.FieldByName("VALOREVENTO")->SetAsFloat(v.Valor);
+    ev.FieldByName("ORIGEMDADO")->SetAsInteger(1);
+    ev.Post();
+  }
+  dm->AplicarAtualizacoes();
+}
+
+void TnMoxDPPersistenciaDesligamentosImpXML::AtualizarStaging(const std::string& sets, std::vector<pl::Variant> valores) {
+  valores.insert(valores.end(), {Inteiro("CODIGOEMPRESA"), Texto("CPFTRAB"), Texto("IDEVENTO")});
+  pl::ExecutarSQLDireto("UPDATE IMPXMLDESLIG SET " + sets +
+                            " WHERE CODIGOEMPRESA = :KE AND CPFTRAB = :KC AND IDEVENTO = :KI",
+                        pl::Variant(std::move(valores)));
+}
+
+std::int64_t TnMoxDPPersistenciaDesligamentosImpXML::GravarDadosTransacao(std::int64_t codigo) {
+  return TnMoxSqleSocialTransacaoS2299().Salvar(Inteiro("CODIGOEMPRESA"), codigo, Inteiro("CODIGOFUNCCONTR"), 1, 1);
+}
+
+void TnMoxDPPersistenciaDesligamentosImpXML::PersistirItem() {
+  const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
+  const int aviso = PegarTipoAvisoPrevio();
+  const std::int64_t seqAntes = TnMoxNaoPeriodicosUtil::MaiorSeqHistorico("RESCISAOHS", empresa, contrato);
+  GravarRescisao(aviso);
+  GravarEventos();
+  // The staged row's cause (a termination without motive), mark and
+  // transaction in one statement.
+  std::string sets = "STATUSDESLIG = 4, CODIGOMOTDEM = :M, DATAPGTORESC = :D";
+  const pl::TField* motivo = linhas_.FieldByName("CODIGOMOTDEM");
+  const pl::TDateTime pagamento = Data("DATAPGTORESC");
+  std::vector<pl::Variant> valores{motivo->IsNull() ? pl::Variant::Null() : pl::Variant(motivo->AsInteger()),
+                                   pagamento > 0 ? pl::Variant::FromDate(pagamento) : pl::Variant::Null()};
+  if (pl::Trim(Texto("MTVDESLIG")).empty()) {
+    sets += ", CODIGOCAUSAAUX = :C";
+    valores.push_back(Inteiro("CODIGOCAUSA"));
+  }
+  if (pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) {
+    sets += ", CODIGOTRANSACAO = :T";
+    valores.push_back(PegarCodigoTransacao(Texto("NRRECIBO")));
+  }
+  AtualizarStaging(sets, std::move(valores));
+  TnMoxNaoPeriodicosUtil::ExcluirHistorico("RESCISAOHS", empresa, contrato, seqAntes);
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPPersistenciaDesligamentosImpXML);

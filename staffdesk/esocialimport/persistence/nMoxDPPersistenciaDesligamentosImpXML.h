@@ -1,0 +1,97 @@
+#pragma once
+// Persistence of the staged S-2299 and S-2399 terminations ("Persistência
+// Rescisão"): the active company's staged terminations with a status per
+// row and a dismissal cause the clerk may type; each picked row becomes a
+// payroll termination with its events, payment date, worked days and
+// notice, the staged row is marked imported and, with the import work area
+// enabled, the termination is recorded as an S-2299 transaction.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
+
+namespace staffdesk {
+
+// Row statuses of the termination grid.
+enum TnStatusDesligamentoImpXML : int {
+  sdCausaNaoRelacionada = 1,
+  sdImportar = 2,
+  sdDuplicado = 3,
+  sdImportado = 4,
+  sdCausaNaoInformada = 5,
+  sdRubricaNaoRelacionada = 6,
+};
+
+class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLBase {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
+
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
+
+  std::string PegarOrigem() const override;
+  static std::string NomeDoStatus(int status);
+
+  // Derived values of the current row.
+  int PegarTipoAvisoPrevio() const;
+  pl::TDateTime CalcularDataPagamento() const;
+  int CalcularDiasTrabalhados() const;
+  int CalcularDiasAvisoIndenizado() const;
+
+  // One staged amount of a termination.
+  struct TnValorRubrica {
+    std::string CodRubr;
+    double Qtd = 0, Valor = 0;
+    bool NaoRelacionado = false;
+  };
+
+ protected:
+  const char* NomeDataSet() const override { return "nClientDataSetDesligamentos"; }
+  const char* CaptionGrade() const override { return "Persistir Desligamentos"; }
+  const char* CamposChave() const override { return "CODIGOEMPRESA;IDEVENTO;CODIGOFUNCCONTR"; }
+  const char* CamposIndice() const override { return "CODIGOEMPRESA"; }
+  void CriarCampos(pl::TnClientDataSet& ds) override;
+  void ConfigurarGrade(pl::TnGradeTela& g) override;
+  void CarregarLinhas() override;
+  void AntesPostarLinha() override;
+  void AntesAlterarCampo(pl::TField& campo, const pl::Variant& valor) override;
+  bool PodeSelecionar(int status) const override { return status == sdImportar || status == sdDuplicado; }
+  bool ConfirmarSelecao(int status) override;
+  std::string NomeStatus(int status) const override { return NomeDoStatus(status); }
+  void AntesPersistir() override;
+  void DepoisPersistir() override;
+  void PersistirItem() override;
+  std::string TextoFalha(const std::string& mensagem) const override {
+    return "Ocorreram problemas ao persistir os dados " + mensagem;
+  }
+  pl::TneSocialEvento EventoTransacao() const override { return pl::TneSocialEvento::neS2299; }
+  std::int64_t GravarDadosTransacao(std::int64_t codigo) override;
+
+ private:
+  // The staged amounts of every company, by company, event id, worker CPF
+  // and contract (the rubric query, read once per load and per run).
+  using ChaveRubricas = std::tuple<int, std::string, std::string, int>;
+  void LerRubricas();
+  const std::vector<TnValorRubrica>* RubricasDaLinha() const;
+  void GravarRescisao(int tipoAviso);
+  void GravarEventos();
+  int PegarEventoRubrica(const std::string& codRubr);
+  int PegarPeriodoCalculo() const;
+  pl::TDateTime DataAdmissao() const;
+  pl::TDateTime Data(const char* campo) const;  // 0 when empty
+  void AtualizarStaging(const std::string& sets, std::vector<pl::Variant> valores);
+
+  std::map<ChaveRubricas, std::vector<TnValorRubrica>> rubricas_;
+  std::map<std::pair<int, std::string>, int> eventosRubrica_;
+  // Read once per run: the company's admission dates and first period.
+  std::optional<std::map<int, pl::TDateTime>> admissoes_;
+  std::optional<int> periodoCalculo_;
+  std::optional<pl::Variant> causaAntes_;
+};
+
+}  // namespace staffdesk

@@ -194,8 +194,8 @@ struct TnRegistroMenuImportacaoXML {
 
 // Substituto: the screens and data modules that the menu and the wizards name
 // and that other modules of the suite, or later work of this import, register
-// (download centre, execution log, relation data modules, termination
-// persistence). Each records its call until its own class is registered.
+// (download centre, execution log, relation data modules). Each records its
+// call until its own class is registered.
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialConfig);
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialControle);
 PL_REGISTER_STANDIN(TnMoxDPExecutaDownloadXmlEsocial);
@@ -206,4 +206,3 @@ PL_REGISTER_STANDIN(TnMoxDMImpXMLSituacaoRelac);
 PL_REGISTER_STANDIN(TnMoxDMIMPXMLRespExameRelac);
 PL_REGISTER_STANDIN(TnmoxDmImpXMLRubricaRelac);
 PL_REGISTER_STANDIN(TnMoxDMImpXMLCausaDemissaoRelac);
-PL_REGISTER_STANDIN(TnMoxDPPersistenciaDesligamentosImpXML);

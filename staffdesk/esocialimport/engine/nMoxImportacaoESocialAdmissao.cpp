@@ -1,4 +1,5 @@
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
+#include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
 
 #include <algorithm>
 #include <cctype>
@@ -105,10 +106,14 @@ TnMoxImportacaoESocialAdmissao::TnMoxImportacaoESocialAdmissao() {
   CodigoEmpresa = EmpresaExterna();
   // Without the import schedule configured the record still reads; the
   // maintenance screen gives the schedule.
-  try {
-    CodigoEscala = pl::TneSocialUtil::GetEscalaImportacaoeSocial();
-  } catch (const std::exception&) {
-    CodigoEscala = 0;
+  if (TnMoxCacheLeituraImportacao* cache = CacheLeituraImportacaoAtual()) {
+    CodigoEscala = cache->EscalaImportacao();
+  } else {
+    try {
+      CodigoEscala = pl::TneSocialUtil::GetEscalaImportacaoeSocial();
+    } catch (const std::exception&) {
+      CodigoEscala = 0;
+    }
   }
   const pl::TDateTime agora = pl::Now();
   DataHoraCadastro = agora;

@@ -33,6 +33,19 @@ void LiberarSingletonListaImportacao() {
   delete l;
 }
 
+TnMoxCacheLeituraImportacao* CacheLeituraImportacaoAtual() {
+  return gListaImportacao ? &gListaImportacao->CacheLeitura() : nullptr;
+}
+
+void LimparCacheLeituraImportacao() {
+  if (gListaImportacao) gListaImportacao->LimparCacheLeitura();
+}
+
+TnMoxCacheLeituraImportacao& TnMoxSingletonListaImportacao::CacheLeitura() {
+  if (!FCacheLeitura) FCacheLeitura = std::make_unique<TnMoxCacheLeituraImportacao>();
+  return *FCacheLeitura;
+}
+
 TnMoxSingletonListaImportacao::~TnMoxSingletonListaImportacao() {
   pl::DesRegistrarUtilitarios(this);
   if (gListaImportacao == this) gListaImportacao = nullptr;
@@ -97,7 +110,7 @@ bool TnMoxSingletonListaImportacao::Add(const std::string& key, std::unique_ptr<
                                   "data/hora de processamento superior.");
     Remover(it);
   }
-  if (FuncionarioExiste(*value)) {
+  if (CacheLeitura().FuncionarioExiste(*value)) {
     if (avisosPasso1)
       avisosPasso1->AddInformacao("O Arquivo " + value->NomeArquivo +
                                   " não foi importado, pois foi identificado que o funcionário já existe na base de "

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "staffdesk/esocialimport/engine/nMoxCacheLeituraImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
 
 namespace pl {
@@ -37,6 +38,10 @@ class TnMoxSingletonListaImportacao {
   // A contract with the admission's company, CPF, admission date and eSocial
   // registration exists among the employees or the pre-admissions.
   static bool FuncionarioExiste(const TnMoxImportacaoESocialAdmissao& adm);
+  // What the read looks up per file, read once for this list (see
+  // TnMoxCacheLeituraImportacao); Add answers FuncionarioExiste from it.
+  TnMoxCacheLeituraImportacao& CacheLeitura();
+  void LimparCacheLeitura() { FCacheLeitura.reset(); }
 
  private:
   // The listed keys by CPF and admission day (as listed), so that an Add
@@ -48,10 +53,16 @@ class TnMoxSingletonListaImportacao {
   std::map<std::string, std::unique_ptr<TnMoxImportacaoESocialAdmissao>> FListaAdmissao;
   std::multimap<TChavePessoa, std::string> FPorPessoa;
   pl::TnAviso* FAvisos = nullptr;
+  std::unique_ptr<TnMoxCacheLeituraImportacao> FCacheLeitura;
 };
 
 TnMoxSingletonListaImportacao& nMoxSingletonListaImportacao();
 // Frees the list (an admission read starts with an empty one).
 void LiberarSingletonListaImportacao();
+// The read cache of the list when there is one, else nullptr.
+TnMoxCacheLeituraImportacao* CacheLeituraImportacaoAtual();
+// Drops the read cache of the list, if any (a folder read starts with
+// fresh look-ups even when the list is kept).
+void LimparCacheLeituraImportacao();
 
 }  // namespace staffdesk

@@ -17,6 +17,7 @@
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialHistoricoContr.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialRubrica.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
+#include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxUtilLogExecImportacaoXML.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialFechamento.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialPagamentos.h"
@@ -134,6 +135,8 @@ V TnMoxDPImportacaoeSocialLerArquivos::ReconhecerLeiaute(const std::string& text
 
 void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
   pl::TnDMDovodOroza::Executar();
+  // The admission list may outlive a run: its look-ups are read again.
+  LimparCacheLeituraImportacao();
   // The readers of this folder reader's lists, again after any test that took them out.
   RegistrarLeitoresS1200();
   RegistrarLeitoresS1210();

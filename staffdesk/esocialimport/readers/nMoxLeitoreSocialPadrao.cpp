@@ -49,7 +49,11 @@ bool TnMoxLeitoreSocialPadrao::ValidarEvento() {
   const pl::TnXMLNode emp = NoEmpregador();
   std::int64_t tipo = 0;
   if (!emp.TryGetInteger("tpInsc", tipo)) return false;
-  return TnMoxNaoPeriodicosUtil::InscricaoXMLValida(static_cast<int>(tipo), emp.Value("nrInsc"));
+  return InscricaoEmpregadorValida(static_cast<int>(tipo), emp.Value("nrInsc"));
+}
+
+bool TnMoxLeitoreSocialPadrao::InscricaoEmpregadorValida(int tipoInscricao, const std::string& inscricao) const {
+  return TnMoxNaoPeriodicosUtil::InscricaoXMLValida(tipoInscricao, inscricao);
 }
 
 void TnMoxLeitoreSocialPadrao::RegistrarAvisoValidacao() {

@@ -61,6 +61,9 @@ class TnMoxLeitoreSocialPadrao : public TnMoxeSocialEventoBindBase {
   virtual void PreencherRegistro() = 0;
   // The employer node; by default the event's "ideEmpregador".
   virtual pl::TnXMLNode NoEmpregador() const;
+  // The employer check of ValidarEvento; by default
+  // TnMoxNaoPeriodicosUtil::InscricaoXMLValida.
+  virtual bool InscricaoEmpregadorValida(int tipoInscricao, const std::string& inscricao) const;
   // The company of the employer's inscription; a file whose employer is
   // no establishment of any company raises (staged under no company, no
   // screen would ever find its record).

@@ -58,7 +58,11 @@ int TnMoxeSocialEventoS2200Leitor::CodigoEstabelecimento() const {
     nr = FIdeEstabVinc.Value("nrInsc");
     tipo = NumeroOu(FIdeEstabVinc, "tpInsc", 0);
   }
-  return TnMoxNaoPeriodicosUtil::GetCodigoEstabelecimento(nr, tipo);
+  return nMoxSingletonListaImportacao().CacheLeitura().GetCodigoEstabelecimento(nr, tipo);
+}
+
+bool TnMoxeSocialEventoS2200Leitor::InscricaoEmpregadorValida(int tipoInscricao, const std::string& inscricao) const {
+  return nMoxSingletonListaImportacao().CacheLeitura().InscricaoXMLValida(tipoInscricao, inscricao);
 }
 
 void TnMoxeSocialEventoS2200Leitor::PreencherRegistro() {

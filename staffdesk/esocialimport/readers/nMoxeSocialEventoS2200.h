@@ -34,6 +34,8 @@ class TnMoxeSocialEventoS2200Leitor : public TnMoxLeitoreSocialPadrao {
   leituraadmissao::TnGruposTrabalhador Grupos() const;
   void LerVinculo(TnMoxImportacaoESocialAdmissao& r) const;
   int CodigoEstabelecimento() const;
+  // The employer and the establishment from the admission list's read cache.
+  bool InscricaoEmpregadorValida(int tipoInscricao, const std::string& inscricao) const override;
 
   TnLeiauteS2200 FLeiaute;
   pl::TnXMLNode FTrabalhador, FDocumentos;

@@ -69,7 +69,11 @@ int TnMoxeSocialEventoS2300Leitor::CodigoEstabelecimento() const {
   if (FLeiaute != kS12 && FLeiaute != kS13) return 1;
   const std::string nr = FLocalTrabGeral.Value("nrInsc");
   if (pl::Trim(nr).empty()) return 1;
-  return TnMoxNaoPeriodicosUtil::GetCodigoEstabelecimento(nr, NumeroOu(FLocalTrabGeral, "tpInsc", 0));
+  return nMoxSingletonListaImportacao().CacheLeitura().GetCodigoEstabelecimento(nr, NumeroOu(FLocalTrabGeral, "tpInsc", 0));
+}
+
+bool TnMoxeSocialEventoS2300Leitor::InscricaoEmpregadorValida(int tipoInscricao, const std::string& inscricao) const {
+  return nMoxSingletonListaImportacao().CacheLeitura().InscricaoXMLValida(tipoInscricao, inscricao);
 }
 
 void TnMoxeSocialEventoS2300Leitor::PreencherRegistro() {

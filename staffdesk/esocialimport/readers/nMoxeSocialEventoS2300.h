@@ -29,6 +29,8 @@ class TnMoxeSocialEventoS2300Leitor : public TnMoxLeitoreSocialPadrao {
   leituraadmissao::TnGruposTrabalhador Grupos() const;
   void LerInicio(TnMoxImportacaoESocialAdmissao& r) const;
   int CodigoEstabelecimento() const;
+  // The employer and the establishment from the admission list's read cache.
+  bool InscricaoEmpregadorValida(int tipoInscricao, const std::string& inscricao) const override;
 
   int FLeiaute;
   pl::TnXMLNode FTrabalhador, FInfoTSVInicio, FCargoFuncao, FRemuneracao, FInfoDirigenteSindical, FInfoTrabCedido;

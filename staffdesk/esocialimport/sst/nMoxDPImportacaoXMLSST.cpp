@@ -1,4 +1,5 @@
 #include "staffdesk/esocialimport/sst/nMoxDPImportacaoXMLSST.h"
+#include "staffdesk/esocialimport/sst/nMoxImportacaoSSTValidacao.h"
 
 #include <algorithm>
 #include <cctype>
@@ -147,6 +148,7 @@ void TnMoxDPImportacaoeSocialSSTLerArquivos::Executar() {
   progresso.ConfigurarProgressoTotal(static_cast<long long>(FListaArquivos.size()), "Importando XML...");
   const int sequencia = static_cast<int>(pl::TnDMSQLDataSet().PegarProximoCodigoSomente("IMPORTACAOSSTMENSAGENS", "SEQ", ""));
   SetControlValues("pSequencia", std::to_string(sequencia));
+  TnMoxCacheImportacaoSST cache;  // this run's company and contract look-ups
   for (const std::string& caminho : FListaArquivos) {
     progresso.IncProgressoTotal();
     Processar(caminho, sequencia);

@@ -28,7 +28,59 @@ std::string Preencher(std::string modelo, const std::string& a, const std::strin
 
 }  // namespace
 
+namespace {
+TnMoxCacheImportacaoSST* gCacheSST = nullptr;
+}
+
+TnMoxCacheImportacaoSST::TnMoxCacheImportacaoSST() : FAnterior(gCacheSST) {
+  const pl::TnDMConexao* c = pl::nDMConexao();
+  FFirebird = !c || c->PegarTipoCon() != pl::TTipoCon::PostgreSQL;
+  gCacheSST = this;
+}
+
+TnMoxCacheImportacaoSST::~TnMoxCacheImportacaoSST() { gCacheSST = FAnterior; }
+
+TnMoxCacheImportacaoSST* TnMoxCacheImportacaoSST::Atual() { return gCacheSST; }
+
+// Firebird ignores trailing blanks when it compares texts.
+std::string TnMoxCacheImportacaoSST::Comparavel(std::string s) const {
+  if (FFirebird)
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+const std::unordered_map<std::string, std::vector<TnMoxCacheImportacaoSST::TLinha>>& TnMoxCacheImportacaoSST::Contratos(
+    int empresa, bool porMatricula) {
+  auto it = FContratos.find({empresa, porMatricula});
+  if (it != FContratos.end()) return it->second;
+  // The rows of every CPF in the per-CPF query's order (key, admission
+  // descending) within each CPF.
+  std::unordered_map<std::string, std::vector<TLinha>> porCpf;
+  auto ds = pl::ExecutarSQL(std::string("SELECT FP.CPFFUNC, ") + (porMatricula ? "FC.MATRICULAESOCIAL" : "FP.CPFFUNC") +
+                                " AS CHAVE, FC.DATAADM, FC.CODIGOFUNCCONTR, TC.VINCULO FROM FUNCPESSOA FP JOIN "
+                                "FUNCCONTRATO FC ON FC.CODIGOFUNCPESSOA = FP.CODIGOFUNCPESSOA JOIN TIPOCONTRATO TC ON "
+                                "FC.CODIGOTIPOCONTR = TC.CODIGOTIPOCONTR WHERE FC.CODIGOEMPRESA = :PEMPRESA ORDER BY 1, "
+                                "2, 3 DESC",
+                            pl::Variant(empresa));
+  for (; !ds->Eof(); ds->Next()) {
+    const pl::TField* cpf = ds->FieldByName("CPFFUNC");
+    if (cpf->IsNull()) continue;  // NULL equals no CPF
+    porCpf[Comparavel(cpf->AsString())].push_back({ds->FieldByName("CHAVE")->AsString(),
+                                                   ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(),
+                                                   ds->FieldByName("VINCULO")->AsString()});
+  }
+  return FContratos.emplace(std::pair{empresa, porMatricula}, std::move(porCpf)).first->second;
+}
+
 TnMoxGetEmpresaImportacaoSST& TnMoxGetEmpresaImportacaoSST::GetCodigoEmpresa(int& codigoEmpresa) {
+  TnMoxCacheImportacaoSST* cache = TnMoxCacheImportacaoSST::Atual();
+  if (cache) {
+    auto it = cache->FEmpresas.find({FTipoInscricao, FNumeroInscricao});
+    if (it != cache->FEmpresas.end()) {
+      codigoEmpresa = it->second;
+      return *this;
+    }
+  }
   const std::string inscricao =
       std::to_string(FTipoInscricao) == "1"
           ? "SUBSTRING(REPLACE(E.INSCRFEDERAL, '.', '') FROM 1 FOR 8)"
@@ -39,6 +91,7 @@ TnMoxGetEmpresaImportacaoSST& TnMoxGetEmpresaImportacaoSST::GetCodigoEmpresa(int
       "MAX(C2.DATAINICIOPPPSST) FROM CFGPPPSST C2 WHERE C2.CODIGOEMPRESA = C.CODIGOEMPRESA) ORDER BY C.CODIGOEMPRESA",
       pl::Variant(FNumeroInscricao));
   codigoEmpresa = ds->Eof() ? 0 : ds->FieldByName("CODIGOEMPRESA")->AsInteger();
+  if (cache) cache->FEmpresas[{FTipoInscricao, FNumeroInscricao}] = codigoEmpresa;
   return *this;
 }
 
@@ -48,22 +101,31 @@ TnMoxGetContratoImportacaoSST& TnMoxGetContratoImportacaoSST::GetCodigoContrato(
   const bool porMatricula = FTipoEvento == pl::TneSocialEvento::neS2240;
   const std::string chave = porMatricula ? "FC.MATRICULAESOCIAL" : "FP.CPFFUNC";
   const std::string valor = porMatricula ? FMatricula : cpf;
-  auto ds = pl::ExecutarSQL("SELECT " + chave +
-                                " AS CHAVE, FC.DATAADM, FC.CODIGOFUNCCONTR, TC.VINCULO FROM FUNCPESSOA FP JOIN "
-                                "FUNCCONTRATO FC ON FC.CODIGOFUNCPESSOA = FP.CODIGOFUNCPESSOA JOIN TIPOCONTRATO TC ON "
-                                "FC.CODIGOTIPOCONTR = TC.CODIGOTIPOCONTR WHERE FC.CODIGOEMPRESA = :PEMPRESA AND "
-                                "FP.CPFFUNC = :PCPF ORDER BY 1, 2 DESC",
-                            Valores({FCodigoEmpresa, cpf}));
-  if (ds->Eof()) return *this;
-  ds->First();
-  const int primeiro = ds->FieldByName("CODIGOFUNCCONTR")->AsInteger();
-  if (ds->FieldByName("VINCULO")->AsString() == "0") {
+  std::vector<TnMoxCacheImportacaoSST::TLinha> linhas;
+  TnMoxCacheImportacaoSST* cache = TnMoxCacheImportacaoSST::Atual();
+  if (cache && cpf.size() <= 14) {  // a longer CPF is left to the query (and its error)
+    const auto& porCpf = cache->Contratos(FCodigoEmpresa, porMatricula);
+    if (auto it = porCpf.find(cache->Comparavel(cpf)); it != porCpf.end()) linhas = it->second;
+  } else {
+    auto ds = pl::ExecutarSQL("SELECT " + chave +
+                                  " AS CHAVE, FC.DATAADM, FC.CODIGOFUNCCONTR, TC.VINCULO FROM FUNCPESSOA FP JOIN "
+                                  "FUNCCONTRATO FC ON FC.CODIGOFUNCPESSOA = FP.CODIGOFUNCPESSOA JOIN TIPOCONTRATO TC ON "
+                                  "FC.CODIGOTIPOCONTR = TC.CODIGOTIPOCONTR WHERE FC.CODIGOEMPRESA = :PEMPRESA AND "
+                                  "FP.CPFFUNC = :PCPF ORDER BY 1, 2 DESC",
+                              Valores({FCodigoEmpresa, cpf}));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      linhas.push_back({ds->FieldByName("CHAVE")->AsString(), ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(),
+                        ds->FieldByName("VINCULO")->AsString()});
+  }
+  if (linhas.empty()) return *this;
+  const int primeiro = linhas.front().contrato;
+  if (linhas.front().vinculo == "0") {
     codigoContrato = primeiro;
     return *this;
   }
-  for (; !ds->Eof(); ds->Next())
-    if (ds->FieldByName("CHAVE")->AsString() == valor) {
-      codigoContrato = ds->FieldByName("CODIGOFUNCCONTR")->AsInteger();
+  for (const auto& l : linhas)
+    if (l.chave == valor) {
+      codigoContrato = l.contrato;
       return *this;
     }
   codigoContrato = primeiro;

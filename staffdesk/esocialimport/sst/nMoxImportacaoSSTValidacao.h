@@ -2,8 +2,12 @@
 // Occupational-safety events read from XML (S-2210, S-2220, S-2221, S-2240):
 // the payroll company and contract they belong to, the checks before they
 // become transactions, and the record of a refused event.
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/ledger/eSocialEnums.h"
 
@@ -12,6 +16,36 @@ class TnAviso;
 }
 
 namespace staffdesk {
+
+// The look-ups of one SST folder run, read once and kept while the instance
+// lives: the company of each employer inscription and the contracts of each
+// company (the import writes neither). Without a live instance every file
+// queries them.
+class TnMoxCacheImportacaoSST {
+ public:
+  TnMoxCacheImportacaoSST();
+  ~TnMoxCacheImportacaoSST();
+  TnMoxCacheImportacaoSST(const TnMoxCacheImportacaoSST&) = delete;
+  TnMoxCacheImportacaoSST& operator=(const TnMoxCacheImportacaoSST&) = delete;
+  static TnMoxCacheImportacaoSST* Atual();
+
+  // A contract row of the contract look-up, in its order.
+  struct TLinha {
+    std::string chave;
+    int contrato = 0;
+    std::string vinculo;
+  };
+  std::map<std::pair<int, std::string>, int> FEmpresas;  // (type, inscription) -> company
+  // The company's rows by CPF (as the database compares it), for the
+  // registration key (S-2240) or the CPF key.
+  const std::unordered_map<std::string, std::vector<TLinha>>& Contratos(int empresa, bool porMatricula);
+  std::string Comparavel(std::string s) const;
+
+ private:
+  TnMoxCacheImportacaoSST* FAnterior = nullptr;
+  bool FFirebird = true;
+  std::map<std::pair<int, bool>, std::unordered_map<std::string, std::vector<TLinha>>> FContratos;
+};
 
 // The company whose head establishment has the employer's inscription (type
 // 1: the CNPJ root of 8 digits; otherwise the CPF of the CNO responsible)

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -513,6 +516,39 @@ TEST_P(TerceiroCadastro, FieldRulesOfTheNewFields) {
             std::string::npos);
   EXPECT_EQ(Aplicar(m, cab + "2;Eva;" + kCpf + ";" + kPis + ";QE;10\n"), "");
   EXPECT_EQ(Aplicar(m, cab + "3;Ivo;" + kCpf + ";" + kPis + ";QF;\n"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The salary-payment receipts of a third party show the address the
+// registration keeps, and the older columns only where it has none.
+TEST_P(TerceiroCadastro, PaymentReceiptsShowTheRegisteredAddress) {
+  for (const char* s : {
+           "INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, LOGRADOURO, ENDERECO, BAIRRO, CEP, LOGRADTERC, ENDERTERC, "
+           "BAIRROTERC, CEPTERC) VALUES (1, 'Ana', 'Av', 'Antiga', 'Velho', '11.111-111', 'Rua', 'das Flores', "
+           "'Centro', '12.345-678')",
+           "INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, LOGRADOURO, ENDERECO, BAIRRO, CEP) VALUES (2, 'Bia', 'Av', "
+           "'Antiga', 'Velho', '11.111-111')",
+       })
+    pl::ExecutarSQLDireto(s);
+  for (int t : {1, 2}) {
+    const std::string k = std::to_string(t);
+    pl::ExecutarSQLDireto("INSERT INTO TERCEIROBANCO (CODIGOEMPRESA, CODIGOTERC, MODOPGTO) VALUES (1, " + k + ", 3)");
+    pl::ExecutarSQLDireto("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, DADOBANCO, DATAPGTO, "
+                          "MODOPGTO) VALUES (1, " + k + ", DATE '2025-01-01', 1, 2, DATE '2025-01-10', 3)");
+  }
+  auto r = pl::ExecutarSQL(pl::Format(pl::PegarSQL("PagtoSalario11"), {pl::Variant(" AND TP.CODIGOEMPRESA = 1")}),
+                           pl::Variant(std::vector<pl::Variant>{pl::Variant(pl::EncodeDate(2025, 1, 1)),
+                                                                pl::Variant(pl::EncodeDate(2025, 1, 31))}));
+  std::map<int, std::string> enderecos;
+  for (; !r->Eof(); r->Next())
+    enderecos[r->FieldByName("CODIGO")->AsInteger()] =
+        pl::Trim(r->FieldByName("LOGRADOURO")->AsString()) + "|" + r->FieldByName("ENDERECO")->AsString() + "|" +
+        r->FieldByName("BAIRRO")->AsString() + "|" + r->FieldByName("CEP")->AsString();
+  EXPECT_EQ(enderecos, (std::map<int, std::string>{{1, "Rua|das Flores|Centro|12.345-678"},
+                                                   {2, "Av|Antiga|Velho|11.111-111"}}));
 }
 
 }  // namespace

@@ -409,7 +409,10 @@ void TnMoxDPDuplicarLocalCtb::Executar() {
   }
   if (cancelado_) {
     MsgTree(1, "Operação cancelada!");
-  } else if (!copias.empty()) {
+  } else {
+    GetProgresso().SetTexto("Gravando registros, aguarde.");
+  }
+  if (!cancelado_ && !copias.empty()) {
     std::vector<std::string> colunas;
     for (int i = 0; i < origens->FieldCount(); ++i) colunas.push_back(origens->Fields(i)->FieldName());
     std::string nomes, params, sets;

@@ -12,6 +12,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/screens/expr/FieldExpression.h"
 #include "platform/ui/Dialogos.h"
 #include "recordsdesk/qualification/nmoxOControleESocialQualifOnline.h"
 #include "recordsdesk/qualification/nmoxQualifDocumentos.h"
@@ -54,7 +55,90 @@ std::string AlfaNumerico(const std::string& s) {
   return r;
 }
 
+// Enabled and required expressions of the form's columns.
+struct RegraCampo {
+  const char* coluna;
+  const char* habilitado;
+  const char* exigido;
+};
+constexpr const char* kNaoProdutor = "DIFERENTE(PRODUTRURAL, 1)";
+const RegraCampo kRegras[] = {
+    {"DATACADPIS", kNaoProdutor, ""},
+    {"INDNUMEROIDENTFISCAL", "EXTERNO(\"TRIBUTAEXTERIORSEMPAIS\" , [SIGLAESTADO])", ""},
+    {"NUMEROIDENTFISCAL", "AND([EXTERNO(\"TRIBUTAEXTERIORSEMPAIS\",[SIGLAESTADO]),IGUAL(INDNUMEROIDENTFISCAL,1)])", ""},
+    {"FRMTRIBUT", "EXTERNO(\"TRIBUTAEXTERIOR\",[SIGLAESTADO]) ", "EXTERNO(\"TRIBUTAEXTERIOR\",[SIGLAESTADO]) "},
+    {"ESTADOCIVIL", kNaoProdutor, ""},
+    {"GRAUINSTR", kNaoProdutor, ""},
+    {"EXPEDCTPS", kNaoProdutor, ""},
+    {"ORGEMISRG", kNaoProdutor, ""},
+    {"SIGLAESTADORG", kNaoProdutor, ""},
+    {"EMISSRG", kNaoProdutor, ""},
+    {"TITELEIT", kNaoProdutor, ""},
+    {"ZONATITELEIT", kNaoProdutor, ""},
+    {"SECAOTITELEIT", kNaoProdutor, ""},
+    {"CNHTERC", kNaoProdutor, ""},
+    {"CATEGCNH", kNaoProdutor, ""},
+    {"VALIDCNH", kNaoProdutor, ""},
+    {"CATEGCARTRESERV", "AND([IGUAL (PRODUTRURAL, 0), IGUAL (SEXO, 1)])", ""},
+};
+
+const RegraCampo* Regra(const std::string& coluna) {
+  for (const RegraCampo& r : kRegras)
+    if (pl::SameText(coluna, r.coluna)) return &r;
+  return nullptr;
+}
+
+// The expressions read the columns of the current row.
+class TnLinhaTerceiro : public pl::IFieldExpressionResolver {
+ public:
+  explicit TnLinhaTerceiro(pl::TnDMClientDataSetCadastro& m) : m_(m) {}
+  bool ValorDoItem(std::string_view alias, pl::Variant& valor) override {
+    pl::TField* f = m_.nClientDataSet().FindField(std::string(alias));
+    if (!f) return false;
+    valor = f->IsNull() ? pl::Variant() : f->AsVariant();
+    return true;
+  }
+
+ private:
+  pl::TnDMClientDataSetCadastro& m_;
+};
+
+bool AvaliarRegra(pl::TnDMClientDataSetCadastro& m, const char* expr, bool padrao) {
+  TnLinhaTerceiro linha(m);
+  pl::TFieldExpressionEngine motor(&linha);
+  return motor.EvaluateBoolean(expr, padrao);
+}
+
+// The digits of a document laid into its mask ("9" a digit); a value whose
+// digit count does not fit the mask stays as typed.
+void FormatarComMascara(pl::TField& f, const std::string& mascara) {
+  if (f.IsNull()) return;
+  const std::string d = qualif::SoDigitos(f.AsString());
+  std::size_t noves = 0;
+  for (char c : mascara) noves += c == '9';
+  if (d.size() != noves) return;
+  std::string r;
+  std::size_t i = 0;
+  for (char c : mascara) r += c == '9' ? d[i++] : c;
+  f.SetAsString(r);
+}
+
 }  // namespace
+
+bool TnMoxDMTerceiro::CampoHabilitado(const std::string& coluna) {
+  const RegraCampo* r = Regra(coluna);
+  return !r || AvaliarRegra(*this, r->habilitado, true);
+}
+
+bool TnMoxDMTerceiro::CampoExigido(const std::string& coluna) {
+  const RegraCampo* r = Regra(coluna);
+  return r && AvaliarRegra(*this, r->exigido, false);
+}
+
+void TnMoxDMTerceiro::nClientDataSetBeforeInsert(pl::TnClientDataSet& ds) {
+  TnMoxDMCadastroCatalogo::nClientDataSetBeforeInsert(ds);
+  if (pl::TField* f = ds.FindField("DATAHORACADAST")) f->SetAsDateTime(pl::Now());
+}
 
 [[noreturn]] void CancelarPeloUsuario() {
   if (pl::EhCloud()) throw pl::Exception("Operação cancelada pelo usuário!");
@@ -76,6 +160,19 @@ void TnMoxDMTerceiro::ValidarDado() {
   pl::TField& pis = Campo("PISTERC");
   pl::TField& categEsocial = Campo("CATEGESOCIAL");
   pl::TField& nasc = Campo("DATANASC");
+
+  FormatarComMascara(Campo("TITELEIT"), "9999999999/99");
+  FormatarComMascara(Campo("CEPTERC"), "99.999-999");
+  for (const RegraCampo& r : kRegras)
+    if (*r.exigido && Vazio(Campo(r.coluna)) && CampoExigido(r.coluna)) {
+      const pl::TField& f = Campo(r.coluna);
+      throw pl::EnField(f, "O campo " + (f.DisplayLabel.empty() ? std::string(r.coluna) : f.DisplayLabel) +
+                               " é obrigatório");
+    }
+  pl::TField& servVar = Campo("UTILIZASERVICOVARIAVEL");
+  if (servVar.IsNull() || pl::Trim(servVar.AsString()).empty()) servVar.SetAsString("0");
+  if (servVar.AsString() != "1" && servVar.AsString() != "0")
+    throw pl::EnField(servVar, "O valor do campo Utiliza serviço variável deve ser \"1\" ou \"0\".");
 
   if (!Importacao) {
     if (!categEsocial.IsNull() && categEsocial.AsInteger() == 902)

@@ -16,6 +16,8 @@ class TnMoxDMTerceiro : public TnMoxDMCadastroCatalogo {
   void DataModuleCreate() override;
   void ValidarDado() override;
   void nClientDataSetBeforeDelete(pl::TnClientDataSet& ds) override;
+  // A new row keeps the time it was registered.
+  void nClientDataSetBeforeInsert(pl::TnClientDataSet& ds) override;
   // A new third party without a category takes its contract type's.
   void nDataSetProviderBeforeUpdateRecord(pl::TnClientDataSet& ds, bool inclusao, bool& aplicado) override;
 
@@ -25,6 +27,12 @@ class TnMoxDMTerceiro : public TnMoxDMCadastroCatalogo {
   // {"BearerTokenCEP": token} for the web edition's postal-code look-up; the
   // token is never written to a log, a notice or a message.
   static std::string PegarJsonConfigExtra();
+  // The form's rules of a column on the current row: whether its editor is
+  // enabled and whether it must be filled (columns without a rule: enabled,
+  // not required).
+  bool CampoHabilitado(const std::string& coluna);
+  bool CampoExigido(const std::string& coluna);
+
   // Qualifies the current third party on the government's page.
   bool Qualificar();
 };

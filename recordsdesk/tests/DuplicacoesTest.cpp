@@ -4,6 +4,7 @@
 // option) and the accounting-table configuration by company and location.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -217,6 +218,34 @@ TEST_P(Duplicacoes, AccountingLocationsCancelAndAlterOption) {
                                         {"pAlterarDestino", "1"}});
   EXPECT_NE(Textos(r).find("Registros Alterados na Tabela Local Contábil: 1"), std::string::npos) << Textos(r);
   EXPECT_EQ(Valor("SELECT DESCRLOCALCTB FROM LOCALCONTABIL WHERE CODIGOEMPRESA = 3 AND CODIGOLOCALCTB = 5"), "Fábrica");
+}
+
+TEST_P(Duplicacoes, AccountingLocationsSayTheyAreWritingBeforeTheyWrite) {
+  Sql("INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB) VALUES (1, 1, 'Adm')");
+  Responder("Você está prestes a duplicar", "Sim");
+  std::vector<std::string> textos;
+  pl::SetSinkProgressoPadrao([&textos](const pl::TnEstadoProgresso& e) {
+    if (textos.empty() || textos.back() != e.Texto) textos.push_back(e.Texto);
+  });
+  auto r = Rodar("TnMoxDPDuplicarLocalCtb",
+                 {{"pCodigoEmpresa", "1"}, {"pCodigoEmpresaDestino", "3"}, {"pAlterarDestino", "0"}});
+  pl::SetSinkProgressoPadrao({});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);
+  EXPECT_NE(std::find(textos.begin(), textos.end(), "Gravando registros, aguarde."), textos.end());
+  EXPECT_EQ(Valor("SELECT DESCRLOCALCTB FROM LOCALCONTABIL WHERE CODIGOEMPRESA = 3 AND CODIGOLOCALCTB = 1"), "Adm");
+  // A cancelled run never says it is writing.
+  textos.clear();
+  pl::SetSinkProgressoPadrao([&textos](const pl::TnEstadoProgresso& e) {
+    if (textos.empty() || textos.back() != e.Texto) textos.push_back(e.Texto);
+    if (e.Total == 1 && e.Posicao == 1) pl::TnFraProgresso::CancelarTodos();
+  });
+  Responder("Deseja realmente cancelar a duplicação?", "Sim");
+  r = Rodar("TnMoxDPDuplicarLocalCtb",
+            {{"pCodigoEmpresa", "1"}, {"pCodigoEmpresaDestino", "4"}, {"pAlterarDestino", "0"}});
+  pl::SetSinkProgressoPadrao({});
+  pl::TnFraProgresso::LimparCancelamentoGeral();
+  EXPECT_NE(Textos(r).find("Operação cancelada!"), std::string::npos) << Textos(r);
+  EXPECT_EQ(std::find(textos.begin(), textos.end(), "Gravando registros, aguarde."), textos.end());
 }
 
 TEST_P(Duplicacoes, AccountingTableConfigurationByCompanyAndLocation) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,17 +16,22 @@
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Cadastro.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
+#include "recordsdesk/catalog/nMoxCatalogo.h"
 #include "recordsdesk/qualification/nmoxOControleESocialQualifOnline.h"
 #include "recordsdesk/registrations/nMoxDMTerceiro.h"
 #include "recordsdesk/tests/support/PaginaQualifFalsa.h"
+#include "platform/screens/expr/FieldExpressionFunctions.h"
 #include "staffdesk/fieldexpressions/Argumentos.h"
+#include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
 
 namespace {
 
@@ -49,9 +56,17 @@ const std::string kCpf = CpfTerc("123456789");
 const std::string kCpf2 = CpfTerc("987654321");
 const std::string kPis = PisTerc("1203456789");
 
+// The payroll functions of the form's expressions, as the plug-in registers them.
+void RegistrarExpressoesTerceiro() {
+  static const char marca = 0;
+  static pl::TFieldExpressionModule modulo{pl::ModuloDoEndereco(&marca)};
+  staffdesk::RegistrarFieldExpressions(modulo);
+}
+
 class TerceiroCadastro : public ::testing::TestWithParam<pl::TTipoCon> {
  protected:
   void SetUp() override {
+    RegistrarExpressoesTerceiro();
     banco_ = pl::TBancoTeste::Novo(GetParam());
     if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
     banco_->Abrir();
@@ -321,6 +336,219 @@ TEST_P(TerceiroCadastro, ImportSwitchSeenByTheFieldExpression) {
   EXPECT_EQ(Aplicar(m, kCab + Linha(2, "0", "", kCpf, kPis, "", "10", "", "0", "")), "");
   EXPECT_EQ(sonda::gLeitura.vezes, 2);
   EXPECT_FALSE(sonda::gLeitura.importacao);
+}
+
+}  // namespace
+
+namespace {
+
+recordsdesk::TnMoxDMTerceiro& ComoTerceiro(pl::TnDMClientDataSetCadastro& m) {
+  return dynamic_cast<recordsdesk::TnMoxDMTerceiro&>(m);
+}
+
+TEST_P(TerceiroCadastro, FormShowsThePersonalDocumentAndAddressFields) {
+  auto& m = Abrir();
+  const struct {
+    const char* coluna;
+    const char* rotulo;
+    const char* dica;
+    const char* dicionario;
+  } campos[] = {
+      {"APELIDOTERC", "Apelido", "Apelido do Terceiro", ""},
+      {"DATACADPIS", "Cadastro PIS", "Data de Cadastro no PIS", ""},
+      {"FOTOTERC", "Foto", "Foto do Terceiro", ""},
+      {"CEPTERC", "Cep", "Código do Endereçamento Postal", "CODIGOAUTOCEP"},
+      {"LOGRADTERC", "Logradouro", "Logradouro do Terceiro", "LOGRADESTAB"},
+      {"ENDERTERC", "Endereço", "Endereço do Terceiro", "ENDERESTAB"},
+      {"BAIRROTERC", "Bairro", "Bairro do Terceiro", "BAIRROESTAB"},
+      {"INDNUMEROIDENTFISCAL", "", "", "INDNUMEROIDENTFISCAL"},
+      {"NUMEROIDENTFISCAL", "", "", "NUMEROIDENTFISCAL"},
+      {"FRMTRIBUT", "", "", "DICFRMTRIBUT"},
+      {"RAMALFONE", "Ramal do Fone", "Ramal do Telefone", ""},
+      {"ESTADOCIVIL", "Estado Civil", "Estado Civil do Terceiro", "ESTADOCIVIL"},
+      {"GRAUINSTR", "", "", "GRAUINSTR"},
+      {"EXPEDCTPS", "Expedição da CTPS", "Data de Expedição da CTPS do Terceiro", ""},
+      {"ORGEMISRG", "Órgão Emissor RG", "Órgão Emissor do RG do Terceiro", "ORGAOEMISSORRG"},
+      {"SIGLAESTADORG", "Estado RG", "Sigla do Estado do RG do Terceiro", "SIGLAESTADO"},
+      {"EMISSRG", "Emissão RG", "Data de Emissão do RG do Terceiro", ""},
+      {"TITELEIT", "Título Eleitoral", "Título Eleitoral do Terceiro", "TITULOELEITORNUMERO"},
+      {"ZONATITELEIT", "Zona Título Eleitoral", "Zona do Título Eleitoral do Terceiro", "TITULOELEITORZONA"},
+      {"SECAOTITELEIT", "Seção Título Eleitoral", "Seção do Título Eleitoral do Terceiro", "TITULOELEITORSECAO"},
+      {"CNHTERC", "CNH", "Carteira Nacional de Habilitação", ""},
+      {"CATEGCNH", "Categoria CNH", "Categoria da CNH", ""},
+      {"VALIDCNH", "Validade CNH", "Validade da CNH do Terceiro", ""},
+      {"CATEGCARTRESERV", "Categoria Carteira Reservista", "Categoria da Carteira de Reservista do Terceiro", ""},
+      {"DATAHORACADAST", "Data/Hora Cadastro", "Data/Hora do Cadastro do Terceiro", ""},
+      {"OBSERVTERC", "Observação", "Observação (Será impressa no Carnê do Terceiro)", ""},
+      {"UTILIZASERVICOVARIAVEL", "Utiliza serviço variável", "Valor lógico", "DICSIMNAO"},
+  };
+  const pl::TnDefCadastro& def = recordsdesk::MembroCatalogo("TnMoxDMTerceiro");
+  for (const auto& c : campos) {
+    pl::TField* f = m.nClientDataSet().FindField(c.coluna);
+    ASSERT_NE(f, nullptr) << c.coluna;
+    if (*c.rotulo) EXPECT_EQ(f->DisplayLabel, c.rotulo) << c.coluna;
+    ASSERT_NE(def.Coluna(c.coluna), nullptr) << c.coluna;
+    EXPECT_EQ(def.Coluna(c.coluna)->Dica, c.dica) << c.coluna;
+    EXPECT_EQ(m.Grade()->DicionarioColuna(c.coluna), c.dicionario) << c.coluna;
+  }
+  // The form reads the 69 columns of the registration.
+  EXPECT_EQ(m.nClientDataSet().FieldCount(), 69);
+}
+
+TEST_P(TerceiroCadastro, NewFieldsStoredAndReadBack) {
+  auto& m = Abrir();
+  const std::string cab =
+      "CODIGOTERC;NOMETERC;CPFTERC;PISTERC;APELIDOTERC;DATACADPIS;CEPTERC;LOGRADTERC;ENDERTERC;BAIRROTERC;"
+      "RAMALFONE;ESTADOCIVIL;GRAUINSTR;EXPEDCTPS;ORGEMISRG;SIGLAESTADORG;EMISSRG;TITELEIT;ZONATITELEIT;"
+      "SECAOTITELEIT;CNHTERC;CATEGCNH;VALIDCNH;CATEGCARTRESERV;OBSERVTERC;INDNUMEROIDENTFISCAL;NUMEROIDENTFISCAL;"
+      "UTILIZASERVICOVARIAVEL\n";
+  ASSERT_EQ(Aplicar(m, cab + "1;Ana;" + kCpf + ";" + kPis +
+                           ";Aninha;02/03/2010;12345678;Rua;das Flores;Centro;45;2;7;04/05/2011;SSP;SC;06/07/2012;"
+                           "123456789012;15;230;98765432100;AB;08/09/2030;3;Imprimir no carnê;1;ID-9;1\n"),
+            "");
+  const struct {
+    const char* coluna;
+    const char* valor;
+  } esperados[] = {
+      {"APELIDOTERC", "Aninha"}, {"CEPTERC", "12.345-678"}, {"LOGRADTERC", "Rua"},
+      {"ENDERTERC", "das Flores"}, {"BAIRROTERC", "Centro"}, {"RAMALFONE", "45"},
+      {"ESTADOCIVIL", "2"}, {"GRAUINSTR", "7"}, {"ORGEMISRG", "SSP"},
+      {"SIGLAESTADORG", "SC"}, {"TITELEIT", "1234567890/12"}, {"ZONATITELEIT", "15"},
+      {"SECAOTITELEIT", "230"}, {"CNHTERC", "98765432100"}, {"CATEGCNH", "AB"},
+      {"CATEGCARTRESERV", "3"}, {"OBSERVTERC", "Imprimir no carnê"}, {"INDNUMEROIDENTFISCAL", "1"},
+      {"NUMEROIDENTFISCAL", "ID-9"}, {"UTILIZASERVICOVARIAVEL", "1"},
+  };
+  for (const auto& e : esperados)
+    EXPECT_EQ(Valor(std::string("SELECT ") + e.coluna + " FROM TERCEIRO WHERE CODIGOTERC = 1"), e.valor) << e.coluna;
+  auto r = pl::ExecutarSQL("SELECT DATACADPIS, EXPEDCTPS, EMISSRG, VALIDCNH, DATAHORACADAST FROM TERCEIRO WHERE CODIGOTERC = 1");
+  ASSERT_FALSE(r->Eof());
+  EXPECT_EQ(pl::DateToStr(r->Fields(0)->AsDateTime()), "02/03/2010");
+  EXPECT_EQ(pl::DateToStr(r->Fields(1)->AsDateTime()), "04/05/2011");
+  EXPECT_EQ(pl::DateToStr(r->Fields(2)->AsDateTime()), "06/07/2012");
+  EXPECT_EQ(pl::DateToStr(r->Fields(3)->AsDateTime()), "08/09/2030");
+  // The registration time is the moment the row was created.
+  ASSERT_FALSE(r->Fields(4)->IsNull());
+  EXPECT_LT(std::abs(r->Fields(4)->AsDateTime() - pl::Now()), 1.0 / 24);
+  r.reset();
+  // The variable-service flag defaults to "0" and takes only "1" or "0".
+  ASSERT_EQ(Aplicar(m, "CODIGOTERC;NOMETERC;CPFTERC;PISTERC\n2;Bia;" + kCpf + ";" + kPis + "\n"), "");
+  EXPECT_EQ(Valor("SELECT UTILIZASERVICOVARIAVEL FROM TERCEIRO WHERE CODIGOTERC = 2"), "0");
+  EXPECT_NE(Aplicar(m, "CODIGOTERC;NOMETERC;CPFTERC;PISTERC;UTILIZASERVICOVARIAVEL\n3;Cai;" + kCpf + ";" + kPis +
+                           ";2\n")
+                .find("Utiliza serviço variável"),
+            std::string::npos);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TERCEIRO WHERE CODIGOTERC = 3"), "0");
+  // A title or postal code of the wrong length stays as typed.
+  ASSERT_EQ(Aplicar(m, "CODIGOTERC;NOMETERC;CPFTERC;PISTERC;TITELEIT;CEPTERC\n4;Dan;" + kCpf + ";" + kPis +
+                           ";12345;1234\n"),
+            "");
+  EXPECT_EQ(Valor("SELECT TITELEIT FROM TERCEIRO WHERE CODIGOTERC = 4"), "12345");
+  EXPECT_EQ(Valor("SELECT CEPTERC FROM TERCEIRO WHERE CODIGOTERC = 4"), "1234");
+}
+
+TEST_P(TerceiroCadastro, FieldRulesOfTheNewFields) {
+  // A Brazilian state, a foreign entry taxed abroad and a foreign entry of Brazil's eSocial country.
+  pl::ExecutarSQLDireto("INSERT INTO PAIS (CODIGOPAIS, NOMEPAIS, CODIGOPAISESOCIAL) VALUES (901, 'Exterior', 249)");
+  pl::ExecutarSQLDireto("INSERT INTO PAIS (CODIGOPAIS, NOMEPAIS, CODIGOPAISESOCIAL) VALUES (902, 'Brasil', 105)");
+  pl::ExecutarSQLDireto("INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, ESTADOBRASIL) VALUES ('QB', 'Brasileiro', '1')");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, ESTADOBRASIL, CODIGOPAIS) VALUES ('QE', 'Exterior', '0', 901)");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, ESTADOBRASIL, CODIGOPAIS) VALUES ('QF', 'Fora', '0', 902)");
+  auto& m = Abrir();
+  auto& t = ComoTerceiro(m);
+  ASSERT_EQ(Aplicar(m, "CODIGOTERC;NOMETERC;CPFTERC;PISTERC\n1;Ana;" + kCpf + ";" + kPis + "\n"), "");
+  pl::TnClientDataSet& ds = m.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOTERC", pl::Variant(1)));
+  const struct {
+    const char* nome;
+    const char* produtor;
+    const char* sexo;
+    const char* estado;
+    const char* indIdent;
+    const char* coluna;
+    bool habilitado;
+    bool exigido;
+  } casos[] = {
+      {"non-producer PIS date", "0", "1", "QB", "", "DATACADPIS", true, false},
+      {"producer PIS date", "1", "1", "QB", "", "DATACADPIS", false, false},
+      {"producer civil state", "1", "1", "QB", "", "ESTADOCIVIL", false, false},
+      {"non-producer schooling", "0", "1", "QB", "", "GRAUINSTR", true, false},
+      {"producer CTPS date", "1", "1", "QB", "", "EXPEDCTPS", false, false},
+      {"producer RG issuer", "1", "1", "QB", "", "ORGEMISRG", false, false},
+      {"producer RG state", "1", "1", "QB", "", "SIGLAESTADORG", false, false},
+      {"producer RG date", "1", "1", "QB", "", "EMISSRG", false, false},
+      {"producer voter title", "1", "1", "QB", "", "TITELEIT", false, false},
+      {"non-producer voter zone", "0", "1", "QB", "", "ZONATITELEIT", true, false},
+      {"producer voter section", "1", "1", "QB", "", "SECAOTITELEIT", false, false},
+      {"producer CNH", "1", "1", "QB", "", "CNHTERC", false, false},
+      {"producer CNH category", "1", "1", "QB", "", "CATEGCNH", false, false},
+      {"non-producer CNH validity", "0", "1", "QB", "", "VALIDCNH", true, false},
+      {"man reservist category", "0", "1", "QB", "", "CATEGCARTRESERV", true, false},
+      {"woman reservist category", "0", "2", "QB", "", "CATEGCARTRESERV", false, false},
+      {"producer reservist category", "1", "1", "QB", "", "CATEGCARTRESERV", false, false},
+      {"Brazilian state fiscal indicator", "0", "1", "QB", "", "INDNUMEROIDENTFISCAL", false, false},
+      {"foreign fiscal indicator", "0", "1", "QE", "", "INDNUMEROIDENTFISCAL", true, false},
+      {"foreign fiscal number without indicator", "0", "1", "QE", "2", "NUMEROIDENTFISCAL", false, false},
+      {"foreign fiscal number with indicator", "0", "1", "QE", "1", "NUMEROIDENTFISCAL", true, false},
+      {"Brazilian fiscal number with indicator", "0", "1", "QB", "1", "NUMEROIDENTFISCAL", false, false},
+      {"Brazilian taxation form", "0", "1", "QB", "", "FRMTRIBUT", false, false},
+      {"foreign taxation form", "0", "1", "QE", "", "FRMTRIBUT", true, true},
+      {"taxation form of Brazil's country", "0", "1", "QF", "", "FRMTRIBUT", false, false},
+      {"column without rule", "1", "1", "QB", "", "APELIDOTERC", true, false},
+  };
+  for (const auto& c : casos) {
+    ds.Edit();
+    ds.FieldByName("PRODUTRURAL")->SetAsString(c.produtor);
+    ds.FieldByName("SEXO")->SetAsString(c.sexo);
+    ds.FieldByName("SIGLAESTADO")->SetAsString(c.estado);
+    if (*c.indIdent)
+      ds.FieldByName("INDNUMEROIDENTFISCAL")->SetAsString(c.indIdent);
+    else
+      ds.FieldByName("INDNUMEROIDENTFISCAL")->Clear();
+    EXPECT_EQ(t.CampoHabilitado(c.coluna), c.habilitado) << c.nome;
+    EXPECT_EQ(t.CampoExigido(c.coluna), c.exigido) << c.nome;
+    ds.Cancel();
+  }
+  // Saving a third party of a state taxed abroad asks for its taxation form.
+  const std::string cab = "CODIGOTERC;NOMETERC;CPFTERC;PISTERC;SIGLAESTADO;FRMTRIBUT\n";
+  EXPECT_NE(Aplicar(m, cab + "2;Eva;" + kCpf + ";" + kPis + ";QE;\n").find("FRMTRIBUT é obrigatório"),
+            std::string::npos);
+  EXPECT_EQ(Aplicar(m, cab + "2;Eva;" + kCpf + ";" + kPis + ";QE;10\n"), "");
+  EXPECT_EQ(Aplicar(m, cab + "3;Ivo;" + kCpf + ";" + kPis + ";QF;\n"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The salary-payment receipts of a third party show the address the
+// registration keeps, and the older columns only where it has none.
+TEST_P(TerceiroCadastro, PaymentReceiptsShowTheRegisteredAddress) {
+  for (const char* s : {
+           "INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, LOGRADOURO, ENDERECO, BAIRRO, CEP, LOGRADTERC, ENDERTERC, "
+           "BAIRROTERC, CEPTERC) VALUES (1, 'Ana', 'Av', 'Antiga', 'Velho', '11.111-111', 'Rua', 'das Flores', "
+           "'Centro', '12.345-678')",
+           "INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, LOGRADOURO, ENDERECO, BAIRRO, CEP) VALUES (2, 'Bia', 'Av', "
+           "'Antiga', 'Velho', '11.111-111')",
+       })
+    pl::ExecutarSQLDireto(s);
+  for (int t : {1, 2}) {
+    const std::string k = std::to_string(t);
+    pl::ExecutarSQLDireto("INSERT INTO TERCEIROBANCO (CODIGOEMPRESA, CODIGOTERC, MODOPGTO) VALUES (1, " + k + ", 3)");
+    pl::ExecutarSQLDireto("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, DADOBANCO, DATAPGTO, "
+                          "MODOPGTO) VALUES (1, " + k + ", DATE '2025-01-01', 1, 2, DATE '2025-01-10', 3)");
+  }
+  auto r = pl::ExecutarSQL(pl::Format(pl::PegarSQL("PagtoSalario11"), {pl::Variant(" AND TP.CODIGOEMPRESA = 1")}),
+                           pl::Variant(std::vector<pl::Variant>{pl::Variant(pl::EncodeDate(2025, 1, 1)),
+                                                                pl::Variant(pl::EncodeDate(2025, 1, 31))}));
+  std::map<int, std::string> enderecos;
+  for (; !r->Eof(); r->Next())
+    enderecos[r->FieldByName("CODIGO")->AsInteger()] =
+        pl::Trim(r->FieldByName("LOGRADOURO")->AsString()) + "|" + r->FieldByName("ENDERECO")->AsString() + "|" +
+        r->FieldByName("BAIRRO")->AsString() + "|" + r->FieldByName("CEP")->AsString();
+  EXPECT_EQ(enderecos, (std::map<int, std::string>{{1, "Rua|das Flores|Centro|12.345-678"},
+                                                   {2, "Av|Antiga|Velho|11.111-111"}}));
 }
 
 }  // namespace

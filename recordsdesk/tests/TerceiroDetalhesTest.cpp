@@ -94,6 +94,39 @@ TEST_P(TerceiroDetalhes, ServiceImportAddsOnlyTheMissingStandardPairs) {
   EXPECT_EQ(Servicos(1), 3);
 }
 
+TEST_P(TerceiroDetalhes, ServiceImportButtonAndItsDropDownItems) {
+  Executar({
+      "INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO) VALUES (1, 1, DATE "
+      "'2025-01-01', 1, 9002)",
+      "INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO) VALUES (1, 2, DATE "
+      "'2025-01-01', 1, 9003)",
+  });
+  auto& servicos = Abrir<recordsdesk::TnMoxDMTerceiroServico>("TnMoxDMTerceiroServico");
+  auto& terceiros = Abrir("TnMoxDMTerceiro");
+  servicos.Master = &terceiros;
+  ASSERT_TRUE(terceiros.nClientDataSet().Locate("CODIGOTERC", pl::Variant(1)));
+  pl::TnFrmVisual& form = servicos.GetForm();
+  const struct {
+    const char* nome;
+    const char* caption;
+    const char* atalho;
+    int terc1, terc2;  // services of each third party after the click
+  } botoes[] = {
+      {"btnImportar", "Importar", "Ctrl+B", 1, 0},
+      {"miImportarEste", "Importação dos serviços prestados por este terceiro", "Ctrl+B", 1, 0},
+      {"btnImportarTodos", "Importação dos serviços prestados por todos os terceiros", "Ctrl+N", 1, 1},
+  };
+  for (const auto& b : botoes) {
+    pl::TnToolButton* t = form.Botao(b.nome);
+    ASSERT_NE(t, nullptr) << b.nome;
+    EXPECT_EQ(t->Caption, b.caption);
+    EXPECT_EQ(t->ShortCut, b.atalho);
+    form.ClicarBotao(b.nome);
+    EXPECT_EQ(Servicos(1), b.terc1) << b.nome;
+    EXPECT_EQ(Servicos(2), b.terc2) << b.nome;
+  }
+}
+
 TEST_P(TerceiroDetalhes, DependantChecksInOrder) {
   auto& m = Abrir("TnMoxDMTerceiroDependente");
   const std::string hoje = pl::DateToStr(pl::DateOf(pl::DataAtual()));

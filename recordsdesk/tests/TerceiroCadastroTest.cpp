@@ -386,7 +386,9 @@ TEST_P(TerceiroCadastro, FormShowsThePersonalDocumentAndAddressFields) {
   for (const auto& c : campos) {
     pl::TField* f = m.nClientDataSet().FindField(c.coluna);
     ASSERT_NE(f, nullptr) << c.coluna;
-    if (*c.rotulo) EXPECT_EQ(f->DisplayLabel, c.rotulo) << c.coluna;
+    if (*c.rotulo) {
+      EXPECT_EQ(f->DisplayLabel, c.rotulo) << c.coluna;
+    }
     ASSERT_NE(def.Coluna(c.coluna), nullptr) << c.coluna;
     EXPECT_EQ(def.Coluna(c.coluna)->Dica, c.dica) << c.coluna;
     EXPECT_EQ(m.Grade()->DicionarioColuna(c.coluna), c.dicionario) << c.coluna;

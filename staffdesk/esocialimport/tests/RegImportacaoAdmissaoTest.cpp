@@ -93,6 +93,10 @@ TEST_P(RegAdmissaoImpXML, AcoesDosCardsPeloNovoEPeloAntigoNome) {
   for (const char* nome : {"ActionManutencao", "ActionSucesso"}) EXPECT_NE(pl::ProcurarBotao(botoes, nome), nullptr);
   pl::ProcurarBotao(botoes, "ActionSucesso")->Executar();
   EXPECT_EQ(t.Linhas().GetFilter(), "STATUS=2");
+  EXPECT_EQ(TnMoxDPRegImportacaoeSocialXMLAdmissao::Dica("ActDownloadErros"), "Baixar XMLs com Erros");
+  EXPECT_EQ(TnMoxDPRegImportacaoeSocialXMLAdmissao::Dica("ActAbrirAdmissao"), "Visualizar Admissão");
+  EXPECT_EQ(TnMoxDPRegImportacaoeSocialXMLAdmissao::Dica("CPFFUNC"), "Cadastro de Pessoa Física");
+  EXPECT_EQ(TnMoxDPRegImportacaoeSocialXMLAdmissao::Estilo("ActAbrirAdmissao"), "btn-grid-green");
 }
 
 TEST_P(RegAdmissaoImpXML, GravarMarcaStatusEContinuaAposFalha) {

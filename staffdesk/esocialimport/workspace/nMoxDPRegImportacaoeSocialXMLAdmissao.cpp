@@ -109,6 +109,13 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::DepoisConfigurar(pl::TnFrmVisual& f
   for (const char* card : {"NaoProcessados", "Manutencao", "Sucesso"}) form.CriarLabel(card, "0");
 }
 
+std::string TnMoxDPRegImportacaoeSocialXMLAdmissao::Dica(const std::string& nome) {
+  if (nome == "ActDownloadErros") return "Baixar XMLs com Erros";
+  if (nome == "ActAbrirAdmissao") return "Visualizar Admissão";
+  if (nome == "CPFFUNC") return "Cadastro de Pessoa Física";
+  return {};
+}
+
 void TnMoxDPRegImportacaoeSocialXMLAdmissao::SetControl(pl::IWizardControl* controle) {
   FWizardControl = controle;
   if (FWizardControl) FWizardControl->RegistrarProximoItem(this, [] {});

@@ -93,6 +93,7 @@ void TnMoxDPPersistenciaHistoricoImpXML::AjustarGrade(pl::TnGradeTela& g, pl::Tn
   ColorirStatus(g);
   Rotular({{"SEQ", "Sequência"}, {"NOMEESTAB", "Razão Social"}, {"NOMEFUNC", "Funcionário"},
            {"DATAINICIAL", "Data Inicial"}});
+  NomearStatus(g, TextoNaoRelacionado(), "Não Importar - Histórico Duplicado");
   ConfigurarGrade(g);
 }
 
@@ -227,7 +228,6 @@ void TnMoxDPPersistenciaCargoImpXML::ConfigurarGrade(pl::TnGradeTela& g) {
            {"CODCBO", "CBO Cargo XML"},
            {"CODCARGOTOVARIS", "Cód. Cargo Tovaris"},
            {"DESCRCARGO", "Cargo Tovaris"}});
-  NomearStatus(g, "Cargo Não Relacionado", "Não Importar - Histórico Duplicado");
   g.SetColunasReadOnly(
       "SEQ;CODIGOEMPRESA;NOMEESTAB;CODIGOFUNCCONTR;NOMEFUNC;DATAINICIAL;CODCARGO;NOMECARGO;CODCBO;CODCARGOTOVARIS;"
       "DESCRCARGO;STATUS");
@@ -297,7 +297,6 @@ void TnMoxDPPersistenciaSalarioImpXML::CriarCampos() {
 void TnMoxDPPersistenciaSalarioImpXML::ConfigurarGrade(pl::TnGradeTela& g) {
   g.Caption = "Persistir Salário";
   Rotular({{"DTEF", "Data Efeito"}, {"VRSALFX", "Salário XML"}});
-  NomearStatus(g, "Salário Não Relacionado", "Não Importar - Histórico Duplicado");
   g.SetColunasReadOnly(
       "SEQ;CODIGOEMPRESA;NOMEESTAB;CODIGOFUNCCONTR;NOMEFUNC;DATAINICIAL;DTEF;UNDSALFIXO;VRSALFX;DSCSALVAR;STATUS");
   g.SetColunasOcultas("DSCSALVAR;UNDSALFIXO");
@@ -382,7 +381,6 @@ void TnMoxDPPersistenciaEscalaImpXML::ConfigurarGrade(pl::TnGradeTela& g) {
            {"TPREGJOR", "Regime Jornada XML"},
            {"DSCJORN", "Descrição Jornada XML"},
            {"TMPPARC", "Tempo Parcial XML"}});
-  NomearStatus(g, "Escala Não Relacionada", "Não Importar - Histórico Duplicado");
   g.SetColunasReadOnly("SEQ;CODIGOEMPRESA;NOMEESTAB;CODIGOFUNCCONTR;NOMEFUNC;DATAINICIAL;TPREGJOR;TMPPARC;DSCJORN;"
                        "CODESCALATOVARIS;STATUS");
   g.SetColunasOcultas("SEQRELAC");
@@ -509,7 +507,6 @@ void TnMoxDPPersistenciaSindicatoImpXML::ConfigurarGrade(pl::TnGradeTela& g) {
            {"DESCCONTRIBSIND", "Desconta Contribuição Sidical"},
            {"DESCANOADMISSAO", "Descontou Contrib. Sindical no Ano Admissão"},
            {"DATAEFEITO", "Data Efeito"}});
-  NomearStatus(g, "Sindicato Não Relacionado", "Não Importar - Histórico Duplicado");
   g.SetColunasReadOnly("SEQ;CODIGOEMPRESA;NOMEESTAB;CODIGOFUNCCONTR;NOMEFUNC;DATAINICIAL;STATUS;CNPJSINDCATEGPROF;"
                        "NOMESIND");
   g.SetColunasOcultas("CODIGOSINDORIGINAL");

@@ -252,6 +252,18 @@ const bool kRegistrado = [] {
       "PEGAEXTERNALVAR",
       [](const TListaParametros& p) { return Variant(p.empty() ? std::string() : VariavelExterna(p[0])); },
       &kPlataforma);
+  // Substituto: the masks of the special federal inscriptions, by the name of
+  // their kind ("ntInsFedCPF"), written as plain edit masks.
+  FieldExpressionFunctions().RegisterFunction(
+      "PEGARMASCARAESPECIAIS",
+      [](const TListaParametros& p) {
+        const std::string tipo = p.empty() ? std::string() : Trim(p[0]);
+        if (SameText(tipo, "ntInsFedCPF")) return Variant(std::string("999.999.999-99"));
+        if (SameText(tipo, "ntInsFedCNPJ")) return Variant(std::string("99.999.999/9999-99"));
+        if (SameText(tipo, "ntInsFedCEI")) return Variant(std::string("99.999.99999/99"));
+        return Variant(std::string());
+      },
+      &kPlataforma);
   return true;
 }();
 

@@ -9,6 +9,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Dicionario.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/esocialimport/engine/nMoxNaoPeriodicosUtil.h"
@@ -154,6 +155,47 @@ void TnMoxDPPersistenciaDesligamentosImpXML::ConfigurarGrade(pl::TnGradeTela& g)
       "EVENTONAORELACIONADO");
   g.SetDicionarioColuna("MTVDESLIG", "CODIGOMOTIVODESLIG");
   g.SetDicionarioColuna("CODIGOCAUSA", "CODIGOCAUSA");
+  static constexpr std::pair<const char*, const char*> kRotulos[] = {
+      {"SELECIONADO", ""},
+      {"CODIGOEMPRESA", "Codigo Empresa"},
+      {"CPFTRAB", "CPF Trabalhador"},
+      {"CODIGOFUNCCONTR", "Código Funcionário"},
+      {"NOMEFUNC", "Nome Funcionário"},
+      {"INDRETIF", "Retificação"},
+      {"MATRICULA", "Matrícula"},
+      {"MTVDESLIG", "Motivo Desligamento XML"},
+      {"DESCRICAOMOTIVODESLIG", "Descrição do Motivo "},
+      {"DTDESLIG", "Data Desligamento"},
+      {"DTAVPRV", "Data Aviso Prévio"},
+      {"INDPAGTOAPI", "Pagamento Aviso Prévio Indenizado "},
+      {"DTPROJFIMAPI", "Data Projetada Fim Aviso Prévio"},
+      {"PENSALIM", "Pensão Alimentícia"},
+      {"NRPROCTRAB", "Número Processo Trabalhista"},
+      {"OBSERVACAO", "Observação"},
+      {"DTFIMQUAR", "Data Fim Quarentena"},
+      {"INDREMUN", "Remuneração"},
+      {"DTFIMREMUN", "Data Fim Remuneração"},
+      {"DTTERM", "Data Término"},
+      {"CODIGOCAUSA", "Código Causa Tovaris"},
+      {"CODIGOSAQUE", "Codigo Saque "},
+      {"TIPOAFASTSEFIP", "Tipo Afastamento SEFIP"},
+      {"TIPOAFASTCAGED", "Tipo Afastamento Caged"},
+      {"TIPOAFASTRAIS", "Tipo Afastamento Rais "},
+      {"CODIGOMOTDEM", "Motivo Demissão"},
+      {"DATAPGTORESC", "Data Pagamento Rescisão"},
+      {"RECIBO", "Recibo"},
+      {"STATUS", "Status"}};
+  for (const auto& [campo, rotulo] : kRotulos)
+    if (pl::TField* f = g.DataSet()->FindField(campo)) f->DisplayLabel = rotulo;
+  // STATUS shows its names through a dictionary of the screen's own.
+  pl::TnDefinicaoCampo d;
+  d.Nome = DicionarioStatus();
+  d.Tipo = pl::TnTipoValor::Opcao;
+  d.Caption = "Status";
+  for (int s = sdCausaNaoRelacionada; s <= sdRubricaNaoRelacionada; ++s)
+    d.Opcoes += NomeDoStatus(s) + "=" + std::to_string(s) + ";";
+  pl::DicionarioDados().Registrar(std::move(d));
+  g.SetDicionarioColuna("STATUS", DicionarioStatus());
   g.EstiloLinha = [](const pl::TnClientDataSet& ds, pl::TnGradeTela::TnEstilo& e) {
     switch (IntOuZero(ds.FieldByName("STATUS"))) {
       case sdCausaNaoRelacionada: e = {"5918951", "clWindow"}; break;

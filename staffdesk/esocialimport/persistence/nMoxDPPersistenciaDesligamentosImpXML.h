@@ -36,6 +36,8 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
 
   std::string PegarOrigem() const override;
   static std::string NomeDoStatus(int status);
+  // The dictionary the grid shows STATUS through.
+  static std::string DicionarioStatus() { return "STATUSnClientDataSetDesligamentos"; }
 
   // Derived values of the current row.
   int PegarTipoAvisoPrevio() const;

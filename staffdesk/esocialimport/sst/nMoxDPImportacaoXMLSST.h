@@ -66,6 +66,8 @@ class TnMoxDPImportacaoXMLSST : public pl::TnDMDovodOroza {
  public:
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
   static std::string PegarVerificaSelecao() { return ""; }
+  // The hint of a tool button ("" when it has none).
+  static std::string Dica(const std::string& botao) { return botao == "Visualizar" ? "Visualizar Mensagens" : ""; }
   std::span<const pl::ParamItemDef> FormParams() const override;
   void DataModuleCreate() override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;

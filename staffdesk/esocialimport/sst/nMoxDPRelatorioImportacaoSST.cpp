@@ -9,7 +9,9 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/XmlDocument.h"
+#include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/Dicionario.h"
 
 namespace staffdesk {
 
@@ -268,7 +270,24 @@ void TnMoxDPRelatorioImportacaoSSTTransacao::Executar() {
                     {{"cdsTransacaoSST", &cdsTransacaoSST}, {"cdsTransacaoRetorno", &cdsTransacaoRetorno}});
 }
 
+namespace {
+// The dictionaries OPERACAO and STATUS of a transaction are shown through:
+// the names of the operations and statuses, by their stored numbers.
+template <class Enum>
+void RegistrarDicionarioTransacao(const char* nome) {
+  pl::TnDefinicaoCampo d;
+  d.Nome = nome;
+  d.Tipo = pl::TnTipoValor::Opcao;
+  const std::vector<std::string>& nomes = Enum::GetArrayNames();
+  for (std::size_t i = 0; i < nomes.size(); ++i)
+    if (!nomes[i].empty()) d.Opcoes += nomes[i] + "=" + std::to_string(i) + ";";
+  pl::DicionarioDados().Registrar(std::move(d));
+}
+}  // namespace
+
 void TnMoxDPRelatorioImportacaoSSTTransacao::Carregar() {
+  RegistrarDicionarioTransacao<pl::TneSocialTipoOperacaoEnum>("OPERACAOTRANSACAOESOCIAL");
+  RegistrarDicionarioTransacao<pl::TneSocialStatusTransacaoEnum>("STATUSTRANSACAOESOCIAL");
   if (!cdsTransacaoSST.Active()) {
     cdsTransacaoSST.FieldDefs().Clear();
     for (const char* n : {"CODIGOEMPRESA", "OPERACAO", "STATUS", "TIPOENVIO", "CODIGOFUNCCONTR"})

@@ -148,6 +148,21 @@ TEST_P(EntradaImportacaoAdmissao, NuvemSoPassaOsValoresAoAssistente) {
   EXPECT_FALSE(pl::VarToStr(controle.GetValor("pCPF")).empty());
 }
 
+TEST_P(EntradaImportacaoAdmissao, MascaraDoCPFPorEdicao) {
+  // The desktop keeps the fixed mask; the browser client gets it from the
+  // platform's special mask of a CPF.
+  for (bool nuvem : {false, true}) {
+    pl::SetEhCloud(nuvem);
+    pl::TnComponent* c = pl::CriarDMNovo("TnMoxDPImportacaoeSocialXML");
+    auto* tela = dynamic_cast<TnMoxDPImportacaoeSocialXML*>(c);
+    ASSERT_NE(tela, nullptr);
+    const pl::TnpqParamItem& cpf = tela->Item("pCPF");
+    EXPECT_EQ(cpf.Mask, "999.999.999-99") << nuvem;
+    EXPECT_EQ(cpf.Expressoes.Mask, nuvem ? "EXTERNO(\"PEGARMASCARAESPECIAIS\" , [\"ntInsFedCPF\"])" : "") << nuvem;
+    pl::DestruirDMDefinitivo(c);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, EntradaImportacaoAdmissao, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, EntradaImportacaoAdmissao, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

@@ -131,6 +131,30 @@ TEST_P(PersAdmissaoImpXML, FiltrosDaCargaEAviso) {
   EXPECT_EQ(t.Linhas().FieldByName("STATUS")->AsInteger(), 0);
 }
 
+TEST_P(PersAdmissaoImpXML, TextosDosCardsEDicasDasAcoes) {
+  auto& t = Tela();
+  t.Executar();
+  const struct {
+    const char* nome;
+    const char* texto;
+    const char* titulo;
+    const char* expressao;
+  } cards[] = {{"NaoProcessados", "Registros Não Processados", "Não Processados", "IF(IGUAL(STATUS, 0), 1, 0)"},
+               {"Manutencao", "Verificar Inconsistências nos Registros", "Pendentes", "IF(IGUAL(STATUS, 1), 1, 0)"},
+               {"Sucesso", "Registros Salvos com Sucesso", "Sucesso", "IF(IGUAL(STATUS, 2), 1, 0)"}};
+  for (std::size_t i = 0; i < std::size(cards); ++i) {
+    const auto& c = TnMoxDPPersistenciaImpXMLAdmissao::Cards()[i];
+    EXPECT_STREQ(c.Nome, cards[i].nome);
+    EXPECT_STREQ(c.Titulo, cards[i].titulo);
+    EXPECT_STREQ(c.Expressao, cards[i].expressao);
+    ASSERT_NE(t.GetForm().Label(std::string(cards[i].nome) + "Texto"), nullptr) << cards[i].nome;
+    EXPECT_EQ(t.GetForm().Label(std::string(cards[i].nome) + "Texto")->Caption, cards[i].texto);
+    ASSERT_NE(t.GetForm().Label(cards[i].nome), nullptr);
+  }
+  EXPECT_EQ(TnMoxDPPersistenciaImpXMLAdmissao::Dica("ActSalvarProcesso"), "Salvar alterações feitas no processo");
+  EXPECT_EQ(TnMoxDPPersistenciaImpXMLAdmissao::Dica("ActSalvarTodos"), "Salvar todos os registros");
+}
+
 TEST_P(PersAdmissaoImpXML, ParametrosGuardamPastaComBarraN) {
   auto& t = Tela();
   t.SetDiretorio("C:\\xml\\novos");

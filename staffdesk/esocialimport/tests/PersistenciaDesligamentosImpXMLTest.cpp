@@ -9,6 +9,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/screens/Dicionario.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
@@ -149,6 +150,23 @@ class PersistenciaDesligamentosImpXML : public FixtureLeitoreseSocial {
 
   std::vector<pl::TnComponent*> telas_;
 };
+
+TEST_P(PersistenciaDesligamentosImpXML, CabecalhosENomesDoStatusPelaGrade) {
+  auto& t = Tela();
+  const pl::TnGradeTela& g = t.Grade();
+  const std::pair<const char*, const char*> rotulos[] = {
+      {"MTVDESLIG", "Motivo Desligamento XML"},    {"DESCRICAOMOTIVODESLIG", "Descrição do Motivo "},
+      {"DTPROJFIMAPI", "Data Projetada Fim Aviso Prévio"}, {"CODIGOCAUSA", "Código Causa Tovaris"},
+      {"TIPOAFASTSEFIP", "Tipo Afastamento SEFIP"}, {"TIPOAFASTCAGED", "Tipo Afastamento Caged"},
+      {"TIPOAFASTRAIS", "Tipo Afastamento Rais "}, {"CODIGOMOTDEM", "Motivo Demissão"},
+      {"CODIGOEMPRESA", "Codigo Empresa"},          {"STATUS", "Status"}};
+  for (const auto& [campo, rotulo] : rotulos) EXPECT_EQ(g.DataSet()->FieldByName(campo)->DisplayLabel, rotulo) << campo;
+  const pl::TnDefinicaoCampo* d = pl::PegarDefinicao(g.DicionarioColuna("STATUS"));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Opcoes,
+            "Causa Demissão Não Relacionado=1;Importar=2;Não Importar - Desligamento Duplicado=3;Importado=4;"
+            "Causa Demissao Não Informada=5;Rubrica Não Relacionada/Importada=6;");
+}
 
 TEST_P(PersistenciaDesligamentosImpXML, StatusCausaDigitadaValoresPropriosETransacoes) {
   // Contract 10 twice: by its registration (CPF ...900 sorts first) and by

@@ -4,6 +4,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialAdmissao.h"
@@ -76,6 +77,26 @@ TEST_P(RegAdmissaoImpXML, FiltrosDaEtapaUm) {
   t.Executar();
   EXPECT_EQ(t.NaoProcessados(), 1);
   EXPECT_TRUE(t.GetMsgTreeLista()->IsEmpty());
+}
+
+TEST_P(RegAdmissaoImpXML, AcoesDosCardsPeloNovoEPeloAntigoNome) {
+  auto& t = Tela();
+  t.Executar();
+  const std::vector<pl::TnBotaoTela> botoes = pl::BotoesDaTela(t);
+  for (const char* nome : {"ActionNaoProcessados", "NaoProcessados"}) {
+    const pl::TnBotaoTela* b = pl::ProcurarBotao(botoes, nome);
+    ASSERT_NE(b, nullptr) << nome;
+    b->Executar();
+    EXPECT_TRUE(t.Linhas().Filtered()) << nome;
+    EXPECT_EQ(t.Linhas().GetFilter(), "STATUS=0") << nome;
+  }
+  for (const char* nome : {"ActionManutencao", "ActionSucesso"}) EXPECT_NE(pl::ProcurarBotao(botoes, nome), nullptr);
+  pl::ProcurarBotao(botoes, "ActionSucesso")->Executar();
+  EXPECT_EQ(t.Linhas().GetFilter(), "STATUS=2");
+  EXPECT_EQ(TnMoxDPRegImportacaoeSocialXMLAdmissao::Dica("ActDownloadErros"), "Baixar XMLs com Erros");
+  EXPECT_EQ(TnMoxDPRegImportacaoeSocialXMLAdmissao::Dica("ActAbrirAdmissao"), "Visualizar Admissão");
+  EXPECT_EQ(TnMoxDPRegImportacaoeSocialXMLAdmissao::Dica("CPFFUNC"), "Cadastro de Pessoa Física");
+  EXPECT_EQ(TnMoxDPRegImportacaoeSocialXMLAdmissao::Estilo("ActAbrirAdmissao"), "btn-grid-green");
 }
 
 TEST_P(RegAdmissaoImpXML, GravarMarcaStatusEContinuaAposFalha) {

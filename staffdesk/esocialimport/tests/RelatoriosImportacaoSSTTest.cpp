@@ -6,6 +6,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/Dicionario.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Saidas.h"
 #include "staffdesk/esocialimport/sst/nMoxDPRelatorioImportacaoSST.h"
@@ -169,6 +170,14 @@ TEST_P(RelatoriosSST, TransacoesPorEventoEStatusComAssinaturaComoPedido) {
   EXPECT_EQ(linhas[1].at("CODIGOFUNCCONTR"), "20");
   EXPECT_NE(linhas[1].at("XML").find("Signature"), std::string::npos);  // "2" keeps the signature
   EXPECT_NE(linhas[1].at("XML").find("\n  <evtMonit"), std::string::npos);
+  // OPERACAO and STATUS are shown through the transaction dictionaries.
+  for (const auto& [dicionario, opcao] : {std::pair{"OPERACAOTRANSACAOESOCIAL", "Inclusão=1;"},
+                                          std::pair{"STATUSTRANSACAOESOCIAL", "Processado=8;"},
+                                          std::pair{"STATUSTRANSACAOESOCIAL", "Processado com Advertência=15;"}}) {
+    const pl::TnDefinicaoCampo* d = pl::PegarDefinicao(dicionario);
+    ASSERT_NE(d, nullptr) << dicionario;
+    EXPECT_NE(d->Opcoes.find(opcao), std::string::npos) << d->Opcoes;
+  }
   // Two return rows for one transaction: one transaction row, two returns.
   ASSERT_EQ(captura_.Linhas["cdsTransacaoRetorno"].size(), 2u);
   EXPECT_EQ(captura_.Linhas["cdsTransacaoRetorno"][1].at("MENSAGEMUSUARIO"), "Ocorrência 2");

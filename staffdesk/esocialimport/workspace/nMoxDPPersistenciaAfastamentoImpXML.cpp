@@ -80,6 +80,25 @@ void TnMoxDPPersistenciaAfastamentoImpXML::AjustarGrade(pl::TnGradeTela& g, pl::
   g.SetColunasOcultas("PERAQUISDTFIM;IDEVENTO;AFASTAMENTOESOCIAL;TIPOSIT;ESOCIALVERSAO;NRRECIBO;SELECAO");
   g.SetDicionarioColuna("CODSITUACAOTOVARIS", "CODIGOSIT");
   ColorirStatus(g);
+  Rotular({{"SELECIONADO", "Selecionado"},
+           {"CODIGOEMPRESA", "Empresa"},
+           {"NOMEESTAB", "Razão Social"},
+           {"CODIGOFUNCCONTR", "Contrato do Empregado"},
+           {"NOMEFUNC", "Funcionário"},
+           {"DTINIAFAST", "Data Início Afastamento"},
+           {"DTTERMAFAST", "Data Término Afastamento"},
+           {"QTDDIASAFAST", "Qtd. Dias Afastamento"},
+           {"CODMOTAFAST", "Código Motivo Afastamento"},
+           {"DESCRICAOMOTIVOAFASTAMENTO", "Descrição Motivo Afastamento"},
+           {"CODSITUACAOTOVARIS", "Cód. Situação Tovaris"},
+           {"DESCRSIT", "Descrição Situação"},
+           {"INFOMESMOMTV", "Mesmo Motivo"},
+           {"TPACIDTRANSITO", "Tipo Acidente de Trânsito"},
+           {"PERAQUISDTINICIO", "Início período Aquisitivo"},
+           {"PERAQUISDTFIM", "Fim período Aquisitivo"},
+           {"DIASLICMEDICA", "Dias Licença Médica"},
+           {"IDEVENTO", "ID Evento"}});
+  NomearStatus(g, "Afastamento Não Relacionada", "Não Importar - Afastamento Duplicado");
   form.CriarLabel("lblInformacao",
                   "Para afastamentos superiores a 15 dias é necessário informar a quantidade de dias de licença "
                   "médica.\r\nPara importação de registros de férias processados no leiaute 2.5 do eSocial é "

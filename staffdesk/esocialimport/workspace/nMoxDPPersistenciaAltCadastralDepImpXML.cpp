@@ -79,6 +79,31 @@ class TnMoxDPPersistenciaAltCadastralDepImpXML : public TnMoxDPPersistenciaQuadr
   void AjustarGrade(pl::TnGradeTela& g, pl::TnFrmVisual&) override {
     g.Caption = "Persistir Afastamento";
     g.SetColunasReadOnly(ColunasMenos({}));
+    Rotular({{"SELECIONADO", "Selecionado"},
+             {"CODIGOEMPRESA", "Empresa"},
+             {"NOMEESTAB", "Razão Social"},
+             {"NOMEFUNC", "Funcionário"},
+             {"CPFTRAB", "CPF Trabalhador"},
+             {"DTALTERACAO", "Data Alteração"},
+             {"TPDEP", "Tipo Dependente"},
+             {"NMDEP", "Nome Dependente"},
+             {"DTNASCTO", "Data Nascimento"},
+             {"SEXODEP", "Sexo"},
+             {"CPFDEP", "CPF Dependente"},
+             {"DEPIRRF", "Depentente IRRF"},
+             {"DEPSF", "Dependente Salário-Família"},
+             {"INCTRAB", " Incapacidade física ou mental"},
+             {"SIGLAESTADO", "UF"},
+             {"NACIONALIDADE", "Nacionalidade"},
+             {"CODIGOMUNIC", "Código Município"},
+             {"CARTORIO", "Cartório"},
+             {"LIVROREG", "Livro Registro"},
+             {"FOLHALIVROREG", "Folha Livro Registro"},
+             {"NUMEROREG", "Número Registro"},
+             {"ENTREGACERT", "Entrega Certidão"},
+             {"MATRICULA", "Matrícula"},
+             {"NUMDECLARNASCVIVO", "Número  Declaração de Nascido Vivo"}});
+    NomearStatus(g, "Pendente", "Não Importar - Registro Duplicado");
   }
   std::string TextoConfirmacao() const override {
     return "Existem históricos de alteração de dados cadastrais de dependentes com data superior ao registro "

@@ -88,6 +88,33 @@ class TnMoxDPPersistenciaAlteracaoCadastralImpXML : public TnMoxDPPersistenciaQu
   void AjustarGrade(pl::TnGradeTela& g, pl::TnFrmVisual&) override {
     g.Caption = "Persistir Escala";
     g.SetColunasReadOnly(ColunasMenos({"TPLOGRAD", "DSCLOGRAD", "NRLOGRAD"}));
+    Rotular({{"CODIGOEMPRESA", "Código Empresa"},
+             {"NOMEESTAB", "Razão Social"},
+             {"NOMEFUNC", "Funcionário"},
+             {"CPFTRAB", "CPF Trabalhador"},
+             {"DTALTERACAO", "Data Alteração"},
+             {"NMTRAB", "Nome Trabalhador"},
+             {"NMSOC", "Nome Social"},
+             {"SEXO", "Sexo "},
+             {"RACACOR", "Raça/cor"},
+             {"ESTCIV", "Estado civil"},
+             {"GRAUINSTR", "Grau de Instrução"},
+             {"FONEPRINC", "Telefone Principal"},
+             {"EMAILPRINC", "Email Principal"},
+             {"TPLOGRAD", "Tipo Logradouro"},
+             {"DSCLOGRAD", "Descrição Logradouro"},
+             {"NRLOGRAD", "Número Logradouro"},
+             {"BAIRRO", "Bairro"},
+             {"CEP", "Cep"},
+             {"CODMUNIC", "Código Município "},
+             {"DEFFISICA", "Deficiência Física"},
+             {"DEFVISUAL", "Deficiência Visual"},
+             {"DEFAUDITIVA", "Deficiência Auditiva"},
+             {"DEFMENTAL", "Deficiência Mental"},
+             {"DEFINTELECTUAL", "Deficiência Intelectual"},
+             {"REABREADAP", "Reabilitado/Readaptado"},
+             {"INFOCOTA", "Cota"}});
+    NomearStatus(g, "Pendente", "Não Importar - Registro Duplicado");
   }
   std::string TextoConfirmacao() const override {
     return "Existem históricos de alteração de dados cadastrais com data superior ao registro selecionado. Deseja "

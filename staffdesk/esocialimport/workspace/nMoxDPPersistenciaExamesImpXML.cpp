@@ -93,6 +93,27 @@ class TnMoxDPPersistenciaExamesImpXML : public TnMoxDPPersistenciaQuadroImpXML {
   void AjustarGrade(pl::TnGradeTela& g, pl::TnFrmVisual&) override {
     g.Caption = "Persistir Exames";
     g.SetColunasReadOnly(ColunasMenos({}));
+    Rotular({{"SELECIONADO", ""},
+             {"CODIGOEMPRESA", "Codigo Empresa"},
+             {"NOMEESTAB", "Razão Social"},
+             {"CPFTRAB", "CPF Trabalhador"},
+             {"CODIGOFUNCCONTR", "Código Funcionário"},
+             {"NOMEFUNC", "Nome Funcionário"},
+             {"INDRETIF", "Identificação Retificação"},
+             {"TPEXAMEOCUP", "Tipo Exame"},
+             {"DTASO", "Data Emissão ASO"},
+             {"RESASO", "Resultado ASO"},
+             {"NMMED", "Nome Médico"},
+             {"NRCRM", "Inscrição Médico"},
+             {"UFCRM", "UF CRM"},
+             {"CPFRESP", "CPF Responsável"},
+             {"RESPONSAVEL", "Responsável"},
+             {"CODIGOFUNCCONTRRESP", "Código Funcionário Responsável"},
+             {"CODIGOTERC", "Código Terceiro"},
+             {"NMRESP", "Nome Responsável"},
+             {"NRCRMRESP", "Inscrição Responsável"},
+             {"UFCRMRESP", "UF CRM Responsável"}});
+    NomearStatus(g, "Responsável Não Relacionado", "Não Importar - Exame Duplicado");
   }
   std::string TextoConfirmacao() const override {
     return "Existem históricos de alteração de dados cadastrais com data superior ao registro selecionado. Deseja "

@@ -91,6 +91,9 @@ void TnMoxDPPersistenciaHistoricoImpXML::DefinirCampos() {
 
 void TnMoxDPPersistenciaHistoricoImpXML::AjustarGrade(pl::TnGradeTela& g, pl::TnFrmVisual&) {
   ColorirStatus(g);
+  Rotular({{"SEQ", "Sequência"}, {"NOMEESTAB", "Razão Social"}, {"NOMEFUNC", "Funcionário"},
+           {"DATAINICIAL", "Data Inicial"}});
+  NomearStatus(g, TextoNaoRelacionado(), "Não Importar - Histórico Duplicado");
   ConfigurarGrade(g);
 }
 
@@ -220,6 +223,11 @@ void TnMoxDPPersistenciaCargoImpXML::CriarCampos() {
 
 void TnMoxDPPersistenciaCargoImpXML::ConfigurarGrade(pl::TnGradeTela& g) {
   g.Caption = "Persistir Cargo";
+  Rotular({{"CODCARGO", "Cód. Cargo XML"},
+           {"NOMECARGO", "Cargo XML"},
+           {"CODCBO", "CBO Cargo XML"},
+           {"CODCARGOTOVARIS", "Cód. Cargo Tovaris"},
+           {"DESCRCARGO", "Cargo Tovaris"}});
   g.SetColunasReadOnly(
       "SEQ;CODIGOEMPRESA;NOMEESTAB;CODIGOFUNCCONTR;NOMEFUNC;DATAINICIAL;CODCARGO;NOMECARGO;CODCBO;CODCARGOTOVARIS;"
       "DESCRCARGO;STATUS");
@@ -288,6 +296,7 @@ void TnMoxDPPersistenciaSalarioImpXML::CriarCampos() {
 
 void TnMoxDPPersistenciaSalarioImpXML::ConfigurarGrade(pl::TnGradeTela& g) {
   g.Caption = "Persistir Salário";
+  Rotular({{"DTEF", "Data Efeito"}, {"VRSALFX", "Salário XML"}});
   g.SetColunasReadOnly(
       "SEQ;CODIGOEMPRESA;NOMEESTAB;CODIGOFUNCCONTR;NOMEFUNC;DATAINICIAL;DTEF;UNDSALFIXO;VRSALFX;DSCSALVAR;STATUS");
   g.SetColunasOcultas("DSCSALVAR;UNDSALFIXO");
@@ -367,6 +376,11 @@ void TnMoxDPPersistenciaEscalaImpXML::CriarCampos() {
 
 void TnMoxDPPersistenciaEscalaImpXML::ConfigurarGrade(pl::TnGradeTela& g) {
   g.Caption = "Persistir Escala";
+  Rotular({{"CODESCALATOVARIS", "Cód. Escala Tovaris"},
+           {"TPJORNADA", "Tipo Jornada XML"},
+           {"TPREGJOR", "Regime Jornada XML"},
+           {"DSCJORN", "Descrição Jornada XML"},
+           {"TMPPARC", "Tempo Parcial XML"}});
   g.SetColunasReadOnly("SEQ;CODIGOEMPRESA;NOMEESTAB;CODIGOFUNCCONTR;NOMEFUNC;DATAINICIAL;TPREGJOR;TMPPARC;DSCJORN;"
                        "CODESCALATOVARIS;STATUS");
   g.SetColunasOcultas("SEQRELAC");
@@ -483,6 +497,16 @@ void TnMoxDPPersistenciaSindicatoImpXML::CriarCampos() {
 
 void TnMoxDPPersistenciaSindicatoImpXML::ConfigurarGrade(pl::TnGradeTela& g) {
   g.Caption = "Persistir Sindicato";
+  Rotular({{"CNPJSINDCATEGPROF", "CNPJ Sindicato"},
+           {"CODIGOSIND", "Cód. Sindicato Tovaris"},
+           {"SINDICALIZADO", "Sindicalizado"},
+           {"DESCMENSSIND", "Desconta Mensalidade Sindical"},
+           {"DESCCUSTCONFED", "Desconta Custeio Confederativo"},
+           {"DESCTAXAASSIST", "Desconta Taxa Assistencial"},
+           {"DESCONTAREVSAL", "Desconta taxa de Reversão Salarial"},
+           {"DESCCONTRIBSIND", "Desconta Contribuição Sidical"},
+           {"DESCANOADMISSAO", "Descontou Contrib. Sindical no Ano Admissão"},
+           {"DATAEFEITO", "Data Efeito"}});
   g.SetColunasReadOnly("SEQ;CODIGOEMPRESA;NOMEESTAB;CODIGOFUNCCONTR;NOMEFUNC;DATAINICIAL;STATUS;CNPJSINDCATEGPROF;"
                        "NOMESIND");
   g.SetColunasOcultas("CODIGOSINDORIGINAL");

@@ -130,6 +130,21 @@ void TnMoxDPPersistenciaImpXMLAdmissao::PreencherDescricoes() {
   }
 }
 
+const std::array<TnMoxDPPersistenciaImpXMLAdmissao::TnCard, 3>& TnMoxDPPersistenciaImpXMLAdmissao::Cards() {
+  static const std::array<TnCard, 3> cards{{
+      {"NaoProcessados", "Registros Não Processados", "Não Processados", "IF(IGUAL(STATUS, 0), 1, 0)"},
+      {"Manutencao", "Verificar Inconsistências nos Registros", "Pendentes", "IF(IGUAL(STATUS, 1), 1, 0)"},
+      {"Sucesso", "Registros Salvos com Sucesso", "Sucesso", "IF(IGUAL(STATUS, 2), 1, 0)"},
+  }};
+  return cards;
+}
+
+std::string TnMoxDPPersistenciaImpXMLAdmissao::Dica(std::string_view acao) {
+  if (acao == "ActSalvarProcesso") return "Salvar alterações feitas no processo";
+  if (acao == "ActSalvarTodos") return "Salvar todos os registros";
+  return {};
+}
+
 void TnMoxDPPersistenciaImpXMLAdmissao::AtualizarCards() {
   auto& ds = nClientDataSetAdmissao;
   const bool filtrado = ds.Filtered();
@@ -140,9 +155,8 @@ void TnMoxDPPersistenciaImpXMLAdmissao::AtualizarCards() {
     if (s >= 0 && s <= 2) ++FCards[s];
   }
   ds.SetFiltered(filtrado);
-  const char* nomes[] = {"NaoProcessados", "Manutencao", "Sucesso"};
   for (int i = 0; i < 3; ++i)
-    if (auto* l = GetForm().Label(nomes[i])) l->Caption = std::to_string(FCards[i]);
+    if (auto* l = GetForm().Label(Cards()[i].Nome)) l->Caption = std::to_string(FCards[i]);
 }
 
 void TnMoxDPPersistenciaImpXMLAdmissao::DepoisConfigurar(pl::TnFrmVisual& form) {
@@ -154,10 +168,14 @@ void TnMoxDPPersistenciaImpXMLAdmissao::DepoisConfigurar(pl::TnFrmVisual& form) 
   g.SetChave("IDEVENTO");
   g.SetColunasReadOnly(
       "CODIGOEMPRESA;STATUS;IDEVENTO;CPFFUNC;NOMEFUNC;MATRICULA;DATAADMISSAO;ERROPERSISTIR;NOMEARQUIVO");
-  form.CriarToolButton("ActSalvarProcesso", "Salvar", -1, [this] { ActSalvarProcessoExecute(); });
+  form.CriarToolButton("ActSalvarProcesso", "Salvar", -1, [this] { ActSalvarProcessoExecute(); }, "F4");
   form.CriarToolButton("ActSalvarTodos", "Salvar Todos", -1, [this] { ActSalvarTodosExecute(); });
-  // The cards "Não Processados", "Pendentes" and "Sucesso": rows by status.
-  for (const char* card : {"NaoProcessados", "Manutencao", "Sucesso"}) form.CriarLabel(card, "0");
+  // The cards "Não Processados", "Pendentes" and "Sucesso": rows by status,
+  // each value label after the label of its text.
+  for (const TnCard& card : Cards()) {
+    form.CriarLabel(std::string(card.Nome) + "Texto", card.Texto);
+    form.CriarLabel(card.Nome, "0");
+  }
   for (const char* acao : {"ActNaoProcessados", "ActManutencao", "ActSucesso"}) form.CriarToolButton(acao, "", -1);
 }
 

@@ -4,8 +4,10 @@
 // read, lets the clerk complete the payroll codes the XML cannot give and
 // saves each row as a pre-admission (status 0 not processed, 1 failed,
 // 2 saved).
+#include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,17 @@ class TnMoxDPPersistenciaImpXMLAdmissao : public pl::TnDMDovodOrozacxGrid, publi
   // run's output folder ("" when the last save left none).
   const std::string& ArquivoRetornoSalvarTodos() const { return FArquivoRetorno; }
   // The cards: rows by status (0 not processed, 1 pending, 2 saved).
+  // The cards over the grid: the name of their value label, their text and
+  // title, and the expression whose sum over the rows is the value.
+  struct TnCard {
+    const char* Nome;
+    const char* Texto;
+    const char* Titulo;
+    const char* Expressao;
+  };
+  static const std::array<TnCard, 3>& Cards();
+  // The hint of an action ("" when it has none).
+  static std::string Dica(std::string_view acao);
   int NaoProcessados() const { return FCards[0]; }
   int Pendentes() const { return FCards[1]; }
   int Sucesso() const { return FCards[2]; }

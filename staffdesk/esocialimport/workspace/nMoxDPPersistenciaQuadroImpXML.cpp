@@ -8,6 +8,7 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/Dicionario.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
@@ -54,6 +55,9 @@ void TnMoxDPPersistenciaQuadroImpXML::DepoisConfigurar(pl::TnFrmVisual& form) {
     AoAlterarCampo(campo);
     ValidarMarcacao(campo);
   };
+  // Captions the dictionary knows (company, contract), then the screen's.
+  pl::Dicionario(linhas_);
+  linhas_.FieldByName("STATUS")->DisplayLabel = "Status";
   AjustarGrade(g, form);
   // "Gravar" of the button bar (desktop) and the action the grid sends its
   // updated rows to run the same persistence.
@@ -74,6 +78,35 @@ void TnMoxDPPersistenciaQuadroImpXML::ColorirStatus(pl::TnGradeTela& g) {
       default: break;
     }
   };
+}
+
+void TnMoxDPPersistenciaQuadroImpXML::Rotular(std::initializer_list<TnRotulo> rotulos) {
+  for (const TnRotulo& r : rotulos) linhas_.FieldByName(r.campo)->DisplayLabel = r.rotulo;
+}
+
+std::string TnMoxDPPersistenciaQuadroImpXML::DicionarioStatus() const {
+  return std::string("STATUS") + NomeDataSet();
+}
+
+void TnMoxDPPersistenciaQuadroImpXML::NomearStatus(pl::TnGradeTela& g, const char* naoRelacionado,
+                                                   const char* duplicado) {
+  nomesStatus_ = {{spNaoRelacionado, naoRelacionado},
+                  {spImportar, "Importar"},
+                  {spDuplicado, duplicado},
+                  {spImportado, "Importado"}};
+  pl::TnDefinicaoCampo d;
+  d.Nome = DicionarioStatus();
+  d.Tipo = pl::TnTipoValor::Opcao;
+  d.Caption = "Status";
+  for (const auto& [valor, nome] : nomesStatus_) d.Opcoes += nome + "=" + std::to_string(valor) + ";";
+  pl::DicionarioDados().Registrar(std::move(d));
+  g.SetDicionarioColuna("STATUS", DicionarioStatus());
+}
+
+std::string TnMoxDPPersistenciaQuadroImpXML::NomeStatus(int status) const {
+  for (const auto& [valor, nome] : nomesStatus_)
+    if (valor == status) return nome;
+  return std::to_string(status);
 }
 
 std::string TnMoxDPPersistenciaQuadroImpXML::ColunasMenos(std::initializer_list<const char*> editaveis) const {

@@ -13,6 +13,8 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -54,6 +56,10 @@ class TnMoxDPPersistenciaQuadroImpXML : public pl::TnDMDovodOrozacxGrid, public 
   pl::TnClientDataSet& Linhas() { return linhas_; }
   // The origin text of the transaction of the current row.
   std::string PegarOrigem() const;
+  // The name STATUS shows for a value (the number itself when none).
+  std::string NomeStatus(int status) const;
+  // The dictionary the grid shows STATUS through.
+  std::string DicionarioStatus() const;
 
  protected:
   struct TnCampoQuadro {
@@ -114,6 +120,15 @@ class TnMoxDPPersistenciaQuadroImpXML : public pl::TnDMDovodOrozacxGrid, public 
   std::string ColunasMenos(std::initializer_list<const char*> editaveis) const;
   // The status colours of the grid.
   static void ColorirStatus(pl::TnGradeTela& g);
+  struct TnRotulo {
+    const char* campo;
+    const char* rotulo;
+  };
+  // The captions of the grid's columns.
+  void Rotular(std::initializer_list<TnRotulo> rotulos);
+  // The names of the four statuses ("Importar", the duplicate's, "Importado"
+  // and the not-related one's), shown through a dictionary of the screen.
+  void NomearStatus(pl::TnGradeTela& g, const char* naoRelacionado, const char* duplicado);
   static int InteiroOuZero(const std::string& s);
   int Inteiro(const char* campo) const;
   std::string Texto(const char* campo) const;
@@ -129,6 +144,7 @@ class TnMoxDPPersistenciaQuadroImpXML : public pl::TnDMDovodOrozacxGrid, public 
   std::int64_t InserirNovaTransacao(const std::string& recibo);
 
   pl::TnAviso* avisos_ = nullptr;
+  std::vector<std::pair<int, std::string>> nomesStatus_;
   bool validando_ = false;
 };
 

@@ -92,15 +92,28 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::DepoisConfigurar(pl::TnFrmVisual& f
       "CODIGOEMPRESA;STATUS;IDEVENTO;CPFFUNC;NOMEFUNC;MATRICULA;DATAADMISSAO;ERROPERSISTIR;NOMEARQUIVO");
   form.CriarToolButton("ActionGravar", "Gravar", -1, [this] { ActionGravarExecute(); });
   form.CriarToolButton("ActionTelaManutencao", "Manutenção", -1, [this] { ActionTelaManutencaoExecute(); });
-  form.CriarToolButton("NaoProcessados", "Não Processados", -1, [this] { FiltrarPorStatus(0); });
-  form.CriarToolButton("Manutencao", "Manutenção", -1, [this] { FiltrarPorStatus(1); });
-  form.CriarToolButton("Sucesso", "Sucesso", -1, [this] { FiltrarPorStatus(2); });
+  // The cards' actions; their former names stay as hidden aliases that hosts
+  // may still press.
+  const std::pair<const char*, const char*> cards[] = {
+      {"NaoProcessados", "Não Processados"}, {"Manutencao", "Manutenção"}, {"Sucesso", "Sucesso"}};
+  for (int status = 0; status < 3; ++status) {
+    const auto& [card, caption] = cards[status];
+    form.CriarToolButton(std::string("Action") + card, caption, -1, [this, status] { FiltrarPorStatus(status); });
+    form.CriarToolButton(card, "", -1, [this, status] { FiltrarPorStatus(status); }).Visible = false;
+  }
   form.CriarToolButton("ActDownloadErros", "Baixar XMLs com Erros", -1, [this] { ActDownloadErrosExecute(); })
       .Visible = false;
   form.CriarToolButton("ActAbrirAdmissao", "Visualizar Admissão", -1, [this] { ActAbrirAdmissaoExecute(); })
       .Visible = false;
   form.CriarToolButton("ActionExecutar", "Executar", -1, [] {});
   for (const char* card : {"NaoProcessados", "Manutencao", "Sucesso"}) form.CriarLabel(card, "0");
+}
+
+std::string TnMoxDPRegImportacaoeSocialXMLAdmissao::Dica(const std::string& nome) {
+  if (nome == "ActDownloadErros") return "Baixar XMLs com Erros";
+  if (nome == "ActAbrirAdmissao") return "Visualizar Admissão";
+  if (nome == "CPFFUNC") return "Cadastro de Pessoa Física";
+  return {};
 }
 
 void TnMoxDPRegImportacaoeSocialXMLAdmissao::SetControl(pl::IWizardControl* controle) {

@@ -17,6 +17,10 @@ class TnMoxDPManutImportacaoeSocialXMLAdmissao;
 
 class TnMoxDPRegImportacaoeSocialXMLAdmissao : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {
  public:
+  // The hint of an action or grid column, and the web style of an action
+  // ("" when it has none).
+  static std::string Dica(const std::string& nome);
+  static std::string Estilo(const std::string& acao) { return acao == "ActAbrirAdmissao" ? "btn-grid-green" : ""; }
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
   static std::string PegarVerificaSelecao() { return ""; }
 

@@ -186,6 +186,12 @@ void TnMoxDPImportacaoeSocialXML::DataModuleCreate() {
 void TnMoxDPImportacaoeSocialXML::DepoisConfigurar(pl::TnFrmVisual& form) {
   SetMsgTreeExibir(true);
   pl::TnDMDovodOroza::DepoisConfigurar(form);
+  if (pl::EhCloud()) {
+    // The browser client takes the CPF mask from the platform's special masks.
+    pl::TnpqParamItem& cpf = Item("pCPF");
+    cpf.Mask.clear();
+    cpf.Expressoes.Mask = "EXTERNO(\"PEGARMASCARAESPECIAIS\" , [\"ntInsFedCPF\"])";
+  }
 }
 
 // The required items are told by these messages, in this order.

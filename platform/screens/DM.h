@@ -68,6 +68,8 @@ struct TnToolButton {
   std::function<void()> OnClick;
   bool Visible = true;
   bool Enabled = true;
+  std::string Hint;
+  std::string Estilo;  // the web client's style ("btn-grid-green"); "" its own
 };
 
 // The form of a screen: no window, only what screens put on it.

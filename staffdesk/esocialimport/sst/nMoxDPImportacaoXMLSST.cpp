@@ -243,7 +243,8 @@ void TnMoxDPImportacaoXMLSST::DepoisConfigurar(pl::TnFrmVisual& form) {
   SetMsgTreeExibir(false);
   pl::TnDMDovodOroza::DepoisConfigurar(form);
   GetForm().Caption = "Importação XML SST";
-  GetForm().CriarToolButton("Visualizar", "Visualizar", 42, [this] { VisualizarMensagens(); }, "F11");
+  GetForm().CriarToolButton("Visualizar", "Visualizar", 42, [this] { VisualizarMensagens(); }, "F11").Hint =
+      Dica("Visualizar");
   GetForm().CriarLabel("lblAtencao",
                        "ATENÇÃO! \r\nEsta rotina SOMENTE deve ser executada para empresas que utilizam outro sistema "
                        "de SST e realizam a importação do XML pelo Tovaris. \r\nConfigure a(s) empresa(s) com a opção "

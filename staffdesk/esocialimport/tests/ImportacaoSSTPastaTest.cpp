@@ -190,7 +190,7 @@ TEST_P(ImportacaoSSTPasta, VisualizacaoMostraSoAsMensagensDaExecucao) {
     ~Fim() { pl::DestruirDM("TnMoxDPImportacaoXMLSST", "TesteSST"); }
   } fim;
   EXPECT_NE(tela->GetForm().Botao("Visualizar"), nullptr);
-  EXPECT_EQ(TnMoxDPImportacaoXMLSST::Dica("Visualizar"), "Visualizar Mensagens");
+  EXPECT_EQ(tela->GetForm().Botao("Visualizar")->Hint, "Visualizar Mensagens");
   ASSERT_NE(tela->GetForm().Label("lblAtencao"), nullptr);
   EXPECT_EQ(tela->GetForm().Label("lblAtencao")->Caption.rfind("ATENÇÃO! \r\nEsta rotina SOMENTE", 0), 0u);
   tela->Item("pDiretorio").SetAsString(dir_.string());

@@ -153,6 +153,11 @@ TEST_P(PersAdmissaoImpXML, TextosDosCardsEDicasDasAcoes) {
   }
   EXPECT_EQ(TnMoxDPPersistenciaImpXMLAdmissao::Dica("ActSalvarProcesso"), "Salvar alterações feitas no processo");
   EXPECT_EQ(TnMoxDPPersistenciaImpXMLAdmissao::Dica("ActSalvarTodos"), "Salvar todos os registros");
+  for (const char* acao : {"ActSalvarProcesso", "ActSalvarTodos"}) {
+    ASSERT_NE(t.GetForm().Botao(acao), nullptr) << acao;
+    EXPECT_EQ(t.GetForm().Botao(acao)->Hint, TnMoxDPPersistenciaImpXMLAdmissao::Dica(acao));
+  }
+  EXPECT_EQ(t.GetForm().Botao("ActSalvarProcesso")->ShortCut, "F4");
 }
 
 TEST_P(PersAdmissaoImpXML, ParametrosGuardamPastaComBarraN) {

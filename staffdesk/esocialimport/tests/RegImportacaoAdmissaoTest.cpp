@@ -97,6 +97,10 @@ TEST_P(RegAdmissaoImpXML, AcoesDosCardsPeloNovoEPeloAntigoNome) {
   EXPECT_EQ(TnMoxDPRegImportacaoeSocialXMLAdmissao::Dica("ActAbrirAdmissao"), "Visualizar Admissão");
   EXPECT_EQ(TnMoxDPRegImportacaoeSocialXMLAdmissao::Dica("CPFFUNC"), "Cadastro de Pessoa Física");
   EXPECT_EQ(TnMoxDPRegImportacaoeSocialXMLAdmissao::Estilo("ActAbrirAdmissao"), "btn-grid-green");
+  ASSERT_NE(t.GetForm().Botao("ActAbrirAdmissao"), nullptr);
+  EXPECT_EQ(t.GetForm().Botao("ActAbrirAdmissao")->Hint, "Visualizar Admissão");
+  EXPECT_EQ(t.GetForm().Botao("ActAbrirAdmissao")->Estilo, "btn-grid-green");
+  EXPECT_EQ(t.GetForm().Botao("ActDownloadErros")->Hint, "Baixar XMLs com Erros");
 }
 
 TEST_P(RegAdmissaoImpXML, GravarMarcaStatusEContinuaAposFalha) {

@@ -168,8 +168,10 @@ void TnMoxDPPersistenciaImpXMLAdmissao::DepoisConfigurar(pl::TnFrmVisual& form) 
   g.SetChave("IDEVENTO");
   g.SetColunasReadOnly(
       "CODIGOEMPRESA;STATUS;IDEVENTO;CPFFUNC;NOMEFUNC;MATRICULA;DATAADMISSAO;ERROPERSISTIR;NOMEARQUIVO");
-  form.CriarToolButton("ActSalvarProcesso", "Salvar", -1, [this] { ActSalvarProcessoExecute(); }, "F4");
-  form.CriarToolButton("ActSalvarTodos", "Salvar Todos", -1, [this] { ActSalvarTodosExecute(); });
+  form.CriarToolButton("ActSalvarProcesso", "Salvar", -1, [this] { ActSalvarProcessoExecute(); }, "F4").Hint =
+      Dica("ActSalvarProcesso");
+  form.CriarToolButton("ActSalvarTodos", "Salvar Todos", -1, [this] { ActSalvarTodosExecute(); }).Hint =
+      Dica("ActSalvarTodos");
   // The cards "Não Processados", "Pendentes" and "Sucesso": rows by status,
   // each value label after the label of its text.
   for (const TnCard& card : Cards()) {

@@ -101,10 +101,15 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::DepoisConfigurar(pl::TnFrmVisual& f
     form.CriarToolButton(std::string("Action") + card, caption, -1, [this, status] { FiltrarPorStatus(status); });
     form.CriarToolButton(card, "", -1, [this, status] { FiltrarPorStatus(status); }).Visible = false;
   }
-  form.CriarToolButton("ActDownloadErros", "Baixar XMLs com Erros", -1, [this] { ActDownloadErrosExecute(); })
-      .Visible = false;
-  form.CriarToolButton("ActAbrirAdmissao", "Visualizar Admissão", -1, [this] { ActAbrirAdmissaoExecute(); })
-      .Visible = false;
+  pl::TnToolButton& erros =
+      form.CriarToolButton("ActDownloadErros", "Baixar XMLs com Erros", -1, [this] { ActDownloadErrosExecute(); });
+  erros.Visible = false;
+  erros.Hint = Dica("ActDownloadErros");
+  pl::TnToolButton& abrir =
+      form.CriarToolButton("ActAbrirAdmissao", "Visualizar Admissão", -1, [this] { ActAbrirAdmissaoExecute(); });
+  abrir.Visible = false;
+  abrir.Hint = Dica("ActAbrirAdmissao");
+  abrir.Estilo = Estilo("ActAbrirAdmissao");
   form.CriarToolButton("ActionExecutar", "Executar", -1, [] {});
   for (const char* card : {"NaoProcessados", "Manutencao", "Sucesso"}) form.CriarLabel(card, "0");
 }

@@ -21,8 +21,9 @@ std::vector<std::string> SepararEmAnd(const std::string& filtro) {
   const std::string alto = pl::UpperCase(filtro);
   std::size_t inicio = 0;
   for (std::size_t i = 0; i + 3 <= alto.size(); ++i) {
-    const bool antes = i == 0 || !std::isalnum(static_cast<unsigned char>(alto[i - 1])) && alto[i - 1] != '_';
-    const bool depois = i + 3 == alto.size() || !std::isalnum(static_cast<unsigned char>(alto[i + 3])) && alto[i + 3] != '_';
+    const bool antes = i == 0 || (!std::isalnum(static_cast<unsigned char>(alto[i - 1])) && alto[i - 1] != '_');
+    const bool depois =
+        i + 3 == alto.size() || (!std::isalnum(static_cast<unsigned char>(alto[i + 3])) && alto[i + 3] != '_');
     if (antes && depois && alto.compare(i, 3, "AND") == 0) {
       r.push_back(filtro.substr(inicio, i - inicio));
       inicio = i + 3;

@@ -24,7 +24,8 @@ void TnMoxDMTerceiroServico::DepoisConfigurar(pl::TnFrmVisual& form) {
   TnMoxDMCadastroCatalogo::DepoisConfigurar(form);
   // "Importar" imports for this third party; its drop-down items (buttons of
   // their own on this form, which has no menus) import for this one or for all.
-  form.CriarToolButton("btnImportar", "Importar", 87, [this] { ImportarServicos(false); }, "Ctrl+B");
+  form.CriarToolButton("btnImportar", "Importar", 87, [this] { ImportarServicos(false); }, "Ctrl+B").Hint =
+      "Importar serviços prestados por esse terceiro";
   form.CriarToolButton("miImportarEste", "Importação dos serviços prestados por este terceiro", -1,
                        [this] { ImportarServicos(false); }, "Ctrl+B");
   form.CriarToolButton("btnImportarTodos", "Importação dos serviços prestados por todos os terceiros", -1,

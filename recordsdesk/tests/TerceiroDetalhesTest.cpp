@@ -110,17 +110,19 @@ TEST_P(TerceiroDetalhes, ServiceImportButtonAndItsDropDownItems) {
     const char* nome;
     const char* caption;
     const char* atalho;
+    const char* dica;
     int terc1, terc2;  // services of each third party after the click
   } botoes[] = {
-      {"btnImportar", "Importar", "Ctrl+B", 1, 0},
-      {"miImportarEste", "Importação dos serviços prestados por este terceiro", "Ctrl+B", 1, 0},
-      {"btnImportarTodos", "Importação dos serviços prestados por todos os terceiros", "Ctrl+N", 1, 1},
+      {"btnImportar", "Importar", "Ctrl+B", "Importar serviços prestados por esse terceiro", 1, 0},
+      {"miImportarEste", "Importação dos serviços prestados por este terceiro", "Ctrl+B", "", 1, 0},
+      {"btnImportarTodos", "Importação dos serviços prestados por todos os terceiros", "Ctrl+N", "", 1, 1},
   };
   for (const auto& b : botoes) {
     pl::TnToolButton* t = form.Botao(b.nome);
     ASSERT_NE(t, nullptr) << b.nome;
     EXPECT_EQ(t->Caption, b.caption);
     EXPECT_EQ(t->ShortCut, b.atalho);
+    EXPECT_EQ(t->Hint, b.dica) << b.nome;
     form.ClicarBotao(b.nome);
     EXPECT_EQ(Servicos(1), b.terc1) << b.nome;
     EXPECT_EQ(Servicos(2), b.terc2) << b.nome;

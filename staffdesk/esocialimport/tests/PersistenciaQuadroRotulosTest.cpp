@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/ExternalVars.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/screens/Dicionario.h"
 #include "platform/screens/Grade.h"
 #include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
@@ -123,6 +124,23 @@ TEST_P(PersistenciaQuadroRotulos, CabecalhosENomesDoStatusPelaGrade) {
     EXPECT_EQ(tela->NomeStatus(1), caso.naoRelacionado);
     EXPECT_EQ(tela->NomeStatus(3), caso.duplicado);
     EXPECT_EQ(tela->NomeStatus(4), "Importado");
+    // Every screen colours its STATUS cells the same way.
+    ASSERT_TRUE(static_cast<bool>(g.EstiloCelula));
+    pl::TnClientDataSet st;
+    st.AddField("STATUS", pl::ftInteger, 0);
+    st.CreateDataSet();
+    const std::pair<int, pl::TnGradeTela::TnEstilo> cores[] = {{1, {"#E7505A", "clWindow"}},
+                                                                {2, {"#564FC1", "clWindow"}},
+                                                                {3, {"#FFC107", "clWindowText"}},
+                                                                {4, {"#28A745", "clWindow"}}};
+    for (const auto& [status, cor] : cores) {
+      st.Append();
+      st.FieldByName("STATUS")->SetAsInteger(status);
+      st.Post();
+      pl::TnGradeTela::TnEstilo e;
+      g.EstiloCelula(st, *st.FieldByName("STATUS"), e);
+      EXPECT_EQ(e, cor) << "STATUS " << status;
+    }
     pl::DestruirDMDefinitivo(c);
   }
 }

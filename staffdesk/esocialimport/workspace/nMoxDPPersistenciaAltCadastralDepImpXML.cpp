@@ -78,6 +78,7 @@ class TnMoxDPPersistenciaAltCadastralDepImpXML : public TnMoxDPPersistenciaQuadr
   const char* ChaveGrade() const override { return "CODIGOEMPRESA;CPFTRAB;DTALTERACAO;TPDEP;NMDEP;CODIGOFUNCCONTR"; }
   void AjustarGrade(pl::TnGradeTela& g, pl::TnFrmVisual&) override {
     g.Caption = "Persistir Afastamento";
+    ColorirStatus(g);
     g.SetColunasReadOnly(ColunasMenos({}));
     Rotular({{"SELECIONADO", "Selecionado"},
              {"CODIGOEMPRESA", "Empresa"},

@@ -87,6 +87,7 @@ class TnMoxDPPersistenciaAlteracaoCadastralImpXML : public TnMoxDPPersistenciaQu
   const char* ChaveGrade() const override { return "CODIGOEMPRESA;CPFTRAB;DTALTERACAO;CODIGOFUNCCONTR"; }
   void AjustarGrade(pl::TnGradeTela& g, pl::TnFrmVisual&) override {
     g.Caption = "Persistir Escala";
+    ColorirStatus(g);
     g.SetColunasReadOnly(ColunasMenos({"TPLOGRAD", "DSCLOGRAD", "NRLOGRAD"}));
     Rotular({{"CODIGOEMPRESA", "Código Empresa"},
              {"NOMEESTAB", "Razão Social"},

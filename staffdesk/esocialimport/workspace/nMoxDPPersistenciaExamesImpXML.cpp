@@ -92,6 +92,7 @@ class TnMoxDPPersistenciaExamesImpXML : public TnMoxDPPersistenciaQuadroImpXML {
   const char* ChaveGrade() const override { return "CODIGOEMPRESA;CPFTRAB;TPEXAMEOCUP;DTASO;CODIGOFUNCCONTR"; }
   void AjustarGrade(pl::TnGradeTela& g, pl::TnFrmVisual&) override {
     g.Caption = "Persistir Exames";
+    ColorirStatus(g);
     g.SetColunasReadOnly(ColunasMenos({}));
     Rotular({{"SELECIONADO", ""},
              {"CODIGOEMPRESA", "Codigo Empresa"},

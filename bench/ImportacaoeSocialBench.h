@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialEnums.h"
 
@@ -99,6 +100,14 @@ inline void EmpresaPersistencia() {
         "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (1, DATE '2020-01-01', 2)",
         "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)"})
     pl::ExecutarSQLDireto(sql);
+}
+
+// The statements run in one transaction of the shared connection (the
+// clean-up between a screen's run and its yardstick).
+inline void ExecutarEmTransacao(std::initializer_list<const char*> sqls) {
+  pl::TTransacao t(pl::nDMConexao(), 1);
+  for (const char* sql : sqls) pl::ExecutarSQLDireto(sql);
+  t.Commit();
 }
 
 // The measured time (under its own counter name), the yardstick's and their

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
@@ -29,10 +30,7 @@ namespace {
 using namespace staffdesk;
 using Linhas = std::vector<std::vector<pl::Variant>>;
 
-const int kRegistros = [] {
-  const char* n = std::getenv("FOLHA_BENCH_REGISTROS");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
-}();
+const int kRegistros = esbench::Registros();
 
 std::string CpfDe(int i) { return std::to_string(20000000000LL + i); }
 
@@ -49,12 +47,9 @@ void Preparar() {
 }
 
 void Limpar() {
-  pl::TTransacao t(pl::nDMConexao(), 1);
-  for (const char* sql : {"DELETE FROM FUNCCONTRATOPRE", "DELETE FROM DEPENDENTERASCUNHO",
-                          "DELETE FROM ADMISSAODADOSOBRIG", "DELETE FROM ADMISSAODADOSNAOOBRIG",
-                          "DELETE FROM ADMISSAODADOSXML", "DELETE FROM ESOCIALPORTABILIDADE"})
-    pl::ExecutarSQLDireto(sql);
-  t.Commit();
+  esbench::ExecutarEmTransacao({"DELETE FROM FUNCCONTRATOPRE", "DELETE FROM DEPENDENTERASCUNHO",
+                                "DELETE FROM ADMISSAODADOSOBRIG", "DELETE FROM ADMISSAODADOSNAOOBRIG",
+                                "DELETE FROM ADMISSAODADOSXML", "DELETE FROM ESOCIALPORTABILIDADE"});
 }
 
 std::vector<std::unique_ptr<TnMoxImportacaoESocialAdmissao>> Admissoes() {

@@ -59,12 +59,9 @@ void Preparar() {
 }
 
 void Limpar() {
-  pl::TTransacao t(pl::nDMConexao(), 1);
-  for (const char* sql : {"DELETE FROM AFASTAMENTO", "DELETE FROM AFASTAMENTOHS", "DELETE FROM ESOCIALDADOSS2230",
-                          "DELETE FROM ESOCIALTRANSACAO",
-                          "UPDATE IMPXMLAFASTAMENTORELAC SET STATUSAFASTAMENTO = NULL, CODIGOTRANSACAO = NULL"})
-    pl::ExecutarSQLDireto(sql);
-  t.Commit();
+  esbench::ExecutarEmTransacao({"DELETE FROM AFASTAMENTO", "DELETE FROM AFASTAMENTOHS",
+                                "DELETE FROM ESOCIALDADOSS2230", "DELETE FROM ESOCIALTRANSACAO",
+                                "UPDATE IMPXMLAFASTAMENTORELAC SET STATUSAFASTAMENTO = NULL, CODIGOTRANSACAO = NULL"});
 }
 
 void PersistenciaAfastamento(benchmark::State& state, pl::TTipoCon tipo) {

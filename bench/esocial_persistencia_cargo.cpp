@@ -61,12 +61,9 @@ void Preparar() {
 }
 
 void Limpar() {
-  pl::TTransacao t(pl::nDMConexao(), 1);
-  for (const char* sql : {"DELETE FROM FUNCCARGO", "DELETE FROM FUNCCARGOHS", "DELETE FROM ESOCIALDADOSS2206",
-                          "DELETE FROM ESOCIALTRANSACAO",
-                          "UPDATE IMPXMLHISTORICOCONTR SET STATUSFUNCARGO = NULL, CODIGOTRANSACAO = NULL"})
-    pl::ExecutarSQLDireto(sql);
-  t.Commit();
+  esbench::ExecutarEmTransacao({"DELETE FROM FUNCCARGO", "DELETE FROM FUNCCARGOHS",
+                                "DELETE FROM ESOCIALDADOSS2206", "DELETE FROM ESOCIALTRANSACAO",
+                                "UPDATE IMPXMLHISTORICOCONTR SET STATUSFUNCARGO = NULL, CODIGOTRANSACAO = NULL"});
 }
 
 void PersistenciaCargo(benchmark::State& state, pl::TTipoCon tipo) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -31,21 +32,14 @@ namespace {
 using namespace staffdesk;
 using Linhas = std::vector<std::vector<pl::Variant>>;
 
-const int kRegistros = [] {
-  const char* n = std::getenv("FOLHA_BENCH_REGISTROS");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
-}();
+const int kRegistros = esbench::Registros();
 constexpr int kVerbas = 4;
 
 // One contract per staged termination, each with a registration of its own.
 void Preparar() {
+  esbench::EmpresaPersistencia();
   for (const char* sql :
-       {"INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')",
-        "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
-        "'12345678000190')",
-        "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (1, DATE '2020-01-01', 2)",
-        "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)",
-        "INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, CODIGOSAQUE, TIPOAFASTSEFIP, TIPOAFASTCAGED, "
+       {"INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, CODIGOSAQUE, TIPOAFASTSEFIP, TIPOAFASTCAGED, "
         "TIPOAFASTRAIS) VALUES (7, 'Sem justa causa', '01', 'I1', '31', 11)",
         "INSERT INTO IMPXMLCAUSADEMISSAORELAC (CODIGOEMPRESA, MTVDESLIG, CODIGOCAUSA) VALUES (1, '02', 7)",
         "INSERT INTO ESOCIALMOTIVODESLIG (CODIGOMOTIVODESLIG, DESCRICAOMOTIVODESLIG) VALUES ('02', 'Sem justa causa')",
@@ -78,12 +72,10 @@ void Preparar() {
 }
 
 void Limpar() {
-  pl::TTransacao t(pl::nDMConexao(), 1);
-  for (const char* sql : {"DELETE FROM RESCISAO", "DELETE FROM RESCISAOEVENTO", "DELETE FROM RESCISAOHS",
-                          "DELETE FROM ESOCIALDADOSS2299", "DELETE FROM ESOCIALTRANSACAO",
-                          "UPDATE IMPXMLDESLIG SET STATUSDESLIG = NULL, CODIGOTRANSACAO = NULL, CODIGOMOTDEM = NULL"})
-    pl::ExecutarSQLDireto(sql);
-  t.Commit();
+  esbench::ExecutarEmTransacao({"DELETE FROM RESCISAO", "DELETE FROM RESCISAOEVENTO", "DELETE FROM RESCISAOHS",
+                                "DELETE FROM ESOCIALDADOSS2299", "DELETE FROM ESOCIALTRANSACAO",
+                                "UPDATE IMPXMLDESLIG SET STATUSDESLIG = NULL, CODIGOTRANSACAO = NULL, "
+                                "CODIGOMOTDEM = NULL"});
 }
 
 void PersistenciaDesligamento(benchmark::State& state, pl::TTipoCon tipo) {
@@ -169,9 +161,7 @@ void PersistenciaDesligamento(benchmark::State& state, pl::TTipoCon tipo) {
     Limpar();
     state.ResumeTiming();
   }
-  state.counters["tela_s"] = tempoTela;
-  state.counters["regua_s"] = tempoRegua;
-  state.counters["razao"] = tempoRegua > 0 ? tempoTela / tempoRegua : 0;
+  esbench::InformarTempos(state, "tela_s", tempoTela, tempoRegua);
 }
 
 BENCHMARK_CAPTURE(PersistenciaDesligamento, Firebird, pl::TTipoCon::FireBird)

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
@@ -33,20 +34,11 @@ namespace {
 
 using Linhas = std::vector<std::vector<pl::Variant>>;
 
-const int kRegistros = [] {
-  const char* n = std::getenv("FOLHA_BENCH_REGISTROS");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
-}();
+const int kRegistros = esbench::Registros();
 constexpr int kItens = 6;
 
 void Preparar() {
-  for (const char* sql :
-       {"INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')",
-        "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (1, 1, 'Matriz', "
-        "'12345678000190')",
-        "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (1, DATE '2020-01-01', 2)",
-        "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)"})
-    pl::ExecutarSQLDireto(sql);
+  esbench::EmpresaPersistencia();
   Linhas eventos, rubricas, pessoas, contratos, remun, dm, itens;
   for (int e = 1; e <= kItens; ++e) {
     eventos.push_back({e, "Evento " + std::to_string(e)});
@@ -91,13 +83,11 @@ void Preparar() {
 }
 
 void Limpar() {
-  pl::TTransacao t(pl::nDMConexao(), 1);
-  for (const char* sql : {"DELETE FROM CALCULOEVENTO", "DELETE FROM FUNCPERCALCULO", "DELETE FROM ESOCIALIDEDMDEVS1210",
-                          "DELETE FROM PERIODOCALCULO", "DELETE FROM ESOCIALDADOSS1200", "DELETE FROM ESOCIALTRANSACAO",
-                          "UPDATE IMPXMLINFOPERAPUR SET STATUSINFOPERAPUR = NULL",
-                          "UPDATE IMPXMLREMUNERACAO SET CODIGOTRANSACAO = NULL"})
-    pl::ExecutarSQLDireto(sql);
-  t.Commit();
+  esbench::ExecutarEmTransacao({"DELETE FROM CALCULOEVENTO", "DELETE FROM FUNCPERCALCULO",
+                                "DELETE FROM ESOCIALIDEDMDEVS1210", "DELETE FROM PERIODOCALCULO",
+                                "DELETE FROM ESOCIALDADOSS1200", "DELETE FROM ESOCIALTRANSACAO",
+                                "UPDATE IMPXMLINFOPERAPUR SET STATUSINFOPERAPUR = NULL",
+                                "UPDATE IMPXMLREMUNERACAO SET CODIGOTRANSACAO = NULL"});
 }
 
 void PersistenciaRemuneracao(benchmark::State& state, pl::TTipoCon tipo) {
@@ -211,9 +201,7 @@ void PersistenciaRemuneracao(benchmark::State& state, pl::TTipoCon tipo) {
   }
   std::filesystem::current_path(antes);
   std::filesystem::remove_all(pasta);
-  state.counters["tela_s"] = tempoTela;
-  state.counters["regua_s"] = tempoRegua;
-  state.counters["razao"] = tempoRegua > 0 ? tempoTela / tempoRegua : 0;
+  esbench::InformarTempos(state, "tela_s", tempoTela, tempoRegua);
 }
 
 BENCHMARK_CAPTURE(PersistenciaRemuneracao, Firebird, pl::TTipoCon::FireBird)

@@ -1,6 +1,5 @@
 #include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaImpXMLAdmissao.h"
 
-#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -16,13 +15,12 @@
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialCargo.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
+#include "staffdesk/esocialimport/workspace/nMoxDPRegImportacaoeSocialXMLAdmissao.h"
 #include "staffdesk/esocialimport/workspace/nMoxUtilExecImportacaoXML.h"
 
 namespace staffdesk {
 
 namespace {
-
-std::string Cpf(const std::string& s) { return pl::FormatarInscrFederal(0, s); }
 
 pl::TDateTime DataDoTexto(const std::string& s) {
   pl::TDateTime d = 0;
@@ -263,26 +261,8 @@ void TnMoxDPPersistenciaImpXMLAdmissao::CarregarAdmissoes() {
   nClientDataSetAdmissao.SetIndexFieldNames("DATAADMISSAO");
   const std::string filtroCpf = pl::Trim(FFiltroCPF);
   const std::string parametros = ParametrosJSON();
-  for (TnMoxImportacaoESocialAdmissao* a : nMoxSingletonListaImportacao().GetValues()) {
-    if (!filtroCpf.empty() && Cpf(filtroCpf) != Cpf(a->CPFFuncionario)) continue;
-    const double adm = std::floor(a->DataAdmissao);
-    if (FFiltroDataIniAdmissao != 0 && adm < std::floor(FFiltroDataIniAdmissao)) continue;
-    if (FFiltroDataFimAdmissao != 0 && adm > std::floor(FFiltroDataFimAdmissao)) continue;
-    nClientDataSetAdmissao.Append();
-    auto set = [&](const char* c, const pl::Variant& v) { nClientDataSetAdmissao.FieldByName(c)->SetValue(v); };
-    set("STATUS", 0);
-    set("CODIGOEMPRESA", a->CodigoEmpresa);
-    set("IDEVENTO", a->IdESocial);
-    set("NOMEFUNC", a->NomeFuncionario);
-    set("CPFFUNC", Cpf(a->CPFFuncionario));
-    set("MATRICULA", a->MatriculaESocial);
-    if (adm > 0) set("DATAADMISSAO", pl::Variant::FromDate(adm));
-    set("DIRETORIO", a->Diretorio);
-    set("NOMEARQUIVO", a->NomeArquivo);
-    set("NACIONALIDADE", 0);
-    set("PARAMETROS", parametros);
-    nClientDataSetAdmissao.Post();
-  }
+  CarregarAdmissoesListadas(nClientDataSetAdmissao, filtroCpf, FFiltroDataIniAdmissao, FFiltroDataFimAdmissao,
+                            [&](pl::TnClientDataSet& ds) { ds.FieldByName("PARAMETROS")->SetValue(parametros); });
   AtualizarCards();
   if (!filtroCpf.empty() && FFiltroDataIniAdmissao <= 0 && FFiltroDataFimAdmissao <= 0 &&
       nClientDataSetAdmissao.RecordCount() == 0) {

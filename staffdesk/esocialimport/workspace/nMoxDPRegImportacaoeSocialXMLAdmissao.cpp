@@ -138,21 +138,16 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::Show() {
   Executar();
 }
 
-void TnMoxDPRegImportacaoeSocialXMLAdmissao::Executar() {
-  pl::TnDMDovodOrozacxGrid::Executar();
-  if (auto* b = GetForm().Botao("ActDownloadErros")) b->Visible = false;
-  LimparMsgTreeLista();
-  nClientDataSet.SetFiltered(false);
-  nClientDataSet.EmptyDataSet();
-  const std::string filtroCpf = pl::Trim(FFiltroCPF);
+void CarregarAdmissoesListadas(pl::TnClientDataSet& ds, const std::string& filtroCpf, pl::TDateTime dataIni,
+                               pl::TDateTime dataFim,
+                               const std::function<void(pl::TnClientDataSet&)>& porLinha) {
   for (TnMoxImportacaoESocialAdmissao* a : nMoxSingletonListaImportacao().GetValues()) {
     if (!filtroCpf.empty() && Cpf(filtroCpf) != Cpf(a->CPFFuncionario)) continue;
     const double adm = std::floor(a->DataAdmissao);
-    if (FFiltroDataIniAdmissao != 0 && adm < std::floor(FFiltroDataIniAdmissao)) continue;
-    if (FFiltroDataFimAdmissao != 0 && adm > std::floor(FFiltroDataFimAdmissao)) continue;
-    nClientDataSet.Append();
-    auto set = [&](const char* c, const pl::Variant& v) { nClientDataSet.FieldByName(c)->SetValue(v); };
-    set("SELECIONADO", 0);
+    if (dataIni != 0 && adm < std::floor(dataIni)) continue;
+    if (dataFim != 0 && adm > std::floor(dataFim)) continue;
+    ds.Append();
+    auto set = [&](const char* c, const pl::Variant& v) { ds.FieldByName(c)->SetValue(v); };
     set("STATUS", 0);
     set("CODIGOEMPRESA", a->CodigoEmpresa);
     set("IDEVENTO", a->IdESocial);
@@ -163,8 +158,20 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::Executar() {
     set("DIRETORIO", a->Diretorio);
     set("NOMEARQUIVO", a->NomeArquivo);
     set("NACIONALIDADE", 0);
-    nClientDataSet.Post();
+    if (porLinha) porLinha(ds);
+    ds.Post();
   }
+}
+
+void TnMoxDPRegImportacaoeSocialXMLAdmissao::Executar() {
+  pl::TnDMDovodOrozacxGrid::Executar();
+  if (auto* b = GetForm().Botao("ActDownloadErros")) b->Visible = false;
+  LimparMsgTreeLista();
+  nClientDataSet.SetFiltered(false);
+  nClientDataSet.EmptyDataSet();
+  const std::string filtroCpf = pl::Trim(FFiltroCPF);
+  CarregarAdmissoesListadas(nClientDataSet, filtroCpf, FFiltroDataIniAdmissao, FFiltroDataFimAdmissao,
+                            [](pl::TnClientDataSet& ds) { ds.FieldByName("SELECIONADO")->SetValue(0); });
   if (!filtroCpf.empty() && FFiltroDataIniAdmissao != 0 && FFiltroDataFimAdmissao != 0 &&
       nClientDataSet.RecordCount() == 0) {
     pl::TnAviso avisos(GetMsgTreeLista());

@@ -15,6 +15,14 @@ namespace staffdesk {
 
 class TnMoxDPManutImportacaoeSocialXMLAdmissao;
 
+// Appends to the grid one row per listed admission that passes the CPF
+// filter (compared as CPFs) and the admission-date filters (0 does not
+// filter), with status and nationality 0; `porLinha` fills what a screen adds
+// of its own before the row is posted.
+void CarregarAdmissoesListadas(pl::TnClientDataSet& ds, const std::string& filtroCpf, pl::TDateTime dataIni,
+                               pl::TDateTime dataFim,
+                               const std::function<void(pl::TnClientDataSet&)>& porLinha = {});
+
 class TnMoxDPRegImportacaoeSocialXMLAdmissao : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {
  public:
   // The hint of an action or grid column, and the web style of an action

@@ -16,9 +16,13 @@ endfunction()
 
 # folha_library(NAME KIND SHARED|MODULE|STATIC [DIR d] [PUBLIC libs...] [PRIVATE libs...]
 #               [EXCLUDE subfolders...])
-# Plug-ins (MODULE) are built straight from their objects, so no static
-# registrar can be dropped by the linker. EXCLUDE leaves out subfolders that
-# are libraries of their own.
+# EXCLUDE leaves out subfolders (or files) that are libraries of their own.
+# A plug-in (MODULE) is compiled once, into the object library NAME_objetos:
+# the plug-in is linked straight from those objects (so no static registrar
+# can be dropped by the linker), and NAME_estatica archives the same objects
+# for the test programs and benchmarks, which link it instead of compiling
+# the plug-in's sources again. Settings a plug-in's code needs (libraries,
+# generated sources) go on NAME_objetos, so both forms get them.
 function(folha_library name)
   cmake_parse_arguments(A "" "KIND;DIR" "PUBLIC;PRIVATE;INCLUDE;EXCLUDE" ${ARGN})
   if(NOT A_DIR)
@@ -29,11 +33,40 @@ function(folha_library name)
   endif()
   _folha_sources(srcs ${A_DIR} ${name})
   foreach(sub ${A_EXCLUDE})
-    list(FILTER srcs EXCLUDE REGEX "^${A_DIR}/${sub}/")
+    list(FILTER srcs EXCLUDE REGEX "^${A_DIR}/${sub}(/|$)")
   endforeach()
+  if(A_KIND STREQUAL "MODULE")
+    add_library(${name}_objetos OBJECT ${srcs})
+    target_include_directories(${name}_objetos PUBLIC ${CMAKE_SOURCE_DIR} ${A_INCLUDE})
+    target_link_libraries(${name}_objetos PUBLIC ${A_PUBLIC} ${A_PRIVATE})
+    add_library(${name}_estatica STATIC)
+    target_link_libraries(${name}_estatica PUBLIC ${name}_objetos)
+    add_library(${name} MODULE)
+    target_link_libraries(${name} PRIVATE ${name}_objetos)
+    return()
+  endif()
   add_library(${name} ${A_KIND} ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${A_INCLUDE})
   target_link_libraries(${name} PUBLIC ${A_PUBLIC} PRIVATE ${A_PRIVATE})
+endfunction()
+
+# folha_parte_modulo(MODULE PART DIR d [FONTES files...])
+# A folder of plug-in MODULE with a test program of its own: its sources are
+# compiled once, into the object library MODULE_PART (with the plug-in's
+# usage requirements), linked whole into the plug-in, archived into
+# MODULE_estatica, and linked whole into the folder's test program, so every
+# registrar of the folder runs there. FONTES adds files of other folders whose
+# registrars the folder's tests need. The plug-in leaves the folder (and
+# those files) out with EXCLUDE.
+function(folha_parte_modulo modulo parte)
+  cmake_parse_arguments(A "" "DIR" "FONTES" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/(tests|fixtures|bench)/")
+  list(APPEND srcs ${A_FONTES})
+  add_library(${modulo}_${parte} OBJECT ${srcs})
+  target_link_libraries(${modulo}_${parte} PUBLIC ${modulo}_objetos)
+  target_link_libraries(${modulo} PRIVATE ${modulo}_${parte})
+  target_link_libraries(${modulo}_estatica PUBLIC ${modulo}_${parte})
 endfunction()
 
 # folha_program(NAME [DIR d] [LIBS ...])
@@ -120,7 +153,13 @@ function(folha_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # One main for every test program, compiled once: it gives the program an
+  # output folder of its own.
+  if(NOT TARGET folha_main_testes)
+    add_library(folha_main_testes STATIC ${CMAKE_SOURCE_DIR}/platform/testmain/MainTestes.cpp)
+    target_link_libraries(folha_main_testes PUBLIC GTest::gtest)
+  endif()
+  target_link_libraries(${name} PRIVATE ${A_LIBS} folha_main_testes GTest::gtest GTest::gmock)
   # Paths relative to the build folder, where ctest runs the tests, so the
   # compiled objects do not depend on where the clone lies (ccache hits).
   file(RELATIVE_PATH fixtures_rel ${CMAKE_BINARY_DIR} ${A_DIR}/fixtures)

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite. A throw-away PostgreSQL cluster is
-# started for the tests labelled pg (when the server binaries are present).
+# Builds and runs the whole test suite (the benchmarks are not built: see
+# scripts/bench.sh). A throw-away PostgreSQL cluster is started for the tests
+# labelled pg (when the server binaries are present). With FOLHA_TEMPOS set
+# to a file, the wall time of each stage is appended to it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Each test program runs in a few processes, not one per case (much faster);
 # `cmake --preset default -DFOLHA_TESTES_EM_LOTE=OFF` gives one ctest test per case.
-./scripts/build.sh -DFOLHA_TESTES_EM_LOTE=ON
+./scripts/build.sh -DFOLHA_TESTES_EM_LOTE=ON -DFOLHA_BENCH=OFF
 if [ -z "${FOLHA_PG:-}" ] && [ -x scripts/pg-cluster.sh ]; then
   pgdir=$(mktemp -d /tmp/folha-pg.XXXXXX)
   if FOLHA_PG=$(scripts/pg-cluster.sh start "$pgdir"); then
@@ -14,12 +16,16 @@ if [ -z "${FOLHA_PG:-}" ] && [ -x scripts/pg-cluster.sh ]; then
   fi
 fi
 status=0
+inicio=$SECONDS
 ctest --test-dir build --output-on-failure -j "$(nproc)" || status=$?
+[ -n "${FOLHA_TEMPOS:-}" ] && echo "testes $((SECONDS - inicio))" >> "$FOLHA_TEMPOS"
 pastas=(build)
 # The sanitizer build of the platform and the host (CI sets FOLHA_ASAN=1).
 if [ "$status" = 0 ] && [ "${FOLHA_ASAN:-0}" = 1 ]; then
   rm -f build-asan/Testing/Temporary/LastTest.log  # no earlier run's cases in the count
+  inicio=$SECONDS
   ./scripts/test-asan.sh || status=$?
+  [ -n "${FOLHA_TEMPOS:-}" ] && echo "testes-sanitizador $((SECONDS - inicio))" >> "$FOLHA_TEMPOS"
   pastas+=(build-asan)
 fi
 # The skipped cases and why, for the reader of the log; the exit status is

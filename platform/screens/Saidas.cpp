@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "platform/screens/Saidas.h"
 
 #include <nlohmann/json.hpp>
@@ -104,7 +105,14 @@ IReportSink*& SinkAtual() {
 }  // namespace
 
 TnConfigSaida& ConfigSaida() {
-  static TnConfigSaida c;
+  // The default folder is FOLHA_SAIDA when set (each test program sets its
+  // own), the current folder otherwise.
+  static TnConfigSaida c = [] {
+    TnConfigSaida r;
+    const char* env = std::getenv("FOLHA_SAIDA");
+    if (env != nullptr && *env != '\0') r.Pasta = env;
+    return r;
+  }();
   return c;
 }
 

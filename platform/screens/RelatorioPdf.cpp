@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -414,6 +415,11 @@ void RegistrarModeloRelatorio(std::string_view nome, TnModeloRelatorio modelo) {
   });
 }
 
+void RemoverFormularioRelatorio(std::string_view nome) {
+  std::lock_guard<std::mutex> l(MutexFormularios());
+  Formularios().erase(UpperCase(nome));
+}
+
 bool RelatorioRegistrado(std::string_view nome) {
   std::lock_guard<std::mutex> l(MutexFormularios());
   return Formularios().count(UpperCase(nome)) > 0;
@@ -429,6 +435,21 @@ void ImprimirRelatorioPdf(const TnDadosRelatorio& dados, const std::string& arqu
     const std::string msg = e.what();
     throw Exception(StartsText(prefixo, msg) ? msg : prefixo + ": " + msg);
   }
+}
+
+void ImprimirDMRelatorio(const std::string& classe, const std::string& arquivo) {
+  TnComponent* dm = CriarDMNovo(classe);
+  struct TLiberar {
+    TnComponent* dm;
+    ~TLiberar() { DestruirDMDefinitivo(dm); }
+  } liberar{dm};
+  auto* r = dynamic_cast<TnDMRelatorio*>(dm);
+  if (r == nullptr) throw Exception("A classe " + classe + " não é um relatório.");
+  TnDadosRelatorio dados;
+  dados.Nome = classe;
+  r->PrepararRelatorio(dados);
+  if (dados.Nome.empty()) dados.Nome = classe;
+  ImprimirRelatorioPdf(dados, arquivo);
 }
 
 void TnRelatorioForm::PrintReportTo(const std::string& arquivo) const {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/screens/DM.h"
 #include "platform/screens/DocumentoPdf.h"
 #include "platform/screens/Saidas.h"
 
@@ -82,12 +83,27 @@ using TnFormularioRelatorio = std::function<void(TnDocumentoPdf&, const TnDadosR
 // ignored); a later registration replaces an earlier one.
 void RegistrarFormularioRelatorio(std::string_view nome, TnFormularioRelatorio formulario);
 void RegistrarModeloRelatorio(std::string_view nome, TnModeloRelatorio modelo);
+// Removes the registration (a module unloading its forms).
+void RemoverFormularioRelatorio(std::string_view nome);
 bool RelatorioRegistrado(std::string_view nome);
 
 // Prints the report (its own form, else its model, else one table per
 // dataset) into a PDF file written as one piece: a failure leaves no file
 // behind. Raises, naming the report, when it cannot be printed.
 void ImprimirRelatorioPdf(const TnDadosRelatorio& dados, const std::string& arquivo);
+
+// A data module that is a report (a report process of a sequence): created
+// by class name, it fills what the report prints and the layer prints it.
+class TnDMRelatorio : public TnDM {
+ public:
+  // The report's name, its title, parameters and datasets (owned by the
+  // module, alive while it is).
+  virtual void PrepararRelatorio(TnDadosRelatorio& dados) = 0;
+};
+
+// Creates the report module of that class, prepares it and prints it into
+// the file; raises naming the class when it is not a report module.
+void ImprimirDMRelatorio(const std::string& classe, const std::string& arquivo);
 
 // --- reports run by name ---------------------------------------------------------------
 

@@ -431,6 +431,9 @@ void ImprimirRelatorioPdf(const TnDadosRelatorio& dados, const std::string& arqu
     TnDocumentoPdf doc;
     ImprimirDocumento(doc, dados);
     doc.Salvar(arquivo);
+  } catch (const EnRelatorioVazio& e) {
+    const std::string msg = e.what();
+    throw EnRelatorioVazio(StartsText(prefixo, msg) ? msg : prefixo + ": " + msg);
   } catch (const std::exception& e) {
     const std::string msg = e.what();
     throw Exception(StartsText(prefixo, msg) ? msg : prefixo + ": " + msg);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Exceptions.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/DocumentoPdf.h"
 #include "platform/screens/Saidas.h"
@@ -35,6 +36,13 @@ struct TnDadosRelatorio {
   const TnClientDataSet& DataSetExigido(std::string_view nome) const;
   // The value of the parameter of that name (case ignored); "" when absent.
   std::string Parametro(std::string_view nome) const;
+};
+
+// A report with nothing to print (no payslip for the parameters): no file
+// is written; the caller may tell it apart from a failure.
+class EnRelatorioVazio : public Exception {
+ public:
+  using Exception::Exception;
 };
 
 // The field of a dataset a report needs; raises "Relatório <nome>: o
@@ -89,7 +97,8 @@ bool RelatorioRegistrado(std::string_view nome);
 
 // Prints the report (its own form, else its model, else one table per
 // dataset) into a PDF file written as one piece: a failure leaves no file
-// behind. Raises, naming the report, when it cannot be printed.
+// behind. Raises, naming the report, when it cannot be printed
+// (EnRelatorioVazio when it has nothing to print).
 void ImprimirRelatorioPdf(const TnDadosRelatorio& dados, const std::string& arquivo);
 
 // A data module that is a report (a report process of a sequence): created

@@ -5,11 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/DocumentoPdf.h"
+#include "platform/screens/Painel.h"
 #include "platform/screens/RelatorioPdf.h"
+#include "platform/screens/Saidas.h"
+#include "staffdesk/payslipcost/payslip/nMoxDPHoleriteRel.h"
 
 namespace {
 
@@ -400,7 +404,8 @@ void ImprimirHolerites(pl::TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dado
   const bool duasColunas = forma == TnFormaHolerite::DuasColunas;
   const TDados d(dados, duasColunas);
   if (d.Folhas().empty())
-    throw pl::Exception("Relatório " + dados.Nome + ": nenhum holerite a imprimir para os parâmetros informados.");
+    throw pl::EnRelatorioVazio("Relatório " + dados.Nome +
+                               ": nenhum holerite a imprimir para os parâmetros informados.");
   TEstilo e;
   e.NegritoTitulos = forma != TnFormaHolerite::Grafico;
   constexpr float m = 28;
@@ -468,6 +473,47 @@ void ImprimirHolerites(pl::TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dado
 
 namespace {
 
+// A payslip report run by name with the screen's parameters alone (the
+// report step of an automated run): the payslip screen builds the datasets
+// with those parameters, the form of the name decides the layout.
+void ImprimirHoleritesPelaTela(pl::TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d, TnFormaHolerite forma) {
+  const bool envelopadora = forma == TnFormaHolerite::Continuo || forma == TnFormaHolerite::Continuo001;
+  pl::TnComponent* dm = pl::CriarDMNovo(envelopadora ? "TnMoxDPHoleriteRelEnvelopadora" : "TnMoxDPHoleriteRelGrafico");
+  struct TLiberar {
+    pl::TnComponent* dm;
+    ~TLiberar() { pl::DestruirDMDefinitivo(dm); }
+  } liberar{dm};
+  auto* tela = dynamic_cast<TnMoxDPHoleriteRelBase*>(dm);
+  if (tela == nullptr) throw pl::Exception("Relatório " + d.Nome + ": a tela dos holerites não está disponível.");
+  // An empty value of the list leaves the panel's default.
+  for (const auto& [n, v] : d.Parametros)
+    if (!pl::Trim(v).empty() && tela->npqDovodOroza->ParamExists(n)) tela->SetControlValues(n, v);
+  tela->SetControlValues("pModeloLayout", forma == TnFormaHolerite::DuasColunas ? "3" : envelopadora ? "1" : "0");
+  if (forma == TnFormaHolerite::GraficoNegrito || forma == TnFormaHolerite::DuasColunas)
+    tela->SetControlValues("pImprimirNegrito", "1");
+  // The screen hands its datasets to no one here: they are printed below.
+  struct TSemSaida : pl::IReportSink {
+    void Relatorio(std::string_view, const std::vector<std::pair<std::string, std::string>>&,
+                   const std::vector<std::pair<std::string, const pl::TnClientDataSet*>>&) override {}
+  } semSaida;
+  pl::IReportSink* antes = &pl::ReportSink();
+  pl::SetReportSink(&semSaida);
+  try {
+    tela->Executar();
+  } catch (...) {
+    pl::SetReportSink(antes);
+    throw;
+  }
+  pl::SetReportSink(antes);
+  pl::TnDadosRelatorio dados = d;
+  dados.DataSets = {{"cdsPrincipal", &tela->cdsPrincipal},
+                    {"cdsEvento", &tela->cdsEvento},
+                    {"cdsTotais", &tela->cdsTotais},
+                    {"cdsProventos", &tela->cdsProventos},
+                    {"cdsDescontos", &tela->cdsDescontos}};
+  ImprimirHolerites(doc, dados, forma);
+}
+
 // The payslip reports' forms, registered while the module is loaded.
 struct TRegistroFormas {
   static constexpr const char* kNomes[] = {"nmoxRRHolerite",
@@ -483,7 +529,10 @@ struct TRegistroFormas {
       pl::RegistrarFormularioRelatorio(n, [](pl::TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) {
         TnFormaHolerite forma = TnFormaHolerite::Grafico;
         FormaHoleriteDoRelatorio(d, forma);
-        ImprimirHolerites(doc, d, forma);
+        if (d.DataSet("cdsPrincipal") == nullptr)
+          ImprimirHoleritesPelaTela(doc, d, forma);
+        else
+          ImprimirHolerites(doc, d, forma);
       });
   }
   ~TRegistroFormas() {

@@ -19,6 +19,9 @@
 // - "nmoxRRHolerite", the report of the payslip screen: the form its layout
 //   items choose ("pModeloLayout" 3: two columns; 1 and 2: the continuous
 //   form; otherwise graphic, bold when "pImprimirNegrito" is 1).
+// A payslip report run by name with parameters and no datasets (the report
+// step of an automated run) has the payslip screen build them with those
+// parameters first.
 #include <string>
 #include <string_view>
 

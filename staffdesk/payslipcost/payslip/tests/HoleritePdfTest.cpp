@@ -243,6 +243,34 @@ TEST_P(HoleritePdf, LayoutItemsOfThePanelChooseTheForm) {
   EXPECT_NE(v.find("3ª via"), std::string::npos);
 }
 
+// A payslip report run by name with the screen's parameters alone (the
+// report step of an automated run): the screen builds the payslips of
+// those parameters, one contract here; a contract without payslip writes
+// nothing and says so.
+TEST_P(HoleritePdf, ReportByNameRunsTheScreenWithItsParameters) {
+  EXIGIR_LEITOR_PDF();
+  const std::string a = Arquivo("por-nome.pdf");
+  pl::ShowReport("nmoxRREnvelPgtoGrafico",
+                 {"pEmpresaAtiva", "1", "pCodigoPerCalculo", "1", "pConsidera", "", "pCodigoFuncContr", "3"}, 7)
+      ->PrintReportTo(a);
+  const std::string t = teste_pdf::TextoPdf(a);
+  EXPECT_EQ(teste_pdf::InfoPdf(a, "Pages"), "1");
+  EXPECT_NE(t.find("Caio Conceição"), std::string::npos) << t;
+  EXPECT_EQ(t.find("Ana Social"), std::string::npos);
+  EXPECT_TRUE(Linha(t, {"10", "Salário", "1.003,00"}));
+  // Bruno's net pay is zero: no payslip, no file.
+  try {
+    pl::ShowReport("nmoxRREnvelPgtoGrafico", {"pEmpresaAtiva", "1", "pCodigoPerCalculo", "1", "pCodigoFuncContr", "2"},
+                   5)
+        ->PrintReportTo(Arquivo("bruno.pdf"));
+    ADD_FAILURE() << "sem erro";
+  } catch (const pl::EnRelatorioVazio& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Relatório nmoxRREnvelPgtoGrafico: nenhum holerite a imprimir para os parâmetros informados.");
+  }
+  EXPECT_FALSE(fs::exists(Arquivo("bruno.pdf")));
+}
+
 TEST_P(HoleritePdf, BadDatasetsNameTheReportAndLeaveNoFile) {
   auto& tela = Rodar({{"pCodigoFuncContr", "1"}}, Arquivo("um.pdf"));
   const std::string a = Arquivo("ruim.pdf");

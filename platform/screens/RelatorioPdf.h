@@ -118,8 +118,9 @@ void ImprimirDMRelatorio(const std::string& classe, const std::string& arquivo);
 
 // Substituto: the suite's report engine runs a report definition by name
 // with a flat list of parameter names and values. Here a report run by name
-// prints the datasets it is given and, when none is, the parameters it was
-// run with.
+// prints through its registered form (the payslip forms build their datasets
+// from the parameters) or the datasets it is given; a report with neither
+// prints the parameters it was run with.
 class TnRelatorioForm {
  public:
   std::string NomeRelatorio;

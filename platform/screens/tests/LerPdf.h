@@ -39,6 +39,14 @@ inline std::string TextoPdf(const std::string& arquivo) {
   return Saida("/usr/bin/pdftotext -layout -enc UTF-8 " + Aspas(arquivo) + " - 2>/dev/null");
 }
 
+// The text inside a box of the first page, in points from its top-left
+// corner.
+inline std::string TextoNaArea(const std::string& arquivo, int x, int y, int largura, int altura) {
+  return Saida("/usr/bin/pdftotext -f 1 -l 1 -r 72 -x " + std::to_string(x) + " -y " + std::to_string(y) + " -W " +
+               std::to_string(largura) + " -H " + std::to_string(altura) + " -enc UTF-8 " + Aspas(arquivo) +
+               " - 2>/dev/null");
+}
+
 // The text of each page.
 inline std::vector<std::string> PaginasPdf(const std::string& arquivo) {
   std::vector<std::string> r;

@@ -199,6 +199,36 @@ TEST_F(RelatorioPdf, SinkWritesOnePdfPerReportAndHandsTheDatasetsOn) {
   EXPECT_NE(teste_pdf::TextoPdf(Arquivo("saida_2.pdf")).find("tstSegundo"), std::string::npos);
 }
 
+// A fixed-position form on the page API: each text where it was put, in a
+// page of its own size, right alignment inside its width, bars and boxes.
+TEST_F(RelatorioPdf, FixedPositionFormPutsEachTextWhereItWasDrawn) {
+  EXIGIR_LEITOR_PDF();
+  TnDocumentoPdf doc;
+  doc.NovaPagina(595.276f, 420);
+  doc.Retangulo(20, 20, 555, 380, 1);
+  doc.Texto(40, 60, "Competência", {8, true});
+  doc.Texto(300, 60, "06/2025", {10});
+  doc.Texto(40, 300, "Código de pagamento 2100", {8});
+  doc.Texto(300, 300, "1.234,56", {10, true}, TnAlinhamentoPdf::Direita, 250);
+  for (int i = 0; i < 20; ++i) doc.Retangulo(40 + 6.0f * i, 350, i % 2 ? 1 : 3, 30, 0, 0);
+  doc.Linha(20, 200, 575, 200, 0.5f);
+  const std::string a = Arquivo("form.pdf");
+  doc.Salvar(a);
+  EXPECT_NE(teste_pdf::InfoPdf(a, "Page size").find("595.276 x 420"), std::string::npos);
+  EXPECT_NE(teste_pdf::TextoNaArea(a, 30, 40, 200, 30).find("Competência"), std::string::npos);
+  EXPECT_EQ(teste_pdf::TextoNaArea(a, 30, 40, 200, 30).find("06/2025"), std::string::npos);
+  EXPECT_NE(teste_pdf::TextoNaArea(a, 290, 40, 200, 30).find("06/2025"), std::string::npos);
+  EXPECT_NE(teste_pdf::TextoNaArea(a, 30, 280, 200, 30).find("Código de pagamento 2100"), std::string::npos);
+  // Right-aligned: its end at 550, nothing of it left of 450.
+  EXPECT_NE(teste_pdf::TextoNaArea(a, 450, 280, 110, 30).find("1.234,56"), std::string::npos);
+  EXPECT_EQ(teste_pdf::TextoNaArea(a, 290, 280, 150, 30).find("1.234,56"), std::string::npos);
+  // A text wider than its box is cut to fit.
+  const std::string cortado = doc.CortarTexto("Contribuinte com nome muito longo", 60, {8});
+  EXPECT_LT(cortado.size(), std::string("Contribuinte com nome muito longo").size());
+  EXPECT_LE(doc.LarguraTexto(cortado, {8}), 60.0f);
+  EXPECT_EQ(cortado.rfind("Contrib", 0), 0u);
+}
+
 // A report run by name without datasets lists its parameters.
 TEST_F(RelatorioPdf, ReportByNameWithoutDatasetsListsItsParameters) {
   EXIGIR_LEITOR_PDF();

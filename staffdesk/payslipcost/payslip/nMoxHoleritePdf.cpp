@@ -407,7 +407,7 @@ void ImprimirHolerites(pl::TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dado
     throw pl::EnRelatorioVazio("Relatório " + dados.Nome +
                                ": nenhum holerite a imprimir para os parâmetros informados.");
   TEstilo e;
-  e.NegritoTitulos = forma != TnFormaHolerite::Grafico;
+  e.NegritoTitulos = forma == TnFormaHolerite::GraficoNegrito || forma == TnFormaHolerite::DuasColunas;
   constexpr float m = 28;
   switch (forma) {
     case TnFormaHolerite::Grafico:

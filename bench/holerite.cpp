@@ -9,8 +9,13 @@
 // Then the graphic payslip screen over the same period, every step up to its
 // five print datasets written to the report output, against the yardstick's
 // reads plus writing the same bytes to the output (aim: at most 3).
+//
+// And 10,000 payslips of 15 lines printed in one PDF, the graphic form, from
+// print datasets built in memory (aim: under 10 s on one core); reported
+// beside the time: the growth of the process's peak memory per payslip.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -26,6 +31,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/RelatorioPdf.h"
 #include "platform/screens/Saidas.h"
 #include "staffdesk/payslipcost/payslip/nMoxDPHoleriteRel.h"
 #include "staffdesk/payslipcost/payslip/nMoxHoleriteRelSQL.h"
@@ -379,6 +385,89 @@ BENCHMARK_CAPTURE(Holerite, firebird, pl::TTipoCon::FireBird)->Iterations(1)->Un
 BENCHMARK_CAPTURE(Holerite, postgresql, pl::TTipoCon::PostgreSQL)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The print datasets of `n` one-sheet payslips of 15 lines each.
+struct TImpressao {
+  pl::TnClientDataSet Principal, Evento, Totais;
+};
+void MontarImpressao(TImpressao& d, int n) {
+  for (const char* c : {"CODIGOPERCALCULO", "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOFUNCCONTR", "NUMEROFOLHA"}) {
+    d.Principal.AddField(c, pl::ftInteger);
+    d.Evento.AddField(c, pl::ftInteger);
+    d.Totais.AddField(c, pl::ftInteger);
+  }
+  d.Principal.AddField("NUMEROCOPIA", pl::ftInteger);
+  for (const char* c : {"NOMEEMPRESA", "INSCRFEDERAL", "NOMEESTAB", "NOMEFUNC", "CBO", "DESCRCARGO", "DESCRTIPOCALC",
+                        "CLASSIFORGAN", "DESCRORGAN", "DESCRTIPOLOGRAD", "ENDERECOESTAB", "NUMENDERESTAB",
+                        "COMPLENDERESTAB", "BAIRROENDERESTAB", "CEPENDERESTAB", "NOMEMUNIC", "SIGLAESTADO"})
+    d.Principal.AddField(c, pl::ftString, 60);
+  for (const char* c : {"DATAADM", "COMPET", "DATAPGTO"}) d.Principal.AddField(c, pl::ftDate);
+  for (const char* c : {"CODIGOEVENTO", "DESCREVENTO", "REFEREVENTO"}) d.Evento.AddField(c, pl::ftString, 40);
+  for (const char* c : {"ValorProvento", "ValorDesconto"}) d.Evento.AddField(c, pl::ftFMTBcd, 2);
+  for (const char* c : {"TOTALPROVENTOS", "TOTALDESCONTOS"}) d.Totais.AddField(c, pl::ftFMTBcd, 2);
+  for (const char* c : {"MENSAGEM", "SALARIOBASE", "SALCONTINSS", "BASECALCULOFGTS", "FGTSMES", "BASECALCULOIRRF",
+                        "FAIXA", "DEP", "TOTALLIQUIDO"})
+    d.Totais.AddField(c, pl::ftString, 80);
+  for (pl::TnClientDataSet* ds : {&d.Principal, &d.Evento, &d.Totais}) {
+    ds->CreateDataSet();
+    ds->SetnLogChanges(false);
+  }
+  const Variant adm = Variant::FromDate(pl::EncodeDate(2020, 1, 1)), compet = Variant::FromDate(pl::EncodeDate(2025, 6, 1)),
+                pgto = Variant::FromDate(pl::EncodeDate(2025, 7, 4));
+  for (int f = 1; f <= n; ++f) {
+    const Variant k[] = {Variant(2), Variant(1), Variant(1), Variant(f), Variant(1)};
+    d.Principal.AppendRecord({k[0], k[1], k[2], k[3], k[4], Variant(1), Variant("Comércio Demonstração Ltda"),
+                              Variant("12345678000195"), Variant("Matriz"), Variant("Empregado " + std::to_string(f)),
+                              Variant("411005"), Variant("Auxiliar Administrativo"), Variant("Folha Mensal"),
+                              Variant("01"), Variant("Loja Centro"), Variant("Avenida"), Variant("Paulista"),
+                              Variant("1000"), Variant("Sala 12"), Variant("Bela Vista"), Variant("01310-100"),
+                              Variant("São Paulo"), Variant("SP"), adm, compet, pgto});
+    for (int l = 1; l <= 15; ++l) {
+      const bool provento = l <= 10;
+      d.Evento.AppendRecord({k[0], k[1], k[2], k[3], k[4], Variant(std::to_string(100 + l)),
+                             Variant("Evento de número " + std::to_string(l)), Variant("30"),
+                             provento ? Variant(300.0 + l) : Variant::Null(), provento ? Variant::Null() : Variant(50.0)});
+    }
+    d.Totais.AppendRecord({k[0], k[1], k[2], k[3], k[4], Variant(3055.0), Variant(250.0),
+                           Variant("\rBanco: 001 Banco do Brasil S.A. - Agência: 1234-3 Conta: 10011-0\r"),
+                           Variant("3000"), Variant("3055"), Variant("3055"), Variant("244,4"), Variant("2800"),
+                           Variant("7,5"), Variant("00"), Variant("2805")});
+  }
+}
+
+long PicoKb() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+void HoleritesPdf(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  TImpressao d;
+  MontarImpressao(d, n);
+  const auto pasta = std::filesystem::temp_directory_path() / ("bench-holerites-pdf-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  const std::string arquivo = (pasta / "holerites.pdf").string();
+  const long antes = PicoKb();
+  double ms = 0;
+  for (auto _ : state) {
+    const auto t0 = Relogio::now();
+    pl::ImprimirRelatorioPdf({"nmoxRREnvelPgtoGrafico",
+                              "",
+                              {},
+                              {{"cdsPrincipal", &d.Principal}, {"cdsEvento", &d.Evento}, {"cdsTotais", &d.Totais}}},
+                             arquivo);
+    ms += Ms(t0);
+  }
+  state.counters["pdf_ms"] = ms / static_cast<double>(state.iterations());
+  state.counters["holerites"] = n;
+  state.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(arquivo));
+  state.counters["kb_pico_por_holerite"] = static_cast<double>(PicoKb() - antes) / n;
+  std::error_code ec;
+  std::filesystem::remove_all(pasta, ec);
+}
+
+BENCHMARK(HoleritesPdf)->Arg(1'000)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

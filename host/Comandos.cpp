@@ -12,6 +12,7 @@
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Selecao.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/RelatorioPdf.h"
 #include "platform/screens/expr/FieldExpression.h"
 #include "platform/ui/MessageTree.h"
 
@@ -251,7 +252,28 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& valores
     Falhar(e, pl::csFalha);
     return;
   }
-  ImprimirResultado(pl::ExecutarTela(pedido));
+  const std::string pdf = OpcoesHost().Pdf;
+  if (pdf.empty()) {
+    ImprimirResultado(pl::ExecutarTela(pedido));
+    return;
+  }
+  // The screen's report goes to the PDF and, as always, its datasets to the
+  // output folder.
+  pl::TnReportSinkPdf sink(pdf, &pl::ReportSink());
+  pl::SetReportSink(&sink);
+  pl::TnResultadoExecucao r;
+  try {
+    r = pl::ExecutarTela(pedido);
+  } catch (...) {
+    pl::SetReportSink(nullptr);
+    throw;
+  }
+  pl::SetReportSink(nullptr);
+  if (r.Codigo == pl::csConcluido && sink.Arquivos().empty() && !pedido.SemExecutar) {
+    r.Codigo = pl::csFalha;
+    r.Mensagem = "A tela " + tela + " não imprimiu relatório: o arquivo " + pdf + " não foi gravado.";
+  }
+  ImprimirResultado(std::move(r));
 }
 
 // --- expr ----------------------------------------------------------------------------------

@@ -17,6 +17,7 @@ struct TnOpcoesHost {
   bool Nao = false;                      // --no
   std::string PastaSaida;                // --out
   bool Json = false;                     // --json
+  std::string Pdf;                       // --pdf of run: the screen's report printed there
   std::string Banco;                     // --db
   std::string Ini;                       // --ini (connection file)
   std::string Secao;                     // --config (its section)

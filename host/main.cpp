@@ -168,6 +168,11 @@ void RegistrarComandosTelas(CLI::App& app) {
       ->allow_extra_args(false)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->check(NaoVazio());
+  run->add_option("--pdf", OpcoesHost().Pdf,
+                  "imprime o relatório da tela (holerites, listagens) neste arquivo PDF, além dos seus\n"
+                  "conjuntos de dados na pasta de saída")
+      ->type_name("ARQUIVO")
+      ->check(NaoVazio());
   auto semExecutar = std::make_shared<bool>(false);
   run->add_flag("--sem-executar", *semExecutar,
                 "não executa a tela: só pressiona os botões de --botao sobre os valores dados\n"

@@ -169,10 +169,12 @@ arquivo "Crédito bancário 06/2025 da empresa 2 (Caixa, CNAB 240)" banco run Tn
 arquivo "Crédito bancário 06/2025 da empresa 2 (PIX, Bradesco CNAB 240)" banco run TnmoxDPExportSal \
   --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=2 CodigoEmpresa=2 Banco=60237 AgenciaEmpresa=3456 \
   NumeroConta1=40002 QualBanco=2 Funcs=4 PastaArq="$arquivos/banco" "${salarios[@]}"
-# The payslips of the June payroll of each company.
+# The payslips of the June payroll of each company, printed as PDF beside
+# their datasets.
 for empresa in 1 2; do
   arquivo "Holerites 06/2025 da empresa $empresa" holerite/empresa$empresa run TnMoxDPHoleriteRelGrafico \
-    pEmpresaAtiva=$empresa pCodigoEmpresa=$empresa pCodigoPerCalculo=2 pModeloLayout=0
+    pEmpresaAtiva=$empresa pCodigoEmpresa=$empresa pCodigoPerCalculo=2 pModeloLayout=0 \
+    --pdf "$arquivos/holerite/empresa$empresa/Holerites_062025_empresa$empresa.pdf"
 done
 # The FGTS of June: from March 2024 the SEFIP screen writes the FGTS Digital
 # debits instead of a SEFIP file; they are listed beside it.

@@ -329,6 +329,11 @@ std::string TnMoxDPGeraRRCalcAutomatizado::ProduzirArquivo(const std::vector<std
     fs::create_directories(pasta, ec);
     if (ec) throw pl::Exception(ec.message());
     form->PrintReportTo(arquivo);
+  } catch (const pl::EnRelatorioVazio&) {
+    // Nothing to print (no payslip of the contract): no file, and the
+    // check below says there was nothing to generate.
+    for (const std::string& m : form->Mensagens) FMsgRelatorio->AddInformacao(m, CodigoEmpresa());
+    return std::string();
   } catch (const std::exception& e) {
     erro = std::string(kErroSalvar) + " " + arquivo + ": " + e.what();
   }

@@ -5,6 +5,7 @@
 // + code) starts it. Without a window the start page's choice is the item
 // pOpcao and the manual mode runs the processes pProcessos names.
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@
 #include "platform/screens/EventoSequencia.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/RelatorioPdf.h"
+#include "platform/screens/Saidas.h"
+#include "platform/files/FileUtils.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/utilities/SequenciaProcessoEstado.h"
 #include "wagebase/shared-rules/nFrmWizard.h"
@@ -32,12 +36,31 @@ const char* const kPrefixoAcao = "actSequenciaProcesso";
 using BK = pl::TJvWizardButtonKind;
 }
 
-// Substituto: the suite's report-sequence screen. It takes the report
-// classes in their run order; running them is not built here.
+// The report sequence: the report processes, in their run order, each
+// printed as a PDF "<classe>.pdf" in the output folder. A process that is
+// not a report stops the sequence with its name.
 class TnDMReportSeq {
  public:
   explicit TnDMReportSeq(std::vector<std::string> relatorios) : FRelatorios(std::move(relatorios)) {}
-  void Executar() { throw pl::Exception("TnDMReportSeq.Executar: não disponível ainda"); }
+  // The files written, in order.
+  std::vector<std::string> Executar() {
+    std::vector<std::string> arquivos;
+    const std::string pasta = pl::ConfigSaida().Pasta.empty() ? std::string(".") : pl::ConfigSaida().Pasta;
+    for (const std::string& classe : FRelatorios) {
+      // The stored name becomes a file name only with its plain characters.
+      std::string nome;
+      for (char c : classe) nome += std::isalnum(static_cast<unsigned char>(c)) || c == '_' ? c : '_';
+      const std::string arquivo = pl::JuntarCaminho(pasta, (nome.empty() ? std::string("relatorio") : nome) + ".pdf");
+      try {
+        pl::ImprimirDMRelatorio(classe, arquivo);
+      } catch (const std::exception& e) {
+        throw pl::Exception("Relatório " + classe + " da sequência não impresso: " + e.what());
+      }
+      pl::AnotarArquivoGravado(arquivo);
+      arquivos.push_back(arquivo);
+    }
+    return arquivos;
+  }
   const std::vector<std::string>& Relatorios() const { return FRelatorios; }
 
  private:
@@ -192,7 +215,9 @@ class TnMoxDPSequenciaProcesso : public pl::TnDMDovodOroza {
     }
     if (automatico && !relatorios.empty()) {
       FWizard->nJvWizard.SetActivePage(PaginaDoSeq(-1));
-      TnDMReportSeq(relatorios).Executar();
+      const pl::TnNoMsg no = MsgTree(pl::ntMsgConfirmacao, "Relatórios");
+      for (const std::string& a : TnDMReportSeq(relatorios).Executar())
+        MsgTree(pl::ntMsgInformacao, "Relatório gravado: " + a, no);
       estado.RelatoriosExecutados(seqPrimeiroRelatorio);
     }
     if (automatico) {

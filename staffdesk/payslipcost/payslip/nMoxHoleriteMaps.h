@@ -4,6 +4,11 @@
 // unbound.
 #include "platform/data/ClientDataSet.h"
 
+// The payslip's own names: another module has a map of the same name
+// (TnMoxMapEvento) with other columns, and two classes of one name would
+// share one constructor in a module that links both.
+inline namespace holerite_mapas {
+
 struct TnMoxMapFuncionario : pl::TFieldMap {
   pl::MapField CodigoPercalculo{this, "CodigoPercalculo"};
   pl::MapField CodigoEmpresa{this, "CodigoEmpresa"};
@@ -253,3 +258,5 @@ struct TnMoxMapEventosDissidio : pl::TFieldMap {
   pl::MapField TipoIntegracao{this, "TipoIntegracao"};
   pl::MapField TipoApuracaoAnterior{this, "TipoApuracaoAnterior"};
 };
+
+}  // namespace holerite_mapas

@@ -9,7 +9,11 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/Grade.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/screens/Execucao.h"
 #include "platform/screens/RelatorioPdf.h"
+#include "platform/screens/tests/LerPdf.h"
+#include "platform/ui/Dialogos.h"
 #include "staffdesk/automated-calculation/EmpacotamentoNuvem.h"
 #include "staffdesk/automated-calculation/nMoxConstSqlRRCalcAuto.h"
 #include "staffdesk/tests/support/CasosCalculoAutomatizado.h"
@@ -104,6 +108,22 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
                   g.FieldByName("STATUS")->AsString() + "|" + g.FieldByName("SARVELA")->AsString() + "|" +
                   g.FieldByName("NOMEETAPA")->AsString());
     return r;
+  }
+
+  // The June payroll of a company through the payroll screen, as the clerk
+  // runs it: the payslips of the report step have their payroll.
+  static void CalcularJunho(int empresa) {
+    // The selection is confirmed through the modules, as the host does.
+    pl::LimparExternalVars();
+    pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Sim);
+    pl::TnPedidoExecucao pedido;
+    pedido.Tela = "TnmoxDPCalculo";
+    pedido.Selecao = {{"CodigoEmpresa", std::to_string(empresa)}, {"CodigoPerCalculo", "2"}};
+    const pl::TnResultadoExecucao r = pl::ExecutarTela(pedido);
+    pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Nenhuma);
+    for (const char* v : {"gCodigoEmpresa", "gCodigoEmpresaAtiva"}) pl::SetarValorExternalVar(v, "1");
+    pl::SetarValorExternalVar("gCodigoPerCalculo", "2");
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   }
 
   // Registers a file of company `empresa` as a run would.
@@ -241,6 +261,7 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
   TEST_F(Fixture, FileThatCannotBeWrittenIsAnErrorAndFailsTheReportStep) {                                     \
     pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOCALCULO SET CFGCALCAUTOCALCULORR = '1' WHERE CODIGOCONFIG = 1");  \
     pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOHOLERITE (CODIGOCONFIG, CFGCALCAUTOHOLERITERR) VALUES (1, '1')"); \
+    CalcularJunho(2); /* company 2 has its payslips to print */                                                \
     fs::create_directories(Pasta(1).parent_path());                                                            \
     std::ofstream(Pasta(1)) << "um arquivo no lugar da pasta";                                                 \
     Relatorio(12);                                                                                             \
@@ -267,26 +288,33 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
                           "TIPOENVIOFENDO, CFGCALCAUTOHOLERITERR) VALUES (1, 'S', 1, 2, '1')");               \
     pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTORRHOLERITE (CODIGOCONFIG, ORDENAR) VALUES (1, '1')");        \
     pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET ENDERELETR = 'ana@exemplo.com.br' WHERE CODIGOFUNCPESSOA = 1"); \
-    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOFUNCCONTR = 1534 WHERE CODIGOEMPRESA = 1 AND "        \
-                          "CODIGOFUNCCONTR = 2 AND NOT EXISTS (SELECT 1 FROM FUNCCONTRATO F WHERE "             \
-                          "F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = 1534)");                                \
-    for (const char* sql : {"INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 1, 2)", \
-                            "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 1534, 2)"}) \
-      pl::ExecutarSQLDireto(sql);                                                                              \
+    /* the June payroll of company 1, contract 2 then numbered 1534 */                                     \
+    CalcularJunho(1);                                                                                          \
+    for (const char* t : {"FUNCCONTRATO", "FUNCPERCALCULO", "FUNCLOCAL", "FUNCSALARIO", "FUNCCARGO", "CALCULOEVENTO"}) \
+      pl::ExecutarSQLDireto(std::string("UPDATE ") + t +                                                      \
+                            " SET CODIGOFUNCCONTR = 1534 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");   \
+    const int calculados = pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND "   \
+                                           "CODIGOPERCALCULO = 2")->Fields(0)->AsInteger();                    \
     Relatorio(12, "01/06/2025", {{1, pl::tsecaConcluido}});                                                   \
     EXPECT_TRUE(fs::exists(Pasta(1) / "Holerite_FUNC_1.pdf"));                                                 \
     EXPECT_TRUE(fs::exists(Pasta(1) / "Holerite_FUNC_1534.pdf"));                                              \
     const auto r = Registrados();                                                                              \
-    ASSERT_EQ(r.size(), 2u);                                                                                   \
+    ASSERT_GE(calculados, 2);                                                                                  \
+    ASSERT_EQ(static_cast<int>(r.size()), calculados);                                                         \
     EXPECT_EQ(r[0], "1|12|nmoxRREnvelPgtoGrafico|1|Não Sincronizado|4|ana@exemplo.com.br|1|Holerite_FUNC_1.pdf|1"); \
-    EXPECT_EQ(r[1].rfind("1|12|nmoxRREnvelPgtoGrafico|1534|Não Sincronizado|4||1|Holerite_FUNC_1534.pdf", 0), 0u) << r[1]; \
+    EXPECT_EQ(r.back().rfind("1|12|nmoxRREnvelPgtoGrafico|1534|Não Sincronizado|4||1|Holerite_FUNC_1534.pdf", 0), 0u) << r.back(); \
     auto sarvela = pl::ExecutarSQL("SELECT SARVELA, TIPO, CODIGOPERCALCULO FROM CALCAUTOARQFENDO WHERE CODIGOFUNCCONTR = 1"); \
     EXPECT_EQ(sarvela->Fields(0)->AsInteger(), 1);                                                             \
     EXPECT_EQ(sarvela->Fields(1)->AsString(), "2");                                                            \
     EXPECT_EQ(sarvela->Fields(2)->AsInteger(), 2);                                                             \
-    /* the payslip carries its contract after the 64 pairs */                                                  \
-    const auto pdf = pl::LerArquivo((Pasta(1) / "Holerite_FUNC_1534.pdf").string());                     \
-    EXPECT_NE(pdf.find("pCodigoFuncContr = 1534"), std::string::npos);                                         \
+    /* each file is its contract's payslip: João's (1534), with the recorded net pay */                       \
+    if (!teste_pdf::LeitorPdfDisponivel())                                                                     \
+      GTEST_SKIP() << "pdftotext (poppler-utils) não instalado: o texto do PDF não é conferido";              \
+    const std::string pdf = teste_pdf::TextoPdf((Pasta(1) / "Holerite_FUNC_1534.pdf").string());              \
+    EXPECT_NE(pdf.find("João Carlos Pereira"), std::string::npos) << pdf;                                      \
+    EXPECT_NE(pdf.find("1534"), std::string::npos);                                                            \
+    EXPECT_NE(pdf.find("3.458,85"), std::string::npos);                                                        \
+    EXPECT_EQ(pdf.find("Ana Beatriz Souza"), std::string::npos);                                               \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, GpsGuidePerEstablishmentWhileItIsDue) {                                                      \

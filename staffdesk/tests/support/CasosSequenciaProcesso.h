@@ -100,12 +100,17 @@ TEST_P(SequenciaProcessoEstado, SeqProcEmpresaIncluidaDepois) {
 
 // ---- the wizard run as the host runs it, over three fixture screens
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/RelatorioPdf.h"
+#include "platform/screens/Saidas.h"
+#include "platform/screens/tests/LerPdf.h"
 #include "platform/screens/Execucao.h"
 #include "staffdesk/tests/support/TelaComPastaFixture.h"
 #include "platform/screens/EventoSequencia.h"
@@ -139,8 +144,25 @@ using TnTesteSeqProc1 = TnTesteSeqProc<1>;
 using TnTesteSeqProc2 = TnTesteSeqProc<2>;
 using TnTesteSeqProc3 = TnTesteSeqProc<3>;
 
-// A fixture report: a data module without a parameter panel.
-class TnTesteSeqRelatorio : public pl::TnDM {};
+// A fixture report: a data module without a parameter panel that prints
+// one dataset; and a data module that is no report.
+class TnTesteSeqRelatorio : public pl::TnDMRelatorio {
+ public:
+  void PrepararRelatorio(pl::TnDadosRelatorio& d) override {
+    if (ds_.FieldCount() == 0) {
+      ds_.AddField("DESCRICAO", pl::ftString, 40);
+      ds_.AddField("VALOR", pl::ftFMTBcd, 2);
+      ds_.CreateDataSet();
+      ds_.AppendRecord({pl::Variant("Conferência de férias"), pl::Variant(1234.5)});
+    }
+    d.Titulo = "Relatório da sequência";
+    d.DataSets = {{"linhas", &ds_}};
+  }
+
+ private:
+  pl::TnClientDataSet ds_;
+};
+class TnTesteSeqNaoRelatorio : public pl::TnDM {};
 
 inline std::vector<std::string> FixtureTela() {
   std::vector<std::string> r = {
@@ -288,8 +310,9 @@ TEST_P(SequenciaProcessoTela, SeqProcAssistenteEEventoDoHost) {
 }
 
 // Automatic mode: a report before a parameter process closes the run before
-// any process runs; a report last leaves the processes run and reaches the
-// report sequence, which is not available here.
+// any process runs; a report last is printed after the processes, as a PDF
+// in the output folder; a data module that is no report stops the sequence
+// with its name.
 TEST_P(SequenciaProcessoTela, SeqProcRelatoriosPorUltimo) {
   SequenciaComRelatorio(2);
   auto r = Rodar("1", "", "actSequenciaProcesso8");
@@ -299,10 +322,33 @@ TEST_P(SequenciaProcessoTela, SeqProcRelatoriosPorUltimo) {
   EXPECT_TRUE(Rodados().empty());
   pl::ExecutarSQLDireto("DELETE FROM SEQUENCIAPROCESSOSEXEC");
   pl::ExecutarSQLDireto("UPDATE SEQUENCIAPROCESSOSDET SET SEQUENCIA = 9 WHERE CODIGOSEQUENCIA = 8 AND SEQ = 20");
+  const std::string pasta = pl::ConfigSaida().Pasta;
+  pl::ConfigSaida().Pasta = pasta_.string();
   r = Rodar("1", "", "actSequenciaProcesso8");
-  EXPECT_NE(r.Codigo, pl::csConcluido);
-  EXPECT_NE(r.Mensagem.find("TnDMReportSeq.Executar: não disponível ainda"), std::string::npos) << r.Mensagem;
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_EQ(Rodados(), (std::vector<std::string>{"1:1:06/2024:", "2:1:06/2024:"}));
+  const std::string pdf = (pasta_ / "TnTesteSeqRelatorio.pdf").string();
+  EXPECT_NE(r.Arvore.ParaTexto().find("Relatório gravado: " + pdf), std::string::npos) << r.Arvore.ParaTexto();
+  EXPECT_NE(std::find(r.Arquivos.begin(), r.Arquivos.end(), pdf), r.Arquivos.end());
+  if (teste_pdf::LeitorPdfDisponivel()) {
+    const std::string t = teste_pdf::TextoPdf(pdf);
+    EXPECT_NE(t.find("Relatório da sequência"), std::string::npos) << t;
+    EXPECT_NE(t.find("Conferência de férias"), std::string::npos) << t;
+    EXPECT_NE(t.find("1.234,50"), std::string::npos) << t;
+  } else {
+    ADD_FAILURE() << "pdftotext (poppler-utils) não instalado: o texto do PDF não foi conferido";
+  }
+  pl::ExecutarSQLDireto("DELETE FROM SEQUENCIAPROCESSOSEXEC");
+  pl::ExecutarSQLDireto("UPDATE SEQUENCIAPROCESSOSDET SET ACTION = 'TnTesteSeqNaoRelatorio' WHERE CODIGOSEQUENCIA = 8 "
+                        "AND SEQ = 20");
+  r = Rodar("1", "", "actSequenciaProcesso8");
+  pl::ConfigSaida().Pasta = pasta;
+  EXPECT_NE(r.Codigo, pl::csConcluido);
+  EXPECT_NE(r.Mensagem.find("Relatório TnTesteSeqNaoRelatorio da sequência não impresso: A classe "
+                            "TnTesteSeqNaoRelatorio não é um relatório."),
+            std::string::npos)
+      << r.Mensagem;
+  EXPECT_FALSE(std::filesystem::exists(pasta_ / "TnTesteSeqNaoRelatorio.pdf"));
 }
 
 TEST_P(SequenciaProcessoTela, SeqProcSemCodigo) {
@@ -318,3 +364,4 @@ PL_REGISTER_CLASS(teste_sequencia_processo::TnTesteSeqProc1);
 PL_REGISTER_CLASS(teste_sequencia_processo::TnTesteSeqProc2);
 PL_REGISTER_CLASS(teste_sequencia_processo::TnTesteSeqProc3);
 PL_REGISTER_CLASS(teste_sequencia_processo::TnTesteSeqRelatorio);
+PL_REGISTER_CLASS(teste_sequencia_processo::TnTesteSeqNaoRelatorio);

@@ -1,0 +1,246 @@
+// The report layer's PDF, read back with pdftotext and pdfinfo: the generic
+// table layout on a wide and a long dataset (every row, page breaks, group
+// sums in the Brazilian form), a declared model, the errors that name the
+// report and leave no file, and the report sink's files.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/screens/RelatorioPdf.h"
+#include "platform/screens/Saidas.h"
+#include "platform/screens/tests/LerPdf.h"
+
+using namespace pl;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RelatorioPdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string molde = (fs::temp_directory_path() / "folha-relpdf-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+    pasta_ = molde;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(pasta_, ec);
+  }
+  std::string Arquivo(const std::string& nome) const { return (pasta_ / nome).string(); }
+  // Names of the files in the folder.
+  std::vector<std::string> Arquivos() const {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(pasta_)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  fs::path pasta_;
+};
+
+#define EXIGIR_LEITOR_PDF() \
+  if (!teste_pdf::LeitorPdfDisponivel()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) não instalados: o texto do PDF não é conferido"
+
+// 300 rows in three groups ("Região"), each row 1.234,56, named "Ação 001"…
+void Longo(TnClientDataSet& ds) {
+  ds.AddField("REGIAO", ftString, 20);
+  ds.AddField("CODIGO", ftInteger);
+  ds.AddField("NOME", ftString, 40);
+  ds.AddField("VALOR", ftFMTBcd, 2);
+  ds.AddField("DATA", ftDate);
+  ds.CreateDataSet();
+  ds.FieldByName("REGIAO")->DisplayLabel = "Região";
+  ds.FieldByName("VALOR")->DisplayLabel = "Valor Líquido";
+  const char* regioes[] = {"Norte", "Sul", "Leste"};
+  for (int i = 1; i <= 300; ++i) {
+    char nome[32];
+    std::snprintf(nome, sizeof nome, "Ação %03d", i);
+    ds.AppendRecord({Variant(regioes[(i - 1) / 100]), Variant(i), Variant(nome), Variant(1234.56),
+                     Variant::FromDate(EncodeDate(2025, 6, 30))});
+  }
+}
+
+TEST_F(RelatorioPdf, LongDatasetEveryRowPageBreaksAndGroupSums) {
+  EXIGIR_LEITOR_PDF();
+  TnClientDataSet ds;
+  Longo(ds);
+  TnModeloRelatorio m;
+  m.Titulo = "Relação de Pagamentos";
+  TnBandaDetalhe b;
+  b.DataSet = "linhas";
+  b.Titulo = "Pagamentos";
+  b.CampoGrupo = "REGIAO";
+  m.Detalhes = {b};
+  RegistrarModeloRelatorio("tstRelacaoPagamentos", m);
+  const std::string a = Arquivo("longo.pdf");
+  ImprimirRelatorioPdf({"tstRelacaoPagamentos", "", {{"pCompet", "01/06/2025"}}, {{"linhas", &ds}}}, a);
+  const std::vector<std::string> paginas = teste_pdf::PaginasPdf(a);
+  ASSERT_GE(paginas.size(), 4u);
+  EXPECT_EQ(teste_pdf::InfoPdf(a, "Pages"), std::to_string(paginas.size()));
+  const std::string n = std::to_string(paginas.size());
+  for (std::size_t i = 0; i < paginas.size(); ++i) {
+    EXPECT_NE(paginas[i].find("Página " + std::to_string(i + 1) + " de " + n), std::string::npos) << i;
+    EXPECT_NE(paginas[i].find("Relação de Pagamentos"), std::string::npos) << i;
+    EXPECT_NE(paginas[i].find("Competência: 06/2025"), std::string::npos) << i;
+  }
+  const std::string t = teste_pdf::TextoPdf(a);
+  for (int i = 1; i <= 300; ++i) {
+    char nome[32];
+    std::snprintf(nome, sizeof nome, "Ação %03d", i);
+    EXPECT_EQ(teste_pdf::Ocorrencias(t, nome), 1) << nome;
+  }
+  EXPECT_EQ(teste_pdf::Ocorrencias(t, "1.234,56"), 300);
+  EXPECT_EQ(teste_pdf::Ocorrencias(t, "30/06/2025"), 300);
+  // 100 × 1.234,56 per group, 300 × in all.
+  for (const char* g : {"Norte", "Sul", "Leste"}) {
+    EXPECT_NE(t.find(std::string("Região: ") + g), std::string::npos) << g;
+    EXPECT_NE(t.find(std::string("Total de Região ") + g), std::string::npos) << g;
+  }
+  EXPECT_EQ(teste_pdf::Ocorrencias(t, "123.456,00"), 3);
+  EXPECT_NE(t.find("370.368,00"), std::string::npos);
+  EXPECT_NE(t.find("Registros: 300"), std::string::npos);
+  // The caption of the field, not its name.
+  EXPECT_NE(t.find("Valor Líquido"), std::string::npos);
+}
+
+TEST_F(RelatorioPdf, WideDatasetPrintsLandscapeWithEveryColumn) {
+  EXIGIR_LEITOR_PDF();
+  TnClientDataSet ds;
+  for (int c = 1; c <= 14; ++c) ds.AddField("COLUNA" + std::to_string(c), ftString, 30);
+  ds.CreateDataSet();
+  for (int l = 1; l <= 3; ++l) {
+    std::vector<Variant> v;
+    for (int c = 1; c <= 14; ++c) v.emplace_back("L" + std::to_string(l) + "C" + std::to_string(c) + "xxxxx");
+    ds.AppendRecord(v);
+  }
+  const std::string a = Arquivo("largo.pdf");
+  // No model of its own: one table per dataset.
+  ImprimirRelatorioPdf({"tstSemModelo", "Largo", {}, {{"largo", &ds}}}, a);
+  EXPECT_NE(teste_pdf::InfoPdf(a, "Page size").find("841.89 x 595.276"), std::string::npos)
+      << teste_pdf::InfoPdf(a, "Page size");
+  const std::string t = teste_pdf::TextoPdf(a);
+  for (int l = 1; l <= 3; ++l)
+    for (int c = 1; c <= 14; ++c) {
+      const std::string celula = "L" + std::to_string(l) + "C" + std::to_string(c) + "xxxxx";
+      EXPECT_EQ(teste_pdf::Ocorrencias(t, celula), 1) << celula;
+    }
+  EXPECT_NE(t.find("COLUNA14"), std::string::npos);
+  // A narrow one stays upright.
+  TnClientDataSet estreito;
+  estreito.AddField("A", ftString, 5);
+  estreito.CreateDataSet();
+  estreito.AppendRecord({Variant("x")});
+  ImprimirRelatorioPdf({"tstSemModelo", "", {}, {{"estreito", &estreito}}}, Arquivo("estreito.pdf"));
+  EXPECT_NE(teste_pdf::InfoPdf(Arquivo("estreito.pdf"), "Page size").find("595.276 x 841.89"), std::string::npos);
+}
+
+TEST_F(RelatorioPdf, BadInputNamesTheReportAndLeavesNoFile) {
+  TnClientDataSet ds;
+  Longo(ds);
+  TnModeloRelatorio m;
+  TnBandaDetalhe b;
+  b.DataSet = "linhas";
+  b.Campos = {{.Campo = "CODIGO", .Titulo = "Código"}, {.Campo = "SALARIO", .Titulo = "Salário"}};
+  m.Detalhes = {b};
+  RegistrarModeloRelatorio("tstCampoAusente", m);
+  const struct {
+    TnDadosRelatorio Dados;
+    std::string Erro;
+  } casos[] = {
+      {{"tstCampoAusente", "", {}, {{"linhas", &ds}}},
+       "Relatório tstCampoAusente: o conjunto de dados linhas não tem o campo SALARIO."},
+      {{"tstCampoAusente", "", {}, {{"outro", &ds}}}, "Relatório tstCampoAusente: falta o conjunto de dados linhas."},
+  };
+  for (const auto& c : casos) {
+    try {
+      ImprimirRelatorioPdf(c.Dados, Arquivo("ruim.pdf"));
+      ADD_FAILURE() << "sem erro: " << c.Erro;
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), c.Erro);
+    }
+  }
+  EXPECT_TRUE(Arquivos().empty());
+  // A folder that does not exist: the error names the report.
+  try {
+    ImprimirRelatorioPdf({"tstSemModelo", "", {}, {{"linhas", &ds}}}, Arquivo("falta/x.pdf"));
+    ADD_FAILURE() << "sem erro";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Relatório tstSemModelo: ", 0), 0u) << e.what();
+  }
+  EXPECT_TRUE(Arquivos().empty());
+}
+
+TEST_F(RelatorioPdf, SinkWritesOnePdfPerReportAndHandsTheDatasetsOn) {
+  EXIGIR_LEITOR_PDF();
+  TnClientDataSet ds;
+  Longo(ds);
+  struct TAdiante : IReportSink {
+    void Relatorio(std::string_view nome, const std::vector<std::pair<std::string, std::string>>&,
+                   const std::vector<std::pair<std::string, const TnClientDataSet*>>&) override {
+      nomes.emplace_back(nome);
+    }
+    std::vector<std::string> nomes;
+  } adiante;
+  TnReportSinkPdf sink(Arquivo("saida.pdf"), &adiante);
+  ArquivosGravados(true);
+  sink.Relatorio("tstPrimeiro", {{"pCodigoEmpresa", "7"}}, {{"linhas", &ds}});
+  sink.Relatorio("tstSegundo", {}, {{"linhas", &ds}});
+  EXPECT_EQ(adiante.nomes, (std::vector<std::string>{"tstPrimeiro", "tstSegundo"}));
+  EXPECT_EQ(sink.Arquivos(), (std::vector<std::string>{Arquivo("saida.pdf"), Arquivo("saida_2.pdf")}));
+  EXPECT_EQ(ArquivosGravados(true), sink.Arquivos());
+  const std::string t = teste_pdf::TextoPdf(Arquivo("saida.pdf"));
+  EXPECT_NE(t.find("Empresa 7"), std::string::npos);
+  EXPECT_NE(t.find("tstPrimeiro"), std::string::npos);
+  EXPECT_NE(teste_pdf::TextoPdf(Arquivo("saida_2.pdf")).find("tstSegundo"), std::string::npos);
+}
+
+// A fixed-position form on the page API: each text where it was put, in a
+// page of its own size, right alignment inside its width, bars and boxes.
+TEST_F(RelatorioPdf, FixedPositionFormPutsEachTextWhereItWasDrawn) {
+  EXIGIR_LEITOR_PDF();
+  TnDocumentoPdf doc;
+  doc.NovaPagina(595.276f, 420);
+  doc.Retangulo(20, 20, 555, 380, 1);
+  doc.Texto(40, 60, "Competência", {8, true});
+  doc.Texto(300, 60, "06/2025", {10});
+  doc.Texto(40, 300, "Código de pagamento 2100", {8});
+  doc.Texto(300, 300, "1.234,56", {10, true}, TnAlinhamentoPdf::Direita, 250);
+  for (int i = 0; i < 20; ++i) doc.Retangulo(40 + 6.0f * i, 350, i % 2 ? 1 : 3, 30, 0, 0);
+  doc.Linha(20, 200, 575, 200, 0.5f);
+  const std::string a = Arquivo("form.pdf");
+  doc.Salvar(a);
+  EXPECT_NE(teste_pdf::InfoPdf(a, "Page size").find("595.276 x 420"), std::string::npos);
+  EXPECT_NE(teste_pdf::TextoNaArea(a, 30, 40, 200, 30).find("Competência"), std::string::npos);
+  EXPECT_EQ(teste_pdf::TextoNaArea(a, 30, 40, 200, 30).find("06/2025"), std::string::npos);
+  EXPECT_NE(teste_pdf::TextoNaArea(a, 290, 40, 200, 30).find("06/2025"), std::string::npos);
+  EXPECT_NE(teste_pdf::TextoNaArea(a, 30, 280, 200, 30).find("Código de pagamento 2100"), std::string::npos);
+  // Right-aligned: its end at 550, nothing of it left of 450.
+  EXPECT_NE(teste_pdf::TextoNaArea(a, 450, 280, 110, 30).find("1.234,56"), std::string::npos);
+  EXPECT_EQ(teste_pdf::TextoNaArea(a, 290, 280, 150, 30).find("1.234,56"), std::string::npos);
+  // A text wider than its box is cut to fit.
+  const std::string cortado = doc.CortarTexto("Contribuinte com nome muito longo", 60, {8});
+  EXPECT_LT(cortado.size(), std::string("Contribuinte com nome muito longo").size());
+  EXPECT_LE(doc.LarguraTexto(cortado, {8}), 60.0f);
+  EXPECT_EQ(cortado.rfind("Contrib", 0), 0u);
+}
+
+// A report run by name without datasets lists its parameters.
+TEST_F(RelatorioPdf, ReportByNameWithoutDatasetsListsItsParameters) {
+  EXIGIR_LEITOR_PDF();
+  ShowReport("tstSoParametros", {"pCodigoFuncContr", "1534", "pObservação", "Férias", "sobra"}, 4, "Holerite")
+      ->PrintReportTo(Arquivo("p.pdf"));
+  const std::string t = teste_pdf::TextoPdf(Arquivo("p.pdf"));
+  EXPECT_NE(t.find("Holerite"), std::string::npos);
+  EXPECT_NE(t.find("pCodigoFuncContr"), std::string::npos);
+  EXPECT_NE(t.find("1534"), std::string::npos);
+  EXPECT_NE(t.find("pObservação"), std::string::npos);
+  EXPECT_NE(t.find("Férias"), std::string::npos);
+  EXPECT_EQ(t.find("sobra"), std::string::npos);
+}
+
+}  // namespace

@@ -66,7 +66,8 @@ TEST_F(GridpanesDCTFWeb, FourLevelsWithTheirKeysLinksFootersAndImages) {
   TnGerenteGrade& g = form.Gerente();
   EXPECT_TRUE(form.OpcaoGrade);
   EXPECT_TRUE(g.Navegador);
-  EXPECT_EQ(g.BotoesNavegador, gridpanes::BotoesNavegadorPadrao());
+  // The navigator's set: the button ordinals 1, 3, 4 and 8 to 14.
+  EXPECT_EQ(g.BotoesNavegador, (std::vector<int>{1, 3, 4, 8, 9, 10, 11, 12, 13, 14}));
   EXPECT_TRUE(g.ColunaReadOnly("NumeroRecibo"));
   EXPECT_FALSE(g.ColunaEditavel("CodigoEmpresa"));
   ASSERT_NE(form.FGerenteCategeSocialFunc, nullptr);
@@ -119,22 +120,39 @@ TEST_F(GridpanesDCTFWeb, StatusStylesAnEmptyStatusCountsAsDifferent) {
 }
 
 TEST_F(GridpanesDCTFWeb, DisplayModeShowsOnlyTheSelectedColumnGroups) {
-  auto f = gridpanes::AbrirFormulario("TnMoxFPConsultaDCTFWeb", Opener());
-  auto& form = dynamic_cast<gridpanes::TnMoxFPConsultaDCTFWeb&>(*f);
-  TnGerenteGrade& func = *form.FGerenteCategeSocialFunc;
   struct Caso {
     const char* modo;
     bool bases, valores, regraAtual, suspensao;
   } casos[] = {{"", false, false, false, false}, {"1", true, false, false, false}, {"2;4", false, true, false, true},
                {"1;2;3;4", true, true, true, true}};
+  // Every column of each group, as the option table lists them.
+  const std::vector<std::string> bases = {"Base", "BaseEmpT", "DiferencaBase", "BaseT"};
+  const std::vector<std::string> valores = {
+      "ACRESSAT",       "ACRESFAP",       "INSSParteSAT",     "INSSPARTEEMP",  "INSSPARTETERC",   "VlrExclusao",
+      "VlrExclusaoT",   "VlrParcelamento", "VlrParcelamentoT", "VlrCompesacao", "VlrCompensacaoT", "VlrSalFamilia",
+      "VlrSalFamiliaT", "VlrMaternidade", "VlrMaternidadeT",  "VlrRetencao",   "VlrRetencaoT",    "VlrPagamento",
+      "VlrPagamentoT",  "VlrSaldoPagar",  "VlrSaldoPagarT",   "VlrOriginal",   "VlrOriginalT"};
+  const std::vector<std::string> regraAtual = {"ACRESSATCAL", "ACRESFAPCAL", "INSSParteSATCal", "INSSPARTEEMPCAL",
+                                               "INSSPARTETERCCAL"};
+  const std::vector<std::string> suspensao = {"VlrSuspensao", "VlrSuspensaoT"};
+  // The employee level carries every column of the four groups.
+  auto todas = DataSet("dsCategeSocialFunc", {"CodigoEmpresa:i", "Compet:s", "CodigoGrupo:i", "CategeSocial:i",
+                                               "CodigoReceitaContrib:i", "CodigofuncContr:i", "Status:s"},
+                        {});
+  todas->Close();
+  for (const auto* g : {&bases, &valores, &regraAtual, &suspensao})
+    for (const std::string& c : *g) todas->AddField(c, pl::ftFloat);
+  todas->CreateDataSet();
+  Opener().npqDovodOroza->AddDataSet("dsCategeSocialFunc", todas.get());
+  auto f = gridpanes::AbrirFormulario("TnMoxFPConsultaDCTFWeb", Opener());
+  auto& form = dynamic_cast<gridpanes::TnMoxFPConsultaDCTFWeb&>(*f);
+  TnGerenteGrade& func = *form.FGerenteCategeSocialFunc;
   for (const Caso& c : casos) {
     Opener().Item("pModoExibicao").SetValue(c.modo);
     Opener().npqDovodOroza->ExecutarAction("actConfigurarCxGrid");
-    EXPECT_EQ(func.ColunaVisivel("BaseT"), c.bases) << c.modo;
-    EXPECT_EQ(func.ColunaVisivel("VlrCompensacaoT"), c.valores) << c.modo;
-    EXPECT_EQ(func.ColunaVisivel("VlrOriginal"), c.valores) << c.modo;
-    EXPECT_EQ(func.ColunaVisivel("ACRESSATCAL"), c.regraAtual) << c.modo;
-    EXPECT_EQ(func.ColunaVisivel("VlrSuspensao"), c.suspensao) << c.modo;
+    for (const auto& [colunas, visivel] :
+         {std::pair{&bases, c.bases}, {&valores, c.valores}, {&regraAtual, c.regraAtual}, {&suspensao, c.suspensao}})
+      for (const std::string& col : *colunas) EXPECT_EQ(func.ColunaVisivel(col), visivel) << c.modo << " " << col;
     EXPECT_TRUE(func.ColunaVisivel("CodigofuncContr")) << c.modo;
   }
 }

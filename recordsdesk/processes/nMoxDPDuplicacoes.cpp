@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -500,6 +501,22 @@ void TnmoxDPTabCtbLocalCtbDupl::DepoisConfigurar(TnFrmVisual& form) {
   const std::string ativa = Trim(PegarValorExternalVar("gCodigoEmpresa"));
   if (!ativa.empty() && Trim(Item("CodigoEmpresa").GetAsString()).empty())
     Item("CodigoEmpresa").SetAsString(IntToStr(StrToIntDef(ativa, 0)));
+  // The cloud edition looks the origin location up by its own code.
+  if (EhCloud()) Item("CodigoLocalCtbOrig").ConsultFields = "CodigoLocalCtb";
+}
+
+void TnmoxDPTabCtbLocalCtbDupl::npqDovodOrozaParamChange(TnpqParamItem& item) {
+  if (!SameText(item.Alias, "pTipo")) return;
+  const bool empresa = StrToIntDef(Trim(item.GetAsString()), 1) == 1;
+  for (const char* a : {"CodigoLocalCtbOrig", "CodigoLocalCtbDest"}) {
+    EdEnabledField(a, !empresa);
+    EdRequiredField(a, !empresa);
+  }
+  for (const char* a : {"pCodigoEmpresaDestino", "CodigoLocalCtbDuplEmp"}) {
+    EdEnabledField(a, empresa);
+    EdRequiredField(a, empresa);
+  }
+  Item("CodigoEmpresa").Caption = empresa ? "Empresa Origem" : "Empresa";
 }
 
 void TnmoxDPTabCtbLocalCtbDupl::ValidarDado() {

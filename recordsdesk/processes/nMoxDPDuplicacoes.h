@@ -65,6 +65,7 @@ class TnmoxDPTabCtbLocalCtbDupl : public pl::TnDMDovodOroza {
   std::span<const pl::ParamItemDef> FormParams() const override;
   void DataModuleCreate() override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  void npqDovodOrozaParamChange(pl::TnpqParamItem& item) override;
   void ValidarDado() override;
   void Executar() override;
 

@@ -337,6 +337,44 @@ class TTelaGPSEmpresa : public TnMoxDPGerarDebitoGPSEmpresa {
   }
 };
 
+// The other company of a total: a concomitant work site is of size class 10
+// or 11, kind 1 (a work) and work kind 1, 3 or 4; relief needs size class 10
+// or 11, the company's option on or before the other company's relief
+// option, and an other company at all.
+TEST_P(DebitoGPSBanco, OutraEmpresaConcomitanteObraEDesonerada) {
+  TTelaGPSEmpresa t;
+  auto* o = TnDadosOutraEmpresaSingleton::GetInstance();
+  struct Obra {
+    int porte, tipoOutEmp, tipoObra;
+    bool esperado;
+  } obras[] = {{10, 1, 1, true},  {11, 1, 3, true},  {10, 1, 4, true},  {10, 1, 2, false}, {11, 1, 0, false},
+               {10, 2, 1, false}, {11, 5, 3, false}, {9, 1, 1, false},  {2, 1, 4, false}};
+  for (const Obra& c : obras) {
+    o->PorteEmp = c.porte;
+    o->TipoOutEmp = c.tipoOutEmp;
+    o->TipoObra = c.tipoObra;
+    EXPECT_EQ(t.OutraEmpresaEhConcomitanteEEhObra(), c.esperado) << c.porte << "/" << c.tipoOutEmp << "/" << c.tipoObra;
+  }
+
+  Inserir("CFGEMPRESAMOXOPCAO", "CODIGOEMPRESA, DATAOPCAO", pl::VarArrayOf({1, pl::Variant::FromDate(Dt(2024, 1, 1))}));
+  auto* cfg = TnDadosCfgEmpresaMoxSingleton::GetInstance();
+  cfg->SetCodigoEmpresa(1);
+  cfg->SetData(Dt(2025, 6, 30));
+  struct Desoneracao {
+    int outEmp, porte;
+    TDateTime opcaoOutra;
+    bool esperado;
+  } casos[] = {{5, 10, Dt(2024, 1, 1), true},   {5, 11, Dt(2025, 1, 1), true}, {5, 10, Dt(2023, 12, 31), false},
+               {5, 9, Dt(2025, 1, 1), false},   {0, 10, Dt(2025, 1, 1), false}};
+  for (const Desoneracao& c : casos) {
+    o->SetCodigoEmpresa(1);
+    o->SetCodigoOutEmp(c.outEmp);
+    o->PorteEmp = c.porte;
+    o->DataOpcaoDesoner = c.opcaoOutra;
+    EXPECT_EQ(t.OutraEmpresaEhDesonerada(), c.esperado) << c.outEmp << "/" << c.porte << "/" << c.opcaoOutra;
+  }
+}
+
 TEST_P(DebitoGPSBanco, TelaProcessaOsTiposNaOrdemSem9QuandoVazia) {
   struct Caso {
     std::string lista;

@@ -12,6 +12,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
@@ -304,6 +305,70 @@ TEST_P(Duplicacoes, AccountingTableConfigurationByCompanyAndLocation) {
   ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);
   EXPECT_EQ(Contar("TABCTBLOCALCTB WHERE CODIGOEMPRESA = 1 AND CODIGOLOCALCTB = 4 AND CONTADEB = 777"), 0);
   EXPECT_EQ(Contar("TABCTBLOCALCTB WHERE CODIGOEMPRESA = 1 AND CODIGOLOCALCTB = 4"), 2);
+}
+
+// From group 1 to group 2, both types: the copies land in group 2 and the
+// rows of group 1 stay as they were.
+TEST_P(Duplicacoes, AccountingTableCopiesBetweenGroups) {
+  for (const char* s : {
+           "INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB) VALUES (1, 3)",
+           "INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB) VALUES (1, 4)",
+           "INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB) VALUES (2, 3)",
+           "INSERT INTO TABCTBLOCALCTB (CODIGOEMPRESA, CODIGOLOCALCTB, CODIGOGRUPOTABELACONTABIL, CODIGOTABCTB, "
+           "CONTADEB) VALUES (1, 3, 1, 10, 111)",
+           "INSERT INTO TABCTBLOCALCTB (CODIGOEMPRESA, CODIGOLOCALCTB, CODIGOGRUPOTABELACONTABIL, CODIGOTABCTB, "
+           "CONTADEB) VALUES (2, 3, 1, 10, 999)",
+       })
+    Sql(s);
+  // Type 2: location 3 group 1 -> location 4 group 2 of company 1.
+  auto r = Rodar("TnmoxDPTabCtbLocalCtbDupl", {{"pTipo", "2"}, {"CodigoEmpresa", "1"}, {"CodigoLocalCtbOrig", "3"},
+                                               {"CodigoLocalCtbDest", "4"}, {"pCodigoGrupoTabelaOrigem", "1"},
+                                               {"pCodigoGrupoTabelaDestino", "2"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);
+  EXPECT_EQ(Valor("SELECT CONTADEB FROM TABCTBLOCALCTB WHERE CODIGOEMPRESA = 1 AND CODIGOLOCALCTB = 4 AND "
+                  "CODIGOGRUPOTABELACONTABIL = 2 AND CODIGOTABCTB = 10"),
+            "111");
+  EXPECT_EQ(Contar("TABCTBLOCALCTB WHERE CODIGOEMPRESA = 1 AND CODIGOLOCALCTB = 4 AND CODIGOGRUPOTABELACONTABIL = 1"),
+            0);
+  // Type 1: company 1 location 3 group 1 -> company 2 group 2; company 2's
+  // group 1 row is not a destination and stays.
+  r = Rodar("TnmoxDPTabCtbLocalCtbDupl", {{"pTipo", "1"}, {"CodigoEmpresa", "1"}, {"CodigoLocalCtbDuplEmp", "3"},
+                                          {"pCodigoEmpresaDestino", "2"}, {"pCodigoGrupoTabelaOrigem", "1"},
+                                          {"pCodigoGrupoTabelaDestino", "2"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);
+  EXPECT_EQ(Valor("SELECT CONTADEB FROM TABCTBLOCALCTB WHERE CODIGOEMPRESA = 2 AND CODIGOLOCALCTB = 3 AND "
+                  "CODIGOGRUPOTABELACONTABIL = 2"),
+            "111");
+  EXPECT_EQ(Valor("SELECT CONTADEB FROM TABCTBLOCALCTB WHERE CODIGOEMPRESA = 2 AND CODIGOLOCALCTB = 3 AND "
+                  "CODIGOGRUPOTABELACONTABIL = 1"),
+            "999");
+  EXPECT_EQ(Contar("TABCTBLOCALCTB WHERE CODIGOEMPRESA = 1 AND CODIGOGRUPOTABELACONTABIL = 1"), 1);
+}
+
+// The type decides which items are asked and the company item's caption:
+// "Empresa Origem" when copying to other companies, "Empresa" within one.
+TEST_P(Duplicacoes, AccountingTableTypeChangesItemsAndCaption) {
+  pl::TnComponent* c = pl::CriarDMNovo("TnmoxDPTabCtbLocalCtbDupl");
+  auto* t = dynamic_cast<pl::TnDMDovodOroza*>(c);
+  ASSERT_NE(t, nullptr);
+  struct Caso {
+    const char* tipo;
+    const char* caption;
+    bool local;  // origin and destination locations asked
+  } casos[] = {{"2", "Empresa", true}, {"1", "Empresa Origem", false}, {"2", "Empresa", true}};
+  for (const Caso& k : casos) {
+    t->SetControlValues("pTipo", k.tipo);
+    EXPECT_EQ(t->Item("CodigoEmpresa").Caption, k.caption) << k.tipo;
+    for (const char* a : {"CodigoLocalCtbOrig", "CodigoLocalCtbDest"}) {
+      EXPECT_EQ(t->EdEnabledField(a), k.local) << k.tipo << " " << a;
+      EXPECT_EQ(t->Item(a).Requerid, k.local) << k.tipo << " " << a;
+    }
+    for (const char* a : {"CodigoLocalCtbDuplEmp", "pCodigoEmpresaDestino"}) {
+      EXPECT_EQ(t->EdEnabledField(a), !k.local) << k.tipo << " " << a;
+      EXPECT_EQ(t->Item(a).Requerid, !k.local) << k.tipo << " " << a;
+    }
+  }
+  pl::DestruirDMDefinitivo(c);
 }
 
 // A destination whose copy fails keeps the configuration it had: its

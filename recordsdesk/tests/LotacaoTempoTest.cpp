@@ -159,6 +159,11 @@ TEST_P(LotacaoTempo, SendOrderOfESocialEventsKeepsTheirTimesInOrder) {
   EXPECT_EQ(Aplicar(esocial, cab + "1;S-1005;700;\n"),
             "O horário/dia do evento atual não pode ser menor que o evento anterior. Favor revisar.");
   EXPECT_EQ(Aplicar(esocial, cab + "1;S-1005;850;\n"), "");
+  // The comparison is strict: the same time as the next event, or as the
+  // one before, is accepted.
+  EXPECT_EQ(Aplicar(esocial, cab + "1;S-1005;1000;\n"), "");
+  EXPECT_EQ(Aplicar(esocial, cab + "1;S-1005;800;\n"), "");
+  EXPECT_EQ(Valor("SELECT HORARIOINICIALDIAATUAL FROM ESOCIALPRECED WHERE EVENTO = 'S-1005'"), "800");
   // A row with neither time nor business day is written without a check.
   {
     auto& s = dynamic_cast<recordsdesk::TnMoxDMeSocialPrecedeSocial&>(esocial);

@@ -151,15 +151,15 @@ void TnMoxDPeSocialGerarEventosIniciaisPeriodicos::ValidarDado() {
                         pl::mtConfirmation, {"Sim", "Não"}) == 0;
 }
 
-// The companies of the selection (codes, lists and ranges expanded) that
+// The companies of the selection, split at ";" (an entry that is not a
+// plain number, such as a range, counts as company 0 and never passes), that
 // calculate the employer contribution as eSocial does at the competence.
 std::vector<int> TnMoxDPeSocialGerarEventosIniciaisPeriodicos::EmpresasCalculoPatronal() {
   std::vector<int> r;
   const std::string selecao = pl::Trim(Param("pCodigoEmpresa"));
   if (selecao.empty()) return r;
-  auto ds = pl::CriarListaEmpresa(selecao);
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    const int empresa = ds->FieldByName("CODIGOEMPRESA")->AsInteger();
+  for (const std::string& parte : pl::StrToStrArray(selecao, ";")) {
+    const int empresa = pl::StrToIntDef(pl::Trim(parte), 0);
     if (TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(empresa, Compet())) r.push_back(empresa);
   }
   return r;
@@ -176,7 +176,7 @@ void TnMoxDPeSocialGerarEventosIniciaisPeriodicos::GerarImpostoFederal(const std
     tela->SetMsgTreeLista(GetMsgTreeLista());
     tela->SetControlValues("pCodigoEmpresa", empresas);
     tela->SetControlValues("pCodigoGrupoProc", pl::Trim(Param("pCodigoGrupoProc")));
-    tela->SetControlValues("pCompet", pl::FormatDateTime("mm/yyyy", Compet()));
+    tela->Item("pCompet").SetAsDate(Compet());
     tela->SetControlValues("pIndApuracao", std::to_string(indApuracao));
     tela->Executar();
   } catch (...) {

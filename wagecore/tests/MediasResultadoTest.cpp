@@ -40,8 +40,11 @@ TEST(ChaveMedia, ChaveDaEmpresaContratoEvento) {
   k.SetCodigoEvento(501);
   const TRecordChaveMedia b = k.RetornaRecordChave();
   EXPECT_FALSE(k.Equals(a, b));
-  EXPECT_TRUE(k.Equals(a, a));
-  EXPECT_EQ(k.GetHashCode(a), k.GetHashCode(a));
+  // An equal key built anew is equal and hashes alike.
+  k.SetCodigoEvento(500);
+  const TRecordChaveMedia a2 = k.RetornaRecordChave();
+  EXPECT_TRUE(k.Equals(a, a2));
+  EXPECT_EQ(k.GetHashCode(a), k.GetHashCode(a2));
   EXPECT_NE(k.GetHashCode(a), k.GetHashCode(b));
 
   // Company 12: the four bytes of its UTF-16 text, then contract and event.

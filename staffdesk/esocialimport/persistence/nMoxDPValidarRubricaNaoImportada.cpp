@@ -28,6 +28,18 @@ void TnMoxDPValidarRubricaNaoImportadaBase::AntesConfigurar(pl::TnFrmVisual& for
   pl::TnDMDovodOrozacxGrid::AntesConfigurar(form);
   form.Caption = "Validar Rubricas não relacionadas da Remuneração";
   pl::Dicionario(nClientDataSet);
+  // The look-up columns the dictionary gives the grid's fields (the
+  // company's name), filled when the check runs.
+  nClientDataSet.Close();
+  for (const char* campo : {"CODIGOEMPRESA", "CODRUBR"}) {
+    const pl::TnDefinicaoCampo* d = pl::PegarDefinicao(campo);
+    if (d && d->TemLookup() && !d->CampoDescricaoLookup.empty()) {
+      nClientDataSet.AddField(d->CampoDescricaoLookup, pl::ftString, 200);
+      lookups_.push_back({campo, d});
+    }
+  }
+  nClientDataSet.CreateDataSet();
+  pl::Dicionario(nClientDataSet);
   nClientDataSet.FieldByName("CODIGOEMPRESA")->DisplayLabel = "Codigo Empresa";
   nClientDataSet.FieldByName("CODRUBR")->DisplayLabel = "Rubrica";
 }
@@ -51,13 +63,8 @@ void TnMoxDPValidarRubricaNaoImportadaBase::ConfigurarCxGrid() {
 
 void TnMoxDPValidarRubricaNaoImportadaBase::Executar() {
   pl::TnDMDovodOrozacxGrid::Executar();
-  const std::string texto = pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva"));
-  int empresa = 0;
-  try {
-    empresa = texto.empty() ? 0 : std::stoi(texto);
-  } catch (const std::exception&) {
-    empresa = 0;
-  }
+  // The active company; a value that is not a whole number is no company.
+  const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
   nClientDataSet.DisableControls();
   nClientDataSet.EmptyDataSet();
   struct Fim {
@@ -72,6 +79,20 @@ void TnMoxDPValidarRubricaNaoImportadaBase::Executar() {
     nClientDataSet.Append();
     nClientDataSet.FieldByName("CODIGOEMPRESA")->SetAsInteger(ds->FieldByName("CODIGOEMPRESA")->AsInteger());
     nClientDataSet.FieldByName("CODRUBR")->SetAsString(ds->FieldByName("CODRUBR")->AsString());
+    for (const auto& [campo, d] : lookups_) {
+      const pl::Variant chave = ds->FieldByName(campo)->AsVariant();
+      auto it = descricoes_.find(d->CampoDescricaoLookup + "|" + pl::VarToStr(chave));
+      if (it == descricoes_.end()) {
+        auto r = pl::ExecutarSQL("SELECT " + d->CampoDescricaoLookup + " FROM " + d->TabelaLookup + " WHERE " +
+                                     d->CampoChaveLookup + " = :CHAVE",
+                                 chave);
+        it = descricoes_
+                 .emplace(d->CampoDescricaoLookup + "|" + pl::VarToStr(chave),
+                          r->IsEmpty() ? pl::Variant::Null() : r->Fields(0)->AsVariant())
+                 .first;
+      }
+      nClientDataSet.FieldByName(d->CampoDescricaoLookup)->SetValue(it->second);
+    }
     nClientDataSet.Post();
   }
 }

@@ -2,7 +2,14 @@
 // The checks of rubrics not imported: the rubric codes that the staged
 // remunerations (or the staged termination amounts) of the active company
 // use and that the rubric import did not stage for that company.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/screens/Dicionario.h"
 #include "platform/screens/Variantes.h"
 
 namespace staffdesk {
@@ -21,6 +28,10 @@ class TnMoxDPValidarRubricaNaoImportadaBase : public pl::TnDMDovodOrozacxGrid {
 
  private:
   pl::TnClientDataSet nClientDataSet;
+  // Look-up columns added by AntesConfigurar (key field, its definition) and
+  // the descriptions read, by column and key.
+  std::vector<std::pair<std::string, const pl::TnDefinicaoCampo*>> lookups_;
+  std::map<std::string, pl::Variant> descricoes_;
 };
 
 }  // namespace staffdesk

@@ -205,6 +205,12 @@ TEST_P(ImportacaoSST, RecusaDuasVezesDeixaUmaLinhaComASegundaSequencia) {
 TEST_P(ImportacaoSST, PersistenciaFechaAntigasGravaTransacaoDadosEXMLSemAssinatura) {
   Transacao(901, 3);  // rejected earlier: closed
   Transacao(902, 8, kId, "S-2210");  // processed: left alone
+  // Deleted, rejected as a duplicate and rejected with intervention: closed;
+  // one waiting to be sent (status 1) is left alone.
+  Transacao(903, 9);
+  Transacao(904, 10);
+  Transacao(905, 11);
+  Transacao(906, 1);
   TnMoxSetMensagemErroImportacaoSST::New()->SetSequencia(1).SetIDEvento(kId).SetCodigoEmpresa(1).SetEvento("S-2220").GravarDado();
   pl::TnAviso avisos;
   std::int64_t codigo = 0;
@@ -212,6 +218,10 @@ TEST_P(ImportacaoSST, PersistenciaFechaAntigasGravaTransacaoDadosEXMLSemAssinatu
   EXPECT_NE(avisos.ParaTexto().find("XML asos.xml Evento: S-2220 importado com sucesso"), std::string::npos);
   EXPECT_EQ(Inteiro("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 901"), 13);
   EXPECT_EQ(Inteiro("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 902"), 8);
+  for (int c : {903, 904, 905})
+    EXPECT_EQ(Inteiro("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = " + std::to_string(c)), 13)
+        << c;
+  EXPECT_EQ(Inteiro("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 906"), 1);
   auto ds = pl::ExecutarSQL("SELECT * FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = :C",
                             pl::Variant(static_cast<long long>(codigo)));
   ASSERT_FALSE(ds->Eof());

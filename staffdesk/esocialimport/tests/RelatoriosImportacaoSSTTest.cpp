@@ -131,6 +131,13 @@ TEST_P(RelatoriosSST, TransacoesPorEventoEStatusComAssinaturaComoPedido) {
                           "CAST(:D AS TIMESTAMP), 'x.xml')",
                           pl::Variant(std::vector<pl::Variant>{t.codigo, t.evento, t.status,
                                                                "ID" + std::to_string(t.codigo), t.lcto}));
+  // The payroll's own transactions of the same company, event and status
+  // (not an SST import: IMPORTACAOSST 0 or null) stay out of the report.
+  for (const char* sst : {"0", "NULL"})
+    pl::ExecutarSQLDireto(std::string("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, "
+                                      "STATUS, IDEVENTO, IMPORTACAOSST, DATAHORALCTO) VALUES (1, ") +
+                          (sst[0] == '0' ? "504" : "505") + ", 'S-2220', 8, 'IDFOLHA" + sst + "', " + sst +
+                          ", TIMESTAMP '2024-06-10 15:00:00')");
   pl::ExecutarSQLDireto("INSERT INTO ESOCIALDADOSS2220 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) "
                         "VALUES (1, 501, 20)");
   pl::ExecutarSQLDireto("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML) VALUES (1, 501, :X)",

@@ -1,6 +1,10 @@
 // The checks of rubrics not imported: rubrics of the staged remunerations and
 // termination amounts of the active company that the rubric import did not
 // stage for it.
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/screens/Execucao.h"
@@ -95,6 +99,28 @@ TEST_P(ValidarRubricaNaoImportada, RemuneracaoEDesligamentoDaEmpresaAtiva) {
   pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "2");
   EXPECT_EQ(Faltantes("TnMoxDPValidarRubricaNaoImportada"), "2:R009 ");
   EXPECT_EQ(Faltantes("TnMoxDPValidarRubricaNaoImportadaDesligamento"), "2:R008 ");
+}
+
+// Run as the host runs it, the grid carries the company's name beside its
+// code; an active company that is not a whole number is no company.
+TEST_P(ValidarRubricaNaoImportada, NomeDaEmpresaNaGradeEEmpresaAtivaEstrita) {
+  Remuneracao(1, "E1", "12345678909", {"R003"});
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDPValidarRubricaNaoImportada";
+  auto r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  std::string csv;
+  for (const std::string& a : r.Arquivos) {
+    std::ifstream f(a);
+    csv += std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  }
+  EXPECT_NE(csv.find("NOMEEMPRESA"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("1;R003;Empresa Demonstração"), std::string::npos) << csv;
+
+  for (const char* ativa : {"1abc", " 1 x", "abc"}) {
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", ativa);
+    EXPECT_EQ(Faltantes("TnMoxDPValidarRubricaNaoImportada"), "") << ativa;
+  }
 }
 
 TEST_P(ValidarRubricaNaoImportada, AcoesDeMenu) {

@@ -196,8 +196,10 @@ void TnMoxDPConsultaContabil::ConfigurarColunas() {
   visivel("CODIGOCC;VALORLCTOCC", comCentroCusto);
   visivel("ORIGEM;EVENTOCOMPLETO;DESCEVENTO;OUTRAEMPRESARATEIO;TIPOTABDEBITO;TIPOTABCREDITO", !contabil);
   GetGerenteGrid().Colunas().GetColuna("TIPOADVERTENCIA").VisivelCustomizacao = false;
-  // The desktop grid sorts its rows by TABELACONTABIL on screen; the rows
-  // written out keep the cursor's order (INDICE).
+  // The desktop grid lists its rows by accounting table; inside one table
+  // they keep the cursor's order (the index breaks ties by entry order).
+  ds.SetIndexFieldNames("TABELACONTABIL");
+  ds.First();
 }
 
 }  // namespace staffdesk

@@ -161,6 +161,21 @@ TEST_P(PortalTabelas, S1005SemCNPJAindaPassaPelosCNO) {
             1);
 }
 
+// A timeout before the count arrives: the counter becomes 1, so the next
+// visit of the listing ends the establishments' pass, and the works' pass
+// is filtered; nothing was read.
+TEST_P(PortalTabelas, S1005TempoEstouradoAntesDaContagemEncerraAPassagem) {
+  TnMoxDPImportacaoeSocialEventoS1005 e(&web_, 1);
+  Msg(e, "FIM_EVENTO|");
+  Msg(e, "TEMPOESTOURADO|");
+  EXPECT_EQ(e.QuantidadeRegistrosRestantes(), 1);
+  EXPECT_EQ(web_.Scripts.back(), JS::GetJSAcessarInicioS1005());
+  Pagina(e, "/portal/EstabelecimentoObra/CadastroCompleto");
+  EXPECT_EQ(web_.Scripts.back(), JS::GetJSAcessarTodosCNOS1005());
+  EXPECT_FALSE(e.Finalizou());
+  EXPECT_TRUE(e.ListaComandos().empty());
+}
+
 TEST_P(PortalTabelas, S1005SemNenhumRegistroNadaExecuta) {
   TnMoxDPImportacaoeSocialEventoS1005 e(&web_, 1);
   Msg(e, "FIM_EVENTO|");

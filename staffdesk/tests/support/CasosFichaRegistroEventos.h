@@ -69,6 +69,13 @@ inline void CadastroEventosFicha() {
                                        "TipoRecibo", "DiasFaltas"}),                                           \
               "2021-01-01:2021-12-31:2022-02-11:2022-03-02:2022-02-01:2022-02-10:20:10:Normal:2;"             \
               "2022-01-01:2022-12-31:~:~:2023-01-10:2023-01-19:0:10:Coletiva:2;");                            \
+    /* Sold days after the start of the rest: the rest ends the day before them. */                            \
+    pl::ExecutarSQLDireto("UPDATE RECIBOFERIAS SET DATAABONO = DATE '2022-02-21' WHERE DATAINICIAL = "         \
+                          "DATE '2021-01-01' AND SEQRECIBOFERIAS = 1");                                        \
+    f.CarregarFerias();                                                                                        \
+    EXPECT_EQ(Linhas(f.cdsFuncFerias, {"DataInicialFerias", "DataFinalFerias", "DataInicialAbono",             \
+                                       "DataFinalAbono"}),                                                     \
+              "2022-02-01:2022-02-20:2022-02-21:2022-03-02;~:~:2023-01-10:2023-01-19;");                       \
     f.Historicos = {};                                                                                         \
     f.CarregarFerias();                                                                                        \
     EXPECT_TRUE(f.cdsFuncFerias.IsEmpty());                                                                    \

@@ -142,18 +142,21 @@ TEST_P(TelaPeriodicoseSocial, RotinaMensalGeraEventosEChamaImpostoFederal) {
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROCESSOCRITICO"), 0);
 }
 
-// A range in the company selection is expanded before the employer-
-// contribution test: companies 1 and 3 of "1..3" use the calculation and
-// reach the federal tax screen, company 2 does not.
-TEST_P(TelaPeriodicoseSocial, FaixaDeEmpresasExpandidaNoImpostoFederal) {
+// The company selection is split at ";": an entry that is not a plain number
+// (a range) counts as company 0 and never passes the employer-contribution
+// test, so "1..3" reaches no federal tax screen, and "1;2..3;3" only 1 and 3.
+TEST_P(TelaPeriodicoseSocial, FaixaDeEmpresasNaoPassaNoImpostoFederal) {
   Responder("Sefip e os cálculos", "Sim");
   const pl::TnResultadoExecucao r = Rodar("12991", "1..3");
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
-  EXPECT_NE(Arvore(r).find("pCodigoEmpresa=1;3 pCompet=07/2025 pIndApuracao=1"), std::string::npos) << Arvore(r);
+  EXPECT_EQ(Arvore(r).find("Apuração dos Impostos e Contribuições"), std::string::npos) << Arvore(r);
+  const pl::TnResultadoExecucao t = Rodar("12991", "1;2..3;3");
+  ASSERT_EQ(t.Codigo, pl::csConcluido) << t.Mensagem << Arvore(t);
+  EXPECT_NE(Arvore(t).find("pCodigoEmpresa=1;3 pCompet=07/2025 pIndApuracao=1"), std::string::npos) << Arvore(t);
   // none of the companies uses it and no group: no federal tax screen
   Exec("UPDATE CFGEMPRESAMOX SET COMPETOPCAOCALCPATRONAL = NULL");
   TnSingletonCursorCfgEmpresaMox::Limpar();
-  const pl::TnResultadoExecucao s = Rodar("12991", "1..3");
+  const pl::TnResultadoExecucao s = Rodar("12991", "1;3");
   ASSERT_EQ(s.Codigo, pl::csConcluido) << s.Mensagem;
   EXPECT_EQ(Arvore(s).find("Apuração dos Impostos e Contribuições"), std::string::npos) << Arvore(s);
 }

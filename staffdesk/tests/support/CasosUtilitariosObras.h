@@ -126,6 +126,23 @@ TEST_P(UtilitariosObrasTelas, ObrasDemissaoTransferenciaEDezembro) {
   EXPECT_EQ(Alocacoes(), "01/01/2025-09/01/2025/7/3;10/01/2025-31/01/2025/7/3;01/02/2025-20/02/2025/8/3");
 }
 
+// A transfer on the start day, or on the day after it, splits nothing (the
+// day before the transfer is not after the current start).
+TEST_P(UtilitariosObrasTelas, ObrasTransferenciaNoInicioOuNoDiaSeguinte) {
+  Periodo(1, "2025-01-01", "2025-01-31", {7});
+  for (const char* transf : {"2025-01-01", "2025-01-02"}) {
+    SCOPED_TRACE(transf);
+    Exec("DELETE FROM FUNCOUTRAEMP");
+    Exec("DELETE FROM FUNCLOCAL");
+    Exec("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (1, 1, DATE '" +
+         std::string(transf) + "', 2)");
+    auto r = Corrigir("01/01/2025", "31/01/2025");
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    // January is the last month, not December, with no later period: its end.
+    EXPECT_EQ(Alocacoes(), "01/01/2025-31/01/2025/7/3");
+  }
+}
+
 TEST_P(UtilitariosObrasTelas, ObrasDatasRecusadas) {
   Periodo(1, "2025-01-01", "2025-01-31", {7});
   auto r = Corrigir("02/01/2025", "31/01/2025");

@@ -199,6 +199,23 @@ TEST_P(CustoIndCarregadorBanco, CadeiaDoDetalheAEmpresa) {
             "7;1;5;0;02.01;2;1;              Pessoa 12;100;\n");
   // Every step reports through the callback.
   EXPECT_FALSE(progresso.empty());
+
+  // The child line 02.01 of nature 2: subtracted in the synthetic line's
+  // total (level 5), its own analytic total (level 6) not negated.
+  Sql("UPDATE CFGLAYOUTCUSTOIND SET NATUREZA = 2 WHERE CODIGOCFGLAYOUTCUSTOIND = 4");
+  Carregar("1-2");
+  nMoxFuncoesConsultaCustoInd().FParam = p;
+  auto lista2 = nMoxConsultaCustoIndicadoresFactory()->GerarSaldoSaldoCustoInd(p)->Executar();
+  ASSERT_EQ(lista2->size(), 1u);
+  pl::TnClientDataSet& r2 = *lista2->begin()->second;
+  r2.SetIndexFieldNames("Nivel;ClassifNivel");
+  std::string descontos;
+  for (r2.First(); !r2.Eof(); r2.Next())
+    if (r2.FieldByName("ClassifNivel")->AsString().rfind("02", 0) == 0 &&
+        (r2.FieldByName("Nivel")->AsInteger() == 5 || r2.FieldByName("Nivel")->AsInteger() == 6))
+      descontos += r2.FieldByName("Nivel")->AsString() + ";" + r2.FieldByName("ClassifNivel")->AsString() + ";" +
+                   r2.FieldByName("Valor062024")->AsString() + "\n";
+  EXPECT_EQ(descontos, "5;02;-100\n6;02.01;100\n");
 }
 
 // The other sources of the detail lines: head count, social security (with

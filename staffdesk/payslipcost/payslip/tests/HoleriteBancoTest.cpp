@@ -429,6 +429,12 @@ TEST_P(Holerite, DemitidoNoAcordoSemDissidioTemAsDiferencasNoComplementar) {
   TnMoxOConsultasHolerite c;
   c.Carregar(param_);
   EXPECT_EQ(LinhasDissidio(*c.cdsEventosDissidio), (std::vector<std::string>{"1|10|0|50", "1|10|1|50"}));
+
+  // The termination carries the agreement itself: with the complementary
+  // period integrated into the monthly payroll, it gets no difference rows.
+  pl::ExecutarSQLDireto("UPDATE RESCISAO SET CODIGOSINDDISSIDIOEMP = 6");
+  c.Carregar(param_);
+  EXPECT_TRUE(c.cdsEventosDissidio->IsEmpty()) << LinhasDissidio(*c.cdsEventosDissidio).size();
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, Holerite, ::testing::Values(pl::TTipoCon::FireBird));

@@ -398,14 +398,15 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
     Consultar({{"pCodigoEmpresa", "1"}, {"pCodigoPerCalculo", "2"}, {"pListar", "1"}},                          \
               [&](pl::TnDMDovodOroza& t) {                                                                      \
                 pl::TnClientDataSet& ds = *t.nDatasource;                                                       \
-                std::vector<std::string> indices;                                                               \
-                for (ds.First(); !ds.Eof(); ds.Next()) indices.push_back(ds.FieldByName("INDICE")->AsString());  \
-                ASSERT_FALSE(indices.empty());                                                                  \
-                EXPECT_EQ(indices.front(), "");                                                                 \
-                auto um = std::find(indices.begin(), indices.end(), "1");                                       \
-                ASSERT_NE(um, indices.end());                                                                   \
-                EXPECT_EQ(*(um + 1), "10");                                                                     \
-                EXPECT_TRUE(std::is_sorted(um, indices.end()));                                                 \
+                /* The grid lists by accounting table; inside one table the rows keep */                       \
+                /* the cursor's order (the text order of INDICE). */                                           \
+                std::vector<std::pair<int, std::string>> linhas;                                                \
+                for (ds.First(); !ds.Eof(); ds.Next()) {                                                        \
+                  pl::TField* tab = ds.FieldByName("TABELACONTABIL");                                           \
+                  linhas.emplace_back(tab->IsNull() ? -1 : tab->AsInteger(), ds.FieldByName("INDICE")->AsString()); \
+                }                                                                                               \
+                ASSERT_FALSE(linhas.empty());                                                                   \
+                EXPECT_TRUE(std::is_sorted(linhas.begin(), linhas.end())) << "por tabela e INDICE";             \
                 /* Ana's salary: both sides of table 1 */                                                       \
                 EXPECT_TRUE(ds.Locate("INDICE", pl::Variant("1")));                                             \
                 EXPECT_EQ(ds.FieldByName("EVENTOCOMPLETO")->AsString(), "0001 - Horas Normais - Provento - 4.850,00"); \

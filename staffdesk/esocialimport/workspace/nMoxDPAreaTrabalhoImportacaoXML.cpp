@@ -123,7 +123,24 @@ void TnMoxDPWizardRelacImportXML::GerarPrincAction(const pl::TnClassInfo& c, pl:
                                                    const pl::TnNotifyEvent& e) {
   AcaoWizard(c, l, e, "Relacionamento de XML Importado");
 }
-std::span<const pl::ParamItemDef> TnMoxDPWizardRelacImportXML::FormParams() const { return kFormConfig; }
+// The pairs of each relation page, handed to the page of the same alias.
+const pl::ParamItemDef kFormRelac[] = {
+    kFormConfig[0],
+    {.Alias = "pRelacoesEscala", .Caption = "Relações Escala (código XML=código da folha)", .Dicionario = "DICSTR100",
+     .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pRelacoesSindicato", .Caption = "Relações Sindicato (código XML=código da folha)",
+     .Dicionario = "DICSTR100", .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pRelacoesSituacao", .Caption = "Relações Situação (código XML=código da folha)",
+     .Dicionario = "DICSTR100", .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pRelacoesExames", .Caption = "Relações Exames (código XML=código da folha)", .Dicionario = "DICSTR100",
+     .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pRelacoesRubrica", .Caption = "Relações Rubrica (código XML=código da folha)",
+     .Dicionario = "DICSTR100", .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pRelacoesDesligamentos", .Caption = "Relações Desligamentos (código XML=código da folha)",
+     .Dicionario = "DICSTR100", .Tipo = pl::TnTipoValor::Texto},
+};
+
+std::span<const pl::ParamItemDef> TnMoxDPWizardRelacImportXML::FormParams() const { return kFormRelac; }
 
 void TnMoxDPWizardRelacImportXML::CriarListaDM() {
   pl::TnDMDovodOrozaWizard::CriarListaDM();
@@ -192,17 +209,10 @@ struct TnRegistroMenuImportacaoXML {
 
 }  // namespace
 
-// Substituto: the screens and data modules that the menu and the wizards name
-// and that other modules of the suite, or later work of this import, register
-// (download centre, execution log, relation data modules). Each records its
-// call until its own class is registered.
+// Substituto: the screens that the menu names and that other modules of the
+// suite, or later work of this import, register (download centre, execution
+// log). Each records its call until its own class is registered.
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialConfig);
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialControle);
 PL_REGISTER_STANDIN(TnMoxDPExecutaDownloadXmlEsocial);
 PL_REGISTER_STANDIN(TnMoxDMLogExecImportacaoXML);
-PL_REGISTER_STANDIN(TnMoxDMImpXMLEscalaRelac);
-PL_REGISTER_STANDIN(TnMoxDMImpXMLSindicatoRelac);
-PL_REGISTER_STANDIN(TnMoxDMImpXMLSituacaoRelac);
-PL_REGISTER_STANDIN(TnMoxDMIMPXMLRespExameRelac);
-PL_REGISTER_STANDIN(TnmoxDmImpXMLRubricaRelac);
-PL_REGISTER_STANDIN(TnMoxDMImpXMLCausaDemissaoRelac);

@@ -179,8 +179,34 @@ void TnMoxDPWizardExecImporteSocialXMLAdmissao::GerarPrincAction(const pl::TnCla
                                                                  const pl::TnNotifyEvent& e) {
   AcaoWizard(c, l, e, "Importação XML Admissão", "TnMoxDPAreaTrabalhoImportacaoXML");
 }
+// The items of the read step and of the review step, handed to the pages
+// of the same alias (with the pages' own defaults).
+const pl::ParamItemDef kFormAdmissao[] = {
+    kFormConfig[0],
+    {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Dicionario = "CODIGOEMPRESA"},
+    {.Alias = "pOpcaoImportacao",
+     .Caption = "Origem Importação XML",
+     .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Central de Download XML=0;Arquivos XML Local=1",
+     .Value = "0"},
+    {.Alias = "pDiretorio", .Caption = "Diretório", .Dicionario = "DICDIRETORIOABRIR", .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pEventos",
+     .Caption = "Eventos",
+     .CtrlType = pl::ntcCheckListBox,
+     .CtrlNameValues = "S-2200 - Admissão=2200;S-2300 - Trabalhador Sem Vínculo - Início=2300"},
+    {.Alias = "pPeriodoInicial", .Caption = "Data Inicial Admissão", .Dicionario = "DICDATA",
+     .Tipo = pl::TnTipoValor::Data},
+    {.Alias = "pPeriodoFinal", .Caption = "Data Final Admissão", .Dicionario = "DICDATA", .Tipo = pl::TnTipoValor::Data},
+    {.Alias = "pCPF", .Caption = "CPF", .Mask = "999.999.999-99", .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pGravarAdmissoes",
+     .Caption = "Gravar as admissões listadas",
+     .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Não=0;Sim=1",
+     .Value = "0"},
+};
+
 std::span<const pl::ParamItemDef> TnMoxDPWizardExecImporteSocialXMLAdmissao::FormParams() const {
-  return kFormConfig;
+  return kFormAdmissao;
 }
 
 void TnMoxDPWizardExecImporteSocialXMLAdmissao::CriarListaDM() {

@@ -73,7 +73,7 @@ TEST_P(RelacoesImpXML, CadaPaginaGravaOsParesConferidos) {
        "SELECT CODSITUACAO FROM IMPXMLSITUACAORELAC WHERE CODMOTAFAST = '01'", "15"},
       {"TnMoxDMIMPXMLRespExameRelac", "pRelacoesExames", "12345678909=F10",
        "SELECT RESPONSAVEL || '/' || CODIGOFUNCCONTRRESP FROM IMPXMLRESPEXAMERELAC", "1/10"},
-      {"TnmoxDmImpXMLRubricaRelac", "pRelacoesRubrica", "100=100",
+      {"TnMoxDPRelacaoRubricaImpXML", "pRelacoesRubrica", "100=100",
        "SELECT CODIGOEVENTO || '/' || TIPORELACIONAMENTO FROM IMPXMLRUBRICARELAC WHERE CODRUBR = '100'", "100/2"},
       {"TnMoxDMImpXMLCausaDemissaoRelac", "pRelacoesDesligamentos", "07=4",
        "SELECT CODIGOCAUSA FROM IMPXMLCAUSADEMISSAORELAC WHERE MTVDESLIG = '07'", "4"},
@@ -86,7 +86,7 @@ TEST_P(RelacoesImpXML, CadaPaginaGravaOsParesConferidos) {
   }
   // The rubric without a pair is listed; the motive 02 was related to its
   // only cause before the clerk's pairs.
-  auto r = Rodar("TnmoxDmImpXMLRubricaRelac", "pRelacoesRubrica", "");
+  auto r = Rodar("TnMoxDPRelacaoRubricaImpXML", "pRelacoesRubrica", "");
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_NE(r.Arvore.ParaTexto().find("Sem relação (Rubrica): 9999 - Sem par"), std::string::npos)
       << r.Arvore.ParaTexto();
@@ -97,10 +97,10 @@ TEST_P(RelacoesImpXML, ParRecusadoNaoGravaNada) {
   struct {
     const char *tela, *alias, *pares, *mensagem;
   } casos[] = {
-      {"TnmoxDmImpXMLRubricaRelac", "pRelacoesRubrica", "100=100;555=100", "O código XML 555 não foi importado"},
-      {"TnmoxDmImpXMLRubricaRelac", "pRelacoesRubrica", "100=100;9999=101", "O código da folha 101"},
-      {"TnmoxDmImpXMLRubricaRelac", "pRelacoesRubrica", "100=x", "não é um número"},
-      {"TnmoxDmImpXMLRubricaRelac", "pRelacoesRubrica", "100", "Relação inválida: \"100\""},
+      {"TnMoxDPRelacaoRubricaImpXML", "pRelacoesRubrica", "100=100;555=100", "O código XML 555 não foi importado"},
+      {"TnMoxDPRelacaoRubricaImpXML", "pRelacoesRubrica", "100=100;9999=101", "O código da folha 101"},
+      {"TnMoxDPRelacaoRubricaImpXML", "pRelacoesRubrica", "100=x", "não é um número"},
+      {"TnMoxDPRelacaoRubricaImpXML", "pRelacoesRubrica", "100", "Relação inválida: \"100\""},
       {"TnMoxDMIMPXMLRespExameRelac", "pRelacoesExames", "12345678909=F99", "O funcionário 99"},
       {"TnMoxDMIMPXMLRespExameRelac", "pRelacoesExames", "12345678909=10", "F<código do funcionário>"},
       {"TnMoxDMImpXMLEscalaRelac", "pRelacoesEscala", "1=8", "O código da folha 8"},

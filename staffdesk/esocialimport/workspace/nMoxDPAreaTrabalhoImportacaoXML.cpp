@@ -149,7 +149,7 @@ void TnMoxDPWizardRelacImportXML::CriarListaDM() {
   AddDM("TnMoxDMImpXMLSindicatoRelac", "Sindicato", false, true);
   AddDM("TnMoxDMImpXMLSituacaoRelac", "Situação", false, true);
   AddDM("TnMoxDMIMPXMLRespExameRelac", "Exames", false, true);
-  AddDM("TnmoxDmImpXMLRubricaRelac", "Rubrica", false, true);
+  AddDM("TnMoxDPRelacaoRubricaImpXML", "Rubrica", false, true);
   AddDM("TnMoxDMImpXMLCausaDemissaoRelac", "Desligamentos", false, true);
 }
 

@@ -197,6 +197,10 @@ void TnMoxDPPersistenciaAfastamentoImpXML::GravarAfastamento() {
   }
   const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
   const pl::Variant agora = pl::Variant::FromDate(pl::Now());
+  // The leave module's own checks (contract, situation, the first sequence).
+  TnMoxNaoPeriodicosUtil::ConferirNoCadastro("AFASTAMENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT",
+                                             ":E, :F, :D, :S, :C",
+                                             pl::Variant(Valores{empresa, contrato, Data("DTINIAFAST"), 1, situacao}));
   pl::ExecutarSQLDireto(
       "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DIASLICMEDICA, DATATERMINO, "
       "PERDEVALETRANSP, PERDEDSR, PERDEFERIAS, EXAMERETORNO, QTDEVALETRANSP, PERDE13, ORIGEMDADO, "

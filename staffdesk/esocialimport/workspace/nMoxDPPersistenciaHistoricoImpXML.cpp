@@ -150,6 +150,9 @@ int TnMoxDPPersistenciaHistoricoImpXML::PegarCodigoMotivo(const std::string& des
 
 void TnMoxDPPersistenciaHistoricoImpXML::InserirHistorico(const std::string& colunas, const std::string& parametros,
                                                           const pl::Variant& valores) {
+  // The registration module's own checks first (job and schedule); the
+  // salary and union histories have no module of the payroll's here.
+  TnMoxNaoPeriodicosUtil::ConferirNoCadastro(Tabela(), colunas, parametros, valores);
   // Substituto: the payroll history modules in import mode write the row and
   // queue it in the table's history, as a clerk's change would.
   pl::ExecutarSQLDireto(std::string("INSERT INTO ") + Tabela() + " (" + colunas + ") VALUES (" + parametros + ")",

@@ -325,9 +325,9 @@ class TnMoxDMIMPXMLRespExameRelac : public TnMoxDPRelacaoImpXMLBase {
   }
 };
 
-class TnmoxDmImpXMLRubricaRelac : public TnMoxDPRelacaoImpXMLBase {
+class TnMoxDPRelacaoRubricaImpXML : public TnMoxDPRelacaoImpXMLBase {
  public:
-  TnmoxDmImpXMLRubricaRelac() : TnMoxDPRelacaoImpXMLBase(kRubrica) {}
+  TnMoxDPRelacaoRubricaImpXML() : TnMoxDPRelacaoImpXMLBase(kRubrica) {}
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
     Acao(c, l, e, "Relacionamento Rubrica");
   }
@@ -350,5 +350,5 @@ PL_REGISTER_CLASS(staffdesk::TnMoxDMImpXMLEscalaRelac);
 PL_REGISTER_CLASS(staffdesk::TnMoxDMImpXMLSindicatoRelac);
 PL_REGISTER_CLASS(staffdesk::TnMoxDMImpXMLSituacaoRelac);
 PL_REGISTER_CLASS(staffdesk::TnMoxDMIMPXMLRespExameRelac);
-PL_REGISTER_CLASS(staffdesk::TnmoxDmImpXMLRubricaRelac);
+PL_REGISTER_CLASS(staffdesk::TnMoxDPRelacaoRubricaImpXML);
 PL_REGISTER_CLASS(staffdesk::TnMoxDMImpXMLCausaDemissaoRelac);

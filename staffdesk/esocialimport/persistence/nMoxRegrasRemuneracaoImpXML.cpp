@@ -114,7 +114,8 @@ double ReferenciaDoItem(int referEvento, double qtdRubr, bool temFator, double f
           pl::StringReplace(pl::StringReplace(pl::FloatToStr(qtdRubr), ",", ":"), ".", ":");
       return MontarTipoData(horaCentesimal ? pl::ntdMinutoParaHorasCent : pl::ntdMinutoParaHoras, horas);
     }
-    case 3: return temFator ? fatorRubr : qtdRubr;
+    // The readers stage an absent factor as 0.
+    case 3: return temFator && std::fabs(fatorRubr) > 1e-9 ? fatorRubr : qtdRubr;
     default: return qtdRubr;
   }
 }

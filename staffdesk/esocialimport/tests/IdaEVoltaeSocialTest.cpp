@@ -1,12 +1,16 @@
 // Export, import, export: a small payroll (the June payroll and the July
 // salary advance of two workers, with an earning by days, a discount, an
-// informative base and a rate) recorded by the system's own eSocial
-// writers (S-1010, S-1200, S-1210, S-1299), each file checked against the
-// official schema; the payroll's results removed; the folder imported by
-// the execution step, the rubric without incidences related through the
-// relation page, the remunerations and closings persisted; the restored
-// events, references, periods and enrolments equal the original ones, and
-// the writers give the same files again (the Id aside).
+// informative base and a rate, and the termination of one of them at the
+// end of July with a paid notice) recorded by the system's own eSocial
+// writers (S-1010, S-1200, S-1210, S-1299, S-2299), each file checked
+// against the official schema; the payroll's results removed; the folder
+// imported by the execution step, the rubric without incidences related
+// through the relation page (the termination motive by the one dismissal
+// cause that maps it), the remunerations, closings and termination
+// persisted; the restored events, references, periods, enrolments and
+// termination equal the original ones, and the writers give the same files
+// again (the Id aside). The termination's amounts travel once the S-2299
+// writer sends them; then they are compared too.
 //
 // The items carry no hour event: the writer's qtdRubr for hours is being
 // changed to hours (the import reads hours), and an hour reference would
@@ -30,6 +34,7 @@
 #include "staffdesk/esocialimport/periodic/nMoxeSocialEventoS1210.h"
 #include "staffdesk/esocialimport/periodic/nMoxeSocialEventoS1299.h"
 #include "staffdesk/esocialimport/readers/nMoxeSocialEventoS1010.h"
+#include "staffdesk/esocialimport/readers/nMoxeSocialEventoS2299.h"
 #include "staffdesk/esocialimport/tests/FixtureLeitoreseSocial.h"
 
 namespace {
@@ -50,6 +55,7 @@ class IdaEVoltaeSocial : public FixtureLeitoreseSocial {
     staffdesk::RegistrarLeitoresS1200();
     staffdesk::RegistrarLeitoresS1210();
     staffdesk::RegistrarLeitoresS1299();
+    staffdesk::RegistrarLeitoresS2299();
     for (const char* sql : {
              "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, VERSAOLEIAUTEESOCIAL, "
              "MATRIZ) VALUES (1, DATE '2020-01-01', 2, 1, 12, '1')",
@@ -97,6 +103,21 @@ class IdaEVoltaeSocial : public FixtureLeitoreseSocial {
     Calculado(20, 2, 800, 0, 160.04);
     Calculado(10, 3, 100, 40, 1200.00);
     Calculado(20, 3, 100, 40, 800.22);
+    // Bruno dismissed without cause on 31/07/2025, the notice paid: 30 days
+    // and 3 more by his years of service, to 02/09/2025.
+    for (const char* sql : {
+             "INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, CODIGOMOTIVODESLIG) VALUES (2, 'Sem justa causa', "
+             "'02')",
+             "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO, "
+             "DIASAVISOPREVIO, DIASAVISOPREVIOPROP, AVISOPREVIOPROP, DATAAVISOPREVIO, AVISOPREVIO, CODIGOCAUSA) VALUES "
+             "(1, 20, 0, DATE '2025-07-31', DATE '2025-08-08', 1, 30, 3, '1', DATE '2025-07-31', 2, 2)",
+             "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-07-31' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 20",
+             "INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, BASEEVENTO, "
+             "REFEREVENTO, VALOREVENTO) VALUES (1, 20, 0, 1, 0, 30, 2000.55)",
+             "INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, BASEEVENTO, "
+             "REFEREVENTO, VALOREVENTO) VALUES (1, 20, 0, 800, 0, 0, 180.05)",
+         })
+      pl::ExecutarSQLDireto(sql);
     pl::eSocialMox().AtualizarEmpresas();
   }
   void TearDown() override {
@@ -149,6 +170,8 @@ class IdaEVoltaeSocial : public FixtureLeitoreseSocial {
     pl::TnMoxeSocialGravarEventoS1210 p("1", julho);
     for (const char* cpf : kCpfs)
       r[std::string("S-1210-2025-07-") + cpf] = XmlDe(p.GravarEventoS1210(1, julho, cpf, Op::ntoInclusao));
+    r["S-2299-20"] = XmlDe(pl::TnMoxeSocialGravarEventoS2299::GravarEventoS2299(1, 20, 0, pl::EncodeDate(2025, 7, 31),
+                                                                              Op::ntoInclusao));
     for (const pl::TDateTime compet : {junho, julho})
       r["S-1299-" + pl::FormatDateTime("yyyy-mm", compet)] =
           XmlDe(pl::TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, compet, Op::ntoInclusao, 1, 0, 1));
@@ -186,6 +209,30 @@ class IdaEVoltaeSocial : public FixtureLeitoreseSocial {
            pl::FormatDateTime("yyyy-mm-dd", pc->Fields(3)->AsDateTime()) + " ";
     return r;
   }
+  // The termination as it was sent: date, cause, notice.
+  static std::string Rescisao() {
+    auto ds = pl::ExecutarSQL("SELECT COMPLEMENTAR, TIPORESCISAO, DATARESC, CODIGOCAUSA, AVISOPREVIO, DATAAVISOPREVIO, "
+                              "DIASAVISOPREVIO, DIASAVISOPREVIOPROP FROM RESCISAO WHERE CODIGOEMPRESA = 1 ORDER BY "
+                              "CODIGOFUNCCONTR, COMPLEMENTAR");
+    std::string r;
+    for (; !ds->Eof(); ds->Next()) {
+      for (int i = 0; i < 8; ++i)
+        r += (ds->Fields(i)->IsNull()                    ? std::string("-")
+              : i == 2 || i == 5 ? pl::FormatDateTime("yyyy-mm-dd", ds->Fields(i)->AsDateTime())
+                                 : ds->Fields(i)->AsString()) +
+             (i < 7 ? "/" : " ");
+    }
+    return r;
+  }
+  static std::string EventosRescisao() {
+    std::string r;
+    auto ds = pl::ExecutarSQL("SELECT COMPLEMENTAR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM RESCISAOEVENTO ORDER BY 1, 2");
+    for (; !ds->Eof(); ds->Next())
+      r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "=" +
+           pl::FormatFloat("0.00", ds->Fields(2)->AsFloat()) + "|" + pl::FormatFloat("0.00", ds->Fields(3)->AsFloat()) +
+           " ";
+    return r;
+  }
   static pl::TnResultadoExecucao Rodar(const std::string& tela,
                                        std::vector<std::pair<std::string, std::string>> valores,
                                        std::vector<std::string> botoes = {}) {
@@ -198,7 +245,9 @@ class IdaEVoltaeSocial : public FixtureLeitoreseSocial {
 };
 
 TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
-  const std::string resultados = Resultados(), inscricoes = Inscricoes();
+  const std::string resultados = Resultados(), inscricoes = Inscricoes(), rescisao = Rescisao(),
+                    eventosRescisao = EventosRescisao();
+  ASSERT_EQ(rescisao, "0/1/2025-07-31/2/2/2025-07-31/30/3 ");
   ASSERT_EQ(resultados,
             "1/2025-06/10/1=30,00|3000,00 1/2025-06/10/800=0,00|270,00 1/2025-06/10/810=0,00|3000,00 "
             "1/2025-06/20/1=30,00|2000,55 1/2025-06/20/800=0,00|160,04 8/2025-07/10/100=40,00|1200,00 "
@@ -212,8 +261,10 @@ TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
 
   // A database without the results: the periods stay, as a fresh demo
   // database has them; the transactions of the export go too.
-  for (const char* t : {"CALCULOEVENTO", "ESOCIALIDEDMDEVS1210", "FUNCPERCALCULO", "ESOCIALDADOSS1200",
-                        "ESOCIALDADOSS1210", "ESOCIALDADOSS1299", "ESOCIALXML", "ESOCIALTRANSACAO"})
+  const bool verbas = antes.at("S-2299-20").find("<verbasResc>") != std::string::npos;
+  for (const char* t : {"CALCULOEVENTO", "ESOCIALIDEDMDEVS1210", "FUNCPERCALCULO", "RESCISAOEVENTO", "RESCISAO",
+                        "ESOCIALDADOSS1200", "ESOCIALDADOSS1210", "ESOCIALDADOSS1299", "ESOCIALDADOSS2299",
+                        "ESOCIALXML", "ESOCIALTRANSACAO"})
     pl::ExecutarSQLDireto(std::string("DELETE FROM ") + t);
   ASSERT_EQ(Resultados(), "");
 
@@ -238,6 +289,14 @@ TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
   EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
       << r.Arvore.ParaTexto();
   GravarComSucesso("TnMoxDPPersistenciaFechamentoImpXML");
+  EXPECT_EQ(Inteiro("SELECT CODIGOCAUSA FROM IMPXMLCAUSADEMISSAORELAC WHERE MTVDESLIG = '02'"), 2);
+  pl::SetarValorExternalVar("gCodigoEmpresa", "1");  // the termination screen's selection
+  GravarComSucesso("TnMoxDPPersistenciaDesligamentosImpXML");
+
+  // The original termination, not a complement; its amounts when sent.
+  EXPECT_EQ(Rescisao(), rescisao);
+  if (verbas) EXPECT_EQ(EventosRescisao(), eventosRescisao);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALDADOSS2299 WHERE CODIGOFUNCCONTR = 20 AND COMPLEMENTAR = 0"), 1);
 
   // The same events, values, references, periods and enrolments.
   EXPECT_EQ(Resultados(), resultados);

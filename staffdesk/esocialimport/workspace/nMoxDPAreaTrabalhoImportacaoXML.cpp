@@ -235,10 +235,9 @@ struct TnRegistroMenuImportacaoXML {
 
 }  // namespace
 
-// Substituto: the screens that the menu names and that other modules of the
-// suite, or later work of this import, register (download centre, execution
-// log). Each records its call until its own class is registered.
+// Substituto: the download centre's screens, which need the eSocial download
+// service outside the system. Each records its call until its own class is
+// registered.
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialConfig);
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialControle);
 PL_REGISTER_STANDIN(TnMoxDPExecutaDownloadXmlEsocial);
-PL_REGISTER_STANDIN(TnMoxDMLogExecImportacaoXML);

@@ -112,7 +112,11 @@ double ReferenciaDoItem(int referEvento, double qtdRubr, bool temFator, double f
     case 1: {  // hours -> minutes
       const std::string horas =
           pl::StringReplace(pl::StringReplace(pl::FloatToStr(qtdRubr), ",", ":"), ".", ":");
-      return MontarTipoData(horaCentesimal ? pl::ntdMinutoParaHorasCent : pl::ntdMinutoParaHoras, horas);
+      const double minutos =
+          MontarTipoData(horaCentesimal ? pl::ntdMinutoParaHorasCent : pl::ntdMinutoParaHoras, horas);
+      // Hundredths of an hour miss a minute by up to 0.3: the payroll's
+      // whole minute is the nearest one (8.33 h -> 500).
+      return horaCentesimal ? std::round(minutos) : minutos;
     }
     // The readers stage an absent factor as 0.
     case 3: return temFator && std::fabs(fatorRubr) > 1e-9 ? fatorRubr : qtdRubr;

@@ -48,7 +48,8 @@ int TipoCalculoDemonstrativo(int indApuracao, int tipoPeriodoNomeado, int natRub
 // The reference of an item in its event's own form, by the event's
 // reference kind (REFEREVENTO of EVENTO): an hour event keeps minutes
 // (qtdRubr counts hours: in hundredths of an hour when `horaCentesimal`,
-// else hours and minutes, as MontarTipoData reads them); a percentage event
+// rounded to the whole minute, else hours and minutes, as MontarTipoData
+// reads them); a percentage event
 // the rate (fatorRubr, or qtdRubr when the item has no factor or a factor 0); every other
 // kind (days, quotas, units) the quantity as it is.
 double ReferenciaDoItem(int referEvento, double qtdRubr, bool temFator, double fatorRubr, bool horaCentesimal);

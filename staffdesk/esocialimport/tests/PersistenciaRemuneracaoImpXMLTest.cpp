@@ -109,7 +109,7 @@ TEST(RemunImpXMLRegras, ReferenciaNaFormaDoEvento) {
     double esperado;
   } casos[] = {
       {1, 8.5, false, 0, true, 510},   {1, 8.3, false, 0, false, 510}, {1, 220, false, 0, true, 13200},
-      {1, 1.25, false, 0, true, 75},   {3, 0, true, 50, false, 50},    {3, 12.5, false, 0, false, 12.5},
+      {1, 1.25, false, 0, true, 75},   {1, 8.33, false, 0, true, 500}, {1, 0.02, false, 0, true, 1},   {3, 0, true, 50, false, 50},    {3, 12.5, false, 0, false, 12.5},
       {3, 40, true, 0, false, 40},    // a factor staged as 0 is no factor
       {4, 30, false, 0, true, 30},     {4, 2.5, true, 1.25, true, 2.5}, {5, 3, false, 0, false, 3},
       {0, 7.5, false, 0, false, 7.5},

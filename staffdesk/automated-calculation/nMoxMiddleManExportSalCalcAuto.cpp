@@ -12,10 +12,38 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/expr/FieldExpressionFunctions.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/MessageTree.h"
 
 namespace staffdesk {
+
+namespace {
+
+// The bank of a layout identifier, as the export screen's CodigoBanco
+// computes it.
+int CodigoBancoDoLeiaute(int banco) {
+  pl::TFieldExpressionFunctions& f = pl::FieldExpressionFunctions();
+  if (f.HasFunction("PEGARCODIGOBANCO")) return f.Call("PEGARCODIGOBANCO", {pl::IntToStr(banco)}).AsInteger();
+  return banco < 10000 ? banco : 0;
+}
+
+struct Conta {
+  std::string Agencia, Numero;
+};
+
+// Establishment 1's account with the bank (empty when it has none: the
+// screen then refuses for want of the agency).
+Conta ContaDoConvenio(int empresa, int codigoBanco) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT NUMEROAGENCIA, NUMEROCONTA FROM ESTABAGENCIA WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = 1 "
+      "AND CODIGOBANCO = :B ORDER BY NUMEROAGENCIA, NUMEROCONTA",
+      pl::VarArrayOf({empresa, codigoBanco}));
+  if (ds->Eof()) return {};
+  return {ds->Fields(0)->AsString(), ds->Fields(1)->AsString()};
+}
+
+}  // namespace
 
 TMoxMiddleManExportSalCalcAuto::TMoxMiddleManExportSalCalcAuto() = default;
 TMoxMiddleManExportSalCalcAuto::~TMoxMiddleManExportSalCalcAuto() = default;
@@ -68,6 +96,13 @@ void TMoxMiddleManExportSalCalcAuto::ExecutarExportacao() {
           throw pl::Exception("'" + Banco + "' não é um número inteiro válido");
         if (banco < 10000) valor("CodigoBanco", Banco);
         valor("Banco", Banco);
+        // The paying account: the company's agreement with the bank of the
+        // layout (the first by agency and account when it has several); the
+        // file sequence left empty, so the screen proposes the stored one + 1.
+        const Conta conta = ContaDoConvenio(empresa, CodigoBancoDoLeiaute(banco));
+        valor("AgenciaEmpresa", conta.Agencia);
+        valor("NumeroConta1", conta.Numero);
+        valor("NumeroSeqArq", "");
         valor("pExportHolerit", ExportHolerit);
         valor("pTipoEventoOutros", TipoEventoOutros);
         valor("SalarioProfessor", SalarioProfessor);

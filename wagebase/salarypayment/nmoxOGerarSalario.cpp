@@ -735,7 +735,9 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   }
 
   // The payee records.
-  bool tituloSemAgencia = false, tituloOutroBanco = false;
+  bool tituloSemAgencia = false, tituloOutroBanco = false, tituloForaDoArquivo = false;
+  ForaDoArquivo = 0;
+  ValorForaDoArquivo = 0;
   std::map<int, std::string> ispbs;  // of the payees' banks
   for (; fav && !fav->Eof(); fav->Next()) {
     const double valor = fav->Fields(cValorEvento)->AsFloat();
@@ -758,6 +760,26 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
                                    " - " + fav->Fields(cNome)->AsString() +
                                    " - Banco: " + fav->Fields(cCodigoBanco)->AsString() +
                                    " - Agência: " + fav->Fields(cNumeroAgencia)->AsString(),
+                               empresa);
+      }
+      continue;
+    }
+    if (SemBancoFavorecido && fav->Fields(cCodigoBanco)->AsInteger() != CodigoBanco) {
+      // The layout would credit the payee's numbers in the file's own bank.
+      ++ForaDoArquivo;
+      ValorForaDoArquivo += valor;
+      if (GerenteAviso) {
+        if (!tituloForaDoArquivo)
+          GerenteAviso->AddTituloMensagem("Favorecidos não incluídos no arquivo: o leiaute do banco " +
+                                              std::to_string(CodigoBanco) +
+                                              " não paga contas de outro banco; pague-os de outra forma",
+                                          5);
+        tituloForaDoArquivo = true;
+        const int empresa = fav->Fields(cCodigoEmpresa)->AsInteger();
+        GerenteAviso->AddAviso("Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) +
+                                   " - " + fav->Fields(cNome)->AsString() +
+                                   " - Banco: " + fav->Fields(cCodigoBanco)->AsString() +
+                                   " - Valor: " + pl::FormatFloat("#,##0.00", valor),
                                empresa);
       }
       continue;

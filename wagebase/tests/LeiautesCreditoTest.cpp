@@ -312,8 +312,9 @@ TEST_F(LeiautesCredito, BancoDigitoSequenciaETipoDeConta) {
     const std::vector<std::string> l = Linhas(pl::LerArquivo(Santander(*d)));
     ASSERT_EQ(l.size(), 10u);
     EXPECT_EQ(pl::Trim(Campo(l[0], 103, 132)), c.nomeBanco);
-    EXPECT_EQ(Campo(l[0], 70, 70), c.digitoEscrito);
-    EXPECT_EQ(Campo(l[1], 70, 70), c.digitoEscrito);
+    // Account 59-70, its digit 71, 72 blank (FEBRABAN G010-G012).
+    EXPECT_EQ(Campo(l[0], 59, 72), std::string("000000098765") + c.digitoEscrito + " ");
+    EXPECT_EQ(Campo(l[1], 59, 72), std::string("000000098765") + c.digitoEscrito + " ");
     EXPECT_EQ(Campo(l[0], 158, 163), "000001");
     EXPECT_EQ(Campo(l[2], 16, 17), "00");  // account type 2
     EXPECT_EQ(Campo(l[6], 16, 17), "04");

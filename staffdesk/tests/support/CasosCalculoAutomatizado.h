@@ -497,7 +497,7 @@ inline const std::vector<std::string> kTodasSecoes = {
 // The items the salary export screen receives.
 inline const std::vector<const char*> kItensExportSal = {
     "CodigoEmpresa", "CodigoEstab", "CodigoOutEmpEmp", "AgenciaOutraEmpresa", "NumeroContaOutraEmpresa",
-    "AgenciaFunc", "PastaArq", "CodigoBanco", "Banco", "pExportHolerit", "pTipoEventoOutros", "SalarioProfessor",
+    "AgenciaFunc", "PastaArq", "CodigoBanco", "Banco", "AgenciaEmpresa", "NumeroConta1", "NumeroSeqArq", "pExportHolerit", "pTipoEventoOutros", "SalarioProfessor",
     "pDetPlanoSaude", "TipoOperacao", "QualBanco", "IgnoraBanco", "PensaoJud", "pTipoContaExp", "DataGerac",
     "DataPgto", "pDataDisponivel", "DataInicial", "DataFinal", "pValorLiqDe", "pValorLiqAte", "pImprimirRel",
     "GerarVlr", "pEmpresasGerar", "Funcs", "Organs", "CodigoOutEmp", "CodigoSind", "CodigoTipoContr", "Tercs",
@@ -859,7 +859,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     EXPECT_EQ(uma[1],                                                                                          \
               "TnmoxDPExportSal (teste) recebeu: CodigoEmpresa=2; CodigoEstab=1; CodigoOutEmpEmp=; "           \
               "AgenciaOutraEmpresa=; NumeroContaOutraEmpresa=; AgenciaFunc=; PastaArq=" + pasta_.string() +     \
-                  "; CodigoBanco=341; Banco=341; pExportHolerit=; pTipoEventoOutros=; SalarioProfessor=; "      \
+                  "; CodigoBanco=341; Banco=341; AgenciaEmpresa=; NumeroConta1=; NumeroSeqArq=; pExportHolerit=; pTipoEventoOutros=; SalarioProfessor=; "      \
                   "pDetPlanoSaude=; TipoOperacao=; QualBanco=; IgnoraBanco=; PensaoJud=; pTipoContaExp=; "      \
                   "DataGerac=" + hoje + "; DataPgto=05/08/2025; pDataDisponivel=05/08/2025; "                   \
                   "DataInicial=01/07/2025; DataFinal=31/07/2025; pValorLiqDe=; pValorLiqAte=; pImprimirRel=; " \
@@ -869,6 +869,10 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 15), "4|");                                          \
     auto porFilial = exportar("1", "10001");                                                                   \
     ASSERT_EQ(porFilial.size(), 4u); /* company 1: one; company 2: three */                                    \
+    /* the paying account is company 1's Banco do Brasil agreement; the */                                    \
+    /* sequence is left to the screen's proposal */                                                           \
+    EXPECT_NE(porFilial[0].find("Banco=10001; AgenciaEmpresa=1234; NumeroConta1=56789; NumeroSeqArq=;"),      \
+              std::string::npos) << porFilial[0];                                                             \
     for (std::size_t i = 1; i < 4; ++i) {                                                                      \
       EXPECT_NE(porFilial[i].find("CodigoEstab=1;"), std::string::npos);                                       \
       EXPECT_NE(porFilial[i].find("pEmpresasGerar=2;"), std::string::npos);                                    \

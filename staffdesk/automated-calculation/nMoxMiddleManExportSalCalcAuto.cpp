@@ -43,6 +43,24 @@ Conta ContaDoConvenio(int empresa, int codigoBanco) {
   return {ds->Fields(0)->AsString(), ds->Fields(1)->AsString()};
 }
 
+// The company's monthly period (calculation type 1) of the competence of
+// the date, and its payment date; an empty code when it has none (the
+// screen then refuses for want of it).
+struct Periodo {
+  std::string Codigo;
+  pl::TDateTime DataPgto = 0;
+};
+Periodo PeriodoMensal(int empresa, const std::string& competencia) {
+  pl::TDateTime data = 0;
+  if (!pl::TryStrToDateTime(pl::Trim(competencia), data) || data <= 0) return {};
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOPERCALCULO, DATAPGTO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOTIPOCALC = 1 "
+      "AND COMPET = :C ORDER BY SEQ, CODIGOPERCALCULO",
+      pl::VarArrayOf({empresa, pl::Variant::FromDate(pl::StartOfTheMonth(data))}));
+  if (ds->Eof()) return {};
+  return {ds->Fields(0)->AsString(), ds->Fields(1)->IsNull() ? 0 : ds->Fields(1)->AsDateTime()};
+}
+
 }  // namespace
 
 TMoxMiddleManExportSalCalcAuto::TMoxMiddleManExportSalCalcAuto() = default;
@@ -115,12 +133,20 @@ void TMoxMiddleManExportSalCalcAuto::ExecutarExportacao() {
         valor("DataGerac", pl::FormatDateTime("dd/mm/yyyy", pl::DateOf(pl::Now())));
         valor("DataPgto", DataPgto);
         valor("pDataDisponivel", DataPgto);
+        // The salaries of the run's competence: the company's monthly period,
+        // found by its payment date, which usually falls in the next month.
+        const Periodo periodo = PeriodoMensal(empresa, DataInicial);
+        std::string dataFinal = DataFinal;
+        pl::TDateTime fim = 0;
+        if (periodo.DataPgto > 0 && (!pl::TryStrToDateTime(pl::Trim(DataFinal), fim) || fim < periodo.DataPgto))
+          dataFinal = pl::FormatDateTime("dd/mm/yyyy", periodo.DataPgto);
         valor("DataInicial", DataInicial);
-        valor("DataFinal", DataFinal);
+        valor("DataFinal", dataFinal);
         valor("pValorLiqDe", ValorLiqDe);
         valor("pValorLiqAte", ValorLiqAte);
         valor("pImprimirRel", ImprimirRel);
         valor("GerarVlr", "1");
+        valor("CodigoPerCalc", periodo.Codigo);
         valor("pEmpresasGerar", pl::IntToStr(empresa));
         valor("Funcs", "1..");
         for (const char* a : {"Organs", "CodigoOutEmp", "CodigoSind", "CodigoTipoContr", "Tercs", "RPAs"})

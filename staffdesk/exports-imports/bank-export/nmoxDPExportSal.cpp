@@ -277,7 +277,13 @@ void TnmoxDPExportSal::DoProcess() {
       const std::string pergunta = "O número de seqüência do arquivo " + std::to_string(nsa) +
                                    " já foi usado nesta conta (o último é " + std::to_string(ultimo) +
                                    "). Trata-se do reenvio do arquivo de número " + std::to_string(nsa) + "?";
-      reenvio = !pl::EhCalcAutoFolha() && pl::nMessageDlg(pergunta, pl::mtConfirmation, {"Sim", "Não"}, 1, 1) == 0;
+      if (!pl::EhCalcAutoFolha()) {
+        try {
+          reenvio = pl::nMessageDlg(pergunta, pl::mtConfirmation, {"Sim", "Não"}, 1, 1) == 0;
+        } catch (const std::exception&) {
+          reenvio = false;  // nobody to confirm (an unattended run): not a re-send
+        }
+      }
       if (!reenvio) {
         Reportar("Número seqüencial do arquivo " + std::to_string(nsa) +
                      " já usado nesta conta: informe um número maior que " + std::to_string(ultimo) +

@@ -110,6 +110,8 @@ void TMoxOExportFebrabanPix240::Executar() {
 }
 
 std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int banco = dados.CodigoBanco;
   TnmoxUtilsExportSal codigos;
 

@@ -108,6 +108,8 @@ void TmoxOExportBradescoPIX240::Executar() {
 }
 
 std::string TmoxOExportBradescoPIX240::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int banco = dados.CodigoBanco;
   const bool socio = dados.Razao == "089" && dados.TipoInscr == 3;
   const int tipoInscricao = socio ? dados.TipoInscrSocio : dados.TipoInscr;

@@ -123,6 +123,8 @@ void TmoxOExportItauPix::Executar() {
 }
 
 std::string TmoxOExportItauPix::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int banco = dados.CodigoBanco;
   std::vector<std::string> formas;
   for (int i = 0; i < dados.TotalRegE(); ++i)

@@ -115,6 +115,8 @@ void TmoxOExportSantander::Executar() {
 }
 
 std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
   arq.SetEmpresa(dados.CodigoEmpresa);
   const std::string digitoConta = DigitoOuZero(dados.DigitoConta);

@@ -231,13 +231,12 @@ TEST_F(LeiautesCredito, SantanderCreditoComFormaECamaraDaConta) {
   }
 }
 
-TEST_F(LeiautesCredito, SemFavorecidoSoHeaderETrailerSemMensagem) {
+TEST_F(LeiautesCredito, SemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no header-and-trailer file and no notice.
   auto d = Dados(8, "1");
   pl::TnAviso* aviso = nullptr;
-  const std::vector<std::string> l = Linhas(pl::LerArquivo(Santander(*d, &aviso)));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 4, 8), "99999");
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+  EXPECT_EQ(Santander(*d, &aviso), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(aviso->IsEmpty());
 }
 
@@ -378,12 +377,12 @@ TEST_F(LeiautesCredito, BanespaArquivoIgualAoGoldenByteAByteECampoACampo) {
   EXPECT_EQ(Campo(l[10], 18, 41), "000004000000000000050000");
 }
 
-TEST_F(LeiautesCredito, BanespaSemFavorecidoSoHeaderETrailerSemMensagem) {
+TEST_F(LeiautesCredito, BanespaSemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no header-and-trailer file and no notice.
   auto d = Dados(33, "1");
   pl::TnAviso* aviso = nullptr;
-  const std::vector<std::string> l = Linhas(pl::LerArquivo(Banespa(*d, &aviso)));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+  EXPECT_EQ(Banespa(*d, &aviso), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(aviso->IsEmpty());
 }
 
@@ -511,12 +510,12 @@ TEST_F(LeiautesCredito, CecredArquivoIgualAoGoldenByteAByteECampoACampo) {
   EXPECT_EQ(d->GetRegE(2).TipoContr, 53);
 }
 
-TEST_F(LeiautesCredito, CecredSemFavorecidoSoHeaderETrailerSemMensagem) {
+TEST_F(LeiautesCredito, CecredSemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no header-and-trailer file and no notice.
   auto d = Dados(85, "1");
   pl::TnAviso* aviso = nullptr;
-  const std::vector<std::string> l = Linhas(pl::LerArquivo(Cecred(*d, &aviso)));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+  EXPECT_EQ(Cecred(*d, &aviso), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(aviso->IsEmpty());
 }
 

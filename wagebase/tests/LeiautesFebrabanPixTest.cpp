@@ -96,19 +96,14 @@ TEST_F(FebrabanPix, ArredondamentoMeioParaOParNoProdutoDouble) {
 }
 
 TEST_F(FebrabanPix, SemFavorecidoEUmFavorecido) {
+  // No payee: no remittance, so no file and no notice.
   auto d = Dados(341);
-  pl::TnAviso& aviso = [&]() -> pl::TnAviso& {
-    Gerar(*d);
-    return e_->GetGerenteAviso();
-  }();
-  auto l = Linhas(pl::LerArquivo(pasta_ + "/FEBRABANPIX0503.txt"));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
-  EXPECT_TRUE(aviso.IsEmpty());
+  EXPECT_EQ(Gerar(*d), "");
+  EXPECT_EQ(ArquivosNaPasta(), 0);
+  EXPECT_TRUE(e_->GetGerenteAviso().IsEmpty());
 
-  fs::remove(pasta_ + "/FEBRABANPIX0503.txt");
   Favorecido(*d, "F000001", 1, 10);
-  l = Arquivo(*d);
+  auto l = Arquivo(*d);
   ASSERT_EQ(l.size(), 6u);
   EXPECT_EQ(Campo(l[4], 18, 41), "000004000000000000001000");
   EXPECT_EQ(Campo(l[5], 18, 29), "000001000006");

@@ -172,6 +172,15 @@ inline std::map<std::string, long long> SegmentosA(const std::string& bytes) {
                 std::string::npos);                                                                            \
       EXPECT_TRUE(std::find(linhas.begin(), linhas.end(), "Arquivo sem remessa bancária.") != linhas.end());   \
       EXPECT_EQ(teste_demo::SeqArqDemo(2, 237), "1"); /* nothing paid, no number taken */                      \
+      /* Sicoob/Bancoob 200 for company 1, whose six bank-paid employees are at */                             \
+      /* Banco do Brasil and Bradesco: every one is left out, with their total */                              \
+      double total = 0;                                                                                        \
+      for (int contrato : {1, 2, 3, 4, 5, 7}) total += resultados.at({1, contrato}).Liquido;                   \
+      linhas.clear();                                                                                          \
+      EXPECT_EQ(teste_demo::ExportarDemo(1, "756", "3001", "98765", "", pasta, linhas),                        \
+                "Favorecidos não incluídos no arquivo: 6, total de R$ " + teste_demo::Reais(total) +           \
+                    "; pague-os de outra forma.");                                                             \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 756), "1");                                                          \
                                                                                                                \
       /* the automated step: the company's agreement, its June period and the */                               \
       /* proposed sequence (stored 1, so 2) give Banco do Brasil's file */                                     \

@@ -1,7 +1,9 @@
 -- A company's bank agreement, loaded with the database's own client (no
 -- screen registers banks, agencies or agreements yet):
 --   PostgreSQL: psql "host=... dbname=..." -v ON_ERROR_STOP=1 -f scripts/convenio-bancario.sql
---   Firebird:   isql -user SYSDBA /path/file.fdb -i scripts/convenio-bancario.sql
+--               (psql commits each statement; it only warns at the COMMIT below)
+--   Firebird:   isql-fb -user SYSDBA /path/file.fdb -i scripts/convenio-bancario.sql
+--               (isql on other systems; the COMMIT below keeps the rows)
 -- Copy the file, replace the example values (an Itaú account of company 1,
 -- establishment 1) and run it once. The salary export screen then finds
 -- the account by company, establishment, bank, agency and account number.

@@ -165,6 +165,24 @@ inline std::map<std::string, long long> SegmentosA(const std::string& bytes) {
       EXPECT_EQ(cef.find("88002"), std::string::npos); /* the other bank's account */                          \
       EXPECT_NE(cef.find("20021"), std::string::npos); /* an own-bank account */                               \
       EXPECT_EQ(teste_demo::SeqArqDemo(2, 104), "2");                                                          \
+      /* run as the host runs it: the file written and the exit code a failure */                              \
+      {                                                                                                        \
+        const pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));                 \
+        pl::TnPedidoExecucao p;                                                                                \
+        p.Tela = "TnmoxDPExportSal";                                                                           \
+        p.ConferirSelecao = false;                                                                             \
+        p.Valores = {{"CodigoEmpresa", "2"}, {"CodigoEstab", "1"}, {"Banco", "104"}, {"AgenciaEmpresa", "610"},\
+                     {"NumeroConta1", "30001"}, {"QualBanco", "2"}, {"GerarVlr", "1"}, {"CodigoPerCalc", "2"}, \
+                     {"Funcs", "1.."}, {"DataGerac", "03/07/2025"}, {"DataPgto", "05/07/2025"},                \
+                     {"DataInicial", "03/07/2025"}, {"DataFinal", "31/07/2025"}, {"NumeroSeqArq", ""},         \
+                     {"PastaArq", pasta}, {"pImprimirRel", "0"}};                                              \
+        const pl::TnResultadoExecucao r = pl::ExecutarTela(p);                                                 \
+        EXPECT_EQ(r.Codigo, pl::csFalha);                                                                      \
+        EXPECT_EQ(r.Mensagem, "Favorecidos não incluídos no arquivo: 1, total de R$ " + teste_demo::Reais(fora) + \
+                                  "; pague-os de outra forma.");                                               \
+        pl::DescarregarPlugin(modulo);                                                                         \
+      }                                                                                                        \
+      EXPECT_EQ(teste_demo::SeqArqDemo(2, 104), "3"); /* the proposal, kept with the file */                   \
       /* Bradesco 200 for the same company: every payee is of another bank */                                  \
       linhas.clear();                                                                                          \
       EXPECT_NE(teste_demo::ExportarDemo(2, "237", "3456", "40002", "", pasta, linhas).find(                   \

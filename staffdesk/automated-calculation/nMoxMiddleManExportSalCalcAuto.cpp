@@ -134,7 +134,8 @@ void TMoxMiddleManExportSalCalcAuto::ExecutarExportacao() {
         valor("DataPgto", DataPgto);
         valor("pDataDisponivel", DataPgto);
         // The salaries of the run's competence: the company's monthly period,
-        // found by its payment date, which usually falls in the next month.
+        // and a payment window that reaches its payment date (usually in the
+        // month after the competence).
         const Periodo periodo = PeriodoMensal(empresa, DataInicial);
         std::string dataFinal = DataFinal;
         pl::TDateTime fim = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -738,6 +739,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   bool tituloSemAgencia = false, tituloOutroBanco = false, tituloForaDoArquivo = false;
   ForaDoArquivo = 0;
   ValorForaDoArquivo = 0;
+  std::int64_t centavosFora = 0;
   std::map<int, std::string> ispbs;  // of the payees' banks
   for (; fav && !fav->Eof(); fav->Next()) {
     const double valor = fav->Fields(cValorEvento)->AsFloat();
@@ -767,7 +769,8 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
     if (SemBancoFavorecido && fav->Fields(cCodigoBanco)->AsInteger() != CodigoBanco) {
       // The layout would credit the payee's numbers in the file's own bank.
       ++ForaDoArquivo;
-      ValorForaDoArquivo += valor;
+      centavosFora += std::llround(valor * 100);  // summed in cents, as the files sum them
+      ValorForaDoArquivo = static_cast<double>(centavosFora) / 100;
       if (GerenteAviso) {
         if (!tituloForaDoArquivo)
           GerenteAviso->AddTituloMensagem("Favorecidos não incluídos no arquivo: o leiaute do banco " +

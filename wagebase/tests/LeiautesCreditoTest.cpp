@@ -292,6 +292,24 @@ TEST_F(LeiautesCredito, UmLotePorSequenciaDeTipoDeConta) {
   }
 }
 
+TEST_F(LeiautesCredito, SantanderOutroBancoPorTedComOsDigitosDoFavorecido) {
+  // A payee of another bank (account type 3): its batch of form 03, the
+  // clearing house 018, the payee's bank, agency, account and its digit
+  // where FEBRABAN puts them (A 21-43), and the currency BRL (A 102-104).
+  auto d = Dados(353, "1");
+  TRegE& r = Favorecido(*d, "F000001", 3, 1500.50, 341);
+  r.NumeroAgencia = 4567;
+  r.NumeroConta = "88002";
+  r.DigitoConta = "8";
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Santander(*d)));
+  ASSERT_EQ(l.size(), 6u);
+  EXPECT_EQ(Campo(l[1], 12, 13), "03");
+  // 018 | 341 | 04567 | agency digit 0 | 000000088002 | "8 "
+  EXPECT_EQ(Campo(l[2], 18, 43), "0183410456700000000880028 ");
+  EXPECT_EQ(Campo(l[2], 102, 104), "BRL");
+  EXPECT_EQ(Campo(l[2], 120, 134), "000000000150050");
+}
+
 TEST_F(LeiautesCredito, BancoDigitoSequenciaETipoDeConta) {
   struct Caso {
     int banco;

@@ -142,11 +142,12 @@ void Exportacao(benchmark::State& state, TTipoCon tipo) {
   int voltas = 0, gerados = 0;
   for (auto _ : state) {
     auto inicio = Relogio::now();
+    // Each run takes the next file sequence number (a used one is refused).
     ExecutarTelaBench("TnmoxDPExportSal",
                       {{"CodigoEmpresa", "1"}, {"CodigoEstab", "1"}, {"Banco", "10748"}, {"AgenciaEmpresa", "100"},
                        {"NumeroConta1", "555"}, {"QualBanco", "2"}, {"GerarVlr", "1"}, {"CodigoPerCalc", "10"},
                        {"Funcs", "1.."}, {"DataGerac", "03/07/2025"}, {"DataPgto", "04/07/2025"},
-                       {"DataInicial", "03/07/2025"}, {"DataFinal", "31/07/2025"}, {"NumeroSeqArq", "2"},
+                       {"DataInicial", "03/07/2025"}, {"DataFinal", "31/07/2025"}, {"NumeroSeqArq", ""},
                        {"PastaArq", pasta.string()}});
     tTela += Ms(inicio);
     inicio = Relogio::now();

@@ -157,9 +157,10 @@ arquivo() {
 # The bank credit files of the June payroll (paid on 04/07/2025): company 1
 # through Banco do Brasil (the account at Bradesco by TED), company 2 the
 # Caixa accounts through Caixa and the account at another bank by PIX
-# through its Bradesco agreement.
+# through its Bradesco agreement; each file takes its account's next
+# sequence number.
 salarios=(GerarVlr=1 CodigoPerCalc=2 CodigoEstab=1 DataGerac=03/07/2025 DataPgto=04/07/2025
-  DataInicial=01/07/2025 DataFinal=31/07/2025 NumeroSeqArq=1 pImprimirRel=0 --yes)
+  DataInicial=01/07/2025 DataFinal=31/07/2025 pImprimirRel=0 --yes)
 arquivo "Crédito bancário 06/2025 da empresa 1 (Banco do Brasil, CNAB 240)" banco run TnmoxDPExportSal \
   --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 Banco=1 AgenciaEmpresa=1234 \
   NumeroConta1=56789 QualBanco=2 Funcs=1.. PastaArq="$arquivos/banco" "${salarios[@]}"

@@ -52,3 +52,41 @@ UPDATE ESTABAGENCIA
    AND CODIGOBANCO = :pCodigoBanco
    AND NUMEROAGENCIA = :pNumeroAgencia
    AND NUMEROCONTA = :pNumeroConta
+
+-- The file sequence number stored on the paying account (null: none yet).
+-- name: EstabAgencia02  kind: query  dialect: any
+-- params: pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20)
+-- columns: NUMEROSEQARQ
+SELECT NUMEROSEQARQ
+  FROM ESTABAGENCIA
+ WHERE CODIGOEMPRESA = :pCodigoEmpresa
+   AND CODIGOESTAB = :pCodigoEstab
+   AND CODIGOBANCO = :pCodigoBanco
+   AND NUMEROAGENCIA = :pNumeroAgencia
+   AND NUMEROCONTA = :pNumeroConta
+
+-- Takes a file sequence number for the export only when it is greater than
+-- the stored one: a number another export took (or a lower one) changes no
+-- row. The row stays locked until the export's transaction ends.
+-- name: EstabAgenciaUpd2  kind: command  dialect: any
+-- params: pNumeroSeqArq INTEGER, pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20)
+UPDATE ESTABAGENCIA
+   SET NUMEROSEQARQ = :pNumeroSeqArq
+ WHERE CODIGOEMPRESA = :pCodigoEmpresa
+   AND CODIGOESTAB = :pCodigoEstab
+   AND CODIGOBANCO = :pCodigoBanco
+   AND NUMEROAGENCIA = :pNumeroAgencia
+   AND NUMEROCONTA = :pNumeroConta
+   AND (NUMEROSEQARQ IS NULL OR NUMEROSEQARQ < :pNumeroSeqArq)
+
+-- The account back to no file sequence number (an export that paid no one
+-- gives back the first number it had taken).
+-- name: EstabAgenciaUpd3  kind: command  dialect: any
+-- params: pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20)
+UPDATE ESTABAGENCIA
+   SET NUMEROSEQARQ = NULL
+ WHERE CODIGOEMPRESA = :pCodigoEmpresa
+   AND CODIGOESTAB = :pCodigoEstab
+   AND CODIGOBANCO = :pCodigoBanco
+   AND NUMEROAGENCIA = :pNumeroAgencia
+   AND NUMEROCONTA = :pNumeroConta

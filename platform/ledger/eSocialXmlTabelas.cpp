@@ -11,6 +11,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialXmlComum.h"
 #include "platform/ledger/eSocialXmlPeriodicos.h"
+#include "platform/ledger/eSocialTipoRubrica.h"
 
 namespace pl {
 
@@ -291,8 +292,7 @@ std::string MontarXMLS1010(const TnContextoXMLeSocial& c) {
     if (vazio(cp)) FaltaCampo(t, {}, "codIncCP", quem);
     if (vazio(irrf)) FaltaCampo(t, {}, "codIncIRRF", quem);
     if (vazio(fgts)) FaltaCampo(t, {}, "codIncFGTS", quem);
-    // Earnings 1 and 2 are paid, 3 deducted; every other kind informs.
-    const int tpRubr = tipo == 1 || tipo == 2 ? 1 : tipo == 3 ? 2 : 3;
+    const int tpRubr = TpRubrDoTipoEvento(tipo);
     dados = "<dadosRubrica>";
     Tag(dados, "dscRubr", descricao.substr(0, 100));
     Tag(dados, "natRubr", Zeros(Digitos(natureza), 4));

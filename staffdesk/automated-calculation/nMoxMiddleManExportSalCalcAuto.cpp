@@ -12,10 +12,56 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/expr/FieldExpressionFunctions.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/MessageTree.h"
 
 namespace staffdesk {
+
+namespace {
+
+// The bank of a layout identifier, as the export screen's CodigoBanco
+// computes it.
+int CodigoBancoDoLeiaute(int banco) {
+  pl::TFieldExpressionFunctions& f = pl::FieldExpressionFunctions();
+  if (f.HasFunction("PEGARCODIGOBANCO")) return f.Call("PEGARCODIGOBANCO", {pl::IntToStr(banco)}).AsInteger();
+  return banco < 10000 ? banco : 0;
+}
+
+struct Conta {
+  std::string Agencia, Numero;
+};
+
+// Establishment 1's account with the bank (empty when it has none: the
+// screen then refuses for want of the agency).
+Conta ContaDoConvenio(int empresa, int codigoBanco) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT NUMEROAGENCIA, NUMEROCONTA FROM ESTABAGENCIA WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = 1 "
+      "AND CODIGOBANCO = :B ORDER BY NUMEROAGENCIA, NUMEROCONTA",
+      pl::VarArrayOf({empresa, codigoBanco}));
+  if (ds->Eof()) return {};
+  return {ds->Fields(0)->AsString(), ds->Fields(1)->AsString()};
+}
+
+// The company's monthly period (calculation type 1) of the competence of
+// the date, and its payment date; an empty code when it has none (the
+// screen then refuses for want of it).
+struct Periodo {
+  std::string Codigo;
+  pl::TDateTime DataPgto = 0;
+};
+Periodo PeriodoMensal(int empresa, const std::string& competencia) {
+  pl::TDateTime data = 0;
+  if (!pl::TryStrToDateTime(pl::Trim(competencia), data) || data <= 0) return {};
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOPERCALCULO, DATAPGTO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOTIPOCALC = 1 "
+      "AND COMPET = :C ORDER BY SEQ, CODIGOPERCALCULO",
+      pl::VarArrayOf({empresa, pl::Variant::FromDate(pl::StartOfTheMonth(data))}));
+  if (ds->Eof()) return {};
+  return {ds->Fields(0)->AsString(), ds->Fields(1)->IsNull() ? 0 : ds->Fields(1)->AsDateTime()};
+}
+
+}  // namespace
 
 TMoxMiddleManExportSalCalcAuto::TMoxMiddleManExportSalCalcAuto() = default;
 TMoxMiddleManExportSalCalcAuto::~TMoxMiddleManExportSalCalcAuto() = default;
@@ -68,6 +114,13 @@ void TMoxMiddleManExportSalCalcAuto::ExecutarExportacao() {
           throw pl::Exception("'" + Banco + "' não é um número inteiro válido");
         if (banco < 10000) valor("CodigoBanco", Banco);
         valor("Banco", Banco);
+        // The paying account: the company's agreement with the bank of the
+        // layout (the first by agency and account when it has several); the
+        // file sequence left empty, so the screen proposes the stored one + 1.
+        const Conta conta = ContaDoConvenio(empresa, CodigoBancoDoLeiaute(banco));
+        valor("AgenciaEmpresa", conta.Agencia);
+        valor("NumeroConta1", conta.Numero);
+        valor("NumeroSeqArq", "");
         valor("pExportHolerit", ExportHolerit);
         valor("pTipoEventoOutros", TipoEventoOutros);
         valor("SalarioProfessor", SalarioProfessor);
@@ -80,12 +133,21 @@ void TMoxMiddleManExportSalCalcAuto::ExecutarExportacao() {
         valor("DataGerac", pl::FormatDateTime("dd/mm/yyyy", pl::DateOf(pl::Now())));
         valor("DataPgto", DataPgto);
         valor("pDataDisponivel", DataPgto);
+        // The salaries of the run's competence: the company's monthly period,
+        // and a payment window that reaches its payment date (usually in the
+        // month after the competence).
+        const Periodo periodo = PeriodoMensal(empresa, DataInicial);
+        std::string dataFinal = DataFinal;
+        pl::TDateTime fim = 0;
+        if (periodo.DataPgto > 0 && (!pl::TryStrToDateTime(pl::Trim(DataFinal), fim) || fim < periodo.DataPgto))
+          dataFinal = pl::FormatDateTime("dd/mm/yyyy", periodo.DataPgto);
         valor("DataInicial", DataInicial);
-        valor("DataFinal", DataFinal);
+        valor("DataFinal", dataFinal);
         valor("pValorLiqDe", ValorLiqDe);
         valor("pValorLiqAte", ValorLiqAte);
         valor("pImprimirRel", ImprimirRel);
         valor("GerarVlr", "1");
+        valor("CodigoPerCalc", periodo.Codigo);
         valor("pEmpresasGerar", pl::IntToStr(empresa));
         valor("Funcs", "1..");
         for (const char* a : {"Organs", "CodigoOutEmp", "CodigoSind", "CodigoTipoContr", "Tercs", "RPAs"})

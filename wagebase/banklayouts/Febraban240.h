@@ -12,6 +12,11 @@
 
 namespace febraban240 {
 
+// Segment A's DOC finality (P005 area, 218-219) and TED finality (P011,
+// 220-224), for the layouts that write them over the shared blanks.
+inline constexpr TnCampoLeiaute kFinalidadeDoc{218, 219, TnTipoCampo::Codigo, "FinalidadeDoc"};
+inline constexpr TnCampoLeiaute kFinalidadeTed{220, 224, TnTipoCampo::Codigo, "FinalidadeTed"};
+
 TnRegistroLeiaute HeaderArquivo(std::initializer_list<TnCampoLeiaute> trocas = {});
 TnRegistroLeiaute HeaderLote(std::initializer_list<TnCampoLeiaute> trocas = {});
 TnRegistroLeiaute SegmentoA(std::initializer_list<TnCampoLeiaute> trocas = {});

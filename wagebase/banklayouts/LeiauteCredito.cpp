@@ -78,3 +78,32 @@ TnEnderecoEstab LerEnderecoEstabelecimento(int codigoEmpresa, int codigoEstab, b
   e.SiglaEstado = ds->FieldByName("SIGLAESTADO")->AsString();
   return e;
 }
+
+std::string FormaIniciacaoPix(std::string_view tipoChaveArmazenado) {
+  std::size_t i = 0, f = tipoChaveArmazenado.size();
+  while (i < f && tipoChaveArmazenado[i] == ' ') ++i;
+  while (f > i && tipoChaveArmazenado[f - 1] == ' ') --f;
+  if (i == f || f - i > 9) return "";
+  int n = 0;
+  for (std::size_t k = i; k < f; ++k) {
+    const char c = tipoChaveArmazenado[k];
+    if (c < '0' || c > '9') return "";
+    n = n * 10 + (c - '0');
+  }
+  switch (n) {
+    case 1: return "01";
+    case 2: return "02";
+    case 3: return "03";
+    case 4: return "05";
+    case 5: return "04";
+    default: return "";
+  }
+}
+
+std::string FormaIniciacaoPix(const TRegE& r) {
+  const auto preenchido = [](const std::string& t) { return t.find_first_not_of(' ') != std::string::npos; };
+  // The key of kind 1, or the QR code's of kind 2.
+  if (r.TipoPix == 0 || !(preenchido(r.ChavePix) || (r.TipoPix == 2 && preenchido(r.ChavePixQRCODE)))) return "05";
+  const std::string forma = FormaIniciacaoPix(r.TipoChavePix);
+  return FormaComChavePix(forma) ? forma : "05";
+}

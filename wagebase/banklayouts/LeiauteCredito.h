@@ -4,6 +4,7 @@
 // into one credit, the grouping of payees into batches by key, and the time
 // written in the file headers.
 #include <map>
+#include <string_view>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -84,3 +85,16 @@ std::vector<TnLoteCredito> AgruparLotes(const std::vector<std::string>& chaves);
 
 // The generation time of a header: 01:01:01 in test mode, else the clock.
 pl::TDateTime HoraGeracaoArquivo();
+
+// PIX initiation form (segment B 15-17 of the PIX layouts) of a stored key
+// type: "01" phone, "02" e-mail, "03" CPF/CNPJ, "04" random key, for stored
+// 1, 2, 3 and 5 ("3" and "03" alike); "05" account data for stored 4; ""
+// for anything else.
+std::string FormaIniciacaoPix(std::string_view tipoChaveArmazenado);
+// The form by which a payee is paid: the key's form when the payee has a PIX
+// registration (kind 1 key, 2 QR code) with a key (or QR code) of a known
+// type other than account data, else "05" (account data: agency and
+// account of segment A, the bank by its ISPB).
+std::string FormaIniciacaoPix(const TRegE& r);
+// Whether that form carries a key (01-04).
+inline bool FormaComChavePix(std::string_view forma) { return !forma.empty() && forma != "05"; }

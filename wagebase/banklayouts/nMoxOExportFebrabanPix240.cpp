@@ -19,10 +19,7 @@ constexpr const char* kLeiaute = "FEBRABAN PIX 240";
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
   static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
-      {{58, 58, K::Brancos, "DigitoAgencia"},
-       {71, 71, K::Brancos, "Brancos"},
-       {72, 72, K::Texto, "DigitoConta"},
-       {164, 166, K::Literal, "VersaoLeiaute", "103"}});
+      {{164, 166, K::Literal, "VersaoLeiaute", "103"}});
   return r;
 }
 
@@ -32,9 +29,6 @@ const TnRegistroLeiaute& HeaderLote() {
        {14, 16, K::Literal, "VersaoLote", "046"},
        {33, 36, K::Codigo, "CodigoInstrucao"},
        {37, 52, K::Brancos, "Brancos"},
-       {58, 58, K::Brancos, "DigitoAgencia"},
-       {71, 71, K::Brancos, "Brancos"},
-       {72, 72, K::Texto, "DigitoConta"},
        {213, 220, K::Numero, "Cep"}});
   return r;
 }
@@ -44,9 +38,6 @@ const TnRegistroLeiaute& SegmentoA() {
       {{14, 14, K::Literal, "Segmento", "A"},
        {15, 17, K::Literal, "Movimento", "000"},
        {18, 20, K::Literal, "CodigoCamara", "009"},
-       {29, 29, K::Brancos, "DigitoAgencia"},
-       {42, 42, K::Brancos, "Brancos"},
-       {43, 43, K::Texto, "DigitoConta"},
        {74, 93, K::Brancos, "NumeroDocumento"},
        {105, 112, K::Zeros, "Zeros"},
        {113, 114, K::Literal, "TipoChave", "04"},
@@ -94,30 +85,16 @@ std::string FormaDoFavorecido(const TRegE& r, int formaLancamento, const std::st
   return "45";
 }
 
+// Service type of a payee's batch (G025): salaries (30) whatever the account
+// type; a third party is paid as a supplier (20).
+std::string ServicoDoFavorecido(const TRegE& r) { return r.TipoServico == 20 ? "20" : "30"; }
+
 }  // namespace
 
 std::string TMoxOExportFebrabanPix240::TipoChavePix(std::string_view tipo) {
-  const std::string t = Trim(tipo);
-  int n = 0;
-  if (t.empty() || t.size() > 9) return "   ";
-  for (char c : t) {
-    if (c < '0' || c > '9') return "   ";
-    n = n * 10 + (c - '0');
-  }
-  switch (n) {
-    case 1:
-      return "01 ";
-    case 2:
-      return "02 ";
-    case 3:
-      return "03 ";
-    case 4:
-      return "05 ";
-    case 5:
-      return "04 ";
-    default:
-      return "   ";
-  }
+  std::string forma = FormaIniciacaoPix(tipo);
+  forma.resize(3, ' ');
+  return forma;
 }
 
 std::string TMoxOExportFebrabanPix240::NomeArquivo(const TArqSal& dados) const {
@@ -133,6 +110,8 @@ void TMoxOExportFebrabanPix240::Executar() {
 }
 
 std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int banco = dados.CodigoBanco;
   TnmoxUtilsExportSal codigos;
 
@@ -143,8 +122,7 @@ std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
   for (int i = 0; i < dados.TotalRegE(); ++i) {
     const TRegE& r = dados.GetRegE(i);
     atual = FormaDoFavorecido(r, FormaLancamento, atual);
-    codigos.TipoConta = r.TipoConta;
-    chaves.push_back(codigos.PegarCodigoOperPixFebraban() + atual);
+    chaves.push_back(ServicoDoFavorecido(r) + atual);
   }
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho, true);
@@ -156,6 +134,7 @@ std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
         .Num("NumeroInscricao", dados.InscrFederal)
         .Txt("Convenio", dados.NumeroContrato)
         .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+        .Txt("DigitoAgencia", Copy(dados.DigitoAgencia, 1, 1))
         .Num("CodigoConta", dados.CodigoConta)
         .Txt("DigitoConta", dados.DigitoConta)
         .Txt("NomeEmpresa", dados.NomeEmpresa)
@@ -182,6 +161,7 @@ std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
           .Num("NumeroInscricao", dados.InscrFederal)
           .Txt("CodigoInstrucao", dados.CodigoInstrucao == "1707" ? "1707" : "")
           .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+          .Txt("DigitoAgencia", Copy(dados.DigitoAgencia, 1, 1))
           .Num("CodigoConta", dados.CodigoConta)
           .Txt("DigitoConta", dados.DigitoConta)
           .Txt("NomeEmpresa", dados.NomeEmpresa)
@@ -208,6 +188,7 @@ std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
             .Num("Sequencia", ++sequencia)
             .Num("BancoFavorecido", r.CodigoBanco)
             .Num("NumeroAgencia", r.NumeroAgencia)
+            .Txt("DigitoAgencia", Copy(r.DigitoAgencia, 1, 1))
             .Num("NumeroConta", r.NumeroConta)
             .Txt("DigitoConta", r.DigitoConta)
             .Txt("Nome", r.Nome)
@@ -219,14 +200,14 @@ std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
         arq.Gravar(l);
       }
       {
-        const std::string tipoChave = TipoChavePix(r.TipoChavePix);
+        const std::string tipoChave = FormaIniciacaoPix(r);
         auto l = arq.Linha(SegmentoB());
         l.Num("CodigoBanco", banco)
             .Num("Lote", lote)
             .Num("Sequencia", ++sequencia)
             .Txt("TipoChavePix", tipoChave)
             .Num("CpfFunc", r.CpfFunc)
-            .Txt("ChavePix", tipoChave == "04 " ? dadosBancarios : r.ChavePix)
+            .Txt("ChavePix", FormaComChavePix(tipoChave) ? r.ChavePix : dadosBancarios)
             .Num("CodigoISPB", r.CodigoISPB);
         arq.Gravar(l);
       }

@@ -61,6 +61,8 @@ std::string TMoxoExportBancoob200::NomeArquivo() const {
 
 void TMoxoExportBancoob200::Executar() {
   TmoxOExportBase::Executar();
+  // No payee bank field: a payee of another bank cannot be paid by this file.
+  GetGerarSalario().SemBancoFavorecido = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

@@ -51,10 +51,10 @@ const TnRegistroLeiaute& SegmentoA() {
   static const TnRegistroLeiaute r = febraban240::SegmentoA(
       {{18, 20, K::Codigo, "CodigoCamara"},
        {155, 177, K::Zeros, "DataValorReal"},
-       {178, 216, K::Brancos, "Brancos"},
-       {217, 218, K::Codigo, "FinalidadeDoc"},
-       {219, 223, K::Codigo, "FinalidadeTed"},
-       {224, 229, K::Brancos, "Brancos"}});
+       {178, 217, K::Brancos, "Brancos"},
+       febraban240::kFinalidadeDoc,
+       febraban240::kFinalidadeTed,
+       {225, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
@@ -138,6 +138,8 @@ void TnMoxoExportSicoob240::Executar() {
 }
 
 std::string TnMoxoExportSicoob240::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int tipoInscricao = TnmoxUtilsExportSal::PegarTipoInscricao(dados.TipoInscr);
   const std::string numeroInscricao =
       TnmoxUtilsExportSal::PegarNumeroInscricao(dados.TipoInscr, dados.InscrFederal, dados.CpfRespCno);

@@ -105,6 +105,8 @@ void TnmoxOExportABCBrasil240::Executar() {
 }
 
 std::string TnmoxOExportABCBrasil240::GravarArquivo(const TArqSal& dados, const TnEnderecoEstabABC& estab) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int banco = dados.CodigoBanco;
   // Address block of the batch headers, without accents; the district is
   // not part of it.

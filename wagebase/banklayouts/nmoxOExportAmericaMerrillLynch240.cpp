@@ -172,6 +172,8 @@ void TmoxOExportAmericaMerrillLynch240::Executar() {
 
 std::string TmoxOExportAmericaMerrillLynch240::GravarArquivo(const TArqSal& dados,
                                                              const TnEnderecoAmericaMerrillLynch240& estab) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int banco = dados.CodigoBanco;
 
   // The payees grouped by operation code before anything is written.

@@ -52,10 +52,10 @@ const TnRegistroLeiaute& SegmentoA() {
   static const TnRegistroLeiaute r = febraban240::SegmentoA(
       {{18, 20, K::Codigo, "CodigoCamara"},
        {155, 177, K::Zeros, "DataValorReal"},
-       {178, 216, K::Brancos, "Brancos"},
-       {217, 218, K::Codigo, "FinalidadeDoc"},
-       {219, 223, K::Codigo, "FinalidadeTed"},
-       {224, 229, K::Brancos, "Brancos"},
+       {178, 217, K::Brancos, "Brancos"},
+       febraban240::kFinalidadeDoc,
+       febraban240::kFinalidadeTed,
+       {225, 229, K::Brancos, "Brancos"},
        {231, 240, K::Codigo, "Final"}});
   return r;
 }
@@ -111,6 +111,8 @@ void TmoxOExportBB::Executar() {
 }
 
 std::string TmoxOExportBB::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   GerarHolerit = GerarHolerit && !Trim(dados.NumContrHolerit).empty();
   const bool v084 = Variante084();
   const std::string final = v084 ? "0000000000" : "";

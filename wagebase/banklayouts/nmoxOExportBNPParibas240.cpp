@@ -134,6 +134,8 @@ void TmoxOExportBNPParibas240::Executar() {
 }
 
 std::string TmoxOExportBNPParibas240::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   // Payees the bank cannot take are refused before anything is written: an
   // account type 0 or a credit that is neither TED nor DOC has no code.
   std::vector<TnOperacaoDocTed> formas;

@@ -133,6 +133,8 @@ void TmoxOExportBcoBrasilia240::Executar() {
 }
 
 std::string TmoxOExportBcoBrasilia240::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int banco = dados.CodigoBanco;
   // Payee records of account type 0 have no batch of their own: refused
   // before the file is created.

@@ -98,6 +98,8 @@ void TmoxOExportBesc240::Executar() {
 }
 
 std::string TmoxOExportBesc240::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
   arq.SetEmpresa(dados.CodigoEmpresa);
   {

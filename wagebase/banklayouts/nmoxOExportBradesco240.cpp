@@ -96,6 +96,8 @@ void TmoxOExportBradesco240::Executar() {
 }
 
 std::string TmoxOExportBradesco240::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int banco = dados.CodigoBanco;
   const bool versao089 = dados.Razao == "089";
   const std::string versaoArquivo = versao089 ? "089" : "080";

@@ -61,7 +61,8 @@ const TnRegistroLeiaute& SegmentoB() {
        {33, 62, K::Texto, "ChavePixQRCODE"},
        {63, 127, K::Brancos, "Brancos"},
        {128, 226, K::Codigo, "ChavePix"},
-       {227, 240, K::Brancos, "Brancos"}});
+       {227, 232, K::Brancos, "Brancos"},
+       {233, 240, K::Codigo, "CodigoISPB"}});
   return r;
 }
 
@@ -84,7 +85,11 @@ std::string FormaDoFavorecido(const TRegE& r, int formaLancamento) {
   return "45";
 }
 
-bool ChaveDeCpfOuCnpj(const std::string& tipo) { return tipo == "01" || tipo == "02"; }
+// The ISPB as its eight digits, zeros on the left (Banco do Brasil's is 0).
+std::string IspbOitoDigitos(const std::string& ispb) {
+  const std::string t = Trim(ispb);
+  return t.size() < 8 ? std::string(8 - t.size(), '0') + t : t;
+}
 
 }  // namespace
 
@@ -103,6 +108,8 @@ void TmoxOExportBradescoPIX240::Executar() {
 }
 
 std::string TmoxOExportBradescoPIX240::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int banco = dados.CodigoBanco;
   const bool socio = dados.Razao == "089" && dados.TipoInscr == 3;
   const int tipoInscricao = socio ? dados.TipoInscrSocio : dados.TipoInscr;
@@ -200,15 +207,19 @@ std::string TmoxOExportBradescoPIX240::GravarArquivo(const TArqSal& dados) {
       arq.Gravar(l);
     }
     {
-      const bool chaveDoc = ChaveDeCpfOuCnpj(r.TipoChavePix);
+      // The initiation form: a key is written at 128-226; a payee paid by
+      // account data is reached by the ISPB of the bank.
+      const std::string forma = FormaIniciacaoPix(r);
+      const bool chave = FormaComChavePix(forma);
       auto l = arq.Linha(SegmentoB());
       l.Num("CodigoBanco", banco)
           .Num("Lote", lote)
           .Num("Sequencia", ++sequencia)
-          .Txt("TipoChavePix", r.TipoChavePix)
+          .Txt("TipoChavePix", forma)
           .Num("CpfFunc", r.CpfFunc)
-          .Txt("ChavePixQRCODE", r.TipoPix == 2 && chaveDoc ? r.ChavePixQRCODE : "")
-          .Txt("ChavePix", r.TipoPix == 1 && chaveDoc ? r.ChavePix : "");
+          .Txt("ChavePixQRCODE", r.TipoPix == 2 && chave ? r.ChavePixQRCODE : "")
+          .Txt("ChavePix", r.TipoPix == 1 && chave ? r.ChavePix : "")
+          .Txt("CodigoISPB", chave ? "" : IspbOitoDigitos(r.CodigoISPB));
       arq.Gravar(l);
     }
   }

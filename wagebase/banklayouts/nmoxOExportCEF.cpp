@@ -158,6 +158,8 @@ std::string TmoxOExportCEF::NomeArquivo() const {
 
 void TmoxOExportCEF::Executar() {
   TmoxOExportBase::Executar();
+  // No payee bank field: a payee of another bank cannot be paid by this file.
+  GetGerarSalario().SemBancoFavorecido = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

@@ -141,6 +141,8 @@ void TmoxOExportCEF240::Executar() {
 }
 
 std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   NumeroPagamento = 0;
   const int tipoInscricao = dados.TipoInscr == 3 ? 1 : dados.TipoInscr;
   const std::string numeroInscricao = dados.TipoInscr == 3 ? dados.CpfRespCno : dados.InscrFederal;

@@ -129,6 +129,8 @@ void TmoxOExportCecred240::Executar() {
 }
 
 std::string TmoxOExportCecred240::GravarArquivo(TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   // Service codes over TipoContr, then the payees by company and code; a
   // stable order, so that the same data always gives the same file.
   std::vector<int> ordem(static_cast<std::size_t>(dados.TotalRegE()));

@@ -147,6 +147,8 @@ void TmoxOExportCooperativa240::Executar() {
 
 std::string TmoxOExportCooperativa240::GravarArquivo(const TArqSal& dados,
                                                      const TnEnderecoCooperativa240& estab) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const TnDiferencasCooperativa240& dif = Diferencas();
   const int banco = dif.CodigoBancoFixo ? dif.CodigoBancoFixo : dados.CodigoBanco;
 

@@ -115,6 +115,8 @@ void TmoxOExportHSBC::Executar() {
 }
 
 std::string TmoxOExportHSBC::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   TnArquivoLeiaute arq(NomeLeiaute(), NomeArquivo(), kTamanho);
   arq.SetEmpresa(dados.CodigoEmpresa);
   {

@@ -87,6 +87,8 @@ void TmoxOExportInter240::Executar() {
 
 std::string TmoxOExportInter240::GravarArquivo(const TArqSal& dados,
                                                const std::function<TnEnderecoInter240()>& endereco) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int banco = dados.CodigoBanco;
   // Payee records of account type 0 have no form of posting: refused before
   // the file is created.

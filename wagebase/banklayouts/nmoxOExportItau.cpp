@@ -325,6 +325,8 @@ int TmoxOExportItau::GravarHolerite(TnArquivoLeiaute& arq, const TArqSal& dados,
 }
 
 std::string TmoxOExportItau::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   std::unique_ptr<TnMoxOEventosTotais> totais;
   TmoxOMascEvento mascara;
   mascara.SetCodigoEmpresa(CodigoEmpresa);

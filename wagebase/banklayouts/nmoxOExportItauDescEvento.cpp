@@ -355,6 +355,8 @@ int TmoxOExportItauDescEvento::GravarHolerite(TnArquivoLeiaute& arq, const TArqS
 }
 
 std::string TmoxOExportItauDescEvento::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   std::unique_ptr<TnMoxOEventosTotais> totais;
   if (GerarHolerit) {
     totais = std::make_unique<TnMoxOEventosTotais>(toeDescricao);

@@ -97,25 +97,11 @@ std::string TmoxOExportItauPix::FormaLancamentoFavorecido(const TRegE& r, int fo
 }
 
 std::string TmoxOExportItauPix::TipoChavePix(std::string_view tipo) {
-  const std::string t = Trim(tipo);
-  if (t.empty() || t.size() > 9) return "  ";
-  int n = 0;
-  for (char c : t) {
-    if (c < '0' || c > '9') return "  ";
-    n = n * 10 + (c - '0');
-  }
-  switch (n) {
-    case 1:
-      return "01";
-    case 2:
-      return "02";
-    case 3:
-      return "03";
-    case 5:
-      return "04";
-    default:
-      return "  ";
-  }
+  // The shared key forms; account data keeps the blanks this layout wrote.
+  std::string forma = FormaIniciacaoPix(tipo);
+  if (!FormaComChavePix(forma)) forma.clear();
+  forma.resize(2, ' ');
+  return forma;
 }
 
 std::string TmoxOExportItauPix::ChavePix(const TRegE& r) {
@@ -137,6 +123,8 @@ void TmoxOExportItauPix::Executar() {
 }
 
 std::string TmoxOExportItauPix::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int banco = dados.CodigoBanco;
   std::vector<std::string> formas;
   for (int i = 0; i < dados.TotalRegE(); ++i)

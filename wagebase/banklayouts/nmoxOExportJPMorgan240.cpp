@@ -122,6 +122,8 @@ void TmoxOExportJPMorgan240::Executar() {
 }
 
 std::string TmoxOExportJPMorgan240::GravarArquivo(const TArqSal& dados, const TnEnderecoJPMorgan240& estab) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int banco = dados.CodigoBanco;
   int tipoInscricao = 0;
   std::string numeroInscricao;

@@ -85,6 +85,8 @@ void TmoxOExportMercantil240_U::Executar() {
 }
 
 std::string TmoxOExportMercantil240_U::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
   arq.SetEmpresa(dados.CodigoEmpresa);
   {

@@ -86,6 +86,8 @@ void TmoxOExportReal240::Executar() {
 }
 
 std::string TmoxOExportReal240::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
   arq.SetEmpresa(dados.CodigoEmpresa);
   {

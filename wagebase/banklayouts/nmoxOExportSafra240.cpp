@@ -324,6 +324,8 @@ void TmoxOExportSafra240::Executar() {
 }
 
 std::string TmoxOExportSafra240::GravarArquivo(const TArqSal& dados, const TnEnderecoSafra240& estab) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   // Batch keys first: a payee the layout cannot place stops the run before
   // anything is written.
   std::vector<std::string> chaves;

@@ -20,9 +20,8 @@ const TnRegistroLeiaute& HeaderArquivo() {
   static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
       {{33, 52, K::Texto, "NumeroContrato"},
        {58, 58, K::Literal, "DigitoAgencia", "0"},
-       {59, 69, K::Numero, "CodigoConta"},
-       {70, 70, K::Texto, "DigitoConta"},
-       {71, 72, K::Literal, "Zeros", "00"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "DigitoAgenciaConta"},
        {158, 171, K::Literal, "SequenciaVersaoDensidade", "00000102001600"},
        {172, 179, K::Data, "DataPgto", "ddmmyyyy"},
        {180, 240, K::Brancos, "Brancos"}});
@@ -35,9 +34,8 @@ const TnRegistroLeiaute& HeaderLote() {
        {14, 16, K::Literal, "VersaoLote", "020"},
        {33, 52, K::Texto, "NumeroContrato"},
        {58, 58, K::Literal, "DigitoAgencia", "0"},
-       {59, 69, K::Numero, "CodigoConta"},
-       {70, 70, K::Texto, "DigitoConta"},
-       {71, 72, K::Literal, "Zeros", "00"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "DigitoAgenciaConta"},
        {103, 172, K::Brancos, "Brancos"},
        {173, 177, K::Zeros, "Zeros"},
        {178, 212, K::Brancos, "Brancos"},
@@ -52,9 +50,7 @@ const TnRegistroLeiaute& SegmentoA() {
        {16, 17, K::Codigo, "TipoConta"},
        {18, 20, K::Codigo, "CodigoCamara"},
        {29, 29, K::Literal, "DigitoAgencia", "0"},
-       {42, 43, K::Literal, "Zeros", "00"},
        {74, 93, K::Codigo, "NumeroDocumento"},
-       {102, 104, K::Brancos, "Brancos"},
        {135, 154, K::Zeros, "NossoNumero"},
        {163, 177, K::Valor, "ValorReal"},
        {178, 211, K::Zeros, "Zeros"},
@@ -119,6 +115,8 @@ void TmoxOExportSantander::Executar() {
 }
 
 std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
   arq.SetEmpresa(dados.CodigoEmpresa);
   const std::string digitoConta = DigitoOuZero(dados.DigitoConta);
@@ -190,6 +188,7 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
           .Num("BancoFavorecido", r.CodigoBanco)
           .Num("NumeroAgencia", r.NumeroAgencia)
           .Num("NumeroConta", r.NumeroConta)
+          .Txt("DigitoConta", r.DigitoConta)
           .Txt("Nome", r.Nome)
           .Txt("NumeroDocumento", TnmoxUtilsExportSal::ObterNumDocAtribuidoParaEmpresa(dados, i, false))
           .Data("DataPgto", r.DataPgto)

@@ -117,6 +117,8 @@ void TmoxOExportSantanderBanespa::Executar() {
 }
 
 std::string TmoxOExportSantanderBanespa::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
   arq.SetEmpresa(dados.CodigoEmpresa);
   const std::string digitoConta = Primeiro(dados.DigitoConta);

@@ -133,6 +133,8 @@ void TmoxOExportSicredi240::Executar() {
 }
 
 std::string TmoxOExportSicredi240::GravarArquivo(const TArqSal& dados, const TnEnderecoEstabSicredi& estab) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   // Address block of the batch headers, without accents.
   const std::string logradouro = LimparAcentuacao(Trim(estab.DescrTipoLograd + " " + estab.Endereco));
   const std::string numero = LimparAcentuacao(estab.Numero);

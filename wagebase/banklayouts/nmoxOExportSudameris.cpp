@@ -93,6 +93,8 @@ void TmoxOExportSudameris::Executar() {
 }
 
 std::string TmoxOExportSudameris::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
   arq.SetEmpresa(dados.CodigoEmpresa);
   {

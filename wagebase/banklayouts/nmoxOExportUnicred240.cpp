@@ -108,6 +108,8 @@ void TmoxOExportUnicred240::Executar() {
 }
 
 std::string TmoxOExportUnicred240::GravarArquivo(const TArqSal& dados) {
+  // A remittance without a payee is no remittance: no file (the screen says so).
+  if (dados.TotalRegE() == 0) return {};
   const int banco = dados.CodigoBanco;
   const std::string cep = Trim(LimparStrToInteger(dados.CepEnderEstab));
   const std::string camara = GetCodigoCamaraCentralizadora(dados.Razao);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -735,7 +736,10 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   }
 
   // The payee records.
-  bool tituloSemAgencia = false, tituloOutroBanco = false;
+  bool tituloSemAgencia = false, tituloOutroBanco = false, tituloForaDoArquivo = false;
+  ForaDoArquivo = 0;
+  ValorForaDoArquivo = 0;
+  std::int64_t centavosFora = 0;
   std::map<int, std::string> ispbs;  // of the payees' banks
   for (; fav && !fav->Eof(); fav->Next()) {
     const double valor = fav->Fields(cValorEvento)->AsFloat();
@@ -758,6 +762,27 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
                                    " - " + fav->Fields(cNome)->AsString() +
                                    " - Banco: " + fav->Fields(cCodigoBanco)->AsString() +
                                    " - Agência: " + fav->Fields(cNumeroAgencia)->AsString(),
+                               empresa);
+      }
+      continue;
+    }
+    if (SemBancoFavorecido && fav->Fields(cCodigoBanco)->AsInteger() != CodigoBanco) {
+      // The layout would credit the payee's numbers in the file's own bank.
+      ++ForaDoArquivo;
+      centavosFora += std::llround(valor * 100);  // summed in cents, as the files sum them
+      ValorForaDoArquivo = static_cast<double>(centavosFora) / 100;
+      if (GerenteAviso) {
+        if (!tituloForaDoArquivo)
+          GerenteAviso->AddTituloMensagem("Favorecidos não incluídos no arquivo: o leiaute do banco " +
+                                              std::to_string(CodigoBanco) +
+                                              " não paga contas de outro banco; pague-os de outra forma",
+                                          5);
+        tituloForaDoArquivo = true;
+        const int empresa = fav->Fields(cCodigoEmpresa)->AsInteger();
+        GerenteAviso->AddAviso("Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) +
+                                   " - " + fav->Fields(cNome)->AsString() +
+                                   " - Banco: " + fav->Fields(cCodigoBanco)->AsString() +
+                                   " - Valor: " + pl::FormatFloat("#,##0.00", valor),
                                empresa);
       }
       continue;

@@ -84,6 +84,12 @@ class TmoxOGerarSalario {
   // Warn of the payees of another bank whose account type is an account
   // credit (1, 2, 4); the PIX layouts, which credit any bank, turn it off.
   bool AvisarContaOutroBanco = true;
+  // The layouts without a payee bank field (they credit the numbers in the
+  // file's own bank) turn this on: a payee of another bank is left out of
+  // the file with a warning, counted in ForaDoArquivo and ValorForaDoArquivo.
+  bool SemBancoFavorecido = false;
+  std::int32_t ForaDoArquivo = 0;
+  double ValorForaDoArquivo = 0;
   std::string Ordenar;
   bool Relatorio = false;
   std::int32_t NSA = 0;

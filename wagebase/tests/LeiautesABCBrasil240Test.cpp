@@ -150,11 +150,12 @@ TEST_F(ABCBrasil240, InscricaoDeObraUsaOSocioNosCabecalhosMasNaoNoNome) {
 }
 
 TEST_F(ABCBrasil240, SemFavorecidoEnderecoVazioEFalha) {
+  // No payee: no remittance, so no file and no notice.
   auto d = Dados(246);
-  auto l = Arquivo(*d);
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+  EXPECT_EQ(Gerar(*d), "");
+  EXPECT_EQ(ArquivosNaPasta(), 0);
   EXPECT_TRUE(e_->GetGerenteAviso().IsEmpty());
+  std::vector<std::string> l;
 
   // An establishment without address row: an empty block of its width.
   Favorecido(*d, "F000001", 1, 10);

@@ -111,6 +111,40 @@ std::unique_ptr<TArqSal> DadosGolden() {
   return d;
 }
 
+// The golden payees and two of other banks paid by account type 3: a DOC
+// below the electronic-transfer threshold and a TED at it or above.
+std::unique_ptr<TArqSal> DadosGoldenDocTed() {
+  auto d = DadosGolden();
+  d->ValorTransfEletronica = 1000;
+  TRegE& doc = Favorecido(*d, "F000789", 3, 300.00, 237);
+  doc.Nome = "PEDRO ALVES";
+  doc.NumeroAgencia = 3456;
+  doc.DigitoAgencia = "7";
+  doc.NumeroConta = "77001";
+  doc.DigitoConta = "9";
+  doc.CpfFunc = 22233344455;
+  doc.Logradouro = "RUA";
+  doc.Endereco = "A";
+  doc.NumeroEnder = "10";
+  doc.Bairro = "VILA";
+  doc.NomeMunic = "OSASCO";
+  doc.CEP = "06000000";
+  doc.SiglaEstado = "SP";
+  TRegE& ted = Favorecido(*d, "F000790", 3, 1500.50, 341);
+  ted.Nome = "LUCIA LIMA";
+  ted.NumeroAgencia = 4567;
+  ted.DigitoAgencia = "";
+  ted.NumeroConta = "88002";
+  ted.DigitoConta = "8";
+  ted.CpfFunc = 33344455566;
+  ted.Logradouro = "AV";
+  ted.Endereco = "B";
+  ted.NumeroEnder = "200";
+  ted.Bairro = "CENTRO";
+  ted.NomeMunic = "PORTO ALEGRE";
+  return d;
+}
+
 using leiautes_teste::Campo;
 using leiautes_teste::Linhas;
 
@@ -240,6 +274,30 @@ TEST_F(LeiautesBB, Cnab240IgualAoGoldenByteAByteECampoACampo) {
   EXPECT_NE(texto.find(nome), std::string::npos) << texto;
 }
 
+TEST_F(LeiautesBB, Cnab240DocETedNasPosicoesDaFebraban) {
+  // Batches 3 (DOC) and 4 (TED) after the golden ones; the purposes where
+  // FEBRABAN fields 25.3A and 26.3A put them: DOC 218-219, TED 220-224.
+  auto d = DadosGoldenDocTed();
+  const std::string bytes = pl::LerArquivo(BB(*d));
+  EXPECT_EQ(bytes, Golden("BB240_DocTed.golden"));
+  const std::vector<std::string> l = Linhas(bytes);
+  ASSERT_EQ(l.size(), 20u);
+  struct Caso {
+    std::size_t linha;
+    int de, ate;
+    const char* texto;
+  } casos[] = {
+      {11, 4, 13, "00031C3003"},       {12, 18, 23, "700237"},         {12, 24, 43, "0345670000000770019 "},
+      {12, 120, 134, "000000000030000"}, {12, 178, 217, "                                        "},
+      {12, 218, 219, "06"},             {12, 220, 224, "     "},        {12, 225, 230, "     0"},
+      {14, 18, 41, "000004000000000000030000"}, {15, 4, 13, "00041C3041"}, {16, 18, 23, "018341"},
+      {16, 24, 43, "04567 0000000880028 "}, {16, 120, 134, "000000000150050"}, {16, 218, 219, "  "},
+      {16, 220, 224, "00004"},          {16, 225, 230, "     0"},       {18, 18, 41, "000004000000000000150050"},
+      {19, 18, 29, "000004000020"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(Campo(l[c.linha], c.de, c.ate), c.texto) << c.linha << " " << c.de;
+}
+
 TEST_F(LeiautesBB, Cnab240Variante084ZerosESemCsp) {
   auto d = DadosGolden();
   const std::string bytes = pl::LerArquivo(BB(*d, "084"));
@@ -265,18 +323,20 @@ TEST_F(LeiautesBB, Cnab240IdentificacaoDoServico) {
   } casos[] = {{12, "", "12"}, {12, "084", "12"}, {0, "", "  "}, {0, "084", "00"}, {5, "", "05"}};
   for (const Caso& c : casos) {
     auto d = Dados();
+    Favorecido(*d, "F000001", 1, 10);  // a file is written only with a payee
     d->IdentifServico = c.identif;
     EXPECT_EQ(Campo(Linhas(pl::LerArquivo(BB(*d, c.razao)))[0], 229, 230), c.esperado)
         << c.identif << " " << c.razao;
   }
 }
 
-TEST_F(LeiautesBB, Cnab240SemFavorecidoSoHeaderETrailerSemMensagem) {
+TEST_F(LeiautesBB, Cnab240SemFavorecidoNaoGravaArquivoNemMensagem) {
+  // A remittance without a payee would reach the bank as a header and a
+  // trailer only; no file is written (the screen says there is none).
   auto d = Dados();
   pl::TnAviso* aviso = nullptr;
-  const std::vector<std::string> l = Linhas(pl::LerArquivo(BB(*d, "", &aviso)));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 1, 35), "00199999         000000000002000000");
+  EXPECT_EQ(BB(*d, "", &aviso), "");
+  EXPECT_EQ(ArquivosNaPasta(), 0);
   EXPECT_TRUE(aviso->IsEmpty());
 }
 
@@ -316,11 +376,11 @@ TEST_F(LeiautesBB, Cnab240ContaTipo3DocOuTedPeloLimiar) {
     double valor, limiar;
     const char* oper;
     const char* camara;
-    const char* finalidades;  // 217-223
+    const char* finalidades;  // 217-225: DOC purpose 218-219 (P005), TED purpose 220-224 (P011)
   } casos[] = {
-      {1000, 1000, "41", "018", "  00004"},
-      {999.99, 1000, "03", "700", "06     "},
-      {5000, 0, "03", "700", "06     "},
+      {1000, 1000, "41", "018", "   00004 "},
+      {999.99, 1000, "03", "700", " 06      "},
+      {5000, 0, "03", "700", " 06      "},
   };
   for (const Caso& c : casos) {
     auto d = Dados();
@@ -329,7 +389,7 @@ TEST_F(LeiautesBB, Cnab240ContaTipo3DocOuTedPeloLimiar) {
     const std::vector<std::string> l = Linhas(pl::LerArquivo(BB(*d)));
     EXPECT_EQ(Campo(l[1], 12, 13), c.oper) << c.valor;
     EXPECT_EQ(Campo(l[2], 18, 20), c.camara) << c.valor;
-    EXPECT_EQ(Campo(l[2], 217, 223), c.finalidades) << c.valor;
+    EXPECT_EQ(Campo(l[2], 217, 225), c.finalidades) << c.valor;
   }
 }
 

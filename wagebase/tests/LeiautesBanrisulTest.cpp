@@ -245,10 +245,10 @@ TEST_F(LeiautesBanrisul, SemFavorecido) {
   for (bool automatico : {false, true}) {
     pl::SetEhCalcAutoFolha(automatico);
     auto d = Dados();
-    // 240: header and trailer with no batch, and no notice.
-    const std::vector<std::string> l240 = Linhas(pl::LerArquivo(B240(*d)));
-    ASSERT_EQ(l240.size(), 2u);
-    EXPECT_EQ(Campo(l240[1], 18, 29), "000000000002");
+    // 240: no remittance, so no file and no notice.
+    const int antes = ArquivosNaPasta();
+    EXPECT_EQ(B240(*d), "");
+    EXPECT_EQ(ArquivosNaPasta(), antes);
     EXPECT_TRUE(b240_->GetGerenteAviso().IsEmpty());
     // 128: header, trailer with total 0 and the mark; the notices always.
     const std::string bytes = pl::LerArquivo(B128(*d));

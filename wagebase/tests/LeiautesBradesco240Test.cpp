@@ -219,11 +219,12 @@ TEST_F(Bradesco240, HoraDoArquivoECodigoDeInstrucao) {
 }
 
 TEST_F(Bradesco240, SemFavorecidoEArredondamento) {
+  // No payee: no remittance, so no file and no notice.
   auto d = Dados(237);
-  auto l = Arquivo(*d);
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 18, 35), "000000000002000000");
+  EXPECT_EQ(Gerar(*d), "");
+  EXPECT_EQ(ArquivosNaPasta(), 0);
   EXPECT_TRUE(e_->GetGerenteAviso().IsEmpty());
+  std::vector<std::string> l;
 
   Favorecido(*d, "F000001", 1, 0.125);
   Favorecido(*d, "F000002", 1, 0.125);

@@ -127,31 +127,46 @@ TEST_F(BradescoPix240, CreditoSomadoNoPrimeiroRegistroDaChave) {
 }
 
 TEST_F(BradescoPix240, ChavesDoSegmentoB) {
+  // The stored key type in the initiation form of segment B 15-17 (01
+  // phone, 02 e-mail, 03 CPF/CNPJ, 04 random key, 05 account data): a key
+  // is written at 128-226; a payee paid by account data has none there and
+  // the destination ISPB at 233-240 (its bank's, 60701190).
   struct Caso {
     int tipoPix;
     const char* tipoChave;
+    const char* chave;  // stored key
+    const char* forma;  // 015-017
     const char* qr;     // 033-062
-    const char* chave;  // 128-140
+    const char* chave128;  // 128-140
+    const char* ispb;      // 233-240
   } casos[] = {
-      {1, "01", "", "12345678909  "},
-      {1, "02", "", "12345678909  "},
-      {1, "03", "", "             "},
-      {2, "01", "QRCODE-TEXTO", "             "},
-      {2, "04", "", "             "},
-      {0, "01", "", "             "},
+      {1, "01", "12345678909", "01 ", "", "12345678909  ", "        "},
+      {1, "02", "a@b.com.br", "02 ", "", "a@b.com.br   ", "        "},
+      {1, "3", "12345678909", "03 ", "", "12345678909  ", "        "},  // stored "3", not "3  "
+      {1, "03", "12345678909", "03 ", "", "12345678909  ", "        "},
+      {1, "5", "123e4567-e89b", "04 ", "", "123e4567-e89b", "        "},
+      {1, "4", "12345678909", "05 ", "", "             ", "60701190"},
+      {1, "01", "", "05 ", "", "             ", "60701190"},  // no key: account data
+      {1, "9", "12345678909", "05 ", "", "             ", "60701190"},
+      {2, "01", "12345678909", "01 ", "QRCODE-TEXTO", "             ", "        "},
+      {2, "04", "12345678909", "05 ", "", "             ", "60701190"},
+      {0, "01", "12345678909", "05 ", "", "             ", "60701190"},
   };
   for (const Caso& c : casos) {
     auto d = Dados(237);
     TRegE& r = Favorecido(*d, "F000001", 1, 10);
     r.TipoPix = c.tipoPix;
     r.TipoChavePix = c.tipoChave;
-    r.ChavePix = "12345678909";
+    r.ChavePix = c.chave;
     r.ChavePixQRCODE = "QRCODE-TEXTO";
     const auto l = Arquivo(*d);
-    SCOPED_TRACE(std::to_string(c.tipoPix) + " " + c.tipoChave);
-    EXPECT_EQ(Campo(l[3], 15, 17), std::string(c.tipoChave) + " ");
+    SCOPED_TRACE(std::to_string(c.tipoPix) + " " + c.tipoChave + " " + c.chave);
+    EXPECT_EQ(Campo(l[3], 15, 17), c.forma);
     EXPECT_EQ(pl::Trim(Campo(l[3], 33, 62)), c.qr);
-    EXPECT_EQ(Campo(l[3], 128, 140), c.chave);
+    EXPECT_EQ(Campo(l[3], 128, 140), c.chave128);
+    EXPECT_EQ(Campo(l[3], 141, 226), std::string(86, ' '));
+    EXPECT_EQ(Campo(l[3], 227, 232), "      ");
+    EXPECT_EQ(Campo(l[3], 233, 240), c.ispb);
   }
 }
 
@@ -170,11 +185,12 @@ TEST_F(BradescoPix240, InscricaoDoSocioNoModo089) {
 }
 
 TEST_F(BradescoPix240, SemFavorecidoArredondamentoEFalha) {
+  // No payee: no remittance, so no file and no notice.
   auto d = Dados(237);
-  auto l = Arquivo(*d);
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+  EXPECT_EQ(Gerar(*d), "");
+  EXPECT_EQ(ArquivosNaPasta(), 0);
   EXPECT_TRUE(e_->GetGerenteAviso().IsEmpty());
+  std::vector<std::string> l;
 
   Favorecido(*d, "F000001", 1, 0.125);
   Favorecido(*d, "F000002", 1, 0.125);

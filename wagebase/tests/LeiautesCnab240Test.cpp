@@ -219,7 +219,8 @@ TEST_F(Leiautes240, ArquivoIgualAoGoldenByteAByteECampoACampo) {
   }
 }
 
-TEST_F(Leiautes240, SemFavorecidoSoHeaderETrailerSemMensagem) {
+TEST_F(Leiautes240, SemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no header-and-trailer file for the bank.
   for (const Golden& g : kGoldens) {
     SCOPED_TRACE(g.nome);
     auto d = Dados(g.banco, g.contrato);
@@ -227,11 +228,8 @@ TEST_F(Leiautes240, SemFavorecidoSoHeaderETrailerSemMensagem) {
     const std::string nome = g.banco == 748   ? Sicredi(*d, &aviso)
                              : g.banco == 756 ? Sicoob(*d, &aviso)
                                               : Cef(*d, &aviso);
-    const std::vector<std::string> linhas = Linhas(pl::LerArquivo(nome));
-    ASSERT_EQ(linhas.size(), 2u);
-    EXPECT_EQ(linhas[0][7], '0');
-    EXPECT_EQ(Campo(linhas[1], 18, 23), "000000");
-    EXPECT_EQ(Campo(linhas[1], 24, 29), "000002");
+    EXPECT_EQ(nome, "");
+    EXPECT_EQ(ArquivosNaPasta(), 0);
     EXPECT_TRUE(aviso->IsEmpty());
   }
 }
@@ -354,6 +352,7 @@ TEST_F(Leiautes240, SicrediNomeDoArquivo) {
 
 TEST_F(Leiautes240, SicrediSequenciaUmNaConfiguracaoDeDataFixa) {
   auto d = Dados(748, "12");
+  Favorecido(*d, "F000001", 1, 10);  // a file is written only with a payee
   pl::nConfig().SetValor("EhDataFixa", "1");
   const std::vector<std::string> l = Linhas(pl::LerArquivo(Sicredi(*d)));
   pl::nConfig().LimparValores();
@@ -388,7 +387,8 @@ TEST_F(Leiautes240, SicoobCadaFavorecidoNoLoteDoSeuCodigo) {
   EXPECT_EQ(Campo(l[7], 4, 7) + Campo(l[7], 12, 13), "000241");
   EXPECT_EQ(Campo(l[8], 74, 80), "F000002");
   EXPECT_EQ(Campo(l[8], 18, 20), "018");
-  EXPECT_EQ(Campo(l[8], 217, 223), "  00004");  // TED purpose
+  // TED purpose at 220-224 (P011), DOC purpose 218-219 blank, 217 and 225 blank.
+  EXPECT_EQ(Campo(l[8], 217, 225), "   00004 ");
   EXPECT_EQ(Campo(l[10], 18, 41), "000004000000000000020000");
   EXPECT_EQ(Campo(l[11], 18, 29), "000002000012");
 }
@@ -411,7 +411,8 @@ TEST_F(Leiautes240, SicoobDocComLimiarZeroFicaDoc) {
   const std::vector<std::string> l = Linhas(pl::LerArquivo(Sicoob(*d)));
   EXPECT_EQ(Campo(l[1], 12, 13), "03");
   EXPECT_EQ(Campo(l[2], 18, 20), "700");
-  EXPECT_EQ(Campo(l[2], 217, 223), "06     ");
+  // DOC purpose at 218-219 (P005), TED purpose 220-224 blank.
+  EXPECT_EQ(Campo(l[2], 217, 225), " 06      ");
 }
 
 TEST_F(Leiautes240, SicoobMensagemDoLote) {

@@ -212,18 +212,17 @@ TEST_F(Cooperativa240, SemFavorecidoEAvisos) {
     SCOPED_TRACE(c.nome);
     auto e = c.criar();
     auto d = Dados(c.banco);
-    const auto l = Arquivo(*e, *d);
-    ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(Campo(l[1], 4, 35), "99999         000000000002000000");
-    // Only Servicoop reports every run.
-    EXPECT_EQ(e->GetGerenteAviso().IsEmpty(), std::string(c.nome) != "Servicoop");
+    // No payee: no remittance, so no file and no notice (Servicoop too).
+    EXPECT_EQ(Gerar(*e, *d), "");
+    EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+    EXPECT_TRUE(e->GetGerenteAviso().IsEmpty()) << e->GetGerenteAviso().ParaTexto();
   }
   pl::SetEhCalcAutoFolha(true);
   auto d = Dados(190);
   TmoxOExportServicoop240 s;
+  Favorecidos(*d, {1});
   Arquivo(s, *d);
   EXPECT_NE(s.GetGerenteAviso().ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
-  Favorecidos(*d, {1});
   TmoxOExportCresol240 c;
   Arquivo(c, *d);
   EXPECT_EQ(c.GetGerenteAviso().ParaTexto().find("sucesso"), std::string::npos);

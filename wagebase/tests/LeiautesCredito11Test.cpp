@@ -215,13 +215,12 @@ TEST_F(Credito11, UnicredCamaraCepEInscricao) {
   }
 }
 
-TEST_F(Credito11, UnicredSemFavorecido) {
+TEST_F(Credito11, UnicredSemFavorecidoNaoGravaArquivo) {
+  // No payee: no remittance, so no file (not even an empty batch) and no notice.
   auto d = Dados(136);
   TmoxOExportUnicred240 e;
-  const auto l = Arquivo(e, *d);
-  ASSERT_EQ(l.size(), 3u);  // header, batch trailer, file trailer
-  EXPECT_EQ(Campo(l[1], 1, 41), "13600005         000002000000000000000000");
-  EXPECT_EQ(Campo(l[2], 1, 35), "13699999         000000000002000000");
+  EXPECT_EQ(Gerar(e, *d), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(e.GetGerenteAviso().IsEmpty());
 }
 
@@ -286,6 +285,12 @@ TEST_F(Credito11, BRBNomeDoArquivoSemFavorecidoETipoDeContaZero) {
   d->CodigoConta = "98765";
   d->DigitoConta = "4";
   TmoxOExportBcoBrasilia240 e;
+  // Without payees: no remittance, so no file and no notice.
+  EXPECT_EQ(Gerar(e, *d), "");
+  EXPECT_EQ(ArquivosNaPasta(), 0);
+  EXPECT_TRUE(e.GetGerenteAviso().IsEmpty());
+
+  Favorecidos(*d, {1});
   const std::string nome = Gerar(e, *d);
   EXPECT_EQ(nome, pasta_ +
                       "/BRBGPW001001"
@@ -293,11 +298,9 @@ TEST_F(Credito11, BRBNomeDoArquivoSemFavorecidoETipoDeContaZero) {
                       "_0000987654_"
                       "20260305.txt");
   const auto l = Linhas(pl::LerArquivo(nome));
-  ASSERT_EQ(l.size(), 3u);
+  ASSERT_EQ(l.size(), 6u);
   EXPECT_EQ(Campo(l[0], 152, 157), "102030");
-  EXPECT_EQ(Campo(l[1], 1, 41), "07000005         000002000000000000000000");
-  EXPECT_EQ(Campo(l[2], 1, 35), "07099999         000000000002000000");
-  // Also without payees the run reports.
+  EXPECT_EQ(Campo(l[5], 1, 35), "07099999         000001000006000000");
   EXPECT_NE(e.GetGerenteAviso().ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
   fs::remove(nome);
 
@@ -305,7 +308,7 @@ TEST_F(Credito11, BRBNomeDoArquivoSemFavorecidoETipoDeContaZero) {
   d->CodigoConta = "12345678901";
   EXPECT_NE(MensagemDe([&] { Gerar(e, *d); }).find("não cabe no nome do arquivo"), std::string::npos);
   pl::SetModoTeste(true);
-  Favorecidos(*d, {1, 0});
+  Favorecidos(*d, {0});
   d->CodigoConta = "98765";
   const std::string msg = MensagemDe([&] { Gerar(e, *d); });
   EXPECT_NE(msg.find("BRB 240: o favorecido F000002 (FAVORECIDO F000002) não tem tipo de conta"),
@@ -363,13 +366,13 @@ TEST_F(Credito11, InterLotesFormaECep) {
             "0005:30/04 00001A 00002B 000004 | 0006:30/00 00001A 00002B 000004 | ");
   EXPECT_EQ(Campo(l[1], 213, 220), "01310100");
 
-  // Without payees: no notice.
+  // Without payees: no remittance, so no file and no notice.
   auto v = Dados(77);
   TmoxOExportInter240 s;
-  l = Arquivo(s, *v);
-  ASSERT_EQ(l.size(), 3u);
-  EXPECT_EQ(Campo(l[1], 1, 41), "07700005         000002000000000000000000");
-  EXPECT_EQ(Campo(l[2], 1, 35), "07799999         000000000002000000");
+  std::filesystem::remove_all(pasta_);
+  std::filesystem::create_directory(pasta_);
+  EXPECT_EQ(Gerar(s, *v), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(s.GetGerenteAviso().IsEmpty());
 }
 

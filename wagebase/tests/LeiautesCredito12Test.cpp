@@ -201,16 +201,14 @@ TEST_F(AmericaMerrillLynch240, NumeroDoDocumentoETipoDeServico) {
   EXPECT_EQ(ArquivosNaPasta(), 0);
 }
 
-TEST_F(AmericaMerrillLynch240, SemFavorecido) {
+TEST_F(AmericaMerrillLynch240, SemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no file and no notice.
   auto d = Dados(755);
   TmoxOExportAmericaMerrillLynch240 e;
   pl::SetEhCalcAutoFolha(true);
-  const auto l = Arquivo(e, *d);
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 4, 35), "99999         000000000002000000");
-  // Title and confirmation in every run.
-  EXPECT_NE(e.GetGerenteAviso().ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
-  EXPECT_NE(e.GetGerenteAviso().ParaTexto().find("BOAML0012000100007.TXT"), std::string::npos);
+  EXPECT_EQ(Gerar(e, *d), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+  EXPECT_TRUE(e.GetGerenteAviso().IsEmpty()) << e.GetGerenteAviso().ParaTexto();
 }
 
 // ---- BNP Paribas 240 ----
@@ -285,20 +283,13 @@ TEST_F(BNPParibas240, CamposDeTedEDocPorTipoDeConta) {
   }
 }
 
-TEST_F(BNPParibas240, SemFavorecido) {
+TEST_F(BNPParibas240, SemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no file (not even an empty batch) and no notice.
   auto d = Dados(752);
   TmoxOExportBNPParibas240 e;
-  const auto l = Arquivo(e, *d);
-  ASSERT_EQ(l.size(), 3u);
-  EXPECT_EQ(Campo(l[1], 1, 41),
-            "752"
-            "0000"
-            "5"
-            "         "
-            "000002"
-            "000000000000000000");
-  EXPECT_EQ(Campo(l[2], 18, 29), "000000000003");
-  EXPECT_NE(e.GetGerenteAviso().ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
+  EXPECT_EQ(Gerar(e, *d), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+  EXPECT_TRUE(e.GetGerenteAviso().IsEmpty()) << e.GetGerenteAviso().ParaTexto();
 }
 
 // A payee without account type, or whose credit is neither TED nor DOC,
@@ -385,17 +376,11 @@ TEST_F(JPMorgan240, InscricaoDataFixaERazao) {
 }
 
 TEST_F(JPMorgan240, SemFavorecidoERecusas) {
+  // No payee: no remittance, so no file (not even an empty batch) and no notice.
   auto d = Dados(376);
   TmoxOExportJPMorgan240 e;
-  const auto l = Arquivo(e, *d);
-  ASSERT_EQ(l.size(), 3u);
-  EXPECT_EQ(Campo(l[1], 4, 41),
-            "0000"
-            "5"
-            "         "
-            "000002"
-            "000000000000000000");
-  EXPECT_EQ(Campo(l[2], 18, 29), "000000000002");
+  EXPECT_EQ(Gerar(e, *d), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(e.GetGerenteAviso().IsEmpty());
 
   // Account type 0 is refused by name; an inscription too long for the file name too.

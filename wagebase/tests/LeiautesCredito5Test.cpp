@@ -614,12 +614,12 @@ TEST_F(LeiautesCredito5, Real240UmLotePorSequenciaDeTipoDeConta) {
   }
 }
 
-TEST_F(LeiautesCredito5, Real240SemFavorecidoSemLoteESemMensagem) {
+TEST_F(LeiautesCredito5, Real240SemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no file and no notice.
   auto d = Dados(356, "1");
   pl::TnAviso* aviso = nullptr;
-  const std::vector<std::string> l = Linhas(pl::LerArquivo(Real240(*d, &aviso)));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 1, 35), "35699999" + std::string(9, ' ') + "000000000002000000");
+  EXPECT_EQ(Real240(*d, &aviso), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(aviso->IsEmpty());
 }
 

@@ -240,18 +240,15 @@ TEST_F(LeiautesCredito6, MercantilLotesTodosSalarioSemSegmentoB) {
   EXPECT_EQ(l.size(), 13u);
 }
 
-TEST_F(LeiautesCredito6, MercantilSemFavorecidoAvisaMesmoAssim) {
+TEST_F(LeiautesCredito6, MercantilSemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no file and no notice, in either run.
   for (bool automatico : {false, true}) {
     pl::SetEhCalcAutoFolha(automatico);
     auto d = Dados(389, "1");
     pl::TnAviso* aviso = nullptr;
-    const std::string nome = Mercantil(*d, &aviso);
-    const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
-    ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
-    const std::string texto = aviso->ParaTexto();
-    EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
-    EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+    EXPECT_EQ(Mercantil(*d, &aviso), "");
+    EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+    EXPECT_TRUE(aviso->IsEmpty()) << aviso->ParaTexto();
   }
 }
 
@@ -316,17 +313,14 @@ TEST_F(LeiautesCredito6, SudamerisOperacaoPeloTipoDeConta) {
   EXPECT_EQ(codigos, "0001000304000200");
 }
 
-TEST_F(LeiautesCredito6, SudamerisSemFavorecidoAvisaMesmoAssim) {
+TEST_F(LeiautesCredito6, SudamerisSemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no file and no notice.
   pl::SetEhCalcAutoFolha(true);
   auto d = Dados(347, "1");
   pl::TnAviso* aviso = nullptr;
-  const std::string nome = Sudameris(*d, &aviso);
-  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
-  const std::string texto = aviso->ParaTexto();
-  EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
-  EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+  EXPECT_EQ(Sudameris(*d, &aviso), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+  EXPECT_TRUE(aviso->IsEmpty()) << aviso->ParaTexto();
 }
 
 TEST_F(LeiautesCredito6, SudamerisValorQueNaoCabeERecusadoSemDeixarArquivo) {
@@ -402,17 +396,14 @@ TEST_F(LeiautesCredito6, HSBCAgenciaEContaDaEmpresaPelaOperacao) {
   }
 }
 
-TEST_F(LeiautesCredito6, HSBCSemFavorecidoAvisaMesmoAssim) {
+TEST_F(LeiautesCredito6, HSBCSemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no file and no notice.
   pl::SetEhCalcAutoFolha(true);
   auto d = Dados(399, "1");
   pl::TnAviso* aviso = nullptr;
-  const std::string nome = HSBC(*d, &aviso);
-  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
-  const std::string texto = aviso->ParaTexto();
-  EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
-  EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+  EXPECT_EQ(HSBC(*d, &aviso), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+  EXPECT_TRUE(aviso->IsEmpty()) << aviso->ParaTexto();
 }
 
 TEST_F(LeiautesCredito6, HSBCValorQueNaoCabeERecusadoSemDeixarArquivo) {
@@ -482,12 +473,11 @@ TEST_F(LeiautesCredito6, Besc240ValorComCincoDecimaisELoteDeTres) {
   EXPECT_EQ(formas, "0001000300");
 }
 
-TEST_F(LeiautesCredito6, Besc240SemFavorecidoSemMensagem) {
+TEST_F(LeiautesCredito6, Besc240SemFavorecidoNaoGravaArquivoNemMensagem) {
   auto d = Dados(27, "1234");
   pl::TnAviso* aviso = nullptr;
-  const std::vector<std::string> l = Linhas(pl::LerArquivo(Besc(*d, &aviso)));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 1, 35), "02799999         000000000002000000");
+  EXPECT_EQ(Besc(*d, &aviso), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(aviso->IsEmpty());
 }
 

@@ -231,13 +231,12 @@ TEST_F(LeiautesCredito, SantanderCreditoComFormaECamaraDaConta) {
   }
 }
 
-TEST_F(LeiautesCredito, SemFavorecidoSoHeaderETrailerSemMensagem) {
+TEST_F(LeiautesCredito, SemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no header-and-trailer file and no notice.
   auto d = Dados(8, "1");
   pl::TnAviso* aviso = nullptr;
-  const std::vector<std::string> l = Linhas(pl::LerArquivo(Santander(*d, &aviso)));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 4, 8), "99999");
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+  EXPECT_EQ(Santander(*d, &aviso), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(aviso->IsEmpty());
 }
 
@@ -293,6 +292,24 @@ TEST_F(LeiautesCredito, UmLotePorSequenciaDeTipoDeConta) {
   }
 }
 
+TEST_F(LeiautesCredito, SantanderOutroBancoPorTedComOsDigitosDoFavorecido) {
+  // A payee of another bank (account type 3): its batch of form 03, the
+  // clearing house 018, the payee's bank, agency, account and its digit
+  // where FEBRABAN puts them (A 21-43), and the currency BRL (A 102-104).
+  auto d = Dados(353, "1");
+  TRegE& r = Favorecido(*d, "F000001", 3, 1500.50, 341);
+  r.NumeroAgencia = 4567;
+  r.NumeroConta = "88002";
+  r.DigitoConta = "8";
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Santander(*d)));
+  ASSERT_EQ(l.size(), 6u);
+  EXPECT_EQ(Campo(l[1], 12, 13), "03");
+  // 018 | 341 | 04567 | agency digit 0 | 000000088002 | "8 "
+  EXPECT_EQ(Campo(l[2], 18, 43), "0183410456700000000880028 ");
+  EXPECT_EQ(Campo(l[2], 102, 104), "BRL");
+  EXPECT_EQ(Campo(l[2], 120, 134), "000000000150050");
+}
+
 TEST_F(LeiautesCredito, BancoDigitoSequenciaETipoDeConta) {
   struct Caso {
     int banco;
@@ -312,8 +329,9 @@ TEST_F(LeiautesCredito, BancoDigitoSequenciaETipoDeConta) {
     const std::vector<std::string> l = Linhas(pl::LerArquivo(Santander(*d)));
     ASSERT_EQ(l.size(), 10u);
     EXPECT_EQ(pl::Trim(Campo(l[0], 103, 132)), c.nomeBanco);
-    EXPECT_EQ(Campo(l[0], 70, 70), c.digitoEscrito);
-    EXPECT_EQ(Campo(l[1], 70, 70), c.digitoEscrito);
+    // Account 59-70, its digit 71, 72 blank (FEBRABAN G010-G012).
+    EXPECT_EQ(Campo(l[0], 59, 72), std::string("000000098765") + c.digitoEscrito + " ");
+    EXPECT_EQ(Campo(l[1], 59, 72), std::string("000000098765") + c.digitoEscrito + " ");
     EXPECT_EQ(Campo(l[0], 158, 163), "000001");
     EXPECT_EQ(Campo(l[2], 16, 17), "00");  // account type 2
     EXPECT_EQ(Campo(l[6], 16, 17), "04");
@@ -377,12 +395,12 @@ TEST_F(LeiautesCredito, BanespaArquivoIgualAoGoldenByteAByteECampoACampo) {
   EXPECT_EQ(Campo(l[10], 18, 41), "000004000000000000050000");
 }
 
-TEST_F(LeiautesCredito, BanespaSemFavorecidoSoHeaderETrailerSemMensagem) {
+TEST_F(LeiautesCredito, BanespaSemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no header-and-trailer file and no notice.
   auto d = Dados(33, "1");
   pl::TnAviso* aviso = nullptr;
-  const std::vector<std::string> l = Linhas(pl::LerArquivo(Banespa(*d, &aviso)));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+  EXPECT_EQ(Banespa(*d, &aviso), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(aviso->IsEmpty());
 }
 
@@ -510,12 +528,12 @@ TEST_F(LeiautesCredito, CecredArquivoIgualAoGoldenByteAByteECampoACampo) {
   EXPECT_EQ(d->GetRegE(2).TipoContr, 53);
 }
 
-TEST_F(LeiautesCredito, CecredSemFavorecidoSoHeaderETrailerSemMensagem) {
+TEST_F(LeiautesCredito, CecredSemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no header-and-trailer file and no notice.
   auto d = Dados(85, "1");
   pl::TnAviso* aviso = nullptr;
-  const std::vector<std::string> l = Linhas(pl::LerArquivo(Cecred(*d, &aviso)));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+  EXPECT_EQ(Cecred(*d, &aviso), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(aviso->IsEmpty());
 }
 

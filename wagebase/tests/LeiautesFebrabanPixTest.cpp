@@ -96,19 +96,14 @@ TEST_F(FebrabanPix, ArredondamentoMeioParaOParNoProdutoDouble) {
 }
 
 TEST_F(FebrabanPix, SemFavorecidoEUmFavorecido) {
+  // No payee: no remittance, so no file and no notice.
   auto d = Dados(341);
-  pl::TnAviso& aviso = [&]() -> pl::TnAviso& {
-    Gerar(*d);
-    return e_->GetGerenteAviso();
-  }();
-  auto l = Linhas(pl::LerArquivo(pasta_ + "/FEBRABANPIX0503.txt"));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
-  EXPECT_TRUE(aviso.IsEmpty());
+  EXPECT_EQ(Gerar(*d), "");
+  EXPECT_EQ(ArquivosNaPasta(), 0);
+  EXPECT_TRUE(e_->GetGerenteAviso().IsEmpty());
 
-  fs::remove(pasta_ + "/FEBRABANPIX0503.txt");
   Favorecido(*d, "F000001", 1, 10);
-  l = Arquivo(*d);
+  auto l = Arquivo(*d);
   ASSERT_EQ(l.size(), 6u);
   EXPECT_EQ(Campo(l[4], 18, 41), "000004000000000000001000");
   EXPECT_EQ(Campo(l[5], 18, 29), "000001000006");
@@ -128,11 +123,14 @@ TEST_F(FebrabanPix, NoCalculoAutomaticoSoAConfirmacao) {
 }
 
 TEST_F(FebrabanPix, CadaFavorecidoNoLoteDaSuaFormaEServico) {
-  // Account types 1, 3, 1: the third payee joins the first batch (salaries,
-  // "3045"), not the open one (suppliers' service of the TED accounts,
-  // "2045"). Every record of a batch is numbered, 1, 2, 3...
+  // An employee, a third party, an employee: the third payee joins the
+  // first batch (salaries, "3045"), not the open one (the suppliers'
+  // service of the third party, "2045"). Every record of a batch is
+  // numbered, 1, 2, 3...
   auto d = Dados(341);
-  Favorecidos(*d, {1, 3, 1});
+  Favorecido(*d, "F000001", 1, 10);
+  Favorecido(*d, "T000002", 1, 10);
+  Favorecido(*d, "F000003", 1, 10);
   auto l = Arquivo(*d);
   ASSERT_EQ(l.size(), 12u);
   EXPECT_EQ(Campo(l[1], 4, 13), "00011C3045");
@@ -142,22 +140,20 @@ TEST_F(FebrabanPix, CadaFavorecidoNoLoteDaSuaFormaEServico) {
   EXPECT_EQ(Campo(l[5], 9, 14), "00004B");
   EXPECT_EQ(Campo(l[6], 18, 41), "000006000000000000002000");
   EXPECT_EQ(Campo(l[7], 4, 13), "00021C2045");
-  EXPECT_EQ(Campo(l[8], 9, 14) + Campo(l[8], 55, 61), "00001AF000002");
+  EXPECT_EQ(Campo(l[8], 9, 14) + Campo(l[8], 55, 61), "00001AT000002");
   EXPECT_EQ(Campo(l[9], 9, 14), "00002B");
   EXPECT_EQ(Campo(l[10], 18, 41), "000004000000000000001000");
   EXPECT_EQ(Campo(l[11], 18, 29), "000002000012");
 
-  // Ordered by CPF (account types 3, 1, 3, 1): the same batches as when
-  // ordered by account type, each payee in the batch of its service.
-  auto porCpf = Dados(341);
-  Favorecidos(*porCpf, {3, 1, 3, 1});
-  l = Arquivo(*porCpf);
-  ASSERT_EQ(l.size(), 14u);
-  EXPECT_EQ(Campo(l[1], 10, 13), "2045");
-  EXPECT_EQ(Campo(l[2], 55, 61) + Campo(l[4], 55, 61), "F000001F000003");
-  EXPECT_EQ(Campo(l[7], 10, 13), "3045");
-  EXPECT_EQ(Campo(l[8], 55, 61) + Campo(l[10], 55, 61), "F000002F000004");
-  EXPECT_EQ(Campo(l[13], 18, 29), "000002000014");
+  // A salary is a salary whatever the account type (G025: 30): employees
+  // with account types 1, 3, 2 and 4 share one batch "3045".
+  auto tipos = Dados(341);
+  Favorecidos(*tipos, {1, 3, 2, 4});
+  l = Arquivo(*tipos);
+  ASSERT_EQ(l.size(), 12u);
+  EXPECT_EQ(Campo(l[1], 10, 13), "3045");
+  EXPECT_EQ(Campo(l[10], 18, 23), "000010");
+  EXPECT_EQ(Campo(l[11], 18, 29), "000001000012");
 }
 
 TEST_F(FebrabanPix, FormaDeLancamentoETipoDeServico) {
@@ -167,7 +163,7 @@ TEST_F(FebrabanPix, FormaDeLancamentoETipoDeServico) {
   } casos[] = {
       // Every credit goes through the PIX clearing house: by account data it
       // is a PIX transfer ("45"); salaries to savings accounts are salaries.
-      {1, 1, 1, "3045"}, {1, 2, 1, "3045"}, {1, 3, 0, "2045"}, {1, 4, 0, "3045"}, {1, 0, 0, "2045"},
+      {1, 1, 1, "3045"}, {1, 2, 1, "3045"}, {1, 3, 0, "3045"}, {1, 4, 0, "3045"}, {1, 0, 0, "3045"},
       {2, 1, 1, "3045"}, {2, 2, 2, "3046"},
       {2, 4, 0, "3045"},  // first payee without PIX kind: a transfer by account data
   };
@@ -175,6 +171,12 @@ TEST_F(FebrabanPix, FormaDeLancamentoETipoDeServico) {
     auto d = Dados(341);
     Favorecido(*d, "F000001", c.tipoConta, 10).TipoPix = c.tipoPix;
     EXPECT_EQ(Campo(Arquivo(*d, c.forma)[1], 10, 13), c.esperado) << c.forma << " " << c.tipoConta;
+  }
+  // A third party is paid as a supplier (20), whatever its account type.
+  for (int tipoConta : {1, 3}) {
+    auto t = Dados(341);
+    Favorecido(*t, "T000001", tipoConta, 10);
+    EXPECT_EQ(Campo(Arquivo(*t)[1], 10, 13), "2045") << tipoConta;
   }
   // A later payee without PIX kind takes the code of the payee before it.
   auto d = Dados(341);
@@ -203,15 +205,21 @@ TEST_F(FebrabanPix, TipoEChaveDoSegmentoB) {
   b.TipoChavePix = "X";
   b.ChavePix = "chave@exemplo";
   const auto l = Arquivo(*d, 2);
-  // Key type 5: the bank data (CPF, ISPB, PIX account type) as the key.
+  // Stored type 5, a random key (04): the payee's key as it stands.
   EXPECT_EQ(Campo(l[3], 15, 17), "04 ");
+  EXPECT_EQ(Campo(l[3], 128, 226), pl::PreencherDireita("ignorada", 99));
   // The ISPB is the payee's bank's (Itaú), not the paying bank's.
-  EXPECT_EQ(Campo(l[3], 128, 226), pl::PreencherDireita("000123456789096070119003", 99));
   EXPECT_EQ(Campo(l[2], 178, 217), pl::PreencherDireita("000123456789096070119003", 40));
   EXPECT_EQ(Campo(l[4], 178, 201), "000123456789096070119002");
-  EXPECT_EQ(Campo(l[5], 15, 17), "   ");
-  EXPECT_EQ(Campo(l[5], 128, 140), "chave@exemplo");
+  // A key of no known type: paid by account data (05), the bank data (CPF,
+  // ISPB, PIX account type) in the key's place, the ISPB at 233-240.
+  EXPECT_EQ(Campo(l[5], 15, 17), "05 ");
+  EXPECT_EQ(Campo(l[5], 128, 226), pl::PreencherDireita("000123456789096070119002", 99));
   EXPECT_EQ(Campo(l[5], 233, 240), "60701190");
+  // No PIX registration at all: account data too, never blanks.
+  auto semPix = Dados(341);
+  Favorecido(*semPix, "F000001", 1, 10);
+  EXPECT_EQ(Campo(Arquivo(*semPix)[3], 15, 17), "05 ");
 }
 
 TEST_F(FebrabanPix, CodigoDeInstrucaoETipoDeMovimento) {
@@ -283,6 +291,8 @@ TEST_F(FebrabanPix, TextoLongoCortadoChavePixLongaRecusada) {
   EXPECT_EQ(Campo(l[0], 73, 132), std::string(30, 'E') + std::string(30, 'B'));
   EXPECT_EQ(Campo(l[2], 44, 73), std::string(30, 'N'));
   fs::remove(pasta_ + "/FEBRABANPIX0503.txt");
+  r.TipoPix = 1;
+  r.TipoChavePix = "2";
   r.ChavePix = std::string(100, 'k');
   EXPECT_NE(MensagemDe([&] { Gerar(*d); }).find("Segmento B, posições 128 a 226 (ChavePix)"), std::string::npos);
   EXPECT_EQ(ArquivosNaPasta(), 0);

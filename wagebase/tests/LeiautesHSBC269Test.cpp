@@ -238,16 +238,12 @@ TEST_F(LeiautesHSBC269, IgualAoGoldenECampoACampo) {
   EXPECT_TRUE(Contem(avisos, nome)) << avisos;
 }
 
-TEST_F(LeiautesHSBC269, SemFavorecidoHeaderETrailerComMensagens) {
+TEST_F(LeiautesHSBC269, SemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no file and no notice.
   pl::SetEhCalcAutoFolha(true);
-  const std::string nome = Gerar(*Dados());
-  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 18, 23), "000000");
-  EXPECT_EQ(Campo(l[1], 24, 29), "000002");
-  const std::string avisos = exportador_->GetGerenteAviso().ParaTexto();
-  EXPECT_TRUE(Contem(avisos, "Arquivo gerado com sucesso")) << avisos;
-  EXPECT_TRUE(Contem(avisos, nome)) << avisos;
+  EXPECT_EQ(Gerar(*Dados()), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+  EXPECT_TRUE(exportador_->GetGerenteAviso().IsEmpty()) << exportador_->GetGerenteAviso().ParaTexto();
 }
 
 TEST_F(LeiautesHSBC269, FormaDoLotePeloTipoDeConta) {

@@ -125,12 +125,11 @@ TEST_F(ItauDescEvento240, LotesDePagamentosConsecutivos) {
   }
 }
 
-TEST_F(ItauDescEvento240, SemFavorecidoUmTrailerDeLoteVazio) {
+TEST_F(ItauDescEvento240, SemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no file (not even an empty batch) and no notice.
   auto d = Dados(341);
-  const auto l = Arquivo(*d);
-  ASSERT_EQ(l.size(), 3u);
-  EXPECT_EQ(Campo(l[1], 1, 59), "34100005         000002" + std::string(36, '0'));
-  EXPECT_EQ(Campo(l[2], 1, 29), "34199999         000000000003");
+  EXPECT_EQ(Gerar(*d), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(e_->GetGerenteAviso().IsEmpty());
 }
 

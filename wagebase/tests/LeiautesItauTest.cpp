@@ -338,11 +338,10 @@ TEST_F(LeiautesItau, FinalidadeNoArquivoPorRazao) {
   }
 }
 
-TEST_F(LeiautesItau, SemFavorecidoSemMensagem) {
+TEST_F(LeiautesItau, SemFavorecidoNaoGravaArquivoNemMensagem) {
   auto d = Dados();
-  const std::vector<std::string> l = GravarLinhas(*d);
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+  EXPECT_EQ(Gravar(*d), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(e_->GetGerenteAviso().IsEmpty());
 }
 

@@ -187,14 +187,12 @@ TEST_F(Safra240, NomeDoArquivo) {
   }
 }
 
-TEST_F(Safra240, SemFavorecidoUmTrailerDeLote) {
+TEST_F(Safra240, SemFavorecidoNaoGravaArquivoNemMensagem) {
+  // No payee: no remittance, so no file (not even an empty batch) and no notice.
   auto d = Dados(422);
   TmoxOExportSafra240 e;
-  const auto l = Arquivo(e, *d);
-  ASSERT_EQ(l.size(), 3u);
-  EXPECT_EQ(Campo(l[1], 1, 65), "42200005         000002" + std::string(36, '0') + "000000");
-  // The record count counts the three records written.
-  EXPECT_EQ(Campo(l[2], 1, 35), "42299999         000000000003000000");
+  EXPECT_EQ(Gerar(e, *d), "");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   EXPECT_TRUE(e.GetGerenteAviso().IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -10,6 +11,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialTipoRubrica.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "staffdesk/esocialimport/engine/nMoxDMTabelasImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
@@ -38,6 +40,17 @@ void MarcarUsadas(const std::string& selecao, const char* coluna) {
       // that row only
     }
   }
+}
+
+// The event's type and the rubric's tpRubr through the rubric table's own
+// mapping (the S-1010 writes type 3 as 2, the informative kinds as 3).
+bool MesmoTipo(const pl::TnClientDataSet& ev, const pl::TnClientDataSet& staged) {
+  const pl::TField* tipo = ev.FieldByName("TIPOEVENTO");
+  const pl::TField* tp = staged.FieldByName("TPRUBR");
+  if (tipo->IsNull() || tp->IsNull()) return false;
+  int t = 0, r = 0;
+  if (!pl::TryStrToInt(pl::Trim(tipo->AsString()), t) || !pl::TryStrToInt(pl::Trim(tp->AsString()), r)) return false;
+  return pl::TpRubrDoTipoEvento(t) == r;
 }
 
 }  // namespace
@@ -100,7 +113,9 @@ void TnMoxImportacaoESocialRubrica::RelacionamentoAutomaticoRubrica() {
     for (ev.First(); !ev.Eof(); ev.Next()) {
       bool igual = true;
       for (const auto& par : kPares)
-        if (!pl::TneSocialUtil::CompararCamposRelacAutomatico(ev, par[0], *staged, par[1])) {
+        if (!(std::string_view(par[0]) == "TIPOEVENTO" ? MesmoTipo(ev, *staged)
+                                                      : pl::TneSocialUtil::CompararCamposRelacAutomatico(
+                                                            ev, par[0], *staged, par[1]))) {
           igual = false;
           break;
         }

@@ -1,13 +1,16 @@
 #include "staffdesk/esocialimport/engine/nMoxNaoPeriodicosUtil.h"
 
 #include <exception>
+#include <utility>
 #include <vector>
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/GerenteImportacao.h"
 #include "platform/ledger/eSocialMotivoCategoria.h"
 
 namespace staffdesk {
@@ -135,6 +138,48 @@ void TnMoxNaoPeriodicosUtil::ExcluirHistorico(const std::string& tabela, int cod
   } catch (const std::exception&) {
     throw pl::Exception("Erro ao excluir o histórico");
   }
+}
+
+void TnMoxNaoPeriodicosUtil::ConferirNoCadastro(const std::string& tabela, const std::string& colunas,
+                                                const std::string& parametros, const pl::Variant& valores) {
+  static const std::pair<const char*, const char*> kModulos[] = {
+      {"AFASTAMENTO", "TnMoxDMAfastamento"}, {"FUNCCARGO", "TnMoxDMFuncCargo"}, {"FUNCESCALA", "TnMoxDMFuncEscala"}};
+  const char* classe = nullptr;
+  for (const auto& [t, c] : kModulos)
+    if (pl::SameText(tabela, t)) classe = c;
+  if (!classe) return;
+  auto partes = [](const std::string& texto) {
+    std::vector<std::string> r;
+    std::string item;
+    for (char ch : texto + ",") {
+      if (ch == ',') {
+        r.push_back(pl::Trim(item));
+        item.clear();
+      } else {
+        item += ch;
+      }
+    }
+    return r;
+  };
+  const std::vector<std::string> nomes = partes(colunas), marcas = partes(parametros);
+  if (nomes.size() != marcas.size()) throw pl::Exception("Colunas e valores do registro não conferem: " + tabela);
+  pl::TnValoresLinha linha;
+  size_t k = 0;
+  for (size_t i = 0; i < nomes.size(); ++i) {
+    if (marcas[i].empty() || marcas[i][0] != ':') continue;
+    if (k >= static_cast<size_t>(valores.ArrayLength())) throw pl::Exception("Valores do registro incompletos: " + tabela);
+    linha.emplace_back(nomes[i], valores[k++]);
+  }
+  if (!pl::ClasseRegistrada(classe)) throw pl::Exception(std::string(classe) + ".ValidarLinha: não disponível ainda");
+  pl::TnComponent* c = pl::CriarDMNovo(classe);
+  struct Liberar {
+    pl::TnComponent*& c;
+    ~Liberar() { pl::DestruirDMDefinitivo(c); }
+  } liberar{c};
+  auto* modulo = dynamic_cast<pl::TnDMImportacaoCadastro*>(c);
+  if (!modulo) throw pl::Exception(std::string(classe) + ".ValidarLinha: não disponível ainda");
+  modulo->Importacao = true;
+  modulo->ValidarLinha(linha);
 }
 
 }  // namespace staffdesk

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Variant.h"
+
 namespace staffdesk {
 
 class TnMoxNaoPeriodicosUtil {
@@ -40,6 +42,16 @@ class TnMoxNaoPeriodicosUtil {
   // table name is checked to be a plain identifier.
   static void ExcluirHistorico(const std::string& tabela, int codigoEmpresa, int codigoFuncContr,
                                std::int64_t seqHistoricoAntes);
+
+  // Runs the checks of the payroll's registration module of a table in
+  // import mode (AFASTAMENTO, FUNCCARGO, FUNCESCALA: the contract and the
+  // referenced registration exist) over a row about to be written: the
+  // columns ("A, B, C"), their SQL values (":P" bound, in order, from
+  // `valores`; anything else a literal the module does not see). A table
+  // without such a module is left to its writer; a module not registered
+  // raises "<module>.ValidarLinha: não disponível ainda".
+  static void ConferirNoCadastro(const std::string& tabela, const std::string& colunas,
+                                 const std::string& parametros, const pl::Variant& valores);
 };
 
 }  // namespace staffdesk

@@ -1,11 +1,13 @@
 #include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaDesligamentosImpXML.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/esocialimport/engine/nMoxNaoPeriodicosUtil.h"
 #include "staffdesk/esocialimport/persistence/nMoxDMRegistrosRescisao.h"
+#include "staffdesk/esocialimport/persistence/nMoxRegrasRemuneracaoImpXML.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacaoPersistencia.h"
 #include "wagebase/shared-rules/RegrasRescisao.h"
 #include "wagecore/services/termination/DadosRescisao.h"
@@ -239,6 +242,7 @@ void TnMoxDPPersistenciaDesligamentosImpXML::LerRubricas() {
   const pl::TField* ff = ds->FieldByName("CODIGOFUNCCONTR");
   const pl::TField* fr = ds->FieldByName("CODRUBR");
   const pl::TField* fq = ds->FieldByName("QTDRUBR");
+  const pl::TField* ft = ds->FieldByName("FATORRUBR");
   const pl::TField* fv = ds->FieldByName("VRRUBR");
   const pl::TField* fn = ds->FieldByName("EVENTONAORELACIONADO");
   for (; !ds->Eof(); ds->Next()) {
@@ -246,7 +250,7 @@ void TnMoxDPPersistenciaDesligamentosImpXML::LerRubricas() {
     // A termination without amounts has one row without rubric.
     if (fr->IsNull()) continue;
     lista.push_back({fr->AsString(), fq->IsNull() ? 0.0 : fq->AsFloat(), fv->IsNull() ? 0.0 : fv->AsFloat(),
-                     pl::Trim(fn->AsString()) == "1"});
+                     pl::Trim(fn->AsString()) == "1", !ft->IsNull(), ft->IsNull() ? 0.0 : ft->AsFloat()});
   }
 }
 
@@ -427,6 +431,7 @@ void TnMoxDPPersistenciaDesligamentosImpXML::AntesPersistir() {
 
 void TnMoxDPPersistenciaDesligamentosImpXML::DepoisPersistir() {
   eventosRubrica_.clear();
+  referEvento_.clear();
   admissoes_.reset();
   periodoCalculo_.reset();
 }
@@ -462,12 +467,21 @@ void TnMoxDPPersistenciaDesligamentosImpXML::GravarRescisao(int tipoAviso) {
   auto campo = [&](const char* c) { return r.FieldByName(c); };
   campo("CODIGOEMPRESA")->SetAsInteger(Inteiro("CODIGOEMPRESA"));
   campo("CODIGOFUNCCONTR")->SetAsInteger(Inteiro("CODIGOFUNCCONTR"));
+  // The termination sent is the contract's original one (complement 0),
+  // not a complement of it.
+  campo("COMPLEMENTAR")->SetAsInteger(0);
   campo("TIPORESCISAO")->SetAsInteger(1);
   if (Data("DTAVPRV") > 0) campo("DATAAVPREVIO")->SetValue(pl::Variant::FromDate(Data("DTAVPRV")));
   campo("AVISOPREVIO")->SetAsInteger(tipoAviso);
   if (Texto("INDPAGTOAPI") == "S") {
     campo("AVISOPREVIO")->SetAsInteger(2);
-    campo("DIASAVINDEN")->SetAsInteger(CalcularDiasAvisoIndenizado());
+    // The paid notice runs to the projected end that was sent: its first
+    // 30 days are the notice, the rest the days added by length of service.
+    const int dias = CalcularDiasAvisoIndenizado();
+    campo("DIASAVINDEN")->SetAsInteger(dias);
+    campo("DIASAVISOPREVIO")->SetAsInteger(std::min(dias, 30));
+    campo("DIASAVISOPREVIOPROP")->SetAsInteger(std::max(dias - 30, 0));
+    campo("AVISOPREVIOPROP")->SetAsString(dias > 30 ? "1" : "0");
     if (campo("DATAAVPREVIO")->IsNull() || campo("DATAAVPREVIO")->AsDateTime() <= 0) {
       if (Data("DTDESLIG") > 0) campo("DATAAVPREVIO")->SetValue(pl::Variant::FromDate(Data("DTDESLIG")));
     }
@@ -481,7 +495,10 @@ void TnMoxDPPersistenciaDesligamentosImpXML::GravarRescisao(int tipoAviso) {
   campo("LOCALHOMOLOGRESC")->SetAsString("0");
   campo("DIASESTABIL")->SetAsInteger(0);
   campo("DIASGRATIF")->SetAsInteger(0);
-  const pl::TDateTime pagamento = Data("DATAPGTORESC") > 0 ? Data("DATAPGTORESC") : CalcularDataPagamento();
+  // The clerk's date, else the one the staged S-1210 sent; computed only
+  // when neither is there.
+  pl::TDateTime pagamento = Data("DATAPGTORESC") > 0 ? Data("DATAPGTORESC") : DataPagamentoEnviada();
+  if (pagamento <= 0) pagamento = CalcularDataPagamento();
   if (pagamento > 0) campo("DATAPGTORESC")->SetValue(pl::Variant::FromDate(pagamento));
   if (Inteiro("CODIGOMOTDEM") > 0) campo("CODIGOMOTDEM")->SetAsInteger(Inteiro("CODIGOMOTDEM"));
   campo("OBSERVACAO")->SetAsString(Texto("OBSERVACAO"));
@@ -507,10 +524,12 @@ void TnMoxDPPersistenciaDesligamentosImpXML::GravarEventos() {
     ev.Append();
     ev.FieldByName("CODIGOEMPRESA")->SetAsInteger(Inteiro("CODIGOEMPRESA"));
     ev.FieldByName("CODIGOFUNCCONTR")->SetAsInteger(Inteiro("CODIGOFUNCCONTR"));
-    ev.FieldByName("COMPLEMENTAR")->SetAsInteger(1);
+    ev.FieldByName("COMPLEMENTAR")->SetAsInteger(0);
     ev.FieldByName("CODIGOEVENTO")->SetAsInteger(evento);
     ev.FieldByName("BASEEVENTO")->SetAsFloat(0);
-    ev.FieldByName("REFEREVENTO")->SetAsFloat(v.Qtd);
+    // In the event's own form: minutes of an hour event (qtdRubr in hours
+    // and hundredths, as eSocial defines it), the rate of a percentage one.
+    ev.FieldByName("REFEREVENTO")->SetAsFloat(ReferenciaDoItem(ReferEvento(evento), v.Qtd, v.TemFator, v.Fator, true));
     ev.FieldByName("VALOREVENTO")->SetAsFloat(v.Valor);
     ev.FieldByName("ORIGEMDADO")->SetAsInteger(1);
     ev.Post();
@@ -526,7 +545,28 @@ void TnMoxDPPersistenciaDesligamentosImpXML::AtualizarStaging(const std::string&
 }
 
 std::int64_t TnMoxDPPersistenciaDesligamentosImpXML::GravarDadosTransacao(std::int64_t codigo) {
-  return TnMoxSqleSocialTransacaoS2299().Salvar(Inteiro("CODIGOEMPRESA"), codigo, Inteiro("CODIGOFUNCCONTR"), 1, 1);
+  // The original termination (complement 0), the one the row wrote.
+  return TnMoxSqleSocialTransacaoS2299().Salvar(Inteiro("CODIGOEMPRESA"), codigo, Inteiro("CODIGOFUNCCONTR"), 0, 1);
+}
+
+int TnMoxDPPersistenciaDesligamentosImpXML::ReferEvento(int evento) {
+  auto [it, novo] = referEvento_.try_emplace(evento, 0);
+  if (novo) {
+    auto ds = pl::ExecutarSQL("SELECT REFEREVENTO FROM EVENTO WHERE CODIGOEVENTO = :C ORDER BY DATAINICIAL DESC",
+                              pl::Variant(evento));
+    it->second = ds->Eof() ? 0 : IntOuZero(ds->Fields(0));
+  }
+  return it->second;
+}
+
+pl::TDateTime TnMoxDPPersistenciaDesligamentosImpXML::DataPagamentoEnviada() const {
+  const pl::TDateTime deslig = Data("DTDESLIG");
+  if (deslig <= 0) return 0;
+  auto ds = pl::ExecutarSQL("SELECT MIN(DTPGTO) FROM IMPXMLPAGAMENTOS WHERE CODIGOEMPRESA = :E AND CPFTRAB = :C AND "
+                            "TPPGTO IN (2, 3) AND PERREF = :P",
+                            pl::VarArrayOf({Inteiro("CODIGOEMPRESA"), pl::Trim(Texto("CPFTRAB")),
+                                            pl::FormatDateTime("yyyy-mm", deslig)}));
+  return ds->Eof() || !DataPositiva(ds->Fields(0)) ? 0 : pl::DateOf(ds->Fields(0)->AsDateTime());
 }
 
 void TnMoxDPPersistenciaDesligamentosImpXML::PersistirItem() {

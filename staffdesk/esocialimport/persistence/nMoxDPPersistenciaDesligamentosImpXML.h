@@ -50,6 +50,8 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
     std::string CodRubr;
     double Qtd = 0, Valor = 0;
     bool NaoRelacionado = false;
+    bool TemFator = false;
+    double Fator = 0;
   };
 
  protected:
@@ -73,6 +75,8 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   }
   pl::TneSocialEvento EventoTransacao() const override { return pl::TneSocialEvento::neS2299; }
   std::int64_t GravarDadosTransacao(std::int64_t codigo) override;
+  // Dated by the termination, as the system's own S-2299.
+  pl::TDateTime DataTransacao() const override { return Data("DTDESLIG"); }
 
  private:
   // The staged amounts of every company, by company, event id, worker CPF
@@ -83,6 +87,12 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   void GravarRescisao(int tipoAviso);
   void GravarEventos();
   int PegarEventoRubrica(const std::string& codRubr);
+  // The reference kind (REFEREVENTO) of an event, read once per run.
+  int ReferEvento(int evento);
+  // The payment date the staged S-1210 sent for the termination (a
+  // termination payment of the worker in the month of the dismissal); 0
+  // when none was staged.
+  pl::TDateTime DataPagamentoEnviada() const;
   int PegarPeriodoCalculo() const;
   pl::TDateTime DataAdmissao() const;
   pl::TDateTime Data(const char* campo) const;  // 0 when empty
@@ -90,6 +100,7 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
 
   std::map<ChaveRubricas, std::vector<TnValorRubrica>> rubricas_;
   std::map<std::pair<int, std::string>, int> eventosRubrica_;
+  std::map<int, int> referEvento_;
   // Read once per run: the company's admission dates and first period.
   std::optional<std::map<int, pl::TDateTime>> admissoes_;
   std::optional<int> periodoCalculo_;

@@ -131,6 +131,10 @@ class TnMoxDPPersistenciaFechamentoImpXML : public TnMoxDPPersistenciaImpXMLBase
   }
 
   pl::TneSocialEvento EventoTransacao() const override { return pl::TneSocialEvento::neS1299; }
+  // The closing is dated by its competence, as the system's own closings.
+  pl::TDateTime DataTransacao() const override {
+    return pl::DateOf(linhas_.FieldByName("COMPET")->AsDateTime());
+  }
   std::int64_t GravarDadosTransacao(std::int64_t codigo) override {
     return TnMoxSqleSocialTransacaoS1299().Salvar(Inteiro("CODIGOEMPRESA"), codigo,
                                                   linhas_.FieldByName("COMPET")->AsDateTime(), Inteiro("INDAPURACAO"),

@@ -180,7 +180,8 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::stri
   const int usuario = pl::nDMConexao()->CodigoUsuario();
   if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(), usuario,
                                         static_cast<pl::TneSocialTipoAmbiente>(ambiente), agora, agora, agora,
-                                        inicio, VersaoTransacao(), TemRecibo(recibo) ? pl::Trim(recibo) : "") != 1)
+                                        inicio, VersaoTransacao(), TemRecibo(recibo) ? pl::Trim(recibo) : "",
+                                        DataTransacao()) != 1)
     return 0;
   return GravarDadosTransacao(codigo) == 1 ? codigo : 0;
 }

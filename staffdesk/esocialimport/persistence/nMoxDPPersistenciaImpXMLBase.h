@@ -110,6 +110,9 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
 
   // --- the eSocial transaction of the current row ----------------------------------
   virtual pl::TneSocialEvento EventoTransacao() const { return pl::TneSocialEvento::neNenhum; }
+  // The date of a new transaction (ESOCIALTRANSACAO.DATA), which the
+  // periodic events' look-ups read as their competence; 0: today.
+  virtual pl::TDateTime DataTransacao() const { return 0; }
   virtual std::string PegarOrigem() const { return {}; }
   // The layout version written in the transaction (default: ESOCIALVERSAO).
   virtual int VersaoTransacao() const;

@@ -40,7 +40,6 @@
 #include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacaoPersistencia.h"
-#include "wagebase/salarypayment/Moxomascevento.h"
 #include "wagebase/shared-rules/nMoxUtilLctoEvento.h"
 
 namespace staffdesk {
@@ -147,12 +146,20 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
            " Cód. Tipo Cálculo: " + std::to_string(Inteiro("CODIGOTIPOCALC")) + " Erro: " + mensagem;
   }
   pl::TneSocialEvento EventoTransacao() const override { return pl::TneSocialEvento::neS1200; }
+  // Dated by the competence, as the system's own remunerations.
+  pl::TDateTime DataTransacao() const override {
+    return itemTransacao_ ? CompetenciaDoTexto(itemTransacao_->PerApur) : 0;
+  }
   std::int64_t GravarDadosTransacao(std::int64_t codigo) override;
 
  private:
   std::vector<TnItemRemuneracao> LerItens(const TnDiasPagtoRemuneracao& dias);
   pl::TDateTime PegarDataPagamento(int empresa, pl::TDateTime compet, pl::TDateTime padrao);
-  double FormatarReferencia(TmoxOMascEvento& mascara, int contrato, int evento, double qtd);
+  // The item's reference in its event's own form (minutes, rate, days).
+  double FormatarReferencia(const TnItemRemuneracao& item);
+  // The calculation type of an item row of the items query.
+  // `proprio`: the item's demonstrative names a period of this payroll.
+  int TipoDoItem(const pl::TnClientDataSet& ds, bool* proprio = nullptr);
   static bool Passa(const TnItemRemuneracao& i) { return i.Evento > 0 && i.Status != 4; }
 
   struct TCfg {
@@ -161,7 +168,9 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   };
 
   std::map<int, TCfg> cfg_;
-  std::map<int, TmoxOMascEvento> mascaras_;  // by company, for the run
+  std::map<int, int> referEvento_;  // reference kind by event, for the run
+  // Type and competence of the periods named by the items' ideDmDev.
+  std::map<std::pair<int, int>, std::pair<int, pl::TDateTime>> periodosNomeados_;
   std::map<TnChavePeriodoRemuneracao, std::vector<TnItemRemuneracao>> grupos_;
   // The items to post of each row: period and contract.
   std::map<std::pair<TnChavePeriodoRemuneracao, int>, std::vector<const TnItemRemuneracao*>> porContrato_;
@@ -181,34 +190,83 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
 
 void TnMoxDPPersistenciaRemuneracaoImpXML::CarregarLinhas() {
   const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
-  auto ds = pl::ExecutarSQL(
-      "SELECT DISTINCT CODIGOEMPRESA, CODIGOFUNCCONTR, CPFFUNC, NOMEFUNC, PERAPUR, TIPOCALCULO, STATUSINFOPERAPUR, "
-      "EVENTONAORELACIONADO, ESOCIALVERSAO, NRRECIBO, DTPGTO FROM (" +
-          SelectItensRemuneracao() +
-          ") REMUN ORDER BY CODIGOEMPRESA, PERAPUR, TIPOCALCULO, DTPGTO, CODIGOFUNCCONTR, EVENTONAORELACIONADO DESC",
-      pl::Variant(empresa));
+  periodosNomeados_.clear();
+  auto ds = pl::ExecutarSQL("SELECT * FROM (" + SelectItensRemuneracao() + ") REMUN", pl::Variant(empresa));
+  // One line per distinct row of the items (the type decided per
+  // demonstrative), in the order of company, period, type, payment date,
+  // contract and unrelated rubrics first.
+  struct TLinha {
+    int empresa = 0, contrato = 0, tipo = 0, statusInfo = 0, naoRelacionado = 0;
+    std::string periodo, cpf;
+    pl::TDateTime pgto = 0;
+    pl::Variant nome, versao;
+  };
+  std::vector<TLinha> linhas;
+  std::set<std::tuple<int, int, std::string, int, pl::TDateTime, int, int, std::string>> vistas;
+  for (; !ds->Eof(); ds->Next()) {
+    TLinha l;
+    l.empresa = InteiroDe(*ds, "CODIGOEMPRESA");
+    l.contrato = InteiroDe(*ds, "CODIGOFUNCCONTR");
+    l.periodo = TextoDe(*ds, "PERAPUR");
+    l.tipo = TipoDoItem(*ds);
+    l.statusInfo = InteiroDe(*ds, "STATUSINFOPERAPUR");
+    l.naoRelacionado = pl::StrToIntDef(TextoDe(*ds, "EVENTONAORELACIONADO"), 0);
+    const pl::TField* dt = ds->FieldByName("DTPGTO");
+    l.pgto = dt->IsNull() ? 0 : pl::DateOf(dt->AsDateTime());
+    l.cpf = TextoDe(*ds, "CPFFUNC");
+    l.nome = ds->FieldByName("NOMEFUNC")->AsVariant();
+    l.versao = ds->FieldByName("ESOCIALVERSAO")->AsVariant();
+    if (!vistas.insert({l.empresa, l.contrato, l.periodo, l.tipo, l.pgto, l.statusInfo, l.naoRelacionado, l.cpf}).second)
+      continue;
+    linhas.push_back(std::move(l));
+  }
+  std::stable_sort(linhas.begin(), linhas.end(), [](const TLinha& a, const TLinha& b) {
+    return std::make_tuple(a.empresa, a.periodo, a.tipo, a.pgto, a.contrato, -a.naoRelacionado) <
+           std::make_tuple(b.empresa, b.periodo, b.tipo, b.pgto, b.contrato, -b.naoRelacionado);
+  });
   int ultContrato = 0, ultTipo = 0;
   std::string ultPeriodo;
-  for (; !ds->Eof(); ds->Next()) {
-    const int contrato = InteiroDe(*ds, "CODIGOFUNCCONTR");
-    const int tipo = pl::StrToIntDef(TextoDe(*ds, "TIPOCALCULO"), 0);
-    const std::string periodo = TextoDe(*ds, "PERAPUR");
-    if (contrato == ultContrato && tipo == ultTipo && periodo == ultPeriodo) continue;
-    ultContrato = contrato;
-    ultTipo = tipo;
-    ultPeriodo = periodo;
+  for (const TLinha& l : linhas) {
+    if (l.contrato == ultContrato && l.tipo == ultTipo && l.periodo == ultPeriodo) continue;
+    ultContrato = l.contrato;
+    ultTipo = l.tipo;
+    ultPeriodo = l.periodo;
     linhas_.Append();
-    linhas_.FieldByName("CODIGOEMPRESA")->SetValue(ds->FieldByName("CODIGOEMPRESA")->AsVariant());
-    linhas_.FieldByName("CODIGOFUNCCONTR")->SetAsInteger(contrato);
-    linhas_.FieldByName("NOMEFUNC")->SetValue(ds->FieldByName("NOMEFUNC")->AsVariant());
-    linhas_.FieldByName("PERAPUR")->SetAsString(periodo);
-    linhas_.FieldByName("CODIGOTIPOCALC")->SetAsInteger(tipo);
-    linhas_.FieldByName("ESOCIALVERSAO")->SetValue(ds->FieldByName("ESOCIALVERSAO")->AsVariant());
-    int status = pl::StrToIntDef(TextoDe(*ds, "EVENTONAORELACIONADO"), 0) > 0 ? srNaoRelacionado : srImportar;
-    if (InteiroDe(*ds, "STATUSINFOPERAPUR") > 0) status = InteiroDe(*ds, "STATUSINFOPERAPUR");
+    linhas_.FieldByName("CODIGOEMPRESA")->SetAsInteger(l.empresa);
+    linhas_.FieldByName("CODIGOFUNCCONTR")->SetAsInteger(l.contrato);
+    linhas_.FieldByName("NOMEFUNC")->SetValue(l.nome);
+    linhas_.FieldByName("PERAPUR")->SetAsString(l.periodo);
+    linhas_.FieldByName("CODIGOTIPOCALC")->SetAsInteger(l.tipo);
+    linhas_.FieldByName("ESOCIALVERSAO")->SetValue(l.versao);
+    int status = l.naoRelacionado > 0 ? srNaoRelacionado : srImportar;
+    if (l.statusInfo > 0) status = l.statusInfo;
     linhas_.FieldByName("STATUS")->SetAsInteger(status);
     PostarLinhaCarregada();
   }
+}
+
+int TnMoxDPPersistenciaRemuneracaoImpXML::TipoDoItem(const pl::TnClientDataSet& ds, bool* proprio) {
+  const int empresa = InteiroDe(ds, "CODIGOEMPRESA"), ind = InteiroDe(ds, "INDAPURACAO");
+  int tipoNomeado = 0;
+  if (const int periodo = PeriodoDoIdeDmDev(TextoDe(ds, "IDEDMDEV")); periodo > 0 && ind != 2) {
+    auto [it, novo] = periodosNomeados_.try_emplace({empresa, periodo});
+    if (novo) {
+      auto pc = pl::ExecutarSQL("SELECT CODIGOTIPOCALC, COMPET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
+                                "CODIGOPERCALCULO = :P",
+                                pl::VarArrayOf({empresa, periodo}));
+      if (!pc->Eof() && !pc->Fields(0)->IsNull() && !pc->Fields(1)->IsNull())
+        it->second = {pc->Fields(0)->AsInteger(), pl::DateOf(pc->Fields(1)->AsDateTime())};
+    }
+    const auto& [tipo, compet] = it->second;
+    const pl::TDateTime competItem = CompetenciaDoTexto(pl::Trim(TextoDe(ds, "PERAPUR")));
+    // The named period counts when it is of the demonstrative's month and
+    // no termination (whose pay S-1200 never carries).
+    if (tipo > 0 && tipo != 60 && tipo != 61 && competItem > 0 && pl::YearOf(compet) == pl::YearOf(competItem) &&
+        pl::MonthOf(compet) == pl::MonthOf(competItem))
+      tipoNomeado = tipo;
+  }
+  if (proprio) *proprio = tipoNomeado > 0;
+  return TipoCalculoDemonstrativo(ind, tipoNomeado, InteiroDe(ds, "NATRUBR"));
 }
 
 std::vector<TnItemRemuneracao> TnMoxDPPersistenciaRemuneracaoImpXML::LerItens(const TnDiasPagtoRemuneracao& dias) {
@@ -221,7 +279,7 @@ std::vector<TnItemRemuneracao> TnMoxDPPersistenciaRemuneracaoImpXML::LerItens(co
     TnItemRemuneracao i;
     i.Empresa = InteiroDe(*ds, "CODIGOEMPRESA");
     i.Contrato = InteiroDe(*ds, "CODIGOFUNCCONTR");
-    i.Tipo = pl::StrToIntDef(TextoDe(*ds, "TIPOCALCULO"), 1);
+    i.Tipo = TipoDoItem(*ds, &i.Proprio);
     i.Evento = InteiroDe(*ds, "CODIGOEVENTO");
     i.IndApuracao = InteiroDe(*ds, "INDAPURACAO");
     i.TpInsc = InteiroDe(*ds, "TPINSC");
@@ -232,6 +290,8 @@ std::vector<TnItemRemuneracao> TnMoxDPPersistenciaRemuneracaoImpXML::LerItens(co
     i.DataPgto = dtPgto->IsNull() ? DataPagamentoSemS1210(i.PerApur, DiaPagamentoDoTipo(dias, i.Tipo))
                                   : pl::DateOf(dtPgto->AsDateTime());
     i.Qtd = Numero(*ds, "QTDRUBR");
+    i.TemFator = !ds->FieldByName("FATORRUBR")->IsNull();
+    i.Fator = Numero(*ds, "FATORRUBR");
     i.Valor = Numero(*ds, "VRRUBR");
     i.IdEvento = TextoDe(*ds, "IDEVENTO");
     i.CpfTrab = TextoDe(*ds, "CPFTRAB");
@@ -252,13 +312,20 @@ std::vector<TnItemRemuneracao> TnMoxDPPersistenciaRemuneracaoImpXML::LerItens(co
 void TnMoxDPPersistenciaRemuneracaoImpXML::AntesPersistir() {
   const TnDiasPagtoRemuneracao dias{Param("pDiaPagtoDecimoIntegral"), Param("pDiaPagtoDecimoAdiantamento"),
                                     Param("pDiaPagtoAdiantamentoSalario"), Param("pDiaPagtoPLR")};
-  if (const std::string erro = ValidarDiasPagamento(dias); !erro.empty()) {
+  periodosNomeados_.clear();
+  std::vector<TnItemRemuneracao> itens = LerItens(dias);
+  // A day is asked only when a staged item still to post takes it: a file
+  // set without a 13th salary needs no 13th day.
+  std::set<int> tipos;
+  for (const auto& i : itens)
+    if (Passa(i)) tipos.insert(i.Tipo);
+  if (const std::string erro = ValidarDiasPagamento(dias, tipos); !erro.empty()) {
     pl::nMessageDlg(erro, pl::mtWarning, {"OK"});
-    // Nothing is read or written.
+    // Nothing is written.
     throw pl::EAbort(erro);
   }
   cfg_.clear();
-  mascaras_.clear();
+  referEvento_.clear();
   utils_.clear();
   porContrato_.clear();
   contratosPorCpf_.clear();
@@ -266,7 +333,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::AntesPersistir() {
   transacoes_.clear();
   pendentes_.clear();
   falhasVistas_ = 0;
-  grupos_ = AgruparItensRemuneracao(LerItens(dias));
+  grupos_ = AgruparItensRemuneracao(std::move(itens));
   for (const auto& [chave, itens] : grupos_)
     for (const auto& i : itens)
       if (Passa(i)) porContrato_[{chave, i.Contrato}].push_back(&i);
@@ -301,8 +368,6 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
   TnMoxUtilLctoEvento& util = *u->second;
   const int perCalculo = util.RetornaCodigoPerCalculoIns();
   const bool areaTrabalho = pl::nConfig().GetHabilitaAreaTrabalhoImportacao();
-  TmoxOMascEvento& mascara = mascaras_[empresa];
-  mascara.SetCodigoEmpresa(empresa);
   TnSomasEventos somas;
   std::vector<std::vector<pl::Variant>> marcas;
   bool inscrito = false;
@@ -318,7 +383,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
       util.InserirFuncPerCalculo(contrato, perCalculo);
       inscrito = true;
     }
-    somas.Somar(contrato, item.Evento, FormatarReferencia(mascara, contrato, item.Evento, item.Qtd), item.Valor);
+    somas.Somar(contrato, item.Evento, FormatarReferencia(item), item.Valor);
     marcas.push_back({empresa, item.IndApuracao, item.CpfTrab, item.PerApurOriginal, item.IdeDmDev, item.TpInsc,
                       item.NrInsc, item.CodRubr, item.CodLotacao, item.Matricula, item.IdeTabRubr});
     if (!areaTrabalho || item.CodigoTransacao > 0) continue;  // recorded before this run
@@ -403,14 +468,17 @@ pl::TDateTime TnMoxDPPersistenciaRemuneracaoImpXML::PegarDataPagamento(int empre
   return pl::DateOf(prazo.Executar());
 }
 
-double TnMoxDPPersistenciaRemuneracaoImpXML::FormatarReferencia(TmoxOMascEvento& mascara, int contrato, int evento,
-                                                               double qtd) {
-  const std::string texto = pl::FloatToStr(qtd);
-  if (mascara.GetReferEventExMask(contrato, evento, 0, true) == "1") return pl::StrToFloat(texto);
-  std::string horas = pl::StringReplace(pl::StringReplace(texto, ",", ":"), ".", ":");
-  return MontarTipoData(pl::Trim(Param("pHoraCentesimal")) == "1" ? pl::ntdMinutoParaHorasCent
-                                                                  : pl::ntdMinutoParaHoras,
-                        horas);
+double TnMoxDPPersistenciaRemuneracaoImpXML::FormatarReferencia(const TnItemRemuneracao& item) {
+  auto [it, novo] = referEvento_.try_emplace(item.Evento, 0);
+  if (novo) {
+    auto ds = pl::ExecutarSQL("SELECT REFEREVENTO FROM EVENTO WHERE CODIGOEVENTO = :C ORDER BY DATAINICIAL DESC",
+                              pl::Variant(item.Evento));
+    it->second = ds->Eof() || ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
+  }
+  // The system's own files send hours in hundredths; another sender's as
+  // the clerk says.
+  return ReferenciaDoItem(it->second, item.Qtd, item.TemFator, item.Fator,
+                          item.Proprio || pl::Trim(Param("pHoraCentesimal")) == "1");
 }
 
 }  // namespace staffdesk

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 
 namespace staffdesk {
@@ -40,7 +42,7 @@ std::string SelectItens(const std::string& contrato, const char* condicao) {
     joinContrato = pl::StringReplace(joinContrato, de, para);
   return "SELECT R.CODIGOEMPRESA, CAST(CASE WHEN R.INDAPURACAO = 2 THEN TRIM(R.PERAPUR) || '-12' ELSE R.PERAPUR END "
          "AS VARCHAR(10)) AS PERAPUR, R.PERAPUR AS PERAPURORIGINAL, FC.CODIGOFUNCCONTR, FP.CPFFUNC, FP.NOMEFUNC, "
-         "P.DTPGTO, R.INDAPURACAO, RR.CODRUBR AS CODRUBRRELAC, RR.NATRUBR, RR.CODIGOEVENTO, I.QTDRUBR, I.VRRUBR, "
+         "P.DTPGTO, R.INDAPURACAO, RR.CODRUBR AS CODRUBRRELAC, RR.NATRUBR, RR.CODIGOEVENTO, I.QTDRUBR, I.FATORRUBR, I.VRRUBR, "
          "I.STATUSINFOPERAPUR, I.IDEVENTO, I.CPFTRAB, I.IDEDMDEV, I.TPINSC, I.NRINSC, I.CODRUBR, I.CODLOTACAO, "
          "I.MATRICULA, I.IDETABRUBR, CAST(CASE WHEN R.INDAPURACAO = 2 THEN '21' WHEN RR.NATRUBR = 5501 THEN '8' WHEN "
          "RR.NATRUBR = 5504 THEN '20' WHEN RR.NATRUBR = 1300 THEN '12' ELSE '1' END AS VARCHAR(2)) AS TIPOCALCULO, "
@@ -71,6 +73,55 @@ std::string ValidarDiasPagamento(const TnDiasPagtoRemuneracao& dias) {
     if (!DiaValido(*valor)) return std::string("Parâmetro ") + nome + " inválido: informe um dia de 1 a 31.";
   }
   return "";
+}
+
+std::string ValidarDiasPagamento(const TnDiasPagtoRemuneracao& dias, const std::set<int>& tipos) {
+  const std::tuple<const std::string*, const char*, int> ordem[] = {
+      {&dias.DecimoIntegral, "Dia Pagto. 13º Integral", 21},
+      {&dias.DecimoAdiantamento, "Dia Pagto. 13º Adiantamento", 20},
+      {&dias.AdiantamentoSalario, "Dia Pagto. Adiantamento Salário", 8},
+      {&dias.PLR, "Dia Pagto. PLR", 12}};
+  for (const auto& [valor, nome, tipo] : ordem) {
+    if (pl::Trim(*valor).empty()) {
+      if (tipos.count(tipo)) return std::string("Parâmetro ") + nome + " requerido.";
+      continue;
+    }
+    if (!DiaValido(*valor)) return std::string("Parâmetro ") + nome + " inválido: informe um dia de 1 a 31.";
+  }
+  return "";
+}
+
+int PeriodoDoIdeDmDev(const std::string& ideDmDev) {
+  const std::string t = pl::Trim(ideDmDev);
+  const auto traco = t.find('-');
+  if (traco == std::string::npos || traco == 0 || traco > 5) return 0;
+  const std::string periodo = t.substr(0, traco), contrato = t.substr(traco + 1);
+  if (!Digitos(periodo) || !Digitos(contrato) || contrato.size() > 9) return 0;
+  const int p = std::stoi(periodo);
+  return p > 0 ? p : 0;
+}
+
+int TipoCalculoDemonstrativo(int indApuracao, int tipoPeriodoNomeado, int natRubr) {
+  if (indApuracao == 2) return 21;
+  if (tipoPeriodoNomeado > 0) return tipoPeriodoNomeado;
+  return TipoCalculoRemuneracao(indApuracao, natRubr);
+}
+
+double ReferenciaDoItem(int referEvento, double qtdRubr, bool temFator, double fatorRubr, bool horaCentesimal) {
+  switch (referEvento) {
+    case 1: {  // hours -> minutes
+      const std::string horas =
+          pl::StringReplace(pl::StringReplace(pl::FloatToStr(qtdRubr), ",", ":"), ".", ":");
+      const double minutos =
+          MontarTipoData(horaCentesimal ? pl::ntdMinutoParaHorasCent : pl::ntdMinutoParaHoras, horas);
+      // Hundredths of an hour miss a minute by up to 0.3: the payroll's
+      // whole minute is the nearest one (8.33 h -> 500).
+      return horaCentesimal ? std::round(minutos) : minutos;
+    }
+    // The readers stage an absent factor as 0.
+    case 3: return temFator && std::fabs(fatorRubr) > 1e-9 ? fatorRubr : qtdRubr;
+    default: return qtdRubr;
+  }
 }
 
 int TipoCalculoRemuneracao(int indApuracao, int natRubr) {

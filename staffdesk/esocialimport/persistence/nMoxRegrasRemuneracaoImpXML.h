@@ -5,6 +5,7 @@
 // hour references and the grouping of the items into calculation periods
 // with the amounts of one contract and event summed.
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -23,9 +24,35 @@ struct TnDiasPagtoRemuneracao {
 // 31, or "" when all four are good.
 std::string ValidarDiasPagamento(const TnDiasPagtoRemuneracao& dias);
 
-// Calculation type of an item: 21 for an annual apuração, then by the
-// rubric's nature 5501 -> 8, 5504 -> 20, 1300 -> 12, anything else 1.
+// The same in that order, but a parameter is required only when a staged
+// item takes its day (its calculation type, 21, 20, 8 or 12, is in
+// `tipos`): a file set without a 13th salary asks no 13th day. A day given
+// and not from 1 to 31 is refused all the same.
+std::string ValidarDiasPagamento(const TnDiasPagtoRemuneracao& dias, const std::set<int>& tipos);
+
+// Calculation type of an item of another sender's file: 21 for an annual
+// apuração, then by the rubric's nature 5501 -> 8, 5504 -> 20, 1300 -> 12,
+// anything else 1.
 int TipoCalculoRemuneracao(int indApuracao, int natRubr);
+
+// The calculation period that an ideDmDev of the system's own form
+// "<period>-<contract>" names; 0 when the text has another form.
+int PeriodoDoIdeDmDev(const std::string& ideDmDev);
+
+// Calculation type of a demonstrative: 21 for an annual apuração; else the
+// type of the calculation period its ideDmDev names (`tipoPeriodoNomeado`,
+// 0 when it names none of the demonstrative's competence, or a termination);
+// only without one, as another sender's file, by the rubric's nature.
+int TipoCalculoDemonstrativo(int indApuracao, int tipoPeriodoNomeado, int natRubr);
+
+// The reference of an item in its event's own form, by the event's
+// reference kind (REFEREVENTO of EVENTO): an hour event keeps minutes
+// (qtdRubr counts hours: in hundredths of an hour when `horaCentesimal`,
+// rounded to the whole minute, else hours and minutes, as MontarTipoData
+// reads them); a percentage event
+// the rate (fatorRubr, or qtdRubr when the item has no factor or a factor 0); every other
+// kind (days, quotas, units) the quantity as it is.
+double ReferenciaDoItem(int referEvento, double qtdRubr, bool temFator, double fatorRubr, bool horaCentesimal);
 
 // The day parameter of a calculation type (type 1 and any other: 5).
 int DiaPagamentoDoTipo(const TnDiasPagtoRemuneracao& dias, int tipo);
@@ -59,6 +86,11 @@ struct TnItemRemuneracao {
   std::string PerApurOriginal;   // as staged
   pl::TDateTime DataPgto = 0;    // S-1210 date, or built from the parameters
   double Qtd = 0, Valor = 0;
+  bool TemFator = false;
+  double Fator = 0;
+  // Its demonstrative names a calculation period of this payroll (a file
+  // of the system's own, whose hours come in hundredths of an hour).
+  bool Proprio = false;
   std::string IdEvento, CpfTrab, IdeDmDev, NrInsc, CodRubr, CodLotacao, Matricula, IdeTabRubr, NrRecibo;
   std::int64_t CodigoTransacao = 0;  // already stored in the staged event
 };

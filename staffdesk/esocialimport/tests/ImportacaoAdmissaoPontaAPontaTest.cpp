@@ -176,6 +176,43 @@ TEST_P(ImportacaoAdmissaoPontaAPonta, LeituraRevisaoEPersistencia) {
   EXPECT_EQ(staffdesk::nMoxSingletonDownloadArquivosXMLImportacaoAtual(), nullptr);
 }
 
+// The whole road from the command line: the wizard hands its items to the
+// read step and to the review step, which persists every listed admission.
+TEST_P(ImportacaoAdmissaoPontaAPonta, PeloAssistenteSemJanela) {
+  const std::string a1 = AdmissaoS13(kId1, "52998224725", "Carla Um", "2024-03-01", "M-1", false);
+  const std::string a2 = AdmissaoS13(kId2, "11144477735", "Bruno Dois", "2024-04-01", "M-2", true);
+  for (const std::string* x : {&a1, &a2}) EXPECT_EQ(ErrosXSD(*x, 12), "");
+  const fs::path pasta = pasta_ / "admissoes";
+  GravarArq(pasta / "um.xml", a1);
+  GravarArq(pasta / "dois.xml", a2);
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDPWizardExecImporteSocialXMLAdmissao";
+  p.Valores = {{"pCodigoEmpresa", "1"},
+               {"pOpcaoImportacao", "1"},
+               {"pDiretorio", pasta.string()},
+               {"pEventos", "2200"},
+               {"pGravarAdmissoes", "1"}};
+  auto r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  const std::string arvore = r.Arvore.ParaTexto();
+  EXPECT_NE(arvore.find("XML um.xml Evento: S-2200 importado com sucesso."), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("XML dois.xml Evento: S-2200 importado com sucesso."), std::string::npos) << arvore;
+  EXPECT_EQ(Texto("SELECT MIN(NOMEFUNC) || '/' || MAX(NOMEFUNC) || '/' || COUNT(*) FROM FUNCCONTRATOPRE"),
+            "Bruno Dois/Carla Um/2");
+  EXPECT_TRUE(fs::exists(pasta / "Importados" / "um.xml"));
+  EXPECT_TRUE(fs::exists(pasta / "Importados" / "dois.xml"));
+
+  // Without the word to persist, the review step lists and writes nothing.
+  staffdesk::LiberarSingletonListaImportacao();
+  GravarArq(pasta / "tres.xml", AdmissaoS13("ID1123456780000002024060110000000004", "39053344705", "Dora Tres",
+                                            "2024-06-01", "M-4", false));
+  p.Valores.back().second = "0";
+  r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCCONTRATOPRE"), 2);
+  EXPECT_TRUE(fs::exists(pasta / "tres.xml"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, ImportacaoAdmissaoPontaAPonta, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, ImportacaoAdmissaoPontaAPonta, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

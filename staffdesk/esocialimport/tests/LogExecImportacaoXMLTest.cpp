@@ -1,6 +1,8 @@
 // The log of the unattended import runs.
 #include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
 #include "platform/files/FileUtils.h"
+#include "platform/screens/Execucao.h"
 #include "staffdesk/esocialimport/engine/nMoxUtilLogExecImportacaoXML.h"
 #include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
 
@@ -95,6 +97,48 @@ TEST_P(LogExecImportacaoXML, FalhaDeGravacaoNaoInterrompe) {
   log.InsereLogExecImportacaoXMLArq((pasta_ / "nao-existe.zip").string());
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM LOGEXECIMPORTACAOXML"), 1);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM LOGEXECIMPORTACAOXMLARQUIVO"), 0);
+}
+
+// The work area's log page as a screen: the runs newest first with their
+// messages; the archive of the chosen run saved into the folder (a run
+// without archive saves nothing and says so).
+TEST_P(LogExecImportacaoXML, PaginaDoLogListaESalvaOArquivo) {
+  const pl::TDateTime d1 = pl::EncodeDate(2024, 7, 1), d2 = pl::EncodeDate(2024, 7, 2);
+  Execucao(d1, 5);
+  auto segunda = Execucao(d2, 3, false);
+  const fs::path zip = pasta_ / "erros.zip";
+  GravarArq(zip, "PK-conteudo");
+  Execucao(d1, 5);  // d1 nº 2
+  TnMoxUtilLogExecImportacaoXML(1, d1, 1).InsereLogExecImportacaoXMLArq(zip.string());
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+  const fs::path destino = pasta_ / "destino";
+  fs::create_directories(destino);
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDMLogExecImportacaoXML";
+  p.Valores = {{"pDataExec", "01/07/2024"}, {"pSequencia", "1"}, {"pDiretorioErros", destino.string()}};
+  auto r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  const std::string arvore = r.Arvore.ParaTexto();
+  const auto n2 = arvore.find("Execução 02/07/2024 nº 1: início 02/07/2024 06:00:00, fim 02/07/2024 12:00:00, "
+                              "arquivos importados 3, com erro 0");
+  const auto n1 = arvore.find("Execução 01/07/2024 nº 1:");
+  ASSERT_NE(n2, std::string::npos) << arvore;
+  ASSERT_NE(n1, std::string::npos) << arvore;
+  EXPECT_LT(n2, n1);  // newest first
+  EXPECT_NE(arvore.find("b.xml (S-1010): outra"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Arquivo com XMLs com erros salvo em " + (destino / "ErrosImportacao.zip").string()),
+            std::string::npos)
+      << arvore;
+  EXPECT_EQ(LerArq(destino / "ErrosImportacao.zip"), "PK-conteudo");
+
+  // The newest run has no archive: nothing written.
+  p.Valores = {{"pDiretorioErros", destino.string()}};
+  r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("não tem arquivo de XMLs com erro: nada foi salvo."), std::string::npos)
+      << r.Arvore.ParaTexto();
+  EXPECT_FALSE(fs::exists(destino / "ErrosImportacao_1.zip"));
+  (void)segunda;
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, LogExecImportacaoXML, ::testing::Values(pl::TTipoCon::FireBird));

@@ -9,6 +9,8 @@
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/StrUtils.h"
+#include "platform/ledger/eSocialEnums.h"
 #include "platform/screens/Dicionario.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Grade.h"
@@ -230,7 +232,7 @@ TEST_P(PersistenciaDesligamentosImpXML, StatusCausaDigitadaValoresPropriosETrans
   EXPECT_EQ(r->FieldByName("DIASTRAB")->AsInteger(), 14);
   EXPECT_GT(r->FieldByName("DATAPGTORESC")->AsDateTime(), pl::EncodeDate(2024, 6, 14));
   EXPECT_EQ(r->FieldByName("TIPORESCISAO")->AsInteger(), 1);
-  EXPECT_EQ(r->FieldByName("COMPLEMENTAR")->AsInteger(), 1);
+  EXPECT_EQ(r->FieldByName("COMPLEMENTAR")->AsInteger(), 0);  // the original termination, not a complement
   EXPECT_EQ(r->FieldByName("LOCALHOMOLOGRESC")->AsString(), "0");
   EXPECT_EQ(r->FieldByName("DIASESTABILIDADE")->AsInteger(), 0);
   EXPECT_EQ(r->FieldByName("OBSERVACAO")->AsString(), "obs");
@@ -429,6 +431,63 @@ TEST_P(PersistenciaDesligamentosImpXML, ArquivoLidoEPersistidoComSeusValores) {
       << t.MsgTreeProprio().ParaTexto();
   EXPECT_EQ(Eventos(30), "101:2.50/1234.56/1 102:30.00/4321.09/1 ");
   EXPECT_EQ(Inteiro("SELECT DIASTRAB FROM RESCISAO WHERE CODIGOFUNCCONTR = 30"), 30);
+}
+
+// The termination as it was sent: the contract's original one (complement
+// 0, as the termination register and the S-2299 writer keep it), its paid
+// notice to the projected end (15/08 to 08/10/2025: 54 days, 30 of notice
+// and 24 by length of service), the payment date of the staged S-1210
+// termination payment, the amounts in their events' own forms (hours in
+// minutes, a rate from fatorRubr), and its S-2299 transaction for
+// complement 0, dated by the termination.
+TEST_P(PersistenciaDesligamentosImpXML, RescisaoComoFoiEnviada) {
+  for (const char* sql : {
+           "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (101, 'Horas extras', 1)",
+           "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (102, 'Adicional', 3)",
+           "INSERT INTO IMPXMLPAGAMENTOS (CODIGOEMPRESA, IDEVENTO, CPFTRAB, IDEDMDEV, DTPGTO, TPPGTO, PERREF, PERAPUR) "
+           "VALUES (1, 'P1', '12345678900', '8-10', DATE '2025-08-25', 2, '2025-08', '2025-08')",
+           "INSERT INTO IMPXMLPAGAMENTOS (CODIGOEMPRESA, IDEVENTO, CPFTRAB, IDEDMDEV, DTPGTO, TPPGTO, PERREF, PERAPUR) "
+           "VALUES (1, 'P1', '12345678900', '2-10', DATE '2025-08-05', 1, '2025-07', '2025-08')",
+       })
+    pl::ExecutarSQLDireto(sql);
+  Stage({"ID-A", "12345678900", "M1", "02", "2025-08-15", nullptr, "0", "S", "2025-10-08"});
+  Verba({"ID-A", "12345678900", "R1", 2.5, 100});  // 2.5 hours
+  Verba({"ID-A", "12345678900", "R2", 0, 250});
+  pl::ExecutarSQLDireto("UPDATE IMPXMLDESLIGDETVERB SET FATORRUBR = 40 WHERE CODRUBR = 'R2'");
+  auto& t = Tela();
+  EXPECT_EQ(Situacao(t), "10/ID-A:2/1 ");
+  t.PersistirSelecionados();
+  const std::string arvore = t.MsgTreeProprio().ParaTexto();
+  EXPECT_NE(arvore.find("Persistência de dados concluída com sucesso!"), std::string::npos) << arvore;
+
+  auto r = pl::ExecutarSQL("SELECT COMPLEMENTAR, DATARESC, DATAPGTORESC, AVISOPREVIO, DATAAVISOPREVIO, "
+                           "DIASAVISOPREVIO, DIASAVISOPREVIOPROP, AVISOPREVIOPROP, DIASAVINDEN, CODIGOCAUSA FROM "
+                           "RESCISAO WHERE CODIGOFUNCCONTR = 10");
+  ASSERT_FALSE(r->Eof());
+  EXPECT_EQ(r->FieldByName("COMPLEMENTAR")->AsInteger(), 0);
+  EXPECT_EQ(r->FieldByName("DATARESC")->AsDateTime(), pl::EncodeDate(2025, 8, 15));
+  EXPECT_EQ(r->FieldByName("DATAPGTORESC")->AsDateTime(), pl::EncodeDate(2025, 8, 25));
+  EXPECT_EQ(r->FieldByName("AVISOPREVIO")->AsInteger(), 2);
+  EXPECT_EQ(r->FieldByName("DATAAVISOPREVIO")->AsDateTime(), pl::EncodeDate(2025, 8, 15));
+  EXPECT_EQ(r->FieldByName("DIASAVISOPREVIO")->AsInteger(), 30);
+  EXPECT_EQ(r->FieldByName("DIASAVISOPREVIOPROP")->AsInteger(), 24);
+  EXPECT_EQ(pl::Trim(r->FieldByName("AVISOPREVIOPROP")->AsString()), "1");
+  EXPECT_EQ(r->FieldByName("DIASAVINDEN")->AsInteger(), 54);
+  EXPECT_EQ(r->FieldByName("CODIGOCAUSA")->AsInteger(), 7);
+  r->Next();
+  EXPECT_TRUE(r->Eof());
+  EXPECT_EQ(Eventos(10), "101:150.00/100.00/1 102:40.00/250.00/1 ");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM RESCISAOEVENTO WHERE COMPLEMENTAR <> 0"), 0);
+  auto x = pl::ExecutarSQL("SELECT T.EVENTO, T.DATA, T.STATUS, D.COMPLEMENTAR, D.TIPORESCISAO, D.CODIGOFUNCCONTR FROM "
+                           "IMPXMLDESLIG DL JOIN ESOCIALTRANSACAO T ON T.CODIGOESOCIALTRANSACAO = DL.CODIGOTRANSACAO "
+                           "JOIN ESOCIALDADOSS2299 D ON D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO");
+  ASSERT_FALSE(x->Eof());
+  EXPECT_EQ(x->FieldByName("EVENTO")->AsString(), "S-2299");
+  EXPECT_EQ(pl::DateOf(x->FieldByName("DATA")->AsDateTime()), pl::EncodeDate(2025, 8, 15));
+  EXPECT_EQ(x->FieldByName("STATUS")->AsInteger(), static_cast<int>(pl::TneSocialStatusTransacao::nstProcessado));
+  EXPECT_EQ(x->FieldByName("COMPLEMENTAR")->AsInteger(), 0);
+  EXPECT_EQ(x->FieldByName("TIPORESCISAO")->AsInteger(), 1);
+  EXPECT_EQ(x->FieldByName("CODIGOFUNCCONTR")->AsInteger(), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, PersistenciaDesligamentosImpXML, ::testing::Values(pl::TTipoCon::FireBird));

@@ -119,7 +119,7 @@ TEST_P(FechamentoImpXML, FechaOsPeriodosEGravaATransacao) {
   // Monthly: every type but 21 of May; annual: only type 21 of December.
   EXPECT_EQ(Fechados(), "1:2023-05-01 8:2023-05-01 21:2023-12-01 ");
   auto d = pl::ExecutarSQL("SELECT D.COMPET, D.INDAPURACAO, D.TRANSDCTFWEB, D.INDEXCAPURS1250, T.EVENTO, T.RECIBO, "
-                           "T.ORIGEMTRANSACAO FROM ESOCIALDADOSS1299 D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = "
+                           "T.ORIGEMTRANSACAO, T.DATA FROM ESOCIALDADOSS1299 D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = "
                            "D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO ORDER BY D.COMPET");
   ASSERT_EQ(d->RecordCount(), 2);
   EXPECT_EQ(pl::FormatDateTime("yyyy-mm-dd", d->Fields(0)->AsDateTime()), "2023-05-01");
@@ -128,8 +128,11 @@ TEST_P(FechamentoImpXML, FechaOsPeriodosEGravaATransacao) {
   EXPECT_EQ(d->FieldByName("EVENTO")->AsString(), "S-1299");
   EXPECT_EQ(d->FieldByName("ORIGEMTRANSACAO")->AsString(),
             "Portabilidade Tabela: IMPXMLFECHAMENTO  CODIGOEMPRESA= 1 PERAPUR= 2023-05");
+  // Dated by the competence, not by the day of the import.
+  EXPECT_EQ(pl::FormatDateTime("yyyy-mm-dd", d->FieldByName("DATA")->AsDateTime()), "2023-05-01");
   d->Next();
   EXPECT_EQ(pl::FormatDateTime("yyyy-mm-dd", d->Fields(0)->AsDateTime()), "2023-12-01");
+  EXPECT_EQ(pl::FormatDateTime("yyyy-mm-dd", d->FieldByName("DATA")->AsDateTime()), "2023-12-01");
   EXPECT_EQ(d->Fields(1)->AsInteger(), 2);
   EXPECT_EQ(pl::Trim(d->Fields(2)->AsString()), "1");
   EXPECT_EQ(pl::Trim(d->Fields(3)->AsString()), "1");

@@ -70,6 +70,55 @@ TEST(RemunImpXMLRegras, TipoEDataDePagamentoSemS1210) {
     EXPECT_EQ(staffdesk::CompetenciaDoTexto(ruim), 0) << ruim;
 }
 
+// The calculation type of a demonstrative: the annual apuração first, then
+// the period that the system's own ideDmDev ("<period>-<contract>") names,
+// and only for other senders' identifiers the rubric's nature.
+TEST(RemunImpXMLRegras, TipoPeloIdeDmDevAntesDaNatureza) {
+  struct {
+    const char* ide;
+    int periodo;
+  } formas[] = {{"3-10", 3},   {" 12-1 ", 12}, {"2-000010", 2}, {"ADT-2025-07", 0}, {"3", 0},
+                {"-10", 0},    {"3-", 0},      {"3-1a", 0},     {"0-10", 0},         {"D1", 0},
+                {"123456-1", 0}, {"3-10-2", 0}, {"", 0}};
+  for (const auto& f : formas) EXPECT_EQ(staffdesk::PeriodoDoIdeDmDev(f.ide), f.periodo) << f.ide;
+  struct {
+    int ind, nomeado, nat, tipo;
+  } casos[] = {
+      {1, 8, 1099, 8},   // the demo's advance: nature 1099, period of type 8
+      {1, 1, 5501, 1},   // a monthly period named: the nature does not move it
+      {1, 50, 1000, 50}, // vacation pay of the month
+      {2, 1, 1000, 21},  // annual: the 13th salary
+      {1, 0, 5501, 8},   // another sender: by the nature
+      {1, 0, 5504, 20},
+      {1, 0, 1300, 12},
+      {1, 0, 1099, 1},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(staffdesk::TipoCalculoDemonstrativo(c.ind, c.nomeado, c.nat), c.tipo) << c.nomeado << "/" << c.nat;
+}
+
+// The reference in the event's own form: hours into minutes, the rate of a
+// percentage event from fatorRubr, days and quotas as they came.
+TEST(RemunImpXMLRegras, ReferenciaNaFormaDoEvento) {
+  struct {
+    int refer;
+    double qtd;
+    bool temFator;
+    double fator;
+    bool cent;
+    double esperado;
+  } casos[] = {
+      {1, 8.5, false, 0, true, 510},   {1, 8.3, false, 0, false, 510}, {1, 220, false, 0, true, 13200},
+      {1, 1.25, false, 0, true, 75},   {1, 8.33, false, 0, true, 500}, {1, 0.02, false, 0, true, 1},   {3, 0, true, 50, false, 50},    {3, 12.5, false, 0, false, 12.5},
+      {3, 40, true, 0, false, 40},    // a factor staged as 0 is no factor
+      {4, 30, false, 0, true, 30},     {4, 2.5, true, 1.25, true, 2.5}, {5, 3, false, 0, false, 3},
+      {0, 7.5, false, 0, false, 7.5},
+  };
+  for (const auto& c : casos)
+    EXPECT_DOUBLE_EQ(staffdesk::ReferenciaDoItem(c.refer, c.qtd, c.temFator, c.fator, c.cent), c.esperado)
+        << c.refer << "/" << c.qtd;
+}
+
 TEST(RemunImpXMLRegras, ReferenciaEmHoras) {
   struct {
     int tipo;
@@ -340,8 +389,16 @@ TEST_P(RemunImpXML, StatusDaGradeESelecao) {
 }
 
 TEST_P(RemunImpXML, DiaDePagamentoVazioOuInvalidoNaoLeNada) {
+  // Items of the 13th salary, the salary advance and the profit sharing
+  // need their days; no item of the 13th-salary advance is staged.
+  pl::ExecutarSQLDireto("INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, NATRUBR, CODIGOEVENTO) VALUES (1, "
+                        "'RP', 1300, 1)");
   Evento(1, "2023-01", "12345678909", "E1", "1.1.A");
   Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R1", 0, 100);
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "RA", 0, 300);
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "RP", 0, 50);
+  Evento(2, "2023", "12345678909", "E2", "1.1.B", "D2");
+  Item(2, "2023", "12345678909", "E2", std::string("M1"), "R13", 0, 1000, "D2");
   struct {
     const char *integral, *adto, *adtoSal, *plr, *mensagem;
   } casos[] = {{"", "", "", "", "Parâmetro Dia Pagto. 13º Integral requerido."},
@@ -358,6 +415,25 @@ TEST_P(RemunImpXML, DiaDePagamentoVazioOuInvalidoNaoLeNada) {
   }
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM PERIODOCALCULO"), 0);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLINFOPERAPUR WHERE STATUSINFOPERAPUR = 4"), 0);
+  // The day of the 13th-salary advance is not needed: left empty, the run
+  // goes on.
+  RemunDialogos d;
+  auto r = Gravar("20", "", "20", "15");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(d.vistos.empty());
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLINFOPERAPUR WHERE STATUSINFOPERAPUR = 4"), 4);
+}
+
+// A file set of monthly payrolls only asks no day at all: the 13th-salary
+// day is no longer required where no 13th salary is staged.
+TEST_P(RemunImpXML, SemDecimoTerceiroNaoPedeODiaDoDecimoTerceiro) {
+  Evento(1, "2023-01", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R1", 0, 100);
+  RemunDialogos d;
+  auto r = Gravar("", "", "", "");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(d.vistos.empty());
+  EXPECT_EQ(Eventos(), "1/10/1=0|100 ");
 }
 
 TEST_P(RemunImpXML, DiaAlemDoMesCaiNoUltimoDia) {
@@ -462,6 +538,56 @@ TEST_P(RemunImpXML, FalhaDesfazOPeriodoInteiro) {
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLINFOPERAPUR WHERE STATUSINFOPERAPUR = 4"), 1);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULO"), 1);
+}
+
+// The demo's advance: its rubric has nature 1099 and its demonstrative the
+// system's own ideDmDev of period 3, the July advance (type 8, paid on the
+// 20th); it goes there, not to the July payroll. Another sender's
+// identifier falls back on the nature; an identifier naming a period of
+// another month does not count. The transaction is dated by the competence.
+TEST_P(RemunImpXML, TipoDoDemonstrativoPeloPeriodoQueONomeia) {
+  for (const char* sql : {
+           "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+           "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (1, 3, 8, DATE '2025-07-01', DATE "
+           "'2025-07-01', DATE '2025-07-31', DATE '2025-07-20', 1, '0')",
+           "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+           "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (1, 2, 1, DATE '2025-06-01', DATE "
+           "'2025-06-01', DATE '2025-06-30', DATE '2025-07-04', 1, '0')",
+           "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (5, 'Adicional', 3)",
+           "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, NATRUBR, CODIGOEVENTO) VALUES (1, 'R100', 1099, 3)",
+           "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, NATRUBR, CODIGOEVENTO) VALUES (1, 'RF', 1000, 5)",
+       })
+    pl::ExecutarSQLDireto(sql);
+  Evento(1, "2025-07", "12345678909", "E1", "1.1.A", "3-10");
+  Item(1, "2025-07", "12345678909", "E1", std::string("M1"), "R100", 0, 400, "3-10");
+  Item(1, "2025-07", "12345678909", "E1", std::string("M1"), "RH", 2.25, 30, "3-10");  // own file: hundredths
+  Evento(1, "2025-07", "98765432100", "E3", "1.1.C", "ADT-07");
+  Item(1, "2025-07", "98765432100", "E3", pl::Variant::Null(), "RA", 0, 200, "ADT-07");
+  // Period 3 is July's: a June demonstrative naming it is taken as another
+  // sender's, by its natures (1099, 1000: the monthly payroll, period 2).
+  Evento(1, "2025-06", "12345678909", "E4", "1.1.D", "3-10");
+  Item(1, "2025-06", "12345678909", "E4", std::string("M1"), "R100", 0, 1, "3-10");
+  Item(1, "2025-06", "12345678909", "E4", std::string("M1"), "RF", 0, 80, "3-10");
+  pl::ExecutarSQLDireto("UPDATE IMPXMLINFOPERAPUR SET FATORRUBR = 40 WHERE IDEVENTO = 'E4'");
+
+  auto r = Gravar("", "", "20", "");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("Persistência de dados concluída com sucesso!"), std::string::npos)
+      << r.Arvore.ParaTexto();
+  EXPECT_EQ(Periodos(), "1:2025-06-01:2025-07-04 8:2025-07-01:2025-07-20 ");
+  // The advance with its hours (2.25 h = 135 minutes) in period 3, the
+  // other sender's advance there too; the rate of event 5 from fatorRubr.
+  EXPECT_EQ(Eventos(), "1/10/3=0|1 1/10/5=40|80 8/10/2=135|30 8/10/3=0|400 8/20/3=0|200 ");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 3"), 3);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 2"), 2);
+  auto d = pl::ExecutarSQL("SELECT DISTINCT DATA FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-1200' ORDER BY DATA");
+  ASSERT_FALSE(d->Eof());
+  EXPECT_EQ(pl::DateOf(d->Fields(0)->AsDateTime()), pl::EncodeDate(2025, 6, 1));
+  d->Next();
+  ASSERT_FALSE(d->Eof());
+  EXPECT_EQ(pl::DateOf(d->Fields(0)->AsDateTime()), pl::EncodeDate(2025, 7, 1));
+  d->Next();
+  EXPECT_TRUE(d->Eof());
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, RemunImpXML, ::testing::Values(pl::TTipoCon::FireBird));

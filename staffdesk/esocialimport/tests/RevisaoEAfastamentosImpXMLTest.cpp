@@ -40,6 +40,9 @@ class AfastamentosImpXML : public FixtureImportacaoeSocial {
              "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, AFASTAMENTOESOCIAL) VALUES (2, 'Férias', '15')",
              "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, AFASTAMENTOESOCIAL) VALUES (3, 'Acidente de trabalho', "
              "'01')",
+             // The same reason continued (the leave module checks it exists).
+             "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, AFASTAMENTOESOCIAL) VALUES (23, 'Acidente de trabalho - "
+             "mesmo motivo', '01')",
              "INSERT INTO ESOCIALMOTIVOAFASTAMENTO (CODIGOMOTIVOAFASTAMENTO, DESCRICAOMOTIVOAFASTAMENTO) VALUES (1, "
              "'Acidente/Doença do trabalho')",
              "INSERT INTO IMPXMLSITUACAORELAC (CODIGOEMPRESA, CODMOTAFAST, CODSITUACAO) VALUES (1, '01', 3)",
@@ -240,6 +243,22 @@ TEST_P(AfastamentosImpXML, SemAreaDeTrabalhoNenhumaTransacao) {
   EXPECT_EQ(Inteiro("SELECT STATUSAFASTAMENTO FROM IMPXMLAFASTAMENTORELAC"), 4);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLAFASTAMENTORELAC WHERE CODIGOTRANSACAO IS NULL"), 1);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 0);
+}
+
+// The leave module's checks run before the row is written: a situation the
+// payroll does not have fails the leave and writes nothing.
+TEST_P(AfastamentosImpXML, SituacaoInexistenteRecusadaPeloCadastro) {
+  pl::ExecutarSQLDireto("DELETE FROM SITUACAO WHERE CODIGOSIT = 23");
+  Licenca({"L1", "M1", "12345678909", "10/03/2024", "19/03/2024", "01", "S", nullptr, "1.1.AAA"});
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDPPersistenciaAfastamentoImpXML";
+  p.Botoes = {"Gravar"};
+  auto r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  const std::string arvore = r.Arvore.ParaTexto();
+  EXPECT_NE(arvore.find("Situação não cadastrado(a): 23"), std::string::npos) << arvore;
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM AFASTAMENTO"), 0);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM AFASTAMENTOHS"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, AfastamentosImpXML, ::testing::Values(pl::TTipoCon::FireBird));

@@ -117,6 +117,41 @@ TEST_P(RubricasImp, RelacaoAutomaticaEFlagsDeUso) {
   }
 }
 
+// The relation compares the event's type as the rubric table writes it:
+// earnings 1 and 2 are tpRubr 1, deductions 3 are 2, the informative kinds
+// 3; the natures of the demo's discounts and informative rubrics included.
+TEST_P(RubricasImp, RelacaoPorTipoComoATabelaDeRubricasEscreve) {
+  struct Caso {
+    int evento, tipoEvento, natureza, tpRubr;
+    bool relaciona;
+  } casos[] = {
+      {101, 1, 1000, 1, true},  {102, 2, 1003, 1, true},  {103, 3, 9201, 2, true},  {104, 4, 9901, 3, true},
+      {105, 5, 9902, 3, true},  {106, 6, 9908, 3, true},  {107, 7, 9989, 3, true},  {108, 3, 9216, 3, false},
+      {109, 4, 9902, 2, false}, {110, 1, 1099, 2, false}, {111, 3, 9201, 4, false},
+  };
+  for (const Caso& c : casos) {
+    pl::ExecutarSQLDireto("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOEVENTOESOCIAL, TIPOEVENTO, "
+                          "INCIDESOCIALCP, INCIDESOCIALIRRF, INCIDESOCIALFGTS, CODINCPISPASEP) VALUES (:C, :D, :N, :T, "
+                          "11, 11, 11, '11')",
+                          pl::VarArrayOf({c.evento, "Evento " + std::to_string(c.evento), c.natureza, c.tipoEvento}));
+    auto r = Rubrica(std::to_string(c.evento), 8);
+    r->DscRubr = "Evento " + std::to_string(c.evento);
+    r->NatRubr = c.natureza;
+    r->TpRubr = c.tpRubr;
+    ASSERT_TRUE(r->PersistirDados()) << r->MensagemErro;
+  }
+  TnMoxImportacaoESocialRubrica::RelacionamentoAutomaticoRubrica();
+  for (const Caso& c : casos) {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO FROM IMPXMLRUBRICARELAC WHERE CODRUBR = :R",
+                              pl::Variant(std::to_string(c.evento)));
+    ASSERT_FALSE(ds->Eof());
+    if (c.relaciona)
+      EXPECT_EQ(ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger(), c.evento) << "tipo " << c.tipoEvento;
+    else
+      EXPECT_TRUE(ds->Fields(0)->IsNull()) << "evento " << c.evento << " tipo " << c.tipoEvento << " tpRubr " << c.tpRubr;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, RubricasImp, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, RubricasImp, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

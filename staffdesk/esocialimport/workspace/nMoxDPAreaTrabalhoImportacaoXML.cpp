@@ -123,7 +123,24 @@ void TnMoxDPWizardRelacImportXML::GerarPrincAction(const pl::TnClassInfo& c, pl:
                                                    const pl::TnNotifyEvent& e) {
   AcaoWizard(c, l, e, "Relacionamento de XML Importado");
 }
-std::span<const pl::ParamItemDef> TnMoxDPWizardRelacImportXML::FormParams() const { return kFormConfig; }
+// The pairs of each relation page, handed to the page of the same alias.
+const pl::ParamItemDef kFormRelac[] = {
+    kFormConfig[0],
+    {.Alias = "pRelacoesEscala", .Caption = "Relações Escala (código XML=código da folha)", .Dicionario = "DICSTR100",
+     .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pRelacoesSindicato", .Caption = "Relações Sindicato (código XML=código da folha)",
+     .Dicionario = "DICSTR100", .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pRelacoesSituacao", .Caption = "Relações Situação (código XML=código da folha)",
+     .Dicionario = "DICSTR100", .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pRelacoesExames", .Caption = "Relações Exames (código XML=código da folha)", .Dicionario = "DICSTR100",
+     .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pRelacoesRubrica", .Caption = "Relações Rubrica (código XML=código da folha)",
+     .Dicionario = "DICSTR100", .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pRelacoesDesligamentos", .Caption = "Relações Desligamentos (código XML=código da folha)",
+     .Dicionario = "DICSTR100", .Tipo = pl::TnTipoValor::Texto},
+};
+
+std::span<const pl::ParamItemDef> TnMoxDPWizardRelacImportXML::FormParams() const { return kFormRelac; }
 
 void TnMoxDPWizardRelacImportXML::CriarListaDM() {
   pl::TnDMDovodOrozaWizard::CriarListaDM();
@@ -132,7 +149,7 @@ void TnMoxDPWizardRelacImportXML::CriarListaDM() {
   AddDM("TnMoxDMImpXMLSindicatoRelac", "Sindicato", false, true);
   AddDM("TnMoxDMImpXMLSituacaoRelac", "Situação", false, true);
   AddDM("TnMoxDMIMPXMLRespExameRelac", "Exames", false, true);
-  AddDM("TnmoxDmImpXMLRubricaRelac", "Rubrica", false, true);
+  AddDM("TnMoxDPRelacaoRubricaImpXML", "Rubrica", false, true);
   AddDM("TnMoxDMImpXMLCausaDemissaoRelac", "Desligamentos", false, true);
 }
 
@@ -162,8 +179,34 @@ void TnMoxDPWizardExecImporteSocialXMLAdmissao::GerarPrincAction(const pl::TnCla
                                                                  const pl::TnNotifyEvent& e) {
   AcaoWizard(c, l, e, "Importação XML Admissão", "TnMoxDPAreaTrabalhoImportacaoXML");
 }
+// The items of the read step and of the review step, handed to the pages
+// of the same alias (with the pages' own defaults).
+const pl::ParamItemDef kFormAdmissao[] = {
+    kFormConfig[0],
+    {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Dicionario = "CODIGOEMPRESA"},
+    {.Alias = "pOpcaoImportacao",
+     .Caption = "Origem Importação XML",
+     .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Central de Download XML=0;Arquivos XML Local=1",
+     .Value = "0"},
+    {.Alias = "pDiretorio", .Caption = "Diretório", .Dicionario = "DICDIRETORIOABRIR", .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pEventos",
+     .Caption = "Eventos",
+     .CtrlType = pl::ntcCheckListBox,
+     .CtrlNameValues = "S-2200 - Admissão=2200;S-2300 - Trabalhador Sem Vínculo - Início=2300"},
+    {.Alias = "pPeriodoInicial", .Caption = "Data Inicial Admissão", .Dicionario = "DICDATA",
+     .Tipo = pl::TnTipoValor::Data},
+    {.Alias = "pPeriodoFinal", .Caption = "Data Final Admissão", .Dicionario = "DICDATA", .Tipo = pl::TnTipoValor::Data},
+    {.Alias = "pCPF", .Caption = "CPF", .Mask = "999.999.999-99", .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pGravarAdmissoes",
+     .Caption = "Gravar as admissões listadas",
+     .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Não=0;Sim=1",
+     .Value = "0"},
+};
+
 std::span<const pl::ParamItemDef> TnMoxDPWizardExecImporteSocialXMLAdmissao::FormParams() const {
-  return kFormConfig;
+  return kFormAdmissao;
 }
 
 void TnMoxDPWizardExecImporteSocialXMLAdmissao::CriarListaDM() {
@@ -192,17 +235,9 @@ struct TnRegistroMenuImportacaoXML {
 
 }  // namespace
 
-// Substituto: the screens and data modules that the menu and the wizards name
-// and that other modules of the suite, or later work of this import, register
-// (download centre, execution log, relation data modules). Each records its
-// call until its own class is registered.
+// Substituto: the download centre's screens, which need the eSocial download
+// service outside the system. Each records its call until its own class is
+// registered.
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialConfig);
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialControle);
 PL_REGISTER_STANDIN(TnMoxDPExecutaDownloadXmlEsocial);
-PL_REGISTER_STANDIN(TnMoxDMLogExecImportacaoXML);
-PL_REGISTER_STANDIN(TnMoxDMImpXMLEscalaRelac);
-PL_REGISTER_STANDIN(TnMoxDMImpXMLSindicatoRelac);
-PL_REGISTER_STANDIN(TnMoxDMImpXMLSituacaoRelac);
-PL_REGISTER_STANDIN(TnMoxDMIMPXMLRespExameRelac);
-PL_REGISTER_STANDIN(TnmoxDmImpXMLRubricaRelac);
-PL_REGISTER_STANDIN(TnMoxDMImpXMLCausaDemissaoRelac);

@@ -1,4 +1,5 @@
 #include "staffdesk/esocialimport/workspace/nMoxDPExecImportacaoeSocialXML.h"
+#include "staffdesk/esocialimport/workspace/nMoxDPRelacoesImpXML.h"
 
 #include <algorithm>
 #include <exception>
@@ -188,6 +189,8 @@ void TnMoxDPExecImportacaoeSocialXML::Executar() {
   TnMoxImportacaoESocialCargo::RelacionamentoAutomaticoCargo();
   Progresso(*this, "Relacionamento Automático Sindicato...");
   TnMoxImportacaoESocialSindicato::RelacionamentoAutomaticoSindicato();
+  Progresso(*this, "Relacionamento Automático Causa Demissão...");
+  RelacionarCausasDemissaoAutomaticamente(pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0));
   Progresso(*this, "Relacionamento Automático Rubrica...");
   TnMoxImportacaoESocialRubrica::RelacionamentoAutomaticoRubrica();
   Progresso(*this, "Validando Rubricas usadas no S-1200...");

@@ -180,9 +180,10 @@ void TnMoxDPPersistenciaAfastamentoImpXML::CarregarLinhas() {
   }
 }
 
-// Substituto: the payroll leave module in import mode (TnMoxDMAfastamento);
-// the row is written with the fields the screen sets, and queued in the
-// leave history as a clerk's change would be.
+// Substituto: the payroll leave module (TnMoxDMAfastamento) checks the row
+// but stores only through its file import; after its checks the row is
+// written with the fields the screen sets, and queued in the leave history
+// as a clerk's change would be.
 void TnMoxDPPersistenciaAfastamentoImpXML::GravarAfastamento() {
   int situacao = Inteiro("CODSITUACAOTOVARIS");
   const bool mesmoMotivo = pl::Trim(Texto("INFOMESMOMTV")) == "S";
@@ -197,6 +198,10 @@ void TnMoxDPPersistenciaAfastamentoImpXML::GravarAfastamento() {
   }
   const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
   const pl::Variant agora = pl::Variant::FromDate(pl::Now());
+  // The leave module's own checks (contract, situation, the first sequence).
+  TnMoxNaoPeriodicosUtil::ConferirNoCadastro("AFASTAMENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT",
+                                             ":E, :F, :D, :S, :C",
+                                             pl::Variant(Valores{empresa, contrato, Data("DTINIAFAST"), 1, situacao}));
   pl::ExecutarSQLDireto(
       "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DIASLICMEDICA, DATATERMINO, "
       "PERDEVALETRANSP, PERDEDSR, PERDEFERIAS, EXAMERETORNO, QTDEVALETRANSP, PERDE13, ORIGEMDADO, "

@@ -150,8 +150,12 @@ int TnMoxDPPersistenciaHistoricoImpXML::PegarCodigoMotivo(const std::string& des
 
 void TnMoxDPPersistenciaHistoricoImpXML::InserirHistorico(const std::string& colunas, const std::string& parametros,
                                                           const pl::Variant& valores) {
-  // Substituto: the payroll history modules in import mode write the row and
-  // queue it in the table's history, as a clerk's change would.
+  // The registration module's own checks first (job and schedule); the
+  // salary and union histories have no module of the payroll's here.
+  TnMoxNaoPeriodicosUtil::ConferirNoCadastro(Tabela(), colunas, parametros, valores);
+  // Substituto: the payroll history modules store only through their file
+  // import: the row is written here and queued in the table's history, as a
+  // clerk's change would be.
   pl::ExecutarSQLDireto(std::string("INSERT INTO ") + Tabela() + " (" + colunas + ") VALUES (" + parametros + ")",
                         valores);
   const int empresa = Inteiro("CODIGOEMPRESA");

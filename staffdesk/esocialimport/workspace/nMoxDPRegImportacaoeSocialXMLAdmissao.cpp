@@ -64,6 +64,18 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::GerarPrincAction(const pl::TnClassI
   a.SetControlaDireito(false);
 }
 
+namespace {
+const pl::ParamItemDef kFormRegistros[] = {
+    {.Alias = "pGravarAdmissoes",
+     .Caption = "Gravar as admissões listadas",
+     .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Não=0;Sim=1",
+     .Value = "0"},
+};
+}  // namespace
+
+std::span<const pl::ParamItemDef> TnMoxDPRegImportacaoeSocialXMLAdmissao::FormParams() const { return kFormRegistros; }
+
 void TnMoxDPRegImportacaoeSocialXMLAdmissao::DataModuleCreate() {
   pl::TnDMDovodOrozacxGrid::DataModuleCreate();
   SetNaoCriarTrans(true);
@@ -186,6 +198,19 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::Executar() {
   FPacotesLidos.clear();
   if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual())
     if (d->TipoImportacao == tiImportacaoXMLAdmissao) FPacotesLidos = d->PacotesBaixados();
+  if (pl::Trim(Param("pGravarAdmissoes")) != "1") return;
+  if (nClientDataSet.RecordCount() == 0) {
+    pl::TnAviso avisos(GetMsgTreeLista());
+    avisos.AddAviso("Nenhuma admissão listada para gravar: execute a etapa 1 - Execução.");
+    avisos.Listar();
+    return;
+  }
+  for (nClientDataSet.First(); !nClientDataSet.Eof(); nClientDataSet.Next()) {
+    nClientDataSet.Edit();
+    nClientDataSet.FieldByName("SELECIONADO")->SetAsInteger(1);
+    nClientDataSet.Post();
+  }
+  ActionGravarExecute();
 }
 
 void TnMoxDPRegImportacaoeSocialXMLAdmissao::AtualizarCards() {

@@ -32,6 +32,10 @@ class TnMoxDPRegImportacaoeSocialXMLAdmissao : public pl::TnDMDovodOrozacxGrid, 
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
   static std::string PegarVerificaSelecao() { return ""; }
 
+  // "Gravar as admissões listadas": with "1" a run ticks every listed
+  // admission not yet persisted and persists them ("Gravar"), so that the
+  // wizard runs to the end without a window.
+  std::span<const pl::ParamItemDef> FormParams() const override;
   void DataModuleCreate() override;
   void AntesConfigurar(pl::TnFrmVisual& form) override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;

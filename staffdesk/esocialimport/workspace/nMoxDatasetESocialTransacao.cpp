@@ -79,12 +79,13 @@ std::int64_t TnMoxSqleSocialTransacao::Salvar(std::int64_t codigoEmpresa, std::i
                                               int codigoUsuario, pl::TneSocialTipoAmbiente ambiente,
                                               pl::TDateTime dataHoraLcto, pl::TDateTime dataInicialEnvio,
                                               pl::TDateTime dataEnvio, pl::TDateTime dataInicioAtividade,
-                                              int versaoEsocial, const std::string& recibo) {
+                                              int versaoEsocial, const std::string& recibo,
+                                              pl::TDateTime data) {
   return Executar([&](TnMoxParESocialTransacao& p) {
     Inteiro64(p.PCODIGOEMPRESA, codigoEmpresa);
     Inteiro64(p.PCODIGOESOCIALTRANSACAO, codigoTransacao);
     Inteiro(p.PESCRITURACAO, 1);
-    Data(p.PDATA, dataEnvio);
+    Data(p.PDATA, data != 0 ? data : dataEnvio);
     Inteiro(p.POPERACAO, 1);
     Texto(p.PEVENTO, codigoEvento);
     Inteiro(p.PSTATUS, static_cast<int>(pl::TneSocialStatusTransacao::nstProcessado));

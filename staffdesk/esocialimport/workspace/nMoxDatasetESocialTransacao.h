@@ -33,7 +33,8 @@ class TnMoxSqleSocialTransacao : public TnSQLDataSetMap<TnMoxParESocialTransacao
   std::int64_t Salvar(std::int64_t codigoEmpresa, std::int64_t codigoTransacao, const std::string& codigoEvento,
                       const std::string& origem, int codigoUsuario, pl::TneSocialTipoAmbiente ambiente,
                       pl::TDateTime dataHoraLcto, pl::TDateTime dataInicialEnvio, pl::TDateTime dataEnvio,
-                      pl::TDateTime dataInicioAtividade, int versaoEsocial, const std::string& recibo);
+                      pl::TDateTime dataInicioAtividade, int versaoEsocial, const std::string& recibo,
+                      pl::TDateTime data = 0);  // DATA: the sending date when 0
 };
 
 struct TnMoxParESocialTransacaoS2206 {

@@ -14,10 +14,12 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Params.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/repo/DMClientDataSet.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/ui/Dialogos.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
@@ -26,6 +28,12 @@ namespace staffdesk {
 namespace {
 
 int Inteiro(const std::string& texto, int padrao = 0) { return pl::StrToIntDef(pl::Trim(texto), padrao); }
+
+// What the run could not pay through the file.
+std::string ResumoForaDoArquivo(int favorecidos, double valor) {
+  return "Favorecidos não incluídos no arquivo: " + std::to_string(favorecidos) + ", total de R$ " +
+         pl::FormatFloat("#,##0.00", valor) + "; pague-os de outra forma.";
+}
 
 // A net-value limit of the panel; -1 (no limit) when empty or not a number.
 double Limite(pl::TnpqParamItem& item) {
@@ -85,6 +93,8 @@ void TnmoxDPExportSal::ExecutarModelo(const char* modelo, const pl::TParams& par
 void TnmoxDPExportSal::Executar() {
   FErroRegistrado = false;
   FGerados = 0;
+  FForaDoArquivo = 0;
+  FValorForaDoArquivo = 0;
   FClasseExportador.clear();
   if (FAviso) FAviso->LimparTodosOsAvisos();
   pl::TnDMDovodOroza::Executar();
@@ -122,6 +132,10 @@ void TnmoxDPExportSal::Executar() {
   if (pontoSalvo) pontoSalvo->Liberar();
   transacao.Commit();
   if (!pl::ModoTeste()) npqDovodOroza->SairDoItem("NumeroConta1");
+  // The file stays written; the run ends as failed so the clerk pays the
+  // payees left out some other way.
+  if (FForaDoArquivo > 0 && !pl::EhCalcAutoFolha())
+    throw pl::Exception(ResumoForaDoArquivo(FForaDoArquivo, FValorForaDoArquivo));
 }
 
 void TnmoxDPExportSal::DepoisExecutareFecharTransacao() {
@@ -200,11 +214,18 @@ void TnmoxDPExportSal::DoProcess() {
       TmoxOGerarSalario& g = exportador->GetGerarSalario();
       FGerados = g.Gerados;
       if (FGerados == 0 && !g.MsgCancelar) exportador->GetGerenteAviso().AddAviso("Arquivo sem remessa bancária.");
+      if (g.ForaDoArquivo > 0)
+        exportador->GetGerenteAviso().AddErro(ResumoForaDoArquivo(g.ForaDoArquivo, g.ValorForaDoArquivo));
       exportador->GetGerenteAviso().Listar(GetMsgTreeLista());
       exportador.reset();
     }
     // A bank without layout, recorded inside the automated calculation,
-    // fails the company's step instead of passing for a file sent.
+    // fails the company's step instead of passing for a file sent; so do
+    // payees left out of the file.
+    if (!FErroRegistrado && FForaDoArquivo > 0 && pl::EhCalcAutoFolha()) {
+      FErroRegistrado = true;
+      FPrimeiroErro = ResumoForaDoArquivo(FForaDoArquivo, FValorForaDoArquivo);
+    }
     if (FErroRegistrado)
       pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfig(empresa, pl::tGeracaoExportSal, pl::tsecaErro,
                                                                 FPrimeiroErro);
@@ -228,23 +249,83 @@ void TnmoxDPExportSal::DoProcess() {
       concluir();
       return;
     }
-    exportador = CriarExportador(codigoBanco, banco);
-    if (pl::EhCalcAutoFolha())
-      exportador->GetGerenteAviso().AddTituloMensagem("Geração de Exportação de Salários", pl::ntMsgConfirmacao);
     pl::TParams params;
+    params.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(0);
     params.Add("pCodigoEmpresa", pl::ftInteger).SetAsInteger(empresa);
     params.Add("pCodigoEstab", pl::ftInteger).SetAsInteger(Inteiro(Param("CodigoEstab")));
     params.Add("pCodigoBanco", pl::ftInteger).SetAsInteger(codigoBanco);
     params.Add("pNumeroAgencia", pl::ftInteger).SetAsInteger(Inteiro(Param("AgenciaEmpresa")));
     const std::string conta = pl::Trim(Param("NumeroConta1"));
     params.Add("pNumeroConta", pl::ftString).SetAsString(conta.empty() ? "0" : conta);
-    params.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(Inteiro(Param("NumeroSeqArq")));
     params.Add("pNumeroSeqHolerit", pl::ftInteger).SetAsInteger(Inteiro(Param("NumeroSeqHolerit")));
-    ExecutarModelo("EstabAgenciaUpd", params);
+    // The file sequence (G018) only moves forward: without a number the
+    // stored one plus 1; a number not greater than the stored one only as
+    // the re-send of that file, which keeps the stored number.
+    pl::TParams chave;
+    for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pCodigoBanco", "pNumeroAgencia", "pNumeroConta"})
+      chave.Add(p, params.ParamByName(p).DataType()).SetValue(params.ParamByName(p).Value());
+    auto armazenado = pl::ExecutarSQL("EstabAgencia02", chave);
+    const bool temConta = !armazenado->Eof();
+    const bool temSeq = temConta && !armazenado->Fields(0)->IsNull();
+    const int ultimo = temSeq ? armazenado->Fields(0)->AsInteger() : 0;
+    armazenado.reset();
+    const bool informado = !pl::Trim(Param("NumeroSeqArq")).empty();
+    const int nsa = informado ? Inteiro(Param("NumeroSeqArq")) : ultimo + 1;
+    if (!informado) Item("NumeroSeqArq").SetAsInteger(nsa);
+    bool reenvio = false;
+    if (temSeq && nsa <= ultimo) {
+      const std::string pergunta = "O número de seqüência do arquivo " + std::to_string(nsa) +
+                                   " já foi usado nesta conta (o último é " + std::to_string(ultimo) +
+                                   "). Trata-se do reenvio do arquivo de número " + std::to_string(nsa) + "?";
+      if (!pl::EhCalcAutoFolha()) {
+        try {
+          reenvio = pl::nMessageDlg(pergunta, pl::mtConfirmation, {"Sim", "Não"}, 1, 1) == 0;
+        } catch (const std::exception&) {
+          reenvio = false;  // nobody to confirm (an unattended run): not a re-send
+        }
+      }
+      if (!reenvio) {
+        Reportar("Número seqüencial do arquivo " + std::to_string(nsa) +
+                     " já usado nesta conta: informe um número maior que " + std::to_string(ultimo) +
+                     ", ou confirme o reenvio do arquivo.",
+                 "NumeroSeqArq");
+        concluir();
+        return;
+      }
+    }
+    params.ParamByName("pNumeroSeqArq").SetAsInteger(nsa);
+    pl::TParams reserva;
+    reserva.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
+    for (int i = 0; i < chave.Count(); ++i) reserva.Add(chave[i].Name(), chave[i].DataType()).SetValue(chave[i].Value());
+    // Taken in this transaction, which records the file: a concurrent export
+    // waits for it, then finds the number used.
+    if (temConta && !reenvio && pl::ExecutarSQLDireto("EstabAgenciaUpd2", reserva) == 0) {
+      Reportar("Número seqüencial do arquivo " + std::to_string(nsa) +
+                   " já usado por outra exportação desta conta: execute novamente.",
+               "NumeroSeqArq");
+      concluir();
+      return;
+    }
     if (pl::Trim(Param("pExportHolerit")) == "1") ExecutarModelo("EstabAgenciaUpd1", params);
+    exportador = CriarExportador(codigoBanco, banco);
+    if (pl::EhCalcAutoFolha())
+      exportador->GetGerenteAviso().AddTituloMensagem("Geração de Exportação de Salários", pl::ntMsgConfirmacao);
+    if (reenvio)
+      exportador->GetGerenteAviso().AddAviso("Reenvio do arquivo de número seqüencial " + std::to_string(nsa) +
+                                             "; o último número da conta continua " + std::to_string(ultimo) + ".");
     PreencherExportador(*exportador);
     exportador->Executar();
-    if (Inteiro(Param("NumeroSeqArq")) < exportador->NSA) {
+    TmoxOGerarSalario& g = exportador->GetGerarSalario();
+    FForaDoArquivo = g.ForaDoArquivo;
+    FValorForaDoArquivo = g.ValorForaDoArquivo;
+    if (g.Gerados == 0 && temConta && !reenvio) {
+      // Nothing paid: no remittance takes the number.
+      params.ParamByName("pNumeroSeqArq").SetAsInteger(ultimo);
+      if (temSeq) ExecutarModelo("EstabAgenciaUpd", params);
+      else
+        pl::ExecutarSQLDireto("EstabAgenciaUpd3", chave);
+    } else if (exportador->NSA > std::max(nsa, ultimo)) {
+      // A layout that numbers more than one file or payment from it.
       Item("NumeroSeqArq").SetAsInteger(exportador->NSA);
       params.ParamByName("pNumeroSeqArq").SetAsInteger(exportador->NSA);
       ExecutarModelo("EstabAgenciaUpd", params);

@@ -86,6 +86,9 @@ class TnmoxDPExportSal : public pl::TnDMDovodOroza, public pl::IWizardItem {
   std::string FFiltro;
   std::string FPastaArq;
   int FGerados = 0;
+  // Payees of the last run the layout could not pay, and their total.
+  int FForaDoArquivo = 0;
+  double FValorForaDoArquivo = 0;
   int FAgencia = 0;
   std::string FConta;
   pl::Variant FRazaoEstab;

@@ -408,7 +408,8 @@ void TnmoxDPExportSal::ValidarDado() {
   if (pl::StrToIntDef(pl::Trim(Param(outra ? "NumeroContaOutraEmpresa" : "NumeroConta1")), 0) < 1 &&
       recusar("Número da Conta deve ser maior que Zero!"))
     return;
-  if (pl::StrToIntDef(Param("NumeroSeqArq"), 0) < 1 &&
+  // Left empty, the run takes the stored number plus 1.
+  if (!pl::Trim(Param("NumeroSeqArq")).empty() && pl::StrToIntDef(Param("NumeroSeqArq"), 0) < 1 &&
       recusar("Número seqüencial do arquivo deve ser maior que zero!"))
     return;
   if (pl::Trim(Param("PastaArq")).empty() && recusar("Favor Informar a Pasta de Geração do Arquivo!")) return;

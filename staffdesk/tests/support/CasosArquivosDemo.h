@@ -212,7 +212,7 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     std::filesystem::create_directories(banco);                                                                \
     const std::string salarios =                                                                               \
         " GerarVlr=1 CodigoPerCalc=2 CodigoEstab=1 DataGerac=03/07/2025 DataPgto=04/07/2025"                   \
-        " DataInicial=01/07/2025 DataFinal=31/07/2025 NumeroSeqArq=1 pImprimirRel=0 --yes PastaArq=" +         \
+        " DataInicial=01/07/2025 DataFinal=31/07/2025 pImprimirRel=0 --yes PastaArq=" +         \
         banco;                                                                                                 \
     /* Company 1 through Banco do Brasil (the Bradesco account by TED), */                                    \
     /* company 2 its Caixa accounts through Caixa and the other by PIX. */                                    \
@@ -227,7 +227,7 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
          {1, 2, 3, 4, 5, 7}},                                                                                  \
         {2, "Banco=10104 AgenciaEmpresa=610 NumeroConta1=30001 QualBanco=1 'Funcs=1;2;3;5'", "CEF2400002.0001", \
          {1, 2, 3, 5}},                                                                                        \
-        {2, "Banco=60237 AgenciaEmpresa=3456 NumeroConta1=40002 QualBanco=2 Funcs=4", "Bradesco0002.0011.REM",  \
+        {2, "Banco=60237 AgenciaEmpresa=3456 NumeroConta1=40002 QualBanco=2 Funcs=4", "Bradesco0002.0012.REM",  \
          {4}}};                                                                                                \
     for (const auto& a : arquivos) {                                                                           \
       SCOPED_TRACE(a.Nome);                                                                                    \
@@ -236,8 +236,10 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
           Rodar("run TnmoxDPExportSal --db " + Especificacao() + " --selecao CodigoEmpresa=" + e +             \
                 " --selecao CodigoPerCalculo=2 CodigoEmpresa=" + e + " " + a.Args + salarios + " Estabs=1..2"); \
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
-      std::vector<long long> creditos =                                                                        \
-          teste_demo::CreditosCnab240Demo(pl::LerArquivo(pl::JuntarCaminho(banco, a.Nome)));                   \
+      const std::string bytes = pl::LerArquivo(pl::JuntarCaminho(banco, a.Nome));                              \
+      /* the account's next file sequence number (stored 1), header 158-163 */                                  \
+      EXPECT_EQ(bytes.substr(157, 6), "000002");                                                               \
+      std::vector<long long> creditos = teste_demo::CreditosCnab240Demo(bytes);                                \
       std::vector<long long> liquidos;                                                                         \
       for (int c : a.Contratos) liquidos.push_back(std::llround(resultados.at({a.Empresa, c}).Liquido * 100)); \
       std::sort(creditos.begin(), creditos.end());                                                             \

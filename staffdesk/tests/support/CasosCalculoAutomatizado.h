@@ -497,10 +497,10 @@ inline const std::vector<std::string> kTodasSecoes = {
 // The items the salary export screen receives.
 inline const std::vector<const char*> kItensExportSal = {
     "CodigoEmpresa", "CodigoEstab", "CodigoOutEmpEmp", "AgenciaOutraEmpresa", "NumeroContaOutraEmpresa",
-    "AgenciaFunc", "PastaArq", "CodigoBanco", "Banco", "pExportHolerit", "pTipoEventoOutros", "SalarioProfessor",
+    "AgenciaFunc", "PastaArq", "CodigoBanco", "Banco", "AgenciaEmpresa", "NumeroConta1", "NumeroSeqArq", "pExportHolerit", "pTipoEventoOutros", "SalarioProfessor",
     "pDetPlanoSaude", "TipoOperacao", "QualBanco", "IgnoraBanco", "PensaoJud", "pTipoContaExp", "DataGerac",
     "DataPgto", "pDataDisponivel", "DataInicial", "DataFinal", "pValorLiqDe", "pValorLiqAte", "pImprimirRel",
-    "GerarVlr", "pEmpresasGerar", "Funcs", "Organs", "CodigoOutEmp", "CodigoSind", "CodigoTipoContr", "Tercs",
+    "GerarVlr", "CodigoPerCalc", "pEmpresasGerar", "Funcs", "Organs", "CodigoOutEmp", "CodigoSind", "CodigoTipoContr", "Tercs",
     "RPAs", "Estabs"};
 inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTABEIS;HOLERITE";
 
@@ -859,16 +859,21 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     EXPECT_EQ(uma[1],                                                                                          \
               "TnmoxDPExportSal (teste) recebeu: CodigoEmpresa=2; CodigoEstab=1; CodigoOutEmpEmp=; "           \
               "AgenciaOutraEmpresa=; NumeroContaOutraEmpresa=; AgenciaFunc=; PastaArq=" + pasta_.string() +     \
-                  "; CodigoBanco=341; Banco=341; pExportHolerit=; pTipoEventoOutros=; SalarioProfessor=; "      \
+                  "; CodigoBanco=341; Banco=341; AgenciaEmpresa=; NumeroConta1=; NumeroSeqArq=; pExportHolerit=; pTipoEventoOutros=; SalarioProfessor=; "      \
                   "pDetPlanoSaude=; TipoOperacao=; QualBanco=; IgnoraBanco=; PensaoJud=; pTipoContaExp=; "      \
                   "DataGerac=" + hoje + "; DataPgto=05/08/2025; pDataDisponivel=05/08/2025; "                   \
-                  "DataInicial=01/07/2025; DataFinal=31/07/2025; pValorLiqDe=; pValorLiqAte=; pImprimirRel=; " \
-                  "GerarVlr=1; pEmpresasGerar=2; Funcs=1..; Organs=; CodigoOutEmp=; CodigoSind=; "              \
+                  /* the window reaches the payment date of the July period */                                \
+                  "DataInicial=01/07/2025; DataFinal=06/08/2025; pValorLiqDe=; pValorLiqAte=; pImprimirRel=; " \
+                  "GerarVlr=1; CodigoPerCalc=5; pEmpresasGerar=2; Funcs=1..; Organs=; CodigoOutEmp=; CodigoSind=; "              \
                   "CodigoTipoContr=; Tercs=; RPAs=; Estabs=1..");                                              \
     EXPECT_EQ(Linhas("Geração de Exportação de Salários").size(), 1u);                                        \
     for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 15), "4|");                                          \
     auto porFilial = exportar("1", "10001");                                                                   \
     ASSERT_EQ(porFilial.size(), 4u); /* company 1: one; company 2: three */                                    \
+    /* the paying account is company 1's Banco do Brasil agreement; the */                                    \
+    /* sequence is left to the screen's proposal */                                                           \
+    EXPECT_NE(porFilial[0].find("Banco=10001; AgenciaEmpresa=1234; NumeroConta1=56789; NumeroSeqArq=;"),      \
+              std::string::npos) << porFilial[0];                                                             \
     for (std::size_t i = 1; i < 4; ++i) {                                                                      \
       EXPECT_NE(porFilial[i].find("CodigoEstab=1;"), std::string::npos);                                       \
       EXPECT_NE(porFilial[i].find("pEmpresasGerar=2;"), std::string::npos);                                    \
@@ -906,11 +911,15 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     ponte.Banco = "1";                                                                                         \
     ponte.GerarSepFilial = "0";                                                                                \
     ponte.PastaArq = pasta_.string();                                                                          \
+    /* the file is generated on the day of the run, before the payment */                                   \
+    pl::SetDataHoraFixa(pl::EncodeDateTime(2025, 8, 1, 9, 0, 0));                                              \
     ponte.ExecutarExportacao();                                                                                \
-    /* the configuration gives no paying agency: each company's export is */                                 \
-    /* refused by the screen and its step fails with the reason */                                           \
-    for (int empresa : {1, 2})                                                                                 \
-      EXPECT_EQ(Status(empresa, 15), "3|O campo Agência da Empresa é obrigatório") << empresa;                 \
+    pl::SetDataHoraFixa(0);                                                                                    \
+    /* company 1 pays from its Banco do Brasil agreement (nothing calculated */                              \
+    /* for July: no remittance); company 2 has no agreement with the bank, */                                 \
+    /* so the screen refuses for want of the agency and its step fails */                                    \
+    EXPECT_EQ(Status(1, 15), "4|");                                                                            \
+    EXPECT_EQ(Status(2, 15), "3|O campo Agência da Empresa é obrigatório");                                    \
     EXPECT_EQ(Linhas("TnmoxDPExportSal (teste)").size(), 0u);                                                  \
   }                                                                                                            \
                                                                                                                \

@@ -24,6 +24,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/Params.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -308,7 +309,7 @@ inline void ConferirTabelaDeLeiautes() {
     EXPECT_EQ(Erro(*b).find("Layout Banese"), std::string::npos);                                             \
   }                                                                                                            \
                                                                                                                \
-  TEST_F(Fixture, ARunWithoutPayeesStoresTheNumberAndSaysSo) {                                                 \
+  TEST_F(Fixture, ARunWithoutPayeesKeepsTheNumberAndSaysSo) {                                                  \
     auto t = NovaTela();                                                                                       \
     Preencher(*t);                                                                                             \
     t->Set("NumeroSeqArq", "5");                                                                               \
@@ -316,13 +317,63 @@ inline void ConferirTabelaDeLeiautes() {
     pl::ArquivosGravados();                                                                                    \
     EXPECT_EQ(Erro(*t), "");                                                                                   \
     t->tela->ConcluirExecucao();                                                                               \
-    EXPECT_TRUE(pl::ArquivosGravados().empty()); /* no bank letter */                                         \
+    EXPECT_TRUE(pl::ArquivosGravados().empty()); /* no bank letter */                                          \
     const auto linhas = Arvore(*t->tela);                                                                      \
     EXPECT_TRUE(Tem(linhas, "Arquivo sem remessa bancária.")) << ::testing::PrintToString(linhas);             \
-    EXPECT_EQ(Seq("NUMEROSEQARQ"), "5");                                                                       \
-    /* the next look-up reads what the run stored */                                                          \
+    /* no remittance: no 240 file, and no number taken */                                                      \
+    EXPECT_TRUE(std::filesystem::is_empty(pasta_));                                                            \
+    EXPECT_EQ(Seq("NUMEROSEQARQ"), "1");                                                                       \
     t->tela->npqDovodOroza->SairDoItem("NumeroConta1");                                                        \
-    EXPECT_EQ(t->Get("NumeroSeqArq"), "6");                                                                    \
+    EXPECT_EQ(t->Get("NumeroSeqArq"), "2");                                                                    \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, TheFileSequenceOnlyMovesForward) {                                                           \
+    pl::ExecutarSQLDireto("UPDATE ESTABAGENCIA SET NUMEROSEQARQ = 5 WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1"); \
+    /* a used or lower number, unattended or not confirmed: refused, nothing stored */                         \
+    for (const char* seq : {"3", "5"}) {                                                                       \
+      SCOPED_TRACE(seq);                                                                                       \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      pl::TnRespostasDialogo::Instancia().Adicionar("Trata-se do reenvio", "Não");                             \
+      auto t = NovaTela();                                                                                     \
+      Preencher(*t);                                                                                           \
+      t->Set("NumeroSeqArq", seq);                                                                             \
+      EXPECT_EQ(Erro(*t), std::string("Número seqüencial do arquivo ") + seq +                                 \
+                              " já usado nesta conta: informe um número maior que 5, ou confirme o reenvio do arquivo."); \
+      EXPECT_EQ(Seq("NUMEROSEQARQ"), "5");                                                                     \
+      EXPECT_TRUE(std::filesystem::is_empty(pasta_));                                                          \
+    }                                                                                                          \
+    /* the re-send of file 5, confirmed: it goes through and the stored number stays */                        \
+    pl::TnRespostasDialogo::Instancia().Limpar();                                                              \
+    pl::TnRespostasDialogo::Instancia().Adicionar("Trata-se do reenvio do arquivo de número 5", "Sim");        \
+    {                                                                                                          \
+      auto t = NovaTela();                                                                                     \
+      Preencher(*t);                                                                                           \
+      t->Set("NumeroSeqArq", "5");                                                                             \
+      EXPECT_EQ(Erro(*t), "");                                                                                 \
+      EXPECT_TRUE(Tem(Arvore(*t->tela), "Reenvio do arquivo de número seqüencial 5"));                         \
+      EXPECT_EQ(Seq("NUMEROSEQARQ"), "5");                                                                     \
+    }                                                                                                          \
+    pl::TnRespostasDialogo::Instancia().Limpar();                                                              \
+    /* without a number the run proposes the stored one plus 1 (the panel's check lets it through) */          \
+    {                                                                                                          \
+      auto t = NovaTela();                                                                                     \
+      Preencher(*t);                                                                                           \
+      t->Set("NumeroSeqArq", "");                                                                              \
+      EXPECT_EQ(Erro(*t), "");                                                                                 \
+      EXPECT_EQ(t->Get("NumeroSeqArq"), "6");                                                                  \
+    }                                                                                                          \
+    /* the reservation takes a number only above the stored one, so an */                                      \
+    /* export that read the same stored number cannot take it again */                                         \
+    pl::TParams p;                                                                                             \
+    for (auto [nome, valor] : {std::pair{"pNumeroSeqArq", 5}, {"pCodigoEmpresa", 1}, {"pCodigoEstab", 1},      \
+                               {"pCodigoBanco", 1}, {"pNumeroAgencia", 1234}})                                 \
+      p.Add(nome, pl::ftInteger).SetAsInteger(valor);                                                          \
+    p.Add("pNumeroConta", pl::ftString).SetAsString("56789");                                                  \
+    EXPECT_EQ(pl::ExecutarSQLDireto("EstabAgenciaUpd2", p), 0);                                                \
+    p.ParamByName("pNumeroSeqArq").SetAsInteger(6);                                                            \
+    EXPECT_EQ(pl::ExecutarSQLDireto("EstabAgenciaUpd2", p), 1);                                                \
+    EXPECT_EQ(pl::ExecutarSQLDireto("EstabAgenciaUpd2", p), 0);                                                \
+    EXPECT_EQ(Seq("NUMEROSEQARQ"), "6");                                                                       \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, ABankWithoutLayoutIsReportedAndNothingIsWritten) {                                           \

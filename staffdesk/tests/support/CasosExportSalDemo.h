@@ -5,10 +5,16 @@
 // the panel's leaves the last one stored, a layout that fails leaves the
 // stored numbers as they were, and a run that paid someone prints the bank
 // letter.
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PluginLoader.h"
@@ -16,6 +22,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Saidas.h"
 #include "platform/ui/MessageTree.h"
+#include "staffdesk/automated-calculation/nMoxMiddleManExportSalCalcAuto.h"
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 
 namespace teste_demo {
@@ -65,6 +72,31 @@ inline std::string SeqArqDemo(int empresa, int banco) {
   return ds->IsEmpty() || ds->Fields(0)->IsNull() ? "-" : ds->Fields(0)->AsString();
 }
 
+// An amount as the screen's summary writes it ("1.234,56").
+inline std::string Reais(double valor) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.2f", valor);
+  std::string inteiro(b, std::strchr(b, '.')), r;
+  for (std::size_t i = 0; i < inteiro.size(); ++i) {
+    if (i > 0 && (inteiro.size() - i) % 3 == 0) r += '.';
+    r += inteiro[i];
+  }
+  return r + "," + (std::strchr(b, '.') + 1);
+}
+
+// The segments A of a CNAB-240 file: payee key (74-93, trimmed) -> amount
+// in cents (120-134), read by position.
+inline std::map<std::string, long long> SegmentosA(const std::string& bytes) {
+  std::map<std::string, long long> r;
+  std::size_t i = 0;
+  while (i + 240 <= bytes.size()) {
+    const std::string l = bytes.substr(i, 240);
+    if (l[7] == '3' && l[13] == 'A') r[pl::Trim(l.substr(73, 20))] = std::stoll(l.substr(119, 15));
+    i += 242;
+  }
+  return r;
+}
+
 }  // namespace teste_demo
 
 #define CASOS_EXPORT_SAL_DEMO(Fixture)                                                                           \
@@ -79,12 +111,13 @@ inline std::string SeqArqDemo(int empresa, int banco) {
     Ler([&] {                                                                                                   \
       pl::ArquivosGravados();                                                                                   \
       /* Banco do Brasil: layout 1 its default file, 10001 the 200-position one */                             \
-      for (auto [banco, arquivo] : {std::pair{"1", "BB0001.0001"}, {"10001", "BB20001.0001"}}) {                \
+      /* (each file of the account takes the next sequence number) */                                          \
+      for (auto [banco, arquivo, seq] : {std::tuple{"1", "BB0001.0001", "3"}, {"10001", "BB20001.0001", "4"}}) { \
         SCOPED_TRACE(banco);                                                                                    \
         std::vector<std::string> linhas;                                                                        \
-        EXPECT_EQ(teste_demo::ExportarDemo(1, banco, "1234", "56789", "3", pasta, linhas, true), "");           \
+        EXPECT_EQ(teste_demo::ExportarDemo(1, banco, "1234", "56789", seq, pasta, linhas, true), "");           \
         EXPECT_TRUE(std::filesystem::exists(pl::JuntarCaminho(pasta, arquivo)));                               \
-        EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "3");                                                           \
+        EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), seq);                                                           \
         /* the letter of a run that paid someone, with the panel's values */                                  \
         const std::vector<std::string> cartas = pl::ArquivosGravados();                                        \
         ASSERT_EQ(cartas.size(), 1u);                                                                           \
@@ -107,4 +140,106 @@ inline std::string SeqArqDemo(int empresa, int banco) {
       EXPECT_EQ(teste_demo::SeqArqDemo(2, 237), "6");                                                           \
     });                                                                                                         \
     pl::ConfigSaida().Pasta = saida;                                                                           \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, ALayoutWithoutPayeeBankLeavesOtherBanksOutAndTheAutomatedStepWritesItsFile) {                \
+    for (int empresa : {1, 2}) {                                                                               \
+      const teste_demo::TSaida s = Calcular(empresa);                                                          \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    }                                                                                                          \
+    const auto resultados = Resultados();                                                                      \
+    const std::string pasta = pasta_.string();                                                                 \
+    Ler([&] {                                                                                                  \
+      /* Caixa 150 has no payee bank: contract 4 of company 2 (bank 341, TED) is */                            \
+      /* left out, named with its bank; the file pays the others; the run fails */                             \
+      std::vector<std::string> linhas;                                                                         \
+      const std::string erro = teste_demo::ExportarDemo(2, "104", "610", "30001", "2", pasta, linhas);         \
+      const double fora = resultados.at({2, 4}).Liquido;                                                       \
+      ASSERT_GT(fora, 0);                                                                                      \
+      EXPECT_EQ(erro, "Favorecidos não incluídos no arquivo: 1, total de R$ " + teste_demo::Reais(fora) +      \
+                          "; pague-os de outra forma.");                                                       \
+      EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [](const std::string& l) {                         \
+        return l.find("Banco: 341") != std::string::npos && l.find("Empresa: 2") != std::string::npos;         \
+      })) << ::testing::PrintToString(linhas);                                                                 \
+      const std::string cef = pl::LerArquivo(pl::JuntarCaminho(pasta, "CEF0002.rem"));                         \
+      EXPECT_EQ(cef.find("88002"), std::string::npos); /* the other bank's account */                          \
+      EXPECT_NE(cef.find("20021"), std::string::npos); /* an own-bank account */                               \
+      EXPECT_EQ(teste_demo::SeqArqDemo(2, 104), "2");                                                          \
+      /* run as the host runs it: the file written and the exit code a failure */                              \
+      {                                                                                                        \
+        const pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));                 \
+        pl::TnPedidoExecucao p;                                                                                \
+        p.Tela = "TnmoxDPExportSal";                                                                           \
+        p.ConferirSelecao = false;                                                                             \
+        p.Valores = {{"CodigoEmpresa", "2"}, {"CodigoEstab", "1"}, {"Banco", "104"}, {"AgenciaEmpresa", "610"},\
+                     {"NumeroConta1", "30001"}, {"QualBanco", "2"}, {"GerarVlr", "1"}, {"CodigoPerCalc", "2"}, \
+                     {"Funcs", "1.."}, {"DataGerac", "03/07/2025"}, {"DataPgto", "05/07/2025"},                \
+                     {"DataInicial", "03/07/2025"}, {"DataFinal", "31/07/2025"}, {"NumeroSeqArq", ""},         \
+                     {"PastaArq", pasta}, {"pImprimirRel", "0"}};                                              \
+        const pl::TnResultadoExecucao r = pl::ExecutarTela(p);                                                 \
+        EXPECT_EQ(r.Codigo, pl::csFalha);                                                                      \
+        EXPECT_EQ(r.Mensagem, "Favorecidos não incluídos no arquivo: 1, total de R$ " + teste_demo::Reais(fora) + \
+                                  "; pague-os de outra forma.");                                               \
+        pl::DescarregarPlugin(modulo);                                                                         \
+      }                                                                                                        \
+      EXPECT_EQ(teste_demo::SeqArqDemo(2, 104), "3"); /* the proposal, kept with the file */                   \
+      /* Bradesco 200 for the same company: every payee is of another bank */                                  \
+      linhas.clear();                                                                                          \
+      EXPECT_NE(teste_demo::ExportarDemo(2, "237", "3456", "40002", "", pasta, linhas).find(                   \
+                    "Favorecidos não incluídos no arquivo: "),                                                 \
+                std::string::npos);                                                                            \
+      EXPECT_TRUE(std::find(linhas.begin(), linhas.end(), "Arquivo sem remessa bancária.") != linhas.end());   \
+      EXPECT_EQ(teste_demo::SeqArqDemo(2, 237), "1"); /* nothing paid, no number taken */                      \
+      /* Sicoob/Bancoob 200 for company 1, whose six bank-paid employees are at */                             \
+      /* Banco do Brasil and Bradesco: every one is left out, with their total */                              \
+      double total = 0;                                                                                        \
+      for (int contrato : {1, 2, 3, 4, 5, 7}) total += resultados.at({1, contrato}).Liquido;                   \
+      linhas.clear();                                                                                          \
+      EXPECT_EQ(teste_demo::ExportarDemo(1, "756", "3001", "98765", "", pasta, linhas),                        \
+                "Favorecidos não incluídos no arquivo: 6, total de R$ " + teste_demo::Reais(total) +           \
+                    "; pague-os de outra forma.");                                                             \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 756), "1");                                                          \
+                                                                                                               \
+      /* the automated step: the company's agreement, its June period and the */                               \
+      /* proposed sequence (stored 1, so 2) give Banco do Brasil's file */                                     \
+      auto empresas = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA ORDER BY 1");                         \
+      pl::SetEhCalcAutoFolha(true);                                                                            \
+      auto& controle = pl::ControleCalcAutoEtapaEmp();                                                         \
+      controle.CodigoConfig = 1;                                                                               \
+      controle.IniciarControleEtapas(*empresas, ";15");                                                        \
+      const std::string pastaAuto = pl::JuntarCaminho(pasta, "auto");                                          \
+      std::filesystem::create_directories(pastaAuto);                                                          \
+      pl::TnListaMensagem arvore;                                                                              \
+      const pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));                   \
+      {                                                                                                        \
+        staffdesk::TMoxMiddleManExportSalCalcAuto ponte;                                                       \
+        ponte.MsgTreeLista = &arvore;                                                                          \
+        ponte.GrupoProcessamento = "0";                                                                        \
+        ponte.CodigoEmpresa = "1";                                                                             \
+        ponte.DataInicial = "01/06/2025";                                                                      \
+        ponte.DataFinal = "30/06/2025";                                                                        \
+        ponte.DataPgto = "04/07/2025";                                                                         \
+        ponte.Banco = "1";                                                                                     \
+        ponte.GerarSepFilial = "0";                                                                            \
+        ponte.PastaArq = pastaAuto;                                                                            \
+        pl::SetDataHoraFixa(pl::EncodeDateTime(2025, 7, 3, 9, 0, 0)); /* the run's day */                    \
+        ponte.ExecutarExportacao();                                                                            \
+        pl::SetDataHoraFixa(0);                                                                                \
+      }                                                                                                        \
+      pl::DescarregarPlugin(modulo);                                                                           \
+      pl::SetEhCalcAutoFolha(false);                                                                           \
+      auto status = pl::ExecutarSQL("SELECT STATUS FROM CALCAUTOETAPAEMP WHERE CODIGOCONFIG = 1 AND "          \
+                                    "CODIGOEMPRESA = 1 AND ETAPA = 15");                                       \
+      ASSERT_FALSE(status->IsEmpty());                                                                         \
+      EXPECT_EQ(status->Fields(0)->AsInteger(), 4);                                                            \
+      const std::string bb = pl::LerArquivo(pl::JuntarCaminho(pastaAuto, "BB0001.0001"));                      \
+      EXPECT_EQ(bb.substr(157, 6), "000002"); /* file sequence, header 158-163 */                              \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "2");                                                            \
+      /* every credit is the contract's net pay; the TED payee (contract 3) is in */                           \
+      const auto creditos = teste_demo::SegmentosA(bb);                                                        \
+      EXPECT_TRUE(creditos.count("F000003")) << bb;                                                            \
+      for (const auto& [chave, centavos] : creditos)                                                           \
+        EXPECT_EQ(centavos, std::llround(resultados.at({1, std::stoi(chave.substr(1))}).Liquido * 100)) << chave; \
+      pl::LiberarControleCalcAutoEtapaEmp();                                                                   \
+    });                                                                                                        \
   }

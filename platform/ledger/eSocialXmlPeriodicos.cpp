@@ -1,5 +1,6 @@
 #include "platform/ledger/eSocialXmlPeriodicos.h"
 
+#include "platform/ledger/eSocialQuantidadeRubrica.h"
 #include "platform/ledger/eSocialXmlComum.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ struct TCalculo {
   TDateTime Compet = 0, DataPgto = 0, Nascimento = 0, Demissao = 0;
   bool TemCadastro = false;  // an S-2200/S-2300 of the contract still counts
   struct TItem {
-    int Evento = 0, Tipo = 0;
+    int Evento = 0, Tipo = 0, TipoReferencia = 0;
     std::string Rubrica;
     double Qtd = 0, Valor = 0;
   };
@@ -107,7 +108,7 @@ const char kAnteriores[] =
 // informative range, with their rubric code.
 const char kItens[] =
     "SELECT CE.CODIGOFUNCCONTR, CE.CODIGOPERCALCULO, CE.CODIGOEVENTO, EV.CODIGOEVENTOESOCIAL, EV.TIPOEVENTO, "
-    "CE.REFEREVENTO, CE.VALOREVENTO, P.CPFFUNC FROM CALCULOEVENTO CE "
+    "CE.REFEREVENTO, CE.VALOREVENTO, P.CPFFUNC, EV.REFEREVENTO FROM CALCULOEVENTO CE "
     "JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO "
     "JOIN FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CE.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR AND "
     "FP.CODIGOPERCALCULO = CE.CODIGOPERCALCULO "
@@ -175,6 +176,7 @@ TCalculosPorCPF LerCalculosDe(int empresa, const std::string* cpf, const std::st
     i.Tipo = it->Fields(4)->IsNull() ? 0 : it->Fields(4)->AsInteger();
     i.Qtd = it->Fields(5)->IsNull() ? 0 : it->Fields(5)->AsFloat();
     i.Valor = it->Fields(6)->AsFloat();
+    i.TipoReferencia = it->Fields(8)->IsNull() ? 0 : it->Fields(8)->AsInteger();
     (*p->second.first)[p->second.second].Itens.push_back(i);
   }
   if (!pagamentos) {
@@ -249,12 +251,26 @@ std::string TipoCalcCondicao(int ind) {
 
 Variant DataV(TDateTime d) { return Variant::FromDate(DateOf(d)); }
 
+// A calculation of the 13th salary's annual payslip.
+bool EhDecimoTerceiro(int tipoCalc) { return tipoCalc == 11; }
+
 }  // namespace
 
 const char* VersaoProcessoeSocial() { return "Folha 1.0"; }
 
 std::string IdeDmDevPadrao(int periodo, int contrato) {
   return std::to_string(periodo) + "-" + std::to_string(contrato);
+}
+
+std::string IdeDmDevRescisao(int empresa, int contrato, int complementar, int periodo) {
+  if (periodo == 0) return "RESC-" + std::to_string(contrato) + "-" + std::to_string(complementar);
+  auto ds = ExecutarSQL(
+      "SELECT IDEDMDEVRESCISAO FROM ESOCIALIDEDMDEVS1210 WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
+      "CODIGOPERCALCULO = :P",
+      VarArrayOf({empresa, contrato, periodo}));
+  if (!ds->IsEmpty() && !ds->Fields(0)->IsNull() && !Trim(ds->Fields(0)->AsString()).empty())
+    return Trim(ds->Fields(0)->AsString());
+  return IdeDmDevPadrao(periodo, contrato);
 }
 
 // --- S-1200 -------------------------------------------------------------------
@@ -306,12 +322,15 @@ std::string InfoMV(int indMV, const std::string& cpf, TDateTime compet, int ind,
   return x + r + "</infoMV>";
 }
 
-void ItensRemun(std::string& x, const std::string& rubrica, int empresa, double qtd, double valor) {
+void ItensRemun(std::string& x, const std::string& rubrica, int empresa, int tipoReferencia, double referencia,
+                double valor) {
   x += "<itensRemun>";
   Tag(x, "codRubr", Trim(rubrica));
   // Substituto: the rubric table of S-1010 is identified by the company code.
   Tag(x, "ideTabRubr", std::to_string(empresa));
-  if (qtd > 0.005) Tag(x, "qtdRubr", Valor2(qtd));
+  const TnQuantidadeRubricaeSocial q = QuantidadeRubricaeSocial(tipoReferencia, referencia);
+  if (q.Qtd > 0) Tag(x, "qtdRubr", Valor2(q.Qtd));
+  if (q.Fator > 0) Tag(x, "fatorRubr", Valor2(q.Fator));
   Tag(x, "vrRubr", Valor2(std::fabs(valor)));
   Tag(x, "indApurIR", "0");
   x += "</itensRemun>";
@@ -376,7 +395,7 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
       estab(x);
       x += "<remunPerApur>";
       if (!k.Matricula.empty()) Tag(x, "matricula", k.Matricula);
-      for (const auto& i : k.Itens) ItensRemun(x, i.Rubrica, t.Empresa, i.Qtd, i.Valor);
+      for (const auto& i : k.Itens) ItensRemun(x, i.Rubrica, t.Empresa, i.TipoReferencia, i.Qtd, i.Valor);
       x += "</remunPerApur>";
       x += fimEstab;
       x += "</infoPerApur>";
@@ -404,7 +423,7 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
           x += "<remunPerAnt>";
           if (!k.Matricula.empty()) Tag(x, "matricula", k.Matricula);
           for (; b < k.Anteriores.size() && k.Anteriores[b].Acordo == acordo.Acordo && k.Anteriores[b].PerRef == per; ++b)
-            ItensRemun(x, k.Anteriores[b].Rubrica, t.Empresa, 0, k.Anteriores[b].Valor);
+            ItensRemun(x, k.Anteriores[b].Rubrica, t.Empresa, trevValor, 0, k.Anteriores[b].Valor);
           x += "</remunPerAnt>";
           x += fimEstab;
           x += "</idePeriodo>";
@@ -462,6 +481,24 @@ bool TemS1202(int empresa, const std::string& cpf, TDateTime compet, int ind) {
           TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()),
       VarArrayOf({empresa, cpf, DataV(StartOfTheMonth(compet)), ind}));
   return ds->Fields(0)->AsInteger() > 0;
+}
+
+// The monthly payslip (S-1200 dmDev) of a contract's competence: its monthly
+// payroll's (the lowest period of type 1, else of another monthly type);
+// "" when the competence has none.
+std::string IdeDmDevMensal(int empresa, int contrato, TDateTime compet) {
+  auto ds = ExecutarSQL(
+      "SELECT FP.CODIGOPERCALCULO, D.IDEDMDEVMENSAL FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO PC ON "
+      "PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO LEFT JOIN "
+      "ESOCIALIDEDMDEVS1210 D ON D.CODIGOEMPRESA = FP.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND "
+      "D.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :E AND FP.CODIGOFUNCCONTR = :C AND "
+      "PC.COMPET = :CP AND COALESCE(FP.GERARESOCIAL, 1) NOT IN (0, 2)" +
+          TipoCalcCondicao(1) +
+          " ORDER BY CASE WHEN PC.CODIGOTIPOCALC = 1 THEN 0 ELSE 1 END, FP.CODIGOPERCALCULO",
+      VarArrayOf({empresa, contrato, DataV(compet)}));
+  if (ds->IsEmpty()) return {};
+  if (!ds->Fields(1)->IsNull() && !Trim(ds->Fields(1)->AsString()).empty()) return Trim(ds->Fields(1)->AsString());
+  return IdeDmDevPadrao(ds->Fields(0)->AsInteger(), contrato);
 }
 
 // The joins of a worker's calculations paid in a month (FP, PC, F, P).
@@ -577,16 +614,6 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
   const TDateTime compet = CampoData(t, "COMPET");
   const auto calculos = LerCalculos(t.Empresa, cpf, " AND COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) BETWEEN :DI AND :DF",
                                     {DataV(compet), DataV(EndOfTheMonth(compet))}, true);
-  if (calculos.empty() && versao != V::nvlS01_03)
-    throw Exception("Evento S-1210 da empresa " + std::to_string(t.Empresa) + ", trabalhador " + cpf +
-                    ": o leiaute " + TneSocialVersaoLeiauteEnum::GetName(versao) +
-                    " exige um pagamento (infoPgto) e não há pagamento no mês " + FormatDateTime("mm/yyyy", compet) +
-                    ".");
-  std::string x = Abertura(c, versao);
-  x += IdeEvento(c, true, false, 1, compet);
-  x += IdeEmpregador(c);
-  x += "<ideBenef>";
-  Tag(x, "cpfBenef", cpf);
   // One infoPgto per payment date, payment kind, reference and payslip: the
   // termination's pay (the termination calculations and the pay the
   // calculation marked as the termination's) under the termination event's
@@ -598,6 +625,16 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
     double Liquido = 0;
   };
   std::vector<TPgto> pgtos;
+  auto juntar = [&pgtos](const TPgto& g) {
+    for (TPgto& o : pgtos)
+      if (o.Data == g.Data && o.Tipo == g.Tipo && o.PerRef == g.PerRef && o.Ide == g.Ide) {
+        o.Liquido += g.Liquido;
+        return;
+      }
+    pgtos.push_back(g);
+  };
+  auto semVinculo = [](int categoria) { return categoria == 305 || categoria == 308 || categoria >= 400; };
+  int categoria = calculos.empty() ? 0 : calculos.front().Categoria;
   for (const TCalculo& k : calculos) {
     double liquido = k.Liquido;
     if (!k.TemLiquido) {
@@ -609,26 +646,107 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
     }
     TPgto g;
     g.Data = FormatDateTime("yyyy-mm-dd", k.DataPgto);
-    g.PerRef = PerApur(k.Compet, k.TipoCalc == 11 ? 2 : 1);
+    g.PerRef = PerApur(k.Compet, EhDecimoTerceiro(k.TipoCalc) ? 2 : 1);
     g.Ide = k.IdeDmDev;
     if (k.TipoCalc == 60 || k.TipoCalc == 61 || k.GerarESocial == 2) {
-      const bool semVinculo = k.Categoria == 305 || k.Categoria == 308 || k.Categoria >= 400;
-      g.Tipo = semVinculo ? 3 : 2;
+      g.Tipo = semVinculo(k.Categoria) ? 3 : 2;
       g.PerRef = FormatDateTime("yyyy-mm", k.Demissao > 0 ? k.Demissao : k.Compet);
       g.Ide = k.IdeDmDevRescisao.empty() ? IdeDmDevPadrao(k.Periodo, k.Contrato) : k.IdeDmDevRescisao;
     } else if (k.Categoria >= 301 && k.Categoria <= 309 &&
-               TemS1202(t.Empresa, cpf, k.Compet, k.TipoCalc == 11 ? 2 : 1)) {
+               TemS1202(t.Empresa, cpf, k.Compet, EhDecimoTerceiro(k.TipoCalc) ? 2 : 1)) {
       g.Tipo = 4;  // a servant's payslip sent in the own regime's remuneration
     }
     g.Liquido = liquido;
-    bool junto = false;
-    for (TPgto& o : pgtos)
-      if (!junto && o.Data == g.Data && o.Tipo == g.Tipo && o.PerRef == g.PerRef && o.Ide == g.Ide) {
-        o.Liquido += g.Liquido;
-        junto = true;
-      }
-    if (!junto) pgtos.push_back(g);
+    juntar(g);
   }
+  const Variant di = DataV(compet), df = DataV(EndOfTheMonth(compet));
+  // Vacation receipts paid in the month: the receipt's net under the monthly
+  // payslip of the vacation's month, which shows the receipt's events and
+  // discounts what it paid. A receipt calculated in a vacation period of
+  // the payroll is already among the calculations.
+  auto fe = ExecutarSQL(
+      "SELECT R.CODIGOFUNCCONTR, R.DATAINICIALFERIAS, R.DATAPGTO, F.CATEGESOCIAL, (SELECT SUM(V.VALOREVENTO) FROM "
+      "FERIASEVENTO V WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND "
+      "V.DATAINICIAL = R.DATAINICIAL AND V.DATAINICIALFERIAS = R.DATAINICIALFERIAS AND V.SEQRECIBOFERIAS = "
+      "R.SEQRECIBOFERIAS AND V.CODIGOEVENTO = 5020), (SELECT SUM(CASE WHEN EV.TIPOEVENTO IN (1, 2) THEN "
+      "V.VALOREVENTO WHEN EV.TIPOEVENTO = 3 THEN -V.VALOREVENTO ELSE 0 END) FROM FERIASEVENTO V JOIN EVENTO EV ON "
+      "EV.CODIGOEVENTO = V.CODIGOEVENTO WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND V.CODIGOFUNCCONTR = "
+      "R.CODIGOFUNCCONTR AND V.DATAINICIAL = R.DATAINICIAL AND V.DATAINICIALFERIAS = R.DATAINICIALFERIAS AND "
+      "V.SEQRECIBOFERIAS = R.SEQRECIBOFERIAS AND V.CODIGOEVENTO < 5000), R.SEQRECIBOFERIAS FROM RECIBOFERIAS R JOIN "
+      "FUNCCONTRATO F ON F.CODIGOEMPRESA = R.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR JOIN FUNCPESSOA "
+      "P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE R.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF AND R.DATAPGTO "
+      "BETWEEN :DI AND :DF AND NOT EXISTS (SELECT 1 FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO PC ON "
+      "PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = "
+      "R.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND PC.CODIGOTIPOCALC IN (50, 52) AND "
+      "R.DATAINICIALFERIAS BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA) ORDER BY R.CODIGOFUNCCONTR, "
+      "R.DATAINICIALFERIAS, R.SEQRECIBOFERIAS",
+      VarArrayOf({t.Empresa, cpf, di, df}));
+  for (fe->First(); !fe->Eof(); fe->Next()) {
+    const int contrato = fe->Fields(0)->AsInteger();
+    const TDateTime inicio = fe->Fields(1)->AsDateTime();
+    const double liquido = !fe->Fields(4)->IsNull() ? fe->Fields(4)->AsFloat()
+                           : fe->Fields(5)->IsNull() ? 0
+                                                     : fe->Fields(5)->AsFloat();
+    if (liquido < 0.005) continue;
+    if (categoria == 0 && !fe->Fields(3)->IsNull()) categoria = fe->Fields(3)->AsInteger();
+    const std::string ide = IdeDmDevMensal(t.Empresa, contrato, StartOfTheMonth(inicio));
+    if (ide.empty())
+      throw Exception("Evento S-1210 da empresa " + std::to_string(t.Empresa) + ", trabalhador " + cpf +
+                      ": o recibo de férias de " + FormatDateTime("dd/mm/yyyy", inicio) + " do contrato " +
+                      std::to_string(contrato) + ", pago em " + FormatDateTime("dd/mm/yyyy", fe->Fields(2)->AsDateTime()) +
+                      ", pertence à folha mensal de " + FormatDateTime("mm/yyyy", inicio) +
+                      ", que não foi calculada. Calcule a folha mensal de " + FormatDateTime("mm/yyyy", inicio) +
+                      " e gere o S-1200 dela antes do S-1210.");
+    TPgto g;
+    g.Data = FormatDateTime("yyyy-mm-dd", fe->Fields(2)->AsDateTime());
+    g.PerRef = FormatDateTime("yyyy-mm", inicio);
+    g.Ide = ide;
+    g.Liquido = liquido;
+    juntar(g);
+  }
+  // Terminations paid in the month, calculated under their own row (their
+  // events in RESCISAOEVENTO): the net under the S-2299 payslip. One
+  // calculated in a period of the payroll is already among the calculations.
+  auto rs = ExecutarSQL(
+      "SELECT R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, R.CODIGOPERCALCULO, F.CATEGESOCIAL, "
+      "(SELECT SUM(V.VALOREVENTO) FROM RESCISAOEVENTO V WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+      "V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND V.COMPLEMENTAR = R.COMPLEMENTAR AND V.CODIGOEVENTO = 5020), (SELECT "
+      "SUM(CASE WHEN EV.TIPOEVENTO IN (1, 2) THEN V.VALOREVENTO WHEN EV.TIPOEVENTO = 3 THEN -V.VALOREVENTO ELSE 0 "
+      "END) FROM RESCISAOEVENTO V JOIN EVENTO EV ON EV.CODIGOEVENTO = V.CODIGOEVENTO WHERE V.CODIGOEMPRESA = "
+      "R.CODIGOEMPRESA AND V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND V.COMPLEMENTAR = R.COMPLEMENTAR AND "
+      "V.CODIGOEVENTO < 5000) FROM RESCISAO R JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+      "F.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE "
+      "R.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF AND R.DATAPGTORESC BETWEEN :DI AND :DF AND EXISTS (SELECT 1 FROM "
+      "RESCISAOEVENTO V WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND "
+      "V.COMPLEMENTAR = R.COMPLEMENTAR) AND NOT EXISTS (SELECT 1 FROM FUNCPERCALCULO FP WHERE FP.CODIGOEMPRESA = "
+      "R.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND FP.CODIGOPERCALCULO = R.CODIGOPERCALCULO) "
+      "ORDER BY R.CODIGOFUNCCONTR, R.COMPLEMENTAR",
+      VarArrayOf({t.Empresa, cpf, di, df}));
+  for (rs->First(); !rs->Eof(); rs->Next()) {
+    const double liquido = !rs->Fields(6)->IsNull() ? rs->Fields(6)->AsFloat()
+                           : rs->Fields(7)->IsNull() ? 0
+                                                     : rs->Fields(7)->AsFloat();
+    const int cat = rs->Fields(5)->IsNull() ? 0 : rs->Fields(5)->AsInteger();
+    if (categoria == 0) categoria = cat;
+    TPgto g;
+    g.Data = FormatDateTime("yyyy-mm-dd", rs->Fields(3)->AsDateTime());
+    g.Tipo = semVinculo(cat) ? 3 : 2;
+    g.PerRef = FormatDateTime("yyyy-mm", rs->Fields(2)->IsNull() ? compet : rs->Fields(2)->AsDateTime());
+    g.Ide = IdeDmDevRescisao(t.Empresa, rs->Fields(0)->AsInteger(), rs->Fields(1)->AsInteger(),
+                             rs->Fields(4)->IsNull() ? 0 : rs->Fields(4)->AsInteger());
+    g.Liquido = liquido;
+    juntar(g);
+  }
+  if (pgtos.empty() && versao != V::nvlS01_03)
+    throw Exception("Evento S-1210 da empresa " + std::to_string(t.Empresa) + ", trabalhador " + cpf +
+                    ": o leiaute " + TneSocialVersaoLeiauteEnum::GetName(versao) +
+                    " exige um pagamento (infoPgto) e não há pagamento no mês " + FormatDateTime("mm/yyyy", compet) +
+                    ".");
+  std::string x = Abertura(c, versao);
+  x += IdeEvento(c, true, false, 1, compet);
+  x += IdeEmpregador(c);
+  x += "<ideBenef>";
+  Tag(x, "cpfBenef", cpf);
   for (const TPgto& g : pgtos) {
     x += "<infoPgto>";
     Tag(x, "dtPgto", g.Data);
@@ -665,7 +783,6 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
       Tag(deps, "depIRRF", "S");
       deps += "</infoDep>";
     }
-    const int categoria = calculos.empty() ? 0 : calculos.front().Categoria;
     const std::string ir = deps + PensoesEPlanos(t, cpf, compet, categoria);
     if (!ir.empty()) x += "<infoIRComplem>" + ir + "</infoIRComplem>";
   }

@@ -327,6 +327,42 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
                        "COALESCE(FP.GEROUTRANSACAOESOCIAL1210, 0) = 0",
                        {Data(dataInicial), Data(fim)}, &linhas_,
                        std::to_string(empresa) + "|" + std::to_string(static_cast<int>(StartOfTheMonth(dataInicial))));
+  // The workers paid in the month only by a vacation receipt or a
+  // termination calculated under its own row (no payroll row to mark): those
+  // without an S-1210 of the month that still counts.
+  std::set<std::string> vistos = CPFsComTransacao1210(empresa, dataInicial);
+  for (ds->First(); !ds->Eof(); ds->Next()) vistos.insert(Digitos(ds->Fields(0)->AsString()));
+  std::string sql =
+      "SELECT P.CPFFUNC, L.CODIGOESTAB FROM (SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATAPGTO FROM RECIBOFERIAS R "
+      "WHERE R.CODIGOEMPRESA = :E AND R.DATAPGTO BETWEEN :DI AND :DF UNION ALL SELECT R.CODIGOEMPRESA, "
+      "R.CODIGOFUNCCONTR, R.DATAPGTORESC FROM RESCISAO R WHERE R.CODIGOEMPRESA = :E2 AND R.DATAPGTORESC BETWEEN :DI2 "
+      "AND :DF2 AND EXISTS (SELECT 1 FROM RESCISAOEVENTO V WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+      "V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND V.COMPLEMENTAR = R.COMPLEMENTAR)) X JOIN FUNCCONTRATO F ON "
+      "F.CODIGOEMPRESA = X.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON "
+      "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA LEFT JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
+      "L.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE "
+      "L2.CODIGOEMPRESA = X.CODIGOEMPRESA AND L2.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND L2.DATATRANSF <= "
+      "X.DATAPGTO) WHERE P.CPFFUNC IS NOT NULL";
+  std::vector<Variant> v = {empresa, Data(dataInicial), Data(fim), empresa, Data(dataInicial), Data(fim)};
+  if (estab != 0) {
+    sql += " AND L.CODIGOESTAB = :ESTAB";
+    v.push_back(estab);
+  }
+  sql += FilterInterval("X.CODIGOFUNCCONTR", contratos);
+  sql += " ORDER BY P.CPFFUNC, L.CODIGOESTAB";
+  auto extra = ExecutarSQL(sql, Variant(v));
+  for (extra->First(); !extra->Eof(); extra->Next()) {
+    const std::string cpf = extra->Fields(0)->AsString();
+    if (!vistos.insert(Digitos(cpf)).second) continue;
+    ds->Append();
+    ds->Fields(0)->SetAsString(cpf);
+    if (extra->Fields(1)->IsNull())
+      ds->Fields(1)->Clear();
+    else
+      ds->Fields(1)->SetAsInteger(extra->Fields(1)->AsInteger());
+    ds->Post();
+  }
+  ds->First();
   LembrarEstabs(estabs_, empresa, *ds);
   return ds;
 }
@@ -509,9 +545,39 @@ bool TnMoxeSocialGravarEventoS1299::ValidarGeracaoEventoS1299Matriz(int empresa)
   return m.empty() || m == "1";
 }
 
+std::int64_t TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(int empresa, TDateTime compet, int ind) {
+  auto ds = ExecutarSQL(
+      "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON D.CODIGOEMPRESA = "
+      "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND "
+      "T.EVENTO = 'S-1299' AND D.COMPET = :C AND COALESCE(D.INDAPURACAO, 1) = :I AND T.STATUS NOT IN " +
+          Descartados() +
+          " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T2 JOIN ESOCIALDADOSS1298 D2 ON D2.CODIGOEMPRESA = "
+          "T2.CODIGOEMPRESA AND D2.CODIGOESOCIALTRANSACAO = T2.CODIGOESOCIALTRANSACAO WHERE T2.CODIGOEMPRESA = "
+          "T.CODIGOEMPRESA AND T2.EVENTO = 'S-1298' AND D2.COMPET = D.COMPET AND COALESCE(D2.INDAPURACAO, 1) = "
+          "COALESCE(D.INDAPURACAO, 1) AND T2.CODIGOESOCIALTRANSACAO > T.CODIGOESOCIALTRANSACAO AND T2.STATUS NOT "
+          "IN " +
+          Descartados() + ")",
+      VarArrayOf({empresa, Data(StartOfTheMonth(compet)), ind}));
+  return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsLargeInt();
+}
+
+bool TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(int empresa, TDateTime compet) {
+  auto ds = ExecutarSQL(
+      "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND EVENTO IN ('S-1200', 'S-1202', 'S-1207', "
+      "'S-1210', 'S-1250', 'S-1260', 'S-1270', 'S-1280', 'S-1300') AND DATA BETWEEN :DI AND :DF AND STATUS NOT IN " +
+          Descartados(),
+      VarArrayOf({empresa, Data(StartOfTheMonth(compet)), Data(EndOfTheMonth(compet))}));
+  return ds->Fields(0)->AsInteger() > 0;
+}
+
 std::int64_t TnMoxeSocialGravarEventoS1299::GravarEventoS1299(int empresa, TDateTime data, Op operacao, int ind,
                                                               int exclusaoApuracaoS1250, int transDCTFWeb) {
   const TDateTime c = StartOfTheMonth(data);
+  if (const std::int64_t vigente = PegarFechamentoVigente(empresa, c, ind); vigente != 0)
+    throw Exception("A competência " + FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", c) + " da empresa " +
+                    std::to_string(empresa) + " já está fechada pelo evento S-1299 (transação " +
+                    std::to_string(vigente) +
+                    "). Para fechá-la novamente, gere antes a reabertura (S-1298) ou exclua o fechamento.");
   return Gravar(empresa, "S-1299", c, operacao,
                 {{"COMPET", Data(c)},
                  {"INDAPURACAO", ind},

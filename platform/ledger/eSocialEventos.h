@@ -220,6 +220,14 @@ class TnMoxeSocialGravarEventoS1299 {
   // The closing goes from a head office (MATRIZ '1' or not set), never from
   // a branch company.
   static bool ValidarGeracaoEventoS1299Matriz(int empresa);
+  // The closing of the competence and apuração that still stands: an S-1299
+  // that counts and no later S-1298 that counts reopened it (0 when none).
+  static std::int64_t PegarFechamentoVigente(int empresa, TDateTime compet, int indApuracao);
+  // Some periodic event of the company (S-1200, S-1202, S-1207, S-1210,
+  // S-1250, S-1260, S-1270, S-1280, S-1300) that counts is of the competence.
+  static bool TemEventoPeriodicoCompetencia(int empresa, TDateTime compet);
+  // Records the closing; raises while another closing of the competence
+  // and apuração stands (PegarFechamentoVigente).
   static std::int64_t GravarEventoS1299(int empresa, TDateTime data, TneSocialTipoOperacao operacao, int indApuracao,
                                         int exclusaoApuracaoS1250, int transDCTFWeb);
 };

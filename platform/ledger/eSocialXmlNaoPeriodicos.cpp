@@ -13,6 +13,8 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
+#include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialQuantidadeRubrica.h"
 #include "platform/ledger/eSocialXmlComum.h"
 #include "platform/ledger/eSocialXmlPeriodicos.h"
@@ -289,6 +291,24 @@ TContrato LerContrato(const TnTransacaoeSocial& t, int contrato, TDateTime data)
 TDateTime InicioeSocial(int empresa) {
   auto ds = ExecutarSQL("SELECT MIN(DATAINICIAL) FROM ESOCIALCFG WHERE CODIGOEMPRESA = :E", VarArrayOf({empresa}));
   return ds->Fields(0)->IsNull() ? 0 : DateOf(ds->Fields(0)->AsDateTime());
+}
+
+// The start of the company's obligation to send the non-periodic events:
+// its phasing group's calendar date in its environment, else its first
+// eSocial configuration day (0: neither).
+TDateTime InicioNaoPeriodicos(int empresa) {
+  const TeSocialCFGEmpresa cfg = eSocialMox().PegarCFGEmpresa(empresa, false);
+  const TDateTime d =
+      cfg.Existe ? TnUtilDataFaseamentoeSocial::DataFaseamento(cfg.TipoAmbiente, cfg.Faseamento, 2) : 0;
+  return d != 0 ? DateOf(d) : InicioeSocial(empresa);
+}
+
+// cadIni: S for a bond started before the company's obligation (the
+// initial registration), N from it on.
+const char* CadastroInicial(const TnTransacaoeSocial& t, TDateTime inicio) {
+  const TDateTime obrigacao = InicioNaoPeriodicos(t.Empresa);
+  if (obrigacao == 0 || inicio == 0) return t.Operacao == Op::ntoCargaInicial ? "S" : "N";
+  return DateOf(inicio) < obrigacao ? "S" : "N";
 }
 
 std::string QuemE(const TContrato& k) { return k.Cpf.empty() ? "contrato " + std::to_string(k.Codigo) : k.Cpf; }
@@ -653,7 +673,7 @@ std::string MontarXMLS2200(const TnContextoXMLeSocial& c) {
   // social security regime.
   Tag(x, "tpRegTrab", "1");
   Tag(x, "tpRegPrev", "1");
-  Tag(x, "cadIni", t.Operacao == Op::ntoCargaInicial ? "S" : "N");
+  Tag(x, "cadIni", CadastroInicial(t, k.Admissao));
   x += "<infoRegimeTrab><infoCeletista>";
   Tag(x, "dtAdm", Dia(k.Admissao));
   Tag(x, "tpAdmissao", std::to_string(k.TipoAdmissao >= 1 && k.TipoAdmissao <= 7 ? k.TipoAdmissao : 1));
@@ -855,7 +875,7 @@ std::string MontarXMLS2300(const TnContextoXMLeSocial& c) {
   std::string x = Inicio(c, versao);
   x += Trabalhador(t, k, versao, true);
   x += "<infoTSVInicio>";
-  Tag(x, "cadIni", t.Operacao == Op::ntoCargaInicial ? "S" : "N");
+  Tag(x, "cadIni", CadastroInicial(t, k.Admissao));
   if (!k.Matricula.empty()) Tag(x, "matricula", k.Matricula);
   Tag(x, "codCateg", std::to_string(k.Categoria));
   Tag(x, "dtInicio", Dia(k.Admissao));

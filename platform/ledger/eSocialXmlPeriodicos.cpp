@@ -277,6 +277,15 @@ std::string IdeDmDevRescisao(int empresa, int contrato, int complementar, int pe
 
 namespace {
 
+// The categories whose bond starts with an admission event (S-2200):
+// employees and the statutory servants.
+bool CategoriaComAdmissao(int categoria) {
+  if (categoria >= 101 && categoria <= 199) return true;
+  for (int c : {301, 302, 303, 306, 307, 309, 310, 312})
+    if (categoria == c) return true;
+  return false;
+}
+
 // At most `n` characters of a UTF-8 text.
 std::string Caracteres(const std::string& s, size_t n) {
   size_t i = 0, k = 0;
@@ -357,10 +366,19 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
     int indMV = 0;
     for (const TCalculo& k : calculos) indMV = std::max(indMV, k.IndMV);
     x += InfoMV(indMV, cpf, compet, ind, t);
+    // A contract of a category with an admission event (S-2200) is known to
+    // eSocial only through it: without one that counts its pay is refused
+    // (infoComplem is for the categories without admission).
+    for (const TCalculo& k : calculos)
+      if (!k.TemCadastro && CategoriaComAdmissao(k.Categoria))
+        throw Exception("Evento " + t.Evento + " da empresa " + std::to_string(t.Empresa) + ", trabalhador " + cpf +
+                        ": o contrato " + std::to_string(k.Contrato) + " (categoria " + std::to_string(k.Categoria) +
+                        ") não tem evento de admissão (S-2200). Envie a admissão do contrato antes da "
+                        "remuneração.");
     // infoComplem: a worker without an admission (S-2200) or start (S-2300)
     // of his own is named here, when the payroll knows name and birth date.
     bool cadastro = false;
-    for (const TCalculo& k : calculos) cadastro = cadastro || k.TemCadastro;
+    for (const TCalculo& k : calculos) cadastro = cadastro || k.TemCadastro || CategoriaComAdmissao(k.Categoria);
     const TCalculo& p = calculos.front();
     if (!cadastro && p.Nome.size() >= 2 && p.Nascimento >= EncodeDate(1890, 1, 1)) {
       x += "<infoComplem>";

@@ -234,7 +234,11 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1299(int a) {
     return;
   }
   if (!PermiteApuracao(a)) return;
-  if (!TemPeriodoMensal(a)) {
+  // A month without a monthly period (only terminations, or payments of
+  // earlier periods) closes too once it holds a periodic event.
+  if (!TemPeriodoMensal(a) &&
+      !pl::TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(FCodigoEmpresa,
+                                                                        pl::StartOfTheMonth(FCompetAtual))) {
     AddMensagem(pl::ntMsgIncosistencia,
                 Msg("Não foi localizado um período de cálculo Mensal para gerar o evento S-1299. Empresa %d "
                     "competência %s."));
@@ -247,6 +251,16 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1299(int a) {
     return;
   }
   if (!pl::TnMoxeSocialGravarEventoS1299::ValidarGeracaoEventoS1299Matriz(FCodigoEmpresa)) return;
+  // Closed already and not reopened: nothing recorded, the clerk told why.
+  if (const std::int64_t vigente = pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(
+          FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), a);
+      vigente != 0) {
+    const std::string texto = "Empresa %d competência %s já fechada pelo evento S-1299 (transação " +
+                              std::to_string(vigente) +
+                              "). Para fechá-la novamente, gere antes a reabertura (S-1298) ou exclua o fechamento.";
+    AddMensagem(pl::ntMsgIncosistencia, Msg(texto.c_str()));
+    return;
+  }
   pl::TnMoxeSocialGravarEventoS1299::GravarEventoS1299(FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), FOperacao,
                                                        a, FExclusaoApuracaoS1250, FTransDCTFWeb);
 }

@@ -33,13 +33,22 @@ std::string Chave(int empresa, std::string_view cpf, TDateTime compet, int ind) 
 
 std::string Descartados() { return TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()); }
 
-// Period types of an assessment period: monthly every type but the full
-// 13th salary (11) and the terminations (60, 61), without the pay the
-// calculation marked as the termination's (GERARESOCIAL 2: the termination
-// event carries them); annual only the full 13th salary.
-std::string CondicaoTipo(int indApuracao) {
-  return indApuracao == 2 ? " AND PC.CODIGOTIPOCALC = 11"
-                          : " AND PC.CODIGOTIPOCALC NOT IN (11, 60, 61) AND COALESCE(FP.GERARESOCIAL, 1) <> 2";
+// The periods of an assessment: monthly the competence's of every type but
+// the 13th salary's (11 full, 20 and 21 its instalments) and the
+// terminations (60, 61), without the pay the calculation marked as the
+// termination's (GERARESOCIAL 2: the termination event carries them);
+// annual the full 13th salary of the competence and the instalments of its
+// year. Placeholders: ValoresApuracao.
+std::string CondicaoApuracao(int indApuracao) {
+  return indApuracao == 2 ? " AND ((PC.CODIGOTIPOCALC = 11 AND PC.COMPET = :C) OR (PC.CODIGOTIPOCALC IN (20, 21) AND "
+                            "PC.COMPET BETWEEN :A AND :C2))"
+                          : " AND PC.COMPET = :C AND PC.CODIGOTIPOCALC NOT IN (11, 20, 21, 60, 61) AND "
+                            "COALESCE(FP.GERARESOCIAL, 1) <> 2";
+}
+std::vector<Variant> ValoresApuracao(TDateTime compet, int indApuracao) {
+  const TDateTime c = StartOfTheMonth(compet);
+  if (indApuracao != 2) return {Data(c)};
+  return {Data(c), Data(EncodeDate(YearOf(c), 1, 1)), Data(c)};
 }
 
 // The worker's payroll rows of the company (through his contracts' CPF).
@@ -161,9 +170,14 @@ void MarcarS1200(int empresa, std::string_view cpf, TDateTime compet, int ind, i
   ExecutarSQLDireto(
       "UPDATE FUNCPERCALCULO FP SET GEROUTRANSACAOESOCIAL1200 = :V WHERE FP.CODIGOEMPRESA = :E AND EXISTS (SELECT 1 "
       "FROM PERIODOCALCULO PC WHERE PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
-      "FP.CODIGOPERCALCULO AND PC.COMPET = :C" +
-          CondicaoTipo(ind) + ")" + kDoTrabalhador,
-      VarArrayOf({valor, empresa, Data(StartOfTheMonth(compet)), std::string(cpf)}));
+      "FP.CODIGOPERCALCULO" +
+          CondicaoApuracao(ind) + ")" + kDoTrabalhador,
+      [&] {
+        std::vector<Variant> v = {valor, empresa};
+        for (const Variant& x : ValoresApuracao(compet, ind)) v.push_back(x);
+        v.push_back(std::string(cpf));
+        return Variant(v);
+      }());
 }
 
 void MarcarS1210(int empresa, std::string_view cpf, TDateTime inicio, TDateTime fim, int valor) {
@@ -213,8 +227,8 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1200::PrepararIniciais
                                                                                       std::string_view, int ind) {
   const TDateTime mes = StartOfTheMonth(compet);
   auto ds = Candidatos(empresa, estab, contratos,
-                       " AND PC.COMPET = :C" + CondicaoTipo(ind) + " AND COALESCE(FP.GEROUTRANSACAOESOCIAL1200, 0) = 0",
-                       {Data(mes)}, &linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(mes)) +
+                       CondicaoApuracao(ind) + " AND COALESCE(FP.GEROUTRANSACAOESOCIAL1200, 0) = 0",
+                       ValoresApuracao(mes, ind), &linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(mes)) +
                                                   "|" + std::to_string(ind));
   LembrarEstabs(estabs_, empresa, *ds);
   return ds;
@@ -295,8 +309,8 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1202::PrepararIniciais
                                                                                       std::string_view contratos,
                                                                                       int ind) {
   return Candidatos(empresa, 0, contratos,
-                    " AND PC.COMPET = :C" + CondicaoTipo(ind) + " AND F.CATEGESOCIAL BETWEEN 301 AND 309",
-                    {Data(StartOfTheMonth(compet))});
+                    CondicaoApuracao(ind) + " AND F.CATEGESOCIAL BETWEEN 301 AND 309",
+                    ValoresApuracao(compet, ind));
 }
 
 std::int64_t TnMoxeSocialGravarEventoS1202::GravarEventoS1202(int empresa, TDateTime data, std::string_view cpf,

@@ -240,19 +240,27 @@ std::vector<TCalculo> LerCalculos(int empresa, const std::string& cpf, const std
   return it == cache.calculos.end() ? std::vector<TCalculo>() : it->second;
 }
 
-// The payslips of S-1200: the annual period the full 13th salary; the
-// monthly one every other type but the terminations (60, 61) and the pay the
-// calculation marked as the termination's (GERARESOCIAL 2), which go to the
-// termination event.
+// The payslips of S-1200: the annual period the full 13th salary of the
+// competence and the 13th's instalments (20, 21) of its year; the monthly
+// one every other type of the competence but the terminations (60, 61) and
+// the pay the calculation marked as the termination's (GERARESOCIAL 2),
+// which go to the termination event. Placeholders: ValoresApuracao.
 std::string TipoCalcCondicao(int ind) {
-  return ind == 2 ? " AND PC.CODIGOTIPOCALC = 11"
-                  : " AND PC.CODIGOTIPOCALC NOT IN (11, 60, 61) AND COALESCE(FP.GERARESOCIAL, 1) <> 2";
+  return ind == 2 ? " AND ((PC.CODIGOTIPOCALC = 11 AND PC.COMPET = :C) OR (PC.CODIGOTIPOCALC IN (20, 21) AND "
+                    "PC.COMPET BETWEEN :A AND :C2))"
+                  : " AND PC.COMPET = :C AND PC.CODIGOTIPOCALC NOT IN (11, 20, 21, 60, 61) AND "
+                    "COALESCE(FP.GERARESOCIAL, 1) <> 2";
+}
+std::vector<Variant> ValoresApuracao(TDateTime compet, int ind) {
+  const Variant c = Variant::FromDate(DateOf(StartOfTheMonth(compet)));
+  if (ind != 2) return {c};
+  return {c, Variant::FromDate(EncodeDate(YearOf(compet), 1, 1)), c};
 }
 
 Variant DataV(TDateTime d) { return Variant::FromDate(DateOf(d)); }
 
 // A calculation of the 13th salary's annual payslip.
-bool EhDecimoTerceiro(int tipoCalc) { return tipoCalc == 11; }
+bool EhDecimoTerceiro(int tipoCalc) { return tipoCalc == 11 || tipoCalc == 20 || tipoCalc == 21; }
 
 }  // namespace
 
@@ -355,7 +363,7 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
   const int ind = CampoInt(t, "INDAPURACAO", 1);
   const TDateTime compet = CampoData(t, "COMPET");
   const auto calculos =
-      LerCalculos(t.Empresa, cpf, " AND PC.COMPET = :C" + TipoCalcCondicao(ind), {DataV(compet)}, false);
+      LerCalculos(t.Empresa, cpf, TipoCalcCondicao(ind), ValoresApuracao(compet, ind), false);
   if (calculos.empty()) FaltaCampo(t, cpf, "dmDev", "nenhum cálculo na competência " + FormatDateTime("mm/yyyy", compet));
   std::string x = Abertura(c, versao);
   x += IdeEvento(c, true, true, ind, compet);
@@ -509,8 +517,8 @@ std::string IdeDmDevMensal(int empresa, int contrato, TDateTime compet) {
       "SELECT FP.CODIGOPERCALCULO, D.IDEDMDEVMENSAL FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO PC ON "
       "PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO LEFT JOIN "
       "ESOCIALIDEDMDEVS1210 D ON D.CODIGOEMPRESA = FP.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND "
-      "D.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :E AND FP.CODIGOFUNCCONTR = :C AND "
-      "PC.COMPET = :CP AND COALESCE(FP.GERARESOCIAL, 1) NOT IN (0, 2)" +
+      "D.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :E AND FP.CODIGOFUNCCONTR = :K AND "
+      "COALESCE(FP.GERARESOCIAL, 1) NOT IN (0, 2)" +
           TipoCalcCondicao(1) +
           " ORDER BY CASE WHEN PC.CODIGOTIPOCALC = 1 THEN 0 ELSE 1 END, FP.CODIGOPERCALCULO",
       VarArrayOf({empresa, contrato, DataV(compet)}));
@@ -538,7 +546,7 @@ std::string PensoesEPlanos(const TnTransacaoeSocial& t, const std::string& cpf, 
   std::string r;
   auto pa = ExecutarSQL(
       "SELECT X.CPFBENEF, X.NOMEBENEF, X.TPREND, SUM(X.VALORPENSAO) FROM (SELECT PJ.CPFBENEF, PJ.NOMEBENEF, CASE WHEN "
-      "PC.CODIGOTIPOCALC IN (11, 23) THEN 12 WHEN PC.CODIGOTIPOCALC IN (50, 52) OR CP.DATAINICIALFERIAS IS NOT NULL "
+      "PC.CODIGOTIPOCALC IN (11, 20, 21, 23) THEN 12 WHEN PC.CODIGOTIPOCALC IN (50, 52) OR CP.DATAINICIALFERIAS IS NOT NULL "
       "THEN 13 ELSE 11 END AS TPREND, CP.VALORPENSAO FROM CALCULOPENSAO CP JOIN PENSAOJUD PJ ON PJ.CODIGOEMPRESA = "
       "CP.CODIGOEMPRESA AND PJ.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND PJ.CODIGOBENEF = CP.CODIGOBENEF JOIN "
       "FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CP.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND "

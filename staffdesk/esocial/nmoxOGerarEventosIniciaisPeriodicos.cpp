@@ -287,14 +287,11 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
       // S-1210 goes by payment date: the payments of the month (last
       // month's payroll paid in this one, vacation receipts, terminations)
       // are declared though no calculation period is of this competence.
-      // A month with only terminations closes once it holds a periodic event.
-      const bool fechar = FUltimoEstab && (Ligado(12991) || PorPerfil(1299, false));
-      if ((Ligado(1210) || fechar) && AtendeFaseamentoEmpresa()) {
+      if (Ligado(1210) && AtendeFaseamentoEmpresa()) {
         FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",
                                                             {FCodigoEmpresa}));
         FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
-        if (Ligado(1210)) EmTransacao([&] { GerarS1210(); });
-        if (fechar) EmTransacao([&] { GerarS1299(1); });
+        EmTransacao([&] { GerarS1210(); });
       }
       if (AlemDoS1210()) FEmpresasIgnorar[pl::StartOfTheMonth(FCompetAtual)] += std::to_string(FCodigoEmpresa) + ";";
     } else if (AtendeFaseamentoEmpresa()) {
@@ -327,9 +324,9 @@ bool TnmoxOGerarEventosIniciaisPeriodicos::Ligado(std::int64_t codigo) const {
 
 bool TnmoxOGerarEventosIniciaisPeriodicos::AlemDoS1210() const {
   for (std::int64_t c : {12001, 12002, 1200, 12021, 12022, 1202, 1250, 1260, 1270, 12801, 12802, 12951, 12952, 12981,
-                         12982, 12992, 1300})
+                         12982, 12991, 12992, 1299, 1300})
     if (Ligado(c)) return true;
-  return PorPerfil(1299, true);
+  return false;
 }
 
 bool TnmoxOGerarEventosIniciaisPeriodicos::PorPerfil(std::int64_t codigo, bool anual) const {

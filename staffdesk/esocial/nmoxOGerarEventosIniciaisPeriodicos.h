@@ -105,8 +105,8 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
 
   // Event steps.
   bool Ligado(std::int64_t codigo) const;
-  // An event other than S-1210 and the monthly S-1299 (which a month
-  // without a calculation period still sends) is selected.
+  // An event other than S-1210 (which a month without a calculation
+  // period still sends) is selected.
   bool AlemDoS1210() const;
   bool PorPerfil(std::int64_t codigo, bool anual) const;
   bool PermiteApuracao(int a) const;

@@ -31,7 +31,10 @@ bool TnmoxOGerarEventosIniciaisPeriodicos::TemPeriodoMensal(int a) const {
 }
 
 bool TnmoxOGerarEventosIniciaisPeriodicos::TemPeriodoDecimoTerceiro(int a) const {
-  return a == 1 || Geral::TemPeriodoCalculo(FCodigoEmpresa, 11, pl::StartOfTheMonth(FCompetAtual));
+  // The 13th salary is held by its full calculation (11) or its second
+  // instalment (21), which pays the whole of it.
+  return a == 1 || Geral::TemPeriodoCalculo(FCodigoEmpresa, 11, pl::StartOfTheMonth(FCompetAtual)) ||
+         Geral::TemPeriodoCalculo(FCodigoEmpresa, 21, pl::StartOfTheMonth(FCompetAtual));
 }
 
 bool TnmoxOGerarEventosIniciaisPeriodicos::ValidarEventoEspecificoS1299() const {

@@ -70,6 +70,8 @@ class GeradorEventosPeriodicos : public ::testing::TestWithParam<pl::TTipoCon>,
            ", 'Trabalhador " + std::to_string(p) + "', '" + cpfs[p - 1] + "')");
     for (int c = 1; c <= 3; ++c) Contrato(1, c, c, c, 101);
     Contrato(2, 1, 4, 1, 101);
+    for (int c = 1; c <= 3; ++c) Admitido(1, c);
+    Admitido(2, 1);
     Periodo(1, 1, 1, 2025, 7);
     Periodo(2, 1, 1, 2025, 7);
     for (int c = 1; c <= 3; ++c) Calculado(1, c, 1);
@@ -231,8 +233,9 @@ TEST_P(GeradorEventosPeriodicos, TabelaDeEtapasPorCodigoEPerfil) {
                  std::to_string(caso.mes));
     Exec("DELETE FROM ESOCIALXML");
     for (const char* t : {"ESOCIALDADOSS1200", "ESOCIALDADOSS1202", "ESOCIALDADOSS1210", "ESOCIALDADOSS1280",
-                          "ESOCIALDADOSS1299", "ESOCIALTRANSACAO"})
+                          "ESOCIALDADOSS1299"})
       Exec(std::string("DELETE FROM ") + t);
+    Exec("DELETE FROM ESOCIALTRANSACAO WHERE EVENTO <> 'S-2200'");
     Exec("UPDATE FUNCPERCALCULO SET GEROUTRANSACAOESOCIAL1200 = 0, GEROUTRANSACAOESOCIAL1210 = 0");
     pl::nConfig().SetValor("HabilitaEventoS1202", caso.s1202 ? "1" : "0");
     auto g = Gerador(caso.eventos, "1", 2025, caso.mes);

@@ -883,6 +883,53 @@ TEST_P(XmlPeriodicoseSocial, S1299UmFechamentoPorCompetencia) {
   EXPECT_TRUE(TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(1, EncodeDate(2025, 8, 1)));
 }
 
+// The 13th salary in two instalments (first, type 20, in November; second,
+// type 21, in December, which pays the whole of it): both are payslips of
+// the annual S-1200 (perApur the year), none of a monthly one, and their
+// payments in S-1210 refer to the annual payslips by the year.
+TEST_P(XmlPeriodicoseSocial, DecimoTerceiroEmParcelas) {
+  for (const char* t : {"CALCULOEVENTO", "FUNCPERCALCULO"})
+    Exec(std::string("DELETE FROM ") + t + " WHERE CODIGOPERCALCULO = 2");
+  Periodo(8, 20, 2025, 11, EncodeDate(2025, 11, 28));
+  Periodo(9, 21, 2025, 12, EncodeDate(2025, 12, 19));
+  Calculado(1, 8);
+  Calculado(1, 9);
+  Item(1, 8, 1, 0, 1500.00);   // half of the 13th
+  Item(1, 9, 1, 0, 3000.00);   // the whole 13th
+  Item(1, 9, 3, 0, 250.00);    // its INSS
+  Item(1, 9, 2, 0, 1500.00);   // (an earning here, standing for the rest of the pay)
+  TnMoxeSocialGravarEventoS1200 a("1", EncodeDate(2025, 12, 1));
+  auto candidatos = a.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 12, 1), "", "", 2);
+  EXPECT_EQ(candidatos->RecordCount(), 1);
+  const std::string x13 =
+      XmlDe(a.GravarEventoS1200(1, EncodeDate(2025, 12, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 2));
+  EXPECT_EQ(Valido(x13, "evtRemun"), "") << x13;
+  using L = std::vector<std::string>;
+  EXPECT_EQ(Valores(x13, "indApuracao"), L{"2"});
+  EXPECT_EQ(Valores(x13, "perApur"), L{"2025"});
+  EXPECT_EQ(Valores(x13, "ideDmDev"), (L{"8-1", "9-1"}));
+  // November has no monthly payslip of the worker: the first instalment is not one
+  TnMoxeSocialGravarEventoS1200 m("1", EncodeDate(2025, 11, 1));
+  EXPECT_EQ(m.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 11, 1), "", "", 1)->RecordCount(), 0);
+  EXPECT_THROW(m.GravarEventoS1200(1, EncodeDate(2025, 11, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1),
+               Exception);
+  const struct {
+    int mes;
+    L dtPgto, perRef, ide, vrLiq;
+  } pagamentos[] = {{11, {"2025-11-28"}, {"2025"}, {"8-1"}, {"1500.00"}},
+                    {12, {"2025-12-19"}, {"2025"}, {"9-1"}, {"4250.00"}}};  // 3000 + 1500 - 250
+  for (const auto& p : pagamentos) {
+    TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, p.mes, 1));
+    const std::string x =
+        XmlDe(g.GravarEventoS1210(1, EncodeDate(2025, p.mes, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao));
+    EXPECT_EQ(Valido(x, "evtPgtos"), "") << x;
+    EXPECT_EQ(Valores(x, "dtPgto"), p.dtPgto);
+    EXPECT_EQ(Valores(x, "perRef"), p.perRef);
+    EXPECT_EQ(Valores(x, "ideDmDev"), p.ide);
+    EXPECT_EQ(Valores(x, "vrLiq"), p.vrLiq);
+  }
+}
+
 // Every transaction the writers record is an eSocial declaration
 // (ESCRITURACAO 1), which the rectification, exclusion and report screens
 // select on.

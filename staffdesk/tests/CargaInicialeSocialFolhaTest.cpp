@@ -148,10 +148,11 @@ TEST_F(CargaInicialeSocialFolha, CargaDasEmpresasDemoESegundaExecucaoSemNovidade
   NoBanco([&] { EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), total); });
 }
 
-// One contract sent on its own (the contract filter): the admission of
-// 2/2 (02/05/2023, after the group's obligation of 08/01/2018) goes with
-// cadIni N, and the screen that recorded what was asked ends with 0 and no
-// error line.
+// One contract sent on its own (the contract filter) with the table
+// events: the admission of 2/2 (02/05/2023, after the group's obligation of
+// 08/01/2018) goes with cadIni N, and the screen that recorded what was
+// asked ends with 0 and no error line (the tables it has just loaded are
+// not reported as loaded before).
 TEST_F(CargaInicialeSocialFolha, ContratoFiltradoAdmitidoDepoisDaObrigacao) {
   const SaidaCargaInicial s =
       Rodar("run TnMoxDPeSocialGerarEventosCargaInicial pCodigoEmpresa=2 pDataLimite=01/08/2025 "

@@ -107,6 +107,7 @@ struct TConferenciaeSocialDemo {
   std::map<std::pair<int, int>, teste_demo::TResultado> Resultados;
   std::map<std::string, std::pair<int, int>> ContratoDoCpf;
   std::map<std::string, int> TipoEvento;  // by event code: 1 and 2 earnings, 3 deductions
+  TResultado Rescisao;                     // the recorded termination of 2/3 (gross, net)
 };
 
 // The exported events of the month (one folder per company, one file per
@@ -159,6 +160,23 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
       EXPECT_EQ(contrato, (std::pair<int, int>{2, 3}));
       EXPECT_EQ(ValoresXMLDemo(xml, "mtvDeslig"), std::vector<std::string>{"02"});
       EXPECT_EQ(ValoresXMLDemo(xml, "dtDeslig"), std::vector<std::string>{"2025-08-15"});
+      // the termination as the calculation recorded it: one payslip of its
+      // own whose earnings are the recorded gross and whose earnings less
+      // deductions the recorded net; hours as hours, never minutes
+      EXPECT_EQ(ValoresXMLDemo(xml, "ideDmDev"), std::vector<std::string>{"RESC-3-0"});
+      long long proventos = 0, descontos = 0;
+      for (const std::string& item : ValoresXMLDemo(xml, "detVerbas")) {
+        const auto rubrica = ValoresXMLDemo(item, "codRubr"), valor = ValoresXMLDemo(item, "vrRubr");
+        ASSERT_EQ(rubrica.size(), 1u);
+        ASSERT_EQ(valor.size(), 1u);
+        const auto tipo = c.TipoEvento.find(rubrica[0]);
+        ASSERT_NE(tipo, c.TipoEvento.end()) << rubrica[0];
+        if (tipo->second == 1 || tipo->second == 2) proventos += CentavosDemo(valor[0]);
+        if (tipo->second == 3) descontos += CentavosDemo(valor[0]);
+        for (const std::string& q : ValoresXMLDemo(item, "qtdRubr")) EXPECT_LT(std::stod(q), 744.0) << item;
+      }
+      EXPECT_EQ(proventos, std::llround(c.Rescisao.Bruto * 100)) << xml;
+      EXPECT_EQ(proventos - descontos, std::llround(c.Rescisao.Liquido * 100)) << xml;
       continue;
     }
     ASSERT_TRUE(c.Resultados.count(contrato)) << contrato.first << "/" << contrato.second;
@@ -175,6 +193,8 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
         ASSERT_NE(tipo, c.TipoEvento.end()) << rubrica[0];
         if (tipo->second == 1 || tipo->second == 2) proventos += CentavosDemo(valor[0]);
         if (tipo->second == 3) descontos += CentavosDemo(valor[0]);
+        // hours as hours (a month has at most 744), never the stored minutes
+        for (const std::string& q : ValoresXMLDemo(item, "qtdRubr")) EXPECT_LT(std::stod(q), 744.0) << item;
       }
       EXPECT_EQ(proventos, std::llround(r.Bruto * 100));
       EXPECT_EQ(proventos - descontos, std::llround(r.Liquido * 100));
@@ -347,6 +367,8 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     teste_demo::TConferenciaeSocialDemo conferencia;                                                           \
     conferencia.Resultados = resultados;                                                                       \
+    conferencia.Rescisao.Bruto = teste_demo::kCasosRescisao[1].Bruto;                                          \
+    conferencia.Rescisao.Liquido = teste_demo::kCasosRescisao[1].Liquido;                                      \
     Ler([&] {                                                                                                  \
       auto k = pl::ExecutarSQL("SELECT P.CPFFUNC, F.CODIGOEMPRESA, F.CODIGOFUNCCONTR FROM FUNCCONTRATO F"      \
                                " JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA");               \

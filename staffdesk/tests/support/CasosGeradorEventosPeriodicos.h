@@ -245,6 +245,51 @@ TEST_P(GeradorEventosPeriodicos, TabelaDeEtapasPorCodigoEPerfil) {
   }
 }
 
+// S-1210 goes by payment date: July's payroll paid on 05/08 is declared in
+// August though company 1 has no calculation period of August, and with
+// only S-1210 chosen the company is not named as skipped.
+TEST_P(GeradorEventosPeriodicos, PagamentosDoMesSemPeriodoNaCompetencia) {
+  Exec("UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-08-05' WHERE CODIGOEMPRESA = 1");
+  auto g = Gerador("1210", "1", 2025, 8);
+  g->Executar();
+  EXPECT_EQ(Transacoes("S-1210"), 3);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS1210 WHERE COMPET = DATE '2025-08-01'"), 3);
+  EXPECT_EQ(Notas(*g).find("não possuem cálculo na competência 08/2025"), std::string::npos) << Notas(*g);
+  // with another event chosen the company is still named for it
+  auto h = Gerador("1210;12001", "1", 2025, 8);
+  h->Executar();
+  EXPECT_NE(Notas(*h).find("não possuem cálculo na competência 08/2025. Evento não gerado para: 1,1,1"),
+            std::string::npos)
+      << Notas(*h);
+  EXPECT_EQ(Transacoes("S-1210"), 3);  // no worker twice
+}
+
+// A month with only terminations (a termination period, no monthly one)
+// closes once it holds a periodic event; a second closing of the competence
+// records nothing while the first stands, and says so.
+TEST_P(GeradorEventosPeriodicos, FechamentoDeMesSoComRescisoesUmaVez) {
+  Periodo(1, 20, 60, 2025, 9);
+  Calculado(1, 1, 20);
+  auto semEvento = Gerador("12991", "1", 2025, 9);
+  semEvento->Executar();
+  EXPECT_EQ(Transacoes("S-1299"), 0);
+  EXPECT_NE(Notas(*semEvento).find("Não foi localizado um período de cálculo Mensal para gerar o evento S-1299. "
+                                   "Empresa 1 competência 09/2025."),
+            std::string::npos)
+      << Notas(*semEvento);
+  // the termination's payment declared in the month: the closing goes
+  Exec("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, EVENTO, STATUS, DATA) "
+       "VALUES (1, 8000001, 1, 'S-1210', 0, DATE '2025-09-01')");
+  auto g = Gerador("12991", "1", 2025, 9);
+  g->Executar();
+  EXPECT_EQ(Transacoes("S-1299"), 1) << Notas(*g);
+  auto outra = Gerador("12991", "1", 2025, 9);
+  outra->Executar();
+  EXPECT_EQ(Transacoes("S-1299"), 1);
+  EXPECT_NE(Notas(*outra).find("Empresa 1 competência 09/2025 já fechada pelo evento S-1299"), std::string::npos)
+      << Notas(*outra);
+}
+
 // The walk over competences: CompetFinal 0 is the first competence; an
 // inverted range still processes one; a company without a period in two
 // competences of a closing range is named in two notices, once per row.

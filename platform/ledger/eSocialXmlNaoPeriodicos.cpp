@@ -839,6 +839,8 @@ std::string MontarXMLS2299(const TnContextoXMLeSocial& c) {
     Tag(x, "nrInsc", k.InscEstab);
     Tag(x, "codLotacao", lotacao);
     x += DetVerbas(t, verbas);
+    // required of a worker of the general regime (the bond's, see S-2200)
+    x += InfoAgNocivo(t.Empresa, contrato, data);
     x += "</ideEstabLot></infoPerApur></dmDev></verbasResc>";
   }
   x += "</infoDeslig>";

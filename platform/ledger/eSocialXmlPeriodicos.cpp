@@ -294,6 +294,14 @@ bool CategoriaComAdmissao(int categoria) {
   return false;
 }
 
+// infoAgNocivo is required of the employees, the temporary workers and the
+// servants (1XX, 2XX, 3XX) and, in the payslip's own period, of the
+// categories 731, 734 and 738.
+bool ComAgenteNocivo(int categoria, bool periodoApuracao) {
+  if (categoria >= 100 && categoria <= 399) return true;
+  return periodoApuracao && (categoria == 731 || categoria == 734 || categoria == 738);
+}
+
 // At most `n` characters of a UTF-8 text.
 std::string Caracteres(const std::string& s, size_t n) {
   size_t i = 0, k = 0;
@@ -422,6 +430,7 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
       x += "<remunPerApur>";
       if (!k.Matricula.empty()) Tag(x, "matricula", k.Matricula);
       for (const auto& i : k.Itens) ItensRemun(x, i.Rubrica, t.Empresa, i.TipoReferencia, i.Qtd, i.Valor);
+      if (!rpps && ComAgenteNocivo(k.Categoria, true)) x += InfoAgNocivo(t.Empresa, k.Contrato, EndOfTheMonth(compet));
       x += "</remunPerApur>";
       x += fimEstab;
       x += "</infoPerApur>";
@@ -450,6 +459,7 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
           if (!k.Matricula.empty()) Tag(x, "matricula", k.Matricula);
           for (; b < k.Anteriores.size() && k.Anteriores[b].Acordo == acordo.Acordo && k.Anteriores[b].PerRef == per; ++b)
             ItensRemun(x, k.Anteriores[b].Rubrica, t.Empresa, trevValor, 0, k.Anteriores[b].Valor);
+          if (ComAgenteNocivo(k.Categoria, false)) x += InfoAgNocivo(t.Empresa, k.Contrato, EndOfTheMonth(per));
           x += "</remunPerAnt>";
           x += fimEstab;
           x += "</idePeriodo>";

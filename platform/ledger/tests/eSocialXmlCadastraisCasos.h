@@ -549,6 +549,8 @@ TEST_P(XmlCadastraiseSocial, EventosDoContrato) {
     EXPECT_EQ(Valores(x, "infoPerApur").size(), d.rubricas.empty() ? 0u : 1u);
     EXPECT_EQ(Valores(x, "qtdRubr"), d.rubricas.empty() ? Lista{} : Lista{"110.00"});
     EXPECT_EQ(Valores(x, "fatorRubr"), d.rubricas.empty() ? Lista{} : Lista{"9.00"});
+    // the general regime's worker: his exposure to harmful agents (none: 1)
+    EXPECT_EQ(Valores(x, "grauExp"), d.rubricas.empty() ? Lista{} : Lista{"1"});
   }
 
   const std::string pre = XmlDe(TnMoxeSocialGravarEventoS2190::GravarEventoS2190(1, 6, EncodeDate(2025, 6, 16), Op::ntoInclusao));

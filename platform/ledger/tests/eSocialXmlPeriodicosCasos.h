@@ -178,6 +178,8 @@ TEST_P(XmlPeriodicoseSocial, S1200MensalEAnual) {
   EXPECT_EQ(Valores(xml, "codRubr"), (std::vector<std::string>{"1", "2", "3", "1", "3"}));
   EXPECT_EQ(Valores(xml, "vrRubr"), (std::vector<std::string>{"3000.00", "450.25", "379.53", "1500.10", "112.51"}));
   EXPECT_EQ(Valores(xml, "qtdRubr"), (std::vector<std::string>{"30.00", "10.50", "30.00"}));
+  // employees (1XX) carry their exposure to harmful agents: none registered, grauExp 1
+  EXPECT_EQ(Valores(xml, "grauExp"), (std::vector<std::string>{"1", "1"}));
   // the earnings against the recorded gross of the period
   const double bruto = ExecutarSQL("SELECT SUM(CE.VALOREVENTO) FROM CALCULOEVENTO CE JOIN EVENTO E ON E.CODIGOEVENTO = "
                                    "CE.CODIGOEVENTO WHERE CE.CODIGOPERCALCULO = 1 AND E.TIPOEVENTO IN (1, 2) AND "
@@ -627,6 +629,7 @@ TEST_P(XmlPeriodicoseSocial, S1200GruposFeriasERescisao) {
   EXPECT_EQ(Valido(x2, "evtRemun"), "") << x2;
   EXPECT_EQ(Valores(x2, "nmTrab"), std::vector<std::string>{"Trabalhador"});
   EXPECT_EQ(Valores(x2, "dtNascto"), std::vector<std::string>{"1990-05-17"});
+  EXPECT_EQ(Valores(x2, "grauExp"), std::vector<std::string>{});  // 721: no infoAgNocivo
   Exec("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 101");
   for (int c = 1; c <= 2; ++c) Exec("DELETE FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = " + std::to_string(900100 + c));
   for (int c = 1; c <= 2; ++c) Admitido(c);
@@ -751,6 +754,27 @@ TEST_P(XmlPeriodicoseSocial, S1200QuantidadeEFatorPorTipoDeReferencia) {
     EXPECT_EQ(Valores(itens[i], "qtdRubr"), casos[i].qtd);
     EXPECT_EQ(Valores(itens[i], "fatorRubr"), casos[i].fator);
   }
+}
+
+// infoAgNocivo/grauExp by the contract's exposure history in force at the
+// end of the competence: "25" (special retirement after 25 years) grauExp 4,
+// a later "15" not yet in force; the second bond without history 1; the
+// agreement's earlier periods (remunPerAnt) carry it too.
+TEST_P(XmlPeriodicoseSocial, S1200GrauDeExposicao) {
+  Exec("INSERT INTO FUNCADICIONAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, AGENTENOCIVO) VALUES (1, 1, DATE "
+       "'2024-01-01', '25')");
+  Exec("INSERT INTO FUNCADICIONAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, AGENTENOCIVO) VALUES (1, 1, DATE "
+       "'2025-08-01', '15')");
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  const std::string xml =
+      XmlDe(w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1));
+  EXPECT_EQ(Valido(xml, "evtRemun"), "") << xml;
+  EXPECT_EQ(Valores(xml, "grauExp"), (std::vector<std::string>{"4", "1"}));
+  Exec("UPDATE FUNCADICIONAL SET AGENTENOCIVO = '00' WHERE DATAINICIAL = DATE '2024-01-01'");
+  TnMoxeSocialGravarEventoS1200 z("1", EncodeDate(2025, 7, 1));
+  const std::string x0 =
+      XmlDe(z.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1));
+  EXPECT_EQ(Valores(x0, "grauExp"), (std::vector<std::string>{"1", "1"}));
 }
 
 // A bond of a category with admission (101) without an S-2200 that counts:

@@ -1,5 +1,7 @@
 #include "platform/ledger/eSocialEventos.h"
 
+#include <algorithm>
+
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -154,6 +156,59 @@ std::unique_ptr<TnClientDataSet> Candidatos(int empresa, int estab, std::string_
   return r;
 }
 
+// The self-employed workers' payments (TERCEIROPGTO) of the condition
+// (placeholders after :E, values given) not yet among the rows, appended to
+// the candidate dataset (CPFFUNC digits, CODIGOESTAB of the payment). The
+// contract filter alone leaves them out; the third-party filter alone
+// leaves the employees out (the caller empties the dataset first).
+void AcrescentarTerceiros(TnClientDataSet& ds, int empresa, int estab, std::string_view terceiros,
+                          const std::string& condicao, const std::vector<Variant>& valores) {
+  std::set<std::string> vistos;
+  for (ds.First(); !ds.Eof(); ds.Next()) vistos.insert(Digitos(ds.Fields(0)->AsString()));
+  std::string sql =
+      "SELECT T.CPFTERC, TP.CODIGOESTAB FROM TERCEIROPGTO TP JOIN TERCEIRO T ON T.CODIGOTERC = TP.CODIGOTERC WHERE "
+      "TP.CODIGOEMPRESA = :E AND T.CPFTERC IS NOT NULL" +
+      condicao;
+  std::vector<Variant> v = {empresa};
+  v.insert(v.end(), valores.begin(), valores.end());
+  if (estab != 0) {
+    sql += " AND TP.CODIGOESTAB = :ESTAB";
+    v.push_back(estab);
+  }
+  sql += FilterInterval("TP.CODIGOTERC", terceiros);
+  sql += " ORDER BY T.CPFTERC, TP.CODIGOESTAB";
+  auto t = ExecutarSQL(sql, Variant(v));
+  for (t->First(); !t->Eof(); t->Next()) {
+    const std::string cpf = Digitos(t->Fields(0)->AsString());
+    if (cpf.empty() || !vistos.insert(cpf).second) continue;
+    ds.Append();
+    ds.Fields(0)->SetAsString(cpf);
+    if (t->Fields(1)->IsNull())
+      ds.Fields(1)->Clear();
+    else
+      ds.Fields(1)->SetAsInteger(t->Fields(1)->AsInteger());
+    ds.Post();
+  }
+  ds.First();
+}
+
+// Empties a candidate dataset (a third-party filter without contract filter).
+void Esvaziar(TnClientDataSet& ds) {
+  for (ds.First(); !ds.Eof();) ds.Delete();
+}
+
+// The third party's payments (by CPF digits) of a condition get the mark.
+void MarcarTerceiro(const char* coluna, int empresa, std::string_view cpf, const std::string& condicao,
+                    const std::vector<Variant>& valores, const char* valor) {
+  std::vector<Variant> v = {std::string(valor), empresa, Digitos(cpf)};
+  v.insert(v.end(), valores.begin(), valores.end());
+  ExecutarSQLDireto(std::string("UPDATE TERCEIROPGTO TP SET ") + coluna +
+                        " = :V WHERE TP.CODIGOEMPRESA = :E AND EXISTS (SELECT 1 FROM TERCEIRO T WHERE T.CODIGOTERC = "
+                        "TP.CODIGOTERC AND REPLACE(REPLACE(REPLACE(T.CPFTERC, '.', ''), '-', ''), ' ', '') = :CPF)" +
+                        condicao,
+                    Variant(v));
+}
+
 // Marks the prepared rows of the worker by key; false when none were kept.
 bool MarcarPorChave(TLinhas& linhas, const std::string& chave, const char* coluna, int valor, int empresa) {
   auto it = linhas.find(chave);
@@ -224,12 +279,19 @@ void LembrarEstabs(std::map<std::string, int>& estabs, int empresa, TnClientData
 std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1200::PrepararIniciaisS1200(int empresa, int estab,
                                                                                       TDateTime compet,
                                                                                       std::string_view contratos,
-                                                                                      std::string_view, int ind) {
+                                                                                      std::string_view terceiros,
+                                                                                      int ind) {
   const TDateTime mes = StartOfTheMonth(compet);
   auto ds = Candidatos(empresa, estab, contratos,
                        CondicaoApuracao(ind) + " AND COALESCE(FP.GEROUTRANSACAOESOCIAL1200, 0) = 0",
                        ValoresApuracao(mes, ind), &linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(mes)) +
                                                   "|" + std::to_string(ind));
+  const bool soTerceiros = !Trim(terceiros).empty() && Trim(contratos).empty();
+  if (soTerceiros) Esvaziar(*ds);
+  // the self-employed workers' payments of the competence (monthly only)
+  if (ind == 1 && (Trim(contratos).empty() || !Trim(terceiros).empty()))
+    AcrescentarTerceiros(*ds, empresa, estab, terceiros,
+                         " AND TP.COMPET = :C AND COALESCE(TP.GEROUTRANSACAOESOCIAL1200, '0') <> '1'", {Data(mes)});
   LembrarEstabs(estabs_, empresa, *ds);
   return ds;
 }
@@ -248,6 +310,7 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
                           std::to_string(ind) + "|" + c,
                       "GEROUTRANSACAOESOCIAL1200", 1, empresa))
     MarcarS1200(empresa, c, compet, ind, 1);
+  if (ind == 1) MarcarTerceiro("GEROUTRANSACAOESOCIAL1200", empresa, c, " AND TP.COMPET = :C", {Data(compet)}, "1");
   return codigo;
 }
 
@@ -334,7 +397,7 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
                                                                                       TDateTime dataInicial,
                                                                                       TDateTime dataFinal,
                                                                                       std::string_view contratos,
-                                                                                      std::string_view) {
+                                                                                      std::string_view terceiros) {
   const TDateTime fim = dataFinal == 0 ? EndOfTheMonth(dataInicial) : dataFinal;
   auto ds = Candidatos(empresa, estab, contratos,
                        " AND COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) BETWEEN :DI AND :DF AND "
@@ -363,6 +426,8 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
     v.push_back(estab);
   }
   sql += FilterInterval("X.CODIGOFUNCCONTR", contratos);
+  const bool soTerceiros = !Trim(terceiros).empty() && Trim(contratos).empty();
+  if (soTerceiros) sql += " AND 1 = 0";
   sql += " ORDER BY P.CPFFUNC, L.CODIGOESTAB";
   auto extra = ExecutarSQL(sql, Variant(v));
   for (extra->First(); !extra->Eof(); extra->Next()) {
@@ -375,6 +440,24 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
     else
       ds->Fields(1)->SetAsInteger(extra->Fields(1)->AsInteger());
     ds->Post();
+  }
+  if (soTerceiros) Esvaziar(*ds);
+  // the self-employed workers paid in the month
+  if (Trim(contratos).empty() || !Trim(terceiros).empty()) {
+    std::set<std::string> jaTem = CPFsComTransacao1210(empresa, dataInicial);
+    std::vector<std::string> antes;
+    for (ds->First(); !ds->Eof(); ds->Next()) antes.push_back(Digitos(ds->Fields(0)->AsString()));
+    AcrescentarTerceiros(*ds, empresa, estab, terceiros,
+                         " AND TP.DATAPGTO BETWEEN :DI AND :DF AND COALESCE(TP.GEROUTRANSACAOESOCIAL1210, '0') <> '1'",
+                         {Data(dataInicial), Data(fim)});
+    // a third party already with his S-1210 of the month is not a candidate again
+    for (ds->First(); !ds->Eof();) {
+      const std::string cpf = Digitos(ds->Fields(0)->AsString());
+      if (jaTem.count(cpf) && std::find(antes.begin(), antes.end(), cpf) == antes.end())
+        ds->Delete();
+      else
+        ds->Next();
+    }
   }
   ds->First();
   LembrarEstabs(estabs_, empresa, *ds);
@@ -392,6 +475,8 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
   if (!MarcarPorChave(linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(inicio)) + "|" + c,
                       "GEROUTRANSACAOESOCIAL1210", 1, empresa))
     MarcarS1210(empresa, c, inicio, EndOfTheMonth(inicio), 1);
+  MarcarTerceiro("GEROUTRANSACAOESOCIAL1210", empresa, c, " AND TP.DATAPGTO BETWEEN :DI AND :DF",
+                 {Data(inicio), Data(EndOfTheMonth(inicio))}, "1");
   return codigo;
 }
 

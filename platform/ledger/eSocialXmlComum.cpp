@@ -139,7 +139,10 @@ std::string InfoAgNocivo(int empresa, int contrato, TDateTime data) {
       "SELECT AGENTENOCIVO FROM FUNCADICIONAL WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL <= "
       ":D ORDER BY DATAINICIAL DESC",
       VarArrayOf({empresa, contrato, Variant::FromDate(DateOf(data))}));
-  const std::string agente = ds->IsEmpty() || ds->Fields(0)->IsNull() ? "" : Trim(ds->Fields(0)->AsString());
+  return InfoAgNocivoDoAgente(ds->IsEmpty() || ds->Fields(0)->IsNull() ? "" : Trim(ds->Fields(0)->AsString()));
+}
+
+std::string InfoAgNocivoDoAgente(std::string_view agente) {
   const char* grau = agente == "15" ? "2" : agente == "20" ? "3" : agente == "25" ? "4" : "1";
   std::string x = "<infoAgNocivo>";
   Tag(x, "grauExp", grau);

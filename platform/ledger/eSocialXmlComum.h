@@ -46,6 +46,8 @@ std::string IdeEmpregador(const TnContextoXMLeSocial& c);
 // exposure history (FUNCADICIONAL.AGENTENOCIVO "15", "20", "25": special
 // retirement after 15, 20, 25 years, grauExp 2, 3, 4; none or "00": 1).
 std::string InfoAgNocivo(int empresa, int contrato, TDateTime data);
+// The same group from an exposure code ("00", "15", "20", "25", or none).
+std::string InfoAgNocivoDoAgente(std::string_view agente);
 
 }  // namespace pl::esx
 

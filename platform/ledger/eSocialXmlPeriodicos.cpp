@@ -302,6 +302,9 @@ bool ComAgenteNocivo(int categoria, bool periodoApuracao) {
   return periodoApuracao && (categoria == 731 || categoria == 734 || categoria == 738);
 }
 
+// A birth date the register holds (a null one reads as 0, 30/12/1899).
+bool DataNascimento(TDateTime d) { return d != 0 && d >= EncodeDate(1890, 1, 1); }
+
 // At most `n` characters of a UTF-8 text.
 std::string Caracteres(const std::string& s, size_t n) {
   size_t i = 0, k = 0;
@@ -361,6 +364,69 @@ void ItensRemun(std::string& x, const std::string& rubrica, int empresa, int tip
   x += "</itensRemun>";
 }
 
+// A payment to a self-employed worker outside the payroll (TERCEIROPGTO)
+// of the worker's CPF: a payslip of its own ("TERC-<third party>-<seq>"),
+// its services the items (the rubric code is the service's, as the rubric
+// table sends it), paid on the payment's date.
+struct TPagamentoTerceiro {
+  int Terceiro = 0, Seq = 0, Categoria = 0, Estab = 0;
+  TDateTime Compet = 0, DataPgto = 0, Nascimento = 0;
+  std::string Nome, InscEstab, Lotacao, Ide, Agente;
+  struct TServico {
+    int Codigo = 0, Tipo = 0;
+    double Valor = 0;
+  };
+  std::vector<TServico> Servicos;
+  double Liquido() const {
+    double l = 0;
+    for (const auto& v : Servicos) l += EhProvento(v.Tipo) ? v.Valor : EhDesconto(v.Tipo) ? -v.Valor : 0;
+    return l;
+  }
+};
+
+std::vector<TPagamentoTerceiro> LerPagamentosTerceiro(int empresa, const std::string& cpf, const std::string& condicao,
+                                                      const std::vector<Variant>& extra) {
+  std::vector<Variant> v = {empresa, cpf};
+  v.insert(v.end(), extra.begin(), extra.end());
+  auto ds = ExecutarSQL(
+      "SELECT TP.CODIGOTERC, TP.SEQ, T.CATEGESOCIAL, TP.CODIGOESTAB, TP.COMPET, TP.DATAPGTO, T.NOMETERC, T.DATANASC, "
+      "ES.INSCRFEDERAL, (SELECT MAX(LT.CODIGOLOTACAO) FROM CFGESTABMOXLOTACAO LT WHERE LT.CODIGOEMPRESA = "
+      "TP.CODIGOEMPRESA AND LT.CODIGOESTAB = TP.CODIGOESTAB AND LT.COMPETINICIAL = (SELECT MAX(LT2.COMPETINICIAL) "
+      "FROM CFGESTABMOXLOTACAO LT2 WHERE LT2.CODIGOEMPRESA = TP.CODIGOEMPRESA AND LT2.CODIGOESTAB = TP.CODIGOESTAB "
+      "AND LT2.COMPETINICIAL <= TP.COMPET)), TB.AGENTENOCIVO FROM TERCEIROPGTO TP JOIN TERCEIRO T ON T.CODIGOTERC = "
+      "TP.CODIGOTERC LEFT JOIN TERCEIROBANCO TB ON TB.CODIGOEMPRESA = TP.CODIGOEMPRESA AND TB.CODIGOTERC = "
+      "TP.CODIGOTERC LEFT JOIN ESTAB ES ON ES.CODIGOEMPRESA = TP.CODIGOEMPRESA AND ES.CODIGOESTAB = TP.CODIGOESTAB WHERE "
+      "TP.CODIGOEMPRESA = :E AND REPLACE(REPLACE(REPLACE(T.CPFTERC, '.', ''), '-', ''), ' ', '') = :CPF" +
+          condicao + " ORDER BY TP.COMPET, TP.CODIGOTERC, TP.SEQ",
+      Variant(v));
+  std::vector<TPagamentoTerceiro> r;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TPagamentoTerceiro p;
+    p.Terceiro = ds->Fields(0)->AsInteger();
+    p.Seq = ds->Fields(1)->AsInteger();
+    p.Categoria = ds->Fields(2)->IsNull() ? 0 : ds->Fields(2)->AsInteger();
+    p.Estab = ds->Fields(3)->IsNull() ? 0 : ds->Fields(3)->AsInteger();
+    p.Compet = ds->Fields(4)->AsDateTime();
+    p.DataPgto = ds->Fields(5)->IsNull() ? 0 : ds->Fields(5)->AsDateTime();
+    p.Nome = ds->Fields(6)->IsNull() ? "" : Trim(ds->Fields(6)->AsString());
+    p.Nascimento = ds->Fields(7)->IsNull() ? 0 : ds->Fields(7)->AsDateTime();
+    p.InscEstab = ds->Fields(8)->IsNull() ? "" : Digitos(ds->Fields(8)->AsString());
+    p.Lotacao = ds->Fields(9)->IsNull() ? "" : Trim(ds->Fields(9)->AsString());
+    p.Agente = ds->Fields(10)->IsNull() ? "" : Trim(ds->Fields(10)->AsString());
+    p.Ide = "TERC-" + std::to_string(p.Terceiro) + "-" + std::to_string(p.Seq);
+    auto sv = ExecutarSQL(
+        "SELECT S.CODIGOSERVICO, SV.TIPOEVENTO, S.VALOR FROM TERCEIROPGTOSERVICO S JOIN SERVICOTERC SV ON "
+        "SV.CODIGOSERVICO = S.CODIGOSERVICO WHERE S.CODIGOEMPRESA = :E AND S.CODIGOTERC = :T AND S.COMPET = :C AND "
+        "S.SEQ = :S AND S.VALOR <> 0 ORDER BY S.CODIGOSERVICO",
+        VarArrayOf({empresa, p.Terceiro, DataV(p.Compet), p.Seq}));
+    for (sv->First(); !sv->Eof(); sv->Next())
+      p.Servicos.push_back({sv->Fields(0)->AsInteger(), sv->Fields(1)->IsNull() ? 0 : sv->Fields(1)->AsInteger(),
+                            sv->Fields(2)->AsFloat()});
+    r.push_back(std::move(p));
+  }
+  return r;
+}
+
 // S-1200 and S-1202: the worker's payslips of the competence. The own
 // regime (S-1202) has the establishment without tax allocation.
 std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
@@ -372,7 +438,12 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
   const TDateTime compet = CampoData(t, "COMPET");
   const auto calculos =
       LerCalculos(t.Empresa, cpf, TipoCalcCondicao(ind), ValoresApuracao(compet, ind), false);
-  if (calculos.empty()) FaltaCampo(t, cpf, "dmDev", "nenhum cálculo na competência " + FormatDateTime("mm/yyyy", compet));
+  // the payments to the worker as self-employed (monthly, general regime)
+  const auto terceiros = !rpps && ind == 1 ? LerPagamentosTerceiro(t.Empresa, cpf, " AND TP.COMPET = :C",
+                                                                    {DataV(compet)})
+                                           : std::vector<TPagamentoTerceiro>();
+  if (calculos.empty() && terceiros.empty())
+    FaltaCampo(t, cpf, "dmDev", "nenhum cálculo na competência " + FormatDateTime("mm/yyyy", compet));
   std::string x = Abertura(c, versao);
   x += IdeEvento(c, true, true, ind, compet);
   x += IdeEmpregador(c);
@@ -395,11 +466,22 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
     // of his own is named here, when the payroll knows name and birth date.
     bool cadastro = false;
     for (const TCalculo& k : calculos) cadastro = cadastro || k.TemCadastro || CategoriaComAdmissao(k.Categoria);
-    const TCalculo& p = calculos.front();
-    if (!cadastro && p.Nome.size() >= 2 && p.Nascimento >= EncodeDate(1890, 1, 1)) {
+    std::string nome = calculos.empty() ? terceiros.front().Nome : calculos.front().Nome;
+    TDateTime nascimento = calculos.empty() ? terceiros.front().Nascimento : calculos.front().Nascimento;
+    if (!cadastro && calculos.empty()) {
+      // a self-employed worker has no start event (S-2300) of his own here:
+      // eSocial requires his name and birth date
+      const TPagamentoTerceiro& p = terceiros.front();
+      if (nome.size() < 2 || !DataNascimento(nascimento))
+        throw Exception("Evento S-1200 da empresa " + std::to_string(t.Empresa) + ", trabalhador " + cpf +
+                        ": o terceiro " + std::to_string(p.Terceiro) +
+                        " não tem nome ou data de nascimento no cadastro de terceiros, que o eSocial exige do "
+                        "trabalhador sem evento de início (infoComplem). Informe-os no cadastro do terceiro.");
+    }
+    if (!cadastro && nome.size() >= 2 && DataNascimento(nascimento)) {
       x += "<infoComplem>";
-      Tag(x, "nmTrab", Caracteres(p.Nome, 70));
-      Tag(x, "dtNascto", FormatDateTime("yyyy-mm-dd", p.Nascimento));
+      Tag(x, "nmTrab", Caracteres(nome, 70));
+      Tag(x, "dtNascto", FormatDateTime("yyyy-mm-dd", nascimento));
       x += "</infoComplem>";
     }
   }
@@ -470,6 +552,26 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
       x += "</infoPerAnt>";
     }
     x += "</dmDev>";
+  }
+  for (const TPagamentoTerceiro& p : terceiros) {
+    const std::string quem = "terceiro " + std::to_string(p.Terceiro);
+    if (p.Categoria < 100) FaltaCampo(t, cpf, "codCateg", quem);
+    if (p.Servicos.empty()) continue;
+    if (p.InscEstab.size() != 14)
+      FaltaCampo(t, cpf, "ideEstabLot/nrInsc (CNPJ)", quem + ", estabelecimento " + std::to_string(p.Estab));
+    if (p.Lotacao.empty()) FaltaCampo(t, cpf, "codLotacao", quem + ", estabelecimento " + std::to_string(p.Estab));
+    x += "<dmDev>";
+    Tag(x, "ideDmDev", p.Ide);
+    Tag(x, "codCateg", std::to_string(p.Categoria));
+    x += "<infoPerApur><ideEstabLot>";
+    Tag(x, "tpInsc", "1");
+    Tag(x, "nrInsc", p.InscEstab);
+    Tag(x, "codLotacao", p.Lotacao);
+    x += "<remunPerApur>";
+    for (const auto& v : p.Servicos) ItensRemun(x, std::to_string(v.Codigo), t.Empresa, trevValor, 0, v.Valor);
+    // the exposure of the company's third-party register (TERCEIROBANCO.AGENTENOCIVO)
+    if (ComAgenteNocivo(p.Categoria, true)) x += InfoAgNocivoDoAgente(p.Agente);
+    x += "</remunPerApur></ideEstabLot></infoPerApur></dmDev>";
   }
   return x + Fechamento(c);
 }
@@ -771,6 +873,19 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
     g.Ide = IdeDmDevRescisao(t.Empresa, rs->Fields(0)->AsInteger(), rs->Fields(1)->AsInteger(),
                              rs->Fields(4)->IsNull() ? 0 : rs->Fields(4)->AsInteger());
     g.Liquido = liquido;
+    juntar(g);
+  }
+  // Payments to the worker as self-employed made in the month: each under its
+  // S-1200 payslip of the payment's competence.
+  for (const TPagamentoTerceiro& p :
+       LerPagamentosTerceiro(t.Empresa, cpf, " AND TP.DATAPGTO BETWEEN :DI AND :DF", {di, df})) {
+    if (p.Servicos.empty()) continue;
+    if (categoria == 0) categoria = p.Categoria;
+    TPgto g;
+    g.Data = FormatDateTime("yyyy-mm-dd", p.DataPgto);
+    g.PerRef = PerApur(p.Compet, 1);
+    g.Ide = p.Ide;
+    g.Liquido = p.Liquido();
     juntar(g);
   }
   if (pgtos.empty() && versao != V::nvlS01_03)

@@ -777,6 +777,87 @@ TEST_P(XmlPeriodicoseSocial, S1200GrauDeExposicao) {
   EXPECT_EQ(Valores(x0, "grauExp"), (std::vector<std::string>{"1", "1"}));
 }
 
+// A self-employed worker (category 701) paid outside the payroll
+// (TERCEIROPGTO): a candidate of the competence's S-1200 and of the payment
+// month's S-1210 (the filters: the third party's alone leaves the employees
+// out, the contract's alone the third parties), his payslip "TERC-1-1" with
+// the services as items (the rubric code the service's) and, without a
+// start event, his name and birth date (infoComplem); his net
+// 2,000.00 - 220.00 - 45.00 = 1,735.00 paid on 25/07.
+TEST_P(XmlPeriodicoseSocial, AutonomoRemuneracaoEPagamento) {
+  Exec("INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, CPFTERC, CATEGESOCIAL, DATANASC) VALUES (1, 'Autônomo Silva', "
+       "'111.444.777-35', 701, DATE '1980-03-02')");
+  for (const char* sql : {"INSERT INTO SERVICOTERC (CODIGOSERVICO, DESCRSERVICO, TIPOEVENTO) VALUES (501, 'Serviço', 1)",
+                          "INSERT INTO SERVICOTERC (CODIGOSERVICO, DESCRSERVICO, TIPOEVENTO) VALUES (502, 'INSS', 3)",
+                          "INSERT INTO SERVICOTERC (CODIGOSERVICO, DESCRSERVICO, TIPOEVENTO) VALUES (503, 'IRRF', 3)"})
+    Exec(sql);
+  Exec("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, DATAPGTO) VALUES (1, 1, DATE "
+       "'2025-07-01', 1, 1, DATE '2025-07-25')");
+  for (const auto& [servico, valor] : std::vector<std::pair<int, double>>{{501, 2000.00}, {502, 220.00}, {503, 45.00}})
+    ExecutarSQLDireto("INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR) "
+                      "VALUES (1, 1, DATE '2025-07-01', 1, :S, :V)",
+                      VarArrayOf({servico, valor}));
+  using L = std::vector<std::string>;
+  auto cpfs = [](TnClientDataSet& ds) {
+    L r;
+    for (ds.First(); !ds.Eof(); ds.Next()) r.push_back(Trim(ds.FieldByName("CPFFUNC")->AsString()));
+    return r;
+  };
+  {
+    TnMoxeSocialGravarEventoS1200 todos("1", EncodeDate(2025, 7, 1));
+    EXPECT_EQ(cpfs(*todos.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 7, 1), "", "", 1)),
+              (L{"52998224725", "11144477735"}));
+    EXPECT_EQ(cpfs(*todos.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 7, 1), "", "1", 1)), L{"11144477735"});
+    EXPECT_EQ(cpfs(*todos.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 7, 1), "1", "", 1)), L{"52998224725"});
+    EXPECT_EQ(cpfs(*todos.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 12, 1), "", "", 2)),
+              (L{"52998224725"}));  // the 13th salary: not his
+  }
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  const std::string xml =
+      XmlDe(w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "11144477735", TneSocialTipoOperacao::ntoInclusao, 1));
+  EXPECT_EQ(Valido(xml, "evtRemun"), "") << xml;
+  EXPECT_EQ(Valores(xml, "cpfTrab"), L{"11144477735"});
+  EXPECT_EQ(Valores(xml, "nmTrab"), L{"Autônomo Silva"});
+  EXPECT_EQ(Valores(xml, "dtNascto"), L{"1980-03-02"});
+  EXPECT_EQ(Valores(xml, "ideDmDev"), L{"TERC-1-1"});
+  EXPECT_EQ(Valores(xml, "codCateg"), L{"701"});
+  EXPECT_EQ(Valores(xml, "codRubr"), (L{"501", "502", "503"}));
+  EXPECT_EQ(Valores(xml, "vrRubr"), (L{"2000.00", "220.00", "45.00"}));
+  EXPECT_EQ(Valores(xml, "matricula"), L{});
+  EXPECT_EQ(Valores(xml, "grauExp"), L{});  // 701: not required
+  EXPECT_EQ(Valores(xml, "codLotacao"), L{"10"});
+  // sent: no candidate again
+  TnMoxeSocialGravarEventoS1200 outra("1", EncodeDate(2025, 7, 1));
+  EXPECT_EQ(cpfs(*outra.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 7, 1), "", "1", 1)), L{});
+
+  TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 7, 1));
+  EXPECT_EQ(cpfs(*g.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")),
+            L{"11144477735"});
+  const std::string xp =
+      XmlDe(g.GravarEventoS1210(1, EncodeDate(2025, 7, 1), "11144477735", TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xp, "evtPgtos"), "") << xp;
+  EXPECT_EQ(Valores(xp, "dtPgto"), L{"2025-07-25"});
+  EXPECT_EQ(Valores(xp, "tpPgto"), L{"1"});
+  EXPECT_EQ(Valores(xp, "perRef"), L{"2025-07"});
+  EXPECT_EQ(Valores(xp, "ideDmDev"), L{"TERC-1-1"});
+  EXPECT_EQ(Valores(xp, "vrLiq"), L{"1735.00"});
+  TnMoxeSocialGravarEventoS1210 g2("1", EncodeDate(2025, 7, 1));
+  EXPECT_EQ(cpfs(*g2.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")), L{});
+
+  // without birth date the S-1200 is refused, naming the third party
+  Exec("UPDATE TERCEIRO SET DATANASC = NULL");
+  const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+  TnMoxeSocialGravarEventoS1200 s("1", EncodeDate(2025, 7, 1));
+  try {
+    s.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "11144477735", TneSocialTipoOperacao::ntoInclusao, 1);
+    ADD_FAILURE() << "sem exceção";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("terceiro 1"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("data de nascimento"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+}
+
 // A bond of a category with admission (101) without an S-2200 that counts:
 // its S-1200 is refused naming the contract, nothing recorded.
 TEST_P(XmlPeriodicoseSocial, S1200SemAdmissaoRecusado) {

@@ -209,13 +209,22 @@ arquivo "CAGED 08/2025" caged run TnmoxDPCaged TipoCaged=0 Compet=01/08/2025 Emp
   pContato=2 PastaArq="$arquivos/caged"
 # The eSocial events: the companies' initial load (employer, establishments,
 # rubrics, tax allocations, the bonds admitted up to the phasing and their
-# later terminations: the S-2299 of the August dismissal), the periodic
+# later terminations: the S-2299 of the August dismissal), the later
+# admissions, the periodic
 # events of June (remuneration and closing), the payments of the June
 # payroll (S-1210 of July, the month it is paid), then the XML of the
 # month's events through the export screen.
 arquivo "eSocial: carga inicial" esocial run TnMoxDPeSocialGerarEventosIniciais "pCodigoEmpresa=1;2" \
   pTipoEvento=0 "pEventoInicialTabela=1000;1005;1010;1020" pEventoInicialNaoPeriodico=2200 \
   pDataLimite=01/06/2025 --yes
+# The bonds admitted after the obligation (01/03/2018) are admitted one by
+# one through the contract filter (S-2200 with cadIni N; the resignation of
+# 2/2 with its S-2299): the remuneration of a bond needs its admission sent.
+for contrato in 1/3 1/4 1/5 1/6 1/7 2/2 2/5; do
+  arquivo "eSocial: admissão do contrato $contrato" esocial run TnMoxDPeSocialGerarEventosIniciais \
+    "pCodigoEmpresa=${contrato%/*}" pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 \
+    "pCodigoFuncContr=${contrato#*/}" --yes
+done
 arquivo "eSocial: eventos periódicos 06/2025 (S-1200, S-1299)" esocial run \
   TnMoxDPeSocialGerarEventosIniciaisPeriodicos "pCodigoEmpresa=1;2" pCompet=06/2025 \
   "pEventoInicialPeriodico=12001;12991" --yes

@@ -35,6 +35,14 @@ UPDATE TIPOCONTRATO SET VINCULO = 1;
 -- establishment without it as not configured.
 UPDATE CFGESTABMOX SET CODIGOTABFERESCALA = 1;
 
+-- The third parties' code of each company's GPS table, as the tax
+-- allocation (S-1020) sends it: the full code of its FPAS, which the third
+-- parties' 5.8 % stands for (515 commerce: salário-educação, INCRA, SENAC,
+-- SESC, SEBRAE = 0115; 507 industry: salário-educação, INCRA, SENAI, SESI,
+-- SEBRAE = 0079).
+UPDATE GPS SET TERCEIROS = 115 WHERE CODIGOEMPRESA = 1 AND CODIGOFPAS = 515;
+UPDATE GPS SET TERCEIROS = 79 WHERE CODIGOEMPRESA = 2 AND CODIGOFPAS = 507;
+
 -- One tax allocation (lotação tributária) per company, classification of
 -- the company's activity (type 1), the establishments' GPS table; every
 -- establishment in it from the configuration's start.

@@ -1,5 +1,7 @@
 #include "platform/ledger/eSocialEventos.h"
 
+#include <algorithm>
+
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -33,13 +35,22 @@ std::string Chave(int empresa, std::string_view cpf, TDateTime compet, int ind) 
 
 std::string Descartados() { return TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()); }
 
-// Period types of an assessment period: monthly every type but the full
-// 13th salary (11) and the terminations (60, 61), without the pay the
-// calculation marked as the termination's (GERARESOCIAL 2: the termination
-// event carries them); annual only the full 13th salary.
-std::string CondicaoTipo(int indApuracao) {
-  return indApuracao == 2 ? " AND PC.CODIGOTIPOCALC = 11"
-                          : " AND PC.CODIGOTIPOCALC NOT IN (11, 60, 61) AND COALESCE(FP.GERARESOCIAL, 1) <> 2";
+// The periods of an assessment: monthly the competence's of every type but
+// the 13th salary's (11 full, 20 and 21 its instalments) and the
+// terminations (60, 61), without the pay the calculation marked as the
+// termination's (GERARESOCIAL 2: the termination event carries them);
+// annual the full 13th salary of the competence and the instalments of its
+// year. Placeholders: ValoresApuracao.
+std::string CondicaoApuracao(int indApuracao) {
+  return indApuracao == 2 ? " AND ((PC.CODIGOTIPOCALC = 11 AND PC.COMPET = :C) OR (PC.CODIGOTIPOCALC IN (20, 21) AND "
+                            "PC.COMPET BETWEEN :A AND :C2))"
+                          : " AND PC.COMPET = :C AND PC.CODIGOTIPOCALC NOT IN (11, 20, 21, 60, 61) AND "
+                            "COALESCE(FP.GERARESOCIAL, 1) <> 2";
+}
+std::vector<Variant> ValoresApuracao(TDateTime compet, int indApuracao) {
+  const TDateTime c = StartOfTheMonth(compet);
+  if (indApuracao != 2) return {Data(c)};
+  return {Data(c), Data(EncodeDate(YearOf(c), 1, 1)), Data(c)};
 }
 
 // The worker's payroll rows of the company (through his contracts' CPF).
@@ -145,6 +156,59 @@ std::unique_ptr<TnClientDataSet> Candidatos(int empresa, int estab, std::string_
   return r;
 }
 
+// The self-employed workers' payments (TERCEIROPGTO) of the condition
+// (placeholders after :E, values given) not yet among the rows, appended to
+// the candidate dataset (CPFFUNC digits, CODIGOESTAB of the payment). The
+// contract filter alone leaves them out; the third-party filter alone
+// leaves the employees out (the caller empties the dataset first).
+void AcrescentarTerceiros(TnClientDataSet& ds, int empresa, int estab, std::string_view terceiros,
+                          const std::string& condicao, const std::vector<Variant>& valores) {
+  std::set<std::string> vistos;
+  for (ds.First(); !ds.Eof(); ds.Next()) vistos.insert(Digitos(ds.Fields(0)->AsString()));
+  std::string sql =
+      "SELECT T.CPFTERC, TP.CODIGOESTAB FROM TERCEIROPGTO TP JOIN TERCEIRO T ON T.CODIGOTERC = TP.CODIGOTERC WHERE "
+      "TP.CODIGOEMPRESA = :E AND T.CPFTERC IS NOT NULL" +
+      condicao;
+  std::vector<Variant> v = {empresa};
+  v.insert(v.end(), valores.begin(), valores.end());
+  if (estab != 0) {
+    sql += " AND TP.CODIGOESTAB = :ESTAB";
+    v.push_back(estab);
+  }
+  sql += FilterInterval("TP.CODIGOTERC", terceiros);
+  sql += " ORDER BY T.CPFTERC, TP.CODIGOESTAB";
+  auto t = ExecutarSQL(sql, Variant(v));
+  for (t->First(); !t->Eof(); t->Next()) {
+    const std::string cpf = Digitos(t->Fields(0)->AsString());
+    if (cpf.empty() || !vistos.insert(cpf).second) continue;
+    ds.Append();
+    ds.Fields(0)->SetAsString(cpf);
+    if (t->Fields(1)->IsNull())
+      ds.Fields(1)->Clear();
+    else
+      ds.Fields(1)->SetAsInteger(t->Fields(1)->AsInteger());
+    ds.Post();
+  }
+  ds.First();
+}
+
+// Empties a candidate dataset (a third-party filter without contract filter).
+void Esvaziar(TnClientDataSet& ds) {
+  for (ds.First(); !ds.Eof();) ds.Delete();
+}
+
+// The third party's payments (by CPF digits) of a condition get the mark.
+void MarcarTerceiro(const char* coluna, int empresa, std::string_view cpf, const std::string& condicao,
+                    const std::vector<Variant>& valores, const char* valor) {
+  std::vector<Variant> v = {std::string(valor), empresa, Digitos(cpf)};
+  v.insert(v.end(), valores.begin(), valores.end());
+  ExecutarSQLDireto(std::string("UPDATE TERCEIROPGTO TP SET ") + coluna +
+                        " = :V WHERE TP.CODIGOEMPRESA = :E AND EXISTS (SELECT 1 FROM TERCEIRO T WHERE T.CODIGOTERC = "
+                        "TP.CODIGOTERC AND REPLACE(REPLACE(REPLACE(T.CPFTERC, '.', ''), '-', ''), ' ', '') = :CPF)" +
+                        condicao,
+                    Variant(v));
+}
+
 // Marks the prepared rows of the worker by key; false when none were kept.
 bool MarcarPorChave(TLinhas& linhas, const std::string& chave, const char* coluna, int valor, int empresa) {
   auto it = linhas.find(chave);
@@ -161,9 +225,14 @@ void MarcarS1200(int empresa, std::string_view cpf, TDateTime compet, int ind, i
   ExecutarSQLDireto(
       "UPDATE FUNCPERCALCULO FP SET GEROUTRANSACAOESOCIAL1200 = :V WHERE FP.CODIGOEMPRESA = :E AND EXISTS (SELECT 1 "
       "FROM PERIODOCALCULO PC WHERE PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
-      "FP.CODIGOPERCALCULO AND PC.COMPET = :C" +
-          CondicaoTipo(ind) + ")" + kDoTrabalhador,
-      VarArrayOf({valor, empresa, Data(StartOfTheMonth(compet)), std::string(cpf)}));
+      "FP.CODIGOPERCALCULO" +
+          CondicaoApuracao(ind) + ")" + kDoTrabalhador,
+      [&] {
+        std::vector<Variant> v = {valor, empresa};
+        for (const Variant& x : ValoresApuracao(compet, ind)) v.push_back(x);
+        v.push_back(std::string(cpf));
+        return Variant(v);
+      }());
 }
 
 void MarcarS1210(int empresa, std::string_view cpf, TDateTime inicio, TDateTime fim, int valor) {
@@ -210,12 +279,19 @@ void LembrarEstabs(std::map<std::string, int>& estabs, int empresa, TnClientData
 std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1200::PrepararIniciaisS1200(int empresa, int estab,
                                                                                       TDateTime compet,
                                                                                       std::string_view contratos,
-                                                                                      std::string_view, int ind) {
+                                                                                      std::string_view terceiros,
+                                                                                      int ind) {
   const TDateTime mes = StartOfTheMonth(compet);
   auto ds = Candidatos(empresa, estab, contratos,
-                       " AND PC.COMPET = :C" + CondicaoTipo(ind) + " AND COALESCE(FP.GEROUTRANSACAOESOCIAL1200, 0) = 0",
-                       {Data(mes)}, &linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(mes)) +
+                       CondicaoApuracao(ind) + " AND COALESCE(FP.GEROUTRANSACAOESOCIAL1200, 0) = 0",
+                       ValoresApuracao(mes, ind), &linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(mes)) +
                                                   "|" + std::to_string(ind));
+  const bool soTerceiros = !Trim(terceiros).empty() && Trim(contratos).empty();
+  if (soTerceiros) Esvaziar(*ds);
+  // the self-employed workers' payments of the competence (monthly only)
+  if (ind == 1 && (Trim(contratos).empty() || !Trim(terceiros).empty()))
+    AcrescentarTerceiros(*ds, empresa, estab, terceiros,
+                         " AND TP.COMPET = :C AND COALESCE(TP.GEROUTRANSACAOESOCIAL1200, '0') <> '1'", {Data(mes)});
   LembrarEstabs(estabs_, empresa, *ds);
   return ds;
 }
@@ -234,6 +310,7 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
                           std::to_string(ind) + "|" + c,
                       "GEROUTRANSACAOESOCIAL1200", 1, empresa))
     MarcarS1200(empresa, c, compet, ind, 1);
+  if (ind == 1) MarcarTerceiro("GEROUTRANSACAOESOCIAL1200", empresa, c, " AND TP.COMPET = :C", {Data(compet)}, "1");
   return codigo;
 }
 
@@ -295,8 +372,8 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1202::PrepararIniciais
                                                                                       std::string_view contratos,
                                                                                       int ind) {
   return Candidatos(empresa, 0, contratos,
-                    " AND PC.COMPET = :C" + CondicaoTipo(ind) + " AND F.CATEGESOCIAL BETWEEN 301 AND 309",
-                    {Data(StartOfTheMonth(compet))});
+                    CondicaoApuracao(ind) + " AND F.CATEGESOCIAL BETWEEN 301 AND 309",
+                    ValoresApuracao(compet, ind));
 }
 
 std::int64_t TnMoxeSocialGravarEventoS1202::GravarEventoS1202(int empresa, TDateTime data, std::string_view cpf,
@@ -320,13 +397,69 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
                                                                                       TDateTime dataInicial,
                                                                                       TDateTime dataFinal,
                                                                                       std::string_view contratos,
-                                                                                      std::string_view) {
+                                                                                      std::string_view terceiros) {
   const TDateTime fim = dataFinal == 0 ? EndOfTheMonth(dataInicial) : dataFinal;
   auto ds = Candidatos(empresa, estab, contratos,
                        " AND COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) BETWEEN :DI AND :DF AND "
                        "COALESCE(FP.GEROUTRANSACAOESOCIAL1210, 0) = 0",
                        {Data(dataInicial), Data(fim)}, &linhas_,
                        std::to_string(empresa) + "|" + std::to_string(static_cast<int>(StartOfTheMonth(dataInicial))));
+  // The workers paid in the month only by a vacation receipt or a
+  // termination calculated under its own row (no payroll row to mark): those
+  // without an S-1210 of the month that still counts.
+  std::set<std::string> vistos = CPFsComTransacao1210(empresa, dataInicial);
+  for (ds->First(); !ds->Eof(); ds->Next()) vistos.insert(Digitos(ds->Fields(0)->AsString()));
+  std::string sql =
+      "SELECT P.CPFFUNC, L.CODIGOESTAB FROM (SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATAPGTO FROM RECIBOFERIAS R "
+      "WHERE R.CODIGOEMPRESA = :E AND R.DATAPGTO BETWEEN :DI AND :DF UNION ALL SELECT R.CODIGOEMPRESA, "
+      "R.CODIGOFUNCCONTR, R.DATAPGTORESC FROM RESCISAO R WHERE R.CODIGOEMPRESA = :E2 AND R.DATAPGTORESC BETWEEN :DI2 "
+      "AND :DF2 AND EXISTS (SELECT 1 FROM RESCISAOEVENTO V WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+      "V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND V.COMPLEMENTAR = R.COMPLEMENTAR)) X JOIN FUNCCONTRATO F ON "
+      "F.CODIGOEMPRESA = X.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON "
+      "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA LEFT JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
+      "L.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE "
+      "L2.CODIGOEMPRESA = X.CODIGOEMPRESA AND L2.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND L2.DATATRANSF <= "
+      "X.DATAPGTO) WHERE P.CPFFUNC IS NOT NULL";
+  std::vector<Variant> v = {empresa, Data(dataInicial), Data(fim), empresa, Data(dataInicial), Data(fim)};
+  if (estab != 0) {
+    sql += " AND L.CODIGOESTAB = :ESTAB";
+    v.push_back(estab);
+  }
+  sql += FilterInterval("X.CODIGOFUNCCONTR", contratos);
+  const bool soTerceiros = !Trim(terceiros).empty() && Trim(contratos).empty();
+  if (soTerceiros) sql += " AND 1 = 0";
+  sql += " ORDER BY P.CPFFUNC, L.CODIGOESTAB";
+  auto extra = ExecutarSQL(sql, Variant(v));
+  for (extra->First(); !extra->Eof(); extra->Next()) {
+    const std::string cpf = extra->Fields(0)->AsString();
+    if (!vistos.insert(Digitos(cpf)).second) continue;
+    ds->Append();
+    ds->Fields(0)->SetAsString(cpf);
+    if (extra->Fields(1)->IsNull())
+      ds->Fields(1)->Clear();
+    else
+      ds->Fields(1)->SetAsInteger(extra->Fields(1)->AsInteger());
+    ds->Post();
+  }
+  if (soTerceiros) Esvaziar(*ds);
+  // the self-employed workers paid in the month
+  if (Trim(contratos).empty() || !Trim(terceiros).empty()) {
+    std::set<std::string> jaTem = CPFsComTransacao1210(empresa, dataInicial);
+    std::vector<std::string> antes;
+    for (ds->First(); !ds->Eof(); ds->Next()) antes.push_back(Digitos(ds->Fields(0)->AsString()));
+    AcrescentarTerceiros(*ds, empresa, estab, terceiros,
+                         " AND TP.DATAPGTO BETWEEN :DI AND :DF AND COALESCE(TP.GEROUTRANSACAOESOCIAL1210, '0') <> '1'",
+                         {Data(dataInicial), Data(fim)});
+    // a third party already with his S-1210 of the month is not a candidate again
+    for (ds->First(); !ds->Eof();) {
+      const std::string cpf = Digitos(ds->Fields(0)->AsString());
+      if (jaTem.count(cpf) && std::find(antes.begin(), antes.end(), cpf) == antes.end())
+        ds->Delete();
+      else
+        ds->Next();
+    }
+  }
+  ds->First();
   LembrarEstabs(estabs_, empresa, *ds);
   return ds;
 }
@@ -342,6 +475,8 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
   if (!MarcarPorChave(linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(inicio)) + "|" + c,
                       "GEROUTRANSACAOESOCIAL1210", 1, empresa))
     MarcarS1210(empresa, c, inicio, EndOfTheMonth(inicio), 1);
+  MarcarTerceiro("GEROUTRANSACAOESOCIAL1210", empresa, c, " AND TP.DATAPGTO BETWEEN :DI AND :DF",
+                 {Data(inicio), Data(EndOfTheMonth(inicio))}, "1");
   return codigo;
 }
 
@@ -509,9 +644,39 @@ bool TnMoxeSocialGravarEventoS1299::ValidarGeracaoEventoS1299Matriz(int empresa)
   return m.empty() || m == "1";
 }
 
+std::int64_t TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(int empresa, TDateTime compet, int ind) {
+  auto ds = ExecutarSQL(
+      "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON D.CODIGOEMPRESA = "
+      "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND "
+      "T.EVENTO = 'S-1299' AND D.COMPET = :C AND COALESCE(D.INDAPURACAO, 1) = :I AND T.STATUS NOT IN " +
+          Descartados() +
+          " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T2 JOIN ESOCIALDADOSS1298 D2 ON D2.CODIGOEMPRESA = "
+          "T2.CODIGOEMPRESA AND D2.CODIGOESOCIALTRANSACAO = T2.CODIGOESOCIALTRANSACAO WHERE T2.CODIGOEMPRESA = "
+          "T.CODIGOEMPRESA AND T2.EVENTO = 'S-1298' AND D2.COMPET = D.COMPET AND COALESCE(D2.INDAPURACAO, 1) = "
+          "COALESCE(D.INDAPURACAO, 1) AND T2.CODIGOESOCIALTRANSACAO > T.CODIGOESOCIALTRANSACAO AND T2.STATUS NOT "
+          "IN " +
+          Descartados() + ")",
+      VarArrayOf({empresa, Data(StartOfTheMonth(compet)), ind}));
+  return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsLargeInt();
+}
+
+bool TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(int empresa, TDateTime compet) {
+  auto ds = ExecutarSQL(
+      "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND EVENTO IN ('S-1200', 'S-1202', 'S-1207', "
+      "'S-1210', 'S-1250', 'S-1260', 'S-1270', 'S-1280', 'S-1300') AND DATA BETWEEN :DI AND :DF AND STATUS NOT IN " +
+          Descartados(),
+      VarArrayOf({empresa, Data(StartOfTheMonth(compet)), Data(EndOfTheMonth(compet))}));
+  return ds->Fields(0)->AsInteger() > 0;
+}
+
 std::int64_t TnMoxeSocialGravarEventoS1299::GravarEventoS1299(int empresa, TDateTime data, Op operacao, int ind,
                                                               int exclusaoApuracaoS1250, int transDCTFWeb) {
   const TDateTime c = StartOfTheMonth(data);
+  if (const std::int64_t vigente = PegarFechamentoVigente(empresa, c, ind); vigente != 0)
+    throw Exception("A competência " + FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", c) + " da empresa " +
+                    std::to_string(empresa) + " já está fechada pelo evento S-1299 (transação " +
+                    std::to_string(vigente) +
+                    "). Para fechá-la novamente, gere antes a reabertura (S-1298) ou exclua o fechamento.");
   return Gravar(empresa, "S-1299", c, operacao,
                 {{"COMPET", Data(c)},
                  {"INDAPURACAO", ind},

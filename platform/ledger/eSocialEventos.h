@@ -41,9 +41,10 @@ class TnMoxeSocialGravarEventoS1200 {
   // periods of the competence in the establishment (0: every one) whose rows
   // are not marked sent: monthly (1) every type but the full 13th salary,
   // annual (2) the full 13th salary (type 11). The contract filter takes the
-  // platform's selection syntax. Substituto: the payments to self-employed
-  // workers (TERCEIROPGTO) are no candidates yet; `terceiro` is kept for
-  // the callers' sake.
+  // platform's selection syntax. Monthly, the self-employed workers paid
+  // for the competence (TERCEIROPGTO not marked sent) join them; the
+  // third-party filter (CODIGOTERC, same syntax) alone leaves the employees
+  // out, the contract filter alone the third parties.
   std::unique_ptr<TnClientDataSet> PrepararIniciaisS1200(int empresa, int estab, TDateTime compet,
                                                          std::string_view contratos, std::string_view terceiro,
                                                          int indApuracao);
@@ -116,7 +117,8 @@ class TnMoxeSocialGravarEventoS1210 {
 
   // One row per worker (CPFFUNC, CODIGOESTAB) paid between the dates in the
   // establishment (0: every one) whose rows are not marked sent for S-1210.
-  // Substituto: as for S-1200, self-employed workers are no candidates yet.
+  // The self-employed workers paid between the dates (TERCEIROPGTO.DATAPGTO)
+  // join them, with the filters as for S-1200.
   std::unique_ptr<TnClientDataSet> PrepararIniciaisS1210(int empresa, int estab, TDateTime dataInicial,
                                                          TDateTime dataFinal, std::string_view contratos,
                                                          std::string_view terceiro);
@@ -220,6 +222,14 @@ class TnMoxeSocialGravarEventoS1299 {
   // The closing goes from a head office (MATRIZ '1' or not set), never from
   // a branch company.
   static bool ValidarGeracaoEventoS1299Matriz(int empresa);
+  // The closing of the competence and apuração that still stands: an S-1299
+  // that counts and no later S-1298 that counts reopened it (0 when none).
+  static std::int64_t PegarFechamentoVigente(int empresa, TDateTime compet, int indApuracao);
+  // Some periodic event of the company (S-1200, S-1202, S-1207, S-1210,
+  // S-1250, S-1260, S-1270, S-1280, S-1300) that counts is of the competence.
+  static bool TemEventoPeriodicoCompetencia(int empresa, TDateTime compet);
+  // Records the closing; raises while another closing of the competence
+  // and apuração stands (PegarFechamentoVigente).
   static std::int64_t GravarEventoS1299(int empresa, TDateTime data, TneSocialTipoOperacao operacao, int indApuracao,
                                         int exclusaoApuracaoS1250, int transDCTFWeb);
 };

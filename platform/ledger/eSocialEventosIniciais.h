@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/core/Variant.h"
+#include "platform/ledger/eSocialExclusao.h"
 
 namespace pl {
 
@@ -26,16 +27,9 @@ class TnClientDataSet;
 std::int64_t GravarOperacaoTabelaInicial(TnClientDataSet& dados, std::string_view tabela,
                                          std::string_view evento, std::string_view origem);
 
-class TnMoxeSocialGravarEventoS2200 {
- public:
-  // The initial registration of the employee of the current row
-  // (CODIGOFUNCCONTR; DATAADM, when present, is the reference date).
-  static std::int64_t GravarEventoS2200Inicial(int empresa, TnClientDataSet& contrato);
-};
-class TnMoxeSocialGravarEventoS2300 {
- public:
-  static std::int64_t GravarEventoS2300Inicial(int empresa, TnClientDataSet& contrato);
-};
+// TnMoxeSocialGravarEventoS2200 and TnMoxeSocialGravarEventoS2300 (their
+// initial-load forms GravarEventoS2200Inicial / GravarEventoS2300Inicial
+// with the company and the current row) are declared in eSocialExclusao.h.
 
 // The follow-up events of an initial load, each from the current row.
 struct TnEventosIniciaisContrato {

@@ -50,6 +50,12 @@ class TnMoxeSocialGravarEventoS2190 {
   // number read from it).
   static std::int64_t GravarEventoS2190(int empresa, int contrato, TDateTime dataAdmissao,
                                         TneSocialTipoOperacao operacao);
+  // The latest S-2190 transaction processed by the eSocial (status 8 or 15)
+  // of a company for a worker: CPF (digits), eSocial registration number
+  // ("0" or empty: any) and preliminary contract (0: any); 0 when none was
+  // sent.
+  static std::int64_t PegarTransacaoS2190Enviado(int empresa, const std::string& cpf, const std::string& matricula,
+                                                 int contrato);
 };
 
 // The latest processed admission (S-2200) or worker without bond (S-2300) of
@@ -65,6 +71,9 @@ class TnMoxeSocialGravarEventoS2200 {
   static std::int64_t GravarEventoS2200(int empresa, int contrato, TDateTime dataAdmissao,
                                         TneSocialTipoOperacao operacao);
   static std::int64_t GravarEventoS2200Inicial(TnClientDataSet& contratos, TneSocialTipoOperacao operacao);
+  // The initial registration of the employee of the current row
+  // (CODIGOFUNCCONTR; DATAADM, when present, is the reference date).
+  static std::int64_t GravarEventoS2200Inicial(int empresa, TnClientDataSet& contrato);
 };
 class TnMoxeSocialGravarEventoS2300 {
  public:
@@ -73,6 +82,7 @@ class TnMoxeSocialGravarEventoS2300 {
   static std::int64_t GravarEventoS2300(int empresa, int contrato, TDateTime dataInicio,
                                         TneSocialTipoOperacao operacao);
   static std::int64_t GravarEventoS2300Inicial(TnClientDataSet& contratos, TneSocialTipoOperacao operacao);
+  static std::int64_t GravarEventoS2300Inicial(int empresa, TnClientDataSet& contrato);
 };
 
 // The exclusion (S-3000) of a processed transaction by its receipt. Its data

@@ -192,10 +192,12 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
   const TnDMConexao* con = nDMConexao();
   const Variant nulo = Variant::Null();
   executar(
-      "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, DATA, OPERACAO, EVENTO, STATUS, "
-      "ORIGEMTRANSACAO, CODIGOUSUARIO, DATAHORALCTO, TIPOAMBIENTE, ORIGEMDADO, VERSAOLEIAUTEESOCIAL, "
-      "CODIGOESOCIALTRANSACAORETIF, CODIGOESTAB, IDEVENTO) VALUES (:E, :C, :D, :O, :EV, 0, :ORIGEM, :U, :H, :A, 1, "
-      ":V, :R, :ESTAB, :ID)",
+      // ESCRITURACAO 1: an eSocial declaration (the rectification, exclusion
+      // and report screens select on it).
+      "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, OPERACAO, EVENTO, "
+      "STATUS, ORIGEMTRANSACAO, CODIGOUSUARIO, DATAHORALCTO, TIPOAMBIENTE, ORIGEMDADO, VERSAOLEIAUTEESOCIAL, "
+      "CODIGOESOCIALTRANSACAORETIF, CODIGOESTAB, IDEVENTO) VALUES (:E, :C, 1, :D, :O, :EV, 0, :ORIGEM, :U, :H, :A, "
+      "1, :V, :R, :ESTAB, :ID)",
       {t.Empresa, static_cast<long long>(c.Codigo), Variant::FromDate(DateOf(t.Data)), static_cast<int>(t.Operacao),
        t.Evento, t.Origem.empty() ? nulo : Variant(t.Origem), con ? con->CodigoUsuario() : 0,
        Variant::FromDate(Now()), cfg.TipoAmbiente, static_cast<int>(c.Versao),

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ledger/eSocialExclusao.h"
+
 namespace pl {
 
 class TnSQLeSocialS2190 {
@@ -13,14 +15,7 @@ class TnSQLeSocialS2190 {
   static std::string PegarSqlCadastroPreliminarCalculo();
 };
 
-class TnMoxeSocialGravarEventoS2190 {
- public:
-  // The latest S-2190 transaction processed by the eSocial (status 8 or 15)
-  // of a company for a worker: CPF (digits), eSocial registration number
-  // ("0" or empty: any) and preliminary contract (0: any); 0 when none was
-  // sent.
-  static std::int64_t PegarTransacaoS2190Enviado(int empresa, const std::string& cpf, const std::string& matricula,
-                                                 int contrato);
-};
+// TnMoxeSocialGravarEventoS2190 (with PegarTransacaoS2190Enviado) is
+// declared in eSocialExclusao.h.
 
 }  // namespace pl

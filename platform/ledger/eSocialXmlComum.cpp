@@ -134,6 +134,21 @@ std::string IdeEvento(const TnContextoXMLeSocial& c, bool retificavel, bool comA
   return x;
 }
 
+std::string InfoAgNocivo(int empresa, int contrato, TDateTime data) {
+  auto ds = ExecutarSQL(
+      "SELECT AGENTENOCIVO FROM FUNCADICIONAL WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL <= "
+      ":D ORDER BY DATAINICIAL DESC",
+      VarArrayOf({empresa, contrato, Variant::FromDate(DateOf(data))}));
+  return InfoAgNocivoDoAgente(ds->IsEmpty() || ds->Fields(0)->IsNull() ? "" : Trim(ds->Fields(0)->AsString()));
+}
+
+std::string InfoAgNocivoDoAgente(std::string_view agente) {
+  const char* grau = agente == "15" ? "2" : agente == "20" ? "3" : agente == "25" ? "4" : "1";
+  std::string x = "<infoAgNocivo>";
+  Tag(x, "grauExp", grau);
+  return x + "</infoAgNocivo>";
+}
+
 std::string IdeEmpregador(const TnContextoXMLeSocial& c) {
   if (c.NrInscEmpregador.empty()) FaltaCampo(*c.Transacao, {}, "ideEmpregador/nrInsc");
   std::string x = "<ideEmpregador>";

@@ -42,6 +42,13 @@ std::string PerApur(TDateTime compet, int indApuracao);
 std::string IdeEvento(const TnContextoXMLeSocial& c, bool retificavel, bool comApuracao, int ind, TDateTime compet);
 std::string IdeEmpregador(const TnContextoXMLeSocial& c);
 
+// infoAgNocivo/grauExp of a contract at a date, from its harmful-agent
+// exposure history (FUNCADICIONAL.AGENTENOCIVO "15", "20", "25": special
+// retirement after 15, 20, 25 years, grauExp 2, 3, 4; none or "00": 1).
+std::string InfoAgNocivo(int empresa, int contrato, TDateTime data);
+// The same group from an exposure code ("00", "15", "20", "25", or none).
+std::string InfoAgNocivoDoAgente(std::string_view agente);
+
 }  // namespace pl::esx
 
 // Substituto: the 2.x layouts (no schema of them here) keep the minimal document.

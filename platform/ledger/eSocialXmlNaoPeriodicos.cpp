@@ -13,6 +13,9 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
+#include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialQuantidadeRubrica.h"
 #include "platform/ledger/eSocialXmlComum.h"
 #include "platform/ledger/eSocialXmlPeriodicos.h"
 
@@ -290,6 +293,24 @@ TDateTime InicioeSocial(int empresa) {
   return ds->Fields(0)->IsNull() ? 0 : DateOf(ds->Fields(0)->AsDateTime());
 }
 
+// The start of the company's obligation to send the non-periodic events:
+// its phasing group's calendar date in its environment, else its first
+// eSocial configuration day (0: neither).
+TDateTime InicioNaoPeriodicos(int empresa) {
+  const TeSocialCFGEmpresa cfg = eSocialMox().PegarCFGEmpresa(empresa, false);
+  const TDateTime d =
+      cfg.Existe ? TnUtilDataFaseamentoeSocial::DataFaseamento(cfg.TipoAmbiente, cfg.Faseamento, 2) : 0;
+  return d != 0 ? DateOf(d) : InicioeSocial(empresa);
+}
+
+// cadIni: S for a bond started before the company's obligation (the
+// initial registration), N from it on.
+const char* CadastroInicial(const TnTransacaoeSocial& t, TDateTime inicio) {
+  const TDateTime obrigacao = InicioNaoPeriodicos(t.Empresa);
+  if (obrigacao == 0 || inicio == 0) return t.Operacao == Op::ntoCargaInicial ? "S" : "N";
+  return DateOf(inicio) < obrigacao ? "S" : "N";
+}
+
 std::string QuemE(const TContrato& k) { return k.Cpf.empty() ? "contrato " + std::to_string(k.Codigo) : k.Cpf; }
 
 // ideEvento of the worker events: indRetif (nrRecibo of a rectification), tpAmb, procEmi, verProc.
@@ -503,28 +524,40 @@ TDateTime DataDoEvento(const TnTransacaoeSocial& t, const char* campo) {
 }
 
 // The codes of a termination's calculated events (below the informative
-// range) with their rubric, quantity and value.
+// range) with their rubric, reference kind, reference and value: the events
+// the termination calculation keeps under the termination row
+// (RESCISAOEVENTO); a termination calculated in a period of its own (an
+// older recording: RESCISAO.CODIGOPERCALCULO) keeps them in that period.
 struct TVerba {
   std::string Rubrica;
+  int TipoReferencia = 0;
   double Qtd = 0, Valor = 0;
 };
-std::vector<TVerba> VerbasRescisao(int empresa, int contrato, int periodo) {
+std::vector<TVerba> VerbasRescisao(int empresa, int contrato, int complementar, int periodo) {
   std::vector<TVerba> r;
-  if (periodo == 0) return r;
-  auto ds = ExecutarSQL(
-      "SELECT CE.CODIGOEVENTO, EV.TIPOEVENTO, CE.REFEREVENTO, CE.VALOREVENTO FROM CALCULOEVENTO CE JOIN "
+  auto ler = [&](const std::string& sql, const Variant& v) {
+    auto ds = ExecutarSQL(sql, v);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      TVerba x;
+      // The rubric code of the S-1010 table: the payroll event's code.
+      x.Rubrica = std::to_string(ds->Fields(0)->AsInteger());
+      x.TipoReferencia = ds->Fields(1)->IsNull() ? 0 : ds->Fields(1)->AsInteger();
+      x.Qtd = ds->Fields(2)->IsNull() ? 0 : ds->Fields(2)->AsFloat();
+      x.Valor = ds->Fields(3)->AsFloat();
+      r.push_back(x);
+    }
+  };
+  ler("SELECT RE.CODIGOEVENTO, EV.REFEREVENTO, RE.REFEREVENTO, RE.VALOREVENTO FROM RESCISAOEVENTO RE JOIN EVENTO EV "
+      "ON EV.CODIGOEVENTO = RE.CODIGOEVENTO WHERE RE.CODIGOEMPRESA = :E AND RE.CODIGOFUNCCONTR = :C AND "
+      "RE.COMPLEMENTAR = :X AND RE.CODIGOEVENTO < 5000 AND RE.VALOREVENTO <> 0 AND COALESCE(EV.GERARESOCIAL, 'S') "
+      "<> 'N' ORDER BY RE.CODIGOEVENTO",
+      VarArrayOf({empresa, contrato, complementar}));
+  if (!r.empty() || periodo == 0) return r;
+  ler("SELECT CE.CODIGOEVENTO, EV.REFEREVENTO, CE.REFEREVENTO, CE.VALOREVENTO FROM CALCULOEVENTO CE JOIN "
       "EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO WHERE CE.CODIGOEMPRESA = :E AND CE.CODIGOFUNCCONTR = :C AND "
       "CE.CODIGOPERCALCULO = :P AND CE.CODIGOEVENTO < 5000 AND CE.VALOREVENTO <> 0 AND COALESCE(EV.GERARESOCIAL, 'S') "
       "<> 'N' ORDER BY CE.CODIGOEVENTO",
       VarArrayOf({empresa, contrato, periodo}));
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    TVerba v;
-    // The rubric code of the S-1010 table: the payroll event's code.
-    v.Rubrica = std::to_string(ds->Fields(0)->AsInteger());
-    v.Qtd = ds->Fields(2)->IsNull() ? 0 : ds->Fields(2)->AsFloat();
-    v.Valor = ds->Fields(3)->AsFloat();
-    r.push_back(v);
-  }
   return r;
 }
 
@@ -543,7 +576,9 @@ std::string DetVerbas(const TnTransacaoeSocial& t, const std::vector<TVerba>& ve
     Tag(x, "codRubr", v.Rubrica);
     // Substituto: the rubric table of the company is identified by the company code (as in S-1200).
     Tag(x, "ideTabRubr", std::to_string(t.Empresa));
-    if (v.Qtd > 0.005) Tag(x, "qtdRubr", Valor2(v.Qtd));
+    const TnQuantidadeRubricaeSocial q = QuantidadeRubricaeSocial(v.TipoReferencia, v.Qtd);
+    if (q.Qtd > 0) Tag(x, "qtdRubr", Valor2(q.Qtd));
+    if (q.Fator > 0) Tag(x, "fatorRubr", Valor2(q.Fator));
     Tag(x, "vrRubr", Valor2(std::fabs(v.Valor)));
     Tag(x, "indApurIR", "0");
     x += "</detVerbas>";
@@ -556,7 +591,7 @@ std::string DetVerbas(const TnTransacaoeSocial& t, const std::vector<TVerba>& ve
 struct TRescisao {
   bool Existe = false;
   TDateTime Data = 0, Aviso = 0;
-  int DiasAviso = 0, DiasProjecao = 0, Periodo = 0;
+  int DiasAviso = 0, DiasProjecao = 0, Periodo = 0, Complementar = 0;
   std::string Motivo;
 };
 TRescisao LerRescisao(const TnTransacaoeSocial& t, int contrato) {
@@ -567,6 +602,7 @@ TRescisao LerRescisao(const TnTransacaoeSocial& t, int contrato) {
       "C.CODIGOMOTIVODESLIG FROM RESCISAO R LEFT JOIN CAUSADEMISSAO C ON C.CODIGOCAUSA = R.CODIGOCAUSA WHERE "
       "R.CODIGOEMPRESA = :E AND R.CODIGOFUNCCONTR = :C AND R.COMPLEMENTAR = :X",
       VarArrayOf({t.Empresa, contrato, CampoInt(t, "COMPLEMENTAR", 0)}));
+  r.Complementar = CampoInt(t, "COMPLEMENTAR", 0);
   if (ds->IsEmpty()) return r;
   r.Existe = true;
   r.Data = Data(*ds, 0);
@@ -637,7 +673,7 @@ std::string MontarXMLS2200(const TnContextoXMLeSocial& c) {
   // social security regime.
   Tag(x, "tpRegTrab", "1");
   Tag(x, "tpRegPrev", "1");
-  Tag(x, "cadIni", t.Operacao == Op::ntoCargaInicial ? "S" : "N");
+  Tag(x, "cadIni", CadastroInicial(t, k.Admissao));
   x += "<infoRegimeTrab><infoCeletista>";
   Tag(x, "dtAdm", Dia(k.Admissao));
   Tag(x, "tpAdmissao", std::to_string(k.TipoAdmissao >= 1 && k.TipoAdmissao <= 7 ? k.TipoAdmissao : 1));
@@ -791,18 +827,20 @@ std::string MontarXMLS2299(const TnContextoXMLeSocial& c) {
   const bool indenizado = r.DiasAviso > 0 && !(r.Aviso != 0 && r.Aviso < data);
   Tag(x, "indPagtoAPI", indenizado ? "S" : "N");
   if (indenizado && r.DiasProjecao > 0) Tag(x, "dtProjFimAPI", Dia(IncDay(data, r.DiasProjecao)));
-  const auto verbas = VerbasRescisao(t.Empresa, contrato, r.Periodo);
+  const auto verbas = VerbasRescisao(t.Empresa, contrato, r.Complementar, r.Periodo);
   if (!verbas.empty()) {
     if (k.InscEstab.size() != 14) FaltaCampo(t, quem, "ideEstabLot/nrInsc", "estabelecimento " + std::to_string(k.Estab));
     const std::string lotacao = Lotacao(t.Empresa, k.Estab, data);
     if (lotacao.empty()) FaltaCampo(t, quem, "codLotacao", "estabelecimento " + std::to_string(k.Estab));
     x += "<verbasResc><dmDev>";
-    Tag(x, "ideDmDev", IdeDmDevPadrao(r.Periodo, contrato));
+    Tag(x, "ideDmDev", IdeDmDevRescisao(t.Empresa, contrato, r.Complementar, r.Periodo));
     x += "<infoPerApur><ideEstabLot>";
     Tag(x, "tpInsc", "1");
     Tag(x, "nrInsc", k.InscEstab);
     Tag(x, "codLotacao", lotacao);
     x += DetVerbas(t, verbas);
+    // required of a worker of the general regime (the bond's, see S-2200)
+    x += InfoAgNocivo(t.Empresa, contrato, data);
     x += "</ideEstabLot></infoPerApur></dmDev></verbasResc>";
   }
   x += "</infoDeslig>";
@@ -839,7 +877,7 @@ std::string MontarXMLS2300(const TnContextoXMLeSocial& c) {
   std::string x = Inicio(c, versao);
   x += Trabalhador(t, k, versao, true);
   x += "<infoTSVInicio>";
-  Tag(x, "cadIni", t.Operacao == Op::ntoCargaInicial ? "S" : "N");
+  Tag(x, "cadIni", CadastroInicial(t, k.Admissao));
   if (!k.Matricula.empty()) Tag(x, "matricula", k.Matricula);
   Tag(x, "codCateg", std::to_string(k.Categoria));
   Tag(x, "dtInicio", Dia(k.Admissao));

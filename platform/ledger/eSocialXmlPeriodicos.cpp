@@ -1,5 +1,6 @@
 #include "platform/ledger/eSocialXmlPeriodicos.h"
 
+#include "platform/ledger/eSocialQuantidadeRubrica.h"
 #include "platform/ledger/eSocialXmlComum.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ struct TCalculo {
   TDateTime Compet = 0, DataPgto = 0, Nascimento = 0, Demissao = 0;
   bool TemCadastro = false;  // an S-2200/S-2300 of the contract still counts
   struct TItem {
-    int Evento = 0, Tipo = 0;
+    int Evento = 0, Tipo = 0, TipoReferencia = 0;
     std::string Rubrica;
     double Qtd = 0, Valor = 0;
   };
@@ -107,7 +108,7 @@ const char kAnteriores[] =
 // informative range, with their rubric code.
 const char kItens[] =
     "SELECT CE.CODIGOFUNCCONTR, CE.CODIGOPERCALCULO, CE.CODIGOEVENTO, EV.CODIGOEVENTOESOCIAL, EV.TIPOEVENTO, "
-    "CE.REFEREVENTO, CE.VALOREVENTO, P.CPFFUNC FROM CALCULOEVENTO CE "
+    "CE.REFEREVENTO, CE.VALOREVENTO, P.CPFFUNC, EV.REFEREVENTO FROM CALCULOEVENTO CE "
     "JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO "
     "JOIN FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CE.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR AND "
     "FP.CODIGOPERCALCULO = CE.CODIGOPERCALCULO "
@@ -175,6 +176,7 @@ TCalculosPorCPF LerCalculosDe(int empresa, const std::string* cpf, const std::st
     i.Tipo = it->Fields(4)->IsNull() ? 0 : it->Fields(4)->AsInteger();
     i.Qtd = it->Fields(5)->IsNull() ? 0 : it->Fields(5)->AsFloat();
     i.Valor = it->Fields(6)->AsFloat();
+    i.TipoReferencia = it->Fields(8)->IsNull() ? 0 : it->Fields(8)->AsInteger();
     (*p->second.first)[p->second.second].Itens.push_back(i);
   }
   if (!pagamentos) {
@@ -238,16 +240,27 @@ std::vector<TCalculo> LerCalculos(int empresa, const std::string& cpf, const std
   return it == cache.calculos.end() ? std::vector<TCalculo>() : it->second;
 }
 
-// The payslips of S-1200: the annual period the full 13th salary; the
-// monthly one every other type but the terminations (60, 61) and the pay the
-// calculation marked as the termination's (GERARESOCIAL 2), which go to the
-// termination event.
+// The payslips of S-1200: the annual period the full 13th salary of the
+// competence and the 13th's instalments (20, 21) of its year; the monthly
+// one every other type of the competence but the terminations (60, 61) and
+// the pay the calculation marked as the termination's (GERARESOCIAL 2),
+// which go to the termination event. Placeholders: ValoresApuracao.
 std::string TipoCalcCondicao(int ind) {
-  return ind == 2 ? " AND PC.CODIGOTIPOCALC = 11"
-                  : " AND PC.CODIGOTIPOCALC NOT IN (11, 60, 61) AND COALESCE(FP.GERARESOCIAL, 1) <> 2";
+  return ind == 2 ? " AND ((PC.CODIGOTIPOCALC = 11 AND PC.COMPET = :C) OR (PC.CODIGOTIPOCALC IN (20, 21) AND "
+                    "PC.COMPET BETWEEN :A AND :C2))"
+                  : " AND PC.COMPET = :C AND PC.CODIGOTIPOCALC NOT IN (11, 20, 21, 60, 61) AND "
+                    "COALESCE(FP.GERARESOCIAL, 1) <> 2";
+}
+std::vector<Variant> ValoresApuracao(TDateTime compet, int ind) {
+  const Variant c = Variant::FromDate(DateOf(StartOfTheMonth(compet)));
+  if (ind != 2) return {c};
+  return {c, Variant::FromDate(EncodeDate(YearOf(compet), 1, 1)), c};
 }
 
 Variant DataV(TDateTime d) { return Variant::FromDate(DateOf(d)); }
+
+// A calculation of the 13th salary's annual payslip.
+bool EhDecimoTerceiro(int tipoCalc) { return tipoCalc == 11 || tipoCalc == 20 || tipoCalc == 21; }
 
 }  // namespace
 
@@ -257,9 +270,40 @@ std::string IdeDmDevPadrao(int periodo, int contrato) {
   return std::to_string(periodo) + "-" + std::to_string(contrato);
 }
 
+std::string IdeDmDevRescisao(int empresa, int contrato, int complementar, int periodo) {
+  if (periodo == 0) return "RESC-" + std::to_string(contrato) + "-" + std::to_string(complementar);
+  auto ds = ExecutarSQL(
+      "SELECT IDEDMDEVRESCISAO FROM ESOCIALIDEDMDEVS1210 WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
+      "CODIGOPERCALCULO = :P",
+      VarArrayOf({empresa, contrato, periodo}));
+  if (!ds->IsEmpty() && !ds->Fields(0)->IsNull() && !Trim(ds->Fields(0)->AsString()).empty())
+    return Trim(ds->Fields(0)->AsString());
+  return IdeDmDevPadrao(periodo, contrato);
+}
+
 // --- S-1200 -------------------------------------------------------------------
 
 namespace {
+
+// The categories whose bond starts with an admission event (S-2200):
+// employees and the statutory servants.
+bool CategoriaComAdmissao(int categoria) {
+  if (categoria >= 101 && categoria <= 199) return true;
+  for (int c : {301, 302, 303, 306, 307, 309, 310, 312})
+    if (categoria == c) return true;
+  return false;
+}
+
+// infoAgNocivo is required of the employees, the temporary workers and the
+// servants (1XX, 2XX, 3XX) and, in the payslip's own period, of the
+// categories 731, 734 and 738.
+bool ComAgenteNocivo(int categoria, bool periodoApuracao) {
+  if (categoria >= 100 && categoria <= 399) return true;
+  return periodoApuracao && (categoria == 731 || categoria == 734 || categoria == 738);
+}
+
+// A birth date the register holds (a null one reads as 0, 30/12/1899).
+bool DataNascimento(TDateTime d) { return d != 0 && d >= EncodeDate(1890, 1, 1); }
 
 // At most `n` characters of a UTF-8 text.
 std::string Caracteres(const std::string& s, size_t n) {
@@ -306,15 +350,81 @@ std::string InfoMV(int indMV, const std::string& cpf, TDateTime compet, int ind,
   return x + r + "</infoMV>";
 }
 
-void ItensRemun(std::string& x, const std::string& rubrica, int empresa, double qtd, double valor) {
+void ItensRemun(std::string& x, const std::string& rubrica, int empresa, int tipoReferencia, double referencia,
+                double valor) {
   x += "<itensRemun>";
   Tag(x, "codRubr", Trim(rubrica));
   // Substituto: the rubric table of S-1010 is identified by the company code.
   Tag(x, "ideTabRubr", std::to_string(empresa));
-  if (qtd > 0.005) Tag(x, "qtdRubr", Valor2(qtd));
+  const TnQuantidadeRubricaeSocial q = QuantidadeRubricaeSocial(tipoReferencia, referencia);
+  if (q.Qtd > 0) Tag(x, "qtdRubr", Valor2(q.Qtd));
+  if (q.Fator > 0) Tag(x, "fatorRubr", Valor2(q.Fator));
   Tag(x, "vrRubr", Valor2(std::fabs(valor)));
   Tag(x, "indApurIR", "0");
   x += "</itensRemun>";
+}
+
+// A payment to a self-employed worker outside the payroll (TERCEIROPGTO)
+// of the worker's CPF: a payslip of its own ("TERC-<third party>-<seq>"),
+// its services the items (the rubric code is the service's, as the rubric
+// table sends it), paid on the payment's date.
+struct TPagamentoTerceiro {
+  int Terceiro = 0, Seq = 0, Categoria = 0, Estab = 0;
+  TDateTime Compet = 0, DataPgto = 0, Nascimento = 0;
+  std::string Nome, InscEstab, Lotacao, Ide, Agente;
+  struct TServico {
+    int Codigo = 0, Tipo = 0;
+    double Valor = 0;
+  };
+  std::vector<TServico> Servicos;
+  double Liquido() const {
+    double l = 0;
+    for (const auto& v : Servicos) l += EhProvento(v.Tipo) ? v.Valor : EhDesconto(v.Tipo) ? -v.Valor : 0;
+    return l;
+  }
+};
+
+std::vector<TPagamentoTerceiro> LerPagamentosTerceiro(int empresa, const std::string& cpf, const std::string& condicao,
+                                                      const std::vector<Variant>& extra) {
+  std::vector<Variant> v = {empresa, cpf};
+  v.insert(v.end(), extra.begin(), extra.end());
+  auto ds = ExecutarSQL(
+      "SELECT TP.CODIGOTERC, TP.SEQ, T.CATEGESOCIAL, TP.CODIGOESTAB, TP.COMPET, TP.DATAPGTO, T.NOMETERC, T.DATANASC, "
+      "ES.INSCRFEDERAL, (SELECT MAX(LT.CODIGOLOTACAO) FROM CFGESTABMOXLOTACAO LT WHERE LT.CODIGOEMPRESA = "
+      "TP.CODIGOEMPRESA AND LT.CODIGOESTAB = TP.CODIGOESTAB AND LT.COMPETINICIAL = (SELECT MAX(LT2.COMPETINICIAL) "
+      "FROM CFGESTABMOXLOTACAO LT2 WHERE LT2.CODIGOEMPRESA = TP.CODIGOEMPRESA AND LT2.CODIGOESTAB = TP.CODIGOESTAB "
+      "AND LT2.COMPETINICIAL <= TP.COMPET)), TB.AGENTENOCIVO FROM TERCEIROPGTO TP JOIN TERCEIRO T ON T.CODIGOTERC = "
+      "TP.CODIGOTERC LEFT JOIN TERCEIROBANCO TB ON TB.CODIGOEMPRESA = TP.CODIGOEMPRESA AND TB.CODIGOTERC = "
+      "TP.CODIGOTERC LEFT JOIN ESTAB ES ON ES.CODIGOEMPRESA = TP.CODIGOEMPRESA AND ES.CODIGOESTAB = TP.CODIGOESTAB WHERE "
+      "TP.CODIGOEMPRESA = :E AND REPLACE(REPLACE(REPLACE(T.CPFTERC, '.', ''), '-', ''), ' ', '') = :CPF" +
+          condicao + " ORDER BY TP.COMPET, TP.CODIGOTERC, TP.SEQ",
+      Variant(v));
+  std::vector<TPagamentoTerceiro> r;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TPagamentoTerceiro p;
+    p.Terceiro = ds->Fields(0)->AsInteger();
+    p.Seq = ds->Fields(1)->AsInteger();
+    p.Categoria = ds->Fields(2)->IsNull() ? 0 : ds->Fields(2)->AsInteger();
+    p.Estab = ds->Fields(3)->IsNull() ? 0 : ds->Fields(3)->AsInteger();
+    p.Compet = ds->Fields(4)->AsDateTime();
+    p.DataPgto = ds->Fields(5)->IsNull() ? 0 : ds->Fields(5)->AsDateTime();
+    p.Nome = ds->Fields(6)->IsNull() ? "" : Trim(ds->Fields(6)->AsString());
+    p.Nascimento = ds->Fields(7)->IsNull() ? 0 : ds->Fields(7)->AsDateTime();
+    p.InscEstab = ds->Fields(8)->IsNull() ? "" : Digitos(ds->Fields(8)->AsString());
+    p.Lotacao = ds->Fields(9)->IsNull() ? "" : Trim(ds->Fields(9)->AsString());
+    p.Agente = ds->Fields(10)->IsNull() ? "" : Trim(ds->Fields(10)->AsString());
+    p.Ide = "TERC-" + std::to_string(p.Terceiro) + "-" + std::to_string(p.Seq);
+    auto sv = ExecutarSQL(
+        "SELECT S.CODIGOSERVICO, SV.TIPOEVENTO, S.VALOR FROM TERCEIROPGTOSERVICO S JOIN SERVICOTERC SV ON "
+        "SV.CODIGOSERVICO = S.CODIGOSERVICO WHERE S.CODIGOEMPRESA = :E AND S.CODIGOTERC = :T AND S.COMPET = :C AND "
+        "S.SEQ = :S AND S.VALOR <> 0 ORDER BY S.CODIGOSERVICO",
+        VarArrayOf({empresa, p.Terceiro, DataV(p.Compet), p.Seq}));
+    for (sv->First(); !sv->Eof(); sv->Next())
+      p.Servicos.push_back({sv->Fields(0)->AsInteger(), sv->Fields(1)->IsNull() ? 0 : sv->Fields(1)->AsInteger(),
+                            sv->Fields(2)->AsFloat()});
+    r.push_back(std::move(p));
+  }
+  return r;
 }
 
 // S-1200 and S-1202: the worker's payslips of the competence. The own
@@ -327,8 +437,13 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
   const int ind = CampoInt(t, "INDAPURACAO", 1);
   const TDateTime compet = CampoData(t, "COMPET");
   const auto calculos =
-      LerCalculos(t.Empresa, cpf, " AND PC.COMPET = :C" + TipoCalcCondicao(ind), {DataV(compet)}, false);
-  if (calculos.empty()) FaltaCampo(t, cpf, "dmDev", "nenhum cálculo na competência " + FormatDateTime("mm/yyyy", compet));
+      LerCalculos(t.Empresa, cpf, TipoCalcCondicao(ind), ValoresApuracao(compet, ind), false);
+  // the payments to the worker as self-employed (monthly, general regime)
+  const auto terceiros = !rpps && ind == 1 ? LerPagamentosTerceiro(t.Empresa, cpf, " AND TP.COMPET = :C",
+                                                                    {DataV(compet)})
+                                           : std::vector<TPagamentoTerceiro>();
+  if (calculos.empty() && terceiros.empty())
+    FaltaCampo(t, cpf, "dmDev", "nenhum cálculo na competência " + FormatDateTime("mm/yyyy", compet));
   std::string x = Abertura(c, versao);
   x += IdeEvento(c, true, true, ind, compet);
   x += IdeEmpregador(c);
@@ -338,15 +453,35 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
     int indMV = 0;
     for (const TCalculo& k : calculos) indMV = std::max(indMV, k.IndMV);
     x += InfoMV(indMV, cpf, compet, ind, t);
+    // A contract of a category with an admission event (S-2200) is known to
+    // eSocial only through it: without one that counts its pay is refused
+    // (infoComplem is for the categories without admission).
+    for (const TCalculo& k : calculos)
+      if (!k.TemCadastro && CategoriaComAdmissao(k.Categoria))
+        throw Exception("Evento " + t.Evento + " da empresa " + std::to_string(t.Empresa) + ", trabalhador " + cpf +
+                        ": o contrato " + std::to_string(k.Contrato) + " (categoria " + std::to_string(k.Categoria) +
+                        ") não tem evento de admissão (S-2200). Envie a admissão do contrato antes da "
+                        "remuneração.");
     // infoComplem: a worker without an admission (S-2200) or start (S-2300)
     // of his own is named here, when the payroll knows name and birth date.
     bool cadastro = false;
-    for (const TCalculo& k : calculos) cadastro = cadastro || k.TemCadastro;
-    const TCalculo& p = calculos.front();
-    if (!cadastro && p.Nome.size() >= 2 && p.Nascimento >= EncodeDate(1890, 1, 1)) {
+    for (const TCalculo& k : calculos) cadastro = cadastro || k.TemCadastro || CategoriaComAdmissao(k.Categoria);
+    std::string nome = calculos.empty() ? terceiros.front().Nome : calculos.front().Nome;
+    TDateTime nascimento = calculos.empty() ? terceiros.front().Nascimento : calculos.front().Nascimento;
+    if (!cadastro && calculos.empty()) {
+      // a self-employed worker has no start event (S-2300) of his own here:
+      // eSocial requires his name and birth date
+      const TPagamentoTerceiro& p = terceiros.front();
+      if (nome.size() < 2 || !DataNascimento(nascimento))
+        throw Exception("Evento S-1200 da empresa " + std::to_string(t.Empresa) + ", trabalhador " + cpf +
+                        ": o terceiro " + std::to_string(p.Terceiro) +
+                        " não tem nome ou data de nascimento no cadastro de terceiros, que o eSocial exige do "
+                        "trabalhador sem evento de início (infoComplem). Informe-os no cadastro do terceiro.");
+    }
+    if (!cadastro && nome.size() >= 2 && DataNascimento(nascimento)) {
       x += "<infoComplem>";
-      Tag(x, "nmTrab", Caracteres(p.Nome, 70));
-      Tag(x, "dtNascto", FormatDateTime("yyyy-mm-dd", p.Nascimento));
+      Tag(x, "nmTrab", Caracteres(nome, 70));
+      Tag(x, "dtNascto", FormatDateTime("yyyy-mm-dd", nascimento));
       x += "</infoComplem>";
     }
   }
@@ -376,7 +511,8 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
       estab(x);
       x += "<remunPerApur>";
       if (!k.Matricula.empty()) Tag(x, "matricula", k.Matricula);
-      for (const auto& i : k.Itens) ItensRemun(x, i.Rubrica, t.Empresa, i.Qtd, i.Valor);
+      for (const auto& i : k.Itens) ItensRemun(x, i.Rubrica, t.Empresa, i.TipoReferencia, i.Qtd, i.Valor);
+      if (!rpps && ComAgenteNocivo(k.Categoria, true)) x += InfoAgNocivo(t.Empresa, k.Contrato, EndOfTheMonth(compet));
       x += "</remunPerApur>";
       x += fimEstab;
       x += "</infoPerApur>";
@@ -404,7 +540,8 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
           x += "<remunPerAnt>";
           if (!k.Matricula.empty()) Tag(x, "matricula", k.Matricula);
           for (; b < k.Anteriores.size() && k.Anteriores[b].Acordo == acordo.Acordo && k.Anteriores[b].PerRef == per; ++b)
-            ItensRemun(x, k.Anteriores[b].Rubrica, t.Empresa, 0, k.Anteriores[b].Valor);
+            ItensRemun(x, k.Anteriores[b].Rubrica, t.Empresa, trevValor, 0, k.Anteriores[b].Valor);
+          if (ComAgenteNocivo(k.Categoria, false)) x += InfoAgNocivo(t.Empresa, k.Contrato, EndOfTheMonth(per));
           x += "</remunPerAnt>";
           x += fimEstab;
           x += "</idePeriodo>";
@@ -415,6 +552,26 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
       x += "</infoPerAnt>";
     }
     x += "</dmDev>";
+  }
+  for (const TPagamentoTerceiro& p : terceiros) {
+    const std::string quem = "terceiro " + std::to_string(p.Terceiro);
+    if (p.Categoria < 100) FaltaCampo(t, cpf, "codCateg", quem);
+    if (p.Servicos.empty()) continue;
+    if (p.InscEstab.size() != 14)
+      FaltaCampo(t, cpf, "ideEstabLot/nrInsc (CNPJ)", quem + ", estabelecimento " + std::to_string(p.Estab));
+    if (p.Lotacao.empty()) FaltaCampo(t, cpf, "codLotacao", quem + ", estabelecimento " + std::to_string(p.Estab));
+    x += "<dmDev>";
+    Tag(x, "ideDmDev", p.Ide);
+    Tag(x, "codCateg", std::to_string(p.Categoria));
+    x += "<infoPerApur><ideEstabLot>";
+    Tag(x, "tpInsc", "1");
+    Tag(x, "nrInsc", p.InscEstab);
+    Tag(x, "codLotacao", p.Lotacao);
+    x += "<remunPerApur>";
+    for (const auto& v : p.Servicos) ItensRemun(x, std::to_string(v.Codigo), t.Empresa, trevValor, 0, v.Valor);
+    // the exposure of the company's third-party register (TERCEIROBANCO.AGENTENOCIVO)
+    if (ComAgenteNocivo(p.Categoria, true)) x += InfoAgNocivoDoAgente(p.Agente);
+    x += "</remunPerApur></ideEstabLot></infoPerApur></dmDev>";
   }
   return x + Fechamento(c);
 }
@@ -464,6 +621,24 @@ bool TemS1202(int empresa, const std::string& cpf, TDateTime compet, int ind) {
   return ds->Fields(0)->AsInteger() > 0;
 }
 
+// The monthly payslip (S-1200 dmDev) of a contract's competence: its monthly
+// payroll's (the lowest period of type 1, else of another monthly type);
+// "" when the competence has none.
+std::string IdeDmDevMensal(int empresa, int contrato, TDateTime compet) {
+  auto ds = ExecutarSQL(
+      "SELECT FP.CODIGOPERCALCULO, D.IDEDMDEVMENSAL FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO PC ON "
+      "PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO LEFT JOIN "
+      "ESOCIALIDEDMDEVS1210 D ON D.CODIGOEMPRESA = FP.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND "
+      "D.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = :E AND FP.CODIGOFUNCCONTR = :K AND "
+      "COALESCE(FP.GERARESOCIAL, 1) NOT IN (0, 2)" +
+          TipoCalcCondicao(1) +
+          " ORDER BY CASE WHEN PC.CODIGOTIPOCALC = 1 THEN 0 ELSE 1 END, FP.CODIGOPERCALCULO",
+      VarArrayOf({empresa, contrato, DataV(compet)}));
+  if (ds->IsEmpty()) return {};
+  if (!ds->Fields(1)->IsNull() && !Trim(ds->Fields(1)->AsString()).empty()) return Trim(ds->Fields(1)->AsString());
+  return IdeDmDevPadrao(ds->Fields(0)->AsInteger(), contrato);
+}
+
 // The joins of a worker's calculations paid in a month (FP, PC, F, P).
 const char kPagosNoMes[] =
     " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
@@ -483,7 +658,7 @@ std::string PensoesEPlanos(const TnTransacaoeSocial& t, const std::string& cpf, 
   std::string r;
   auto pa = ExecutarSQL(
       "SELECT X.CPFBENEF, X.NOMEBENEF, X.TPREND, SUM(X.VALORPENSAO) FROM (SELECT PJ.CPFBENEF, PJ.NOMEBENEF, CASE WHEN "
-      "PC.CODIGOTIPOCALC IN (11, 23) THEN 12 WHEN PC.CODIGOTIPOCALC IN (50, 52) OR CP.DATAINICIALFERIAS IS NOT NULL "
+      "PC.CODIGOTIPOCALC IN (11, 20, 21, 23) THEN 12 WHEN PC.CODIGOTIPOCALC IN (50, 52) OR CP.DATAINICIALFERIAS IS NOT NULL "
       "THEN 13 ELSE 11 END AS TPREND, CP.VALORPENSAO FROM CALCULOPENSAO CP JOIN PENSAOJUD PJ ON PJ.CODIGOEMPRESA = "
       "CP.CODIGOEMPRESA AND PJ.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND PJ.CODIGOBENEF = CP.CODIGOBENEF JOIN "
       "FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CP.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND "
@@ -577,16 +752,6 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
   const TDateTime compet = CampoData(t, "COMPET");
   const auto calculos = LerCalculos(t.Empresa, cpf, " AND COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) BETWEEN :DI AND :DF",
                                     {DataV(compet), DataV(EndOfTheMonth(compet))}, true);
-  if (calculos.empty() && versao != V::nvlS01_03)
-    throw Exception("Evento S-1210 da empresa " + std::to_string(t.Empresa) + ", trabalhador " + cpf +
-                    ": o leiaute " + TneSocialVersaoLeiauteEnum::GetName(versao) +
-                    " exige um pagamento (infoPgto) e não há pagamento no mês " + FormatDateTime("mm/yyyy", compet) +
-                    ".");
-  std::string x = Abertura(c, versao);
-  x += IdeEvento(c, true, false, 1, compet);
-  x += IdeEmpregador(c);
-  x += "<ideBenef>";
-  Tag(x, "cpfBenef", cpf);
   // One infoPgto per payment date, payment kind, reference and payslip: the
   // termination's pay (the termination calculations and the pay the
   // calculation marked as the termination's) under the termination event's
@@ -598,6 +763,16 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
     double Liquido = 0;
   };
   std::vector<TPgto> pgtos;
+  auto juntar = [&pgtos](const TPgto& g) {
+    for (TPgto& o : pgtos)
+      if (o.Data == g.Data && o.Tipo == g.Tipo && o.PerRef == g.PerRef && o.Ide == g.Ide) {
+        o.Liquido += g.Liquido;
+        return;
+      }
+    pgtos.push_back(g);
+  };
+  auto semVinculo = [](int categoria) { return categoria == 305 || categoria == 308 || categoria >= 400; };
+  int categoria = calculos.empty() ? 0 : calculos.front().Categoria;
   for (const TCalculo& k : calculos) {
     double liquido = k.Liquido;
     if (!k.TemLiquido) {
@@ -609,26 +784,120 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
     }
     TPgto g;
     g.Data = FormatDateTime("yyyy-mm-dd", k.DataPgto);
-    g.PerRef = PerApur(k.Compet, k.TipoCalc == 11 ? 2 : 1);
+    g.PerRef = PerApur(k.Compet, EhDecimoTerceiro(k.TipoCalc) ? 2 : 1);
     g.Ide = k.IdeDmDev;
     if (k.TipoCalc == 60 || k.TipoCalc == 61 || k.GerarESocial == 2) {
-      const bool semVinculo = k.Categoria == 305 || k.Categoria == 308 || k.Categoria >= 400;
-      g.Tipo = semVinculo ? 3 : 2;
+      g.Tipo = semVinculo(k.Categoria) ? 3 : 2;
       g.PerRef = FormatDateTime("yyyy-mm", k.Demissao > 0 ? k.Demissao : k.Compet);
       g.Ide = k.IdeDmDevRescisao.empty() ? IdeDmDevPadrao(k.Periodo, k.Contrato) : k.IdeDmDevRescisao;
     } else if (k.Categoria >= 301 && k.Categoria <= 309 &&
-               TemS1202(t.Empresa, cpf, k.Compet, k.TipoCalc == 11 ? 2 : 1)) {
+               TemS1202(t.Empresa, cpf, k.Compet, EhDecimoTerceiro(k.TipoCalc) ? 2 : 1)) {
       g.Tipo = 4;  // a servant's payslip sent in the own regime's remuneration
     }
     g.Liquido = liquido;
-    bool junto = false;
-    for (TPgto& o : pgtos)
-      if (!junto && o.Data == g.Data && o.Tipo == g.Tipo && o.PerRef == g.PerRef && o.Ide == g.Ide) {
-        o.Liquido += g.Liquido;
-        junto = true;
-      }
-    if (!junto) pgtos.push_back(g);
+    juntar(g);
   }
+  const Variant di = DataV(compet), df = DataV(EndOfTheMonth(compet));
+  // Vacation receipts paid in the month: the receipt's net under the monthly
+  // payslip of the vacation's month, which shows the receipt's events and
+  // discounts what it paid. A receipt calculated in a vacation period of
+  // the payroll is already among the calculations.
+  auto fe = ExecutarSQL(
+      "SELECT R.CODIGOFUNCCONTR, R.DATAINICIALFERIAS, R.DATAPGTO, F.CATEGESOCIAL, (SELECT SUM(V.VALOREVENTO) FROM "
+      "FERIASEVENTO V WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND "
+      "V.DATAINICIAL = R.DATAINICIAL AND V.DATAINICIALFERIAS = R.DATAINICIALFERIAS AND V.SEQRECIBOFERIAS = "
+      "R.SEQRECIBOFERIAS AND V.CODIGOEVENTO = 5020), (SELECT SUM(CASE WHEN EV.TIPOEVENTO IN (1, 2) THEN "
+      "V.VALOREVENTO WHEN EV.TIPOEVENTO = 3 THEN -V.VALOREVENTO ELSE 0 END) FROM FERIASEVENTO V JOIN EVENTO EV ON "
+      "EV.CODIGOEVENTO = V.CODIGOEVENTO WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND V.CODIGOFUNCCONTR = "
+      "R.CODIGOFUNCCONTR AND V.DATAINICIAL = R.DATAINICIAL AND V.DATAINICIALFERIAS = R.DATAINICIALFERIAS AND "
+      "V.SEQRECIBOFERIAS = R.SEQRECIBOFERIAS AND V.CODIGOEVENTO < 5000), R.SEQRECIBOFERIAS FROM RECIBOFERIAS R JOIN "
+      "FUNCCONTRATO F ON F.CODIGOEMPRESA = R.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR JOIN FUNCPESSOA "
+      "P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE R.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF AND R.DATAPGTO "
+      "BETWEEN :DI AND :DF AND NOT EXISTS (SELECT 1 FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO PC ON "
+      "PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = "
+      "R.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND PC.CODIGOTIPOCALC IN (50, 52) AND "
+      "R.DATAINICIALFERIAS BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA) ORDER BY R.CODIGOFUNCCONTR, "
+      "R.DATAINICIALFERIAS, R.SEQRECIBOFERIAS",
+      VarArrayOf({t.Empresa, cpf, di, df}));
+  for (fe->First(); !fe->Eof(); fe->Next()) {
+    const int contrato = fe->Fields(0)->AsInteger();
+    const TDateTime inicio = fe->Fields(1)->AsDateTime();
+    const double liquido = !fe->Fields(4)->IsNull() ? fe->Fields(4)->AsFloat()
+                           : fe->Fields(5)->IsNull() ? 0
+                                                     : fe->Fields(5)->AsFloat();
+    if (liquido < 0.005) continue;
+    if (categoria == 0 && !fe->Fields(3)->IsNull()) categoria = fe->Fields(3)->AsInteger();
+    const std::string ide = IdeDmDevMensal(t.Empresa, contrato, StartOfTheMonth(inicio));
+    if (ide.empty())
+      throw Exception("Evento S-1210 da empresa " + std::to_string(t.Empresa) + ", trabalhador " + cpf +
+                      ": o recibo de férias de " + FormatDateTime("dd/mm/yyyy", inicio) + " do contrato " +
+                      std::to_string(contrato) + ", pago em " + FormatDateTime("dd/mm/yyyy", fe->Fields(2)->AsDateTime()) +
+                      ", pertence à folha mensal de " + FormatDateTime("mm/yyyy", inicio) +
+                      ", que não foi calculada. Calcule a folha mensal de " + FormatDateTime("mm/yyyy", inicio) +
+                      " e gere o S-1200 dela antes do S-1210.");
+    TPgto g;
+    g.Data = FormatDateTime("yyyy-mm-dd", fe->Fields(2)->AsDateTime());
+    g.PerRef = FormatDateTime("yyyy-mm", inicio);
+    g.Ide = ide;
+    g.Liquido = liquido;
+    juntar(g);
+  }
+  // Terminations paid in the month, calculated under their own row (their
+  // events in RESCISAOEVENTO): the net under the S-2299 payslip. One
+  // calculated in a period of the payroll is already among the calculations.
+  auto rs = ExecutarSQL(
+      "SELECT R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, R.CODIGOPERCALCULO, F.CATEGESOCIAL, "
+      "(SELECT SUM(V.VALOREVENTO) FROM RESCISAOEVENTO V WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+      "V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND V.COMPLEMENTAR = R.COMPLEMENTAR AND V.CODIGOEVENTO = 5020), (SELECT "
+      "SUM(CASE WHEN EV.TIPOEVENTO IN (1, 2) THEN V.VALOREVENTO WHEN EV.TIPOEVENTO = 3 THEN -V.VALOREVENTO ELSE 0 "
+      "END) FROM RESCISAOEVENTO V JOIN EVENTO EV ON EV.CODIGOEVENTO = V.CODIGOEVENTO WHERE V.CODIGOEMPRESA = "
+      "R.CODIGOEMPRESA AND V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND V.COMPLEMENTAR = R.COMPLEMENTAR AND "
+      "V.CODIGOEVENTO < 5000) FROM RESCISAO R JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+      "F.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE "
+      "R.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF AND R.DATAPGTORESC BETWEEN :DI AND :DF AND EXISTS (SELECT 1 FROM "
+      "RESCISAOEVENTO V WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND "
+      "V.COMPLEMENTAR = R.COMPLEMENTAR) AND NOT EXISTS (SELECT 1 FROM FUNCPERCALCULO FP WHERE FP.CODIGOEMPRESA = "
+      "R.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND FP.CODIGOPERCALCULO = R.CODIGOPERCALCULO) "
+      "ORDER BY R.CODIGOFUNCCONTR, R.COMPLEMENTAR",
+      VarArrayOf({t.Empresa, cpf, di, df}));
+  for (rs->First(); !rs->Eof(); rs->Next()) {
+    const double liquido = !rs->Fields(6)->IsNull() ? rs->Fields(6)->AsFloat()
+                           : rs->Fields(7)->IsNull() ? 0
+                                                     : rs->Fields(7)->AsFloat();
+    const int cat = rs->Fields(5)->IsNull() ? 0 : rs->Fields(5)->AsInteger();
+    if (categoria == 0) categoria = cat;
+    TPgto g;
+    g.Data = FormatDateTime("yyyy-mm-dd", rs->Fields(3)->AsDateTime());
+    g.Tipo = semVinculo(cat) ? 3 : 2;
+    g.PerRef = FormatDateTime("yyyy-mm", rs->Fields(2)->IsNull() ? compet : rs->Fields(2)->AsDateTime());
+    g.Ide = IdeDmDevRescisao(t.Empresa, rs->Fields(0)->AsInteger(), rs->Fields(1)->AsInteger(),
+                             rs->Fields(4)->IsNull() ? 0 : rs->Fields(4)->AsInteger());
+    g.Liquido = liquido;
+    juntar(g);
+  }
+  // Payments to the worker as self-employed made in the month: each under its
+  // S-1200 payslip of the payment's competence.
+  for (const TPagamentoTerceiro& p :
+       LerPagamentosTerceiro(t.Empresa, cpf, " AND TP.DATAPGTO BETWEEN :DI AND :DF", {di, df})) {
+    if (p.Servicos.empty()) continue;
+    if (categoria == 0) categoria = p.Categoria;
+    TPgto g;
+    g.Data = FormatDateTime("yyyy-mm-dd", p.DataPgto);
+    g.PerRef = PerApur(p.Compet, 1);
+    g.Ide = p.Ide;
+    g.Liquido = p.Liquido();
+    juntar(g);
+  }
+  if (pgtos.empty() && versao != V::nvlS01_03)
+    throw Exception("Evento S-1210 da empresa " + std::to_string(t.Empresa) + ", trabalhador " + cpf +
+                    ": o leiaute " + TneSocialVersaoLeiauteEnum::GetName(versao) +
+                    " exige um pagamento (infoPgto) e não há pagamento no mês " + FormatDateTime("mm/yyyy", compet) +
+                    ".");
+  std::string x = Abertura(c, versao);
+  x += IdeEvento(c, true, false, 1, compet);
+  x += IdeEmpregador(c);
+  x += "<ideBenef>";
+  Tag(x, "cpfBenef", cpf);
   for (const TPgto& g : pgtos) {
     x += "<infoPgto>";
     Tag(x, "dtPgto", g.Data);
@@ -665,7 +934,6 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
       Tag(deps, "depIRRF", "S");
       deps += "</infoDep>";
     }
-    const int categoria = calculos.empty() ? 0 : calculos.front().Categoria;
     const std::string ir = deps + PensoesEPlanos(t, cpf, compet, categoria);
     if (!ir.empty()) x += "<infoIRComplem>" + ir + "</infoIRComplem>";
   }

@@ -31,6 +31,12 @@ std::string MontarXMLS3000(const TnContextoXMLeSocial& c);
 // ESOCIALIDEDMDEVS1210 when the company keeps it, else period and contract.
 std::string IdeDmDevPadrao(int periodo, int contrato);
 
+// The payslip identifier of a termination (S-2299 dmDev, and the S-1210
+// paying it): a termination calculated under its own row (no period)
+// "RESC-<contract>-<complementary>"; one calculated in a period the stored
+// ESOCIALIDEDMDEVS1210 identifier, else the period's default.
+std::string IdeDmDevRescisao(int empresa, int contrato, int complementar, int periodo);
+
 // The version text the events carry in verProc.
 const char* VersaoProcessoeSocial();
 

@@ -9,6 +9,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialXmlComum.h"
 #include "platform/ledger/eSocialXmlPeriodicos.h"
 #include "platform/ledger/eSocialTipoRubrica.h"
@@ -346,7 +347,17 @@ std::string MontarXMLS1020(const TnContextoXMLeSocial& c) {
     }
     dados += "<fpasLotacao>";
     Tag(dados, "fpas", std::to_string(fpas));
-    Tag(dados, "codTercs", Zeros(std::to_string(g.Terceiros), 4));
+    // Tax classes 01 to 04 (simplified regimes) send 0000; every other class
+    // the third-party code of its FPAS, which the GPS table must hold.
+    const int classTrib = eSocialMox().PegarCFGEmpresa(t.Empresa, false).ClassifTrib;
+    const bool semTerceiros = classTrib >= 1 && classTrib <= 4;
+    if (!semTerceiros && g.Terceiros <= 0)
+      throw Exception("Evento S-1020 da empresa " + std::to_string(t.Empresa) + ", " + quem + ": a tabela de GPS " +
+                      std::to_string(tabela) + " não informa o código de terceiros do FPAS " + std::to_string(fpas) +
+                      ", que a classificação tributária " + Zeros(std::to_string(classTrib), 2) +
+                      " exige (0000 só para as classificações 01 a 04). Informe o código de terceiros na tabela de "
+                      "GPS.");
+    Tag(dados, "codTercs", semTerceiros ? "0000" : Zeros(std::to_string(g.Terceiros), 4));
     dados += "</fpasLotacao></dadosLotacao>";
   }
   return Documento(c, versao, "infoLotacao", "ideLotacao", chave, v, dados);

@@ -1095,6 +1095,9 @@ void TnMoxDPeSocialGerarEventosIniciais::AvisoLeiauteSimplificado() {
 }
 
 void TnMoxDPeSocialGerarEventosIniciais::AvisoJaCarregados() {
+  // No code chosen (a contract sent on its own): nothing of this run was
+  // loaded before; an empty filter would name every table ever loaded.
+  if (pl::Trim(FTipoEventoInicial).empty()) return;
   std::string estabs;
   if (!pl::Trim(Param("pEstabs")).empty())
     estabs = " AND (FE.CODIGOESTAB IS NULL" +

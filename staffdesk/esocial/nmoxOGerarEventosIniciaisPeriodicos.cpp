@@ -284,7 +284,16 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
   if (FLeiauteSimplificado) AvisoLeiauteSimplificado();
   while (true) {
     if (pl::TnMoxeSocialControleEventosGeral::PegarPeriodoCalculoCompet(FCodigoEmpresa, FCompetAtual, 0) == 0) {
-      FEmpresasIgnorar[pl::StartOfTheMonth(FCompetAtual)] += std::to_string(FCodigoEmpresa) + ";";
+      // S-1210 goes by payment date: the payments of the month (last
+      // month's payroll paid in this one, vacation receipts, terminations)
+      // are declared though no calculation period is of this competence.
+      if (Ligado(1210) && AtendeFaseamentoEmpresa()) {
+        FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",
+                                                            {FCodigoEmpresa}));
+        FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
+        EmTransacao([&] { GerarS1210(); });
+      }
+      if (AlemDoS1210()) FEmpresasIgnorar[pl::StartOfTheMonth(FCompetAtual)] += std::to_string(FCodigoEmpresa) + ";";
     } else if (AtendeFaseamentoEmpresa()) {
       FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",
                                                           {FCodigoEmpresa}));
@@ -311,6 +320,13 @@ void TnmoxOGerarEventosIniciaisPeriodicos::EmTransacao(F&& etapa) {
 
 bool TnmoxOGerarEventosIniciaisPeriodicos::Ligado(std::int64_t codigo) const {
   return pl::BitLigado(FEventosSelecionados, codigo);
+}
+
+bool TnmoxOGerarEventosIniciaisPeriodicos::AlemDoS1210() const {
+  for (std::int64_t c : {12001, 12002, 1200, 12021, 12022, 1202, 1250, 1260, 1270, 12801, 12802, 12951, 12952, 12981,
+                         12982, 12991, 12992, 1299, 1300})
+    if (Ligado(c)) return true;
+  return false;
 }
 
 bool TnmoxOGerarEventosIniciaisPeriodicos::PorPerfil(std::int64_t codigo, bool anual) const {

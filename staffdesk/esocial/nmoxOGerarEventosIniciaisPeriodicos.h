@@ -105,6 +105,9 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
 
   // Event steps.
   bool Ligado(std::int64_t codigo) const;
+  // An event other than S-1210 (which a month without a calculation
+  // period still sends) is selected.
+  bool AlemDoS1210() const;
   bool PorPerfil(std::int64_t codigo, bool anual) const;
   bool PermiteApuracao(int a) const;
   bool TemPeriodoMensal(int a) const;

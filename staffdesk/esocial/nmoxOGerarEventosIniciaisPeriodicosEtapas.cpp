@@ -31,7 +31,10 @@ bool TnmoxOGerarEventosIniciaisPeriodicos::TemPeriodoMensal(int a) const {
 }
 
 bool TnmoxOGerarEventosIniciaisPeriodicos::TemPeriodoDecimoTerceiro(int a) const {
-  return a == 1 || Geral::TemPeriodoCalculo(FCodigoEmpresa, 11, pl::StartOfTheMonth(FCompetAtual));
+  // The 13th salary is held by its full calculation (11) or its second
+  // instalment (21), which pays the whole of it.
+  return a == 1 || Geral::TemPeriodoCalculo(FCodigoEmpresa, 11, pl::StartOfTheMonth(FCompetAtual)) ||
+         Geral::TemPeriodoCalculo(FCodigoEmpresa, 21, pl::StartOfTheMonth(FCompetAtual));
 }
 
 bool TnmoxOGerarEventosIniciaisPeriodicos::ValidarEventoEspecificoS1299() const {
@@ -234,7 +237,11 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1299(int a) {
     return;
   }
   if (!PermiteApuracao(a)) return;
-  if (!TemPeriodoMensal(a)) {
+  // A month without a monthly period (only terminations, or payments of
+  // earlier periods) closes too once it holds a periodic event.
+  if (!TemPeriodoMensal(a) &&
+      !pl::TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(FCodigoEmpresa,
+                                                                        pl::StartOfTheMonth(FCompetAtual))) {
     AddMensagem(pl::ntMsgIncosistencia,
                 Msg("Não foi localizado um período de cálculo Mensal para gerar o evento S-1299. Empresa %d "
                     "competência %s."));
@@ -247,6 +254,16 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1299(int a) {
     return;
   }
   if (!pl::TnMoxeSocialGravarEventoS1299::ValidarGeracaoEventoS1299Matriz(FCodigoEmpresa)) return;
+  // Closed already and not reopened: nothing recorded, the clerk told why.
+  if (const std::int64_t vigente = pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(
+          FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), a);
+      vigente != 0) {
+    const std::string texto = "Empresa %d competência %s já fechada pelo evento S-1299 (transação " +
+                              std::to_string(vigente) +
+                              "). Para fechá-la novamente, gere antes a reabertura (S-1298) ou exclua o fechamento.";
+    AddMensagem(pl::ntMsgIncosistencia, Msg(texto.c_str()));
+    return;
+  }
   pl::TnMoxeSocialGravarEventoS1299::GravarEventoS1299(FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), FOperacao,
                                                        a, FExclusaoApuracaoS1250, FTransDCTFWeb);
 }

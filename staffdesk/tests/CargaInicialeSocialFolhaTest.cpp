@@ -17,6 +17,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialUtil.h"
 #include "staffdesk/tests/support/DadosDemo.h"
 
 namespace {
@@ -145,6 +146,30 @@ TEST_F(CargaInicialeSocialFolha, CargaDasEmpresasDemoESegundaExecucaoSemNovidade
       << s.out << s.err;
   EXPECT_NE(s.out.find("Evento: S-2200 | Empresa: 1 - "), std::string::npos) << s.out;
   NoBanco([&] { EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), total); });
+}
+
+// One contract sent on its own (the contract filter) with the table
+// events: the admission of 2/2 (02/05/2023, after the group's obligation of
+// 08/01/2018) goes with cadIni N, and the screen that recorded what was
+// asked ends with 0 and no error line (the tables it has just loaded are
+// not reported as loaded before).
+TEST_F(CargaInicialeSocialFolha, ContratoFiltradoAdmitidoDepoisDaObrigacao) {
+  const SaidaCargaInicial s =
+      Rodar("run TnMoxDPeSocialGerarEventosCargaInicial pCodigoEmpresa=2 pDataLimite=01/08/2025 "
+            "'pEventoInicialTabela=1000;1005;1010' pEventoInicialNaoPeriodico=2200 pCodigoFuncContr=2 --yes");
+  EXPECT_EQ(s.codigo, 0) << s.out << s.err;
+  EXPECT_EQ(s.out.find("[Erro]"), std::string::npos) << s.out;
+  NoBanco([&] {
+    auto ds = pl::ExecutarSQL(
+        "SELECT X.XML FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2200 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+        "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO JOIN ESOCIALXML X ON X.CODIGOEMPRESA = T.CODIGOEMPRESA "
+        "AND X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 2 AND D.CODIGOFUNCCONTR = 2");
+    ASSERT_FALSE(ds->Eof());
+    const std::string xml = pl::DescompactarXML(ds->Fields(0)->AsString());
+    EXPECT_NE(xml.find("<cadIni>N</cadIni>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<dtAdm>2023-05-02</dtAdm>"), std::string::npos) << xml;
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-2200'"), 1);
+  });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialTelas, ::testing::Values(pl::TT
 INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialAberturaFechamento, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialRetificacao, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialExclusao, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialTransacoesProprias, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialAlteracaoContratual, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(Firebird, RetornoeSocialDemo, ::testing::Values(pl::TTipoCon::FireBird));
 }

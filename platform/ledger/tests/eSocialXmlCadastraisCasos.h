@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -258,6 +259,41 @@ TEST_P(XmlCadastraiseSocial, TabelasCargaInicial) {
   }
 }
 
+// codTercs by the company's tax class and its GPS table: 0000 only for the
+// classes 01 to 04; the others send the table's third-party code of the
+// FPAS (515 commerce: full code 0115; 507 industry: full code 0079, 0075
+// with an agreement with SENAI) and are refused without one.
+TEST_P(XmlCadastraiseSocial, S1020CodigoDeTerceiros) {
+  const std::string lotacao =
+      "SELECT CODIGOEMPRESA, 1 AS CODIGOESTAB, CODIGOLOTACAO, CAST(TIPOLOTACAO AS VARCHAR(2)) AS TIPOLOTACAO, "
+      "CODIGOTABGPS, CODIGOOUTEMP, 'LOTACAO' AS TABELA FROM LOTACAO WHERE CODIGOEMPRESA = ";
+  const struct {
+    int empresa, classTrib;
+    const char* terceiros;  // GPS.TERCEIROS
+    const char* codTercs;   // nullptr: refused
+  } casos[] = {
+      {1, 99, "115", "0115"}, {2, 99, "79", "0079"}, {2, 99, "75", "0075"}, {1, 1, "115", "0000"},
+      {1, 4, "NULL", "0000"}, {1, 99, "NULL", nullptr}, {2, 99, "0", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.empresa) + " classe " + std::to_string(c.classTrib) + " terceiros " + c.terceiros);
+    ExecutarSQLDireto("UPDATE ESOCIALCFG SET CLASSIFTRIB = :C", VarArrayOf({c.classTrib}));
+    eSocialMox().AtualizarEmpresas();
+    Exec(std::string("UPDATE GPS SET TERCEIROS = ") + c.terceiros);
+    const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+    if (c.codTercs == nullptr) {
+      const std::string e = Erro([&] { Tabela(lotacao + std::to_string(c.empresa), "S-1020"); });
+      EXPECT_NE(e.find("código de terceiros"), std::string::npos) << e;
+      EXPECT_NE(e.find(c.empresa == 1 ? "FPAS 515" : "FPAS 507"), std::string::npos) << e;
+      EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+      continue;
+    }
+    const std::string x = XmlDe(Tabela(lotacao + std::to_string(c.empresa), "S-1020").at(0));
+    EXPECT_EQ(Valido(x, "evtTabLotacao"), "") << x;
+    EXPECT_EQ(Valores(x, "codTercs"), Lista{c.codTercs});
+  }
+}
+
 // Alteration with a new validity, exclusion, a judicial process (S-1070),
 // and the events the S-1.x layouts do not have.
 TEST_P(XmlCadastraiseSocial, TabelasOperacoesEProcesso) {
@@ -327,7 +363,10 @@ TEST_P(XmlCadastraiseSocial, S2200ContratosDemo) {
     const std::string x = XmlDe(t);
     EXPECT_EQ(Valido(x, "evtAdmissao"), "") << e << "/" << k << ": " << x;
     EXPECT_EQ(Valores(x, "matricula"), Lista{"E" + std::to_string(e) + "-" + std::to_string(k)});
-    EXPECT_EQ(Valores(x, "cadIni"), Lista{"S"});
+    // cadIni S only for the bonds started before the non-periodic events'
+    // obligation of the companies' phasing group (01/03/2018)
+    const bool inicial = (e == 1 && (k == 1 || k == 2)) || (e == 2 && (k == 1 || k == 3 || k == 4));
+    EXPECT_EQ(Valores(x, "cadIni"), Lista{inicial ? "S" : "N"}) << e << "/" << k;
   }
   EXPECT_EQ(n, 12);
   // Contract 1/2: the worker with address, contact and two IRRF dependants.
@@ -346,7 +385,9 @@ TEST_P(XmlCadastraiseSocial, S2200ContratosDemo) {
   EXPECT_EQ(Valores(x, "tpDep"), (Lista{"03", "03"}));
   EXPECT_EQ(Valores(x, "depIRRF"), (Lista{"S", "S"}));
   EXPECT_EQ(Valores(x, "depSF"), (Lista{"S", "S"}));
-  EXPECT_EQ(Valores(x, "cadIni"), Lista{"N"});
+  // admitted before the obligation (01/03/2018): an initial registration
+  // whatever the operation
+  EXPECT_EQ(Valores(x, "cadIni"), Lista{"S"});
   EXPECT_EQ(Valores(x, "dtAdm"), Lista{"2015-06-15"});
   EXPECT_EQ(Valores(x, "cnpjSindCategProf"), Lista{"60746948000112"});
   EXPECT_EQ(Valores(x, "dtBase"), Lista{"1"});
@@ -473,23 +514,22 @@ TEST_P(XmlCadastraiseSocial, EventosDoContrato) {
   EXPECT_EQ(Valores(xf, "dtIniAfast"), Lista{"2025-05-20"});
   EXPECT_EQ(Valores(xf, "dtTermAfast"), Lista{"2025-06-03"});
 
-  // 2/3's termination calculated in a period of its own: its earnings and
-  // deductions are the dmDev of the event, in the tax allocation of the branch.
-  Exec("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
-       "DATAFINALFOLHA, DATAPGTO) VALUES (2, 90, 5, DATE '2025-08-01', DATE '2025-08-01', DATE '2025-08-31', DATE "
-       "'2025-08-25')");
-  Exec("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, GERARESOCIAL) VALUES (2, 3, 90, 1)");
-  Exec("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, REFEREVENTO, "
-       "VALOREVENTO) VALUES (2, 3, 90, 1, 15, 2250.50)");
-  Exec("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, REFEREVENTO, "
-       "VALOREVENTO) VALUES (2, 3, 90, 800, 0, 202.55)");
-  Exec("UPDATE RESCISAO SET CODIGOPERCALCULO = 90 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3");
+  // 2/3's termination as the termination calculation records it: its
+  // events under the termination row (RESCISAOEVENTO, no period): the
+  // dmDev of the event, in the tax allocation of the branch; the hours of
+  // "Horas Normais" (kind hours, 6 600 min = 110 h) as qtdRubr, the INSS
+  // rate (kind tax, 9 %) as fatorRubr; informative events (5000 on) left out.
+  for (const auto& [evento, ref, valor] :
+       std::vector<std::tuple<int, double, double>>{{1, 6600, 2250.50}, {800, 9, 202.55}, {5020, 0, 2047.95}})
+    ExecutarSQLDireto("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "
+                      "REFEREVENTO, VALOREVENTO) VALUES (2, 3, 0, :E, :R, :V)",
+                      VarArrayOf({evento, ref, valor}));
   const struct {
     int contrato;
     Lista rubricas, valores, dmDev;
     const char *mtv, *api;
     Lista avPrv, projecao;
-  } deslig[] = {{3, {"1", "800"}, {"2250.50", "202.55"}, {"90-3"}, "02", "S", {}, {"2025-10-08"}},
+  } deslig[] = {{3, {"1", "800"}, {"2250.50", "202.55"}, {"RESC-3-0"}, "02", "S", {}, {"2025-10-08"}},
                 {2, {}, {}, {}, "07", "N", {"2025-07-16"}, {}}};
   for (const auto& d : deslig) {
     const std::string x = XmlDe(
@@ -505,6 +545,12 @@ TEST_P(XmlCadastraiseSocial, EventosDoContrato) {
     EXPECT_EQ(Valores(x, "vrRubr"), d.valores);
     EXPECT_EQ(Valores(x, "ideDmDev"), d.dmDev);
     EXPECT_EQ(Valores(x, "codLotacao"), d.rubricas.empty() ? Lista{} : Lista{"10"});
+    // verbasResc (OC for motive 02 and 07) holds infoPerApur when it holds a payslip
+    EXPECT_EQ(Valores(x, "infoPerApur").size(), d.rubricas.empty() ? 0u : 1u);
+    EXPECT_EQ(Valores(x, "qtdRubr"), d.rubricas.empty() ? Lista{} : Lista{"110.00"});
+    EXPECT_EQ(Valores(x, "fatorRubr"), d.rubricas.empty() ? Lista{} : Lista{"9.00"});
+    // the general regime's worker: his exposure to harmful agents (none: 1)
+    EXPECT_EQ(Valores(x, "grauExp"), d.rubricas.empty() ? Lista{} : Lista{"1"});
   }
 
   const std::string pre = XmlDe(TnMoxeSocialGravarEventoS2190::GravarEventoS2190(1, 6, EncodeDate(2025, 6, 16), Op::ntoInclusao));
@@ -530,7 +576,9 @@ TEST_P(XmlCadastraiseSocial, TrabalhadorSemVinculo) {
   EXPECT_EQ(Valores(ini, "matricula"), Lista{"DIR-8"});
   EXPECT_EQ(Valores(ini, "vrSalFx"), Lista{"12000.00"});
   EXPECT_EQ(Valores(ini, "nmCargo"), Lista{"Gerente Comercial"});
-  EXPECT_EQ(Valores(ini, "cadIni"), Lista{"S"});
+  // started in 2025, after the obligation: not an initial registration
+  // though it comes from the initial load
+  EXPECT_EQ(Valores(ini, "cadIni"), Lista{"N"});
   EXPECT_EQ(Valores(ini, "nrLograd"), Lista{"S/N"});
   // before S-1.2 the address of a worker without bond is required
   Exec("UPDATE FUNCPESSOA SET CEP = NULL WHERE CODIGOFUNCPESSOA = 13");

@@ -12,6 +12,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/StrUtils.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -84,6 +85,16 @@ class XmlPeriodicoseSocial : public ::testing::TestWithParam<std::tuple<TTipoCon
          "VALUES (1, 1, 1, DATE '2025-08-05', 3070.72)");
     Exec("INSERT INTO ESOCIALIDEDMDEVS1210 (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, IDEDMDEVMENSAL) "
          "VALUES (1, 2, 1, 'FOLHA-2025-07-B')");
+    // Both bonds admitted by an S-2200 of their own (processed).
+    for (int c = 1; c <= 2; ++c) Admitido(c);
+  }
+  static void Admitido(int contrato) {
+    ExecutarSQLDireto("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, DATA) "
+                      "VALUES (1, :T, 'S-2200', 8, DATE '2018-02-01')",
+                      VarArrayOf({900100 + contrato}));
+    ExecutarSQLDireto("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES "
+                      "(1, :T, :C)",
+                      VarArrayOf({900100 + contrato, contrato}));
   }
   void TearDown() override {
     SetDataHoraFixa(0);
@@ -167,6 +178,8 @@ TEST_P(XmlPeriodicoseSocial, S1200MensalEAnual) {
   EXPECT_EQ(Valores(xml, "codRubr"), (std::vector<std::string>{"1", "2", "3", "1", "3"}));
   EXPECT_EQ(Valores(xml, "vrRubr"), (std::vector<std::string>{"3000.00", "450.25", "379.53", "1500.10", "112.51"}));
   EXPECT_EQ(Valores(xml, "qtdRubr"), (std::vector<std::string>{"30.00", "10.50", "30.00"}));
+  // employees (1XX) carry their exposure to harmful agents: none registered, grauExp 1
+  EXPECT_EQ(Valores(xml, "grauExp"), (std::vector<std::string>{"1", "1"}));
   // the earnings against the recorded gross of the period
   const double bruto = ExecutarSQL("SELECT SUM(CE.VALOREVENTO) FROM CALCULOEVENTO CE JOIN EVENTO E ON E.CODIGOEVENTO = "
                                    "CE.CODIGOEVENTO WHERE CE.CODIGOPERCALCULO = 1 AND E.TIPOEVENTO IN (1, 2) AND "
@@ -277,6 +290,7 @@ TEST_P(XmlPeriodicoseSocial, RetificacaoECampoFaltando) {
 
   Exec("DELETE FROM CFGESTABMOXLOTACAO");
   const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+  const int xmls = Contar("SELECT COUNT(*) FROM ESOCIALXML");
   TnMoxeSocialGravarEventoS1200 s("1", EncodeDate(2025, 12, 1));
   try {
     s.GravarEventoS1200(1, EncodeDate(2025, 12, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 2);
@@ -288,7 +302,7 @@ TEST_P(XmlPeriodicoseSocial, RetificacaoECampoFaltando) {
     EXPECT_NE(t.find("codLotacao"), std::string::npos) << t;
   }
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
-  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALXML"), antes);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALXML"), xmls);
 }
 
 // Inside a recording batch the payroll is read once for the company and
@@ -586,8 +600,10 @@ TEST_P(XmlPeriodicoseSocial, S1200GruposFeriasERescisao) {
   EXPECT_EQ(Valores(xml, "indMV"), std::vector<std::string>{"1"});
   EXPECT_EQ(Valores(xml, "vlrRemunOE"), std::vector<std::string>{"2500.00"});
   EXPECT_NE(xml.find("<nrInsc>33000167000101</nrInsc><codCateg>101</codCateg>"), std::string::npos) << xml;
-  EXPECT_EQ(Valores(xml, "nmTrab"), std::vector<std::string>{"Trabalhador"});
-  EXPECT_EQ(Valores(xml, "dtNascto"), std::vector<std::string>{"1990-05-17"});
+  // both bonds admitted by their S-2200: the worker is not named (infoComplem
+  // is for the categories without admission)
+  EXPECT_EQ(Valores(xml, "nmTrab"), std::vector<std::string>{});
+  EXPECT_EQ(Valores(xml, "infoComplem"), std::vector<std::string>{});
   // the bond 2's July pay and its termination go to the termination event
   EXPECT_EQ(Valores(xml, "ideDmDev"), (std::vector<std::string>{"1-1", "3-1", "7-1"}));
   EXPECT_EQ(Valores(xml, "dtAcConv"), std::vector<std::string>{"2025-06-20"});
@@ -603,15 +619,20 @@ TEST_P(XmlPeriodicoseSocial, S1200GruposFeriasERescisao) {
           ->AsFloat();
   EXPECT_NEAR(3000.00 + 450.25 + 1000.00, bruto, 0.001);
 
-  // with an admission event of his own the worker is not named again
-  Exec("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, DATA) VALUES (1, 900002, "
-       "'S-2200', 8, DATE '2018-02-01')");
-  Exec("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 900002, 1)");
+  // a worker of a category without admission event (721, no S-2300 of his
+  // own) is named (infoComplem)
+  Exec("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 721");
+  Exec("DELETE FROM ESOCIALDADOSS2200");
   TnMoxeSocialGravarEventoS1200 w2("1", EncodeDate(2025, 7, 1));
   const std::string x2 = XmlDe(w2.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725",
                                                    TneSocialTipoOperacao::ntoInclusao, 1));
   EXPECT_EQ(Valido(x2, "evtRemun"), "") << x2;
-  EXPECT_EQ(Valores(x2, "nmTrab"), std::vector<std::string>{});
+  EXPECT_EQ(Valores(x2, "nmTrab"), std::vector<std::string>{"Trabalhador"});
+  EXPECT_EQ(Valores(x2, "dtNascto"), std::vector<std::string>{"1990-05-17"});
+  EXPECT_EQ(Valores(x2, "grauExp"), std::vector<std::string>{});  // 721: no infoAgNocivo
+  Exec("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 101");
+  for (int c = 1; c <= 2; ++c) Exec("DELETE FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = " + std::to_string(900100 + c));
+  for (int c = 1; c <= 2; ++c) Admitido(c);
 
   // July's payments: the vacation; August's: the payroll, the agreement and the termination's two payslips
   TnMoxeSocialGravarEventoS1210 j("1", EncodeDate(2025, 7, 1));
@@ -693,6 +714,342 @@ TEST_P(XmlPeriodicoseSocial, S1210PensaoEPlanoDeSaude) {
     }
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
   }
+}
+
+// The reference of each item by its event's reference kind (EVENTO.REFEREVENTO):
+// hours are stored as minutes and go out as hours; days, units and events
+// without kind as they are; a rate (percentage, tax) goes as fatorRubr and
+// never as qtdRubr; a value event's reference is no quantity.
+TEST_P(XmlPeriodicoseSocial, S1200QuantidadeEFatorPorTipoDeReferencia) {
+  const struct {
+    int evento, tipo, tipoReferencia;
+    double referencia, valor;
+    std::vector<std::string> qtd, fator;
+  } casos[] = {
+      {10, 1, 1, 13200, 3300.00, {"220.00"}, {}},  // "Horas Normais": 220 h x 60 = 13 200 min
+      {11, 2, 1, 630, 450.00, {"10.50"}, {}},      // overtime 10 h 30 min
+      {12, 1, 4, 30, 3000.00, {"30.00"}, {}},      // days
+      {13, 1, 5, 2, 80.00, {"2.00"}, {}},          // units (quotas)
+      {14, 2, 3, 50, 225.00, {}, {"50.00"}},       // an additional of 50 %
+      {15, 3, 7, 14, 379.53, {}, {"14.00"}},       // INSS at 14 %
+      {16, 3, 7, 27.5, 608.00, {}, {"27.50"}},     // IRRF at 27.5 %
+      {17, 1, 2, 123.45, 123.45, {}, {}},          // a value event: no quantity
+      {18, 1, 0, 7, 70.00, {"7.00"}, {}},          // no kind: as stored
+  };
+  Exec("DELETE FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 1");
+  for (const auto& c : casos) {
+    Evento(c.evento, c.tipo, 1000);
+    ExecutarSQLDireto("UPDATE EVENTO SET REFEREVENTO = :K WHERE CODIGOEVENTO = :E", VarArrayOf({c.tipoReferencia, c.evento}));
+    Item(1, 1, c.evento, c.referencia, c.valor);
+  }
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  const std::string xml =
+      XmlDe(w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1));
+  EXPECT_EQ(Valido(xml, "evtRemun"), "") << xml;
+  const auto itens = Valores(xml.substr(0, xml.find("</dmDev>")), "itensRemun");
+  ASSERT_EQ(itens.size(), std::size(casos)) << xml;
+  for (std::size_t i = 0; i < itens.size(); ++i) {
+    SCOPED_TRACE("evento " + std::to_string(casos[i].evento));
+    EXPECT_EQ(Valores(itens[i], "codRubr"), std::vector<std::string>{std::to_string(casos[i].evento)});
+    EXPECT_EQ(Valores(itens[i], "qtdRubr"), casos[i].qtd);
+    EXPECT_EQ(Valores(itens[i], "fatorRubr"), casos[i].fator);
+  }
+}
+
+// infoAgNocivo/grauExp by the contract's exposure history in force at the
+// end of the competence: "25" (special retirement after 25 years) grauExp 4,
+// a later "15" not yet in force; the second bond without history 1; the
+// agreement's earlier periods (remunPerAnt) carry it too.
+TEST_P(XmlPeriodicoseSocial, S1200GrauDeExposicao) {
+  Exec("INSERT INTO FUNCADICIONAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, AGENTENOCIVO) VALUES (1, 1, DATE "
+       "'2024-01-01', '25')");
+  Exec("INSERT INTO FUNCADICIONAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, AGENTENOCIVO) VALUES (1, 1, DATE "
+       "'2025-08-01', '15')");
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  const std::string xml =
+      XmlDe(w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1));
+  EXPECT_EQ(Valido(xml, "evtRemun"), "") << xml;
+  EXPECT_EQ(Valores(xml, "grauExp"), (std::vector<std::string>{"4", "1"}));
+  Exec("UPDATE FUNCADICIONAL SET AGENTENOCIVO = '00' WHERE DATAINICIAL = DATE '2024-01-01'");
+  TnMoxeSocialGravarEventoS1200 z("1", EncodeDate(2025, 7, 1));
+  const std::string x0 =
+      XmlDe(z.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1));
+  EXPECT_EQ(Valores(x0, "grauExp"), (std::vector<std::string>{"1", "1"}));
+}
+
+// A self-employed worker (category 701) paid outside the payroll
+// (TERCEIROPGTO): a candidate of the competence's S-1200 and of the payment
+// month's S-1210 (the filters: the third party's alone leaves the employees
+// out, the contract's alone the third parties), his payslip "TERC-1-1" with
+// the services as items (the rubric code the service's) and, without a
+// start event, his name and birth date (infoComplem); his net
+// 2,000.00 - 220.00 - 45.00 = 1,735.00 paid on 25/07.
+TEST_P(XmlPeriodicoseSocial, AutonomoRemuneracaoEPagamento) {
+  Exec("INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, CPFTERC, CATEGESOCIAL, DATANASC) VALUES (1, 'Autônomo Silva', "
+       "'111.444.777-35', 701, DATE '1980-03-02')");
+  for (const char* sql : {"INSERT INTO SERVICOTERC (CODIGOSERVICO, DESCRSERVICO, TIPOEVENTO) VALUES (501, 'Serviço', 1)",
+                          "INSERT INTO SERVICOTERC (CODIGOSERVICO, DESCRSERVICO, TIPOEVENTO) VALUES (502, 'INSS', 3)",
+                          "INSERT INTO SERVICOTERC (CODIGOSERVICO, DESCRSERVICO, TIPOEVENTO) VALUES (503, 'IRRF', 3)"})
+    Exec(sql);
+  Exec("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, DATAPGTO) VALUES (1, 1, DATE "
+       "'2025-07-01', 1, 1, DATE '2025-07-25')");
+  for (const auto& [servico, valor] : std::vector<std::pair<int, double>>{{501, 2000.00}, {502, 220.00}, {503, 45.00}})
+    ExecutarSQLDireto("INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR) "
+                      "VALUES (1, 1, DATE '2025-07-01', 1, :S, :V)",
+                      VarArrayOf({servico, valor}));
+  using L = std::vector<std::string>;
+  auto cpfs = [](TnClientDataSet& ds) {
+    L r;
+    for (ds.First(); !ds.Eof(); ds.Next()) r.push_back(Trim(ds.FieldByName("CPFFUNC")->AsString()));
+    return r;
+  };
+  {
+    TnMoxeSocialGravarEventoS1200 todos("1", EncodeDate(2025, 7, 1));
+    EXPECT_EQ(cpfs(*todos.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 7, 1), "", "", 1)),
+              (L{"52998224725", "11144477735"}));
+    EXPECT_EQ(cpfs(*todos.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 7, 1), "", "1", 1)), L{"11144477735"});
+    EXPECT_EQ(cpfs(*todos.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 7, 1), "1", "", 1)), L{"52998224725"});
+    EXPECT_EQ(cpfs(*todos.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 12, 1), "", "", 2)),
+              (L{"52998224725"}));  // the 13th salary: not his
+  }
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  const std::string xml =
+      XmlDe(w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "11144477735", TneSocialTipoOperacao::ntoInclusao, 1));
+  EXPECT_EQ(Valido(xml, "evtRemun"), "") << xml;
+  EXPECT_EQ(Valores(xml, "cpfTrab"), L{"11144477735"});
+  EXPECT_EQ(Valores(xml, "nmTrab"), L{"Autônomo Silva"});
+  EXPECT_EQ(Valores(xml, "dtNascto"), L{"1980-03-02"});
+  EXPECT_EQ(Valores(xml, "ideDmDev"), L{"TERC-1-1"});
+  EXPECT_EQ(Valores(xml, "codCateg"), L{"701"});
+  EXPECT_EQ(Valores(xml, "codRubr"), (L{"501", "502", "503"}));
+  EXPECT_EQ(Valores(xml, "vrRubr"), (L{"2000.00", "220.00", "45.00"}));
+  EXPECT_EQ(Valores(xml, "matricula"), L{});
+  EXPECT_EQ(Valores(xml, "grauExp"), L{});  // 701: not required
+  EXPECT_EQ(Valores(xml, "codLotacao"), L{"10"});
+  // sent: no candidate again
+  TnMoxeSocialGravarEventoS1200 outra("1", EncodeDate(2025, 7, 1));
+  EXPECT_EQ(cpfs(*outra.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 7, 1), "", "1", 1)), L{});
+
+  TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 7, 1));
+  EXPECT_EQ(cpfs(*g.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")),
+            L{"11144477735"});
+  const std::string xp =
+      XmlDe(g.GravarEventoS1210(1, EncodeDate(2025, 7, 1), "11144477735", TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xp, "evtPgtos"), "") << xp;
+  EXPECT_EQ(Valores(xp, "dtPgto"), L{"2025-07-25"});
+  EXPECT_EQ(Valores(xp, "tpPgto"), L{"1"});
+  EXPECT_EQ(Valores(xp, "perRef"), L{"2025-07"});
+  EXPECT_EQ(Valores(xp, "ideDmDev"), L{"TERC-1-1"});
+  EXPECT_EQ(Valores(xp, "vrLiq"), L{"1735.00"});
+  TnMoxeSocialGravarEventoS1210 g2("1", EncodeDate(2025, 7, 1));
+  EXPECT_EQ(cpfs(*g2.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")), L{});
+
+  // without birth date the S-1200 is refused, naming the third party
+  Exec("UPDATE TERCEIRO SET DATANASC = NULL");
+  const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+  TnMoxeSocialGravarEventoS1200 s("1", EncodeDate(2025, 7, 1));
+  try {
+    s.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "11144477735", TneSocialTipoOperacao::ntoInclusao, 1);
+    ADD_FAILURE() << "sem exceção";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("terceiro 1"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("data de nascimento"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+}
+
+// A bond of a category with admission (101) without an S-2200 that counts:
+// its S-1200 is refused naming the contract, nothing recorded.
+TEST_P(XmlPeriodicoseSocial, S1200SemAdmissaoRecusado) {
+  Exec("UPDATE FUNCPESSOA SET DATANASC = DATE '1990-05-17'");
+  Exec("UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE CODIGOESOCIALTRANSACAO = 900102");  // excluded
+  const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  try {
+    w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+    ADD_FAILURE() << "sem exceção";
+  } catch (const Exception& e) {
+    const std::string t = e.what();
+    EXPECT_NE(t.find("contrato 2 (categoria 101)"), std::string::npos) << t;
+    EXPECT_NE(t.find("S-2200"), std::string::npos) << t;
+    EXPECT_NE(t.find("Envie a admissão"), std::string::npos) << t;
+  }
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+}
+
+// S-1210 goes by payment date: the vacation receipts and the terminations
+// calculated under their own rows that are paid in the month come with the
+// payroll's payments, each under the payslip that holds it: the receipt
+// under the monthly payslip of its vacation's month (the stored identifier
+// where there is one), the termination under its S-2299 payslip.
+TEST_P(XmlPeriodicoseSocial, S1210FeriasERescisaoPagasNoMes) {
+  Evento(5020, 1, 0);
+  auto recibo = [](int contrato, const char* inicio, const char* pgto) {
+    ExecutarSQLDireto(std::string("INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "
+                                  "DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAPGTO) VALUES (1, :C, DATE '2024-02-01', "
+                                  "DATE '") + inicio + "', 1, DATE '" + pgto + "')",
+                      VarArrayOf({contrato}));
+  };
+  auto eventoFerias = [](int contrato, const char* inicio, int evento, double valor) {
+    ExecutarSQLDireto(std::string("INSERT INTO FERIASEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "
+                                  "DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, VALOREVENTO) VALUES (1, :C, DATE "
+                                  "'2024-02-01', DATE '") + inicio + "', 1, :E, :V)",
+                      VarArrayOf({contrato, evento, valor}));
+  };
+  // bond 1: vacation from 14/07 paid on 11/07, its net recorded (5020);
+  // bond 2: from 21/07 paid on 18/07, no net recorded: 500.00 - 40.00.
+  recibo(1, "2025-07-14", "2025-07-11");
+  eventoFerias(1, "2025-07-14", 1, 2000.00);
+  eventoFerias(1, "2025-07-14", 3, 200.00);
+  eventoFerias(1, "2025-07-14", 5020, 1800.00);
+  recibo(2, "2025-07-21", "2025-07-18");
+  eventoFerias(2, "2025-07-21", 1, 500.00);
+  eventoFerias(2, "2025-07-21", 3, 40.00);
+  // bond 2 dismissed on 20/08, paid on 29/08: net 1,500.00 - 120.00 = 1,380.00
+  Exec("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC) VALUES (1, 2, 0, "
+       "DATE '2025-08-20', DATE '2025-08-29')");
+  for (const auto& [evento, valor] : std::vector<std::pair<int, double>>{{1, 1500.00}, {3, 120.00}, {5020, 1380.00}})
+    ExecutarSQLDireto("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "
+                      "VALOREVENTO) VALUES (1, 2, 0, :E, :V)",
+                      VarArrayOf({evento, valor}));
+
+  // July has no payroll paid in it: the worker is a candidate through his receipts
+  TnMoxeSocialGravarEventoS1210 j("1", EncodeDate(2025, 7, 1));
+  auto candidatos = j.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "");
+  ASSERT_EQ(candidatos->RecordCount(), 1);
+  EXPECT_EQ(Trim(candidatos->FieldByName("CPFFUNC")->AsString()), "52998224725");
+  const std::string xj =
+      XmlDe(j.GravarEventoS1210(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xj, "evtPgtos"), "") << xj;
+  using L = std::vector<std::string>;
+  EXPECT_EQ(Valores(xj, "dtPgto"), (L{"2025-07-11", "2025-07-18"}));
+  EXPECT_EQ(Valores(xj, "tpPgto"), (L{"1", "1"}));
+  EXPECT_EQ(Valores(xj, "perRef"), (L{"2025-07", "2025-07"}));
+  EXPECT_EQ(Valores(xj, "ideDmDev"), (L{"1-1", "FOLHA-2025-07-B"}));  // the S-1200's of July
+  EXPECT_EQ(Valores(xj, "vrLiq"), (L{"1800.00", "460.00"}));
+  // a second preparation of July: the worker already has his S-1210
+  TnMoxeSocialGravarEventoS1210 j2("1", EncodeDate(2025, 7, 1));
+  EXPECT_EQ(j2.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")->RecordCount(), 0);
+
+  TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
+  const std::string xg =
+      XmlDe(g.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xg, "evtPgtos"), "") << xg;
+  EXPECT_EQ(Valores(xg, "dtPgto"), (L{"2025-08-05", "2025-08-05", "2025-08-29"}));
+  EXPECT_EQ(Valores(xg, "tpPgto"), (L{"1", "1", "2"}));
+  EXPECT_EQ(Valores(xg, "perRef"), (L{"2025-07", "2025-07", "2025-08"}));
+  EXPECT_EQ(Valores(xg, "ideDmDev"), (L{"1-1", "FOLHA-2025-07-B", "RESC-2-0"}));
+  EXPECT_EQ(Valores(xg, "vrLiq"), (L{"3070.72", "1387.59", "1380.00"}));
+
+  // a receipt of a month whose payroll is not calculated: refused, naming it
+  recibo(1, "2025-09-10", "2025-09-08");
+  eventoFerias(1, "2025-09-10", 5020, 900.00);
+  const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+  TnMoxeSocialGravarEventoS1210 s("1", EncodeDate(2025, 9, 1));
+  try {
+    s.GravarEventoS1210(1, EncodeDate(2025, 9, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao);
+    ADD_FAILURE() << "sem exceção";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("folha mensal de 09/2025"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("contrato 1"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+}
+
+// The closing is recorded once per competence: a second one is refused
+// while the first stands; after the reopening (S-1298) it is recorded again.
+TEST_P(XmlPeriodicoseSocial, S1299UmFechamentoPorCompetencia) {
+  using Op = TneSocialTipoOperacao;
+  const std::int64_t f = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, EncodeDate(2025, 7, 1), Op::ntoInclusao, 1, 0, 0);
+  EXPECT_EQ(TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(1, EncodeDate(2025, 7, 1), 1), f);
+  EXPECT_EQ(TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(1, EncodeDate(2025, 7, 1), 2), 0);
+  const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+  try {
+    TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, EncodeDate(2025, 7, 1), Op::ntoInclusao, 1, 0, 0);
+    ADD_FAILURE() << "sem exceção";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("07/2025"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("S-1298"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+  // another competence and the annual apuração close on their own
+  TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, EncodeDate(2025, 8, 1), Op::ntoInclusao, 1, 0, 0);
+  TnMoxeSocialGravarEventoS1298::GravarEventoS1298(1, EncodeDate(2025, 7, 1), Op::ntoInclusao, 1);
+  EXPECT_EQ(TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(1, EncodeDate(2025, 7, 1), 1), 0);
+  const std::int64_t g = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, EncodeDate(2025, 7, 1), Op::ntoInclusao, 1, 0, 0);
+  EXPECT_EQ(Valido(XmlDe(g), "evtFechaEvPer"), "") << XmlDe(g);
+  // an excluded closing does not stand either
+  Exec("UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE CODIGOESOCIALTRANSACAO = " + std::to_string(g));
+  EXPECT_EQ(TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(1, EncodeDate(2025, 7, 1), 1), 0);
+  // the periodic events of a competence
+  EXPECT_FALSE(TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(1, EncodeDate(2025, 8, 1)));
+  TnMoxeSocialGravarEventoS1210 p("1", EncodeDate(2025, 8, 1));
+  p.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", Op::ntoInclusao);
+  EXPECT_TRUE(TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(1, EncodeDate(2025, 8, 1)));
+}
+
+// The 13th salary in two instalments (first, type 20, in November; second,
+// type 21, in December, which pays the whole of it): both are payslips of
+// the annual S-1200 (perApur the year), none of a monthly one, and their
+// payments in S-1210 refer to the annual payslips by the year.
+TEST_P(XmlPeriodicoseSocial, DecimoTerceiroEmParcelas) {
+  for (const char* t : {"CALCULOEVENTO", "FUNCPERCALCULO"})
+    Exec(std::string("DELETE FROM ") + t + " WHERE CODIGOPERCALCULO = 2");
+  Periodo(8, 20, 2025, 11, EncodeDate(2025, 11, 28));
+  Periodo(9, 21, 2025, 12, EncodeDate(2025, 12, 19));
+  Calculado(1, 8);
+  Calculado(1, 9);
+  Item(1, 8, 1, 0, 1500.00);   // half of the 13th
+  Item(1, 9, 1, 0, 3000.00);   // the whole 13th
+  Item(1, 9, 3, 0, 250.00);    // its INSS
+  Item(1, 9, 2, 0, 1500.00);   // (an earning here, standing for the rest of the pay)
+  TnMoxeSocialGravarEventoS1200 a("1", EncodeDate(2025, 12, 1));
+  auto candidatos = a.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 12, 1), "", "", 2);
+  EXPECT_EQ(candidatos->RecordCount(), 1);
+  const std::string x13 =
+      XmlDe(a.GravarEventoS1200(1, EncodeDate(2025, 12, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 2));
+  EXPECT_EQ(Valido(x13, "evtRemun"), "") << x13;
+  using L = std::vector<std::string>;
+  EXPECT_EQ(Valores(x13, "indApuracao"), L{"2"});
+  EXPECT_EQ(Valores(x13, "perApur"), L{"2025"});
+  EXPECT_EQ(Valores(x13, "ideDmDev"), (L{"8-1", "9-1"}));
+  // November has no monthly payslip of the worker: the first instalment is not one
+  TnMoxeSocialGravarEventoS1200 m("1", EncodeDate(2025, 11, 1));
+  EXPECT_EQ(m.PrepararIniciaisS1200(1, 0, EncodeDate(2025, 11, 1), "", "", 1)->RecordCount(), 0);
+  EXPECT_THROW(m.GravarEventoS1200(1, EncodeDate(2025, 11, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1),
+               Exception);
+  const struct {
+    int mes;
+    L dtPgto, perRef, ide, vrLiq;
+  } pagamentos[] = {{11, {"2025-11-28"}, {"2025"}, {"8-1"}, {"1500.00"}},
+                    {12, {"2025-12-19"}, {"2025"}, {"9-1"}, {"4250.00"}}};  // 3000 + 1500 - 250
+  for (const auto& p : pagamentos) {
+    TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, p.mes, 1));
+    const std::string x =
+        XmlDe(g.GravarEventoS1210(1, EncodeDate(2025, p.mes, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao));
+    EXPECT_EQ(Valido(x, "evtPgtos"), "") << x;
+    EXPECT_EQ(Valores(x, "dtPgto"), p.dtPgto);
+    EXPECT_EQ(Valores(x, "perRef"), p.perRef);
+    EXPECT_EQ(Valores(x, "ideDmDev"), p.ide);
+    EXPECT_EQ(Valores(x, "vrLiq"), p.vrLiq);
+  }
+}
+
+// Every transaction the writers record is an eSocial declaration
+// (ESCRITURACAO 1), which the rectification, exclusion and report screens
+// select on.
+TEST_P(XmlPeriodicoseSocial, TransacoesGravadasComoeSocial) {
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+  TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, EncodeDate(2025, 7, 1), TneSocialTipoOperacao::ntoInclusao, 1, 0, 0);
+  {
+    TnLoteGravacaoeSocial lote;
+    TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
+    g.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao);
+    lote.Concluir();
+  }
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO < 900000"), 3);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO < 900000 AND ESCRITURACAO = 1"), 3);
 }
 
 inline std::string NomeXmlPer(const ::testing::TestParamInfo<std::tuple<TTipoCon, XmlPerVersao>>& i) {

@@ -99,6 +99,12 @@ inline std::vector<std::string> ValoresXMLDemo(const std::string& xml, const std
   return r;
 }
 
+// The demo's bonds admitted after the companies' obligation to send the
+// non-periodic events (phasing group 1: 01/03/2018), which the initial load
+// leaves to the admission of each contract.
+inline constexpr std::pair<int, int> kAdmissoesAposObrigacaoDemo[] = {{1, 3}, {1, 4}, {1, 5}, {1, 6},
+                                                                       {1, 7}, {2, 2}, {2, 5}};
+
 inline long long CentavosDemo(const std::string& valor) { return std::llround(std::stod(valor) * 100); }
 
 // What the demo's eSocial files are checked against: the recorded pay of
@@ -107,6 +113,7 @@ struct TConferenciaeSocialDemo {
   std::map<std::pair<int, int>, teste_demo::TResultado> Resultados;
   std::map<std::string, std::pair<int, int>> ContratoDoCpf;
   std::map<std::string, int> TipoEvento;  // by event code: 1 and 2 earnings, 3 deductions
+  std::map<int, TResultado> Rescisoes;     // the recorded terminations of company 2, by contract
 };
 
 // The exported events of the month (one folder per company, one file per
@@ -115,7 +122,8 @@ struct TConferenciaeSocialDemo {
 // contract calculated in June whose earnings are its recorded gross and
 // whose earnings less deductions are its net; an S-1210 per contract paying
 // the June payslip's recorded net; one S-1299 closing June per company; the
-// S-2299 of the August dismissal without cause. `arquivos` receives the
+// S-2299 of each August termination (the dismissal without cause of 2/3,
+// the resignation of 2/2), its items the recorded termination. `arquivos` receives the
 // files per event.
 inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TConferenciaeSocialDemo& c,
                                    std::map<std::string, int>& arquivos) {
@@ -125,6 +133,7 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
   const std::string xsd = std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/";
   arquivos.clear();
   std::map<std::pair<int, int>, int> s1200, s1210;
+  std::map<int, int> rescisoes;
   std::vector<int> fechamentos;
   if (!fs::exists(pasta)) {
     ADD_FAILURE() << "pasta não criada: " << pasta;
@@ -156,9 +165,30 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     const std::pair<int, int> contrato = c.ContratoDoCpf.at(cpf[0]);
     EXPECT_EQ(contrato.first, empresa);
     if (evento == "S-2299") {
-      EXPECT_EQ(contrato, (std::pair<int, int>{2, 3}));
-      EXPECT_EQ(ValoresXMLDemo(xml, "mtvDeslig"), std::vector<std::string>{"02"});
+      // 2/3 dismissed without cause (02), 2/2 resigned (07), both on 15/08
+      ASSERT_EQ(contrato.first, 2);
+      ASSERT_TRUE(c.Rescisoes.count(contrato.second)) << contrato.second;
+      ++rescisoes[contrato.second];
+      EXPECT_EQ(ValoresXMLDemo(xml, "mtvDeslig"), std::vector<std::string>{contrato.second == 3 ? "02" : "07"});
       EXPECT_EQ(ValoresXMLDemo(xml, "dtDeslig"), std::vector<std::string>{"2025-08-15"});
+      const TResultado& resc = c.Rescisoes.at(contrato.second);
+      // the termination as the calculation recorded it: one payslip of its
+      // own whose earnings are the recorded gross and whose earnings less
+      // deductions the recorded net; hours as hours, never minutes
+      EXPECT_EQ(ValoresXMLDemo(xml, "ideDmDev"), std::vector<std::string>{"RESC-" + std::to_string(contrato.second) + "-0"});
+      long long proventos = 0, descontos = 0;
+      for (const std::string& item : ValoresXMLDemo(xml, "detVerbas")) {
+        const auto rubrica = ValoresXMLDemo(item, "codRubr"), valor = ValoresXMLDemo(item, "vrRubr");
+        ASSERT_EQ(rubrica.size(), 1u);
+        ASSERT_EQ(valor.size(), 1u);
+        const auto tipo = c.TipoEvento.find(rubrica[0]);
+        ASSERT_NE(tipo, c.TipoEvento.end()) << rubrica[0];
+        if (tipo->second == 1 || tipo->second == 2) proventos += CentavosDemo(valor[0]);
+        if (tipo->second == 3) descontos += CentavosDemo(valor[0]);
+        for (const std::string& q : ValoresXMLDemo(item, "qtdRubr")) EXPECT_LT(std::stod(q), 744.0) << item;
+      }
+      EXPECT_EQ(proventos, std::llround(resc.Bruto * 100)) << xml;
+      EXPECT_EQ(proventos - descontos, std::llround(resc.Liquido * 100)) << xml;
       continue;
     }
     ASSERT_TRUE(c.Resultados.count(contrato)) << contrato.first << "/" << contrato.second;
@@ -175,6 +205,8 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
         ASSERT_NE(tipo, c.TipoEvento.end()) << rubrica[0];
         if (tipo->second == 1 || tipo->second == 2) proventos += CentavosDemo(valor[0]);
         if (tipo->second == 3) descontos += CentavosDemo(valor[0]);
+        // hours as hours (a month has at most 744), never the stored minutes
+        for (const std::string& q : ValoresXMLDemo(item, "qtdRubr")) EXPECT_LT(std::stod(q), 744.0) << item;
       }
       EXPECT_EQ(proventos, std::llround(r.Bruto * 100));
       EXPECT_EQ(proventos - descontos, std::llround(r.Liquido * 100));
@@ -194,7 +226,7 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
   EXPECT_EQ(s1210, umPorContrato);
   std::sort(fechamentos.begin(), fechamentos.end());
   EXPECT_EQ(fechamentos, (std::vector<int>{1, 2}));
-  EXPECT_EQ(arquivos["S-2299"], 1);
+  EXPECT_EQ(rescisoes, (std::map<int, int>{{2, 1}, {3, 1}}));
 }
 
 }  // namespace teste_demo
@@ -336,6 +368,14 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
               " 'pCodigoEmpresa=1;2' pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'"                 \
               " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");                                \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    /* The bonds admitted after the obligation (01/03/2018), one by one     */                                \
+    /* through the contract filter: their S-2200 with cadIni N.             */                                \
+    for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {                                       \
+      s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() + " pCodigoEmpresa=" +        \
+                std::to_string(e) + " pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"    \
+                " pCodigoFuncContr=" + std::to_string(k) + " --yes");                                          \
+      ASSERT_EQ(s.Codigo, 0) << e << "/" << k << ": " << s.Out << s.Err;                                       \
+    }                                                                                                          \
     s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \
               " 'pCodigoEmpresa=1;2' pCompet=06/2025 'pEventoInicialPeriodico=12001;12991' --yes");            \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
@@ -349,6 +389,10 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     teste_demo::TConferenciaeSocialDemo conferencia;                                                           \
     conferencia.Resultados = resultados;                                                                       \
+    for (const auto& r : teste_demo::kCasosRescisao) {                                                         \
+      conferencia.Rescisoes[r.Contrato].Bruto = r.Bruto;                                                       \
+      conferencia.Rescisoes[r.Contrato].Liquido = r.Liquido;                                                   \
+    }                                                                                                          \
     Ler([&] {                                                                                                  \
       auto k = pl::ExecutarSQL("SELECT P.CPFFUNC, F.CODIGOEMPRESA, F.CODIGOFUNCCONTR FROM FUNCCONTRATO F"      \
                                " JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA");               \
@@ -362,5 +406,5 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     std::map<std::string, int> porEvento;                                                                      \
     teste_demo::ConferirXMLeSocialDemo(esocial, conferencia, porEvento);                                       \
     EXPECT_EQ(porEvento, (std::map<std::string, int>{{"S-1200", 12}, {"S-1210", 12}, {"S-1299", 2},            \
-                                                     {"S-2299", 1}}));                                         \
+                                                     {"S-2299", 2}}));                                         \
   }

@@ -1125,6 +1125,13 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                             "GEROUINICIAIS) VALUES (:E, DATE '2020-01-01', 1, 1, '1')", pl::Variant(empresa)); \
     pl::ExecutarSQLDireto("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) "  \
                           "VALUES (1, 1, 3, DATE '2018-05-01')");                                             \
+    /* every contract admitted by a processed S-2200, as its remuneration requires */                        \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, "\
+                          "EVENTO, STATUS, DATA) SELECT CODIGOEMPRESA, 9000000 + CODIGOEMPRESA * 1000 + "       \
+                          "CODIGOFUNCCONTR, 1, 'S-2200', 8, DATAADM FROM FUNCCONTRATO");                        \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, "             \
+                          "CODIGOFUNCCONTR) SELECT CODIGOEMPRESA, 9000000 + CODIGOEMPRESA * 1000 + "             \
+                          "CODIGOFUNCCONTR, CODIGOFUNCCONTR FROM FUNCCONTRATO");                               \
     /* the tax allocation the S-1200 of the published layout requires */                                      \
     for (auto [empresa, estab] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{2, 2}})                          \
       pl::ExecutarSQLDireto("INSERT INTO CFGESTABMOXLOTACAO (CODIGOEMPRESA, CODIGOESTAB, COMPETINICIAL, "        \

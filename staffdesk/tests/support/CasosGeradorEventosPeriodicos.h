@@ -70,6 +70,8 @@ class GeradorEventosPeriodicos : public ::testing::TestWithParam<pl::TTipoCon>,
            ", 'Trabalhador " + std::to_string(p) + "', '" + cpfs[p - 1] + "')");
     for (int c = 1; c <= 3; ++c) Contrato(1, c, c, c, 101);
     Contrato(2, 1, 4, 1, 101);
+    for (int c = 1; c <= 3; ++c) Admitido(1, c);
+    Admitido(2, 1);
     Periodo(1, 1, 1, 2025, 7);
     Periodo(2, 1, 1, 2025, 7);
     for (int c = 1; c <= 3; ++c) Calculado(1, c, 1);
@@ -231,8 +233,9 @@ TEST_P(GeradorEventosPeriodicos, TabelaDeEtapasPorCodigoEPerfil) {
                  std::to_string(caso.mes));
     Exec("DELETE FROM ESOCIALXML");
     for (const char* t : {"ESOCIALDADOSS1200", "ESOCIALDADOSS1202", "ESOCIALDADOSS1210", "ESOCIALDADOSS1280",
-                          "ESOCIALDADOSS1299", "ESOCIALTRANSACAO"})
+                          "ESOCIALDADOSS1299"})
       Exec(std::string("DELETE FROM ") + t);
+    Exec("DELETE FROM ESOCIALTRANSACAO WHERE EVENTO <> 'S-2200'");
     Exec("UPDATE FUNCPERCALCULO SET GEROUTRANSACAOESOCIAL1200 = 0, GEROUTRANSACAOESOCIAL1210 = 0");
     pl::nConfig().SetValor("HabilitaEventoS1202", caso.s1202 ? "1" : "0");
     auto g = Gerador(caso.eventos, "1", 2025, caso.mes);
@@ -240,6 +243,51 @@ TEST_P(GeradorEventosPeriodicos, TabelaDeEtapasPorCodigoEPerfil) {
     g->Executar();
     for (const auto& [evento, n] : caso.esperado) EXPECT_EQ(Transacoes(evento), n) << evento;
   }
+}
+
+// S-1210 goes by payment date: July's payroll paid on 05/08 is declared in
+// August though company 1 has no calculation period of August, and with
+// only S-1210 chosen the company is not named as skipped.
+TEST_P(GeradorEventosPeriodicos, PagamentosDoMesSemPeriodoNaCompetencia) {
+  Exec("UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-08-05' WHERE CODIGOEMPRESA = 1");
+  auto g = Gerador("1210", "1", 2025, 8);
+  g->Executar();
+  EXPECT_EQ(Transacoes("S-1210"), 3);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS1210 WHERE COMPET = DATE '2025-08-01'"), 3);
+  EXPECT_EQ(Notas(*g).find("não possuem cálculo na competência 08/2025"), std::string::npos) << Notas(*g);
+  // with another event chosen the company is still named for it
+  auto h = Gerador("1210;12001", "1", 2025, 8);
+  h->Executar();
+  EXPECT_NE(Notas(*h).find("não possuem cálculo na competência 08/2025. Evento não gerado para: 1,1,1"),
+            std::string::npos)
+      << Notas(*h);
+  EXPECT_EQ(Transacoes("S-1210"), 3);  // no worker twice
+}
+
+// A month with only terminations (a termination period, no monthly one)
+// closes once it holds a periodic event; a second closing of the competence
+// records nothing while the first stands, and says so.
+TEST_P(GeradorEventosPeriodicos, FechamentoDeMesSoComRescisoesUmaVez) {
+  Periodo(1, 20, 60, 2025, 9);
+  Calculado(1, 1, 20);
+  auto semEvento = Gerador("12991", "1", 2025, 9);
+  semEvento->Executar();
+  EXPECT_EQ(Transacoes("S-1299"), 0);
+  EXPECT_NE(Notas(*semEvento).find("Não foi localizado um período de cálculo Mensal para gerar o evento S-1299. "
+                                   "Empresa 1 competência 09/2025."),
+            std::string::npos)
+      << Notas(*semEvento);
+  // the termination's payment declared in the month: the closing goes
+  Exec("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, EVENTO, STATUS, DATA) "
+       "VALUES (1, 8000001, 1, 'S-1210', 0, DATE '2025-09-01')");
+  auto g = Gerador("12991", "1", 2025, 9);
+  g->Executar();
+  EXPECT_EQ(Transacoes("S-1299"), 1) << Notas(*g);
+  auto outra = Gerador("12991", "1", 2025, 9);
+  outra->Executar();
+  EXPECT_EQ(Transacoes("S-1299"), 1);
+  EXPECT_NE(Notas(*outra).find("Empresa 1 competência 09/2025 já fechada pelo evento S-1299"), std::string::npos)
+      << Notas(*outra);
 }
 
 // The walk over competences: CompetFinal 0 is the first competence; an

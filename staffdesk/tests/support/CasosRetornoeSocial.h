@@ -27,6 +27,7 @@
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialXmlNaoPeriodicos.h"
+#include "platform/ledger/eSocialXmlPeriodicos.h"
 #include "platform/ledger/eSocialXmlTabelas.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/DM.h"
@@ -689,6 +690,59 @@ TEST_P(RetornoeSocialExclusao, NadaAExcluirRecusaEAreaDeTrabalho) {
   EXPECT_EQ(dm->Param("pQtdRegistrosAlterados"), "1");
   pl::DestruirDMDefinitivo(comp);
   EXPECT_EQ(Status(), "52=13 53=8");
+}
+
+// The system's own transactions (recorded by the ledger's writer, not by
+// hand): the exclusion screen excludes the unsent one and counts it, the
+// rectification screen rectifies the processed one. The writer's builders
+// of S-1200 and S-2206 are taken out so the minimal document is stored
+// (the payroll is not what these screens look at).
+class RetornoeSocialTransacoesProprias : public RetornoeSocialExclusao {
+ protected:
+  void TearDown() override {
+    pl::RegistrarMontadoresXMLNaoPeriodicoseSocial();
+    pl::RegistrarMontadoresXMLPeriodicoseSocial();
+    RetornoeSocialExclusao::TearDown();
+  }
+  static int Qtd(const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); }
+  static long long Gravar(const char* evento, std::vector<pl::TnCampoeSocial> dados) {
+    pl::RegistrarMontadorXMLeSocial(evento, {});
+    pl::TnTransacaoeSocial t;
+    t.Empresa = 1;
+    t.Evento = evento;
+    t.Data = pl::EncodeDate(2025, 7, 1);
+    t.Operacao = pl::TneSocialTipoOperacao::ntoInclusao;
+    t.Dados = std::move(dados);
+    return pl::GravarTransacaoeSocial(t);
+  }
+};
+
+TEST_P(RetornoeSocialTransacoesProprias, ExclusaoERetificacaoAgem) {
+  const long long remun = Gravar("S-1200", {{"COMPET", pl::Variant::FromDate(pl::EncodeDate(2025, 7, 1))},
+                                            {"CPFFUNC", std::string("52998224725")},
+                                            {"INDAPURACAO", 1}});
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE ESCRITURACAO = 1"), 1);
+  Responder("Confirmar exclusão das transações", "Sim");
+  const pl::TnResultadoExecucao r = Excluir();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(Arvore(r).find("Processo concluído. Quantidade de Registros Alterados: 1"), std::string::npos) << Arvore(r);
+  EXPECT_EQ(Status(), std::to_string(remun) + "=13");
+
+  const long long alt = Gravar("S-2206", {{"CODIGOFUNCCONTR", 1}});
+  Exec("UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = '1.1.0000000000012345678' WHERE CODIGOESOCIALTRANSACAO = " +
+       std::to_string(alt));
+  Responder("Confirma a retificação", "Sim");
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDPRetificacaoESocialTransacao";
+  p.ConferirSelecao = false;
+  p.Valores = {{"pCodigoEmpresa", "1"}, {"pCodigoeSocialTransacao", std::to_string(alt)}};
+  const pl::TnResultadoExecucao f = pl::ExecutarTela(p);
+  ASSERT_EQ(f.Codigo, pl::csConcluido) << f.Mensagem;
+  EXPECT_NE(Arvore(f).find("Processo concluído."), std::string::npos) << Arvore(f);
+  EXPECT_EQ(Qtd("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-2206' AND ESCRITURACAO = 1 AND "
+                "CODIGOESOCIALTRANSACAORETIF = " +
+                std::to_string(alt)),
+            1);
 }
 
 // ------------------------------------------------------------ contract changes

@@ -72,6 +72,8 @@ class TelaPeriodicoseSocial : public ::testing::TestWithParam<pl::TTipoCon>,
            ", 'Trabalhador " + std::to_string(p) + "', '" + cpfs[p - 1] + "')");
     for (int c = 1; c <= 3; ++c) Contrato(1, c, c, c);
     Contrato(3, 1, 4, 1);
+    for (int c = 1; c <= 3; ++c) Admitido(1, c);
+    Admitido(3, 1);
     Periodo(1, 1, 1, 2025, 7);
     Periodo(3, 1, 1, 2025, 7);
     for (int c = 1; c <= 3; ++c) Calculado(1, c, 1);

@@ -42,7 +42,19 @@ struct LinhasPeriodicoseSocial {
     return Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " + std::to_string(empresa) +
                   " AND EVENTO = '" + evento + "'");
   }
-  static int TodasTransacoes() { return Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"); }
+  // The contract's admission sent to eSocial (a processed S-2200, as the
+  // remuneration of a bond with admission requires one).
+  static void Admitido(int empresa, int contrato) {
+    const long long codigo = 9000000LL + empresa * 1000 + contrato;
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, EVENTO, "
+                          "STATUS, DATA) VALUES (:E, :T, 1, 'S-2200', 8, DATE '2018-02-01')",
+                          pl::VarArrayOf({empresa, codigo}));
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) "
+                          "VALUES (:E, :T, :C)",
+                          pl::VarArrayOf({empresa, codigo, contrato}));
+  }
+  // The transactions the periodic cases record (the admissions aside).
+  static int TodasTransacoes() { return Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO <> 'S-2200'"); }
 };
 
 }  // namespace teste_periodicos_esocial

@@ -1,0 +1,38 @@
+#pragma once
+// The reference of a calculated payroll event as the eSocial remuneration
+// items carry it (S-1200/S-1202 itensRemun, S-2299/S-2399 detVerbas), and
+// back: the event's reference kind (EVENTO.REFEREVENTO) says what the
+// stored reference is. Hours are stored as minutes and go out as hours;
+// rates (percentages, tax rates) go out as the factor (fatorRubr), never as
+// a quantity; days, units and events without kind go out as they are; the
+// reference of a value event is not a quantity and is not sent.
+
+namespace pl {
+
+// Reference kinds of EVENTO.REFEREVENTO.
+enum TnTipoReferenciaEvento : int {
+  trevNenhuma = 0,
+  trevHora = 1,        // minutes
+  trevValor = 2,
+  trevPercentual = 3,
+  trevDia = 4,
+  trevUnidade = 5,
+  trevMedia = 6,       // an average of hours: minutes, as the hours
+  trevImposto = 7,     // a tax rate
+};
+
+// qtdRubr and fatorRubr of an item; 0 means the tag is left out.
+struct TnQuantidadeRubricaeSocial {
+  double Qtd = 0;
+  double Fator = 0;
+};
+
+// The item's quantity and factor from the stored reference (two decimals;
+// a factor beyond the layout's 999.99 is left out).
+TnQuantidadeRubricaeSocial QuantidadeRubricaeSocial(int tipoReferencia, double referencia);
+
+// The stored reference of an item read back (the inverse of the above):
+// hours to minutes, the factor for a rate, the quantity otherwise.
+double ReferenciaRubricaeSocial(int tipoReferencia, double qtdRubr, double fatorRubr);
+
+}  // namespace pl

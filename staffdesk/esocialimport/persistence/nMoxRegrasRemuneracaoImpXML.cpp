@@ -9,6 +9,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
+#include "platform/ledger/eSocialQuantidadeRubrica.h"
 
 namespace staffdesk {
 
@@ -108,20 +109,17 @@ int TipoCalculoDemonstrativo(int indApuracao, int tipoPeriodoNomeado, int natRub
 }
 
 double ReferenciaDoItem(int referEvento, double qtdRubr, bool temFator, double fatorRubr, bool horaCentesimal) {
-  switch (referEvento) {
-    case 1: {  // hours -> minutes
-      const std::string horas =
-          pl::StringReplace(pl::StringReplace(pl::FloatToStr(qtdRubr), ",", ":"), ".", ":");
-      const double minutos =
-          MontarTipoData(horaCentesimal ? pl::ntdMinutoParaHorasCent : pl::ntdMinutoParaHoras, horas);
-      // Hundredths of an hour miss a minute by up to 0.3: the payroll's
-      // whole minute is the nearest one (8.33 h -> 500).
-      return horaCentesimal ? std::round(minutos) : minutos;
-    }
-    // The readers stage an absent factor as 0.
-    case 3: return temFator && std::fabs(fatorRubr) > 1e-9 ? fatorRubr : qtdRubr;
-    default: return qtdRubr;
+  const bool horas = referEvento == pl::trevHora || referEvento == pl::trevMedia;
+  if (horas && !horaCentesimal) {
+    // Another sender's hours as h.mm.
+    const std::string texto = pl::StringReplace(pl::StringReplace(pl::FloatToStr(qtdRubr), ",", ":"), ".", ":");
+    return MontarTipoData(pl::ntdMinutoParaHoras, texto);
   }
+  // The writer's own conversion, back (the readers stage an absent factor as
+  // 0); decimal hours miss a minute by up to 0.3, so the payroll's whole
+  // minute is the nearest one (8.33 h -> 500).
+  const double r = pl::ReferenciaRubricaeSocial(referEvento, qtdRubr, temFator ? fatorRubr : 0);
+  return horas ? std::round(r) : r;
 }
 
 int TipoCalculoRemuneracao(int indApuracao, int natRubr) {

@@ -75,6 +75,15 @@ class IdaEVoltaeSocial : public FixtureLeitoreseSocial {
              "'2019-03-01', 1)",
              "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (1, 20, DATE "
              "'2020-03-01', 1)",
+             // Both bonds admitted in eSocial (a processed S-2200), as their remuneration requires.
+             "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, EVENTO, STATUS, DATA) "
+             "VALUES (1, 9001010, 1, 'S-2200', 8, DATE '2019-03-01')",
+             "INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 9001010, "
+             "10)",
+             "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, EVENTO, STATUS, DATA) "
+             "VALUES (1, 9001020, 1, 'S-2200', 8, DATE '2020-03-01')",
+             "INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 9001020, "
+             "20)",
              // The June payroll (paid on 4 July) and the July advance (on the 20th), as a fresh demo
              // database holds them before any calculation.
              "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "

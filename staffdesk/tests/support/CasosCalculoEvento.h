@@ -225,6 +225,11 @@ class CasosCalculoEvento : public ::testing::Test {
       } catch (const std::exception&) {  // already in the fixture
       }
     pl::ExecutarSQLDireto("UPDATE FUNCPERCALCULO SET GERARESOCIAL = 1 WHERE CODIGOFUNCCONTR = 3");
+    // Contract 3 admitted in eSocial (a processed S-2200), as its remuneration requires.
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, EVENTO, "
+                          "STATUS, DATA) VALUES (1, 9001003, 1, 'S-2200', 8, DATE '2018-05-01')");
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) "
+                          "VALUES (1, 9001003, 3)");
   }
   static int Transacoes(const char* evento) {
     return pl::ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND OPERACAO = 2 AND "

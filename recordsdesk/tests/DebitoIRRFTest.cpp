@@ -226,6 +226,30 @@ TEST_P(DebIRRFBanco, DebIRRFTabelasFeriadoDaEmpresa) {
   EXPECT_EQ(PegarTabelasFeriadoEmpresa(1, pl::EncodeDate(2025, 8, 1)).at(124), 9);
 }
 
+// IRRF withheld in June (vacation paid on 05/06/2025) falls due on the 20th
+// of July, a Sunday: Friday 18/07/2025, never in June itself. A row without
+// its DARF code is left out and named; the other rows still make a debit.
+TEST_P(DebIRRFBanco, DebIRRFVencimentoNoMesSeguinteESemCodigoRecusado) {
+  Irrf(123, 1, D(2025, 6, 5), 50.00, 5);
+  Inserir("IRRFFOLHA",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, ORIGEMIRRF, COMPET, DATAPGTO, VALORIRRF, TIPOIRRF, CODIGOIMPOSTO, "
+          "VARIACAOIMPOSTO, CODIGOESTAB",
+          VarArrayOf({1, 124, 1, 5, D(2025, 6, 10), D(2025, 6, 10), 30.00, 1, 0, 0, 1}));
+  TGerIRRFTeste g;
+  g.Rodar("01/06/2025", "30/06/2025", {{"pGeraDarf", "3"}, {"pFormaGeracaoDarf", "1"}});
+  auto ds = pl::ExecutarSQL("SELECT CODIGOIMPOSTO, VALORDEBITO, DATAVENCIMENTO FROM DEBITOFEDERAL");
+  ASSERT_FALSE(ds->Eof());
+  EXPECT_EQ(ds->Fields(0)->AsInteger(), 561);
+  EXPECT_EQ(Valor2(ds->Fields(1)->AsFloat()), "50.00");
+  EXPECT_EQ(DD(ds->Fields(2)->AsDateTime()), "18/07/2025");
+  ds->Next();
+  EXPECT_TRUE(ds->Eof());
+  const std::string arvore = g.MsgTreeProprio().ParaTexto();
+  EXPECT_NE(arvore.find("IRRF de Bia (contrato 124, pagamento 10/06/2025) sem código de recolhimento"),
+            std::string::npos)
+      << arvore;
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, DebIRRFBanco, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, DebIRRFBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

@@ -185,6 +185,16 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
     const auto [inicio, fim] = PeriodoTotalIRRF(pagamento);
     const int imposto = cur->FieldByName("CODIGOIMPOSTO")->AsInteger();
     const int variacao = cur->FieldByName("VARIACAOIMPOSTO")->AsInteger();
+    // A debit without its DARF code cannot be paid: the row is left out and named.
+    if (imposto <= 0) {
+      MsgTree(ntMsgErro,
+              "IRRF de " + cur->FieldByName("NOMEFUNC")->AsString() + " (contrato " + std::to_string(contrato) +
+                  ", pagamento " + FormatDateTime("dd/mm/yyyy", pagamento) +
+                  ") sem código de recolhimento: informe o código do imposto (DARF) na Tabela IRRF, em "
+                  "Cadastros\\Valores\\Tabela IRRF. Débito não gerado.",
+              GetEmpItem());
+      continue;
+    }
     const int tipo = cur->FieldByName("TIPOIRRF")->AsInteger();
     const int estabLinha = cur->FieldByName("CODIGOESTAB")->AsInteger();
     const Variant di = Variant::FromDate(inicio);
@@ -247,10 +257,17 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
     const auto tab = tabelas->second.find(contrato);
     const int tabela = tab == tabelas->second.end() ? 0 : tab->second;
     const TDateTime referencia = DateOf(EndOfTheMonth(IncMonth(inicio, -1)));
-    const auto cache = vencimentos.find({tabela, referencia});
-    TDateTime vencimento = cache != vencimentos.end()
-                               ? cache->second
-                               : vencimentos[{tabela, referencia}] = CalcularDataVencimento(tabela, 115, 71, referencia, false, 1);
+    // A monthly period is due on the tax's day of the next month (IRRF on
+    // work income: the 20th), on a banking day; the older weekly and
+    // ten-day periods keep their own rule.
+    const bool mensal = inicio == StartOfTheMonth(inicio) && DateOf(fim) == DateOf(EndOfTheMonth(inicio));
+    const auto cache = vencimentos.find({tabela, mensal ? inicio : referencia});
+    TDateTime vencimento =
+        cache != vencimentos.end()
+            ? cache->second
+            : vencimentos[{tabela, mensal ? inicio : referencia}] =
+                  mensal ? VencimentoLegalImposto(DiaVencimentoImposto(imposto, variacao), inicio, false, tabela)
+                         : CalcularDataVencimento(tabela, 115, 71, referencia, false, 1);
     if (vencimento == 0) {
       vencimento = VerificarVencimentoImposto(0, referencia, 115, 71, tabela, empresa);
       const std::string ano = std::to_string(YearOf(referencia));

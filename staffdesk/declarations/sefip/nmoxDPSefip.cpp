@@ -34,8 +34,30 @@ namespace {
 
 using pl::TnTipoValor;
 
-const char* const kMsgFinal =
-    "Débito gerado. Geração do arquivo não efetuada por conta da data superior ao FGTS Digital.";
+// The closing notice of an FGTS Digital run: the debits recorded for the
+// competence (count and total) or why there are none; no SEFIP file is
+// written for an FGTS Digital competence.
+std::pair<int, std::string> ResumoDebitosFGTSDigital(const std::string& selecao, pl::TDateTime competencia) {
+  const pl::Variant ini = pl::Variant::FromDate(competencia);
+  const std::string mes = pl::FormatDateTime("mm/yyyy", competencia);
+  const char* semArquivo = " Arquivo SEFIP não gerado: a competência é do FGTS Digital.";
+  auto ds = pl::ExecutarSQL(
+      "SELECT COUNT(*) AS N, SUM(EST.VALORDEBITO) AS V FROM DEBITOFGTS EST WHERE EST.DATALCTOCTR = :D" + selecao,
+      pl::VarArrayOf({ini}));
+  const int n = ds->FieldByName("N")->AsInteger();
+  const double total = ds->FieldByName("V")->IsNull() ? 0 : ds->FieldByName("V")->AsFloat();
+  if (n > 0)
+    return {pl::ntMsgInformacao, "Débitos do FGTS Digital registrados na competência " + mes + ": " +
+                                     std::to_string(n) + ", total R$ " + pl::FormatFloat("###,###,##0.00", total) + "." +
+                                     semArquivo};
+  auto r = pl::ExecutarSQL("SELECT COUNT(*) AS N FROM ESOCIALEVENTORETORNO5003 EST WHERE EST.PERAPUR = :D" + selecao,
+                           pl::VarArrayOf({ini}));
+  if (r->FieldByName("N")->AsInteger() == 0)
+    return {pl::ntMsgAviso, "Nenhum débito do FGTS Digital registrado na competência " + mes +
+                                ": não há retorno S-5003 da competência importado." + semArquivo};
+  return {pl::ntMsgAviso, "Nenhum débito do FGTS Digital registrado na competência " + mes +
+                              ": os retornos S-5003 importados não deram valor a recolher." + semArquivo};
+}
 const char* const kGrupoFGTS = "4.01";
 // Stored "no" of the no/yes enumeration (CAUSADEMISSAO.EMITEGRFC).
 const char* const kNao = "0";
@@ -621,7 +643,10 @@ void TnmoxDPSefip::ExecutarSefip() {
     FSou->FAvisos->Listar(GetMsgTreeLista());
     throw;
   }
-  if (FSou->EhFGTSDigital()) FSou->FAvisos->AddMensagemFinal(pl::ntMsgConfirmacao, kMsgFinal);
+  if (FSou->EhFGTSDigital()) {
+    const auto [tipo, texto] = ResumoDebitosFGTSDigital(CondicaoSelecao(), FDataInicial);
+    FSou->FAvisos->AddMensagemFinal(tipo, texto);
+  }
   FSou->FAvisos->Listar(GetMsgTreeLista());
 }
 
@@ -884,7 +909,8 @@ void TnmoxDPSefip::ValidarEventosFuncionarios() {
       avisos.AddAviso("Funcionário: " + std::to_string(k.second), k.first);
     }
   }
-  avisos.AddMensagemFinal(pl::ntMsgConfirmacao, kMsgFinal);
+  const auto [tipo, texto] = ResumoDebitosFGTSDigital(sel, FDataInicial);
+  avisos.AddMensagemFinal(tipo, texto);
   avisos.Listar();
 }
 

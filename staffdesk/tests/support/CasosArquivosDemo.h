@@ -285,7 +285,9 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
               " Compet=01/06/2025 TipoArq1=1 Empresas=1..2 BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1"        \
               " PastaArq=" + sefip);                                                                           \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    EXPECT_NE(s.Out.find("Geração do arquivo não efetuada"), std::string::npos) << s.Out;                      \
+    EXPECT_NE(s.Out.find("Arquivo SEFIP não gerado: a competência é do FGTS Digital."), std::string::npos)    \
+        << s.Out;                                                                                              \
+    EXPECT_EQ(s.Out.find("Débito gerado"), std::string::npos) << s.Out;                                        \
     EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(sefip, "SEFIP.RE")));                               \
                                                                                                                \
     /* The GPS of June of each establishment (split 1): the debit of the */                                   \

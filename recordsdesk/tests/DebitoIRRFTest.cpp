@@ -84,11 +84,12 @@ class DebIRRFBanco : public teste_regras::BancoRegras {
               VarArrayOf({1, c, c, 1, D(2020, 1, 1)}));
     }
   }
-  static void Irrf(int contrato, int seq, Variant pgto, double valor, int origem = 1, int tipo = 1) {
+  static void Irrf(int contrato, int seq, Variant pgto, double valor, int origem = 1, int tipo = 1,
+                   Variant base = Variant::Null()) {
     Inserir("IRRFFOLHA",
             "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, ORIGEMIRRF, COMPET, DATAPGTO, VALORIRRF, TIPOIRRF, CODIGOIMPOSTO, "
-            "VARIACAOIMPOSTO, CODIGOESTAB",
-            VarArrayOf({1, contrato, seq, origem, pgto, pgto, valor, tipo, 561, 1, 1}));
+            "VARIACAOIMPOSTO, CODIGOESTAB, BASEIRRF",
+            VarArrayOf({1, contrato, seq, origem, pgto, pgto, valor, tipo, 561, 1, 1, base}));
   }
   static std::string Debitos() {
     auto ds = pl::ExecutarSQL(
@@ -226,22 +227,25 @@ TEST_P(DebIRRFBanco, DebIRRFTabelasFeriadoDaEmpresa) {
   EXPECT_EQ(PegarTabelasFeriadoEmpresa(1, pl::EncodeDate(2025, 8, 1)).at(124), 9);
 }
 
-// IRRF withheld in June (vacation paid on 05/06/2025) falls due on the 20th
-// of July, a Sunday: Friday 18/07/2025, never in June itself. A row without
-// its DARF code is left out and named; the other rows still make a debit.
+// IRRF withheld in June (vacation paid on 05/06/2025, wages on 20/06) falls
+// due on the 20th of July, a Sunday: Friday 18/07/2025, never in June itself;
+// the debit carries the IRRF bases. A row without its DARF code is left out
+// and named; the other rows still make a debit.
 TEST_P(DebIRRFBanco, DebIRRFVencimentoNoMesSeguinteESemCodigoRecusado) {
-  Irrf(123, 1, D(2025, 6, 5), 50.00, 5);
+  Irrf(123, 1, D(2025, 6, 5), 50.00, 5, 1, 3200.00);
+  Irrf(123, 2, D(2025, 6, 20), 10.00, 1, 1, 1800.00);
   Inserir("IRRFFOLHA",
           "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, ORIGEMIRRF, COMPET, DATAPGTO, VALORIRRF, TIPOIRRF, CODIGOIMPOSTO, "
           "VARIACAOIMPOSTO, CODIGOESTAB",
           VarArrayOf({1, 124, 1, 5, D(2025, 6, 10), D(2025, 6, 10), 30.00, 1, 0, 0, 1}));
   TGerIRRFTeste g;
   g.Rodar("01/06/2025", "30/06/2025", {{"pGeraDarf", "3"}, {"pFormaGeracaoDarf", "1"}});
-  auto ds = pl::ExecutarSQL("SELECT CODIGOIMPOSTO, VALORDEBITO, DATAVENCIMENTO FROM DEBITOFEDERAL");
+  auto ds = pl::ExecutarSQL("SELECT CODIGOIMPOSTO, VALORDEBITO, DATAVENCIMENTO, BASECALCULO FROM DEBITOFEDERAL");
   ASSERT_FALSE(ds->Eof());
   EXPECT_EQ(ds->Fields(0)->AsInteger(), 561);
-  EXPECT_EQ(Valor2(ds->Fields(1)->AsFloat()), "50.00");
+  EXPECT_EQ(Valor2(ds->Fields(1)->AsFloat()), "60.00");  // 50.00 + 10.00
   EXPECT_EQ(DD(ds->Fields(2)->AsDateTime()), "18/07/2025");
+  EXPECT_EQ(Valor2(ds->Fields(3)->AsFloat()), "5000.00");  // bases 3200.00 + 1800.00
   ds->Next();
   EXPECT_TRUE(ds->Eof());
   const std::string arvore = g.MsgTreeProprio().ParaTexto();

@@ -135,7 +135,7 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
   }
   std::unique_ptr<TnClientDataSet> cur = ExecutarSQL(
       " select I.CODIGOEMPRESA ,I.CodigoFuncContr ,I.ORIGEMIRRF ,I.SEQ ,I.COMPET ,I.CODIGOIMPOSTO ,I.VARIACAOIMPOSTO"
-      " ,I.TIPOIRRF ,I.VALORIRRF ,FP.NOMEFUNC ,I.DATAPGTO ,I.CODIGOESTAB ,B.APELIDOESTAB from IRRFFOLHA I"
+      " ,I.TIPOIRRF ,I.VALORIRRF ,FP.NOMEFUNC ,I.DATAPGTO ,I.CODIGOESTAB ,B.APELIDOESTAB ,I.BASEIRRF from IRRFFOLHA I"
       " join FuncContrato F on I.CODIGOEMPRESA = F.CODIGOEMPRESA and I.CodigoFuncContr = F.CodigoFuncContr"
       " join FuncPessoa FP  on  FP.CodigoFuncPessoa = F.CodigoFuncPessoa"
       " join ESTAB B on I.CODIGOEMPRESA = B.CODIGOEMPRESA and I.CODIGOESTAB = B.CODIGOESTAB"
@@ -211,6 +211,7 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
     if ((comChave && !achou) || g == 4 || t.IsEmpty()) {
       t.Append();
       t.FieldByName("Valor")->SetAsFloat(0);
+      t.FieldByName("BaseCalculo")->SetAsFloat(0);
       t.FieldByName("IdTotal")->SetAsInteger(++proximoId);
     } else {
       t.Edit();
@@ -242,6 +243,10 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
     t.FieldByName("DataFinal")->SetAsDateTime(fim);
     const double valor = RoundValor(t.FieldByName("Valor")->AsFloat() + cur->FieldByName("VALORIRRF")->AsFloat(), 2);
     t.FieldByName("Valor")->SetAsFloat(valor);
+    t.FieldByName("BaseCalculo")
+        ->SetAsFloat(RoundValor(t.FieldByName("BaseCalculo")->AsFloat() +
+                                    (cur->FieldByName("BASEIRRF")->IsNull() ? 0 : cur->FieldByName("BASEIRRF")->AsFloat()),
+                                2));
     t.FieldByName("FormaDebito")->SetAsInteger(valor >= FValorMinimoRecolhimento ? 0 : 1);
     t.FieldByName("CodigoImposto")->SetAsInteger(imposto);
     t.FieldByName("VariacaoImposto")->SetAsInteger(variacao);

@@ -21,6 +21,23 @@
 
 using namespace pl;
 
+namespace {
+
+// IRRF on salaried work income (DARF 0561) and the PLR kind of IRRFFOLHA.
+constexpr int kDarfIRRFTrabalhoAssalariado = 561;
+constexpr int kTipoIRRFPLR = 6;
+
+// An employee's contract type: not a director (04, 08), domestic (06),
+// cooperative member (09, 99) nor self-employed (11); unknown is not one.
+bool EhEmpregadoIRRF(const std::string& tipoContr) {
+  const std::string t = Trim(tipoContr);
+  if (t.empty()) return false;
+  const int n = StrToIntDef(t, -1);
+  return n > 0 && n != 4 && n != 6 && n != 8 && n != 9 && n != 11 && n != 99;
+}
+
+}  // namespace
+
 const ParamItemDef TnMoxDPGerarDebitoIRRFFunc::Form[] = {
     {.Alias = "pCodigoEmpresa", .Dicionario = "CODIGOEMPRESA"},
     {.Alias = "pCodigoEstab", .Dicionario = "CODIGOESTAB"},
@@ -135,8 +152,10 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
   }
   std::unique_ptr<TnClientDataSet> cur = ExecutarSQL(
       " select I.CODIGOEMPRESA ,I.CodigoFuncContr ,I.ORIGEMIRRF ,I.SEQ ,I.COMPET ,I.CODIGOIMPOSTO ,I.VARIACAOIMPOSTO"
-      " ,I.TIPOIRRF ,I.VALORIRRF ,FP.NOMEFUNC ,I.DATAPGTO ,I.CODIGOESTAB ,B.APELIDOESTAB ,I.BASEIRRF from IRRFFOLHA I"
+      " ,I.TIPOIRRF ,I.VALORIRRF ,FP.NOMEFUNC ,I.DATAPGTO ,I.CODIGOESTAB ,B.APELIDOESTAB ,I.BASEIRRF ,TC.TIPOCONTR"
+      " from IRRFFOLHA I"
       " join FuncContrato F on I.CODIGOEMPRESA = F.CODIGOEMPRESA and I.CodigoFuncContr = F.CodigoFuncContr"
+      " left join TIPOCONTRATO TC on TC.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR"
       " join FuncPessoa FP  on  FP.CodigoFuncPessoa = F.CodigoFuncPessoa"
       " join ESTAB B on I.CODIGOEMPRESA = B.CODIGOEMPRESA and I.CODIGOESTAB = B.CODIGOESTAB"
       " where (I.DATAPGTO >= F.DATATRANSFEMP or F.DATATRANSFEMP is null) and I.CODIGOEMPRESA = :pCodigoEmpresa " +
@@ -183,9 +202,14 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
     }
     const TDateTime pagamento = cur->FieldByName("DATAPGTO")->AsDateTime();
     const auto [inicio, fim] = PeriodoTotalIRRF(pagamento);
-    const int imposto = cur->FieldByName("CODIGOIMPOSTO")->AsInteger();
+    int imposto = cur->FieldByName("CODIGOIMPOSTO")->AsInteger();
     const int variacao = cur->FieldByName("VARIACAOIMPOSTO")->AsInteger();
-    // A debit without its DARF code cannot be paid: the row is left out and named.
+    // A row recorded without its DARF code: an employee's IRRF on work income
+    // (not PLR) is the legal 0561; any other kind cannot be told, so the row
+    // is left out and named (a debit without code cannot be paid).
+    if (imposto <= 0 && cur->FieldByName("TIPOIRRF")->AsInteger() != kTipoIRRFPLR &&
+        EhEmpregadoIRRF(cur->FieldByName("TIPOCONTR")->AsString()))
+      imposto = kDarfIRRFTrabalhoAssalariado;
     if (imposto <= 0) {
       MsgTree(ntMsgErro,
               "IRRF de " + cur->FieldByName("NOMEFUNC")->AsString() + " (contrato " + std::to_string(contrato) +

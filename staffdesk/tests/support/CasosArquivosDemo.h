@@ -245,51 +245,46 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
       EXPECT_EQ(creditos, liquidos);                                                                           \
     }                                                                                                          \
                                                                                                                \
-    /* The RAIS of 2025 (from eSocial: the file only for checking). The demo registers no RAIS bond type: */   \
-    /* the file is refused, each contract named, and none is written. */                                       \
+    /* The RAIS of 2025 (from eSocial: the file only for checking): the data, then the file; 584 positions */  \
+    /* a line, numbered, a header, one record 1 per establishment (legal nature 2062 at 272-275), one */       \
+    /* record 2 per contract of the year with its bond (155-156: 10, the apprentice 55), the cause of a */     \
+    /* termination (157-158: 11 dismissal, 21 resignation) and the type of the year's admission (135-136), */  \
+    /* and the trailer. */                                                                                     \
     const std::string rais = (pasta_ / "rais").string();                                                       \
-    const std::string raisArgs = " AnoBase=2025 TipoRais=2 pGerar=2 pGerarObrigadas=1 Empresas=1..2 pResponsavel=1"\
-                                 " pResponsavelCPF=2 pConsidEntregue=0 pGerarConferencia=1 PastaArq=" + rais;  \
     teste_demo::TSaida s =                                                                                     \
         Rodar("run TnmoxDPRaisGeracao --db " + Especificacao() + " AnoBase1=2025 pGerar=2 Empresas=1..2");     \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    s = Rodar("run TnmoxDPRais --db " + Especificacao() + raisArgs);                                           \
-    EXPECT_NE(s.Codigo, 0) << s.Out;                                                                           \
-    EXPECT_NE((s.Out + s.Err).find("tipo de vínculo não informado (posições 155-156)"), std::string::npos)     \
-        << s.Out << s.Err;                                                                                     \
-    EXPECT_NE((s.Out + s.Err).find("Arquivo da RAIS não gerado"), std::string::npos) << s.Out << s.Err;        \
-    EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(rais, "RAIS2025.TXT")));                            \
-    /* With the codes registered (bond 10, legal nature 2062, admission type 2, termination cause 11), */      \
-    /* the data again and the file: 584 positions a line, numbered, a header, one record 1 per */              \
-    /* establishment, one record 2 per contract of the year and the trailer, each with its codes. */           \
-    Ler([&] {                                                                                                  \
-      pl::TTransacao t;                                                                                        \
-      pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET TIPOVINCULO = '10'");                                     \
-      pl::ExecutarSQLDireto("UPDATE ESTAB SET CODIGONATURJURID = '2062'");                                     \
-      pl::ExecutarSQLDireto("UPDATE FUNCLOCAL SET TIPOADMRAIS = 2 WHERE COALESCE(TIPOADMRAIS, 0) = 0");        \
-      pl::ExecutarSQLDireto("UPDATE CAUSADEMISSAO SET TIPOAFASTRAIS = 11 WHERE COALESCE(TIPOAFASTRAIS, 0) = 0");\
-      t.Commit();                                                                                              \
-    });                                                                                                        \
-    s = Rodar("run TnmoxDPRaisGeracao --db " + Especificacao() + " AnoBase1=2025 pGerar=2 Empresas=1..2");     \
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    s = Rodar("run TnmoxDPRais --db " + Especificacao() + raisArgs);                                           \
+    s = Rodar("run TnmoxDPRais --db " + Especificacao() +                                                      \
+              " AnoBase=2025 TipoRais=2 pGerar=2 pGerarObrigadas=1 Empresas=1..2 pResponsavel=1"               \
+              " pResponsavelCPF=2 pConsidEntregue=0 pGerarConferencia=1 PastaArq=" + rais);                    \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     EXPECT_EQ(s.Out.find("[Inconsistência]"), std::string::npos) << s.Out;                                     \
     EXPECT_NE(s.Out.find("Arquivo gerado apenas para conferência"), std::string::npos) << s.Out;               \
     const auto l = teste_demo::LinhasArquivoDemo(pl::LerArquivo(pl::JuntarCaminho(rais, "RAIS2025.TXT")));     \
     std::map<char, int> tipos;                                                                                 \
+    int aprendizes = 0, desligados = 0;                                                                        \
     for (std::size_t i = 0; i < l.size(); ++i) {                                                               \
       ASSERT_EQ(l[i].size(), 584u) << i;                                                                       \
       EXPECT_EQ(std::stoi(l[i].substr(0, 6)), static_cast<int>(i + 1));                                        \
       ++tipos[l[i][22]];                                                                                       \
       if (l[i][22] == '1') { EXPECT_EQ(l[i].substr(271, 4), "2062") << i; }                                    \
       if (l[i][22] != '2') continue;                                                                           \
-      EXPECT_EQ(l[i].substr(154, 2), "10") << i;                                                               \
-      /* a termination date (159-162) carries its cause (157-158) */                                           \
-      if (l[i].substr(158, 4) != "0000") { EXPECT_EQ(l[i].substr(156, 2), "11") << i; }                        \
-      /* an admission of 2025 (127-134) carries its type (135-136) */                                          \
-      if (l[i].substr(130, 4) == "2025") { EXPECT_EQ(l[i].substr(134, 2), "02") << i; }                        \
+      const std::string vinculo = l[i].substr(154, 2), causa = l[i].substr(156, 2);                            \
+      if (vinculo == "55") {                                                                                   \
+        ++aprendizes;                                                                                          \
+      } else {                                                                                                 \
+        EXPECT_EQ(vinculo, "10") << i;                                                                         \
+      }                                                                                                        \
+      /* a termination date (159-162) carries its cause */                                                     \
+      if (l[i].substr(158, 4) != "0000") {                                                                     \
+        EXPECT_TRUE(causa == "11" || causa == "21") << i << ": " << causa;                                     \
+        ++desligados;                                                                                          \
+      }                                                                                                        \
+      /* the admission of 16/06/2025 (127-134) carries its type */                                             \
+      if (l[i].substr(126, 8) == "16062025") { EXPECT_EQ(l[i].substr(134, 2), "02") << i; }                    \
     }                                                                                                          \
+    EXPECT_EQ(aprendizes, 1);                                                                                  \
+    EXPECT_EQ(desligados, 2);                                                                                  \
     ASSERT_FALSE(l.empty());                                                                                   \
     EXPECT_EQ(l.front()[22], '0');                                                                             \
     EXPECT_EQ(l.back()[22], '9');                                                                              \

@@ -204,7 +204,42 @@ pl::TDateTime TnmoxDPSefip::DataVencimento(pl::TDateTime base, bool domingoDois)
   return d;
 }
 
+std::string TnmoxDPSefip::FiltroPeriodoAgrupador(const std::string& filtro) {
+  return pl::Trim(filtro).empty() ? std::string(" (T_T.CODIGOTIPOCALC = 9)")
+                                  : filtro + " and (T_T.CODIGOTIPOCALC = 9) ";
+}
+
+namespace {
+
+// The group period of a grouping period of a company, with its competence.
+std::unique_ptr<pl::TnClientDataSet> PeriodoAgrupador(int empresa, int periodo) {
+  return pl::ExecutarSQL(
+      "SELECT O.PERIODOINICIAL, O.PERIODOFINAL, P.COMPET FROM PERIODOCALCULOOUTINF O JOIN PERIODOCALCULO P "
+      "ON P.CODIGOEMPRESA = O.CODIGOEMPRESA AND P.CODIGOPERCALCULO = O.CODIGOPERCALCULO "
+      "WHERE O.CODIGOEMPRESA = :CODIGOEMPRESA AND O.CODIGOPERCALCULO = :CODIGOPERCALCULO",
+      pl::VarArrayOf({empresa, periodo}));
+}
+
+std::string TextoData(const pl::TnClientDataSet& ds, const char* c) {
+  return ds.FieldByName(c)->IsNull() ? std::string() : pl::FormatDateTime("dd/mm/yyyy", ds.FieldByName(c)->AsDateTime());
+}
+
+}  // namespace
+
+std::map<std::string, std::string> TnmoxDPSefip::PegarDadosPeriodoCalculoAgrupador(int codigoPerCalculoAgrupador) {
+  const int empresa = pl::StrToIntDef(pl::PegarValorExternalVar("gCodigoEmpresa"), 0);
+  auto ds = PeriodoAgrupador(empresa, codigoPerCalculoAgrupador);
+  ds->First();
+  if (ds->Eof()) return {};
+  return {{"Compet", TextoData(*ds, "COMPET")},
+          {"PeriodoInicial", TextoData(*ds, "PERIODOINICIAL")},
+          {"PeriodoFinal", TextoData(*ds, "PERIODOFINAL")}};
+}
+
 void TnmoxDPSefip::DepoisConfigurar(pl::TnFrmVisual& form) {
+  EdFindFieldControl("pCodigoPerCalculoAgrupador").OnFiltroLookup = [](pl::TnFraControle&, std::string& filtro) {
+    filtro = FiltroPeriodoAgrupador(filtro);
+  };
   TnDMDeclaracao::DepoisConfigurar(form);
   FControleImposto = std::make_unique<TnControleImpostoProcesso>();
   FControleImposto->SetControles("pCodigoImposto", "pVariacaoImposto");
@@ -339,11 +374,7 @@ void TnmoxDPSefip::npqDovodOrozaParamExit(pl::TnpqParamItem& item) {
     const int empresa = pl::StrToIntDef(pl::PegarValorExternalVar("gCodigoEmpresa"), 0);
     std::unique_ptr<pl::TnClientDataSet> ds;
     if (agrupador)
-      ds = pl::ExecutarSQL(
-          "SELECT O.PERIODOINICIAL, O.PERIODOFINAL, P.COMPET FROM PERIODOCALCULOOUTINF O JOIN PERIODOCALCULO P "
-          "ON P.CODIGOEMPRESA = O.CODIGOEMPRESA AND P.CODIGOPERCALCULO = O.CODIGOPERCALCULO "
-          "WHERE O.CODIGOEMPRESA = :CODIGOEMPRESA AND O.CODIGOPERCALCULO = :CODIGOPERCALCULO",
-          pl::VarArrayOf({empresa, Int(valor)}));
+      ds = PeriodoAgrupador(empresa, Int(valor));
     else if (pl::Trim(Param("TipoArq1")) == "5")
       ds = pl::ExecutarSQL(
           "SELECT PC.DATAINICIALFOLHA AS PERIODOINICIAL, PC.DATAFINALFOLHA AS PERIODOFINAL, PC.COMPET "

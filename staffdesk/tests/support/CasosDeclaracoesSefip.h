@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +231,22 @@ class CasosDeclaracoesSefip : public teste_tela_pasta::TelaComPastaFixture {
 // ------------------------------------------------------------ panel and checks
 
 #define CASOS_DECL_SEFIP_PAINEL(Fixture)                                                                           \
+  /* The grouping period's look-up offers type-9 periods only, whatever filter it had. */                         \
+  TEST_F(Fixture, SefipGroupingPeriodLookUpOffersType9Only) {                                                     \
+    std::vector<std::string> filtros;                                                                             \
+    Rodar({}, [&](pl::TnDMDovodOroza& t) {                                                                        \
+      t.DepoisConfigurar(t.GetForm());                                                                            \
+      pl::TnFraControle& c = t.EdFindFieldControl("pCodigoPerCalculoAgrupador");                                  \
+      ASSERT_TRUE(static_cast<bool>(c.OnFiltroLookup));                                                           \
+      for (std::string f : {std::string(), std::string("  "), std::string("T_T.CODIGOEMPRESA = 1")}) {            \
+        c.OnFiltroLookup(c, f);                                                                                   \
+        filtros.push_back(f);                                                                                     \
+      }                                                                                                           \
+    });                                                                                                           \
+    EXPECT_EQ(filtros, (std::vector<std::string>{" (T_T.CODIGOTIPOCALC = 9)", " (T_T.CODIGOTIPOCALC = 9)",        \
+                                                 "T_T.CODIGOEMPRESA = 1 and (T_T.CODIGOTIPOCALC = 9) "}));        \
+  }                                                                                                               \
+                                                                                                                  \
   TEST_F(Fixture, SefipPanelDatesFollowTheCompetence) {                                                           \
     struct TCaso {                                                                                                \
       const char* compet;                                                                                         \

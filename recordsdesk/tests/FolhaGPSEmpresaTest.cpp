@@ -509,6 +509,21 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSAbrangenciaDosProcessosDaEmpresa) {
   EXPECT_EQ(t.AbrangenciaDosProcessos(2, fim, ini), "0");
 }
 
+// Complementary periods of a collective agreement (document type 3 on the
+// salary-difference, agreement and complementary payrolls) and the grouping
+// period are what the GPS treats as complementary; nothing else is.
+TEST(FolhaGPSRegra, PeriodoComplementarOuAgrupadorDissidio) {
+  const struct {
+    int tipoCalc, tipoDcto;
+    bool esperado;
+  } casos[] = {{9, 0, true},  {9, 3, true},   {7, 3, true},  {6, 3, true},  {5, 3, true},  {7, 1, false},
+               {7, 2, false}, {7, 0, false},  {6, 1, false}, {1, 3, false}, {21, 3, false}, {61, 3, false},
+               {0, 0, false}};
+  for (const auto& c : casos)
+    EXPECT_EQ(PeriodoCalcEhComplementarOuAgrupadorDissidio(c.tipoCalc, c.tipoDcto), c.esperado)
+        << c.tipoCalc << "/" << c.tipoDcto;
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, FolhaGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, FolhaGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

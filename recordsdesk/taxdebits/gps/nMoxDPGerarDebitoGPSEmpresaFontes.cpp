@@ -121,10 +121,14 @@ std::string TnMoxDPGerarDebitoGPSEmpresa::TextoGPSNorm13(int ATipoGPS) const {
       "O.ClassifOrgan = ic.ClassifOrgan "
       "where ic.CodigoEmpresa = :pCodigoEmpresa and ic.CodigoEstab = :pCodigoEstab ";
   const std::string periodo = InteiroParaSQL(FCodigoPerCalculo);
+  // The year's 13th-salary periods of employees still employed are taken up
+  // to the run's end only: a later competence (December's 13th seen from a
+  // June run) belongs to its own run.
   if (ATipoGPS == 2)
     sql +=
         " and (((pc.Compet between :pDataInicial and :pDataFinal) or "
         " ( ((f.DataDem > :pDataFinal) or ( f.DataDem is null )) and (:pCodigoTipoCalc1 = 23) "
+        " and (pc.Compet <= :pDataFinal) "
         " and (extract(year from pc.Compet) = extract(year from cast(:pDataInicial as Date))))) "
         "or ((pc.Compet between :pDataInicial and :pDataFinal) or "
         " ( (f.DataDem >= :pDataInicial and f.DataDem <= :pDataFinal) and (:pCodigoTipoCalc1 = 23) "

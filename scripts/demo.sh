@@ -200,11 +200,12 @@ done
 # The accounting of June in text layout 2 of both companies.
 arquivo "Contabilização 06/2025" contabilidade run TnmoxDPContabilizacao --selecao CodigoEmpresa=1 \
   --selecao CodigoPerCalculo=2 Empresas="1;2" TipoCtb=2 TipoArqTexto=2 PastaArq="$arquivos/contabilidade" --yes
-# The RAIS of base year 2025 (the data first, then the file) and the CAGED
-# of August 2025, the month of the terminations.
+# The RAIS of base year 2025 (the data first, then the file, only for
+# checking: from 2023 the RAIS comes from eSocial) and the CAGED of August
+# 2025, the month of the terminations.
 arquivo "RAIS 2025 (dados)" rais run TnmoxDPRaisGeracao AnoBase1=2025 pGerar=2 Empresas=1..2
 arquivo "RAIS 2025" rais run TnmoxDPRais AnoBase=2025 TipoRais=2 pGerar=2 pGerarObrigadas=1 Empresas=1..2 \
-  PastaArq="$arquivos/rais" pResponsavel=1 pResponsavelCPF=2 pConsidEntregue=0
+  PastaArq="$arquivos/rais" pResponsavel=1 pResponsavelCPF=2 pConsidEntregue=0 pGerarConferencia=1
 arquivo "CAGED 08/2025" caged run TnmoxDPCaged TipoCaged=0 Compet=01/08/2025 Empresas=1..2 pResponsavel=1 \
   pContato=2 PastaArq="$arquivos/caged"
 # The eSocial events: the companies' initial load (employer, establishments,

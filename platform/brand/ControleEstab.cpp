@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -62,7 +63,14 @@ std::function<bool(int, double)>& CompCruzadaDefinida() {
 
 bool EmpresaConfigParaCompCruzada(int codigoEmpresa, double compet) {
   const auto& f = CompCruzadaDefinida();
-  return f ? f(codigoEmpresa, compet) : false;
+  if (f) return f(codigoEmpresa, compet);
+  if (!nDMConexao()) return false;
+  return EmTransacaoRO([&] {
+    auto ds = ExecutarSQL("SELECT C.DATACOMPENSACAOCRUZADA FROM CFGEMPRESAMOX C WHERE C.CODIGOEMPRESA = :CODIGOEMPRESA",
+                          VarArrayOf({codigoEmpresa}));
+    if (ds->IsEmpty() || ds->Fields(0)->IsNull()) return false;
+    return StartOfTheMonth(compet) >= StartOfTheMonth(ds->Fields(0)->AsDateTime());
+  });
 }
 
 void DefinirEmpresaConfigParaCompCruzada(std::function<bool(int, double)> f) {

@@ -28,9 +28,10 @@ TnDMControleEstab* ControleEstab();
 // date (the latest DATAOPCAO not after it); 0 when none.
 int PegarQuebraGPS(int codigoEmpresa, TDateTime data);
 
-// Substituto: cross compensation between the establishments is not built
-// yet; no company is configured for it. Tests may set an answer of their
-// own (an empty function restores the default).
+// The company shares its compensations among its establishments from the
+// competence of CFGEMPRESAMOX.DATACOMPENSACAOCRUZADA on (none: never).
+// Tests may set an answer of their own (an empty function restores the
+// reading of the configuration).
 bool EmpresaConfigParaCompCruzada(int codigoEmpresa, double compet);
 void DefinirEmpresaConfigParaCompCruzada(std::function<bool(int, double)> f);
 

@@ -202,8 +202,14 @@ int ErroGravacaoSimulado() { return ErroGravacaoSimuladoRef(); }
 ArquivoTemporario::ArquivoTemporario(std::string destino) : destino_(std::move(destino)) {
   fs::path p(destino_);
   const fs::path pasta = p.has_parent_path() ? p.parent_path() : fs::path(".");
+  // Every file screen treats a missing output folder alike: it is created.
   std::error_code ec;
-  if (!fs::is_directory(pasta, ec)) throw Exception("Pasta de destino não encontrada: " + pasta.string());
+  if (!fs::is_directory(pasta, ec)) {
+    fs::create_directories(pasta, ec);
+    if (!fs::is_directory(pasta))
+      throw Exception("Não foi possível criar a pasta de destino " + pasta.string() +
+                      (ec ? ": " + ec.message() : std::string()) + ".");
+  }
   std::string modelo = (pasta / ("." + p.filename().string() + ".XXXXXX")).string();
   std::vector<char> buf(modelo.begin(), modelo.end());
   buf.push_back('\0');

@@ -224,6 +224,19 @@ TEST_P(DebitoGPSBanco, ComplementarUsaOVencimentoDigitado) {
   EXPECT_EQ(n.cdsDebito->FieldByName("DataVencimento")->AsDateTime(), Dt(2025, 7, 18));  // 20/07 is a Sunday
 }
 
+// The 13th salary's GPS (type 2) is due on 20 December of its year, not in
+// the month after: 20/12/2025 is a Saturday, so Friday 19/12.
+TEST_P(DebitoGPSBanco, DecimoTerceiroVenceEm20DeDezembro) {
+  TGravadorGPS g;
+  g.Periodo(Dt(2025, 12, 1), Dt(2025, 12, 31));
+  g.Debito(Dt(2025, 12, 1), 100, 2);
+  EXPECT_EQ(g.cdsDebito->FieldByName("DataVencimento")->AsDateTime(), Dt(2025, 12, 19));
+  TGravadorGPS m;
+  m.Periodo(Dt(2025, 12, 1), Dt(2025, 12, 31));
+  m.Debito(Dt(2025, 12, 1), 100);
+  EXPECT_EQ(m.cdsDebito->FieldByName("DataVencimento")->AsDateTime(), Dt(2026, 1, 20));  // the month's: Tuesday
+}
+
 // Recording: a key taken meanwhile by another row is retried with the next;
 // a gathering debit (form 2) gives its key to the open small debits of its
 // kind, origin, company and establishment up to its month.

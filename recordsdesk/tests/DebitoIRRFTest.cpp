@@ -84,11 +84,12 @@ class DebIRRFBanco : public teste_regras::BancoRegras {
               VarArrayOf({1, c, c, 1, D(2020, 1, 1)}));
     }
   }
-  static void Irrf(int contrato, int seq, Variant pgto, double valor, int origem = 1, int tipo = 1) {
+  static void Irrf(int contrato, int seq, Variant pgto, double valor, int origem = 1, int tipo = 1,
+                   Variant base = Variant::Null()) {
     Inserir("IRRFFOLHA",
             "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, ORIGEMIRRF, COMPET, DATAPGTO, VALORIRRF, TIPOIRRF, CODIGOIMPOSTO, "
-            "VARIACAOIMPOSTO, CODIGOESTAB",
-            VarArrayOf({1, contrato, seq, origem, pgto, pgto, valor, tipo, 561, 1, 1}));
+            "VARIACAOIMPOSTO, CODIGOESTAB, BASEIRRF",
+            VarArrayOf({1, contrato, seq, origem, pgto, pgto, valor, tipo, 561, 1, 1, base}));
   }
   static std::string Debitos() {
     auto ds = pl::ExecutarSQL(
@@ -224,6 +225,51 @@ TEST_P(DebIRRFBanco, DebIRRFTabelasFeriadoDaEmpresa) {
   }
   EXPECT_EQ(PegarTabelasFeriadoEmpresa(1, pl::EncodeDate(2025, 8, 1)).at(123), 8);
   EXPECT_EQ(PegarTabelasFeriadoEmpresa(1, pl::EncodeDate(2025, 8, 1)).at(124), 9);
+}
+
+// IRRF withheld in June (vacation paid on 05/06/2025, wages on 20/06) falls
+// due on the 20th of July, a Sunday: Friday 18/07/2025, never in June itself;
+// the debit carries the IRRF bases. A row recorded without its DARF code is
+// the employee's 0561; a director's is left out and named, the other rows
+// still make their debits.
+TEST_P(DebIRRFBanco, DebIRRFVencimentoNoMesSeguinteESemCodigoRecusado) {
+  Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR", VarArrayOf({1, "Empregado", "1"}));
+  Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR", VarArrayOf({2, "Diretor", "04"}));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2 WHERE CODIGOFUNCCONTR = 124");
+  Irrf(123, 1, D(2025, 6, 5), 50.00, 5, 1, 3200.00);
+  Irrf(123, 2, D(2025, 6, 20), 10.00, 1, 1, 1800.00);
+  // code 0: the employee's is the legal 0561, the director's cannot be told
+  for (const auto& [contrato, valor, base] : {std::tuple{123, 5.00, 400.00}, std::tuple{124, 30.00, 900.00}})
+    Inserir("IRRFFOLHA",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, ORIGEMIRRF, COMPET, DATAPGTO, VALORIRRF, TIPOIRRF, CODIGOIMPOSTO, "
+            "VARIACAOIMPOSTO, CODIGOESTAB, BASEIRRF",
+            VarArrayOf({1, contrato, 3, 5, D(2025, 6, 10), D(2025, 6, 10), valor, 1, 0, 0, 1, base}));
+  TGerIRRFTeste g;
+  g.Rodar("01/06/2025", "30/06/2025", {{"pGeraDarf", "3"}, {"pFormaGeracaoDarf", "1"}});
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOIMPOSTO, VARIACAOIMPOSTO, VALORDEBITO, DATAVENCIMENTO, BASECALCULO FROM DEBITOFEDERAL "
+      "ORDER BY VARIACAOIMPOSTO");
+  // the employee's code-0 row: 561/0, its own debit
+  ASSERT_FALSE(ds->Eof());
+  EXPECT_EQ(ds->Fields(0)->AsInteger(), 561);
+  EXPECT_EQ(ds->Fields(1)->AsInteger(), 0);
+  EXPECT_EQ(Valor2(ds->Fields(2)->AsFloat()), "5.00");
+  EXPECT_EQ(DD(ds->Fields(3)->AsDateTime()), "18/07/2025");
+  EXPECT_EQ(Valor2(ds->Fields(4)->AsFloat()), "400.00");
+  // the rows recorded with 561/1
+  ds->Next();
+  ASSERT_FALSE(ds->Eof());
+  EXPECT_EQ(ds->Fields(0)->AsInteger(), 561);
+  EXPECT_EQ(ds->Fields(1)->AsInteger(), 1);
+  EXPECT_EQ(Valor2(ds->Fields(2)->AsFloat()), "60.00");  // 50.00 + 10.00
+  EXPECT_EQ(DD(ds->Fields(3)->AsDateTime()), "18/07/2025");
+  EXPECT_EQ(Valor2(ds->Fields(4)->AsFloat()), "5000.00");  // bases 3200.00 + 1800.00
+  ds->Next();
+  EXPECT_TRUE(ds->Eof());
+  const std::string arvore = g.MsgTreeProprio().ParaTexto();
+  EXPECT_NE(arvore.find("IRRF de Bia (contrato 124, pagamento 10/06/2025) sem código de recolhimento"),
+            std::string::npos)
+      << arvore;
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, DebIRRFBanco, ::testing::Values(pl::TTipoCon::FireBird));

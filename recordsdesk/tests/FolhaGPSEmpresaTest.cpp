@@ -35,6 +35,10 @@ class TTelaFolhaGPS : public TnMoxDPGerarDebitoGPSEmpresa {
   std::vector<TCompAuto> compensacoes;
   bool construtora = false;
   TTelaFolhaGPS() { AfterConstruction(); }
+  // The scope read from the company's processes (the screen's own answer).
+  std::string AbrangenciaDosProcessos(int empresa, TDateTime fim, TDateTime inicio) {
+    return TnMoxDPGerarDebitoGPSEmpresa::PegarAbrangeciaProcessoJudicialINSSEmpresa(empresa, fim, inicio);
+  }
   ~TTelaFolhaGPS() override { BeforeDestruction(); }
   using TnMoxDPGerarDebitoGPSEmpresa::AntesGeracao;
   using TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13;
@@ -473,6 +477,51 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSPrestadorSemOutraEmpresaNoSimples) {
   for (d.First(); !d.Eof(); d.Next())
     if (d.FieldByName("CodigoOutEmp")->AsInteger() == 0) {
       EXPECT_DOUBLE_EQ(d.FieldByName("ValorTerceiro")->AsFloat(), 0); }
+}
+
+// The scope of the company's processes valid in the period: the decision in
+// force at the period's end of each process and incidence, joined; none
+// valid: "0" (every part from the rows with the process); a process whose
+// decision names no item: empty (no part covered).
+TEST_P(FolhaGPSEmpresaBanco, FolhaGPSAbrangenciaDosProcessosDaEmpresa) {
+  auto processo = [](int codigo, pl::Variant ini, pl::Variant fim) {
+    Inserir("PROCESSOJUDADM", "CODIGOEMPRESA, CODIGOPROCESSOJUDADM, NUMEROPROCESSO, DATAINICIALVAL, DATAFINALVAL",
+            pl::VarArrayOf({1, codigo, "000" + std::to_string(codigo), ini, fim}));
+  };
+  auto decisao = [](int codigo, int incidencia, pl::Variant desde, const char* abrangencia) {
+    Inserir("EVENTOPROCESSO", "CODIGOEMPRESA, CODIGOPROCESSOJUDADM, TIPOINCIDENCIA, DATAINICIAL, ABRANGENCIADECISAO",
+            pl::VarArrayOf({1, codigo, incidencia, desde, abrangencia}));
+  };
+  const TDateTime ini = pl::EncodeDate(2025, 6, 1), fim = pl::EncodeDate(2025, 6, 30);
+  TTelaFolhaGPS t;
+  EXPECT_EQ(t.AbrangenciaDosProcessos(1, fim, ini), "0");
+  processo(1, pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)), pl::Variant::Null());
+  EXPECT_EQ(t.AbrangenciaDosProcessos(1, fim, ini), "");
+  decisao(1, 1, pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)), "1;5");
+  decisao(1, 1, pl::Variant::FromDate(pl::EncodeDate(2025, 3, 1)), "2");   // in force in June
+  decisao(1, 1, pl::Variant::FromDate(pl::EncodeDate(2025, 7, 1)), "1;2;3");  // later: not yet
+  EXPECT_EQ(t.AbrangenciaDosProcessos(1, fim, ini), "2");
+  processo(2, pl::Variant::FromDate(pl::EncodeDate(2025, 6, 10)), pl::Variant::FromDate(pl::EncodeDate(2025, 12, 31)));
+  decisao(2, 2, pl::Variant::FromDate(pl::EncodeDate(2025, 1, 1)), "4,2");
+  processo(3, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), pl::Variant::FromDate(pl::EncodeDate(2025, 5, 31)));
+  decisao(3, 1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), "5");  // ended before June
+  EXPECT_EQ(t.AbrangenciaDosProcessos(1, fim, ini), "2;4");
+  EXPECT_EQ(t.AbrangenciaDosProcessos(2, fim, ini), "0");
+}
+
+// Complementary periods of a collective agreement (document type 3 on the
+// salary-difference, agreement and complementary payrolls) and the grouping
+// period are what the GPS treats as complementary; nothing else is.
+TEST(FolhaGPSRegra, PeriodoComplementarOuAgrupadorDissidio) {
+  const struct {
+    int tipoCalc, tipoDcto;
+    bool esperado;
+  } casos[] = {{9, 0, true},  {9, 3, true},   {7, 3, true},  {6, 3, true},  {5, 3, true},  {7, 1, false},
+               {7, 2, false}, {7, 0, false},  {6, 1, false}, {1, 3, false}, {21, 3, false}, {61, 3, false},
+               {0, 0, false}};
+  for (const auto& c : casos)
+    EXPECT_EQ(PeriodoCalcEhComplementarOuAgrupadorDissidio(c.tipoCalc, c.tipoDcto), c.esperado)
+        << c.tipoCalc << "/" << c.tipoDcto;
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, FolhaGPSEmpresaBanco, ::testing::Values(pl::TTipoCon::FireBird));

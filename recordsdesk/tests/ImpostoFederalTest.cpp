@@ -35,6 +35,9 @@ class TTelaImpFed : public TnDPGerarImpostoFederal {
   // The due-date generations asked for, and the due date they write.
   std::vector<std::string> vencimentos;
   Variant vencimentoGerado = Variant::Null();
+  // false: only what vencimentoGerado writes, as a process that leaves no
+  // due date would; true: the real process runs after it
+  bool processoReal = true;
   TTelaImpFed() { AfterConstruction(); }
   ~TTelaImpFed() override { BeforeDestruction(); }
   std::string Rodar(const std::string& compet, const std::string& ind, const std::string& empresas = "1") {
@@ -57,7 +60,7 @@ class TTelaImpFed : public TnDPGerarImpostoFederal {
           "INSERT INTO IMPOSTOVENCIMENTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, "
           "VENCIMENTOQUOTA1) VALUES (:A, :B, :C, :D)",
           VarArrayOf({imposto, variacao, Variant::FromDate(m), vencimentoGerado}));
-    TnDPGerarImpostoFederal::GerarVencimentos(imposto, variacao, inicio, fim);
+    if (processoReal) TnDPGerarImpostoFederal::GerarVencimentos(imposto, variacao, inicio, fim);
   }
   bool ExisteApuracaoPeriodo(int empresa, int a, int b, TDateTime mes) override {
     if (empresa == falharApuracaoFiscal) throw pl::Exception("falha de leitura do fiscal");
@@ -141,6 +144,7 @@ TEST_P(ImpFedApuracaoBanco, DebitosDosEncargosUmConjuntoPorCompetencia) {
             VarArrayOf({1, 7, 1, origem, Dia(2025, 6, 1), origem, 1.0}));
   for (int vez = 0; vez < 2; ++vez) {
     TTelaImpFed t;
+    t.processoReal = false;
     const std::string arvore = t.Rodar("06/2025", "1");
     EXPECT_NE(arvore.find("Impostos Federais gerados com sucesso!"), std::string::npos) << arvore;
     EXPECT_NE(arvore.find("imposto 1099/1 na competência 06/2025"), std::string::npos) << arvore;
@@ -500,20 +504,42 @@ TEST_P(ImpFedApuracaoBanco, VencimentosGeradosPorLinha) {
   Encargo(1, 1099, 1, 5.00, 12, 2);
   {
     TTelaImpFed t;
+    t.processoReal = false;
     t.vencimentoGerado = Dia(2025, 7, 20);
     const std::string arvore = t.Rodar("06/2025", "1", "1;2");
     EXPECT_EQ(t.vencimentos, std::vector<std::string>{"1099/1 01/01/2025-31/12/2025"});
     EXPECT_EQ(arvore.find("data de vencimento"), std::string::npos) << arvore;
   }
   EXPECT_EQ(Contar("DEBITOFEDERAL", "DATAVENCIMENTO = DATE '2025-07-20'"), 2);
-  // the year was generated, December included; without it, the annual row
-  // asks for its month only and stays without a due date
+  // the year was generated, December included
   EXPECT_EQ(Contar("IMPOSTOVENCIMENTO", "CODIGOIMPOSTO = 1099"), 12);
   pl::ExecutarSQLDireto("DELETE FROM IMPOSTOVENCIMENTO WHERE CODIGOIMPOSTO = 1099");
+  // the annual (13th salary) row shares December's key with the monthly one:
+  // it asks no generation and is due on 20 December, a Saturday in 2025,
+  // brought forward to Friday 19/12/2025
   TTelaImpFed t;
   t.Rodar("12/2025", "2");
-  EXPECT_EQ(t.vencimentos, std::vector<std::string>{"1099/1 01/12/2025-31/12/2025"});
-  EXPECT_EQ(Contar("DEBITOFEDERAL", "FORMAPAGAMENTO = 4 AND DATAVENCIMENTO IS NULL"), 1);
+  EXPECT_TRUE(t.vencimentos.empty());
+  EXPECT_EQ(Contar("DEBITOFEDERAL", "FORMAPAGAMENTO = 4 AND DATAVENCIMENTO = DATE '2025-12-19'"), 1);
+  EXPECT_EQ(Contar("IMPOSTOVENCIMENTO", "CODIGOIMPOSTO = 1099"), 0);
+}
+
+// With nothing in the table, the due-date process itself writes the year of
+// a monthly row: the 20th of the next month, brought forward to the banking
+// day before (July 2025's 20th is a Sunday: Friday 18/07; December's falls on
+// Tuesday 20/01/2026).
+TEST_P(ImpFedApuracaoBanco, VencimentoSemCadastroGeradoPeloProcesso) {
+  Encargo(1, 1099, 1, 7.00);
+  {
+    TTelaImpFed t;  // vencimentoGerado null: only the real process writes
+    t.Rodar("06/2025", "1");
+    EXPECT_EQ(t.vencimentos, std::vector<std::string>{"1099/1 01/01/2025-31/12/2025"});
+  }
+  EXPECT_EQ(Contar("DEBITOFEDERAL", "CODIGOIMPOSTO = 1099 AND DATAVENCIMENTO = DATE '2025-07-18'"), 1);
+  EXPECT_EQ(Contar("IMPOSTOVENCIMENTO", "CODIGOIMPOSTO = 1099"), 12);
+  EXPECT_EQ(Contar("IMPOSTOVENCIMENTO", "CODIGOIMPOSTO = 1099 AND PERIODOAPURACAOINICIAL = DATE '2025-12-01' AND "
+                                        "VENCIMENTOQUOTA1 = DATE '2026-01-20'"),
+            1);
 }
 
 // The retention service is found in the dependency container: without its

@@ -403,7 +403,8 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSRegrasDaEmpresa) {
 }
 
 // Payroll source: a 13th-salary run takes types 21-23 of the period and, for
-// employees still employed, of any competence of the year; a normal run
+// employees still employed, of any competence of the year up to the run's
+// end (December's 13th is not June's: 70 = 40 + 20 + 10); a normal run
 // takes the type-23 calculation of an employee dismissed in the period. The
 // amounts come from the row with process when the scope covers them.
 TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDaFolha) {
@@ -419,6 +420,7 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDaFolha) {
   Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 11, 23, dt(2025, 3, 1)}));
   Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 12, 21, dt(2025, 6, 1)}));
   Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 13, 23, dt(2024, 3, 1)}));  // another year
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 14, 21, dt(2025, 12, 1)}));  // after the run: December's 13th
   const char* ic =
       "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, INSSPARTEEMP, "
       "VALORINSS";
@@ -428,6 +430,7 @@ TEST_P(TotalGPSEmpresaBanco, TotalGPSFonteDaFolha) {
   Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 11, 3, 1, 1, "1", 5, 1}));
   Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 12, 1, 1, 1, "1", 40, 2}));
   Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 13, 1, 1, 1, "1", 700, 7}));
+  Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 14, 1, 1, 1, "1", 3000, 30}));
   Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 10, 1, 2, 1, "0", 90, 8}));  // twin without process
   struct Caso {
     int tipo;

@@ -18,7 +18,7 @@
 #include "wagebase/dctfweb/nMoxDadosGPS.h"
 #include "wagebase/dctfweb/nMoxDadosOrganograma.h"
 #include "wagebase/dctfweb/nMoxDadosOutraEmpresa.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/shared-rules/ReceitaAnexoIV.h"
 #include "wagebase/shared-rules/nMoxCalculoINSSReceita.h"
 #include "wagecore/run-and-flow/nmoxPercentualDevidoGPS.h"
 
@@ -210,9 +210,9 @@ int PegarAtividadeComitanteEmpresa(int empresa, pl::TDateTime data) {
   return c->IsEmpty() ? 0 : pl::StrToIntDef(pl::Trim(c->Fields(0)->AsString()), 0);
 }
 
-// The Annex IV revenue percentages belong to the tax module.
-double PegarPercentAnexoIV(int, pl::TDateTime, pl::TDateTime) {
-  NaoDisponivel("TnmoxOConsultaCategoriaeSocial5001DCTFWeb.PegarPercentAnexoIV");
+// The annex IV share of the company's integrated Simples revenue.
+double PegarPercentAnexoIV(int empresa, pl::TDateTime de, pl::TDateTime ate) {
+  return PercentualReceitaAnexoIV(empresa, de, ate);
 }
 
 }  // namespace

@@ -95,7 +95,12 @@ void TnMoxDPCadastroNISLote::Executar() {
   if ((empresas.find("..") != std::string::npos || empresas.find(';') != std::string::npos) &&
       gerador.CodigoPessoaResp == 0)
     throw pl::Exception("Somente poderá selecionar Múltiplas Empresas quando Informar Responsável pelo Arquivo");
-  if (!pl::ModoTeste() && !std::filesystem::is_directory(pasta)) throw pl::Exception("Diretório Invalido");
+  // A missing folder is created, as on every file screen.
+  if (!pl::ModoTeste() && !std::filesystem::is_directory(pasta)) {
+    std::error_code ec;
+    std::filesystem::create_directories(pasta, ec);
+    if (!std::filesystem::is_directory(pasta)) throw pl::Exception("Diretório Invalido");
+  }
 
   pl::TnFraProgresso& progresso = GetProgresso();
   progresso.Mostrar();

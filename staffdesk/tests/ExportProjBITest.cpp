@@ -182,12 +182,28 @@ TEST(ProjBIExportProcessador, ArquivoQueFalhaNaoParaOsOutros) {
   std::filesystem::remove_all(pasta);
 }
 
-TEST(ProjBIExportProcessador, PastaInexistenteCadaArquivoFalha) {
-  pl::TnListaMensagem lista;
-  TnProcessador proc("/nao/existe/projbi/", &lista);
-  proc.Add(std::make_shared<ExportMemoria>("a.txt", "Primeiro", std::vector<int>{1}));
-  EXPECT_FALSE(proc.Executar());
-  EXPECT_NE(lista.ParaTexto().find("Primeiro: Não gerado ou gerado com inconsistência."), std::string::npos);
+// A folder that cannot be created (its path goes through a file) fails
+// each file; a missing one is created.
+TEST(ProjBIExportProcessador, PastaImpossivelCadaArquivoFalhaEAusenteECriada) {
+  const auto pasta = std::filesystem::temp_directory_path() / ("projbi-pasta-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(pasta);
+  std::filesystem::create_directories(pasta);
+  std::ofstream(pasta / "arquivo") << "x";
+  {
+    pl::TnListaMensagem lista;
+    TnProcessador proc((pasta / "arquivo" / "projbi").string() + "/", &lista);
+    proc.Add(std::make_shared<ExportMemoria>("a.txt", "Primeiro", std::vector<int>{1}));
+    EXPECT_FALSE(proc.Executar());
+    EXPECT_NE(lista.ParaTexto().find("Primeiro: Não gerado ou gerado com inconsistência."), std::string::npos);
+  }
+  {
+    pl::TnListaMensagem lista;
+    TnProcessador proc((pasta / "nova" / "projbi").string() + "/", &lista);
+    proc.Add(std::make_shared<ExportMemoria>("a.txt", "Primeiro", std::vector<int>{1}));
+    EXPECT_TRUE(proc.Executar());
+    EXPECT_TRUE(std::filesystem::exists(pasta / "nova" / "projbi" / "a.txt"));
+  }
+  std::filesystem::remove_all(pasta);
 }
 
 // The salary file over rows in memory, in the order given: the change

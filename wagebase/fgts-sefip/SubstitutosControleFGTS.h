@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for modules of the suite that the FGTS debit reaches by class
-// name: the due-date generation of taxes and the tax-control views of the
-// FGTS debits. They are registered by this library; a real module registered
+// name: the tax-control views of the FGTS debits (the due-date generation,
+// once one of them, is nKivDPGerarVencImp.h). They are registered by this library; a real module registered
 // later under the same name takes their place.
 #include <functional>
 #include <memory>
@@ -12,25 +12,11 @@
 
 #include "platform/core/Variant.h"
 #include "platform/screens/DM.h"
+#include "wagebase/fgts-sefip/nKivDPGerarVencImp.h"
 
 namespace pl {
 class TnClientDataSet;
 }
-
-// Substituto: the due-date generation of taxes ("TnKivDPGerarVencImp") is a
-// module of the suite. This one accepts its six parameters and, on Executar,
-// lists what it was asked in its notice tree and in Pedidos(); it computes no
-// due date.
-class TnKivDPGerarVencImp : public pl::TnDMDovodOroza {
- public:
-  std::span<const pl::ParamItemDef> FormParams() const override;
-  void Executar() override;
-  // What the runs of this process asked, one line each.
-  static std::vector<std::string>& Pedidos();
-
- private:
-  static const pl::ParamItemDef Form[];
-};
 
 // Substituto: a registration or credit screen of the suite's tax-control
 // module, opened by class name on one debit. It accepts the mode, the

@@ -77,3 +77,23 @@ TDateTime VerificarVencimentoImposto(TDateTime data, TDateTime, int, int, int co
   while (!EhDiaBancario(d, codigoTabFeriado)) d += passo;
   return d;
 }
+
+TDateTime VencimentoLegalImposto(int diaVencimento, TDateTime inicioPeriodo, bool decimoTerceiro,
+                                 int codigoTabFeriado) {
+  int ano, mes, dia;
+  DecodeDate(inicioPeriodo, ano, mes, dia);
+  TDateTime venc;
+  if (decimoTerceiro) {
+    venc = EncodeDate(ano, 12, 20);
+  } else {
+    if (++mes > 12) {
+      mes = 1;
+      ++ano;
+    }
+    const TDateTime primeiro = EncodeDate(ano, mes, 1);
+    const int ultimo = static_cast<int>(EndOfTheMonth(primeiro) - primeiro) + 1;
+    venc = primeiro + (std::clamp(diaVencimento > 0 ? diaVencimento : 20, 1, ultimo) - 1);
+  }
+  while (!EhDiaBancario(venc, codigoTabFeriado)) venc -= 1;
+  return venc;
+}

@@ -25,3 +25,11 @@ bool EhDiaBancario(pl::TDateTime data, int codigoTabFeriado = 0);
 // The due day of a tax: IMPOSTO.NUMERODIAS when above 0, else 20 (also
 // without a connection or a row).
 int DiaVencimentoImposto(int codigoImposto, int variacaoImposto);
+// The legal due date of a tax for a period of assessment starting at
+// `inicioPeriodo`: day `diaVencimento` (a day the month lacks is its last)
+// of the month after the period; for the 13th salary's annual period, 20
+// December of the period's year. Either is brought forward to the banking
+// day before it (national banking holidays; table `codigoTabFeriado` too
+// when above 0).
+pl::TDateTime VencimentoLegalImposto(int diaVencimento, pl::TDateTime inicioPeriodo, bool decimoTerceiro,
+                                     int codigoTabFeriado = 0);

@@ -136,7 +136,10 @@ TEST(SapBusinessOne, LancamentoNegativoNoLadoDaPropriaConta) {
 TEST(SapBusinessOne, FalhaRelatadaComoProcessoConcluidoComFalha) {
   TContabiliza c;
   c.AddOrUpdate(Lcto("A", 150, 1101, 2101));
-  TnMoxOGerarArqXlsCtbSapBusinessOne g(&c, kData, 45, "/caminho/que/nao/existe", "", nullptr);
+  // a folder that cannot be created: its path goes through a file
+  Pasta d;
+  std::ofstream(d.p / "arquivo") << "x";
+  TnMoxOGerarArqXlsCtbSapBusinessOne g(&c, kData, 45, (d.p / "arquivo" / "sub").string(), "", nullptr);
   EXPECT_EQ(Mensagem([&] { g.Executar(); }).rfind("Processo concluído com falha: ", 0), 0u);
   TContabiliza vazio;
   EXPECT_EQ(Mensagem([&] { TnMoxOGerarArqXlsCtbSapBusinessOne x(&vazio, kData, 45, "/tmp", "", nullptr); }),

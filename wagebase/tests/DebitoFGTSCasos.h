@@ -196,8 +196,58 @@ TEST_P(DebitoFGTS, DiaDeVencimentoDosImpostosDoFGTSVaiPara20UmaVez) {
             (std::vector<std::string>{"Imposto 1000-71 de 01/03/2024 a 31/12/2024, empresa 5, substituir 1"}));
   EXPECT_EQ(CalcularDataVencimento(0, 1000, 71, Dt(2024, 5, 31), false, 1), Dt(2024, 6, 20));
 
+  // the process left the due dates of March to December 2024: March's on the
+  // 20th of April, a Saturday, brought forward to Friday 19/04
+  EXPECT_EQ(Contar("IMPOSTOVENCIMENTO", "CODIGOIMPOSTO = 1000 AND VARIACAOIMPOSTO = 71"), 10);
+  EXPECT_EQ(Contar("IMPOSTOVENCIMENTO", "CODIGOIMPOSTO = 1000 AND PERIODOAPURACAOINICIAL = DATE '2024-03-01' AND "
+                                        "VENCIMENTOQUOTA1 = DATE '2024-04-19'"),
+            1);
+
   TnMoxUtilFGTSDigital::New()->VerificaDiaVencimento();  // nothing left to do
   EXPECT_EQ(TnKivDPGerarVencImp::Pedidos().size(), 1u);
+}
+
+// The due-date process: one row per month of the range with the tax's day of
+// the next month on a banking day; an existing row is kept unless asked to
+// replace; the 13th salary's periods fall on 20 December.
+TEST_P(DebitoFGTS, ProcessoDeVencimentosGravaUmPorMes) {
+  Inserir("IMPOSTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO, NUMERODIAS", pl::VarArrayOf({561, 0, 20}));
+  Inserir("IMPOSTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO, NUMERODIAS", pl::VarArrayOf({9001, 0, 7}));
+  Inserir("IMPOSTOVENCIMENTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, VENCIMENTOQUOTA1",
+          pl::VarArrayOf({561, 0, pl::Variant::FromDate(Dt(2025, 7, 1)), pl::Variant::FromDate(Dt(2025, 8, 1))}));
+  auto rodar = [](int imposto, pl::TDateTime ini, pl::TDateTime fim, const char* substituir, const char* decimo) {
+    TnKivDPGerarVencImp p;
+    p.AfterConstruction();
+    p.Item("pCodigoImposto").SetAsInteger(imposto);
+    p.Item("pVariacaoImposto").SetAsInteger(0);
+    p.Item("pDataInicial").SetAsDate(ini);
+    p.Item("pDataFinal").SetAsDate(fim);
+    p.Item("pSubstituir").SetAsString(substituir);
+    p.Item("pDecimoTerceiro").SetAsString(decimo);
+    p.Executar();
+    const std::string arvore = p.MsgTreeProprio().ParaTexto();
+    p.BeforeDestruction();
+    return arvore;
+  };
+  auto venc = [](int imposto, int ano, int mes) {
+    auto ds = pl::ExecutarSQL("SELECT VENCIMENTOQUOTA1 FROM IMPOSTOVENCIMENTO WHERE "
+                              "CODIGOIMPOSTO = :C AND PERIODOAPURACAOINICIAL = :P",
+                              pl::VarArrayOf({imposto, pl::Variant::FromDate(EncodeDate(ano, mes, 1))}));
+    return ds->Eof() ? std::string("-") : pl::FormatDateTime("dd/mm/yyyy", ds->Fields(0)->AsDateTime());
+  };
+  const std::string a = rodar(561, Dt(2025, 6, 1), Dt(2025, 8, 31), "0", "");
+  EXPECT_NE(a.find("2 gravado(s), 1 já cadastrado(s) mantido(s)"), std::string::npos) << a;
+  EXPECT_EQ(venc(561, 2025, 6), "18/07/2025");  // 20/07 Sunday
+  EXPECT_EQ(venc(561, 2025, 7), "01/08/2025");  // kept
+  EXPECT_EQ(venc(561, 2025, 8), "19/09/2025");  // 20/09 Saturday
+  rodar(561, Dt(2025, 7, 1), Dt(2025, 7, 31), "1", "");
+  EXPECT_EQ(venc(561, 2025, 7), "20/08/2025");  // replaced; Wednesday
+  rodar(9001, Dt(2024, 8, 1), Dt(2024, 8, 31), "1", "");
+  EXPECT_EQ(venc(9001, 2024, 8), "06/09/2024");  // 07/09 Saturday and a holiday
+  rodar(9001, Dt(2026, 12, 1), Dt(2026, 12, 31), "1", "1");
+  EXPECT_EQ(venc(9001, 2026, 12), "18/12/2026");  // 20/12/2026 Sunday
+  EXPECT_EQ(MensagemDe([&] { rodar(0, Dt(2025, 1, 1), Dt(2025, 1, 31), "1", ""); }),
+            "Vencimentos não gerados: imposto não informado.");
 }
 
 // A due day the month lacks is its last day.

@@ -1,4 +1,5 @@
 // Itaú and Banco do Brasil payment spreadsheets, read back from the workbook.
+#include <fstream>
 #include "LeiautesCredito8Base.h"
 #include "platform/files/tests/XlsxRead.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
@@ -127,7 +128,9 @@ TEST_F(Planilhas, SemFavorecidoNadaEscritoNemAvisado) {
 }
 
 TEST_F(Planilhas, FalhaDoGeradorAvisadaSemPlanilha) {
-  // A folder that does not exist: the failure becomes the title, no workbook.
+  // A folder that cannot be created (its path is a file): the failure
+  // becomes the title, no workbook.
+  std::ofstream(pasta_ + "/nao-existe") << "arquivo";
   auto e = Exportador<TmoxOExportItauPlanilha>();
   e->PastaArq = pasta_ + "/nao-existe";
   auto d = TresFavorecidos();
@@ -136,7 +139,7 @@ TEST_F(Planilhas, FalhaDoGeradorAvisadaSemPlanilha) {
   EXPECT_NE(avisos.find("Processo concluído com falha: "), std::string::npos) << avisos;
   EXPECT_EQ(avisos.find("sucesso"), std::string::npos) << avisos;
   EXPECT_EQ(e->GetGerenteAviso().TotalAvisos(), 0);
-  EXPECT_EQ(ArquivosNaPasta(), 0);
+  EXPECT_EQ(ArquivosNaPasta(), 1);  // the file in the folder's place only
 
   // In the automated calculation neither title is given.
   pl::SetEhCalcAutoFolha(true);

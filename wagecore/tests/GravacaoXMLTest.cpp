@@ -2,6 +2,8 @@
 // through the client dataset.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -104,7 +106,9 @@ TEST_F(GravacaoXML, MediasDo13SomamNaLinhaDoContrato) {
 
 TEST_F(GravacaoXML, FalhaAoSalvarNomeiaAPasta) {
   TCalculoContainer c;
+  // a folder that cannot be created: its path is a file
   const std::string semPasta = (pasta_ / "nao-existe").string();
+  std::ofstream(semPasta) << "arquivo";
   try {
     GravarCalculoXML(c, semPasta + "/CalcEvento.xml");
     FAIL();

@@ -59,4 +59,22 @@ TEST_F(ControleEstabTeste, ConfiguracaoPorNomeEQuebraGPSVigente) {
   EXPECT_EQ(PegarQuebraGPS(2, EncodeDate(2024, 4, 1)), 0);
 }
 
+// Cross compensation from the configured competence on; a company without
+// the date (or without the configuration row) never.
+TEST_F(ControleEstabTeste, CompensacaoCruzadaDesdeACompetenciaConfigurada) {
+  ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'B')");
+  ExecutarSQLDireto("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, DATACOMPENSACAOCRUZADA) VALUES (1, DATE '2024-05-01')");
+  ExecutarSQLDireto("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA) VALUES (2)");
+  EXPECT_FALSE(EmpresaConfigParaCompCruzada(1, EncodeDate(2024, 4, 30)));
+  EXPECT_TRUE(EmpresaConfigParaCompCruzada(1, EncodeDate(2024, 5, 1)));
+  EXPECT_TRUE(EmpresaConfigParaCompCruzada(1, EncodeDate(2025, 1, 15)));
+  EXPECT_FALSE(EmpresaConfigParaCompCruzada(2, EncodeDate(2025, 1, 1)));
+  EXPECT_FALSE(EmpresaConfigParaCompCruzada(3, EncodeDate(2025, 1, 1)));
+  DefinirEmpresaConfigParaCompCruzada([](int, double) { return false; });
+  EXPECT_FALSE(EmpresaConfigParaCompCruzada(1, EncodeDate(2025, 1, 1)));
+  DefinirEmpresaConfigParaCompCruzada({});
+  EXPECT_TRUE(EmpresaConfigParaCompCruzada(1, EncodeDate(2025, 1, 1)));
+  EXPECT_FALSE(nDMConexao()->EmTransacao());
+}
+
 }  // namespace

@@ -12,7 +12,8 @@ int ErroGravacaoSimulado();
 
 class ArquivoTemporario {
  public:
-  // Creates the temporary file; raises when the folder is missing or not writable.
+  // Creates the temporary file, and its folder when missing; raises when the
+  // folder cannot be created or is not writable.
   explicit ArquivoTemporario(std::string destino);
   ~ArquivoTemporario();
   ArquivoTemporario(const ArquivoTemporario&) = delete;

@@ -35,7 +35,18 @@ TEST(FileUtils, WriteReadAndMove) {
     EXPECT_NE(std::string(e.what()).find("nada.txt"), std::string::npos) << e.what();
   }
   EXPECT_THROW(LerArquivo(dir.File("nada.txt")), Exception);
-  EXPECT_THROW(GravarConteudoEmArquivo(dir.File("sem-pasta/x.txt"), "x"), Exception);
+  // A missing folder is created; a folder path that is a file is refused, naming it.
+  GravarConteudoEmArquivo(dir.File("sem-pasta/sub/x.txt"), "x");
+  EXPECT_EQ(LerArquivo(dir.File("sem-pasta/sub/x.txt")), "x");
+  GravarConteudoEmArquivo(dir.File("arquivo.txt"), "y");
+  try {
+    GravarConteudoEmArquivo(dir.File("arquivo.txt/x.txt"), "x");
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Não foi possível criar a pasta de destino " + dir.File("arquivo.txt"), 0),
+              0u)
+        << e.what();
+  }
   EXPECT_EQ(PegarDirTemp().back(), '/');
   EXPECT_EQ(JuntarCaminho("C:\\dados\\", "x.txt"), "C:/dados/x.txt");
   EXPECT_EQ(JuntarCaminho("", "x.txt"), "x.txt");

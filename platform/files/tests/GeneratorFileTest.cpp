@@ -235,7 +235,9 @@ TEST(GeneratorFile, FailureKeepsTheEarlierFileAndLeavesNoTemporary) {
   g.Close();
   EXPECT_FALSE(ArquivoExiste(dir.File("vazio.txt")));
 
-  // A missing folder is a clear error before anything is written.
+  // A folder that cannot be created (its path is a file) is a clear error
+  // before anything is written.
+  GravarConteudoEmArquivo(dir.File("nao-existe"), "arquivo");
   g.SetPath(dir.File("nao-existe"));
   try {
     g.Execute();

@@ -22,6 +22,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
 #include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
+#include "wagebase/shared-rules/VencimentoImposto.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
 
 using namespace pl;
@@ -240,12 +241,13 @@ Variant TnDPGerarImpostoFederal::PegarDataVencimento() {
                                             " AND PERIODOAPURACAOINICIAL = " + DataParaSQL(mes));
     return v.IsNull() || v.IsEmpty() ? TDateTime(0) : DateOf(v.AsDateTime());
   };
-  TDateTime venc = ler();
+  const bool anual = e.FieldByName("INDAPURACAO")->AsInteger() != 1;
+  // The 13th salary's debits share their tax codes and December's key with
+  // the month's debits, so the table cannot hold both due dates: the 13th's
+  // is the law's (20 December, brought forward to a banking day).
+  TDateTime venc = anual ? VencimentoLegalImposto(20, compet, true) : ler();
   if (venc == 0) {
-    if (e.FieldByName("INDAPURACAO")->AsInteger() == 1)
-      GerarVencimentos(imposto, variacao, StartOfTheYear(compet), DateOf(EndOfTheYear(compet)));
-    else
-      GerarVencimentos(imposto, variacao, mes, DateOf(EndOfTheMonth(compet)));
+    GerarVencimentos(imposto, variacao, StartOfTheYear(compet), DateOf(EndOfTheYear(compet)));
     venc = ler();
   }
   Variant r = venc == 0 ? Variant::Null() : Variant::FromDate(venc);

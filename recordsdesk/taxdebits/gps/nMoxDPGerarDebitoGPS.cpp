@@ -252,6 +252,8 @@ void TnMoxDPGerarDebitoGPS::InserirDebito(
   if (!complementar)
     dataVencimento =
         VerificarDataVencimento(dataVencimento, ADataFinal, ACodigoImposto, AVariacaoImposto, tabFeriado, 0);
+  // The 13th salary's GPS is due on 20 December of its year, on a banking day.
+  if (!complementar && ATipoGPS == 2) dataVencimento = VencimentoLegalImposto(20, ADataInicial, true, tabFeriado);
 
   // 2. Undue value.
   double valorIndevido = 0;

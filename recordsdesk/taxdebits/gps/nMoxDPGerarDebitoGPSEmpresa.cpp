@@ -13,7 +13,7 @@
 #include "wagebase/dctfweb/nMoxDadosGPS.h"
 #include "wagebase/dctfweb/nMoxDadosOrganograma.h"
 #include "wagebase/dctfweb/nMoxDadosOutraEmpresa.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/payroll-records/TiposFolha.h"
 #include "wagebase/shared-rules/TributosTerceiro.h"
 
 using namespace pl;
@@ -311,14 +311,14 @@ void TnMoxDPGerarDebitoGPSEmpresa::GravarOutros() {
   GravarChaveImpostoCalculo();
 }
 
-bool PeriodoCalcEhComplementarOuAgrupadorDissidio(int codigoTipoCalc, int) {
-  // Substituto: the rule of the calculation-type registry is not built yet.
-  // No period (0) and the monthly, vacation, 13th-salary and termination
-  // types are never complementary nor a collective-agreement grouping.
-  if (codigoTipoCalc == 0 || (codigoTipoCalc >= 1 && codigoTipoCalc <= 6) ||
-      (codigoTipoCalc >= 21 && codigoTipoCalc <= 23))
-    return false;
-  NaoDisponivel("PeriodoCalcEhComplementarOuAgrupadorDissidio");
+bool PeriodoCalcEhComplementarOuAgrupadorDissidio(int codigoTipoCalc, int tipoDctoCompl) {
+  // The grouping period of complementary payrolls, or a salary-difference,
+  // collective-agreement or complementary payroll of a collective agreement
+  // (complementary document 3), as the calculation engine tells them.
+  if (codigoTipoCalc == tncfFolhaComplAgrup) return true;
+  return (codigoTipoCalc == tncfFolhaApurDifSalRascunhoCalc || codigoTipoCalc == tncfFolhaDissidioColet ||
+          codigoTipoCalc == tncfFolhaCompl) &&
+         tipoDctoCompl == 3;
 }
 
 PL_REGISTER_CLASS(TnMoxDPGerarDebitoGPSEmpresa);

@@ -21,7 +21,7 @@
 #include "wagebase/dctfweb/nMoxDadosGPS.h"
 #include "wagebase/dctfweb/nMoxDadosOrganograma.h"
 #include "wagebase/dctfweb/nMoxDadosOutraEmpresa.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/shared-rules/ReceitaAnexoIV.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/run-and-flow/nMoxOCalculoINSSReceita.h"
 #include "wagecore/run-and-flow/nmoxPercentualDevidoGPS.h"
@@ -148,9 +148,8 @@ int TnMoxDPGerarDebitoGPSEmpresa::PegarAtividadeComitanteEmpresa(int ACodigoEmpr
   return StrToIntDef(Trim(c->Fields(0)->AsString()), 0);
 }
 
-double TnMoxDPGerarDebitoGPSEmpresa::PegarPercentAnexoIV(int, TDateTime, TDateTime) {
-  // Substituto: the Annex IV revenue percentages belong to the tax module.
-  NaoDisponivel("PegarPercentAnexoIV");
+double TnMoxDPGerarDebitoGPSEmpresa::PegarPercentAnexoIV(int ACodigoEmpresa, TDateTime ADe, TDateTime AAte) {
+  return PercentualReceitaAnexoIV(ACodigoEmpresa, ADe, AAte);
 }
 
 void TnMoxDPGerarDebitoGPSEmpresa::CarregarPercentualAnexoIV(int ATipoGPS) {

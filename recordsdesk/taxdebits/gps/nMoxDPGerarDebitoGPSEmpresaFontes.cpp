@@ -1,6 +1,8 @@
 // Source of the payroll GPS types (1, 2, 9, 10): the payroll tax rows of the
 // period, each amount taken from the row with the company's judicial process
 // when the process covers it, else from its twin computed without it.
+#include <set>
+
 #include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
@@ -29,16 +31,36 @@ std::string Soma(const std::string& expr, const std::string& nome) {
 std::string TnMoxDPGerarDebitoGPSEmpresa::PegarAbrangeciaProcessoJudicialINSSEmpresa(int ACodigoEmpresa,
                                                                                      TDateTime ADataFinal,
                                                                                      TDateTime ADataInicial) {
-  // Substituto: the scope of the company's judicial INSS process belongs to
-  // the tax module. A company without a process valid in the period has its
-  // payroll rows computed as without process: every part comes from them.
+  // The scope items of the company's judicial or administrative processes
+  // valid in the period: for each process and incidence, the decision in
+  // force at the period's end (its latest start not after it), the items
+  // of all of them joined by ";". No process: "0", every part from the
+  // payroll rows computed with the process.
   auto c = ExecutarSQL(
-      "select 1 from PROCESSOJUDADM P where P.CODIGOEMPRESA = :pCodigoEmpresa and (P.DATAINICIALVAL is null "
-      "or "
-      "P.DATAINICIALVAL <= :pDataFinal) and (P.DATAFINALVAL is null or P.DATAFINALVAL >= :pDataInicial)",
-      VarArrayOf({ACodigoEmpresa, Variant::FromDate(ADataFinal), Variant::FromDate(ADataInicial)}));
+      "select P.CODIGOPROCESSOJUDADM, EP.ABRANGENCIADECISAO from PROCESSOJUDADM P "
+      "left join EVENTOPROCESSO EP on EP.CODIGOEMPRESA = P.CODIGOEMPRESA "
+      "and EP.CODIGOPROCESSOJUDADM = P.CODIGOPROCESSOJUDADM "
+      "and EP.DATAINICIAL = (select max(E2.DATAINICIAL) from EVENTOPROCESSO E2 "
+      "where E2.CODIGOEMPRESA = EP.CODIGOEMPRESA and E2.CODIGOPROCESSOJUDADM = EP.CODIGOPROCESSOJUDADM "
+      "and E2.TIPOINCIDENCIA = EP.TIPOINCIDENCIA and E2.DATAINICIAL <= :pFimDecisao) "
+      "where P.CODIGOEMPRESA = :pCodigoEmpresa and (P.DATAINICIALVAL is null or P.DATAINICIALVAL <= :pDataFinal) "
+      "and (P.DATAFINALVAL is null or P.DATAFINALVAL >= :pDataInicial) order by 1, 2",
+      VarArrayOf({Variant::FromDate(ADataFinal), ACodigoEmpresa, Variant::FromDate(ADataFinal),
+                  Variant::FromDate(ADataInicial)}));
   if (c->IsEmpty()) return "0";
-  NaoDisponivel("PegarAbrangeciaProcessoJudicialINSSEmpresa");
+  std::set<int> itens;
+  for (c->First(); !c->Eof(); c->Next()) {
+    std::string lista = c->Fields(1)->IsNull() ? std::string() : c->Fields(1)->AsString();
+    for (char& ch : lista)
+      if (ch == ',') ch = ';';
+    for (const std::string& parte : StrToStrArray(lista, ";")) {
+      const int v = StrToIntDef(Trim(parte), -1);
+      if (v >= 0) itens.insert(v);
+    }
+  }
+  std::string r;
+  for (int v : itens) r += (r.empty() ? "" : ";") + std::to_string(v);
+  return r;
 }
 
 std::string TnMoxDPGerarDebitoGPSEmpresa::TextoGPSNorm13(int ATipoGPS) const {
@@ -99,10 +121,14 @@ std::string TnMoxDPGerarDebitoGPSEmpresa::TextoGPSNorm13(int ATipoGPS) const {
       "O.ClassifOrgan = ic.ClassifOrgan "
       "where ic.CodigoEmpresa = :pCodigoEmpresa and ic.CodigoEstab = :pCodigoEstab ";
   const std::string periodo = InteiroParaSQL(FCodigoPerCalculo);
+  // The year's 13th-salary periods of employees still employed are taken up
+  // to the run's end only: a later competence (December's 13th seen from a
+  // June run) belongs to its own run.
   if (ATipoGPS == 2)
     sql +=
         " and (((pc.Compet between :pDataInicial and :pDataFinal) or "
         " ( ((f.DataDem > :pDataFinal) or ( f.DataDem is null )) and (:pCodigoTipoCalc1 = 23) "
+        " and (pc.Compet <= :pDataFinal) "
         " and (extract(year from pc.Compet) = extract(year from cast(:pDataInicial as Date))))) "
         "or ((pc.Compet between :pDataInicial and :pDataFinal) or "
         " ( (f.DataDem >= :pDataInicial and f.DataDem <= :pDataFinal) and (:pCodigoTipoCalc1 = 23) "

@@ -73,6 +73,8 @@ void TnMoxDPGerarDebitoIRRF::DataModuleCreate() {
   t.AddField("DataInicial", ftDate);
   t.AddField("DataFinal", ftDate);
   t.AddField("Valor", ftFMTBcd);
+  // The IRRF base of the rows summed (the debit's calculation base).
+  t.AddField("BaseCalculo", ftFMTBcd);
   t.AddField("TipoIRRF", ftInteger);
   t.AddField("CodigoImposto", ftInteger);
   t.AddField("VariacaoImposto", ftInteger);
@@ -260,7 +262,8 @@ void TnMoxDPGerarDebitoIRRF::GerarDebito() {
       forma = soma > 0 ? 1 : t.FieldByName("FormaDebito")->AsInteger();
       total = valor;
     }
-    InserirDebito(empresa, estab, imposto, variacao, inicio, fim, total, observ, forma, 0, 0, 0, {});
+    InserirDebito(empresa, estab, imposto, variacao, inicio, fim, total, observ, forma,
+                  t.FieldByName("BaseCalculo")->AsFloat(), 0, 0, {});
     // A temporary key ties the debit to its total until it is recorded.
     cdsDebito->Edit();
     cdsDebito->FieldByName("ChaveDebitoFed")->SetAsInteger(--FProximaChaveTemp);
@@ -336,8 +339,9 @@ void TnMoxDPGerarDebitoIRRF::GravarDebito() {
         v == FVencimentos.end() || v->second == 0 ? Variant::Null() : Variant::FromDate(v->second);
     linhas.push_back({nulo(empresa), chave, nulo(estab), imposto, variacao, 1, Variant::FromDate(lcto),
                       Variant::FromDate(DateOf(d.FieldByName("DataFinal")->AsDateTime())),
-                      d.FieldByName("ValorReal")->AsFloat(), d.FieldByName("ValorDebito")->AsFloat(), 0.0,
-                      vencimento, d.FieldByName("ObservDebito")->AsString(), d.FieldByName("FormaDebito")->AsInteger(),
+                      d.FieldByName("ValorReal")->AsFloat(), d.FieldByName("ValorDebito")->AsFloat(),
+                      d.FieldByName("BaseCalculo")->AsFloat(), 0.0, vencimento, d.FieldByName("ObservDebito")->AsString(),
+                      d.FieldByName("FormaDebito")->AsInteger(),
                       1, d.FieldByName("ChaveOrigem")->AsString(), usuario,
                       Variant::FromDate(d.FieldByName("DataHoraDebito")->AsDateTime()), 1});
     const auto tot = FTotalDoDebito.find(temp);
@@ -352,9 +356,10 @@ void TnMoxDPGerarDebitoIRRF::GravarDebito() {
   }
   ExecutarSQLLote(
       "insert into DEBITOFEDERAL (CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, CODIGOIMPOSTO, VARIACAOIMPOSTO,"
-      " FORMAPAGAMENTO, DATALCTOCTR, DATAFINAL, VALORREAL, VALORDEBITO, VALORINDEVIDO, DATAVENCIMENTO, OBSERVDEBITO,"
-      " FORMADEBITO, SITUACAODEBITO, CHAVEORIGEM, CODIGOUSUARIO, DATAHORADEBITO, ORIGEMDADO) values (:p1, :p2, :p3,"
-      " :p4, :p5, :p6, :p7, :p8, :p9, :p10, :p11, :p12, :p13, :p14, :p15, :p16, :p17, :p18, :p19)",
+      " FORMAPAGAMENTO, DATALCTOCTR, DATAFINAL, VALORREAL, VALORDEBITO, BASECALCULO, VALORINDEVIDO, DATAVENCIMENTO,"
+      " OBSERVDEBITO, FORMADEBITO, SITUACAODEBITO, CHAVEORIGEM, CODIGOUSUARIO, DATAHORADEBITO, ORIGEMDADO) values"
+      " (:p1, :p2, :p3, :p4, :p5, :p6, :p7, :p8, :p9, :p10, :p11, :p12, :p13, :p14, :p15, :p16, :p17, :p18, :p19,"
+      " :p20)",
       linhas);
   if (!limpar.empty()) {
     ExecutarSQLLote(

@@ -21,6 +21,23 @@
 
 using namespace pl;
 
+namespace {
+
+// IRRF on salaried work income (DARF 0561) and the PLR kind of IRRFFOLHA.
+constexpr int kDarfIRRFTrabalhoAssalariado = 561;
+constexpr int kTipoIRRFPLR = 6;
+
+// An employee's contract type: not a director (04, 08), domestic (06),
+// cooperative member (09, 99) nor self-employed (11); unknown is not one.
+bool EhEmpregadoIRRF(const std::string& tipoContr) {
+  const std::string t = Trim(tipoContr);
+  if (t.empty()) return false;
+  const int n = StrToIntDef(t, -1);
+  return n > 0 && n != 4 && n != 6 && n != 8 && n != 9 && n != 11 && n != 99;
+}
+
+}  // namespace
+
 const ParamItemDef TnMoxDPGerarDebitoIRRFFunc::Form[] = {
     {.Alias = "pCodigoEmpresa", .Dicionario = "CODIGOEMPRESA"},
     {.Alias = "pCodigoEstab", .Dicionario = "CODIGOESTAB"},
@@ -135,8 +152,10 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
   }
   std::unique_ptr<TnClientDataSet> cur = ExecutarSQL(
       " select I.CODIGOEMPRESA ,I.CodigoFuncContr ,I.ORIGEMIRRF ,I.SEQ ,I.COMPET ,I.CODIGOIMPOSTO ,I.VARIACAOIMPOSTO"
-      " ,I.TIPOIRRF ,I.VALORIRRF ,FP.NOMEFUNC ,I.DATAPGTO ,I.CODIGOESTAB ,B.APELIDOESTAB from IRRFFOLHA I"
+      " ,I.TIPOIRRF ,I.VALORIRRF ,FP.NOMEFUNC ,I.DATAPGTO ,I.CODIGOESTAB ,B.APELIDOESTAB ,I.BASEIRRF ,TC.TIPOCONTR"
+      " from IRRFFOLHA I"
       " join FuncContrato F on I.CODIGOEMPRESA = F.CODIGOEMPRESA and I.CodigoFuncContr = F.CodigoFuncContr"
+      " left join TIPOCONTRATO TC on TC.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR"
       " join FuncPessoa FP  on  FP.CodigoFuncPessoa = F.CodigoFuncPessoa"
       " join ESTAB B on I.CODIGOEMPRESA = B.CODIGOEMPRESA and I.CODIGOESTAB = B.CODIGOESTAB"
       " where (I.DATAPGTO >= F.DATATRANSFEMP or F.DATATRANSFEMP is null) and I.CODIGOEMPRESA = :pCodigoEmpresa " +
@@ -183,8 +202,23 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
     }
     const TDateTime pagamento = cur->FieldByName("DATAPGTO")->AsDateTime();
     const auto [inicio, fim] = PeriodoTotalIRRF(pagamento);
-    const int imposto = cur->FieldByName("CODIGOIMPOSTO")->AsInteger();
+    int imposto = cur->FieldByName("CODIGOIMPOSTO")->AsInteger();
     const int variacao = cur->FieldByName("VARIACAOIMPOSTO")->AsInteger();
+    // A row recorded without its DARF code: an employee's IRRF on work income
+    // (not PLR) is the legal 0561; any other kind cannot be told, so the row
+    // is left out and named (a debit without code cannot be paid).
+    if (imposto <= 0 && cur->FieldByName("TIPOIRRF")->AsInteger() != kTipoIRRFPLR &&
+        EhEmpregadoIRRF(cur->FieldByName("TIPOCONTR")->AsString()))
+      imposto = kDarfIRRFTrabalhoAssalariado;
+    if (imposto <= 0) {
+      MsgTree(ntMsgErro,
+              "IRRF de " + cur->FieldByName("NOMEFUNC")->AsString() + " (contrato " + std::to_string(contrato) +
+                  ", pagamento " + FormatDateTime("dd/mm/yyyy", pagamento) +
+                  ") sem código de recolhimento: informe o código do imposto (DARF) na Tabela IRRF, em "
+                  "Cadastros\\Valores\\Tabela IRRF. Débito não gerado.",
+              GetEmpItem());
+      continue;
+    }
     const int tipo = cur->FieldByName("TIPOIRRF")->AsInteger();
     const int estabLinha = cur->FieldByName("CODIGOESTAB")->AsInteger();
     const Variant di = Variant::FromDate(inicio);
@@ -201,6 +235,7 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
     if ((comChave && !achou) || g == 4 || t.IsEmpty()) {
       t.Append();
       t.FieldByName("Valor")->SetAsFloat(0);
+      t.FieldByName("BaseCalculo")->SetAsFloat(0);
       t.FieldByName("IdTotal")->SetAsInteger(++proximoId);
     } else {
       t.Edit();
@@ -232,6 +267,10 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
     t.FieldByName("DataFinal")->SetAsDateTime(fim);
     const double valor = RoundValor(t.FieldByName("Valor")->AsFloat() + cur->FieldByName("VALORIRRF")->AsFloat(), 2);
     t.FieldByName("Valor")->SetAsFloat(valor);
+    t.FieldByName("BaseCalculo")
+        ->SetAsFloat(RoundValor(t.FieldByName("BaseCalculo")->AsFloat() +
+                                    (cur->FieldByName("BASEIRRF")->IsNull() ? 0 : cur->FieldByName("BASEIRRF")->AsFloat()),
+                                2));
     t.FieldByName("FormaDebito")->SetAsInteger(valor >= FValorMinimoRecolhimento ? 0 : 1);
     t.FieldByName("CodigoImposto")->SetAsInteger(imposto);
     t.FieldByName("VariacaoImposto")->SetAsInteger(variacao);
@@ -247,10 +286,17 @@ void TnMoxDPGerarDebitoIRRFFunc::CarregarDados() {
     const auto tab = tabelas->second.find(contrato);
     const int tabela = tab == tabelas->second.end() ? 0 : tab->second;
     const TDateTime referencia = DateOf(EndOfTheMonth(IncMonth(inicio, -1)));
-    const auto cache = vencimentos.find({tabela, referencia});
-    TDateTime vencimento = cache != vencimentos.end()
-                               ? cache->second
-                               : vencimentos[{tabela, referencia}] = CalcularDataVencimento(tabela, 115, 71, referencia, false, 1);
+    // A monthly period is due on the tax's day of the next month (IRRF on
+    // work income: the 20th), on a banking day; the older weekly and
+    // ten-day periods keep their own rule.
+    const bool mensal = inicio == StartOfTheMonth(inicio) && DateOf(fim) == DateOf(EndOfTheMonth(inicio));
+    const auto cache = vencimentos.find({tabela, mensal ? inicio : referencia});
+    TDateTime vencimento =
+        cache != vencimentos.end()
+            ? cache->second
+            : vencimentos[{tabela, mensal ? inicio : referencia}] =
+                  mensal ? VencimentoLegalImposto(DiaVencimentoImposto(imposto, variacao), inicio, false, tabela)
+                         : CalcularDataVencimento(tabela, 115, 71, referencia, false, 1);
     if (vencimento == 0) {
       vencimento = VerificarVencimentoImposto(0, referencia, 115, 71, tabela, empresa);
       const std::string ano = std::to_string(YearOf(referencia));

@@ -4,6 +4,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/screens/Painel.h"
 #include "staffdesk/declarations/income-statement/nmoxOInformeRendimentosFontePagadora.h"
@@ -88,7 +89,17 @@ void TnMoxDPComprovanteEletroRendimento::Executar() {
     const pl::TDateTime anoBase = DataAnoBase(Param("pAnoBase"));
     escritor.Executar(empresas, estabs, beneficiarios, anoBase, Inteiro("pDiretor"), Inteiro("pFuncionario"),
                       Inteiro("pTerceriro"), pl::Trim(Param("pDiretorio")));
-    MsgTree(5, "Arquivo gerado com sucesso");
+    // Says what was written, or that nothing was found.
+    const std::string pasta = pl::Trim(Param("pDiretorio"));
+    if (escritor.ArquivosGravados() == 0)
+      MsgTree(pl::ntMsgAviso, "Nenhum arquivo gerado: a DIRF do ano base " + pl::FormatDateTime("yyyy", anoBase) +
+                                  " não tem rendimentos dos beneficiários, empresas e estabelecimentos selecionados.");
+    else
+      MsgTree(pl::ntMsgConfirmacao,
+              "Arquivo gerado com sucesso: " + std::to_string(escritor.InformesGravados()) +
+                  " informe(s) de rendimentos e " +
+                  std::to_string(escritor.ArquivosGravados() - escritor.InformesGravados()) +
+                  " informe(s) de plano de saúde em " + pasta);
   } catch (const std::exception& e) {
     MsgTree(0, std::string("Problemas ao gravar o arquivo. Erro: ") + e.what());
   }

@@ -270,6 +270,7 @@ void TInformeRendimentosFontePagadora::Executar(const std::string& _AEmpresa, co
   if (FDiretorio.empty() || FDiretorio.back() != '\\') FDiretorio += '\\';
   nomesUsados_.clear();
   arquivos_ = 0;
+  informes_ = 0;
 
   const pl::Variant ano = pl::VarArrayOf({pl::Variant::FromDate(FAnoBase)});
   const pl::Variant ano2 = pl::VarArrayOf({pl::Variant::FromDate(FAnoBase), pl::Variant::FromDate(FAnoBase)});
@@ -494,6 +495,7 @@ void TInformeRendimentosFontePagadora::Executar(const std::string& _AEmpresa, co
     const std::string nome = NomeUnico("InformeRendimento_", nomeBenef, FormatarInscricao(inscr));
     Salvar(doc, CaminhoDeclaracao(FDiretorio, nome));
     ++arquivos_;
+    ++informes_;
   }
 }
 

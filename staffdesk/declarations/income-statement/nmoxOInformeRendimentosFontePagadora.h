@@ -37,6 +37,8 @@ class TInformeRendimentosFontePagadora {
   const std::string& Diretorio() const { return FDiretorio; }
   // Files written by the last run, in order.
   int ArquivosGravados() const { return arquivos_; }
+  // Of them, the income statements (one per beneficiary and establishment).
+  int InformesGravados() const { return informes_; }
 
   // The name part of a file: characters a file name cannot hold
   // (\ / : * ? " < > | and control characters) made "_".
@@ -50,6 +52,7 @@ class TInformeRendimentosFontePagadora {
   std::string FDiretorio;
   std::set<std::string> nomesUsados_;
   int arquivos_ = 0;
+  int informes_ = 0;
 };
 
 }  // namespace staffdesk

@@ -610,7 +610,15 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
     }
     for (auto& a : arquivos) a->Fechar();
     for (auto& a : arquivos) a->Concluir();
-    MsgTree(pl::ntMsgConfirmacao, "Geração da Portaria INSS/DIREP nº 42, Concluída! " + pasta);
+    // Says what was written, or that nothing was found.
+    if (arquivos.empty())
+      MsgTree(pl::ntMsgAviso, "Nenhum arquivo da Portaria INSS/DIREP nº 42 gerado: não há folha, férias nem "
+                              "rescisão calculadas de " +
+                                  pl::FormatDateTime("mm/yyyy", ini) + " a " + pl::FormatDateTime("mm/yyyy", fin) +
+                                  " para as empresas selecionadas.");
+    else
+      MsgTree(pl::ntMsgConfirmacao, "Geração da Portaria INSS/DIREP nº 42, Concluída! " + pasta + ": " +
+                                        std::to_string(arquivos.size()) + " arquivo(s) gravado(s).");
   } catch (const std::exception& e) {
     for (auto& a : arquivos) a->Descartar();
     MsgTree(pl::ntMsgErro, std::string("Processo concluído com falha: ") + e.what());

@@ -118,6 +118,44 @@ void DistinguirAdmissoes(TReg1& estab) {
   }
 }
 
+std::vector<std::string> CodigosFaltantesEstabelecimento(const TRaisEstab& e) {
+  std::vector<std::string> r;
+  if (e.r.NaturJuridica <= 0)
+    r.push_back(e.Descricao() +
+                ": natureza jurídica não informada (posições 272-275 do registro 1); informe-a no cadastro da "
+                "empresa (Natureza Jurídica) e gere novamente os dados da RAIS.");
+  return r;
+}
+
+std::vector<std::string> CodigosFaltantesEmpregado(const TRaisEstab& e, const TReg2& f, int anoBase) {
+  std::vector<std::string> r;
+  const std::string quem = e.Descricao() + ", contrato " + std::to_string(f.CodigoFuncContr) + " - " +
+                           pl::Trim(f.NomeEmpreg) + ": ";
+  if (pl::StrToIntDef(pl::Trim(f.TipoVinculo), 0) <= 0)
+    r.push_back(quem +
+                "tipo de vínculo não informado (posições 155-156); informe o Tipo de Vínculo RAIS no cadastro do "
+                "contrato e gere novamente os dados da RAIS.");
+  if (f.DataDeslig > 0 && f.CodigoDeslig == 0)
+    r.push_back(quem + "desligado em " + pl::FormatDateTime("dd/mm/yyyy", f.DataDeslig) +
+                " sem a causa do desligamento (posições 157-158); informe o código RAIS (Tipo de afastamento "
+                "RAIS) na causa de demissão da rescisão e gere novamente os dados da RAIS.");
+  if (f.DataAdmTransf > 0 && pl::YearOf(f.DataAdmTransf) == anoBase && f.TipoAdmRais == 0)
+    r.push_back(quem + "admitido em " + pl::FormatDateTime("dd/mm/yyyy", f.DataAdmTransf) +
+                " sem o tipo de admissão (posições 135-136); informe o Tipo de Admissão RAIS no histórico de "
+                "locais do contrato e gere novamente os dados da RAIS.");
+  return r;
+}
+
+std::string AvisoESocialRais(int anoBase) {
+  const std::string ano = std::to_string(anoBase);
+  if (anoBase >= kAnoRaisPeloESocial)
+    return "RAIS ANO BASE " + ano +
+           ": a partir do ano base 2023 a RAIS de todos os grupos do eSocial é obtida do eSocial e nenhum arquivo "
+           "anual é recebido.";
+  return "Empresas pertencentes aos grupos 1 e 2 do eSocial estão desobrigadas a declarar a RAIS ANO BASE " + ano +
+         ".";
+}
+
 void MontarRegistro0(TnLinhaLeiaute& l, const TRaisCabecalho& c, TnRaisTipoArquivo arquivo) {
   const bool g = arquivo == TnRaisTipoArquivo::Generico;
   l.Num("Sequência", 1)

@@ -71,6 +71,18 @@ void ContarPAT(const TRaisEstab& e, int& ate5, int& acima5);
 // Makes the admission dates of rows of one PIS distinct (day +1, +2 ...).
 void DistinguirAdmissoes(TReg1& estab);
 
+// The codes the layout requires that a record lacks: one text per missing
+// code, naming the establishment (and the employee), the field and where it
+// is registered; empty when the record is complete. A file with any of them
+// is refused.
+std::vector<std::string> CodigosFaltantesEstabelecimento(const TRaisEstab& e);
+std::vector<std::string> CodigosFaltantesEmpregado(const TRaisEstab& e, const TReg2& f, int anoBase);
+// The eSocial notice of a base year: groups 1 and 2 exempt (up to 2022);
+// from 2023 on every group's RAIS taken from eSocial, no annual file.
+std::string AvisoESocialRais(int anoBase);
+// First base year whose RAIS comes from eSocial for every group.
+inline constexpr int kAnoRaisPeloESocial = 2023;
+
 void MontarRegistro0(TnLinhaLeiaute& l, const TRaisCabecalho& c, TnRaisTipoArquivo arquivo);
 void MontarRegistro1(TnLinhaLeiaute& l, const TRaisEstab& e, const TRaisRegrasEstab& regras,
                      TnRaisTipoArquivo arquivo);

@@ -1,4 +1,5 @@
 #include "staffdesk/declarations/rais/nMoxDPRaisWeb.h"
+#include "staffdesk/declarations/rais/RaisRegistros.h"
 
 #include <cmath>
 #include <cstdint>
@@ -30,8 +31,6 @@ namespace {
 
 using K = TJvWizardButtonKind;
 
-const char* const kNotaGrupos =
-    "Empresas pertencentes aos grupos 1 e 2 do eSocial estão desobrigadas a declarar a RAIS ANO BASE 2019.";
 const char* const kAviso =
     "ATENÇÃO! \r\nAtenção!Esta rotina tem por objetivo facilitar a prestação das informações da Rais Negativa, "
     "porém, por tratar-se de inclusão direta no site,\r\nalguns campos não são demonstrados de forma clara, e "
@@ -172,7 +171,8 @@ void TnMoxDPRaisWeb::nPageControlOnChanging(int novaAba) {
 
 void TnMoxDPRaisWeb::ValidarDado() {
   pl::TnDMDovodOrozaTab::ValidarDado();
-  if (pl::StrToIntDef(pl::Trim(Param("pAnoBase")), 0) > 2018) MsgTree(pl::ntMsgAviso, kNotaGrupos);
+  const int anoBase = pl::StrToIntDef(pl::Trim(Param("pAnoBase")), 0);
+  if (anoBase > 2018) MsgTree(pl::ntMsgAviso, AvisoESocialRais(anoBase));
 }
 
 void TnMoxDPRaisWeb::Executar() {

@@ -51,6 +51,8 @@ const pl::ParamItemDef kForm[] = {
     {.Alias = "pGerarMatriculaCateSocial", .Caption = "Gerar Matricula e Cat. eSocial ", .Dicionario = "dicSimNao"},
     {.Alias = "pConsidEntregue", .Caption = "Considerar Geradas como Entregue", .Dicionario = "DICSIMNAO",
      .Hint = "Considera as declarações geradas como entregue."},
+    {.Alias = "pGerarConferencia", .Caption = "Gerar para conferência", .Dicionario = "DICSIMNAO",
+     .Hint = "A partir do ano base 2023 a RAIS é obtida do eSocial: gera o arquivo apenas para conferência."},
     {.Alias = "CodigoGrupoProc", .Caption = "Grupo Processamento", .Dicionario = "CodigoGrupoProc",
      .Consult = "nmoxDCGrupoProcessam", .Hint = "Código do Grupo de Processamento", .CaptionSeparador = "Filtros",
      .Tipo = TnTipoValor::Inteiro},
@@ -66,8 +68,6 @@ const pl::ParamItemDef kForm[] = {
     {.Alias = "pDiretorioSalvar", .Dicionario = "DICDIRETORIO", .Visible = false, .Tipo = TnTipoValor::Texto},
 };
 
-const char* const kTituloGrupos =
-    "Empresas pertencentes aos grupos 1 e 2 do eSocial estão desobrigadas a declarar a RAIS ANO BASE 2019.";
 const char* const kMeses[12] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
 
 bool Nulo(const pl::TnClientDataSet& ds, const char* c) { return ds.FieldByName(c)->IsNull(); }
@@ -174,6 +174,10 @@ void TnmoxDPRais::ValidarDado() {
     throw pl::EnParam(Item("DataRetif"), pl::Format("Data %0:s deve ser uma data válida!", {"de Retificação"}));
   if (pl::Trim(Param("PastaArq")).empty())
     throw pl::EnParam(Item("PastaArq"), "Favor Informar a Pasta de Geração do Arquivo!");
+  if (Inteiro("AnoBase") >= kAnoRaisPeloESocial && pl::Trim(Param("pGerarConferencia")) != "1")
+    throw pl::EnParam(Item("pGerarConferencia"),
+                      AvisoESocialRais(Inteiro("AnoBase")) +
+                          " Para gerar o arquivo assim mesmo, para conferência, marque \"Gerar para conferência\".");
   auto cpf = pl::ExecutarSQL("SELECT C.TIPOINSCR FROM CONTADOR C WHERE C.CODIGOCONT = :CODIGOCONT",
                              pl::VarArrayOf({Inteiro("pResponsavelCPF")}));
   cpf->First();
@@ -455,12 +459,20 @@ void TnmoxDPRais::Executar() {
     int totalEmpregados = 0;
     bool considerado = false;
     const bool desde2019 = anoBase >= 2019;
+    const bool peloESocial = anoBase >= kAnoRaisPeloESocial;
     const std::string obrigadas = pl::Trim(Param("pGerarObrigadas"));
-    const bool testarGrupos = desde2019 && obrigadas == "0";
-    if (desde2019) {
-      grupos.AddTituloMensagem(kTituloGrupos, pl::ntMsgAviso);
-      if (obrigadas != "0") MsgTree(pl::ntMsgAviso, kTituloGrupos);
+    // From 2023 every group declares through eSocial: the file (asked for
+    // checking) takes every company.
+    const bool testarGrupos = desde2019 && !peloESocial && obrigadas == "0";
+    const std::string avisoGrupos = AvisoESocialRais(anoBase);
+    if (peloESocial) {
+      MsgTree(pl::ntMsgAviso, avisoGrupos + " Arquivo gerado apenas para conferência: não o entregue.");
+    } else if (desde2019) {
+      grupos.AddTituloMensagem(avisoGrupos, pl::ntMsgAviso);
+      if (obrigadas != "0") MsgTree(pl::ntMsgAviso, avisoGrupos);
     }
+    // The codes the layout requires and the rows lack: the file is refused.
+    std::vector<std::string> faltas;
     const bool matricula = pl::Trim(Param("pGerarMatriculaCateSocial")) == "1";
     const std::string entregue = pl::Trim(Param("pConsidEntregue")) == "1" ? "1" : "0";
     pl::TnDMClientDataSet marcar(
@@ -516,6 +528,7 @@ void TnmoxDPRais::Executar() {
           }
         }
       }
+      for (std::string& f : CodigosFaltantesEstabelecimento(e)) faltas.push_back(std::move(f));
       arquivo.SetContexto(pl::LowerCase(e.Descricao().substr(0, 1)) + e.Descricao().substr(1));
       TnLinhaLeiaute l1 = arquivo.Linha(RegistroRais(1, tipoArquivo));
       MontarRegistro1(l1, e, x, tipoArquivo);
@@ -536,6 +549,7 @@ void TnmoxDPRais::Executar() {
       DistinguirAdmissoes(e.r);
       for (int j = 0; j < e.r.TotalReg2(); ++j) {
         const TReg2& f = e.r.GetReg2(j);
+        for (std::string& x : CodigosFaltantesEmpregado(e, f, anoBase)) faltas.push_back(std::move(x));
         arquivo.SetContexto(pl::LowerCase(e.Descricao().substr(0, 1)) + e.Descricao().substr(1) + ", contrato " +
                             std::to_string(f.CodigoFuncContr));
         TnLinhaLeiaute l2 = arquivo.Linha(RegistroRais(2, tipoArquivo));
@@ -548,6 +562,14 @@ void TnmoxDPRais::Executar() {
           problemas.AddInconsistencia(f.NomeEmpreg + ": data de admissão não informada", empresa);
         arquivo.Gravar(l2);
       }
+    }
+
+    if (!faltas.empty()) {
+      problemas.AddTituloMensagem("Códigos obrigatórios da RAIS não informados", pl::ntMsgErro);
+      for (const std::string& f : faltas) problemas.AddErro(f);
+      throw pl::Exception("Arquivo da RAIS não gerado: " + std::to_string(faltas.size()) +
+                          " código(s) obrigatório(s) não informado(s); veja a lista \"Códigos obrigatórios da RAIS "
+                          "não informados\".");
     }
 
     // The trailer names the last establishment of the kind declared.

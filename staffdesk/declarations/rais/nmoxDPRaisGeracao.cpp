@@ -1,4 +1,5 @@
 #include "staffdesk/declarations/rais/nmoxDPRaisGeracao.h"
+#include "staffdesk/declarations/rais/RaisRegistros.h"
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -28,8 +29,6 @@ const pl::ParamItemDef kForm[] = {
      .Hint = "Códigos das Empresas", .Tipo = TnTipoValor::Intervalo},
 };
 
-const char* const kNotaGrupos =
-    "Empresas pertencentes aos grupos 1 e 2 do eSocial estão desobrigadas a declarar a RAIS ANO BASE 2019.";
 
 }  // namespace
 
@@ -105,7 +104,7 @@ void TnmoxDPRaisGeracao::DoProcess() {
     progresso.Esconder();
     throw;
   }
-  if (anoBase >= 2019) MsgTree(pl::ntMsgAviso, kNotaGrupos);
+  if (anoBase >= 2019) MsgTree(pl::ntMsgAviso, AvisoESocialRais(anoBase));
   if (!MsgTreeProprio().TemTipo(pl::ntMsgErro)) MsgTree(pl::ntMsgConfirmacao, "Geração Concluída.");
   progresso.Esconder();
 }

@@ -34,8 +34,30 @@ namespace {
 
 using pl::TnTipoValor;
 
-const char* const kMsgFinal =
-    "Débito gerado. Geração do arquivo não efetuada por conta da data superior ao FGTS Digital.";
+// The closing notice of an FGTS Digital run: the debits recorded for the
+// competence (count and total) or why there are none; no SEFIP file is
+// written for an FGTS Digital competence.
+std::pair<int, std::string> ResumoDebitosFGTSDigital(const std::string& selecao, pl::TDateTime competencia) {
+  const pl::Variant ini = pl::Variant::FromDate(competencia);
+  const std::string mes = pl::FormatDateTime("mm/yyyy", competencia);
+  const char* semArquivo = " Arquivo SEFIP não gerado: a competência é do FGTS Digital.";
+  auto ds = pl::ExecutarSQL(
+      "SELECT COUNT(*) AS N, SUM(EST.VALORDEBITO) AS V FROM DEBITOFGTS EST WHERE EST.DATALCTOCTR = :D" + selecao,
+      pl::VarArrayOf({ini}));
+  const int n = ds->FieldByName("N")->AsInteger();
+  const double total = ds->FieldByName("V")->IsNull() ? 0 : ds->FieldByName("V")->AsFloat();
+  if (n > 0)
+    return {pl::ntMsgInformacao, "Débitos do FGTS Digital registrados na competência " + mes + ": " +
+                                     std::to_string(n) + ", total R$ " + pl::FormatFloat("###,###,##0.00", total) + "." +
+                                     semArquivo};
+  auto r = pl::ExecutarSQL("SELECT COUNT(*) AS N FROM ESOCIALEVENTORETORNO5003 EST WHERE EST.PERAPUR = :D" + selecao,
+                           pl::VarArrayOf({ini}));
+  if (r->FieldByName("N")->AsInteger() == 0)
+    return {pl::ntMsgAviso, "Nenhum débito do FGTS Digital registrado na competência " + mes +
+                                ": não há retorno S-5003 da competência importado." + semArquivo};
+  return {pl::ntMsgAviso, "Nenhum débito do FGTS Digital registrado na competência " + mes +
+                              ": os retornos S-5003 importados não deram valor a recolher." + semArquivo};
+}
 const char* const kGrupoFGTS = "4.01";
 // Stored "no" of the no/yes enumeration (CAUSADEMISSAO.EMITEGRFC).
 const char* const kNao = "0";
@@ -182,7 +204,42 @@ pl::TDateTime TnmoxDPSefip::DataVencimento(pl::TDateTime base, bool domingoDois)
   return d;
 }
 
+std::string TnmoxDPSefip::FiltroPeriodoAgrupador(const std::string& filtro) {
+  return pl::Trim(filtro).empty() ? std::string(" (T_T.CODIGOTIPOCALC = 9)")
+                                  : filtro + " and (T_T.CODIGOTIPOCALC = 9) ";
+}
+
+namespace {
+
+// The group period of a grouping period of a company, with its competence.
+std::unique_ptr<pl::TnClientDataSet> PeriodoAgrupador(int empresa, int periodo) {
+  return pl::ExecutarSQL(
+      "SELECT O.PERIODOINICIAL, O.PERIODOFINAL, P.COMPET FROM PERIODOCALCULOOUTINF O JOIN PERIODOCALCULO P "
+      "ON P.CODIGOEMPRESA = O.CODIGOEMPRESA AND P.CODIGOPERCALCULO = O.CODIGOPERCALCULO "
+      "WHERE O.CODIGOEMPRESA = :CODIGOEMPRESA AND O.CODIGOPERCALCULO = :CODIGOPERCALCULO",
+      pl::VarArrayOf({empresa, periodo}));
+}
+
+std::string TextoData(const pl::TnClientDataSet& ds, const char* c) {
+  return ds.FieldByName(c)->IsNull() ? std::string() : pl::FormatDateTime("dd/mm/yyyy", ds.FieldByName(c)->AsDateTime());
+}
+
+}  // namespace
+
+std::map<std::string, std::string> TnmoxDPSefip::PegarDadosPeriodoCalculoAgrupador(int codigoPerCalculoAgrupador) {
+  const int empresa = pl::StrToIntDef(pl::PegarValorExternalVar("gCodigoEmpresa"), 0);
+  auto ds = PeriodoAgrupador(empresa, codigoPerCalculoAgrupador);
+  ds->First();
+  if (ds->Eof()) return {};
+  return {{"Compet", TextoData(*ds, "COMPET")},
+          {"PeriodoInicial", TextoData(*ds, "PERIODOINICIAL")},
+          {"PeriodoFinal", TextoData(*ds, "PERIODOFINAL")}};
+}
+
 void TnmoxDPSefip::DepoisConfigurar(pl::TnFrmVisual& form) {
+  EdFindFieldControl("pCodigoPerCalculoAgrupador").OnFiltroLookup = [](pl::TnFraControle&, std::string& filtro) {
+    filtro = FiltroPeriodoAgrupador(filtro);
+  };
   TnDMDeclaracao::DepoisConfigurar(form);
   FControleImposto = std::make_unique<TnControleImpostoProcesso>();
   FControleImposto->SetControles("pCodigoImposto", "pVariacaoImposto");
@@ -317,11 +374,7 @@ void TnmoxDPSefip::npqDovodOrozaParamExit(pl::TnpqParamItem& item) {
     const int empresa = pl::StrToIntDef(pl::PegarValorExternalVar("gCodigoEmpresa"), 0);
     std::unique_ptr<pl::TnClientDataSet> ds;
     if (agrupador)
-      ds = pl::ExecutarSQL(
-          "SELECT O.PERIODOINICIAL, O.PERIODOFINAL, P.COMPET FROM PERIODOCALCULOOUTINF O JOIN PERIODOCALCULO P "
-          "ON P.CODIGOEMPRESA = O.CODIGOEMPRESA AND P.CODIGOPERCALCULO = O.CODIGOPERCALCULO "
-          "WHERE O.CODIGOEMPRESA = :CODIGOEMPRESA AND O.CODIGOPERCALCULO = :CODIGOPERCALCULO",
-          pl::VarArrayOf({empresa, Int(valor)}));
+      ds = PeriodoAgrupador(empresa, Int(valor));
     else if (pl::Trim(Param("TipoArq1")) == "5")
       ds = pl::ExecutarSQL(
           "SELECT PC.DATAINICIALFOLHA AS PERIODOINICIAL, PC.DATAFINALFOLHA AS PERIODOFINAL, PC.COMPET "
@@ -621,7 +674,10 @@ void TnmoxDPSefip::ExecutarSefip() {
     FSou->FAvisos->Listar(GetMsgTreeLista());
     throw;
   }
-  if (FSou->EhFGTSDigital()) FSou->FAvisos->AddMensagemFinal(pl::ntMsgConfirmacao, kMsgFinal);
+  if (FSou->EhFGTSDigital()) {
+    const auto [tipo, texto] = ResumoDebitosFGTSDigital(CondicaoSelecao(), FDataInicial);
+    FSou->FAvisos->AddMensagemFinal(tipo, texto);
+  }
   FSou->FAvisos->Listar(GetMsgTreeLista());
 }
 
@@ -884,7 +940,8 @@ void TnmoxDPSefip::ValidarEventosFuncionarios() {
       avisos.AddAviso("Funcionário: " + std::to_string(k.second), k.first);
     }
   }
-  avisos.AddMensagemFinal(pl::ntMsgConfirmacao, kMsgFinal);
+  const auto [tipo, texto] = ResumoDebitosFGTSDigital(sel, FDataInicial);
+  avisos.AddMensagemFinal(tipo, texto);
   avisos.Listar();
 }
 

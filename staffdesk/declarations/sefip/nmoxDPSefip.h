@@ -7,6 +7,7 @@
 // employee against the eSocial S-1200, S-2299 and S-5003 data.
 #include <memory>
 #include <span>
+#include <map>
 #include <string>
 
 #include "platform/core/Variant.h"
@@ -42,6 +43,13 @@ class TnmoxDPSefip : public TnDMDeclaracao {
   // The collection date of a GPS or GFIP: the base date plus 19 days, moved
   // back to the Friday (`domingoDois`: a Sunday goes back two days at once).
   static pl::TDateTime DataVencimento(pl::TDateTime base, bool domingoDois);
+  // The grouping period of the active company ("gCodigoEmpresa"): its
+  // competence and group period start and end as texts ("Compet",
+  // "PeriodoInicial", "PeriodoFinal"); empty when the period has none.
+  // Published for callers that reach the screen by name.
+  static std::map<std::string, std::string> PegarDadosPeriodoCalculoAgrupador(int codigoPerCalculoAgrupador);
+  // The grouping period's look-up filter: calculation periods of type 9 only.
+  static std::string FiltroPeriodoAgrupador(const std::string& filtro);
 
   // Stored value of the initial debit situation (open).
   static constexpr int kSituacaoDebitoInicial = 1;

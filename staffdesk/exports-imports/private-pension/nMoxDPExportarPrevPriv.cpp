@@ -86,8 +86,15 @@ void TnMoxDPExportarPrevPriv::CarregarParametros() {
   FCodigoPerCalculo = pl::StrToIntDef(pl::Trim(Param("pCodigoPerCalculo")), 0);
   if (FCodigoPerCalculo < 1) throw pl::EnParam(Item("pCodigoPerCalculo"), "Período de Cálculo Inválido!");
   if (FCodPlanoPrev < 1) throw pl::EnParam(Item("pCodigoPlanoPrev"), "Código Plano Previdência inválido!");
-  if (FPastaDestino.empty() || !pl::PastaExiste(FPastaDestino))
-    throw pl::Exception("Diretório não encontrado:" + FPastaDestino);
+  if (FPastaDestino.empty()) throw pl::Exception("Diretório não encontrado:" + FPastaDestino);
+  // A missing folder is created, as on every file screen.
+  if (!pl::PastaExiste(FPastaDestino)) {
+    try {
+      pl::CriarPasta(FPastaDestino);
+    } catch (const std::exception&) {
+    }
+    if (!pl::PastaExiste(FPastaDestino)) throw pl::Exception("Não foi possível criar a pasta " + FPastaDestino);
+  }
   const int categoria = pl::StrToIntDef(pl::Trim(Param("pCategoria")), 0);
   FCategoria = categoria == 1 ? "B" : categoria == 2 ? "C" : "S";
   auto per = pl::ExecutarSQL(

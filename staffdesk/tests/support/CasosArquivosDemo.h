@@ -279,25 +279,46 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
       EXPECT_EQ(creditos, liquidos);                                                                           \
     }                                                                                                          \
                                                                                                                \
-    /* The RAIS of 2025: the data, then the file; 584 positions a line, */                                    \
-    /* numbered, a header, one record 1 per establishment, one record 2 */                                    \
-    /* per contract of the year and the trailer. */                                                           \
+    /* The RAIS of 2025 (from eSocial: the file only for checking): the data, then the file; 584 positions */  \
+    /* a line, numbered, a header, one record 1 per establishment (legal nature 2062 at 272-275), one */       \
+    /* record 2 per contract of the year with its bond (155-156: 10, the apprentice 55), the cause of a */     \
+    /* termination (157-158: 11 dismissal, 21 resignation) and the type of the year's admission (135-136), */  \
+    /* and the trailer. */                                                                                     \
     const std::string rais = (pasta_ / "rais").string();                                                       \
     teste_demo::TSaida s =                                                                                     \
         Rodar("run TnmoxDPRaisGeracao --db " + Especificacao() + " AnoBase1=2025 pGerar=2 Empresas=1..2");     \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     s = Rodar("run TnmoxDPRais --db " + Especificacao() +                                                      \
               " AnoBase=2025 TipoRais=2 pGerar=2 pGerarObrigadas=1 Empresas=1..2 pResponsavel=1"               \
-              " pResponsavelCPF=2 pConsidEntregue=0 PastaArq=" + rais);                                        \
+              " pResponsavelCPF=2 pConsidEntregue=0 pGerarConferencia=1 PastaArq=" + rais);                    \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     EXPECT_EQ(s.Out.find("[Inconsistência]"), std::string::npos) << s.Out;                                     \
+    EXPECT_NE(s.Out.find("Arquivo gerado apenas para conferência"), std::string::npos) << s.Out;               \
     const auto l = teste_demo::LinhasArquivoDemo(pl::LerArquivo(pl::JuntarCaminho(rais, "RAIS2025.TXT")));     \
     std::map<char, int> tipos;                                                                                 \
+    int aprendizes = 0, desligados = 0;                                                                        \
     for (std::size_t i = 0; i < l.size(); ++i) {                                                               \
       ASSERT_EQ(l[i].size(), 584u) << i;                                                                       \
-      EXPECT_EQ(std::stoi(l[i].substr(0, 6)), static_cast<int>(i + 1));                                       \
+      EXPECT_EQ(std::stoi(l[i].substr(0, 6)), static_cast<int>(i + 1));                                        \
       ++tipos[l[i][22]];                                                                                       \
+      if (l[i][22] == '1') { EXPECT_EQ(l[i].substr(271, 4), "2062") << i; }                                    \
+      if (l[i][22] != '2') continue;                                                                           \
+      const std::string vinculo = l[i].substr(154, 2), causa = l[i].substr(156, 2);                            \
+      if (vinculo == "55") {                                                                                   \
+        ++aprendizes;                                                                                          \
+      } else {                                                                                                 \
+        EXPECT_EQ(vinculo, "10") << i;                                                                         \
+      }                                                                                                        \
+      /* a termination date (159-162) carries its cause */                                                     \
+      if (l[i].substr(158, 4) != "0000") {                                                                     \
+        EXPECT_TRUE(causa == "11" || causa == "21") << i << ": " << causa;                                     \
+        ++desligados;                                                                                          \
+      }                                                                                                        \
+      /* the admission of 16/06/2025 (127-134) carries its type */                                             \
+      if (l[i].substr(126, 8) == "16062025") { EXPECT_EQ(l[i].substr(134, 2), "02") << i; }                    \
     }                                                                                                          \
+    EXPECT_EQ(aprendizes, 1);                                                                                  \
+    EXPECT_EQ(desligados, 2);                                                                                  \
     ASSERT_FALSE(l.empty());                                                                                   \
     EXPECT_EQ(l.front()[22], '0');                                                                             \
     EXPECT_EQ(l.back()[22], '9');                                                                              \
@@ -319,7 +340,9 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
               " Compet=01/06/2025 TipoArq1=1 Empresas=1..2 BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1"        \
               " PastaArq=" + sefip);                                                                           \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    EXPECT_NE(s.Out.find("Geração do arquivo não efetuada"), std::string::npos) << s.Out;                      \
+    EXPECT_NE(s.Out.find("Arquivo SEFIP não gerado: a competência é do FGTS Digital."), std::string::npos)    \
+        << s.Out;                                                                                              \
+    EXPECT_EQ(s.Out.find("Débito gerado"), std::string::npos) << s.Out;                                        \
     EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(sefip, "SEFIP.RE")));                               \
                                                                                                                \
     /* The GPS of June of each establishment (split 1): the debit of the */                                   \

@@ -268,6 +268,67 @@ class CasosDeclaracoesRais : public teste_tela_pasta::TelaComPastaFixture {
     EXPECT_EQ(erro, "");                                                                                         \
   }                                                                                                              \
                                                                                                                  \
+  /* A code the layout requires missing from a row refuses the file: no file, no marks, each named. */            \
+  TEST_F(Fixture, DeclRaisArquivoRecusaCodigosFaltantes) {                                                        \
+    struct TCaso {                                                                                                \
+      const char* sql;                                                                                            \
+      const char* nome;                                                                                           \
+    };                                                                                                            \
+    const TCaso casos[] = {                                                                                       \
+        {"UPDATE RAISREG2 SET TIPOVINCULO = '00' WHERE CODIGOFUNCCONTR = 8",                                      \
+         "Empresa 2, estabelecimento 22222222000191/00, contrato 8 - CARLA: tipo de vínculo não informado"},      \
+        {"UPDATE RAISREG2 SET TIPOVINCULO = NULL WHERE CODIGOFUNCCONTR = 7",                                      \
+         "contrato 7 - BRUNO SEM CPF: tipo de vínculo não informado (posições 155-156)"},                         \
+        {"UPDATE RAISREG2 SET DATADESLIG = DATE '2019-09-30', CODIGODESLIG = 0 WHERE CODIGOFUNCCONTR = 8",        \
+         "contrato 8 - CARLA: desligado em 30/09/2019 sem a causa do desligamento (posições 157-158)"},           \
+        {"UPDATE RAISREG2 SET TIPOADMRAIS = 0 WHERE CODIGOFUNCCONTR = 1",                                         \
+         "contrato 1 - ANA MARIA: admitido em 01/03/2019 sem o tipo de admissão (posições 135-136)"},             \
+        {"UPDATE RAISREG1 SET NATURJURIDICA = 0 WHERE CODIGOEMPRESA = 2",                                         \
+         "Empresa 2, estabelecimento 22222222000191/00: natureza jurídica não informada"},                        \
+    };                                                                                                            \
+    for (const TCaso& c : casos) {                                                                                \
+      pl::ExecutarSQLDireto("UPDATE RAISREG1 SET ENTREGUE = '0'");                                                \
+      pl::ExecutarSQLDireto(c.sql);                                                                               \
+      auto [linhas, erro] = Rodar("TnmoxDPRais", Base());                                                         \
+      EXPECT_EQ(erro.rfind("Arquivo da RAIS não gerado: 1 código(s) obrigatório(s) não informado(s)", 0), 0u)     \
+          << c.sql << ": " << erro;                                                                               \
+      EXPECT_TRUE(Contem(linhas, c.nome)) << c.sql;                                                               \
+      EXPECT_FALSE(std::filesystem::exists(Arquivo("RAIS2019.TXT"))) << c.sql;                                    \
+      EXPECT_EQ(Marcas(), "1:0 1:0 2:0 ") << c.sql;                                                               \
+      /* mended: the file goes out with the codes (vínculo 10 at 155-156, admission type 2 at 135-136) */         \
+      pl::ExecutarSQLDireto("UPDATE RAISREG2 SET TIPOVINCULO = '10', TIPOADMRAIS = 2, DATADESLIG = NULL");        \
+      pl::ExecutarSQLDireto("UPDATE RAISREG1 SET NATURJURIDICA = 2062");                                          \
+    }                                                                                                             \
+    auto [linhas, erro] = Rodar("TnmoxDPRais", Base());                                                           \
+    ASSERT_EQ(erro, "");                                                                                          \
+    const auto l = Linhas(Ler(Arquivo("RAIS2019.TXT")));                                                          \
+    ASSERT_EQ(l.size(), 10u);                                                                                     \
+    EXPECT_EQ(l[1].substr(271, 4), "2062");                                                                       \
+    for (int i : {2, 3, 4, 5, 7, 8}) {                                                                            \
+      EXPECT_EQ(l[i].substr(154, 2), "10") << i;                                                                  \
+      EXPECT_EQ(l[i].substr(134, 2), "02") << i;                                                                  \
+    }                                                                                                             \
+  }                                                                                                               \
+                                                                                                                  \
+  /* From base year 2023 the RAIS comes from eSocial: the file only when asked for checking, and the notice says so. */\
+  TEST_F(Fixture, DeclRaisArquivoDesde2023SoParaConferencia) {                                                    \
+    auto [l1, e1] = Rodar("TnmoxDPRais", Com(Base(), {{"AnoBase", "2023"}}));                                     \
+    EXPECT_EQ(e1, "RAIS ANO BASE 2023: a partir do ano base 2023 a RAIS de todos os grupos do eSocial é obtida do "\
+                  "eSocial e nenhum arquivo anual é recebido. Para gerar o arquivo assim mesmo, para conferência, "\
+                  "marque \"Gerar para conferência\".");                                                          \
+    EXPECT_FALSE(std::filesystem::exists(Arquivo("RAIS2023.TXT")));                                               \
+    auto [l2, e2] = Rodar("TnmoxDPRais", Com(Base(), {{"AnoBase", "2024"}, {"pGerarConferencia", "1"}}));         \
+    EXPECT_EQ(e2, "");                                                                                            \
+    EXPECT_TRUE(std::filesystem::exists(Arquivo("RAIS2024.TXT")));                                                \
+    EXPECT_TRUE(Contem(l2, "1 RAIS ANO BASE 2024: a partir do ano base 2023")) << l2.size();                      \
+    EXPECT_TRUE(Contem(l2, "Arquivo gerado apenas para conferência: não o entregue."));                           \
+    /* before 2023 the notice names the year asked */                                                             \
+    auto [l3, e3] = Rodar("TnmoxDPRais", Base());                                                                 \
+    EXPECT_EQ(e3, "");                                                                                            \
+    EXPECT_TRUE(Contem(l3, "desobrigadas a declarar a RAIS ANO BASE 2019."));                                     \
+    EXPECT_FALSE(Contem(l3, "ANO BASE 2023"));                                                                    \
+  }                                                                                                               \
+                                                                                                                  \
   /* The processing group empties and disables the companies; without it, the active company. */                 \
   TEST_F(Fixture, DeclRaisTelasEmpresasPeloGrupo) {                                                              \
     pl::SetarValorExternalVar("gCodigoEmpresa", "2");                                                               \

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +231,22 @@ class CasosDeclaracoesSefip : public teste_tela_pasta::TelaComPastaFixture {
 // ------------------------------------------------------------ panel and checks
 
 #define CASOS_DECL_SEFIP_PAINEL(Fixture)                                                                           \
+  /* The grouping period's look-up offers type-9 periods only, whatever filter it had. */                         \
+  TEST_F(Fixture, SefipGroupingPeriodLookUpOffersType9Only) {                                                     \
+    std::vector<std::string> filtros;                                                                             \
+    Rodar({}, [&](pl::TnDMDovodOroza& t) {                                                                        \
+      t.DepoisConfigurar(t.GetForm());                                                                            \
+      pl::TnFraControle& c = t.EdFindFieldControl("pCodigoPerCalculoAgrupador");                                  \
+      ASSERT_TRUE(static_cast<bool>(c.OnFiltroLookup));                                                           \
+      for (std::string f : {std::string(), std::string("  "), std::string("T_T.CODIGOEMPRESA = 1")}) {            \
+        c.OnFiltroLookup(c, f);                                                                                   \
+        filtros.push_back(f);                                                                                     \
+      }                                                                                                           \
+    });                                                                                                           \
+    EXPECT_EQ(filtros, (std::vector<std::string>{" (T_T.CODIGOTIPOCALC = 9)", " (T_T.CODIGOTIPOCALC = 9)",        \
+                                                 "T_T.CODIGOEMPRESA = 1 and (T_T.CODIGOTIPOCALC = 9) "}));        \
+  }                                                                                                               \
+                                                                                                                  \
   TEST_F(Fixture, SefipPanelDatesFollowTheCompetence) {                                                           \
     struct TCaso {                                                                                                \
       const char* compet;                                                                                         \
@@ -388,8 +405,9 @@ class CasosDeclaracoesSefip : public teste_tela_pasta::TelaComPastaFixture {
       EXPECT_NE(teste_decl_sefip::Chamadas()[i].find(" 12=71 "), std::string::npos) << teste_decl_sefip::Chamadas()[i];                               \
       EXPECT_NE(teste_decl_sefip::Chamadas()[i].find(" 35=0"), std::string::npos) << teste_decl_sefip::Chamadas()[i];                                 \
     }                                                                                                             \
-    EXPECT_TRUE(Contem(linhas, "5 Débito gerado. Geração do arquivo não efetuada por conta da data superior ao "  \
-                               "FGTS Digital."));                                                                 \
+    /* the fake generator records no debit: a notice says so, never a confirmation */                            \
+    EXPECT_TRUE(Contem(linhas, "1 Nenhum débito do FGTS Digital registrado na competência 03/2024"));             \
+    EXPECT_FALSE(Contem(linhas, "Débito gerado"));                                                                \
     /* the employee checks: CAIO has no S-1200; BIA's deposit is 0.01 above */                                    \
     EXPECT_TRUE(Contem(linhas, "Não foi identificado evento remuneratório (S-1200 ou S-2299) processado"));       \
     EXPECT_TRUE(Contem(linhas, "Foram encontrados Empregados com diferença de valores apurados."));               \
@@ -401,6 +419,25 @@ class CasosDeclaracoesSefip : public teste_tela_pasta::TelaComPastaFixture {
     }                                                                                                             \
     EXPECT_EQ(semEvento, 1);                                                                                      \
     EXPECT_EQ(diferenca, 1);                                                                                      \
+  }                                                                                                               \
+                                                                                                                  \
+  TEST_F(Fixture, SefipFgtsDigitalNamesTheDebitsRecorded) {                                                     \
+    /* the passes of 115 and 150 record 80.00 and 40.00: two debits, 120.00 */                                    \
+    teste_decl_sefip::AoGerar() = [](int codigo) {                                                                \
+      if (codigo == 115) pl::ExecutarSQLDireto(teste_decl_sefip::Debito(1, 50, 115, 1, "1000.00", "80.00"));    \
+      if (codigo == 150) pl::ExecutarSQLDireto(teste_decl_sefip::Debito(1, 51, 150, 1, "500.00", "40.00"));     \
+    };                                                                                                            \
+    const auto [linhas, erro] = Rodar(Digital());                                                                 \
+    ASSERT_EQ(erro, "");                                                                                          \
+    EXPECT_TRUE(Contem(linhas, "4 Débitos do FGTS Digital registrados na competência 03/2024: 2, total R$ 120")); \
+    /* without debits nor an S-5003 return of the competence, the reason is named */                              \
+    teste_decl_sefip::AoGerar() = {};                                                                             \
+    pl::ExecutarSQLDireto("DELETE FROM DEBITOFGTS");                                                              \
+    pl::ExecutarSQLDireto("DELETE FROM ESOCIALEVENTORETORNO5003");                                                \
+    const auto [l2, e2] = Rodar(Digital());                                                                       \
+    ASSERT_EQ(e2, "");                                                                                            \
+    EXPECT_TRUE(Contem(l2, "1 Nenhum débito do FGTS Digital registrado na competência 03/2024: não há retorno "   \
+                           "S-5003 da competência importado."));                                                  \
   }                                                                                                               \
                                                                                                                   \
   TEST_F(Fixture, SefipFgtsDigital13thDoesNotClearThePasses) {                                                    \

@@ -225,7 +225,9 @@ inline std::string GoldenPlano(const char* cnpj, const char* nome) {
 #define CASOS_INFORME_REND(F)                                                                                    \
   TEST_F(F, TodosOsInformesComNomesProprios) {                                                                   \
     const auto linhas = Rodar(Base());                                                                           \
-    ASSERT_EQ(linhas, std::vector<std::string>{"5 Arquivo gerado com sucesso"});                                \
+    /* four income statements and three health-plan statements (the files below) */                            \
+    ASSERT_EQ(linhas, std::vector<std::string>{"5 Arquivo gerado com sucesso: 4 informe(s) de rendimentos e 3 "  \
+                                               "informe(s) de plano de saúde em " + pasta_.string()});          \
     const std::set<std::string> esperados = {                                                                    \
         "InformeRendimento_JOSÉ DA SILVA.xml",                                                                   \
         "InformeRendimento_JOSÉ DA SILVA_22233344455.xml",                                                       \
@@ -267,7 +269,8 @@ inline std::string GoldenPlano(const char* cnpj, const char* nome) {
   TEST_F(F, PastaComBarraFinalEArquivoAnteriorSubstituido) {                                                     \
     { std::ofstream(Arquivo("InformeRendimento_JOSÉ DA SILVA.xml")) << "antigo"; }                             \
     const auto linhas = Rodar(Com(Base(), {{"pDiretorio", pasta_.string() + "\\"}, {"pFuncionario", "1"}}));    \
-    ASSERT_EQ(linhas, std::vector<std::string>{"5 Arquivo gerado com sucesso"});                                \
+    ASSERT_EQ(linhas, std::vector<std::string>{"5 Arquivo gerado com sucesso: 4 informe(s) de rendimentos e 3 "  \
+                                               "informe(s) de plano de saúde em " + pasta_.string() + "\\"});   \
     EXPECT_EQ(Arquivos().size(), 7u);                                                                            \
     EXPECT_EQ(teste_informe_rend::Compacto(Arquivo("InformeRendimento_JOSÉ DA SILVA.xml")),                      \
               teste_informe_rend::kGoldenJose);                                                                  \
@@ -275,7 +278,8 @@ inline std::string GoldenPlano(const char* cnpj, const char* nome) {
   TEST_F(F, OpcoesDeSelecao) {                                                                                   \
     /* employees not generated, directors only with IRRF, third parties only with IRRF (none) */               \
     auto linhas = Rodar(Com(Base(), {{"pFuncionario", "0"}, {"pDiretor", "2"}, {"pTerceriro", "2"}}));           \
-    ASSERT_EQ(linhas, std::vector<std::string>{"5 Arquivo gerado com sucesso"});                                \
+    ASSERT_EQ(linhas, std::vector<std::string>{"5 Arquivo gerado com sucesso: 1 informe(s) de rendimentos e 0 "  \
+                                               "informe(s) de plano de saúde em " + pasta_.string()});          \
     EXPECT_EQ(Arquivos(),                                                                                        \
               std::set<std::string>{std::string("InformeRendimento_") + teste_informe_rend::kNomeLongo + ".xml"}); \
     /* a beneficiary list and the third parties without IRRF */                                                 \
@@ -289,12 +293,18 @@ inline std::string GoldenPlano(const char* cnpj, const char* nome) {
     EXPECT_EQ(Arquivos(), (std::set<std::string>{"InformeRendimento_JOSÉ DA SILVA.xml",                         \
                                                  "InformePlanoSaude_JOSE DA SILVA.xml"}));                      \
   }                                                                                                              \
-  TEST_F(F, PastaInexistenteEAnoSemDados) {                                                                      \
-    auto linhas = Rodar(Com(Base(), {{"pDiretorio", (pasta_ / "nao" / "existe").string()}}));                   \
-    ASSERT_EQ(linhas.size(), 1u);                                                                                \
-    EXPECT_EQ(linhas[0].rfind("0 Problemas ao gravar o arquivo. Erro: ", 0), 0u) << linhas[0];                   \
-    EXPECT_GT(linhas[0].size(), std::string("0 Problemas ao gravar o arquivo. Erro: ").size());                  \
+  /* A missing folder is created (the rule of every file screen); a year without DIRF rows writes nothing */     \
+  /* and says so, never a success. */                                                                            \
+  TEST_F(F, PastaInexistenteCriadaEAnoSemDados) {                                                                \
+    const std::string nova = (pasta_ / "nao" / "existe").string();                                               \
+    auto linhas = Rodar(Com(Base(), {{"pDiretorio", nova}}));                                                    \
+    EXPECT_EQ(linhas, std::vector<std::string>{"5 Arquivo gerado com sucesso: 4 informe(s) de rendimentos e 3 "  \
+                                               "informe(s) de plano de saúde em " + nova});                      \
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(nova) / "InformeRendimento_JOSÉ DA SILVA.xml"));        \
+    std::filesystem::remove_all(pasta_ / "nao");                                                                 \
     linhas = Rodar(Com(Base(), {{"pAnoBase", "2022"}}));                                                         \
-    EXPECT_EQ(linhas, std::vector<std::string>{"5 Arquivo gerado com sucesso"});                                \
+    EXPECT_EQ(linhas, std::vector<std::string>{"1 Nenhum arquivo gerado: a DIRF do ano base 2022 não tem "       \
+                                               "rendimentos dos beneficiários, empresas e estabelecimentos "     \
+                                               "selecionados."});                                                \
     EXPECT_TRUE(Arquivos().empty());                                                                             \
   }

@@ -203,7 +203,8 @@ class CasosPortaria42 : public teste_tela_pasta::TelaComPastaFixture {
                   "como folha mensal (empresa 1, contrato 2, competência 01/2024)",                                 \
                   "1 Cargo não encontrado: declarado como 0000000 (empresa 1, contrato 2, competência 01/2024)",    \
                   "1 Cargo não encontrado: declarado como 0000000 (empresa 1, contrato 2, competência 02/2024)",    \
-                  "5 Geração da Portaria INSS/DIREP nº 42, Concluída! " + pasta_.string()}));                      \
+                  "5 Geração da Portaria INSS/DIREP nº 42, Concluída! " + pasta_.string() +                         \
+                      ": 8 arquivo(s) gravado(s)."}));                                                                \
     EXPECT_EQ(Arquivos(), (std::set<std::string>{"00010001.481", "00010001.482", "00010001.491", "00010001.497",   \
                                                  "00010002.481", "00010002.482", "00010002.491", "00010002.497"}));  \
     const char* c1 = "000000000001";                                                                                \
@@ -285,7 +286,9 @@ class CasosPortaria42 : public teste_tela_pasta::TelaComPastaFixture {
     EXPECT_TRUE(Arquivos().empty());                                                                                \
     r = Rodar(Com(Base(), {{"DataIni", "06/2024"}, {"DataFin", "06/2024"}, {"PastaArq", pasta_.string() + "\\"}})); \
     EXPECT_EQ(r.second, "");                                                                                        \
-    EXPECT_EQ(r.first, std::vector<std::string>{"5 Geração da Portaria INSS/DIREP nº 42, Concluída! " +            \
-                                                pasta_.string() + "\\"});                                           \
+    /* nothing calculated in June: nothing written, and the notice says why */                                  \
+    EXPECT_EQ(r.first, std::vector<std::string>{"1 Nenhum arquivo da Portaria INSS/DIREP nº 42 gerado: não há "   \
+                                                "folha, férias nem rescisão calculadas de 06/2024 a 06/2024 para " \
+                                                "as empresas selecionadas."});                                      \
     EXPECT_TRUE(Arquivos().empty());                                                                                \
   }

@@ -602,13 +602,14 @@ TEST_P(PrevPrivTela, PrevPrivTelaSemPatrocinadoraSemCalculo) {
 // The panel's checks, each with its message, before any file or question.
 TEST_P(PrevPrivTela, PrevPrivTelaParametros) {
   std::ofstream(pasta_ + "INPES12.txt") << "velho";
+  std::ofstream(pasta_ + "arquivo") << "x";  // a folder path that is a file
   const struct {
     const char* alias;
     std::string valor;
     std::string erro;
   } casos[] = {{"pCodigoPerCalculo", "0", "Período de Cálculo Inválido!"},
                {"pCodigoPlanoPrev", "0", "Código Plano Previdência inválido!"},
-               {"pDiretorio", pasta_ + "falta", "Diretório não encontrado:" + pasta_ + "falta/"}};
+               {"pDiretorio", pasta_ + "arquivo", "Não foi possível criar a pasta " + pasta_ + "arquivo/"}};
   for (const auto& k : casos) {
     const TExecucao r = Rodar({{k.alias, k.valor}});
     EXPECT_NE(r.erro.find(k.erro), std::string::npos) << k.alias << ": " << r.erro;

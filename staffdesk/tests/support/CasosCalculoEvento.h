@@ -26,7 +26,9 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
+#include "platform/db/SelecaoConexao.h"
 #include "staffdesk/recordsheets/nMoxDPCalculoEvento.h"
+#include "staffdesk/salaryadjust/nMoxDMEventoFixoPaiFunc.h"
 #include "staffdesk/recordsheets/nMoxDPFichaFinancEvento.h"
 #include "staffdesk/recordsheets/nMoxDPFichaFinancRateio.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -401,6 +403,36 @@ class CasosCalculoEvento : public ::testing::Test {
               "Para realizar esta operação é necessário preencher o Contrato");                                \
   }                                                                                                            \
                                                                                                                \
+  TEST_F(Fixture, CalcEventoFixedEventsOpenTheContractsRowsAndRecalculateAfterAChange) {                    \
+    pl::ExecutarSQLDireto("INSERT INTO EVENTOFIXO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, VALOREVENTO) " \
+                          "VALUES (1, 3, 7, 1, 250.5)");                                                       \
+    pl::ExecutarSQLDireto("INSERT INTO EVENTOFIXO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, VALOREVENTO) " \
+                          "VALUES (1, 4, 8, 1, 99)");                                                          \
+    Ficha& t = Abrir();                                                                                        \
+    t.Executar();                                                                                              \
+    Pedido p;                                                                                                  \
+    Gravar(t, p);                                                                                              \
+    std::string visto;                                                                                         \
+    t.MostrarCadastro = [&](pl::TnComponent& c) {                                                              \
+      auto& cad = static_cast<staffdesk::TnMoxDMEventoFixoPaiFunc&>(c);                                       \
+      EXPECT_EQ(cad.VerificaSelecaoManual, "CodigoEmpresa;CodigoFuncContr");                                  \
+      EXPECT_EQ(cad.Parametros["npqDovodOroza.pCodigoFuncContr"], "3");                                        \
+      EXPECT_TRUE(pl::ExisteParamSelecao("CodigoFuncContr"));                                                 \
+      ASSERT_NE(cad.Dados(), nullptr);                                                                         \
+      for (cad.Dados()->First(); !cad.Dados()->Eof(); cad.Dados()->Next())                                     \
+        visto += cad.Dados()->FieldByName("CODIGOEVENTO")->AsString() + ";";                                   \
+    };                                                                                                         \
+    t.GetForm().ClicarBotao("EventosFixoFunc");                                                                \
+    EXPECT_EQ(visto, "7;"); /* contract 3's only */                                                            \
+    EXPECT_EQ(p.vezes, 0); /* nothing changed */                                                               \
+    EXPECT_FALSE(pl::ExisteParamSelecao("CodigoFuncContr"));                                                  \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDMEventoFixoPaiFunc"), 0);                                        \
+    t.MostrarCadastro = [&](pl::TnComponent& c) { static_cast<staffdesk::TnMoxDMEventoFixoPaiFunc&>(c).Postar(); }; \
+    t.actMEventoFixoFunc();                                                                                    \
+    EXPECT_EQ(p.vezes, 1);                                                                                     \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDMEventoFixoPaiFunc"), 0);                                        \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, FichaFinancEventoGridFooterAndTotalsRequest) {                                               \
     FichaFinanceira(10);                                                                                       \
     dm_ = pl::CriarDMNovo("TnMoxDPFichaFinancEvento");                                                         \
@@ -431,6 +463,22 @@ class CasosCalculoEvento : public ::testing::Test {
     EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \
     t.actAnterior();                                                                                           \
     EXPECT_EQ(t.Param("CodigoFuncContr"), "3");                                                                \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, FichaFinancEventoDependantsDeductionOfTheTableInForceAtThePaymentMonth) {                 \
+    FichaFinanceira(10);                                                                                       \
+    /* Two dependants; period 10 paid on 05/04/2025: the table of 2024 counts, not that of May 2025. */      \
+    pl::ExecutarSQLDireto("UPDATE CALCULOEVENTO SET BASEEVENTO = 2 WHERE CODIGOEVENTO = 5020");               \
+    pl::ExecutarSQLDireto("INSERT INTO TABELAIRRF (DATAINICIAL, DEDUCAODEPEND) VALUES (DATE '2023-02-01', 150)"); \
+    pl::ExecutarSQLDireto("INSERT INTO TABELAIRRF (DATAINICIAL, DEDUCAODEPEND) VALUES (DATE '2024-01-01', 189.59)"); \
+    pl::ExecutarSQLDireto("INSERT INTO TABELAIRRF (DATAINICIAL, DEDUCAODEPEND) VALUES (DATE '2025-05-01', 200)"); \
+    dm_ = pl::CriarDMNovo("TnMoxDPFichaFinancEvento");                                                         \
+    auto& t = static_cast<staffdesk::TnMoxDPFichaFinancEvento&>(*dynamic_cast<pl::TnDMDovodOroza*>(dm_));      \
+    t.Item("CodigoFuncContr").SetValue("3");                                                                   \
+    t.Executar();                                                                                              \
+    EXPECT_DOUBLE_EQ(t.Totais().Valor(staffdesk::TnMembroTotal::DependIRVlr), 379.18);                         \
+    const std::string json = t.GetValoresTotalizadoresCloudAjax(1, 10, 3);                                     \
+    EXPECT_NE(json.find("\"ADependIRVlr\":\"379,18\""), std::string::npos) << json;                          \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, FichaFinancEventoPeriodAbove32767) {                                                         \

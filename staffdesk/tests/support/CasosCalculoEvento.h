@@ -178,6 +178,9 @@ class CasosCalculoEvento : public ::testing::Test {
       int evento, seq, outra, cc;
       const char* valor;
     };
+    // Contract 4 has a calculated event of the period, without shares.
+    pl::ExecutarSQLDireto("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
+                          "CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, 4, " + per + ", 1, 0, 0, 500)");
     for (const R& r : {R{1, 1, 5, 100, "600"}, R{1, 2, 0, 0, "400"}, R{1, 3, 5, 100, "0"}, R{5021, 1, 5, 100, "1000"}})
       pl::ExecutarSQLDireto("INSERT INTO CALCULORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
                             "CODIGOEVENTO, SEQ, CODIGOOUTEMP, CODIGOCENTROCUSTO, REFEREVENTO, VALOREVENTO) VALUES "
@@ -504,6 +507,14 @@ class CasosCalculoEvento : public ::testing::Test {
   TEST_F(Fixture, FichaFinancRateioSharesWithoutFooter) {                                                      \
     FichaFinanceira(10);                                                                                       \
     Rateio(10);                                                                                                \
+    /* Contract 5 is in the period's list but has no calculated event: not walked through. */                \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (3, 'Caio')");          \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, "       \
+                          "CODIGOTIPOCONTR, DATAADM) VALUES (1, 5, 3, 1, DATE '2025-01-01')");                 \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) "   \
+                          "VALUES (1, 5, DATE '2025-01-01', 1)");                                              \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "     \
+                          "DATALOCAL, DATAPGTOFOLHA) VALUES (1, 5, 10, DATE '2025-01-01', DATE '2025-04-05')"); \
     auto& t = AbrirRateio();                                                                                   \
     t.Executar();                                                                                              \
     ConferirRateio(t);                                                                                         \
@@ -513,6 +524,8 @@ class CasosCalculoEvento : public ::testing::Test {
     t.actProximo();                                                                                            \
     EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \
     EXPECT_EQ(t.Grade().RecordCount(), 0);                                                                     \
+    t.actProximo();                                                                                            \
+    EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, FichaFinancRateioPeriodAbove32767) {                                                         \

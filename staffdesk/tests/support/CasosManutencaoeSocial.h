@@ -881,6 +881,11 @@ TEST_P(ManutencaoeSocialTelas, CorrecoesPequenasFaseamentoDuplicacaoCategoria) {
   EXPECT_EQ(Texto("SELECT CATEGESOCIAL FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 10"), "101");
   EXPECT_EQ(Texto("SELECT CATEGESOCIAL FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 11"), "701");
   EXPECT_EQ(Texto("SELECT CATEGESOCIAL FROM TERCEIRO WHERE CODIGOTERC = 5"), "701");
+  // The contracts record who corrected them: the connection's user.
+  EXPECT_EQ(Texto("SELECT CODIGOUSUARIO FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 10"),
+            std::to_string(pl::nDMConexao()->CodigoUsuario()));
+  EXPECT_EQ(Texto("SELECT CODIGOUSUARIO FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 11"),
+            std::to_string(pl::nDMConexao()->CodigoUsuario()));
   pl::ConfigSaida().Pasta = antes;
   std::filesystem::remove_all(dir);
 }

@@ -184,6 +184,58 @@ TEST_P(RescisaoAvisoBanco, SplitHalvedByTheAgreementAndRegainedDays) {
   });
 }
 
+// The ministry's text codes of the causes decide the 30-day rule and the
+// waiver and new-job tests.
+TEST_P(RescisaoAvisoBanco, HomologNetCauseCodesDecideTheRules) {
+  Contrato(7, "2023-01-01");  // one year of service on 05/01/2024: 33 days
+  const char* const flags = ", CAUSAAFASTHOMOLOGNET, AVISOPREVINDEN2, AVISOPREVREAV2";
+  Causa(20, flags, ", 'SJ1', '1', '1'");  // resignation
+  Causa(21, flags, ", 'SJ2', '1', '1'");  // dismissal without cause
+  Causa(22, flags, ", 'JC2', '1', '1'");  // dismissal for cause
+  Causa(23, flags, ", 'I5', '1', '1'");
+  Causa(40, flags, ", 'SJ1', '1', '1'");
+  TnDadosAviso d;
+  d.CodigoEmpresa = 1;
+  d.CodigoFuncContr = 7;
+  d.AvisoPrevio = TnAvisoPrevio::Indenizado;
+  d.DataResc = d.DataAvPrevio = pl::EncodeDate(2024, 1, 5);
+  struct Caso {
+    int causa;
+    bool reavido;
+    int dias;
+  };
+  // SJ1 and I5 cap the notice at 30 days, unless regained or of cause 40.
+  for (const Caso& c : {Caso{20, false, 30}, Caso{23, false, 30}, Caso{21, false, 33}, Caso{22, false, 33},
+                        Caso{20, true, 33}, Caso{40, false, 33}}) {
+    d.CodigoCausa = c.causa;
+    EXPECT_EQ(Dias(d, !c.reavido, c.reavido), c.dias) << c.causa;
+  }
+  auto form = [](const char* causa) {
+    return TListaParametros{"'DiasAviso'", "1", "7", causa, "05/01/2024", "0", "0", "1", "0", "0", "10",
+                            "05/01/2024", "1", "0"};
+  };
+  // company, contract, cause, termination date, waived, new job, kind.
+  auto hab = [](const char* causa, const char* dispensa, const char* novo) {
+    return TListaParametros{"1", "7", causa, "05/01/2024", dispensa, novo, "2"};
+  };
+  Conferir({
+      {"PEGARDIASAVISOTRAB", form("20"), "int:30"},
+      {"PEGARDIASAVISOTRAB", form("21"), "int:33"},
+      // the employer's waiver counts only for SJ2 and JC2
+      {"HABILITADIASAVINDEN", hab("21", "1", "0"), "bool:true"},
+      {"HABILITADIASAVINDEN", hab("22", "1", "0"), "bool:true"},
+      {"HABILITADIASAVINDEN", hab("20", "1", "0"), "bool:false"},
+      // a new job counts only for SJ1 and I5
+      {"HABILITADIASAVINDEN", hab("20", "0", "1"), "bool:true"},
+      {"HABILITADIASAVINDEN", hab("23", "0", "1"), "bool:true"},
+      {"HABILITADIASAVINDEN", hab("21", "0", "1"), "bool:false"},
+      // no regained notice for SJ2 and JC2
+      {"HABILITADIASAVREAV", hab("21", "0", "0"), "bool:false"},
+      {"HABILITADIASAVREAV", hab("22", "0", "0"), "bool:false"},
+      {"HABILITADIASAVREAV", hab("20", "0", "0"), "bool:true"},
+  });
+}
+
 // field, company, contract, cause, termination date, waived, new job, kind,
 // worked, regained, indemnified, notice date, counting start, type.
 TListaParametros Form(const char* campo, const char* tipoAviso, const char* tipoResc = "0") {

@@ -351,6 +351,51 @@ TEST_P(RescisaoAvisoBanco, WorkedDaysOfTheLastMonth) {
   EXPECT_EQ(recordsdesk::RescisaoFieldExpressions()->DiasTrab()->DiasTrabTotal(), 28);
 }
 
+// An intermittent worker's last month counts the days of its accepted
+// call-ups in the month (each day once; a refused call-up not).
+TEST_P(RescisaoAvisoBanco, WorkedDaysOfAnIntermittentWorker) {
+  Contrato(9, "2020-01-01", 111);
+  Causa(9, ", SALDOSALARIO1, SALDOSALARIO2", ", '1', '1'");
+  Sql("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOCONVOCACAO, DESCRICAO, DATAINICIAL, DATAFINAL) "
+      "VALUES (1, 4, 'Páscoa', DATE '2025-03-28', DATE '2025-04-02')");
+  struct Chamada {
+    int convocacao;
+    const char *inicio, *fim;
+    int situacao;
+  };
+  for (const Chamada& c : {Chamada{1, "'2025-04-03'", "'2025-04-05'", 0}, Chamada{2, "'2025-04-05'", "'2025-04-07'", 0},
+                           Chamada{3, "'2025-04-20'", "'2025-04-25'", 1}, Chamada{4, "NULL", "NULL", 0}})
+    Sql(std::string("INSERT INTO FUNCCONTRINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAINICIAL, "
+                    "DATAFINAL, SITUACAO) VALUES (1, 9, ") +
+        std::to_string(c.convocacao) + ", " + (std::string(c.inicio) == "NULL" ? "NULL" : "DATE " + std::string(c.inicio)) +
+        ", " + (std::string(c.fim) == "NULL" ? "NULL" : "DATE " + std::string(c.fim)) + ", " +
+        std::to_string(c.situacao) + ")");
+  // 1-2 April (the convocation's period), 3-7 April: 7 days.
+  Conferir({{"PEGARDIASTRAB", DiasTrab(9, "15/04/2025"), "int:7"},
+            {"PEGARDIASTRAB", DiasTrab(9, "31/05/2025"), "int:0"}});
+  EXPECT_EQ(wagebase::PegarDiasConvocacaoIntermitenteNaCompet(1, 9, pl::EncodeDate(2025, 3, 1)), 4);
+}
+
+// The previous month's FGTS paid by the business day after the termination
+// (paid on time: 1; late or unpaid: nothing to say).
+TEST_P(RescisaoAvisoBanco, PreviousMonthFgtsByItsPaymentDate) {
+  Contrato(3, "2023-03-01");
+  Causa(11, ", EMITEGRFC", ", '1'");
+  Sql("INSERT INTO DEBITOFGTSFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ, CHAVEDEBITOFGTS) "
+      "VALUES (1, 3, DATE '2025-02-01', 1, 1, 50)");
+  const TListaParametros args = {"1", "3", "1", "1", "11", "05/03/2025"};
+  Conferir({{"PEGARFGTSMESANT", args, "texto:"}});  // a debt without credit
+  Sql("INSERT INTO CREDITOFGTS (CODIGOEMPRESA, CHAVECREDITOFGTS, CHAVEDEBITOFGTS, VALORCREDITO, DATAPAGAMENTO) "
+      "VALUES (1, 1, 50, 80, DATE '2025-03-06')");
+  Conferir({{"PEGARFGTSMESANT", args, "int:1"}});
+  EXPECT_EQ(wagebase::PegarDataPagtoCredFGTS(1, 3, "1;2", pl::EncodeDate(2025, 2, 1)), pl::EncodeDate(2025, 3, 6));
+  EXPECT_EQ(wagebase::PegarDataPagtoCredFGTS(1, 3, "2", pl::EncodeDate(2025, 2, 1)), 0);
+  Sql("UPDATE CREDITOFGTS SET DATAPAGAMENTO = DATE '2025-03-07'");
+  Conferir({{"PEGARFGTSMESANT", args, "texto:"}});  // paid after the next business day
+  Sql("UPDATE CREDITOFGTS SET DATAPAGAMENTO = NULL");
+  Conferir({{"PEGARFGTSMESANT", args, "texto:"}});
+}
+
 TEST_P(RescisaoAvisoBanco, StabilityFgtsHomologationAndDates) {
   Contrato(3, "2023-03-01");
   Contrato(5, "2023-03-01");

@@ -242,7 +242,13 @@ TEST_P(ProjBINoveArquivos, ColunasLidasDoCadastroEDosImpostos) {
            "INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES (799, 2, '12', 'Vendas')",
            "INSERT INTO AGENCIA (CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA) VALUES (341, 1234, '7')",
            "UPDATE FUNCCONTRATO SET CODIGOBANCO = 341, NUMEROAGENCIA = 1234, CONTAFGTS = '12345-6', "
-           "DATATRANSFEMP = DATE '2021-02-03', ALVARA = '0' WHERE CODIGOEMPRESA = 799",
+           "DATATRANSFEMP = DATE '2021-02-03', ALVARA = '0', DIACONTREXP = 45 WHERE CODIGOEMPRESA = 799",
+           // Family allowance: Bia counts; one past the age limit and one
+           // written off do not.
+           "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
+           "IDADELIMSALFAM) VALUES (799, 5, 2, 'Caio', DATE '2005-01-01', 3, 14)",
+           "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
+           "IDADELIMSALFAM, DATABAIXA) VALUES (799, 5, 3, 'Duda', DATE '2018-01-01', 3, 14, DATE '2023-01-01')",
            "INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL) "
            "VALUES (799, 5, 1, DATE '2020-01-01')",
            "UPDATE TIPOCONTRATO SET CALCULAINSS = '1', CONSTARAIS = '1'",
@@ -281,13 +287,13 @@ TEST_P(ProjBINoveArquivos, ColunasLidasDoCadastroEDosImpostos) {
   const auto f = detalhe::Campos(Ler(pasta_ / "funcionarios.txt"));
   ASSERT_EQ(f.size(), 102u);
   const std::pair<int, const char*> esperados[] = {
-      {5, "Vendas"}, {22, "7"}, {24, "1"},
-      {26, "032015"},  // the oldest child's birth month
+      {5, "Vendas"}, {22, "7"}, {24, "1"}, {25, "1"},
+      {26, "012005"},  // the oldest child's birth month (a child past the allowance's age still is one)
       {29, "S"},
       // Mar and Feb 2024 on sick leave (2 gives 6), Jan none (1), Aug 2023
       // the military service of 01-20/08 (7 gives 8).
       {30, "6"}, {31, "6"}, {32, "1"}, {37, "8"}, {38, "1"},
-      {44, "123456"}, {47, "Comerciarios"}, {50, "S"}, {51, "03022021"}, {60, "10"}, {61, "072019"},
+      {44, "123456"}, {47, "Comerciarios"}, {48, "23062020"}, {50, "S"}, {51, "03022021"}, {60, "10"}, {61, "072019"},
       {68, "D"}, {69, "4110"}, {70, "5"}, {72, "02012010"}, {74, "1234567"}, {76, "07062015"}, {78, "SP"},
       {80, "SSP"}, {81, "09082005"}, {82, "123456789012"}, {83, "45"}, {84, "67"}, {87, "04032012"}, {89, "1A"},
       {90, "O+"}, {91, "S"}, {92, "10052021"}, {100, "N"}, {102, "10012024"}};
@@ -295,7 +301,7 @@ TEST_P(ProjBINoveArquivos, ColunasLidasDoCadastroEDosImpostos) {
   const auto m = detalhe::Campos(Ler(pasta_ / "movimento_ficha_financeira.txt"));
   ASSERT_EQ(m.size(), 49u);
   const std::pair<int, const char*> movimento[] = {
-      {13, "77"}, {17, "2"}, {19, "5982"}, {22, "260000"}, {24, "1900"}, {27, "90050"}, {29, "750"},
+      {13, "77"}, {17, "2"}, {18, "1"}, {19, "5982"}, {22, "260000"}, {24, "1900"}, {27, "90050"}, {29, "750"},
       {32, "0"}, {34, "0"}, {35, "160027"}, {37, "12152"}, {39, "40000"}, {41, "3000"},
       {43, "160227"}, {44, "12818"}, {45, "75000"}, {46, "6000"}, {47, "160227"}};
   for (const auto& [n, v] : movimento) EXPECT_EQ(m[n - 1], v) << "campo " << n;

@@ -244,11 +244,14 @@ TEST_P(ProjBINoveArquivos, ColunasLidasDoCadastroEDosImpostos) {
            "UPDATE FUNCCONTRATO SET CODIGOBANCO = 341, NUMEROAGENCIA = 1234, CONTAFGTS = '12345-6', "
            "DATATRANSFEMP = DATE '2021-02-03', ALVARA = '0', DIACONTREXP = 45 WHERE CODIGOEMPRESA = 799",
            // Family allowance: Bia counts; one past the age limit and one
-           // written off do not.
+           // written off do not. Children (kinship 1 and 13): Caio is the
+           // oldest; Bia (kinship 3, a parent) is none.
            "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
-           "IDADELIMSALFAM) VALUES (799, 5, 2, 'Caio', DATE '2005-01-01', 3, 14)",
+           "IDADELIMSALFAM) VALUES (799, 5, 2, 'Caio', DATE '2005-01-01', 1, 14)",
            "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
-           "IDADELIMSALFAM, DATABAIXA) VALUES (799, 5, 3, 'Duda', DATE '2018-01-01', 3, 14, DATE '2023-01-01')",
+           "IDADELIMSALFAM, DATABAIXA) VALUES (799, 5, 3, 'Duda', DATE '2001-01-01', 13, 30, DATE '2023-01-01')",
+           "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO) "
+           "VALUES (799, 5, 4, 'Eva', DATE '2010-06-01', 13)",
            "INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL) "
            "VALUES (799, 5, 1, DATE '2020-01-01')",
            "UPDATE TIPOCONTRATO SET CALCULAINSS = '1', CONSTARAIS = '1'",
@@ -288,7 +291,7 @@ TEST_P(ProjBINoveArquivos, ColunasLidasDoCadastroEDosImpostos) {
   ASSERT_EQ(f.size(), 102u);
   const std::pair<int, const char*> esperados[] = {
       {5, "Vendas"}, {22, "7"}, {24, "1"}, {25, "1"},
-      {26, "012005"},  // the oldest child's birth month (a child past the allowance's age still is one)
+      {26, "012005"},  // the oldest child not written off (past the allowance's age still a child)
       {29, "S"},
       // Mar and Feb 2024 on sick leave (2 gives 6), Jan none (1), Aug 2023
       // the military service of 01-20/08 (7 gives 8).

@@ -3,7 +3,8 @@
 -- termination values the files carry.
 
 ALTER TABLE OPCAOSISTEMA ADD NOMEARQHOMOLOGNET VARCHAR(100);
-ALTER TABLE CAUSADEMISSAO ADD CAUSAAFASTHOMOLOGNET SMALLINT;
+-- The ministry's cause code is text: "SJ1", "SJ2", "JC2", "I5"...
+ALTER TABLE CAUSADEMISSAO ADD CAUSAAFASTHOMOLOGNET VARCHAR(5);
 ALTER TABLE RESCISAO ADD TIPOCONTRHOMOLOGNET SMALLINT;
 -- The other company (works contractor) of the termination, and the notice
 -- days worked.

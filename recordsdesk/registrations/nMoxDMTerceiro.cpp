@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
@@ -123,6 +125,23 @@ void FormatarComMascara(pl::TField& f, const std::string& mascara) {
   f.SetAsString(r);
 }
 
+// The GPS tax group of a third party's booklet.
+constexpr const char* kGrupoImpostoCarne = "4.02";
+
+// The tax code (and variation, when given) is one of the group's or of its
+// sub-groups.
+bool ImpostoNoGrupo(const pl::TField& codigo, const pl::TField& variacao, const std::string& grupo) {
+  std::string sql =
+      "SELECT COUNT(*) FROM IMPOSTO WHERE CODIGOIMPOSTO = :C AND (CODIGOGRUPOIMPOSTO = :G OR CODIGOGRUPOIMPOSTO LIKE "
+      ":SUB)";
+  std::vector<pl::Variant> v = {pl::Variant(codigo.AsInteger()), pl::Variant(grupo), pl::Variant(grupo + ".%")};
+  if (!variacao.IsNull()) {
+    sql += " AND VARIACAOIMPOSTO = :V";
+    v.emplace_back(variacao.AsInteger());
+  }
+  return pl::ExecutarSQL(sql, pl::Variant(std::move(v)))->Fields(0)->AsInteger() > 0;
+}
+
 }  // namespace
 
 bool TnMoxDMTerceiro::CampoHabilitado(const std::string& coluna) {
@@ -152,6 +171,31 @@ void TnMoxDMTerceiro::DataModuleCreate() {
     std::erase(Relatorios, std::string("nmoxRRTerceiros"));
 }
 
+void TnMoxDMTerceiro::DepoisConfigurar(pl::TnFrmVisual& form) {
+  TnMoxDMCadastroCatalogo::DepoisConfigurar(form);
+  if (pl::EhCloud()) return;
+  FLabelStatus = &form.CriarLabel("LabelStatus", "", "clRed");
+  AtualizarLabelStatus();
+}
+
+std::string TnMoxDMTerceiro::TextoStatus() {
+  pl::TField& cpf = Campo("CPFTERC");
+  pl::TField& inscr = Campo("INSCRPROD");
+  if (cpf.IsNull() || inscr.IsNull()) return {};
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOPESSOA FROM PESSOA WHERE INSCRFEDERAL = :CPF AND INSCRFEDERAL <> '000.000.000-00' AND "
+      "INSCRPROD = :INSCR AND INSCRPROD IS NOT NULL",
+      pl::VarArrayOf({cpf.AsString(), inscr.AsString()}));
+  if (ds->Eof() || ds->Fields(0)->IsNull() || ds->Fields(0)->AsInteger() <= 0) return {};
+  return "Fornecedor/Cliente do Fiscal: " + std::to_string(ds->Fields(0)->AsInteger());
+}
+
+void TnMoxDMTerceiro::AtualizarLabelStatus() {
+  if (!FLabelStatus) return;
+  FLabelStatus->Caption = nClientDataSet().IsEmpty() ? std::string() : TextoStatus();
+  FLabelStatus->Cor = FLabelStatus->Caption.empty() ? "clRed" : "clGreen";
+}
+
 void TnMoxDMTerceiro::ValidarDado() {
   TnMoxDMCadastroCatalogo::ValidarDado();
   if (!LinhaEmGravacao()) return;
@@ -163,6 +207,13 @@ void TnMoxDMTerceiro::ValidarDado() {
 
   FormatarComMascara(Campo("TITELEIT"), "9999999999/99");
   FormatarComMascara(Campo("CEPTERC"), "99.999-999");
+  // The INSS inscription follows the PIS rule; a wrong one is only told.
+  pl::TField& inscrInss = Campo("NUMEROINSCRINSS");
+  FormatarComMascara(inscrInss, "999.99999.99.9");
+  if (!Importacao) {
+    const std::string d = qualif::SoDigitos(inscrInss.AsString());
+    if (!d.empty() && !qualif::ValidarPIS(d)) pl::nShowMessage("Número da inscrição no INSS inválido!");
+  }
   for (const RegraCampo& r : kRegras)
     if (*r.exigido && Vazio(Campo(r.coluna)) && CampoExigido(r.coluna)) {
       const pl::TField& f = Campo(r.coluna);
@@ -203,6 +254,11 @@ void TnMoxDMTerceiro::ValidarDado() {
 
   if (produtor && !CategoriaProdutorValida(pl::Trim(Campo("CATEGORIA").AsString())))
     throw pl::EnField(Campo("CATEGORIA"), "Categoria do Contrato Inválida!");
+
+  for (const auto& [codigo, variacao] : {std::pair{"CODIGOIMPOSTO", "VARIACAOIMPOSTO"},
+                                         std::pair{"CODIGOIMPOSTO13", "VARIACAOIMPOSTO13"}})
+    if (!Vazio(Campo(codigo)) && !ImpostoNoGrupo(Campo(codigo), Campo(variacao), kGrupoImpostoCarne))
+      throw pl::EnField(Campo(codigo), "Imposto (código de recolhimento e variação) incorreto.");
 
   if (pl::Trim(Campo("EMITIRCARNE").AsString()) == "1") {
     if (Vazio(Campo("CODIGOIMPOSTO")))

@@ -14,7 +14,15 @@ class TnMoxDMTerceiro : public TnMoxDMCadastroCatalogo {
   static std::string PegarVerificaSelecao() { return MembroCatalogo("TnMoxDMTerceiro").VerificaSelecao; }
 
   void DataModuleCreate() override;
+  // The status label (not in the cloud edition), filled for the current row.
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
   void ValidarDado() override;
+  // "Fornecedor/Cliente do Fiscal: <code>" when the current row is a person of
+  // the fiscal module (PESSOA of the same CPF and producer registration);
+  // "" otherwise.
+  std::string TextoStatus();
+  void AtualizarLabelStatus();
+  const pl::TnLabel* LabelStatus() const { return FLabelStatus; }
   void nClientDataSetBeforeDelete(pl::TnClientDataSet& ds) override;
   // A new row keeps the time it was registered.
   void nClientDataSetBeforeInsert(pl::TnClientDataSet& ds) override;
@@ -35,6 +43,9 @@ class TnMoxDMTerceiro : public TnMoxDMCadastroCatalogo {
 
   // Qualifies the current third party on the government's page.
   bool Qualificar();
+
+ private:
+  pl::TnLabel* FLabelStatus = nullptr;
 };
 
 // A cancelled question: the cloud edition says so, the desktop stops silently.

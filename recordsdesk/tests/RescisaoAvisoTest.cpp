@@ -184,6 +184,58 @@ TEST_P(RescisaoAvisoBanco, SplitHalvedByTheAgreementAndRegainedDays) {
   });
 }
 
+// The ministry's text codes of the causes decide the 30-day rule and the
+// waiver and new-job tests.
+TEST_P(RescisaoAvisoBanco, HomologNetCauseCodesDecideTheRules) {
+  Contrato(7, "2023-01-01");  // one year of service on 05/01/2024: 33 days
+  const char* const flags = ", CAUSAAFASTHOMOLOGNET, AVISOPREVINDEN2, AVISOPREVREAV2";
+  Causa(20, flags, ", 'SJ1', '1', '1'");  // resignation
+  Causa(21, flags, ", 'SJ2', '1', '1'");  // dismissal without cause
+  Causa(22, flags, ", 'JC2', '1', '1'");  // dismissal for cause
+  Causa(23, flags, ", 'I5', '1', '1'");
+  Causa(40, flags, ", 'SJ1', '1', '1'");
+  TnDadosAviso d;
+  d.CodigoEmpresa = 1;
+  d.CodigoFuncContr = 7;
+  d.AvisoPrevio = TnAvisoPrevio::Indenizado;
+  d.DataResc = d.DataAvPrevio = pl::EncodeDate(2024, 1, 5);
+  struct Caso {
+    int causa;
+    bool reavido;
+    int dias;
+  };
+  // SJ1 and I5 cap the notice at 30 days, unless regained or of cause 40.
+  for (const Caso& c : {Caso{20, false, 30}, Caso{23, false, 30}, Caso{21, false, 33}, Caso{22, false, 33},
+                        Caso{20, true, 33}, Caso{40, false, 33}}) {
+    d.CodigoCausa = c.causa;
+    EXPECT_EQ(Dias(d, !c.reavido, c.reavido), c.dias) << c.causa;
+  }
+  auto form = [](const char* causa) {
+    return TListaParametros{"'DiasAviso'", "1", "7", causa, "05/01/2024", "0", "0", "1", "0", "0", "10",
+                            "05/01/2024", "1", "0"};
+  };
+  // company, contract, cause, termination date, waived, new job, kind.
+  auto hab = [](const char* causa, const char* dispensa, const char* novo) {
+    return TListaParametros{"1", "7", causa, "05/01/2024", dispensa, novo, "2"};
+  };
+  Conferir({
+      {"PEGARDIASAVISOTRAB", form("20"), "int:30"},
+      {"PEGARDIASAVISOTRAB", form("21"), "int:33"},
+      // the employer's waiver counts only for SJ2 and JC2
+      {"HABILITADIASAVINDEN", hab("21", "1", "0"), "bool:true"},
+      {"HABILITADIASAVINDEN", hab("22", "1", "0"), "bool:true"},
+      {"HABILITADIASAVINDEN", hab("20", "1", "0"), "bool:false"},
+      // a new job counts only for SJ1 and I5
+      {"HABILITADIASAVINDEN", hab("20", "0", "1"), "bool:true"},
+      {"HABILITADIASAVINDEN", hab("23", "0", "1"), "bool:true"},
+      {"HABILITADIASAVINDEN", hab("21", "0", "1"), "bool:false"},
+      // no regained notice for SJ2 and JC2
+      {"HABILITADIASAVREAV", hab("21", "0", "0"), "bool:false"},
+      {"HABILITADIASAVREAV", hab("22", "0", "0"), "bool:false"},
+      {"HABILITADIASAVREAV", hab("20", "0", "0"), "bool:true"},
+  });
+}
+
 // field, company, contract, cause, termination date, waived, new job, kind,
 // worked, regained, indemnified, notice date, counting start, type.
 TListaParametros Form(const char* campo, const char* tipoAviso, const char* tipoResc = "0") {
@@ -297,6 +349,51 @@ TEST_P(RescisaoAvisoBanco, WorkedDaysOfTheLastMonth) {
   });
   ASSERT_NE(recordsdesk::RescisaoFieldExpressions()->DiasTrab(), nullptr);
   EXPECT_EQ(recordsdesk::RescisaoFieldExpressions()->DiasTrab()->DiasTrabTotal(), 28);
+}
+
+// An intermittent worker's last month counts the days of its accepted
+// call-ups in the month (each day once; a refused call-up not).
+TEST_P(RescisaoAvisoBanco, WorkedDaysOfAnIntermittentWorker) {
+  Contrato(9, "2020-01-01", 111);
+  Causa(9, ", SALDOSALARIO1, SALDOSALARIO2", ", '1', '1'");
+  Sql("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOCONVOCACAO, DESCRICAO, DATAINICIAL, DATAFINAL) "
+      "VALUES (1, 4, 'Páscoa', DATE '2025-03-28', DATE '2025-04-02')");
+  struct Chamada {
+    int convocacao;
+    const char *inicio, *fim;
+    int situacao;
+  };
+  for (const Chamada& c : {Chamada{1, "'2025-04-03'", "'2025-04-05'", 0}, Chamada{2, "'2025-04-05'", "'2025-04-07'", 0},
+                           Chamada{3, "'2025-04-20'", "'2025-04-25'", 1}, Chamada{4, "NULL", "NULL", 0}})
+    Sql(std::string("INSERT INTO FUNCCONTRINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAINICIAL, "
+                    "DATAFINAL, SITUACAO) VALUES (1, 9, ") +
+        std::to_string(c.convocacao) + ", " + (std::string(c.inicio) == "NULL" ? "NULL" : "DATE " + std::string(c.inicio)) +
+        ", " + (std::string(c.fim) == "NULL" ? "NULL" : "DATE " + std::string(c.fim)) + ", " +
+        std::to_string(c.situacao) + ")");
+  // 1-2 April (the convocation's period), 3-7 April: 7 days.
+  Conferir({{"PEGARDIASTRAB", DiasTrab(9, "15/04/2025"), "int:7"},
+            {"PEGARDIASTRAB", DiasTrab(9, "31/05/2025"), "int:0"}});
+  EXPECT_EQ(wagebase::PegarDiasConvocacaoIntermitenteNaCompet(1, 9, pl::EncodeDate(2025, 3, 1)), 4);
+}
+
+// The previous month's FGTS paid by the business day after the termination
+// (paid on time: 1; late or unpaid: nothing to say).
+TEST_P(RescisaoAvisoBanco, PreviousMonthFgtsByItsPaymentDate) {
+  Contrato(3, "2023-03-01");
+  Causa(11, ", EMITEGRFC", ", '1'");
+  Sql("INSERT INTO DEBITOFGTSFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ, CHAVEDEBITOFGTS) "
+      "VALUES (1, 3, DATE '2025-02-01', 1, 1, 50)");
+  const TListaParametros args = {"1", "3", "1", "1", "11", "05/03/2025"};
+  Conferir({{"PEGARFGTSMESANT", args, "texto:"}});  // a debt without credit
+  Sql("INSERT INTO CREDITOFGTS (CODIGOEMPRESA, CHAVECREDITOFGTS, CHAVEDEBITOFGTS, VALORCREDITO, DATAPAGAMENTO) "
+      "VALUES (1, 1, 50, 80, DATE '2025-03-06')");
+  Conferir({{"PEGARFGTSMESANT", args, "int:1"}});
+  EXPECT_EQ(wagebase::PegarDataPagtoCredFGTS(1, 3, "1;2", pl::EncodeDate(2025, 2, 1)), pl::EncodeDate(2025, 3, 6));
+  EXPECT_EQ(wagebase::PegarDataPagtoCredFGTS(1, 3, "2", pl::EncodeDate(2025, 2, 1)), 0);
+  Sql("UPDATE CREDITOFGTS SET DATAPAGAMENTO = DATE '2025-03-07'");
+  Conferir({{"PEGARFGTSMESANT", args, "texto:"}});  // paid after the next business day
+  Sql("UPDATE CREDITOFGTS SET DATAPAGAMENTO = NULL");
+  Conferir({{"PEGARFGTSMESANT", args, "texto:"}});
 }
 
 TEST_P(RescisaoAvisoBanco, StabilityFgtsHomologationAndDates) {

@@ -103,12 +103,24 @@ TEST_P(RescisaoHost, FunctionsAnswerThroughTheExpressionCommand) {
   }
 }
 
+TEST_P(RescisaoHost, IntermittentWorkerGetsTheCallUpDaysOfTheMonth) {
+  banco_->Abrir();
+  pl::ExecutarSQLDireto("INSERT INTO FUNCCONTRINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, "
+                        "DATAINICIAL, DATAFINAL, SITUACAO) VALUES (1, 9, 1, DATE '2025-04-07', DATE '2025-04-10', 0)");
+  pl::FecharConexao();
+  const SaidaExpr s = Expr(R"(EXTERNO("PEGARDIASTRAB",["1","9","9","0","9","15/04/2025","0","0"]))");
+  EXPECT_EQ(s.codigo, 0) << s.err;
+  EXPECT_EQ(s.out, "4\n") << s.err;
+}
+
 TEST_P(RescisaoHost, FailureCarriesTheFunctionsMessage) {
-  // An intermittent worker's call-up days are not available yet.
+  // The call-ups cannot be read: the error names the worked days.
+  banco_->Abrir();
+  pl::ExecutarSQLDireto("DROP TABLE FUNCCONTRINTERMITENTE");
+  pl::FecharConexao();
   const SaidaExpr s = Expr(R"(EXTERNO("PEGARDIASTRAB",["1","9","9","0","9","15/04/2025","0","0"]))");
   EXPECT_NE(s.codigo, 0) << s.out;
   EXPECT_NE(s.err.find("Ocorreu um erro ao Buscar os Dias Trabalhados"), std::string::npos) << s.err;
-  EXPECT_NE(s.err.find("PegarDiasConvocacaoIntermitenteNaCompet: não disponível ainda"), std::string::npos) << s.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, RescisaoHost, ::testing::Values(pl::TTipoCon::FireBird));

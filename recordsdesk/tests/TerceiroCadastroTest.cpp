@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -182,6 +183,7 @@ TEST_P(TerceiroCadastro, DocumentDateNationalityAndCategoryChecks) {
 
 TEST_P(TerceiroCadastro, ValuesClearedAndNormalisedOnSave) {
   auto& m = Abrir();
+  pl::ExecutarSQLDireto("INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOGRUPOIMPOSTO) VALUES (1007, 1, '4.02')");
   const std::string cab =
       "CODIGOTERC;NOMETERC;CPFTERC;PISTERC;NACIONALIDADE;ANOCHEGADA;CARTRNE;TIPOVISTO;VALIDRNE;SERIECTPS;"
       "EMITIRCARNE;CODIGOIMPOSTO;VARIACAOIMPOSTO;SALCARNE;SEXO;CARTRESERV;NUMEROCTPS;SIGLAESTADOCTPS\n";
@@ -217,6 +219,83 @@ TEST_P(TerceiroCadastro, ValuesClearedAndNormalisedOnSave) {
   // A CTPS number needs its state.
   EXPECT_NE(Aplicar(m, cab + "4;D;" + kCpf + ";" + kPis + ";10;;;;;;0;;;;1;;123;\n").find("Sigla do Estado da C.T.P.S. Inválida!"),
             std::string::npos);
+}
+
+// The booklet's GPS tax codes must be of the GPS group 4.02 (or one of its
+// sub-groups), with the variation typed.
+TEST_P(TerceiroCadastro, BookletTaxCodesOfTheGpsGroup) {
+  auto& m = Abrir();
+  for (const char* v : {"(1007, 1, '4.02')", "(1406, 1, '4.02.01')", "(2100, 1, '1')", "(1007, 3, '1')"})
+    pl::ExecutarSQLDireto(std::string("INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOGRUPOIMPOSTO) VALUES ") +
+                          v);
+  pl::ExecutarSQLDireto("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR) VALUES (7, 'Autônomo')");
+  const std::string cab = "CODIGOTERC;NOMETERC;CPFTERC;PISTERC;EMITIRCARNE;CODIGOTIPOCONTR;CODIGOIMPOSTO;"
+                          "VARIACAOIMPOSTO;CODIGOIMPOSTO13;VARIACAOIMPOSTO13\n";
+  const std::string inicio = ";T;" + kCpf + ";" + kPis + ";1;7;";
+  const char* const erro = "Imposto (código de recolhimento e variação) incorreto.";
+  struct Caso {
+    const char* nome;
+    const char* impostos;
+    bool aceito;
+  } casos[] = {
+      {"group 1", "2100;1;;", false},
+      {"variation of another group", "1007;3;;", false},
+      {"unknown code", "9999;1;;", false},
+      {"13th of group 1", "1007;1;2100;1", false},
+      {"group and sub-group", "1007;1;1406;1", true},
+      {"without variation", "1406;;;", true},
+  };
+  int codigo = 1;
+  for (const Caso& c : casos) {
+    const std::string r = Aplicar(m, cab + std::to_string(codigo) + inicio + c.impostos + "\n");
+    if (c.aceito) {
+      EXPECT_EQ(r, "") << c.nome;
+      ++codigo;
+    } else {
+      EXPECT_NE(r.find(erro), std::string::npos) << c.nome << ": " << r;
+    }
+  }
+  EXPECT_EQ(Contar(), 2);
+}
+
+// The INSS inscription is stored in its mask; a number that fails the PIS
+// rule is told in a message and still stored.
+TEST_P(TerceiroCadastro, InssInscriptionMaskedAndToldWhenInvalid) {
+  auto& m = Abrir();
+  std::vector<std::string> mensagens;
+  pl::TnRespostasDialogo::Instancia().SetRegistro([&](const pl::TnRegistroDialogo& r) { mensagens.push_back(r.Texto); });
+  const std::string cab = "CODIGOTERC;NOMETERC;CPFTERC;PISTERC;NUMEROINSCRINSS\n";
+  ASSERT_EQ(Aplicar(m, cab + "1;A;" + kCpf + ";" + kPis + ";12345678901\n"), "");
+  EXPECT_EQ(Valor("SELECT NUMEROINSCRINSS FROM TERCEIRO WHERE CODIGOTERC = 1"), "123.45678.90.1");
+  EXPECT_NE(std::find(mensagens.begin(), mensagens.end(), "Número da inscrição no INSS inválido!"), mensagens.end());
+  mensagens.clear();
+  ASSERT_EQ(Aplicar(m, cab + "2;B;" + kCpf + ";" + kPis + ";" + kPis + "\n"), "");
+  EXPECT_EQ(Valor("SELECT NUMEROINSCRINSS FROM TERCEIRO WHERE CODIGOTERC = 2"),
+            kPis.substr(0, 3) + "." + kPis.substr(3, 5) + "." + kPis.substr(8, 2) + "." + kPis.substr(10, 1));
+  EXPECT_EQ(std::find(mensagens.begin(), mensagens.end(), "Número da inscrição no INSS inválido!"), mensagens.end());
+  pl::TnRespostasDialogo::Instancia().SetRegistro({});
+}
+
+// The status label tells a producer that is also a person of the fiscal
+// module (same CPF and producer registration).
+TEST_P(TerceiroCadastro, StatusLabelOfAFiscalPerson) {
+  auto& m = Abrir();
+  pl::ExecutarSQLDireto("INSERT INTO PESSOA (CODIGOPESSOA, NOMEPESSOA, INSCRFEDERAL, INSCRPROD, PRODUTRURAL) VALUES "
+                        "(41, 'Pessoa', '" + kCpf + "', '111', '1')");
+  ASSERT_EQ(Aplicar(m, kCab + Linha(7, "1", "111", kCpf, "", "", "10", "", "15", "") +
+                           Linha(8, "1", "222", kCpf, "", "", "10", "", "15", "")),
+            "");
+  auto& t = dynamic_cast<recordsdesk::TnMoxDMTerceiro&>(m);
+  pl::TnClientDataSet& ds = m.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOTERC", pl::Variant(7)));
+  EXPECT_EQ(t.TextoStatus(), "Fornecedor/Cliente do Fiscal: 41");
+  ASSERT_TRUE(ds.Locate("CODIGOTERC", pl::Variant(8)));
+  EXPECT_EQ(t.TextoStatus(), "");
+  ASSERT_NE(t.LabelStatus(), nullptr);
+  ASSERT_TRUE(ds.Locate("CODIGOTERC", pl::Variant(7)));
+  t.AtualizarLabelStatus();
+  EXPECT_EQ(t.LabelStatus()->Caption, "Fornecedor/Cliente do Fiscal: 41");
+  EXPECT_EQ(t.LabelStatus()->Cor, "clGreen");
 }
 
 TEST_P(TerceiroCadastro, ImportModeQuestionsAndCloudEdition) {

@@ -17,6 +17,8 @@
 #include "relaymon/monitor/MonitorServicos.h"
 #include "relaymon/monitor/Trabalhadores.h"
 #include "platform/core/Config.h"
+#include "platform/core/ControleUsuario.h"
+#include "platform/core/IniFile.h"
 #include "platform/ledger/eSocialMox.h"
 
 namespace {
@@ -47,10 +49,36 @@ void Ajuda() {
       "                   do monitor em execução\n"
       "  --ordem ID N     grava a ordem N (0 iniciar, 1 continuar, 2 pausar, 3 finalizar) do serviço ID,\n"
       "                   que o monitor em execução aplica na próxima verificação\n"
+      "  --porta N        grava N como a porta do serviço (PortaApprelaymon) da configuração e termina;\n"
+      "                   vazio grava a porta vazia\n"
+      "O monitor só inicia para um usuário com acesso ([Usuario] RecusarAcoes das configurações do produto).\n"
       "A chave do serviço vem das configurações do produto ([Configuracao] ChaveServicoMonitor);\n"
       "com [Configuracao] ArquivoLogMonitor, as linhas que saem das listas de log cheias vão para esse arquivo.\n"
       "Códigos de saída: 0 encerrado ou ajuda mostrada, 1 falha ao iniciar, 2 linha de comando inválida.\n",
       stdout);
+}
+// Whether the logged-in user may run the monitor: the user control of the
+// product's settings decides.
+bool AcessoLiberado() {
+  pl::ControleUsuario()->CarregarDoINIProduto();
+  try {
+    pl::ControleUsuario()->ValidarAcaoUsuarioMox(0, 0, 0, 0);
+    return true;
+  } catch (const std::exception&) {
+    std::cerr << "relaymon: o usuário " << pl::nDMConexao()->NomeUsuario()
+              << " não tem acesso ao Monitor de Eventos do e-Social e EFD-Reinf." << std::endl;
+    return false;
+  }
+}
+
+// The service port of the configuration: empty, or a number from 1 to 65535.
+bool PortaValida(const std::string& p) {
+  if (p.empty()) return true;
+  if (p.size() > 5) return false;
+  for (char c : p)
+    if (c < '0' || c > '9') return false;
+  const long n = std::strtol(p.c_str(), nullptr, 10);
+  return n >= 1 && n <= 65535;
 }
 }  // namespace
 
@@ -105,8 +133,8 @@ bool Numero(const char* s, int& v) {
 }
 
 int main(int argc, char** argv) {
-  std::string ini, secao;
-  bool listar = false;
+  std::string ini, secao, porta;
+  bool listar = false, gravarPorta = false;
   int ordemId = -1, ordem = -1, tipoLogs = -1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
@@ -123,6 +151,13 @@ int main(int argc, char** argv) {
         return 2;
       }
       ++i;
+    } else if (std::strcmp(argv[i], "--porta") == 0 && i + 1 < argc) {
+      porta = argv[++i];
+      if (!PortaValida(porta)) {
+        std::fprintf(stderr, "relaymon: --porta espera um número de 1 a 65535 ou vazio (use --help)\n");
+        return 2;
+      }
+      gravarPorta = true;
     } else if (std::strcmp(argv[i], "--listar") == 0) {
       listar = true;
     } else if (std::strcmp(argv[i], "--ordem") == 0 && i + 2 < argc) {
@@ -145,6 +180,12 @@ int main(int argc, char** argv) {
   try {
     pl::TConfigConexao cfg = pl::TConfigConexao::DeIni(ini, secao);
     if (secao.empty()) secao = cfg.Nome;
+    if (gravarPorta) {
+      // Written beside the file and renamed over it.
+      pl::TIniFile(ini).WriteString(secao, "PortaApprelaymon", porta);
+      std::cout << "Porta \"" << porta << "\" gravada para a configuração " << secao << ".\n";
+      return 0;
+    }
     if (tipoLogs >= 0) {
       // Asked of the running monitor; the database stays its own.
       try {
@@ -161,6 +202,7 @@ int main(int argc, char** argv) {
     if (listar) return Listar();
     if (ordemId >= 0) return GravarOrdem(ordemId, ordem);
     if (!ChecarModoServico()) return 0;
+    if (!AcessoLiberado()) return 1;
     relaymon::TFilaUI fila;
     relaymon::TListaServicos lista;
     relaymon::TnMoxEscrituracaoGerenciadorServicos ger(lista, fila);

@@ -183,3 +183,67 @@ TEST(RelaymonPontaAPonta, OrdemEListaPelaLinhaDeComando) {
 }
 
 }  // namespace
+
+namespace {
+
+// The port setting of a configuration written from the command line: only
+// its own section changes, an empty port is kept empty, a bad one refused.
+TEST(RelaymonPontaAPonta, PortaGravadaNaSecaoDaConfiguracao) {
+  auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+  const std::string pasta = ::testing::TempDir() + "/relaymon_porta_" + std::to_string(::getpid());
+  std::filesystem::create_directories(pasta);
+  const std::string ini = pasta + "/conexao.ini", saida = pasta + "/saida.txt";
+  std::ofstream(ini) << "[M]\nTipo=0\nBanco=" << banco->Config().Banco << "\nPortaApprelaymon=9001\n"
+                     << "[N]\nTipo=0\nBanco=" << banco->Config().Banco << "\nPortaApprelaymon=9002\n";
+  auto rodar = [&](const std::string& extra) {
+    const std::string cmd = "'" + pl::PastaPrograma() + "/relaymon' --ini '" + ini + "' " + extra + " > '" + saida +
+                            "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  };
+  // The key of a section, read from the file's lines.
+  auto porta = [&](const std::string& secao) {
+    std::istringstream in(Ler(ini));
+    std::string atual, l, valor = "<ausente>";
+    while (std::getline(in, l)) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      if (!l.empty() && l.front() == '[') atual = l.substr(1, l.size() - 2);
+      else if (atual == secao && l.rfind("PortaApprelaymon=", 0) == 0) valor = l.substr(17);
+    }
+    return valor;
+  };
+  EXPECT_EQ(rodar("--config M --porta 5123"), 0) << Ler(saida);
+  EXPECT_NE(Ler(saida).find("Porta \"5123\" gravada para a configuração M."), std::string::npos) << Ler(saida);
+  EXPECT_EQ(porta("M"), "5123");
+  EXPECT_EQ(porta("N"), "9002");
+  EXPECT_EQ(rodar("--config N --porta ''"), 0) << Ler(saida);
+  EXPECT_EQ(porta("N"), "");
+  EXPECT_EQ(porta("M"), "5123");
+  for (const char* ruim : {"70000", "0", "12a", "-1"}) {
+    EXPECT_EQ(rodar(std::string("--config M --porta ") + ruim), 2) << ruim;
+    EXPECT_EQ(porta("M"), "5123") << ruim;
+  }
+  std::filesystem::remove_all(pasta);
+}
+
+// A user without access to the monitor: it ends at once, with the reason.
+TEST(RelaymonPontaAPonta, UsuarioSemAcessoNaoIniciaOMonitor) {
+  auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+  const std::string pasta = ::testing::TempDir() + "/relaymon_acesso_" + std::to_string(::getpid());
+  std::filesystem::create_directories(pasta);
+  const std::string ini = pasta + "/conexao.ini", produto = pasta + "/produto.ini", saida = pasta + "/saida.txt";
+  std::ofstream(ini) << "[M]\nTipo=0\nBanco=" << banco->Config().Banco << "\nUsuario=" << banco->Config().Usuario
+                     << "\nSenha=" << banco->Config().Senha << "\nPortaApprelaymon=" << PortaLivre() << "\n";
+  std::ofstream(produto) << "[Usuario]\nRecusarAcoes=1\n";
+  const std::string cmd = "FOLHA_INI='" + produto + "' timeout 60 '" + pl::PastaPrograma() + "/relaymon' --ini '" +
+                          ini + "' --config M > '" + saida + "' 2>&1";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  EXPECT_EQ(WEXITSTATUS(rc), 1) << Ler(saida);
+  EXPECT_NE(Ler(saida).find("não tem acesso ao Monitor de Eventos do e-Social e EFD-Reinf"), std::string::npos)
+      << Ler(saida);
+  EXPECT_EQ(Ler(saida).find("serviço(s), porta"), std::string::npos) << Ler(saida);
+  std::filesystem::remove_all(pasta);
+}
+
+}  // namespace

@@ -59,9 +59,9 @@ class TnMoxDPCorrecaoTipoContrEsocial : public pl::TnDMDovodOroza {
                           condicao)
             .SetAliasOrigem("O")
             .SetCondicao("D.CODIGOTIPOCONTR = O.CODIGOTIPOCONTR")
-            .SetAtualizacaoMerge("D.CATEGESOCIAL  = O.CATEGESOCIAL")
+            .SetAtualizacaoMerge("D.CATEGESOCIAL  = O.CATEGESOCIAL,D.CODIGOUSUARIO = O.CODIGOUSUARIO")
             .SetConstraint("FKFUNCCONTRATOTIPOCONTRATO")
-            .SetAtualizacaoUpsert("CATEGESOCIAL  = EXCLUDED.CATEGESOCIAL")
+            .SetAtualizacaoUpsert("CATEGESOCIAL  = EXCLUDED.CATEGESOCIAL,CODIGOUSUARIO = EXCLUDED.CODIGOUSUARIO")
             .toSQL();
     const std::string terceiros = pl::TMontarSQLsMergeOrUpsert()
                                       .SetTabela("TERCEIRO", "D")

@@ -20,16 +20,11 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Grade.h"
-#include "platform/screens/Substitutos.h"
 #include "platform/screens/Variantes.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
 #include "staffdesk/esocial/RelacEventoIncidRegras.h"
 #include "wagebase/shared-rules/nMoxORelacEventoIncid.h"
-
-// Substituto: the event-history screen of the event registration; until it
-// is built, the recorder lists each call and its values in the caller's tree.
-PL_REGISTER_STANDIN(TnMoxDPGravarEdicaoEventoHistorico);
 
 namespace staffdesk {
 
@@ -412,7 +407,7 @@ void TnMoxDPRelacEventoIncid::GravarHistorico(pl::TnClientDataSet& ds) {
   } destruir;
   auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(c);
   if (tela == nullptr)
-    throw pl::Exception("TnMoxDPGravarEdicaoEventoHistorico.Executar: não disponível ainda");
+    throw pl::Exception("A classe \"TnMoxDPGravarEdicaoEventoHistorico\" não é uma tela de parâmetros.");
   tela->CriarForm();
   tela->SetExecucaoHost(false);
   tela->SetMsgTreeLista(GetMsgTreeLista());

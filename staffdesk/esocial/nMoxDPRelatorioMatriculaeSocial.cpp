@@ -33,7 +33,8 @@ std::string Eventos(const char* evento, const char* dados, const char* extra = "
          extra + " FROM ESOCIALTRANSACAO T JOIN " + dados +
          " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
          "T.ESCRITURACAO = 1 AND T.EVENTO = '" +
-         evento + "' AND T.OPERACAO IN (1, 5) AND T.STATUS IN (0, 1, 3, 6, 8, 11, 15))";
+         evento + "' AND T.OPERACAO IN (1, 5) AND T.STATUS IN (0, 1, 3, 6, 8, 11, 15) AND "
+                  "T.CODIGOESOCIALTRANSACAOSUB IS NULL)";
 }
 
 const char kUltimoLocal[] =
@@ -153,9 +154,9 @@ class TnMoxDPRelatorioMatriculaeSocial : public pl::TnDMDovodOroza {
            "FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND " +
            kUltimoLocal +
            " LEFT JOIN ESTAB E ON E.CODIGOEMPRESA = FL.CODIGOEMPRESA AND E.CODIGOESTAB = FL.CODIGOESTAB LEFT JOIN " +
-           Eventos("S-2190", "ESOCIALDADOSS2190", ", D.CPFFUNC") +
+           Eventos("S-2190", "ESOCIALDADOSS2190", ", D.CPFFUNC, D.DATAADM") +
            " EST ON EST.CODIGOEMPRESA = FCP.CODIGOEMPRESA AND EST.CODIGOFUNCCONTR = FCP.CODIGOFUNCCONTR AND "
-           "EST.CPFFUNC = FCP.CPFFUNC WHERE FCP.INTEGRADOFUNCCONTRATO IS NOT NULL" +
+           "EST.CPFFUNC = FCP.CPFFUNC AND EST.DATAADM = FCP.DATAADM WHERE FCP.INTEGRADOFUNCCONTRATO IS NOT NULL" +
            pl::StringReplace(Condicoes(), "FC.CODIGOEMPRESA", "FCP.CODIGOEMPRESA");
   }
   void Carregar() {

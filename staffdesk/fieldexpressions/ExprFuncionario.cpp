@@ -4,6 +4,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialExclusao.h"
 #include "staffdesk/fieldexpressions/Argumentos.h"
 #include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
@@ -196,11 +197,9 @@ Variant TnMoxFieldExpressions::PEGARESTADOESOCIALFUNCPESSOA(const pl::TListaPara
 }
 
 Variant TnMoxFieldExpressions::ObterMatriculaAtual(const pl::TListaParametros& p) {
-  // Substituto: the contract's eSocial registration number as stored, until
-  // the eSocial utilities' PegarCPF/PegarMatriculaeSocial exist.
-  return Variant(pl::VarToStr(
-      ValorCampo("FUNCCONTRATO", "MATRICULAESOCIAL",
-                 "CODIGOEMPRESA = " + VInt(ArgInt(p, 1)) + " AND CODIGOFUNCCONTR = " + VInt(ArgInt(p, 2)))));
+  // The contract's number, or its pre-admission's when the contract has none.
+  const int empresa = ArgInt(p, 1), contrato = ArgInt(p, 2);
+  return Variant(pl::PegarMatriculaeSocial(empresa, contrato, pl::PegarCPF(empresa, contrato)));
 }
 
 Variant TnMoxFieldExpressions::EHPROFESSOR(const pl::TListaParametros& p) {

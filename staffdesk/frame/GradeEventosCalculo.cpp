@@ -275,7 +275,7 @@ TnListaContratosPeriodo::~TnListaContratosPeriodo() = default;
 void TnListaContratosPeriodo::Buscar(int empresa, int periodo) {
   const Variant valores = VarArrayOf({periodo, empresa});
   if (!lista_) {
-    lista_ = ExecutarSQL("ConferenciaDissidio01", valores);
+    lista_ = ExecutarSQL(consulta_, valores);
   } else {
     const std::string indice = lista_->GetIndexFieldNames();
     RefreshSQL(*lista_, valores);

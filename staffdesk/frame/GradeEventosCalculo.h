@@ -155,6 +155,10 @@ class TnListaContratosPeriodo {
 
   // Reads (or reads again) the contracts of the period.
   void Buscar(int empresa, int periodo);
+  // The stored query of the list (parameters period, company; columns
+  // CODFUNC, NOMEFUNC, CODIGOESTAB, DATALOCAL): by default the contracts
+  // of the period's employee list.
+  void SetConsulta(std::string nome) { consulta_ = std::move(nome); }
   bool Existe() const { return lista_ != nullptr; }
   pl::TnClientDataSet* Lista() const { return lista_.get(); }
   // Re-indexes by the order and stands on the key (contract, branch, name);
@@ -179,6 +183,7 @@ class TnListaContratosPeriodo {
   bool IrParaChave(int contrato, int filial, const std::string& nome);
 
   std::unique_ptr<pl::TnClientDataSet> lista_, clone_;
+  std::string consulta_ = "ConferenciaDissidio01";
   int ordem_ = 1;
 };
 

@@ -235,7 +235,8 @@ void TmoxOGerarNisLote::CarregarDadosNis() {
       "FP.CODIGOORGAOEMISSORRIC, MR.CODIGORAIS AS RAISRIC, FP.RICDATAEXPED, FP.DDDFONE, FP.NUMEROFONE, FP.ENDERELETR, "
       "FP.CEP, TF.SIGLA AS LOGRFUNC, FP.ENDERECO, FP.NUMEROENDER, FP.COMPLENDER, FP.BAIRRO, MF.CODIGORAIS AS "
       "RAISFUNC, E.CEPENDERESTAB, TE.SIGLA AS LOGRESTAB, E.ENDERESTAB, E.NUMENDERESTAB, E.COMPLENDERESTAB, "
-      "E.BAIRROENDERESTAB, ME.CODIGORAIS AS RAISESTAB, E.TIPOINSCR AS TIPOINSCRESTAB, E.INSCRFEDERAL AS INSCRESTAB "
+      "E.BAIRROENDERESTAB, ME.CODIGORAIS AS RAISESTAB, E.TIPOINSCR AS TIPOINSCRESTAB, E.INSCRFEDERAL AS INSCRESTAB, "
+      "E.CAIXAPOSTAL, E.CEPCAIXAPOSTAL "
       "FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
       "JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR "
       "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND "
@@ -386,6 +387,12 @@ void TmoxOGerarNisLote::CarregarDadosNis() {
     }
     set("C0911_07", residencial ? v("BAIRRO") : v("BAIRROENDERESTAB"));
     set("C0911_08", Rais(residencial ? v("RAISFUNC") : v("RAISESTAB"), false));
+    // The establishment's postal box goes with the commercial address only.
+    {
+      const TValor caixa = v("CAIXAPOSTAL"), cepCaixa = v("CEPCAIXAPOSTAL");
+      set("C0938_00", !residencial && caixa ? TValor(SemPontuacao(*caixa, ".-")) : std::nullopt);
+      set("C0938_01", !residencial && cepCaixa ? TValor(SemPontuacao(*cepCaixa, ".-")) : std::nullopt);
+    }
     {
       const int ti = ds->FieldByName("TIPOINSCRESTAB")->AsInteger();
       set("C0292_00", ti == 2 ? TValor("59") : ti == 3 ? TValor("60") : std::nullopt);

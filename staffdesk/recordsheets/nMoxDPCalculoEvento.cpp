@@ -8,8 +8,10 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SelecaoConexao.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
+#include "staffdesk/salaryadjust/nMoxDMEventoFixoPaiFunc.h"
 
 using namespace pl;
 
@@ -246,8 +248,38 @@ void TnMoxDPCalculoEvento::actMEventoFixoFunc(void*) {
   FCodigoPerCalculo = Inteiro("CodigoPerCalculo");
   FCodigoFuncContr = Inteiro("CodigoFuncContr");
   ValidarParametroAction();
-  // The fixed-event registration per contract is not part of this system yet.
-  throw Exception("TnMoxDMEventoFixoPaiFunc.Executar: não disponível ainda");
+  const int empresa = FCodigoEmpresa, periodo = FCodigoPerCalculo, contrato = FCodigoFuncContr;
+  TnComponent* dm = CriarDMNovo("TnMoxDMEventoFixoPaiFunc");
+  auto liberar = [&] {
+    DestruirDMDefinitivo(dm);
+    ApagarParamSelecao("CodigoFuncContr");
+  };
+  try {
+    auto* cadastro = dynamic_cast<TnMoxDMEventoFixoPaiFunc*>(dm);
+    if (!cadastro) throw Exception("A classe \"TnMoxDMEventoFixoPaiFunc\" não é do tipo esperado.");
+    cadastro->Parametros["npqDovodOroza.pCodigoFuncContr"] = IntToStr(contrato);
+    cadastro->Parametros["npqConferenciaCalcDissidio.pCodigoEmpresa"] = IntToStr(empresa);
+    cadastro->Parametros["npqConferenciaCalcDissidio.pCodigoPerCalculo"] = IntToStr(periodo);
+    CriarParamSelecao("CodigoFuncContr", Variant(contrato));
+    cadastro->VerificaSelecaoManual = "CodigoEmpresa;CodigoFuncContr";
+    cadastro->AbrirDados();
+    FEhParaAtualizar = false;
+    FBeforePost = cadastro->BeforePost;
+    FBeforeDelete = cadastro->BeforeDelete;
+    cadastro->BeforePost = [this](TnClientDataSet& ds) { this->BeforePost(ds); };
+    cadastro->BeforeDelete = [this](TnClientDataSet& ds) { this->BeforeDelete(ds); };
+    if (MostrarCadastro) MostrarCadastro(*cadastro);
+    else cadastro->ShowModal();
+    // A change recalculates the contract at once (desktop, button enabled).
+    if (FEhParaAtualizar && !EhHttp() && !EhHttpExe()) {
+      TnToolButton* botao = BotaoCalculoFuncionario();
+      if (botao && botao->Enabled && botao->OnClick) botao->OnClick();
+    }
+  } catch (...) {
+    liberar();
+    throw;
+  }
+  liberar();
 }
 
 void TnMoxDPCalculoEvento::DataModuleDestroy() {

@@ -144,7 +144,11 @@ void TnMoxDPFichaFinancEvento::ExecSqlDetail() {
 
 void TnMoxDPFichaFinancEvento::LoadValuesInGrid(TnClientDataSet& cursor) {
   const bool eventos = &cursor != FCurCalculoEventoProf.get();
-  if (eventos) FTotais.Zerar();
+  if (eventos) {
+    FTotais.Zerar();
+    const int empresa = FCodigoEmpresa, periodo = FCodigoPerCalculo;
+    FTotais.DeducaoPorDependente = [this, empresa, periodo] { return DeducaoPorDependente(empresa, periodo); };
+  }
   FGrade.EmptyDataSet();
   const std::string horaCent = PegarValorExternalVar("gHoraCent");
   const bool arredonda = Trim(PegarValorExternalVar("gArrendCentHora")) == "1";
@@ -169,6 +173,9 @@ std::string TnMoxDPFichaFinancEvento::GetValoresTotalizadoresCloudAjax(int ACodi
   FContratos.ColocarNoPainel(ACodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr);
   auto cursor = ExecutarSQL("ConferenciaDissidio02", VarArrayOf({ACodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr}));
   FTotais.Zerar();
+  FTotais.DeducaoPorDependente = [this, ACodigoEmpresa, ACodigoPerCalculo] {
+    return DeducaoPorDependente(ACodigoEmpresa, ACodigoPerCalculo);
+  };
   FTipoSalario = TipoSalarioDoPeriodo(ACodigoEmpresa, ACodigoFuncContr, ACodigoPerCalculo);
   const int tipoSalario = StrToIntDef(Trim(FTipoSalario), 0);
   for (cursor->First(); !cursor->Eof(); cursor->Next())
@@ -214,7 +221,7 @@ std::string TnMoxDPFichaFinancEvento::GetDadosFuncionarioAjax(int ACodigoEmpresa
 TnMoxDPFichaFinancEvento::TPeriodoFicha TnMoxDPFichaFinancEvento::AbrirPeriodoCalculo(int empresa, int periodo) {
   TPeriodoFicha r;
   auto c = ExecutarSQL(
-      "SELECT CODIGOEMPRESA, CODIGOTIPOCALC, COMPET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
+      "SELECT CODIGOEMPRESA, CODIGOTIPOCALC, COMPET, DATAPGTO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
       "CODIGOPERCALCULO = :P",
       VarArrayOf({empresa, periodo}));
   c->First();
@@ -223,7 +230,24 @@ TnMoxDPFichaFinancEvento::TPeriodoFicha TnMoxDPFichaFinancEvento::AbrirPeriodoCa
   r.CodigoEmpresa = c->Fields(0)->AsInteger();
   r.CodigoTipoCalc = c->Fields(1)->IsNull() ? 0 : c->Fields(1)->AsInteger();
   r.Compet = c->Fields(2)->IsNull() ? 0 : c->Fields(2)->AsDateTime();
+  r.DataPgto = c->Fields(3)->IsNull() ? 0 : c->Fields(3)->AsDateTime();
   return r;
+}
+
+double TnMoxDPFichaFinancEvento::CarregarTabelaIRRF(TDateTime dataPgto) {
+  const Variant data = Variant::FromDate(EndOfTheMonth(DateOf(dataPgto)));
+  if (!curTabelaIRRF) curTabelaIRRF = ExecutarSQL("TabelaIRRF03", data);
+  else RefreshSQL(*curTabelaIRRF, data);
+  if (curTabelaIRRF->IsEmpty()) return 0;
+  curTabelaIRRF->Last();
+  return curTabelaIRRF->Fields(1)->IsNull() ? 0 : curTabelaIRRF->Fields(1)->AsFloat();
+}
+
+double TnMoxDPFichaFinancEvento::DeducaoPorDependente(int empresa, int periodo) {
+  const TPeriodoFicha p = AbrirPeriodoCalculo(empresa, periodo);
+  if (!p.Existe) return 0;
+  FCarregouPeriodo = true;
+  return CarregarTabelaIRRF(p.DataPgto);
 }
 
 void TnMoxDPFichaFinancEvento::CarregarCurHistoricoFaixaRemun() {

@@ -72,12 +72,17 @@ class TnMoxDPFichaFinancEvento : public TnMoxDPCalculoEvento {
   struct TPeriodoFicha {
     bool Existe = false;
     int CodigoEmpresa = 0, CodigoTipoCalc = 0;
-    pl::TDateTime Compet = 0;
+    pl::TDateTime Compet = 0, DataPgto = 0;
   };
   TPeriodoFicha AbrirPeriodoCalculo(int empresa, int periodo);
+  // The IRRF deduction per dependant in force at the end of the payment
+  // date's month (0 without a table).
+  double CarregarTabelaIRRF(pl::TDateTime dataPgto);
+  // That of the period's payment date; 0 when the period is not found.
+  double DeducaoPorDependente(int empresa, int periodo);
   void DepoisDeMostrarContrato();
 
-  std::unique_ptr<pl::TnClientDataSet> FCurHistFaixaRemun;
+  std::unique_ptr<pl::TnClientDataSet> FCurHistFaixaRemun, curTabelaIRRF;
   bool FCarregouPeriodo = false;
   pl::TnClientDataSet FGrade;
   std::unique_ptr<TmoxOMascEvento> MascEvento;

@@ -26,7 +26,10 @@ std::int64_t Codigo(TnClientDataSet& c, const char* campo) {
 
 }  // namespace
 
-TnMoxDPFichaFinancRateio::TnMoxDPFichaFinancRateio() : FContratos(*this, [this] { Executar(); }) {}
+TnMoxDPFichaFinancRateio::TnMoxDPFichaFinancRateio() : FContratos(*this, [this] { Executar(); }) {
+  // The employees with calculated events in the period.
+  FContratos.Lista().SetConsulta("ConferenciaDissidio06");
+}
 TnMoxDPFichaFinancRateio::~TnMoxDPFichaFinancRateio() = default;
 
 void TnMoxDPFichaFinancRateio::GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {

@@ -131,6 +131,8 @@ void TnMoxDpTabSalPerc::DataModuleCreate() {
   lote_.LimpaEfeitoSemMotivo = true;
   lote_.Recarregar = [this] { CarregarLote(); };
   lote_.CriarCampos();
+  // The window's grid shows the batch rows.
+  npqDovodOroza->AddDataSet("dataset", &lote_.Dados());
   for (const char* c : {"Inicial", "Final", "PercSal", "ValorSal", "PercCompl", "ValorCompl", "PercAntec", "ValorAntec"})
     faixas_.AddField(c, ftFloat);
 }

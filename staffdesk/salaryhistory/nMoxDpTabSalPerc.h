@@ -27,6 +27,8 @@ class TnMoxDpTabSalPerc : public pl::TnDMDovodOroza {
  public:
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
   std::span<const pl::ParamItemDef> FormParams() const override;
+  // The adjustment's window: the grid of the pending rows.
+  std::string GetFormClass() const override { return "TnMoxFPConsultaTabSalPerc"; }
 
   void DataModuleCreate() override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;

@@ -525,8 +525,9 @@ void TnColetaHomologNet::ContratoTrabalho(TnEmpregadoHN& e, Rescisao& r) {
   d["37"] = D(R, "DATAAVISOPREVIO");
   d["381"] = Data(r.Data);
   d["382"] = D(R, "DATAPGTORESC");
+  // The ministry's cause code is text ("SJ2", "JC2"...).
   d["39"] = R.FieldByName("CAUSAAFASTHOMOLOGNET")->IsNull() ? pl::Variant::Null()
-                                                            : pl::Variant(I(R, "CAUSAAFASTHOMOLOGNET"));
+                                                            : pl::Variant(S(R, "CAUSAAFASTHOMOLOGNET"));
   d["40"] = R.FieldByName("TIPOCONTRHOMOLOGNET")->IsNull() ? pl::Variant::Null()
                                                            : pl::Variant(I(R, "TIPOCONTRHOMOLOGNET"));
   d["41"] = I(R, "NOVOEMPREGOAVPREVIO") == 1 ? 1 : 2;

@@ -161,7 +161,7 @@ class HomologNetArquivos : public ::testing::Test {
                   {"36", 44},
                   {"381", pl::Variant::FromDate(pl::EncodeDate(2024, 3, 15))},
                   {"382", pl::Variant::FromDate(pl::EncodeDate(2024, 3, 25))},
-                  {"39", 2},
+                  {"39", "SJ2"},
                   {"40", 1},
                   {"41", 2},
                   {"42", 2},

@@ -9,13 +9,8 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Painel.h"
-#include "platform/screens/Substitutos.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/utilities/CatalogoUtilitarios.h"
-
-// Substituto: the company GPS debit clean-up of the tax-control module,
-// recorded when run until it is built.
-PL_REGISTER_STANDIN(TnMoxDPLimparDebitoGPSEmpresa);
 
 namespace staffdesk {
 

@@ -1,6 +1,8 @@
 #include "wagebase/shared-rules/RegrasRescisao.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -75,10 +77,26 @@ int PegarTipoDemissao(int codigoCausa) {
   return motivo == 4 || motivo == 7 || motivo == 8 ? 1 : 0;
 }
 
-// Substituto: the call-up days of an intermittent worker come from the
-// intermittent calculation, not built for this use yet.
-int PegarDiasConvocacaoIntermitenteNaCompet(int, int, pl::TDateTime) {
-  throw pl::Exception("PegarDiasConvocacaoIntermitenteNaCompet: não disponível ainda");
+// The days of the month covered by the contract's accepted call-ups
+// (SITUACAO 0), each day once: the call-up's own period, else that of its
+// convocation; an open end runs to the month's end.
+int PegarDiasConvocacaoIntermitenteNaCompet(int empresa, int contrato, pl::TDateTime mes) {
+  const pl::TDateTime inicioMes = pl::StartOfTheMonth(mes), fimMes = pl::DateOf(pl::EndOfTheMonth(mes));
+  auto ds = pl::ExecutarSQL(
+      "SELECT COALESCE(FI.DATAINICIAL, CI.DATAINICIAL), COALESCE(FI.DATAFINAL, CI.DATAFINAL)"
+      " FROM FUNCCONTRINTERMITENTE FI LEFT JOIN CONVOCACAOINTERMITENTE CI ON CI.CODIGOEMPRESA = FI.CODIGOEMPRESA"
+      " AND CI.CODIGOCONVOCACAO = FI.CODIGOCONVOCACAO"
+      " WHERE FI.CODIGOEMPRESA = :E AND FI.CODIGOFUNCCONTR = :F AND FI.SITUACAO = 0",
+      pl::VarArrayOf({empresa, contrato}));
+  std::set<int> dias;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (ds->Fields(0)->IsNull()) continue;
+    const pl::TDateTime ini = std::max(pl::DateOf(ds->Fields(0)->AsDateTime()), inicioMes);
+    const pl::TDateTime fim =
+        ds->Fields(1)->IsNull() ? fimMes : std::min(pl::DateOf(ds->Fields(1)->AsDateTime()), fimMes);
+    for (pl::TDateTime d = ini; d <= fim; d += 1) dias.insert(static_cast<int>(d));
+  }
+  return static_cast<int>(dias.size());
 }
 
 bool ExisteDebitoFGTS(int empresa, int contrato, std::string_view tipos, pl::TDateTime mes) {
@@ -99,10 +117,27 @@ bool ExisteDebitoFGTS(int empresa, int contrato, std::string_view tipos, pl::TDa
   return false;
 }
 
-// Substituto: the payment date of an FGTS debt belongs to the federal
-// credits, which keep no payment date yet.
-pl::TDateTime PegarDataPagtoCredFGTS(int, int, std::string_view, pl::TDateTime) {
-  throw pl::Exception("PegarDataPagtoCredFGTS: não disponível ainda");
+// The payment date of the contract's FGTS debts of those kinds in the month:
+// the latest payment of the credits of their company debits; 0 while a debt
+// has no credit or a credit has no payment date.
+pl::TDateTime PegarDataPagtoCredFGTS(int empresa, int contrato, std::string_view tipos, pl::TDateTime mes) {
+  std::string lista;
+  for (const std::string& t : pl::StrToStrArray(std::string(tipos), ";")) {
+    int v = 0;
+    if (pl::TryStrToInt(pl::Trim(t), v)) lista += (lista.empty() ? "" : ", ") + std::to_string(v);
+  }
+  if (lista.empty()) return 0;
+  auto ds = pl::ExecutarSQL(
+      "SELECT COUNT(*), COUNT(C.DATAPAGAMENTO), MAX(C.DATAPAGAMENTO) FROM DEBITOFGTSFUNC D"
+      " LEFT JOIN CREDITOFGTS C ON C.CODIGOEMPRESA = D.CODIGOEMPRESA"
+      " AND C.CHAVEDEBITOFGTS = D.CHAVEDEBITOFGTS"
+      " WHERE D.CODIGOEMPRESA = :E AND D.CODIGOFUNCCONTR = :F AND D.DATALCTOCTR >= :I AND D.DATALCTOCTR <= :T"
+      " AND D.TIPOFGTS IN (" + lista + ")",
+      pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(pl::StartOfTheMonth(mes)),
+                      pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(mes)))}));
+  const int linhas = ds->Fields(0)->AsInteger(), pagas = ds->Fields(1)->AsInteger();
+  if (linhas == 0 || pagas < linhas) return 0;
+  return pl::DateOf(ds->Fields(2)->AsDateTime());
 }
 
 }  // namespace wagebase

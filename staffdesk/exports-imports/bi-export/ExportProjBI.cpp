@@ -287,7 +287,8 @@ void TnExportFuncionario::ProcessaRecord(pl::TFilerFile*, pl::TRecord* r, bool& 
   }
   F("OptanteFGTS")->SetAsString(pl::Trim(S("OPTANTEFGTS")) == "1" ? "Sim" : "Não");
   Data(F("DataOpcaoFGTS"), C("DATAOPCAOFGTS"));
-  F("ContaFGTS")->SetAsInteger(C("CONTAFGTS")->AsLargeInt());
+  // Stored as text: its digits (a damaged value must not stop the file).
+  F("ContaFGTS")->SetAsInteger(pl::StrToInt64Def(pl::LimparStrToInteger(S("CONTAFGTS")), 0));
   F("DigContaFGTS")->Clear();
   F("AgenteNocivo")->Clear();
   F("NomeSindicato")->SetAsString(S("NOMESIND"));
@@ -315,14 +316,14 @@ void TnExportFuncionario::ProcessaRecord(pl::TFilerFile*, pl::TRecord* r, bool& 
   F("DataFilCIPA")->Clear();
   F("Sexo")->SetAsString(C("SEXO")->AsInteger() == 1 ? "M" : "F");
   F("GrauInstr")->SetAsString(GrauInstrProjBI(C("GRAUINSTR")->AsInteger()));
-  F("EstadoCivil")->SetAsString(EstadoCivilProjBI(C("ESTADOCIVIL")->AsInteger()));
+  F("EstadoCivil")->SetAsString(EstadoCivilProjBI(pl::StrToIntDef(pl::Trim(S("ESTADOCIVIL")), 0)));
   const std::string cbo = S("CBO");
   F("CBO2000")->SetAsString(cbo.substr(0, 4));
   F("SeqCBO2000")->SetAsString(cbo.size() > 4 ? cbo.substr(4, 2) : "");
   F("PIS")->SetAsVariant(C("PISFUNC")->AsVariant());
   Data(F("DataPIS"), C("DATACADPIS"));
   F("CPF")->SetAsInteger(pl::StrToInt64Def(pl::LimparStrToInteger(S("CPFFUNC")), 0));
-  F("CTPS")->SetAsInteger(C("NUMEROCTPS")->AsLargeInt());
+  F("CTPS")->SetAsInteger(pl::StrToInt64Def(pl::LimparStrToInteger(S("NUMEROCTPS")), 0));
   F("SerieCTPS")->SetAsVariant(C("SERIECTPS")->AsVariant());
   Data(F("DataCTPS"), C("EXPEDCTPS"));
   F("CidadeCTPS")->Clear();

@@ -253,6 +253,31 @@ TEST_P(NISLoteImp, ConferenciasDoGerador) {
   }
 }
 
+// The establishment's postal box (number and postal code without "." and
+// "-") is written with the commercial address only.
+TEST_P(NISLoteImp, CaixaPostalSoComEnderecoComercial) {
+  pl::ExecutarSQLDireto("UPDATE ESTAB SET CEPENDERESTAB = '04567-000', ENDERESTAB = 'Rua Comercial', "
+                        "BAIRROENDERESTAB = 'Centro', CODIGOMUNIC = 1, SIGLAESTADO = 'SP', CAIXAPOSTAL = '12.34-5', "
+                        "SIGLAESTADOCXP = 'SP', CEPCAIXAPOSTAL = '01000-999'");
+  auto caixa = [](int tipoEndereco) {
+    pl::TnAviso avisos;
+    TmoxOGerarNisLote g;
+    g.CodigoEmpresas = "1";
+    g.CodigoPessoaContador = 1;
+    g.DataInicial = pl::EncodeDate(2025, 1, 1);
+    g.DataFinal = g.DataRemessa = pl::EncodeDate(2025, 1, 31);
+    g.TipoEndereco = tipoEndereco;
+    g.Avisos = &avisos;
+    g.Executar();
+    std::map<int, std::string> r;
+    for (const auto& e : g.LstRegistroNis())
+      if (e.CodigoCampo == "0938") r[e.SeqCampo] = e.ConteudoCampo;
+    return r;
+  };
+  EXPECT_EQ(caixa(3), (std::map<int, std::string>{{0, "12345"}, {1, "01000999"}}));
+  EXPECT_TRUE(caixa(1).empty());
+}
+
 TEST_P(NISLoteImp, TelaRecusaVariasEmpresasSemResponsavelEErros) {
   auto r = Rodar({{"pCodigoEmp", "1;2"}});
   EXPECT_NE(r.Codigo, pl::csConcluido);

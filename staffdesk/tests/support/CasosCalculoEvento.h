@@ -26,7 +26,9 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
+#include "platform/db/SelecaoConexao.h"
 #include "staffdesk/recordsheets/nMoxDPCalculoEvento.h"
+#include "staffdesk/salaryadjust/nMoxDMEventoFixoPaiFunc.h"
 #include "staffdesk/recordsheets/nMoxDPFichaFinancEvento.h"
 #include "staffdesk/recordsheets/nMoxDPFichaFinancRateio.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -176,6 +178,9 @@ class CasosCalculoEvento : public ::testing::Test {
       int evento, seq, outra, cc;
       const char* valor;
     };
+    // Contract 4 has a calculated event of the period, without shares.
+    pl::ExecutarSQLDireto("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
+                          "CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, 4, " + per + ", 1, 0, 0, 500)");
     for (const R& r : {R{1, 1, 5, 100, "600"}, R{1, 2, 0, 0, "400"}, R{1, 3, 5, 100, "0"}, R{5021, 1, 5, 100, "1000"}})
       pl::ExecutarSQLDireto("INSERT INTO CALCULORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
                             "CODIGOEVENTO, SEQ, CODIGOOUTEMP, CODIGOCENTROCUSTO, REFEREVENTO, VALOREVENTO) VALUES "
@@ -406,6 +411,36 @@ class CasosCalculoEvento : public ::testing::Test {
               "Para realizar esta operação é necessário preencher o Contrato");                                \
   }                                                                                                            \
                                                                                                                \
+  TEST_F(Fixture, CalcEventoFixedEventsOpenTheContractsRowsAndRecalculateAfterAChange) {                    \
+    pl::ExecutarSQLDireto("INSERT INTO EVENTOFIXO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, VALOREVENTO) " \
+                          "VALUES (1, 3, 7, 1, 250.5)");                                                       \
+    pl::ExecutarSQLDireto("INSERT INTO EVENTOFIXO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, VALOREVENTO) " \
+                          "VALUES (1, 4, 8, 1, 99)");                                                          \
+    Ficha& t = Abrir();                                                                                        \
+    t.Executar();                                                                                              \
+    Pedido p;                                                                                                  \
+    Gravar(t, p);                                                                                              \
+    std::string visto;                                                                                         \
+    t.MostrarCadastro = [&](pl::TnComponent& c) {                                                              \
+      auto& cad = static_cast<staffdesk::TnMoxDMEventoFixoPaiFunc&>(c);                                       \
+      EXPECT_EQ(cad.VerificaSelecaoManual, "CodigoEmpresa;CodigoFuncContr");                                  \
+      EXPECT_EQ(cad.Parametros["npqDovodOroza.pCodigoFuncContr"], "3");                                        \
+      EXPECT_TRUE(pl::ExisteParamSelecao("CodigoFuncContr"));                                                 \
+      ASSERT_NE(cad.Dados(), nullptr);                                                                         \
+      for (cad.Dados()->First(); !cad.Dados()->Eof(); cad.Dados()->Next())                                     \
+        visto += cad.Dados()->FieldByName("CODIGOEVENTO")->AsString() + ";";                                   \
+    };                                                                                                         \
+    t.GetForm().ClicarBotao("EventosFixoFunc");                                                                \
+    EXPECT_EQ(visto, "7;"); /* contract 3's only */                                                            \
+    EXPECT_EQ(p.vezes, 0); /* nothing changed */                                                               \
+    EXPECT_FALSE(pl::ExisteParamSelecao("CodigoFuncContr"));                                                  \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDMEventoFixoPaiFunc"), 0);                                        \
+    t.MostrarCadastro = [&](pl::TnComponent& c) { static_cast<staffdesk::TnMoxDMEventoFixoPaiFunc&>(c).Postar(); }; \
+    t.actMEventoFixoFunc();                                                                                    \
+    EXPECT_EQ(p.vezes, 1);                                                                                     \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDMEventoFixoPaiFunc"), 0);                                        \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, FichaFinancEventoGridFooterAndTotalsRequest) {                                               \
     FichaFinanceira(10);                                                                                       \
     dm_ = pl::CriarDMNovo("TnMoxDPFichaFinancEvento");                                                         \
@@ -438,6 +473,22 @@ class CasosCalculoEvento : public ::testing::Test {
     EXPECT_EQ(t.Param("CodigoFuncContr"), "3");                                                                \
   }                                                                                                            \
                                                                                                                \
+  TEST_F(Fixture, FichaFinancEventoDependantsDeductionOfTheTableInForceAtThePaymentMonth) {                 \
+    FichaFinanceira(10);                                                                                       \
+    /* Two dependants; period 10 paid on 05/04/2025: the table of 2024 counts, not that of May 2025. */      \
+    pl::ExecutarSQLDireto("UPDATE CALCULOEVENTO SET BASEEVENTO = 2 WHERE CODIGOEVENTO = 5020");               \
+    pl::ExecutarSQLDireto("INSERT INTO TABELAIRRF (DATAINICIAL, DEDUCAODEPEND) VALUES (DATE '2023-02-01', 150)"); \
+    pl::ExecutarSQLDireto("INSERT INTO TABELAIRRF (DATAINICIAL, DEDUCAODEPEND) VALUES (DATE '2024-01-01', 189.59)"); \
+    pl::ExecutarSQLDireto("INSERT INTO TABELAIRRF (DATAINICIAL, DEDUCAODEPEND) VALUES (DATE '2025-05-01', 200)"); \
+    dm_ = pl::CriarDMNovo("TnMoxDPFichaFinancEvento");                                                         \
+    auto& t = static_cast<staffdesk::TnMoxDPFichaFinancEvento&>(*dynamic_cast<pl::TnDMDovodOroza*>(dm_));      \
+    t.Item("CodigoFuncContr").SetValue("3");                                                                   \
+    t.Executar();                                                                                              \
+    EXPECT_DOUBLE_EQ(t.Totais().Valor(staffdesk::TnMembroTotal::DependIRVlr), 379.18);                         \
+    const std::string json = t.GetValoresTotalizadoresCloudAjax(1, 10, 3);                                     \
+    EXPECT_NE(json.find("\"ADependIRVlr\":\"379,18\""), std::string::npos) << json;                          \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, FichaFinancEventoPeriodAbove32767) {                                                         \
     pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, "      \
                           "COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO) SELECT CODIGOEMPRESA, 40000, "    \
@@ -461,6 +512,14 @@ class CasosCalculoEvento : public ::testing::Test {
   TEST_F(Fixture, FichaFinancRateioSharesWithoutFooter) {                                                      \
     FichaFinanceira(10);                                                                                       \
     Rateio(10);                                                                                                \
+    /* Contract 5 is in the period's list but has no calculated event: not walked through. */                \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (3, 'Caio')");          \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, "       \
+                          "CODIGOTIPOCONTR, DATAADM) VALUES (1, 5, 3, 1, DATE '2025-01-01')");                 \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) "   \
+                          "VALUES (1, 5, DATE '2025-01-01', 1)");                                              \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "     \
+                          "DATALOCAL, DATAPGTOFOLHA) VALUES (1, 5, 10, DATE '2025-01-01', DATE '2025-04-05')"); \
     auto& t = AbrirRateio();                                                                                   \
     t.Executar();                                                                                              \
     ConferirRateio(t);                                                                                         \
@@ -470,6 +529,8 @@ class CasosCalculoEvento : public ::testing::Test {
     t.actProximo();                                                                                            \
     EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \
     EXPECT_EQ(t.Grade().RecordCount(), 0);                                                                     \
+    t.actProximo();                                                                                            \
+    EXPECT_EQ(t.Param("CodigoFuncContr"), "4");                                                                \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, FichaFinancRateioPeriodAbove32767) {                                                         \

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
@@ -218,17 +220,109 @@ TEST_P(ProjBINoveArquivos, ArquivosIguaisAosDeReferencia) {
   for (const char* a : kProjBIArquivos) EXPECT_EQ(Ler(pasta_ / a), Ler(ref / a)) << a;
 }
 
+namespace detalhe {
+inline std::vector<std::string> Campos(const std::string& arq) {
+  std::vector<std::string> c;
+  const std::string linha = arq.substr(0, arq.find("\r\n"));
+  for (std::size_t i = 0;;) {
+    const std::size_t f = linha.find(';', i);
+    c.push_back(linha.substr(i, f == std::string::npos ? std::string::npos : f - i));
+    if (f == std::string::npos) break;
+    i = f + 1;
+  }
+  return c;
+}
+}  // namespace detalhe
+
+// The registration, job, union, document, allowance and stability data and
+// the taxes the calculation recorded reach their fields (they came empty).
+TEST_P(ProjBINoveArquivos, ColunasLidasDoCadastroEDosImpostos) {
+  for (const char* sql : kProjBIFixture) Exec(sql);
+  for (const char* sql : {
+           "INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES (799, 2, '12', 'Vendas')",
+           "INSERT INTO AGENCIA (CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA) VALUES (341, 1234, '7')",
+           "UPDATE FUNCCONTRATO SET CODIGOBANCO = 341, NUMEROAGENCIA = 1234, CONTAFGTS = '12345-6', "
+           "DATATRANSFEMP = DATE '2021-02-03', ALVARA = '0', DIACONTREXP = 45 WHERE CODIGOEMPRESA = 799",
+           // Family allowance: Bia counts; one past the age limit and one
+           // written off do not. Children (kinship 1 and 13): Caio is the
+           // oldest; Bia (kinship 3, a parent) is none.
+           "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
+           "IDADELIMSALFAM) VALUES (799, 5, 2, 'Caio', DATE '2005-01-01', 1, 14)",
+           "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
+           "IDADELIMSALFAM, DATABAIXA) VALUES (799, 5, 3, 'Duda', DATE '2001-01-01', 13, 30, DATE '2023-01-01')",
+           "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO) "
+           "VALUES (799, 5, 4, 'Eva', DATE '2010-06-01', 13)",
+           "INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL) "
+           "VALUES (799, 5, 1, DATE '2020-01-01')",
+           "UPDATE TIPOCONTRATO SET CALCULAINSS = '1', CONSTARAIS = '1'",
+           "INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (10, 'Comerciarios')",
+           "INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) "
+           "VALUES (799, 5, DATE '2020-05-10', 10)",
+           "INSERT INTO ORGAOEMISSOR (CODIGOORGAOEMISSOR, SIGLAORGAOEMISSOR) VALUES (1, 'SSP')",
+           "UPDATE FUNCPESSOA SET NACIONALIDADE = 10, DATACHEGADA = DATE '2019-07-15', ESTADOCIVIL = '3', "
+           "DATACADPIS = DATE '2010-01-02', CODIGOORGAOEMISSORRG = 1, EMISSRG = DATE '2005-08-09', "
+           "TITELEIT = '123456789012', SECAOTITELEIT = 45, ZONATITELEIT = 67, CATEGCARTRESERV = '1A'",
+           "INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS, SIGLAESTADOCTPS, "
+           "EXPEDCTPS) VALUES (799, 5, DATE '2020-05-10', '1234567', '0012', 'SP', DATE '2015-06-07')",
+           "INSERT INTO FUNCCOMPL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAPRIMCNH, GRUPOSANGUINEO) "
+           "VALUES (799, 5, DATE '2012-03-04', 'O+')",
+           "INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, SISTEMAANUIDADE) VALUES (799, 2)",
+           "INSERT INTO FUNCANUIDADE (CODIGOEMPRESA, CODIGOFUNCCONTR, INICIOANUIDADE) VALUES (799, 5, DATE '2021-05-10')",
+           "INSERT INTO FUNCESTABIL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) "
+           "VALUES (799, 5, DATE '2024-01-10', DATE '2024-12-31')",
+           // Two tax rows of the period, three IRRF rows (two normal, one of
+           // vacation).
+           "INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOCENTROCUSTO, "
+           "SALFAMILIA, BASEINSSFUNC, VALORINSS, BASEINSS13FUNC, VALORINSS13, BASEFGTSNORM, VALORFGTSNORM, BASEFGTS13, "
+           "VALORFGTS13) VALUES (799, 1, 5, 1, 88, 59.82, 1500, 112.5, 400, 30, 1602.27, 128.18, 750, 60)",
+           "INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOCENTROCUSTO, "
+           "BASEINSSFUNC, VALORINSS) VALUES (799, 1, 5, 2, 77, 100.27, 9.02)",
+           "INSERT INTO IRRFFOLHA (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, TIPOIRRF, BASEIRRF, VALORIRRF, "
+           "QTDEDEPEND) VALUES (799, 5, 1, 1, 1, 2500.10, 18.76, 2)",
+           "INSERT INTO IRRFFOLHA (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, TIPOIRRF, BASEIRRF, VALORIRRF) "
+           "VALUES (799, 5, 2, 1, 2, 900.5, 7.5)",
+           "INSERT INTO IRRFFOLHA (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, TIPOIRRF, BASEIRRF, VALORIRRF) "
+           "VALUES (799, 5, 3, 1, 1, 99.9, 0.24)",
+       })
+    Exec(sql);
+  const std::string avisos = GerarTodos();
+  EXPECT_NE(avisos.find("Exportação executada com sucesso."), std::string::npos) << avisos;
+  const auto f = detalhe::Campos(Ler(pasta_ / "funcionarios.txt"));
+  ASSERT_EQ(f.size(), 102u);
+  const std::pair<int, const char*> esperados[] = {
+      {5, "Vendas"}, {22, "7"}, {24, "1"}, {25, "1"},
+      {26, "012005"},  // the oldest child not written off (past the allowance's age still a child)
+      {29, "S"},
+      // Mar and Feb 2024 on sick leave (2 gives 6), Jan none (1), Aug 2023
+      // the military service of 01-20/08 (7 gives 8).
+      {30, "6"}, {31, "6"}, {32, "1"}, {37, "8"}, {38, "1"},
+      {44, "123456"}, {47, "Comerciarios"}, {48, "23062020"}, {50, "S"}, {51, "03022021"}, {60, "10"}, {61, "072019"},
+      {68, "D"}, {69, "4110"}, {70, "5"}, {72, "02012010"}, {74, "1234567"}, {76, "07062015"}, {78, "SP"},
+      {80, "SSP"}, {81, "09082005"}, {82, "123456789012"}, {83, "45"}, {84, "67"}, {87, "04032012"}, {89, "1A"},
+      {90, "O+"}, {91, "S"}, {92, "10052021"}, {100, "N"}, {102, "10012024"}};
+  for (const auto& [n, v] : esperados) EXPECT_EQ(f[n - 1], v) << "campo " << n;
+  const auto m = detalhe::Campos(Ler(pasta_ / "movimento_ficha_financeira.txt"));
+  ASSERT_EQ(m.size(), 49u);
+  const std::pair<int, const char*> movimento[] = {
+      {13, "77"}, {17, "2"}, {18, "1"}, {19, "5982"}, {22, "260000"}, {24, "1900"}, {27, "90050"}, {29, "750"},
+      {32, "0"}, {34, "0"}, {35, "160027"}, {37, "12152"}, {39, "40000"}, {41, "3000"},
+      {43, "160227"}, {44, "12818"}, {45, "75000"}, {46, "6000"}, {47, "160227"}};
+  for (const auto& [n, v] : movimento) EXPECT_EQ(m[n - 1], v) << "campo " << n;
+}
+
 // A query that fails: its file is missing with its notice, the other eight
 // are written.
 TEST_P(ProjBINoveArquivos, ConsultaQueFalhaSoSeuArquivo) {
   for (const char* sql : kProjBIFixture) Exec(sql);
-  Exec("DROP TABLE DEPENDENTE");
+  // The schedules are read by the vacations query alone (the dependants feed
+  // the employees file too).
+  Exec("DROP TABLE FUNCESCALA");
   const std::string avisos = GerarTodos();
-  EXPECT_FALSE(std::filesystem::exists(pasta_ / "dependentes.txt"));
-  EXPECT_NE(avisos.find("Dependente: Não gerado ou gerado com inconsistência."), std::string::npos) << avisos;
+  EXPECT_FALSE(std::filesystem::exists(pasta_ / "ferias.txt"));
+  EXPECT_NE(avisos.find("Férias: Não gerado ou gerado com inconsistência."), std::string::npos) << avisos;
   EXPECT_NE(avisos.find("Exportação executada com erros. Verifique!"), std::string::npos) << avisos;
   for (const char* a : kProjBIArquivos)
-    if (std::string(a) != "dependentes.txt") {
+    if (std::string(a) != "ferias.txt") {
       EXPECT_FALSE(Ler(pasta_ / a).empty()) << a;
     }
 }

@@ -224,7 +224,18 @@ class CasosExpressoesCampo4 : public ::testing::Test {
 
 #define CASOS_EXPRESSOES_CAMPO4_CONTRATOS(Fixture)                                                  \
   TEST_F(Fixture, ContractAdmissionTypeSalaryPlaceExamResponsibleAndVouchers) {                    \
+    /* Registration numbers: contract 2 its own over its pre-admission's, 9 */                    \
+    /* only a pre-admission, 3 none. */                                                            \
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET MATRICULAESOCIAL = 'C2' WHERE CODIGOFUNCCONTR = 2"); \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, CPFFUNC, "    \
+                          "MATRICULAESOCIAL) VALUES (1, 2, '11122233344', 'P2')");                 \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, CPFFUNC, "    \
+                          "MATRICULAESOCIAL) VALUES (1, 9, '11122233344', 'P9')");                 \
     ConferirExpressoes({                                                                           \
+        {"ObterMatriculaAtual", {"1", "2"}, "texto:C2"},                                           \
+        {"ObterMatriculaAtual", {"1", "9"}, "texto:P9"},                                           \
+        {"ObterMatriculaAtual", {"1", "3"}, "texto:"},                                             \
+        {"ObterMatriculaAtual", {"x", "9"}, "texto:"},                                             \
         {"PEGADATAADMISSAO", {"1", "1"}, "data:31/03/2020"},                                       \
         {"PEGADATAADMISSAO", {"1", "1", "1"}, "texto:03"},                                         \
         {"PEGADATAADMISSAO", {"1", "1", "1", "x"}, "data:31/03/2020"},                             \

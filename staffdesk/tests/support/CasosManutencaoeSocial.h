@@ -724,7 +724,17 @@ TEST_P(ManutencaoeSocialTelas, RelatorioMatriculaVinculosEProcessados) {
        "INTEGRADOFUNCCONTRATO) VALUES (1, 91, 'Dora', '00000000434', DATE '2024-04-01', 'P-91', '0')");
   Transacao(1, 52, "S-2190", 8);
   Exec("INSERT INTO ESOCIALDADOSS2190 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, CPFFUNC, "
-       "MATRICULAESOCIAL) VALUES (1, 52, 90, '00000000191', 'P-90')");
+       "MATRICULAESOCIAL, DATAADM) VALUES (1, 52, 90, '00000000191', 'P-90', DATE '2024-03-01')");
+  // An older preliminary registration of Ana's under the same number, for
+  // another admission date: not the record's event.
+  Transacao(1, 53, "S-2190", 3);
+  Exec("INSERT INTO ESOCIALDADOSS2190 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, CPFFUNC, "
+       "MATRICULAESOCIAL, DATAADM) VALUES (1, 53, 90, '00000000191', 'P-90', DATE '2019-05-01')");
+  // A processed S-2200 that is a sub-transaction of another is not Bruno's
+  // admission event.
+  Transacao(1, 54, "S-2200", 8);
+  Exec("UPDATE ESOCIALTRANSACAO SET RECIBO = '1.1.54', CODIGOESOCIALTRANSACAOSUB = 50 WHERE CODIGOESOCIALTRANSACAO = 54");
+  Exec("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 54, 11)");
   const auto dir = std::filesystem::temp_directory_path() / ("relmatricula_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string antes = pl::ConfigSaida().Pasta;
@@ -871,6 +881,11 @@ TEST_P(ManutencaoeSocialTelas, CorrecoesPequenasFaseamentoDuplicacaoCategoria) {
   EXPECT_EQ(Texto("SELECT CATEGESOCIAL FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 10"), "101");
   EXPECT_EQ(Texto("SELECT CATEGESOCIAL FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 11"), "701");
   EXPECT_EQ(Texto("SELECT CATEGESOCIAL FROM TERCEIRO WHERE CODIGOTERC = 5"), "701");
+  // The contracts record who corrected them: the connection's user.
+  EXPECT_EQ(Texto("SELECT CODIGOUSUARIO FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 10"),
+            std::to_string(pl::nDMConexao()->CodigoUsuario()));
+  EXPECT_EQ(Texto("SELECT CODIGOUSUARIO FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 11"),
+            std::to_string(pl::nDMConexao()->CodigoUsuario()));
   pl::ConfigSaida().Pasta = antes;
   std::filesystem::remove_all(dir);
 }

@@ -171,14 +171,41 @@ TEST_P(RelacEventoeSocial, IncidenciasGravaConferidosEHistorico) {
   EXPECT_TRUE(Valor("SELECT DATACONFER FROM EVENTO WHERE CODIGOEVENTO = 11").IsNull());
   const std::string t = Textos(r);
   EXPECT_NE(t.find("Gravado com sucesso!"), std::string::npos) << t;
-  int historicos = 0;
-  for (auto p = t.find("TnMoxDPGravarEdicaoEventoHistorico"); p != std::string::npos;
-       p = t.find("TnMoxDPGravarEdicaoEventoHistorico", p + 1))
-    ++historicos;
-  EXPECT_EQ(historicos, 3) << t;
-  EXPECT_NE(t.find("DATAHISTORICO = 01/01/1900"), std::string::npos) << t;
-  EXPECT_NE(t.find("PALTERACAOESOCIAL = 1"), std::string::npos) << t;
-  EXPECT_NE(t.find("PALTERACAOESOCIAL = 0"), std::string::npos) << t;
+  // One history entry per listed event, of 01/01/1900 (none before), with
+  // the edited values and whether the eSocial data changed.
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM EVENTOHISTORICO").AsInteger(), 3);
+  auto historico = [](int evento, const char* coluna) {
+    return Valor(std::string("SELECT ") + coluna + " FROM EVENTOHISTORICO WHERE CODIGOEVENTO = " + S(evento) +
+                 " AND DATAINICIAL = DATE '1900-01-01' AND SEQUENCIA = 1");
+  };
+  EXPECT_EQ(historico(10, "INCIDESOCIALIRRF").AsInteger(), 11);
+  EXPECT_EQ(historico(10, "CODIGOEVENTOESOCIAL").AsInteger(), 4050);
+  EXPECT_EQ(historico(10, "EVENTOMOTIVOALTERACAO").AsString(), "2");
+  EXPECT_EQ(historico(10, "ALTERACAOESOCIAL").AsString(), "1");
+  EXPECT_EQ(historico(12, "INCIDESOCIALIRRF").AsInteger(), 9);
+  EXPECT_EQ(historico(11, "ALTERACAOESOCIAL").AsString(), "0");
+}
+
+// The legal-change motive records the entry of the validity's first month
+// beside the earlier ones; a second review rewrites the latest entry.
+TEST_P(RelacEventoeSocial, IncidenciasHistoricoPorVigenciaERevisao) {
+  Evento(10, 1, "02.08.01.01");
+  Exec("INSERT INTO EVENTOHISTORICO (CODIGOEVENTO, SEQUENCIA, DATAINICIAL, INCIDESOCIALIRRF) "
+       "VALUES (10, 4, DATE '2020-01-01', 9)");
+  auto r = Rodar("TnMoxDPRelacEventoIncid",
+                 {{"pData", "10/08/2025"}, {"pEventoMotivoAlteracao", "3"}, {"pDataInicialVigencia", "09/2025"}},
+                 "CODIGOEVENTO;INCIDESOCIALIRRF;Conferido\n10;11;\n", {"Gravar"});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM EVENTOHISTORICO WHERE CODIGOEVENTO = 10").AsInteger(), 2);
+  EXPECT_EQ(Valor("SELECT SEQUENCIA FROM EVENTOHISTORICO WHERE DATAINICIAL = DATE '2025-09-01'").AsInteger(), 5);
+  EXPECT_EQ(Valor("SELECT INCIDESOCIALIRRF FROM EVENTOHISTORICO WHERE DATAINICIAL = DATE '2025-09-01'").AsInteger(), 11);
+  EXPECT_EQ(Valor("SELECT EVENTOMOTIVOALTERACAO FROM EVENTOHISTORICO WHERE SEQUENCIA = 5").AsString(), "3");
+  r = Rodar("TnMoxDPRelacEventoIncid", {{"pData", "10/08/2025"}, {"pEventoMotivoAlteracao", "2"}},
+            "CODIGOEVENTO;INCIDESOCIALIRRF;Conferido\n10;12;\n", {"Gravar"});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM EVENTOHISTORICO WHERE CODIGOEVENTO = 10").AsInteger(), 2);
+  EXPECT_EQ(Valor("SELECT INCIDESOCIALIRRF FROM EVENTOHISTORICO WHERE SEQUENCIA = 5").AsInteger(), 12);
+  EXPECT_EQ(Valor("SELECT INCIDESOCIALIRRF FROM EVENTOHISTORICO WHERE SEQUENCIA = 4").AsInteger(), 9);
 }
 
 // The automatic confirmation confirms every row, so the save writes them all.

@@ -160,6 +160,9 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
   }                                                                                                              \
                                                                                                                  \
   TEST_F(Classe, ACorrecaoDaConversaoGPSLimpaChavesEFormas) {                                                    \
+    for (int e : {1, 2})                                                                                         \
+      Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, APELIDOESTAB) VALUES (:E, 1, 'Matriz', 'M')", \
+          pl::VarArrayOf({e}));                                                                                  \
     auto debitos = [] {                                                                                          \
       Sql("DELETE FROM DEBITOGPS");                                                                              \
       struct D {                                                                                                 \
@@ -172,12 +175,19 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
             "CHAVEACUM) VALUES (:K, :E, 1, :D, 1, :A)",                                                          \
             pl::VarArrayOf({d.chave, d.empresa, pl::Variant::FromDate(pl::StrToDate(d.data)),                    \
                             d.acum ? pl::Variant(std::string(d.acum)) : pl::Variant::Null()}));                  \
+      /* Generated GPS debits of July: the clean-up of company 1 deletes its own (20), not company 2's (21). */ \
+      for (const int e : {1, 2})                                                                                 \
+        Sql("INSERT INTO DEBITOGPS (CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, FORMADEBITO, "      \
+            "TIPOGPS, VALORDEBITO, SITUACAODEBITO, CHAVEORIGEM) VALUES (:K, :E, 1, DATE '2025-07-01', 1, 1, 80, " \
+            "1, 'MOX-GPS')",                                                                                     \
+            pl::VarArrayOf({19 + e, e}));                                                                        \
     };                                                                                                           \
     struct Caso {                                                                                                \
       const char *opcao, *empresa, *chave, *esperado;                                                            \
     };                                                                                                           \
-    for (const Caso& c : {Caso{"1", "1", "7", "1:0:-;2:1:-;3:1:9;7:0:-;"}, Caso{"2", "1", "9", "1:0:7;2:0:-;3:1:-;7:0:-;"}, \
-                          Caso{"3", "", "", "1:0:7;2:0:-;3:0:9;7:0:-;"}}) {                                      \
+    for (const Caso& c : {Caso{"1", "1", "7", "1:0:-;2:1:-;3:1:9;7:0:-;21:1:-;"},                             \
+                          Caso{"2", "1", "9", "1:0:7;2:0:-;3:1:-;7:0:-;21:1:-;"},                                \
+                          Caso{"3", "", "", "1:0:7;2:0:-;3:0:9;7:0:-;20:0:-;21:0:-;"}}) {                        \
       debitos();                                                                                                 \
       const auto r = Rodar("TnMoxDPCorrecaoConv", {{"pOpcao", c.opcao}, {"pCodigoEmpresa", c.empresa},            \
                                                    {"pChaveDebitoGPS", c.chave}, {"pDataLctoCtr", "01/07/2025"}}); \

@@ -273,8 +273,10 @@ TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
   const bool verbas = antes.at("S-2299-20").find("<verbasResc>") != std::string::npos;
   for (const char* t : {"CALCULOEVENTO", "ESOCIALIDEDMDEVS1210", "FUNCPERCALCULO", "RESCISAOEVENTO", "RESCISAO",
                         "ESOCIALDADOSS1200", "ESOCIALDADOSS1210", "ESOCIALDADOSS1299", "ESOCIALDADOSS2299",
-                        "ESOCIALXML", "ESOCIALTRANSACAO"})
+                        "ESOCIALXML"})
     pl::ExecutarSQLDireto(std::string("DELETE FROM ") + t);
+  // The admissions stay: they were sent before the exported month.
+  pl::ExecutarSQLDireto("DELETE FROM ESOCIALTRANSACAO WHERE EVENTO <> 'S-2200'");
   ASSERT_EQ(Resultados(), "");
 
   // The import: the folder staged, the rubrics related automatically, the
@@ -317,8 +319,11 @@ TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
                     "DATE '2025-07-01')"),
             2);
 
-  // Exported again from the restored payroll: the same documents.
+  // Exported again from the restored payroll: the same documents (the
+  // imported closings go first: a standing closing refuses a second one).
   pl::ExecutarSQLDireto("DELETE FROM ESOCIALXML");
+  pl::ExecutarSQLDireto("DELETE FROM ESOCIALDADOSS1299");
+  pl::ExecutarSQLDireto("DELETE FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-1299'");
   const auto depois = Exportar(false);
   for (const auto& [nome, xml] : depois) {
     ASSERT_EQ(ErrosXSD(xml, 12), "") << nome;

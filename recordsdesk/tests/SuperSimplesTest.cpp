@@ -80,6 +80,23 @@ class SuperSimples : public ::testing::TestWithParam<pl::TTipoCon> {
     pl::DestruirDMDefinitivo(c);
     return r;
   }
+  // The GPS payments and the FGTS payment's establishment of the tax-debit
+  // schema, where this database lacks them.
+  static void TabelasDePagamento() {
+    try {
+      pl::ExecutarSQL("SELECT COUNT(*) FROM CREDITOGPS");
+    } catch (const std::exception&) {
+      pl::ExecutarSQLDireto(
+          "CREATE TABLE CREDITOGPS (CHAVEDEBITOGPS INTEGER NOT NULL, SEQ INTEGER NOT NULL, CODIGOEMPRESA INTEGER NOT "
+          "NULL, CODIGOESTAB INTEGER NOT NULL, DATAPAGAMENTO DATE, VALORCREDITO NUMERIC(16,2), CONSTRAINT PK_CREDITOGPS "
+          "PRIMARY KEY (CHAVEDEBITOGPS, SEQ))");
+    }
+    try {
+      pl::ExecutarSQL("SELECT CODIGOESTAB FROM CREDITOFGTS");
+    } catch (const std::exception&) {
+      pl::ExecutarSQLDireto("ALTER TABLE CREDITOFGTS ADD CODIGOESTAB INTEGER");
+    }
+  }
   std::unique_ptr<pl::TBancoTeste> banco_;
 };
 
@@ -148,21 +165,7 @@ TEST_P(SuperSimples, RegimeOneFromTheGpsDebitsAndAnImposedRegime) {
 }
 
 TEST_P(SuperSimples, RegimeTwoFallsBackToPayrollPaymentsAndAddsTheInssPaid) {
-  // The GPS payments and the FGTS payment's establishment of the tax-debit
-  // schema, where this database lacks them.
-  try {
-    pl::ExecutarSQL("SELECT COUNT(*) FROM CREDITOGPS");
-  } catch (const std::exception&) {
-    pl::ExecutarSQLDireto(
-        "CREATE TABLE CREDITOGPS (CHAVEDEBITOGPS INTEGER NOT NULL, SEQ INTEGER NOT NULL, CODIGOEMPRESA INTEGER NOT "
-        "NULL, CODIGOESTAB INTEGER NOT NULL, DATAPAGAMENTO DATE, VALORCREDITO NUMERIC(16,2), CONSTRAINT PK_CREDITOGPS "
-        "PRIMARY KEY (CHAVEDEBITOGPS, SEQ))");
-  }
-  try {
-    pl::ExecutarSQL("SELECT CODIGOESTAB FROM CREDITOFGTS");
-  } catch (const std::exception&) {
-    pl::ExecutarSQLDireto("ALTER TABLE CREDITOFGTS ADD CODIGOESTAB INTEGER");
-  }
+  TabelasDePagamento();
   for (const char* s : {
            "INSERT INTO DEBITOFOLHA (CHAVEDEBITOFOLHA, CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOESTAB, TIPOMOVIMENTO, "
            "VALORDEBITO) VALUES (1, 1, 7, 1, 1, 800)",
@@ -254,19 +257,7 @@ TEST_P(SuperSimples, RegimeThreeByDueDate) {
 // line that payment covers (40 + 16) and its fine event (64); the debit paid
 // in April stays out.
 TEST_P(SuperSimples, RegimeTwoFgtsGrfcAndFineByPayment) {
-  try {
-    pl::ExecutarSQL("SELECT COUNT(*) FROM CREDITOGPS");
-  } catch (const std::exception&) {
-    pl::ExecutarSQLDireto(
-        "CREATE TABLE CREDITOGPS (CHAVEDEBITOGPS INTEGER NOT NULL, SEQ INTEGER NOT NULL, CODIGOEMPRESA INTEGER NOT "
-        "NULL, CODIGOESTAB INTEGER NOT NULL, DATAPAGAMENTO DATE, VALORCREDITO NUMERIC(16,2), CONSTRAINT PK_CREDITOGPS "
-        "PRIMARY KEY (CHAVEDEBITOGPS, SEQ))");
-  }
-  try {
-    pl::ExecutarSQL("SELECT CODIGOESTAB FROM CREDITOFGTS");
-  } catch (const std::exception&) {
-    pl::ExecutarSQLDireto("ALTER TABLE CREDITOFGTS ADD CODIGOESTAB INTEGER");
-  }
+  TabelasDePagamento();
   for (const char* s : {
            "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, COMPET, CODIGOTIPOCALC) VALUES (1, 6, DATE "
            "'2025-02-01', 4)",

@@ -96,7 +96,7 @@ void TnMoxDPCadastroNISLote::Executar() {
       gerador.CodigoPessoaResp == 0)
     throw pl::Exception("Somente poderá selecionar Múltiplas Empresas quando Informar Responsável pelo Arquivo");
   // A missing folder is created, as on every file screen.
-  if (!pl::ModoTeste() && !std::filesystem::is_directory(pasta)) {
+  if (!std::filesystem::is_directory(pasta)) {
     std::error_code ec;
     std::filesystem::create_directories(pasta, ec);
     if (!std::filesystem::is_directory(pasta)) throw pl::Exception("Diretório Invalido");

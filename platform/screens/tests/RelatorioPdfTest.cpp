@@ -165,14 +165,16 @@ TEST_F(RelatorioPdf, BadInputNamesTheReportAndLeavesNoFile) {
     }
   }
   EXPECT_TRUE(Arquivos().empty());
-  // A folder that does not exist: the error names the report.
+  // A folder that cannot be made (its path goes through a file): the error
+  // names the report, and only that file is there.
+  { std::ofstream(Arquivo("arquivo")) << "x"; }
   try {
-    ImprimirRelatorioPdf({"tstSemModelo", "", {}, {{"linhas", &ds}}}, Arquivo("falta/x.pdf"));
+    ImprimirRelatorioPdf({"tstSemModelo", "", {}, {{"linhas", &ds}}}, Arquivo("arquivo/x.pdf"));
     ADD_FAILURE() << "sem erro";
   } catch (const Exception& e) {
     EXPECT_EQ(std::string(e.what()).rfind("Relatório tstSemModelo: ", 0), 0u) << e.what();
   }
-  EXPECT_TRUE(Arquivos().empty());
+  EXPECT_EQ(Arquivos(), std::vector<std::string>{"arquivo"});
 }
 
 TEST_F(RelatorioPdf, SinkWritesOnePdfPerReportAndHandsTheDatasetsOn) {

@@ -284,7 +284,10 @@ TEST_P(NISLoteImp, TelaRecusaVariasEmpresasSemResponsavelEErros) {
   EXPECT_NE(r.Mensagem.find("Somente poderá selecionar Múltiplas Empresas quando Informar Responsável pelo Arquivo"),
             std::string::npos)
       << r.Mensagem;
-  r = Rodar({{"pDiretorio", (pasta_ / "nao_existe").string()}});
+  // A missing folder is created; a path that cannot be a folder (through a
+  // file) is refused.
+  { std::ofstream(pasta_ / "arquivo") << "x"; }
+  r = Rodar({{"pDiretorio", (pasta_ / "arquivo" / "sub").string()}});
   EXPECT_NE(r.Mensagem.find("Diretório Invalido"), std::string::npos) << r.Mensagem;
   pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET NUMEROFONE = NULL");
   r = Rodar();

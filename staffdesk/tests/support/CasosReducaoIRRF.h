@@ -99,6 +99,58 @@ inline void MudarPagamento(int periodo, const char* pgto) {
   if (periodo == 8) pl::ExecutarSQLDireto("UPDATE RESCISAO SET DATAPGTORESC = " + d);
 }
 
+// Discount events of the month priced at the hour value (salary / 220) like
+// the demo's absence (30): lateness (31) and a lost weekly rest (32), both
+// out of the INSS, FGTS and IRRF bases.
+inline void InserirEventosDescontoHoras() {
+  const struct {
+    int Codigo;
+    const char* Estrut;
+    const char* Descr;
+  } eventos[] = {{31, "02.07.02.01", "Atrasos (horas)"}, {32, "02.07.03.01", "DSR Descontado (horas)"}};
+  for (const auto& e : eventos) {
+    const std::string c = std::to_string(e.Codigo);
+    pl::ExecutarSQLDireto(std::string("INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('") +
+                          e.Estrut + "', 2, '" + e.Descr + "')");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
+        "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, "
+        "INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, "
+        "IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS) VALUES (" + c +
+        ", DATE '2000-01-01', '" + e.Descr + "', '" + e.Estrut +
+        "', 0, 2, 1, 3, 0, 0, 0, '1', '1', 1, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, 0, -1, 0, 0)");
+    pl::ExecutarSQLDireto("INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (" +
+                          c + ", 1, 5002, 16)");
+    pl::ExecutarSQLDireto("INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (" + c + ", 1)");
+  }
+}
+
+// Minutes of a discount event (30 absence, 31 lateness, 32 weekly rest) in a period.
+inline void LancarHoras(int empresa, int contrato, int periodo, int evento, int minutos) {
+  pl::ExecutarSQLDireto("INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+                        "SEQ, REFEREVENTO, VALOREVENTO) VALUES (" +
+                        std::to_string(empresa) + ", " + std::to_string(contrato) + ", " + std::to_string(periodo) +
+                        ", " + std::to_string(evento) + ", 1, " + std::to_string(minutos) + ", 0)");
+}
+
+// Contracts of the 2026 payroll with discounted hours and two dependants
+// (the legal deductions beat the simplified 607.20); see the test.
+struct TCasoReducaoFaltas {
+  int Contrato;
+  const char* Cpf;
+  const char* Salario;
+  int Faltas, Atrasos, DSR;  // minutes
+  double Descontos, INSS, IRRF;
+};
+inline constexpr TCasoReducaoFaltas kCasosReducaoFaltas[] = {
+    {41, "52671004125", "5720.00", 1680, 0, 0, 728.00, 500.38, 0.00},
+    {42, "52671004206", "5720.00", 1560, 0, 0, 676.00, 507.66, 0.00},
+    {43, "52671004397", "6600.00", 480, 0, 0, 240.00, 691.90, 413.90},
+    {44, "52671004478", "6600.00", 0, 150, 440, 295.00, 684.20, 393.58},
+    {45, "52671004559", "7480.00", 240, 0, 0, 136.00, 829.66, 777.64},
+    {46, "52671004630", "7480.00", 180, 0, 0, 102.00, 834.42, 786.48},
+};
+
 }  // namespace teste_demo
 
 #define CASOS_REDUCAO_IRRF(Fixture)                                                                        \
@@ -126,6 +178,63 @@ inline void MudarPagamento(int periodo, const char* pgto) {
       EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                       \
       EXPECT_NEAR(it->second.IRRF, k.IRRF, 0.001);                                                       \
       EXPECT_NEAR(it->second.Liquido, std::stod(k.Salario) - k.INSS - k.IRRF, 0.001);                    \
+    }                                                                                                    \
+  }                                                                                                      \
+  /* The taxable income R of the reduction is the month's income, already   \
+     net of absences, lateness and a lost weekly rest: only the legal        \
+     deductions (INSS, dependants) are added back to the base. Monthly       \
+     payroll of 01/2026 paid 05/02/2026, two dependants (379.18), hour =     \
+     salary / 220; INSS and IRRF tables as at the head of the file:          \
+     - 5,720.00 (26.00 an hour), 28 h absent = 728.00: R 4,992.00, INSS on   \
+       4,992.00: 411.10 + 637.73 x 14 % = 89.2822 -> 89.28 = 500.38; base    \
+       4,992.00 - 879.56 = 4,112.44 x 22.5 % - 675.49 = 249.809; R up to     \
+       5,000.00: the whole tax, 0.00 (R taken as 5,720.00 left 32.78);       \
+     - 5,720.00, 26 h absent = 676.00: R 5,044.00, INSS 411.10 + 689.73 x    \
+       14 % = 96.5622 -> 96.56 = 507.66; base 4,157.16: 259.871; reduction   \
+       978.62 - 671.58338 = 307.03662 -> 307.04 above the tax: 0.00;         \
+     - 6,600.00 (30.00), 8 h absent = 240.00: R 6,360.00, INSS 411.10 +      \
+       2,005.73 x 14 % = 280.8022 -> 280.80 = 691.90; base 5,288.92 x 27.5 % \
+       - 908.73 = 545.723; reduction 978.62 - 846.8022 = 131.8178 -> 131.82; \
+       413.903 -> 413.90 (R taken as 6,600.00 gave 445.86);                  \
+     - 6,600.00, 2 h 30 late = 75.00 and 7 h 20 of weekly rest = 220.00: R   \
+       6,305.00, INSS 411.10 + 1,950.73 x 14 % = 273.1022 -> 273.10 =        \
+       684.20; base 5,241.62: 532.7155; reduction 978.62 - 839.479225 =      \
+       139.140775 -> 139.14; 393.5755 -> 393.58;                             \
+     - 7,480.00 (34.00), 4 h absent = 136.00: R 7,344.00 up to 7,350.00,     \
+       INSS 411.10 + 2,989.73 x 14 % = 418.5622 -> 418.56 = 829.66; base     \
+       6,135.16: 778.439; reduction 978.62 - 977.81688 = 0.80312 -> 0.80;    \
+       777.639 -> 777.64 (R taken as 7,480.00 gave no reduction, 778.44);    \
+     - 7,480.00, 3 h absent = 102.00: R 7,378.00 above 7,350.00, INSS        \
+       411.10 + 3,023.73 x 14 % = 423.3222 -> 423.32 = 834.42; base          \
+       6,164.40 x 27.5 % - 908.73 = 786.48, no reduction.                    \
+     Net = salary - the discounted hours - INSS - IRRF. */                   \
+  TEST_F(Fixture, TheReductionTakesTheIncomeAfterAbsencesLatenessAndLostRest) {                          \
+    std::string funcs;                                                                                   \
+    Ler([&] {                                                                                            \
+      pl::TTransacao t;                                                                                  \
+      teste_demo::InserirEventosDescontoHoras();                                                         \
+      teste_demo::InserirPeriodoMensal(1, 30, "2026-01-01", "2026-01-31", "2026-02-05");                  \
+      for (const teste_demo::TCasoReducaoFaltas& k : teste_demo::kCasosReducaoFaltas) {                  \
+        teste_demo::InserirContratoMensalista(1, k.Contrato, k.Cpf, k.Salario, 2, 1);                    \
+        teste_demo::InserirDoisDependentesIR(1, k.Contrato);                                             \
+        if (k.Faltas > 0) teste_demo::LancarHoras(1, k.Contrato, 30, 30, k.Faltas);                      \
+        if (k.Atrasos > 0) teste_demo::LancarHoras(1, k.Contrato, 30, 31, k.Atrasos);                    \
+        if (k.DSR > 0) teste_demo::LancarHoras(1, k.Contrato, 30, 32, k.DSR);                            \
+        funcs += (funcs.empty() ? "" : ";") + std::to_string(k.Contrato);                                \
+      }                                                                                                  \
+      t.Commit();                                                                                        \
+    });                                                                                                  \
+    const teste_demo::TSaida s = Calcular(1, 30, "'Funcs=" + funcs + "'");                                \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                            \
+    const auto r = Resultados(30);                                                                       \
+    for (const teste_demo::TCasoReducaoFaltas& k : teste_demo::kCasosReducaoFaltas) {                    \
+      SCOPED_TRACE(std::to_string(k.Contrato));                                                          \
+      auto it = r.find({1, k.Contrato});                                                                 \
+      ASSERT_NE(it, r.end()) << s.Out;                                                                   \
+      EXPECT_NEAR(it->second.Bruto, std::stod(k.Salario), 0.001);                                        \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                       \
+      EXPECT_NEAR(it->second.IRRF, k.IRRF, 0.001);                                                       \
+      EXPECT_NEAR(it->second.Liquido, std::stod(k.Salario) - k.Descontos - k.INSS - k.IRRF, 0.001);      \
     }                                                                                                    \
   }                                                                                                      \
   /* The same competence 12/2025 (INSS of 2025) and the same 5,000.00, one   \

@@ -29,13 +29,20 @@ double Soma(const char* sql, const Variant& valores) {
 
 }  // namespace
 
-double CalcularSaldoFGTSFunc(int empresa, int contrato, TDateTime dataAdm, TDateTime dataOpcaoFGTS,
-                             TDateTime data) {
+double CalcularSaldoFGTSMultaFunc(int empresa, int contrato, TDateTime dataAdm, TDateTime dataOpcaoFGTS,
+                                  TDateTime data) {
   const Variant inicio = Variant::FromDate(DateOf(dataOpcaoFGTS > 0 ? dataOpcaoFGTS : dataAdm));
   const Variant ate = Variant::FromDate(DateOf(data));
   const Variant compet = Variant::FromDate(StartOfTheMonth(data));
   return Soma(kDepositos, VarArrayOf({empresa, contrato, inicio, ate})) +
-         Soma(kFGTSDoMes, VarArrayOf({empresa, contrato, compet})) -
+         Soma(kFGTSDoMes, VarArrayOf({empresa, contrato, compet}));
+}
+
+double CalcularSaldoFGTSFunc(int empresa, int contrato, TDateTime dataAdm, TDateTime dataOpcaoFGTS,
+                             TDateTime data) {
+  const Variant inicio = Variant::FromDate(DateOf(dataOpcaoFGTS > 0 ? dataOpcaoFGTS : dataAdm));
+  const Variant ate = Variant::FromDate(DateOf(data));
+  return CalcularSaldoFGTSMultaFunc(empresa, contrato, dataAdm, dataOpcaoFGTS, data) -
          Soma(kSaques, VarArrayOf({empresa, contrato, inicio, ate}));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A contract's FGTS balance at a date.
+// A contract's FGTS balance at a date: the available one and the one of the fine.
 #include "platform/core/DateUtils.h"
 
 namespace pl {
@@ -11,5 +11,12 @@ namespace pl {
 // 98.01.04, the transfer copies of type 80 left out), less the withdrawals
 // (FGTSFUNCSAQUE) up to the date. Runs on the open connection.
 double CalcularSaldoFGTSFunc(int empresa, int contrato, TDateTime dataAdm, TDateTime dataOpcaoFGTS, TDateTime data);
+
+// The balance on which the termination's FGTS fine is due (Lei 8.036/1990
+// art. 18 par. 1; Decreto 99.684/1990 art. 9 par. 1): every deposit of the
+// contract with its interest and the FGTS of the month, as above, without
+// deducting the withdrawals.
+double CalcularSaldoFGTSMultaFunc(int empresa, int contrato, TDateTime dataAdm, TDateTime dataOpcaoFGTS,
+                                  TDateTime data);
 
 }  // namespace pl

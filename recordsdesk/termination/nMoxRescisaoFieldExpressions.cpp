@@ -429,8 +429,9 @@ Variant TnMoxRescisaoFieldExpressions::PEGARSALDOFGTS(const pl::TListaParametros
       const Variant opcao = ValorCampo("FuncContrato", "DATAOPCAOFGTS", Chave(empresa, contrato));
       const pl::TDateTime dataOpcao = opcao.IsClear() ? 0 : opcao.AsDateTime();
       if (dataOpcao != 0) {
-        const double saldo = pl::CalcularSaldoFGTSFunc(empresa, contrato, PegarDataAdmFunc(empresa, contrato),
-                                                       dataOpcao, ArgData(p, 5));
+        // The balance proposed for the fine: withdrawals are not deducted.
+        const double saldo = pl::CalcularSaldoFGTSMultaFunc(empresa, contrato, PegarDataAdmFunc(empresa, contrato),
+                                                            dataOpcao, ArgData(p, 5));
         r = Variant(saldo);
       } else {
         r = Variant(0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/brand/SaldoFGTS.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -449,6 +450,45 @@ TEST_P(RescisaoAvisoBanco, StabilityFgtsHomologationAndDates) {
       {"PEGARSALARIOFINAL", {"1", "3", ""}, "texto:"},
       {"PEGARSALARIOFINAL", {"1", "3", "15/04/2025"}, "real:0"},
   });
+}
+
+// The balance the termination proposes for the FGTS fine is every deposit
+// of the contract with its interest (Lei 8.036/1990 art. 18 par. 1; Decreto
+// 99.684/1990 art. 9 par. 1: withdrawals are not deducted). Contract 6 opted
+// on 01/03/2023: deposits 1,000.50 + interest 20.00 (31/12/2023) and
+// 480.00 + 4.50 (31/01/2024) = 1,505.00; withdrawals of 600.00 (15/01/2024)
+// and 200.00 (10/02/2024), and one of 50.00 after the termination. Fine
+// balance at 20/02/2024: 1,505.00 with or without the withdrawals; the
+// available balance 1,505.00 - 800.00 = 705.00. Contract 7 has the deposits
+// and no withdrawal: 1,505.00 as well. Cause 11 issues a GRFC; cause 12
+// does not, so no balance is proposed (0 for the types without balance,
+// else nothing).
+TEST_P(RescisaoAvisoBanco, FgtsFineBalanceKeepsTheWithdrawals) {
+  for (int contrato : {6, 7}) {
+    Contrato(contrato, "2023-03-01");
+    const std::string c = std::to_string(contrato);
+    Sql("UPDATE FUNCCONTRATO SET DATAOPCAOFGTS = DATE '2023-03-01' WHERE CODIGOFUNCCONTR = " + c);
+    Sql("INSERT INTO FGTSFUNCSALDO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATASALDO, VALORFGTS, VALORJAM) VALUES "
+        "(1, " + c + ", DATE '2023-12-31', 1000.50, 20.00)");
+    Sql("INSERT INTO FGTSFUNCSALDO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATASALDO, VALORFGTS, VALORJAM) VALUES "
+        "(1, " + c + ", DATE '2024-01-31', 480.00, 4.50)");
+  }
+  for (const char* saque : {"(1, 6, DATE '2024-01-15', 600.00)", "(1, 6, DATE '2024-02-10', 200.00)",
+                            "(1, 6, DATE '2024-03-05', 50.00)"})
+    Sql(std::string("INSERT INTO FGTSFUNCSAQUE (CODIGOEMPRESA, CODIGOFUNCCONTR, DATASAQUE, VALOR) VALUES ") + saque);
+  Causa(11, ", EMITEGRFC", ", '1'");
+  Causa(12, ", EMITEGRFC", ", '0'");
+  Conferir({
+      {"PEGARSALDOFGTS", {"1", "6", "0", "11", "20/02/2024"}, "real:1505"},
+      {"PEGARSALDOFGTS", {"1", "7", "0", "11", "20/02/2024"}, "real:1505"},
+      {"PEGARSALDOFGTS", {"1", "6", "5", "11", "20/02/2024"}, "real:1505"},
+      {"PEGARSALDOFGTS", {"1", "6", "0", "12", "20/02/2024"}, "vazio"},
+      {"PEGARSALDOFGTS", {"1", "6", "5", "12", "20/02/2024"}, "int:0"},
+  });
+  const pl::TDateTime adm = pl::EncodeDate(2023, 3, 1), fim = pl::EncodeDate(2024, 2, 20);
+  EXPECT_NEAR(pl::CalcularSaldoFGTSMultaFunc(1, 6, adm, adm, fim), 1505.00, 0.001);
+  EXPECT_NEAR(pl::CalcularSaldoFGTSFunc(1, 6, adm, adm, fim), 705.00, 0.001);
+  EXPECT_NEAR(pl::CalcularSaldoFGTSFunc(1, 7, adm, adm, fim), 1505.00, 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, RescisaoAvisoBanco, ::testing::Values(pl::TTipoCon::FireBird));

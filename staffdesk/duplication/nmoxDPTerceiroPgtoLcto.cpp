@@ -539,7 +539,8 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
             const bool semLimite = tabela.FieldByName("LIMITEATE")->IsNull();
             if (Num(tabela, "LIMITEDE") <= baseIR && (semLimite || baseIR <= Num(tabela, "LIMITEATE"))) {
               ir = baseIR * Num(tabela, "ALIQUOTA") / 100.0 - irRetido - Num(tabela, "DEDUZIR");
-              if (ir < 0 || ir < Num(tabela, "VALORMINRECOL")) ir = 0;
+              // Lei 9.430/1996 art. 67: up to the minimum nothing is withheld.
+              if (ir < 0 || RoundValor(ir, 2) <= Num(tabela, "VALORMINRECOL")) ir = 0;
               break;
             }
           }

@@ -3,6 +3,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/screens/Painel.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
@@ -17,7 +18,7 @@ using namespace proced055;
 
 namespace {
 // Columns of the IRRF table cursor ("TabelaIRRF01").
-enum : int { tiTipoAliquota = 0, tiDeducaoDepend = 3, tiValorMinRecol = 4, tiValorMinRecol13 = 5 };
+enum : int { tiTipoAliquota = 0, tiDeducaoDepend = 3, tiValorMinRecol = 4 };
 }  // namespace
 
 bool TmoxOProced055::EhTipoPagamentoPercentual() { return Int(Container->FcurPensaoJud, pjTipoPgto) == 1; }
@@ -56,10 +57,10 @@ double TmoxOProced055::SimularIRRF(TDadosEvento& R, double APercentual) {
         if (p.CodigoEstrut == R.CodigoEstrut) valor = p.Valor;
     } else {
       valor = BuscarValorSimuladoIRRF(R, APercentual);
-      // Below the table's minimum no tax is withheld.
-      const int coluna =
-          Um(c.FCodigoTipoCalc, {20, 21, 23, 40, 41, 42}) ? tiValorMinRecol13 : tiValorMinRecol;
-      if (valor < Num(c.curTabelaIRRF, coluna)) valor = 0;
+      // A tax up to the table's minimum is not withheld (Lei 9.430/1996
+      // art. 67); the 13th salary, taxed exclusively at source, has none.
+      const bool decimoTerceiro = Um(c.FCodigoTipoCalc, {20, 21, 23, 40, 41, 42});
+      if (valor < 0 || (!decimoTerceiro && pl::RoundValor(valor, 2) <= Num(c.curTabelaIRRF, tiValorMinRecol))) valor = 0;
     }
   }
   if (EhDescontoIRRFApenasPensao() && c.FCalculandoPensaoJudEspecifico) {

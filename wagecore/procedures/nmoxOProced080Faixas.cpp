@@ -168,7 +168,10 @@ void TmoxOProced080::CalcularFaixaProgressiva(double ABase, double ABaseAnterior
         if (parcela > largura) parcela = largura;
       }
     }
-    const double valor = pl::TruncateValor(parcela * (aliquota / 100), 2);
+    // Each band's share is kept whole: the contribution is the sum of the
+    // bands rounded once to cents, as in the figures published with the
+    // official table (4,850.00 -> 488.60; the 2025 ceiling 951.63).
+    const double valor = pl::RoundValor(parcela * (aliquota / 100), 6);
     if (valor > 0) {
       const std::string tipo = base >= ate ? "Completa :" : "Residual :";
       const int idEvento = c.FUtilMemCalc ? pl::MemCalc()->IdEvento : 0;
@@ -214,7 +217,7 @@ double TmoxOProced080::PegarValorINSS() {
   if (it == Container->FListaFaixaINSS.end()) return 0;
   double soma = 0;
   for (const auto& f : it->second) soma += f.Valor;
-  return pl::TruncateValor(soma, 2);
+  return pl::RoundValor(soma, 2);
 }
 
 double TmoxOProced080::PegarAliquotaINSS() {

@@ -37,6 +37,12 @@ constexpr int kFeReferEvento = 10;
 
 bool Comeca(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 
+// Structures of the legal deductions of the IRRF base: INSS withheld
+// (98.02), alimony (97.02) and private pension (97.10).
+bool EhDeducaoLegalIRRF(const std::string& estrutura) {
+  return Comeca(estrutura, "98.02.") || Comeca(estrutura, "97.02.") || Comeca(estrutura, "97.10.");
+}
+
 // The slot of 13997 a vacation IRRF incidence of the event feeds, as the
 // accumulation of the bases chooses it.
 TTipoAcumulador SlotFeriasDoEvento(const TCalculoContainer& c, const std::string& estrutura) {
@@ -58,6 +64,16 @@ TDadosEvento* Acumulador(TCalculoContainer& c, int codigo) {
   zero = TDadosEvento();
   TDadosEvento* e = nullptr;
   return c.GetEvento(codigo, e) ? e : &zero;
+}
+
+// The least tax withheld (the table's minimum, positioned on its band).
+// Lei 9.430/1996 art. 67 dispenses only the tax of income that enters the
+// annual return; the 13th salary and profit sharing are taxed exclusively at
+// source, so their tax is withheld whatever its amount (the table's 13th
+// minimum is not applied).
+double MinimoDeRetencao(TCalculoContainer& c, const std::string& estrutura) {
+  if (estrutura == "98.03.03" || estrutura == "98.03.08") return 0;
+  return Num(c.curTabelaIRRF, tiValorMinRecol);
 }
 
 // Positions the table on the first band of the kind.
@@ -148,8 +164,7 @@ bool TmoxOProced081::ExecutarInterno(int ACodigoEvento) {
     }
   } else {
     // Minimum of the table.
-    if (EncontrarFaixaTabelaIRRF())
-      T.M = Num(c.curTabelaIRRF, estrut == "98.03.03" ? tiValorMinRecol13 : tiValorMinRecol);
+    if (EncontrarFaixaTabelaIRRF()) T.M = MinimoDeRetencao(c, estrut);
     auto simpl = TmoxIRRFSimplificado::New();
     const double s =
         simpl->AddContainer(&c).CarregarParametros(estrut, 0).VerificaRegraIRRFDescontoSimplificado();
@@ -203,8 +218,8 @@ bool TmoxOProced081::ExecutarInterno(int ACodigoEvento) {
       }
       SetResultadoValor(0);
     } else {
-      const double m = Num(c.curTabelaIRRF, estrut == "98.03.03" ? tiValorMinRecol13 : tiValorMinRecol);
-      if (valor < m && !T.W) SetResultadoValor(0);
+      // Lei 9.430/1996 art. 67: a tax equal to or below the minimum is not withheld.
+      if (pl::RoundValor(valor, 2) <= MinimoDeRetencao(c, estrut) && !T.W) SetResultadoValor(0);
       if (estrut == "98.03.01" && c.FCodigoTipoCalc == tncfAdiantSal && c.FPgtoFolhaMensalAdto)
         SetResultadoValor(0);
       if (estrut == "98.03.02") Entrada(c, 13972)->Valor = GetResultadoValor();
@@ -417,14 +432,17 @@ void TmoxOProced081::ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, b
   }
 }
 
-// What the calculation took out of the IRRF base of the structure (INSS,
-// alimony, private pension: the events of negative IRRF incidence), so that
-// base + deductions gives the taxable income of the month.
+// The legal deductions (Lei 9.250/1995 art. 4: INSS, alimony, private
+// pension) the calculation took out of the IRRF base of the structure, so
+// that base + deductions gives the taxable income of the month. Events of
+// negative incidence that lower the income itself (absences, lateness, a
+// lost weekly rest) stay out: the income is already net of them.
 double TmoxOProced081::DeducoesDaBaseIRRF(const std::string& AEstrutura) {
   TCalculoContainer& c = *Container;
   double total = 0;
   for (const auto& e : c.FEventoCalculado) {
     if (!e || e->CodigoEvento >= 13000 || e->Valor == 0) continue;
+    if (!EhDeducaoLegalIRRF(e->CodigoEstrut)) continue;
     TCalculoIncidencia k = ticMensal;
     if (AEstrutura == "98.03.01") {
       k = ticMensal;

@@ -92,7 +92,8 @@ bool TmoxOProced082::ExecutarInterno(int ACodigoEvento) {
   FMulta = false;
   const std::string estrut = GetEstruturaEvento().substr(0, 8);
   if (!EscolherBase(ACodigoEvento, estrut)) return true;
-  if (!FMulta && estrut != "98.01.16" && estrut != "98.01.18" && estrut != "98.01.19") AplicarAliquotas();
+  if (!FMulta && estrut != "98.01.16" && estrut != "98.01.18" && estrut != "98.01.19")
+    AplicarAliquotas(ACodigoEvento, estrut);
   if (FMulta)
     CalcularMulta();
   else
@@ -177,24 +178,49 @@ bool TmoxOProced082::EscolherBase(int ACodigoEvento, const std::string& AEstrut)
 
 // ---- Rates ------------------------------------------------------------------------------------------
 
-void TmoxOProced082::AplicarAliquotas() {
+// The structures whose FGTS is the deposit of the month's remuneration in
+// one calculation: the salary's (98.01.01) and the vacation's (98.01.03).
+bool TmoxOProced082::EhDepositoDoMes(const std::string& AEstrut) {
+  return AEstrut == "98.01.01" || AEstrut == "98.01.03";
+}
+
+void TmoxOProced082::AplicarAliquotas(int ACodigoEvento, const std::string& AEstrut) {
   TCalculoContainer& c = *Container;
   const int porte = c.GetPorteEmpresa();
   const double perc = Num(c.FcurTipoContrato, tcPercFGTS);
   const double adic = Num(c.FcurTipoContrato, tcPercAdicFGTS);
   const double base = GetResultadoBase();
-  bool comAdicional = false;
-  if (Um(porte, {2, 5, 6, 8})) {
-    SetResultadoReferencia(perc);
-    SetResultadoValor(pl::TruncateValor(base * perc / 100, 2));
-  } else if (Um(porte, {1, 3, 4, 7, 9, 10, 11})) {
-    comAdicional = c.FCompet <= pl::EncodeDate(2006, 12, 31);
-    double valor = pl::RoundOrTruncateValor(perc * base / 100, 2, pl::taArredondarPadrao);
-    if (comAdicional) valor += pl::RoundOrTruncateValor(adic * base / 100, 2, pl::taArredondarPadrao);
-    SetResultadoReferencia(perc + (comAdicional ? adic : 0));
-    SetResultadoValor(valor);
-  } else {
-    return;
+  const bool trunca = Um(porte, {2, 5, 6, 8});
+  const bool comAdicional = !trunca && c.FCompet <= pl::EncodeDate(2006, 12, 31);
+  if (!trunca && !Um(porte, {1, 3, 4, 7, 9, 10, 11})) return;
+  // The deposit of a base, cut or rounded once as the company size says.
+  const auto deposito = [&](double b) {
+    if (trunca) return pl::TruncateValor(b * perc / 100, 2);
+    double v = pl::RoundOrTruncateValor(perc * b / 100, 2, pl::taArredondarPadrao);
+    if (comAdicional) v += pl::RoundOrTruncateValor(adic * b / 100, 2, pl::taArredondarPadrao);
+    return v;
+  };
+  SetResultadoReferencia(perc + (comAdicional ? adic : 0));
+  // The month's deposit is the rate on the month's whole remuneration
+  // (Lei 8.036/1990 art. 15), rounded once: the salary's FGTS and the
+  // vacation's FGTS of the same calculation share it, and the event
+  // calculated last takes the rounding difference.
+  double anteriores = 0, baseAnterior = 0;
+  if (EhDepositoDoMes(AEstrut))
+    for (const auto& e : c.FEventoCalculado) {
+      if (!e || e->CodigoEvento == ACodigoEvento || e->CodigoProced != 82) continue;
+      if (!EhDepositoDoMes(e->CodigoEstrut.substr(0, 8)) || (e->Valor == 0 && e->Base == 0)) continue;
+      anteriores += e->Valor;
+      baseAnterior += e->Base;
+    }
+  const double valor =
+      anteriores == 0 && baseAnterior == 0 ? deposito(base)
+                                           : pl::RoundValor(deposito(baseAnterior + base) - anteriores, 2);
+  SetResultadoValor(std::max(0.0, valor));
+  if (c.FUtilMemCalc && valor != deposito(base)) {
+    pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
+    m.AddMemCalc(ACodigoEvento, "Diferença de arredondamento do FGTS do mês", valor - deposito(base), 1,
+                 m.IdValor != 0 ? m.IdValor : m.IdEvento);
   }
   if (!c.FUtilMemCalc) return;
   const std::string p = pl::FloatToStr(perc), a = pl::FloatToStr(adic), b = pl::FloatToStr(base);

@@ -21,7 +21,8 @@ class TmoxOProced082 : public TmoxOProcedBaseImpostos {
 
  private:
   bool EscolherBase(int ACodigoEvento, const std::string& AEstrut);
-  void AplicarAliquotas();
+  void AplicarAliquotas(int ACodigoEvento, const std::string& AEstrut);
+  static bool EhDepositoDoMes(const std::string& AEstrut);
   void VerdeAmarelo(const std::string& AEstrut);
   void Complemento13Dezembro();
   void LeituraComplementar(int ACodigoEvento);

@@ -172,6 +172,54 @@ TEST_F(Avos13, MesesContadosNoAno) {
   }
 }
 
+// An admission in February earns the twelfth with 15 days of work in that
+// month (Lei 4.090/1962 art. 1 par. 2) when the union sets no February rule
+// (0) or rule 2; union rule 1 lets 14 days count. Days worked = days of
+// February - admission day + 1: common year (28) 1st: 28, 13th: 16, 14th: 15,
+// 15th: 14, 16th: 13; leap year (29) 15th: 15, 16th: 14. The month count
+// itself takes February as 29 days, so 30 - admission day must reach 15:
+// the 16th never counts. The count in December runs from the admission month
+// to December: 11 twelfths with February, 10 without.
+TEST_F(Avos13, AdmissaoEmFevereiroConta15DiasDeTrabalho) {
+  struct TCaso {
+    int ano, dia;
+    bool regra0e2, regra1;  // February counts under union rule 0 or 2; under rule 1
+  };
+  const TCaso casos[] = {
+      {2023, 1, true, true},   {2023, 13, true, true},  {2023, 14, true, true},   {2023, 15, false, true},
+      {2023, 16, false, false}, {2024, 1, true, true},  {2024, 13, true, true},   {2024, 14, true, true},
+      {2024, 15, true, true},   {2024, 16, false, false},
+  };
+  for (const auto& caso : casos) {
+    for (int regra : {0, 1, 2}) {
+      SCOPED_TRACE(std::to_string(caso.dia) + "/02/" + std::to_string(caso.ano) + " regra " + std::to_string(regra));
+      const bool conta = regra == 1 ? caso.regra1 : caso.regra0e2;
+      TCenario cenario{EncodeDate(caso.ano, 12, 1), tncfNormal, EncodeDate(caso.ano, 2, caso.dia)};
+      cenario.RegraFevereiro = regra;
+      Preparar(cenario);
+      calc->CalcularAvos13(0, 0);
+      EXPECT_EQ(calc->FAvos13, conta ? 11 : 10);
+      EXPECT_EQ(calc->FAvos13ComLicMat, conta ? 11 : 10);
+      EXPECT_EQ(calc->FCompetenciaAvos13, Meses(conta ? 2 : 3, 12));
+    }
+  }
+  // A contract admitted and dismissed in February: admitted 01/02/2025 and
+  // dismissed 14/02/2025 works 14 days, below the 15 minimum days of the
+  // month count under every rule; dismissed on the 15th it works 15 and earns
+  // the twelfth under every rule, no February rule set included.
+  for (int regra : {0, 1, 2}) {
+    for (int fim : {14, 15}) {
+      SCOPED_TRACE("rescisao em " + std::to_string(fim) + "/02/2025 regra " + std::to_string(regra));
+      TCenario cenario{EncodeDate(2025, 2, 1), tncfRescisao, EncodeDate(2025, 2, 1)};
+      cenario.RegraFevereiro = regra;
+      Preparar(cenario);
+      Rescindir(EncodeDate(2025, 2, fim), {});
+      calc->CalcularAvos13(c->FDataDemFunc, c->FDataDemFunc);
+      EXPECT_EQ(calc->FAvos13, fim == 15 ? 1 : 0);
+    }
+  }
+}
+
 // A provision counts as a termination, but an employee not dismissed has no
 // termination date: the count ends at the competence month (it used to run
 // to December, the month of the zero date); a dismissal still ends it at

@@ -426,7 +426,8 @@ TEST_F(Procedimento055IRRF, ImpostoSimuladoSaiDaBaseAteOMinimoDaTabela) {
   struct Caso {
     double minimo;
     bool mantido;
-  } casos[] = {{imposto, true}, {imposto + 0.01, false}};
+  } casos[] = {// Lei 9.430/1996 art. 67: a tax equal to the minimum is not withheld either.
+               {imposto - 0.01, true}, {imposto, false}, {imposto + 0.01, false}};
   for (const Caso& k : casos) {
     THarnessProcedimento g;
     Montar(g, k.minimo);

@@ -68,8 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {7.5, 9, 12, 42}, 70.5, 14, 600},
         TCasoFaixa{"acima do teto: 750,00 como 600,00", false, kProgressiva, 1, 750, 0, 0, {100, 100, 100, 300},
                    {7.5, 9, 12, 42}, 70.5, 14, 600},
-        TCasoFaixa{"valor da faixa cortado: 33,33 a 7,5 %", false, kProgressiva, 1, 33.33, 0, 0, {33.33}, {2.49},
-                   2.49, 7.5, 33.33},
+        // The bands keep their whole value; the sum is rounded once to cents:
+        // 33.33 x 7.5 % = 2.49975 -> 2.50.
+        TCasoFaixa{"valor da faixa inteiro: 33,33 a 7,5 %", false, kProgressiva, 1, 33.33, 0, 0, {33.33},
+                   {2.49975}, 2.50, 7.5, 33.33},
         TCasoFaixa{"base anterior 150,00 e base 300,00", false, kProgressiva, 1, 300, 150, 0, {50, 100, 150},
                    {4.5, 12, 21}, 37.5, 14, 300},
         TCasoFaixa{"base anterior 200,00 pula duas faixas", false, kProgressiva, 1, 50, 200, 0, {50}, {6}, 6, 12,
@@ -88,12 +90,23 @@ INSTANTIATE_TEST_SUITE_P(
                    1518},
         TCasoFaixa{"2025: 2.000,00, 482,00 a 9 % exatos", true, pl::EncodeDate(2025, 3, 1), 1, 2000, 0, 0,
                    {1518, 482}, {113.85, 43.38}, 157.23, 9, 2000},
+        // 1,275.88 x 9 % = 114.8292; 1,206.12 x 12 % = 144.7344; 113.85 +
+        // 114.8292 + 144.7344 = 373.4136 -> 373.41.
         TCasoFaixa{"2025: 4.000,00", true, pl::EncodeDate(2025, 3, 1), 1, 4000, 0, 0, {1518, 1275.88, 1206.12},
-                   {113.85, 114.82, 144.73}, 373.4, 12, 4000},
+                   {113.85, 114.8292, 144.7344}, 373.41, 12, 4000},
+        // 4,850.00: 113.85 + 114.8292 + 167.634 + 659.17 x 14 % = 92.2838 =
+        // 488.597 -> 488.60, as the table's "deduction" form gives (4,850.00 x
+        // 14 % - 190.403 = 488.597); cut band by band it gave 488.58.
+        TCasoFaixa{"2025: 4.850,00", true, pl::EncodeDate(2025, 3, 1), 1, 4850, 0, 0,
+                   {1518, 1275.88, 1396.95, 659.17}, {113.85, 114.8292, 167.634, 92.2838}, 488.60, 14, 4850},
+        // The ceiling: 113.85 + 114.8292 + 1,396.95 x 12 % = 167.634 + 3,966.58
+        // x 14 % = 555.3212 = 951.6344 -> 951.63, the maximum contribution
+        // published with the 2025 table (cut band by band it gave 951.62).
         TCasoFaixa{"2025: no teto", true, pl::EncodeDate(2025, 3, 1), 1, 8157.41, 0, 0,
-                   {1518, 1275.88, 1396.95, 3966.58}, {113.85, 114.82, 167.63, 555.32}, 951.62, 14, 8157.41},
+                   {1518, 1275.88, 1396.95, 3966.58}, {113.85, 114.8292, 167.634, 555.3212}, 951.63, 14, 8157.41},
         TCasoFaixa{"2025: acima do teto", true, pl::EncodeDate(2025, 3, 1), 1, 12000, 0, 0,
-                   {1518, 1275.88, 1396.95, 3966.58}, {113.85, 114.82, 167.63, 555.32}, 951.62, 14, 8157.41}));
+                   {1518, 1275.88, 1396.95, 3966.58}, {113.85, 114.8292, 167.634, 555.3212}, 951.63, 14,
+                   8157.41}));
 
 class Faixas080Textos : public teste::TesteProcedimentos {};
 
@@ -107,7 +120,7 @@ TEST_F(Faixas080Textos, DescricaoDasFaixas) {
   for (const auto& f : h.c.FListaFaixaINSS[kINSS]) d.push_back(f.DescrReferencia);
   EXPECT_EQ(d, (std::vector<std::string>{
                    "Faixa Completa :0,00 até 1.518,00 | BC: 1.518,00 | Aliq: 7,5% | Vlr: 113,85",
-                   "Faixa Completa :1.518,01 até 2.793,88 | BC: 1.275,88 | Aliq: 9% | Vlr: 114,82",
+                   "Faixa Completa :1.518,01 até 2.793,88 | BC: 1.275,88 | Aliq: 9% | Vlr: 114,83",
                    "Faixa Residual :2.793,89 até 4.190,83 | BC: 1.206,12 | Aliq: 12% | Vlr: 144,73"}));
   p.CalcularFaixaEAliquotaINSS(1000, 0, 0);
   ASSERT_EQ(h.c.FListaFaixaINSS[kINSS].size(), 1u);

@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tabela, Fluxo080,
     ::testing::Values(
         TCasoFluxo{"mensal", "98.02.01.01", tncfNormal, kMarco, 14000, 450, {}, 49.5, 450, 14},
-        TCasoFluxo{"mensal, 2025, acima do teto", "98.02.01.01", tncfNormal, kMarco, 14000, 12000, {}, 951.62,
+        // The ceiling 951.6344 rounded once (951.63, as published with the table).
+        TCasoFluxo{"mensal, 2025, acima do teto", "98.02.01.01", tncfNormal, kMarco, 14000, 12000, {}, 951.63,
                    8157.41, 14, 0, 0, 0, 0, 0, 1, true},
         TCasoFluxo{"mensal, 2025, 2.000,00", "98.02.01.01", tncfNormal, kMarco, 14000, 2000, {}, 157.23, 2000, 9, 0,
                    0, 0, 0, 0, 1, true},

@@ -189,6 +189,48 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoEstrutura{"98.01.16 fora do tipo 61: nada", "98.01.16.01", tncfNormal, false, 101, 0, 0},
         TCasoEstrutura{"estrutura fora da tabela", "98.01.20.01", tncfNormal, false, 101, 0, 0}));
 
+// The month's deposit is the rate on the month's whole remuneration, cut
+// or rounded once (Lei 8.036/1990 art. 15): the salary's FGTS (98.01.01)
+// and the vacation's (98.01.03) of one calculation add up to it, the one
+// calculated last taking the difference.
+// - size 1 rounds: 1,000.06 x 8 % = 80.0048 -> 80.00; 500.06 x 8 % =
+//   40.0048 -> 40.00; the month 1,500.12 x 8 % = 120.0096 -> 120.01, so the
+//   vacation's FGTS is 40.01 (the parts gave 120.00, a cent short);
+// - size 5 cuts: 1,000.09 -> 80.0072 -> 80.00; 500.09 -> 40.0072 -> 40.00;
+//   1,500.18 -> 120.0144 -> 120.01: vacation 40.01;
+// - apprentice 2 %, size 1: 1,000.30 -> 20.006 -> 20.01; 500.30 -> 10.006 ->
+//   10.01; 1,500.60 -> 30.012 -> 30.01: vacation 10.00 (the parts gave a
+//   cent more);
+// - parts that agree: 1,616.67 -> 129.3336 -> 129.33; 4,311.11 -> 344.8888
+//   -> 344.89; 5,927.78 -> 474.2224 -> 474.22: vacation 344.89.
+TEST_F(Procedimento082, DepositoDoMesComFeriasArredondadoUmaVez) {
+  constexpr int kFerias = 821;
+  const struct {
+    int Porte;
+    double Perc, Salario, Ferias, FGTSSalario, FGTSFerias;
+  } casos[] = {{1, 8, 1000.06, 500.06, 80.00, 40.01},
+               {5, 8, 1000.09, 500.09, 80.00, 40.01},
+               {1, 2, 1000.30, 500.30, 20.01, 10.00},
+               {1, 8, 1616.67, 4311.11, 129.33, 344.89}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::to_string(k.Porte) + " " + std::to_string(k.Salario));
+    THarnessProcedimento h(tncfNormal, EncodeDate(2025, 7, 1));
+    Fgts(h, k.Perc);
+    Porte(h, k.Porte);
+    h.Evento(kEvento, "98.01.01.01", 82);
+    h.Evento(kFerias, "98.01.03.01", 82);
+    AcumuladorFGTS(h, k.Salario, 0, k.Ferias);
+    const auto salario = h.Executar(kEvento);
+    const auto ferias = h.Executar(kFerias);
+    EXPECT_NEAR(salario.Valor, k.FGTSSalario, 1e-9);
+    EXPECT_NEAR(ferias.Valor, k.FGTSFerias, 1e-9);
+    EXPECT_NEAR(salario.Base, k.Salario, 1e-9);
+    EXPECT_NEAR(ferias.Base, k.Ferias, 1e-9);
+    // Calculated again (a second pass), the salary's FGTS keeps its value.
+    EXPECT_NEAR(h.Executar(kEvento).Valor, k.FGTSSalario, 1e-9);
+  }
+}
+
 TEST_F(Procedimento082, DissidioNaRescisaoComplementar) {
   THarnessProcedimento h(tncfRescisaoCompl);
   Fgts(h);

@@ -433,8 +433,8 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
                 pl::TnClientDataSet& g = *t.GetForm().Grade("Grupos")->DataSet();                               \
                 ASSERT_TRUE(g.Locate("CODIGOORIGEM", pl::Variant(1)));                                          \
                 EXPECT_EQ(g.FieldByName("GRUPO")->AsString(), "Nome : 0000001 - Ana Beatriz Souza");            \
-                EXPECT_NEAR(g.FieldByName("VALORDEBITO")->AsFloat(), 4850.0 + 488.58 + 4082.28, 1e-6);          \
-                EXPECT_NEAR(g.FieldByName("VALORCREDITO")->AsFloat(), 4850.0 + 488.58 + 4082.28, 1e-6);         \
+                EXPECT_NEAR(g.FieldByName("VALORDEBITO")->AsFloat(), 4850.0 + 488.60 + 4082.26, 1e-6);          \
+                EXPECT_NEAR(g.FieldByName("VALORCREDITO")->AsFloat(), 4850.0 + 488.60 + 4082.26, 1e-6);         \
                 EXPECT_DOUBLE_EQ(g.FieldByName("DIFVALDEBCRED")->AsFloat(), 0.0);                               \
                 /* model 0 shows the origin and event columns */                                               \
                 for (const char* c : {"ORIGEM", "EVENTOCOMPLETO", "DESCEVENTO", "OUTRAEMPRESARATEIO",           \

@@ -129,7 +129,7 @@ class TExecucaoNoProcesso {
                             "REFEREVENTO;VALOREVENTO;CODIGOUSUARIO;ORIGEMDADO\n",                            \
                             0),                                                                              \
               0u);                                                                                           \
-    EXPECT_NE(eventos.find("\n1;2;1;800;4850;14;488,58;"), std::string::npos) << eventos;                     \
+    EXPECT_NE(eventos.find("\n1;2;1;800;4850;14;488,6;"), std::string::npos) << eventos;                     \
     /* DIASAFAST three times among the 17 columns */                                                         \
     const std::string& aquis = gerados.at("PERIODOAQUIS_0001_1_202506.txt");                                 \
     const std::string cab = aquis.substr(0, aquis.find('\n'));                                               \

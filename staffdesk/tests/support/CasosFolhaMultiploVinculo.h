@@ -3,13 +3,14 @@
 // June 2025: the second contract's INSS takes the bands the first one left.
 //
 // Worked by hand with the 2025 table (up to 1,518.00 at 7.5 %, 2,793.88 at
-// 9 %, 4,190.83 at 12 %, 8,157.41 at 14 %, each part cut to cents):
+// 9 %, 4,190.83 at 12 %, 8,157.41 at 14 %, the parts kept whole and each
+// contract's sum rounded once to cents):
 // - contract 8, calculation order 1, 2,000.00: 1,518.00 x 7.5 % = 113.85 +
 //   482.00 x 9 % = 43.38 -> 157.23;
 // - contract 9, order 2, 3,000.00 on top of 2,000.00 (5,000.00 in all):
-//   793.88 x 9 % = 71.4492 -> 71.44; 1,396.95 x 12 % = 167.634 -> 167.63;
-//   809.17 x 14 % = 113.2838 -> 113.28; 352.35. The two together are the
-//   INSS of 5,000.00 (509.58); alone, 3,000.00 would pay 253.40.
+//   793.88 x 9 % = 71.4492; 1,396.95 x 12 % = 167.634; 809.17 x 14 % =
+//   113.2838; 352.367 -> 352.37. The two together are the INSS of 5,000.00
+//   (509.597 -> 509.60); alone, 3,000.00 would pay 253.41.
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 #include "staffdesk/tests/support/ContratoDemo.h"
 
@@ -152,13 +153,13 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
     EXPECT_NEAR(r.at({1, 8}).Bruto, 2000.00, 0.001);                                                     \
     EXPECT_NEAR(r.at({1, 9}).Bruto, 3000.00, 0.001);                                                     \
     EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001);                                                       \
-    EXPECT_NEAR(r.at({1, 9}).INSS, 352.35, 0.001);                                                       \
+    EXPECT_NEAR(r.at({1, 9}).INSS, 352.37, 0.001);                                                       \
     /* IRRF on the person's pay in the company: 5,000.00 less the simplified  \
-       607.20 (above the 509.58 of INSS) = 4,392.80 x 22.5 % - 675.49 = 312.89, \
+       607.20 (above the 509.60 of INSS) = 4,392.80 x 22.5 % - 675.49 = 312.89, \
        less the 0.00 withheld from contract 8 (1,392.80 alone is exempt). */   \
     EXPECT_NEAR(r.at({1, 8}).IRRF, 0.00, 0.001);                                                         \
     EXPECT_NEAR(r.at({1, 9}).IRRF, 312.89, 0.001);                                                       \
-    EXPECT_NEAR(r.at({1, 9}).Liquido, 2334.76, 0.001);                                                   \
+    EXPECT_NEAR(r.at({1, 9}).Liquido, 2334.74, 0.001);                                                   \
     /* The company's other contracts are as before. */                                                   \
     for (const teste_demo::TCasoDemo& k : teste_demo::kCasosDemo) {                                      \
       if (k.Empresa != 1) continue;                                                                      \
@@ -172,13 +173,13 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
     ASSERT_EQ(outra.Codigo, 0) << outra.Err;                                                             \
     const auto depois = Resultados();                                                                    \
     EXPECT_NEAR(depois.at({1, 8}).INSS, 157.23, 0.001);                                                  \
-    EXPECT_NEAR(depois.at({1, 9}).INSS, 352.35, 0.001);                                                  \
+    EXPECT_NEAR(depois.at({1, 9}).INSS, 352.37, 0.001);                                                  \
   } \
   /* Three employments of the CPF in two companies, each company's run in    \
      turn: contract 2/8 (order 3) takes 2,500.00 on top of the 5,000.00 of    \
      company 1, all in the 14 % band: 350.00. The three together are the INSS \
-     of 7,500.00: 113.85 + 114.82 + 167.63 + 3,309.17 x 14 % = 463.2838 ->     \
-     463.28 = 859.58 = 157.23 + 352.35 + 350.00. */                            \
+     of 7,500.00: 113.85 + 114.8292 + 167.634 + 3,309.17 x 14 % = 463.2838:   \
+     859.597 -> 859.60 = 157.23 + 352.37 + 350.00. */                          \
   TEST_F(Fixture, ThreeEmploymentsInTwoCompanies) {                                                     \
     Ler([] {                                                                                             \
       pl::TTransacao t;                                                                                  \
@@ -195,14 +196,14 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
     const auto r = Resultados();                                                                         \
     ASSERT_EQ(r.count({2, 8}), 1u);                                                                      \
     EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001);                                                       \
-    EXPECT_NEAR(r.at({1, 9}).INSS, 352.35, 0.001);                                                       \
+    EXPECT_NEAR(r.at({1, 9}).INSS, 352.37, 0.001);                                                       \
     EXPECT_NEAR(r.at({2, 8}).Bruto, 2500.00, 0.001);                                                     \
     EXPECT_NEAR(r.at({2, 8}).INSS, 350.00, 0.001);                                                       \
   }                                                                                                      \
   /* Two providers paid her 1,000.00 and 500.00 as a worker without a bond    \
      (order 0): her one employment (order 1, 2,000.00) is taxed on top of     \
-     1,500.00: 18.00 x 7.5 % = 1.35; 1,275.88 x 9 % = 114.8292 -> 114.82;     \
-     706.12 x 12 % = 84.7344 -> 84.73; 200.90 (on top of 500.00 alone, as     \
+     1,500.00: 18.00 x 7.5 % = 1.35; 1,275.88 x 9 % = 114.8292; 706.12 x     \
+     12 % = 84.7344; 200.9136 -> 200.91 (on top of 500.00 alone, as           \
      when only the last provider counted, it would be 164.73). */             \
   TEST_F(Fixture, TwoServiceProviderPaymentsInTheMonth) {                                               \
     Ler([] {                                                                                             \
@@ -217,12 +218,12 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
     const auto r = Resultados();                                                                         \
     ASSERT_EQ(r.count({1, 8}), 1u) << s.Out;                                                             \
     EXPECT_NEAR(r.at({1, 8}).Bruto, 2000.00, 0.001);                                                     \
-    EXPECT_NEAR(r.at({1, 8}).INSS, 200.90, 0.001);                                                       \
+    EXPECT_NEAR(r.at({1, 8}).INSS, 200.91, 0.001);                                                       \
   } \
   /* A contributor individual (category 701, order 2, 3,000.00) beside an     \
      employment (order 1, 2,000.00): her base stays on its own side and takes \
-     the bands alone, 113.85 + 114.82 + 206.12 x 12 % = 24.7344 -> 24.73 =    \
-     253.40; the employment pays as alone, 157.23. */                         \
+     the bands alone, 113.85 + 114.8292 + 206.12 x 12 % = 24.7344: 253.4136   \
+     -> 253.41; the employment pays as alone, 157.23. */                      \
   TEST_F(Fixture, ContributorIndividualBesideAnEmployment) {                                             \
     Ler([] {                                                                                             \
       pl::TTransacao t;                                                                                  \
@@ -239,7 +240,7 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
     ASSERT_EQ(r.count({1, 9}), 1u) << s.Out;                                                             \
     EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001);                                                       \
     EXPECT_NEAR(r.at({1, 9}).Bruto, 3000.00, 0.001);                                                     \
-    EXPECT_NEAR(r.at({1, 9}).INSS, 253.40, 0.001);                                                       \
+    EXPECT_NEAR(r.at({1, 9}).INSS, 253.41, 0.001);                                                       \
   }                                                                                                      \
   /* The same run twice in one process: the run-wide bases of the first do    \
      not carry into the second, which records the same values. */            \
@@ -261,13 +262,13 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
       const auto r = Resultados();                                                                       \
       ASSERT_EQ(r.count({1, 9}), 1u) << vez;                                                             \
       EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001) << vez;                                              \
-      EXPECT_NEAR(r.at({1, 9}).INSS, 352.35, 0.001) << vez;                                              \
+      EXPECT_NEAR(r.at({1, 9}).INSS, 352.37, 0.001) << vez;                                              \
     }                                                                                                    \
   } \
   /* The person reached the ceiling in June's monthly payroll: contract 8    \
      2,000.00 pays 157.23; contract 9, 9,000.00 on top of it (11,000.00 in    \
-     all), 793.88 x 9 % = 71.44 + 167.63 + 3,966.58 x 14 % = 555.3212 ->      \
-     555.32 = 794.39, so 951.62 together. Contract 9 then gets a raise to    \
+     all), 793.88 x 9 % = 71.4492 + 167.634 + 3,966.58 x 14 % = 555.3212:    \
+     794.4044 -> 794.40, so 951.63 together. Contract 9 then gets a raise to \
      9,300.00 from June, and a complementary payroll of June (type 5)         \
      calculates the month again: the INSS already discounted is the ceiling, \
      so neither contract takes any more (0.00). */                           \
@@ -285,7 +286,7 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
     const auto r = Resultados();                                                                         \
     ASSERT_EQ(r.count({1, 9}), 1u) << s.Out;                                                             \
     EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001);                                                       \
-    EXPECT_NEAR(r.at({1, 9}).INSS, 794.39, 0.001);                                                       \
+    EXPECT_NEAR(r.at({1, 9}).INSS, 794.40, 0.001);                                                       \
     Ler([] {                                                                                             \
       pl::TTransacao t;                                                                                  \
       pl::ExecutarSQLDireto("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, "  \

@@ -30,16 +30,16 @@ TEST_F(Fixture, HoleritesPdfDemoThePayslipsOfJuneCarryTheRecordedPay) {         
   EXPECT_EQ(teste_pdf::Ocorrencias(t, "João Carlos Pereira"), 1);                                                      \
   EXPECT_NE(t.find("12.345.678/0001-95"), std::string::npos);                                                          \
   EXPECT_NE(t.find("Competência: 06/2025"), std::string::npos);                                                        \
-  /* Contract 1/1: 4,850.00, INSS 488.58, IRRF 279.14, net 4,082.28; */                                                \
-  /* contract 1/2: 3,900.00, INSS 361.40, IRRF 79.75, net 3,458.85. */                                                 \
+  /* Contract 1/1: 4,850.00, INSS 488.60, IRRF 279.14, net 4,082.26; */                                                \
+  /* contract 1/2: 3,900.00, INSS 361.41, IRRF 79.75, net 3,458.84. */                                                 \
   const auto paginas = teste_pdf::PaginasPdf(pdf);                                                                     \
   ASSERT_EQ(paginas.size(), 7u);                                                                                       \
   const struct {                                                                                                       \
     const char* Nome;                                                                                                  \
     std::vector<const char*> Valores;                                                                                  \
   } casos[] = {                                                                                                        \
-      {"Ana Beatriz Souza", {"4.850,00", "488,58", "279,14", "4.082,28"}},                                             \
-      {"João Carlos Pereira", {"3.900,00", "361,40", "79,75", "3.458,85"}},                                            \
+      {"Ana Beatriz Souza", {"4.850,00", "488,60", "279,14", "4.082,26"}},                                             \
+      {"João Carlos Pereira", {"3.900,00", "361,41", "79,75", "3.458,84"}},                                            \
   };                                                                                                                   \
   for (const auto& c : casos) {                                                                                        \
     const std::string* pagina = nullptr;                                                                               \

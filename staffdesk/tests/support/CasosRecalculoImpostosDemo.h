@@ -60,6 +60,6 @@
     /* its amount recorded in June, the full calculation's the new one.   */                              \
     const auto irrf5 = std::make_pair(5, 810);                                                            \
     ASSERT_EQ(recalculado.count(irrf5), 1u);                                                              \
-    EXPECT_EQ(recalculado.at(irrf5), "98.03.01 8548.380000 30.000000 1442.070000");                       \
+    EXPECT_EQ(recalculado.at(irrf5), "98.03.01 8548.370000 30.000000 1442.070000");                       \
     EXPECT_NEAR(valor(completo.at(irrf5)), 1655.78, 0.001);                                               \
   }

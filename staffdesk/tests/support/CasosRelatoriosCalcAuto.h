@@ -313,7 +313,7 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     const std::string pdf = teste_pdf::TextoPdf((Pasta(1) / "Holerite_FUNC_1534.pdf").string());              \
     EXPECT_NE(pdf.find("João Carlos Pereira"), std::string::npos) << pdf;                                      \
     EXPECT_NE(pdf.find("1534"), std::string::npos);                                                            \
-    EXPECT_NE(pdf.find("3.458,85"), std::string::npos);                                                        \
+    EXPECT_NE(pdf.find("3.458,84"), std::string::npos);                                                        \
     EXPECT_EQ(pdf.find("Ana Beatriz Souza"), std::string::npos);                                               \
   }                                                                                                            \
                                                                                                                \

@@ -611,8 +611,10 @@ bool TnMoxOCalculo13::ConsiderarAvosFevereiroAdm(const TMes& mes, pl::TDateTime 
   if (Mes(mes.Primeiro) != 2 || !mes.Contem(FDataInicial)) return true;
   const int ultimo = dataDem > 0 && mes.Contem(dataDem) ? Dia(dataDem) : Dia(mes.Ultimo);
   const int n = ultimo - Dia(FDataInicial) + 1;
+  // Union rule 1 lets 14 days count; any other value (2, or none set) is the
+  // law's 15 days of work of the month (Lei 4.090/1962 art. 1 par. 2).
   const int regra = Int(Container->curSindicato, sinRegraFevereiro);
-  return (n >= 14 && regra == 1) || (n >= 15 && regra == 2);
+  return n >= (regra == 1 ? 14 : 15);
 }
 
 bool TnMoxOCalculo13::PeriodoIndenizado(const TMes& mes, int dias, pl::TDateTime dataDem,

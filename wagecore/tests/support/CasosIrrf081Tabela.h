@@ -145,4 +145,38 @@ TEST_P(CasosIrrf081Tabela, DeducaoSimplificadaDependentesEFaixaDaTabelaDe2025) {
   }
 }
 
+// Lei 9.430/1996 art. 67 dispenses a monthly tax equal to or below 10.00.
+// No INSS, so the simplified 607.20 comes off the gross; 7.5 % - 182.16:
+// - 3,169.20: 2,562.00 x 7.5 % = 192.15 - 182.16 = 9.99: dispensed;
+// - 3,169.34: 2,562.14 x 7.5 % = 192.1605 - 182.16 = 10.0005 -> 10.00:
+//   dispensed (it was withheld, being above 10.00 before rounding);
+// - 3,169.47: 2,562.27 x 7.5 % = 192.17025 - 182.16 = 10.01025 -> 10.01.
+TEST_P(CasosIrrf081Tabela, MinimoMensalIgualA10NaoERetido) {
+  const struct {
+    double Bruto, IRRF;
+  } casos[] = {{3169.20, 0}, {3169.34, 0}, {3169.47, 10.01}};
+  for (const auto& k : casos) {
+    TFolha f(0);
+    f.Bases(k.Bruto, 0);
+    f.h.Executar(kSimpl);
+    EXPECT_NEAR(f.h.Executar(kIRRF).Valor, k.IRRF, 0.001) << k.Bruto;
+  }
+}
+
+// The 13th salary is taxed exclusively at source and never enters the
+// annual return: art. 67 does not reach it and its tax is withheld whatever
+// its amount, though the table sets a 13th minimum of 10.00. Second
+// instalment, 13th base 2,500.00 (no simplified discount, no dependants):
+// 2,500.00 x 7.5 % = 187.50 - 182.16 = 5.34 withheld; 2,562.14 -> 10.00.
+TEST_P(CasosIrrf081Tabela, ImpostoDo13AbaixoDoMinimoERetido) {
+  constexpr int kIRRF13 = 830;
+  for (const auto& [base, irrf] : {std::pair{2500.00, 5.34}, std::pair{2562.14, 10.00}}) {
+    TFolha f(0);
+    f.h.c.FCodigoTipoCalc = tncfDecTerSal;
+    f.h.Evento(kIRRF13, "98.03.03", 81, 7);
+    f.h.Calculado(13997, 0, 0, base);
+    EXPECT_NEAR(f.h.Executar(kIRRF13).Valor, irrf, 0.001) << base;
+  }
+}
+
 }  // namespace teste_irrf

@@ -71,8 +71,10 @@ TEST_P(CasosProcedimento080Banco, Tabela2025DoBanco) {
   h.Evento(300, "98.02.01.01", 80, 3);
   struct {
     double BaseMes, Valor, Base, Referencia;
-  } casos[] = {{1518, 113.85, 1518, 7.5}, {2000, 157.23, 2000, 9}, {4000, 373.40, 4000, 12},
-               {8157.41, 951.62, 8157.41, 14}, {12000, 951.62, 8157.41, 14}};
+  } casos[] = {// Bands kept whole, their sum rounded once: 4,000.00 -> 113.85 + 114.8292 +
+               // 144.7344 = 373.4136 -> 373.41; the ceiling 951.6344 -> 951.63.
+               {1518, 113.85, 1518, 7.5}, {2000, 157.23, 2000, 9}, {4000, 373.41, 4000, 12},
+               {8157.41, 951.63, 8157.41, 14}, {12000, 951.63, 8157.41, 14}};
   for (const auto& k : casos) {
     h.Calculado(14000, 0, k.BaseMes);
     const auto r = h.Executar(300);

@@ -187,9 +187,8 @@ class TnMoxeSocialGravarEventoS1280 {
 };
 class TnMoxeSocialGravarEventoS1295 {
  public:
-  // Substituto: the S-1295 is due when eSocial refused the S-1299 of the
-  // period with occurrence 691 or 162; the returned occurrences are not
-  // stored yet, so it never is.
+  // The S-1295 is due when eSocial refused the newest S-1299 of the
+  // competence (first day of `data`) and apuração with occurrence 691 or 162.
   static bool PodeGravarEventoS1295(int empresa, TDateTime data, int indApuracao);
   static std::int64_t GravarEventoS1295(int empresa, TDateTime data, TneSocialTipoOperacao operacao, int indApuracao);
 };

@@ -218,7 +218,15 @@ void TnMoxDPEnviarFendoArquivosCalculo::actEnviarExecute() {
   const std::string filtro = g.GetFilter();
   dados.SetFilter(filtro.empty() ? std::string("(SELECIONADO = 1)") : filtro + " AND (SELECIONADO = 1)");
   dados.SetFiltered(true);
-  fendo.enviarRelatorioFendo(false, Compet(), nullptr);
+  // What the portal accepted is stored even when other files were not sent.
+  try {
+    fendo.enviarRelatorioFendo(false, Compet(), nullptr);
+  } catch (...) {
+    dados.SetFiltered(false);
+    fendo.Gravar(Compet());
+    RecarregarGrade();
+    throw;
+  }
   dados.SetFiltered(false);
   fendo.Gravar(Compet());
   RecarregarGrade();

@@ -28,9 +28,8 @@ TnDMControleEstab* ControleEstab();
 // date (the latest DATAOPCAO not after it); 0 when none.
 int PegarQuebraGPS(int codigoEmpresa, TDateTime data);
 
-// Substituto: cross compensation between the establishments is not built
-// yet; no company is configured for it. Tests may set an answer of their
-// own (an empty function restores the default).
+// Substituto: the cross compensation between establishments — not built; no company is configured for it.
+// Tests may set an answer of their own (an empty function restores the default).
 bool EmpresaConfigParaCompCruzada(int codigoEmpresa, double compet);
 void DefinirEmpresaConfigParaCompCruzada(std::function<bool(int, double)> f);
 

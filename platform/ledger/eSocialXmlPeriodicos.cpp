@@ -309,7 +309,7 @@ std::string InfoMV(int indMV, const std::string& cpf, TDateTime compet, int ind,
 void ItensRemun(std::string& x, const std::string& rubrica, int empresa, double qtd, double valor) {
   x += "<itensRemun>";
   Tag(x, "codRubr", Trim(rubrica));
-  // Substituto: the rubric table of S-1010 is identified by the company code.
+  // Substituto: the company's rubric table register — the table of S-1010 is identified by the company code.
   Tag(x, "ideTabRubr", std::to_string(empresa));
   if (qtd > 0.005) Tag(x, "qtdRubr", Valor2(qtd));
   Tag(x, "vrRubr", Valor2(std::fabs(valor)));
@@ -390,8 +390,8 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
         x += "<ideADC>";
         if (acordo.Homologacao >= EncodeDate(1890, 1, 1))
           Tag(x, "dtAcConv", FormatDateTime("yyyy-mm-dd", acordo.Homologacao));
-        // Substituto: the agreement register does not tell agreement from
-        // convention; its adjustments are sent as a collective convention.
+        // Substituto: the agreement/convention distinction, not in the agreement register — its adjustments
+        // are sent as a collective convention.
         Tag(x, "tpAcConv", "C");
         Tag(x, "dsc", "Diferenças do reajuste coletivo " + std::to_string(acordo.Acordo));
         Tag(x, "remunSuc", "N");

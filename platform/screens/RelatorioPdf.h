@@ -1,8 +1,7 @@
 #pragma once
-// Substituto: the suite's report engine (a report definition run by name with
-// a flat list of parameter names and values) and its PDF export. A report
-// here holds its name, title, parameters and the datasets a screen gives it;
-// its PDF lists them, one page after another as needed.
+// Substituto: the suite's report engine (a report definition run by name with a flat list of parameter names
+// and values) and its PDF export — a report here holds its name, title, parameters and the datasets a screen
+// gives it; its PDF lists them, one page after another as needed.
 #include <memory>
 #include <string>
 #include <string_view>

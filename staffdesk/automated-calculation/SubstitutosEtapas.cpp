@@ -97,9 +97,9 @@ ETAPA_SUBSTITUTA(TnmoxDPCalculoGRCSFunc, pl::tCalculoSindical, ssNaoDisponivel, 
                  PL_ITEM("pDataFinal"), PL_ITEM("TipoGRCS1"), PL_ITEM("CodigoGrupoProc"), PL_ITEM("Empresas"),
                  PL_ITEM("Funcs"), PL_ITEM("Sinds"), PL_ITEM("pImprimirRel"))
 
-// Substituto (outside this program): the emission of the GPS guide in the
-// bar-code model. Lists what it receives and writes one guide per company
-// ("GPS_<company>.pdf" in pPastaDestino), naming it in pArquivo.
+// Substituto: the emission of the GPS guide in the bar-code model, a screen of the suite — lists what it
+// receives and writes one PDF per company ("GPS_<company>.pdf" in pPastaDestino) listing those values, naming
+// it in pArquivo; it is not the guide.
 class TnVekDPEmitirGPS : public TnMoxDPEtapaSubstituta {
  public:
   std::span<const pl::ParamItemDef> FormParams() const override { return Form; }

@@ -232,8 +232,7 @@ void TnMoxDPEnviarFendoArquivosCalculo::actEnviarExecute() {
   RecarregarGrade();
 }
 
-// Substituto: the host has no shell to open a file with; the path is named
-// in the notices.
+// Substituto: a desktop shell to open a file with — the path is named in the notices.
 void TnMoxDPEnviarFendoArquivosCalculo::actAbrirArquivoExecute() {
   if (nClientDataSet->IsEmpty()) return;
   MsgTree(pl::ntMsgInformacao, "Abrir: " + Txt(nClientDataSet->FieldByName("ARQUIVO")));

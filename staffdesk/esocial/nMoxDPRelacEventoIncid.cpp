@@ -27,8 +27,8 @@
 #include "staffdesk/esocial/RelacEventoIncidRegras.h"
 #include "wagebase/shared-rules/nMoxORelacEventoIncid.h"
 
-// Substituto: the event-history screen of the event registration; until it
-// is built, the recorder lists each call and its values in the caller's tree.
+// Substituto: the event-history screen of the event registration — the recorder lists each call and its
+// values in the caller's tree.
 PL_REGISTER_STANDIN(TnMoxDPGravarEdicaoEventoHistorico);
 
 namespace staffdesk {

@@ -35,7 +35,7 @@ bool TransmissaoDCTFWebVigente(pl::TDateTime data) {
   return regra->TransmissaoImediata();
 }
 
-// Substituto: the educational-entity setting of the company's configuration
+// Substituto: the eSocial package's educational-entity flag — the setting of the company's configuration
 // (ESOCIALCFG.ENTIDADEEDUCATIVA 1, in force today).
 bool PegarConfigEntidadeEducativa(int empresa) {
   const Variant v = ValorCampo(

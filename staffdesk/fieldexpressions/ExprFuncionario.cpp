@@ -30,8 +30,7 @@ std::string CpfDoContrato(const std::string& contrato, const std::string& empres
 
 namespace fe {
 
-// Substituto: the admission date of a contract, read from the contract until
-// the platform's PegarDataAdmFunc exists.
+// The admission date of a contract (FUNCCONTRATO.DATAADM).
 pl::TDateTime PegarDataAdmFunc(int empresa, int contrato) {
   return pl::VarToDateTimeDef(
       ValorCampo("FUNCCONTRATO", "DATAADM",
@@ -43,8 +42,7 @@ pl::TDateTime PegarDataAdmFunc(int empresa, int contrato) {
 
 namespace {
 
-// Substituto: the sex of a contract's person ("Funcionario" view of the
-// suite), read through the contract.
+// The sex of a contract's person, read through the contract.
 Variant SexoDoContrato(int empresa, int contrato) {
   return ValorCampo("FUNCCONTRATO FC JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA",
                     "FP.SEXO",
@@ -196,8 +194,7 @@ Variant TnMoxFieldExpressions::PEGARESTADOESOCIALFUNCPESSOA(const pl::TListaPara
 }
 
 Variant TnMoxFieldExpressions::ObterMatriculaAtual(const pl::TListaParametros& p) {
-  // Substituto: the contract's eSocial registration number as stored, until
-  // the eSocial utilities' PegarCPF/PegarMatriculaeSocial exist.
+  // The contract's eSocial registration number as stored.
   return Variant(pl::VarToStr(
       ValorCampo("FUNCCONTRATO", "MATRICULAESOCIAL",
                  "CODIGOEMPRESA = " + VInt(ArgInt(p, 1)) + " AND CODIGOFUNCCONTR = " + VInt(ArgInt(p, 2)))));

@@ -13,8 +13,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/utilities/CatalogoUtilitarios.h"
 
-// Substituto: the company GPS debit clean-up of the tax-control module,
-// recorded when run until it is built.
+// Substituto: the company GPS debit clean-up of the tax-control module — recorded when run.
 PL_REGISTER_STANDIN(TnMoxDPLimparDebitoGPSEmpresa);
 
 namespace staffdesk {

@@ -32,8 +32,8 @@ const char* const kPrefixoAcao = "actSequenciaProcesso";
 using BK = pl::TJvWizardButtonKind;
 }
 
-// Substituto: the suite's report-sequence screen. It takes the report
-// classes in their run order; running them is not built here.
+// Substituto: the suite's report-sequence screen — it takes the report classes in their run order; running
+// them is not built here.
 class TnDMReportSeq {
  public:
   explicit TnDMReportSeq(std::vector<std::string> relatorios) : FRelatorios(std::move(relatorios)) {}

@@ -17,9 +17,8 @@ namespace pl {
 class TnClientDataSet;
 }
 
-// Substituto: the due-date generation of taxes ("TnKivDPGerarVencImp") is a
-// module of the suite. This one accepts its six parameters and, on Executar,
-// lists what it was asked in its notice tree and in Pedidos(); it computes no
+// Substituto: the suite's due-date generation of taxes ("TnKivDPGerarVencImp") — this one accepts its six
+// parameters and, on Executar, lists what it was asked in its notice tree and in Pedidos(); it computes no
 // due date.
 class TnKivDPGerarVencImp : public pl::TnDMDovodOroza {
  public:
@@ -32,12 +31,10 @@ class TnKivDPGerarVencImp : public pl::TnDMDovodOroza {
   static const pl::ParamItemDef Form[];
 };
 
-// Substituto: a registration or credit screen of the suite's tax-control
-// module, opened by class name on one debit. It accepts the mode, the
-// manual selection check and the key it is positioned on, and records each
-// request in Pedidos(). Its rows are those the installed source gives
-// (FonteDados, the module's data when it is present); without a source it
-// opens empty and refuses to be shown ("<Classe>.ShowModal: não disponível
+// Substituto: a registration or credit screen of the suite's tax-control module, opened by class name on one
+// debit — it accepts the mode, the manual selection check and the key it is positioned on, and records each
+// request in Pedidos(). Its rows are those the installed source gives (FonteDados, the module's data when it
+// is present); without a source it opens empty and refuses to be shown ("<Classe>.ShowModal: não disponível
 // ainda"), so that no caller takes an empty screen for a deleted record.
 class TnCtrDMCadastroSubstituto : public pl::TnDM {
  public:
@@ -72,8 +69,8 @@ class TnCtrDMCadastroSubstituto : public pl::TnDM {
   std::string selecao_;
 };
 
-// Substituto: the tax-control views of the FGTS debits and their employee
-// lines; refreshing them does nothing here.
+// Substituto: the tax-control views of the FGTS debits and their employee lines — refreshing them does
+// nothing here.
 class TnCtrDMDebitoFGTS : public TnCtrDMCadastroSubstituto {};
 class TnCtrDCDebitoFGTS : public pl::TnDM {};
 class TnCtrDMDebitoFGTSFunc : public pl::TnDM {};

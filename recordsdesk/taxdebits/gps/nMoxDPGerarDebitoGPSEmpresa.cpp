@@ -161,9 +161,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::VerificarPercentualParteSat() {
 }
 
 double TnMoxDPGerarDebitoGPSEmpresa::PegarPercAtivFederal(TDateTime) {
-  // Substituto: the tax module keeps the activities by date; here the
-  // establishment's current activity (ESTAB.CODIGOATIVFEDERAL) and its SAT
-  // share, -1 when it has none.
+  // Substituto: the tax module's activities by date — the establishment's current activity
+  // (ESTAB.CODIGOATIVFEDERAL) and its SAT share, -1 when it has none.
   auto c = ExecutarSQL(
       "SELECT A.PERCPARTESAT FROM ESTAB E JOIN ATIVFEDERAL A ON A.CODIGOATIVFEDERAL = E.CODIGOATIVFEDERAL "
       "WHERE E.CODIGOEMPRESA = :pCodigoEmpresa AND E.CODIGOESTAB = :pCodigoEstab",
@@ -312,9 +311,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::GravarOutros() {
 }
 
 bool PeriodoCalcEhComplementarOuAgrupadorDissidio(int codigoTipoCalc, int) {
-  // Substituto: the rule of the calculation-type registry is not built yet.
-  // No period (0) and the monthly, vacation, 13th-salary and termination
-  // types are never complementary nor a collective-agreement grouping.
+  // Substituto: the calculation-type registry's rule — no period (0) and the monthly, vacation, 13th-salary
+  // and termination types are never complementary nor a collective-agreement grouping.
   if (codigoTipoCalc == 0 || (codigoTipoCalc >= 1 && codigoTipoCalc <= 6) ||
       (codigoTipoCalc >= 21 && codigoTipoCalc <= 23))
     return false;

@@ -29,9 +29,8 @@ std::string Soma(const std::string& expr, const std::string& nome) {
 std::string TnMoxDPGerarDebitoGPSEmpresa::PegarAbrangeciaProcessoJudicialINSSEmpresa(int ACodigoEmpresa,
                                                                                      TDateTime ADataFinal,
                                                                                      TDateTime ADataInicial) {
-  // Substituto: the scope of the company's judicial INSS process belongs to
-  // the tax module. A company without a process valid in the period has its
-  // payroll rows computed as without process: every part comes from them.
+  // Substituto: the tax module's scope of the company's judicial INSS process — a company without a process
+  // valid in the period has its payroll rows computed as without process: every part comes from them.
   auto c = ExecutarSQL(
       "select 1 from PROCESSOJUDADM P where P.CODIGOEMPRESA = :pCodigoEmpresa and (P.DATAINICIALVAL is null "
       "or "

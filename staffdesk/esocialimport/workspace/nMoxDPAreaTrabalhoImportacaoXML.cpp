@@ -192,10 +192,8 @@ struct TnRegistroMenuImportacaoXML {
 
 }  // namespace
 
-// Substituto: the screens and data modules that the menu and the wizards name
-// and that other modules of the suite, or later work of this import, register
-// (download centre, execution log, relation data modules). Each records its
-// call until its own class is registered.
+// Substituto: the screens and data modules that the menu and the wizards name and that other modules of the
+// suite register (download centre, execution log, relation data modules) — each records its call.
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialConfig);
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialControle);
 PL_REGISTER_STANDIN(TnMoxDPExecutaDownloadXmlEsocial);

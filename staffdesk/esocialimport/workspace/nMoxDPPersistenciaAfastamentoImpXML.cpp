@@ -180,9 +180,8 @@ void TnMoxDPPersistenciaAfastamentoImpXML::CarregarLinhas() {
   }
 }
 
-// Substituto: the payroll leave module in import mode (TnMoxDMAfastamento);
-// the row is written with the fields the screen sets, and queued in the
-// leave history as a clerk's change would be.
+// Substituto: the payroll leave module in import mode (TnMoxDMAfastamento) — the row is written with the
+// fields the screen sets, and queued in the leave history as a clerk's change would be.
 void TnMoxDPPersistenciaAfastamentoImpXML::GravarAfastamento() {
   int situacao = Inteiro("CODSITUACAOTOVARIS");
   const bool mesmoMotivo = pl::Trim(Texto("INFOMESMOMTV")) == "S";
@@ -213,9 +212,8 @@ void TnMoxDPPersistenciaAfastamentoImpXML::GravarAfastamento() {
                         pl::Variant(Valores{empresa, proximo, contrato, Data("DTINIAFAST"), situacao, agora}));
 }
 
-// Substituto: the vacation-receipt module in import mode
-// (TnMoxDMReciboFerias); the receipt is written with the fields the screen
-// sets.
+// Substituto: the vacation-receipt module in import mode (TnMoxDMReciboFerias) — the receipt is written with
+// the fields the screen sets.
 void TnMoxDPPersistenciaAfastamentoImpXML::GravarReciboFerias() {
   const double inicio = std::floor(Data("DTINIAFAST").AsDateTime()), fim = std::floor(Data("DTTERMAFAST").AsDateTime());
   pl::ExecutarSQLDireto(

@@ -139,8 +139,7 @@ int TnMoxDPPersistenciaHistoricoImpXML::PegarCodigoMotivo(const std::string& des
                             "ORDER BY CODIGOMOTIVO",
                             pl::Variant(descricao));
   if (!ds->Eof() && ds->Fields(0)->AsInteger() > 0) return ds->Fields(0)->AsInteger();
-  // Substituto: the motive module in import mode; the row is written with
-  // the columns it sets.
+  // Substituto: the motive module in import mode — the row is written with the columns it sets.
   auto max = pl::ExecutarSQL("SELECT MAX(CODIGOMOTIVO) FROM MOTIVO");
   const int codigo = (max->Eof() || max->Fields(0)->IsNull() ? 0 : max->Fields(0)->AsInteger()) + 1;
   pl::ExecutarSQLDireto("INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (:C, :D, :T)",
@@ -150,8 +149,8 @@ int TnMoxDPPersistenciaHistoricoImpXML::PegarCodigoMotivo(const std::string& des
 
 void TnMoxDPPersistenciaHistoricoImpXML::InserirHistorico(const std::string& colunas, const std::string& parametros,
                                                           const pl::Variant& valores) {
-  // Substituto: the payroll history modules in import mode write the row and
-  // queue it in the table's history, as a clerk's change would.
+  // Substituto: the payroll history modules in import mode — they write the row and queue it in the table's
+  // history, as a clerk's change would.
   pl::ExecutarSQLDireto(std::string("INSERT INTO ") + Tabela() + " (" + colunas + ") VALUES (" + parametros + ")",
                         valores);
   const int empresa = Inteiro("CODIGOEMPRESA");

@@ -14,6 +14,7 @@ namespace pl {
 namespace {
 
 std::unique_ptr<TnMoxCalcAutoFendo> g_fendo;
+IEnvioPortal* g_envio = nullptr;
 
 // The register's columns, in the order of the rows of Dados after SELECIONADO.
 constexpr const char* kColunas =
@@ -53,6 +54,9 @@ const char* NomeEtapaCalcAuto(int etapa) {
 
 TnMoxCalcAutoFendo::TnMoxCalcAutoFendo() = default;
 TnMoxCalcAutoFendo::~TnMoxCalcAutoFendo() = default;
+
+void TnMoxCalcAutoFendo::SetEnvio(IEnvioPortal* envio) { g_envio = envio; }
+IEnvioPortal* TnMoxCalcAutoFendo::Envio() const { return g_envio; }
 
 TnClientDataSet& TnMoxCalcAutoFendo::GetCurRelatorios() {
   if (!relatorios_) {
@@ -252,11 +256,11 @@ void TnMoxCalcAutoFendo::enviarRelatorioFendo(bool automatico, TDateTime compet,
     const int empresa = Int(dados_->FieldByName("CODIGOEMPRESA"));
     std::string erro;
     TnRespostaPortal resposta;
-    if (envio_ == nullptr) {
+    if (g_envio == nullptr) {
       erro = std::string(kPortalNaoConfigurado) + ": " + arquivo;
     } else {
       try {
-        resposta = envio_->Enviar(*dados_);
+        resposta = g_envio->Enviar(*dados_);
         if (!resposta.Aceito)
           erro = "Arquivo não aceito pelo portal: " + arquivo + (resposta.Mensagem.empty() ? "" : ": " + resposta.Mensagem);
       } catch (const std::exception& e) {

@@ -118,9 +118,10 @@ class TnMoxCalcAutoFendo {
   // together after every row was tried.
   void enviarRelatorioFendo(bool automatico, TDateTime compet, TnAviso* aviso);
 
-  // The sender the host bound (null: none, nothing leaves the machine).
-  void SetEnvio(IEnvioPortal* envio) { envio_ = envio; }
-  IEnvioPortal* Envio() const { return envio_; }
+  // The sender the host bound for the process (null: none, nothing leaves
+  // the machine); the binding outlives this object, which each run frees.
+  void SetEnvio(IEnvioPortal* envio);
+  IEnvioPortal* Envio() const;
 
  private:
   void CriarDados();
@@ -128,7 +129,6 @@ class TnMoxCalcAutoFendo {
   std::unique_ptr<TnClientDataSet> funcionarios_;
   std::unique_ptr<TnClientDataSet> dados_;
   int empresaFuncionarios_ = 0;
-  IEnvioPortal* envio_ = nullptr;
 };
 
 TnMoxCalcAutoFendo& ControleArquivosCalcAutoFendo();

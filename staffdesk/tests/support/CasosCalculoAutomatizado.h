@@ -260,6 +260,7 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     pl::SetEhCalcAutoFolha(false);
     pl::LiberarControleCalcAutoEtapaEmp();
     pl::LiberarControleCalcAutoUteis();
+    pl::ControleArquivosCalcAutoFendo().SetEnvio(nullptr);
     pl::LiberarControleArquivosCalcAutoFendo();
     pl::LimparExternalVars();
     if (modulo_) pl::DescarregarPlugin(modulo_);

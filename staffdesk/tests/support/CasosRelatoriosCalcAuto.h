@@ -517,6 +517,26 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     EXPECT_EQ(r[1].rfind("2|12|nmoxRREnvelPgtoGrafico|0|Não Sincronizado|", 0), 0u) << r[1];                   \
   }                                                                                                            \
                                                                                                                \
+  /* A sender bound by the host before the run: the run's own send hands */                                 \
+  /* it each listing whose step sends, records its answer and marks the  */                                 \
+  /* file "Sincronizado".                                                  */                                \
+  TEST_F(Fixture, RunWithABoundSenderRecordsWhatThePortalAnswered) {                                          \
+    Config("CALCULO",                                                                                          \
+           {"UPDATE CFGCALCAUTOCALCULO SET CFGCALCAUTOCALCULORR = '1' WHERE CODIGOCONFIG = 1",                 \
+            "INSERT INTO CFGCALCAUTORRCALCULO (CODIGOCONFIG, PENVIOAUTOFENDO) VALUES (1, '1')"});              \
+    teste_portal::TnEnvioPortalGravado envio;                                                                  \
+    pl::ControleArquivosCalcAutoFendo().SetEnvio(&envio);                                                      \
+    Executar("06/2025");                                                                                       \
+    ASSERT_EQ(envio.Enviados.size(), 2u);                                                                      \
+    for (int empresa : {1, 2}) {                                                                               \
+      const std::string arquivo = (Pasta(empresa) / "Folha de Pagamento Analítica.pdf").string();              \
+      EXPECT_EQ(Linhas("Arquivo enviado: " + arquivo + " (protocolo 123)").size(), 1u) << empresa;             \
+    }                                                                                                          \
+    EXPECT_TRUE(Linhas("não enviado").empty());                                                                \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CALCAUTOARQFENDO WHERE ETAPA = 3 AND STATUS = 'Sincronizado'") \
+                  ->Fields(0)->AsInteger(), 2);                                                                \
+  }                                                                                                            \
+                                                                                                               \
   /* June's run with the calculation and the payslips: one listing per */                                     \
   /* company, one payslip per employee, registered, sent by the page.  */                                     \
   TEST_F(Fixture, JuneRunPrintsPayslipsAndListingsAndThePageSendsThem) {                                       \

@@ -1,17 +1,16 @@
 #include "staffdesk/automated-calculation/SubstitutosEtapas.h"
 
-#include <filesystem>
 #include <span>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
-#include "platform/screens/RelatorioPdf.h"
 #include "platform/screens/Substitutos.h"
 #include "platform/ui/MessageTree.h"
 
@@ -97,24 +96,15 @@ ETAPA_SUBSTITUTA(TnmoxDPCalculoGRCSFunc, pl::tCalculoSindical, ssNaoDisponivel, 
                  PL_ITEM("pDataFinal"), PL_ITEM("TipoGRCS1"), PL_ITEM("CodigoGrupoProc"), PL_ITEM("Empresas"),
                  PL_ITEM("Funcs"), PL_ITEM("Sinds"), PL_ITEM("pImprimirRel"))
 
-// Substituto: the emission of the GPS guide in the bar-code model, a screen of the suite — lists what it
-// receives and writes one PDF per company ("GPS_<company>.pdf" in pPastaDestino) listing those values, naming
-// it in pArquivo; it is not the guide.
+// Substituto: the emission of the GPS guide in the bar-code model, a screen of the suite — lists what
+// it receives and raises "não disponível ainda": no file stands for a guide it did not print.
 class TnVekDPEmitirGPS : public TnMoxDPEtapaSubstituta {
  public:
   std::span<const pl::ParamItemDef> FormParams() const override { return Form; }
   void Executar() override {
     TnMoxDPEtapaSubstituta::Executar();
-    const std::string arquivo =
-        (std::filesystem::path(Param("pPastaDestino")) / ("GPS_" + pl::Trim(Param("pCodigoEmpresa")) + ".pdf")).string();
-    std::vector<std::string> pares;
-    for (const pl::ParamItemDef& d : Form) {
-      pares.emplace_back(d.Alias);
-      pares.push_back(Param(d.Alias));
-    }
-    pl::ShowReport("nVekRRGuiaGPSCodigoBarras", pares, static_cast<int>(pares.size()) - 1, "Guia GPS")
-        ->PrintReportTo(arquivo);
-    SetControlValues("pArquivo", arquivo);
+    SetControlValues("pArquivo", "");
+    throw pl::Exception("TnVekDPEmitirGPS.Executar: não disponível ainda");
   }
 
  protected:

@@ -329,8 +329,13 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     EXPECT_NE(recebidos[0].find("pDataInicial=01/06/2022; pDataFinal=30/06/2022;"), std::string::npos) << recebidos[0]; \
     EXPECT_NE(recebidos[0].find("pCalcularMultaJuros=1;"), std::string::npos);                                 \
     EXPECT_NE(recebidos[0].find("pOrdenacao=2;"), std::string::npos) << recebidos[0];                          \
-    EXPECT_TRUE(fs::exists(Pasta(1, "2022-06") / "GPS_1.pdf"));                                                \
-    EXPECT_EQ(Registrados().size(), 2u);                                                                       \
+    /* the emission is not built: an error per company, no file standing */                                    \
+    /* for a guide, nothing registered for the portal                    */                                    \
+    EXPECT_EQ(Linhas("TnVekDPEmitirGPS.Executar: não disponível ainda").size(), 2u);                           \
+    for (int empresa : {1, 2})                                                                                 \
+      EXPECT_EQ(Status(empresa, 11), "3|TnVekDPEmitirGPS.Executar: não disponível ainda") << empresa;          \
+    EXPECT_FALSE(fs::exists(Pasta(1, "2022-06") / "GPS_1.pdf"));                                               \
+    EXPECT_TRUE(Registrados().empty());                                                                        \
   }                                                                                                            \
                                                                                                                \
   /* A file that is no usable report is "nothing to generate"; a failing */                                     \
@@ -354,6 +359,7 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
                [](teste_calcauto::TnTelaEtapaTeste&) { throw pl::Exception("Impressora de guias indisponível"); }); \
     Relatorio(11, "01/07/2018", {{1, pl::tsecaConcluido}});                                                    \
     EXPECT_EQ(Linhas("Impressora de guias indisponível").size(), 1u);                                          \
+    EXPECT_EQ(Status(1, 11), "3|Impressora de guias indisponível");                                            \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, UploadPageGridShowsTheStatusTheCompanyTheStepTheGuideAndTheFile) {                           \

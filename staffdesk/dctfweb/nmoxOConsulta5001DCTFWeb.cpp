@@ -179,8 +179,8 @@ std::string PegarAbrangeciaProcessoJudicialINSSEmpresa(int empresa, pl::TDateTim
   return r;
 }
 
-// Substituto: the brand library's GPS table of a worker's place — the other company's own table, else the
-// organogram classification's, else the establishment's.
+// The GPS table of a worker's place: the other company's own table, else the organogram classification's,
+// else the establishment's.
 int PegarCodigoTabGPS(int empresa, int estab, int outEmp, int /*porte*/, const std::string& classif) {
   if (outEmp > 0) {
     TnDadosOutraEmpresa& o = *TnDadosOutraEmpresaSingleton::GetInstance();

@@ -41,8 +41,7 @@ int ElementoTipoContrato(const Variant& tipoContr) {
   return pl::StrToIntDef(pl::Trim(pl::VarToStr(tipoContr)), -1);
 }
 
-// PegarTipoContrTipoContrato of the eSocial utilities. Substituto: the platform's contract-type look-up — the
-// TIPOCONTR of the contract type, read directly.
+// PegarTipoContrTipoContrato of the eSocial utilities. The TIPOCONTR of the contract type.
 bool PegarTipoContratoDoCodigo(const pl::TListaParametros& p, int& elemento) {
   Variant v;
   if (!PegarCampoTipoContrato(p, "TIPOCONTR", v)) return false;

@@ -27,8 +27,7 @@ int PegarNaturezaJuridica(int empresa, int) {
   return pl::StrToIntDef(pl::LimparStrToInteger(pl::VarToStr(v)), 0);
 }
 
-// Substituto: the platform's service look-up — the value of a service of a provider's payment, read from the
-// payment's service rows.
+// The value of a service of a provider's payment, read from the payment's service rows.
 double PegarValorTerceiroPgtoServico(int empresa, int terceiro, pl::TDateTime data, int seq, int servico) {
   auto ds = pl::ExecutarSQL(
       "SELECT SUM(VALOR) FROM TERCEIROPGTOSERVICO WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = "

@@ -36,12 +36,12 @@ std::vector<pl::TDateTime> RetornaDiasDesconsiderar(int empresa, int contrato, p
 // day), one day later for each date to skip that falls inside.
 pl::TDateTime PegarDataFinalAbono(pl::TDateTime inicio, double dias, const std::vector<pl::TDateTime>& pular);
 
-// Substituto: the brand library's payment date by the schedule — the base itself when it is a working day of
-// the employee's schedule (neither its weekly rest nor a holiday of the employee's table), else the nearest
-// earlier such day (a vacation is paid before it starts); without a schedule, the base.
+// The payment date by the employee's schedule: the base itself when it is a working day of the schedule
+// (neither its weekly rest nor a holiday of the employee's table), else the nearest earlier such day (a
+// vacation is paid before it starts); without a schedule, the base.
 pl::TDateTime PegarProximaDataPelaEscala(int empresa, int contrato, pl::TDateTime base, int codigo, int opcao);
 
-// Substituto: the brand library's attendance code in force — the union agreement's (SINDCONVENCAO) when it
+// The attendance code in force for the employee at the date: the union agreement's (SINDCONVENCAO) when it
 // has one, else the company's (CFGEMPRESAMOX); 0 when none.
 int PegarCodigoAssiduidade(int empresa, int contrato, pl::TDateTime data);
 

@@ -95,9 +95,9 @@ int main(int argc, char** argv) {
         pausado = false;
         if (!avisado) {
           // Substituto: the EFD-Reinf transmission (certificate, the government's service), another module of
-          // the suite — the worker says "não disponível ainda" and sends nothing.
+          // the suite — the worker says "não enviado" and sends nothing.
           cli.Logar(relaymon::TnTipoServico::EFDReinf,
-                    faixaTxt + " - Transmissão EFD-Reinf: não disponível ainda nesta versão.");
+                    faixaTxt + " - EFD-Reinf não enviado: transmissão não disponível ainda nesta versão.");
           avisado = true;
         }
       }

@@ -33,6 +33,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Saidas.h"
+#include "platform/core/Singleton.h"
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
@@ -730,7 +731,11 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     pl::TnModulo registros = pl::CarregarPlugin(pl::JuntoAoPrograma(RECORDSDESK_PLUGIN));                             \
     struct TDescarregar {                                                                                      \
       pl::TnModulo m;                                                                                          \
-      ~TDescarregar() { if (m) pl::DescarregarPlugin(m); }                                                    \
+      ~TDescarregar() {                                                                                        \
+        /* the generation's single instances go before the code that made them */                              \
+        pl::LiberarSingletons();                                                                               \
+        if (m) pl::DescarregarPlugin(m);                                                                       \
+      }                                                                                                        \
     } descarregar{registros};                                                                                  \
     Executar();                                                                                                \
     /* June's GPS debits: one establishment of company 1, two of company 2 */                                 \

@@ -1,6 +1,5 @@
-// Substituto: the registration and credit screens of the suite's
-// tax-control module that the debit consultation opens by class name. Each
-// accepts the mode, the selection check and the key, and records them
+// Substituto: the registration and credit screens of the suite's tax-control module that the debit
+// consultation opens by class name — each accepts the mode, the selection check and the key, and records them
 // (TnCtrDMCadastroSubstituto); a real module registered later under the
 // same name takes their place. The FGTS debit registration is wagebase's.
 #include "wagebase/fgts-sefip/SubstitutosControleFGTS.h"

@@ -94,10 +94,10 @@ int main(int argc, char** argv) {
         if (pausado) cli.Logar(relaymon::TnTipoServico::EFDReinf, faixaTxt + " - Envio retomado.");
         pausado = false;
         if (!avisado) {
-          // Substituto: the EFD-Reinf transmission (certificate, the
-          // government's service) belongs to another module of the suite.
+          // Substituto: the EFD-Reinf transmission (certificate, the government's service), another module of
+          // the suite — the worker says "não enviado" and sends nothing.
           cli.Logar(relaymon::TnTipoServico::EFDReinf,
-                    faixaTxt + " - Transmissão EFD-Reinf: não disponível ainda nesta versão.");
+                    faixaTxt + " - EFD-Reinf não enviado: transmissão não disponível ainda nesta versão.");
           avisado = true;
         }
       }

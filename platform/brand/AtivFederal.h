@@ -14,7 +14,9 @@ struct TnAtivFederal {
 };
 
 // The establishment's CNAE at the date. With `preponderante` (a company of
-// several activities) the predominant activity of the company is asked.
+// several activities) the company's predominant activity: the CNAE of its
+// establishments with the most contracts at the date, ties to the higher
+// RAT; an empty code when no establishment has one.
 std::unique_ptr<TnAtivFederal> PegarAtivFederal(int codigoEmpresa, int codigoEstab, TDateTime data,
                                                 bool preponderante);
 

@@ -14,6 +14,7 @@ namespace pl {
 namespace {
 
 std::unique_ptr<TnMoxCalcAutoFendo> g_fendo;
+IEnvioPortal* g_envio = nullptr;
 
 // The register's columns, in the order of the rows of Dados after SELECIONADO.
 constexpr const char* kColunas =
@@ -51,16 +52,11 @@ const char* NomeEtapaCalcAuto(int etapa) {
   return etapa >= 0 && etapa <= 16 ? nomes[etapa] : "";
 }
 
-void TnEnvioPortalRegistro::Enviar(const TnClientDataSet& a) {
-  Enviados.push_back(Txt(a.FieldByName("CODIGOEMPRESA")) + ";" + Txt(a.FieldByName("ETAPA")) + ";" +
-                     Txt(a.FieldByName("NOMERELATORIO")) + ";" + Txt(a.FieldByName("CODIGOFUNCCONTR")) + ";" +
-                     Txt(a.FieldByName("ARQUIVO")));
-}
-
 TnMoxCalcAutoFendo::TnMoxCalcAutoFendo() = default;
 TnMoxCalcAutoFendo::~TnMoxCalcAutoFendo() = default;
 
-IEnvioPortal& TnMoxCalcAutoFendo::Envio() { return envio_ ? *envio_ : envioPadrao_; }
+void TnMoxCalcAutoFendo::SetEnvio(IEnvioPortal* envio) { g_envio = envio; }
+IEnvioPortal* TnMoxCalcAutoFendo::Envio() const { return g_envio; }
 
 TnClientDataSet& TnMoxCalcAutoFendo::GetCurRelatorios() {
   if (!relatorios_) {
@@ -253,14 +249,29 @@ void TnMoxCalcAutoFendo::enviarRelatorioFendo(bool automatico, TDateTime compet,
     bool filtrado;
     ~TRestaurar() { ds.SetFiltered(filtrado); }
   } restaurar{*dados_, filtrado};
+  std::vector<std::string> erros;
   for (const TBookmark& b : linhas) {
     dados_->GotoBookmark(b);
-    try {
-      Envio().Enviar(*dados_);
-    } catch (const std::exception& e) {
-      const std::string msg = "Erro ao enviar o arquivo " + Txt(dados_->FieldByName("ARQUIVO")) + ": " + e.what();
-      if (!aviso) throw Exception(msg);
-      aviso->AddErro(msg, Int(dados_->FieldByName("CODIGOEMPRESA")));
+    const std::string arquivo = Txt(dados_->FieldByName("ARQUIVO"));
+    const int empresa = Int(dados_->FieldByName("CODIGOEMPRESA"));
+    std::string erro;
+    TnRespostaPortal resposta;
+    if (g_envio == nullptr) {
+      erro = std::string(kPortalNaoConfigurado) + ": " + arquivo;
+    } else {
+      try {
+        resposta = g_envio->Enviar(*dados_);
+        if (!resposta.Aceito)
+          erro = "Arquivo não aceito pelo portal: " + arquivo + (resposta.Mensagem.empty() ? "" : ": " + resposta.Mensagem);
+      } catch (const std::exception& e) {
+        erro = "Erro ao enviar o arquivo " + arquivo + ": " + e.what();
+      }
+    }
+    if (!erro.empty()) {
+      if (aviso)
+        aviso->AddErro(erro, empresa);
+      else
+        erros.push_back(erro);
       continue;
     }
     dados_->Edit();
@@ -268,9 +279,10 @@ void TnMoxCalcAutoFendo::enviarRelatorioFendo(bool automatico, TDateTime compet,
     dados_->FieldByName("SELECIONADO")->SetAsInteger(0);
     dados_->Post();
     if (aviso)
-      aviso->AddConfirmacao("Arquivo enviado: " + Txt(dados_->FieldByName("ARQUIVO")),
-                            Int(dados_->FieldByName("CODIGOEMPRESA")));
+      aviso->AddConfirmacao(
+          "Arquivo enviado: " + arquivo + (resposta.Mensagem.empty() ? "" : " (" + resposta.Mensagem + ")"), empresa);
   }
+  if (!erros.empty()) throw Exception(StrArrayToStr(erros, "\n"));
 }
 
 TnMoxCalcAutoFendo& ControleArquivosCalcAutoFendo() {

@@ -60,22 +60,22 @@ struct TnArquivoFendo {
   int CodigoFuncContr = 0;
 };
 
-// What actually reaches the portals: the files of `ds` that pass its filter
-// (one row each, columns of CALCAUTOARQFENDO). Raises for a file it cannot
-// deliver.
+// What a portal answered for one file: accepted or not, in its own words.
+struct TnRespostaPortal {
+  bool Aceito = false;
+  std::string Mensagem;
+};
+
+// The notice of a file kept back because no portal sender is bound.
+inline constexpr const char* kPortalNaoConfigurado = "não enviado: portal não configurado";
+
+// What actually reaches the portals, bound by the host: takes the file of
+// the current row of `arquivo` (columns of CALCAUTOARQFENDO) and answers
+// for it; raises for a file it cannot deliver.
 class IEnvioPortal {
  public:
   virtual ~IEnvioPortal() = default;
-  virtual void Enviar(const TnClientDataSet& arquivo) = 0;
-};
-
-// Substituto: the portals are services of the maker on the internet that
-// this system does not reach; the stand-in keeps what it is given ("company;
-// step; report; contract; file" per row) and accepts every file.
-class TnEnvioPortalRegistro : public IEnvioPortal {
- public:
-  void Enviar(const TnClientDataSet& arquivo) override;
-  std::vector<std::string> Enviados;
+  virtual TnRespostaPortal Enviar(const TnClientDataSet& arquivo) = 0;
 };
 
 class TnMoxCalcAutoFendo {
@@ -111,12 +111,17 @@ class TnMoxCalcAutoFendo {
   void Carregar();
 
   // Sends the rows that pass the filter of Dados (automatic: the run's own
-  // send, rows whose step sends and that are not synchronised); a row sent
-  // becomes "Sincronizado", a failure is a notice (or raises without one).
+  // send, rows whose step sends and that are not synchronised). A row the
+  // portal accepted becomes "Sincronizado" (a confirmation with its answer);
+  // a refusal, a failure or no sender bound leaves it unsent with an error
+  // notice naming the file; without a notice group the errors are raised
+  // together after every row was tried.
   void enviarRelatorioFendo(bool automatico, TDateTime compet, TnAviso* aviso);
 
-  void SetEnvio(IEnvioPortal* envio) { envio_ = envio; }
-  IEnvioPortal& Envio();
+  // The sender the host bound for the process (null: none, nothing leaves
+  // the machine); the binding outlives this object, which each run frees.
+  void SetEnvio(IEnvioPortal* envio);
+  IEnvioPortal* Envio() const;
 
  private:
   void CriarDados();
@@ -124,8 +129,6 @@ class TnMoxCalcAutoFendo {
   std::unique_ptr<TnClientDataSet> funcionarios_;
   std::unique_ptr<TnClientDataSet> dados_;
   int empresaFuncionarios_ = 0;
-  IEnvioPortal* envio_ = nullptr;
-  TnEnvioPortalRegistro envioPadrao_;
 };
 
 TnMoxCalcAutoFendo& ControleArquivosCalcAutoFendo();

@@ -1,10 +1,8 @@
 #pragma once
-// Substituto: the DIRF selection control of the brand library. Tells, per
-// beneficiary of a base year, whether the options of the income-statement
-// screen leave it out. Directors/partners, employees and third parties are
-// told apart by the beneficiary's DIRF registration rows
-// (DIRFREGBENEFICIARIO.CATEGORIABENEF: 1 employee, 2 director or partner,
-// 3 third party; empty: employee for a CPF, third party otherwise).
+// Substituto: the DIRF selection control of the brand library — tells, per beneficiary of a base year,
+// whether the options of the income-statement screen leave it out. Directors/partners, employees and third
+// parties are told apart by the beneficiary's DIRF registration rows (DIRFREGBENEFICIARIO.CATEGORIABENEF: 1
+// employee, 2 director or partner, 3 third party; empty: employee for a CPF, third party otherwise).
 //
 // Options, per category: 0 none; 1 all; 2 only with withheld tax; 3 only
 // without; 4 all of the category when the company has any beneficiary with

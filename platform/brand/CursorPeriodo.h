@@ -14,8 +14,7 @@ class TnClientDataSet;
 //    its payroll end;
 //  - SENTIDO -1: the type's earliest period, DATAFOLHA its payroll start.
 // The first row is the direction-1 row with the latest payroll end.
-// Substituto: stands for the platform's period cursor until it exists; it
-// lists every period of the company whatever the cursor key.
+// Substituto: the platform's period cursor — lists every period of the company whatever the cursor key.
 std::unique_ptr<TnClientDataSet> MontarCursor(int empresa, int chave);
 
 }  // namespace pl

@@ -21,9 +21,8 @@ class TnEscalaJornada {
 class TnListaEscalaDescricao {
  public:
   void Adicionar(TnEscalaJornada* escala) { escalas_.emplace_back(escala); }
-  // Substituto: the description of each schedule is its registered name
-  // (ESCALA.DESCRESCALA, "" when the schedule does not exist), until the
-  // schedule package builds the eSocial journey text from its days.
+  // Substituto: the schedule package's eSocial journey text — the description of each schedule is its
+  // registered name (ESCALA.DESCRESCALA, "" when the schedule does not exist).
   void CarregarDescricoes();
   // The loaded description of the schedule for the journey type ("" when it
   // is not in the list).

@@ -2,8 +2,8 @@
 // The HomologNet event catalogue: for each code of the ministry's layout that
 // a payroll event can carry (EVENTO.CODIGOEVENTOHOMOLOGNET), the rubric code
 // written to the file and the rule that fills it from the event.
-// Substituto: the layout's own rubric names are not at hand; the code list
-// of a file describes each code by the payroll event that carried it.
+// Substituto: the layout's own rubric names — the code list of a file describes each code by the payroll
+// event that carried it.
 
 namespace pl {
 

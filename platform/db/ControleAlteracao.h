@@ -15,11 +15,10 @@ struct TnCampoControle {
 
 class TnEstruturaHistoricoEscrituracaoDigital {
  public:
-  // Substituto: a fixed list of this schema's registration tables behind
-  // the events S-1000 to S-1070, S-2200, S-2205, S-2206 and S-2300, until
-  // the bookkeeping's own catalogue exists. In list order.
+  // Substituto: the bookkeeping's catalogue of the tables behind the events — a fixed list of this schema's
+  // registration tables behind the events S-1000 to S-1070, S-2200, S-2205, S-2206 and S-2300, in list order.
   static std::vector<std::string> PegarTabelasControleAlteracao();
-  // Substituto: the columns of those tables that the events carry.
+  // Substituto: the same catalogue's columns — the columns of those tables that the events carry.
   static std::vector<TnCampoControle> PegarCamposControleAlteracao();
 };
 

@@ -23,10 +23,9 @@ class ITransDCTFWeb {
 
 class TTransDCTFWeb {
  public:
-  // Substituto: until the eSocial transmission machinery exists, the rule
-  // answers from the active company's configuration ("gCodigoEmpresaAtiva"):
-  // immediate transmission is in force when its phasing group already sends
-  // the periodic events (ESOCIALFASEAMENTO kind 3) at the date.
+  // Substituto: the eSocial transmission machinery's rule — answers from the active company's configuration
+  // ("gCodigoEmpresaAtiva"): immediate transmission is in force when its phasing group already sends the
+  // periodic events (ESOCIALFASEAMENTO kind 3) at the date.
   static std::unique_ptr<ITransDCTFWeb> New();
 
   // Whether immediate transmission applies to the companies (a selection

@@ -612,7 +612,28 @@ std::int64_t TnMoxeSocialGravarEventoS1280::GravarEventoS1280(int empresa, TDate
   return Gravar(empresa, "S-1280", c, operacao, {{"COMPET", Data(c)}, {"INDAPURACAO", ind}});
 }
 
-bool TnMoxeSocialGravarEventoS1295::PodeGravarEventoS1295(int, TDateTime, int) { return false; }
+// The newest S-1299 of the competence and apuração was not processed and its
+// return holds occurrence 691 or 162: the closing cannot go through, the
+// S-1295 asks for the totals in contingency.
+bool TnMoxeSocialGravarEventoS1295::PodeGravarEventoS1295(int empresa, TDateTime data, int ind) {
+  auto ds = ExecutarSQL(
+      "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON "
+      "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+      "WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1299' AND D.COMPET = :C AND COALESCE(D.INDAPURACAO, 1) = :I "
+      "AND T.STATUS NOT IN " +
+          Descartados() + " ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
+      VarArrayOf({empresa, Data(StartOfTheMonth(data)), ind}));
+  if (ds->IsEmpty()) return false;
+  const auto status = static_cast<TneSocialStatusTransacao>(ds->Fields(1)->AsInteger());
+  for (TneSocialStatusTransacao p : StatusProcessados())
+    if (status == p) return false;
+  return ExecutarSQL(
+             "SELECT COUNT(*) FROM ESOCIALTRANSACAORETORNO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T "
+             "AND CODIGO IN (691, 162)",
+             VarArrayOf({empresa, static_cast<long long>(ds->Fields(0)->AsLargeInt())}))
+             ->Fields(0)
+             ->AsInteger() > 0;
+}
 std::int64_t TnMoxeSocialGravarEventoS1295::GravarEventoS1295(int empresa, TDateTime data, Op operacao, int ind) {
   const TDateTime c = StartOfTheMonth(data);
   return Gravar(empresa, "S-1295", c, operacao, {{"COMPET", Data(c)}, {"INDAPURACAO", ind}});

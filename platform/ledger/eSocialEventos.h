@@ -8,7 +8,7 @@
 // event is the one its registered builder gives (eSocialXmlPeriodicos.h for
 // S-1200, S-1202, S-1210, S-1280, S-1298 and S-1299, eSocialXmlTabelas.h for
 // the table events, eSocialXmlNaoPeriodicos.h for S-2190 to S-2399).
-// Substituto: the other writers' XML is still the minimal document of
+// Substituto: the published layouts of the other writers' events — their XML is the minimal document of
 // MontarXMLMinimoeSocial.
 #include <cstdint>
 #include <map>
@@ -92,8 +92,8 @@ class TnMoxeSocialGravarEventoS1202 {
  public:
   TnMoxeSocialGravarEventoS1202(std::string_view empresa, TDateTime compet, int = 0, bool = true);
   // Company-wide: one row per civil servant with calculated periods of the
-  // competence and apuração. Substituto: a contract's own-regime membership
-  // is not registered; the civil-servant categories (301 to 309) stand for it.
+  // competence and apuração. Substituto: a contract's own-regime membership, not registered — the
+  // civil-servant categories (301 to 309) stand for it.
   std::unique_ptr<TnClientDataSet> PrepararIniciaisS1202(int empresa, TDateTime compet, std::string_view contratos,
                                                          int indApuracao);
   // 0 when the worker already has an S-1202 of the competence and period
@@ -158,26 +158,25 @@ class TnMoxeSocialGravarEventoS1210 {
 // rows; the recordings one transaction each.
 class TnMoxeSocialGravarEventoS1250 {
  public:
-  // Substituto: rural production acquisitions are not registered in this
-  // system yet: no row (column CODIGOESTAB).
+  // Substituto: rural production acquisitions, not registered in this system — no row (column CODIGOESTAB).
   static std::unique_ptr<TnClientDataSet> PrepararIniciaisS1250(int empresa, TDateTime compet);
   static std::int64_t GravarEventoS1250(int empresa, TDateTime data, int estab, TneSocialTipoOperacao operacao);
 };
 class TnMoxeSocialGravarEventoS1260 {
  public:
-  // Substituto: rural production sales are not registered yet: no row.
+  // Substituto: rural production sales, not registered — no row.
   static std::unique_ptr<TnClientDataSet> PrepararIniciaisS1260(int empresa, TDateTime compet);
   static std::int64_t GravarEventoS1260(int empresa, TDateTime data, TneSocialTipoOperacao operacao);
 };
 class TnMoxeSocialGravarEventoS1270 {
  public:
-  // Substituto: hired casual workers (avulsos) are not registered yet: no row.
+  // Substituto: hired casual workers (avulsos), not registered — no row.
   static std::unique_ptr<TnClientDataSet> PrepararIniciaisS1270(int empresa, TDateTime compet);
   static std::int64_t GravarEventoS1270(int empresa, TDateTime data, TneSocialTipoOperacao operacao);
 };
 class TnMoxeSocialGravarEventoS1300 {
  public:
-  // Substituto: the employer's union contributions are not registered yet: no row.
+  // Substituto: the employer's union contributions, not registered — no row.
   static std::unique_ptr<TnClientDataSet> PrepararIniciaisS1300(int empresa, TDateTime compet);
   static std::int64_t GravarEventoS1300(int empresa, TDateTime data, TneSocialTipoOperacao operacao);
 };
@@ -189,9 +188,8 @@ class TnMoxeSocialGravarEventoS1280 {
 };
 class TnMoxeSocialGravarEventoS1295 {
  public:
-  // Substituto: the S-1295 is due when eSocial refused the S-1299 of the
-  // period with occurrence 691 or 162; the returned occurrences are not
-  // stored yet, so it never is.
+  // The S-1295 is due when eSocial refused the newest S-1299 of the
+  // competence (first day of `data`) and apuração with occurrence 691 or 162.
   static bool PodeGravarEventoS1295(int empresa, TDateTime data, int indApuracao);
   static std::int64_t GravarEventoS1295(int empresa, TDateTime data, TneSocialTipoOperacao operacao, int indApuracao);
 };
@@ -206,9 +204,8 @@ struct TEventoFechamento {
 class TnMoxeSocialGravarEventoS1298 {
  public:
   static std::int64_t GravarEventoS1298(int empresa, TDateTime data, TneSocialTipoOperacao operacao, int indApuracao);
-  // Substituto: brings the may-calculate state of the calculation periods
-  // up to date after a reopening or closing; the state is kept by the
-  // calculation screens, which read the eSocial period state themselves.
+  // Substituto: the calculation periods' may-calculate state after a reopening or closing — nothing is
+  // changed; the calculation screens read the eSocial period state themselves.
   static void AtualizaPodeCalcularPeriodoCalculo();
 };
 class TnMoxeSocialGravarEventoS1299 {
@@ -257,9 +254,8 @@ class TnMoxeSocialGravarEventoS2240 {
  public:
   static std::int64_t GravarEventoS2240(int empresa, int contrato, TDateTime dataInicio,
                                         TneSocialTipoOperacao operacao);
-  // Substituto: brings the company's occupational-risk reports up to date
-  // before a closing; the reports and their S-2240 changes come with the
-  // occupational-health events, until then nothing changes.
+  // Substituto: the company's occupational-risk reports and their S-2240 changes, which come with the
+  // occupational-health events — nothing changes before a closing.
   static void AtualizarLaudos(int empresa, bool, bool, TDateTime data);
 };
 class TnMoxeSocialGravarEventoS2260 {

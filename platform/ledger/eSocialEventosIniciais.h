@@ -4,9 +4,8 @@
 // and what follows them after the phasing date) from the current row of a
 // cursor, which they read by column name and leave where it was. Every
 // recording goes through GravarTransacaoeSocial, inside the caller's
-// transaction. Substituto: the XML is the one registered for the event, or
-// the minimal document; the published layouts of these events arrive with
-// their builders.
+// transaction. Substituto: the published layouts of these events — the XML is the one registered for the
+// event, or the minimal document.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -18,8 +18,8 @@ namespace pl {
 class TnClientDataSet;
 
 // Event codes ("S-2200") whose data table carries `coluna` ("CODIGOFUNCCONTR"
-// or "CPFFUNC"), ordered. Substituto: the data tables of the database that
-// carry the column (the eSocial machinery's own key lists do not exist here).
+// or "CPFFUNC"), ordered. Substituto: the eSocial machinery's own key lists — the data tables of the database
+// that carry the column.
 std::vector<std::string> PegarEventosCampoChavePrimaria(std::string_view coluna);
 // "S-2200" -> "ESOCIALDADOSS2200".
 std::string PegarTabelaeSocialDados(std::string_view evento);
@@ -114,7 +114,8 @@ class TnMoxeSocialControleEventoS3000 {
 // line as a writer is made and freed).
 
 // The S-3000 of one processed transaction, noted in RegistroExclusoeseSocial.
-// Substituto: the table and description of the operation are only noted.
+// Substituto: the machinery's record of the operation — the table and description of the operation are only
+// noted.
 void ExcluirTransacaoeSocial(int empresa, std::string_view tabela, std::string_view descricao,
                              std::string_view evento, std::int64_t transacao);
 

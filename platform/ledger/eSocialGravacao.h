@@ -56,8 +56,8 @@ using TnMontadorXMLeSocial = std::function<std::string(const TnContextoXMLeSocia
 void RegistrarMontadorXMLeSocial(std::string_view evento, TnMontadorXMLeSocial montador);
 bool TemMontadorXMLeSocial(std::string_view evento);
 
-// Substituto: the minimal XML of any event, until the published layout of
-// each event is built (well-formed UTF-8, not checked against the schema).
+// Substituto: the published layout of each event — the minimal XML of any event (well-formed UTF-8, not
+// checked against the schema).
 std::string MontarXMLMinimoeSocial(const TnContextoXMLeSocial& contexto);
 
 // The element of the event in the layouts ("S-1200" -> "evtRemun"); "" for

@@ -8,13 +8,13 @@ namespace pl {
 
 class TneSocialVersaoLeiauteCfg {
  public:
-  // Substituto: the start of the company's eSocial configuration in force
-  // today (ESOCIALCFG.DATAINICIAL); 0 when it has none.
+  // The start of the company's eSocial configuration in force today (ESOCIALCFG.DATAINICIAL); 0 when it has
+  // none.
   static TDateTime PegarDataCompetenciaValida(int empresa);
 };
 
-// Substituto: true when the active company reports under the simplified
-// layout (S-1.0 or later), where the CONTRSIND incidence codes are valid.
+// True when the active company reports under the simplified layout (S-1.0 or later), where the CONTRSIND
+// incidence codes are valid.
 bool EhIncidenciaCONTRSINDValidaLeiauteSimplificado();
 
 }  // namespace pl

@@ -71,11 +71,11 @@ class TnESocial {
   // implementation group 1 or 2.
   bool EhFaseamentoEmpresaGrupo1Ou2(int empresa, TDateTime data);
   // True for a table of the eSocial machinery itself (its transactions,
-  // their data, phasing and configuration). Substituto: the tables whose
-  // name begins with "ESOCIAL", until the machinery's own list exists.
+  // their data, phasing and configuration). Substituto: the machinery's own list of eSocial tables — the
+  // tables whose name begins with "ESOCIAL".
   bool TabelaDeAgendamento(std::string_view tabela) const;
   // True for a table that only links two registers (a schedule to the
-  // companies that use it). Substituto: a fixed list of this schema's.
+  // companies that use it). Substituto: the machinery's list of event tables — a fixed list of this schema's.
   bool TabelaAssociativa(std::string_view tabela) const;
 
   // Forgets the configurations kept (eSocialCfg().AtualizarEmpresas()).

@@ -13,8 +13,8 @@ struct TnReplicacaoTransferenciaFilial {
 
 class TnMoxeSocialGravarEventosGeral {
  public:
-  // Substituto: until the eSocial event pieces exist this only records the
-  // call (Replicacoes); it writes nothing in the eSocial tables.
+  // Substituto: the eSocial event pieces of a transfer — this only records the call (Replicacoes); it writes
+  // nothing in the eSocial tables.
   static void ReplicarTransacaoContratoTransferenciaFilial(int codigoEmpresa, int codigoFuncContrOrig,
                                                            int codigoFuncContrDest);
   // The calls recorded in this process, oldest first.

@@ -425,7 +425,7 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
         else if (tipo == "S5011") GravarS5011(totais, FCodigoEmpresa, ev, evt);
         else if (tipo == "S5012") GravarS5012(totais, FCodigoEmpresa, ev, evt);
         else if (tipo == "S5003") GravarS5003(totais, FCodigoEmpresa, ev, evt);
-        // Substituto: S5002 and S5013 are not recorded yet.
+        // Substituto: the S-5002 and S-5013 totals — not recorded.
       }
       ++FEventosAtualizados;
     }

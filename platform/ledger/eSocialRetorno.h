@@ -19,16 +19,13 @@ class TnFraProgresso;
 // the message.
 void RecusarDeclaracaoDTD(std::string_view texto, std::string_view origem);
 
-// Substituto: the return controller of the outside eSocial package. It
-// reads the published batch return (eSocial / retornoProcessamentoLoteEventos
-// / retornoEventos / evento with Id, its embedded retornoEvento and its tot
-// elements) and, inside one transaction of the caller's nest, gives each
-// event of the company found by its Id its answer code, receipt and status
-// (201 processed, 202 processed with warnings, any other code refused),
-// rewrites its occurrences and rewrites the S-5001, S-5003, S-5011 and
-// S-5012 rows of the event. The S-5002 and S-5013 totals are not recorded yet.
-// Raises on a document that is not a batch return or a value that cannot be
-// read; nothing of that document is then kept.
+// Substituto: the return controller of the outside eSocial package — reads the published batch return
+// (eSocial / retornoProcessamentoLoteEventos / retornoEventos / evento with Id, its embedded retornoEvento
+// and its tot elements) and, inside one transaction of the caller's nest, gives each event of the company
+// found by its Id its answer code, receipt and status (201 processed, 202 processed with warnings, any other
+// code refused), rewrites its occurrences and rewrites the S-5001, S-5003, S-5011 and S-5012 rows of the
+// event. The S-5002 and S-5013 totals are not recorded. Raises on a document that is not a batch return or a
+// value that cannot be read; nothing of that document is then kept.
 class TControleEventoRetorno {
  public:
   void SetCodigoEmpresa(int empresa) { FCodigoEmpresa = empresa; }
@@ -47,10 +44,9 @@ class TControleEventoRetorno {
   int FEventosAtualizados = 0;
 };
 
-// Substituto: the transaction control's rescheduling of a batch: the batch
-// becomes "Reagendada" (2) and its event transactions that still count and
-// were not processed go back to "Agendada" (0), out of the batch; inside the
-// caller's transaction.
+// Substituto: the transaction control's rescheduling of a batch — the batch becomes "Reagendada" (2) and its
+// event transactions that still count and were not processed go back to "Agendada" (0), out of the batch;
+// inside the caller's transaction.
 void ReagendarLote(int empresa, std::int64_t lote);
 
 // The transaction that a processed S-3000 excludes (ESOCIALDADOSS3000.

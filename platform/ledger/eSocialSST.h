@@ -18,9 +18,9 @@ inline constexpr std::array<int, 11> IntExameMedico{0, 1, 2, 3, 4, 10, 11, 9, 5,
 bool EhExameToxicologico(int tipoExameMed);
 
 // Diagnostic procedures of eSocial table 27, as members of the procedure
-// enumeration. Substituto: only the procedures the rules test are mapped
-// (codes 0583, 0998, 0999, 1128, 1230 and 1992 to 1999, 9999 as members 581,
-// 993, 994, 1122, 1224 and 1444 to 1452); any other code gives -1.
+// enumeration. Substituto: the platform's full procedure enumeration — only the procedures the rules test are
+// mapped (codes 0583, 0998, 0999, 1128, 1230 and 1992 to 1999, 9999 as members 581, 993, 994, 1122, 1224 and
+// 1444 to 1452); any other code gives -1.
 int ProcedimentoDiagnosticoValueToEnum(int codigo);
 // The procedures whose complementary observation the S-2220 requires.
 bool ProcedimentoExigeObservacao(int membro);

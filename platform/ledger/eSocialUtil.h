@@ -43,17 +43,15 @@ class TneSocialUtil {
   static void ValidarPeriodoApuracaoeSocial(int empresa, TDateTime data, int indApuracao, bool = false,
                                             int = 0, int = 0, std::string_view = {});
   // The age in whole years from which the company must inform the CPF of a
-  // dependant or beneficiary. Substituto: eSocial's rule of 8 years for every
-  // company, until the company setting behind it is registered.
+  // dependant or beneficiary. Substituto: the company setting of the dependants' age limit, not registered —
+  // eSocial's rule of 8 years for every company.
   static int IdadeObrigatoriaCPFDependente(int empresa);
 
   // The table events (S-1000 to S-1080).
   static bool EhEventoTabela(std::string_view evento);
   // The company reports under the simplified layout S-1.0 or a later one.
   static bool EhLeiauteSimplicado01_00_00(int empresa);
-  // Substituto: whether the company's CNPJ was closed at the Federal Revenue
-  // (its rows are then skipped); no company carries that mark yet, so none
-  // is skipped.
+  // Substituto: the Federal Revenue's mark of a closed CNPJ — no company carries it, so none is skipped.
   static bool EsocialEmpresaKivBaixaCnpj(int empresa);
   // Another contract of the company (or its preliminary registration) uses
   // the eSocial registration number.
@@ -90,9 +88,8 @@ class TneSocialUtil {
   // accents and letter case.
   static bool CompararCamposRelacAutomatico(const TnClientDataSet& a, std::string_view campoA,
                                             const TnClientDataSet& b, std::string_view campoB);
-  // Substituto: the schedule of imported admissions is the setting
-  // "EscalaImportacaoeSocial" until the company setting behind it exists;
-  // raises when it is not set.
+  // Substituto: the company setting of the imported admissions' schedule — the setting
+  // "EscalaImportacaoeSocial"; raises when it is not set.
   static int GetEscalaImportacaoeSocial();
   // The next free contract code of the company, among the contracts and the
   // pre-admissions.
@@ -108,8 +105,8 @@ class TnESocialTrabalhadorBaseDePara {
   // Race/colour 1..6 to the RAIS code kept by the payroll; any other value
   // raises "O valor para raça/cor não foi encontrado!".
   int RacaCorDeParaTovaris(int racaCor) const;
-  // Substituto: the payroll keeps eSocial's marital-status codes (1 to 5);
-  // any other value gives 0 (not informed).
+  // Substituto: the platform's marital-status table — the payroll keeps eSocial's codes (1 to 5); any other
+  // value gives 0 (not informed).
   int EstadoCivilDeParaTovaris(int estadoCivil) const;
 };
 class TnESocialRemuneracaoBaseDePara {

@@ -51,7 +51,7 @@ std::string InfoAgNocivoDoAgente(std::string_view agente);
 
 }  // namespace pl::esx
 
-// Substituto: the 2.x layouts (no schema of them here) keep the minimal document.
+// Substituto: the schemas of the 2.x layouts — those layouts keep the minimal document.
 #define FOLHA_LEIAUTE_OU_MINIMO(c, versao)           \
   const ::pl::esx::V versao = ::pl::esx::Leiaute(c);                       \
   if (versao == ::pl::esx::V::nvlNenhuma) return ::pl::MontarXMLMinimoeSocial(c)

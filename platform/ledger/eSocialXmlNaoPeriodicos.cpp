@@ -405,7 +405,7 @@ std::string Trabalhador(const TnTransacaoeSocial& t, const TContrato& k, V versa
     if (p.Cpf.size() == 11) Tag(x, "cpfDep", p.Cpf);
     Tag(x, "depIRRF", p.IRRF ? "S" : "N");
     Tag(x, "depSF", p.SF ? "S" : "N");
-    // Substituto: the incapacity for work of a dependant is not registered.
+    // Substituto: a dependant's incapacity for work, not registered — never informed.
     if (semVinculo || tpDepObrigatorio) Tag(x, "incTrab", "N");
     x += "</dependente>";
   }
@@ -482,9 +482,8 @@ std::string HorContratual(const TContrato& k) {
 
 bool EhAprendiz(const TContrato& k) { return k.Categoria == 103; }
 
-// Substituto: the qualifying entity of an apprentice is not registered:
-// direct hiring, the employer's establishment standing for it where the
-// older layouts require an inscription.
+// Substituto: the qualifying entity of an apprentice, not registered — direct hiring, the employer's
+// establishment standing for it where the older layouts require an inscription.
 std::string Aprendiz(const TnTransacaoeSocial& t, const TContrato& k, V versao) {
   if (!EhAprendiz(k)) return {};
   std::string x = "<aprend>";
@@ -574,7 +573,8 @@ std::string DetVerbas(const TnTransacaoeSocial& t, const std::vector<TVerba>& ve
   for (const TVerba& v : verbas) {
     x += "<detVerbas>";
     Tag(x, "codRubr", v.Rubrica);
-    // Substituto: the rubric table of the company is identified by the company code (as in S-1200).
+    // Substituto: the company's rubric table register — the table is identified by the company code (as in
+    // S-1200).
     Tag(x, "ideTabRubr", std::to_string(t.Empresa));
     const TnQuantidadeRubricaeSocial q = QuantidadeRubricaeSocial(v.TipoReferencia, v.Qtd);
     if (q.Qtd > 0) Tag(x, "qtdRubr", Valor2(q.Qtd));
@@ -669,8 +669,7 @@ std::string MontarXMLS2200(const TnContextoXMLeSocial& c) {
   x += Trabalhador(t, k, versao, false);
   x += "<vinculo>";
   Tag(x, "matricula", k.Matricula);
-  // Substituto: the bond's regimes are not registered: CLT under the general
-  // social security regime.
+  // Substituto: the bond's regimes, not registered — CLT under the general social security regime.
   Tag(x, "tpRegTrab", "1");
   Tag(x, "tpRegPrev", "1");
   Tag(x, "cadIni", CadastroInicial(t, k.Admissao));
@@ -790,8 +789,8 @@ std::string MontarXMLS2240(const TnContextoXMLeSocial& c) {
   FOLHA_LEIAUTE_OU_MINIMO(c, versao);
   (void)versao;
   const TContrato k = LerContrato(t, ContratoDe(t), DataDoEvento(t, "DATAINICIO"));
-  // Substituto: the payroll keeps no harmful-agent rows (work environments
-  // and their agents come with the occupational-health registration).
+  // Substituto: the work environments and their harmful agents of the occupational-health registration — no
+  // harmful-agent rows.
   FaltaCampo(t, QuemE(k), "infoExpRisco/infoAmb", "a folha não guarda os ambientes e agentes nocivos");
 }
 

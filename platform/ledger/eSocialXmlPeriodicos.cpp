@@ -354,7 +354,7 @@ void ItensRemun(std::string& x, const std::string& rubrica, int empresa, int tip
                 double valor) {
   x += "<itensRemun>";
   Tag(x, "codRubr", Trim(rubrica));
-  // Substituto: the rubric table of S-1010 is identified by the company code.
+  // Substituto: the company's rubric table register — the table of S-1010 is identified by the company code.
   Tag(x, "ideTabRubr", std::to_string(empresa));
   const TnQuantidadeRubricaeSocial q = QuantidadeRubricaeSocial(tipoReferencia, referencia);
   if (q.Qtd > 0) Tag(x, "qtdRubr", Valor2(q.Qtd));
@@ -526,8 +526,8 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
         x += "<ideADC>";
         if (acordo.Homologacao >= EncodeDate(1890, 1, 1))
           Tag(x, "dtAcConv", FormatDateTime("yyyy-mm-dd", acordo.Homologacao));
-        // Substituto: the agreement register does not tell agreement from
-        // convention; its adjustments are sent as a collective convention.
+        // Substituto: the agreement/convention distinction, not in the agreement register — its adjustments
+        // are sent as a collective convention.
         Tag(x, "tpAcConv", "C");
         Tag(x, "dsc", "Diferenças do reajuste coletivo " + std::to_string(acordo.Acordo));
         Tag(x, "remunSuc", "N");

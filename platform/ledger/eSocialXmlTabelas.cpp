@@ -198,8 +198,7 @@ std::string MontarXMLS1000(const TnContextoXMLeSocial& c) {
     if (desonera == 2 && (versao == V::nvlS01_00 || versao == V::nvlS01_01)) desonera = 1;
     Tag(dados, "indDesFolha", std::to_string(desonera));
     if (inteiro(4) == 1 || inteiro(4) == 2) Tag(dados, "indOpcCP", std::to_string(inteiro(4)));
-    // Substituto: the option for the electronic employee register is not
-    // kept by the payroll: not opted.
+    // Substituto: the option for the electronic employee register, not kept by the payroll — not opted.
     Tag(dados, "indOptRegEletron", "0");
     if (inteiro(5) == 1 && versao != V::nvlS01_00)
       Tag(dados, versao == V::nvlS01_03 ? "indTribFolhaPisPasep" : "indTribFolhaPisCofins", "S");
@@ -257,7 +256,8 @@ std::string MontarXMLS1010(const TnContextoXMLeSocial& c) {
   const TValidade v = Validade(t, {"DATAINICIAL"});
   std::string chave;
   Tag(chave, "codRubr", codigo);
-  // Substituto: the rubric table of the company is identified by the company code (as in S-1200).
+  // Substituto: the company's rubric table register — the table is identified by the company code (as in
+  // S-1200).
   Tag(chave, "ideTabRubr", std::to_string(t.Empresa));
   std::string dados;
   if (GrupoOperacao(t) != std::string("exclusao")) {

@@ -16,8 +16,7 @@ TnFabricaKlem& Fabrica() {
 void RegistrarFabricaKlem(TnFabricaKlem fabrica) { Fabrica() = std::move(fabrica); }
 
 std::unique_ptr<TnKlemAPIController> CriarKlemAPIController() {
-  // Substituto: the product's API was not reachable here; the host (or a
-  // test) registers the client.
+  // Substituto: the product's API, not reachable here — the host (or a test) registers the client.
   if (!Fabrica()) throw Exception("TnKlemAPIController.BaixarArquivos: não disponível ainda");
   return Fabrica()();
 }

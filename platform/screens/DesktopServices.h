@@ -36,7 +36,8 @@ class TnDesktopServices {
   virtual std::string VersaoWindows() = 0;
 };
 
-// Substituto: the desktop shell, the certificate store and its PIN dialog.
+// Substituto: the desktop shell, the certificate store and its PIN dialog — the host binds them; without them
+// each call raises.
 class TnDesktopServicesIndisponivel : public TnDesktopServices {
  public:
   bool CarregarCertificadoPeloSerial(std::string_view) override;

@@ -34,10 +34,9 @@ class TnpqSchema {
 
 class TnDMDBXDataModel {
  public:
-  // Loads the model on first use. Substituto: the registration tables this
-  // system audits, their captions, and their columns (those of the schema)
-  // captioned where a fixed list or the data dictionary knows them, until
-  // the report library's model exists.
+  // Loads the model on first use. Substituto: the report library's data model — the registration tables this
+  // system audits, their captions, and their columns (those of the schema) captioned where a fixed list or
+  // the data dictionary knows them.
   void CheckModel();
   const TnpqSchema& Schema();
 

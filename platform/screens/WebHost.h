@@ -45,7 +45,7 @@ class TnWebHost {
   static std::vector<std::string> SepararMensagem(std::string_view mensagem);
 };
 
-// Substituto: the desktop suite's embedded browser; nothing here renders pages.
+// Substituto: the desktop suite's embedded browser — nothing here renders pages.
 class TnWebHostIndisponivel : public TnWebHost {
  public:
   void AbrirBowser(std::string_view endereco, bool aguardar) override;

@@ -16,8 +16,8 @@ TnFabricaPaginaWeb& Fabrica() {
 void RegistrarFabricaPaginaWeb(TnFabricaPaginaWeb fabrica) { Fabrica() = std::move(fabrica); }
 
 std::unique_ptr<IWebPage> CriarPaginaWeb() {
-  // Substituto: no embedded browser is bound in this build; the host
-  // registers one (the tests register a page of their own).
+  // Substituto: an embedded browser, not bound in this build — the host registers one (the tests register a
+  // page of their own).
   if (!Fabrica()) throw Exception("IWebPage.Navigate: não disponível ainda");
   return Fabrica()();
 }

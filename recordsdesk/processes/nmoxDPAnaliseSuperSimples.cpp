@@ -18,8 +18,7 @@ using namespace pl;
 namespace recordsdesk {
 
 int PegarRegimeSSimples(int codigoEmpresa, TDateTime data) {
-  // Substituto: the suite's payroll base answers the regime; here it is the
-  // company option in force at the date.
+  // Substituto: the suite's payroll base's answer on the regime — the company option in force at the date.
   auto r = ExecutarSQL(
       "SELECT CF.REGIMESSIMPLES FROM CFGEMPRESAMOXOPCAO CF WHERE CF.CODIGOEMPRESA = :E AND CF.DATAOPCAO = (SELECT "
       "MAX(X.DATAOPCAO) FROM CFGEMPRESAMOXOPCAO X WHERE X.CODIGOEMPRESA = CF.CODIGOEMPRESA AND X.DATAOPCAO <= :D)",

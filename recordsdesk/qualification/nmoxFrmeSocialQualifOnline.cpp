@@ -52,9 +52,9 @@ bool Contem(const std::string& s, std::string_view t) { return s.find(t) != std:
 void SetFabricaPaginaQualificacao(TnFabricaPaginaQualificacao fabrica) { Fabrica() = std::move(fabrica); }
 
 std::unique_ptr<ITnPaginaQualificacao> CriarPaginaQualificacao() {
-  // Substituto: the government's page is reached through a browser control
-  // and a person reading each CAPTCHA; no such browser exists on this system,
-  // so only a driver set by the host (or the tests' local pages) serves.
+  // Substituto: the government's page, reached through a browser control and a person reading each CAPTCHA —
+  // no such browser exists on this system, so only a driver set by the host (or the tests' local pages)
+  // serves.
   if (!Fabrica()) throw pl::Exception("TfrmeSocialQualifOnline.Navegador: não disponível ainda");
   auto p = Fabrica()();
   if (!p) throw pl::Exception("TfrmeSocialQualifOnline.Navegador: não disponível ainda");

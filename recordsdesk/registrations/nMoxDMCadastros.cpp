@@ -11,8 +11,8 @@
 namespace recordsdesk {
 
 int PegarModuloAtual() {
-  // Substituto: the suite host tells the module it runs; this host runs the
-  // payroll module (2) unless the run names another in "gModuloAtual".
+  // Substituto: the suite host's word on the module it runs — the payroll module (2) unless the run names
+  // another in "gModuloAtual".
   const std::string v = pl::Trim(pl::PegarValorExternalVar("gModuloAtual"));
   return v.empty() ? 2 : pl::StrToIntDef(v, 2);
 }

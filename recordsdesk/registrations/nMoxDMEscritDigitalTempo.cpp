@@ -8,8 +8,8 @@
 namespace recordsdesk {
 
 bool UtilizaMonitorTransmissaoEventos() {
-  // Substituto: the eSocial object's transmission-monitor switch, read from
-  // the configuration as the field expression of the same name does.
+  // Substituto: the eSocial object's transmission-monitor switch — read from the configuration as the field
+  // expression of the same name does.
   return pl::nConfig().GetBool("UsarMonitorTransmissaoEventos");
 }
 

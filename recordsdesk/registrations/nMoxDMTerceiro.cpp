@@ -380,8 +380,7 @@ std::string TnMoxDMTerceiro::PegarPessoaPeloCPF(const std::string& cpf) {
 }
 
 namespace {
-// Substituto: the token comes from the maker's data-service client, which
-// this system does not have yet.
+// Substituto: the maker's data-service client, which gives the token — not here.
 std::string PegarTokenCEP() { throw pl::Exception("TnOrbex.PegarToken: não disponível ainda"); }
 }  // namespace
 

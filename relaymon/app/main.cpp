@@ -215,9 +215,8 @@ int main(int argc, char** argv) {
     srv.OnConexoes = [&](int n) {
       std::cerr << pl::nDMConexao()->NomeUsuario() << ": " << secao << " | Serviços Conectados: " << n << std::endl;
     };
-    // Substituto: the workers get the connection file and section in place
-    // of the encrypted connection parameters, which are not built yet; no
-    // credential travels on their command line.
+    // Substituto: the encrypted connection parameters of the workers — the workers get the connection file
+    // and section in their place; no credential travels on their command line.
     const std::string textoConexao = "/Ini:" + ini + " /Config:" + secao;
     relaymon::TControleTrabalhadores ctl(ger, srv.Servico(), pl::PastaPrograma(), textoConexao,
                                          static_cast<unsigned>(pl::nConfig().GetInteger("CodigoPersonalizacao")));

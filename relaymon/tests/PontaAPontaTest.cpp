@@ -98,6 +98,9 @@ TEST(RelaymonPontaAPonta, RetentionjobSobOMonitorSegueATabela) {
 
   EXPECT_TRUE(Esperar([&] { return contem("registrado."); }, 20)) << Ler(saida) << Ler(saida + ".err");
   EXPECT_TRUE(Esperar([&] { return status() == 1; }, 10));
+  // nothing reaches the government's service: the worker says so
+  EXPECT_TRUE(Esperar([&] { return contem("EFD-Reinf não enviado: transmissão não disponível ainda nesta versão."); }, 20))
+      << Ler(saida);
   pl::ExecutarSQLDireto("update INSTANCIASERVICOESOCIALREINF set STATUSSERVICOESCRITURACAO = 2 where IDSERVICO = 4");
   EXPECT_TRUE(Esperar([&] { return contem("Envio pausado."); }, 25)) << Ler(saida);
   pl::ExecutarSQLDireto("update INSTANCIASERVICOESOCIALREINF set STATUSSERVICOESCRITURACAO = 1 where IDSERVICO = 4");

@@ -10,11 +10,9 @@
 
 namespace retentionjob {
 
-// Substituto: the legacy pre-data transaction generator and clean-up
-// processor belong to the eSocial package of the suite. These stand-ins
-// report what they were asked (through Relatar, the process's notice tree
-// by default) and that the processing is not available yet; they write
-// nothing.
+// Substituto: the legacy pre-data transaction generator and clean-up processor of the suite's eSocial package
+// — these report what they were asked (through Relatar, the process's notice tree by default) and that the
+// processing is not available yet; they write nothing.
 class TnPreDadosGeracaoTransacaoLegado {
  public:
   TnPreDadosGeracaoTransacaoLegado(int codigoEmpresa, bool automatico);

@@ -1,17 +1,16 @@
 #include "staffdesk/automated-calculation/SubstitutosEtapas.h"
 
-#include <filesystem>
 #include <span>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
-#include "platform/screens/RelatorioPdf.h"
 #include "platform/screens/Substitutos.h"
 #include "platform/ui/MessageTree.h"
 
@@ -21,9 +20,8 @@ namespace {
 
 // How a stand-in writes its step's statuses.
 enum TnStatusSubstituto {
-  ssNenhum,    // the caller writes them (reports, the third-party IRRF)
-  ssEtapa,     // 1 for all companies, 4 for those without restrictions
-  ssProvisao,  // 4 for its company unless it holds a warning or an error
+  ssNenhum,         // the caller writes them (reports)
+  ssNaoDisponivel,  // the step is not done: an error for every company of the run
 };
 
 std::string Lista(const std::vector<std::pair<std::string, std::string>>& valores) {
@@ -51,14 +49,11 @@ class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
     Registrar(GetMsgTreeLista(), ClassName(), valores);
     const auto etapa = static_cast<pl::TnEtapaCalcAuto>(Etapa());
     pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
-    if (Modo() == ssEtapa) {
-      c.AtualizarStatusEtapaConfigTodasEmp(etapa, pl::tsecaProcessando, "");
-      c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(etapa, pl::tsecaConcluido);
-    } else if (Modo() == ssProvisao) {
-      const int empresa = pl::StrToIntDef(pl::Trim(Param("Empresas")), 0);
-      const auto s = c.PegarStatusEtapa(empresa, etapa);
-      if (s != pl::tsecaConcluidoAdvertencia && s != pl::tsecaErro)
-        c.AtualizarStatusEtapaConfig(empresa, etapa, pl::tsecaConcluido, "");
+    if (Modo() == ssNaoDisponivel) {
+      // Nothing was calculated: no company may take the step for done.
+      const std::string msg = ClassName() + ".Executar: não disponível ainda";
+      c.AtualizarStatusEtapaConfigTodasEmp(etapa, pl::tsecaErro, msg);
+      MsgTree(pl::ntMsgErro, msg);
     }
   }
 
@@ -84,43 +79,32 @@ class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
     static constexpr pl::ParamItemDef Form[] = {__VA_ARGS__};                            \
   };
 
-// Substituto (outside this program): GPS debits.
-ETAPA_SUBSTITUTA(TnmoxDPCalculoGPS, pl::tCalculoGPS, ssEtapa, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
-                 PL_ITEM("pCalcular"), PL_ITEM("pTipoGPS1"), PL_ITEM("pGPSRecebIndiv"), PL_ITEM("pCompProdRural"),
-                 PL_ITEM("pImprimir"), PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pCodigoEmpresa"),
-                 PL_ITEM("CodigoConfig"))
-// Substituto (outside this program): IRRF of third parties and other companies.
-ETAPA_SUBSTITUTA(TnMoxDPCalculoIRRFTercOutEmp, pl::tCalculoIRRF, ssNenhum, PL_ITEM("pFiltroData"),
+// Substituto: the IRRF of third parties and other companies, a process of the suite outside this
+// program — lists what it receives and records the step as an error for every company.
+ETAPA_SUBSTITUTA(TnMoxDPCalculoIRRFTercOutEmp, pl::tCalculoIRRF, ssNaoDisponivel, PL_ITEM("pFiltroData"),
                  PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"), PL_ITEM("pTipo"), PL_ITEM("pImprimirRel"),
                  PL_ITEM("pFormaGeracaoTerceiro"), PL_ITEM("pImprimirCompet"), PL_ITEM("pCodigoGrupoProc"),
                  PL_ITEM("pCodigoEmpresa"))
-// Substituto (outside this program): PIS debits.
-ETAPA_SUBSTITUTA(TnmoxDPCalculoPIS, pl::tCalculoPIS, ssEtapa, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
+// Substituto: the PIS debit calculation of the suite, which no generator here makes — lists what it
+// receives and records the step as an error for every company.
+ETAPA_SUBSTITUTA(TnmoxDPCalculoPIS, pl::tCalculoPIS, ssNaoDisponivel, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
                  PL_ITEM("CodigoGrupoProc"), PL_ITEM("Empresas"), PL_ITEM("pCodigoImposto"),
                  PL_ITEM("pVariacaoImposto"), PL_ITEM("pImprimirRel"))
-// Substituto (outside this program): union contribution debits.
-ETAPA_SUBSTITUTA(TnmoxDPCalculoGRCSFunc, pl::tCalculoSindical, ssEtapa, PL_ITEM("pDataInicial"),
+// Substituto: the union contribution debit calculation of the suite, which no generator here
+// makes — lists what it receives and records the step as an error for every company.
+ETAPA_SUBSTITUTA(TnmoxDPCalculoGRCSFunc, pl::tCalculoSindical, ssNaoDisponivel, PL_ITEM("pDataInicial"),
                  PL_ITEM("pDataFinal"), PL_ITEM("TipoGRCS1"), PL_ITEM("CodigoGrupoProc"), PL_ITEM("Empresas"),
                  PL_ITEM("Funcs"), PL_ITEM("Sinds"), PL_ITEM("pImprimirRel"))
 
-// Substituto (outside this program): the emission of the GPS guide in the
-// bar-code model. Lists what it receives and writes one guide per company
-// ("GPS_<company>.pdf" in pPastaDestino), naming it in pArquivo.
+// Substituto: the emission of the GPS guide in the bar-code model, a screen of the suite — lists what
+// it receives and raises "não disponível ainda": no file stands for a guide it did not print.
 class TnVekDPEmitirGPS : public TnMoxDPEtapaSubstituta {
  public:
   std::span<const pl::ParamItemDef> FormParams() const override { return Form; }
   void Executar() override {
     TnMoxDPEtapaSubstituta::Executar();
-    const std::string arquivo =
-        (std::filesystem::path(Param("pPastaDestino")) / ("GPS_" + pl::Trim(Param("pCodigoEmpresa")) + ".pdf")).string();
-    std::vector<std::string> pares;
-    for (const pl::ParamItemDef& d : Form) {
-      pares.emplace_back(d.Alias);
-      pares.push_back(Param(d.Alias));
-    }
-    pl::ShowReport("nVekRRGuiaGPSCodigoBarras", pares, static_cast<int>(pares.size()) - 1, "Guia GPS")
-        ->PrintReportTo(arquivo);
-    SetControlValues("pArquivo", arquivo);
+    SetControlValues("pArquivo", "");
+    throw pl::Exception("TnVekDPEmitirGPS.Executar: não disponível ainda");
   }
 
  protected:
@@ -140,7 +124,6 @@ class TnVekDPEmitirGPS : public TnMoxDPEtapaSubstituta {
 }  // namespace staffdesk
 
 PL_REGISTER_CLASS(staffdesk::TnVekDPEmitirGPS);
-PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGPS);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRFTercOutEmp);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoPIS);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGRCSFunc);

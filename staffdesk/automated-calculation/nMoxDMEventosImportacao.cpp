@@ -1,9 +1,8 @@
 // The data modules that store imported event lines: calculated events of a
 // period, vacation-receipt events and termination events.
-// Substituto: the registers of these events belong to the event-entry
-// screens; here each keeps only the storing of an imported line into its
-// table, keyed by the layout's index, and the termination events also the
-// rows the termination persistence of the eSocial import appends.
+// Substituto: the registers of these events, which belong to the event-entry screens — each keeps only the
+// storing of an imported line into its table, keyed by the layout's index, and the termination events also
+// the rows the termination persistence of the eSocial import appends.
 #include <map>
 #include <memory>
 #include <tuple>

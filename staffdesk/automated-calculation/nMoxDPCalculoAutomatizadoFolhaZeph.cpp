@@ -8,8 +8,7 @@ namespace staffdesk {
 
 namespace {
 
-// Substituto: the server name of the suite's job configuration; read from
-// the setting "ServidorJobs" until that configuration is part of the system.
+// Substituto: the server name of the suite's job configuration — read from the setting "ServidorJobs".
 std::string ServidorJobs() { return pl::nConfig().GetString("ServidorJobs"); }
 
 }  // namespace

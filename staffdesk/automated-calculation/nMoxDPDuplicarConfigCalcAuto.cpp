@@ -268,8 +268,7 @@ void TnMoxDPDuplicarConfigCalcAuto::Duplicar() {
       con->RollBack(1);
     } catch (...) {
     }
-    // Substituto: the process-wide message controller is not built; the
-    // error goes to the screen's own message tree.
+    // Substituto: the process-wide message controller — the error goes to the screen's own message tree.
     pl::TnAviso erros(GetMsgTreeLista());
     erros.AddErro(std::string("Erro na duplicaçao ") + e.what());
     erros.Listar();

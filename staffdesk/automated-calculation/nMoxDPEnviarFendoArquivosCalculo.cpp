@@ -218,14 +218,21 @@ void TnMoxDPEnviarFendoArquivosCalculo::actEnviarExecute() {
   const std::string filtro = g.GetFilter();
   dados.SetFilter(filtro.empty() ? std::string("(SELECIONADO = 1)") : filtro + " AND (SELECIONADO = 1)");
   dados.SetFiltered(true);
-  fendo.enviarRelatorioFendo(false, Compet(), nullptr);
+  // What the portal accepted is stored even when other files were not sent.
+  try {
+    fendo.enviarRelatorioFendo(false, Compet(), nullptr);
+  } catch (...) {
+    dados.SetFiltered(false);
+    fendo.Gravar(Compet());
+    RecarregarGrade();
+    throw;
+  }
   dados.SetFiltered(false);
   fendo.Gravar(Compet());
   RecarregarGrade();
 }
 
-// Substituto: the host has no shell to open a file with; the path is named
-// in the notices.
+// Substituto: a desktop shell to open a file with — the path is named in the notices.
 void TnMoxDPEnviarFendoArquivosCalculo::actAbrirArquivoExecute() {
   if (nClientDataSet->IsEmpty()) return;
   MsgTree(pl::ntMsgInformacao, "Abrir: " + Txt(nClientDataSet->FieldByName("ARQUIVO")));

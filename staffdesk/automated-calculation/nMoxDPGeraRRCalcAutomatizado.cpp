@@ -493,7 +493,8 @@ void TnMoxDPGeraRRCalcAutomatizado::GerarGuiaCodigoBarras() {
     for (const std::string& arquivo : pl::StrToStrArray(tela->GetControlValues("pArquivo"), ";"))
       if (!arquivo.empty()) VerificarArquivoGerado(arquivo, prefixo, "", 0);
   } catch (const std::exception& e) {
-    FMsgRelatorio->AddErro(e.what(), CodigoEmpresa());
+    // A guide not printed is the company's error, not a concluded step.
+    ErroGravacao(e.what());
   }
   if (dm) pl::DestruirDMDefinitivo(dm);
 }

@@ -76,7 +76,7 @@ bool ExisteS1200(int empresa, pl::TDateTime compet) {
   return pl::TnMoxeSocialGravarEventoS1200::JaExisteTransacaoCompetencia(empresa, compet);
 }
 
-// Substituto: the period's competence and payment date.
+// The period's competence and payment date, read from PERIODOCALCULO.
 pl::Variant CampoPeriodo(int empresa, int periodo, const char* coluna) {
   auto ds = pl::ExecutarSQL(std::string("SELECT ") + coluna +
                                 " FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",

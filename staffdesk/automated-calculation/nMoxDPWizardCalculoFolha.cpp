@@ -71,8 +71,8 @@ void TnMoxDPWizardExecCalculoFolha::CriarListaDM() {
 
 PL_REGISTER_CLASS(staffdesk::TnMoxDPWizardCalculoFolha);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPWizardExecCalculoFolha);
-// Substituto: the nine configuration data modules of the configuration
-// wizard, which belong to the suite.
+// Substituto: the nine configuration data modules of the configuration wizard, which belong to the suite —
+// declared by name; the platform's recorder notes each run.
 PL_REGISTER_STANDIN(TnMoxDMCfgCalcAutoInicial);
 PL_REGISTER_STANDIN(TnMoxDMCfgCalcAutoCalculo);
 PL_REGISTER_STANDIN(TnMoxDMCfgCalcAutoGPS);

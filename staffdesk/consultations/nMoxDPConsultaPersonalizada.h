@@ -18,12 +18,10 @@ class TmoxOMascEvento;
 
 namespace staffdesk {
 
-// Substituto: the suite's runner of saved custom consultations (its storage
-// of definitions and its result grid are outside). This base runs one
-// definition handed to it: the builder's SQL, then the formula columns
-// evaluated row by row with the parser, then each result field offered to
-// OnFormatCampoConsulta; a field given a display text is written as that
-// text.
+// Substituto: the suite's runner of saved custom consultations (its storage of definitions and its result
+// grid) — this base runs one definition handed to it: the builder's SQL, then the formula columns evaluated
+// row by row with the parser, then each result field offered to OnFormatCampoConsulta; a field given a
+// display text is written as that text.
 class TnDPConsultaPersonalizada : public pl::TnDMDovodOroza {
  public:
   TnDPConsultaPersonalizada();

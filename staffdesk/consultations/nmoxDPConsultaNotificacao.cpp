@@ -497,9 +497,8 @@ void TnmoxDPConsultaNotificacao::LiberarExecucao() {
   FContainer.reset();
 }
 
-// Substituto: the graphic report "nKivRRNotificacaoGrafico" and its exports
-// (kind 5 PDF, kind 6 "nhz") cannot be rendered here; the report output's
-// files of the same data stand for both exports.
+// Substituto: the graphic report "nKivRRNotificacaoGrafico" and its exports (kind 5 PDF, kind 6 "nhz") — the
+// report output's files of the same data stand for both exports.
 std::string TnmoxDPConsultaNotificacao::GerarRelatorioNotificacaoCloud(const std::string& AParams) {
   nlohmann::json doc = nlohmann::json::object();
   try {

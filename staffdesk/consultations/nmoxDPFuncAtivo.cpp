@@ -222,5 +222,6 @@ void TnmoxDPFuncAtivo::Imprimir() {
 }  // namespace staffdesk
 
 PL_REGISTER_CLASS(staffdesk::TnmoxDPFuncAtivo);
-// Substituto: the suite's contract registration, opened from a row.
+// Substituto: the suite's contract registration, opened from a row — declared by name; the platform's
+// recorder notes each run.
 PL_REGISTER_STANDIN(TnMoxDMFuncContrato);

@@ -54,7 +54,7 @@ void TnMoxDPExcluirFunc::DepoisConfigurar(TnFrmVisual& form) {
   }
   EdVisibleField("CodigoEmpresa", false);
   if (EhUsoInterno() && !EhCloud())
-    // Substituto: the folder dialog; the export goes to the run's output folder.
+    // Substituto: the folder dialog — the export goes to the run's output folder.
     form.CriarToolButton("Exportar", "Exportar (EhUsoInterno)", 35, [this] { Exportar(ConfigSaida().Pasta); },
                          "Ctrl+E");
 }

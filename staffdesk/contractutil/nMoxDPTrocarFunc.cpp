@@ -60,7 +60,7 @@ void TnMoxDPTrocarFunc::DepoisConfigurar(TnFrmVisual& form) {
   }
   Item("CodigoFuncContr").Consult = ConsultaContrato();
   if (EhUsoInterno() && !EhCloud())
-    // Substituto: the folder dialog; the export goes to the run's output folder.
+    // Substituto: the folder dialog — the export goes to the run's output folder.
     form.CriarToolButton("Exportar", "Exportar (EhUsoInterno)", 35, [this] { Exportar(ConfigSaida().Pasta); },
                          "Ctrl+E");
 }

@@ -336,8 +336,8 @@ void TnmoxDPTransfFunc::npqDovodOrozaParamChange(TnpqParamItem& item) {
     }
     const bool temCfg = !cCfgEmpresaMox01->IsEmpty();
     EdEnabledField("ClassifOrganDest", temCfg);
-    // Substituto: the organogram mask of the destination company belongs
-    // outside this system; its company is kept and no mask is applied.
+    // Substituto: the organogram mask of the destination company — its company is kept and no mask is
+    // applied.
     FCfgClassifOrgan = temCfg ? empresa : std::string();
     const bool informatizado =
         temCfg && !cCfgEmpresaMox01->FieldByName("REGISTROINFORMAT")->IsNull() &&

@@ -161,8 +161,8 @@ std::string SqlRetorno5001(bool pg) {
          " ORDER BY 1, 6, 20, 9, 8, 10, 2";
 }
 
-// Substituto: the scope of the company's judicial INSS process in the
-// period, from its process rows ("0", every contribution, when it has none).
+// Substituto: the tax module's scope of the company's judicial INSS process in the period — read from its
+// process rows ("0", every contribution, when it has none).
 std::string PegarAbrangeciaProcessoJudicialINSSEmpresa(int empresa, pl::TDateTime dataFinal,
                                                        pl::TDateTime dataInicial) {
   pl::TParams p;
@@ -179,8 +179,8 @@ std::string PegarAbrangeciaProcessoJudicialINSSEmpresa(int empresa, pl::TDateTim
   return r;
 }
 
-// Substituto: the GPS table of a worker's place: the other company's own
-// table, else the organogram classification's, else the establishment's.
+// The GPS table of a worker's place: the other company's own table, else the organogram classification's,
+// else the establishment's.
 int PegarCodigoTabGPS(int empresa, int estab, int outEmp, int /*porte*/, const std::string& classif) {
   if (outEmp > 0) {
     TnDadosOutraEmpresa& o = *TnDadosOutraEmpresaSingleton::GetInstance();
@@ -199,8 +199,7 @@ int PegarCodigoTabGPS(int empresa, int estab, int outEmp, int /*porte*/, const s
   return cfg->IsEmpty() ? 0 : cfg->Fields(0)->AsInteger();
 }
 
-// Substituto: the company's concomitant activities at the date, from its
-// size option in force.
+// Substituto: the tax module's concomitant activities — the company's size option in force at the date.
 int PegarAtividadeComitanteEmpresa(int empresa, pl::TDateTime data) {
   auto c = pl::ExecutarSQL(
       "SELECT C.ATIVCOMCOMITANTE FROM CFGEMPRESAMOXOPCAO C WHERE C.CODIGOEMPRESA = :E AND C.DATAOPCAO ="

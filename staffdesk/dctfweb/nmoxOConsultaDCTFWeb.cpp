@@ -224,8 +224,8 @@ void CalcularSaldosCategoria(TMapCategoriaeSocial& m) {
       TnmoxOConsultaDCTFWeb::PegarStatus(pl::RoundValor(v(m.VlrSaldoPagar), 4), pl::RoundValor(v(m.VlrSaldoPagarT), 4)));
 }
 
-// Substituto: the description a dictionary type gives for a value, read from
-// the options of its definition ("Descrição=valor;").
+// The description a dictionary type gives for a value, read from the options of its definition
+// ("Descrição=valor;").
 std::string PegarValorDicionario(std::string_view AValor, std::string_view ADicionario) {
   const pl::TnDefinicaoCampo* d = pl::PegarDefinicao(ADicionario);
   if (!d) return {};

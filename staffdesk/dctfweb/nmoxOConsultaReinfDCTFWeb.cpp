@@ -45,7 +45,7 @@ std::string Digitos(std::string_view s) {
 
 }  // namespace
 
-// Substituto: the written form of an inscription of the brand library.
+// The written form of an inscription (CNPJ and CPF masks).
 std::string FormatInscrFed(std::int64_t AInscricao, int ATipo) {
   std::string d = std::to_string(AInscricao < 0 ? -AInscricao : AInscricao);
   if (ATipo == 2) {

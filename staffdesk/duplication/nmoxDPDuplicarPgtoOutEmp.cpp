@@ -357,7 +357,8 @@ void TnmoxDPDuplicarPgtoOutEmp::Duplicar() {
       } catch (const std::exception& e) {
         ponto.Desfazer();
         if (resposta < 2) {
-          // Substituto: the database's own message, untranslated.
+          // Substituto: the suite's translation of database messages — the database's own message,
+          // untranslated.
           resposta = nMessageDlg("Problema ao Duplicar!\r\rEmpresa: " + ds.FieldByName("CodigoEmpresa")->AsString() +
                                      "  Outra Empresa: " + ds.FieldByName("CodigoOutEmp")->AsString() +
                                      "  Seq: " + ds.FieldByName("Seq")->AsString() + ".\r" + e.what() + "\r\r" +

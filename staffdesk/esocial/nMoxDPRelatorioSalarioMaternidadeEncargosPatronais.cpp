@@ -124,8 +124,8 @@ class TnMoxDPRelatorioSalarioMaternidadeEncargosPatronais : public pl::TnDMDovod
       throw pl::Exception(std::string("Erro ao carregar processo Interno:") + e.what());
     }
     auto copia = CopiaParaSaida();
-    // Substituto: the printed layout lies outside this module; the report
-    // table goes to the report sink as a dataset.
+    // Substituto: the printed layout, outside this module — the report table goes to the report sink as a
+    // dataset.
     ExecutarRelatorio("TnMoxDPRelatorioSalarioMaternidadeEncargosPatronais", {{"cdsDados", copia.get()}});
   }
 

@@ -225,8 +225,8 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
       copias.push_back(CopiaParaSaida(*FTabelas[t], opcoes, t == tLote));
       saida.emplace_back(Definicao(t).Nome, copias.back().get());
     }
-    // Substituto: the printed layout lies outside this module; the report
-    // tables go to the report sink as datasets.
+    // Substituto: the printed layout, outside this module — the report tables go to the report sink as
+    // datasets.
     ExecutarRelatorio("TnMoxDPRelatorioeSocialTransacao", saida);
   }
 

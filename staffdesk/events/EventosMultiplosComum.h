@@ -39,15 +39,14 @@ std::string ReferenciasEscolhidas(const std::string& texto);
 // 'NNNN - description'
 std::string TextoEvento(int evento, const std::string& descricao);
 
-// Substituto: the suite's overtime-event rule; every posting is allowed.
+// Substituto: the suite's overtime-event rule — every posting is allowed.
 bool ValidarEventoHoraExtra(int empresa, int contrato, int evento, int periodo, double valorRef, pl::TnAviso& avisos);
-// Substituto: the suite's rule on fractional references; events of hour and
-// day references take halves only.
+// Substituto: the suite's rule on fractional references — events of hour and day references take halves only.
 bool PodeArredondarFracao(const std::string& codigoEstrut, int referEvento);
-// Substituto: the suite's rounding of a fractional reference to the nearest half.
+// Substituto: the suite's rounding of a fractional reference — to the nearest half.
 double ArredondarFracaoAvisar(double refer, bool avisar);
-// Substituto: the suite's confirmation of entries when later periods exist;
-// no later-period question is asked here.
+// Substituto: the suite's confirmation of entries when later periods exist — no later-period question is
+// asked here.
 bool ConfirmarLctoEvVariavelPerCalcSuperior(int empresa, int periodo);
 
 }  // namespace staffdesk::eventos

@@ -27,8 +27,8 @@ bool ExcluirLinha(pl::TnClientDataSet& ds) {
 }
 
 bool EhProfessor(int empresa, int contrato) {
-  // Substituto: the suite's teacher rules (way of calculation of the
-  // contract and the company's teacher calculation) read from their columns.
+  // The teacher rules (way of calculation of the contract and the company's teacher calculation), read from
+  // their columns.
   pl::TnDMSQLDataSet sql;
   const std::string e = pl::InteiroParaSQL(empresa);
   if (!sql.PegarTemRegistro("CFGEMPRESAMOX", "CODIGOEMPRESA", "CODIGOEMPRESA = " + e + " AND UTILCALCPROF = 1"))
@@ -39,7 +39,7 @@ bool EhProfessor(int empresa, int contrato) {
 }
 
 std::set<int> ProfessoresDaEmpresa(int empresa) {
-  // Substituto: the same teacher rules as EhProfessor, for every contract.
+  // The same teacher rules as EhProfessor, for every contract.
   std::set<int> r;
   const std::string e = pl::InteiroParaSQL(empresa);
   if (!pl::TnDMSQLDataSet().PegarTemRegistro("CFGEMPRESAMOX", "CODIGOEMPRESA",

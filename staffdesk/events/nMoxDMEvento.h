@@ -1,12 +1,10 @@
 #pragma once
-// Substituto: the event registration of the suite ("TnMoxDMEvento") and its
-// duplication-group registration ("TnMoxDMEventoGrupoDuplicar") belong to
-// the registration modules outside this system. These keep what the event
-// duplication needs of them: the main dataset of EVENTO and one detail
-// dataset per table that describes an event (declared in one list, the link
-// to the event first), opened with a filter on the event code, and the rows
-// changed in them written to the database by ApplyUpdates, inside the
-// caller's transaction (nested: their commit commits only with the caller's).
+// Substituto: the event registration of the suite ("TnMoxDMEvento") and its duplication-group registration
+// ("TnMoxDMEventoGrupoDuplicar"), registration modules outside this system — these keep what the event
+// duplication needs of them: the main dataset of EVENTO and one detail dataset per table that describes an
+// event (declared in one list, the link to the event first), opened with a filter on the event code, and the
+// rows changed in them written to the database by ApplyUpdates, inside the caller's transaction (nested:
+// their commit commits only with the caller's).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,8 +90,8 @@ class TnMoxDMEvento : public pl::TnComponent {
   void SetImportacao(bool v) { importacao_ = v; }
   void SetPodeConfigurarVisual(bool v) { podeConfigurarVisual_ = v; }
   bool GetImportacao() const { return importacao_; }
-  // The record validation of the form (Substituto: the description is
-  // required, nothing more).
+  // The record validation of the form. Substituto: the registration's full
+  // validation — the description is required, nothing more.
   void ValidarDado();
 
   // Writes the main dataset, then the details; the stored calculation order
@@ -125,8 +123,8 @@ class TnMoxDMEventoGrupoDuplicar : public pl::TnComponent {
   std::unique_ptr<TnDataSetCadastro> eventos_;
 };
 
-// Substituto: the event look-up catalogue "nMoxDCEvento" of the suite: the
-// events it knows besides the stored ones (events of a run not stored yet).
+// Substituto: the event look-up catalogue "nMoxDCEvento" of the suite — the events it knows besides the
+// stored ones (events of a run not stored yet).
 class TnCatalogoEventos {
  public:
   static TnCatalogoEventos& Instancia();

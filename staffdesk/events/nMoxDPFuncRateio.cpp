@@ -36,8 +36,7 @@ bool Ligado(const char* variavel) { return Trim(PegarValorExternalVar(variavel))
 
 }  // namespace
 
-// Substituto: the base library's default cost centre of an other company,
-// read from its registration.
+// The default cost centre of an other company, read from its registration.
 std::int64_t BuscarCentroCustoPadrao(int empresa, int outraEmpresa) {
   const Variant v = nDMSQLDataSet().PegarValorCampo(
       "OUTRAEMPEMP", "CENTROCUSTOPADRAO",

@@ -10,8 +10,8 @@
 
 namespace staffdesk {
 
-// Substituto: stands for the system certificate store of the desktop, which
-// this host does not have; the certificates are the files of a folder.
+// Substituto: the desktop's system certificate store, which this host does not have — the certificates are
+// the files of a folder.
 class TnControleCertificadoDigitalUtil {
  public:
   TnControleCertificadoDigitalUtil();

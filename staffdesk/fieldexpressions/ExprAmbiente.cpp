@@ -16,9 +16,8 @@ using pl::Variant;
 
 namespace {
 
-// Substituto: the payroll platform's generic field look-up, (table, column,
-// condition): the column of the first row meeting the condition, the empty
-// text when an argument is missing.
+// The generic field look-up (table, column, condition): the column of the first row meeting the condition,
+// the empty text when an argument is missing.
 Variant ExpressionPEGARVALORCAMPO(const pl::TListaParametros& p) {
   const std::string tabela = Arg(p, 1), colunas = Arg(p, 2), condicao = Arg(p, 3);
   if (pl::Trim(tabela).empty() || pl::Trim(colunas).empty() || pl::Trim(condicao).empty())

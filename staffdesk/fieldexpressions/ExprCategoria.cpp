@@ -34,15 +34,14 @@ bool PegarCampoTipoContrato(const pl::TListaParametros& p, const char* coluna, V
 }
 
 // The element of the contract-type enumeration for a stored TIPOCONTR value
-// (-1 for none). Substituto: the element's position is the value itself
-// ("04" is element 4) until the platform's enumeration exists.
+// (-1 for none). Substituto: the platform's category enumeration — the element's position is the value itself
+// ("04" is element 4).
 int ElementoTipoContrato(const Variant& tipoContr) {
   if (tipoContr.IsClear()) return -1;
   return pl::StrToIntDef(pl::Trim(pl::VarToStr(tipoContr)), -1);
 }
 
-// PegarTipoContrTipoContrato of the eSocial utilities. Substituto: the
-// TIPOCONTR of the contract type, read directly.
+// PegarTipoContrTipoContrato of the eSocial utilities. The TIPOCONTR of the contract type.
 bool PegarTipoContratoDoCodigo(const pl::TListaParametros& p, int& elemento) {
   Variant v;
   if (!PegarCampoTipoContrato(p, "TIPOCONTR", v)) return false;

@@ -34,7 +34,7 @@ void ValidarConsultaGenerica(std::string_view tabela, std::string_view colunas, 
 
 namespace {
 
-// Substituto: the running module of the suite, from the configuration.
+// Substituto: the suite's running module — read from the configuration.
 int PegarModuloAtual() { return pl::nConfig().GetInteger("ModuloAtual"); }
 
 }  // namespace
@@ -68,7 +68,7 @@ Variant TnMoxFieldExpressions::PEGARPROXIMOCODIGO(const pl::TListaParametros& p)
 
 Variant TnMoxFieldExpressions::CALCAUTORELATSELECIONADO(const pl::TListaParametros& p) {
   if (!ParamsTemValor(p)) return Variant(std::string());
-  // Substituto: the automated calculation's report choice is not built yet.
+  // Substituto: the automated calculation's report choice — raises "não disponível ainda".
   NaoDisponivel("TnMoxCalcAutoUteis.GetRRSelecionado");
 }
 

@@ -106,8 +106,7 @@ Variant TnMoxFieldExpressions::REQUIREDPROPRIETARIOOUTRAEMPEMP(const pl::TListaP
   return Variant(a == 1 && (b == 1 || b == 3) && pl::DateOf(ArgData(p, 3)) >= pl::EncodeDate(2022, 4, 1));
 }
 
-// Substituto: a third party uses variable services when it has any typed
-// variable service (TERCEIROPGTOSERVICOVARIAVEL).
+// A third party uses variable services when it has any typed variable service (TERCEIROPGTOSERVICOVARIAVEL).
 Variant TnMoxFieldExpressions::HABILITATERCEIROUSASERVICOVARIAVEL(const pl::TListaParametros& p) {
   const int terceiro = ArgInt(p, 1);
   if (terceiro == 0) return Variant(true);

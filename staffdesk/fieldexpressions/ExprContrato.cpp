@@ -26,9 +26,8 @@ std::string ChaveContrato(int empresa, int contrato) {
   return "CODIGOEMPRESA = " + VInt(empresa) + " AND CODIGOFUNCCONTR = " + VInt(contrato);
 }
 
-// Substituto: the contractual salary of a contract at a date, the value of
-// its latest salary row on or before the date (0 when none), until the
-// platform's salary services give it.
+// The contractual salary of a contract at a date: the value of its latest salary row on or before the date (0
+// when none).
 double PegarSalarioContratualFuncionario(int empresa, int contrato, pl::TDateTime data) {
   auto ds = pl::ExecutarSQL(
       "SELECT S.VALORSAL FROM FUNCSALARIO S WHERE S.CODIGOEMPRESA = :E AND S.CODIGOFUNCCONTR = :F"

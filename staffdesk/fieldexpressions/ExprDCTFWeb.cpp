@@ -35,8 +35,8 @@ bool TransmissaoDCTFWebVigente(pl::TDateTime data) {
   return regra->TransmissaoImediata();
 }
 
-// Substituto: the educational-entity setting of the company's configuration
-// (ESOCIALCFG.ENTIDADEEDUCATIVA 1, in force today).
+// The educational-entity setting of the company's configuration (ESOCIALCFG.ENTIDADEEDUCATIVA 1, in force
+// today).
 bool PegarConfigEntidadeEducativa(int empresa) {
   const Variant v = ValorCampo(
       "ESOCIALCFG", "ENTIDADEEDUCATIVA",

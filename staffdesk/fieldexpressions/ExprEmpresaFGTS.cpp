@@ -19,17 +19,15 @@ using pl::Variant;
 
 namespace {
 
-// The company's legal-nature code without its separator (1015). Substituto:
-// CODIGONATURJURID of the company's establishment 1, until the platform's
-// PegarNaturezaJuridica exists.
+// The company's legal-nature code without its separator (1015). Substituto: the platform's
+// PegarNaturezaJuridica — CODIGONATURJURID of the company's establishment 1.
 int PegarNaturezaJuridica(int empresa, int) {
   const Variant v =
       ValorCampo("ESTAB", "CODIGONATURJURID", "CODIGOEMPRESA = " + VInt(empresa) + " AND CODIGOESTAB = 1");
   return pl::StrToIntDef(pl::LimparStrToInteger(pl::VarToStr(v)), 0);
 }
 
-// Substituto: the value of a service of a provider's payment, read from the
-// payment's service rows until the platform's service look-up exists.
+// The value of a service of a provider's payment, read from the payment's service rows.
 double PegarValorTerceiroPgtoServico(int empresa, int terceiro, pl::TDateTime data, int seq, int servico) {
   auto ds = pl::ExecutarSQL(
       "SELECT SUM(VALOR) FROM TERCEIROPGTOSERVICO WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = "

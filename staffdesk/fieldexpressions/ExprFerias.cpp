@@ -110,7 +110,7 @@ Variant TnMoxFieldExpressions::PEGARDATAFINALABONO(const pl::TListaParametros& p
   return Variant::FromDate(PegarDataFinalAbono(ArgData(p, 4), ArgNum(p, 5), pular));
 }
 
-// Substituto: the award of the attendance rule is its value (RefValor).
+// Substituto: the product base's attendance award — the award of the attendance rule is its value (RefValor).
 Variant TnMoxFieldExpressions::PREMIOASSIDUIDADE(const pl::TListaParametros& p) {
   const int empresa = ArgInt(p, 1);
   const int contrato = ArgInt(p, 2);

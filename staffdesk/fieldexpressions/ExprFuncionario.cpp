@@ -31,8 +31,7 @@ std::string CpfDoContrato(const std::string& contrato, const std::string& empres
 
 namespace fe {
 
-// Substituto: the admission date of a contract, read from the contract until
-// the platform's PegarDataAdmFunc exists.
+// The admission date of a contract (FUNCCONTRATO.DATAADM).
 pl::TDateTime PegarDataAdmFunc(int empresa, int contrato) {
   return pl::VarToDateTimeDef(
       ValorCampo("FUNCCONTRATO", "DATAADM",
@@ -44,8 +43,7 @@ pl::TDateTime PegarDataAdmFunc(int empresa, int contrato) {
 
 namespace {
 
-// Substituto: the sex of a contract's person ("Funcionario" view of the
-// suite), read through the contract.
+// The sex of a contract's person, read through the contract.
 Variant SexoDoContrato(int empresa, int contrato) {
   return ValorCampo("FUNCCONTRATO FC JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA",
                     "FP.SEXO",

@@ -21,11 +21,11 @@ namespace {
 
 bool ExternaLigada(const char* nome) { return pl::PegarValorExternalVar(nome) == "1"; }
 
-// Substituto: the installation's use of the document portal, from the
-// configuration, until the automated-calculation utilities answer it.
+// Substituto: the automated-calculation utilities' answer on the document portal — the installation's use of
+// it, from the configuration ("UsaFendo").
 bool UsaFendo() { return pl::nConfig().GetBool("UsaFendo"); }
 
-// Substituto: the portal's list of document kinds is not built yet.
+// Substituto: the document portal's list of document kinds — raises "não disponível ainda".
 std::string PegarTiposFendo(bool, bool) { NaoDisponivel("TnMoxCalcAutoUteis.PegarTipos"); }
 
 }  // namespace
@@ -48,8 +48,7 @@ Variant TnMoxFieldExpressions::RETORNACODIGOUSUARIO(const pl::TListaParametros&)
 
 Variant TnMoxFieldExpressions::RETORNAINSCRFEDERALPERSO(const pl::TListaParametros& p) {
   if (Arg(p, 1).empty()) return Variant(std::string());
-  // Substituto: the installation's federal number from the configuration,
-  // until the personalisation data module exists.
+  // Substituto: the personalisation data module — the installation's federal number from the configuration.
   return Variant(pl::nConfig().GetString("InscrFederalPersonalizacao"));
 }
 

@@ -34,9 +34,8 @@ Variant CampoEvento(int evento, const char* coluna) {
   return ValorCampo("EVENTO", coluna, " CODIGOEVENTO = " + VInt(evento));
 }
 
-// Substituto: the kind of a contract type (TIPOCONTR as a number, "01" is 1)
-// and its eSocial category, read from TIPOCONTRATO until the eSocial
-// utilities give them.
+// The kind of a contract type (TIPOCONTR as a number, "01" is 1) and its eSocial category, read from
+// TIPOCONTRATO.
 int PegarTipoContrTipoContrato(int tipoContrato) {
   return pl::StrToIntDef(
       pl::Trim(pl::VarToStr(ValorCampo("TIPOCONTRATO", "TIPOCONTR", "CODIGOTIPOCONTR = " + VInt(tipoContrato)))), -1);

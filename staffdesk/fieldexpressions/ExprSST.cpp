@@ -17,8 +17,8 @@ using pl::Variant;
 
 namespace {
 
-// Substituto: the input masks of the platform's special federal inscriptions
-// (1 CNPJ, 2 CPF, 6 CEI), written as plain edit masks.
+// Substituto: the platform's masks of the special federal inscriptions — (1 CNPJ, 2 CPF, 6 CEI) written as
+// plain edit masks.
 std::string MascaraEspeciais(int tipo, bool) {
   switch (tipo) {
     case 1:
@@ -32,7 +32,7 @@ std::string MascaraEspeciais(int tipo, bool) {
   }
 }
 
-// Substituto: the platform's preparation of an edit mask gives it unchanged.
+// Substituto: the platform's preparation of an edit mask — gives it unchanged.
 std::string PrepararMascara(std::string_view mascara, bool) { return std::string(mascara); }
 
 }  // namespace
@@ -52,8 +52,7 @@ Variant TnMoxFieldExpressions::LEIAUTEESOCIALMAIORIGUAL0205(const pl::TListaPara
 
 Variant TnMoxFieldExpressions::UTILIZAMONITORTRANSMISSAOEVENTOS(const pl::TListaParametros&) {
   return ComTratamento("UTILIZAMONITORTRANSMISSAOEVENTOS", [] {
-    // Substituto: the eSocial object's transmission-monitor switch, from the
-    // configuration.
+    // Substituto: the eSocial object's transmission-monitor switch — read from the configuration.
     return Variant(pl::nConfig().GetBool("UsarMonitorTransmissaoEventos"));
   });
 }
@@ -70,7 +69,8 @@ Variant TnMoxFieldExpressions::LIMPARHORAATEACIDTRABFUNCCATSST(const pl::TListaP
 
 Variant TnMoxFieldExpressions::OBRIGADESCRICAOFATORRISCO(const pl::TListaParametros& p) {
   if (Arg(p, 1).empty()) return Variant(true);
-  // Substituto: the risk-factor enumeration with its names is not built yet.
+  // Substituto: the platform's risk-factor enumeration (`TnFatorRisco`) and its names, which no table here
+  // holds — raises "não disponível ainda".
   NaoDisponivel("TnFatorRisco.NameToEnum");
 }
 

@@ -109,9 +109,8 @@ bool TnExpressionPeriodoCalculo::CadastroRetroativo() const {
   return !pl::EhCloud() && Flag("EhCadastroRetroativo");
 }
 
-// Substituto: stands for the period cursor and its search by (type,
-// retroactive mark) until they exist: a period of the active company of that
-// type. The periods here keep no retroactive mark, so it is not compared.
+// Substituto: the period cursor and its search by (type, retroactive mark) — a period of the active company
+// of that type; the periods here keep no retroactive mark, so it is not compared.
 bool TnExpressionPeriodoCalculo::ExistePeriodo(int tipo) const {
   auto ds = pl::ExecutarSQL(
       "SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOTIPOCALC = :T",

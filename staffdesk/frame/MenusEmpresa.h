@@ -14,7 +14,7 @@ namespace staffdesk {
 void HabilitarDesabilitarActions(const pl::TnActionList* lista);
 
 // The company's eSocial configuration in force at a date (all false/0 when
-// it has none). Substituto: stands for the accounting module's reader.
+// it has none). Substituto: the accounting module's reader — see the reads beside.
 struct TCfgESocialEmpresa {
   bool Existe = false;
   bool UtilizaPPP = false;

@@ -11,14 +11,13 @@ class TnDMDovodOroza;
 
 namespace staffdesk {
 
-// Substituto: the automatic-settlement control has nothing to clear here.
+// Substituto: the automatic-settlement control — has nothing to clear here.
 void LimparControleBaixaAutomaticas(std::string_view chave);
 
-// Substituto: the platform's notification service, asked after a confirmed
-// selection whether the company has notifications, is not specified here. It
-// is answered from the notification settings (the company's, else the
-// system's): true when any kind is switched on for the selection filter
-// (a "3" in its display setting); the consultation then finds the rows.
+// Substituto: the platform's notification service, asked after a confirmed selection whether the company has
+// notifications — answered from the notification settings (the company's, else the system's): true when any
+// kind is switched on for the selection filter (a "3" in its display setting); the consultation then finds
+// the rows.
 bool VerificarNotificacoes(int empresa);
 
 }  // namespace staffdesk

@@ -214,7 +214,7 @@ void TnMoxDMSelecaoFiltro::DepoisConfirmacao() {
           "configuração agora?",
           pl::mtConfirmation,
           {"Sim, Duplicar de Outra Empresa.", "Sim, Configurar Manual.", "Não, Cancelar."}, 2, 2);
-      // Substituto: the configuration screens belong to the suite, not to this module.
+      // Substituto: the configuration screens of the suite — see the code beside.
       if (botao == 0 || botao == 1)
         pl::nShowMessage(std::string(botao == 0 ? "TnMoxDPDuplicarConfigConfiguradorInteligente"
                                                 : "TnMoxDMConfiguradorInteligente") +

@@ -210,8 +210,8 @@ void TnMoxDPSimulaConvocacaoRel::Executar() {
   }
   con.RollBack(1);
   con.ControleConexao(controle);
-  // Substituto: the report layout lies outside this module; the panel values
-  // and the datasets go to the report sink.
+  // Substituto: the report layout, outside this module — the panel values and the datasets go to the report
+  // sink.
   std::vector<std::pair<std::string, const pl::TnClientDataSet*>> saida;
   for (auto& [n, ds] : FDataSets) saida.emplace_back(n, ds.get());
   ExecutarRelatorio("TnMoxDPSimulaConvocacaoRel", saida);

@@ -165,8 +165,8 @@ void TnmoxDPPontoApuracao::Executar() {
   if (GetMsgTreeExibir()) FAviso->Listar(GetMsgTreeLista());
   MsgTree(pl::ntMsgConfirmacao, "Concluído");
   FRelatorioHabilitado = Param("Imprimir") == "1";
-  // Substituto: the report class nMoxRRPontoEventos lies outside this
-  // module; its panel values and datasets go to the report sink.
+  // Substituto: the report class nMoxRRPontoEventos, outside this module — its panel values and datasets go
+  // to the report sink.
   if (FRelatorioHabilitado)
     ExecutarRelatorio("nMoxRRPontoEventos", {{"cdsEventos", FcdsEventos.get()}, {"cdsApuracao", FcdsApuracao.get()}});
 }

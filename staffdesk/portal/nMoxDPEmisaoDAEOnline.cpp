@@ -560,7 +560,27 @@ void TnMoxDPEmisaoDAEOnline::EnviarParaFendo() {
     ds.FieldByName("NOMERELATORIO")->SetAsString("DAE");
     ds.FieldByName("ARQUIVO")->SetAsString(r.FileName);
     ds.Post();
-    pl::ControleArquivosCalcAutoFendo().Envio().Enviar(ds);
+    // Nothing leaves the machine without a sender: the guide stays in the
+    // folder, named for the clerk to hand over, and the run ends in error.
+    pl::IEnvioPortal* portal = pl::ControleArquivosCalcAutoFendo().Envio();
+    if (portal == nullptr) {
+      MsgTree(pl::ntMsgErro, std::string(pl::kPortalNaoConfigurado) + ": " + r.FileName);
+      continue;
+    }
+    pl::TnRespostaPortal resposta;
+    try {
+      resposta = portal->Enviar(ds);
+    } catch (const std::exception& e) {
+      MsgTree(pl::ntMsgErro, "Erro ao enviar o arquivo " + r.FileName + ": " + e.what());
+      continue;
+    }
+    if (!resposta.Aceito) {
+      MsgTree(pl::ntMsgErro, "Arquivo não aceito pelo portal: " + r.FileName +
+                                 (resposta.Mensagem.empty() ? "" : ": " + resposta.Mensagem));
+      continue;
+    }
+    MsgTree(pl::ntMsgConfirmacao,
+            "Arquivo enviado: " + r.FileName + (resposta.Mensagem.empty() ? "" : " (" + resposta.Mensagem + ")"));
     ++envio.Envios;
   }
   UltimoEnvioFendoDAE() = envio;

@@ -96,9 +96,10 @@ struct TRecordArq {
   std::string NomeEmpresa, InscrFederal, FileName;
 };
 
-// Substituto: the document portal's send form; it keeps the two
-// "{__Separador__}"-separated texts it was given and hands each company's
-// file to the portal (`IEnvioPortal`).
+// Substituto: the document portal's send form of the suite — keeps the two
+// "{__Separador__}"-separated texts it was given, hands each company's file
+// to the sender the host bound (`IEnvioPortal`) and counts in Envios only
+// the files it accepted.
 struct TnEnvioFendoDAE {
   std::string Inscricoes, Arquivos;
   int Envios = 0;

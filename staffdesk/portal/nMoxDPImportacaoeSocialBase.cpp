@@ -7,8 +7,8 @@
 
 using namespace pl;
 
-// Substituto: the eSocial XML import screen comes with the XML import
-// engine; until it is registered, a recorder takes the copied values.
+// Substituto: the eSocial XML import screen of the XML import engine — until it is registered, a recorder
+// takes the copied values.
 PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXML);
 
 namespace staffdesk {

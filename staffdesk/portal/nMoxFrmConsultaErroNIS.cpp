@@ -26,9 +26,8 @@ bool Igual(const pl::TnClientDataSet& ds, const char* campo, const std::string& 
 
 }  // namespace
 
-// Substituto: the platform package's tables of the NIS service's return
-// codes and field names; these hold the codes this system's file and its
-// return handling name.
+// Substituto: the platform package's tables of the NIS service's return codes and field names — these hold
+// the codes this system's file and its return handling name.
 std::string DescricaoErroNIS(const std::string& codigo) {
   static const std::map<std::string, std::string> t = {
       {"0000", "Registro acatado."},

@@ -1,9 +1,7 @@
 #pragma once
-// Substituto: the look-up catalogues of an agreement's calculation periods
-// belong to the registration module of the suite. These keep what the check
-// screens read of them: company, agreement, period, payment date and
-// calculation type of the agreement's periods of one calculation type (5
-// draft, 7 effective).
+// Substituto: the look-up catalogues of an agreement's calculation periods, of the suite's registration
+// module — these keep what the check screens read of them: company, agreement, period, payment date and
+// calculation type of the agreement's periods of one calculation type (5 draft, 7 effective).
 #include <memory>
 
 #include "platform/core/ClassRegistry.h"

@@ -1,9 +1,8 @@
 #pragma once
-// Substituto: the variable-event registration of a contract belongs to the
-// registration module of the suite. This one keeps what a caller hands it
-// (the parameters of its two panels and its selection check) and the
-// contract's variable events of the period; its dataset handlers are the
-// ones a caller installs, run when a row is posted or deleted.
+// Substituto: the variable-event registration of a contract, of the suite's registration module — this one
+// keeps what a caller hands it (the parameters of its two panels and its selection check) and the contract's
+// variable events of the period; its dataset handlers are the ones a caller installs, run when a row is
+// posted or deleted.
 #include <functional>
 #include <map>
 #include <memory>

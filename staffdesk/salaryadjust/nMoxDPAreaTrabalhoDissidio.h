@@ -1,9 +1,8 @@
 #pragma once
-// Substituto: the collective agreement's work area and its calculation wizard
-// belong to the suite. The area lists the registered screens whose menu
-// action names it, by the last level of their category; the wizard runs the
-// agreement's parameters page, then the draft calculation check, which takes
-// the chosen agreement from the wizard's values.
+// Substituto: the collective agreement's work area and its calculation wizard, of the suite — the area lists
+// the registered screens whose menu action names it, by the last level of their category; the wizard runs the
+// agreement's parameters page, then the draft calculation check, which takes the chosen agreement from the
+// wizard's values.
 #include <span>
 
 #include "platform/screens/Variantes.h"

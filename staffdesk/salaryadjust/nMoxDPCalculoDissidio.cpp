@@ -1,6 +1,5 @@
-// Substituto: the agreement's draft calculation screen belongs to another
-// module of the suite. This one takes the values a check screen hands over
-// and records them in the message tree; it calculates nothing.
+// Substituto: the agreement's draft calculation screen, of another module of the suite — this one takes the
+// values a check screen hands over and records them in the message tree; it calculates nothing.
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/StrUtils.h"
 #include "platform/screens/DM.h"

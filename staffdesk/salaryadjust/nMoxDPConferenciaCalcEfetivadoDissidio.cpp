@@ -135,8 +135,6 @@ void TnMoxDPConferenciaCalcEfetivadoDissidio::LoadValuesInGrid(TnClientDataSet& 
 // --- totals ----------------------------------------------------------------------------------
 
 double TnMoxDPConferenciaCalcEfetivadoDissidio::DeducaoPorDependente(int empresa, int periodo) {
-  // Substituto: the shared calculation-period cursor of the suite is read
-  // here as the period's own row.
   auto pc = ExecutarSQL("PeriodoCalculo03", VarArrayOf({empresa, periodo}));
   if (pc->IsEmpty() || pc->FieldByName("DATAPGTO")->IsNull()) return 0;
   const Variant data = Variant::FromDate(EndOfTheMonth(DateOf(pc->FieldByName("DATAPGTO")->AsDateTime())));

@@ -95,10 +95,9 @@ class TnMoxDPReajustePercentRascunho : public TnMoxDPReajustePercentPagina {
   pl::TnClientDataSet cdsRascunho_{"cdsRascunho"};
 };
 
-// Substituto: the wizard of the suite that holds the three pages. Runs them
-// in order with one value dictionary: the parameters page is checked, the
-// band page's grid and its generation and the draft page's grid and its
-// effectuation are offered on this screen.
+// Substituto: the wizard of the suite that holds the three pages — runs them in order with one value
+// dictionary: the parameters page is checked, the band page's grid and its generation and the draft page's
+// grid and its effectuation are offered on this screen.
 class TnMoxDPWizardReajustePercent : public TnMoxDPReajustePercentPagina, public pl::TnWizardControl {
  public:
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);

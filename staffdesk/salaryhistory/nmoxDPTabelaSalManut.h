@@ -44,8 +44,8 @@ class TnmoxDPTabelaSalManut : public pl::TnDMDovodOroza {
   void Executar() override;
 
   // The bands: Inicial, final, PercSal, ValorSal, PercCompl, ValorCompl,
-  // PercAntec, ValorAntec. Substituto: the band grid module of the suite, a
-  // dataset of the screen's own (grid "Faixas").
+  // PercAntec, ValorAntec. Substituto: the band grid module of the suite — a dataset of the screen's own
+  // (grid "Faixas").
   pl::TnClientDataSet& Faixas() { return faixas_; }
 
  private:

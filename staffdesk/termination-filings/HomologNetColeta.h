@@ -61,10 +61,9 @@ class TnColetaHomologNet {
   std::vector<TnPeriodoContratoCritica> periodos_;
 };
 
-// Substituto: the percentage of the contract's court-ordered alimony in force
-// at the date (sum of PERCVALOR of the PENSAOJUD rows in force); with `fgts`
-// the rows that are also discounted from the FGTS, which the pension table
-// does not record yet, so 0.
+// Substituto: the pension table's FGTS-discount mark, not recorded — the percentage of the contract's
+// court-ordered alimony in force at the date (sum of PERCVALOR of the PENSAOJUD rows in force); with `fgts`
+// 0.
 double PegarPensaoJudicialPercentual(int empresa, int contrato, pl::TDateTime data, bool fgts);
 // The same over the contract's rows of a loaded PENSAOJUD cursor.
 double PegarPensaoJudicialPercentual(const TnCursorHN& pensoes, int empresa, int contrato, pl::TDateTime data,

@@ -9,8 +9,8 @@
 
 namespace staffdesk {
 
-// Substituto: the catalogue module of the registration screens; this one
-// serves the CBO update with the dataset it needs.
+// Substituto: the catalogue module of the registration screens — this one serves the CBO update with the
+// dataset it needs.
 class TnMoxDMCBO : public pl::TnComponent {
  public:
   // Reads the catalogue (CBO, DESCRCBO), keyed by CBO; again when open.

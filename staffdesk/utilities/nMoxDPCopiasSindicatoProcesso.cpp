@@ -150,8 +150,7 @@ class TnMoxDPDuplicarEventoProcesso : public pl::TnDMDovodOroza {
 const pl::ParamItemDef TnMoxDPDuplicarEventoProcesso::Form[] = {
     {.Alias = "pCodigoEmpresa", .Dicionario = "CodigoEmpresa"},
     {.Alias = "pTipoIncidencia", .Caption = "Tipo Incidência", .Tipo = pl::TnTipoValor::Inteiro},
-    // Substituto: the look-up of the processes of the chosen company and
-    // incidence type; the code is typed.
+    // Substituto: the look-up of the processes of the chosen company and incidence type — the code is typed.
     {.Alias = "pCODIGOPROCESSOJUDADM", .Caption = "Processo", .Tipo = pl::TnTipoValor::Inteiro},
     {.Alias = "pCodigoEmpresaDest", .Caption = "Empresa Destino", .Dicionario = "CodigoEmpresa"},
     {.Alias = "pCODIGOPROCESSOJUDADMDest", .Caption = "Processo de Destino", .Tipo = pl::TnTipoValor::Inteiro},

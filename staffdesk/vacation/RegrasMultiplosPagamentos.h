@@ -24,13 +24,11 @@ bool TemProtocoloOuReciboBaixado(int empresa, int contrato, pl::TDateTime inicio
 // The structures whose instalment value is 0 when the main receipt is
 // adjusted: change (03.01.16.01), vacation alimony (97.02.02) and vacation
 // income tax (98.03.02), the ones the adjustment removes from the receipt.
-// Substituto: the three structures stand at fixed positions of the outside
-// structure enumeration, which is not here; these codes are our reading of
-// the screen's own hint and are checked when the enumeration is built.
+// Substituto: the outside structure enumeration, where the three structures stand at fixed positions — these
+// codes are our reading of the screen's own hint, to be checked against the enumeration.
 bool EstruturaZeradaNoAjuste(const std::string& estrutura);
 
-// Substituto: the notices of the package's vacation checks, in words of
-// this screen.
+// Substituto: the package's vacation checks — their notices, in words of this screen.
 void NotificarReciboSuperior(pl::TnAviso& aviso, int empresa, int contrato);
 void NotificarCalculoSuperior(pl::TnAviso& aviso, int empresa, int contrato);
 void NotificarDebitoBaixado(pl::TnAviso& aviso, int empresa, int contrato);

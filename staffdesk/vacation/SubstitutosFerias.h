@@ -10,13 +10,12 @@
 
 namespace staffdesk {
 
-// Substituto: the union's dates to disregard (holidays inside the
-// enjoyment) have no registration yet; raises "não disponível ainda".
+// Substituto: the union's dates to disregard (holidays inside the enjoyment), not registered — raises "não
+// disponível ainda".
 std::vector<pl::TDateTime> PegarDatasDesconsiderarSindicato(int tipoConcessaoAbono, int sindicato,
                                                             pl::TDateTime inicio, int diasFerias, double diasAbono);
 
-// Substituto: the shared cursor of the employees' situation is the host's;
-// there is nothing to refresh here.
+// Substituto: the host's shared cursor of the employees' situation — there is nothing to refresh here.
 void AtualizarSituacaoFuncionario(int empresa);
 
 }  // namespace staffdesk
@@ -30,8 +29,8 @@ struct TnEstabilSindicato {
   int CodigoMotivo = 0;
   int Dias = 0;
 };
-// Substituto: the union stability rules have no registration yet; the
-// installed source answers (none: indicator 0, no stability).
+// Substituto: the union stability rules, not registered — the installed source answers (none: indicator 0, no
+// stability).
 TnEstabilSindicato PegarEstabilSindicato(int empresa, int contrato, int tipo, int codigoSit, pl::TDateTime data);
 
 // The vacation receipt a registration module holds as current.
@@ -44,11 +43,10 @@ struct TnReciboFeriasAtual {
   pl::Variant DataFinalFerias, DataRetornoFerias, DataPgto, OrigemDado;
 };
 
-// Substituto: the vacation-receipt registration module (TnMoxDMReciboFerias)
-// is outside this system. It finds receipts by their key and deletes them
-// in its apply: the receipt with its calculated events, its movements, its
-// situation-2 leave and its dates to disregard, each receipt in its own
-// transaction; errors are reported as text.
+// Substituto: the vacation-receipt registration module (TnMoxDMReciboFerias), outside this system — finds
+// receipts by their key and deletes them in its apply: the receipt with its calculated events, its movements,
+// its situation-2 leave and its dates to disregard, each receipt in its own transaction; errors are reported
+// as text.
 class TnMoxDMReciboFeriasSubstituto {
  public:
   // Searches the receipt (first sequence of the key); true when found, and

@@ -50,12 +50,10 @@ pl::TDateTime Dt(pl::TnClientDataSet& ds, const char* campo) {
 }
 pl::Variant DataOuNulo(pl::TDateTime d) { return d > 0 ? pl::Variant::FromDate(d) : pl::Variant::Null(); }
 
-// Substituto: the type text of the platform's event register is not
-// registered; the type's code is shown.
+// Substituto: the type text of the platform's event register, not registered — the type's code is shown.
 std::string TextoTipoEvento(int tipo) { return pl::IntToStr(tipo); }
 
-// Substituto: the event mask's base text has no registration; the base is
-// shown as a number of two decimals.
+// Substituto: the event mask's base text, not registered — the base is shown as a number of two decimals.
 std::string TextoBaseEvento(double base) { return pl::FormatFloat("#,##0.00", base); }
 
 }  // namespace

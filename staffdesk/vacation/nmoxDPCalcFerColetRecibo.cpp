@@ -104,9 +104,8 @@ void TnmoxDPCalcFerColet::GravarUmTercoFerias() {
 }
 
 // --- union stability ----------------------------------------------------------------
-// Substituto: the stability registration module (TnMoxDMFuncEstabil) is
-// outside this system; its search, update and append are written here
-// directly on FUNCESTABIL.
+// Substituto: the stability registration module (TnMoxDMFuncEstabil), outside this system — its search,
+// update and append are written here directly on FUNCESTABIL.
 
 namespace {
 
@@ -188,11 +187,12 @@ int TnmoxDPCalcFerColet::HorasDiaEscala() {
 void TnmoxDPCalcFerColet::GravarAfastamento() {
   TnMoxDadosFeriasColetiva& d = *FDF;
   const int empresa = Int(d.CodigoEmpresa());
+  const int contrato = Int(d.CodigoFuncContr());
   const std::string tipo = PegarAfastamentoeSocial(Int(d.CodigoSit()));
   d.EnviouAfastamentoeSocial().SetAsString(
-      ObterValorEnvioAfastamentoeSocial(empresa, Dia(d.DataAfast()), FDataFinalFer, tipo));
+      ObterValorEnvioAfastamentoeSocial(empresa, contrato, Dia(d.DataAfast()), FDataFinalFer, tipo));
   d.StatusEnvioeSocial().SetAsInteger(
-      StatusEnvioAfastamentoeSocial(empresa, Dia(d.DataAfast()), Dia(d.DataTermino()), tipo));
+      StatusEnvioAfastamentoeSocial(empresa, contrato, Dia(d.DataAfast()), Dia(d.DataTermino()), tipo));
   pl::ExecutarSQLDireto(TnMoxSQLAfastamentos::SQLGetAfastamentoIns(), d.Params());
 }
 

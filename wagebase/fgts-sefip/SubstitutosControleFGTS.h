@@ -58,8 +58,8 @@ class TnCtrDMCadastroSubstituto : public pl::TnDM {
   std::string selecao_;
 };
 
-// Substituto: the tax-control views of the FGTS debits and their employee
-// lines; refreshing them does nothing here.
+// Substituto: the tax-control views of the FGTS debits and their employee lines — refreshing them does
+// nothing here.
 class TnCtrDMDebitoFGTS : public TnCtrDMCadastroSubstituto {};
 class TnCtrDCDebitoFGTS : public pl::TnDM {};
 class TnCtrDMDebitoFGTSFunc : public pl::TnDM {};

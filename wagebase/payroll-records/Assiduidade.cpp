@@ -47,8 +47,8 @@ TnAssiduidade PegarPremioAssiduidade(int, int, int ACodigoAssiduidade, pl::TDate
   a.RefHorasFinal = Int(*ds, "REFHORASFINAL");
   a.RefDiaInicial = Int(*ds, "REFDIAINICIAL");
   a.RefDiaFinal = Int(*ds, "REFDIAFINAL");
-  // Substituto: the absences of the period that would reduce the award are
-  // not applied; the rule's amounts are given whole.
+  // Substituto: the product base's attendance table rules on absences, which no Part gives — the rule's
+  // amounts are given whole.
   a.RefHoras = Num(*ds, "REFHORAS");
   a.RefDia = Num(*ds, "REFDIA");
   a.RefValor = Num(*ds, "REFVALOR");

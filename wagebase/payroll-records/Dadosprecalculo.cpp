@@ -16,12 +16,12 @@ TDadosSituacao& TDadosSituacao::Diminuir(const TDadosSituacao& outro) {
   return *this;
 }
 
-// Substituto: rounding of minute shares of the outside records package.
+// A minute share rounded to whole minutes.
 std::int32_t ArredondarMinutos(double minutos) {
   return static_cast<std::int32_t>(pl::RoundValor(minutos, 0));
 }
 
-// Substituto: hours-and-minutes text of the outside records package.
+// Minutes written as hours and minutes.
 std::string FormatarMinutosHora(std::int32_t minutos) {
   const char* sinal = minutos < 0 ? "-" : "";
   const std::int32_t m = minutos < 0 ? -minutos : minutos;

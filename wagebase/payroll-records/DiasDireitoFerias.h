@@ -4,10 +4,9 @@
 // days of absence).
 #include "platform/core/DateUtils.h"
 
-// Substituto: the absences are the acquisition period's DIASFALTAS; the leave
-// counts are taken as given and not yet used. The first row of the table
-// whose DIASFALTAS is at least the absences gives the days (the maximum
-// without absences); no table gives 0.
+// Substituto: the leave counts of the acquisition period — taken as given and not used; the absences are the
+// acquisition period's DIASFALTAS. The first row of the table whose DIASFALTAS is at least the absences gives
+// the days (the maximum without absences); no table gives 0.
 double DiasDireitoFerias(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoSind, int ACodigoTipoContr,
                          pl::TDateTime ADataInicial, pl::TDateTime ADataFinal,
                          pl::TDateTime ADataInicialFerias, pl::TDateTime ADataFinalFerias,
@@ -22,11 +21,10 @@ struct TnDireitoFeriasContrato {
   int Base = 0;
   double Direito = 0;
 };
-// Substituto: the contract type's vacation-right table (DIREITOFERIAS,
-// DIRFERIASDET) at the start of the period: the first band whose DIASFALTAS
-// is at least the absences gives the right (the most days without absences
-// or without bands); absences past the last band give no right at all. A
-// contract type without table gives nothing.
+// The contract type's vacation-right table (DIREITOFERIAS, DIRFERIASDET) at the start of the period: the
+// first band whose DIASFALTAS is at least the absences gives the right (the most days without absences or
+// without bands); absences past the last band give no right at all. A contract type without table gives
+// nothing.
 TnDireitoFeriasContrato DiasDirFeriasContrato(int codigoEmpresa, int codigoFuncContr, int diasFaltas,
                                               pl::TDateTime dataInicial);
 

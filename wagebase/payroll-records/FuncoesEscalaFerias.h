@@ -9,21 +9,19 @@
 
 #include "platform/core/Variant.h"
 
-// Substituto: the employee's holiday table at the date, found as the
-// pre-calculation finds it: the schedule's own table when the schedule says
-// so (TABELAFERIADO 1), else the table of the establishment where the
-// contract works. 0 when none.
+// The employee's holiday table at the date, found as the pre-calculation finds it: the schedule's own table
+// when the schedule says so (TABELAFERIADO 1), else the table of the establishment where the contract works.
+// 0 when none.
 int PegarTabelaFeriado(int empresa, int contrato, pl::TDateTime data);
-// Substituto: the same for every contract of the company at once (two
-// reads); a contract missing from the map has table 0.
+// The same for every contract of the company at once (two reads); a contract missing from the map has table
+// 0.
 std::map<int, int> PegarTabelasFeriadoEmpresa(int empresa, pl::TDateTime data);
-// Substituto: the employee's schedule at the date (0 when none).
+// The employee's schedule at the date (0 when none).
 int PegarCodigoEscala(int empresa, int contrato, pl::TDateTime data);
 
 class TnValidaDataEscala {
  public:
-  // Substituto: true when the day is neither a weekly rest day (DSR) of the
-  // schedule's cycle nor a holiday of the table.
+  // True when the day is neither a weekly rest day (DSR) of the schedule's cycle nor a holiday of the table.
   static bool ValidarDataEscalaDSROuFeriado(int codigoEscala, int codigoTabFeriado, pl::TDateTime dia);
 };
 
@@ -33,22 +31,18 @@ struct TnCCT {
   int TipoDias = 0;        // 2: working days, the search goes forward
   int InicioContagem = 0;  // count-start option
 };
-// Substituto: the agreement's payment terms of the employee, or nothing. No
-// registration of agreement payment terms exists yet, so the stand-in
-// answers nothing ("no agreement information") unless a source is installed.
-// The object belongs to the source.
+// Substituto: the registration of agreement payment terms, which does not exist — answers nothing ("no
+// agreement information") unless a source is installed. The object belongs to the source.
 const TnCCT* ObterInformacoesCCT(int empresa, int contrato, int avisoPrevio, pl::TDateTime dataResc);
 using TnFonteCCT = std::function<const TnCCT*(int empresa, int contrato, int avisoPrevio, pl::TDateTime data)>;
 // Installs the source ObterInformacoesCCT asks (empty: none); returns the previous one.
 TnFonteCCT SetFonteCCT(TnFonteCCT fonte);
 
-// Substituto: asks whether the vacation receipt may go on (question kind
-// `tipo`); simulations requested by the outside service, scheduled
-// vacations, imports and test runs answer yes by themselves, and so does a
-// caller that may not show questions.
+// Asks whether the vacation receipt may go on (question kind `tipo`); simulations requested by the outside
+// service, scheduled vacations, imports and test runs answer yes by themselves, and so does a caller that may
+// not show questions.
 bool QuestionarUsuarioReciboProgramacaoFerias(int tipo, bool simuladoPeloVroz, bool calculandoProgramadas,
                                               bool importacao, bool modoTeste, bool podeConfigurarVisual);
 
-// Substituto: how many of the dates fall on or after `aPartirDe`; all of
-// them when it is the empty date.
+// How many of the dates fall on or after `aPartirDe`; all of them when it is the empty date.
 int PegarDiasDesconsiderar(const std::vector<pl::TDateTime>& datas, pl::TDateTime aPartirDe);

@@ -1,6 +1,7 @@
 #include "wagebase/payroll-records/FuncoesFerias.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
@@ -72,6 +73,32 @@ std::string PegarAfastamentoeSocial(int codigoSit) {
   return pl::Trim(ds->Fields(0)->AsString());
 }
 
-std::string ObterValorEnvioAfastamentoeSocial(int, pl::TDateTime, pl::TDateTime, const std::string&) { return "0"; }
+namespace {
 
-int StatusEnvioAfastamentoeSocial(int, pl::TDateTime, pl::TDateTime, const std::string&) { return 0; }
+// The newest S-2230 that eSocial processed for the contract's leave starting
+// in [inicio, fim]: (found, its send status).
+std::pair<bool, int> S2230Processado(int empresa, int contrato, pl::TDateTime inicio, pl::TDateTime fim,
+                                     const std::string& tipo) {
+  if (pl::Trim(tipo).empty()) return {false, 0};
+  auto ds = pl::ExecutarSQL(
+      "SELECT D.STATUSENVIOESOCIAL FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2230 D ON D.CODIGOEMPRESA = "
+      "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND "
+      "T.EVENTO = 'S-2230' AND T.STATUS IN (8, 15) AND D.CODIGOFUNCCONTR = :C AND COALESCE(D.DATAAFAST, T.DATA) "
+      "BETWEEN :I AND :F ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
+      pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(pl::DateOf(inicio)),
+                      pl::Variant::FromDate(pl::DateOf(fim))}));
+  if (ds->IsEmpty()) return {false, 0};
+  return {true, ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger()};
+}
+
+}  // namespace
+
+std::string ObterValorEnvioAfastamentoeSocial(int empresa, int contrato, pl::TDateTime inicio, pl::TDateTime fim,
+                                              const std::string& tipo) {
+  return S2230Processado(empresa, contrato, inicio, fim, tipo).first ? "1" : "0";
+}
+
+int StatusEnvioAfastamentoeSocial(int empresa, int contrato, pl::TDateTime inicio, pl::TDateTime fim,
+                                  const std::string& tipo) {
+  return S2230Processado(empresa, contrato, inicio, fim, tipo).second;
+}

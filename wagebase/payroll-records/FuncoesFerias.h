@@ -8,23 +8,21 @@
 
 #include "platform/core/Variant.h"
 
-// Substituto: the shared payroll option of the vacation payment day has no
-// registration yet; unset it is 0 (payment two days before the start).
+// Substituto: the shared payroll option of the vacation payment day, not registered — unset it is 0 (payment
+// two days before the start).
 int PegarOpcaoDiaPgtoFerias();
 
-// Substituto: the bonus-concession kind of a receipt's whole bonus days has
-// no registration yet: 0 without bonus days, 1 (granted at the employee's
-// request) with them.
+// Substituto: the bonus-concession kind of a receipt's whole bonus days, not registered — 0 without bonus
+// days, 1 (granted at the employee's request) with them.
 int PegarConcessaodoAbono(int diasAbono);
 
-// Substituto: the return date of a vacation: the day after its end
-// (`fimFerias`); the other values are accepted for the callers' sake.
+// Substituto: the brand library's return date of a vacation — the day after its end (`fimFerias`); the other
+// values are accepted for the callers' sake.
 pl::TDateTime PegarDataRetornoFerias(int empresa, int contrato, pl::TDateTime inicioFerias, pl::TDateTime fimFerias,
                                      pl::TDateTime dataPgto, double diasFerias);
 
-// The dates a vacation disregards for the employee. Substituto: the union's
-// dates (`datasSindicato`) have no registration yet and raise "não
-// disponível ainda"; without them there is none.
+// The dates a vacation disregards for the employee. Substituto: the union's dates (`datasSindicato`), not
+// registered — they raise "não disponível ainda"; without them there is none.
 std::vector<pl::TDateTime> PegarDatasDesconsiderarFerias(int empresa, int contrato, pl::TDateTime inicioFerias,
                                                          pl::TDateTime inicioAbono, bool datasSindicato);
 
@@ -38,26 +36,26 @@ std::vector<pl::TDateTime> RetornaDiasDesconsiderar(int empresa, int contrato, p
 // day), one day later for each date to skip that falls inside.
 pl::TDateTime PegarDataFinalAbono(pl::TDateTime inicio, double dias, const std::vector<pl::TDateTime>& pular);
 
-// Substituto: the payment date by the employee's schedule: the base itself
-// when it is a working day of the schedule (neither its weekly rest nor a
-// holiday of the employee's table), else the nearest earlier such day (a
+// The payment date by the employee's schedule: the base itself when it is a working day of the schedule
+// (neither its weekly rest nor a holiday of the employee's table), else the nearest earlier such day (a
 // vacation is paid before it starts); without a schedule, the base.
 pl::TDateTime PegarProximaDataPelaEscala(int empresa, int contrato, pl::TDateTime base, int codigo, int opcao);
 
-// Substituto: the attendance code in force for the employee at the date:
-// the union agreement's (SINDCONVENCAO) when it has one, else the
-// company's (CFGEMPRESAMOX); 0 when none.
+// The attendance code in force for the employee at the date: the union agreement's (SINDCONVENCAO) when it
+// has one, else the company's (CFGEMPRESAMOX); 0 when none.
 int PegarCodigoAssiduidade(int empresa, int contrato, pl::TDateTime data);
 
 // The eSocial leave kind of a situation (SITUACAO.AFASTAMENTOESOCIAL, ""
 // when none).
 std::string PegarAfastamentoeSocial(int codigoSit);
 
-// Substituto: whether a leave was already sent to eSocial; the eSocial
-// sending is not part of this system yet: "0" (not sent).
-std::string ObterValorEnvioAfastamentoeSocial(int empresa, pl::TDateTime inicio, pl::TDateTime fim,
+// Whether the contract's leave starting in [inicio, fim] was already sent to
+// eSocial: "1" when eSocial processed an S-2230 of it (status 8 or 15),
+// else "0"; "0" for a situation that is no eSocial leave (`tipoAfastamento`
+// empty).
+std::string ObterValorEnvioAfastamentoeSocial(int empresa, int contrato, pl::TDateTime inicio, pl::TDateTime fim,
                                               const std::string& tipoAfastamento);
-// Substituto: the S-2230 send status of a leave; 0 (not sent) until the
-// eSocial sending exists.
-int StatusEnvioAfastamentoeSocial(int empresa, pl::TDateTime inicio, pl::TDateTime fim,
+// The S-2230 send status of that leave: the STATUSENVIOESOCIAL of its newest
+// processed S-2230, 0 when none (or no eSocial leave).
+int StatusEnvioAfastamentoeSocial(int empresa, int contrato, pl::TDateTime inicio, pl::TDateTime fim,
                                   const std::string& tipoAfastamento);

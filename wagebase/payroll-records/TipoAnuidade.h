@@ -13,7 +13,6 @@ enum TnTipoAnuidade {
   tnTempoServico = 6
 };
 
-// Substituto: periodicity of the outside records package. "01"-"05" give
-// one to five years, "06" the service-time scale; any other fourth group
-// (or a structure without one) is undefined.
+// The periodicity of an annuity structure: "01"-"05" give one to five years, "06" the service-time scale; any
+// other fourth group (or a structure without one) is undefined.
 TnTipoAnuidade PegarTipoAnuidade(std::string_view estrutura);

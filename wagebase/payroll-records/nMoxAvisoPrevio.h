@@ -6,12 +6,10 @@
 
 #include "platform/core/DateUtils.h"
 
-// Substituto: notice calculator of the outside records package. Its rule is
-// the proportional notice of Lei 12.506/2011: 30 days plus 3 per complete
-// year of service up to the termination date, at most 90. The notice period
-// counts as service time, so the vacation and 13th-salary entries are 1
-// whenever notice days exist. A contract that is not found, or a
-// termination date before the admission, gives a vector of zeros.
+// The notice calculator: the proportional notice of Lei 12.506/2011, 30 days plus 3 per complete year of
+// service up to the termination date, at most 90. The notice period counts as service time, so the vacation
+// and 13th-salary entries are 1 whenever notice days exist. A contract that is not found, or a termination
+// date before the admission, gives a vector of zeros.
 class TnMoxAvisoPrevio {
  public:
   // Reads the contract's admission date from the database.

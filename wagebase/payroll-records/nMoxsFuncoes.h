@@ -10,10 +10,9 @@
 
 #include "platform/core/DateUtils.h"
 
-// Substituto: the utility package's split of a list at `separador` in which
-// an item "a..b" (two whole numbers joined by `intervalo`) stands for every
-// whole number from a to b, each as its own item. Items are trimmed; an item
-// that is no such range stays as it is; "" gives no item.
+// The split of a list at `separador` in which an item "a..b" (two whole numbers joined by `intervalo`) stands
+// for every whole number from a to b, each as its own item. Items are trimmed; an item that is no such range
+// stays as it is; "" gives no item.
 std::vector<std::string> SplitArrayComDoisCaracter(std::string_view texto, std::string_view separador = ";",
                                                    std::string_view intervalo = "..");
 
@@ -40,27 +39,21 @@ struct TnDiasAfastamento {
   int Faltas = 0;          // 5th: days that count as absences: suspensions (type 27)
 };
 
-// Substituto: the records package's leave days of an employee from `inicio`
-// to `fim`, both included: each leave counts its days inside the span (an
-// open leave up to `fim`; with a termination date `dataDemissao` not after
-// `fim`, up to it) in the one count its situation type gives; military
-// service, maternity, paid leave and suspension go to their own counts, any
-// other leave to the first count only when its situation suspends the
-// period. `somenteEncerrados` leaves out the leaves without an end.
+// The leave days of an employee from `inicio` to `fim`, both included: each leave counts its days inside the
+// span (an open leave up to `fim`; with a termination date `dataDemissao` not after `fim`, up to it) in the
+// one count its situation type gives; military service, maternity, paid leave and suspension go to their own
+// counts, any other leave to the first count only when its situation suspends the period. `somenteEncerrados`
+// leaves out the leaves without an end.
 TnDiasAfastamento DiasAfastamento(const std::vector<TnAfastamentoDias>& afastamentos, pl::TDateTime inicio,
                                   pl::TDateTime fim, bool somenteEncerrados, pl::TDateTime dataDemissao);
 
-// Substituto: the records package's twelfths of vacation of an acquisition
-// period from `inicio` to `dataFinalAtual`. Counted by days (`porDia`): the
-// days of the span, at most 365, less `diasFaltas`. Else, when the union
-// counts the acquisition period by calendar months (`contrPerAquis` 1): the
-// whole months from the start to the date moved back by the military-service
-// days (a full year measured with them); a remainder of at least `diasAvo`
-// days earns one more, a last month short of it one less; with a full year
-// the months on leave come off (never below 0). Otherwise blocks of 30 days,
-// a remainder of at least `diasAvo` days earning one more. `truncar` caps
-// the result at 12. The company and contract are accepted for the callers'
-// sake.
+// The twelfths of vacation of an acquisition period from `inicio` to `dataFinalAtual`. Counted by days
+// (`porDia`): the days of the span, at most 365, less `diasFaltas`. Else, when the union counts the
+// acquisition period by calendar months (`contrPerAquis` 1): the whole months from the start to the date
+// moved back by the military-service days (a full year measured with them); a remainder of at least `diasAvo`
+// days earns one more, a last month short of it one less; with a full year the months on leave come off
+// (never below 0). Otherwise blocks of 30 days, a remainder of at least `diasAvo` days earning one more.
+// `truncar` caps the result at 12. The company and contract are accepted for the callers' sake.
 int CalcularAvosFeriasPassandoMesesAfastados(pl::TDateTime inicio, pl::TDateTime dataFinalAtual,
                                              int contrPerAquis, int diasAvo, int codigoEmpresa,
                                              int codigoFuncContr, int mesesAfastado, bool porDia,

@@ -540,7 +540,6 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
       arq->CodigoConta = CodigoConta;
       arq->DataPgto = DataPgto;
       arq->DataGerac = DataGerac;
-      // Substituto: the suite's company-name function reads the company register.
       auto emp = ExecutarSQL("SELECT NOMEEMPRESA FROM EMPRESA WHERE CODIGOEMPRESA = :PCODIGOEMPRESA",
                              Variant(CodigoEmpresa));
       if (!emp->Eof()) arq->NomeEmpresa = Limpo(emp->Fields(0)->AsString());

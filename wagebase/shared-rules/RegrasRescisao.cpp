@@ -42,17 +42,15 @@ int CalcularDiasTrabUltimoMes(pl::TDateTime dataAdm, pl::TDateTime inicioPeriodo
   return resultado;
 }
 
-// Substituto: the suite's salary-period start of a termination (brandbaselib):
-// the first day of the termination month, or the admission date when it is
-// later.
+// The salary-period start of a termination: the first day of the termination month, or the admission date
+// when it is later.
 pl::TDateTime CalcularDataInicialRescisao(int, int, pl::TDateTime dataResc, pl::TDateTime dataAdm) {
   if (dataResc <= 0) return 0;
   const pl::TDateTime inicio = pl::StartOfTheMonth(pl::DateOf(dataResc));
   return dataAdm > inicio ? pl::DateOf(dataAdm) : inicio;
 }
 
-// Substituto: the suite's time-of-service count (brandbaselib): the calendar
-// days from the admission to the date.
+// The time-of-service count: the calendar days from the admission to the date.
 int CalcularTempoServicoEmDias(int, int, pl::TDateTime dataAdm, pl::TDateTime data) {
   if (dataAdm <= 0 || data <= dataAdm) return 0;
   return static_cast<int>(std::floor(pl::DateOf(data)) - std::floor(pl::DateOf(dataAdm)));
@@ -66,9 +64,8 @@ int PegarCategoriaeSocialFunc(int empresa, int contrato) {
   return ds->Fields(0)->AsInteger();
 }
 
-// Substituto: the suite's dismissal type of a cause (brandbaselib), from the
-// cause's eSocial dismissal motive: the employee's initiative (motives 04,
-// 07 and 08) is type 1, every other cause type 0.
+// The dismissal type of a cause, from the cause's eSocial dismissal motive: the employee's initiative
+// (motives 04, 07 and 08) is type 1, every other cause type 0.
 int PegarTipoDemissao(int codigoCausa) {
   auto ds = pl::ExecutarSQL("SELECT CODIGOMOTIVODESLIG FROM CAUSADEMISSAO WHERE CODIGOCAUSA = :C",
                             pl::VarArrayOf({codigoCausa}));
@@ -144,8 +141,7 @@ pl::TDateTime PegarDataPagtoCredFGTS(int empresa, int contrato, std::string_view
 
 namespace wagebase {
 
-// Substituto: the suite's contractual salary (brandbaselib): the value of the
-// contract's latest salary row on or before the date.
+// The contractual salary: the value of the contract's latest salary row on or before the date.
 double PegarSalarioContratualFuncionario(int empresa, int contrato, pl::TDateTime data) {
   auto ds = pl::ExecutarSQL(
       "SELECT S.VALORSAL FROM FUNCSALARIO S WHERE S.CODIGOEMPRESA = :E AND S.CODIGOFUNCCONTR = :F"

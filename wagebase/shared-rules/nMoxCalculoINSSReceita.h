@@ -32,7 +32,7 @@ struct TnConfigINSSReceita {
   bool Tem13Complementar = false;
 };
 
-// Substituto: the revenue-based INSS calculator of the shared payroll rules.
+// The revenue-based INSS calculator.
 class TnMoxOCalculoINSSReceita {
  public:
   virtual ~TnMoxOCalculoINSSReceita() = default;
@@ -82,7 +82,7 @@ TnReceitaINSS LerReceitaINSS(int codigoEmpresa, pl::TDateTime compet);
 // relief (1).
 double FatorDesoneracaoReceita(const TnReceitaINSS& receita);
 
-// Substituto: the shared payroll rules' calculator, by the system's own rule.
+// The calculator, by the system's own rule.
 // A relief size (9 to 11) takes the relief factor of its revenues of the
 // configured competence; any other size has factor 1. Then
 // - `PegarFatorAcumulado` gives the factor;
@@ -104,10 +104,9 @@ std::unique_ptr<TnMoxOCalculoINSSReceita> CriarCalculoINSSReceita(TnLeitorReceit
 // bare title when the size itself could not be read.
 std::string TituloPorteEmpresaINSSReceita(int porte);
 
-// Substituto: the calculator's conversion of a contract's twelfths to its
-// months: one flag per month (January first), 1 where a twelfth is earned.
+// Conversion of a contract's twelfths to its months: one flag per month (January first), 1 where a twelfth is
+// earned.
 std::vector<int> AvosNaCompet(const std::vector<std::uint16_t>& competenciaAvos);
 
-// Substituto: the calculator's count of twelfths of right: the months that
-// earn one.
+// Count of twelfths of right: the months that earn one.
 int ContarAvosDireito(const std::vector<std::uint16_t>& competenciaAvos);

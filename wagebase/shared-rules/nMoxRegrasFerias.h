@@ -6,16 +6,13 @@
 
 namespace regras_ferias {
 
-// Substituto: the shared routine of the current end of an acquisition period
-// as of a date: the earlier of the period's end and the date; a period
-// without end ends a year after its start.
+// The current end of an acquisition period as of a date: the earlier of the period's end and the date; a
+// period without end ends a year after its start.
 pl::TDateTime GetDataFinalAtual(pl::TDateTime inicio, pl::TDateTime fimPeriodo, pl::TDateTime data);
 
-// Substituto: the shared routine of the twelfths of vacation between two
-// dates: whole months from the start, and a remainder of at least the union's
-// days for a twelfth (15 when it gives none) counts as one more; the days of
-// leaves that lose vacation push the end back; by day (`porDia`), the days
-// themselves. At most 12 twelfths.
+// The twelfths of vacation between two dates: whole months from the start, and a remainder of at least the
+// union's days for a twelfth (15 when it gives none) counts as one more; the days of leaves that lose
+// vacation push the end back; by day (`porDia`), the days themselves. At most 12 twelfths.
 int CalcularAvosFerias(pl::TDateTime inicio, pl::TDateTime fim, int diasAvoFerias = 0, bool porDia = false,
                        int diasAfastamento = 0);
 
@@ -32,10 +29,9 @@ struct TnDiasDirFerias {
   bool ConsideraFaltas = false;  // the absences reduce the right
 };
 
-// Substituto: the shared routine of the days of vacation by the absences of
-// the period: the contract type's vacation-right table when it has a row
-// (absences count when it gives a maximum), else the legal table (30 days up
-// to 5 absences, 24 up to 14, 18 up to 23, 12 up to 32, none beyond).
+// The days of vacation by the absences of the period: the contract type's vacation-right table when it has a
+// row (absences count when it gives a maximum), else the legal table (30 days up to 5 absences, 24 up to 14,
+// 18 up to 23, 12 up to 32, none beyond).
 TnDiasDirFerias DiasDirFerias(int diasFaltas, const TnDireitoFeriasTipoContrato& tipoContrato = {});
 
 }  // namespace regras_ferias

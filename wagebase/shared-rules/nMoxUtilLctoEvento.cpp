@@ -111,8 +111,6 @@ TnMoxUtilLctoEvento* TnMoxUtilLctoEvento::VerificaCriaPerCalculo() {
       1);
   if (FCodigoTipoCalcIns == 1 && !FImportacaoESocial) {
     FDataPgtoIns = pl::Now();
-    // Substituto: the suite's cached company payroll configuration is read
-    // straight from its table.
     auto cfg = pl::ExecutarSQL(
         "SELECT {LIMIT(1)} CODIGOEMPRESA, PGTOFOLHAMENSALADTO FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E",
         Variant(FCodigoEmpresa));

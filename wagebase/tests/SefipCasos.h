@@ -58,7 +58,7 @@ inline int& DebitosCriados() {
   return n;
 }
 
-// Substituto: records what the SEFIP run hands to the FGTS debit module.
+// Substituto: the FGTS debit module, in tests — records what the SEFIP run hands to it.
 class TDebitoFGTSGravador : public pl::TnDMDovodOroza {
  public:
   TDebitoFGTSGravador() {

@@ -4,8 +4,7 @@
 
 #include "platform/core/StrUtils.h"
 
-// Substituto: the product base's count of the days of an experience contract
-// left after an early end; a local rule until that function is built.
+// The days of an experience contract left after an early end.
 int DiasFimAntecipadoContratoTrab(pl::TDateTime inicioContrato, pl::TDateTime dataRescisao, int diasContrato,
                                   bool sindicatoProjeta, const std::string& fimAntecipado, int /*tipoContr*/) {
   if (!sindicatoProjeta || pl::Trim(fimAntecipado) != "1" || diasContrato <= 0) return 0;
@@ -13,8 +12,7 @@ int DiasFimAntecipadoContratoTrab(pl::TDateTime inicioContrato, pl::TDateTime da
   return dataRescisao < fimContrato ? static_cast<int>(std::lround(fimContrato - pl::DateOf(dataRescisao))) : 0;
 }
 
-// Substituto: the product base's day count between dates; a local rule until
-// that function is built.
+// The day count between dates.
 int QtdadeDia(pl::TDateTime de, pl::TDateTime ate, int diaLimite) {
   const pl::TDateTime ini = pl::DateOf(de), fim = pl::DateOf(ate);
   int dias = 0;

@@ -143,8 +143,8 @@ double Referencia(const pl::TnClientDataSet* ds) {
 
 }  // namespace
 
-// Substituto: launch unit of the outside payroll package; references are hours
-// when the company keeps its payroll in hours or the salary is by the hour.
+// Substituto: the outside payroll package's launch unit — references are hours when the company keeps its
+// payroll in hours or the salary is by the hour.
 int TnMoxOPrecalculoLcto::FolhaHoraDia() {
   TCalculoContainer& c = *FContainer;
   const int folha = Int(CfgEmpresa(c), "FOLHAHORADIA");

@@ -22,9 +22,8 @@ constexpr int kFeSeqRecibo = 5;
 constexpr int kFeDataPgto = 8;
 constexpr int kFeValor = 11;
 constexpr int kFeTipoAula = 21;
-// Substituto: the product base names the paid-vacation structure by an
-// enumeration whose text is not available; the teacher branch reads the
-// same place under "97.06.02".
+// Substituto: the product base's enumeration naming the paid-vacation structure, whose text is not available
+// — the teacher branch reads the same place under "97.06.02".
 constexpr const char* kEstrutFeriasPagas = "97.06.02";
 
 template <class F>

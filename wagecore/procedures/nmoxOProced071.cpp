@@ -24,8 +24,7 @@ bool Um(const std::string& s, std::initializer_list<const char*> l) {
 
 }  // namespace
 
-// Substituto: the framework's rule of the same name (the reference shown for
-// events of procedures 94 and 71).
+// The reference shown for events of procedures 94 and 71.
 void TmoxOProced071::AlterarResultadoReferenciaProced9471(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
   TDadosEvento* evento = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
 // Whether an event type is an earning or a deduction, for the provisions.
 
-// Substituto: the base library's event rule: earnings (1) and deductions (3).
+// Earnings (1) and deductions (3).
 inline bool EhProventoDesconto(int tipoEvento) { return tipoEvento == 1 || tipoEvento == 3; }

@@ -48,7 +48,7 @@ std::vector<std::uint16_t> PegarCompetAvo(pl::TDateTime compet) {
   return flags;
 }
 
-// Substituto: the shared conversion of the month flags; a bit per month.
+// Conversion of the month flags; a bit per month.
 double ConverterCompetParaAvosEmDouble(const std::vector<std::uint16_t>& flags) {
   double total = 0;
   for (std::size_t i = 0; i < flags.size() && i < 12; ++i)
@@ -56,7 +56,7 @@ double ConverterCompetParaAvosEmDouble(const std::vector<std::uint16_t>& flags) 
   return total;
 }
 
-// Substituto: the shared check of the Verde-Amarelo contract categories.
+// Check of the Verde-Amarelo contract categories.
 bool EhContratoVerdeAmarelo(int categoriaeSocial) { return categoriaeSocial == 107 || categoriaeSocial == 108; }
 
 void AjustarEvento5043(TCalculoContainer& c, TnIntegrando integrando, int categoriaeSocial) {

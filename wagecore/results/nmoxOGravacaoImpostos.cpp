@@ -112,8 +112,7 @@ bool GravaFGTSImpostoCalculo(TCalculoContainer& c, TnIntegrando integrando) {
 
 namespace {
 
-// Substituto: the check of the IRRF table columns of utillib; a column pair
-// with no code stops with the message given.
+// The check of the IRRF table columns; a column pair with no code stops with the message given.
 std::pair<int, int> VerificarImpostoIRRF(const pl::TnClientDataSet& t, const std::string& mensagem,
                                          const char* colCodigo, const char* colVariacao) {
   const auto* codigo = t.FieldByName(colCodigo);

@@ -44,7 +44,7 @@ bool GeraDebito(const std::string& e) {
 
 }  // namespace
 
-// Substituto: the shared alimony-structure rules.
+// Alimony-structure rules.
 bool VerificarEstruturaValidaPensaoJudicial(const std::string& e) {
   return e == "96.02.01" || e.rfind("97.02.", 0) == 0;
 }

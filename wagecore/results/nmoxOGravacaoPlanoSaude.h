@@ -25,8 +25,7 @@ std::vector<std::pair<std::size_t, double>> ProporcionalizarPlanoSaude(const TGe
                                                                        double valor, TTipoDespesaPlanoSaude tipo,
                                                                        TTipoCalcPlanoSaude calculo);
 
-// Substituto: expense kind and calculation kind of a health-plan event's
-// structure ("97.09.01" to "97.09.03" the employee's, "97.09.07" to
-// "97.09.09" the company's; monthly fee, enrolment, others in that order).
+// Expense kind and calculation kind of a health-plan event's structure ("97.09.01" to "97.09.03" the
+// employee's, "97.09.07" to "97.09.09" the company's; monthly fee, enrolment, others in that order).
 TTipoDespesaPlanoSaude PegarTipoDespesaPlanoSaude(const std::string& codigoEstrut);
 TTipoCalcPlanoSaude PegarTipoCalcPlanoSaude(const std::string& codigoEstrut);

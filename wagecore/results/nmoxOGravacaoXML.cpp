@@ -25,8 +25,7 @@ void GravarEmXML(const pl::TnClientDataSet& ds, const std::string& caminho, cons
   }
 }
 
-// Substituto: the shared test of the event kinds that enter the averages
-// (earnings and discounts).
+// Test of the event kinds that enter the averages (earnings and discounts).
 bool EhProventoDesconto(int tipoEvento) { return tipoEvento == 1 || tipoEvento == 3; }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/shared-rules/nMoxCalculoINSSReceita.h"
 
-// Substituto: company rules of the shared payroll rules used by the employer INSS.
+// Company rules used by the employer INSS.
 class TnRegrasINSSEmpresa {
  public:
   virtual ~TnRegrasINSSEmpresa() = default;

@@ -161,8 +161,7 @@ void TmoxOCalculo::SQLAfastamentoProvisao() {
 
 namespace {
 
-// Substituto: whether the company declares a concomitant activity comes
-// from the shared payroll rules; until then the size option in force at the
+// Substituto: the shared payroll rules' concomitant-activity declaration — the size option in force at the
 // date answers with its ATIVCOMCOMITANTE flag.
 int PegarAtividadeComitanteEmpresa(int empresa, pl::TDateTime data) {
   const pl::Variant v = pl::nDMSQLDataSet().PegarValorCampo(
@@ -174,8 +173,8 @@ int PegarAtividadeComitanteEmpresa(int empresa, pl::TDateTime data) {
   return !v.IsClear() && v.AsString() == "1" ? 1 : 0;
 }
 
-// Substituto: the Annex IV share of the company's revenue comes from the
-// shared payroll rules, not built yet.
+// Substituto: the shared payroll rules' Annex IV share of the company's revenue — raises "não disponível
+// ainda".
 double PegarPercentAnexoIV(int, pl::TDateTime, pl::TDateTime) { NaoDisponivel("PegarPercentAnexoIV"); }
 
 // A complementary 13th salary (structure "04.03.01.01") calculated with a value.

@@ -49,8 +49,7 @@ constexpr const char* kEvVariaveisDoContrato =
     "where EV.CODIGOEMPRESA = :pCodigoEmpresa and EV.CODIGOFUNCCONTR = :pCodigoFuncContr "
     "and P.COMPET = :pCompet";
 
-// Substituto: the shared payroll rules' list of the fixed events in force and
-// the variable events launched for a contract in a competence.
+// List of the fixed events in force and the variable events launched for a contract in a competence.
 std::unique_ptr<pl::TnClientDataSet> PegarEvFixVarParaMovimRescisao(int codigoEmpresa, int codigoFuncContr,
                                                                     pl::TDateTime compet) {
   return pl::ExecutarSQL(std::string(kEvFixosDoContrato).append(" union all ").append(kEvVariaveisDoContrato),

@@ -57,9 +57,8 @@ pl::TParams& ParametrosReciboFerias(TCalculoParametros& p) {
   return l;
 }
 
-// Substituto: the product base's latest payment date of a complementary
-// termination of the contract between two dates (0 when there is none), read
-// here straight from RESCISAO.
+// Latest payment date of a complementary termination of the contract between two dates (0 when there is
+// none), read here straight from RESCISAO.
 pl::TDateTime DataPgtoRescComplEntre(int empresa, int contrato, pl::TDateTime de, pl::TDateTime ate) {
   auto ds = pl::ExecutarSQL(
       "select max(R.DATAPGTORESC) as DATAPGTORESC from RESCISAO R where R.CODIGOEMPRESA = :E "

@@ -123,14 +123,11 @@ double SomaPercDevido(pl::TnClientDataSet& gps, int empresa, int tabela, pl::TDa
 
 // ---- Rules -----------------------------------------------------------------------------------
 
-// Substituto: the shared payroll rules' own test. Standard rule: a company
-// under the Simples Nacional (sizes 2, 4, 6 and 7) pays the RAT and the FAP
-// inside the monthly Simples tax, except for activities of Annex IV, which
-// pay them on the payroll. The organogram's activity tells which: 1 taxed
-// inside the Simples (no RAT/FAP here), 2 outside it (Annex IV), 3
-// concomitant (the Annex IV share is applied by the caller). An individual
-// micro-entrepreneur (framing 4) pays no RAT/FAP either. Every other
-// company pays them.
+// Standard rule: a company under the Simples Nacional (sizes 2, 4, 6 and 7) pays the RAT and the FAP inside
+// the monthly Simples tax, except for activities of Annex IV, which pay them on the payroll. The organogram's
+// activity tells which: 1 taxed inside the Simples (no RAT/FAP here), 2 outside it (Annex IV), 3 concomitant
+// (the Annex IV share is applied by the caller). An individual micro-entrepreneur (framing 4) pays no RAT/FAP
+// either. Every other company pays them.
 bool TnRegrasINSSEmpresa::ZerarPercFAPSAT(int tipoEnquad, const std::string&, const std::string& ativComitante,
                                           int porteEmpresa, int atividadeSimples, int, pl::TDateTime) {
   if (tipoEnquad == 4) return true;
@@ -140,10 +137,9 @@ bool TnRegrasINSSEmpresa::ZerarPercFAPSAT(int tipoEnquad, const std::string&, co
   return atividadeSimples == 1;
 }
 
-// Substituto: the shared eSocial rule. A company is concomitant and a
-// construction company when its eSocial configuration in force at the date
-// has the Simples tax classification with substituted and non-substituted
-// contribution (3) and the construction indicator (1).
+// A company is concomitant and a construction company when its eSocial configuration in force at the date has
+// the Simples tax classification with substituted and non-substituted contribution (3) and the construction
+// indicator (1).
 bool TnRegrasINSSEmpresa::EmpresaeSocialEhConcomitanteEConstrutora(int codigoEmpresa, pl::TDateTime data) {
   const auto chave = std::make_pair(codigoEmpresa, data);
   if (auto it = FConcomitanteConstrutora.find(chave); it != FConcomitanteConstrutora.end()) return it->second;
@@ -154,10 +150,9 @@ bool TnRegrasINSSEmpresa::EmpresaeSocialEhConcomitanteEConstrutora(int codigoEmp
   return sim;
 }
 
-// Substituto: the shared decoding of the month flags that the recording
-// codes into event 5043's base (ConverterCompetParaAvosEmDouble): bit i set
-// gives a twelfth in month i + 1 (January first). Twelve flags, 0 or 1; an
-// amount that is not a whole number of flags decodes by its whole part.
+// Decoding of the month flags that the recording codes into event 5043's base
+// (ConverterCompetParaAvosEmDouble): bit i set gives a twelfth in month i + 1 (January first). Twelve flags,
+// 0 or 1; an amount that is not a whole number of flags decodes by its whole part.
 std::vector<int> TnRegrasINSSEmpresa::ConverterDoubleParaAvosNaCompet(double valor) {
   std::vector<int> meses(12, 0);
   if (!(valor > 0)) return meses;

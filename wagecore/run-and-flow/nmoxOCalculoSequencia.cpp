@@ -225,8 +225,7 @@ void TmoxOCalculo::Calcular(
     bool UtilizaNovaRegraDissidio, TnMoxPerfilCalculo PerfilCalculo, int CodigoConfig, int SeqReciboFerias,
     double PercentualReciboFerias, std::int16_t ConsiderarHistoricoSalario, std::int16_t TipoRegraTribCompl,
     bool /*DeixarValidarEmpresaeSocialEPeriodoPosterior*/, TnIntegrando Integrando, bool NaoGravarCalculo) {
-  // Substituto: the desktop's exit control has no counterpart here; a run
-  // is not left half-way by closing the program.
+  // Substituto: the desktop's exit control — a run is not left half-way by closing the program.
   TCalculoContainer& c = *FContainer;
   FTemArquivoIntegrarFerias = pl::nConfig().GetBool("IntegraFeriasSemprePorDias");
   if (pl::EhUsoInterno()) {
@@ -240,7 +239,7 @@ void TmoxOCalculo::Calcular(
   FHoraComeco = pl::Now();
   FRateioVerificado.clear();
   c.FSimulado = Simulado;
-  // Substituto: temporary indexes are never created on our databases.
+  // Substituto: the desktop database's temporary indexes — never created on these databases.
   FCriarTemporaria = false;
   c.SetOpcoesFiltroImpostos(OpcoesFiltroImpostos);
   // The company options are read again by every run.
@@ -498,8 +497,8 @@ void TmoxOCalculo::CarregarCursoresTabelas() { CarregarTabelasCalculo(FContainer
 void TmoxOCalculo::ExecutarCalculoPatronaleSocial() {
   const TCalculoContainer& c = *FContainer;
   if (c.FCodigoTipoCalc == tncfFolhaApurDifSalRascunhoCalc || c.FCodigoSindDissidioEmp != 0) return;
-  // Substituto: the companies that use it are those whose payroll
-  // configuration names the competence from which they opted for it.
+  // The companies that use it are those whose payroll configuration names the competence from which they
+  // opted for it.
   auto ds = pl::ExecutarSQL(
       "select CodigoEmpresa from CfgEmpresaMox where COMPETOPCAOCALCPATRONAL is not null "
       " and COMPETOPCAOCALCPATRONAL <= :COMPET " +

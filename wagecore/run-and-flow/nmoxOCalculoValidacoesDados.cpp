@@ -66,9 +66,8 @@ class TnValidacoesContratoVerdeAmarelo {
   }
 };
 
-// Substituto: the check of a period's partial-payment configuration belongs
-// to the shared payroll rules; until then a configuration without any
-// instalment event is the only one found incomplete.
+// Substituto: the shared payroll rules' check of a period's partial-payment configuration — a configuration
+// without any instalment event is the only one found incomplete.
 std::string ValidarParcelamentoPeriodoCalculo(pl::TnClientDataSet* eventos, int empresa, int periodo) {
   if (eventos != nullptr && eventos->Active() &&
       eventos->Locate("CODIGOEMPRESA;CODIGOPERCALCULO", pl::VarArrayOf({empresa, periodo})))

@@ -5,8 +5,7 @@
 
 namespace {
 
-// Substituto: the modality's admission period belongs to the suite's shared
-// rules; contracts of 1 January 2020 to 31 December 2022.
+// The modality's admission period: contracts of 1 January 2020 to 31 December 2022.
 bool ValidaPeriodoCarteiraVerdeAmarela(pl::TDateTime AData) {
   return AData >= pl::EncodeDate(2020, 1, 1) && AData <= pl::EncodeDate(2022, 12, 31);
 }

@@ -114,6 +114,50 @@ TEST_P(GravacaoeSocial, RetificacaoCadeiaEExclusao) {
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALXML"), 1);
 }
 
+// The S-1295 is due only while the newest S-1299 of the competence and
+// apuração stands refused with occurrence 691 or 162.
+TEST_P(GravacaoeSocial, S1295SoQuandoOS1299FoiRecusadoCom691Ou162) {
+  auto gravar = [](int ind) {
+    TTransacao t;
+    const std::int64_t c = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(
+        1, EncodeDate(2025, 7, 15), TneSocialTipoOperacao::ntoInclusao, ind, 0, 0);
+    t.Commit();
+    return c;
+  };
+  auto ocorrencia = [](std::int64_t t, int seq, int codigo) {
+    ExecutarSQLDireto(
+        "INSERT INTO ESOCIALTRANSACAORETORNO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, SEQ, TIPO, CODIGO, DESCRICAO) "
+        "VALUES (1, :T, :S, 1, :C, 'recusa')",
+        VarArrayOf({static_cast<long long>(t), seq, codigo}));
+  };
+  auto pode = [](int a, int m, int ind) {
+    return TnMoxeSocialGravarEventoS1295::PodeGravarEventoS1295(1, EncodeDate(a, m, 20), ind);
+  };
+  EXPECT_FALSE(pode(2025, 7, 1));  // no S-1299
+  const std::int64_t primeiro = gravar(1);
+  Status(primeiro, 3);
+  ocorrencia(primeiro, 1, 100);
+  EXPECT_FALSE(pode(2025, 7, 1));  // refused for another reason
+  ocorrencia(primeiro, 2, 691);
+  EXPECT_TRUE(pode(2025, 7, 1));
+  EXPECT_FALSE(pode(2025, 8, 1));  // another competence
+  EXPECT_FALSE(pode(2025, 7, 2));  // another apuração
+  EXPECT_FALSE(TnMoxeSocialGravarEventoS1295::PodeGravarEventoS1295(2, EncodeDate(2025, 7, 1), 1));
+  // a newer S-1299 processed: the closing went through
+  const std::int64_t segundo = gravar(1);
+  Status(segundo, 8);
+  EXPECT_FALSE(pode(2025, 7, 1));
+  // and refused again, with 162
+  Status(segundo, 3);
+  ocorrencia(segundo, 1, 162);
+  EXPECT_TRUE(pode(2025, 7, 1));
+  // the annual apuração of its own
+  const std::int64_t anual = gravar(2);
+  Status(anual, 3);
+  ocorrencia(anual, 1, 162);
+  EXPECT_TRUE(pode(2025, 7, 2));
+}
+
 // A table event recorded from the current row of a dataset, which stays on
 // that row; a non-table event is refused.
 TEST_P(GravacaoeSocial, OperacaoDeEventoDeTabela) {

@@ -252,8 +252,8 @@ const bool kRegistrado = [] {
       "PEGAEXTERNALVAR",
       [](const TListaParametros& p) { return Variant(p.empty() ? std::string() : VariavelExterna(p[0])); },
       &kPlataforma);
-  // Substituto: the masks of the special federal inscriptions, by the name of
-  // their kind ("ntInsFedCPF"), written as plain edit masks.
+  // The masks of the special federal inscriptions, by the name of their kind ("ntInsFedCPF"), written as
+  // plain edit masks.
   FieldExpressionFunctions().RegisterFunction(
       "PEGARMASCARAESPECIAIS",
       [](const TListaParametros& p) {

@@ -302,8 +302,8 @@ void TnMoxDPLimparDebitoBase::RegistrarOcorrenciaBaixa(const TFiltroBaixaAutomat
   FControleBaixas.AddFiltroBaixa(filtro, std::string());
 }
 
-// Substituto: the brand library's clearing of the union-contribution slips;
-// here the links of the company's slips of the period are cleared.
+// Substituto: the brand library's clearing of the union-contribution slips — the links of the company's slips
+// of the period are cleared.
 void TnMoxDPLimparDebitoBase::SetarParaNullChaveDebitoGRCS(TDateTime inicio, TDateTime fim, int codigoEmpresa) {
   ExecutarSQLDireto(
       "update GRCS set CHAVEDEBITOSIND = null where CODIGOEMPRESA = :pCodigoEmpresa"

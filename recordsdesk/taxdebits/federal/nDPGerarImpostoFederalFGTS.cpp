@@ -253,8 +253,8 @@ void TnDPGerarImpostoFederal::GerarIRRFTerceiroOutraEmpresa() {
 // --- PIS/PASEP on payroll ----------------------------------------------------------------
 
 bool TnDPGerarImpostoFederal::EhOptanteEFD(int codigoEmpresa, TDateTime data) {
-  // Substituto: the company's EFD option belongs to the fiscal module; here
-  // it is read from FISCALOPCAOEFD, the latest option on or before the date.
+  // Substituto: the fiscal module's EFD option — read from FISCALOPCAOEFD, the latest option on or before the
+  // date.
   auto ds = ExecutarSQL(
       "SELECT OPTANTEEFD FROM FISCALOPCAOEFD WHERE CODIGOEMPRESA = :E AND DATAINICIAL = "
       "(SELECT MAX(O.DATAINICIAL) FROM FISCALOPCAOEFD O WHERE O.CODIGOEMPRESA = :E AND O.DATAINICIAL <= :D)",
@@ -263,8 +263,8 @@ bool TnDPGerarImpostoFederal::EhOptanteEFD(int codigoEmpresa, TDateTime data) {
 }
 
 bool TnDPGerarImpostoFederal::ExisteApuracaoPeriodo(int codigoEmpresa, int a, int b, TDateTime mes) {
-  // Substituto: the fiscal module's closed apurações; here a row of
-  // FISCALAPURACAO (company, the two kinds passed unchanged, month).
+  // Substituto: the fiscal module's closed apurações — a row of FISCALAPURACAO (company, the two kinds passed
+  // unchanged, month).
   return nDMSQLDataSet().PegarTemRegistro("FISCALAPURACAO", "CODIGOEMPRESA",
                                           "CODIGOEMPRESA = " + std::to_string(codigoEmpresa) +
                                               " AND TIPOAPURACAO = " + std::to_string(a) +

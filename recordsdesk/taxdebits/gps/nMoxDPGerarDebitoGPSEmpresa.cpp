@@ -161,9 +161,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::VerificarPercentualParteSat() {
 }
 
 double TnMoxDPGerarDebitoGPSEmpresa::PegarPercAtivFederal(TDateTime) {
-  // Substituto: the tax module keeps the activities by date; here the
-  // establishment's current activity (ESTAB.CODIGOATIVFEDERAL) and its SAT
-  // share, -1 when it has none.
+  // Substituto: the tax module's activities by date — the establishment's current activity
+  // (ESTAB.CODIGOATIVFEDERAL) and its SAT share, -1 when it has none.
   auto c = ExecutarSQL(
       "SELECT A.PERCPARTESAT FROM ESTAB E JOIN ATIVFEDERAL A ON A.CODIGOATIVFEDERAL = E.CODIGOATIVFEDERAL "
       "WHERE E.CODIGOEMPRESA = :pCodigoEmpresa AND E.CODIGOESTAB = :pCodigoEstab",

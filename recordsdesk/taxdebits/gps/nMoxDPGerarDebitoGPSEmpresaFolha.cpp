@@ -137,8 +137,8 @@ double TnMoxDPGerarDebitoGPSEmpresa::CalcularParteEmpresa(double ABase, int ACod
 }
 
 int TnMoxDPGerarDebitoGPSEmpresa::PegarAtividadeComitanteEmpresa(int ACodigoEmpresa, TDateTime AData) {
-  // Substituto: the concomitant-activity rule of the tax module; read here
-  // from the company's size option in force at the date.
+  // Substituto: the tax module's concomitant-activity rule — read from the company's size option in force at
+  // the date.
   auto c = ExecutarSQL(
       "select C.ATIVCOMCOMITANTE from CFGEMPRESAMOXOPCAO C where C.CODIGOEMPRESA = :pCodigoEmpresa and "
       "C.DATAOPCAO = (select max(C1.DATAOPCAO) from CFGEMPRESAMOXOPCAO C1 where C1.CODIGOEMPRESA = "

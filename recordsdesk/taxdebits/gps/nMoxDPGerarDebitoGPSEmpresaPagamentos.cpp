@@ -217,8 +217,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::InserirTercPgto(int ATipoGPS) {
       SetarCodTabGPSOutEmp();
     };
     if (!PorteEhSimples(porte)) selecionar();
-    // Substituto: the payment whose GPS origin carries its own tax code
-    // (member 11 of the platform's origin list, stored as 12).
+    // Substituto: the platform's GPS origin list — the payment whose GPS origin carries its own tax code is
+    // member 11 of that list, stored as 12.
     const bool impostoProprio = Int(p, "GPSORIGEM") == 12 && !Nulo(p, "CODIGOIMPOSTOGPS");
     const int imp = Nulo(p, "CODIGOIMPOSTOGPS") ? gps->CodigoImposto : Int(p, "CODIGOIMPOSTOGPS");
     const int var = Nulo(p, "VARIACAOIMPOSTOGPS") ? gps->VariacaoImposto : Int(p, "VARIACAOIMPOSTOGPS");

@@ -82,8 +82,8 @@ double PegarCotacaoCorrecao(TDateTime AData, int AFormaCorrecao) {
 
 double SomarCorrecaoCompensacao(int AFormaCorrecao, TDateTime ADataInicial, TDateTime ACompetCorrecao,
                                 const std::function<double(TDateTime, int)>& APegarCotacao) {
-  // Substituto: the tax module's Selic table is not built; the correction
-  // is the sum of the form's monthly indexes kept as quotations.
+  // Substituto: the tax module's Selic table — the correction is the sum of the form's monthly indexes kept
+  // as quotations.
   if (AFormaCorrecao == 3 || ACompetCorrecao <= 0) return 0;
   double total = 0;
   const TDateTime fim = StartOfTheMonth(ADataInicial);

@@ -1,6 +1,5 @@
-// Substituto (outside this program): the clearing module of FGTS debits.
-// Deletes the debits of its items still in the initial situation, with
-// their rows per employee, and lists what it removed.
+// Substituto: the clearing module of FGTS debits — deletes the debits of its items still in the initial
+// situation, with their rows per employee, and lists what it removed.
 #include <span>
 
 #include "platform/core/ClassRegistry.h"

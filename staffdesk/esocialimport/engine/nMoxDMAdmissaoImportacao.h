@@ -1,10 +1,8 @@
 #pragma once
-// Substituto: the data modules of the payroll's admission screens that the
-// admission import writes through (TnMoxDMFuncContratoPre,
-// TnMoxDMDependenteRascunho, TnMoxDMDadosObrigatoriosAdmissao,
-// TnMoxDMDadosNaoObrigatoriosAdmissao, TnMoxDMDadosXMLAdmissao,
-// TnMoxDMeSocialPortabilidade), registered by class name over their tables
-// until those screens' own modules take their place.
+// Substituto: the data modules of the payroll's admission screens that the admission import writes through
+// (TnMoxDMFuncContratoPre, TnMoxDMDependenteRascunho, TnMoxDMDadosObrigatoriosAdmissao,
+// TnMoxDMDadosNaoObrigatoriosAdmissao, TnMoxDMDadosXMLAdmissao, TnMoxDMeSocialPortabilidade) — registered by
+// class name over their tables.
 #include "staffdesk/esocialimport/engine/nMoxDMTabelasImportacao.h"
 
 namespace staffdesk {

@@ -1,13 +1,9 @@
 #pragma once
-// Substituto: the data modules the import writes the payroll jobs and reads
-// the payroll events through (TnMoxDMCargo, TnMoxDMEventoHistorico), and
-// the modules of the staged jobs, provisional jobs and staged rubrics
-// (TnmoxDMImpXmlCargoRelac, TnMoxDMImpCargoRascunho,
-// TnmoxDMImpXMLRubricaRelac), registered by class name until the
-// registration modules of the suite take their place. Each holds the rows
-// of one table in its main dataset, in key order; appended, edited and
-// deleted rows reach the table when the updates are applied, in the
-// caller's transaction.
+// Substituto: the data modules the import writes the payroll jobs and reads the payroll events through
+// (TnMoxDMCargo, TnMoxDMEventoHistorico), and the modules of the staged jobs, provisional jobs and staged
+// rubrics (TnmoxDMImpXmlCargoRelac, TnMoxDMImpCargoRascunho, TnmoxDMImpXMLRubricaRelac) — registered by class
+// name; each holds the rows of one table in its main dataset, in key order; appended, edited and deleted rows
+// reach the table when the updates are applied, in the caller's transaction.
 #include <memory>
 #include <string>
 #include <string_view>

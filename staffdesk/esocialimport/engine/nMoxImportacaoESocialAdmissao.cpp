@@ -85,8 +85,7 @@ void ConferirDuplicado(TnMoxDMTabelaImportacao& dm, const char* chave, std::vect
   if (ds.FindKey(valores)) throw pl::Exception(kJaImportado);
 }
 
-// Substituto: the bond-type option of the company's eSocial configuration
-// (the configuration in force today).
+// The bond-type option of the company's eSocial configuration in force today.
 int OpcaoTipoVinculo(int empresa) {
   auto ds = pl::ExecutarSQL(
       "SELECT OPCAOTIPOVINCULO FROM ESOCIALCFG WHERE CODIGOEMPRESA = :E AND DATAINICIAL <= :D ORDER BY DATAINICIAL "

@@ -5,9 +5,8 @@
 
 namespace staffdesk {
 
-// Substituto: the package service of the suite cannot be reached here; the
-// token and the base address are read from the settings "ApiEsocialToken"
-// and "ApiEsocialEndereco" (section Configuracao).
+// Substituto: the package service of the suite, not reachable here — the token and the base address are read
+// from the settings "ApiEsocialToken" and "ApiEsocialEndereco" (section Configuracao).
 class TnMoxRequisicaoApiEsocial {
  public:
   std::string GetToken() const;

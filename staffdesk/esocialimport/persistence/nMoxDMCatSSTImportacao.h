@@ -1,10 +1,8 @@
 #pragma once
-// Substituto: the CAT register (TnMoxDMFUNCCATSST) and the clinical staff
-// (TnMoxDMCorpoClinico) of the suite, registered by class name until their
-// registration modules take their place. Each holds the rows of its table in
-// its main dataset; appended rows reach the table when the updates are
-// applied, in the caller's transaction. A CAT written in import mode also
-// queues its inclusion in the history FUNCCATSSTHS, as the register does.
+// Substituto: the CAT register (TnMoxDMFUNCCATSST) and the clinical staff (TnMoxDMCorpoClinico) of the suite
+// — registered by class name; each holds the rows of its table in its main dataset; appended rows reach the
+// table when the updates are applied, in the caller's transaction. A CAT written in import mode also queues
+// its inclusion in the history FUNCCATSSTHS, as the register does.
 #include <string>
 
 #include "staffdesk/esocialimport/engine/nMoxDMTabelasImportacao.h"

@@ -1,9 +1,7 @@
-// Substituto: the payroll termination data module belongs to the
-// termination register of the suite. This one keeps what the termination
-// persistence of the eSocial import appends: one RESCISAO row per appended
-// row (complement 1 unless given), written in the caller's transaction, and
-// outside an import the inclusion queued in RESCISAOHS (an imported
-// termination is already in eSocial).
+// Substituto: the payroll termination data module of the suite's termination register — this one keeps what
+// the termination persistence of the eSocial import appends: one RESCISAO row per appended row (complement 1
+// unless given), written in the caller's transaction, and outside an import the inclusion queued in
+// RESCISAOHS (an imported termination is already in eSocial).
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -248,10 +248,9 @@ PAGINA_IMPXML(Remuneracao, "Importação Remuneração eSocial")
 PAGINA_IMPXML(Pagamentos, "Importação Pagamentos eSocial")
 PAGINA_IMPXML(Fechamento, "Importação Fechamento eSocial")
 
-// Substituto: the suite's consultation of staged payments, opened by the
-// consultation wizard by this name. It shows the staged payments of one
-// import run: the wizard's sequence, else the one typed in its panel, else
-// the latest run that staged payments.
+// Substituto: the suite's consultation of staged payments, opened by the consultation wizard by this name —
+// it shows the staged payments of one import run: the wizard's sequence, else the one typed in its panel,
+// else the latest run that staged payments.
 class TnMoxDMImpXMLPagamentos : public TnMoxDPImportacaoeSocialXMLPagina {
  public:
   std::span<const pl::ParamItemDef> FormParams() const override { return kForm; }

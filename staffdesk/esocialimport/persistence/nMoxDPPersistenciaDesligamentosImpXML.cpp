@@ -355,7 +355,7 @@ int TnMoxDPPersistenciaDesligamentosImpXML::PegarTipoAvisoPrevio() const {
   return 1;
 }
 
-// Substituto: the suite's admission-date look-up of a contract.
+// The admission date of a contract, from its registration.
 pl::TDateTime TnMoxDPPersistenciaDesligamentosImpXML::DataAdmissao() const {
   if (admissoes_) {
     auto it = admissoes_->find(Inteiro("CODIGOFUNCCONTR"));

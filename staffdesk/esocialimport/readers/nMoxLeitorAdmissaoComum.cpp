@@ -41,8 +41,8 @@ bool Contem(const pl::TnXMLNode& grupo, std::string_view tag) {
   return !grupo.IsNull() && grupo.Xml().find(tag) != std::string::npos;
 }
 
-// Substituto: the platform's telephone split of an XML number. The last
-// eight or nine digits are the number, the two before them the area code.
+// The telephone split of an XML number: the last eight or nine digits are the number, the two before them the
+// area code.
 void Telefone(const std::string& texto, int& ddd, int& numero) {
   const std::string d = Digitos(texto);
   ddd = 0;

@@ -97,9 +97,8 @@ class TnMoxDMImportacaoSstMensagens : public pl::TnDMClientDataSetCadastro {
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
 };
 
-// The SST work area that hosts the import and its reports. Substituto: the
-// occupational-safety module's own work area is not part of this plug-in;
-// this one only lists the import's entries.
+// The SST work area that hosts the import and its reports. Substituto: the occupational-safety module's own
+// work area — this one only lists the import's entries.
 class TnMoxDPAreaTrabalhoLaudoMedicoSST : public pl::TnDMDovodOrozaAreaTrabalho {
  public:
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);

@@ -218,9 +218,8 @@ void TnMoxDPPersistenciaAfastamentoImpXML::GravarAfastamento() {
                         pl::Variant(Valores{empresa, proximo, contrato, Data("DTINIAFAST"), situacao, agora}));
 }
 
-// Substituto: the vacation-receipt module in import mode
-// (TnMoxDMReciboFerias); the receipt is written with the fields the screen
-// sets.
+// Substituto: the vacation-receipt module in import mode (TnMoxDMReciboFerias) — the receipt is written with
+// the fields the screen sets.
 void TnMoxDPPersistenciaAfastamentoImpXML::GravarReciboFerias() {
   const double inicio = std::floor(Data("DTINIAFAST").AsDateTime()), fim = std::floor(Data("DTTERMAFAST").AsDateTime());
   pl::ExecutarSQLDireto(

@@ -204,9 +204,8 @@ class TnMoxDPPersistenciaAltCadastralDepImpXML : public TnMoxDPPersistenciaQuadr
     }
   }
 
-  // Substituto: the dependant registration module in import mode
-  // (TnMoxDMDependente); it stores the fields the screen sets and queues the
-  // change in the dependant history (1 inclusion, 2 change).
+  // Substituto: the dependant registration module in import mode (TnMoxDMDependente) — it stores the fields
+  // the screen sets and queues the change in the dependant history (1 inclusion, 2 change).
   void GravarDependente(int empresa, int contrato, int tipoDependente) {
     const std::string cpfDep = Texto("CPFDEP").empty() ? std::string() : pl::FormatarInscrFederal(0, Texto("CPFDEP"));
     auto existente = pl::ExecutarSQL("SELECT CODIGODEPEND FROM DEPENDENTE WHERE CODIGOEMPRESA = :E AND "

@@ -187,9 +187,8 @@ class TnMoxDPPersistenciaAlteracaoCadastralImpXML : public TnMoxDPPersistenciaQu
         ->AsInteger();
   }
 
-  // Substituto: the person registration module in import mode
-  // (TnMoxDMFuncPessoa); it stores the fields the screen sets and queues the
-  // change in the person history (the values before, 3, and after, 2).
+  // Substituto: the person registration module in import mode (TnMoxDMFuncPessoa) — it stores the fields the
+  // screen sets and queues the change in the person history (the values before, 3, and after, 2).
   static void GravarPessoa(int pessoa, const std::vector<std::pair<std::string, pl::Variant>>& campos) {
     std::string sets;
     Valores v;

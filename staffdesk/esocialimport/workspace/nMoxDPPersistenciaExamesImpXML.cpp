@@ -196,8 +196,8 @@ class TnMoxDPPersistenciaExamesImpXML : public TnMoxDPPersistenciaQuadroImpXML {
     return TnMoxRegrasCatImpXML::PegarCodigoCorpoClinico(Texto("NRCRM"), Texto("NMMED"), 1, Texto("UFCRM"));
   }
 
-  // Substituto: the exam module in import mode (TnMoxDMFuncExameMed); it
-  // stores the fields the screen sets and queues the exam in its history.
+  // Substituto: the exam module in import mode (TnMoxDMFuncExameMed) — it stores the fields the screen sets
+  // and queues the exam in its history.
   void GravarExame(int empresa, int contrato, int exame, const pl::Variant& dataAso, int medico) {
     const int responsavel = Inteiro("RESPONSAVEL");
     pl::ExecutarSQLDireto(
@@ -217,8 +217,8 @@ class TnMoxDPPersistenciaExamesImpXML : public TnMoxDPPersistenciaQuadroImpXML {
                           pl::Variant(Valores{empresa, seq, contrato, exame, dataAso, pl::Variant::FromDate(pl::Now())}));
   }
 
-  // Substituto: the complementary-exam module in import mode
-  // (TnMoxDMFuncExameMedComplem).
+  // Substituto: the complementary-exam module in import mode (TnMoxDMFuncExameMedComplem) — it stores the
+  // fields the screen sets.
   void GravarComplementares(int empresa, int contrato, int exame, const pl::Variant& dataAso) {
     auto ds = pl::ExecutarSQL("SELECT DTEXM, PROCREALIZADO, OBSPROC, INDRESULT FROM IMPXMLEXAMESCOMPLEMENTARES WHERE "
                               "CODIGOEMPRESA = :E AND CPFTRAB = :C AND TPEXAMEOCUP = :T AND DTASO = :D ORDER BY "

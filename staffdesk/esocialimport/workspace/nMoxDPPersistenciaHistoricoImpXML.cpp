@@ -139,8 +139,7 @@ int TnMoxDPPersistenciaHistoricoImpXML::PegarCodigoMotivo(const std::string& des
                             "ORDER BY CODIGOMOTIVO",
                             pl::Variant(descricao));
   if (!ds->Eof() && ds->Fields(0)->AsInteger() > 0) return ds->Fields(0)->AsInteger();
-  // Substituto: the motive module in import mode; the row is written with
-  // the columns it sets.
+  // Substituto: the motive module in import mode — the row is written with the columns it sets.
   auto max = pl::ExecutarSQL("SELECT MAX(CODIGOMOTIVO) FROM MOTIVO");
   const int codigo = (max->Eof() || max->Fields(0)->IsNull() ? 0 : max->Fields(0)->AsInteger()) + 1;
   pl::ExecutarSQLDireto("INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (:C, :D, :T)",

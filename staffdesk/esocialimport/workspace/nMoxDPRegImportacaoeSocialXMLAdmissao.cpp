@@ -402,8 +402,8 @@ PL_REGISTER_CLASS(TnMoxDPRegImportacaoeSocialXMLAdmissao);
 
 }  // namespace staffdesk
 
-// Substituto: the payroll's admission wizard ("Visualizar Admissão"), which
-// another module of the suite registers; it records its call until then.
+// Substituto: the payroll's admission wizard ("Visualizar Admissão"), which another module of the suite
+// registers — it records its call.
 PL_REGISTER_STANDIN(TnMoxDPWizardAdmissao);
 
 namespace staffdesk {

@@ -57,9 +57,8 @@ const std::string& OpcoesTipoContabArqTxt() {
 
 bool OfereceLeiauteLogix() {
   if (pl::EhUsoInterno()) return true;
-  // Substituto: the personalization module's code of the installation
-  // (GetPersoCodigo) is read from the settings; the client to which the
-  // Logix layout is offered is a setting too, empty by default.
+  // Substituto: the personalization module's code of the installation (GetPersoCodigo) — read from the
+  // settings; the client to which the Logix layout is offered is a setting too, empty by default.
   const std::string cliente = pl::Trim(pl::nConfig().GetString("PersoCodigoLogix"));
   return !cliente.empty() && pl::Trim(pl::nConfig().GetPersoCodigo()) == cliente;
 }

@@ -312,8 +312,7 @@ void TnmoxDPImportVigiloMov::DoProcess() {
     con->RollBack(1);
     throw;
   }
-  // Substituto: without a desktop shell the error file is named in the tree
-  // instead of being opened.
+  // Substituto: a desktop shell — the error file is named in the tree instead of being opened.
   if (erros > 0 && !pl::EhHttpExe())
     MsgTree(pl::ntMsgAviso, "Arquivo de erros: " + arqErros);
   else

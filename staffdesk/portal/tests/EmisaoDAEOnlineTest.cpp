@@ -21,6 +21,7 @@
 #include "platform/screens/Execucao.h"
 #include "staffdesk/portal/nMoxDPCadastroNisInternet.h"
 #include "staffdesk/portal/nMoxDPEmisaoDAEOnline.h"
+#include "staffdesk/tests/support/EnvioPortalGravado.h"
 #include "staffdesk/tests/support/PaginaWebFalsa.h"
 
 namespace {
@@ -156,7 +157,7 @@ class EmisaoDAE : public ::testing::TestWithParam<pl::TTipoCon> {
   }
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnDesktopServicesFake desktop_;
-  pl::TnEnvioPortalRegistro envio_;
+  teste_portal::TnEnvioPortalGravado envio_;
   std::filesystem::path pasta_;
   std::vector<PaginaFalsa*> paginas_;
   std::map<std::string, ElementoFalso*> chk_;
@@ -260,6 +261,36 @@ TEST_P(EmisaoDAE, AtrasoComDuasEmpresasCadaUmaComSuaGuia) {
   EXPECT_NE(envio.Arquivos.find("guia_1.pdf{__Separador__}"), std::string::npos) << envio.Arquivos;
   EXPECT_NE(envio.Arquivos.find("guia_2.pdf{__Separador__}"), std::string::npos) << envio.Arquivos;
   EXPECT_EQ(envio_.Enviados.size(), 2u);
+  EXPECT_NE(tudo.find("Arquivo enviado: "), std::string::npos) << tudo;
+  EXPECT_NE(tudo.find("(protocolo 123)"), std::string::npos) << tudo;
+  EXPECT_FALSE(r.Arvore.TemTipo(pl::ntMsgErro));
+}
+
+// No sender bound: no guide counts as sent, each is named for the clerk in
+// an error (the host ends the run non-zero); a refusal is an error as well.
+TEST_P(EmisaoDAE, EnviarParaFendoSemPortalOuRecusadoNaoContaComoEnviado) {
+  dataPortal_ = pl::DateToStr(pl::DataAtual());
+  pl::ControleArquivosCalcAutoFendo().SetEnvio(nullptr);
+  pl::TnResultadoExecucao r = Rodar("1", Futuro(3), "1..3", "1;2", {"Enviar para Fendo"});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(r.Arvore.TemTipo(pl::ntMsgErro));
+  std::string tudo = pl::ResultadoParaJson(r);
+  EXPECT_EQ(UltimoEnvioFendoDAE().Envios, 0);
+  EXPECT_EQ(tudo.find("Arquivo enviado"), std::string::npos) << tudo;
+  for (const char* guia : {"guia_1.pdf", "guia_2.pdf"}) {
+    const std::string aviso = "não enviado: portal não configurado: " + (pasta_ / guia).string();
+    EXPECT_NE(tudo.find(aviso), std::string::npos) << aviso << "\n" << tudo;
+  }
+  envio_.Resposta = {false, "fora do ar"};
+  pl::ControleArquivosCalcAutoFendo().SetEnvio(&envio_);
+  paginas_.clear();
+  r = Rodar("1", Futuro(3), "1..3", "1", {"Enviar para Fendo"});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(r.Arvore.TemTipo(pl::ntMsgErro));
+  tudo = pl::ResultadoParaJson(r);
+  EXPECT_EQ(UltimoEnvioFendoDAE().Envios, 0);
+  EXPECT_NE(tudo.find("Arquivo não aceito pelo portal: "), std::string::npos) << tudo;
+  EXPECT_NE(tudo.find(": fora do ar"), std::string::npos) << tudo;
 }
 
 TEST_P(EmisaoDAE, AtrasoSemDownloadAvisaETempoLimite) {

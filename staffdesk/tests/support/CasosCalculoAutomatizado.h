@@ -33,6 +33,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Saidas.h"
+#include "platform/core/Singleton.h"
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
@@ -89,6 +90,36 @@ class TnSefipEtapaTeste : public pl::TnDMDovodOroza {
       {.Alias = "pGerarProdutorRural"}, {.Alias = "Organograma"}, {.Alias = "CodigoFPAS"},
       {.Alias = "BuscarPorteEmp"},  {.Alias = "RespArq"},        {.Alias = "PessoaContato"},
       {.Alias = "PastaArq"},        {.Alias = "pGerarArqSeparado"}, {.Alias = "CodigoConfig"}};
+};
+
+// Put in place of a debit step's screen for one test: lists what it
+// receives ("<class> (teste) recebeu: a=v; …") and concludes the step for
+// the companies without restrictions.
+template <int I>
+class TnDebitoEtapaTeste : public pl::TnDMDovodOroza {
+ public:
+  static std::string& Nome() {
+    static std::string n;
+    return n;
+  }
+  static std::vector<pl::ParamItemDef>& Itens() {
+    static std::vector<pl::ParamItemDef> v;
+    return v;
+  }
+  static pl::TnEtapaCalcAuto& EtapaDoTeste() {
+    static pl::TnEtapaCalcAuto e = pl::tNenhum;
+    return e;
+  }
+  std::span<const pl::ParamItemDef> FormParams() const override { return Itens(); }
+  void Executar() override {
+    pl::TnDMDovodOroza::Executar();
+    std::string r;
+    for (const pl::ParamItemDef& d : Itens()) r += (r.empty() ? "" : "; ") + std::string(d.Alias) + "=" + Param(d.Alias);
+    MsgTree(pl::ntMsgInformacao, Nome() + " (teste) recebeu: " + r);
+    pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
+    c.AtualizarStatusEtapaConfigTodasEmp(EtapaDoTeste(), pl::tsecaProcessando, "");
+    c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(EtapaDoTeste(), pl::tsecaConcluido);
+  }
 };
 
 // Put in place of the IRRF calculation (a screen of the tax-debit module,
@@ -230,6 +261,7 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     pl::SetEhCalcAutoFolha(false);
     pl::LiberarControleCalcAutoEtapaEmp();
     pl::LiberarControleCalcAutoUteis();
+    pl::ControleArquivosCalcAutoFendo().SetEnvio(nullptr);
     pl::LiberarControleArquivosCalcAutoFendo();
     pl::LimparExternalVars();
     if (modulo_) pl::DescarregarPlugin(modulo_);
@@ -248,6 +280,33 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     info.Nome = classe;
     info.Fabrica = []() -> pl::TPersistentObj* { return new TnTelaEtapaTeste(); };
     registros_.push_back(pl::nRegisterClass(info));
+  }
+
+  // The four debit step screens replaced by TnDebitoEtapaTeste.
+  template <int I>
+  void SubstituirDebito(const char* classe, pl::TnEtapaCalcAuto etapa, std::vector<const char*> aliases) {
+    TnDebitoEtapaTeste<I>::Nome() = classe;
+    TnDebitoEtapaTeste<I>::EtapaDoTeste() = etapa;
+    TnDebitoEtapaTeste<I>::Itens().clear();
+    for (const char* a : aliases) TnDebitoEtapaTeste<I>::Itens().push_back({.Alias = a, .Caption = a});
+    pl::TnClassInfo info;
+    info.Nome = classe;
+    info.Fabrica = []() -> pl::TPersistentObj* { return new TnDebitoEtapaTeste<I>(); };
+    registros_.push_back(pl::nRegisterClass(info));
+  }
+  void SubstituirDebitos() {
+    SubstituirDebito<0>("TnmoxDPCalculoGPS", pl::tCalculoGPS,
+                        {"pDataInicial", "pDataFinal", "pCalcular", "pTipoGPS1", "pGPSRecebIndiv", "pCompProdRural",
+                         "pImprimir", "pCodigoGrupoProc", "pCodigoEmpresa", "CodigoConfig"});
+    SubstituirDebito<1>("TnMoxDPCalculoIRRFTercOutEmp", pl::tCalculoIRRF,
+                        {"pFiltroData", "pDataInicial", "pDataFinal", "pTipo", "pImprimirRel", "pFormaGeracaoTerceiro",
+                         "pImprimirCompet", "pCodigoGrupoProc", "pCodigoEmpresa"});
+    SubstituirDebito<2>("TnmoxDPCalculoPIS", pl::tCalculoPIS,
+                        {"pDataInicial", "pDataFinal", "CodigoGrupoProc", "Empresas", "pCodigoImposto",
+                         "pVariacaoImposto", "pImprimirRel"});
+    SubstituirDebito<3>("TnmoxDPCalculoGRCSFunc", pl::tCalculoSindical,
+                        {"pDataInicial", "pDataFinal", "TipoGRCS1", "CodigoGrupoProc", "Empresas", "Funcs", "Sinds",
+                         "pImprimirRel"});
   }
 
   // The accounting screen replaced by TnContabilizacaoEtapaTeste.
@@ -601,8 +660,9 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     Config(kPassosTodos, kTodasSecoes);                                                                        \
     SubstituirRelatorios();                                                                                    \
     SubstituirContabilizacao();                                                                                \
+    SubstituirDebitos();                                                                                       \
     Executar("06/2025");                                                                                       \
-    const auto gps = Linhas("TnmoxDPCalculoGPS (substituto)");                                                 \
+    const auto gps = Linhas("TnmoxDPCalculoGPS (teste)");                                                      \
     ASSERT_EQ(gps.size(), 1u);                                                                                 \
     EXPECT_NE(gps[0].find("pTipoGPS1=1;3;4;11; pGPSRecebIndiv=0; pCompProdRural=1"), std::string::npos)        \
         << gps[0];                                                                                             \
@@ -642,8 +702,8 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                           "DataFinal=30/06/2025; Compet=01/06/2025; DataLcto=30/06/2025; TipoCtb=1"),          \
               std::string::npos)                                                                               \
         << ctb[0];                                                                                             \
-    EXPECT_EQ(Linhas("TnMoxDPCalculoIRRFTercOutEmp (substituto)").size(), 1u);                                 \
-    EXPECT_EQ(Linhas("TnmoxDPCalculoPIS (substituto)").size(), 1u);                                            \
+    EXPECT_EQ(Linhas("TnMoxDPCalculoIRRFTercOutEmp (teste)").size(), 1u);                                      \
+    EXPECT_EQ(Linhas("TnmoxDPCalculoPIS (teste)").size(), 1u);                                                 \
     /* union report in procedure 15 and again in 18 */                                                         \
     EXPECT_EQ(Linhas("TnMoxDPGeraRRCalcAutomatizado (substituto) recebeu: pCodigoConfig=1; pEtapa=13;").size(),\
               2u);                                                                                             \
@@ -659,6 +719,57 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                });                                                                                             \
     EXPECT_THROW(Executar(), pl::Exception);                                                                   \
     for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 11), "3|Guia sem layout");                           \
+  }                                                                                                            \
+                                                                                                               \
+  /* The GPS step runs the company GPS debit generation of each company:  */                                 \
+  /* concluded only where June's debits were recorded; the PIS and union */                                  \
+  /* steps, which nothing here calculates, are errors, never concluded.  */                                  \
+  TEST_F(Fixture, DebitStepsConcludeOnlyTheCompaniesWhoseDebitsWereRecorded) {                                \
+    Config("CALCULO;GPS;GUIASFED;SINDICAL", {kTodasSecoes[0], kTodasSecoes[1], kTodasSecoes[2]});             \
+    SubstituirRelatorios();                                                                                    \
+    /* the debit generations are the tax-debit module's, as in the host */                                     \
+    pl::TnModulo registros = pl::CarregarPlugin(pl::JuntoAoPrograma(RECORDSDESK_PLUGIN));                             \
+    struct TDescarregar {                                                                                      \
+      pl::TnModulo m;                                                                                          \
+      ~TDescarregar() {                                                                                        \
+        /* the generation's single instances go before the code that made them */                              \
+        pl::LiberarSingletons();                                                                               \
+        if (m) pl::DescarregarPlugin(m);                                                                       \
+      }                                                                                                        \
+    } descarregar{registros};                                                                                  \
+    Executar();                                                                                                \
+    /* June's GPS debits: one establishment of company 1, two of company 2 */                                 \
+    const std::vector<int> esperados = {1, 2};                                                                 \
+    for (int empresa : {1, 2}) {                                                                               \
+      const int debitos = pl::ExecutarSQL("SELECT COUNT(*) FROM DEBITOGPS WHERE CODIGOEMPRESA = :E AND "       \
+                                          "DATALCTOCTR BETWEEN DATE '2025-06-01' AND DATE '2025-06-30'",      \
+                                          pl::Variant(empresa))                                                \
+                              ->Fields(0)->AsInteger();                                                        \
+      EXPECT_EQ(debitos, esperados[empresa - 1]) << empresa;                                                   \
+      EXPECT_EQ(Status(empresa, 4), "4|") << empresa;                                                          \
+      EXPECT_EQ(Linhas("Empresa " + std::to_string(empresa) + ": " + std::to_string(debitos) +                 \
+                       " débito(s) GPS gravado(s).").size(), 1u);                                              \
+      EXPECT_EQ(Status(empresa, 6), "3|TnmoxDPCalculoPIS.Executar: não disponível ainda");                     \
+      EXPECT_EQ(Status(empresa, 7), "3|TnmoxDPCalculoGRCSFunc.Executar: não disponível ainda");                \
+      EXPECT_EQ(Status(empresa, 5), "3|TnMoxDPCalculoIRRFTercOutEmp.Executar: não disponível ainda");          \
+    }                                                                                                          \
+    EXPECT_TRUE(arvore_.TemTipo(pl::ntMsgErro)); /* the host ends such a run non-zero */                      \
+    /* a period without payroll: no debit, a warning per company; a period */                                \
+    /* the generation refuses: its reason, as an error, per company        */                                \
+    for (const auto& [mes, texto] : std::vector<std::pair<std::string, std::string>>{                          \
+             {"01/2026", "Nenhum débito GPS gravado no período."},                                             \
+             {"01/2020", "Existem cálculos ou Períodos superiores a data: 31/01/2020"}}) {                     \
+      ComTela("TnmoxDPCalculoGPS", [&](pl::TnDMDovodOroza& t) {                                               \
+        t.SetControlValues("pDataInicial", "01/" + mes + " 00:00:00");                                         \
+        t.SetControlValues("pDataFinal", "31/" + mes + " 00:00:00");                                           \
+        t.SetControlValues("pTipoGPS1", "1;3;4;11");                                                           \
+        t.SetControlValues("pCodigoEmpresa", "1;2");                                                           \
+        t.Executar();                                                                                          \
+      });                                                                                                      \
+      for (int empresa : {1, 2})                                                                               \
+        EXPECT_EQ(Linhas("Empresa " + std::to_string(empresa) + ": " + texto).size(), 1u) << mes;              \
+      EXPECT_EQ(arvore_.TemTipo(pl::ntMsgErro), mes == "01/2020") << mes;                                      \
+    }                                                                                                          \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, ReportThatEndsNormallyConcludesItsStep) {                                                   \

@@ -17,6 +17,7 @@
 #include "staffdesk/automated-calculation/EmpacotamentoNuvem.h"
 #include "staffdesk/automated-calculation/nMoxConstSqlRRCalcAuto.h"
 #include "staffdesk/tests/support/CasosCalculoAutomatizado.h"
+#include "staffdesk/tests/support/EnvioPortalGravado.h"
 
 namespace teste_relatorios_calcauto {
 
@@ -356,8 +357,13 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     EXPECT_NE(recebidos[0].find("pDataInicial=01/06/2022; pDataFinal=30/06/2022;"), std::string::npos) << recebidos[0]; \
     EXPECT_NE(recebidos[0].find("pCalcularMultaJuros=1;"), std::string::npos);                                 \
     EXPECT_NE(recebidos[0].find("pOrdenacao=2;"), std::string::npos) << recebidos[0];                          \
-    EXPECT_TRUE(fs::exists(Pasta(1, "2022-06") / "GPS_1.pdf"));                                                \
-    EXPECT_EQ(Registrados().size(), 2u);                                                                       \
+    /* the emission is not built: an error per company, no file standing */                                    \
+    /* for a guide, nothing registered for the portal                    */                                    \
+    EXPECT_EQ(Linhas("TnVekDPEmitirGPS.Executar: não disponível ainda").size(), 2u);                           \
+    for (int empresa : {1, 2})                                                                                 \
+      EXPECT_EQ(Status(empresa, 11), "3|TnVekDPEmitirGPS.Executar: não disponível ainda") << empresa;          \
+    EXPECT_FALSE(fs::exists(Pasta(1, "2022-06") / "GPS_1.pdf"));                                               \
+    EXPECT_TRUE(Registrados().empty());                                                                        \
   }                                                                                                            \
                                                                                                                \
   /* A file that is no usable report is "nothing to generate"; a failing */                                     \
@@ -381,6 +387,7 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
                [](teste_calcauto::TnTelaEtapaTeste&) { throw pl::Exception("Impressora de guias indisponível"); }); \
     Relatorio(11, "01/07/2018", {{1, pl::tsecaConcluido}});                                                    \
     EXPECT_EQ(Linhas("Impressora de guias indisponível").size(), 1u);                                          \
+    EXPECT_EQ(Status(1, 11), "3|Impressora de guias indisponível");                                            \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, UploadPageGridShowsTheStatusTheCompanyTheStepTheGuideAndTheFile) {                           \
@@ -413,7 +420,7 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     pl::ControleArquivosCalcAutoFendo().Gravar(pl::EncodeDate(2025, 6, 1));                                    \
     pl::LiberarControleArquivosCalcAutoFendo();                                                                \
     fs::remove(a2);                                                                                            \
-    pl::TnEnvioPortalRegistro envio;                                                                           \
+    teste_portal::TnEnvioPortalGravado envio;                                                                  \
     pl::ControleArquivosCalcAutoFendo().SetEnvio(&envio);                                                      \
     PaginaEnvio([&](pl::TnDMDovodOroza& t) {                                                                   \
       t.SetControlValues("pCodigoConfig", "1");                                                                \
@@ -467,7 +474,7 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     Registrar(1, 12, 4, guardado, "nmoxRREnvelPgtoGrafico");                                                   \
     pl::ControleArquivosCalcAutoFendo().Gravar(pl::EncodeDate(2025, 6, 1));                                    \
     pl::LiberarControleArquivosCalcAutoFendo();                                                                \
-    pl::TnEnvioPortalRegistro envio;                                                                           \
+    teste_portal::TnEnvioPortalGravado envio;                                                                  \
     pl::ControleArquivosCalcAutoFendo().SetEnvio(&envio);                                                      \
     pl::SetEhCloud(true);                                                                                      \
     pl::TnWizardControl w;                                                                                     \
@@ -488,6 +495,82 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     EXPECT_NE(Registrados()[0].find("|Sincronizado|"), std::string::npos);                                     \
   }                                                                                                            \
                                                                                                                \
+  /* The page without a sender, then with one that refuses a file: nothing  */                              \
+  /* becomes "Sincronizado", each file is named in the error, a file        */                              \
+  /* accepted next to a refused one is stored as sent.                      */                              \
+  TEST_F(Fixture, UploadPageNeverMarksAFileThePortalDidNotAccept) {                                            \
+    const fs::path a1 = Pasta(1) / "Holerite.pdf", a2 = Pasta(2) / "Holerite.pdf";                             \
+    for (const auto& p : {a1, a2}) Pdf(p);                                                                     \
+    Registrar(1, 12, 4, a1.string(), "nmoxRREnvelPgtoGrafico");                                                \
+    Registrar(2, 12, 4, a2.string(), "nmoxRREnvelPgtoGrafico");                                                \
+    pl::ControleArquivosCalcAutoFendo().Gravar(pl::EncodeDate(2025, 6, 1));                                    \
+    pl::LiberarControleArquivosCalcAutoFendo();                                                                \
+    auto enviarTodos = [&](pl::TnDMDovodOroza& t) {                                                            \
+      t.SetControlValues("pCodigoConfig", "1");                                                                \
+      t.SetControlValues("pCompet", "01/06/2025");                                                             \
+      t.SetControlValues("pStatus", "Todos");                                                                  \
+      t.SetControlValues("pGuia", "0");                                                                        \
+      t.Executar();                                                                                            \
+      pl::TnGradeTela& g = *t.GetForm().Grade("nClientDataSet");                                               \
+      for (Grade(t).First(); !Grade(t).Eof(); Grade(t).Next()) {                                               \
+        g.Editar();                                                                                            \
+        g.DefinirTexto("SELECIONADO", "1");                                                                    \
+        g.Gravar();                                                                                            \
+      }                                                                                                        \
+      t.GetForm().ClicarBotao("actEnviar");                                                                    \
+    };                                                                                                         \
+    std::string erro;                                                                                          \
+    try {                                                                                                      \
+      PaginaEnvio(enviarTodos);                                                                                \
+    } catch (const pl::Exception& e) {                                                                         \
+      erro = e.what();                                                                                         \
+    }                                                                                                          \
+    EXPECT_EQ(erro, "não enviado: portal não configurado: " + a1.string() +                                    \
+                        "\nnão enviado: portal não configurado: " + a2.string());                              \
+    for (const auto& r : Registrados()) EXPECT_NE(r.find("|Não Sincronizado|"), std::string::npos) << r;       \
+    /* a sender that refuses company 2's file */                                                               \
+    struct TRecusa : teste_portal::TnEnvioPortalGravado {                                                      \
+      pl::TnRespostaPortal Enviar(const pl::TnClientDataSet& a) override {                                     \
+        pl::TnRespostaPortal r = teste_portal::TnEnvioPortalGravado::Enviar(a);                                \
+        if (a.FieldByName("CODIGOEMPRESA")->AsInteger() == 2) r = {false, "CNPJ sem cadastro no portal"};      \
+        return r;                                                                                              \
+      }                                                                                                        \
+    } recusa;                                                                                                  \
+    pl::ControleArquivosCalcAutoFendo().SetEnvio(&recusa);                                                     \
+    erro.clear();                                                                                              \
+    try {                                                                                                      \
+      PaginaEnvio(enviarTodos);                                                                                \
+    } catch (const pl::Exception& e) {                                                                         \
+      erro = e.what();                                                                                         \
+    }                                                                                                          \
+    EXPECT_EQ(erro, "Arquivo não aceito pelo portal: " + a2.string() + ": CNPJ sem cadastro no portal");       \
+    EXPECT_EQ(recusa.Enviados.size(), 2u);                                                                     \
+    const auto r = Registrados();                                                                              \
+    ASSERT_EQ(r.size(), 2u);                                                                                   \
+    EXPECT_EQ(r[0].rfind("1|12|nmoxRREnvelPgtoGrafico|0|Sincronizado|", 0), 0u) << r[0];                       \
+    EXPECT_EQ(r[1].rfind("2|12|nmoxRREnvelPgtoGrafico|0|Não Sincronizado|", 0), 0u) << r[1];                   \
+  }                                                                                                            \
+                                                                                                               \
+  /* A sender bound by the host before the run: the run's own send hands */                                 \
+  /* it each listing whose step sends, records its answer and marks the  */                                 \
+  /* file "Sincronizado".                                                  */                                \
+  TEST_F(Fixture, RunWithABoundSenderRecordsWhatThePortalAnswered) {                                          \
+    Config("CALCULO",                                                                                          \
+           {"UPDATE CFGCALCAUTOCALCULO SET CFGCALCAUTOCALCULORR = '1' WHERE CODIGOCONFIG = 1",                 \
+            "INSERT INTO CFGCALCAUTORRCALCULO (CODIGOCONFIG, PENVIOAUTOFENDO) VALUES (1, '1')"});              \
+    teste_portal::TnEnvioPortalGravado envio;                                                                  \
+    pl::ControleArquivosCalcAutoFendo().SetEnvio(&envio);                                                      \
+    Executar("06/2025");                                                                                       \
+    ASSERT_EQ(envio.Enviados.size(), 2u);                                                                      \
+    for (int empresa : {1, 2}) {                                                                               \
+      const std::string arquivo = (Pasta(empresa) / "Folha de Pagamento Analítica.pdf").string();              \
+      EXPECT_EQ(Linhas("Arquivo enviado: " + arquivo + " (protocolo 123)").size(), 1u) << empresa;             \
+    }                                                                                                          \
+    EXPECT_TRUE(Linhas("não enviado").empty());                                                                \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CALCAUTOARQFENDO WHERE ETAPA = 3 AND STATUS = 'Sincronizado'") \
+                  ->Fields(0)->AsInteger(), 2);                                                                \
+  }                                                                                                            \
+                                                                                                               \
   /* June's run with the calculation and the payslips: one listing per */                                     \
   /* company, one payslip per employee, registered, sent by the page.  */                                     \
   TEST_F(Fixture, JuneRunPrintsPayslipsAndListingsAndThePageSendsThem) {                                       \
@@ -498,10 +581,20 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
             "INSERT INTO CFGCALCAUTORRHOLERITE (CODIGOCONFIG) VALUES (1)",                                     \
             "INSERT INTO CFGCALCAUTORRCALCULO (CODIGOCONFIG, PENVIOAUTOFENDO) VALUES (1, '1')"});              \
     Executar("06/2025");                                                                                       \
-    /* the run sends by itself the listings whose step sends: both companies */                               \
-    EXPECT_EQ(Linhas("Arquivo enviado: ").size(), 2u);                                                         \
+    /* no sender bound: the listings whose step sends are kept back, each */                                  \
+    /* named in an error (the host ends such a run non-zero), unsent      */                                  \
+    EXPECT_TRUE(Linhas("Arquivo enviado: ").empty());                                                          \
+    const auto naoEnviados = Linhas("não enviado: portal não configurado: ");                                  \
+    ASSERT_EQ(naoEnviados.size(), 2u);                                                                         \
+    for (int empresa : {1, 2})                                                                                 \
+      EXPECT_NE(std::find(naoEnviados.begin(), naoEnviados.end(),                                              \
+                          "não enviado: portal não configurado: " +                                            \
+                              (Pasta(empresa) / "Folha de Pagamento Analítica.pdf").string()),                 \
+                naoEnviados.end())                                                                             \
+          << empresa;                                                                                          \
+    EXPECT_TRUE(arvore_.TemTipo(pl::ntMsgErro));                                                               \
     EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CALCAUTOARQFENDO WHERE ETAPA = 3 AND STATUS = 'Sincronizado'") \
-                  ->Fields(0)->AsInteger(), 2);                                                                \
+                  ->Fields(0)->AsInteger(), 0);                                                                \
     int holerites = 0;                                                                                         \
     for (int empresa : {1, 2}) {                                                                               \
       EXPECT_TRUE(fs::exists(Pasta(empresa) / "Folha de Pagamento Analítica.pdf")) << empresa;                 \
@@ -515,7 +608,7 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     EXPECT_EQ(holerites, calculados);                                                                          \
     const auto r = Registrados();                                                                              \
     EXPECT_EQ(static_cast<int>(r.size()), calculados + 2);                                                     \
-    pl::TnEnvioPortalRegistro envio;                                                                           \
+    teste_portal::TnEnvioPortalGravado envio;                                                                  \
     pl::ControleArquivosCalcAutoFendo().SetEnvio(&envio);                                                      \
     PaginaEnvio([&](pl::TnDMDovodOroza& t) {                                                                   \
       t.SetControlValues("pCodigoConfig", "1");                                                                \

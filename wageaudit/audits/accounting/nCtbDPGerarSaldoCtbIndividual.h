@@ -1,10 +1,8 @@
 #pragma once
-// Substituto: the accounting module's individual account-balance screen,
-// registered under "TnCtbDPGerarSaldoCtbIndividual". It takes its parameters
-// as texts and gives, in "nClientDataSet", one row per account of
-// pContaCtb with the account's movement over pDataInicial..pDataFinal
-// (Movimento) and its balance at pDataFinal (SaldoAtual), from the entries
-// of LCTOCTB of the companies of pCodigoEmpresa.
+// Substituto: the accounting module's individual account-balance screen, registered under
+// "TnCtbDPGerarSaldoCtbIndividual" — it takes its parameters as texts and gives, in "nClientDataSet", one row
+// per account of pContaCtb with the account's movement over pDataInicial..pDataFinal (Movimento) and its
+// balance at pDataFinal (SaldoAtual), from the entries of LCTOCTB of the companies of pCodigoEmpresa.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,10 +1,8 @@
 #pragma once
-// Substituto: the suite accounting module's posting base. It keeps the
-// entries a posting module inserts, checks that debits and credits agree,
-// collects the errors under their origin key and writes the entries with
-// their management parts into LCTOCTB and LCTOGER; the account and history
-// checks read the chart of accounts (PLANOESPEC) and the histories
-// (HISTORICOCTB); transaction numbers come from TRANSACAOCTB.
+// Substituto: the suite accounting module's posting base — it keeps the entries a posting module inserts,
+// checks that debits and credits agree, collects the errors under their origin key and writes the entries
+// with their management parts into LCTOCTB and LCTOGER; the account and history checks read the chart of
+// accounts (PLANOESPEC) and the histories (HISTORICOCTB); transaction numbers come from TRANSACAOCTB.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,8 +45,8 @@ struct TnErroLcto {
   std::string Message;
 };
 
-// Substituto: the accounting control service (account valid for the
-// company, history code exists).
+// Substituto: the accounting control service — account valid for the company, history code exists, read from
+// the chart and the histories.
 class ControleContabil {
  public:
   static bool HistoricoExiste(int codigoHist);
@@ -57,8 +55,8 @@ class ControleContabil {
   static bool ContaValida(int codigoEmpresa, std::int64_t conta);
 };
 
-// Substituto: the next accounting transaction number of a company
-// (TRANSACAOCTB), drawn inside the caller's transaction.
+// Substituto: the accounting module's transaction numbering — the next number of a company (TRANSACAOCTB),
+// drawn inside the caller's transaction.
 class TnControleTransacao {
  public:
   void SetCodigoEmpresa(int codigoEmpresa);

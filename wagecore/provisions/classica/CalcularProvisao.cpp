@@ -21,8 +21,8 @@ bool NoPeriodo(pl::TDateTime d, const TCalculoContainer& c) {
   return pl::DateOf(d) >= pl::DateOf(c.FDataInicial) && pl::DateOf(d) <= pl::DateOf(c.FDataFinal);
 }
 
-// Substituto: the suite's latest payment date of a complementary termination
-// of the contract between two dates (0 when there is none).
+// Latest payment date of a complementary termination of the contract between two dates (0 when there is
+// none).
 pl::TDateTime DataPgtoRescComplEntre(int empresa, int contrato, pl::TDateTime de, pl::TDateTime ate) {
   auto ds = pl::ExecutarSQL(
       "select max(R.DATAPGTORESC) as DATAPGTORESC from RESCISAO R where R.CODIGOEMPRESA = :E "

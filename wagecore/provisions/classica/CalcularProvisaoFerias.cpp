@@ -499,9 +499,8 @@ TDiasDireitoProvisaoFerias TCalcularProvisaoFerias::DiasDirFerias(int diasFaltas
   return d;
 }
 
-// Substituto: the base library's absences of the acquisition period up to the
-// end of the competence month; the unjustified absences (situation 20) that
-// the provision in days counts stand in.
+// Substituto: the base library's absences of the acquisition period up to the end of the competence month —
+// the unjustified absences (situation 20) that the provision in days counts stand in.
 int TCalcularProvisaoFerias::DiasFaltasPeriodoAquisitivo() {
   const TCalculoContainer& c = FContainer;
   pl::TParams p;

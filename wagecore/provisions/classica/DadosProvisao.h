@@ -5,8 +5,8 @@
 // lists that sort the events into the month's categories.
 #include <string>
 
-// Substituto: the provision data record of the suite's base library; only
-// the members the classic provision reads and writes.
+// Substituto: the provision data record of the suite's base library — only the members the classic provision
+// reads and writes.
 class TDadosProvisao {
  public:
   TDadosProvisao() = default;
@@ -49,8 +49,8 @@ class TDadosProvisao {
   bool ProporcPagoINSSRat = false;
 };
 
-// Substituto: the apportionment share of a provision of the suite's base
-// library: one per pair of cost centre and other company.
+// Substituto: the apportionment share of a provision of the suite's base library — one per pair of cost
+// centre and other company.
 class TDadosProvisaoRateada {
  public:
   TDadosProvisaoRateada() = default;

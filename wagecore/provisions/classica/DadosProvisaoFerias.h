@@ -8,12 +8,11 @@
 
 #include "wagecore/provisions/classica/DadosProvisao.h"
 
-// Substituto: the vacation provision record of the suite's base library; only
-// the members the classic vacation provision reads and writes. Its structure
-// lists, fixed by that library, are taken here from the vacation structures
-// the provision in days reads: vacation ("03.01", "03.02") and termination
-// ("05.10", "05.11", "05.19", "05.20") remuneration, their one-third (".50"),
-// FGTS "98.01.03"/"98.01.12" and PIS "98.04.02".
+// Substituto: the vacation provision record of the suite's base library — only the members the classic
+// vacation provision reads and writes. Its structure lists, fixed by that library, are taken here from the
+// vacation structures the provision in days reads: vacation ("03.01", "03.02") and termination ("05.10",
+// "05.11", "05.19", "05.20") remuneration, their one-third (".50"), FGTS "98.01.03"/"98.01.12" and PIS
+// "98.04.02".
 class TDadosProvisaoFerias : public TDadosProvisao {
  public:
   TDadosProvisaoFerias() {
@@ -54,7 +53,8 @@ class TDadosProvisaoFerias : public TDadosProvisao {
   }
 };
 
-// Substituto: the vacation apportionment share of the suite's base library.
+// Substituto: the vacation apportionment share of the suite's base library — the members the classic vacation
+// provision uses.
 class TDadosProvisaoRateadaFerias : public TDadosProvisaoRateada {
  public:
   double MesUmTerc = 0, AjusteUmTerc = 0, PagoUmTerc = 0, DiferPgtoUmTerc = 0;

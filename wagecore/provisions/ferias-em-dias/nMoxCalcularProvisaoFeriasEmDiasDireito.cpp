@@ -124,10 +124,9 @@ void Driver::CalcularDiasAfastamentoAcumulado() {
 }
 
 void Driver::CalcularDiasAfastamentoAcrescidoPeriodo() {
-  // Substituto: the shared helper of the open acquisition period is not
-  // here; the days it adds to the period are those of the leaves that push
-  // the twelfths' reference date back (military service), the days paid
-  // and bonus days it is given being 0 at this point.
+  // Substituto: the shared helper of the open acquisition period — the days it adds to the period are those
+  // of the leaves that push the twelfths' reference date back (military service), the days paid and bonus
+  // days it is given being 0 at this point.
   FDadosProvisaoFeriasEmDias->SetDiasAfastamentoAcresPeriodo(PegarDiasServicoMilitar());
 }
 

@@ -69,9 +69,8 @@ TnAliquotasInss AliquotasRateio(int codigoEmpresa, const pl::Variant& codigoOutE
 
 }  // namespace
 
-// Substituto: the suite's shared routine is not built here; this answers
-// from the system's own statement of complementary-termination payments in
-// the competence's month.
+// Substituto: the suite's shared routine of complementary-termination payments — answered from the system's
+// own statement of those payments in the competence's month.
 pl::TDateTime PegarDataPgtoRescComplSeDentroPeriodoProvisaoFerias(int codigoEmpresa, int codigoFuncContr,
                                                                   pl::TDateTime compet) {
   auto ds = pl::ExecutarSQL(Sql::GetSQLUtilDataPagamentoRescisaoComplementar(),

@@ -1,7 +1,6 @@
 #pragma once
-// Substituto: the screen that calculates the effectuation of a collective
-// agreement for one employee. It takes its four items; the calculation
-// itself is not built yet.
+// Substituto: the screen that calculates the effectuation of a collective agreement for one employee — it
+// takes its four items and raises "não disponível ainda".
 #include <span>
 
 #include "platform/screens/DM.h"

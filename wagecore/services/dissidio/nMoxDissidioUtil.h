@@ -45,7 +45,6 @@ class TnMoxDissidioUtil {
   static void RemoverFuncPerCalculoFiltro(const std::string& filtro);
 };
 
-// Substituto: the eSocial check before an agreement's results are removed;
-// raises when an assessment period of one of the agreement's calculation
-// periods is closed.
+// The eSocial check before an agreement's results are removed; raises when an assessment period of one of the
+// agreement's calculation periods is closed.
 void ValidarPeriodoApuracaoeSocialFechadoPorDissidio(int codigoSindDissidio, int codigoEmpresa);

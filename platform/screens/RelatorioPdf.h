@@ -116,8 +116,8 @@ void ImprimirDMRelatorio(const std::string& classe, const std::string& arquivo);
 
 // --- reports run by name ---------------------------------------------------------------
 
-// Substituto: the suite's report engine runs a report definition by name
-// with a flat list of parameter names and values. Here a report run by name
+// Substituto: the suite's report engine (a report definition run by name
+// with a flat list of parameter names and values) — a report run by name
 // prints through its registered form (the payslip forms build their datasets
 // from the parameters) or the datasets it is given; a report with neither
 // prints the parameters it was run with.

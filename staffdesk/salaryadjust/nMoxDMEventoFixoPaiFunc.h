@@ -1,9 +1,9 @@
 #pragma once
-// Substituto: the fixed-event registration of a contract belongs to the
-// registration module of the suite. This one keeps what a caller hands it
-// (the parameters of its panel and its selection check) and the contract's
-// fixed events; its dataset handlers are the ones a caller installs, run
-// when a row is posted or deleted.
+// Substituto: the fixed-event registration of a contract (the suite's
+// registration module) — this one keeps what a caller hands it (the
+// parameters of its panel and its selection check) and the contract's fixed
+// events; its dataset handlers are the ones a caller installs, run when a
+// row is posted or deleted.
 #include <functional>
 #include <map>
 #include <memory>

@@ -19,7 +19,7 @@ class TnClientDataSet;
 }
 
 // Substituto: a registration or credit screen of the suite's tax-control
-// module, opened by class name on one debit. It accepts the mode, the
+// module, opened by class name on one debit — it accepts the mode, the
 // manual selection check and the key it is positioned on, and records each
 // request in Pedidos(). Its rows are those the installed source gives
 // (FonteDados, the module's data when it is present); without a source it

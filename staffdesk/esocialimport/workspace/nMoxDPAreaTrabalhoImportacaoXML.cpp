@@ -236,7 +236,7 @@ struct TnRegistroMenuImportacaoXML {
 }  // namespace
 
 // Substituto: the download centre's screens, which need the eSocial download
-// service outside the system. Each records its call until its own class is
+// service outside the system — each records its call until its own class is
 // registered.
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialConfig);
 PL_REGISTER_STANDIN(TnMoxDPDownloadXMLeSocialControle);

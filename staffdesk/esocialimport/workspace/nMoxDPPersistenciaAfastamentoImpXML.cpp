@@ -180,10 +180,10 @@ void TnMoxDPPersistenciaAfastamentoImpXML::CarregarLinhas() {
   }
 }
 
-// Substituto: the payroll leave module (TnMoxDMAfastamento) checks the row
-// but stores only through its file import; after its checks the row is
-// written with the fields the screen sets, and queued in the leave history
-// as a clerk's change would be.
+// Substituto: the payroll leave module's storing in import mode
+// (TnMoxDMAfastamento checks the row, but stores only through its file
+// import) — after its checks the row is written with the fields the screen
+// sets, and queued in the leave history as a clerk's change would be.
 void TnMoxDPPersistenciaAfastamentoImpXML::GravarAfastamento() {
   int situacao = Inteiro("CODSITUACAOTOVARIS");
   const bool mesmoMotivo = pl::Trim(Texto("INFOMESMOMTV")) == "S";

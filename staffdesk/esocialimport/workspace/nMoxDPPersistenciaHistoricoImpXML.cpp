@@ -152,9 +152,9 @@ void TnMoxDPPersistenciaHistoricoImpXML::InserirHistorico(const std::string& col
   // The registration module's own checks first (job and schedule); the
   // salary and union histories have no module of the payroll's here.
   TnMoxNaoPeriodicosUtil::ConferirNoCadastro(Tabela(), colunas, parametros, valores);
-  // Substituto: the payroll history modules store only through their file
-  // import: the row is written here and queued in the table's history, as a
-  // clerk's change would be.
+  // Substituto: the payroll history modules' storing in import mode (they
+  // store only through their file import) — the row is written here and
+  // queued in the table's history, as a clerk's change would be.
   pl::ExecutarSQLDireto(std::string("INSERT INTO ") + Tabela() + " (" + colunas + ") VALUES (" + parametros + ")",
                         valores);
   const int empresa = Inteiro("CODIGOEMPRESA");

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The read-back of the demo as a test: the demo built afresh in a temporary
+# folder (scripts/demo.sh, which ends by reading its files back with
+# scripts/demo-verificar.sh and fails when a check fails), then each reader
+# shown to catch what it claims on a file made wrong on purpose: a CNAB 240
+# file trailer's record count and a batch trailer's sum changed, an S-1200
+# whose registration number no S-2200 declares, an accounting entry removed,
+# a RAIS record out of sequence.
+#
+#   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+folha=${1:-./build/bin/folha}
+pasta=$(mktemp -d)
+trap 'rm -rf "$pasta"' EXIT
+falhas=0
+
+echo "== demo.sh com a verificação dos arquivos"
+if ! ./scripts/demo.sh --no-build --saida "$pasta/demo" --folha "$folha" --format csv >"$pasta/demo.out" 2>"$pasta/demo.err"; then
+  echo "FALHOU: scripts/demo.sh não terminou com 0"
+  tail -40 "$pasta/demo.err"
+  exit 1
+fi
+grep -E '^(ok|FALHA|pendente):' "$pasta/demo.err"
+
+# errado NOME PARTE TEXTO-ESPERADO COMANDO...: copies the demo's files, runs
+# COMMAND on the copy (its folder in $copia), then the read-back of PART, which
+# must end with 1 and print a FALHA line holding TEXTO-ESPERADO.
+errado() {
+  local nome=$1 parte=$2 esperado=$3
+  shift 3
+  copia="$pasta/$nome"
+  rm -rf "$copia"
+  mkdir -p "$copia"
+  cp -r "$pasta/demo/arquivos" "$copia/arquivos"
+  cp "$pasta/demo/demo.fdb" "$copia/demo.fdb"
+  "$@"
+  local saida codigo
+  saida=$(./scripts/demo-verificar.sh --saida "$copia" --folha "$folha" --so "$parte" 2>&1)
+  codigo=$?
+  if [ $codigo -eq 1 ] && grep -q "^FALHA: .*$esperado" <<<"$saida"; then
+    echo "ok: $nome: $(grep -m1 '^FALHA' <<<"$saida" | cut -c1-160)"
+  else
+    echo "FALHOU: $nome: código $codigo, sem a linha FALHA com \"$esperado\":"
+    echo "$saida"
+    falhas=$((falhas + 1))
+  fi
+}
+
+# The file trailer's record count (positions 24-29) of the Banco do Brasil file.
+trailer_do_arquivo() {
+  local f
+  f=$(ls "$copia"/arquivos/banco/BB* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" <<'PY'
+import sys
+p = sys.argv[1]
+b = open(p, "rb").read().decode("latin-1")
+sep = "\r\n" if "\r\n" in b else "\n"
+l = b.split(sep)
+i = max(k for k, x in enumerate(l) if x.startswith(l[0][:3] + "99999"))
+n = int(l[i][23:29]) + 1
+l[i] = l[i][:23] + f"{n:06d}" + l[i][29:]
+open(p, "wb").write(sep.join(l).encode("latin-1"))
+PY
+}
+# The first batch trailer's sum of amounts (positions 24-41) of the Caixa file.
+soma_do_lote() {
+  local f
+  f=$(ls "$copia"/arquivos/banco/CEF* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" <<'PY'
+import sys
+p = sys.argv[1]
+b = open(p, "rb").read().decode("latin-1")
+sep = "\r\n" if "\r\n" in b else "\n"
+l = b.split(sep)
+i = next(k for k, x in enumerate(l) if len(x) == 240 and x[7] == "5")
+n = int(l[i][23:41]) + 1
+l[i] = l[i][:23] + f"{n:018d}" + l[i][41:]
+open(p, "wb").write(sep.join(l).encode("latin-1"))
+PY
+}
+# One S-1200's registration number changed to one no S-2200 declares.
+matricula_sem_admissao() {
+  local f
+  f=$(grep -l "<matricula>" "$copia"/arquivos/esocial/*/S-1200_* | head -1)
+  sed -i 's|<matricula>[^<]*</matricula>|<matricula>9-9999</matricula>|' "$f"
+}
+# The IRRF entry (credit account 2102) of the first company removed.
+lancamento_removido() {
+  local f
+  f=$(ls "$copia"/arquivos/contabilidade/* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" <<'PY'
+import sys
+p = sys.argv[1]
+l = open(p, encoding="latin-1").read().splitlines(True)
+i = next(k for k, x in enumerate(l) if [c.strip() for c in x.split(",")][4] == "2102")
+del l[i]
+open(p, "w", encoding="latin-1").write("".join(l))
+PY
+}
+# Two RAIS records swapped.
+rais_fora_de_ordem() {
+  local f
+  f=$(ls "$copia"/arquivos/rais/* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" <<'PY'
+import sys
+p = sys.argv[1]
+b = open(p, "rb").read().decode("latin-1")
+sep = "\r\n" if "\r\n" in b else "\n"
+l = b.split(sep)
+l[2], l[3] = l[3], l[2]
+open(p, "wb").write(sep.join(l).encode("latin-1"))
+PY
+}
+
+errado trailer-do-arquivo banco "G056" trailer_do_arquivo
+errado soma-do-lote banco "P007" soma_do_lote
+errado matricula-sem-s2200 esocial "9-9999" matricula_sem_admissao
+errado lancamento-removido contabilidade "conta 2001 saldo" lancamento_removido
+errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
+
+[ $falhas -eq 0 ] || { echo "testes.sh: $falhas caso(s) falharam"; exit 1; }
+echo "testes.sh: demo verificada e os 5 arquivos errados de propósito recusados"

@@ -155,7 +155,7 @@ arquivo() {
   fi
 }
 # The bank credit files of the June payroll (paid on 04/07/2025): company 1
-# through Banco do Brasil (the account at Bradesco by TED), company 2 the
+# through Banco do Brasil (the account at Bradesco by DOC), company 2 the
 # Caixa accounts through Caixa and the account at another bank by PIX
 # through its Bradesco agreement.
 salarios=(GerarVlr=1 CodigoPerCalc=2 CodigoEstab=1 DataGerac=03/07/2025 DataPgto=04/07/2025

@@ -41,6 +41,29 @@ class Pagamento:
     inscricao: str = ""
 
 
+FORMAS_OUTRO_BANCO = {3: ("DOC", 700), 41: ("TED", 18), 43: ("TED", 18), 45: ("PIX", 9)}
+
+
+def faltas_de_finalidade(arq):
+    """Payments to another bank whose clearing house (P001) or finality
+    (P005 for a DOC, two digits at 218-219; P011 for a TED, five digits at
+    220-224) do not follow the manual."""
+    r = []
+    for l in arq.lotes:
+        forma = FORMAS_OUTRO_BANCO.get(l.forma_lancamento)
+        if forma is None:
+            continue
+        tipo, camara = forma
+        for p in l.pagamentos:
+            if p.camara != camara:
+                r.append(f"{tipo} a {p.nome}: câmara {p.camara:03d} (P001: {camara:03d})")
+            if tipo == "DOC" and not (p.finalidade_doc.isdigit() and 1 <= int(p.finalidade_doc) <= 99):
+                r.append(f"DOC a {p.nome}: finalidade {p.finalidade_doc!r} nas posições 218-219 (P005: dois dígitos)")
+            if tipo == "TED" and not p.finalidade_ted.isdigit():
+                r.append(f"TED a {p.nome}: finalidade {p.finalidade_ted!r} nas posições 220-224 (P011: cinco dígitos)")
+    return r
+
+
 @dataclass
 class Lote:
     numero: int

@@ -274,6 +274,10 @@ def verificar_cnab(pasta, folha):
             continue
         ok(f"CNAB 240 {os.path.basename(a)}: banco {arq.banco:03d}, {len(arq.lotes)} lote(s), "
            f"{len(arq.pagamentos)} pagamento(s), {arq.registros} registros, {arq.soma_centavos / 100:.2f}")
+        faltas = cnab240.faltas_de_finalidade(arq)
+        if faltas:
+            pendente(f"CNAB 240 {os.path.basename(a)}: " + "; ".join(faltas[:3]) + " (as posições de finalidade "
+                     "do DOC e da TED vêm da correção dos leiautes bancários, h263)")
         for p in arq.pagamentos:
             pagos.setdefault(chave_nome(p.nome), []).append((os.path.basename(a), Decimal(p.valor_centavos) / 100))
     if not folha:

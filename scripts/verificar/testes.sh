@@ -2,10 +2,12 @@
 # The read-back of the demo as a test: the demo built afresh in a temporary
 # folder (scripts/demo.sh, which ends by reading its files back with
 # scripts/demo-verificar.sh and fails when a check fails), then each reader
-# shown to catch what it claims on a file made wrong on purpose: a CNAB 240
-# file trailer's record count and a batch trailer's sum changed, an S-1200
-# whose registration number no S-2200 declares, an accounting entry removed,
-# a RAIS record out of sequence.
+# shown to catch what it claims on a file made wrong on purpose: an eSocial
+# event out of its schema, an S-1200 whose registration number no S-2200
+# declares, an S-1210 payment of a demonstrative no S-1200 declares, a rubric
+# without S-1010, an S-1020 without its third parties, a GPS debit changed, a
+# CNAB 240 file trailer's record count and a batch trailer's sum changed, an
+# accounting entry removed, a RAIS record out of sequence.
 #
 #   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
 set -uo pipefail
@@ -113,6 +115,48 @@ open(p, "wb").write(sep.join(l).encode("latin-1"))
 PY
 }
 
+# An S-1200's period of assessment out of its type (AAAA-MM).
+fora_do_esquema() {
+  local f
+  f=$(ls "$copia"/arquivos/esocial/*/S-1200_* | head -1)
+  sed -i 's|<perApur>[^<]*</perApur>|<perApur>2025-6</perApur>|' "$f"
+}
+# An S-1210 payment of a demonstrative no S-1200 declares.
+demonstrativo_sem_remuneracao() {
+  local f
+  f=$(grep -l "<ideDmDev>" "$copia"/arquivos/esocial/*/S-1210_* | head -1)
+  sed -i '0,/<ideDmDev>[^<]*<\/ideDmDev>/s//<ideDmDev>99-99<\/ideDmDev>/' "$f"
+}
+# An S-1200 rubric no S-1010 declares.
+rubrica_sem_tabela() {
+  local f
+  f=$(grep -l "<codRubr>" "$copia"/arquivos/esocial/*/S-1200_* | head -1)
+  sed -i '0,/<codRubr>[^<]*<\/codRubr>/s//<codRubr>ZZ999<\/codRubr>/' "$f"
+}
+# An S-1020 without its third parties.
+terceiros_zerados() {
+  local f
+  f=$(grep -l "<codTercs>" "$copia"/arquivos/esocial/*/S-1020_* | head -1)
+  sed -i 's|<codTercs>[^<]*</codTercs>|<codTercs>0000</codTercs>|' "$f"
+}
+# A GPS debit's employees' part changed by one cent.
+gps_alterada() {
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/debitos/DebitosGPS_062025.csv" <<'PY'
+import sys
+p = sys.argv[1]
+l = open(p, encoding="utf-8").read().splitlines(True)
+c = l[1].split(";")
+c[6] = f"{float(c[6].replace(',', '.')) + 0.01:.2f}".replace(".", ",")
+l[1] = ";".join(c)
+open(p, "w", encoding="utf-8").write("".join(l))
+PY
+}
+
+errado fora-do-esquema esocial "esquema oficial" fora_do_esquema
+errado demonstrativo-sem-s1200 esocial "99-99" demonstrativo_sem_remuneracao
+errado rubrica-sem-s1010 esocial "ZZ999" rubrica_sem_tabela
+errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
+errado gps-alterada gps "segurados" gps_alterada
 errado trailer-do-arquivo banco "G056" trailer_do_arquivo
 errado soma-do-lote banco "P007" soma_do_lote
 errado matricula-sem-s2200 esocial "9-9999" matricula_sem_admissao
@@ -120,4 +164,4 @@ errado lancamento-removido contabilidade "conta 2001 saldo" lancamento_removido
 errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
 
 [ $falhas -eq 0 ] || { echo "testes.sh: $falhas caso(s) falharam"; exit 1; }
-echo "testes.sh: demo verificada e os 5 arquivos errados de propósito recusados"
+echo "testes.sh: demo verificada e os 10 arquivos errados de propósito recusados"

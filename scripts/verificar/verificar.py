@@ -314,8 +314,7 @@ def verificar_fgts(pasta, fgts_total):
     elif soma == fgts_total:
         ok(f"FGTS Digital: {len(linhas)} débito(s) de 06/2025 somam o FGTS da folha ({fgts_total:.2f})")
     else:
-        pendente(f"FGTS Digital: os débitos somam {soma:.2f}; o FGTS da folha de 06/2025 é {fgts_total:.2f} "
-                 "(os débitos vêm da correção das declarações e débitos, h262)")
+        falha(f"FGTS Digital: os débitos somam {soma:.2f}; o FGTS da folha de 06/2025 é {fgts_total:.2f}")
 
 
 def verificar_gps(pasta, inss_por_empresa):
@@ -333,8 +332,7 @@ def verificar_gps(pasta, inss_por_empresa):
     if not linhas:
         pendente("GPS: nenhum débito de 06/2025 (os débitos da GPS vêm da correção das declarações e débitos, h262)")
     elif difere:
-        pendente("GPS: a parte dos segurados difere do INSS da folha (" + "; ".join(difere) +
-                 "): os débitos da GPS vêm da correção das declarações e débitos (h262)")
+        falha("GPS: a parte dos segurados difere do INSS da folha de 06/2025 (" + "; ".join(difere) + ")")
     else:
         ok(f"GPS: a parte dos segurados de {len(linhas)} débito(s) é o INSS da folha de 06/2025")
         sem = [f"empresa {l['EMPRESA']}, estabelecimento {l['ESTAB']}" for l in linhas if dec(l.get("EMPRESAPARTE")) <= 0]

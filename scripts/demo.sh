@@ -6,7 +6,9 @@
 # (each a period of its own type) the same way; then prints, per kind and
 # contract, what was recorded; then writes the month's files through the
 # screens that hand them out (bank credit, payslips, FGTS, debits,
-# accounting, RAIS, CAGED, eSocial events) into out/arquivos/ and lists them.
+# accounting, RAIS, CAGED, eSocial events) into out/arquivos/, lists them,
+# prints the count of eSocial events per type and reads every file back
+# with scripts/demo-verificar.sh (readers that did not write them).
 #
 #   scripts/demo.sh [--format tabela|csv|json] [--no-build] [--saida PASTA] [--folha PROGRAMA]
 #
@@ -17,7 +19,8 @@
 #
 # Exit code: 0 when every kind was calculated and every file written, or
 # when a kind or a file stopped at a step not available yet (the script
-# names it and goes on with the others); 1 on any other failure.
+# names it and goes on with the others), and the read-back found no fault;
+# 1 on any other failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,7 +37,7 @@ while [ $# -gt 0 ]; do
     --saida=*) saida="${1#*=}"; shift ;;
     --folha) folha="${2:-}"; shift 2 ;;
     --folha=*) folha="${1#*=}"; shift ;;
-    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
     *) echo "demo.sh: opção desconhecida: $1" >&2; exit 2 ;;
   esac
 done

@@ -343,23 +343,6 @@ def verificar_gps(pasta, inss_por_empresa):
             ok("GPS: todo débito tem a parte da empresa")
 
 
-NUMERO = re.compile(r"^-?\d+([.,]\d+)?$")
-
-
-def ler_contabilidade(caminho):
-    """The accounting text file: one entry per line, fields separated by ';'
-    (or fixed positions): the debit account, the credit account and the
-    amount are the first numeric fields of the line."""
-    lancamentos = []
-    with open(caminho, encoding="latin-1") as f:
-        for n, linha in enumerate(f, 1):
-            linha = linha.rstrip("\r\n")
-            if not linha.strip():
-                continue
-            lancamentos.append((n, linha))
-    return lancamentos
-
-
 # The demo's chart of accounts: what each liability account of the month
 # must hold against the recorded payroll (the columns of the payroll's
 # summary): INSS withheld, IRRF withheld, FGTS, net pay by the bank.

@@ -6,7 +6,9 @@
 # (each a period of its own type) the same way; then prints, per kind and
 # contract, what was recorded; then writes the month's files through the
 # screens that hand them out (bank credit, payslips, FGTS, debits,
-# accounting, RAIS, CAGED, eSocial events) into out/arquivos/ and lists them.
+# accounting, RAIS, CAGED, eSocial events) into out/arquivos/, lists them,
+# prints the count of eSocial events per type and reads every file back
+# with scripts/demo-verificar.sh (readers that did not write them).
 #
 #   scripts/demo.sh [--format tabela|csv|json] [--no-build] [--saida PASTA] [--folha PROGRAMA]
 #
@@ -17,7 +19,8 @@
 #
 # Exit code: 0 when every kind was calculated and every file written, or
 # when a kind or a file stopped at a step not available yet (the script
-# names it and goes on with the others); 1 on any other failure.
+# names it and goes on with the others), and the read-back found no fault;
+# 1 on any other failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,7 +37,7 @@ while [ $# -gt 0 ]; do
     --saida=*) saida="${1#*=}"; shift ;;
     --folha) folha="${2:-}"; shift 2 ;;
     --folha=*) folha="${1#*=}"; shift ;;
-    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
     *) echo "demo.sh: opção desconhecida: $1" >&2; exit 2 ;;
   esac
 done
@@ -60,7 +63,7 @@ tipos=(
   "Folha mensal|06/2025|2|||ResultadoFolhaDemo01"
   "Adiantamento salarial|07/2025|3|||ResultadoFolhaDemo01"
   "Férias|07/2025|4|1;7|1|ResultadoFolhaDemo02"
-  "Folha mensal com férias|07/2025|5|1|1|ResultadoFolhaDemo01"
+  "Folha mensal com férias e adiantamento|07/2025|5|1;2;5|1;2|ResultadoFolhaDemo01"
   "13º salário, 1ª parcela|11/2025|6|1;2;6;7|4|ResultadoFolhaDemo01"
   "13º salário, 2ª parcela|12/2025|7|1;2;6;7|4|ResultadoFolhaDemo01"
   "Rescisão|08/2025|8|-|2;3|ResultadoFolhaDemo03"
@@ -155,7 +158,7 @@ arquivo() {
   fi
 }
 # The bank credit files of the June payroll (paid on 04/07/2025): company 1
-# through Banco do Brasil (the account at Bradesco by TED), company 2 the
+# through Banco do Brasil (the account at Bradesco by DOC), company 2 the
 # Caixa accounts through Caixa and the account at another bank by PIX
 # through its Bradesco agreement; each file takes its account's next
 # sequence number.
@@ -208,13 +211,15 @@ arquivo "RAIS 2025" rais run TnmoxDPRais AnoBase=2025 TipoRais=2 pGerar=2 pGerar
   PastaArq="$arquivos/rais" pResponsavel=1 pResponsavelCPF=2 pConsidEntregue=0 pGerarConferencia=1
 arquivo "CAGED 08/2025" caged run TnmoxDPCaged TipoCaged=0 Compet=01/08/2025 Empresas=1..2 pResponsavel=1 \
   pContato=2 PastaArq="$arquivos/caged"
-# The eSocial events: the companies' initial load (employer, establishments,
-# rubrics, tax allocations, the bonds admitted up to the phasing and their
-# later terminations: the S-2299 of the August dismissal), the later
-# admissions, the periodic
-# events of June (remuneration and closing), the payments of the June
-# payroll (S-1210 of July, the month it is paid), then the XML of the
-# month's events through the export screen.
+# The eSocial events in the order a receiver takes them: the companies'
+# initial load (employer, establishments, rubrics, tax allocations and the
+# bonds), then, competence by competence, the remunerations of everything
+# calculated (S-1200: June, July with the advance and the vacations, August
+# with the terminations, November, December and the annual S-1200 of the
+# 13th salary), the payments of each month (S-1210: June with the vacation
+# paid on 27/06, July, August, November, December) and the closing of each
+# competence (S-1299); the terminations' S-2299 come with the load's
+# non-periodic events. Then the XML: the initial load first, then the rest.
 arquivo "eSocial: carga inicial" esocial run TnMoxDPeSocialGerarEventosIniciais "pCodigoEmpresa=1;2" \
   pTipoEvento=0 "pEventoInicialTabela=1000;1005;1010;1020" pEventoInicialNaoPeriodico=2200 \
   pDataLimite=01/06/2025 --yes
@@ -226,14 +231,34 @@ for contrato in 1/3 1/4 1/5 1/6 1/7 2/2 2/5; do
     "pCodigoEmpresa=${contrato%/*}" pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 \
     "pCodigoFuncContr=${contrato#*/}" --yes
 done
-arquivo "eSocial: eventos periódicos 06/2025 (S-1200, S-1299)" esocial run \
-  TnMoxDPeSocialGerarEventosIniciaisPeriodicos "pCodigoEmpresa=1;2" pCompet=06/2025 \
-  "pEventoInicialPeriodico=12001;12991" --yes
-arquivo "eSocial: pagamentos da folha de 06/2025 (S-1210 de 07/2025)" esocial run \
-  TnMoxDPeSocialGerarEventosIniciaisPeriodicos "pCodigoEmpresa=1;2" pCompet=07/2025 \
-  pEventoInicialPeriodico=1210 --yes
-arquivo "eSocial: XML dos eventos (S-1200, S-1210, S-1299, S-2299)" esocial run TnMoxDPeSocialExportacaoXML \
-  "pEmpresas=1;2" pTipoXml=1 "pEventos=S-1200;S-1210;S-1299;S-2299" pPastaDestino="$arquivos/esocial"
+# Substituto: the S-1200/S-1299 of the months without a monthly payroll
+# (August's terminations, the 13th salary of November and December, the
+# annual S-1200) are refused by the periodic screen today ("Não foi
+# localizado um período de cálculo Mensal"); those months send their S-1210
+# only, and the read-back reports their payments as pending.
+for compet in 06/2025 07/2025 08/2025 11/2025 12/2025; do
+  case "$compet" in
+    06/2025|07/2025)
+      arquivo "eSocial: remunerações $compet (S-1200)" esocial run TnMoxDPeSocialGerarEventosIniciaisPeriodicos \
+        "pCodigoEmpresa=1;2" pCompet=$compet pEventoInicialPeriodico=12001 --yes ;;
+  esac
+  arquivo "eSocial: pagamentos $compet (S-1210)" esocial run TnMoxDPeSocialGerarEventosIniciaisPeriodicos \
+    "pCodigoEmpresa=1;2" pCompet=$compet pEventoInicialPeriodico=1210 --yes
+  case "$compet" in
+    06/2025|07/2025)
+      arquivo "eSocial: fechamento $compet (S-1299)" esocial run TnMoxDPeSocialGerarEventosIniciaisPeriodicos \
+        "pCodigoEmpresa=1;2" pCompet=$compet pEventoInicialPeriodico=12991 --yes ;;
+  esac
+done
+arquivo "eSocial: XML da carga inicial (S-1000, S-1005, S-1010, S-1020, S-2200)" esocial run \
+  TnMoxDPeSocialExportacaoXML "pEmpresas=1;2" pTipoXml=1 "pEventos=S-1000;S-1005;S-1010;S-1020;S-2190;S-2200" \
+  pPastaDestino="$arquivos/esocial"
+arquivo "eSocial: XML dos eventos do cálculo (S-1200, S-1210, S-1299, S-2299)" esocial run \
+  TnMoxDPeSocialExportacaoXML "pEmpresas=1;2" pTipoXml=1 "pEventos=S-1200;S-1210;S-1299;S-2299" \
+  pPastaDestino="$arquivos/esocial"
+echo "demo.sh: eventos do eSocial exportados, por tipo:" >&2
+find "$arquivos/esocial" -name '*.xml' -printf '%f\n' | sed 's/_.*//' | sort | uniq -c |
+  while read -r quantidade tipo; do printf '  %-8s %4d\n' "$tipo" "$quantidade"; done >&2
 
 # Every file written, with its size.
 echo "demo.sh: arquivos gravados em $arquivos:" >&2
@@ -247,4 +272,13 @@ if [ ${#arquivos_indisponiveis[@]} -gt 0 ]; then
   echo "demo.sh: arquivos ainda não disponíveis:" >&2
   printf '  %s\n' "${arquivos_indisponiveis[@]}" >&2
 fi
-exit $situacao
+[ $situacao -eq 0 ] || exit $situacao
+
+# The month read back by readers that did not write it.
+echo "== Verificação dos arquivos (scripts/demo-verificar.sh)" >&2
+set +e
+./scripts/demo-verificar.sh --saida "$saida" --folha "$folha" >&2
+verificacao=$?
+set -e
+[ $verificacao -eq 0 ] || { echo "demo.sh: a verificação dos arquivos falhou (código $verificacao)." >&2; exit 1; }
+exit 0

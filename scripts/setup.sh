@@ -12,6 +12,7 @@ PKGS=(
   libcurl4-openssl-dev libhowardhinnant-date-dev
   libxlsxwriter-dev libzip-dev zlib1g-dev libxml2-dev libssl-dev libhpdf-dev
   poppler-utils
+  python3 libxml2-utils
 )
 missing=()
 for p in "${PKGS[@]}"; do

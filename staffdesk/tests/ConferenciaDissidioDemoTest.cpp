@@ -25,14 +25,14 @@ class ConferenciaDissidioDemoFb : public teste_demo::CasosDissidioDemo {
     CadastrarDissidio();
     Ler([] {
       pl::TTransacao t;
-      // The events the agreement's calculations require of every company.
+      // The events the agreement's calculations require of every company
+      // (the demo has the FGTS of a 13th paid in the next year, 98.01.17).
       struct Estrutura {
         int evento;
         const char *codigo, *descricao;
         int tipo;
       };
-      for (const Estrutura& e : {Estrutura{7001, "98.01.17", "FGTS S/13o Salário Complementar Ano Anterior", 4},
-                                 Estrutura{7002, "04.03.01.04", "13o Salário Complementar Ano Anterior", 1},
+      for (const Estrutura& e : {Estrutura{7002, "04.03.01.04", "13o Salário Complementar Ano Anterior", 1},
                                  Estrutura{7003, "04.03.02.04", "13o Salário Complementar a devolver Ano Anterior", 3}}) {
         pl::ExecutarSQLDireto("INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES (:C, 2, :D)",
                               pl::VarArrayOf({std::string(e.codigo), std::string(e.descricao)}));

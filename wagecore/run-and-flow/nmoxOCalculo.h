@@ -366,6 +366,13 @@ class TmoxOCalculo {
   // ---- Employees and events ----------------------------------------------------
   virtual void LoopFuncionarios();
   virtual void ProcessarFuncionario();
+  // A monthly payroll of a competence in which a salary advance was paid to
+  // the contract stops for it when no event of the payroll discounts that
+  // kind of advance: the advance would be paid twice.
+  void ValidarDescontoAdiantamento();
+  // The structures of the events of the monthly payroll in use in the company
+  // (calculation type 1, company event active); read once per company and run.
+  virtual const std::set<std::string>& EstruturasEventosFolhaMensal(int codigoEmpresa);
   virtual void ProcessarHoras();
   void ProcessarEventos();
   void ExecutarEventos();
@@ -830,6 +837,8 @@ class TmoxOCalculo {
   // salary of zero or less): like a contract that fails in the loop, each
   // keeps its complete earlier results.
   std::set<std::pair<int, int>> FContratosComFalhaDeDados;
+  // The monthly payroll's event structures per company (EstruturasEventosFolhaMensal).
+  std::map<int, std::set<std::string>> FEstruturasFolhaMensal;
   // Earlier results of a block of the pass's employees, read together by
   // SQLCalculoEvento; dropped when a pass starts.
   std::shared_ptr<struct TBlocoCalculoEvento> FBlocoCalculoEvento;

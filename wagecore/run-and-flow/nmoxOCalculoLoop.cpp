@@ -46,6 +46,7 @@ void TmoxOCalculo::LoopFuncionarios() {
   pl::TnClientDataSet* func = c.FcurFuncionario.get();
   FBlocoCalculoEvento.reset();
   FContratosContribSind.reset();
+  FEstruturasFolhaMensal.clear();
 
   c.FEmpresaJaCalculada = 0;
   IncrementarBarraProgressoTotal();

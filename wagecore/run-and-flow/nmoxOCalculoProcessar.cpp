@@ -511,6 +511,7 @@ void TmoxOCalculo::ProcessarFuncionario() {
     ExecutarOutrosSQL();
     seqCalculo();
     SQLCalculoEvento();
+    ValidarDescontoAdiantamento();
 
     if (!PosicionarUltimoAte(c.FcurFuncEscala.get(), empresa, contrato, 2, c.FDataFinal))
       throw pl::Exception("Funcionários sem histórico de escala!");

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ class TCalculoPassos : public TmoxOCalculo {
   std::map<std::string, std::string> falhar;
   // Answers of the steps that answer.
   bool temEventoFeriasNoFixoVar = false;
+  // The structures of the monthly payroll's events in use in the company.
+  std::set<std::string> estruturasFolhaMensal;
+  const std::set<std::string>& EstruturasEventosFolhaMensal(int) override {
+    Passo("EstruturasEventosFolhaMensal");
+    return estruturasFolhaMensal;
+  }
 
   void Passo(const std::string& nome) {
     passos.push_back(nome);

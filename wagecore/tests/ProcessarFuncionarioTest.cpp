@@ -5,6 +5,7 @@
 // also when the record fails.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -428,3 +429,104 @@ TEST_F(ProcessarFuncionario, FeriasLancadasNoFixoViramInconsistencia) {
 }
 
 }  // namespace
+
+// ---- The salary advance of the competence, discounted or stopped ---------------------------
+
+namespace {
+
+// Earlier results of employee 7: one row per (structure, event, competence,
+// value, calculation type).
+struct TLinhaAnterior {
+  const char* estrutura;
+  int evento;
+  pl::TDateTime compet;
+  double valor;
+  int tipoCalc;
+};
+
+std::unique_ptr<pl::TnClientDataSet> Anteriores(const std::vector<TLinhaAnterior>& linhas) {
+  std::vector<std::vector<pl::Variant>> l;
+  for (const auto& x : linhas) l.push_back({x.estrutura, x.evento, D(x.compet), x.valor, x.tipoCalc});
+  return teste_container::Cursor({{"CodigoEstrut", pl::ftString},
+                                  {"CodigoEvento"},
+                                  {"Compet", pl::ftDate},
+                                  {"ValorEvento", pl::ftFloat},
+                                  {"CodigoTipoCalc"}},
+                                 l);
+}
+
+struct TCasoAdiantamento {
+  const char* nome;
+  int tipoCalc;                              // of the run
+  std::vector<TLinhaAnterior> anteriores;    // earlier results of the employee
+  std::set<std::string> estruturasMensal;    // monthly payroll's events in use
+  const char* erro;                          // part of the message, "" when it goes on
+};
+
+const pl::TDateTime kMarco = EncodeDate(2024, 3, 1);
+const pl::TDateTime kFevereiro = EncodeDate(2024, 2, 1);
+
+}  // namespace
+
+TEST_F(ProcessarFuncionario, AdiantamentoDaCompetenciaSemEventoDeDescontoParaOContrato) {
+  const std::string semDesconto =
+      "Contrato 7 da empresa 1: recebeu adiantamento na competência 03/2024 (evento 100, 1000,00), mas a folha "
+      "mensal da empresa não tem evento de desconto do adiantamento salarial (estrutura 01.02.02, valor bruto, ou "
+      "01.02.03, valor líquido). O cálculo do contrato foi interrompido para não pagar o adiantamento de novo; "
+      "cadastre o evento de desconto na folha mensal (tipo de cálculo 1) e na empresa.";
+  const std::string porVales = "desconto do adiantamento por vales (estrutura 01.02.06)";
+  const TCasoAdiantamento casos[] = {
+      {"adiantamento sem desconto", tncfNormal, {{"01.02.01.01", 100, kMarco, 1000, tncfAdiantSal}}, {},
+       semDesconto.c_str()},
+      // Only the IRRF of the advance is discounted: the advance itself is not.
+      {"dois adiantamentos somados, só o IRRF descontado", tncfNormal,
+       {{"01.02.01.01", 100, kMarco, 600, tncfAdiantSal}, {"01.02.01.01", 100, kMarco, 400, tncfAdiantSal}},
+       {"01.02.04.01"}, semDesconto.c_str()},
+      {"desconto bruto", tncfNormal, {{"01.02.01.01", 100, kMarco, 1000, tncfAdiantSal}}, {"01.02.02.01"}, ""},
+      {"desconto líquido", tncfNormal, {{"01.02.01.01", 100, kMarco, 1000, tncfAdiantSal}}, {"01.02.03"}, ""},
+      {"adiantamento de outro mês", tncfNormal, {{"01.02.01.01", 100, kFevereiro, 1000, tncfAdiantSal}}, {}, ""},
+      {"linha de outro tipo de cálculo", tncfNormal, {{"01.02.01.01", 100, kMarco, 1000, tncfNormal}}, {}, ""},
+      {"adiantamento zero", tncfNormal, {{"01.02.01.01", 100, kMarco, 0, tncfAdiantSal}}, {}, ""},
+      {"execução de férias", tncfFerias, {{"01.02.01.01", 100, kMarco, 1000, tncfAdiantSal}}, {}, ""},
+      {"vale sem desconto por vales", tncfNormal, {{"01.02.05.01", 105, kMarco, 250, tncfAdiantSal}},
+       {"01.02.02.01"}, porVales.c_str()},
+      {"vale com desconto por vales", tncfNormal, {{"01.02.05.01", 105, kMarco, 250, tncfAdiantSal}},
+       {"01.02.06.01"}, ""},
+  };
+  for (const auto& k : casos) {
+    SetUp();
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoTipoCalc = k.tipoCalc;
+    c.setCodigoFuncContr(kFunc);
+    c.FcurCalculoEvento = Anteriores(k.anteriores);
+    calc.estruturasFolhaMensal = k.estruturasMensal;
+    std::string erro;
+    try {
+      calc.ValidarDescontoAdiantamento();
+    } catch (const std::exception& e) {
+      erro = e.what();
+    }
+    const std::string esperado = k.erro;
+    if (esperado.empty() || esperado == semDesconto)
+      EXPECT_EQ(erro, esperado) << k.nome;
+    else
+      EXPECT_NE(erro.find(esperado), std::string::npos) << k.nome << ": " << erro;
+  }
+}
+
+TEST_F(ProcessarFuncionario, AdiantamentoSemDescontoInterrompeOContratoAntesDosEventos) {
+  // The earlier results stand as the run read them (the step that reads
+  // them only notes its name here).
+  calc.Container().FcurCalculoEvento = Anteriores({{"01.02.01.01", 100, kMarco, 1000, tncfAdiantSal}});
+  const std::string erro = Erro();
+  EXPECT_NE(erro.find("não tem evento de desconto do adiantamento salarial"), std::string::npos) << erro;
+  EXPECT_TRUE(calc.Houve("SQLCalculoEvento"));
+  EXPECT_FALSE(calc.Houve("ExecutarEventosGravarNormal com"));
+  // With the discount event in use, the contract is calculated.
+  SetUp();
+  calc.passos.clear();
+  calc.Container().FcurCalculoEvento = Anteriores({{"01.02.01.01", 100, kMarco, 1000, tncfAdiantSal}});
+  calc.estruturasFolhaMensal = {"01.02.02.01"};
+  EXPECT_EQ(Erro(), "");
+  EXPECT_TRUE(calc.Houve("ExecutarEventosGravarNormal com"));
+}

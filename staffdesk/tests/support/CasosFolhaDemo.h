@@ -125,7 +125,7 @@ inline constexpr TTipoDemo kTiposDemo[] = {
     {"Folha mensal 06/2025", 2, {"", ""}, "ResultadoFolhaDemo01"},
     {"Adiantamento salarial 07/2025", 3, {"", ""}, "ResultadoFolhaDemo01"},
     {"Férias 07/2025", 4, {"1;7", "1"}, "ResultadoFolhaDemo02"},
-    {"Folha mensal com férias 07/2025", 5, {"1", "1"}, "ResultadoFolhaDemo01"},
+    {"Folha mensal com férias e adiantamento 07/2025", 5, {"1;2;5", "1;2"}, "ResultadoFolhaDemo01"},
     {"13º salário, 1ª parcela 11/2025", 6, {"1;2;6;7", "4"}, "ResultadoFolhaDemo01"},
     {"13º salário, 2ª parcela 12/2025", 7, {"1;2;6;7", "4"}, "ResultadoFolhaDemo01"},
     {"Rescisão 08/2025", 8, {"-", "2;3"}, "ResultadoFolhaDemo03"},
@@ -180,7 +180,7 @@ inline constexpr TCasoTipoDemo kCasosFerias[] = {
     {2, 1, 8266.67, 581.15, 439.85, 0, 7245.67},
 };
 
-// The monthly payroll of July 2025 (period 5) of the two employees who sold
+// The monthly payroll of July 2025 (period 5). Of the two employees who sold
 // 10 days, one before and one after the 20 days of vacation: both have the
 // 20 vacation days out of the month's 30, so 10 days of salary; the
 // receipt's events are shown again and its net vacation and net abono are
@@ -203,9 +203,18 @@ inline constexpr TCasoTipoDemo kCasosFerias[] = {
 //     (2,066.67 - 289.34 = 1,777.33) exempt (+ 439.85 shown); FGTS 7,577.78
 //     x 8 % = 606.2224 -> 606.22 (165.33 + 440.89); net 2,066.67 - 289.34 =
 //     1,777.33.
+// The same July payroll of the contracts paid the advance on 20/07 (period
+// 3): the month as June's (the same salary, no hours or absences entered for
+// July), its advance discounted (event 110, structure 01.02.02, the gross
+// advance of the competence): 1/2 3,458.85 - 1,560.00 = 1,898.85; 1/5
+// 7,106.31 - 3,800.00 = 3,306.31; 2/2 1,933.77 - 840.00 = 1,093.77. The
+// discount bears no tax: INSS, IRRF and FGTS as June's.
 inline constexpr TCasoTipoDemo kCasosFolhaFerias[] = {
     {1, 1, 8083.34, 639.49, 161.43, 474.22, 1390.33},
+    {1, 2, 3900.00, 361.41, 79.75, 312.00, 1898.84},
+    {1, 5, 9500.00, 951.63, 1442.07, 760.00, 3306.30},
     {2, 1, 10333.34, 870.49, 439.85, 606.22, 1777.33},
+    {2, 2, 2100.00, 166.23, 0, 168.00, 1093.77},
 };
 
 // First instalment of the 13th salary (period 6, paid on 28/11; the unions
@@ -781,6 +790,46 @@ class CasosFolhaDemo : public ::testing::Test {
       for (ds->First(); !ds->Eof(); ds->Next(), ++n)                                                      \
         EXPECT_EQ(ds->Fields(1)->AsFloat(), 4400.0) << ds->Fields(0)->AsInteger(); /* 10 days of 440 */  \
       EXPECT_EQ(n, 2);                                                                                    \
+    });                                                                                                   \
+  }                                                                                                       \
+                                                                                                          \
+  /* Every contract paid an advance in July has it discounted to the cent  */                            \
+  /* (event 110 = event 100 of period 3); without the discount event in use */                            \
+  /* the contract stops, named with the missing event, and keeps no result. */                            \
+  TEST_F(Fixture, TheJulyPayrollDiscountsEveryAdvancePaidInJuly) {                                        \
+    CalcularTiposAte(5);                                                                                  \
+    if (::testing::Test::HasFatalFailure()) return;                                                       \
+    Ler([] {                                                                                              \
+      auto ds = pl::ExecutarSQL(                                                                          \
+          "SELECT A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.VALOREVENTO, D.VALOREVENTO FROM CALCULOEVENTO A " \
+          "LEFT JOIN CALCULOEVENTO D ON D.CODIGOEMPRESA = A.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = "       \
+          "A.CODIGOFUNCCONTR AND D.CODIGOPERCALCULO = 5 AND D.CODIGOEVENTO = 110 "                        \
+          "WHERE A.CODIGOPERCALCULO = 3 AND A.CODIGOEVENTO = 100 ORDER BY 1, 2");                         \
+      int n = 0;                                                                                          \
+      for (ds->First(); !ds->Eof(); ds->Next(), ++n) {                                                    \
+        SCOPED_TRACE(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString());                        \
+        ASSERT_FALSE(ds->Fields(3)->IsNull());                                                            \
+        EXPECT_EQ(std::llround(ds->Fields(3)->AsFloat() * 100), std::llround(ds->Fields(2)->AsFloat() * 100)); \
+      }                                                                                                   \
+      EXPECT_EQ(n, 3);                                                                                    \
+    });                                                                                                   \
+    Ler([] {                                                                                              \
+      pl::TTransacao t;                                                                                   \
+      pl::ExecutarSQLDireto("UPDATE EVENTOEMP SET STATUS = 0 WHERE CODIGOEMPRESA = 1 AND CODIGOEVENTO = 110"); \
+      t.Commit();                                                                                         \
+    });                                                                                                   \
+    const teste_demo::TSaida s = Calcular(1, 5, "'Funcs=2'");                                             \
+    EXPECT_NE(s.Codigo, 0);                                                                               \
+    EXPECT_NE((s.Out + s.Err).find("Contrato 2 da empresa 1: recebeu adiantamento na competência 07/2025 " \
+                                   "(evento 100 \"Adiantamento Salarial\", 1560,00)"),                    \
+              std::string::npos)                                                                          \
+        << s.Out << s.Err;                                                                                \
+    Ler([] {                                                                                              \
+      /* The contract keeps its earlier results of the period. */                                        \
+      auto ds = pl::ExecutarSQL("SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "      \
+                                "CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 5 AND CODIGOEVENTO = 5020");  \
+      ASSERT_FALSE(ds->IsEmpty());                                                                        \
+      EXPECT_NEAR(ds->Fields(0)->AsFloat(), 1898.85, 0.001);                                              \
     });                                                                                                   \
   }                                                                                                       \
                                                                                                           \

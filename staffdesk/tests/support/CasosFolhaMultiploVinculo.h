@@ -116,8 +116,10 @@ inline void InserirComplementarJunho() {
                     {902, 42, "04.03.01.04", "13o Salário Complementar Ano Anterior"},
                     {903, 43, "04.03.02.04", "13o Salário Complementar a devolver Ano Anterior"}};
   for (const auto& a : anteriores) {
-    pl::ExecutarSQLDireto(std::string("INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('") +
-                          a.estrut + "', 2, '" + a.descr + "')");
+    // The demo has structure 98.01.17 (its event 827, of the 13th salary).
+    if (std::string(a.estrut) != "98.01.17")
+      pl::ExecutarSQLDireto(std::string("INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('") +
+                            a.estrut + "', 2, '" + a.descr + "')");
     pl::ExecutarSQLDireto(
         "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
         "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, "

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Reads back the files the demo handed out (scripts/demo.sh) as an outside
+# receiver would, with readers that did not write them: every eSocial XML
+# against its official schema and the layouts' cross-file rules, every CNAB
+# 240 credit file by the FEBRABAN manual, the FGTS Digital and GPS debits,
+# the accounting file and the RAIS by their layouts, and their sums against
+# the payroll recorded in the demo database.
+#
+#   scripts/demo-verificar.sh [--saida PASTA] [--folha PROGRAMA] [--so PARTES]
+#
+# --saida: the demo's folder (default out: its demo.fdb and arquivos/);
+# --folha: the host program (default build/bin/folha); --so: only these parts
+# (esocial,banco,fgts,gps,contabilidade,rais).
+#
+# Each check prints one line (ok / FALHA / pendente). Exit code 1 when any
+# check fails ("pendente" names a check that waits on a writer still being
+# mended and does not fail), 2 on a wrong command line or a missing tool.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+saida=out
+folha=./build/bin/folha
+so=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --saida) saida="${2:-}"; shift 2 ;;
+    --saida=*) saida="${1#*=}"; shift ;;
+    --folha) folha="${2:-}"; shift 2 ;;
+    --folha=*) folha="${1#*=}"; shift ;;
+    --so) so="${2:-}"; shift 2 ;;
+    --so=*) so="${1#*=}"; shift ;;
+    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
+    *) echo "demo-verificar.sh: opção desconhecida: $1" >&2; exit 2 ;;
+  esac
+done
+for programa in python3 xmllint; do
+  command -v "$programa" >/dev/null || {
+    echo "demo-verificar.sh: $programa não encontrado (scripts/setup.sh instala-o)" >&2
+    exit 2
+  }
+done
+[ -d "$saida/arquivos" ] || { echo "demo-verificar.sh: $saida/arquivos não existe (rode scripts/demo.sh)" >&2; exit 2; }
+[ -f "$saida/demo.fdb" ] || { echo "demo-verificar.sh: $saida/demo.fdb não existe (rode scripts/demo.sh)" >&2; exit 2; }
+saida=$(cd "$saida" && pwd)
+banco="fb:$saida/demo.fdb"
+
+# What the payroll recorded, read from the database through stored queries.
+dados=$(mktemp -d)
+trap 'rm -rf "$dados"' EXIT
+"$folha" consulta VerificacaoDemo01 --db "$banco" --formato csv >"$dados/contratos.csv"
+for empresa in 1 2; do
+  "$folha" consulta ResultadoFolhaDemo01 --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=2 \
+    --formato csv >"$dados/folha_${empresa}_2.csv"
+done
+
+argumentos=(--arquivos "$saida/arquivos" --xsd reference/esocial-xsd --dados "$dados")
+[ -n "$so" ] && argumentos+=(--so "$so")
+PYTHONDONTWRITEBYTECODE=1 python3 scripts/verificar/verificar.py "${argumentos[@]}"

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# The read-back of the demo as a test: the demo built afresh in a temporary
+# folder (scripts/demo.sh, which ends by reading its files back with
+# scripts/demo-verificar.sh and fails when a check fails), then each reader
+# shown to catch what it claims on a file made wrong on purpose: an eSocial
+# event out of its schema, an S-1200 whose registration number no S-2200
+# declares, an S-1210 payment of a demonstrative no S-1200 declares, a rubric
+# without S-1010, an S-1020 without its third parties, a GPS debit changed, a
+# CNAB 240 file trailer's record count and a batch trailer's sum changed, an
+# accounting entry removed, a RAIS record out of sequence.
+#
+#   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+folha=${1:-./build/bin/folha}
+pasta=$(mktemp -d)
+trap 'rm -rf "$pasta"' EXIT
+falhas=0
+
+echo "== demo.sh com a verificação dos arquivos"
+if ! ./scripts/demo.sh --no-build --saida "$pasta/demo" --folha "$folha" --format csv >"$pasta/demo.out" 2>"$pasta/demo.err"; then
+  echo "FALHOU: scripts/demo.sh não terminou com 0"
+  tail -40 "$pasta/demo.err"
+  exit 1
+fi
+grep -E '^(ok|FALHA|pendente):' "$pasta/demo.err"
+
+# errado NOME PARTE TEXTO-ESPERADO COMANDO...: copies the demo's files, runs
+# COMMAND on the copy (its folder in $copia), then the read-back of PART, which
+# must end with 1 and print a FALHA line holding TEXTO-ESPERADO.
+errado() {
+  local nome=$1 parte=$2 esperado=$3
+  shift 3
+  copia="$pasta/$nome"
+  rm -rf "$copia"
+  mkdir -p "$copia"
+  cp -r "$pasta/demo/arquivos" "$copia/arquivos"
+  cp "$pasta/demo/demo.fdb" "$copia/demo.fdb"
+  "$@"
+  local saida codigo
+  saida=$(./scripts/demo-verificar.sh --saida "$copia" --folha "$folha" --so "$parte" 2>&1)
+  codigo=$?
+  if [ $codigo -eq 1 ] && grep -q "^FALHA: .*$esperado" <<<"$saida"; then
+    echo "ok: $nome: $(grep -m1 '^FALHA' <<<"$saida" | cut -c1-160)"
+  else
+    echo "FALHOU: $nome: código $codigo, sem a linha FALHA com \"$esperado\":"
+    echo "$saida"
+    falhas=$((falhas + 1))
+  fi
+}
+
+# The file trailer's record count (positions 24-29) of the Banco do Brasil file.
+trailer_do_arquivo() {
+  local f
+  f=$(ls "$copia"/arquivos/banco/BB* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" <<'PY'
+import sys
+p = sys.argv[1]
+b = open(p, "rb").read().decode("latin-1")
+sep = "\r\n" if "\r\n" in b else "\n"
+l = b.split(sep)
+i = max(k for k, x in enumerate(l) if x.startswith(l[0][:3] + "99999"))
+n = int(l[i][23:29]) + 1
+l[i] = l[i][:23] + f"{n:06d}" + l[i][29:]
+open(p, "wb").write(sep.join(l).encode("latin-1"))
+PY
+}
+# The first batch trailer's sum of amounts (positions 24-41) of the Caixa file.
+soma_do_lote() {
+  local f
+  f=$(ls "$copia"/arquivos/banco/CEF* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" <<'PY'
+import sys
+p = sys.argv[1]
+b = open(p, "rb").read().decode("latin-1")
+sep = "\r\n" if "\r\n" in b else "\n"
+l = b.split(sep)
+i = next(k for k, x in enumerate(l) if len(x) == 240 and x[7] == "5")
+n = int(l[i][23:41]) + 1
+l[i] = l[i][:23] + f"{n:018d}" + l[i][41:]
+open(p, "wb").write(sep.join(l).encode("latin-1"))
+PY
+}
+# One S-1200's registration number changed to one no S-2200 declares.
+matricula_sem_admissao() {
+  local f
+  f=$(grep -l "<matricula>" "$copia"/arquivos/esocial/*/S-1200_* | head -1)
+  sed -i 's|<matricula>[^<]*</matricula>|<matricula>9-9999</matricula>|' "$f"
+}
+# The IRRF entry (credit account 2102) of the first company removed.
+lancamento_removido() {
+  local f
+  f=$(ls "$copia"/arquivos/contabilidade/* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" <<'PY'
+import sys
+p = sys.argv[1]
+l = open(p, encoding="latin-1").read().splitlines(True)
+i = next(k for k, x in enumerate(l) if [c.strip() for c in x.split(",")][4] == "2102")
+del l[i]
+open(p, "w", encoding="latin-1").write("".join(l))
+PY
+}
+# Two RAIS records swapped.
+rais_fora_de_ordem() {
+  local f
+  f=$(ls "$copia"/arquivos/rais/* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" <<'PY'
+import sys
+p = sys.argv[1]
+b = open(p, "rb").read().decode("latin-1")
+sep = "\r\n" if "\r\n" in b else "\n"
+l = b.split(sep)
+l[2], l[3] = l[3], l[2]
+open(p, "wb").write(sep.join(l).encode("latin-1"))
+PY
+}
+
+# An S-1200's period of assessment out of its type (AAAA-MM).
+fora_do_esquema() {
+  local f
+  f=$(ls "$copia"/arquivos/esocial/*/S-1200_* | head -1)
+  sed -i 's|<perApur>[^<]*</perApur>|<perApur>2025-6</perApur>|' "$f"
+}
+# An S-1210 payment of a demonstrative no S-1200 declares.
+demonstrativo_sem_remuneracao() {
+  local f
+  f=$(grep -l "<ideDmDev>" "$copia"/arquivos/esocial/*/S-1210_* | head -1)
+  sed -i '0,/<ideDmDev>[^<]*<\/ideDmDev>/s//<ideDmDev>99-99<\/ideDmDev>/' "$f"
+}
+# An S-1200 rubric no S-1010 declares.
+rubrica_sem_tabela() {
+  local f
+  f=$(grep -l "<codRubr>" "$copia"/arquivos/esocial/*/S-1200_* | head -1)
+  sed -i '0,/<codRubr>[^<]*<\/codRubr>/s//<codRubr>ZZ999<\/codRubr>/' "$f"
+}
+# An S-1020 without its third parties.
+terceiros_zerados() {
+  local f
+  f=$(grep -l "<codTercs>" "$copia"/arquivos/esocial/*/S-1020_* | head -1)
+  sed -i 's|<codTercs>[^<]*</codTercs>|<codTercs>0000</codTercs>|' "$f"
+}
+# A GPS debit's employees' part changed by one cent.
+gps_alterada() {
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/debitos/DebitosGPS_062025.csv" <<'PY'
+import sys
+p = sys.argv[1]
+l = open(p, encoding="utf-8").read().splitlines(True)
+c = l[1].split(";")
+c[6] = f"{float(c[6].replace(',', '.')) + 0.01:.2f}".replace(".", ",")
+l[1] = ";".join(c)
+open(p, "w", encoding="utf-8").write("".join(l))
+PY
+}
+
+errado fora-do-esquema esocial "esquema oficial" fora_do_esquema
+errado demonstrativo-sem-s1200 esocial "99-99" demonstrativo_sem_remuneracao
+errado rubrica-sem-s1010 esocial "ZZ999" rubrica_sem_tabela
+errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
+errado gps-alterada gps "segurados" gps_alterada
+errado trailer-do-arquivo banco "G056" trailer_do_arquivo
+errado soma-do-lote banco "P007" soma_do_lote
+errado matricula-sem-s2200 esocial "9-9999" matricula_sem_admissao
+errado lancamento-removido contabilidade "conta 2001 saldo" lancamento_removido
+errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
+
+[ $falhas -eq 0 ] || { echo "testes.sh: $falhas caso(s) falharam"; exit 1; }
+echo "testes.sh: demo verificada e os 10 arquivos errados de propósito recusados"

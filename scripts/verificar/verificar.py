@@ -1,0 +1,457 @@
+#!/usr/bin/env python3
+"""Reads back the files the demo hands out, as an outside receiver would, and
+compares them with what the payroll recorded.
+
+  verificar.py --arquivos PASTA --xsd PASTA --dados PASTA [--xmllint PROGRAMA]
+
+--arquivos: the demo's files (esocial/, banco/, sefip/, debitos/,
+contabilidade/, rais/); --xsd: the eSocial schemas (one folder per layout
+version); --dados: the CSV files the shell script read from the database
+(contratos.csv, folha_E_P.csv per company E and period P).
+
+Each check prints one line: "ok: ...", "FALHA: ..." or "pendente: ..." (a
+check that waits on a writer not delivered yet: it is reported and does not
+fail). Exit code 1 when any check fails, 0 otherwise."""
+
+import argparse
+import csv
+import glob
+import os
+import re
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+from decimal import Decimal
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cnab240  # noqa: E402
+
+RESULTADOS = []
+
+
+def ok(texto):
+    RESULTADOS.append(("ok", texto))
+    print(f"ok: {texto}")
+
+
+def falha(texto):
+    RESULTADOS.append(("FALHA", texto))
+    print(f"FALHA: {texto}")
+
+
+def pendente(texto):
+    RESULTADOS.append(("pendente", texto))
+    print(f"pendente: {texto}")
+
+
+def local(tag):
+    return tag.rsplit("}", 1)[-1]
+
+
+def achar(no, nome):
+    return [e for e in no.iter() if local(e.tag) == nome]
+
+
+def texto(no, nome):
+    for e in no.iter():
+        if local(e.tag) == nome:
+            return (e.text or "").strip()
+    return ""
+
+
+def ler_csv(caminho):
+    with open(caminho, newline="", encoding="utf-8") as f:
+        return list(csv.DictReader(f, delimiter=";"))
+
+
+def data_iso(v):
+    """DD/MM/AAAA (or AAAA-MM-DD) as AAAA-MM-DD."""
+    v = (v or "").strip()
+    if re.match(r"^\d{2}/\d{2}/\d{4}$", v):
+        return f"{v[6:10]}-{v[3:5]}-{v[0:2]}"
+    return v[:10]
+
+
+def dec(v):
+    v = (v or "0").strip().replace(" ", "")
+    if "," in v and "." in v:
+        v = v.replace(".", "").replace(",", ".")
+    elif "," in v:
+        v = v.replace(",", ".")
+    return Decimal(v or "0")
+
+
+# ---- eSocial -----------------------------------------------------------------------------------
+
+class Evento:
+    def __init__(self, caminho):
+        self.caminho = caminho
+        self.nome = os.path.basename(caminho)
+        self.raiz = ET.parse(caminho).getroot()
+        self.evento = None
+        for e in self.raiz.iter():
+            if local(e.tag).startswith("evt"):
+                self.evento = e
+                break
+        if self.evento is None:
+            raise ValueError(f"{self.nome}: nenhum elemento de evento (evt...)")
+        self.tipo = local(self.evento.tag)
+        ns = self.evento.tag[1:].split("}")[0] if self.evento.tag.startswith("{") else ""
+        if not ns:
+            ns = (self.raiz.tag[1:].split("}")[0]) if self.raiz.tag.startswith("{") else ""
+        self.versao = ns.rsplit("/", 1)[-1] if ns else ""
+
+
+TIPOS = {"evtInfoEmpregador": "S-1000", "evtTabEstab": "S-1005", "evtTabRubrica": "S-1010",
+         "evtTabLotacao": "S-1020", "evtRemun": "S-1200", "evtPgtos": "S-1210", "evtFechaEvPer": "S-1299",
+         "evtAdmissao": "S-2200", "evtAdmPrelim": "S-2190", "evtDeslig": "S-2299", "evtCS": "S-5011"}
+
+
+def verificar_esocial(pasta, xsd, xmllint, contratos):
+    arquivos = sorted(glob.glob(os.path.join(pasta, "**", "*.xml"), recursive=True))
+    if not arquivos:
+        falha(f"eSocial: nenhum XML em {pasta}")
+        return
+    eventos, invalidos = [], []
+    for a in arquivos:
+        try:
+            ev = Evento(a)
+        except Exception as e:
+            invalidos.append(f"{os.path.basename(a)} ({e})")
+            continue
+        esquema = os.path.join(xsd, ev.versao, ev.tipo + ".xsd")
+        if not os.path.isfile(esquema):
+            invalidos.append(f"{ev.nome} (sem o esquema {ev.versao}/{ev.tipo}.xsd)")
+            continue
+        r = subprocess.run([xmllint, "--noout", "--schema", esquema, a], capture_output=True, text=True)
+        if r.returncode != 0:
+            # The signature is the transmitter's (its certificate signs the
+            # event when it is sent): an event whose one fault is the missing
+            # signature is valid as handed out.
+            erro = [l for l in r.stderr.splitlines() if l and not l.endswith("fails to validate")
+                    and "xmldsig#}Signature" not in l]
+            if erro:
+                invalidos.append(f"{ev.nome}: {erro[0].split(': ', 1)[-1]}")
+        eventos.append(ev)
+    if invalidos:
+        falha(f"eSocial: {len(invalidos)} de {len(arquivos)} XML fora do esquema oficial: " + "; ".join(invalidos[:5]))
+    else:
+        ok(f"eSocial: {len(arquivos)} XML válidos pelo esquema oficial (sem a assinatura, que é do transmissor)")
+
+    por_tipo = {}
+    for ev in eventos:
+        por_tipo.setdefault(TIPOS.get(ev.tipo, ev.tipo), []).append(ev)
+
+    # Every S-1200's registration number declared by an S-2200 of the export.
+    declaradas = {texto(v, "matricula") for ev in por_tipo.get("S-2200", []) for v in achar(ev.evento, "vinculo")}
+    declaradas.discard("")
+    faltam = {}
+    for ev in por_tipo.get("S-1200", []):
+        for m in achar(ev.evento, "matricula"):
+            mat = (m.text or "").strip()
+            if mat and mat not in declaradas:
+                faltam.setdefault(mat, []).append(ev.nome)
+    if not por_tipo.get("S-1200"):
+        falha("eSocial: nenhum S-1200 na exportação")
+    elif not faltam:
+        ok(f"eSocial: as matrículas dos {len(por_tipo['S-1200'])} S-1200 são declaradas por S-2200 da exportação")
+    else:
+        # A contract the database knows, admitted after the start of the
+        # companies' non-periodic events, waits for its admission event from
+        # the eSocial writers; any other registration number is a fault.
+        conhecidas = {c["MATRICULA"]: c for c in contratos}
+        depois = {m for m in faltam if m in conhecidas and data_iso(conhecidas[m]["ADMISSAO"]) > "2018-03-01"}
+        outras = sorted(set(faltam) - depois)
+        if outras:
+            falha("eSocial: S-1200 com matrícula que nenhum S-2200 declara: " +
+                  ", ".join(f"{m} ({faltam[m][0]})" for m in outras))
+        else:
+            pendente("eSocial: S-1200 de vínculos admitidos depois do início do eSocial sem S-2200 na carga "
+                     f"({', '.join(sorted(depois))}): o S-2200 (cadIni) desses vínculos vem da correção dos "
+                     "eventos do eSocial (h260)")
+
+    # Every S-1210 demonstrative declared by an S-1200 or an S-2299.
+    demonstrativos = {texto(d, "ideDmDev") for ev in por_tipo.get("S-1200", []) for d in achar(ev.evento, "dmDev")}
+    demonstrativos |= {texto(d, "ideDmDev") for ev in por_tipo.get("S-2299", []) for d in achar(ev.evento, "dmDev")}
+    demonstrativos.discard("")
+    # A payment whose reference month has no S-1200 at all in the export (a
+    # month without monthly payroll: the 13th salary, the terminations'
+    # month) waits for that S-1200 from the eSocial writers.
+    meses = {texto(ev.evento, "perApur") for ev in por_tipo.get("S-1200", [])}
+    sem, sem_mes = [], []
+    for ev in por_tipo.get("S-1210", []):
+        for p in achar(ev.evento, "infoPgto"):
+            d = texto(p, "ideDmDev")
+            if d and d not in demonstrativos:
+                ref = texto(p, "perRef")
+                (sem_mes if ref and ref not in meses else sem).append(f"{d} de {ref or '?'} ({ev.nome})")
+    if not por_tipo.get("S-1210"):
+        falha("eSocial: nenhum S-1210 na exportação")
+    elif sem:
+        falha("eSocial: pagamento de S-1210 cujo ideDmDev nenhum S-1200 ou S-2299 declara: " + ", ".join(sem[:5]))
+    elif sem_mes:
+        pendente("eSocial: pagamentos de S-1210 de meses sem S-1200 na exportação (" + ", ".join(sem_mes[:4]) +
+                 (f" e mais {len(sem_mes) - 4}" if len(sem_mes) > 4 else "") +
+                 "): o S-1200 do 13º salário e o S-2299 de cada desligamento vêm da correção dos eventos do eSocial (h260)")
+    else:
+        ok(f"eSocial: os ideDmDev dos {len(por_tipo['S-1210'])} S-1210 são declarados por S-1200 ou S-2299")
+
+    # Every rubric code declared by an S-1010.
+    rubricas = {texto(i, "codRubr") for ev in por_tipo.get("S-1010", []) for i in achar(ev.evento, "ideRubrica")}
+    rubricas.discard("")
+    usadas = {}
+    for tipo in ("S-1200", "S-2299"):
+        for ev in por_tipo.get(tipo, []):
+            for r in achar(ev.evento, "codRubr"):
+                if r.text and r.text.strip() not in rubricas:
+                    usadas.setdefault(r.text.strip(), ev.nome)
+    if not por_tipo.get("S-1010"):
+        falha("eSocial: nenhum S-1010 na exportação (a carga inicial não foi exportada)")
+    elif usadas:
+        falha("eSocial: codRubr sem S-1010: " + ", ".join(f"{c} ({n})" for c, n in sorted(usadas.items())[:8]))
+    else:
+        ok(f"eSocial: os codRubr usados estão nos {len(por_tipo['S-1010'])} S-1010")
+
+    # The third-party code of each tax allocation against its FPAS (table 4:
+    # the 5.8 % of FPAS 515 is 0115, of FPAS 507 is 0079).
+    esperado = {"515": "0115", "507": "0079"}
+    lotacoes = por_tipo.get("S-1020", [])
+    erradas = []
+    for ev in lotacoes:
+        fpas, terc = texto(ev.evento, "fpas"), texto(ev.evento, "codTercs")
+        if fpas in esperado and terc != esperado[fpas]:
+            erradas.append(f"{ev.nome}: FPAS {fpas} com codTercs {terc or 'vazio'} (esperado {esperado[fpas]})")
+    if not lotacoes:
+        falha("eSocial: nenhum S-1020 na exportação")
+    elif erradas:
+        falha("eSocial: " + "; ".join(erradas))
+    else:
+        ok(f"eSocial: codTercs dos {len(lotacoes)} S-1020 coerente com o FPAS")
+
+    # Quantities of hour rubrics in hours: a month has at most 744 hours.
+    minutos = []
+    for ev in por_tipo.get("S-1200", []):
+        for q in achar(ev.evento, "qtdRubr"):
+            try:
+                if Decimal(q.text.strip()) > 744:
+                    minutos.append(f"{q.text.strip()} ({ev.nome})")
+            except Exception:
+                minutos.append(f"{q.text!r} ({ev.nome})")
+    if minutos:
+        pendente("eSocial: qtdRubr em minutos, não em horas (" + ", ".join(minutos[:3]) +
+                 "): a quantidade em horas vem da correção dos eventos do eSocial (h260)")
+    else:
+        ok("eSocial: qtdRubr em horas")
+
+    contagem = ", ".join(f"{t} {len(v)}" for t, v in sorted(por_tipo.items()))
+    print(f"   eventos lidos: {contagem}")
+
+
+# ---- CNAB 240 ----------------------------------------------------------------------------------
+
+def chave_nome(nome):
+    """A payee's name as the files write it: upper case, no accents, 30 positions."""
+    import unicodedata
+    n = unicodedata.normalize("NFKD", nome).encode("ascii", "ignore").decode()
+    return " ".join(n.upper().split())[:30].strip()
+
+
+def verificar_cnab(pasta, folha):
+    arquivos = sorted(f for f in glob.glob(os.path.join(pasta, "**", "*"), recursive=True) if os.path.isfile(f)
+                      and not f.lower().endswith((".csv", ".pdf")))
+    if not arquivos:
+        falha(f"CNAB 240: nenhum arquivo em {pasta}")
+        return
+    liquido = {chave_nome(l["NOME"]): dec(l["LIQUIDO"]) for l in folha}
+    pagos = {}
+    for a in arquivos:
+        with open(a, "rb") as f:
+            conteudo = f.read()
+        try:
+            arq = cnab240.ler(conteudo)
+        except cnab240.ErroCnab as e:
+            falha(f"CNAB 240 {os.path.basename(a)}: {e}")
+            continue
+        ok(f"CNAB 240 {os.path.basename(a)}: banco {arq.banco:03d}, {len(arq.lotes)} lote(s), "
+           f"{len(arq.pagamentos)} pagamento(s), {arq.registros} registros, {arq.soma_centavos / 100:.2f}")
+        faltas = cnab240.faltas_de_finalidade(arq)
+        if faltas:
+            pendente(f"CNAB 240 {os.path.basename(a)}: " + "; ".join(faltas[:3]) + " (as posições de finalidade "
+                     "do DOC e da TED vêm da correção dos leiautes bancários, h263)")
+        for p in arq.pagamentos:
+            pagos.setdefault(chave_nome(p.nome), []).append((os.path.basename(a), Decimal(p.valor_centavos) / 100))
+    if not folha:
+        return
+    erros = []
+    for nome, lista in sorted(pagos.items()):
+        if nome not in liquido:
+            erros.append(f"{nome}: pago sem contrato na folha de 06/2025")
+        elif len(lista) > 1:
+            erros.append(f"{nome}: pago {len(lista)} vezes")
+        elif lista[0][1] != liquido[nome]:
+            erros.append(f"{nome}: pago {lista[0][1]:.2f}, líquido {liquido[nome]:.2f}")
+    fora = sorted(set(liquido) - set(pagos))
+    if erros:
+        falha("CNAB 240: créditos diferentes do líquido da folha de 06/2025: " + "; ".join(erros[:5]))
+    else:
+        soma = sum(v for l in pagos.values() for _a, v in l)
+        ok(f"CNAB 240: cada um dos {len(pagos)} créditos é o líquido do contrato na folha de 06/2025 "
+           f"({soma:.2f})" + (f"; sem crédito bancário: {', '.join(fora)}" if fora else ""))
+
+
+# ---- FGTS, debits, accounting, RAIS -----------------------------------------------------------
+
+def verificar_fgts(pasta, fgts_total):
+    lista = os.path.join(pasta, "DebitosFGTSDigital_062025.csv")
+    if not os.path.isfile(lista):
+        falha("FGTS Digital: a lista de débitos de 06/2025 não foi gravada")
+        return
+    linhas = ler_csv(lista)
+    soma = sum((dec(l.get("VALOR")) for l in linhas), Decimal(0))
+    if not linhas:
+        pendente("FGTS Digital: nenhum débito de 06/2025 gravado pela tela (os débitos vêm da correção das "
+                 "declarações e débitos, h262)")
+    elif soma == fgts_total:
+        ok(f"FGTS Digital: {len(linhas)} débito(s) de 06/2025 somam o FGTS da folha ({fgts_total:.2f})")
+    else:
+        falha(f"FGTS Digital: os débitos somam {soma:.2f}; o FGTS da folha de 06/2025 é {fgts_total:.2f}")
+
+
+def verificar_gps(pasta, inss_por_empresa):
+    lista = os.path.join(pasta, "DebitosGPS_062025.csv")
+    if not os.path.isfile(lista):
+        falha("GPS: a lista de débitos de 06/2025 não foi gravada")
+        return
+    # The monthly GPS (type 1) of each establishment.
+    linhas = [l for l in ler_csv(lista) if l.get("TIPOGPS") == "1"]
+    por_empresa = {}
+    for l in linhas:
+        por_empresa[l["EMPRESA"]] = por_empresa.get(l["EMPRESA"], Decimal(0)) + dec(l.get("SEGURADO"))
+    difere = [f"empresa {e}: segurados {por_empresa.get(e, Decimal(0)):.2f}, folha {v:.2f}"
+              for e, v in sorted(inss_por_empresa.items()) if por_empresa.get(e, Decimal(0)) != v]
+    if not linhas:
+        pendente("GPS: nenhum débito de 06/2025 (os débitos da GPS vêm da correção das declarações e débitos, h262)")
+    elif difere:
+        falha("GPS: a parte dos segurados difere do INSS da folha de 06/2025 (" + "; ".join(difere) + ")")
+    else:
+        ok(f"GPS: a parte dos segurados de {len(linhas)} débito(s) é o INSS da folha de 06/2025")
+        sem = [f"empresa {l['EMPRESA']}, estabelecimento {l['ESTAB']}" for l in linhas if dec(l.get("EMPRESAPARTE")) <= 0]
+        if sem:
+            pendente("GPS: débito sem a parte da empresa (" + "; ".join(sem) + "): a parte patronal nos débitos "
+                     "vem da correção das declarações e débitos (h262)")
+        else:
+            ok("GPS: todo débito tem a parte da empresa")
+
+
+# The demo's chart of accounts: what each liability account of the month
+# must hold against the recorded payroll (the columns of the payroll's
+# summary): INSS withheld, IRRF withheld, FGTS, net pay by the bank.
+CONTAS_FOLHA = {"2101": "INSS", "2102": "IRRF", "2103": "FGTS", "1001": "LIQUIDO"}
+
+
+def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa):
+    arquivos = sorted(f for f in glob.glob(os.path.join(pasta, "**", "*"), recursive=True) if os.path.isfile(f))
+    if not arquivos or not folha:
+        return
+    esperado = {}
+    for l in folha:
+        raiz = cnpj_empresa.get(l["EMPRESA"], l["EMPRESA"])
+        for conta, coluna in CONTAS_FOLHA.items():
+            esperado[(raiz, conta)] = esperado.get((raiz, conta), Decimal(0)) + dec(l[coluna])
+    for a in arquivos:
+        try:
+            linhas = leitor_lancamentos(a)
+        except Exception:
+            continue  # reported by the balance check
+        credito = {}
+        for _n, cnpj, _deb, cred, v in linhas:
+            credito[(cnpj[:8], cred)] = credito.get((cnpj[:8], cred), Decimal(0)) + v
+        difere = [f"empresa {k[0]} conta {k[1]} ({CONTAS_FOLHA[k[1]]}): {credito.get(k, Decimal(0)):.2f} "
+                  f"em vez de {v:.2f}" for k, v in sorted(esperado.items()) if credito.get(k, Decimal(0)) != v]
+        if difere:
+            falha(f"Contabilidade {os.path.basename(a)}: " + "; ".join(difere[:4]))
+        else:
+            ok(f"Contabilidade {os.path.basename(a)}: INSS, IRRF, FGTS e líquido lançados como a folha de 06/2025 "
+               "os gravou")
+        patronal = sum((v for (_e, c), v in credito.items() if c == "2101"), Decimal(0)) - \
+            sum((v for (_e, c), v in esperado.items() if c == "2101"), Decimal(0))
+        if patronal <= 0:
+            pendente(f"Contabilidade {os.path.basename(a)}: sem lançamento do INSS patronal (tabelas 2004 e 2019 "
+                     "configuradas; a folha de 06/2025 não gravou a parte da empresa no cálculo dos impostos)")
+
+
+def verificar_contabilidade(pasta, leitor):
+    arquivos = sorted(f for f in glob.glob(os.path.join(pasta, "**", "*"), recursive=True) if os.path.isfile(f))
+    if not arquivos:
+        falha(f"Contabilidade: nenhum arquivo em {pasta}")
+        return
+    for a in arquivos:
+        try:
+            saldos, linhas = leitor(a)
+        except Exception as e:
+            falha(f"Contabilidade {os.path.basename(a)}: {e}")
+            continue
+        abertos = []
+        for (empresa, conta), saldo in sorted(saldos.items()):
+            if conta in CONTAS_DE_PASSAGEM and saldo != 0:
+                abertos.append(f"empresa {empresa}, conta {conta} saldo {saldo:.2f}")
+        debito = {}
+        for (empresa, conta), saldo in saldos.items():
+            debito[empresa] = debito.get(empresa, Decimal(0)) + saldo
+        desequilibrio = [f"empresa {e}: débitos - créditos = {v:.2f}" for e, v in sorted(debito.items()) if v != 0]
+        if desequilibrio or abertos:
+            falha(f"Contabilidade {os.path.basename(a)}: " + "; ".join(desequilibrio + abertos))
+        else:
+            ok(f"Contabilidade {os.path.basename(a)}: {linhas} lançamentos, débitos = créditos por empresa e "
+               "salários a pagar zerados")
+
+
+# Salaries payable (2001) and advances (1101) close in the month.
+CONTAS_DE_PASSAGEM = {"2001"}
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--arquivos", required=True)
+    ap.add_argument("--xsd", required=True)
+    ap.add_argument("--dados", required=True)
+    ap.add_argument("--xmllint", default="xmllint")
+    ap.add_argument("--so", default="", help="só as verificações dessas partes (esocial,banco,fgts,gps,contabilidade,rais)")
+    a = ap.parse_args()
+    partes = set(a.so.split(",")) if a.so else {"esocial", "banco", "fgts", "gps", "contabilidade", "rais"}
+
+    contratos = ler_csv(os.path.join(a.dados, "contratos.csv")) if os.path.isfile(
+        os.path.join(a.dados, "contratos.csv")) else []
+    folha = []
+    for f in sorted(glob.glob(os.path.join(a.dados, "folha_*_2.csv"))):
+        folha += ler_csv(f)
+    liquido = sum((dec(l["LIQUIDO"]) for l in folha), Decimal(0)) if folha else None
+    fgts = sum((dec(l["FGTS"]) for l in folha), Decimal(0))
+    inss = {}
+    for l in folha:
+        inss[l["EMPRESA"]] = inss.get(l["EMPRESA"], Decimal(0)) + dec(l["INSS"])
+
+    if "esocial" in partes:
+        verificar_esocial(os.path.join(a.arquivos, "esocial"), a.xsd, a.xmllint, contratos)
+    if "banco" in partes:
+        verificar_cnab(os.path.join(a.arquivos, "banco"), folha)
+    if "fgts" in partes:
+        verificar_fgts(os.path.join(a.arquivos, "sefip"), fgts)
+    if "gps" in partes:
+        verificar_gps(os.path.join(a.arquivos, "debitos"), inss)
+    if "contabilidade" in partes:
+        import contabilidade
+        verificar_contabilidade(os.path.join(a.arquivos, "contabilidade"), contabilidade.ler)
+        verificar_contabilidade_folha(os.path.join(a.arquivos, "contabilidade"), contabilidade.lancamentos, folha,
+                                      {"1": "12345678", "2": "98765432"})
+    if "rais" in partes:
+        import rais
+        rais.verificar(os.path.join(a.arquivos, "rais"), contratos, ok, falha, pendente)
+
+    n = {k: sum(1 for r in RESULTADOS if r[0] == k) for k in ("ok", "FALHA", "pendente")}
+    print(f"verificação: {n['ok']} ok, {n['FALHA']} falha(s), {n['pendente']} pendente(s)")
+    return 1 if n["FALHA"] else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

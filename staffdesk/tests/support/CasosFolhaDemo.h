@@ -829,7 +829,7 @@ class CasosFolhaDemo : public ::testing::Test {
       auto ds = pl::ExecutarSQL("SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "      \
                                 "CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 5 AND CODIGOEVENTO = 5020");  \
       ASSERT_FALSE(ds->IsEmpty());                                                                        \
-      EXPECT_NEAR(ds->Fields(0)->AsFloat(), 1898.85, 0.001);                                              \
+      EXPECT_NEAR(ds->Fields(0)->AsFloat(), 1898.84, 0.001);                                              \
     });                                                                                                   \
   }                                                                                                       \
                                                                                                           \

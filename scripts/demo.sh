@@ -242,8 +242,16 @@ for compet in 06/2025 07/2025 08/2025 11/2025 12/2025; do
       arquivo "eSocial: remunerações $compet (S-1200)" esocial run TnMoxDPeSocialGerarEventosIniciaisPeriodicos \
         "pCodigoEmpresa=1;2" pCompet=$compet pEventoInicialPeriodico=12001 --yes ;;
   esac
-  arquivo "eSocial: pagamentos $compet (S-1210)" esocial run TnMoxDPeSocialGerarEventosIniciaisPeriodicos \
-    "pCodigoEmpresa=1;2" pCompet=$compet pEventoInicialPeriodico=1210 --yes
+  # The payments of 06/2025 (the vacation of 1/7 paid on 27/06) and of
+  # 08/2025 (the vacation of 2/2 paid on 25/08) belong to monthly payrolls the
+  # demo does not calculate (July of 1/7, August): the S-1210 refuses them,
+  # naming the payroll, until it is calculated; those months wait.
+  case "$compet" in
+    06/2025|08/2025) ;;
+    *)
+      arquivo "eSocial: pagamentos $compet (S-1210)" esocial run TnMoxDPeSocialGerarEventosIniciaisPeriodicos \
+        "pCodigoEmpresa=1;2" pCompet=$compet pEventoInicialPeriodico=1210 --yes ;;
+  esac
   case "$compet" in
     06/2025|07/2025)
       arquivo "eSocial: fechamento $compet (S-1299)" esocial run TnMoxDPeSocialGerarEventosIniciaisPeriodicos \

@@ -666,11 +666,15 @@ bool TnMoxeSocialGravarEventoS1299::ValidarGeracaoEventoS1299Matriz(int empresa)
 }
 
 std::int64_t TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(int empresa, TDateTime compet, int ind) {
+  // A refused closing never took effect: it does not stand in the way of the next one.
+  using S = TneSocialStatusTransacao;
+  std::vector<S> foraDeVigor = StatusDescartados();
+  for (S s : {S::nstRejeitada, S::nstRejeitadaDuplicidade, S::nstRejeitadaIntervencao}) foraDeVigor.push_back(s);
   auto ds = ExecutarSQL(
       "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON D.CODIGOEMPRESA = "
       "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND "
       "T.EVENTO = 'S-1299' AND D.COMPET = :C AND COALESCE(D.INDAPURACAO, 1) = :I AND T.STATUS NOT IN " +
-          Descartados() +
+          TneSocialStatusTransacaoEnum::ValorParaSQL(foraDeVigor) +
           " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T2 JOIN ESOCIALDADOSS1298 D2 ON D2.CODIGOEMPRESA = "
           "T2.CODIGOEMPRESA AND D2.CODIGOESOCIALTRANSACAO = T2.CODIGOESOCIALTRANSACAO WHERE T2.CODIGOEMPRESA = "
           "T.CODIGOEMPRESA AND T2.EVENTO = 'S-1298' AND D2.COMPET = D.COMPET AND COALESCE(D2.INDAPURACAO, 1) = "

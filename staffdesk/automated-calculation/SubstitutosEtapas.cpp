@@ -50,10 +50,18 @@ class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
     const auto etapa = static_cast<pl::TnEtapaCalcAuto>(Etapa());
     pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
     if (Modo() == ssNaoDisponivel) {
-      // Nothing was calculated: no company may take the step for done.
       const std::string msg = ClassName() + ".Executar: não disponível ainda";
-      c.AtualizarStatusEtapaConfigTodasEmp(etapa, pl::tsecaErro, msg);
-      MsgTree(pl::ntMsgErro, msg);
+      if (c.CodigoConfig != 0) {
+        // A step of an automated run: nothing was calculated, so no company
+        // may take the step for done.
+        c.AtualizarStatusEtapaConfigTodasEmp(etapa, pl::tsecaErro, msg);
+        MsgTree(pl::ntMsgErro, msg);
+      } else {
+        // Called by another process (the federal taxes' apuração): it goes
+        // on without this part, and says so.
+        MsgTree(pl::ntMsgAviso, "Processo " + ClassName() + " não executado (não existe neste sistema): esta parte não "
+                                "foi calculada.");
+      }
     }
   }
 

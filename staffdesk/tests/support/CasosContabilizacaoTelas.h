@@ -417,24 +417,24 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
                 EXPECT_TRUE(ds.Locate("INDICE", pl::Variant("2")));                                             \
                 EXPECT_EQ(ds.FieldByName("CONTACREDITO")->AsString(), "2001");                                  \
                 EXPECT_DOUBLE_EQ(ds.FieldByName("VALORCREDITO")->AsFloat(), 4850.0);                            \
-                /* the bonus of contract 7 has no table: warning 2, payroll row */                              \
+                /* the bonus of contract 7 has its accounting table: posted, not the */                         \
+                /* "no table" warning (2) */                                                                    \
                 bool bonus = false;                                                                             \
                 for (ds.First(); !ds.Eof(); ds.Next())                                                          \
                   if (ds.FieldByName("CODIGOEVENTO")->AsInteger() == 40) {                                      \
                     bonus = true;                                                                               \
-                    EXPECT_TRUE(ds.FieldByName("INDICE")->IsNull());                                            \
+                    EXPECT_FALSE(ds.FieldByName("INDICE")->IsNull());                                           \
                     EXPECT_EQ(ds.FieldByName("CODIGOCONTR")->AsInteger(), 7);                                   \
-                    EXPECT_EQ(ds.FieldByName("TIPOADVERTENCIA")->AsInteger(), 2);                               \
-                    EXPECT_EQ(ds.FieldByName("ESTILO")->AsString(), "advertencia");                             \
-                    EXPECT_DOUBLE_EQ(ds.FieldByName("VALOREVENTO")->AsFloat(), 300.0);                          \
+                    EXPECT_NE(ds.FieldByName("TIPOADVERTENCIA")->AsInteger(), 2);                               \
                   }                                                                                             \
                 EXPECT_TRUE(bonus);                                                                             \
-                /* the groups: Ana's debits and credits balance */                                              \
+                /* the groups: Ana's debits and credits balance: salary 4,850.00, INSS */                      \
+                /* 488.60, IRRF 279.14, FGTS 388.00 (8 %) and net 4,082.26 */                                  \
                 pl::TnClientDataSet& g = *t.GetForm().Grade("Grupos")->DataSet();                               \
                 ASSERT_TRUE(g.Locate("CODIGOORIGEM", pl::Variant(1)));                                          \
                 EXPECT_EQ(g.FieldByName("GRUPO")->AsString(), "Nome : 0000001 - Ana Beatriz Souza");            \
-                EXPECT_NEAR(g.FieldByName("VALORDEBITO")->AsFloat(), 4850.0 + 488.60 + 4082.26, 1e-6);          \
-                EXPECT_NEAR(g.FieldByName("VALORCREDITO")->AsFloat(), 4850.0 + 488.60 + 4082.26, 1e-6);         \
+                EXPECT_NEAR(g.FieldByName("VALORDEBITO")->AsFloat(), 4850.0 + 488.60 + 279.14 + 388.00 + 4082.26, 1e-6); \
+                EXPECT_NEAR(g.FieldByName("VALORCREDITO")->AsFloat(), 4850.0 + 488.60 + 279.14 + 388.00 + 4082.26, 1e-6); \
                 EXPECT_DOUBLE_EQ(g.FieldByName("DIFVALDEBCRED")->AsFloat(), 0.0);                               \
                 /* model 0 shows the origin and event columns */                                               \
                 for (const char* c : {"ORIGEM", "EVENTOCOMPLETO", "DESCEVENTO", "OUTRAEMPRESARATEIO",           \

@@ -21,6 +21,9 @@
 # where its own paragraph (or, for a block, the paragraph before it) says it
 # stops there.
 #
+# FOLHA_DOCS_DEMO=FILE.fdb uses that database (one scripts/demo.sh left)
+# instead of running the main job first: quicker while writing a page.
+#
 # Exit code: 0 when every link resolves and every example passed, 1
 # otherwise, 2 on a bad command line.
 set -uo pipefail
@@ -33,7 +36,7 @@ while [ $# -gt 0 ]; do
     --folha) folha="${2:-}"; shift 2 ;;
     --folha=*) folha="${1#*=}"; shift ;;
     --so-links) so_links=1; shift ;;
-    -h|--help) sed -n '2,25p' "$0"; exit 0 ;;
+    -h|--help) sed -n "2,28p" "$0"; exit 0 ;;
     -*) echo "docs-exemplos.sh: opção desconhecida: $1" >&2; exit 2 ;;
     *) paginas+=("$1"); shift ;;
   esac
@@ -77,11 +80,17 @@ fi
 folha=$(cd "$(dirname "$folha")" && pwd)/$(basename "$folha")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/folha-docs-XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
+if [ -n "${FOLHA_DOCS_DEMO:-}" ]; then
+  # A database the main job left already (while writing pages): copied as it stands.
+  mkdir -p "$tmp/demo" && cp "$FOLHA_DOCS_DEMO" "$tmp/demo/demo.fdb" || exit 1
+  echo "docs-exemplos.sh: banco de demonstração copiado de $FOLHA_DOCS_DEMO"
+else
 echo "docs-exemplos.sh: banco de demonstração em $tmp/demo (scripts/demo.sh --no-build)"
 if ! "$raiz/scripts/demo.sh" --no-build --saida "$tmp/demo" --folha "$folha" >"$tmp/demo.log" 2>&1; then
   tail -30 "$tmp/demo.log" >&2
   echo "docs-exemplos.sh: scripts/demo.sh falhou; nenhum exemplo foi executado." >&2
   exit 1
+fi
 fi
 
 # Writes the examples of page $1 into folder $2: NNN.sh (the commands),

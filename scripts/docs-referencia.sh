@@ -2,7 +2,7 @@
 # Writes the command reference, docs/referencia/, from what the host itself
 # prints: the menu (`folha menu`) gives the areas (its first-level
 # categories, one page each), the menu path and the caption of every screen,
-# and `folha params SCREEN` the screen's parameters (alias, caption, type,
+# and `folha params SCREEN` (on a fresh demo database) the screen's parameters (alias, caption, type,
 # dictionary, options, default value, hint, and whether it is required,
 # hidden or disabled), the same text `folha run SCREEN --help` ends with.
 #
@@ -38,6 +38,13 @@ destino=$raiz/docs/referencia
 [ "$conferir" = 1 ] && destino=$tmp/referencia
 mkdir -p "$destino" "$tmp/params"
 
+# Many screens read the database when they open: they are described on a
+# fresh demo database.
+if ! "$folha" db demo --db "fb:$tmp/referencia.fdb" >"$tmp/db.log" 2>&1; then
+  cat "$tmp/db.log" >&2
+  echo "docs-referencia.sh: folha db demo falhou." >&2
+  exit 1
+fi
 if ! "$folha" menu >"$tmp/menu.txt" 2>"$tmp/menu.err"; then
   cat "$tmp/menu.err" >&2
   echo "docs-referencia.sh: folha menu falhou." >&2
@@ -51,7 +58,7 @@ awk '
   { match($0, /^ */); nivel = RLENGTH / 2; l = substr($0, RLENGTH + 1)
     ordem = ""
     if (l ~ /^\[[0-9]+\] /) { ordem = substr(l, 2, index(l, "]") - 2); l = substr(l, index(l, "]") + 2) }
-    if (match(l, /\((act)?[A-Za-z][A-Za-z0-9_]*\)/)) {
+    if (match(l, /\((act)?(T[nmN]|TM|n[mM]ox)[A-Za-z0-9_]*\)/)) {
       leg = substr(l, 1, RSTART - 1); sub(/ +$/, "", leg)
       cls = substr(l, RSTART + 1, RLENGTH - 2); sub(/^act/, "", cls)
       marcas = substr(l, RSTART + RLENGTH); sub(/^ +/, "", marcas)
@@ -65,7 +72,7 @@ awk '
 # The parameters of every screen class, four at a time.
 cut -d$'\037' -f5 "$tmp/telas.tsv" | sort -u >"$tmp/classes.txt"
 export folha tmp
-xargs -P 4 -I{} sh -c '"$folha" params "$1" >"$tmp/params/$1.txt" 2>&1; echo $? >"$tmp/params/$1.rc"' _ {} \
+xargs -P 4 -I{} sh -c '"$folha" params "$1" --db "fb:$tmp/referencia.fdb" >"$tmp/params/$1.txt" 2>&1; echo $? >"$tmp/params/$1.rc"' _ {} \
   <"$tmp/classes.txt"
 
 hoje=$(date +%d/%m/%Y)
@@ -108,7 +115,9 @@ while IFS= read -r area; do
       [ -n "$marcas" ] && echo "- Marcas do menu: $marcas"
       echo "- Executar: \`build/bin/folha run $cls --db fb:out/demo.fdb ...\`"
       echo
-      if [ "$(cat "$tmp/params/$cls.rc")" = 0 ]; then
+      if [[ "$marcas" == *"não registrada"* ]]; then
+        echo 'Ainda não disponível: o menu lista esta entrada, mas `folha run` não conhece a tela.'
+      elif [ "$(cat "$tmp/params/$cls.rc")" = 0 ]; then
         echo '```text'
         sed -e "s#$hoje#(calculado pela data de hoje)#g" \
             -e "s#\(valor: .*\)$mes#\1(calculado pela data de hoje)#" \

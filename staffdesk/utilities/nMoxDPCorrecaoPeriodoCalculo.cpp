@@ -200,6 +200,8 @@ void TnMoxDPCorrecaoPeriodoCalculo::Executar() {
       // Renumbering: one transaction for the whole run.
       {
         pl::TTransacao t;
+        std::vector<int> originais;
+        for (const TLinha& l : linhas) originais.push_back(l.Codigo);
         std::map<std::pair<int, int>, std::size_t> porCodigo;  // (company, current code) -> row
         for (std::size_t i = 0; i < linhas.size(); ++i) porCodigo[{linhas[i].Empresa, linhas[i].Codigo}] = i;
         int empresa = -1, k = 0;
@@ -221,17 +223,18 @@ void TnMoxDPCorrecaoPeriodoCalculo::Executar() {
             linhas[outro].Codigo = n;
             porCodigo[{empresa, n}] = outro;
             MoverPeriodoCalculo(empresa, k, n);
-            mudancas.push_back("Empresa " + std::to_string(empresa) + ": período " + std::to_string(k) +
-                               " passou a " + std::to_string(n) + " (provisório)");
           }
           porCodigo.erase({empresa, b});
           l.Codigo = k;
           porCodigo[{empresa, k}] = i;
           MoverPeriodoCalculo(empresa, b, k);
-          mudancas.push_back("Empresa " + std::to_string(empresa) + ": período " + std::to_string(b) +
-                             " passou a " + std::to_string(k));
         }
         t.Commit();
+        // Told as each period's code before and after the run.
+        for (std::size_t i = 0; i < linhas.size(); ++i)
+          if (originais[i] != linhas[i].Codigo)
+            mudancas.push_back("Empresa " + std::to_string(linhas[i].Empresa) + ": período " +
+                               std::to_string(originais[i]) + " passou a " + std::to_string(linhas[i].Codigo));
       }
     }
   } catch (...) {

@@ -124,18 +124,18 @@ extrair() {
       if (!bloco) {
         fechar(); bloco = 1; tipo = substr(cerca, 4)
         if (tipo ~ /^sh( |$)/) { atual = novo(FNR, tipo, ant); sh = 1; texto = 0 }
-        else if (tipo ~ /^text( |$)/ && pendente != "") { texto = 1; sh = 0; printf "" > (pendente ".esperado") }
+        else if (tipo ~ /^text( |$)/ && pendente != "") { texto = 1; sh = 0; saida = pendente ".esperado"; printf "" > saida }
         else { sh = 0; texto = 0 }
         if (!sh) pendente = ""
         next
       }
       bloco = 0
-      if (sh) { close(atual ".sh"); pendente = atual } else { if (texto) close(pendente ".esperado"); pendente = "" }
+      if (sh) { close(atual ".sh"); pendente = atual } else { if (texto) close(saida); pendente = "" }
       sh = 0; texto = 0
       next
     }
     bloco && sh { l = $0; sub(/^  +/, "", l); print l > (atual ".sh"); next }
-    bloco && texto { print > (pendente ".esperado"); next }
+    bloco && texto { print > saida; next }
     bloco { next }
     /^[ \t]*$/ { fechar(); next }
     /^ *([-*]|[0-9]+\.) / { fechar() }

@@ -215,6 +215,22 @@ void ComandoConsulta(const std::string& nome, const std::vector<std::string>& it
   }
 }
 
+// The stored queries that `consulta` runs, one line each: name, parameters
+// with their types, and the file they come from.
+void ListarConsultas() {
+  int n = 0;
+  for (const pl::TSQLArmazenado* s : pl::RepositorioSQLAtivo().Todos()) {
+    if (s->dialetoPg || !EhConsulta(s->texto)) continue;
+    std::string params;
+    for (const pl::TParamSQLArmazenado& p : s->params)
+      params += (params.empty() ? "" : ", ") + p.nome + (p.tipo.empty() ? "" : " " + p.tipo);
+    std::cout << s->nome << (params.empty() ? "" : "  (" + params + ")") << "  [" << s->arquivo << "]\n";
+    ++n;
+  }
+  std::cout << n << " consultas armazenadas.\n";
+  OpcoesHost().Codigo = 0;
+}
+
 }  // namespace
 
 void RegistrarComandoConsulta(CLI::App& app) {
@@ -222,7 +238,9 @@ void RegistrarComandoConsulta(CLI::App& app) {
   auto nome = std::make_shared<std::string>();
   auto itens = std::make_shared<std::vector<std::string>>();
   auto formato = std::make_shared<std::string>("tabela");
-  c->add_option("nome", *nome, "nome da consulta armazenada (db/statements)")->type_name("NOME")->required();
+  auto lista = std::make_shared<bool>(false);
+  c->add_option("nome", *nome, "nome da consulta armazenada (db/statements)")->type_name("NOME");
+  c->add_flag("--lista", *lista, "lista as consultas armazenadas, com seus parâmetros, e sai");
   c->add_option("-p,--param", *itens, "valor de um parâmetro da consulta, NOME=VALOR (repetível)")
       ->type_name("NOME=VALOR")
       ->allow_extra_args(false)
@@ -233,5 +251,9 @@ void RegistrarComandoConsulta(CLI::App& app) {
   c->footer(
       "Códigos de saída: 0 concluído, 1 falha (banco), 2 linha de comando inválida (consulta desconhecida, parâmetro "
       "que a consulta não tem ou valor inválido).");
-  c->callback([nome, itens, formato] { ComandoConsulta(*nome, *itens, *formato); });
+  c->callback([nome, itens, formato, lista] {
+    if (*lista) return ListarConsultas();
+    if (nome->empty()) return Recusar("informe o nome da consulta (ou --lista para ver as consultas armazenadas).");
+    ComandoConsulta(*nome, *itens, *formato);
+  });
 }

@@ -91,7 +91,7 @@ void RegistrarOpcoesHost(CLI::App& app) {
   auto* nao = app.add_flag("--no", o.Nao, "responde Não às perguntas sem resposta no arquivo");
   sim->excludes(nao);
   app.add_option("--out", o.PastaSaida,
-                 "pasta dos arquivos gerados, criada ao gravar (padrão: a pasta atual)")
+                 "pasta dos arquivos gerados, criada ao gravar (padrão: out/, ou FOLHA_SAIDA)")
       ->type_name("PASTA")
       ->check(NaoVazio());
   app.add_flag("--json", o.Json, "saída em JSON");
@@ -107,6 +107,12 @@ void RegistrarOpcoesHost(CLI::App& app) {
       ->check(NaoVazio())
       ->needs(ini);
   db->excludes(ini);
+}
+
+// The screen named on a "run SCREEN --help" line: its parameters follow the help.
+std::shared_ptr<std::string> TelaDoRun() {
+  static const auto tela = std::make_shared<std::string>();
+  return tela;
 }
 
 void RegistrarComandosTelas(CLI::App& app) {
@@ -126,7 +132,7 @@ void RegistrarComandosTelas(CLI::App& app) {
   params->callback([nomeParams] { ComandoParams(*nomeParams); });
 
   CLI::App* run = app.add_subcommand("run", "Executa uma tela: folha run TELA ALIAS=VALOR ...");
-  auto tela = std::make_shared<std::string>();
+  auto tela = TelaDoRun();
   auto valores = std::make_shared<std::vector<std::string>>();
   auto opcoesP = std::make_shared<std::vector<std::string>>();
   run->add_option("tela", *tela, "classe ou ação (act + classe)")->type_name("TELA")->required();
@@ -313,6 +319,13 @@ int main(int argc, char** argv) {
     codigo = OpcoesHost().Codigo;
   } catch (const CLI::Success& e) {
     codigo = app.exit(e);  // --help, --version
+    // "run SCREEN --help": the screen's parameters after the command's help.
+    const CLI::App* run = app.get_subcommand("run");
+    if (codigo == 0 && run && run->parsed() && !TelaDoRun()->empty()) {
+      std::cout << "\nParâmetros da tela " << *TelaDoRun() << ":\n";
+      ComandoParams(*TelaDoRun());
+      codigo = OpcoesHost().Codigo;
+    }
   } catch (const CLI::RuntimeError& e) {
     codigo = e.get_exit_code();  // a command failed and said why
   } catch (const CLI::ParseError& e) {

@@ -15,7 +15,10 @@
 # The build makes only what the main job runs (the host, its plug-ins and
 # libraries, the transmission programs); `.ci/run` builds the tests too.
 # --saida names the folder of the database and of the files (default out),
-# --folha the host program (default build/bin/folha).
+# --folha the host program (default build/bin/folha). --format csv starts
+# every line of the results with the block's name (column BLOCO); --format
+# json prints them as one JSON array of {tipo, empresa, competencia,
+# periodo, linhas}.
 #
 # Exit code: 0 when every kind was calculated and every file written, or
 # when a kind or a file stopped at a step not available yet (the script
@@ -37,7 +40,7 @@ while [ $# -gt 0 ]; do
     --saida=*) saida="${1#*=}"; shift ;;
     --folha) folha="${2:-}"; shift 2 ;;
     --folha=*) folha="${1#*=}"; shift ;;
-    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
+    -h|--help) sed -n "2,23p" "$0"; exit 0 ;;
     *) echo "demo.sh: opção desconhecida: $1" >&2; exit 2 ;;
   esac
 done
@@ -113,6 +116,11 @@ done
 # What was recorded, per kind and contract, read back through a stored
 # statement (the vacation receipts keep their own events); a kind not
 # available yet has nothing to show.
+# With --format csv every line starts with the block's name (kind, company,
+# competence); with --format json the output is one JSON array of objects
+# {tipo, empresa, competencia, periodo, linhas}.
+primeiro=1
+[ "$formato" = json ] && printf '[\n'
 for tipo in "${tipos[@]}"; do
   IFS='|' read -r titulo compet periodo funcs1 funcs2 consulta <<<"$tipo"
   for empresa in 1 2; do
@@ -120,11 +128,26 @@ for tipo in "${tipos[@]}"; do
     [ "$empresa" = 2 ] && funcs=$funcs2
     [ "$funcs" = - ] && continue
     case "$pulados" in *" $periodo/$empresa "*) continue ;; esac
-    [ "$formato" = tabela ] && echo "== $titulo, empresa $empresa, competência $compet" >&2
-    "$folha" consulta "$consulta" --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=$periodo \
-      --formato "$formato"
+    consultar=("$folha" consulta "$consulta" --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=$periodo)
+    case "$formato" in
+      tabela)
+        echo "== $titulo, empresa $empresa, competência $compet" >&2
+        "${consultar[@]}" --formato tabela ;;
+      csv)
+        # Every line names its block in its first column, the header too.
+        "${consultar[@]}" --formato csv |
+          awk -v b="$titulo, empresa $empresa, competência $compet" 'NR == 1 { print "BLOCO;" $0; next } { print b ";" $0 }' ;;
+      json)
+        linhas=$("${consultar[@]}" --formato json)
+        [ "$primeiro" = 1 ] || printf ',\n'
+        primeiro=0
+        printf '  {"tipo": "%s", "empresa": %d, "competencia": "%s", "periodo": %d, "linhas": %s}' \
+          "$titulo" "$empresa" "$compet" "$periodo" "$linhas" ;;
+    esac
   done
 done
+# JSON: one document, an array of the blocks.
+[ "$formato" = json ] && printf '\n]\n'
 if [ ${#indisponiveis[@]} -gt 0 ]; then
   echo "demo.sh: cálculos ainda não disponíveis:" >&2
   printf '  %s\n' "${indisponiveis[@]}" >&2

@@ -53,6 +53,20 @@ class DbCreate : public ::testing::Test {
   fs::path pasta_;
 };
 
+// The stored queries are listed without a database: each query once with
+// its parameters and file, the models left out, and a count at the end; a
+// run without a name says how to list them.
+TEST_F(DbCreate, ConsultaListaAsConsultasArmazenadas) {
+  Saida s = Rodar(folha_ + " consulta --lista");
+  ASSERT_EQ(s.codigo, 0) << s.texto;
+  EXPECT_NE(s.texto.find("AcrescimoSAT01"), std::string::npos) << s.texto;
+  EXPECT_EQ(s.texto.find("AdtoFeriasUpd"), std::string::npos) << "a model is not a query";
+  EXPECT_NE(s.texto.find(" consultas armazenadas."), std::string::npos) << s.texto;
+  s = Rodar(folha_ + " consulta");
+  EXPECT_EQ(s.codigo, 2) << s.texto;
+  EXPECT_NE(s.texto.find("--lista"), std::string::npos) << s.texto;
+}
+
 TEST_F(DbCreate, CreatesAFirebirdDatabaseOnceAndExplainsFailures) {
   fs::path banco = pasta_ / "folha.fdb";
   Saida r = Rodar(folha_ + " db create --db fb:" + banco.string());

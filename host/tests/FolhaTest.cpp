@@ -206,6 +206,13 @@ TEST_F(Folha, ParamsAndExprDescribeAndEvaluate) {
   ASSERT_EQ(p.codigo, 0) << p.err;
   EXPECT_TRUE(Contem(p.out, "pTipo \"Tipo\" (opção)\n    opções: Normal=1, Genérico=2\n    valor: 1\n")) << p.out;
   EXPECT_TRUE(Contem(p.out, "    obrigatório se: IGUAL(pTipo, 2)\n")) << p.out;
+  // "run SCREEN --help": the command's help, then the same description of the screen's parameters.
+  Saida h = Rodar("run actTnTstDPIncluirEmpresa --help");
+  ASSERT_EQ(h.codigo, 0) << h.err;
+  EXPECT_TRUE(Contem(h.out, "Uso: folha run")) << h.out;
+  const std::size_t titulo = h.out.find("Parâmetros da tela actTnTstDPIncluirEmpresa:\n");
+  ASSERT_NE(titulo, std::string::npos) << h.out;
+  EXPECT_EQ(h.out.substr(titulo + std::string("Parâmetros da tela actTnTstDPIncluirEmpresa:\n").size()), p.out);
 
   struct Caso {
     std::string args;

@@ -106,11 +106,14 @@ IReportSink*& SinkAtual() {
 
 TnConfigSaida& ConfigSaida() {
   // The default folder is FOLHA_SAIDA when set (each test program sets its
-  // own), the current folder otherwise.
+  // own), otherwise "out" under the current folder, created when missing, so
+  // a run never scatters its files in the folder it was started from.
   static TnConfigSaida c = [] {
     TnConfigSaida r;
     const char* env = std::getenv("FOLHA_SAIDA");
-    if (env != nullptr && *env != '\0') r.Pasta = env;
+    r.Pasta = (env != nullptr && *env != '\0') ? std::string(env) : std::string("out");
+    std::error_code ec;
+    fs::create_directories(r.Pasta, ec);
     return r;
   }();
   return c;
@@ -156,6 +159,11 @@ std::string GravarDataSet(const TnClientDataSet& ds, std::string_view nomeBase) 
   const bool json = cfg.Formato == TnFormatoSaida::Json;
   const std::string caminho =
       (fs::path(cfg.Pasta.empty() ? "." : cfg.Pasta) / (NomeLimpo(nomeBase) + (json ? ".json" : ".csv"))).string();
+  // A folder given or made after the start (the host checks --out before the run).
+  if (!cfg.Pasta.empty()) {
+    std::error_code ec;
+    fs::create_directories(cfg.Pasta, ec);
+  }
   if (json)
     GravarDataSetJson(ds, caminho);
   else

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "platform/brand/ValoresTesteCalculo.h"
 #include "platform/core/ClassRegistry.h"
@@ -185,6 +186,7 @@ void TnMoxDPExecucaoMultiplaCalculo::Executar() {
     if (erro) throw pl::Exception("Não foi possível esvaziar a pasta " + pasta.string() + ": " + erro.message());
   }
   if (!apenasExportar) ReabrirSelecao();
+  std::size_t periodos = 0;
   for (pl::TnClientDataSet& ds = *FCursorEmpresa; !ds.Eof(); ds.Next()) {
     FCodigoEmpresaCursor = ds.FieldByName("CODIGOEMPRESA")->AsInteger();
     FCodigoPerCalculoCursor = ds.FieldByName("CODIGOPERCALCULO")->AsInteger();
@@ -207,7 +209,20 @@ void TnMoxDPExecucaoMultiplaCalculo::Executar() {
       MsgTree(pl::ntMsgErro, "Ocorreu erro ao processar a Empresa " + periodo + ": " + e.what());
     }
     FProgresso->IncProgressoTotal();
+    ++periodos;
   }
+  // What the run left, and where: the files of both folders.
+  std::size_t arquivos = 0;
+  const std::string raiz = pl::PastaTesteExecucaoMultiplaCalculo();
+  for (const char* sub : {"ValoresGerados", "ValoresCarregados"}) {
+    std::error_code erro;
+    for (std::filesystem::recursive_directory_iterator it(raiz + sub, erro), fim; !erro && it != fim; it.increment(erro))
+      if (it->is_regular_file(erro)) ++arquivos;
+  }
+  MsgTree(pl::ntMsgInformacao, std::to_string(periodos) + " período(s) de cálculo " +
+                                   (apenasExportar ? "exportado(s)" : "recalculado(s) e exportado(s)") + "; " +
+                                   std::to_string(arquivos) + " arquivo(s) gravado(s) em " + raiz +
+                                   " (ValoresCarregados, ValoresGerados).");
 }
 
 }  // namespace staffdesk

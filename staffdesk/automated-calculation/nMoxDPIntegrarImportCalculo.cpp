@@ -1,6 +1,7 @@
 #include "staffdesk/automated-calculation/nMoxDPIntegrarImportCalculo.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/brand/CalcAutoUteis.h"
@@ -369,13 +370,25 @@ void TnMoxDPIntegrarImportCalculo::IntegrarEventos() {
     }
     FProgresso->IncProgressoTotal(20);
     std::vector<std::string> linhas[3];
+    long long integrados[3] = {0, 0, 0};
     for (int tipo = tiFolha; tipo <= tiRescisao; ++tipo) {
       pl::TnClientDataSet* ds = cursores[tipo - 1];
       if (!ds || ds->IsEmpty()) continue;
+      integrados[tipo - 1] = static_cast<long long>(ds->RecordCount());
       MontarLinhasArquivo(tipo, *ds, linhas[tipo - 1]);
       ImportarDados(GravarArquivoEventos(linhas[tipo - 1]), tipo);
     }
     FProgresso->IncProgressoTotal(20);
+    // What the run read, per kind, or why it found nothing.
+    if (integrados[0] + integrados[1] + integrados[2] == 0)
+      MsgTree(pl::ntMsgInformacao,
+              "Nenhum evento importado encontrado para as empresas, o período e os tipos de cálculo escolhidos: "
+              "nada foi integrado.");
+    else
+      MsgTree(pl::ntMsgInformacao, "Eventos importados lidos: " + std::to_string(integrados[0]) + " de cálculo, " +
+                                       std::to_string(integrados[1]) + " de férias, " +
+                                       std::to_string(integrados[2]) +
+                                       " de rescisão (o resultado de cada registro está acima).");
   } catch (...) {
     LiberarExecucao();
     throw;

@@ -102,7 +102,11 @@ void TnMoxDPAuditoriasNativas::LimparExecucao() {
 
 void TnMoxDPAuditoriasNativas::Executar() {
   TnDMDovodOroza::Executar();
-  if (!pl::nConfig().GetUtilizaAuditoria()) return;
+  if (!pl::nConfig().GetUtilizaAuditoria()) {
+    MsgTree(pl::ntMsgInformacao,
+            "Auditorias nativas não executadas: a configuração \"UtilizaAuditoria\" está desligada.");
+    return;
+  }
   pl::TTransacao transacao;
   try {
     FAvisos = std::make_unique<pl::TnAviso>(GetMsgTreeLista());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Enums.h"
 #include "platform/screens/DM.h"
 #include "staffdesk/esocial/nMoxOExportarXMLeSocial.h"
 
@@ -22,7 +23,14 @@ class TnMoxDPeSocialExportacaoXML : public pl::TnDMDovodOroza {
     TnDMDovodOroza::Executar();
     const TnParamsExportarXMLeSocial params([this](const char* a) { return Param(a); });
     TnMoxOExportarXMLeSocial exportacao(params);
-    exportacao.Executar();
+    const int arquivos = exportacao.Executar();
+    // What was written, and where: one folder Empresa_NNNN per company.
+    if (arquivos == 0)
+      MsgTree(pl::ntMsgInformacao,
+              "Nenhum XML do eSocial encontrado para as empresas e os eventos escolhidos: nenhum arquivo gravado.");
+    else
+      MsgTree(pl::ntMsgInformacao, std::to_string(arquivos) + " arquivo(s) XML do eSocial gravado(s) em " +
+                                       params.FPastaDestino + " (uma pasta Empresa_NNNN por empresa).");
   }
 
  private:

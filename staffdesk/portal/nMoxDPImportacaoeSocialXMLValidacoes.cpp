@@ -1,6 +1,9 @@
 #include "staffdesk/portal/nMoxDPImportacaoeSocialXMLValidacoes.h"
 
+#include <string>
+
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Enums.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
@@ -58,10 +61,17 @@ void TnMoxDPImportacaoeSocialXMLValidacoes::Executar() {
   Verificar("CFGEMPRESAMOXOPCAO", "", *FErroEmpresaMOXOpcao,
             "Empresa Sem Configuração na Tabela CFGEMPRESAMOXOPCAO. Revise.");
 
+  bool achou = false;
   for (auto* a : {&FErroEmpresa, &FErroEmpresaMOX, &FErroEstabMOX, &FErroESocialCFG, &FErroEmpresaMOXOpcao}) {
+    if (!(*a)->IsEmpty()) achou = true;
     if (arvore && !(*a)->IsEmpty()) (*a)->Listar(*arvore);
     a->reset();
   }
+  // Nothing missing: the run says what it checked.
+  if (!achou)
+    MsgTree(pl::ntMsgInformacao, "Configurações da empresa " + std::to_string(FCodigoEmpresa) +
+                                     " conferidas (EMPRESA, CFGEMPRESAMOX, CFGESTABMOX, ESOCIALCFG, "
+                                     "CFGEMPRESAMOXOPCAO): nenhuma pendência.");
 }
 
 }  // namespace staffdesk

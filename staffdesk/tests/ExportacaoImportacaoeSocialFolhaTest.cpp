@@ -93,6 +93,8 @@ TEST_F(ExportacaoImportacaoeSocialFolha, ExportacaoArquivosIguaisAoArmazenado) {
                   " --yes"),
             0)
       << out_ << err_;
+  // The run names the folder and the count of the files it wrote.
+  EXPECT_NE(out_.find("2 arquivo(s) XML do eSocial gravado(s) em " + destino.string()), std::string::npos) << out_;
   const std::string pasta = (destino / "Empresa_0001").string();
   for (int k = 0; k < 2; ++k) {
     const std::string nome = pasta + "/S-1200_0001_000000012345_" + (k == 0 ? "Envio" : "Retorno") + ".xml";

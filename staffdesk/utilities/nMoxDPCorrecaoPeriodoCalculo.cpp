@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
@@ -138,7 +140,10 @@ void TnMoxDPCorrecaoPeriodoCalculo::Executar() {
   pl::TnDMDovodOroza::Executar();
   std::string onde;
   if (FReclassificar == 2) {
-    if (FEmpresas.empty()) return;
+    if (FEmpresas.empty()) {
+      MsgTree(pl::ntMsgInformacao, "Nenhuma empresa informada: nenhum período de cálculo foi alterado.");
+      return;
+    }
     onde = pl::FilterInterval("CodigoEmpresa", FEmpresas, pl::tiNumeric, 0, false);
   }
   if (FPeriodos == 2) onde += (onde.empty() ? "" : " and ") + std::string("CodigoPerCalculo = ") + pl::InteiroParaSQL(FOrigem);
@@ -147,7 +152,11 @@ void TnMoxDPCorrecaoPeriodoCalculo::Executar() {
       "WHEN 9 THEN 3 WHEN 15 THEN 4 WHEN 20 THEN 5 WHEN 21 THEN 6 WHEN 23 THEN 6 WHEN 10 THEN 7 END AS SEQS FROM "
       "PERIODOCALCULO " +
       (onde.empty() ? std::string() : "WHERE " + onde + " ") + "ORDER BY CODIGOEMPRESA, DATAPGTO, SEQS");
-  if (sel->IsEmpty()) return;
+  if (sel->IsEmpty()) {
+    pl::DestruirSQL(sel);
+    MsgTree(pl::ntMsgInformacao, "Nenhum período de cálculo encontrado: nenhum período foi alterado.");
+    return;
+  }
   struct TLinha {
     int Empresa, Codigo;
   };
@@ -158,6 +167,8 @@ void TnMoxDPCorrecaoPeriodoCalculo::Executar() {
   pl::TnFraProgresso& prog = GetProgresso();
   prog.MostrarSimples();
   prog.ConfigurarProgressoTotal(static_cast<long long>(linhas.size()), "Corrigindo períodos");
+  // What the run changed, told once it is committed: company, old and new code.
+  std::vector<std::string> mudancas;
   auto anunciar = [] {
     pl::AtualizarDM("TnMoxDCPeriodoCalculo");
     pl::AtualizarDM("TnMoxDMPeriodoCalculo");
@@ -182,11 +193,15 @@ void TnMoxDPCorrecaoPeriodoCalculo::Executar() {
           MoverPeriodoCalculo(l.Empresa, FOrigem, FDestino);
           t.Commit();
         }
+        mudancas.push_back("Empresa " + std::to_string(l.Empresa) + ": período " + std::to_string(FOrigem) +
+                           " passou a " + std::to_string(FDestino));
       }
     } else {
       // Renumbering: one transaction for the whole run.
       {
         pl::TTransacao t;
+        std::vector<int> originais;
+        for (const TLinha& l : linhas) originais.push_back(l.Codigo);
         std::map<std::pair<int, int>, std::size_t> porCodigo;  // (company, current code) -> row
         for (std::size_t i = 0; i < linhas.size(); ++i) porCodigo[{linhas[i].Empresa, linhas[i].Codigo}] = i;
         int empresa = -1, k = 0;
@@ -215,6 +230,11 @@ void TnMoxDPCorrecaoPeriodoCalculo::Executar() {
           MoverPeriodoCalculo(empresa, b, k);
         }
         t.Commit();
+        // Told as each period's code before and after the run.
+        for (std::size_t i = 0; i < linhas.size(); ++i)
+          if (originais[i] != linhas[i].Codigo)
+            mudancas.push_back("Empresa " + std::to_string(linhas[i].Empresa) + ": período " +
+                               std::to_string(originais[i]) + " passou a " + std::to_string(linhas[i].Codigo));
       }
     }
   } catch (...) {
@@ -224,6 +244,15 @@ void TnMoxDPCorrecaoPeriodoCalculo::Executar() {
   }
   prog.Esconder();
   anunciar();
+  if (mudancas.empty()) {
+    MsgTree(pl::ntMsgInformacao, std::to_string(linhas.size()) +
+                                     " período(s) de cálculo conferido(s): já estavam em ordem, nenhum foi alterado.");
+    return;
+  }
+  const pl::TnNoMsg raiz =
+      MsgTree(pl::ntMsgInformacao, std::to_string(linhas.size()) + " período(s) de cálculo conferido(s), " +
+                                       std::to_string(mudancas.size()) + " código(s) alterado(s):");
+  for (const std::string& m : mudancas) MsgTree(pl::ntMsgInformacao, m, raiz);
 }
 
 // --- duplication --------------------------------------------------------------------

@@ -433,6 +433,8 @@ TEST_P(AudNativasTela, OpcaoDeAuditoriaDesligada) {
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_TRUE(Achados().empty());
   EXPECT_FALSE(TemMensagem(r, "Auditorias geradas"));
+  // The run says why it did nothing.
+  EXPECT_TRUE(TemMensagem(r, "Auditorias nativas não executadas")) << pl::ResultadoParaJson(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, AudNativasTela, ::testing::Values(pl::TTipoCon::FireBird));

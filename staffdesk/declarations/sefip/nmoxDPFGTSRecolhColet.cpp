@@ -1,5 +1,8 @@
 #include "staffdesk/declarations/sefip/nmoxDPFGTSRecolhColet.h"
 
+#include <cstdint>
+#include <string>
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -102,6 +105,7 @@ void TnmoxDPFGTSRecolhColet::Executar() {
   const pl::TDateTime compet = pl::StartOfTheMonth(Item("Compet").AsDate());
   const std::string texto = TextoAtualizacao(Inteiro("Origem"), compet, Item("DataPgtoFGTS").AsDate());
   const int grupo = Inteiro("CodigoGrupoProc");
+  std::int64_t linhas = 0;
   {
     TnTransacaoDeclaracao transacao;
     if (grupo > 0) {
@@ -110,16 +114,25 @@ void TnmoxDPFGTSRecolhColet::Executar() {
       else
         pl::RefreshSQL(*cGrupoEmpresa, pl::VarArrayOf({grupo}));
       for (cGrupoEmpresa->First(); !cGrupoEmpresa->Eof(); cGrupoEmpresa->Next())
-        pl::ExecutarSQLDireto(texto + " and CodigoEmpresa = " +
+        linhas += pl::ExecutarSQLDireto(texto + " and CodigoEmpresa = " +
                               std::to_string(cGrupoEmpresa->FieldByName("CODIGOEMPRESAPROC")->AsInteger()));
     } else {
       // the filter begins with its own conjunction; empty: every company
-      pl::ExecutarSQLDireto(texto + pl::FilterInterval("CodigoEmpresa", pl::Trim(Param("Empresas"))));
+      linhas += pl::ExecutarSQLDireto(texto + pl::FilterInterval("CodigoEmpresa", pl::Trim(Param("Empresas"))));
     }
     transacao.Commit();
   }
   pl::AtualizarDM("TnMoxDMFGTSFuncCompet", "", 0);
   pl::AtualizarDM("TnMoxDCFGTSFuncCompet", "", 0);
+  // What the run changed, in the notice tree: the rows of FGTS per contract marked as paid.
+  const std::string mes = pl::DateToStr(compet).substr(3);
+  if (linhas == 0)
+    MsgTree(pl::ntMsgInformacao, "Nenhum FGTS da competência " + mes +
+                                     " encontrado nas empresas selecionadas: nada foi marcado como recolhido.");
+  else
+    MsgTree(pl::ntMsgInformacao, "FGTS da competência " + mes + " marcado como recolhido em " +
+                                     pl::DateToStr(Item("DataPgtoFGTS").AsDate()) + ": " + std::to_string(linhas) +
+                                     " registro(s) de FGTS de contratos.");
   pl::nShowMessage("Concluído.");
 }
 

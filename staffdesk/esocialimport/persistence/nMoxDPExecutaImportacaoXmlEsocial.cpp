@@ -7,6 +7,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/core/Enums.h"
 #include "platform/ui/Aviso.h"
 
 namespace staffdesk {
@@ -72,6 +73,7 @@ void TnMoxDPExecutaImportacaoXmlEsocial::ImportarEmpresasPendentes() {
         "'0' ORDER BY CODIGOEMPRESA");
     for (ds->First(); !ds->Eof(); ds->Next()) empresas.push_back(ds->Fields(0)->AsInteger());
   }
+  std::size_t falhas = 0;
   for (int empresa : empresas) {
     try {
       execucao->SetControlValues("pCodigoEmpresa", std::to_string(empresa));
@@ -79,9 +81,19 @@ void TnMoxDPExecutaImportacaoXmlEsocial::ImportarEmpresasPendentes() {
       execucao->SetControlValues("pImportacaoAutomatizada", kSim);
       execucao->Executar();
     } catch (const std::exception& e) {
+      ++falhas;
       FAviso->AddErro(std::string("Erro ao importar: ") + e.what(), empresa);
     }
   }
+  // What the run found and did, or why it did nothing.
+  if (empresas.empty())
+    MsgTree(pl::ntMsgInformacao,
+            "Nenhuma empresa com pacotes do eSocial baixados aguardando importação: nada foi importado.");
+  else
+    MsgTree(pl::ntMsgInformacao, std::to_string(empresas.size()) +
+                                     " empresa(s) com pacotes baixados aguardando importação: " +
+                                     std::to_string(empresas.size() - falhas) + " importada(s), " +
+                                     std::to_string(falhas) + " com erro.");
 }
 
 }  // namespace staffdesk

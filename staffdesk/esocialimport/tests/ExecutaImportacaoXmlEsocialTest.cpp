@@ -90,7 +90,13 @@ TEST_P(ExecutaImportacaoXmlEsocial, SemPacotesPendentesTerminaSemAvisos) {
   Pacote(2, 202401, 2, "0");  // not downloaded yet
   auto r = Rodar();
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-  EXPECT_TRUE(r.Arvore.IsEmpty()) << r.Arvore.ParaTexto();
+  // No warning: one line that says why nothing was imported.
+  EXPECT_EQ(r.Arvore.Quantidade(), 1u) << r.Arvore.ParaTexto();
+  EXPECT_FALSE(r.Arvore.TemTipo(pl::ntMsgErro));
+  EXPECT_NE(r.Arvore.ParaTexto().find(
+                "Nenhuma empresa com pacotes do eSocial baixados aguardando importação: nada foi importado."),
+            std::string::npos)
+      << r.Arvore.ParaTexto();
   EXPECT_TRUE(TnLeitorArquivosAutomatizado::Empresas.empty());
   EXPECT_TRUE(srv_.Recebidas().empty());
 }
@@ -106,8 +112,11 @@ TEST_P(ExecutaImportacaoXmlEsocial, CadaEmpresaUmaVezEFalhaDeUmaNaoParaAsOutras)
   EXPECT_EQ(TnLeitorArquivosAutomatizado::Automatizadas, (std::vector<std::string>{"1", "1"}));
   EXPECT_EQ(srv_.Recebidas().size(), 3u);
   EXPECT_EQ(Importados(), "1/202401:1 1/202402:1 2/202402:1 3/202402:1 ");
-  // The execution step's own notices stay in its tree.
-  EXPECT_TRUE(r.Arvore.IsEmpty()) << r.Arvore.ParaTexto();
+  // The execution step's own notices stay in its tree: the run's is its count.
+  EXPECT_EQ(r.Arvore.Quantidade(), 1u) << r.Arvore.ParaTexto();
+  EXPECT_NE(r.Arvore.ParaTexto().find("2 empresa(s) com pacotes baixados aguardando importação: 2 importada(s), 0 com erro."),
+            std::string::npos)
+      << r.Arvore.ParaTexto();
 
   // The first of two companies fails: one notice, the second is imported and
   // the failed one stays pending for the next run.
@@ -118,8 +127,9 @@ TEST_P(ExecutaImportacaoXmlEsocial, CadaEmpresaUmaVezEFalhaDeUmaNaoParaAsOutras)
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_EQ(TnLeitorArquivosAutomatizado::Empresas, (std::vector<std::string>{"1", "2"}));
   const std::string arvore = r.Arvore.ParaTexto();
-  EXPECT_EQ(r.Arvore.Quantidade(), 1u) << arvore;
+  EXPECT_EQ(r.Arvore.Quantidade(), 2u) << arvore;
   EXPECT_NE(arvore.find("Erro ao importar: pacote ilegível da empresa 1"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("1 importada(s), 1 com erro."), std::string::npos) << arvore;
   EXPECT_TRUE(r.Arvore.TemTipo(pl::ntMsgErro));
   EXPECT_EQ(Importados(), "1/202401:0 1/202402:0 2/202402:1 3/202402:1 ");
 }

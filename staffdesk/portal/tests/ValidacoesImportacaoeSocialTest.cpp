@@ -53,7 +53,9 @@ class ValidacoesImpeSocial : public ::testing::TestWithParam<pl::TTipoCon> {
 
 TEST_P(ValidacoesImpeSocial, EmpresaCompletaSemMensagem) {
   Completa(5);
-  EXPECT_TRUE(Rodar("5").empty());
+  // No finding; one line says what was checked.
+  EXPECT_EQ(Rodar("5"), (std::vector<std::string>{"Configurações da empresa 5 conferidas (EMPRESA, CFGEMPRESAMOX, "
+                                                  "CFGESTABMOX, ESOCIALCFG, CFGEMPRESAMOXOPCAO): nenhuma pendência."}));
 }
 
 TEST_P(ValidacoesImpeSocial, SemNenhumaLinhaCincoMensagensNaOrdemDasTabelas) {

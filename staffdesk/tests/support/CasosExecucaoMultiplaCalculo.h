@@ -123,6 +123,11 @@ class TExecucaoNoProcesso {
     EXPECT_EQ(gerados.count("SOBRA.txt"), 0u);                                                               \
     EXPECT_EQ(teste_multipla::LerPasta(Carregados()).count("SOBRA.txt"), 0u);                                \
     EXPECT_GT(teste_multipla::LerPasta(Carregados()).size(), 100u);                                          \
+    /* the run names the count of its periods and files, and their folder */                                     \
+    const std::size_t escritos = gerados.size() + teste_multipla::LerPasta(Carregados()).size();                 \
+    EXPECT_NE(s.Out.find("12 período(s) de cálculo recalculado(s) e exportado(s); " + std::to_string(escritos) + \
+                         " arquivo(s) gravado(s) em " + (pasta_ / "TesteExecucaoMultiplaCalculo").string()),     \
+              std::string::npos) << s.Out;                                                                       \
     /* the calculated June payroll of contract 1/1, as the main job records it */                            \
     const std::string& eventos = gerados.at("CALCULOEVENTO_0001_1_202506.txt");                              \
     EXPECT_EQ(eventos.rfind("CODIGOEMPRESA;CODIGOPERCALCULO;CODIGOFUNCCONTR;CODIGOEVENTO;BASEEVENTO;"        \
@@ -160,6 +165,8 @@ class TExecucaoNoProcesso {
     /* nothing was calculated: no loaded cursor */                                                           \
     EXPECT_TRUE(teste_multipla::LerPasta(Carregados()).empty());                                             \
     EXPECT_EQ(teste_multipla::Exportacoes(s.Out).size(), 6u);                                                \
+    EXPECT_NE(s.Out.find("6 período(s) de cálculo exportado(s); 168 arquivo(s) gravado(s) em "), std::string::npos)\
+        << s.Out;                                                                                                \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture##Multipla, FailedReopeningIsUndoneAndNothingIsCalculated) {                                \

@@ -149,6 +149,8 @@ class CasosIntegrarImportCalculo : public ::testing::Test {
     const std::string arvore = r.Arvore.ParaTexto();                                                         \
     EXPECT_NE(arvore.find("1-Registro importado - Incluído"), std::string::npos) << arvore;                  \
     EXPECT_NE(arvore.find("4-Registro importado - Linha: 5"), std::string::npos) << arvore;                  \
+    EXPECT_NE(arvore.find("Eventos importados lidos: 4 de cálculo, 0 de férias, 0 de rescisão"),             \
+              std::string::npos) << arvore;                                                                  \
     /* the import tables are left as they were */                                                            \
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOEVENTOIMPORTACAO"), 6);                                    \
   }                                                                                                          \
@@ -261,11 +263,11 @@ class CasosIntegrarImportCalculo : public ::testing::Test {
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, SelectionsAndRangeRestrictTheRows) {                                                       \
-    /* initial after final: nothing read, no file, no message */                                             \
+    /* initial after final: nothing read, no file; the run says so */                                        \
     pl::TnResultadoExecucao r = Integrar("1;2;3", "1", {{"pDataInicial", "07/2025"}});                       \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     EXPECT_TRUE(Arquivos(".txt").empty());                                                                   \
-    EXPECT_TRUE(r.Arvore.IsEmpty()) << r.Arvore.ParaTexto();                                                 \
+    EXPECT_NE(r.Arvore.ParaTexto().find("nada foi integrado"), std::string::npos) << r.Arvore.ParaTexto();   \
     /* the May period alone, one contract */                                                                 \
     r = Integrar("1", "1", {{"pDataInicial", "05/2025"}, {"pFuncionarios", "6"}});                           \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \

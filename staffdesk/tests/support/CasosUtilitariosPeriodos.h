@@ -252,6 +252,17 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
               "1:1:1;1:2:2;2:1:1;2:2:2;");                                                                       \
     EXPECT_EQ(Texto("SELECT CODIGOEMPRESA, SEQ, CHAVEORIGEM FROM LCTOCTB ORDER BY 1, 2"),                        \
               "1:1:MOX00002;1:2:MOX00001;2:1:MOX00002;2:2:MOX00001;");                                           \
+    /* The run tells each code it changed, from the code before to the code after, and nothing else. */     \
+    const std::string avisos = r.Arvore.ParaTexto();                                                             \
+    for (const char* m : {"4 período(s) de cálculo conferido(s), 4 código(s) alterado(s):",                      \
+                          "Empresa 1: período 2 passou a 1", "Empresa 1: período 1 passou a 2",                   \
+                          "Empresa 2: período 2 passou a 1", "Empresa 2: período 1 passou a 2"})                  \
+      EXPECT_NE(avisos.find(m), std::string::npos) << m << "\n" << avisos;                                       \
+    EXPECT_EQ(avisos.find("Empresa 3"), std::string::npos) << avisos;                                            \
+    const auto denovo = Rodar("TnMoxDPCorrecaoPeriodoCalculo",                                                   \
+                              {{"pReclassificar", "2"}, {"pCodigoEmpresa", "1;2"}, {"pPeriodos", "1"}});         \
+    EXPECT_NE(denovo.Arvore.ParaTexto().find("já estavam em ordem, nenhum foi alterado"), std::string::npos)     \
+        << denovo.Arvore.ParaTexto();                                                                            \
     /* Moving one code onto a code in use is refused. */                                                         \
     const auto m = Rodar("TnMoxDPCorrecaoPeriodoCalculo", {{"pReclassificar", "1"}, {"pPeriodos", "2"},           \
                                                            {"pPeriodoOrigem", "1"}, {"pPeriodoDestino", "2"}});   \
@@ -261,6 +272,8 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
                                                             {"pPeriodoDestino", "9"}});                          \
     EXPECT_EQ(ok.Codigo, pl::csConcluido) << ok.Mensagem;                                                        \
     EXPECT_EQ(Texto("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 3 ORDER BY 1"), "1;9;");  \
+    EXPECT_NE(ok.Arvore.ParaTexto().find("Empresa 3: período 2 passou a 9"), std::string::npos)                 \
+        << ok.Arvore.ParaTexto();                                                                                \
   }                                                                                                              \
                                                                                                                  \
   TEST_F(Classe, UmPeriodoMovidoLevaTodaTabelaChaveadaPorEle) {                                                  \

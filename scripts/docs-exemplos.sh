@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# Checks the documentation: every relative link of README.md and docs/**/*.md
+# resolves, and every shell example of those pages runs as written.
+#
+#   scripts/docs-exemplos.sh [--folha PROGRAMA] [--so-links] [PAGINA.md ...]
+#
+# The examples of a page are its fenced ```sh blocks and, in the prose, the
+# inline `folha ... --db fb:out/demo.fdb` and `printf ...` spans, run in the
+# page's order from a work folder that stands for the project's root: it
+# holds out/demo.fdb, a fresh copy of the database the main job
+# (scripts/demo.sh) leaves, one copy per page, and build/bin/folha, the host
+# under test (`folha` alone is the same program). Each block runs as one
+# bash script (-e, pipefail) and must end with 0 and print no [Erro] line;
+# a block whose info string says `codigo=N` must end with N instead. When a
+# ```text block follows a ```sh block (blank lines between at most), every
+# line of it that is not an elision ("..." or "…") must appear in what the
+# block printed (runs of blanks compared as one). A block marked
+# `sem-execucao` in its info string (```sh sem-execucao: needs a
+# certificate, a portal, a machine set-up) is not run and is listed as
+# skipped. An example that stops with "…: não disponível ainda" passes only
+# where its own paragraph (or, for a block, the paragraph before it) says it
+# stops there.
+#
+# FOLHA_DOCS_DEMO=FILE.fdb uses that database (one scripts/demo.sh left)
+# instead of running the main job first: quicker while writing a page.
+#
+# Exit code: 0 when every link resolves and every example passed, 1
+# otherwise, 2 on a bad command line.
+set -uo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+folha=$raiz/build/bin/folha
+so_links=0
+paginas=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --folha) folha="${2:-}"; shift 2 ;;
+    --folha=*) folha="${1#*=}"; shift ;;
+    --so-links) so_links=1; shift ;;
+    -h|--help) sed -n "2,28p" "$0"; exit 0 ;;
+    -*) echo "docs-exemplos.sh: opção desconhecida: $1" >&2; exit 2 ;;
+    *) paginas+=("$1"); shift ;;
+  esac
+done
+cd "$raiz"
+if [ ${#paginas[@]} -eq 0 ]; then
+  paginas=(README.md)
+  while IFS= read -r p; do paginas+=("$p"); done < <(find docs -name '*.md' | LC_ALL=C sort)
+fi
+
+falhas=0
+
+# --- links ---------------------------------------------------------------------------------
+# Every [text](target) whose target is not an address (http:, https:,
+# mailto:) nor an anchor of the same page names a file or folder relative
+# to the page; its #anchor is not checked.
+links=0
+for p in "${paginas[@]}"; do
+  [ -f "$p" ] || { echo "docs-exemplos.sh: página inexistente: $p" >&2; exit 2; }
+  dir=$(dirname "$p")
+  while IFS=: read -r linha alvo; do
+    case "$alvo" in http:*|https:*|mailto:*|'#'*|'') continue ;; esac
+    alvo=${alvo%%#*}
+    links=$((links + 1))
+    if [ ! -e "$dir/$alvo" ]; then
+      echo "LINK QUEBRADO $p:$linha: $alvo" >&2
+      falhas=$((falhas + 1))
+    fi
+  done < <(awk '/^ *```/ { bloco = !bloco; next }
+                !bloco { s = $0
+                  while (match(s, /\]\([^) ]+\)/)) {
+                    print FNR ":" substr(s, RSTART + 2, RLENGTH - 3); s = substr(s, RSTART + RLENGTH) } }' "$p")
+done
+echo "docs-exemplos.sh: $links links relativos conferidos em ${#paginas[@]} páginas, $falhas quebrados."
+if [ "$so_links" = 1 ]; then
+  [ $falhas -eq 0 ] && exit 0 || exit 1
+fi
+
+# --- examples ------------------------------------------------------------------------------
+[ -x "$folha" ] || { echo "docs-exemplos.sh: programa não encontrado: $folha (construa com scripts/build.sh)" >&2; exit 1; }
+folha=$(cd "$(dirname "$folha")" && pwd)/$(basename "$folha")
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/folha-docs-XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+if [ -n "${FOLHA_DOCS_DEMO:-}" ]; then
+  # A database the main job left already (while writing pages): copied as it stands.
+  mkdir -p "$tmp/demo" && cp "$FOLHA_DOCS_DEMO" "$tmp/demo/demo.fdb" || exit 1
+  echo "docs-exemplos.sh: banco de demonstração copiado de $FOLHA_DOCS_DEMO"
+else
+echo "docs-exemplos.sh: banco de demonstração em $tmp/demo (scripts/demo.sh --no-build)"
+if ! "$raiz/scripts/demo.sh" --no-build --saida "$tmp/demo" --folha "$folha" >"$tmp/demo.log" 2>&1; then
+  tail -30 "$tmp/demo.log" >&2
+  echo "docs-exemplos.sh: scripts/demo.sh falhou; nenhum exemplo foi executado." >&2
+  exit 1
+fi
+fi
+
+# Writes the examples of page $1 into folder $2: NNN.sh (the commands),
+# NNN.info (line, info string, 1 when its context says it may stop at a
+# step not available yet) and NNN.esperado (the text block after it).
+extrair() {
+  awk -v pasta="$2" '
+    function nome(n) { return sprintf("%s/%03d", pasta, n) }
+    function novo(linha, info, ctx,   f) {
+      n++; f = nome(n)
+      printf "%d\t%s\t%d\n", linha, info, (index(ctx, "não disponível ainda") > 0) > (f ".info")
+      close(f ".info"); printf "" > (f ".sh"); close(f ".sh")
+      return f
+    }
+    # The inline examples of a paragraph: its `...` spans.
+    function fechar(   s, i, c, f) {
+      s = par
+      while ((i = index(s, "`")) > 0) {
+        if (substr(s, i, 3) == "```") break
+        s = substr(s, i + 1); i = index(s, "`"); if (i == 0) break
+        c = substr(s, 1, i - 1); s = substr(s, i + 1)
+        if (c ~ /^printf / || (c ~ /^folha / && index(c, "--db fb:out/demo.fdb") > 0)) {
+          f = novo(parlinha, "inline", par); print c > (f ".sh"); close(f ".sh")
+        }
+      }
+      if (par != "") ant = par
+      par = ""
+    }
+    /^ *```/ {
+      cerca = $0; sub(/^ */, "", cerca)
+      if (!bloco) {
+        fechar(); bloco = 1; tipo = substr(cerca, 4)
+        if (tipo ~ /^sh( |$)/) { atual = novo(FNR, tipo, ant); sh = 1; texto = 0 }
+        else if (tipo ~ /^text( |$)/ && pendente != "") { texto = 1; sh = 0; saida = pendente ".esperado"; printf "" > saida }
+        else { sh = 0; texto = 0 }
+        if (!sh) pendente = ""
+        next
+      }
+      bloco = 0
+      if (sh) { close(atual ".sh"); pendente = atual } else { if (texto) close(saida); pendente = "" }
+      sh = 0; texto = 0
+      next
+    }
+    bloco && sh { l = $0; sub(/^  +/, "", l); print l > (atual ".sh"); next }
+    bloco && texto { print > saida; next }
+    bloco { next }
+    /^[ \t]*$/ { fechar(); next }
+    /^ *([-*]|[0-9]+\.) / { fechar() }
+    { pendente = ""; l = $0; sub(/^ +/, "", l); if (par == "") parlinha = FNR; par = par (par == "" ? "" : " ") l }
+    END { fechar() }
+  ' "$1"
+}
+
+# Blanks folded, ends trimmed: how output lines are compared.
+normalizar() { sed -e 's/[[:space:]]\+/ /g' -e 's/^ //' -e 's/ $//'; }
+
+total=0
+pulados=0
+for p in "${paginas[@]}"; do
+  n=$((n_pag = ${n_pag:-0} + 1))
+  ex=$tmp/pagina$n/exemplos
+  trab=$tmp/pagina$n/trab
+  mkdir -p "$ex" "$trab/out" "$trab/build/bin"
+  extrair "$p" "$ex"
+  ls "$ex"/*.sh >/dev/null 2>&1 || continue
+  cp "$tmp/demo/demo.fdb" "$trab/out/demo.fdb"
+  printf '#!/bin/sh\nexec %q "$@"\n' "$folha" >"$trab/build/bin/folha"
+  chmod +x "$trab/build/bin/folha"
+  for sh in "$ex"/*.sh; do
+    base=${sh%.sh}
+    IFS=$'\t' read -r linha info indisp <"$base.info"
+    total=$((total + 1))
+    if [[ " $info " == *" sem-execucao"* ]]; then
+      echo "PULADO $p:$linha (${info#sh }): não executado aqui"
+      pulados=$((pulados + 1))
+      continue
+    fi
+    esperado=0
+    [[ "$info" =~ codigo=([0-9]+) ]] && esperado=${BASH_REMATCH[1]}
+    # The screens' work folder and their output folder stay inside the work folder.
+    (cd "$trab" && env -u FOLHA_SAIDA FOLHA_DADOS="$tmp/pagina$n/dados" PATH="$trab/build/bin:$PATH" \
+      bash -e -o pipefail "$sh") >"$base.saida" 2>&1
+    codigo=$?
+    motivo=""
+    if grep -q "não disponível ainda" "$base.saida" && [ "$indisp" = 1 ]; then
+      echo "ok $p:$linha (para num passo ainda não disponível, como a página diz)"
+      continue
+    fi
+    if [ "$codigo" != "$esperado" ]; then
+      motivo="terminou com $codigo, esperado $esperado"
+    elif [ "$esperado" = 0 ] && grep -q '\[Erro\]' "$base.saida"; then
+      motivo="mostrou uma linha [Erro]"
+    elif [ -f "$base.esperado" ]; then
+      normalizar <"$base.saida" >"$base.saida.n"
+      while IFS= read -r l; do
+        case "$l" in ''|...|…|'  ...'|*'...'|*'…') continue ;; esac
+        if ! grep -qF -- "$l" "$base.saida.n"; then
+          motivo="não mostrou a linha esperada: $l"
+          break
+        fi
+      done < <(normalizar <"$base.esperado")
+    fi
+    if [ -n "$motivo" ]; then
+      falhas=$((falhas + 1))
+      echo "FALHOU $p:$linha: $motivo" >&2
+      sed 's/^/    $ /' "$sh" >&2
+      tail -25 "$base.saida" | sed 's/^/    | /' >&2
+    else
+      echo "ok $p:$linha"
+    fi
+  done
+done
+echo "docs-exemplos.sh: $total exemplos, $pulados pulados (sem-execucao), $falhas falhas (links incluídos)."
+[ $falhas -eq 0 ]

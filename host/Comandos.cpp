@@ -1,5 +1,6 @@
 #include "host/Comandos.h"
 
+#include <filesystem>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Saidas.h"
 #include "platform/screens/Selecao.h"
 #include "platform/screens/Painel.h"
 #include "platform/screens/RelatorioPdf.h"
@@ -235,6 +237,11 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& valores
   pl::TnPedidoExecucao pedido;
   pedido.Tela = tela;
   pedido.Botoes = botoes;
+  {
+    // The output folder a screen writes into (out/ unless --out names one).
+    std::error_code ec;
+    std::filesystem::create_directories(pl::ConfigSaida().Pasta, ec);
+  }
   pedido.SemExecutar = semExecutar;
   try {
     for (const std::string& t : valores) pedido.Valores.push_back(LerAtribuicao(t));

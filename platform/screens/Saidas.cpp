@@ -106,14 +106,13 @@ IReportSink*& SinkAtual() {
 
 TnConfigSaida& ConfigSaida() {
   // The default folder is FOLHA_SAIDA when set (each test program sets its
-  // own), otherwise "out" under the current folder, created when missing, so
-  // a run never scatters its files in the folder it was started from.
+  // own), otherwise "out" under the current folder, so a run never scatters
+  // its files in the folder it was started from (it is made when a run
+  // writes into it: GravarDataSet, and the host before a screen runs).
   static TnConfigSaida c = [] {
     TnConfigSaida r;
     const char* env = std::getenv("FOLHA_SAIDA");
     r.Pasta = (env != nullptr && *env != '\0') ? std::string(env) : std::string("out");
-    std::error_code ec;
-    fs::create_directories(r.Pasta, ec);
     return r;
   }();
   return c;

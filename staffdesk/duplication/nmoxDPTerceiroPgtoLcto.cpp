@@ -1,6 +1,7 @@
 #include "staffdesk/duplication/nmoxDPTerceiroPgtoLcto.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "platform/core/ClassRegistry.h"
@@ -139,7 +140,9 @@ void TnmoxDPTerceiroPgtoLcto::GerarPrincAction(const TnClassInfo& c, TnActionLis
 
 void TnmoxDPTerceiroPgtoLcto::DataModuleCreate() {
   TnDMDovodOroza::DataModuleCreate();
-  // Each payment is copied in a transaction of its own.
+  // The payments of each target company are copied in one transaction of
+  // their own, each payment under a save point of its own (a refused one
+  // leaves the others).
   SetNaoCriarTrans(true);
 }
 
@@ -274,6 +277,13 @@ void TnmoxDPTerceiroPgtoLcto::CarregarPagamentos() {
   if (!terceiros.empty()) sql += FilterInterval("TP.CODIGOTERC", terceiros, tiNumeric, 0, true) + " ";
   sql += " ORDER BY TP.CODIGOEMPRESA, TP.CODIGOTERC, TP.SEQ";
   cTercPgtoDupl = ExecutarSQL(sql, Dia(FCompetOrig));
+  // The payments already in the target competence, read once: a copy onto
+  // one of them is refused before anything is written.
+  auto existentes = ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOTERC, SEQ FROM TERCEIROPGTO WHERE COMPET = :C",
+                                Dia(FCompet));
+  for (existentes->First(); !existentes->Eof(); existentes->Next())
+    cExistentes.emplace(existentes->Fields(0)->AsInteger(), existentes->Fields(1)->AsInteger(),
+                        existentes->Fields(2)->AsInteger());
   if (!MultiplasEmpresas) return;
   std::string filtro = FilterInterval("CODIGOEMPRESA", empresas, tiNumeric, 0, false);
   if (!filtro.empty()) filtro = " WHERE " + filtro;
@@ -311,6 +321,7 @@ void TnmoxDPTerceiroPgtoLcto::LiberarCursores() {
   cOutEmp.clear();
   cClassifOrogan.clear();
   cDadosBancTerc.clear();
+  cExistentes.clear();
 }
 
 // --- the run ------------------------------------------------------------------------
@@ -354,13 +365,24 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarMesmaEmpresa() {
   auto progresso = CriarProgresso(nullptr);
   progresso->MostrarSimples(nullptr);
   progresso->ConfigurarProgressoTotal(ds.RecordCount());
+  // The rows come ordered by company: one transaction per company.
+  std::optional<TTransacao> transacao;
+  int empresaAtual = 0;
   for (ds.First(); !ds.Eof(); ds.Next()) {
     progresso->IncProgressoTotal();
+    const int empresa = Int(ds, "CODIGOEMPRESA");
+    if (!transacao || empresa != empresaAtual) {
+      if (transacao) transacao->Commit();
+      transacao.reset();
+      transacao.emplace();
+      empresaAtual = empresa;
+    }
     FCodigoOutEmp = Val(ds, "CODIGOOUTEMP");
     FCodigoCentroCusto = Val(ds, "CODIGOCENTROCUSTO");
     FCodigoLocalContabil = Val(ds, "CODIGOLOCALCTB");
-    DuplicarPagamento(Int(ds, "CODIGOEMPRESA"));
+    DuplicarPagamento(empresa);
   }
+  if (transacao) transacao->Commit();
 }
 
 void TnmoxDPTerceiroPgtoLcto::DuplicarParaEmpresas() {
@@ -377,6 +399,8 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarParaEmpresas() {
     progresso->IncProgressoTotal();
     const int empresa = Int(destinos, "CODIGOEMPRESA");
     progresso->ConfigurarProgressoParcial(ds.RecordCount(), Txt(destinos, "NOMEEMPRESA"));
+    // One transaction per target company.
+    TTransacao transacao;
     for (ds.First(); !ds.Eof(); ds.Next()) {
       progresso->IncProgressoParcial();
       if (!ValidarEmpresaDestino(empresa)) continue;
@@ -385,6 +409,7 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarParaEmpresas() {
       FCodigoLocalContabil = Txt(destinos, "CONTABILIZA") == "1" ? Val(ds, "CODIGOLOCALCTB") : Variant::Null();
       DuplicarPagamento(empresa);
     }
+    transacao.Commit();
   }
 }
 
@@ -446,6 +471,9 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
   const int terc = Int(r, "CODIGOTERC");
   const std::string quem = std::to_string(terc) + " " + Txt(r, "NOMETERC");
   try {
+    // Everything of this payment (its reads included) under a save point of
+    // the company's transaction: a failure undoes this payment alone.
+    TSavePoint ponto;
     double ir = 0, acrescimo = 0;
     if (FFormaDuplicar == 1) {
       ir = Num(r, "IRRETIDO");
@@ -548,15 +576,11 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
     }
     const int seq = Int(r, "SEQ");
     // A copy already in the target is refused before anything is written.
-    if (ExecutarSQL("SELECT COUNT(1) FROM TERCEIROPGTO WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C "
-                    "AND SEQ = :S",
-                    VarArrayOf({empresa, terc, Dia(FCompet), seq}))
-            ->Fields(0)
-            ->AsInteger() > 0) {
+    if (cExistentes.count({empresa, terc, seq})) {
+      ponto.Liberar();
       FAvisos->AddErro("Registro Duplicado - " + quem, empresa);
       return;
     }
-    TTransacao transacao;
     ExecutarSQLDireto(
         "TerceiroPgtoIns",
         VarArrayOf({empresa,
@@ -605,7 +629,8 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
       ExecutarSQLDireto("UPDATE TERCEIROPGTOSERVICO SET VALOR = :V WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND "
                         "COMPET = :C AND SEQ = :S AND CODIGOSERVICO = 9051",
                         VarArrayOf({RoundValor(ir, 2), empresa, terc, Dia(FCompet), seq}));
-    transacao.Commit();
+    ponto.Liberar();
+    cExistentes.emplace(empresa, terc, seq);
     FAvisos->AddConfirmacao("Registro Gerado - " + quem, empresa);
   } catch (const std::exception& e) {
     FAvisos->AddErro(TratarErro(e.what()) + " - " + quem, empresa);

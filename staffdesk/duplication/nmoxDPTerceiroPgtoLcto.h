@@ -64,6 +64,8 @@ class TnmoxDPTerceiroPgtoLcto : public pl::TnDMDovodOroza {
   std::set<std::pair<int, int>> cEstabs, cLocalCtb, cOutEmp;
   std::set<std::tuple<int, int, std::string>> cClassifOrogan;
   std::map<std::pair<int, int>, std::string> cDadosBancTerc;
+  // (company, third party, sequence) of the payments in the target competence.
+  std::set<std::tuple<int, int, int>> cExistentes;
   pl::Variant FCodigoOutEmp, FCodigoCentroCusto, FCodigoLocalContabil;
   int FFormaDuplicar = 1;
   pl::TDateTime FCompet = 0, FCompetOrig = 0, FDataPgto = 0;

@@ -489,13 +489,17 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
         const TDateTime mesPgto = StartOfTheMonth(FDataPgto);
         const TDateTime fimPgto = EndOfTheMonth(FDataPgto);
         const int forma = Int(r, "FORMACALCULOIRRF");
-        TnClientDataSet& outINSS =
-            Consulta(cTercOutContrBCTotINSS, "TercOutContrBC01", VarArrayOf({terc, Dia(FCompet)}));
+        // The third party's bases in other contracts (a table this run does
+        // not write): read again only when the third party or the month
+        // changes (the source rows come ordered by third party).
+        TnClientDataSet& outINSS = Consulta(cTercOutContrBCTotINSS, "TercOutContrBC01", VarArrayOf({terc, Dia(FCompet)}),
+                                            std::to_string(terc) + "|" + std::to_string(FCompet));
         if (!outINSS.IsEmpty()) {
           baseINSS = Num(outINSS, "BASEINSS");
           inssDevido = Num(outINSS, "VALORINSS");
         }
-        TnClientDataSet& outIR = Consulta(cTercOutContrBCTotIRRF, "TercOutContrBC01", VarArrayOf({terc, Dia(mesPgto)}));
+        TnClientDataSet& outIR = Consulta(cTercOutContrBCTotIRRF, "TercOutContrBC01", VarArrayOf({terc, Dia(mesPgto)}),
+                                          std::to_string(terc) + "|" + std::to_string(mesPgto));
         if (!outIR.IsEmpty() && forma == 3) {
           baseIR = Num(outIR, "BASEIRRF");
           irRetido = Num(outIR, "VALORIRRF");

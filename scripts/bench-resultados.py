@@ -4,7 +4,7 @@ from the Google Benchmark JSON files that scripts/bench.sh leaves in its
 folders of results, and from the lines the programs print (the file of the
 same name ending in .txt, when bench.sh kept it).
 
-  scripts/bench-resultados.py [--saida ARQUIVO] [--nota TEXTO]... PASTA|ARQUIVO.json...
+  scripts/bench-resultados.py [--saida ARQUIVO] [--nota TEXTO]... [--antes PASTA]... PASTA|ARQUIVO.json...
 
 Each run gives one row: the program, the run (the benchmark's name), the
 database (from the name), the time measured, the yardstick's and their ratio
@@ -12,7 +12,9 @@ database (from the name), the time measured, the yardstick's and their ratio
 yardstick's nor the ratio, else the run's real time). A later folder's run
 replaces an earlier one's of the same name, so a folder of new results can
 be given after the old one. Each --nota is a line written above the table
-(how the runs were made: pinned CPUs, reduced sizes).
+(how the runs were made: pinned CPUs, reduced sizes). With --antes, the
+runs of those folders (an earlier state of the code) give two more columns:
+the measured time and the ratio before.
 """
 import argparse
 import json
@@ -66,16 +68,10 @@ def linhas_impressas(json_path):
             if "razão" in l.lower() and not l.startswith(("---", "Benchmark"))]
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("entradas", nargs="+")
-    ap.add_argument("--saida", default=str(pathlib.Path(__file__).resolve().parent.parent / "bench" / "RESULTADOS.md"))
-    ap.add_argument("--nota", action="append", default=[])
-    a = ap.parse_args()
-
+def carregar(entradas):
     execucoes = {}  # (program, run) -> row
     impressas = {}  # program -> printed ratio lines
-    for f in arquivos(a.entradas):
+    for f in arquivos(entradas):
         try:
             dados = json.loads(f.read_text())
         except (OSError, json.JSONDecodeError) as e:
@@ -105,21 +101,45 @@ def main():
             execucoes[(programa, nome)] = linha
         impressas[programa] = linhas_impressas(f)
 
+    return execucoes, impressas
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("entradas", nargs="+")
+    ap.add_argument("--saida", default=str(pathlib.Path(__file__).resolve().parent.parent / "bench" / "RESULTADOS.md"))
+    ap.add_argument("--nota", action="append", default=[])
+    ap.add_argument("--antes", action="append", default=[])
+    a = ap.parse_args()
+
+    execucoes, impressas = carregar(a.entradas)
+    antes, _ = carregar(a.antes) if a.antes else ({}, {})
+
     out = ["# Resultados dos benchmarks", "",
            "Gerado por `scripts/bench-resultados.py` a partir da saída JSON de `scripts/bench.sh`; "
            "não editar à mão (regerar).", ""]
     out += [f"- {n}" for n in a.nota]
     if a.nota:
         out.append("")
-    out += ["| benchmark | execução | banco | medido | régua | razão | data |",
-            "|---|---|---|---|---|---|---|"]
+    col_antes = " medido antes | razão antes |" if antes else ""
+    sep_antes = "---|---|" if antes else ""
+    out += ["| benchmark | execução | banco |" + col_antes + " medido | régua | razão | data |",
+            "|---|---|---|" + sep_antes + "---|---|---|---|"]
     for (programa, nome), l in sorted(execucoes.items()):
+        ant = ""
+        if antes:
+            b = antes.get((programa, nome))
+            if b is None or "erro" in b:
+                ant = " - | - |"
+            else:
+                rb = f"{b['razao']:.2f}" if b["razao"] is not None else "-"
+                ant = f" {fmt_s(b['medido'])} | {rb} |"
         if "erro" in l:
-            out.append(f"| {programa} | {nome} | {l['banco']} | {l['erro']} | - | - | {l['data']} |")
+            out.append(f"| {programa} | {nome} | {l['banco']} |{ant} {l['erro']} | - | - | {l['data']} |")
             continue
         razao = f"{l['razao']:.2f}" if l["razao"] is not None else "-"
         medido = fmt_s(l["medido"]) + ("" if l["contador"] == "real_time" else f" ({l['contador']})")
-        out.append(f"| {programa} | {nome} | {l['banco']} | {medido} | {fmt_s(l['regua'])} | {razao} | {l['data']} |")
+        out.append(f"| {programa} | {nome} | {l['banco']} |{ant} {medido} | {fmt_s(l['regua'])} | {razao} | {l['data']} |")
     com_linhas = [(p, ls) for p, ls in sorted(impressas.items()) if ls]
     if com_linhas:
         out += ["", "## Linhas impressas pelos programas", ""]

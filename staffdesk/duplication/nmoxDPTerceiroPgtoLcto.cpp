@@ -585,9 +585,13 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
       FAvisos->AddErro("Registro Duplicado - " + quem, empresa);
       return;
     }
-    ExecutarSQLDireto(
+    // The payment's writes go to the server together (one round trip on
+    // PostgreSQL), sent before its save point is released so that a failing
+    // one undoes this payment alone.
+    TAdiamentoGravacao adiamento;
+    ExecutarSQLLote(
         "TerceiroPgtoIns",
-        VarArrayOf({empresa,
+        {{empresa,
                     terc,
                     Dia(FCompet),
                     seq,
@@ -626,13 +630,15 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
                     Val(r, "VALORORIGEMGPS"),
                     Val(r, "VALORDEDUZIRINSSCARNE"),
                     nDMConexao()->CodigoUsuario(),
-                    Variant::FromDate(DataHoraAtual())}));
-    ExecutarSQLDireto("TerceiroPgtoServicoIns", VarArrayOf({Dia(FCompet), empresa, terc, Dia(FCompetOrig), seq,
-                                                            Int(r, "CODIGOEMPRESA")}));
+                    Variant::FromDate(DataHoraAtual())}},
+        nullptr, true);
+    ExecutarSQLLote("TerceiroPgtoServicoIns",
+                    {{Dia(FCompet), empresa, terc, Dia(FCompetOrig), seq, Int(r, "CODIGOEMPRESA")}}, nullptr, true);
     if (ir > 0)
-      ExecutarSQLDireto("UPDATE TERCEIROPGTOSERVICO SET VALOR = :V WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND "
-                        "COMPET = :C AND SEQ = :S AND CODIGOSERVICO = 9051",
-                        VarArrayOf({RoundValor(ir, 2), empresa, terc, Dia(FCompet), seq}));
+      ExecutarSQLLote("UPDATE TERCEIROPGTOSERVICO SET VALOR = :V WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND "
+                      "COMPET = :C AND SEQ = :S AND CODIGOSERVICO = 9051",
+                      {{RoundValor(ir, 2), empresa, terc, Dia(FCompet), seq}}, nullptr, true);
+    adiamento.Concluir();
     ponto.Liberar();
     cExistentes.emplace(empresa, terc, seq);
     FAvisos->AddConfirmacao("Registro Gerado - " + quem, empresa);

@@ -10,6 +10,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialUtil.h"
@@ -61,6 +62,9 @@ std::string Valor(const char* alias) {
       return s.Coalesce ? std::string("COALESCE(") + s.Alias + ".VALOR, 0)" : std::string(s.Alias) + ".VALOR";
   return "0";
 }
+
+// Copies written in a run from which the tables' statistics are refreshed.
+constexpr int kCopiasEstatisticas = 1000;
 
 }  // namespace
 
@@ -351,10 +355,13 @@ void TnmoxDPTerceiroPgtoLcto::ProcessarDuplicacao() {
     }
     ds.First();
     FAvisos->AddTituloMensagem("Geração", ntMsgConfirmacao);
+    FCopias = 0;
     if (MultiplasEmpresas)
       DuplicarParaEmpresas();
     else
       DuplicarMesmaEmpresa();
+    // Many new rows: the planner's statistics of the tables follow.
+    if (FCopias >= kCopiasEstatisticas) AtualizarEstatisticas({"TERCEIROPGTO", "TERCEIROPGTOSERVICO"});
   }
   AtualizarDM("TnMoxDMTerceiroPgto", {}, StrToIntDef(PegarValorExternalVar("gCodigoEmpresa"), 0));
   AtualizarDM("TnMoxDCTerceiroPgto", {}, StrToIntDef(PegarValorExternalVar("gCodigoEmpresa"), 0));
@@ -641,6 +648,7 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
     adiamento.Concluir();
     ponto.Liberar();
     cExistentes.emplace(empresa, terc, seq);
+    ++FCopias;
     FAvisos->AddConfirmacao("Registro Gerado - " + quem, empresa);
   } catch (const std::exception& e) {
     FAvisos->AddErro(TratarErro(e.what()) + " - " + quem, empresa);

@@ -24,6 +24,7 @@
 #include "platform/core/PluginLoader.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
 
@@ -76,6 +77,9 @@ void Preparar() {
                   "VALUES (1, :T, DATE '2025-05-01', :S, :C, :V)",
                   servicos);
   t.Commit();
+  // The fixture multiplied these tables: their statistics follow, as after
+  // any bulk load.
+  AtualizarEstatisticas({"TERCEIRO", "TERCEIROBANCO", "TERCEIROPGTO", "TERCEIROPGTOSERVICO"});
 }
 
 void ApagarCopias() {

@@ -3,7 +3,8 @@
 // layout's reader and the employer check against the active company's
 // establishments. Yardstick in the same run: the same files parsed with the
 // plain document load, and the company and establishment rows the employer
-// check uses read with one SELECT per table. Both times and their ratio are
+// check uses read with one SELECT per table. The files are read inside one
+// TLeiturasMemorizadas scope, as the import reads a batch. Both times and their ratio are
 // reported, on embedded Firebird and, when FOLHA_PG names a server, on
 // PostgreSQL.
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/files/XmlDocument.h"
 #include "staffdesk/esocialimport/engine/nMoxEventoRetornoUtil.h"
 #include "staffdesk/esocialimport/engine/nMoxNaoPeriodicosUtil.h"
@@ -85,6 +87,8 @@ void Leitores(benchmark::State& state, pl::TTipoCon tipo) {
   for (auto _ : state) {
     gAceitos = 0;
     const auto t0 = std::chrono::steady_clock::now();
+    // As the import reads a batch of files: the look-ups kept for the batch.
+    pl::TLeiturasMemorizadas leituras;
     for (int i = 0; i < kArquivos; ++i) {
       TnMoxeSocialEventoS2206Bind b;
       b.SetVersaoLeiaute(static_cast<pl::TneSocialVersaoLeiaute>(11))

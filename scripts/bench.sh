@@ -5,7 +5,8 @@
 #   scripts/bench.sh [--so-compilar] [--saida PASTA] [REGEX]
 # REGEX picks the programs by name (default: all); --so-compilar only
 # builds them; --saida names the folder of the JSON files (default: a new
-# folder under /tmp, printed at the end).
+# folder under /tmp, printed at the end). scripts/bench-resultados.py
+# turns the folder into bench/RESULTADOS.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 so_compilar=0
@@ -35,7 +36,9 @@ mkdir -p "$saida"
 falhas=0
 for a in $alvos; do
   echo "== $a"
-  if ! "build/bin/$a" --benchmark_out="$saida/$a.json" --benchmark_out_format=json; then
+  # The printed lines (the ratios) kept beside the JSON for
+  # scripts/bench-resultados.py.
+  if ! "build/bin/$a" --benchmark_out="$saida/$a.json" --benchmark_out_format=json | tee "$saida/$a.txt"; then
     echo "[Erro] $a falhou" >&2
     falhas=$((falhas + 1))
   fi

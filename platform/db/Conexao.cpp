@@ -241,6 +241,7 @@ void TnDMConexao::Impl::DesfazerTudo() noexcept {
   nivelRO = 0;
   savepoints = 0;
   ++geracaoSavepoints;
+  ++geracaoEscritas;
   sessao->Desfazer();
 }
 
@@ -281,6 +282,7 @@ detail::TResultado TnDMConexao::Impl::RodarSemFixos(const TSqlProcessado& p, con
   if (Pendente())
     throw ETransacaoDesfeita(
         "A transação foi desfeita por um erro anterior; desfaça-a (RollBack) antes de executar outro comando");
+  if (p.tipo != TTipoComando::Consulta) ++geracaoEscritas;
   if (!sessao->Aberta()) {
     AbrirFisica(false);
     try {
@@ -317,6 +319,7 @@ std::int64_t TnDMConexao::Impl::RodarLoteSemFixos(const TSqlProcessado& p,
     throw ETransacaoDesfeita(
         "A transação foi desfeita por um erro anterior; desfaça-a (RollBack) antes de executar outro comando");
   std::int64_t total = 0;
+  ++geracaoEscritas;
   if (!sessao->Aberta()) {
     for (const auto& valores : linhas) total += RodarSemFixos(p, valores, false).afetadas;
     return total;
@@ -630,6 +633,7 @@ void TSavePoint::Desfazer() {
   auto& d = con_->impl();
   if (!DaTransacaoAtual(d, this, nome_)) return;
   if (d.savepoints > 0) --d.savepoints;
+  ++d.geracaoEscritas;
   if (!d.sessao->Aberta()) return;
   // Nothing since the save point reached the server: nothing to undo there.
   if (d.sessao->DescartarSavePointNaoEnviado(nome_)) return;

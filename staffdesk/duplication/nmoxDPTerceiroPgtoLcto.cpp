@@ -1,6 +1,7 @@
 #include "staffdesk/duplication/nmoxDPTerceiroPgtoLcto.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "platform/core/ClassRegistry.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialUtil.h"
@@ -60,6 +62,9 @@ std::string Valor(const char* alias) {
       return s.Coalesce ? std::string("COALESCE(") + s.Alias + ".VALOR, 0)" : std::string(s.Alias) + ".VALOR";
   return "0";
 }
+
+// Copies written in a run from which the tables' statistics are refreshed.
+constexpr int kCopiasEstatisticas = 1000;
 
 }  // namespace
 
@@ -139,7 +144,9 @@ void TnmoxDPTerceiroPgtoLcto::GerarPrincAction(const TnClassInfo& c, TnActionLis
 
 void TnmoxDPTerceiroPgtoLcto::DataModuleCreate() {
   TnDMDovodOroza::DataModuleCreate();
-  // Each payment is copied in a transaction of its own.
+  // The payments of each target company are copied in one transaction of
+  // their own, each payment under a save point of its own (a refused one
+  // leaves the others).
   SetNaoCriarTrans(true);
 }
 
@@ -274,6 +281,13 @@ void TnmoxDPTerceiroPgtoLcto::CarregarPagamentos() {
   if (!terceiros.empty()) sql += FilterInterval("TP.CODIGOTERC", terceiros, tiNumeric, 0, true) + " ";
   sql += " ORDER BY TP.CODIGOEMPRESA, TP.CODIGOTERC, TP.SEQ";
   cTercPgtoDupl = ExecutarSQL(sql, Dia(FCompetOrig));
+  // The payments already in the target competence, read once: a copy onto
+  // one of them is refused before anything is written.
+  auto existentes = ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOTERC, SEQ FROM TERCEIROPGTO WHERE COMPET = :C",
+                                Dia(FCompet));
+  for (existentes->First(); !existentes->Eof(); existentes->Next())
+    cExistentes.emplace(existentes->Fields(0)->AsInteger(), existentes->Fields(1)->AsInteger(),
+                        existentes->Fields(2)->AsInteger());
   if (!MultiplasEmpresas) return;
   std::string filtro = FilterInterval("CODIGOEMPRESA", empresas, tiNumeric, 0, false);
   if (!filtro.empty()) filtro = " WHERE " + filtro;
@@ -311,6 +325,7 @@ void TnmoxDPTerceiroPgtoLcto::LiberarCursores() {
   cOutEmp.clear();
   cClassifOrogan.clear();
   cDadosBancTerc.clear();
+  cExistentes.clear();
 }
 
 // --- the run ------------------------------------------------------------------------
@@ -340,10 +355,13 @@ void TnmoxDPTerceiroPgtoLcto::ProcessarDuplicacao() {
     }
     ds.First();
     FAvisos->AddTituloMensagem("Geração", ntMsgConfirmacao);
+    FCopias = 0;
     if (MultiplasEmpresas)
       DuplicarParaEmpresas();
     else
       DuplicarMesmaEmpresa();
+    // Many new rows: the planner's statistics of the tables follow.
+    if (FCopias >= kCopiasEstatisticas) AtualizarEstatisticas({"TERCEIROPGTO", "TERCEIROPGTOSERVICO"});
   }
   AtualizarDM("TnMoxDMTerceiroPgto", {}, StrToIntDef(PegarValorExternalVar("gCodigoEmpresa"), 0));
   AtualizarDM("TnMoxDCTerceiroPgto", {}, StrToIntDef(PegarValorExternalVar("gCodigoEmpresa"), 0));
@@ -354,13 +372,24 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarMesmaEmpresa() {
   auto progresso = CriarProgresso(nullptr);
   progresso->MostrarSimples(nullptr);
   progresso->ConfigurarProgressoTotal(ds.RecordCount());
+  // The rows come ordered by company: one transaction per company.
+  std::optional<TTransacao> transacao;
+  int empresaAtual = 0;
   for (ds.First(); !ds.Eof(); ds.Next()) {
     progresso->IncProgressoTotal();
+    const int empresa = Int(ds, "CODIGOEMPRESA");
+    if (!transacao || empresa != empresaAtual) {
+      if (transacao) transacao->Commit();
+      transacao.reset();
+      transacao.emplace();
+      empresaAtual = empresa;
+    }
     FCodigoOutEmp = Val(ds, "CODIGOOUTEMP");
     FCodigoCentroCusto = Val(ds, "CODIGOCENTROCUSTO");
     FCodigoLocalContabil = Val(ds, "CODIGOLOCALCTB");
-    DuplicarPagamento(Int(ds, "CODIGOEMPRESA"));
+    DuplicarPagamento(empresa);
   }
+  if (transacao) transacao->Commit();
 }
 
 void TnmoxDPTerceiroPgtoLcto::DuplicarParaEmpresas() {
@@ -377,6 +406,8 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarParaEmpresas() {
     progresso->IncProgressoTotal();
     const int empresa = Int(destinos, "CODIGOEMPRESA");
     progresso->ConfigurarProgressoParcial(ds.RecordCount(), Txt(destinos, "NOMEEMPRESA"));
+    // One transaction per target company.
+    TTransacao transacao;
     for (ds.First(); !ds.Eof(); ds.Next()) {
       progresso->IncProgressoParcial();
       if (!ValidarEmpresaDestino(empresa)) continue;
@@ -385,6 +416,7 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarParaEmpresas() {
       FCodigoLocalContabil = Txt(destinos, "CONTABILIZA") == "1" ? Val(ds, "CODIGOLOCALCTB") : Variant::Null();
       DuplicarPagamento(empresa);
     }
+    transacao.Commit();
   }
 }
 
@@ -446,6 +478,9 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
   const int terc = Int(r, "CODIGOTERC");
   const std::string quem = std::to_string(terc) + " " + Txt(r, "NOMETERC");
   try {
+    // Everything of this payment (its reads included) under a save point of
+    // the company's transaction: a failure undoes this payment alone.
+    TSavePoint ponto;
     double ir = 0, acrescimo = 0;
     if (FFormaDuplicar == 1) {
       ir = Num(r, "IRRETIDO");
@@ -461,13 +496,17 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
         const TDateTime mesPgto = StartOfTheMonth(FDataPgto);
         const TDateTime fimPgto = EndOfTheMonth(FDataPgto);
         const int forma = Int(r, "FORMACALCULOIRRF");
-        TnClientDataSet& outINSS =
-            Consulta(cTercOutContrBCTotINSS, "TercOutContrBC01", VarArrayOf({terc, Dia(FCompet)}));
+        // The third party's bases in other contracts (a table this run does
+        // not write): read again only when the third party or the month
+        // changes (the source rows come ordered by third party).
+        TnClientDataSet& outINSS = Consulta(cTercOutContrBCTotINSS, "TercOutContrBC01", VarArrayOf({terc, Dia(FCompet)}),
+                                            std::to_string(terc) + "|" + std::to_string(FCompet));
         if (!outINSS.IsEmpty()) {
           baseINSS = Num(outINSS, "BASEINSS");
           inssDevido = Num(outINSS, "VALORINSS");
         }
-        TnClientDataSet& outIR = Consulta(cTercOutContrBCTotIRRF, "TercOutContrBC01", VarArrayOf({terc, Dia(mesPgto)}));
+        TnClientDataSet& outIR = Consulta(cTercOutContrBCTotIRRF, "TercOutContrBC01", VarArrayOf({terc, Dia(mesPgto)}),
+                                          std::to_string(terc) + "|" + std::to_string(mesPgto));
         if (!outIR.IsEmpty() && forma == 3) {
           baseIR = Num(outIR, "BASEIRRF");
           irRetido = Num(outIR, "VALORIRRF");
@@ -549,18 +588,18 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
     }
     const int seq = Int(r, "SEQ");
     // A copy already in the target is refused before anything is written.
-    if (ExecutarSQL("SELECT COUNT(1) FROM TERCEIROPGTO WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C "
-                    "AND SEQ = :S",
-                    VarArrayOf({empresa, terc, Dia(FCompet), seq}))
-            ->Fields(0)
-            ->AsInteger() > 0) {
+    if (cExistentes.count({empresa, terc, seq})) {
+      ponto.Liberar();
       FAvisos->AddErro("Registro Duplicado - " + quem, empresa);
       return;
     }
-    TTransacao transacao;
-    ExecutarSQLDireto(
+    // The payment's writes go to the server together (one round trip on
+    // PostgreSQL), sent before its save point is released so that a failing
+    // one undoes this payment alone.
+    TAdiamentoGravacao adiamento;
+    ExecutarSQLLote(
         "TerceiroPgtoIns",
-        VarArrayOf({empresa,
+        {{empresa,
                     terc,
                     Dia(FCompet),
                     seq,
@@ -599,14 +638,18 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
                     Val(r, "VALORORIGEMGPS"),
                     Val(r, "VALORDEDUZIRINSSCARNE"),
                     nDMConexao()->CodigoUsuario(),
-                    Variant::FromDate(DataHoraAtual())}));
-    ExecutarSQLDireto("TerceiroPgtoServicoIns", VarArrayOf({Dia(FCompet), empresa, terc, Dia(FCompetOrig), seq,
-                                                            Int(r, "CODIGOEMPRESA")}));
+                    Variant::FromDate(DataHoraAtual())}},
+        nullptr, true);
+    ExecutarSQLLote("TerceiroPgtoServicoIns",
+                    {{Dia(FCompet), empresa, terc, Dia(FCompetOrig), seq, Int(r, "CODIGOEMPRESA")}}, nullptr, true);
     if (ir > 0)
-      ExecutarSQLDireto("UPDATE TERCEIROPGTOSERVICO SET VALOR = :V WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND "
-                        "COMPET = :C AND SEQ = :S AND CODIGOSERVICO = 9051",
-                        VarArrayOf({RoundValor(ir, 2), empresa, terc, Dia(FCompet), seq}));
-    transacao.Commit();
+      ExecutarSQLLote("UPDATE TERCEIROPGTOSERVICO SET VALOR = :V WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND "
+                      "COMPET = :C AND SEQ = :S AND CODIGOSERVICO = 9051",
+                      {{RoundValor(ir, 2), empresa, terc, Dia(FCompet), seq}}, nullptr, true);
+    adiamento.Concluir();
+    ponto.Liberar();
+    cExistentes.emplace(empresa, terc, seq);
+    ++FCopias;
     FAvisos->AddConfirmacao("Registro Gerado - " + quem, empresa);
   } catch (const std::exception& e) {
     FAvisos->AddErro(TratarErro(e.what()) + " - " + quem, empresa);

@@ -64,8 +64,11 @@ class TnmoxDPTerceiroPgtoLcto : public pl::TnDMDovodOroza {
   std::set<std::pair<int, int>> cEstabs, cLocalCtb, cOutEmp;
   std::set<std::tuple<int, int, std::string>> cClassifOrogan;
   std::map<std::pair<int, int>, std::string> cDadosBancTerc;
+  // (company, third party, sequence) of the payments in the target competence.
+  std::set<std::tuple<int, int, int>> cExistentes;
   pl::Variant FCodigoOutEmp, FCodigoCentroCusto, FCodigoLocalContabil;
   int FFormaDuplicar = 1;
+  int FCopias = 0;  // copies written in the run
   pl::TDateTime FCompet = 0, FCompetOrig = 0, FDataPgto = 0;
   std::map<const void*, std::string> FUltimaChave;
   std::unique_ptr<pl::TnClientDataSet> curAcrescimoSAT, cTercOutContrBCTotINSS, cTercOutContrBCTotIRRF,

@@ -2,6 +2,7 @@
 // Internal: state of a connection (session, transaction counts, processed
 // texts). Included only by pldb's own sources.
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,10 @@ struct TnDMConexao::Impl {
   // is gone, though another may carry its name now.
   unsigned geracaoSavepoints = 0;
   std::unordered_map<const TSavePoint*, unsigned> geracaoDoPonto;  // of the open Firebird ones
+  // Counts the statements that may have changed what a query answers (any
+  // but a query, batches of rows, undone transactions and save points):
+  // the answers TLeiturasMemorizadas keeps are dropped when it moves.
+  std::uint64_t geracaoEscritas = 0;
 
   // Texts already through the pipeline, per conversion setting, found by a
   // view of the text (no copy of it on every call).

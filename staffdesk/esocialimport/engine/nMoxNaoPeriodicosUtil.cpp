@@ -10,6 +10,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/screens/GerenteImportacao.h"
 #include "platform/ledger/eSocialMotivoCategoria.h"
 
@@ -44,41 +45,41 @@ bool TnMoxNaoPeriodicosUtil::InscricaoXMLValida(int tipoInscricao, const std::st
     // The root: the first 8 digits of the inscription padded to 14.
     std::string cnpj = d;
     while (cnpj.size() < 14) cnpj += '0';
-    auto ds = pl::ExecutarSQL("SELECT CODIGOESTAB FROM ESTAB WHERE CODIGOEMPRESA = :PEMPRESA AND SUBSTRING(" +
+    return pl::PrimeiroValorMemorizado("SELECT CODIGOESTAB FROM ESTAB WHERE CODIGOEMPRESA = :PEMPRESA AND SUBSTRING(" +
                                   SemPontuacao("INSCRFEDERAL") + " FROM 1 FOR 8) = CAST(:PRAIZ AS VARCHAR(60))",
-                              Valores({EmpresaAtiva(), cnpj.substr(0, 8)}));
-    return !ds->Eof();
+                              Valores({EmpresaAtiva(), cnpj.substr(0, 8)}))
+        .has_value();
   }
-  auto ds = pl::ExecutarSQL("SELECT CODIGOESTAB FROM ESTAB WHERE CODIGOEMPRESA = :PEMPRESA AND (" +
+  return pl::PrimeiroValorMemorizado("SELECT CODIGOESTAB FROM ESTAB WHERE CODIGOEMPRESA = :PEMPRESA AND (" +
                                 SemPontuacao("INSCRFEDERAL") + " = CAST(:PCPF AS VARCHAR(60)) OR " + SemPontuacao("CPFRESPCNO") +
                                 " = CAST(:PCPF AS VARCHAR(60)))",
-                            Valores({EmpresaAtiva(), d}));
-  return !ds->Eof();
+                            Valores({EmpresaAtiva(), d}))
+      .has_value();
 }
 
 int TnMoxNaoPeriodicosUtil::GetCodigoEmpresa(const std::string& numeroInscricao) {
   const std::string d = Digitos(numeroInscricao);
   const std::string raiz = d.substr(0, 8);
-  auto ds = pl::ExecutarSQL("SELECT E.CODIGOEMPRESA FROM ESTAB E WHERE SUBSTRING(" + SemPontuacao("E.INSCRFEDERAL") +
+  const auto v = pl::PrimeiroValorMemorizado("SELECT E.CODIGOEMPRESA FROM ESTAB E WHERE SUBSTRING(" + SemPontuacao("E.INSCRFEDERAL") +
                                 " FROM 1 FOR 8) = CAST(:PNUMERO AS VARCHAR(60)) OR SUBSTRING(" + SemPontuacao("E.CPFRESPCNO") +
                                 " FROM 1 FOR 8) = CAST(:PRAIZ AS VARCHAR(60)) OR SUBSTRING(" + SemPontuacao("E.INSCRFEDERAL") +
                                 " FROM 1 FOR 8) = CAST(:PRAIZ AS VARCHAR(60)) ORDER BY E.CODIGOEMPRESA, E.CODIGOESTAB",
                             Valores({d, raiz}));
-  return ds->Eof() ? 0 : ds->FieldByName("CODIGOEMPRESA")->AsInteger();
+  return !v || v->IsNull() ? 0 : v->AsInteger();
 }
 
 int TnMoxNaoPeriodicosUtil::GetCodigoEstabelecimento(const std::string& numeroInscricao, int tipoInscricao) {
   if (pl::Trim(numeroInscricao).empty()) return 1;
   const std::string d = Digitos(numeroInscricao);
-  auto ds = tipoInscricao == 1
-                ? pl::ExecutarSQL("SELECT CODIGOESTAB FROM ESTAB WHERE " + SemPontuacao("INSCRFEDERAL") +
+  const auto v = tipoInscricao == 1
+                ? pl::PrimeiroValorMemorizado("SELECT CODIGOESTAB FROM ESTAB WHERE " + SemPontuacao("INSCRFEDERAL") +
                                       " = CAST(:PNUMERO AS VARCHAR(60)) ORDER BY CODIGOEMPRESA, CODIGOESTAB",
                                   pl::Variant(d))
-                : pl::ExecutarSQL("SELECT CODIGOESTAB FROM ESTAB WHERE " + SemPontuacao("INSCRFEDERAL") +
+                : pl::PrimeiroValorMemorizado("SELECT CODIGOESTAB FROM ESTAB WHERE " + SemPontuacao("INSCRFEDERAL") +
                                       " = CAST(:PNUMERO AS VARCHAR(60)) OR " + SemPontuacao("CPFRESPCNO") +
                                       " = CAST(:PNUMERO AS VARCHAR(60)) ORDER BY CODIGOEMPRESA, CODIGOESTAB",
                                   pl::Variant(d));
-  return ds->Eof() ? 0 : ds->FieldByName("CODIGOESTAB")->AsInteger();
+  return !v || v->IsNull() ? 0 : v->AsInteger();
 }
 
 std::string TnMoxNaoPeriodicosUtil::GetOrgaoEmissorRG(const std::string& orgaoEmissorXML) {

@@ -8,6 +8,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/ListaArquivosImportacao.h"
 #include "platform/ui/Aviso.h"
@@ -213,6 +214,9 @@ void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::s
   ++FLotes;
   for (const TnListaLoteImportacao& l : ListasLoteImportacao()) l.Liberar();
   try {
+    // The employer and establishment look-ups of the batch's files go to
+    // the server once per distinct inscription (until something is written).
+    pl::TLeiturasMemorizadas leituras;
     for (const std::string& caminho : lote) {
       try {
         LerArquivo(caminho);

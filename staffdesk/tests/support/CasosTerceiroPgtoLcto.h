@@ -247,5 +247,28 @@ class CasosTerceiroPgtoLcto : public ::testing::Test {
     EXPECT_EQ(Contar("TERCEIROPGTO WHERE CODIGOEMPRESA = 2 AND CODIGOTERC = 531 AND COMPET = DATE '2025-06-01' " \
                      "AND CODIGOCENTROCUSTO IS NULL"), 1);                                                      \
     EXPECT_EQ(Contar("TERCEIROPGTOSERVICO WHERE CODIGOEMPRESA = 2 AND COMPET = DATE '2025-06-01'"), 5);         \
+  }                                                                                                             \
+                                                                                                                \
+  /* A payment whose copy fails half-way (a June IRRF line of it already  */                                 \
+  /* there, without its payment) is undone whole and refused; the         */                                 \
+  /* payments before and after it, in the same company, are copied whole. */                                 \
+  TEST_F(Fixture, TerceiroPgtoLctoFalhaNoMeioDesfazSoOPagamento) {                                              \
+    for (int t : {541, 542, 543}) Pagamento(1, t, 1, "15", 5000, 1, 3);                                        \
+    Sql("INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR) VALUES " \
+        "(1, 542, DATE '2025-06-01', 1, 9051, 1.00)");                                                          \
+    const pl::TnResultadoExecucao r = Duplicar({{"FormaDuplicar", "2"}});                                       \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);                                                        \
+    EXPECT_NE(Textos(r).find("Registro Gerado - 541 Prestador 541"), std::string::npos) << Textos(r);          \
+    EXPECT_NE(Textos(r).find("Registro Duplicado - 542 Prestador 542"), std::string::npos) << Textos(r);       \
+    EXPECT_EQ(Textos(r).find("Registro Gerado - 542 Prestador 542"), std::string::npos) << Textos(r);          \
+    EXPECT_NE(Textos(r).find("Registro Gerado - 543 Prestador 543"), std::string::npos) << Textos(r);          \
+    EXPECT_EQ(Contar("TERCEIROPGTO WHERE CODIGOTERC = 542 AND COMPET = DATE '2025-06-01'"), 0);                \
+    EXPECT_EQ(Contar("TERCEIROPGTOSERVICO WHERE CODIGOTERC = 542 AND COMPET = DATE '2025-06-01'"), 1);         \
+    EXPECT_NEAR(ServicoJunho(1, 542, 9051), 1.0, 1e-9);                                                         \
+    for (int t : {541, 543}) {                                                                                  \
+      EXPECT_EQ(Contar("TERCEIROPGTO WHERE CODIGOTERC = " + std::to_string(t) + " AND COMPET = DATE '2025-06-01'"), 1); \
+      EXPECT_EQ(Contar("TERCEIROPGTOSERVICO WHERE CODIGOTERC = " + std::to_string(t) +                          \
+                       " AND COMPET = DATE '2025-06-01'"), 5);                                                  \
+    }                                                                                                           \
   }
 // clang-format on

@@ -1,0 +1,112 @@
+#pragma once
+// Look-ups kept for a batch: one trip to the server per text and values
+// inside the scope; a write, a rollback or an undone save point makes the
+// next look-up go to the server again, and so does every look-up outside a
+// scope.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Variant.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
+
+namespace pl::teste {
+
+class CasosLeiturasMemorizadas : public ::testing::TestWithParam<TTipoCon> {
+ protected:
+  void SetUp() override {
+    db_ = TBancoTeste::Novo(GetParam());
+    if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
+    con_ = &db_->Abrir();
+    con_->ExecuteDirect("CREATE TABLE MEMOA (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))");
+    con_->ExecuteDirect("INSERT INTO MEMOA (ID, NOME) VALUES (1, 'um')");
+  }
+  void TearDown() override {
+    FecharConexao();
+    db_.reset();
+  }
+  // The name of row `id` (nullopt: no row), and the trips it took.
+  std::optional<std::string> Nome(int id, int& idas) {
+    const std::uint64_t antes = LeiturasMemorizadasNoServidor();
+    auto v = PrimeiroValorMemorizado("SELECT NOME FROM MEMOA WHERE ID = :ID", Variant(id));
+    idas = static_cast<int>(LeiturasMemorizadasNoServidor() - antes);
+    if (!v) return std::nullopt;
+    return v->IsNull() ? std::string("<nulo>") : v->AsString();
+  }
+
+  std::unique_ptr<TBancoTeste> db_;
+  TnDMConexao* con_ = nullptr;
+};
+
+TEST_P(CasosLeiturasMemorizadas, ForaDeEscopoSempreVaiAoServidor) {
+  int idas = 0;
+  EXPECT_EQ(Nome(1, idas), "um");
+  EXPECT_EQ(idas, 1);
+  EXPECT_EQ(Nome(1, idas), "um");
+  EXPECT_EQ(idas, 1);
+}
+
+TEST_P(CasosLeiturasMemorizadas, NoEscopoUmaIdaPorTextoEValores) {
+  TLeiturasMemorizadas escopo;
+  int idas = 0;
+  EXPECT_EQ(Nome(1, idas), "um");
+  EXPECT_EQ(idas, 1);
+  EXPECT_EQ(Nome(1, idas), "um");
+  EXPECT_EQ(idas, 0);
+  // Another value is another look-up; a missing row is kept as missing.
+  EXPECT_EQ(Nome(2, idas), std::nullopt);
+  EXPECT_EQ(idas, 1);
+  EXPECT_EQ(Nome(2, idas), std::nullopt);
+  EXPECT_EQ(idas, 0);
+  {
+    // A nested scope shares the answers; closing it keeps them.
+    TLeiturasMemorizadas interno;
+    EXPECT_EQ(Nome(1, idas), "um");
+    EXPECT_EQ(idas, 0);
+  }
+  EXPECT_EQ(Nome(1, idas), "um");
+  EXPECT_EQ(idas, 0);
+}
+
+TEST_P(CasosLeiturasMemorizadas, EscritaDesfazimentoEFimDoEscopoEsquecem) {
+  int idas = 0;
+  {
+    TLeiturasMemorizadas escopo;
+    EXPECT_EQ(Nome(2, idas), std::nullopt);
+    ExecutarSQLDireto("INSERT INTO MEMOA (ID, NOME) VALUES (2, 'dois')");
+    EXPECT_EQ(Nome(2, idas), "dois");
+    EXPECT_EQ(idas, 1);
+    {
+      TTransacao t;
+      ExecutarSQLDireto("UPDATE MEMOA SET NOME = 'outro' WHERE ID = 2");
+      EXPECT_EQ(Nome(2, idas), "outro");
+      EXPECT_EQ(idas, 1);
+      // Rolled back on leaving the block without Commit.
+    }
+    EXPECT_EQ(Nome(2, idas), "dois");
+    EXPECT_EQ(idas, 1);
+    {
+      TTransacao t;
+      {
+        TSavePoint ponto;
+        ExecutarSQLLote("UPDATE MEMOA SET NOME = :N WHERE ID = :I", {{Variant("lote"), Variant(2)}});
+        EXPECT_EQ(Nome(2, idas), "lote");
+        EXPECT_EQ(idas, 1);
+        ponto.Desfazer();
+      }
+      EXPECT_EQ(Nome(2, idas), "dois");
+      EXPECT_EQ(idas, 1);
+      t.Commit();
+    }
+  }
+  // Out of the scope the answers are gone.
+  EXPECT_EQ(Nome(2, idas), "dois");
+  EXPECT_EQ(idas, 1);
+}
+
+}  // namespace pl::teste

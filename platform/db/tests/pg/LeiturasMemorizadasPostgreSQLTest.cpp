@@ -1,0 +1,5 @@
+#include "../LeiturasMemorizadasCasosTest.h"
+
+namespace pl::teste {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosLeiturasMemorizadas, ::testing::Values(TTipoCon::PostgreSQL));
+}

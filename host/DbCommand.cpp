@@ -43,12 +43,7 @@ void CarregarDemo(const pl::TConfigConexao& cfg) {
 
 }  // namespace
 
-void PrepararAmbienteBanco() {
-  const char* pasta = std::getenv("FOLHA_FIREBIRD_RAIZ");
-  // An unsafe folder stops the command; without an engine installation the
-  // connection reports what is missing.
-  pl::PrepararRaizFirebird((pasta && *pasta) ? std::string(pasta) : pl::PastaRaizFirebirdPadrao());
-}
+void PrepararAmbienteBanco() { pl::PrepararAmbienteFirebird(); }
 
 void RegistrarComandoDb(CLI::App& app) {
   CLI::App* db = app.add_subcommand("db", "Bancos de dados da folha");

@@ -851,6 +851,13 @@ std::string PastaRaizFirebirdPadrao() {
   return "/tmp/folha-firebird-" + std::to_string(eu);
 }
 
+void PrepararAmbienteFirebird() {
+  const char* pasta = std::getenv("FOLHA_FIREBIRD_RAIZ");
+  // An unsafe folder stops the program; without an engine installation the
+  // connection reports what is missing.
+  PrepararRaizFirebird((pasta && *pasta) ? std::string(pasta) : PastaRaizFirebirdPadrao());
+}
+
 bool PrepararRaizFirebird(const std::string& pasta) {
   const char* atual = std::getenv("FIREBIRD");
   if (atual && *atual) {

@@ -17,6 +17,7 @@
 
 #include "platform/core/Config.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Segredos.h"
 
 namespace relaymon {
 
@@ -100,7 +101,8 @@ bool ChaveServicoValida(const std::string& chave) {
 
 std::string LerChaveServico() {
   pl::TnConfig cfg;
-  std::string chave = cfg.GetString("ChaveServicoMonitor");
+  // Accepted encrypted (cifra:v1:) as well.
+  std::string chave = pl::DecifrarSegredo(cfg.GetString("ChaveServicoMonitor"), "ChaveServicoMonitor");
   if (!ChaveServicoValida(chave))
     throw std::runtime_error(
         "A chave do serviço de monitoramento (ChaveServicoMonitor, seção Configuracao) está ausente ou inválida.");

@@ -1,5 +1,6 @@
 // folha db create|demo: a new database with the payroll schema, empty or
-// with the demo data set.
+// with the demo data set; folha db cifrar-segredos: the secrets stored in
+// the clear encrypted.
 #include "host/DbCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -8,6 +9,8 @@
 #include <iostream>
 
 #include "platform/core/Interrupcao.h"
+#include "platform/core/Segredos.h"
+#include "platform/data/ClientDataSet.h"
 #include "host/Host.h"
 #include "platform/db/ArquivosEmbutidos.h"
 #include "platform/db/Conexao.h"
@@ -41,14 +44,60 @@ void CarregarDemo(const pl::TConfigConexao& cfg) {
   pl::FecharConexao();
 }
 
+// The columns that keep a secret, with the key columns of their rows.
+struct TColunaSegredo {
+  const char* tabela;
+  const char* coluna;
+  const char* chaves;  // "A, B"
+};
+constexpr TColunaSegredo kColunasSegredo[] = {
+    {"ESOCIALCFGSITE", "SENHA", "CODIGOEMPRESA, CPFEMPREGADOR"},
+    {"ESOCIALCFGSITE", "CODIGOACESSO", "CODIGOEMPRESA, CPFEMPREGADOR"},
+    {"NISINTERNET", "SENHA", "CODIGOEMPRESA, CODIGONISINTERNET"},
+};
+
+// Encrypts, in one transaction, every secret still stored in the clear;
+// says how many per column.
+void CifrarSegredosGravados(const pl::TConfigConexao& cfg) {
+  pl::TnDMConexao& con = pl::AbrirConexao(cfg);
+  int total = 0;
+  try {
+    pl::TTransacao t(&con);
+    for (const TColunaSegredo& c : kColunasSegredo) {
+      const std::string chaves = c.chaves;
+      const std::string k1 = chaves.substr(0, chaves.find(',')), k2 = chaves.substr(chaves.find(',') + 2);
+      auto ds = pl::ExecutarSQL("SELECT " + k1 + ", " + k2 + ", " + c.coluna + " FROM " + c.tabela + " WHERE " +
+                                c.coluna + " IS NOT NULL AND " + c.coluna + " <> ''");
+      std::vector<std::vector<pl::Variant>> linhas;
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        const std::string valor = ds->Fields(2)->AsString();
+        if (pl::SegredoCifrado(valor)) continue;
+        linhas.push_back({pl::Variant(pl::CifrarSegredo(valor)), ds->Fields(0)->AsVariant(), ds->Fields(1)->AsVariant()});
+      }
+      for (const auto& l : linhas) {
+        pl::VerificarInterrupcao();
+        pl::ExecutarSQLDireto(std::string("UPDATE ") + c.tabela + " SET " + c.coluna + " = :V WHERE " + k1 +
+                                  " = :K1 AND " + k2 + " = :K2",
+                              pl::Variant(l), &con);
+      }
+      std::cout << c.tabela << "." << c.coluna << ": " << linhas.size()
+                << (linhas.size() == 1 ? " valor cifrado" : " valores cifrados") << "\n";
+      total += static_cast<int>(linhas.size());
+    }
+    t.Commit();
+  } catch (...) {
+    pl::FecharConexao();
+    throw;
+  }
+  pl::FecharConexao();
+  std::cout << (total == 0 ? std::string("Nenhum segredo em claro encontrado; nada foi alterado.")
+                           : "Segredos cifrados: " + std::to_string(total) + ".")
+            << "\n";
+}
+
 }  // namespace
 
-void PrepararAmbienteBanco() {
-  const char* pasta = std::getenv("FOLHA_FIREBIRD_RAIZ");
-  // An unsafe folder stops the command; without an engine installation the
-  // connection reports what is missing.
-  pl::PrepararRaizFirebird((pasta && *pasta) ? std::string(pasta) : pl::PastaRaizFirebirdPadrao());
-}
+void PrepararAmbienteBanco() { pl::PrepararAmbienteFirebird(); }
 
 void RegistrarComandoDb(CLI::App& app) {
   CLI::App* db = app.add_subcommand("db", "Bancos de dados da folha");
@@ -65,6 +114,21 @@ void RegistrarComandoDb(CLI::App& app) {
       PrepararAmbienteBanco();
       pl::CriarBancoDeDados(cfg);
       std::cout << "Banco de dados criado: " << cfg.Descricao() << "\n";
+    } catch (const std::exception& e) {
+      std::cerr << "erro: " << e.what() << "\n";
+      throw CLI::RuntimeError(1);
+    }
+  });
+
+  CLI::App* cifrar = db->add_subcommand(
+      "cifrar-segredos", "Cifra as senhas e códigos de acesso gravados em claro (ESOCIALCFGSITE, NISINTERNET)");
+  cifrar->footer("Códigos de saída: 0 concluído (os valores já cifrados ficam como estão), 1 falha (nada alterado).");
+  auto cfgCifrar = opcoes(cifrar);
+  cifrar->callback([cfgCifrar]() {
+    try {
+      pl::TConfigConexao cfg = cfgCifrar();
+      PrepararAmbienteBanco();
+      CifrarSegredosGravados(cfg);
     } catch (const std::exception& e) {
       std::cerr << "erro: " << e.what() << "\n";
       throw CLI::RuntimeError(1);

@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, AoSinal);
   try {
     pl::TConfigConexao cfg = pl::TConfigConexao::DeIni(ini, secao);
+    // Shared with the host and the other programs on the same database.
+    pl::PrepararAmbienteFirebird();
     pl::AbrirConexao(cfg);
     const int id = IdDoServico(faixa);
     const std::string sec = secao.empty() ? cfg.Nome : secao;

@@ -10,6 +10,9 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+
+#include "platform/core/Segredos.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/data/ClientDataSet.h"
@@ -145,6 +148,96 @@ TEST_F(DbCreate, ConnectionTextsAreNeverEchoed) {
     EXPECT_NE(r.texto.find(c.mensagem), std::string::npos) << r.texto;
     EXPECT_EQ(r.texto.find("SEGREDO"), std::string::npos) << r.texto;
   }
+}
+
+// `folha db cifrar-segredos` encrypts the secrets stored in the clear, keeps
+// the ones already encrypted, and the readers get every value back; a
+// second run finds nothing to do.
+TEST_F(DbCreate, SecretsStoredInTheClearAreEncryptedOnce) {
+  const fs::path banco = pasta_ / "segredos.fdb";
+  ::setenv("FOLHA_CHAVE_SEGREDOS", (pasta_ / "chave" / "chave-segredos").c_str(), 1);
+  Saida r = Rodar(folha_ + " db create --db fb:" + banco.string());
+  ASSERT_EQ(r.codigo, 0) << r.texto;
+  const auto cfg = pl::TConfigConexao::DeEspecificacao("fb:" + banco.string());
+  const std::string jaCifrada = pl::CifrarSegredo("ja-cifrada");
+  {
+    pl::AbrirConexao(cfg);
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFGSITE (CODIGOEMPRESA, CPFEMPREGADOR, SENHA, CODIGOACESSO) VALUES "
+                          "(1, '11122233396', 'senha-clara', 'acesso-1')");
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFGSITE (CODIGOEMPRESA, CPFEMPREGADOR, SENHA) VALUES (2, '1', :S)",
+                          pl::Variant(jaCifrada));
+    pl::ExecutarSQLDireto("INSERT INTO NISINTERNET (CODIGOEMPRESA, CODIGONISINTERNET, SENHA) VALUES (1, 5, 'nis#1')");
+    t.Commit();
+    pl::FecharConexao();
+  }
+  r = Rodar(folha_ + " db cifrar-segredos --db fb:" + banco.string());
+  ASSERT_EQ(r.codigo, 0) << r.texto;
+  EXPECT_NE(r.texto.find("ESOCIALCFGSITE.SENHA: 1 valor cifrado"), std::string::npos) << r.texto;
+  EXPECT_NE(r.texto.find("ESOCIALCFGSITE.CODIGOACESSO: 1 valor cifrado"), std::string::npos) << r.texto;
+  EXPECT_NE(r.texto.find("NISINTERNET.SENHA: 1 valor cifrado"), std::string::npos) << r.texto;
+  EXPECT_NE(r.texto.find("Segredos cifrados: 3."), std::string::npos) << r.texto;
+  {
+    pl::AbrirConexao(cfg);
+    auto ds = pl::ExecutarSQL("SELECT SENHA, CODIGOACESSO FROM ESOCIALCFGSITE WHERE CODIGOEMPRESA = 1");
+    const std::string senha = ds->Fields(0)->AsString(), acesso = ds->Fields(1)->AsString();
+    EXPECT_TRUE(pl::SegredoCifrado(senha)) << senha;
+    EXPECT_EQ(senha.find("senha-clara"), std::string::npos);
+    EXPECT_EQ(pl::DecifrarSegredo(senha, "teste"), "senha-clara");
+    EXPECT_EQ(pl::DecifrarSegredo(acesso, "teste"), "acesso-1");
+    EXPECT_EQ(pl::ExecutarSQL("SELECT SENHA FROM ESOCIALCFGSITE WHERE CODIGOEMPRESA = 2")->Fields(0)->AsString(),
+              jaCifrada);
+    EXPECT_EQ(pl::DecifrarSegredo(pl::ExecutarSQL("SELECT SENHA FROM NISINTERNET")->Fields(0)->AsString(), "teste"),
+              "nis#1");
+    pl::FecharConexao();
+  }
+  r = Rodar(folha_ + " db cifrar-segredos --db fb:" + banco.string());
+  EXPECT_EQ(r.codigo, 0) << r.texto;
+  EXPECT_NE(r.texto.find("Nenhum segredo em claro encontrado; nada foi alterado."), std::string::npos) << r.texto;
+  ::unsetenv("FOLHA_CHAVE_SEGREDOS");
+}
+
+// A connection file's password is accepted encrypted; a clear one in a file
+// others may read is pointed out; a password in a pg: text too.
+TEST_F(DbCreate, ConnectionFilePasswordEncryptedOrWarned) {
+  ::setenv("FOLHA_CHAVE_SEGREDOS", (pasta_ / "chave" / "chave-segredos").c_str(), 1);
+  const fs::path ini = pasta_ / "conexao.ini";
+  std::ofstream(ini) << "[A]\nTipo=3\nBanco=dbname=x\nSenha=" << pl::CifrarSegredo("p@ss") << "\n";
+  ::chmod(ini.c_str(), 0600);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(pl::TConfigConexao::DeIni(ini.string(), "A").Senha, "p@ss");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  std::ofstream(ini) << "[A]\nTipo=3\nBanco=dbname=x\nSenha=clara\n";
+  ::chmod(ini.c_str(), 0644);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(pl::TConfigConexao::DeIni(ini.string(), "A").Senha, "clara");
+  const std::string aviso = testing::internal::GetCapturedStderr();
+  EXPECT_NE(aviso.find("guarda a senha da conexão em claro e pode ser lido por outros usuários (permissão 0644)"),
+            std::string::npos)
+      << aviso;
+  EXPECT_EQ(aviso.find("clara\n"), std::string::npos);
+  testing::internal::CaptureStderr();
+  pl::TConfigConexao::DeEspecificacao("pg:'host=h dbname=d password=segredo'");
+  const std::string avisoPg = testing::internal::GetCapturedStderr();
+  EXPECT_NE(avisoPg.find("o texto de conexão traz a senha"), std::string::npos) << avisoPg;
+  EXPECT_EQ(avisoPg.find("segredo"), std::string::npos) << avisoPg;
+  ::unsetenv("FOLHA_CHAVE_SEGREDOS");
+}
+
+// A database another program holds alone (this test process, which opened
+// it without the shared set-up) is said to be in use by another program.
+TEST_F(DbCreate, ADatabaseHeldByAnotherProgramIsSaidToBeInUse) {
+  const fs::path banco = pasta_ / "ocupado.fdb";
+  Saida r = Rodar(folha_ + " db create --db fb:" + banco.string());
+  ASSERT_EQ(r.codigo, 0) << r.texto;
+  if (std::getenv("FIREBIRD") != nullptr) GTEST_SKIP() << "este processo abre o Firebird compartilhado";
+  pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao("fb:" + banco.string()));
+  r = Rodar(folha_ + " db cifrar-segredos --db fb:" + banco.string());
+  pl::FecharConexao();
+  EXPECT_EQ(r.codigo, 1) << r.texto;
+  EXPECT_NE(r.texto.find("o banco de dados está em uso por outro programa, que o abriu de forma exclusiva"),
+            std::string::npos)
+      << r.texto;
 }
 
 TEST_F(DbCreate, DemoDatabaseHoldsTheDemoCompany) {

@@ -1,5 +1,7 @@
 #include "platform/core/IniFile.h"
 
+#include "platform/core/ArquivoSeguro.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -257,17 +259,12 @@ void TIniFile::UpdateFile() {
   const char* eol = crlf_ ? "\r\n" : "\n";
   for (const Line& l : lines_) data.append(l.text).append(eol);
   if (cp1252_) data = Utf8ToCp1252(data);
-  // Written beside the file and renamed over it, so a failure never leaves half a file.
-  const std::string tmp = fileName_ + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  bool ok = f != nullptr;
-  if (ok) ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-  if (f) ok = (std::fclose(f) == 0) && ok;
-  if (ok) ok = std::rename(tmp.c_str(), fileName_.c_str()) == 0;
-  if (!ok) {
-    const std::string reason = std::strerror(errno);
-    std::remove(tmp.c_str());
-    throw Exception("Não foi possível gravar o arquivo de configuração \"" + fileName_ + "\": " + reason);
+  // Through the safe writer (the file keeps its mode), so a failure never
+  // leaves half a file.
+  try {
+    GravarArquivoSeguro(fileName_, data);
+  } catch (const Exception& e) {
+    throw Exception("Não foi possível gravar o arquivo de configuração \"" + fileName_ + "\": " + e.what());
   }
   modified_ = false;
 }

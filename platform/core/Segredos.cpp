@@ -87,12 +87,19 @@ bool CriarChave(const std::filesystem::path& arq) {
   return true;
 }
 
-void LerChave(Chave& chave) {
+// `criar`: a missing key is made (to encrypt); to decrypt, a missing key is
+// said to be missing, and none is made in its place.
+void LerChave(Chave& chave, bool criar, std::string_view onde = {}) {
   const std::filesystem::path arq = ArquivoChaveSegredos();
   struct stat st {};
   if (::lstat(arq.c_str(), &st) != 0) {
     if (errno != ENOENT)
       throw ESegredo("Não foi possível ler a chave dos segredos '" + arq.string() + "': " + std::strerror(errno));
+    if (!criar)
+      throw ESegredo("A chave dos segredos '" + arq.string() + "' não existe neste computador, e a senha gravada em " +
+                     std::string(onde) +
+                     " foi cifrada com ela: copie para cá a chave da instalação que a gravou (FOLHA_CHAVE_SEGREDOS "
+                     "indica outro arquivo) ou grave a senha outra vez.");
     CriarChave(arq);
   }
   Fd f;
@@ -105,6 +112,14 @@ void LerChave(Chave& chave) {
   }
   if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
     throw ESegredo("A chave dos segredos '" + arq.string() + "' não é um arquivo comum.");
+  if (st.st_uid != ::geteuid())
+    throw ESegredo("A chave dos segredos '" + arq.string() + "' pertence a outro usuário (uid " +
+                   std::to_string(st.st_uid) + "); use um arquivo seu com permissão 0600.");
+  // The folder that holds it is a real folder, not a link to another place.
+  struct stat sp {};
+  if (::lstat(arq.parent_path().c_str(), &sp) == 0 && S_ISLNK(sp.st_mode))
+    throw ESegredo("A pasta da chave dos segredos '" + arq.parent_path().string() +
+                   "' é um link simbólico; use uma pasta comum com permissão 0700.");
   if ((st.st_mode & 077) != 0)
     throw ESegredo("A chave dos segredos '" + arq.string() + "' pode ser lida por outros usuários (permissão " +
                    Octal(st.st_mode) + "); ajuste a permissão para 0600.");
@@ -166,7 +181,7 @@ bool SegredoCifrado(std::string_view armazenado) { return armazenado.starts_with
 std::string CifrarSegredo(std::string_view claro) {
   if (claro.empty()) return {};
   ChaveLimpa k;
-  LerChave(k.bytes);
+  LerChave(k.bytes, true);
   std::vector<unsigned char> buf(kTamNonce + claro.size() + kTamTag);
   if (RAND_bytes(buf.data(), static_cast<int>(kTamNonce)) != 1)
     throw ESegredo("Não foi possível gerar o nonce do segredo.");
@@ -195,7 +210,7 @@ std::string DecifrarSegredo(std::string_view armazenado, std::string_view onde) 
   if (!DeBase64(armazenado.substr(kPrefixoSegredo.size()), buf) || buf.size() < kTamNonce + kTamTag)
     throw ESegredo(erro);
   ChaveLimpa k;
-  LerChave(k.bytes);
+  LerChave(k.bytes, false, onde);
   const std::size_t tam = buf.size() - kTamNonce - kTamTag;
   std::string claro(tam, '\0');
   Ctx ctx(EVP_CIPHER_CTX_new());

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/data/DataSetImpl.h"
 
 namespace pl {
@@ -1630,23 +1631,12 @@ std::string TnClientDataSet::SaveToXmlString() const {
 
 void TnClientDataSet::SaveToFile(const std::string& path) const {
   const std::string xml = SaveToXmlString();
-  // Written beside the target and renamed over it: a failure never leaves a
-  // half-written file in its place.
-  const std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) throw EDataSetError("Não foi possível gravar o arquivo " + Quoted(path) + ": " + std::strerror(errno));
-    out.write(xml.data(), static_cast<std::streamsize>(xml.size()));
-    out.close();
-    if (!out) {
-      std::remove(tmp.c_str());
-      throw EDataSetError("Não foi possível gravar o arquivo " + Quoted(path));
-    }
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    const int e = errno;
-    std::remove(tmp.c_str());
-    throw EDataSetError("Não foi possível gravar o arquivo " + Quoted(path) + ": " + std::strerror(e));
+  // Through the safe writer: a failure never leaves a half-written file in
+  // its place.
+  try {
+    GravarArquivoSeguro(path, xml);
+  } catch (const Exception& e) {
+    throw EDataSetError(e.what());
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include <dirent.h>
@@ -24,6 +25,7 @@
 #include "platform/core/CaminhoSeguro.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/Segredos.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/Schema.h"
@@ -70,6 +72,13 @@ TConfigConexao TConfigConexao::DeEspecificacao(std::string_view texto) {
     if (c.Banco.size() >= 2 && c.Banco.front() == '"' && c.Banco.back() == '"')
       c.Banco = c.Banco.substr(1, c.Banco.size() - 2);
     c.Usuario.clear();
+    // A password on the command line shows in the process list.
+    std::string minusculo = c.Banco;
+    std::transform(minusculo.begin(), minusculo.end(), minusculo.begin(),
+                   [](unsigned char x) { return static_cast<char>(std::tolower(x)); });
+    if (minusculo.find("password") != std::string::npos)
+      std::cerr << "aviso: o texto de conexão traz a senha, que os outros usuários veem na lista de processos (ps); "
+                   "prefira --ini ARQUIVO (Senha cifrada) ou PGPASSWORD / ~/.pgpass.\n";
   } else {
     // The text is never shown (it may hold a password): only its prefix.
     const auto doisPontos = s.find(':');
@@ -108,7 +117,15 @@ TConfigConexao TConfigConexao::DeIni(const std::string& arquivo, std::string_vie
   c.Tipo = static_cast<TTipoCon>(tipo);
   c.Banco = ini.ReadString(nome, "Banco");
   c.Usuario = ini.ReadString(nome, "Usuario", c.Tipo == TTipoCon::FireBird ? "SYSDBA" : "");
-  c.Senha = ini.ReadString(nome, "Senha");
+  const std::string senha = ini.ReadString(nome, "Senha");
+  // Accepted encrypted (cifra:v1:); one in the clear in a file others may
+  // read is pointed out.
+  c.Senha = DecifrarSegredo(senha, arquivo + " [" + nome + "] Senha");
+  struct stat st {};
+  if (!senha.empty() && !SegredoCifrado(senha) && ::stat(arquivo.c_str(), &st) == 0 && (st.st_mode & 077) != 0)
+    std::cerr << "aviso: o arquivo " << arquivo << " guarda a senha da conexão em claro e pode ser lido por outros "
+              << "usuários (permissão " << TextoModo(st.st_mode & 07777)
+              << "); grave-a cifrada (cifra:v1:) ou ajuste a permissão para 0600.\n";
   if (c.Banco.empty()) throw Exception("Banco não informado em " + arquivo + " [" + nome + "]");
   return c;
 }
@@ -853,6 +870,13 @@ std::string PastaRaizFirebirdPadrao() {
       return (fs::path(xdg) / "folha-firebird").lexically_normal().string();
   }
   return "/tmp/folha-firebird-" + std::to_string(eu);
+}
+
+void PrepararAmbienteFirebird() {
+  const char* pasta = std::getenv("FOLHA_FIREBIRD_RAIZ");
+  // An unsafe folder stops the program; without an engine installation the
+  // connection reports what is missing.
+  PrepararRaizFirebird((pasta && *pasta) ? std::string(pasta) : PastaRaizFirebirdPadrao());
 }
 
 bool PrepararRaizFirebird(const std::string& pasta) {

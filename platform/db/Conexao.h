@@ -221,6 +221,12 @@ void DesfazerTransacao();
 // when no engine installation was found (the connection then reports it);
 // raises when a folder is unsafe.
 bool PrepararRaizFirebird(const std::string& pasta);
+// The one set-up of every program that opens a database, before its first
+// connection: the Firebird root of PrepararRaizFirebird in the folder of
+// FOLHA_FIREBIRD_RAIZ, else PastaRaizFirebirdPadrao, so that the host, the
+// monitor, its workers and the other programs share an embedded database
+// file instead of locking each other out.
+void PrepararAmbienteFirebird();
 // The default root: $XDG_RUNTIME_DIR/folha-firebird when that folder is the
 // user's own, else /tmp/folha-firebird-<uid>.
 std::string PastaRaizFirebirdPadrao();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/files/detail/TempFile.h"
@@ -192,12 +193,8 @@ std::string PegarDirTemp() {
 
 namespace files_detail {
 
-int& ErroGravacaoSimuladoRef() {
-  static int erro = 0;
-  return erro;
-}
-
-int ErroGravacaoSimulado() { return ErroGravacaoSimuladoRef(); }
+// One simulated failure for every writer: this library's and the core's.
+int ErroGravacaoSimulado() { return ErroArquivoSeguroSimulado(); }
 
 ArquivoTemporario::ArquivoTemporario(std::string destino) : destino_(std::move(destino)) {
   fs::path p(destino_);
@@ -210,13 +207,17 @@ ArquivoTemporario::ArquivoTemporario(std::string destino) : destino_(std::move(d
       throw Exception("Não foi possível criar a pasta de destino " + pasta.string() +
                       (ec ? ": " + ec.message() : std::string()) + ".");
   }
+  // A writer killed before its rename left its temporary file: gone now.
+  RemoverTemporariosAbandonados(pasta.string());
+  struct stat anterior {};
+  const mode_t modo = ::lstat(destino_.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode) ? anterior.st_mode & 07777 : 0644;
   std::string modelo = (pasta / ("." + p.filename().string() + ".XXXXXX")).string();
   std::vector<char> buf(modelo.begin(), modelo.end());
   buf.push_back('\0');
   int fd = ::mkstemp(buf.data());
   if (fd < 0) Falha("criar");
   temp_ = buf.data();
-  ::fchmod(fd, 0644);
+  ::fchmod(fd, modo);
   f_ = ::fdopen(fd, "wb");
   if (!f_) {
     ::close(fd);
@@ -276,6 +277,6 @@ void ArquivoTemporario::Descartar() {
 
 }  // namespace files_detail
 
-void SimularErroGravacao(int erro) { files_detail::ErroGravacaoSimuladoRef() = erro; }
+void SimularErroGravacao(int erro) { SimularErroArquivoSeguro(erro); }
 
 }  // namespace pl

@@ -198,6 +198,8 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
+    // Shared with the host and the other programs on the same database.
+    pl::PrepararAmbienteFirebird();
     pl::AbrirConexao(cfg);
     if (listar) return Listar();
     if (ordemId >= 0) return GravarOrdem(ordemId, ordem);

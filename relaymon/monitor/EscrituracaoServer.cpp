@@ -1,7 +1,9 @@
 #include "relaymon/monitor/EscrituracaoServer.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <utility>
 
 #include <boost/asio.hpp>
@@ -15,6 +17,7 @@
 
 #include "platform/core/Config.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Segredos.h"
 
 namespace relaymon {
 
@@ -26,6 +29,49 @@ using json = nlohmann::json;
 
 namespace {
 constexpr const char* kPrefixo = "/root/IEscrituracaoService/";
+// A connection that has not yet shown the key gets this long for each read:
+// an idle or slow peer does not hold a thread.
+constexpr int kSegundosLeituraSemChave = 5;
+// Connections served at once: beyond, a new one is closed at once.
+constexpr std::size_t kMaxConexoes = 64;
+// The size of a request's header and body, and of a log line.
+constexpr std::uint32_t kMaxCabecalho = 16 * 1024;
+constexpr std::uint64_t kMaxCorpo = 1024 * 1024;
+constexpr std::size_t kMaxLinhaLog = 32 * 1024;
+
+// The socket read by the HTTP parser, each read waiting at most `prazoMs`
+// for data (-1: no limit); the socket's own synchronous reads would wait
+// forever.
+struct TLeituraComPrazo {
+  tcp::socket& sock;
+  int prazoMs = -1;
+  template <class Buffers>
+  std::size_t read_some(const Buffers& b) {
+    boost::system::error_code ec;
+    const std::size_t n = read_some(b, ec);
+    if (ec) throw boost::system::system_error(ec);
+    return n;
+  }
+  template <class Buffers>
+  std::size_t read_some(const Buffers& b, boost::system::error_code& ec) {
+    if (prazoMs >= 0) {
+      pollfd p{sock.native_handle(), POLLIN, 0};
+      int r;
+      do {
+        r = ::poll(&p, 1, prazoMs);
+      } while (r < 0 && errno == EINTR);
+      if (r == 0) {
+        ec = asio::error::timed_out;
+        return 0;
+      }
+      if (r < 0) {
+        ec = boost::system::error_code(errno, boost::system::system_category());
+        return 0;
+      }
+    }
+    return sock.read_some(b, ec);
+  }
+};
 
 bool IguaisTempoConstante(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -55,7 +101,8 @@ bool ChaveServicoValida(const std::string& chave) {
 
 std::string LerChaveServico() {
   pl::TnConfig cfg;
-  std::string chave = cfg.GetString("ChaveServicoMonitor");
+  // Accepted encrypted (cifra:v1:) as well.
+  std::string chave = pl::DecifrarSegredo(cfg.GetString("ChaveServicoMonitor"), "ChaveServicoMonitor");
   if (!ChaveServicoValida(chave))
     throw std::runtime_error(
         "A chave do serviço de monitoramento (ChaveServicoMonitor, seção Configuracao) está ausente ou inválida.");
@@ -125,8 +172,24 @@ void TnMoxEscrituracaoServer::Impl::Aceitar() {
     tcp::socket s(ioc);
     acc.accept(s, ec);
     if (parando) break;
-    if (ec) continue;
+    if (ec) {
+      // Out of descriptors (or another passing failure): the pending
+      // connection stays queued; wait a little, free the finished ones and
+      // try again, instead of spinning on the same error.
+      const int e = ec.value();
+      const bool falta = e == EMFILE || e == ENFILE || e == ENOBUFS || e == ENOMEM;
+      Recolher(false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(falta ? 100 : 10));
+      continue;
+    }
     Recolher(false);
+    {
+      std::lock_guard<std::mutex> l(m);
+      if (conexoes.size() >= kMaxConexoes) {
+        s.close(ec);  // too many at once: refused
+        continue;
+      }
+    }
     auto c = std::make_unique<Conexao>(std::move(s));
     Conexao* p = c.get();
     {
@@ -138,18 +201,41 @@ void TnMoxEscrituracaoServer::Impl::Aceitar() {
 }
 
 void TnMoxEscrituracaoServer::Impl::Atender(Conexao& c) {
-  const int n = ++dono->FConnectionCount;
-  dono->fila_.Sincronizar([d = dono, n] {
-    if (d->OnConexoes) d->OnConexoes(n);
-  });
+  // Counted as a connected service only once it showed the key.
+  bool contada = false;
+  TLeituraComPrazo leitura{c.sock, kSegundosLeituraSemChave * 1000};
+  auto contar = [&] {
+    if (contada) return;
+    contada = true;
+    // A peer with the key may wait between its calls as long as it needs.
+    leitura.prazoMs = -1;
+    const int n = ++dono->FConnectionCount;
+    dono->fila_.Sincronizar([d = dono, n] {
+      if (d->OnConexoes) d->OnConexoes(n);
+    });
+  };
   beast::flat_buffer buf;
   for (;;) {
     boost::system::error_code ec;
-    http::request<http::string_body> req;
-    http::read(c.sock, buf, req, ec);
+    http::request_parser<http::string_body> parser;
+    parser.header_limit(kMaxCabecalho);
+    parser.body_limit(kMaxCorpo);
+    http::read(leitura, buf, parser, ec);
+    if (ec == http::error::body_limit || ec == http::error::header_limit) {
+      http::response<http::string_body> grande{http::status::payload_too_large, 11};
+      grande.set(http::field::content_type, "application/json");
+      grande.body() = json{{"erro", "Requisição grande demais."}}.dump();
+      grande.keep_alive(false);
+      grande.prepare_payload();
+      http::write(c.sock, grande, ec);
+      break;
+    }
     if (ec) break;
+    http::request<http::string_body> req = parser.release();
+    const bool comChave = ChaveConfere(req);
+    if (comChave) contar();
     if (beast::websocket::is_upgrade(req)) {
-      if (ChaveConfere(req)) {
+      if (comChave) {
         AtenderWebSocket(c, req);
         break;
       }
@@ -167,11 +253,13 @@ void TnMoxEscrituracaoServer::Impl::Atender(Conexao& c) {
   }
   boost::system::error_code ec;
   c.sock.shutdown(tcp::socket::shutdown_both, ec);
-  const int r = --dono->FConnectionCount;
-  if (!parando)
-    dono->fila_.Sincronizar([d = dono, r] {
-      if (d->OnConexoes) d->OnConexoes(r);
-    });
+  if (contada) {
+    const int r = --dono->FConnectionCount;
+    if (!parando)
+      dono->fila_.Sincronizar([d = dono, r] {
+        if (d->OnConexoes) d->OnConexoes(r);
+      });
+  }
   c.fim = true;
 }
 
@@ -229,6 +317,9 @@ std::pair<int, std::string> TnMoxEscrituracaoServer::Impl::Executar(const std::s
         throw std::invalid_argument("Requisição inválida: ATipoServico ou ALog ausente.");
       const int t = corpo["ATipoServico"].get<int>();
       if (t < 0 || t > 2) throw std::invalid_argument("Requisição inválida: tipo de serviço desconhecido.");
+      if (corpo["ALog"].get_ref<const std::string&>().size() > kMaxLinhaLog)
+        throw std::invalid_argument("Requisição inválida: a linha de log passa de " + std::to_string(kMaxLinhaLog) +
+                                    " bytes.");
       s.Logar(static_cast<TnTipoServico>(t), corpo["ALog"].get<std::string>());
     } else if (op == "ContinuarClient") {
       s.ContinuarClient(id());
@@ -269,6 +360,7 @@ std::pair<int, std::string> TnMoxEscrituracaoServer::Impl::Executar(const std::s
 void TnMoxEscrituracaoServer::Impl::AtenderWebSocket(Conexao& c, const http::request<http::string_body>& req) {
   beast::websocket::stream<tcp::socket&> ws(c.sock);
   boost::system::error_code ec;
+  ws.read_message_max(kMaxCorpo);
   ws.accept(req, ec);
   if (ec) return;
   for (;;) {

@@ -2,7 +2,9 @@
 // connection count, two clients at once and the port errors.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
@@ -234,6 +236,102 @@ TEST_F(RelaymonServidor, WebSocketNaMesmaPortaComAChave) {
   EXPECT_NE(r.find("\"status\":200"), std::string::npos) << r;
   EXPECT_EQ(NaTabela(2), 1);
   for (int i = 0; i < 200 && srv_->ConnectionCount() != 0; ++i) fila_.Processar(10);
+}
+
+// A raw TCP connection to the monitor's port (no request sent yet).
+int Conectar(const std::string& porta) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return -1;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<unsigned short>(std::stoi(porta)));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Connections that never show the key are not services: not counted, and
+// closed by the monitor after a few seconds of silence (the wait here is
+// only a guard against a hang), while a client with the key is served.
+TEST_F(RelaymonServidor, ConexoesSemChaveNaoContamEExpiram) {
+  std::vector<int> ociosas;
+  for (int i = 0; i < 5; ++i) ociosas.push_back(Conectar(porta_));
+  for (int fd : ociosas) ASSERT_GE(fd, 0);
+  TClienteEscrituracao c("127.0.0.1", porta_, kChave);
+  EXPECT_EQ(ComoTrabalhador(fila_, [&] { return c.Chamar("Status", "{\"AIdServico\":1}", nullptr); }).first, 200);
+  EXPECT_EQ(srv_->ConnectionCount(), 1);
+  // A request without the key: answered 401, still not counted.
+  const std::string vazia;
+  EXPECT_EQ(ComoTrabalhador(fila_, [&] { return c.Chamar("Status", "{\"AIdServico\":1}", &vazia); }).first, 401);
+  EXPECT_EQ(srv_->ConnectionCount(), 1);
+  for (int fd : ociosas) {
+    timeval tv{};
+    tv.tv_sec = 30;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    char b;
+    EXPECT_EQ(::recv(fd, &b, 1, 0), 0);  // closed by the monitor
+    ::close(fd);
+  }
+  EXPECT_EQ(srv_->ConnectionCount(), 1);
+}
+
+// A request body above 1 MB gets 413 and a log line above 32 KB gets 400;
+// nothing is logged.
+TEST_F(RelaymonServidor, RequisicaoELinhaDeLogLimitadas) {
+  TClienteEscrituracao c("127.0.0.1", porta_, kChave);
+  const std::string linha(40000, 'x');
+  auto r = ComoTrabalhador(
+      fila_, [&] { return c.Chamar("Logar", "{\"ATipoServico\":1,\"ALog\":\"" + linha + "\"}", nullptr); });
+  EXPECT_EQ(r.first, 400);
+  EXPECT_NE(r.second.find("a linha de log passa de 32768 bytes"), std::string::npos) << r.second;
+  TClienteEscrituracao d("127.0.0.1", porta_, kChave);
+  r = ComoTrabalhador(fila_, [&] {
+    return d.Chamar("Logar", "{\"ATipoServico\":1,\"ALog\":\"" + std::string(2 * 1024 * 1024, 'y') + "\"}",
+                    nullptr);
+  });
+  EXPECT_EQ(r.first, 413);
+  for (int i = 0; i < 20; ++i) fila_.Processar(5);
+  EXPECT_TRUE(logs_.empty());
+}
+
+// Out of file descriptors: the monitor keeps serving the connection it has
+// and answers new ones once descriptors are free again.
+TEST_F(RelaymonServidor, SemDescritoresContinuaERecupera) {
+  TClienteEscrituracao aberto("127.0.0.1", porta_, kChave);
+  EXPECT_EQ(ComoTrabalhador(fila_, [&] { return aberto.Chamar("Status", "{\"AIdServico\":1}", nullptr); }).first,
+            200);
+  rlimit antes{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &antes), 0);
+  std::vector<int> fds;
+  // Every descriptor taken, then a few freed for the connections below;
+  // the monitor's accept then finds none left.
+  rlimit baixo = antes;
+  int maior = ::dup(0);
+  ::close(maior);
+  baixo.rlim_cur = static_cast<rlim_t>(maior + 8);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &baixo), 0);
+  for (int fd; (fd = ::dup(0)) >= 0;) fds.push_back(fd);
+  for (int i = 0; i < 3 && !fds.empty(); ++i) {
+    ::close(fds.back());
+    fds.pop_back();
+  }
+  std::vector<int> pendentes;
+  for (int i = 0; i < 3; ++i) {
+    const int fd = Conectar(porta_);
+    if (fd >= 0) pendentes.push_back(fd);
+  }
+  EXPECT_FALSE(pendentes.empty());
+  // The open connection is still served.
+  EXPECT_EQ(ComoTrabalhador(fila_, [&] { return aberto.Chamar("Status", "{\"AIdServico\":2}", nullptr); }).first,
+            200);
+  for (int fd : fds) ::close(fd);
+  for (int fd : pendentes) ::close(fd);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &antes), 0);
+  TClienteEscrituracao novo("127.0.0.1", porta_, kChave);
+  EXPECT_EQ(ComoTrabalhador(fila_, [&] { return novo.Chamar("Status", "{\"AIdServico\":1}", nullptr); }).first, 200);
 }
 
 TEST(RelaymonServidorPorta, PortaOcupadaVaziaEChave) {

@@ -1,6 +1,7 @@
 // relaymon with retentionjob under it, as an operator runs them: the table
-// orders a pause, a continue and a stop. Two processes share the database,
-// so the case runs on PostgreSQL (an embedded Firebird file is exclusive).
+// orders a pause, a continue and a stop (on PostgreSQL: the test process
+// writes the orders beside them); and the monitor, its listing and the host
+// on one embedded Firebird file at once.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include <chrono>
 #include <filesystem>
@@ -182,6 +185,101 @@ TEST(RelaymonPontaAPonta, OrdemEListaPelaLinhaDeComando) {
   EXPECT_NE(Ler(saida).find("serviço 9 não cadastrado"), std::string::npos) << Ler(saida);
   EXPECT_EQ(rodar("--ordem 4 7"), 2);
   EXPECT_EQ(rodar("--ordem x 1"), 2);
+  std::filesystem::remove_all(pasta);
+}
+
+// Runs `args` (argv[0] a program) with `env` added, to completion; its exit
+// code (-1 when it did not exit) and its output.
+std::pair<int, std::string> Rodar(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                                  const std::string& saida) {
+  std::vector<char*> argv;
+  std::vector<std::string> a = args;
+  for (auto& x : a) argv.push_back(x.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> e = env;
+  for (char** v = environ; *v; ++v) e.emplace_back(*v);
+  std::vector<char*> envp;
+  for (auto& x : e) envp.push_back(x.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&fa, 1, 2);
+  pid_t pid = 0;
+  const int r = ::posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&fa);
+  if (r != 0) return {-1, "não foi possível iniciar " + args[0]};
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, Ler(saida)};
+}
+
+// The monitor keeps its embedded Firebird database open while its listing,
+// an order and the host (`folha consulta`) open the same file: every program
+// opens it in the shared mode through the same set-up.
+TEST(RelaymonPontaAPonta, TresProgramasNoMesmoBancoFirebird) {
+  const std::string folha = pl::PastaPrograma() + "/folha", exe = pl::PastaPrograma() + "/relaymon";
+  if (!std::filesystem::exists(folha)) GTEST_SKIP() << "folha não compilado";
+  std::string molde = ::testing::TempDir() + "/relaymon_fb_XXXXXX";
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const std::string pasta = molde, banco = pasta + "/folha.fdb", ini = pasta + "/conexao.ini",
+                    produto = pasta + "/folha.ini";
+  const std::vector<std::string> env{"FOLHA_INI=" + produto, "FOLHA_FIREBIRD_RAIZ=" + pasta + "/raiz"};
+  std::ofstream(produto) << "[Configuracao]\nChaveServicoMonitor=0A1B2C3D-0123456789AB\n";
+  const int porta = PortaLivre();
+  std::ofstream(ini) << "[FB]\nTipo=0\nBanco=" << banco << "\nPortaApprelaymon=" << porta << "\n";
+  auto [codigo, texto] = Rodar({folha, "db", "create", "--db", "fb:" + banco}, env, pasta + "/criar.txt");
+  ASSERT_EQ(codigo, 0) << texto;
+
+  std::vector<std::string> args{exe, "--ini", ini, "--config", "FB"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> e = env;
+  for (char** v = environ; *v; ++v) e.emplace_back(*v);
+  std::vector<char*> envp;
+  for (auto& x : e) envp.push_back(x.data());
+  envp.push_back(nullptr);
+  const std::string saida = pasta + "/monitor.txt";
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&fa, 1, 2);
+  pid_t pid = 0;
+  ASSERT_EQ(::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), envp.data()), 0);
+  posix_spawn_file_actions_destroy(&fa);
+  // Serving: it has opened the database and listens.
+  EXPECT_TRUE(Esperar(
+      [&] {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<unsigned short>(porta));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        ::close(s);
+        return ok;
+      },
+      30))
+      << Ler(saida);
+
+  std::tie(codigo, texto) = Rodar({exe, "--ini", ini, "--config", "FB", "--listar"}, env, pasta + "/listar.txt");
+  EXPECT_EQ(codigo, 0) << texto;
+  EXPECT_NE(texto.find("Sequência;Serviço;Empresa Inicial;Empresa Final;Status"), std::string::npos) << texto;
+  std::tie(codigo, texto) = Rodar({exe, "--ini", ini, "--config", "FB", "--ordem", "9", "3"}, env, pasta + "/o.txt");
+  EXPECT_EQ(codigo, 1) << texto;
+  EXPECT_NE(texto.find("serviço 9 não cadastrado"), std::string::npos) << texto;
+  // The host opens the database before it looks the query up (none is
+  // stored without the plug-ins): "unknown" (2), not a locked database (1).
+  std::tie(codigo, texto) =
+      Rodar({folha, "consulta", "Nenhuma", "--db", "fb:" + banco}, env, pasta + "/consulta.txt");
+  EXPECT_EQ(codigo, 2) << texto;
+  EXPECT_NE(texto.find("Consulta \"Nenhuma\" desconhecida"), std::string::npos) << texto;
+
+  ::kill(pid, SIGTERM);
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << Ler(saida);
   std::filesystem::remove_all(pasta);
 }
 

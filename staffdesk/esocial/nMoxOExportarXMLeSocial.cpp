@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -51,29 +52,11 @@ std::string CodificacaoDeclarada(const std::string& xml) {
   return pl::UpperCase(decl.substr(a + 1, b - a - 1));
 }
 
-// Writes the file through a temporary one beside it, then puts it under its
-// name: a failure leaves any earlier file whole. No flush to disk per file:
-// the files are copies of what the database keeps.
+// Writes the file through the safe writer (a temporary name of its own
+// beside it, then a rename): a failure leaves any earlier file whole, a link
+// planted beside it is not followed, two exports into one folder do not meet.
 void GravarArquivo(const std::string& arquivo, const std::string& conteudo) {
-  const std::string temporario = arquivo + ".tmp";
-  {
-    std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-    if (f) f.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
-    if (f) f.close();
-    if (!f) {
-      const int erro = errno;
-      std::error_code ec;
-      std::filesystem::remove(temporario, ec);
-      throw pl::Exception("Não foi possível gravar o arquivo " + arquivo + ": " + pl::DescricaoErroArquivo(erro) +
-                          ".");
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporario, arquivo, ec);
-  if (ec) {
-    std::filesystem::remove(temporario, ec);
-    throw pl::Exception("Não foi possível gravar o arquivo " + arquivo + ".");
-  }
+  pl::GravarArquivoSeguro(arquivo, conteudo);
 }
 
 }  // namespace

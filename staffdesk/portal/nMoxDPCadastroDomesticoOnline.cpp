@@ -158,7 +158,10 @@ void TnMoxDPCadastroDomesticoOnline::CarregarParametros() {
   if (v.IsArray()) {
     FParametros.Senha = pl::DecifrarSegredo(pl::VarToStr(v[0]), "ESOCIALCFGSITE (empresa " + FParametros.CodigoEmpresa +
                                                                    ", CPF do empregador " + FParametros.CPF + ")");
-    FParametros.CodigoAcesso = pl::VarToStr(v[1]);
+    FParametros.CodigoAcesso = pl::DecifrarSegredo(pl::VarToStr(v[1]), "ESOCIALCFGSITE (empresa " +
+                                                                          FParametros.CodigoEmpresa +
+                                                                          ", CPF do empregador " + FParametros.CPF +
+                                                                          ", código de acesso)");
   }
   FParametros.UsaCertificadoDigital =
       pl::VarToStr(pl::TnDMSQLDataSet().PegarValorCampo("ESOCIALCFGSITE", "USACERTIFICADO", condicao)) == "1";

@@ -6,6 +6,7 @@
 // records each call with the run state it saw.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -331,6 +332,66 @@ TEST_P(Contabilizacao, ContabilizacaoRecusaEmpresaEContinuaComAProxima) {
     }
     EXPECT_EQ(run.entradasNaSaida, std::vector<int>(run.saidas.size(), 1));  // emptied after each company
   }
+}
+
+// Layout 2 writes one file for every company of the run: it takes its name
+// only once every company is written, so a run failing at the second company
+// (a full disk) leaves the earlier file as it was and no temporary file; a
+// run that succeeds holds every company.
+class TContabilizacaoArquivoUnico : public TContabilizacaoDupla {
+ public:
+  int falharNaEmpresa = 0;
+  void GerarSaidaGrupo(const TGrupo& g) override { TmoxOContabilizacao::GerarSaidaGrupo(g); }
+  void MensagemFinalArquivo() override { TmoxOContabilizacao::MensagemFinalArquivo(); }
+  void GerarArquivoTexto(int, const TGrupo& g) override {
+    if (g.CodigoEmpresa == falharNaEmpresa)
+      throw pl::Exception("Não foi possível gravar o arquivo " + NomeArq() + ": não há espaço livre no disco.");
+    pl::AcrescentarConteudoEmArquivo(NomeArq(), "empresa " + std::to_string(g.CodigoEmpresa) + "\n");
+  }
+};
+
+TEST_P(Contabilizacao, ArquivoDeTodasAsEmpresasSoTomaONomeNoFim) {
+  Funcionario(1, 1, 5, "Ana");
+  Funcionario(2, 1, 5, "Davi");
+  char molde[] = "/tmp/ctb-arquivo-XXXXXX";
+  ASSERT_NE(::mkdtemp(molde), nullptr);
+  const std::filesystem::path pasta(molde);
+  auto rodar = [&](int falhar) {
+    TContabilizacaoArquivoUnico run;
+    run.falharNaEmpresa = falhar;
+    TmoxOContabilizacao::TRequisicao r;
+    r.Empresas = "1..2";
+    r.CodigoEmpresa = 1;
+    r.CodigoPerCalculo = 5;
+    r.DataLcto = pl::EncodeDate(2024, 3, 31);
+    r.TipoCtb = tcArquivo;
+    r.TipoArqTexto = 2;
+    r.PastaArq = pasta.string();
+    r.VerificarTercOutEmp = true;
+    run.Executar(r);
+    return run.CaminhoArquivoGravado();
+  };
+  auto arquivos = [&] {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(pasta)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const std::string gravado = rodar(0);
+  ASSERT_FALSE(gravado.empty());
+  const std::string nome = std::filesystem::path(gravado).filename().string();
+  EXPECT_EQ(pl::LerArquivo(gravado), "empresa 1\nempresa 2\n");
+  pl::GravarConteudoEmArquivo(gravado, "antigo\n");
+
+  EXPECT_THROW(rodar(2), pl::Exception);
+  EXPECT_EQ(pl::LerArquivo(gravado), "antigo\n");
+  EXPECT_EQ(arquivos(), std::vector<std::string>{nome});
+
+  // Again, whole: the earlier file replaced, not appended to.
+  rodar(0);
+  EXPECT_EQ(pl::LerArquivo(gravado), "empresa 1\nempresa 2\n");
+  EXPECT_EQ(arquivos(), std::vector<std::string>{nome});
+  std::filesystem::remove_all(pasta);
 }
 
 // Employees transferred out in the month: a warning under the company node.
@@ -1418,8 +1479,8 @@ TEST_P(ContabilizacaoSaida, ArquivoRecusaLayoutSemEscritorENomeForaDaPasta) {
   EXPECT_TRUE(pl::ArquivoExiste(pasta_ + "LOTD...txt"));
 }
 
-// Layout 2 over three companies: one file, an earlier one deleted first,
-// each company's lines added; the closing message names it. A writer
+// Layout 2 over three companies: one file, replacing an earlier one once
+// every company's lines are in; the closing message names it. A writer
 // that wrote nothing is not named.
 TEST_P(ContabilizacaoSaida, Layout2JuntaAsEmpresasNumArquivo) {
   ImpostoDeCadaEmpresa({1, 2, 3});

@@ -120,6 +120,32 @@ TEST_F(SegredosChave, ArquivoDaChaveRecusado) {
             "A chave dos segredos '" + curta.string() + "' é inválida: deve ter 32 bytes.");
 }
 
+// The key reached through a linked folder is refused as a linked file is;
+// a value encrypted with a key that is not there says the key is missing
+// and no new key is made in its place.
+TEST_F(SegredosChave, PastaLigadaEChaveAusente) {
+  const std::string gravado = pl::CifrarSegredo("segredo#2");
+  const fs::path ligada = pasta_ / "ligada";
+  fs::create_directory_symlink(arquivo_.parent_path(), ligada);
+  ::setenv("FOLHA_CHAVE_SEGREDOS", (ligada / "chave-segredos").c_str(), 1);
+  EXPECT_EQ(Erro([&] { pl::DecifrarSegredo(gravado, "X"); }),
+            "A pasta da chave dos segredos '" + ligada.string() +
+                "' é um link simbólico; use uma pasta comum com permissão 0700.");
+  ::setenv("FOLHA_CHAVE_SEGREDOS", arquivo_.c_str(), 1);
+  EXPECT_EQ(pl::DecifrarSegredo(gravado, "X"), "segredo#2");
+
+  fs::remove(arquivo_);
+  const std::string msg = Erro([&] { pl::DecifrarSegredo(gravado, "ESOCIALCFGSITE (empresa 3)"); });
+  EXPECT_EQ(msg, "A chave dos segredos '" + arquivo_.string() +
+                     "' não existe neste computador, e a senha gravada em ESOCIALCFGSITE (empresa 3) foi cifrada com "
+                     "ela: copie para cá a chave da instalação que a gravou (FOLHA_CHAVE_SEGREDOS indica outro "
+                     "arquivo) ou grave a senha outra vez.");
+  EXPECT_FALSE(fs::exists(arquivo_));
+  // A value in the clear needs no key.
+  EXPECT_EQ(pl::DecifrarSegredo("antiga", "X"), "antiga");
+  EXPECT_FALSE(fs::exists(arquivo_));
+}
+
 TEST(SegredosCaminho, PadraoNaPastaDeConfiguracaoDoUsuario) {
   const char* antes = std::getenv("XDG_CONFIG_HOME");
   const std::string guardado = antes ? antes : "";

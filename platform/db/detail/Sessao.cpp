@@ -1023,6 +1023,11 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
     else
       msg = e.what();
     while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+    // The file held by a program that opened it alone: said in the clerk's words first.
+    if (tipoCon_ == TTipoCon::FireBird && msg.find("I/O error during") != std::string::npos &&
+        msg.find("lock") != std::string::npos)
+      msg = "o banco de dados está em uso por outro programa, que o abriu de forma exclusiva; feche-o ou abra-o "
+            "também por este sistema (que compartilha o arquivo).\n" + msg;
     if (tipoCon_ == TTipoCon::FireBird) msg += DiagnosticoTravasFirebird();
     throw EDatabaseError("Não foi possível conectar ao banco de dados " + descricao_ + ": " + msg);
   }

@@ -22,6 +22,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/detail/TempFile.h"
 #include "platform/screens/Painel.h"
 
 namespace staffdesk {
@@ -109,11 +110,13 @@ TLinha Ler(const pl::TnClientDataSet& ds) {
   return r;
 }
 
-// One output file of the run, written under a temporary name.
+// One output file of the run, written under a temporary name of its own
+// beside it (never a fixed NAME.tmp a link could be planted at).
 class TArquivo {
  public:
-  explicit TArquivo(std::string caminho) : caminho_(std::move(caminho)), temp_(caminho_ + ".tmp") {
-    stream_ = std::make_unique<pl::TnFileStreamNotUnicode>(temp_, pl::fmCreate);
+  explicit TArquivo(std::string caminho) : caminho_(std::move(caminho)), temp_(caminho_) {
+    temp_.FecharStream();
+    stream_ = std::make_unique<pl::TnFileStreamNotUnicode>(temp_.Temporario(), pl::fmOpenReadWrite);
   }
   void Gravar(const std::string& registro) { stream_->Write(registro + "\r\n"); }
   void Fechar() {
@@ -123,18 +126,19 @@ class TArquivo {
   // Gives the file its name.
   void Concluir() {
     Fechar();
-    pl::MoverArquivo(temp_, caminho_, true);
+    temp_.Concluir();
   }
   void Descartar() noexcept {
     try {
       stream_.reset();
-      if (pl::ArquivoExiste(temp_)) pl::ExcluirArquivo(temp_);
+      temp_.Descartar();
     } catch (...) {
     }
   }
 
  private:
-  std::string caminho_, temp_;
+  std::string caminho_;
+  pl::files_detail::ArquivoTemporario temp_;
   std::unique_ptr<pl::TnFileStreamNotUnicode> stream_;
 };
 

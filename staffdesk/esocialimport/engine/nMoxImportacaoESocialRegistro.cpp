@@ -10,7 +10,16 @@ namespace staffdesk {
 bool TnMoxImportacaoESocialRegistro::GravarEmTransacao(const std::function<void()>& gravar) {
   std::string causa;
   try {
-    pl::TTransacao t(pl::nDMConexao(), 1);
+    pl::TnDMConexao* con = pl::nDMConexao();
+    if (con && con->InTransaction(1)) {
+      // Inside a batch: this record's rows under a save point of their own,
+      // so its failure undoes them only and the batch goes on.
+      pl::TSavePoint ponto(con);
+      gravar();
+      ponto.Liberar();
+      return true;
+    }
+    pl::TTransacao t(con, 1);
     gravar();
     t.Commit();
     return true;

@@ -23,7 +23,9 @@ class TnMoxImportacaoESocialRegistro {
   int SequenciaImportacao = 0;
 
  protected:
-  // Runs `gravar` in transaction 1 and commits. On failure it rolls back,
+  // Runs `gravar` in transaction 1 and commits; inside an open transaction
+  // (a batch of the folder reader) under a save point instead, so that a
+  // failure undoes this record only. On failure it rolls back,
   // sets MensagemErro to "Não foi possível importar o XML: <file> Evento:
   // <event> <cause>", adds it as an information notice and answers false;
   // it never raises.

@@ -1,5 +1,10 @@
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -126,21 +131,43 @@ std::vector<const TXMLErros*> TnMoxSingletonDownloadArquivosXMLImportacao::GetVa
 }
 
 void TnMoxSingletonDownloadArquivosXMLImportacao::CompactarArquivosXMLErro() {
-  const std::string pastaErros = DiretorioArquivosComErro();
+  // The refused files stay where the user put them: the archive holds
+  // copies. It is made in a private folder of its own and gets a name of its
+  // own (mode 0600), so neither another user nor the next run reads or
+  // overwrites it.
   std::error_code ec;
-  for (const auto& [chave, e] : erros_) {
-    pl::CriarPasta(pastaErros);
+  std::vector<const TXMLErros*> existentes;
+  for (const auto& [chave, e] : erros_)
+    if (fs::is_regular_file(fs::path(pl::NormalizarCaminho(e->XMLErro)), ec)) existentes.push_back(e.get());
+  if (existentes.empty()) return;
+  pl::CriarPasta(DiretorioBase());
+  std::string modelo = DiretorioBase() + "ErrosImportacao_XXXXXX";
+  if (!::mkdtemp(modelo.data()))
+    throw pl::Exception("Não foi possível criar a pasta dos arquivos XML com erro em " + DiretorioBase() + ": " +
+                        std::strerror(errno));
+  const fs::path pastaErros(modelo);
+  struct Remover {
+    fs::path p;
+    ~Remover() {
+      std::error_code e;
+      fs::remove_all(p, e);
+    }
+  } remover{pastaErros};
+  const fs::path conteudo = pastaErros / "ErrosImportacao";
+  fs::create_directory(conteudo, ec);
+  for (const TXMLErros* e : existentes) {
     const fs::path origem(pl::NormalizarCaminho(e->XMLErro));
-    if (!fs::is_regular_file(origem, ec)) continue;  // nothing to copy or delete
-    fs::copy_file(origem, fs::path(pastaErros) / e->NomeArquivo, fs::copy_options::overwrite_existing, ec);
+    fs::path destino = conteudo / e->NomeArquivo;
+    for (int i = 1; fs::exists(destino, ec); ++i)
+      destino = conteudo / (fs::path(e->NomeArquivo).stem().string() + "_" + std::to_string(i) +
+                            fs::path(e->NomeArquivo).extension().string());
+    fs::copy_file(origem, destino, ec);
     if (ec) throw pl::Exception("Não foi possível copiar o arquivo " + origem.string() + ": " + ec.message());
-    fs::remove(origem, ec);
   }
-  if (!fs::is_directory(pastaErros, ec)) return;
-  const std::string zip = DiretorioBase() + "ErrosImportacao.zip";
-  pl::CompactarPasta(pastaErros, zip);
+  const std::string zip = modelo + ".zip";
+  pl::CompactarPasta(conteudo.string(), zip);
+  ::chmod(zip.c_str(), 0600);
   arquivoErroZip_ = zip;
-  fs::remove_all(pastaErros, ec);
 }
 
 void TnMoxSingletonDownloadArquivosXMLImportacao::Clear() {

@@ -46,8 +46,9 @@ class TnMoxSingletonDownloadArquivosXMLImportacao {
   // Registers a failed file under its full path (replacing an earlier entry).
   void AddXmlErro(const std::string& arquivo, const std::string& evento, const std::string& msgErro);
   std::vector<const TXMLErros*> GetValues() const;
-  // Moves the failed files into the error folder and zips it into
-  // "ErrosImportacao.zip"; nothing without failed files.
+  // Zips copies of the failed files (they stay where they are) into an
+  // archive of a name of its own, "ErrosImportacao_XXXXXX.zip" in the base
+  // folder, readable by its owner only; nothing without failed files.
   void CompactarArquivosXMLErro();
   // Deletes the downloaded package files and marks the packages as imported.
   void Clear();

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/files/FileUtils.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
 
@@ -23,6 +26,82 @@ std::string MoverArquivoPastaImportados(const std::string& diretorio, const std:
     destino = destinoPasta / (nome.stem().string() + "_" + std::to_string(i) + nome.extension().string());
   pl::MoverArquivo(origem.string(), destino.string(), false);
   return destino.string();
+}
+
+namespace {
+TnLoteArquivosImportados* gLote = nullptr;
+}
+
+TnLoteArquivosImportados::TnLoteArquivosImportados() : anterior_(gLote) { gLote = this; }
+TnLoteArquivosImportados::~TnLoteArquivosImportados() { gLote = anterior_; }
+TnLoteArquivosImportados* TnLoteArquivosImportados::Atual() { return gLote; }
+
+void TnLoteArquivosImportados::Anotar(const std::string& diretorio, const std::string& nomeArquivo) {
+  pendentes_.emplace_back(diretorio, nomeArquivo);
+}
+
+void TnLoteArquivosImportados::Registrar() {
+  if (pendentes_.empty()) return;
+  std::vector<std::vector<pl::Variant>> linhas;
+  linhas.reserve(pendentes_.size());
+  for (const auto& [diretorio, nome] : pendentes_) linhas.push_back({pl::Variant(diretorio), pl::Variant(nome)});
+  pl::ExecutarSQLLote("INSERT INTO IMPXMLARQUIVOLOTE (DIRETORIO, NOMEARQUIVO) VALUES (:D, :N)", linhas);
+}
+
+namespace {
+
+// Moves the noted files, then deletes the rows of those moved or no longer
+// there (moved before a stop), all in one transaction; a file that could not
+// be moved keeps its row, for the next run to try again.
+int MoverPendentes(const std::vector<std::pair<std::string, std::string>>& arquivos,
+                   std::vector<std::string>* falhas) {
+  int movidos = 0;
+  std::vector<std::vector<pl::Variant>> feitos;
+  std::error_code ec;
+  for (const auto& [diretorio, nome] : arquivos) {
+    try {
+      if (fs::exists(fs::path(pl::NormalizarCaminho(diretorio)) / nome, ec)) {
+        MoverArquivoPastaImportados(diretorio, nome);
+        ++movidos;
+      }
+      feitos.push_back({pl::Variant(diretorio), pl::Variant(nome)});
+    } catch (const std::exception& e) {
+      if (falhas) falhas->push_back(nome + ": " + e.what());
+    }
+  }
+  if (!feitos.empty()) {
+    try {
+      pl::TTransacao t(pl::nDMConexao(), 1);
+      pl::ExecutarSQLLote("DELETE FROM IMPXMLARQUIVOLOTE WHERE DIRETORIO = :D AND NOMEARQUIVO = :N", feitos);
+      t.Commit();
+    } catch (const std::exception&) {
+      // The rows stay: the next run finds the files moved and deletes them.
+    }
+  }
+  return movidos;
+}
+
+}  // namespace
+
+int TnLoteArquivosImportados::Concluir(std::vector<std::string>* falhas) {
+  const int movidos = MoverPendentes(pendentes_, falhas);
+  pendentes_.clear();
+  return movidos;
+}
+
+int TnLoteArquivosImportados::ConcluirPendentes(const std::string& diretorio, std::vector<std::string>* falhas) {
+  auto ds = pl::ExecutarSQL("SELECT NOMEARQUIVO FROM IMPXMLARQUIVOLOTE WHERE DIRETORIO = :D ORDER BY NOMEARQUIVO",
+                            pl::Variant(diretorio));
+  std::vector<std::pair<std::string, std::string>> arquivos;
+  for (ds->First(); !ds->Eof(); ds->Next()) arquivos.emplace_back(diretorio, ds->Fields(0)->AsString());
+  return MoverPendentes(arquivos, falhas);
+}
+
+void ArquivoImportado(const std::string& diretorio, const std::string& nomeArquivo) {
+  if (gLote)
+    gLote->Anotar(diretorio, nomeArquivo);
+  else
+    MoverArquivoPastaImportados(diretorio, nomeArquivo);
 }
 
 void RegistrarXmlErroDownload(const std::string& diretorio, const std::string& nomeArquivo,

@@ -27,6 +27,42 @@ namespace staffdesk {
 // one gets "_1", "_2" ... before its extension. Raises when the move fails.
 // Returns the path the file now has.
 std::string MoverArquivoPastaImportados(const std::string& diretorio, const std::string& nomeArquivo);
+
+// A batch whose rows commit together: while one is open, the files of the
+// records written are only noted. Registrar, inside the batch's
+// transaction, writes the noted files into IMPXMLARQUIVOLOTE; Concluir,
+// once the transaction committed, moves them into "Importados" and deletes
+// their rows. A batch left without Concluir (its transaction undone) moves
+// nothing: its files stay in the folder for the next run. A run stopped
+// after the commit leaves the rows, and ConcluirPendentes finishes the
+// moves. Batches do not nest.
+class TnLoteArquivosImportados {
+ public:
+  TnLoteArquivosImportados();
+  ~TnLoteArquivosImportados();
+  TnLoteArquivosImportados(const TnLoteArquivosImportados&) = delete;
+  TnLoteArquivosImportados& operator=(const TnLoteArquivosImportados&) = delete;
+  void Registrar();
+  // Moves the noted files; returns how many moved. A file that cannot be
+  // moved is named in `falhas` (its rows are committed; it stays where it is).
+  int Concluir(std::vector<std::string>* falhas = nullptr);
+  // Files noted so far.
+  int Pendentes() const { return static_cast<int>(pendentes_.size()); }
+  // The open batch, if any.
+  static TnLoteArquivosImportados* Atual();
+  void Anotar(const std::string& diretorio, const std::string& nomeArquivo);
+  // Moves the files of `diretorio` (with its trailing "/") that a committed
+  // batch left behind; returns how many it moved.
+  static int ConcluirPendentes(const std::string& diretorio, std::vector<std::string>* falhas = nullptr);
+
+ private:
+  std::vector<std::pair<std::string, std::string>> pendentes_;
+  TnLoteArquivosImportados* anterior_ = nullptr;
+};
+
+// The file of a written record into "Importados": noted in the open batch,
+// else moved now.
+void ArquivoImportado(const std::string& diretorio, const std::string& nomeArquivo);
 // Registers a failed record's file with the download run, when one exists.
 void RegistrarXmlErroDownload(const std::string& diretorio, const std::string& nomeArquivo,
                               const std::string& evento, const std::string& mensagem);
@@ -81,7 +117,7 @@ class TnMoxSingletonLista {
   }
 
   void MoverArquivosPastaImportados(const std::string& diretorio, const std::string& nomeArquivo) {
-    MoverArquivoPastaImportados(diretorio, nomeArquivo);
+    ArquivoImportado(diretorio, nomeArquivo);
   }
 
  protected:

@@ -6,7 +6,10 @@
 #include <filesystem>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Interrupcao.h"
+#include "platform/db/Conexao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/LeiturasMemorizadas.h"
 #include "platform/files/FileUtils.h"
@@ -37,6 +40,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kTamanhoLote = 500;
+// Largest XML file read, in MB, unless the setting says otherwise: far
+// above any real event (a few hundred KB), far below what exhausts memory.
+constexpr int kTamanhoMaximoMBPadrao = 64;
 
 const std::pair<const char*, E> kEventos[] = {
     {"EVTADMISSAO", E::neS2200},     {"EVTALTCONTRATUAL", E::neS2206}, {"EVTAFASTTEMP", E::neS2230},
@@ -118,6 +124,9 @@ void TnMoxDPImportacaoeSocialLerArquivos::GerarPrincAction(const pl::TnClassInfo
 void TnMoxDPImportacaoeSocialLerArquivos::DataModuleCreate() {
   pl::TnDMDovodOroza::DataModuleCreate();
   SetMsgTreeExibir(true);
+  // Each batch commits on its own before its files move: no transaction
+  // around the whole run.
+  FNaoCriarTrans = true;
 }
 
 E TnMoxDPImportacaoeSocialLerArquivos::ReconhecerEvento(const std::string& texto) {
@@ -153,6 +162,8 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
   FListaArquivos.clear();
   FFalhas = 0;
   FLotes = 0;
+  FImportados = 0;
+  FIgnorados.clear();
   AUtilLogExecImportacaoXML.reset();
   if (FImportacaoAutomatizada) {
     const pl::TDateTime hoje = pl::DateOf(pl::Now());
@@ -181,27 +192,45 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
     }
   };
   try {
-    FListaArquivos = listador.Exec({FDiretorio, {".xml"}, {"importados"}});
     FAVisos = std::make_unique<pl::TnAviso>(GetMsgTreeLista());
     FAVisos->LimparTodosOsAvisos();
+    if (FAreaTrabalhoImportacao == "1" && pl::PastaExiste(FDiretorio)) {
+      // A run stopped after a batch committed left its files to be moved.
+      std::vector<std::string> naoMovidos;
+      FImportados += TnLoteArquivosImportados::ConcluirPendentes(pl::IncluirBarraFinal(FDiretorio), &naoMovidos);
+      if (FImportados > 0)
+        FAVisos->AddInformacao(std::to_string(FImportados) +
+                               (FImportados == 1 ? " arquivo XML gravado numa leitura interrompida foi movido"
+                                                 : " arquivos XML gravados numa leitura interrompida foram movidos") +
+                               " para \"Importados\".");
+      for (const std::string& m : naoMovidos)
+        FAVisos->AddErro("Arquivo XML gravado, mas não movido para \"Importados\": " + m);
+    }
+    FListaArquivos = listador.Exec({FDiretorio, {".xml"}, {"importados"}});
     pl::TnFraProgresso progresso;
     progresso.ConfigurarProgressoTotal(static_cast<long long>(FListaArquivos.size()), "Lendo Arquivos XML...");
     std::vector<std::string> lote;
+    auto processar = [&] {
+      // A stop asked for is honoured between batches: what the earlier
+      // batches committed (and moved) stays, this one is not begun.
+      pl::VerificarInterrupcao();
+      ProcessarLote(lote);
+      lote.clear();
+    };
     for (const std::string& caminho : FListaArquivos) {
       lote.push_back(caminho);
-      if (lote.size() == kTamanhoLote) {
-        ProcessarLote(lote);
-        lote.clear();
-      }
+      if (lote.size() == kTamanhoLote) processar();
     }
-    if (!lote.empty()) ProcessarLote(lote);
-    if (FFalhas == 0)
-      FAVisos->AddConfirmacao("Leitura dos arquivos XML realizada com sucesso!");
-    else
-      FAVisos->AddErro("Leitura dos arquivos XML finalizada com falhas: " + std::to_string(FFalhas) +
-                       (FFalhas == 1 ? " arquivo não foi importado." : " arquivos não foram importados."));
+    if (!lote.empty()) processar();
+    AvisarResultado();
     FAVisos->Listar();
   } catch (...) {
+    // Stopped: the batches committed before stay, and the clerk is told.
+    if (pl::InterrupcaoSolicitada() && FImportados > 0)
+      pl::InformarTrabalhoMantido(std::to_string(FImportados) +
+                                  (FImportados == 1 ? " arquivo XML importado" : " arquivos XML importados") +
+                                  " antes da interrupção permanece" + (FImportados == 1 ? "" : "m") +
+                                  " gravado" + (FImportados == 1 ? "" : "s") + " e em \"Importados\".");
     fechamento();
     FAVisos.reset();
     throw;
@@ -210,10 +239,31 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
   FAVisos.reset();
 }
 
+void TnMoxDPImportacaoeSocialLerArquivos::AvisarResultado() {
+  const int ignorados = static_cast<int>(FIgnorados.size());
+  for (const std::string& i : FIgnorados) FAVisos->AddAviso("Arquivo XML ignorado: " + i);
+  auto plural = [](int n, const char* um, const char* varios) { return std::to_string(n) + (n == 1 ? um : varios); };
+  const std::string contagem = plural(FImportados, " arquivo importado", " arquivos importados") + ", " +
+                               plural(FFalhas, " recusado", " recusados") + ", " +
+                               plural(ignorados, " ignorado", " ignorados") + ".";
+  if (FFalhas == 0 && ignorados == 0) {
+    FAVisos->AddConfirmacao("Leitura dos arquivos XML realizada com sucesso!");
+    if (FImportados > 0) FAVisos->AddInformacao(contagem);
+  } else if (FFalhas > 0) {
+    FAVisos->AddErro("Leitura dos arquivos XML finalizada com falhas: " + std::to_string(FFalhas) +
+                     (FFalhas == 1 ? " arquivo não foi importado." : " arquivos não foram importados.") + " " +
+                     contagem);
+  } else if (FImportados == 0 && FAreaTrabalhoImportacao == "1") {
+    FAVisos->AddErro("Nenhum arquivo XML foi importado: " + contagem);
+  } else {
+    FAVisos->AddAviso("Leitura dos arquivos XML concluída: " + contagem);
+  }
+}
+
 void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::string>& lote) {
   ++FLotes;
   for (const TnListaLoteImportacao& l : ListasLoteImportacao()) l.Liberar();
-  try {
+  {
     // The employer and establishment look-ups of the batch's files go to
     // the server once per distinct inscription (until something is written).
     pl::TLeiturasMemorizadas leituras;
@@ -231,23 +281,46 @@ void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::s
               texto);
       }
     }
+  }
+  // The batch's rows commit together, each record under its own save point
+  // (one refused record does not undo the others); the files move into
+  // "Importados" only after the commit, so a failed or killed batch leaves
+  // them all in the folder for the next run.
+  TnLoteArquivosImportados movimento;
+  int recusados = 0;
+  try {
+    pl::TTransacao t(pl::nDMConexao(), 1);
     if (FAreaTrabalhoImportacao == "1") {
-      for (const TnListaLoteImportacao& l : ListasLoteImportacao()) FFalhas += l.Persistir(FAVisos.get());
+      for (const TnListaLoteImportacao& l : ListasLoteImportacao()) recusados += l.Persistir(FAVisos.get());
     } else {
-      try {
-        auto& rascunho = TnInstanciaListaCargoRascunho::Get();
-        rascunho.SetAvisos(FAVisos.get());
-        rascunho.Persistir();
-      } catch (...) {
-        TnInstanciaListaCargo::Liberar();
-        throw;
-      }
+      auto& rascunho = TnInstanciaListaCargoRascunho::Get();
+      rascunho.SetAvisos(FAVisos.get());
+      rascunho.Persistir();
+    }
+    movimento.Registrar();
+    t.Commit();
+  } catch (const std::exception& e) {
+    const int n = movimento.Pendentes() + recusados;
+    FFalhas += n;
+    FAVisos->AddErro(std::string("Não foi possível gravar os arquivos XML do lote ") + std::to_string(FLotes) +
+                     "; nada deste lote foi gravado e os arquivos continuam na pasta: " + e.what());
+    if (FAreaTrabalhoImportacao != "1") {
       TnInstanciaListaCargo::Liberar();
       TnMoxSingletonCargos::Release();
     }
-  } catch (const std::exception& e) {
-    FAVisos->AddErro(std::string("Não foi possível realizar a leitura dos arquivos XML!: ") + e.what());
+    return;
   }
+  FFalhas += recusados;
+  std::vector<std::string> naoMovidos;
+  FImportados += movimento.Concluir(&naoMovidos);
+  for (const std::string& m : naoMovidos)
+    FAVisos->AddErro("Arquivo XML gravado, mas não movido para \"Importados\" (a próxima leitura da pasta "
+                     "tenta movê-lo outra vez): " + m);
+  if (FAreaTrabalhoImportacao != "1") {
+    TnInstanciaListaCargo::Liberar();
+    TnMoxSingletonCargos::Release();
+  }
+  if (AoConcluirLote) AoConcluirLote(FLotes);
 }
 
 void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho) {
@@ -255,6 +328,13 @@ void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho)
   FEvento = E{};
   FVersaoLeiaute = V{};
   FNrRecibo.clear();
+  const long long limiteMB = pl::nConfig().GetInteger("TamanhoMaximoArquivoXMLeSocialMB", kTamanhoMaximoMBPadrao);
+  std::error_code ec;
+  const auto tamanho = fs::file_size(caminho, ec);
+  if (!ec && limiteMB > 0 && tamanho > static_cast<std::uintmax_t>(limiteMB) * 1024 * 1024)
+    throw pl::Exception("o arquivo tem " + std::to_string(tamanho / (1024 * 1024)) +
+                        " MB, acima do limite de " + std::to_string(limiteMB) +
+                        " MB para um XML do eSocial (configuração TamanhoMaximoArquivoXMLeSocialMB).");
   const std::string conteudo = pl::LerArquivo(caminho);
   if (!pl::Trim(conteudo).empty()) {
     FEvento = ReconhecerEvento(conteudo);
@@ -264,7 +344,20 @@ void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho)
   const int codigo = pl::TneSocialEventoEnum::EnumToValue(FEvento);
   const bool selecionado = pl::BitLigado(Param("pEventos"), codigo) ||
                            (FAreaTrabalhoImportacao != "1" && FEvento == E::neS1030);
-  if (!selecionado || FEvento == E{} || FVersaoLeiaute == V{}) return;  // left where it is, without notice
+  // Left where it is, named in the result.
+  if (FEvento == E{}) {
+    FIgnorados.push_back(Nome(caminho) + " : não é um evento do eSocial reconhecido pelo sistema.");
+    return;
+  }
+  if (!selecionado) {
+    FIgnorados.push_back(Nome(caminho) + " : o evento " + pl::TneSocialEventoEnum::GetName(FEvento, pl::tiName) +
+                         " não foi selecionado.");
+    return;
+  }
+  if (FVersaoLeiaute == V{}) {
+    FIgnorados.push_back(Nome(caminho) + " : a versão do leiaute do eSocial não foi reconhecida.");
+    return;
+  }
   FEventoeSocial = TnMoxDPImportacaoeSocialXMLFabricaBind::CriarXMLBind(FEvento);
   if (!FEventoeSocial)
     throw pl::Exception("O evento " + pl::TneSocialEventoEnum::GetName(FEvento, pl::tiName) +

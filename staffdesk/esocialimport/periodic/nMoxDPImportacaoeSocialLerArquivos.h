@@ -44,6 +44,14 @@ class TnMoxDPImportacaoeSocialLerArquivos : public pl::TnDMDovodOroza {
   int ArquivosListados() const { return static_cast<int>(FListaArquivos.size()); }
   int ArquivosComFalha() const { return FFalhas; }
   int Lotes() const { return FLotes; }
+  // Files moved into "Importados" (their rows committed), and the files
+  // left in the folder unread, each with its reason.
+  int ArquivosImportados() const { return FImportados; }
+  const std::vector<std::string>& ArquivosIgnorados() const { return FIgnorados; }
+
+  // Tests: called after each batch committed and moved its files (the
+  // batch's number), where a signal would arrive between batches.
+  static inline std::function<void(int)> AoConcluirLote;
 
   // The event and layout of a file's text (0 when not recognised).
   static pl::TneSocialEvento ReconhecerEvento(const std::string& texto);
@@ -52,6 +60,7 @@ class TnMoxDPImportacaoeSocialLerArquivos : public pl::TnDMDovodOroza {
  private:
   static const pl::ParamItemDef Form[];
   void ProcessarLote(const std::vector<std::string>& lote);
+  void AvisarResultado();
   void LerArquivo(const std::string& caminho);
 
   std::unique_ptr<pl::TnAviso> FAVisos;
@@ -64,7 +73,8 @@ class TnMoxDPImportacaoeSocialLerArquivos : public pl::TnDMDovodOroza {
   int FSequenciaImportacao = 0;
   bool FImportacaoAutomatizada = false;
   std::unique_ptr<TnMoxUtilLogExecImportacaoXML> AUtilLogExecImportacaoXML;
-  int FFalhas = 0, FLotes = 0;
+  int FFalhas = 0, FLotes = 0, FImportados = 0;
+  std::vector<std::string> FIgnorados;
 };
 
 }  // namespace staffdesk

@@ -147,11 +147,19 @@ TEST_P(DownloadXMLeSocial, ArquivoDeErrosSoComFalhas) {
   EXPECT_EQ(erros[0]->MsgErro, "segunda");
 
   d.CompactarArquivosXMLErro();
-  EXPECT_EQ(d.DiretorioArquivoErroZip(), d.DiretorioBase() + "ErrosImportacao.zip");
-  EXPECT_EQ(EntradasZip(d.DiretorioArquivoErroZip()), (std::set<std::string>{"a.xml", "b.xml"}));
+  const std::string zip = d.DiretorioArquivoErroZip();
+  EXPECT_EQ(zip.rfind(d.DiretorioBase() + "ErrosImportacao_", 0), 0u) << zip;
+  EXPECT_EQ(fs::path(zip).extension(), ".zip");
+  EXPECT_EQ(EntradasZip(zip), (std::set<std::string>{"a.xml", "b.xml"}));
+  EXPECT_EQ(fs::status(zip).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_FALSE(fs::exists(d.DiretorioArquivosComErro()));
-  EXPECT_FALSE(fs::exists(lidos / "a.xml"));
-  EXPECT_FALSE(fs::exists(lidos / "sub" / "b.xml"));
+  // The refused files are never taken out of the folder they were read from.
+  EXPECT_EQ(LerArq(lidos / "a.xml"), "<a/>");
+  EXPECT_EQ(LerArq(lidos / "sub" / "b.xml"), "<b/>");
+  // A second run's archive does not overwrite the first.
+  d.CompactarArquivosXMLErro();
+  EXPECT_NE(d.DiretorioArquivoErroZip(), zip);
+  EXPECT_TRUE(fs::exists(zip));
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, DownloadXMLeSocial, ::testing::Values(pl::TTipoCon::FireBird));

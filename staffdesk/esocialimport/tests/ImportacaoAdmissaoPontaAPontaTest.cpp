@@ -168,10 +168,11 @@ TEST_P(ImportacaoAdmissaoPontaAPonta, LeituraRevisaoEPersistencia) {
             2);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM DEPENDENTERASCUNHO"), 2);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ADMISSAODADOSXML"), 3);
-  // The persisted files moved to "Importados"; the refused one is in the archive.
+  // The persisted files moved to "Importados"; the refused one stays in the
+  // folder, a copy of it in the archive.
   EXPECT_TRUE(fs::exists(pasta / "Importados" / "um.xml"));
   EXPECT_TRUE(fs::exists(pasta / "Importados" / "dois.xml"));
-  EXPECT_FALSE(fs::exists(pasta / "tres.xml"));
+  EXPECT_TRUE(fs::exists(pasta / "tres.xml"));
   EXPECT_EQ(EntradasZip(destino / "ErrosImportacao.zip"), std::set<std::string>{"tres.xml"});
   EXPECT_EQ(staffdesk::nMoxSingletonDownloadArquivosXMLImportacaoAtual(), nullptr);
 }

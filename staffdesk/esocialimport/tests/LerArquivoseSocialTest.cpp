@@ -6,6 +6,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/ledger/eSocialControleXML.h"
 #include "platform/screens/DM.h"
 #include "staffdesk/esocialimport/periodic/nMoxDPImportacaoeSocialLerArquivos.h"
@@ -94,17 +95,22 @@ class LerArquivoseSocial : public FixtureImportacaoeSocial {
   }
   void TearDown() override {
     pl::LimparExternalVars();
+    L::AoConcluirLote = nullptr;
+    pl::LimparInterrupcao();
+    pl::LimparTrabalhoMantido();
     FixtureImportacaoeSocial::TearDown();
   }
   struct TResultado {
     std::string avisos;
-    int listados = 0, falhas = 0, lotes = 0;
+    int listados = 0, falhas = 0, lotes = 0, importados = 0, ignorados = 0;
   };
-  TResultado Rodar(const std::vector<std::pair<std::string, std::string>>& extra = {}) {
+  // `host`: run as the host runs a screen (its own transaction around the
+  // run unless the screen declines one).
+  TResultado Rodar(const std::vector<std::pair<std::string, std::string>>& extra = {}, bool host = false) {
     auto* tela = dynamic_cast<L*>(pl::CriarDM("TnMoxDPImportacaoeSocialLerArquivos", nullptr, "TesteLerArquivos"));
     EXPECT_NE(tela, nullptr);
     tela->CriarForm();
-    tela->SetExecucaoHost(false);
+    tela->SetExecucaoHost(host);
     std::vector<std::pair<std::string, std::string>> v = {{"pCodigoEmpresa", "1"},
                                                           {"pEventos", "1200;1210;1299;2221"},
                                                           {"pDiretorio", dir_.string()},
@@ -123,6 +129,9 @@ class LerArquivoseSocial : public FixtureImportacaoeSocial {
     r.listados = tela->ArquivosListados();
     r.falhas = tela->ArquivosComFalha();
     r.lotes = tela->Lotes();
+    r.importados = tela->ArquivosImportados();
+    r.ignorados = static_cast<int>(tela->ArquivosIgnorados().size());
+    tela->ConcluirExecucao();
     pl::DestruirDM("TnMoxDPImportacaoeSocialLerArquivos", "TesteLerArquivos");
     return r;
   }
@@ -164,11 +173,16 @@ TEST_P(LerArquivoseSocial, PastaComSubpastasEmAreaDeTrabalho) {
                           "utilizado no arquivo não é compatível com os leiautes disponíveis no sistema."),
             std::string::npos);
   EXPECT_NE(r.avisos.find("Não foi possível realizar a leitura do arquivo XML: toxic.xml : "), std::string::npos);
-  EXPECT_EQ(r.avisos.find("vazio.xml"), std::string::npos);
-  EXPECT_EQ(r.avisos.find("outro.xml"), std::string::npos);
+  // The files left unread are named with their reason and counted.
+  EXPECT_NE(r.avisos.find("Arquivo XML ignorado: vazio.xml : não é um evento do eSocial reconhecido pelo sistema."),
+            std::string::npos)
+      << r.avisos;
+  EXPECT_NE(r.avisos.find("Arquivo XML ignorado: outro.xml : "), std::string::npos);
   EXPECT_EQ(r.avisos.find("realizada com sucesso"), std::string::npos);
-  EXPECT_NE(r.avisos.find("Leitura dos arquivos XML finalizada com falhas: 3 arquivos não foram importados."),
-            std::string::npos);
+  EXPECT_NE(r.avisos.find("Leitura dos arquivos XML finalizada com falhas: 3 arquivos não foram importados. "
+                          "3 arquivos importados, 3 recusados, 2 ignorados."),
+            std::string::npos)
+      << r.avisos;
 
   // The same folder again: the stored files are under "Importados" and not read.
   r = Rodar();
@@ -209,6 +223,93 @@ TEST_P(LerArquivoseSocial, PastaInexistente) {
   } catch (const pl::Exception& e) {
     EXPECT_NE(std::string(e.what()).find("nao-existe"), std::string::npos) << e.what();
   }
+}
+
+// Two files of one remuneration (same processing time) and a closing: the
+// repeated one is refused with its reason and stays in the folder, the other
+// two are staged and moved; the refusal undoes nothing else. Run as the host
+// runs it.
+TEST_P(LerArquivoseSocial, RepetidoRecusadoSozinhoEArquivoSoMovidoDepoisDeGravado) {
+  GravarArq(dir_ / "a.xml", Envelope(S1200("11122233396")));
+  GravarArq(dir_ / "b.xml", Envelope(S1200("11122233396")));
+  GravarArq(dir_ / "c.xml", S1299("2024-03"));
+  TResultado r = Rodar({}, true);
+  EXPECT_EQ(r.importados, 2);
+  EXPECT_EQ(r.falhas, 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLREMUNERACAO"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLINFOPERAPUR"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 1);
+  EXPECT_TRUE(fs::exists(dir_ / "Importados" / "a.xml"));
+  EXPECT_TRUE(fs::exists(dir_ / "b.xml"));
+  EXPECT_FALSE(fs::exists(dir_ / "Importados" / "b.xml"));
+  EXPECT_TRUE(fs::exists(dir_ / "Importados" / "c.xml"));
+  EXPECT_NE(r.avisos.find("b.xml"), std::string::npos) << r.avisos;
+  EXPECT_NE(r.avisos.find("outro XML para esta Remuneração"), std::string::npos) << r.avisos;
+  EXPECT_EQ(r.avisos.find("desfeita"), std::string::npos) << r.avisos;
+  EXPECT_NE(r.avisos.find("2 arquivos importados, 1 recusado, 0 ignorados."), std::string::npos) << r.avisos;
+
+  // Again: the refused file is refused again, nothing else is read.
+  r = Rodar({}, true);
+  EXPECT_EQ(r.listados, 1);
+  EXPECT_EQ(r.importados, 0);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLREMUNERACAO"), 1);
+}
+
+// A stop asked for between batches: the first batch's rows and files stay,
+// the second is not begun (its files stay in the folder), the run raises
+// EAbort; the next run imports the rest.
+TEST_P(LerArquivoseSocial, InterrupcaoEntreLotesMantemOPrimeiroLote) {
+  // 500 files fill the first batch (listing order: by name).
+  GravarArq(dir_ / "a.xml", S1299("2024-03"));
+  for (int i = 0; i < 499; ++i) GravarArq(dir_ / ("n" + std::to_string(1000 + i) + ".xml"), "<x/>");
+  GravarArq(dir_ / "z.xml", S1299("2024-04"));
+  L::AoConcluirLote = [](int lote) {
+    if (lote == 1) pl::SolicitarInterrupcao();
+  };
+  EXPECT_THROW(Rodar({}, true), pl::EAbort);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 1);
+  EXPECT_EQ(Texto("SELECT PERAPUR FROM IMPXMLFECHAMENTO"), "2024-03");
+  EXPECT_TRUE(fs::exists(dir_ / "Importados" / "a.xml"));
+  EXPECT_TRUE(fs::exists(dir_ / "z.xml"));
+  EXPECT_NE(pl::TrabalhoMantido().find("1 arquivo XML importado antes da interrupção permanece gravado"), std::string::npos)
+      << pl::TrabalhoMantido();
+
+  L::AoConcluirLote = nullptr;
+  pl::LimparInterrupcao();
+  const TResultado r = Rodar({}, true);
+  EXPECT_EQ(r.importados, 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 2);
+  EXPECT_TRUE(fs::exists(dir_ / "Importados" / "z.xml"));
+}
+
+// A file above the size limit is refused with the limit named and stays;
+// a folder where nothing was imported ends with an error naming the counts.
+TEST_P(LerArquivoseSocial, ArquivoGrandeRecusadoEPastaSemImportacaoEhErro) {
+  pl::nConfig().SetValor("TamanhoMaximoArquivoXMLeSocialMB", "1");
+  std::string grande = S1299("2024-03");
+  grande.insert(grande.find("<evtFechaEvPer"), std::string(2 * 1024 * 1024, ' '));
+  GravarArq(dir_ / "grande.xml", grande);
+  GravarArq(dir_ / "nota.xml", "<nota/>");
+  GravarArq(dir_ / "antigo.xml", S1299("2024-05", "v_S_09_09_00"));
+  TResultado r = Rodar({}, true);
+  pl::nConfig().SetValor("TamanhoMaximoArquivoXMLeSocialMB", "64");
+  EXPECT_EQ(r.falhas, 1);
+  EXPECT_EQ(r.ignorados, 2);
+  EXPECT_EQ(r.importados, 0);
+  EXPECT_NE(r.avisos.find("grande.xml : o arquivo tem 2 MB, acima do limite de 1 MB para um XML do eSocial"),
+            std::string::npos)
+      << r.avisos;
+  EXPECT_NE(r.avisos.find("Arquivo XML ignorado: antigo.xml : a versão do leiaute do eSocial não foi reconhecida."),
+            std::string::npos)
+      << r.avisos;
+  EXPECT_TRUE(fs::exists(dir_ / "grande.xml"));
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 0);
+
+  fs::remove(dir_ / "grande.xml");
+  r = Rodar({}, true);
+  EXPECT_NE(r.avisos.find("[Erro] Nenhum arquivo XML foi importado: 0 arquivos importados, 0 recusados, 2 ignorados."),
+            std::string::npos)
+      << r.avisos;
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, LerArquivoseSocial, ::testing::Values(pl::TTipoCon::FireBird));

@@ -7,9 +7,15 @@
 // folder again.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/core/Config.h"
 #include "platform/data/ClientDataSet.h"
@@ -26,6 +32,54 @@ class LerArquivoseSocialDemo : public DemoFolhaRun {
   static void Gravar(const path& p, const std::string& texto) {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << texto;
+  }
+  // A closing of the demo company for the month `n` months after 2001-01.
+  static std::string Fechamento(int n) {
+    char per[8];
+    std::snprintf(per, sizeof per, "%04d-%02d", 2001 + n / 12, 1 + n % 12);
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"http://www.esocial.gov.br/"
+                       "schema/evt/evtFechaEvPer/v_S_01_03_00\"><evtFechaEvPer Id=\"ID1123456780000002025070110000000")
+               + std::to_string(100 + n % 900) + "\"><ideEvento><indApuracao>1</indApuracao><perApur>" + per +
+           "</perApur><tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento><ideEmpregador><tpInsc>1"
+           "</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador><infoFech><evtRemun>S</evtRemun><evtPgtos>N</evtPgtos>"
+           "<evtComProd>N</evtComProd><evtContratAvNP>N</evtContratAvNP><evtInfoComplPer>N</evtInfoComplPer>"
+           "<transDCTFWeb>S</transDCTFWeb></infoFech></evtFechaEvPer></eSocial>";
+  }
+  // Starts `folha` with the arguments in the background; its output goes to `saida`.
+  pid_t Iniciar(const std::string& args, const path& saida) {
+    const std::string linha = "exec " + pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " +
+                              pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " + (pasta_ / "saida").string() + " " +
+                              args + " > " + saida.string() + " 2>&1";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execl("/bin/sh", "sh", "-c", linha.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    return pid;
+  }
+  // Waits (a generous guard against a hang) until a file reaches
+  // "Importados" or the program ends; true when it is still running.
+  static bool EsperarPrimeiroMovido(pid_t pid, const path& importados) {
+    for (int i = 0; i < 120000; ++i) {
+      std::error_code ec;
+      if (std::filesystem::exists(importados, ec) && !std::filesystem::is_empty(importados, ec)) return true;
+      int st = 0;
+      if (::waitpid(pid, &st, WNOHANG) == pid) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  static int Aguardar(pid_t pid) {
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    return WIFEXITED(st) ? WEXITSTATUS(st) : (WIFSIGNALED(st) ? 128 + WTERMSIG(st) : -1);
+  }
+  static int ContarArquivos(const path& pasta) {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(pasta, ec))
+      if (e.is_regular_file()) ++n;
+    return n;
   }
   int Contar(const std::string& sql) {
     pl::AbrirConexao(cfg_, false);
@@ -94,6 +148,67 @@ TEST_P(LerArquivoseSocialDemo, FolhaRunGravaEMoveUmaVezSo) {
             " pCodigoEmpresa=1 pEventos=1299 pDiretorio=" + (pasta_ / "nenhuma").string());
   EXPECT_NE(codigo, 0);
   EXPECT_NE(saida.find("nenhuma"), std::string::npos) << saida;
+}
+
+// A run killed (SIGKILL) once its first batch is committed, then one stopped
+// by SIGTERM: no file is in "Importados" without its row, SIGTERM ends with
+// code 3 between batches, and a last run finishes the folder: every file
+// moved, one row per file.
+TEST_P(LerArquivoseSocialDemo, MortaOuInterrompidaArquivosEGravacaoConferem) {
+  const int total = 1500;
+  const path xml = pasta_ / "xml";
+  std::filesystem::create_directories(xml);
+  for (int i = 0; i < total; ++i) {
+    char nome[16];
+    std::snprintf(nome, sizeof nome, "f%04d.xml", i);
+    std::ofstream(xml / nome, std::ios::binary) << Fechamento(i);
+  }
+  const std::string comando = "run TnMoxDPImportacaoeSocialLerArquivos --db " + Especificacao() +
+                              " --var gCodigoEmpresaAtiva=1 pCodigoEmpresa=1 pEventos=1299 pDiretorio=" +
+                              xml.string() + " pAreaTrabalhoImportacao=1";
+  const path importados = xml / "Importados";
+  // No file is in "Importados" without its row; a committed file not yet
+  // moved is listed to be moved (a listed one may have moved already).
+  auto conferir = [&] {
+    const int movidos = ContarArquivos(importados);
+    const int linhas = Contar("SELECT COUNT(*) FROM IMPXMLFECHAMENTO");
+    EXPECT_LE(movidos, linhas);
+    EXPECT_LE(linhas, movidos + Contar("SELECT COUNT(*) FROM IMPXMLARQUIVOLOTE"));
+  };
+
+  pid_t pid = Iniciar(comando, pasta_ / "saida1.txt");
+  ASSERT_GT(pid, 0);
+  if (EsperarPrimeiroMovido(pid, importados)) ::kill(pid, SIGKILL);
+  Aguardar(pid);
+  conferir();
+
+  pid = Iniciar(comando, pasta_ / "saida2.txt");
+  ASSERT_GT(pid, 0);
+  const int antes = ContarArquivos(importados);
+  bool rodando = true;
+  for (int i = 0; i < 120000 && rodando && ContarArquivos(importados) == antes; ++i) {
+    int st = 0;
+    rodando = ::waitpid(pid, &st, WNOHANG) != pid;
+    if (rodando) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (rodando) {
+    ::kill(pid, SIGTERM);
+    const int codigo = Aguardar(pid);
+    // Stopped between batches, unless the last batch was already running.
+    if (ContarArquivos(xml) > 0) {
+      EXPECT_EQ(codigo, 3) << Ler(pasta_ / "saida2.txt");
+      EXPECT_NE(Ler(pasta_ / "saida2.txt").find("antes da interrupção permanecem gravados"), std::string::npos)
+          << Ler(pasta_ / "saida2.txt");
+    }
+  }
+  conferir();
+
+  const auto [codigo, saida] = Rodar(comando);
+  EXPECT_EQ(codigo, 0) << saida;
+  EXPECT_EQ(ContarArquivos(xml), 0) << saida;
+  EXPECT_EQ(ContarArquivos(importados), total);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), total);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLARQUIVOLOTE"), 0);
 }
 
 }  // namespace teste

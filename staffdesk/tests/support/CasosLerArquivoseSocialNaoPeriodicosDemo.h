@@ -155,12 +155,13 @@ TEST_P(LerArquivoseSocialNaoPeriodicosDemo, FolhaRunEncenaCadaEventoEGuardaOQueF
   EXPECT_TRUE(std::filesystem::exists(xml / "outra" / "S-2230.xml"));
   EXPECT_FALSE(std::filesystem::exists(xml / "outra" / "Importados")) << saida;
   // A file its reader refused: the error named, nothing of it staged, not
-  // moved into "Importados" but into the run's error archive.
+  // moved into "Importados": left in its folder, a copy in the run's error archive.
   EXPECT_NE(saida.find("Não foi possível realizar a leitura do arquivo XML: S-2220.xml : Valor inválido no elemento "
                        "procRealizado: \"AB12\""),
             std::string::npos)
       << saida;
   EXPECT_FALSE(std::filesystem::exists(xml / "falha" / "Importados")) << saida;
+  EXPECT_TRUE(std::filesystem::exists(xml / "falha" / "S-2220.xml")) << saida;
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLAFASTAMENTORELAC WHERE CODIGOEMPRESA = 1 AND CPFTRAB = '11122233396' "
                    "AND CODMOTAFAST = '03'"),
             1);
@@ -174,7 +175,8 @@ TEST_P(LerArquivoseSocialNaoPeriodicosDemo, FolhaRunEncenaCadaEventoEGuardaOQueF
   // The failed file: in the error archive, nothing of it staged.
   std::string zip;
   for (const auto& e : std::filesystem::recursive_directory_iterator(tmp))
-    if (e.path().filename() == "ErrosImportacao.zip") zip = Ler(e.path());
+    if (e.path().filename().string().rfind("ErrosImportacao_", 0) == 0 && e.path().extension() == ".zip")
+      zip = Ler(e.path());
   EXPECT_NE(zip.find("S-2220.xml"), std::string::npos) << saida;  // the entry's name
   EXPECT_EQ(zip.find("S-2230.xml"), std::string::npos);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLAFASTAMENTORELAC"), 1);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -228,11 +229,5 @@ void TnMoxArquivoSiscontNet::Executar() {
   TnGeneratorArqBase::Executar();
   const std::string arquivo = FGeneratorFile->GetFullFileName();
   const std::string texto = PosProcessarSiscontNet(Ler(arquivo));
-  const std::string temp = arquivo + ".tmp";
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f << texto;
-    if (!f.flush()) throw pl::Exception("Não foi possível gravar o arquivo " + arquivo);
-  }
-  std::filesystem::rename(temp, arquivo);
+  pl::GravarArquivoSeguro(arquivo, texto);
 }

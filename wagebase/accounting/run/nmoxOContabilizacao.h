@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Params.h"
@@ -171,6 +172,8 @@ class TmoxOContabilizacao {
   virtual void GerarArquivoTexto(int codigo, const TGrupo& grupo);
   const std::string& NumeroDocto() const { return FReq.NumeroDocto; }
   const std::string& CaminhoArquivoGravado() const { return FCaminhoGravado; }
+  // Layout 2: the run's gathered file takes its name (nothing without one).
+  void ConcluirArquivoAcumulado();
 
   int GetLocalContabil();
 
@@ -297,6 +300,10 @@ class TmoxOContabilizacao {
   TRequisicao FReq;
   bool FPrimeiroArquivo = true, FArquivoNomeado = false;
   std::string FCaminhoGravado;           // full path of the last file written
+  // Layout 2 (one file for every company of the run): the file gathers under
+  // a temporary name and takes its name once the run wrote every company,
+  // so a failure leaves the earlier file as it was.
+  std::unique_ptr<pl::TArquivoSeguro> FArquivoAcumulado;
   pl::TnComponent* FDPContabiliza = nullptr;  // posting module of the run
 
   // The parameter of FParams by name.

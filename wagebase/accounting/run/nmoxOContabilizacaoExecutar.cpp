@@ -78,6 +78,7 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r
   FNomeArq.clear();
   FReq = r;
   FPrimeiroArquivo = true;
+  FArquivoAcumulado.reset();
   FArquivoNomeado = false;
   FCaminhoGravado.clear();
   FAGruparRateioCentroCusto = r.AgruparRateioCentroCusto;
@@ -349,10 +350,14 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r
       Progresso->SetTexto("Concluindo");
       Progresso->IncProgressoTotal(0);
     }
-    if (FTipoCtb == tcArquivo) MensagemFinalArquivo();
+    if (FTipoCtb == tcArquivo) {
+      ConcluirArquivoAcumulado();
+      MensagemFinalArquivo();
+    }
     AtualizarStatusEtapaConfigEmpresasSemRestricoes();
     if (ficaComChamador && temResultado) resultado = std::move(FCtb);
   } catch (...) {
+    FArquivoAcumulado.reset();  // the earlier file stays as it was
     if (statusIniciado) AtualizarStatusEtapaConfigEmpresasSemRestricoes();
     FCtb.reset();
     LiberarCursores();

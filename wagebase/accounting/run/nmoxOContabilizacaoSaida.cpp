@@ -2,6 +2,7 @@
 // module, kind 2 names its file and hands it to the writer of the layout;
 // the closing message of a file run.
 #include <cctype>
+#include <filesystem>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
@@ -213,11 +214,37 @@ void TmoxOContabilizacao::GerarSaidaGrupo(const TGrupo& g) {
 
   FNomeArq = NomeArquivoTexto(g);
   FArquivoNomeado = true;
-  if (codigo == 2 && FPrimeiroArquivo) ExcluirArquivo(FNomeArq);
+  if (codigo == 2 && FPrimeiroArquivo) FArquivoAcumulado = std::make_unique<TArquivoSeguro>(FNomeArq);
   FPrimeiroArquivo = false;
   if (codigo == 20) FReq.NumeroDocto = N4(g.CodigoEmpresa);
+  if (codigo == 2 && FArquivoAcumulado) {
+    // Each company appended to the run's temporary file.
+    const std::string nome = FNomeArq;
+    FNomeArq = FArquivoAcumulado->Temporario();
+    try {
+      GerarArquivoTexto(codigo, g);
+    } catch (...) {
+      FNomeArq = nome;
+      throw;
+    }
+    FNomeArq = nome;
+    return;
+  }
   GerarArquivoTexto(codigo, g);
   FCaminhoGravado = FNomeArq;
+}
+
+void TmoxOContabilizacao::ConcluirArquivoAcumulado() {
+  if (!FArquivoAcumulado) return;
+  std::unique_ptr<TArquivoSeguro> a = std::move(FArquivoAcumulado);
+  // A run that wrote nothing names no file and leaves the earlier one.
+  std::error_code ec;
+  if (std::filesystem::file_size(a->Temporario(), ec) == 0 || ec) {
+    a->Descartar();
+    return;
+  }
+  a->Concluir();
+  FCaminhoGravado = a->Destino();
 }
 
 void TmoxOContabilizacao::MensagemFinalArquivo() {

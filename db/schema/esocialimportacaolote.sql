@@ -1,0 +1,9 @@
+-- The files of a committed batch of the eSocial folder import that are still
+-- to be moved into "Importados": written in the batch's transaction, deleted
+-- once moved, so a run stopped between the commit and the moves is finished
+-- by the next run over the folder (DIRETORIO with its trailing "/",
+-- NOMEARQUIVO relative to it).
+CREATE TABLE IMPXMLARQUIVOLOTE (
+  DIRETORIO VARCHAR(1000) NOT NULL,
+  NOMEARQUIVO VARCHAR(1000) NOT NULL
+);

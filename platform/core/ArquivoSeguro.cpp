@@ -1,0 +1,153 @@
+#include "platform/core/ArquivoSeguro.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <random>
+
+#include "platform/core/Exceptions.h"
+
+namespace pl {
+
+namespace {
+
+std::atomic<int> gErroSimulado{0};
+
+std::string PastaDe(const std::string& destino) {
+  const auto barra = destino.rfind('/');
+  if (barra == std::string::npos) return ".";
+  if (barra == 0) return "/";
+  return destino.substr(0, barra);
+}
+
+std::string NomeDe(const std::string& destino) {
+  const auto barra = destino.rfind('/');
+  return barra == std::string::npos ? destino : destino.substr(barra + 1);
+}
+
+bool CaractereDoSufixo(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// ".NAME.XXXXXX": a leading dot, a name, a dot and six letters or digits.
+bool NomeTemporario(const char* nome) {
+  const std::size_t n = std::strlen(nome);
+  if (n < 9 || nome[0] != '.' || nome[n - 7] != '.') return false;
+  for (std::size_t i = n - 6; i < n; ++i)
+    if (!CaractereDoSufixo(nome[i])) return false;
+  return true;
+}
+
+std::string Sufixo() {
+  static const char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937_64 gerador{std::random_device{}() ^ static_cast<unsigned long>(::getpid())};
+  std::string s(6, 'a');
+  for (char& c : s) c = kLetras[gerador() % (sizeof kLetras - 1)];
+  return s;
+}
+
+}  // namespace
+
+void SimularErroArquivoSeguro(int erro) { gErroSimulado = erro; }
+int ErroArquivoSeguroSimulado() { return gErroSimulado; }
+
+int RemoverTemporariosAbandonados(const std::string& pasta, long idadeSegundos) {
+  DIR* d = ::opendir(pasta.c_str());
+  if (!d) return 0;
+  const int dfd = ::dirfd(d);
+  const std::time_t agora = std::time(nullptr);
+  int removidos = 0;
+  while (const dirent* e = ::readdir(d)) {
+    if (!NomeTemporario(e->d_name)) continue;
+    struct stat st {};
+    if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    if (agora - st.st_mtime < idadeSegundos) continue;  // maybe a writer at work
+    if (::unlinkat(dfd, e->d_name, 0) == 0) ++removidos;
+  }
+  ::closedir(d);
+  return removidos;
+}
+
+TArquivoSeguro::TArquivoSeguro(std::string destino, mode_t modo) : destino_(std::move(destino)) {
+  const std::string pasta = PastaDe(destino_);
+  // A missing destination folder is created, as by every file screen.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(pasta, ec)) {
+    std::filesystem::create_directories(pasta, ec);
+    if (!std::filesystem::is_directory(pasta))
+      throw Exception("Não foi possível criar a pasta de destino " + pasta +
+                      (ec ? ": " + ec.message() : std::string()) + ".");
+  }
+  RemoverTemporariosAbandonados(pasta);
+  struct stat sd {};
+  if (::lstat(destino_.c_str(), &sd) == 0 && S_ISREG(sd.st_mode)) modo = sd.st_mode & 07777;
+  const std::string base = (pasta == "/" ? std::string() : pasta) + "/." + NomeDe(destino_) + ".";
+  for (int tentativa = 0; tentativa < 100 && fd_ < 0; ++tentativa) {
+    const std::string nome = base + Sufixo();
+    // Exclusive and never through a link: a name planted there is not used.
+    fd_ = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ >= 0) {
+      temp_ = nome;
+    } else if (errno != EEXIST) {
+      Falha("criar", errno);
+    }
+  }
+  if (fd_ < 0) Falha("criar", EEXIST);
+  ::fchmod(fd_, modo);
+}
+
+TArquivoSeguro::~TArquivoSeguro() {
+  if (!feito_) Descartar();
+}
+
+void TArquivoSeguro::Falha(const char* oque, int erro) const {
+  const char* causa = erro == ENOSPC ? "não há espaço livre no disco" : std::strerror(erro);
+  throw Exception(std::string("Não foi possível ") + oque + " o arquivo " + destino_ + ": " + causa + ".");
+}
+
+void TArquivoSeguro::Escrever(std::string_view bytes) {
+  if (fd_ < 0) Falha("gravar", EBADF);
+  if (const int simulado = gErroSimulado.load()) Falha("gravar", simulado);
+  std::size_t feito = 0;
+  while (feito < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + feito, bytes.size() - feito);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) Falha("gravar", n < 0 ? errno : EIO);
+    feito += static_cast<std::size_t>(n);
+  }
+}
+
+void TArquivoSeguro::Concluir() {
+  if (fd_ < 0) Falha("gravar", EBADF);
+  if (::fsync(fd_) != 0) Falha("gravar", errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) Falha("gravar", errno);
+  if (::rename(temp_.c_str(), destino_.c_str()) != 0) Falha("substituir", errno);
+  feito_ = true;
+}
+
+void TArquivoSeguro::Descartar() noexcept {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!feito_ && !temp_.empty()) ::unlink(temp_.c_str());
+  feito_ = true;
+}
+
+void GravarArquivoSeguro(const std::string& destino, std::string_view conteudo, mode_t modo) {
+  TArquivoSeguro a(destino, modo);
+  a.Escrever(conteudo);
+  a.Concluir();
+}
+
+}  // namespace pl

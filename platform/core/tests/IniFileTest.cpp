@@ -74,7 +74,8 @@ TEST(IniFile, MemoryFileWaitsForUpdateAndCp1252IsKept) {
   EXPECT_EQ(f.Text(), std::string("[S]\nNome=Jo\xE3o\n"));
   ini.UpdateFile();
   EXPECT_EQ(f.Text(), std::string("[S]\nNome=Jo\xE3o\nCidade=S\xE3o Paulo\n"));
-  TIniFile bad("/nonexistent-dir/x.ini");
+  // A path through a file cannot be a folder: refused (a missing folder would be created).
+  TIniFile bad(f.Path() + "/x.ini");
   EXPECT_THROW(bad.WriteString("S", "k", "v"), Exception);
 }
 

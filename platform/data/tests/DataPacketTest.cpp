@@ -205,7 +205,9 @@ TEST_F(DataPacket, MalformedPacketRaisesAndLoadsNothing) {
     EXPECT_EQ(kept->AsInteger(), 20) << what;
   }
   EXPECT_THROW(ds->LoadFromFile(Path("naoexiste.xml")), EDataSetError);
-  EXPECT_THROW(ds->SaveToFile(Path("pasta/inexistente/x.xml")), EDataSetError);
+  // A path through a file cannot be a folder (a missing folder would be created).
+  ds->SaveToFile(Path("pacote.xml"));
+  EXPECT_THROW(ds->SaveToFile(Path("pacote.xml") + "/x.xml"), EDataSetError);
 }
 
 TEST_F(DataPacket, ReloadOfTheSameLayoutKeepsFieldsAndMaps) {

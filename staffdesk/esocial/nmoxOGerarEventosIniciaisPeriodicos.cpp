@@ -293,7 +293,27 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
         FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
         EmTransacao([&] { GerarS1210(); });
       }
-      if (AlemDoS1210()) FEmpresasIgnorar[pl::StartOfTheMonth(FCompetAtual)] += std::to_string(FCodigoEmpresa) + ";";
+      // Those payments make it a competence of periodic events: it closes
+      // (monthly) once the company's last establishment has sent them.
+      const bool fechar = (Ligado(12991) || PorPerfil(1299, false)) && FUltimoEstab &&
+                          pl::TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(
+                              FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual)) &&
+                          AtendeFaseamentoEmpresa();
+      if (fechar) {
+        if (!Ligado(1210))
+          FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",
+                                                              {FCodigoEmpresa}));
+        FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
+        EmTransacao([&] { GerarS1299(1); });
+      }
+      // The company is named for what it could not send: any event but the
+      // payments and the closing it sent.
+      bool outros = false;
+      for (std::int64_t c : {12001, 12002, 1200, 12021, 12022, 1202, 1250, 1260, 1270, 12801, 12802, 12951, 12952,
+                             12981, 12982, 12992, 1300})
+        outros = outros || Ligado(c);
+      if (outros || (AlemDoS1210() && !fechar))
+        FEmpresasIgnorar[pl::StartOfTheMonth(FCompetAtual)] += std::to_string(FCodigoEmpresa) + ";";
     } else if (AtendeFaseamentoEmpresa()) {
       FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",
                                                           {FCodigoEmpresa}));

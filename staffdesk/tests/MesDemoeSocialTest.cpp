@@ -1,0 +1,287 @@
+// The demo's calculations end to end in eSocial on the embedded Firebird
+// database: every kind the demo calculates (June's payroll, the advance,
+// the vacation paid in June, July's payroll, both instalments of the 13th
+// salary, the two August terminations), the initial load with the bonds'
+// admissions, then per competence the remunerations, the payments and the
+// closing through the periodic screen, and the XML the export screen
+// writes read back by pugixml and libxml2 (never by the writers): each
+// file valid against the official schema of its event, every payslip an
+// S-1210 pays declared by an S-1200 or an S-2299 of the same worker, the
+// payments of each worker and month adding up to the net pay the payroll
+// recorded for what it paid in that month, and one closing per competence.
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "staffdesk/tests/support/CasosArquivosDemo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::FireBird; }
+};
+
+// The text of the first descendant element `nome` of `no` ("" when none).
+std::string Texto(const pugi::xml_node& no, const char* nome) {
+  const pugi::xml_node n = no.find_node([nome](const pugi::xml_node& x) {
+    return x.type() == pugi::node_element && std::string(x.name()) == nome;
+  });
+  return n ? n.child_value() : "";
+}
+
+// Every descendant element `nome` of `no`, in document order.
+std::vector<pugi::xml_node> Todos(const pugi::xml_node& no, const char* nome) {
+  struct TColetor : pugi::xml_tree_walker {
+    const char* nome;
+    std::vector<pugi::xml_node> achados;
+    bool for_each(pugi::xml_node& n) override {
+      if (n.type() == pugi::node_element && std::string(n.name()) == nome) achados.push_back(n);
+      return true;
+    }
+  } c;
+  c.nome = nome;
+  pugi::xml_node raiz = no;
+  raiz.traverse(c);
+  return c.achados;
+}
+
+// "2025-06" of a date "2025-06-27".
+std::string Mes(const std::string& data) { return data.substr(0, 7); }
+
+TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPayslipAndAddsUpToTheRecordedNet) {
+  // The demo's kinds in the main job's order; July's payroll also for 1/7,
+  // whose vacation of July is paid on 27/06: the June S-1210 declares it
+  // under that payroll's payslip, which must exist.
+  for (const teste_demo::TTipoDemo& t : teste_demo::kTiposDemo) {
+    for (int empresa : {1, 2}) {
+      std::string funcs = t.Funcs[empresa - 1];
+      if (funcs == "-") continue;
+      if (t.Periodo == 5 && empresa == 1) funcs += ";7";
+      const teste_demo::TSaida s = Calcular(empresa, t.Periodo, funcs.empty() ? "" : "'Funcs=" + funcs + "'");
+      ASSERT_EQ(s.Codigo, 0) << t.Nome << ", empresa " << empresa << "\n" << s.Out << s.Err;
+    }
+  }
+
+  // The initial load (tables, the bonds before the obligation, the S-2299
+  // of the terminations among them), then each later bond's admission.
+  teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +
+                               " 'pCodigoEmpresa=1;2' pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'"
+                               " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {
+    s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() + " pCodigoEmpresa=" +
+              std::to_string(e) + " pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"
+              " pCodigoFuncContr=" + std::to_string(k) + " --yes");
+    ASSERT_EQ(s.Codigo, 0) << e << "/" << k << ": " << s.Out << s.Err;
+  }
+  // Every competence the demo pays or calculates in: remunerations,
+  // payments and closing; December also the annual S-1200 of the 13th
+  // salary and its closing.
+  for (const char* compet : {"06/2025", "07/2025", "08/2025", "11/2025", "12/2025"}) {
+    const std::string eventos =
+        std::string(compet) == "12/2025" ? "12001;12002;1210;12991;12992" : "12001;1210;12991";
+    s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +
+              " 'pCodigoEmpresa=1;2' pCompet=" + compet + " 'pEventoInicialPeriodico=" + eventos + "' --yes");
+    EXPECT_EQ(s.Codigo, 0) << compet << ": " << s.Out << s.Err;
+  }
+  const fs::path pasta = pasta_ / "esocial";
+  s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +
+            " 'pEmpresas=1;2' pTipoXml=1 'pEventos=S-1200;S-1210;S-1299;S-2299' pPastaDestino=" + pasta.string());
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+
+  // What the payroll recorded, read from its own rows: per worker (CPF) and
+  // month of payment the net pay (event 5020) of every payment of that
+  // month: the calculations by their payment date (the contract's own or
+  // the period's), leaving out the vacation and termination periods, whose
+  // pay is the vacation receipts' and the terminations' own; the vacation
+  // receipts by theirs (a termination's receipt, type 3, is paid within the
+  // termination, whose events hold its vacation); the terminations by
+  // theirs.
+  std::map<std::pair<std::string, std::string>, long long> liquidos;  // (cpf, yyyy-mm) -> cents
+  std::map<std::string, std::pair<int, int>> contratoDoCpf;
+  Ler([&] {
+    auto somar = [&](const std::string& sql) {
+      auto d = pl::ExecutarSQL(sql);
+      for (d->First(); !d->Eof(); d->Next()) {
+        if (d->Fields(2)->IsNull()) continue;
+        const std::string mes = pl::FormatDateTime("yyyy-mm", d->Fields(1)->AsDateTime());
+        liquidos[{pl::Trim(d->Fields(0)->AsString()), mes}] += std::llround(d->Fields(2)->AsFloat() * 100);
+      }
+    };
+    const std::string pessoa =
+        " JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = X.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR JOIN "
+        "FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA";
+    somar("SELECT P.CPFFUNC, COALESCE(X.DATAPGTOFOLHA, PC.DATAPGTO), (SELECT SUM(CE.VALOREVENTO) FROM CALCULOEVENTO "
+          "CE WHERE CE.CODIGOEMPRESA = X.CODIGOEMPRESA AND CE.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND "
+          "CE.CODIGOPERCALCULO = X.CODIGOPERCALCULO AND CE.CODIGOEVENTO = 5020) FROM FUNCPERCALCULO X JOIN "
+          "PERIODOCALCULO PC ON PC.CODIGOEMPRESA = X.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = X.CODIGOPERCALCULO" +
+          pessoa + " WHERE PC.CODIGOTIPOCALC NOT IN (50, 52, 60, 61) AND COALESCE(X.GERARESOCIAL, 1) <> 0");
+    somar("SELECT P.CPFFUNC, X.DATAPGTO, (SELECT SUM(V.VALOREVENTO) FROM FERIASEVENTO V WHERE V.CODIGOEMPRESA = "
+          "X.CODIGOEMPRESA AND V.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND V.DATAINICIAL = X.DATAINICIAL AND "
+          "V.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND V.SEQRECIBOFERIAS = X.SEQRECIBOFERIAS AND V.CODIGOEVENTO = "
+          "5020) FROM RECIBOFERIAS X" + pessoa + " WHERE X.TIPORECIBO <> 3");
+    somar("SELECT P.CPFFUNC, X.DATAPGTORESC, (SELECT SUM(V.VALOREVENTO) FROM RESCISAOEVENTO V WHERE V.CODIGOEMPRESA = "
+          "X.CODIGOEMPRESA AND V.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND V.COMPLEMENTAR = X.COMPLEMENTAR AND "
+          "V.CODIGOEVENTO = 5020) FROM RESCISAO X" + pessoa);
+    auto k = pl::ExecutarSQL("SELECT P.CPFFUNC, F.CODIGOEMPRESA, F.CODIGOFUNCCONTR FROM FUNCCONTRATO F JOIN FUNCPESSOA "
+                             "P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA");
+    for (k->First(); !k->Eof(); k->Next())
+      contratoDoCpf[pl::Trim(k->Fields(0)->AsString())] = {k->Fields(1)->AsInteger(), k->Fields(2)->AsInteger()};
+  });
+  for (auto it = liquidos.begin(); it != liquidos.end();) it = it->second == 0 ? liquidos.erase(it) : std::next(it);
+  // The months the demo pays in, as its periods, receipts and terminations
+  // give them: May's payroll is not calculated, so June holds the vacation
+  // paid on 27/06; July June's payroll and the advance; August July's
+  // payroll and the terminations; November and December the 13th salary.
+  std::set<std::string> mesesPagos;
+  for (const auto& [chave, v] : liquidos) mesesPagos.insert(chave.second);
+  EXPECT_EQ(mesesPagos, (std::set<std::string>{"2025-06", "2025-07", "2025-08", "2025-11", "2025-12"}));
+
+  // Those rows hold the nets worked out by hand for each kind, by the month
+  // it is paid in; July's payroll of 1/7, added here, was not.
+  auto cpfDe = [&](int empresa, int contrato) {
+    for (const auto& [cpf, k] : contratoDoCpf)
+      if (k == std::make_pair(empresa, contrato)) return cpf;
+    return std::string();
+  };
+  std::map<std::pair<std::string, std::string>, long long> aMao;
+  auto somarAMao = [&](const auto& casos, const char* mes) {
+    for (const auto& c : casos) aMao[{cpfDe(c.Empresa, c.Contrato), mes}] += std::llround(c.Liquido * 100);
+  };
+  somarAMao(teste_demo::kCasosFerias, "2025-06");
+  somarAMao(teste_demo::kCasosDemo, "2025-07");
+  somarAMao(teste_demo::kCasosAdiantamento, "2025-07");
+  somarAMao(teste_demo::kCasosFolhaFerias, "2025-08");
+  somarAMao(teste_demo::kCasosRescisao, "2025-08");
+  somarAMao(teste_demo::kCasos13Adiantamento, "2025-11");
+  somarAMao(teste_demo::kCasos13Salario, "2025-12");
+  {
+    auto gravados = liquidos;
+    const std::pair<std::string, std::string> julho17 = {cpfDe(1, 7), "2025-08"};
+    EXPECT_GT(gravados[julho17], 0);
+    gravados.erase(julho17);
+    EXPECT_EQ(gravados, aMao);
+  }
+
+  // The exported events, read back.
+  static const std::map<std::string, std::string> esquemas = {
+      {"evtRemun", "S-1200"}, {"evtPgtos", "S-1210"}, {"evtFechaEvPer", "S-1299"}, {"evtDeslig", "S-2299"}};
+  const std::string xsd = std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/";
+  std::map<std::string, int> porEvento;
+  // The payslips each worker's S-1200 declares per period (yyyy-mm, or yyyy
+  // for the annual one) and those of their S-2299.
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> demonstrativos;
+  std::map<std::string, std::set<std::string>> demonstrativosRescisao;
+  struct TPagamento {
+    std::string Arquivo, Cpf, PerApur, DtPgto, TpPgto, PerRef, IdeDmDev;
+    long long Valor = 0;
+  };
+  std::vector<TPagamento> pagamentos;
+  // Closings per company, kind of apuração and period; periods with a
+  // remuneration or payment per company.
+  std::map<std::tuple<int, std::string, std::string>, int> fechamentos;
+  std::set<std::tuple<int, std::string, std::string>> comEventos;
+  ASSERT_TRUE(fs::exists(pasta)) << s.Out;
+  for (const auto& e : fs::recursive_directory_iterator(pasta)) {
+    if (!e.is_regular_file()) continue;
+    const std::string nome = e.path().filename().string();
+    SCOPED_TRACE(nome);
+    const std::string xml = pl::LerArquivo(e.path().string());
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml.c_str())) << xml;
+    const pugi::xml_node evento =
+        doc.child("eSocial").find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
+    ASSERT_TRUE(esquemas.count(evento.name())) << evento.name();
+    const std::string tipo = esquemas.at(evento.name());
+    EXPECT_EQ(nome.substr(0, 6), tipo);
+    ++porEvento[tipo];
+    EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),
+                                                      xsd + evento.name() + ".xsd"),
+              "")
+        << xml;
+    const int empresa = std::stoi(e.path().parent_path().filename().string().substr(8));
+    const std::string ind = Texto(evento, "indApuracao"), per = Texto(evento, "perApur");
+    if (tipo == "S-1299") {
+      ++fechamentos[{empresa, ind.empty() ? "1" : ind, per}];
+      continue;
+    }
+    if (tipo == "S-2299") {
+      const std::string cpf = Texto(evento, "cpfTrab");
+      for (const pugi::xml_node& d : Todos(evento, "dmDev")) demonstrativosRescisao[cpf].insert(Texto(d, "ideDmDev"));
+      continue;
+    }
+    if (tipo == "S-1200") {
+      const std::string cpf = Texto(evento, "cpfTrab");
+      ASSERT_TRUE(contratoDoCpf.count(cpf)) << cpf;
+      EXPECT_EQ(contratoDoCpf.at(cpf).first, empresa);
+      EXPECT_EQ(ind == "2", per.size() == 4) << ind << " " << per;
+      comEventos.insert({empresa, ind, per});
+      for (const pugi::xml_node& d : Todos(evento, "dmDev")) demonstrativos[{cpf, per}].insert(Texto(d, "ideDmDev"));
+      continue;
+    }
+    const std::string cpf = Texto(evento, "cpfBenef");
+    ASSERT_TRUE(contratoDoCpf.count(cpf)) << cpf;
+    EXPECT_EQ(contratoDoCpf.at(cpf).first, empresa);
+    comEventos.insert({empresa, "1", per});
+    for (const pugi::xml_node& p : Todos(evento, "infoPgto")) {
+      TPagamento g;
+      g.Arquivo = nome;
+      g.Cpf = cpf;
+      g.PerApur = per;
+      g.DtPgto = Texto(p, "dtPgto");
+      g.TpPgto = Texto(p, "tpPgto");
+      g.PerRef = Texto(p, "perRef");
+      g.IdeDmDev = Texto(p, "ideDmDev");
+      g.Valor = teste_demo::CentavosDemo(Texto(p, "vrLiq"));
+      pagamentos.push_back(g);
+    }
+  }
+
+  // (a) Every payment names a payslip of the same worker: a monthly or
+  // annual one (tpPgto 1) of the S-1200 of its reference period, a
+  // termination's (tpPgto 2) of the S-2299; each paid in its S-1210's month.
+  std::map<std::pair<std::string, std::string>, long long> pagos;
+  for (const TPagamento& g : pagamentos) {
+    SCOPED_TRACE(g.Arquivo + ": " + g.DtPgto + " " + g.TpPgto + " " + g.PerRef + " " + g.IdeDmDev);
+    EXPECT_EQ(Mes(g.DtPgto), g.PerApur);
+    if (g.TpPgto == "2") {
+      EXPECT_TRUE(demonstrativosRescisao[g.Cpf].count(g.IdeDmDev)) << "sem S-2299 que o declare";
+    } else {
+      EXPECT_EQ(g.TpPgto, "1");
+      EXPECT_TRUE(demonstrativos[std::make_pair(g.Cpf, g.PerRef)].count(g.IdeDmDev)) << "sem S-1200 que o declare";
+    }
+    pagos[{g.Cpf, g.PerApur}] += g.Valor;
+  }
+  // (b) Per worker and month the payments add up to the recorded net pay.
+  EXPECT_EQ(pagos, liquidos);
+  // Both terminations of August with their payslip.
+  EXPECT_EQ(demonstrativosRescisao.size(), 2u);
+  for (const auto& [cpf, ides] : demonstrativosRescisao) EXPECT_EQ(ides.size(), 1u) << cpf;
+
+  // (c) One closing per company and period of every competence with a
+  // remuneration or a payment, monthly and annual, and no other.
+  std::map<std::tuple<int, std::string, std::string>, int> umFechamento;
+  for (const auto& c : comEventos) umFechamento[c] = 1;
+  EXPECT_EQ(fechamentos, umFechamento);
+  std::set<std::tuple<int, std::string, std::string>> periodos;
+  for (int empresa : {1, 2}) {
+    for (const char* mes : {"2025-06", "2025-07", "2025-08", "2025-11", "2025-12"})
+      periodos.insert({empresa, "1", mes});
+    periodos.insert({empresa, "2", "2025"});
+  }
+  EXPECT_EQ(comEventos, periodos);
+  EXPECT_EQ(porEvento["S-2299"], 2);
+  EXPECT_GT(porEvento["S-1200"], 0);
+  EXPECT_GT(porEvento["S-1210"], 0);
+}
+
+}  // namespace

@@ -117,6 +117,36 @@ TEST_F(RelatorioDebitoGPS, ReadsAsTheDocumentWithEveryValueAndTheTotals) {
   EXPECT_LT(t.find("Filial Niterói"), t.find("34.300,00"));
 }
 
+TEST_F(RelatorioDebitoGPS, ALongListGoesOnOverPagesUnderItsEstablishment) {
+  EXIGIR_LEITOR_PDF();
+  pl::TnClientDataSet ds;
+  Debitos(ds, false, false);
+  // 150 debits of 10,00 from the insured, due on 20/07/2025.
+  const Variant lcto = Variant::FromDate(pl::EncodeDate(2025, 6, 1));
+  const Variant venc = Variant::FromDate(pl::EncodeDate(2025, 7, 20));
+  for (int i = 0; i < 150; ++i)
+    ds.AppendRecord({7, "Comércio Ávila Ltda", 1, "Matriz São Paulo", "12345678000195", lcto, 1, 2100, venc, 10.00,
+                     0.00, 0.00, 0.00, 0.00, 0.00});
+  const std::string a = Arquivo("longo.pdf");
+  pl::ImprimirRelatorioPdf({staffdesk::kRelatorioDebitoGPS, "", {}, {{"cdsDebitoGPS", &ds}}}, a);
+  const std::vector<std::string> paginas = teste_pdf::PaginasPdf(a);
+  ASSERT_GE(paginas.size(), 2u);
+  int linhas = 0;
+  for (std::size_t p = 0; p < paginas.size(); ++p) {
+    const std::string t = Compacto(paginas[p]);
+    // Every page has the head; the competence comes from the debits here.
+    EXPECT_NE(t.find("Empresa: 7 - Comércio Ávila Ltda"), std::string::npos) << p;
+    EXPECT_NE(t.find("Competência: 06/2025"), std::string::npos) << p;
+    EXPECT_NE(t.find("Página " + std::to_string(p + 1) + " de " + std::to_string(paginas.size())), std::string::npos);
+    if (p > 0) EXPECT_NE(t.find("Estabelecimento 1 - Matriz São Paulo (continuação)"), std::string::npos) << t;
+    for (std::size_t i = 0; (i = t.find("1 2100 20/07/2025 10,00 0,00", i)) != std::string::npos; ++i) ++linhas;
+  }
+  EXPECT_EQ(linhas, 150);
+  const std::string fim = Compacto(paginas.back());
+  EXPECT_NE(fim.find("Total do estabelecimento 1.500,00 0,00 0,00 0,00 0,00 0,00 1.500,00"), std::string::npos) << fim;
+  EXPECT_NE(fim.find("Débitos: 150"), std::string::npos) << fim;
+}
+
 TEST_F(RelatorioDebitoGPS, AMissingFieldOrNoDebitNamesTheReportAndLeavesNoFile) {
   pl::TnClientDataSet semCampo, vazio;
   Debitos(semCampo, true);

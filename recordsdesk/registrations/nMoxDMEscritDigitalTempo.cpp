@@ -4,6 +4,8 @@
 #include "platform/core/Config.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Grade.h"
+#include "platform/screens/Saidas.h"
 
 namespace recordsdesk {
 
@@ -13,6 +15,44 @@ bool UtilizaMonitorTransmissaoEventos() {
   return pl::nConfig().GetBool("UsarMonitorTransmissaoEventos");
 }
 
+namespace {
+
+// The grid of an embedded module shown on another form: the same dataset,
+// key, columns and hooks, so a change made there runs the module's own
+// checks and writing.
+void MostrarGrade(pl::TnFrmVisual& form, const pl::TnGradeTela& o) {
+  pl::TnGradeTela& g = form.CriarGrade(o.DataSet(), o.Nome());
+  g.Caption = o.Caption;
+  std::string chave;
+  for (const std::string& k : o.Chave()) chave += (chave.empty() ? "" : ";") + k;
+  g.SetChave(chave);
+  const pl::TnClientDataSet& ds = *o.DataSet();
+  for (int i = 0; i < ds.FieldCount(); ++i) {
+    const std::string n = ds.Fields(i)->FieldName();
+    if (o.ColunaOculta(n)) g.SetColunasOcultas(n);
+    if (o.ColunaReadOnly(n) && !o.ReadOnly) g.SetColunasReadOnly(n);
+    if (o.ColunaCheckBox(n)) g.SetColunasCheckBox(n);
+    if (const std::string d = o.DicionarioColuna(n); !d.empty()) g.SetDicionarioColuna(n, d);
+    if (const std::string c = o.CorColuna(n); !c.empty()) g.SetCorColunas(n, c);
+  }
+  g.SetCampoMarca(o.CampoMarca());
+  g.ReadOnly = o.ReadOnly;
+  g.PermiteIncluir = o.PermiteIncluir;
+  g.PermiteExcluir = o.PermiteExcluir;
+  g.EstiloLinha = o.EstiloLinha;
+  g.EstiloCelula = o.EstiloCelula;
+  g.OnValidarCampo = o.OnValidarCampo;
+  g.OnChange = o.OnChange;
+  g.OnNewRecord = o.OnNewRecord;
+  g.BeforePost = o.BeforePost;
+  g.AfterPost = o.AfterPost;
+  g.BeforeDelete = o.BeforeDelete;
+  g.OnExcluir = o.OnExcluir;
+  g.OnBotaoEdicao = o.OnBotaoEdicao;
+}
+
+}  // namespace
+
 // --- time manager -----------------------------------------------------------------------------
 
 void TnMoxDMEscritDigitalTempo::DataModuleCreate() {
@@ -20,13 +60,57 @@ void TnMoxDMEscritDigitalTempo::DataModuleCreate() {
   if (UtilizaMonitorTransmissaoEventos()) HabilitaDesabilitaActions({pl::adsEditar}, false);
 }
 
+TnMoxDMEscritDigitalTempo::~TnMoxDMEscritDigitalTempo() { LiberarDetalhe(); }
+
+void TnMoxDMEscritDigitalTempo::DataModuleDestroy() {
+  LiberarDetalhe();
+  TnMoxDMCadastroCatalogo::DataModuleDestroy();
+}
+
+void TnMoxDMEscritDigitalTempo::LiberarDetalhe() {
+  if (!detalhe_) return;
+  // The grid's hooks belong to the detail: off the form before it goes.
+  if (!gradeDetalhe_.empty()) GetForm().RemoverGrade(gradeDetalhe_);
+  gradeDetalhe_.clear();
+  if (detalheCriado_) {
+    try {
+      detalhe_->BeforeDestruction();
+    } catch (...) {
+    }
+  }
+  detalheCriado_ = false;
+  detalhe_.reset();
+}
+
 void TnMoxDMEscritDigitalTempo::DepoisConfigurar(pl::TnFrmVisual& form) {
   TnMoxDMCadastroCatalogo::DepoisConfigurar(form);
+  LiberarDetalhe();
   switch (PegarModuloAtual()) {
     case 2: DetalheEmbutido = "TnMoxDMeSocialPrecedeSocial"; break;
     case 4: DetalheEmbutido = "TnMoxDMeSocialPrecedEFDReinf"; break;
     default: DetalheEmbutido.clear();
   }
+  if (DetalheEmbutido.empty()) return;
+  // A detail without link fields: every row of the declaration.
+  std::unique_ptr<pl::TPersistentObj> obj = pl::CriarObjeto(DetalheEmbutido);
+  auto* detalhe = dynamic_cast<pl::TnDMClientDataSetCadastro*>(obj.get());
+  if (!detalhe) throw pl::Exception("A classe \"" + DetalheEmbutido + "\" não é um cadastro.");
+  obj.release();
+  detalhe_.reset(detalhe);
+  detalhe_->Name = Name;
+  detalhe_->AfterConstruction();
+  detalheCriado_ = true;
+  const pl::TnGradeTela* g = detalhe_->Grade();
+  if (!g) throw pl::Exception("O cadastro \"" + DetalheEmbutido + "\" não tem grade.");
+  MostrarGrade(form, *g);
+  gradeDetalhe_ = g->Nome();
+}
+
+std::vector<std::string> TnMoxDMEscritDigitalTempo::GravarSaidas() {
+  std::vector<std::string> r = TnMoxDMCadastroCatalogo::GravarSaidas();
+  if (detalhe_ && !gradeDetalhe_.empty())
+    r.push_back(pl::GravarDataSet(detalhe_->nClientDataSet(), Definicao().Classe + "_" + gradeDetalhe_));
+  return r;
 }
 
 void TnMoxDMEscritDigitalTempo::nClientDataSetBeforeInsert(pl::TnClientDataSet& ds) {

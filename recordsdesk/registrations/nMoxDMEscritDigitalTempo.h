@@ -4,6 +4,7 @@
 // the event kinds with the time or business day from which each may be
 // sent, and the precedence rules between event kinds. Rows are only
 // changed here, never created or deleted.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,29 @@ class TnMoxDMEscritDigitalTempo : public TnMoxDMCadastroCatalogo {
       "\"relaymon.exe\" \r\npara que a nova configuração seja aplicada.";
   static constexpr const char* kNaoExcluir = "Esta configuração não pode ser excluída.";
   TnMoxDMEscritDigitalTempo() : TnMoxDMCadastroCatalogo("TnMoxDMEscritDigitalTempo") {}
+  ~TnMoxDMEscritDigitalTempo() override;
   // With the transmission monitor in use every field is read only.
   void DataModuleCreate() override;
-  // The send order of the module the host runs is shown under the row.
+  void DataModuleDestroy() override;
+  // The send order of the module the host runs is shown under the row: the
+  // send-order module is created and kept for the form's lifetime, and its
+  // grid (ESOCIALPRECED) is also a grid of this form, listed and edited
+  // with it through the module's own checks.
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
   void nClientDataSetBeforeInsert(pl::TnClientDataSet& ds) override;
   void nClientDataSetBeforeDelete(pl::TnClientDataSet& ds) override;
-  // The send-order module embedded in the form ("" none).
+  // The row, then the send order shown under it.
+  std::vector<std::string> GravarSaidas() override;
+  // The send-order module embedded in the form ("" none) and the module
+  // itself (null when none).
   std::string DetalheEmbutido;
+  pl::TnDMClientDataSetCadastro* Detalhe() const noexcept { return detalhe_.get(); }
+
+ private:
+  void LiberarDetalhe();
+  std::unique_ptr<pl::TnDMClientDataSetCadastro> detalhe_;
+  bool detalheCriado_ = false;  // AfterConstruction ran (BeforeDestruction is owed)
+  std::string gradeDetalhe_;    // the detail's grid on this form
 };
 
 // Whether the eSocial configuration uses the transmission monitor.

@@ -3,11 +3,19 @@
 // server executable, the details' sequence, the organogram allocation's
 // values; the time manager that is only changed, the send order of eSocial
 // events against the events around it, and the read-only precedence rules.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/core/Config.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/screens/Execucao.h"
+#include "platform/screens/Grade.h"
+#include "platform/screens/Saidas.h"
 #include "recordsdesk/registrations/nMoxDMEscritDigitalTempo.h"
 #include "recordsdesk/registrations/nMoxDMLotacaoTributaria.h"
 #include "recordsdesk/tests/support/CadastroGradeTeste.h"
@@ -140,6 +148,101 @@ TEST_P(LotacaoTempo, TimeManagerIsOnlyChanged) {
   auto& monitorado = Abrir("TnMoxDMEscritDigitalTempo");
   EXPECT_NE(Aplicar(monitorado, cab + "1;120\n"), "");
   EXPECT_EQ(Valor("SELECT TEMPOENVIOESOCIAL FROM ESCRITDIGITALTEMPO"), "900");
+}
+
+// The rows of a grid of the form, "EVENTO/ORDEM/HORARIO" in the grid's order.
+std::vector<std::string> LinhasGrade(pl::TnGradeTela& g) {
+  std::vector<std::string> r;
+  pl::TnClientDataSet& ds = *g.DataSet();
+  for (ds.First(); !ds.Eof(); ds.Next())
+    r.push_back(ds.FieldByName("EVENTO")->AsString() + "/" + ds.FieldByName("ORDEM")->AsString() + "/" +
+                ds.FieldByName("HORARIOINICIALDIAATUAL")->AsString());
+  return r;
+}
+
+// Applies a grid file to one grid of a form in a transaction; "" when stored.
+std::string AplicarGrade(pl::TnGradeTela& g, const std::filesystem::path& arquivo, const std::string& texto) {
+  std::ofstream(arquivo) << texto;
+  pl::ComecarTransacao();
+  try {
+    g.AplicarArquivo(arquivo.string());
+    pl::ComitarTransacao();
+    return "";
+  } catch (const std::exception& e) {
+    pl::DesfazerTransacao();
+    return e.what();
+  }
+}
+
+TEST_P(LotacaoTempo, TimeManagerShowsAndEditsTheSendOrderOfItsModule) {
+  Executar({"INSERT INTO ESCRITDIGITALTEMPO (CHAVE, CALCULARAUTOTEMPOPREDADOS, TEMPOPROCESSAMENTOPREDADOS, "
+            "TEMPOENVIOESOCIAL, TEMPOENVIOEFDREINF, TEMPOCONSULTA, TEMPOGERACAOEVENTOAUTO, NUMEROENVIOSCONSULTAS, "
+            "NUMEROTENTATIVASENVIO, TEMPOALTERARSTATUS) VALUES (1, '1', 60, 60, 60, 10, 3600, 10, 10, 60)",
+            // Stored out of order: the grid lists them by send order.
+            "INSERT INTO ESOCIALPRECED (ESCRITURACAO, EVENTO, ORDEM, HORARIOINICIALDIAATUAL) VALUES (1, 'S-1010', 3, 1000)",
+            "INSERT INTO ESOCIALPRECED (ESCRITURACAO, EVENTO, ORDEM, HORARIOINICIALDIAATUAL) VALUES (1, 'S-1000', 1, 800)",
+            "INSERT INTO ESOCIALPRECED (ESCRITURACAO, EVENTO, ORDEM, HORARIOINICIALDIAATUAL) VALUES (1, 'S-1005', 2, 900)",
+            "INSERT INTO ESOCIALPRECED (ESCRITURACAO, EVENTO, ORDEM, HORARIOINICIALDIAATUAL) VALUES (2, 'R-1070', 2, 900)",
+            "INSERT INTO ESOCIALPRECED (ESCRITURACAO, EVENTO, ORDEM, HORARIOINICIALDIAATUAL) VALUES (2, 'R-1000', 1, 800)"});
+  const auto pasta = std::filesystem::temp_directory_path() / ("tempo-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  struct TLimpar {
+    std::filesystem::path p;
+    std::string antes;
+    ~TLimpar() {
+      pl::ConfigSaida().Pasta = antes;
+      std::error_code ec;
+      std::filesystem::remove_all(p, ec);
+    }
+  } limpar{pasta, pl::ConfigSaida().Pasta};
+  const std::string cab = "ESCRITURACAO;EVENTO;HORARIOINICIALDIAATUAL;DIAUTILMESSUBSEQUENTE\n";
+  const std::string foraDeOrdem =
+      "O horário/dia do evento atual não pode ser menor que o evento anterior. Favor revisar.";
+
+  // The payroll module: the eSocial send order, a grid of the time manager's form.
+  pl::SetarValorExternalVar("gModuloAtual", "2");
+  auto& esocial = Abrir<recordsdesk::TnMoxDMEscritDigitalTempo>("TnMoxDMEscritDigitalTempo");
+  std::vector<std::string> nomes;
+  for (pl::TnGradeTela* g : pl::GradesDaTela(esocial)) nomes.push_back(g->Nome());
+  EXPECT_EQ(nomes, (std::vector<std::string>{"ESCRITDIGITALTEMPO", "ESOCIALPRECED"}));
+  pl::TnGradeTela* ordem = esocial.GetForm().Grade("ESOCIALPRECED");
+  ASSERT_NE(ordem, nullptr);
+  EXPECT_EQ(ordem->Caption, "Eventos - eSocial");
+  EXPECT_EQ(LinhasGrade(*ordem), (std::vector<std::string>{"S-1000/1/800", "S-1005/2/900", "S-1010/3/1000"}));
+  EXPECT_FALSE(ordem->ReadOnly);
+  const std::string descricao = pl::DescreverParametros(esocial, true);
+  EXPECT_NE(descricao.find("\"ESOCIALPRECED\""), std::string::npos) << descricao;
+  // Edited through the form: the send order's own checks run.
+  EXPECT_NE(AplicarGrade(*ordem, pasta / "a.csv", cab + "1;S-1005;1100;\n").find(foraDeOrdem), std::string::npos);
+  EXPECT_EQ(AplicarGrade(*ordem, pasta / "b.csv", cab + "1;S-1005;950;\n"), "");
+  EXPECT_EQ(Valor("SELECT HORARIOINICIALDIAATUAL FROM ESOCIALPRECED WHERE EVENTO = 'S-1005'"), "950");
+  EXPECT_NE(AplicarGrade(*ordem, pasta / "c.csv", "ESCRITURACAO;EVENTO;ORDEM\n1;S-2200;4\n"), "");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM ESOCIALPRECED"), "5");
+  // The run writes the row and the send order beside it.
+  pl::ConfigSaida().Pasta = pasta.string();
+  const std::vector<std::string> arquivos = esocial.GravarSaidas();
+  ASSERT_EQ(arquivos.size(), 2u);
+  std::ifstream in(pasta / "TnMoxDMEscritDigitalTempo_ESOCIALPRECED.csv");
+  std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(texto.find("S-1005"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("950"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("R-1000"), std::string::npos) << texto;
+
+  // Module 4: the EFD-Reinf send order, without the check.
+  pl::SetarValorExternalVar("gModuloAtual", "4");
+  auto& reinf = Abrir<recordsdesk::TnMoxDMEscritDigitalTempo>("TnMoxDMEscritDigitalTempo");
+  pl::TnGradeTela* ordemReinf = reinf.GetForm().Grade("ESOCIALPRECED");
+  ASSERT_NE(ordemReinf, nullptr);
+  EXPECT_EQ(ordemReinf->Caption, "Eventos - Reinf");
+  EXPECT_EQ(LinhasGrade(*ordemReinf), (std::vector<std::string>{"R-1000/1/800", "R-1070/2/900"}));
+  EXPECT_EQ(AplicarGrade(*ordemReinf, pasta / "d.csv", cab + "2;R-1000;1200;\n"), "");
+  EXPECT_EQ(Valor("SELECT HORARIOINICIALDIAATUAL FROM ESOCIALPRECED WHERE EVENTO = 'R-1000'"), "1200");
+
+  // Any other module: the time manager's row alone.
+  pl::SetarValorExternalVar("gModuloAtual", "0");
+  auto& outro = Abrir<recordsdesk::TnMoxDMEscritDigitalTempo>("TnMoxDMEscritDigitalTempo");
+  EXPECT_EQ(outro.GetForm().Grades().size(), 1u);
+  EXPECT_EQ(outro.Detalhe(), nullptr);
 }
 
 TEST_P(LotacaoTempo, SendOrderOfESocialEventsKeepsTheirTimesInOrder) {

@@ -7,6 +7,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -16,6 +17,7 @@
 #include "platform/ledger/eSocialRetorno.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/ui/Progresso.h"
 
 namespace staffdesk {
@@ -91,6 +93,19 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
     SetMsgTreeExibir(true);
     TnDMDovodOroza::DepoisConfigurar(form);
     form.Caption = "Processamento do retorno de eventos do eSocial";
+  }
+
+  // Reading the stored batches needs an interval that is one: an inverted
+  // one would find nothing and still report success.
+  void ValidarDado() override {
+    TnDMDovodOroza::ValidarDado();
+    if (!pl::Trim(Param("pCaminho")).empty()) return;
+    const pl::TDateTime inicio = pl::DateOf(Item("pDataInicial").GetAsDate());
+    const pl::TDateTime fim = pl::DateOf(Item("pDataFinal").GetAsDate());
+    if (fim < inicio)
+      throw pl::EnParam(Item("pDataFinal"), "A data final (" + pl::FormatDateTime("dd/mm/yyyy", fim) +
+                                                ") é anterior à data inicial (" +
+                                                pl::FormatDateTime("dd/mm/yyyy", inicio) + ").");
   }
 
   void Executar() override {

@@ -232,6 +232,9 @@ class TnMoxFichaRegistroBase : public pl::TnDMDovodOroza {
 
   // Runs the composed query into FDados.
   void AbrirDados(std::string_view sql);
+  // Names in the message tree every location row of the selection that gave
+  // no main row, with the rows its registration lacks.
+  void AvisarForaDaFicha(const std::string& condicaoLocal, bool ManterContrato);
   // Lookup-and-append: true when the dataset holds no row for the key of the
   // current FDados row (history key or per-location key, by SepararPorLocal),
   // and the caller appends one.

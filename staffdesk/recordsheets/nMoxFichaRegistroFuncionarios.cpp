@@ -1,8 +1,11 @@
 // The head of the record sheet (cdsFuncionarios) and the person's photo.
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Dicionario.h"
@@ -311,6 +314,23 @@ constexpr const char* kSqlFuncionarios =
     "LEFT JOIN CONSELHOPROFIS CP ON CP.CODIGOCONSELHO = FP.CODIGOCONSELHO "
     "%0:s";
 
+// The location rows of the selection with what the main query's inner joins
+// need at the location date; %1:s and %0:s as in the main query.
+constexpr const char* kSqlLocaisFicha =
+    "SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FL.DATATRANSF, "
+    "(SELECT COUNT(*) FROM FUNCCARGO X JOIN CARGO Y ON Y.CODIGOCARGO = X.CODIGOCARGO WHERE X.CODIGOEMPRESA = "
+    "FC.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND X.DATAINICIAL <= FL.DATATRANSF) AS TEMCARGO, "
+    "(SELECT COUNT(*) FROM FUNCSALARIO X WHERE X.CODIGOEMPRESA = FC.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = "
+    "FC.CODIGOFUNCCONTR AND X.DATAINICIAL <= FL.DATATRANSF) AS TEMSALARIO, "
+    "(SELECT COUNT(*) FROM FUNCESCALA X JOIN ESCALA Y ON Y.CODIGOESCALA = X.CODIGOESCALA WHERE X.CODIGOEMPRESA = "
+    "FC.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND X.DATAINICIAL <= FL.DATATRANSF) AS TEMESCALA, "
+    "(SELECT COUNT(*) FROM FUNCSINDICATO X JOIN SINDICATO Y ON Y.CODIGOSIND = X.CODIGOSIND WHERE X.CODIGOEMPRESA = "
+    "FC.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND X.DATAINICIAL <= FL.DATATRANSF) AS TEMSINDICATO "
+    "FROM FUNCCONTRATO FC "
+    "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
+    "AND FL.TIPOTRANSF = 1 %1:s "
+    "%0:s";
+
 constexpr const char* kPrimeiroLocal =
     "AND FL.DATATRANSF = (SELECT MIN(FLA.DATATRANSF) FROM FUNCLOCAL FLA WHERE FLA.CODIGOEMPRESA = "
     "FC.CODIGOEMPRESA "
@@ -386,6 +406,61 @@ void TnMoxFichaRegistroBase::CarregarFuncionariosNosLocais(bool ManterContrato, 
   }
   cdsFuncionarios.First();
   FDados.reset();
+  AvisarForaDaFicha(condicaoLocal, ManterContrato);
+}
+
+// Every location row of the selection that gave no main row is named with
+// what its registration lacks at the location date, so that no contract
+// leaves the sheet unseen.
+void TnMoxFichaRegistroBase::AvisarForaDaFicha(const std::string& condicaoLocal, bool ManterContrato) {
+  std::set<std::string> presentes;
+  auto chave = [](const Variant& e, const Variant& c, const TField& d) {
+    const long long dia = d.IsNull() ? 0 : static_cast<long long>(std::floor(static_cast<double>(d.AsDateTime())));
+    return e.AsString() + "|" + c.AsString() + "|" + std::to_string(dia);
+  };
+  const TField* fe = cdsFuncionarios.FindField("CODIGOEMPRESA");
+  const TField* fc = cdsFuncionarios.FindField("CODIGOFUNCCONTR");
+  const TField* fd = cdsFuncionarios.FindField("DataTransf");
+  if (!fe || !fc || !fd) return;
+  for (cdsFuncionarios.First(); !cdsFuncionarios.Eof(); cdsFuncionarios.Next())
+    presentes.insert(chave(fe->AsVariant(), fc->AsVariant(), *fd));
+  cdsFuncionarios.First();
+  const std::string contratos = CodigoFuncContr;
+  if (!ManterContrato) CodigoFuncContr.clear();
+  std::string sql;
+  try {
+    sql = MontarSQL(StringReplace(kSqlLocaisFicha, "%1:s", condicaoLocal));
+  } catch (...) {
+    CodigoFuncContr = contratos;
+    throw;
+  }
+  CodigoFuncContr = contratos;
+  auto locais = ExecutarSQL(sql + " ORDER BY FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FL.DATATRANSF");
+  bool titulo = false;
+  for (locais->First(); !locais->Eof(); locais->Next()) {
+    const TField* d = locais->FieldByName("DATATRANSF");
+    const Variant e = locais->FieldByName("CODIGOEMPRESA")->AsVariant();
+    const Variant c = locais->FieldByName("CODIGOFUNCCONTR")->AsVariant();
+    if (presentes.count(chave(e, c, *d))) continue;
+    std::vector<std::string> faltas;
+    if (locais->FieldByName("TEMCARGO")->AsInteger() == 0) faltas.emplace_back("cargo");
+    if (locais->FieldByName("TEMSALARIO")->AsInteger() == 0) faltas.emplace_back("salário");
+    if (locais->FieldByName("TEMESCALA")->AsInteger() == 0) faltas.emplace_back("escala");
+    if (locais->FieldByName("TEMSINDICATO")->AsInteger() == 0) faltas.emplace_back("sindicato");
+    std::string falta;
+    for (size_t i = 0; i < faltas.size(); ++i)
+      falta += (i == 0 ? "" : i + 1 == faltas.size() ? " e " : ", ") + faltas[i];
+    const std::string data = d->IsNull() ? std::string("?") : FormatDateTime("dd/mm/yyyy", d->AsDateTime());
+    const std::string motivo =
+        falta.empty() ? "falta o estabelecimento, o organograma, o município, a configuração da filial ou o tipo de "
+                        "contrato do local de " + data
+                      : "sem " + falta + " na data do local (" + data + ")";
+    if (!titulo) {
+      MsgTree(ntMsgAviso, "Contratos fora da ficha de registro (cadastro incompleto na data do local):");
+      titulo = true;
+    }
+    MsgTree(ntMsgAviso, "Empresa " + e.AsString() + " - Funcionário " + c.AsString() + ": " + motivo + ".");
+  }
 }
 
 void TnMoxFichaRegistroBase::CopiarFuncionarios() {

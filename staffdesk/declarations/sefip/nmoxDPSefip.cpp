@@ -402,6 +402,11 @@ void TnmoxDPSefip::Refresh() {
 }
 
 void TnmoxDPSefip::ValidarDado() {
+  // The month decides which items are required: a month that is none is
+  // named before any item its mode would ask for.
+  const std::string competencia = pl::Trim(Param("Compet"));
+  if (!competencia.empty() && Compet() == 0)
+    throw pl::EnParam(Item("Compet"), "Competência inválida: \"" + competencia + "\" (informe mm/aaaa).");
   TnDMDeclaracao::ValidarDado();
   auto fgts = TnMoxUtilFGTSDigital::New();
   const int imposto = Int(Param("pCodigoImposto"));

@@ -54,15 +54,16 @@ namespace {
 // there (moved before a stop), all in one transaction; a file that could not
 // be moved keeps its row, for the next run to try again.
 int MoverPendentes(const std::vector<std::pair<std::string, std::string>>& arquivos,
-                   std::vector<std::string>* falhas) {
-  int movidos = 0;
+                   std::vector<std::string>* falhas, std::vector<std::string>* movidos) {
+  int n = 0;
   std::vector<std::vector<pl::Variant>> feitos;
   std::error_code ec;
   for (const auto& [diretorio, nome] : arquivos) {
     try {
       if (fs::exists(fs::path(pl::NormalizarCaminho(diretorio)) / nome, ec)) {
         MoverArquivoPastaImportados(diretorio, nome);
-        ++movidos;
+        ++n;
+        if (movidos) movidos->push_back(nome);
       }
       feitos.push_back({pl::Variant(diretorio), pl::Variant(nome)});
     } catch (const std::exception& e) {
@@ -78,23 +79,24 @@ int MoverPendentes(const std::vector<std::pair<std::string, std::string>>& arqui
       // The rows stay: the next run finds the files moved and deletes them.
     }
   }
-  return movidos;
+  return n;
 }
 
 }  // namespace
 
-int TnLoteArquivosImportados::Concluir(std::vector<std::string>* falhas) {
-  const int movidos = MoverPendentes(pendentes_, falhas);
+int TnLoteArquivosImportados::Concluir(std::vector<std::string>* falhas, std::vector<std::string>* movidos) {
+  const int n = MoverPendentes(pendentes_, falhas, movidos);
   pendentes_.clear();
-  return movidos;
+  return n;
 }
 
-int TnLoteArquivosImportados::ConcluirPendentes(const std::string& diretorio, std::vector<std::string>* falhas) {
+int TnLoteArquivosImportados::ConcluirPendentes(const std::string& diretorio, std::vector<std::string>* falhas,
+                                                std::vector<std::string>* movidos) {
   auto ds = pl::ExecutarSQL("SELECT NOMEARQUIVO FROM IMPXMLARQUIVOLOTE WHERE DIRETORIO = :D ORDER BY NOMEARQUIVO",
                             pl::Variant(diretorio));
   std::vector<std::pair<std::string, std::string>> arquivos;
   for (ds->First(); !ds->Eof(); ds->Next()) arquivos.emplace_back(diretorio, ds->Fields(0)->AsString());
-  return MoverPendentes(arquivos, falhas);
+  return MoverPendentes(arquivos, falhas, movidos);
 }
 
 void ArquivoImportado(const std::string& diretorio, const std::string& nomeArquivo) {

@@ -43,9 +43,10 @@ class TnLoteArquivosImportados {
   TnLoteArquivosImportados(const TnLoteArquivosImportados&) = delete;
   TnLoteArquivosImportados& operator=(const TnLoteArquivosImportados&) = delete;
   void Registrar();
-  // Moves the noted files; returns how many moved. A file that cannot be
-  // moved is named in `falhas` (its rows are committed; it stays where it is).
-  int Concluir(std::vector<std::string>* falhas = nullptr);
+  // Moves the noted files; returns how many moved, their names (as noted) in
+  // `movidos`. A file that cannot be moved is named in `falhas` (its rows are
+  // committed; it stays where it is).
+  int Concluir(std::vector<std::string>* falhas = nullptr, std::vector<std::string>* movidos = nullptr);
   // Files noted so far.
   int Pendentes() const { return static_cast<int>(pendentes_.size()); }
   // The open batch, if any.
@@ -53,7 +54,8 @@ class TnLoteArquivosImportados {
   void Anotar(const std::string& diretorio, const std::string& nomeArquivo);
   // Moves the files of `diretorio` (with its trailing "/") that a committed
   // batch left behind; returns how many it moved.
-  static int ConcluirPendentes(const std::string& diretorio, std::vector<std::string>* falhas = nullptr);
+  static int ConcluirPendentes(const std::string& diretorio, std::vector<std::string>* falhas = nullptr,
+                               std::vector<std::string>* movidos = nullptr);
 
  private:
   std::vector<std::pair<std::string, std::string>> pendentes_;

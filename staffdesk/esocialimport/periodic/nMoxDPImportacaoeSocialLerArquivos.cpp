@@ -40,6 +40,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kTamanhoLote = 500;
+// Up to this many moved files are named one by one in the result.
+constexpr int kMovidosListados = 10;
 // Largest XML file read, in MB, unless the setting says otherwise: far
 // above any real event (a few hundred KB), far below what exhausts memory.
 constexpr int kTamanhoMaximoMBPadrao = 64;
@@ -164,6 +166,7 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
   FLotes = 0;
   FImportados = 0;
   FIgnorados.clear();
+  FMovidos.clear();
   AUtilLogExecImportacaoXML.reset();
   if (FImportacaoAutomatizada) {
     const pl::TDateTime hoje = pl::DateOf(pl::Now());
@@ -197,7 +200,8 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
     if (FAreaTrabalhoImportacao == "1" && pl::PastaExiste(FDiretorio)) {
       // A run stopped after a batch committed left its files to be moved.
       std::vector<std::string> naoMovidos;
-      FImportados += TnLoteArquivosImportados::ConcluirPendentes(pl::IncluirBarraFinal(FDiretorio), &naoMovidos);
+      FImportados += TnLoteArquivosImportados::ConcluirPendentes(pl::IncluirBarraFinal(FDiretorio), &naoMovidos,
+                                                                  &FMovidos);
       if (FImportados > 0)
         FAVisos->AddInformacao(std::to_string(FImportados) +
                                (FImportados == 1 ? " arquivo XML gravado numa leitura interrompida foi movido"
@@ -249,6 +253,9 @@ void TnMoxDPImportacaoeSocialLerArquivos::AvisarResultado() {
   if (FFalhas == 0 && ignorados == 0) {
     FAVisos->AddConfirmacao("Leitura dos arquivos XML realizada com sucesso!");
     if (FImportados > 0) FAVisos->AddInformacao(contagem);
+    if (FListaArquivos.empty() && FImportados == 0)
+      FAVisos->AddInformacao("Nenhum arquivo XML a importar na pasta " + FDiretorio +
+                             " (os de \"Importados\" já foram lidos).");
   } else if (FFalhas > 0) {
     FAVisos->AddErro("Leitura dos arquivos XML finalizada com falhas: " + std::to_string(FFalhas) +
                      (FFalhas == 1 ? " arquivo não foi importado." : " arquivos não foram importados.") + " " +
@@ -257,6 +264,20 @@ void TnMoxDPImportacaoeSocialLerArquivos::AvisarResultado() {
     FAVisos->AddErro("Nenhum arquivo XML foi importado: " + contagem);
   } else {
     FAVisos->AddAviso("Leitura dos arquivos XML concluída: " + contagem);
+  }
+  // Where the imported files went: the folder and the count, and the
+  // names when they are few enough to read.
+  if (!FMovidos.empty()) {
+    std::vector<std::string> nomes = FMovidos;
+    std::sort(nomes.begin(), nomes.end());
+    const int n = static_cast<int>(nomes.size());
+    std::string linha = plural(n, " arquivo XML da pasta ", " arquivos XML da pasta ") + FDiretorio +
+                        (n == 1 ? " movido" : " movidos") + " para \"Importados\"";
+    if (n <= kMovidosListados) {
+      linha += ": ";
+      for (int i = 0; i < n; ++i) linha += (i == 0 ? "" : ", ") + nomes[i];
+    }
+    FAVisos->AddInformacao(linha + ".");
   }
 }
 
@@ -312,7 +333,7 @@ void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::s
   }
   FFalhas += recusados;
   std::vector<std::string> naoMovidos;
-  FImportados += movimento.Concluir(&naoMovidos);
+  FImportados += movimento.Concluir(&naoMovidos, &FMovidos);
   for (const std::string& m : naoMovidos)
     FAVisos->AddErro("Arquivo XML gravado, mas não movido para \"Importados\" (a próxima leitura da pasta "
                      "tenta movê-lo outra vez): " + m);

@@ -75,6 +75,7 @@ class TnMoxDPImportacaoeSocialLerArquivos : public pl::TnDMDovodOroza {
   std::unique_ptr<TnMoxUtilLogExecImportacaoXML> AUtilLogExecImportacaoXML;
   int FFalhas = 0, FLotes = 0, FImportados = 0;
   std::vector<std::string> FIgnorados;
+  std::vector<std::string> FMovidos;  // names of the files moved into "Importados"
 };
 
 }  // namespace staffdesk

@@ -148,11 +148,21 @@ void TnMoxDPImportacaoeSocialSSTLerArquivos::Executar() {
   progresso.ConfigurarProgressoTotal(static_cast<long long>(FListaArquivos.size()), "Importando XML...");
   const int sequencia = static_cast<int>(pl::TnDMSQLDataSet().PegarProximoCodigoSomente("IMPORTACAOSSTMENSAGENS", "SEQ", ""));
   SetControlValues("pSequencia", std::to_string(sequencia));
+  if (FListaArquivos.empty()) {
+    // Nothing to read is said, not left to a silent run.
+    MsgTree(pl::ntMsgAviso, "A pasta " + FDiretorio + " não tem arquivo XML a importar (os arquivos de \"Importados\" "
+                            "já foram lidos): nada foi importado.");
+    return;
+  }
   TnMoxCacheImportacaoSST cache;  // this run's company and contract look-ups
   for (const std::string& caminho : FListaArquivos) {
     progresso.IncProgressoTotal();
     Processar(caminho, sequencia);
   }
+  const std::size_t n = FListaArquivos.size();
+  MsgTree(pl::ntMsgInformacao, std::to_string(n) + (n == 1 ? " arquivo XML lido" : " arquivos XML lidos") +
+                                   " da pasta " + FDiretorio + " e movido" + (n == 1 ? "" : "s") + " para \"" +
+                                   pl::JuntarCaminho(FDiretorio, "Importados") + "\".");
 }
 
 void TnMoxDPImportacaoeSocialSSTLerArquivos::Processar(const std::string& caminho, int sequencia) {

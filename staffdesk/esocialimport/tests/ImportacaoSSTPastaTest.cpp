@@ -172,10 +172,18 @@ TEST_P(ImportacaoSSTPasta, PastaImportadaComCadaArquivoEmImportados) {
   EXPECT_TRUE(fs::exists(dir_ / "b.zip"));
   EXPECT_TRUE(fs::exists(dir_ / "readme.txt"));
   EXPECT_TRUE(fs::exists(dir_ / "importados" / "velho.xml"));  // not listed again
+  // The run ends saying how many files it read, from where and to where.
+  EXPECT_NE(arvore.find("12 arquivos XML lidos da pasta " + dir_.string() + " e movidos para \"" +
+                        (dir_ / "Importados").string() + "\"."),
+            std::string::npos)
+      << arvore;
 
-  // A second run finds nothing new.
+  // A second run finds nothing new, and says so.
   r = Rodar();
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_NE(r.Arvore.ParaTexto().find("A pasta " + dir_.string() + " não tem arquivo XML a importar"),
+            std::string::npos)
+      << r.Arvore.ParaTexto();
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 4);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/payslipcost/payslip/nMoxHoleriteMaps.h"
 #include "staffdesk/payslipcost/payslip/nMoxOControleHolerite.h"
@@ -151,6 +153,23 @@ void TnMoxDPHoleriteRelBase::Liberar() {
   FConsultas.reset();
   FCotacao.reset();
   FParametros.reset();
+}
+
+// A company or period that does not exist would print nothing and say
+// nothing: both are refused first.
+void TnMoxDPHoleriteRelBase::ValidarDado() {
+  pl::TnDMDovodOroza::ValidarDado();
+  const std::string empresa = pl::Trim(Param("pEmpresaAtiva"));
+  const std::string periodo = pl::Trim(Param("pCodigoPerCalculo"));
+  const int e = pl::StrToIntDef(empresa, 0);
+  const int p = pl::StrToIntDef(periodo, 0);
+  if (e <= 0 || pl::ExecutarSQL("SELECT 1 FROM EMPRESA WHERE CODIGOEMPRESA = :E", pl::Variant(e))->IsEmpty())
+    throw pl::EnParam(Item("pEmpresaAtiva"), "Empresa \"" + empresa + "\" não cadastrada.");
+  if (p <= 0 || pl::ExecutarSQL("SELECT 1 FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+                                pl::VarArrayOf({e, p}))
+                    ->IsEmpty())
+    throw pl::EnParam(Item("pCodigoPerCalculo"),
+                      "Período de cálculo \"" + periodo + "\" não cadastrado na empresa " + std::to_string(e) + ".");
 }
 
 void TnMoxDPHoleriteRelBase::Executar() {

@@ -29,6 +29,7 @@ class TnMoxDPHoleriteRelBase : public pl::TnDMDovodOroza {
 
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
   std::span<const pl::ParamItemDef> FormParams() const override;
+  void ValidarDado() override;
   void Executar() override;
 
   // Print datasets; their rows stay after a run.

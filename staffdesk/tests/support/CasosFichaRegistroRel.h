@@ -112,4 +112,23 @@ class CasosFichaRegistroRel : public CasosFichaRegistroTela {
     EXPECT_TRUE(p.ImprimeOBS);                                                                                 \
     EXPECT_TRUE(p.cdsFuncCargos.Active());                                                                     \
     EXPECT_EQ(sink_.Nome, "nmoxRRFichaRegistroRelPaisagem");                                                   \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Classe, RelPaisagemNamesTheContractsItLeavesOutWithTheMissingRows) {                                  \
+    /* Contract 3 has no job; contract 4's job starts in 2022 and it has no union row: at their  */           \
+    /* admission location (2021-01-01) neither gets a head row, and the run says why.            */           \
+    auto& p = Relatorio("TnMoxDPFichaRegistroRelPaisagem", "");                                                \
+    p.Executar();                                                                                              \
+    p.cdsFuncionarios.SetIndexFieldNames("CODIGOFUNCCONTR");                                                   \
+    EXPECT_EQ(Linhas(p.cdsFuncionarios, {"CODIGOFUNCCONTR"}), "1;2;2;");                                       \
+    const std::string arvore = p.MsgTreeProprio().ParaTexto();                                                 \
+    EXPECT_NE(arvore.find("Contratos fora da ficha de registro (cadastro incompleto na data do local):"),      \
+              std::string::npos) << arvore;                                                                    \
+    EXPECT_NE(arvore.find("Empresa 1 - Funcionário 3: sem cargo na data do local (01/01/2021)."),              \
+              std::string::npos) << arvore;                                                                    \
+    EXPECT_NE(arvore.find("Empresa 1 - Funcionário 4: sem cargo e sindicato na data do local (01/01/2021)."),  \
+              std::string::npos) << arvore;                                                                    \
+    EXPECT_EQ(arvore.find("Funcionário 1:"), std::string::npos) << arvore;                                     \
+    EXPECT_EQ(arvore.find("Funcionário 2:"), std::string::npos) << arvore;                                     \
+    EXPECT_EQ(arvore.find("Empresa 2"), std::string::npos) << arvore; /* the company chosen only */           \
   }

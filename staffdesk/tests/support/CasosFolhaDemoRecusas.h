@@ -44,6 +44,9 @@ struct TCasoLinha {
     const std::string t3 = trocar("CodigoFuncContrOrig=4", "CodigoFuncContrOrig=44");                       \
     const std::string t4 = trocar("pCodigoEmpresaDestino=2", "pCodigoEmpresaDestino=9");                    \
     const std::string t5 = trocar("ClassifOrganDest=01", "ClassifOrganDest=77");                            \
+    const std::string vazia = (pasta_ / "sst-vazia").string();                                                \
+    std::filesystem::create_directories(vazia);                                                             \
+    const std::string sst = "run TnMoxDPImportacaoXMLSST pDiretorio=" + vazia;                              \
     const std::string plano = "run TnmoxDPLancColetivoPlanoSaude --selecao CodigoEmpresa=1 pCodigoOutEmp=77 " \
                               "pDataInicial=01/08/2025 pTipo=0 pGrid=@" + faixas + " --botao actGravar --yes"; \
     const teste_demo::TCasoLinha casos[] = {                                                                \
@@ -62,6 +65,17 @@ struct TCasoLinha {
          "Tipo de cálculo inválido: \"x\""},                                                                \
         {"run TnMoxDPGerarDebitoFGTS pCodigoEmpresa=1 pDataInicial=30/06/2025 pDataFinal=01/06/2025", 2,    \
          "A data final (01/06/2025) é anterior à data inicial (30/06/2025)."},                              \
+        {"run TnMoxDPProcessarEventoRetornoXML --selecao CodigoEmpresa=1 pCodigoEmpresa=1 "                 \
+         "pDataInicial=30/06/2025 pDataFinal=01/06/2025", 2,                                                \
+         "Parâmetro pDataFinal: A data final (01/06/2025) é anterior à data inicial (30/06/2025)."},        \
+        {"run TnMoxDPHoleriteRelGrafico pEmpresaAtiva=1 pCodigoEmpresa=1 pCodigoPerCalculo=-5 pModeloLayout=0", \
+         2, "Parâmetro pCodigoPerCalculo: Período de cálculo \"-5\" não cadastrado na empresa 1."},          \
+        {"run TnMoxDPHoleriteRelGrafico pEmpresaAtiva=9 pCodigoPerCalculo=2 pModeloLayout=0", 2,            \
+         "Parâmetro pEmpresaAtiva: Empresa \"9\" não cadastrada."},                                          \
+        {"run TnmoxDPSefip Compet=13/2025 TipoArq1=1 Empresas=1..2 BuscarPorteEmp=1 VersaoValid=600 "       \
+         "TipoGPS1=1", 2, "Parâmetro Compet: Competência inválida: \"13/2025\" (informe mm/aaaa)."},        \
+        {sst.c_str(), 0, "não tem arquivo XML a importar (os arquivos de \"Importados\" já foram lidos): "   \
+         "nada foi importado."},                                                                             \
         {"run TnMoxDPGerarDebitoFGTS pCodigoEmpresa=1 pDataInicial=01/06/2025 pDataFinal=30/06/2025", 0,    \
          "Nenhum valor de FGTS por funcionário para gerar débito da empresa 1 de 01/06/2025 a 30/06/2025"},  \
         {"run TnMoxDPContabiliza pCodigoEmpresa=99 pCodigoPerCalculo=2 pDataLcto=30/06/2025 --yes", 2,      \

@@ -127,6 +127,11 @@ TEST_P(LerArquivoseSocialDemo, FolhaRunGravaEMoveUmaVezSo) {
   auto [codigo, saida] = Rodar(comando);
   ASSERT_EQ(codigo, 0) << saida;
   EXPECT_NE(saida.find("Leitura dos arquivos XML realizada com sucesso!"), std::string::npos) << saida;
+  // The folder read, the count and, being few, the files moved.
+  EXPECT_NE(saida.find("2 arquivos XML da pasta " + xml.string() +
+                       " movidos para \"Importados\": 06/S-1299.xml, S-1200.xml."),
+            std::string::npos)
+      << saida;
   EXPECT_TRUE(std::filesystem::exists(xml / "06" / "Importados" / "S-1299.xml"));
   EXPECT_TRUE(std::filesystem::exists(xml / "Importados" / "S-1200.xml"));
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLFECHAMENTO WHERE CODIGOEMPRESA = 1 AND PERAPUR = '2025-06' AND "
@@ -139,6 +144,10 @@ TEST_P(LerArquivoseSocialDemo, FolhaRunGravaEMoveUmaVezSo) {
   // The same folder again: the stored files are not read again.
   std::tie(codigo, saida) = Rodar(comando);
   ASSERT_EQ(codigo, 0) << saida;
+  EXPECT_NE(saida.find("Nenhum arquivo XML a importar na pasta " + xml.string() +
+                       " (os de \"Importados\" já foram lidos)."),
+            std::string::npos)
+      << saida;
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 1);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLINFOPERAPUR"), 1);
 
@@ -205,6 +214,10 @@ TEST_P(LerArquivoseSocialDemo, MortaOuInterrompidaArquivosEGravacaoConferem) {
 
   const auto [codigo, saida] = Rodar(comando);
   EXPECT_EQ(codigo, 0) << saida;
+  // Many files: the folder and the count, no list of names.
+  EXPECT_NE(saida.find(" arquivos XML da pasta " + xml.string() + " movidos para \"Importados\"."),
+            std::string::npos)
+      << saida;
   EXPECT_EQ(ContarArquivos(xml), 0) << saida;
   EXPECT_EQ(ContarArquivos(importados), total);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), total);

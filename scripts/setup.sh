@@ -11,7 +11,7 @@ PKGS=(
   libfmt-dev libcli11-dev libpugixml-dev nlohmann-json3-dev libmuparser-dev
   libcurl4-openssl-dev libhowardhinnant-date-dev
   libxlsxwriter-dev libzip-dev zlib1g-dev libxml2-dev libssl-dev libhpdf-dev
-  poppler-utils
+  poppler-utils zbar-tools
   python3 libxml2-utils
 )
 missing=()

@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
+#include "platform/screens/CodigoBarrasPdf.h"
 #include "platform/files/FileUtils.h"
 
 namespace pl {
@@ -129,6 +130,13 @@ void TnDocumentoPdf::Linha(float x1, float y1, float x2, float y2, float espessu
   HPDF_Page_MoveTo(p, x1, d_->Altura - y1);
   HPDF_Page_LineTo(p, x2, d_->Altura - y2);
   HPDF_Page_Stroke(p);
+}
+
+float TnDocumentoPdf::CodigoBarras(float x, float y, float altura, float estreita, std::string_view digitos) {
+  if (!d_->Pagina) NovaPagina();
+  const float largura = DesenharIntercalado2de5(d_->Pagina, x, d_->Altura - y - altura, altura, estreita, digitos);
+  HPDF_Page_SetRGBFill(d_->Pagina, 0, 0, 0);
+  return largura;
 }
 
 void TnDocumentoPdf::Retangulo(float x, float y, float largura, float altura, float espessura, float cinza) {

@@ -61,6 +61,12 @@ class TnDocumentoPdf {
   // (white) fills it first, a negative value leaves it unfilled.
   void Retangulo(float x, float y, float largura, float altura, float espessura = 0.5f, float cinza = -1);
 
+  // An interleaved 2 of 5 bar code of `digitos` (an even number of them)
+  // with its top-left corner at (x, y), `altura` high, the narrow element
+  // `estreita` points wide and a wide one three times that; returns the
+  // width drawn.
+  float CodigoBarras(float x, float y, float altura, float estreita, std::string_view digitos);
+
   // A row of a table from (x, y): the cells side by side in the columns'
   // widths and alignments, each cut to its column; returns the y of the next
   // row. `titulos` draws the columns' titles (in bold, over a light grey

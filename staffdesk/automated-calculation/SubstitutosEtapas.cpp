@@ -104,34 +104,8 @@ ETAPA_SUBSTITUTA(TnmoxDPCalculoGRCSFunc, pl::tCalculoSindical, ssNaoDisponivel, 
                  PL_ITEM("pDataFinal"), PL_ITEM("TipoGRCS1"), PL_ITEM("CodigoGrupoProc"), PL_ITEM("Empresas"),
                  PL_ITEM("Funcs"), PL_ITEM("Sinds"), PL_ITEM("pImprimirRel"))
 
-// Substituto: the emission of the GPS guide in the bar-code model, a screen of the suite — lists what
-// it receives and raises "não disponível ainda": no file stands for a guide it did not print.
-class TnVekDPEmitirGPS : public TnMoxDPEtapaSubstituta {
- public:
-  std::span<const pl::ParamItemDef> FormParams() const override { return Form; }
-  void Executar() override {
-    TnMoxDPEtapaSubstituta::Executar();
-    SetControlValues("pArquivo", "");
-    throw pl::Exception("TnVekDPEmitirGPS.Executar: não disponível ainda");
-  }
-
- protected:
-  int Etapa() const override { return pl::tImprimirGPS; }
-  TnStatusSubstituto Modo() const override { return ssNenhum; }
-
- private:
-  static constexpr pl::ParamItemDef Form[] = {
-      PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"), PL_ITEM("pImpCodEmp"), PL_ITEM("pCalcularMultaJuros"),
-      PL_ITEM("pDataPgtoAtraso"), PL_ITEM("pDeclGFIP"), PL_ITEM("pImpRemun"), PL_ITEM("pImpGPSPaga"),
-      PL_ITEM("pImpInferior"), PL_ITEM("pIgnorarOutrasEntidades"), PL_ITEM("pFiltroTipoGPS"),
-      PL_ITEM("pOpcaoSalvar"), PL_ITEM("pImpressora"), PL_ITEM("pPastaDestino"), PL_ITEM("pCodigoEmpresa"),
-      PL_ITEM("pOmiteObs"), PL_ITEM("pOrdenacao"), PL_ITEM("pImpValorTotal"), PL_ITEM("pArquivo")};
-};
-
-
 }  // namespace staffdesk
 
-PL_REGISTER_CLASS(staffdesk::TnVekDPEmitirGPS);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRFTercOutEmp);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoPIS);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGRCSFunc);

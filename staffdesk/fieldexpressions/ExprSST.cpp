@@ -8,7 +8,6 @@
 #include "platform/ledger/eSocialMox.h"
 #include "staffdesk/fieldexpressions/Argumentos.h"
 #include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 
 namespace staffdesk {
 
@@ -67,11 +66,45 @@ Variant TnMoxFieldExpressions::LIMPARHORAATEACIDTRABFUNCCATSST(const pl::TListaP
   return Variant(tipo != 1);
 }
 
+namespace {
+
+// The risk factors (eSocial table 24, "agentes nocivos") whose registration
+// needs a description: element number of the platform's risk-factor
+// enumeration and its code in the table, the codes for which the S-2240
+// requires dscAgNoc.
+struct TFatorComDescricao {
+  int Elemento;
+  const char* Codigo;
+};
+constexpr TFatorComDescricao kFatoresComDescricao[] = {
+    {0, "01.01.001"},  {1, "01.02.001"},  {2, "01.03.001"},  {4, "01.04.001"},  {5, "01.05.001"},
+    {6, "01.06.001"},  {7, "01.07.001"},  {8, "01.08.001"},  {9, "01.09.001"},  {15, "01.10.001"},
+    {17, "01.12.001"}, {18, "01.13.001"}, {19, "01.14.001"}, {20, "01.15.001"}, {21, "01.16.001"},
+    {22, "01.17.001"}, {23, "01.18.001"}, {92, "05.01.001"}};
+
+std::string CodigoFatorRisco(std::string_view nome) {
+  // The name of a factor carries its table code: "01.01.001", "0101001"
+  // or an element name such as "fr01_01_001"; its seven digits make the code.
+  std::string digitos;
+  for (char c : nome)
+    if (c >= '0' && c <= '9') digitos += c;
+  if (digitos.size() != 7) return {};
+  return digitos.substr(0, 2) + "." + digitos.substr(2, 2) + "." + digitos.substr(4);
+}
+
+bool FatorRiscoExigeDescricao(std::string_view nome) {
+  const std::string codigo = CodigoFatorRisco(nome);
+  for (const TFatorComDescricao& f : kFatoresComDescricao)
+    if (codigo == f.Codigo) return true;
+  return false;  // a name of no factor, or a factor without description
+}
+
+}  // namespace
+
 Variant TnMoxFieldExpressions::OBRIGADESCRICAOFATORRISCO(const pl::TListaParametros& p) {
-  if (Arg(p, 1).empty()) return Variant(true);
-  // Substituto: the platform's risk-factor enumeration (`TnFatorRisco`) and its names, which no table here
-  // holds — raises "não disponível ainda".
-  NaoDisponivel("TnFatorRisco.NameToEnum");
+  const std::string nome = pl::Trim(Arg(p, 1));
+  if (nome.empty()) return Variant(true);
+  return Variant(FatorRiscoExigeDescricao(nome));
 }
 
 Variant TnMoxFieldExpressions::BUSCARCIPA(const pl::TListaParametros& p) {

@@ -12,6 +12,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/RelatorioPdf.h"
+#include "platform/screens/tests/LerCodigoBarras.h"
 #include "platform/screens/tests/LerPdf.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/automated-calculation/EmpacotamentoNuvem.h"
@@ -68,6 +69,20 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     tela->SetControlValues("pCompet", compet);
     tela->SetControlValues("pCodigoTipoCalc", "1");
     tela->Executar();
+  }
+  // A GPS debit of company 1 for June 2022, open, collected (form 2) and due
+  // on 20 July 2022; `ajuste` changes one of its columns afterwards.
+  static void DebitoGPS(int chave, int estab, int tipoGPS, int codigo, double valor, double terceiros,
+                        const std::string& ajuste = "") {
+    char valores[64];
+    std::snprintf(valores, sizeof valores, "%.2f, %.2f", valor, terceiros);
+    pl::ExecutarSQLDireto("INSERT INTO DEBITOGPS (CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, TIPOGPS, "
+                          "FORMADEBITO, CODIGOIMPOSTO, VARIACAOIMPOSTO, VALORDEBITO, VALORTERCEIRO, DATAVENCIMENTO, "
+                          "SITUACAODEBITO) VALUES (" + std::to_string(chave + 900000) + ", 1, " + std::to_string(estab) +
+                          ", DATE '2022-06-01', " + std::to_string(tipoGPS) + ", 2, " + std::to_string(codigo) +
+                          ", 0, " + valores + ", DATE '2022-07-20', 1)");
+    if (!ajuste.empty())
+      pl::ExecutarSQLDireto("UPDATE DEBITOGPS SET " + ajuste + " WHERE CHAVEDEBITOGPS = " + std::to_string(chave + 900000));
   }
   static int staffdesk_pre(int etapa) { return etapa == 11 ? 4 : etapa == 12 ? 3 : etapa == 13 ? 7 : etapa; }
 
@@ -352,18 +367,73 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     EXPECT_FALSE(fs::exists(Pasta(1, "2022-06")));                                                             \
     pl::SetEhWeb(false);                                                                                       \
     Relatorio(11, "01/06/2022");                                                                               \
-    const auto recebidos = Linhas("TnVekDPEmitirGPS (substituto) recebeu: ");                                  \
-    ASSERT_EQ(recebidos.size(), 2u);                                                                           \
-    EXPECT_NE(recebidos[0].find("pDataInicial=01/06/2022; pDataFinal=30/06/2022;"), std::string::npos) << recebidos[0]; \
-    EXPECT_NE(recebidos[0].find("pCalcularMultaJuros=1;"), std::string::npos);                                 \
-    EXPECT_NE(recebidos[0].find("pOrdenacao=2;"), std::string::npos) << recebidos[0];                          \
-    /* the emission is not built: an error per company, no file standing */                                    \
-    /* for a guide, nothing registered for the portal                    */                                    \
-    EXPECT_EQ(Linhas("TnVekDPEmitirGPS.Executar: não disponível ainda").size(), 2u);                           \
     for (int empresa : {1, 2})                                                                                 \
-      EXPECT_EQ(Status(empresa, 11), "3|TnVekDPEmitirGPS.Executar: não disponível ainda") << empresa;          \
-    EXPECT_FALSE(fs::exists(Pasta(1, "2022-06") / "GPS_1.pdf"));                                               \
+      EXPECT_EQ(Linhas("Empresa " + std::to_string(empresa) + ": nenhum débito de GPS a recolher").size(), 1u);  \
+    /* the guides of June 2022 are due on 20 July 2022: printed today they */ \
+    /* are late, and their charges are not calculated here               */ \
+    DebitoGPS(1, 1, 1, 2100, 1000.00, 200.00);                                                                 \
+    Relatorio(11, "01/06/2022");                                                                               \
+    const auto vencidas = Linhas("Guia GPS do estabelecimento 1, código 2100, competência 06/2022: vencida em 20/07/2022"); \
+    ASSERT_EQ(vencidas.size(), 2u); /* the screen's notice and the company's error */                          \
+    EXPECT_EQ(Status(1, 11).rfind("3|Guia GPS do estabelecimento 1, código 2100, competência 06/2022: vencida", 0), 0u) \
+        << Status(1, 11);                                                                                      \
+    EXPECT_EQ(Linhas("Empresa 2: nenhum débito de GPS a recolher de 01/06/2022 a 30/06/2022").size(), 1u);     \
+    EXPECT_FALSE(fs::exists(Pasta(1, "2022-06") / "GPS_1_1_2100_202206.pdf"));                                  \
     EXPECT_TRUE(Registrados().empty());                                                                        \
+  }                                                                                                            \
+                                                                                                               \
+  /* The emission screen itself: the open debits of the company's own GPS */                                   \
+  /* kinds, one guide per establishment, code and competence, its fields  */                                   \
+  /* and its bar code read back from the PDF.                             */                                   \
+  TEST_F(Fixture, BarCodeGuideOfTheOpenDebitsReadBackFromThePdf) {                                             \
+    pl::ExecutarSQLDireto("UPDATE ESTAB SET INSCRFEDERAL = '12345678000190' WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1"); \
+    DebitoGPS(1, 1, 1, 2100, 1000.00, 200.00);                                                                 \
+    DebitoGPS(2, 1, 1, 2100, 580.23, 145.67);                                                                  \
+    DebitoGPS(3, 1, 1, 2100, 500.00, 0, "SITUACAODEBITO = 3");  /* paid */                                     \
+    DebitoGPS(4, 1, 1, 2100, 7.00, 0, "FORMADEBITO = 1");      /* below the minimum, carried on */             \
+    DebitoGPS(5, 1, 2, 2100, 90.00, 0);                        /* a kind outside the filter */                 \
+    DebitoGPS(6, 1, 1, 2100, 80.00, 0, "CODIGOOUTEMP = 1");    /* a service taker's */                         \
+    const fs::path pasta = pasta_ / "guias";                                                                   \
+    auto emitir = [&](const std::string& pagamento, const std::string& ignorarOutras) {                       \
+      std::string arquivos;                                                                                    \
+      ComTela("TnVekDPEmitirGPS", [&](pl::TnDMDovodOroza& t) {                                                 \
+        t.CriarForm();                                                                                         \
+        const std::pair<const char*, std::string> v[] = {                                                      \
+            {"pDataInicial", "01/06/2022"}, {"pDataFinal", "30/06/2022"}, {"pCalcularMultaJuros", "1"},          \
+            {"pDataPgtoAtraso", pagamento}, {"pFiltroTipoGPS", "1;3;4"}, {"pPastaDestino", pasta.string()},      \
+            {"pCodigoEmpresa", "1"}, {"pIgnorarOutrasEntidades", ignorarOutras}};                                \
+        for (const auto& [a, x] : v) t.SetControlValues(a, x);                                                 \
+        t.Executar();                                                                                          \
+        arquivos = t.GetControlValues("pArquivo");                                                             \
+      });                                                                                                      \
+      return arquivos;                                                                                         \
+    };                                                                                                         \
+    const std::string arquivo = emitir("15/07/2022", "0");                                                     \
+    EXPECT_EQ(arquivo, (pasta / "GPS_1_1_2100_202206.pdf").string());                                          \
+    ASSERT_TRUE(fs::exists(arquivo));                                                                          \
+    /* 1.000,00 + 580,23 with 200,00 + 145,67 of other entities */                                             \
+    EXPECT_EQ(Linhas("Guia GPS do estabelecimento 1, código 2100, competência 06/2022: total 1.580,23, "        \
+                     "vencimento 20/07/2022, gravada em ").size(), 1u);                                        \
+    if (!teste_pdf::LeitorPdfDisponivel()) GTEST_SKIP() << "pdftotext (poppler-utils) não instalado";          \
+    const std::string texto = teste_pdf::TextoPdf(arquivo);                                                    \
+    for (const char* e : {"Comércio Demonstração Ltda - Matriz", "20/07/2022", "2100", "06/2022",               \
+                          "12.345.678/0001-90", "1.234,56", "345,67", "1.580,23",                              \
+                          "85830000015-7", "80230270210-2", "01234567800-5", "01902022061-9"})                       \
+      EXPECT_NE(texto.find(e), std::string::npos) << e << "\n" << texto;                                       \
+    const teste_barras::TImagem img = teste_barras::RenderizarPagina(arquivo, pasta_);                         \
+    ASSERT_GT(img.largura, 0);                                                                                 \
+    EXPECT_EQ(teste_barras::DecodificarLinha(img, static_cast<int>(348 * 600 / 72.0)),                         \
+              "85830000015802302702100123456780001902022061");                                                 \
+    /* other entities folded into field 6: the same total */                                                   \
+    fs::remove(arquivo);                                                                                       \
+    emitir("20/07/2022", "1");                                                                                 \
+    const std::string junto = teste_pdf::TextoPdf(arquivo);                                                    \
+    EXPECT_EQ(teste_pdf::Ocorrencias(junto, "1.580,23"), 2) << junto; /* fields 6 and 11 */                    \
+    EXPECT_EQ(junto.find("345,67"), std::string::npos);                                                        \
+    /* paid the day after the due date: refused, no file */                                                    \
+    fs::remove(arquivo);                                                                                       \
+    EXPECT_THROW(emitir("21/07/2022", "0"), pl::Exception);                                                    \
+    EXPECT_FALSE(fs::exists(arquivo));                                                                         \
   }                                                                                                            \
                                                                                                                \
   /* A file that is no usable report is "nothing to generate"; a failing */                                     \

@@ -1,6 +1,6 @@
 // The return controller: a returned batch of eSocial events recorded in the
-// database (answer, receipt, status, occurrences, S-5001, S-5003, S-5011 and
-// S-5012 totals).
+// database (answer, receipt, status, occurrences, S-5001, S-5002, S-5003,
+// S-5011, S-5012 and S-5013 totals).
 #include "platform/ledger/eSocialRetorno.h"
 
 #include <algorithm>
@@ -33,6 +33,16 @@ const char* const kTabelasRetorno[] = {
     "ESOCIALEVENTORETORNO5011",  "ESOCIALRET5012INFOCRMEN",   "ESOCIALRET5012INFOCRCONTRIB",
     "ESOCIALEVENTORETORNO5012",  "ESOCIALRET5003BASEPERAPUR", "ESOCIALRET5003INFOTRABFGTS",
     "ESOCIALRET5003IDEESTABLOT", "ESOCIALEVENTORETORNO5003",
+    "ESOCIALRET5002CONSOLIDAPUR", "ESOCIALRET5002TOTAPURDIA",  "ESOCIALRET5002TOTAPURMEN",
+    "ESOCIALRET5002INFOIR",      "ESOCIALRET5002DMDEV",       "ESOCIALEVENTORETORNO5002",
+    "ESOCIALRET5013BASEPERANTE", "ESOCIALRET5013BASEPERAPUR", "ESOCIALRET5013IDEESTABLOT",
+    "ESOCIALEVENTORETORNO5013",
+};
+
+// The element each totalling event of a batch return carries.
+const std::map<std::string, std::string> kElementoTotal = {
+    {"S5001", "evtBasesTrab"}, {"S5002", "evtIrrfBenef"}, {"S5003", "evtBasesFGTS"},
+    {"S5011", "evtCS"},        {"S5012", "evtIrrf"},      {"S5013", "evtFGTS"},
 };
 
 // Rows to write, per statement, in the order the statements first came.
@@ -102,6 +112,18 @@ Variant Periodo(const TnXMLNode& n, std::string_view caminho) {
     return GetDateFromXML(Variant(t));
   } catch (const std::exception&) {
     throw EXMLValor("Período inválido em " + std::string(caminho) + ": \"" + t + "\"");
+  }
+}
+
+// A date "2025-08-05"; Null when absent.
+Variant Data(const TnXMLNode& n, std::string_view caminho) {
+  TnXMLNode e = n.Node(caminho);
+  if (e.IsNull()) return Variant::Null();
+  const std::string t = Trim(e.Text());
+  try {
+    return GetDateFromXML(Variant(t));
+  } catch (const std::exception&) {
+    throw EXMLValor("Data inválida em " + std::string(caminho) + ": \"" + t + "\"");
   }
 }
 
@@ -301,6 +323,137 @@ void GravarS5003(TLinhas& l, int empresa, const TEventoRetorno& ev, const TnXMLN
     }
 }
 
+// The income-tax totals of a revenue code (totApurMen of a demonstrative,
+// consolidApurMen of the worker's period): the same elements in both.
+const char* const kColunasApurMen[] = {
+    "CRMEN",          "VLRRENDTRIB",       "VLRRENDTRIB13",    "VLRPREVOFICIAL",     "VLRPREVOFICIAL13",
+    "VLRCRMEN",       "VLRCR13MEN",        "VLRPARCISENTA65",  "VLRPARCISENTA65DEC", "VLRDIARIAS",
+    "VLRAJUDACUSTO",  "VLRINDRESCONTRATO", "VLRABONOPEC",      "VLRRENDMOLEGRAVE",   "VLRRENDMOLEGRAVE13",
+    "VLRAUXMORADIA",  "VLRBOLSAMEDICO",    "VLRBOLSAMEDICO13", "VLRJUROSMORA",       "VLRISENOUTROS",
+    "DESCRENDIMENTO"};
+const char* const kElementosApurMen[] = {
+    "CRMen",          "vlrRendTrib",       "vlrRendTrib13",    "vlrPrevOficial",     "vlrPrevOficial13",
+    "vlrCRMen",       "vlrCR13Men",        "vlrParcIsenta65",  "vlrParcIsenta65Dec", "vlrDiarias",
+    "vlrAjudaCusto",  "vlrIndResContrato", "vlrAbonoPec",      "vlrRendMoleGrave",   "vlrRendMoleGrave13",
+    "vlrAuxMoradia",  "vlrBolsaMedico",    "vlrBolsaMedico13", "vlrJurosMora",       "vlrIsenOutros",
+    "descRendimento"};
+
+// INSERT of `tabela` with the key columns, then the revenue-code columns.
+std::string InsertApurMen(const char* tabela, std::vector<const char*> chave) {
+  std::string c, v;
+  for (const char* col : chave) {
+    c += (c.empty() ? "" : ", ") + std::string(col);
+    v += (v.empty() ? ":" : ", :") + std::string(col);
+  }
+  for (const char* col : kColunasApurMen) {
+    c += ", " + std::string(col);
+    v += ", :" + std::string(col);
+  }
+  return "INSERT INTO " + std::string(tabela) + " (" + c + ") VALUES (" + v + ")";
+}
+void ValoresApurMen(std::vector<Variant>& valores, const TnXMLNode& n, std::size_t largura) {
+  valores.push_back(Texto(n, "CRMen", 6));
+  for (std::size_t k = 1; k + 1 < std::size(kElementosApurMen); ++k) valores.push_back(Valor(n, kElementosApurMen[k]));
+  valores.push_back(Texto(n, "descRendimento", largura));
+}
+
+// S-5002: the income tax of the worker's payments answered for an S-1210,
+// by demonstrative (its kinds of income and its monthly and daily totals)
+// and consolidated by revenue code. The complementary data of the return
+// (dependants, health plans, suspended-tax processes, RRA, payments abroad)
+// is not kept.
+void GravarS5002(TLinhas& l, int empresa, const TEventoRetorno& ev, const TnXMLNode& evt) {
+  const Variant E(empresa), T(static_cast<long long>(ev.Transacao)), EV(ev.Evento);
+  l.Add(Insert("ESOCIALEVENTORETORNO5002", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "IDEVENTO",
+                                            "NRRECARQBASE", "PERAPUR", "TPINSC", "NRINSC", "CPFBENEF"}),
+        {E, T, EV, Variant(evt.Attribute("Id")), Texto(evt, "ideEvento/nrRecArqBase", 40),
+         Periodo(evt, "ideEvento/perApur"), Inteiro(evt, "ideEmpregador/tpInsc"), Texto(evt, "ideEmpregador/nrInsc", 20),
+         Texto(evt, "ideTrabalhador/cpfBenef", 11)});
+  TnXMLNode trab = evt.ChildNode("ideTrabalhador");
+  if (trab.IsNull()) return;
+  int seqDm = 0;
+  for (const TnXMLNode& dm : trab.ChildNodes("dmDev")) {
+    const Variant SD(++seqDm);
+    l.Add(Insert("ESOCIALRET5002DMDEV", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "SEQEVENTO", "PERREF",
+                                         "IDEDMDEV", "TPPGTO", "DTPGTO", "CODCATEG"}),
+          {E, T, EV, SD, Texto(dm, "perRef", 7), Texto(dm, "ideDmDev", 30), Inteiro(dm, "tpPgto"), Data(dm, "dtPgto"),
+           Inteiro(dm, "codCateg")});
+    int seq = 0;
+    for (const TnXMLNode& ir : dm.ChildNodes("infoIR"))
+      l.Add(Insert("ESOCIALRET5002INFOIR", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "SEQDMDEV", "SEQ",
+                                            "TPINFOIR", "VALOR", "DESCRENDIMENTO"}),
+            {E, T, EV, SD, Variant(++seq), Inteiro(ir, "tpInfoIR"), Valor(ir, "valor"), Texto(ir, "descRendimento", 100)});
+    seq = 0;
+    for (const TnXMLNode& men : dm.ChildNodes("totApurMen")) {
+      std::vector<Variant> v{E, T, EV, SD, Variant(++seq)};
+      ValoresApurMen(v, men, 255);
+      l.Add(InsertApurMen("ESOCIALRET5002TOTAPURMEN",
+                          {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "SEQDMDEV", "SEQ"}),
+            std::move(v));
+    }
+    seq = 0;
+    for (const TnXMLNode& dia : dm.ChildNodes("totApurDia"))
+      l.Add(Insert("ESOCIALRET5002TOTAPURDIA", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "SEQDMDEV", "SEQ",
+                                                "PERAPURDIA", "CRDIA", "FRMTRIBUT", "PAISRESIDEXT", "VLRPAGODIA",
+                                                "VLRCRDIA"}),
+            {E, T, EV, SD, Variant(++seq), Inteiro(dia, "perApurDia"), Texto(dia, "CRDia", 6),
+             Texto(dia, "frmTribut", 2), Texto(dia, "paisResidExt", 3), Valor(dia, "vlrPagoDia"),
+             Valor(dia, "vlrCRDia")});
+  }
+  TnXMLNode tot = trab.ChildNode("totInfoIR");
+  int seq = 0;
+  for (const TnXMLNode& c : tot.IsNull() ? std::vector<TnXMLNode>() : tot.ChildNodes("consolidApurMen")) {
+    std::vector<Variant> v{E, T, EV, Variant(++seq)};
+    ValoresApurMen(v, c, 1000);
+    l.Add(InsertApurMen("ESOCIALRET5002CONSOLIDAPUR", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "SEQ"}),
+          std::move(v));
+  }
+}
+
+// S-5013: the company's FGTS of the period answered for an S-1299; a row
+// per establishment-lotação with the bases of the period and of earlier
+// periods.
+void GravarS5013(TLinhas& l, int empresa, const TEventoRetorno& ev, const TnXMLNode& evt) {
+  const Variant E(empresa), T(static_cast<long long>(ev.Transacao)), EV(ev.Evento);
+  l.Add(Insert("ESOCIALEVENTORETORNO5013", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "IDEVENTO",
+                                            "NRRECARQBASE", "INDAPURACAO", "PERAPUR", "TPINSC", "NRINSC",
+                                            "INDEXISTINFO"}),
+        {E, T, EV, Variant(evt.Attribute("Id")), Texto(evt, "infoFGTS/nrRecArqBase", 40),
+         Inteiro(evt, "ideEvento/indApuracao"), Periodo(evt, "ideEvento/perApur"), Inteiro(evt, "ideEmpregador/tpInsc"),
+         Texto(evt, "ideEmpregador/nrInsc", 20), Inteiro(evt, "infoFGTS/indExistInfo")});
+  TnXMLNode fgts = evt.ChildNode("infoFGTS");
+  if (fgts.IsNull()) return;
+  int seqLot = 0;
+  for (const TnXMLNode& est : fgts.ChildNodes("ideEstab"))
+    for (const TnXMLNode& lot : est.ChildNodes("ideLotacao")) {
+      const Variant SL(++seqLot);
+      l.Add(Insert("ESOCIALRET5013IDEESTABLOT", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "SEQEVENTO",
+                                                 "TPINSC", "NRINSC", "CODLOTACAO", "TPLOTACAO", "TPINSCLOTACAO",
+                                                 "NRINSCLOTACAO"}),
+            {E, T, EV, SL, Inteiro(est, "tpInsc"), Texto(est, "nrInsc", 20), Texto(lot, "codLotacao", 30),
+             Texto(lot, "tpLotacao", 2), Inteiro(lot, "tpInsc"), Texto(lot, "nrInsc", 20)});
+      TnXMLNode bases = lot.ChildNode("infoBaseFGTS");
+      if (bases.IsNull()) continue;
+      int seq = 0;
+      for (const TnXMLNode& b : bases.ChildNodes("basePerApur"))
+        l.Add(Insert("ESOCIALRET5013BASEPERAPUR", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO", "SEQESTABLOT",
+                                                   "SEQ", "TPVALOR", "INDINCID", "BASEFGTS", "VRFGTS", "NOTAFT",
+                                                   "NATRUBR"}),
+              {E, T, EV, SL, Variant(++seq), Inteiro(b, "tpValor"), Inteiro(b, "indIncid"), Valor(b, "baseFGTS"),
+               Valor(b, "vrFGTS"), Texto(b, "notAFT", 9), Inteiro(b, "natRubr")});
+      seq = 0;
+      for (const TnXMLNode& ant : bases.ChildNodes("infoBasePerAntE")) {
+        const Variant perRef = Periodo(ant, "perRef"), acordo = Texto(ant, "tpAcConv", 1);
+        for (const TnXMLNode& b : ant.ChildNodes("basePerAntE"))
+          l.Add(Insert("ESOCIALRET5013BASEPERANTE", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO",
+                                                     "SEQESTABLOT", "SEQ", "PERREF", "TPACCONV", "TPVALORE",
+                                                     "INDINCIDE", "BASEFGTSE", "VRFGTSE"}),
+                {E, T, EV, SL, Variant(++seq), perRef, acordo, Inteiro(b, "tpValorE"), Inteiro(b, "indIncidE"),
+                 Valor(b, "baseFGTSE"), Valor(b, "vrFGTSE")});
+      }
+    }
+}
+
 std::string Sem(std::string_view origem) { return origem.empty() ? std::string() : " (" + std::string(origem) + ")"; }
 
 }  // namespace
@@ -370,7 +523,7 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
     std::string sql;
     for (const char* tabela : {"ESOCIALEVENTORETORNO5001", "ESOCIALEVENTORETORNO5011", "ESOCIALRET5011INFOCRCONTRIB",
                                "ESOCIALEVENTORETORNO5012", "ESOCIALRET5012INFOCRMEN", "ESOCIALEVENTORETORNO5003",
-                               "ESOCIALTRANSACAORETORNO"})
+                               "ESOCIALEVENTORETORNO5002", "ESOCIALEVENTORETORNO5013", "ESOCIALTRANSACAORETORNO"})
       sql += std::string(sql.empty() ? "" : " UNION ") + "SELECT CODIGOESOCIALTRANSACAO FROM " + tabela + " WHERE " +
              lista;
     auto ds = ExecutarSQL(sql, Variant(valores));
@@ -419,13 +572,21 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
                          Texto(o, "localizacao", 500)});
       for (const TnXMLNode& tot : evento.ChildNodes("tot")) {
         const std::string tipo = tot.Attribute("tipo");
-        TnXMLNode evt = PrimeiroFilho(PrimeiroFilho(tot));
-        if (evt.IsNull()) continue;
+        const auto esperado = kElementoTotal.find(tipo);
+        if (esperado == kElementoTotal.end()) continue;  // totals of other kinds are not kept
+        // a total of a known kind must carry its own event: another one
+        // would be read into the wrong tables
+        TnXMLNode doc = PrimeiroFilho(tot);
+        TnXMLNode evt = PrimeiroFilho(doc);
+        if (doc.IsNull() || doc.LocalName() != "eSocial" || evt.IsNull() || evt.LocalName() != esperado->second)
+          throw EXMLValor("O totalizador " + tipo + " do evento " + id + " não traz o evento " + esperado->second +
+                          (evt.IsNull() ? std::string(".") : " (traz " + evt.LocalName() + ")."));
         if (tipo == "S5001") GravarS5001(totais, FCodigoEmpresa, ev, evt);
+        else if (tipo == "S5002") GravarS5002(totais, FCodigoEmpresa, ev, evt);
+        else if (tipo == "S5003") GravarS5003(totais, FCodigoEmpresa, ev, evt);
         else if (tipo == "S5011") GravarS5011(totais, FCodigoEmpresa, ev, evt);
         else if (tipo == "S5012") GravarS5012(totais, FCodigoEmpresa, ev, evt);
-        else if (tipo == "S5003") GravarS5003(totais, FCodigoEmpresa, ev, evt);
-        // Substituto: the S-5002 and S-5013 totals — not recorded.
+        else GravarS5013(totais, FCodigoEmpresa, ev, evt);
       }
       ++FEventosAtualizados;
     }

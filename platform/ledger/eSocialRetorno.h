@@ -1,9 +1,10 @@
 #pragma once
 // What a returned batch of eSocial events carries, recorded in the database:
 // each event's answer code, receipt and status, the occurrences of its
-// return, and the totalling events (S-5001 per worker, S-5011 per company)
-// that the DCTFWeb consultation and the comparisons read. Also the batch's
-// rescheduling and the exclusion an S-3000 makes.
+// return, and the totalling events (S-5001, S-5002 and S-5003 per worker,
+// S-5011, S-5012 and S-5013 per company) that the DCTFWeb consultation and
+// the comparisons read. Also the batch's rescheduling and the exclusion an
+// S-3000 makes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,9 +24,9 @@ void RecusarDeclaracaoDTD(std::string_view texto, std::string_view origem);
 // (eSocial / retornoProcessamentoLoteEventos / retornoEventos / evento with Id, its embedded retornoEvento
 // and its tot elements) and, inside one transaction of the caller's nest, gives each event of the company
 // found by its Id its answer code, receipt and status (201 processed, 202 processed with warnings, any other
-// code refused), rewrites its occurrences and rewrites the S-5001, S-5003, S-5011 and S-5012 rows of the
-// event. The S-5002 and S-5013 totals are not recorded. Raises on a document that is not a batch return or a
-// value that cannot be read; nothing of that document is then kept.
+// code refused), rewrites its occurrences and rewrites the S-5001, S-5002, S-5003, S-5011, S-5012 and S-5013
+// rows of the event. Raises on a document that is not a batch return, a total of one of these kinds that
+// carries another event, or a value that cannot be read; nothing of that document is then kept.
 class TControleEventoRetorno {
  public:
   void SetCodigoEmpresa(int empresa) { FCodigoEmpresa = empresa; }

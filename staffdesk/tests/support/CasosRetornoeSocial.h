@@ -132,9 +132,31 @@ class RetornoeSocialTelas : public ::testing::TestWithParam<pl::TTipoCon>,
     Exec("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) VALUES (1, 102, "
          "DATE '2025-07-01', 1)");
   }
-  static std::string Fixture() {
-    return pl::LerArquivo(std::string(FOLHA_SOURCE_DIR) +
-                          "/staffdesk/tests/fixtures/esocial-retorno/lote-s1200-s1299.xml");
+  static std::string Fixture(const std::string& nome = "lote-s1200-s1299.xml") {
+    return pl::LerArquivo(std::string(FOLHA_SOURCE_DIR) + "/staffdesk/tests/fixtures/esocial-retorno/" + nome);
+  }
+  // The batch of the S-1210 of August (answered with its S-5002) and the
+  // S-1299 of July (answered with its S-5013), waiting in batch 110.
+  static constexpr const char* kLoteIrrfFgts = "lote-s1210-s1299-irrf-fgts.xml";
+  static constexpr const char* kId1210 = "ID1112223330000002025080610000000011";
+  static constexpr const char* kId1299Fgts = "ID1112223330000002025080610000000012";
+  static void EventosDoLoteIrrfFgts() {
+    Transacao(111, "S-1210", 7, kId1210, 110);
+    Exec("INSERT INTO ESOCIALDADOSS1210 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) VALUES (1, 111, DATE "
+         "'2025-08-01', '52998224725')");
+    Transacao(112, "S-1299", 7, kId1299Fgts, 110);
+    Exec("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) VALUES (1, 112, "
+         "DATE '2025-07-01', 1)");
+  }
+  // The rows of a query, fields joined by "|" and rows by ";".
+  static std::string Linhas(const std::string& sql) {
+    auto ds = pl::ExecutarSQL(sql);
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      if (!r.empty()) r += ";";
+      for (int i = 0; i < ds->FieldCount(); ++i) r += (i ? "|" : "") + ds->Fields(i)->AsString();
+    }
+    return r;
   }
   std::string Gravar(const std::string& nome, const std::string& texto) {
     const std::string f = (std::filesystem::temp_directory_path() /
@@ -372,6 +394,155 @@ TEST_P(RetornoeSocialTelas, ArquivoComDoctypeOuMalFormadoRecusado) {
     EXPECT_EQ(Arvore(r).find("sucesso"), std::string::npos) << c.nome;
   }
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE STATUS <> 7"), "0");
+}
+
+// ------------------------------------------------------------ S-5002 and S-5013
+
+TEST_P(RetornoeSocialTelas, FixtureIrrfFgtsValidaNosEsquemasOficiais) {
+  EXPECT_EQ(teste_retorno_esocial::ValidarRetornoLote(Fixture(kLoteIrrfFgts)), "");
+}
+
+// The S-5002 of an S-1210 and the S-5013 of an S-1299: every demonstrative
+// with its kinds of income and monthly totals, the worker's consolidated
+// totals, and the company's FGTS by establishment-lotação with the bases of
+// the period and of an earlier one. Read twice, one copy; the S-5001 and
+// S-5011 rows of another batch read before are left as they were.
+TEST_P(RetornoeSocialTelas, ArquivoGravaS5002ES5013) {
+  EventosDoLote();
+  EventosDoLoteIrrfFgts();
+  ASSERT_EQ(Processar(Gravar("lote", Fixture())).Codigo, pl::csConcluido);
+  const std::string arq = Gravar("lote-irrf-fgts", Fixture(kLoteIrrfFgts));
+  for (int vez = 0; vez < 2; ++vez) {
+    const pl::TnResultadoExecucao r = Processar(arq, "01/08/2025", "31/08/2025");
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
+    EXPECT_NE(Arvore(r).find("Arquivo Importado com sucesso!"), std::string::npos) << Arvore(r);
+  }
+  EXPECT_EQ(Linhas("SELECT CODIGOESOCIALTRANSACAO, STATUS, RECIBO, CODIGORESPOSTAESOCIAL FROM ESOCIALTRANSACAO WHERE "
+                   "CODIGOESOCIALTRANSACAO IN (111, 112) ORDER BY 1"),
+            "111|8|1.1.0000000000000000011|201;112|8|1.1.0000000000000000012|201");
+
+  // S-5002 under its S-1210, the worker and the payment month matched
+  EXPECT_EQ(Linhas("SELECT R.EVENTO, R.CPFBENEF, R.NRRECARQBASE, R.IDEVENTO, R.TPINSC, R.NRINSC FROM "
+                   "ESOCIALEVENTORETORNO5002 R JOIN ESOCIALDADOSS1210 S ON S.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+                   "S.CODIGOESOCIALTRANSACAO = R.CODIGOESOCIALTRANSACAO AND S.CPFFUNC = R.CPFBENEF AND S.COMPET = "
+                   "R.PERAPUR"),
+            "S-1210|52998224725|1.1.0000000000000000011|ID1112223330000002025080610010000011|1|11222333");
+  // the demonstratives: the annual 13th keeps its year apart from the month
+  EXPECT_EQ(Linhas("SELECT SEQEVENTO, PERREF, IDEDMDEV, TPPGTO, CODCATEG, CAST(EXTRACT(DAY FROM DTPGTO) AS INTEGER), "
+                   "CAST(EXTRACT(MONTH FROM DTPGTO) AS INTEGER) FROM ESOCIALRET5002DMDEV WHERE "
+                   "CODIGOESOCIALTRANSACAO = 111 ORDER BY 1"),
+            "1|2025-07|FOL-2025-07-1|1|101|5|8;2|2025|13S-2025-1|1|101|20|8");
+  EXPECT_EQ(Linhas("SELECT SEQDMDEV, SEQ, TPINFOIR, CAST(VALOR * 100 AS INTEGER) FROM ESOCIALRET5002INFOIR ORDER BY 1, "
+                   "2"),
+            "1|1|11|500000;1|2|31|32050;1|3|41|55000;2|1|12|250000;2|2|32|7525");
+  EXPECT_EQ(Linhas("SELECT SEQDMDEV, CRMEN, CAST(VLRRENDTRIB * 100 AS INTEGER), CAST(VLRRENDTRIB13 * 100 AS INTEGER), "
+                   "CAST(VLRPREVOFICIAL * 100 AS INTEGER), CAST(VLRPREVOFICIAL13 * 100 AS INTEGER), CAST(VLRCRMEN * 100 "
+                   "AS INTEGER), CAST(VLRCR13MEN * 100 AS INTEGER), CAST(VLRISENOUTROS * 100 AS INTEGER) FROM "
+                   "ESOCIALRET5002TOTAPURMEN ORDER BY 1, SEQ"),
+            "1|056107|500000|0|55000|0|32050|0|0;2|056107|0|250000|0|27500|0|7525|0");
+  EXPECT_EQ(Linhas("SELECT CRMEN, CAST(VLRRENDTRIB * 100 AS INTEGER), CAST(VLRRENDTRIB13 * 100 AS INTEGER), "
+                   "CAST(VLRPREVOFICIAL * 100 AS INTEGER), CAST(VLRPREVOFICIAL13 * 100 AS INTEGER), CAST(VLRCRMEN * 100 "
+                   "AS INTEGER), CAST(VLRCR13MEN * 100 AS INTEGER) FROM ESOCIALRET5002CONSOLIDAPUR"),
+            "056107|500000|250000|55000|27500|32050|7525");
+  // the tax withheld from the worker in August: 320.50 + 75.25
+  EXPECT_EQ(Linhas("SELECT CAST(SUM(VLRCRMEN + VLRCR13MEN) * 100 AS INTEGER) FROM ESOCIALRET5002TOTAPURMEN"), "39575");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALRET5002TOTAPURDIA"), "0");
+
+  // S-5013 under its S-1299 of the same competence
+  EXPECT_EQ(Linhas("SELECT R.EVENTO, R.NRRECARQBASE, R.IDEVENTO, R.INDAPURACAO, R.INDEXISTINFO, R.NRINSC FROM "
+                   "ESOCIALEVENTORETORNO5013 R JOIN ESOCIALDADOSS1299 S ON S.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+                   "S.CODIGOESOCIALTRANSACAO = R.CODIGOESOCIALTRANSACAO AND S.COMPET = R.PERAPUR AND S.INDAPURACAO = "
+                   "R.INDAPURACAO"),
+            "S-1299|1.1.0000000000000000012|ID1112223330000002025080610010000012|1|1|11222333");
+  // FGTS by establishment-lotação: bases, deposits
+  EXPECT_EQ(Linhas("SELECT L.SEQEVENTO, L.NRINSC, L.CODLOTACAO, L.TPLOTACAO, COUNT(*), CAST(SUM(B.VRFGTS) * 100 AS "
+                   "INTEGER), CAST(SUM(B.BASEFGTS) * 100 AS INTEGER) FROM ESOCIALRET5013IDEESTABLOT L JOIN "
+                   "ESOCIALRET5013BASEPERAPUR B ON B.CODIGOEMPRESA = L.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = "
+                   "L.CODIGOESOCIALTRANSACAO AND B.EVENTO = L.EVENTO AND B.SEQESTABLOT = L.SEQEVENTO GROUP BY "
+                   "L.SEQEVENTO, L.NRINSC, L.CODLOTACAO, L.TPLOTACAO ORDER BY 1"),
+            "1|11222333000181|1|01|2|36000|450000;2|11222333000262|2|01|1|16000|200000");
+  EXPECT_EQ(Linhas("SELECT SEQESTABLOT, SEQ, TPVALOR, INDINCID, CAST(BASEFGTS * 100 AS INTEGER), CAST(VRFGTS * 100 AS "
+                   "INTEGER) FROM ESOCIALRET5013BASEPERAPUR ORDER BY 1, 2"),
+            "1|1|11|1|300000|24000;1|2|12|1|150000|12000;2|1|11|1|200000|16000");
+  EXPECT_EQ(Linhas("SELECT SEQESTABLOT, SEQ, CAST(EXTRACT(YEAR FROM PERREF) AS INTEGER), CAST(EXTRACT(MONTH FROM "
+                   "PERREF) AS INTEGER), TPACCONV, TPVALORE, INDINCIDE, CAST(BASEFGTSE * 100 AS INTEGER), "
+                   "CAST(VRFGTSE * 100 AS INTEGER) FROM ESOCIALRET5013BASEPERANTE"),
+            "1|1|2025|5|E|13|1|20000|1600");
+  // the company's FGTS of July: 240 + 120 + 160
+  EXPECT_EQ(Linhas("SELECT CAST(SUM(VRFGTS) * 100 AS INTEGER) FROM ESOCIALRET5013BASEPERAPUR WHERE "
+                   "CODIGOESOCIALTRANSACAO = 112"),
+            "52000");
+
+  // the other batch's totals are untouched
+  EXPECT_EQ(Linhas("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALEVENTORETORNO5001"), "101");
+  EXPECT_EQ(Linhas("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALEVENTORETORNO5011"), "102");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALRET5003BASEPERAPUR"), "1");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALEVENTORETORNO5002 WHERE CODIGOESOCIALTRANSACAO <> 111"), "0");
+}
+
+// A total that carries another event, or a value, a date or a code that
+// cannot be read (each refused by the official schemas too): the file is
+// refused with the fault named, and nothing of it is kept — neither on a
+// fresh database nor over the rows of an earlier reading of the batch.
+TEST_P(RetornoeSocialTelas, TotaisIrrfFgtsMalFormadosNadaGravado) {
+  EventosDoLoteIrrfFgts();
+  const std::string bom = Fixture(kLoteIrrfFgts);
+  auto trocar = [&bom](const std::string& de, const std::string& para) {
+    std::string x = bom;
+    const auto p = x.find(de);
+    EXPECT_NE(p, std::string::npos) << de;
+    if (p != std::string::npos) x.replace(p, de.size(), para);
+    return x;
+  };
+  std::string vazio = bom;
+  {
+    const auto p = vazio.find("<tot tipo=\"S5002\">");
+    const auto f = vazio.find("</tot>", p);
+    vazio.replace(p, f - p, "<tot tipo=\"S5002\">");
+  }
+  struct TCaso {
+    const char* nome;
+    std::string texto;
+    std::string mensagem;
+  };
+  const TCaso casos[] = {
+      {"S-5013 como S-5011", trocar("<tot tipo=\"S5013\">", "<tot tipo=\"S5011\">"),
+       "O totalizador S5011 do evento " + std::string(kId1299Fgts) + " não traz o evento evtCS (traz evtFGTS)."},
+      {"total vazio", vazio,
+       "O totalizador S5002 do evento " + std::string(kId1210) + " não traz o evento evtIrrfBenef."},
+      {"depósito ilegível", trocar("<vrFGTS>160.00</vrFGTS>", "<vrFGTS>16O,00</vrFGTS>"),
+       "Valor inválido em vrFGTS: \"16O,00\""},
+      {"data de pagamento ilegível", trocar("<dtPgto>2025-08-20</dtPgto>", "<dtPgto>20/08/2025</dtPgto>"),
+       "Data inválida em dtPgto: \"20/08/2025\""},
+      {"tipo de rendimento ilegível", trocar("<tpInfoIR>32</tpInfoIR>", "<tpInfoIR>3x</tpInfoIR>"), "tpInfoIR"},
+  };
+  auto estado = [] {
+    std::string r = Linhas("SELECT CODIGOESOCIALTRANSACAO, STATUS, COALESCE(RECIBO, '-') FROM ESOCIALTRANSACAO "
+                           "ORDER BY 1");
+    for (const char* tabela :
+         {"ESOCIALEVENTORETORNO5002", "ESOCIALRET5002DMDEV", "ESOCIALRET5002INFOIR", "ESOCIALRET5002TOTAPURMEN",
+          "ESOCIALRET5002CONSOLIDAPUR", "ESOCIALEVENTORETORNO5013", "ESOCIALRET5013IDEESTABLOT",
+          "ESOCIALRET5013BASEPERAPUR", "ESOCIALRET5013BASEPERANTE", "ESOCIALEVENTORETORNO5011",
+          "ESOCIALTRANSACAORETORNO"})
+      r += std::string(" ") + tabela + "=" + Linhas(std::string("SELECT COUNT(*) FROM ") + tabela);
+    return r;
+  };
+  for (int leitura = 0; leitura < 2; ++leitura) {
+    // second round: over the rows of a good reading of the same batch
+    if (leitura == 1) {
+      ASSERT_EQ(Processar(Gravar("bom", bom)).Codigo, pl::csConcluido);
+    }
+    const std::string antes = estado();
+    for (const TCaso& c : casos) {
+      EXPECT_NE(teste_retorno_esocial::ValidarRetornoLote(c.texto), "") << c.nome;
+      const pl::TnResultadoExecucao r = Processar(Gravar("ruim", c.texto));
+      EXPECT_EQ(r.Codigo, pl::csFalha) << c.nome;
+      EXPECT_NE(r.Mensagem.find(c.mensagem), std::string::npos) << c.nome << ": " << r.Mensagem;
+      EXPECT_EQ(Arvore(r).find("sucesso"), std::string::npos) << c.nome;
+      EXPECT_EQ(estado(), antes) << c.nome;
+    }
+  }
+  EXPECT_NE(estado().find("ESOCIALRET5013BASEPERAPUR=3"), std::string::npos) << estado();
 }
 
 // ------------------------------------------------------------ receipt recovery

@@ -80,6 +80,8 @@ inline std::string ValidarRetornoLote(const std::string& xml) {
                               : tipo == "S5011" ? "evtCS"
                               : tipo == "S5012" ? "evtIrrf"
                               : tipo == "S5003" ? "evtBasesFGTS"
+                              : tipo == "S5002" ? "evtIrrfBenef"
+                              : tipo == "S5013" ? "evtFGTS"
                                                 : "";
       if (xsd.empty()) {
         erros += "total sem esquema conhecido: " + tipo;

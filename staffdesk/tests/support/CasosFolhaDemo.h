@@ -155,15 +155,17 @@ inline constexpr TCasoTipoDemo kCasosAdiantamento[] = {
 // the month's pay (tables above; the INSS on vacation + its one-third, the
 // abono and its one-third bear none); the FGTS of the vacation is
 // deposited with the monthly payroll (0 here).
-// 1/7 2,860.00, 30 days, with the average of its overtime: the 12 months
-//     07/2024 to 06/2025 hold June's 12 h (720 min) at 50 %, divisor 12:
-//     720 / 12 = 60 min a month, over the 30 vacation days (13,200 of the
-//     month's 13,200 min) 60 min x 13.00 (2,860.00 / 220 h) x 1.5 = 19.50;
-//     one-third (2,860.00 + 19.50) x 33.333333 % = 959.8333 -> 959.83;
-//     2,860.00 + 19.50 + 959.83 = 3,839.33; INSS 228.6792 + 1,045.45 x
-//     12 % = 125.454: 354.1332 -> 354.13; IRRF (3,839.33 - 607.20 > 354.13 =
-//     3,232.13) x 15 % = 484.8195 - 394.16 = 90.6595 -> 90.66; net
-//     3,839.33 - 354.13 - 90.66 = 3,394.54.
+// 1/7 2,860.00 and the fixed function allowance 300.00, 30 days: the hour
+//     value 13.00 (2,860.00 / 220 h) + 1.363636 (300.00 / 220 h) over the
+//     220 h (13,200 min) of the 30 days = 3,160.00; with the average of its
+//     overtime: the 12 months 07/2024 to 06/2025 hold June's 12 h (720 min)
+//     at 50 %, divisor 12: 720 / 12 = 60 min a month, over the 30 vacation
+//     days (13,200 of the month's 13,200 min) 60 min x 13.00 x 1.5 = 19.50;
+//     one-third (3,160.00 + 19.50) x 33.333333 % = 1,059.8333 -> 1,059.83;
+//     3,160.00 + 19.50 + 1,059.83 = 4,239.33; INSS 396.3132 + 48.50 x 14 % =
+//     6.79: 403.1032 -> 403.10; IRRF (4,239.33 - 607.20 > 403.10 =
+//     3,632.13) x 15 % = 544.8195 - 394.16 = 150.6595 -> 150.66; net
+//     4,239.33 - 403.10 - 150.66 = 3,685.57.
 // 1/1 4,850.00, 10 days sold first, then 20 of vacation: vacation 3,233.33
 //     + 1,077.78, abono 1,616.67 + 538.89 = 6,466.67; INSS on 4,311.11:
 //     396.3132 + 120.28 x 14 % = 16.8392: 413.1524 -> 413.15; IRRF
@@ -176,7 +178,7 @@ inline constexpr TCasoTipoDemo kCasosAdiantamento[] = {
 //     439.84525 -> 439.85; net 8,266.67 - 581.15 - 439.85 = 7,245.67.
 inline constexpr TCasoTipoDemo kCasosFerias[] = {
     {1, 1, 6466.67, 413.15, 161.43, 0, 5892.09},
-    {1, 7, 3839.33, 354.13, 90.66, 0, 3394.54},
+    {1, 7, 4239.33, 403.10, 150.66, 0, 3685.57},
     {2, 1, 8266.67, 581.15, 439.85, 0, 7245.67},
 };
 
@@ -225,14 +227,15 @@ inline constexpr TCasoTipoDemo kCasosFolhaFerias[] = {
 // 1/1 4,850.00 / 12 x 12 x 50 % = 2,425.00, FGTS 194.00; 1/2 3,900.00 ->
 //     1,950.00, FGTS 156.00; 1/6 admitted 16/06 (June counts: 15 days),
 //     3,000.00 / 12 x 6 (June to November) x 50 % = 750.00, FGTS 60.00;
-//     1/7 2,860.00 -> 1,430.00 (no average: the unions pay none in the
-//     first instalment), FGTS 114.40; 2/4 12,000.00 -> 6,000.00, FGTS
+//     1/7 2,860.00 and the fixed function allowance 300.00 by twelfths
+//     (3,160.00 / 12 x 12) -> 1,580.00 (no average: the unions pay none in
+//     the first instalment), FGTS 126.40; 2/4 12,000.00 -> 6,000.00, FGTS
 //     480.00.
 inline constexpr TCasoTipoDemo kCasos13Adiantamento[] = {
     {1, 1, 2425.00, 0, 0, 194.00, 2425.00},
     {1, 2, 1950.00, 0, 0, 156.00, 1950.00},
     {1, 6, 750.00, 0, 0, 60.00, 750.00},
-    {1, 7, 1430.00, 0, 0, 114.40, 1430.00},
+    {1, 7, 1580.00, 0, 0, 126.40, 1580.00},
     {2, 4, 6000.00, 0, 0, 480.00, 6000.00},
 };
 
@@ -248,20 +251,22 @@ inline constexpr TCasoTipoDemo kCasos13Adiantamento[] = {
 // 1/6 3,000.00 / 12 x 7 (June to December) = 1,750.00: INSS 113.85 +
 //     232.00 x 9 % = 20.88 = 134.73; IRRF (1,142.80) 0; FGTS 1,000.00 x
 //     8 % = 80.00; net 1,750.00 - 750.00 - 134.73 = 865.27.
-// 1/7 2,860.00 and the average of its overtime: the 12 months 12/2024 to
-//     11/2025 hold June's 12 h (720 min) at 50 %, divisor 12: 60 min,
-//     x 12 / 12 twelfths = 60 min x 13.00 (2,860.00 / 220 h) x 1.5 =
-//     19.50; 2,879.50: INSS 228.6792 + 85.62 x 12 % = 10.2744: 238.9536 ->
-//     238.95; IRRF (2,879.50 - 607.20 > 238.95 = 2,272.30) exempt; FGTS
-//     (2,879.50 - 1,430.00) x 8 % = 115.96; net 2,879.50 - 1,430.00 -
-//     238.95 = 1,210.55.
+// 1/7 2,860.00 and the fixed function allowance 300.00 by twelfths:
+//     3,160.00 / 12 x 12 = 3,160.00; and the average of its overtime: the
+//     12 months 12/2024 to 11/2025 hold June's 12 h (720 min) at 50 %,
+//     divisor 12: 60 min, x 12 / 12 twelfths = 60 min x 13.00 (2,860.00 /
+//     220 h) x 1.5 = 19.50; 3,179.50: INSS 228.6792 + 385.62 x 12 % =
+//     46.2744: 274.9536 -> 274.95; IRRF (3,179.50 - 607.20 > 274.95 =
+//     2,572.30) x 7.5 % = 192.9225 - 182.16 = 10.7625 -> 10.76; FGTS
+//     (3,179.50 - 1,580.00) x 8 % = 127.96; net 3,179.50 - 1,580.00 -
+//     274.95 - 10.76 = 1,313.79.
 // 2/4 12,000.00: INSS 951.63 (ceiling), IRRF 2,129.57 as in June; FGTS
 //     480.00; net 12,000.00 - 6,000.00 - 951.63 - 2,129.57 = 2,918.80.
 inline constexpr TCasoTipoDemo kCasos13Salario[] = {
     {1, 1, 4850.00, 488.60, 279.14, 194.00, 1657.26},
     {1, 2, 3900.00, 361.41, 79.75, 156.00, 1508.84},
     {1, 6, 1750.00, 134.73, 0, 80.00, 865.27},
-    {1, 7, 2879.50, 238.95, 0, 115.96, 1210.55},
+    {1, 7, 3179.50, 274.95, 10.76, 127.96, 1313.79},
     {2, 4, 12000.00, 951.63, 2129.57, 480.00, 2918.80},
 };
 

@@ -181,10 +181,11 @@ arquivo() {
   fi
 }
 # The bank credit files of the June payroll (paid on 04/07/2025): company 1
-# through Banco do Brasil (the account at Bradesco by DOC), company 2 the
-# Caixa accounts through Caixa and the account at another bank by PIX
-# through its Bradesco agreement; each file takes its account's next
-# sequence number.
+# through Banco do Brasil (the account at Bradesco by DOC), company 2 its
+# head office's Caixa account through Caixa and, by PIX through its Bradesco
+# agreement, the account at another bank and the three branch employees
+# paid on a key (one of each key kind: CPF, e-mail, phone, random key);
+# each file takes its account's next sequence number.
 salarios=(GerarVlr=1 CodigoPerCalc=2 CodigoEstab=1 DataGerac=03/07/2025 DataPgto=04/07/2025
   DataInicial=01/07/2025 DataFinal=31/07/2025 pImprimirRel=0 --yes)
 arquivo "Crédito bancário 06/2025 da empresa 1 (Banco do Brasil, CNAB 240)" banco run TnmoxDPExportSal \
@@ -192,10 +193,10 @@ arquivo "Crédito bancário 06/2025 da empresa 1 (Banco do Brasil, CNAB 240)" ba
   NumeroConta1=56789 QualBanco=2 Funcs=1.. PastaArq="$arquivos/banco" "${salarios[@]}"
 arquivo "Crédito bancário 06/2025 da empresa 2 (Caixa, CNAB 240)" banco run TnmoxDPExportSal \
   --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=2 CodigoEmpresa=2 Banco=10104 AgenciaEmpresa=610 \
-  NumeroConta1=30001 QualBanco=1 Funcs="1;2;3;5" PastaArq="$arquivos/banco" "${salarios[@]}" Estabs=1..2
+  NumeroConta1=30001 QualBanco=1 Funcs=1 PastaArq="$arquivos/banco" "${salarios[@]}" Estabs=1..2
 arquivo "Crédito bancário 06/2025 da empresa 2 (PIX, Bradesco CNAB 240)" banco run TnmoxDPExportSal \
   --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=2 CodigoEmpresa=2 Banco=60237 AgenciaEmpresa=3456 \
-  NumeroConta1=40002 QualBanco=2 Funcs=4 PastaArq="$arquivos/banco" "${salarios[@]}"
+  NumeroConta1=40002 QualBanco=2 Funcs="2;3;4;5" PastaArq="$arquivos/banco" "${salarios[@]}" Estabs=1..2
 # The payslips of the June payroll of each company, printed as PDF beside
 # their datasets.
 for empresa in 1 2; do

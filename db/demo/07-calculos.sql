@@ -102,6 +102,14 @@ INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VA
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (201, 1, 200, 1);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (202, 1, 5002, 16);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (203, 1, 202, 1);
+-- The fixed function allowance (event 40) is part of the pay the vacation
+-- and the sold days carry: its hour value, the contract's fixed value of
+-- the allowance over the monthly workload, adds to the salary's (read by
+-- base type 8, the event's fixed value, as the allowance
+-- itself is not calculated in a vacation receipt), as a total of type 16,
+-- the salary's hour value, which a rebuild of the bases starts from zero.
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (200, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (202, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (200, 50);
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (201, 50);
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (202, 50);
@@ -337,6 +345,11 @@ INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMC
 -- The 13th salary's base is the contract salary by twelfths (base type 11);
 -- the discount takes what the advance event paid in the year.
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (300, 1, 5002, 11);
+-- The fixed function allowance (event 40) enters the 13th salary by
+-- twelfths as the salary does: its fixed value (type 8) as a total of type
+-- 11 of both instalments.
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (300, 11, 'EventoTipo(40; 8)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (310, 11, 'EventoTipo(40; 8)');
 -- The whole 13th salary carries the average of the overtime of the 12
 -- months before December, as the vacation does (the 13th advance pays none:
 -- the unions do not pay averages in it).

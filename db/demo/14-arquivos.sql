@@ -36,11 +36,19 @@ INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, CODIGOGRUPOIM
   VALUES (2100, 1, 'GPS - Empresas em geral - 13º salário', '2.01', 20, 5);
 UPDATE GPS SET VARIACAOIMPOSTO = 0, CODIGOIMPOSTO13 = 2100, VARIACAOIMPOSTO13 = 1;
 
--- The industrial company pays through Caixa and, for the employee whose
--- account is at another bank, by PIX on her CPF key (through its Bradesco
--- agreement).
+-- The industrial company pays through Caixa and, by PIX through its
+-- Bradesco agreement, the employee whose account is at another bank and
+-- three employees of the branch who asked to be paid on a key: one payee
+-- of each key kind the PIX files take (stored kind 3 CPF/CNPJ, 2 e-mail, 1
+-- phone, 5 random key; the files write them as 03, 02, 01 and 04).
 INSERT INTO FUNCPIX (CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, TIPOCHAVEPIX, CHAVEPIX)
   VALUES (2, 4, 1, '3', '18370245617');
+INSERT INTO FUNCPIX (CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, TIPOCHAVEPIX, CHAVEPIX)
+  VALUES (2, 2, 1, '2', 'tatiane.araujo@industriademo.com.br');
+INSERT INTO FUNCPIX (CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, TIPOCHAVEPIX, CHAVEPIX)
+  VALUES (2, 3, 1, '1', '+5519987650003');
+INSERT INTO FUNCPIX (CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, TIPOCHAVEPIX, CHAVEPIX)
+  VALUES (2, 5, 1, '5', '7d9f8a2c-4b1e-4f6a-9c3d-2e5b8a1f0c47');
 
 -- The establishments' e-mail (the RAIS asks for it).
 UPDATE ESTAB SET EMAIL = 'rh@comerciodemo.com.br' WHERE CODIGOEMPRESA = 1;

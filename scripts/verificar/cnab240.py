@@ -39,9 +39,69 @@ class Pagamento:
     finalidade_ted: str
     camara: int
     inscricao: str = ""
+    # A PIX transfer's segment B (form of posting 45): form of initiation
+    # (15-17), key (128-226) and the ISPB of the payee's bank (233-240).
+    forma_iniciacao: str = ""
+    chave_pix: str = ""
+    ispb: str = ""
 
 
 FORMAS_OUTRO_BANCO = {3: ("DOC", 700), 41: ("TED", 18), 43: ("TED", 18), 45: ("PIX", 9)}
+
+# The PIX transfer of the banks' later editions of the layout (the form of
+# posting 45, clearing house 009) and its segment B: the form of initiation
+# at 15-17, two digits and a blank: 01 phone, 02 e-mail, 03 CPF/CNPJ, 04
+# random key, 05 the payee's bank data (no key; the ISPB at 233-240).
+FORMA_PIX = 45
+KINDS_PIX = {"01": "telefone", "02": "e-mail", "03": "CPF/CNPJ", "04": "chave aleatória", "05": "dados bancários"}
+
+
+def _cpf_cnpj_valido(d):
+    def digito(numeros, pesos):
+        r = sum(int(a) * b for a, b in zip(numeros, pesos)) % 11
+        return "0" if r < 2 else str(11 - r)
+    if len(d) == 11 and d.isdigit() and len(set(d)) > 1:
+        return d[9] == digito(d[:9], range(10, 1, -1)) and d[10] == digito(d[:10], range(11, 1, -1))
+    if len(d) == 14 and d.isdigit() and len(set(d)) > 1:
+        p1 = [5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2]
+        return d[12] == digito(d[:12], p1) and d[13] == digito(d[:13], [6] + p1)
+    return False
+
+
+def falta_da_chave(p):
+    """Why a PIX payment's segment B does not hold a key of its form, or ""."""
+    forma, chave = p.forma_iniciacao, p.chave_pix
+    if forma[2:] != " " or forma[:2] not in KINDS_PIX:
+        return f"forma de iniciação {forma!r} (01 a 05 e um branco)"
+    if forma == "05 ":
+        if chave:
+            return "dados bancários com uma chave nas posições 128-226"
+        return "" if p.ispb.isdigit() else f"ISPB {p.ispb!r} não numérico (233-240)"
+    if forma == "01 " and not (chave.startswith("+55") and chave[1:].isdigit() and len(chave) in (13, 14)):
+        return f"telefone {chave!r} (+55, DDD e número)"
+    if forma == "02 " and not (chave.count("@") == 1 and "." in chave.split("@")[1] and " " not in chave
+                               and len(chave) <= 77 and chave == chave.lower()):
+        return f"e-mail {chave!r}"
+    if forma == "03 " and not _cpf_cnpj_valido(chave):
+        return f"CPF/CNPJ {chave!r} sem dígitos verificadores válidos"
+    if forma == "04 ":
+        partes = chave.split("-")
+        if [len(x) for x in partes] != [8, 4, 4, 4, 12] or any(c not in "0123456789abcdef" for c in "".join(partes)):
+            return f"chave aleatória {chave!r} (8-4-4-4-12 hexadecimais)"
+    return ""
+
+
+def faltas_pix(arq):
+    """The PIX payments whose key does not follow its form of initiation."""
+    r = []
+    for l in arq.lotes:
+        if l.forma_lancamento != FORMA_PIX:
+            continue
+        for p in l.pagamentos:
+            f = falta_da_chave(p)
+            if f:
+                r.append(f"PIX a {p.nome}: {f}")
+    return r
 
 
 def faltas_de_finalidade(arq):
@@ -174,6 +234,11 @@ def ler(conteudo: bytes) -> Arquivo:
                 if _campo(linha, 18, 18) not in ("1", "2"):
                     raise ErroCnab(f"registro {n}: tipo de inscrição do favorecido {_campo(linha, 18, 18)!r}")
                 lote.pagamentos[-1].inscricao = str(_num(linha, 19, 32, "inscrição do favorecido", n))
+                if lote.forma_lancamento == FORMA_PIX:
+                    p = lote.pagamentos[-1]
+                    p.forma_iniciacao = _campo(linha, 15, 17)
+                    p.chave_pix = _campo(linha, 128, 226).rstrip()
+                    p.ispb = _campo(linha, 233, 240)
             else:
                 raise ErroCnab(f"registro {n}: segmento {segmento!r} fora de um pagamento por crédito")
         elif tipo == "5":

@@ -6,8 +6,9 @@
 # event out of its schema, an S-1200 whose registration number no S-2200
 # declares, an S-1210 payment of a demonstrative no S-1200 declares, a rubric
 # without S-1010, an S-1020 without its third parties, a GPS debit changed, a
-# CNAB 240 file trailer's record count and a batch trailer's sum changed, an
-# accounting entry removed, a RAIS record out of sequence.
+# CNAB 240 file trailer's record count and a batch trailer's sum changed, a
+# PIX key declared of another kind, an accounting entry removed, a RAIS
+# record out of sequence.
 #
 #   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
 set -uo pipefail
@@ -78,6 +79,22 @@ l = b.split(sep)
 i = next(k for k, x in enumerate(l) if len(x) == 240 and x[7] == "5")
 n = int(l[i][23:41]) + 1
 l[i] = l[i][:23] + f"{n:018d}" + l[i][41:]
+open(p, "wb").write(sep.join(l).encode("latin-1"))
+PY
+}
+# The PIX file's CPF key declared as an e-mail key (form of initiation at
+# 15-17 of its segment B changed from 03 to 02).
+chave_pix_de_outra_forma() {
+  local f
+  f=$(ls "$copia"/arquivos/banco/Bradesco* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" <<'PY'
+import sys
+p = sys.argv[1]
+b = open(p, "rb").read().decode("latin-1")
+sep = "\r\n" if "\r\n" in b else "\n"
+l = b.split(sep)
+i = next(k for k, x in enumerate(l) if len(x) == 240 and x[7] == "3" and x[13] == "B" and x[14:17] == "03 ")
+l[i] = l[i][:14] + "02 " + l[i][17:]
 open(p, "wb").write(sep.join(l).encode("latin-1"))
 PY
 }
@@ -159,9 +176,10 @@ errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
 errado gps-alterada gps "segurados" gps_alterada
 errado trailer-do-arquivo banco "G056" trailer_do_arquivo
 errado soma-do-lote banco "P007" soma_do_lote
+errado chave-pix-de-outra-forma banco "e-mail" chave_pix_de_outra_forma
 errado matricula-sem-s2200 esocial "9-9999" matricula_sem_admissao
 errado lancamento-removido contabilidade "conta 2001 saldo" lancamento_removido
 errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
 
 [ $falhas -eq 0 ] || { echo "testes.sh: $falhas caso(s) falharam"; exit 1; }
-echo "testes.sh: demo verificada e os 10 arquivos errados de propósito recusados"
+echo "testes.sh: demo verificada e os 11 arquivos errados de propósito recusados"

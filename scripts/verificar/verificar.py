@@ -278,6 +278,15 @@ def verificar_cnab(pasta, folha):
         if faltas:
             pendente(f"CNAB 240 {os.path.basename(a)}: " + "; ".join(faltas[:3]) + " (as posições de finalidade "
                      "do DOC e da TED vêm da correção dos leiautes bancários, h263)")
+        pix = [p for l in arq.lotes if l.forma_lancamento == cnab240.FORMA_PIX for p in l.pagamentos]
+        if pix:
+            faltas = cnab240.faltas_pix(arq)
+            if faltas:
+                falha(f"CNAB 240 {os.path.basename(a)}: " + "; ".join(faltas[:3]))
+            else:
+                formas = sorted({p.forma_iniciacao[:2] for p in pix})
+                ok(f"CNAB 240 {os.path.basename(a)}: {len(pix)} PIX, cada chave da sua forma de iniciação ("
+                   + ", ".join(f"{f} {cnab240.KINDS_PIX[f]}" for f in formas) + ")")
         for p in arq.pagamentos:
             pagos.setdefault(chave_nome(p.nome), []).append((os.path.basename(a), Decimal(p.valor_centavos) / 100))
     if not folha:

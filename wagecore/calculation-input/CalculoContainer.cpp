@@ -345,6 +345,8 @@ void Esvaziar(Listas&... listas) {
 
 TCalculoContainer::TCalculoContainer() {
   FMathParser = std::make_unique<pl::TnMathParser>();
+  // The event functions of the formulas, known to every run's parser.
+  RegistrarFormulas();
   for (auto* acumulador : {&FHorasNormais, &FHorasUteis, &FHorasFaltas, &FHorasSuspensao, &FDSRNormal, &FDSRFalta,
                            &FDSRSuspensao, &FDSRFeriados, &FHorasNoturnasLancadas})
     *acumulador = std::make_unique<TDadosSituacao>(tntsSemTipoSitDefinido, 0, 0);

@@ -56,6 +56,23 @@ TEST_F(FormulasContainer, FuncoesDeEventoLeemOEventoCalculadoEZeroParaONaoCalcul
   for (const auto& caso : casos) EXPECT_DOUBLE_EQ(Executar(caso.formula), caso.esperado) << caso.formula;
 }
 
+// A run's container is used as it is built: its parser knows the event
+// functions without registering them again (an event's formula of a demo
+// run failed with "Nome ... desconhecido" before).
+TEST_F(FormulasContainer, OContainerNovoJaConheceAsFuncoesDeEvento) {
+  TCalculoContainer novo;
+  TmoxOProcedBasePack p;
+  p.FContainer = &novo;
+  novo.FMathParser->FData = &p;
+  auto ev = std::make_unique<TDadosEvento>(12);
+  ev->Valor = 75;
+  novo.FEventoCalculado.push_back(std::move(ev));
+  EXPECT_DOUBLE_EQ(novo.FMathParser->Execute("EventoValor(12) + EventoBase(7)"), 75);
+  p.FCalcularValorTipo = [](int, int evento, int tipo) { return evento * 10.0 + tipo; };
+  novo.FcurEvento = CursorEvento({Evento(1, 30, "01.01.01")}, "ORDEMCALCULO;CODIGOEVENTO");
+  EXPECT_DOUBLE_EQ(novo.FMathParser->Execute("EventoTipo(40; 8) / 2"), 204);
+}
+
 TEST_F(FormulasContainer, EventoTipoPassaOEventoCorrenteOEventoEOTipo) {
   std::vector<std::tuple<int, int, int>> chamadas;
   proc.FCalcularValorTipo = [&](int atual, int evento, int tipo) {

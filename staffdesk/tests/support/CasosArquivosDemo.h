@@ -247,7 +247,8 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
         " DataInicial=01/07/2025 DataFinal=31/07/2025 pImprimirRel=0 --yes PastaArq=" +         \
         banco;                                                                                                 \
     /* Company 1 through Banco do Brasil (the Bradesco account by TED), */                                    \
-    /* company 2 its Caixa accounts through Caixa and the other by PIX. */                                    \
+    /* company 2 its head office's Caixa account through Caixa, and by PIX */                                 \
+    /* the account at another bank and the branch's three key payees. */                                     \
     struct TArquivoBanco {                                                                                     \
       int Empresa;                                                                                             \
       const char* Args;                                                                                        \
@@ -257,10 +258,10 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     const std::vector<TArquivoBanco> arquivos = {                                                              \
         {1, "Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 Funcs=1..", "BB0001.0001",            \
          {1, 2, 3, 4, 5, 7}},                                                                                  \
-        {2, "Banco=10104 AgenciaEmpresa=610 NumeroConta1=30001 QualBanco=1 'Funcs=1;2;3;5'", "CEF2400002.0001", \
-         {1, 2, 3, 5}},                                                                                        \
-        {2, "Banco=60237 AgenciaEmpresa=3456 NumeroConta1=40002 QualBanco=2 Funcs=4", "Bradesco0002.0012.REM",  \
-         {4}}};                                                                                                \
+        {2, "Banco=10104 AgenciaEmpresa=610 NumeroConta1=30001 QualBanco=1 Funcs=1", "CEF2400002.0001",        \
+         {1}},                                                                                                 \
+        {2, "Banco=60237 AgenciaEmpresa=3456 NumeroConta1=40002 QualBanco=2 'Funcs=2;3;4;5'",                  \
+         "Bradesco0002.0012.REM", {2, 3, 4, 5}}};                                                              \
     for (const auto& a : arquivos) {                                                                           \
       SCOPED_TRACE(a.Nome);                                                                                    \
       const std::string e = std::to_string(a.Empresa);                                                         \
@@ -277,6 +278,22 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
       std::sort(creditos.begin(), creditos.end());                                                             \
       std::sort(liquidos.begin(), liquidos.end());                                                             \
       EXPECT_EQ(creditos, liquidos);                                                                           \
+      if (a.Contratos.size() != 4) continue;                                                                   \
+      /* The PIX file: each payee's segment B with its form of initiation at */                                \
+      /* 15-17 and its key at 128-226, as the demo stores them (key kinds 3, */                                \
+      /* 2, 1, 5 written 03, 02, 01, 04), by the payee's name at 44-73 of the */                               \
+      /* segment A before it. */                                                                               \
+      std::map<std::string, std::pair<std::string, std::string>> chaves;                                       \
+      const auto l = teste_demo::LinhasArquivoDemo(bytes);                                                     \
+      for (std::size_t i = 1; i < l.size(); ++i)                                                               \
+        if (l[i].size() == 240 && l[i][7] == '3' && l[i][13] == 'B' && l[i - 1][13] == 'A')                    \
+          chaves[pl::Trim(l[i - 1].substr(43, 30))] = {l[i].substr(14, 3), pl::Trim(l[i].substr(127, 99))};    \
+      const std::map<std::string, std::pair<std::string, std::string>> esperadas = {                           \
+          {"HELENA VASCONCELOS DIAS", {"03 ", "18370245617"}},                                                 \
+          {"TATIANE MELO ARAUJO", {"02 ", "tatiane.araujo@industriademo.com.br"}},                             \
+          {"GUSTAVO HENRIQUE PRADO", {"01 ", "+5519987650003"}},                                               \
+          {"MARCOS ANTONIO TEIXEIRA", {"04 ", "7d9f8a2c-4b1e-4f6a-9c3d-2e5b8a1f0c47"}}};                       \
+      EXPECT_EQ(chaves, esperadas);                                                                            \
     }                                                                                                          \
                                                                                                                \
     /* The RAIS of 2025 (from eSocial: the file only for checking): the data, then the file; 584 positions */  \

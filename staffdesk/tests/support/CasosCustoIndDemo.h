@@ -96,7 +96,7 @@ TEST_P(CustoIndDemo, DemonstrativoPorFilialRateioELinhasDoLayout) {
   EXPECT_EQ(aba.at(4).at(0), "Período: 06/2025 a 06/2025");
   EXPECT_EQ(aba.at(5), (std::vector<std::string>{"", "", "", "", "06/2025", "06/2025"}));
   EXPECT_EQ(aba.at(6), (std::vector<std::string>{"CodigoEmpresa", "Nivel", "Nível", "Descrição", "Valor", "%"}));
-  EXPECT_EQ(aba.at(7), (std::vector<std::string>{"1", "0", "Empresa: Comércio Demonstração Ltda", "", "29456"}));
+  EXPECT_EQ(aba.at(7), (std::vector<std::string>{"1", "0", "Empresa: Comércio Demonstração Ltda", "", "29704"}));
   EXPECT_EQ(aba.at(7 + 30), (std::vector<std::string>{"1", "6", "            Funcionários", "", "1"}));
 
   // No level of detail: the company row alone.
@@ -108,7 +108,7 @@ TEST_P(CustoIndDemo, DemonstrativoPorFilialRateioELinhasDoLayout) {
             "CodigoEmpresa;CodigoEstab;ClassifOrgan;CodigoLocalCTB;CodigoCentroCusto;ClassifNivel;"
             "CodigoCFGLayoutCustoInd;CodigoFuncContr;Nivel;Titulo;Tipo;DescricaoNivel;DescricaoDetalhe;TipoNatureza;"
             "TipoRetorno;Valor062025;Percentual062025\r\n"
-            "1;;;;;;;;0;0;;Empresa: Comércio Demonstração Ltda;;;;29456;\r\n");
+            "1;;;;;;;;0;0;;Empresa: Comércio Demonstração Ltda;;;;29704;\r\n");
 }
 
 }  // namespace teste

@@ -64,13 +64,14 @@ namespace fs = std::filesystem;
 //     361.4136 -> 361.41; deductions 361.41 + 379.18 = 740.59 > 607.20;
 //     IRRF 3,159.41 x 15 % = 473.9115 - 394.16 = 79.7515 -> 79.75;
 //     FGTS 312.00; net 3,900.00 - 361.41 - 79.75 = 3,458.84.
-// 1/3 hourly 15.50, paid the hours of June's schedule: 20 working days
-//     (21 weekdays less the holiday of 19/06) x 8 h = 160 h = 2,480.00, and
-//     the weekly rest of 5 Sundays and the holiday at 7 h 20 = 44 h = 682.00:
-//     3,162.00; INSS 228.6792 + 368.12 x 12 % = 44.1744: 272.8536 -> 272.85;
-//     IRRF 2,554.80 x 7.5 % = 191.61 - 182.16 = 9.45, not above the 10.00
-//     that is withheld at all -> 0.00; FGTS 252.96; net 3,162.00 - 272.85 =
-//     2,889.15.
+// 1/3 hourly 15.50, paid the hours of June's schedule (8 h Monday to
+//     Friday, 4 h on Saturday, 44 h a week): 20 weekdays (21 less the
+//     holiday of 19/06) x 8 h = 160 h and 4 Saturdays x 4 h = 16 h: 176 h =
+//     2,728.00, and the weekly rest of 5 Sundays and the holiday at 44 / 6 =
+//     7 h 20 = 44 h = 682.00: 220 h, 3,410.00; INSS 228.6792 + 616.12 x
+//     12 % = 73.9344: 302.6136 -> 302.61; IRRF (3,410.00 - 607.20 = 2,802.80)
+//     x 7.5 % = 210.21 - 182.16 = 28.05; FGTS 272.80; net 3,410.00 - 302.61 -
+//     28.05 = 3,079.34.
 // 1/4 apprentice 1,518.00: INSS 113.85; IRRF (910.80) 0; FGTS 2 % 30.36;
 //     net 1,404.15.
 // 1/5 9,500.00, above the ceiling: INSS 951.63; deductions 951.63 > 607.20;
@@ -94,21 +95,21 @@ namespace fs = std::filesystem;
 //     FGTS 220.80; net 2,534.37.
 // 2/4 12,000.00: INSS 951.63; IRRF 11,048.37 x 27.5 % = 3,038.30175 -
 //     908.73 = 2,129.57175 -> 2,129.57; FGTS 960.00; net 8,918.80.
-// 2/5 hourly 22.00, 160 h + 44 h of weekly rest as 1/3 = 4,488.00:
-//     INSS 396.3132 + 297.17 x 14 % = 41.6038: 437.917 -> 437.92; IRRF
-//     (4,488.00 - 607.20 = 3,880.80) x 22.5 % = 873.18 - 675.49 = 197.69;
-//     FGTS 359.04; net 4,488.00 - 437.92 - 197.69 = 3,852.39.
+// 2/5 hourly 22.00, 176 h + 44 h of weekly rest as 1/3: 3,872.00 + 968.00
+//     = 4,840.00: INSS 396.3132 + 649.17 x 14 % = 90.8838: 487.197 ->
+//     487.20; IRRF (4,840.00 - 607.20 = 4,232.80) x 22.5 % = 952.38 - 675.49
+//     = 276.89; FGTS 387.20; net 4,840.00 - 487.20 - 276.89 = 4,075.91.
 struct TCasoDemo {
   int Empresa, Contrato;
   double Bruto, INSS, IRRF, FGTS, Liquido;
 };
 inline constexpr TCasoDemo kCasosDemo[] = {
     {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26},    {1, 2, 3900.00, 361.41, 79.75, 312.00, 3458.84},
-    {1, 3, 3162.00, 272.85, 0.00, 252.96, 2889.15},     {1, 4, 1518.00, 113.85, 0.00, 30.36, 1404.15},
+    {1, 3, 3410.00, 302.61, 28.05, 272.80, 3079.34},   {1, 4, 1518.00, 113.85, 0.00, 30.36, 1404.15},
     {1, 5, 9500.00, 951.63, 1442.07, 760.00, 7106.30},   {1, 6, 1500.00, 112.50, 0.00, 120.00, 1387.50},
     {1, 7, 3394.00, 288.21, 19.05, 263.20, 2982.74},     {2, 1, 6200.00, 677.60, 609.93, 496.00, 4912.47},
     {2, 2, 2100.00, 166.23, 0.00, 168.00, 1933.77},      {2, 3, 2760.00, 225.63, 0.00, 220.80, 2534.37},
-    {2, 4, 12000.00, 951.63, 2129.57, 960.00, 8918.80},  {2, 5, 4488.00, 437.92, 197.69, 359.04, 3852.39},
+    {2, 4, 12000.00, 951.63, 2129.57, 960.00, 8918.80},  {2, 5, 4840.00, 487.20, 276.89, 387.20, 4075.91},
 };
 
 // The calculation kinds of the demo, in the order the main job runs them
@@ -155,15 +156,17 @@ inline constexpr TCasoTipoDemo kCasosAdiantamento[] = {
 // the month's pay (tables above; the INSS on vacation + its one-third, the
 // abono and its one-third bear none); the FGTS of the vacation is
 // deposited with the monthly payroll (0 here).
-// 1/7 2,860.00, 30 days, with the average of its overtime: the 12 months
-//     07/2024 to 06/2025 hold June's 12 h (720 min) at 50 %, divisor 12:
-//     720 / 12 = 60 min a month, over the 30 vacation days (13,200 of the
-//     month's 13,200 min) 60 min x 13.00 (2,860.00 / 220 h) x 1.5 = 19.50;
-//     one-third (2,860.00 + 19.50) x 33.333333 % = 959.8333 -> 959.83;
-//     2,860.00 + 19.50 + 959.83 = 3,839.33; INSS 228.6792 + 1,045.45 x
-//     12 % = 125.454: 354.1332 -> 354.13; IRRF (3,839.33 - 607.20 > 354.13 =
-//     3,232.13) x 15 % = 484.8195 - 394.16 = 90.6595 -> 90.66; net
-//     3,839.33 - 354.13 - 90.66 = 3,394.54.
+// 1/7 2,860.00 and the fixed function allowance 300.00, 30 days: the hour
+//     value 13.00 (2,860.00 / 220 h) + 1.363636 (300.00 / 220 h) over the
+//     220 h (13,200 min) of the 30 days = 3,160.00; with the average of its
+//     overtime: the 12 months 07/2024 to 06/2025 hold June's 12 h (720 min)
+//     at 50 %, divisor 12: 720 / 12 = 60 min a month, over the 30 vacation
+//     days (13,200 of the month's 13,200 min) 60 min x 13.00 x 1.5 = 19.50;
+//     one-third (3,160.00 + 19.50) x 33.333333 % = 1,059.8333 -> 1,059.83;
+//     3,160.00 + 19.50 + 1,059.83 = 4,239.33; INSS 396.3132 + 48.50 x 14 % =
+//     6.79: 403.1032 -> 403.10; IRRF (4,239.33 - 607.20 > 403.10 =
+//     3,632.13) x 15 % = 544.8195 - 394.16 = 150.6595 -> 150.66; net
+//     4,239.33 - 403.10 - 150.66 = 3,685.57.
 // 1/1 4,850.00, 10 days sold first, then 20 of vacation: vacation 3,233.33
 //     + 1,077.78, abono 1,616.67 + 538.89 = 6,466.67; INSS on 4,311.11:
 //     396.3132 + 120.28 x 14 % = 16.8392: 413.1524 -> 413.15; IRRF
@@ -176,7 +179,7 @@ inline constexpr TCasoTipoDemo kCasosAdiantamento[] = {
 //     439.84525 -> 439.85; net 8,266.67 - 581.15 - 439.85 = 7,245.67.
 inline constexpr TCasoTipoDemo kCasosFerias[] = {
     {1, 1, 6466.67, 413.15, 161.43, 0, 5892.09},
-    {1, 7, 3839.33, 354.13, 90.66, 0, 3394.54},
+    {1, 7, 4239.33, 403.10, 150.66, 0, 3685.57},
     {2, 1, 8266.67, 581.15, 439.85, 0, 7245.67},
 };
 
@@ -225,14 +228,15 @@ inline constexpr TCasoTipoDemo kCasosFolhaFerias[] = {
 // 1/1 4,850.00 / 12 x 12 x 50 % = 2,425.00, FGTS 194.00; 1/2 3,900.00 ->
 //     1,950.00, FGTS 156.00; 1/6 admitted 16/06 (June counts: 15 days),
 //     3,000.00 / 12 x 6 (June to November) x 50 % = 750.00, FGTS 60.00;
-//     1/7 2,860.00 -> 1,430.00 (no average: the unions pay none in the
-//     first instalment), FGTS 114.40; 2/4 12,000.00 -> 6,000.00, FGTS
+//     1/7 2,860.00 and the fixed function allowance 300.00 by twelfths
+//     (3,160.00 / 12 x 12) -> 1,580.00 (no average: the unions pay none in
+//     the first instalment), FGTS 126.40; 2/4 12,000.00 -> 6,000.00, FGTS
 //     480.00.
 inline constexpr TCasoTipoDemo kCasos13Adiantamento[] = {
     {1, 1, 2425.00, 0, 0, 194.00, 2425.00},
     {1, 2, 1950.00, 0, 0, 156.00, 1950.00},
     {1, 6, 750.00, 0, 0, 60.00, 750.00},
-    {1, 7, 1430.00, 0, 0, 114.40, 1430.00},
+    {1, 7, 1580.00, 0, 0, 126.40, 1580.00},
     {2, 4, 6000.00, 0, 0, 480.00, 6000.00},
 };
 
@@ -248,20 +252,22 @@ inline constexpr TCasoTipoDemo kCasos13Adiantamento[] = {
 // 1/6 3,000.00 / 12 x 7 (June to December) = 1,750.00: INSS 113.85 +
 //     232.00 x 9 % = 20.88 = 134.73; IRRF (1,142.80) 0; FGTS 1,000.00 x
 //     8 % = 80.00; net 1,750.00 - 750.00 - 134.73 = 865.27.
-// 1/7 2,860.00 and the average of its overtime: the 12 months 12/2024 to
-//     11/2025 hold June's 12 h (720 min) at 50 %, divisor 12: 60 min,
-//     x 12 / 12 twelfths = 60 min x 13.00 (2,860.00 / 220 h) x 1.5 =
-//     19.50; 2,879.50: INSS 228.6792 + 85.62 x 12 % = 10.2744: 238.9536 ->
-//     238.95; IRRF (2,879.50 - 607.20 > 238.95 = 2,272.30) exempt; FGTS
-//     (2,879.50 - 1,430.00) x 8 % = 115.96; net 2,879.50 - 1,430.00 -
-//     238.95 = 1,210.55.
+// 1/7 2,860.00 and the fixed function allowance 300.00 by twelfths:
+//     3,160.00 / 12 x 12 = 3,160.00; and the average of its overtime: the
+//     12 months 12/2024 to 11/2025 hold June's 12 h (720 min) at 50 %,
+//     divisor 12: 60 min, x 12 / 12 twelfths = 60 min x 13.00 (2,860.00 /
+//     220 h) x 1.5 = 19.50; 3,179.50: INSS 228.6792 + 385.62 x 12 % =
+//     46.2744: 274.9536 -> 274.95; IRRF (3,179.50 - 607.20 > 274.95 =
+//     2,572.30) x 7.5 % = 192.9225 - 182.16 = 10.7625 -> 10.76; FGTS
+//     (3,179.50 - 1,580.00) x 8 % = 127.96; net 3,179.50 - 1,580.00 -
+//     274.95 - 10.76 = 1,313.79.
 // 2/4 12,000.00: INSS 951.63 (ceiling), IRRF 2,129.57 as in June; FGTS
 //     480.00; net 12,000.00 - 6,000.00 - 951.63 - 2,129.57 = 2,918.80.
 inline constexpr TCasoTipoDemo kCasos13Salario[] = {
     {1, 1, 4850.00, 488.60, 279.14, 194.00, 1657.26},
     {1, 2, 3900.00, 361.41, 79.75, 156.00, 1508.84},
     {1, 6, 1750.00, 134.73, 0, 80.00, 865.27},
-    {1, 7, 2879.50, 238.95, 0, 115.96, 1210.55},
+    {1, 7, 3179.50, 274.95, 10.76, 127.96, 1313.79},
     {2, 4, 12000.00, 951.63, 2129.57, 480.00, 2918.80},
 };
 

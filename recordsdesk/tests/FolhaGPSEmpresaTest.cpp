@@ -523,7 +523,7 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSParteDaEmpresaNaoCalculadaEErro) {
   const std::string semCnae =
       " O estabelecimento também não tem a configuração do CNAE (atividade federal com o seu RAT) para esta data.";
   struct Caso {
-    const char* ajuste;  // applied to the GPS table
+    const char* ajuste;  // applied to the fixture
     bool comCnae;
     std::string erro;    // "" when none
   };
@@ -531,19 +531,20 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSParteDaEmpresaNaoCalculadaEErro) {
       {"", false, ""},
       {"", true, ""},
       {"UPDATE GPS SET PERCACRESCFAP = 0", false,
-       "A GPS da folha normal de 06/2025 do estabelecimento 1 saiu sem o FAP: a tabela GPS 0 vigente desde "
-       "01/01/2000 tem zerado o do FAP; informe-o na tabela GPS." + semCnae},
+       "A GPS da folha normal de 06/2025 da empresa 1, estabelecimento 1 saiu sem o FAP: a tabela GPS 0 vigente "
+       "desde 01/01/2000 tem zerado o do FAP; informe-o na tabela GPS." + semCnae},
       {"UPDATE GPS SET PERCPARTESAT = 0, PERCACRESCFAP = 0", true,
-       "A GPS da folha normal de 06/2025 do estabelecimento 1 saiu sem o RAT e o FAP: a tabela GPS 0 vigente "
-       "desde 01/01/2000 tem zerado o Parte SAT (RAT) e o do FAP; informe-os na tabela GPS."},
+       "A GPS da folha normal de 06/2025 da empresa 1, estabelecimento 1 saiu sem o RAT e o FAP: a tabela GPS 0 "
+       "vigente desde 01/01/2000 tem zerado o Parte SAT (RAT) e o do FAP; informe-os na tabela GPS."},
       {"UPDATE GPS SET PERCPARTEEMP = 0, PERCPARTESAT = 0", false,
-       "A GPS da folha normal de 06/2025 do estabelecimento 1 saiu sem a parte da empresa e o RAT: a tabela GPS 0 "
-       "vigente desde 01/01/2000 tem zerado o da parte da empresa e o Parte SAT (RAT); informe-os na tabela GPS." +
+       "A GPS da folha normal de 06/2025 da empresa 1, estabelecimento 1 saiu sem a parte da empresa e o RAT: a "
+       "tabela GPS 0 vigente desde 01/01/2000 tem zerado o da parte da empresa e o Parte SAT (RAT); informe-os na "
+       "tabela GPS." +
            semCnae},
       {"UPDATE IMPOSTOCALCULO SET BASEINSSEMP = NULL, BASEINSS13EMP = NULL", false,
-       "A GPS da folha normal de 06/2025 do estabelecimento 1 saiu sem a parte da empresa, o RAT, o FAP e "
+       "A GPS da folha normal de 06/2025 da empresa 1, estabelecimento 1 saiu sem a parte da empresa, o RAT, o FAP e "
        "terceiros: o cálculo da competência não tem a base do INSS da empresa (os encargos patronais não foram "
-       "calculados); execute o Cálculo Patronal eSocial da competência e gere a GPS de novo." + semCnae},
+       "calculados); calcule-os e gere a GPS de novo." + semCnae},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.ajuste) + (c.comCnae ? " com CNAE" : ""));

@@ -264,8 +264,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
       if (porteComBases && Val(f, "VALORSEGURADO") > 0 && bINSS13 <= 0 && Val(f, "BASEINSSCVA") <= 0)
         AnotarParteNaoCalculada(FCodigoEstab, ATipoGPS, "a parte da empresa, o RAT, o FAP e terceiros",
                                 "o cálculo da competência não tem a base do INSS da empresa (os encargos "
-                                "patronais não foram calculados); execute o Cálculo Patronal eSocial da "
-                                "competência e gere a GPS de novo");
+                                "patronais não foram calculados); calcule-os e gere a GPS de novo");
       if (porteComBases || ((porteOut == 1 || porteOut == 3 || porteOut == 4 || porteOut == 7) &&
                             Int(t, "CodigoOutEmp") >= 1)) {
         if (diretor) {
@@ -790,11 +789,11 @@ void TnMoxDPGerarDebitoGPSEmpresa::AnotarParteNaoCalculada(int ACodigoEstab, int
                                                             const std::string& APartes,
                                                             const std::string& ACausa) {
   std::string texto = "A GPS " + TextoTipoGPS(ATipoGPS) + " de " + FormatDateTime("mm/yyyy", FDataIni) +
-                      " do estabelecimento " + std::to_string(ACodigoEstab) + " saiu sem " + APartes + ": " +
-                      ACausa + ".";
+                      " da empresa " + std::to_string(FCodigoEmpresa) + ", estabelecimento " +
+                      std::to_string(ACodigoEstab) + " saiu sem " + APartes + ": " + ACausa + ".";
   // The rates the CNAE configuration would confirm are missing too.
-  if (PegarPorteEmp(FCodigoEmpresa, CarregarDataInicialOuHomologacao(FDataIni, FCodigoPerCalculo)) != 2 &&
-      PegarPercAtivFederal(CarregarDataInicialOuHomologacao(FDataIni, FCodigoPerCalculo)) == -1)
+  const TDateTime data = CarregarDataInicialOuHomologacao(FDataIni, FCodigoPerCalculo);
+  if (PegarPorteEmp(FCodigoEmpresa, data) != 2 && PegarPercAtivFederal(data) == -1)
     texto += " O estabelecimento também não tem a configuração do CNAE (atividade federal com o seu RAT) para "
              "esta data.";
   if (!FPartesNaoCalculadas.insert(texto).second) return;

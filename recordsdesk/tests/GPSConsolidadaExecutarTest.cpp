@@ -149,28 +149,31 @@ TEST_P(GPSConsolidadaExecutarBanco, GPSConsolidadaDetalheAnteriorParaTudo) {
 
 TEST_P(GPSConsolidadaExecutarBanco, GPSConsolidadaCorrecaoMensalSemDebito) {
   // No debit: the last pass still records the month's correction of a
-  // compensation of form 1 (index 1 % of May) and a use of 0.
+  // compensation of form 1 and a use of 0. Paid in May, compensated in the
+  // GPS of June (paid in July): the Selic of June (0.5 %) plus 1 % for
+  // July; May's rate, the payment's own month, does not count.
   Inserir("INSSCOMP",
           "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOINSSCOMP, VALORORIG, COMPENSREALIZ, PERCCOMPENS, "
           "FORMACORRECAO, COMPETCORRECAO",
           VarArrayOf({1, 1, D(2025, 4, 1), 1, 7, 300, 0, 100, 1, D(2025, 5, 1)}));
   Inserir("COTACAO", "CODIGOMOEDA, DATACOTACAO, VALORCOTACAO", VarArrayOf({1, D(2025, 5, 1), 1.0}));
+  Inserir("COTACAO", "CODIGOMOEDA, DATACOTACAO, VALORCOTACAO", VarArrayOf({1, D(2025, 6, 1), 0.5}));
   Executar();
   auto c = pl::ExecutarSQL(
       "SELECT VALORINDICE, VALORCORRECAO, SALDOINICIAL, SALDOINICIALCORRIG, VALORCOMP, SALDOFINAL FROM "
       "INSSCOMPCRUZADA");
   ASSERT_EQ(c->RecordCount(), 1);
-  EXPECT_DOUBLE_EQ(c->FieldByName("VALORINDICE")->AsFloat(), 1);
-  EXPECT_DOUBLE_EQ(c->FieldByName("VALORCORRECAO")->AsFloat(), 3);
+  EXPECT_DOUBLE_EQ(c->FieldByName("VALORINDICE")->AsFloat(), 1.5);
+  EXPECT_DOUBLE_EQ(c->FieldByName("VALORCORRECAO")->AsFloat(), 4.5);
   EXPECT_DOUBLE_EQ(c->FieldByName("SALDOINICIAL")->AsFloat(), 300);
-  EXPECT_DOUBLE_EQ(c->FieldByName("SALDOINICIALCORRIG")->AsFloat(), 303);
+  EXPECT_DOUBLE_EQ(c->FieldByName("SALDOINICIALCORRIG")->AsFloat(), 304.5);
   EXPECT_DOUBLE_EQ(c->FieldByName("VALORCOMP")->AsFloat(), 0);
-  EXPECT_DOUBLE_EQ(c->FieldByName("SALDOFINAL")->AsFloat(), 303);
+  EXPECT_DOUBLE_EQ(c->FieldByName("SALDOFINAL")->AsFloat(), 304.5);
   auto d = pl::ExecutarSQL("SELECT VALORCOMP, SALDOCORRIG, VALORTOTAL, TIPOGPS FROM INSSCOMPDET");
   ASSERT_EQ(d->RecordCount(), 1);
   EXPECT_DOUBLE_EQ(d->FieldByName("VALORCOMP")->AsFloat(), 0);
-  EXPECT_DOUBLE_EQ(d->FieldByName("SALDOCORRIG")->AsFloat(), 303);
-  EXPECT_DOUBLE_EQ(d->FieldByName("VALORTOTAL")->AsFloat(), 303);
+  EXPECT_DOUBLE_EQ(d->FieldByName("SALDOCORRIG")->AsFloat(), 304.5);
+  EXPECT_DOUBLE_EQ(d->FieldByName("VALORTOTAL")->AsFloat(), 304.5);
   EXPECT_EQ(d->FieldByName("TIPOGPS")->AsInteger(), 1);
   EXPECT_DOUBLE_EQ(Num("SELECT COMPENSREALIZ FROM INSSCOMP WHERE CODIGOINSSCOMP = 7"), 0);
 }

@@ -68,6 +68,48 @@ TEST(GPSConsolidadaCalculo, GPSConsolidadaIndicePorMesesDeCorrecao) {
   }
 }
 
+// The accumulated Selic of a compensation (Lei 9.250/1995, art. 39, § 4):
+// the monthly rates from the month after the payment to the month before
+// the compensation, plus 1 % for the month of the compensation, which is
+// the month the GPS is paid (the month after its competence; the 13th's
+// and the receipts' GPS in the competence itself). Rates of 2025 below;
+// each expectation summed by hand.
+TEST(GPSConsolidadaCalculo, GPSConsolidadaSelicDosMesesEntrePagamentoECompensacao) {
+  const std::map<TDateTime, double> selic = {{M(2025, 1), 1.01}, {M(2025, 2), 0.99}, {M(2025, 3), 0.96},
+                                             {M(2025, 4), 1.06}, {M(2025, 5), 1.14}, {M(2025, 6), 1.10},
+                                             {M(2025, 7), 1.28}};
+  auto cotacao = [&](TDateTime d, int forma) {
+    EXPECT_EQ(forma, 1);
+    auto it = selic.find(d);
+    return it == selic.end() ? 0.0 : it->second;
+  };
+  struct Caso {
+    int tipo, forma;
+    TDateTime pagamento, competencia;
+    double esperado;
+    const char* porque;
+  };
+  const Caso casos[] = {
+      {1, 1, M(2025, 4), M(2025, 6), 1.14 + 1.10 + 1, "paid in April, GPS of June paid in July: May, June"},
+      {1, 1, M(2025, 1), M(2025, 6), 0.99 + 0.96 + 1.06 + 1.14 + 1.10 + 1, "February to June"},
+      {3, 1, M(2025, 4), M(2025, 6), 1.14 + 1.10 + 1, "retention payments also paid the month after"},
+      {10, 1, M(2025, 5), M(2025, 6), 1.10 + 1, "complementary payroll: June"},
+      {2, 1, M(2025, 1), M(2025, 5), 0.99 + 0.96 + 1.06 + 1, "13th: compensated in its competence"},
+      {4, 1, M(2025, 3), M(2025, 6), 1.06 + 1.14 + 1, "receipts: April, May"},
+      {1, 1, M(2025, 5), M(2025, 5), 1, "compensated the month after the payment: 1 % only"},
+      {2, 1, M(2025, 5), M(2025, 5), 0, "compensated in the payment's month: nothing"},
+      {1, 1, M(2025, 7), M(2025, 5), 0, "payment after the compensation: nothing"},
+      {1, 3, M(2025, 1), M(2025, 6), 0, "form 3 is not corrected"},
+      {1, 1, 0, M(2025, 6), 0, "no correction month"},
+  };
+  for (const Caso& c : casos)
+    // Mid-month dates: only the months count.
+    EXPECT_NEAR(SomarCorrecaoCompensacao(c.tipo, c.forma, c.competencia + 14,
+                                         c.pagamento == 0 ? TDateTime(0) : c.pagamento + 9, cotacao),
+                c.esperado, 1e-9)
+        << c.porque;
+}
+
 // What is used: the whole corrected balance left when no amount is asked
 // for (but not in a monetary-only run), never more than the balance left;
 // form 3 ignores the accumulated correction and uses the uncorrected share.

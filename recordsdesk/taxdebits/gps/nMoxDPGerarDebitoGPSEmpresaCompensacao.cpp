@@ -172,9 +172,9 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarCompCruzada() {
   CurINSSCompCruzada->Map<TMapCompCruzada>();
 }
 
-double TnMoxDPGerarDebitoGPSEmpresa::PegarCorrecaoSelic(int, int AFormaCorrecao, TDateTime AData,
+double TnMoxDPGerarDebitoGPSEmpresa::PegarCorrecaoSelic(int ATipoGPS, int AFormaCorrecao, TDateTime AData,
                                                        TDateTime ACompetCorrecao) {
-  return SomarCorrecaoCompensacao(AFormaCorrecao, AData, ACompetCorrecao, PegarCotacaoCorrecao);
+  return SomarCorrecaoCompensacao(ATipoGPS, AFormaCorrecao, AData, ACompetCorrecao, PegarCotacaoCorrecao);
 }
 
 void TnMoxDPGerarDebitoGPSEmpresa::CarregaTabelaContabil() {

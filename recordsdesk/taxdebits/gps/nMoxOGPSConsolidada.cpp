@@ -80,14 +80,24 @@ double PegarCotacaoCorrecao(TDateTime AData, int AFormaCorrecao) {
   return c->Fields(0)->AsFloat();
 }
 
-double SomarCorrecaoCompensacao(int AFormaCorrecao, TDateTime ADataInicial, TDateTime ACompetCorrecao,
+double SomarCorrecaoCompensacao(int ATipoGPS, int AFormaCorrecao, TDateTime ADataInicial,
+                                TDateTime ACompetCorrecao,
                                 const std::function<double(TDateTime, int)>& APegarCotacao) {
-  // Substituto: the tax module's Selic table — the correction is the sum of the form's monthly indexes kept
-  // as quotations.
+  // Substituto: the tax module's Selic table — the form's monthly indexes kept as quotations, summed as the
+  // law sums the monthly Selic rates.
   if (AFormaCorrecao == 3 || ACompetCorrecao <= 0) return 0;
-  double total = 0;
-  const TDateTime fim = StartOfTheMonth(ADataInicial);
-  for (TDateTime m = StartOfTheMonth(ACompetCorrecao); m < fim; m = IncMonth(m, 1))
+  // The compensation is made when the GPS is paid: in the month after its
+  // competence, but in the competence itself for the 13th and the
+  // receipts with retention.
+  const bool pagaNoMesSeguinte =
+      ATipoGPS == 1 || ATipoGPS == 3 || ATipoGPS == 9 || ATipoGPS == 10 || ATipoGPS == 11;
+  const TDateTime compensacao = IncMonth(StartOfTheMonth(ADataInicial), pagaNoMesSeguinte ? 1 : 0);
+  const TDateTime pagamento = StartOfTheMonth(ACompetCorrecao);
+  if (compensacao <= pagamento) return 0;
+  // The months after the payment up to the one before the compensation,
+  // plus 1 % for the month of the compensation.
+  double total = 1;
+  for (TDateTime m = IncMonth(pagamento, 1); m < compensacao; m = IncMonth(m, 1))
     total += APegarCotacao(m, AFormaCorrecao);
   return total;
 }
@@ -96,9 +106,9 @@ double TnMoxOGPSConsolidada::PegarCotacao(TDateTime AData, int AFormaCorrecao) {
   return PegarCotacaoCorrecao(AData, AFormaCorrecao);
 }
 
-double TnMoxOGPSConsolidada::PegarCorrecaoSelic(int, int AFormaCorrecao, TDateTime ADataInicial,
+double TnMoxOGPSConsolidada::PegarCorrecaoSelic(int ATipoGPS, int AFormaCorrecao, TDateTime ADataInicial,
                                                 TDateTime ACompetCorrecao) {
-  return SomarCorrecaoCompensacao(AFormaCorrecao, ADataInicial, ACompetCorrecao,
+  return SomarCorrecaoCompensacao(ATipoGPS, AFormaCorrecao, ADataInicial, ACompetCorrecao,
                                   [this](TDateTime d, int f) { return PegarCotacao(d, f); });
 }
 

@@ -174,11 +174,16 @@ class TnMoxOGPSConsolidada {
   std::map<TChaveCruzada, TDadosCompCruzada> FListaCompCruzada;
 };
 
-// The accumulated correction (percent) of a compensation from its
-// correction month up to the month before ADataInicial: the sum of the
-// monthly indexes of its correction form; none for form 3. APegarCotacao
+// The accumulated correction (percent) of a compensation whose payment was
+// made in the month of ACompetCorrecao, compensated in the GPS of type
+// ATipoGPS and competence ADataInicial (paid the month after for types 1,
+// 3, 9, 10 and 11, in that month for the others): the monthly indexes of
+// its correction form from the month after the payment to the month before
+// the compensation, plus 1 for the month of the compensation; 0 for form 3
+// and for a compensation not after the payment's month. APegarCotacao
 // reads the index of a form at a month.
-double SomarCorrecaoCompensacao(int AFormaCorrecao, pl::TDateTime ADataInicial, pl::TDateTime ACompetCorrecao,
+double SomarCorrecaoCompensacao(int ATipoGPS, int AFormaCorrecao, pl::TDateTime ADataInicial,
+                                pl::TDateTime ACompetCorrecao,
                                 const std::function<double(pl::TDateTime, int)>& APegarCotacao);
 // The monthly index (percent) of a correction form: the quotation of the
 // currency of the same code at the first day of the month; none counts as 0.

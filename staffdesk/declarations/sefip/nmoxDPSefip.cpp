@@ -59,6 +59,8 @@ std::pair<int, std::string> ResumoDebitosFGTSDigital(const std::string& selecao,
                               ": os retornos S-5003 importados não deram valor a recolher." + semArquivo};
 }
 const char* const kGrupoFGTS = "4.01";
+// The look-up screen of the FGTS taxes only (hosted edition).
+const char* const kConsultaImpostoFGTS = "nKivDCImpostoGrupoFGTSSomente";
 // Stored "no" of the no/yes enumeration (CAUSADEMISSAO.EMITEGRFC).
 const char* const kNao = "0";
 
@@ -264,6 +266,10 @@ void TnmoxDPSefip::DepoisConfigurar(pl::TnFrmVisual& form) {
     SetControlValues("pGerarProdutorRural", "1");
     ajustando_ = false;
   }
+  // The hosted edition looks the tax up among the FGTS taxes only.
+  if (pl::EhCloud())
+    for (const char* a : {"pCodigoImposto", "pVariacaoImposto"})
+      EdFindFieldControl(a).Item().Consult = kConsultaImpostoFGTS;
   AplicarModo();
 }
 

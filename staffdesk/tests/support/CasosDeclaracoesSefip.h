@@ -18,6 +18,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/core/Format.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
@@ -28,6 +29,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/MessageTree.h"
+#include "staffdesk/declarations/sefip/nmoxDPSefip.h"
 #include "staffdesk/tests/support/TelaComPastaFixture.h"
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
 
@@ -246,6 +248,37 @@ class CasosDeclaracoesSefip : public teste_tela_pasta::TelaComPastaFixture {
     EXPECT_EQ(filtros, (std::vector<std::string>{" (T_T.CODIGOTIPOCALC = 9)", " (T_T.CODIGOTIPOCALC = 9)",        \
                                                  "T_T.CODIGOEMPRESA = 1 and (T_T.CODIGOTIPOCALC = 9) "}));        \
   }                                                                                                               \
+                                                                                                                  \
+  /* The hosted edition looks both tax items up among the FGTS taxes only; the desktop keeps the default. */      \
+  TEST_F(Fixture, SefipTaxLookUpOfTheFGTSTaxesOnlyInTheHostedEdition) {                                           \
+    std::vector<std::string> consultas;                                                                           \
+    for (bool cloud : {false, true}) {                                                                            \
+      pl::SetEhCloud(cloud);                                                                                      \
+      Rodar({}, [&](pl::TnDMDovodOroza& t) {                                                                      \
+        t.DepoisConfigurar(t.GetForm());                                                                          \
+        for (const char* a : {"pCodigoImposto", "pVariacaoImposto"}) consultas.push_back(t.Item(a).Consult);      \
+      });                                                                                                         \
+    }                                                                                                             \
+    pl::SetEhCloud(false);                                                                                        \
+    EXPECT_EQ(consultas, (std::vector<std::string>{"", "", "nKivDCImpostoGrupoFGTSSomente",                       \
+                                                   "nKivDCImpostoGrupoFGTSSomente"}));                            \
+  }                                                                                                               \
+                                                                                                                  \
+  /* A grouping period's competence and group period as texts, of the active company only; none without a row. */ \
+  TEST_F(Fixture, SefipGroupingPeriodDataOfTheActiveCompany) {                                                    \
+    pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) " \
+                          "VALUES (1, 77, 9, DATE '2024-02-01')");                                                \
+    pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULOOUTINF (CODIGOEMPRESA, CODIGOPERCALCULO, PERIODOINICIAL, "   \
+                          "PERIODOFINAL) VALUES (1, 77, DATE '2023-05-01', DATE '2023-12-01')");                  \
+    using TDados = std::map<std::string, std::string>;                                                            \
+    EXPECT_EQ(staffdesk::TnmoxDPSefip::PegarDadosPeriodoCalculoAgrupador(77),                                     \
+              (TDados{{"Compet", "01/02/2024"}, {"PeriodoInicial", "01/05/2023"}, {"PeriodoFinal", "01/12/2023"}}));\
+    EXPECT_TRUE(staffdesk::TnmoxDPSefip::PegarDadosPeriodoCalculoAgrupador(78).empty());                          \
+    Ativa("2");                                                                                                   \
+    EXPECT_TRUE(staffdesk::TnmoxDPSefip::PegarDadosPeriodoCalculoAgrupador(77).empty());                          \
+    Ativa("1");                                                                                                   \
+  }                                                                                                               \
+                                                                                                                  \
                                                                                                                   \
   TEST_F(Fixture, SefipPanelDatesFollowTheCompetence) {                                                           \
     struct TCaso {                                                                                                \

@@ -1,4 +1,6 @@
 #include "platform/core/ClassRegistry.h"
+
+#include "platform/core/TiposAcao.h"
 #include "platform/core/PropriedadesPublicadas.h"
 
 #include <cxxabi.h>
@@ -405,7 +407,8 @@ int GerarActions(TnActionList& lista, const TnNotifyEvent& onExecute) {
     info.GerarPrincAction(info, lista, onExecute);
     ++n;
   }
-  return n;
+  // Then the actions of saved definitions (their kind's class runs them).
+  return n + GerarActionsDasFontes(lista, onExecute);
 }
 
 TnModulo ModuloDoEndereco(const void* endereco) {

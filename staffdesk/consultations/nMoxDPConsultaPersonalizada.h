@@ -18,10 +18,11 @@ class TmoxOMascEvento;
 
 namespace staffdesk {
 
-// Substituto: the suite's runner of saved custom consultations (its storage of definitions and its result
-// grid) — this base runs one definition handed to it: the builder's SQL, then the formula columns evaluated
-// row by row with the parser, then each result field offered to OnFormatCampoConsulta; a field given a
-// display text is written as that text.
+// The runner of a custom consultation: the definition handed to it or, run
+// as the action of a saved consultation (CONSULTAPERSONALIZADA), the saved
+// one; the builder's SQL, then the formula columns evaluated row by row with
+// the parser, then each result field offered to OnFormatCampoConsulta; a
+// field given a display text is written as that text.
 class TnDPConsultaPersonalizada : public pl::TnDMDovodOroza {
  public:
   TnDPConsultaPersonalizada();
@@ -33,11 +34,18 @@ class TnDPConsultaPersonalizada : public pl::TnDMDovodOroza {
   std::vector<std::pair<std::string, std::string>> FFormulas;
 
   void Executar() override;
+  // The result, under the class's name (and the saved consultation's).
+  std::vector<std::string> GravarSaidas() override;
   // Makes the builder and its process parameters on the panel (once; the
   // run does it when not done before).
   void Preparar();
   // The result as shown.
   pl::TnClientDataSet* Resultado() { return FResultado.get(); }
+  // Loads the saved consultation of that name and kind into FConsulta and
+  // FFormulas; false when none is saved under it. Every table and field must
+  // be the schema's (checked against the database) and every name a plain
+  // identifier; anything else raises and nothing is loaded.
+  bool CarregarConsultaSalva(const std::string& nome, int tipoAcao);
 
  protected:
   // Makes the query builder of the run (FConstrutor).
@@ -57,6 +65,9 @@ class TnDPConsultaPersonalizada : public pl::TnDMDovodOroza {
   std::map<const pl::TField*, std::function<std::string()>> FTextos;
 };
 
+// The action kind of the saved consultations the payroll's runner runs.
+inline constexpr int kTipoAcaoConsultaPersonalizada = 14;
+
 class TnMoxDPConsultaPersonalizada : public TnDPConsultaPersonalizada {
  public:
   TnMoxDPConsultaPersonalizada();
@@ -65,6 +76,8 @@ class TnMoxDPConsultaPersonalizada : public TnDPConsultaPersonalizada {
   static void GerarPrincAction(const pl::TnClassInfo&, pl::TnActionList&, const pl::TnNotifyEvent&) {}
   void Executar() override;
   void DataModuleDestroy() override;
+  // Run as the action of a saved consultation: loads it and makes its panel.
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
 
  protected:
   void CreateContructor() override;

@@ -9,6 +9,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Dicionario.h"
+#include "staffdesk/dctfweb/nmoxCodigoReceitaDCTFWeb.h"
 #include "staffdesk/dctfweb/nmoxFuncaoDCTFWeb.h"
 #include "wagebase/dctfweb/nMoxDadosOrganograma.h"
 #include "wagebase/shared-rules/TributosTerceiro.h"
@@ -47,6 +48,8 @@ TnmoxOConsultaDCTFWeb::TnmoxOConsultaDCTFWeb(std::initializer_list<pl::TnClientD
       FuncaoDCTFWeb(TnmoxFuncaoDCTFWebSingleton::GetInstance()),
       FCalcINSSReceita(CriarCalculoINSSReceita()) {
   if (!FClientDataSet) throw pl::Exception("TnmoxOConsultaDCTFWeb: dataset de saída não informado");
+  // The lines name their contribution codes through this dictionary.
+  staffdesk::RegistrarDicionarioCodigoReceitaDCTFWeb();
 }
 
 TnmoxOConsultaDCTFWeb::~TnmoxOConsultaDCTFWeb() {

@@ -12,6 +12,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "platform/screens/Dicionario.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Saidas.h"
 
@@ -41,6 +43,95 @@ const char kUltimoLocal[] =
     "FL.DATATRANSF = (SELECT MAX(F2.DATATRANSF) FROM FUNCLOCAL F2 WHERE F2.CODIGOEMPRESA = FC.CODIGOEMPRESA AND "
     "F2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR)";
 
+// The fields shown through their data-dictionary definition, with the
+// definition each takes.
+const std::pair<const char*, const char*> kCamposDicionario[] = {{"CODIGOEMPRESA", "CODIGOEMPRESA"},
+                                                                 {"CODIGOESTAB", "CODIGOESTAB"},
+                                                                 {"INSCRFEDERAL", "INSCRFEDERAL"},
+                                                                 {"CODIGOFUNCCONTR", "CODIGOFUNCCONTR"},
+                                                                 {"STATUS", "STATUSTRANSACAOESOCIAL"}};
+
+// The definitions of the federal inscription (written CNPJ, CPF or CEI by
+// its digits) and of a transaction's status (its name), when the
+// dictionary does not hold them yet.
+void RegistrarDefinicoes() {
+  if (!pl::PegarDefinicao("INSCRFEDERAL")) {
+    pl::TnDefinicaoCampo d;
+    d.Nome = "INSCRFEDERAL";
+    d.Caption = "Inscrição Federal";
+    d.Tamanho = 18;
+    pl::DicionarioDados().Registrar(std::move(d));
+  }
+  if (!pl::PegarDefinicao("STATUSTRANSACAOESOCIAL")) {
+    pl::TnDefinicaoCampo d;
+    d.Nome = "STATUSTRANSACAOESOCIAL";
+    d.Tipo = pl::TnTipoValor::Opcao;
+    d.Caption = "Status";
+    const std::vector<std::string>& nomes = pl::TneSocialStatusTransacaoEnum::GetArrayNames();
+    for (std::size_t i = 0; i < nomes.size(); ++i)
+      if (!nomes[i].empty()) d.Opcoes += nomes[i] + "=" + std::to_string(i) + ";";
+    pl::DicionarioDados().Registrar(std::move(d));
+  }
+}
+
+// The text a field's value shows under its definition: the option's name,
+// the inscription written out, or the value itself.
+std::string TextoDicionario(const pl::TField& f, const char* definicao) {
+  const std::string valor = f.IsNull() ? std::string() : pl::Trim(f.AsString());
+  if (valor.empty()) return valor;
+  const pl::TnDefinicaoCampo* d = pl::PegarDefinicao(definicao);
+  if (d && !d->Opcoes.empty()) {
+    for (const std::string& item : pl::StrToStrArray(d->Opcoes, ";")) {
+      const auto eq = item.rfind('=');
+      if (eq != std::string::npos && pl::Trim(item.substr(eq + 1)) == valor) return item.substr(0, eq);
+    }
+    return valor;
+  }
+  if (pl::SameText(definicao, "INSCRFEDERAL")) {
+    std::string digitos;
+    for (char c : valor)
+      if (c >= '0' && c <= '9') digitos += c;
+    // 14 digits a CNPJ, 12 a CEI, 11 a CPF; anything else as stored.
+    if (digitos.size() == 14) return pl::FormatarInscrFederal(1, digitos);
+    if (digitos.size() == 12) return pl::FormatarInscrFederal(2, digitos);
+    if (digitos.size() == 11) return pl::FormatarInscrFederal(0, digitos);
+  }
+  return valor;
+}
+
+// A copy of a dataset with the dictionary's fields written as their text.
+std::unique_ptr<pl::TnClientDataSet> ComTextos(pl::TnClientDataSet& ds) {
+  auto copia = std::make_unique<pl::TnClientDataSet>(ds.Name());
+  auto definicao = [](const std::string& campo) -> const char* {
+    for (const auto& [c, d] : kCamposDicionario)
+      if (pl::SameText(campo, c)) return d;
+    return nullptr;
+  };
+  for (int i = 0; i < ds.FieldCount(); ++i) {
+    const pl::TField* f = ds.Fields(i);
+    if (definicao(f->FieldName()))
+      copia->AddField(f->FieldName(), pl::ftString, 100);
+    else
+      copia->AddField(f->FieldName(), f->DataType(), f->Size());
+  }
+  copia->CreateDataSet();
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    copia->Append();
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+      const pl::TField* f = ds.Fields(i);
+      if (const char* d = definicao(f->FieldName()))
+        copia->Fields(i)->SetAsString(TextoDicionario(*f, d));
+      else
+        copia->Fields(i)->SetValue(f->AsVariant());
+      copia->Fields(i)->DisplayLabel = f->DisplayLabel;
+    }
+    copia->Post();
+  }
+  ds.First();
+  copia->First();
+  return copia;
+}
+
 }  // namespace
 
 class TnMoxDPRelatorioMatriculaeSocial : public pl::TnDMDovodOroza {
@@ -69,8 +160,9 @@ class TnMoxDPRelatorioMatriculaeSocial : public pl::TnDMDovodOroza {
   // The two datasets, each row with the panel's print choices.
   std::vector<std::string> GravarSaidas() override {
     std::vector<std::string> r = TnDMDovodOroza::GravarSaidas();
-    r.push_back(pl::GravarDataSet(comVinculo_, ClassName() + "_cdsEventoComVinculo"));
-    r.push_back(pl::GravarDataSet(semVinculo_, ClassName() + "_cdsEventoSemVinculo"));
+    // Printed with the dictionary's texts of codes, inscription and status.
+    r.push_back(pl::GravarDataSet(*ComTextos(comVinculo_), ClassName() + "_cdsEventoComVinculo"));
+    r.push_back(pl::GravarDataSet(*ComTextos(semVinculo_), ClassName() + "_cdsEventoSemVinculo"));
     return r;
   }
   pl::TnClientDataSet& cdsEventoComVinculo() { return comVinculo_; }
@@ -159,9 +251,20 @@ class TnMoxDPRelatorioMatriculaeSocial : public pl::TnDMDovodOroza {
            "EST.CPFFUNC = FCP.CPFFUNC AND EST.DATAADM = FCP.DATAADM WHERE FCP.INTEGRADOFUNCCONTRATO IS NOT NULL" +
            pl::StringReplace(Condicoes(), "FC.CODIGOEMPRESA", "FCP.CODIGOEMPRESA");
   }
+  // The captions of the dictionary's definitions, on every field that has
+  // one and on the five shown through theirs.
+  static void AplicarDicionario(pl::TnClientDataSet& ds) {
+    pl::Dicionario(ds);
+    for (const auto& [campo, definicao] : kCamposDicionario)
+      if (const pl::TnDefinicaoCampo* d = pl::PegarDefinicao(definicao); d && !d->Caption.empty())
+        ds.FieldByName(campo)->DisplayLabel = d->Caption;
+  }
   void Carregar() {
     Criar(comVinculo_, "cdsEventoComVinculo");
     Criar(semVinculo_, "cdsEventoSemVinculo");
+    RegistrarDefinicoes();
+    AplicarDicionario(comVinculo_);
+    AplicarDicionario(semVinculo_);
     comVinculo_.EmptyDataSet();
     semVinculo_.EmptyDataSet();
     const std::string logo = pl::Trim(Param("pImprimirLogoMarca"));

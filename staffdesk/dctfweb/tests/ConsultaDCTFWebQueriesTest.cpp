@@ -6,6 +6,7 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "staffdesk/dctfweb/nmoxCodigoReceitaDCTFWeb.h"
 #include "staffdesk/dctfweb/tests/FixtureConsultaDCTFWeb.h"
 
 namespace {
@@ -42,6 +43,45 @@ TEST(ConsDCTFWebStatus, AbrangenciaDoProcesso) {
   EXPECT_TRUE(Q::AbragenciaProcessoEhAcrescimoFAP("1;4"));
   EXPECT_FALSE(Q::AbragenciaProcessoEhAcrescimoRAT("1;4"));
   EXPECT_FALSE(Q::AbragenciaProcessoEhOutraEntidade(""));
+}
+
+// --- descriptions of the contribution codes ---------------------------------------------------
+
+TEST(ConsDCTFWebDicionario, DescricaoDoCodigoDeReceita) {
+  staffdesk::RegistrarDicionarioCodigoReceitaDCTFWeb();
+  const struct {
+    const char* codigo;
+    const char* descricao;
+  } casos[] = {
+      {"108201", "1082-01 - CP Segurados - Empregado/Avulso"},
+      {" 108221 ", "1082-21 - CP Segurados - Empregado/Avulso - 13º Salário"},
+      {"109902", "1099-02 - CP Segurados - Contribuinte Individual - Entidade Beneficente Isenta"},
+      {"113801", "1138-01 - CP Patronal - Empregado/Avulso"},
+      {"164621", "1646-21 - CP Patronal - GILRAT - 13º Salário"},
+      {"117001", "1170-01 - Salário-Educação"},
+      {"121802", "1218-02 - SEST - Transportador Autônomo"},
+      {"122521", "1225-21 - SESCOOP - 13º Salário"},
+      {"999999", ""},
+      {"", ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(PegarValorDicionario(c.codigo, "CODIGORECEITADCTFWEB"), c.descricao) << c.codigo;
+}
+
+TEST(ConsDCTFWebDicionario, TodoCodigoDosGruposTemDescricao) {
+  staffdesk::RegistrarDicionarioCodigoReceitaDCTFWeb();
+  // The 67 codes of the three contribution groups.
+  for (int codigo : {108201, 108202, 108203, 108204, 108221, 108222, 108223, 108224, 109901, 109902,
+                     113801, 113802, 113803, 113804, 113805, 113806, 113807, 113808, 113821, 113822,
+                     113823, 113827, 113828, 114101, 114102, 114121, 114122, 116201, 164601, 164602,
+                     164609, 164621, 164622, 164629, 165601, 117001, 117021, 117601, 117602, 117621,
+                     117622, 118101, 118121, 118401, 118421, 119101, 119121, 119601, 119621, 120001,
+                     120002, 120021, 120022, 120501, 120521, 120901, 120921, 121306, 121323, 121801,
+                     121802, 121821, 122101, 122102, 122121, 122501, 122521}) {
+    const std::string d = PegarValorDicionario(std::to_string(codigo), "CODIGORECEITADCTFWEB");
+    const std::string prefixo = std::to_string(codigo).substr(0, 4) + "-" + std::to_string(codigo).substr(4) + " - ";
+    EXPECT_EQ(d.rfind(prefixo, 0), 0u) << codigo << ": " << d;
+    EXPECT_GT(d.size(), prefixo.size()) << codigo;
+  }
 }
 
 // --- grouping, over a hand-filled dataset ----------------------------------------------------

@@ -229,6 +229,11 @@ TEST_P(ConsDCTFWebTela, ConsultaPreencheCabecalhoGruposCategoriasEReinf) {
   // Two code lines of the return, two provider lines; none of the rejected closing.
   EXPECT_EQ(std::count(cat.begin(), cat.end(), '\n'), 5) << cat;
   EXPECT_EQ(pl::StrToStrArray(cat, "Prestador de Serviço: 11.222.333/0001-81").size(), 3u) << cat;
+  // Each line names its contribution code.
+  for (const char* descricao : {";1082-01 - CP Segurados - Empregado/Avulso;", ";1138-01 - CP Patronal - Empregado/Avulso;",
+                                ";1162-01 - CP Patronal - Retenção sobre Cessão de Mão de Obra - Prestador de Serviço: "
+                                "11.222.333/0001-81;"})
+    EXPECT_NE(cat.find(descricao), std::string::npos) << descricao << "\n" << cat;
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, ConsDCTFWebTela, ::testing::Values(pl::TTipoCon::FireBird));

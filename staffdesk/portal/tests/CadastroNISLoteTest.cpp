@@ -22,6 +22,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/portal/nMoxDPRetornoNIS.h"
+#include "staffdesk/portal/nMoxFrmConsultaErroNIS.h"
 #include "staffdesk/portal/nmoxOGerarNisLote.h"
 
 namespace {
@@ -411,6 +412,44 @@ TEST_P(NISLoteImp, RetornoListaErrosEGravaONisAposSim) {
   EXPECT_FALSE(l.nDBGridEhErroDblClick());
   pl::LimparExternalVars();
   pl::DestruirDMDefinitivo(dm);
+}
+
+// The field names of a return line: every data item the batch layout has, by code and sub-sequence.
+TEST(NISRetornoCampos, TodoItemDoLeiauteTemDescricao) {
+  const struct {
+    const char* campo;
+    const char* descricao;
+  } casos[] = {
+      {"019500", "Nome do Trabalhador"},
+      {"082900", "Inscrição do Responsável"},
+      {"037900", "CEI do Estabelecimento"},
+      {"086602", "Termo/Matrícula da Cert. Separação/Divórcio"},
+      {"037607", "Folha da Cert. Óbito"},
+      {"041602", "Município do RIC"},
+      {"093801", "CEP da Caixa Postal"},
+      {"029202", "Data de Admissão"},
+      {"091200", "Quantidade de Registros"},
+      {"099999", ""},
+      {"0195", ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(staffdesk::DescricaoCampoNIS(c.campo), c.descricao) << c.campo;
+  // Code and the number of its sub-sequences, in the layout's blocks.
+  const std::pair<const char*, int> itens[] = {
+      {"0900", 1}, {"0829", 1}, {"0313", 1}, {"0413", 1}, {"0903", 1}, {"0913", 1}, {"0378", 1}, {"0379", 1},
+      {"0104", 1}, {"0902", 1}, {"0419", 1}, {"0195", 1}, {"0197", 1}, {"0200", 1}, {"0199", 1}, {"0390", 1},
+      {"0201", 1}, {"0206", 1}, {"0008", 1}, {"0389", 1}, {"0386", 2}, {"0387", 1}, {"0370", 1}, {"0371", 3},
+      {"0372", 5}, {"0373", 4}, {"0374", 8}, {"0375", 8}, {"0866", 8}, {"0376", 8}, {"0377", 6}, {"0391", 1},
+      {"0401", 1}, {"0815", 1}, {"0416", 4}, {"0809", 3}, {"0810", 1}, {"0911", 9}, {"0938", 2}, {"0292", 3},
+      {"0912", 1}, {"0908", 1}, {"0420", 1}};
+  int total = 0;
+  for (const auto& [codigo, subs] : itens)
+    for (int sub = 0; sub < subs; ++sub, ++total) {
+      char campo[8];
+      std::snprintf(campo, sizeof campo, "%s%02d", codigo, sub);
+      EXPECT_FALSE(staffdesk::DescricaoCampoNIS(campo).empty()) << campo;
+    }
+  EXPECT_EQ(total, 102);
+  EXPECT_TRUE(staffdesk::DescricaoErroNIS("9999").empty());
 }
 
 TEST_P(NISLoteImp, RetornoTodoAceitoNaoListaNemPergunta) {

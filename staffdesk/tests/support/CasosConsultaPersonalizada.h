@@ -19,6 +19,22 @@ class CasosConsultaPersonalizada : public CasosConsultaEventoFerias {
     }
     ~TRunner() { pl::DestruirDM("TnMoxDPConsultaPersonalizada", "TesteConsultaPersonalizada"); }
   };
+  // A saved consultation of the runner's kind over one table, with one
+  // formula column of a payroll function.
+  static void Salvar(int codigo, const std::string& nome, const std::string& tabela, const std::string& campos,
+                     const std::string& mostrados, const std::string& formula) {
+    pl::ExecutarSQLDireto("INSERT INTO CONSULTAPERSONALIZADA (CODIGOCONSULTA, NOME, CAPTION, TIPOACAO) VALUES (:C, "
+                          ":N, 'Contratos salvos', 14)",
+                          pl::VarArrayOf({codigo, nome}));
+    pl::ExecutarSQLDireto("INSERT INTO CONSULTAPERSONALIZADATABELA (CODIGOCONSULTA, ORDEM, CLASSE, ALIAS, TIPO, TABELA, "
+                          "CAMPOS, CAMPOSSELECIONADOS) VALUES (:C, 1, 'TnMoxDMFuncContrato', 'FC', 'Cadastro', :T, :CA, "
+                          ":M)",
+                          pl::VarArrayOf({codigo, tabela, campos, mostrados}));
+    pl::ExecutarSQLDireto("INSERT INTO CONSULTAPERSONALIZADAFORMULA (CODIGOCONSULTA, ORDEM, NOME, FORMULA) VALUES (:C, 1, "
+                          ":N, 'AtivoCompetAtual(DATAADM; DATADEM)')",
+                          pl::VarArrayOf({codigo, formula}));
+  }
+  using CasosConsultaEventoFerias::Linhas;
   static std::vector<std::string> Linhas(pl::TnClientDataSet& ds, const std::vector<std::string>& campos) {
     std::vector<std::string> r;
     for (ds.First(); !ds.Eof(); ds.Next()) {
@@ -96,6 +112,62 @@ class CasosConsultaPersonalizada : public CasosConsultaEventoFerias {
     EXPECT_EQ(Tabela(r, "_Formulas", {"Nome"}),                                                              \
               (std::vector<std::string>{"AtivoCompetAtual", "AtivoCompetAnt", "AfastadoCompetAnterior",        \
                                         "AfastadoCompetAtual", "AfastadoDentroMes", "SemAfastamento"}));      \
+  } \
+  TEST_F(Fixture, PersonalizadaSavedConsultationRunsAsItsOwnAction) {                                       \
+    Salvar(1, "ConsultaContratos", "FUNCCONTRATO", "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAADM;DATADEM",         \
+           "CODIGOFUNCCONTR;DATAADM;DATADEM", "ATIVO");                                                     \
+    pl::TnActionList acoes;                                                                                 \
+    pl::GerarActions(acoes, [](pl::TnAction&) {});                                                          \
+    const pl::TnAction* a = acoes.FindAction("ConsultaContratos");                                          \
+    ASSERT_NE(a, nullptr);                                                                                  \
+    EXPECT_EQ(a->NomeClasse, "TnMoxDPConsultaPersonalizada");                                               \
+    EXPECT_EQ(a->Caption, "Contratos salvos");                                                              \
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-06-30' WHERE CODIGOEMPRESA = 1 AND " \
+                          "CODIGOFUNCCONTR = 2");                                                           \
+    pl::TnPedidoExecucao p;                                                                                 \
+    p.Tela = "ConsultaContratos";                                                                           \
+    p.Valores = {{"pDataEmissao", "15/06/2025"}};                                                           \
+    const pl::TnResultadoExecucao r = pl::ExecutarTela(p);                                                  \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                     \
+    const auto linhas = Tabela(r, "_ConsultaContratos", {"CODIGOFUNCCONTR", "DATADEM", "ATIVO"});           \
+    /* 2 dismissed on the month's last day is no longer active; 1 is. */                                    \
+    EXPECT_NE(std::find(linhas.begin(), linhas.end(), "1||1"), linhas.end()) << ::testing::PrintToString(linhas); \
+    EXPECT_NE(std::find(linhas.begin(), linhas.end(), "2|30/06/2025|0"), linhas.end())                      \
+        << ::testing::PrintToString(linhas);                                                                \
+    EXPECT_GT(linhas.size(), 2u);                                                                           \
+  }                                                                                                         \
+                                                                                                            \
+  /* What a saved consultation holds is names checked against the schema: a                                 \
+     text that is no table or field of it stops the run before any SQL. */                                  \
+  TEST_F(Fixture, PersonalizadaSavedTextNeverChangesTheSql) {                                               \
+    const std::string empresas = Linhas("SELECT COUNT(*) FROM EMPRESA").at(0);                              \
+    const struct {                                                                                          \
+      const char* tabela;                                                                                   \
+      const char* campos;                                                                                   \
+      const char* mostrados;                                                                                \
+      const char* formula;                                                                                  \
+      const char* mensagem;                                                                                 \
+    } casos[] = {                                                                                           \
+        {"FUNCCONTRATO WHERE 1 = 0; DELETE FROM EMPRESA", "CODIGOFUNCCONTR", "", "ATIVO", "Nome inválido"}, \
+        {"FUNCCONTRATO", "CODIGOFUNCCONTR;(SELECT 1 FROM EMPRESA)", "", "ATIVO", "Nome inválido"},          \
+        {"EMPRESA", "CODIGOEMPRESA;CODIGOFUNCCONTR", "", "ATIVO", "não existe ou não tem todos os campos"}, \
+        {"TABELAINEXISTENTE", "CODIGOEMPRESA", "", "ATIVO", "não existe ou não tem todos os campos"},       \
+        {"FUNCCONTRATO", "CODIGOFUNCCONTR", "DATAADM", "ATIVO", "não é um dos campos"},                     \
+        {"FUNCCONTRATO", "CODIGOFUNCCONTR", "", "ATIVO; DROP", "não é um nome válido"},                     \
+    };                                                                                                      \
+    int codigo = 10;                                                                                        \
+    for (const auto& c : casos) {                                                                           \
+      SCOPED_TRACE(c.tabela);                                                                               \
+      const std::string nome = "Consulta" + std::to_string(codigo);                                         \
+      Salvar(codigo++, nome, c.tabela, c.campos, c.mostrados, c.formula);                                   \
+      pl::TnPedidoExecucao p;                                                                               \
+      p.Tela = nome;                                                                                        \
+      const pl::TnResultadoExecucao r = pl::ExecutarTela(p);                                                \
+      EXPECT_NE(r.Codigo, pl::csConcluido);                                                                 \
+      EXPECT_NE(r.Mensagem.find("Consulta \"" + nome + "\": "), std::string::npos) << r.Mensagem;           \
+      EXPECT_NE(r.Mensagem.find(c.mensagem), std::string::npos) << r.Mensagem;                              \
+      EXPECT_EQ(Linhas("SELECT COUNT(*) FROM EMPRESA").at(0), empresas);                                    \
+    }                                                                                                       \
   }
 
 }  // namespace teste

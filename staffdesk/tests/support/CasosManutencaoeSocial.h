@@ -787,6 +787,17 @@ TEST_P(ManutencaoeSocialTelas, RelatorioMatriculaVinculosEProcessados) {
     EXPECT_EQ(linhas(r, "cdsEventoComVinculo"), c.com);
     EXPECT_EQ(linhas(r, "cdsEventoSemVinculo"), c.sem);
   }
+  // The printed rows show the inscription written out and the status by its name.
+  {
+    auto r = Rodar("TnMoxDPRelatorioMatriculaeSocial",
+                   {{"pCodigoEmpresa", "1"}, {"pImprimirLogoMarca", "0"}, {"pQuebraPagina", "0"}, {"pProcessados", "3"}});
+    std::string com;
+    for (const std::string& a : r.Arquivos)
+      if (a.find("cdsEventoComVinculo") != std::string::npos) com = pl::LerArquivo(a);
+    for (const char* texto : {";11.222.333/0001-81;", ";Processado;", ";Rejeitada;"})
+      EXPECT_NE(com.find(texto), std::string::npos) << texto << "\n" << com;
+    EXPECT_EQ(com.find(";11222333000181;"), std::string::npos) << com;
+  }
   // A processing date drops the contracts without an event.
   auto r = Rodar("TnMoxDPRelatorioMatriculaeSocial", {{"pCodigoEmpresa", "1"},
                                                       {"pImprimirLogoMarca", "0"},

@@ -46,7 +46,7 @@ inline const char* kFixture[] = {
     "UPDATE CFGEMPRESAMOX SET UTILREFEICAO = 2, UTILBENEFICIO = 3",
     "UPDATE CFGESTABMOX SET CODIGOTABFERESCALA = 2 WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1",
     "INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO, DESCRFERIADO) VALUES (2, DATE '2025-06-12', 'Municipal')",
-    "INSERT INTO HORARIO (CODIGOHORARIO, DESCRHORARIO, TIPOHORARIO) VALUES (4, 'Sábado', 4)",
+    "INSERT INTO HORARIO (CODIGOHORARIO, DESCRHORARIO, TIPOHORARIO) VALUES (9, 'Sábado', 4)",
     "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, DIMINUIREFEICAO, DIMINUIBENEFICIO) "
     "VALUES (20, 'Falta', '20', '1', '1')",
     "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, DIMINUIREFEICAO, DIMINUIBENEFICIO) "
@@ -102,7 +102,7 @@ class CasosCalculoRefeicaoBeneficio : public ::testing::Test {
     for (const char* s : kFixture) pl::ExecutarSQLDireto(s);
     for (int d = 0; d < 7; ++d) {
       const std::string data = "DATE '2024-01-0" + std::to_string(d + 1) + "'";
-      const int h2 = d < 6 ? 1 : 3, h3 = d < 5 ? 1 : (d == 5 ? 4 : 3);
+      const int h2 = d < 6 ? 1 : 3, h3 = d < 5 ? 1 : (d == 5 ? 9 : 3);
       pl::ExecutarSQLDireto("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO) VALUES (2, " + data +
                             ", " + std::to_string(h2) + ")");
       pl::ExecutarSQLDireto("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO) VALUES (3, " + data +
@@ -232,7 +232,8 @@ inline const TCasoDia kCasosDia[] = {
     {3, "07/06", 2, 2, "scale changed after the Monday before the period: the new one"},
     {4, "13/06", 1, 1, "before the absence"},
     {4, "17/06", -1, -1, "absence without end that reduces"},
-    {5, "07/06", -1, -1, "Saturday off"},
+    {5, "07/06", 2, 2, "the demo's scale: a working Saturday (4 h), the Saturday quantity"},
+    {5, "08/06", -1, -1, "the demo's scale: Sunday rest"},
     {6, "13/06", -1, -1, "before the admission"},
     {6, "16/06", 1, 1, "admission day"},
     {7, "03/06", 1, 1, "fortnight, first week"},

@@ -31,13 +31,13 @@ class CasosHoraFunc : public CasosConsultaEvento13 {
     const auto sit = Tabela(r, "_GridSit", {"Situacao", "HorasDiurnas", "TotalHoras"});                      \
     ASSERT_FALSE(sit.empty());                                                                               \
     EXPECT_EQ(sit.back().substr(0, 12), "Total Geral|") << ::testing::PrintToString(sit);                    \
-    /* the holiday of 19/06 is weekly rest; a day off without hours leaves its cells empty */              \
+    /* the holiday of 19/06 is weekly rest; Saturdays work 4 h: 20 days x 8 h + 4 x 4 h and 6 rests */      \
     EXPECT_EQ(dias[0], "01/06/2025|DSR|1||07:20");                                                          \
     EXPECT_EQ(dias[1], "02/06/2025|Normal|1|08:00|");                                                       \
-    EXPECT_EQ(dias[6], "07/06/2025|Folga|1||");                                                             \
+    EXPECT_EQ(dias[6], "07/06/2025|Normal|1|04:00|");                                                       \
     EXPECT_EQ(dias[18], "19/06/2025|Feriado|1||07:20");                                                     \
-    EXPECT_EQ(sit, (std::vector<std::string>{"Trabalhando|160:00|160:00", "DSR Normal|44:00|44:00",          \
-                                             "Total Geral|204:00|204:00"}));                                 \
+    EXPECT_EQ(sit, (std::vector<std::string>{"Trabalhando|176:00|176:00", "DSR Normal|44:00|44:00",          \
+                                             "Total Geral|220:00|220:00"}));                                 \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, HoraFuncTerminationRunsThirtyOneDaysFromTheComputedStart) {                                \

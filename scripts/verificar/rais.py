@@ -57,7 +57,7 @@ def verificar(pasta, contratos, ok, falha, pendente):
             if deslig.strip("0") and causa not in CAUSAS:
                 ruins.append(f"causa do desligamento {causa} em {deslig[:2]}/{deslig[2:]} (registro {int(l[0:6])})")
         if ruins:
-            pendente(f"RAIS {nome}: códigos fora das tabelas da RAIS ({', '.join(ruins[:4])}): os códigos lidos das "
-                     "suas fontes vêm da correção das declarações (h262)")
+            pendente(f"RAIS {nome}: códigos fora das tabelas da RAIS ({', '.join(ruins[:4])}): cadastre os códigos "
+                     "nas suas fontes (tipo de contrato, causa de demissão)")
         else:
             ok(f"RAIS {nome}: vínculos e causas de desligamento nas tabelas da RAIS")

@@ -167,8 +167,7 @@ def verificar_esocial(pasta, xsd, xmllint, contratos):
                   ", ".join(f"{m} ({faltam[m][0]})" for m in outras))
         else:
             pendente("eSocial: S-1200 de vínculos admitidos depois do início do eSocial sem S-2200 na carga "
-                     f"({', '.join(sorted(depois))}): o S-2200 (cadIni) desses vínculos vem da correção dos "
-                     "eventos do eSocial (h260)")
+                     f"({', '.join(sorted(depois))}): a exportação não traz o S-2200 (cadIni N) desses vínculos")
 
     # Every S-1210 demonstrative declared by an S-1200 or an S-2299.
     demonstrativos = {texto(d, "ideDmDev") for ev in por_tipo.get("S-1200", []) for d in achar(ev.evento, "dmDev")}
@@ -192,7 +191,7 @@ def verificar_esocial(pasta, xsd, xmllint, contratos):
     elif sem_mes:
         pendente("eSocial: pagamentos de S-1210 de meses sem S-1200 na exportação (" + ", ".join(sem_mes[:4]) +
                  (f" e mais {len(sem_mes) - 4}" if len(sem_mes) > 4 else "") +
-                 "): o S-1200 do 13º salário e o S-2299 de cada desligamento vêm da correção dos eventos do eSocial (h260)")
+                 "): a exportação do demo não traz o S-1200 desses períodos (o anual do 13º salário, os meses que o demo não calcula)")
     else:
         ok(f"eSocial: os ideDmDev dos {len(por_tipo['S-1210'])} S-1210 são declarados por S-1200 ou S-2299")
 
@@ -239,7 +238,7 @@ def verificar_esocial(pasta, xsd, xmllint, contratos):
                 minutos.append(f"{q.text!r} ({ev.nome})")
     if minutos:
         pendente("eSocial: qtdRubr em minutos, não em horas (" + ", ".join(minutos[:3]) +
-                 "): a quantidade em horas vem da correção dos eventos do eSocial (h260)")
+                 "): o leiaute pede a quantidade em horas")
     else:
         ok("eSocial: qtdRubr em horas")
 
@@ -276,8 +275,8 @@ def verificar_cnab(pasta, folha):
            f"{len(arq.pagamentos)} pagamento(s), {arq.registros} registros, {arq.soma_centavos / 100:.2f}")
         faltas = cnab240.faltas_de_finalidade(arq)
         if faltas:
-            pendente(f"CNAB 240 {os.path.basename(a)}: " + "; ".join(faltas[:3]) + " (as posições de finalidade "
-                     "do DOC e da TED vêm da correção dos leiautes bancários, h263)")
+            pendente(f"CNAB 240 {os.path.basename(a)}: " + "; ".join(faltas[:3]) + " (faltam as posições de finalidade "
+                     "do DOC e da TED)")
         pix = [p for l in arq.lotes if l.forma_lancamento == cnab240.FORMA_PIX for p in l.pagamentos]
         if pix:
             faltas = cnab240.faltas_pix(arq)
@@ -318,8 +317,8 @@ def verificar_fgts(pasta, fgts_total):
     linhas = ler_csv(lista)
     soma = sum((dec(l.get("VALOR")) for l in linhas), Decimal(0))
     if not linhas:
-        pendente("FGTS Digital: nenhum débito de 06/2025 gravado pela tela (os débitos vêm da correção das "
-                 "declarações e débitos, h262)")
+        pendente("FGTS Digital: nenhum débito de 06/2025 gravado pela tela (os débitos vêm do retorno S-5003 "
+                 "da competência, que o demo não importa)")
     elif soma == fgts_total:
         ok(f"FGTS Digital: {len(linhas)} débito(s) de 06/2025 somam o FGTS da folha ({fgts_total:.2f})")
     else:
@@ -339,15 +338,15 @@ def verificar_gps(pasta, inss_por_empresa):
     difere = [f"empresa {e}: segurados {por_empresa.get(e, Decimal(0)):.2f}, folha {v:.2f}"
               for e, v in sorted(inss_por_empresa.items()) if por_empresa.get(e, Decimal(0)) != v]
     if not linhas:
-        pendente("GPS: nenhum débito de 06/2025 (os débitos da GPS vêm da correção das declarações e débitos, h262)")
+        pendente("GPS: nenhum débito de 06/2025 gravado pela tela")
     elif difere:
         falha("GPS: a parte dos segurados difere do INSS da folha de 06/2025 (" + "; ".join(difere) + ")")
     else:
         ok(f"GPS: a parte dos segurados de {len(linhas)} débito(s) é o INSS da folha de 06/2025")
         sem = [f"empresa {l['EMPRESA']}, estabelecimento {l['ESTAB']}" for l in linhas if dec(l.get("EMPRESAPARTE")) <= 0]
         if sem:
-            pendente("GPS: débito sem a parte da empresa (" + "; ".join(sem) + "): a parte patronal nos débitos "
-                     "vem da correção das declarações e débitos (h262)")
+            pendente("GPS: débito sem a parte da empresa (" + "; ".join(sem) + "): a folha do demo não grava a base do INSS "
+                     "patronal (os eventos de base 5041/5042 não estão nos eventos do demo)")
         else:
             ok("GPS: todo débito tem a parte da empresa")
 

@@ -39,6 +39,26 @@ constexpr std::uint32_t kMaxCabecalho = 16 * 1024;
 constexpr std::uint64_t kMaxCorpo = 1024 * 1024;
 constexpr std::size_t kMaxLinhaLog = 32 * 1024;
 
+// Lingering close after a refusal: the peer may still be sending the body
+// that was refused; reading it off for a bounded time (2 s, 8 MB) lets the
+// peer finish its write and read the answer instead of meeting a reset.
+void DrenarAntesDeFechar(int fd) {
+  ::shutdown(fd, SHUT_WR);
+  char lixo[16384];
+  const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  std::size_t total = 0;
+  while (total < (8u << 20)) {
+    const auto resta =
+        std::chrono::duration_cast<std::chrono::milliseconds>(fim - std::chrono::steady_clock::now()).count();
+    if (resta <= 0) break;
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(resta)) <= 0) break;
+    const ssize_t n = ::recv(fd, lixo, sizeof lixo, MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) break;
+    if (n > 0) total += static_cast<std::size_t>(n);
+  }
+}
+
 // The socket read by the HTTP parser, each read waiting at most `prazoMs`
 // for data (-1: no limit); the socket's own synchronous reads would wait
 // forever.
@@ -228,6 +248,7 @@ void TnMoxEscrituracaoServer::Impl::Atender(Conexao& c) {
       grande.keep_alive(false);
       grande.prepare_payload();
       http::write(c.sock, grande, ec);
+      if (!ec) DrenarAntesDeFechar(c.sock.native_handle());
       break;
     }
     if (ec) break;

@@ -324,13 +324,8 @@ void GravarS5003(TLinhas& l, int empresa, const TEventoRetorno& ev, const TnXMLN
 }
 
 // The income-tax totals of a revenue code (totApurMen of a demonstrative,
-// consolidApurMen of the worker's period): the same elements in both.
-const char* const kColunasApurMen[] = {
-    "CRMEN",          "VLRRENDTRIB",       "VLRRENDTRIB13",    "VLRPREVOFICIAL",     "VLRPREVOFICIAL13",
-    "VLRCRMEN",       "VLRCR13MEN",        "VLRPARCISENTA65",  "VLRPARCISENTA65DEC", "VLRDIARIAS",
-    "VLRAJUDACUSTO",  "VLRINDRESCONTRATO", "VLRABONOPEC",      "VLRRENDMOLEGRAVE",   "VLRRENDMOLEGRAVE13",
-    "VLRAUXMORADIA",  "VLRBOLSAMEDICO",    "VLRBOLSAMEDICO13", "VLRJUROSMORA",       "VLRISENOUTROS",
-    "DESCRENDIMENTO"};
+// consolidApurMen of the worker's period): the same elements in both, each
+// stored in the column of its name in upper case.
 const char* const kElementosApurMen[] = {
     "CRMen",          "vlrRendTrib",       "vlrRendTrib13",    "vlrPrevOficial",     "vlrPrevOficial13",
     "vlrCRMen",       "vlrCR13Men",        "vlrParcIsenta65",  "vlrParcIsenta65Dec", "vlrDiarias",
@@ -345,9 +340,10 @@ std::string InsertApurMen(const char* tabela, std::vector<const char*> chave) {
     c += (c.empty() ? "" : ", ") + std::string(col);
     v += (v.empty() ? ":" : ", :") + std::string(col);
   }
-  for (const char* col : kColunasApurMen) {
-    c += ", " + std::string(col);
-    v += ", :" + std::string(col);
+  for (const char* elemento : kElementosApurMen) {
+    const std::string col = UpperCase(elemento);
+    c += ", " + col;
+    v += ", :" + col;
   }
   return "INSERT INTO " + std::string(tabela) + " (" + c + ") VALUES (" + v + ")";
 }

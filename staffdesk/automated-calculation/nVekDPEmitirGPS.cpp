@@ -20,12 +20,6 @@ namespace staffdesk {
 
 namespace {
 
-std::string Digitos(std::string_view s) {
-  std::string r;
-  for (char c : s)
-    if (c >= '0' && c <= '9') r += c;
-  return r;
-}
 
 long long Centavos(double v) { return std::llround(v * 100); }
 
@@ -36,7 +30,7 @@ long long TnGuiaGPS::TotalCentavos() const {
 }
 
 int TipoIdentificadorGPS(std::string_view identificador) {
-  const std::string d = Digitos(identificador);
+  const std::string d = pl::LimparStrToInteger(identificador);
   if (d.size() != identificador.size() || d.empty())
     throw pl::Exception("Guia GPS: o identificador \"" + std::string(identificador) + "\" deve ter só dígitos.");
   switch (d.size()) {
@@ -303,7 +297,7 @@ void TnVekDPEmitirGPS::Executar() {
       recusas.push_back(quem + ": o estabelecimento não está cadastrado.");
       continue;
     }
-    g.Identificador = Digitos(Texto(*e, "INSCRFEDERAL"));
+    g.Identificador = pl::LimparStrToInteger(Texto(*e, "INSCRFEDERAL"));
     std::string nome = Texto(*e, "NOMEESTAB").empty() ? Texto(*e, "NOMEEMPRESA") : Texto(*e, "NOMEESTAB");
     if (Param("pImpCodEmp") == "1") nome = std::to_string(empresa) + " - " + nome;
     g.Contribuinte.push_back(nome);

@@ -14,6 +14,8 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ui/Dialogos.h"
+#include "platform/ui/MessageTree.h"
+#include "wagecore/services/dissidio/nMoxDPCalcDissidioEfetivacao.h"
 #include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
 #include "wagecore/services/dissidio/nMoxDissidioUtil.h"
 
@@ -96,6 +98,64 @@ class CasosDissidioUtil : public ::testing::TestWithParam<pl::TTipoCon> {
   static std::string Estado() {
     std::string r;
     for (const char* t : {"PERIODOCALCULO", "FUNCPERCALCULO", "CALCULOEVENTO"}) r += std::to_string(Conta(t)) + " ";
+    return r;
+  }
+
+
+  // Agreement 3 of company 1 with two retroactive months for contract 7:
+  // draft periods 21 (03/2025) and 22 (04/2025). Contract 8 in 21 and
+  // contract 7 in draft 23 of agreement 4 stay out of the effectuation.
+  static void CenarioEfetivacao() {
+    for (int d : {3, 4}) Sql("INSERT INTO SINDDISSIDIOEMPRESA (CODIGOSINDDISSIDIOEMP, CODIGOEMPRESA) VALUES (:D, 1)", {d});
+    struct Evento {
+      int codigo, tipo;
+    } eventos[] = {{10, 1}, {20, 1}, {60, 3}, {5020, 5}};
+    for (const Evento& e : eventos)
+      Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO) VALUES (:C, 'Evento', :T)", {e.codigo, e.tipo});
+    struct Rascunho {
+      int periodo, mes, dissidio;
+    } rascunhos[] = {{21, 3, 3}, {22, 4, 3}, {23, 4, 4}};
+    for (const Rascunho& r : rascunhos) {
+      Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO, "
+          "CODIGOSINDDISSIDIOEMP) VALUES (1, :P, 5, :C, :G, :D)",
+          {r.periodo, D(2025, r.mes, 1), D(2025, 6, 1), r.dissidio});
+      Sql("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, DATASALARIO, "
+          "SEQFUNCSALARIO, DATAPGTOFOLHA) VALUES (1, 7, :P, :L, :S, 2, :G)",
+          {r.periodo, D(2024, 1, r.mes), D(2025, r.mes, 1), D(2025, 6, 1)});
+    }
+    Sql("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 8, 21)");
+    struct Diferenca {
+      int contrato, periodo, evento;
+      double base, refer, valor;
+    } diferencas[] = {
+        {7, 21, 10, 1000, 0, 50},     {7, 21, 60, 50, 7.5, 3.75},   {7, 21, 5020, 0, 0, 46.25},
+        {7, 22, 10, 1000, 0, 50},     {7, 22, 20, 0, 10, 12.34},    {7, 22, 60, 62.34, 7.5, 4.68},
+        {7, 22, 5020, 0, 0, 57.66},   {8, 21, 10, 1000, 0, 999},    {7, 23, 10, 1000, 0, 777},
+    };
+    for (const Diferenca& d : diferencas)
+      Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+          "REFEREVENTO, VALOREVENTO) VALUES (1, :F, :P, :E, :B, :R, :V)",
+          {d.contrato, d.periodo, d.evento, d.base, d.refer, d.valor});
+  }
+  // The rows an effectuation may write, as comparable text.
+  static std::string EstadoEfetivacao() {
+    std::string r;
+    for (const char* t : {"PERIODOCALCULO", "FUNCPERCALCULO", "CALCULOEVENTO", "SINDDISSIDIOCALCULOPARCDET",
+                          "SINDDISSIDIOCALCULOPARC", "PERIODOCALCULO WHERE CODIGOPERCALCULOAGRUPADOR IS NOT NULL"})
+      r += std::to_string(Conta(t)) + " ";
+    return r;
+  }
+  // "event|base|reference|value" of the contract's events in a period.
+  static std::string Eventos(int periodo, int contrato = 7) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO FROM CALCULOEVENTO WHERE "
+        "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :F ORDER BY CODIGOEVENTO",
+        pl::VarArrayOf({periodo, contrato}));
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += ds->Fields(0)->AsString() + "|" + pl::FloatToStr(ds->Fields(1)->AsFloat()) + "|" +
+           pl::FloatToStr(ds->Fields(2)->AsFloat()) + "|" + pl::FloatToStr(ds->Fields(3)->AsFloat()) + "|" +
+           ds->Fields(4)->AsString() + "\n";
     return r;
   }
 
@@ -217,7 +277,7 @@ TEST_P(CasosDissidioUtil, EfetivacaoValidaOsCodigosAntesDeCriarATela) {
       {"3", "x", "1", "Para realizar esta operação é necessário preencher a Empresa "},
       {"3", "", "1", "Para realizar esta operação é necessário preencher a Empresa "},
       {"3", "1", "abc", "Para realizar esta operação é necessário preencher o Contrato "},
-      {"3", "1", "7", "TnMoxDPCalcDissidioEfetivacao.Executar: não disponível ainda"},
+      {"3", "1", "7", "O dissídio 3 não abrange a empresa 1."},  // reached the screen
   };
   for (const Caso& c : casos) {
     try {
@@ -229,6 +289,235 @@ TEST_P(CasosDissidioUtil, EfetivacaoValidaOsCodigosAntesDeCriarATela) {
     }
     EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDPCalcDissidioEfetivacao"), 0);
   }
+}
+
+TEST_P(CasosDissidioUtil, EfetivacaoPagaAsDiferencasDasDuasCompetencias) {
+  CenarioEfetivacao();
+  pl::TnListaMensagem arvore;
+  TnMoxDissidioUtil::actCalcularDissidioEfetivacao("3", "1", "7", "10/06/2025", nullptr, &arvore);
+  EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDPCalcDissidioEfetivacao"), 0);
+  EXPECT_FALSE(pl::nDMConexao()->InTransaction());
+  // Grouping period 24 and complementary period 25 of 06/2025, the next codes of the company.
+  auto pc = pl::ExecutarSQL(
+      "SELECT CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, TIPODCTOCOMPL, "
+      "TIPOINTEGRACAO, CODIGOPERCALCULOAGRUPADOR, CODIGOSINDDISSIDIOEMP FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 "
+      "AND CODIGOPERCALCULO > 23 ORDER BY CODIGOPERCALCULO");
+  std::vector<std::string> periodos;
+  for (pc->First(); !pc->Eof(); pc->Next()) {
+    std::string l;
+    for (int i = 0; i < 10; ++i) {
+      const pl::TField* f = pc->Fields(i);
+      l += (f->IsNull() ? std::string("-") : i >= 2 && i <= 5 ? pl::DateToStr(f->AsDateTime()) : f->AsString()) + "|";
+    }
+    periodos.push_back(l);
+  }
+  EXPECT_EQ(periodos, (std::vector<std::string>{
+                          "24|9|01/06/2025|01/06/2025|30/06/2025|10/06/2025|-|-|-|3|",
+                          "25|7|01/06/2025|01/06/2025|30/06/2025|10/06/2025|3|3|24|3|",
+                      }));
+  // The agreement's drafts are grouped under 24; the other agreement's is not.
+  EXPECT_EQ(Conta("PERIODOCALCULO WHERE CODIGOPERCALCULOAGRUPADOR = 24 AND CODIGOPERCALCULO IN (21, 22, 25)"), 3);
+  EXPECT_EQ(Conta("PERIODOCALCULO WHERE CODIGOPERCALCULO = 23 AND CODIGOPERCALCULOAGRUPADOR IS NULL"), 1);
+  // Event by event the two months added: 50 + 50; 12.34; 3.75 + 4.68 = 8.43
+  // (bases 50 + 62.34, references 7.5 + 7.5); net 46.25 + 57.66 = 103.91.
+  EXPECT_EQ(Eventos(25), "10|2000|0|100|1\n20|0|10|12,34|1\n60|112,34|15|8,43|1\n5020|0|0|103,91|1\n");
+  EXPECT_EQ(Eventos(25, 8), "");
+  auto fpc = pl::ExecutarSQL(
+      "SELECT DATAPGTOFOLHA, DATASALARIO, SEQFUNCSALARIO, DATALOCAL, CODIGOPERCALCIMP FROM FUNCPERCALCULO WHERE "
+      "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 25");
+  ASSERT_EQ(fpc->RecordCount(), 1);
+  EXPECT_EQ(pl::DateToStr(fpc->Fields(0)->AsDateTime()), "10/06/2025");
+  EXPECT_EQ(pl::DateToStr(fpc->Fields(1)->AsDateTime()), "01/04/2025");  // the latest draft's histories
+  EXPECT_EQ(fpc->Fields(2)->AsInteger(), 2);
+  EXPECT_EQ(pl::DateToStr(fpc->Fields(3)->AsDateTime()), "04/01/2024");
+  EXPECT_EQ(fpc->Fields(4)->AsInteger(), 25);
+  // The detail keeps each competence's difference; its sum per event is the
+  // complementary period's value.
+  auto det = pl::ExecutarSQL(
+      "SELECT CODIGOPERCALCULO, COMPET, CODIGOEVENTO, VALOREVENTO, NUMPARCELA, SEQ, ORIGEMDADO FROM "
+      "SINDDISSIDIOCALCULOPARCDET WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULODISSIDIO = 25 AND CODIGOFUNCCONTR = 7 "
+      "AND CODIGOSINDDISSIDIOEMP = 3 ORDER BY CODIGOPERCALCULO, CODIGOEVENTO");
+  std::vector<std::string> linhas;
+  for (det->First(); !det->Eof(); det->Next())
+    linhas.push_back(det->Fields(0)->AsString() + "|" + pl::DateToStr(det->Fields(1)->AsDateTime()) + "|" +
+                     det->Fields(2)->AsString() + "|" + pl::FloatToStr(det->Fields(3)->AsFloat()) + "|" +
+                     det->Fields(4)->AsString() + det->Fields(5)->AsString() + det->Fields(6)->AsString());
+  EXPECT_EQ(linhas, (std::vector<std::string>{"21|01/03/2025|10|50|111", "21|01/03/2025|60|3,75|111",
+                                              "21|01/03/2025|5020|46,25|111", "22|01/04/2025|10|50|111",
+                                              "22|01/04/2025|20|12,34|111", "22|01/04/2025|60|4,68|111",
+                                              "22|01/04/2025|5020|57,66|111"}));
+  EXPECT_EQ(Conta("SINDDISSIDIOCALCULOPARCDET"), 7);
+  auto parc = pl::ExecutarSQL("SELECT CODIGOSINDDISSIDIOEMP, PARCELA, CODIGOPERCALCULODISSIDIO, PAGTO FROM "
+                              "SINDDISSIDIOCALCULOPARC WHERE CODIGOEMPRESA = 1");
+  ASSERT_EQ(parc->RecordCount(), 1);
+  EXPECT_EQ(parc->Fields(0)->AsInteger(), 3);
+  EXPECT_EQ(parc->Fields(1)->AsInteger(), 1);
+  EXPECT_EQ(parc->Fields(2)->AsInteger(), 25);
+  EXPECT_EQ(pl::DateToStr(parc->Fields(3)->AsDateTime()), "10/06/2025");
+  // Earnings 100 + 12.34, deductions 8.43.
+  EXPECT_EQ(arvore.ParaTexto(),
+            "[Informação] Dissídio efetivado (Dissídio 3, empresa 1, contrato 7, pagamento em 10/06/2025) no período "
+            "de cálculo 25 do agrupador 24: 2 competência(s), 4 evento(s), proventos 112,34, descontos 8,43.\n");
+  // The same effectuation again replaces the contract's rows: nothing doubles,
+  // and a changed draft is what is paid.
+  const std::string antes = EstadoEfetivacao();
+  Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = 60 WHERE CODIGOPERCALCULO = 22 AND CODIGOFUNCCONTR = 7 AND "
+      "CODIGOEVENTO = 10");
+  TnMoxDissidioUtil::actCalcularDissidioEfetivacao("3", "1", "7", "10/06/2025", nullptr, &arvore);
+  EXPECT_EQ(EstadoEfetivacao(), antes);
+  EXPECT_EQ(Eventos(25), "10|2000|0|110|1\n20|0|10|12,34|1\n60|112,34|15|8,43|1\n5020|0|0|103,91|1\n");
+}
+
+TEST_P(CasosDissidioUtil, EfetivacaoUsaOPeriodoComplementarDaDataDePagamento) {
+  // The agreement's complementary period 30 of 05/2025 paid on 05/06/2025,
+  // already grouped under 31: the effectuation pays there and groups the drafts with it.
+  CenarioEfetivacao();
+  Periodo(1, 31, 9, 3);
+  Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO, "
+      "CODIGOSINDDISSIDIOEMP, CODIGOPERCALCULOAGRUPADOR) VALUES (1, 30, 7, :C, :G, 3, 31)",
+      {D(2025, 5, 1), D(2025, 6, 5)});
+  const TnResultadoEfetivacaoDissidio r =
+      TnMoxDPCalcDissidioEfetivacao::Efetivar(3, 1, 7, pl::EncodeDate(2025, 6, 5));
+  EXPECT_EQ(r.CodigoPerCalculo, 30);
+  EXPECT_EQ(r.CodigoPerCalculoAgrupador, 31);
+  EXPECT_EQ(r.Competencias, 2);
+  EXPECT_DOUBLE_EQ(r.Proventos, 112.34);
+  EXPECT_DOUBLE_EQ(r.Descontos, 8.43);
+  EXPECT_EQ(Conta("PERIODOCALCULO"), 5);  // no period made
+  EXPECT_EQ(Conta("PERIODOCALCULO WHERE CODIGOPERCALCULOAGRUPADOR = 31"), 3);
+  EXPECT_EQ(Eventos(30), "10|2000|0|100|1\n20|0|10|12,34|1\n60|112,34|15|8,43|1\n5020|0|0|103,91|1\n");
+}
+
+TEST_P(CasosDissidioUtil, EfetivacaoRecusadaNaoGravaNada) {
+  struct Caso {
+    const char* nome;
+    std::string (*preparar)();  // extra data; returns the payment date
+    const char* mensagem;
+  } casos[] = {
+      {"sem a empresa no dissídio",
+       [] {
+         Sql("DELETE FROM SINDDISSIDIOEMPRESA WHERE CODIGOSINDDISSIDIOEMP = 3");
+         return std::string("10/06/2025");
+       },
+       "O dissídio 3 não abrange a empresa 1."},
+      {"sem rascunho do contrato",
+       [] {
+         Sql("DELETE FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO IN (21, 22)");
+         return std::string("10/06/2025");
+       },
+       "Não há diferenças do dissídio 3 calculadas para o contrato 7 da empresa 1: calcule o rascunho do dissídio "
+       "antes de efetivá-lo."},
+      {"parcelado",
+       [] {
+         for (int p : {1, 2})
+           Sql("INSERT INTO SINDDISSIDIOPARCELA (CODIGOSINDDISSIDIO, PARCELA, PERCENTUAL) VALUES (3, :P, 50)", {p});
+         return std::string("10/06/2025");
+       },
+       "TnMoxDPCalcDissidioEfetivacao.EfetivarParcelas: não disponível ainda"},
+      {"pagamento na competência de um rascunho",
+       [] { return std::string("20/04/2025"); },
+       "A competência 04/2025 do período rascunho 22 não é anterior à competência 04/2025 do pagamento do dissídio."},
+      {"rascunhos em agrupadores diferentes",
+       [] {
+         Periodo(1, 40, 9, 3);
+         Periodo(1, 41, 9, 3);
+         Sql("UPDATE PERIODOCALCULO SET CODIGOPERCALCULOAGRUPADOR = 40 WHERE CODIGOPERCALCULO = 21");
+         Sql("UPDATE PERIODOCALCULO SET CODIGOPERCALCULOAGRUPADOR = 41 WHERE CODIGOPERCALCULO = 22");
+         return std::string("10/06/2025");
+       },
+       "Os períodos do dissídio 3 da empresa 1 estão em períodos agrupadores diferentes: 40, 41."},
+      {"parcela paga em outra data",
+       [] {
+         Sql("INSERT INTO SINDDISSIDIOCALCULOPARC (CODIGOEMPRESA, CODIGOSINDDISSIDIOEMP, PARCELA, "
+             "CODIGOPERCALCULODISSIDIO, PAGTO) VALUES (1, 3, 1, 50, :G)",
+             {D(2025, 7, 5)});
+         return std::string("10/06/2025");
+       },
+       "A parcela 1 do dissídio 3 da empresa 1 é paga em 05/07/2025 no período 50, não em 10/06/2025."},
+      {"período complementar fechado",
+       [] {
+         Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO, "
+             "CODIGOSINDDISSIDIOEMP, FECHADO) VALUES (1, 30, 7, :C, :G, 3, '1')",
+             {D(2025, 6, 1), D(2025, 6, 10)});
+         return std::string("10/06/2025");
+       },
+       "O período de cálculo 30 da empresa 1 está fechado."},
+      {// The detail refuses the net pay's rows: the failure comes after the
+       // periods, the grouping, the contract's row and its events were written.
+       "falha ao gravar o detalhamento",
+       [] {
+         Sql("ALTER TABLE SINDDISSIDIOCALCULOPARCDET ADD CONSTRAINT CK_TESTE_PARCDET CHECK (CODIGOEVENTO < 5000)");
+         return std::string("10/06/2025");
+       },
+       nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    for (const char* t : {"CALCULOEVENTO", "FUNCPERCALCULO", "PERIODOCALCULO", "SINDDISSIDIOEMPRESA", "EVENTO",
+                          "SINDDISSIDIOPARCELA", "SINDDISSIDIOCALCULOPARC", "SINDDISSIDIOCALCULOPARCDET"})
+      Sql(std::string("DELETE FROM ") + t);
+    CenarioEfetivacao();
+    const std::string data = c.preparar();
+    const std::string antes = EstadoEfetivacao();
+    pl::TnListaMensagem arvore;
+    std::string erro = "sem erro";
+    try {
+      TnMoxDissidioUtil::actCalcularDissidioEfetivacao("3", "1", "7", data, nullptr, &arvore);
+    } catch (const pl::Exception& e) {
+      erro = e.Message();
+    }
+    if (c.mensagem != nullptr) {
+      EXPECT_EQ(erro, c.mensagem);
+    } else {
+      EXPECT_NE(pl::LowerCase(erro).find("ck_teste_parcdet"), std::string::npos) << erro;  // the detail's refusal
+    }
+    EXPECT_NE(erro, "sem erro");
+    EXPECT_EQ(EstadoEfetivacao(), antes);
+    EXPECT_EQ(Conta("PERIODOCALCULO WHERE CODIGOPERCALCULO IN (21, 22) AND CODIGOPERCALCULOAGRUPADOR IS NULL"),
+              std::string(c.nome) == "rascunhos em agrupadores diferentes" ? 0 : 2);
+    EXPECT_FALSE(pl::nDMConexao()->InTransaction());
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDPCalcDissidioEfetivacao"), 0);
+    // The failure is told in the caller's tree, never as success.
+    ASSERT_EQ(arvore.Quantidade(), 1u);
+    EXPECT_TRUE(arvore.TemTipo(pl::ntMsgErro));
+    EXPECT_FALSE(arvore.TemTipo(pl::ntMsgInformacao));
+    EXPECT_NE(arvore.ParaTexto().find("Efetivação do dissídio não realizada (Dissídio 3, empresa 1, contrato 7, "
+                                      "pagamento em " + data + "): " + erro),
+              std::string::npos)
+        << arvore.ParaTexto();
+  }
+}
+
+TEST_P(CasosDissidioUtil, EfetivacaoSemDataDePagamento) {
+  CenarioEfetivacao();
+  const std::string antes = EstadoEfetivacao();
+  for (const char* data : {"", "abc", "31/02/2025"}) {
+    try {
+      TnMoxDissidioUtil::actCalcularDissidioEfetivacao("3", "1", "7", data, nullptr, nullptr);
+      ADD_FAILURE() << data;
+    } catch (const pl::Exception& e) {
+      EXPECT_EQ(e.Message(), "Para realizar esta operação é necessário preencher a Data de Pagamento ") << data;
+    }
+  }
+  // The screen run by itself checks the codes with the same messages.
+  for (auto [contrato, mensagem] : {std::pair{"", "Para realizar esta operação é necessário preencher o Contrato "},
+                                    {"x", "Para realizar esta operação é necessário preencher o Contrato "}}) {
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCalcDissidioEfetivacao");
+    auto* tela = dynamic_cast<TnMoxDPCalcDissidioEfetivacao*>(dm);
+    ASSERT_NE(tela, nullptr);
+    tela->Item("pCodigoSindDissidio").SetValue("3");
+    tela->Item("pCodigoEmpresa").SetValue("1");
+    tela->Item("pFuncs").SetValue(contrato);
+    tela->Item("pDataPgto").SetValue("10/06/2025");
+    try {
+      tela->Executar();
+      ADD_FAILURE() << contrato;
+    } catch (const pl::Exception& e) {
+      EXPECT_EQ(e.Message(), mensagem);
+    }
+    pl::DestruirDMDefinitivo(dm);
+  }
+  EXPECT_EQ(EstadoEfetivacao(), antes);
 }
 
 TEST_P(CasosDissidioUtil, RemoverDissidioRecusado) {

@@ -365,6 +365,57 @@ class CasosConferenciaDissidioTelas : public ::testing::Test {
     conteudo << f.rdbuf();                                                                                     \
     EXPECT_NE(conteudo.str().find("BaseINSSNorm;1.500,00"), std::string::npos) << conteudo.str();              \
     std::filesystem::remove_all(pasta);                                                                        \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, EffectuationPaysWhatTheDraftChecksShowInTheEffectivePeriod) {                                 \
+    /* Contract 1 has a second retroactive month: draft 11 of 04/2025. */                                       \
+    EventosRascunho();                                                                                          \
+    pl::ExecutarSQLDireto("INSERT INTO SINDDISSIDIOEMPRESA (CODIGOSINDDISSIDIOEMP, CODIGOEMPRESA) VALUES (1, 1)"); \
+    pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, " \
+                          "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, CODIGOSINDDISSIDIOEMP) VALUES (1, 11, 5, " \
+                          "DATE '2025-04-01', DATE '2025-04-01', DATE '2025-04-30', DATE '2025-06-05', 1)");    \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, " \
+                          "DATAPGTOFOLHA) VALUES (1, 1, 11, DATE '2024-01-01', DATE '2025-06-05')");            \
+    Calc(1, 11, 10, 100);                                                                                       \
+    Calc(1, 11, 30, 5);                                                                                         \
+    Calc(1, 11, 5002, 1100);                                                                                    \
+    Calc(1, 11, 5020, 95);                                                                                      \
+    Calc(1, 11, 5021, 100);                                                                                     \
+    Calc(1, 11, 5023, 5);                                                                                       \
+    /* The complement the draft check shows for each month. */                                                  \
+    Rascunho& r = AbrirRascunho();                                                                              \
+    ASSERT_EQ(r.Param("CodigoFuncContr"), "1");                                                                 \
+    /* (12 and 80 were paid only by the monthly payrolls: no complement.) */                                    \
+    EXPECT_EQ(Linhas(r.nClientDataSet()), "10|Salário|-|100|-\n11|Horas extras|-|10|-\n12|Adicional noturno|-|-|-\n" \
+                                          "40|Base INSS|110,00|1|-\n80|Base FGTS|-|-|-\n");                     \
+    r.actProximoPer();                                                                                          \
+    ASSERT_EQ(r.Param("CodigoPerCalculo"), "11");                                                               \
+    EXPECT_EQ(Linhas(r.nClientDataSet()), "10|Salário|-|100|-\n30|Falta|-|-|5\n");                              \
+    pl::DestruirDMDefinitivo(dm_);                                                                              \
+    dm_ = nullptr;                                                                                              \
+    /* The effective check effectuates contract 1 on its payroll payment date. */                               \
+    Efetivado& t = AbrirEfetivado();                                                                            \
+    ASSERT_EQ(t.Param("CodigoFuncContr"), "1");                                                                 \
+    EXPECT_EQ(t.nClientDataSet().RecordCount(), 0);                                                             \
+    t.GetForm().ClicarBotao("CalcDissidioEfetivacao");                                                          \
+    EXPECT_NE(t.MsgTreeProprio().ParaTexto().find("Dissídio efetivado (Dissídio 1, empresa 1, contrato 1, pagamento em " \
+                                                  "05/07/2025) no período de cálculo 12 do agrupador 13: 2 competência(s)"), \
+              std::string::npos)                                                                                \
+        << t.MsgTreeProprio().ParaTexto();                                                                      \
+    t.Executar();                                                                                               \
+    /* The two months' complements added: 100 + 100, 10, the deduction 5, the base row 1 (base 110); */         \
+    /* 71 (01.01.14), held by the draft but not listed by its check, is listed by this one.            */       \
+    EXPECT_EQ(Linhas(t.nClientDataSet()),                                                                       \
+              "10|Salário|-|200|-\n11|Horas extras|-|10|-\n30|Falta|-|-|5\n40|Base INSS|110,00|1|-\n"           \
+              "71|Diferença|-|30|-\n");                                                                         \
+    EXPECT_EQ(t.Exibicao("Proventos"), "210,00");       /* 110 + 100 */                                         \
+    EXPECT_EQ(t.Exibicao("Descontos"), "16,00");        /* 11 + 5 */                                            \
+    EXPECT_EQ(t.Exibicao("Líquido"), "194,00");         /* 99 + 95 */                                           \
+    EXPECT_EQ(t.Exibicao("Salário Base"), "1.100,00");  /* April's salary base, not a sum */                    \
+    /* The drafts and the effective period are grouped under the new grouping period 13. */                     \
+    auto ds = pl::ExecutarSQL("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND "                \
+                              "CODIGOPERCALCULOAGRUPADOR = 13 AND CODIGOPERCALCULO IN (10, 11, 12)");           \
+    EXPECT_EQ(ds->Fields(0)->AsInteger(), 3);                                                                   \
   }
 
 #define CASOS_CONFERENCIA_DISSIDIO_RASCUNHO(Fixture)                                                           \

@@ -36,6 +36,8 @@ const char kMsgEmpresa[] = "Para realizar esta operação é necessário preench
 const char kMsgContrato[] = "Para realizar esta operação é necessário preencher o Contrato ";
 const char kMsgDataPgto[] = "Para realizar esta operação é necessário preencher a Data de Pagamento ";
 
+const int kSalarioBase = 5002;
+
 Variant Data(pl::TDateTime d) { return Variant::FromDate(pl::DateOf(d)); }
 std::string Txt(int n) { return std::to_string(n); }
 std::string Valor(double v) { return pl::FormatFloat("#,##0.00", v); }
@@ -279,7 +281,8 @@ TnResultadoEfetivacaoDissidio TnMoxDPCalcDissidioEfetivacao::Efetivar(int dissid
   if (existente.Codigo != 0) ValidarAberto(empresa, existente.Codigo);
 
   // Per event of the complementary period, the differences of every
-  // competence added up.
+  // competence added up; the salary base (5002) is no difference and stays
+  // the latest competence's.
   struct TTotal {
     double Base = 0, Referencia = 0, Valor = 0;
     int Tipo = 0;
@@ -287,6 +290,7 @@ TnResultadoEfetivacaoDissidio TnMoxDPCalcDissidioEfetivacao::Efetivar(int dissid
   std::map<int, TTotal> totais;
   for (const TDiferenca& d : diferencas) {
     TTotal& t = totais[d.Evento];
+    if (d.Evento == kSalarioBase) t = TTotal{};
     t.Base += d.Base;
     t.Referencia += d.Referencia;
     t.Valor += d.Valor;

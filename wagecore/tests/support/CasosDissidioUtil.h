@@ -109,7 +109,7 @@ class CasosDissidioUtil : public ::testing::TestWithParam<pl::TTipoCon> {
     for (int d : {3, 4}) Sql("INSERT INTO SINDDISSIDIOEMPRESA (CODIGOSINDDISSIDIOEMP, CODIGOEMPRESA) VALUES (:D, 1)", {d});
     struct Evento {
       int codigo, tipo;
-    } eventos[] = {{10, 1}, {20, 1}, {60, 3}, {5020, 5}};
+    } eventos[] = {{10, 1}, {20, 1}, {60, 3}, {5002, 5}, {5020, 5}};
     for (const Evento& e : eventos)
       Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO) VALUES (:C, 'Evento', :T)", {e.codigo, e.tipo});
     struct Rascunho {
@@ -131,6 +131,7 @@ class CasosDissidioUtil : public ::testing::TestWithParam<pl::TTipoCon> {
         {7, 21, 10, 1000, 0, 50},     {7, 21, 60, 50, 7.5, 3.75},   {7, 21, 5020, 0, 0, 46.25},
         {7, 22, 10, 1000, 0, 50},     {7, 22, 20, 0, 10, 12.34},    {7, 22, 60, 62.34, 7.5, 4.68},
         {7, 22, 5020, 0, 0, 57.66},   {8, 21, 10, 1000, 0, 999},    {7, 23, 10, 1000, 0, 777},
+        {7, 21, 5002, 0, 0, 1000},    {7, 22, 5002, 0, 0, 1100},
     };
     for (const Diferenca& d : diferencas)
       Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
@@ -319,8 +320,10 @@ TEST_P(CasosDissidioUtil, EfetivacaoPagaAsDiferencasDasDuasCompetencias) {
   EXPECT_EQ(Conta("PERIODOCALCULO WHERE CODIGOPERCALCULOAGRUPADOR = 24 AND CODIGOPERCALCULO IN (21, 22, 25)"), 3);
   EXPECT_EQ(Conta("PERIODOCALCULO WHERE CODIGOPERCALCULO = 23 AND CODIGOPERCALCULOAGRUPADOR IS NULL"), 1);
   // Event by event the two months added: 50 + 50; 12.34; 3.75 + 4.68 = 8.43
-  // (bases 50 + 62.34, references 7.5 + 7.5); net 46.25 + 57.66 = 103.91.
-  EXPECT_EQ(Eventos(25), "10|2000|0|100|1\n20|0|10|12,34|1\n60|112,34|15|8,43|1\n5020|0|0|103,91|1\n");
+  // (bases 50 + 62.34, references 7.5 + 7.5); net 46.25 + 57.66 = 103.91;
+  // the salary base is April's 1100, not a sum.
+  EXPECT_EQ(Eventos(25),
+            "10|2000|0|100|1\n20|0|10|12,34|1\n60|112,34|15|8,43|1\n5002|0|0|1100|1\n5020|0|0|103,91|1\n");
   EXPECT_EQ(Eventos(25, 8), "");
   auto fpc = pl::ExecutarSQL(
       "SELECT DATAPGTOFOLHA, DATASALARIO, SEQFUNCSALARIO, DATALOCAL, CODIGOPERCALCIMP FROM FUNCPERCALCULO WHERE "
@@ -343,10 +346,11 @@ TEST_P(CasosDissidioUtil, EfetivacaoPagaAsDiferencasDasDuasCompetencias) {
                      det->Fields(2)->AsString() + "|" + pl::FloatToStr(det->Fields(3)->AsFloat()) + "|" +
                      det->Fields(4)->AsString() + det->Fields(5)->AsString() + det->Fields(6)->AsString());
   EXPECT_EQ(linhas, (std::vector<std::string>{"21|01/03/2025|10|50|111", "21|01/03/2025|60|3,75|111",
-                                              "21|01/03/2025|5020|46,25|111", "22|01/04/2025|10|50|111",
-                                              "22|01/04/2025|20|12,34|111", "22|01/04/2025|60|4,68|111",
+                                              "21|01/03/2025|5002|1000|111", "21|01/03/2025|5020|46,25|111",
+                                              "22|01/04/2025|10|50|111", "22|01/04/2025|20|12,34|111",
+                                              "22|01/04/2025|60|4,68|111", "22|01/04/2025|5002|1100|111",
                                               "22|01/04/2025|5020|57,66|111"}));
-  EXPECT_EQ(Conta("SINDDISSIDIOCALCULOPARCDET"), 7);
+  EXPECT_EQ(Conta("SINDDISSIDIOCALCULOPARCDET"), 9);
   auto parc = pl::ExecutarSQL("SELECT CODIGOSINDDISSIDIOEMP, PARCELA, CODIGOPERCALCULODISSIDIO, PAGTO FROM "
                               "SINDDISSIDIOCALCULOPARC WHERE CODIGOEMPRESA = 1");
   ASSERT_EQ(parc->RecordCount(), 1);
@@ -357,7 +361,7 @@ TEST_P(CasosDissidioUtil, EfetivacaoPagaAsDiferencasDasDuasCompetencias) {
   // Earnings 100 + 12.34, deductions 8.43.
   EXPECT_EQ(arvore.ParaTexto(),
             "[Informação] Dissídio efetivado (Dissídio 3, empresa 1, contrato 7, pagamento em 10/06/2025) no período "
-            "de cálculo 25 do agrupador 24: 2 competência(s), 4 evento(s), proventos 112,34, descontos 8,43.\n");
+            "de cálculo 25 do agrupador 24: 2 competência(s), 5 evento(s), proventos 112,34, descontos 8,43.\n");
   // The same effectuation again replaces the contract's rows: nothing doubles,
   // and a changed draft is what is paid.
   const std::string antes = EstadoEfetivacao();
@@ -365,7 +369,8 @@ TEST_P(CasosDissidioUtil, EfetivacaoPagaAsDiferencasDasDuasCompetencias) {
       "CODIGOEVENTO = 10");
   TnMoxDissidioUtil::actCalcularDissidioEfetivacao("3", "1", "7", "10/06/2025", nullptr, &arvore);
   EXPECT_EQ(EstadoEfetivacao(), antes);
-  EXPECT_EQ(Eventos(25), "10|2000|0|110|1\n20|0|10|12,34|1\n60|112,34|15|8,43|1\n5020|0|0|103,91|1\n");
+  EXPECT_EQ(Eventos(25),
+            "10|2000|0|110|1\n20|0|10|12,34|1\n60|112,34|15|8,43|1\n5002|0|0|1100|1\n5020|0|0|103,91|1\n");
 }
 
 TEST_P(CasosDissidioUtil, EfetivacaoUsaOPeriodoComplementarDaDataDePagamento) {
@@ -385,7 +390,8 @@ TEST_P(CasosDissidioUtil, EfetivacaoUsaOPeriodoComplementarDaDataDePagamento) {
   EXPECT_DOUBLE_EQ(r.Descontos, 8.43);
   EXPECT_EQ(Conta("PERIODOCALCULO"), 5);  // no period made
   EXPECT_EQ(Conta("PERIODOCALCULO WHERE CODIGOPERCALCULOAGRUPADOR = 31"), 3);
-  EXPECT_EQ(Eventos(30), "10|2000|0|100|1\n20|0|10|12,34|1\n60|112,34|15|8,43|1\n5020|0|0|103,91|1\n");
+  EXPECT_EQ(Eventos(30),
+            "10|2000|0|100|1\n20|0|10|12,34|1\n60|112,34|15|8,43|1\n5002|0|0|1100|1\n5020|0|0|103,91|1\n");
 }
 
 TEST_P(CasosDissidioUtil, EfetivacaoRecusadaNaoGravaNada) {

@@ -13,6 +13,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialUtil.h"
 #include "platform/ui/TipoMensagem.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/payroll-records/TiposFolha.h"
@@ -279,6 +280,8 @@ TnResultadoEfetivacaoDissidio TnMoxDPCalcDissidioEfetivacao::Efetivar(int dissid
                           Txt(periodo) + " não é anterior à competência " + pl::FormatDateTime("mm/yyyy", compet) +
                           " do pagamento do dissídio.");
   if (existente.Codigo != 0) ValidarAberto(empresa, existente.Codigo);
+  // Nothing is paid into a closed eSocial assessment period.
+  pl::ValidarPeriodoApuracaoeSocial(empresa, compet, pl::niaMensal);
 
   // Per event of the complementary period, the differences of every
   // competence added up; the salary base (5002) is no difference and stays

@@ -448,6 +448,17 @@ TEST_P(CasosDissidioUtil, EfetivacaoRecusadaNaoGravaNada) {
          return std::string("10/06/2025");
        },
        "O período de cálculo 30 da empresa 1 está fechado."},
+      {"período do eSocial fechado",
+       [] {
+         Sql("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, OPERACAO) "
+             "VALUES (1, 11, 'S-1299', 8, 1)");
+         Sql("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) "
+             "VALUES (1, 11, :C, 1)",
+             {D(2025, 6, 1)});
+         return std::string("10/06/2025");
+       },
+       "O período de apuração do eSocial da competência 06/2025 da empresa 1 está fechado (S-1299 enviado). Para "
+       "alterá-lo é preciso reabrir o período (S-1298)."},
       {// The detail refuses the net pay's rows: the failure comes after the
        // periods, the grouping, the contract's row and its events were written.
        "falha ao gravar o detalhamento",
@@ -460,7 +471,8 @@ TEST_P(CasosDissidioUtil, EfetivacaoRecusadaNaoGravaNada) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     for (const char* t : {"CALCULOEVENTO", "FUNCPERCALCULO", "PERIODOCALCULO", "SINDDISSIDIOEMPRESA", "EVENTO",
-                          "SINDDISSIDIOPARCELA", "SINDDISSIDIOCALCULOPARC", "SINDDISSIDIOCALCULOPARCDET"})
+                          "SINDDISSIDIOPARCELA", "SINDDISSIDIOCALCULOPARC", "SINDDISSIDIOCALCULOPARCDET",
+                          "ESOCIALDADOSS1299", "ESOCIALTRANSACAO"})
       Sql(std::string("DELETE FROM ") + t);
     CenarioEfetivacao();
     const std::string data = c.preparar();

@@ -27,6 +27,11 @@ int TnDMExclusaoDissidio::ApplyUpdates(int /*maxErros*/) {
 void TnDMExclusaoDissidio::ExcluirFuncPerCalculo(int empresa, int contrato, int periodo) {
   const pl::Variant chave = pl::VarArrayOf({empresa, contrato, periodo});
   for (const char* nome : kResultadosPeriodo) pl::ExecutarSQLDireto(nome, chave);
+  // The agreement's detail of what the period paid the contract.
+  pl::ExecutarSQLDireto(
+      "DELETE FROM SINDDISSIDIOCALCULOPARCDET WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+      "CODIGOPERCALCULODISSIDIO = :P",
+      chave);
   pl::ExecutarSQLDireto("FuncPerCalculoUpd1", chave);
   pl::ExecutarSQLDireto("FuncPerCalculoDel", chave);
 }
@@ -68,6 +73,10 @@ void TnMoxDMPeriodoCalculo::ExcluirPeriodo(int empresa, int periodo) {
   auto contratos = pl::ExecutarSQL("FuncPerCalculo04", pl::VarArrayOf({empresa, periodo}));
   for (contratos->First(); !contratos->Eof(); contratos->Next())
     ExcluirFuncPerCalculo(empresa, contratos->Fields(0)->AsInteger(), periodo);
+  // The agreement's instalments the period paid.
+  pl::ExecutarSQLDireto(
+      "DELETE FROM SINDDISSIDIOCALCULOPARC WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULODISSIDIO = :P",
+      pl::VarArrayOf({empresa, periodo}));
   pl::ExecutarSQLDireto("PeriodoCalculoDel1", pl::VarArrayOf({empresa, periodo}));
 }
 

@@ -597,6 +597,22 @@ TEST_P(CasosDissidioUtil, RemoverDissidioDeUmaEmpresaOuDeTodas) {
   }
 }
 
+TEST_P(CasosDissidioUtil, RemoverDissidioLevaOQueAEfetivacaoGravou) {
+  CenarioEfetivacao();
+  TnMoxDPCalcDissidioEfetivacao::Efetivar(3, 1, 7, pl::EncodeDate(2025, 6, 10));
+  ASSERT_EQ(Conta("SINDDISSIDIOCALCULOPARCDET"), 9);
+  Responder({{"*", "Sim"}});
+  TnMoxDissidioUtil::RemoverDissidio(3, "Convenção 2025", 1);
+  // Grouping period 24 went with the drafts 21 and 22 and the complementary
+  // period 25, and with them the agreement's detail and instalment rows.
+  EXPECT_EQ(Conta("PERIODOCALCULO"), 1);
+  EXPECT_EQ(Conta("PERIODOCALCULO WHERE CODIGOPERCALCULO = 23"), 1);
+  EXPECT_EQ(Conta("SINDDISSIDIOCALCULOPARCDET"), 0);
+  EXPECT_EQ(Conta("SINDDISSIDIOCALCULOPARC"), 0);
+  EXPECT_EQ(Conta("FUNCPERCALCULO"), 1);
+  EXPECT_EQ(Conta("CALCULOEVENTO"), 1);
+}
+
 TEST_P(CasosDissidioUtil, FalhaNaRemocaoDesfazTudo) {
   CenarioRemocao();
   const std::string antes = Estado();

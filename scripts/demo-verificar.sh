@@ -48,6 +48,7 @@ banco="fb:$saida/demo.fdb"
 dados=$(mktemp -d)
 trap 'rm -rf "$dados"' EXIT
 "$folha" consulta VerificacaoDemo01 --db "$banco" --formato csv >"$dados/contratos.csv"
+"$folha" consulta VerificacaoDemo02 --db "$banco" --formato csv >"$dados/pagamentos.csv"
 for empresa in 1 2; do
   "$folha" consulta ResultadoFolhaDemo01 --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=2 \
     --formato csv >"$dados/folha_${empresa}_2.csv"

@@ -60,13 +60,15 @@ banco="fb:$saida/demo.fdb"
 
 # The calculation kinds in building order: caption, competence, period, the
 # contracts of each company it calculates (empty: all of them; "-": none) and the
-# stored query that reads what it recorded.
+# stored query that reads what it recorded. July's payroll takes every
+# contract with a vacation in July: its payslip is the one the vacation paid
+# on 27/06 is declared under in the S-1210 of June.
 # Fields: caption|competence|period|contracts of company 1|of company 2|query.
 tipos=(
   "Folha mensal|06/2025|2|||ResultadoFolhaDemo01"
   "Adiantamento salarial|07/2025|3|||ResultadoFolhaDemo01"
   "Férias|07/2025|4|1;7|1|ResultadoFolhaDemo02"
-  "Folha mensal com férias e adiantamento|07/2025|5|1;2;5|1;2|ResultadoFolhaDemo01"
+  "Folha mensal com férias e adiantamento|07/2025|5|1;2;5;7|1;2|ResultadoFolhaDemo01"
   "13º salário, 1ª parcela|11/2025|6|1;2;6;7|4|ResultadoFolhaDemo01"
   "13º salário, 2ª parcela|12/2025|7|1;2;6;7|4|ResultadoFolhaDemo01"
   "Rescisão|08/2025|8|-|2;3|ResultadoFolhaDemo03"
@@ -237,13 +239,16 @@ arquivo "CAGED 08/2025" caged run TnmoxDPCaged TipoCaged=0 Compet=01/08/2025 Emp
   pContato=2 PastaArq="$arquivos/caged"
 # The eSocial events in the order a receiver takes them: the companies'
 # initial load (employer, establishments, rubrics, tax allocations and the
-# bonds), then, competence by competence, the remunerations of everything
-# calculated (S-1200: June, July with the advance and the vacations, August
-# with the terminations, November, December and the annual S-1200 of the
-# 13th salary), the payments of each month (S-1210: June with the vacation
-# paid on 27/06, July, August, November, December) and the closing of each
-# competence (S-1299); the terminations' S-2299 come with the load's
-# non-periodic events. Then the XML: the initial load first, then the rest.
+# bonds), then the remunerations of everything calculated (S-1200: June,
+# July with the advance and the vacations; the annual S-1200 of the 13th
+# salary, both instalments, in December), then, competence by competence,
+# the payments of the month (S-1210: June the vacation paid on 27/06, July
+# June's payroll and the advance, August July's payroll and the
+# terminations, November and December the 13th salary) and the closing of
+# the competence (S-1299; December also the annual one); the terminations'
+# S-2299 come with the load's non-periodic events. August and November have
+# no monthly payroll: their S-1210 alone is what their S-1299 closes. Then
+# the XML: the initial load first, then the rest.
 arquivo "eSocial: carga inicial" esocial run TnMoxDPeSocialGerarEventosIniciais "pCodigoEmpresa=1;2" \
   pTipoEvento=0 "pEventoInicialTabela=1000;1005;1010;1020" pEventoInicialNaoPeriodico=2200 \
   pDataLimite=01/06/2025 --yes
@@ -255,32 +260,21 @@ for contrato in 1/3 1/4 1/5 1/6 1/7 2/2 2/5; do
     "pCodigoEmpresa=${contrato%/*}" pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 \
     "pCodigoFuncContr=${contrato#*/}" --yes
 done
-# Substituto: the S-1200/S-1299 of the months without a monthly payroll
-# (August's terminations, the 13th salary of November and December, the
-# annual S-1200) are refused by the periodic screen today ("Não foi
-# localizado um período de cálculo Mensal"); those months send their S-1210
-# only, and the read-back reports their payments as pending.
+# The remunerations before the payments: a payment names the payslip of its
+# reference period (the vacation paid in June, July's payslip).
+for compet in 06/2025 07/2025; do
+  arquivo "eSocial: remunerações $compet (S-1200)" esocial run TnMoxDPeSocialGerarEventosIniciaisPeriodicos \
+    "pCodigoEmpresa=1;2" pCompet=$compet pEventoInicialPeriodico=12001 --yes
+done
+arquivo "eSocial: remunerações anuais do 13º salário 2025 (S-1200)" esocial run \
+  TnMoxDPeSocialGerarEventosIniciaisPeriodicos "pCodigoEmpresa=1;2" pCompet=12/2025 pEventoInicialPeriodico=12002 --yes
 for compet in 06/2025 07/2025 08/2025 11/2025 12/2025; do
-  case "$compet" in
-    06/2025|07/2025)
-      arquivo "eSocial: remunerações $compet (S-1200)" esocial run TnMoxDPeSocialGerarEventosIniciaisPeriodicos \
-        "pCodigoEmpresa=1;2" pCompet=$compet pEventoInicialPeriodico=12001 --yes ;;
-  esac
-  # The payments of 06/2025 (the vacation of 1/7 paid on 27/06) and of
-  # 08/2025 (the vacation of 2/2 paid on 25/08) belong to monthly payrolls the
-  # demo does not calculate (July of 1/7, August): the S-1210 refuses them,
-  # naming the payroll, until it is calculated; those months wait.
-  case "$compet" in
-    06/2025|08/2025) ;;
-    *)
-      arquivo "eSocial: pagamentos $compet (S-1210)" esocial run TnMoxDPeSocialGerarEventosIniciaisPeriodicos \
-        "pCodigoEmpresa=1;2" pCompet=$compet pEventoInicialPeriodico=1210 --yes ;;
-  esac
-  case "$compet" in
-    06/2025|07/2025)
-      arquivo "eSocial: fechamento $compet (S-1299)" esocial run TnMoxDPeSocialGerarEventosIniciaisPeriodicos \
-        "pCodigoEmpresa=1;2" pCompet=$compet pEventoInicialPeriodico=12991 --yes ;;
-  esac
+  arquivo "eSocial: pagamentos $compet (S-1210)" esocial run TnMoxDPeSocialGerarEventosIniciaisPeriodicos \
+    "pCodigoEmpresa=1;2" pCompet=$compet pEventoInicialPeriodico=1210 --yes
+  fechamentos=12991
+  [ "$compet" = 12/2025 ] && fechamentos="12991;12992"
+  arquivo "eSocial: fechamento $compet (S-1299)" esocial run TnMoxDPeSocialGerarEventosIniciaisPeriodicos \
+    "pCodigoEmpresa=1;2" pCompet=$compet "pEventoInicialPeriodico=$fechamentos" --yes
 done
 arquivo "eSocial: XML da carga inicial (S-1000, S-1005, S-1010, S-1020, S-2200)" esocial run \
   TnMoxDPeSocialExportacaoXML "pEmpresas=1;2" pTipoXml=1 "pEventos=S-1000;S-1005;S-1010;S-1020;S-2190;S-2200" \

@@ -15,6 +15,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialExclusao.h"
 
 namespace pl {
 
@@ -953,6 +954,41 @@ bool TemEventoNaCompetencia(int empresa, const char* evento, TDateTime compet, s
       VarArrayOf({empresa, evento, DataV(compet), DataV(EndOfTheMonth(compet)), static_cast<long long>(alem)}));
   return ds->Fields(0)->AsInteger() > 0;
 }
+
+// A remuneration event of the closing's period: an S-1200 or S-1202 of its
+// apuração (the annual one is recorded in December, beside December's
+// monthly events) or, in a monthly period, an S-2299 or S-2399 of a
+// termination of the month that has calculated pay (its verbasResc).
+bool TemRemuneracaoNoPeriodo(int empresa, TDateTime compet, int ind, std::int64_t alem) {
+  const std::string descartados = TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados());
+  const Variant di = DataV(compet), df = DataV(EndOfTheMonth(compet));
+  for (const char* ev : {"S-1200", "S-1202"}) {
+    auto ds = ExecutarSQL(
+        "SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN " + PegarTabelaeSocialDados(ev) +
+            " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+            "T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND T.DATA BETWEEN :DI AND :DF AND T.CODIGOESOCIALTRANSACAO <> "
+            ":C AND COALESCE(D.INDAPURACAO, 1) = :IND AND T.STATUS NOT IN " + descartados,
+        VarArrayOf({empresa, ev, di, df, static_cast<long long>(alem), ind}));
+    if (ds->Fields(0)->AsInteger() > 0) return true;
+  }
+  if (ind != 1) return false;
+  for (const char* ev : {"S-2299", "S-2399"}) {
+    auto ds = ExecutarSQL(
+        "SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN " + PegarTabelaeSocialDados(ev) +
+            " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO JOIN "
+            "RESCISAO R ON R.CODIGOEMPRESA = D.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR AND "
+            "R.COMPLEMENTAR = D.COMPLEMENTAR WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND T.DATA BETWEEN :DI "
+            "AND :DF AND T.CODIGOESOCIALTRANSACAO <> :C AND T.STATUS NOT IN " + descartados +
+            " AND (EXISTS (SELECT 1 FROM RESCISAOEVENTO V WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+            "V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND V.COMPLEMENTAR = R.COMPLEMENTAR AND V.CODIGOEVENTO < 5000 AND "
+            "V.VALOREVENTO <> 0) OR EXISTS (SELECT 1 FROM CALCULOEVENTO V WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+            "V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND V.CODIGOPERCALCULO = R.CODIGOPERCALCULO AND V.CODIGOEVENTO < "
+            "5000 AND V.VALOREVENTO <> 0))",
+        VarArrayOf({empresa, ev, di, df, static_cast<long long>(alem)}));
+    if (ds->Fields(0)->AsInteger() > 0) return true;
+  }
+  return false;
+}
 }  // namespace
 
 std::string MontarXMLS1299(const TnContextoXMLeSocial& c) {
@@ -960,12 +996,16 @@ std::string MontarXMLS1299(const TnContextoXMLeSocial& c) {
   FOLHA_LEIAUTE_OU_MINIMO(c, versao);
   const int ind = CampoInt(t, "INDAPURACAO", 1);
   const TDateTime compet = CampoData(t, "COMPET");
-  auto sn = [&](const char* ev) { return TemEventoNaCompetencia(t.Empresa, ev, compet, c.Codigo) ? "S" : "N"; };
+  // Payments, production sales, non-profit contracts and the complementary
+  // information are monthly only: an annual closing declares none of them.
+  auto sn = [&](const char* ev) {
+    return ind == 1 && TemEventoNaCompetencia(t.Empresa, ev, compet, c.Codigo) ? "S" : "N";
+  };
   std::string x = Abertura(c, versao);
   x += IdeEvento(c, false, true, ind, compet);
   x += IdeEmpregador(c);
   x += "<infoFech>";
-  Tag(x, "evtRemun", sn("S-1200"));
+  Tag(x, "evtRemun", TemRemuneracaoNoPeriodo(t.Empresa, compet, ind, c.Codigo) ? "S" : "N");
   if (versao != V::nvlS01_00) Tag(x, "evtPgtos", sn("S-1210"));
   Tag(x, "evtComProd", sn("S-1260"));
   Tag(x, "evtContratAvNP", sn("S-1270"));

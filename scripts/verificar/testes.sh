@@ -4,11 +4,12 @@
 # scripts/demo-verificar.sh and fails when a check fails), then each reader
 # shown to catch what it claims on a file made wrong on purpose: an eSocial
 # event out of its schema, an S-1200 whose registration number no S-2200
-# declares, an S-1210 payment of a demonstrative no S-1200 declares, a rubric
-# without S-1010, an S-1020 without its third parties, a GPS debit changed, a
-# CNAB 240 file trailer's record count and a batch trailer's sum changed, a
-# PIX key declared of another kind, an accounting entry removed, a RAIS
-# record out of sequence.
+# declares, an S-1210 payment of a demonstrative no S-1200 declares, an
+# S-1210 net pay changed, a closing removed and one declaring payments the
+# annual period cannot have, a rubric without S-1010, an S-1020 without its
+# third parties, a GPS debit changed, a CNAB 240 file trailer's record count
+# and a batch trailer's sum changed, a PIX key declared of another kind, an
+# accounting entry removed, a RAIS record out of sequence.
 #
 #   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
 set -uo pipefail
@@ -144,6 +145,28 @@ demonstrativo_sem_remuneracao() {
   f=$(grep -l "<ideDmDev>" "$copia"/arquivos/esocial/*/S-1210_* | head -1)
   sed -i '0,/<ideDmDev>[^<]*<\/ideDmDev>/s//<ideDmDev>99-99<\/ideDmDev>/' "$f"
 }
+# One S-1210 payment's net pay one cent higher.
+liquido_alterado() {
+  local f
+  f=$(grep -l "<vrLiq>" "$copia"/arquivos/esocial/*/S-1210_* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" <<'PY'
+import re, sys
+p = sys.argv[1]
+x = open(p, encoding="utf-8").read()
+x = re.sub(r"<vrLiq>([0-9.]+)</vrLiq>", lambda m: f"<vrLiq>{float(m.group(1)) + 0.01:.2f}</vrLiq>", x, count=1)
+open(p, "w", encoding="utf-8").write(x)
+PY
+}
+# The closing of one competence removed.
+fechamento_removido() {
+  rm -f "$(grep -l "<perApur>2025-08</perApur>" "$copia"/arquivos/esocial/*/S-1299_* | head -1)"
+}
+# A closing declaring payments its period has none of (the annual one).
+fechamento_com_pagamentos() {
+  local f
+  f=$(grep -l "<indApuracao>2</indApuracao>" "$copia"/arquivos/esocial/*/S-1299_* | head -1)
+  sed -i 's|<evtPgtos>N</evtPgtos>|<evtPgtos>S</evtPgtos>|' "$f"
+}
 # An S-1200 rubric no S-1010 declares.
 rubrica_sem_tabela() {
   local f
@@ -172,6 +195,9 @@ PY
 errado fora-do-esquema esocial "esquema oficial" fora_do_esquema
 errado demonstrativo-sem-s1200 esocial "99-99" demonstrativo_sem_remuneracao
 errado rubrica-sem-s1010 esocial "ZZ999" rubrica_sem_tabela
+errado liquido-do-s1210-alterado esocial "diferentes do líquido" liquido_alterado
+errado s1299-removido esocial "2025-08: 0 S-1299" fechamento_removido
+errado s1299-anual-com-pagamentos esocial "evtPgtos S (esperado N" fechamento_com_pagamentos
 errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
 errado gps-alterada gps "segurados" gps_alterada
 errado trailer-do-arquivo banco "G056" trailer_do_arquivo
@@ -182,4 +208,4 @@ errado lancamento-removido contabilidade "conta 2001 saldo" lancamento_removido
 errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
 
 [ $falhas -eq 0 ] || { echo "testes.sh: $falhas caso(s) falharam"; exit 1; }
-echo "testes.sh: demo verificada e os 11 arquivos errados de propósito recusados"
+echo "testes.sh: demo verificada e os 14 arquivos errados de propósito recusados"

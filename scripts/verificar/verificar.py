@@ -7,7 +7,7 @@ compares them with what the payroll recorded.
 --arquivos: the demo's files (esocial/, banco/, sefip/, debitos/,
 contabilidade/, rais/); --xsd: the eSocial schemas (one folder per layout
 version); --dados: the CSV files the shell script read from the database
-(contratos.csv, folha_E_P.csv per company E and period P).
+(contratos.csv, pagamentos.csv, folha_E_P.csv per company E and period P).
 
 Each check prints one line: "ok: ...", "FALHA: ..." or "pendente: ..." (a
 check that waits on a writer not delivered yet: it is reported and does not
@@ -107,7 +107,7 @@ TIPOS = {"evtInfoEmpregador": "S-1000", "evtTabEstab": "S-1005", "evtTabRubrica"
          "evtAdmissao": "S-2200", "evtAdmPrelim": "S-2190", "evtDeslig": "S-2299", "evtCS": "S-5011"}
 
 
-def verificar_esocial(pasta, xsd, xmllint, contratos):
+def verificar_esocial(pasta, xsd, xmllint, contratos, pagamentos=None):
     arquivos = sorted(glob.glob(os.path.join(pasta, "**", "*.xml"), recursive=True))
     if not arquivos:
         falha(f"eSocial: nenhum XML em {pasta}")
@@ -169,31 +169,103 @@ def verificar_esocial(pasta, xsd, xmllint, contratos):
             pendente("eSocial: S-1200 de vínculos admitidos depois do início do eSocial sem S-2200 na carga "
                      f"({', '.join(sorted(depois))}): a exportação não traz o S-2200 (cadIni N) desses vínculos")
 
-    # Every S-1210 demonstrative declared by an S-1200 or an S-2299.
-    demonstrativos = {texto(d, "ideDmDev") for ev in por_tipo.get("S-1200", []) for d in achar(ev.evento, "dmDev")}
-    demonstrativos |= {texto(d, "ideDmDev") for ev in por_tipo.get("S-2299", []) for d in achar(ev.evento, "dmDev")}
-    demonstrativos.discard("")
-    # A payment whose reference month has no S-1200 at all in the export (a
-    # month without monthly payroll: the 13th salary, the terminations'
-    # month) waits for that S-1200 from the eSocial writers.
-    meses = {texto(ev.evento, "perApur") for ev in por_tipo.get("S-1200", [])}
-    sem, sem_mes = [], []
+    # Every S-1210 payment names a demonstrative of the same worker: a
+    # monthly or annual one (tpPgto 1) of his S-1200 of the payment's
+    # reference period, a termination's (tpPgto 2 or 3) of his S-2299; each
+    # paid in its S-1210's month.
+    def empregador(ev):
+        return texto(achar(ev.evento, "ideEmpregador")[0], "nrInsc") if achar(ev.evento, "ideEmpregador") else ""
+
+    remuneracao = {}
+    for ev in por_tipo.get("S-1200", []):
+        cpf = texto(ev.evento, "cpfTrab")
+        for d in achar(ev.evento, "dmDev"):
+            remuneracao.setdefault((cpf, texto(ev.evento, "perApur")), set()).add(texto(d, "ideDmDev"))
+    rescisao = {}
+    for ev in por_tipo.get("S-2299", []):
+        cpf = texto(ev.evento, "cpfTrab")
+        for d in achar(ev.evento, "dmDev"):
+            rescisao.setdefault(cpf, set()).add(texto(d, "ideDmDev"))
+    sem, fora_do_mes, pagos = [], [], {}
     for ev in por_tipo.get("S-1210", []):
+        cpf, mes = texto(ev.evento, "cpfBenef"), texto(ev.evento, "perApur")
         for p in achar(ev.evento, "infoPgto"):
-            d = texto(p, "ideDmDev")
-            if d and d not in demonstrativos:
-                ref = texto(p, "perRef")
-                (sem_mes if ref and ref not in meses else sem).append(f"{d} de {ref or '?'} ({ev.nome})")
+            d, ref, tp = texto(p, "ideDmDev"), texto(p, "perRef"), texto(p, "tpPgto")
+            declarados = rescisao.get(cpf, set()) if tp in ("2", "3") else remuneracao.get((cpf, ref), set())
+            if d not in declarados:
+                sem.append(f"{d or '?'} de {ref or '?'}, tpPgto {tp or '?'} ({ev.nome})")
+            if texto(p, "dtPgto")[:7] != mes:
+                fora_do_mes.append(f"{texto(p, 'dtPgto')} em {mes} ({ev.nome})")
+            pagos[(cpf, mes)] = pagos.get((cpf, mes), Decimal(0)) + dec(texto(p, "vrLiq"))
     if not por_tipo.get("S-1210"):
         falha("eSocial: nenhum S-1210 na exportação")
-    elif sem:
-        falha("eSocial: pagamento de S-1210 cujo ideDmDev nenhum S-1200 ou S-2299 declara: " + ", ".join(sem[:5]))
-    elif sem_mes:
-        pendente("eSocial: pagamentos de S-1210 de meses sem S-1200 na exportação (" + ", ".join(sem_mes[:4]) +
-                 (f" e mais {len(sem_mes) - 4}" if len(sem_mes) > 4 else "") +
-                 "): a exportação do demo não traz o S-1200 desses períodos (o anual do 13º salário, os meses que o demo não calcula)")
+    elif sem or fora_do_mes:
+        falha("eSocial: pagamento de S-1210 cujo ideDmDev nenhum S-1200 (do período de referência) ou S-2299 do "
+              "mesmo trabalhador declara: " + ", ".join((sem + fora_do_mes)[:5]) +
+              (f" e mais {len(sem) + len(fora_do_mes) - 5}" if len(sem) + len(fora_do_mes) > 5 else ""))
     else:
-        ok(f"eSocial: os ideDmDev dos {len(por_tipo['S-1210'])} S-1210 são declarados por S-1200 ou S-2299")
+        ok(f"eSocial: os {sum(len(achar(e.evento, 'infoPgto')) for e in por_tipo['S-1210'])} pagamentos dos "
+           f"{len(por_tipo['S-1210'])} S-1210 nomeiam um demonstrativo do S-1200 do seu período ou do S-2299 do "
+           "mesmo trabalhador")
+
+    # The payments of each worker and month add up to the net pay the payroll
+    # recorded as paid in that month (every calculation, vacation receipt and
+    # termination by its payment date).
+    if pagamentos is not None:
+        liquidos = {}
+        for l in pagamentos:
+            chave = ("".join(c for c in l["CPF"] if c.isdigit()), data_iso(l["DATAPGTO"])[:7])
+            liquidos[chave] = liquidos.get(chave, Decimal(0)) + dec(l["LIQUIDO"])
+        liquidos = {k: v for k, v in liquidos.items() if v != 0}
+        difere = [f"CPF {c} em {m}: S-1210 {pagos.get((c, m), Decimal(0)):.2f}, folha {liquidos.get((c, m), Decimal(0)):.2f}"
+                  for c, m in sorted(set(pagos) | set(liquidos)) if pagos.get((c, m), Decimal(0)) != liquidos.get((c, m), Decimal(0))]
+        if difere:
+            falha("eSocial: pagamentos dos S-1210 diferentes do líquido gravado pela folha: " + "; ".join(difere[:4]) +
+                  (f" e mais {len(difere) - 4}" if len(difere) > 4 else ""))
+        else:
+            meses = sorted({m for _c, m in liquidos})
+            ok(f"eSocial: os S-1210 pagam, por trabalhador e mês, o líquido que a folha gravou ({len(liquidos)} "
+               f"trabalhador(es)-mês em {', '.join(meses)}; {sum(liquidos.values()):.2f})")
+
+    # One S-1299 per employer and period (apuração, perApur) with a periodic
+    # event, and none other; its indicators as the export holds them: evtRemun
+    # S when the period has an S-1200 or (monthly) an S-2299 of its month,
+    # evtPgtos S when it has an S-1210 (monthly only).
+    periodos = {}
+    for ev in por_tipo.get("S-1200", []):
+        ind = texto(ev.evento, "indApuracao") or "1"
+        periodos.setdefault((empregador(ev), ind, texto(ev.evento, "perApur")), set()).add("evtRemun")
+    for ev in por_tipo.get("S-2299", []):
+        if achar(ev.evento, "dmDev"):
+            periodos.setdefault((empregador(ev), "1", texto(ev.evento, "dtDeslig")[:7]), set()).add("evtRemun")
+    for ev in por_tipo.get("S-1210", []):
+        periodos.setdefault((empregador(ev), "1", texto(ev.evento, "perApur")), set()).add("evtPgtos")
+    fechamentos = {}
+    for ev in por_tipo.get("S-1299", []):
+        fechamentos.setdefault((empregador(ev), texto(ev.evento, "indApuracao") or "1", texto(ev.evento, "perApur")),
+                               []).append(ev)
+    erros = []
+    for chave in sorted(set(periodos) | set(fechamentos)):
+        nome = f"empregador {chave[0]}, apuração {chave[1]}, {chave[2]}"
+        lista = fechamentos.get(chave, [])
+        if len(lista) != 1:
+            erros.append(f"{nome}: {len(lista)} S-1299")
+            continue
+        if chave not in periodos:
+            continue  # a closing without events is the clerk's to send (evtRemun N)
+        for indicador in ("evtRemun", "evtPgtos"):
+            esperado = "S" if indicador in periodos[chave] else "N"
+            lido = texto(lista[0].evento, indicador)
+            if lido and lido != esperado:
+                erros.append(f"{nome}: {indicador} {lido} (esperado {esperado}, {lista[0].nome})")
+    if not por_tipo.get("S-1299"):
+        falha("eSocial: nenhum S-1299 na exportação")
+    elif erros:
+        falha("eSocial: fechamentos (S-1299) que não correspondem aos períodos da exportação: " + "; ".join(erros[:4]))
+    else:
+        ok(f"eSocial: um S-1299 por empregador e período com eventos ({len(periodos)}: " +
+           ", ".join(sorted({("anual " if k[1] == "2" else "") + k[2] for k in periodos})) +
+           "), com evtRemun e evtPgtos conforme os eventos exportados")
 
     # Every rubric code declared by an S-1010.
     rubricas = {texto(i, "codRubr") for ev in por_tipo.get("S-1010", []) for i in achar(ev.evento, "ideRubrica")}
@@ -439,8 +511,10 @@ def main():
     for l in folha:
         inss[l["EMPRESA"]] = inss.get(l["EMPRESA"], Decimal(0)) + dec(l["INSS"])
 
+    pagamentos = ler_csv(os.path.join(a.dados, "pagamentos.csv")) if os.path.isfile(
+        os.path.join(a.dados, "pagamentos.csv")) else None
     if "esocial" in partes:
-        verificar_esocial(os.path.join(a.arquivos, "esocial"), a.xsd, a.xmllint, contratos)
+        verificar_esocial(os.path.join(a.arquivos, "esocial"), a.xsd, a.xmllint, contratos, pagamentos)
     if "banco" in partes:
         verificar_cnab(os.path.join(a.arquivos, "banco"), folha)
     if "fgts" in partes:

@@ -1,5 +1,9 @@
 #include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "platform/brand/ProcessoCritico.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -10,6 +14,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
 #include "platform/ledger/eSocialEventos.h"
@@ -48,6 +53,43 @@ bool UsaCertificadoSite(int empresa) {
 
 // The S-1202 options are offered by the installation (setting "HabilitaEventoS1202").
 bool S1202Habilitado() { return pl::nConfig().GetBool("HabilitaEventoS1202"); }
+
+// The transactions of the selection from `codigo` on (code -> company and
+// event): taken before a run with the sequence's next code, they are the
+// rows already there that no sequence handed out (imported with their own
+// codes); after it, what the run recorded besides them.
+std::map<std::int64_t, std::pair<int, std::string>> TransacoesDesde(const std::string& empresas,
+                                                                   std::int64_t codigo) {
+  auto ds = pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO, CODIGOEMPRESA, EVENTO FROM ESOCIALTRANSACAO WHERE "
+                            "CODIGOESOCIALTRANSACAO >= :C" + pl::FilterInterval("CODIGOEMPRESA", empresas),
+                            pl::VarArrayOf({static_cast<long long>(codigo)}));
+  std::map<std::int64_t, std::pair<int, std::string>> r;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r[ds->Fields(0)->AsLargeInt()] = {ds->Fields(1)->AsInteger(), pl::Trim(ds->Fields(2)->AsString())};
+  return r;
+}
+
+// What a run recorded, per company and event ("Empresa 1: 8 evento(s)
+// gravado(s): S-1200 7, S-1299 1."): the transactions from `codigo` on that
+// were not in `antes`.
+std::vector<std::string> EventosGravados(const std::string& empresas, std::int64_t codigo,
+                                         const std::map<std::int64_t, std::pair<int, std::string>>& antes) {
+  std::map<int, std::map<std::string, int>> porEmpresa;
+  for (const auto& [c, t] : TransacoesDesde(empresas, codigo))
+    if (!antes.count(c)) ++porEmpresa[t.first][t.second];
+  std::vector<std::string> r;
+  for (const auto& [empresa, eventos] : porEmpresa) {
+    int total = 0;
+    std::string lista;
+    for (const auto& [evento, n] : eventos) {
+      total += n;
+      lista += (lista.empty() ? "" : ", ") + evento + " " + std::to_string(n);
+    }
+    r.push_back("Empresa " + std::to_string(empresa) + ": " + std::to_string(total) + " evento(s) gravado(s): " +
+                lista + ".");
+  }
+  return r;
+}
 
 }  // namespace
 
@@ -120,6 +162,8 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
 
   auto linhas = SelecionarEmpresas(empresas);
   MarcarUltimoEstab(*linhas);
+  const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  const auto antes = TransacoesDesde(empresas, codigo);
   ProcessarEmpresas(*linhas);
 
   FEventoS1200.reset();
@@ -135,6 +179,10 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
                            {pl::FormatDateTime("mm/yyyy", compet), lista}));
   }
   if (!FMensagemAdicional.empty()) AddMensagem(pl::ntMsgAviso, FMensagemAdicional);
+  // What the run recorded, or that it recorded nothing (the notices above say why).
+  const std::vector<std::string> gravados = EventosGravados(empresas, codigo, antes);
+  if (gravados.empty()) AddMensagem(pl::ntMsgInformacao, "Nenhum evento gravado.");
+  for (const std::string& g : gravados) AddMensagem(pl::ntMsgInformacao, g);
   pl::ITreeMessager* destino = FExibirMsgTree ? FMsgListaTree : FMsgLista;
   if (destino != nullptr)
     FAvisos->Listar(*destino);

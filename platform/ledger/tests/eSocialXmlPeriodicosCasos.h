@@ -988,6 +988,59 @@ TEST_P(XmlPeriodicoseSocial, S1299UmFechamentoPorCompetencia) {
   EXPECT_TRUE(TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(1, EncodeDate(2025, 8, 1)));
 }
 
+// The closing's indicators follow its own apuração: December's annual
+// S-1200 of the 13th salary makes the annual closing's evtRemun S and not
+// the monthly one's; a payment (S-1210) is monthly only, so the annual
+// closing has evtPgtos N; a termination of the month with calculated pay
+// (S-2299 with verbasResc) is a remuneration of its month, one without pay
+// is not.
+TEST_P(XmlPeriodicoseSocial, S1299IndicadoresDaApuracao) {
+  using Op = TneSocialTipoOperacao;
+  TnMoxeSocialGravarEventoS1200 a("1", EncodeDate(2025, 12, 1));
+  a.GravarEventoS1200(1, EncodeDate(2025, 12, 1), "52998224725", Op::ntoInclusao, 2);
+  TnMoxeSocialGravarEventoS1210 p("1", EncodeDate(2025, 12, 1));
+  p.GravarEventoS1210(1, EncodeDate(2025, 12, 1), "52998224725", Op::ntoInclusao);
+  // Terminations recorded as sent: bond 2 on 20/08 with its pay calculated,
+  // bond 1 on 10/09 without any.
+  auto desligado = [](int transacao, int contrato, const char* data) {
+    ExecutarSQLDireto(std::string("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, "
+                                  "STATUS, DATA) VALUES (1, :T, 'S-2299', 8, DATE '") + data + "')",
+                      VarArrayOf({transacao}));
+    ExecutarSQLDireto("INSERT INTO ESOCIALDADOSS2299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, "
+                      "COMPLEMENTAR) VALUES (1, :T, :C, 0)",
+                      VarArrayOf({transacao, contrato}));
+    ExecutarSQLDireto(std::string("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, "
+                                  "DATAPGTORESC) VALUES (1, :C, 0, DATE '") + data + "', DATE '" + data + "')",
+                      VarArrayOf({contrato}));
+  };
+  desligado(900201, 2, "2025-08-20");
+  Exec("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO) VALUES "
+       "(1, 2, 0, 1, 1500.00)");
+  desligado(900202, 1, "2025-09-10");
+  const bool semPgtos = Pasta() == "v_S_01_00_00";
+  using L = std::vector<std::string>;
+  const struct {
+    int mes, ind;
+    const char* remun;
+    const char* pgtos;
+  } casos[] = {
+      {12, 1, "N", "S"},  // December: the payment only, the S-1200 is annual
+      {12, 2, "S", "N"},  // the year: the annual S-1200, no payment
+      {8, 1, "S", "N"},   // August: the termination with pay
+      {9, 1, "N", "N"},   // September: a termination without pay
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::to_string(k.mes) + "/" + std::to_string(k.ind));
+    const std::string x =
+        XmlDe(TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, EncodeDate(2025, k.mes, 1), Op::ntoInclusao, k.ind, 0, 0));
+    EXPECT_EQ(Valido(x, "evtFechaEvPer"), "") << x;
+    EXPECT_EQ(Valores(x, "perApur"), L{k.ind == 2 ? "2025" : (k.mes < 10 ? "2025-0" : "2025-") + std::to_string(k.mes)});
+    EXPECT_EQ(Valores(x, "evtRemun"), L{k.remun});
+    EXPECT_EQ(Valores(x, "evtPgtos"), semPgtos ? L{} : L{k.pgtos});
+    for (const char* outro : {"evtComProd", "evtContratAvNP", "evtInfoComplPer"}) EXPECT_EQ(Valores(x, outro), L{"N"});
+  }
+}
+
 // The 13th salary in two instalments (first, type 20, in November; second,
 // type 21, in December, which pays the whole of it): both are payslips of
 // the annual S-1200 (perApur the year), none of a monthly one, and their

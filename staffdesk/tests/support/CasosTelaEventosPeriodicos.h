@@ -138,6 +138,9 @@ TEST_P(TelaPeriodicoseSocial, RotinaMensalGeraEventosEChamaImpostoFederal) {
   EXPECT_EQ(Transacoes("S-1210"), 3);
   EXPECT_EQ(Transacoes("S-1299"), 1);
   EXPECT_EQ(Transacoes("S-1299", 3), 1);
+  // the screen says what it recorded, per company and event
+  EXPECT_NE(Arvore(r).find("Empresa 1: 7 evento(s) gravado(s): S-1200 3, S-1210 3, S-1299 1."), std::string::npos)
+      << Arvore(r);
   EXPECT_NE(Arvore(r).find("pCodigoGrupoProc= pCodigoEmpresa=1;3 pCompet=07/2025 pIndApuracao=1"), std::string::npos)
       << Arvore(r);
   EXPECT_EQ(Arvore(r).find("pIndApuracao=2"), std::string::npos);
@@ -171,12 +174,15 @@ TEST_P(TelaPeriodicoseSocial, PerguntasDeFechamentoEDCTFWeb) {
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
   EXPECT_EQ(Transacoes("S-1210"), 3);
   EXPECT_EQ(Transacoes("S-1299"), 0);
+  EXPECT_NE(Arvore(r).find("Empresa 1: 3 evento(s) gravado(s): S-1210 3."), std::string::npos) << Arvore(r);
   pl::TnRespostasDialogo::Instancia().Limpar();
   Responder("Sefip e os cálculos", "Sim");
   Responder("transmissão imediata da DCTFWeb", "Sim");
   r = Rodar("12992", "1", "07/2025");
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
   EXPECT_EQ(TodasTransacoes(), 3);  // only the S-1210 of before
+  EXPECT_NE(Arvore(r).find("Nenhum evento gravado."), std::string::npos) << Arvore(r);
+  EXPECT_EQ(Arvore(r).find("evento(s) gravado(s)"), std::string::npos) << Arvore(r);
   EXPECT_EQ(Arvore(r).find("Apuração dos Impostos e Contribuições"), std::string::npos) << Arvore(r);
   // the immediate-DCTFWeb answer reaches the closing
   r = Rodar("12991", "1", "07/2025", {{"pTransDCTFWeb", "1"}});

@@ -1,0 +1,438 @@
+#include "staffdesk/termination-filings/nmoxRRTermoRescisaoCtroTrab.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Params.h"
+#include "platform/db/ExecutarSQL.h"
+
+namespace staffdesk {
+
+namespace {
+
+using pl::TnAlinhamentoPdf;
+using pl::TnColunaPdf;
+using pl::TnDocumentoPdf;
+
+constexpr float kMargem = 28;
+constexpr float kRotulo = 5.5f;  // a field's number and caption
+constexpr float kValor = 8;      // its value
+constexpr float kAlturaCampo = 21;
+constexpr float kAlturaLinha = 11;
+constexpr TnAlinhamentoPdf kEsq = TnAlinhamentoPdf::Esquerda;
+constexpr TnAlinhamentoPdf kDir = TnAlinhamentoPdf::Direita;
+constexpr TnAlinhamentoPdf kCentro = TnAlinhamentoPdf::Centro;
+
+std::string Texto(const pl::TnClientDataSet& ds, const char* campo) {
+  const pl::TField* f = ds.FindField(campo);
+  return f == nullptr || f->IsNull() ? std::string() : pl::Trim(f->AsString());
+}
+
+std::string Data(const pl::TnClientDataSet& ds, const char* campo) {
+  const pl::TField* f = ds.FindField(campo);
+  return f == nullptr || f->IsNull() ? std::string() : pl::FormatarDataPdf(f->AsDateTime());
+}
+
+double Numero(const pl::TField& f) { return f.IsNull() ? 0.0 : f.AsFloat(); }
+
+// CNPJ, CPF or CEI by the count of digits; another text as it is.
+std::string Inscricao(const std::string& s) {
+  const std::string d = pl::LimparStrToInteger(s);
+  if (d.size() == 14) return pl::FormatarInscrFederal(1, d);
+  if (d.size() == 11) return pl::FormatarInscrFederal(0, d);
+  if (d.size() == 12) return pl::FormatarInscrFederal(2, d);
+  return s;
+}
+
+std::string Cep(const std::string& s) {
+  const std::string d = pl::LimparStrToInteger(s);
+  return d.size() == 8 ? d.substr(0, 5) + "-" + d.substr(5) : s;
+}
+
+std::string Pis(const std::string& s) {
+  const std::string d = pl::LimparStrToInteger(s);
+  return d.size() == 11 ? pl::FormatarInscrFederal(3, d) : s;
+}
+
+// Street type, street, number and complement, as far as given.
+std::string Endereco(const std::string& tipo, const std::string& rua, const std::string& numero,
+                     const std::string& complemento) {
+  std::string r = tipo.empty() ? rua : rua.empty() ? tipo : tipo + " " + rua;
+  if (!numero.empty()) r += (r.empty() ? "" : ", ") + numero;
+  if (!complemento.empty()) r += (r.empty() ? "" : ", ") + complemento;
+  return r;
+}
+
+// A field of the form: its number and caption above, the value below.
+struct TCampo {
+  std::string Rotulo, Valor;
+  float Largura;  // share of the line's width
+  TnAlinhamentoPdf Alinhamento = kEsq;
+};
+
+// One event line: the form's field, the event, its reference and value.
+struct TLinha {
+  std::string Campo, Evento, Descricao, Referencia;
+  double Valor;
+};
+
+class TImpressorTRCT {
+ public:
+  TImpressorTRCT(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) : doc_(doc), d_(d) {}
+
+  void Imprimir() {
+    const pl::TnClientDataSet& rescisoes = d_.DataSetExigido(kDataSetRescisaoTRCT);
+    const pl::TnClientDataSet& eventos = d_.DataSetExigido(kDataSetEventoTRCT);
+    // Every field is checked before anything is drawn.
+    for (const char* c : kCamposRescisaoTRCT) CampoExigido(d_, kDataSetRescisaoTRCT, rescisoes, c);
+    for (const char* c : kCamposEventoTRCT) CampoExigido(d_, kDataSetEventoTRCT, eventos, c);
+    auto r = pl::CloneCDS(const_cast<pl::TnClientDataSet&>(rescisoes), true);
+    auto e = pl::CloneCDS(const_cast<pl::TnClientDataSet&>(eventos), true);
+    if (r->IsEmpty()) throw pl::EnRelatorioVazio("Relatório " + d_.Nome + ": nenhuma rescisão para imprimir.");
+    for (r->First(); !r->Eof(); r->Next()) Rescisao(*r, *e);
+  }
+
+ private:
+  float Largura() const { return doc_.Largura() - 2 * kMargem; }
+  float Fundo() const { return doc_.Altura() - kMargem; }
+
+  void Titulo(bool continuacao) {
+    doc_.NovaPagina(false);
+    y_ = kMargem + 12;
+    doc_.Texto(kMargem, y_, "TERMO DE RESCISÃO DO CONTRATO DE TRABALHO", {12, true}, kCentro, Largura());
+    doc_.NumeroPagina(kMargem, y_ + 10, {6, false}, kDir, Largura());
+    if (continuacao) doc_.Texto(kMargem, y_ + 10, nome_ + " (continuação)", {7, false}, kEsq, Largura() - 80);
+    y_ += 16;
+  }
+
+  void Secao(const std::string& titulo) {
+    doc_.Retangulo(kMargem, y_, Largura(), 10, 0.5f, 0.85f);
+    doc_.Texto(kMargem + 3, y_ + 7.5f, titulo, {7, true}, kEsq, Largura() - 6);
+    y_ += 10;
+  }
+
+  // A line of fields side by side in boxes.
+  void Campos(const std::vector<TCampo>& campos) {
+    float x = kMargem;
+    for (const TCampo& c : campos) {
+      const float w = Largura() * c.Largura;
+      doc_.Retangulo(x, y_, w, kAlturaCampo, 0.4f);
+      doc_.Texto(x + 2, y_ + 7, c.Rotulo, {kRotulo, false}, kEsq, w - 4);
+      doc_.Texto(x + 2, y_ + 17, c.Valor, {kValor, false}, c.Alinhamento, w - 4);
+      x += w;
+    }
+    y_ += kAlturaCampo;
+  }
+
+  const std::vector<TnColunaPdf>& Colunas() {
+    if (colunas_.empty()) {
+      const float w = Largura();
+      colunas_ = {{"Campo", w * 0.08f, kEsq},
+                  {"Evento", w * 0.09f, kDir},
+                  {"Descrição", w * 0.53f, kEsq},
+                  {"Referência", w * 0.13f, kDir},
+                  {"Valor", w * 0.17f, kDir}};
+    }
+    return colunas_;
+  }
+
+  // Room for `altura` more points, else a page that goes on with the
+  // same termination.
+  void Espaco(float altura, const std::string& tabela) {
+    if (y_ + altura <= Fundo()) return;
+    Titulo(true);
+    if (!tabela.empty()) {
+      Secao(tabela + " (continuação)");
+      y_ = doc_.TitulosTabela(kMargem, y_, Colunas(), {7, true});
+    }
+  }
+
+  // The lines of one side with its total line.
+  void Tabela(const std::string& titulo, const std::vector<TLinha>& linhas, const std::string& rotuloTotal,
+              double total) {
+    Espaco(10 + 3 * kAlturaLinha, {});
+    Secao(titulo);
+    y_ = doc_.TitulosTabela(kMargem, y_, Colunas(), {7, true});
+    if (linhas.empty()) {
+      y_ = doc_.LinhaTabela(kMargem, y_, Colunas(), {"", "", "Nenhum evento", "", ""}, {7.5f, false});
+    }
+    for (const TLinha& l : linhas) {
+      Espaco(kAlturaLinha, titulo);
+      y_ = doc_.LinhaTabela(kMargem, y_, Colunas(),
+                            {l.Campo, l.Evento, l.Descricao, l.Referencia, pl::FormatarValorPdf(l.Valor)},
+                            {7.5f, false});
+    }
+    Espaco(kAlturaLinha + 2, titulo);
+    doc_.Linha(kMargem, y_, kMargem + Largura(), y_, 0.4f);
+    y_ = doc_.LinhaTabela(kMargem, y_ + 1, Colunas(), {"", "", rotuloTotal, "", pl::FormatarValorPdf(total)},
+                          {7.5f, true});
+    y_ += 4;
+  }
+
+  void Rescisao(const pl::TnClientDataSet& r, pl::TnClientDataSet& e) {
+    const std::string empresa = Texto(r, "CODIGOEMPRESA");
+    const std::string contrato = Texto(r, "CODIGOFUNCCONTR");
+    const std::string complementar = Texto(r, "COMPLEMENTAR");
+    nome_ = Texto(r, "NOMEFUNC");
+    // The termination's events, the earnings and the deductions apart.
+    std::vector<TLinha> proventos, descontos;
+    double bruto = 0, deducoes = 0;
+    for (e.First(); !e.Eof(); e.Next()) {
+      if (Texto(e, "CODIGOEMPRESA") != empresa || Texto(e, "CODIGOFUNCCONTR") != contrato ||
+          Texto(e, "COMPLEMENTAR") != complementar)
+        continue;
+      const int tipo = e.FieldByName("TIPOEVENTO")->IsNull() ? 0 : e.FieldByName("TIPOEVENTO")->AsInteger();
+      const double valor = Numero(*e.FieldByName("VALOREVENTO"));
+      if ((tipo != 1 && tipo != 2 && tipo != 3) || std::fabs(valor) < 0.005) continue;
+      const int tipoRef = e.FieldByName("TIPOREFERENCIA")->IsNull() ? 0 : e.FieldByName("TIPOREFERENCIA")->AsInteger();
+      std::string campo = Texto(e, "CAMPORESCISAO");
+      if (campo == "0") campo.clear();
+      TLinha l{campo, Texto(e, "CODIGOEVENTO"), Texto(e, "DESCREVENTO"),
+               ReferenciaTRCT(tipoRef, Numero(*e.FieldByName("REFEREVENTO"))), valor};
+      if (tipo == 3) {
+        deducoes += valor;
+        descontos.push_back(std::move(l));
+      } else {
+        bruto += valor;
+        proventos.push_back(std::move(l));
+      }
+    }
+    Titulo(false);
+    Secao("IDENTIFICAÇÃO DO EMPREGADOR");
+    Campos({{"01 CNPJ/CEI", Inscricao(Texto(r, "INSCRFEDERAL")), 0.25f},
+            {"02 Razão Social/Nome", Texto(r, "NOMEEMPRESA"), 0.75f}});
+    Campos({{"03 Endereço (logradouro, nº, andar, apartamento)",
+             Endereco(Texto(r, "LOGRADOUROESTAB"), Texto(r, "ENDERESTAB"), Texto(r, "NUMENDERESTAB"),
+                      Texto(r, "COMPLENDERESTAB")),
+             0.6f},
+            {"04 Bairro", Texto(r, "BAIRROENDERESTAB"), 0.4f}});
+    // The service taker or construction work (field 09) is not recorded
+    // with the termination: the field is left blank.
+    Campos({{"05 Município", Texto(r, "MUNICIPIOESTAB"), 0.3f},
+            {"06 UF", Texto(r, "UFESTAB"), 0.08f},
+            {"07 CEP", Cep(Texto(r, "CEPENDERESTAB")), 0.14f},
+            {"08 CNAE", Texto(r, "CODIGOATIVFEDERAL"), 0.16f},
+            {"09 CNPJ/CEI Tomador/Obra", "", 0.32f}});
+    Secao("IDENTIFICAÇÃO DO TRABALHADOR");
+    Campos({{"10 PIS/PASEP", Pis(Texto(r, "PISFUNC")), 0.25f}, {"11 Nome", nome_, 0.75f}});
+    Campos({{"12 Endereço (logradouro, nº, andar, apartamento)",
+             Endereco(Texto(r, "LOGRADOUROFUNC"), Texto(r, "ENDERECO"), Texto(r, "NUMEROENDER"),
+                      Texto(r, "COMPLENDER")),
+             0.6f},
+            {"13 Bairro", Texto(r, "BAIRRO"), 0.4f}});
+    std::string ctps = Texto(r, "NUMEROCTPS");
+    for (const char* c : {"SERIECTPS", "SIGLAESTADOCTPS"})
+      if (!Texto(r, c).empty()) ctps += (ctps.empty() ? "" : " / ") + Texto(r, c);
+    Campos({{"14 Município", Texto(r, "MUNICIPIOFUNC"), 0.3f},
+            {"15 UF", Texto(r, "UFFUNC"), 0.08f},
+            {"16 CEP", Cep(Texto(r, "CEP")), 0.14f},
+            {"17 Carteira de Trabalho (nº, série, UF)", ctps, 0.48f}});
+    const std::string cpf = pl::LimparStrToInteger(Texto(r, "CPFFUNC"));
+    Campos({{"18 CPF", cpf.empty() ? std::string() : pl::FormatarInscrFederal(0, cpf), 0.2f},
+            {"19 Data de Nascimento", Data(r, "DATANASC"), 0.18f},
+            {"20 Nome da Mãe", Texto(r, "NOMEMAE"), 0.62f}});
+    Secao(complementar == "0" || complementar.empty() ? "DADOS DO CONTRATO"
+                                                      : "DADOS DO CONTRATO (rescisão complementar " + complementar + ")");
+    const pl::TField& remun = *r.FieldByName("REMUNULT");
+    Campos({{"21 Tipo de Contrato", Texto(r, "DESCRTIPOCONTR"), 0.3f},
+            {"22 Causa do Afastamento", Texto(r, "DESCRCAUSA"), 0.45f},
+            {"23 Remuneração Mês Anterior Afastamento", remun.IsNull() ? "" : pl::FormatarValorPdf(remun.AsFloat()),
+             0.25f, kDir}});
+    std::string categoria = Texto(r, "CATEGORIA");
+    if (categoria.size() == 1) categoria = "0" + categoria;
+    // The alimony percentages of the termination and of the FGTS withdrawal
+    // (fields 28 and 29) are not recorded with it: the fields are left blank.
+    Campos({{"24 Data de Admissão", Data(r, "DATAADM"), 0.13f},
+            {"25 Data do Aviso Prévio", Data(r, "DATAAVISOPREVIO"), 0.13f},
+            {"26 Data de Afastamento", Data(r, "DATARESC"), 0.13f},
+            {"27 Cód. Afastamento", Texto(r, "CAUSAAFASTHOMOLOGNET"), 0.13f},
+            {"28 Pensão Alim. (%) (TRCT)", "", 0.14f},
+            {"29 Pensão Alim. (%) (Saque FGTS)", "", 0.18f},
+            {"30 Categoria do Trabalhador", categoria, 0.16f}});
+    std::string sindicato = Inscricao(Texto(r, "INSCRFEDERALSIND"));
+    if (!Texto(r, "NOMESIND").empty()) sindicato += (sindicato.empty() ? "" : " - ") + Texto(r, "NOMESIND");
+    Campos({{"31 Código Sindical", Texto(r, "CODIGOSINDMTE"), 0.2f},
+            {"32 CNPJ e Nome da Entidade Sindical Laboral", sindicato, 0.8f}});
+    y_ += 4;
+    Espaco(12, {});
+    doc_.Texto(kMargem, y_ + 8, "DISCRIMINAÇÃO DAS VERBAS RESCISÓRIAS", {9, true}, kCentro, Largura());
+    y_ += 12;
+    Tabela("VERBAS RESCISÓRIAS", proventos, "TOTAL RESCISÓRIO BRUTO", bruto);
+    Tabela("DEDUÇÕES", descontos, "TOTAL DAS DEDUÇÕES", deducoes);
+    Espaco(kAlturaCampo + 4, {});
+    doc_.Retangulo(kMargem, y_, Largura(), 16, 0.6f, 0.92f);
+    doc_.Texto(kMargem + 3, y_ + 11, "VALOR LÍQUIDO", {9, true}, kEsq, Largura() / 2);
+    doc_.Texto(kMargem, y_ + 11, pl::FormatarValorPdf(bruto - deducoes), {9, true}, kDir, Largura() - 3);
+    y_ += 22;
+    // Signatures of the receipt.
+    Espaco(4 * kAlturaCampo, {});
+    Campos({{"Local e data do recebimento", "", 0.5f}, {"Carimbo e assinatura do empregador ou preposto", "", 0.5f}});
+    Campos({{"Assinatura do trabalhador", "", 0.5f}, {"Assinatura do responsável legal do trabalhador", "", 0.5f}});
+  }
+
+  TnDocumentoPdf& doc_;
+  const pl::TnDadosRelatorio& d_;
+  std::vector<TnColunaPdf> colunas_;
+  std::string nome_;
+  float y_ = 0;
+};
+
+int InteiroDoParametro(const pl::TnDadosRelatorio& d, const char* nome, const std::string& oQue, bool& tem) {
+  const std::string v = pl::Trim(d.Parametro(nome));
+  tem = !v.empty();
+  int n = 0;
+  if (tem && !pl::TryStrToInt(v, n))
+    throw pl::Exception("Relatório " + d.Nome + ": " + oQue + " \"" + v + "\" não é um código.");
+  return n;
+}
+
+// The recorded terminations the parameters name and their events, for a
+// report run by name: the company (pCodigoEmpresa), then a contract
+// (pCodigoFuncContr, its complement pComplementar or all of them) or the
+// terminations dated within a calculation period (pCodigoPerCalculo).
+struct TDadosLidos {
+  std::unique_ptr<pl::TnClientDataSet> Rescisoes, Eventos;
+};
+
+TDadosLidos LerRescisoes(const pl::TnDadosRelatorio& d) {
+  const std::string prefixo = "Relatório " + d.Nome + ": ";
+  bool temEmpresa = false, temContrato = false, temComplementar = false, temPeriodo = false;
+  int empresa = 0;
+  for (const char* p : {"pCodigoEmpresa", "pEmpresaAtiva", "gCodigoEmpresaAtiva"}) {
+    empresa = InteiroDoParametro(d, p, "a empresa", temEmpresa);
+    if (temEmpresa) break;
+  }
+  if (!temEmpresa) throw pl::Exception(prefixo + "falta a empresa (pCodigoEmpresa).");
+  const int contrato = InteiroDoParametro(d, "pCodigoFuncContr", "o contrato", temContrato);
+  const int complementar = InteiroDoParametro(d, "pComplementar", "a rescisão complementar", temComplementar);
+  const int periodo = InteiroDoParametro(d, "pCodigoPerCalculo", "o período de cálculo", temPeriodo);
+  if (!temContrato && !temPeriodo)
+    throw pl::Exception(prefixo + "falta o contrato (pCodigoFuncContr) ou o período de cálculo (pCodigoPerCalculo).");
+  std::string filtro = " WHERE R.CODIGOEMPRESA = :E";
+  pl::TParams args;
+  args.Add("E").SetValue(pl::Variant(empresa));
+  if (temContrato) {
+    filtro += " AND R.CODIGOFUNCCONTR = :C";
+    args.Add("C").SetValue(pl::Variant(contrato));
+  }
+  if (temComplementar) {
+    filtro += " AND R.COMPLEMENTAR = :K";
+    args.Add("K").SetValue(pl::Variant(complementar));
+  }
+  if (temPeriodo) {
+    auto p = pl::ExecutarSQL(
+        "SELECT DATAINICIALFOLHA, DATAFINALFOLHA FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+        pl::VarArrayOf({pl::Variant(empresa), pl::Variant(periodo)}));
+    if (p->Eof())
+      throw pl::Exception(prefixo + "o período de cálculo " + pl::IntToStr(periodo) + " da empresa " +
+                          pl::IntToStr(empresa) + " não existe.");
+    filtro += " AND R.DATARESC BETWEEN :I AND :F";
+    args.Add("I").SetValue(pl::Variant::FromDate(p->Fields(0)->AsDateTime()));
+    args.Add("F").SetValue(pl::Variant::FromDate(p->Fields(1)->AsDateTime()));
+  }
+  // The row of a contract's history in force at the termination.
+  auto vigente = [](const char* tabela, const char* alias, const char* data) {
+    return std::string(" LEFT JOIN ") + tabela + " " + alias + " ON " + alias + ".CODIGOEMPRESA = R.CODIGOEMPRESA AND " +
+           alias + ".CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND " + alias + "." + data + " = (SELECT MAX(X." + data +
+           ") FROM " + tabela + " X WHERE X.CODIGOEMPRESA = R.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = "
+           "R.CODIGOFUNCCONTR AND X." + data + " <= R.DATARESC)";
+  };
+  TDadosLidos r;
+  r.Rescisoes = pl::ExecutarSQL(
+      "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR, ES.TIPOINSCR, ES.INSCRFEDERAL, EM.NOMEEMPRESA, "
+      "TE.DESCRTIPOLOGR AS LOGRADOUROESTAB, ES.ENDERESTAB, ES.NUMENDERESTAB, ES.COMPLENDERESTAB, "
+      "ES.BAIRROENDERESTAB, ME.NOMEMUNIC AS MUNICIPIOESTAB, ES.SIGLAESTADO AS UFESTAB, ES.CEPENDERESTAB, "
+      "ES.CODIGOATIVFEDERAL, P.PISFUNC, P.NOMEFUNC, TP.DESCRTIPOLOGR AS LOGRADOUROFUNC, P.ENDERECO, P.NUMEROENDER, "
+      "P.COMPLENDER, P.BAIRRO, MP.NOMEMUNIC AS MUNICIPIOFUNC, P.SIGLAESTADO AS UFFUNC, P.CEP, CT.NUMEROCTPS, "
+      "CT.SERIECTPS, CT.SIGLAESTADOCTPS, P.CPFFUNC, P.DATANASC, "
+      "(SELECT MIN(D.NOMEDEPEND) FROM DEPENDENTE D WHERE D.CODIGOEMPRESA = R.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = "
+      "R.CODIGOFUNCCONTR AND D.PARENTESCO = 3 AND D.SEXO = '2') AS NOMEMAE, "
+      "TC.DESCRTIPOCONTR, CA.DESCRCAUSA, R.REMUNULT, FC.DATAADM, R.DATAAVISOPREVIO, R.DATARESC, "
+      "CA.CAUSAAFASTHOMOLOGNET, FC.CATEGORIA, S.CODIGOSINDMTE, S.INSCRFEDERAL AS INSCRFEDERALSIND, S.NOMESIND "
+      "FROM RESCISAO R "
+      "JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = R.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR "
+      "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+      "JOIN EMPRESA EM ON EM.CODIGOEMPRESA = R.CODIGOEMPRESA" +
+          vigente("FUNCLOCAL", "FL", "DATATRANSF") +
+          " LEFT JOIN ESTAB ES ON ES.CODIGOEMPRESA = R.CODIGOEMPRESA AND ES.CODIGOESTAB = FL.CODIGOESTAB "
+          "LEFT JOIN TIPOLOGRADOURO TE ON TE.CODIGOTIPOLOGR = ES.CODIGOTIPOLOGR "
+          "LEFT JOIN MUNICIPIO ME ON ME.SIGLAESTADO = ES.SIGLAESTADO AND ME.CODIGOMUNIC = ES.CODIGOMUNIC "
+          "LEFT JOIN TIPOLOGRADOURO TP ON TP.CODIGOTIPOLOGR = P.CODIGOTIPOLOGR "
+          "LEFT JOIN MUNICIPIO MP ON MP.SIGLAESTADO = P.SIGLAESTADO AND MP.CODIGOMUNIC = P.CODIGOMUNIC" +
+          vigente("FUNCCTPS", "CT", "DATAINICIAL") + vigente("FUNCSINDICATO", "FS", "DATAINICIAL") +
+          " LEFT JOIN SINDICATO S ON S.CODIGOSIND = FS.CODIGOSIND "
+          "LEFT JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR "
+          "LEFT JOIN CAUSADEMISSAO CA ON CA.CODIGOCAUSA = R.CODIGOCAUSA" +
+          filtro + " ORDER BY R.CODIGOFUNCCONTR, R.COMPLEMENTAR",
+      args);
+  if (r.Rescisoes->IsEmpty()) {
+    if (temContrato)
+      throw pl::Exception(prefixo + "o contrato " + pl::IntToStr(contrato) + " da empresa " + pl::IntToStr(empresa) +
+                          " não tem rescisão" +
+                          (temComplementar ? " complementar " + pl::IntToStr(complementar) : std::string()) + ".");
+    throw pl::EnRelatorioVazio(prefixo + "nenhuma rescisão no período de cálculo " + pl::IntToStr(periodo) +
+                               " da empresa " + pl::IntToStr(empresa) + ".");
+  }
+  r.Eventos = pl::ExecutarSQL(
+      "SELECT V.CODIGOEMPRESA, V.CODIGOFUNCCONTR, V.COMPLEMENTAR, V.CODIGOEVENTO, E.DESCREVENTO, E.TIPOEVENTO, "
+      "E.REFEREVENTO AS TIPOREFERENCIA, E.CAMPORESCISAO, V.REFEREVENTO, V.VALOREVENTO FROM RESCISAOEVENTO V "
+      "JOIN RESCISAO R ON R.CODIGOEMPRESA = V.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = V.CODIGOFUNCCONTR AND "
+      "R.COMPLEMENTAR = V.COMPLEMENTAR JOIN EVENTO E ON E.CODIGOEVENTO = V.CODIGOEVENTO" +
+          filtro + " ORDER BY V.CODIGOFUNCCONTR, V.COMPLEMENTAR, V.CODIGOEVENTO",
+      args);
+  // A termination recorded but never calculated has no amounts to attest.
+  for (r.Rescisoes->First(); !r.Rescisoes->Eof(); r.Rescisoes->Next()) {
+    const std::string c = pl::Trim(r.Rescisoes->FieldByName("CODIGOFUNCCONTR")->AsString());
+    const std::string k = pl::Trim(r.Rescisoes->FieldByName("COMPLEMENTAR")->AsString());
+    bool calculada = false;
+    for (r.Eventos->First(); !calculada && !r.Eventos->Eof(); r.Eventos->Next())
+      calculada = pl::Trim(r.Eventos->FieldByName("CODIGOFUNCCONTR")->AsString()) == c &&
+                  pl::Trim(r.Eventos->FieldByName("COMPLEMENTAR")->AsString()) == k;
+    if (!calculada)
+      throw pl::Exception(prefixo + "a rescisão do contrato " + c + " da empresa " + pl::IntToStr(empresa) +
+                          (k == "0" ? std::string() : " (complementar " + k + ")") +
+                          " não foi calculada: nenhum evento gravado.");
+  }
+  return r;
+}
+
+// The form, registered while the module is loaded.
+struct TRegistroTRCT {
+  TRegistroTRCT() {
+    pl::RegistrarFormularioRelatorio(kRelatorioTRCT, [](TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) {
+      if (d.DataSet(kDataSetRescisaoTRCT) != nullptr || d.DataSet(kDataSetEventoTRCT) != nullptr) {
+        ImprimirTRCT(doc, d);
+        return;
+      }
+      TDadosLidos lidos = LerRescisoes(d);
+      pl::TnDadosRelatorio comDados = d;
+      comDados.DataSets.emplace_back(kDataSetRescisaoTRCT, lidos.Rescisoes.get());
+      comDados.DataSets.emplace_back(kDataSetEventoTRCT, lidos.Eventos.get());
+      ImprimirTRCT(doc, comDados);
+    });
+  }
+  ~TRegistroTRCT() { pl::RemoverFormularioRelatorio(kRelatorioTRCT); }
+} registro;
+
+}  // namespace
+
+std::string ReferenciaTRCT(int tipoReferencia, double referencia) {
+  if (std::fabs(referencia) < 0.005) return {};
+  if (tipoReferencia == 1) {
+    const long minutos = std::lround(referencia);
+    const long h = std::labs(minutos) / 60, m = std::labs(minutos) % 60;
+    return std::string(minutos < 0 ? "-" : "") + std::to_string(h) + ":" + (m < 10 ? "0" : "") + std::to_string(m);
+  }
+  if (tipoReferencia == 3) return pl::FormatarValorPdf(referencia) + "%";
+  return pl::FormatarValorPdf(referencia);
+}
+
+void ImprimirTRCT(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dados) { TImpressorTRCT(doc, dados).Imprimir(); }
+
+}  // namespace staffdesk

@@ -82,9 +82,62 @@ struct TLinha {
   double Valor;
 };
 
+// A termination's events, the earnings and the deductions apart with their
+// sums.
+struct TVerbas {
+  std::vector<TLinha> Proventos, Descontos;
+  double Bruto = 0, Deducoes = 0;
+};
+
+TVerbas Verbas(pl::TnClientDataSet& e, const std::string& empresa, const std::string& contrato,
+               const std::string& complementar) {
+  TVerbas r;
+  for (e.First(); !e.Eof(); e.Next()) {
+    if (Texto(e, "CODIGOEMPRESA") != empresa || Texto(e, "CODIGOFUNCCONTR") != contrato ||
+        Texto(e, "COMPLEMENTAR") != complementar)
+      continue;
+    const int tipo = e.FieldByName("TIPOEVENTO")->IsNull() ? 0 : e.FieldByName("TIPOEVENTO")->AsInteger();
+    const double valor = Numero(*e.FieldByName("VALOREVENTO"));
+    if ((tipo != 1 && tipo != 2 && tipo != 3) || std::fabs(valor) < 0.005) continue;
+    const int tipoRef = e.FieldByName("TIPOREFERENCIA")->IsNull() ? 0 : e.FieldByName("TIPOREFERENCIA")->AsInteger();
+    std::string campo = Texto(e, "CAMPORESCISAO");
+    if (campo == "0") campo.clear();
+    TLinha l{campo, Texto(e, "CODIGOEVENTO"), Texto(e, "DESCREVENTO"),
+             ReferenciaTRCT(tipoRef, Numero(*e.FieldByName("REFEREVENTO"))), valor};
+    if (tipo == 3) {
+      r.Deducoes += valor;
+      r.Descontos.push_back(std::move(l));
+    } else {
+      r.Bruto += valor;
+      r.Proventos.push_back(std::move(l));
+    }
+  }
+  return r;
+}
+
+// The forms drawn from a recorded termination: the termination itself,
+// its discharge and its ratification (signed by the assistant too).
+struct TFormulario {
+  const char* Nome;
+  const char* Titulo;
+  bool Homologacao;
+};
+constexpr TFormulario kFormularios[] = {
+    {kRelatorioTRCT, "TERMO DE RESCISÃO DO CONTRATO DE TRABALHO", false},
+    {kRelatorioQuitacao, "TERMO DE QUITAÇÃO DE CONTRATO DE TRABALHO", false},
+    {kRelatorioHomologacao, "TERMO DE HOMOLOGAÇÃO DE CONTRATO DE TRABALHO", true},
+};
+
+const TFormulario& FormularioDe(const std::string& nome) {
+  for (const TFormulario& f : kFormularios)
+    if (pl::SameText(nome, f.Nome)) return f;
+  return kFormularios[0];
+}
+
 class TImpressorTRCT {
  public:
-  TImpressorTRCT(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) : doc_(doc), d_(d) {}
+  TImpressorTRCT(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d)
+      : doc_(doc), d_(d), formulario_(FormularioDe(d.Nome)) {}
 
   void Imprimir() {
     const pl::TnClientDataSet& rescisoes = d_.DataSetExigido(kDataSetRescisaoTRCT);
@@ -105,7 +158,7 @@ class TImpressorTRCT {
   void Titulo(bool continuacao) {
     doc_.NovaPagina(false);
     y_ = kMargem + 12;
-    doc_.Texto(kMargem, y_, "TERMO DE RESCISÃO DO CONTRATO DE TRABALHO", {12, true}, kCentro, Largura());
+    doc_.Texto(kMargem, y_, formulario_.Titulo, {12, true}, kCentro, Largura());
     doc_.NumeroPagina(kMargem, y_ + 10, {6, false}, kDir, Largura());
     if (continuacao) doc_.Texto(kMargem, y_ + 10, nome_ + " (continuação)", {7, false}, kEsq, Largura() - 80);
     y_ += 16;
@@ -180,29 +233,10 @@ class TImpressorTRCT {
     const std::string contrato = Texto(r, "CODIGOFUNCCONTR");
     const std::string complementar = Texto(r, "COMPLEMENTAR");
     nome_ = Texto(r, "NOMEFUNC");
-    // The termination's events, the earnings and the deductions apart.
-    std::vector<TLinha> proventos, descontos;
-    double bruto = 0, deducoes = 0;
-    for (e.First(); !e.Eof(); e.Next()) {
-      if (Texto(e, "CODIGOEMPRESA") != empresa || Texto(e, "CODIGOFUNCCONTR") != contrato ||
-          Texto(e, "COMPLEMENTAR") != complementar)
-        continue;
-      const int tipo = e.FieldByName("TIPOEVENTO")->IsNull() ? 0 : e.FieldByName("TIPOEVENTO")->AsInteger();
-      const double valor = Numero(*e.FieldByName("VALOREVENTO"));
-      if ((tipo != 1 && tipo != 2 && tipo != 3) || std::fabs(valor) < 0.005) continue;
-      const int tipoRef = e.FieldByName("TIPOREFERENCIA")->IsNull() ? 0 : e.FieldByName("TIPOREFERENCIA")->AsInteger();
-      std::string campo = Texto(e, "CAMPORESCISAO");
-      if (campo == "0") campo.clear();
-      TLinha l{campo, Texto(e, "CODIGOEVENTO"), Texto(e, "DESCREVENTO"),
-               ReferenciaTRCT(tipoRef, Numero(*e.FieldByName("REFEREVENTO"))), valor};
-      if (tipo == 3) {
-        deducoes += valor;
-        descontos.push_back(std::move(l));
-      } else {
-        bruto += valor;
-        proventos.push_back(std::move(l));
-      }
-    }
+    const TVerbas v = Verbas(e, empresa, contrato, complementar);
+    const std::vector<TLinha>& proventos = v.Proventos;
+    const std::vector<TLinha>& descontos = v.Descontos;
+    const double bruto = v.Bruto, deducoes = v.Deducoes;
     Titulo(false);
     Secao("IDENTIFICAÇÃO DO EMPREGADOR");
     Campos({{"01 CNPJ/CEI", Inscricao(Texto(r, "INSCRFEDERAL")), 0.25f},
@@ -270,14 +304,17 @@ class TImpressorTRCT {
     doc_.Texto(kMargem + 3, y_ + 11, "VALOR LÍQUIDO", {9, true}, kEsq, Largura() / 2);
     doc_.Texto(kMargem, y_ + 11, pl::FormatarValorPdf(bruto - deducoes), {9, true}, kDir, Largura() - 3);
     y_ += 22;
-    // Signatures of the receipt.
-    Espaco(4 * kAlturaCampo, {});
+    // Signatures of the receipt (and of the assistant of a ratification).
+    Espaco(5 * kAlturaCampo, {});
     Campos({{"Local e data do recebimento", "", 0.5f}, {"Carimbo e assinatura do empregador ou preposto", "", 0.5f}});
     Campos({{"Assinatura do trabalhador", "", 0.5f}, {"Assinatura do responsável legal do trabalhador", "", 0.5f}});
+    if (formulario_.Homologacao)
+      Campos({{"Local e data da homologação", "", 0.5f}, {"Carimbo e assinatura do assistente", "", 0.5f}});
   }
 
   TnDocumentoPdf& doc_;
   const pl::TnDadosRelatorio& d_;
+  const TFormulario& formulario_;
   std::vector<TnColunaPdf> colunas_;
   std::string nome_;
   float y_ = 0;
@@ -353,7 +390,7 @@ TDadosLidos LerRescisoes(const pl::TnDadosRelatorio& d) {
       "CT.SERIECTPS, CT.SIGLAESTADOCTPS, P.CPFFUNC, P.DATANASC, "
       "(SELECT MIN(D.NOMEDEPEND) FROM DEPENDENTE D WHERE D.CODIGOEMPRESA = R.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = "
       "R.CODIGOFUNCCONTR AND D.PARENTESCO = 3 AND D.SEXO = '2') AS NOMEMAE, "
-      "TC.DESCRTIPOCONTR, CA.DESCRCAUSA, R.REMUNULT, FC.DATAADM, R.DATAAVISOPREVIO, R.DATARESC, "
+      "TC.DESCRTIPOCONTR, CA.DESCRCAUSA, R.REMUNULT, FC.DATAADM, R.DATAAVISOPREVIO, R.DATARESC, R.DATAPGTORESC, "
       "CA.CAUSAAFASTHOMOLOGNET, FC.CATEGORIA, S.CODIGOSINDMTE, S.INSCRFEDERAL AS INSCRFEDERALSIND, S.NOMESIND "
       "FROM RESCISAO R "
       "JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = R.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR "
@@ -402,22 +439,36 @@ TDadosLidos LerRescisoes(const pl::TnDadosRelatorio& d) {
   return r;
 }
 
-// The form, registered while the module is loaded.
+// The report drawn from the datasets it was given, else from the recorded
+// terminations its parameters name.
+void ComRescisoes(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d,
+                  void (*imprimir)(TnDocumentoPdf&, const pl::TnDadosRelatorio&)) {
+  if (d.DataSet(kDataSetRescisaoTRCT) != nullptr || d.DataSet(kDataSetEventoTRCT) != nullptr) {
+    imprimir(doc, d);
+    return;
+  }
+  TDadosLidos lidos = LerRescisoes(d);
+  pl::TnDadosRelatorio comDados = d;
+  comDados.DataSets.emplace_back(kDataSetRescisaoTRCT, lidos.Rescisoes.get());
+  comDados.DataSets.emplace_back(kDataSetEventoTRCT, lidos.Eventos.get());
+  imprimir(doc, comDados);
+}
+
+// The forms and the list, registered while the module is loaded.
 struct TRegistroTRCT {
   TRegistroTRCT() {
-    pl::RegistrarFormularioRelatorio(kRelatorioTRCT, [](TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) {
-      if (d.DataSet(kDataSetRescisaoTRCT) != nullptr || d.DataSet(kDataSetEventoTRCT) != nullptr) {
-        ImprimirTRCT(doc, d);
-        return;
-      }
-      TDadosLidos lidos = LerRescisoes(d);
-      pl::TnDadosRelatorio comDados = d;
-      comDados.DataSets.emplace_back(kDataSetRescisaoTRCT, lidos.Rescisoes.get());
-      comDados.DataSets.emplace_back(kDataSetEventoTRCT, lidos.Eventos.get());
-      ImprimirTRCT(doc, comDados);
+    for (const TFormulario& f : kFormularios)
+      pl::RegistrarFormularioRelatorio(f.Nome, [](TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) {
+        ComRescisoes(doc, d, ImprimirTRCT);
+      });
+    pl::RegistrarFormularioRelatorio(kRelatorioLiquidoRescisao, [](TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) {
+      ComRescisoes(doc, d, ImprimirLiquidoRescisao);
     });
   }
-  ~TRegistroTRCT() { pl::RemoverFormularioRelatorio(kRelatorioTRCT); }
+  ~TRegistroTRCT() {
+    for (const TFormulario& f : kFormularios) pl::RemoverFormularioRelatorio(f.Nome);
+    pl::RemoverFormularioRelatorio(kRelatorioLiquidoRescisao);
+  }
 } registro;
 
 }  // namespace
@@ -434,5 +485,51 @@ std::string ReferenciaTRCT(int tipoReferencia, double referencia) {
 }
 
 void ImprimirTRCT(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dados) { TImpressorTRCT(doc, dados).Imprimir(); }
+
+void ImprimirLiquidoRescisao(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dados) {
+  const pl::TnClientDataSet& rescisoes = dados.DataSetExigido(kDataSetRescisaoTRCT);
+  const pl::TnClientDataSet& eventos = dados.DataSetExigido(kDataSetEventoTRCT);
+  for (const char* c : {"CODIGOEMPRESA", "NOMEEMPRESA", "CODIGOFUNCCONTR", "COMPLEMENTAR", "NOMEFUNC", "DATARESC",
+                        "DATAPGTORESC", "DESCRCAUSA"})
+    CampoExigido(dados, kDataSetRescisaoTRCT, rescisoes, c);
+  for (const char* c : kCamposEventoTRCT) CampoExigido(dados, kDataSetEventoTRCT, eventos, c);
+  auto r = pl::CloneCDS(const_cast<pl::TnClientDataSet&>(rescisoes), true);
+  auto e = pl::CloneCDS(const_cast<pl::TnClientDataSet&>(eventos), true);
+  if (r->IsEmpty()) throw pl::EnRelatorioVazio("Relatório " + dados.Nome + ": nenhuma rescisão para imprimir.");
+  pl::TnClientDataSet liquidos;
+  liquidos.AddField("NOMEEMPRESA", pl::ftString, 100);
+  liquidos.AddField("CODIGOFUNCCONTR", pl::ftInteger);
+  liquidos.AddField("NOMEFUNC", pl::ftString, 100);
+  liquidos.AddField("DATARESC", pl::ftDate);
+  liquidos.AddField("DATAPGTORESC", pl::ftDate);
+  liquidos.AddField("DESCRCAUSA", pl::ftString, 100);
+  for (const char* c : {"PROVENTOS", "DESCONTOS", "LIQUIDO"}) liquidos.AddField(c, pl::ftFMTBcd, 2);
+  liquidos.CreateDataSet();
+  auto data = [&](const char* campo) {
+    const pl::TField& f = *r->FieldByName(campo);
+    return f.IsNull() ? pl::Variant::Null() : pl::Variant::FromDate(f.AsDateTime());
+  };
+  for (r->First(); !r->Eof(); r->Next()) {
+    const TVerbas v = Verbas(*e, Texto(*r, "CODIGOEMPRESA"), Texto(*r, "CODIGOFUNCCONTR"), Texto(*r, "COMPLEMENTAR"));
+    liquidos.AppendRecord({Texto(*r, "NOMEEMPRESA"), r->FieldByName("CODIGOFUNCCONTR")->AsInteger(),
+                           Texto(*r, "NOMEFUNC"), data("DATARESC"), data("DATAPGTORESC"), Texto(*r, "DESCRCAUSA"),
+                           v.Bruto, v.Deducoes, v.Bruto - v.Deducoes});
+  }
+  pl::TnDadosRelatorio d = dados;
+  d.DataSets = {{kDataSetLiquidoRescisao, &liquidos}};
+  pl::TnModeloRelatorio m;
+  m.Titulo = "Líquidos de Rescisões";
+  m.Detalhes = {{kDataSetLiquidoRescisao,
+                 "Rescisões",
+                 {{"CODIGOFUNCCONTR", "Contrato"},
+                  {"NOMEFUNC", "Nome"},
+                  {"DATARESC", "Rescisão"},
+                  {"DATAPGTORESC", "Pagamento"},
+                  {"DESCRCAUSA", "Causa"},
+                  {"PROVENTOS", "Proventos"},
+                  {"DESCONTOS", "Descontos"},
+                  {"LIQUIDO", "Líquido"}}}};
+  pl::ImprimirModelo(doc, m, d);
+}
 
 }  // namespace staffdesk

@@ -14,6 +14,15 @@
 namespace staffdesk {
 
 inline constexpr const char* kRelatorioTRCT = "nmoxRRTermoRescisaoCtroTrab";
+// The discharge and the ratification print the same form with their titles
+// (the ratification with the assistant's signature).
+inline constexpr const char* kRelatorioQuitacao = "nmoxRRTermoQuitacao";
+inline constexpr const char* kRelatorioHomologacao = "nmoxRRTermoHomologacao";
+// The list of the terminations' nets ("Líquidos de Rescisões") from the
+// same datasets: one line a termination (contract, name, termination and
+// payment dates, cause, earnings, deductions, net) and the totals.
+inline constexpr const char* kRelatorioLiquidoRescisao = "nmoxRRLiquidoRescisao";
+inline constexpr const char* kDataSetLiquidoRescisao = "cdsLiquidoRescisao";
 inline constexpr const char* kDataSetRescisaoTRCT = "cdsRescisao";
 inline constexpr const char* kDataSetEventoTRCT = "cdsRescisaoEvento";
 
@@ -42,8 +51,10 @@ inline constexpr const char* kCamposEventoTRCT[] = {
 // percentage "40,00%", another number 1.234,56; 0 prints nothing.
 std::string ReferenciaTRCT(int tipoReferencia, double referencia);
 
-// Draws the form from its datasets; raises naming the report when a field
-// is missing, EnRelatorioVazio when there is no termination.
+// Draw the form (its title by the report's name) or the list from the
+// datasets; raise naming the report when a field is missing,
+// EnRelatorioVazio when there is no termination.
 void ImprimirTRCT(pl::TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dados);
+void ImprimirLiquidoRescisao(pl::TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dados);
 
 }  // namespace staffdesk

@@ -4,9 +4,10 @@
 // pdftotext: one page a termination with the employer, the worker and the
 // contract, every recorded earning and deduction of RESCISAOEVENTO on its
 // line with its value, and the gross, deductions and net worked out by hand
-// (see kCasosRescisao); a termination that does not exist, one recorded but
-// not calculated, or a period without terminations fails naming the cause
-// and writes no PDF.
+// (see kCasosRescisao); the discharge and ratification forms under their
+// titles and the list of the nets; a termination that does not exist, one
+// recorded but not calculated, or a period without terminations fails
+// naming the cause and writes no PDF.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -141,6 +142,48 @@ TEST_F(Fixture, TRCTDemoTheFormOfEachTerminationCarriesItsRecordedEvents) {     
     ASSERT_NE(it, r.end()) << c.Contrato;                                                                             \
     EXPECT_NEAR(it->second.Liquido, c.Liquido, 0.001);                                                                \
   }                                                                                                                   \
+  /* The discharge and the ratification: the same form under their titles, */                                       \
+  /* the ratification signed by the assistant too. */                                                                  \
+  const struct {                                                                                                      \
+    const char* Relatorio;                                                                                            \
+    const char* Titulo;                                                                                               \
+    bool Assistente;                                                                                                  \
+  } termos[] = {                                                                                                      \
+      {"nmoxRRTermoRescisaoCtroTrab", "TERMO DE RESCISÃO DO CONTRATO DE TRABALHO", false},                            \
+      {"nmoxRRTermoQuitacao", "TERMO DE QUITAÇÃO DE CONTRATO DE TRABALHO", false},                                    \
+      {"nmoxRRTermoHomologacao", "TERMO DE HOMOLOGAÇÃO DE CONTRATO DE TRABALHO", true},                               \
+  };                                                                                                                  \
+  for (const auto& k : termos) {                                                                                      \
+    SCOPED_TRACE(k.Relatorio);                                                                                        \
+    const std::string termo = (pasta_ / (std::string(k.Relatorio) + ".pdf")).string();                                \
+    const teste_demo::TSaida q = Rodar("run " + std::string(k.Relatorio) + " --db " + Especificacao() +               \
+                                       " pCodigoEmpresa=2 pCodigoPerCalculo=8 --pdf " + teste_pdf::Aspas(termo));     \
+    ASSERT_EQ(q.Codigo, 0) << q.Out << q.Err;                                                                         \
+    const auto pq = teste_pdf::PaginasPdf(termo);                                                                     \
+    ASSERT_EQ(pq.size(), 2u);                                                                                         \
+    for (std::size_t i = 0; i < pq.size(); ++i) {                                                                     \
+      const std::string t = teste_trct::Compacto(pq[i]);                                                              \
+      EXPECT_NE(t.find(k.Titulo), std::string::npos) << t;                                                            \
+      for (const char* outro : {"RESCISÃO DO CONTRATO", "QUITAÇÃO", "HOMOLOGAÇÃO DE CONTRATO"})                        \
+        if (std::string(k.Titulo).find(outro) == std::string::npos) EXPECT_EQ(t.find(outro), std::string::npos);     \
+      EXPECT_NE(t.find("VALOR LÍQUIDO " + teste_trct::Brasileiro(casos[i].Liquido)), std::string::npos) << t;         \
+      EXPECT_EQ(t.find("Carimbo e assinatura do assistente") != std::string::npos, k.Assistente) << t;                \
+    }                                                                                                                 \
+  }                                                                                                                   \
+  /* The list of the nets: a line a termination and the totals, by hand */                                            \
+  /* 3,150.00 + 12,180.00 = 15,330.00; 183.75 + 359.46 = 543.21; */                                                   \
+  /* 2,966.25 + 11,820.54 = 14,786.79. */                                                                             \
+  const std::string lista = (pasta_ / "liquidos.pdf").string();                                                       \
+  const teste_demo::TSaida l = Rodar("run nmoxRRLiquidoRescisao --db " + Especificacao() +                            \
+                                     " pCodigoEmpresa=2 pCodigoPerCalculo=8 --pdf " + teste_pdf::Aspas(lista));       \
+  ASSERT_EQ(l.Codigo, 0) << l.Out << l.Err;                                                                           \
+  const std::string tl = teste_trct::Compacto(teste_pdf::TextoPdf(lista));                                            \
+  for (const char* linha : {"Líquidos de Rescisões",                                                                  \
+                            "2 Tatiane Melo Araújo 15/08/2025 25/08/2025 Pedido de demissão 3.150,00 183,75 2.966,25",\
+                            "3 Gustavo Henrique Prado 15/08/2025 25/08/2025 Dispensa sem justa causa 12.180,00 "      \
+                            "359,46 11.820,54",                                                                       \
+                            "Total geral 15.330,00 543,21 14.786,79"})                                                \
+    EXPECT_NE(tl.find(linha), std::string::npos) << linha << "\n" << tl;                                              \
   /* What the run cannot print names the cause and leaves no file. */                                                 \
   const struct {                                                                                                      \
     std::string Argumentos, Erro;                                                                                     \

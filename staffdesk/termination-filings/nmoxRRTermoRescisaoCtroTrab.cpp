@@ -320,6 +320,123 @@ class TImpressorTRCT {
   float y_ = 0;
 };
 
+// The receipts and the statement of a termination: the company, the
+// contract and its dates, the events with earnings and deductions in two
+// columns, their totals and the net; the receipts with the worker's
+// signature. As many terminations a page as fit.
+struct TRecibo {
+  const char* Nome;
+  const char* Titulo;
+  bool Assinatura;
+};
+constexpr TRecibo kRecibos[] = {
+    {kRelatorioReciboRescisao, "Recibo Rescisão", true},
+    {kRelatorioReciboRescisaoBranco, "Recibo Rescisão Branco", true},
+    {kRelatorioDemonstRescisao, "Demonstrativo Rescisão", false},
+};
+
+class TImpressorRecibo {
+ public:
+  TImpressorRecibo(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) : doc_(doc), d_(d) {
+    for (const TRecibo& r : kRecibos)
+      if (pl::SameText(d.Nome, r.Nome)) recibo_ = &r;
+  }
+
+  void Imprimir() {
+    const pl::TnClientDataSet& rescisoes = d_.DataSetExigido(kDataSetRescisaoTRCT);
+    const pl::TnClientDataSet& eventos = d_.DataSetExigido(kDataSetEventoTRCT);
+    for (const char* c : {"CODIGOEMPRESA", "NOMEEMPRESA", "INSCRFEDERAL", "CODIGOFUNCCONTR", "COMPLEMENTAR",
+                          "NOMEFUNC", "DATAADM", "DATARESC", "DATAPGTORESC", "DESCRCAUSA"})
+      CampoExigido(d_, kDataSetRescisaoTRCT, rescisoes, c);
+    for (const char* c : kCamposEventoTRCT) CampoExigido(d_, kDataSetEventoTRCT, eventos, c);
+    auto r = pl::CloneCDS(const_cast<pl::TnClientDataSet&>(rescisoes), true);
+    auto e = pl::CloneCDS(const_cast<pl::TnClientDataSet&>(eventos), true);
+    if (r->IsEmpty()) throw pl::EnRelatorioVazio("Relatório " + d_.Nome + ": nenhuma rescisão para imprimir.");
+    for (r->First(); !r->Eof(); r->Next()) Rescisao(*r, *e);
+  }
+
+ private:
+  float Largura() const { return doc_.Largura() - 2 * kMargem; }
+  float Fundo() const { return doc_.Altura() - kMargem; }
+
+  void NovaPagina() {
+    doc_.NovaPagina(false);
+    // The widths are known once the page is.
+    const float w = Largura();
+    colunas_ = {{"Código", w * 0.09f, kDir},    {"Descrição", w * 0.46f, kEsq}, {"Referência", w * 0.13f, kDir},
+                {"Proventos", w * 0.16f, kDir}, {"Descontos", w * 0.16f, kDir}};
+    doc_.NumeroPagina(kMargem, kMargem + 8, {6, false}, kDir, Largura());
+    y_ = kMargem + 14;
+  }
+
+  void Cabecalho(const pl::TnClientDataSet& r, bool continuacao) {
+    doc_.Retangulo(kMargem, y_, Largura(), 44, 0.5f);
+    doc_.Texto(kMargem + 4, y_ + 12, std::string(recibo_->Titulo) + (continuacao ? " (continuação)" : ""), {10, true},
+               kEsq, Largura() - 8);
+    std::string empresa = Texto(r, "CODIGOEMPRESA") + " - " + Texto(r, "NOMEEMPRESA");
+    const std::string cnpj = Inscricao(Texto(r, "INSCRFEDERAL"));
+    if (!cnpj.empty()) empresa += "   CNPJ/CEI: " + cnpj;
+    doc_.Texto(kMargem + 4, y_ + 23, "Empresa: " + empresa, {7.5f, false}, kEsq, Largura() - 8);
+    std::string contrato = "Contrato: " + Texto(r, "CODIGOFUNCCONTR") + " - " + Texto(r, "NOMEFUNC");
+    if (Texto(r, "COMPLEMENTAR") != "0") contrato += "   Rescisão complementar " + Texto(r, "COMPLEMENTAR");
+    doc_.Texto(kMargem + 4, y_ + 32, contrato, {7.5f, false}, kEsq, Largura() - 8);
+    doc_.Texto(kMargem + 4, y_ + 41,
+               "Admissão: " + Data(r, "DATAADM") + "   Afastamento: " + Data(r, "DATARESC") +
+                   "   Pagamento: " + Data(r, "DATAPGTORESC") + "   Causa: " + Texto(r, "DESCRCAUSA"),
+               {7.5f, false}, kEsq, Largura() - 8);
+    y_ += 46;
+    y_ = doc_.TitulosTabela(kMargem, y_, colunas_, {7, true});
+  }
+
+  void Rescisao(const pl::TnClientDataSet& r, pl::TnClientDataSet& e) {
+    const TVerbas v = Verbas(e, Texto(r, "CODIGOEMPRESA"), Texto(r, "CODIGOFUNCCONTR"), Texto(r, "COMPLEMENTAR"));
+    // The head, a few lines and the totals together, else a new page.
+    if (doc_.Paginas() == 0 || y_ + 46 + 14 + 4 * kAlturaLinha > Fundo())
+      NovaPagina();
+    else
+      y_ += 12;
+    Cabecalho(r, false);
+    auto linha = [&](const TLinha& l, bool desconto) {
+      if (y_ + kAlturaLinha > Fundo()) {
+        NovaPagina();
+        Cabecalho(r, true);
+      }
+      const std::string valor = pl::FormatarValorPdf(l.Valor);
+      y_ = doc_.LinhaTabela(kMargem, y_, colunas_,
+                            {l.Evento, l.Descricao, l.Referencia, desconto ? "" : valor, desconto ? valor : ""},
+                            {7.5f, false});
+    };
+    for (const TLinha& l : v.Proventos) linha(l, false);
+    for (const TLinha& l : v.Descontos) linha(l, true);
+    const float rodape = 2 * kAlturaLinha + 6 + (recibo_->Assinatura ? 30 : 0);
+    if (y_ + rodape > Fundo()) {
+      NovaPagina();
+      Cabecalho(r, true);
+    }
+    doc_.Linha(kMargem, y_, kMargem + Largura(), y_, 0.4f);
+    y_ = doc_.LinhaTabela(kMargem, y_ + 1, colunas_,
+                          {"", "Totais", "", pl::FormatarValorPdf(v.Bruto), pl::FormatarValorPdf(v.Deducoes)},
+                          {7.5f, true});
+    y_ = doc_.LinhaTabela(kMargem, y_, colunas_, {"", "Valor Líquido", "", "", pl::FormatarValorPdf(v.Bruto - v.Deducoes)},
+                          {8, true});
+    if (recibo_->Assinatura) {
+      y_ += 22;
+      doc_.Linha(kMargem, y_, kMargem + Largura() * 0.3f, y_, 0.4f);
+      doc_.Linha(kMargem + Largura() * 0.45f, y_, kMargem + Largura(), y_, 0.4f);
+      doc_.Texto(kMargem, y_ + 7, "Data", {6.5f, false}, kEsq, Largura() * 0.3f);
+      doc_.Texto(kMargem + Largura() * 0.45f, y_ + 7, "Assinatura do trabalhador", {6.5f, false}, kEsq,
+                 Largura() * 0.55f);
+      y_ += 8;
+    }
+  }
+
+  TnDocumentoPdf& doc_;
+  const pl::TnDadosRelatorio& d_;
+  const TRecibo* recibo_ = &kRecibos[0];
+  std::vector<TnColunaPdf> colunas_;
+  float y_ = 0;
+};
+
 int InteiroDoParametro(const pl::TnDadosRelatorio& d, const char* nome, const std::string& oQue, bool& tem) {
   const std::string v = pl::Trim(d.Parametro(nome));
   tem = !v.empty();
@@ -464,9 +581,14 @@ struct TRegistroTRCT {
     pl::RegistrarFormularioRelatorio(kRelatorioLiquidoRescisao, [](TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) {
       ComRescisoes(doc, d, ImprimirLiquidoRescisao);
     });
+    for (const TRecibo& r : kRecibos)
+      pl::RegistrarFormularioRelatorio(r.Nome, [](TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) {
+        ComRescisoes(doc, d, ImprimirReciboRescisao);
+      });
   }
   ~TRegistroTRCT() {
     for (const TFormulario& f : kFormularios) pl::RemoverFormularioRelatorio(f.Nome);
+    for (const TRecibo& r : kRecibos) pl::RemoverFormularioRelatorio(r.Nome);
     pl::RemoverFormularioRelatorio(kRelatorioLiquidoRescisao);
   }
 } registro;
@@ -485,6 +607,10 @@ std::string ReferenciaTRCT(int tipoReferencia, double referencia) {
 }
 
 void ImprimirTRCT(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dados) { TImpressorTRCT(doc, dados).Imprimir(); }
+
+void ImprimirReciboRescisao(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dados) {
+  TImpressorRecibo(doc, dados).Imprimir();
+}
 
 void ImprimirLiquidoRescisao(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dados) {
   const pl::TnClientDataSet& rescisoes = dados.DataSetExigido(kDataSetRescisaoTRCT);

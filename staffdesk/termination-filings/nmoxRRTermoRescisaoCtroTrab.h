@@ -23,6 +23,13 @@ inline constexpr const char* kRelatorioHomologacao = "nmoxRRTermoHomologacao";
 // payment dates, cause, earnings, deductions, net) and the totals.
 inline constexpr const char* kRelatorioLiquidoRescisao = "nmoxRRLiquidoRescisao";
 inline constexpr const char* kDataSetLiquidoRescisao = "cdsLiquidoRescisao";
+// The receipts and the statement from the same datasets: a block a
+// termination (company, contract, dates and cause, the events with earnings
+// and deductions apart, their totals and the net), the receipts with the
+// worker's signature.
+inline constexpr const char* kRelatorioReciboRescisao = "nmoxRRReciboRescisaoGrafico";
+inline constexpr const char* kRelatorioReciboRescisaoBranco = "nmoxRRReciboRescisaoBrancoGrafico";
+inline constexpr const char* kRelatorioDemonstRescisao = "nmoxRRDemonstRescisao";
 inline constexpr const char* kDataSetRescisaoTRCT = "cdsRescisao";
 inline constexpr const char* kDataSetEventoTRCT = "cdsRescisaoEvento";
 
@@ -51,10 +58,12 @@ inline constexpr const char* kCamposEventoTRCT[] = {
 // percentage "40,00%", another number 1.234,56; 0 prints nothing.
 std::string ReferenciaTRCT(int tipoReferencia, double referencia);
 
-// Draw the form (its title by the report's name) or the list from the
+// Draw the form (its title by the report's name), the list or the receipt
+// (its title by the report's name) from the
 // datasets; raise naming the report when a field is missing,
 // EnRelatorioVazio when there is no termination.
 void ImprimirTRCT(pl::TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dados);
 void ImprimirLiquidoRescisao(pl::TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dados);
+void ImprimirReciboRescisao(pl::TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dados);
 
 }  // namespace staffdesk

@@ -5,7 +5,7 @@
 // contract, every recorded earning and deduction of RESCISAOEVENTO on its
 // line with its value, and the gross, deductions and net worked out by hand
 // (see kCasosRescisao); the discharge and ratification forms under their
-// titles and the list of the nets; a termination that does not exist, one
+// titles, the receipt and the statement, and the list of the nets; a termination that does not exist, one
 // recorded but not calculated, or a period without terminations fails
 // naming the cause and writes no PDF.
 #include <cmath>
@@ -184,6 +184,38 @@ TEST_F(Fixture, TRCTDemoTheFormOfEachTerminationCarriesItsRecordedEvents) {     
                             "359,46 11.820,54",                                                                       \
                             "Total geral 15.330,00 543,21 14.786,79"})                                                \
     EXPECT_NE(tl.find(linha), std::string::npos) << linha << "\n" << tl;                                              \
+  /* The receipt and the statement: each termination's block with its */                                            \
+  /* totals and net, the receipt signed by the worker. */                                                             \
+  const struct {                                                                                                      \
+    const char* Relatorio;                                                                                            \
+    const char* Titulo;                                                                                               \
+    bool Assinatura;                                                                                                  \
+  } recibos[] = {                                                                                                     \
+      {"nmoxRRReciboRescisaoGrafico", "Recibo Rescisão", true},                                                       \
+      {"nmoxRRDemonstRescisao", "Demonstrativo Rescisão", false},                                                     \
+  };                                                                                                                  \
+  for (const auto& k : recibos) {                                                                                     \
+    SCOPED_TRACE(k.Relatorio);                                                                                        \
+    const std::string recibo = (pasta_ / (std::string(k.Relatorio) + ".pdf")).string();                               \
+    const teste_demo::TSaida q = Rodar("run " + std::string(k.Relatorio) + " --db " + Especificacao() +               \
+                                       " pCodigoEmpresa=2 pCodigoPerCalculo=8 --pdf " + teste_pdf::Aspas(recibo));    \
+    ASSERT_EQ(q.Codigo, 0) << q.Out << q.Err;                                                                         \
+    const std::string t = teste_trct::Compacto(teste_pdf::TextoPdf(recibo));                                          \
+    EXPECT_EQ(teste_pdf::Ocorrencias(t, k.Titulo), 2) << t;                                                           \
+    EXPECT_EQ(teste_pdf::Ocorrencias(t, "Assinatura do trabalhador"), k.Assinatura ? 2 : 0) << t;                     \
+    std::size_t antes = 0;                                                                                            \
+    for (const auto& c : casos) {                                                                                     \
+      const std::size_t i = t.find("Contrato: " + std::to_string(c.Contrato) + " - ");                                \
+      ASSERT_NE(i, std::string::npos) << t;                                                                           \
+      EXPECT_GE(i, antes);                                                                                            \
+      const std::size_t totais =                                                                                      \
+          t.find("Totais " + teste_trct::Brasileiro(c.Bruto) + " " + teste_trct::Brasileiro(c.Deducoes), i);          \
+      const std::size_t liquido = t.find("Valor Líquido " + teste_trct::Brasileiro(c.Liquido), i);                    \
+      EXPECT_NE(totais, std::string::npos) << t;                                                                      \
+      EXPECT_NE(liquido, std::string::npos) << t;                                                                     \
+      antes = liquido;                                                                                                \
+    }                                                                                                                 \
+  }                                                                                                                   \
   /* What the run cannot print names the cause and leaves no file. */                                                 \
   const struct {                                                                                                      \
     std::string Argumentos, Erro;                                                                                     \

@@ -1,8 +1,9 @@
 // The termination form drawn from the datasets it is given, read back with
 // pdftotext: a long list of events goes on over pages under the same
 // termination, kinds other than earnings and deductions and zero values stay
-// out, a complementary termination has a page of its own; a missing field
-// or no termination names the report and leaves no file.
+// out, a complementary termination has a page of its own; the receipt goes
+// on over pages the same way; a missing field or no termination names the
+// report and leaves no file.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -43,9 +44,11 @@ bool Data(const std::string& c) { return c.rfind("DATA", 0) == 0; }
 // Contract 7 of company 5: its termination and a complementary one; every
 // field a text but the dates and the remuneration. `sem` leaves a field out.
 void Rescisoes(pl::TnClientDataSet& ds, const std::string& sem = {}, bool linhas = true) {
-  for (const char* c : staffdesk::kCamposRescisaoTRCT) {
-    if (c == sem) continue;
-    const std::string n = c;
+  // The form's fields and the payment date the receipts print.
+  std::vector<std::string> campos(std::begin(staffdesk::kCamposRescisaoTRCT), std::end(staffdesk::kCamposRescisaoTRCT));
+  campos.push_back("DATAPGTORESC");
+  for (const std::string& n : campos) {
+    if (n == sem) continue;
     if (Data(n))
       ds.AddField(n, pl::ftDate);
     else if (n == "REMUNULT")
@@ -57,8 +60,7 @@ void Rescisoes(pl::TnClientDataSet& ds, const std::string& sem = {}, bool linhas
   if (!linhas) return;
   for (int complementar : {0, 1}) {
     ds.Append();
-    for (const char* c : staffdesk::kCamposRescisaoTRCT) {
-      const std::string n = c;
+    for (const std::string& n : campos) {
       if (n == sem) continue;
       pl::TField& f = *ds.FieldByName(n);
       if (Data(n))
@@ -149,6 +151,39 @@ TEST_F(TRCTFormulario, ALongListGoesOnOverPagesAndAComplementHasItsOwnPage) {
                         "VALOR LÍQUIDO 123,45", "1.500,00", "10/03/2025", "Márcia Teles"})
     EXPECT_NE(c.find(s), std::string::npos) << s << "\n" << c;
   EXPECT_EQ(c.find("Hora trabalhada"), std::string::npos);
+}
+
+TEST_F(TRCTFormulario, TheReceiptGoesOnOverPagesUnderItsHeadAndSignsEachTermination) {
+  if (!teste_pdf::LeitorPdfDisponivel()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) não instalados";
+  pl::TnClientDataSet r, e;
+  Rescisoes(r);
+  r.First();
+  r.Edit();
+  r.FieldByName("NOMEEMPRESA")->SetValue(Variant("Serviços Ômega Ltda"));
+  r.FieldByName("INSCRFEDERAL")->SetValue(Variant("11222333000181"));
+  r.Post();
+  Eventos(e);
+  const std::string a = Arquivo("recibo.pdf");
+  pl::ImprimirRelatorioPdf(
+      {staffdesk::kRelatorioReciboRescisao, "", {}, {{"cdsRescisao", &r}, {"cdsRescisaoEvento", &e}}}, a);
+  const auto paginas = teste_pdf::PaginasPdf(a);
+  ASSERT_GE(paginas.size(), 2u);
+  int horas = 0;
+  for (std::size_t p = 0; p < paginas.size(); ++p) {
+    const std::string t = teste_trct::Compacto(paginas[p]);
+    for (std::size_t i = 0; (i = t.find("Hora trabalhada 1:00 10,00", i)) != std::string::npos; ++i) ++horas;
+    EXPECT_EQ(t.find("99,99"), std::string::npos) << t;
+  }
+  EXPECT_EQ(horas, 70);
+  EXPECT_NE(teste_trct::Compacto(paginas[1]).find("Recibo Rescisão (continuação)"), std::string::npos) << paginas[1];
+  const std::string t = teste_trct::Compacto(teste_pdf::TextoPdf(a));
+  // 700,00 of earnings, 7,50 of deductions, 692,50 net; the complement 123,45.
+  for (const char* s : {"Empresa: 5 - Serviços Ômega Ltda CNPJ/CEI: 11.222.333/0001-81", "800 INSS 7,50% 5,00",
+                        "Totais 700,00 7,50", "Valor Líquido 692,50", "Rescisão complementar 1",
+                        "400 Diferença de saldo 123,45", "Totais 123,45 0,00", "Valor Líquido 123,45"})
+    EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+  EXPECT_LT(t.find("Valor Líquido 692,50"), t.find("Rescisão complementar 1"));
+  EXPECT_EQ(teste_pdf::Ocorrencias(t, "Assinatura do trabalhador"), 2);
 }
 
 TEST_F(TRCTFormulario, AMissingFieldOrNoTerminationNamesTheReportAndLeavesNoFile) {

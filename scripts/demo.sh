@@ -5,8 +5,8 @@
 # as the menu action runs it, then the other calculation kinds of the demo
 # (each a period of its own type) the same way; then prints, per kind and
 # contract, what was recorded; then writes the month's files through the
-# screens that hand them out (bank credit, payslips, termination forms,
-# FGTS, debits, accounting, RAIS, CAGED, eSocial events) into out/arquivos/, lists them,
+# screens that hand them out (bank credit, payslips, FGTS, debits,
+# accounting, RAIS, CAGED, eSocial events) into out/arquivos/, lists them,
 # prints the count of eSocial events per type and reads every file back
 # with scripts/demo-verificar.sh (readers that did not write them).
 #

@@ -228,6 +228,30 @@ void ImprimirResultado(pl::TnResultadoExecucao r) {
   OpcoesHost().Codigo = r.Codigo;
 }
 
+// A report the menu opens by its name: the pairs are its parameters; it
+// prints into the --pdf file, else <out>/<name>.pdf. Nothing to print or a
+// failure writes no file and fails naming the cause.
+pl::TnResultadoExecucao ImprimirRelatorioPorNome(const std::string& nome,
+                                                 const std::vector<std::pair<std::string, std::string>>& valores) {
+  pl::TnResultadoExecucao r;
+  r.Classe = nome;
+  std::vector<std::string> pares;
+  for (const auto& [alias, valor] : valores) {
+    pares.push_back(alias);
+    pares.push_back(valor);
+  }
+  std::string pdf = OpcoesHost().Pdf;
+  if (pdf.empty()) pdf = (std::filesystem::path(pl::ConfigSaida().Pasta) / (nome + ".pdf")).string();
+  try {
+    pl::ShowReport(nome, pares, static_cast<int>(pares.size()) - 1)->PrintReportTo(pdf);
+    r.Arquivos.push_back(pdf);
+  } catch (const std::exception& e) {
+    r.Codigo = pl::csFalha;
+    r.Mensagem = std::string(e.what()) + " Nenhum arquivo gravado.";
+  }
+  return r;
+}
+
 }  // namespace
 
 void ComandoRun(const std::string& tela, const std::vector<std::string>& valores,
@@ -257,6 +281,10 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& valores
     PrepararHost(true);
   } catch (const std::exception& e) {
     Falhar(e, pl::csFalha);
+    return;
+  }
+  if (pl::RelatorioRegistrado(tela)) {
+    ImprimirResultado(ImprimirRelatorioPorNome(tela, pedido.Valores));
     return;
   }
   const std::string pdf = OpcoesHost().Pdf;

@@ -3,14 +3,15 @@
 # receiver would, with readers that did not write them: every eSocial XML
 # against its official schema and the layouts' cross-file rules, every CNAB
 # 240 credit file by the FEBRABAN manual, the FGTS Digital and GPS debits,
-# the accounting file and the RAIS by their layouts, and their sums against
-# the payroll recorded in the demo database.
+# the accounting file and the RAIS by their layouts, the termination forms
+# (TRCT) through pdftotext, and their sums against the payroll recorded in
+# the demo database.
 #
 #   scripts/demo-verificar.sh [--saida PASTA] [--folha PROGRAMA] [--so PARTES]
 #
 # --saida: the demo's folder (default out: its demo.fdb and arquivos/);
 # --folha: the host program (default build/bin/folha); --so: only these parts
-# (esocial,banco,fgts,gps,contabilidade,rais).
+# (esocial,banco,fgts,gps,contabilidade,rais,rescisao).
 #
 # Each check prints one line (ok / FALHA / pendente). Exit code 1 when any
 # check fails ("pendente" names a check that waits on a writer still being
@@ -29,11 +30,11 @@ while [ $# -gt 0 ]; do
     --folha=*) folha="${1#*=}"; shift ;;
     --so) so="${2:-}"; shift 2 ;;
     --so=*) so="${1#*=}"; shift ;;
-    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
     *) echo "demo-verificar.sh: opção desconhecida: $1" >&2; exit 2 ;;
   esac
 done
-for programa in python3 xmllint; do
+for programa in python3 xmllint pdftotext; do
   command -v "$programa" >/dev/null || {
     echo "demo-verificar.sh: $programa não encontrado (scripts/setup.sh instala-o)" >&2
     exit 2
@@ -53,6 +54,9 @@ for empresa in 1 2; do
   "$folha" consulta ResultadoFolhaDemo01 --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=2 \
     --formato csv >"$dados/folha_${empresa}_2.csv"
 done
+# The terminations of August (company 2, period 8), for the TRCT's net.
+"$folha" consulta ResultadoFolhaDemo03 --db "$banco" -p CODIGOEMPRESA=2 -p CODIGOPERCALCULO=8 \
+  --formato csv >"$dados/rescisao_2_8.csv"
 
 argumentos=(--arquivos "$saida/arquivos" --xsd reference/esocial-xsd --dados "$dados")
 [ -n "$so" ] && argumentos+=(--so "$so")

@@ -206,6 +206,13 @@ for empresa in 1 2; do
     pEmpresaAtiva=$empresa pCodigoEmpresa=$empresa pCodigoPerCalculo=2 pModeloLayout=0 \
     --pdf "$arquivos/holerite/empresa$empresa/Holerites_062025_empresa$empresa.pdf"
 done
+# The termination forms (TRCT) of August's terminations, the report the
+# termination work area opens by name, one page a termination.
+case "$pulados" in
+  *" 8/2 "*) ;;
+  *) arquivo "TRCT 08/2025 da empresa 2" rescisao run nmoxRRTermoRescisaoCtroTrab pCodigoEmpresa=2 \
+       pCodigoPerCalculo=8 --pdf "$arquivos/rescisao/TRCT_082025_empresa2.pdf" ;;
+esac
 # The FGTS of June: from March 2024 the SEFIP screen writes the FGTS Digital
 # debits instead of a SEFIP file; they are listed beside it.
 arquivo "SEFIP / FGTS Digital 06/2025" sefip run TnmoxDPSefip Compet=01/06/2025 TipoArq1=1 Empresas=1..2 \

@@ -9,7 +9,8 @@
 # annual period cannot have, a rubric without S-1010, an S-1020 without its
 # third parties, a GPS debit changed, a CNAB 240 file trailer's record count
 # and a batch trailer's sum changed, a PIX key declared of another kind, an
-# accounting entry removed, a RAIS record out of sequence.
+# accounting entry removed, a RAIS record out of sequence, a TRCT without one
+# of the terminations.
 #
 #   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
 set -uo pipefail
@@ -192,6 +193,12 @@ open(p, "w", encoding="utf-8").write("".join(l))
 PY
 }
 
+# The TRCT printed again with the dismissed contract's page alone.
+trct_sem_um_termo() {
+  "$folha" --db "fb:$copia/demo.fdb" --out "$copia" run nmoxRRTermoRescisaoCtroTrab pCodigoEmpresa=2 \
+    pCodigoFuncContr=3 --pdf "$copia/arquivos/rescisao/TRCT_082025_empresa2.pdf" >/dev/null
+}
+
 errado fora-do-esquema esocial "esquema oficial" fora_do_esquema
 errado demonstrativo-sem-s1200 esocial "99-99" demonstrativo_sem_remuneracao
 errado rubrica-sem-s1010 esocial "ZZ999" rubrica_sem_tabela
@@ -206,6 +213,7 @@ errado chave-pix-de-outra-forma banco "e-mail" chave_pix_de_outra_forma
 errado matricula-sem-s2200 esocial "9-9999" matricula_sem_admissao
 errado lancamento-removido contabilidade "conta 2001 saldo" lancamento_removido
 errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
+errado trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
 
 [ $falhas -eq 0 ] || { echo "testes.sh: $falhas caso(s) falharam"; exit 1; }
-echo "testes.sh: demo verificada e os 14 arquivos errados de propósito recusados"
+echo "testes.sh: demo verificada e os 15 arquivos errados de propósito recusados"

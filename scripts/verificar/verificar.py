@@ -5,9 +5,10 @@ compares them with what the payroll recorded.
   verificar.py --arquivos PASTA --xsd PASTA --dados PASTA [--xmllint PROGRAMA]
 
 --arquivos: the demo's files (esocial/, banco/, sefip/, debitos/,
-contabilidade/, rais/); --xsd: the eSocial schemas (one folder per layout
-version); --dados: the CSV files the shell script read from the database
-(contratos.csv, pagamentos.csv, folha_E_P.csv per company E and period P).
+contabilidade/, rais/, rescisao/); --xsd: the eSocial schemas (one folder per
+layout version); --dados: the CSV files the shell script read from the
+database (contratos.csv, pagamentos.csv, folha_E_P.csv per company E and
+period P, rescisao_E_P.csv of the terminations).
 
 Each check prints one line: "ok: ...", "FALHA: ..." or "pendente: ..." (a
 check that waits on a writer not delivered yet: it is reported and does not
@@ -486,6 +487,43 @@ def verificar_contabilidade(pasta, leitor):
                "salários a pagar zerados")
 
 
+# ---- termination forms ------------------------------------------------------------------------
+
+def verificar_rescisao(pasta, rescisoes):
+    """Each recorded termination has its TRCT page (found by the worker's
+    name) whose "VALOR LÍQUIDO" is the net the termination recorded."""
+    pdfs = sorted(glob.glob(os.path.join(pasta, "*.pdf")))
+    if not rescisoes:
+        return
+    if not pdfs:
+        falha(f"TRCT: nenhum PDF em {pasta} para as {len(rescisoes)} rescisão(ões) de 08/2025")
+        return
+    paginas = []
+    for a in pdfs:
+        r = subprocess.run(["pdftotext", "-layout", "-enc", "UTF-8", a, "-"], capture_output=True, text=True)
+        if r.returncode != 0:
+            falha(f"TRCT {os.path.basename(a)}: pdftotext não leu o arquivo ({r.stderr.strip()})")
+            continue
+        paginas += [p for p in r.stdout.split("\f") if p.strip()]
+    erros = []
+    for l in rescisoes:
+        nome = l["NOME"].strip()
+        achadas = [p for p in paginas if nome in p]
+        if len(achadas) != 1:
+            erros.append(f"{nome}: {len(achadas)} página(s) do TRCT")
+            continue
+        m = re.search(r"VALOR LÍQUIDO\s+(-?[\d.]+,\d{2})", achadas[0])
+        if not m:
+            erros.append(f"{nome}: sem VALOR LÍQUIDO")
+        elif dec(m.group(1)) != dec(l["LIQUIDO"]):
+            erros.append(f"{nome}: líquido do TRCT {m.group(1)}, da rescisão gravada {dec(l['LIQUIDO']):.2f}")
+    if erros:
+        falha("TRCT: " + "; ".join(erros))
+    else:
+        soma = sum((dec(l["LIQUIDO"]) for l in rescisoes), Decimal(0))
+        ok(f"TRCT: o líquido de cada um dos {len(rescisoes)} termos é o da rescisão gravada em 08/2025 ({soma:.2f})")
+
+
 # Salaries payable (2001) and advances (1101) close in the month.
 CONTAS_DE_PASSAGEM = {"2001"}
 
@@ -496,9 +534,11 @@ def main():
     ap.add_argument("--xsd", required=True)
     ap.add_argument("--dados", required=True)
     ap.add_argument("--xmllint", default="xmllint")
-    ap.add_argument("--so", default="", help="só as verificações dessas partes (esocial,banco,fgts,gps,contabilidade,rais)")
+    ap.add_argument("--so", default="",
+                    help="só as verificações dessas partes (esocial,banco,fgts,gps,contabilidade,rais,rescisao)")
     a = ap.parse_args()
-    partes = set(a.so.split(",")) if a.so else {"esocial", "banco", "fgts", "gps", "contabilidade", "rais"}
+    partes = set(a.so.split(",")) if a.so else {"esocial", "banco", "fgts", "gps", "contabilidade", "rais",
+                                                   "rescisao"}
 
     contratos = ler_csv(os.path.join(a.dados, "contratos.csv")) if os.path.isfile(
         os.path.join(a.dados, "contratos.csv")) else []
@@ -529,6 +569,11 @@ def main():
     if "rais" in partes:
         import rais
         rais.verificar(os.path.join(a.arquivos, "rais"), contratos, ok, falha, pendente)
+    if "rescisao" in partes:
+        rescisoes = []
+        for f in sorted(glob.glob(os.path.join(a.dados, "rescisao_*.csv"))):
+            rescisoes += ler_csv(f)
+        verificar_rescisao(os.path.join(a.arquivos, "rescisao"), rescisoes)
 
     n = {k: sum(1 for r in RESULTADOS if r[0] == k) for k in ("ok", "FALHA", "pendente")}
     print(f"verificação: {n['ok']} ok, {n['FALHA']} falha(s), {n['pendente']} pendente(s)")

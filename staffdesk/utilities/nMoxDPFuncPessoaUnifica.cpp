@@ -5,9 +5,12 @@
 // who keeps the values chosen and receives the others' contracts. Identical
 // persons (every column but the code and the photo) can be merged at once.
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/ClassRegistry.h"
@@ -155,26 +158,30 @@ class TnMoxDPFuncPessoaUnifica : public pl::TnDMDovodOrozaTab {
         zero += (zero.empty() ? "" : " and ") + pl::Format(" (FF.%0:s and F.%0:s )", {z});
       zero = " and (" + zero + ")";
     }
+    // The branches give only the codes (the wide rows are read once, by the
+    // outer join); the contracts are joined only for the company and
+    // contract filter, the one condition that reads them.
+    const std::string fc = FFiltro.empty() ? "" : " left join FuncContrato FC on FC.CodigoFuncPessoa = F.CodigoFuncPessoa";
+    const std::string ffc =
+        FFiltro.empty() ? "" : " left join FuncContrato FFC on FFC.CodigoFuncPessoa = FF.CodigoFuncPessoa";
     std::string ramos;
     for (const std::string& c : FCampoControle)
-      ramos += (ramos.empty() ? "" : " UNION ") + ("select distinct " + colunas +
-                                                   "  from FUNCPESSOA F left join FuncContrato FC on FC.CodigoFuncPessoa "
-                                                   "= F.CodigoFuncPessoa join FuncPessoa ff on ff." + c + " = f." + c +
-                                                   " left join FuncContrato FFC on FFC.CodigoFuncPessoa = "
-                                                   "FF.CodigoFuncPessoa where ff.CODIGOFUNCPESSOA <> "
-                                                   "F.CODIGOFUNCPESSOA " + FFiltro + grupo + zero);
-    return "select F.*, COALESCE(OCTET_LENGTH(FF.FOTOFUNC), 0) AS TAMANHOFOTO from ( " + ramos +
-           ") F join FuncPessoa FF on ff.codigofuncpessoa = f.codigofuncpessoa" + (ordenar ? " order by 1" : "");
+      ramos += (ramos.empty() ? "" : " UNION ") + ("select distinct F.CODIGOFUNCPESSOA from FUNCPESSOA F" + fc +
+                                                   " join FuncPessoa ff on ff." + c + " = f." + c + ffc +
+                                                   " where ff.CODIGOFUNCPESSOA <> F.CODIGOFUNCPESSOA " + FFiltro +
+                                                   grupo + zero);
+    return "select " + colunas + ", COALESCE(OCTET_LENGTH(F.FOTOFUNC), 0) AS TAMANHOFOTO from ( " + ramos +
+           ") C join FuncPessoa F on F.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA" + (ordenar ? " order by 1" : "");
   }
 
   void CarregarLista() {
     if (FCampoControle.empty()) return;
-    curDataDem = pl::ExecutarSQL(
+   curDataDem = pl::ExecutarSQL(
         "select A.CodigoFuncPessoa, cast(max(Coalesce(FC.DataDem, Cast(" +
         pl::ValorParaSQL(pl::Variant::FromDate(pl::Now()), pl::kTipoCampoTimeStamp) +
         " as Date))) as date) as DataDem from ( " + Candidatos(nullptr, false) +
         ") A  join FuncContrato FC on FC.CodigoFuncPessoa = A.CodigoFuncPessoa group by A.CodigoFuncPessoa Order by 1 ");
-    curPessoa = pl::ExecutarSQL(Candidatos(nullptr, true));
+  curPessoa = pl::ExecutarSQL(Candidatos(nullptr, true));
     curPessoa->SetName("curPessoa");
     npqDovodOroza->AddDataSet("curPessoa", curPessoa.get());
     curPessoa->First();
@@ -453,60 +460,215 @@ class TnMoxDPFuncPessoaUnifica : public pl::TnDMDovodOrozaTab {
     }
   }
 
-  void UnificarIguais() {
-    auto progresso = pl::CriarProgresso();
-    progresso->MostrarMultiplo();
-    progresso->ConfigurarProgressoTotal(1, "Peparando lista de cadastros repetidos");
-    pl::TnDMConexao& con = *pl::nDMConexao();
-    std::unique_ptr<pl::TnClientDataSet> lista = pl::ExecutarSQL("select * from FuncPessoa order by codigofuncpessoa ");
-    progresso->ConfigurarProgressoTotal(lista->RecordCount(), "Unificação de Cadastros Repetidos");
-    std::vector<int> feitos;
-    int total = 0;
-    for (lista->First(); !lista->Eof(); lista->Next()) {
-      const int p = lista->FieldByName("CODIGOFUNCPESSOA")->AsInteger();
-      if (std::find(feitos.begin(), feitos.end(), p) != feitos.end()) continue;
-      // Every column equal (a null only to a null); the values go as
-      // parameters, so the few texts (one per pattern of nulls) are
-      // prepared once.
-      std::string sql = "select CodigoFuncPessoa from FuncPessoa where CodigoFuncPessoa <> :CODIGOFUNCPESSOA";
-      std::vector<pl::Variant> valores{pl::Variant(p)};
-      for (int i = 0; i < lista->FieldCount(); ++i) {
-        const pl::TField* f = lista->Fields(i);
+  // A set of identical persons: the lowest code and the others, ascending.
+  struct TGrupoIguais {
+    int Sobrevivente = 0;
+    std::vector<int> Repetidos;
+  };
+
+  // Column types the database can partition by (no blobs).
+  static bool Agrupavel(pl::TFieldType t) {
+    switch (t) {
+      case pl::ftString: case pl::ftFixedChar: case pl::ftWideString: case pl::ftFixedWideChar:
+      case pl::ftSmallint: case pl::ftInteger: case pl::ftWord: case pl::ftBoolean: case pl::ftAutoInc:
+      case pl::ftLargeint: case pl::ftShortint: case pl::ftByte: case pl::ftLongWord:
+      case pl::ftFloat: case pl::ftCurrency: case pl::ftBCD: case pl::ftFMTBcd: case pl::ftExtended:
+      case pl::ftSingle: case pl::ftDate: case pl::ftTime: case pl::ftDateTime: case pl::ftTimeStamp:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // Every person in code order, and the sets of persons equal in every
+  // column but the code and the photo (a null equal only to a null).
+  // One windowed query groups them; a column the database cannot sort by
+  // falls back to one query per person.
+  static void LerIguais(std::vector<int>& pessoas, std::vector<TGrupoIguais>& grupos) {
+    auto vazio = pl::ExecutarSQL("select * from FuncPessoa where 1 = 0");
+    std::vector<const pl::TField*> campos;
+    bool agrupavel = true;
+    for (int i = 0; i < vazio->FieldCount(); ++i) {
+      const pl::TField* f = vazio->Fields(i);
+      const std::string nome = pl::UpperCase(f->FieldName());
+      if (nome == "CODIGOFUNCPESSOA" || nome == kFoto) continue;
+      campos.push_back(f);
+      if (!Agrupavel(f->DataType())) agrupavel = false;
+    }
+    std::vector<std::pair<int, int>> linhas;  // (code, lowest identical code)
+    if (agrupavel && !campos.empty()) {
+      // Identical persons share the name, CPF and birth date: a narrow sort
+      // over those picks the candidates, and only they are sorted by every
+      // column (the wide sort is what costs).
+      std::string particao, previa;
+      for (const pl::TField* f : campos) {
         const std::string nome = pl::UpperCase(f->FieldName());
-        if (nome == "CODIGOFUNCPESSOA" || nome == kFoto) continue;
-        if (f->IsNull()) {
-          sql += " and " + nome + " is null";
-        } else {
-          sql += " and " + nome + " = :" + nome;
-          valores.push_back(f->AsVariant());
+        particao += (particao.empty() ? "P." : ", P.") + nome;
+        if (nome == "NOMEFUNC" || nome == "CPFFUNC" || nome == "DATANASC")
+          previa += (previa.empty() ? "" : ", ") + nome;
+      }
+      const std::string origem =
+          previa.empty() ? std::string("FuncPessoa P")
+                         : "FuncPessoa P join (select CODIGOFUNCPESSOA from (select CODIGOFUNCPESSOA, COUNT(*) OVER "
+                           "(PARTITION BY " + previa + ") AS N from FuncPessoa) X where N > 1) C on "
+                           "C.CODIGOFUNCPESSOA = P.CODIGOFUNCPESSOA";
+      std::unordered_map<int, int> de;
+      auto ds = pl::ExecutarSQL("select P.CODIGOFUNCPESSOA, MIN(P.CODIGOFUNCPESSOA) OVER (PARTITION BY " + particao +
+                                ") AS SOBREVIVENTE from " + origem);
+      for (ds->First(); !ds->Eof(); ds->Next())
+        if (ds->Fields(0)->AsInteger() != ds->Fields(1)->AsInteger())
+          de.emplace(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger());
+      auto todas = pl::ExecutarSQL("select CODIGOFUNCPESSOA from FuncPessoa order by CODIGOFUNCPESSOA");
+      for (todas->First(); !todas->Eof(); todas->Next()) {
+        const int p = todas->Fields(0)->AsInteger();
+        auto it = de.find(p);
+        linhas.emplace_back(p, it == de.end() ? p : it->second);
+      }
+    } else {
+      std::unique_ptr<pl::TnClientDataSet> lista =
+          pl::ExecutarSQL("select * from FuncPessoa order by codigofuncpessoa ");
+      std::unordered_map<int, int> de;
+      for (lista->First(); !lista->Eof(); lista->Next()) {
+        const int p = lista->FieldByName("CODIGOFUNCPESSOA")->AsInteger();
+        if (de.count(p)) {
+          linhas.emplace_back(p, de[p]);
+          continue;
         }
+        linhas.emplace_back(p, p);
+        // The values go as parameters, so the few texts (one per pattern
+        // of nulls) are prepared once.
+        std::string sql = "select CodigoFuncPessoa from FuncPessoa where CodigoFuncPessoa <> :CODIGOFUNCPESSOA";
+        std::vector<pl::Variant> valores{pl::Variant(p)};
+        for (int i = 0; i < lista->FieldCount(); ++i) {
+          const pl::TField* f = lista->Fields(i);
+          const std::string nome = pl::UpperCase(f->FieldName());
+          if (nome == "CODIGOFUNCPESSOA" || nome == kFoto) continue;
+          if (f->IsNull()) {
+            sql += " and " + nome + " is null";
+          } else {
+            sql += " and " + nome + " = :" + nome;
+            valores.push_back(f->AsVariant());
+          }
+        }
+        auto iguais = pl::ExecutarSQL(sql, pl::Variant(valores));
+        for (iguais->First(); !iguais->Eof(); iguais->Next()) de.emplace(iguais->Fields(0)->AsInteger(), p);
       }
-      auto iguais = pl::ExecutarSQL(sql, pl::Variant(valores));
-      progresso->ConfigurarProgressoParcial(iguais->RecordCount(), "Cadastros Repetidos...");
-      std::vector<int> codigos;
-      // A person without duplicates changes nothing: no transaction.
-      if (iguais->IsEmpty()) {
-        progresso->IncProgressoTotal();
-        continue;
-      }
+    }
+    std::unordered_map<int, size_t> grupoDe;
+    for (const auto& [p, s] : linhas) {
+      pessoas.push_back(p);
+      if (p == s) continue;
+      auto [it, novo] = grupoDe.emplace(s, grupos.size());
+      if (novo) grupos.push_back({s, {}});
+      grupos[it->second].Repetidos.push_back(p);
+    }
+    std::sort(grupos.begin(), grupos.end(),
+              [](const TGrupoIguais& a, const TGrupoIguais& b) { return a.Sobrevivente < b.Sobrevivente; });
+  }
+
+  // The rows of other tables still pointing at any of the codes; raises as
+  // the deletion does.
+  static void ConferirReferencias(const std::vector<int>& codigos) {
+    constexpr size_t kBloco = 500;
+    for (size_t i = 0; i < codigos.size(); i += kBloco) {
+      std::vector<std::int64_t> bloco(codigos.begin() + static_cast<std::ptrdiff_t>(i),
+                                      codigos.begin() + static_cast<std::ptrdiff_t>(std::min(codigos.size(), i + kBloco)));
+      const std::string cond =
+          pl::FilterInterval("CODIGOFUNCPESSOA", pl::MontarInclusao(bloco), pl::tiNumeric, 0, false);
+      const std::string tabela = TabelaQueReferencia("CODIGOFUNCPESSOA", cond, {"FUNCPESSOA", "FUNCCONTRATO"});
+      if (!tabela.empty())
+        throw pl::Exception("O cadastro de pessoa ainda é utilizado na tabela " + tabela + ".");
+    }
+  }
+
+  // The groups merged, each in its own transaction: a failure leaves the
+  // groups before it merged.
+  static void MesclarPorGrupo(const std::vector<TGrupoIguais>& grupos, size_t quantos) {
+    pl::TnDMConexao& con = *pl::nDMConexao();
+    for (size_t g = 0; g < quantos; ++g) {
       con.StartTransaction(1, true, false);
       try {
-        for (iguais->First(); !iguais->Eof(); iguais->Next()) {
-          const int d = iguais->Fields(0)->AsInteger();
-          MoverContratos(p, d);
-          codigos.push_back(d);
-          progresso->IncProgressoParcial();
-        }
-        if (!codigos.empty()) ExcluirPessoas(codigos);
+        for (int d : grupos[g].Repetidos) MoverContratos(grupos[g].Sobrevivente, d);
+        ExcluirPessoas(grupos[g].Repetidos);
         con.Commit(1);
       } catch (...) {
         con.RollBack(1);
         throw;
       }
-      total += static_cast<int>(codigos.size());
-      feitos.insert(feitos.end(), codigos.begin(), codigos.end());
-      progresso->IncProgressoTotal(static_cast<long long>(codigos.size()) + 1);
     }
+  }
+
+  // The groups merged in one transaction with statements prepared once. On
+  // a failure it is undone and the groups are merged one by one, so the
+  // groups before the failing one stay merged and its error propagates.
+  static void Mesclar(const std::vector<TGrupoIguais>& grupos, size_t quantos) {
+    if (quantos == 0) return;
+    pl::TnDMConexao& con = *pl::nDMConexao();
+    const bool aninhada = con.EmTransacao();
+    std::vector<std::vector<pl::Variant>> mover, excluir;
+    std::vector<int> codigos;
+    for (size_t g = 0; g < quantos; ++g)
+      for (int d : grupos[g].Repetidos) {
+        mover.push_back({pl::Variant(grupos[g].Sobrevivente), pl::Variant(d)});
+        excluir.push_back({pl::Variant(d)});
+        codigos.push_back(d);
+      }
+    con.StartTransaction(1, true, false);
+    try {
+      pl::ExecutarSQLLote("update FUNCCONTRATO set CODIGOFUNCPESSOA = :pCODIGOFUNCPESSOANew where CODIGOFUNCPESSOA = "
+                          ":pCODIGOFUNCPESSOAOld",
+                          mover, &con);
+      ConferirReferencias(codigos);
+      pl::ExecutarSQLLote("DELETE FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = :P", excluir, &con);
+      con.Commit(1);
+      return;
+    } catch (...) {
+      con.RollBack(1);
+      // Inside a caller's transaction the groups would not have been kept
+      // either.
+      if (aninhada) throw;
+    }
+    MesclarPorGrupo(grupos, quantos);
+  }
+
+  void UnificarIguais() {
+    auto progresso = pl::CriarProgresso();
+    progresso->MostrarMultiplo();
+    progresso->ConfigurarProgressoTotal(1, "Peparando lista de cadastros repetidos");
+    std::vector<int> pessoas;
+    std::vector<TGrupoIguais> grupos;
+   LerIguais(pessoas, grupos);
+    progresso->ConfigurarProgressoTotal(static_cast<long long>(pessoas.size()), "Unificação de Cadastros Repetidos");
+    std::unordered_map<int, size_t> grupoDe;
+    std::unordered_set<int> repetidos;
+    for (size_t g = 0; g < grupos.size(); ++g) {
+      grupoDe.emplace(grupos[g].Sobrevivente, g);
+      repetidos.insert(grupos[g].Repetidos.begin(), grupos[g].Repetidos.end());
+    }
+    // The bars advance as each group would be merged; a cancellation keeps
+    // the groups whose step came before it.
+    size_t prontos = 0;
+    int total = 0;
+    try {
+      for (int p : pessoas) {
+        if (repetidos.count(p)) continue;
+        auto it = grupoDe.find(p);
+        const size_t n = it == grupoDe.end() ? 0 : grupos[it->second].Repetidos.size();
+        progresso->ConfigurarProgressoParcial(static_cast<long long>(n), "Cadastros Repetidos...");
+        if (n == 0) {
+          progresso->IncProgressoTotal();
+          continue;
+        }
+        for (size_t k = 0; k < n; ++k) progresso->IncProgressoParcial();
+        ++prontos;
+        total += static_cast<int>(n);
+        progresso->IncProgressoTotal(static_cast<long long>(n) + 1);
+      }
+    } catch (...) {
+      Mesclar(grupos, prontos);
+      throw;
+    }
+   Mesclar(grupos, prontos);
     FAvisos->AddConfirmacao(std::to_string(total) + " registros unificados com sucesso!");
     FAvisos->Listar();
   }

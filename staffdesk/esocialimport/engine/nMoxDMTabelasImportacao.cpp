@@ -63,6 +63,27 @@ int TnMoxDMTabelaImportacao::ApplyUpdates(int maxErros) {
     const int operacao = m.kind == pl::TRowChange::Inserted   ? pl::nsqlInsert
                          : m.kind == pl::TRowChange::Modified ? pl::nsqlUpdate
                                                               : pl::nsqlDelete;
+    if (operacao == pl::nsqlInsert) {
+      // The generator's insert (the columns given, :V1... in their order)
+      // written straight, with the values by position: no parameter list
+      // searched by name for each of a wide row's columns.
+      std::string colunas, marcas;
+      std::vector<pl::Variant> valores;
+      for (int i = 0; i < ds.FieldCount(); ++i) {
+        const pl::Variant& v = m.newValues[static_cast<std::size_t>(i)];
+        if (v.IsClear()) continue;
+        const std::string& nome = ds.Fields(i)->FieldName();
+        valores.push_back(pl::ConverterValorParaCampo(v, pl::ftUnknown, nome));
+        colunas += (colunas.empty() ? "" : ", ") + nome;
+        marcas += (marcas.empty() ? ":V" : ", :V") + std::to_string(valores.size());
+      }
+      if (valores.empty()) return;
+      // Inside a caller's TAdiamentoGravacao scope the row may wait for the
+      // next round trip (its failure raises there); elsewhere it runs now.
+      pl::ExecutarSQLLote("INSERT INTO " + tabela_ + " (" + colunas + ") VALUES (" + marcas + ")", {valores},
+                          nullptr, true);
+      return;
+    }
     auto g = pl::TnSQLGenerator::New(tabela_, operacao);
     bool algum = operacao == pl::nsqlDelete;
     for (int i = 0; i < ds.FieldCount() && operacao != pl::nsqlDelete; ++i) {

@@ -168,12 +168,18 @@ bool TnMoxImportacaoESocialAdmissao::PersistirDados() {
     pl::TTransacao t(pl::nDMConexao(), 1);
     PrepararContrato();
     PersistirCargo();
+    // The rows of the steps below may wait and go with the next statement
+    // (on PostgreSQL), one round trip less per row; any of them failing
+    // fails the admission, which is undone as a whole. The job step above
+    // keeps its own errors, so it stays outside.
+    pl::TAdiamentoGravacao adiar(pl::nDMConexao());
     PersistirContratoPre();
     PersistirDependentes();
     PersistirDadosObrigatorios();
     PersistirDadosNaoObrigatorios();
     PersistirDadosXML();
     PersistirDadosPortabilidade();
+    adiar.Concluir();
     t.Commit();
     LiberarCurFuncPessoa();
     if (!pl::EhCloud() && Avisos)

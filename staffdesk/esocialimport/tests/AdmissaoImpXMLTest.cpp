@@ -216,6 +216,23 @@ TEST_P(AdmissaoImpXML, FalhasDesfazemAAdmissaoInteira) {
   EXPECT_EQ(staffdesk::nMoxSingletonDownloadArquivosXMLImportacao().GetValues().size(), 1u);
 }
 
+// A row the database refuses (a registration number longer than its
+// column), whichever step's statement reports it, fails the admission and
+// undoes every row of it; the next admission is written as usual.
+TEST_P(AdmissaoImpXML, LinhaRecusadaPeloBancoDesfazTudo) {
+  auto a = Nova();
+  a->MatriculaESocial = std::string(300, 'M');
+  EXPECT_FALSE(a->PersistirDados());
+  const std::string inicio = "Não foi possível importar o XML: ID1.xml Evento: S-2200 ";
+  EXPECT_EQ(a->MensagemErro.rfind(inicio, 0), 0u) << a->MensagemErro;
+  EXPECT_GT(a->MensagemErro.size(), inicio.size()) << a->MensagemErro;
+  EXPECT_EQ(Linhas(), 0);
+  auto b = Nova("ID2");
+  ASSERT_TRUE(b->PersistirDados()) << b->MensagemErro;
+  EXPECT_EQ(Linhas(), 1 + 3 + 1 + 1 + 1 + 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ADMISSAODADOSXML WHERE IDESOCIAL = 'ID2'"), 1);
+}
+
 // The job of the contract and the digital work card, by case.
 TEST_P(AdmissaoImpXML, CargoECarteiraDigital) {
   pl::ExecutarSQLDireto("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (12, 'Importação', '000000')");

@@ -135,6 +135,49 @@ TEST_P(UnificaPessoaTela, IguaisUnificadosAutomaticamente) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCPESSOA"), "5");
 }
 
+// Identical means every column but the code and the photo: a null matches
+// only a null, and a column outside the name, CPF and birth date still
+// tells two persons apart.
+TEST_P(UnificaPessoaTela, IguaisSoComTodasAsColunas) {
+  Pessoa(60, "Eva", "600.000.000-00", "RG6");
+  Pessoa(61, "Eva", "600.000.000-00", "RG6");
+  Exec("UPDATE FUNCPESSOA SET DATANASC = DATE '1990-05-01' WHERE CODIGOFUNCPESSOA = 61");
+  Pessoa(70, "Ivo", "700.000.000-00", "");
+  Pessoa(71, "Ivo", "700.000.000-00", "");
+  for (int c : {92, 93, 94}) Pessoa(c, "Rui", "900.000.000-00", "RG9");
+  Exec("UPDATE FUNCPESSOA SET DATANASC = DATE '1985-02-03', SEXO = 'M' WHERE CODIGOFUNCPESSOA IN (92, 93, 94)");
+  Exec("UPDATE FUNCPESSOA SET SEXO = 'F' WHERE CODIGOFUNCPESSOA = 93");
+  Contrato(1, 71);
+  Contrato(2, 93);
+  Contrato(3, 94);
+  pl::TnRespostasDialogo::Instancia().Adicionar("Esse processo é irreversível", "Sim");
+  const auto r = Rodar({{"pUnificarIguais", "1"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Tudo(r);
+  EXPECT_TRUE(Tem(r, "2 registros unificados com sucesso!")) << Tudo(r);
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCPESSOA FROM FUNCPESSOA ORDER BY 1"), "60;61;70;92;93");
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, CODIGOFUNCPESSOA FROM FUNCCONTRATO ORDER BY 1"), "1/70;2/93;3/92");
+}
+
+// A set whose deletion is refused (another table still uses one of its
+// persons) stops the automatic merge: the sets before it stay merged, that
+// set and the ones after it are left as they were.
+TEST_P(UnificaPessoaTela, IguaisRecusadosParamNoGrupo) {
+  for (int c : {5, 9}) Pessoa(c, "Ana", "111.111.111-11", "RG1");
+  for (int c : {30, 31}) Pessoa(c, "Caio", "333.333.333-33", "RG3");
+  for (int c : {40, 41}) Pessoa(c, "Davi", "444.444.444-44", "RG4");
+  Contrato(1, 9);
+  Contrato(2, 31);
+  Contrato(3, 41);
+  Exec("INSERT INTO ESOCIALQUALIF (CODIGOFUNCPESSOA, DATA, STATUS) VALUES (31, DATE '2025-01-01', 1)");
+  pl::TnRespostasDialogo::Instancia().Adicionar("Esse processo é irreversível", "Sim");
+  const auto r = Rodar({{"pUnificarIguais", "1"}});
+  EXPECT_NE(r.Codigo, pl::csConcluido);
+  EXPECT_TRUE(Tem(r, "O cadastro de pessoa ainda é utilizado na tabela ESOCIALQUALIF.")) << Tudo(r);
+  EXPECT_FALSE(Tem(r, "registros unificados"));
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCPESSOA FROM FUNCPESSOA ORDER BY 1"), "5;30;31;40;41");
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, CODIGOFUNCPESSOA FROM FUNCCONTRATO ORDER BY 1"), "1/5;2/31;3/41");
+}
+
 // The comparison of a group: one row per differing column ("NULO" for a
 // null), the selection row; a group of three starts with nothing ticked.
 TEST_P(UnificaPessoaTela, ComparacaoDoGrupo) {
@@ -174,6 +217,43 @@ TEST_P(UnificaPessoaTela, ComparacaoDoGrupo) {
   EXPECT_EQ(linhas,
             "NOMEFUNC=Bruno|Bruno B|Bruno;NUMERORG=NULO|NULO|RG9;SIGLAESTADO=SP - São Paulo|SP - São Paulo|XX - ;"
             "Unificar=N|N|N");
+}
+
+// The company filter: a pair passes when either person has a contract in
+// the company, so a person without contracts is listed beside one who has.
+TEST_P(UnificaPessoaTela, FiltroDeEmpresa) {
+  Grupo();
+  Exec("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Empresa Dois')");
+  Pessoa(50, "Dora", "555.555.555-55", "");
+  Pessoa(51, "Dora Silva", "555.555.555-55", "");
+  Pessoa(52, "Dora S", "555.555.555-55", "");
+  for (int p : {50, 51})
+    Exec("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+         "VALUES (2, " + std::to_string(p) + ", " + std::to_string(p) + ", 1, DATE '2024-01-01')");
+  pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPFuncPessoaUnifica");
+  auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+  ASSERT_NE(tela, nullptr);
+  struct Liberar {
+    pl::TnComponent*& dm;
+    ~Liberar() { pl::DestruirDMDefinitivo(dm); }
+  } liberar{dm};
+  for (auto [a, v] : std::vector<std::pair<std::string, std::string>>{{"pDataLimite", "01/01/2025"},
+                                                                      {"pUnificarIguais", "0"},
+                                                                      {"pIgnorarZero", "0"},
+                                                                      {"pCampos", "1"},
+                                                                      {"pCodigoEmpresa", "2"}})
+    tela->SetControlValues(a, v);
+  tela->Executar();
+  pl::TnClientDataSet* pessoas = tela->npqDovodOroza->PegarDataSet("curPessoa");
+  std::string lista;
+  for (pessoas->First(); !pessoas->Eof(); pessoas->Next())
+    lista += (lista.empty() ? "" : ";") + pessoas->FieldByName("CODIGOFUNCPESSOA")->AsString();
+  EXPECT_EQ(lista, "50;51;52");
+  pl::TnClientDataSet& cmp = *tela->GetForm().Grade("CDSAjustar")->DataSet();
+  ASSERT_TRUE(cmp.FindKey({pl::Variant(std::string("NOMEFUNC"))}));
+  EXPECT_EQ(cmp.FieldByName("Fld1")->AsString() + "|" + cmp.FieldByName("Fld2")->AsString() + "|" +
+                cmp.FieldByName("Fld3")->AsString(),
+            "Dora|Dora Silva|Dora S");
 }
 
 // The person grid: the group's persons coloured (red when every contract

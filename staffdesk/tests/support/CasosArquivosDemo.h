@@ -362,16 +362,17 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     EXPECT_EQ(s.Out.find("Débito gerado"), std::string::npos) << s.Out;                                        \
     EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(sefip, "SEFIP.RE")));                               \
                                                                                                                \
-    /* The GPS of June of each establishment (split 1): the debit of the */                                   \
-    /* month, code 2100/0, holds the employee, employer and other-entities */                                 \
-    /* parts the June payroll recorded in its tax rows. */                                                    \
+    /* The GPS of June of each establishment (split 1): the debit of the */                                    \
+    /* month, code 2100/0, holds the employee, employer and other-entities */                                  \
+    /* parts the June payroll recorded in its tax rows. A payroll that holds */                                \
+    /* no employer base (its employer charges not calculated) leaves the */                                    \
+    /* employer's part out: the run then ends with 1 and names it. */                                          \
     for (const auto& [empresa, estab] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {2, 2}}) {            \
-      SCOPED_TRACE("GPS " + std::to_string(empresa) + "/" + std::to_string(estab));                             \
-      s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnMoxDPGerarDebitoGPSEmpresa --db " + \
-                Especificacao() + " pCodigoEmpresa=" + std::to_string(empresa) + " pCodigoEstab=" +             \
+      SCOPED_TRACE("GPS " + std::to_string(empresa) + "/" + std::to_string(estab));                            \
+      s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnMoxDPGerarDebitoGPSEmpresa --db " +\
+                Especificacao() + " pCodigoEmpresa=" + std::to_string(empresa) + " pCodigoEstab=" +            \
                 std::to_string(estab) + " pDataInicial=01/06/2025 pDataFinal=30/06/2025 --yes");               \
-      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
-      double segurado = -1, empregador = -1, terceiros = -1, inss = -2, patronal = -2, outras = -2;            \
+      double segurado = -1, empregador = -1, terceiros = -1, inss = -2, patronal = -2, outras = -2, baseEmp = -1;\
       std::string codigo;                                                                                      \
       Ler([&] {                                                                                                \
         const std::string chave = " WHERE CODIGOEMPRESA = " + std::to_string(empresa) +                        \
@@ -389,11 +390,24 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
         auto i = pl::ExecutarSQL(                                                                              \
             "SELECT COALESCE(SUM(VALORINSS), 0), COALESCE(SUM(COALESCE(INSSPARTEEMP, 0) +"                     \
             " COALESCE(INSSPARTESAT, 0) + COALESCE(ACRESFAP, 0) + COALESCE(INSSDIRAUTON, 0)), 0),"             \
-            " COALESCE(SUM(INSSPARTETERC), 0) FROM IMPOSTOCALCULO" + chave + " AND CODIGOPERCALCULO = 2");    \
+            " COALESCE(SUM(INSSPARTETERC), 0), COALESCE(SUM(COALESCE(BASEINSSEMP, 0) + COALESCE(BASEINSS13EMP, 0)), 0)"\
+            " FROM IMPOSTOCALCULO" + chave + " AND CODIGOPERCALCULO = 2");                                     \
         inss = i->Fields(0)->AsFloat();                                                                        \
         patronal = i->Fields(1)->AsFloat();                                                                    \
         outras = i->Fields(2)->AsFloat();                                                                      \
+        baseEmp = i->Fields(3)->AsFloat();                                                                     \
       });                                                                                                      \
+      if (baseEmp > 0) {                                                                                       \
+        EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      } else {                                                                                                 \
+        EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                              \
+        EXPECT_NE(s.Out.find("[Erro] A GPS da folha normal de 06/2025 da empresa " + std::to_string(empresa) + \
+                             ", estabelecimento " + std::to_string(estab) +                                    \
+                             " saiu sem a parte da empresa, o RAT, o FAP e terceiros: o cálculo da competência"\
+                             " não tem a base do INSS da empresa"),                                            \
+                  std::string::npos)                                                                           \
+            << s.Out << s.Err;                                                                                 \
+      }                                                                                                        \
       EXPECT_EQ(codigo, "2100/0");                                                                             \
       EXPECT_GT(segurado, 0);                                                                                  \
       EXPECT_EQ(std::llround(segurado * 100), std::llround(inss * 100));                                       \

@@ -3,14 +3,15 @@
 # receiver would, with readers that did not write them: every eSocial XML
 # against its official schema and the layouts' cross-file rules, every CNAB
 # 240 credit file by the FEBRABAN manual, the FGTS Digital and GPS debits,
-# the accounting file and the RAIS by their layouts, and their sums against
+# the accounting file and the RAIS by their layouts, and their sums (the
+# employer INSS of the GPS, the DCTFWeb and the accounting too) against
 # the payroll recorded in the demo database.
 #
 #   scripts/demo-verificar.sh [--saida PASTA] [--folha PROGRAMA] [--so PARTES]
 #
 # --saida: the demo's folder (default out: its demo.fdb and arquivos/);
 # --folha: the host program (default build/bin/folha); --so: only these parts
-# (esocial,banco,fgts,gps,contabilidade,rais).
+# (esocial,banco,fgts,gps,contabilidade,rais; gps holds the DCTFWeb too).
 #
 # Each check prints one line (ok / FALHA / pendente). Exit code 1 when any
 # check fails ("pendente" names a check that waits on a writer still being
@@ -29,7 +30,7 @@ while [ $# -gt 0 ]; do
     --folha=*) folha="${1#*=}"; shift ;;
     --so) so="${2:-}"; shift 2 ;;
     --so=*) so="${1#*=}"; shift ;;
-    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
     *) echo "demo-verificar.sh: opção desconhecida: $1" >&2; exit 2 ;;
   esac
 done
@@ -51,6 +52,8 @@ trap 'rm -rf "$dados"' EXIT
 for empresa in 1 2; do
   "$folha" consulta ResultadoFolhaDemo01 --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=2 \
     --formato csv >"$dados/folha_${empresa}_2.csv"
+  "$folha" consulta DebitosDemo04 --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=2 \
+    --formato csv >"$dados/encargos_${empresa}_2.csv"
 done
 
 argumentos=(--arquivos "$saida/arquivos" --xsd reference/esocial-xsd --dados "$dados")

@@ -5,10 +5,11 @@
 # shown to catch what it claims on a file made wrong on purpose: an eSocial
 # event out of its schema, an S-1200 whose registration number no S-2200
 # declares, an S-1210 payment of a demonstrative no S-1200 declares, a rubric
-# without S-1010, an S-1020 without its third parties, a GPS debit changed, a
-# CNAB 240 file trailer's record count and a batch trailer's sum changed, a
-# PIX key declared of another kind, an accounting entry removed, a RAIS
-# record out of sequence.
+# without S-1010, an S-1020 without its third parties, a GPS debit's
+# employees' part and its employer's part changed, a CNAB 240 file
+# trailer's record count and a batch trailer's sum changed, a PIX key
+# declared of another kind, an accounting entry removed, a RAIS record out
+# of sequence.
 #
 #   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
 set -uo pipefail
@@ -168,12 +169,25 @@ l[1] = ";".join(c)
 open(p, "w", encoding="utf-8").write("".join(l))
 PY
 }
+# A GPS debit's employer part changed by one cent.
+gps_parte_empresa_alterada() {
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/debitos/DebitosGPS_062025.csv" <<'PY'
+import sys
+p = sys.argv[1]
+l = open(p, encoding="utf-8").read().splitlines(True)
+c = l[1].split(";")
+c[7] = f"{float(c[7].replace(',', '.')) + 0.01:.2f}".replace(".", ",")
+l[1] = ";".join(c)
+open(p, "w", encoding="utf-8").write("".join(l))
+PY
+}
 
 errado fora-do-esquema esocial "esquema oficial" fora_do_esquema
 errado demonstrativo-sem-s1200 esocial "99-99" demonstrativo_sem_remuneracao
 errado rubrica-sem-s1010 esocial "ZZ999" rubrica_sem_tabela
 errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
 errado gps-alterada gps "segurados" gps_alterada
+errado gps-parte-empresa-alterada gps "parte da empresa" gps_parte_empresa_alterada
 errado trailer-do-arquivo banco "G056" trailer_do_arquivo
 errado soma-do-lote banco "P007" soma_do_lote
 errado chave-pix-de-outra-forma banco "e-mail" chave_pix_de_outra_forma
@@ -182,4 +196,4 @@ errado lancamento-removido contabilidade "conta 2001 saldo" lancamento_removido
 errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
 
 [ $falhas -eq 0 ] || { echo "testes.sh: $falhas caso(s) falharam"; exit 1; }
-echo "testes.sh: demo verificada e os 11 arquivos errados de propósito recusados"
+echo "testes.sh: demo verificada e os 12 arquivos errados de propósito recusados"

@@ -4,14 +4,16 @@
 # against its official schema and the layouts' cross-file rules, every CNAB
 # 240 credit file by the FEBRABAN manual, the FGTS Digital and GPS debits,
 # the accounting file and the RAIS by their layouts, the termination forms
-# (TRCT) through pdftotext, and their sums against the payroll recorded in
-# the demo database.
+# (TRCT) through pdftotext, and their sums (the employer INSS of the GPS,
+# the DCTFWeb and the accounting too) against the payroll recorded in the
+# demo database.
 #
 #   scripts/demo-verificar.sh [--saida PASTA] [--folha PROGRAMA] [--so PARTES]
 #
 # --saida: the demo's folder (default out: its demo.fdb and arquivos/);
 # --folha: the host program (default build/bin/folha); --so: only these parts
-# (esocial,banco,fgts,gps,contabilidade,rais,rescisao).
+# (esocial,banco,fgts,gps,contabilidade,rais,rescisao; gps holds the DCTFWeb
+# too).
 #
 # Each check prints one line (ok / FALHA / pendente). Exit code 1 when any
 # check fails ("pendente" names a check that waits on a writer still being
@@ -53,6 +55,8 @@ trap 'rm -rf "$dados"' EXIT
 for empresa in 1 2; do
   "$folha" consulta ResultadoFolhaDemo01 --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=2 \
     --formato csv >"$dados/folha_${empresa}_2.csv"
+  "$folha" consulta DebitosDemo04 --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=2 \
+    --formato csv >"$dados/encargos_${empresa}_2.csv"
 done
 # The terminations of August (company 2, period 8), for the TRCT's net.
 "$folha" consulta ResultadoFolhaDemo03 --db "$banco" -p CODIGOEMPRESA=2 -p CODIGOPERCALCULO=8 \

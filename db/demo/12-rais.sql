@@ -3,9 +3,12 @@
 -- date: 31/12/2100) with their time-control type, the accounting office
 -- responsible for the delivery and its responsible person (CPF and birth
 -- date).
+-- Both companies are framed as ordinary companies (1: neither micro
+-- company nor individual micro-entrepreneur), which the RAIS declares as
+-- size 3 and which pay the RAT on the payroll.
 UPDATE CFGEMPRESAMOX SET GERARAIS = '1';
-INSERT INTO CFGEMPRESAKIV (CODIGOEMPRESA, TIPOENQUAD) VALUES (1, 4);
-INSERT INTO CFGEMPRESAKIV (CODIGOEMPRESA, TIPOENQUAD) VALUES (2, 4);
+INSERT INTO CFGEMPRESAKIV (CODIGOEMPRESA, TIPOENQUAD) VALUES (1, 1);
+INSERT INTO CFGEMPRESAKIV (CODIGOEMPRESA, TIPOENQUAD) VALUES (2, 1);
 UPDATE MUNICIPIO SET CODIGORAIS = '3550308' WHERE SIGLAESTADO = 'SP' AND CODIGOMUNIC = 3550308;
 UPDATE MUNICIPIO SET CODIGORAIS = '3509502' WHERE SIGLAESTADO = 'SP' AND CODIGOMUNIC = 3509502;
 UPDATE ESTAB SET DATAENCERATIV = DATE '2100-12-31' WHERE DATAENCERATIV IS NULL;

@@ -512,6 +512,65 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSAbrangenciaDosProcessosDaEmpresa) {
 // Complementary periods of a collective agreement (document type 3 on the
 // salary-difference, agreement and complementary payrolls) and the grouping
 // period are what the GPS treats as complementary; nothing else is.
+// A share the GPS table's rates leave out of the employer's part is an
+// error line under the company node (so the run ends with errors) naming
+// the shares, the table and what to register, and the missing CNAE
+// configuration when the establishment has none; a complete table says
+// nothing; so is a calculation whose employees contribute without an
+// employer base (the employer charges not calculated). (A table not in
+// force stops the run: see the test above.)
+TEST_P(FolhaGPSEmpresaBanco, FolhaGPSParteDaEmpresaNaoCalculadaEErro) {
+  const std::string semCnae =
+      " O estabelecimento também não tem a configuração do CNAE (atividade federal com o seu RAT) para esta data.";
+  struct Caso {
+    const char* ajuste;  // applied to the fixture
+    bool comCnae;
+    std::string erro;    // "" when none
+  };
+  const Caso casos[] = {
+      {"", false, ""},
+      {"", true, ""},
+      {"UPDATE GPS SET PERCACRESCFAP = 0", false,
+       "A GPS da folha normal de 06/2025 da empresa 1, estabelecimento 1 saiu sem o FAP: a tabela GPS 0 vigente "
+       "desde 01/01/2000 tem zerado o do FAP; informe-o na tabela GPS." + semCnae},
+      {"UPDATE GPS SET PERCPARTESAT = 0, PERCACRESCFAP = 0", true,
+       "A GPS da folha normal de 06/2025 da empresa 1, estabelecimento 1 saiu sem o RAT e o FAP: a tabela GPS 0 "
+       "vigente desde 01/01/2000 tem zerado o Parte SAT (RAT) e o do FAP; informe-os na tabela GPS."},
+      {"UPDATE GPS SET PERCPARTEEMP = 0, PERCPARTESAT = 0", false,
+       "A GPS da folha normal de 06/2025 da empresa 1, estabelecimento 1 saiu sem a parte da empresa e o RAT: a "
+       "tabela GPS 0 vigente desde 01/01/2000 tem zerado o da parte da empresa e o Parte SAT (RAT); informe-os na "
+       "tabela GPS." +
+           semCnae},
+      {"UPDATE IMPOSTOCALCULO SET BASEINSSEMP = NULL, BASEINSS13EMP = NULL", false,
+       "A GPS da folha normal de 06/2025 da empresa 1, estabelecimento 1 saiu sem a parte da empresa, o RAT, o FAP e "
+       "terceiros: o cálculo da competência não tem a base do INSS da empresa (os encargos patronais não foram "
+       "calculados); calcule-os e gere a GPS de novo." + semCnae},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.ajuste) + (c.comCnae ? " com CNAE" : ""));
+    for (const char* tabela : {"IMPOSTOCALCULO", "PERIODOCALCULO", "FUNCCONTRATO", "TIPOCONTRATO", "GPS", "IMPOSTO",
+                               "CFGEMPRESAMOX", "CFGEMPRESAMOXOPCAO", "ESTAB", "ATIVFEDERAL"})
+      pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela);
+    TnDadosCfgEmpresaMoxSingleton::ReleaseInstance();
+    TnDadosGPSSingleton::ReleaseInstance();
+    Empresa(1);
+    if (*c.ajuste) pl::ExecutarSQLDireto(c.ajuste);
+    if (c.comCnae) {
+      Inserir("ATIVFEDERAL", "CODIGOATIVFEDERAL, DESCRATIVFEDERAL, PERCPARTESAT", pl::VarArrayOf({"4781400", "Comércio", 2}));
+      Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB, CODIGOATIVFEDERAL", pl::VarArrayOf({1, 1, "4781400"}));
+    }
+    TTelaFolhaGPS t;
+    t.Periodo(2025, 6, "0");
+    const pl::TnNoMsg empresa = t.MsgTree(5, "Empresa 1");
+    t.SetEmpItem(empresa);
+    t.Processar();
+    std::vector<std::string> erros;
+    for (const auto& f : t.MsgTreeProprio().Filhos(empresa))
+      if (t.MsgTreeProprio().No(f)->Tipo == 0) erros.push_back(t.MsgTreeProprio().No(f)->Texto);
+    EXPECT_EQ(erros, c.erro.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.erro});
+  }
+}
+
 TEST(FolhaGPSRegra, PeriodoComplementarOuAgrupadorDissidio) {
   const struct {
     int tipoCalc, tipoDcto;

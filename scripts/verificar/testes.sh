@@ -7,10 +7,10 @@
 # declares, an S-1210 payment of a demonstrative no S-1200 declares, an
 # S-1210 net pay changed, a closing removed and one declaring payments the
 # annual period cannot have, a rubric without S-1010, an S-1020 without its
-# third parties, a GPS debit changed, a CNAB 240 file trailer's record count
-# and a batch trailer's sum changed, a PIX key declared of another kind, an
-# accounting entry removed, a RAIS record out of sequence, a TRCT without one
-# of the terminations.
+# third parties, a GPS debit's employees' part and its employer's part
+# changed, a CNAB 240 file trailer's record count and a batch trailer's sum
+# changed, a PIX key declared of another kind, an accounting entry removed, a
+# RAIS record out of sequence, a TRCT without one of the terminations.
 #
 #   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
 set -uo pipefail
@@ -192,6 +192,18 @@ l[1] = ";".join(c)
 open(p, "w", encoding="utf-8").write("".join(l))
 PY
 }
+# A GPS debit's employer part changed by one cent.
+gps_parte_empresa_alterada() {
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/debitos/DebitosGPS_062025.csv" <<'PY'
+import sys
+p = sys.argv[1]
+l = open(p, encoding="utf-8").read().splitlines(True)
+c = l[1].split(";")
+c[7] = f"{float(c[7].replace(',', '.')) + 0.01:.2f}".replace(".", ",")
+l[1] = ";".join(c)
+open(p, "w", encoding="utf-8").write("".join(l))
+PY
+}
 
 # The TRCT printed again with the dismissed contract's page alone.
 trct_sem_um_termo() {
@@ -207,6 +219,7 @@ errado s1299-removido esocial "2025-08: 0 S-1299" fechamento_removido
 errado s1299-anual-com-pagamentos esocial "evtPgtos S (esperado N" fechamento_com_pagamentos
 errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
 errado gps-alterada gps "segurados" gps_alterada
+errado gps-parte-empresa-alterada gps "parte da empresa" gps_parte_empresa_alterada
 errado trailer-do-arquivo banco "G056" trailer_do_arquivo
 errado soma-do-lote banco "P007" soma_do_lote
 errado chave-pix-de-outra-forma banco "e-mail" chave_pix_de_outra_forma
@@ -216,4 +229,4 @@ errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
 errado trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
 
 [ $falhas -eq 0 ] || { echo "testes.sh: $falhas caso(s) falharam"; exit 1; }
-echo "testes.sh: demo verificada e os 15 arquivos errados de propósito recusados"
+echo "testes.sh: demo verificada e os 16 arquivos errados de propósito recusados"

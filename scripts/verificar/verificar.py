@@ -7,8 +7,8 @@ compares them with what the payroll recorded.
 --arquivos: the demo's files (esocial/, banco/, sefip/, debitos/,
 contabilidade/, rais/, rescisao/); --xsd: the eSocial schemas (one folder per
 layout version); --dados: the CSV files the shell script read from the
-database (contratos.csv, pagamentos.csv, folha_E_P.csv per company E and
-period P, rescisao_E_P.csv of the terminations).
+database (contratos.csv, pagamentos.csv, folha_E_P.csv and encargos_E_P.csv
+per company E and period P, rescisao_E_P.csv of the terminations).
 
 Each check prints one line: "ok: ...", "FALHA: ..." or "pendente: ..." (a
 check that waits on a writer not delivered yet: it is reported and does not
@@ -398,7 +398,7 @@ def verificar_fgts(pasta, fgts_total):
         falha(f"FGTS Digital: os débitos somam {soma:.2f}; o FGTS da folha de 06/2025 é {fgts_total:.2f}")
 
 
-def verificar_gps(pasta, inss_por_empresa):
+def verificar_gps(pasta, inss_por_empresa, encargos):
     lista = os.path.join(pasta, "DebitosGPS_062025.csv")
     if not os.path.isfile(lista):
         falha("GPS: a lista de débitos de 06/2025 não foi gravada")
@@ -412,16 +412,67 @@ def verificar_gps(pasta, inss_por_empresa):
               for e, v in sorted(inss_por_empresa.items()) if por_empresa.get(e, Decimal(0)) != v]
     if not linhas:
         pendente("GPS: nenhum débito de 06/2025 gravado pela tela")
-    elif difere:
+        return
+    if difere:
         falha("GPS: a parte dos segurados difere do INSS da folha de 06/2025 (" + "; ".join(difere) + ")")
     else:
         ok(f"GPS: a parte dos segurados de {len(linhas)} débito(s) é o INSS da folha de 06/2025")
-        sem = [f"empresa {l['EMPRESA']}, estabelecimento {l['ESTAB']}" for l in linhas if dec(l.get("EMPRESAPARTE")) <= 0]
-        if sem:
-            pendente("GPS: débito sem a parte da empresa (" + "; ".join(sem) + "): a folha do demo não grava a base do INSS "
-                     "patronal (os eventos de base 5041/5042 não estão nos eventos do demo)")
-        else:
-            ok("GPS: todo débito tem a parte da empresa")
+    # The employer's part (20 %, RAT and FAP) and the third parties of each
+    # establishment's debit against what the payroll's tax rows recorded.
+    if not encargos:
+        return
+    erros, base = [], Decimal(0)
+    for l in linhas:
+        chave = (l["EMPRESA"], l["ESTAB"])
+        nome = f"empresa {chave[0]}, estabelecimento {chave[1]}"
+        e = encargos.get(chave)
+        if e is None or dec(e.get("BASEEMPRESA")) <= 0:
+            erros.append(f"{nome}: a folha de 06/2025 não gravou a base do INSS da empresa")
+            continue
+        base += dec(e.get("BASEEMPRESA"))
+        patronal = dec(e.get("PARTEEMPRESA")) + dec(e.get("RAT"))
+        if dec(l.get("EMPRESAPARTE")) != patronal:
+            erros.append(f"{nome}: parte da empresa {dec(l.get('EMPRESAPARTE')):.2f}, folha {patronal:.2f}")
+        if dec(l.get("TERCEIROS")) != dec(e.get("TERCEIROS")):
+            erros.append(f"{nome}: terceiros {dec(l.get('TERCEIROS')):.2f}, folha {dec(e.get('TERCEIROS')):.2f}")
+    if erros:
+        falha("GPS: a parte da empresa ou a de terceiros difere da folha de 06/2025 (" + "; ".join(erros[:4]) + ")")
+    else:
+        ok(f"GPS: a parte da empresa (com RAT e FAP) e a de terceiros de cada débito são as da folha de 06/2025 "
+           f"(base do INSS da empresa {base:.2f})")
+
+
+# Revenue codes of the social-security contributions a DCTFWeb debit may
+# carry: the employees' (1082), the employer's (1099, 1138), the RAT (1141,
+# 1646) and the third parties (1170 to 1200).
+CODIGOS_CP = {"1082", "1099", "1138", "1141", "1646", "1170", "1176", "1181", "1184", "1191", "1196", "1200"}
+
+
+def verificar_dctfweb(pasta, inss_por_empresa, encargos):
+    lista = os.path.join(pasta, "DebitosDCTFWeb_062025.csv")
+    if not os.path.isfile(lista):
+        falha("DCTFWeb: a lista de débitos de 06/2025 não foi gravada")
+        return
+    cp = {}
+    for l in ler_csv(lista):
+        if (l.get("IMPOSTO") or "").strip().zfill(4) in CODIGOS_CP:
+            cp[l["EMPRESA"]] = cp.get(l["EMPRESA"], Decimal(0)) + dec(l.get("VALOR"))
+    if not cp:
+        pendente("DCTFWeb: nenhum débito das contribuições previdenciárias de 06/2025 (a tela lê os encargos do "
+                 "cálculo patronal eSocial, que o demo não roda)")
+        return
+    # Employees' INSS, the employer's part with the RAT and the third parties
+    # of each company, as the payroll recorded them.
+    folha = dict(inss_por_empresa)
+    for (empresa, _estab), e in encargos.items():
+        folha[empresa] = folha.get(empresa, Decimal(0)) + dec(e.get("PARTEEMPRESA")) + dec(e.get("RAT")) + \
+            dec(e.get("TERCEIROS"))
+    difere = [f"empresa {e}: débitos {cp.get(e, Decimal(0)):.2f}, folha {v:.2f}"
+              for e, v in sorted(folha.items()) if cp.get(e, Decimal(0)) != v]
+    if difere:
+        falha("DCTFWeb: as contribuições previdenciárias diferem da folha de 06/2025 (" + "; ".join(difere) + ")")
+    else:
+        ok("DCTFWeb: as contribuições previdenciárias de cada empresa são as da folha de 06/2025")
 
 
 # The demo's chart of accounts: what each liability account of the month
@@ -430,7 +481,7 @@ def verificar_gps(pasta, inss_por_empresa):
 CONTAS_FOLHA = {"2101": "INSS", "2102": "IRRF", "2103": "FGTS", "1001": "LIQUIDO"}
 
 
-def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa):
+def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa, encargos):
     arquivos = sorted(f for f in glob.glob(os.path.join(pasta, "**", "*"), recursive=True) if os.path.isfile(f))
     if not arquivos or not folha:
         return
@@ -439,6 +490,14 @@ def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa
         raiz = cnpj_empresa.get(l["EMPRESA"], l["EMPRESA"])
         for conta, coluna in CONTAS_FOLHA.items():
             esperado[(raiz, conta)] = esperado.get((raiz, conta), Decimal(0)) + dec(l[coluna])
+    # The employer INSS (20 %, RAT and FAP) is posted on INSS payable too.
+    patronal_folha, terceiros_folha = Decimal(0), Decimal(0)
+    for (empresa, _estab), e in encargos.items():
+        raiz = cnpj_empresa.get(empresa, empresa)
+        valor = dec(e.get("PARTEEMPRESA")) + dec(e.get("RAT"))
+        esperado[(raiz, "2101")] = esperado.get((raiz, "2101"), Decimal(0)) + valor
+        patronal_folha += valor
+        terceiros_folha += dec(e.get("TERCEIROS"))
     for a in arquivos:
         try:
             linhas = leitor_lancamentos(a)
@@ -452,13 +511,11 @@ def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa
         if difere:
             falha(f"Contabilidade {os.path.basename(a)}: " + "; ".join(difere[:4]))
         else:
-            ok(f"Contabilidade {os.path.basename(a)}: INSS, IRRF, FGTS e líquido lançados como a folha de 06/2025 "
-               "os gravou")
-        patronal = sum((v for (_e, c), v in credito.items() if c == "2101"), Decimal(0)) - \
-            sum((v for (_e, c), v in esperado.items() if c == "2101"), Decimal(0))
-        if patronal <= 0:
-            pendente(f"Contabilidade {os.path.basename(a)}: sem lançamento do INSS patronal (tabelas 2004 e 2019 "
-                     "configuradas; a folha de 06/2025 não gravou a parte da empresa no cálculo dos impostos)")
+            ok(f"Contabilidade {os.path.basename(a)}: INSS (dos segurados e da empresa, {patronal_folha:.2f}), IRRF, "
+               "FGTS e líquido lançados como a folha de 06/2025 os gravou")
+        if terceiros_folha > 0:
+            pendente(f"Contabilidade {os.path.basename(a)}: os terceiros ({terceiros_folha:.2f}) não são lançados: "
+                     "a folha grava só o total deles, sem a parte de cada entidade que as tabelas 2006 a 2018 lançam")
 
 
 def verificar_contabilidade(pasta, leitor):
@@ -550,6 +607,10 @@ def main():
     inss = {}
     for l in folha:
         inss[l["EMPRESA"]] = inss.get(l["EMPRESA"], Decimal(0)) + dec(l["INSS"])
+    encargos = {}
+    for f in sorted(glob.glob(os.path.join(a.dados, "encargos_*_2.csv"))):
+        for l in ler_csv(f):
+            encargos[(l["EMPRESA"], l["ESTAB"])] = l
 
     pagamentos = ler_csv(os.path.join(a.dados, "pagamentos.csv")) if os.path.isfile(
         os.path.join(a.dados, "pagamentos.csv")) else None
@@ -560,12 +621,13 @@ def main():
     if "fgts" in partes:
         verificar_fgts(os.path.join(a.arquivos, "sefip"), fgts)
     if "gps" in partes:
-        verificar_gps(os.path.join(a.arquivos, "debitos"), inss)
+        verificar_gps(os.path.join(a.arquivos, "debitos"), inss, encargos)
+        verificar_dctfweb(os.path.join(a.arquivos, "debitos"), inss, encargos)
     if "contabilidade" in partes:
         import contabilidade
         verificar_contabilidade(os.path.join(a.arquivos, "contabilidade"), contabilidade.ler)
         verificar_contabilidade_folha(os.path.join(a.arquivos, "contabilidade"), contabilidade.lancamentos, folha,
-                                      {"1": "12345678", "2": "98765432"})
+                                      {"1": "12345678", "2": "98765432"}, encargos)
     if "rais" in partes:
         import rais
         rais.verificar(os.path.join(a.arquivos, "rais"), contratos, ok, falha, pendente)

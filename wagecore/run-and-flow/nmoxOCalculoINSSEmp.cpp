@@ -474,7 +474,7 @@ void TmoxOCalculo::CalcularINSSEmp(int codigoOutEmp, double base, double base13,
 
   const int tabela = PegarCodigoTabGPS(FCodigoEstab, codigoOutEmp, ClassifOrganTexto(), false);
   SetarItem(p, "BASEINSSEMP", base);
-  SetarItem(p, "BASEINSSEMP13", base13);
+  SetarItem(p, "BASEINSS13EMP", base13);
   CarregarValoresConcomitantes();
 
   // RAT increase of special retirement.

@@ -42,6 +42,9 @@ TEST_F(INSSEmpresa, PartesPelasTaxasDaGPS) {
     EXPECT_TRUE(Posicao(41).IsNull()) << k.nome << ": no agreement of kind 02";
     EXPECT_DOUBLE_EQ(Posicao(42).AsFloat(), k.conv03) << k.nome;
     EXPECT_DOUBLE_EQ(Valor("INSSDIRAUTON"), -1) << k.nome;
+    // The bases the parts were taken on are recorded with them.
+    EXPECT_DOUBLE_EQ(Valor("BASEINSSEMP"), 3000) << k.nome;
+    EXPECT_DOUBLE_EQ(Valor("BASEINSS13EMP"), 0) << k.nome;
   }
 }
 
@@ -52,6 +55,8 @@ TEST_F(INSSEmpresa, DecimoTerceiroEntraNaParteEmpresaENosDemais) {
   EXPECT_DOUBLE_EQ(Valor("INSSPARTESAT"), 80);
   EXPECT_DOUBLE_EQ(Valor("ACRESFAP"), 40);
   EXPECT_DOUBLE_EQ(Posicao(40).AsFloat(), 100);
+  EXPECT_DOUBLE_EQ(Valor("BASEINSSEMP"), 3000);
+  EXPECT_DOUBLE_EQ(Valor("BASEINSS13EMP"), 1000);
 }
 
 TEST_F(INSSEmpresa, DiretorPelaCategoriaESocial) {

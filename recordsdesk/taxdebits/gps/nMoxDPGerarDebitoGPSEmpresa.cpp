@@ -180,6 +180,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::AntesGeracao() {
   FTipoInscr = StrToIntDef(Trim(Param("pTipoINSCR")), 2);
   FCompProdRural = Trim(Param("pCompProdRural")) == "1";
   FCodigoPerCalculo = StrToIntDef(Trim(Param("pCodigoPerCalculo")), 0);
+  FPartesNaoCalculadas.clear();
   CarregarParametrosImpostoCompl();
   CarregarPeriodoCalcCompl();
   if (cdsAjusteImpostoCalculo->Active()) cdsAjusteImpostoCalculo->EmptyDataSet();

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "recordsdesk/taxdebits/gps/IGerarDebitoGPSEmpresa.h"
 #include "recordsdesk/taxdebits/gps/nMoxDPGerarDebitoGPS.h"
@@ -111,6 +113,18 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   bool OutraEmpresaEhDesonerada() const;
   bool CalculoNormalComComplementarDe13();
   bool Calculo13Rescisao();
+
+  // A share of the employer left out of the GPS of an establishment and
+  // type: an error line under the company node (once per text) naming the
+  // shares, the configuration that lacks and, when missing too, the CNAE
+  // configuration; the run then ends with errors.
+  void AnotarParteNaoCalculada(int ACodigoEstab, int ATipoGPS, const std::string& APartes,
+                               const std::string& ACausa);
+  static std::string TextoTipoGPS(int ATipoGPS);
+  static std::string JuntarLista(const std::vector<std::string>& AItens);
+  // The company's framing exempts it from RAT and FAP (current GPS data).
+  bool SatFapZerados();
+  std::set<std::string> FPartesNaoCalculadas;
 
   // The current cdsTotal row holds an amount worth posting.
   bool ValidarPodeGravar() const;

@@ -22,6 +22,7 @@
 #include "wagebase/dctfweb/nMoxDadosOrganograma.h"
 #include "wagebase/dctfweb/nMoxDadosOutraEmpresa.h"
 #include "wagebase/shared-rules/ReceitaAnexoIV.h"
+#include "wagebase/shared-rules/TributosTerceiro.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/run-and-flow/nMoxOCalculoINSSReceita.h"
 #include "wagecore/run-and-flow/nmoxPercentualDevidoGPS.h"
@@ -258,6 +259,12 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
       const bool cva = EhContratoVerdeAmarelo(Int(f, "CATEGESOCIAL"));
       const int porteOut = outEmp->PorteEmp;
       const double bINSS = Val(f, "BASEINSS"), bINSS13 = Val(f, "BASEINSS_INSS13");
+      // The employees contribute but the calculation holds no employer
+      // base: the employer charges of the competence were not calculated.
+      if (porteComBases && Val(f, "VALORSEGURADO") > 0 && bINSS13 <= 0 && Val(f, "BASEINSSCVA") <= 0)
+        AnotarParteNaoCalculada(FCodigoEstab, ATipoGPS, "a parte da empresa, o RAT, o FAP e terceiros",
+                                "o cálculo da competência não tem a base do INSS da empresa (os encargos "
+                                "patronais não foram calculados); calcule-os e gere a GPS de novo");
       if (porteComBases || ((porteOut == 1 || porteOut == 3 || porteOut == 4 || porteOut == 7) &&
                             Int(t, "CodigoOutEmp") >= 1)) {
         if (diretor) {
@@ -448,6 +455,31 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
         fap = T2(baseFap * fapPct * satPct / 100 - sat);
       }
       if (antes2010) fap = 0;
+      {
+        // A share due on a base that the GPS table's rates leave out (not
+        // one the company's framing exempts).
+        std::vector<std::string> partes, percentuais;
+        const bool isento = SatFapZerados();
+        if (porteComBases && !concomitante && baseEmp > 0 && gps->PercParteEmp <= 0) {
+          partes.push_back("a parte da empresa");
+          percentuais.push_back("o da parte da empresa");
+        }
+        if (!isento && baseSat > 0 && satPct <= 0) {
+          partes.push_back("o RAT");
+          percentuais.push_back("o Parte SAT (RAT)");
+        }
+        if (!isento && !antes2010 && baseFap > 0 && fapPct <= 0) {
+          partes.push_back("o FAP");
+          percentuais.push_back("o do FAP");
+        }
+        if (!partes.empty())
+          AnotarParteNaoCalculada(codEstab, ATipoGPS, JuntarLista(partes),
+                                  "a tabela GPS " + std::to_string(codTab) + " vigente desde " +
+                                      FormatDateTime("dd/mm/yyyy", gps->Data) + " tem zerado " +
+                                      JuntarLista(percentuais) +
+                                      (percentuais.size() > 1 ? "; informe-os" : "; informe-o") +
+                                      " na tabela GPS");
+      }
       const double ent = T2(Val(a, "BaseEntFinanc") * gps->PercEntFinanc / 100);
       const double terc = T2(Val(a, "BaseParteTerc") * percTerc / 100);
       const double sest = T2(Val(a, "ValorRetencaoSestSenat"));
@@ -726,3 +758,54 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarOutEmpPgto(int ACodigoEmpresa, int AC
   curOutraEmpPgto05->SetIndexFieldNames("CodigoOutEmpGps;GPSOrigem;CodigoOutEmp");
 }
 
+
+namespace {
+
+// "a", "a e b", "a, b e c".
+std::string JuntarListaTexto(const std::vector<std::string>& itens) {
+  std::string r;
+  for (std::size_t i = 0; i < itens.size(); ++i) {
+    if (i > 0) r += i + 1 == itens.size() ? " e " : ", ";
+    r += itens[i];
+  }
+  return r;
+}
+
+}  // namespace
+
+std::string TnMoxDPGerarDebitoGPSEmpresa::JuntarLista(const std::vector<std::string>& AItens) {
+  return JuntarListaTexto(AItens);
+}
+
+bool TnMoxDPGerarDebitoGPSEmpresa::SatFapZerados() {
+  auto* gps = TnDadosGPSSingleton::GetInstance();
+  auto* org = TnDadosOrganogramaSingleton::GetInstance();
+  return ZerarPercFAPSAT(gps->Tipoenquad, std::to_string(gps->CodigoFPAS), std::to_string(gps->AtivComComitante),
+                         gps->PorteEmp, StrToIntDef(Trim(org->AtividadeSimples), 0), gps->CodigoEmpresa(),
+                         DateOf(EndOfTheMonth(gps->Data)));
+}
+
+void TnMoxDPGerarDebitoGPSEmpresa::AnotarParteNaoCalculada(int ACodigoEstab, int ATipoGPS,
+                                                            const std::string& APartes,
+                                                            const std::string& ACausa) {
+  std::string texto = "A GPS " + TextoTipoGPS(ATipoGPS) + " de " + FormatDateTime("mm/yyyy", FDataIni) +
+                      " da empresa " + std::to_string(FCodigoEmpresa) + ", estabelecimento " +
+                      std::to_string(ACodigoEstab) + " saiu sem " + APartes + ": " + ACausa + ".";
+  // The rates the CNAE configuration would confirm are missing too.
+  const TDateTime data = CarregarDataInicialOuHomologacao(FDataIni, FCodigoPerCalculo);
+  if (PegarPorteEmp(FCodigoEmpresa, data) != 2 && PegarPercAtivFederal(data) == -1)
+    texto += " O estabelecimento também não tem a configuração do CNAE (atividade federal com o seu RAT) para "
+             "esta data.";
+  if (!FPartesNaoCalculadas.insert(texto).second) return;
+  MsgTree(0, texto, GetEmpItem());
+}
+
+std::string TnMoxDPGerarDebitoGPSEmpresa::TextoTipoGPS(int ATipoGPS) {
+  switch (ATipoGPS) {
+    case 1: return "da folha normal";
+    case 2: return "do 13º salário";
+    case 9: return "da reclamatória trabalhista ou dissídio";
+    case 10: return "da folha complementar";
+    default: return "tipo " + std::to_string(ATipoGPS);
+  }
+}

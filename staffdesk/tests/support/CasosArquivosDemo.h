@@ -362,17 +362,29 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     EXPECT_EQ(s.Out.find("Débito gerado"), std::string::npos) << s.Out;                                        \
     EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(sefip, "SEFIP.RE")));                               \
                                                                                                                \
-    /* The GPS of June of each establishment (split 1): the debit of the */                                   \
-    /* month, code 2100/0, holds the employee, employer and other-entities */                                 \
-    /* parts the June payroll recorded in its tax rows. */                                                    \
-    for (const auto& [empresa, estab] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {2, 2}}) {            \
-      SCOPED_TRACE("GPS " + std::to_string(empresa) + "/" + std::to_string(estab));                             \
-      s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnMoxDPGerarDebitoGPSEmpresa --db " + \
-                Especificacao() + " pCodigoEmpresa=" + std::to_string(empresa) + " pCodigoEstab=" +             \
-                std::to_string(estab) + " pDataInicial=01/06/2025 pDataFinal=30/06/2025 --yes");               \
-      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
-      double segurado = -1, empregador = -1, terceiros = -1, inss = -2, patronal = -2, outras = -2;            \
+    /* The GPS of June of each establishment (split 1): the debit of the */                                    \
+    /* month, code 2100/0, holds the employee, employer and other-entities */                                  \
+    /* parts the June payroll recorded in its tax rows. By hand, on the */                                     \
+    /* employer base of each establishment: commerce 20 % + RAT 1 % x FAP */                                   \
+    /* 1.0 of 27,968.00 = 5,873.28 and third parties 5.8 % = 1,622.14; */                                      \
+    /* industry 20 % + RAT 3 % of 18,200.00 = 4,186.00 and 1,055.60 (head */                                   \
+    /* office), of 9,700.00 = 2,231.00 and 562.60 (branch). */                                                 \
+    struct TGPSDemo {                                                                                          \
+      int empresa, estab;                                                                                      \
+      double base, parteEmpresa, terceiros;                                                                        \
+    };                                                                                                         \
+    const TGPSDemo gpsDemo[] = {{1, 1, 27968.00, 5873.28, 1622.14},                                            \
+                                {2, 1, 18200.00, 4186.00, 1055.60},                                            \
+                                {2, 2, 9700.00, 2231.00, 562.60}};                                             \
+    /* One GPS run, the debit it recorded and the sums of the tax rows. */                                     \
+    struct TDebitoGPSDemo {                                                                                    \
       std::string codigo;                                                                                      \
+      double segurado = -1, empregador = -1, terceiros = -1, inss = -2, patronal = -2, outras = -2, baseEmp = -1; \
+    };                                                                                                         \
+    const auto gerarGPS = [&](int empresa, int estab, TDebitoGPSDemo& r) {                                     \
+      s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnMoxDPGerarDebitoGPSEmpresa --db " + \
+                Especificacao() + " pCodigoEmpresa=" + std::to_string(empresa) + " pCodigoEstab=" +            \
+                std::to_string(estab) + " pDataInicial=01/06/2025 pDataFinal=30/06/2025 --yes");               \
       Ler([&] {                                                                                                \
         const std::string chave = " WHERE CODIGOEMPRESA = " + std::to_string(empresa) +                        \
                                   " AND CODIGOESTAB = " + std::to_string(estab);                               \
@@ -380,25 +392,71 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
                                  " VALORTERCEIRO FROM DEBITOGPS" + chave +                                     \
                                  " AND TIPOGPS = 1 AND DATALCTOCTR = DATE '2025-06-01'");                      \
         ASSERT_FALSE(d->Eof());                                                                                \
-        codigo = d->Fields(0)->AsString() + "/" + d->Fields(1)->AsString();                                    \
-        segurado = d->Fields(2)->AsFloat();                                                                    \
-        empregador = d->Fields(3)->AsFloat();                                                                  \
-        terceiros = d->Fields(4)->AsFloat();                                                                   \
+        r.codigo = d->Fields(0)->AsString() + "/" + d->Fields(1)->AsString();                                  \
+        r.segurado = d->Fields(2)->AsFloat();                                                                  \
+        r.empregador = d->Fields(3)->AsFloat();                                                                \
+        r.terceiros = d->Fields(4)->AsFloat();                                                                 \
         d->Next();                                                                                             \
         EXPECT_TRUE(d->Eof());                                                                                 \
         auto i = pl::ExecutarSQL(                                                                              \
             "SELECT COALESCE(SUM(VALORINSS), 0), COALESCE(SUM(COALESCE(INSSPARTEEMP, 0) +"                     \
             " COALESCE(INSSPARTESAT, 0) + COALESCE(ACRESFAP, 0) + COALESCE(INSSDIRAUTON, 0)), 0),"             \
-            " COALESCE(SUM(INSSPARTETERC), 0) FROM IMPOSTOCALCULO" + chave + " AND CODIGOPERCALCULO = 2");    \
-        inss = i->Fields(0)->AsFloat();                                                                        \
-        patronal = i->Fields(1)->AsFloat();                                                                    \
-        outras = i->Fields(2)->AsFloat();                                                                      \
+            " COALESCE(SUM(INSSPARTETERC), 0), COALESCE(SUM(COALESCE(BASEINSSEMP, 0) + COALESCE(BASEINSS13EMP, 0)), 0)" \
+            " FROM IMPOSTOCALCULO" + chave + " AND CODIGOPERCALCULO = 2");                                     \
+        r.inss = i->Fields(0)->AsFloat();                                                                      \
+        r.patronal = i->Fields(1)->AsFloat();                                                                  \
+        r.outras = i->Fields(2)->AsFloat();                                                                    \
+        r.baseEmp = i->Fields(3)->AsFloat();                                                                   \
       });                                                                                                      \
-      EXPECT_EQ(codigo, "2100/0");                                                                             \
-      EXPECT_GT(segurado, 0);                                                                                  \
-      EXPECT_EQ(std::llround(segurado * 100), std::llround(inss * 100));                                       \
-      EXPECT_EQ(std::llround(empregador * 100), std::llround(patronal * 100));                                 \
-      EXPECT_EQ(std::llround(terceiros * 100), std::llround(outras * 100));                                    \
+    };                                                                                                         \
+    const auto conferirGPS = [&](const TGPSDemo& k) {                                                          \
+      TDebitoGPSDemo r;                                                                                        \
+      gerarGPS(k.empresa, k.estab, r);                                                                         \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      EXPECT_EQ(s.Out.find("Configuração do CNAE inexistente"), std::string::npos) << s.Out;                   \
+      EXPECT_EQ(r.codigo, "2100/0");                                                                           \
+      EXPECT_GT(r.segurado, 0);                                                                                \
+      EXPECT_EQ(std::llround(r.segurado * 100), std::llround(r.inss * 100));                                   \
+      EXPECT_EQ(std::llround(r.baseEmp * 100), std::llround(k.base * 100));                                    \
+      EXPECT_EQ(std::llround(r.empregador * 100), std::llround(k.parteEmpresa * 100));                             \
+      EXPECT_EQ(std::llround(r.empregador * 100), std::llround(r.patronal * 100));                             \
+      EXPECT_EQ(std::llround(r.terceiros * 100), std::llround(k.terceiros * 100));                             \
+      EXPECT_EQ(std::llround(r.terceiros * 100), std::llround(r.outras * 100));                                \
+    };                                                                                                         \
+    for (const TGPSDemo& k : gpsDemo) {                                                                        \
+      SCOPED_TRACE("GPS " + std::to_string(k.empresa) + "/" + std::to_string(k.estab));                        \
+      conferirGPS(k);                                                                                          \
+    }                                                                                                          \
+    /* A payroll whose employees contribute without an employer base (its */                                   \
+    /* employer charges not calculated) leaves the employer's part out: the */                                 \
+    /* run ends with 1 and names it. The branch's base is taken out of its */                                  \
+    /* tax rows, then put back and its GPS generated again. */                                                 \
+    {                                                                                                          \
+      SCOPED_TRACE("GPS 2/2 sem a base do INSS da empresa");                                                   \
+      std::vector<std::pair<int, double>> bases;                                                               \
+      Ler([&] {                                                                                                \
+        auto b = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, BASEINSSEMP FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = 2" \
+                                 " AND CODIGOESTAB = 2 AND CODIGOPERCALCULO = 2");                             \
+        for (b->First(); !b->Eof(); b->Next()) bases.emplace_back(b->Fields(0)->AsInteger(), b->Fields(1)->AsFloat()); \
+        pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET BASEINSSEMP = NULL, BASEINSS13EMP = NULL"             \
+                              " WHERE CODIGOEMPRESA = 2 AND CODIGOESTAB = 2 AND CODIGOPERCALCULO = 2");        \
+      });                                                                                                      \
+      ASSERT_EQ(bases.size(), 3u);                                                                             \
+      TDebitoGPSDemo r;                                                                                        \
+      gerarGPS(2, 2, r);                                                                                       \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                \
+      EXPECT_NE(s.Out.find("[Erro] A GPS da folha normal de 06/2025 da empresa 2, estabelecimento 2 saiu sem a" \
+                           " parte da empresa, o RAT, o FAP e terceiros: o cálculo da competência não tem a base do" \
+                           " INSS da empresa"),                                                                \
+                std::string::npos)                                                                             \
+          << s.Out << s.Err;                                                                                   \
+      Ler([&] {                                                                                                \
+        for (const auto& [contrato, base] : bases)                                                             \
+          pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET BASEINSSEMP = :B, BASEINSS13EMP = 0 WHERE CODIGOEMPRESA = 2" \
+                                " AND CODIGOESTAB = 2 AND CODIGOPERCALCULO = 2 AND CODIGOFUNCCONTR = :C",      \
+                                pl::VarArrayOf({base, contrato}));                                             \
+      });                                                                                                      \
+      conferirGPS(gpsDemo[2]);                                                                                 \
     }                                                                                                          \
                                                                                                                \
     /* The eSocial events: the initial load (with the S-2299 of the */        \

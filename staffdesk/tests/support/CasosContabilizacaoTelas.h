@@ -429,12 +429,13 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
                   }                                                                                             \
                 EXPECT_TRUE(bonus);                                                                             \
                 /* the groups: Ana's debits and credits balance: salary 4,850.00, INSS */                      \
-                /* 488.60, IRRF 279.14, FGTS 388.00 (8 %) and net 4,082.26 */                                  \
+                /* 488.60, IRRF 279.14, FGTS 388.00 (8 %), net 4,082.26 and the employer */                    \
+                /* INSS on 4,850.00: 20 % = 970.00 and RAT 1 % = 48.50 */                                      \
                 pl::TnClientDataSet& g = *t.GetForm().Grade("Grupos")->DataSet();                               \
                 ASSERT_TRUE(g.Locate("CODIGOORIGEM", pl::Variant(1)));                                          \
                 EXPECT_EQ(g.FieldByName("GRUPO")->AsString(), "Nome : 0000001 - Ana Beatriz Souza");            \
-                EXPECT_NEAR(g.FieldByName("VALORDEBITO")->AsFloat(), 4850.0 + 488.60 + 279.14 + 388.00 + 4082.26, 1e-6); \
-                EXPECT_NEAR(g.FieldByName("VALORCREDITO")->AsFloat(), 4850.0 + 488.60 + 279.14 + 388.00 + 4082.26, 1e-6); \
+                EXPECT_NEAR(g.FieldByName("VALORDEBITO")->AsFloat(), 4850.0 + 488.60 + 279.14 + 388.00 + 4082.26 + 970.00 + 48.50, 1e-6); \
+                EXPECT_NEAR(g.FieldByName("VALORCREDITO")->AsFloat(), 4850.0 + 488.60 + 279.14 + 388.00 + 4082.26 + 970.00 + 48.50, 1e-6); \
                 EXPECT_DOUBLE_EQ(g.FieldByName("DIFVALDEBCRED")->AsFloat(), 0.0);                               \
                 /* model 0 shows the origin and event columns */                                               \
                 for (const char* c : {"ORIGEM", "EVENTOCOMPLETO", "DESCEVENTO", "OUTRAEMPRESARATEIO",           \

@@ -231,7 +231,7 @@ TEST_P(ImpFedApuracaoBanco, FalhaNaGravacaoPreservaDebitosAnteriores) {
     EXPECT_EQ(arvore.find("Impostos Federais gerados com sucesso!"), std::string::npos) << arvore;
     EXPECT_NE(arvore.find("As compensações dos Impostos Federais não foram geradas"), std::string::npos)
         << arvore;
-    EXPECT_NE(arvore.find("TnMoxDPCalculoIRRFTercOutEmp"), std::string::npos) << arvore;
+    EXPECT_NE(arvore.find("Geração IRRF Terceiros/Outras Empresas"), std::string::npos) << arvore;
   }
   EXPECT_EQ(Linhas("SELECT CHAVEDEBITOFED, VALORDEBITO, SITUACAODEBITO FROM DEBITOFEDERAL"), antes);
   EXPECT_EQ(Contar("CREDITOFEDERAL", "ORIGEMCREDITO = 21"), 1);

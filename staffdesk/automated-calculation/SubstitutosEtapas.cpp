@@ -87,12 +87,6 @@ class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
     static constexpr pl::ParamItemDef Form[] = {__VA_ARGS__};                            \
   };
 
-// Substituto: the IRRF of third parties and other companies, a process of the suite outside this
-// program — lists what it receives and records the step as an error for every company.
-ETAPA_SUBSTITUTA(TnMoxDPCalculoIRRFTercOutEmp, pl::tCalculoIRRF, ssNaoDisponivel, PL_ITEM("pFiltroData"),
-                 PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"), PL_ITEM("pTipo"), PL_ITEM("pImprimirRel"),
-                 PL_ITEM("pFormaGeracaoTerceiro"), PL_ITEM("pImprimirCompet"), PL_ITEM("pCodigoGrupoProc"),
-                 PL_ITEM("pCodigoEmpresa"))
 // Substituto: the PIS debit calculation of the suite, which no generator here makes — lists what it
 // receives and records the step as an error for every company.
 ETAPA_SUBSTITUTA(TnmoxDPCalculoPIS, pl::tCalculoPIS, ssNaoDisponivel, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
@@ -106,6 +100,5 @@ ETAPA_SUBSTITUTA(TnmoxDPCalculoGRCSFunc, pl::tCalculoSindical, ssNaoDisponivel, 
 
 }  // namespace staffdesk
 
-PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRFTercOutEmp);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoPIS);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGRCSFunc);

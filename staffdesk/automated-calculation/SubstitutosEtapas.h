@@ -1,6 +1,6 @@
 #pragma once
 // The step screens of the automated run that other parts of the suite give
-// ("TnMoxDPCalculoIRRFTercOutEmp", "TnmoxDPCalculoPIS",
+// ("TnmoxDPCalculoPIS",
 // "TnmoxDPCalculoGRCSFunc"). Each one accepts the values
 // its step hands over and lists them (alias=value, in the order of its items)
 // as an information line of the run's notice tree; the debit ones record

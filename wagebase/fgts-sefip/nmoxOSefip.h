@@ -176,6 +176,10 @@ class TmoxOSefip {
   virtual void InicializaTipo10();
   virtual bool RegistroTipo10();
   virtual bool RegistroTipo10Next();
+  // Maternity pay of record 10 in cents: the row's deduction less its 13th-salary
+  // part (AValorCalcEv29/AValorCalcEv30, left for record 12) and the deduction
+  // of the 13th-salary payroll (AValorImpCalc41 by organogram).
+  std::int64_t SalarioMaternidadeAjustado(double deducao);
   virtual void RegistroTipo90();
   // Additional company information, changes and addresses.
   virtual bool RegistroTipo12();

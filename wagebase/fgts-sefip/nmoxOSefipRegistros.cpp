@@ -12,13 +12,13 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/Params.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Progresso.h"
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
 #include "platform/screens/BaixasAutomaticas.h"
 #include "wagebase/fgts-sefip/nmoxOSefipLinha.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/shared-rules/TributosTerceiro.h"
 
 using namespace pl;
@@ -323,16 +323,14 @@ bool TmoxOSefip::RegistroTipo10() {
   if (!(arquivo13 || fpas == 868 || antes1098 ||
         Em(codigo, {145, 150, 155, 211, 307, 327, 337, 345, 640, 650, 660}) || AGerarProdutorRural == 2))
     salFamilia = Centavos(Valor(c, "SALFAMILIA"));
-  // Rule 10: maternity pay.
+  // Rule 10: maternity pay. The adjustment also runs for the 13th-salary file
+  // and the rural producer, whose record 12 declares the 13th-salary part.
   std::int64_t salMaternidade = 0;
   AValorCalcEv29 = AValorCalcEv30 = AValorImpCalc41 = 0;
-  if (!(fpas == 868 || antes1098 || Em(codigo, {130, 135, 145, 211, 307, 317, 327, 337, 345, 640, 650, 660}) ||
-        arquivo13 || AGerarProdutorRural == 2)) {
+  if (!(fpas == 868 || antes1098 || Em(codigo, {130, 135, 145, 211, 307, 317, 327, 337, 345, 640, 650, 660}))) {
     const double deducao = Valor(c, "DEDUCAO");
-    salMaternidade = Centavos(deducao);
-    // The adjustment by the calculated events and tax results of the month
-    // comes with the stored queries that give them.
-    if (deducao > 0) NaoDisponivel("TmoxOSefip.RegistroTipo10 (ajuste do salário-maternidade)");
+    salMaternidade = deducao > 0 ? SalarioMaternidadeAjustado(deducao) : Centavos(deducao);
+    if (arquivo13 || AGerarProdutorRural == 2) salMaternidade = 0;
   }
 
   // 3. The line.
@@ -380,6 +378,73 @@ bool TmoxOSefip::RegistroTipo10() {
     FControleBaixasAutomaticas->AddFiltroBaixa(
         {"", ACodigoEmpresa, ACodigoEstab, ACodigoImposto, AVariacaoImposto, DataInicial, DataFinal});
   return true;
+}
+
+std::int64_t TmoxOSefip::SalarioMaternidadeAjustado(double deducao) {
+  const TDateTime compet = DateOf(DataInicial);
+  const bool arquivo13 = FTipoArquivo == TnSefipTipoArquivo::sta13Salario;
+  // 1. The calculation events of the file's calculation types.
+  TParams ev;
+  ev.Add("pCodigoEmpresa").SetAsInteger(ACodigoEmpresa);
+  ev.Add("pCodigoEstab").SetAsInteger(ACodigoEstab);
+  ev.Add("pCompet").SetAsDate(compet);
+  ev.Add("pClassifOrgan").SetAsString("");
+  ev.Add("pCodigoPerCalculo").SetAsInteger(0);
+  ev.Add("pCodigoTipoCalcIni").SetAsInteger(arquivo13 ? 20 : 1);
+  ev.Add("pCodigoTipoCalcFim").SetAsInteger(arquivo13 ? 23 : 7);
+  AValorCalcEv29 = AValorCalcEv30 = 0;
+  // 2. The company's periods of the competence; those of type 23 of its year.
+  auto periodos = ExecutarSQL(
+      "SELECT PC.CODIGOPERCALCULO FROM PERIODOCALCULO PC WHERE PC.CODIGOEMPRESA = :pCodigoEmpresa"
+      " AND ((PC.COMPET = :pCompet AND PC.CODIGOTIPOCALC <> 23) OR (PC.CODIGOTIPOCALC = 23 AND PC.COMPET BETWEEN " +
+          DataParaSQL(StartOfTheYear(compet)) + " AND " + DataParaSQL(DateOf(EndOfTheYear(compet))) +
+          "))"
+          " AND PC.CODIGOTIPOCALC BETWEEN :pCodigoTipoCalcIni AND :pCodigoTipoCalcFim ORDER BY PC.CODIGOPERCALCULO",
+      ev);
+  auto primeiro = [](const TnClientDataSet& ds, const char* campo) {
+    return ds.Eof() || ds.FieldByName(campo)->IsNull() ? 0.0 : ds.FieldByName(campo)->AsFloat();
+  };
+  // 3. Their 13th-salary part of the maternity pay.
+  std::unique_ptr<TnClientDataSet> unidades;
+  std::int64_t valor;
+  if (AOrganograma) {
+    unidades = ExecutarSQL("Organograma12", VarArrayOf({ACodigoEmpresa, ACodigoEstab, ACodigoFPAS,
+                                                        Variant::FromDate(IncDay(DateOf(DataFinal)))}));
+    for (unidades->First(); !unidades->Eof(); unidades->Next()) {
+      ev.ParamByName("pClassifOrgan").SetAsString(unidades->FieldByName("CLASSIFORGAN")->AsString());
+      for (periodos->First(); !periodos->Eof(); periodos->Next()) {
+        ev.ParamByName("pCodigoPerCalculo").SetAsInteger(periodos->FieldByName("CODIGOPERCALCULO")->AsInteger());
+        AValorCalcEv30 += primeiro(*ExecutarSQL("CalculoEvento30", ev), "VALOREVENTO");
+      }
+    }
+    valor = Centavos(deducao - AValorCalcEv30);
+  } else {
+    for (periodos->First(); !periodos->Eof(); periodos->Next()) {
+      ev.ParamByName("pCodigoPerCalculo").SetAsInteger(periodos->FieldByName("CODIGOPERCALCULO")->AsInteger());
+      AValorCalcEv29 += primeiro(*ExecutarSQL("CalculoEvento29", ev), "VALOREVENTO");
+    }
+    valor = Centavos(deducao - AValorCalcEv29);
+  }
+  // 4. The deduction of the 13th-salary payroll of the competence.
+  if (deducao - (AValorCalcEv29 + AValorCalcEv30) > 0) {
+    TParams imp;
+    imp.Add("pCodigoEmpresa").SetAsInteger(ACodigoEmpresa);
+    imp.Add("pCodigoEstab").SetAsInteger(ACodigoEstab);
+    imp.Add("pCompet").SetAsDate(compet);
+    imp.Add("pCodigoTipoCalc").SetAsInteger(MonthOf(compet) == 12 ? 21 : 23);
+    imp.Add("pClassifOrgan").SetAsString("");
+    if (AOrganograma) {
+      AValorImpCalc41 = 0;
+      for (unidades->First(); !unidades->Eof(); unidades->Next()) {
+        imp.ParamByName("pClassifOrgan").SetAsString(unidades->FieldByName("CLASSIFORGAN")->AsString());
+        AValorImpCalc41 += primeiro(*ExecutarSQL("ImpostoCalculo41", imp), "DEDUCAO");
+      }
+      valor -= Centavos(AValorImpCalc41);
+    } else {
+      valor -= Centavos(primeiro(*ExecutarSQL("ImpostoCalculo30", imp), "DEDUCAO"));
+    }
+  }
+  return valor;
 }
 
 void TmoxOSefip::RegistroTipo90() {

@@ -946,6 +946,16 @@ class TSefipEmpresas : public TmoxOSefip {
     ACodigoFPAS = fpas;
     ABuscarPorteEmp = 1;
   }
+  void Mes(pl::TDateTime inicial, pl::TnSefipTipoArquivo tipo) {
+    DataInicial = inicial;
+    DataFinal = pl::IncDay(pl::IncMonth(inicial), -1);
+    FTipoArquivo = tipo;
+  }
+  // The 13th-salary part left for record 12 (events; 13th-salary payroll by organogram).
+  std::string Parte13() const {
+    return pl::FormatFloat("0.00", AOrganograma ? AValorCalcEv30 : AValorCalcEv29) + "/" +
+           pl::FormatFloat("0.00", AValorImpCalc41);
+  }
   bool Eof10() const { return AEofTipo10; }
   bool Eof30() const { return AEofTipo30; }
   std::string Atual() const {
@@ -1163,6 +1173,87 @@ TEST_P(SefipRegistro10, CasosDasRegras) {
     TSefipEmpresas s;  // centralisation 3 with code 150 writes 0
     s.Definir(90, 150);
     EXPECT_EQ(Campo(Registros(s)["1.1"], 217, 217), "0");
+  }
+}
+
+// Maternity pay (positions 250-264) of establishment 1.1, whose rows deduct
+// 1800.00: less the 13th-salary maternity events of the month's payrolls and
+// the deduction of the 13th-salary payroll of the competence.
+TEST_P(SefipRegistro10, SalarioMaternidadeSemAParteDo13) {
+  pl::ExecutarSQLDireto("UPDATE CLCSEFIP SET DEDUCAO = 900 WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1");
+  const char* o = "CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, CODIGOTABGPS, CODIGOEMPRESACENTR, CODIGOESTABCENTR, "
+                  "CLASSIFORGANCENTR";
+  Inserir("ORGANOGRAMA", o, pl::VarArrayOf({1, 1, "01", 2, Variant::Null(), Variant::Null(), Variant::Null()}));
+  const struct {
+    int codigo;
+    const char* estrutura;
+  } eventos[] = {{100, "02.08.01.01"}, {101, "05.15.07.01"}, {102, "04.03.01.03"}, {103, "04.05.01.01"}};
+  for (const auto& e : eventos)
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({e.codigo, e.estrutura}));
+  const struct {
+    int periodo, tipo;
+    Variant compet;
+  } periodos[] = {{1, 1, D(2024, 3, 1)},  {2, 1, D(2024, 2, 1)},  {3, 23, D(2024, 3, 1)},
+                  {4, 23, D(2024, 6, 1)}, {5, 1, D(2024, 12, 1)}, {6, 21, D(2024, 12, 1)}};
+  for (const auto& p : periodos)
+    Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+            pl::VarArrayOf({1, p.periodo, p.tipo, p.compet}));
+  // Tax rows: period, contract, sequence, establishment, unit, deduction.
+  const struct {
+    int periodo, contrato, seq, estab;
+    const char* unidade;
+    double deducao;
+  } impostos[] = {{1, 5, 1, 1, "01", 1500}, {1, 5, 2, 1, "01", 135.75}, {1, 6, 1, 2, "01", 200},
+                  {1, 7, 1, 1, "03", 50},   {2, 5, 1, 1, "01", 300},    {3, 5, 1, 1, "01", 80},
+                  {4, 5, 1, 1, "01", 60},   {5, 5, 1, 1, "01", 40},     {6, 5, 1, 1, "01", 300}};
+  for (const auto& i : impostos)
+    Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CLASSIFORGAN, DEDUCAO",
+            pl::VarArrayOf({1, i.periodo, i.contrato, i.seq, i.estab, i.unidade, i.deducao}));
+  // Calculated events: period, contract, event, value.
+  const struct {
+    int periodo, contrato, evento;
+    double valor;
+  } calculados[] = {{1, 5, 100, 1500},  {1, 5, 101, 125.50}, {1, 5, 102, 10.25}, {1, 6, 101, 200},
+                    {1, 7, 101, 50},    {2, 5, 101, 300},    {3, 5, 103, 80},    {4, 5, 103, 60},
+                    {5, 5, 101, 40},    {6, 5, 103, 300}};
+  for (const auto& c : calculados)
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO",
+            pl::VarArrayOf({1, c.periodo, c.contrato, c.evento, c.valor}));
+  using pl::TnSefipTipoArquivo;
+  const struct {
+    const char* caso;
+    pl::TDateTime inicial;
+    TnSefipTipoArquivo tipo;
+    bool organograma;
+    int codigo;
+    const char* maternidade;
+    const char* parte13;
+  } casos[] = {
+      // 13th part of March's payroll 125.50 + 10.25 + 50 (contract 6 is in 1.2);
+      // 1800 - 185.75 - 80.00 of the type-23 payroll of March.
+      {"março", EncodeDate(2024, 3, 1), TnSefipTipoArquivo::staNormal, false, 115, "000000000153425", "185,75/0,00"},
+      // Unit 01 only: 1800 - 135.75 - 80.00.
+      {"março por organograma", EncodeDate(2024, 3, 1), TnSefipTipoArquivo::staNormal, true, 115, "000000000158425",
+       "135,75/80,00"},
+      // December: 1800 - 40.00 - 300.00 of the 13th-salary payroll (type 21).
+      {"dezembro", EncodeDate(2024, 12, 1), TnSefipTipoArquivo::staNormal, false, 115, "000000000146000", "40,00/0,00"},
+      // The 13th-salary file writes 0 and leaves the type-23 events of the year (80 + 60) for record 12.
+      {"13º salário", EncodeDate(2024, 3, 1), TnSefipTipoArquivo::sta13Salario, false, 115, "000000000000000",
+       "140,00/0,00"},
+      // Code 130 declares no maternity pay and adjusts nothing.
+      {"código 130", EncodeDate(2024, 3, 1), TnSefipTipoArquivo::staNormal, false, 130, "000000000000000", "0,00/0,00"},
+  };
+  for (const auto& c : casos) {
+    TSefipEmpresas s;
+    s.Definir(90, c.codigo, c.organograma, c.organograma ? 620 : 0);
+    s.Mes(c.inicial, c.tipo);
+    s.InicializaTipo10();
+    while (s.Eof10() && s.Atual().substr(0, 3) != "1.1") s.RegistroTipo10Next();
+    ASSERT_TRUE(s.Eof10()) << c.caso;
+    EXPECT_EQ(s.Atual().substr(s.Atual().rfind(':') + 1), "1800,00") << c.caso;
+    ASSERT_TRUE(s.RegistroTipo10()) << c.caso;
+    EXPECT_EQ(Campo(s.Linha(), 250, 264), c.maternidade) << c.caso;
+    EXPECT_EQ(s.Parte13(), c.parte13) << c.caso;
   }
 }
 

@@ -7,7 +7,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/shared-rules/ReceitaAnexoIV.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -173,9 +173,10 @@ int PegarAtividadeComitanteEmpresa(int empresa, pl::TDateTime data) {
   return !v.IsClear() && v.AsString() == "1" ? 1 : 0;
 }
 
-// Substituto: the shared payroll rules' Annex IV share of the company's revenue — raises "não disponível
-// ainda".
-double PegarPercentAnexoIV(int, pl::TDateTime, pl::TDateTime) { NaoDisponivel("PegarPercentAnexoIV"); }
+// The Annex IV share of the company's integrated Simples revenue, as the GPS reads it.
+double PegarPercentAnexoIV(int empresa, pl::TDateTime de, pl::TDateTime ate) {
+  return PercentualReceitaAnexoIV(empresa, de, ate);
+}
 
 // A complementary 13th salary (structure "04.03.01.01") calculated with a value.
 bool Tem13ComplementarCalculado(const TCalculoContainer& c) {

@@ -577,9 +577,57 @@ TEST_F(ValidacoesCalculo, AtividadeConcomitante) {
   EXPECT_DOUBLE_EQ(calc_->PercentAnexoIV, 0);
   EXPECT_DOUBLE_EQ(calc_->PercentAnexoIVAcum, 0);
 
+  // Integrated revenue (annex IV, other annexes) of company 1, establishments 1 and 2.
+  {
+    pl::TTransacao t;
+    const struct {
+      int estab;
+      pl::TDateTime compet;
+      double anexoIV, outras;
+    } receitas[] = {{1, D(2021, 11, 1), 500, 1500}, {1, D(2023, 12, 1), 0, 2000}, {1, D(2024, 1, 1), 1000, 3000},
+                    {1, D(2024, 2, 1), 1500, 2000},  {2, D(2024, 2, 1), 500, 0},   {1, D(2024, 3, 1), 3000, 1000}};
+    for (const auto& r : receitas)
+      pl::ExecutarSQLDireto(
+          "INSERT INTO GPSRECEITASIMPLES (CODIGOEMPRESA, CODIGOESTAB, COMPET, RECEITAANEXOIV, RECEITAANEXOOUTRAS) "
+          "VALUES (1, :S, :C, :A, :O)",
+          pl::VarArrayOf({r.estab, Dt(r.compet), r.anexoIV, r.outras}));
+    t.Commit();
+  }
   calc_->FCodigoEstab = 2;
-  EXPECT_EQ(MensagemDe([&] { calc_->CarregarValoresConcomitantes(); }), "PegarPercentAnexoIV: não disponível ainda");
-  EXPECT_TRUE(calc_->AtividadeComitante);
+  // Month and accumulated shares, worked out from the rows above:
+  // 11/2021 500/2000; 12/2023 0/2000; 01/2024 1000/4000; 02/2024 2000/4000; 03/2024 3000/4000.
+  const struct {
+    const char* caso;
+    pl::TDateTime inicial, homolog, demissao;
+    int tipo;
+    double mes, acum;
+  } casos[] = {
+      // March; January to March 6000/12000.
+      {"mensal", D(2024, 3, 1), 0, 0, tncfNormal, 0.75, 0.5},
+      // February; March 2023 to February 2024 3000/10000.
+      {"13º salário", D(2024, 3, 1), 0, 0, tncfDecTerSal, 0.5, 0.3},
+      {"rescisão", D(2024, 3, 1), 0, D(2024, 3, 10), tncfRescisao, 0.75, 0.75},
+      {"homologação", D(2024, 3, 1), D(2024, 2, 20), 0, tncfNormal, 0.5, 0.5},
+      // Before December 2021 the 13th salary takes the month and the year.
+      {"13º salário de 2021", D(2021, 11, 1), 0, 0, tncfDecTerSal, 0.25, 0.25},
+  };
+  for (const auto& caso : casos) {
+    C().FDataInicial = caso.inicial;
+    C().FDataHomolog = caso.homolog;
+    C().FDataDemFunc = caso.demissao;
+    C().FCodigoTipoCalc = static_cast<std::uint8_t>(caso.tipo);
+    calc_->CarregarValoresConcomitantes();
+    EXPECT_TRUE(calc_->AtividadeComitante) << caso.caso;
+    EXPECT_NEAR(calc_->PercentAnexoIV, caso.mes, 1e-12) << caso.caso;
+    EXPECT_NEAR(calc_->PercentAnexoIVAcum, caso.acum, 1e-12) << caso.caso;
+  }
+  // A month without integrated revenue is refused, naming it.
+  C().FDataInicial = D(2024, 4, 1);
+  C().FDataHomolog = C().FDataDemFunc = 0;
+  C().FCodigoTipoCalc = tncfNormal;
+  EXPECT_EQ(MensagemDe([&] { calc_->CarregarValoresConcomitantes(); }),
+            "Empresa 1: receita do Simples (anexo IV e demais anexos) não integrada para 04/2024; integre-a em "
+            "\"Integração Receitas Simples Concomitante\" antes de gerar.");
 }
 
 }  // namespace

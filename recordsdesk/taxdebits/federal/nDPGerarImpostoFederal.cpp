@@ -348,7 +348,4 @@ void TnDPGerarImpostoFederal::GerarImpostosFederais() {
     FAvisos->AddConfirmacao("Impostos Federais gerados com sucesso!");
 }
 
-// Substituto: the IRRF processes, other screens reached by class name — where no real class of the name is
-// loaded the platform's recorder lists what it receives.
-PL_REGISTER_STANDIN(TnMoxDPCalculoIRRFTercOutEmp);
 PL_REGISTER_CLASS(TnDPGerarImpostoFederal);

@@ -109,3 +109,27 @@ class TnMoxDPGerarDebitoIRRFFunc : public TnMoxDPGerarDebitoIRRF {
  private:
   static const pl::ParamItemDef Form[];
 };
+
+// The IRRF withheld from payments to third parties (TERCEIROPGTO, service
+// 9051, pTipo 1) or to other companies (OUTRAEMPPGTO.IRRETIDO, pTipo 2) of a
+// company, summed by payment month and DARF code of the payment into
+// company debits of origin "MOX-IRRF(TERC)" or "MOX-IRRF(OUTEMP)".
+class TnMoxDPGerarDebitoIRRFTerc : public TnMoxDPGerarDebitoIRRF {
+ public:
+  std::span<const pl::ParamItemDef> FormParams() const override;
+  std::string GetChaveOrigemCtr() override;
+  // The payments left out for want of a DARF code, in the last run.
+  int GetSemCodigo() const { return FSemCodigo; }
+
+ protected:
+  void AntesGeracao() override;
+  void CarregarDados() override;
+  std::string GetNomeTabelaValidar() override { return FTipo == 2 ? "OUTRAEMPPGTO" : "TERCEIROPGTO"; }
+
+ private:
+  // The payments of the run with IRRF withheld, one row each.
+  std::unique_ptr<pl::TnClientDataSet> Pagamentos() const;
+  int FTipo = 1;
+  int FSemCodigo = 0;
+  static const pl::ParamItemDef Form[];
+};

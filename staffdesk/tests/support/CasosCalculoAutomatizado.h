@@ -254,6 +254,10 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     irrf.Nome = "TnMoxDPCalculoIRRF";
     irrf.Fabrica = []() -> pl::TPersistentObj* { return new TnCalculoIRRFEtapaTeste(); };
     registros_.push_back(pl::nRegisterClass(irrf));
+    // The IRRF of third parties and other companies, also of the tax-debit module.
+    SubstituirDebito<1>("TnMoxDPCalculoIRRFTercOutEmp", pl::tCalculoIRRF,
+                        {"pFiltroData", "pDataInicial", "pDataFinal", "pTipo", "pImprimirRel", "pFormaGeracaoTerceiro",
+                         "pImprimirCompet", "pCodigoGrupoProc", "pCodigoEmpresa"});
   }
 
   void TearDown() override {
@@ -751,8 +755,11 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                        " débito(s) GPS gravado(s).").size(), 1u);                                              \
       EXPECT_EQ(Status(empresa, 6), "3|TnmoxDPCalculoPIS.Executar: não disponível ainda");                     \
       EXPECT_EQ(Status(empresa, 7), "3|TnmoxDPCalculoGRCSFunc.Executar: não disponível ainda");                \
-      EXPECT_EQ(Status(empresa, 5), "3|TnMoxDPCalculoIRRFTercOutEmp.Executar: não disponível ainda");          \
+      /* the IRRF of third parties and other companies: nothing withheld, concluded */                        \
+      EXPECT_EQ(Status(empresa, 5), "4|") << empresa;                                                          \
     }                                                                                                          \
+    EXPECT_EQ(Linhas("Geração IRRF Terceiros/Outras Empresas").size(), 1u);                                   \
+    EXPECT_EQ(Linhas("IRRF Terceiros: nenhum débito gravado").size(), 2u);                                     \
     EXPECT_TRUE(arvore_.TemTipo(pl::ntMsgErro)); /* the host ends such a run non-zero */                      \
     /* a period without payroll: no debit, a warning per company; a period */                                \
     /* the generation refuses: its reason, as an error, per company        */                                \

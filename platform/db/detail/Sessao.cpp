@@ -22,6 +22,7 @@
 #include "platform/db/PastasFirebird.h"
 #include "platform/db/detail/BlocoFirebird.h"
 #include "platform/db/detail/InsercaoVariasLinhas.h"
+#include "platform/db/detail/MedidaSQL.h"
 #include "platform/db/detail/ValoresParametro.h"
 
 namespace pl::detail {
@@ -1103,6 +1104,8 @@ void TSessao::Iniciar(bool somenteLeitura) {
 
 void TSessao::Confirmar() {
   if (!aberta_) return;
+  static const std::string kCommit = "COMMIT";
+  const TMedidaSQL medida("TEXTO", kCommit, 1);
   // The commit ends the save points: those waiting last need not go.
   while (!fila_.empty() && fila_.back().texto) fila_.pop_back();
   try {
@@ -1161,6 +1164,7 @@ bool EhPontoDeSalvamento(const std::string& sql) {
 }  // namespace
 
 void TSessao::ExecutarTexto(const std::string& sql) {
+  const TMedidaSQL medida("TEXTO", sql, 1);
   // A rollback to a save point undoes what waits (the save point itself was
   // sent, so all of it came after; see DescartarSavePointNaoEnviado);
   // anything else goes after what waits.
@@ -1295,6 +1299,7 @@ static void LerLinhasPostgreSQL(PGresult* r, const std::vector<int>& oids, const
 }
 
 TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas) {
+  const TMedidaSQL medida(p.tipo == TTipoComando::Consulta ? "CONSULTA" : "COMANDO", p.sql, 1);
   // A query of a statement already prepared goes with what waits, in the
   // same round trip (preparing a new one may push out a statement whose rows
   // wait: those go first).
@@ -1724,6 +1729,7 @@ TComando* TSessao::BlocoPg(TComando& c, const TSqlProcessado& p, int n) {
 }
 
 std::int64_t TSessao::AdiarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
+  const TMedidaSQL medida("ADIADO", p.sql, static_cast<long>(linhas.size()));
   if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_ || p.tipo != TTipoComando::Alteracao || linhas.empty())
     return ExecutarLote(p, linhas);
   try {
@@ -1780,6 +1786,8 @@ std::int64_t TSessao::AdiarLote(const TSqlProcessado& p, const std::vector<std::
 
 void TSessao::EnviarFila() {
   if (fila_.empty()) return;
+  static const std::string kFila = "(linhas que esperavam o envio)";
+  const TMedidaSQL medida("ENVIO", kFila, static_cast<long>(fila_.size()));
   std::vector<TLoteAdiado> fila;
   fila.swap(fila_);
   const TFilaPipeline<TLoteAdiado> itens(fila);
@@ -1798,6 +1806,7 @@ void TSessao::EnviarFila() {
 }
 
 std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
+  const TMedidaSQL medida("LOTE", p.sql, static_cast<long>(linhas.size()));
   EnviarFila();
   std::int64_t total = 0;
   // Queries, blocks and definitions have nothing to gain: one run per row.

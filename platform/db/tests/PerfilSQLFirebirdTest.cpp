@@ -1,0 +1,5 @@
+#include "PerfilSQLCasosTest.h"
+
+namespace pl::teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, CasosPerfilSQL, ::testing::Values(TTipoCon::FireBird));
+}

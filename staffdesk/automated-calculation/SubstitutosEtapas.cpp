@@ -87,11 +87,6 @@ class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
     static constexpr pl::ParamItemDef Form[] = {__VA_ARGS__};                            \
   };
 
-// Substituto: the PIS debit calculation of the suite, which no generator here makes — lists what it
-// receives and records the step as an error for every company.
-ETAPA_SUBSTITUTA(TnmoxDPCalculoPIS, pl::tCalculoPIS, ssNaoDisponivel, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
-                 PL_ITEM("CodigoGrupoProc"), PL_ITEM("Empresas"), PL_ITEM("pCodigoImposto"),
-                 PL_ITEM("pVariacaoImposto"), PL_ITEM("pImprimirRel"))
 // Substituto: the union contribution debit calculation of the suite, which no generator here
 // makes — lists what it receives and records the step as an error for every company.
 ETAPA_SUBSTITUTA(TnmoxDPCalculoGRCSFunc, pl::tCalculoSindical, ssNaoDisponivel, PL_ITEM("pDataInicial"),
@@ -100,5 +95,4 @@ ETAPA_SUBSTITUTA(TnmoxDPCalculoGRCSFunc, pl::tCalculoSindical, ssNaoDisponivel, 
 
 }  // namespace staffdesk
 
-PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoPIS);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGRCSFunc);

@@ -17,28 +17,11 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/MessageTree.h"
+#include "staffdesk/automated-calculation/EmpresasEtapa.h"
 
 namespace staffdesk {
 
-namespace {
-
 #define PL_ITEM(a) {.Alias = a, .Caption = a}
-
-// The companies of the group and the selection that take part in the step.
-std::vector<int> EmpresasDaEtapa(int grupo, const std::string& selecao, pl::TnEtapaCalcAuto etapa) {
-  const std::string filtro =
-      pl::FilterInterval("CODIGOEMPRESA", pl::EmpresasGrupoCalculo(grupo, selecao, true), pl::tiNumeric, 0, false);
-  auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA WHERE " + (filtro.empty() ? std::string("1 = 1") : filtro) +
-                            " ORDER BY CODIGOEMPRESA");
-  std::vector<int> r;
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    const int e = ds->Fields(0)->AsInteger();
-    if (pl::ControleCalcAutoEtapaEmp().PodeIrProximaEtapaCalcAuto(e, etapa)) r.push_back(e);
-  }
-  return r;
-}
-
-}  // namespace
 
 class TnmoxDPCalculoGPS : public pl::TnDMDovodOroza {
  public:

@@ -753,7 +753,8 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
       EXPECT_EQ(Status(empresa, 4), "4|") << empresa;                                                          \
       EXPECT_EQ(Linhas("Empresa " + std::to_string(empresa) + ": " + std::to_string(debitos) +                 \
                        " débito(s) GPS gravado(s).").size(), 1u);                                              \
-      EXPECT_EQ(Status(empresa, 6), "3|TnmoxDPCalculoPIS.Executar: não disponível ainda");                     \
+      /* the demo's payroll calculates no PIS: concluded with a warning */                                    \
+      EXPECT_EQ(Status(empresa, 6), "2|Nenhum débito de PIS gravado no período: a folha não calculou PIS a recolher.");  \
       EXPECT_EQ(Status(empresa, 7), "3|TnmoxDPCalculoGRCSFunc.Executar: não disponível ainda");                \
       /* the IRRF of third parties and other companies: nothing withheld, concluded */                        \
       EXPECT_EQ(Status(empresa, 5), "4|") << empresa;                                                          \
@@ -777,6 +778,70 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
         EXPECT_EQ(Linhas("Empresa " + std::to_string(empresa) + ": " + texto).size(), 1u) << mes;              \
       EXPECT_EQ(arvore_.TemTipo(pl::ntMsgErro), mes == "01/2020") << mes;                                      \
     }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, PisStepRecordsThePayrollPisPerEstablishmentDueOnThe25th) {                               \
+    const int junho2 = pl::ExecutarSQL("SELECT MIN(CODIGOPERCALCULO) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 2 "  \
+                                       "AND CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-06-01'")                  \
+                           ->Fields(0)->AsInteger();                                                           \
+    ASSERT_GT(junho2, 0);                                                                                      \
+    pl::ExecutarSQLDireto("DELETE FROM IMPOSTOCALCULO");                                                       \
+    /* company 1, establishment 1: 150.00 + 12.34 on bases 15,000.00 + 1,234.00 (13th); */                    \
+    /* company 2, establishment 2: 7.50, below the DARF minimum */                                             \
+    for (const std::string& v : {std::string("1, 2, 1, 1, 1, 15000.00, 0, 150.00, 0"),                         \
+                                 std::string("1, 2, 2, 1, 1, 0, 1234.00, 0, 12.34"),                           \
+                                 "2, " + std::to_string(junho2) + ", 1, 1, 2, 750.00, 0, 7.50, 0"})            \
+      pl::ExecutarSQLDireto("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, "  \
+                            "CODIGOESTAB, BASEPISNORM, BASEPIS13, VALORPISNORM, VALORPIS13) VALUES (" + v + ")");  \
+    auto rodar = [&](const std::string& mes, const std::string& imposto) {                                     \
+      ComTela("TnmoxDPCalculoPIS", [&](pl::TnDMDovodOroza& t) {                                                \
+        t.SetControlValues("pDataInicial", "01/" + mes + " 00:00:00");                                         \
+        t.SetControlValues("pDataFinal", (mes == "06/2025" ? "30/" : "31/") + mes + " 00:00:00");               \
+        t.SetControlValues("Empresas", "1;2");                                                                 \
+        t.SetControlValues("pCodigoImposto", imposto);                                                         \
+        t.SetControlValues("pVariacaoImposto", "1");                                                           \
+        t.Executar();                                                                                          \
+      });                                                                                                      \
+    };                                                                                                         \
+    auto debitos = [] {                                                                                        \
+      std::string r;                                                                                           \
+      auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOESTAB, CODIGOIMPOSTO, VALORDEBITO, BASECALCULO, "  \
+                                "DATAVENCIMENTO, FORMADEBITO, SITUACAODEBITO FROM DEBITOFEDERAL WHERE "        \
+                                "CHAVEORIGEM = 'MOX-PIS(FOLHA)' ORDER BY CODIGOEMPRESA, CHAVEDEBITOFED");     \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                                \
+        r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " " + ds->Fields(2)->AsString() +   \
+             " " + pl::FormatFloat("0.00", ds->Fields(3)->AsFloat()) + " " +                                   \
+             pl::FormatFloat("0.00", ds->Fields(4)->AsFloat()) + " " +                                         \
+             pl::FormatDateTime("dd/mm/yyyy", ds->Fields(5)->AsDateTime()) + " " + ds->Fields(6)->AsString() +  \
+             ds->Fields(7)->AsString() + ";";                                                                  \
+      return r;                                                                                                \
+    };                                                                                                         \
+    /* June's PIS is due on Friday 25/07/2025; the 7.50 stays open to be gathered (form 1) */                  \
+    rodar("06/2025", "8301");                                                                                  \
+    EXPECT_EQ(debitos(), "1/1 8301 162,34 16234,00 25/07/2025 21;2/2 8301 7,50 750,00 25/07/2025 11;");         \
+    EXPECT_EQ(Linhas("Empresa 1: 1 débito(s) de PIS gravado(s), total 162,34.").size(), 1u);                   \
+    /* run again after company 1's debit was paid and its payroll grew by 1,000.00 (PIS 10.00): */                      \
+    /* the difference is a new debit, the paid one stays, company 2's open one is replaced */                 \
+    pl::ExecutarSQLDireto("UPDATE DEBITOFEDERAL SET SITUACAODEBITO = 2 WHERE CODIGOEMPRESA = 1");               \
+    pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET VALORPISNORM = 160.00, BASEPISNORM = 16000.00 WHERE CODIGOEMPRESA = 1 AND "       \
+                          "CODIGOFUNCCONTR = 1");                                                              \
+    rodar("06/2025", "8301");                                                                                  \
+    EXPECT_EQ(debitos(),                                                                                       \
+              "1/1 8301 162,34 16234,00 25/07/2025 22;1/1 8301 10,00 1000,00 25/07/2025 21;"                   \
+              "2/2 8301 7,50 750,00 25/07/2025 11;");                                                          \
+    /* a month whose payroll holds no PIS: a warning per company, nothing recorded */                          \
+    rodar("01/2026", "8301");                                                                                  \
+    for (int empresa : {1, 2})                                                                                 \
+      EXPECT_EQ(Linhas("Empresa " + std::to_string(empresa) +                                                  \
+                       ": Nenhum débito de PIS gravado no período: a folha não calculou PIS a recolher.")      \
+                    .size(), 1u);                                                                              \
+    /* no tax code configured: an error per company, nothing recorded */                                       \
+    const std::string antes = debitos();                                                                       \
+    rodar("06/2025", "");                                                                                      \
+    EXPECT_TRUE(arvore_.TemTipo(pl::ntMsgErro));                                                               \
+    EXPECT_EQ(Linhas("Empresa 2: Código do imposto do PIS não informado na configuração do cálculo "           \
+                     "automatizado.").size(), 1u);                                                             \
+    EXPECT_EQ(debitos(), antes);                                                                               \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, ReportThatEndsNormallyConcludesItsStep) {                                                   \

@@ -227,6 +227,14 @@ for estab in 1/1 2/1 2/2; do
 done
 "$folha" consulta DebitosDemo03 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
   >"$arquivos/debitos/DebitosGPS_062025.csv"
+# The employer contributions of June by the eSocial rules (both companies
+# opted for them from 06/2025; the payroll calculation already ran them
+# after its employees), run again as the clerk does before the debits:
+# the DCTFWeb screen makes its social-security debits of these charges.
+for empresa in 1 2; do
+  arquivo "Cálculo patronal eSocial 06/2025 da empresa $empresa" debitos run TnMoxDPCalculoPatronaleSocial \
+    --selecao CodigoEmpresa=$empresa --selecao CodigoPerCalculo=2 CodigoEmpresa=$empresa Empresas=$empresa --yes
+done
 for empresa in 1 2; do
   arquivo "DCTFWeb 06/2025 da empresa $empresa" debitos run TnDPGerarImpostoFederal pCompet=06/2025 \
     pIndApuracao=1 pCodigoEmpresa=$empresa --yes

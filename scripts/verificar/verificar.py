@@ -446,6 +446,10 @@ def verificar_gps(pasta, inss_por_empresa, encargos):
 # carry: the employees' (1082), the employer's (1099, 1138), the RAT (1141,
 # 1646) and the third parties (1170 to 1200).
 CODIGOS_CP = {"1082", "1099", "1138", "1141", "1646", "1170", "1176", "1181", "1184", "1191", "1196", "1200"}
+# The rate (%) of each third party's revenue code, as FPAS 515 and 507 pay
+# them: salário-educação, INCRA, SENAI, SESI, SENAC, SESC, SEBRAE.
+TERCEIROS_CP = {"1170": Decimal("2.5"), "1176": Decimal("0.2"), "1181": Decimal("1.0"), "1184": Decimal("1.5"),
+                "1191": Decimal("1.0"), "1196": Decimal("1.5"), "1200": Decimal("0.6")}
 
 
 def verificar_dctfweb(pasta, inss_por_empresa, encargos):
@@ -453,26 +457,60 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos):
     if not os.path.isfile(lista):
         falha("DCTFWeb: a lista de débitos de 06/2025 não foi gravada")
         return
+    linhas = ler_csv(lista)
+    # Every debit names its revenue code and its due date.
+    incompletos = [f"empresa {l.get('EMPRESA')}: {l.get('IMPOSTO') or 'sem código'}-{l.get('VARIACAO') or ''} "
+                   f"{l.get('VALOR')}" + ("" if (l.get("VENCIMENTO") or "").strip() else " sem vencimento")
+                   for l in linhas if not (l.get("IMPOSTO") or "").strip() or not (l.get("VENCIMENTO") or "").strip()]
+    if incompletos:
+        falha("DCTFWeb: débito(s) sem código de receita ou vencimento (" + "; ".join(incompletos[:4]) + ")")
     cp = {}
-    for l in ler_csv(lista):
-        if (l.get("IMPOSTO") or "").strip().zfill(4) in CODIGOS_CP:
-            cp[l["EMPRESA"]] = cp.get(l["EMPRESA"], Decimal(0)) + dec(l.get("VALOR"))
+    for l in linhas:
+        codigo = (l.get("IMPOSTO") or "").strip().zfill(4)
+        if codigo in CODIGOS_CP:
+            chave = (l["EMPRESA"], codigo)
+            cp[chave] = cp.get(chave, Decimal(0)) + dec(l.get("VALOR"))
     if not cp:
         pendente("DCTFWeb: nenhum débito das contribuições previdenciárias de 06/2025 (a tela lê os encargos do "
-                 "cálculo patronal eSocial, que o demo não roda)")
+                 "cálculo patronal eSocial)")
         return
-    # Employees' INSS, the employer's part with the RAT and the third parties
-    # of each company, as the payroll recorded them.
-    folha = dict(inss_por_empresa)
+    # The payroll's employees' INSS, employer base, employer part, RAT and
+    # third parties of each company.
+    folha = {}
+    for empresa, v in inss_por_empresa.items():
+        folha.setdefault(empresa, {})["INSS"] = v
     for (empresa, _estab), e in encargos.items():
-        folha[empresa] = folha.get(empresa, Decimal(0)) + dec(e.get("PARTEEMPRESA")) + dec(e.get("RAT")) + \
-            dec(e.get("TERCEIROS"))
-    difere = [f"empresa {e}: débitos {cp.get(e, Decimal(0)):.2f}, folha {v:.2f}"
-              for e, v in sorted(folha.items()) if cp.get(e, Decimal(0)) != v]
-    if difere:
-        falha("DCTFWeb: as contribuições previdenciárias diferem da folha de 06/2025 (" + "; ".join(difere) + ")")
+        f = folha.setdefault(empresa, {})
+        for coluna in ("BASEEMPRESA", "PARTEEMPRESA", "RAT", "TERCEIROS"):
+            f[coluna] = f.get(coluna, Decimal(0)) + dec(e.get(coluna))
+    erros, resumo = [], []
+    zero = Decimal(0)
+    for empresa, f in sorted(folha.items()):
+        def debito(codigo):
+            return cp.get((empresa, codigo), zero)
+        for codigo, coluna, nome in (("1082", "INSS", "segurados"), ("1138", "PARTEEMPRESA", "empresa 20 %"),
+                                     ("1646", "RAT", "RAT ajustado pelo FAP")):
+            if debito(codigo) != f.get(coluna, zero):
+                erros.append(f"empresa {empresa}: {codigo} ({nome}) {debito(codigo):.2f}, folha {f.get(coluna, zero):.2f}")
+        # Each third party's code: its rate of the employer base, to the cent
+        # (each code is rounded on its own, so their sum may differ from the
+        # payroll's total by a cent a code).
+        base = f.get("BASEEMPRESA", zero)
+        codigos = sorted(c for (e, c) in cp if e == empresa and c in TERCEIROS_CP)
+        for codigo in codigos:
+            if abs(debito(codigo) - base * TERCEIROS_CP[codigo] / 100) >= Decimal("0.01"):
+                erros.append(f"empresa {empresa}: {codigo} {debito(codigo):.2f}, {TERCEIROS_CP[codigo]} % da base "
+                             f"{base:.2f} é {base * TERCEIROS_CP[codigo] / 100:.4f}")
+        terceiros = sum((debito(c) for c in codigos), zero)
+        if not codigos or abs(terceiros - f.get("TERCEIROS", zero)) >= Decimal("0.01") * len(codigos):
+            erros.append(f"empresa {empresa}: terceiros {terceiros:.2f} ({', '.join(codigos) or 'nenhum código'}), "
+                         f"folha {f.get('TERCEIROS', zero):.2f}")
+        resumo.append(f"empresa {empresa}: 1082 {debito('1082'):.2f}, 1138 {debito('1138'):.2f}, "
+                      f"1646 {debito('1646'):.2f}, terceiros {terceiros:.2f} em {len(codigos)} códigos")
+    if erros:
+        falha("DCTFWeb: as contribuições previdenciárias diferem da folha de 06/2025 (" + "; ".join(erros[:4]) + ")")
     else:
-        ok("DCTFWeb: as contribuições previdenciárias de cada empresa são as da folha de 06/2025")
+        ok("DCTFWeb: as contribuições previdenciárias de 06/2025 são as da folha (" + "; ".join(resumo) + ")")
 
 
 # The demo's chart of accounts: what each liability account of the month

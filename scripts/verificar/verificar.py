@@ -22,7 +22,7 @@ import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
-from decimal import Decimal
+from decimal import ROUND_HALF_UP, Decimal
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cnab240  # noqa: E402
@@ -398,6 +398,11 @@ def verificar_fgts(pasta, fgts_total):
         falha(f"FGTS Digital: os débitos somam {soma:.2f}; o FGTS da folha de 06/2025 é {fgts_total:.2f}")
 
 
+# The other entities of the GPS of FPAS 515 and 507: five, 5.8 % together.
+TERCEIROS_GPS = Decimal("5.8")
+ENTIDADES_GPS = 5
+
+
 def verificar_gps(pasta, inss_por_empresa, encargos):
     lista = os.path.join(pasta, "DebitosGPS_062025.csv")
     if not os.path.isfile(lista):
@@ -421,7 +426,7 @@ def verificar_gps(pasta, inss_por_empresa, encargos):
     # establishment's debit against what the payroll's tax rows recorded.
     if not encargos:
         return
-    erros, base = [], Decimal(0)
+    erros, centavos, base = [], [], Decimal(0)
     for l in linhas:
         chave = (l["EMPRESA"], l["ESTAB"])
         nome = f"empresa {chave[0]}, estabelecimento {chave[1]}"
@@ -433,13 +438,28 @@ def verificar_gps(pasta, inss_por_empresa, encargos):
         patronal = dec(e.get("PARTEEMPRESA")) + dec(e.get("RAT"))
         if dec(l.get("EMPRESAPARTE")) != patronal:
             erros.append(f"{nome}: parte da empresa {dec(l.get('EMPRESAPARTE')):.2f}, folha {patronal:.2f}")
-        if dec(l.get("TERCEIROS")) != dec(e.get("TERCEIROS")):
-            erros.append(f"{nome}: terceiros {dec(l.get('TERCEIROS')):.2f}, folha {dec(e.get('TERCEIROS')):.2f}")
+        gps, linhas_terc = dec(l.get("TERCEIROS")), dec(e.get("TERCEIROS"))
+        # The GPS takes the entities' 5.8 % on the base at once; the tax rows
+        # the employer calculation by the eSocial rules sets hold each
+        # entity's share truncated: up to a cent an entity apart.
+        sobre_base = (dec(e.get("BASEEMPRESA")) * TERCEIROS_GPS / 100).quantize(Decimal("0.01"), ROUND_HALF_UP)
+        if gps == linhas_terc:
+            pass
+        elif gps == sobre_base and abs(gps - linhas_terc) <= Decimal("0.01") * ENTIDADES_GPS:
+            centavos.append(f"{nome}: {gps:.2f} na GPS, {linhas_terc:.2f} nas linhas de imposto")
+        else:
+            erros.append(f"{nome}: terceiros {gps:.2f}, folha {linhas_terc:.2f}")
     if erros:
         falha("GPS: a parte da empresa ou a de terceiros difere da folha de 06/2025 (" + "; ".join(erros[:4]) + ")")
+    elif centavos:
+        ok(f"GPS: a parte da empresa (com RAT e FAP) de cada débito é a da folha de 06/2025, a de terceiros a menos "
+           f"dos centavos abaixo (base do INSS da empresa {base:.2f})")
     else:
         ok(f"GPS: a parte da empresa (com RAT e FAP) e a de terceiros de cada débito são as da folha de 06/2025 "
            f"(base do INSS da empresa {base:.2f})")
+    if centavos and not erros:
+        pendente("GPS: os terceiros da GPS (5,8 % da base) diferem por centavos dos das linhas de imposto, que o "
+                 "cálculo patronal eSocial grava entidade por entidade truncada (" + "; ".join(centavos[:3]) + ")")
 
 
 # Revenue codes of the social-security contributions a DCTFWeb debit may

@@ -219,6 +219,15 @@ arquivo "SEFIP / FGTS Digital 06/2025" sefip run TnmoxDPSefip Compet=01/06/2025 
   BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1 PastaArq="$arquivos/sefip"
 "$folha" consulta DebitosDemo01 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
   >"$arquivos/sefip/DebitosFGTSDigital_062025.csv"
+# The employer contributions of June by the eSocial rules (both companies
+# opted for them from 06/2025; the payroll calculation ran them after its
+# employees), run again as the clerk does before the debits: the run sets
+# the payroll's tax rows to its charges (the GPS reads them) and the
+# DCTFWeb screen makes its social-security debits of these charges.
+for empresa in 1 2; do
+  arquivo "Cálculo patronal eSocial 06/2025 da empresa $empresa" debitos run TnMoxDPCalculoPatronaleSocial \
+    --selecao CodigoEmpresa=$empresa --selecao CodigoPerCalculo=2 CodigoEmpresa=$empresa Empresas=$empresa --yes
+done
 # The GPS of each establishment and the DCTFWeb debits of June.
 for estab in 1/1 2/1 2/2; do
   arquivo "Débito GPS 06/2025 da empresa ${estab%/*}, estabelecimento ${estab#*/}" debitos run \

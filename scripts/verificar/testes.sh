@@ -8,9 +8,11 @@
 # S-1210 net pay changed, a closing removed and one declaring payments the
 # annual period cannot have, a rubric without S-1010, an S-1020 without its
 # third parties, a GPS debit's employees' part and its employer's part
-# changed, a CNAB 240 file trailer's record count and a batch trailer's sum
-# changed, a PIX key declared of another kind, an accounting entry removed, a
-# RAIS record out of sequence, a TRCT without one of the terminations.
+# changed, a DCTFWeb debit's employer part changed, one of its third
+# parties removed and one without its revenue code, a CNAB 240 file
+# trailer's record count and a batch trailer's sum changed, a PIX key
+# declared of another kind, an accounting entry removed, a RAIS record out
+# of sequence, a TRCT without one of the terminations.
 #
 #   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
 set -uo pipefail
@@ -205,6 +207,28 @@ open(p, "w", encoding="utf-8").write("".join(l))
 PY
 }
 
+# A DCTFWeb debit of company 1 changed: dctfweb_alterado CODE ACTION, ACTION
+# one of "mais1centavo" (its amount one cent more), "removido" (the line
+# removed), "semcodigo" (its revenue code blanked).
+dctfweb_alterado() {
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/debitos/DebitosDCTFWeb_062025.csv" "$1" "$2" <<'PY2'
+import sys
+p, codigo, acao = sys.argv[1:4]
+l = open(p, encoding="utf-8").read().splitlines(True)
+i = next(k for k, x in enumerate(l) if x.split(";")[0] == "1" and x.split(";")[2] == codigo)
+c = l[i].split(";")
+if acao == "mais1centavo":
+    c[6] = f"{float(c[6].replace(',', '.')) + 0.01:.2f}".replace(".", ",")
+    l[i] = ";".join(c)
+elif acao == "semcodigo":
+    c[2] = ""
+    l[i] = ";".join(c)
+else:
+    del l[i]
+open(p, "w", encoding="utf-8").write("".join(l))
+PY2
+}
+
 # The TRCT printed again with the dismissed contract's page alone.
 trct_sem_um_termo() {
   "$folha" --db "fb:$copia/demo.fdb" --out "$copia" run nmoxRRTermoRescisaoCtroTrab pCodigoEmpresa=2 \
@@ -220,6 +244,9 @@ errado s1299-anual-com-pagamentos esocial "evtPgtos S (esperado N" fechamento_co
 errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
 errado gps-alterada gps "segurados" gps_alterada
 errado gps-parte-empresa-alterada gps "parte da empresa" gps_parte_empresa_alterada
+errado dctfweb-patronal-alterado gps "1138 (empresa 20 %) 5593.61" dctfweb_alterado 1138 mais1centavo
+errado dctfweb-sebrae-removido gps "terceiros 1454.33" dctfweb_alterado 1200 removido
+errado dctfweb-sem-codigo gps "sem código de receita" dctfweb_alterado 1646 semcodigo
 errado trailer-do-arquivo banco "G056" trailer_do_arquivo
 errado soma-do-lote banco "P007" soma_do_lote
 errado chave-pix-de-outra-forma banco "e-mail" chave_pix_de_outra_forma
@@ -229,4 +256,4 @@ errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
 errado trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
 
 [ $falhas -eq 0 ] || { echo "testes.sh: $falhas caso(s) falharam"; exit 1; }
-echo "testes.sh: demo verificada e os 16 arquivos errados de propósito recusados"
+echo "testes.sh: demo verificada e os 19 arquivos errados de propósito recusados"

@@ -22,7 +22,7 @@ import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
-from decimal import Decimal
+from decimal import ROUND_HALF_UP, Decimal
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cnab240  # noqa: E402
@@ -398,6 +398,11 @@ def verificar_fgts(pasta, fgts_total):
         falha(f"FGTS Digital: os débitos somam {soma:.2f}; o FGTS da folha de 06/2025 é {fgts_total:.2f}")
 
 
+# The other entities of the GPS of FPAS 515 and 507: five, 5.8 % together.
+TERCEIROS_GPS = Decimal("5.8")
+ENTIDADES_GPS = 5
+
+
 def verificar_gps(pasta, inss_por_empresa, encargos):
     lista = os.path.join(pasta, "DebitosGPS_062025.csv")
     if not os.path.isfile(lista):
@@ -421,7 +426,7 @@ def verificar_gps(pasta, inss_por_empresa, encargos):
     # establishment's debit against what the payroll's tax rows recorded.
     if not encargos:
         return
-    erros, base = [], Decimal(0)
+    erros, centavos, base = [], [], Decimal(0)
     for l in linhas:
         chave = (l["EMPRESA"], l["ESTAB"])
         nome = f"empresa {chave[0]}, estabelecimento {chave[1]}"
@@ -433,19 +438,38 @@ def verificar_gps(pasta, inss_por_empresa, encargos):
         patronal = dec(e.get("PARTEEMPRESA")) + dec(e.get("RAT"))
         if dec(l.get("EMPRESAPARTE")) != patronal:
             erros.append(f"{nome}: parte da empresa {dec(l.get('EMPRESAPARTE')):.2f}, folha {patronal:.2f}")
-        if dec(l.get("TERCEIROS")) != dec(e.get("TERCEIROS")):
-            erros.append(f"{nome}: terceiros {dec(l.get('TERCEIROS')):.2f}, folha {dec(e.get('TERCEIROS')):.2f}")
+        gps, linhas_terc = dec(l.get("TERCEIROS")), dec(e.get("TERCEIROS"))
+        # The GPS takes the entities' 5.8 % on the base at once; the tax rows
+        # the employer calculation by the eSocial rules sets hold each
+        # entity's share truncated: up to a cent an entity apart.
+        sobre_base = (dec(e.get("BASEEMPRESA")) * TERCEIROS_GPS / 100).quantize(Decimal("0.01"), ROUND_HALF_UP)
+        if gps == linhas_terc:
+            pass
+        elif gps == sobre_base and abs(gps - linhas_terc) <= Decimal("0.01") * ENTIDADES_GPS:
+            centavos.append(f"{nome}: {gps:.2f} na GPS, {linhas_terc:.2f} nas linhas de imposto")
+        else:
+            erros.append(f"{nome}: terceiros {gps:.2f}, folha {linhas_terc:.2f}")
     if erros:
         falha("GPS: a parte da empresa ou a de terceiros difere da folha de 06/2025 (" + "; ".join(erros[:4]) + ")")
+    elif centavos:
+        ok(f"GPS: a parte da empresa (com RAT e FAP) de cada débito é a da folha de 06/2025, a de terceiros a menos "
+           f"dos centavos abaixo (base do INSS da empresa {base:.2f})")
     else:
         ok(f"GPS: a parte da empresa (com RAT e FAP) e a de terceiros de cada débito são as da folha de 06/2025 "
            f"(base do INSS da empresa {base:.2f})")
+    if centavos and not erros:
+        pendente("GPS: os terceiros da GPS (5,8 % da base) diferem por centavos dos das linhas de imposto, que o "
+                 "cálculo patronal eSocial grava entidade por entidade truncada (" + "; ".join(centavos[:3]) + ")")
 
 
 # Revenue codes of the social-security contributions a DCTFWeb debit may
 # carry: the employees' (1082), the employer's (1099, 1138), the RAT (1141,
 # 1646) and the third parties (1170 to 1200).
 CODIGOS_CP = {"1082", "1099", "1138", "1141", "1646", "1170", "1176", "1181", "1184", "1191", "1196", "1200"}
+# The rate (%) of each third party's revenue code, as FPAS 515 and 507 pay
+# them: salário-educação, INCRA, SENAI, SESI, SENAC, SESC, SEBRAE.
+TERCEIROS_CP = {"1170": Decimal("2.5"), "1176": Decimal("0.2"), "1181": Decimal("1.0"), "1184": Decimal("1.5"),
+                "1191": Decimal("1.0"), "1196": Decimal("1.5"), "1200": Decimal("0.6")}
 
 
 def verificar_dctfweb(pasta, inss_por_empresa, encargos):
@@ -453,26 +477,60 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos):
     if not os.path.isfile(lista):
         falha("DCTFWeb: a lista de débitos de 06/2025 não foi gravada")
         return
+    linhas = ler_csv(lista)
+    # Every debit names its revenue code and its due date.
+    incompletos = [f"empresa {l.get('EMPRESA')}: {l.get('IMPOSTO') or 'sem código'}-{l.get('VARIACAO') or ''} "
+                   f"{l.get('VALOR')}" + ("" if (l.get("VENCIMENTO") or "").strip() else " sem vencimento")
+                   for l in linhas if not (l.get("IMPOSTO") or "").strip() or not (l.get("VENCIMENTO") or "").strip()]
+    if incompletos:
+        falha("DCTFWeb: débito(s) sem código de receita ou vencimento (" + "; ".join(incompletos[:4]) + ")")
     cp = {}
-    for l in ler_csv(lista):
-        if (l.get("IMPOSTO") or "").strip().zfill(4) in CODIGOS_CP:
-            cp[l["EMPRESA"]] = cp.get(l["EMPRESA"], Decimal(0)) + dec(l.get("VALOR"))
+    for l in linhas:
+        codigo = (l.get("IMPOSTO") or "").strip().zfill(4)
+        if codigo in CODIGOS_CP:
+            chave = (l["EMPRESA"], codigo)
+            cp[chave] = cp.get(chave, Decimal(0)) + dec(l.get("VALOR"))
     if not cp:
         pendente("DCTFWeb: nenhum débito das contribuições previdenciárias de 06/2025 (a tela lê os encargos do "
-                 "cálculo patronal eSocial, que o demo não roda)")
+                 "cálculo patronal eSocial)")
         return
-    # Employees' INSS, the employer's part with the RAT and the third parties
-    # of each company, as the payroll recorded them.
-    folha = dict(inss_por_empresa)
+    # The payroll's employees' INSS, employer base, employer part, RAT and
+    # third parties of each company.
+    folha = {}
+    for empresa, v in inss_por_empresa.items():
+        folha.setdefault(empresa, {})["INSS"] = v
     for (empresa, _estab), e in encargos.items():
-        folha[empresa] = folha.get(empresa, Decimal(0)) + dec(e.get("PARTEEMPRESA")) + dec(e.get("RAT")) + \
-            dec(e.get("TERCEIROS"))
-    difere = [f"empresa {e}: débitos {cp.get(e, Decimal(0)):.2f}, folha {v:.2f}"
-              for e, v in sorted(folha.items()) if cp.get(e, Decimal(0)) != v]
-    if difere:
-        falha("DCTFWeb: as contribuições previdenciárias diferem da folha de 06/2025 (" + "; ".join(difere) + ")")
+        f = folha.setdefault(empresa, {})
+        for coluna in ("BASEEMPRESA", "PARTEEMPRESA", "RAT", "TERCEIROS"):
+            f[coluna] = f.get(coluna, Decimal(0)) + dec(e.get(coluna))
+    erros, resumo = [], []
+    zero = Decimal(0)
+    for empresa, f in sorted(folha.items()):
+        def debito(codigo):
+            return cp.get((empresa, codigo), zero)
+        for codigo, coluna, nome in (("1082", "INSS", "segurados"), ("1138", "PARTEEMPRESA", "empresa 20 %"),
+                                     ("1646", "RAT", "RAT ajustado pelo FAP")):
+            if debito(codigo) != f.get(coluna, zero):
+                erros.append(f"empresa {empresa}: {codigo} ({nome}) {debito(codigo):.2f}, folha {f.get(coluna, zero):.2f}")
+        # Each third party's code: its rate of the employer base, to the cent
+        # (each code is rounded on its own, so their sum may differ from the
+        # payroll's total by a cent a code).
+        base = f.get("BASEEMPRESA", zero)
+        codigos = sorted(c for (e, c) in cp if e == empresa and c in TERCEIROS_CP)
+        for codigo in codigos:
+            if abs(debito(codigo) - base * TERCEIROS_CP[codigo] / 100) >= Decimal("0.01"):
+                erros.append(f"empresa {empresa}: {codigo} {debito(codigo):.2f}, {TERCEIROS_CP[codigo]} % da base "
+                             f"{base:.2f} é {base * TERCEIROS_CP[codigo] / 100:.4f}")
+        terceiros = sum((debito(c) for c in codigos), zero)
+        if not codigos or abs(terceiros - f.get("TERCEIROS", zero)) >= Decimal("0.01") * len(codigos):
+            erros.append(f"empresa {empresa}: terceiros {terceiros:.2f} ({', '.join(codigos) or 'nenhum código'}), "
+                         f"folha {f.get('TERCEIROS', zero):.2f}")
+        resumo.append(f"empresa {empresa}: 1082 {debito('1082'):.2f}, 1138 {debito('1138'):.2f}, "
+                      f"1646 {debito('1646'):.2f}, terceiros {terceiros:.2f} em {len(codigos)} códigos")
+    if erros:
+        falha("DCTFWeb: as contribuições previdenciárias diferem da folha de 06/2025 (" + "; ".join(erros[:4]) + ")")
     else:
-        ok("DCTFWeb: as contribuições previdenciárias de cada empresa são as da folha de 06/2025")
+        ok("DCTFWeb: as contribuições previdenciárias de 06/2025 são as da folha (" + "; ".join(resumo) + ")")
 
 
 # The demo's chart of accounts: what each liability account of the month

@@ -89,7 +89,10 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
   for (const char* compet : {"06/2025", "07/2025", "08/2025", "11/2025", "12/2025"}) {
     const std::string eventos =
         std::string(compet) == "12/2025" ? "12001;12002;1210;12991;12992" : "12001;1210;12991";
-    s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +
+    // The closing of a company that calculates its employer contributions
+    // by the eSocial rules makes its DCTFWeb debits again (the debits screen).
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +
+              " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +
               " 'pCodigoEmpresa=1;2' pCompet=" + compet + " 'pEventoInicialPeriodico=" + eventos + "' --yes");
     EXPECT_EQ(s.Codigo, 0) << compet << ": " << s.Out << s.Err;
   }

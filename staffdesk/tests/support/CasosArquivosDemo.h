@@ -362,20 +362,35 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     EXPECT_EQ(s.Out.find("Débito gerado"), std::string::npos) << s.Out;                                        \
     EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(sefip, "SEFIP.RE")));                               \
                                                                                                                \
+    /* The employer contributions of June by the eSocial rules: both companies */                              \
+    /* opted for them from 06/2025 and the payroll ran them; the clerk's */                                    \
+    /* screen runs them again and sets the payroll's tax rows to its charges, */                               \
+    /* whose third parties are each entity's share truncated to the cent. */                                   \
+    for (int empresa : {1, 2}) {                                                                               \
+      s = Rodar("run TnMoxDPCalculoPatronaleSocial --db " + Especificacao() + " --selecao CodigoEmpresa=" +    \
+                std::to_string(empresa) + " --selecao CodigoPerCalculo=2 CodigoEmpresa=" +                     \
+                std::to_string(empresa) + " Empresas=" + std::to_string(empresa) + " --yes");                  \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      EXPECT_NE(s.Out.find("Cálculo Patronal eSocial Concluído"), std::string::npos) << s.Out;                 \
+      EXPECT_EQ(s.Out.find("não processado"), std::string::npos) << s.Out;                                     \
+    }                                                                                                          \
     /* The GPS of June of each establishment (split 1): the debit of the */                                    \
-    /* month, code 2100/0, holds the employee, employer and other-entities */                                  \
-    /* parts the June payroll recorded in its tax rows. By hand, on the */                                     \
-    /* employer base of each establishment: commerce 20 % + RAT 1 % x FAP */                                   \
-    /* 1.0 of 27,968.00 = 5,873.28 and third parties 5.8 % = 1,622.14; */                                      \
-    /* industry 20 % + RAT 3 % of 18,200.00 = 4,186.00 and 1,055.60 (head */                                   \
-    /* office), of 9,700.00 = 2,231.00 and 562.60 (branch). */                                                 \
+    /* month, code 2100/0, holds the employee and employer parts the June */                                   \
+    /* payroll recorded in its tax rows and the other entities' 5.8 % of the */                                \
+    /* employer base. By hand, on the employer base of each establishment: */                                  \
+    /* commerce 20 % + RAT 1 % x FAP 1.0 of 27,968.00 = 5,873.28 and third */                                  \
+    /* parties 5.8 % = 1,622.14, the tax rows each entity's share truncated: */                                \
+    /* 2.5 % 699.20 + 0.2 % 55.93 (55.936) + 1 % 279.68 + 1.5 % 419.52 + 0.6 % */                              \
+    /* 167.80 (167.808) = 1,622.13; industry 20 % + RAT 3 % of 18,200.00 = */                                  \
+    /* 4,186.00 and 1,055.60 (head office), of 9,700.00 = 2,231.00 and 562.60 */                               \
+    /* (branch), exact in both. */                                                                             \
     struct TGPSDemo {                                                                                          \
       int empresa, estab;                                                                                      \
-      double base, parteEmpresa, terceiros;                                                                        \
+      double base, parteEmpresa, terceiros, terceirosLinhas;                                                   \
     };                                                                                                         \
-    const TGPSDemo gpsDemo[] = {{1, 1, 27968.00, 5873.28, 1622.14},                                            \
-                                {2, 1, 18200.00, 4186.00, 1055.60},                                            \
-                                {2, 2, 9700.00, 2231.00, 562.60}};                                             \
+    const TGPSDemo gpsDemo[] = {{1, 1, 27968.00, 5873.28, 1622.14, 1622.13},                                   \
+                                {2, 1, 18200.00, 4186.00, 1055.60, 1055.60},                                   \
+                                {2, 2, 9700.00, 2231.00, 562.60, 562.60}};                                     \
     /* One GPS run, the debit it recorded and the sums of the tax rows. */                                     \
     struct TDebitoGPSDemo {                                                                                    \
       std::string codigo;                                                                                      \
@@ -421,7 +436,7 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
       EXPECT_EQ(std::llround(r.empregador * 100), std::llround(k.parteEmpresa * 100));                             \
       EXPECT_EQ(std::llround(r.empregador * 100), std::llround(r.patronal * 100));                             \
       EXPECT_EQ(std::llround(r.terceiros * 100), std::llround(k.terceiros * 100));                             \
-      EXPECT_EQ(std::llround(r.terceiros * 100), std::llround(r.outras * 100));                                \
+      EXPECT_EQ(std::llround(r.outras * 100), std::llround(k.terceirosLinhas * 100));                          \
     };                                                                                                         \
     for (const TGPSDemo& k : gpsDemo) {                                                                        \
       SCOPED_TRACE("GPS " + std::to_string(k.empresa) + "/" + std::to_string(k.estab));                        \
@@ -459,6 +474,49 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
       conferirGPS(gpsDemo[2]);                                                                                 \
     }                                                                                                          \
                                                                                                                \
+    /* The DCTFWeb debits of June, of the employer charges calculated above: */                                \
+    /* the debits screen of each company. */                                                                   \
+    /* debits screen. By hand, per company, on its employer base: employees' */                                \
+    /* INSS withheld 1082; 20 % 1138; RAT x FAP 1646; the third parties, each */                               \
+    /* code on the company's total truncated to the cent. Commerce, 27,968.00: */                              \
+    /* 2,618.81, 5,593.60, 1 % 279.68, salário-educação 2.5 % 699.20, INCRA */                                 \
+    /* 0.2 % 55.93 (55.936), SENAC 1 % 279.68, SESC 1.5 % 419.52, SEBRAE 0.6 % */                              \
+    /* 167.80 (167.808). Industry, 27,900.00: 1,629.23 + 879.06 = 2,508.29, */                                 \
+    /* 5,580.00, 3 % 837.00, 697.50, 55.80, SENAI 1 % 279.00, SESI 1.5 % */                                    \
+    /* 418.50, 167.40. All due on 18/07/2025 (the 20th is a Sunday). */                                        \
+    for (int empresa : {1, 2}) {                                                                               \
+      s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnDPGerarImpostoFederal --db " + \
+                Especificacao() + " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=" +                          \
+                std::to_string(empresa) + " --yes");                                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      EXPECT_NE(s.Out.find("Impostos Federais gerados com sucesso!"), std::string::npos) << s.Out;             \
+    }                                                                                                          \
+    {                                                                                                          \
+      const std::vector<std::string> esperado = {                                                              \
+          "1 1082/1 2618.81 18/07/2025", "1 1138/1 5593.60 18/07/2025", "1 1170/1 699.20 18/07/2025",          \
+          "1 1176/1 55.93 18/07/2025",   "1 1191/1 279.68 18/07/2025",  "1 1196/1 419.52 18/07/2025",          \
+          "1 1200/1 167.80 18/07/2025",  "1 1646/1 279.68 18/07/2025",  "2 1082/1 2508.29 18/07/2025",         \
+          "2 1138/1 5580.00 18/07/2025", "2 1170/1 697.50 18/07/2025",  "2 1176/1 55.80 18/07/2025",           \
+          "2 1181/1 279.00 18/07/2025",  "2 1184/1 418.50 18/07/2025",  "2 1200/1 167.40 18/07/2025",          \
+          "2 1646/1 837.00 18/07/2025"};                                                                       \
+      std::vector<std::string> debitos;                                                                        \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOIMPOSTO, VARIACAOIMPOSTO, VALORDEBITO,"          \
+                                 " DATAVENCIMENTO FROM DEBITOFEDERAL WHERE CHAVEORIGEM = 'MOX-DCTFWEB'"        \
+                                 " AND DATALCTOCTR = DATE '2025-06-01' ORDER BY 1, 2, 3");                     \
+        for (d->First(); !d->Eof(); d->Next()) {                                                               \
+          char valor[32];                                                                                      \
+          std::snprintf(valor, sizeof valor, "%.2f", d->Fields(3)->AsFloat());                                 \
+          const std::string vencimento =                                                                       \
+              d->Fields(4)->IsNull() ? std::string("sem vencimento")                                           \
+                                     : pl::FormatDateTime("dd/mm/yyyy", d->Fields(4)->AsDateTime());           \
+          debitos.push_back(d->Fields(0)->AsString() + " " + d->Fields(1)->AsString() + "/" +                  \
+                            d->Fields(2)->AsString() + " " + valor + " " + vencimento);                        \
+        }                                                                                                      \
+      });                                                                                                      \
+      EXPECT_EQ(debitos, esperado);                                                                            \
+    }                                                                                                          \
+                                                                                                               \
     /* The eSocial events: the initial load (with the S-2299 of the */        \
     /* dismissal), the June remuneration and closing, the July payments */    \
     /* of the June payroll, and their XML through the export screen. */       \
@@ -474,7 +532,10 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
                 " pCodigoFuncContr=" + std::to_string(k) + " --yes");                                          \
       ASSERT_EQ(s.Codigo, 0) << e << "/" << k << ": " << s.Out << s.Err;                                       \
     }                                                                                                          \
-    s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \
+    /* The closing of a company that calculates its employer contributions by */                               \
+    /* the eSocial rules makes its DCTFWeb debits again (the debits screen). */                                \
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                                          \
+              " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                    \
               " 'pCodigoEmpresa=1;2' pCompet=06/2025 'pEventoInicialPeriodico=12001;12991' --yes");            \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \

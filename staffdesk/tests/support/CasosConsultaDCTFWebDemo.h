@@ -6,7 +6,12 @@
 // payroll does not have, and the S-5001 returns of three employees (their
 // bases the payroll's employer bases, their contributions equal, differing by
 // cents, differing); then `folha run TnmoxDPConsultaDCTFWeb`,
-// whose four datasets are compared with the files of tests/golden.
+// whose four datasets are compared with the files of tests/golden. The
+// payroll's own third parties are its employer charges by the eSocial
+// rules: each entity's share, the company's total of INCRA (55.936) and of
+// SEBRAE (167.808) truncated to the cent by taking a cent off the largest
+// contract (5: 9,500.00 x 5.8 % = 551.00 - 0.02 = 550.98), and a contract's
+// shares rounded one by one (4: 37.95 + 3.04 + 15.18 + 22.77 + 9.11 = 88.05).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>

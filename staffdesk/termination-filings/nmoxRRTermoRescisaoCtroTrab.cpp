@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,23 @@ constexpr TFormulario kFormularios[] = {
     {kRelatorioHomologacao, "TERMO DE HOMOLOGAÇÃO DE CONTRATO DE TRABALHO", true},
 };
 
+// The terminations and their events of a report, every field checked before
+// anything is drawn, as cursors of their own; refused when there is nothing.
+struct TRescisoesImpressao {
+  std::unique_ptr<pl::TnClientDataSet> rescisoes, eventos;
+};
+
+TRescisoesImpressao PrepararImpressao(const pl::TnDadosRelatorio& d, std::span<const char* const> camposRescisao) {
+  const pl::TnClientDataSet& rescisoes = d.DataSetExigido(kDataSetRescisaoTRCT);
+  const pl::TnClientDataSet& eventos = d.DataSetExigido(kDataSetEventoTRCT);
+  for (const char* c : camposRescisao) CampoExigido(d, kDataSetRescisaoTRCT, rescisoes, c);
+  for (const char* c : kCamposEventoTRCT) CampoExigido(d, kDataSetEventoTRCT, eventos, c);
+  TRescisoesImpressao p{pl::CloneCDS(const_cast<pl::TnClientDataSet&>(rescisoes), true),
+                        pl::CloneCDS(const_cast<pl::TnClientDataSet&>(eventos), true)};
+  if (p.rescisoes->IsEmpty()) throw pl::EnRelatorioVazio("Relatório " + d.Nome + ": nenhuma rescisão para imprimir.");
+  return p;
+}
+
 const TFormulario& FormularioDe(const std::string& nome) {
   for (const TFormulario& f : kFormularios)
     if (pl::SameText(nome, f.Nome)) return f;
@@ -140,14 +158,7 @@ class TImpressorTRCT {
       : doc_(doc), d_(d), formulario_(FormularioDe(d.Nome)) {}
 
   void Imprimir() {
-    const pl::TnClientDataSet& rescisoes = d_.DataSetExigido(kDataSetRescisaoTRCT);
-    const pl::TnClientDataSet& eventos = d_.DataSetExigido(kDataSetEventoTRCT);
-    // Every field is checked before anything is drawn.
-    for (const char* c : kCamposRescisaoTRCT) CampoExigido(d_, kDataSetRescisaoTRCT, rescisoes, c);
-    for (const char* c : kCamposEventoTRCT) CampoExigido(d_, kDataSetEventoTRCT, eventos, c);
-    auto r = pl::CloneCDS(const_cast<pl::TnClientDataSet&>(rescisoes), true);
-    auto e = pl::CloneCDS(const_cast<pl::TnClientDataSet&>(eventos), true);
-    if (r->IsEmpty()) throw pl::EnRelatorioVazio("Relatório " + d_.Nome + ": nenhuma rescisão para imprimir.");
+    auto [r, e] = PrepararImpressao(d_, kCamposRescisaoTRCT);
     for (r->First(); !r->Eof(); r->Next()) Rescisao(*r, *e);
   }
 
@@ -343,15 +354,10 @@ class TImpressorRecibo {
   }
 
   void Imprimir() {
-    const pl::TnClientDataSet& rescisoes = d_.DataSetExigido(kDataSetRescisaoTRCT);
-    const pl::TnClientDataSet& eventos = d_.DataSetExigido(kDataSetEventoTRCT);
-    for (const char* c : {"CODIGOEMPRESA", "NOMEEMPRESA", "INSCRFEDERAL", "CODIGOFUNCCONTR", "COMPLEMENTAR",
-                          "NOMEFUNC", "DATAADM", "DATARESC", "DATAPGTORESC", "DESCRCAUSA"})
-      CampoExigido(d_, kDataSetRescisaoTRCT, rescisoes, c);
-    for (const char* c : kCamposEventoTRCT) CampoExigido(d_, kDataSetEventoTRCT, eventos, c);
-    auto r = pl::CloneCDS(const_cast<pl::TnClientDataSet&>(rescisoes), true);
-    auto e = pl::CloneCDS(const_cast<pl::TnClientDataSet&>(eventos), true);
-    if (r->IsEmpty()) throw pl::EnRelatorioVazio("Relatório " + d_.Nome + ": nenhuma rescisão para imprimir.");
+    static constexpr const char* kCampos[] = {"CODIGOEMPRESA", "NOMEEMPRESA", "INSCRFEDERAL", "CODIGOFUNCCONTR",
+                                              "COMPLEMENTAR", "NOMEFUNC",    "DATAADM",      "DATARESC",
+                                              "DATAPGTORESC",  "DESCRCAUSA"};
+    auto [r, e] = PrepararImpressao(d_, kCampos);
     for (r->First(); !r->Eof(); r->Next()) Rescisao(*r, *e);
   }
 
@@ -613,15 +619,9 @@ void ImprimirReciboRescisao(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dad
 }
 
 void ImprimirLiquidoRescisao(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& dados) {
-  const pl::TnClientDataSet& rescisoes = dados.DataSetExigido(kDataSetRescisaoTRCT);
-  const pl::TnClientDataSet& eventos = dados.DataSetExigido(kDataSetEventoTRCT);
-  for (const char* c : {"CODIGOEMPRESA", "NOMEEMPRESA", "CODIGOFUNCCONTR", "COMPLEMENTAR", "NOMEFUNC", "DATARESC",
-                        "DATAPGTORESC", "DESCRCAUSA"})
-    CampoExigido(dados, kDataSetRescisaoTRCT, rescisoes, c);
-  for (const char* c : kCamposEventoTRCT) CampoExigido(dados, kDataSetEventoTRCT, eventos, c);
-  auto r = pl::CloneCDS(const_cast<pl::TnClientDataSet&>(rescisoes), true);
-  auto e = pl::CloneCDS(const_cast<pl::TnClientDataSet&>(eventos), true);
-  if (r->IsEmpty()) throw pl::EnRelatorioVazio("Relatório " + dados.Nome + ": nenhuma rescisão para imprimir.");
+  static constexpr const char* kCampos[] = {"CODIGOEMPRESA", "NOMEEMPRESA",  "CODIGOFUNCCONTR", "COMPLEMENTAR",
+                                            "NOMEFUNC",      "DATARESC",     "DATAPGTORESC",    "DESCRCAUSA"};
+  auto [r, e] = PrepararImpressao(dados, kCampos);
   pl::TnClientDataSet liquidos;
   liquidos.AddField("NOMEEMPRESA", pl::ftString, 100);
   liquidos.AddField("CODIGOFUNCCONTR", pl::ftInteger);

@@ -494,6 +494,11 @@ TEST_P(DebitoGPSBanco, TelaFalhaNaCargaDesfazTudo) {
   tela->Item("pDataFinal").SetAsDate(EncodeDate(2025, 6, 30));
   EXPECT_EQ(MensagemDe([&] { tela->Executar(); }), "");
   EXPECT_EQ(Contar("DEBITOGPS"), 0);
+  // And says so.
+  bool disse = false;
+  for (const auto& n : tela->MsgTreeProprio().Filhos(0))
+    disse |= tela->MsgTreeProprio().No(n)->Texto == "Nenhum débito GPS gravado no período 01/06/2025 - 30/06/2025.";
+  EXPECT_TRUE(disse);
   pl::DestruirDM("TnMoxDPGerarDebitoGPSEmpresa");
 }
 
@@ -522,10 +527,18 @@ TEST_P(DebitoGPSBanco, TelaExecucaoGravaPeloGravador) {
                    "DATALCTOCTR = '2025-06-01' AND DATAFINAL = '2025-06-30'"),
             1);
   const auto& filhos = t.MsgTreeProprio().Filhos(empresa);
-  ASSERT_EQ(filhos.size(), 1u);
+  ASSERT_EQ(filhos.size(), 2u);
   EXPECT_EQ(t.MsgTreeProprio().No(filhos[0])->Texto,
             "Percentual configurado na Atividade Federal é diferente do Parte SAT da GPS.");
   EXPECT_EQ(t.MsgTreeProprio().No(filhos[0])->Tipo, 2);
+  // The screen says what it recorded, with the due date the row holds.
+  auto venc = pl::ExecutarSQL("SELECT DATAVENCIMENTO FROM DEBITOGPS WHERE CHAVEORIGEM = 'MOX-GPS(EMP)'");
+  ASSERT_FALSE(venc->IsEmpty());
+  EXPECT_EQ(t.MsgTreeProprio().No(filhos[1])->Texto,
+            "Débito GPS gravado: estabelecimento 1, código 2201, competência 06/2025, vencimento " +
+                pl::FormatDateTime("dd/mm/yyyy", venc->Fields(0)->AsDateTime()) +
+                ": segurados 80,00, empresa 20,00, outras entidades 0,00, valor do débito R$ 100,00.");
+  EXPECT_EQ(t.MsgTreeProprio().No(filhos[1])->Tipo, 4);
 }
 
 TEST_P(DebitoGPSBanco, TelaRegistradaComAcaoInterna) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -142,6 +143,32 @@ void TnMoxDPGerarDebitoGPSEmpresa::Executar() {
   AtualizarTelas();
   VerificarPercentualParteSat();
   transacao.Commit();
+  InformarDebitosGravados();
+}
+
+void TnMoxDPGerarDebitoGPSEmpresa::InformarDebitosGravados() {
+  auto valor = [](const TnClientDataSet& d, const char* campo) {
+    return FormatFloat("###,###,##0.00", d.FieldByName(campo)->AsFloat());
+  };
+  TnClientDataSet& d = *cdsDebito;
+  int n = 0;
+  if (d.Active())
+    for (d.First(); !d.Eof(); d.Next()) {
+      ++n;
+      MsgTree(4,
+              "Débito GPS gravado: estabelecimento " + d.FieldByName("CodigoEstab")->AsString() + ", código " +
+                  d.FieldByName("CodigoImposto")->AsString() + ", competência " +
+                  FormatDateTime("mm/yyyy", d.FieldByName("DataLctoCtr")->AsDateTime()) + ", vencimento " +
+                  FormatDateTime("dd/mm/yyyy", d.FieldByName("DataVencimento")->AsDateTime()) + ": segurados " +
+                  valor(d, "ValorSegurado") + ", empresa " + valor(d, "ValorEmpresa") + ", outras entidades " +
+                  valor(d, "ValorTerceiro") + ", valor do débito R$ " + valor(d, "ValorDebito") + ".",
+              GetEmpItem());
+    }
+  if (n == 0)
+    MsgTree(4,
+            "Nenhum débito GPS gravado no período " + FormatDateTime("dd/mm/yyyy", FDataIni) + " - " +
+                FormatDateTime("dd/mm/yyyy", FDataFim) + ".",
+            GetEmpItem());
 }
 
 void TnMoxDPGerarDebitoGPSEmpresa::AtualizarTelas() {

@@ -276,6 +276,8 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   virtual void ProcessarDadosFolhaNorma13(int ATipoGPS);
   // The SAT rate check after the run.
   virtual void VerificarPercentualParteSat();
+  // One line per debit recorded by the run, or why none was.
+  void InformarDebitosGravados();
   virtual double PegarPercParteSat();
   // Whether SAT and FAP are not due by the company's framing.
   virtual bool ZerarPercFAPSAT(int ATipoEnquad, const std::string& ACodigoFPAS,

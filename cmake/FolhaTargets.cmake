@@ -156,7 +156,9 @@ function(folha_tests name)
   # One main for every test program, compiled once: it gives the program an
   # output folder of its own.
   if(NOT TARGET folha_main_testes)
-    add_library(folha_main_testes STATIC ${CMAKE_SOURCE_DIR}/platform/testmain/MainTestes.cpp)
+    add_library(folha_main_testes STATIC ${CMAKE_SOURCE_DIR}/platform/testmain/MainTestes.cpp
+                                          ${CMAKE_SOURCE_DIR}/platform/testmain/DemoModelo.cpp)
+    target_include_directories(folha_main_testes PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_libraries(folha_main_testes PUBLIC GTest::gtest)
   endif()
   target_link_libraries(${name} PRIVATE ${A_LIBS} folha_main_testes GTest::gtest GTest::gmock)

@@ -18,6 +18,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialUtil.h"
+#include "platform/testmain/DemoModelo.h"
 #include "staffdesk/tests/support/DadosDemo.h"
 
 namespace {
@@ -40,8 +41,8 @@ class CargaInicialeSocialFolha : public ::testing::Test {
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;
     banco_ = (pasta_ / "demo.fdb").string();
-    SaidaCargaInicial s = Rodar("db demo");
-    ASSERT_EQ(s.codigo, 0) << s.err;
+    const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), banco_);
+    ASSERT_EQ(demo.codigo, 0) << demo.saida;
     // The demo companies start on eSocial: head office 1 and 2, group 1,
     // their contract types are employment bonds and their establishments
     // are configured in the payroll.

@@ -14,6 +14,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/testmain/DemoModelo.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ class ConvProfHost : public ::testing::Test {
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;
     banco_ = "fb:" + (pasta_ / "folha.fdb").string();
-    ASSERT_EQ(Rodar("db demo --db " + banco_), 0) << Saida();
+    const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), banco_.substr(3));
+    ASSERT_EQ(demo.codigo, 0) << demo.saida;
     // Contract 1 of company 1 kept in the old teacher model.
     Sql({"UPDATE FUNCCONTRATO SET FORMACALCULO = 3 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1",
          "INSERT INTO TIPOAULA (CODIGOTIPOAULA, DESCRTIPOAULA, CODIGOEVENTO) VALUES (910, 'Aula Regular', 9910)",

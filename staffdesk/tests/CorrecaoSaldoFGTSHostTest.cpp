@@ -14,6 +14,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/testmain/DemoModelo.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ class CorrecaoSaldoFGTSHost : public ::testing::Test {
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;
     banco_ = "fb:" + (pasta_ / "folha.fdb").string();
-    ASSERT_EQ(Rodar("db demo --db " + banco_), 0) << Saida();
+    const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), banco_.substr(3));
+    ASSERT_EQ(demo.codigo, 0) << demo.saida;
   }
   void TearDown() override {
     pl::FecharConexao();

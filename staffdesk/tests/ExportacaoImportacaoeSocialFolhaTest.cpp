@@ -20,6 +20,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ledger/eSocialUtil.h"
+#include "platform/testmain/DemoModelo.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ class ExportacaoImportacaoeSocialFolha : public ::testing::Test {
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;
     banco_ = (pasta_ / "demo.fdb").string();
-    ASSERT_EQ(Rodar("db demo"), 0) << err_;
+    const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), banco_);
+    ASSERT_EQ(demo.codigo, 0) << demo.saida;
   }
   void TearDown() override {
     std::error_code ec;

@@ -18,6 +18,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/testmain/DemoModelo.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ class IdeDmDevLoteFolha : public ::testing::Test {
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;
     banco_ = (pasta_ / "demo.fdb").string();
-    int codigo = Rodar("db demo");
-    ASSERT_EQ(codigo, 0) << err_;
+    const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), banco_);
+    ASSERT_EQ(demo.codigo, 0) << demo.saida;
   }
   void TearDown() override {
     std::error_code ec;

@@ -14,6 +14,7 @@
 #include "platform/core/Config.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/testmain/DemoModelo.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ class RelatorioseSocialHost : public ::testing::Test {
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;
     banco_ = "fb:" + (pasta_ / "folha.fdb").string();
-    ASSERT_EQ(Rodar("db demo --db " + banco_), 0) << Saida();
+    const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), banco_.substr(3));
+    ASSERT_EQ(demo.codigo, 0) << demo.saida;
     pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(banco_), false);
     for (const char* s : {
              // batches of both companies; company 1: a payroll event with one occurrence, an admission and

@@ -17,6 +17,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/testmain/DemoModelo.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ class TransfFuncDemoFolha : public ::testing::Test {
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;
     banco_ = (pasta_ / "demo.fdb").string();
-    Saida s = Rodar("db demo");
-    ASSERT_EQ(s.codigo, 0) << s.err;
+    const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), banco_);
+    ASSERT_EQ(demo.codigo, 0) << demo.saida;
   }
   void TearDown() override {
     std::error_code ec;

@@ -39,6 +39,7 @@
 #include "platform/screens/Execucao.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
+#include "platform/testmain/DemoModelo.h"
 
 namespace teste_demo {
 
@@ -329,11 +330,11 @@ class CasosFolhaDemo : public ::testing::Test {
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;
     if (Tipo() == pl::TTipoCon::FireBird) {
-      // The host's own command, as the main job creates it.
+      // What the host's own command makes, as the main job creates it.
       cfg_.Tipo = pl::TTipoCon::FireBird;
       cfg_.Banco = (pasta_ / "demo.fdb").string();
-      TSaida s = Rodar("db demo --db " + Especificacao());
-      ASSERT_EQ(s.Codigo, 0) << s.Err;
+      const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);
+      ASSERT_EQ(demo.codigo, 0) << demo.saida;
     } else {
       // A fresh database of the server with the schema, and the demo data
       // set's files in one transaction.

@@ -35,7 +35,7 @@ class LerArquivoseSocialDemo : public DemoFolhaRun {
   }
   // A closing of the demo company for the month `n` months after 2001-01.
   static std::string Fechamento(int n) {
-    char per[8];
+    char per[24];
     std::snprintf(per, sizeof per, "%04d-%02d", 2001 + n / 12, 1 + n % 12);
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"http://www.esocial.gov.br/"
                        "schema/evt/evtFechaEvPer/v_S_01_03_00\"><evtFechaEvPer Id=\"ID1123456780000002025070110000000")

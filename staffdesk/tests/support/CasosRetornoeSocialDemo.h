@@ -27,6 +27,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlTexto.h"
 #include "platform/files/FileUtils.h"
+#include "platform/testmain/DemoModelo.h"
 #include "staffdesk/tests/support/ValidarRetornoLoteeSocial.h"
 
 namespace teste {
@@ -42,8 +43,8 @@ class RetornoeSocialDemo : public ::testing::TestWithParam<pl::TTipoCon> {
     if (GetParam() == pl::TTipoCon::FireBird) {
       cfg_.Tipo = pl::TTipoCon::FireBird;
       cfg_.Banco = (pasta_ / "demo.fdb").string();
-      const auto [codigo, saida] = Rodar("db demo --db " + Especificacao());
-      ASSERT_EQ(codigo, 0) << saida;
+      const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);
+      ASSERT_EQ(demo.codigo, 0) << demo.saida;
       pl::AbrirConexao(cfg_, false);
     } else {
       banco_ = pl::TBancoTeste::Novo(GetParam());

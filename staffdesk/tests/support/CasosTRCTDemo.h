@@ -165,7 +165,9 @@ TEST_F(Fixture, TRCTDemoTheFormOfEachTerminationCarriesItsRecordedEvents) {     
       const std::string t = teste_trct::Compacto(pq[i]);                                                              \
       EXPECT_NE(t.find(k.Titulo), std::string::npos) << t;                                                            \
       for (const char* outro : {"RESCISÃO DO CONTRATO", "QUITAÇÃO", "HOMOLOGAÇÃO DE CONTRATO"})                        \
-        if (std::string(k.Titulo).find(outro) == std::string::npos) EXPECT_EQ(t.find(outro), std::string::npos);     \
+        if (std::string(k.Titulo).find(outro) == std::string::npos) {                                              \
+          EXPECT_EQ(t.find(outro), std::string::npos);                                                              \
+        }                                                                                                           \
       EXPECT_NE(t.find("VALOR LÍQUIDO " + teste_trct::Brasileiro(casos[i].Liquido)), std::string::npos) << t;         \
       EXPECT_EQ(t.find("Carimbo e assinatura do assistente") != std::string::npos, k.Assistente) << t;                \
     }                                                                                                                 \

@@ -1,6 +1,6 @@
 #pragma once
-// The demo data set in a fresh database of each kind (Firebird through
-// `folha db demo`, PostgreSQL by loading db/demo), and `folha` run on it as a
+// The demo data set in a fresh database of each kind (Firebird: a copy of
+// what `folha db demo` makes, PostgreSQL by loading db/demo), and `folha` run on it as a
 // clerk would, with the staffdesk plug-in and an output folder of the test's own.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -24,6 +24,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlTexto.h"
 #include "platform/files/FileUtils.h"
+#include "platform/testmain/DemoModelo.h"
 
 namespace teste {
 
@@ -38,8 +39,8 @@ class DemoFolhaRun : public ::testing::TestWithParam<pl::TTipoCon> {
     if (GetParam() == pl::TTipoCon::FireBird) {
       cfg_.Tipo = pl::TTipoCon::FireBird;
       cfg_.Banco = (pasta_ / "demo.fdb").string();
-      const auto [codigo, saida] = Rodar("db demo --db " + Especificacao());
-      ASSERT_EQ(codigo, 0) << saida;
+      const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);
+      ASSERT_EQ(demo.codigo, 0) << demo.saida;
     } else {
       banco_ = pl::TBancoTeste::Novo(GetParam());
       if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";

@@ -78,8 +78,20 @@ std::int64_t TnMoxeSocialGravarEventoS2300::GravarEventoS2300Inicial(int empresa
 }
 
 std::int64_t TnEventosIniciaisContrato::GravarEventoS2230Inicial(int empresa, TnClientDataSet& ds) {
-  return TnMoxeSocialGravarEventoS2230::GravarEventoS2230(empresa, Contrato(ds, "S-2230"),
-                                                          Data(ds, {"DATAAFAST"}), Op::ntoInclusao);
+  const TDateTime inicio = Data(ds, {"DATAAFAST"});
+  if (inicio == 0) throw Exception("O registro do evento S-2230 não informa a data do afastamento.");
+  TnTransacaoeSocial t;
+  t.Empresa = empresa;
+  t.Evento = "S-2230";
+  t.Data = inicio;
+  t.Operacao = Op::ntoInclusao;
+  // The data row names the leave (start and sequence), so a later run
+  // knows it was recorded.
+  t.Dados = {{"CODIGOFUNCCONTR", Contrato(ds, "S-2230")}, {"DATAAFAST", Variant::FromDate(inicio)}};
+  if (TField* f = ds.FindField("SEQ"); f != nullptr && !f->IsNull()) t.Dados.emplace_back("SEQ", f->AsInteger());
+  if (TField* f = ds.FindField("STATUSENVIOESOCIAL"); f != nullptr && !f->IsNull())
+    t.Dados.emplace_back("STATUSENVIOESOCIAL", f->AsInteger());
+  return GravarTransacaoeSocial(t);
 }
 
 std::int64_t TnEventosIniciaisContrato::GravarEventoS2206Inicial(int empresa, std::string_view tabela,

@@ -753,7 +753,8 @@ std::string MontarXMLS2230(const TnContextoXMLeSocial& c) {
   ExigirCpf(t, k);
   // The leave that starts on the date, else the one in course on it.
   auto af = ExecutarSQL(
-      "SELECT A.DATAAFAST, A.DATATERMINO, S.AFASTAMENTOESOCIAL FROM AFASTAMENTO A LEFT JOIN SITUACAO S ON S.CODIGOSIT = "
+      "SELECT A.DATAAFAST, A.DATATERMINO, S.AFASTAMENTOESOCIAL, A.AFASTAMENTODECORRENTEMOTANT, "
+      "A.TIPOACIDENTETRANSITO FROM AFASTAMENTO A LEFT JOIN SITUACAO S ON S.CODIGOSIT = "
       "A.CODIGOSIT WHERE A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR = :C AND A.DATAAFAST <= :D AND (A.DATATERMINO IS "
       "NULL OR A.DATATERMINO >= :D2) ORDER BY A.DATAAFAST DESC, A.SEQ DESC",
       VarArrayOf({t.Empresa, contrato, DataV(inicio), DataV(inicio)}));
@@ -772,6 +773,14 @@ std::string MontarXMLS2230(const TnContextoXMLeSocial& c) {
   x += "<iniAfastamento>";
   Tag(x, "dtIniAfast", Dia(Data(*af, 0)));
   Tag(x, "codMotAfast", motivo);
+  // Sickness (01, 03): whether it continues an earlier leave of the same
+  // illness, and the traffic accident kind, when the leave says so.
+  if (motivo == "01" || motivo == "03") {
+    const std::string mesmo = Texto(*af, 3);
+    if (!mesmo.empty()) Tag(x, "infoMesmoMtv", mesmo == "1" || mesmo == "S" ? "S" : "N");
+    const std::string transito = Texto(*af, 4);
+    if (transito == "1" || transito == "2" || transito == "3") Tag(x, "tpAcidTransito", transito);
+  }
   x += "</iniAfastamento>";
   if (termino != 0 && (fim || termino < DateOf(Now()))) {
     x += "<fimAfastamento>";

@@ -25,6 +25,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
 #include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialEventosIniciais.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
@@ -174,6 +175,7 @@ class TnMoxDPeSocialGerarEventosIniciais : public pl::TnDMDovodOroza {
   void GerarEventosPosFaseamento(int empresa, int contrato, pl::TDateTime dataFaseamento, int faseamento);
   void AvisoDataFaseamento();
   void EtapaContratoSelecionado();
+  void EtapaEventosPosteriores();
 
   // --- checks and notices --------------------------------------------------------------
   std::string PegarContratosVerificacao(int vinculo);
@@ -397,6 +399,8 @@ void TnMoxDPeSocialGerarEventosIniciais::Executar() {
       EtapaContratoSelecionado();
       lote.Concluir();
     }
+    // Outside the batch: each look-up must see what the run wrote before.
+    EtapaEventosPosteriores();
   } catch (const std::exception& e) {
     curDados.reset();
     con->RollBack(1);
@@ -895,6 +899,88 @@ void TnMoxDPeSocialGerarEventosIniciais::GerarEventosPosFaseamento(int empresa, 
       pl::TnEventosIniciaisContrato::GravarEventoS2260Inicial(empresa, *convocacoes);
 }
 
+// The leaves (vacations included, when their situation carries an eSocial
+// leave code) and the terminations of contracts whose admission eSocial
+// already has, dated from the company's eSocial start on and not recorded
+// yet: a contract admitted before them gets them from no other step.
+void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
+  const bool afastamentos = Ligado(2230), desligamentos = Ligado(2299), terminos = Ligado(2399);
+  if (!afastamentos && !desligamentos && !terminos) return;
+  const std::string contrato = pl::Trim(Param("pCodigoFuncContr"));
+  const std::string filtro =
+      FiltroEmpresa("X.CODIGOEMPRESA") +
+      (contrato.empty() ? std::string() : pl::FilterInterval("X.CODIGOFUNCCONTR", contrato));
+  // Up to today: what has not happened yet is not sent.
+  const std::string limite = DataSQL(pl::DataAtual());
+  // The contract's admission (S-2200 or S-2300) in a counted status.
+  const std::string admitido =
+      " AND EXISTS (SELECT 1 FROM ESOCIALTRANSACAO TA LEFT JOIN ESOCIALDADOSS2200 A1 ON A1.CODIGOEMPRESA = "
+      "TA.CODIGOEMPRESA AND A1.CODIGOESOCIALTRANSACAO = TA.CODIGOESOCIALTRANSACAO LEFT JOIN ESOCIALDADOSS2300 A2 "
+      "ON A2.CODIGOEMPRESA = TA.CODIGOEMPRESA AND A2.CODIGOESOCIALTRANSACAO = TA.CODIGOESOCIALTRANSACAO WHERE "
+      "TA.CODIGOEMPRESA = X.CODIGOEMPRESA AND TA.EVENTO IN ('S-2200', 'S-2300') AND TA.STATUS NOT IN " +
+      Contados() + " AND COALESCE(A1.CODIGOFUNCCONTR, A2.CODIGOFUNCCONTR) = X.CODIGOFUNCCONTR)";
+  auto abrir = [&](const std::string& sql) {
+    curDados = pl::ExecutarSQL(sql);
+    FProgresso->IncProgressoTotal();
+    FProgresso->ConfigurarProgressoParcial(curDados->RecordCount(), "Eventos posteriores");
+  };
+  struct TDestruir {
+    std::unique_ptr<pl::TnClientDataSet>& c;
+    ~TDestruir() { c.reset(); }
+  } destruir{curDados};
+
+  if (afastamentos) {
+    // A leave already recorded (by its start, or by the transaction's date
+    // for rows that do not keep it) is never recorded again.
+    abrir("SELECT A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ, A.CODIGOSIT, A.DATATERMINO, "
+          "A.STATUSENVIOESOCIAL FROM AFASTAMENTO A JOIN FUNCCONTRATO X ON X.CODIGOEMPRESA = A.CODIGOEMPRESA AND "
+          "X.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT" +
+          FJOIN_eSocial_CFG +
+          " WHERE COALESCE(S.AFASTAMENTOESOCIAL, '') NOT IN ('', '0', '00') AND A.DATAAFAST >= ESCFGD.DATAINICIAL "
+          "AND A.DATAAFAST <= " +
+          limite + " AND COALESCE(A.ENVIOUAFASTAMENTOESOCIAL, '0') <> '1'" + filtro + admitido +
+          " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T2 JOIN ESOCIALDADOSS2230 D2 ON D2.CODIGOEMPRESA = "
+          "T2.CODIGOEMPRESA AND D2.CODIGOESOCIALTRANSACAO = T2.CODIGOESOCIALTRANSACAO WHERE T2.CODIGOEMPRESA = "
+          "A.CODIGOEMPRESA AND T2.EVENTO = 'S-2230' AND T2.OPERACAO <> 4 AND T2.STATUS NOT IN " +
+          Contados() +
+          " AND D2.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR AND COALESCE(D2.DATAAFAST, CAST(T2.DATA AS DATE)) = "
+          "A.DATAAFAST) ORDER BY A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ");
+    int n = 0;
+    for (curDados->First(); !curDados->Eof(); curDados->Next()) {
+      pl::TnEventosIniciaisContrato::GravarEventoS2230Inicial(Inteiro(*curDados, "CODIGOEMPRESA"), *curDados);
+      ++n;
+      FProgresso->IncProgressoParcial();
+    }
+    MsgTree(pl::ntMsgInformacao, "S-2230 Afastamento Temporário: " + std::to_string(n) +
+                                     (n == 1 ? " afastamento registrado." : " afastamentos registrados."));
+  }
+  for (const int codigo : {2299, 2399}) {
+    if (!Ligado(codigo)) continue;
+    const std::string evento = "S-" + std::to_string(codigo);
+    abrir("SELECT T.*, TC.VINCULO FROM RESCISAO T JOIN FUNCCONTRATO X ON X.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+          "X.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = X.CODIGOTIPOCONTR" +
+          FJOIN_eSocial_CFG + " WHERE TC.VINCULO " + (codigo == 2299 ? "= 1" : "<> 1") +
+          " AND T.DATARESC >= ESCFGD.DATAINICIAL AND T.DATARESC <= " + limite + filtro + admitido +
+          " ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPLEMENTAR");
+    int n = 0;
+    for (curDados->First(); !curDados->Eof(); curDados->Next()) {
+      const int empresa = Inteiro(*curDados, "CODIGOEMPRESA"), k = Inteiro(*curDados, "CODIGOFUNCCONTR"),
+                complementar = Inteiro(*curDados, "COMPLEMENTAR");
+      FProgresso->IncProgressoParcial();
+      if (codigo == 2299) {
+        if (pl::TnMoxeSocialGravarEventoS2299::PegarTransacaoS2299(empresa, k, complementar) != 0) continue;
+        pl::TnEventosIniciaisContrato::GravarEventoS2299Inicial(empresa, *curDados);
+      } else {
+        if (pl::TnMoxeSocialGravarEventoS2399::PegarTransacaoS2399(empresa, k, complementar) != 0) continue;
+        pl::TnEventosIniciaisContrato::GravarEventoS2399Inicial(empresa, *curDados);
+      }
+      ++n;
+    }
+    MsgTree(pl::ntMsgInformacao, evento + (codigo == 2299 ? " Desligamento: " : " Término: ") + std::to_string(n) +
+                                     (n == 1 ? " desligamento registrado." : " desligamentos registrados."));
+  }
+}
+
 void TnMoxDPeSocialGerarEventosIniciais::AvisoDataFaseamento() {
   auto ds = pl::ExecutarSQL(
       "SELECT E.CODIGOEMPRESA FROM EMPRESA E JOIN ESOCIALCFG C ON C.CODIGOEMPRESA = E.CODIGOEMPRESA WHERE 1 "
@@ -1098,6 +1184,15 @@ void TnMoxDPeSocialGerarEventosIniciais::AvisoJaCarregados() {
   // No code chosen (a contract sent on its own): nothing of this run was
   // loaded before; an empty filter would name every table ever loaded.
   if (pl::Trim(FTipoEventoInicial).empty()) return;
+  // Leaves and terminations come every month, each recorded once: having
+  // sent some before is no load repeated.
+  std::string codigos;
+  for (const std::string& c : pl::StrToStrArray(FTipoEventoInicial, ";")) {
+    const std::string v = pl::Trim(c);
+    if (v.empty() || v == "2230" || v == "2299" || v == "2399") continue;
+    codigos += (codigos.empty() ? "" : ";") + v;
+  }
+  if (codigos.empty()) return;
   std::string estabs;
   if (!pl::Trim(Param("pEstabs")).empty())
     estabs = " AND (FE.CODIGOESTAB IS NULL" +
@@ -1109,7 +1204,7 @@ void TnMoxDPeSocialGerarEventosIniciais::AvisoJaCarregados() {
       "FASEAMENTOESOCIAL FE JOIN EMPRESA E ON E.CODIGOEMPRESA = FE.CODIGOEMPRESA JOIN ESOCIALCFG C ON "
       "C.CODIGOEMPRESA = FE.CODIGOEMPRESA LEFT JOIN ESTAB ES ON ES.CODIGOEMPRESA = FE.CODIGOEMPRESA AND "
       "ES.CODIGOESTAB = FE.CODIGOESTAB WHERE COALESCE(FE.GEROUINICIAIS, '0') <> '0'" +
-      FiltroEmpresa("FE.CODIGOEMPRESA") + pl::FilterInterval("FE.TABELA", FTipoEventoInicial) + estabs +
+      FiltroEmpresa("FE.CODIGOEMPRESA") + pl::FilterInterval("FE.TABELA", codigos) + estabs +
       " ORDER BY FE.TABELA, FE.CODIGOEMPRESA");
   if (ds->IsEmpty()) return;
   const char* titulo = "As Empresas selecionadas abaixo já enviaram os eventos iniciais: ";

@@ -289,7 +289,9 @@ void TnMoxOeSocialGerarEventosIniciaisConfigParams::RegraListas() {
   }
   if (pl::EhCloud()) return;
   Mostrar("pTransDCTFWeb", k != K::ntciTabelaNaoPeriodicos);
-  HabilitarEntradas("pEventoInicialNaoPeriodico", {0, 2, 3, 4, 5, 6, 8, 9}, false);
+  // S-2230, S-2299 and S-2399 stay open: the run records the leaves and
+  // terminations of contracts already admitted, which no other screen does.
+  HabilitarEntradas("pEventoInicialNaoPeriodico", {0, 2, 3, 5, 8}, false);
   if (tipo == "2") {
     const bool comContrato = !Valor("pCodigoFuncContr").empty();
     HabilitarEntradas("pEventoInicialNaoPeriodico", {1, 7}, !comContrato);

@@ -390,8 +390,9 @@ TEST_P(TelaPeriodicoseSocial, PainelDeCadaTipoNasDuasEdicoes) {
         EXPECT_TRUE(p.P("pEventoInicialNaoPeriodico").Requerid);
         EXPECT_FALSE(p.P("pEventoInicialSST").Enabled);
         EXPECT_FALSE(p.P("pTransDCTFWeb").Visible);
-        EXPECT_TRUE(p.modelo.EntradaDesabilitada("pEventoInicialNaoPeriodico", "2299"));
-        EXPECT_FALSE(p.modelo.EntradaDesabilitada("pEventoInicialNaoPeriodico", "2200"));
+        EXPECT_TRUE(p.modelo.EntradaDesabilitada("pEventoInicialNaoPeriodico", "2206"));
+        for (const char* aberta : {"2200", "2230", "2299", "2399"})
+          EXPECT_FALSE(p.modelo.EntradaDesabilitada("pEventoInicialNaoPeriodico", aberta)) << aberta;
       }
     }
   }

@@ -38,6 +38,16 @@ void TnMoxDMTabelaImportacao::Abrir(const std::string& filtro, const pl::Variant
   ds_->MergeChangeLog();
   ds_->SetnLogChanges(true);
   ds_->First();
+  vazio_ = false;
+}
+
+void TnMoxDMTabelaImportacao::AbrirVazio(pl::TnClientDataSet& modelo) {
+  ds_ = pl::CloneCDS(modelo, false);
+  ds_->SetName(ClassName());
+  ds_->MergeChangeLog();
+  ds_->SetnLogChanges(true);
+  ds_->First();
+  vazio_ = true;
 }
 
 pl::TnClientDataSet& TnMoxDMTabelaImportacao::cdsPrincipal() {
@@ -98,6 +108,14 @@ int TnMoxDMTabelaImportacao::ApplyUpdates(int maxErros) {
     g->Executar();
   };
   pl::TTransacao t(pl::nDMConexao(), 1);
+  if (tudoOuNada_) {
+    for (const auto tipo : {pl::TRowChange::Deleted, pl::TRowChange::Modified, pl::TRowChange::Inserted})
+      for (const pl::TRowChange& m : mudancas)
+        if (m.kind == tipo) comando(m);
+    t.Commit();
+    ds.MergeChangeLog();
+    return 0;
+  }
   int erros = 0;
   // Removals first, so that a key taken off and added again is written.
   for (const auto tipo : {pl::TRowChange::Deleted, pl::TRowChange::Modified, pl::TRowChange::Inserted})

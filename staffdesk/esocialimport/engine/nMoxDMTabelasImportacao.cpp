@@ -107,15 +107,16 @@ int TnMoxDMTabelaImportacao::ApplyUpdates(int maxErros) {
       for (int i : chave) g->AddWhere(ds.Fields(i)->FieldName(), m.oldValues[static_cast<std::size_t>(i)]);
     g->Executar();
   };
-  pl::TTransacao t(pl::nDMConexao(), 1);
-  if (tudoOuNada_) {
+  if (tudoOuNada_ && pl::nDMConexao() && pl::nDMConexao()->InTransaction(1)) {
+    // In the caller's transaction, which its save point or rollback undoes
+    // on a failure (a level of our own would drop the whole nest).
     for (const auto tipo : {pl::TRowChange::Deleted, pl::TRowChange::Modified, pl::TRowChange::Inserted})
       for (const pl::TRowChange& m : mudancas)
         if (m.kind == tipo) comando(m);
-    t.Commit();
     ds.MergeChangeLog();
     return 0;
   }
+  pl::TTransacao t(pl::nDMConexao(), 1);
   int erros = 0;
   // Removals first, so that a key taken off and added again is written.
   for (const auto tipo : {pl::TRowChange::Deleted, pl::TRowChange::Modified, pl::TRowChange::Inserted})

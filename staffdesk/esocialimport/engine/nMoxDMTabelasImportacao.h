@@ -45,9 +45,10 @@ class TnMoxDMTabelaImportacao : public pl::TnComponent {
   // the error once more than `maxErros` rows failed (-1: no limit). The
   // number of rows that failed; with none the change log is cleared.
   int ApplyUpdates(int maxErros = -1);
-  // All or nothing: the caller undoes its work (its save point or
-  // transaction) when a row fails, so the rows are written without a save
-  // point each and the first failure raises as the database gave it.
+  // All or nothing: inside a transaction of the caller, which undoes its
+  // work (its save point or rollback) when a row fails, the rows are
+  // written without a save point each and the first failure raises as the
+  // database gave it.
   void SetTudoOuNada(bool v) { tudoOuNada_ = v; }
   const std::string& UltimoErro() const { return ultimoErro_; }
 

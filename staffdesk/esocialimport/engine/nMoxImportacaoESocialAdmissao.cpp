@@ -181,16 +181,21 @@ const std::string& SelectFuncPessoa() {
 }  // namespace
 
 pl::TnClientDataSet& TnMoxImportacaoESocialAdmissao::CurFuncPessoa() {
-  if (!FCurFuncPessoa) {
-    const std::string cpf = Cpf(CPFFuncionario);
-    TnMoxLoteAdmissoes* lote = TnMoxLoteAdmissoes::Atual();
-    FCurFuncPessoa = lote && lote->PessoaAusente(cpf) ? pl::CloneCDS(lote->ModeloPessoa(), false)
-                                                      : pl::ExecutarSQL(SelectFuncPessoa(), pl::Variant(cpf));
-  }
+  if (FCurFuncPessoa) return *FCurFuncPessoa;
+  if (FPessoaVazia) return *FPessoaVazia;
+  const std::string cpf = Cpf(CPFFuncionario);
+  // A worker the batch knows is not stored: the batch's empty person (the
+  // writers only read it).
+  TnMoxLoteAdmissoes* lote = FPersistindo ? TnMoxLoteAdmissoes::Atual() : nullptr;
+  if (lote && lote->PessoaAusente(cpf)) return *(FPessoaVazia = &lote->ModeloPessoa());
+  FCurFuncPessoa = pl::ExecutarSQL(SelectFuncPessoa(), pl::Variant(cpf));
   return *FCurFuncPessoa;
 }
 
-void TnMoxImportacaoESocialAdmissao::LiberarCurFuncPessoa() { FCurFuncPessoa.reset(); }
+void TnMoxImportacaoESocialAdmissao::LiberarCurFuncPessoa() {
+  FCurFuncPessoa.reset();
+  FPessoaVazia = nullptr;
+}
 
 int TnMoxImportacaoESocialAdmissao::NacionalidadeTovaris() const {
   if (NacionalidadeManutencao > 0) return NacionalidadeManutencao;
@@ -199,6 +204,12 @@ int TnMoxImportacaoESocialAdmissao::NacionalidadeTovaris() const {
 
 bool TnMoxImportacaoESocialAdmissao::PersistirDados() {
   std::string causa;
+  // The batch's empty person is lent only while this runs.
+  struct TPersistindo {
+    bool& f;
+    explicit TPersistindo(bool& v) : f(v) { f = true; }
+    ~TPersistindo() { f = false; }
+  } persistindo(FPersistindo);
   try {
     LiberarCurFuncPessoa();  // read again inside this transaction
     pl::TnDMConexao* con = pl::nDMConexao();

@@ -161,6 +161,8 @@ class TnMoxImportacaoESocialAdmissao : public TnMoxImportacaoESocialRegistro {
       FDescontaTaxaAssistencial = 0, FDescontaTaxaReversaoSalarial = 0, FDescontaContribuicaoSindical = 0;
   double FAntecipacaoSalario = 0, FComplementoSalario = 0;
   std::unique_ptr<pl::TnClientDataSet> FCurFuncPessoa;
+  pl::TnClientDataSet* FPessoaVazia = nullptr;  // the batch's, while PersistirDados runs
+  bool FPersistindo = false;
 };
 
 // A batch of admissions persisted together: one transaction for all of them,

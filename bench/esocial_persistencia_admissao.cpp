@@ -1,5 +1,6 @@
 // Persisting 10,000 read admissions (one dependant each) as pre-admissions
-// through the admission record, one transaction per admission. Yardstick in
+// through the admission record, in one batch (one transaction, a save point
+// per admission), as the screens persist the selected ones. Yardstick in
 // the same run: the person, contract and look-up rows the writers read with
 // one SELECT per table, and the same pre-admission, dependant, admission-data,
 // XML and portability rows written with statements prepared once in one
@@ -89,8 +90,16 @@ void PersistenciaAdmissao(benchmark::State& state, pl::TTipoCon tipo) {
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     int falhas = 0;
-    for (auto& a : admissoes)
-      if (!a->PersistirDados()) ++falhas;
+    {
+      // As the review and persistence screens do: one batch for the
+      // admissions selected, each under a save point of its own.
+      std::vector<TnMoxImportacaoESocialAdmissao*> lista;
+      for (auto& a : admissoes) lista.push_back(a.get());
+      TnMoxLoteAdmissoes lote(lista);
+      for (auto* a : lista)
+        if (!a->PersistirDados()) ++falhas;
+      lote.Concluir();
+    }
     const auto t1 = std::chrono::steady_clock::now();
     tempoRecord = std::chrono::duration<double>(t1 - t0).count();
     state.PauseTiming();

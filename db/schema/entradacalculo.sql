@@ -21,6 +21,8 @@ CREATE TABLE SINDICATO (
   MESDATABASE SMALLINT,
   CONSTRAINT PK_SINDICATO PRIMARY KEY (CODIGOSIND)
 );
+-- The union of a federal inscription, looked up for every imported admission.
+CREATE INDEX IX_SINDICATO_INSCR ON SINDICATO (INSCRFEDERAL);
 
 -- Collective agreements of a union from their effective date; MESDATABASE
 -- the month of the base date, DIVMEDIA13INTEGRAL the divisor of the averages

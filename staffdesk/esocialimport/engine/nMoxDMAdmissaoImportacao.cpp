@@ -12,15 +12,20 @@ TnMoxDMDependenteRascunho::TnMoxDMDependenteRascunho()
 
 void TnMoxDMDependenteRascunho::PreencherNovaLinha(pl::TnClientDataSet& ds) {
   pl::TField* seq = ds.FieldByName("SEQDEPENDENTE");
-  if (!seq->IsNull() && seq->AsInteger() > 0) return;
+  if (!seq->IsNull() && seq->AsInteger() > 0) {
+    if (seq->AsInteger() > maiorSeq_) maiorSeq_ = seq->AsInteger();
+    return;
+  }
   const pl::Variant empresa = ds.FieldByName("CODIGOEMPRESA")->AsVariant();
   const pl::Variant contrato = ds.FieldByName("CODIGOFUNCCONTR")->AsVariant();
-  int proximo = pl::ExecutarSQL(
-                    "SELECT COALESCE(MAX(SEQDEPENDENTE), 0) + 1 FROM DEPENDENTERASCUNHO WHERE CODIGOEMPRESA = :E AND "
-                    "CODIGOFUNCCONTR = :C",
-                    pl::Variant(std::vector<pl::Variant>{empresa, contrato}))
-                    ->Fields(0)
-                    ->AsInteger();
+  // Opened empty (the table held no row of the contract): the stored rows
+  // of the contract are the ones this module gave, so nothing is read.
+  int proximo = AbertoVazio() ? maiorSeq_ + 1
+                              : pl::ExecutarSQL("SELECT COALESCE(MAX(SEQDEPENDENTE), 0) + 1 FROM DEPENDENTERASCUNHO "
+                                                "WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                                                pl::Variant(std::vector<pl::Variant>{empresa, contrato}))
+                                    ->Fields(0)
+                                    ->AsInteger();
   // Rows posted and not applied yet count as well.
   const int iEmp = ds.FieldByName("CODIGOEMPRESA")->Index(), iCon = ds.FieldByName("CODIGOFUNCCONTR")->Index();
   for (const pl::TRowChange& m : ds.GetChanges())
@@ -33,6 +38,7 @@ void TnMoxDMDependenteRascunho::PreencherNovaLinha(pl::TnClientDataSet& ds) {
       if (!s.IsClear() && s.AsInteger() >= proximo) proximo = s.AsInteger() + 1;
     }
   seq->SetAsInteger(proximo);
+  if (proximo > maiorSeq_) maiorSeq_ = proximo;
 }
 
 TnMoxDMDadosObrigatoriosAdmissao::TnMoxDMDadosObrigatoriosAdmissao()

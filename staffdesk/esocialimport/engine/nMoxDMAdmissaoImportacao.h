@@ -19,6 +19,9 @@ class TnMoxDMDependenteRascunho : public TnMoxDMTabelaImportacao {
 
  protected:
   void PreencherNovaLinha(pl::TnClientDataSet& ds) override;
+
+ private:
+  int maiorSeq_ = 0;  // opened empty: the greatest SEQDEPENDENTE this module gave
 };
 
 class TnMoxDMDadosObrigatoriosAdmissao : public TnMoxDMTabelaImportacao {

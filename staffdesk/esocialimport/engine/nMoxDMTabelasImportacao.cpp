@@ -38,6 +38,16 @@ void TnMoxDMTabelaImportacao::Abrir(const std::string& filtro, const pl::Variant
   ds_->MergeChangeLog();
   ds_->SetnLogChanges(true);
   ds_->First();
+  vazio_ = false;
+}
+
+void TnMoxDMTabelaImportacao::AbrirVazio(pl::TnClientDataSet& modelo) {
+  ds_ = pl::CloneCDS(modelo, false);
+  ds_->SetName(ClassName());
+  ds_->MergeChangeLog();
+  ds_->SetnLogChanges(true);
+  ds_->First();
+  vazio_ = true;
 }
 
 pl::TnClientDataSet& TnMoxDMTabelaImportacao::cdsPrincipal() {
@@ -97,6 +107,15 @@ int TnMoxDMTabelaImportacao::ApplyUpdates(int maxErros) {
       for (int i : chave) g->AddWhere(ds.Fields(i)->FieldName(), m.oldValues[static_cast<std::size_t>(i)]);
     g->Executar();
   };
+  if (tudoOuNada_ && pl::nDMConexao() && pl::nDMConexao()->InTransaction(1)) {
+    // In the caller's transaction, which its save point or rollback undoes
+    // on a failure (a level of our own would drop the whole nest).
+    for (const auto tipo : {pl::TRowChange::Deleted, pl::TRowChange::Modified, pl::TRowChange::Inserted})
+      for (const pl::TRowChange& m : mudancas)
+        if (m.kind == tipo) comando(m);
+    ds.MergeChangeLog();
+    return 0;
+  }
   pl::TTransacao t(pl::nDMConexao(), 1);
   int erros = 0;
   // Removals first, so that a key taken off and added again is written.

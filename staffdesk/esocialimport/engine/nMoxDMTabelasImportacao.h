@@ -26,6 +26,11 @@ class TnMoxDMTabelaImportacao : public pl::TnComponent {
   // Opens the rows meeting `filtro` (a condition with :parameters over the
   // table's columns; empty: every row), ordered by the key.
   void Abrir(const std::string& filtro = {}, const pl::Variant& valores = pl::Variant());
+  // Opens without reading, when the caller knows the table holds no row of
+  // the filter it would give: an empty copy of `modelo`, a dataset this
+  // module's Abrir gave.
+  void AbrirVazio(pl::TnClientDataSet& modelo);
+  bool AbertoVazio() const { return vazio_; }
   // The main dataset; raises while the module is not open.
   pl::TnClientDataSet& cdsPrincipal();
 
@@ -40,6 +45,11 @@ class TnMoxDMTabelaImportacao : public pl::TnComponent {
   // the error once more than `maxErros` rows failed (-1: no limit). The
   // number of rows that failed; with none the change log is cleared.
   int ApplyUpdates(int maxErros = -1);
+  // All or nothing: inside a transaction of the caller, which undoes its
+  // work (its save point or rollback) when a row fails, the rows are
+  // written without a save point each and the first failure raises as the
+  // database gave it.
+  void SetTudoOuNada(bool v) { tudoOuNada_ = v; }
   const std::string& UltimoErro() const { return ultimoErro_; }
 
   const std::string& Tabela() const { return tabela_; }
@@ -58,6 +68,8 @@ class TnMoxDMTabelaImportacao : public pl::TnComponent {
   std::unique_ptr<pl::TnClientDataSet> ds_;
   std::string ultimoErro_;
   bool importacao_ = false;
+  bool vazio_ = false;
+  bool tudoOuNada_ = false;
 };
 
 // Payroll jobs (CARGO). A new job without code gets the next free

@@ -63,18 +63,33 @@ void Aplicar(TnMoxDMTabelaImportacao& dm) {
 
 void Set(pl::TnClientDataSet& ds, const char* coluna, const pl::Variant& v) { ds.FieldByName(coluna)->SetValue(v); }
 
-// A code looked up in a payroll table; a missing row fails the admission.
-pl::Variant Procurar(const char* tabela, const char* campo, const char* chave, const pl::Variant& valor) {
-  auto ds = pl::ExecutarSQL(std::string("SELECT ") + campo + " FROM " + tabela + " WHERE " + chave + " = :V", valor);
-  if (ds->Eof())
-    throw pl::Exception(std::string("Não foi encontrado registro na tabela ") + tabela + " para o código " +
-                        pl::VarToStr(valor) + ".");
-  return ds->Fields(0)->AsVariant();
+// The first row of a look-up of a table the admissions never write: kept
+// for the batch when one is open, else read now.
+std::optional<TnMoxLoteAdmissoes::TLinha> Consultar(const std::string& sql, const pl::Variant& valores) {
+  if (TnMoxLoteAdmissoes* lote = TnMoxLoteAdmissoes::Atual()) return lote->PrimeiraLinha(sql, valores);
+  auto ds = pl::ExecutarSQL(sql, valores);
+  if (ds->Eof()) return std::nullopt;
+  TnMoxLoteAdmissoes::TLinha r;
+  for (int i = 0; i < ds->FieldCount(); ++i) r.push_back({ds->Fields(i)->AsVariant(), ds->Fields(i)->AsString()});
+  return r;
 }
 
-// The step's module, in import mode and open on the rows of `filtro`.
+int Inteiro(const pl::Variant& v) { return v.IsClear() ? 0 : v.AsInteger(); }
+
+// A code looked up in a payroll table; a missing row fails the admission.
+pl::Variant Procurar(const char* tabela, const char* campo, const char* chave, const pl::Variant& valor) {
+  const auto linha = Consultar(std::string("SELECT ") + campo + " FROM " + tabela + " WHERE " + chave + " = :V", valor);
+  if (!linha)
+    throw pl::Exception(std::string("Não foi encontrado registro na tabela ") + tabela + " para o código " +
+                        pl::VarToStr(valor) + ".");
+  return (*linha)[0].valor;
+}
+
+// The step's module, in import mode and open on the rows of `filtro`. The
+// admission is undone as a whole when a row fails: no save point per row.
 void AbrirImportacao(TnDMImportacaoCriado& dm, const std::string& filtro, const pl::Variant& valores) {
   dm->SetImportacao(true);
+  dm->SetTudoOuNada(true);
   dm->Abrir(filtro, valores);
 }
 
@@ -87,11 +102,27 @@ void ConferirDuplicado(TnMoxDMTabelaImportacao& dm, const char* chave, std::vect
 
 // The bond-type option of the company's eSocial configuration in force today.
 int OpcaoTipoVinculo(int empresa) {
-  auto ds = pl::ExecutarSQL(
+  const auto linha = Consultar(
       "SELECT OPCAOTIPOVINCULO FROM ESOCIALCFG WHERE CODIGOEMPRESA = :E AND DATAINICIAL <= :D ORDER BY DATAINICIAL "
       "DESC",
       Valores({empresa, pl::Variant::FromDate(std::floor(pl::Now()))}));
-  return ds->Eof() ? 0 : ds->Fields(0)->AsInteger();
+  return linha ? Inteiro((*linha)[0].valor) : 0;
+}
+
+// The step's module opened empty when the batch knows its table holds no
+// row of the key, else read as usual.
+void AbrirImportacao(TnDMImportacaoCriado& dm, const char* classe, bool ausente, const std::string& filtro,
+                     const pl::Variant& valores) {
+  TnMoxLoteAdmissoes* lote = TnMoxLoteAdmissoes::Atual();
+  if (!lote || !ausente) return AbrirImportacao(dm, filtro, valores);
+  dm->SetImportacao(true);
+  dm->SetTudoOuNada(true);
+  dm->AbrirVazio(lote->Modelo(classe));
+}
+
+bool ContratoAusente(const char* tabela, int empresa, int codigo) {
+  TnMoxLoteAdmissoes* lote = TnMoxLoteAdmissoes::Atual();
+  return lote && lote->ContratoAusente(tabela, empresa, codigo);
 }
 
 }  // namespace
@@ -150,11 +181,21 @@ const std::string& SelectFuncPessoa() {
 }  // namespace
 
 pl::TnClientDataSet& TnMoxImportacaoESocialAdmissao::CurFuncPessoa() {
-  if (!FCurFuncPessoa) FCurFuncPessoa = pl::ExecutarSQL(SelectFuncPessoa(), pl::Variant(Cpf(CPFFuncionario)));
+  if (FCurFuncPessoa) return *FCurFuncPessoa;
+  if (FPessoaVazia) return *FPessoaVazia;
+  const std::string cpf = Cpf(CPFFuncionario);
+  // A worker the batch knows is not stored: the batch's empty person (the
+  // writers only read it).
+  TnMoxLoteAdmissoes* lote = FPersistindo ? TnMoxLoteAdmissoes::Atual() : nullptr;
+  if (lote && lote->PessoaAusente(cpf)) return *(FPessoaVazia = &lote->ModeloPessoa());
+  FCurFuncPessoa = pl::ExecutarSQL(SelectFuncPessoa(), pl::Variant(cpf));
   return *FCurFuncPessoa;
 }
 
-void TnMoxImportacaoESocialAdmissao::LiberarCurFuncPessoa() { FCurFuncPessoa.reset(); }
+void TnMoxImportacaoESocialAdmissao::LiberarCurFuncPessoa() {
+  FCurFuncPessoa.reset();
+  FPessoaVazia = nullptr;
+}
 
 int TnMoxImportacaoESocialAdmissao::NacionalidadeTovaris() const {
   if (NacionalidadeManutencao > 0) return NacionalidadeManutencao;
@@ -163,9 +204,23 @@ int TnMoxImportacaoESocialAdmissao::NacionalidadeTovaris() const {
 
 bool TnMoxImportacaoESocialAdmissao::PersistirDados() {
   std::string causa;
+  // The batch's empty person is lent only while this runs.
+  struct TPersistindo {
+    bool& f;
+    explicit TPersistindo(bool& v) : f(v) { f = true; }
+    ~TPersistindo() { f = false; }
+  } persistindo(FPersistindo);
   try {
     LiberarCurFuncPessoa();  // read again inside this transaction
-    pl::TTransacao t(pl::nDMConexao(), 1);
+    pl::TnDMConexao* con = pl::nDMConexao();
+    // Inside a transaction (a batch's): this admission's rows under a save
+    // point of their own, so its failure undoes them only.
+    std::optional<pl::TSavePoint> ponto;
+    std::optional<pl::TTransacao> t;
+    if (con && con->InTransaction(1))
+      ponto.emplace(con);
+    else
+      t.emplace(con, 1);
     PrepararContrato();
     PersistirCargo();
     // The rows of the steps below may wait and go with the next statement
@@ -180,7 +235,11 @@ bool TnMoxImportacaoESocialAdmissao::PersistirDados() {
     PersistirDadosXML();
     PersistirDadosPortabilidade();
     adiar.Concluir();
-    t.Commit();
+    if (ponto)
+      ponto->Liberar();
+    else
+      t->Commit();
+    if (TnMoxLoteAdmissoes* lote = TnMoxLoteAdmissoes::Atual()) lote->Gravada(*this, CodigoEmpresa, Cpf(CPFFuncionario));
     LiberarCurFuncPessoa();
     if (!pl::EhCloud() && Avisos)
       Avisos->AddInformacao("XML " + NomeArquivo + " Evento: " + Evento + " importado com sucesso. " + MensagemErro);
@@ -198,7 +257,9 @@ bool TnMoxImportacaoESocialAdmissao::PersistirDados() {
 }
 
 void TnMoxImportacaoESocialAdmissao::PrepararContrato() {
-  FCodigoFuncContr = pl::TneSocialUtil::PegarProximoCodigoFuncContr(EmpresaExterna());
+  TnMoxLoteAdmissoes* lote = TnMoxLoteAdmissoes::Atual();
+  FCodigoFuncContr = lote ? lote->ProximoCodigo(EmpresaExterna())
+                          : pl::TneSocialUtil::PegarProximoCodigoFuncContr(EmpresaExterna());
   FCodigoSupervisorEstagio = pl::Variant::Null();
   if (!pl::Trim(CPFSupervisorEstagio).empty()) {
     auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR FROM FUNCCONTRATOPRE WHERE CPFFUNC IN (:C, :D)",
@@ -222,17 +283,17 @@ void TnMoxImportacaoESocialAdmissao::PersistirCargo() {
 
 void TnMoxImportacaoESocialAdmissao::PersistirContratoPre() {
   {
-    auto tipo = pl::ExecutarSQL(
+    const auto tipo = Consultar(
         "SELECT CODIGOTIPOCONTR, CATEGORIA FROM TIPOCONTRATO WHERE CATEGESOCIAL = :C ORDER BY CODIGOTIPOCONTR",
         pl::Variant(CategoriaESocial));
-    FCodigoTipoContrato = tipo->Eof() ? pl::Variant::Null() : tipo->FieldByName("CODIGOTIPOCONTR")->AsVariant();
-    FCategoria = tipo->Eof() ? std::string() : tipo->FieldByName("CATEGORIA")->AsString();
+    FCodigoTipoContrato = tipo ? (*tipo)[0].valor : pl::Variant::Null();
+    FCategoria = tipo ? (*tipo)[1].texto : std::string();
   }
   // The contract keeps the CPF as digits, as FUNCCONTRATOPRE holds it.
   const std::string cpfDigitos = SoDigitos(CPFFuncionario);
   TnDMImportacaoCriado dm("TnMoxDMFuncContratoPre");
-  AbrirImportacao(dm, "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                  Valores({CodigoEmpresa, FCodigoFuncContr}));
+  AbrirImportacao(dm, "TnMoxDMFuncContratoPre", ContratoAusente("FUNCCONTRATOPRE", CodigoEmpresa, FCodigoFuncContr),
+                  "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
   ConferirDuplicado(*dm, "CODIGOEMPRESA;CODIGOFUNCCONTR;CPFFUNC",
                     {pl::Variant(CodigoEmpresa), pl::Variant(FCodigoFuncContr), pl::Variant(cpfDigitos)});
   dm->Append();
@@ -261,9 +322,9 @@ void TnMoxImportacaoESocialAdmissao::PersistirContratoPre() {
   Set(ds, "CATEGESOCIAL", CategoriaESocial);
   int sindicato = CodigoSindicato;
   if (sindicato < 1) {
-    auto s = pl::ExecutarSQL("SELECT CODIGOSIND FROM SINDICATO WHERE INSCRFEDERAL = :C",
+    const auto s = Consultar("SELECT CODIGOSIND FROM SINDICATO WHERE INSCRFEDERAL = :C",
                              pl::Variant(pl::FormatarInscrFederal(1, CNPJSindicatoCategoriaProfissional)));
-    sindicato = s->Eof() ? 0 : s->Fields(0)->AsInteger();
+    sindicato = s ? Inteiro((*s)[0].valor) : 0;
   }
   Set(ds, "CODIGOSIND", sindicato);
   int cargo = CodigoCargo;
@@ -294,7 +355,8 @@ void TnMoxImportacaoESocialAdmissao::PersistirContratoPre() {
 
 void TnMoxImportacaoESocialAdmissao::PersistirDependentes() {
   TnDMImportacaoCriado dm("TnMoxDMDependenteRascunho");
-  AbrirImportacao(dm, "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
+  AbrirImportacao(dm, "TnMoxDMDependenteRascunho", ContratoAusente("DEPENDENTERASCUNHO", CodigoEmpresa, FCodigoFuncContr),
+                  "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
   std::stable_sort(Dependente.begin(), Dependente.end(), TDependenteComparer());
   pl::TnClientDataSet& ds = dm->cdsPrincipal();
   for (const auto& d : Dependente) {
@@ -323,7 +385,8 @@ void TnMoxImportacaoESocialAdmissao::PersistirDependentes() {
 
 void TnMoxImportacaoESocialAdmissao::PersistirDadosObrigatorios() {
   TnDMImportacaoCriado dm("TnMoxDMDadosObrigatoriosAdmissao");
-  AbrirImportacao(dm, "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
+  AbrirImportacao(dm, "TnMoxDMDadosObrigatoriosAdmissao", ContratoAusente("ADMISSAODADOSOBRIG", CodigoEmpresa, FCodigoFuncContr),
+                  "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
   ConferirDuplicado(*dm, "CODIGOEMPRESA;CODIGOFUNCCONTR", {pl::Variant(CodigoEmpresa), pl::Variant(FCodigoFuncContr)});
   dm->Append();
   pl::TnClientDataSet& ds = dm->cdsPrincipal();
@@ -447,7 +510,8 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosObrigatorios() {
 
 void TnMoxImportacaoESocialAdmissao::PersistirDadosNaoObrigatorios() {
   TnDMImportacaoCriado dm("TnMoxDMDadosNaoObrigatoriosAdmissao");
-  AbrirImportacao(dm, "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
+  AbrirImportacao(dm, "TnMoxDMDadosNaoObrigatoriosAdmissao", ContratoAusente("ADMISSAODADOSNAOOBRIG", CodigoEmpresa, FCodigoFuncContr),
+                  "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
   ConferirDuplicado(*dm, "CODIGOEMPRESA;CODIGOFUNCCONTR", {pl::Variant(CodigoEmpresa), pl::Variant(FCodigoFuncContr)});
   dm->Append();
   pl::TnClientDataSet& ds = dm->cdsPrincipal();
@@ -498,9 +562,9 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosNaoObrigatorios() {
   }
   auto outraEmpresa = [](const std::string& cnpj) -> pl::Variant {
     if (pl::Trim(cnpj).empty()) return pl::Variant::Null();
-    auto o = pl::ExecutarSQL("SELECT CODIGOOUTEMP FROM OUTRAEMPRESA WHERE INSCRFEDERAL = :C",
+    const auto o = Consultar("SELECT CODIGOOUTEMP FROM OUTRAEMPRESA WHERE INSCRFEDERAL = :C",
                              pl::Variant(pl::FormatarInscrFederal(1, cnpj)));
-    return o->Eof() ? pl::Variant::Null() : o->Fields(0)->AsVariant();
+    return o ? (*o)[0].valor : pl::Variant::Null();
   };
   Set(ds, "CODIGOEMPRESA", CodigoEmpresa);
   Set(ds, "CODIGOFUNCCONTR", FCodigoFuncContr);
@@ -541,7 +605,9 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosNaoObrigatorios() {
 
 void TnMoxImportacaoESocialAdmissao::PersistirDadosXML() {
   TnDMImportacaoCriado dm("TnMoxDMDadosXMLAdmissao");
-  AbrirImportacao(dm, "CODIGOEMPRESA = :E AND IDESOCIAL = :I AND RECIBOESOCIAL = :R",
+  TnMoxLoteAdmissoes* lote = TnMoxLoteAdmissoes::Atual();
+  AbrirImportacao(dm, "TnMoxDMDadosXMLAdmissao", lote && lote->XMLAusente(CodigoEmpresa, IdESocial, ReciboESocial),
+                  "CODIGOEMPRESA = :E AND IDESOCIAL = :I AND RECIBOESOCIAL = :R",
                   Valores({CodigoEmpresa, IdESocial, ReciboESocial}));
   ConferirDuplicado(*dm, "CODIGOEMPRESA;IDESOCIAL;RECIBOESOCIAL",
                     {pl::Variant(CodigoEmpresa), pl::Variant(IdESocial), pl::Variant(ReciboESocial)});
@@ -561,7 +627,10 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosXML() {
 void TnMoxImportacaoESocialAdmissao::PersistirDadosPortabilidade() {
   const std::string cpf = Cpf(CPFFuncionario);
   TnDMImportacaoCriado dm("TnMoxDMeSocialPortabilidade");
-  AbrirImportacao(dm, "CODIGOEMPRESA = :E AND CPF = :C AND DATAADM = :D",
+  TnMoxLoteAdmissoes* lote = TnMoxLoteAdmissoes::Atual();
+  AbrirImportacao(dm, "TnMoxDMeSocialPortabilidade",
+                  lote && lote->PortabilidadeAusente(CodigoEmpresa, cpf, DataAdmissao),
+                  "CODIGOEMPRESA = :E AND CPF = :C AND DATAADM = :D",
                   Valores({CodigoEmpresa, cpf, Data(DataAdmissao)}));
   pl::TnClientDataSet& ds = dm->cdsPrincipal();
   ds.SetIndexFieldNames("CODIGOEMPRESA;CPF;DATAADM");
@@ -583,6 +652,195 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosPortabilidade() {
   Set(ds, "RECIBO", ReciboESocial);
   dm->Post();
   Aplicar(*dm);
+}
+
+// --- batch ---------------------------------------------------------------------------------
+
+namespace {
+
+thread_local TnMoxLoteAdmissoes* gLote = nullptr;
+
+// A stored text as both databases may compare it: Firebird ignores trailing
+// blanks, so a key kept without them answers "stored" for either.
+std::string SemBrancosFinais(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The key of a look-up's text and values.
+std::string ChaveLeitura(const std::string& sql, const pl::Variant& valores) {
+  std::string k = sql;
+  auto um = [&](const pl::Variant& v) {
+    k += '\x1f';
+    k += static_cast<char>('A' + static_cast<int>(v.Type()));
+    if (v.Type() == pl::VarType::Date || v.Type() == pl::VarType::Double)
+      k += std::to_string(v.Type() == pl::VarType::Date ? v.AsDateTime() : v.AsFloat());
+    else
+      k += v.AsString();
+  };
+  if (valores.Type() == pl::VarType::Array)
+    for (const pl::Variant& v : valores.AsArray()) um(v);
+  else
+    um(valores);
+  return k;
+}
+
+// The rows of `sql` (whose last condition is "IN (" and is closed here) for
+// the values, a few hundred at a time; `linha` takes each row.
+template <class F>
+void LerEmPartes(const std::string& sql, const std::vector<pl::Variant>& fixos, const std::vector<std::string>& chaves,
+                 F linha) {
+  constexpr std::size_t kParte = 200;
+  for (std::size_t i = 0; i < chaves.size(); i += kParte) {
+    std::vector<pl::Variant> valores = fixos;
+    std::string texto = sql;
+    for (std::size_t j = i; j < chaves.size() && j < i + kParte; ++j) {
+      texto += (j == i ? ":K" : ", :K") + std::to_string(j - i);
+      valores.emplace_back(chaves[j]);
+    }
+    texto += ")";
+    auto ds = pl::ExecutarSQL(texto, pl::Variant(std::move(valores)));
+    for (ds->First(); !ds->Eof(); ds->Next()) linha(*ds);
+  }
+}
+
+}  // namespace
+
+TnMoxLoteAdmissoes* TnMoxLoteAdmissoes::Atual() {
+  return gLote && gLote->FConexao == pl::nDMConexao() ? gLote : nullptr;
+}
+
+TnMoxLoteAdmissoes::TnMoxLoteAdmissoes(const std::vector<TnMoxImportacaoESocialAdmissao*>& admissoes)
+    : FConexao(pl::nDMConexao()), FAnterior(gLote) {
+  FTransacao = std::make_unique<pl::TTransacao>(FConexao, 1);
+  // Which persons, events and portability rows of the batch are stored:
+  // one SELECT per table (a few hundred keys at a time).
+  std::set<std::string> cpfs;
+  std::map<int, std::set<std::string>> ids, cpfsEmpresa;
+  for (const TnMoxImportacaoESocialAdmissao* a : admissoes) {
+    if (!a) continue;
+    const std::string cpf = Cpf(a->CPFFuncionario);
+    cpfs.insert(cpf);
+    cpfsEmpresa[a->CodigoEmpresa].insert(cpf);
+    ids[a->CodigoEmpresa].insert(a->IdESocial);
+  }
+  LerEmPartes("SELECT CPFFUNC FROM FUNCPESSOA WHERE CPFFUNC IN (", {}, {cpfs.begin(), cpfs.end()},
+              [&](pl::TnClientDataSet& ds) { FPessoas.insert(SemBrancosFinais(ds.Fields(0)->AsString())); });
+  for (const auto& [empresa, lista] : ids)
+    LerEmPartes("SELECT IDESOCIAL, RECIBOESOCIAL FROM ADMISSAODADOSXML WHERE CODIGOEMPRESA = :E AND IDESOCIAL IN (",
+                {pl::Variant(empresa)}, {lista.begin(), lista.end()}, [&, e = empresa](pl::TnClientDataSet& ds) {
+                  FXML.emplace(e, SemBrancosFinais(ds.Fields(0)->AsString()),
+                               SemBrancosFinais(ds.Fields(1)->AsString()));
+                });
+  for (const auto& [empresa, lista] : cpfsEmpresa)
+    LerEmPartes("SELECT CPF, DATAADM FROM ESOCIALPORTABILIDADE WHERE CODIGOEMPRESA = :E AND CPF IN (",
+                {pl::Variant(empresa)}, {lista.begin(), lista.end()}, [&, e = empresa](pl::TnClientDataSet& ds) {
+                  const pl::TField* d = ds.Fields(1);
+                  FPortabilidade.emplace(e, SemBrancosFinais(ds.Fields(0)->AsString()),
+                                         d->IsNull() ? -1LL : static_cast<long long>(std::floor(d->AsDateTime())));
+                });
+  gLote = this;
+}
+
+TnMoxLoteAdmissoes::~TnMoxLoteAdmissoes() {
+  if (gLote == this) gLote = FAnterior;
+  FTransacao.reset();  // rolls back unless committed
+}
+
+void TnMoxLoteAdmissoes::Concluir() {
+  if (gLote == this) gLote = FAnterior;
+  FTransacao->Commit();
+}
+
+const std::optional<TnMoxLoteAdmissoes::TLinha>& TnMoxLoteAdmissoes::PrimeiraLinha(const std::string& sql,
+                                                                                  const pl::Variant& valores) {
+  std::string k = ChaveLeitura(sql, valores);
+  auto it = FLeituras.find(k);
+  if (it != FLeituras.end()) return it->second;
+  auto ds = pl::ExecutarSQL(sql, valores);
+  std::optional<TLinha> r;
+  if (!ds->Eof()) {
+    r.emplace();
+    for (int i = 0; i < ds->FieldCount(); ++i) r->push_back({ds->Fields(i)->AsVariant(), ds->Fields(i)->AsString()});
+  }
+  return FLeituras.emplace(std::move(k), std::move(r)).first->second;
+}
+
+int TnMoxLoteAdmissoes::ProximoCodigo(int empresa) {
+  auto it = FProximo.find(empresa);
+  if (it == FProximo.end()) {
+    const int c = pl::TneSocialUtil::PegarProximoCodigoFuncContr(empresa);
+    FPrimeiro.emplace(empresa, c);
+    it = FProximo.emplace(empresa, c).first;
+  }
+  return it->second;
+}
+
+bool TnMoxLoteAdmissoes::ContratoAusente(const std::string& tabela, int empresa, int codigo) {
+  const int primeiro = [&] {
+    auto it = FPrimeiro.find(empresa);
+    if (it == FPrimeiro.end()) ProximoCodigo(empresa);
+    return FPrimeiro.at(empresa);
+  }();
+  if (codigo < primeiro) return false;
+  auto it = FContratos.find({tabela, empresa});
+  if (it == FContratos.end()) {
+    // The table's rows from the first code on (normally none): one SELECT
+    // per table and company for the batch.
+    std::set<int> codigos;
+    auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR FROM " + tabela +
+                                  " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR >= :C",
+                              Valores({empresa, primeiro}));
+    for (ds->First(); !ds->Eof(); ds->Next()) codigos.insert(ds->Fields(0)->AsInteger());
+    it = FContratos.emplace(std::make_pair(tabela, empresa), std::move(codigos)).first;
+  }
+  if (it->second.count(codigo)) return false;
+  auto u = FUsados.find(empresa);
+  return u == FUsados.end() || !u->second.count(codigo);
+}
+
+bool TnMoxLoteAdmissoes::PessoaAusente(const std::string& cpfFormatado) const {
+  return !FPessoas.count(SemBrancosFinais(cpfFormatado));
+}
+
+bool TnMoxLoteAdmissoes::XMLAusente(int empresa, const std::string& id, const std::string& recibo) const {
+  return !FXML.count({empresa, SemBrancosFinais(id), SemBrancosFinais(recibo)});
+}
+
+bool TnMoxLoteAdmissoes::PortabilidadeAusente(int empresa, const std::string& cpfFormatado,
+                                              pl::TDateTime data) const {
+  if (data == 0) return false;
+  return !FPortabilidade.count({empresa, SemBrancosFinais(cpfFormatado), static_cast<long long>(std::floor(data))});
+}
+
+pl::TnClientDataSet& TnMoxLoteAdmissoes::Modelo(const std::string& classe) {
+  auto it = FModelos.find(classe);
+  if (it == FModelos.end()) {
+    TnDMImportacaoCriado dm(classe);
+    dm->Abrir("1 = 0");
+    it = FModelos.emplace(classe, pl::CloneCDS(dm->cdsPrincipal(), false)).first;
+  }
+  return *it->second;
+}
+
+pl::TnClientDataSet& TnMoxLoteAdmissoes::ModeloPessoa() {
+  if (!FModeloPessoa) {
+    const std::string& sql = SelectFuncPessoa();
+    FModeloPessoa = pl::ExecutarSQL(sql.substr(0, sql.rfind(" WHERE ")) + " WHERE 1 = 0");
+  }
+  return *FModeloPessoa;
+}
+
+void TnMoxLoteAdmissoes::Gravada(const TnMoxImportacaoESocialAdmissao& a, int empresa,
+                                 const std::string& cpfFormatado) {
+  const int codigo = a.CodigoFuncContr();
+  FUsados[empresa].insert(codigo);
+  auto it = FProximo.find(EmpresaExterna());
+  if (it != FProximo.end() && codigo >= it->second) it->second = codigo + 1;
+  FXML.emplace(empresa, SemBrancosFinais(a.IdESocial), SemBrancosFinais(a.ReciboESocial));
+  if (a.DataAdmissao != 0)
+    FPortabilidade.emplace(empresa, SemBrancosFinais(cpfFormatado),
+                           static_cast<long long>(std::floor(a.DataAdmissao)));
 }
 
 }  // namespace staffdesk

@@ -4,8 +4,13 @@
 // payroll (contract, provisional dependants, mandatory and optional
 // admission data, XML identification and portability), all or nothing.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -14,6 +19,8 @@
 
 namespace pl {
 class TnClientDataSet;
+class TnDMConexao;
+class TTransacao;
 }
 
 namespace staffdesk {
@@ -123,10 +130,11 @@ class TnMoxImportacaoESocialAdmissao : public TnMoxImportacaoESocialRegistro {
   // The contract code given by the last PersistirDados.
   int CodigoFuncContr() const { return FCodigoFuncContr; }
 
-  // Writes the pre-admission in transaction 1; true on success. On failure
-  // everything is rolled back, the file registered as failed in the download
-  // object, MensagemErro "Não foi possível importar o XML: ..." and false.
-  // Never raises.
+  // Writes the pre-admission in transaction 1 (inside an open one, a batch's
+  // included, under a save point of its own); true on success. On failure
+  // everything of this admission is rolled back, the file registered as
+  // failed in the download object, MensagemErro "Não foi possível importar o
+  // XML: ..." and false. Never raises.
   bool PersistirDados();
 
  private:
@@ -153,6 +161,67 @@ class TnMoxImportacaoESocialAdmissao : public TnMoxImportacaoESocialRegistro {
       FDescontaTaxaAssistencial = 0, FDescontaTaxaReversaoSalarial = 0, FDescontaContribuicaoSindical = 0;
   double FAntecipacaoSalario = 0, FComplementoSalario = 0;
   std::unique_ptr<pl::TnClientDataSet> FCurFuncPessoa;
+  pl::TnClientDataSet* FPessoaVazia = nullptr;  // the batch's, while PersistirDados runs
+  bool FPersistindo = false;
+};
+
+// A batch of admissions persisted together: one transaction for all of them,
+// each admission under a save point of its own (a failing one is undone
+// alone, the others stay), and what the admissions read found once for the
+// batch: the look-up tables the batch never writes (contract types, cities,
+// countries, street types, unions, other companies, the eSocial
+// configuration), the next contract code of the company, and which of the
+// batch's persons, events and portability rows are already stored (one
+// SELECT per table for the whole batch instead of one per admission). A key
+// not known to be absent is read as before. Concluir commits; leaving the
+// scope without it rolls every admission of the batch back. One batch at a
+// time per thread, on the connection open when it starts.
+class TnMoxLoteAdmissoes {
+ public:
+  explicit TnMoxLoteAdmissoes(const std::vector<TnMoxImportacaoESocialAdmissao*>& admissoes);
+  ~TnMoxLoteAdmissoes();
+  TnMoxLoteAdmissoes(const TnMoxLoteAdmissoes&) = delete;
+  TnMoxLoteAdmissoes& operator=(const TnMoxLoteAdmissoes&) = delete;
+  // Commits the admissions persisted so far; raises when the commit fails.
+  void Concluir();
+
+  // The batch open on the current connection, or nullptr.
+  static TnMoxLoteAdmissoes* Atual();
+
+  // The first row of a look-up (nullopt: none), each column as a value and
+  // as text, kept for the batch.
+  struct TColuna {
+    pl::Variant valor;
+    std::string texto;
+  };
+  using TLinha = std::vector<TColuna>;
+  const std::optional<TLinha>& PrimeiraLinha(const std::string& sql, const pl::Variant& valores);
+
+  int ProximoCodigo(int empresa);
+  // True when the table has no row of that contract (known for the batch).
+  bool ContratoAusente(const std::string& tabela, int empresa, int codigo);
+  bool PessoaAusente(const std::string& cpfFormatado) const;
+  bool XMLAusente(int empresa, const std::string& id, const std::string& recibo) const;
+  bool PortabilidadeAusente(int empresa, const std::string& cpfFormatado, pl::TDateTime data) const;
+  // An empty dataset shaped as the module of that class opens its table.
+  pl::TnClientDataSet& Modelo(const std::string& classe);
+  pl::TnClientDataSet& ModeloPessoa();
+  // What a persisted admission wrote, for the admissions after it.
+  void Gravada(const TnMoxImportacaoESocialAdmissao& a, int empresa, const std::string& cpfFormatado);
+
+ private:
+  pl::TnDMConexao* FConexao;
+  std::unique_ptr<pl::TTransacao> FTransacao;
+  TnMoxLoteAdmissoes* FAnterior;
+  std::unordered_map<std::string, std::optional<TLinha>> FLeituras;
+  std::map<int, int> FProximo, FPrimeiro;           // per company: next code, first code read
+  std::map<std::pair<std::string, int>, std::set<int>> FContratos;  // codes >= the first one stored
+  std::map<int, std::set<int>> FUsados;             // codes written by the batch
+  std::set<std::string> FPessoas;                   // CPFs stored
+  std::set<std::tuple<int, std::string, std::string>> FXML;
+  std::set<std::tuple<int, std::string, long long>> FPortabilidade;
+  std::map<std::string, std::unique_ptr<pl::TnClientDataSet>> FModelos;
+  std::unique_ptr<pl::TnClientDataSet> FModeloPessoa;
 };
 
 }  // namespace staffdesk

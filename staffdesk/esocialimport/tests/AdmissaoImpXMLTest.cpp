@@ -233,6 +233,72 @@ TEST_P(AdmissaoImpXML, LinhaRecusadaPeloBancoDesfazTudo) {
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ADMISSAODADOSXML WHERE IDESOCIAL = 'ID2'"), 1);
 }
 
+// A batch of admissions (one transaction, a save point each): an admission
+// that fails, by the database refusing its row or by a refused value after
+// its first rows were written, is undone alone and leaves its contract code
+// to the next; what an earlier admission of the batch wrote counts for the
+// later ones (the same event refused, the same worker and day editing the
+// portability row), and a stored worker keeps his data.
+TEST_P(AdmissaoImpXML, LoteDesfazSoAAdmissaoQueFalha) {
+  std::vector<std::unique_ptr<TnMoxImportacaoESocialAdmissao>> lista;
+  lista.push_back(Nova("ID1"));                  // contract 9
+  lista.push_back(Nova("ID2", "11144477735"));   // refused by the database
+  lista.back()->MatriculaESocial = std::string(300, 'M');
+  lista.push_back(Nova("ID3", "39053344705"));   // refused race/colour
+  lista.back()->RacaCor = 0;
+  lista.push_back(Nova("ID1", "71428793860"));   // the event of the first one
+  lista.push_back(Nova("ID5"));                  // contract 10, the first one's portability row
+  lista.back()->ReciboESocial = "5.5.5";
+  lista.push_back(Nova("ID6", "12345678909"));   // contract 11, stored worker
+  std::vector<TnMoxImportacaoESocialAdmissao*> ponteiros;
+  for (auto& a : lista) ponteiros.push_back(a.get());
+  std::vector<bool> resultados;
+  {
+    staffdesk::TnMoxLoteAdmissoes lote(ponteiros);
+    for (auto* a : ponteiros) resultados.push_back(a->PersistirDados());
+    lote.Concluir();
+  }
+  EXPECT_EQ(resultados, (std::vector<bool>{true, false, false, false, true, true}));
+  EXPECT_EQ(lista[2]->MensagemErro,
+            "Não foi possível importar o XML: ID3.xml Evento: S-2200 O valor para raça/cor não foi encontrado!");
+  EXPECT_EQ(lista[3]->MensagemErro,
+            "Não foi possível importar o XML: ID1.xml Evento: S-2200 O registro já foi importado anteriormente.");
+  EXPECT_EQ(lista[1]->MensagemErro.rfind("Não foi possível importar o XML: ID2.xml Evento: S-2200 ", 0), 0u);
+  auto c = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CPFFUNC, NOMEFUNC FROM FUNCCONTRATOPRE ORDER BY CODIGOFUNCCONTR");
+  std::string contratos;
+  for (c->First(); !c->Eof(); c->Next())
+    contratos += c->Fields(0)->AsString() + ":" + c->Fields(1)->AsString() + ":" + c->Fields(2)->AsString() + " ";
+  EXPECT_EQ(contratos, "9:52998224725:Carla Nova 10:52998224725:Carla Nova 11:12345678909:Nome Guardado ");
+  // Three dependants per contract, numbered from 1 in each.
+  EXPECT_EQ(Texto("SELECT COUNT(*) || '/' || MIN(SEQDEPENDENTE) || '/' || MAX(SEQDEPENDENTE) || '/' || "
+                  "COUNT(DISTINCT CODIGOFUNCCONTR) FROM DEPENDENTERASCUNHO"),
+            "9/1/3/3");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ADMISSAODADOSOBRIG WHERE CODIGOFUNCCONTR IN (9, 10, 11)"), 3);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ADMISSAODADOSNAOOBRIG WHERE CODIGOFUNCCONTR IN (9, 10, 11)"), 3);
+  EXPECT_EQ(Texto("SELECT COUNT(*) || '/' || MIN(IDESOCIAL) || '/' || MAX(IDESOCIAL) FROM ADMISSAODADOSXML"),
+            "3/ID1/ID6");
+  auto p = pl::ExecutarSQL("SELECT CPF, NOME, MATRICULAESOCIAL, RECIBO FROM ESOCIALPORTABILIDADE ORDER BY CPF");
+  std::string portabilidade;
+  for (p->First(); !p->Eof(); p->Next())
+    portabilidade += p->Fields(0)->AsString() + ":" + p->Fields(1)->AsString() + ":" + p->Fields(2)->AsString() +
+                     ":" + p->Fields(3)->AsString() + " ";
+  EXPECT_EQ(portabilidade, "123.456.789-09:Nome Guardado:11:1.2.3 529.982.247-25:Carla Nova:10:5.5.5 ");
+  EXPECT_EQ(staffdesk::nMoxSingletonDownloadArquivosXMLImportacao().GetValues().size(), 3u);
+}
+
+// A batch left without Concluir (the screen failing half-way) keeps nothing.
+TEST_P(AdmissaoImpXML, LoteSemConcluirNaoDeixaLinhas) {
+  auto a = Nova();
+  {
+    staffdesk::TnMoxLoteAdmissoes lote({a.get()});
+    ASSERT_TRUE(a->PersistirDados()) << a->MensagemErro;
+  }
+  EXPECT_EQ(Linhas(), 0);
+  // The same admission afterwards, on its own, is written in full.
+  ASSERT_TRUE(a->PersistirDados()) << a->MensagemErro;
+  EXPECT_EQ(Linhas(), 1 + 3 + 1 + 1 + 1 + 1);
+}
+
 // The job of the contract and the digital work card, by case.
 TEST_P(AdmissaoImpXML, CargoECarteiraDigital) {
   pl::ExecutarSQLDireto("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (12, 'Importação', '000000')");

@@ -1,5 +1,6 @@
 #include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaImpXMLAdmissao.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -340,18 +341,47 @@ void TnMoxDPPersistenciaImpXMLAdmissao::SalvarRegistros(bool todos) {
     pl::TnAviso& a;
     ~Listar() { a.Listar(); }
   } listar{avisos};
-  for (ds.First(); !ds.Eof(); ds.Next()) {
-    if (ds.FieldByName("STATUS")->AsInteger() != 0) continue;
-    const bool copiou = AplicarManutencao();
-    if (!copiou && !todos) continue;
-    TnMoxImportacaoESocialAdmissao& a = nMoxSingletonListaImportacao().Items(ds.FieldByName("IDEVENTO")->AsString());
-    if (!ds.FieldByName("ORGANOGRAMA")->IsNull()) a.ClassificacaoOrganograma = ds.FieldByName("ORGANOGRAMA")->AsString();
-    if (a.PersistirDados()) {
-      AtualizarStatus(2, "");
-    } else {
-      AtualizarStatus(1, a.MensagemErro);
-      avisos.AddAviso(ds.FieldByName("IDEVENTO")->AsString() + " - " + a.MensagemErro);
+  // The rows to save go in one batch: one transaction, each admission under
+  // a save point of its own (a failing one is undone alone).
+  std::vector<TnMoxImportacaoESocialAdmissao*> lista;
+  for (ds.First(); !ds.Eof(); ds.Next())
+    if (ds.FieldByName("STATUS")->AsInteger() == 0)
+      lista.push_back(&nMoxSingletonListaImportacao().Items(ds.FieldByName("IDEVENTO")->AsString()));
+  {
+    TnMoxLoteAdmissoes lote(lista);
+    std::vector<std::string> gravados;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+      if (ds.FieldByName("STATUS")->AsInteger() != 0) continue;
+      const bool copiou = AplicarManutencao();
+      if (!copiou && !todos) continue;
+      TnMoxImportacaoESocialAdmissao& a =
+          nMoxSingletonListaImportacao().Items(ds.FieldByName("IDEVENTO")->AsString());
+      if (!ds.FieldByName("ORGANOGRAMA")->IsNull()) a.ClassificacaoOrganograma = ds.FieldByName("ORGANOGRAMA")->AsString();
+      if (a.PersistirDados()) {
+        AtualizarStatus(2, "");
+        gravados.push_back(ds.FieldByName("IDEVENTO")->AsString());
+      } else {
+        AtualizarStatus(1, a.MensagemErro);
+        avisos.AddAviso(ds.FieldByName("IDEVENTO")->AsString() + " - " + a.MensagemErro);
+      }
     }
+    std::string falha;
+    try {
+      lote.Concluir();
+    } catch (const std::exception& e) {
+      falha = e.what();
+    }
+    // Nothing of the batch stayed: its admissions are failed ones.
+    if (!falha.empty())
+      for (ds.First(); !ds.Eof(); ds.Next()) {
+        const std::string id = ds.FieldByName("IDEVENTO")->AsString();
+        if (std::find(gravados.begin(), gravados.end(), id) == gravados.end()) continue;
+        TnMoxImportacaoESocialAdmissao& a = nMoxSingletonListaImportacao().Items(id);
+        a.MensagemErro = "Não foi possível importar o XML: " + a.NomeArquivo + " Evento: " + a.Evento + " " + falha;
+        nMoxSingletonDownloadArquivosXMLImportacao().AddXmlErro(a.Diretorio + a.NomeArquivo, a.Evento, falha);
+        AtualizarStatus(1, a.MensagemErro);
+        avisos.AddAviso(id + " - " + a.MensagemErro);
+      }
   }
   if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual()) {
     d->CompactarArquivosXMLErro();

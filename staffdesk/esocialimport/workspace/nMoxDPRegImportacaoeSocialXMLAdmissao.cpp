@@ -1,5 +1,6 @@
 #include "staffdesk/esocialimport/workspace/nMoxDPRegImportacaoeSocialXMLAdmissao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -316,23 +317,63 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActionGravarExecute() {
   } esconder{*progresso};
   nMoxSingletonListaImportacao().SetAvisos(&avisos);
   LimparMsgTreeLista();
-  for (nClientDataSet.First(); !nClientDataSet.Eof(); nClientDataSet.Next()) {
-    if (nClientDataSet.FieldByName("SELECIONADO")->AsInteger() != 1) continue;
-    algum = true;
-    progresso->IncProgressoTotal();
-    TnMoxImportacaoESocialAdmissao& a =
-        nMoxSingletonListaImportacao().Items(nClientDataSet.FieldByName("IDEVENTO")->AsString());
-    if (!nClientDataSet.FieldByName("ORGANOGRAMA")->IsNull())
-      a.ClassificacaoOrganograma = nClientDataSet.FieldByName("ORGANOGRAMA")->AsString();
-    const bool ok = a.PersistirDados();
-    nClientDataSet.Edit();
-    nClientDataSet.FieldByName("STATUS")->SetAsInteger(ok ? 2 : 1);
-    nClientDataSet.FieldByName("ERROPERSISTIR")->SetAsString(ok ? std::string() : a.MensagemErro);
-    nClientDataSet.FieldByName("SELECIONADO")->SetAsInteger(0);
-    // The pre-admission's contract, for "Visualizar Admissão".
-    if (ok) nClientDataSet.FieldByName("CODIGOFUNCCONTR")->SetAsInteger(a.CodigoFuncContr());
-    nClientDataSet.Post();
-    if (ok && !pl::EhCloud()) {
+  // The selected admissions go in one batch: one transaction, each under a
+  // save point of its own (a failing one is undone alone); their files move
+  // into "Importados" once the batch is committed.
+  std::vector<TnMoxImportacaoESocialAdmissao*> lista;
+  for (nClientDataSet.First(); !nClientDataSet.Eof(); nClientDataSet.Next())
+    if (nClientDataSet.FieldByName("SELECIONADO")->AsInteger() == 1)
+      lista.push_back(&nMoxSingletonListaImportacao().Items(nClientDataSet.FieldByName("IDEVENTO")->AsString()));
+  std::vector<std::string> gravados;  // event ids persisted in the batch
+  {
+    TnMoxLoteAdmissoes lote(lista);
+    for (nClientDataSet.First(); !nClientDataSet.Eof(); nClientDataSet.Next()) {
+      if (nClientDataSet.FieldByName("SELECIONADO")->AsInteger() != 1) continue;
+      algum = true;
+      progresso->IncProgressoTotal();
+      TnMoxImportacaoESocialAdmissao& a =
+          nMoxSingletonListaImportacao().Items(nClientDataSet.FieldByName("IDEVENTO")->AsString());
+      if (!nClientDataSet.FieldByName("ORGANOGRAMA")->IsNull())
+        a.ClassificacaoOrganograma = nClientDataSet.FieldByName("ORGANOGRAMA")->AsString();
+      const bool ok = a.PersistirDados();
+      nClientDataSet.Edit();
+      nClientDataSet.FieldByName("STATUS")->SetAsInteger(ok ? 2 : 1);
+      nClientDataSet.FieldByName("ERROPERSISTIR")->SetAsString(ok ? std::string() : a.MensagemErro);
+      nClientDataSet.FieldByName("SELECIONADO")->SetAsInteger(0);
+      // The pre-admission's contract, for "Visualizar Admissão".
+      if (ok) nClientDataSet.FieldByName("CODIGOFUNCCONTR")->SetAsInteger(a.CodigoFuncContr());
+      nClientDataSet.Post();
+      if (ok) gravados.push_back(nClientDataSet.FieldByName("IDEVENTO")->AsString());
+    }
+    std::string falha;
+    try {
+      lote.Concluir();
+    } catch (const std::exception& e) {
+      falha = e.what();
+    }
+    if (!falha.empty()) {
+      // Nothing of the batch stayed: its admissions are failed ones.
+      for (nClientDataSet.First(); !nClientDataSet.Eof(); nClientDataSet.Next()) {
+        const std::string id = nClientDataSet.FieldByName("IDEVENTO")->AsString();
+        if (std::find(gravados.begin(), gravados.end(), id) == gravados.end()) continue;
+        TnMoxImportacaoESocialAdmissao& a = nMoxSingletonListaImportacao().Items(id);
+        a.MensagemErro = "Não foi possível importar o XML: " + a.NomeArquivo + " Evento: " + a.Evento + " " + falha;
+        avisos.AddInformacao(a.MensagemErro);
+        nMoxSingletonDownloadArquivosXMLImportacao().AddXmlErro(a.Diretorio + a.NomeArquivo, a.Evento, falha);
+        nClientDataSet.Edit();
+        nClientDataSet.FieldByName("STATUS")->SetAsInteger(1);
+        nClientDataSet.FieldByName("ERROPERSISTIR")->SetAsString(a.MensagemErro);
+        nClientDataSet.FieldByName("CODIGOFUNCCONTR")->SetValue(pl::Variant::Null());
+        nClientDataSet.Post();
+      }
+      gravados.clear();
+    }
+  }
+  if (!pl::EhCloud())
+    for (nClientDataSet.First(); !nClientDataSet.Eof(); nClientDataSet.Next()) {
+      if (std::find(gravados.begin(), gravados.end(), nClientDataSet.FieldByName("IDEVENTO")->AsString()) ==
+          gravados.end())
+        continue;
       const std::string dir = nClientDataSet.FieldByName("DIRETORIO")->AsString();
       const std::string arq = nClientDataSet.FieldByName("NOMEARQUIVO")->AsString();
       std::error_code ec;
@@ -341,7 +382,6 @@ void TnMoxDPRegImportacaoeSocialXMLAdmissao::ActionGravarExecute() {
         pl::MoverArquivo(dir + arq, (std::filesystem::path(dir) / "Importados" / arq).string(), true);
       }
     }
-  }
   avisos.Listar();
   AtualizarContadores();
   // Jobs the import created are offered by the open job look-ups (those of

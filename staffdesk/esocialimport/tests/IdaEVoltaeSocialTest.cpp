@@ -306,7 +306,9 @@ TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
 
   // The original termination, not a complement; its amounts when sent.
   EXPECT_EQ(Rescisao(), rescisao);
-  if (verbas) EXPECT_EQ(EventosRescisao(), eventosRescisao);
+  if (verbas) {
+    EXPECT_EQ(EventosRescisao(), eventosRescisao);
+  }
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALDADOSS2299 WHERE CODIGOFUNCCONTR = 20 AND COMPLEMENTAR = 0"), 1);
 
   // The same events, values, references, periods and enrolments.

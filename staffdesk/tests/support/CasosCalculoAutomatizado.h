@@ -402,6 +402,46 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     return r;
   }
 
+  // The taxes per company report of the tax-debit module (a reader of the
+  // debits that did not write them) for the dates: "company/establishment=
+  // value;" of one of its columns ("PIS", "SIND"), rows in its order.
+  std::string ImpostosPorEmpresa(pl::TDateTime de, pl::TDateTime ate, const std::string& coluna) {
+    pl::TnModulo registros = pl::CarregarPlugin(pl::JuntoAoPrograma(RECORDSDESK_PLUGIN));
+    struct TDescarregar {
+      pl::TnModulo m;
+      ~TDescarregar() {
+        pl::LiberarSingletons();
+        if (m) pl::DescarregarPlugin(m);
+      }
+    } descarregar{registros};
+    std::vector<std::string> linhas;
+    ComTela("TnMoxDPImpostosPorEmpresa", [&](pl::TnDMDovodOroza& t) {
+      t.Item("pDataInicial").SetAsDate(de);
+      t.Item("pDataFinal").SetAsDate(ate);
+      t.Item("pEmpresas").SetAsString("1;2");
+      t.Item("pConsiderarTiposGPS").SetAsString("0");
+      t.Item("pConsiderarFGTS_GRRF").SetAsString("1");
+      t.Item("pListarTodasEmpresas").SetAsString("0");
+      t.Executar();
+      pl::ConfigSaida().Pasta = pasta_.string();
+      pl::ConfigSaida().Formato = pl::TnFormatoSaida::Csv;
+      for (const std::string& a : t.GravarSaidas()) {
+        std::ifstream f(a);
+        for (std::string l; std::getline(f, l);) linhas.push_back(pl::Trim(l));
+      }
+    });
+    if (linhas.empty()) return "(nenhum arquivo)";
+    const std::vector<std::string> cab = pl::StrToStrArray(linhas[0], ";");
+    const auto col = std::find(cab.begin(), cab.end(), coluna);
+    if (col == cab.end()) return "(sem a coluna " + coluna + ")";
+    std::string r;
+    for (std::size_t i = 1; i < linhas.size(); ++i) {
+      const std::vector<std::string> c = pl::StrToStrArray(linhas[i], ";");
+      r += c.at(0) + "/" + c.at(2) + "=" + c.at(static_cast<std::size_t>(col - cab.begin())) + ";";
+    }
+    return r;
+  }
+
   static void Config(const std::string& passos, const std::vector<std::string>& extras = {}) {
     pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = '" + passos + "' WHERE CODIGOCONFIG = 1");
     for (const std::string& s : extras) pl::ExecutarSQLDireto(s);
@@ -787,6 +827,9 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                            ->Fields(0)->AsInteger();                                                           \
     ASSERT_GT(junho2, 0);                                                                                      \
     pl::ExecutarSQLDireto("DELETE FROM IMPOSTOCALCULO");                                                       \
+    /* the PIS code in the PIS tax group, as the taxes per company report reads it */                          \
+    pl::ExecutarSQLDireto("INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, CODIGOGRUPOIMPOSTO) "\
+                          "VALUES (8301, 1, 'PIS sobre a folha de pagamento', '1.06')");                       \
     /* company 1, establishment 1: 150.00 + 12.34 on bases 15,000.00 + 1,234.00 (13th); */                    \
     /* company 2, establishment 2: 7.50, below the DARF minimum */                                             \
     for (const std::string& v : {std::string("1, 2, 1, 1, 1, 15000.00, 0, 150.00, 0"),                         \
@@ -808,7 +851,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
       std::string r;                                                                                           \
       auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOESTAB, CODIGOIMPOSTO, VALORDEBITO, BASECALCULO, "  \
                                 "DATAVENCIMENTO, FORMADEBITO, SITUACAODEBITO FROM DEBITOFEDERAL WHERE "        \
-                                "CHAVEORIGEM = 'MOX-PIS(FOLHA)' ORDER BY CODIGOEMPRESA, CHAVEDEBITOFED");     \
+                                "CHAVEORIGEM = 'MOX-PIS' ORDER BY CODIGOEMPRESA, CHAVEDEBITOFED");            \
       for (ds->First(); !ds->Eof(); ds->Next())                                                                \
         r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " " + ds->Fields(2)->AsString() +   \
              " " + pl::FormatFloat("0.00", ds->Fields(3)->AsFloat()) + " " +                                   \
@@ -821,6 +864,8 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     rodar("06/2025", "8301");                                                                                  \
     EXPECT_EQ(debitos(), "1/1 8301 162,34 16234,00 25/07/2025 21;2/2 8301 7,50 750,00 25/07/2025 11;");         \
     EXPECT_EQ(Linhas("Empresa 1: 1 débito(s) de PIS gravado(s), total 162,34.").size(), 1u);                   \
+    /* read back by the taxes per company report: the debit gathered later (form 1) is not due yet */          \
+    EXPECT_EQ(ImpostosPorEmpresa(pl::EncodeDate(2025, 6, 1), pl::EncodeDate(2025, 6, 30), "PIS"), "1/1=162,34;");\
     /* run again after company 1's debit was paid and its payroll grew by 1,000.00 (PIS 10.00): */                      \
     /* the difference is a new debit, the paid one stays, company 2's open one is replaced */                 \
     pl::ExecutarSQLDireto("UPDATE DEBITOFEDERAL SET SITUACAODEBITO = 2 WHERE CODIGOEMPRESA = 1");               \
@@ -921,41 +966,10 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     EXPECT_EQ(Linhas("Empresa 2: 1 débito(s) sindical(is) gravado(s), total 20,00.").size(), 1u);              \
     EXPECT_EQ(vinculos(), "1/2/1/1=1;1/2/1/4=2;1/2/2/1=3;1/2/2/2=-;1/2/2/4=4;1/11/1/4=-;2/" + std::to_string(junho2) +\
                               "/1/4=5;2/90/1/1=-;2/90/1/4=-;");                                                \
-    /* the taxes per company report of the tax-debit module reads them back: */                            \
+    /* the taxes per company report of the tax-debit module reads them back: */                                \
     /* June's union debits per company and establishment                     */                                \
-    {                                                                                                          \
-      pl::TnModulo registros = pl::CarregarPlugin(pl::JuntoAoPrograma(RECORDSDESK_PLUGIN));                    \
-      struct TDescarregar {                                                                                    \
-        pl::TnModulo m;                                                                                        \
-        ~TDescarregar() {                                                                                      \
-          pl::LiberarSingletons();                                                                             \
-          if (m) pl::DescarregarPlugin(m);                                                                     \
-        }                                                                                                      \
-      } descarregar{registros};                                                                                \
-      std::vector<std::string> linhas;                                                                         \
-      ComTela("TnMoxDPImpostosPorEmpresa", [&](pl::TnDMDovodOroza& t) {                                        \
-        t.Item("pDataInicial").SetAsDate(pl::EncodeDate(2025, 6, 1));                                          \
-        t.Item("pDataFinal").SetAsDate(pl::EncodeDate(2025, 6, 30));                                           \
-        t.Item("pEmpresas").SetAsString("1;2");                                                                \
-        t.Item("pConsiderarTiposGPS").SetAsString("0");                                                        \
-        t.Item("pConsiderarFGTS_GRRF").SetAsString("1");                                                       \
-        t.Item("pListarTodasEmpresas").SetAsString("0");                                                       \
-        t.Executar();                                                                                          \
-        pl::ConfigSaida().Pasta = pasta_.string();                                                             \
-        pl::ConfigSaida().Formato = pl::TnFormatoSaida::Csv;                                                   \
-        for (const std::string& a : t.GravarSaidas()) {                                                        \
-          std::ifstream f(a);                                                                                  \
-          for (std::string l; std::getline(f, l);) linhas.push_back(l);                                        \
-        }                                                                                                      \
-      });                                                                                                      \
-      /* company/establishment=SIND of each row after the header */                                            \
-      std::string r;                                                                                           \
-      for (std::size_t i = 1; i < linhas.size(); ++i) {                                                        \
-        const std::vector<std::string> c = pl::StrToStrArray(pl::Trim(linhas[i]), ";");                        \
-        r += c.at(0) + "/" + c.at(2) + "=" + c.at(8) + ";";                                                    \
-      }                                                                                                        \
-      EXPECT_EQ(r, "1/1=302,5;2/2=20;");                                                                       \
-    }                                                                                                          \
+    EXPECT_EQ(ImpostosPorEmpresa(pl::EncodeDate(2025, 6, 1), pl::EncodeDate(2025, 6, 30), "SIND"),             \
+              "1/1=302,5;2/2=20;");                                                                            \
     /* July of company 2: 31/08 and 10/08/2025 are Sundays, brought forward to Friday */                       \
     rodar("01/07/2025", "31/07/2025", "2", "1;4");                                                             \
     EXPECT_EQ(debitos(2), "5:2/2 1 1 9998.1 20,00 2000,00 10/07/2025 12 06/2025;"                              \

@@ -19,7 +19,6 @@
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
-#include "staffdesk/automated-calculation/SubstitutosEtapas.h"
 #include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
 #include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"

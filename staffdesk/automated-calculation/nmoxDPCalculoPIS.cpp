@@ -34,7 +34,8 @@ namespace {
 
 #define PL_ITEM(a) {.Alias = a, .Caption = a}
 
-constexpr const char* kChaveOrigemPIS = "MOX-PIS(FOLHA)";
+// The origin the taxes-per-company report reads the PIS debits by.
+constexpr const char* kChaveOrigemPIS = "MOX-PIS";
 // The PIS on the payroll falls due on the 25th of the next month.
 constexpr int kDiaVencimentoPIS = 25;
 // A DARF below this value is not collected: the debit stays open to be

@@ -402,6 +402,46 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     return r;
   }
 
+  // The taxes per company report of the tax-debit module (a reader of the
+  // debits that did not write them) for the dates: "company/establishment=
+  // value;" of one of its columns ("PIS", "SIND"), rows in its order.
+  std::string ImpostosPorEmpresa(pl::TDateTime de, pl::TDateTime ate, const std::string& coluna) {
+    pl::TnModulo registros = pl::CarregarPlugin(pl::JuntoAoPrograma(RECORDSDESK_PLUGIN));
+    struct TDescarregar {
+      pl::TnModulo m;
+      ~TDescarregar() {
+        pl::LiberarSingletons();
+        if (m) pl::DescarregarPlugin(m);
+      }
+    } descarregar{registros};
+    std::vector<std::string> linhas;
+    ComTela("TnMoxDPImpostosPorEmpresa", [&](pl::TnDMDovodOroza& t) {
+      t.Item("pDataInicial").SetAsDate(de);
+      t.Item("pDataFinal").SetAsDate(ate);
+      t.Item("pEmpresas").SetAsString("1;2");
+      t.Item("pConsiderarTiposGPS").SetAsString("0");
+      t.Item("pConsiderarFGTS_GRRF").SetAsString("1");
+      t.Item("pListarTodasEmpresas").SetAsString("0");
+      t.Executar();
+      pl::ConfigSaida().Pasta = pasta_.string();
+      pl::ConfigSaida().Formato = pl::TnFormatoSaida::Csv;
+      for (const std::string& a : t.GravarSaidas()) {
+        std::ifstream f(a);
+        for (std::string l; std::getline(f, l);) linhas.push_back(pl::Trim(l));
+      }
+    });
+    if (linhas.empty()) return "(nenhum arquivo)";
+    const std::vector<std::string> cab = pl::StrToStrArray(linhas[0], ";");
+    const auto col = std::find(cab.begin(), cab.end(), coluna);
+    if (col == cab.end()) return "(sem a coluna " + coluna + ")";
+    std::string r;
+    for (std::size_t i = 1; i < linhas.size(); ++i) {
+      const std::vector<std::string> c = pl::StrToStrArray(linhas[i], ";");
+      r += c.at(0) + "/" + c.at(2) + "=" + c.at(static_cast<std::size_t>(col - cab.begin())) + ";";
+    }
+    return r;
+  }
+
   static void Config(const std::string& passos, const std::vector<std::string>& extras = {}) {
     pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = '" + passos + "' WHERE CODIGOCONFIG = 1");
     for (const std::string& s : extras) pl::ExecutarSQLDireto(s);
@@ -726,8 +766,9 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
   }                                                                                                            \
                                                                                                                \
   /* The GPS step runs the company GPS debit generation of each company:  */                                 \
-  /* concluded only where June's debits were recorded; the PIS and union */                                  \
-  /* steps, which nothing here calculates, are errors, never concluded.  */                                  \
+  /* concluded only where June's debits were recorded; the PIS step, with */                                 \
+  /* nothing calculated, a warning; the union step, whose tax code the     */                                 \
+  /* demo lacks, an error, never concluded.                                */                                 \
   TEST_F(Fixture, DebitStepsConcludeOnlyTheCompaniesWhoseDebitsWereRecorded) {                                \
     Config("CALCULO;GPS;GUIASFED;SINDICAL", {kTodasSecoes[0], kTodasSecoes[1], kTodasSecoes[2]});             \
     SubstituirRelatorios();                                                                                    \
@@ -755,7 +796,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                        " débito(s) GPS gravado(s).").size(), 1u);                                              \
       /* the demo's payroll calculates no PIS: concluded with a warning */                                    \
       EXPECT_EQ(Status(empresa, 6), "2|Nenhum débito de PIS gravado no período: a folha não calculou PIS a recolher.");  \
-      EXPECT_EQ(Status(empresa, 7), "3|TnmoxDPCalculoGRCSFunc.Executar: não disponível ainda");                \
+      EXPECT_EQ(Status(empresa, 7), "3|Imposto 9995 (Contribuição Sindical) não cadastrado no grupo de impostos 4.03: o débito sindical não pode ser gravado.");                \
       /* the IRRF of third parties and other companies: nothing withheld, concluded */                        \
       EXPECT_EQ(Status(empresa, 5), "4|") << empresa;                                                          \
     }                                                                                                          \
@@ -786,6 +827,9 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                            ->Fields(0)->AsInteger();                                                           \
     ASSERT_GT(junho2, 0);                                                                                      \
     pl::ExecutarSQLDireto("DELETE FROM IMPOSTOCALCULO");                                                       \
+    /* the PIS code in the PIS tax group, as the taxes per company report reads it */                          \
+    pl::ExecutarSQLDireto("INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, CODIGOGRUPOIMPOSTO) "\
+                          "VALUES (8301, 1, 'PIS sobre a folha de pagamento', '1.06')");                       \
     /* company 1, establishment 1: 150.00 + 12.34 on bases 15,000.00 + 1,234.00 (13th); */                    \
     /* company 2, establishment 2: 7.50, below the DARF minimum */                                             \
     for (const std::string& v : {std::string("1, 2, 1, 1, 1, 15000.00, 0, 150.00, 0"),                         \
@@ -807,7 +851,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
       std::string r;                                                                                           \
       auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOESTAB, CODIGOIMPOSTO, VALORDEBITO, BASECALCULO, "  \
                                 "DATAVENCIMENTO, FORMADEBITO, SITUACAODEBITO FROM DEBITOFEDERAL WHERE "        \
-                                "CHAVEORIGEM = 'MOX-PIS(FOLHA)' ORDER BY CODIGOEMPRESA, CHAVEDEBITOFED");     \
+                                "CHAVEORIGEM = 'MOX-PIS' ORDER BY CODIGOEMPRESA, CHAVEDEBITOFED");            \
       for (ds->First(); !ds->Eof(); ds->Next())                                                                \
         r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " " + ds->Fields(2)->AsString() +   \
              " " + pl::FormatFloat("0.00", ds->Fields(3)->AsFloat()) + " " +                                   \
@@ -820,6 +864,8 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     rodar("06/2025", "8301");                                                                                  \
     EXPECT_EQ(debitos(), "1/1 8301 162,34 16234,00 25/07/2025 21;2/2 8301 7,50 750,00 25/07/2025 11;");         \
     EXPECT_EQ(Linhas("Empresa 1: 1 débito(s) de PIS gravado(s), total 162,34.").size(), 1u);                   \
+    /* read back by the taxes per company report: the debit gathered later (form 1) is not due yet */          \
+    EXPECT_EQ(ImpostosPorEmpresa(pl::EncodeDate(2025, 6, 1), pl::EncodeDate(2025, 6, 30), "PIS"), "1/1=162,34;");\
     /* run again after company 1's debit was paid and its payroll grew by 1,000.00 (PIS 10.00): */                      \
     /* the difference is a new debit, the paid one stays, company 2's open one is replaced */                 \
     pl::ExecutarSQLDireto("UPDATE DEBITOFEDERAL SET SITUACAODEBITO = 2 WHERE CODIGOEMPRESA = 1");               \
@@ -842,6 +888,145 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     EXPECT_EQ(Linhas("Empresa 2: Código do imposto do PIS não informado na configuração do cálculo "           \
                      "automatizado.").size(), 1u);                                                             \
     EXPECT_EQ(debitos(), antes);                                                                               \
+  }                                                                                                            \
+                                                                                                               \
+  /* The union step: per contract, union and configured kind, one employee */                                  \
+  /* debit under the kind's tax code, the slips linked to it. */                                               \
+  TEST_F(Fixture, UnionStepRecordsOneDebitPerContractUnionAndKind) {                                           \
+    const int junho2 = pl::ExecutarSQL("SELECT MIN(CODIGOPERCALCULO) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 2 "\
+                                       "AND CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-06-01'")                \
+                           ->Fields(0)->AsInteger();                                                           \
+    ASSERT_GT(junho2, 0);                                                                                      \
+    /* a July period of company 2, whose due days fall on a Sunday */                                          \
+    pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "\
+                          "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (2, 90, 1, "\
+                          "DATE '2025-07-01', DATE '2025-07-01', DATE '2025-07-31', DATE '2025-08-05', 1, '0')");\
+    for (const char* i : {"9995, 1, 'Contribuição Sindical'", "9996, 1, 'Taxa Assistencial'",                  \
+                          "9998, 1, 'Mensalidade Sindical'", "9998, 2, 'Mensalidade Sindical - outra'"})       \
+      pl::ExecutarSQLDireto(std::string("INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, "  \
+                                        "CODIGOGRUPOIMPOSTO) VALUES (") + i + ", '4.03')");                    \
+    /* company, contract, period, kind, remuneration, contribution, establishment, union */                    \
+    for (const std::string& v :                                                                                \
+         {std::string("1, 1, 2, 1, 3000.00, 100.00, 1, 1"), std::string("1, 1, 2, 4, 3000.00, 30.00, 1, 1"),   \
+          std::string("1, 2, 2, 1, 4500.00, 150.00, 1, 2"), std::string("1, 2, 2, 2, 4500.00, 45.00, 1, 2"),   \
+          std::string("1, 2, 2, 4, 4500.00, 22.50, 1, 2"),                                                     \
+          /* the 13th-salary provision of June discounts nothing */                                            \
+          std::string("1, 1, 11, 4, 3000.00, 30.00, 1, 1"),                                                    \
+          "2, 1, " + std::to_string(junho2) + ", 4, 2000.00, 20.00, 2, 1", std::string("2, 1, 90, 1, 2000.00, 5.00, 2, 1"),\
+          std::string("2, 1, 90, 4, 2000.00, 8.00, 2, 1")})                                                    \
+      pl::ExecutarSQLDireto("INSERT INTO GRCS (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, TIPOGRCS, TOTALREM, "\
+                            "VALORCONTRIB, CODIGOESTAB, CODIGOSIND) VALUES (" + v + ")");                      \
+    auto rodar = [&](const std::string& de, const std::string& ate, const std::string& empresas,               \
+                     const std::string& tipos) {                                                               \
+      ComTela("TnmoxDPCalculoGRCSFunc", [&](pl::TnDMDovodOroza& t) {                                           \
+        t.SetControlValues("pDataInicial", de);                                                                \
+        t.SetControlValues("pDataFinal", ate);                                                                 \
+        t.SetControlValues("TipoGRCS1", tipos);                                                                \
+        t.SetControlValues("Empresas", empresas);                                                              \
+        t.Executar();                                                                                          \
+      });                                                                                                      \
+    };                                                                                                         \
+    /* key: company/establishment contract union tax.variation value remuneration due date situation form */   \
+    auto debitos = [](int empresa) {                                                                           \
+      std::string r;                                                                                           \
+      auto ds = pl::ExecutarSQL("SELECT CHAVEDEBITOSIND, CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, CODIGOSIND, "\
+                                "CODIGOIMPOSTO, VARIACAOIMPOSTO, VALORDEBITO, TOTALREM, DATAVENCIMENTO, SITUACAODEBITO, "\
+                                "FORMADEBITO, DATALCTOCTR FROM DEBITOSINDICAL WHERE CODIGOEMPRESA = :E AND CHAVEORIGEM = "\
+                                "'MOX-GRCS(FUNC)' AND TIPODEBITO = 2 ORDER BY CHAVEDEBITOSIND",                \
+                                pl::Variant(empresa));                                                         \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                                \
+        r += ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString() + "/" + ds->Fields(2)->AsString() + " " +\
+             ds->Fields(3)->AsString() + " " + ds->Fields(4)->AsString() + " " + ds->Fields(5)->AsString() + "." +\
+             ds->Fields(6)->AsString() + " " + pl::FormatFloat("0.00", ds->Fields(7)->AsFloat()) + " " +       \
+             pl::FormatFloat("0.00", ds->Fields(8)->AsFloat()) + " " +                                         \
+             pl::FormatDateTime("dd/mm/yyyy", ds->Fields(9)->AsDateTime()) + " " + ds->Fields(10)->AsString() +\
+             ds->Fields(11)->AsString() + " " + pl::FormatDateTime("mm/yyyy", ds->Fields(12)->AsDateTime()) + ";";\
+      return r;                                                                                                \
+    };                                                                                                         \
+    /* each slip with the value of the debit it is tied to (- for none) */                                     \
+    auto vinculos = [](int empresa = 0) {                                                                                       \
+      std::string r;                                                                                           \
+      auto ds = pl::ExecutarSQL("SELECT G.CODIGOEMPRESA, G.CODIGOPERCALCULO, G.CODIGOFUNCCONTR, G.TIPOGRCS, "  \
+                                "D.CHAVEDEBITOSIND FROM GRCS G LEFT JOIN DEBITOSINDICAL D ON D.CHAVEDEBITOSIND = "\
+                                "G.CHAVEDEBITOSIND" + std::string(empresa ? " WHERE G.CODIGOEMPRESA = " + std::to_string(empresa) : "") + " ORDER BY 1, 2, 3, 4");                                      \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                                \
+        r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "/" + ds->Fields(2)->AsString() + "/" +\
+             ds->Fields(3)->AsString() + "=" + (ds->Fields(4)->IsNull() ? "-" : ds->Fields(4)->AsString()) + ";";\
+      return r;                                                                                                \
+    };                                                                                                         \
+    /* June, kinds 1 and 4 (kind 2 not configured): the annual contribution due on */                          \
+    /* Thursday 31/07/2025, the monthly fee on Thursday 10/07/2025; the lowest    */                           \
+    /* variation of the tax code is taken                                          */                          \
+    rodar("01/06/2025", "30/06/2025", "1;2", "1;4");                                                           \
+    EXPECT_EQ(debitos(1),                                                                                      \
+              "1:1/1 1 1 9995.1 100,00 3000,00 31/07/2025 12 06/2025;2:1/1 1 1 9998.1 30,00 3000,00 10/07/2025 12 06/2025;"\
+              "3:1/1 2 2 9995.1 150,00 4500,00 31/07/2025 12 06/2025;4:1/1 2 2 9998.1 22,50 4500,00 10/07/2025 12 06/2025;");\
+    EXPECT_EQ(debitos(2), "5:2/2 1 1 9998.1 20,00 2000,00 10/07/2025 12 06/2025;");                            \
+    EXPECT_EQ(Linhas("Empresa 1: 4 débito(s) sindical(is) gravado(s), total 302,50.").size(), 1u);             \
+    EXPECT_EQ(Linhas("Empresa 2: 1 débito(s) sindical(is) gravado(s), total 20,00.").size(), 1u);              \
+    EXPECT_EQ(vinculos(), "1/2/1/1=1;1/2/1/4=2;1/2/2/1=3;1/2/2/2=-;1/2/2/4=4;1/11/1/4=-;2/" + std::to_string(junho2) +\
+                              "/1/4=5;2/90/1/1=-;2/90/1/4=-;");                                                \
+    /* the taxes per company report of the tax-debit module reads them back: */                                \
+    /* June's union debits per company and establishment                     */                                \
+    EXPECT_EQ(ImpostosPorEmpresa(pl::EncodeDate(2025, 6, 1), pl::EncodeDate(2025, 6, 30), "SIND"),             \
+              "1/1=302,5;2/2=20;");                                                                            \
+    /* July of company 2: 31/08 and 10/08/2025 are Sundays, brought forward to Friday */                       \
+    rodar("01/07/2025", "31/07/2025", "2", "1;4");                                                             \
+    EXPECT_EQ(debitos(2), "5:2/2 1 1 9998.1 20,00 2000,00 10/07/2025 12 06/2025;"                              \
+                          "6:2/2 1 1 9995.1 5,00 2000,00 29/08/2025 12 07/2025;"                               \
+                          "7:2/2 1 1 9998.1 8,00 2000,00 08/08/2025 12 07/2025;");                             \
+    /* June again: contract 1's annual contribution (100.00) was paid and its    */                            \
+    /* payroll recalculated to 110.00 on 3,300.00; contract 2's (150.00) has a    */                           \
+    /* credit of 50.00. Both stay; the difference 10.00 on 300.00 is a new debit;  */                          \
+    /* the open ones are made again                                                */                          \
+    pl::ExecutarSQLDireto("UPDATE DEBITOSINDICAL SET SITUACAODEBITO = 2 WHERE CHAVEDEBITOSIND = 1");           \
+    pl::ExecutarSQLDireto("INSERT INTO CREDITOSINDICAL (CHAVEDEBITOSIND, SEQ, CODIGOEMPRESA, DATAPAGAMENTO, "  \
+                          "VALORCREDITO) VALUES (3, 1, 1, DATE '2025-07-20', 50.00)");                         \
+    pl::ExecutarSQLDireto("UPDATE GRCS SET CHAVEDEBITOSIND = NULL WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");\
+    pl::ExecutarSQLDireto("UPDATE GRCS SET VALORCONTRIB = 110.00, TOTALREM = 3300.00 WHERE CODIGOEMPRESA = 1 AND "\
+                          "CODIGOFUNCCONTR = 1 AND TIPOGRCS = 1");                                             \
+    rodar("01/06/2025", "30/06/2025", "1;2", "1;4");                                                           \
+    EXPECT_EQ(debitos(1),                                                                                      \
+              "1:1/1 1 1 9995.1 100,00 3000,00 31/07/2025 22 06/2025;3:1/1 2 2 9995.1 150,00 4500,00 31/07/2025 12 06/2025;"\
+              "8:1/1 1 1 9995.1 10,00 300,00 31/07/2025 12 06/2025;9:1/1 1 1 9998.1 30,00 3000,00 10/07/2025 12 06/2025;"\
+              "10:1/1 2 2 9998.1 22,50 4500,00 10/07/2025 12 06/2025;");                                       \
+    EXPECT_EQ(Linhas("Empresa 1: 3 débito(s) sindical(is) gravado(s), total 62,50.").size(), 1u);              \
+    /* company 2's June debit made again, its July ones untouched */                                           \
+    EXPECT_EQ(debitos(2), "6:2/2 1 1 9995.1 5,00 2000,00 29/08/2025 12 07/2025;"                               \
+                          "7:2/2 1 1 9998.1 8,00 2000,00 08/08/2025 12 07/2025;"                               \
+                          "11:2/2 1 1 9998.1 20,00 2000,00 10/07/2025 12 06/2025;");                           \
+    EXPECT_EQ(vinculos(), "1/2/1/1=8;1/2/1/4=9;1/2/2/1=3;1/2/2/2=-;1/2/2/4=10;1/11/1/4=-;2/" + std::to_string(junho2) +\
+                              "/1/4=11;2/90/1/1=6;2/90/1/4=7;");                                               \
+    /* a month without contributions: a warning per company, nothing recorded */                               \
+    rodar("01/01/2026", "31/01/2026", "1;2", "1;4");                                                           \
+    for (int empresa : {1, 2})                                                                                 \
+      EXPECT_EQ(Linhas("Empresa " + std::to_string(empresa) + ": Nenhum débito sindical gravado no período: a folha "\
+                       "não calculou contribuição sindical a recolher.")                                       \
+                    .size(), 1u);                                                                              \
+    EXPECT_FALSE(arvore_.TemTipo(pl::ntMsgErro));                                                              \
+    /* failures: an error per company and nothing of the company changed */                                    \
+    const std::string antes1 = debitos(1), antes2 = debitos(2), ligados = vinculos();                          \
+    for (const auto& [tipos, erro] : std::vector<std::pair<std::string, std::string>>{                         \
+             {"1;3", "Imposto 9997 (Custeio Confederativo) não cadastrado no grupo de impostos 4.03: o débito sindical "\
+                     "não pode ser gravado."},                                                                 \
+             {"1;x", "Tipo de contribuição sindical inválido: \"x\" (use 1 a 5, separados por \";\")."},       \
+             {"", "Nenhum tipo de contribuição sindical informado na configuração do cálculo automatizado."}}) {\
+      rodar("01/06/2025", "30/06/2025", "1;2", tipos);                                                         \
+      for (int empresa : {1, 2})                                                                               \
+        EXPECT_EQ(Linhas("Empresa " + std::to_string(empresa) + ": " + erro).size(), 1u) << tipos;             \
+      EXPECT_EQ(debitos(1), antes1) << tipos;                                                                  \
+      EXPECT_EQ(debitos(2), antes2) << tipos;                                                                  \
+      EXPECT_EQ(vinculos(), ligados) << tipos;                                                                 \
+    }                                                                                                          \
+    /* a contribution without a union, met after company 1's open debits were */                               \
+    /* removed and two made again: all of it rolled back; company 2 goes on     */                             \
+    pl::ExecutarSQLDireto("INSERT INTO GRCS (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, TIPOGRCS, TOTALREM, "\
+                          "VALORCONTRIB, CODIGOESTAB) VALUES (1, 3, 2, 4, 1000.00, 5.00, 1)");                 \
+    rodar("01/06/2025", "30/06/2025", "1;2", "1;4");                                                           \
+    EXPECT_EQ(Linhas("Empresa 1: Contribuição sindical sem sindicato: contrato 3, competência 06/2025.").size(), 1u);\
+    EXPECT_EQ(debitos(1), antes1);                                                                             \
+    EXPECT_EQ(Linhas("Empresa 2: 1 débito(s) sindical(is) gravado(s), total 20,00.").size(), 1u);              \
+    EXPECT_EQ(vinculos(1), "1/2/1/1=8;1/2/1/4=9;1/2/2/1=3;1/2/2/2=-;1/2/2/4=10;1/2/3/4=-;1/11/1/4=-;");                                                \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, ReportThatEndsNormallyConcludesItsStep) {                                                   \

@@ -1,5 +1,6 @@
 #include "wagecore/services/dissidio/nMoxDPCalcDissidioEfetivacao.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -15,7 +16,6 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/ui/TipoMensagem.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/payroll-records/TiposFolha.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 
@@ -103,24 +103,113 @@ std::map<int, TRascunho> LerRascunhos(int empresa, const std::vector<TDiferenca>
   return r;
 }
 
-// Only the single instalment of the whole difference is made effective.
-void ValidarParcelas(int dissidio) {
-  auto ds = pl::ExecutarSQL("SELECT PARCELA, PERCENTUAL FROM SINDDISSIDIOPARCELA WHERE CODIGOSINDDISSIDIO = :D",
-                            Variant(dissidio));
-  if (ds->IsEmpty()) return;
-  ds->First();
-  const bool unica = ds->RecordCount() == 1 && Int(*ds, "PARCELA") == 1 &&
-                     (Nulo(*ds, "PERCENTUAL") || Num(*ds, "PERCENTUAL") == 100);
-  // Substituto: instalments of a part of the difference — the effectuation raises instead of paying a share.
-  if (!unica) NaoDisponivel("TnMoxDPCalcDissidioEfetivacao.EfetivarParcelas");
+// One instalment of the agreement: its share of the difference and the
+// date it is paid on.
+struct TParcela {
+  int Numero = 1;
+  double Percentual = 100;
+  pl::TDateTime Data = 0;  // 0: none
+};
+
+// The instalment a payment date pays. A single instalment of the whole
+// difference (or none registered) is paid on any date; of several, the one
+// whose payment is recorded for the company on that date, else the one whose
+// payment date it is.
+struct TParcelamento {
+  std::vector<TParcela> Parcelas;
+  std::size_t Indice = 0;
+  bool Unica = true;
+  const TParcela& Atual() const { return Parcelas[Indice]; }
+  int Numero() const { return Unica ? 1 : Atual().Numero; }
+  bool Ultima() const { return Indice + 1 == Parcelas.size(); }
+};
+
+std::string DataOuNada(pl::TDateTime d) { return d == 0 ? std::string("(sem data)") : pl::DateToStr(d); }
+
+TParcelamento Parcelamento(int dissidio, int empresa, pl::TDateTime dataPgto) {
+  TParcelamento r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT PARCELA, PERCENTUAL, DATALIMITEPGTO FROM SINDDISSIDIOPARCELA WHERE CODIGOSINDDISSIDIO = :D ORDER BY "
+      "PARCELA",
+      Variant(dissidio));
+  std::vector<bool> semPercentual;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    r.Parcelas.push_back({Int(*ds, "PARCELA"), Num(*ds, "PERCENTUAL"), Dt(*ds, "DATALIMITEPGTO")});
+    semPercentual.push_back(Nulo(*ds, "PERCENTUAL"));
+  }
+  r.Unica = r.Parcelas.empty() || (r.Parcelas.size() == 1 && r.Parcelas[0].Numero == 1 &&
+                                   (semPercentual[0] || r.Parcelas[0].Percentual == 100));
+  if (r.Unica) return r;
+  double soma = 0;
+  for (std::size_t i = 0; i < r.Parcelas.size(); ++i) {
+    if (semPercentual[i] || r.Parcelas[i].Percentual <= 0)
+      throw pl::Exception("A parcela " + Txt(r.Parcelas[i].Numero) + " do dissídio " + Txt(dissidio) +
+                          " não tem percentual da diferença.");
+    soma += r.Parcelas[i].Percentual;
+  }
+  if (std::abs(soma - 100) > 0.00005)
+    throw pl::Exception("Os percentuais das parcelas do dissídio " + Txt(dissidio) + " somam " +
+                        pl::FormatFloat("0.####", soma) + "%, não 100%.");
+  auto pago = pl::ExecutarSQL(
+      "SELECT MIN(PARCELA) AS PARCELA FROM SINDDISSIDIOCALCULOPARC WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOSINDDISSIDIOEMP = :D AND PAGTO = :G",
+      pl::VarArrayOf({empresa, dissidio, Data(dataPgto)}));
+  int numero = Int(*pago, "PARCELA");
+  if (numero == 0)
+    for (const TParcela& p : r.Parcelas)
+      if (p.Data == dataPgto) {
+        numero = p.Numero;
+        break;
+      }
+  for (r.Indice = 0; r.Indice < r.Parcelas.size() && r.Parcelas[r.Indice].Numero != numero; ++r.Indice) {
+  }
+  if (numero == 0 || r.Indice == r.Parcelas.size()) {
+    std::string lista;
+    for (const TParcela& p : r.Parcelas)
+      lista += (lista.empty() ? "" : ", ") + std::string("parcela ") + Txt(p.Numero) + " em " + DataOuNada(p.Data);
+    throw pl::Exception("A data de pagamento " + pl::DateToStr(dataPgto) + " não é a de nenhuma parcela do dissídio " +
+                        Txt(dissidio) + " (" + lista + ").");
+  }
+  return r;
 }
 
-void ValidarAberto(int empresa, int periodo) {
+// The instalment's part of one event's differences (one value per draft
+// competence, in order), to the cent: an instalment pays its percentage of
+// the event's whole difference, spread over the competences with the
+// remainder on the last one; the last instalment pays what the others
+// leave, so that the instalments add up to the whole difference.
+std::vector<double> ParteDaParcela(const std::vector<double>& valores, const TParcelamento& p) {
+  if (p.Unica || valores.empty()) return valores;
+  auto parte = [&valores](double percentual) {
+    std::vector<double> r(valores.size());
+    double total = 0, dadas = 0;
+    for (double v : valores) total += v;
+    for (std::size_t i = 0; i + 1 < valores.size(); ++i) {
+      r[i] = pl::RoundValor(valores[i] * percentual / 100, 2);
+      dadas += r[i];
+    }
+    r.back() = pl::RoundValor(pl::RoundValor(total * percentual / 100, 2) - dadas, 2);
+    return r;
+  };
+  if (!p.Ultima()) return parte(p.Atual().Percentual);
+  std::vector<double> r = valores;
+  for (std::size_t j = 0; j + 1 < p.Parcelas.size(); ++j) {
+    const std::vector<double> outra = parte(p.Parcelas[j].Percentual);
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = pl::RoundValor(r[i] - outra[i], 2);
+  }
+  return r;
+}
+
+bool Fechado(int empresa, int periodo) {
   auto ds = pl::ExecutarSQL(
       "SELECT COALESCE(FECHADO, '0') AS FECHADO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
       "CODIGOPERCALCULO = :P",
       pl::VarArrayOf({empresa, periodo}));
-  if (!ds->Eof() && pl::Trim(ds->FieldByName("FECHADO")->AsString()) == "1")
+  return !ds->Eof() && pl::Trim(ds->FieldByName("FECHADO")->AsString()) == "1";
+}
+
+void ValidarAberto(int empresa, int periodo) {
+  if (Fechado(empresa, periodo))
     throw pl::Exception("O período de cálculo " + Txt(periodo) + " da empresa " + Txt(empresa) + " está fechado.");
 }
 
@@ -166,21 +255,21 @@ TPeriodo LerPeriodo(int empresa, int periodo) {
           Int(*ds, "CODIGOPERCALCULOAGRUPADOR"), Dt(*ds, "COMPET")};
 }
 
-// The complementary period that pays the agreement's single instalment on
-// the payment date: the one the instalment names, else the agreement's
+// The complementary period that pays the agreement's instalment on the
+// payment date: the one the instalment names, else the agreement's
 // complementary period of that payment date (0 when there is none yet).
-TPeriodo PeriodoEfetivacao(int empresa, int dissidio, pl::TDateTime dataPgto, bool& temParcela) {
+TPeriodo PeriodoEfetivacao(int empresa, int dissidio, int parcela, pl::TDateTime dataPgto, bool& temParcela) {
   auto parc = pl::ExecutarSQL(
       "SELECT CODIGOPERCALCULODISSIDIO, PAGTO FROM SINDDISSIDIOCALCULOPARC WHERE CODIGOEMPRESA = :E AND "
-      "CODIGOSINDDISSIDIOEMP = :D AND PARCELA = 1",
-      pl::VarArrayOf({empresa, dissidio}));
+      "CODIGOSINDDISSIDIOEMP = :D AND PARCELA = :N",
+      pl::VarArrayOf({empresa, dissidio, parcela}));
   temParcela = !parc->Eof();
   int codigo = 0;
   if (temParcela) {
     codigo = Int(*parc, "CODIGOPERCALCULODISSIDIO");
     const pl::TDateTime pagto = Dt(*parc, "PAGTO");
     if (pagto != dataPgto)
-      throw pl::Exception("A parcela 1 do dissídio " + Txt(dissidio) + " da empresa " + Txt(empresa) +
+      throw pl::Exception("A parcela " + Txt(parcela) + " do dissídio " + Txt(dissidio) + " da empresa " + Txt(empresa) +
                           " é paga em " + (pagto == 0 ? std::string("(sem data)") : pl::DateToStr(pagto)) +
                           " no período " + Txt(codigo) + ", não em " + pl::DateToStr(dataPgto) + ".");
   } else {
@@ -193,7 +282,7 @@ TPeriodo PeriodoEfetivacao(int empresa, int dissidio, pl::TDateTime dataPgto, bo
   }
   const TPeriodo p = LerPeriodo(empresa, codigo);
   if (p.Codigo == 0 || p.Tipo != tncfFolhaCompl || p.Dissidio != dissidio)
-    throw pl::Exception("O período " + Txt(codigo) + " da parcela 1 do dissídio " + Txt(dissidio) + " da empresa " +
+    throw pl::Exception("O período " + Txt(codigo) + " da parcela " + Txt(parcela) + " do dissídio " + Txt(dissidio) + " da empresa " +
                         Txt(empresa) + " não é um período complementar (tipo 7) do dissídio.");
   return p;
 }
@@ -264,7 +353,8 @@ TnResultadoEfetivacaoDissidio TnMoxDPCalcDissidioEfetivacao::Efetivar(int dissid
                       pl::VarArrayOf({dissidio, empresa}))
           ->IsEmpty())
     throw pl::Exception("O dissídio " + Txt(dissidio) + " não abrange a empresa " + Txt(empresa) + ".");
-  ValidarParcelas(dissidio);
+  const TParcelamento parcelamento = Parcelamento(dissidio, empresa, dataPgto);
+  const int parcela = parcelamento.Numero();
   const std::vector<TDiferenca> diferencas = LerDiferencas(dissidio, empresa, contrato);
   if (diferencas.empty())
     throw pl::Exception("Não há diferenças do dissídio " + Txt(dissidio) + " calculadas para o contrato " +
@@ -272,13 +362,16 @@ TnResultadoEfetivacaoDissidio TnMoxDPCalcDissidioEfetivacao::Efetivar(int dissid
                         ": calcule o rascunho do dissídio antes de efetivá-lo.");
   const std::map<int, TRascunho> rascunhos = LerRascunhos(empresa, diferencas);
   bool temParcela = false;
-  const TPeriodo existente = PeriodoEfetivacao(empresa, dissidio, dataPgto, temParcela);
+  const TPeriodo existente = PeriodoEfetivacao(empresa, dissidio, parcela, dataPgto, temParcela);
   const pl::TDateTime compet = existente.Codigo != 0 ? existente.Compet : pl::StartOfTheMonth(dataPgto);
   for (const auto& [periodo, r] : rascunhos)
     if (r.Compet >= compet)
       throw pl::Exception("A competência " + pl::FormatDateTime("mm/yyyy", r.Compet) + " do período rascunho " +
                           Txt(periodo) + " não é anterior à competência " + pl::FormatDateTime("mm/yyyy", compet) +
                           " do pagamento do dissídio.");
+  if (existente.Codigo != 0 && !parcelamento.Unica && Fechado(empresa, existente.Codigo))
+    throw pl::Exception("A parcela " + Txt(parcela) + " do dissídio " + Txt(dissidio) + " da empresa " + Txt(empresa) +
+                        " já foi paga: o período de cálculo " + Txt(existente.Codigo) + " está fechado.");
   if (existente.Codigo != 0) ValidarAberto(empresa, existente.Codigo);
   // Nothing is paid into a closed eSocial assessment period.
   pl::ValidarPeriodoApuracaoeSocial(empresa, compet, pl::niaMensal);
@@ -290,13 +383,26 @@ TnResultadoEfetivacaoDissidio TnMoxDPCalcDissidioEfetivacao::Efetivar(int dissid
     double Base = 0, Referencia = 0, Valor = 0;
     int Tipo = 0;
   };
+  // What the instalment pays of each difference row (the salary base whole).
+  std::vector<double> pagar(diferencas.size());
+  {
+    std::map<int, std::vector<std::size_t>> linhas;
+    for (std::size_t i = 0; i < diferencas.size(); ++i) linhas[diferencas[i].Evento].push_back(i);
+    for (const auto& [evento, indices] : linhas) {
+      std::vector<double> valores;
+      for (std::size_t i : indices) valores.push_back(diferencas[i].Valor);
+      if (evento != kSalarioBase) valores = ParteDaParcela(valores, parcelamento);
+      for (std::size_t k = 0; k < indices.size(); ++k) pagar[indices[k]] = valores[k];
+    }
+  }
   std::map<int, TTotal> totais;
-  for (const TDiferenca& d : diferencas) {
+  for (std::size_t i = 0; i < diferencas.size(); ++i) {
+    const TDiferenca& d = diferencas[i];
     TTotal& t = totais[d.Evento];
     if (d.Evento == kSalarioBase) t = TTotal{};
     t.Base += d.Base;
     t.Referencia += d.Referencia;
-    t.Valor += d.Valor;
+    t.Valor += pagar[i];
     t.Tipo = d.Tipo;
   }
 
@@ -315,8 +421,8 @@ TnResultadoEfetivacaoDissidio TnMoxDPCalcDissidioEfetivacao::Efetivar(int dissid
   if (!temParcela)
     pl::ExecutarSQLDireto(
         "INSERT INTO SINDDISSIDIOCALCULOPARC (CODIGOEMPRESA, CODIGOSINDDISSIDIOEMP, PARCELA, "
-        "CODIGOPERCALCULODISSIDIO, PAGTO) VALUES (:E, :D, 1, :P, :PG)",
-        pl::VarArrayOf({empresa, dissidio, r.CodigoPerCalculo, Data(dataPgto)}));
+        "CODIGOPERCALCULODISSIDIO, PAGTO) VALUES (:E, :D, :N, :P, :PG)",
+        pl::VarArrayOf({empresa, dissidio, parcela, r.CodigoPerCalculo, Data(dataPgto)}));
   RemoverAnterior(empresa, contrato, r.CodigoPerCalculo, dissidio);
 
   const int usuario = con->CodigoUsuario();
@@ -344,15 +450,22 @@ TnResultadoEfetivacaoDissidio TnMoxDPCalcDissidioEfetivacao::Efetivar(int dissid
     if (EhProvento(total.Tipo)) r.Proventos += total.Valor;
     if (EhDesconto(total.Tipo)) r.Descontos += total.Valor;
   }
-  for (const TDiferenca& d : diferencas)
+  for (std::size_t i = 0; i < diferencas.size(); ++i) {
+    const TDiferenca& d = diferencas[i];
     pl::ExecutarSQLDireto(
         "INSERT INTO SINDDISSIDIOCALCULOPARCDET (CODIGOEMPRESA, CODIGOPERCALCULODISSIDIO, CODIGOFUNCCONTR, "
         "NUMPARCELA, CODIGOSINDDISSIDIOEMP, SEQ, CODIGOPERCALCULO, COMPET, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, "
-        "VALOREVENTO, ORIGEMDADO) VALUES (:E, :PD, :F, 1, :D, 1, :P, :C, :EV, :B, :R, :V, 1)",
-        pl::VarArrayOf({empresa, r.CodigoPerCalculo, contrato, dissidio, d.Periodo, Data(d.Compet), d.Evento, d.Base,
-                        d.Referencia, d.Valor}));
+        "VALOREVENTO, ORIGEMDADO) VALUES (:E, :PD, :F, :N, :D, 1, :P, :C, :EV, :B, :R, :V, 1)",
+        pl::VarArrayOf({empresa, r.CodigoPerCalculo, contrato, parcela, dissidio, d.Periodo, Data(d.Compet), d.Evento,
+                        d.Base, d.Referencia, pagar[i]}));
+  }
   t.Commit();
   r.Competencias = static_cast<int>(rascunhos.size());
+  if (!parcelamento.Unica) {
+    r.Parcela = parcela;
+    r.Parcelas = static_cast<int>(parcelamento.Parcelas.size());
+    r.Percentual = parcelamento.Atual().Percentual;
+  }
   r.Proventos = pl::RoundValor(r.Proventos, 2);
   r.Descontos = pl::RoundValor(r.Descontos, 2);
   return r;
@@ -381,7 +494,11 @@ void TnMoxDPCalcDissidioEfetivacao::Executar() {
     throw;
   }
   MsgTree(pl::ntMsgInformacao, "Dissídio efetivado (" + quem + ") no período de cálculo " + Txt(r.CodigoPerCalculo) +
-                                   " do agrupador " + Txt(r.CodigoPerCalculoAgrupador) + ": " + Txt(r.Competencias) +
+                                   " do agrupador " + Txt(r.CodigoPerCalculoAgrupador) +
+                                   (r.Parcela == 0 ? std::string()
+                                                   : ", parcela " + Txt(r.Parcela) + " de " + Txt(r.Parcelas) + " (" +
+                                                         pl::FormatFloat("0.####", r.Percentual) + "%)") +
+                                   ": " + Txt(r.Competencias) +
                                    " competência(s), " + Txt(r.Eventos) + " evento(s), proventos " +
                                    Valor(r.Proventos) + ", descontos " + Valor(r.Descontos) + ".");
 }

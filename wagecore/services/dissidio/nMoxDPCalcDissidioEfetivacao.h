@@ -3,7 +3,8 @@
 // differences its draft periods (calculation type 5, one per retroactive
 // competence) calculated for the contract become payable in the agreement's
 // complementary period (type 7) of the payment date, grouped with the drafts
-// under the agreement's grouping period (type 9).
+// under the agreement's grouping period (type 9). An agreement paid in
+// instalments pays, on each instalment's date, that instalment's share.
 #include <span>
 #include <string>
 
@@ -18,6 +19,9 @@ struct TnResultadoEfetivacaoDissidio {
   int Eventos = 0;                    // event rows of the complementary period
   double Proventos = 0;               // earnings below 5000
   double Descontos = 0;               // deductions below 5000
+  int Parcela = 0;                    // the instalment paid (0: the single one)
+  int Parcelas = 0;                   // the agreement's instalments (0: a single one)
+  double Percentual = 0;              // the instalment's share of the difference
 };
 
 class TnMoxDPCalcDissidioEfetivacao : public pl::TnDMDovodOroza {

@@ -373,6 +373,88 @@ TEST_P(CasosDissidioUtil, EfetivacaoPagaAsDiferencasDasDuasCompetencias) {
             "10|2000|0|110|1\n20|0|10|12,34|1\n60|112,34|15|8,43|1\n5002|0|0|1100|1\n5020|0|0|103,91|1\n");
 }
 
+// Three instalments of 33.3333, 33.3333 and 33.3334 % paid on their dates,
+// out of order: each of the first two pays its share of each event's whole
+// difference to the cent, spread over the competences with the remainder on
+// the last; the last pays what they leave.
+TEST_P(CasosDissidioUtil, EfetivacaoParceladaPagaAParteDeCadaParcela) {
+  CenarioEfetivacao();
+  const struct {
+    int parcela;
+    double percentual;
+    int mes, dia;
+  } parcelas[] = {{1, 33.3333, 6, 10}, {2, 33.3333, 7, 10}, {3, 33.3334, 8, 11}};
+  for (const auto& p : parcelas)
+    Sql("INSERT INTO SINDDISSIDIOPARCELA (CODIGOSINDDISSIDIO, PARCELA, COMPET, PERCENTUAL, DATALIMITEPGTO) VALUES "
+        "(3, :P, :C, :R, :G)",
+        {p.parcela, D(2025, p.mes, 1), p.percentual, D(2025, p.mes, p.dia)});
+  pl::TnListaMensagem arvore;
+  for (const char* data : {"10/06/2025", "11/08/2025", "10/07/2025"})
+    TnMoxDissidioUtil::actCalcularDissidioEfetivacao("3", "1", "7", data, nullptr, &arvore);
+  // Grouping period 24; instalment 1 in 25, 3 in 26, 2 in 27.
+  // Event 10 (100.00 = 50 + 50): 33.33 (16.67 + 16.66) twice, then 33.34;
+  // event 20 (12.34): 4.11, 4.11, 4.12; event 60 (8.43 = 3.75 + 4.68): 2.81
+  // (1.25 + 1.56) each; net 5020 (103.91 = 46.25 + 57.66): 34.64 (15.42 +
+  // 19.22) twice, then 34.63 (15.41 + 19.22); the salary base whole.
+  const std::string primeiras =
+      "10|2000|0|33,33|1\n20|0|10|4,11|1\n60|112,34|15|2,81|1\n5002|0|0|1100|1\n5020|0|0|34,64|1\n";
+  EXPECT_EQ(Eventos(25), primeiras);
+  EXPECT_EQ(Eventos(27), primeiras);
+  EXPECT_EQ(Eventos(26), "10|2000|0|33,34|1\n20|0|10|4,12|1\n60|112,34|15|2,81|1\n5002|0|0|1100|1\n5020|0|0|34,63|1\n");
+  auto linhas = [](const std::string& sql) {
+    std::vector<std::string> r;
+    auto ds = pl::ExecutarSQL(sql);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string l;
+      for (int i = 0; i < ds->FieldCount(); ++i)
+        l += (i ? "|" : "") + (ds->Fields(i)->DataType() == pl::ftDate || ds->Fields(i)->DataType() == pl::ftDateTime ||
+                                       ds->Fields(i)->DataType() == pl::ftTimeStamp
+                                   ? pl::DateToStr(ds->Fields(i)->AsDateTime())
+                                   : ds->Fields(i)->AsString());
+      r.push_back(l);
+    }
+    return r;
+  };
+  EXPECT_EQ(linhas("SELECT P.PARCELA, P.CODIGOPERCALCULODISSIDIO, C.COMPET, C.DATAPGTO, C.CODIGOTIPOCALC, "
+                   "C.CODIGOPERCALCULOAGRUPADOR FROM SINDDISSIDIOCALCULOPARC P JOIN PERIODOCALCULO C ON "
+                   "C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCULODISSIDIO AND "
+                   "C.DATAPGTO = P.PAGTO WHERE P.CODIGOEMPRESA = 1 AND P.CODIGOSINDDISSIDIOEMP = 3 ORDER BY 1"),
+            (std::vector<std::string>{"1|25|01/06/2025|10/06/2025|7|24", "2|27|01/07/2025|10/07/2025|7|24",
+                                      "3|26|01/08/2025|11/08/2025|7|24"}));
+  // Instalment 3's detail per competence.
+  EXPECT_EQ(linhas("SELECT CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO, NUMPARCELA FROM SINDDISSIDIOCALCULOPARCDET "
+                   "WHERE CODIGOPERCALCULODISSIDIO = 26 ORDER BY 1, 2"),
+            (std::vector<std::string>{"21|10|16,66|3", "21|60|1,25|3", "21|5002|1000|3", "21|5020|15,41|3",
+                                      "22|10|16,68|3", "22|20|4,12|3", "22|60|1,56|3", "22|5002|1100|3",
+                                      "22|5020|19,22|3"}));
+  // The three instalments add up to each competence's difference, and their
+  // periods to each event's whole difference.
+  EXPECT_EQ(linhas("SELECT D.CODIGOPERCALCULO, D.CODIGOEVENTO, CAST(SUM(D.VALOREVENTO) AS NUMERIC(18,2)), "
+                   "MIN(E.VALOREVENTO) FROM SINDDISSIDIOCALCULOPARCDET D JOIN CALCULOEVENTO E ON E.CODIGOEMPRESA = "
+                   "D.CODIGOEMPRESA AND E.CODIGOPERCALCULO = D.CODIGOPERCALCULO AND E.CODIGOFUNCCONTR = "
+                   "D.CODIGOFUNCCONTR AND E.CODIGOEVENTO = D.CODIGOEVENTO WHERE D.CODIGOEVENTO <> 5002 GROUP BY "
+                   "D.CODIGOPERCALCULO, D.CODIGOEVENTO HAVING SUM(D.VALOREVENTO) <> MIN(E.VALOREVENTO) ORDER BY 1, 2"),
+            std::vector<std::string>{});
+  EXPECT_EQ(linhas("SELECT CODIGOEVENTO, CAST(SUM(VALOREVENTO) AS NUMERIC(18,2)) FROM CALCULOEVENTO WHERE "
+                   "CODIGOPERCALCULO IN (25, 26, 27) AND CODIGOEVENTO <> 5002 GROUP BY CODIGOEVENTO ORDER BY 1"),
+            (std::vector<std::string>{"10|100", "20|12,34", "60|8,43", "5020|103,91"}));
+  EXPECT_NE(arvore.ParaTexto().find("Dissídio efetivado (Dissídio 3, empresa 1, contrato 7, pagamento em 11/08/2025) "
+                                    "no período de cálculo 26 do agrupador 24, parcela 3 de 3 (33,3334%): 2 "
+                                    "competência(s), 5 evento(s), proventos 37,46, descontos 2,81."),
+            std::string::npos)
+      << arvore.ParaTexto();
+  // Instalment 2 again, after the draft's event 10 of 04/2025 grew to 60:
+  // its rows replaced by 36.67 (16.67 + 20.00), nothing doubled.
+  const std::string antes = EstadoEfetivacao();
+  Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = 60 WHERE CODIGOPERCALCULO = 22 AND CODIGOFUNCCONTR = 7 AND "
+      "CODIGOEVENTO = 10");
+  TnMoxDPCalcDissidioEfetivacao::Efetivar(3, 1, 7, pl::EncodeDate(2025, 7, 10));
+  EXPECT_EQ(EstadoEfetivacao(), antes);
+  EXPECT_EQ(linhas("SELECT CODIGOPERCALCULO, VALOREVENTO FROM SINDDISSIDIOCALCULOPARCDET WHERE "
+                   "CODIGOPERCALCULODISSIDIO = 27 AND CODIGOEVENTO = 10 ORDER BY 1"),
+            (std::vector<std::string>{"21|16,67", "22|20"}));
+}
+
 TEST_P(CasosDissidioUtil, EfetivacaoUsaOPeriodoComplementarDaDataDePagamento) {
   // The agreement's complementary period 30 of 05/2025 paid on 05/06/2025,
   // already grouped under 31: the effectuation pays there and groups the drafts with it.
@@ -413,13 +495,52 @@ TEST_P(CasosDissidioUtil, EfetivacaoRecusadaNaoGravaNada) {
        },
        "Não há diferenças do dissídio 3 calculadas para o contrato 7 da empresa 1: calcule o rascunho do dissídio "
        "antes de efetivá-lo."},
-      {"parcelado",
+      {"parcelado, data que não é de parcela",
        [] {
          for (int p : {1, 2})
-           Sql("INSERT INTO SINDDISSIDIOPARCELA (CODIGOSINDDISSIDIO, PARCELA, PERCENTUAL) VALUES (3, :P, 50)", {p});
+           Sql("INSERT INTO SINDDISSIDIOPARCELA (CODIGOSINDDISSIDIO, PARCELA, PERCENTUAL, DATALIMITEPGTO) VALUES "
+               "(3, :P, 50, :G)",
+               {p, D(2025, 6 + p, 10)});
          return std::string("10/06/2025");
        },
-       "TnMoxDPCalcDissidioEfetivacao.EfetivarParcelas: não disponível ainda"},
+       "A data de pagamento 10/06/2025 não é a de nenhuma parcela do dissídio 3 (parcela 1 em 10/07/2025, parcela 2 "
+       "em 10/08/2025)."},
+      {"parcelado, percentuais que não somam 100",
+       [] {
+         Sql("INSERT INTO SINDDISSIDIOPARCELA (CODIGOSINDDISSIDIO, PARCELA, PERCENTUAL, DATALIMITEPGTO) VALUES "
+             "(3, 1, 50, :G)",
+             {D(2025, 6, 10)});
+         Sql("INSERT INTO SINDDISSIDIOPARCELA (CODIGOSINDDISSIDIO, PARCELA, PERCENTUAL, DATALIMITEPGTO) VALUES "
+             "(3, 2, 40.5, :G)",
+             {D(2025, 7, 10)});
+         return std::string("10/06/2025");
+       },
+       "Os percentuais das parcelas do dissídio 3 somam 90,5%, não 100%."},
+      {"parcelado, parcela sem percentual",
+       [] {
+         Sql("INSERT INTO SINDDISSIDIOPARCELA (CODIGOSINDDISSIDIO, PARCELA, DATALIMITEPGTO) VALUES (3, 1, :G)",
+             {D(2025, 6, 10)});
+         Sql("INSERT INTO SINDDISSIDIOPARCELA (CODIGOSINDDISSIDIO, PARCELA, PERCENTUAL, DATALIMITEPGTO) VALUES "
+             "(3, 2, 50, :G)",
+             {D(2025, 7, 10)});
+         return std::string("10/06/2025");
+       },
+       "A parcela 1 do dissídio 3 não tem percentual da diferença."},
+      {"parcelado, parcela já paga",
+       [] {
+         for (int p : {1, 2})
+           Sql("INSERT INTO SINDDISSIDIOPARCELA (CODIGOSINDDISSIDIO, PARCELA, PERCENTUAL, DATALIMITEPGTO) VALUES "
+               "(3, :P, 50, :G)",
+               {p, D(2025, 5 + p, 10)});
+         Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO, "
+             "CODIGOSINDDISSIDIOEMP, FECHADO) VALUES (1, 30, 7, :C, :G, 3, '1')",
+             {D(2025, 6, 1), D(2025, 6, 10)});
+         Sql("INSERT INTO SINDDISSIDIOCALCULOPARC (CODIGOEMPRESA, CODIGOSINDDISSIDIOEMP, PARCELA, "
+             "CODIGOPERCALCULODISSIDIO, PAGTO) VALUES (1, 3, 1, 30, :G)",
+             {D(2025, 6, 10)});
+         return std::string("10/06/2025");
+       },
+       "A parcela 1 do dissídio 3 da empresa 1 já foi paga: o período de cálculo 30 está fechado."},
       {"pagamento na competência de um rascunho",
        [] { return std::string("20/04/2025"); },
        "A competência 04/2025 do período rascunho 22 não é anterior à competência 04/2025 do pagamento do dissídio."},

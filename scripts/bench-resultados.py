@@ -4,7 +4,7 @@ from the Google Benchmark JSON files that scripts/bench.sh leaves in its
 folders of results, and from the lines the programs print (the file of the
 same name ending in .txt, when bench.sh kept it).
 
-  scripts/bench-resultados.py [--saida ARQUIVO] [--nota TEXTO]... [--antes PASTA]... PASTA|ARQUIVO.json...
+  scripts/bench-resultados.py [--saida ARQUIVO] [--nota TEXTO]... [--antes PASTA]... [--meta N] PASTA|ARQUIVO.json...
 
 Each run gives one row: the program, the run (the benchmark's name), the
 database (from the name), the time measured, the yardstick's and their ratio
@@ -14,7 +14,19 @@ replaces an earlier one's of the same name, so a folder of new results can
 be given after the old one. Each --nota is a line written above the table
 (how the runs were made: pinned CPUs, reduced sizes). With --antes, the
 runs of those folders (an earlier state of the code) give two more columns:
-the measured time and the ratio before.
+the measured time and the ratio before ("=" when the run shown is that
+same measurement).
+
+A file named PROGRAMA@banco.json (a program that picks its database from
+the environment, run once per database) gives rows of PROGRAMA on that
+database. Beside each JSON, a file ending in .fim (written by whoever ran
+the program under a time limit: lines "codigo N", "segundos S", "limite L")
+says how it ended: a program killed at the limit or ended with an error
+gets a row saying so, as does a .fim or .txt without any run in a JSON
+(a JSON cut short is read up to its last whole run). The column "meta"
+says whether the ratio is within --meta (3 by default); a summary above the
+table counts the runs, lists those above the aim, the programs that failed
+or were interrupted, and adds up the seconds of the .fim files.
 """
 import argparse
 import json
@@ -30,13 +42,19 @@ CAMPOS_FIXOS = {
 }
 
 
-def banco(nome):
+def banco(nome, padrao="-"):
     n = nome.lower()
     if "postgres" in n:
         return "PostgreSQL"
     if "firebird" in n:
         return "Firebird"
-    return "-"
+    return padrao
+
+
+def nome_programa(stem):
+    """PROGRAMA@banco -> (PROGRAMA, database named by the suffix)."""
+    programa, _, sufixo = stem.partition("@")
+    return programa, banco(sufixo) if sufixo else "-"
 
 
 def segundos(valor, contador):
@@ -50,10 +68,14 @@ def fmt_s(v):
 
 
 def arquivos(entradas):
+    """The JSON files, and the .fim/.txt files of a folder that have no JSON
+    beside them (a program that ended before writing one)."""
     for e in entradas:
         p = pathlib.Path(e)
         if p.is_dir():
-            yield from sorted(p.glob("*.json"))
+            stems = {f.stem for f in p.glob("*.json")}
+            sem_json = {f.stem for f in list(p.glob("*.fim")) + list(p.glob("*.txt"))} - stems
+            yield from sorted(list(p.glob("*.json")) + [p / (s + ".json") for s in sem_json])
         elif p.suffix == ".json":
             yield p
         else:
@@ -68,22 +90,99 @@ def linhas_impressas(json_path):
             if "razão" in l.lower() and not l.startswith(("---", "Benchmark"))]
 
 
+def ler_fim(json_path):
+    """How the program ended, from the .fim file beside its JSON (None when
+    there is none): {"codigo": int, "segundos": float, "limite": float}."""
+    fim = json_path.with_suffix(".fim")
+    if not fim.exists():
+        return None
+    r = {}
+    for l in fim.read_text(errors="replace").splitlines():
+        partes = l.split()
+        if len(partes) == 2:
+            try:
+                r[partes[0]] = float(partes[1])
+            except ValueError:
+                pass
+    return r
+
+
+def ler_json(f):
+    """The JSON's data; one cut short (the program killed while writing)
+    read up to its last whole run; None when nothing is readable."""
+    try:
+        texto = f.read_text()
+    except OSError:
+        return None
+    try:
+        return json.loads(texto)
+    except json.JSONDecodeError:
+        pass
+    ultimo = texto.rfind("\n    }")
+    if '"benchmarks": [' in texto and ultimo > texto.find('"benchmarks": ['):
+        try:
+            return json.loads(texto[:ultimo + 6] + "\n  ]\n}")
+        except json.JSONDecodeError:
+            pass
+    ultimo = texto.rfind("\n  }")
+    if ultimo > 0:
+        try:
+            return json.loads(texto[:ultimo + 4] + "\n}")
+        except json.JSONDecodeError:
+            pass
+    return None
+
+
+def ultima_linha_erro(json_path):
+    err = json_path.with_suffix(".err")
+    if not err.exists():
+        return ""
+    linhas = [l.strip() for l in err.read_text(errors="replace").splitlines() if l.strip()]
+    uteis = [l for l in linhas if not l.startswith(("***WARNING***", "terminate called"))]
+    return (uteis or linhas or [""])[-1]
+
+
+def como_terminou(fim, json_path):
+    """The text of a program that did not end well, or None."""
+    if fim is None:
+        return None
+    codigo = int(fim.get("codigo", 0))
+    if codigo == 0:
+        return None
+    if codigo in (124, 137) and "limite" in fim:
+        return f"interrompido (>{fim['limite']:.0f} s)"
+    motivo = ultima_linha_erro(json_path).removeprefix("what():").strip().replace("|", "/")
+    if len(motivo) > 160:
+        motivo = motivo[:157] + "..."
+    return f"falhou (código {codigo})" + (f": {motivo}" if motivo else "")
+
+
 def carregar(entradas):
     execucoes = {}  # (program, run) -> row
-    impressas = {}  # program -> printed ratio lines
+    impressas = {}  # file's stem -> printed ratio lines
+    terminos = {}  # file's stem -> {"programa", "banco", "texto" (None when it ended well), "segundos"}
     for f in arquivos(entradas):
-        try:
-            dados = json.loads(f.read_text())
-        except (OSError, json.JSONDecodeError) as e:
-            print(f"[aviso] {f}: {e}", file=sys.stderr)
+        stem = f.stem
+        programa, banco_arquivo = nome_programa(stem)
+        fim = ler_fim(f)
+        texto_fim = como_terminou(fim, f)
+        dados = ler_json(f) if f.exists() else None
+        if dados is None and f.exists():
+            print(f"[aviso] {f}: JSON ilegível", file=sys.stderr)
+        if fim is not None or dados is None:
+            terminos[stem] = {"programa": programa, "banco": banco_arquivo,
+                              "texto": texto_fim or (None if dados is not None else "terminou sem JSON"),
+                              "segundos": (fim or {}).get("segundos")}
+        impressas[stem] = linhas_impressas(f)
+        if dados is None:
             continue
-        programa = f.stem
         ctx = dados.get("context", {})
         for b in dados.get("benchmarks", []):
             if b.get("run_type", "iteration") != "iteration":
                 continue
             nome = b.get("run_name", b["name"])
-            linha = {"programa": programa, "execucao": nome, "banco": banco(nome), "data": ctx.get("date", "")}
+            linha = {"programa": programa, "execucao": nome, "banco": banco(nome, banco_arquivo),
+                     "data": ctx.get("date", ""), "stem": stem, "arquivo": str(f.resolve())}
             if b.get("error_occurred") or b.get("skipped"):
                 linha["erro"] = b.get("error_message") or b.get("skip_message") or "pulado"
             contadores = {k: v for k, v in b.items() if k not in CAMPOS_FIXOS and isinstance(v, (int, float))}
@@ -98,10 +197,13 @@ def carregar(entradas):
                 linha["medido"] = b.get("real_time", 0) * unidade
                 linha["contador"] = "real_time"
             linha["razao"] = contadores.get(RAZAO)
-            execucoes[(programa, nome)] = linha
-        impressas[programa] = linhas_impressas(f)
+            execucoes[(programa, nome, linha["banco"])] = linha
 
-    return execucoes, impressas
+    return execucoes, impressas, terminos
+
+
+def fmt_razao(r):
+    return f"{r:.2f}" if r is not None else "-"
 
 
 def main():
@@ -110,10 +212,15 @@ def main():
     ap.add_argument("--saida", default=str(pathlib.Path(__file__).resolve().parent.parent / "bench" / "RESULTADOS.md"))
     ap.add_argument("--nota", action="append", default=[])
     ap.add_argument("--antes", action="append", default=[])
+    ap.add_argument("--meta", type=float, default=3.0, help="the ratio aimed at (default 3)")
     a = ap.parse_args()
 
-    execucoes, impressas = carregar(a.entradas)
-    antes, _ = carregar(a.antes) if a.antes else ({}, {})
+    execucoes, impressas, terminos = carregar(a.entradas)
+    antes, _, _ = carregar(a.antes) if a.antes else ({}, {}, {})
+    meta = f"{a.meta:g}"
+
+    def cumpre(r):
+        return "-" if r is None else ("sim" if r <= a.meta else "não")
 
     out = ["# Resultados dos benchmarks", "",
            "Gerado por `scripts/bench-resultados.py` a partir da saída JSON de `scripts/bench.sh`; "
@@ -121,25 +228,59 @@ def main():
     out += [f"- {n}" for n in a.nota]
     if a.nota:
         out.append("")
+
+    # Summary: the runs, those above the aim, the programs that did not end well.
+    medidas = [l for l in execucoes.values() if "erro" not in l]
+    com_razao = [l for l in medidas if l["razao"] is not None]
+    acima = sorted((l for l in com_razao if l["razao"] > a.meta), key=lambda l: -l["razao"])
+    programas = {l["programa"] for l in execucoes.values()} | {t["programa"] for t in terminos.values()}
+    problemas = sorted((s, t) for s, t in terminos.items() if t["texto"])
+    segundos = sum(t["segundos"] for t in terminos.values() if t["segundos"] is not None)
+    out += ["## Resumo", "",
+            f"- {len(programas)} programas, {len(execucoes)} execuções ({len(medidas)} medidas, "
+            f"{len(com_razao)} com razão); {len(acima)} acima de {meta}×, "
+            f"{len(com_razao) - len(acima)} dentro da meta (≤ {meta}×)."]
+    if acima:
+        out.append(f"- Acima de {meta}× (da maior razão para a menor):")
+        out += [f"  - {l['programa']} — {l['execucao']} ({l['banco']}): {l['razao']:.2f}" for l in acima]
+    if problemas:
+        out.append("- Programas que não terminaram bem:")
+        out += [f"  - {t['programa']}" + (f" ({t['banco']})" if t["banco"] != "-" else "") + f": {t['texto']}"
+                for _, t in problemas]
+    if any(t["segundos"] is not None for t in terminos.values()):
+        out.append(f"- Tempo total das execuções: {segundos:.0f} s ({segundos / 60:.1f} min).")
+    out.append("")
+
     col_antes = " medido antes | razão antes |" if antes else ""
     sep_antes = "---|---|" if antes else ""
-    out += ["| benchmark | execução | banco |" + col_antes + " medido | régua | razão | data |",
-            "|---|---|---|" + sep_antes + "---|---|---|---|"]
-    for (programa, nome), l in sorted(execucoes.items()):
+    out += ["| benchmark | execução | banco |" + col_antes + f" medido | régua | razão | meta (≤ {meta}×) | data |",
+            "|---|---|---|" + sep_antes + "---|---|---|---|---|"]
+    linhas = []  # (program, sort key, text)
+    for (programa, nome, bd), l in execucoes.items():
         ant = ""
         if antes:
-            b = antes.get((programa, nome))
+            b = antes.get((programa, nome, bd))
             if b is None or "erro" in b:
                 ant = " - | - |"
+            elif b.get("arquivo") == l.get("arquivo"):
+                ant = " = | = |"
             else:
-                rb = f"{b['razao']:.2f}" if b["razao"] is not None else "-"
-                ant = f" {fmt_s(b['medido'])} | {rb} |"
+                ant = f" {fmt_s(b['medido'])} | {fmt_razao(b['razao'])} |"
         if "erro" in l:
-            out.append(f"| {programa} | {nome} | {l['banco']} |{ant} {l['erro']} | - | - | {l['data']} |")
+            texto = f"| {programa} | {nome} | {l['banco']} |{ant} {l['erro']} | - | - | - | {l['data']} |"
+        else:
+            medido = fmt_s(l["medido"]) + ("" if l["contador"] == "real_time" else f" ({l['contador']})")
+            texto = (f"| {programa} | {nome} | {l['banco']} |{ant} {medido} | {fmt_s(l['regua'])} | "
+                     f"{fmt_razao(l['razao'])} | {cumpre(l['razao'])} | {l['data']} |")
+        linhas.append((programa, (0, nome, bd), texto))
+    # A program that did not end well: a row saying how, after its runs (if any).
+    for stem, t in terminos.items():
+        if not t["texto"]:
             continue
-        razao = f"{l['razao']:.2f}" if l["razao"] is not None else "-"
-        medido = fmt_s(l["medido"]) + ("" if l["contador"] == "real_time" else f" ({l['contador']})")
-        out.append(f"| {programa} | {nome} | {l['banco']} |{ant} {medido} | {fmt_s(l['regua'])} | {razao} | {l['data']} |")
+        ant = " - | - |" if antes else ""
+        linhas.append((t["programa"], (1, stem, ""),
+                       f"| {t['programa']} | - | {t['banco']} |{ant} {t['texto']} | - | - | - | - |"))
+    out += [texto for _, _, texto in sorted(linhas)]
     com_linhas = [(p, ls) for p, ls in sorted(impressas.items()) if ls]
     if com_linhas:
         out += ["", "## Linhas impressas pelos programas", ""]

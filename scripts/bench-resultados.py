@@ -31,6 +31,7 @@ or were interrupted, and adds up the seconds of the .fim files.
 import argparse
 import json
 import pathlib
+import re
 import sys
 
 REGUAS = ("regua_s", "regua_ms")
@@ -82,12 +83,24 @@ def arquivos(entradas):
             sys.exit(f"não é pasta nem JSON: {e}")
 
 
+ANSI = re.compile(r"\x1b\[[0-9;]*m")
+RAZAO_IMPRESSA = re.compile(r"raz[ãa]o\b[^0-9\n]*?([0-9]+(?:\.[0-9]+)?)", re.IGNORECASE)
+
+
 def linhas_impressas(json_path):
     txt = json_path.with_suffix(".txt")
     if not txt.exists():
         return []
-    return [l.strip() for l in txt.read_text(errors="replace").splitlines()
-            if "razão" in l.lower() and not l.startswith(("---", "Benchmark"))]
+    linhas = (ANSI.sub("", l).strip() for l in txt.read_text(errors="replace").splitlines())
+    # The console's rows of runs (counters "razao=") are in the table already.
+    return [l for l in linhas if ("razão" in l.lower() or "razao" in l.lower()) and "razao=" not in l
+            and not l.startswith(("---", "Benchmark"))]
+
+
+def razao_impressa(linha):
+    """The first number after the word ratio in a printed line, or None."""
+    m = RAZAO_IMPRESSA.search(linha)
+    return float(m.group(1)) if m else None
 
 
 def ler_fim(json_path):
@@ -161,6 +174,7 @@ def carregar(entradas):
     execucoes = {}  # (program, run) -> row
     impressas = {}  # file's stem -> printed ratio lines
     terminos = {}  # file's stem -> {"programa", "banco", "texto" (None when it ended well), "segundos"}
+    soltas = []  # printed ratios that belong to no single run
     for f in arquivos(entradas):
         stem = f.stem
         programa, banco_arquivo = nome_programa(stem)
@@ -188,7 +202,8 @@ def carregar(entradas):
             contadores = {k: v for k, v in b.items() if k not in CAMPOS_FIXOS and isinstance(v, (int, float))}
             regua = next((k for k in REGUAS if k in contadores), None)
             linha["regua"] = segundos(contadores[regua], regua) if regua else None
-            medidos = [k for k in contadores if k not in REGUAS and k != RAZAO]
+            # A counter of time (…_s, …_ms) other than the yardstick's; counts are not times.
+            medidos = [k for k in contadores if k not in REGUAS and k != RAZAO and k.endswith(("_s", "_ms"))]
             unidade = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}.get(b.get("time_unit", "ns"), 1e-9)
             if len(medidos) == 1:
                 linha["medido"] = segundos(contadores[medidos[0]], medidos[0])
@@ -198,8 +213,22 @@ def carregar(entradas):
                 linha["contador"] = "real_time"
             linha["razao"] = contadores.get(RAZAO)
             execucoes[(programa, nome, linha["banco"])] = linha
+        # A ratio the program only prints goes to its run: the one run of the
+        # line's database (named in the line, else the file's) without one.
+        for texto in impressas[stem]:
+            r = razao_impressa(texto)
+            if r is None:
+                continue
+            bd = banco(texto, banco_arquivo)
+            doarquivo = [l for l in execucoes.values() if l.get("stem") == stem and "erro" not in l and l["banco"] == bd]
+            sem = [l for l in doarquivo if l["razao"] is None]
+            if len(sem) == 1:
+                sem[0]["razao"] = r
+                sem[0]["razao_impressa"] = True
+            elif not any(l["razao"] is not None and abs(l["razao"] - r) < 0.01 for l in doarquivo):
+                soltas.append({"programa": programa, "banco": bd, "linha": texto, "razao": r})
 
-    return execucoes, impressas, terminos
+    return execucoes, impressas, terminos, soltas
 
 
 def fmt_razao(r):
@@ -215,8 +244,8 @@ def main():
     ap.add_argument("--meta", type=float, default=3.0, help="the ratio aimed at (default 3)")
     a = ap.parse_args()
 
-    execucoes, impressas, terminos = carregar(a.entradas)
-    antes, _, _ = carregar(a.antes) if a.antes else ({}, {}, {})
+    execucoes, impressas, terminos, soltas = carregar(a.entradas)
+    antes = carregar(a.antes)[0] if a.antes else {}
     meta = f"{a.meta:g}"
 
     def cumpre(r):
@@ -242,7 +271,14 @@ def main():
             f"{len(com_razao) - len(acima)} dentro da meta (≤ {meta}×)."]
     if acima:
         out.append(f"- Acima de {meta}× (da maior razão para a menor):")
-        out += [f"  - {l['programa']} — {l['execucao']} ({l['banco']}): {l['razao']:.2f}" for l in acima]
+        out += [f"  - {l['programa']} — {l['execucao']} ({l['banco']}): {l['razao']:.2f}"
+                + (" *" if l.get("razao_impressa") else "") for l in acima]
+    soltas_acima = sorted((x for x in soltas if x["razao"] > a.meta), key=lambda x: -x["razao"])
+    if soltas_acima:
+        out.append(f"- Também acima de {meta}×, em linhas impressas sem execução própria na tabela:")
+        out += [f"  - {x['programa']}: {x['linha'].replace('|', '/')}" for x in soltas_acima]
+    if any(l.get("razao_impressa") for l in execucoes.values()):
+        out.append("- Razão com *: lida da linha que o programa imprime (o JSON não tem o contador `razao`).")
     if problemas:
         out.append("- Programas que não terminaram bem:")
         out += [f"  - {t['programa']}" + (f" ({t['banco']})" if t["banco"] != "-" else "") + f": {t['texto']}"
@@ -265,13 +301,13 @@ def main():
             elif b.get("arquivo") == l.get("arquivo"):
                 ant = " = | = |"
             else:
-                ant = f" {fmt_s(b['medido'])} | {fmt_razao(b['razao'])} |"
+                ant = f" {fmt_s(b['medido'])} | {fmt_razao(b['razao'])}{' *' if b.get('razao_impressa') else ''} |"
         if "erro" in l:
             texto = f"| {programa} | {nome} | {l['banco']} |{ant} {l['erro']} | - | - | - | {l['data']} |"
         else:
             medido = fmt_s(l["medido"]) + ("" if l["contador"] == "real_time" else f" ({l['contador']})")
             texto = (f"| {programa} | {nome} | {l['banco']} |{ant} {medido} | {fmt_s(l['regua'])} | "
-                     f"{fmt_razao(l['razao'])} | {cumpre(l['razao'])} | {l['data']} |")
+                     f"{fmt_razao(l['razao'])}{' *' if l.get('razao_impressa') else ''} | {cumpre(l['razao'])} | {l['data']} |")
         linhas.append((programa, (0, nome, bd), texto))
     # A program that did not end well: a row saying how, after its runs (if any).
     for stem, t in terminos.items():

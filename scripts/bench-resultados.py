@@ -65,6 +65,8 @@ def segundos(valor, contador):
 def fmt_s(v):
     if v is None:
         return "-"
+    if v < 1e-3:
+        return f"{v * 1e6:.1f} µs"
     return f"{v * 1000:.1f} ms" if v < 1 else f"{v:.2f} s"
 
 

@@ -164,8 +164,10 @@ def como_terminou(fim, json_path):
     codigo = int(fim.get("codigo", 0))
     if codigo == 0:
         return None
-    if codigo in (124, 137) and "limite" in fim:
+    if codigo in (124, 137) and "limite" in fim and fim.get("segundos", fim["limite"]) >= fim["limite"]:
         return f"interrompido (>{fim['limite']:.0f} s)"
+    if codigo > 128 and codigo != 134:
+        return f"morto pelo sinal {codigo - 128}"
     motivo = ultima_linha_erro(json_path).removeprefix("what():").strip().replace("|", "/")
     if len(motivo) > 160:
         motivo = motivo[:157] + "..."

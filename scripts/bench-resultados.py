@@ -49,6 +49,12 @@ def banco(nome, padrao="-"):
         return "PostgreSQL"
     if "firebird" in n:
         return "Firebird"
+    # The short names some runs carry as a part of their name (X/fb/2000).
+    partes = n.split("/")
+    if "pg" in partes:
+        return "PostgreSQL"
+    if "fb" in partes:
+        return "Firebird"
     return padrao
 
 

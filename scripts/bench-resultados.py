@@ -50,7 +50,7 @@ def banco(nome, padrao="-"):
     if "firebird" in n:
         return "Firebird"
     # The short names some runs carry as a part of their name (X/fb/2000).
-    partes = n.split("/")
+    partes = re.split(r"[^a-z0-9]+", n)
     if "pg" in partes:
         return "PostgreSQL"
     if "fb" in partes:
@@ -235,7 +235,8 @@ def carregar(entradas):
             if len(sem) == 1:
                 sem[0]["razao"] = r
                 sem[0]["razao_impressa"] = True
-            elif not any(l["razao"] is not None and abs(l["razao"] - r) < 0.01 for l in doarquivo):
+            # (a printed ratio may carry fewer decimals than the counter)
+            elif not any(l["razao"] is not None and abs(l["razao"] - r) <= 0.05 for l in doarquivo):
                 soltas.append({"programa": programa, "banco": bd, "linha": texto, "razao": r})
 
     return execucoes, impressas, terminos, soltas
@@ -293,6 +294,10 @@ def main():
         out.append("- Programas que não terminaram bem:")
         out += [f"  - {t['programa']}" + (f" ({t['banco']})" if t["banco"] != "-" else "") + f": {t['texto']}"
                 for _, t in problemas]
+    com_erro = sorted((l for l in execucoes.values() if "erro" in l), key=lambda l: (l["programa"], l["execucao"]))
+    if com_erro:
+        out.append("- Execuções que terminaram com erro (o programa seguiu):")
+        out += [f"  - {l['programa']} — {l['execucao']} ({l['banco']}): {l['erro'].replace('|', '/')}" for l in com_erro]
     if any(t["segundos"] is not None for t in terminos.values()):
         out.append(f"- Tempo total das execuções: {segundos:.0f} s ({segundos / 60:.1f} min).")
     out.append("")

@@ -11,6 +11,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 
@@ -50,6 +51,9 @@ inline std::unique_ptr<pl::TnClientDataSet> NovoCursor(
 
 // The run's cursors for `empregados` employees of company 1.
 inline void Carregar(TCalculoContainer& c, int empregados) {
+  // No database: the company's option of the employer calculation read
+  // while launches are looked up is answered here (off).
+  UsarCalculoPatronaleSocialAtual() = [](int, pl::TDateTime) { return false; };
   c.FCodigoEmpresa = 1;
   c.FCompet = pl::EncodeDate(2024, 3, 1);
   c.RegistrarFormulas();

@@ -1,4 +1,4 @@
-// The FEBRABAN PIX 240 and Bradesco 240 salary credit files of 100,000
+// The FEBRABAN PIX 240 and Bradesco 240 salary credit files of 40,000
 // payees written from payment data held in memory (Bradesco with its pass
 // that merges an employee's credits), each beside the same number of
 // 240-character lines written with the plain 8-bit stream. Each run reports
@@ -18,10 +18,12 @@
 
 namespace {
 
-constexpr int kFavorecidos = 100'000;
+// A PIX batch holds every payee of the file, two records each (segments A
+// and B), and its sequence has five digits: at most 49,999 payees fit.
+constexpr int kFavorecidos = 40'000;
 
 // Four account types in runs of ten payees; every tenth payee is a second
-// payment of the employee before it (same key), so Bradesco merges 10,000.
+// payment of the employee before it (same key), so Bradesco merges 4,000.
 std::unique_ptr<TArqSal> Dados(int banco) {
   auto d = std::make_unique<TArqSal>();
   d->CodigoBanco = banco;
@@ -96,7 +98,7 @@ void Medir(benchmark::State& state, int banco) {
     e.PastaArq = Pasta();
     e.CodigoEmpresa = 1;
     e.CodigoEstab = 1;
-    e.FormaLancamento = 1;  // batches by account type: a batch numbers at most 99,999 payees
+    e.FormaLancamento = 1;
     const auto t0 = std::chrono::steady_clock::now();
     const std::string nome = e.GravarArquivo(*dados);
     leiaute += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -170,7 +170,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   for (int n : Tamanhos())
     for (auto tipo : {pl::TTipoCon::FireBird, pl::TTipoCon::PostgreSQL})
-      benchmark::RegisterBenchmark("CalculoIRRF", CalculoIRRF)
+      // The database in the run's name, where the table of results looks for it.
+      benchmark::RegisterBenchmark(
+          (std::string("CalculoIRRF/") + (tipo == pl::TTipoCon::FireBird ? "Firebird" : "PostgreSQL")).c_str(), CalculoIRRF)
           ->Args({static_cast<long long>(tipo), n})
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);

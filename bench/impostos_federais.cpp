@@ -263,7 +263,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   for (int n : Tamanhos())
     for (auto tipo : {pl::TTipoCon::FireBird, pl::TTipoCon::PostgreSQL})
-      benchmark::RegisterBenchmark("Apuracao", Apuracao)
+      // The database in the run's name, where the table of results looks for it.
+      benchmark::RegisterBenchmark(
+          (std::string("Apuracao/") + (tipo == pl::TTipoCon::FireBird ? "Firebird" : "PostgreSQL")).c_str(), Apuracao)
           ->Args({static_cast<long long>(tipo), n})
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);

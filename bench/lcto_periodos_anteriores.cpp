@@ -50,7 +50,11 @@ void Gerar() {
     contratos.push_back({i, i, adm});
     locais.push_back({i, adm});
   }
+  // The events posted, which the screen looks up in the catalogue.
+  std::vector<std::vector<pl::Variant>> eventos;
+  for (int e = 1; e <= kEventosPorContrato; ++e) eventos.push_back({100 + e, "Evento " + std::to_string(100 + e)});
   pl::ComecarTransacao();
+  pl::ExecutarSQLLote("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO) VALUES (:E, :D, 1)", eventos);
   pl::ExecutarSQLLote("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (:P, :N)", pessoas);
   pl::ExecutarSQLLote("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
                       "DATAADM, FORMACALCULO) VALUES (1, :F, :P, 1, :D, 1)",

@@ -2,21 +2,25 @@
 # Builds the benchmark programs (bench/*.cpp -> build/bin/bench_*) and runs
 # them, one after another, each writing its Google Benchmark JSON into a
 # folder of results.
-#   scripts/bench.sh [--so-compilar] [--saida PASTA] [REGEX]
+#   scripts/bench.sh [--so-compilar] [--saida PASTA] [--limite SEGUNDOS] [REGEX]
 # REGEX picks the programs by name (default: all); --so-compilar only
 # builds them; --saida names the folder of the JSON files (default: a new
-# folder under /tmp, printed at the end). scripts/bench-resultados.py
-# turns the folder into bench/RESULTADOS.md.
+# folder under /tmp, printed at the end); --limite stops a program past
+# that many seconds. Beside each JSON, PROGRAMA.fim says how the program
+# ended (exit code, seconds, limit). scripts/bench-resultados.py turns the
+# folder into bench/RESULTADOS.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 so_compilar=0
 saida=""
 filtro="."
+limite=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --so-compilar) so_compilar=1 ;;
     --saida) saida=$2; shift ;;
-    -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
+    --limite) limite=$2; shift ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
     *) filtro=$1 ;;
   esac
   shift
@@ -38,8 +42,20 @@ for a in $alvos; do
   echo "== $a"
   # The printed lines (the ratios) kept beside the JSON for
   # scripts/bench-resultados.py.
-  if ! "build/bin/$a" --benchmark_out="$saida/$a.json" --benchmark_out_format=json | tee "$saida/$a.txt"; then
-    echo "[Erro] $a falhou" >&2
+  limitado=()
+  [ -z "$limite" ] || limitado=(timeout -k 10 "$limite")
+  inicio=$(date +%s.%N)
+  set +e
+  "${limitado[@]}" "build/bin/$a" --benchmark_out="$saida/$a.json" --benchmark_out_format=json | tee "$saida/$a.txt"
+  rc=${PIPESTATUS[0]}
+  set -e
+  {
+    echo "codigo $rc"
+    echo "segundos $(echo "$(date +%s.%N) - $inicio" | bc)"
+    [ -z "$limite" ] || echo "limite $limite"
+  } >"$saida/$a.fim"
+  if [ "$rc" != 0 ]; then
+    echo "[Erro] $a falhou (código $rc)" >&2
     falhas=$((falhas + 1))
   fi
 done

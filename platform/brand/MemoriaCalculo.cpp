@@ -316,9 +316,14 @@ std::vector<std::string> TnDMMemoriaCalculo::PegarDescrEvento(int codigo, int id
 }
 
 std::string TnDMMemoriaCalculo::GravarMemCalculoArquivo(std::string_view nome) const {
+  return GravarMemCalculoArquivo(nome, ".");
+}
+
+std::string TnDMMemoriaCalculo::GravarMemCalculoArquivo(std::string_view nome, const std::string& pastaBase) const {
   namespace fs = std::filesystem;
   ValidarNomeArquivo(nome);
   fs::path pasta = pasta_.empty() ? fs::path(".") : fs::path(pasta_);
+  if (pasta.is_relative() && !pastaBase.empty() && pastaBase != ".") pasta = fs::path(pastaBase) / pasta;
   std::error_code ec;
   fs::create_directories(pasta, ec);
   if (ec && !fs::is_directory(pasta)) {

@@ -107,6 +107,9 @@ class TnDMMemoriaCalculo {
   // Saves the memory as <folder>/<nome>.txt, replacing an earlier file whole.
   // Returns the path written. Raises on a name holding a folder part.
   std::string GravarMemCalculoArquivo(std::string_view nome) const;
+  // The same with a relative folder taken under `pastaBase` (the run's
+  // output folder), so a run does not write where it was started from.
+  std::string GravarMemCalculoArquivo(std::string_view nome, const std::string& pastaBase) const;
 
   // Current-line ids shared by the calculation (0: none).
   int IdRaiz = 0;

@@ -16,6 +16,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
+#include "platform/screens/Saidas.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/IncidenciasEvento.h"
@@ -276,7 +277,7 @@ void TmoxOCalculo::ProximoRegistroFuncionario() {
     mem->ExcluirMemCalculo(mem->IdTemporario1);
     mem->ExcluirMemCalculo(mem->IdTemporario2);
     mem->LimparRegistrosInvalidos();
-    if (!c.FCalculandoMultiploVinculo || c.FTemMultiploVinculo) mem->GravarMemCalculoArquivo(GetArquivoMemCalc());
+    if (!c.FCalculandoMultiploVinculo || c.FTemMultiploVinculo) mem->GravarMemCalculoArquivo(GetArquivoMemCalc(), pl::ConfigSaida().Pasta);
   }
 
   const int tipo = c.FCodigoTipoCalc;

@@ -107,6 +107,14 @@ TEST(MemoriaCalculo, TreeAddsTransfersDeletesCleansAndSaves) {
   for (const char* ruim : {"", "../E1", "a/b", "..", "x\\y"}) {
     EXPECT_THROW(m.GravarMemCalculoArquivo(ruim), Exception) << ruim;
   }
+  // A relative folder lies under the run's output folder; an absolute one
+  // stays where it is.
+  m.SetPastaArquivos("MemoriaCalculo");
+  EXPECT_EQ(m.GravarMemCalculoArquivo("E1", (pasta / "saida").string()),
+            (pasta / "saida" / "MemoriaCalculo" / "E1.txt").string());
+  EXPECT_EQ(LerArquivo((pasta / "saida" / "MemoriaCalculo" / "E1.txt").string()), esperado);
+  m.SetPastaArquivos((pasta / "sub").string());
+  EXPECT_EQ(m.GravarMemCalculoArquivo("E2", (pasta / "saida").string()), (pasta / "sub" / "E2.txt").string());
   fs::remove_all(pasta);
 }
 

@@ -7,7 +7,8 @@
 # declares, an S-1210 payment of a demonstrative no S-1200 declares, an
 # S-1210 net pay changed, a closing removed and one declaring payments the
 # annual period cannot have, a rubric without S-1010, an S-1020 without its
-# third parties, a GPS debit's employees' part and its employer's part
+# third parties, a worker's FGTS Digital debit one cent more, a GPS
+# debit's employees' part and its employer's part
 # changed and its third parties one cent short, a DCTFWeb debit's
 # employer part changed, one of its third
 # parties removed and one without its revenue code, a CNAB 240 file
@@ -209,6 +210,18 @@ open(p, "w", encoding="utf-8").write("".join(l))
 PY
 }
 
+# The first worker's FGTS Digital debit one cent more.
+fgts_trabalhador_alterado() {
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/sefip/DebitosFGTSDigitalTrabalhadores_062025.csv" <<'PY'
+import sys
+p = sys.argv[1]
+l = open(p, encoding="utf-8").read().splitlines(True)
+c = l[1].split(";")
+c[5] = f"{float(c[5].replace(',', '.')) + 0.01:.2f}".replace(".", ",")
+l[1] = ";".join(c)
+open(p, "w", encoding="utf-8").write("".join(l))
+PY
+}
 # A GPS debit's third parties changed by one cent.
 gps_terceiros_alterada() {
   PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/debitos/DebitosGPS_062025.csv" <<'PY'
@@ -275,6 +288,7 @@ errado liquido-do-s1210-alterado esocial "diferentes do líquido" liquido_altera
 errado s1299-removido esocial "2025-08: 0 S-1299" fechamento_removido
 errado s1299-anual-com-pagamentos esocial "evtPgtos S (esperado N" fechamento_com_pagamentos
 errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
+errado fgts-trabalhador-alterado fgts "empresa 1, contrato 1: débito 388.01, FGTS da folha 388.00" fgts_trabalhador_alterado
 errado gps-alterada gps "segurados" gps_alterada
 errado gps-parte-empresa-alterada gps "parte da empresa" gps_parte_empresa_alterada
 errado gps-terceiros-alterada gps "5.8 % da base 27968.00 é 1622.14" gps_terceiros_alterada
@@ -291,4 +305,4 @@ errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
 errado trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
 
 [ $falhas -eq 0 ] || { echo "testes.sh: $falhas caso(s) falharam"; exit 1; }
-echo "testes.sh: demo verificada e os 21 arquivos errados de propósito recusados"
+echo "testes.sh: demo verificada e os 22 arquivos errados de propósito recusados"

@@ -382,20 +382,51 @@ def verificar_cnab(pasta, folha):
 
 # ---- FGTS, debits, accounting, RAIS -----------------------------------------------------------
 
-def verificar_fgts(pasta, fgts_total):
+def verificar_fgts(pasta, folha):
+    """The FGTS Digital debits of June against the FGTS the payroll recorded:
+    each company's debits sum its workers' FGTS, and each worker's debit
+    (its FGTS Digital row) is the worker's FGTS, in its company's debit."""
     lista = os.path.join(pasta, "DebitosFGTSDigital_062025.csv")
     if not os.path.isfile(lista):
         falha("FGTS Digital: a lista de débitos de 06/2025 não foi gravada")
         return
     linhas = ler_csv(lista)
-    soma = sum((dec(l.get("VALOR")) for l in linhas), Decimal(0))
     if not linhas:
-        pendente("FGTS Digital: nenhum débito de 06/2025 gravado pela tela (os débitos vêm do retorno S-5003 "
-                 "da competência, que o demo não importa)")
-    elif soma == fgts_total:
-        ok(f"FGTS Digital: {len(linhas)} débito(s) de 06/2025 somam o FGTS da folha ({fgts_total:.2f})")
+        falha("FGTS Digital: nenhum débito de 06/2025 gravado pela tela da DCTFWeb")
+        return
+    fgts = {}
+    for l in folha:
+        fgts[(l["EMPRESA"], l["CONTRATO"])] = dec(l["FGTS"])
+    erros = []
+    empresas = {}
+    for l in linhas:
+        empresas[l["EMPRESA"]] = empresas.get(l["EMPRESA"], Decimal(0)) + dec(l.get("VALOR"))
+        if (l.get("IMPOSTO") or "").strip() != "1000" or not (l.get("VENCIMENTO") or "").strip():
+            erros.append(f"empresa {l['EMPRESA']}: débito {l.get('IMPOSTO')}-{l.get('VARIACAO')} sem o código 1000 "
+                         "ou sem vencimento")
+    for empresa in sorted({e for e, _c in fgts} | set(empresas)):
+        devido = sum((v for (e, _c), v in fgts.items() if e == empresa), Decimal(0))
+        if empresas.get(empresa, Decimal(0)) != devido:
+            erros.append(f"empresa {empresa}: débitos {empresas.get(empresa, Decimal(0)):.2f}, FGTS da folha "
+                         f"{devido:.2f}")
+    trabalhadores = os.path.join(pasta, "DebitosFGTSDigitalTrabalhadores_062025.csv")
+    por_trabalhador = {}
+    if os.path.isfile(trabalhadores):
+        for l in ler_csv(trabalhadores):
+            chave = (l["EMPRESA"], l["CONTRATO"])
+            por_trabalhador[chave] = por_trabalhador.get(chave, Decimal(0)) + dec(l.get("VALOR"))
     else:
-        falha(f"FGTS Digital: os débitos somam {soma:.2f}; o FGTS da folha de 06/2025 é {fgts_total:.2f}")
+        erros.append("a lista de débitos dos trabalhadores não foi gravada")
+    for chave in sorted(set(fgts) | set(por_trabalhador)):
+        if por_trabalhador.get(chave, Decimal(0)) != fgts.get(chave, Decimal(0)):
+            erros.append(f"empresa {chave[0]}, contrato {chave[1]}: débito {por_trabalhador.get(chave, Decimal(0)):.2f},"
+                         f" FGTS da folha {fgts.get(chave, Decimal(0)):.2f}")
+    if erros:
+        falha("FGTS Digital: os débitos de 06/2025 diferem do FGTS da folha (" + "; ".join(erros[:4]) + ")")
+    else:
+        total = sum(empresas.values(), Decimal(0))
+        ok(f"FGTS Digital: {len(linhas)} débito(s) de 06/2025 somam o FGTS da folha ({total:.2f}), e o de cada um "
+           f"dos {len(por_trabalhador)} trabalhadores é o FGTS dele")
 
 
 # The other entities of the GPS of FPAS 515 and 507: five, 5.8 % together.
@@ -699,7 +730,6 @@ def main():
     for f in sorted(glob.glob(os.path.join(a.dados, "folha_*_2.csv"))):
         folha += ler_csv(f)
     liquido = sum((dec(l["LIQUIDO"]) for l in folha), Decimal(0)) if folha else None
-    fgts = sum((dec(l["FGTS"]) for l in folha), Decimal(0))
     inss = {}
     for l in folha:
         inss[l["EMPRESA"]] = inss.get(l["EMPRESA"], Decimal(0)) + dec(l["INSS"])
@@ -720,7 +750,7 @@ def main():
     if "banco" in partes:
         verificar_cnab(os.path.join(a.arquivos, "banco"), folha)
     if "fgts" in partes:
-        verificar_fgts(os.path.join(a.arquivos, "sefip"), fgts)
+        verificar_fgts(os.path.join(a.arquivos, "sefip"), folha)
     if "gps" in partes:
         verificar_gps(os.path.join(a.arquivos, "debitos"), inss, encargos)
         verificar_dctfweb(os.path.join(a.arquivos, "debitos"), inss, encargos, terceiros)

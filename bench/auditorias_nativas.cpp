@@ -19,6 +19,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
 
@@ -93,6 +94,11 @@ void Preencher(TnDMConexao& con) {
                   ":T, :C, :F)",
                   s1210, &con);
   con.Commit(1);
+  // A live database has statistics of its tables: without them PostgreSQL
+  // plans the freshly loaded tables as empty (nested loops of 10,000 x 10,000).
+  AtualizarEstatisticas({"FUNCPESSOA", "FUNCCONTRATO", "FUNCPERCALCULO", "CALCULOEVENTO", "ESOCIALTRANSACAO",
+                         "ESOCIALDADOSS1200", "ESOCIALDADOSS1210", "PERIODOCALCULO", "EVENTO"},
+                        &con);
 }
 
 // The same reads, one SELECT per table, and the same rows written.

@@ -3,6 +3,8 @@
 // a file, against writing the same 10,000 lines from a prepared vector in the
 // same run. On embedded Firebird and, when FOLHA_PG names a server, on
 // PostgreSQL; the times of the parts and the ratio are printed as counters.
+// The vector reads no row: leitura_clcsefip_ms, the run's work rows read
+// with one plain SELECT, is the floor of any walk that reads them.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -151,6 +153,14 @@ void Sefip(benchmark::State& state, TTipoCon tipo) {
       arq.Close();
     }
     const auto t2 = std::chrono::steady_clock::now();
+    // The least a walk reads: the run's work rows alone, one table, no join.
+    {
+      auto ds = ExecutarSQL("SELECT * FROM CLCSEFIP WHERE IDCALCULO = :ID", Variant(kId));
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+      }
+    }
+    const auto t3 = std::chrono::steady_clock::now();
+    const double leitura = std::chrono::duration<double, std::milli>(t3 - t2).count();
     const double total = std::chrono::duration<double, std::milli>(t1 - t0).count();
     const double direto = std::chrono::duration<double, std::milli>(t2 - t1).count();
     state.counters["linhas"] = static_cast<double>(s.linhas.size());
@@ -161,6 +171,8 @@ void Sefip(benchmark::State& state, TTipoCon tipo) {
     state.counters["linhas_vetor_ms"] = direto;
     state.counters["razao"] = direto > 0 ? total / direto : 0;
     state.counters["razao_registros30"] = direto > 0 ? s.caminho_ms / direto : 0;
+    state.counters["leitura_clcsefip_ms"] = leitura;
+    state.counters["razao_leitura"] = direto > 0 ? leitura / direto : 0;
   }
   // With FOLHA_BENCH_DESPEJO the walk's file (above) and, on Firebird, the
   // tables are kept to compare two builds.

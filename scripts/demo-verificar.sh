@@ -57,6 +57,8 @@ for empresa in 1 2; do
     --formato csv >"$dados/folha_${empresa}_2.csv"
   "$folha" consulta DebitosDemo04 --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=2 \
     --formato csv >"$dados/encargos_${empresa}_2.csv"
+  "$folha" consulta DebitosDemo05 --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=2 \
+    --formato csv >"$dados/terceiros_${empresa}_2.csv"
 done
 # The terminations of August (company 2, period 8), for the TRCT's net.
 "$folha" consulta ResultadoFolhaDemo03 --db "$banco" -p CODIGOEMPRESA=2 -p CODIGOPERCALCULO=8 \

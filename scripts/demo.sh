@@ -213,20 +213,27 @@ case "$pulados" in
   *) arquivo "TRCT 08/2025 da empresa 2" rescisao run nmoxRRTermoRescisaoCtroTrab pCodigoEmpresa=2 \
        pCodigoPerCalculo=8 --pdf "$arquivos/rescisao/TRCT_082025_empresa2.pdf" ;;
 esac
-# The FGTS of June: from March 2024 the SEFIP screen writes the FGTS Digital
-# debits instead of a SEFIP file; they are listed beside it.
+# The FGTS of June: from March 2024 the SEFIP screen writes no SEFIP file
+# (the FGTS goes by FGTS Digital); its debits are made below with the
+# DCTFWeb's.
 arquivo "SEFIP / FGTS Digital 06/2025" sefip run TnmoxDPSefip Compet=01/06/2025 TipoArq1=1 Empresas=1..2 \
   BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1 PastaArq="$arquivos/sefip"
-"$folha" consulta DebitosDemo01 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
-  >"$arquivos/sefip/DebitosFGTSDigital_062025.csv"
+# FGTS Digital switched on (the platform configuration of a folha.ini of its
+# own) for June's employer contributions and apuração below: the employer
+# calculation then records each worker's FGTS charge (code 1000) and the
+# DCTFWeb screen makes the FGTS Digital debits of the companies and of the
+# workers of those charges.
+fgts_digital=$saida/fgts-digital.ini
+printf '[Configuracao]\nHabilitaFGTSDigital=1\n' >"$fgts_digital"
 # The employer contributions of June by the eSocial rules (both companies
 # opted for them from 06/2025; the payroll calculation ran them after its
 # employees), run again as the clerk does before the debits: the run sets
 # the payroll's tax rows to its charges (the GPS reads them) and the
 # DCTFWeb screen makes its social-security debits of these charges.
 for empresa in 1 2; do
-  arquivo "Cálculo patronal eSocial 06/2025 da empresa $empresa" debitos run TnMoxDPCalculoPatronaleSocial \
-    --selecao CodigoEmpresa=$empresa --selecao CodigoPerCalculo=2 CodigoEmpresa=$empresa Empresas=$empresa --yes
+  FOLHA_INI=$fgts_digital arquivo "Cálculo patronal eSocial 06/2025 da empresa $empresa" debitos run \
+    TnMoxDPCalculoPatronaleSocial --selecao CodigoEmpresa=$empresa --selecao CodigoPerCalculo=2 \
+    CodigoEmpresa=$empresa Empresas=$empresa --yes
 done
 # The GPS of each establishment and the DCTFWeb debits of June.
 for estab in 1/1 2/1 2/2; do
@@ -237,9 +244,14 @@ done
 "$folha" consulta DebitosDemo03 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
   >"$arquivos/debitos/DebitosGPS_062025.csv"
 for empresa in 1 2; do
-  arquivo "DCTFWeb 06/2025 da empresa $empresa" debitos run TnDPGerarImpostoFederal pCompet=06/2025 \
-    pIndApuracao=1 pCodigoEmpresa=$empresa --yes
+  FOLHA_INI=$fgts_digital arquivo "DCTFWeb 06/2025 da empresa $empresa" debitos run TnDPGerarImpostoFederal \
+    pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=$empresa --yes
 done
+# The FGTS Digital debits of June: the companies' and each worker's.
+"$folha" consulta DebitosDemo01 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
+  >"$arquivos/sefip/DebitosFGTSDigital_062025.csv"
+"$folha" consulta DebitosDemo06 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
+  >"$arquivos/sefip/DebitosFGTSDigitalTrabalhadores_062025.csv"
 "$folha" consulta DebitosDemo02 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
   >"$arquivos/debitos/DebitosDCTFWeb_062025.csv"
 # The accounting of June in text layout 2 of both companies.

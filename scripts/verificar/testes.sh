@@ -7,11 +7,14 @@
 # declares, an S-1210 payment of a demonstrative no S-1200 declares, an
 # S-1210 net pay changed, a closing removed and one declaring payments the
 # annual period cannot have, a rubric without S-1010, an S-1020 without its
-# third parties, a GPS debit's employees' part and its employer's part
-# changed, a DCTFWeb debit's employer part changed, one of its third
+# third parties, a worker's FGTS Digital debit one cent more, a GPS
+# debit's employees' part and its employer's part
+# changed and its third parties one cent short, a DCTFWeb debit's
+# employer part changed, one of its third
 # parties removed and one without its revenue code, a CNAB 240 file
 # trailer's record count and a batch trailer's sum changed, a PIX key
-# declared of another kind, an accounting entry removed, a RAIS record out
+# declared of another kind, an accounting entry removed and a third
+# party's entry one cent more, a RAIS record out
 # of sequence, a TRCT without one of the terminations.
 #
 #   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
@@ -207,6 +210,49 @@ open(p, "w", encoding="utf-8").write("".join(l))
 PY
 }
 
+# The first worker's FGTS Digital debit one cent more.
+fgts_trabalhador_alterado() {
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/sefip/DebitosFGTSDigitalTrabalhadores_062025.csv" <<'PY'
+import sys
+p = sys.argv[1]
+l = open(p, encoding="utf-8").read().splitlines(True)
+c = l[1].split(";")
+c[5] = f"{float(c[5].replace(',', '.')) + 0.01:.2f}".replace(".", ",")
+l[1] = ";".join(c)
+open(p, "w", encoding="utf-8").write("".join(l))
+PY
+}
+# A GPS debit's third parties changed by one cent.
+gps_terceiros_alterada() {
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/debitos/DebitosGPS_062025.csv" <<'PY'
+import sys
+p = sys.argv[1]
+l = open(p, encoding="utf-8").read().splitlines(True)
+c = l[1].split(";")
+c[8] = f"{float(c[8].replace(',', '.')) - 0.01:.2f}".replace(".", ",")
+l[1] = ";".join(c)
+open(p, "w", encoding="utf-8").write("".join(l))
+PY
+}
+# The accounting entry of company 1's SENAC (payable account 2115) one cent
+# more: still balanced, no longer the recorded charge.
+terceiro_contabil_alterado() {
+  local f
+  f=$(ls "$copia"/arquivos/contabilidade/* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" <<'PY'
+import sys
+p = sys.argv[1]
+l = open(p, encoding="latin-1").read().splitlines(True)
+i = next(k for k, x in enumerate(l)
+         if x.startswith("12345678") and [c.strip() for c in x.split(",")][4] == "2115")
+c = l[i].split(",")
+largura = len(c[5])
+c[5] = f"{float(c[5]) + 0.01:.2f}".rjust(largura)
+l[i] = ",".join(c)
+open(p, "w", encoding="latin-1").write("".join(l))
+PY
+}
+
 # A DCTFWeb debit of company 1 changed: dctfweb_alterado CODE ACTION, ACTION
 # one of "mais1centavo" (its amount one cent more), "removido" (the line
 # removed), "semcodigo" (its revenue code blanked).
@@ -242,8 +288,10 @@ errado liquido-do-s1210-alterado esocial "diferentes do líquido" liquido_altera
 errado s1299-removido esocial "2025-08: 0 S-1299" fechamento_removido
 errado s1299-anual-com-pagamentos esocial "evtPgtos S (esperado N" fechamento_com_pagamentos
 errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
+errado fgts-trabalhador-alterado fgts "empresa 1, contrato 1: débito 388.01, FGTS da folha 388.00" fgts_trabalhador_alterado
 errado gps-alterada gps "segurados" gps_alterada
 errado gps-parte-empresa-alterada gps "parte da empresa" gps_parte_empresa_alterada
+errado gps-terceiros-alterada gps "5.8 % da base 27968.00 é 1622.14" gps_terceiros_alterada
 errado dctfweb-patronal-alterado gps "1138 (empresa 20 %) 5593.61" dctfweb_alterado 1138 mais1centavo
 errado dctfweb-sebrae-removido gps "terceiros 1454.33" dctfweb_alterado 1200 removido
 errado dctfweb-sem-codigo gps "sem código de receita" dctfweb_alterado 1646 semcodigo
@@ -252,8 +300,9 @@ errado soma-do-lote banco "P007" soma_do_lote
 errado chave-pix-de-outra-forma banco "e-mail" chave_pix_de_outra_forma
 errado matricula-sem-s2200 esocial "9-9999" matricula_sem_admissao
 errado lancamento-removido contabilidade "conta 2001 saldo" lancamento_removido
+errado terceiro-contabil-alterado contabilidade "conta 2115 (código 1191): 279.69 em vez de 279.68" terceiro_contabil_alterado
 errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
 errado trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
 
 [ $falhas -eq 0 ] || { echo "testes.sh: $falhas caso(s) falharam"; exit 1; }
-echo "testes.sh: demo verificada e os 19 arquivos errados de propósito recusados"
+echo "testes.sh: demo verificada e os 22 arquivos errados de propósito recusados"

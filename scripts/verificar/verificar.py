@@ -22,7 +22,7 @@ import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
-from decimal import ROUND_HALF_UP, Decimal
+from decimal import ROUND_DOWN, ROUND_HALF_UP, Decimal
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cnab240  # noqa: E402
@@ -382,20 +382,51 @@ def verificar_cnab(pasta, folha):
 
 # ---- FGTS, debits, accounting, RAIS -----------------------------------------------------------
 
-def verificar_fgts(pasta, fgts_total):
+def verificar_fgts(pasta, folha):
+    """The FGTS Digital debits of June against the FGTS the payroll recorded:
+    each company's debits sum its workers' FGTS, and each worker's debit
+    (its FGTS Digital row) is the worker's FGTS, in its company's debit."""
     lista = os.path.join(pasta, "DebitosFGTSDigital_062025.csv")
     if not os.path.isfile(lista):
         falha("FGTS Digital: a lista de débitos de 06/2025 não foi gravada")
         return
     linhas = ler_csv(lista)
-    soma = sum((dec(l.get("VALOR")) for l in linhas), Decimal(0))
     if not linhas:
-        pendente("FGTS Digital: nenhum débito de 06/2025 gravado pela tela (os débitos vêm do retorno S-5003 "
-                 "da competência, que o demo não importa)")
-    elif soma == fgts_total:
-        ok(f"FGTS Digital: {len(linhas)} débito(s) de 06/2025 somam o FGTS da folha ({fgts_total:.2f})")
+        falha("FGTS Digital: nenhum débito de 06/2025 gravado pela tela da DCTFWeb")
+        return
+    fgts = {}
+    for l in folha:
+        fgts[(l["EMPRESA"], l["CONTRATO"])] = dec(l["FGTS"])
+    erros = []
+    empresas = {}
+    for l in linhas:
+        empresas[l["EMPRESA"]] = empresas.get(l["EMPRESA"], Decimal(0)) + dec(l.get("VALOR"))
+        if (l.get("IMPOSTO") or "").strip() != "1000" or not (l.get("VENCIMENTO") or "").strip():
+            erros.append(f"empresa {l['EMPRESA']}: débito {l.get('IMPOSTO')}-{l.get('VARIACAO')} sem o código 1000 "
+                         "ou sem vencimento")
+    for empresa in sorted({e for e, _c in fgts} | set(empresas)):
+        devido = sum((v for (e, _c), v in fgts.items() if e == empresa), Decimal(0))
+        if empresas.get(empresa, Decimal(0)) != devido:
+            erros.append(f"empresa {empresa}: débitos {empresas.get(empresa, Decimal(0)):.2f}, FGTS da folha "
+                         f"{devido:.2f}")
+    trabalhadores = os.path.join(pasta, "DebitosFGTSDigitalTrabalhadores_062025.csv")
+    por_trabalhador = {}
+    if os.path.isfile(trabalhadores):
+        for l in ler_csv(trabalhadores):
+            chave = (l["EMPRESA"], l["CONTRATO"])
+            por_trabalhador[chave] = por_trabalhador.get(chave, Decimal(0)) + dec(l.get("VALOR"))
     else:
-        falha(f"FGTS Digital: os débitos somam {soma:.2f}; o FGTS da folha de 06/2025 é {fgts_total:.2f}")
+        erros.append("a lista de débitos dos trabalhadores não foi gravada")
+    for chave in sorted(set(fgts) | set(por_trabalhador)):
+        if por_trabalhador.get(chave, Decimal(0)) != fgts.get(chave, Decimal(0)):
+            erros.append(f"empresa {chave[0]}, contrato {chave[1]}: débito {por_trabalhador.get(chave, Decimal(0)):.2f},"
+                         f" FGTS da folha {fgts.get(chave, Decimal(0)):.2f}")
+    if erros:
+        falha("FGTS Digital: os débitos de 06/2025 diferem do FGTS da folha (" + "; ".join(erros[:4]) + ")")
+    else:
+        total = sum(empresas.values(), Decimal(0))
+        ok(f"FGTS Digital: {len(linhas)} débito(s) de 06/2025 somam o FGTS da folha ({total:.2f}), e o de cada um "
+           f"dos {len(por_trabalhador)} trabalhadores é o FGTS dele")
 
 
 # The other entities of the GPS of FPAS 515 and 507: five, 5.8 % together.
@@ -439,27 +470,25 @@ def verificar_gps(pasta, inss_por_empresa, encargos):
         if dec(l.get("EMPRESAPARTE")) != patronal:
             erros.append(f"{nome}: parte da empresa {dec(l.get('EMPRESAPARTE')):.2f}, folha {patronal:.2f}")
         gps, linhas_terc = dec(l.get("TERCEIROS")), dec(e.get("TERCEIROS"))
-        # The GPS takes the entities' 5.8 % on the base at once; the tax rows
-        # the employer calculation by the eSocial rules sets hold each
-        # entity's share truncated: up to a cent an entity apart.
+        # The GPS form's own rule: the other entities' field is the employer
+        # base times the FPAS third-party rate (5.8 %), to the cent. The tax
+        # rows hold the eSocial employer calculation's total, each entity
+        # truncated on its own (the DCTFWeb's rule, checked there): both
+        # receivers accept their own figure, up to a cent an entity apart.
         sobre_base = (dec(e.get("BASEEMPRESA")) * TERCEIROS_GPS / 100).quantize(Decimal("0.01"), ROUND_HALF_UP)
-        if gps == linhas_terc:
-            pass
-        elif gps == sobre_base and abs(gps - linhas_terc) <= Decimal("0.01") * ENTIDADES_GPS:
-            centavos.append(f"{nome}: {gps:.2f} na GPS, {linhas_terc:.2f} nas linhas de imposto")
-        else:
+        if gps != sobre_base:
+            erros.append(f"{nome}: terceiros {gps:.2f}, {TERCEIROS_GPS} % da base {dec(e.get('BASEEMPRESA')):.2f} "
+                         f"é {sobre_base:.2f}")
+        elif abs(gps - linhas_terc) > Decimal("0.01") * ENTIDADES_GPS:
             erros.append(f"{nome}: terceiros {gps:.2f}, folha {linhas_terc:.2f}")
+        elif gps != linhas_terc:
+            centavos.append(f"{nome}: {gps:.2f} na GPS, {linhas_terc:.2f} por entidade na folha")
     if erros:
         falha("GPS: a parte da empresa ou a de terceiros difere da folha de 06/2025 (" + "; ".join(erros[:4]) + ")")
-    elif centavos:
-        ok(f"GPS: a parte da empresa (com RAT e FAP) de cada débito é a da folha de 06/2025, a de terceiros a menos "
-           f"dos centavos abaixo (base do INSS da empresa {base:.2f})")
     else:
-        ok(f"GPS: a parte da empresa (com RAT e FAP) e a de terceiros de cada débito são as da folha de 06/2025 "
-           f"(base do INSS da empresa {base:.2f})")
-    if centavos and not erros:
-        pendente("GPS: os terceiros da GPS (5,8 % da base) diferem por centavos dos das linhas de imposto, que o "
-                 "cálculo patronal eSocial grava entidade por entidade truncada (" + "; ".join(centavos[:3]) + ")")
+        ok(f"GPS: a parte da empresa (com RAT e FAP) de cada débito é a da folha de 06/2025 e a de terceiros "
+           f"{TERCEIROS_GPS} % da base do INSS da empresa ({base:.2f})" +
+           (" (" + "; ".join(centavos[:3]) + ", cada entidade truncada)" if centavos else ""))
 
 
 # Revenue codes of the social-security contributions a DCTFWeb debit may
@@ -472,7 +501,7 @@ TERCEIROS_CP = {"1170": Decimal("2.5"), "1176": Decimal("0.2"), "1181": Decimal(
                 "1191": Decimal("1.0"), "1196": Decimal("1.5"), "1200": Decimal("0.6")}
 
 
-def verificar_dctfweb(pasta, inss_por_empresa, encargos):
+def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None):
     lista = os.path.join(pasta, "DebitosDCTFWeb_062025.csv")
     if not os.path.isfile(lista):
         falha("DCTFWeb: a lista de débitos de 06/2025 não foi gravada")
@@ -512,17 +541,28 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos):
                                      ("1646", "RAT", "RAT ajustado pelo FAP")):
             if debito(codigo) != f.get(coluna, zero):
                 erros.append(f"empresa {empresa}: {codigo} ({nome}) {debito(codigo):.2f}, folha {f.get(coluna, zero):.2f}")
-        # Each third party's code: its rate of the employer base, to the cent
-        # (each code is rounded on its own, so their sum may differ from the
-        # payroll's total by a cent a code).
+        # Each third party's code by the eSocial employer calculation's rule:
+        # its rate of each establishment's employer base truncated to the
+        # cent, and the charge the calculation recorded for it; their sum is
+        # the tax rows' total.
         base = f.get("BASEEMPRESA", zero)
+        bases = [dec(e.get("BASEEMPRESA")) for (emp, _estab), e in encargos.items() if emp == empresa]
         codigos = sorted(c for (e, c) in cp if e == empresa and c in TERCEIROS_CP)
         for codigo in codigos:
-            if abs(debito(codigo) - base * TERCEIROS_CP[codigo] / 100) >= Decimal("0.01"):
+            truncado = sum(((b * TERCEIROS_CP[codigo] / 100).quantize(Decimal("0.01"), ROUND_DOWN) for b in bases),
+                           zero)
+            if debito(codigo) != truncado:
                 erros.append(f"empresa {empresa}: {codigo} {debito(codigo):.2f}, {TERCEIROS_CP[codigo]} % da base "
-                             f"{base:.2f} é {base * TERCEIROS_CP[codigo] / 100:.4f}")
+                             f"{base:.2f} é {truncado:.2f}")
+            if terceiros_folha is not None and debito(codigo) != terceiros_folha.get((empresa, codigo), zero):
+                erros.append(f"empresa {empresa}: {codigo} {debito(codigo):.2f}, encargo gravado "
+                             f"{terceiros_folha.get((empresa, codigo), zero):.2f}")
+        if terceiros_folha is not None:
+            faltam = sorted(c for (e, c) in terceiros_folha if e == empresa and c not in codigos)
+            if faltam:
+                erros.append(f"empresa {empresa}: sem débito dos encargos gravados {', '.join(faltam)}")
         terceiros = sum((debito(c) for c in codigos), zero)
-        if not codigos or abs(terceiros - f.get("TERCEIROS", zero)) >= Decimal("0.01") * len(codigos):
+        if not codigos or terceiros != f.get("TERCEIROS", zero):
             erros.append(f"empresa {empresa}: terceiros {terceiros:.2f} ({', '.join(codigos) or 'nenhum código'}), "
                          f"folha {f.get('TERCEIROS', zero):.2f}")
         resumo.append(f"empresa {empresa}: 1082 {debito('1082'):.2f}, 1138 {debito('1138'):.2f}, "
@@ -539,7 +579,12 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos):
 CONTAS_FOLHA = {"2101": "INSS", "2102": "IRRF", "2103": "FGTS", "1001": "LIQUIDO"}
 
 
-def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa, encargos):
+# Each third party's payable account and its revenue code.
+CONTAS_TERCEIROS = {"2111": "1170", "2112": "1176", "2113": "1181", "2114": "1184", "2115": "1191", "2116": "1196",
+                    "2117": "1200"}
+
+
+def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa, encargos, terceiros_folha=None):
     arquivos = sorted(f for f in glob.glob(os.path.join(pasta, "**", "*"), recursive=True) if os.path.isfile(f))
     if not arquivos or not folha:
         return
@@ -549,13 +594,22 @@ def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa
         for conta, coluna in CONTAS_FOLHA.items():
             esperado[(raiz, conta)] = esperado.get((raiz, conta), Decimal(0)) + dec(l[coluna])
     # The employer INSS (20 %, RAT and FAP) is posted on INSS payable too.
-    patronal_folha, terceiros_folha = Decimal(0), Decimal(0)
+    patronal_folha = Decimal(0)
+    terceiros_linhas = {}
     for (empresa, _estab), e in encargos.items():
         raiz = cnpj_empresa.get(empresa, empresa)
         valor = dec(e.get("PARTEEMPRESA")) + dec(e.get("RAT"))
         esperado[(raiz, "2101")] = esperado.get((raiz, "2101"), Decimal(0)) + valor
         patronal_folha += valor
-        terceiros_folha += dec(e.get("TERCEIROS"))
+        terceiros_linhas[raiz] = terceiros_linhas.get(raiz, Decimal(0)) + dec(e.get("TERCEIROS"))
+    # Each third party on its own payable account: the charge the employer
+    # calculation recorded for its revenue code.
+    terceiros = {}
+    for (empresa, codigo), v in (terceiros_folha or {}).items():
+        raiz = cnpj_empresa.get(empresa, empresa)
+        conta = next((c for c, r in CONTAS_TERCEIROS.items() if r == codigo), None)
+        if conta:
+            terceiros[(raiz, conta)] = terceiros.get((raiz, conta), Decimal(0)) + v
     for a in arquivos:
         try:
             linhas = leitor_lancamentos(a)
@@ -571,9 +625,24 @@ def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa
         else:
             ok(f"Contabilidade {os.path.basename(a)}: INSS (dos segurados e da empresa, {patronal_folha:.2f}), IRRF, "
                "FGTS e líquido lançados como a folha de 06/2025 os gravou")
-        if terceiros_folha > 0:
-            pendente(f"Contabilidade {os.path.basename(a)}: os terceiros ({terceiros_folha:.2f}) não são lançados: "
-                     "a folha grava só o total deles, sem a parte de cada entidade que as tabelas 2006 a 2018 lançam")
+        if terceiros_folha is None or not any(v for v in terceiros_linhas.values()):
+            continue
+        erros = [f"empresa {k[0]} conta {k[1]} (código {CONTAS_TERCEIROS[k[1]]}): {credito.get(k, Decimal(0)):.2f} "
+                 f"em vez de {v:.2f}"
+                 for k, v in sorted(terceiros.items()) if credito.get(k, Decimal(0)) != v]
+        erros += [f"empresa {k[0]} conta {k[1]}: {v:.2f} sem encargo gravado"
+                  for k, v in sorted(credito.items()) if k[1] in CONTAS_TERCEIROS and k not in terceiros and v]
+        for raiz, v in sorted(terceiros_linhas.items()):
+            lancado = sum((x for k, x in credito.items() if k[0] == raiz and k[1] in CONTAS_TERCEIROS), Decimal(0))
+            if lancado != v:
+                erros.append(f"empresa {raiz}: terceiros lançados {lancado:.2f}, linhas de imposto {v:.2f}")
+        if erros:
+            falha(f"Contabilidade {os.path.basename(a)}: terceiros diferentes da folha de 06/2025 (" +
+                  "; ".join(erros[:4]) + ")")
+        else:
+            total = sum(terceiros_linhas.values(), Decimal(0))
+            ok(f"Contabilidade {os.path.basename(a)}: os terceiros ({total:.2f}) lançados entidade por entidade, cada "
+               f"um o encargo do seu código de receita no cálculo patronal de 06/2025 ({len(terceiros)} contas)")
 
 
 def verificar_contabilidade(pasta, leitor):
@@ -661,7 +730,6 @@ def main():
     for f in sorted(glob.glob(os.path.join(a.dados, "folha_*_2.csv"))):
         folha += ler_csv(f)
     liquido = sum((dec(l["LIQUIDO"]) for l in folha), Decimal(0)) if folha else None
-    fgts = sum((dec(l["FGTS"]) for l in folha), Decimal(0))
     inss = {}
     for l in folha:
         inss[l["EMPRESA"]] = inss.get(l["EMPRESA"], Decimal(0)) + dec(l["INSS"])
@@ -669,6 +737,11 @@ def main():
     for f in sorted(glob.glob(os.path.join(a.dados, "encargos_*_2.csv"))):
         for l in ler_csv(f):
             encargos[(l["EMPRESA"], l["ESTAB"])] = l
+    terceiros = None
+    for f in sorted(glob.glob(os.path.join(a.dados, "terceiros_*_2.csv"))):
+        terceiros = terceiros or {}
+        for l in ler_csv(f):
+            terceiros[(l["EMPRESA"], (l.get("CODIGO") or "").strip().zfill(4))] = dec(l.get("VALOR"))
 
     pagamentos = ler_csv(os.path.join(a.dados, "pagamentos.csv")) if os.path.isfile(
         os.path.join(a.dados, "pagamentos.csv")) else None
@@ -677,15 +750,15 @@ def main():
     if "banco" in partes:
         verificar_cnab(os.path.join(a.arquivos, "banco"), folha)
     if "fgts" in partes:
-        verificar_fgts(os.path.join(a.arquivos, "sefip"), fgts)
+        verificar_fgts(os.path.join(a.arquivos, "sefip"), folha)
     if "gps" in partes:
         verificar_gps(os.path.join(a.arquivos, "debitos"), inss, encargos)
-        verificar_dctfweb(os.path.join(a.arquivos, "debitos"), inss, encargos)
+        verificar_dctfweb(os.path.join(a.arquivos, "debitos"), inss, encargos, terceiros)
     if "contabilidade" in partes:
         import contabilidade
         verificar_contabilidade(os.path.join(a.arquivos, "contabilidade"), contabilidade.ler)
         verificar_contabilidade_folha(os.path.join(a.arquivos, "contabilidade"), contabilidade.lancamentos, folha,
-                                      {"1": "12345678", "2": "98765432"}, encargos)
+                                      {"1": "12345678", "2": "98765432"}, encargos, terceiros)
     if "rais" in partes:
         import rais
         rais.verificar(os.path.join(a.arquivos, "rais"), contratos, ok, falha, pendente)

@@ -197,12 +197,17 @@ void TnMoxAuditoriasEventosPeriodicos::CarregarPagamentosS1210() {
                                     pl::Variant::FromDate(UltimoDia())});
 }
 
+// The S-1210 sendings of the competence, the same for EP_6 and EP_8.
+void TnMoxAuditoriasEventosPeriodicos::CarregarEnviosS1210() {
+  if (!FCursorEnviosS1210)
+    FCursorEnviosS1210 = pl::ExecutarSQL(TnMoxSQLAuditoriasNativas::SQLEnviosDataHoraS1210(),
+                                         pl::Variant{FCodigoEmpresa, pl::Variant::FromDate(FCompet)});
+}
+
 void TnMoxAuditoriasEventosPeriodicos::RegraEP_6() {
   CarregarPagamentosS1210();
-  if (!FCursorEP6)
-    FCursorEP6 = pl::ExecutarSQL(TnMoxSQLAuditoriasNativas::SQLEnviosDataHoraS1210(),
-                                 pl::Variant{FCodigoEmpresa, pl::Variant::FromDate(FCompet)});
-  const std::string lista = ListaRecalculados(*FCursorPagamentosS1210, *FCursorEP6, true);
+  CarregarEnviosS1210();
+  const std::string lista = ListaRecalculados(*FCursorPagamentosS1210, *FCursorEnviosS1210, true);
   if (!lista.empty()) InserirAuditoria(Codigo(EP_6), "Código contrato:; " + lista + ";");
 }
 
@@ -221,10 +226,8 @@ void TnMoxAuditoriasEventosPeriodicos::RegraEP_7() {
 
 void TnMoxAuditoriasEventosPeriodicos::RegraEP_8() {
   CarregarPagamentosS1210();
-  if (!FCursorEP8)
-    FCursorEP8 = pl::ExecutarSQL(TnMoxSQLAuditoriasNativas::SQLEnviosDataHoraS1210(),
-                                 pl::Variant{FCodigoEmpresa, pl::Variant::FromDate(FCompet)});
-  const std::string lista = ListaRecalculados(*FCursorPagamentosS1210, *FCursorEP8, false);
+  CarregarEnviosS1210();
+  const std::string lista = ListaRecalculados(*FCursorPagamentosS1210, *FCursorEnviosS1210, false);
   if (!lista.empty()) InserirAuditoria(Codigo(EP_8), "Código contrato:; " + lista + ";");
 }
 

@@ -85,10 +85,10 @@ class TnMoxAuditoriasEventosPeriodicos : public TnMoxBaseAuditoriasEventosTabela
 
  private:
   void CarregarPagamentosS1210();
+  void CarregarEnviosS1210();
   TCursor FCursorEP3;
   TCursor FCursorEP7;
-  TCursor FCursorEP6;
-  TCursor FCursorEP8;
+  TCursor FCursorEnviosS1210;  // read once for EP_6 and EP_8
   TCursor FCursorEP12;
   TCursor FCursorEP13;
   TCursor FCursorEP14;

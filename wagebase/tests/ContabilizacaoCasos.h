@@ -878,6 +878,10 @@ inline std::unique_ptr<TContabiliza> Previa(TmoxOContabilizacao& run, const std:
 // contributions (2006, 2010 and 2018) make one entry on 2004, each amount
 // once; with it each has its own table. A negative FAP adjustment (2020)
 // goes to 2021 and a negative deduction (2022) to 2023, made positive.
+// When the employer calculation recorded charges for the contract, each
+// entity is the sum of its revenue code's charges (1170: 40 + 30 = 70,
+// 1191: 25, no SESCOOP charge: nothing on 2018); a charge of another cost
+// centre or another contract stays out.
 TEST_P(Contabilizacao, ImpostosDoFuncionarioNasTabelasDeImposto) {
   for (int t : {2000, 2004, 2006, 2010, 2018, 2021, 2023}) TabelaCtb(t);
   Funcionario(1, 1, 5, "Ana");
@@ -887,14 +891,29 @@ TEST_P(Contabilizacao, ImpostosDoFuncionarioNasTabelasDeImposto) {
       " TERCSESCOOP = 30, ACRESFAP = -80, DEDUCAO = -150");
   struct TCaso {
     int separar;
+    bool encargos;
     std::vector<std::string> esperado;
   };
+  const auto encargo = [](int contrato, int codigo, int regra, const Variant& centro, double valor) {
+    Inserir("CALCULOENCARGOS",
+            "CODIGOIMPOSTO, VARIACAOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR,"
+            " INDAPURACAO, SEQ, REGRA, CODIGOCENTROCUSTO, VALOR",
+            VarArrayOf({codigo, 1, D(2024, 3, 1), 1, 5, contrato, 1, 1, regra, centro, valor}));
+  };
   for (const TCaso& caso :
-       {TCaso{0, {"2000=200,00", "2004=1180,00", "2021=80,00", "2023=150,00"}},
-        TCaso{1,
+       {TCaso{0, false, {"2000=200,00", "2004=1180,00", "2021=80,00", "2023=150,00"}},
+        TCaso{1, false,
               {"2000=200,00", "2004=1000,00", "2006=100,00", "2010=50,00", "2018=30,00", "2021=80,00",
-               "2023=150,00"}}}) {
-    SCOPED_TRACE(caso.separar);
+               "2023=150,00"}},
+        TCaso{1, true, {"2000=200,00", "2004=1000,00", "2006=70,00", "2010=25,00", "2021=80,00", "2023=150,00"}}}) {
+    SCOPED_TRACE(std::to_string(caso.separar) + (caso.encargos ? " com encargos" : ""));
+    if (caso.encargos) {
+      encargo(1, 1170, 1, Variant::Null(), 40);
+      encargo(1, 1170, 2, Variant::Null(), 30);
+      encargo(1, 1191, 1, Variant::Null(), 25);
+      encargo(1, 1170, 3, int64_t{7}, 999);
+      encargo(2, 1170, 1, Variant::Null(), 888);
+    }
     pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET INSSSEPAR = :S WHERE CODIGOEMPRESA = 1", caso.separar);
     TmoxOContabilizacao run;
     auto ctb = Previa(run);

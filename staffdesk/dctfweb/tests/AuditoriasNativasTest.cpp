@@ -355,6 +355,24 @@ TEST_P(AudNativasTela, RecalculadoAposOS1210EListaLonga) {
                                              {1, 1082, 1, 108, "Código contrato:; 1, 2"}}));
 }
 
+// EP_8 and EP_6 read the same S-1210 sendings in one run: each still finds
+// its own contracts, whichever runs first.
+TEST_P(AudNativasTela, S1210RecalculadoESemEnvioNaMesmaExecucao) {
+  Regra(1082, "", "EP_8;EP_6;EP_8");
+  for (int c = 1; c <= 3; ++c) {
+    Trabalhador(c);
+    Folha(c, "2025-06-20 10:00:00");
+  }
+  Envio("ESOCIALDADOSS1210", 601, 1, "2025-06-19 10:00:00");  // calculated again after it: EP_8
+  Envio("ESOCIALDADOSS1210", 603, 3, "2025-06-21 10:00:00");  // sent after the calculation: nothing
+  // Contract 2 was never sent: EP_6.
+  auto r = Rodar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Achados(), (std::vector<TAchado>{{1, 1082, 1, 106, "Código contrato:; 2"},
+                                             {1, 1082, 1, 108, "Código contrato:; 1"},
+                                             {1, 1082, 1, 108, "Código contrato:; 1"}}));
+}
+
 TEST_P(AudNativasTela, AnualForaDeDezembroRecusada) {
   Regra(1082, "", "ET_6");
   Transacao(1, 10, "S-1000", 3, "2025-01-01 10:00:00");

@@ -8,9 +8,11 @@
 
 #include <iostream>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -428,14 +430,33 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
                     EXPECT_NE(ds.FieldByName("TIPOADVERTENCIA")->AsInteger(), 2);                               \
                   }                                                                                             \
                 EXPECT_TRUE(bonus);                                                                             \
+                /* Ana's third parties, each on its own table (INSSSEPAR), credited on */                      \
+                /* its payable account: of 4,850.00, salário-educação 2.5 % = 121.25, */                       \
+                /* INCRA 0.2 % = 9.70, SENAC 1 % = 48.50, SESC 1.5 % = 72.75, SEBRAE */                         \
+                /* 0.6 % = 29.10 (281.30) */                                                                   \
+                std::map<int, std::pair<std::string, long long>> terceiros;                                     \
+                for (ds.First(); !ds.Eof(); ds.Next()) {                                                        \
+                  pl::TField* tab = ds.FieldByName("TABELACONTABIL");                                           \
+                  if (tab->IsNull() || tab->AsInteger() < 2006 || tab->AsInteger() > 2018) continue;            \
+                  if (ds.FieldByName("NOMEORIGEM")->AsString().rfind("0000001 - Ana", 0) != 0) continue;       \
+                  if (pl::Trim(ds.FieldByName("CONTACREDITO")->AsString()).empty()) continue;                   \
+                  terceiros[tab->AsInteger()] = {pl::Trim(ds.FieldByName("CONTACREDITO")->AsString()),          \
+                                                 std::llround(ds.FieldByName("VALORCREDITO")->AsFloat() * 100)}; \
+                }                                                                                               \
+                EXPECT_EQ(terceiros, (std::map<int, std::pair<std::string, long long>>{                          \
+                                         {2006, {"2111", 12125}}, {2007, {"2112", 970}}, {2010, {"2115", 4850}}, \
+                                         {2011, {"2116", 7275}}, {2012, {"2117", 2910}}}));                     \
                 /* the groups: Ana's debits and credits balance: salary 4,850.00, INSS */                      \
-                /* 488.60, IRRF 279.14, FGTS 388.00 (8 %), net 4,082.26 and the employer */                    \
-                /* INSS on 4,850.00: 20 % = 970.00 and RAT 1 % = 48.50 */                                      \
+                /* 488.60, IRRF 279.14, FGTS 388.00 (8 %), net 4,082.26, the employer */                       \
+                /* INSS on 4,850.00: 20 % = 970.00 and RAT 1 % = 48.50, and the third */                       \
+                /* parties 281.30 */                                                                           \
                 pl::TnClientDataSet& g = *t.GetForm().Grade("Grupos")->DataSet();                               \
                 ASSERT_TRUE(g.Locate("CODIGOORIGEM", pl::Variant(1)));                                          \
                 EXPECT_EQ(g.FieldByName("GRUPO")->AsString(), "Nome : 0000001 - Ana Beatriz Souza");            \
-                EXPECT_NEAR(g.FieldByName("VALORDEBITO")->AsFloat(), 4850.0 + 488.60 + 279.14 + 388.00 + 4082.26 + 970.00 + 48.50, 1e-6); \
-                EXPECT_NEAR(g.FieldByName("VALORCREDITO")->AsFloat(), 4850.0 + 488.60 + 279.14 + 388.00 + 4082.26 + 970.00 + 48.50, 1e-6); \
+                EXPECT_NEAR(g.FieldByName("VALORDEBITO")->AsFloat(),                                            \
+                            4850.0 + 488.60 + 279.14 + 388.00 + 4082.26 + 970.00 + 48.50 + 281.30, 1e-6);       \
+                EXPECT_NEAR(g.FieldByName("VALORCREDITO")->AsFloat(),                                           \
+                            4850.0 + 488.60 + 279.14 + 388.00 + 4082.26 + 970.00 + 48.50 + 281.30, 1e-6);       \
                 EXPECT_DOUBLE_EQ(g.FieldByName("DIFVALDEBCRED")->AsFloat(), 0.0);                               \
                 /* model 0 shows the origin and event columns */                                               \
                 for (const char* c : {"ORIGEM", "EVENTOCOMPLETO", "DESCEVENTO", "OUTRAEMPRESARATEIO",           \

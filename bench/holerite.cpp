@@ -29,6 +29,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Painel.h"
 #include "platform/screens/RelatorioPdf.h"
@@ -284,13 +285,12 @@ void Holerite(benchmark::State& state, pl::TTipoCon tipo) {
   auto banco = AbrirBancoBench(state, tipo);
   if (!banco) return;
   Gerar();
-  // A payslip is printed from tables the server has long analysed; freshly
-  // filled ones without statistics get plans that take minutes.
-  if (tipo == pl::TTipoCon::PostgreSQL)
-    for (const char* t : {"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCSALARIO", "FUNCCARGO",
-                          "FUNCPERCALCULO", "FUNCCTPS", "CALCULOEVENTO", "IMPOSTOCALCULO",
-                          "CALCULOFUNCPLANOSAUDE", "CALCULOPENSAO", "PENSAOJUD", "MEMORIACALCULO", "EVENTO"})
-      pl::ExecutarSQLDireto(std::string("ANALYZE ") + t);
+  // A payslip is printed from tables whose statistics the server has long
+  // had (PostgreSQL analysed, Firebird index selectivities); freshly filled
+  // ones without them get plans that take minutes.
+  pl::AtualizarEstatisticas({"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCSALARIO", "FUNCCARGO", "FUNCPERCALCULO",
+                             "FUNCCTPS", "CALCULOEVENTO", "IMPOSTOCALCULO", "CALCULOFUNCPLANOSAUDE", "CALCULOPENSAO",
+                             "PENSAOJUD", "MEMORIACALCULO", "EVENTO"});
   pl::TnpqDovodOroza painel;
   painel.Carregar(ItensPainelEnvelopePgto());
   painel.Param("pEmpresaAtiva").SetValue("1");

@@ -47,14 +47,6 @@ std::string CondicaoFerias(const TnMoxOParamEnvelopePgto& p) { return p.ImprFeri
 std::string SemAuxDoenca(const TnMoxOParamEnvelopePgto& p) { return p.ImprAuxDoenca() ? "" : kSemAuxDoenca; }
 std::string Portal(const TnMoxOParamEnvelopePgto& p) { return p.UtilizaSarvela() + p.ModoPgto(); }
 
-// The calculated events of the rows' period, with their contract and person.
-const char* const kEventosCalculados =
-    " JOIN CALCULOEVENTO CE ON CE.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = "
-    "FPC.CODIGOPERCALCULO AND CE.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR"
-    " JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO"
-    " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = "
-    "FPC.CODIGOFUNCCONTR"
-    " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA";
 const char* const kTipoCalculoEmpresa =
     " JOIN TIPOCALCULO TC ON TC.CODIGOTIPOCALC = PERC.CODIGOTIPOCALC"
     " JOIN EMPRESA EP ON EP.CODIGOEMPRESA = PERC.CODIGOEMPRESA";
@@ -128,48 +120,73 @@ std::string TnMoxHoleriteRelSQL::Funcionarios(const TnMoxOParamEnvelopePgto& p) 
          " ORDER BY PERC.CODIGOPERCALCULO, PERC.CODIGOEMPRESA, FL.CODIGOESTAB, FS.CODIGOFUNCCONTR";
 }
 
+namespace {
+
+// The employees of the period with the columns their event rows repeat
+// (`colunas`, `juncoes` joined after the employer), one row per employee:
+// joined to the calculated events as one derived table, so the engine looks
+// them up once per employee rather than once per event row.
+std::string FuncionariosDosEventos(const TnMoxOParamEnvelopePgto& p, const char* colunas,
+                                   const char* juncoes) {
+  return std::string(" FROM (SELECT PERC.CODIGOPERCALCULO, PERC.CODIGOEMPRESA, FL.CODIGOESTAB, FL.CLASSIFORGAN, "
+                     "FC.CODIGOFUNCCONTR, EP.NOMEEMPRESA, ") +
+         kNomeFunc + ", VEHA.NOMEESTAB, FC.CHAPEIRA, " + colunas + kPeriodos +
+         " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = "
+         "FPC.CODIGOFUNCCONTR"
+         " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA" +
+         p.GrupoProcessamento() + kLocal + kEstabAtual + kTipoCalculoEmpresa + juncoes + " WHERE 1 = 1" +
+         Portal(p) + p.PegarFiltroEventos() +
+         ") F"
+         " JOIN CALCULOEVENTO CE ON CE.CODIGOEMPRESA = F.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = "
+         "F.CODIGOPERCALCULO AND CE.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR"
+         " JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO";
+}
+
+// The vacation exclusion's join on the employees' derived table.
+std::string JuncaoFeriasF(const TnMoxOParamEnvelopePgto& p) {
+  return p.ImprFerias() ? ""
+                        : " LEFT JOIN FERIASEVDCTO FED ON FED.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
+                          "FED.CODIGOPERCALCULO = F.CODIGOPERCALCULO AND FED.CODIGOFUNCCONTR = "
+                          "F.CODIGOFUNCCONTR AND FED.CODIGOEVENTO = EV.CODIGOEVENTO ";
+}
+
+}  // namespace
+
 std::string TnMoxHoleriteRelSQL::Eventos(const TnMoxOParamEnvelopePgto& p) {
-  return std::string(
-             "SELECT PERC.CODIGOPERCALCULO, PERC.CODIGOEMPRESA, FL.CODIGOESTAB, FL.CLASSIFORGAN, "
-             "FC.CODIGOFUNCCONTR, "
-             "CAST(0 AS INTEGER) AS CodigoOutEmp, CAST(NULL as VARCHAR(50)) AS NomeOutEmp, "
-             "EP.NOMEEMPRESA, ") +
-         kNomeFunc +
-         ", VEHA.NOMEESTAB, FC.CHAPEIRA, FC.MODOPGTO, CE.CODIGOEVENTO, CE.BASEEVENTO, CE.REFEREVENTO, "
+  return "SELECT F.CODIGOPERCALCULO, F.CODIGOEMPRESA, F.CODIGOESTAB, F.CLASSIFORGAN, F.CODIGOFUNCCONTR, "
+         "CAST(0 AS INTEGER) AS CodigoOutEmp, CAST(NULL as VARCHAR(50)) AS NomeOutEmp, F.NOMEEMPRESA, "
+         "F.NOMEFUNC, F.NOMEESTAB, F.CHAPEIRA, F.MODOPGTO, CE.CODIGOEVENTO, CE.BASEEVENTO, CE.REFEREVENTO, "
          "CE.VALOREVENTO, EV.DESCREVENTO, EV.CODIGOPROCED, EV.REFEREVENTO as REFEREVENTO_1, EV.TIPOEVENTO, "
-         "EV.CODIGOESTRUT, FC.DATADEM, TC.DESCRTIPOCALC, TC.CODIGOTIPOCALC, PERC.TIPOINTEGRACAO, "
-         "PERC.CODIGOSINDDISSIDIOEMP, PERC.DATAINICIALFOLHA, PERC.DATAFINALFOLHA, PERC.COMPET" +
-         kPeriodos + kEventosCalculados + p.GrupoProcessamento() + JuncaoFerias(p) + kLocal + kEstabAtual +
-         kTipoCalculoEmpresa +
+         "EV.CODIGOESTRUT, F.DATADEM, F.DESCRTIPOCALC, F.CODIGOTIPOCALC, F.TIPOINTEGRACAO, "
+         "F.CODIGOSINDDISSIDIOEMP, F.DATAINICIALFOLHA, F.DATAFINALFOLHA, F.COMPET" +
+         FuncionariosDosEventos(p,
+                                "FC.MODOPGTO, FC.DATADEM, TC.DESCRTIPOCALC, TC.CODIGOTIPOCALC, "
+                                "PERC.TIPOINTEGRACAO, PERC.CODIGOSINDDISSIDIOEMP, PERC.DATAINICIALFOLHA, "
+                                "PERC.DATAFINALFOLHA, PERC.COMPET",
+                                "") +
+         JuncaoFeriasF(p) +
          pl::Format(
              " WHERE CE.VALOREVENTO > 0 AND EV.TIPOEVENTO IN (1, 2, 3, 5, 6) AND CE.CODIGOEVENTO < %0:s",
              {pl::Variant("5000")}) +
-         Portal(p) + p.PegarFiltroEventos() + " " + CondicaoFerias(p) + SemAuxDoenca(p) +
-         " ORDER BY PERC.CODIGOPERCALCULO, PERC.CODIGOEMPRESA, FL.CODIGOESTAB, CE.CODIGOFUNCCONTR, "
-         "CE.CODIGOEVENTO";
+         " " + CondicaoFerias(p) + SemAuxDoenca(p) +
+         " ORDER BY F.CODIGOPERCALCULO, F.CODIGOEMPRESA, F.CODIGOESTAB, CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO";
 }
 
 std::string TnMoxHoleriteRelSQL::EventosTotalizadores(const TnMoxOParamEnvelopePgto& p) {
-  return std::string(
-             "SELECT PERC.CODIGOPERCALCULO, PERC.CODIGOEMPRESA, PERC.CODIGOTIPOCALC, FL.CODIGOESTAB, "
-             "FC.CODIGOFUNCCONTR, EP.NOMEEMPRESA, ") +
-         kNomeFunc +
-         ", VEHA.NOMEESTAB, FC.CHAPEIRA, FL.CLASSIFORGAN, CE.CODIGOEVENTO, CE.VALOREVENTO, CE.BASEEVENTO, "
-         "CAST(0 AS DECIMAL(16,2)) AS VALOREVENTODISSIDIO, CAST(0 AS DECIMAL(16,2)) AS BASEEVENTODISSIDIO, "
-         "CE.REFEREVENTO, EV.CODIGOESTRUT, SOMAFGTS.VALORFGTS, CAST(0 AS INTEGER) AS CODIGOOUTEMP, "
-         "PC.COMPET" +
-         kPeriodos + kEventosCalculados + p.GrupoProcessamento() + kLocal + kEstabAtual +
-         kTipoCalculoEmpresa +
-         " LEFT JOIN (SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SUM(VALORFGTSNORM + "
-         "VALORFGTS13) AS "
-         "VALORFGTS FROM IMPOSTOCALCULO WHERE COMPROCESSO = '1' GROUP BY CODIGOEMPRESA, CODIGOFUNCCONTR, "
-         "CODIGOPERCALCULO) SOMAFGTS ON SOMAFGTS.CODIGOEMPRESA = PERC.CODIGOEMPRESA AND "
-         "SOMAFGTS.CODIGOPERCALCULO = "
-         "PERC.CODIGOPERCALCULO AND SOMAFGTS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
-         " WHERE 1 = 1" +
-         Portal(p) + p.PegarFiltroEventos() + SemAuxDoenca(p) +
-         " ORDER BY PERC.CODIGOPERCALCULO, PERC.CODIGOEMPRESA, FL.CODIGOESTAB, CE.CODIGOFUNCCONTR, "
-         "CE.CODIGOEVENTO";
+  return "SELECT F.CODIGOPERCALCULO, F.CODIGOEMPRESA, F.CODIGOTIPOCALC, F.CODIGOESTAB, F.CODIGOFUNCCONTR, "
+         "F.NOMEEMPRESA, F.NOMEFUNC, F.NOMEESTAB, F.CHAPEIRA, F.CLASSIFORGAN, CE.CODIGOEVENTO, "
+         "CE.VALOREVENTO, CE.BASEEVENTO, CAST(0 AS DECIMAL(16,2)) AS VALOREVENTODISSIDIO, CAST(0 AS "
+         "DECIMAL(16,2)) AS BASEEVENTODISSIDIO, CE.REFEREVENTO, EV.CODIGOESTRUT, F.VALORFGTS, CAST(0 AS "
+         "INTEGER) AS CODIGOOUTEMP, F.COMPET" +
+         FuncionariosDosEventos(
+             p, "PERC.CODIGOTIPOCALC, SOMAFGTS.VALORFGTS, PC.COMPET",
+             " LEFT JOIN (SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SUM(VALORFGTSNORM + "
+             "VALORFGTS13) AS VALORFGTS FROM IMPOSTOCALCULO WHERE COMPROCESSO = '1' GROUP BY CODIGOEMPRESA, "
+             "CODIGOFUNCCONTR, CODIGOPERCALCULO) SOMAFGTS ON SOMAFGTS.CODIGOEMPRESA = PERC.CODIGOEMPRESA AND "
+             "SOMAFGTS.CODIGOPERCALCULO = PERC.CODIGOPERCALCULO AND SOMAFGTS.CODIGOFUNCCONTR = "
+             "FC.CODIGOFUNCCONTR") +
+         " WHERE 1 = 1" + SemAuxDoenca(p) +
+         " ORDER BY F.CODIGOPERCALCULO, F.CODIGOEMPRESA, F.CODIGOESTAB, CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO";
 }
 
 namespace {

@@ -213,11 +213,6 @@ case "$pulados" in
   *) arquivo "TRCT 08/2025 da empresa 2" rescisao run nmoxRRTermoRescisaoCtroTrab pCodigoEmpresa=2 \
        pCodigoPerCalculo=8 --pdf "$arquivos/rescisao/TRCT_082025_empresa2.pdf" ;;
 esac
-# The FGTS of June: from March 2024 the SEFIP screen writes no SEFIP file
-# (the FGTS goes by FGTS Digital); its debits are made below with the
-# DCTFWeb's.
-arquivo "SEFIP / FGTS Digital 06/2025" sefip run TnmoxDPSefip Compet=01/06/2025 TipoArq1=1 Empresas=1..2 \
-  BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1 PastaArq="$arquivos/sefip"
 # FGTS Digital switched on (the platform configuration of a folha.ini of its
 # own) for June's employer contributions and apuração below: the employer
 # calculation then records each worker's FGTS charge (code 1000) and the
@@ -247,6 +242,11 @@ for empresa in 1 2; do
   FOLHA_INI=$fgts_digital arquivo "DCTFWeb 06/2025 da empresa $empresa" debitos run TnDPGerarImpostoFederal \
     pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=$empresa --yes
 done
+# The FGTS of June: from March 2024 the SEFIP screen writes no SEFIP file
+# (the FGTS goes by FGTS Digital): it reports the FGTS Digital debits the
+# DCTFWeb screen made above.
+arquivo "SEFIP / FGTS Digital 06/2025" sefip run TnmoxDPSefip Compet=01/06/2025 TipoArq1=1 Empresas=1..2 \
+  BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1 PastaArq="$arquivos/sefip"
 # The FGTS Digital debits of June: the companies' and each worker's.
 "$folha" consulta DebitosDemo01 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
   >"$arquivos/sefip/DebitosFGTSDigital_062025.csv"

@@ -700,10 +700,11 @@ void TnmoxDPTransfFunc::AntesExecutareAbrirTransacao() {
 
 void TnmoxDPTransfFunc::Executar() {
   // The product base's employee situations of the active company follow the
-  // transfer, whether it went through or not.
+  // transfer, whether it went through or not: read again at their next use,
+  // not the whole company at once after every transfer.
   auto depois = [this] {
     LiberarCursores();
-    AtualizarCursorSituacaoFuncionarios(Inteiro(PegarValorExternalVar("gCodigoEmpresaAtiva")), true);
+    AtualizarCursorSituacaoFuncionarios(Inteiro(PegarValorExternalVar("gCodigoEmpresaAtiva")), false);
   };
   try {
     TnDMDovodOroza::Executar();

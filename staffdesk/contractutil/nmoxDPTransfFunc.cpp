@@ -700,11 +700,10 @@ void TnmoxDPTransfFunc::AntesExecutareAbrirTransacao() {
 
 void TnmoxDPTransfFunc::Executar() {
   // The product base's employee situations of the active company follow the
-  // transfer, whether it went through or not: read again at their next use,
-  // not the whole company at once after every transfer.
+  // transfer, whether it went through or not.
   auto depois = [this] {
     LiberarCursores();
-    AtualizarCursorSituacaoFuncionarios(Inteiro(PegarValorExternalVar("gCodigoEmpresaAtiva")), false);
+    AtualizarCursorSituacaoFuncionarios(Inteiro(PegarValorExternalVar("gCodigoEmpresaAtiva")), true);
   };
   try {
     TnDMDovodOroza::Executar();

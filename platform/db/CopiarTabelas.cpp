@@ -49,6 +49,34 @@ std::vector<std::string> TabelasComColunas(const std::vector<std::string>& colun
   return r;
 }
 
+bool TabelaTemColunas(std::string_view tabela, const std::vector<std::string>& colunas) {
+  const std::string t = Maiuscula(tabela);
+  ValidarIdentificadorSQL(t);
+  std::string lista;
+  for (const std::string& c : colunas) {
+    ValidarIdentificadorSQL(c);
+    lista += (lista.empty() ? "'" : ", '") + Maiuscula(c) + "'";
+  }
+  if (lista.empty()) return false;
+  const bool pg = nDMConexao() && nDMConexao()->PegarTipoCon() == TTipoCon::PostgreSQL;
+  // The system catalogues by the table's name (Firebird: its index; the
+  // blank-padded CHAR names compare equal to the bare names).
+  const std::string sql =
+      pg ? "SELECT COUNT(DISTINCT UPPER(A.ATTNAME)) FROM PG_CATALOG.PG_CLASS C JOIN PG_CATALOG.PG_ATTRIBUTE A ON "
+           "A.ATTRELID = C.OID WHERE C.RELNAMESPACE = CAST(CURRENT_SCHEMA() AS REGNAMESPACE) AND C.RELKIND IN "
+           "('r', 'p') AND UPPER(C.RELNAME) = '" +
+               t + "' AND A.ATTNUM > 0 AND NOT A.ATTISDROPPED AND UPPER(A.ATTNAME) IN (" + lista + ")"
+         : "SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = "
+           "RF.RDB$RELATION_NAME WHERE RF.RDB$RELATION_NAME = '" +
+               t + "' AND COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL AND "
+               "COALESCE(R.RDB$RELATION_TYPE, 0) = 0 AND RF.RDB$FIELD_NAME IN (" + lista + ")";
+  std::vector<std::string> distintas;
+  for (const std::string& c : colunas) distintas.push_back(Maiuscula(c));
+  std::sort(distintas.begin(), distintas.end());
+  distintas.erase(std::unique(distintas.begin(), distintas.end()), distintas.end());
+  return ExecutarSQL(sql)->Fields(0)->AsInteger() == static_cast<int>(distintas.size());
+}
+
 void TnCopiarTabelas::AddEntityByTable(std::string_view tabela, bool) {
   const std::string t = Maiuscula(tabela);
   ValidarIdentificadorSQL(t);

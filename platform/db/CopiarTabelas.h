@@ -17,6 +17,9 @@ namespace pl {
 // The base tables of the connected database that carry every one of
 // `colunas` (upper-case names, ordered by name).
 std::vector<std::string> TabelasComColunas(const std::vector<std::string>& colunas);
+// Whether `tabela` is a base table of the connected database carrying every
+// one of `colunas`; reads the catalogue rows of that one table only.
+bool TabelaTemColunas(std::string_view tabela, const std::vector<std::string>& colunas);
 
 class TnCopiarTabelas {
  public:

@@ -123,8 +123,7 @@ bool TnDPConsultaPersonalizada::CarregarConsultaSalva(const std::string& nome, i
       // fields the database's own: nothing else reaches the SQL.
       for (const std::string* id : {&classe, &alias, &tabela}) pl::ValidarIdentificadorSQL(*id);
       if (campos.empty()) throw pl::Exception("a tabela " + tabela + " sem campos.");
-      const std::vector<std::string> tabelas = pl::TabelasComColunas(campos);
-      if (std::find(tabelas.begin(), tabelas.end(), tabela) == tabelas.end())
+      if (!pl::TabelaTemColunas(tabela, campos))
         throw pl::Exception("a tabela " + tabela + " não existe ou não tem todos os campos gravados (" +
                             t->FieldByName("CAMPOS")->AsString() + ").");
       for (const std::string& m : mostrados)
@@ -227,8 +226,8 @@ namespace {
 int AcoesConsultasSalvas(pl::TnActionList& lista, const pl::TnNotifyEvent& onExecute) {
   const std::string classe = pl::ClasseDoTipoAcao(staffdesk::kTipoAcaoConsultaPersonalizada);
   if (classe.empty() || !pl::nDMConexao()) return 0;
-  const std::vector<std::string> tabelas = pl::TabelasComColunas({"CODIGOCONSULTA", "NOME", "TIPOACAO", "CATEGORIA"});
-  if (std::find(tabelas.begin(), tabelas.end(), "CONSULTAPERSONALIZADA") == tabelas.end()) return 0;
+  // Asked at every screen's start: the one table's catalogue rows only.
+  if (!pl::TabelaTemColunas("CONSULTAPERSONALIZADA", {"CODIGOCONSULTA", "NOME", "TIPOACAO", "CATEGORIA"})) return 0;
   auto ds = pl::ExecutarSQL(
       "SELECT NOME, CAPTION, CATEGORIA FROM CONSULTAPERSONALIZADA WHERE TIPOACAO = :TIPO ORDER BY CODIGOCONSULTA",
       pl::Variant(staffdesk::kTipoAcaoConsultaPersonalizada));

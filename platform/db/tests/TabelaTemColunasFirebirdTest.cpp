@@ -1,0 +1,5 @@
+#include "TabelaTemColunasCasosTest.h"
+
+namespace pl::teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, CasosTabelaTemColunas, ::testing::Values(TTipoCon::FireBird));
+}

@@ -325,6 +325,7 @@ std::string TnDMMemoriaCalculo::GravarMemCalculoArquivo(std::string_view nome, c
   fs::path pasta = pasta_.empty() ? fs::path(".") : fs::path(pasta_);
   if (pasta.is_relative() && !pastaBase.empty() && pastaBase != ".") pasta = fs::path(pastaBase) / pasta;
   std::error_code ec;
+  const bool existia = fs::is_directory(pasta, ec);
   fs::create_directories(pasta, ec);
   if (ec && !fs::is_directory(pasta)) {
     throw Exception("Não foi possível criar a pasta da memória de cálculo \"" + pasta.string() + "\": " +
@@ -332,8 +333,13 @@ std::string TnDMMemoriaCalculo::GravarMemCalculoArquivo(std::string_view nome, c
   }
   fs::path destino = pasta / (std::string(nome) + ".txt");
   // Written beside the destination and renamed; a failed write or close
-  // leaves neither a half file nor its temporary.
-  GravarConteudoEmArquivo(destino.string(), ParaTexto());
+  // leaves neither a half file nor its temporary, nor the folder made for it.
+  try {
+    GravarConteudoEmArquivo(destino.string(), ParaTexto());
+  } catch (...) {
+    if (!existia) fs::remove(pasta, ec);
+    throw;
+  }
   return destino.string();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +9,7 @@
 
 #include "platform/brand/MemoriaCalculo.h"
 #include "platform/core/Exceptions.h"
+#include "platform/files/FileUtils.h"
 
 using namespace pl;
 namespace fs = std::filesystem;
@@ -115,6 +118,12 @@ TEST(MemoriaCalculo, TreeAddsTransfersDeletesCleansAndSaves) {
   EXPECT_EQ(LerArquivo((pasta / "saida" / "MemoriaCalculo" / "E1.txt").string()), esperado);
   m.SetPastaArquivos((pasta / "sub").string());
   EXPECT_EQ(m.GravarMemCalculoArquivo("E2", (pasta / "saida").string()), (pasta / "sub" / "E2.txt").string());
+  // A full disk leaves neither the file nor the folder made for it.
+  m.SetPastaArquivos("MemoriaCalculo");
+  SimularErroGravacao(ENOSPC);
+  EXPECT_THROW(m.GravarMemCalculoArquivo("E3", (pasta / "cheio").string()), std::exception);
+  SimularErroGravacao(0);
+  EXPECT_FALSE(fs::exists(pasta / "cheio" / "MemoriaCalculo"));
   fs::remove_all(pasta);
 }
 

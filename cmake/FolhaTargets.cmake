@@ -14,9 +14,34 @@ function(_folha_sources out dir)
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
+# The standard headers nearly every unit includes (most through Variant.h,
+# ClientDataSet.h and DM.h), parsed once per library instead of once per
+# unit: parsing them is about half of a unit's compile time. Standard headers
+# only (no global names, unlike <cmath> or <cstdio>), never the project's own,
+# so no name in a unit can change meaning; the third-party ones are included
+# by too few units to pay for themselves.
+set(FOLHA_PCH_STD <algorithm> <any> <atomic> <functional> <map> <memory> <mutex> <optional> <set>
+                  <span> <string> <tuple> <unordered_map> <utility> <vector>)
+
+# folha_pch(TARGET [REUSE_FROM other] [HEADERS ...])
+# Gives TARGET the precompiled standard headers, the HEADERS given instead,
+# or those of another target compiled with the same options.
+function(folha_pch alvo)
+  cmake_parse_arguments(A "" "REUSE_FROM" "HEADERS" ${ARGN})
+  if(A_REUSE_FROM)
+    target_precompile_headers(${alvo} REUSE_FROM ${A_REUSE_FROM})
+  elseif(A_HEADERS)
+    target_precompile_headers(${alvo} PRIVATE ${A_HEADERS})
+  else()
+    target_precompile_headers(${alvo} PRIVATE ${FOLHA_PCH_STD})
+  endif()
+endfunction()
+
 # folha_library(NAME KIND SHARED|MODULE|STATIC [DIR d] [PUBLIC libs...] [PRIVATE libs...]
-#               [EXCLUDE subfolders...])
+#               [EXCLUDE subfolders...] [PCH headers...])
 # EXCLUDE leaves out subfolders (or files) that are libraries of their own.
+# The library's units get the precompiled standard headers (folha_pch), or
+# the PCH list given.
 # A plug-in (MODULE) is compiled once, into the object library NAME_objetos:
 # the plug-in is linked straight from those objects (so no static registrar
 # can be dropped by the linker), and NAME_estatica archives the same objects
@@ -24,7 +49,7 @@ endfunction()
 # the plug-in's sources again. Settings a plug-in's code needs (libraries,
 # generated sources) go on NAME_objetos, so both forms get them.
 function(folha_library name)
-  cmake_parse_arguments(A "" "KIND;DIR" "PUBLIC;PRIVATE;INCLUDE;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "" "KIND;DIR" "PUBLIC;PRIVATE;INCLUDE;EXCLUDE;PCH" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -39,6 +64,7 @@ function(folha_library name)
     add_library(${name}_objetos OBJECT ${srcs})
     target_include_directories(${name}_objetos PUBLIC ${CMAKE_SOURCE_DIR} ${A_INCLUDE})
     target_link_libraries(${name}_objetos PUBLIC ${A_PUBLIC} ${A_PRIVATE})
+    folha_pch(${name}_objetos HEADERS ${A_PCH})
     add_library(${name}_estatica STATIC)
     target_link_libraries(${name}_estatica PUBLIC ${name}_objetos)
     add_library(${name} MODULE)
@@ -48,6 +74,7 @@ function(folha_library name)
   add_library(${name} ${A_KIND} ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${A_INCLUDE})
   target_link_libraries(${name} PUBLIC ${A_PUBLIC} PRIVATE ${A_PRIVATE})
+  folha_pch(${name} HEADERS ${A_PCH})
 endfunction()
 
 # folha_parte_modulo(MODULE PART DIR d [FONTES files...])
@@ -65,6 +92,7 @@ function(folha_parte_modulo modulo parte)
   list(APPEND srcs ${A_FONTES})
   add_library(${modulo}_${parte} OBJECT ${srcs})
   target_link_libraries(${modulo}_${parte} PUBLIC ${modulo}_objetos)
+  folha_pch(${modulo}_${parte} REUSE_FROM ${modulo}_objetos)
   target_link_libraries(${modulo} PRIVATE ${modulo}_${parte})
   target_link_libraries(${modulo}_estatica PUBLIC ${modulo}_${parte})
 endfunction()

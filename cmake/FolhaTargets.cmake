@@ -26,8 +26,15 @@ set(FOLHA_PCH_STD <algorithm> <any> <atomic> <functional> <map> <memory> <mutex>
 # folha_pch(TARGET [REUSE_FROM other] [HEADERS ...])
 # Gives TARGET the precompiled standard headers, the HEADERS given instead,
 # or those of another target compiled with the same options.
+# GCC before 13 does not keep the standard headers' diagnostic pragmas in a
+# precompiled header, so their inline code then raises false array-bounds and
+# string-overflow warnings in the units that use it: those three stay off
+# there (GCC 13 and later keep the pragmas and the warnings).
 function(folha_pch alvo)
   cmake_parse_arguments(A "" "REUSE_FROM" "HEADERS" ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${alvo} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
   if(A_REUSE_FROM)
     target_precompile_headers(${alvo} REUSE_FROM ${A_REUSE_FROM})
   elseif(A_HEADERS)

@@ -22,6 +22,12 @@ ctest --test-dir build --output-on-failure -j "$(nproc)" || status=$?
 pastas=(build)
 # The sanitizer build of the platform and the host (CI sets FOLHA_ASAN=1).
 if [ "$status" = 0 ] && [ "${FOLHA_ASAN:-0}" = 1 ]; then
+  # With FOLHA_LIBERAR_OBJETOS=1 (CI) the normal build's object files and
+  # precompiled headers go before the sanitizer build: its programs, which
+  # are all the rest needs, stay; the compiler cache keeps the objects.
+  if [ "${FOLHA_LIBERAR_OBJETOS:-0}" = 1 ]; then
+    find build \( -name '*.o' -o -name '*.gch' \) -type f -delete
+  fi
   rm -f build-asan/Testing/Temporary/LastTest.log  # no earlier run's cases in the count
   inicio=$SECONDS
   ./scripts/test-asan.sh || status=$?

@@ -654,7 +654,8 @@ void ImprimirLiquidoRescisao(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& da
                   {"DESCRCAUSA", "Causa"},
                   {"PROVENTOS", "Proventos"},
                   {"DESCONTOS", "Descontos"},
-                  {"LIQUIDO", "Líquido"}}}};
+                  {"LIQUIDO", "Líquido"}},
+                 ""}};
   pl::ImprimirModelo(doc, m, d);
 }
 

@@ -35,8 +35,19 @@ grep -E '^(ok|FALHA|pendente):' "$pasta/demo.err"
 
 # errado NOME PARTE TEXTO-ESPERADO COMANDO...: copies the demo's files, runs
 # COMMAND on the copy (its folder in $copia), then the read-back of PART, which
-# must end with 1 and print a FALHA line holding TEXTO-ESPERADO.
+# must end with 1 and print a FALHA line holding TEXTO-ESPERADO. Each case
+# works on a copy of its own, so the cases run side by side (FOLHA_VERIFICAR_JOBS
+# at a time, half the processors by default); their results are printed in
+# order once all have ended.
+paralelos=${FOLHA_VERIFICAR_JOBS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
+casos=()
 errado() {
+  local nome=$1
+  casos+=("$nome")
+  while [ "$(jobs -pr | wc -l)" -ge "$paralelos" ]; do wait -n || true; done
+  caso_errado "$@" >"$pasta/$nome.resultado" 2>&1 &
+}
+caso_errado() {
   local nome=$1 parte=$2 esperado=$3
   shift 3
   copia="$pasta/$nome"
@@ -48,12 +59,12 @@ errado() {
   local saida codigo
   saida=$(./scripts/demo-verificar.sh --saida "$copia" --folha "$folha" --so "$parte" 2>&1)
   codigo=$?
+  rm -rf "$copia"
   if [ $codigo -eq 1 ] && grep -q "^FALHA: .*$esperado" <<<"$saida"; then
     echo "ok: $nome: $(grep -m1 '^FALHA' <<<"$saida" | cut -c1-160)"
   else
     echo "FALHOU: $nome: código $codigo, sem a linha FALHA com \"$esperado\":"
     echo "$saida"
-    falhas=$((falhas + 1))
   fi
 }
 
@@ -304,5 +315,10 @@ errado terceiro-contabil-alterado contabilidade "conta 2115 (código 1191): 279.
 errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
 errado trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
 
+wait
+for nome in "${casos[@]}"; do
+  cat "$pasta/$nome.resultado"
+  grep -q '^ok: ' "$pasta/$nome.resultado" || falhas=$((falhas + 1))
+done
 [ $falhas -eq 0 ] || { echo "testes.sh: $falhas caso(s) falharam"; exit 1; }
 echo "testes.sh: demo verificada e os 22 arquivos errados de propósito recusados"

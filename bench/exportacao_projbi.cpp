@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -106,6 +107,13 @@ std::size_t Regua(const fs::path& pasta) {
   p.CreateParam(ftDate, "pDataBase").SetAsDate(EncodeDate(2024, 3, 31));
   p.CreateParam(ftDate, "pDataInicial").SetAsDate(EncodeDate(2023, 4, 1));
   p.CreateParam(ftDate, "pDataFinal").SetAsDate(EncodeDate(2024, 3, 31));
+  // The twelve competences back from the final date, as the screen gives them.
+  p.CreateParam(ftInteger, "pAnoBase").SetAsInteger(2024);
+  for (int i = 1; i <= 12; ++i) {
+    char nome[16];
+    std::snprintf(nome, sizeof nome, "pCompet%02d", i);
+    p.CreateParam(ftDate, nome).SetAsDate(IncMonth(EncodeDate(2024, 3, 31), -(i - 1)));
+  }
   std::size_t bytes = 0;
   for (const char* nome : kConsultas) {
     std::string sql = PegarSQL(nome);

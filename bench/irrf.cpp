@@ -16,6 +16,8 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/procedures/nmoxOProced081.h"
 
@@ -227,4 +229,16 @@ BENCHMARK(BM_RazaoIRRF)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The tax reduction in force at the payment (from 2026) is read once per
+// payment date from the database: a fresh embedded one, whose table holds no
+// row for this 2025 payroll.
+int main(int argc, char** argv) {
+  auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+  banco->Abrir();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  pl::FecharConexao();
+  return 0;
+}

@@ -110,9 +110,16 @@ void Preencher(TnDMConexao& con) {
                   ":C, 0, '01', '1', :V)",
                   imposto, &con);
   con.Commit(1);
+  // Statistics of every table the loader reads, the empty ones too: without
+  // them PostgreSQL takes the empty apportionment and grouping tables for
+  // full ones, and the estimate of the events' query makes it compile the
+  // query (JIT) for seconds.
   if (con.PegarTipoCon() == TTipoCon::PostgreSQL)
     for (const char* t : {"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCPERCALCULO", "CALCULOEVENTO", "IMPOSTOCALCULO",
-                          "PERIODOCALCULO"})
+                          "PERIODOCALCULO", "EMPRESA", "ESTAB", "ORGANOGRAMA", "EVENTO", "CENTROCUSTO", "CALCULORATEIO",
+                          "FUNCRATEIO", "FUNCLOCALCTB", "LOCALCONTABIL", "GRUPOTIPOCONTRATO", "GRUPOTIPOCONTRATODET",
+                          "PROVISAO13", "PROVISAO13RAT", "PROVISAOFERIASEMDIAS", "PROVISAOFERIASEMDIASRATEIO",
+                          "PERIODOAQUIS", "LAYOUTCUSTOINDFOLHA", "CFGLAYOUTCUSTOIND", "CFGLAYOUTCUSTOINDDET"})
       ExecutarSQLDireto(std::string("ANALYZE ") + t, Variant(), &con);
 }
 

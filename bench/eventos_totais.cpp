@@ -13,6 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/salarypayment/nMoxOEventosTotais.h"
 
@@ -82,6 +83,10 @@ void Preencher() {
       "VALOREVENTO, REFEREVENTO, BASEEVENTO) VALUES (1, :A, 10, :B, :C, :D, 0)",
       calc);
   t.Commit();
+  // A live database has statistics of its tables: without them PostgreSQL
+  // reads the events of a payee through the period's index, all 60,000 rows.
+  AtualizarEstatisticas({"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCSALARIO", "FUNCCARGO", "FUNCPERCALCULO",
+                         "CALCULOEVENTO", "EVENTO", "PERIODOCALCULO"});
 }
 
 void Totais(benchmark::State& state, TTipoCon tipo) {

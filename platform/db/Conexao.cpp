@@ -300,6 +300,11 @@ detail::TResultado TnDMConexao::Impl::RodarSemFixos(const TSqlProcessado& p, con
     throw ETransacaoDesfeita(
         "A transação foi desfeita por um erro anterior; desfaça-a (RollBack) antes de executar outro comando");
   if (p.tipo != TTipoComando::Consulta) ++geracaoEscritas;
+  // A query alone on PostgreSQL runs in the server's own transaction of one
+  // statement (read committed, as the session sets it): no BEGIN and COMMIT
+  // round trips around it.
+  if (!sessao->Aberta() && p.tipo == TTipoComando::Consulta && cfg.Tipo == TTipoCon::PostgreSQL)
+    return sessao->Executar(p, valores, buscarLinhas);
   if (!sessao->Aberta()) {
     AbrirFisica(false);
     try {

@@ -16,7 +16,7 @@ namespace {
 struct TMemoria {
   int escopos = 0;
   std::uint64_t geracao = 0;  // the connection's count of writes when the answers were kept
-  std::unordered_map<std::string, std::optional<Variant>> respostas;
+  std::unordered_map<std::string, std::optional<std::vector<Variant>>> respostas;
 };
 
 // Per connection; a connection is used by one thread at a time.
@@ -53,11 +53,14 @@ void Chave(std::string& k, const Variant& v) {
   k += '\x1e';
 }
 
-std::optional<Variant> Consultar(std::string_view sql, const Variant& valores, TnDMConexao* con) {
+std::optional<std::vector<Variant>> Consultar(std::string_view sql, const Variant& valores, TnDMConexao* con) {
   ++NoServidor();
   auto ds = ExecutarSQL(sql, valores, true, false, -1, {}, con);
   if (ds->Eof()) return std::nullopt;
-  return ds->Fields(0)->AsVariant();
+  std::vector<Variant> linha;
+  linha.reserve(static_cast<std::size_t>(ds->FieldCount()));
+  for (int i = 0; i < ds->FieldCount(); ++i) linha.push_back(ds->Fields(i)->AsVariant());
+  return linha;
 }
 
 }  // namespace
@@ -78,7 +81,7 @@ TLeiturasMemorizadas::~TLeiturasMemorizadas() {
   if (it != todas.end() && --it->second.escopos <= 0) todas.erase(it);
 }
 
-std::optional<Variant> PrimeiroValorMemorizado(std::string_view sql, const Variant& valores, TnDMConexao* con) {
+std::optional<std::vector<Variant>> PrimeiraLinhaMemorizada(std::string_view sql, const Variant& valores, TnDMConexao* con) {
   if (!con) con = nDMConexao();
   auto& todas = Memorias();
   auto it = con ? todas.find(con) : todas.end();
@@ -93,10 +96,16 @@ std::optional<Variant> PrimeiroValorMemorizado(std::string_view sql, const Varia
   k += '\x1f';
   Chave(k, valores);
   if (auto r = m.respostas.find(k); r != m.respostas.end()) return r->second;
-  std::optional<Variant> resposta = Consultar(sql, valores, con);
+  std::optional<std::vector<Variant>> resposta = Consultar(sql, valores, con);
   // A write of the query itself (none expected) makes the answer stale.
   if (con->impl().geracaoEscritas == m.geracao) m.respostas.emplace(std::move(k), resposta);
   return resposta;
+}
+
+std::optional<Variant> PrimeiroValorMemorizado(std::string_view sql, const Variant& valores, TnDMConexao* con) {
+  const auto linha = PrimeiraLinhaMemorizada(sql, valores, con);
+  if (!linha) return std::nullopt;
+  return linha->empty() ? Variant::Null() : linha->front();
 }
 
 std::uint64_t LeiturasMemorizadasNoServidor() noexcept { return NoServidor(); }

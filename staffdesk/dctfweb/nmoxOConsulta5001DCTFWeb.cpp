@@ -10,6 +10,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/db/SqlFiltros.h"
 #include "staffdesk/dctfweb/nmoxFuncaoDCTFWeb.h"
 #include "staffdesk/dctfweb/nmoxOConsultaDCTFWeb.h"
@@ -188,15 +189,16 @@ int PegarCodigoTabGPS(int empresa, int estab, int outEmp, int /*porte*/, const s
     o.SetCodigoOutEmp(outEmp);
     if (o.PossuiGPS && o.CodigoTabGPS > 0) return o.CodigoTabGPS;
   }
+  // Read once per place while the workers' lines are written.
   if (!pl::Trim(classif).empty()) {
-    auto org = pl::ExecutarSQL(
+    const auto org = pl::PrimeiroValorMemorizado(
         "SELECT CODIGOTABGPS FROM ORGANOGRAMA WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = :S AND CLASSIFORGAN = :C",
         pl::Variant{empresa, estab, classif});
-    if (!org->IsEmpty() && org->Fields(0)->AsInteger() > 0) return org->Fields(0)->AsInteger();
+    if (org && pl::VarToIntDef(*org, 0) > 0) return pl::VarToIntDef(*org, 0);
   }
-  auto cfg = pl::ExecutarSQL("SELECT CODIGOTABGPS FROM CFGESTABMOX WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = :S",
-                             pl::Variant{empresa, estab});
-  return cfg->IsEmpty() ? 0 : cfg->Fields(0)->AsInteger();
+  const auto cfg = pl::PrimeiroValorMemorizado(
+      "SELECT CODIGOTABGPS FROM CFGESTABMOX WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = :S", pl::Variant{empresa, estab});
+  return cfg ? pl::VarToIntDef(*cfg, 0) : 0;
 }
 
 // Substituto: the tax module's concomitant activities — the company's size option in force at the date.
@@ -396,7 +398,12 @@ double TnmoxOConsultaCategoriaeSocial5001DCTFWeb::Proc(const pl::MapField TMapDe
 }
 
 void TnmoxOConsultaCategoriaeSocial5001DCTFWeb::PopularCursorTovaris() {
+  // The company's, place's and GPS table's rows are the same for thousands
+  // of workers: read once for the walk.
+  pl::TLeiturasMemorizadas leituras;
+  FAbrangencias.clear();
   FCurDetalheInss->ForEach([this](pl::TnClientDataSet&) { PopularLinhaTovaris(); });
+  FAbrangencias.clear();
 }
 
 void TnmoxOConsultaCategoriaeSocial5001DCTFWeb::PopularLinhaTovaris() {
@@ -436,8 +443,13 @@ void TnmoxOConsultaCategoriaeSocial5001DCTFWeb::PopularLinhaTovaris() {
                                   &m.INSSParteSATCal, &m.ACresFAPCal})
       (*f)->SetAsFloat(0);
   }
-  FAbrangeciaProcessoJudicialINSSEmpresa =
-      PegarAbrangeciaProcessoJudicialINSSEmpresa(empresa, FParamsDCTFweb.DataFinal, FParamsDCTFweb.DataInicial);
+  auto abrangencia = FAbrangencias.find(empresa);
+  if (abrangencia == FAbrangencias.end())
+    abrangencia = FAbrangencias
+                      .emplace(empresa, PegarAbrangeciaProcessoJudicialINSSEmpresa(empresa, FParamsDCTFweb.DataFinal,
+                                                                                   FParamsDCTFweb.DataInicial))
+                      .first;
+  FAbrangeciaProcessoJudicialINSSEmpresa = abrangencia->second;
   TnDadosCfgEmpresaMox& cfg = *TnDadosCfgEmpresaMoxSingleton::GetInstance();
   cfg.SetCodigoEmpresa(empresa);
   cfg.SetData(pl::DateOf(FParamsDCTFweb.DataFinal));

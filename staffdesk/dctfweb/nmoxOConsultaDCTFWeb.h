@@ -6,6 +6,7 @@
 // size option and the employer INSS under the company's option.
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -249,6 +250,7 @@ class TnmoxOConsultaCategoriaeSocial5001DCTFWeb : public TnmoxOConsultaDCTFWeb {
   bool Opcao(int n) const;
 
   std::string FAbrangeciaProcessoJudicialINSSEmpresa;
+  std::map<int, std::string> FAbrangencias;  // per company, during PopularCursorTovaris
   TCursor FCurDetalheInss;
   TCursor FCurDetalheInssProc;
   TCursor FCurFuncAdicional;

@@ -1,8 +1,7 @@
 #include "wagebase/dctfweb/nMoxDadosOutraEmpresa.h"
 
 #include "platform/core/Utilitarios.h"
-#include "platform/data/ClientDataSet.h"
-#include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 
 namespace {
 const char* const kSQLOutraEmpresa =
@@ -15,13 +14,10 @@ TnDadosOutraEmpresa::TnDadosOutraEmpresa() { pl::RegistrarUtilitarios(this); }
 TnDadosOutraEmpresa::~TnDadosOutraEmpresa() { pl::DesRegistrarUtilitarios(this); }
 
 void TnDadosOutraEmpresa::GetDados() {
-  const pl::Variant valores{FCodigoEmpresa, FCodigoOutEmp};
-  if (!curDados)
-    curDados = pl::ExecutarSQL(kSQLOutraEmpresa, valores);
-  else
-    pl::RefreshSQL(*curDados, valores);
+  // Kept for a batch inside a TLeiturasMemorizadas scope (a walk over workers).
+  const auto linha = pl::PrimeiraLinhaMemorizada(kSQLOutraEmpresa, pl::Variant{FCodigoEmpresa, FCodigoOutEmp});
   CodigoTabGPS = 0;
-  if (curDados->IsEmpty()) {
+  if (!linha) {
     PossuiGPS = false;
     PorteEmp = 0;
     NomeOutEmp.clear();
@@ -30,12 +26,12 @@ void TnDadosOutraEmpresa::GetDados() {
     TipoObra = 0;
     return;
   }
-  curDados->First();
-  PossuiGPS = pl::VarToIntDef(curDados->Fields(0)->AsVariant(), 0) == 1;
-  if (PossuiGPS) CodigoTabGPS = pl::VarToIntDef(curDados->Fields(1)->AsVariant(), 0);
-  PorteEmp = pl::VarToIntDef(curDados->Fields(2)->AsVariant(), 0);
-  NomeOutEmp = curDados->Fields(3)->AsString();
-  TipoOutEmp = pl::VarToIntDef(curDados->Fields(4)->AsVariant(), 0);
-  TipoObra = pl::VarToIntDef(curDados->Fields(5)->AsVariant(), 0);
-  DataOpcaoDesoner = curDados->Fields(6)->IsNull() ? 0 : curDados->Fields(6)->AsDateTime();
+  const std::vector<pl::Variant>& c = *linha;
+  PossuiGPS = pl::VarToIntDef(c[0], 0) == 1;
+  if (PossuiGPS) CodigoTabGPS = pl::VarToIntDef(c[1], 0);
+  PorteEmp = pl::VarToIntDef(c[2], 0);
+  NomeOutEmp = c[3].IsNull() ? std::string() : c[3].AsString();
+  TipoOutEmp = pl::VarToIntDef(c[4], 0);
+  TipoObra = pl::VarToIntDef(c[5], 0);
+  DataOpcaoDesoner = c[6].IsNull() ? 0 : c[6].AsDateTime();
 }

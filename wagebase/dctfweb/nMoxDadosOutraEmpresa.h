@@ -1,16 +1,12 @@
 #pragma once
 // Data of an other company (a service taker the employer's workers are
 // allocated to, with GPS settings of its own), read again at every change of
-// company or other company.
-#include <memory>
+// company or other company (once per batch inside a TLeiturasMemorizadas
+// scope).
 #include <string>
 
 #include "platform/core/Singleton.h"
 #include "platform/core/Variant.h"
-
-namespace pl {
-class TnClientDataSet;
-}
 
 class TnDadosOutraEmpresa {
  public:
@@ -38,7 +34,6 @@ class TnDadosOutraEmpresa {
  private:
   int FCodigoOutEmp = 0;
   int FCodigoEmpresa = 0;
-  std::unique_ptr<pl::TnClientDataSet> curDados;
 };
 
 using TnDadosOutraEmpresaSingleton = pl::TnSingleton<TnDadosOutraEmpresa>;

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "platform/db/ExecutarSQL.h"
-#include "platform/db/SQLDataSet.h"
-#include "platform/db/SqlFiltros.h"
+#include "platform/core/DateUtils.h"
+#include "platform/db/LeiturasMemorizadas.h"
 
 double PegarPercentualDevidoGPS(int codigoEmpresa, int codigoTabGPS, pl::TDateTime data) {
-  const pl::Variant v = pl::nDMSQLDataSet().PegarValorCampo(
-      "GPSConvenio", "sum(PercDevido)",
-      "CodigoEmpresa = " + std::to_string(codigoEmpresa) +
-          " and CodigoTabGPs = " + std::to_string(codigoTabGPS) +
-          " and DataInicial = " + pl::ValorParaSQL(pl::Variant::FromDate(data), pl::kTipoCampoData));
-  if (v.IsNull()) return 0;
+  // Kept for a batch inside a TLeiturasMemorizadas scope (a walk over workers).
+  const auto r = pl::PrimeiroValorMemorizado(
+      "SELECT SUM(PERCDEVIDO) FROM GPSCONVENIO WHERE CODIGOEMPRESA = :E AND CODIGOTABGPS = :T AND DATAINICIAL = :D",
+      pl::Variant{codigoEmpresa, codigoTabGPS, pl::Variant::FromDate(pl::DateOf(data))});
+  if (!r || r->IsNull()) return 0;
+  const pl::Variant& v = *r;
   try {
     return std::stod(v.AsString());
   } catch (...) {

@@ -993,6 +993,9 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
       // backslash must stay an ordinary character, whatever the server's
       // default.
       ExecutarTexto("SET standard_conforming_strings TO on");
+      // A statement run outside BEGIN (a query alone) reads as the
+      // transactions the session begins do.
+      ExecutarTexto("SET default_transaction_isolation TO 'read committed'");
       const char* scs = PQparameterStatus(sb->conn_, "standard_conforming_strings");
       if (!scs || std::strcmp(scs, "on") != 0)
         throw EDatabaseError("o servidor não aceitou standard_conforming_strings = on");

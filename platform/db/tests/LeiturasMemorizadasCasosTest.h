@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "platform/db/BancoTeste.h"
@@ -71,6 +72,28 @@ TEST_P(CasosLeiturasMemorizadas, NoEscopoUmaIdaPorTextoEValores) {
   }
   EXPECT_EQ(Nome(1, idas), "um");
   EXPECT_EQ(idas, 0);
+}
+
+// The whole first row, kept the same way; a null column stays null.
+TEST_P(CasosLeiturasMemorizadas, PrimeiraLinhaInteiraNoEscopo) {
+  ExecutarSQLDireto("INSERT INTO MEMOA (ID, NOME) VALUES (3, NULL)");
+  TLeiturasMemorizadas escopo;
+  const char* sql = "SELECT ID, NOME FROM MEMOA WHERE ID >= :ID ORDER BY ID DESC";
+  for (int volta = 0; volta < 2; ++volta) {
+    SCOPED_TRACE(volta);
+    const std::uint64_t antes = LeiturasMemorizadasNoServidor();
+    auto linha = PrimeiraLinhaMemorizada(sql, Variant(1));
+    EXPECT_EQ(LeiturasMemorizadasNoServidor() - antes, volta == 0 ? 1u : 0u);
+    ASSERT_TRUE(linha.has_value());
+    ASSERT_EQ(linha->size(), 2u);
+    EXPECT_EQ((*linha)[0].AsInteger(), 3);
+    EXPECT_TRUE((*linha)[1].IsNull());
+  }
+  EXPECT_EQ(PrimeiraLinhaMemorizada(sql, Variant(4)), std::nullopt);
+  // The single value of the same text is the row's first column.
+  auto v = PrimeiroValorMemorizado(sql, Variant(1));
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(v->AsInteger(), 3);
 }
 
 TEST_P(CasosLeiturasMemorizadas, EscritaDesfazimentoEFimDoEscopoEsquecem) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -161,22 +162,32 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
       const bool semGrupo = grupo.IsNull() || grupo.IsEmpty();
       const int codigoGrupo = semGrupo ? 0 : grupo.AsInteger();
       // The walking index is set once per source for the whole run and put
-      // back at its end.
+      // back at its end; the events' rows also by event, so that a line
+      // walks only its event's rows (in the same order: ties keep the
+      // rows' order).
+      const bool porEvento = tipo == 1 || tipo == 9;
       auto& indice = indices[fonte];
-      if (!indice) indice = std::make_unique<TIndiceGuardado>(*fonte, "CODIGOEMPRESA;COMPET;CODIGOGRUPOTIPOCONTR");
+      if (!indice)
+        indice = std::make_unique<TIndiceGuardado>(*fonte, porEvento
+                                                               ? "CODIGOEMPRESA;COMPET;CODIGOGRUPOTIPOCONTR;CODIGOEVENTO"
+                                                               : "CODIGOEMPRESA;COMPET;CODIGOGRUPOTIPOCONTR");
       pl::TField* fEmpresa = fonte->FieldByName("CODIGOEMPRESA");
       pl::TField* fCompet = fonte->FieldByName("COMPET");
       pl::TField* fGrupo = fonte->FieldByName("CODIGOGRUPOTIPOCONTR");
+      pl::TField* fEvento = porEvento ? fonte->FieldByName("CODIGOEVENTO") : nullptr;
       const int codigoEmpresa = empresa.IsNull() ? 0 : empresa.AsInteger();
       TDetalhe d = Preparar(det, linhas, s, *fonte, tipo);
       for (const auto& [mes, campo] : meses) {
         const Variant m = Variant::FromDate(mes);
-        if (!fonte->FindKey({empresa, m, semGrupo ? Variant::Null() : grupo})) continue;
+        const Variant g = semGrupo ? Variant::Null() : grupo;
+        if (!(porEvento ? fonte->FindKey({empresa, m, g, Variant(d.evento)}) : fonte->FindKey({empresa, m, g})))
+          continue;
         d.valor = s.FieldByName(campo);
         d.mes = mes;
         for (; !fonte->Eof(); fonte->Next()) {
           if (fEmpresa->AsInteger() != codigoEmpresa || pl::DateOf(fCompet->AsDateTime()) != mes ||
-              fGrupo->IsNull() != semGrupo || (!semGrupo && fGrupo->AsInteger() != codigoGrupo))
+              fGrupo->IsNull() != semGrupo || (!semGrupo && fGrupo->AsInteger() != codigoGrupo) ||
+              (fEvento && fEvento->AsInteger() != d.evento))
             break;
           Progresso(texto);
           Escrever(s, *fonte, d);
@@ -208,7 +219,7 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     std::map<pl::TDateTime, double> valores;
   };
   bool FJuntar = false;
-  std::map<std::string, TLinhaJunta> FJuntos;
+  std::unordered_map<std::string, TLinhaJunta> FJuntos;  // nodes stay put: FOrdem points into it
   std::vector<TLinhaJunta*> FOrdem;
 
   static std::string Texto(const std::vector<Variant>& k) {

@@ -168,7 +168,14 @@ std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(bool pg) 
            " join Evento E on E.CodigoEvento = CE.CodigoEvento"
            " left Join calculorateio CR on CR.CodigoEmpresa = CE.CodigoEmpresa and CR.CodigoPerCalculo = CE.CodigoPerCalculo"
            " and CR.CodigoFuncContr = CE.CodigoFuncContr and CR.CodigoEvento = CE.CodigoEvento" +
-           (comGrupo ? kGrupoLeft : std::string()) + LocalCTB("PC.Compet") + kPeriodo + " %2:s";
+           (comGrupo ? kGrupoLeft : std::string()) + LocalCTB("PC.Compet") + kPeriodo +
+           // Without a group the first part already gives the row with no
+           // group: only contracts of a grouped type add theirs here (the
+           // union keeps one of each, either way).
+           (comGrupo ? std::string()
+                     : std::string(" and exists (select 1 from GrupoTipoContratoDet XG"
+                                   " where XG.CodigoTipoContr = FC.CodigoTipoContr)")) +
+           " %2:s";
   };
   return parte(true) + " union " + parte(false) + " order by 1,2,7";
 }

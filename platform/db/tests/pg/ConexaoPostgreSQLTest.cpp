@@ -1,5 +1,6 @@
 // PostgreSQL connections: literals read the same whatever the server's
-// default for backslashes, and database names with blanks and quotes.
+// default for backslashes, queries at read committed whatever the
+// database's default, and database names with blanks and quotes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -64,6 +65,31 @@ TEST(ConexaoPostgreSQL, SessionsCarryKeepAlivesAndTheConfiguredStatementTimeLimi
     throw;
   }
   nConfig().LimparValores();
+}
+
+// A query alone and one inside a transaction read at read committed, even on
+// a database whose default is serializable; a query alone that fails leaves
+// the session ready for the next statement and transaction.
+TEST(ConexaoPostgreSQL, QueriesReadAtReadCommittedWhateverTheDatabaseDefault) {
+  auto db = TBancoTeste::Novo(TTipoCon::PostgreSQL);
+  if (!db) GTEST_SKIP() << "FOLHA_PG não definido";
+  db->Abrir();
+  const std::string nome = ExecutarSQL("SELECT current_database()")->Fields(0)->AsString();
+  ExecutarSQLDireto("ALTER DATABASE \"" + nome + "\" SET default_transaction_isolation = 'serializable'");
+  TnDMConexao con(db->Config());
+  auto isolamento = [&con] {
+    return ExecutarSQL("SELECT current_setting('transaction_isolation')", Variant(), true, false, -1, {}, &con)
+        ->Fields(0)
+        ->AsString();
+  };
+  EXPECT_EQ(isolamento(), "read committed");
+  EXPECT_THROW(ExecutarSQL("SELECT 1 / 0", Variant(), true, false, -1, {}, &con), EDatabaseError);
+  EXPECT_EQ(isolamento(), "read committed");
+  con.StartTransaction(1);
+  EXPECT_EQ(isolamento(), "read committed");
+  ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (7, 'Sete')", Variant(), &con);
+  con.Commit(1);
+  EXPECT_EQ(ExecutarSQL("SELECT NOMEEMPRESA FROM EMPRESA WHERE CODIGOEMPRESA = 7")->Fields(0)->AsString(), "Sete");
 }
 
 TEST(ConexaoPostgreSQL, DatabaseNamesWithBlanksAndQuotes) {

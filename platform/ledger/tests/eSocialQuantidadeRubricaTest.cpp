@@ -32,7 +32,9 @@ TEST(QuantidadeRubricaeSocial, PorTipoDeReferenciaEDeVolta) {
     const TnQuantidadeRubricaeSocial q = QuantidadeRubricaeSocial(c.tipo, c.referencia);
     EXPECT_DOUBLE_EQ(q.Qtd, c.qtd);
     EXPECT_DOUBLE_EQ(q.Fator, c.fator);
-    if (c.tipo != trevValor) EXPECT_NEAR(ReferenciaRubricaeSocial(c.tipo, q.Qtd, q.Fator), c.lida, 1e-9);
+    if (c.tipo != trevValor) {
+      EXPECT_NEAR(ReferenciaRubricaeSocial(c.tipo, q.Qtd, q.Fator), c.lida, 1e-9);
+    }
   }
   // another system's file: a rate sent as a quantity is still read as the rate
   EXPECT_DOUBLE_EQ(ReferenciaRubricaeSocial(trevPercentual, 50, 0), 50);

@@ -1,12 +1,15 @@
 #include "platform/ledger/eSocialEventos.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialExclusao.h"
@@ -244,19 +247,78 @@ void MarcarS1210(int empresa, std::string_view cpf, TDateTime inicio, TDateTime 
       VarArrayOf({valor, empresa, Data(inicio), Data(fim), std::string(cpf)}));
 }
 
-// The intermittent receipts of the worker in the competence (one call
-// when `convocacao` is 0) become unsent for the event's column.
-void DesmarcarRecibos(const char* coluna, int empresa, int convocacao, TDateTime compet, const std::string& cpf) {
-  std::string sql = std::string("UPDATE RECIBOINTERMITENTE R SET ") + coluna +
-                    " = 0 WHERE R.CODIGOEMPRESA = :E AND R.COMPET = :C AND EXISTS (SELECT 1 FROM FUNCCONTRATO F "
-                    "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = "
-                    "R.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND P.CPFFUNC = :CPF)";
-  std::vector<Variant> v = {empresa, Data(StartOfTheMonth(compet)), cpf};
-  if (convocacao != 0) {
-    sql += " AND R.CODIGOCONVOCACAO = :V";
-    v.push_back(convocacao);
+// The contracts of the company whose worker has one of the CPFs. A few
+// CPFs are looked up one by one (by the CPF index); many at once by
+// reading the company's contracts once, compared as the database's "="
+// compares them (Firebird ignores trailing blanks).
+std::vector<int> ContratosDosCpfs(int empresa, const std::set<std::string>& cpfs) {
+  const std::string sql =
+      "SELECT F.CODIGOFUNCCONTR, P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "
+      "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = :E";
+  std::set<int> r;
+  if (cpfs.size() <= 8) {
+    for (const std::string& cpf : cpfs) {
+      auto ds = ExecutarSQL(sql + " AND P.CPFFUNC = :CPF", VarArrayOf({empresa, cpf}));
+      for (ds->First(); !ds->Eof(); ds->Next()) r.insert(ds->Fields(0)->AsInteger());
+    }
+    return {r.begin(), r.end()};
   }
-  ExecutarSQLDireto(sql, Variant(v));
+  TnDMConexao* con = nDMConexao();
+  const bool semBrancos = con == nullptr || con->PegarTipoCon() == TTipoCon::FireBird;
+  auto normal = [semBrancos](std::string s) {
+    if (semBrancos)
+      while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+  };
+  std::set<std::string> procurados;
+  for (const std::string& cpf : cpfs) procurados.insert(normal(cpf));
+  auto ds = ExecutarSQL(sql + " AND P.CPFFUNC IS NOT NULL", Variant(empresa));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (procurados.count(normal(ds->Fields(1)->AsString()))) r.insert(ds->Fields(0)->AsInteger());
+  return {r.begin(), r.end()};
+}
+
+// The intermittent receipts of the workers in the competence (of one call,
+// or all for call 0) become unsent for the event's column, and so do their
+// payroll rows: `folha` is the payroll rows' statement by contract, whose
+// values after the company and contract are `valoresFolha`. Each statement
+// prepared once and run by key, not once per worker over the company's rows.
+template <class R>
+void DesmarcarRecibos(const char* coluna, const R& recibos, TDateTime compet, const std::string& folha,
+                      const std::vector<Variant>& valoresFolha) {
+  std::map<int, std::map<int, std::set<std::string>>> porEmpresa;  // empresa -> convocacao -> CPFs
+  for (const auto& [empresa, convocacao, cpf] : recibos) porEmpresa[empresa][convocacao].insert(cpf);
+  const Variant mes = Data(StartOfTheMonth(compet));
+  const std::string sql = std::string("UPDATE RECIBOINTERMITENTE SET ") + coluna +
+                          " = 0 WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPET = :C";
+  for (const auto& [empresa, porConvocacao] : porEmpresa) {
+    std::set<std::string> todos;
+    for (const auto& [convocacao, cpfs] : porConvocacao) todos.insert(cpfs.begin(), cpfs.end());
+    const std::vector<int> contratosEmpresa = ContratosDosCpfs(empresa, todos);
+    for (const auto& [convocacao, cpfs] : porConvocacao) {
+      const std::vector<int> contratos = porConvocacao.size() == 1 ? contratosEmpresa : ContratosDosCpfs(empresa, cpfs);
+      std::vector<std::vector<Variant>> linhas;
+      for (int contrato : contratos) {
+        linhas.push_back({empresa, contrato, mes});
+        if (convocacao != 0) linhas.back().push_back(convocacao);
+      }
+      if (!linhas.empty()) ExecutarSQLLote(convocacao != 0 ? sql + " AND CODIGOCONVOCACAO = :V" : sql, linhas);
+    }
+    std::vector<std::vector<Variant>> linhas;
+    for (int contrato : contratosEmpresa) {
+      linhas.push_back({0, empresa, contrato});
+      linhas.back().insert(linhas.back().end(), valoresFolha.begin(), valoresFolha.end());
+    }
+    if (!linhas.empty()) ExecutarSQLLote(folha, linhas);
+  }
+}
+
+// The payroll rows of a contract in the periods of a condition on PC.
+std::string FolhaDoContrato(const char* coluna, const std::string& condicao) {
+  return std::string("UPDATE FUNCPERCALCULO FP SET ") + coluna +
+         " = :V WHERE FP.CODIGOEMPRESA = :E AND FP.CODIGOFUNCCONTR = :F AND EXISTS (SELECT 1 FROM PERIODOCALCULO "
+         "PC WHERE PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO" +
+         condicao + ")";
 }
 
 int EstabDe(const std::map<std::string, int>& estabs, int empresa, std::string_view cpf) {
@@ -355,11 +417,10 @@ void TnMoxeSocialGravarEventoS1200::AtualizarReciboIntermitenteEnviadaEsocial(in
 }
 
 void TnMoxeSocialGravarEventoS1200::Aplicar() {
-  for (const auto& [empresa, convocacao, cpf] : recibos_) {
-    DesmarcarRecibos("GEROUTRANSACAOESOCIAL1200", empresa, convocacao, competRecibos_, cpf);
-    MarcarS1200(empresa, cpf, competRecibos_, 1, 0);
-    gravados_.erase(Chave(empresa, cpf, competRecibos_, 1));
-  }
+  DesmarcarRecibos("GEROUTRANSACAOESOCIAL1200", recibos_, competRecibos_,
+                   FolhaDoContrato("GEROUTRANSACAOESOCIAL1200", CondicaoApuracao(1)),
+                   ValoresApuracao(competRecibos_, 1));
+  for (const auto& [empresa, convocacao, cpf] : recibos_) gravados_.erase(Chave(empresa, cpf, competRecibos_, 1));
   recibos_.clear();
 }
 
@@ -521,11 +582,11 @@ void TnMoxeSocialGravarEventoS1210::AtualizarReciboIntermitenteEnviadaEsocial(in
 }
 
 void TnMoxeSocialGravarEventoS1210::Aplicar() {
-  for (const auto& [empresa, convocacao, cpf] : recibos_) {
-    DesmarcarRecibos("GEROUTRANSACAOESOCIAL1210", empresa, convocacao, competRecibos_, cpf);
-    MarcarS1210(empresa, cpf, competRecibos_, EndOfTheMonth(competRecibos_), 0);
-    gravados_.erase(Chave(empresa, cpf, competRecibos_, 0));
-  }
+  DesmarcarRecibos("GEROUTRANSACAOESOCIAL1210", recibos_, competRecibos_,
+                   FolhaDoContrato("GEROUTRANSACAOESOCIAL1210",
+                                   " AND COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) BETWEEN :DI AND :DF"),
+                   {Data(competRecibos_), Data(EndOfTheMonth(competRecibos_))});
+  for (const auto& [empresa, convocacao, cpf] : recibos_) gravados_.erase(Chave(empresa, cpf, competRecibos_, 0));
   recibos_.clear();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/Convocacao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
@@ -162,8 +163,11 @@ void TnmoxDPCalculoIntermitente::AtualizarESocial() {
     s1200.AtualizarReciboIntermitenteEnviadaEsocial(empresa, 0, compet, cpf);
     s1210.AtualizarReciboIntermitenteEnviadaEsocial(empresa, 0, compet, cpf);
   }
+  // The marks cleared together, or none of them.
+  pl::TTransacao transacao;
   s1200.Aplicar();
   s1210.Aplicar();
+  transacao.Commit();
 }
 
 void TnmoxDPCalculoIntermitente::Calcular() {

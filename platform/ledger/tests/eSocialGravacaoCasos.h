@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -238,6 +240,77 @@ TEST_P(GravacaoeSocial, ValidarDataEnvioFaseamento) {
     EXPECT_NE(std::string(e.what()).find("01/09/2025"), std::string::npos);
   }
   EXPECT_EQ(ds->FieldByName("CODIGOEMPRESA")->AsInteger(), 1);
+}
+
+// The intermittent calculation's refresh clears the marks of the workers'
+// receipts of the competence (of the call asked, all for call 0) and of
+// their payroll rows of the assessment, by CPF within the company: eleven
+// workers at once, then one alone. A CPF stored with a trailing blank is
+// found as the database's "=" finds it (Firebird pads, PostgreSQL not).
+TEST_P(GravacaoeSocial, RecibosIntermitentesDesmarcadosPeloCpf) {
+  const bool fb = GetParam() == TTipoCon::FireBird;
+  auto cpf = [](int p) { return "100000000" + std::string(p < 10 ? "0" : "") + std::to_string(p); };
+  for (int p = 1; p <= 13; ++p)
+    ExecutarSQLDireto("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (:P, :N, :C)",
+                      VarArrayOf({p, "Pessoa " + std::to_string(p), cpf(p) + (p == 12 ? " " : "")}));
+  auto contrato = [](int e, int f, int p) {
+    ExecutarSQLDireto("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
+                      "DATAADM) VALUES (:E, :F, :P, 1, DATE '2024-01-01')",
+                      VarArrayOf({e, f, p}));
+  };
+  for (int f = 1; f <= 13; ++f) contrato(1, f, f);
+  contrato(2, 1, 1);  // the same worker in another company
+  auto recibo = [](int e, int f, int conv, Variant compet) {
+    ExecutarSQLDireto("INSERT INTO RECIBOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, "
+                      "CODIGOTIPOCALC, SEQRECIBOINTERMITENTE, GEROUTRANSACAOESOCIAL1200, GEROUTRANSACAOESOCIAL1210) "
+                      "VALUES (:E, :F, :V, :C, 1, 1, 1, 1)",
+                      VarArrayOf({e, f, conv, compet}));
+  };
+  for (int f = 1; f <= 13; ++f) recibo(1, f, 1, Data(2025, 1, 1));
+  recibo(1, 2, 2, Data(2025, 1, 1));
+  recibo(1, 11, 2, Data(2025, 1, 1));
+  recibo(1, 1, 1, Data(2025, 2, 1));
+  recibo(2, 1, 1, Data(2025, 1, 1));
+  for (const auto& [periodo, compet, pgto] :
+       {std::tuple{1, Data(2025, 1, 1), Data(2025, 1, 31)}, std::tuple{2, Data(2025, 2, 1), Data(2025, 2, 28)}})
+    ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO) "
+                      "VALUES (1, :P, 1, :C, :D)",
+                      VarArrayOf({periodo, compet, pgto}));
+  for (const auto& [f, periodo, gerar] : {std::tuple{1, 1, 1}, std::tuple{1, 2, 1}, std::tuple{3, 1, 2},
+                                          std::tuple{11, 1, 1}, std::tuple{13, 1, 1}})
+    ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, GERARESOCIAL, "
+                      "GEROUTRANSACAOESOCIAL1200, GEROUTRANSACAOESOCIAL1210) VALUES (1, :F, :P, :G, 1, 1)",
+                      VarArrayOf({f, periodo, gerar}));
+
+  const TDateTime janeiro = EncodeDate(2025, 1, 15);
+  TnMoxeSocialGravarEventoS1200 s1200("1", janeiro, 0, true);
+  for (int p = 1; p <= 10; ++p) s1200.AtualizarReciboIntermitenteEnviadaEsocial(1, 0, janeiro, cpf(p));
+  s1200.AtualizarReciboIntermitenteEnviadaEsocial(1, 0, janeiro, cpf(12));
+  s1200.Aplicar();
+  TnMoxeSocialGravarEventoS1210 s1210("1", janeiro, 0, true);
+  s1210.AtualizarReciboIntermitenteEnviadaEsocial(1, 1, janeiro, cpf(11));
+  s1210.Aplicar();
+
+  auto linhas = [](const std::string& sql) {
+    std::vector<std::string> r;
+    auto ds = ExecutarSQL(sql);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string l;
+      for (int i = 0; i < ds->FieldCount(); ++i) l += (i ? "|" : "") + ds->Fields(i)->AsString();
+      r.push_back(l);
+    }
+    return r;
+  };
+  const std::string m12 = fb ? "0" : "1";
+  EXPECT_EQ(linhas("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, EXTRACT(MONTH FROM COMPET), "
+                   "GEROUTRANSACAOESOCIAL1200, GEROUTRANSACAOESOCIAL1210 FROM RECIBOINTERMITENTE ORDER BY 1, 2, 3, 4"),
+            (std::vector<std::string>{"1|1|1|1|0|1", "1|1|1|2|1|1", "1|2|1|1|0|1", "1|2|2|1|0|1", "1|3|1|1|0|1",
+                                      "1|4|1|1|0|1", "1|5|1|1|0|1", "1|6|1|1|0|1", "1|7|1|1|0|1", "1|8|1|1|0|1",
+                                      "1|9|1|1|0|1", "1|10|1|1|0|1", "1|11|1|1|1|0", "1|11|2|1|1|1",
+                                      "1|12|1|1|" + m12 + "|1", "1|13|1|1|1|1", "2|1|1|1|1|1"}));
+  EXPECT_EQ(linhas("SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, GEROUTRANSACAOESOCIAL1200, GEROUTRANSACAOESOCIAL1210 "
+                   "FROM FUNCPERCALCULO ORDER BY 1, 2"),
+            (std::vector<std::string>{"1|1|0|1", "1|2|1|1", "3|1|1|1", "11|1|1|0", "13|1|1|1"}));
 }
 
 }  // namespace pl::teste

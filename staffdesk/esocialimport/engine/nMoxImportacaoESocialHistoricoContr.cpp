@@ -1,10 +1,15 @@
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialHistoricoContr.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 
 namespace staffdesk {
@@ -28,26 +33,94 @@ pl::Variant DataHora(const pl::Variant& v) {
   return pl::Variant::FromDate(v.AsDateTime());
 }
 
+// What a list's batch knows of the staged rows: the events already staged
+// among its records', the last SEQ of each company and the staged jobs
+// found, kept while the list persists (it writes nothing else).
+struct TLoteHistoricoContr {
+  std::set<std::string> ids;  // events staged, read and written
+  std::map<int, int> ultimaSeq;
+  using TCargo = std::optional<std::tuple<std::string, std::string, std::string>>;
+  std::map<std::tuple<int, std::string, std::string, std::string>, TCargo> cargos;
+
+  static TLoteHistoricoContr*& Atual() {
+    thread_local TLoteHistoricoContr* atual = nullptr;
+    return atual;
+  }
+};
+
+constexpr std::size_t kPorConsulta = 500;
+
 }  // namespace
 
+void TnMoxSingletonListaHistoricoContr::Persistir() {
+  using Base = TnMoxSingletonListaRegistro<TnMoxImportacaoESocialHistoricoContr,
+                                           &TnMoxImportacaoESocialHistoricoContr::PersistirDados>;
+  pl::TnDMConexao* con = pl::nDMConexao();
+  if (!con || TLoteHistoricoContr::Atual()) return Base::Persistir();
+  TLoteHistoricoContr lote;
+  std::vector<std::string> ids;
+  for (const auto* r : GetValues()) ids.push_back(r->IdEvento);
+  for (std::size_t ini = 0; ini < ids.size(); ini += kPorConsulta) {
+    std::string sql = "SELECT IDEVENTO FROM IMPXMLHISTORICOCONTR WHERE IDEVENTO IN (";
+    std::vector<pl::Variant> valores;
+    for (std::size_t i = ini; i < std::min(ids.size(), ini + kPorConsulta); ++i) {
+      sql += (i == ini ? ":P" : ", :P") + std::to_string(i - ini);
+      valores.emplace_back(ids[i]);
+    }
+    auto ds = pl::ExecutarSQL(sql + ")", pl::Variant(std::move(valores)));
+    for (; !ds->Eof(); ds->Next()) lote.ids.insert(ds->Fields(0)->AsString());
+  }
+  struct Escopo {
+    explicit Escopo(TLoteHistoricoContr* l) { TLoteHistoricoContr::Atual() = l; }
+    ~Escopo() { TLoteHistoricoContr::Atual() = nullptr; }
+  } escopo(&lote);
+  if (con->InTransaction(1) || TnLoteArquivosImportados::Atual()) return Base::Persistir();
+  TnLoteArquivosImportados movimento;
+  pl::TTransacao t(con, 1);
+  Base::Persistir();
+  movimento.Registrar();
+  t.Commit();
+  movimento.Concluir();
+}
+
 bool TnMoxImportacaoESocialHistoricoContr::PersistirDados() {
+  TLoteHistoricoContr* lote = TLoteHistoricoContr::Atual();
   return GravarEmTransacao([&] {
-    auto existe = pl::ExecutarSQL("SELECT COUNT(*) FROM IMPXMLHISTORICOCONTR WHERE IDEVENTO = :PID", pl::Variant(IdEvento));
-    if (existe->Fields(0)->AsInteger() > 0) throw pl::Exception(" Pois foi identificado outro XML para este Histórico Contratual.");
-    auto seq = pl::ExecutarSQL("SELECT MAX(SEQ) AS ULTIMO FROM IMPXMLHISTORICOCONTR WHERE CODIGOEMPRESA = :PEMPRESA",
-                               pl::Variant(CodigoEmpresa));
-    const int proximo = seq->FieldByName("ULTIMO")->AsInteger() + 1;
+    bool existe;
+    if (lote)
+      existe = lote->ids.count(IdEvento) != 0;
+    else
+      existe = pl::ExecutarSQL("SELECT COUNT(*) FROM IMPXMLHISTORICOCONTR WHERE IDEVENTO = :PID", pl::Variant(IdEvento))
+                   ->Fields(0)
+                   ->AsInteger() > 0;
+    if (existe) throw pl::Exception(" Pois foi identificado outro XML para este Histórico Contratual.");
+    std::optional<int> ultima;
+    if (lote && lote->ultimaSeq.count(CodigoEmpresa)) ultima = lote->ultimaSeq[CodigoEmpresa];
+    if (!ultima) {
+      auto seq = pl::ExecutarSQL("SELECT MAX(SEQ) AS ULTIMO FROM IMPXMLHISTORICOCONTR WHERE CODIGOEMPRESA = :PEMPRESA",
+                                 pl::Variant(CodigoEmpresa));
+      ultima = seq->FieldByName("ULTIMO")->AsInteger();
+      if (lote) lote->ultimaSeq[CodigoEmpresa] = *ultima;
+    }
+    const int proximo = *ultima + 1;
     // The job of a staged job that fits, else the change's own.
     std::string codCargo = CodigoCargo, nmCargo = NomeCargo, codCbo = CodigoCBO;
-    auto cargo = pl::ExecutarSQL(
-        "SELECT CODCARGOXML, NOMECARGO, CODIGOCBO FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = :PEMPRESA AND "
-        "((NOMECARGO = :PNOME AND CODIGOCBO = :PCBO) OR CODCARGOXML = :PCODIGO) ORDER BY CODIGOEMPRESA, SEQ",
-        pl::Variant(std::vector<pl::Variant>{CodigoEmpresa, NomeCargo, CodigoCBO, CodigoCargo}));
-    if (!cargo->Eof()) {
-      codCargo = cargo->FieldByName("CODCARGOXML")->AsString();
-      nmCargo = cargo->FieldByName("NOMECARGO")->AsString();
-      codCbo = cargo->FieldByName("CODIGOCBO")->AsString();
+    const auto chave = std::make_tuple(CodigoEmpresa, NomeCargo, CodigoCBO, CodigoCargo);
+    std::optional<TLoteHistoricoContr::TCargo> achado;
+    if (lote && lote->cargos.count(chave)) achado = lote->cargos[chave];
+    if (!achado) {
+      auto cargo = pl::ExecutarSQL(
+          "SELECT CODCARGOXML, NOMECARGO, CODIGOCBO FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = :PEMPRESA AND "
+          "((NOMECARGO = :PNOME AND CODIGOCBO = :PCBO) OR CODCARGOXML = :PCODIGO) ORDER BY CODIGOEMPRESA, SEQ",
+          pl::Variant(std::vector<pl::Variant>{CodigoEmpresa, NomeCargo, CodigoCBO, CodigoCargo}));
+      achado.emplace();
+      if (!cargo->Eof())
+        *achado = std::make_tuple(cargo->FieldByName("CODCARGOXML")->AsString(),
+                                  cargo->FieldByName("NOMECARGO")->AsString(),
+                                  cargo->FieldByName("CODIGOCBO")->AsString());
+      if (lote) lote->cargos.emplace(chave, *achado);
     }
+    if (*achado) std::tie(codCargo, nmCargo, codCbo) = **achado;
     pl::ExecutarSQLDireto(
         "INSERT INTO IMPXMLHISTORICOCONTR (CODIGOEMPRESA, SEQ, CPFTRAB, MATRICULA, CODCATEG, DTALTERACAO, DTEF, "
         "DSCALTERACAO, CNPJSINDCATEGPROF, CODFUNCAO, NMFUNCAO, CBOFUNCAO, VRSALFX, UNDSALFIXO, DSCSALVAR, TPINSC, "
@@ -66,6 +139,10 @@ bool TnMoxImportacaoESocialHistoricoContr::PersistirDados() {
             StatusCargo, StatusSalario, StatusSindicato, StatusLocal, StatusEscala, TipoRegimeJornada, 0, 0, 0, 0, 0, 0,
             0, IdEvento, NrRecibo, SequenciaImportacao, DataHora(DataHoraProcessamento), codCargo,
             MaiusculasSimples(nmCargo), codCbo}));
+    if (lote) {
+      lote->ids.insert(IdEvento);
+      lote->ultimaSeq[CodigoEmpresa] = proximo;
+    }
   });
 }
 

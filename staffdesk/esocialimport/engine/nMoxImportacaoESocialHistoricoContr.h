@@ -49,7 +49,18 @@ class TnMoxImportacaoESocialHistoricoContr : public TnMoxImportacaoESocialRegist
 // The contract-history list (key: the XML file name).
 class TnMoxSingletonListaHistoricoContr
     : public TnMoxSingletonListaRegistro<TnMoxImportacaoESocialHistoricoContr,
-                                         &TnMoxImportacaoESocialHistoricoContr::PersistirDados> {};
+                                         &TnMoxImportacaoESocialHistoricoContr::PersistirDados> {
+ public:
+  // As the base list, as one batch: which of the records' events are
+  // already staged, the last SEQ of each company and the staged jobs that
+  // fit are read once for the list (the list writes none of them but its
+  // own rows, counted in memory). Outside a transaction the list is one
+  // transaction, each record under a save point of its own (a refused record
+  // undoes only itself), and the files move into "Importados" once it
+  // committed; raises when that commit fails (nothing of the list is kept,
+  // its files stay in the folder).
+  void Persistir();
+};
 using TnInstanciaListaHistoricoContr = TnInstanciaLista<TnMoxSingletonListaHistoricoContr>;
 inline TnMoxSingletonListaHistoricoContr& nMoxSingletonListaHistoricoContr() {
   return TnInstanciaListaHistoricoContr::Get();

@@ -11,6 +11,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/PorChaves.h"
 
 namespace staffdesk {
 
@@ -48,8 +49,6 @@ struct TLoteHistoricoContr {
   }
 };
 
-constexpr std::size_t kPorConsulta = 500;
-
 }  // namespace
 
 void TnMoxSingletonListaHistoricoContr::Persistir() {
@@ -58,18 +57,10 @@ void TnMoxSingletonListaHistoricoContr::Persistir() {
   pl::TnDMConexao* con = pl::nDMConexao();
   if (!con || TLoteHistoricoContr::Atual()) return Base::Persistir();
   TLoteHistoricoContr lote;
-  std::vector<std::string> ids;
-  for (const auto* r : GetValues()) ids.push_back(r->IdEvento);
-  for (std::size_t ini = 0; ini < ids.size(); ini += kPorConsulta) {
-    std::string sql = "SELECT IDEVENTO FROM IMPXMLHISTORICOCONTR WHERE IDEVENTO IN (";
-    std::vector<pl::Variant> valores;
-    for (std::size_t i = ini; i < std::min(ids.size(), ini + kPorConsulta); ++i) {
-      sql += (i == ini ? ":P" : ", :P") + std::to_string(i - ini);
-      valores.emplace_back(ids[i]);
-    }
-    auto ds = pl::ExecutarSQL(sql + ")", pl::Variant(std::move(valores)));
-    for (; !ds->Eof(); ds->Next()) lote.ids.insert(ds->Fields(0)->AsString());
-  }
+  std::vector<pl::Variant> ids;
+  for (const auto* r : GetValues()) ids.emplace_back(r->IdEvento);
+  pl::ExecutarPorChaves("SELECT IDEVENTO FROM IMPXMLHISTORICOCONTR WHERE IDEVENTO IN (", ids,
+                        [&](const pl::TnClientDataSet& ds) { lote.ids.insert(ds.Fields(0)->AsString()); });
   struct Escopo {
     explicit Escopo(TLoteHistoricoContr* l) { TLoteHistoricoContr::Atual() = l; }
     ~Escopo() { TLoteHistoricoContr::Atual() = nullptr; }

@@ -1,6 +1,5 @@
 #include "staffdesk/esocialimport/engine/nMoxSingletonLista.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -8,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/PorChaves.h"
 #include "platform/files/FileUtils.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
 
@@ -77,17 +77,9 @@ int MoverPendentes(const std::vector<std::pair<std::string, std::string>>& arqui
       pl::TTransacao t(pl::nDMConexao(), 1);
       // The table has no index: a statement per few hundred names reads it
       // once for all of them, instead of once per name.
-      constexpr std::size_t kPorComando = 250;
       for (const auto& [diretorio, nomes] : feitos)
-        for (std::size_t ini = 0; ini < nomes.size(); ini += kPorComando) {
-          std::string sql = "DELETE FROM IMPXMLARQUIVOLOTE WHERE DIRETORIO = :D AND NOMEARQUIVO IN (";
-          std::vector<pl::Variant> valores{pl::Variant(diretorio)};
-          for (std::size_t i = ini; i < std::min(nomes.size(), ini + kPorComando); ++i) {
-            sql += (i == ini ? ":N" : ", :N") + std::to_string(i - ini);
-            valores.emplace_back(nomes[i]);
-          }
-          pl::ExecutarSQLDireto(sql + ")", pl::Variant(std::move(valores)));
-        }
+        pl::ExecutarPorChaves("DELETE FROM IMPXMLARQUIVOLOTE WHERE DIRETORIO = :D AND NOMEARQUIVO IN (",
+                              std::vector<pl::Variant>(nomes.begin(), nomes.end()), {}, {pl::Variant(diretorio)});
       t.Commit();
     } catch (const std::exception&) {
       // The rows stay: the next run finds the files moved and deletes them.

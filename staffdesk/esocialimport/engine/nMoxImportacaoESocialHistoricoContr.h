@@ -3,6 +3,7 @@
 // IMPXMLHISTORICOCONTR (one row per event Id; the same event is never
 // staged twice), with the job of a staged job when one fits.
 #include <string>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "platform/ledger/eSocialEnums.h"
@@ -44,6 +45,13 @@ class TnMoxImportacaoESocialHistoricoContr : public TnMoxImportacaoESocialRegist
   // fails with " Pois foi identificado outro XML para este Histórico
   // Contratual." inside the failure message. Never raises.
   bool PersistirDados();
+  // The records of a list's batch (in its order) inside the open
+  // transaction, all the accepted ones in one statement, each giving what
+  // PersistirDados would (message of a refused one, its file registered as
+  // failed; the written one's file into "Importados"). False, with nothing
+  // written, when the batch is not open or the statement failed: the
+  // records are then to be persisted one by one.
+  static bool PersistirEmBloco(const std::vector<TnMoxImportacaoESocialHistoricoContr*>& registros);
 };
 
 // The contract-history list (key: the XML file name).

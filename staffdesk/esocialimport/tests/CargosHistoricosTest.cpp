@@ -139,6 +139,39 @@ TEST_P(CargosHistoricos, ListaComEventoRepetidoNumaSoGravacao) {
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLARQUIVOLOTE"), 0);
 }
 
+// A record the database refuses (a CPF longer than its column) fails alone:
+// the others of the list are written with SEQ 1 and 2 and their files move.
+TEST_P(CargosHistoricos, ListaComRegistroQueOBancoRecusa) {
+  pl::TnAviso avisos;
+  TnInstanciaListaHistoricoContr::Liberar();
+  auto& lista = nMoxSingletonListaHistoricoContr();
+  lista.SetAvisos(&avisos);
+  for (const char* id : {"ID-A", "ID-B", "ID-C"}) {
+    GravarArq(pasta_ / (std::string(id) + ".xml"), "<eSocial/>");
+    auto h = Historico(id, "", "Analista", "252105");
+    if (std::string(id) == "ID-B") h->CPFTrab = "123456789012345678901234567890";
+    h->Diretorio = pasta_.string() + "/";
+    h->Avisos = &avisos;
+    const std::string chave = h->NomeArquivo;
+    lista.Add(chave, std::move(h), &avisos);
+  }
+  lista.Persistir();
+  TnInstanciaListaHistoricoContr::Liberar();
+  auto ds = pl::ExecutarSQL("SELECT SEQ, IDEVENTO FROM IMPXMLHISTORICOCONTR ORDER BY SEQ");
+  ASSERT_EQ(ds->RecordCount(), 2);
+  EXPECT_EQ(ds->FieldByName("SEQ")->AsInteger(), 1);
+  EXPECT_EQ(ds->FieldByName("IDEVENTO")->AsString(), "ID-A");
+  ds->Next();
+  EXPECT_EQ(ds->FieldByName("SEQ")->AsInteger(), 2);
+  EXPECT_EQ(ds->FieldByName("IDEVENTO")->AsString(), "ID-C");
+  EXPECT_EQ(avisos.TotalAvisos(), 1);
+  EXPECT_NE(avisos.ParaTexto().find("Não foi possível importar o XML: ID-B.xml Evento: S-2206 "), std::string::npos)
+      << avisos.ParaTexto();
+  EXPECT_TRUE(fs::exists(pasta_ / "Importados" / "ID-A.xml"));
+  EXPECT_TRUE(fs::exists(pasta_ / "ID-B.xml"));
+  EXPECT_TRUE(fs::exists(pasta_ / "Importados" / "ID-C.xml"));
+}
+
 TEST_P(CargosHistoricos, HistoricoTomaOCargoPreparadoQueCombina) {
   pl::ExecutarSQLDireto("INSERT INTO IMPXMLCARGORELAC (CODIGOEMPRESA, SEQ, CODCARGOXML, NOMECARGO, CODIGOCBO) VALUES "
                         "(1, 1, 'C10', 'ANALISTA', '252105')");

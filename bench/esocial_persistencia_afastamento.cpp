@@ -22,6 +22,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaAfastamentoImpXML.h"
@@ -56,6 +57,9 @@ void Preparar() {
                       "VALUES (1, :ID, :C, :M, 101, DATE '2024-03-10', DATE '2024-03-19', '01', 'N', :R, 11, 1)",
                       licencas);
   t.Commit();
+  // A live database has statistics of its tables: without them PostgreSQL
+  // plans the freshly loaded ones as empty.
+  pl::AtualizarEstatisticas({"FUNCPESSOA", "FUNCCONTRATO", "IMPXMLAFASTAMENTORELAC", "IMPXMLSITUACAORELAC", "SITUACAO"});
 }
 
 void Limpar() {

@@ -22,6 +22,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaHistoricoImpXML.h"
@@ -58,6 +59,9 @@ void Preparar() {
                       "'C1', :R, 11)",
                       mudancas);
   t.Commit();
+  // A live database has statistics of its tables: without them PostgreSQL
+  // plans the freshly loaded ones as empty.
+  pl::AtualizarEstatisticas({"FUNCPESSOA", "FUNCCONTRATO", "IMPXMLHISTORICOCONTR", "IMPXMLCARGORELAC", "CARGO"});
 }
 
 void Limpar() {

@@ -23,6 +23,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaDesligamentosImpXML.h"
@@ -69,6 +70,9 @@ void Preparar() {
                       "QTDRUBR, VRRUBR) VALUES (1, :I, :C, 'LOT1', :R, :Q, :V)",
                       verbas);
   t.Commit();
+  // A live database has statistics of its tables: without them PostgreSQL
+  // plans the freshly loaded ones as empty.
+  pl::AtualizarEstatisticas({"FUNCPESSOA", "FUNCCONTRATO", "IMPXMLDESLIG", "IMPXMLDESLIGDETVERB", "IMPXMLRUBRICARELAC"});
 }
 
 void Limpar() {

@@ -1,4 +1,5 @@
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/PorChaves.h"
 #include "platform/db/ExecutarSQLOrigem.h"
 #include "platform/db/ExecutarSQLValor.h"
 #include "platform/db/ExecutarSQLComLinhas.h"
@@ -376,6 +377,34 @@ void ValidarIdentificadorSQL(std::string_view nome) {
   size_t ponto = nome.find('.');
   bool ok = ponto == std::string_view::npos ? parte(nome) : parte(nome.substr(0, ponto)) && parte(nome.substr(ponto + 1));
   if (!ok) throw Exception("Nome inválido para o banco de dados: \"" + std::string(nome) + "\"");
+}
+
+std::int64_t ExecutarPorChaves(std::string_view sql, const std::vector<Variant>& chaves,
+                               const std::function<void(const TnClientDataSet&)>& linha,
+                               const std::vector<Variant>& antes, TnDMConexao* con) {
+  // Parameters named apart from any of `sql`'s own.
+  constexpr std::size_t kPorComando = 250;
+  std::int64_t total = 0;
+  for (std::size_t ini = 0; ini < chaves.size(); ini += kPorComando) {
+    const std::size_t fim = std::min(chaves.size(), ini + kPorComando);
+    std::string texto(sql);
+    std::vector<Variant> valores(antes);
+    for (std::size_t i = ini; i < fim; ++i) {
+      texto += (i == ini ? ":PLCHAVE" : ", :PLCHAVE") + std::to_string(i - ini);
+      valores.push_back(chaves[i]);
+    }
+    texto += ")";
+    if (linha) {
+      auto ds = ExecutarSQL(texto, Variant(std::move(valores)), true, false, -1, {}, con);
+      for (; !ds->Eof(); ds->Next()) {
+        linha(*ds);
+        ++total;
+      }
+    } else {
+      total += ExecutarSQLDireto(texto, Variant(std::move(valores)), con);
+    }
+  }
+  return total;
 }
 
 }  // namespace pl

@@ -1,4 +1,5 @@
 #include "platform/db/SQLDataSet.h"
+#include "platform/db/BlocoSequencia.h"
 
 #include <algorithm>
 
@@ -110,6 +111,18 @@ std::int64_t PegarProximaSequence(std::string_view sequencia, int incremento, Tn
     sql = "SELECT GEN_ID(" + seq + ", " + std::to_string(incremento) + ") AS V FROM RDB$DATABASE";
   }
   return ExecutarSQLValor(sql, Variant(), c).AsInt64();
+}
+
+TBlocoSequencia::TBlocoSequencia(std::string sequencia, int bloco, TnDMConexao* con)
+    : sequencia_(std::move(sequencia)), bloco_(bloco < 1 ? 1 : bloco), con_(con) {}
+
+std::int64_t TBlocoSequencia::Proximo() {
+  if (proximo_ > ultimo_) {
+    // The draw gives the last value of the block it takes.
+    ultimo_ = PegarProximaSequence(sequencia_, bloco_, con_);
+    proximo_ = ultimo_ - bloco_ + 1;
+  }
+  return proximo_++;
 }
 
 }  // namespace pl

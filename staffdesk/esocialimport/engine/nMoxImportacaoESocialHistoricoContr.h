@@ -3,6 +3,7 @@
 // IMPXMLHISTORICOCONTR (one row per event Id; the same event is never
 // staged twice), with the job of a staged job when one fits.
 #include <string>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "platform/ledger/eSocialEnums.h"
@@ -44,12 +45,30 @@ class TnMoxImportacaoESocialHistoricoContr : public TnMoxImportacaoESocialRegist
   // fails with " Pois foi identificado outro XML para este Histórico
   // Contratual." inside the failure message. Never raises.
   bool PersistirDados();
+  // The records of a list's batch (in its order) inside the open
+  // transaction, all the accepted ones in one statement, each giving what
+  // PersistirDados would (message of a refused one, its file registered as
+  // failed; the written one's file into "Importados"). False, with nothing
+  // written, when the batch is not open or the statement failed: the
+  // records are then to be persisted one by one.
+  static bool PersistirEmBloco(const std::vector<TnMoxImportacaoESocialHistoricoContr*>& registros);
 };
 
 // The contract-history list (key: the XML file name).
 class TnMoxSingletonListaHistoricoContr
     : public TnMoxSingletonListaRegistro<TnMoxImportacaoESocialHistoricoContr,
-                                         &TnMoxImportacaoESocialHistoricoContr::PersistirDados> {};
+                                         &TnMoxImportacaoESocialHistoricoContr::PersistirDados> {
+ public:
+  // As the base list, as one batch: which of the records' events are
+  // already staged, the last SEQ of each company and the staged jobs that
+  // fit are read once for the list (the list writes none of them but its
+  // own rows, counted in memory). Outside a transaction the list is one
+  // transaction, each record under a save point of its own (a refused record
+  // undoes only itself), and the files move into "Importados" once it
+  // committed; raises when that commit fails (nothing of the list is kept,
+  // its files stay in the folder).
+  void Persistir();
+};
 using TnInstanciaListaHistoricoContr = TnInstanciaLista<TnMoxSingletonListaHistoricoContr>;
 inline TnMoxSingletonListaHistoricoContr& nMoxSingletonListaHistoricoContr() {
   return TnInstanciaListaHistoricoContr::Get();

@@ -1,11 +1,13 @@
 #include "staffdesk/esocialimport/engine/nMoxSingletonLista.h"
 
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/PorChaves.h"
 #include "platform/files/FileUtils.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
 
@@ -56,7 +58,7 @@ namespace {
 int MoverPendentes(const std::vector<std::pair<std::string, std::string>>& arquivos,
                    std::vector<std::string>* falhas, std::vector<std::string>* movidos) {
   int n = 0;
-  std::vector<std::vector<pl::Variant>> feitos;
+  std::map<std::string, std::vector<std::string>> feitos;  // per folder
   std::error_code ec;
   for (const auto& [diretorio, nome] : arquivos) {
     try {
@@ -65,7 +67,7 @@ int MoverPendentes(const std::vector<std::pair<std::string, std::string>>& arqui
         ++n;
         if (movidos) movidos->push_back(nome);
       }
-      feitos.push_back({pl::Variant(diretorio), pl::Variant(nome)});
+      feitos[diretorio].push_back(nome);
     } catch (const std::exception& e) {
       if (falhas) falhas->push_back(nome + ": " + e.what());
     }
@@ -73,7 +75,11 @@ int MoverPendentes(const std::vector<std::pair<std::string, std::string>>& arqui
   if (!feitos.empty()) {
     try {
       pl::TTransacao t(pl::nDMConexao(), 1);
-      pl::ExecutarSQLLote("DELETE FROM IMPXMLARQUIVOLOTE WHERE DIRETORIO = :D AND NOMEARQUIVO = :N", feitos);
+      // The table has no index: a statement per few hundred names reads it
+      // once for all of them, instead of once per name.
+      for (const auto& [diretorio, nomes] : feitos)
+        pl::ExecutarPorChaves("DELETE FROM IMPXMLARQUIVOLOTE WHERE DIRETORIO = :D AND NOMEARQUIVO IN (",
+                              std::vector<pl::Variant>(nomes.begin(), nomes.end()), {}, {pl::Variant(diretorio)});
       t.Commit();
     } catch (const std::exception&) {
       // The rows stay: the next run finds the files moved and deletes them.

@@ -427,6 +427,14 @@ void TnMoxDPPersistenciaDesligamentosImpXML::AntesPersistir() {
   admissoes_ = std::move(admissoes);
   auto per = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E", pl::Variant(empresa));
   periodoCalculo_ = per->Eof() ? 0 : IntOuZero(per->Fields(0));
+  empresaExecucao_ = empresa;
+  std::map<int, std::int64_t> seqs;
+  auto hs = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, MAX(SEQHISTORICO) FROM RESCISAOHS WHERE CODIGOEMPRESA = :E "
+                            "GROUP BY CODIGOFUNCCONTR",
+                            pl::Variant(empresa));
+  for (; !hs->Eof(); hs->Next())
+    if (!hs->Fields(1)->IsNull()) seqs[hs->Fields(0)->AsInteger()] = hs->Fields(1)->AsLargeInt();
+  seqHistorico_ = std::move(seqs);
 }
 
 void TnMoxDPPersistenciaDesligamentosImpXML::DepoisPersistir() {
@@ -434,6 +442,8 @@ void TnMoxDPPersistenciaDesligamentosImpXML::DepoisPersistir() {
   referEvento_.clear();
   admissoes_.reset();
   periodoCalculo_.reset();
+  seqHistorico_.reset();
+  empresaExecucao_ = 0;
 }
 
 namespace {
@@ -572,7 +582,13 @@ pl::TDateTime TnMoxDPPersistenciaDesligamentosImpXML::DataPagamentoEnviada() con
 void TnMoxDPPersistenciaDesligamentosImpXML::PersistirItem() {
   const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
   const int aviso = PegarTipoAvisoPrevio();
-  const std::int64_t seqAntes = TnMoxNaoPeriodicosUtil::MaiorSeqHistorico("RESCISAOHS", empresa, contrato);
+  std::int64_t seqAntes;
+  if (seqHistorico_ && empresa != 0 && empresa == empresaExecucao_) {
+    auto it = seqHistorico_->find(contrato);
+    seqAntes = it == seqHistorico_->end() ? 0 : it->second;
+  } else {
+    seqAntes = TnMoxNaoPeriodicosUtil::MaiorSeqHistorico("RESCISAOHS", empresa, contrato);
+  }
   GravarRescisao(aviso);
   GravarEventos();
   // The staged row's cause (a termination without motive), mark and

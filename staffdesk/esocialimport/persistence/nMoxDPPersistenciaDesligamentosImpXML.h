@@ -104,6 +104,10 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   // Read once per run: the company's admission dates and first period.
   std::optional<std::map<int, pl::TDateTime>> admissoes_;
   std::optional<int> periodoCalculo_;
+  // The run's company and its contracts' last termination queue sequences
+  // (every item deletes the queue rows it adds, so they stay as read).
+  int empresaExecucao_ = 0;
+  std::optional<std::map<int, std::int64_t>> seqHistorico_;
   std::optional<pl::Variant> causaAntes_;
 };
 

@@ -1,11 +1,15 @@
 #include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/BlocoSequencia.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
@@ -156,9 +160,13 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::PegarTransacaoPorRecibo(const std::s
 }
 
 std::int64_t TnMoxDPPersistenciaImpXMLBase::PegarCodigoTransacao(const std::string& recibo) {
-  const std::int64_t existente = PegarTransacaoPorRecibo(recibo);
+  const std::string chave = pl::Trim(recibo);
+  const std::int64_t existente = emExecucao_ && TemRecibo(recibo) && recibos_.Conhecido(chave)
+                                     ? recibos_.Codigo(chave)
+                                     : PegarTransacaoPorRecibo(recibo);
   if (existente > 0) return existente;
   const std::int64_t codigo = InserirNovaTransacao(recibo);
+  if (codigo > 0 && emExecucao_ && TemRecibo(recibo)) recibos_.Gravada(chave, codigo);
   // An item kept without its transaction would later be sent again.
   if (codigo <= 0) throw pl::Exception("A transação do eSocial não foi gravada.");
   return codigo;
@@ -166,7 +174,8 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::PegarCodigoTransacao(const std::stri
 
 std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::string& recibo) {
   const int empresa = Inteiro("CODIGOEMPRESA");
-  const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  const std::int64_t codigo =
+      emExecucao_ && codigos_ ? codigos_->Proximo() : pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const std::string evento = pl::TneSocialEventoEnum::GetName(EventoTransacao(), pl::tiName);
   const pl::TDateTime agora = pl::Now();
   int ambiente;
@@ -217,6 +226,8 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
       ~Depois() {
         t.emExecucao_ = false;
         t.ambientes_.clear();
+        t.recibos_.Limpar();
+        t.codigos_.reset();
         try {
           t.DepoisPersistir();
         } catch (...) {
@@ -224,22 +235,49 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
       }
     } depois{*this};
     AntesPersistir();
+    auto escolhido = [&] {
+      if (!web) return true;
+      const pl::TField* s = linhas_.FieldByName("SELECAO");
+      // The web client's pick obeys the same rule as the desktop tick.
+      return !s->IsNull() && s->AsBoolean() && PodeSelecionar(Inteiro("STATUS"));
+    };
+    // The receipts of the picked items read once, their transaction codes
+    // drawn a block at a time.
+    std::vector<std::string> recibos;
+    if (const pl::TField* recibo = linhas_.FindField("NRRECIBO"))
+      for (linhas_.First(); !linhas_.Eof(); linhas_.Next())
+        if (escolhido() && TemRecibo(recibo->AsString())) recibos.push_back(pl::Trim(recibo->AsString()));
+    recibos_.Ler(recibos);
+    codigos_ = std::make_unique<pl::TBlocoSequencia>(
+        "GEN_CODIGOESOCIALTRANSACAO", static_cast<int>(std::clamp<std::size_t>(recibos.size(), 1, 500)));
+    // One transaction for the run, each item under a save point: a failing
+    // item is undone alone and the others are kept.
+    pl::TnDMConexao* con = pl::nDMConexao();
+    pl::TTransacao t(con, 1);
+    int gravados = 0;
     for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
-      if (web) {
-        const pl::TField* s = linhas_.FieldByName("SELECAO");
-        if (s->IsNull() || !s->AsBoolean()) continue;
-        // The web client's pick obeys the same rule as the desktop tick.
-        if (!PodeSelecionar(Inteiro("STATUS"))) continue;
-      }
+      if (!escolhido()) continue;
       ++escolhidos_;
+      std::optional<pl::TSavePoint> ponto(std::in_place, con);
       try {
-        pl::TTransacao t(pl::nDMConexao(), 1);
         PersistirItem();
-        t.Commit();
+        ponto->Liberar();
+        recibos_.Manter();
+        ++gravados;
       } catch (const std::exception& e) {
+        ponto.reset();
+        recibos_.Desfazer();
         ++falhas_;
         MsgTree(pl::ntMsgErro, TextoFalha(e.what()));
       }
+    }
+    try {
+      t.Commit();
+    } catch (const std::exception& e) {
+      falhas_ += gravados;
+      MsgTree(pl::ntMsgErro,
+              std::string("Não foi possível concluir a persistência dos dados; nenhum registro foi gravado: ") +
+                  e.what());
     }
   }
   if (escolhidos_ == 0)

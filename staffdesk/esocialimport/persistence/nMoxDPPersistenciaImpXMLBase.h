@@ -1,15 +1,15 @@
 #pragma once
 // The common ground of the screens that persist staged eSocial import rows
 // into the payroll: an in-memory grid with a status and a tick column, the
-// tick rules by status, one database transaction per picked item on the
-// shared connection, the error line of a failed item, the closing line of
+// tick rules by status, one database transaction for the picked items on
+// the shared connection (each item under a save point of its own), the error line of a failed item, the closing line of
 // the run and a reload; the eSocial transaction of an item, found by its
 // receipt or recorded anew.
 //
 // A screen derives from TnMoxDPPersistenciaImpXMLBase, names its dataset,
 // adds its columns (CriarCampos), fills the grid (CarregarLinhas, setting
 // STATUS of each row before it is posted) and writes one item
-// (PersistirItem, inside the item's transaction; raise to fail the item).
+// (PersistirItem, under the item's save point; raise to fail the item).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,8 +20,10 @@
 #include "platform/screens/Variantes.h"
 #include "platform/screens/Wizard.h"
 #include "staffdesk/esocialimport/persistence/nMoxGerenciadorSelecionador.h"
+#include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
 
 namespace pl {
+class TBlocoSequencia;
 class TnGradeTela;
 }
 
@@ -99,7 +101,8 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   // when the run fails).
   virtual void AntesPersistir() {}
   virtual void DepoisPersistir() {}
-  // Writes the current row, inside its transaction. Raise to fail it.
+  // Writes the current row, under its save point. Raise to fail it (only
+  // the row is undone).
   virtual void PersistirItem() = 0;
   // The error line of a failed item.
   virtual std::string TextoFalha(const std::string& mensagem) const {
@@ -142,6 +145,9 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   // The companies' eSocial environments, read once per save run.
   bool emExecucao_ = false;
   std::map<int, int> ambientes_;
+  // The transactions of the run's receipts and a block of transaction codes.
+  TnTransacoesPorRecibo recibos_;
+  std::unique_ptr<pl::TBlocoSequencia> codigos_;
   int escolhidos_ = 0;
   int falhas_ = 0;
 };

@@ -94,6 +94,84 @@ TEST_P(CargosHistoricos, HistoricoDuasVezesRecusadoEHorasFracionadas) {
   EXPECT_TRUE(fs::exists(pasta_ / "Importados" / "ID-A.xml"));
 }
 
+// One list holds the same event twice and two changes of the same staged
+// job: the second file of the event is refused, the others take the next
+// SEQs after the stored last one (the refused one takes none) and the job
+// of the staged job; only the kept records' files move.
+TEST_P(CargosHistoricos, ListaComEventoRepetidoNumaSoGravacao) {
+  pl::ExecutarSQLDireto("INSERT INTO IMPXMLCARGORELAC (CODIGOEMPRESA, SEQ, CODCARGOXML, NOMECARGO, CODIGOCBO) VALUES "
+                        "(1, 1, 'C10', 'ANALISTA', '252105')");
+  pl::ExecutarSQLDireto("INSERT INTO IMPXMLHISTORICOCONTR (CODIGOEMPRESA, SEQ, IDEVENTO) VALUES (1, 5, 'ID-ANTIGO')");
+  pl::TnAviso avisos;
+  TnInstanciaListaHistoricoContr::Liberar();
+  auto& lista = nMoxSingletonListaHistoricoContr();
+  lista.SetAvisos(&avisos);
+  // In key order: a.xml, b.xml (the same event as a.xml), c.xml.
+  for (const auto& [arquivo, id] : {std::pair<const char*, const char*>{"a.xml", "ID-X"},
+                                    {"b.xml", "ID-X"},
+                                    {"c.xml", "ID-Y"}}) {
+    GravarArq(pasta_ / arquivo, "<eSocial/>");
+    auto h = Historico(id, "", "ANALISTA", "252105");
+    h->NomeArquivo = arquivo;
+    h->Diretorio = pasta_.string() + "/";
+    h->Avisos = &avisos;
+    lista.Add(arquivo, std::move(h), &avisos);
+  }
+  lista.Persistir();
+  TnInstanciaListaHistoricoContr::Liberar();
+  auto ds = pl::ExecutarSQL("SELECT SEQ, IDEVENTO, CODCARGO FROM IMPXMLHISTORICOCONTR WHERE SEQ > 5 ORDER BY SEQ");
+  ASSERT_EQ(ds->RecordCount(), 2);
+  EXPECT_EQ(ds->FieldByName("SEQ")->AsInteger(), 6);
+  EXPECT_EQ(ds->FieldByName("IDEVENTO")->AsString(), "ID-X");
+  EXPECT_EQ(ds->FieldByName("CODCARGO")->AsString(), "C10");
+  ds->Next();
+  EXPECT_EQ(ds->FieldByName("SEQ")->AsInteger(), 7);
+  EXPECT_EQ(ds->FieldByName("IDEVENTO")->AsString(), "ID-Y");
+  EXPECT_EQ(ds->FieldByName("CODCARGO")->AsString(), "C10");
+  EXPECT_EQ(avisos.TotalAvisos(), 1);
+  EXPECT_NE(avisos.ParaTexto().find("Não foi possível importar o XML: b.xml Evento: S-2206  Pois foi identificado "
+                                    "outro XML para este Histórico Contratual."),
+            std::string::npos)
+      << avisos.ParaTexto();
+  EXPECT_TRUE(fs::exists(pasta_ / "Importados" / "a.xml"));
+  EXPECT_TRUE(fs::exists(pasta_ / "b.xml"));
+  EXPECT_TRUE(fs::exists(pasta_ / "Importados" / "c.xml"));
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLARQUIVOLOTE"), 0);
+}
+
+// A record the database refuses (a CPF longer than its column) fails alone:
+// the others of the list are written with SEQ 1 and 2 and their files move.
+TEST_P(CargosHistoricos, ListaComRegistroQueOBancoRecusa) {
+  pl::TnAviso avisos;
+  TnInstanciaListaHistoricoContr::Liberar();
+  auto& lista = nMoxSingletonListaHistoricoContr();
+  lista.SetAvisos(&avisos);
+  for (const char* id : {"ID-A", "ID-B", "ID-C"}) {
+    GravarArq(pasta_ / (std::string(id) + ".xml"), "<eSocial/>");
+    auto h = Historico(id, "", "Analista", "252105");
+    if (std::string(id) == "ID-B") h->CPFTrab = "123456789012345678901234567890";
+    h->Diretorio = pasta_.string() + "/";
+    h->Avisos = &avisos;
+    const std::string chave = h->NomeArquivo;
+    lista.Add(chave, std::move(h), &avisos);
+  }
+  lista.Persistir();
+  TnInstanciaListaHistoricoContr::Liberar();
+  auto ds = pl::ExecutarSQL("SELECT SEQ, IDEVENTO FROM IMPXMLHISTORICOCONTR ORDER BY SEQ");
+  ASSERT_EQ(ds->RecordCount(), 2);
+  EXPECT_EQ(ds->FieldByName("SEQ")->AsInteger(), 1);
+  EXPECT_EQ(ds->FieldByName("IDEVENTO")->AsString(), "ID-A");
+  ds->Next();
+  EXPECT_EQ(ds->FieldByName("SEQ")->AsInteger(), 2);
+  EXPECT_EQ(ds->FieldByName("IDEVENTO")->AsString(), "ID-C");
+  EXPECT_EQ(avisos.TotalAvisos(), 1);
+  EXPECT_NE(avisos.ParaTexto().find("Não foi possível importar o XML: ID-B.xml Evento: S-2206 "), std::string::npos)
+      << avisos.ParaTexto();
+  EXPECT_TRUE(fs::exists(pasta_ / "Importados" / "ID-A.xml"));
+  EXPECT_TRUE(fs::exists(pasta_ / "ID-B.xml"));
+  EXPECT_TRUE(fs::exists(pasta_ / "Importados" / "ID-C.xml"));
+}
+
 TEST_P(CargosHistoricos, HistoricoTomaOCargoPreparadoQueCombina) {
   pl::ExecutarSQLDireto("INSERT INTO IMPXMLCARGORELAC (CODIGOEMPRESA, SEQ, CODCARGOXML, NOMECARGO, CODIGOCBO) VALUES "
                         "(1, 1, 'C10', 'ANALISTA', '252105')");

@@ -1,5 +1,6 @@
 #include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaAfastamentoImpXML.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -210,9 +211,18 @@ void TnMoxDPPersistenciaAfastamentoImpXML::GravarAfastamento() {
       pl::Variant(Valores{empresa, contrato, Data("DTINIAFAST"), situacao,
                           linhas_.FieldByName("DIASLICMEDICA")->AsVariant(), Data("DTTERMAFAST"), tipoAcidente,
                           std::string(mesmoMotivo ? "1" : "0"), agora}));
-  auto max = pl::ExecutarSQL("SELECT MAX(SEQHISTORICO) FROM AFASTAMENTOHS WHERE CODIGOEMPRESA = :E",
-                             pl::Variant(empresa));
-  const std::int64_t proximo = (max->Eof() || max->Fields(0)->IsNull() ? 0 : max->Fields(0)->AsLargeInt()) + 1;
+  std::int64_t ultima;
+  if (auto it = seqEmpresa_.find(empresa); EmExecucao() && it != seqEmpresa_.end()) {
+    ultima = it->second;
+  } else {
+    auto max = pl::ExecutarSQL("SELECT MAX(SEQHISTORICO) FROM AFASTAMENTOHS WHERE CODIGOEMPRESA = :E",
+                               pl::Variant(empresa));
+    ultima = max->Eof() || max->Fields(0)->IsNull() ? 0 : max->Fields(0)->AsLargeInt();
+  }
+  const std::int64_t proximo = ultima + 1;
+  // A sequence of its own for each queue row of the run (see the job
+  // histories' queue).
+  if (EmExecucao()) seqEmpresa_[empresa] = proximo;
   pl::ExecutarSQLDireto("INSERT INTO AFASTAMENTOHS (CODIGOEMPRESA, SEQHISTORICO, CODIGOFUNCCONTR, DATAAFAST, SEQ, "
                         "CODIGOSIT, OPERACAO, DATAHORALCTO) VALUES (:E, :S, :F, :D, 1, :C, 1, :H)",
                         pl::Variant(Valores{empresa, proximo, contrato, Data("DTINIAFAST"), situacao, agora}));
@@ -235,13 +245,24 @@ void TnMoxDPPersistenciaAfastamentoImpXML::GravarReciboFerias() {
                           pl::nDMConexao()->CodigoUsuario(), pl::Variant::FromDate(pl::Now())}));
 }
 
-void TnMoxDPPersistenciaAfastamentoImpXML::AtualizarStaging(const char* colunaStatus) {
-  pl::ExecutarSQLDireto(std::string("UPDATE IMPXMLAFASTAMENTORELAC SET ") + colunaStatus +
-                            " = 4, PERAQUISDTINICIO = :I, PERAQUISDTFIM = :F, DIASLICMEDICA = :L WHERE CODIGOEMPRESA = "
-                            ":E AND IDEVENTO = :ID",
-                        pl::Variant(Valores{Data("PERAQUISDTINICIO"), Data("PERAQUISDTFIM"),
-                                            linhas_.FieldByName("DIASLICMEDICA")->AsVariant(), Inteiro("CODIGOEMPRESA"),
-                                            Texto("IDEVENTO")}));
+void TnMoxDPPersistenciaAfastamentoImpXML::AtualizarStaging(const char* colunaStatus, bool termino,
+                                                           std::int64_t transacao) {
+  // The status, the periods, the end date written (a leave) and the row's
+  // transaction in one statement.
+  std::string sets = std::string(colunaStatus) + " = 4, PERAQUISDTINICIO = :I, PERAQUISDTFIM = :F, DIASLICMEDICA = :L";
+  Valores v{Data("PERAQUISDTINICIO"), Data("PERAQUISDTFIM"), linhas_.FieldByName("DIASLICMEDICA")->AsVariant()};
+  if (termino) {
+    sets += ", DTTERMAFAST = :T";
+    v.push_back(Data("DTTERMAFAST"));
+  }
+  if (transacao > 0) {
+    sets += ", CODIGOTRANSACAO = :C";
+    v.push_back(transacao);
+  }
+  v.push_back(Inteiro("CODIGOEMPRESA"));
+  v.push_back(Texto("IDEVENTO"));
+  pl::ExecutarSQLDireto("UPDATE IMPXMLAFASTAMENTORELAC SET " + sets + " WHERE CODIGOEMPRESA = :E AND IDEVENTO = :ID",
+                        pl::Variant(std::move(v)));
 }
 
 bool TnMoxDPPersistenciaAfastamentoImpXML::GravarDadosTransacao(std::int64_t codigo) {
@@ -263,15 +284,45 @@ std::string TnMoxDPPersistenciaAfastamentoImpXML::TextoFalha(const std::exceptio
   return TnMoxDPPersistenciaQuadroImpXML::TextoFalha(e);
 }
 
+void TnMoxDPPersistenciaAfastamentoImpXML::AntesGravarTodas() {
+  seqContrato_.clear();
+  seqEmpresa_.clear();
+  // The grid holds the active company's rows: its contracts' last queue
+  // sequences read in one SELECT.
+  empresaLida_ = InteiroOuZero(pl::PegarValorExternalVar("gCodigoEmpresaAtiva"));
+  auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, MAX(SEQHISTORICO) FROM AFASTAMENTOHS WHERE CODIGOEMPRESA = :E "
+                            "GROUP BY CODIGOFUNCCONTR",
+                            pl::Variant(empresaLida_));
+  for (; !ds->Eof(); ds->Next())
+    if (!ds->Fields(1)->IsNull()) seqContrato_[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsLargeInt();
+}
+
 bool TnMoxDPPersistenciaAfastamentoImpXML::GravarLinha() {
   const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
-  const std::int64_t seqAntes = TnMoxNaoPeriodicosUtil::MaiorSeqHistorico("AFASTAMENTOHS", empresa, contrato);
+  std::int64_t seqAntes;
+  if (EmExecucao() && empresa != 0 && empresa == empresaLida_) {
+    auto it = seqContrato_.find(contrato);
+    seqAntes = it == seqContrato_.end() ? 0 : it->second;
+    // The deletion at the end starts at the company's last queue row (the
+    // contract has none between): it reads only this row's rows by the key.
+    auto e = seqEmpresa_.find(empresa);
+    if (e == seqEmpresa_.end()) {
+      auto max = pl::ExecutarSQL("SELECT MAX(SEQHISTORICO) FROM AFASTAMENTOHS WHERE CODIGOEMPRESA = :E",
+                                 pl::Variant(empresa));
+      e = seqEmpresa_.emplace(empresa, max->Eof() || max->Fields(0)->IsNull() ? 0 : max->Fields(0)->AsLargeInt()).first;
+    }
+    seqAntes = std::max(seqAntes, e->second);
+  } else {
+    seqAntes = TnMoxNaoPeriodicosUtil::MaiorSeqHistorico("AFASTAMENTOHS", empresa, contrato);
+  }
+  // The transaction is recorded after the payroll row, and the staged row
+  // updated once with it.
+  auto transacao = [&]() -> std::int64_t {
+    return pl::nConfig().GetHabilitaAreaTrabalhoImportacao() ? GravarTransacao(Texto("NRRECIBO")) : 0;
+  };
   if (!EhFerias()) {
     GravarAfastamento();
-    AtualizarStaging("STATUSAFASTAMENTO");
-    pl::ExecutarSQLDireto("UPDATE IMPXMLAFASTAMENTORELAC SET DTTERMAFAST = :T WHERE CODIGOEMPRESA = :E AND "
-                          "IDEVENTO = :ID",
-                          pl::Variant(Valores{Data("DTTERMAFAST"), empresa, Texto("IDEVENTO")}));
+    AtualizarStaging("STATUSAFASTAMENTO", true, transacao());
   } else {
     const pl::Variant inicioPeriodo = Data("PERAQUISDTINICIO");
     const bool temPeriodo =
@@ -286,13 +337,7 @@ bool TnMoxDPPersistenciaAfastamentoImpXML::GravarLinha() {
           "Período Aquisitivo não cadastrado. Contrato: " + std::to_string(contrato) + " Início Período Aquisitivo: " +
           (inicioPeriodo.IsNull() ? std::string() : pl::FormatDateTime("dd/mm/yyyy", inicioPeriodo.AsDateTime())));
     GravarReciboFerias();
-    AtualizarStaging("STATUSFERIAS");
-  }
-  if (pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) {
-    const std::int64_t codigo = GravarTransacao(Texto("NRRECIBO"));
-    pl::ExecutarSQLDireto("UPDATE IMPXMLAFASTAMENTORELAC SET CODIGOTRANSACAO = :C WHERE CODIGOEMPRESA = :E AND "
-                          "IDEVENTO = :ID",
-                          pl::Variant(Valores{codigo, empresa, Texto("IDEVENTO")}));
+    AtualizarStaging("STATUSFERIAS", false, transacao());
   }
   TnMoxNaoPeriodicosUtil::ExcluirHistorico("AFASTAMENTOHS", empresa, contrato, seqAntes);
   return true;

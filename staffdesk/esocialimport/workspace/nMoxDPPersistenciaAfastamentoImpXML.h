@@ -5,6 +5,7 @@
 // leave or, for a vacation, a vacation receipt, each with the eSocial
 // transaction of its imported receipt.
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/screens/Variantes.h"
@@ -40,8 +41,17 @@ class TnMoxDPPersistenciaAfastamentoImpXML : public TnMoxDPPersistenciaQuadroImp
   void CalcularDias();
   void GravarAfastamento();
   void GravarReciboFerias();
-  void AtualizarStaging(const char* colunaStatus);
+  // The staged row marked imported, with its end date (a leave) and its
+  // transaction (when above 0).
+  void AtualizarStaging(const char* colunaStatus, bool termino, std::int64_t transacao);
   pl::Variant Data(const char* campo) const;
+  void AntesGravarTodas() override;
+
+  // The leave queue's last sequences known for a save run, as the job
+  // histories keep them (every row deletes the queue rows it adds).
+  std::map<int, std::int64_t> seqContrato_;
+  std::map<int, std::int64_t> seqEmpresa_;
+  int empresaLida_ = 0;
 };
 
 }  // namespace staffdesk

@@ -1,5 +1,6 @@
 #include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaHistoricoImpXML.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/PorChaves.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialMox.h"
@@ -158,9 +160,11 @@ void TnMoxDPPersistenciaHistoricoImpXML::InserirHistorico(const std::string& col
   pl::ExecutarSQLDireto(std::string("INSERT INTO ") + Tabela() + " (" + colunas + ") VALUES (" + parametros + ")",
                         valores);
   const int empresa = Inteiro("CODIGOEMPRESA");
-  auto max = pl::ExecutarSQL(std::string("SELECT MAX(SEQHISTORICO) FROM ") + TabelaHS() + " WHERE CODIGOEMPRESA = :E",
-                             pl::Variant(empresa));
-  const std::int64_t proximo = (max->Eof() || max->Fields(0)->IsNull() ? 0 : max->Fields(0)->AsLargeInt()) + 1;
+  const std::int64_t proximo = UltimaSeqEmpresa(empresa) + 1;
+  // Within a run each queue row takes a sequence of its own, though the
+  // rows before were deleted: a key written and deleted again and again in
+  // one transaction makes every later write of it check all its versions.
+  if (EmExecucao()) seqEmpresa_[empresa] = proximo;
   pl::ExecutarSQLDireto(std::string("INSERT INTO ") + TabelaHS() +
                             " (CODIGOEMPRESA, SEQHISTORICO, CODIGOFUNCCONTR, DATAINICIAL, OPERACAO, DATAHORALCTO) "
                             "VALUES (:E, :S, :F, :D, 1, :H)",
@@ -170,6 +174,14 @@ void TnMoxDPPersistenciaHistoricoImpXML::InserirHistorico(const std::string& col
 }
 
 void TnMoxDPPersistenciaHistoricoImpXML::AtualizarStaging() {
+  // The row's transaction, when it has one, in the same statement.
+  if (transacaoLinha_ > 0) {
+    pl::ExecutarSQLDireto(std::string("UPDATE IMPXMLHISTORICOCONTR SET ") + ColunaStatus() +
+                              " = 4, CODIGOTRANSACAO = :C WHERE CODIGOEMPRESA = :E AND SEQ = :S",
+                          pl::Variant(Valores{transacaoLinha_, Inteiro("CODIGOEMPRESA"), Inteiro("SEQ")}));
+    transacaoLinha_ = 0;
+    return;
+  }
   pl::ExecutarSQLDireto(std::string("UPDATE IMPXMLHISTORICOCONTR SET ") + ColunaStatus() +
                             " = 4 WHERE CODIGOEMPRESA = :E AND SEQ = :S",
                         pl::Variant(Valores{Inteiro("CODIGOEMPRESA"), Inteiro("SEQ")}));
@@ -180,7 +192,40 @@ bool TnMoxDPPersistenciaHistoricoImpXML::GravarDadosTransacao(std::int64_t codig
                                                  linhas_.FieldByName("DATAINICIAL")->AsDateTime()) == 1;
 }
 
-void TnMoxDPPersistenciaHistoricoImpXML::AntesGravarTodas() { motivo_ = MotivoDaExecucao(); }
+void TnMoxDPPersistenciaHistoricoImpXML::AntesGravarTodas() {
+  motivo_ = MotivoDaExecucao();
+  seqContrato_.clear();
+  seqEmpresa_.clear();
+  // The grid holds the active company's rows: its contracts' last queue
+  // sequences read in one SELECT.
+  empresaLida_ = InteiroOuZero(pl::PegarValorExternalVar("gCodigoEmpresaAtiva"));
+  auto ds = pl::ExecutarSQL(std::string("SELECT CODIGOFUNCCONTR, MAX(SEQHISTORICO) FROM ") + TabelaHS() +
+                                " WHERE CODIGOEMPRESA = :E GROUP BY CODIGOFUNCCONTR",
+                            pl::Variant(empresaLida_));
+  for (; !ds->Eof(); ds->Next())
+    if (!ds->Fields(1)->IsNull()) seqContrato_[{empresaLida_, ds->Fields(0)->AsInteger()}] = ds->Fields(1)->AsLargeInt();
+  std::vector<pl::Variant> contratos;
+  for (linhas_.First(); !linhas_.Eof(); linhas_.Next())
+    if (LinhaTomada() && Inteiro("CODIGOEMPRESA") == empresaLida_) contratos.emplace_back(Inteiro("CODIGOFUNCCONTR"));
+  LerParaExecucao(empresaLida_, contratos);
+}
+
+std::int64_t TnMoxDPPersistenciaHistoricoImpXML::UltimaSeqContrato(int empresa, int contrato) {
+  if (!EmExecucao() || empresa != empresaLida_ || empresa == 0)
+    return TnMoxNaoPeriodicosUtil::MaiorSeqHistorico(TabelaHS(), empresa, contrato);
+  auto it = seqContrato_.find({empresa, contrato});
+  return it == seqContrato_.end() ? 0 : it->second;
+}
+
+std::int64_t TnMoxDPPersistenciaHistoricoImpXML::UltimaSeqEmpresa(int empresa) {
+  if (EmExecucao())
+    if (auto it = seqEmpresa_.find(empresa); it != seqEmpresa_.end()) return it->second;
+  auto max = pl::ExecutarSQL(std::string("SELECT MAX(SEQHISTORICO) FROM ") + TabelaHS() + " WHERE CODIGOEMPRESA = :E",
+                             pl::Variant(empresa));
+  const std::int64_t ultima = max->Eof() || max->Fields(0)->IsNull() ? 0 : max->Fields(0)->AsLargeInt();
+  if (EmExecucao()) seqEmpresa_[empresa] = ultima;
+  return ultima;
+}
 
 bool TnMoxDPPersistenciaHistoricoImpXML::PodeGravarLinha() {
   if (!HistoricoIgual()) return true;
@@ -192,16 +237,26 @@ bool TnMoxDPPersistenciaHistoricoImpXML::PodeGravarLinha() {
 
 bool TnMoxDPPersistenciaHistoricoImpXML::GravarLinha() {
   const int empresa = Inteiro("CODIGOEMPRESA"), contrato = Inteiro("CODIGOFUNCCONTR");
-  const std::int64_t seqAntes = TnMoxNaoPeriodicosUtil::MaiorSeqHistorico(TabelaHS(), empresa, contrato);
+  std::int64_t seqAntes = UltimaSeqContrato(empresa, contrato);
+  // In a run the contract has no queue row between its last one and the
+  // company's last: the deletion below starts at the company's, so it reads
+  // only this row's queue rows by the key, not the rows the run deleted.
+  if (EmExecucao()) seqAntes = std::max(seqAntes, UltimaSeqEmpresa(empresa));
   GravarHistorico(motivo_);
+  // The transaction first, so that the staged row's update can carry it
+  // (a member's own update leaves it to the statement after).
+  transacaoLinha_ = 0;
+  const std::int64_t codigo =
+      pl::nConfig().GetHabilitaAreaTrabalhoImportacao() ? GravarTransacao(Texto("NRRECIBO")) : 0;
+  transacaoLinha_ = codigo;
   AtualizarStaging();
   DepoisAtualizarStaging();
-  if (pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) {
-    const std::int64_t codigo = GravarTransacao(Texto("NRRECIBO"));
+  if (codigo > 0 && transacaoLinha_ > 0)
     pl::ExecutarSQLDireto("UPDATE IMPXMLHISTORICOCONTR SET CODIGOTRANSACAO = :C WHERE CODIGOEMPRESA = :E AND SEQ = :S",
                           pl::Variant(Valores{codigo, empresa, Inteiro("SEQ")}));
-  }
+  transacaoLinha_ = 0;
   TnMoxNaoPeriodicosUtil::ExcluirHistorico(TabelaHS(), empresa, contrato, seqAntes);
+  LinhaGravada();
   return true;
 }
 
@@ -260,7 +315,33 @@ std::string TnMoxDPPersistenciaCargoImpXML::ValorStatus() const {
   return c > 0 ? std::to_string(c) : std::string();
 }
 
+void TnMoxDPPersistenciaCargoImpXML::LerParaExecucao(int empresa, const std::vector<pl::Variant>& contratos) {
+  cargosAtuais_.clear();
+  for (const pl::Variant& c : contratos) cargosAtuais_[c.AsInteger()];
+  pl::ExecutarPorChaves(
+      "SELECT CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO FROM FUNCCARGO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR IN (",
+      contratos,
+      [&](const pl::TnClientDataSet& ds) {
+        auto& atual = cargosAtuais_[ds.Fields(0)->AsInteger()];
+        const pl::TDateTime data = ds.Fields(1)->AsDateTime();
+        if (!atual || data > atual->data) atual = TnCargoAtual{data, ds.Fields(2)->IsNull() ? 0 : ds.Fields(2)->AsInteger()};
+      },
+      {pl::Variant(empresa)});
+}
+
+void TnMoxDPPersistenciaCargoImpXML::LinhaGravada() {
+  if (EmpresaDaExecucao() == 0 || Inteiro("CODIGOEMPRESA") != EmpresaDaExecucao()) return;
+  auto it = cargosAtuais_.find(Inteiro("CODIGOFUNCCONTR"));
+  if (it == cargosAtuais_.end()) return;
+  const pl::TDateTime data = linhas_.FieldByName("DATAINICIAL")->AsDateTime();
+  if (!it->second || data > it->second->data) it->second = TnCargoAtual{data, Inteiro("CODCARGOTOVARIS")};
+}
+
 bool TnMoxDPPersistenciaCargoImpXML::HistoricoIgual() {
+  // Known for the run's rows.
+  if (EmpresaDaExecucao() != 0 && Inteiro("CODIGOEMPRESA") == EmpresaDaExecucao())
+    if (auto it = cargosAtuais_.find(Inteiro("CODIGOFUNCCONTR")); it != cargosAtuais_.end())
+      return (it->second ? it->second->cargo : 0) == Inteiro("CODCARGOTOVARIS");
   auto ds = pl::ExecutarSQL("SELECT CODIGOCARGO FROM FUNCCARGO FC WHERE FC.CODIGOEMPRESA = :E AND "
                             "FC.CODIGOFUNCCONTR = :F ORDER BY DATAINICIAL DESC",
                             pl::Variant(Valores{Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR")}));

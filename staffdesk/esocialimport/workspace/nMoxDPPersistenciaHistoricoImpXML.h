@@ -6,7 +6,11 @@
 // marks the staged row imported and, with the import work area enabled,
 // records the eSocial transaction that carries the imported receipt.
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/screens/Variantes.h"
 #include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaQuadroImpXML.h"
@@ -40,8 +44,16 @@ class TnMoxDPPersistenciaHistoricoImpXML : public TnMoxDPPersistenciaQuadroImpXM
   virtual bool HistoricoIgual() = 0;
   // The motive taken once before the rows (0: none or per row).
   virtual int MotivoDaExecucao() { return 0; }
+  // Once before the rows of a run: the active company and the contracts of
+  // the rows taken, for what a member reads for all of them at once.
+  virtual void LerParaExecucao(int empresa, const std::vector<pl::Variant>& contratos) {}
+  // The current row was written (its last statement ran).
+  virtual void LinhaGravada() {}
+  // The company LerParaExecucao was given in this run (0: none).
+  int EmpresaDaExecucao() const { return EmExecucao() ? empresaLida_ : 0; }
   virtual void GravarHistorico(int motivoExecucao) = 0;
-  // Further "COL = :P" assignments of the staged row's update, with values.
+  // Marks the staged row imported (the default also records the row's
+  // transaction in it).
   virtual void AtualizarStaging();
   virtual void DepoisAtualizarStaging() {}
   bool GravarDadosTransacao(std::int64_t codigo) override;
@@ -65,7 +77,19 @@ class TnMoxDPPersistenciaHistoricoImpXML : public TnMoxDPPersistenciaQuadroImpXM
   pl::TneSocialEvento EventoTransacao() const override { return pl::TneSocialEvento::neS2206; }
   pl::TDateTime MomentoTransacao() const override { return pl::Now(); }
 
+  // The queue's last sequence before a row (of its contract, of its
+  // company), known for a save run: every row deletes the queue rows it
+  // adds, so a contract's stays as read when the run began; the company's
+  // counts the rows the run added.
+  std::int64_t UltimaSeqContrato(int empresa, int contrato);
+  std::int64_t UltimaSeqEmpresa(int empresa);
+
   int motivo_ = 0;
+  std::map<std::pair<int, int>, std::int64_t> seqContrato_;
+  std::map<int, std::int64_t> seqEmpresa_;
+  int empresaLida_ = 0;  // the company whose contracts' sequences were read (0: none)
+  // The current row's transaction, until the staged row's update carries it.
+  std::int64_t transacaoLinha_ = 0;
 };
 
 class TnMoxDPPersistenciaCargoImpXML : public TnMoxDPPersistenciaHistoricoImpXML {
@@ -90,6 +114,16 @@ class TnMoxDPPersistenciaCargoImpXML : public TnMoxDPPersistenciaHistoricoImpXML
   bool HistoricoIgual() override;
   int MotivoDaExecucao() override;
   void GravarHistorico(int motivoExecucao) override;
+  void LerParaExecucao(int empresa, const std::vector<pl::Variant>& contratos) override;
+  void LinhaGravada() override;
+
+ private:
+  // The newest job history of each contract of the run's rows.
+  struct TnCargoAtual {
+    pl::TDateTime data;
+    int cargo;
+  };
+  std::map<int, std::optional<TnCargoAtual>> cargosAtuais_;
 };
 
 class TnMoxDPPersistenciaSalarioImpXML : public TnMoxDPPersistenciaHistoricoImpXML {

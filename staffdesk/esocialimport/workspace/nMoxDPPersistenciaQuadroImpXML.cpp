@@ -1,8 +1,12 @@
 #include "staffdesk/esocialimport/workspace/nMoxDPPersistenciaQuadroImpXML.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/BlocoSequencia.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
@@ -197,10 +201,18 @@ std::string TnMoxDPPersistenciaQuadroImpXML::TextoFalha(const std::exception& e)
 }
 
 std::int64_t TnMoxDPPersistenciaQuadroImpXML::GravarTransacao(const std::string& recibo) {
-  auto ds = pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE RECIBO = :R",
-                            pl::Variant(recibo));
-  std::int64_t codigo = !ds->Eof() && ds->Fields(0)->AsLargeInt() > 0 ? ds->Fields(0)->AsLargeInt() : 0;
-  if (codigo <= 0) codigo = InserirNovaTransacao(recibo);
+  std::int64_t codigo = 0;
+  if (emExecucao_ && recibos_.Conhecido(recibo)) {
+    codigo = recibos_.Codigo(recibo);
+  } else {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE RECIBO = :R",
+                              pl::Variant(recibo));
+    codigo = !ds->Eof() && ds->Fields(0)->AsLargeInt() > 0 ? ds->Fields(0)->AsLargeInt() : 0;
+  }
+  if (codigo <= 0) {
+    codigo = InserirNovaTransacao(recibo);
+    if (codigo > 0 && emExecucao_) recibos_.Gravada(recibo, codigo);
+  }
   // A row without its transaction would later count as never sent.
   if (codigo <= 0) throw pl::Exception("a transação do eSocial não foi gravada.");
   return codigo;
@@ -208,16 +220,27 @@ std::int64_t TnMoxDPPersistenciaQuadroImpXML::GravarTransacao(const std::string&
 
 std::int64_t TnMoxDPPersistenciaQuadroImpXML::InserirNovaTransacao(const std::string& recibo) {
   const int empresa = Inteiro("CODIGOEMPRESA");
-  const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  const std::int64_t codigo =
+      emExecucao_ && codigos_ ? codigos_->Proximo() : pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const std::string evento = pl::TneSocialEventoEnum::GetName(EventoTransacao(), pl::tiName);
   const pl::TDateTime momento = MomentoTransacao();
-  const auto cfg = pl::eSocialMox().PegarCFGEmpresa(empresa, true);
+  int ambiente;
+  if (auto it = ambientes_.find(empresa); emExecucao_ && it != ambientes_.end()) {
+    ambiente = it->second;
+  } else {
+    ambiente = pl::eSocialMox().PegarCFGEmpresa(empresa, true).TipoAmbiente;
+    if (emExecucao_) ambientes_[empresa] = ambiente;
+  }
   if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(), pl::nDMConexao()->CodigoUsuario(),
-                                        static_cast<pl::TneSocialTipoAmbiente>(cfg.TipoAmbiente), momento, momento,
+                                        static_cast<pl::TneSocialTipoAmbiente>(ambiente), momento, momento,
                                         momento, pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, momento, evento),
                                         Inteiro("ESOCIALVERSAO"), recibo) != 1)
     return 0;
   return GravarDadosTransacao(codigo) ? codigo : 0;
+}
+
+bool TnMoxDPPersistenciaQuadroImpXML::LinhaTomada() const {
+  return ModoWeb() ? linhas_.FieldByName("SELECAO")->AsBoolean() : Inteiro("SELECIONADO") == 1;
 }
 
 void TnMoxDPPersistenciaQuadroImpXML::GravarSelecionados() {
@@ -227,22 +250,70 @@ void TnMoxDPPersistenciaQuadroImpXML::GravarSelecionados() {
     TnMoxDPPersistenciaQuadroImpXML& t;
     ~Fim() {
       t.avisos_ = nullptr;
+      t.emExecucao_ = false;
+      t.recibos_.Limpar();
+      t.ambientes_.clear();
+      t.codigos_.reset();
       t.linhas_.EnableControls();
     }
   } fim{*this};
   linhas_.DisableControls();
-  const bool web = ModoWeb();
+  emExecucao_ = true;
   AntesGravarTodas();
-  int falhas = 0;
-  for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
-    const bool tomada = web ? linhas_.FieldByName("SELECAO")->AsBoolean() : Inteiro("SELECIONADO") == 1;
-    if (!tomada || !PodeGravarLinha()) continue;
+  auto tomada = [&] { return LinhaTomada(); };
+  // The receipts of the ticked rows read once, their transaction codes
+  // drawn a block at a time.
+  std::vector<std::string> recibos;
+  for (linhas_.First(); !linhas_.Eof(); linhas_.Next())
+    if (tomada()) recibos.push_back(Texto("NRRECIBO"));
+  recibos_.Ler(recibos);
+  codigos_ = std::make_unique<pl::TBlocoSequencia>(
+      "GEN_CODIGOESOCIALTRANSACAO", static_cast<int>(std::clamp<std::size_t>(recibos.size(), 1, 500)));
+  int falhas = 0, gravadas = 0;
+  {
+    // One transaction for the run, each row under a save point: a failing
+    // row is undone alone and the others are kept.
+    pl::TnDMConexao* con = pl::nDMConexao();
+    pl::TTransacao t(con, 1);
+    for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
+      if (!tomada()) continue;
+      std::optional<pl::TSavePoint> ponto(std::in_place, con);
+      bool pode;
+      try {
+        pode = PodeGravarLinha();
+      } catch (...) {
+        // Raises as before the run had one transaction: the rows written
+        // so far are kept.
+        ponto.reset();
+        t.Commit();
+        throw;
+      }
+      if (!pode) {
+        ponto->Liberar();
+        continue;
+      }
+      try {
+        if (GravarLinha()) {
+          ponto->Liberar();
+          recibos_.Manter();
+          ++gravadas;
+        } else {
+          ponto.reset();
+          recibos_.Desfazer();
+        }
+      } catch (const std::exception& e) {
+        ponto.reset();
+        recibos_.Desfazer();
+        ++falhas;
+        avisos.AddErro(TextoFalha(e), Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"));
+      }
+    }
     try {
-      pl::TTransacao t(pl::nDMConexao(), 1);
-      if (GravarLinha()) t.Commit();
+      t.Commit();
     } catch (const std::exception& e) {
-      ++falhas;
-      avisos.AddErro(TextoFalha(e), Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"));
+      falhas += gravadas;
+      avisos.AddErro(std::string("Não foi possível concluir a persistência dos dados; nenhum registro foi gravado: ") +
+                     e.what());
     }
   }
   if (falhas == 0)

@@ -2,15 +2,16 @@
 // The frame of the work area's screens that persist staged eSocial rows: an
 // in-memory grid with a tick column (SELECIONADO), a status and the web
 // selection (SELECAO), the wizard hooks, the tick rule by status, the
-// save run over the ticked rows (one transaction per row, a notice per
-// failed row and the closing line) and the eSocial transaction of a row,
+// save run over the ticked rows (one transaction for the run, each row under
+// a save point of its own, a notice per failed row and the closing line) and the eSocial transaction of a row,
 // found by its receipt or recorded anew.
 //
 // A screen names its dataset and columns (DefinirCampos), fills the grid
 // (CarregarLinhas, each row posted with PostarLinha) and writes one row
-// (GravarLinha, inside the row's transaction).
+// (GravarLinha, under the row's save point).
 #include <cstdint>
 #include <exception>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,9 +22,11 @@
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/screens/Variantes.h"
 #include "platform/screens/Wizard.h"
+#include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
 #include "staffdesk/esocialimport/persistence/nMoxGerenciadorSelecionador.h"
 
 namespace pl {
+class TBlocoSequencia;
 class TnAviso;
 class TnGradeTela;
 }  // namespace pl
@@ -90,8 +93,9 @@ class TnMoxDPPersistenciaQuadroImpXML : public pl::TnDMDovodOrozacxGrid, public 
   // A ticked row, before its transaction: false skips it (the screen tells
   // the clerk why).
   virtual bool PodeGravarLinha() { return true; }
-  // Writes the current row inside its transaction: false leaves it
-  // unwritten (rolled back, not counted as failed). Raise to fail it.
+  // Writes the current row under its save point: false leaves it unwritten
+  // (rolled back, not counted as failed). Raise to fail it (only the row is
+  // undone).
   virtual bool GravarLinha() = 0;
   // The error line of a failed row.
   virtual std::string TextoFalha(const std::exception& e) const;
@@ -133,6 +137,10 @@ class TnMoxDPPersistenciaQuadroImpXML : public pl::TnDMDovodOrozacxGrid, public 
   int Inteiro(const char* campo) const;
   std::string Texto(const char* campo) const;
   pl::TnAviso& Avisos() { return *avisos_; }
+  // A save run is going on (from AntesGravarTodas to the reload after it).
+  bool EmExecucao() const { return emExecucao_; }
+  // The current row is taken by the save run (ticked, or picked on the web).
+  bool LinhaTomada() const;
 
   pl::TnClientDataSet linhas_;
   pl::IWizardControl* FWizardControl = nullptr;
@@ -144,6 +152,12 @@ class TnMoxDPPersistenciaQuadroImpXML : public pl::TnDMDovodOrozacxGrid, public 
   std::int64_t InserirNovaTransacao(const std::string& recibo);
 
   pl::TnAviso* avisos_ = nullptr;
+  // Known for a save run: the transactions of its receipts, the companies'
+  // eSocial environments and a block of transaction codes.
+  bool emExecucao_ = false;
+  TnTransacoesPorRecibo recibos_;
+  std::map<int, int> ambientes_;
+  std::unique_ptr<pl::TBlocoSequencia> codigos_;
   std::vector<std::pair<int, std::string>> nomesStatus_;
   bool validando_ = false;
 };

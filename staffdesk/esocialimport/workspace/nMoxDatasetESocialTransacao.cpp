@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/PorChaves.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/ledger/eSocialSST.h"
 
@@ -33,6 +35,41 @@ void Texto(pl::TParam* p, const std::string& v) {
 }
 
 }  // namespace
+
+// --- the transactions of a run's receipts ----------------------------------------------
+
+void TnTransacoesPorRecibo::Ler(const std::vector<std::string>& recibos) {
+  std::vector<pl::Variant> chaves;
+  for (const std::string& r : recibos)
+    if (codigos_.emplace(r, 0).second) chaves.emplace_back(r);
+  // The lowest code of each receipt.
+  pl::ExecutarPorChaves("SELECT RECIBO, CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE "
+                        "CODIGOESOCIALTRANSACAO > 0 AND RECIBO IN (",
+                        chaves, [&](const pl::TnClientDataSet& ds) {
+                          auto it = codigos_.find(ds.Fields(0)->AsString());
+                          if (it == codigos_.end() || ds.Fields(1)->IsNull()) return;
+                          const std::int64_t c = ds.Fields(1)->AsLargeInt();
+                          if (it->second <= 0 || c < it->second) it->second = c;
+                        });
+}
+
+void TnTransacoesPorRecibo::Limpar() {
+  codigos_.clear();
+  pendentes_.clear();
+}
+
+std::int64_t TnTransacoesPorRecibo::Codigo(const std::string& recibo) const {
+  auto it = codigos_.find(recibo);
+  return it == codigos_.end() ? 0 : it->second;
+}
+
+void TnTransacoesPorRecibo::Manter() {
+  for (const auto& [recibo, codigo] : pendentes_) {
+    std::int64_t& c = codigos_[recibo];
+    if (c <= 0 || codigo < c) c = codigo;
+  }
+  pendentes_.clear();
+}
 
 // --- ESOCIALTRANSACAO ---------------------------------------------------------------
 

@@ -5,7 +5,10 @@
 // The caller draws the transaction code from GEN_CODIGOESOCIALTRANSACAO and
 // runs both Salvar inside its own database transaction; 1 is success.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "platform/data/Params.h"
@@ -13,6 +16,26 @@
 #include "staffdesk/esocialimport/workspace/nSQLDataSetMap.h"
 
 namespace staffdesk {
+
+// The eSocial transactions that carry the receipts of a save run, read for
+// the run in one go instead of one SELECT per row: a receipt's transaction
+// is its lowest code (0: none). The transactions the run records are added
+// once their row is kept (Manter), dropped when it is undone (Desfazer).
+class TnTransacoesPorRecibo {
+ public:
+  void Ler(const std::vector<std::string>& recibos);
+  void Limpar();
+  // The receipt was read (or recorded) in this run.
+  bool Conhecido(const std::string& recibo) const { return codigos_.count(recibo) != 0; }
+  std::int64_t Codigo(const std::string& recibo) const;
+  void Gravada(const std::string& recibo, std::int64_t codigo) { pendentes_.emplace_back(recibo, codigo); }
+  void Manter();
+  void Desfazer() { pendentes_.clear(); }
+
+ private:
+  std::map<std::string, std::int64_t> codigos_;
+  std::vector<std::pair<std::string, std::int64_t>> pendentes_;
+};
 
 struct TnMoxParESocialTransacao {
   pl::TParam *PCODIGOEMPRESA = nullptr, *PCODIGOESOCIALTRANSACAO = nullptr, *PESCRITURACAO = nullptr,

@@ -1,0 +1,5 @@
+#include "PorChavesCasosTest.h"
+
+namespace pl::teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, CasosPorChaves, ::testing::Values(TTipoCon::FireBird));
+}

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <random>
+#include <unordered_map>
 
 #include "platform/core/Exceptions.h"
 
@@ -58,7 +61,12 @@ std::string Sufixo() {
 void SimularErroArquivoSeguro(int erro) { gErroSimulado = erro; }
 int ErroArquivoSeguroSimulado() { return gErroSimulado; }
 
-int RemoverTemporariosAbandonados(const std::string& pasta, long idadeSegundos) {
+namespace {
+
+// The sweep; `jovem` gets the oldest change time of the temporary files
+// left for being too recent (0: none).
+int Varrer(const std::string& pasta, long idadeSegundos, std::time_t& jovem) {
+  jovem = 0;
   DIR* d = ::opendir(pasta.c_str());
   if (!d) return 0;
   const int dfd = ::dirfd(d);
@@ -69,11 +77,81 @@ int RemoverTemporariosAbandonados(const std::string& pasta, long idadeSegundos) 
     struct stat st {};
     if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-    if (agora - st.st_mtime < idadeSegundos) continue;  // maybe a writer at work
+    if (agora - st.st_mtime < idadeSegundos) {  // maybe a writer at work
+      if (jovem == 0 || st.st_mtime < jovem) jovem = st.st_mtime;
+      continue;
+    }
     if (::unlinkat(dfd, e->d_name, 0) == 0) ++removidos;
   }
   ::closedir(d);
   return removidos;
+}
+
+constexpr long kIdadeAbandonado = 3600;
+constexpr auto kIntervaloVarredura = std::chrono::seconds(60);
+constexpr std::size_t kPastasLembradas = 1000;
+
+// What this process knows of a folder it swept.
+struct TPastaVarrida {
+  dev_t Dispositivo = 0;
+  ino_t Inode = 0;
+  std::chrono::steady_clock::time_point Varrida;
+  std::time_t Jovem = 0;     // oldest temporary file left then (0: none)
+  bool Anotada = false;      // Modificacao is the folder's after our own write
+  timespec Modificacao{};
+};
+
+std::mutex& MutexPastas() {
+  static std::mutex m;
+  return m;
+}
+std::unordered_map<std::string, TPastaVarrida>& Pastas() {
+  static std::unordered_map<std::string, TPastaVarrida> m;
+  return m;
+}
+
+bool MesmoInstante(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+}  // namespace
+
+int RemoverTemporariosAbandonados(const std::string& pasta, long idadeSegundos) {
+  std::time_t jovem = 0;
+  return Varrer(pasta, idadeSegundos, jovem);
+}
+
+void VarrerTemporariosAbandonados(const std::string& pasta) {
+  struct stat st {};
+  if (::stat(pasta.c_str(), &st) != 0) return;
+  const auto agora = std::chrono::steady_clock::now();
+  {
+    std::lock_guard<std::mutex> l(MutexPastas());
+    const auto it = Pastas().find(pasta);
+    if (it != Pastas().end()) {
+      const TPastaVarrida& v = it->second;
+      if (v.Dispositivo == st.st_dev && v.Inode == st.st_ino && v.Anotada && MesmoInstante(v.Modificacao, st.st_mtim) &&
+          agora - v.Varrida < kIntervaloVarredura &&
+          (v.Jovem == 0 || std::time(nullptr) - v.Jovem < kIdadeAbandonado))
+        return;
+    }
+  }
+  TPastaVarrida v;
+  v.Dispositivo = st.st_dev;
+  v.Inode = st.st_ino;
+  v.Varrida = agora;
+  Varrer(pasta, kIdadeAbandonado, v.Jovem);
+  std::lock_guard<std::mutex> l(MutexPastas());
+  if (Pastas().size() >= kPastasLembradas) Pastas().clear();
+  Pastas()[pasta] = v;
+}
+
+void AnotarGravacaoNaPasta(const std::string& pasta) {
+  struct stat st {};
+  if (::stat(pasta.c_str(), &st) != 0) return;
+  std::lock_guard<std::mutex> l(MutexPastas());
+  const auto it = Pastas().find(pasta);
+  if (it == Pastas().end() || it->second.Dispositivo != st.st_dev || it->second.Inode != st.st_ino) return;
+  it->second.Anotada = true;
+  it->second.Modificacao = st.st_mtim;
 }
 
 TArquivoSeguro::TArquivoSeguro(std::string destino, mode_t modo) : destino_(std::move(destino)) {
@@ -86,7 +164,7 @@ TArquivoSeguro::TArquivoSeguro(std::string destino, mode_t modo) : destino_(std:
       throw Exception("Não foi possível criar a pasta de destino " + pasta +
                       (ec ? ": " + ec.message() : std::string()) + ".");
   }
-  RemoverTemporariosAbandonados(pasta);
+  VarrerTemporariosAbandonados(pasta);
   struct stat sd {};
   if (::lstat(destino_.c_str(), &sd) == 0 && S_ISREG(sd.st_mode)) modo = sd.st_mode & 07777;
   const std::string base = (pasta == "/" ? std::string() : pasta) + "/." + NomeDe(destino_) + ".";
@@ -133,6 +211,7 @@ void TArquivoSeguro::Concluir() {
   if (::close(fd) != 0) Falha("gravar", errno);
   if (::rename(temp_.c_str(), destino_.c_str()) != 0) Falha("substituir", errno);
   feito_ = true;
+  AnotarGravacaoNaPasta(PastaDe(destino_));
 }
 
 void TArquivoSeguro::Descartar() noexcept {

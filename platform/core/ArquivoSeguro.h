@@ -5,7 +5,7 @@
 // a failure, a full disk or a kill leaves any earlier file whole and two
 // writers never share a temporary file. A missing destination folder is
 // created, as by every file screen. The temporary files of this pattern that a killed writer left in the folder
-// are removed at the next write into it.
+// are removed at a later write into it (VarrerTemporariosAbandonados).
 #include <sys/types.h>
 
 #include <string>
@@ -50,6 +50,17 @@ void GravarArquivoSeguro(const std::string& destino, std::string_view conteudo, 
 // `idadeSegundos` ago: those of a writer killed before its rename. Returns
 // how many it removed; errors are ignored (a file another removed first).
 int RemoverTemporariosAbandonados(const std::string& pasta, long idadeSegundos = 3600);
+
+// What a writer calls before writing into `pasta`: RemoverTemporariosAbandonados
+// (an hour old), unless this process already read the folder and nothing in
+// it can have changed since: no entry added or removed since its own last
+// write there (AnotarGravacaoNaPasta), no temporary file it saw then come of
+// age, and less than a minute past. A writer of many files into one folder
+// so reads the folder once, not once a file.
+void VarrerTemporariosAbandonados(const std::string& pasta);
+// Notes the folder's state right after this process's own write into it
+// (the rename of its temporary file).
+void AnotarGravacaoNaPasta(const std::string& pasta);
 
 // Tests: every write through TArquivoSeguro fails with `erro` (ENOSPC: a
 // full disk) from now on; 0 writes again.

@@ -67,9 +67,40 @@ std::string ExponentText(int e, int minDigits, bool alwaysSign) {
 }
 
 // General format with `precision` significant digits.
+// A whole number of cents under 10^13 (a rate, an amount) written straight:
+// the double nearest such a decimal has it as its 15-digit text, so the
+// result is the general one without the decimal expansion.
+bool CentavosText(double v, const TFormatSettings& fs, std::string& r) {
+  const double a = std::fabs(v);
+  if (!(a < 1e13)) return false;
+  const long long c = std::llround(a * 100);
+  if (static_cast<double>(c) / 100 != a) return false;
+  if (c == 0) {
+    r = "0";
+    return true;
+  }
+  char buf[24];
+  char* p = buf + sizeof buf;
+  const int centavos = static_cast<int>(c % 100);
+  if (centavos != 0) {
+    if (centavos % 10 != 0) *--p = static_cast<char>('0' + centavos % 10);
+    *--p = static_cast<char>('0' + centavos / 10);
+    *--p = fs.DecimalSeparator;
+  }
+  long long inteiro = c / 100;
+  do {
+    *--p = static_cast<char>('0' + inteiro % 10);
+    inteiro /= 10;
+  } while (inteiro != 0);
+  if (v < 0) *--p = '-';
+  r.assign(p, buf + sizeof buf);
+  return true;
+}
+
 std::string GeneralText(double v, int precision, int expDigits, const TFormatSettings& fs) {
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
+  if (std::string r; precision == 15 && CentavosText(v, fs, r)) return r;
   Decimal d = detail::ToDecimal15(v);
   if (precision < 15) detail::RoundSignificant(d, precision);
   if (d.IsZero()) return "0";

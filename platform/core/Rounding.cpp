@@ -27,6 +27,9 @@ double RoundOrCut(double value, int decimals, bool truncate) {
       double k = -1;
       if (truncate) {
         if (f > margin && f < 1 - margin) k = fl;
+        // Just over a whole unit (a value already cut, 113.85 to cents):
+        // below 10^13 units the 15-digit text lies in [fl, fl + 1) too.
+        else if (f <= margin && fl >= 1 && y < 1e13) k = fl;
       } else if (std::fabs(f - 0.5) > margin) {
         k = f > 0.5 ? fl + 1 : fl;
       }

@@ -208,7 +208,8 @@ ArquivoTemporario::ArquivoTemporario(std::string destino) : destino_(std::move(d
                       (ec ? ": " + ec.message() : std::string()) + ".");
   }
   // A writer killed before its rename left its temporary file: gone now.
-  RemoverTemporariosAbandonados(pasta.string());
+  pasta_ = pasta.string();
+  VarrerTemporariosAbandonados(pasta_);
   struct stat anterior {};
   const mode_t modo = ::lstat(destino_.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode) ? anterior.st_mode & 07777 : 0644;
   std::string modelo = (pasta / ("." + p.filename().string() + ".XXXXXX")).string();
@@ -267,6 +268,7 @@ void ArquivoTemporario::Concluir() {
   }
   if (std::rename(temp_.c_str(), destino_.c_str()) != 0) Falha("substituir");
   feito_ = true;
+  AnotarGravacaoNaPasta(pasta_);
 }
 
 void ArquivoTemporario::Descartar() {

@@ -399,7 +399,8 @@ class TFluxo080 {
 
   void ValorResultado() {
     A_ = Valor();
-    const std::string ref = Num(p_.GetResultadoReferencia());
+    // The texts of the calculation memory are built only when it is kept.
+    const std::string ref = mem_ ? Num(p_.GetResultadoReferencia()) : std::string();
     if (c_.FTemFerias && e8_ == "98.02.01" && tipo_ == tncfRescisaoCompl && Um(TipoRescisao(), {3, 5})) {
       if (!(p_.GetINSSRescisao().Valor > 0)) {
         SetValor(0);
@@ -438,8 +439,9 @@ class TFluxo080 {
       SetValor(pl::TruncateValor(p_.PegarValorINSS() - A_ - c_.FValorINSSColet, 2));
       return;
     }
-    TextosValor("(Referência * Bs Calc / 100 - Valor Anterior)",
-                "(" + ref + " * " + Num(Base()) + " / 100 - " + Num(A_) + ")");
+    if (mem_)
+      TextosValor("(Referência * Bs Calc / 100 - Valor Anterior)",
+                  "(" + ref + " * " + Num(Base()) + " / 100 - " + Num(A_) + ")");
     p_.CalcularResultadoValor();
     if (Dezembro() && p_.FEhContratoMultVinculado && p_.FIndMvt.ForaTovarisUltrapassouTetoInss &&
         c_.FIndicadorINSS != 3)
@@ -497,8 +499,9 @@ class TFluxo080 {
     SetBase(p_.PegarBaseCalculoINSS());
     p_.SetResultadoReferencia(p_.PegarAliquotaINSS());
     SetValor(p_.PegarValorINSS() - A_);
-    TextosValor("(Referência * Bs Calc / 100 - Valor Anterior)",
-                "(" + Num(p_.GetResultadoReferencia()) + " * " + Num(Base()) + " / 100 - " + Num(A_) + ")");
+    if (mem_)
+      TextosValor("(Referência * Bs Calc / 100 - Valor Anterior)",
+                  "(" + Num(p_.GetResultadoReferencia()) + " * " + Num(Base()) + " / 100 - " + Num(A_) + ")");
   }
 
   // 11 --------------------------------------------------------------------------

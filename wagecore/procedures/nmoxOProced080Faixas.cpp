@@ -31,33 +31,60 @@ bool Estrutura(const std::string& estrutura, const char* prefixo) { return estru
 
 }  // namespace
 
-// The amount as "###,###,##0.00" with the system separators. Written out
-// here because every band of every employee is described.
-std::string TmoxOProced080::FormatarValor(double AValor) {
+namespace {
+// The amount as "###,###,##0.00" with the system separators, added to `s`.
+// Written out here because every band of every employee is described.
+void AcrescentarValor(std::string& s, double AValor) {
   const double r = pl::RoundValor(AValor, 2);
   const long long centavos = std::llround(std::fabs(r) * 100);
-  if (centavos >= 100000000000000LL) return pl::FormatFloat(kMascara, AValor);
-  const pl::TFormatSettings& fs = pl::FormatSettings();
-  const std::string inteiro = std::to_string(centavos / 100);
-  std::string s;
-  s.reserve(inteiro.size() + inteiro.size() / 3 + 4);
-  if (r < 0 && centavos != 0) s += '-';
-  for (std::size_t i = 0; i < inteiro.size(); ++i) {
-    if (i != 0 && (inteiro.size() - i) % 3 == 0) s += fs.ThousandSeparator;
-    s += inteiro[i];
+  if (centavos >= 100000000000000LL) {
+    s += pl::FormatFloat(kMascara, AValor);
+    return;
   }
-  s += fs.DecimalSeparator;
-  s += static_cast<char>('0' + centavos % 100 / 10);
-  s += static_cast<char>('0' + centavos % 10);
+  const pl::TFormatSettings& fs = pl::FormatSettings();
+  // Written backwards: cents, separator, then the digits in groups of three.
+  char buf[32];
+  char* p = buf + sizeof buf;
+  *--p = static_cast<char>('0' + centavos % 10);
+  *--p = static_cast<char>('0' + centavos % 100 / 10);
+  *--p = fs.DecimalSeparator;
+  long long inteiro = centavos / 100;
+  int digitos = 0;
+  do {
+    if (digitos != 0 && digitos % 3 == 0) *--p = fs.ThousandSeparator;
+    *--p = static_cast<char>('0' + inteiro % 10);
+    inteiro /= 10;
+    ++digitos;
+  } while (inteiro != 0);
+  if (r < 0 && centavos != 0) *--p = '-';
+  s.append(p, buf + sizeof buf);
+}
+}  // namespace
+
+std::string TmoxOProced080::FormatarValor(double AValor) {
+  std::string s;
+  AcrescentarValor(s, AValor);
   return s;
 }
 
 namespace {
-std::string DescricaoFaixa(const std::string& tipo, double de, double ate, double base, double aliquota,
-                           double valor) {
-  return "Faixa " + tipo + TmoxOProced080::FormatarValor(de) + " até " + TmoxOProced080::FormatarValor(ate) +
-         " | " + "BC: " + TmoxOProced080::FormatarValor(base) + " | " + "Aliq: " + pl::FloatToStr(aliquota) + "%" +
-         " | " + "Vlr: " + TmoxOProced080::FormatarValor(valor);
+// "Faixa <tipo><de> até <ate> | BC: <base> | Aliq: <aliquota>% | Vlr: <valor>",
+// built in one string.
+std::string DescricaoFaixa(const char* tipo, double de, double ate, double base, double aliquota, double valor) {
+  std::string s;
+  s.reserve(96);
+  s += "Faixa ";
+  s += tipo;
+  AcrescentarValor(s, de);
+  s += " até ";
+  AcrescentarValor(s, ate);
+  s += " | BC: ";
+  AcrescentarValor(s, base);
+  s += " | Aliq: ";
+  s += pl::FloatToStr(aliquota);
+  s += "% | Vlr: ";
+  AcrescentarValor(s, valor);
+  return s;
 }
 }  // namespace
 
@@ -173,7 +200,7 @@ void TmoxOProced080::CalcularFaixaProgressiva(double ABase, double ABaseAnterior
     // official table (4,850.00 -> 488.60; the 2025 ceiling 951.63).
     const double valor = pl::RoundValor(parcela * (aliquota / 100), 6);
     if (valor > 0) {
-      const std::string tipo = base >= ate ? "Completa :" : "Residual :";
+      const char* const tipo = base >= ate ? "Completa :" : "Residual :";
       const int idEvento = c.FUtilMemCalc ? pl::MemCalc()->IdEvento : 0;
       lista.push_back(TDadosFaixaINSS{}.Create(de, ate, aliquota, parcela, base, valor, idEvento,
                                                DescricaoFaixa(tipo, de, ate, parcela, aliquota, valor)));
@@ -201,7 +228,7 @@ void TmoxOProced080::CalcularFaixaPelaBase(double ABase, double ABaseFaixa) {
     if (c.FUtilMemCalc) MCValorMaximo(base, 0);
   }
   const double valor = pl::TruncateValor(base * (aliquota / 100), 2);
-  const std::string tipo = ate > base ? "Residual :" : "Completa :";
+  const char* const tipo = ate > base ? "Residual :" : "Completa :";
   const int idEvento = c.FUtilMemCalc ? pl::MemCalc()->IdEvento : 0;
   lista.push_back(TDadosFaixaINSS{}.Create(de, ate, aliquota, base, base, valor, idEvento,
                                            DescricaoFaixa(tipo, de, ate, base, aliquota, valor)));

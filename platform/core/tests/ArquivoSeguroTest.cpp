@@ -112,4 +112,22 @@ TEST_F(ArquivoSeguro, TemporariosAbandonadosRemovidosNaProximaGravacao) {
   EXPECT_TRUE(fs::exists(quase));
 }
 
+// The folder is read once for a run of writes into it, yet a temporary file
+// that comes into it after a write (the folder changed) is still removed at
+// the next one, and the writes go on landing whole.
+TEST_F(ArquivoSeguro, TemporarioAbandonadoDepoisDeUmaGravacaoRemovidoNaSeguinte) {
+  for (int i = 0; i < 3; ++i) pl::GravarArquivoSeguro((pasta_ / ("f" + std::to_string(i) + ".txt")).string(), "um");
+  const fs::path velho = pasta_ / ".f0.txt.Qw3rT5";
+  Gravar(velho, "x");
+  const auto antigo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  fs::last_write_time(velho, antigo);
+  // The folder's change time set apart from the write's own, as a later
+  // change in the folder leaves it.
+  fs::last_write_time(pasta_, antigo);
+  pl::GravarArquivoSeguro((pasta_ / "f0.txt").string(), "dois");
+  EXPECT_FALSE(fs::exists(velho));
+  EXPECT_EQ(Ler(pasta_ / "f0.txt"), "dois");
+  EXPECT_EQ(Ler(pasta_ / "f2.txt"), "um");
+}
+
 }  // namespace

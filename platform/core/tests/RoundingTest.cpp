@@ -25,6 +25,9 @@ TEST(Rounding, TruncateAndKinds) {
   const Case cases[] = {
       {0.29 * 100, 0, 29}, {2.679, 2, 2.67},  {-2.679, 2, -2.67}, {1.1 * 3, 1, 3.3},
       {10.0 / 3, 4, 3.3333}, {0.57 * 100, 0, 57}, {-0.0099, 2, 0.0},
+      // Values already cut stay as they are.
+      {113.85, 2, 113.85}, {1.1, 1, 1.1},     {0.07, 2, 0.07},    {-1234.56, 2, -1234.56},
+      {1518 * 0.075, 2, 113.85}, {4.35, 2, 4.35},
   };
   for (const Case& c : cases) EXPECT_EQ(TruncateValor(c.v, c.d), c.want) << c.v << " " << c.d;
   EXPECT_EQ(RoundOrTruncateValor(2.675, 2, taTruncar), 2.67);

@@ -34,6 +34,7 @@ class ArquivoTemporario {
   [[noreturn]] void Falha(const std::string& oque) const;
 
   std::string destino_;
+  std::string pasta_;
   std::string temp_;
   std::FILE* f_ = nullptr;
   bool feito_ = false;

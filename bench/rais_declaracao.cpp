@@ -56,6 +56,7 @@ TRais Montar() {
     r.SiglaEstado = "SC";
     r.EMail = "rh@empresa.com.br";
     r.TipoInscr = 1;
+    r.NaturJuridica = 2062;  // the file requires it (limited company)
     r.PorteEmp = 3;
     r.OptanteSimples = 2;
     r.EncerAtiv = 2;

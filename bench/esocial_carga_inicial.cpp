@@ -29,6 +29,7 @@
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
+#include "platform/ledger/eSocialXmlNaoPeriodicos.h"
 #include "platform/screens/Execucao.h"
 #include "platform/ui/Dialogos.h"
 
@@ -63,21 +64,50 @@ void Preencher(TnDMConexao& con) {
   b.AddCommand(
       "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)",
       Variant());
+  b.AddCommand("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (1, 'Vendedor', '521110')", Variant());
+  b.AddCommand("INSERT INTO SINDICATO (CODIGOSIND, NOMESIND, INSCRFEDERAL, MESDATABASE) VALUES (1, 'Sindicato', "
+               "'60746948000112', 1)",
+               Variant());
+  // Each contract with the registration the admission (S-2200) requires:
+  // the worker's CPF, name, sex, race, education and birth date, the
+  // eSocial registration number and the union; with job, salary, schedule
+  // and, one in three, a dependant, as a demo contract has.
   for (int c = 1; c <= kContratos; ++c) {
-    b.AddCommand("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (:P, 'Trabalhador')",
-                 Variant(c));
+    b.AddCommand("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, DATANASC, SEXO, GRAUINSTR, RACACOR, "
+                 "ENDERECO, NUMEROENDER, CEP, CODIGOMUNIC, SIGLAESTADO) VALUES (:P, 'Trabalhador da Silva', :CPF, DATE "
+                 "'1990-05-10', 'M', '07', 1, 'Rua Um', '10', '01001000', 3550308, 'SP')",
+                 Variant{c, std::to_string(10000000000LL + c)});
     b.AddCommand(
         "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
-        "DATAADM, CATEGESOCIAL) VALUES (1, :C, :P, 1, DATE '2018-02-01', 101)",
-        Variant{c, c});
+        "DATAADM, CATEGESOCIAL, MATRICULAESOCIAL) VALUES (1, :C, :P, 1, DATE '2018-02-01', 101, :M)",
+        Variant{c, c, "M" + std::to_string(c)});
     b.AddCommand(
-        "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (1, :C, "
-        "DATE '2018-02-01', 1)",
+        "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOADM) VALUES (1, :C, "
+        "DATE '2018-02-01', 1, 1)",
         Variant(c));
+    b.AddCommand("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, :C, DATE "
+                 "'2018-02-01', 1)",
+                 Variant(c));
+    b.AddCommand("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+                 "VALUES (1, :C, DATE '2018-02-01', 1, 1, :V)",
+                 Variant{c, 2000.0 + c % 997});
+    b.AddCommand("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA, REGIMEJOR) VALUES "
+                 "(1, :C, DATE '2018-02-01', 1, 1)",
+                 Variant(c));
+    b.AddCommand("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES (1, :C, "
+                 "DATE '2018-02-01', 1)",
+                 Variant(c));
+    if (c % 3 == 0)
+      b.AddCommand("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, "
+                   "PARENTESCO, IDADELIMIR, IDADELIMSALFAM) VALUES (1, :C, 1, 'Filho da Silva', DATE '2015-04-10', 3, "
+                   "21, 14)",
+                   Variant(c));
   }
   b.ExecuteBlock();
   con.Commit(1);
-  AtualizarEstatisticas({"FUNCCONTRATO", "FUNCPESSOA", "FUNCLOCAL", "TIPOCONTRATO", "ESOCIALCFG"}, &con);
+  AtualizarEstatisticas({"FUNCCONTRATO", "FUNCPESSOA", "FUNCLOCAL", "TIPOCONTRATO", "ESOCIALCFG", "FUNCCARGO",
+                         "FUNCSALARIO", "FUNCESCALA", "FUNCSINDICATO", "DEPENDENTE"},
+                        &con);
 }
 
 void Limpar(TnDMConexao& con) {
@@ -89,8 +119,9 @@ void Limpar(TnDMConexao& con) {
 }
 
 // The yardstick: the contracts, their places and types and the company's
-// configuration read table by table and joined here, the same rows written
-// with one prepared statement per table.
+// configuration read table by table and joined here, the same rows (the
+// same S-2200 document, built from one read of the registration per table
+// inside a recording batch) written with one prepared statement per table.
 void Regua(TnDMConexao& con) {
   auto cfg = ExecutarSQL("SELECT CODIGOEMPRESA, DATAINICIAL FROM ESOCIALCFG WHERE CODIGOEMPRESA = 1");
   auto tipos = ExecutarSQL("SELECT CODIGOTIPOCONTR, VINCULO FROM TIPOCONTRATO");
@@ -107,6 +138,7 @@ void Regua(TnDMConexao& con) {
   const int n = contratos->RecordCount();
   std::int64_t codigo = PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO", n) - n + 1;
   const Variant agora = Variant::FromDate(Now());
+  TnLoteGravacaoeSocial lote;
   for (contratos->First(); !contratos->Eof(); contratos->Next(), ++codigo) {
     const int contrato = contratos->Fields(0)->AsInteger();
     if (vinculo[contratos->Fields(1)->AsInteger()] != 1 || estab[contrato] == 0) continue;
@@ -127,7 +159,7 @@ void Regua(TnDMConexao& con) {
     transacoes.push_back(
         {1, cod, Variant::FromDate(t.Data), 5, "S-2200", 0, "EVENTOS_INICIAIS", agora, 1, 12, c.IdEvento});
     dados.push_back({1, cod, contrato});
-    xmls.push_back({1, cod, CompactarXML(MontarXMLMinimoeSocial(c))});
+    xmls.push_back({1, cod, CompactarXML(MontarXMLS2200(c))});
   }
   con.StartTransaction(1);
   ExecutarSQLLote(

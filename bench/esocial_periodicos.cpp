@@ -52,6 +52,9 @@ Variant D(int a, int m, int d) { return Variant::FromDate(EncodeDate(a, m, d)); 
 std::string Cpf(int c) { return std::to_string(10000000000LL + c); }
 
 void Preencher(TnDMConexao& con) {
+  // Each contract's admission (S-2200) sent and processed, as eSocial
+  // must know a bond before its pay: codes from the transactions' sequence.
+  const std::int64_t admissao = PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO", kContratos) - kContratos + 1;
   con.StartTransaction(1);
   TAutoExecBlockCommand b(&con, con.PegarTipoCon(), 1000);
   b.AddCommand("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')", Variant());
@@ -83,8 +86,15 @@ void Preencher(TnDMConexao& con) {
     b.AddCommand("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (:P, 'Trabalhador', :CPF)",
                  Variant{c, Cpf(c)});
     b.AddCommand("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
-                 "DATAADM, CATEGESOCIAL) VALUES (1, :C, :P, 1, DATE '2018-02-01', 101)",
-                 Variant{c, c});
+                 "DATAADM, CATEGESOCIAL, MATRICULAESOCIAL) VALUES (1, :C, :P, 1, DATE '2018-02-01', 101, :M)",
+                 Variant{c, c, "M" + std::to_string(c)});
+    const Variant t(static_cast<long long>(admissao + c - 1));
+    b.AddCommand("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, DATA) VALUES "
+                 "(1, :T, 'S-2200', 8, DATE '2018-02-01')",
+                 t);
+    b.AddCommand("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, "
+                 ":T, :C)",
+                 Variant{t, c});
     b.AddCommand("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (1, :C, "
                  "DATE '2018-02-01', 1)",
                  Variant(c));
@@ -95,17 +105,24 @@ void Preencher(TnDMConexao& con) {
   b.ExecuteBlock();
   con.Commit(1);
   // The planner sees the filled tables, as on an office's database.
-  AtualizarEstatisticas(
-      {"FUNCPERCALCULO", "FUNCCONTRATO", "FUNCPESSOA", "FUNCLOCAL", "PERIODOCALCULO", "CALCULOEVENTO", "EVENTO"}, &con);
+  AtualizarEstatisticas({"FUNCPERCALCULO", "FUNCCONTRATO", "FUNCPESSOA", "FUNCLOCAL", "PERIODOCALCULO",
+                         "CALCULOEVENTO", "EVENTO", "ESOCIALTRANSACAO", "ESOCIALDADOSS2200"},
+                        &con);
 }
 
+// The periodic events recorded taken out; the admissions stay.
 void Limpar(TnDMConexao& con) {
   con.StartTransaction(1);
-  for (const char* t : {"ESOCIALXML", "ESOCIALDADOSS1200", "ESOCIALDADOSS1210", "ESOCIALDADOSS1299",
-                        "ESOCIALTRANSACAO"})
+  for (const char* t : {"ESOCIALXML", "ESOCIALDADOSS1200", "ESOCIALDADOSS1210", "ESOCIALDADOSS1299"})
     ExecutarSQLDireto(std::string("DELETE FROM ") + t);
+  ExecutarSQLDireto("DELETE FROM ESOCIALTRANSACAO WHERE EVENTO <> 'S-2200'");
   ExecutarSQLDireto("UPDATE FUNCPERCALCULO SET GEROUTRANSACAOESOCIAL1200 = 0, GEROUTRANSACAOESOCIAL1210 = 0");
   con.Commit(1);
+}
+
+// The periodic transactions recorded (the admissions aside).
+int Periodicas() {
+  return ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO <> 'S-2200'")->Fields(0)->AsInteger();
 }
 
 // The yardstick: the same candidates read table by table and joined here,
@@ -204,7 +221,7 @@ void Periodicos(benchmark::State& state, TTipoCon tipo) {
     staffdesk::ExecutarGeradorEventosPeriodicos(g);
     const auto t1 = std::chrono::steady_clock::now();
     tempos[tipo].gerador = std::chrono::duration<double, std::milli>(t1 - t0).count();
-    tempos[tipo].transacoes = ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO")->Fields(0)->AsInteger();
+    tempos[tipo].transacoes = Periodicas();
     Limpar(con);
     const auto t2 = std::chrono::steady_clock::now();
     Regua(con);
@@ -240,7 +257,7 @@ void Tela(benchmark::State& state, TTipoCon tipo) {
     const auto t1 = std::chrono::steady_clock::now();
     if (r.Codigo != csConcluido) state.SkipWithError(r.Mensagem.c_str());
     temposTela[tipo].gerador = std::chrono::duration<double, std::milli>(t1 - t0).count();
-    temposTela[tipo].transacoes = ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO")->Fields(0)->AsInteger();
+    temposTela[tipo].transacoes = Periodicas();
     Limpar(con);
     const auto t2 = std::chrono::steady_clock::now();
     Regua(con);

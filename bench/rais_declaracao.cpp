@@ -32,6 +32,12 @@ namespace {
 
 constexpr int kEstabs = 10;
 constexpr int kPorEstab = 1000;
+// The last base year whose file is delivered: from 2023 the RAIS comes
+// from eSocial and the screen writes the file only for checking. The
+// company is outside eSocial groups 1 and 2 (no eSocial configuration),
+// so it is among those obliged to deliver it.
+constexpr int kAnoBase = 2022;
+const std::string kAno = std::to_string(kAnoBase);
 
 TRais Montar() {
   TRais rais;
@@ -50,6 +56,7 @@ TRais Montar() {
     r.SiglaEstado = "SC";
     r.EMail = "rh@empresa.com.br";
     r.TipoInscr = 1;
+    r.NaturJuridica = 2062;  // the file requires it (limited company)
     r.PorteEmp = 3;
     r.OptanteSimples = 2;
     r.EncerAtiv = 2;
@@ -126,7 +133,7 @@ void Gravar(benchmark::State& state, TTipoCon tipo) {
     auto t0 = std::chrono::steady_clock::now();
     {
       staffdesk::TnTransacaoDeclaracao t;
-      staffdesk::TnRaisGravacao g(2024);
+      staffdesk::TnRaisGravacao g(kAnoBase);
       g.Gravar(rais, true);
       t.Commit();
     }
@@ -137,36 +144,42 @@ void Gravar(benchmark::State& state, TTipoCon tipo) {
     auto t2 = std::chrono::steady_clock::now();
     {
       TTransacao t;
-      ExecutarSQLDireto("DELETE FROM RAISREG1 WHERE ANOBASE = 2024");
+      ExecutarSQLDireto("DELETE FROM RAISREG1 WHERE ANOBASE = " + kAno);
       ExecutarSQLLote("RaisReg1Ins", r1);
       ExecutarSQLLote("RaisReg2Ins", r2);
       t.Commit();
     }
     auto t3 = std::chrono::steady_clock::now();
     // the Normal file through the screen
-    ExecutarTelaBench("TnmoxDPRais", {{"pTipoArquivo", "1"}, {"AnoBase", "2024"}, {"TipoRais", "2"},
-                                      {"DataGerac", "15/01/2025"}, {"pGerar", "2"}, {"pGerarObrigadas", "1"},
+    ExecutarTelaBench("TnmoxDPRais", {{"pTipoArquivo", "1"}, {"AnoBase", kAno}, {"TipoRais", "2"},
+                                      {"DataGerac", "15/01/" + std::to_string(kAnoBase + 1)}, {"pGerar", "2"},
+                                      {"pGerarObrigadas", "0"},
                                       {"pConsidEntregue", "1"}, {"Empresas", "1"},
                                       {"PastaArq", amb.Pasta().string()}, {"pResponsavel", "1"},
                                       {"pResponsavelCPF", "2"}});
     auto t4 = std::chrono::steady_clock::now();
     std::string bytes;
     {
-      std::ifstream f(amb.Pasta() / "RAIS2024.TXT", std::ios::binary);
+      std::ifstream f(amb.Pasta() / ("RAIS" + kAno + ".TXT"), std::ios::binary);
       std::stringstream s;
       s << f.rdbuf();
       bytes = s.str();
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    // every employee's line written, or the timing means nothing
+    if (bytes.size() / 586 < static_cast<std::size_t>(kEstabs * kPorEstab)) {
+      state.SkipWithError("o arquivo da RAIS não tem as linhas dos empregados");
+      return;
+    }
     // the yardstick: one SELECT per table, the marks, the same lines
     auto t5 = std::chrono::steady_clock::now();
     {
       TTransacao t;
-      auto e = ExecutarSQL("SELECT * FROM RAISREG1 WHERE ANOBASE = 2024 ORDER BY CODIGOEMPRESA, INSCRESTAB");
-      auto f = ExecutarSQL("SELECT * FROM RAISREG2 WHERE ANOBASE = 2024 ORDER BY CODIGOEMPRESA, INSCRESTAB, "
-                           "PISPASEP, DATAADMTRANSF");
+      auto e = ExecutarSQL("SELECT * FROM RAISREG1 WHERE ANOBASE = " + kAno + " ORDER BY CODIGOEMPRESA, INSCRESTAB");
+      auto f = ExecutarSQL("SELECT * FROM RAISREG2 WHERE ANOBASE = " + kAno +
+                           " ORDER BY CODIGOEMPRESA, INSCRESTAB, PISPASEP, DATAADMTRANSF");
       benchmark::DoNotOptimize(f->RecordCount());
-      TnDMClientDataSet marcar("UPDATE RAISREG1 SET ENTREGUE = '1' WHERE ANOBASE = 2024 AND CODIGOEMPRESA = "
+      TnDMClientDataSet marcar("UPDATE RAISREG1 SET ENTREGUE = '1' WHERE ANOBASE = " + kAno + " AND CODIGOEMPRESA = "
                                ":CODIGOEMPRESA AND INSCRESTAB = :INSCRESTAB AND PREFIXOESTAB = :PREFIXOESTAB");
       for (e->First(); !e->Eof(); e->Next()) {
         marcar.Params().ParamByName("CODIGOEMPRESA").SetAsInteger(e->FieldByName("CODIGOEMPRESA")->AsInteger());
@@ -174,7 +187,7 @@ void Gravar(benchmark::State& state, TTipoCon tipo) {
         marcar.Params().ParamByName("PREFIXOESTAB").SetAsString(e->FieldByName("PREFIXOESTAB")->AsString());
         marcar.Execute();
       }
-      std::ofstream o(amb.Pasta() / "RAIS2024-regua.TXT", std::ios::binary);
+      std::ofstream o(amb.Pasta() / ("RAIS" + kAno + "-regua.TXT"), std::ios::binary);
       for (std::size_t i = 0; i < bytes.size(); i += 586) o.write(bytes.data() + i, 586);
       t.Commit();
     }

@@ -193,6 +193,9 @@ def carregar(entradas):
         dados = ler_json(f) if f.exists() else None
         if dados is None and f.exists():
             print(f"[aviso] {f}: JSON ilegível", file=sys.stderr)
+        if fim is None and dados is not None:
+            # A later folder's JSON of the program replaces an earlier end.
+            terminos.pop(stem, None)
         if fim is not None or dados is None:
             terminos[stem] = {"programa": programa, "banco": banco_arquivo,
                               "texto": texto_fim or (None if dados is not None else "terminou sem JSON"),

@@ -105,6 +105,17 @@ class BenchResultadosTest(unittest.TestCase):
         self.assertIn("meta (≤ 5×)", texto)
         self.assertIn("0 acima de 5×, 2 dentro da meta (≤ 5×).", texto)
 
+    def test_falha_antes_e_medida_depois(self):
+        (self.pasta / "bench_f.fim").write_text("codigo 134\nsegundos 0.5\nlimite 300\n")
+        (self.pasta / "bench_f.txt").write_text("Parâmetro :X não informado\n")
+        depois = self.pasta.parent / "depois"
+        depois.mkdir()
+        gravar_json(depois, "bench_f", [execucao("F/Firebird/iterations:1", razao=1.5)])
+        texto = gerar(self.pasta, depois)
+        self.assertNotIn("falhou", texto)
+        self.assertEqual(len(linhas_da_tabela(texto)), 1)
+        self.assertIn("| bench_f | F/Firebird/iterations:1 | Firebird |", texto)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -4,6 +4,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/screens/DM.h"
 
 namespace staffdesk {
 
@@ -18,6 +19,29 @@ std::vector<int> EmpresasDaEtapa(int grupo, const std::string& selecao, pl::TnEt
     if (pl::ControleCalcAutoEtapaEmp().PodeIrProximaEtapaCalcAuto(e, etapa)) r.push_back(e);
   }
   return r;
+}
+
+void RegistrarDesfechoEtapa(pl::TnDMDovodOroza& tela, pl::TnEtapaCalcAuto etapa, int empresa, const std::string& erro,
+                            int debitos, const std::string& aviso, const std::string& texto,
+                            TConclusaoEtapa conclusao) {
+  pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
+  const std::string nome = "Empresa " + std::to_string(empresa) + ": ";
+  if (!erro.empty()) {
+    c.AtualizarStatusEtapaConfig(empresa, etapa, pl::tsecaErro, erro);
+    tela.MsgTree(pl::ntMsgErro, nome + erro);
+  } else if (debitos == 0) {
+    c.AtualizarStatusEtapaConfig(empresa, etapa, pl::tsecaConcluidoAdvertencia, aviso);
+    tela.MsgTree(pl::ntMsgAviso, nome + aviso);
+  } else {
+    const bool rebaixaria = conclusao == TConclusaoEtapa::SemRebaixar && [&] {
+      const pl::TnStatusEtapaCalcAuto s = c.PegarStatusEtapa(empresa, etapa);
+      return s == pl::tsecaConcluidoAdvertencia || s == pl::tsecaErro;
+    }();
+    if (!rebaixaria)
+      c.AtualizarStatusEtapaConfig(empresa, etapa, pl::tsecaConcluido,
+                                   conclusao == TConclusaoEtapa::ComTexto ? texto : "");
+    tela.MsgTree(pl::ntMsgConfirmacao, nome + texto);
+  }
 }
 
 }  // namespace staffdesk

@@ -56,20 +56,8 @@ class TnmoxDPCalculoGPS : public pl::TnDMDovodOroza {
                           pl::VarArrayOf({empresa, pl::Variant::FromDate(inicio), pl::Variant::FromDate(fim)}))
               ->Fields(0)
               ->AsInteger();
-      const std::string nome = "Empresa " + std::to_string(empresa) + ": ";
-      if (!erro.empty()) {
-        c.AtualizarStatusEtapaConfig(empresa, pl::tCalculoGPS, pl::tsecaErro, erro);
-        MsgTree(pl::ntMsgErro, nome + erro);
-      } else if (debitos == 0) {
-        const std::string aviso = "Nenhum débito GPS gravado no período.";
-        c.AtualizarStatusEtapaConfig(empresa, pl::tCalculoGPS, pl::tsecaConcluidoAdvertencia, aviso);
-        MsgTree(pl::ntMsgAviso, nome + aviso);
-      } else {
-        const pl::TnStatusEtapaCalcAuto s = c.PegarStatusEtapa(empresa, pl::tCalculoGPS);
-        if (s != pl::tsecaConcluidoAdvertencia && s != pl::tsecaErro)
-          c.AtualizarStatusEtapaConfig(empresa, pl::tCalculoGPS, pl::tsecaConcluido, "");
-        MsgTree(pl::ntMsgConfirmacao, nome + std::to_string(debitos) + " débito(s) GPS gravado(s).");
-      }
+      RegistrarDesfechoEtapa(*this, pl::tCalculoGPS, empresa, erro, debitos, "Nenhum débito GPS gravado no período.",
+                             std::to_string(debitos) + " débito(s) GPS gravado(s).", TConclusaoEtapa::SemRebaixar);
     }
   }
 

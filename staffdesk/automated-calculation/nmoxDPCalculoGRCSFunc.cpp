@@ -243,7 +243,6 @@ class TnmoxDPCalculoGRCSFunc : public pl::TnDMDovodOroza {
     for (int empresa : EmpresasDaEtapa(pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0), Param("Empresas"),
                                        pl::tCalculoSindical)) {
       c.AtualizarStatusEtapaConfig(empresa, pl::tCalculoSindical, pl::tsecaProcessando, "");
-      const std::string nome = "Empresa " + std::to_string(empresa) + ": ";
       std::string erro = erroConfig;
       TResultadoGRCS r;
       if (erro.empty()) {
@@ -253,20 +252,12 @@ class TnmoxDPCalculoGRCSFunc : public pl::TnDMDovodOroza {
           erro = e.what();
         }
       }
-      if (!erro.empty()) {
-        c.AtualizarStatusEtapaConfig(empresa, pl::tCalculoSindical, pl::tsecaErro, erro);
-        MsgTree(pl::ntMsgErro, nome + erro);
-      } else if (r.debitos == 0) {
-        const std::string aviso =
-            "Nenhum débito sindical gravado no período: a folha não calculou contribuição sindical a recolher.";
-        c.AtualizarStatusEtapaConfig(empresa, pl::tCalculoSindical, pl::tsecaConcluidoAdvertencia, aviso);
-        MsgTree(pl::ntMsgAviso, nome + aviso);
-      } else {
-        const std::string texto = std::to_string(r.debitos) + " débito(s) sindical(is) gravado(s), total " +
-                                  pl::FormatFloat("#,##0.00", r.total) + ".";
-        c.AtualizarStatusEtapaConfig(empresa, pl::tCalculoSindical, pl::tsecaConcluido, texto);
-        MsgTree(pl::ntMsgConfirmacao, nome + texto);
-      }
+      RegistrarDesfechoEtapa(
+          *this, pl::tCalculoSindical, empresa, erro, r.debitos,
+          "Nenhum débito sindical gravado no período: a folha não calculou contribuição sindical a recolher.",
+          std::to_string(r.debitos) + " débito(s) sindical(is) gravado(s), total " +
+              pl::FormatFloat("#,##0.00", r.total) + ".",
+          TConclusaoEtapa::ComTexto);
     }
   }
 

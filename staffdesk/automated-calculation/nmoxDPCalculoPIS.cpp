@@ -137,7 +137,6 @@ class TnmoxDPCalculoPIS : public pl::TnDMDovodOroza {
     for (int empresa :
          EmpresasDaEtapa(pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0), Param("Empresas"), pl::tCalculoPIS)) {
       c.AtualizarStatusEtapaConfig(empresa, pl::tCalculoPIS, pl::tsecaProcessando, "");
-      const std::string nome = "Empresa " + std::to_string(empresa) + ": ";
       std::string erro;
       TResultadoPIS r;
       try {
@@ -147,18 +146,11 @@ class TnmoxDPCalculoPIS : public pl::TnDMDovodOroza {
       } catch (const std::exception& e) {
         erro = e.what();
       }
-      if (!erro.empty()) {
-        c.AtualizarStatusEtapaConfig(empresa, pl::tCalculoPIS, pl::tsecaErro, erro);
-        MsgTree(pl::ntMsgErro, nome + erro);
-      } else if (r.debitos == 0) {
-        const std::string aviso = "Nenhum débito de PIS gravado no período: a folha não calculou PIS a recolher.";
-        c.AtualizarStatusEtapaConfig(empresa, pl::tCalculoPIS, pl::tsecaConcluidoAdvertencia, aviso);
-        MsgTree(pl::ntMsgAviso, nome + aviso);
-      } else {
-        c.AtualizarStatusEtapaConfig(empresa, pl::tCalculoPIS, pl::tsecaConcluido, "");
-        MsgTree(pl::ntMsgConfirmacao, nome + std::to_string(r.debitos) + " débito(s) de PIS gravado(s), total " +
-                                          pl::FormatFloat("#,##0.00", r.total) + ".");
-      }
+      RegistrarDesfechoEtapa(*this, pl::tCalculoPIS, empresa, erro, r.debitos,
+                             "Nenhum débito de PIS gravado no período: a folha não calculou PIS a recolher.",
+                             std::to_string(r.debitos) + " débito(s) de PIS gravado(s), total " +
+                                 pl::FormatFloat("#,##0.00", r.total) + ".",
+                             TConclusaoEtapa::SemTexto);
     }
   }
 

@@ -178,13 +178,7 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::stri
       emExecucao_ && codigos_ ? codigos_->Proximo() : pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const std::string evento = pl::TneSocialEventoEnum::GetName(EventoTransacao(), pl::tiName);
   const pl::TDateTime agora = pl::Now();
-  int ambiente;
-  if (auto it = ambientes_.find(empresa); emExecucao_ && it != ambientes_.end()) {
-    ambiente = it->second;
-  } else {
-    ambiente = pl::eSocialMox().PegarCFGEmpresa(empresa, true).TipoAmbiente;
-    if (emExecucao_) ambientes_[empresa] = ambiente;
-  }
+  const int ambiente = ambientes_.Ambiente(empresa, emExecucao_);
   const pl::TDateTime inicio = pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, agora, evento);
   const int usuario = pl::nDMConexao()->CodigoUsuario();
   if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(), usuario,
@@ -200,7 +194,7 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::stri
 void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
   escolhidos_ = 0;
   falhas_ = 0;
-  ambientes_.clear();
+  ambientes_.Limpar();
   const bool web = ModoWeb();
   linhas_.DisableControls();
   struct Fim {
@@ -225,7 +219,7 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
       TnMoxDPPersistenciaImpXMLBase& t;
       ~Depois() {
         t.emExecucao_ = false;
-        t.ambientes_.clear();
+        t.ambientes_.Limpar();
         t.recibos_.Limpar();
         t.codigos_.reset();
         try {

@@ -144,7 +144,7 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   bool validando_ = false;
   // The companies' eSocial environments, read once per save run.
   bool emExecucao_ = false;
-  std::map<int, int> ambientes_;
+  TnAmbientesPorEmpresa ambientes_;
   // The transactions of the run's receipts and a block of transaction codes.
   TnTransacoesPorRecibo recibos_;
   std::unique_ptr<pl::TBlocoSequencia> codigos_;

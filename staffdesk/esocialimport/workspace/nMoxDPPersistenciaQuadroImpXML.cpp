@@ -224,13 +224,7 @@ std::int64_t TnMoxDPPersistenciaQuadroImpXML::InserirNovaTransacao(const std::st
       emExecucao_ && codigos_ ? codigos_->Proximo() : pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const std::string evento = pl::TneSocialEventoEnum::GetName(EventoTransacao(), pl::tiName);
   const pl::TDateTime momento = MomentoTransacao();
-  int ambiente;
-  if (auto it = ambientes_.find(empresa); emExecucao_ && it != ambientes_.end()) {
-    ambiente = it->second;
-  } else {
-    ambiente = pl::eSocialMox().PegarCFGEmpresa(empresa, true).TipoAmbiente;
-    if (emExecucao_) ambientes_[empresa] = ambiente;
-  }
+  const int ambiente = ambientes_.Ambiente(empresa, emExecucao_);
   if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(), pl::nDMConexao()->CodigoUsuario(),
                                         static_cast<pl::TneSocialTipoAmbiente>(ambiente), momento, momento,
                                         momento, pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, momento, evento),
@@ -252,7 +246,7 @@ void TnMoxDPPersistenciaQuadroImpXML::GravarSelecionados() {
       t.avisos_ = nullptr;
       t.emExecucao_ = false;
       t.recibos_.Limpar();
-      t.ambientes_.clear();
+      t.ambientes_.Limpar();
       t.codigos_.reset();
       t.linhas_.EnableControls();
     }

@@ -156,7 +156,7 @@ class TnMoxDPPersistenciaQuadroImpXML : public pl::TnDMDovodOrozacxGrid, public 
   // eSocial environments and a block of transaction codes.
   bool emExecucao_ = false;
   TnTransacoesPorRecibo recibos_;
-  std::map<int, int> ambientes_;
+  TnAmbientesPorEmpresa ambientes_;
   std::unique_ptr<pl::TBlocoSequencia> codigos_;
   std::vector<std::pair<int, std::string>> nomesStatus_;
   bool validando_ = false;

@@ -5,9 +5,17 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/PorChaves.h"
 #include "platform/db/SQLDataSet.h"
+#include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialSST.h"
 
 namespace staffdesk {
+
+int TnAmbientesPorEmpresa::Ambiente(int empresa, bool daExecucao) {
+  if (auto it = ambientes_.find(empresa); daExecucao && it != ambientes_.end()) return it->second;
+  const int ambiente = pl::eSocialMox().PegarCFGEmpresa(empresa, true).TipoAmbiente;
+  if (daExecucao) ambientes_[empresa] = ambiente;
+  return ambiente;
+}
 
 namespace {
 

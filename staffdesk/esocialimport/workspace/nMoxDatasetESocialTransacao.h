@@ -37,6 +37,17 @@ class TnTransacoesPorRecibo {
   std::vector<std::pair<std::string, std::int64_t>> pendentes_;
 };
 
+// The companies' eSocial environments: read once for a save run (kept while
+// `daExecucao`), else at every call.
+class TnAmbientesPorEmpresa {
+ public:
+  int Ambiente(int empresa, bool daExecucao);
+  void Limpar() { ambientes_.clear(); }
+
+ private:
+  std::map<int, int> ambientes_;
+};
+
 struct TnMoxParESocialTransacao {
   pl::TParam *PCODIGOEMPRESA = nullptr, *PCODIGOESOCIALTRANSACAO = nullptr, *PESCRITURACAO = nullptr,
              *PDATA = nullptr, *POPERACAO = nullptr, *PEVENTO = nullptr, *PSTATUS = nullptr,

@@ -138,7 +138,9 @@ TEST_F(RelatorioDebitoGPS, ALongListGoesOnOverPagesUnderItsEstablishment) {
     EXPECT_NE(t.find("Empresa: 7 - Comércio Ávila Ltda"), std::string::npos) << p;
     EXPECT_NE(t.find("Competência: 06/2025"), std::string::npos) << p;
     EXPECT_NE(t.find("Página " + std::to_string(p + 1) + " de " + std::to_string(paginas.size())), std::string::npos);
-    if (p > 0) EXPECT_NE(t.find("Estabelecimento 1 - Matriz São Paulo (continuação)"), std::string::npos) << t;
+    if (p > 0) {
+      EXPECT_NE(t.find("Estabelecimento 1 - Matriz São Paulo (continuação)"), std::string::npos) << t;
+    }
     for (std::size_t i = 0; (i = t.find("1 2100 20/07/2025 10,00 0,00", i)) != std::string::npos; ++i) ++linhas;
   }
   EXPECT_EQ(linhas, 150);

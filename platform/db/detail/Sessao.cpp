@@ -1006,6 +1006,10 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
       ExecutarTexto("SET tcp_keepalives_interval TO 10");
       ExecutarTexto("SET tcp_keepalives_count TO 6");
       if (PQserverVersion(sb->conn_) >= 140000) ExecutarTexto("SET client_connection_check_interval TO 10000");
+      // [Configuracao] JITPostgreSQL=1 keeps the server's JIT compilation:
+      // off by default, as compiling a large generated report query took
+      // seconds while running it on a payroll's rows takes milliseconds.
+      if (nConfig().GetInteger("JITPostgreSQL", 0) != 1) ExecutarTexto("SET jit TO off");
       // [Configuracao] TempoLimiteComandoPostgreSQL: seconds a statement may
       // run (none by default).
       const long long limite = nConfig().GetInteger("TempoLimiteComandoPostgreSQL", 0);

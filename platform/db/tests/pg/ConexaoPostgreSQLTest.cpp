@@ -67,6 +67,35 @@ TEST(ConexaoPostgreSQL, SessionsCarryKeepAlivesAndTheConfiguredStatementTimeLimi
   nConfig().LimparValores();
 }
 
+// JIT compilation is off in every session unless the settings keep the
+// server's own (on in the test cluster).
+TEST(ConexaoPostgreSQL, JitOffUnlessTheSettingsKeepTheServers) {
+  auto db = TBancoTeste::Novo(TTipoCon::PostgreSQL);
+  if (!db) GTEST_SKIP() << "FOLHA_PG não definido";
+  db->Abrir();
+  const std::string nome = ExecutarSQL("SELECT current_database()")->Fields(0)->AsString();
+  ExecutarSQLDireto("ALTER DATABASE \"" + nome + "\" SET jit = on");
+  auto jit = [](TnDMConexao& con) {
+    return ExecutarSQL("SHOW jit", Variant(), true, false, -1, {}, &con)->Fields(0)->AsString();
+  };
+  {
+    TnDMConexao con(db->Config());
+    EXPECT_EQ(jit(con), "off");
+  }
+  for (const auto& [valor, esperado] : {std::pair{"1", "on"}, {"0", "off"}}) {
+    SCOPED_TRACE(valor);
+    nConfig().SetValor("JITPostgreSQL", valor);
+    try {
+      TnDMConexao con(db->Config());
+      EXPECT_EQ(jit(con), esperado);
+    } catch (...) {
+      nConfig().LimparValores();
+      throw;
+    }
+    nConfig().LimparValores();
+  }
+}
+
 // A query alone and one inside a transaction read at read committed, even on
 // a database whose default is serializable; a query alone that fails leaves
 // the session ready for the next statement and transaction.

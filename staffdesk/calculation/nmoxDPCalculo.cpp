@@ -79,11 +79,16 @@ void ConferirEmpresas(const std::vector<int>& empresas, const pl::TnSelecaoValor
   }
 }
 
-// The events' calculation order and the vacation-advance links are shared
-// by every company: ordered once before the companies' runs start.
+// What every company's run does first on the event catalogue, shared by all
+// companies, done once before their runs start: the events' calculation
+// order with the vacation-advance links, then the payroll-loan events the
+// engine adds when missing, which leave the order to be made again (as the
+// next company's run of a serial calculation makes it).
 void PrepararEmpresas() {
-  TnOrdenarEventos ordenar;
-  ordenar.Processar();
+  TnOrdenarEventos().Processar();
+  TmoxOCalculo().ExecutarDLLVirtual();
+  auto op = pl::ExecutarSQL("select ORDEMEVENTO from OPCAOSISTEMA");
+  if (!op->IsEmpty() && op->Fields(0)->AsInteger() != 1) TnOrdenarEventos().Processar();
 }
 
 const pl::TnRegistroExecucaoPorEmpresa registroPorEmpresa("TnmoxDPCalculo", {ConferirEmpresas, PrepararEmpresas});

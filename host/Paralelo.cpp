@@ -178,7 +178,7 @@ nlohmann::ordered_json ParaJson(const TFilho& f) {
   }
   const std::string out = LerArquivo(f.Out);
   auto r = nlohmann::ordered_json::parse(out, nullptr, false);
-  j["result"] = r.is_discarded() ? nlohmann::ordered_json(out) : r;
+  j["result"] = out.empty() ? nlohmann::ordered_json(nullptr) : r.is_discarded() ? nlohmann::ordered_json(out) : r;
   j["stderr"] = LerArquivo(f.Err);
   return j;
 }
@@ -217,7 +217,8 @@ int RodarFilhos(const std::vector<int>& empresas, int n, const std::string& para
     while (!interrompido && rodando < n && proximo < filhos.size()) {
       TFilho& f = filhos[proximo++];
       if (!Iniciar(f, programa, LinhaDoFilho(f.Empresa, paralelo))) {
-        f.Terminou = true;
+        // Printed as a company that failed, its reason as its output.
+        f.Iniciado = f.Terminou = true;
         f.Codigo = pl::csFalha;
         std::ofstream(f.Err) << "erro: não foi possível iniciar o processo da empresa " << f.Empresa << ".\n";
         continue;

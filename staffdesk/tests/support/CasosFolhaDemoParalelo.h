@@ -3,7 +3,13 @@
 // child process of its own (--selecao CodigoEmpresa=1,2 --paralelo N): every
 // table holds, row for row, what two plain runs one after the other write,
 // and a command the run cannot honour is refused before anything is written.
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <spawn.h>
+
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 
@@ -126,6 +132,23 @@ inline std::string Faltando(const std::vector<std::string>& a, const std::vector
       EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001) << k.Empresa << "/" << k.Contrato;                 \
       EXPECT_NEAR(it->second.INSS, k.INSS, 0.001) << k.Empresa << "/" << k.Contrato;                       \
     }                                                                                                      \
+    /* Calculated again with --json: one document, the companies in order, */                              \
+    /* each with its own run's result.                                       */                            \
+    const teste_demo::TSaida j =                                                                           \
+        Rodar("--json run TnmoxDPCalculo --db " + Especificacao() +                                        \
+              " --selecao CodigoEmpresa=2,1 --selecao CodigoPerCalculo=2 --yes --paralelo 2");             \
+    EXPECT_EQ(j.Codigo, 0) << j.Out << j.Err;                                                              \
+    const auto doc = nlohmann::json::parse(j.Out, nullptr, false);                                         \
+    ASSERT_FALSE(doc.is_discarded()) << j.Out;                                                             \
+    EXPECT_EQ(doc.value("exitCode", -1), 0) << j.Out;                                                      \
+    ASSERT_EQ(doc["empresas"].size(), 2u) << j.Out;                                                        \
+    for (int i : {0, 1}) {                                                                                 \
+      const auto& e = doc["empresas"][i];                                                                  \
+      EXPECT_EQ(e.value("empresa", 0), i + 1) << j.Out;                                                    \
+      EXPECT_EQ(e.value("exitCode", -1), 0) << j.Out;                                                      \
+      EXPECT_EQ(e["result"].value("code", -1), 0) << j.Out;                                                \
+      EXPECT_EQ(e["result"].value("class", ""), "TnmoxDPCalculo") << j.Out;                                \
+    }                                                                                                      \
     if (outro) {                                                                                           \
       pl::FecharConexao();                                                                                 \
       outro.reset();                                                                                       \
@@ -190,4 +213,48 @@ inline std::string Faltando(const std::vector<std::string>& a, const std::vector
               std::string::npos)                                                                           \
         << s.Err;                                                                                          \
     EXPECT_EQ(Gravado(), antes);                                                                           \
+  }                                                                                                        \
+                                                                                                           \
+  /* Ctrl+C while the companies run one at a time: the command ends with 3, */                             \
+  /* and every contract holds its whole new result or none (each company's */                              \
+  /* run commits contract by contract; one not started writes nothing).     */                             \
+  TEST_F(Fixture, AnInterruptedCommandForSeveralCompaniesEndsWithThreeAndLeavesNoHalfResult) {             \
+    const std::string linha = "exec " + pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " +                    \
+                              pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " + pasta_.string() +        \
+                              " run TnmoxDPCalculo --db " + Especificacao() +                              \
+                              " --selecao CodigoEmpresa=1,2 --selecao CodigoPerCalculo=2 --yes --paralelo 1" \
+                              " >" + (pasta_ / "int.out").string() + " 2>" + (pasta_ / "int.err").string(); \
+    const char* argv[] = {"/bin/sh", "-c", linha.c_str(), nullptr};                                        \
+    pid_t pid = 0;                                                                                         \
+    ASSERT_EQ(::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0); \
+    /* Two companies take seconds; the stop comes well before their end. */                                \
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));                                           \
+    ::kill(pid, SIGINT);                                                                                   \
+    int st = 0;                                                                                            \
+    ASSERT_EQ(::waitpid(pid, &st, 0), pid);                                                                \
+    std::ifstream fo(pasta_ / "int.out"), fe(pasta_ / "int.err");                                          \
+    std::stringstream out, err;                                                                            \
+    out << fo.rdbuf();                                                                                     \
+    err << fe.rdbuf();                                                                                     \
+    ASSERT_TRUE(WIFEXITED(st)) << out.str() << err.str();                                                  \
+    EXPECT_EQ(WEXITSTATUS(st), 3) << out.str() << err.str();                                               \
+    EXPECT_NE(err.str().find("interrompendo (SIGINT, Ctrl+C)"), std::string::npos) << err.str();           \
+    Ler([] {                                                                                               \
+      auto ds = pl::ExecutarSQL(                                                                           \
+          "SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, "                                                    \
+          "(SELECT COUNT(*) FROM FUNCPERCALCULO F WHERE F.CODIGOEMPRESA = C.CODIGOEMPRESA AND "            \
+          "F.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND F.CODIGOPERCALCULO = 2), "                            \
+          "(SELECT COUNT(*) FROM IMPOSTOCALCULO I WHERE I.CODIGOEMPRESA = C.CODIGOEMPRESA AND "            \
+          "I.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND I.CODIGOPERCALCULO = 2), "                            \
+          "(SELECT COUNT(*) FROM CALCULOEVENTO E WHERE E.CODIGOEMPRESA = C.CODIGOEMPRESA AND "             \
+          "E.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND E.CODIGOPERCALCULO = 2) "                             \
+          "FROM FUNCCONTRATO C WHERE C.CODIGOEMPRESA IN (1, 2)");                                          \
+      for (ds->First(); !ds->Eof(); ds->Next()) {                                                          \
+        const int fp = ds->Fields(2)->AsInteger(), ic = ds->Fields(3)->AsInteger();                        \
+        const int ce = ds->Fields(4)->AsInteger();                                                         \
+        SCOPED_TRACE(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString());                         \
+        EXPECT_EQ(fp, ic);                                                                                 \
+        EXPECT_EQ(fp == 0, ce == 0);                                                                       \
+      }                                                                                                    \
+    });                                                                                                    \
   }

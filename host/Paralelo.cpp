@@ -14,7 +14,6 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -26,7 +25,6 @@
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/ExecucaoPorEmpresa.h"
 #include "platform/screens/Execucao.h"
-#include "platform/screens/Painel.h"
 
 extern char** environ;
 

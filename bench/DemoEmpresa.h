@@ -142,6 +142,24 @@ inline const std::vector<const char*>& ComandosEmpresa() {
   return comandos;
 }
 
+// ComandosEmpresa for company `empresa` (3 on): the same rows under that
+// code, its persons numbered from 100000 x (empresa - 2) on, so that the
+// companies share none.
+inline std::vector<std::string> ComandosEmpresa(int empresa) {
+  const std::string e = std::to_string(empresa);
+  const std::string pessoas = std::to_string(100000LL * (empresa - 2)) + " + M.NOVO";
+  std::vector<std::string> r;
+  for (const char* c : ComandosEmpresa()) {
+    std::string t = c;
+    for (const auto& [de, para] : {std::pair<std::string, std::string>{"SELECT 3,", "SELECT " + e + ","},
+                                   {"VALUES (3,", "VALUES (" + e + ","},
+                                   {"100000 + M.NOVO", pessoas}})
+      for (auto p = t.find(de); p != std::string::npos; p = t.find(de, p + para.size())) t.replace(p, de.size(), para);
+    r.push_back(std::move(t));
+  }
+  return r;
+}
+
 // Company 3 with `n` contracts (BENCHMAPA and ComandosEmpresa), committed.
 inline void GerarEmpresa(int n) {
   {

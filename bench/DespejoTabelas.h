@@ -15,9 +15,12 @@
 
 namespace bench_demo {
 
-inline void DespejarTabelas(const std::string& oque) {
-  const char* prefixo = std::getenv("FOLHA_BENCH_DESPEJO");
-  if (prefixo == nullptr || *prefixo == '\0') return;
+// Every table's rows of the open database, one sorted line a row, the
+// DATAHORA* columns left out; `semSequencias` leaves out too the surrogate
+// keys the runs draw from sequences (HISTCALCULOMENSAL.SEQ,
+// MEMORIACALCULO.SEQ), which companies calculated at the same time draw in
+// another order.
+inline std::vector<std::string> LinhasDasTabelas(bool semSequencias = false) {
   std::vector<std::string> tabelas;
   const bool pg = pl::nDMConexao() != nullptr && pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
   auto cat = pl::ExecutarSQL(
@@ -28,6 +31,7 @@ inline void DespejarTabelas(const std::string& oque) {
   for (cat->First(); !cat->Eof(); cat->Next()) tabelas.push_back(cat->Fields(0)->AsString());
   std::vector<std::string> linhas;
   for (const std::string& t : tabelas) {
+    const bool sequencia = semSequencias && (t == "HISTCALCULOMENSAL" || t == "MEMORIACALCULO");
     auto ds = pl::ExecutarSQL("SELECT * FROM " + t);
     for (ds->First(); !ds->Eof(); ds->Next()) {
       std::string l = t;
@@ -35,14 +39,21 @@ inline void DespejarTabelas(const std::string& oque) {
         std::string nome = ds->Fields(i)->FieldName();
         for (char& ch : nome) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         if (nome.rfind("DATAHORA", 0) == 0) continue;
+        if (sequencia && nome == "SEQ") continue;
         l += "|" + (ds->Fields(i)->IsNull() ? std::string("<nulo>") : ds->Fields(i)->AsString());
       }
       linhas.push_back(std::move(l));
     }
   }
   std::sort(linhas.begin(), linhas.end());
+  return linhas;
+}
+
+inline void DespejarTabelas(const std::string& oque) {
+  const char* prefixo = std::getenv("FOLHA_BENCH_DESPEJO");
+  if (prefixo == nullptr || *prefixo == '\0') return;
   std::ofstream f(std::string(prefixo) + "." + oque, std::ios::binary);
-  for (const std::string& l : linhas) f << l << '\n';
+  for (const std::string& l : LinhasDasTabelas()) f << l << '\n';
 }
 
 }  // namespace bench_demo

@@ -30,6 +30,16 @@
 // FOLHA_BENCH_ANTES names periods (say "1" for May 2025) calculated first,
 // untimed, so that the timed run finds earlier results of its contracts.
 //
+// FolhaDemoParalelo/<db>/<total>x<K>/<w>: K companies (3 on) of total / K
+// contracts each (FOLHA_BENCH_PARALELO_CONTRATOS, default 2,000, and
+// FOLHA_BENCH_PARALELO_EMPRESAS, default 4), their June payroll calculated
+// in one command with --paralelo w (1, 2 and 4), each company by a child
+// process of the host; the yardstick, in the same case on a second database
+// generated alike, is the K companies calculated by K plain runs one after
+// the other. Counters: aceleracao (yardstick / the command), serial_ms, and
+// identico (1 when every table's rows of both databases are the same, save
+// time stamps and the surrogate keys drawn from sequences).
+//
 // While the run stops at a step not available yet, the benchmark reports
 // that step's message and measures nothing.
 #include <benchmark/benchmark.h>
@@ -463,6 +473,108 @@ void Folha(benchmark::State& state, TTipoCon tipo, int n) {
   medidas.push_back(m);
 }
 
+// A fresh database with the demo and companies 3 .. 2 + k of n contracts
+// each; the connection left closed.
+std::unique_ptr<TBancoTeste> BancoComEmpresas(TTipoCon tipo, int k, int n) {
+  auto banco = TBancoTeste::Novo(tipo);
+  if (!banco) return banco;
+  banco->Abrir();
+  bench_demo::CarregarDemo();
+  ExecutarSQLDireto("CREATE TABLE BENCHMAPA (NOVO INTEGER NOT NULL, EMPRESA INTEGER NOT NULL, CONTRATO INTEGER NOT NULL)");
+  {
+    TTransacao t;
+    std::vector<std::vector<Variant>> mapa;
+    for (int c = 1; c <= n; ++c) {
+      const auto [empresa, contrato] = bench_demo::FormaDoContrato(c);
+      mapa.push_back({Variant(c), Variant(empresa), Variant(contrato)});
+    }
+    ExecutarSQLLote("INSERT INTO BENCHMAPA (NOVO, EMPRESA, CONTRATO) VALUES (:N, :E, :C)", mapa);
+    for (int e = 3; e < 3 + k; ++e)
+      for (const std::string& c : bench_demo::ComandosEmpresa(e)) ExecutarSQLDireto(c);
+    t.Commit();
+  }
+  // Statistics as a live database has them, not those of an empty one.
+  if (tipo == TTipoCon::PostgreSQL)
+    for (const char* t : {"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCSALARIO", "FUNCESCALA", "FUNCCARGO",
+                          "FUNCSINDICATO", "DEPENDENTE", "DEPENDPERIR", "AFASTAMENTO", "EVENTOFIXO", "EVENTOVARIAVEL",
+                          "PERIODOAQUIS", "EVENTOEMP", "PERIODOCALCULO"})
+      ExecutarSQLDireto(std::string("ANALYZE ") + t);
+  FecharConexao();
+  return banco;
+}
+
+std::string TextoDb(TTipoCon tipo, const TConfigConexao& cfg) {
+  return tipo == TTipoCon::FireBird ? "fb:" + cfg.Banco : "pg:'" + cfg.Banco + "'";
+}
+
+int EnvInt(const char* nome, int padrao) {
+  const char* v = std::getenv(nome);
+  return v && *v ? std::atoi(v) : padrao;
+}
+
+void FolhaParalela(benchmark::State& state, TTipoCon tipo, int total, int k, int w) {
+  const int n = total / k;
+  double serial = 0, paralelo = 0;
+  bool identico = false;
+  for (auto _ : state) {
+    if (tipo == TTipoCon::PostgreSQL && !clusterPg.Garantir()) {
+      state.SkipWithError("sem servidor PostgreSQL (FOLHA_PG) e o de descarte não iniciou");
+      break;
+    }
+    std::string molde = (fs::temp_directory_path() / "folha-bench-paralelo-XXXXXX").string();
+    if (!::mkdtemp(molde.data())) {
+      state.SkipWithError("não foi possível criar a pasta temporária do caso");
+      break;
+    }
+    struct TRemoverPasta {
+      fs::path p;
+      ~TRemoverPasta() {
+        std::error_code ec;
+        fs::remove_all(p, ec);
+      }
+    } removerPasta{molde};
+    const std::string periodo = " --selecao CodigoPerCalculo=" + std::to_string(kPeriodo) + " --yes";
+    // The yardstick: one plain run per company, one after the other.
+    auto a = BancoComEmpresas(tipo, k, n);
+    if (!a) {
+      state.SkipWithError("sem servidor PostgreSQL");
+      break;
+    }
+    std::string erro;
+    auto inicio = std::chrono::steady_clock::now();
+    for (int e = 3; e < 3 + k && erro.empty(); ++e) {
+      const TSaida s = Rodar("run TnmoxDPCalculo --db " + TextoDb(tipo, a->Config()) +
+                                 " --selecao CodigoEmpresa=" + std::to_string(e) + periodo,
+                             molde);
+      if (s.Codigo != 0) erro = "empresa " + std::to_string(e) + ": " + s.Out + s.Err;
+    }
+    serial = Ms(inicio);
+    auto b = BancoComEmpresas(tipo, k, n);
+    inicio = std::chrono::steady_clock::now();
+    const TSaida s = Rodar("run TnmoxDPCalculo --db " + TextoDb(tipo, b->Config()) + " --selecao CodigoEmpresa=3.." +
+                               std::to_string(2 + k) + periodo + " --paralelo " + std::to_string(w),
+                           molde);
+    paralelo = Ms(inicio);
+    if (erro.empty() && s.Codigo != 0) erro = "--paralelo: " + s.Out + s.Err;
+    if (!erro.empty()) {
+      state.SkipWithError(("o cálculo falhou: " + erro.substr(0, 400)).c_str());
+      break;
+    }
+    state.SetIterationTime(paralelo / 1000);
+    AbrirConexao(a->Config());
+    const auto linhasA = bench_demo::LinhasDasTabelas(true);
+    FecharConexao();
+    AbrirConexao(b->Config());
+    const auto linhasB = bench_demo::LinhasDasTabelas(true);
+    FecharConexao();
+    identico = linhasA == linhasB;
+  }
+  state.counters["aceleracao"] = paralelo > 0 ? serial / paralelo : 0;
+  state.counters["serial_ms"] = serial;
+  state.counters["identico"] = identico ? 1 : 0;
+  state.counters["funcionarios/s"] = paralelo > 0 ? (n * k) / (paralelo / 1000) : 0;
+}
+
 // --folha_tamanhos=a,b,... and --folha_50k, taken out of the arguments.
 std::vector<int> Tamanhos(int& argc, char** argv) {
   std::vector<int> r{1000, 10000};
@@ -493,6 +605,17 @@ int main(int argc, char** argv) {
       const std::string nome =
           std::string("FolhaDemo/") + (tipo == TTipoCon::FireBird ? "fb/" : "pg/") + std::to_string(n);
       benchmark::RegisterBenchmark(nome.c_str(), Folha, tipo, n)
+          ->Iterations(1)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+    }
+  const int total = EnvInt("FOLHA_BENCH_PARALELO_CONTRATOS", 2000);
+  const int empresas = std::max(1, EnvInt("FOLHA_BENCH_PARALELO_EMPRESAS", 4));
+  for (TTipoCon tipo : {TTipoCon::FireBird, TTipoCon::PostgreSQL})
+    for (int w : {1, 2, 4}) {
+      const std::string nome = std::string("FolhaDemoParalelo/") + (tipo == TTipoCon::FireBird ? "fb/" : "pg/") +
+                               std::to_string(total) + "x" + std::to_string(empresas) + "/" + std::to_string(w);
+      benchmark::RegisterBenchmark(nome.c_str(), FolhaParalela, tipo, total, empresas, w)
           ->Iterations(1)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);

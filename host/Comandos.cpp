@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "host/Host.h"
+#include "host/Paralelo.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/StrUtils.h"
@@ -257,7 +258,7 @@ pl::TnResultadoExecucao ImprimirRelatorioPorNome(const std::string& nome,
 void ComandoRun(const std::string& tela, const std::vector<std::string>& valores,
                 const std::vector<std::string>& selecao, const std::vector<std::string>& grades,
                 const std::vector<std::string>& botoes, bool semExecutar,
-                const std::vector<std::string>& consultas) {
+                const std::vector<std::string>& consultas, const std::optional<std::string>& paralelo) {
   pl::TnPedidoExecucao pedido;
   pedido.Tela = tela;
   pedido.Botoes = botoes;
@@ -283,6 +284,9 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& valores
     Falhar(e, pl::csFalha);
     return;
   }
+  if ((paralelo || VariasEmpresasNaSelecao(pedido.Selecao)) &&
+      RunPorEmpresa(tela, pedido.Selecao, pedido.Valores, paralelo.has_value(), paralelo.value_or("")))
+    return;
   if (pl::RelatorioRegistrado(tela)) {
     ImprimirResultado(ImprimirRelatorioPorNome(tela, pedido.Valores));
     return;

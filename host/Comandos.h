@@ -1,6 +1,7 @@
 #pragma once
 // The host's commands over the screens: menu, params, run and expr. Each
 // leaves its exit code in OpcoesHost().Codigo.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,12 @@ void ComandoParams(const std::string& nome);
 // `valores`: ALIAS=VALOR texts, positional ones first, then those of -p.
 // `grades`: "[GRADE=]ARQUIVO" texts of --grade; `botoes`: --botao names;
 // `semExecutar`: only the buttons are pressed (--sem-executar); `consultas`:
-// "[GRADE:]COLUNA@LINHA=CODIGO" texts of --consulta.
+// "[GRADE:]COLUNA@LINHA=CODIGO" texts of --consulta; `paralelo`: the text of
+// --paralelo when given ("" without a number). Several companies in the
+// selection, or --paralelo, run through host/Paralelo.h.
 void ComandoRun(const std::string& tela, const std::vector<std::string>& valores,
                 const std::vector<std::string>& selecao = {}, const std::vector<std::string>& grades = {},
                 const std::vector<std::string>& botoes = {}, bool semExecutar = false,
-                const std::vector<std::string>& consultas = {});
+                const std::vector<std::string>& consultas = {},
+                const std::optional<std::string>& paralelo = std::nullopt);
 void ComandoExpr(const std::string& texto, const std::vector<std::string>& itens);

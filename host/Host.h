@@ -22,6 +22,7 @@ struct TnOpcoesHost {
   std::string Ini;                       // --ini (connection file)
   std::string Secao;                     // --config (its section)
   int Codigo = 0;                        // exit code of the command that ran
+  std::vector<std::string> Argumentos;   // the command line after the program's name (run --paralelo's children)
 };
 
 TnOpcoesHost& OpcoesHost();

@@ -39,7 +39,8 @@ const char* const kCodigosRun =
     "2 linha de comando inválida, tela desconhecida, parâmetro ou seleção (--selecao) recusados,\n"
     "grade, coluna, linha (arquivo e número da linha) ou botão recusados (a mensagem diz qual;\n"
     "as alterações são desfeitas e nenhum arquivo é gravado), 3 interrompido\n"
-    "(Ctrl+C, SIGTERM, SIGHUP) ou abortado, 4 falta uma variável de seleção exigida pela tela (--var gNOME=VALOR).";
+    "(Ctrl+C, SIGTERM, SIGHUP) ou abortado, 4 falta uma variável de seleção exigida pela tela (--var gNOME=VALOR).\n"
+    "Com várias empresas na seleção, o maior dos códigos das empresas (3 quando interrompido).";
 const char* const kCodigosExpr =
     "Sintaxe: FUNCAO(arg, ...), listas [a, b], textos \"...\" ou '...', números e os campos de -p.\n"
     "Exemplo: folha expr 'IF(IGUAL(A, 1), \"um\", \"outro\")' -p A=1   (imprime: um)\n"
@@ -183,11 +184,21 @@ void RegistrarComandosTelas(CLI::App& app) {
   run->add_flag("--sem-executar", *semExecutar,
                 "não executa a tela: só pressiona os botões de --botao sobre os valores dados\n"
                 "(ex.: --sem-executar --botao REVERTER)");
+  auto paralelo = std::make_shared<std::string>();
+  CLI::Option* opParalelo =
+      run->add_option("--paralelo", *paralelo,
+                      "empresas calculadas ao mesmo tempo, cada uma num processo com conexão e transação\n"
+                      "próprias, quando a seleção tem várias (--selecao CodigoEmpresa=1,2 ou 1..4); sem N,\n"
+                      "o número de processadores; a saída de cada empresa sai inteira, na ordem das empresas")
+          ->type_name("N")
+          ->expected(0, 1)
+          ->allow_extra_args(false);
   run->footer(kCodigosRun);
-  run->callback([tela, valores, opcoesP, selecao, grades, botoes, semExecutar, consultas] {
+  run->callback([tela, valores, opcoesP, selecao, grades, botoes, semExecutar, consultas, paralelo, opParalelo] {
     std::vector<std::string> todos = *valores;
     todos.insert(todos.end(), opcoesP->begin(), opcoesP->end());
-    ComandoRun(*tela, todos, *selecao, *grades, *botoes, *semExecutar, *consultas);
+    ComandoRun(*tela, todos, *selecao, *grades, *botoes, *semExecutar, *consultas,
+               opParalelo->count() > 0 ? std::optional<std::string>(*paralelo) : std::nullopt);
   });
 
   CLI::App* expr = app.add_subcommand("expr", "Avalia uma expressão de campo das telas de parâmetros");
@@ -290,6 +301,7 @@ std::string MensagemErroUso(const CLI::ParseError& e) {
 
 int main(int argc, char** argv) {
   IniciarSinais();
+  OpcoesHost().Argumentos.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
   CLI::App app{"folha - folha de pagamento (host de linha de comando)", "folha"};
   app.option_defaults()->group("Opções");
   app.set_help_flag("-h,--help", "mostra esta ajuda e sai");

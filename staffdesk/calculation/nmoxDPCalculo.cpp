@@ -1,16 +1,21 @@
 #include "staffdesk/calculation/nmoxDPCalculo.h"
 
+#include <cstdio>
+
+#include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/EstadoMenu.h"
+#include "platform/screens/ExecucaoPorEmpresa.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
 #include "staffdesk/calculation/CalculoRegras.h"
 #include "staffdesk/frame/NotificacoesCalculo.h"
 #include "staffdesk/frame/Substitutos.h"
+#include "staffdesk/frame/nMoxDMSelecaoFiltro.h"
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
 #include "staffdesk/portal/nMoxImpPortaleSocialEtapa.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
@@ -27,6 +32,66 @@ constexpr const char* kFiltroEnabled = "AND([VAZIO(CODIGOGRUPOPROC), VAZIO(FUNCS
 constexpr const char* kGrupoLimpa = "NOT(VAZIO(CODIGOGRUPOPROC))";
 
 int ExternaInteiro(const char* nome) { return pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar(nome)), 0); }
+
+// "06/2025 (tipo 1, sequência 1)": what makes two companies' periods the same month.
+std::string DescreverPeriodo(const pl::TnClientDataSet& ds) {
+  int a = 0, m = 0, d = 0;
+  pl::DecodeDate(ds.FieldByName("COMPET")->AsDateTime(), a, m, d);
+  char compet[16];
+  std::snprintf(compet, sizeof compet, "%02d/%04d", m, a);
+  return std::string(compet) + " (tipo " + ds.FieldByName("CODIGOTIPOCALC")->AsString() + ", sequência " +
+         ds.FieldByName("SEQ")->AsString() + ")";
+}
+
+// Several companies in one command: the period code is each company's own,
+// and must name the same month, type and sequence in all of them; the items
+// that choose other companies would make every run calculate them again.
+void ConferirEmpresas(const std::vector<int>& empresas, const pl::TnSelecaoValores& selecao,
+                      const pl::TnSelecaoValores& valores) {
+  for (const auto& [alias, valor] : valores)
+    if ((pl::SameText(alias, "Empresas") || pl::SameText(alias, "CodigoGrupoProc")) && !pl::Trim(valor).empty())
+      throw pl::EnParam(alias, "Com várias empresas na seleção (--selecao CodigoEmpresa), o item " + alias +
+                                   " não pode ser informado: cada empresa é calculada sozinha.");
+  for (int e : empresas)
+    if (!ChecarConfiguracaoEmpresaKiv(e)) throw pl::Exception("Empresa " + std::to_string(e) + " não cadastrada.");
+  std::string periodo;
+  for (const auto& [nome, valor] : selecao)
+    if (pl::SameText(nome, "CodigoPerCalculo")) periodo = pl::Trim(valor);
+  if (periodo.empty()) return;  // each run reports the missing selection
+  const int codigo = pl::StrToIntDef(periodo, 0);
+  std::string primeiro;
+  for (int e : empresas) {
+    auto ds = pl::ExecutarSQL(
+        "select COMPET, CODIGOTIPOCALC, SEQ from PERIODOCALCULO where CODIGOEMPRESA = :E and CODIGOPERCALCULO = :P",
+        pl::VarArrayOf({e, codigo}));
+    if (ds->IsEmpty())
+      throw pl::EnParam("CodigoPerCalculo", "O período de cálculo " + periodo + " não existe na empresa " +
+                                                std::to_string(e) + ".");
+    const std::string este = DescreverPeriodo(*ds);
+    if (primeiro.empty()) {
+      primeiro = este;
+    } else if (este != primeiro) {
+      throw pl::EnParam("CodigoPerCalculo",
+                        "O período de cálculo " + periodo + " não é o mesmo mês em todas as empresas: na empresa " +
+                            std::to_string(empresas.front()) + " é " + primeiro + ", na empresa " +
+                            std::to_string(e) + " é " + este + ".");
+    }
+  }
+}
+
+// What every company's run does first on the event catalogue, shared by all
+// companies, done once before their runs start: the events' calculation
+// order with the vacation-advance links, then the payroll-loan events the
+// engine adds when missing, which leave the order to be made again (as the
+// next company's run of a serial calculation makes it).
+void PrepararEmpresas() {
+  TnOrdenarEventos().Processar();
+  TmoxOCalculo().ExecutarDLLVirtual();
+  auto op = pl::ExecutarSQL("select ORDEMEVENTO from OPCAOSISTEMA");
+  if (!op->IsEmpty() && op->Fields(0)->AsInteger() != 1) TnOrdenarEventos().Processar();
+}
+
+const pl::TnRegistroExecucaoPorEmpresa registroPorEmpresa("TnmoxDPCalculo", {ConferirEmpresas, PrepararEmpresas});
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // the whole bases step (removal, base query, numbering, recording) and, in
 // the same run on the same database, a plain bound insert of the same base
 // rows; both times and their ratio are reported, on embedded Firebird and,
-// when FOLHA_PG names a server, on PostgreSQL.
+// when FOLHA_PG names a server, on PostgreSQL. The planner's statistics are
+// refreshed after the load, as a database in use has them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/core/Format.h"
@@ -77,6 +79,10 @@ void Bases(benchmark::State& state, TTipoCon tipo) {
   }
   TnDMConexao& con = banco->Abrir();
   Preencher(con);
+  AtualizarEstatisticas({"EMPRESA", "ESOCIALCFG", "PERIODOCALCULO", "PERIODOCALCULOOUTINF", "EVENTO", "FUNCCONTRATO",
+                         "FUNCLOCAL", "FUNCSINDICATO", "FUNCPERCALCULO", "CALCULOEVENTO", "CALCULORATEIO", "CALCULOPROF",
+                         "SINDDISSIDIO", "SINDDISSIDIOCALCULOPARCDET", "CALCULOESOCIAL", "CALCULOENCARGOS"},
+                        &con);
   for (auto _ : state) {
     // The base query alone, for the share of the step it takes.
     const auto q0 = std::chrono::steady_clock::now();
@@ -116,6 +122,9 @@ void Bases(benchmark::State& state, TTipoCon tipo) {
     con.Commit(1);
     const auto t3 = std::chrono::steady_clock::now();
     tempos[tipo].second = std::chrono::duration<double, std::milli>(t3 - t2).count();
+    state.counters["passo_ms"] = tempos[tipo].first;
+    state.counters["regua_ms"] = tempos[tipo].second;
+    state.counters["razao"] = tempos[tipo].second > 0 ? tempos[tipo].first / tempos[tipo].second : 0.0;
   }
   FecharConexao();
 }

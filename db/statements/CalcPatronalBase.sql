@@ -136,10 +136,14 @@ SELECT %0:s
    AND SD.DATAHOMOLOGACAO BETWEEN :COMPET AND :FIMCOMPET %1:s
  GROUP BY %2:s
 
--- The employees' bases: the selections of every tax group (%0:s, joined by
--- UNION ALL) with the establishment of the employee's latest work place, the
--- employee's latest union, positive sums only, the employee filter (%1:s);
--- rows of one key follow their apportionment, so their numbering repeats.
+-- The employees' bases: the selections of every tax group (%0:s) with the
+-- establishment of the employee's latest work place, the employee's latest
+-- union, positive sums only, the employee filter (%1:s); rows of one key
+-- follow their apportionment, so their numbering repeats. The latest place
+-- and union are the rows up to the end of the competence with no later one
+-- there (NOT EXISTS), not an equality with a MAX sub-query: PostgreSQL
+-- expected almost no row from that equality and read the bases again for
+-- every work place (minutes once the tables have statistics).
 -- name: CalcPatronalBase05  kind: query  dialect: any
 -- params: FIMCOMPET TIMESTAMP
 -- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETPERAPUR, CODIGOGRUPOIMPOSTO, INCIDESOCIAL, CODIGOCENTROCUSTO, CODIGOOUTEMP, CODIGOPROFTIPOAULA, VALOR, CODIGOESTAB
@@ -149,18 +153,22 @@ SELECT SQL.*, FL.CODIGOESTAB
   JOIN FUNCLOCAL FL
     ON FL.CODIGOEMPRESA = SQL.CODIGOEMPRESA
    AND FL.CODIGOFUNCCONTR = SQL.CODIGOFUNCCONTR
-   AND FL.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2
-                         WHERE L2.CODIGOEMPRESA = FL.CODIGOEMPRESA
-                           AND L2.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR
-                           AND L2.DATATRANSF <= :FIMCOMPET)
+   AND FL.DATATRANSF <= :FIMCOMPET
   JOIN FUNCSINDICATO FS
     ON FS.CODIGOEMPRESA = SQL.CODIGOEMPRESA
    AND FS.CODIGOFUNCCONTR = SQL.CODIGOFUNCCONTR
-   AND FS.DATAINICIAL = (SELECT MAX(S2.DATAINICIAL) FROM FUNCSINDICATO S2
-                          WHERE S2.CODIGOEMPRESA = FS.CODIGOEMPRESA
-                            AND S2.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
-                            AND S2.DATAINICIAL <= :FIMCOMPET)
- WHERE SQL.VALOR > 0 %1:s
+   AND FS.DATAINICIAL <= :FIMCOMPET
+ WHERE NOT EXISTS (SELECT 1 FROM FUNCLOCAL L2
+                    WHERE L2.CODIGOEMPRESA = FL.CODIGOEMPRESA
+                      AND L2.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR
+                      AND L2.DATATRANSF > FL.DATATRANSF
+                      AND L2.DATATRANSF <= :FIMCOMPET)
+   AND NOT EXISTS (SELECT 1 FROM FUNCSINDICATO S2
+                    WHERE S2.CODIGOEMPRESA = FS.CODIGOEMPRESA
+                      AND S2.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
+                      AND S2.DATAINICIAL > FS.DATAINICIAL
+                      AND S2.DATAINICIAL <= :FIMCOMPET)
+   AND SQL.VALOR > 0 %1:s
  ORDER BY SQL.CODIGOEMPRESA, SQL.CODIGOFUNCCONTR, SQL.COMPETPERAPUR, SQL.CODIGOGRUPOIMPOSTO, SQL.INCIDESOCIAL,
           SQL.CODIGOCENTROCUSTO, SQL.CODIGOOUTEMP, SQL.CODIGOPROFTIPOAULA
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 
@@ -56,6 +57,75 @@ std::string Variante(const char* nome, std::string_view p1, std::string_view p2,
                      std::string_view grupo, std::string_view compet) {
   return pl::Format(Armazenado(nome), {Sql::GetSQLCampos(p1, p2, p3, grupo, compet), Sql::GetSQLFiltro(p1, grupo),
                                        Sql::GetSQLGroupBy(p1, p2, p3, grupo, compet)});
+}
+
+// The bases of every tax group from one reading of a selection's events:
+// its rows summed per key and per the three incidences of the event (the
+// value signed as group "80" signs it and as the others do), tagged with the
+// selection (`origem`) so that no two selections share a row later.
+std::string VarianteTodosGrupos(const char* nome, int origem, std::string_view p1, std::string_view p2,
+                                std::string_view p3, std::string_view compet, bool pis) {
+  const std::string a(p1), b(p2), c(p3), comp(compet);
+  const std::string valor = "COALESCE(" + b + "VALOREVENTO, " + c + "VALOREVENTO, " + a + "VALOREVENTO)";
+  const std::string campos =
+      std::to_string(origem) + " AS ORIGEM, " + comp + " AS COMPETPERAPUR, " + a + "CODIGOEMPRESA AS CODIGOEMPRESA, " +
+      a + "CODIGOPERCALCULO AS CODIGOPERCALCULO, " + a +
+      "CODIGOFUNCCONTR AS CODIGOFUNCCONTR, FC.CATEGESOCIAL, FC.CODIGOTIPOCONTR, " + b +
+      "CODIGOCENTROCUSTO AS CODIGOCENTROCUSTO, " + b + "CODIGOOUTEMP AS CODIGOOUTEMP, " + c +
+      "CODIGOPROFTIPOAULA AS CODIGOPROFTIPOAULA, " + Indicador() +
+      " AS INDAPURACAO, E.INCIDESOCIALCP AS INC80, E.INCIDESOCIALFGTS AS INC82, E.CODINCPISPASEP AS INC83, SUM(" +
+      valor + " * (" + Sinal("80") + ")) AS VALOR80, SUM(" + valor + " * (" + Sinal("82") + ")) AS VALORN";
+  // Group 82's categories are a subset of the others'; each group's own
+  // test is made when the rows are spread.
+  const std::string filtro = "AND " + a + "CODIGOEMPRESA = :CODIGOEMPRESA AND (" + IncidenciaInformada("80") +
+                             " OR " + IncidenciaInformada("82") + (pis ? " OR " + IncidenciaInformada("83") : "") +
+                             ") AND FC.CATEGESOCIAL IN (" + kCategorias80 + ")";
+  const std::string grupo = comp + ", " + a + "CODIGOEMPRESA, " + a + "CODIGOFUNCCONTR, " + a +
+                            "CODIGOPERCALCULO, FC.CATEGESOCIAL, FC.CODIGOTIPOCONTR, " + b + "CODIGOCENTROCUSTO, " + b +
+                            "CODIGOOUTEMP, " + c + "CODIGOPROFTIPOAULA, " + Indicador() +
+                            ", E.INCIDESOCIALCP, E.INCIDESOCIALFGTS, E.CODINCPISPASEP";
+  return pl::Format(Armazenado(nome), {campos, filtro, grupo});
+}
+
+// One row per tax group (GRUPO); Firebird selects constants from its
+// one-row table, PostgreSQL from none.
+std::string Grupos(bool pis) {
+  const pl::TnDMConexao* con = pl::nDMConexao();
+  const std::string de = con && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL ? "" : " FROM RDB$DATABASE";
+  std::string s = "SELECT '80' AS GRUPO" + de + " UNION ALL SELECT '82'" + de;
+  if (pis) s += " UNION ALL SELECT '83'" + de;
+  return s;
+}
+
+// The summed rows of the four selections spread over the tax groups, each
+// group taking the rows its incidence (and, for "82", its categories)
+// admits, summed again per the group's key: the rows the selections of each
+// group give one by one.
+std::string BasesTodosGrupos(bool pis) {
+  std::string selecoes;
+  int origem = 0;
+  for (const char* nome : {"CalcPatronalBase01", "CalcPatronalBase02", "CalcPatronalBase03", "CalcPatronalBase04"}) {
+    ++origem;
+    const bool dissidio = origem == 4;
+    const std::string compet = origem == 3 ? PrimeiroDia("OUTINF.DATAHOMOLG") : "PC.COMPET";
+    if (!selecoes.empty()) selecoes += "\n UNION ALL\n";
+    selecoes += VarianteTodosGrupos(nome, origem, dissidio ? "DT." : "CE.", dissidio ? "DT." : "CR.",
+                                    dissidio ? "DT." : "CF.", compet, pis);
+  }
+  const std::string incidencia =
+      "CASE WHEN G.GRUPO = '80' THEN B.INC80 WHEN G.GRUPO = '82' THEN B.INC82 ELSE CAST(B.INC83 AS INTEGER) END";
+  return "SELECT CAST(G.GRUPO AS VARCHAR(2)) AS CODIGOGRUPOIMPOSTO, B.COMPETPERAPUR, B.CODIGOEMPRESA, "
+         "B.CODIGOPERCALCULO, B.CODIGOFUNCCONTR, B.CATEGESOCIAL, B.CODIGOTIPOCONTR, " +
+         incidencia +
+         " AS INCIDESOCIAL, CAST(NULL AS INTEGER) AS SEQ, B.CODIGOCENTROCUSTO, B.CODIGOOUTEMP, B.CODIGOPROFTIPOAULA, "
+         "B.INDAPURACAO, CAST(SUM(CASE WHEN G.GRUPO = '80' THEN B.VALOR80 ELSE B.VALORN END) AS NUMERIC(16,2)) AS VALOR\n"
+         "  FROM (" +
+         selecoes +
+         ") B\n  JOIN (" + Grupos(pis) + ") G\n    ON (G.GRUPO = '80' AND B.INC80 <> 0) OR (G.GRUPO = '82' AND B.INC82 <> 0 AND B.CATEGESOCIAL IN (" +
+         kCategorias82 + ")) OR (G.GRUPO = '83' AND B.INC83 <> '00')\n"
+         " GROUP BY G.GRUPO, B.ORIGEM, B.COMPETPERAPUR, B.CODIGOEMPRESA, B.CODIGOFUNCCONTR, B.CODIGOPERCALCULO, "
+         "B.CATEGESOCIAL, B.CODIGOTIPOCONTR, B.CODIGOCENTROCUSTO, B.CODIGOOUTEMP, B.CODIGOPROFTIPOAULA, B.INDAPURACAO, " +
+         incidencia;
 }
 
 // The employee's latest work place at a date parameter.
@@ -285,16 +355,7 @@ std::string Sql::GetSQLBaseDissidio(std::string_view AGrupo) {
 
 std::string Sql::GetSQLBasesCalc(bool EhTerceiro, bool ATributaFolhaPis) {
   if (EhTerceiro) return Armazenado("CalcPatronalBase06");
-  std::string uniao;
-  for (const char* grupo : {"80", "82", "83"}) {
-    if (std::string_view(grupo) == "83" && !ATributaFolhaPis) break;
-    for (const std::string& s : {GetSQLBaseNormal(grupo), GetSQLComplementarDeDiferenca(grupo),
-                                 GetSQLBaseDissidioAntigo(grupo), GetSQLBaseDissidio(grupo)}) {
-      if (!uniao.empty()) uniao += "\n UNION ALL\n";
-      uniao += s;
-    }
-  }
-  return pl::Format(Armazenado("CalcPatronalBase05"), {uniao, std::string("%0:s")});
+  return pl::Format(Armazenado("CalcPatronalBase05"), {BasesTodosGrupos(ATributaFolhaPis), std::string("%0:s")});
 }
 
 std::string Sql::GetSQLBasesCalcRescisao() { return Armazenado("CalcPatronalBase07"); }

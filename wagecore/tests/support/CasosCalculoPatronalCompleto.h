@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Config.h"
@@ -183,6 +184,58 @@ TEST_P(CasosCalculoPatronalCompleto, AnEmployeeWithoutFapIsSkippedWithItsNotice)
   c->ExecutarCalculo();
   EXPECT_NE(aviso.ParaTexto().find("Necessário Informar Percentual RAT e FAP"), std::string::npos);
   EXPECT_EQ(Encargos(), (std::vector<std::string>{"1000/11/1/1000.00=80.00", "1138/1/1/1000.00=75.00"}));
+}
+
+// The bases step alone over events whose incidences differ per tax group:
+// each group sums the events its own incidence admits with its own sign
+// (group 80 turns incidence 31 round), group 82 leaves out the categories
+// outside its list, negative sums are dropped, and the contract's work
+// place is the latest up to the end of the competence (the filter by
+// establishment reads it; a contract placed only later has no bases).
+TEST_P(CasosCalculoPatronalCompleto, EachGroupTakesItsOwnIncidencesCategoriesAndLatestPlace) {
+  Sql("UPDATE ESOCIALCFG SET INDTRIBFOLHAPIS = 1");
+  Sql("INSERT INTO EVENTO (CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALFGTS, CODINCPISPASEP) "
+      "VALUES (2, 3, 31, 11, '00')");
+  Sql("INSERT INTO EVENTO (CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALFGTS, CODINCPISPASEP) "
+      "VALUES (3, 1, 0, 12, '00')");
+  Sql("INSERT INTO EVENTO (CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALFGTS, CODINCPISPASEP) "
+      "VALUES (4, 1, 0, 0, '51')");
+  for (const auto& [evento, valor] : std::vector<std::pair<int, double>>{{2, 100.00}, {3, 50.00}, {4, 70.00}})
+    Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) "
+        "VALUES (1, 1, 1, :E, :V)",
+        pl::Variant{evento, valor});
+  // Contract 2: category 305 (not in group 82's list), moved to
+  // establishment 1 only after the competence.
+  Sql("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 305 WHERE CODIGOFUNCCONTR = 2");
+  Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) "
+      "VALUES (1, 2, :D, 1, '01')",
+      D(2024, 4, 10));
+  // Contract 3: placed only from April.
+  Funcionario(3, 1, 500.00);
+  Sql("UPDATE FUNCLOCAL SET DATATRANSF = :D WHERE CODIGOFUNCCONTR = 3", D(2024, 4, 1));
+
+  struct TCaso {
+    const char* estabs;
+    std::vector<std::string> bases;
+  };
+  // Contract 1, group 80: 1,000.00 (11) and the discount of incidence 31
+  // turned positive, 100.00; group 82: 1,000.00 - 100.00 (11) and 50.00
+  // (12); group 83: 70.00 (51), the discount's '00' left out.
+  const TCaso casos[] = {
+      {"", {"80/1/11=1000.00", "80/1/31=100.00", "80/2/11=333.33", "82/1/11=900.00", "82/1/12=50.00", "83/1/51=70.00"}},
+      {"2", {"80/2/11=333.33"}},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(std::string("estabelecimentos '") + caso.estabs + "'");
+    Sql("DELETE FROM CALCULOESOCIAL");
+    TBaseCalculo b;
+    b.Compet = pl::EncodeDate(2024, 3, 1);
+    b.Empresas = "1";
+    b.Estabs = caso.estabs;
+    b.CalcularTerceiros = false;
+    b.ExecutarCalculo();
+    EXPECT_EQ(Bases(), caso.bases);
+  }
 }
 
 }  // namespace teste

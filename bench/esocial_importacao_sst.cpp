@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/data/ClientDataSet.h"
@@ -142,6 +143,7 @@ void Sst(benchmark::State& state, pl::TTipoCon tipo) {
     const auto t1 = std::chrono::steady_clock::now();
     tempoImportacao = std::chrono::duration<double>(t1 - t0).count();
     state.PauseTiming();
+    bench_demo::DespejarTabelas(tipo == pl::TTipoCon::FireBird ? "fb.tabelas" : "pg.tabelas");
     if (pl::ExecutarSQL("SELECT COUNT(*) FROM ESOCIALDADOSS2220")->Fields(0)->AsInteger() != kArquivos ||
         !fs::exists(pasta / "Importados" / Nome(kArquivos - 1)))
       state.SkipWithError("transações não gravadas");

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -89,6 +90,7 @@ void Desligamentos(benchmark::State& state, pl::TTipoCon tipo) {
     const auto t1 = std::chrono::steady_clock::now();
     tempoLeitores = std::chrono::duration<double>(t1 - t0).count();
     state.PauseTiming();
+    bench_demo::DespejarTabelas(tipo == pl::TTipoCon::FireBird ? "fb.tabelas" : "pg.tabelas");
     if (pl::ExecutarSQL("SELECT COUNT(*) FROM IMPXMLDESLIGDETVERB")->Fields(0)->AsInteger() != 4 * kArquivos)
       state.SkipWithError("desligamentos não gravados");
     pl::ExecutarSQLDireto("DELETE FROM IMPXMLDESLIGDETVERB");

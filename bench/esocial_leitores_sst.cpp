@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -105,6 +106,7 @@ void Sst(benchmark::State& state, pl::TTipoCon tipo) {
     const auto t1 = std::chrono::steady_clock::now();
     tempoLeitores = std::chrono::duration<double>(t1 - t0).count();
     state.PauseTiming();
+    bench_demo::DespejarTabelas(tipo == pl::TTipoCon::FireBird ? "fb.tabelas" : "pg.tabelas");
     if (pl::ExecutarSQL("SELECT COUNT(*) FROM IMPXMLCAT")->Fields(0)->AsInteger() != kArquivos ||
         pl::ExecutarSQL("SELECT COUNT(*) FROM IMPXMLEXAMESCOMPLEMENTARES")->Fields(0)->AsInteger() != 2 * kArquivos)
       state.SkipWithError("exames ou CATs não gravados");

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -95,6 +96,7 @@ void Listas(benchmark::State& state, pl::TTipoCon tipo) {
     tempoListas = std::chrono::duration<double>(t1 - t0).count();
 
     state.PauseTiming();
+    bench_demo::DespejarTabelas(tipo == pl::TTipoCon::FireBird ? "fb.tabelas" : "pg.tabelas");
     if (pl::ExecutarSQL("SELECT COUNT(*) FROM LOGEXECIMPORTACAOXMLMSG")->Fields(0)->AsInteger() != kRegistros)
       state.SkipWithError("registros não gravados");
     pl::ExecutarSQLDireto("DELETE FROM LOGEXECIMPORTACAOXMLMSG");

@@ -27,6 +27,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/files/XmlDocument.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialHistoricoContr.h"
 #include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
@@ -95,9 +96,13 @@ void Cadastro(benchmark::State& state, pl::TTipoCon tipo) {
     for (int ini = 0; ini < kArquivos; ini += 500) {
       TnInstanciaListaHistoricoContr::Liberar();
       TnInstanciaListaAlteracaoCadastral::Liberar();
-      for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
-        esbench::LerComBind<TnMoxeSocialEventoS2206Bind>(pasta, Nome("alt", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
-        esbench::LerComBind<TnMoxeSocialEventoS2205Bind>(pasta, Nome("cad", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+      {
+        // The employer look-ups of the batch memorised, as the folder reader has them.
+        pl::TLeiturasMemorizadas leituras;
+        for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
+          esbench::LerComBind<TnMoxeSocialEventoS2206Bind>(pasta, Nome("alt", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+          esbench::LerComBind<TnMoxeSocialEventoS2205Bind>(pasta, Nome("cad", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+        }
       }
       nMoxSingletonListaHistoricoContr().Persistir();
       nMoxSingletonListaAlteracaoCadastral().Persistir();

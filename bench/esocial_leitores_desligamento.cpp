@@ -28,6 +28,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/files/XmlDocument.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
 #include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
@@ -81,8 +82,12 @@ void Desligamentos(benchmark::State& state, pl::TTipoCon tipo) {
     const auto t0 = std::chrono::steady_clock::now();
     for (int ini = 0; ini < kArquivos; ini += 500) {
       TnInstanciaListaDesligamentos::Liberar();
-      for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
-        esbench::LerComBind<TnMoxeSocialEventoS2299Bind>(pasta, Nome(i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+      {
+        // The employer look-ups of the batch memorised, as the folder reader has them.
+        pl::TLeiturasMemorizadas leituras;
+        for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
+          esbench::LerComBind<TnMoxeSocialEventoS2299Bind>(pasta, Nome(i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+        }
       }
       nMoxSingletonListaDesligamentos().Persistir();
     }

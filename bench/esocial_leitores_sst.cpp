@@ -27,6 +27,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/files/XmlDocument.h"
 #include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
 #include "staffdesk/esocialimport/nonperiodic/nMoxImportacaoESocialCat.h"
@@ -94,9 +95,13 @@ void Sst(benchmark::State& state, pl::TTipoCon tipo) {
     for (int ini = 0; ini < kArquivos; ini += 500) {
       TnInstanciaListaExames::Liberar();
       TnInstanciaListaCat::Liberar();
-      for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
-        esbench::LerComBind<TnMoxeSocialEventoS2220NPBind>(pasta, Nome("exa", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
-        esbench::LerComBind<TnMoxeSocialEventoS2210NPBind>(pasta, Nome("cat", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+      {
+        // The employer look-ups of the batch memorised, as the folder reader has them.
+        pl::TLeiturasMemorizadas leituras;
+        for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
+          esbench::LerComBind<TnMoxeSocialEventoS2220NPBind>(pasta, Nome("exa", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+          esbench::LerComBind<TnMoxeSocialEventoS2210NPBind>(pasta, Nome("cat", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+        }
       }
       nMoxSingletonListaExames().Persistir();
       nMoxSingletonListaCat().Persistir();

@@ -2,7 +2,10 @@
 
 #include <exception>
 
+#include "platform/core/Variant.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/PorChaves.h"
 #include "platform/ui/Aviso.h"
 
 namespace staffdesk {
@@ -31,6 +34,29 @@ bool TnMoxImportacaoESocialRegistro::GravarEmTransacao(const std::function<void(
   MensagemErro = "Não foi possível importar o XML: " + NomeArquivo + " Evento: " + Evento + " " + causa;
   if (Avisos) Avisos->AddInformacao(MensagemErro);
   return false;
+}
+
+std::string ChaveComparavel(std::string_view texto) {
+  std::string r(texto);
+  while (!r.empty() && r.back() == ' ') r.pop_back();
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return r;
+}
+
+std::set<std::pair<int, std::string>> ChavesGravadas(std::string_view sql,
+                                                    const std::map<int, std::vector<std::string>>& porEmpresa) {
+  std::set<std::pair<int, std::string>> r;
+  for (const auto& [empresa, textos] : porEmpresa) {
+    const std::set<std::string> distintos(textos.begin(), textos.end());
+    pl::ExecutarPorChaves(
+        sql, std::vector<pl::Variant>(distintos.begin(), distintos.end()),
+        [&, e = empresa](const pl::TnClientDataSet& ds) {
+          if (!ds.Fields(0)->IsNull()) r.insert({e, ChaveComparavel(ds.Fields(0)->AsString())});
+        },
+        {pl::Variant(empresa)});
+  }
+  return r;
 }
 
 }  // namespace staffdesk

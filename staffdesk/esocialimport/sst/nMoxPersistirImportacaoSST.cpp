@@ -63,7 +63,11 @@ std::string TnSQLeSocialS2240::SqlInsertESocialEventoS2240() {
 // --- transaction -------------------------------------------------------------------------
 
 std::int64_t TnMoxPersistirEsocialTransacaoImportacaoSST::GetCodigoEsocialTransacao() const {
-  if (FCodigoESocialTransacao == 0) FCodigoESocialTransacao = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  if (FCodigoESocialTransacao == 0) {
+    TnMoxCacheImportacaoSST* cache = TnMoxCacheImportacaoSST::Atual();
+    FCodigoESocialTransacao =
+        cache ? cache->ProximoCodigoTransacao() : pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  }
   return FCodigoESocialTransacao;
 }
 
@@ -80,7 +84,9 @@ pl::TneSocialVersaoLeiaute TnMoxPersistirEsocialTransacaoImportacaoSST::GetVersa
 TnComandoSST TnMoxPersistirEsocialTransacaoImportacaoSST::toSQL() const {
   const pl::TDateTime agora = pl::Now();
   const pl::TDateTime hoje = std::floor(agora);
-  const int ambiente = pl::eSocialMox().PegarCFGEmpresa(FCodigoEmpresa, true).TipoAmbiente;
+  TnMoxCacheImportacaoSST* cache = TnMoxCacheImportacaoSST::Atual();
+  const int ambiente =
+      cache ? cache->TipoAmbiente(FCodigoEmpresa) : pl::eSocialMox().PegarCFGEmpresa(FCodigoEmpresa, true).TipoAmbiente;
   pl::TnDMConexao* con = pl::nDMConexao();
   return {"INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, OPERACAO, EVENTO, "
           "IDEVENTO, STATUS, TIPOENVIO, ORIGEMTRANSACAO, CODIGOUSUARIO, DATAHORALCTO, DATAENVIO, TIPOAMBIENTE, "
@@ -168,7 +174,7 @@ bool TnMoxPersistirImportacaoSST::PersistirDados() {
     pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE IDEVENTO = :PID AND STATUS IN (3, 9, 10, 11)",
                           pl::Variant(t.GetIDXML()));
     for (const TnComandoSST* c : {&transacao, &dados, &xml}) pl::ExecutarSQLDireto(c->SQL, pl::Variant(c->Valores));
-    pl::ExecutarSQLDireto(mensagens->toSQLDeletarMensagem());
+    mensagens->DeletarMensagens();
     tr.Commit();
     if (FAvisos) FAvisos->AddConfirmacao("XML " + FNomeArquivo + " Evento: " + evento + " importado com sucesso");
     return true;

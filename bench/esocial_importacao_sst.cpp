@@ -3,10 +3,12 @@
 // contract looked up, checked (Id, company, contract, official schema),
 // written as a queued transaction with its data row and XML, and moved
 // into "Importados". Yardstick in the same run: the same files listed, read
-// and parsed, the transactions, companies, establishments and contracts the
-// checks use read with one SELECT per table, the same transaction, data and
-// XML rows written with statements prepared once in one transaction, and
-// the same files renamed. Both times and their ratio are reported, on
+// and parsed, each checked against the official schema as the import must,
+// the transactions, companies, establishments and contracts the checks use
+// read with one SELECT per table, the same transaction, data and XML rows
+// written with statements prepared once in one transaction, and the same
+// files renamed. With FOLHA_BENCH_DESPEJO naming a prefix, the rows after
+// the import are dumped (bench/DespejoTabelas.h). Both times and their ratio are reported, on
 // embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -32,6 +34,7 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/files/ListaArquivosImportacao.h"
 #include "platform/files/XmlDocument.h"
+#include "platform/ledger/eSocialControleXML.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "staffdesk/esocialimport/sst/nMoxDPImportacaoXMLSST.h"
 
@@ -175,6 +178,9 @@ void Sst(benchmark::State& state, pl::TTipoCon tipo) {
         const pl::TnXMLNode evt = d.DocumentElement().ChildNode("evtMonit");
         const std::string id = evt.Attribute("Id");
         if (ids.count(id)) continue;
+        pl::TnControleXMLeSocial controle(pl::TneSocialVersaoLeiaute::nvlS01_03);
+        controle.SetXML(s.str());
+        if (!controle.ValidarEstruturaXML().empty()) continue;
         const std::string c = evt.Value("ideVinculo/cpfTrab");
         const int contrato = contratos[c.substr(0, 3) + "." + c.substr(3, 3) + "." + c.substr(6, 3) + "-" + c.substr(9)];
         const long long codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");

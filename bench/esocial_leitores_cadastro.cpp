@@ -1,13 +1,16 @@
 // Reading 10,000 S-2206 contract changes and 10,000 S-2205 registration
 // changes (two dependants each, S-1.3) through their Binds and readers into
-// their keyed lists, in batches of 500 staged through the lists (each
-// record in a transaction of its own, then its file moved). Yardstick in the
-// same run: the same files read and loaded with the platform's XML layer,
-// the same staging rows (IMPXMLHISTORICOCONTR, IMPXMLALTCADASTRAL,
-// IMPXMLALTCADASTRALDEP) written with one statement per table prepared once,
-// in one transaction, and the same files moved. Both times and their ratio
-// are reported, on embedded Firebird and, when FOLHA_PG names a server, on
-// PostgreSQL.
+// their keyed lists, in batches of 500 staged through the lists (the records
+// with a new row written together in one transaction, any other in one of its
+// own, the files moved after). Yardstick in the same run: the same files read
+// and loaded with the platform's XML layer, the same staging rows
+// (IMPXMLHISTORICOCONTR, IMPXMLALTCADASTRAL, IMPXMLALTCADASTRALDEP) written
+// with one statement per table prepared once, in one transaction, and the
+// same files moved. Both times and their ratio are reported, on embedded
+// Firebird and, when FOLHA_PG names a server, on PostgreSQL. The employer
+// look-ups of a batch are memorised, as the folder reader has them. With
+// FOLHA_BENCH_DESPEJO naming a prefix, the rows after the measured run are
+// dumped (bench/DespejoTabelas.h).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -1,13 +1,16 @@
 // Reading 10,000 S-2299 termination files (S-1.3, four amounts each) through
-// the S-2299 Bind and its reader into the termination list, in batches of
-// 500 staged through the termination record (each: processing-time test,
-// main row and four amount rows in a transaction of its own, then its file
-// moved). Yardstick in the same run: the same files read and parsed, the
-// staged rows of the same keys read with one SELECT per table, the same main
-// and amount rows inserted through statements prepared once in one
-// transaction and the same files moved. Both times and their ratio are
-// reported, on embedded Firebird and, when FOLHA_PG names a server, on
-// PostgreSQL.
+// the S-2299 Bind and its reader into the termination list, in batches of 500
+// staged through the termination record (the records with new rows written
+// together in one transaction; any other, its processing-time test, main row
+// and amount rows in one of its own; the files moved after). Yardstick in the
+// same run: the same files read and parsed, the staged rows of the same keys
+// read with one SELECT per table, the same main and amount rows inserted
+// through statements prepared once in one transaction and the same files
+// moved. Both times and their ratio are reported, on embedded Firebird and,
+// when FOLHA_PG names a server, on PostgreSQL. The employer look-ups of a
+// batch are memorised, as the folder reader has them. With
+// FOLHA_BENCH_DESPEJO naming a prefix, the rows after the measured run are
+// dumped (bench/DespejoTabelas.h).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -44,7 +44,8 @@ std::string ChaveComparavel(std::string_view texto);
 
 // The (company, ChaveComparavel of column 0) of the rows `sql` finds, run per
 // company of `porEmpresa` over its key texts: `sql` ends in "IN (" and binds
-// the company first ("... WHERE CODIGOEMPRESA = :E AND COLUNA IN (").
+// the company first ("... WHERE CODIGOEMPRESA = :E AND COLUNA IN ("); on
+// Firebird it runs once per key, "IN (" turned into "= :K".
 std::set<std::pair<int, std::string>> ChavesGravadas(std::string_view sql,
                                                     const std::map<int, std::vector<std::string>>& porEmpresa);
 

@@ -193,9 +193,9 @@ std::string TnMoxSetMensagemErroImportacaoSST::toSQLDeletarMensagem() const {
          "    AND IDEVENTO=" + pl::QuotedStr(FIDEvento);
 }
 
-void TnMoxSetMensagemErroImportacaoSST::DeletarMensagens() const {
-  pl::ExecutarSQLDireto("DELETE FROM IMPORTACAOSSTMENSAGENS WHERE CODIGOEMPRESA = :E AND IDEVENTO = :I",
-                        Valores({FCodigoEmpresa, FIDEvento}));
+void TnMoxSetMensagemErroImportacaoSST::DeletarMensagens(bool adiavel) const {
+  pl::ExecutarSQLLote("DELETE FROM IMPORTACAOSSTMENSAGENS WHERE CODIGOEMPRESA = :E AND IDEVENTO = :I",
+                      {{pl::Variant(FCodigoEmpresa), pl::Variant(FIDEvento)}}, nullptr, adiavel);
 }
 
 void TnMoxSetMensagemErroImportacaoSST::GravarDado() {

@@ -160,8 +160,9 @@ class TnMoxSetMensagemErroImportacaoSST {
   // The statement that removes the earlier refusals of the company and Id
   // (values written as SQL literals, quotes doubled).
   std::string toSQLDeletarMensagem() const;
-  // Removes them (values bound, the statement prepared once).
-  void DeletarMensagens() const;
+  // Removes them (values bound, the statement prepared once); `adiavel`: it
+  // may wait inside a TAdiamentoGravacao scope.
+  void DeletarMensagens(bool adiavel = false) const;
   // Writes the row in a transaction of its own; a failure is rolled back
   // and raised again.
   void GravarDado();

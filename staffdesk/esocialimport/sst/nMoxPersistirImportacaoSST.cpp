@@ -171,10 +171,16 @@ bool TnMoxPersistirImportacaoSST::PersistirDados() {
     auto mensagens = TnMoxSetMensagemErroImportacaoSST::New();
     mensagens->SetCodigoEmpresa(t.GetCodigoEmpresa()).SetIDEvento(t.GetIDXML());
     pl::TTransacao tr(pl::nDMConexao(), 1);
-    pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE IDEVENTO = :PID AND STATUS IN (3, 9, 10, 11)",
-                          pl::Variant(t.GetIDXML()));
-    for (const TnComandoSST* c : {&transacao, &dados, &xml}) pl::ExecutarSQLDireto(c->SQL, pl::Variant(c->Valores));
-    mensagens->DeletarMensagens();
+    {
+      // The event's statements go to the server together (PostgreSQL); a
+      // failing one raises at Concluir, before the commit.
+      pl::TAdiamentoGravacao adiamento;
+      pl::ExecutarSQLLote("UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE IDEVENTO = :PID AND STATUS IN (3, 9, 10, 11)",
+                          {{pl::Variant(t.GetIDXML())}}, nullptr, true);
+      for (const TnComandoSST* c : {&transacao, &dados, &xml}) pl::ExecutarSQLLote(c->SQL, {c->Valores}, nullptr, true);
+      mensagens->DeletarMensagens(true);
+      adiamento.Concluir();
+    }
     tr.Commit();
     if (FAvisos) FAvisos->AddConfirmacao("XML " + FNomeArquivo + " Evento: " + evento + " importado com sucesso");
     return true;

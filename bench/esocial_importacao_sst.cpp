@@ -3,10 +3,12 @@
 // contract looked up, checked (Id, company, contract, official schema),
 // written as a queued transaction with its data row and XML, and moved
 // into "Importados". Yardstick in the same run: the same files listed, read
-// and parsed, the transactions, companies, establishments and contracts the
-// checks use read with one SELECT per table, the same transaction, data and
-// XML rows written with statements prepared once in one transaction, and
-// the same files renamed. Both times and their ratio are reported, on
+// and parsed, each checked against the official schema as the import must,
+// the transactions, companies, establishments and contracts the checks use
+// read with one SELECT per table, the same transaction, data and XML rows
+// written with statements prepared once in one transaction, and the same
+// files renamed. With FOLHA_BENCH_DESPEJO naming a prefix, the rows after
+// the import are dumped (bench/DespejoTabelas.h). Both times and their ratio are reported, on
 // embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/data/ClientDataSet.h"
@@ -31,6 +34,7 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/files/ListaArquivosImportacao.h"
 #include "platform/files/XmlDocument.h"
+#include "platform/ledger/eSocialControleXML.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "staffdesk/esocialimport/sst/nMoxDPImportacaoXMLSST.h"
 
@@ -142,6 +146,7 @@ void Sst(benchmark::State& state, pl::TTipoCon tipo) {
     const auto t1 = std::chrono::steady_clock::now();
     tempoImportacao = std::chrono::duration<double>(t1 - t0).count();
     state.PauseTiming();
+    bench_demo::DespejarTabelas(tipo == pl::TTipoCon::FireBird ? "fb.tabelas" : "pg.tabelas");
     if (pl::ExecutarSQL("SELECT COUNT(*) FROM ESOCIALDADOSS2220")->Fields(0)->AsInteger() != kArquivos ||
         !fs::exists(pasta / "Importados" / Nome(kArquivos - 1)))
       state.SkipWithError("transações não gravadas");
@@ -173,6 +178,9 @@ void Sst(benchmark::State& state, pl::TTipoCon tipo) {
         const pl::TnXMLNode evt = d.DocumentElement().ChildNode("evtMonit");
         const std::string id = evt.Attribute("Id");
         if (ids.count(id)) continue;
+        pl::TnControleXMLeSocial controle(pl::TneSocialVersaoLeiaute::nvlS01_03);
+        controle.SetXML(s.str());
+        if (!controle.ValidarEstruturaXML().empty()) continue;
         const std::string c = evt.Value("ideVinculo/cpfTrab");
         const int contrato = contratos[c.substr(0, 3) + "." + c.substr(3, 3) + "." + c.substr(6, 3) + "-" + c.substr(9)];
         const long long codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");

@@ -1,13 +1,16 @@
 // Reading 10,000 S-2206 contract changes and 10,000 S-2205 registration
 // changes (two dependants each, S-1.3) through their Binds and readers into
-// their keyed lists, in batches of 500 staged through the lists (each
-// record in a transaction of its own, then its file moved). Yardstick in the
-// same run: the same files read and loaded with the platform's XML layer,
-// the same staging rows (IMPXMLHISTORICOCONTR, IMPXMLALTCADASTRAL,
-// IMPXMLALTCADASTRALDEP) written with one statement per table prepared once,
-// in one transaction, and the same files moved. Both times and their ratio
-// are reported, on embedded Firebird and, when FOLHA_PG names a server, on
-// PostgreSQL.
+// their keyed lists, in batches of 500 staged through the lists (the records
+// with a new row written together in one transaction, any other in one of its
+// own, the files moved after). Yardstick in the same run: the same files read
+// and loaded with the platform's XML layer, the same staging rows
+// (IMPXMLHISTORICOCONTR, IMPXMLALTCADASTRAL, IMPXMLALTCADASTRALDEP) written
+// with one statement per table prepared once, in one transaction, and the
+// same files moved. Both times and their ratio are reported, on embedded
+// Firebird and, when FOLHA_PG names a server, on PostgreSQL. The employer
+// look-ups of a batch are memorised, as the folder reader has them. With
+// FOLHA_BENCH_DESPEJO naming a prefix, the rows after the measured run are
+// dumped (bench/DespejoTabelas.h).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -21,11 +24,13 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/files/XmlDocument.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialHistoricoContr.h"
 #include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
@@ -94,9 +99,13 @@ void Cadastro(benchmark::State& state, pl::TTipoCon tipo) {
     for (int ini = 0; ini < kArquivos; ini += 500) {
       TnInstanciaListaHistoricoContr::Liberar();
       TnInstanciaListaAlteracaoCadastral::Liberar();
-      for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
-        esbench::LerComBind<TnMoxeSocialEventoS2206Bind>(pasta, Nome("alt", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
-        esbench::LerComBind<TnMoxeSocialEventoS2205Bind>(pasta, Nome("cad", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+      {
+        // The employer look-ups of the batch memorised, as the folder reader has them.
+        pl::TLeiturasMemorizadas leituras;
+        for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
+          esbench::LerComBind<TnMoxeSocialEventoS2206Bind>(pasta, Nome("alt", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+          esbench::LerComBind<TnMoxeSocialEventoS2205Bind>(pasta, Nome("cad", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+        }
       }
       nMoxSingletonListaHistoricoContr().Persistir();
       nMoxSingletonListaAlteracaoCadastral().Persistir();
@@ -106,6 +115,7 @@ void Cadastro(benchmark::State& state, pl::TTipoCon tipo) {
     const auto t1 = std::chrono::steady_clock::now();
     tempoLeitores = std::chrono::duration<double>(t1 - t0).count();
     state.PauseTiming();
+    bench_demo::DespejarTabelas(tipo == pl::TTipoCon::FireBird ? "fb.tabelas" : "pg.tabelas");
     if (pl::ExecutarSQL("SELECT COUNT(*) FROM IMPXMLHISTORICOCONTR")->Fields(0)->AsInteger() != kArquivos ||
         pl::ExecutarSQL("SELECT COUNT(*) FROM IMPXMLALTCADASTRALDEP")->Fields(0)->AsInteger() != 2 * kArquivos)
       state.SkipWithError("alterações não gravadas");

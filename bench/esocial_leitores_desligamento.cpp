@@ -1,13 +1,16 @@
 // Reading 10,000 S-2299 termination files (S-1.3, four amounts each) through
-// the S-2299 Bind and its reader into the termination list, in batches of
-// 500 staged through the termination record (each: processing-time test,
-// main row and four amount rows in a transaction of its own, then its file
-// moved). Yardstick in the same run: the same files read and parsed, the
-// staged rows of the same keys read with one SELECT per table, the same main
-// and amount rows inserted through statements prepared once in one
-// transaction and the same files moved. Both times and their ratio are
-// reported, on embedded Firebird and, when FOLHA_PG names a server, on
-// PostgreSQL.
+// the S-2299 Bind and its reader into the termination list, in batches of 500
+// staged through the termination record (the records with new rows written
+// together in one transaction; any other, its processing-time test, main row
+// and amount rows in one of its own; the files moved after). Yardstick in the
+// same run: the same files read and parsed, the staged rows of the same keys
+// read with one SELECT per table, the same main and amount rows inserted
+// through statements prepared once in one transaction and the same files
+// moved. Both times and their ratio are reported, on embedded Firebird and,
+// when FOLHA_PG names a server, on PostgreSQL. The employer look-ups of a
+// batch are memorised, as the folder reader has them. With
+// FOLHA_BENCH_DESPEJO naming a prefix, the rows after the measured run are
+// dumped (bench/DespejoTabelas.h).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -21,12 +24,14 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/files/XmlDocument.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
 #include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
@@ -80,8 +85,12 @@ void Desligamentos(benchmark::State& state, pl::TTipoCon tipo) {
     const auto t0 = std::chrono::steady_clock::now();
     for (int ini = 0; ini < kArquivos; ini += 500) {
       TnInstanciaListaDesligamentos::Liberar();
-      for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
-        esbench::LerComBind<TnMoxeSocialEventoS2299Bind>(pasta, Nome(i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+      {
+        // The employer look-ups of the batch memorised, as the folder reader has them.
+        pl::TLeiturasMemorizadas leituras;
+        for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
+          esbench::LerComBind<TnMoxeSocialEventoS2299Bind>(pasta, Nome(i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+        }
       }
       nMoxSingletonListaDesligamentos().Persistir();
     }
@@ -89,6 +98,7 @@ void Desligamentos(benchmark::State& state, pl::TTipoCon tipo) {
     const auto t1 = std::chrono::steady_clock::now();
     tempoLeitores = std::chrono::duration<double>(t1 - t0).count();
     state.PauseTiming();
+    bench_demo::DespejarTabelas(tipo == pl::TTipoCon::FireBird ? "fb.tabelas" : "pg.tabelas");
     if (pl::ExecutarSQL("SELECT COUNT(*) FROM IMPXMLDESLIGDETVERB")->Fields(0)->AsInteger() != 4 * kArquivos)
       state.SkipWithError("desligamentos não gravados");
     pl::ExecutarSQLDireto("DELETE FROM IMPXMLDESLIGDETVERB");

@@ -1,13 +1,16 @@
 // Reading 10,000 S-2220 health certificates (two complementary exams each)
 // and 10,000 S-2210 work-accident reports (S-1.3) through their Binds and
-// readers into their keyed lists, in batches of 500 staged through the
-// lists (each record in a transaction of its own, then its file moved).
-// Yardstick in the same run: the same files read and loaded with the
-// platform's XML layer, the same rows of IMPXMLEXAMES,
-// IMPXMLEXAMESCOMPLEMENTARES and IMPXMLCAT written with one statement per
-// table prepared once, in one transaction, and the same files moved. Both
-// times and their ratio are reported, on embedded Firebird and, when
-// FOLHA_PG names a server, on PostgreSQL.
+// readers into their keyed lists, in batches of 500 staged through the lists
+// (the records with a new row written together in one transaction, any other
+// in one of its own, the files moved after). Yardstick in the same run: the
+// same files read and loaded with the platform's XML layer, the same rows of
+// IMPXMLEXAMES, IMPXMLEXAMESCOMPLEMENTARES and IMPXMLCAT written with one
+// statement per table prepared once, in one transaction, and the same files
+// moved. Both times and their ratio are reported, on embedded Firebird and,
+// when FOLHA_PG names a server, on PostgreSQL. The employer look-ups of a
+// batch are memorised, as the folder reader has them. With
+// FOLHA_BENCH_DESPEJO naming a prefix, the rows after the measured run are
+// dumped (bench/DespejoTabelas.h).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -21,11 +24,13 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/files/XmlDocument.h"
 #include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
 #include "staffdesk/esocialimport/nonperiodic/nMoxImportacaoESocialCat.h"
@@ -93,9 +98,13 @@ void Sst(benchmark::State& state, pl::TTipoCon tipo) {
     for (int ini = 0; ini < kArquivos; ini += 500) {
       TnInstanciaListaExames::Liberar();
       TnInstanciaListaCat::Liberar();
-      for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
-        esbench::LerComBind<TnMoxeSocialEventoS2220NPBind>(pasta, Nome("exa", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
-        esbench::LerComBind<TnMoxeSocialEventoS2210NPBind>(pasta, Nome("cat", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+      {
+        // The employer look-ups of the batch memorised, as the folder reader has them.
+        pl::TLeiturasMemorizadas leituras;
+        for (int i = ini; i < std::min(kArquivos, ini + 500); ++i) {
+          esbench::LerComBind<TnMoxeSocialEventoS2220NPBind>(pasta, Nome("exa", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+          esbench::LerComBind<TnMoxeSocialEventoS2210NPBind>(pasta, Nome("cat", i), pl::TneSocialVersaoLeiaute::nvlS01_03);
+        }
       }
       nMoxSingletonListaExames().Persistir();
       nMoxSingletonListaCat().Persistir();
@@ -105,6 +114,7 @@ void Sst(benchmark::State& state, pl::TTipoCon tipo) {
     const auto t1 = std::chrono::steady_clock::now();
     tempoLeitores = std::chrono::duration<double>(t1 - t0).count();
     state.PauseTiming();
+    bench_demo::DespejarTabelas(tipo == pl::TTipoCon::FireBird ? "fb.tabelas" : "pg.tabelas");
     if (pl::ExecutarSQL("SELECT COUNT(*) FROM IMPXMLCAT")->Fields(0)->AsInteger() != kArquivos ||
         pl::ExecutarSQL("SELECT COUNT(*) FROM IMPXMLEXAMESCOMPLEMENTARES")->Fields(0)->AsInteger() != 2 * kArquivos)
       state.SkipWithError("exames ou CATs não gravados");

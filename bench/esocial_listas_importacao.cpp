@@ -1,11 +1,15 @@
 // The keyed import lists persisting 10,000 staged records of a record kind
-// of the benchmark in batches of 500: each record looks its staged row up by
-// key and inserts it in a transaction of its own, and its file is moved into
-// "Importados". Yardstick in the same run: one SELECT of the staged rows of
+// of the benchmark in batches of 500: as the import's record kinds, it
+// writes the records of a batch with a new row together (one SELECT of the
+// staged rows of their keys, one prepared INSERT, in one transaction), any
+// other one by one (its staged row looked up by key, inserted in a
+// transaction of its own), and the files are moved into "Importados". Yardstick in the same run: one SELECT of the staged rows of
 // the same keys, the same rows inserted with a statement prepared once in
 // one transaction, and the same files moved with plain renames. Both times
 // and their ratio are reported, on embedded Firebird and, when FOLHA_PG
 // names a server, on PostgreSQL.
+// With FOLHA_BENCH_DESPEJO naming a prefix, the rows after the measured
+// run are dumped (bench/DespejoTabelas.h).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,14 +18,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/PorChaves.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonLista.h"
 
 namespace {
@@ -48,6 +56,32 @@ class TRegistroBench : public staffdesk::TnMoxImportacaoESocialRegistro {
                             "EVENTO, MENSAGEM) VALUES (1, DATE '2024-01-01', :S, :N, :E, :M)",
                             pl::Variant(std::vector<pl::Variant>{Seq, NomeArquivo, Evento, "registro de teste"}));
     });
+  }
+  // Those of `registros` without a staged row (nor another record of the
+  // same key), written together.
+  static std::vector<TRegistroBench*> GravarEmBloco(const std::vector<TRegistroBench*>& registros) {
+    std::vector<pl::Variant> seqs;
+    std::map<int, int> vezes;
+    for (const TRegistroBench* r : registros) {
+      seqs.emplace_back(r->Seq);
+      ++vezes[r->Seq];
+    }
+    std::set<int> gravadas;
+    pl::ExecutarPorChaves("SELECT SEQUENCIA FROM LOGEXECIMPORTACAOXMLMSG WHERE CODIGOEMPRESA = 1 AND DATAEXEC = "
+                          "DATE '2024-01-01' AND SEQUENCIA IN (",
+                          seqs, [&](const pl::TnClientDataSet& ds) { gravadas.insert(ds.Fields(0)->AsInteger()); });
+    std::vector<TRegistroBench*> novos;
+    std::vector<std::vector<pl::Variant>> linhas;
+    for (TRegistroBench* r : registros)
+      if (!gravadas.count(r->Seq) && vezes[r->Seq] == 1) {
+        novos.push_back(r);
+        linhas.push_back({r->Seq, r->NomeArquivo, r->Evento, "registro de teste"});
+      }
+    if (!linhas.empty())
+      pl::ExecutarSQLLote("INSERT INTO LOGEXECIMPORTACAOXMLMSG (CODIGOEMPRESA, DATAEXEC, SEQUENCIA, NOMEARQUIVO, "
+                          "EVENTO, MENSAGEM) VALUES (1, DATE '2024-01-01', :S, :N, :E, :M)",
+                          linhas);
+    return novos;
   }
 };
 class TListaBench
@@ -95,6 +129,7 @@ void Listas(benchmark::State& state, pl::TTipoCon tipo) {
     tempoListas = std::chrono::duration<double>(t1 - t0).count();
 
     state.PauseTiming();
+    bench_demo::DespejarTabelas(tipo == pl::TTipoCon::FireBird ? "fb.tabelas" : "pg.tabelas");
     if (pl::ExecutarSQL("SELECT COUNT(*) FROM LOGEXECIMPORTACAOXMLMSG")->Fields(0)->AsInteger() != kRegistros)
       state.SkipWithError("registros não gravados");
     pl::ExecutarSQLDireto("DELETE FROM LOGEXECIMPORTACAOXMLMSG");

@@ -74,6 +74,11 @@ class TnMoxImportacaoESocialDesligamentos : public TnMoxImportacaoESocialRegistr
   // processed at the same time or later, or already recorded in the payroll,
   // refuses it. Never raises.
   bool PersistirDados();
+  // Those of `registros` with new rows only (no staged termination of the
+  // worker, no staged child row of the event), written together; the others
+  // are left to PersistirDados.
+  static std::vector<TnMoxImportacaoESocialDesligamentos*> GravarEmBloco(
+      const std::vector<TnMoxImportacaoESocialDesligamentos*>& registros);
 };
 
 // The termination list (key: the XML file name).

@@ -112,6 +112,42 @@ void ArquivoImportado(const std::string& diretorio, const std::string& nomeArqui
     MoverArquivoPastaImportados(diretorio, nomeArquivo);
 }
 
+bool GravarBlocoImportacao(const std::function<TnArquivosBloco()>& gravar, std::vector<std::string>& naoMovidos) {
+  pl::TnDMConexao* con = pl::nDMConexao();
+  if (!con) return false;
+  if (con->InTransaction(1)) {
+    TnArquivosBloco arquivos;
+    try {
+      pl::TSavePoint ponto(con);
+      arquivos = gravar();
+      ponto.Liberar();
+    } catch (const std::exception&) {
+      return false;
+    }
+    // Written: a file that cannot be moved is named, not undone.
+    for (const auto& [diretorio, nome] : arquivos) {
+      try {
+        ArquivoImportado(diretorio, nome);
+      } catch (const std::exception& e) {
+        naoMovidos.push_back(nome + ": " + e.what());
+      }
+    }
+    return true;
+  }
+  if (gLote) return false;
+  TnLoteArquivosImportados movimento;
+  try {
+    pl::TTransacao t(con, 1);
+    for (const auto& [diretorio, nome] : gravar()) movimento.Anotar(diretorio, nome);
+    movimento.Registrar();
+    t.Commit();
+  } catch (const std::exception&) {
+    return false;
+  }
+  movimento.Concluir(&naoMovidos);
+  return true;
+}
+
 void RegistrarXmlErroDownload(const std::string& diretorio, const std::string& nomeArquivo,
                               const std::string& evento, const std::string& mensagem) {
   if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual())

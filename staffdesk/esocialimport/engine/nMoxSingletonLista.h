@@ -5,10 +5,14 @@
 // beside it and registers the file of each record that failed with the
 // download run (when one is going on) for the archive of failed XMLs.
 #include <algorithm>
+#include <concepts>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -69,6 +73,18 @@ void ArquivoImportado(const std::string& diretorio, const std::string& nomeArqui
 void RegistrarXmlErroDownload(const std::string& diretorio, const std::string& nomeArquivo,
                               const std::string& evento, const std::string& mensagem);
 
+// The files (folder, name) of the records a block wrote.
+using TnArquivosBloco = std::vector<std::pair<std::string, std::string>>;
+
+// Runs `gravar`, which writes records together and returns their files, so
+// that it takes effect whole or not at all: under a save point inside an
+// open transaction (the files then go as ArquivoImportado sends them), else
+// in a transaction of its own, the files moved into "Importados" after the
+// commit (those that could not be moved named in `naoMovidos`). False when
+// it raised: nothing written, nothing moved. False also without a
+// connection, or with a batch of files open outside a transaction.
+bool GravarBlocoImportacao(const std::function<TnArquivosBloco()>& gravar, std::vector<std::string>& naoMovidos);
+
 template <class T>
 class TnMoxSingletonLista {
  public:
@@ -105,16 +121,26 @@ class TnMoxSingletonLista {
 
   // Persists every record in ascending key order (character codes); the
   // records stay in the list. A failing record does not stop the others.
+  // The records a kind can write together (GravarJuntos) go first, in one
+  // round of statements; the others one by one.
   void Persistir() {
     std::vector<std::string> chaves;
     chaves.reserve(FLista.size());
     for (const auto& [k, v] : FLista) chaves.push_back(k);
     std::sort(chaves.begin(), chaves.end());
+    std::vector<std::string> naoMovidos;
+    const std::set<std::string> juntos = chaves.size() > 1 ? GravarJuntos(chaves, naoMovidos) : std::set<std::string>{};
     for (const std::string& k : chaves) {
+      if (juntos.count(k)) continue;
       if (PersistirItem(k))
         MoverArquivosPastaImportados(GetDiretorio(k), GetNomeArquivo(k));
       else
         RegistrarXmlErroDownload(GetDiretorio(k), GetNomeArquivo(k), GetEvento(k), GetMensagemErro(k));
+    }
+    if (!naoMovidos.empty()) {
+      std::string nomes;
+      for (const std::string& n : naoMovidos) nomes += (nomes.empty() ? "" : "; ") + n;
+      throw pl::Exception("Arquivo XML gravado, mas não movido para \"Importados\": " + nomes);
     }
   }
 
@@ -129,9 +155,25 @@ class TnMoxSingletonLista {
   virtual std::string GetMensagemErro(const std::string& /*key*/) { return {}; }
   virtual std::string GetEvento(const std::string& /*key*/) { return {}; }
   virtual std::string GetDiretorio(const std::string& /*key*/) { return {}; }
+  // Writes together the records it can among those of `chaves` (in that
+  // order), their files handled as Persistir handles a written record's;
+  // returns their keys (none by default). The others are left untouched.
+  virtual std::set<std::string> GravarJuntos(const std::vector<std::string>& /*chaves*/,
+                                             std::vector<std::string>& /*naoMovidos*/) {
+    return {};
+  }
 
   std::map<std::string, std::unique_ptr<T>> FLista;
   pl::TnAviso* FAvisos = nullptr;
+};
+
+// A record kind that writes many records together: GravarEmBloco writes,
+// in the open transaction, those it can write exactly as each would have
+// been written on its own (a new row, say), and returns them, raising on
+// any failure; the others it leaves to their one-by-one persisting.
+template <class T>
+concept CGravaEmBloco = requires(const std::vector<T*>& registros) {
+  { T::GravarEmBloco(registros) } -> std::same_as<std::vector<T*>>;
 };
 
 // The list of a record kind derived from TnMoxImportacaoESocialRegistro:
@@ -140,6 +182,35 @@ class TnMoxSingletonLista {
 template <class T, bool (T::*PersistirRegistro)()>
 class TnMoxSingletonListaRegistro : public TnMoxSingletonLista<T> {
  protected:
+  std::set<std::string> GravarJuntos(const std::vector<std::string>& chaves,
+                                     std::vector<std::string>& naoMovidos) override {
+    if constexpr (CGravaEmBloco<T>) {
+      std::vector<T*> registros;
+      registros.reserve(chaves.size());
+      for (const std::string& k : chaves) registros.push_back(&this->Items(k));
+      std::set<const T*> gravados;
+      if (!GravarBlocoImportacao(
+              [&] {
+                gravados.clear();
+                TnArquivosBloco arquivos;
+                for (T* r : T::GravarEmBloco(registros)) {
+                  gravados.insert(r);
+                  arquivos.emplace_back(r->Diretorio, r->NomeArquivo);
+                }
+                return arquivos;
+              },
+              naoMovidos))
+        return {};
+      std::set<std::string> r;
+      for (const std::string& k : chaves)
+        if (gravados.count(&this->Items(k))) r.insert(k);
+      return r;
+    } else {
+      (void)chaves;
+      (void)naoMovidos;
+      return {};
+    }
+  }
   void AtribuirAvisos(pl::TnAviso* avisos, T& item) override { item.Avisos = avisos; }
   bool PersistirItem(const std::string& key) override { return (this->Items(key).*PersistirRegistro)(); }
   std::string GetNomeArquivo(const std::string& key) override { return this->Items(key).NomeArquivo; }

@@ -43,6 +43,10 @@ class TnMoxImportacaoESocialAlteracaoCadastral : public TnMoxImportacaoESocialRe
   // or already in the payroll, refuses it), each dependant updated on its
   // own key when staged, inserted otherwise. Never raises.
   bool PersistirDados();
+  // Those of `registros` with a new row (no staged change of the worker),
+  // written together; the others are left to PersistirDados.
+  static std::vector<TnMoxImportacaoESocialAlteracaoCadastral*> GravarEmBloco(
+      const std::vector<TnMoxImportacaoESocialAlteracaoCadastral*>& registros);
 };
 
 // The registration-change list (key: the XML file name).

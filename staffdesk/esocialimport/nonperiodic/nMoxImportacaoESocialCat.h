@@ -51,6 +51,9 @@ class TnMoxImportacaoESocialCat : public TnMoxImportacaoESocialRegistro {
   // the same second or later, or already in the payroll, refuses it); the
   // status column is never written. Never raises.
   bool PersistirDados();
+  // Those of `registros` with a new row (no staged report of the worker),
+  // written together; the others are left to PersistirDados.
+  static std::vector<TnMoxImportacaoESocialCat*> GravarEmBloco(const std::vector<TnMoxImportacaoESocialCat*>& registros);
 };
 
 // The work-accident list (key: the XML file name).

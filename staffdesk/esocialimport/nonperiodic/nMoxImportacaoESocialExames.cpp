@@ -27,6 +27,56 @@ pl::Variant Data(const pl::Variant& texto) {
 // The processing time for comparisons; none counts as the earliest.
 double Processamento(const pl::Variant& v) { return v.IsClear() ? -1 : v.AsDateTime(); }
 
+// The certificate's statement (insert or update on its key).
+pl::TComandoSQL ComandoExame(const TnMoxImportacaoESocialExames& x, int operacao) {
+  const pl::Variant dataAso = Data(x.DataAso);
+  auto g = pl::TnSQLGenerator::New("IMPXMLEXAMES", operacao);
+  g->AddField("CODIGOEMPRESA", x.CodigoEmpresa, pl::ftInteger)
+      .AddField("CPFTRAB", x.CPFTrab, pl::ftString)
+      .AddField("MATRICULA", x.Matricula, pl::ftString)
+      .AddField("CODCATEG", x.CodigoCategoria, pl::ftInteger)
+      .AddField("INDRETIF", x.IndRetificacao, pl::ftInteger)
+      .AddField("TPEXAMEOCUP", x.TipoExameOcup, pl::ftInteger)
+      .AddField("DTASO", dataAso, pl::ftDate)
+      .AddField("RESASO", x.ResAso, pl::ftInteger)
+      .AddField("NMMED", x.NomeMedico, pl::ftString)
+      .AddField("NRCRM", x.NumeroCRM, pl::ftString)
+      .AddField("UFCRM", x.UFCRM, pl::ftString)
+      .AddField("CPFRESP", x.CPFResponsavel, pl::ftString)
+      .AddField("NMRESP", x.NomeResponsavel, pl::ftString)
+      .AddField("NRCRMRESP", x.NumeroCRMResp, pl::ftString)
+      .AddField("UFCRMRESP", x.UFCRMResponsavel, pl::ftString)
+      .AddField("RECIBO", x.ReciboESocial, pl::ftString)
+      .AddField("NRRECIBO", x.NrRecibo, pl::ftString)
+      .AddField("ESOCIALVERSAO", pl::TneSocialVersaoLeiauteEnum::EnumToValue(x.VersaoLeiaute), pl::ftInteger)
+      .AddField("SEQIMPORTACAO", x.SequenciaImportacao, pl::ftInteger)
+      .AddField("DTHORAPROCESSAMENTO",
+                x.DataHoraProcessamento.IsClear() ? pl::Variant::Null()
+                                                  : pl::Variant::FromDate(x.DataHoraProcessamento.AsDateTime()),
+                pl::ftDateTime);
+  if (operacao == pl::nsqlUpdate)
+    g->AddWhere("CODIGOEMPRESA", x.CodigoEmpresa, pl::ftInteger)
+        .AddWhere("CPFTRAB", x.CPFTrab, pl::ftString)
+        .AddWhere("TPEXAMEOCUP", x.TipoExameOcup, pl::ftInteger)
+        .AddWhere("DTASO", dataAso, pl::ftDate);
+  return g->GetComando();
+}
+
+// A complementary exam's insert.
+pl::TComandoSQL ComandoComplementar(const TnMoxImportacaoESocialExames& x, const TExamesComplementares& e) {
+  auto ge = pl::TnSQLGenerator::New("IMPXMLEXAMESCOMPLEMENTARES", pl::nsqlInsert);
+  ge->AddField("CODIGOEMPRESA", x.CodigoEmpresa, pl::ftInteger)
+      .AddField("CPFTRAB", x.CPFTrab, pl::ftString)
+      .AddField("TPEXAMEOCUP", x.TipoExameOcup, pl::ftInteger)
+      .AddField("DTASO", Data(x.DataAso), pl::ftDate)
+      .AddField("DTEXM", Data(e.DataExame), pl::ftDate)
+      .AddField("PROCREALIZADO", e.ProcRealizado, pl::ftInteger)
+      .AddField("OBSPROC", e.ObservacaoProc, pl::ftString)
+      .AddField("ORDEXAME", e.OrdExame, pl::ftInteger)
+      .AddField("INDRESULT", e.IndResultado, pl::ftInteger);
+  return ge->GetComando();
+}
+
 }  // namespace
 
 void TnMoxSingletonListaExames::Add(const std::string& key, std::unique_ptr<TnMoxImportacaoESocialExames> value,
@@ -74,54 +124,33 @@ bool TnMoxImportacaoESocialExames::PersistirDados() {
           throw pl::Exception(" O registro já possuiu um cadastrado que foi gravado no sistema.");
       }
     }
-    auto g = pl::TnSQLGenerator::New("IMPXMLEXAMES", operacao);
-    g->AddField("CODIGOEMPRESA", CodigoEmpresa, pl::ftInteger)
-        .AddField("CPFTRAB", CPFTrab, pl::ftString)
-        .AddField("MATRICULA", Matricula, pl::ftString)
-        .AddField("CODCATEG", CodigoCategoria, pl::ftInteger)
-        .AddField("INDRETIF", IndRetificacao, pl::ftInteger)
-        .AddField("TPEXAMEOCUP", TipoExameOcup, pl::ftInteger)
-        .AddField("DTASO", dataAso, pl::ftDate)
-        .AddField("RESASO", ResAso, pl::ftInteger)
-        .AddField("NMMED", NomeMedico, pl::ftString)
-        .AddField("NRCRM", NumeroCRM, pl::ftString)
-        .AddField("UFCRM", UFCRM, pl::ftString)
-        .AddField("CPFRESP", CPFResponsavel, pl::ftString)
-        .AddField("NMRESP", NomeResponsavel, pl::ftString)
-        .AddField("NRCRMRESP", NumeroCRMResp, pl::ftString)
-        .AddField("UFCRMRESP", UFCRMResponsavel, pl::ftString)
-        .AddField("RECIBO", ReciboESocial, pl::ftString)
-        .AddField("NRRECIBO", NrRecibo, pl::ftString)
-        .AddField("ESOCIALVERSAO", pl::TneSocialVersaoLeiauteEnum::EnumToValue(VersaoLeiaute), pl::ftInteger)
-        .AddField("SEQIMPORTACAO", SequenciaImportacao, pl::ftInteger)
-        .AddField("DTHORAPROCESSAMENTO",
-                  DataHoraProcessamento.IsClear() ? pl::Variant::Null()
-                                                  : pl::Variant::FromDate(DataHoraProcessamento.AsDateTime()),
-                  pl::ftDateTime);
-    if (operacao == pl::nsqlUpdate)
-      g->AddWhere("CODIGOEMPRESA", CodigoEmpresa, pl::ftInteger)
-          .AddWhere("CPFTRAB", CPFTrab, pl::ftString)
-          .AddWhere("TPEXAMEOCUP", TipoExameOcup, pl::ftInteger)
-          .AddWhere("DTASO", dataAso, pl::ftDate);
-    bloco.AddCommand(g->GetComando());
+    bloco.AddCommand(ComandoExame(*this, operacao));
     // The staged exams of the certificate give way to those of this file.
     if (operacao == pl::nsqlUpdate)
       bloco.AddCommand("DELETE FROM IMPXMLEXAMESCOMPLEMENTARES WHERE " + condicao, pl::Variant(chave));
-    for (const TExamesComplementares& e : ListaComplementares) {
-      auto ge = pl::TnSQLGenerator::New("IMPXMLEXAMESCOMPLEMENTARES", pl::nsqlInsert);
-      ge->AddField("CODIGOEMPRESA", CodigoEmpresa, pl::ftInteger)
-          .AddField("CPFTRAB", CPFTrab, pl::ftString)
-          .AddField("TPEXAMEOCUP", TipoExameOcup, pl::ftInteger)
-          .AddField("DTASO", dataAso, pl::ftDate)
-          .AddField("DTEXM", Data(e.DataExame), pl::ftDate)
-          .AddField("PROCREALIZADO", e.ProcRealizado, pl::ftInteger)
-          .AddField("OBSPROC", e.ObservacaoProc, pl::ftString)
-          .AddField("ORDEXAME", e.OrdExame, pl::ftInteger)
-          .AddField("INDRESULT", e.IndResultado, pl::ftInteger);
-      bloco.AddCommand(ge->GetComando());
-    }
+    for (const TExamesComplementares& e : ListaComplementares) bloco.AddCommand(ComandoComplementar(*this, e));
     bloco.ExecuteBlock();
   });
+}
+
+std::vector<TnMoxImportacaoESocialExames*> TnMoxImportacaoESocialExames::GravarEmBloco(
+    const std::vector<TnMoxImportacaoESocialExames*>& registros) {
+  // Without a staged certificate of the worker (nor another of the block),
+  // the record inserts its row and its exams' without any check.
+  const auto novos =
+      RegistrosNovos(registros, "SELECT CPFTRAB FROM IMPXMLEXAMES WHERE CODIGOEMPRESA = :E AND CPFTRAB IN (",
+                     [](const TnMoxImportacaoESocialExames& x) {
+                       return std::vector<std::pair<int, std::string>>{{x.CodigoEmpresa, x.CPFTrab}};
+                     });
+  pl::TnDMConexao* con = pl::nDMConexao();
+  pl::TBlockCommand principais(con, con->PegarTipoCon()), complementares(con, con->PegarTipoCon());
+  for (const auto* x : novos) {
+    principais.AddCommand(ComandoExame(*x, pl::nsqlInsert));
+    for (const TExamesComplementares& e : x->ListaComplementares) complementares.AddCommand(ComandoComplementar(*x, e));
+  }
+  principais.ExecuteBlock();
+  complementares.ExecuteBlock();
+  return novos;
 }
 
 // Staged by the folder reader after each batch.

@@ -44,6 +44,9 @@ class TnMoxImportacaoESocialExames : public TnMoxImportacaoESocialRegistro {
   // exams of this file in place of the staged ones, in one transaction.
   // Never raises.
   bool PersistirDados();
+  // Those of `registros` with a new row (no staged certificate of the
+  // worker), written together; the others are left to PersistirDados.
+  static std::vector<TnMoxImportacaoESocialExames*> GravarEmBloco(const std::vector<TnMoxImportacaoESocialExames*>& registros);
 };
 
 // The exam list (key: the XML file name). Adding a certificate drops the

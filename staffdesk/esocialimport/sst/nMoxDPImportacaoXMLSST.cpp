@@ -155,6 +155,7 @@ void TnMoxDPImportacaoeSocialSSTLerArquivos::Executar() {
     return;
   }
   TnMoxCacheImportacaoSST cache;  // this run's company and contract look-ups
+  cache.SetArquivos(FListaArquivos.size());
   for (const std::string& caminho : FListaArquivos) {
     progresso.IncProgressoTotal();
     Processar(caminho, sequencia);

@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialControleXML.h"
 #include "platform/ui/Aviso.h"
 
@@ -70,6 +71,13 @@ const std::unordered_map<std::string, std::vector<TnMoxCacheImportacaoSST::TLinh
                                                    ds->FieldByName("VINCULO")->AsString()});
   }
   return FContratos.emplace(std::pair{empresa, porMatricula}, std::move(porCpf)).first->second;
+}
+
+int TnMoxCacheImportacaoSST::TipoAmbiente(int empresa) {
+  auto it = FAmbientes.find(empresa);
+  if (it == FAmbientes.end())
+    it = FAmbientes.emplace(empresa, pl::eSocialMox().PegarCFGEmpresa(empresa, true).TipoAmbiente).first;
+  return it->second;
 }
 
 TnMoxGetEmpresaImportacaoSST& TnMoxGetEmpresaImportacaoSST::GetCodigoEmpresa(int& codigoEmpresa) {
@@ -185,9 +193,14 @@ std::string TnMoxSetMensagemErroImportacaoSST::toSQLDeletarMensagem() const {
          "    AND IDEVENTO=" + pl::QuotedStr(FIDEvento);
 }
 
+void TnMoxSetMensagemErroImportacaoSST::DeletarMensagens(bool adiavel) const {
+  pl::ExecutarSQLLote("DELETE FROM IMPORTACAOSSTMENSAGENS WHERE CODIGOEMPRESA = :E AND IDEVENTO = :I",
+                      {{pl::Variant(FCodigoEmpresa), pl::Variant(FIDEvento)}}, nullptr, adiavel);
+}
+
 void TnMoxSetMensagemErroImportacaoSST::GravarDado() {
   pl::TTransacao t(pl::nDMConexao(), 1);
-  pl::ExecutarSQLDireto(toSQLDeletarMensagem());
+  DeletarMensagens();
   pl::ExecutarSQLDireto(
       "INSERT INTO IMPORTACAOSSTMENSAGENS (SEQ, IDEVENTO, NOMEARQ, DATAHORAIMP, CODIGOEMPRESA, INSCRFEDERAL, "
       "CODIGOFUNCCONTR, MATRICULAESOCIAL, CPFFUNC, EVENTO, MENSAGEM, XML) VALUES (:PSEQ, :PIDEVENTO, :PNOMEARQ, "

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/BlocoSequencia.h"
 #include "platform/ledger/eSocialEnums.h"
 
 namespace pl {
@@ -18,9 +19,10 @@ class TnAviso;
 namespace staffdesk {
 
 // The look-ups of one SST folder run, read once and kept while the instance
-// lives: the company of each employer inscription and the contracts of each
-// company (the import writes neither). Without a live instance every file
-// queries them.
+// lives: the company of each employer inscription, the contracts and the
+// eSocial environment of each company (the import writes none of them), and
+// the transaction codes, drawn a block at a time. Without a live instance
+// every file queries them.
 class TnMoxCacheImportacaoSST {
  public:
   TnMoxCacheImportacaoSST();
@@ -40,9 +42,17 @@ class TnMoxCacheImportacaoSST {
   // registration key (S-2240) or the CPF key.
   const std::unordered_map<std::string, std::vector<TLinha>>& Contratos(int empresa, bool porMatricula);
   std::string Comparavel(std::string s) const;
+  // The environment of the company's eSocial configuration in force.
+  int TipoAmbiente(int empresa);
+  // The next code of GEN_CODIGOESOCIALTRANSACAO.
+  std::int64_t ProximoCodigoTransacao() { return FCodigos.Proximo(); }
+  // How many codes a draw takes (the files of the run, at most 100).
+  void SetArquivos(std::size_t n) { FCodigos.SetBloco(static_cast<int>(n < 100 ? n : 100)); }
 
  private:
   TnMoxCacheImportacaoSST* FAnterior = nullptr;
+  pl::TBlocoSequencia FCodigos{"GEN_CODIGOESOCIALTRANSACAO"};
+  std::map<int, int> FAmbientes;
   bool FFirebird = true;
   std::map<std::pair<int, bool>, std::unordered_map<std::string, std::vector<TLinha>>> FContratos;
 };
@@ -150,6 +160,9 @@ class TnMoxSetMensagemErroImportacaoSST {
   // The statement that removes the earlier refusals of the company and Id
   // (values written as SQL literals, quotes doubled).
   std::string toSQLDeletarMensagem() const;
+  // Removes them (values bound, the statement prepared once); `adiavel`: it
+  // may wait inside a TAdiamentoGravacao scope.
+  void DeletarMensagens(bool adiavel = false) const;
   // Writes the row in a transaction of its own; a failure is rolled back
   // and raised again.
   void GravarDado();

@@ -63,7 +63,11 @@ std::string TnSQLeSocialS2240::SqlInsertESocialEventoS2240() {
 // --- transaction -------------------------------------------------------------------------
 
 std::int64_t TnMoxPersistirEsocialTransacaoImportacaoSST::GetCodigoEsocialTransacao() const {
-  if (FCodigoESocialTransacao == 0) FCodigoESocialTransacao = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  if (FCodigoESocialTransacao == 0) {
+    TnMoxCacheImportacaoSST* cache = TnMoxCacheImportacaoSST::Atual();
+    FCodigoESocialTransacao =
+        cache ? cache->ProximoCodigoTransacao() : pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  }
   return FCodigoESocialTransacao;
 }
 
@@ -80,7 +84,9 @@ pl::TneSocialVersaoLeiaute TnMoxPersistirEsocialTransacaoImportacaoSST::GetVersa
 TnComandoSST TnMoxPersistirEsocialTransacaoImportacaoSST::toSQL() const {
   const pl::TDateTime agora = pl::Now();
   const pl::TDateTime hoje = std::floor(agora);
-  const int ambiente = pl::eSocialMox().PegarCFGEmpresa(FCodigoEmpresa, true).TipoAmbiente;
+  TnMoxCacheImportacaoSST* cache = TnMoxCacheImportacaoSST::Atual();
+  const int ambiente =
+      cache ? cache->TipoAmbiente(FCodigoEmpresa) : pl::eSocialMox().PegarCFGEmpresa(FCodigoEmpresa, true).TipoAmbiente;
   pl::TnDMConexao* con = pl::nDMConexao();
   return {"INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, OPERACAO, EVENTO, "
           "IDEVENTO, STATUS, TIPOENVIO, ORIGEMTRANSACAO, CODIGOUSUARIO, DATAHORALCTO, DATAENVIO, TIPOAMBIENTE, "
@@ -165,10 +171,16 @@ bool TnMoxPersistirImportacaoSST::PersistirDados() {
     auto mensagens = TnMoxSetMensagemErroImportacaoSST::New();
     mensagens->SetCodigoEmpresa(t.GetCodigoEmpresa()).SetIDEvento(t.GetIDXML());
     pl::TTransacao tr(pl::nDMConexao(), 1);
-    pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE IDEVENTO = :PID AND STATUS IN (3, 9, 10, 11)",
-                          pl::Variant(t.GetIDXML()));
-    for (const TnComandoSST* c : {&transacao, &dados, &xml}) pl::ExecutarSQLDireto(c->SQL, pl::Variant(c->Valores));
-    pl::ExecutarSQLDireto(mensagens->toSQLDeletarMensagem());
+    {
+      // The event's statements go to the server together (PostgreSQL); a
+      // failing one raises at Concluir, before the commit.
+      pl::TAdiamentoGravacao adiamento;
+      pl::ExecutarSQLLote("UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE IDEVENTO = :PID AND STATUS IN (3, 9, 10, 11)",
+                          {{pl::Variant(t.GetIDXML())}}, nullptr, true);
+      for (const TnComandoSST* c : {&transacao, &dados, &xml}) pl::ExecutarSQLLote(c->SQL, {c->Valores}, nullptr, true);
+      mensagens->DeletarMensagens(true);
+      adiamento.Concluir();
+    }
     tr.Commit();
     if (FAvisos) FAvisos->AddConfirmacao("XML " + FNomeArquivo + " Evento: " + evento + " importado com sucesso");
     return true;

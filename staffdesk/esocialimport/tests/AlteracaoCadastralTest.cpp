@@ -1,6 +1,7 @@
 // Registration changes (S-2205): the readers of each layout on hand-written
 // files, and the staging of the change with its dependants.
 #include "platform/core/DateUtils.h"
+#include "platform/db/Conexao.h"
 #include "staffdesk/esocialimport/nonperiodic/nMoxImportacaoESocialAlteracaoCadastral.h"
 #include "staffdesk/esocialimport/nonperiodic/nMoxeSocialEventoS2205.h"
 #include "staffdesk/esocialimport/tests/FixtureLeitoreseSocial.h"
@@ -283,6 +284,85 @@ TEST_P(AlteracaoCadastralImp, LidoEGravadoPelaLista) {
   nMoxSingletonListaAlteracaoCadastral().Persistir();
   EXPECT_TRUE(fs::exists(pasta_ / "c.xml"));
   EXPECT_NE(avisos_.ParaTexto().find("c.xml Evento: S-2205  Pois foi identificado"), std::string::npos);
+}
+
+// Many records in one list: those with a new row go together, the others
+// (a staged worker, two files of one worker) one by one, with the same rows
+// and messages as each alone; a record that cannot be written sends the
+// whole batch the one-by-one way, and fails alone. Alone and inside the
+// folder reader's batch transaction.
+TEST_P(AlteracaoCadastralImp, VariosRegistrosNaLista) {
+  for (const bool emLote : {false, true}) {
+    SCOPED_TRACE(emLote ? "no lote da pasta" : "sozinha");
+    pl::ExecutarSQLDireto("DELETE FROM IMPXMLALTCADASTRAL");
+    pl::ExecutarSQLDireto("DELETE FROM IMPXMLALTCADASTRALDEP");
+    const fs::path pasta = pasta_ / (emLote ? "lote" : "sozinha");
+    fs::create_directories(pasta);
+    auto registro = [&](const std::string& arquivo, const std::string& cpf, const pl::Variant& dh,
+                        std::vector<std::string> dependentes, const std::string& nome) {
+      auto a = Alteracao(dh, std::move(dependentes));
+      a->NomeArquivo = arquivo;
+      a->Diretorio = pasta.string() + "/";
+      a->CPFTrab = cpf;
+      a->NomeTrab = nome;
+      for (auto& d : a->ListaDependentes) d.CPFTrab = cpf;
+      GravarArq(pasta / arquivo, "<eSocial/>");
+      return a;
+    };
+    auto persistir = [&] {
+      if (!emLote) return nMoxSingletonListaAlteracaoCadastral().Persistir();
+      TnLoteArquivosImportados movimento;
+      pl::TTransacao t(pl::nDMConexao(), 1);
+      nMoxSingletonListaAlteracaoCadastral().Persistir();
+      movimento.Registrar();
+      t.Commit();
+      movimento.Concluir();
+    };
+    ASSERT_TRUE(registro("x.xml", "20000000002", Hora(7, 0, 0), {}, "B velho")->PersistirDados());
+    fs::remove(pasta / "x.xml");
+
+    TnInstanciaListaAlteracaoCadastral::Liberar();
+    auto& lista = nMoxSingletonListaAlteracaoCadastral();
+    lista.Add("a.xml", registro("a.xml", "10000000001", Hora(8, 0, 0), {"Ana", "Bia"}, "A"), nullptr);
+    lista.Add("b.xml", registro("b.xml", "20000000002", Hora(9, 0, 0), {"Caio"}, "B novo"), nullptr);
+    lista.Add("c.xml", registro("c.xml", "30000000003", Hora(8, 0, 0), {"Davi"}, "C velho"), nullptr);
+    lista.Add("d.xml", registro("d.xml", "30000000003", Hora(9, 0, 0), {"Davi"}, "C novo"), nullptr);
+    lista.Add("f.xml", registro("f.xml", "40000000004", Hora(8, 0, 0), {}, "F"), nullptr);
+    lista.Add("h.xml", registro("h.xml", "30000000003", Hora(8, 30, 0), {}, "C meio"), nullptr);
+    persistir();
+    for (const char* arquivo : {"a.xml", "b.xml", "c.xml", "d.xml", "f.xml"}) {
+      EXPECT_EQ(lista.Items(arquivo).MensagemErro, "") << arquivo;
+      EXPECT_TRUE(fs::exists(pasta / "Importados" / arquivo)) << arquivo;
+    }
+    // h.xml comes after d.xml, processed earlier: refused, left in place.
+    EXPECT_NE(lista.Items("h.xml").MensagemErro.find("h.xml Evento: S-2205  Pois foi identificado"), std::string::npos);
+    EXPECT_TRUE(fs::exists(pasta / "h.xml"));
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLALTCADASTRAL"), 4);
+    EXPECT_EQ(Texto("SELECT NMTRAB FROM IMPXMLALTCADASTRAL WHERE CPFTRAB = '10000000001'"), "A");
+    EXPECT_EQ(Texto("SELECT NMTRAB FROM IMPXMLALTCADASTRAL WHERE CPFTRAB = '20000000002'"), "B novo");
+    EXPECT_EQ(Texto("SELECT NMTRAB FROM IMPXMLALTCADASTRAL WHERE CPFTRAB = '30000000003'"), "C novo");
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLALTCADASTRALDEP WHERE CPFTRAB = '10000000001'"), 2);
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLALTCADASTRALDEP WHERE CPFTRAB = '20000000002'"), 1);
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLALTCADASTRALDEP WHERE CPFTRAB = '30000000003'"), 1);
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLALTCADASTRALDEP"), 4);
+    EXPECT_EQ(Inteiro("SELECT SEQIMPORTACAO FROM IMPXMLALTCADASTRALDEP WHERE NMDEP = 'Bia'"), 3);
+    EXPECT_EQ(Texto("SELECT DESCRDEP FROM IMPXMLALTCADASTRALDEP WHERE NMDEP = 'Ana'"), "filha");
+
+    // A dependant's date that is no date: that file fails alone.
+    TnInstanciaListaAlteracaoCadastral::Liberar();
+    auto& outra = nMoxSingletonListaAlteracaoCadastral();
+    auto ruim = registro("e.xml", "50000000005", Hora(8, 0, 0), {"Eva"}, "E");
+    ruim->ListaDependentes[0].DataNascimento = pl::Variant("01/13/2015");
+    outra.Add("e.xml", std::move(ruim), nullptr);
+    outra.Add("g.xml", registro("g.xml", "60000000006", Hora(8, 0, 0), {"Gil"}, "G"), nullptr);
+    persistir();
+    EXPECT_NE(outra.Items("e.xml").MensagemErro, "");
+    EXPECT_TRUE(fs::exists(pasta / "e.xml"));
+    EXPECT_EQ(outra.Items("g.xml").MensagemErro, "");
+    EXPECT_TRUE(fs::exists(pasta / "Importados" / "g.xml"));
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLALTCADASTRAL WHERE CPFTRAB = '50000000005'"), 0);
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLALTCADASTRALDEP WHERE CPFTRAB = '60000000006'"), 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, AlteracaoCadastralImp, ::testing::Values(pl::TTipoCon::FireBird));

@@ -278,6 +278,36 @@ std::string S2210(const std::string& versao = "v_S_01_03_00", const std::string&
          "<ufOC>SP</ufOC></emitente></atestado></cat></evtCAT></eSocial>";
 }
 
+// Many certificates in one list: a new worker's go together; a staged
+// worker's one by one, its staged exams giving way to the file's.
+TEST_P(ExamesCatImp, VariosExamesNaLista) {
+  diretorio_ = pasta_.string() + "/";
+  auto certificado = [&](const std::string& arquivo, const std::string& cpf, int hora, int exames) {
+    auto e = Certificado(arquivo, hora, exames);
+    e->CPFTrab = cpf;
+    e->Diretorio = diretorio_;
+    GravarArq(pasta_ / arquivo, "<eSocial/>");
+    return e;
+  };
+  ASSERT_TRUE(certificado("x.xml", "20000000002", 8, 2)->PersistirDados());
+  auto& lista = nMoxSingletonListaExames();
+  lista.Add("a.xml", certificado("a.xml", "10000000001", 9, 2), nullptr);
+  lista.Add("b.xml", certificado("b.xml", "20000000002", 9, 1), nullptr);
+  lista.Add("c.xml", certificado("c.xml", "30000000003", 9, 0), nullptr);
+  lista.Persistir();
+  for (const char* arquivo : {"a.xml", "b.xml", "c.xml"}) {
+    EXPECT_EQ(lista.Items(arquivo).MensagemErro, "") << arquivo;
+    EXPECT_TRUE(fs::exists(pasta_ / "Importados" / arquivo)) << arquivo;
+  }
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLEXAMES"), 3);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLEXAMESCOMPLEMENTARES WHERE CPFTRAB = '10000000001'"), 2);
+  // 295 + 9 * 10: the exam of the 9 o'clock file replaced the two of 8.
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLEXAMESCOMPLEMENTARES WHERE CPFTRAB = '20000000002'"), 1);
+  EXPECT_EQ(Inteiro("SELECT PROCREALIZADO FROM IMPXMLEXAMESCOMPLEMENTARES WHERE CPFTRAB = '20000000002'"), 385);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLEXAMESCOMPLEMENTARES"), 3);
+  EXPECT_EQ(Texto("SELECT NMMED FROM IMPXMLEXAMES WHERE CPFTRAB = '30000000003'"), "Dra. Ana");
+}
+
 TEST_P(ExamesCatImp, LeitoresDeCat) {
   ASSERT_EQ(ErrosXSD(S2210(), 12), "");
   Rodar<TnMoxeSocialEventoS2210NPBind>(EnvelopeDownload(S2210()), 12, "a.xml", false, "3.3");

@@ -325,6 +325,64 @@ TEST_P(LeitoresS2299, LidoEGravadoPelaLista) {
   EXPECT_TRUE(fs::exists(pasta_ / "Importados" / "a.xml"));
 }
 
+// Many terminations in one list: a new worker's go together; a staged
+// worker's, and a new worker's whose event has a staged amount row, one by
+// one (main row and amounts updated on their keys, the others inserted).
+TEST_P(LeitoresS2299, VariosDesligamentosNaLista) {
+  diretorio_ = pasta_.string() + "/";
+  auto registro = [&](const std::string& arquivo, const std::string& id, const std::string& cpf, int hora,
+                      std::vector<std::pair<std::string, double>> verbas) {
+    auto r = std::make_unique<TnMoxImportacaoESocialDesligamentos>();
+    r->NomeArquivo = arquivo;
+    r->Diretorio = diretorio_;
+    r->Evento = "S-2299";
+    r->IdEvento = id;
+    r->CodigoEmpresa = 1;
+    r->CPFTrabalhador = cpf;
+    r->Matricula = "M-" + cpf.substr(0, 1);
+    r->MotivoDeslig = "02";
+    r->DataDeslig = pl::Variant::FromDate(pl::EncodeDate(2024, 6, 30));
+    r->VersaoLeiaute = pl::TneSocialVersaoLeiaute::nvlS01_03;
+    r->DataHoraProcessamento = pl::Variant::FromDate(pl::EncodeDateTime(2024, 7, 1, hora, 0, 0, 0));
+    for (const auto& [rubrica, valor] : verbas) {
+      TDetVerbas d;
+      d.CodigoEmpresa = 1;
+      d.IdEvento = id;
+      d.CPFTrab = cpf;
+      d.CodLotacao = "L1";
+      d.CodRubr = rubrica;
+      d.VrRubr = valor;
+      r->ListaDetVerbas.push_back(d);
+    }
+    GravarArq(pasta_ / arquivo, "<eSocial/>");
+    return r;
+  };
+  ASSERT_TRUE(registro("x.xml", "IB", "20000000002", 8, {{"R1", 10}})->PersistirDados());
+  pl::ExecutarSQLDireto(
+      "INSERT INTO IMPXMLDESLIGDETVERB (CODIGOEMPRESA, IDEVENTO, CPFTRAB, CODLOTACAO, CODRUBR, VRRUBR) VALUES (1, "
+      "'IC', '30000000003', 'L1', 'R1', 1)");
+  auto& lista = nMoxSingletonListaDesligamentos();
+  lista.Add("a.xml", registro("a.xml", "IA", "10000000001", 9, {{"R1", 100}, {"R2", 200}}), nullptr);
+  lista.Add("b.xml", registro("b.xml", "IB", "20000000002", 9, {{"R1", 20}, {"R2", 30}}), nullptr);
+  lista.Add("c.xml", registro("c.xml", "IC", "30000000003", 9, {{"R1", 40}, {"R3", 50}}), nullptr);
+  lista.Persistir();
+  for (const char* arquivo : {"a.xml", "b.xml", "c.xml"}) {
+    EXPECT_EQ(lista.Items(arquivo).MensagemErro, "") << arquivo;
+    EXPECT_TRUE(fs::exists(pasta_ / "Importados" / arquivo)) << arquivo;
+  }
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLDESLIG"), 3);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLDESLIGDETVERB"), 6);
+  const std::pair<const char*, int> valores[] = {{"IA' AND CODRUBR = 'R1", 100}, {"IA' AND CODRUBR = 'R2", 200},
+                                                 {"IB' AND CODRUBR = 'R1", 20},  {"IB' AND CODRUBR = 'R2", 30},
+                                                 {"IC' AND CODRUBR = 'R1", 40},  {"IC' AND CODRUBR = 'R3", 50}};
+  for (const auto& [onde, valor] : valores)
+    EXPECT_EQ(Inteiro(std::string("SELECT CAST(VRRUBR AS INTEGER) FROM IMPXMLDESLIGDETVERB WHERE IDEVENTO = '") +
+                      onde + "'"),
+              valor)
+        << onde;
+  EXPECT_EQ(Texto("SELECT MATRICULA FROM IMPXMLDESLIG WHERE CPFTRAB = '10000000001'"), "M-1");
+}
+
 // ---- S-2399 -----------------------------------------------------------------------------
 
 std::string S2399(const std::string& versao = "v_S_01_03_00") {

@@ -3,13 +3,16 @@
 // TnmoxDPTransfFunc ... --yes` runs it: the checks, the termination in the
 // origin, the destination contract with its histories, the month
 // recalculated and copied into the type-80 period, one transaction per
-// contract), against inserting the same destination contracts and their
-// histories with prepared statements in one transaction. Reported: both
-// times and their ratio (aim: at most 10, the run also recalculates the
-// month), on embedded Firebird and, when FOLHA_PG names a server, on
-// PostgreSQL. Also reported: 200 other contracts transferred on the first
-// day of the month, where the run neither recalculates nor copies the
-// month (the share of the recalculation). The demo data set is the base;
+// contract), against the same work done for the whole set at once: the
+// destination contracts and their histories inserted with prepared
+// statements in one transaction, then the month of the 200 origin contracts
+// recalculated in one calculation run. Reported: both times and their ratio,
+// on embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL
+// (statistics refreshed after the load, as a live database has them). Also
+// reported: 200 other contracts transferred on the first day of the month,
+// where the run neither recalculates nor copies the month, against the
+// inserts alone; and the ratio to the inserts alone of the recalculating
+// runs (the yardstick of earlier rounds). The demo data set is the base;
 // company 3 holds the contracts. With FOLHA_BENCH_DESPEJO the rows of the
 // database after the runs go to a file.
 #include <benchmark/benchmark.h>
@@ -22,13 +25,16 @@
 
 #include "bench/DemoEmpresa.h"
 #include "bench/DespejoTabelas.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
+#include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
 
@@ -40,7 +46,7 @@ constexpr int kPrimeiroDestino = 1001;
 constexpr int kPrimeiroLote = 3001;
 
 struct TTempos {
-  double Telas = 0, Lote = 0, SemRecalculo = 0;
+  double Telas = 0, Lote = 0, Recalculo = 0, SemRecalculo = 0;
   int Linhas = 0;
 };
 std::map<TTipoCon, TTempos> tempos;
@@ -100,6 +106,26 @@ std::string InsertDoLote(const TTabela& t) {
          ") VALUES (2, " + valores + ")";
 }
 
+// The month of the transfers recalculated for the origin contracts
+// [1, kContratos] in one run, as the screen's run recalculates each one.
+void RecalcularOrigens() {
+  TnAviso aviso;
+  TCalculoFolha runner;
+  runner.CodigoTipoCalc = tncfNormal;
+  runner.Recalcular = true;
+  runner.Compet = EncodeDate(2025, 7, 1);
+  runner.DataInicial = runner.Compet;
+  runner.DataFinal = EncodeDate(2025, 7, 31);
+  runner.DataPgto = EncodeDate(2025, 8, 5);
+  runner.Empresas = "3";
+  runner.Funcs = "1-" + std::to_string(kContratos);
+  runner.PossuiComplAdto = true;
+  runner.MultiCalculo = true;
+  runner.PermitirCancelar = false;
+  runner.GerenteAviso = &aviso;
+  runner.ExecutarCalculo(tiTransfFunc);
+}
+
 TnPedidoExecucao Pedido(int contrato, const char* data) {
   TnPedidoExecucao p;
   p.Tela = "TnmoxDPTransfFunc";
@@ -129,6 +155,8 @@ void Transferir(benchmark::State& state, TTipoCon tipo) {
   ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOEMPRESA = 3");
   ExecutarSQLDireto("INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, TIPOCONTA) VALUES "
                     "(3, 1, '01', 2)");
+  // A live database has statistics of its tables; the load leaves none.
+  if (tipo == TTipoCon::PostgreSQL) nDMConexao()->ExecuteDirect("ANALYZE");
   SetarValorExternalVar("gCodigoEmpresa", "3");
   SetarValorExternalVar("gCodigoEmpresaAtiva", "3");
   // The questions answered "Sim", as --yes answers them; a contract on leave
@@ -165,14 +193,20 @@ void Transferir(benchmark::State& state, TTipoCon tipo) {
       tr.Commit();
     }
     t.Lote = Ms(inicio);
+    inicio = Relogio::now();
+    RecalcularOrigens();
+    t.Recalculo = Ms(inicio);
     bench_demo::DespejarTabelas(std::string("transferencia_contratos.") +
                                 (tipo == TTipoCon::FireBird ? "firebird" : "postgresql"));
   }
   for (const auto& l : lote) t.Linhas += static_cast<int>(l.size());
   state.counters["telas_ms"] = t.Telas;
   state.counters["insert_ms"] = t.Lote;
-  state.counters["razao"] = t.Lote > 0 ? t.Telas / t.Lote : 0;
+  state.counters["recalculo_ms"] = t.Recalculo;
+  state.counters["razao"] = t.Lote + t.Recalculo > 0 ? t.Telas / (t.Lote + t.Recalculo) : 0;
+  state.counters["razao_so_insercao"] = t.Lote > 0 ? t.Telas / t.Lote : 0;
   state.counters["sem_recalculo_ms"] = t.SemRecalculo;
+  state.counters["razao_sem_recalculo"] = t.Lote > 0 ? t.SemRecalculo / t.Lote : 0;
   TnRespostasDialogo::Instancia().Limpar();
   LimparExternalVars();
   DescarregarPlugin(modulo);
@@ -189,9 +223,11 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   for (const auto& [tipo, t] : tempos)
-    std::printf("%s: %d transferências %.0f ms, inserção preparada de %d linhas %.0f ms, razão %.1f; "
-                "no dia 1º (sem recálculo) %.0f ms, razão %.1f\n",
+    std::printf("%s: %d transferências %.0f ms, inserção preparada de %d linhas %.0f ms e recálculo do mês "
+                "dos %d contratos num cálculo %.0f ms, razão %.1f (só à inserção %.1f); no dia 1º (sem recálculo) "
+                "%.0f ms, razão à inserção %.1f\n",
                 tipo == TTipoCon::FireBird ? "Firebird" : "PostgreSQL", kContratos, t.Telas, t.Linhas, t.Lote,
+                kContratos, t.Recalculo, t.Lote + t.Recalculo > 0 ? t.Telas / (t.Lote + t.Recalculo) : 0.0,
                 t.Lote > 0 ? t.Telas / t.Lote : 0.0, t.SemRecalculo, t.Lote > 0 ? t.SemRecalculo / t.Lote : 0.0);
   return 0;
 }

@@ -37,23 +37,29 @@ Cursores& Instancia() {
   return c;
 }
 
+// The company's contracts, and apart the leaves running today of the whole
+// company (one read of the set, not a subquery per contract): a contract
+// with several takes the greatest description.
 std::map<int, TnSituacaoFuncionario> Ler(int empresa) {
   std::map<int, TnSituacaoFuncionario> r;
   const TDateTime hoje = std::floor(Now());
-  auto ds = ExecutarSQL(
-      "SELECT FC.CODIGOFUNCCONTR, FC.DATADEM, "
-      "(SELECT MAX(S.DESCRSIT) FROM AFASTAMENTO A JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT "
-      "  WHERE A.CODIGOEMPRESA = FC.CODIGOEMPRESA AND A.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
-      "    AND A.DATAAFAST <= :HOJE AND (A.DATATERMINO IS NULL OR A.DATATERMINO >= :HOJE)) AS DESCRSIT "
-      "FROM FUNCCONTRATO FC WHERE FC.CODIGOEMPRESA = :EMPRESA",
-      VarArrayOf({hoje, empresa}));
+  std::map<int, std::string> afastados;
+  auto af = ExecutarSQL(
+      "SELECT A.CODIGOFUNCCONTR, MAX(S.DESCRSIT) AS DESCRSIT FROM AFASTAMENTO A JOIN SITUACAO S ON S.CODIGOSIT = "
+      "A.CODIGOSIT WHERE A.CODIGOEMPRESA = :EMPRESA AND A.DATAAFAST <= :HOJE AND (A.DATATERMINO IS NULL OR "
+      "A.DATATERMINO >= :HOJE) GROUP BY A.CODIGOFUNCCONTR",
+      VarArrayOf({empresa, hoje}));
+  for (af->First(); !af->Eof(); af->Next())
+    if (!af->Fields(1)->IsNull()) afastados[af->Fields(0)->AsInteger()] = af->Fields(1)->AsString();
+  auto ds = ExecutarSQL("SELECT FC.CODIGOFUNCCONTR, FC.DATADEM FROM FUNCCONTRATO FC WHERE FC.CODIGOEMPRESA = :EMPRESA",
+                        Variant(empresa));
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnSituacaoFuncionario s{"Trabalhando", "clWindowText"};
-    TField* dem = ds->FieldByName("DATADEM");
-    TField* sit = ds->FieldByName("DESCRSIT");
+    const int contrato = ds->Fields(0)->AsInteger();
+    TField* dem = ds->Fields(1);
     if (!dem->IsNull() && dem->AsDateTime() <= hoje) s = {"Demitido", "clRed"};
-    else if (!sit->IsNull()) s = {sit->AsString(), "clBlue"};
-    r[ds->Fields(0)->AsInteger()] = s;
+    else if (auto it = afastados.find(contrato); it != afastados.end()) s = {it->second, "clBlue"};
+    r[contrato] = s;
   }
   return r;
 }

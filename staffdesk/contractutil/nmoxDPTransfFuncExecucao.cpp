@@ -139,12 +139,14 @@ void TnmoxDPTransfFunc::ExecutarTransferencia() {
     // 4.
     if (EhHttpExe() && (Trim(Param("pTransferenciaEmpresa")) == "1" || Trim(Param("pTransferenciaEmpresa")) == "2"))
       PreencherSucessor();
-    // 5-6. The termination row.
+    // 5-6. The termination row. The origin's salary, read once: nothing the
+    // run writes before the CAGED row touches the origin's salary or schedule.
+    const double salario = ValorSalario(empOrig, contrOrig, data);
     const std::string cpfSubst = Digitos(Param("pCPFSubstituto"));
     ExecutarSQLDireto(
         "RescisaoIns2",
         VarArrayOf({empOrig, contrOrig, Num(FCodigoCausa), static_cast<int>(FCodigoMotivoDem), data,
-                    ValorSalario(empOrig, contrOrig, data), nDMConexao() ? nDMConexao()->CodigoUsuario() : 0,
+                    salario, nDMConexao() ? nDMConexao()->CodigoUsuario() : 0,
                     Variant::FromDate(Now()), inicio, Param("pNomeSubstituto"),
                     cpfSubst.empty() ? std::string() : FormatarInscrFederal(0, cpfSubst),
                     DataOuNulo(Param("pDataNascSubstituto")), Param("pRAZAOSOCIALSucessor"), Param("pTpInscSuc"),
@@ -165,7 +167,7 @@ void TnmoxDPTransfFunc::ExecutarTransferencia() {
              ->IsEmpty()) {
     } else {
       ExecutarSQLDireto("CagedRemunIns",
-                        VarArrayOf({empOrig, contrOrig, compet, ValorSalario(empOrig, contrOrig, data)}));
+                        VarArrayOf({empOrig, contrOrig, compet, salario}));
     }
     // 11.
     if (FTransferenciaEmpresa && !ExecutarSQL("CfgEmpresaMox03", VarArrayOf({empOrig, empDest}))->IsEmpty())

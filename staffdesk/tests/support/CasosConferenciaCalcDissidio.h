@@ -591,6 +591,44 @@ class CasosConferenciaCalcDissidio : public ::testing::Test {
     EXPECT_EQ(t.TextoSituacao(), "");                                                                              \
   }                                                                                                                \
                                                                                                                    \
+  TEST_F(Fixture, SituationOfAContractTakesOnlyItsOwnCompanysLeavesRunningToday) {                             \
+    /* Contract 3 of company 1 with two leaves running today and one ended; the  */                              \
+    /* same code in company 2 on a leave of its own; contract 4 without leave.   */                              \
+    for (const char* sql : {                                                                                     \
+             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "     \
+             "DATAADM) VALUES (1, 3, 3, 1, DATE '2024-01-01')",                                                  \
+             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "     \
+             "DATAADM) VALUES (1, 4, 3, 1, DATE '2024-01-01')",                                                  \
+             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "     \
+             "DATAADM) VALUES (2, 3, 3, 1, DATE '2024-01-01')",                                                  \
+             "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT) VALUES (5, 'Licença médica')",                         \
+             "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT) VALUES (6, 'Serviço militar')",                        \
+             "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT) VALUES (7, 'Viagem')",                                 \
+             "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT) VALUES (8, 'Zelo')",                                   \
+             "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT) VALUES "       \
+             "(1, 3, DATE '2020-01-01', 1, 5)",                                                                  \
+             "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO) " \
+             "VALUES (1, 3, DATE '2020-02-01', 1, 6, DATE '2999-12-31')",                                        \
+             "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO) " \
+             "VALUES (1, 3, DATE '2020-03-01', 1, 8, DATE '2020-04-01')",                                        \
+             "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT) VALUES "       \
+             "(2, 3, DATE '2020-01-01', 1, 7)"})                                                                 \
+      pl::ExecutarSQLDireto(sql);                                                                                \
+    pl::AtualizarCursorSituacaoFuncionarios(0, false);                                                           \
+    struct Caso {                                                                                                \
+      int empresa, contrato;                                                                                     \
+      const char *texto, *cor;                                                                                   \
+    };                                                                                                           \
+    /* Of the two running leaves the greatest description ("Serviço" > "Licença"); */                          \
+    /* the ended "Zelo" and company 2's "Viagem" do not count for company 1.       */                          \
+    for (const Caso& c : {Caso{1, 3, "Serviço militar", "clBlue"}, Caso{1, 4, "Trabalhando", "clWindowText"},   \
+                          Caso{2, 3, "Viagem", "clBlue"}, Caso{1, 9, "", ""}}) {                               \
+      const pl::TnSituacaoFuncionario s = pl::PegarSituacaoFuncionario(c.empresa, c.contrato);                  \
+      EXPECT_EQ(s.Texto, c.texto) << c.empresa << "/" << c.contrato;                                             \
+      EXPECT_EQ(s.Cor, c.cor) << c.empresa << "/" << c.contrato;                                                 \
+    }                                                                                                            \
+  }                                                                                                              \
+                                                                                                                 \
   TEST_F(Fixture, HostRunRefusesTheMissingSelectionsOnTheirItems) {                                                \
     struct Caso {                                                                                                  \
       const char* tela;                                                                                            \

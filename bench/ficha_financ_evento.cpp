@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoDados.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/ExternalVars.h"
@@ -82,14 +83,35 @@ void Preparar() {
   t.Commit();
 }
 
-// The sheet stepped over the first `n` employees; ms.
-double Ficha(int n) {
+// What the sheet shows for the contract on the panel: the header items,
+// the event grid and the footer.
+void Despejar(bench_demo::TDespejoDados& despejo, staffdesk::TnMoxDPFichaFinancEvento& t) {
+  std::string cab = "# contrato";
+  for (const char* i : {"CodigoFuncContr", "CodigoCargo", "Pgto", "Filial", "CBO"}) cab += "|" + t.Param(i);
+  despejo.Linha(cab);
+  despejo.DataSet("grade", t.Grade());
+  std::string rodape = "# rodape";
+  // The footer's controls (the plug-in's list is not linked here).
+  for (const char* c : {"Inicial", "Final", "Pgto", "Proventos", "Descontos", "Líquido", "Salário Base",
+                        "BaseIRRFNorm", "BaseIRRF13", "BaseIRRFFerias", "BaseIRRFLucro", "DependIR", "BaseINSSNorm",
+                        "BaseINSS13", "DependIRVlr", "BaseFGTSNorm", "BaseFGTS13"})
+    rodape += "|" + t.Exibicao(c);
+  despejo.Linha(rodape);
+}
+
+// The sheet stepped over the first `n` employees; ms. With `despejo`
+// (FOLHA_BENCH_DESPEJO), what it showed at each step is written out.
+double Ficha(int n, bench_demo::TDespejoDados* despejo = nullptr) {
   TnComponent* dm = CriarDMNovo("TnMoxDPFichaFinancEvento");
   auto& t = static_cast<staffdesk::TnMoxDPFichaFinancEvento&>(*dynamic_cast<TnDMDovodOroza*>(dm));
   const auto inicio = Relogio::now();
   t.Item("CodigoFuncContr").SetValue("1");
   t.Executar();
-  for (int i = 1; i < n; ++i) t.actProximo();
+  if (despejo) Despejar(*despejo, t);
+  for (int i = 1; i < n; ++i) {
+    t.actProximo();
+    if (despejo) Despejar(*despejo, t);
+  }
   const double ms = Ms(inicio);
   const bool ok = t.Param("CodigoFuncContr") == std::to_string(n) && t.Grade().RecordCount() == 4;
   DestruirDMDefinitivo(dm);
@@ -124,9 +146,11 @@ void FichaFinancEvento(benchmark::State& state, TTipoCon tipo) {
   SetarValorExternalVar("gCodigoPerCalculo", "10");
   Preparar();
   double ficha = 0, regua = 0, ficha100 = 0;
+  bench_demo::TDespejoDados despejo(std::string("ficha_financ_evento.") +
+                                    (tipo == TTipoCon::PostgreSQL ? "postgresql" : "firebird"));
   for (auto _ : state) {
     ficha100 = Ficha(100);
-    ficha = Ficha(kEmpregados);
+    ficha = Ficha(kEmpregados, despejo.Ligado() ? &despejo : nullptr);
     regua = Regua(kEmpregados);
     if (ficha < 0 || ficha100 < 0) {
       state.SkipWithError("a ficha não percorreu os empregados");

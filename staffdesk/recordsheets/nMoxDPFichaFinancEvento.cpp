@@ -83,7 +83,18 @@ void TnMoxDPFichaFinancEvento::DepoisConfigurar(TnFrmVisual& form) {
 
 void TnMoxDPFichaFinancEvento::DepoisDeMostrarContrato() {
   HabilitarDesabilitarBtnFaixaRemun();
-  HabilitarDesabilitarBotaoeSocial();
+  // The run just before already set the eSocial button for this contract.
+  if (!FBotaoeSocialDoPasso || FBotaoeSocialDoPasso->Empresa != Inteiro("CodigoEmpresa") ||
+      FBotaoeSocialDoPasso->Periodo != Inteiro("CodigoPerCalculo") ||
+      FBotaoeSocialDoPasso->Contrato != Inteiro("CodigoFuncContr"))
+    HabilitarDesabilitarBotaoeSocial();
+  FecharPasso();
+}
+
+void TnMoxDPFichaFinancEvento::FecharPasso() {
+  FNoPasso = false;
+  FPeriodoDoPasso.reset();
+  FBotaoeSocialDoPasso.reset();
 }
 
 void TnMoxDPFichaFinancEvento::npqDovodOrozaParamChange(TnpqParamItem& item) {
@@ -92,9 +103,14 @@ void TnMoxDPFichaFinancEvento::npqDovodOrozaParamChange(TnpqParamItem& item) {
 }
 
 void TnMoxDPFichaFinancEvento::Executar() {
+  // One contract shown: the period's row is read once for the grid's footer
+  // and the buttons' states, until the contract's states are all set.
+  FecharPasso();
+  FNoPasso = true;
   TnMoxDPCalculoEvento::Executar();
   FContratos.Reposicionar();
   HabilitarDesabilitarBotaoeSocial();
+  FBotaoeSocialDoPasso = TContratoPainel{Inteiro("CodigoEmpresa"), Inteiro("CodigoPerCalculo"), Inteiro("CodigoFuncContr")};
 }
 
 void TnMoxDPFichaFinancEvento::actAnterior(void* sender) {
@@ -218,6 +234,13 @@ std::string TnMoxDPFichaFinancEvento::GetDadosFuncionarioAjax(int ACodigoEmpresa
 
 // --- salary band ------------------------------------------------------------------------------------------
 
+TnMoxDPFichaFinancEvento::TPeriodoFicha TnMoxDPFichaFinancEvento::PeriodoDoPasso(int empresa, int periodo) {
+  if (!FNoPasso) return AbrirPeriodoCalculo(empresa, periodo);
+  if (!FPeriodoDoPasso || FPeriodoDoPasso->first.Empresa != empresa || FPeriodoDoPasso->first.Periodo != periodo)
+    FPeriodoDoPasso.emplace(TContratoPainel{empresa, periodo, 0}, AbrirPeriodoCalculo(empresa, periodo));
+  return FPeriodoDoPasso->second;
+}
+
 TnMoxDPFichaFinancEvento::TPeriodoFicha TnMoxDPFichaFinancEvento::AbrirPeriodoCalculo(int empresa, int periodo) {
   TPeriodoFicha r;
   auto c = ExecutarSQL(
@@ -244,7 +267,7 @@ double TnMoxDPFichaFinancEvento::CarregarTabelaIRRF(TDateTime dataPgto) {
 }
 
 double TnMoxDPFichaFinancEvento::DeducaoPorDependente(int empresa, int periodo) {
-  const TPeriodoFicha p = AbrirPeriodoCalculo(empresa, periodo);
+  const TPeriodoFicha p = PeriodoDoPasso(empresa, periodo);
   if (!p.Existe) return 0;
   FCarregouPeriodo = true;
   return CarregarTabelaIRRF(p.DataPgto);
@@ -281,7 +304,7 @@ void TnMoxDPFichaFinancEvento::HabilitarDesabilitarBtnFaixaRemun() {
   if (!botao) return;
   const int empresa = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresa")), 0);
   if (!EmpresaUtilizaFaixaRemun(empresa)) return;
-  const TPeriodoFicha p = AbrirPeriodoCalculo(empresa, Inteiro("CodigoPerCalculo"));
+  const TPeriodoFicha p = PeriodoDoPasso(empresa, Inteiro("CodigoPerCalculo"));
   if (!DesktopFicha() || !p.Existe) return;
   FCarregouPeriodo = true;
   if (EmpresasEstaNoAmbienteDoeSocial(p.CodigoEmpresa, p.Compet, 1, 3)) {
@@ -377,7 +400,7 @@ void TnMoxDPFichaFinancEvento::ActFaixaRemunExecute(void*) {
 void TnMoxDPFichaFinancEvento::HabilitarDesabilitarBotaoeSocial() {
   TnToolButton* botao = GetForm().Botao("Gerar Evento eSocial");
   if (!botao) return;
-  const TPeriodoFicha p = AbrirPeriodoCalculo(Inteiro("CodigoEmpresa"), Inteiro("CodigoPerCalculo"));
+  const TPeriodoFicha p = PeriodoDoPasso(Inteiro("CodigoEmpresa"), Inteiro("CodigoPerCalculo"));
   if (!p.Existe) {
     botao->Enabled = false;
     return;

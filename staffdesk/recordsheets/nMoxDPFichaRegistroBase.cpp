@@ -452,6 +452,8 @@ bool TnMoxFichaRegistroBase::ChaveNova(TnClientDataSet& ds, const std::vector<co
     FChaves = std::make_unique<Chaves>();
     FChaves->ds = &ds;
     for (const char* n : campos) FChaves->campos.push_back(ds.FieldByName(n));
+    // At most one key per source row and per row already held.
+    FChaves->vistas.reserve(ds.RecordCount() + (FDados ? FDados->RecordCount() : 0));
     if (!ds.IsEmpty()) {
       for (ds.First(); !ds.Eof(); ds.Next()) RegistrarChave(ds);
       ds.Last();

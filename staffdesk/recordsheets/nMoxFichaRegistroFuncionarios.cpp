@@ -314,6 +314,15 @@ constexpr const char* kSqlFuncionarios =
     "LEFT JOIN CONSELHOPROFIS CP ON CP.CODIGOCONSELHO = FP.CODIGOCONSELHO "
     "%0:s";
 
+// The keys of the location rows of the selection; %1:s and %0:s as in the
+// main query.
+constexpr const char* kSqlChavesLocaisFicha =
+    "SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FL.DATATRANSF "
+    "FROM FUNCCONTRATO FC "
+    "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
+    "AND FL.TIPOTRANSF = 1 %1:s "
+    "%0:s";
+
 // The location rows of the selection with what the main query's inner joins
 // need at the location date; %1:s and %0:s as in the main query.
 constexpr const char* kSqlLocaisFicha =
@@ -427,14 +436,27 @@ void TnMoxFichaRegistroBase::AvisarForaDaFicha(const std::string& condicaoLocal,
   cdsFuncionarios.First();
   const std::string contratos = CodigoFuncContr;
   if (!ManterContrato) CodigoFuncContr.clear();
-  std::string sql;
+  std::string sql, sqlChaves;
   try {
     sql = MontarSQL(StringReplace(kSqlLocaisFicha, "%1:s", condicaoLocal));
+    sqlChaves = MontarSQL(StringReplace(kSqlChavesLocaisFicha, "%1:s", condicaoLocal));
   } catch (...) {
     CodigoFuncContr = contratos;
     throw;
   }
   CodigoFuncContr = contratos;
+  {
+    // The keys alone first: the lacking rows are counted only when some
+    // location row of the selection gave no main row.
+    auto chaves = ExecutarSQL(sqlChaves);
+    const TField* ce = chaves->FieldByName("CODIGOEMPRESA");
+    const TField* cc = chaves->FieldByName("CODIGOFUNCCONTR");
+    const TField* cd = chaves->FieldByName("DATATRANSF");
+    bool falta = false;
+    for (chaves->First(); !chaves->Eof() && !falta; chaves->Next())
+      falta = presentes.count(chave(ce->AsVariant(), cc->AsVariant(), *cd)) == 0;
+    if (!falta) return;
+  }
   auto locais = ExecutarSQL(sql + " ORDER BY FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FL.DATATRANSF");
   bool titulo = false;
   for (locais->First(); !locais->Eof(); locais->Next()) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -364,12 +365,20 @@ TnFormatoFoto PegarFormatoFoto(std::string_view b) {
 
 // One main row from the current FDados row. A registration missing a value
 // the sheet needs stops the load naming the contract and the field.
-void TnMoxFichaRegistroBase::CopiarLinhaFuncionario() {
-  cdsFuncionarios.Append();
+void TnMoxFichaRegistroBase::CopiarLinhaFuncionario() { CopiarLinhaFuncionario(ParesFuncionario()); }
+
+std::vector<std::pair<TField*, const TField*>> TnMoxFichaRegistroBase::ParesFuncionario() {
+  std::vector<std::pair<TField*, const TField*>> pares;
   for (int i = 0; i < cdsFuncionarios.FieldCount(); ++i) {
     TField* d = cdsFuncionarios.Fields(i);
-    if (const TField* o = FDados->FindField(d->FieldName())) ficha::SetarCampoPrincipal(*d, *o);
+    if (const TField* o = FDados->FindField(d->FieldName())) pares.emplace_back(d, o);
   }
+  return pares;
+}
+
+void TnMoxFichaRegistroBase::CopiarLinhaFuncionario(const std::vector<std::pair<TField*, const TField*>>& pares) {
+  cdsFuncionarios.Append();
+  for (const auto& [d, o] : pares) ficha::SetarCampoPrincipal(*d, *o);
   for (int i = 0; i < cdsFuncionarios.FieldCount(); ++i) {
     const TField* d = cdsFuncionarios.Fields(i);
     if (!d->Required || !d->IsNull()) continue;
@@ -406,7 +415,8 @@ void TnMoxFichaRegistroBase::CarregarFuncionariosNosLocais(bool ManterContrato, 
     if (!cdsFuncionarios.Active()) ficha::Definir(cdsFuncionarios);
     Dicionario(cdsFuncionarios);
     cdsFuncionarios.EmptyDataSet();
-    for (FDados->First(); !FDados->Eof(); FDados->Next()) CopiarLinhaFuncionario();
+    const auto pares = ParesFuncionario();
+    for (FDados->First(); !FDados->Eof(); FDados->Next()) CopiarLinhaFuncionario(pares);
   } catch (...) {
     // Nothing half filled: the sheet shows no head rather than some.
     if (cdsFuncionarios.Active()) cdsFuncionarios.EmptyDataSet();
@@ -489,8 +499,10 @@ void TnMoxFichaRegistroBase::CopiarFuncionarios() {
   if (!cdsFuncionarios.Active()) ficha::Definir(cdsFuncionarios);
   Dicionario(cdsFuncionarios);
   try {
-    if (FDados)
-      for (FDados->First(); !FDados->Eof(); FDados->Next()) CopiarLinhaFuncionario();
+    if (FDados) {
+      const auto pares = ParesFuncionario();
+      for (FDados->First(); !FDados->Eof(); FDados->Next()) CopiarLinhaFuncionario(pares);
+    }
   } catch (...) {
     cdsFuncionarios.EmptyDataSet();
     FDados.reset();

@@ -403,12 +403,19 @@ std::string TnMoxFichaRegistroBase::TextoHora(const Variant& minutos) const {
   if (minutos.IsNull() || minutos.IsEmpty()) return {};
   const long long m = std::llround(minutos.AsFloat());
   const long long abs = m < 0 ? -m : m;
-  char buf[32];
-  if (FHoraCent == "1")
-    std::snprintf(buf, sizeof buf, "%s%lld,%02lld", m < 0 ? "-" : "", abs / 60, (abs % 60) * 100 / 60);
-  else
-    std::snprintf(buf, sizeof buf, "%s%02lld:%02lld", m < 0 ? "-" : "", abs / 60, abs % 60);
-  return buf;
+  // "[-]H,CC" (hundredths of an hour) or "[-]HH:MM"; written by hand, as it
+  // runs for every row of the working-time histories.
+  const bool centesimal = FHoraCent == "1";
+  std::string r;
+  if (m < 0) r += '-';
+  const long long horas = abs / 60;
+  const long long resto = centesimal ? (abs % 60) * 100 / 60 : abs % 60;
+  if (!centesimal && horas < 10) r += '0';
+  r += std::to_string(horas);
+  r += centesimal ? ',' : ':';
+  r += static_cast<char>('0' + resto / 10);
+  r += static_cast<char>('0' + resto % 10);
+  return r;
 }
 
 // ---- shared loader steps ------------------------------------------------------------------

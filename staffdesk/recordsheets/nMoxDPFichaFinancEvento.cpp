@@ -113,12 +113,40 @@ void TnMoxDPFichaFinancEvento::Executar() {
   FBotaoeSocialDoPasso = TContratoPainel{Inteiro("CodigoEmpresa"), Inteiro("CodigoPerCalculo"), Inteiro("CodigoFuncContr")};
 }
 
+// A contract move reads the company's periods once for both contracts.
+class TnMoxDPFichaFinancEvento::TMudanca {
+ public:
+  explicit TMudanca(TnMoxDPFichaFinancEvento& t) : t_(t) { t_.FNaMudanca = true; }
+  ~TMudanca() {
+    t_.FNaMudanca = false;
+    t_.FCatalogoDaMudanca = nullptr;
+  }
+  TMudanca(const TMudanca&) = delete;
+  TMudanca& operator=(const TMudanca&) = delete;
+
+ private:
+  TnMoxDPFichaFinancEvento& t_;
+};
+
+TnClientDataSet& TnMoxDPFichaFinancEvento::cdsPeriodoCalc() {
+  const int empresa = Inteiro("CodigoEmpresa");
+  if (FNaMudanca && FCatalogoDaMudanca && FEmpresaDaMudanca == empresa) return *FCatalogoDaMudanca;
+  TnClientDataSet& c = TnMoxDPCalculoEvento::cdsPeriodoCalc();
+  if (FNaMudanca) {
+    FCatalogoDaMudanca = &c;
+    FEmpresaDaMudanca = empresa;
+  }
+  return c;
+}
+
 void TnMoxDPFichaFinancEvento::actAnterior(void* sender) {
+  const TMudanca mudanca(*this);
   TnMoxDPCalculoEvento::actAnterior(sender);
   FContratos.Mover(false);
 }
 
 void TnMoxDPFichaFinancEvento::actProximo(void* sender) {
+  const TMudanca mudanca(*this);
   TnMoxDPCalculoEvento::actProximo(sender);
   FContratos.Mover(true);
 }

@@ -35,6 +35,8 @@ class TnMoxDPFichaFinancEvento : public TnMoxDPCalculoEvento {
   void actAnteriorPer(void* sender = nullptr) override;
   void actProximoPer(void* sender = nullptr) override;
   void actMCalcularFuncionario(void* sender = nullptr) override;
+  // During a contract move, the company's periods read once.
+  pl::TnClientDataSet& cdsPeriodoCalc() override;
 
   // The footer totals of a contract in a period, as the web client asks for
   // them: {"AProventos":"1.234,56",...}.
@@ -86,6 +88,10 @@ class TnMoxDPFichaFinancEvento : public TnMoxDPCalculoEvento {
     int Empresa = 0, Periodo = 0, Contrato = 0;
   };
   bool FNoPasso = false;
+  class TMudanca;
+  bool FNaMudanca = false;
+  pl::TnClientDataSet* FCatalogoDaMudanca = nullptr;
+  int FEmpresaDaMudanca = 0;
   std::optional<std::pair<TContratoPainel, TPeriodoFicha>> FPeriodoDoPasso;
   // The panel for which the run set the eSocial button.
   std::optional<TContratoPainel> FBotaoeSocialDoPasso;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoDados.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Estatisticas.h"
@@ -32,6 +33,8 @@ using namespace pl;
 using Relogio = std::chrono::steady_clock;
 
 constexpr int kContratos = 10000;
+
+const char* NomeBanco(TTipoCon tipo) { return tipo == TTipoCon::PostgreSQL ? "postgresql" : "firebird"; }
 
 double Ms(Relogio::time_point inicio) {
   return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
@@ -203,6 +206,14 @@ void FichaRegistro(benchmark::State& state, TTipoCon tipo) {
       passo("p_ctps", [&] { f.CarregarCTPS(); });
       linhas = f.cdsFuncionarios.RecordCount() + f.cdsFuncSalario.RecordCount() +
                f.cdsFuncCargaHoraria.RecordCount();
+      // With FOLHA_BENCH_DESPEJO: every dataset loaded, to compare two builds.
+      bench_demo::TDespejoDados despejo(std::string("ficha_registro.") + NomeBanco(tipo));
+      for (const TnClientDataSet* ds :
+           {&f.cdsFuncionarios, &f.cdsFuncPessoaFoto, &f.cdsFuncSalario, &f.cdsFuncCargos, &f.cdsFuncEscalas,
+            &f.cdsFuncCargaHoraria, &f.cdsFuncLocais, &f.cdsFuncLocaisAnterior, &f.cdsFuncAdicional,
+            &f.cdsFuncComplementar, &f.cdsFuncProfessor, &f.cdsFuncAnuidade, &f.cdsFuncHistAnuidade,
+            &f.cdsFuncLocalCtb, &f.cdsFuncCTPS})
+        despejo.DataSet(ds->Name(), *ds);
       f.DataModuleDestroy();
     }
     ficha = Ms(inicio);
@@ -222,12 +233,20 @@ void FichaRegistro(benchmark::State& state, TTipoCon tipo) {
 // The report output of the printed sheets: the rows are counted, not written.
 class TnSinkContagem : public IReportSink {
  public:
-  void Relatorio(std::string_view, const std::vector<std::pair<std::string, std::string>>&,
+  void Relatorio(std::string_view nome, const std::vector<std::pair<std::string, std::string>>& parametros,
                  const std::vector<std::pair<std::string, const TnClientDataSet*>>& dataSets) override {
     linhas = 0;
-    for (const auto& d : dataSets) linhas += d.second->RecordCount();
+    if (despejo) {
+      despejo->Linha("# " + std::string(nome));
+      for (const auto& [p, v] : parametros) despejo->Linha(p + "=" + v);
+    }
+    for (const auto& d : dataSets) {
+      linhas += d.second->RecordCount();
+      if (despejo) despejo->DataSet(d.first, *d.second);
+    }
   }
   int linhas = 0;
+  bench_demo::TDespejoDados* despejo = nullptr;  // the rows written, when asked
 };
 
 // The event histories the portrait prints besides those of the register.
@@ -282,7 +301,10 @@ void FichaRegistroRetrato(benchmark::State& state, TTipoCon tipo) {
       f.Item("pHistoricos").SetValue("1;2;3;4;5;6;7;8;9;11;12;21");
       f.Item("pImprimeOBS").SetValue("1");
       f.Item("pListarDemitidos").SetValue("1");
+      bench_demo::TDespejoDados despejo(std::string("ficha_registro_retrato.") + NomeBanco(tipo));
+      sink.despejo = despejo.Ligado() ? &despejo : nullptr;
       f.Executar();
+      sink.despejo = nullptr;
       linhas = sink.linhas;
       DestruirDMDefinitivo(dm);
     }

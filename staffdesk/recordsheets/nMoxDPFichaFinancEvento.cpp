@@ -83,7 +83,18 @@ void TnMoxDPFichaFinancEvento::DepoisConfigurar(TnFrmVisual& form) {
 
 void TnMoxDPFichaFinancEvento::DepoisDeMostrarContrato() {
   HabilitarDesabilitarBtnFaixaRemun();
-  HabilitarDesabilitarBotaoeSocial();
+  // The run just before already set the eSocial button for this contract.
+  if (!FBotaoeSocialDoPasso || FBotaoeSocialDoPasso->Empresa != Inteiro("CodigoEmpresa") ||
+      FBotaoeSocialDoPasso->Periodo != Inteiro("CodigoPerCalculo") ||
+      FBotaoeSocialDoPasso->Contrato != Inteiro("CodigoFuncContr"))
+    HabilitarDesabilitarBotaoeSocial();
+  FecharPasso();
+}
+
+void TnMoxDPFichaFinancEvento::FecharPasso() {
+  FNoPasso = false;
+  FPeriodoDoPasso.reset();
+  FBotaoeSocialDoPasso.reset();
 }
 
 void TnMoxDPFichaFinancEvento::npqDovodOrozaParamChange(TnpqParamItem& item) {
@@ -92,17 +103,50 @@ void TnMoxDPFichaFinancEvento::npqDovodOrozaParamChange(TnpqParamItem& item) {
 }
 
 void TnMoxDPFichaFinancEvento::Executar() {
+  // One contract shown: the period's row is read once for the grid's footer
+  // and the buttons' states, until the contract's states are all set.
+  FecharPasso();
+  FNoPasso = true;
   TnMoxDPCalculoEvento::Executar();
   FContratos.Reposicionar();
   HabilitarDesabilitarBotaoeSocial();
+  FBotaoeSocialDoPasso = TContratoPainel{Inteiro("CodigoEmpresa"), Inteiro("CodigoPerCalculo"), Inteiro("CodigoFuncContr")};
+}
+
+// A contract move reads the company's periods once for both contracts.
+class TnMoxDPFichaFinancEvento::TMudanca {
+ public:
+  explicit TMudanca(TnMoxDPFichaFinancEvento& t) : t_(t) { t_.FNaMudanca = true; }
+  ~TMudanca() {
+    t_.FNaMudanca = false;
+    t_.FCatalogoDaMudanca = nullptr;
+  }
+  TMudanca(const TMudanca&) = delete;
+  TMudanca& operator=(const TMudanca&) = delete;
+
+ private:
+  TnMoxDPFichaFinancEvento& t_;
+};
+
+TnClientDataSet& TnMoxDPFichaFinancEvento::cdsPeriodoCalc() {
+  const int empresa = Inteiro("CodigoEmpresa");
+  if (FNaMudanca && FCatalogoDaMudanca && FEmpresaDaMudanca == empresa) return *FCatalogoDaMudanca;
+  TnClientDataSet& c = TnMoxDPCalculoEvento::cdsPeriodoCalc();
+  if (FNaMudanca) {
+    FCatalogoDaMudanca = &c;
+    FEmpresaDaMudanca = empresa;
+  }
+  return c;
 }
 
 void TnMoxDPFichaFinancEvento::actAnterior(void* sender) {
+  const TMudanca mudanca(*this);
   TnMoxDPCalculoEvento::actAnterior(sender);
   FContratos.Mover(false);
 }
 
 void TnMoxDPFichaFinancEvento::actProximo(void* sender) {
+  const TMudanca mudanca(*this);
   TnMoxDPCalculoEvento::actProximo(sender);
   FContratos.Mover(true);
 }
@@ -218,6 +262,13 @@ std::string TnMoxDPFichaFinancEvento::GetDadosFuncionarioAjax(int ACodigoEmpresa
 
 // --- salary band ------------------------------------------------------------------------------------------
 
+TnMoxDPFichaFinancEvento::TPeriodoFicha TnMoxDPFichaFinancEvento::PeriodoDoPasso(int empresa, int periodo) {
+  if (!FNoPasso) return AbrirPeriodoCalculo(empresa, periodo);
+  if (!FPeriodoDoPasso || FPeriodoDoPasso->first.Empresa != empresa || FPeriodoDoPasso->first.Periodo != periodo)
+    FPeriodoDoPasso.emplace(TContratoPainel{empresa, periodo, 0}, AbrirPeriodoCalculo(empresa, periodo));
+  return FPeriodoDoPasso->second;
+}
+
 TnMoxDPFichaFinancEvento::TPeriodoFicha TnMoxDPFichaFinancEvento::AbrirPeriodoCalculo(int empresa, int periodo) {
   TPeriodoFicha r;
   auto c = ExecutarSQL(
@@ -244,7 +295,7 @@ double TnMoxDPFichaFinancEvento::CarregarTabelaIRRF(TDateTime dataPgto) {
 }
 
 double TnMoxDPFichaFinancEvento::DeducaoPorDependente(int empresa, int periodo) {
-  const TPeriodoFicha p = AbrirPeriodoCalculo(empresa, periodo);
+  const TPeriodoFicha p = PeriodoDoPasso(empresa, periodo);
   if (!p.Existe) return 0;
   FCarregouPeriodo = true;
   return CarregarTabelaIRRF(p.DataPgto);
@@ -281,7 +332,7 @@ void TnMoxDPFichaFinancEvento::HabilitarDesabilitarBtnFaixaRemun() {
   if (!botao) return;
   const int empresa = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresa")), 0);
   if (!EmpresaUtilizaFaixaRemun(empresa)) return;
-  const TPeriodoFicha p = AbrirPeriodoCalculo(empresa, Inteiro("CodigoPerCalculo"));
+  const TPeriodoFicha p = PeriodoDoPasso(empresa, Inteiro("CodigoPerCalculo"));
   if (!DesktopFicha() || !p.Existe) return;
   FCarregouPeriodo = true;
   if (EmpresasEstaNoAmbienteDoeSocial(p.CodigoEmpresa, p.Compet, 1, 3)) {
@@ -377,7 +428,7 @@ void TnMoxDPFichaFinancEvento::ActFaixaRemunExecute(void*) {
 void TnMoxDPFichaFinancEvento::HabilitarDesabilitarBotaoeSocial() {
   TnToolButton* botao = GetForm().Botao("Gerar Evento eSocial");
   if (!botao) return;
-  const TPeriodoFicha p = AbrirPeriodoCalculo(Inteiro("CodigoEmpresa"), Inteiro("CodigoPerCalculo"));
+  const TPeriodoFicha p = PeriodoDoPasso(Inteiro("CodigoEmpresa"), Inteiro("CodigoPerCalculo"));
   if (!p.Existe) {
     botao->Enabled = false;
     return;

@@ -3,7 +3,9 @@
 // sheet with the contract's events of the period in the grid, the footer's
 // bases and totals, and the period's contracts walked in the chosen order.
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "staffdesk/frame/GradeEventosCalculo.h"
 #include "staffdesk/recordsheets/nMoxDPCalculoEvento.h"
@@ -33,6 +35,8 @@ class TnMoxDPFichaFinancEvento : public TnMoxDPCalculoEvento {
   void actAnteriorPer(void* sender = nullptr) override;
   void actProximoPer(void* sender = nullptr) override;
   void actMCalcularFuncionario(void* sender = nullptr) override;
+  // During a contract move, the company's periods read once.
+  pl::TnClientDataSet& cdsPeriodoCalc() override;
 
   // The footer totals of a contract in a period, as the web client asks for
   // them: {"AProventos":"1.234,56",...}.
@@ -75,6 +79,22 @@ class TnMoxDPFichaFinancEvento : public TnMoxDPCalculoEvento {
     pl::TDateTime Compet = 0, DataPgto = 0;
   };
   TPeriodoFicha AbrirPeriodoCalculo(int empresa, int periodo);
+  // While one contract is being shown (from the run to its enabled states),
+  // the period's row read once; outside it, read every time.
+  TPeriodoFicha PeriodoDoPasso(int empresa, int periodo);
+  // The contract's showing is over: the next one reads afresh.
+  void FecharPasso();
+  struct TContratoPainel {
+    int Empresa = 0, Periodo = 0, Contrato = 0;
+  };
+  bool FNoPasso = false;
+  class TMudanca;
+  bool FNaMudanca = false;
+  pl::TnClientDataSet* FCatalogoDaMudanca = nullptr;
+  int FEmpresaDaMudanca = 0;
+  std::optional<std::pair<TContratoPainel, TPeriodoFicha>> FPeriodoDoPasso;
+  // The panel for which the run set the eSocial button.
+  std::optional<TContratoPainel> FBotaoeSocialDoPasso;
   // The IRRF deduction per dependant in force at the end of the payment
   // date's month (0 without a table).
   double CarregarTabelaIRRF(pl::TDateTime dataPgto);

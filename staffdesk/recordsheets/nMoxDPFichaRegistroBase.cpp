@@ -1,7 +1,10 @@
 #include "staffdesk/recordsheets/nMoxDPFichaRegistroBase.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <unordered_set>
 #include <vector>
 
@@ -156,6 +159,13 @@ struct TnMoxFichaRegistroBase::Chaves {
   const TnClientDataSet* ds = nullptr;
   std::vector<const TField*> campos;
   std::unordered_set<std::string> vistas;
+  // The FDados fields of the key, looked up once per copy.
+  const TnClientDataSet* fonte = nullptr;
+  std::vector<const TField*> origem;
+  // The fields CopiarCamposIguais copies, looked up once per copy.
+  const TnClientDataSet* fonteIguais = nullptr;
+  std::vector<std::pair<TField*, const TField*>> iguais;
+  std::string chave;  // reused key text
 };
 
 // ---- the set of histories -----------------------------------------------------------------
@@ -393,12 +403,19 @@ std::string TnMoxFichaRegistroBase::TextoHora(const Variant& minutos) const {
   if (minutos.IsNull() || minutos.IsEmpty()) return {};
   const long long m = std::llround(minutos.AsFloat());
   const long long abs = m < 0 ? -m : m;
-  char buf[32];
-  if (FHoraCent == "1")
-    std::snprintf(buf, sizeof buf, "%s%lld,%02lld", m < 0 ? "-" : "", abs / 60, (abs % 60) * 100 / 60);
-  else
-    std::snprintf(buf, sizeof buf, "%s%02lld:%02lld", m < 0 ? "-" : "", abs / 60, abs % 60);
-  return buf;
+  // "[-]H,CC" (hundredths of an hour) or "[-]HH:MM"; written by hand, as it
+  // runs for every row of the working-time histories.
+  const bool centesimal = FHoraCent == "1";
+  std::string r;
+  if (m < 0) r += '-';
+  const long long horas = abs / 60;
+  const long long resto = centesimal ? (abs % 60) * 100 / 60 : abs % 60;
+  if (!centesimal && horas < 10) r += '0';
+  r += std::to_string(horas);
+  r += centesimal ? ',' : ':';
+  r += static_cast<char>('0' + resto / 10);
+  r += static_cast<char>('0' + resto % 10);
+  return r;
 }
 
 // ---- shared loader steps ------------------------------------------------------------------
@@ -411,18 +428,25 @@ void TnMoxFichaRegistroBase::AbrirDados(std::string_view sql) {
 
 namespace {
 
-// One key value as the dataset's field compares it: text fields as text,
-// the others as numbers; null apart.
+// One key value as the dataset's field compares it: text fields as text
+// (after its length, so that no two keys run together), the others as the
+// bytes of their number (every NaN of a sign alike); null apart.
 void AcrescentarChave(std::string& chave, const TField& campo, const Variant& v) {
   if (v.IsNull() || v.IsEmpty()) {
     chave += "\x01N";
   } else if (IsTextFieldType(campo.DataType())) {
+    const std::string s = v.AsString();
+    const std::uint32_t n = static_cast<std::uint32_t>(s.size());
     chave += "\x01S";
-    chave += v.AsString();
+    chave.append(reinterpret_cast<const char*>(&n), sizeof n);
+    chave += s;
   } else {
-    char b[40];
-    std::snprintf(b, sizeof b, "\x01D%.17g", v.AsFloat());
-    chave += b;
+    double d = v.AsFloat();
+    if (std::isnan(d)) d = std::copysign(std::numeric_limits<double>::quiet_NaN(), d);
+    char b[sizeof d];
+    std::memcpy(b, &d, sizeof d);
+    chave += "\x01D";
+    chave.append(b, sizeof b);
   }
 }
 
@@ -435,12 +459,15 @@ bool TnMoxFichaRegistroBase::ChaveNova(TnClientDataSet& ds, const std::vector<co
     FChaves = std::make_unique<Chaves>();
     FChaves->ds = &ds;
     for (const char* n : campos) FChaves->campos.push_back(ds.FieldByName(n));
+    // At most one key per source row and per row already held.
+    FChaves->vistas.reserve(ds.RecordCount() + (FDados ? FDados->RecordCount() : 0));
     if (!ds.IsEmpty()) {
       for (ds.First(); !ds.Eof(); ds.Next()) RegistrarChave(ds);
       ds.Last();
     }
   }
-  std::string k;
+  std::string& k = FChaves->chave;
+  k.clear();
   for (std::size_t i = 0; i < FChaves->campos.size(); ++i)
     AcrescentarChave(k, *FChaves->campos[i], valores[i]);
   return FChaves->vistas.count(k) == 0;
@@ -456,19 +483,44 @@ void TnMoxFichaRegistroBase::RegistrarChave(TnClientDataSet& ds) {
 bool TnMoxFichaRegistroBase::ChaveNova(TnClientDataSet& ds, std::initializer_list<const char*> chaveHistorico,
                                        std::initializer_list<const char*> chaveLocal) {
   const auto& nomes = SepararPorLocal() ? chaveLocal : chaveHistorico;
+  // The FDados fields of the key are the same on every row of a copy.
+  std::vector<const TField*>* origem = nullptr;
+  if (FChaves && FChaves->ds == &ds && FChaves->fonte == FDados.get() && FChaves->origem.size() == nomes.size())
+    origem = &FChaves->origem;
+  std::vector<const TField*> lidos;
+  if (!origem) {
+    for (const char* n : nomes) lidos.push_back(FDados->FieldByName(n));
+    origem = &lidos;
+  }
   std::vector<const char*> campos(nomes.begin(), nomes.end());
   std::vector<Variant> valores;
   valores.reserve(nomes.size());
-  for (const char* n : nomes) valores.push_back(FDados->FieldByName(n)->AsVariant());
-  return ChaveNova(ds, campos, valores);
+  for (const TField* f : *origem) valores.push_back(f->AsVariant());
+  const bool nova = ChaveNova(ds, campos, valores);
+  if (origem == &lidos) {
+    FChaves->fonte = FDados.get();
+    FChaves->origem = std::move(lidos);
+  }
+  return nova;
 }
 
 void TnMoxFichaRegistroBase::LimparChaves() { FChaves.reset(); }
 
 void TnMoxFichaRegistroBase::CopiarCamposIguais(TnClientDataSet& ds) {
+  // The pairs of fields are the same on every row of a copy.
+  if (FChaves && FChaves->ds == &ds && FChaves->fonteIguais == FDados.get()) {
+    for (auto& [d, o] : FChaves->iguais) d->SetValue(o->AsVariant());
+    return;
+  }
+  std::vector<std::pair<TField*, const TField*>> pares;
   for (int i = 0; i < ds.FieldCount(); ++i) {
     TField* d = ds.Fields(i);
-    if (const TField* o = FDados->FindField(d->FieldName())) d->SetValue(o->AsVariant());
+    if (const TField* o = FDados->FindField(d->FieldName())) pares.emplace_back(d, o);
+  }
+  for (auto& [d, o] : pares) d->SetValue(o->AsVariant());
+  if (FChaves && FChaves->ds == &ds) {
+    FChaves->fonteIguais = FDados.get();
+    FChaves->iguais = std::move(pares);
   }
 }
 

@@ -277,4 +277,8 @@ class TnMoxFichaRegistroBase : public pl::TnDMDovodOroza {
  private:
   std::string MontarCondicoes();
   void CopiarLinhaFuncionario();
+  // The same with the pairs of fields (sheet, FDados) of ParesFuncionario,
+  // looked up once for every row.
+  void CopiarLinhaFuncionario(const std::vector<std::pair<pl::TField*, const pl::TField*>>& pares);
+  std::vector<std::pair<pl::TField*, const pl::TField*>> ParesFuncionario();
 };

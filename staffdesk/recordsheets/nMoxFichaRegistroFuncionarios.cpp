@@ -2,6 +2,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -314,6 +315,15 @@ constexpr const char* kSqlFuncionarios =
     "LEFT JOIN CONSELHOPROFIS CP ON CP.CODIGOCONSELHO = FP.CODIGOCONSELHO "
     "%0:s";
 
+// The keys of the location rows of the selection; %1:s and %0:s as in the
+// main query.
+constexpr const char* kSqlChavesLocaisFicha =
+    "SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FL.DATATRANSF "
+    "FROM FUNCCONTRATO FC "
+    "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
+    "AND FL.TIPOTRANSF = 1 %1:s "
+    "%0:s";
+
 // The location rows of the selection with what the main query's inner joins
 // need at the location date; %1:s and %0:s as in the main query.
 constexpr const char* kSqlLocaisFicha =
@@ -355,12 +365,20 @@ TnFormatoFoto PegarFormatoFoto(std::string_view b) {
 
 // One main row from the current FDados row. A registration missing a value
 // the sheet needs stops the load naming the contract and the field.
-void TnMoxFichaRegistroBase::CopiarLinhaFuncionario() {
-  cdsFuncionarios.Append();
+void TnMoxFichaRegistroBase::CopiarLinhaFuncionario() { CopiarLinhaFuncionario(ParesFuncionario()); }
+
+std::vector<std::pair<TField*, const TField*>> TnMoxFichaRegistroBase::ParesFuncionario() {
+  std::vector<std::pair<TField*, const TField*>> pares;
   for (int i = 0; i < cdsFuncionarios.FieldCount(); ++i) {
     TField* d = cdsFuncionarios.Fields(i);
-    if (const TField* o = FDados->FindField(d->FieldName())) ficha::SetarCampoPrincipal(*d, *o);
+    if (const TField* o = FDados->FindField(d->FieldName())) pares.emplace_back(d, o);
   }
+  return pares;
+}
+
+void TnMoxFichaRegistroBase::CopiarLinhaFuncionario(const std::vector<std::pair<TField*, const TField*>>& pares) {
+  cdsFuncionarios.Append();
+  for (const auto& [d, o] : pares) ficha::SetarCampoPrincipal(*d, *o);
   for (int i = 0; i < cdsFuncionarios.FieldCount(); ++i) {
     const TField* d = cdsFuncionarios.Fields(i);
     if (!d->Required || !d->IsNull()) continue;
@@ -397,7 +415,8 @@ void TnMoxFichaRegistroBase::CarregarFuncionariosNosLocais(bool ManterContrato, 
     if (!cdsFuncionarios.Active()) ficha::Definir(cdsFuncionarios);
     Dicionario(cdsFuncionarios);
     cdsFuncionarios.EmptyDataSet();
-    for (FDados->First(); !FDados->Eof(); FDados->Next()) CopiarLinhaFuncionario();
+    const auto pares = ParesFuncionario();
+    for (FDados->First(); !FDados->Eof(); FDados->Next()) CopiarLinhaFuncionario(pares);
   } catch (...) {
     // Nothing half filled: the sheet shows no head rather than some.
     if (cdsFuncionarios.Active()) cdsFuncionarios.EmptyDataSet();
@@ -427,14 +446,27 @@ void TnMoxFichaRegistroBase::AvisarForaDaFicha(const std::string& condicaoLocal,
   cdsFuncionarios.First();
   const std::string contratos = CodigoFuncContr;
   if (!ManterContrato) CodigoFuncContr.clear();
-  std::string sql;
+  std::string sql, sqlChaves;
   try {
     sql = MontarSQL(StringReplace(kSqlLocaisFicha, "%1:s", condicaoLocal));
+    sqlChaves = MontarSQL(StringReplace(kSqlChavesLocaisFicha, "%1:s", condicaoLocal));
   } catch (...) {
     CodigoFuncContr = contratos;
     throw;
   }
   CodigoFuncContr = contratos;
+  {
+    // The keys alone first: the lacking rows are counted only when some
+    // location row of the selection gave no main row.
+    auto chaves = ExecutarSQL(sqlChaves);
+    const TField* ce = chaves->FieldByName("CODIGOEMPRESA");
+    const TField* cc = chaves->FieldByName("CODIGOFUNCCONTR");
+    const TField* cd = chaves->FieldByName("DATATRANSF");
+    bool falta = false;
+    for (chaves->First(); !chaves->Eof() && !falta; chaves->Next())
+      falta = presentes.count(chave(ce->AsVariant(), cc->AsVariant(), *cd)) == 0;
+    if (!falta) return;
+  }
   auto locais = ExecutarSQL(sql + " ORDER BY FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FL.DATATRANSF");
   bool titulo = false;
   for (locais->First(); !locais->Eof(); locais->Next()) {
@@ -467,8 +499,10 @@ void TnMoxFichaRegistroBase::CopiarFuncionarios() {
   if (!cdsFuncionarios.Active()) ficha::Definir(cdsFuncionarios);
   Dicionario(cdsFuncionarios);
   try {
-    if (FDados)
-      for (FDados->First(); !FDados->Eof(); FDados->Next()) CopiarLinhaFuncionario();
+    if (FDados) {
+      const auto pares = ParesFuncionario();
+      for (FDados->First(); !FDados->Eof(); FDados->Next()) CopiarLinhaFuncionario(pares);
+    }
   } catch (...) {
     cdsFuncionarios.EmptyDataSet();
     FDados.reset();

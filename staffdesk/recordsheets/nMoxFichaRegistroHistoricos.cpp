@@ -3,6 +3,8 @@
 // accounting location.
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
@@ -330,53 +332,74 @@ void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
   TnClientDataSet& d = cdsFuncCargaHoraria;
   ficha::TnSemIndice semIndice(d);
   TnClientDataSet& o = *FDados;
+  // The fields of both sides, looked up once.
+  auto de = [&](const char* c) { return o.FieldByName(c); };
+  auto para = [&](const char* c) { return d.FieldByName(c); };
+  const TField* oData = de("DATA");
+  const TField* oEntrada = de("HORAENTRADA");
+  const TField* oSaida = de("HORASAIDA");
+  const TField* oHoras = de("NUMEROHORAS");
+  const TField* oDescr = de("DescrHorario");
+  const TField* oHorario = de("CodigoHorario");
+  const TField* oTipo = de("TipoHorario");
+  const TField* oChave[] = {de("CodigoEmpresa"), de("CodigoFuncContr"), de("DataInicial"), de("CodigoEscala"),
+                            de("SEQ")};
+  const TField* oLocal[] = {de("CodigoEstab"), de("DataTransf")};
+  TField* dDia = para("Dia");
+  TField* dOrdem = para("DiaOrdem");
+  TField* dDescr = para("DescrHorario");
+  TField* dHorStr = para("CodigoHorStr");
+  TField* dEntrada = para("Entrada");
+  TField* dSaida = para("Saida");
+  TField* dHoras = para("Horas");
+  std::vector<std::pair<TField*, const TField*>> iguais;
+  for (const char* c : {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "DataTransf", "DataInicial",
+                        "CodigoEscala", "CodigoHorario", "SEQ"})
+    iguais.emplace_back(para(c), de(c));
+  std::vector<const char*> campos{
+      "CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala", "DiaOrdem", "SEQ", "Entrada"};
+  if (SepararPorLocal()) {
+    campos.push_back("CodigoEstab");
+    campos.push_back("DataTransf");
+  }
+  std::vector<Variant> chave;
   for (o.First(); !o.Eof(); o.Next()) {
-    const auto [dia, ordem] = NomeDiaSemana(DayOfWeek(o.FieldByName("DATA")->AsDateTime()));
-    const Variant entrada = MinutosDoHorario(*o.FieldByName("HORAENTRADA"));
+    const auto [dia, ordem] = NomeDiaSemana(DayOfWeek(oData->AsDateTime()));
+    const Variant entrada = MinutosDoHorario(*oEntrada);
     // The stored entry is an hour text; the lookup compares the plain number.
     const Variant entradaChave =
         entrada.IsNull() ? Variant("") : Variant(std::to_string(entrada.AsInteger()));
-    std::vector<Variant> chave{o.FieldByName("CodigoEmpresa")->AsVariant(),
-                               o.FieldByName("CodigoFuncContr")->AsVariant(),
-                               o.FieldByName("DataInicial")->AsVariant(),
-                               o.FieldByName("CodigoEscala")->AsVariant(),
-                               Variant(ordem),
-                               o.FieldByName("SEQ")->AsVariant(),
-                               entradaChave};
-    std::vector<const char*> campos{
-        "CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala", "DiaOrdem", "SEQ", "Entrada"};
-    if (SepararPorLocal()) {
-      chave.push_back(o.FieldByName("CodigoEstab")->AsVariant());
-      chave.push_back(o.FieldByName("DataTransf")->AsVariant());
-      campos.push_back("CodigoEstab");
-      campos.push_back("DataTransf");
-    }
+    chave.clear();
+    for (int i = 0; i < 4; ++i) chave.push_back(oChave[i]->AsVariant());
+    chave.push_back(Variant(ordem));
+    chave.push_back(oChave[4]->AsVariant());
+    chave.push_back(entradaChave);
+    if (SepararPorLocal())
+      for (const TField* f : oLocal) chave.push_back(f->AsVariant());
     if (!ChaveNova(d, campos, chave)) continue;
     d.Append();
-    d.FieldByName("Dia")->SetAsString(dia);
-    d.FieldByName("DiaOrdem")->SetAsInteger(ordem);
-    d.FieldByName("DescrHorario")->SetValue(o.FieldByName("DescrHorario")->AsVariant());
-    d.FieldByName("CodigoHorStr")->SetAsString(o.FieldByName("CodigoHorario")->AsString());
-    for (const char* c : {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "DataTransf", "DataInicial",
-                          "CodigoEscala", "CodigoHorario", "SEQ"})
-      d.FieldByName(c)->SetValue(o.FieldByName(c)->AsVariant());
-    switch (o.FieldByName("TipoHorario")->AsInteger()) {
+    dDia->SetAsString(dia);
+    dOrdem->SetAsInteger(ordem);
+    dDescr->SetValue(oDescr->AsVariant());
+    dHorStr->SetAsString(oHorario->AsString());
+    for (auto& [pd, po] : iguais) pd->SetValue(po->AsVariant());
+    switch (oTipo->AsInteger()) {
       case 1:
-        d.FieldByName("Entrada")->SetAsString(TextoHora(entrada));
-        d.FieldByName("Saida")->SetAsString(TextoHora(MinutosDoHorario(*o.FieldByName("HORASAIDA"))));
-        d.FieldByName("Horas")->SetAsString(TextoHora(o.FieldByName("NUMEROHORAS")->AsVariant()));
+        dEntrada->SetAsString(TextoHora(entrada));
+        dSaida->SetAsString(TextoHora(MinutosDoHorario(*oSaida)));
+        dHoras->SetAsString(TextoHora(oHoras->AsVariant()));
         break;
       case 2:
-        d.FieldByName("Entrada")->SetAsString("Folga");
+        dEntrada->SetAsString("Folga");
         break;
       case 3:
-        d.FieldByName("Entrada")->SetAsString("Feriado");
+        dEntrada->SetAsString("Feriado");
         break;
       case 4:
-        d.FieldByName("Entrada")->SetAsString("Compensado");
+        dEntrada->SetAsString("Compensado");
         break;
       case 5:
-        d.FieldByName("Entrada")->SetAsString("DSR");
+        dEntrada->SetAsString("DSR");
         break;
       default:
         break;

@@ -28,4 +28,25 @@ class FichaRegistroRelFb : public teste::CasosFichaRegistroRel {
 
 CASOS_FICHA_REGISTRO_REL(FichaRegistroRelFb)
 
+// Minutes as the working-time histories print them, in hours and minutes or
+// in hundredths of an hour; no database.
+TEST(FichaRegistroTextoHora, MinutosEmHorasOuCentesimos) {
+  struct Caso {
+    const char* horaCent;
+    pl::Variant minutos;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"0", pl::Variant(480), "08:00"},   {"0", pl::Variant(605), "10:05"},  {"0", pl::Variant(0), "00:00"},
+      {"0", pl::Variant(-75), "-01:15"},  {"0", pl::Variant(1500), "25:00"}, {"0", pl::Variant(59.6), "01:00"},
+      {"1", pl::Variant(90), "1,50"},     {"1", pl::Variant(601), "10,01"},  {"1", pl::Variant(59), "0,98"},
+      {"1", pl::Variant(-45), "-0,75"},   {"1", pl::Variant(0), "0,00"},     {"0", pl::Variant::Null(), ""},
+  };
+  for (const Caso& c : casos) {
+    teste::TnFichaRegistroTeste f;
+    f.FHoraCent = c.horaCent;
+    EXPECT_EQ(f.TextoHora(c.minutos), c.texto) << "gHoraCent " << c.horaCent << ", esperado " << c.texto;
+  }
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 // The SEFIP worker walk of one establishment with 10,000 contracts: the
 // record cursors, the worker cursor and one record 30 per contract written to
-// a file, against writing the same 10,000 lines from a prepared vector in the
-// same run. On embedded Firebird and, when FOLHA_PG names a server, on
-// PostgreSQL; the times of the parts and the ratio are printed as counters.
-// The vector reads no row: leitura_clcsefip_ms, the run's work rows read
-// with one plain SELECT, is the floor of any walk that reads them.
+// a file, against the same work at its physical limit in the same run: the
+// rows the records are made of read with one plain SELECT per input table
+// (work rows, contracts, contract kinds, persons, jobs, job history, work
+// cards; the columns the records use, each value read once) and a file of the same lines
+// written from a prepared vector. On embedded Firebird and, when FOLHA_PG
+// names a server, on PostgreSQL; the times of the parts and the ratio (walk
+// over reads plus write) are printed as counters.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -153,26 +155,49 @@ void Sefip(benchmark::State& state, TTipoCon tipo) {
       arq.Close();
     }
     const auto t2 = std::chrono::steady_clock::now();
-    // The least a walk reads: the run's work rows alone, one table, no join.
-    {
-      auto ds = ExecutarSQL("SELECT * FROM CLCSEFIP WHERE IDCALCULO = :ID", Variant(kId));
+    // The least a walk reads: each input table's rows once, no join.
+    long lidas = 0;
+    // The columns the records are made of, with their keys.
+    std::string somas;
+    for (const char* c : {"BASEFGTSNORM", "BASEFGTS13", "BASEINSS", "BASEINSSFUNC", "VALORINSS", "VALORINSS13",
+                          "BASEINSS13", "BASEINSS13FUNC", "BASEFGTS13COMPL", "BASEFGTS13ADTO", "VALORADICFGTSNORM",
+                          "VALORADICFGTS13", "CONTRIBTERC", "VALORFGTSNORM", "VALORFGTS13", "VALORFGTS13_23",
+                          "BASEFGTS13_23"})
+      somas += std::string(", ") + c;
+    for (const std::string& sql :
+         {"SELECT CODIGOEMPRESA, CODIGOESTAB, TIPO, CODIGO, COMPET, CODIGOOUTEMP, TIPOOUTEMP, INSFEDOUTEMP" + somas +
+              " FROM CLCSEFIP WHERE IDCALCULO = " + std::to_string(kId),
+          std::string("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, CATEGORIA, "
+                      "DATAOPCAOFGTS, DATADEM, TIPOINSCRSEFIP, NUMEROINSCRINSS FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1"),
+          std::string("SELECT CODIGOTIPOCONTR, CATEGESOCIAL, PERCFGTS, PERCADICFGTS FROM TIPOCONTRATO"),
+          std::string("SELECT CODIGOFUNCPESSOA, NOMEFUNC, PISFUNC, DATANASC FROM FUNCPESSOA"),
+          std::string("SELECT CODIGOCARGO, CBO FROM CARGO"),
+          std::string("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO FROM FUNCCARGO WHERE CODIGOEMPRESA = 1"),
+          std::string("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS FROM FUNCCTPS "
+                      "WHERE CODIGOEMPRESA = 1")}) {
+      auto ds = ExecutarSQL(sql);
+      const int n = ds->FieldCount();
       for (ds->First(); !ds->Eof(); ds->Next()) {
+        for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(ds->Fields(i)->AsVariant());
+        ++lidas;
       }
     }
     const auto t3 = std::chrono::steady_clock::now();
     const double leitura = std::chrono::duration<double, std::milli>(t3 - t2).count();
     const double total = std::chrono::duration<double, std::milli>(t1 - t0).count();
     const double direto = std::chrono::duration<double, std::milli>(t2 - t1).count();
+    const double limite = leitura + direto;
     state.counters["linhas"] = static_cast<double>(s.linhas.size());
     state.counters["caminho_total_ms"] = total;
     state.counters["cursores_reg_ms"] = s.cursores_ms;
     state.counters["cursor_trab_ms"] = s.trabalhador_ms;
     state.counters["registros30_ms"] = s.caminho_ms;
     state.counters["linhas_vetor_ms"] = direto;
-    state.counters["razao"] = direto > 0 ? total / direto : 0;
-    state.counters["razao_registros30"] = direto > 0 ? s.caminho_ms / direto : 0;
-    state.counters["leitura_clcsefip_ms"] = leitura;
-    state.counters["razao_leitura"] = direto > 0 ? leitura / direto : 0;
+    state.counters["leitura_tabelas_ms"] = leitura;
+    state.counters["linhas_lidas"] = static_cast<double>(lidas);
+    state.counters["limite_ms"] = limite;
+    state.counters["razao"] = limite > 0 ? total / limite : 0;
+    state.counters["razao_registros30"] = limite > 0 ? s.caminho_ms / limite : 0;
   }
   // With FOLHA_BENCH_DESPEJO the walk's file (above) and, on Firebird, the
   // tables are kept to compare two builds.

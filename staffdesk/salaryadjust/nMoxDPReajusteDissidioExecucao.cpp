@@ -292,10 +292,14 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa
     if (lista->FindKey({empresa, contrato, Variant::FromDate(dataInicial)}))
       seq = lista->FieldByName("SEQUENCIAL")->AsInteger();
     // The establishment in force at the alteration date, the employee's.
-    linhas.push_back({FCodigoDissidio, FCodigoReajusteSalConf, empresa, Int(f, "CODIGOESTAB"), contrato,
-                      Variant::FromDate(FDataAlteracao), s.TipoSalario, salarioAnterior, s.AntecSal, s.ComplSal,
-                      RoundValor(percentual, 6), salarioAtual, antecAtual, complAtual, tipoAula, 1, usuario,
-                      FCodigoMotivo, aplicar, seq, dataEfeito});
+    // Room for the grid's columns read with the row (no second allocation
+    // when the draft's record is completed below).
+    std::vector<Variant>& linha = linhas.emplace_back();
+    linha.reserve(std::string_view(TnMoxTabSalPercSQL::kTiposReajusteSalConf).size() + (FRascunho ? 5 : 0));
+    linha = {FCodigoDissidio, FCodigoReajusteSalConf, empresa, Int(f, "CODIGOESTAB"), contrato,
+             Variant::FromDate(FDataAlteracao), s.TipoSalario, salarioAnterior, s.AntecSal, s.ComplSal,
+             RoundValor(percentual, 6), salarioAtual, antecAtual, complAtual, tipoAula, 1, usuario,
+             FCodigoMotivo, aplicar, seq, dataEfeito};
     empresaDissidio.emplace(empresa, FCodigoDissidio);
     if (FRascunho) {
       const TField* escala = f.FieldByName("CODIGOESCALA");
@@ -350,7 +354,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa
         if (tipos[c] == 'N') v[c] = Variant(ValorNaEscala(v[c].AsFloat(), TnMoxTabSalPercSQL::CasasReajusteSalConf(c)));
         if (tipos[c] == 'D') v[c] = Variant::FromDate(DateOf(v[c].AsDateTime()));
       }
-      v.insert(v.end(), leitura[i].begin(), leitura[i].end());
+      for (Variant& x : leitura[i]) v.push_back(std::move(x));
       FRascunho->AppendRecord(v);
     }
   }

@@ -171,7 +171,47 @@ void Digitos(char* p, int v, int n) {
 
 }  // namespace
 
-std::string TextoNaEscala(double d, int casas) { return ArredondarTexto(TextoReal(d), casas); }
+bool InteiroNaEscala(double d, int casas, long long& r) {
+  if (!std::isfinite(d)) throw EConvertError("Valor numérico inválido");
+  if (casas < 0) return false;
+  char buf[400];
+  const char* e = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed).ptr;
+  const char* p = buf;
+  const bool neg = *p == '-';
+  if (neg) ++p;
+  const char* ponto = std::find(p, e, '.');
+  const char* frac = ponto == e ? e : ponto + 1;
+  // At most 18 digits: the integer and one carry stay below 2^63.
+  if ((ponto - p) + casas > 18) return false;
+  unsigned long long n = 0;
+  for (const char* c = p; c < ponto; ++c) n = n * 10 + static_cast<unsigned>(*c - '0');
+  for (int i = 0; i < casas; ++i) n = n * 10 + (frac + i < e ? static_cast<unsigned>(frac[i] - '0') : 0u);
+  if (frac + casas < e && frac[casas] >= '5') ++n;
+  r = neg ? -static_cast<long long>(n) : static_cast<long long>(n);
+  return true;
+}
+
+std::string TextoNaEscala(double d, int casas) {
+  long long n = 0;
+  if (!InteiroNaEscala(d, casas, n)) return ArredondarTexto(TextoReal(d), casas);
+  // The digits of |n|, the point before the last `casas` of them (at least
+  // one digit before it), the sign of a value not zero.
+  char digitos[24];
+  unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+  int k = 0;
+  do {
+    digitos[k++] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0 || k <= casas);
+  std::string t;
+  t.reserve(static_cast<std::size_t>(k) + 2);
+  if (n < 0) t += '-';
+  for (int i = k - 1; i >= 0; --i) {
+    t += digitos[i];
+    if (i == casas && casas > 0) t += '.';
+  }
+  return t;
+}
 
 std::string TextoData(TDateTime d, bool comData, bool comHora) {
   int a, m, dia, h, mi, s, ms;
@@ -722,7 +762,7 @@ void AtribuirFirebird(TParamHolder& h, const Variant& v) {
   switch (h.k) {
     case K::Int: h.i = ParaInteiro(v); break;
     case K::Dbl: h.d = ParaReal(v); break;
-    case K::Str: h.s = h.escala > 0 ? ArredondarTexto(TextoReal(ParaReal(v)), h.escala) : ParaTexto(v); break;
+    case K::Str: h.s = h.escala > 0 ? TextoNaEscala(ParaReal(v), h.escala) : ParaTexto(v); break;
     case K::Tm: h.t = ParaTm(ParaData(v)); break;
     case K::Blob: {
       // a new blob at every run (such statements are not kept)
@@ -736,6 +776,8 @@ void AtribuirFirebird(TParamHolder& h, const Variant& v) {
 // The exact scaled integer of a NUMERIC value (12.345 at scale 2 -> 1235).
 ISC_INT64 InteiroEscalado(const Variant& v, int casas) {
   if (casas <= 0) return ParaInteiro(v);
+  long long n = 0;
+  if (InteiroNaEscala(ParaReal(v), casas, n)) return n;
   std::string t = ArredondarTexto(TextoReal(ParaReal(v)), casas);
   t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
   ISC_INT64 r = 0;

@@ -18,6 +18,9 @@ std::string ParaTexto(const Variant& v);
 std::string TextoReal(double d);
 // TextoReal rounded to `casas` decimals, half away from zero.
 std::string TextoNaEscala(double d, int casas);
+// TextoNaEscala's digits as one integer (12.345 at 2 decimals -> 1235),
+// without building the text; false when they pass 18 digits.
+bool InteiroNaEscala(double d, int casas, long long& r);
 // "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS.mmm" or "HH:MM:SS.mmm".
 std::string TextoData(TDateTime d, bool comData, bool comHora);
 

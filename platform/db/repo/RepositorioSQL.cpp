@@ -112,6 +112,90 @@ bool TerminaEmComentario(std::string_view sql) {
   return false;
 }
 
+// The header lines read by hand (the whole repository is read at the first
+// statement a process asks for; a pattern match per comment line cost more
+// than the rest of the reading). Blanks are those of std::isspace.
+bool Branco(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+void PularBrancos(std::string_view l, std::size_t& i) {
+  while (i < l.size() && Branco(l[i])) ++i;
+}
+
+// `palavra` (lower case) at `i`, in any case: `i` moves past it.
+bool Palavra(std::string_view l, std::size_t& i, std::string_view palavra) {
+  if (l.size() - i < palavra.size()) return false;
+  for (std::size_t k = 0; k < palavra.size(); ++k)
+    if (std::tolower(static_cast<unsigned char>(l[i + k])) != palavra[k]) return false;
+  i += palavra.size();
+  return true;
+}
+
+// A run of non-blanks at `i` (at least one).
+bool Termo(std::string_view l, std::size_t& i, std::string_view& termo) {
+  const std::size_t a = i;
+  while (i < l.size() && !Branco(l[i])) ++i;
+  termo = l.substr(a, i - a);
+  return i > a;
+}
+
+// "--", blanks, `palavra`: the position after them, or npos.
+std::size_t DepoisDoComentario(std::string_view l, std::string_view palavra) {
+  if (l.substr(0, 2) != "--") return std::string_view::npos;
+  std::size_t i = 2;
+  PularBrancos(l, i);
+  return Palavra(l, i, palavra) ? i : std::string_view::npos;
+}
+
+// "-- name :" opens a block.
+bool AbreBloco(std::string_view l) {
+  std::size_t i = DepoisDoComentario(l, "name");
+  if (i == std::string_view::npos) return false;
+  PularBrancos(l, i);
+  return i < l.size() && l[i] == ':';
+}
+
+// "-- name: N  kind: K [dialect: D]", each word in any case.
+struct TCabecalho {
+  std::string_view nome, tipo, dialeto;
+  bool temDialeto = false;
+};
+
+bool LerCabecalho(std::string_view l, TCabecalho& c) {
+  std::size_t i = DepoisDoComentario(l, "name:");
+  if (i == std::string_view::npos) return false;
+  PularBrancos(l, i);
+  if (!Termo(l, i, c.nome)) return false;
+  std::size_t a = i;
+  PularBrancos(l, i);
+  if (i == a || !Palavra(l, i, "kind:")) return false;
+  PularBrancos(l, i);
+  if (!Termo(l, i, c.tipo)) return false;
+  PularBrancos(l, i);
+  c.temDialeto = false;
+  if (i == l.size()) return true;
+  if (!Palavra(l, i, "dialect:")) return false;
+  PularBrancos(l, i);
+  if (!Termo(l, i, c.dialeto)) return false;
+  PularBrancos(l, i);
+  c.temDialeto = true;
+  return i == l.size();
+}
+
+// "-- params|columns|format :" and the rest of the line.
+bool LerCampo(std::string_view l, std::string& campo, std::string_view& valor) {
+  for (std::string_view p : {std::string_view("params"), std::string_view("columns"), std::string_view("format")}) {
+    std::size_t i = DepoisDoComentario(l, p);
+    if (i == std::string_view::npos) continue;
+    PularBrancos(l, i);
+    if (i >= l.size() || l[i] != ':') return false;
+    valor = l.substr(i + 1);
+    if (valor.find_first_of("\r\n") != std::string_view::npos) return false;
+    campo = Maiusculas(p);
+    return true;
+  }
+  return false;
+}
+
 [[noreturn]] void Falhar(std::string_view arquivo, int linha, const std::string& msg) {
   throw Exception("Repositório de SQL, " + std::string(arquivo) + ":" + std::to_string(linha) + ": " + msg);
 }
@@ -176,11 +260,6 @@ std::string PrefixoDoSQL(std::string_view nome) {
 }
 
 void TRepositorioSQLArmazenado::Carregar(std::string_view arquivo, std::string_view texto) {
-  static const std::regex reNome(R"(^--\s*name:\s*(\S+)\s+kind:\s*(\S+)(?:\s+dialect:\s*(\S+))?\s*$)",
-                                 std::regex::icase);
-  static const std::regex reCampo(R"(^--\s*(params|columns|format)\s*:(.*)$)", std::regex::icase);
-  static const std::regex reInicio(R"(^--\s*name\s*:)", std::regex::icase);
-
   const std::string prefixoArquivo = Maiusculas(NomeDoArquivo(arquivo));
   std::vector<std::string> linhas;
   for (size_t i = 0; i <= texto.size();) {
@@ -229,19 +308,19 @@ void TRepositorioSQLArmazenado::Carregar(std::string_view arquivo, std::string_v
   for (size_t n = 0; n < linhas.size(); ++n) {
     const std::string& l = linhas[n];
     const int numero = static_cast<int>(n) + 1;
-    std::smatch m;
-    // Only a comment line can open a block: the SQL lines skip the regex.
-    if (l.rfind("--", 0) == 0 && std::regex_search(l, reInicio)) {
+    // Only a comment line can open a block.
+    if (AbreBloco(l)) {
       fechar();
-      if (!std::regex_match(l, m, reNome))
+      TCabecalho cab;
+      if (!LerCabecalho(l, cab))
         Falhar(arquivo, numero,
                "cabeçalho inválido; esperado \"-- name: Nome  kind: query|model|command  dialect: any|pg\"");
       atual = std::make_unique<TSQLArmazenado>();
-      atual->nome = m[1].str();
+      atual->nome = std::string(cab.nome);
       atual->arquivo = std::string(arquivo);
       atual->linha = numero;
       if (!EhIdentificador(atual->nome)) Falhar(arquivo, numero, "nome inválido: \"" + atual->nome + "\"");
-      const std::string tipo = Maiusculas(m[2].str());
+      const std::string tipo = Maiusculas(cab.tipo);
       if (tipo == "QUERY")
         atual->tipo = TTipoSQLArmazenado::Consulta;
       else if (tipo == "MODEL")
@@ -249,12 +328,12 @@ void TRepositorioSQLArmazenado::Carregar(std::string_view arquivo, std::string_v
       else if (tipo == "COMMAND")
         atual->tipo = TTipoSQLArmazenado::Comando;
       else
-        Falhar(arquivo, numero, "kind inválido: \"" + m[2].str() + "\"");
-      const std::string dialeto = m[3].matched ? Maiusculas(m[3].str()) : "ANY";
+        Falhar(arquivo, numero, "kind inválido: \"" + std::string(cab.tipo) + "\"");
+      const std::string dialeto = cab.temDialeto ? Maiusculas(cab.dialeto) : "ANY";
       if (dialeto == "PG")
         atual->dialetoPg = true;
       else if (dialeto != "ANY")
-        Falhar(arquivo, numero, "dialect inválido: \"" + m[3].str() + "\"");
+        Falhar(arquivo, numero, "dialect inválido: \"" + std::string(cab.dialeto) + "\"");
       if (Maiusculas(PrefixoDoSQL(atual->nome)) != prefixoArquivo)
         Falhar(arquivo, numero,
                "\"" + atual->nome + "\" pertence ao arquivo " + PrefixoDoSQL(atual->nome) + ".sql");
@@ -266,9 +345,10 @@ void TRepositorioSQLArmazenado::Carregar(std::string_view arquivo, std::string_v
       if (!a.empty() && a.rfind("--", 0) != 0) Falhar(arquivo, numero, "texto fora de um bloco \"-- name:\"");
       continue;
     }
-    if (cabecalho && std::regex_match(l, m, reCampo)) {
-      const std::string campo = Maiusculas(m[1].str());
-      const std::string valor = Aparar(m[2].str());
+    std::string campo;
+    std::string_view resto;
+    if (cabecalho && LerCampo(l, campo, resto)) {
+      const std::string valor = Aparar(resto);
       if (campo == "PARAMS") {
         if (!atual->params.empty()) Falhar(arquivo, numero, "params repetido");
         for (const std::string& item : SepararLista(valor)) {

@@ -75,6 +75,31 @@ TEST(RepositorioSQL, ReadsBlocksAndFindsThemIgnoringCase) {
             "UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOFUNCCONTR = :PCODIGO AND 1 = 1");
 }
 
+TEST(RepositorioSQL, HeaderWordsInAnyCaseAndBlanksOfAnyKind) {
+  TRepositorioSQLArmazenado r;
+  r.Carregar("Evento.sql",
+             "--name:Evento01 kind:query\n"
+             "--COLUMNS :a\n"
+             "SELECT 1 AS A\n"
+             "-- NAME: Evento02\tKIND: Query\tDIALECT: Any  \n"
+             "--  Params\t: P INTEGER\n"
+             "-- columns: A, B\n"
+             "SELECT :P AS A, 2 AS B\n");
+  r.Conferir();
+  EXPECT_EQ(r.Quantidade(), 2u);
+  const TSQLArmazenado* um = r.Buscar("Evento01", TTipoCon::FireBird);
+  ASSERT_NE(um, nullptr);
+  EXPECT_EQ(um->colunas, (std::vector<std::string>{"A"}));
+  EXPECT_EQ(um->texto, "SELECT 1 AS A");
+  const TSQLArmazenado* dois = r.Buscar("Evento02", TTipoCon::FireBird);
+  ASSERT_NE(dois, nullptr);
+  EXPECT_FALSE(dois->dialetoPg);
+  ASSERT_EQ(dois->params.size(), 1u);
+  EXPECT_EQ(dois->params[0].nome, "P");
+  EXPECT_EQ(dois->colunas, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(dois->linha, 4);
+}
+
 TEST(RepositorioSQL, FaultyFilesRaiseNamingFileAndLine) {
   const std::string bloco = "-- name: Evento01  kind: query\n-- columns: A\nSELECT 1 AS A FROM EVENTO\n";
   struct Caso {
@@ -102,6 +127,12 @@ TEST(RepositorioSQL, FaultyFilesRaiseNamingFileAndLine) {
        {{"Evento.sql", "-- name: Evento01  kind: query  dialect: oracle\n-- columns: A\nSELECT 1\n"}},
        "dialect inválido"},
       {"header without kind", {{"Evento.sql", "-- name: Evento01\nSELECT 1\n"}}, "cabeçalho inválido"},
+      {"blank before the name's colon",
+       {{"Evento.sql", "-- name : Evento01  kind: query\n-- columns: A\nSELECT 1 AS A\n"}},
+       "Evento.sql:1: cabeçalho inválido"},
+      {"header with a word after the dialect",
+       {{"Evento.sql", "-- name: Evento01  kind: query  dialect: any  extra\n-- columns: A\nSELECT 1 AS A\n"}},
+       "Evento.sql:1: cabeçalho inválido"},
       {"parameter without type",
        {{"Evento.sql", "-- name: EventoDel  kind: model\n-- params: PCODIGO\nDELETE FROM EVENTO\n"}},
        "tipo inválido do parâmetro PCODIGO"},

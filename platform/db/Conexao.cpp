@@ -583,6 +583,9 @@ void TAdiamentoGravacao::Concluir() {
   aberto_ = false;
   auto& d = con_->impl();
   if (d.adiamentos > 0) --d.adiamentos;
+  // Straight inside a group's unit the rows wait for the group, which
+  // undoes the unit alone when one of them fails.
+  if (d.profundidadeUnidade >= 0 && d.savepoints == d.profundidadeUnidade) return;
   d.EnviarAdiados();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/GrupoGravacao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
@@ -162,13 +163,19 @@ bool ConfereEstruturaParaCalcular(std::string_view codigoEstrut) {
   return codigoEstrut == "01.01.01.01" || codigoEstrut == "01.01.02.01";
 }
 
+namespace {
+constexpr const char* kRotuloIntermitente = "Inserção dados Intermitente erro: \r\n";
+}  // namespace
+
 void GravarIntermitente(TCalculoContainer& c, TnBlocosIntermitente& inter, TnBlocosGravacao& blocos,
                         TnApoioGravacaoIntermitente& apoio, pl::TnDMConexao* con) {
   if (!c.FCalculoComProcessos) return;
   try {
     // The worker's rows go to the server together (one round trip on
     // PostgreSQL), at the latest when the scope ends; a failing one raises
-    // inside this block.
+    // inside this block, or, waiting for the run's group of employees, with
+    // this block's label.
+    pl::TRotuloGravacao rotulo(con != nullptr ? con : pl::nDMConexao(), kRotuloIntermitente);
     pl::TAdiamentoGravacao adiamento(con != nullptr ? con : pl::nDMConexao());
     if (c.FSimulado == tsIntermitente) Passo(apoio.CalcularINSSEmpIntermitente, "CalcularINSSEmpIntermitente")(0);
     const pl::Variant compet = DataSQL(CompetRecibo(c));
@@ -215,7 +222,7 @@ void GravarIntermitente(TCalculoContainer& c, TnBlocosIntermitente& inter, TnBlo
   } catch (const std::exception& e) {
     inter.Limpar();
     blocos.Limpar();
-    throw pl::Exception(std::string("Inserção dados Intermitente erro: \r\n") + e.what());
+    throw pl::Exception(std::string(kRotuloIntermitente) + e.what());
   }
   if (!c.FCalculandoReciboFeriasResc) VerificaEventoLancadoNaoCalc(c, apoio);
 }

@@ -13,6 +13,7 @@
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/GrupoGravacao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
@@ -300,6 +301,10 @@ double RemuneracaoCaged(double valor13971, double valor13970, pl::TDateTime data
   return pl::RoundValor(valor + valor13970, 2);
 }
 
+namespace {
+constexpr const char* kRotuloEventos = "Inserção dados eventos: \r\n";
+}  // namespace
+
 void GravarNormal(TCalculoContainer& c, TnIntegrando integrando, TnBlocosGravacao& blocos,
                   TnApoioGravacaoNormal& apoio, pl::TnDMConexao* con) {
   const int tipo = c.FCodigoTipoCalc;
@@ -340,7 +345,9 @@ void GravarNormal(TCalculoContainer& c, TnIntegrando integrando, TnBlocosGravaca
 
   try {
     // The employee's rows go to the server together at the end (one round
-    // trip on PostgreSQL); a failing one raises here, inside this block.
+    // trip on PostgreSQL); a failing one raises here, inside this block, or,
+    // waiting for the run's group of employees, with this block's label.
+    pl::TRotuloGravacao rotulo(con != nullptr ? con : pl::nDMConexao(), kRotuloEventos);
     pl::TAdiamentoGravacao adiamento(con != nullptr ? con : pl::nDMConexao());
     if (c.FCalculoComplementar && (tipo == 1 || tipo == 60))
       Passo(apoio.AtualizarFuncPerCalculoImp, "AtualizarFuncPerCalculoImp")();
@@ -476,7 +483,7 @@ void GravarNormal(TCalculoContainer& c, TnIntegrando integrando, TnBlocosGravaca
     adiamento.Concluir();
   } catch (const std::exception& e) {
     blocos.Limpar();
-    throw pl::Exception(std::string("Inserção dados eventos: \r\n") + e.what());
+    throw pl::Exception(std::string(kRotuloEventos) + e.what());
   }
 }
 

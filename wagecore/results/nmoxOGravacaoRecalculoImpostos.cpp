@@ -13,6 +13,7 @@
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/GrupoGravacao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
@@ -22,6 +23,7 @@
 #include "wagecore/results/nmoxOGravacaoFuncPerCalculo.h"
 
 namespace {
+constexpr const char* kRotuloRecalculo = "Inserção dados recálculo imposto\r\n";
 
 bool Um(int v, std::initializer_list<int> lista) {
   for (int x : lista)
@@ -233,7 +235,9 @@ void GravarRecalculoImpostos(TCalculoContainer& c, bool funcDemitido, TnBlocosGr
 
   try {
     // The employee's rows go to the server together (one round trip on
-    // PostgreSQL); a failing one raises here, inside this block.
+    // PostgreSQL); a failing one raises here, inside this block, or, waiting
+    // for the run's group of employees, with this block's label.
+    pl::TRotuloGravacao rotulo(con != nullptr ? con : pl::nDMConexao(), kRotuloRecalculo);
     pl::TAdiamentoGravacao adiamento(con != nullptr ? con : pl::nDMConexao());
     const bool temRateio = !c.FRateioCalculado.empty();
     if (c.FRecalcPlanoSaude) pl::ExecutarSQLDireto("CalculoFuncPlanoSaudeDel", periodo, con);
@@ -362,6 +366,6 @@ void GravarRecalculoImpostos(TCalculoContainer& c, bool funcDemitido, TnBlocosGr
     adiamento.Concluir();
   } catch (const std::exception& e) {
     blocos.Limpar();
-    throw pl::Exception(std::string("Inserção dados recálculo imposto\r\n") + e.what());
+    throw pl::Exception(std::string(kRotuloRecalculo) + e.what());
   }
 }

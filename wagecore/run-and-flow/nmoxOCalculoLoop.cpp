@@ -3,7 +3,11 @@
 // the advance to the next record (next receipt of
 // the same employee in vacation runs, or the next employee).
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/brand/MemoriaCalculo.h"
@@ -13,6 +17,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/GrupoGravacao.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
@@ -108,6 +113,17 @@ void TmoxOCalculo::LoopFuncionarios() {
   bool alterou = false;
   int gravadosConfirmados = FFuncionariosGravados;  // as of the last commit
   bool transacaoAberta = con != nullptr;
+  // The employees' rows go to the server many employees at a time; one
+  // whose rows fail there is undone alone and reported as if it had failed
+  // at its own end (TratarFalhasDoGrupo).
+  pl::TGrupoGravacao grupo(con);
+  struct TUnidade {
+    std::pair<int, int> chave;
+    bool contado;  // counted among the employees recorded
+  };
+  std::map<std::int64_t, TUnidade> unidades;
+  std::int64_t proximaUnidade = 0;
+  std::int64_t unidadeAtual = -1;
   auto confirmar = [&] {
     transacaoAberta = false;
     con->Commit(1);
@@ -118,6 +134,7 @@ void TmoxOCalculo::LoopFuncionarios() {
       ponto->Liberar();
       ponto.reset();
       if (alterou) ++FFuncionariosGravados;
+      if (const auto it = unidades.find(unidadeAtual); it != unidades.end()) it->second.contado = alterou;
     }
     chaveAtual = {0, 0};
   };
@@ -128,6 +145,39 @@ void TmoxOCalculo::LoopFuncionarios() {
     }
     // Its IRRF rows are gone: read the sequences again when needed.
     EsquecerUltSeqIRRF();
+  };
+  // The employee's failure, told as the run tells it.
+  auto relatarFalha = [&](int empresa, int contrato, const std::string& mensagem) {
+    if (pl::EhUsoInterno() && !pl::ModoTeste())
+      pl::nMessageDlg("TmoxOCalculo.LoopFuncionarios Emp:" + std::to_string(empresa) +
+                          " Func:" + std::to_string(contrato) + "\r\n" + mensagem + "\r\n",
+                      pl::mtError, {"OK"});
+    if (c.FGerenteAviso != nullptr) {
+      c.FGerenteAviso->AddTituloMensagem(mensagem, pl::ntMsgConfirmacao);
+      c.FGerenteAviso->AddErro("", empresa, contrato);
+      c.FGerenteAviso->FTemErros = true;
+    }
+    AtualizarEtapaCalcAutoComErro(empresa, mensagem);
+  };
+  // Employees whose waiting rows failed on the server (already undone there).
+  auto tratarFalhasDoGrupo = [&] {
+    for (std::vector<pl::TGrupoGravacao::TFalha> falhas; !(falhas = grupo.Falhas()).empty();)
+      for (const pl::TGrupoGravacao::TFalha& f : falhas) {
+        const auto it = unidades.find(f.id);
+        if (it == unidades.end()) continue;
+        const TUnidade u = it->second;
+        unidades.erase(it);
+        if (f.id == unidadeAtual && ponto) {
+          // Still in progress: undone as a failure of its own.
+          desfazerFuncionario();
+          falhou = true;
+          alterou = false;
+        } else {
+          if (u.contado) --FFuncionariosGravados;
+          EsquecerUltSeqIRRF();
+        }
+        relatarFalha(u.chave.first, u.chave.second, f.mensagem);
+      }
   };
 
   try {
@@ -152,13 +202,22 @@ void TmoxOCalculo::LoopFuncionarios() {
         }
         if (std::pair{empresa, contrato} != chaveAtual) {
           concluirFuncionario();
-          // The timed commit runs between employees, never inside one.
-          if (con != nullptr && !pl::ModoTeste() && con->ForceCommitStartTransactionTempo(1))
-            gravadosConfirmados = FFuncionariosGravados;
+          // The timed commit runs between employees, never inside one (it
+          // sends what waits: the failures there are reported first).
+          if (con != nullptr && !pl::ModoTeste()) {
+            const bool confirmou = con->ForceCommitStartTransactionTempo(1);
+            tratarFalhasDoGrupo();
+            if (confirmou) gravadosConfirmados = FFuncionariosGravados;
+          }
           chaveAtual = {empresa, contrato};
           falhou = false;
           alterou = false;
-          if (con != nullptr) ponto.emplace(con);
+          if (con != nullptr) {
+            ponto.emplace(con);
+            unidadeAtual = proximaUnidade++;
+            unidades[unidadeAtual] = {chaveAtual, false};
+            grupo.IniciarUnidade(unidadeAtual);
+          }
           // Reported as an error for faulty data when the run loaded its
           // contracts: neither calculated nor recorded, it keeps its
           // complete earlier results as a contract that fails here does.
@@ -166,6 +225,10 @@ void TmoxOCalculo::LoopFuncionarios() {
             falhou = true;
             FContratosVistos.insert(chaveAtual);
           }
+        } else if (con != nullptr && !falhou) {
+          // Another part of the same employee: its rows so far go first.
+          grupo.RetomarUnidade();
+          tratarFalhasDoGrupo();
         }
         if (!falhou) {
           try {
@@ -184,40 +247,44 @@ void TmoxOCalculo::LoopFuncionarios() {
                 alterou = true;
               }
             }
-            // What of the employee still waits to be sent goes now: its
-            // failure is the employee's.
-            if (con != nullptr) pl::TAdiamentoGravacao(con).Concluir();
+            // What of the employee still waits may go with the employees
+            // after it (or goes now, when it cannot wait): its failure is
+            // the employee's.
+            if (con != nullptr) grupo.ConcluirPassagem();
           } catch (const pl::EAbort&) {
             throw;
           } catch (const std::exception& e) {
             desfazerFuncionario();
+            unidades.erase(unidadeAtual);
             falhou = true;
             alterou = false;
-            const std::string mensagem = e.what();
-            if (pl::EhUsoInterno() && !pl::ModoTeste())
-              pl::nMessageDlg("TmoxOCalculo.LoopFuncionarios Emp:" + std::to_string(empresa) +
-                                  " Func:" + std::to_string(contrato) + "\r\n" + mensagem + "\r\n",
-                              pl::mtError, {"OK"});
-            if (c.FGerenteAviso != nullptr) {
-              c.FGerenteAviso->AddTituloMensagem(mensagem, pl::ntMsgConfirmacao);
-              c.FGerenteAviso->AddErro("", empresa, contrato);
-              c.FGerenteAviso->FTemErros = true;
-            }
-            AtualizarEtapaCalcAutoComErro(empresa, mensagem);
+            relatarFalha(empresa, contrato, e.what());
           }
+          if (con != nullptr) tratarFalhasDoGrupo();
         }
       }
       avancar();
     }
     concluirFuncionario();
+    if (con != nullptr) {
+      grupo.Enviar();
+      tratarFalhasDoGrupo();
+    }
     if (transacaoAberta) confirmar();
   } catch (...) {
     // The employee in progress keeps its earlier results; those finished
-    // before it keep their new ones.
+    // before it keep their new ones (those whose rows wait go first).
     std::exception_ptr erro = std::current_exception();
     try {
       desfazerFuncionario();
     } catch (...) {
+    }
+    if (con != nullptr) {
+      try {
+        grupo.Enviar();
+        tratarFalhasDoGrupo();
+      } catch (...) {
+      }
     }
     try {
       avancar();

@@ -27,6 +27,9 @@ struct TnDMConexao::Impl {
   std::chrono::steady_clock::time_point inicio;
   int savepoints = 0;
   int adiamentos = 0;  // open TAdiamentoGravacao scopes
+  // The save points open with the open unit of a TGrupoGravacao (-1: none):
+  // at that depth a scope's end leaves its rows waiting for the group.
+  int profundidadeUnidade = -1;
   int proximoSavepoint = 0;
   // Counts the ends of physical transactions: a save point of an ended one
   // is gone, though another may carry its name now.

@@ -1189,6 +1189,7 @@ void TSessao::Desfazer() noexcept {
   bool estava = aberta_;
   aberta_ = false;
   fila_.clear();
+  unidades_.clear();
   falhaDesfazer_ = false;
   try {
     if (tipoCon_ == TTipoCon::FireBird) {
@@ -1352,8 +1353,9 @@ TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>
   // A query of a statement already prepared goes with what waits, in the
   // same round trip (preparing a new one may push out a statement whose rows
   // wait: those go first).
+  // (Not while closed units wait: their failure is recovered on its own.)
   const bool juntar = tipoCon_ == TTipoCon::PostgreSQL && !fila_.empty() && p.tipo == TTipoComando::Consulta &&
-                      cache_.find(p.sql) != cache_.end();
+                      unidades_.empty() && cache_.find(p.sql) != cache_.end();
   if (!juntar) EnviarFila();
   TResultado res;
   try {
@@ -1807,6 +1809,7 @@ std::int64_t TSessao::AdiarLote(const TSqlProcessado& p, const std::vector<std::
       const std::size_t fim = bloco || n < 2 ? ini + n : linhas.size();
       TLoteAdiado lote;
       lote.sql = p.sql;
+      lote.rotulo = rotulos_.empty() ? nullptr : rotulos_.back();
       lote.nome = static_cast<soci::postgresql_statement_backend*>((bloco ? bloco : c)->st.get_backend())->statementName_;
       lote.np = bloco ? np * (fim - ini) : np;
       lote.linhas = bloco ? 1 : fim - ini;
@@ -1837,20 +1840,116 @@ void TSessao::EnviarFila() {
   if (fila_.empty()) return;
   static const std::string kFila = "(linhas que esperavam o envio)";
   const TMedidaSQL medida("ENVIO", kFila, static_cast<long>(fila_.size()));
-  std::vector<TLoteAdiado> fila;
-  fila.swap(fila_);
-  const TFilaPipeline<TLoteAdiado> itens(fila);
-  const std::size_t n = itens.itens.size();
   auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
-  for (std::size_t ini = 0; ini < n; ini += kPorPipeline) {
-    const std::size_t fim = std::min(n, ini + kPorPipeline);
-    std::size_t falha = 0;
-    try {
-      EnviarPipeline(
-          sb->conn_, fim - ini, [&](std::size_t i) { return itens.Execucao(ini + i); }, falha);
-    } catch (const std::exception& e) {
-      LancarErroBanco(e, itens.Sql(ini + std::min(falha, fim - ini - 1)));
+  // A closed unit's failure puts the entries after that unit back: they go
+  // in another turn.
+  while (!fila_.empty()) {
+    std::vector<TLoteAdiado> fila;
+    fila.swap(fila_);
+    const TFilaPipeline<TLoteAdiado> itens(fila);
+    const std::size_t n = itens.itens.size();
+    bool recuperou = false;
+    for (std::size_t ini = 0; ini < n && !recuperou; ini += kPorPipeline) {
+      const std::size_t fim = std::min(n, ini + kPorPipeline);
+      std::size_t falha = 0;
+      try {
+        EnviarPipeline(
+            sb->conn_, fim - ini, [&](std::size_t i) { return itens.Execucao(ini + i); }, falha);
+      } catch (const std::exception& e) {
+        const TLoteAdiado* lote = itens.itens[ini + std::min(falha, fim - ini - 1)].lote;
+        const auto indice = static_cast<std::size_t>(lote - fila.data());
+        if (unidades_.empty() || !RecuperarUnidade(fila, indice, e)) {
+          // Closed units behind the failure never reached the server: each
+          // fails with it rather than be taken for recorded.
+          if (!unidades_.empty()) {
+            std::string mensagem;
+            try {
+              LancarErroBanco(e, lote->sql);
+            } catch (const std::exception& erro) {
+              mensagem = erro.what();
+            }
+            for (std::size_t k = indice + 1; k < fila.size(); ++k)
+              if (fila[k].texto && fila[k].sql.rfind("SAVEPOINT ", 0) == 0 &&
+                  unidades_.count(fila[k].sql.substr(10)) != 0)
+                falhas_.emplace_back(fila[k].sql.substr(10), mensagem);
+          }
+          unidades_.clear();
+          LancarErroDaFila(*lote, e);
+        }
+        recuperou = true;
+      }
     }
+  }
+  // Nothing of any closed unit waits now.
+  unidades_.clear();
+}
+
+bool TSessao::FecharUnidade(const std::string& nome) {
+  if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_) return false;
+  // Only closed units (each its save point, its entries and its release)
+  // and releases of save points may wait before it: a failure of anything
+  // else raises for the unit in progress (EnviarFila).
+  std::string dentro;  // the closed unit whose entries these are
+  for (const TLoteAdiado& lote : fila_) {
+    if (dentro.empty()) {
+      if (lote.texto && lote.sql.rfind("RELEASE SAVEPOINT ", 0) == 0) continue;
+      if (!lote.texto || lote.sql.rfind("SAVEPOINT ", 0) != 0) return false;
+      const std::string ponto = lote.sql.substr(10);
+      if (ponto == nome) {
+        unidades_.insert(nome);
+        return true;
+      }
+      if (unidades_.count(ponto) == 0) return false;
+      dentro = ponto;
+    } else if (lote.texto && lote.sql == "RELEASE SAVEPOINT " + dentro) {
+      dentro.clear();
+    }
+  }
+  return false;
+}
+
+bool TSessao::RecuperarUnidade(std::vector<TLoteAdiado>& fila, std::size_t falha, const std::exception& e) {
+  // The closed unit open at the failing entry: its save point is among the
+  // entries before (a closed unit's save point waited when it closed).
+  std::string unidade;
+  for (std::size_t k = 0; k <= falha && k < fila.size(); ++k) {
+    const TLoteAdiado& l = fila[k];
+    if (!l.texto) continue;
+    if (l.sql.rfind("SAVEPOINT ", 0) == 0 && unidades_.count(l.sql.substr(10)) != 0)
+      unidade = l.sql.substr(10);
+    else if (!unidade.empty() && l.sql == "RELEASE SAVEPOINT " + unidade)
+      unidade.clear();
+  }
+  if (unidade.empty()) return false;
+  std::string mensagem;
+  try {
+    LancarErroBanco(e, fila[falha].sql);
+  } catch (const std::exception& erro) {
+    mensagem = std::string(fila[falha].rotulo ? fila[falha].rotulo : "") + erro.what();
+  }
+  // The unit undone on the server (the transaction usable again); its
+  // release, when it waits, goes with the entries after it.
+  ExecutarTexto("ROLLBACK TO SAVEPOINT " + unidade);
+  unidades_.erase(unidade);
+  falhas_.emplace_back(unidade, std::move(mensagem));
+  const std::string liberar = "RELEASE SAVEPOINT " + unidade;
+  for (std::size_t k = falha + 1; k < fila.size(); ++k)
+    if (fila[k].texto && fila[k].sql == liberar) {
+      fila_.insert(fila_.begin(), std::make_move_iterator(fila.begin() + static_cast<std::ptrdiff_t>(k)),
+                   std::make_move_iterator(fila.end()));
+      break;
+    }
+  return true;
+}
+
+void TSessao::LancarErroDaFila(const TLoteAdiado& lote, const std::exception& e) {
+  const bool rotuloAberto =
+      lote.rotulo == nullptr || std::find(rotulos_.begin(), rotulos_.end(), lote.rotulo) != rotulos_.end();
+  if (rotuloAberto) LancarErroBanco(e, lote.sql);
+  try {
+    LancarErroBanco(e, lote.sql);
+  } catch (const std::exception& erro) {
+    throw Exception(std::string(lote.rotulo) + erro.what());
   }
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -73,8 +75,29 @@ class TSessao {
   // (or affected).
   std::int64_t AdiarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas);
   // Sends the waiting rows; the first failing one raises with its statement
-  // (the rows after it are not run).
+  // (the rows after it are not run). A failing row of a closed unit (see
+  // FecharUnidade) raises nothing: its unit is rolled back to its save point
+  // and reported (RetirarFalhasUnidades), the rows after the unit go on.
   void EnviarFila();
+  // PostgreSQL: the unit of work under save point `nome` (TGrupoGravacao)
+  // ended its part; true when the save point still waits to be sent (its
+  // rows may keep waiting past the unit's end), false when it went already
+  // (nothing of the unit can wait for later).
+  bool FecharUnidade(const std::string& nome);
+  // The unit under `nome` goes on: a failure of its waiting rows raises again.
+  void ReabrirUnidade(const std::string& nome) { unidades_.erase(nome); }
+  // Save points of closed units whose waiting rows failed, with the error
+  // (its label first), since the last call.
+  std::vector<std::pair<std::string, std::string>> RetirarFalhasUnidades() { return std::exchange(falhas_, {}); }
+  // Closed units still waiting.
+  std::size_t UnidadesEsperando() const noexcept { return unidades_.size(); }
+  // The label of the rows kept from now on (TRotuloGravacao), put before the
+  // error of a failing one that raises outside the label's scope or fails a
+  // closed unit. `rotulo` lives as long as the program (a literal).
+  void EmpilharRotulo(const char* rotulo) { rotulos_.push_back(rotulo); }
+  void DesempilharRotulo() noexcept {
+    if (!rotulos_.empty()) rotulos_.pop_back();
+  }
   void LimparCache() noexcept;
 
  private:
@@ -126,8 +149,20 @@ class TSessao {
     std::vector<std::string> valores;
     std::vector<char> nulos;
     bool texto = false;  // `sql` sent as it stands (no parameters, one run)
+    const char* rotulo = nullptr;  // of the scope that kept it (EmpilharRotulo)
   };
   std::vector<TLoteAdiado> fila_;
+  // The entry `falha` of `fila`, sent, failed with `e`: when it belongs to a
+  // closed unit, the unit is rolled back to its save point, its failure
+  // kept and the entries after the unit put back to wait; false (the caller
+  // raises) when it belongs to none.
+  bool RecuperarUnidade(std::vector<TLoteAdiado>& fila, std::size_t falha, const std::exception& e);
+  // The failing entry's error raised: with its label first when the label's
+  // scope is closed. Never returns.
+  [[noreturn]] void LancarErroDaFila(const TLoteAdiado& lote, const std::exception& e);
+  std::unordered_set<std::string> unidades_;                     // save points of closed units
+  std::vector<std::pair<std::string, std::string>> falhas_;     // (save point, error)
+  std::vector<const char*> rotulos_;
   std::list<std::pair<std::string, std::unique_ptr<TComando>>> lru_;
   std::unordered_map<std::string, decltype(lru_)::iterator> cache_;
 };

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -13,6 +15,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/ExecutarSQLValor.h"
+#include "platform/db/GrupoGravacao.h"
 
 namespace pl::teste {
 
@@ -258,6 +261,99 @@ TEST_P(CasosLoteBloco, AWaitingFailingRowFailsItsOwnEmployee) {
       EXPECT_EQ(ExecutarSQLValor("SELECT COUNT(*) FROM LOTETIPOS").AsInteger(), 35);
     }
   }
+}
+
+// A run's group of employees, each under its own save point, as the monthly
+// run walks them: the waiting rows go many employees at a time (every 1, 3
+// or 100 employees, or with a read at an employee's start), yet an employee
+// whose row fails is undone alone and reported once, with the label of the
+// scope that kept the row and the error the row raises alone; the employees
+// before and after it keep their rows.
+TEST_P(CasosLoteBloco, AGroupOfEmployeesUndoesOnlyTheOneWhoseRowFails) {
+  static constexpr const char* kRotulo = "Gravação do empregado: \r\n";
+  auto faixa = [](int de, int ate) {
+    std::vector<std::vector<Variant>> r;
+    for (int k = de; k < ate; ++k) r.push_back(Linha(k));
+    return r;
+  };
+  // The key a repeated one collides with, there before the run.
+  std::vector<Variant> existente = Linha(7);
+  existente[0] = Variant(999);
+  ExecutarSQLDireto(InsertSimples("LOTETIPOS"), Variant(existente));
+  ExecutarSQLDireto(InsertSimples("LOTETIPOS2"), Variant(existente));
+  for (const std::size_t porEnvio : {std::size_t{1}, std::size_t{3}, std::size_t{100}})
+    for (const bool leitura : {false, true})
+      for (const int falhando : {0, 2, 3})
+        for (const TCasoFalha& caso : CasosFalha()) {
+          SCOPED_TRACE(std::string(caso.nome) + ", empregado " + std::to_string(falhando) + ", envio a cada " +
+                       std::to_string(porEnvio) + (leitura ? ", com leitura" : ""));
+          ExecutarSQLDireto("DELETE FROM LOTETIPOS WHERE ID <> 999");
+          ExecutarSQLDireto("DELETE FROM LOTETIPOS2 WHERE ID <> 999");
+          std::vector<std::vector<std::vector<Variant>>> empregados = {faixa(1, 31), faixa(100, 130),
+                                                                        faixa(200, 205), faixa(300, 340)};
+          auto& linha = empregados[static_cast<std::size_t>(falhando)][4];
+          linha[caso.coluna] = caso.coluna == 0 ? Variant(999) : caso.valor;
+          con_->StartTransaction(1, true, false);
+          std::string sozinha;
+          {
+            TSavePoint sp(con_);
+            try {
+              ExecutarSQLDireto(InsertSimples("LOTETIPOS"), Variant(linha));
+            } catch (const Exception& ex) {
+              sozinha = ex.what();
+            }
+            sp.Desfazer();
+          }
+          ASSERT_FALSE(sozinha.empty());
+          std::vector<std::pair<std::int64_t, std::string>> falhas;
+          {
+            TGrupoGravacao grupo(con_, porEnvio);
+            std::optional<TSavePoint> ponto;
+            auto recolher = [&](std::int64_t atual) {
+              for (auto& f : grupo.Falhas()) {
+                falhas.emplace_back(f.id, f.mensagem);
+                if (f.id == atual && ponto) {
+                  ponto->Desfazer();
+                  ponto.reset();
+                }
+              }
+            };
+            for (std::int64_t e = 0; e < static_cast<std::int64_t>(empregados.size()); ++e) {
+              ponto.emplace(con_);
+              grupo.IniciarUnidade(e);
+              try {
+                if (leitura) ExecutarSQLValor("SELECT COUNT(*) FROM LOTETIPOS2");
+                try {
+                  TRotuloGravacao rotulo(con_, kRotulo);
+                  TAdiamentoGravacao adiamento(con_);
+                  ExecutarSQLLote(InsertSimples("LOTETIPOS"), empregados[static_cast<std::size_t>(e)], con_, true);
+                  adiamento.Concluir();
+                } catch (const std::exception& ex) {
+                  throw Exception(std::string(kRotulo) + ex.what());
+                }
+                grupo.ConcluirPassagem();
+              } catch (const std::exception& ex) {
+                falhas.emplace_back(e, ex.what());
+                ponto->Desfazer();
+                ponto.reset();
+              }
+              recolher(e);
+              if (ponto) {
+                ponto->Liberar();
+                ponto.reset();
+              }
+            }
+            grupo.Enviar();
+            recolher(-1);
+          }
+          con_->Commit(1);
+          EXPECT_EQ(falhas, (std::vector<std::pair<std::int64_t, std::string>>{
+                                {falhando, std::string(kRotulo) + sozinha}}));
+          for (std::size_t e = 0; e < empregados.size(); ++e)
+            if (static_cast<int>(e) != falhando)
+              for (const auto& l : empregados[e]) ExecutarSQLDireto(InsertSimples("LOTETIPOS2"), Variant(l));
+          EXPECT_EQ(Lidas("LOTETIPOS"), Lidas("LOTETIPOS2"));
+        }
 }
 
 }  // namespace pl::teste

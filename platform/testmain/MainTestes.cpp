@@ -14,6 +14,10 @@
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // A death test's child process (the program run again by GoogleTest)
+  // writes into its parent's folder, which the parent removes.
+  const char* herdada = std::getenv("FOLHA_SAIDA");
+  if (!GTEST_FLAG_GET(internal_run_death_test).empty() && herdada && *herdada) return RUN_ALL_TESTS();
   std::string modelo = (std::filesystem::temp_directory_path() / "folha-testes.XXXXXX").string();
   const char* pasta = ::mkdtemp(modelo.data());
   if (pasta == nullptr) {

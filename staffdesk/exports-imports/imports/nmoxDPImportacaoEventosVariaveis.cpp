@@ -1,6 +1,10 @@
 #include "staffdesk/exports-imports/imports/nmoxDPImportacaoEventosVariaveis.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Cp1252.h"
@@ -181,6 +185,24 @@ void TnmoxDPImportacaoEventosVariaveis::ValidarDado() {
                         pl::mtConfirmation, {"Sim", "Não"}) == 0;
 }
 
+TnmoxDPImportacaoEventosVariaveis::~TnmoxDPImportacaoEventosVariaveis() {
+  if (FPastaTrabalho.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(FPastaTrabalho, ec);
+}
+
+// Made once per screen with mkdtemp (mode 0700): the work files are never
+// left in, nor opened through, the shared temporary folder.
+const std::string& TnmoxDPImportacaoEventosVariaveis::PastaTrabalho() {
+  if (FPastaTrabalho.empty()) {
+    std::string molde = pl::JuntarCaminho(pl::PegarDirTemp(), "folha-eventosvar-XXXXXX");
+    if (!::mkdtemp(molde.data()))
+      throw pl::Exception("Não foi possível criar a pasta de trabalho da importação em " + pl::PegarDirTemp() + ".");
+    FPastaTrabalho = molde;
+  }
+  return FPastaTrabalho;
+}
+
 void TnmoxDPImportacaoEventosVariaveis::Executar() {
   pl::TnDMDovodOroza::Executar();
   DoProcess();
@@ -274,7 +296,7 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
   std::erase(texto, ',');
   std::erase(texto, '"');
   FLocalArquivoNormalizado = pl::JuntarCaminho(
-      pl::PegarDirTemp(), pl::Trim(Param("CodigoEmpresa")) + pl::Trim(Param("CodigoPerCalculo")) +
+      PastaTrabalho(), pl::Trim(Param("CodigoEmpresa")) + pl::Trim(Param("CodigoPerCalculo")) +
                               "ArquivoNovoNormalizado" + pl::FormatDateTime("yymmddhhnnsszzz", pl::DataHoraAtual()) +
                               ".csv");
   pl::GravarConteudoEmArquivo(FLocalArquivoNormalizado, pl::Utf8ToCp1252(texto));
@@ -317,7 +339,7 @@ void TnmoxDPImportacaoEventosVariaveis::CriarLeiautes() {
     t = pl::StringReplace(t, "'SubstituirConformeCFGEMPRESAMOX.HORACENT'",
                           horaNormal ? "'HoraParaMinuto;1'" : "'HoraParaMinuto;2'");
     const std::string nome = pl::JuntarCaminho(
-        pl::PegarDirTemp(),
+        PastaTrabalho(),
         empresa + periodo + ev + ref + pl::FormatDateTime("yymmddhhnnsszzz", pl::DataHoraAtual()) + ".nli");
     pl::GravarConteudoEmArquivo(nome, pl::Utf8ToCp1252(t));
     FLocalArquivosLayout += (FLocalArquivosLayout.empty() ? "" : "\r\n") + nome;

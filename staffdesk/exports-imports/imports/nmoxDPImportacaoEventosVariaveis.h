@@ -14,6 +14,7 @@ namespace staffdesk {
 
 class TnmoxDPImportacaoEventosVariaveis : public pl::TnDMDovodOroza {
  public:
+  ~TnmoxDPImportacaoEventosVariaveis() override;
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
   static std::string PegarVerificaSelecao() { return ""; }
   std::span<const pl::ParamItemDef> FormParams() const override;
@@ -21,7 +22,8 @@ class TnmoxDPImportacaoEventosVariaveis : public pl::TnDMDovodOroza {
   void ValidarDado() override;
   void Executar() override;
 
-  // The files of the last import run.
+  // The files of the last import run, in a folder of this screen's own
+  // (they hold the employees' values), removed with the screen.
   const std::string& LocalArquivoNormalizado() const noexcept { return FLocalArquivoNormalizado; }
   const std::string& LocalArquivosLayout() const noexcept { return FLocalArquivosLayout; }
 
@@ -35,7 +37,9 @@ class TnmoxDPImportacaoEventosVariaveis : public pl::TnDMDovodOroza {
   void ExcluirEventosImportados();
 
   std::vector<std::string> FEventos, FReferencias, FArquivoNormalizado, FAvisos;
-  std::string FLocalArquivosLayout, FLocalArquivoNormalizado;
+  const std::string& PastaTrabalho();
+
+  std::string FLocalArquivosLayout, FLocalArquivoNormalizado, FPastaTrabalho;
   bool FExcluirRegistrosAnterior = false;
 };
 

@@ -3,6 +3,7 @@
 // contracts 5 and 6 (union and place rows), events 101 and 202, calculation
 // period 3.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -99,6 +100,10 @@ class ImportacaoPlanilhaFixture : public teste_tela_pasta::TelaComPastaFixture,
     std::vector<std::string> Arvore;
     std::string Csv;
     std::vector<std::string> Leiautes;
+    // The work files' folder: its own, under the temporary folder, closed to
+    // other users, and gone once the screen is.
+    std::string Pasta;
+    bool PastaPrivada = false, PastaRemovida = false;
   };
   TResultado Rodar(const std::string& planilha, const TValores& extra = {}) {
     const std::string arq = (pasta_ / "planilha.csv").string();
@@ -124,7 +129,16 @@ class ImportacaoPlanilhaFixture : public teste_tela_pasta::TelaComPastaFixture,
       r.Leiautes.push_back(pl::LerArquivo(nomes.substr(i, f == std::string::npos ? f : f - i)));
       i = f == std::string::npos ? f : f + 2;
     }
+    if (!t->LocalArquivoNormalizado().empty()) {
+      const std::filesystem::path pasta = std::filesystem::path(t->LocalArquivoNormalizado()).parent_path();
+      r.Pasta = pasta.string();
+      struct stat st {};
+      std::error_code ec;
+      r.PastaPrivada = ::stat(r.Pasta.c_str(), &st) == 0 && (st.st_mode & 0777) == 0700 &&
+                       !std::filesystem::equivalent(pasta, pl::PegarDirTemp(), ec);
+    }
     pl::DestruirDMDefinitivo(dm);
+    r.PastaRemovida = !r.Pasta.empty() && !std::filesystem::exists(r.Pasta);
     return r;
   }
   static std::string Eventos() {
@@ -156,6 +170,8 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaNormalizadaEImportada) {
                                "    Precisao = 0\r\n    Coluna = 0\r\n"),
             std::string::npos);
   EXPECT_EQ(r.Leiautes[1], kLeiauteValor);
+  EXPECT_TRUE(r.PastaPrivada) << r.Pasta;
+  EXPECT_TRUE(r.PastaRemovida) << r.Pasta;
   EXPECT_EQ(Eventos(), "5 101 1 770  11; 5 202 2  150 11; 6 202 1  20,25 11; ") << r.Arvore.back();
   const std::vector<std::string> esperado = {"5 1-Registro importado - Incluído", "5 1-Registro importado - Linha: 4"};
   bool achou = false;

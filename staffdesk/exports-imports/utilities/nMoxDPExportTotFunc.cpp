@@ -198,17 +198,27 @@ std::string TnMoxDPExportTotFunc::SqlSalario() const {
              "CAST(SUM(CR.VALOREVENTO) AS NUMERIC(18,2)) AS VALOREVENTO FROM CALCULORATEIO CR WHERE 1 = 1" +
                  ccCond + " GROUP BY CR.CODIGOEMPRESA, CR.CODIGOFUNCCONTR, CR.CODIGOPERCALCULO, CR.CODIGOEVENTO) X"
            : std::string("CALCULOEVENTO X");
-    partes.push_back(colunas + "1 AS TIPO" + pessoa +
-                     "CAST(TC.DESCRTIPOCALC AS VARCHAR(60)) AS DESCRTIPOCALC, PC.COMPET AS DATAINICIAL, "
-                     "CAST(NULL AS DATE) AS DATAFINAL, PC.DATAPGTO FROM " + origem +
-                     " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = X.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
-                     "X.CODIGOPERCALCULO"
-                     " JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = X.CODIGOEMPRESA AND FPC.CODIGOFUNCCONTR = "
-                     "X.CODIGOFUNCCONTR AND FPC.CODIGOPERCALCULO = X.CODIGOPERCALCULO"
-                     " LEFT JOIN TIPOCALCULO TC ON TC.CODIGOTIPOCALC = PC.CODIGOTIPOCALC" +
-                     SqlComum("X", "PC.DATAFINALFOLHA") + " AND PC.COMPET = " + ini +
-                     " AND (FPC.DATALOCAL IS NULL OR PC.DATAFINALFOLHA >= FPC.DATALOCAL)" +
-                     pl::FilterInterval("PC.CODIGOTIPOCALC", FCodigoTipoCalc) + eventos);
+    // The contract's rows of each period of the month (employee, place,
+    // histories as of the period's end) as a table of their own, one row per
+    // contract and period (the keys make each row unique; DISTINCT keeps
+    // the engine from merging it into the outer query), so that they are
+    // joined once per contract and period rather than once per event.
+    const std::string contratos =
+        "SELECT DISTINCT FC.CODIGOEMPRESA, FL.CODIGOESTAB, FL.CLASSIFORGAN, O.DESCRORGAN, FC.CODIGOFUNCCONTR, "
+        "FPC.CODIGOPERCALCULO, P.NOMEFUNC, ES.INSCRFEDERAL, P.CPFFUNC, "
+        "CAST(TC.DESCRTIPOCALC AS VARCHAR(60)) AS DESCRTIPOCALC, PC.COMPET, PC.DATAPGTO FROM FUNCPERCALCULO FPC"
+        " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
+        "FPC.CODIGOPERCALCULO"
+        " LEFT JOIN TIPOCALCULO TC ON TC.CODIGOTIPOCALC = PC.CODIGOTIPOCALC" +
+        SqlComum("FPC", "PC.DATAFINALFOLHA") + " AND PC.COMPET = " + ini +
+        " AND (FPC.DATALOCAL IS NULL OR PC.DATAFINALFOLHA >= FPC.DATALOCAL)" +
+        pl::FilterInterval("PC.CODIGOTIPOCALC", FCodigoTipoCalc);
+    partes.push_back("SELECT D.CODIGOEMPRESA, D.CODIGOESTAB, D.CLASSIFORGAN, D.DESCRORGAN, D.CODIGOFUNCCONTR, "
+                     "1 AS TIPO, X.CODIGOEVENTO, D.NOMEFUNC, D.INSCRFEDERAL, D.CPFFUNC, X.VALOREVENTO, "
+                     "D.DESCRTIPOCALC, D.COMPET AS DATAINICIAL, CAST(NULL AS DATE) AS DATAFINAL, D.DATAPGTO FROM (" +
+                     contratos + ") D JOIN " + origem +
+                     " ON X.CODIGOEMPRESA = D.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR AND "
+                     "X.CODIGOPERCALCULO = D.CODIGOPERCALCULO WHERE 1 = 1" + eventos);
   }
   if (todas && NaLista(FTipoRemuneracao, 2)) {
     std::string fo;

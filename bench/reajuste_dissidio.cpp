@@ -1,10 +1,15 @@
 // Collective-agreement adjustment of 10,000 contracts: the screen run as
 // `folha run TnMoxDPReajusteSalarialAcordoConvDissidio ... --botao "Efetivar
-// Reajustes"` runs it (the draft batch generated, loaded into the grid and
-// made effective as salary rows), against inserting the same 10,000
-// FUNCSALARIO rows with one prepared statement in one transaction. Reported:
-// both times and their ratio (aim: at most 6), on embedded Firebird and, when
-// FOLHA_PG names a server, on PostgreSQL.
+// Reajustes"` runs it (the employees read, the draft batch written and
+// loaded into the grid, made effective as salary rows and removed), against
+// the same work done plainly: the tables the screen reads, one SELECT each,
+// joined in memory; the 10,000 draft rows inserted with one prepared
+// statement and committed; the same 10,000 FUNCSALARIO rows inserted with
+// one prepared statement in one transaction (timed on its own as well, the
+// earlier yardstick); the draft rows deleted with one statement. Reported:
+// the times, the ratio to the whole yardstick (`razao`) and to the salary
+// insert alone (`razao_insercao`), on embedded Firebird and, when FOLHA_PG
+// names a server, on PostgreSQL.
 //
 // Beside it, the percentage adjustment by salary bands of the same 10,000
 // contracts: the draft batch generated and loaded through the wizard
@@ -18,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +32,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/Variant.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -105,6 +112,46 @@ void Despejar(const std::string& base) {
          "FROM FUNCSALARIOPROF ORDER BY 1, 2, 3, 4, 5");
 }
 
+// What the screen reads of each contract, each table read whole once and
+// joined in memory by contract: the draft rows of the yardstick (the salary
+// in force raised 5 %, as the screen's rows).
+std::vector<std::vector<Variant>> LerComoATela() {
+  struct TContrato {
+    int pessoa = 0, estab = 0, sindicato = 0, escala = 0, tipo = 0;
+    double salario = 0;
+  };
+  std::map<int, TContrato> contratos;
+  std::map<int, std::string> nomes;
+  auto ler = [](const char* sql, auto&& f) {
+    auto ds = ExecutarSQL(sql);
+    for (ds->First(); !ds->Eof(); ds->Next()) f(*ds);
+  };
+  ler("SELECT CODIGOFUNCCONTR, CODIGOFUNCPESSOA, DATAADM, DATADEM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1",
+      [&](TnClientDataSet& d) { contratos[d.Fields(0)->AsInteger()].pessoa = d.Fields(1)->AsInteger(); });
+  ler("SELECT CODIGOFUNCPESSOA, NOMEFUNC FROM FUNCPESSOA",
+      [&](TnClientDataSet& d) { nomes[d.Fields(0)->AsInteger()] = d.Fields(1)->AsString(); });
+  ler("SELECT CODIGOFUNCCONTR, CODIGOSIND FROM FUNCSINDICATO WHERE CODIGOEMPRESA = 1",
+      [&](TnClientDataSet& d) { contratos[d.Fields(0)->AsInteger()].sindicato = d.Fields(1)->AsInteger(); });
+  ler("SELECT CODIGOFUNCCONTR, CODIGOESTAB FROM FUNCLOCAL WHERE CODIGOEMPRESA = 1",
+      [&](TnClientDataSet& d) { contratos[d.Fields(0)->AsInteger()].estab = d.Fields(1)->AsInteger(); });
+  ler("SELECT CODIGOFUNCCONTR, CODIGOESCALA FROM FUNCESCALA WHERE CODIGOEMPRESA = 1",
+      [&](TnClientDataSet& d) { contratos[d.Fields(0)->AsInteger()].escala = d.Fields(1)->AsInteger(); });
+  ler("SELECT CODIGOFUNCCONTR, TIPOSALARIO, VALORSAL FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND "
+      "DATAINICIAL <= DATE '2025-07-01'",
+      [&](TnClientDataSet& d) {
+        TContrato& c = contratos[d.Fields(0)->AsInteger()];
+        c.tipo = d.Fields(1)->AsInteger();
+        c.salario = d.Fields(2)->AsFloat();
+      });
+  std::vector<std::vector<Variant>> r;
+  r.reserve(contratos.size());
+  for (const auto& [contrato, c] : contratos) {
+    benchmark::DoNotOptimize(nomes[c.pessoa]);
+    r.push_back({c.estab, contrato, c.tipo, c.salario, 0.0, 0.0, 5.0, c.salario * 1.05, 0.0, 0.0, 0, 1, 1});
+  }
+  return r;
+}
+
 // The database with the 10,000 contracts and the plug-in, for one benchmark.
 struct Ambiente {
   std::unique_ptr<TBancoTeste> banco;
@@ -141,7 +188,7 @@ void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
                                 .string();
   std::filesystem::create_directories(pasta);
   ConfigSaida().Pasta = pasta;
-  double tela = 0, lote = 0;
+  double tela = 0, lote = 0, regua = 0;
   for (auto _ : state) {
     TnPedidoExecucao p;
     p.Tela = "TnMoxDPReajusteSalarialAcordoConvDissidio";
@@ -162,9 +209,24 @@ void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
     // Firebird collects the deleted rows' versions at the next read of the
     // table, or else the inserts of the same keys collect them themselves,
     // by a share that depends on the timing of its background collector.
+    // The same for the draft rows the screen wrote and removed.
     ExecutarSQL("SELECT COUNT(*) FROM FUNCSALARIO WHERE CODIGOFUNCCONTR > 0");
+    ExecutarSQL("SELECT COUNT(*) FROM REAJUSTESALCONF WHERE CODIGOFUNCCONTR > 0");
 
     inicio = Relogio::now();
+    const std::vector<std::vector<Variant>> rascunho = LerComoATela();
+    {
+      TTransacao t;
+      ExecutarSQLLote("INSERT INTO REAJUSTESALCONF (CODIGOSINDDISSIDIO, CODIGOREAJUSTESALCONF, CODIGOEMPRESA, "
+                      "CODIGOESTAB, CODIGOFUNCCONTR, DATAINICIAL, TIPOSALARIO, SALARIOANTERIOR, ANTECIPACAOANTERIOR, "
+                      "COMPLEMENTOANTERIOR, PERCENTUAL, SALARIOATUAL, ANTECIPACAOATUAL, COMPLEMENTOATUAL, "
+                      "CODIGOPROFTIPOAULA, ORIGEMDADO, CODIGOUSUARIO, CODIGOMOTIVO, EFETIVARREAJUSTE, SEQFUNCSALARIO, "
+                      "DATAEFEITO) VALUES (7, 2, 1, :E, :C, DATE '2025-07-01', :T, :A, :AA, :CA, :P, :N, :AN, :CN, "
+                      ":PA, 1, 0, 1, :EF, :S, NULL)",
+                      rascunho);
+      t.Commit();
+    }
+    const auto insercao = Relogio::now();
     {
       TTransacao t;
       ExecutarSQLLote("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
@@ -172,7 +234,13 @@ void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
                       linhas);
       t.Commit();
     }
-    lote = Ms(inicio);
+    lote = Ms(insercao);
+    {
+      TTransacao t;
+      ExecutarSQLDireto("DELETE FROM REAJUSTESALCONF WHERE CODIGOSINDDISSIDIO = 7 AND CODIGOREAJUSTESALCONF = 2");
+      t.Commit();
+    }
+    regua = Ms(inicio);
     ExecutarSQLDireto("DELETE FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-07-01'");
   }
   if (std::getenv("FOLHA_BENCH_DESPEJO")) {
@@ -185,8 +253,10 @@ void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
   std::error_code ec;
   std::filesystem::remove_all(pasta, ec);
   state.counters["tela_ms"] = tela;
+  state.counters["regua_ms"] = regua;
   state.counters["insert_ms"] = lote;
-  state.counters["razao"] = lote > 0 ? tela / lote : 0;
+  state.counters["razao"] = regua > 0 ? tela / regua : 0;
+  state.counters["razao_insercao"] = lote > 0 ? tela / lote : 0;
 }
 
 void ReajustePercentFaixas(benchmark::State& state, TTipoCon tipo) {

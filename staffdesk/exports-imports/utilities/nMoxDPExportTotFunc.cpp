@@ -1,6 +1,7 @@
 #include "staffdesk/exports-imports/utilities/nMoxDPExportTotFunc.h"
 
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -39,6 +40,10 @@ bool NaLista(const std::string& lista, int n) {
     if (pl::StrToIntDef(pl::Trim(p), -1) == n) return true;
   return false;
 }
+
+// The events of the totals: the salary, the net pay, the earnings (two
+// events) and the deductions; the query gives each its own column.
+constexpr const char* kEventosFUN[] = {"5002", "5020", "5021", "5022", "5023"};
 
 // The latest row of a dated history not after a date.
 std::string Ultimo(const char* tab, const char* alias, const char* col, const std::string& ate) {
@@ -189,20 +194,42 @@ std::string TnMoxDPExportTotFunc::SqlSalario() const {
   const std::string eventos = " AND (X.CODIGOEVENTO = 5002 OR X.CODIGOEVENTO BETWEEN 5020 AND 5023)";
   const std::string colunas =
       "SELECT FC.CODIGOEMPRESA, FL.CODIGOESTAB, FL.CLASSIFORGAN, O.DESCRORGAN, FC.CODIGOFUNCCONTR, ";
-  const std::string pessoa = ", X.CODIGOEVENTO, P.NOMEFUNC, ES.INSCRFEDERAL, P.CPFFUNC, X.VALOREVENTO, ";
+  // Each row carries the amount of its event in that event's column (the
+  // other columns null).
+  std::string porEvento;
+  for (const char* ev : kEventosFUN)
+    porEvento += std::string(", CASE WHEN X.CODIGOEVENTO = ") + ev + " THEN X.VALOREVENTO END AS V" + ev;
+  const std::string pessoa = porEvento + ", P.NOMEFUNC, ES.INSCRFEDERAL, P.CPFFUNC, ";
   std::vector<std::string> partes;
   const bool todas = FTipoERP == 1;
   if (!todas || NaLista(FTipoRemuneracao, 1)) {
-    const std::string origem =
-        cc ? "(SELECT CR.CODIGOEMPRESA, CR.CODIGOFUNCCONTR, CR.CODIGOPERCALCULO, CR.CODIGOEVENTO, "
-             "CAST(SUM(CR.VALOREVENTO) AS NUMERIC(18,2)) AS VALOREVENTO FROM CALCULORATEIO CR WHERE 1 = 1" +
-                 ccCond + " GROUP BY CR.CODIGOEMPRESA, CR.CODIGOFUNCCONTR, CR.CODIGOPERCALCULO, CR.CODIGOEVENTO) X"
-           : std::string("CALCULOEVENTO X");
+    // The contract and period of the derived table below, in a condition on
+    // a table of the calculation's amounts.
+    auto daLinha = [](const char* t) {
+      const std::string a = t;
+      return " WHERE " + a + ".CODIGOEMPRESA = D.CODIGOEMPRESA AND " + a + ".CODIGOFUNCCONTR = D.CODIGOFUNCCONTR AND " +
+             a + ".CODIGOPERCALCULO = D.CODIGOPERCALCULO";
+    };
+    // The amount of each event of the contract and period (with a cost-centre
+    // selection, the sum of its apportionment rows of that event), and
+    // whether it has any of them.
+    std::string valores;
+    for (const char* ev : kEventosFUN)
+      valores += std::string(", ") +
+                 (cc ? "(SELECT CAST(SUM(CR.VALOREVENTO) AS NUMERIC(18,2)) FROM CALCULORATEIO CR" + daLinha("CR") +
+                           " AND CR.CODIGOEVENTO = " + ev + ccCond + ")"
+                     : "(SELECT X.VALOREVENTO FROM CALCULOEVENTO X" + daLinha("X") + " AND X.CODIGOEVENTO = " + ev + ")") +
+                 " AS V" + ev;
+    const std::string algum =
+        cc ? "EXISTS (SELECT 1 FROM CALCULORATEIO CR" + daLinha("CR") +
+                 " AND (CR.CODIGOEVENTO = 5002 OR CR.CODIGOEVENTO BETWEEN 5020 AND 5023)" + ccCond + ")"
+           : "EXISTS (SELECT 1 FROM CALCULOEVENTO X" + daLinha("X") + eventos + ")";
     // The contract's rows of each period of the month (employee, place,
     // histories as of the period's end) as a table of their own, one row per
     // contract and period (the keys make each row unique; DISTINCT keeps
     // the engine from merging it into the outer query), so that they are
-    // joined once per contract and period rather than once per event.
+    // joined once per contract and period rather than once per event, and
+    // the period's amounts come as one row.
     const std::string contratos =
         "SELECT DISTINCT FC.CODIGOEMPRESA, FL.CODIGOESTAB, FL.CLASSIFORGAN, O.DESCRORGAN, FC.CODIGOFUNCCONTR, "
         "FPC.CODIGOPERCALCULO, P.NOMEFUNC, ES.INSCRFEDERAL, P.CPFFUNC, "
@@ -214,11 +241,9 @@ std::string TnMoxDPExportTotFunc::SqlSalario() const {
         " AND (FPC.DATALOCAL IS NULL OR PC.DATAFINALFOLHA >= FPC.DATALOCAL)" +
         pl::FilterInterval("PC.CODIGOTIPOCALC", FCodigoTipoCalc);
     partes.push_back("SELECT D.CODIGOEMPRESA, D.CODIGOESTAB, D.CLASSIFORGAN, D.DESCRORGAN, D.CODIGOFUNCCONTR, "
-                     "1 AS TIPO, X.CODIGOEVENTO, D.NOMEFUNC, D.INSCRFEDERAL, D.CPFFUNC, X.VALOREVENTO, "
-                     "D.DESCRTIPOCALC, D.COMPET AS DATAINICIAL, CAST(NULL AS DATE) AS DATAFINAL, D.DATAPGTO FROM (" +
-                     contratos + ") D JOIN " + origem +
-                     " ON X.CODIGOEMPRESA = D.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR AND "
-                     "X.CODIGOPERCALCULO = D.CODIGOPERCALCULO WHERE 1 = 1" + eventos);
+                     "1 AS TIPO" + valores + ", D.NOMEFUNC, D.INSCRFEDERAL, D.CPFFUNC, D.DESCRTIPOCALC, "
+                     "D.COMPET AS DATAINICIAL, CAST(NULL AS DATE) AS DATAFINAL, D.DATAPGTO FROM (" + contratos +
+                     ") D WHERE " + algum);
   }
   if (todas && NaLista(FTipoRemuneracao, 2)) {
     std::string fo;
@@ -396,6 +421,8 @@ void TnMoxDPExportTotFunc::GerarArquivos() {
   int empAnt = 0, estabAnt = 0;
   std::string inscrAnt, organAnt, descrAnt;
   auto F = [&c](const char* n) { return c.FieldByName(n); };
+  std::vector<const pl::TField*> valores;
+  for (const char* ev : kEventosFUN) valores.push_back(F((std::string("V") + ev).c_str()));
   while (!c.Eof()) {
     const int contrato = F("CODIGOFUNCCONTR")->AsInteger(), tipo = F("TIPO")->AsInteger();
     TListTot& t = lista[{contrato, tipo}];
@@ -410,15 +437,10 @@ void TnMoxDPExportTotFunc::GerarArquivos() {
     t.DataPgto = F("DATAPGTO")->IsNull() ? 0 : F("DATAPGTO")->AsDateTime();
     t.TipoLcto = tipo;
     t.FTipoERP = FTipoERP;
-    const double v = F("VALOREVENTO")->AsFloat();
-    switch (F("CODIGOEVENTO")->AsInteger()) {
-      case 5002: t.SalFunc += v; break;
-      case 5020: t.LiqFunc += v; break;
-      case 5021:
-      case 5022: t.ProvFunc += v; break;
-      case 5023: t.DctoFunc += v; break;
-      default: break;
-    }
+    // The amounts of the row, by event (kEventosFUN's order).
+    double* totais[] = {&t.SalFunc, &t.LiqFunc, &t.ProvFunc, &t.ProvFunc, &t.DctoFunc};
+    for (std::size_t i = 0; i < std::size(kEventosFUN); ++i)
+      if (const pl::TField* v = valores[i]; !v->IsNull()) *totais[i] += v->AsFloat();
     empAnt = t.CodigoEmpresa;
     estabAnt = t.CodigoEstab;
     inscrAnt = F("INSCRFEDERAL")->AsString();

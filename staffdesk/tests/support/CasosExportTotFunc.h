@@ -165,6 +165,26 @@ TEST_P(ExportTotFuncFixture, ExportTotFuncOutroERPPorOrganograma) {
                                           "00000001849.50\r\n");
 }
 
+// Two periods of the month (the monthly payroll and an advance): an
+// employee's line holds the sums of both; the other employee's, his one
+// period's amounts.
+TEST_P(ExportTotFuncFixture, ExportTotFuncDoisPeriodosNoMes) {
+  pl::ExecutarSQLDireto("INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (2, 'Adiantamento')");
+  pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+                        "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO) VALUES (12, 6, 2, DATE '2024-06-01', "
+                        "DATE '2024-06-01', DATE '2024-06-30', DATE '2024-06-20')");
+  pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (12, 1, 6)");
+  for (const auto& [ev, v] : std::vector<std::pair<int, const char*>>{
+           {5002, "1000"}, {5021, "1000"}, {5022, "200"}, {5023, "100"}, {5020, "1100"}, {100, "999"}})
+    pl::ExecutarSQLDireto("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+                          "VALOREVENTO) VALUES (12, 1, 6, " + std::to_string(ev) + ", " + v + ")");
+  const auto r = Rodar({{"pTipoERP", "2"}, {"GerarCentroCusto", "3"}, {"IncluirCPF", "0"}});
+  ASSERT_EQ(r.size(), 1u) << (r.empty() ? "" : r[0]);
+  EXPECT_EQ(Arquivo("24060012.FUN"),
+            "000002,Bruno Lima,00000002000.00,00000002000.00,00000000150.50,00000001849.50\r\n"
+            "000001,Ana Souza,00000004000.00,00000004400.00,00000000600.00,00000003800.00\r\n");
+}
+
 TEST_P(ExportTotFuncFixture, ExportTotFuncPorFilialSemRateio) {
   Rodar({{"QuebrarArquivo", "2"}, {"GerarCentroCusto", "3"}, {"pTipoRemuneracao", "1"}});
   EXPECT_EQ(Arquivos(), (std::vector<std::string>{"12345678000190_062024.FUN", "12345678000271_062024.FUN"}));

@@ -210,20 +210,26 @@ std::string TnMoxDPExportTotFunc::SqlSalario() const {
       return " WHERE " + a + ".CODIGOEMPRESA = D.CODIGOEMPRESA AND " + a + ".CODIGOFUNCCONTR = D.CODIGOFUNCCONTR AND " +
              a + ".CODIGOPERCALCULO = D.CODIGOPERCALCULO";
     };
-    // The amount of each event of the contract and period (with a cost-centre
-    // selection, the sum of its apportionment rows of that event), and
-    // whether it has any of them.
-    std::string valores;
-    for (const char* ev : kEventosFUN)
-      valores += std::string(", ") +
-                 (cc ? "(SELECT CAST(SUM(CR.VALOREVENTO) AS NUMERIC(18,2)) FROM CALCULORATEIO CR" + daLinha("CR") +
-                           " AND CR.CODIGOEVENTO = " + ev + ccCond + ")"
-                     : "(SELECT X.VALOREVENTO FROM CALCULOEVENTO X" + daLinha("X") + " AND X.CODIGOEVENTO = " + ev + ")") +
-                 " AS V" + ev;
-    const std::string algum =
-        cc ? "EXISTS (SELECT 1 FROM CALCULORATEIO CR" + daLinha("CR") +
-                 " AND (CR.CODIGOEVENTO = 5002 OR CR.CODIGOEVENTO BETWEEN 5020 AND 5023)" + ccCond + ")"
-           : "EXISTS (SELECT 1 FROM CALCULOEVENTO X" + daLinha("X") + eventos + ")";
+    // The amount of each event of the contract and period, and whether it has
+    // any of them: each event's row found by its key; with a cost-centre
+    // selection, the sum of the apportionment rows of the event.
+    std::string valores, juncoes, algum;
+    for (const char* ev : kEventosFUN) {
+      const std::string x = std::string("X") + ev;
+      if (cc) {
+        valores += ", (SELECT CAST(SUM(CR.VALOREVENTO) AS NUMERIC(18,2)) FROM CALCULORATEIO CR" + daLinha("CR") +
+                   " AND CR.CODIGOEVENTO = " + ev + ccCond + ") AS V" + ev;
+        continue;
+      }
+      valores += ", " + x + ".VALOREVENTO AS V" + ev;
+      juncoes += " LEFT JOIN CALCULOEVENTO " + x + " ON " + x + ".CODIGOEMPRESA = D.CODIGOEMPRESA AND " + x +
+                 ".CODIGOFUNCCONTR = D.CODIGOFUNCCONTR AND " + x + ".CODIGOPERCALCULO = D.CODIGOPERCALCULO AND " + x +
+                 ".CODIGOEVENTO = " + ev;
+      algum += (algum.empty() ? "(" : " OR ") + x + ".CODIGOEVENTO IS NOT NULL";
+    }
+    algum = cc ? "EXISTS (SELECT 1 FROM CALCULORATEIO CR" + daLinha("CR") +
+                     " AND (CR.CODIGOEVENTO = 5002 OR CR.CODIGOEVENTO BETWEEN 5020 AND 5023)" + ccCond + ")"
+               : algum + ")";
     // The contract's rows of each period of the month (employee, place,
     // histories as of the period's end) as a table of their own, one row per
     // contract and period (the keys make each row unique; DISTINCT keeps
@@ -243,7 +249,7 @@ std::string TnMoxDPExportTotFunc::SqlSalario() const {
     partes.push_back("SELECT D.CODIGOEMPRESA, D.CODIGOESTAB, D.CLASSIFORGAN, D.DESCRORGAN, D.CODIGOFUNCCONTR, "
                      "1 AS TIPO" + valores + ", D.NOMEFUNC, D.INSCRFEDERAL, D.CPFFUNC, D.DESCRTIPOCALC, "
                      "D.COMPET AS DATAINICIAL, CAST(NULL AS DATE) AS DATAFINAL, D.DATAPGTO FROM (" + contratos +
-                     ") D WHERE " + algum);
+                     ") D" + juncoes + " WHERE " + algum);
   }
   if (todas && NaLista(FTipoRemuneracao, 2)) {
     std::string fo;

@@ -7,10 +7,12 @@
 // server, on PostgreSQL.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -107,12 +109,20 @@ void Gerar() {
   t.Commit();
 }
 
-// The same rows, one SELECT per table the text joins.
+// The same rows, one SELECT per table the text joins: the contracts, their
+// people and the calculation's events (the columns the text reads) too.
 int Regua(const Variant& inicio, const Variant& fim) {
   const std::pair<const char*, Variant> consultas[] = {
       {"SELECT * FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND COMPET BETWEEN :I AND :F", Variant{inicio, fim}},
       {"SELECT I.* FROM IMPOSTOCALCULO I WHERE I.CODIGOEMPRESA = 1 AND I.CODIGOPERCALCULO = 12", Variant()},
       {"SELECT F.* FROM FUNCPERCALCULO F WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOPERCALCULO = 12", Variant()},
+      {"SELECT FC.CODIGOFUNCCONTR, FC.CODIGOFUNCPESSOA, FC.CODIGOTIPOCONTR, FC.CATEGESOCIAL, FC.DATAADM, "
+       "FC.FORMACALCULO FROM FUNCCONTRATO FC WHERE FC.CODIGOEMPRESA = 1",
+       Variant()},
+      {"SELECT FP.CODIGOFUNCPESSOA, FP.NOMEFUNC FROM FUNCPESSOA FP", Variant()},
+      {"SELECT CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO, CE.VALOREVENTO, CE.REFEREVENTO FROM CALCULOEVENTO CE "
+       "WHERE CE.CODIGOEMPRESA = 1 AND CE.CODIGOPERCALCULO = 12",
+       Variant()},
       {"SELECT * FROM FUNCLOCAL WHERE CODIGOEMPRESA = 1", Variant()},
       {"SELECT * FROM GPS WHERE CODIGOEMPRESA = 1", Variant()},
       {"SELECT * FROM ESOCIALRET5011INFOCRCONTRIB WHERE CODIGOEMPRESA = 1", Variant()},
@@ -164,6 +174,28 @@ void DCTFWebINSS(benchmark::State& state, pl::TTipoCon tipo) {
     t.Commit();
   }
   state.counters["texto_5001_ms"] = Ms(t0);
+  // With FOLHA_BENCH_LINHAS=<prefix>: every row of the summed and per-worker
+  // texts, sorted, to <prefix>.<database>, to compare two versions.
+  if (const char* arquivo = std::getenv("FOLHA_BENCH_LINHAS"); arquivo && *arquivo) {
+    std::vector<std::string> texto;
+    const std::pair<const char*, std::string> textos[] = {
+        {"resumo", sql}, {"5001", TnmoxSqlDCTFWeb::SqlDetalheINSSFuncionario5001()}};
+    pl::TTransacaoRO t;
+    for (const auto& [nome, s] : textos) {
+      auto ds = pl::ExecutarSQL(s, Variant{fim, inicio, 1, "0", 1});
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        std::string l = nome;
+        for (int i = 0; i < ds->FieldCount(); ++i)
+          l += "|" + (ds->Fields(i)->IsNull() ? std::string("<nulo>") : ds->Fields(i)->AsString());
+        texto.push_back(std::move(l));
+      }
+    }
+    t.Commit();
+    std::sort(texto.begin(), texto.end());
+    std::ofstream f(std::string(arquivo) + (tipo == pl::TTipoCon::PostgreSQL ? ".postgresql" : ".firebird"),
+                    std::ios::binary);
+    for (const std::string& l : texto) f << l << '\n';
+  }
   auto medir = [&](const char* nome, const std::string& texto, const Variant& v) {
     auto t1 = Relogio::now();
     pl::TTransacaoRO t;

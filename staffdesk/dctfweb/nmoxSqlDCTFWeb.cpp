@@ -314,8 +314,15 @@ std::string TnmoxSqlDCTFWeb::SqlResumoINSSDetFuncionario() {
       " CEV.DECTERCAPI, CEV.DECTERCPROP"
       // The tables that choose the rows come first and the events right after
       // them: Firebird joins outer joins in the written order, PostgreSQL
-      // reorders joins only within the first eight.
-      " FROM IMPOSTOCALCULO IC"
+      // reorders joins only within the first eight. The periods the filter
+      // below can keep (its two branches' period terms) lead: the OR of the
+      // filter uses no index, so without them Firebird reads the tax rows of
+      // every period.
+      " FROM (SELECT PS.CODIGOEMPRESA, PS.CODIGOPERCALCULO FROM PERIODOCALCULO PS"
+      " WHERE (PS.COMPET <= CAST(:pDataFinal AS DATE) AND PS.COMPET >= CAST(:pDataInicial AS DATE))"
+      " OR (PS.CODIGOTIPOCALC = 7 AND PS.TIPODCTOCOMPL = 3)) PS"
+      " INNER JOIN IMPOSTOCALCULO IC ON IC.CODIGOEMPRESA = PS.CODIGOEMPRESA"
+      " AND IC.CODIGOPERCALCULO = PS.CODIGOPERCALCULO"
       " INNER JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = IC.CODIGOEMPRESA"
       " AND FPC.CODIGOPERCALCULO = IC.CODIGOPERCALCULO AND FPC.CODIGOFUNCCONTR = IC.CODIGOFUNCCONTR"
       " INNER JOIN PERIODOCALCULO PC ON PC.CODIGOPERCALCULO = IC.CODIGOPERCALCULO"

@@ -366,14 +366,23 @@ void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
   for (o.First(); !o.Eof(); o.Next()) {
     const auto [dia, ordem] = NomeDiaSemana(DayOfWeek(oData->AsDateTime()));
     const Variant entrada = MinutosDoHorario(*oEntrada);
-    // The stored entry is an hour text; the lookup compares the plain number.
-    const Variant entradaChave =
-        entrada.IsNull() ? Variant("") : Variant(std::to_string(entrada.AsInteger()));
+    // The entry as the row shows it (hour text or the day's kind; none for
+    // another kind): the lookup compares it with the entries already held.
+    const int tipo = oTipo->AsInteger();
+    Variant entradaTexto = Variant::Null();
+    switch (tipo) {
+      case 1: entradaTexto = Variant(TextoHora(entrada)); break;
+      case 2: entradaTexto = Variant("Folga"); break;
+      case 3: entradaTexto = Variant("Feriado"); break;
+      case 4: entradaTexto = Variant("Compensado"); break;
+      case 5: entradaTexto = Variant("DSR"); break;
+      default: break;
+    }
     chave.clear();
     for (int i = 0; i < 4; ++i) chave.push_back(oChave[i]->AsVariant());
     chave.push_back(Variant(ordem));
     chave.push_back(oChave[4]->AsVariant());
-    chave.push_back(entradaChave);
+    chave.push_back(entradaTexto);
     if (SepararPorLocal())
       for (const TField* f : oLocal) chave.push_back(f->AsVariant());
     if (!ChaveNova(d, campos, chave)) continue;
@@ -383,26 +392,10 @@ void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
     dDescr->SetValue(oDescr->AsVariant());
     dHorStr->SetAsString(oHorario->AsString());
     for (auto& [pd, po] : iguais) pd->SetValue(po->AsVariant());
-    switch (oTipo->AsInteger()) {
-      case 1:
-        dEntrada->SetAsString(TextoHora(entrada));
-        dSaida->SetAsString(TextoHora(MinutosDoHorario(*oSaida)));
-        dHoras->SetAsString(TextoHora(oHoras->AsVariant()));
-        break;
-      case 2:
-        dEntrada->SetAsString("Folga");
-        break;
-      case 3:
-        dEntrada->SetAsString("Feriado");
-        break;
-      case 4:
-        dEntrada->SetAsString("Compensado");
-        break;
-      case 5:
-        dEntrada->SetAsString("DSR");
-        break;
-      default:
-        break;
+    if (!entradaTexto.IsNull()) dEntrada->SetValue(entradaTexto);
+    if (tipo == 1) {
+      dSaida->SetAsString(TextoHora(MinutosDoHorario(*oSaida)));
+      dHoras->SetAsString(TextoHora(oHoras->AsVariant()));
     }
     d.Post();
     RegistrarChave(d);

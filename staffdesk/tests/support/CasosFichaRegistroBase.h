@@ -456,6 +456,42 @@ inline std::string CasosFichaRegistroBase::Data(pl::TDateTime d) {
     EXPECT_EQ(Linhas(f.cdsFuncEscalas, {"CargaHorMensal", "CargaHorDiaria"}), "44,00:8,00;");                  \
   }                                                                                                            \
                                                                                                                \
+  TEST_F(Classe, HorariosPorDiaUmaVezPorLinhaComDoisLocais) {                                                  \
+    /* Contract 1's schedule joins two locations (2020-01-01 at 1, 2021-06-01 at 2). The cycle gets a          \
+       second Monday with the same time (2024-01-08) and a third with another entry (2024-01-15, 09:00). */    \
+    Sql("INSERT INTO HORARIO (CODIGOHORARIO, DESCRHORARIO, TIPOHORARIO) VALUES (3, 'Reduzido', 1)");           \
+    Sql("INSERT INTO HORARIODETALHE (CODIGOHORARIO, SEQ, HORAENTRADA, HORASAIDA, NUMEROHORAS) VALUES "         \
+        "(3, 1, '09:00:00', '13:00:00', 240)");                                                                \
+    Sql("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO) VALUES (1, DATE '2024-01-08', 1)");     \
+    Sql("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO) VALUES (1, DATE '2024-01-15', 3)");     \
+    struct Caso {                                                                                              \
+      bool porLocal;                                                                                           \
+      const char* linhas;                                                                                      \
+    };                                                                                                         \
+    const Caso casos[] = {                                                                                     \
+        /* One sheet per employee: each line once, from the first location. */                                 \
+        {false,                                                                                                \
+         "Segunda-Feira:1:08:00:12:00:1:1:2020-01-01;Segunda-Feira:1:09:00:13:00:3:1:2020-01-01;"              \
+         "Segunda-Feira:2:13:00:17:30:1:1:2020-01-01;Domingo:~:Folga:~:2:1:2020-01-01;"},                      \
+        /* One sheet per location: each line once per location. */                                             \
+        {true,                                                                                                 \
+         "Segunda-Feira:1:08:00:12:00:1:1:2020-01-01;Segunda-Feira:1:08:00:12:00:1:2:2021-06-01;"              \
+         "Segunda-Feira:1:09:00:13:00:3:1:2020-01-01;Segunda-Feira:1:09:00:13:00:3:2:2021-06-01;"              \
+         "Segunda-Feira:2:13:00:17:30:1:1:2020-01-01;Segunda-Feira:2:13:00:17:30:1:2:2021-06-01;"              \
+         "Domingo:~:Folga:~:2:1:2020-01-01;Domingo:~:Folga:~:2:2:2021-06-01;"},                                \
+    };                                                                                                         \
+    for (const Caso& c : casos) {                                                                              \
+      auto& f = Ficha(c.porLocal);                                                                             \
+      f.Historicos = {hiEscalas};                                                                              \
+      f.CodigoFuncContr = "1";                                                                                 \
+      f.CarregarCargaHoraria();                                                                                \
+      EXPECT_EQ(Linhas(f.cdsFuncCargaHoraria, {"Dia", "SEQ", "Entrada", "Saida", "CodigoHorStr", "CodigoEstab", \
+                                               "DataTransf"}),                                                 \
+                c.linhas)                                                                                      \
+          << "por local " << c.porLocal;                                                                       \
+    }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Classe, ProfessorAnuidadesAdicionaisELocalContabil) {                                                 \
     auto& f = Ficha();                                                                                         \
     f.Historicos = {hiProfessor, hiAnuidade, hiAdicionais, hiLocalContabil};                                   \

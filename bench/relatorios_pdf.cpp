@@ -3,10 +3,13 @@
 // payslip parameter list with the employee's contract, the report form and
 // its PDF export), beside the same 10,000 files of the same size written with
 // plain file writes. Each run reports both times; "razao" is their ratio.
+// With FOLHA_BENCH_PASTA set the files are written into that folder and kept
+// (to compare them between two builds).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,8 +22,14 @@ namespace {
 
 constexpr int kFuncionarios = 10'000;
 
+bool Manter() { return std::getenv("FOLHA_BENCH_PASTA") != nullptr; }
+
 std::string Pasta() {
   static const std::string p = [] {
+    if (Manter()) {
+      std::filesystem::create_directories(std::getenv("FOLHA_BENCH_PASTA"));
+      return std::string(std::getenv("FOLHA_BENCH_PASTA"));
+    }
     char modelo[] = "/tmp/bench_relatorios_pdf.XXXXXX";
     return std::string(::mkdtemp(modelo));
   }();
@@ -84,6 +93,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::filesystem::remove_all(Pasta());
+  if (!Manter()) std::filesystem::remove_all(Pasta());
   return 0;
 }

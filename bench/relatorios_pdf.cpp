@@ -3,6 +3,10 @@
 // payslip parameter list with the employee's contract, the report form and
 // its PDF export), beside the same 10,000 files of the same size written with
 // plain file writes. Each run reports both times; "razao" is their ratio.
+// A second yardstick writes the first payslip's own bytes 10,000 times
+// through the system's file writer (a temporary file flushed to disk, then
+// renamed), as every report file is written: "razao_gravacao" is the PDFs'
+// time over it, the cost of producing the PDFs beyond writing them.
 // With FOLHA_BENCH_PASTA set the files are written into that folder and kept
 // (to compare them between two builds).
 #include <benchmark/benchmark.h>
@@ -15,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/FileUtils.h"
 #include "platform/screens/RelatorioPdf.h"
 #include "staffdesk/automated-calculation/ParametrosRRCalcAuto.h"
 
@@ -72,18 +77,29 @@ double Simples(std::uintmax_t tamanho) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+double Gravacao() {
+  const std::string conteudo = pl::LerArquivo(Pasta() + "/Holerite_FUNC_1.pdf");
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 1; i <= kFuncionarios; ++i)
+    pl::GravarConteudoEmArquivo(Pasta() + "/Gravacao_" + std::to_string(i) + ".pdf", conteudo);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 void BM_HoleritesPdf(benchmark::State& state) {
-  double pdf = 0, simples = 0;
+  double pdf = 0, simples = 0, gravacao = 0;
   int n = 0;
   for (auto _ : state) {
     std::uintmax_t tamanho = 0;
     pdf += Pdfs(tamanho);
     simples += Simples(tamanho);
+    gravacao += Gravacao();
     ++n;
   }
   state.counters["pdf_s"] = pdf / n;
   state.counters["simples_s"] = simples / n;
+  state.counters["gravacao_s"] = gravacao / n;
   state.counters["razao"] = pdf / simples;
+  state.counters["razao_gravacao"] = pdf / gravacao;
 }
 BENCHMARK(BM_HoleritesPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 

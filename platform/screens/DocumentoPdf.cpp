@@ -24,16 +24,60 @@ void ErroHaru(HPDF_STATUS erro, HPDF_STATUS detalhe, void* dados) {
 
 struct TMarcaPagina {
   HPDF_Page Pagina;
+  float AlturaPagina;
   int Numero;
   float X, Y, Largura;
   TnFontePdf Fonte;
   TnAlinhamentoPdf Alinhamento;
 };
 
+// A document of the PDF library with the text of its last error. A
+// thread keeps the ones it finished with and starts its next document on
+// one of them: the library's encodings and font metrics are then built
+// once per thread, not once per file (a run prints thousands of them).
+struct TDocHaru {
+  HPDF_Doc Doc = nullptr;
+  std::string Erro;
+  ~TDocHaru() {
+    if (Doc) HPDF_Free(Doc);
+  }
+};
+
+constexpr std::size_t kDocsGuardados = 2;
+
+std::vector<std::unique_ptr<TDocHaru>>& DocsLivres() {
+  thread_local std::vector<std::unique_ptr<TDocHaru>> livres;
+  return livres;
+}
+
+std::unique_ptr<TDocHaru> NovoDocHaru() {
+  auto& livres = DocsLivres();
+  while (!livres.empty()) {
+    std::unique_ptr<TDocHaru> d = std::move(livres.back());
+    livres.pop_back();
+    d->Erro.clear();
+    // A new, empty document in the same object: as HPDF_New leaves it.
+    if (HPDF_NewDoc(d->Doc) == HPDF_OK && d->Erro.empty()) return d;
+  }
+  auto d = std::make_unique<TDocHaru>();
+  d->Doc = HPDF_New(ErroHaru, &d->Erro);
+  if (!d->Doc) throw Exception("Não foi possível iniciar o documento PDF.");
+  return d;
+}
+
+// Only a document without error goes back, emptied of its pages.
+void DevolverDocHaru(std::unique_ptr<TDocHaru> d) noexcept {
+  if (!d || !d->Doc || !d->Erro.empty()) return;
+  auto& livres = DocsLivres();
+  if (livres.size() >= kDocsGuardados) return;
+  HPDF_FreeDoc(d->Doc);
+  livres.push_back(std::move(d));
+}
+
 }  // namespace
 
 struct TnDocumentoPdf::Dados {
-  std::string Erro;
+  std::unique_ptr<TDocHaru> Haru;
   HPDF_Doc Doc = nullptr;
   HPDF_Font Normal = nullptr, Negrito = nullptr;
   HPDF_Page Pagina = nullptr;
@@ -43,23 +87,29 @@ struct TnDocumentoPdf::Dados {
 
   HPDF_Font Fonte(const TnFontePdf& f) const { return f.Negrito ? Negrito : Normal; }
   void Conferir() const {
-    if (!Erro.empty()) throw Exception("Não foi possível gerar o PDF: " + Erro);
+    if (!Haru->Erro.empty()) throw Exception("Não foi possível gerar o PDF: " + Haru->Erro);
   }
-  float Medir(const std::string& bytes, const TnFontePdf& f) const {
+  float Medir(std::string_view bytes, const TnFontePdf& f) const {
     if (bytes.empty()) return 0;
     const HPDF_TextWidth w =
         HPDF_Font_TextWidth(Fonte(f), reinterpret_cast<const HPDF_BYTE*>(bytes.data()), static_cast<HPDF_UINT>(bytes.size()));
     return static_cast<float>(w.width) * f.Tamanho / 1000.0f;
   }
-  std::string Cortar(const std::string& bytes, float largura, const TnFontePdf& f) const {
-    if (Medir(bytes, f) <= largura) return bytes;
+  // The longest start of the bytes that fits the width.
+  std::size_t Caber(std::string_view bytes, float largura, const TnFontePdf& f) const {
+    if (Medir(bytes, f) <= largura) return bytes.size();
     std::size_t n = bytes.size();
     while (n > 0 && Medir(bytes.substr(0, n), f) > largura) --n;
-    return bytes.substr(0, n);
+    return n;
   }
-  void Escrever(HPDF_Page p, float x, float y, const std::string& bytes, const TnFontePdf& f, TnAlinhamentoPdf a,
-                float largura) {
-    std::string t = largura > 0 ? Cortar(bytes, largura, f) : bytes;
+  std::string Cortar(const std::string& bytes, float largura, const TnFontePdf& f) const {
+    return bytes.substr(0, Caber(bytes, largura, f));
+  }
+  // `alturaPagina`: the height of page `p` (the text's y is from its top).
+  void Escrever(HPDF_Page p, float alturaPagina, float x, float y, std::string& bytes, const TnFontePdf& f,
+                TnAlinhamentoPdf a, float largura) {
+    if (largura > 0) bytes.resize(Caber(bytes, largura, f));
+    const std::string& t = bytes;
     if (t.empty()) return;
     float px = x;
     if (largura > 0 && a != TnAlinhamentoPdf::Esquerda) {
@@ -69,26 +119,23 @@ struct TnDocumentoPdf::Dados {
       const float w = Medir(t, f);
       px = a == TnAlinhamentoPdf::Direita ? x - w : x - w / 2;
     }
-    const float altura = HPDF_Page_GetHeight(p);
     HPDF_Page_BeginText(p);
     HPDF_Page_SetFontAndSize(p, Fonte(f), f.Tamanho);
-    HPDF_Page_TextOut(p, px, altura - y, t.c_str());
+    HPDF_Page_TextOut(p, px, alturaPagina - y, t.c_str());
     HPDF_Page_EndText(p);
   }
 };
 
 TnDocumentoPdf::TnDocumentoPdf() : d_(std::make_unique<Dados>()) {
-  d_->Doc = HPDF_New(ErroHaru, &d_->Erro);
-  if (!d_->Doc) throw Exception("Não foi possível iniciar o documento PDF.");
+  d_->Haru = NovoDocHaru();
+  d_->Doc = d_->Haru->Doc;
   HPDF_SetCompressionMode(d_->Doc, HPDF_COMP_ALL);
   d_->Normal = HPDF_GetFont(d_->Doc, "Helvetica", "WinAnsiEncoding");
   d_->Negrito = HPDF_GetFont(d_->Doc, "Helvetica-Bold", "WinAnsiEncoding");
   d_->Conferir();
 }
 
-TnDocumentoPdf::~TnDocumentoPdf() {
-  if (d_->Doc) HPDF_Free(d_->Doc);
-}
+TnDocumentoPdf::~TnDocumentoPdf() { DevolverDocHaru(std::move(d_->Haru)); }
 
 void TnDocumentoPdf::NovaPagina(bool paisagem) {
   NovaPagina(paisagem ? kA4Altura : kA4Largura, paisagem ? kA4Largura : kA4Altura);
@@ -112,7 +159,8 @@ float TnDocumentoPdf::Altura() const { return d_->Altura; }
 void TnDocumentoPdf::Texto(float x, float y, std::string_view texto, TnFontePdf fonte, TnAlinhamentoPdf alinhamento,
                            float largura) {
   if (!d_->Pagina) NovaPagina();
-  d_->Escrever(d_->Pagina, x, y, Utf8ToCp1252(texto), fonte, alinhamento, largura);
+  std::string bytes = Utf8ToCp1252(texto);
+  d_->Escrever(d_->Pagina, d_->Altura, x, y, bytes, fonte, alinhamento, largura);
 }
 
 float TnDocumentoPdf::LarguraTexto(std::string_view texto, TnFontePdf fonte) const {
@@ -182,15 +230,15 @@ float TnDocumentoPdf::TitulosTabela(float x, float y, const std::vector<TnColuna
 
 void TnDocumentoPdf::NumeroPagina(float x, float y, TnFontePdf fonte, TnAlinhamentoPdf alinhamento, float largura) {
   if (!d_->Pagina) NovaPagina();
-  d_->Marcas.push_back({d_->Pagina, d_->Paginas, x, y, largura, fonte, alinhamento});
+  d_->Marcas.push_back({d_->Pagina, d_->Altura, d_->Paginas, x, y, largura, fonte, alinhamento});
 }
 
 void TnDocumentoPdf::Salvar(const std::string& arquivo) {
   if (!d_->Pagina) NovaPagina();
-  for (const TMarcaPagina& m : d_->Marcas)
-    d_->Escrever(m.Pagina, m.X, m.Y,
-                 Utf8ToCp1252("Página " + IntToStr(m.Numero) + " de " + IntToStr(d_->Paginas)), m.Fonte,
-                 m.Alinhamento, m.Largura);
+  for (const TMarcaPagina& m : d_->Marcas) {
+    std::string bytes = Utf8ToCp1252("Página " + IntToStr(m.Numero) + " de " + IntToStr(d_->Paginas));
+    d_->Escrever(m.Pagina, m.AlturaPagina, m.X, m.Y, bytes, m.Fonte, m.Alinhamento, m.Largura);
+  }
   d_->Marcas.clear();
   d_->Conferir();
   // Built in memory, then written by the file layer, which checks every

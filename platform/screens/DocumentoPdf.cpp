@@ -31,53 +31,10 @@ struct TMarcaPagina {
   TnAlinhamentoPdf Alinhamento;
 };
 
-// A document of the PDF library with the text of its last error. A
-// thread keeps the ones it finished with and starts its next document on
-// one of them: the library's encodings and font metrics are then built
-// once per thread, not once per file (a run prints thousands of them).
-struct TDocHaru {
-  HPDF_Doc Doc = nullptr;
-  std::string Erro;
-  ~TDocHaru() {
-    if (Doc) HPDF_Free(Doc);
-  }
-};
-
-constexpr std::size_t kDocsGuardados = 2;
-
-std::vector<std::unique_ptr<TDocHaru>>& DocsLivres() {
-  thread_local std::vector<std::unique_ptr<TDocHaru>> livres;
-  return livres;
-}
-
-std::unique_ptr<TDocHaru> NovoDocHaru() {
-  auto& livres = DocsLivres();
-  while (!livres.empty()) {
-    std::unique_ptr<TDocHaru> d = std::move(livres.back());
-    livres.pop_back();
-    d->Erro.clear();
-    // A new, empty document in the same object: as HPDF_New leaves it.
-    if (HPDF_NewDoc(d->Doc) == HPDF_OK && d->Erro.empty()) return d;
-  }
-  auto d = std::make_unique<TDocHaru>();
-  d->Doc = HPDF_New(ErroHaru, &d->Erro);
-  if (!d->Doc) throw Exception("Não foi possível iniciar o documento PDF.");
-  return d;
-}
-
-// Only a document without error goes back, emptied of its pages.
-void DevolverDocHaru(std::unique_ptr<TDocHaru> d) noexcept {
-  if (!d || !d->Doc || !d->Erro.empty()) return;
-  auto& livres = DocsLivres();
-  if (livres.size() >= kDocsGuardados) return;
-  HPDF_FreeDoc(d->Doc);
-  livres.push_back(std::move(d));
-}
-
 }  // namespace
 
 struct TnDocumentoPdf::Dados {
-  std::unique_ptr<TDocHaru> Haru;
+  std::string Erro;
   HPDF_Doc Doc = nullptr;
   HPDF_Font Normal = nullptr, Negrito = nullptr;
   HPDF_Page Pagina = nullptr;
@@ -87,7 +44,7 @@ struct TnDocumentoPdf::Dados {
 
   HPDF_Font Fonte(const TnFontePdf& f) const { return f.Negrito ? Negrito : Normal; }
   void Conferir() const {
-    if (!Haru->Erro.empty()) throw Exception("Não foi possível gerar o PDF: " + Haru->Erro);
+    if (!Erro.empty()) throw Exception("Não foi possível gerar o PDF: " + Erro);
   }
   float Medir(std::string_view bytes, const TnFontePdf& f) const {
     if (bytes.empty()) return 0;
@@ -127,15 +84,17 @@ struct TnDocumentoPdf::Dados {
 };
 
 TnDocumentoPdf::TnDocumentoPdf() : d_(std::make_unique<Dados>()) {
-  d_->Haru = NovoDocHaru();
-  d_->Doc = d_->Haru->Doc;
+  d_->Doc = HPDF_New(ErroHaru, &d_->Erro);
+  if (!d_->Doc) throw Exception("Não foi possível iniciar o documento PDF.");
   HPDF_SetCompressionMode(d_->Doc, HPDF_COMP_ALL);
   d_->Normal = HPDF_GetFont(d_->Doc, "Helvetica", "WinAnsiEncoding");
   d_->Negrito = HPDF_GetFont(d_->Doc, "Helvetica-Bold", "WinAnsiEncoding");
   d_->Conferir();
 }
 
-TnDocumentoPdf::~TnDocumentoPdf() { DevolverDocHaru(std::move(d_->Haru)); }
+TnDocumentoPdf::~TnDocumentoPdf() {
+  if (d_->Doc) HPDF_Free(d_->Doc);
+}
 
 void TnDocumentoPdf::NovaPagina(bool paisagem) {
   NovaPagina(paisagem ? kA4Altura : kA4Largura, paisagem ? kA4Largura : kA4Altura);

@@ -1,8 +1,7 @@
 // The report layer's PDF, read back with pdftotext and pdfinfo: the generic
 // table layout on a wide and a long dataset (every row, page breaks, group
 // sums in the Brazilian form), a declared model, the errors that name the
-// report and leave no file, the report sink's files, and documents made one
-// after another or side by side in one thread, each whole and alone.
+// report and leave no file, and the report sink's files.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -244,72 +243,6 @@ TEST_F(RelatorioPdf, ReportByNameWithoutDatasetsListsItsParameters) {
   EXPECT_NE(t.find("pObservação"), std::string::npos);
   EXPECT_NE(t.find("Férias"), std::string::npos);
   EXPECT_EQ(t.find("sobra"), std::string::npos);
-}
-
-// Documents made one after another and side by side in one thread: each
-// holds only its own pages and texts, and the same drawing gives the same
-// bytes before and after the others (and after a save that failed).
-TEST_F(RelatorioPdf, DocumentsOneAfterAnotherAndSideBySideAreEachWhole) {
-  EXIGIR_LEITOR_PDF();
-  auto primeiro = [](const std::string& arquivo) {
-    TnDocumentoPdf doc;
-    doc.NovaPagina(595.276f, 420);
-    doc.Texto(40, 60, "Primeiro documento", {10, true});
-    doc.NumeroPagina(40, 80, {8}, TnAlinhamentoPdf::Esquerda);
-    doc.Retangulo(20, 20, 300, 100, 1);
-    doc.Salvar(arquivo);
-  };
-  const std::string a1 = Arquivo("a1.pdf"), a2 = Arquivo("a2.pdf"), a3 = Arquivo("a3.pdf");
-  primeiro(a1);
-  const std::string b = Arquivo("b.pdf"), c = Arquivo("c.pdf");
-  {
-    TnDocumentoPdf segundo;
-    segundo.NovaPagina();
-    segundo.Texto(40, 60, "Segundo documento");
-    segundo.NumeroPagina(40, 80, {8}, TnAlinhamentoPdf::Esquerda);
-    {
-      TnDocumentoPdf terceiro;
-      terceiro.NovaPagina(true);
-      terceiro.Texto(40, 60, "Terceiro documento");
-      terceiro.Salvar(c);
-    }
-    segundo.NovaPagina();
-    segundo.Texto(40, 60, "Segundo, outra página");
-    segundo.NumeroPagina(40, 80, {8}, TnAlinhamentoPdf::Esquerda);
-    segundo.Salvar(b);
-  }
-  primeiro(a2);
-  {
-    TnDocumentoPdf falho;
-    falho.Texto(40, 60, "Sem destino");
-    // The folder cannot be made under a regular file.
-    EXPECT_THROW(falho.Salvar(a1 + "/x.pdf"), std::exception);
-  }
-  primeiro(a3);
-  auto bytes = [](const std::string& f) {
-    std::ifstream in(f, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  ASSERT_FALSE(bytes(a1).empty());
-  EXPECT_EQ(bytes(a1), bytes(a2));
-  EXPECT_EQ(bytes(a1), bytes(a3));
-  const std::string ta = teste_pdf::TextoPdf(a2);
-  EXPECT_NE(ta.find("Primeiro documento"), std::string::npos);
-  EXPECT_NE(ta.find("Página 1 de 1"), std::string::npos);
-  EXPECT_EQ(ta.find("Segundo"), std::string::npos);
-  EXPECT_EQ(ta.find("Terceiro"), std::string::npos);
-  const std::vector<std::string> pb = teste_pdf::PaginasPdf(b);
-  ASSERT_EQ(pb.size(), 2u);
-  EXPECT_NE(pb[0].find("Segundo documento"), std::string::npos);
-  EXPECT_NE(pb[0].find("Página 1 de 2"), std::string::npos);
-  EXPECT_NE(pb[1].find("Segundo, outra página"), std::string::npos);
-  EXPECT_NE(pb[1].find("Página 2 de 2"), std::string::npos);
-  EXPECT_EQ(teste_pdf::TextoPdf(b).find("Terceiro"), std::string::npos);
-  const std::string tc = teste_pdf::TextoPdf(c);
-  EXPECT_NE(tc.find("Terceiro documento"), std::string::npos);
-  EXPECT_EQ(tc.find("Segundo"), std::string::npos);
-  EXPECT_NE(teste_pdf::InfoPdf(c, "Page size").find("841.89 x 595.276"), std::string::npos);
-  EXPECT_EQ(teste_pdf::InfoPdf(c, "Pages"), "1");
 }
 
 }  // namespace

@@ -29,24 +29,6 @@ const char* const kMascara = "###,###,##0.00";
 
 bool Estrutura(const std::string& estrutura, const char* prefixo) { return estrutura.rfind(prefixo, 0) == 0; }
 
-// The ceiling of table `tabela`, as GetFaixaINSSValorTetoMaxLimitada(kValorTeto)
-// finds it (the upper limit of the table's last band starting at or under
-// kValorTeto; 0 without one), read on the way through the table's bands.
-// The cursor is left past them, where the band loop leaves it too.
-double TetoDaTabela(std::unique_ptr<pl::TnClientDataSet>& cursor, int tabela) {
-  if (!container_busca::Aberto(cursor) || cursor->IsEmpty()) return 0;
-  pl::TnClientDataSet& ds = *cursor;
-  if (ds.GetIndexFieldNames() != "CODIGOTABINSS;LIMITEDE") ds.SetIndexFieldNames("CODIGOTABINSS;LIMITEDE");
-  if (!ds.GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(tabela)})) return 0;
-  const pl::TField* fTabela = ds.FindField("CODIGOTABINSS");
-  const pl::TField* fDe = ds.FindField("LIMITEDE");
-  const pl::TField* fAte = ds.FindField("LIMITEATE");
-  double teto = 0;
-  for (; !ds.Eof() && ValorInt(fTabela) == tabela; ds.Next())
-    if (fDe->IsNull() || fDe->AsFloat() <= kValorTeto) teto = ValorNum(fAte);
-  return teto;
-}
-
 
 }  // namespace
 
@@ -183,10 +165,7 @@ void TmoxOProced080::CalcularFaixaEAliquotaINSS(double ABase, double ABaseAnteri
 void TmoxOProced080::CalcularFaixaProgressiva(double ABase, double ABaseAnterior, double ALimite) {
   TCalculoContainer& c = *Container;
   FIDRefAliq01 = FIDRefAliq02 = FIDRefAliq03 = FIDRefAliq04 = 0;
-  // With the calculation memory the ceiling's row stays current for its
-  // rate's text; without it the ceiling is read on the way through the bands.
-  const double teto =
-      c.FUtilMemCalc ? GetFaixaINSSValorTetoMaxLimitada(kValorTeto) : TetoDaTabela(c.FcurFaixaINSS, CodigoTabINSS());
+  const double teto = GetFaixaINSSValorTetoMaxLimitada(kValorTeto);
   double base = ABase;
   if (base > teto) {
     base = teto;

@@ -108,39 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {1518, 1275.88, 1396.95, 3966.58}, {113.85, 114.8292, 167.634, 555.3212}, 951.63, 14,
                    8157.41}));
 
-class Faixas080DuasTabelas : public teste::TesteProcedimentos {};
-
-// Two tables in the band cursor (1: the short table, ceiling 600.00; 2: the
-// 2025 table, ceiling 8,157.41): each employee's bands and ceiling are his
-// own table's.
-TEST_F(Faixas080DuasTabelas, CadaEmpregadoNasFaixasDaSuaTabela) {
-  struct TCaso {
-    int Tabela;
-    double Base, Valor, Aliquota, BaseCalculo;
-  };
-  // 1: 750.00 capped at 600.00 = 7.5 + 9 + 12 + 42 = 70.50; 300.00 = 7.5 + 9
-  // + 12 = 28.50. 2: 12,000.00 capped at 8,157.41 = 951.63; 600.00 x 7.5 % =
-  // 45.00 (table 1 would give 70.50).
-  for (const TCaso& k : {TCaso{1, 750, 70.5, 14, 600}, TCaso{1, 300, 28.5, 12, 300},
-                         TCaso{2, 12000, 951.63, 14, 8157.41}, TCaso{2, 600, 45, 7.5, 600}}) {
-    THarnessProcedimento h(tncfNormal, kProgressiva);
-    TmoxOProced080& p = Procedimento(h, teste::kFaixasCurtas, k.Tabela);
-    std::vector<std::vector<pl::Variant>> linhas;
-    for (const auto& f : teste::kFaixas2025) linhas.push_back({2, f.De, f.Ate, f.Aliquota, 0.0});
-    for (const auto& f : teste::kFaixasCurtas) linhas.push_back({1, f.De, f.Ate, f.Aliquota, 0.0});
-    h.c.FcurFaixaINSS = teste_container::Cursor({{"CODIGOTABINSS"},
-                                                 {"LIMITEDE", pl::ftFloat},
-                                                 {"LIMITEATE", pl::ftFloat},
-                                                 {"ALIQUOTA", pl::ftFloat},
-                                                 {"DEDUZIR", pl::ftFloat}},
-                                                linhas, "CODIGOTABINSS;LIMITEDE");
-    p.CalcularFaixaEAliquotaINSS(k.Base, 0, 0);
-    EXPECT_DOUBLE_EQ(p.PegarValorINSS(), k.Valor) << k.Tabela << " " << k.Base;
-    EXPECT_DOUBLE_EQ(p.PegarAliquotaINSS(), k.Aliquota) << k.Tabela << " " << k.Base;
-    EXPECT_DOUBLE_EQ(p.PegarBaseCalculoINSS(), k.BaseCalculo) << k.Tabela << " " << k.Base;
-  }
-}
-
 class Faixas080Textos : public teste::TesteProcedimentos {};
 
 // Each band is described with its limits, base and value in the system's

@@ -2,9 +2,13 @@
 // in-memory run (monthly INSS on the 2025 bands, memory of calculation off),
 // beside the bare band arithmetic for the same bases from a plain array,
 // both timed in the same run in the thread's CPU time; the counter "razao"
-// is the frame's time over the bare arithmetic's.
+// is the frame's time over the bare arithmetic's. With FOLHA_BENCH_VALORES
+// naming a file, each employee's base, rate and value are written there
+// (one line each, to compare two builds).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +33,9 @@ const TFaixa kFaixas[] = {{0, 1518.00, 7.5}, {1518.01, 2793.88, 9}, {2793.89, 41
 
 double BaseDe(int f) { return 900 + (f * 137) % 9000 + (f % 100) / 100.0; }
 
-// The same progressive split written straight on the array.
+// The same progressive split written straight on the array, with the
+// procedure's rounding: each band's share kept to six decimals, the sum
+// rounded once to cents.
 double INSSDireto(double base) {
   if (base > 8157.41) base = 8157.41;
   double resto = base, total = 0;
@@ -37,10 +43,10 @@ double INSSDireto(double base) {
     if (resto <= 0) break;
     const double largura = b.De <= 0 ? b.Ate : pl::RoundValor(b.Ate - b.De + 0.01, 2);
     const double parcela = resto > largura ? largura : resto;
-    total += pl::TruncateValor(parcela * (b.Aliquota / 100), 2);
+    total += pl::RoundValor(parcela * (b.Aliquota / 100), 6);
     resto = pl::RoundValorTruncate(resto - parcela, 2);
   }
-  return pl::TruncateValor(total, 2);
+  return pl::RoundValor(total, 2);
 }
 
 // The event applies to every calculation type, as in the frame's own bench.
@@ -89,7 +95,7 @@ struct TCalculo {
     SubstituirPassosExternos(proc.BasePack());
     for (int f = 1; f <= kEmpregados; ++f) bases.push_back(BaseDe(f));
   }
-  double Todos() {
+  double Todos(std::FILE* valores = nullptr) {
     double soma = 0;
     for (int f = 1; f <= kEmpregados; ++f) {
       c.FCodigoFuncContr = f;
@@ -102,6 +108,7 @@ struct TCalculo {
       proc.Executar()(kINSS);
       c.GetEvento(kINSS, e);
       soma += e->Valor;
+      if (valores) std::fprintf(valores, "%d %.17g %.17g %.17g\n", f, e->Base, e->Referencia, e->Valor);
     }
     return soma;
   }
@@ -117,6 +124,12 @@ struct TCalculo {
 
 void BM_Procedimento080(benchmark::State& state) {
   TCalculo calc;
+  if (const char* arquivo = std::getenv("FOLHA_BENCH_VALORES")) {
+    if (std::FILE* f = std::fopen(arquivo, "w")) {
+      calc.Todos(f);
+      std::fclose(f);
+    }
+  }
   for (auto _ : state) benchmark::DoNotOptimize(calc.Todos());
   state.SetItemsProcessed(state.iterations() * kEmpregados);
 }

@@ -3,15 +3,23 @@
 // payslip parameter list with the employee's contract, the report form and
 // its PDF export), beside the same 10,000 files of the same size written with
 // plain file writes. Each run reports both times; "razao" is their ratio.
+// A second yardstick writes the first payslip's own bytes 10,000 times
+// through the system's file writer (a temporary file flushed to disk, then
+// renamed), as every report file is written: "razao_gravacao" is the PDFs'
+// time over it, the cost of producing the PDFs beyond writing them.
+// With FOLHA_BENCH_PASTA set the files are written into that folder and kept
+// (to compare them between two builds).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/files/FileUtils.h"
 #include "platform/screens/RelatorioPdf.h"
 #include "staffdesk/automated-calculation/ParametrosRRCalcAuto.h"
 
@@ -19,8 +27,14 @@ namespace {
 
 constexpr int kFuncionarios = 10'000;
 
+bool Manter() { return std::getenv("FOLHA_BENCH_PASTA") != nullptr; }
+
 std::string Pasta() {
   static const std::string p = [] {
+    if (Manter()) {
+      std::filesystem::create_directories(std::getenv("FOLHA_BENCH_PASTA"));
+      return std::string(std::getenv("FOLHA_BENCH_PASTA"));
+    }
     char modelo[] = "/tmp/bench_relatorios_pdf.XXXXXX";
     return std::string(::mkdtemp(modelo));
   }();
@@ -63,18 +77,29 @@ double Simples(std::uintmax_t tamanho) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+double Gravacao() {
+  const std::string conteudo = pl::LerArquivo(Pasta() + "/Holerite_FUNC_1.pdf");
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 1; i <= kFuncionarios; ++i)
+    pl::GravarConteudoEmArquivo(Pasta() + "/Gravacao_" + std::to_string(i) + ".pdf", conteudo);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 void BM_HoleritesPdf(benchmark::State& state) {
-  double pdf = 0, simples = 0;
+  double pdf = 0, simples = 0, gravacao = 0;
   int n = 0;
   for (auto _ : state) {
     std::uintmax_t tamanho = 0;
     pdf += Pdfs(tamanho);
     simples += Simples(tamanho);
+    gravacao += Gravacao();
     ++n;
   }
   state.counters["pdf_s"] = pdf / n;
   state.counters["simples_s"] = simples / n;
+  state.counters["gravacao_s"] = gravacao / n;
   state.counters["razao"] = pdf / simples;
+  state.counters["razao_gravacao"] = pdf / gravacao;
 }
 BENCHMARK(BM_HoleritesPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -84,6 +109,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::filesystem::remove_all(Pasta());
+  if (!Manter()) std::filesystem::remove_all(Pasta());
   return 0;
 }

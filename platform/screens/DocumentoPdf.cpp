@@ -24,6 +24,7 @@ void ErroHaru(HPDF_STATUS erro, HPDF_STATUS detalhe, void* dados) {
 
 struct TMarcaPagina {
   HPDF_Page Pagina;
+  float AlturaPagina;
   int Numero;
   float X, Y, Largura;
   TnFontePdf Fonte;
@@ -45,21 +46,27 @@ struct TnDocumentoPdf::Dados {
   void Conferir() const {
     if (!Erro.empty()) throw Exception("Não foi possível gerar o PDF: " + Erro);
   }
-  float Medir(const std::string& bytes, const TnFontePdf& f) const {
+  float Medir(std::string_view bytes, const TnFontePdf& f) const {
     if (bytes.empty()) return 0;
     const HPDF_TextWidth w =
         HPDF_Font_TextWidth(Fonte(f), reinterpret_cast<const HPDF_BYTE*>(bytes.data()), static_cast<HPDF_UINT>(bytes.size()));
     return static_cast<float>(w.width) * f.Tamanho / 1000.0f;
   }
-  std::string Cortar(const std::string& bytes, float largura, const TnFontePdf& f) const {
-    if (Medir(bytes, f) <= largura) return bytes;
+  // The longest start of the bytes that fits the width.
+  std::size_t Caber(std::string_view bytes, float largura, const TnFontePdf& f) const {
+    if (Medir(bytes, f) <= largura) return bytes.size();
     std::size_t n = bytes.size();
     while (n > 0 && Medir(bytes.substr(0, n), f) > largura) --n;
-    return bytes.substr(0, n);
+    return n;
   }
-  void Escrever(HPDF_Page p, float x, float y, const std::string& bytes, const TnFontePdf& f, TnAlinhamentoPdf a,
-                float largura) {
-    std::string t = largura > 0 ? Cortar(bytes, largura, f) : bytes;
+  std::string Cortar(const std::string& bytes, float largura, const TnFontePdf& f) const {
+    return bytes.substr(0, Caber(bytes, largura, f));
+  }
+  // `alturaPagina`: the height of page `p` (the text's y is from its top).
+  void Escrever(HPDF_Page p, float alturaPagina, float x, float y, std::string& bytes, const TnFontePdf& f,
+                TnAlinhamentoPdf a, float largura) {
+    if (largura > 0) bytes.resize(Caber(bytes, largura, f));
+    const std::string& t = bytes;
     if (t.empty()) return;
     float px = x;
     if (largura > 0 && a != TnAlinhamentoPdf::Esquerda) {
@@ -69,10 +76,9 @@ struct TnDocumentoPdf::Dados {
       const float w = Medir(t, f);
       px = a == TnAlinhamentoPdf::Direita ? x - w : x - w / 2;
     }
-    const float altura = HPDF_Page_GetHeight(p);
     HPDF_Page_BeginText(p);
     HPDF_Page_SetFontAndSize(p, Fonte(f), f.Tamanho);
-    HPDF_Page_TextOut(p, px, altura - y, t.c_str());
+    HPDF_Page_TextOut(p, px, alturaPagina - y, t.c_str());
     HPDF_Page_EndText(p);
   }
 };
@@ -112,7 +118,8 @@ float TnDocumentoPdf::Altura() const { return d_->Altura; }
 void TnDocumentoPdf::Texto(float x, float y, std::string_view texto, TnFontePdf fonte, TnAlinhamentoPdf alinhamento,
                            float largura) {
   if (!d_->Pagina) NovaPagina();
-  d_->Escrever(d_->Pagina, x, y, Utf8ToCp1252(texto), fonte, alinhamento, largura);
+  std::string bytes = Utf8ToCp1252(texto);
+  d_->Escrever(d_->Pagina, d_->Altura, x, y, bytes, fonte, alinhamento, largura);
 }
 
 float TnDocumentoPdf::LarguraTexto(std::string_view texto, TnFontePdf fonte) const {
@@ -182,15 +189,15 @@ float TnDocumentoPdf::TitulosTabela(float x, float y, const std::vector<TnColuna
 
 void TnDocumentoPdf::NumeroPagina(float x, float y, TnFontePdf fonte, TnAlinhamentoPdf alinhamento, float largura) {
   if (!d_->Pagina) NovaPagina();
-  d_->Marcas.push_back({d_->Pagina, d_->Paginas, x, y, largura, fonte, alinhamento});
+  d_->Marcas.push_back({d_->Pagina, d_->Altura, d_->Paginas, x, y, largura, fonte, alinhamento});
 }
 
 void TnDocumentoPdf::Salvar(const std::string& arquivo) {
   if (!d_->Pagina) NovaPagina();
-  for (const TMarcaPagina& m : d_->Marcas)
-    d_->Escrever(m.Pagina, m.X, m.Y,
-                 Utf8ToCp1252("Página " + IntToStr(m.Numero) + " de " + IntToStr(d_->Paginas)), m.Fonte,
-                 m.Alinhamento, m.Largura);
+  for (const TMarcaPagina& m : d_->Marcas) {
+    std::string bytes = Utf8ToCp1252("Página " + IntToStr(m.Numero) + " de " + IntToStr(d_->Paginas));
+    d_->Escrever(m.Pagina, m.AlturaPagina, m.X, m.Y, bytes, m.Fonte, m.Alinhamento, m.Largura);
+  }
   d_->Marcas.clear();
   d_->Conferir();
   // Built in memory, then written by the file layer, which checks every

@@ -386,7 +386,9 @@ class TFluxo080 {
     }
     p_.CalcularFaixaEAliquotaINSS(Base() + T_.BaseCalculo, 0, 0);
     p_.SetResultadoReferencia(p_.PegarAliquotaINSS());
-    if (p_.GetFaixaINSSValorTetoMaxLimitada(kValorTeto) > Base()) p_.FBaseOutroLimiteFaixa = 0;
+    // The ceiling is looked up only when there is a limit it may clear.
+    if (p_.FBaseOutroLimiteFaixa != 0 && p_.GetFaixaINSSValorTetoMaxLimitada(kValorTeto) > Base())
+      p_.FBaseOutroLimiteFaixa = 0;
     SetBase(p_.PegarBaseCalculoINSS() - T_.BaseCalculo);
   }
 

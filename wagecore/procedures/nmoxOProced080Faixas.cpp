@@ -1,6 +1,7 @@
 // Procedure 080: the INSS bands and rates, the standard result value, the
 // eSocial indicator of multiple employment and the apportionment.
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/brand/MemoriaCalculo.h"
@@ -85,6 +86,34 @@ std::string DescricaoFaixa(const char* tipo, double de, double ate, double base,
   s += "% | Vlr: ";
   AcrescentarValor(s, valor);
   return s;
+}
+
+// A complete band reads the same for every employee on the table (its
+// limits, width, rate and value): its text is kept and built once, for the
+// number format in force. A residual band is built each time.
+std::string DescricaoFaixaCompleta(const char* tipo, double de, double ate, double base, double aliquota,
+                                   double valor) {
+  struct TGuardada {
+    double Valores[5];
+    char Decimal = 0, Milhar = 0;
+    bool Usada = false;
+    std::string Texto;
+  };
+  thread_local TGuardada guardadas[8];
+  thread_local unsigned proxima = 0;
+  const pl::TFormatSettings& fs = pl::FormatSettings();
+  const double v[5] = {de, ate, base, aliquota, valor};
+  for (const TGuardada& g : guardadas)
+    if (g.Usada && g.Decimal == fs.DecimalSeparator && g.Milhar == fs.ThousandSeparator &&
+        std::memcmp(g.Valores, v, sizeof v) == 0)
+      return g.Texto;
+  TGuardada& g = guardadas[proxima++ % 8];
+  std::memcpy(g.Valores, v, sizeof v);
+  g.Decimal = fs.DecimalSeparator;
+  g.Milhar = fs.ThousandSeparator;
+  g.Texto = DescricaoFaixa(tipo, de, ate, base, aliquota, valor);
+  g.Usada = true;
+  return g.Texto;
 }
 }  // namespace
 
@@ -200,10 +229,12 @@ void TmoxOProced080::CalcularFaixaProgressiva(double ABase, double ABaseAnterior
     // official table (4,850.00 -> 488.60; the 2025 ceiling 951.63).
     const double valor = pl::RoundValor(parcela * (aliquota / 100), 6);
     if (valor > 0) {
-      const char* const tipo = base >= ate ? "Completa :" : "Residual :";
+      const bool completa = base >= ate;
+      const char* const tipo = completa ? "Completa :" : "Residual :";
       const int idEvento = c.FUtilMemCalc ? pl::MemCalc()->IdEvento : 0;
       lista.push_back(TDadosFaixaINSS{}.Create(de, ate, aliquota, parcela, base, valor, idEvento,
-                                               DescricaoFaixa(tipo, de, ate, parcela, aliquota, valor)));
+                                               completa ? DescricaoFaixaCompleta(tipo, de, ate, parcela, aliquota, valor)
+                                                        : DescricaoFaixa(tipo, de, ate, parcela, aliquota, valor)));
       SetResultadoReferencia(aliquota);
       if (c.FUtilMemCalc) LinhasFaixaMemoria(ds.RecNo(), tipo, de, ate, parcela, aliquota, valor);
     }

@@ -128,6 +128,36 @@ TEST_F(Faixas080Textos, DescricaoDasFaixas) {
             "Faixa Residual :0,00 até 1.518,00 | BC: 1.000,00 | Aliq: 7,5% | Vlr: 75,00");
 }
 
+// The same complete bands described again, under another number format and
+// back: each text follows the format in force when the band is described.
+TEST_F(Faixas080Textos, DescricaoSegueOFormatoEmVigor) {
+  THarnessProcedimento h(tncfNormal, pl::EncodeDate(2025, 3, 1));
+  TmoxOProced080& p = Procedimento(h, teste::kFaixas2025);
+  auto descricoes = [&] {
+    std::vector<std::string> d;
+    for (const auto& f : h.c.FListaFaixaINSS[kINSS]) d.push_back(f.DescrReferencia);
+    return d;
+  };
+  const std::vector<std::string> nacional = {
+      "Faixa Completa :0,00 até 1.518,00 | BC: 1.518,00 | Aliq: 7,5% | Vlr: 113,85",
+      "Faixa Completa :1.518,01 até 2.793,88 | BC: 1.275,88 | Aliq: 9% | Vlr: 114,83",
+      "Faixa Residual :2.793,89 até 4.190,83 | BC: 1.206,12 | Aliq: 12% | Vlr: 144,73"};
+  p.CalcularFaixaEAliquotaINSS(4000, 0, 0);
+  EXPECT_EQ(descricoes(), nacional);
+  {
+    pl::TFormatSettingsSaver guarda;
+    pl::FormatSettings().DecimalSeparator = '.';
+    pl::FormatSettings().ThousandSeparator = ',';
+    p.CalcularFaixaEAliquotaINSS(4000, 0, 0);
+    EXPECT_EQ(descricoes(), (std::vector<std::string>{
+                                "Faixa Completa :0.00 até 1,518.00 | BC: 1,518.00 | Aliq: 7.5% | Vlr: 113.85",
+                                "Faixa Completa :1,518.01 até 2,793.88 | BC: 1,275.88 | Aliq: 9% | Vlr: 114.83",
+                                "Faixa Residual :2,793.89 até 4,190.83 | BC: 1,206.12 | Aliq: 12% | Vlr: 144.73"}));
+  }
+  p.CalcularFaixaEAliquotaINSS(4000, 0, 0);
+  EXPECT_EQ(descricoes(), nacional);
+}
+
 // The band amounts are written as the system's number format writes them.
 TEST_F(Faixas080Textos, FormatoDosValoresComoOSistema) {
   for (double v : {0.0, 0.004, 0.005, 1.0, 7.5, 99.995, 113.85, 1518.0, 1275.88, 43.38, 999999.999, 8157.41,

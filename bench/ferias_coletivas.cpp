@@ -10,7 +10,8 @@
 // Reported: both times and their ratio (aim: at most 1.5). With
 // FOLHA_BENCH_DESPEJO the rows of the database after the inclusion and after
 // both runs go to files. Firebird by default; FOLHA_BENCH_BANCOS=fb,pg adds
-// PostgreSQL (the server of FOLHA_PG), whose files carry ".pg".
+// PostgreSQL (the server of FOLHA_PG), whose files carry ".pg"; there the
+// loaded tables' statistics are refreshed before the runs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,6 +27,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 
 namespace {
@@ -73,6 +75,13 @@ void FeriasColetivas(benchmark::State& state, pl::TTipoCon tipo) {
     const pl::TConfigConexao cfg = banco->Config();
     bench_demo::CarregarDemo();
     bench_demo::GerarEmpresa(n);
+    // PostgreSQL plans with the statistics a live database has, not those of
+    // the empty tables before the load.
+    if (!fb)
+      pl::AtualizarEstatisticas({"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCSALARIO", "FUNCESCALA", "FUNCCARGO",
+                                 "FUNCSINDICATO", "DEPENDENTE", "DEPENDPERIR", "AFASTAMENTO", "EVENTOFIXO",
+                                 "EVENTOVARIAVEL", "PERIODOAQUIS", "EVENTOEMP", "PERIODOCALCULO", "GPS", "ESTAB",
+                                 "EMPRESA", "CFGEMPRESAMOX", "CFGEMPRESAMOXOPCAO", "CFGESTABMOX", "BENCHMAPA"});
     pl::FecharConexao();
     TPastaTemp temp;
     if (!fb) {

@@ -13,6 +13,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLAdiavel.h"
 #include "staffdesk/esocialimport/persistence/nMoxDMRegistrosRescisao.h"
 
 namespace staffdesk {
@@ -111,7 +112,9 @@ class TnMoxDMRescisao : public pl::TnComponent, public IDMRegistrosRescisao {
     }
     add("CODIGOUSUARIO", pl::nDMConexao() ? pl::nDMConexao()->CodigoUsuario() : 0);
     add("DATAHORALCTO", pl::Variant::FromDate(pl::Now()));
-    pl::ExecutarSQLDireto("INSERT INTO RESCISAO (" + colunas + ") VALUES (" + marcas + ")", pl::Variant(valores));
+    // Inside the caller's deferral scope the row may wait for its next round
+    // trip (a failure raises there).
+    pl::ExecutarSQLAdiavel("INSERT INTO RESCISAO (" + colunas + ") VALUES (" + marcas + ")", pl::Variant(valores));
     if (importacao_) return;
     // The inclusion waits in the history queue, as a clerk's would.
     auto max = pl::ExecutarSQL("SELECT MAX(SEQHISTORICO) FROM RESCISAOHS WHERE CODIGOEMPRESA = :E",

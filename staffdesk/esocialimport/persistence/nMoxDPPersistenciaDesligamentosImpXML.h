@@ -108,6 +108,11 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   // (every item deletes the queue rows it adds, so they stay as read).
   int empresaExecucao_ = 0;
   std::optional<std::map<int, std::int64_t>> seqHistorico_;
+  // The run company's staged termination payments: the first date by
+  // worker's CPF and month ("yyyy-mm").
+  std::optional<std::map<std::pair<std::string, std::string>, pl::TDateTime>> pagamentos_;
+  // The run company's holiday table of each contract, by day.
+  mutable std::map<double, std::map<int, int>> tabelasFeriado_;
   std::optional<pl::Variant> causaAntes_;
 };
 

@@ -225,7 +225,10 @@ std::int64_t TnMoxDPPersistenciaQuadroImpXML::InserirNovaTransacao(const std::st
   const std::string evento = pl::TneSocialEventoEnum::GetName(EventoTransacao(), pl::tiName);
   const pl::TDateTime momento = MomentoTransacao();
   const int ambiente = ambientes_.Ambiente(empresa, emExecucao_);
-  if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(), pl::nDMConexao()->CodigoUsuario(),
+  // Its rows may wait for the end of the row (TAdiamentoGravacao).
+  TnMoxSqleSocialTransacao transacao;
+  transacao.SetAdiavel(true);
+  if (transacao.Salvar(empresa, codigo, evento, PegarOrigem(), pl::nDMConexao()->CodigoUsuario(),
                                         static_cast<pl::TneSocialTipoAmbiente>(ambiente), momento, momento,
                                         momento, pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, momento, evento),
                                         Inteiro("ESOCIALVERSAO"), recibo) != 1)
@@ -287,7 +290,15 @@ void TnMoxDPPersistenciaQuadroImpXML::GravarSelecionados() {
         continue;
       }
       try {
-        if (GravarLinha()) {
+        bool gravou;
+        {
+          // The row's writes go to the server together at its end
+          // (PostgreSQL), a failing one raising there.
+          pl::TAdiamentoGravacao adiamento(con);
+          gravou = GravarLinha();
+          adiamento.Concluir();
+        }
+        if (gravou) {
           ponto->Liberar();
           recibos_.Manter();
           ++gravadas;

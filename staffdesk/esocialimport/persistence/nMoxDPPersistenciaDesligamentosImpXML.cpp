@@ -56,8 +56,10 @@ constexpr const char* kJuncaoPorMatricula =
 // it as text); an empty motive relates to nothing.
 constexpr const char* kJuncoesCausa =
     " LEFT JOIN IMPXMLCAUSADEMISSAORELAC DLR ON DLR.CODIGOEMPRESA = DL.CODIGOEMPRESA AND DLR.MTVDESLIG = DL.MTVDESLIG "
-    "LEFT JOIN CAUSADEMISSAO CD ON CD.CODIGOCAUSA = DLR.CODIGOCAUSA LEFT JOIN ESOCIALMOTIVODESLIG ES ON "
-    "CAST(NULLIF(TRIM(DL.MTVDESLIG), '') AS INTEGER) = CAST(NULLIF(TRIM(ES.CODIGOMOTIVODESLIG), '') AS INTEGER)";
+    "LEFT JOIN CAUSADEMISSAO CD ON CD.CODIGOCAUSA = DLR.CODIGOCAUSA";
+constexpr const char* kJuncaoMotivo =
+    " LEFT JOIN ESOCIALMOTIVODESLIG ES ON CAST(NULLIF(TRIM(DL.MTVDESLIG), '') AS INTEGER) = "
+    "CAST(NULLIF(TRIM(ES.CODIGOMOTIVODESLIG), '') AS INTEGER)";
 constexpr const char* kJuncoesRubrica =
     " LEFT JOIN IMPXMLDESLIGDETVERB DLT ON DLT.CODIGOEMPRESA = DL.CODIGOEMPRESA AND DLT.IDEVENTO = DL.IDEVENTO AND "
     "DLT.CPFTRAB = DL.CPFTRAB LEFT JOIN IMPXMLRUBRICARELAC RR ON DLT.CODIGOEMPRESA = RR.CODIGOEMPRESA AND DLT.CODRUBR = "
@@ -68,20 +70,22 @@ constexpr const char* kComMatricula = "COALESCE(DL.MATRICULA, '') <> ''";
 
 std::string ConsultaLista() {
   const std::string c = kColunasLista;
-  return "SELECT * FROM (" + c + kJuncaoPorCpf + kJuncoesCausa + " WHERE DL.CODIGOEMPRESA = :PCODIGOEMPRESA AND " +
-         kSemMatricula + " UNION " + c + kJuncaoPorMatricula + kJuncoesCausa +
+  return "SELECT * FROM (" + c + kJuncaoPorCpf + kJuncoesCausa + kJuncaoMotivo +
+         " WHERE DL.CODIGOEMPRESA = :PCODIGOEMPRESA AND " + kSemMatricula + " UNION " + c + kJuncaoPorMatricula +
+         kJuncoesCausa + kJuncaoMotivo +
          " WHERE DL.CODIGOEMPRESA = :PCODIGOEMPRESA AND " + kComMatricula +
          ") DESLIG ORDER BY CODIGOFUNCCONTR, CPFTRAB, COALESCE(STATUSDESLIG, 0) DESC";
 }
 
 // Every company's staged amounts; UNION ALL keeps two equal amounts of one
 // termination apart. Only the columns the amounts' read takes, over the
-// list's joins (they decide which contracts a staged termination meets and
-// how many times).
+// list's joins that decide which contracts a staged termination meets and
+// how many times (the cause's relation and the cause, one row at most by
+// their keys, left out; the motive, compared as a number, may repeat one).
 std::string ConsultaRubricas() {
   const std::string c = kColunasRubricaLidas;
-  return "SELECT * FROM (" + c + kJuncaoPorCpf + kJuncoesCausa + kJuncoesRubrica + " WHERE " + kSemMatricula +
-         " UNION ALL " + c + kJuncaoPorMatricula + kJuncoesCausa + kJuncoesRubrica + " WHERE " + kComMatricula +
+  return "SELECT * FROM (" + c + kJuncaoPorCpf + kJuncaoMotivo + kJuncoesRubrica + " WHERE " + kSemMatricula +
+         " UNION ALL " + c + kJuncaoPorMatricula + kJuncaoMotivo + kJuncoesRubrica + " WHERE " + kComMatricula +
          ") DESLIG ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR";
 }
 
@@ -443,6 +447,7 @@ void TnMoxDPPersistenciaDesligamentosImpXML::AntesPersistir() {
   auto per = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E", pl::Variant(empresa));
   periodoCalculo_ = per->Eof() ? 0 : IntOuZero(per->Fields(0));
   empresaExecucao_ = empresa;
+  feriados_.emplace();
   std::map<int, std::int64_t> seqs;
   auto hs = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, MAX(SEQHISTORICO) FROM RESCISAOHS WHERE CODIGOEMPRESA = :E "
                             "GROUP BY CODIGOFUNCCONTR",
@@ -474,6 +479,7 @@ void TnMoxDPPersistenciaDesligamentosImpXML::DepoisPersistir() {
   seqHistorico_.reset();
   pagamentos_.reset();
   tabelasFeriado_.clear();
+  feriados_.reset();
   empresaExecucao_ = 0;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/db/DiaUtil.h"
 #include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
 
 namespace staffdesk {
@@ -113,6 +114,8 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   std::optional<std::map<std::pair<std::string, std::string>, pl::TDateTime>> pagamentos_;
   // The run company's holiday table of each contract, by day.
   mutable std::map<double, std::map<int, int>> tabelasFeriado_;
+  // The holidays the payment dates look up, kept for the run.
+  std::optional<pl::TFeriadosDaExecucao> feriados_;
   std::optional<pl::Variant> causaAntes_;
 };
 

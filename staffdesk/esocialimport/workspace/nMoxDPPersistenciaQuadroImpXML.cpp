@@ -18,6 +18,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/esocialimport/persistence/nMoxDPImportacaoeSocialXMLPaginas.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
+#include "staffdesk/registrations/nMoxConferenciaCadastro.h"
 
 namespace staffdesk {
 
@@ -256,6 +257,9 @@ void TnMoxDPPersistenciaQuadroImpXML::GravarSelecionados() {
   } fim{*this};
   linhas_.DisableControls();
   emExecucao_ = true;
+  // The family's runs create no contract, job, situation or schedule: the
+  // registration checks of their rows read each table's keys once.
+  TnConferenciaCadastroEmLote conferencia;
   AntesGravarTodas();
   auto tomada = [&] { return LinhaTomada(); };
   // The receipts of the ticked rows read once, their transaction codes

@@ -448,6 +448,13 @@ void TnMoxDPPersistenciaDesligamentosImpXML::AntesPersistir() {
   periodoCalculo_ = per->Eof() ? 0 : IntOuZero(per->Fields(0));
   empresaExecucao_ = empresa;
   feriados_.emplace();
+  std::set<std::pair<int, int>> rescisoes;
+  auto rs = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, COMPLEMENTAR FROM RESCISAO WHERE CODIGOEMPRESA = :E",
+                            pl::Variant(empresa));
+  for (; !rs->Eof(); rs->Next())
+    if (!rs->Fields(0)->IsNull() && !rs->Fields(1)->IsNull())
+      rescisoes.emplace(rs->Fields(0)->AsInteger(), rs->Fields(1)->AsInteger());
+  rescisoes_ = std::move(rescisoes);
   std::map<int, std::int64_t> seqs;
   auto hs = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, MAX(SEQHISTORICO) FROM RESCISAOHS WHERE CODIGOEMPRESA = :E "
                             "GROUP BY CODIGOFUNCCONTR",
@@ -480,6 +487,7 @@ void TnMoxDPPersistenciaDesligamentosImpXML::DepoisPersistir() {
   pagamentos_.reset();
   tabelasFeriado_.clear();
   feriados_.reset();
+  rescisoes_.reset();
   empresaExecucao_ = 0;
 }
 
@@ -509,6 +517,8 @@ class TnModuloRescisao {
 
 void TnMoxDPPersistenciaDesligamentosImpXML::GravarRescisao(int tipoAviso) {
   TnModuloRescisao dm("TnMoxDMRescisao");
+  if (rescisoes_ && empresaExecucao_ != 0 && Inteiro("CODIGOEMPRESA") == empresaExecucao_)
+    dm->SetRescisoesConhecidas(empresaExecucao_, &*rescisoes_);
   pl::TnClientDataSet& r = dm->Abrir(true);
   r.Append();
   auto campo = [&](const char* c) { return r.FieldByName(c); };
@@ -652,6 +662,12 @@ void TnMoxDPPersistenciaDesligamentosImpXML::PersistirItem() {
   }
   AtualizarStaging(sets, std::move(valores));
   TnMoxNaoPeriodicosUtil::ExcluirHistoricoAdiavel("RESCISAOHS", empresa, contrato, seqAntes);
+}
+
+// The item's termination (the original one, complement 0) is now there.
+void TnMoxDPPersistenciaDesligamentosImpXML::ItemPersistido() {
+  if (rescisoes_ && empresaExecucao_ != 0 && Inteiro("CODIGOEMPRESA") == empresaExecucao_)
+    rescisoes_->emplace(Inteiro("CODIGOFUNCCONTR"), 0);
 }
 
 }  // namespace staffdesk

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -71,6 +72,7 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   void AntesPersistir() override;
   void DepoisPersistir() override;
   void PersistirItem() override;
+  void ItemPersistido() override;
   std::string TextoFalha(const std::string& mensagem) const override {
     return "Ocorreram problemas ao persistir os dados " + mensagem;
   }
@@ -114,6 +116,9 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   std::optional<std::map<std::pair<std::string, std::string>, pl::TDateTime>> pagamentos_;
   // The run company's holiday table of each contract, by day.
   mutable std::map<double, std::map<int, int>> tabelasFeriado_;
+  // The run company's terminations (contract, complement): read once, each
+  // item kept adding its own.
+  std::optional<std::set<std::pair<int, int>>> rescisoes_;
   // The holidays the payment dates look up, kept for the run.
   std::optional<pl::TFeriadosDaExecucao> feriados_;
   std::optional<pl::Variant> causaAntes_;

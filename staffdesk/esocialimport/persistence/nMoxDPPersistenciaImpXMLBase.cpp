@@ -267,6 +267,7 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
         ponto->Liberar();
         recibos_.Manter();
         ++gravados;
+        ItemPersistido();
       } catch (const std::exception& e) {
         ponto.reset();
         recibos_.Desfazer();

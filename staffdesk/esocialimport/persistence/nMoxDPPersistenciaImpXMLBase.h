@@ -104,6 +104,8 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   // Writes the current row, under its save point. Raise to fail it (only
   // the row is undone).
   virtual void PersistirItem() = 0;
+  // The current row's item was written and kept (its save point released).
+  virtual void ItemPersistido() {}
   // The error line of a failed item.
   virtual std::string TextoFalha(const std::string& mensagem) const {
     return "Ocorreram problemas ao persistir os dados: " + mensagem;

@@ -271,7 +271,8 @@ TnMoxDPPersistenciaDesligamentosImpXML::RubricasDaLinha() const {
 // --- load --------------------------------------------------------------------------------
 
 void TnMoxDPPersistenciaDesligamentosImpXML::CarregarLinhas() {
-  LerRubricas();
+  if (!RecarregandoAposGravar() || !rubricasDaExecucao_) LerRubricas();
+  rubricasDaExecucao_ = false;
   const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
   const bool areaTrabalho = pl::nConfig().GetHabilitaAreaTrabalhoImportacao();
   auto ds = pl::ExecutarSQL(ConsultaLista(), pl::Variant(empresa));
@@ -433,7 +434,9 @@ int TnMoxDPPersistenciaDesligamentosImpXML::PegarEventoRubrica(const std::string
 // --- the run -------------------------------------------------------------------------------
 
 void TnMoxDPPersistenciaDesligamentosImpXML::AntesPersistir() {
+  rubricasDaExecucao_ = false;
   LerRubricas();
+  rubricasDaExecucao_ = true;
   eventosRubrica_.clear();
   // The grid holds one company: its admission dates and first calculation
   // period, read once for the run.

@@ -102,6 +102,9 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   void AtualizarStaging(const std::string& sets, std::vector<pl::Variant> valores);
 
   std::map<ChaveRubricas, std::vector<TnValorRubrica>> rubricas_;
+  // rubricas_ was read by the save run that just ended (which writes
+  // nothing the amounts' query reads): its reload takes them as they are.
+  bool rubricasDaExecucao_ = false;
   std::map<std::pair<int, std::string>, int> eventosRubrica_;
   std::map<int, int> referEvento_;
   // Read once per run: the company's admission dates and first period.

@@ -295,6 +295,11 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
     linhas_.SetFiltered(false);
     linhas_.SetFilter("");
   }
+  recarregando_ = true;
+  struct Recarga {
+    bool& r;
+    ~Recarga() { r = false; }
+  } recarga{recarregando_};
   Carregar();
 }
 

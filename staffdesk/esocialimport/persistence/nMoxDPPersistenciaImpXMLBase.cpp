@@ -185,9 +185,8 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::stri
   TnMoxSqleSocialTransacao transacao;
   transacao.SetAdiavel(true);
   if (transacao.Salvar(empresa, codigo, evento, PegarOrigem(), usuario,
-                                        static_cast<pl::TneSocialTipoAmbiente>(ambiente), agora, agora, agora,
-                                        inicio, VersaoTransacao(), TemRecibo(recibo) ? pl::Trim(recibo) : "",
-                                        DataTransacao()) != 1)
+                       static_cast<pl::TneSocialTipoAmbiente>(ambiente), agora, agora, agora, inicio,
+                       VersaoTransacao(), TemRecibo(recibo) ? pl::Trim(recibo) : "", DataTransacao()) != 1)
     return 0;
   return GravarDadosTransacao(codigo) == 1 ? codigo : 0;
 }

@@ -230,9 +230,9 @@ std::int64_t TnMoxDPPersistenciaQuadroImpXML::InserirNovaTransacao(const std::st
   TnMoxSqleSocialTransacao transacao;
   transacao.SetAdiavel(true);
   if (transacao.Salvar(empresa, codigo, evento, PegarOrigem(), pl::nDMConexao()->CodigoUsuario(),
-                                        static_cast<pl::TneSocialTipoAmbiente>(ambiente), momento, momento,
-                                        momento, pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, momento, evento),
-                                        Inteiro("ESOCIALVERSAO"), recibo) != 1)
+                       static_cast<pl::TneSocialTipoAmbiente>(ambiente), momento, momento, momento,
+                       pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, momento, evento),
+                       Inteiro("ESOCIALVERSAO"), recibo) != 1)
     return 0;
   return GravarDadosTransacao(codigo) ? codigo : 0;
 }

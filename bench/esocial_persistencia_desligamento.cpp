@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
@@ -99,6 +100,8 @@ void PersistenciaDesligamento(benchmark::State& state, pl::TTipoCon tipo) {
     const auto t1 = std::chrono::steady_clock::now();
     tempoTela = std::chrono::duration<double>(t1 - t0).count();
     state.PauseTiming();
+    // With FOLHA_BENCH_DESPEJO set, the rows the screen wrote, to compare two builds.
+    bench_demo::DespejarTabelas(tipo == pl::TTipoCon::FireBird ? "fb.tela" : "pg.tela");
     if (pl::ExecutarSQL("SELECT COUNT(*) FROM RESCISAO")->Fields(0)->AsInteger() != kRegistros ||
         pl::ExecutarSQL("SELECT COUNT(*) FROM RESCISAOEVENTO")->Fields(0)->AsInteger() != kRegistros * kVerbas ||
         pl::ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO")->Fields(0)->AsInteger() != kRegistros)

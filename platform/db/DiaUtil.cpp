@@ -1,6 +1,8 @@
 #include "platform/db/DiaUtil.h"
 
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -11,15 +13,40 @@ namespace pl {
 
 namespace {
 
+// The holidays kept while a TFeriadosDaExecucao scope is open.
+struct TFeriadosGuardados {
+  int escopos = 0;
+  std::map<std::tuple<int, int, int>, std::set<int>> janelas;
+};
+TFeriadosGuardados& Guardados() {
+  thread_local TFeriadosGuardados g;
+  return g;
+}
+
 // The holidays of the table between two dates.
 std::set<int> Feriados(int tabela, TDateTime de, TDateTime ate) {
+  TFeriadosGuardados& g = Guardados();
+  std::tuple<int, int, int> chave{tabela, static_cast<int>(DateOf(de)), static_cast<int>(DateOf(ate))};
+  if (g.escopos > 0)
+    if (auto it = g.janelas.find(chave); it != g.janelas.end()) return it->second;
   std::set<int> dias;
   auto ds = ExecutarSQL("Feriado03", Variant({tabela, Variant::FromDate(de), Variant::FromDate(ate)}));
   for (ds->First(); !ds->Eof(); ds->Next()) dias.insert(static_cast<int>(DateOf(ds->Fields(0)->AsDateTime())));
+  if (g.escopos > 0) g.janelas.emplace(chave, dias);
   return dias;
 }
 
 }  // namespace
+
+TFeriadosDaExecucao::TFeriadosDaExecucao() { ++Guardados().escopos; }
+
+TFeriadosDaExecucao::~TFeriadosDaExecucao() {
+  TFeriadosGuardados& g = Guardados();
+  if (--g.escopos <= 0) {
+    g.escopos = 0;
+    g.janelas.clear();
+  }
+}
 
 TDateTime PegarDiaUtil(TDateTime data, bool avancar, int codigoTabFeriado, bool desconsiderarSabado, int n) {
   if (n < 1) n = 1;

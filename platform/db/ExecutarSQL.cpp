@@ -1,4 +1,5 @@
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLAdiavel.h"
 #include "platform/db/PorChaves.h"
 #include "platform/db/ExecutarSQLOrigem.h"
 #include "platform/db/ExecutarSQLValor.h"
@@ -332,6 +333,22 @@ std::int64_t ExecutarSQLLote(std::string_view textoOuNome, const std::vector<con
   valores.reserve(linhas.size());
   for (const TParams* params : linhas) valores.push_back(ValoresPorNome(*pr.p, *params));
   return pr.con->impl().RodarLote(*pr.p, valores, adiavel);
+}
+
+namespace {
+bool PodeAdiar(TnDMConexao& con) { return con.PegarTipoCon() == TTipoCon::PostgreSQL && con.impl().adiamentos > 0; }
+}  // namespace
+
+std::int64_t ExecutarSQLAdiavel(std::string_view textoOuNome, const Variant& valores, TnDMConexao* con) {
+  TPreparado pr = Preparar(textoOuNome, con);
+  if (!PodeAdiar(*pr.con)) return pr.con->impl().Rodar(*pr.p, ValoresPorNome(*pr.p, valores), false).afetadas;
+  return pr.con->impl().RodarLote(*pr.p, {ValoresPorNome(*pr.p, valores)}, true);
+}
+
+std::int64_t ExecutarSQLAdiavel(std::string_view textoOuNome, const TParams& params, TnDMConexao* con) {
+  TPreparado pr = Preparar(textoOuNome, con);
+  if (!PodeAdiar(*pr.con)) return pr.con->impl().Rodar(*pr.p, ValoresPorNome(*pr.p, params), false).afetadas;
+  return pr.con->impl().RodarLote(*pr.p, {ValoresPorNome(*pr.p, params)}, true);
 }
 
 void TnUtilSQL::CarregarSQL(std::unique_ptr<TnClientDataSet>& ds, std::string_view textoOuNome,

@@ -1,11 +1,16 @@
 #include "staffdesk/registrations/nMoxDMHistoricosFunc.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
+#include "staffdesk/registrations/nMoxConferenciaCadastro.h"
 
 namespace staffdesk {
 
@@ -20,23 +25,67 @@ pl::Variant* Valor(pl::TnValoresLinha& valores, std::string_view coluna) {
 
 std::string Texto(const pl::Variant* v) { return v && !v->IsNull() ? pl::VarToStr(*v) : std::string(); }
 
+// The keys read while a TnConferenciaCadastroEmLote scope is open: by the
+// query that lists them (a table, or a company's rows of it).
+struct TnChavesLidas {
+  int escopos = 0;
+  std::map<std::string, std::set<std::int64_t>> porConsulta;
+};
+TnChavesLidas& ChavesLidas() {
+  thread_local TnChavesLidas c;
+  return c;
+}
+
+bool Inteira(const pl::Variant& v) { return v.Type() == pl::VarType::Integer || v.Type() == pl::VarType::Int64; }
+
+// Whether the row exists: inside a scope, for a whole-number key, by the
+// keys `listar` gives (read once); otherwise by `consultar`.
+bool Existe(const std::string& consultar, const pl::Variant& valores, const std::string& listar,
+            const std::optional<pl::Variant>& empresa, const pl::Variant& chave) {
+  TnChavesLidas& c = ChavesLidas();
+  if (c.escopos <= 0 || !Inteira(chave) || (empresa && !Inteira(*empresa)))
+    return !pl::ExecutarSQL(consultar, valores)->IsEmpty();
+  const std::string qual = empresa ? listar + "|" + std::to_string(empresa->AsInt64()) : listar;
+  auto it = c.porConsulta.find(qual);
+  if (it == c.porConsulta.end()) {
+    std::set<std::int64_t> chaves;
+    auto ds = empresa ? pl::ExecutarSQL(listar, *empresa) : pl::ExecutarSQL(listar);
+    for (; !ds->Eof(); ds->Next())
+      if (!ds->Fields(0)->IsNull()) chaves.insert(ds->Fields(0)->AsLargeInt());
+    it = c.porConsulta.emplace(qual, std::move(chaves)).first;
+  }
+  return it->second.count(chave.AsInt64()) > 0;
+}
+
 }  // namespace
+
+TnConferenciaCadastroEmLote::TnConferenciaCadastroEmLote() { ++ChavesLidas().escopos; }
+
+TnConferenciaCadastroEmLote::~TnConferenciaCadastroEmLote() {
+  TnChavesLidas& c = ChavesLidas();
+  if (--c.escopos <= 0) {
+    c.escopos = 0;
+    c.porConsulta.clear();
+  }
+}
 
 void TnMoxDMHistoricoFuncBase::ValidarLinha(pl::TnValoresLinha& valores) {
   const pl::Variant* emp = Valor(valores, "CODIGOEMPRESA");
   const pl::Variant* contr = Valor(valores, "CODIGOFUNCCONTR");
   if (!emp || !contr || emp->IsNull() || contr->IsNull()) throw pl::Exception("Empresa e funcionário são obrigatórios.");
-  if (pl::ExecutarSQL("SELECT 1 FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F",
-                      pl::Variant({*emp, *contr}))
-          ->IsEmpty())
+  if (!Existe("SELECT 1 FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F", pl::Variant({*emp, *contr}),
+              "SELECT CODIGOFUNCCONTR FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E", *emp, *contr))
     throw pl::Exception("Funcionário não cadastrado - Empresa: " + Texto(emp) + " - Funcionário: " + Texto(contr));
   for (const TnReferencia& r : Referencias()) {
     const pl::Variant* v = Valor(valores, r.Coluna);
     if (!v || v->IsNull()) throw pl::Exception(std::string(r.Nome) + " não informado(a).");
     const std::string sql = std::string("SELECT 1 FROM ") + r.Tabela + " WHERE " + r.Chave + " = :C" +
                             (r.PorEmpresa ? " AND CODIGOEMPRESA = :E" : "");
-    auto ds = r.PorEmpresa ? pl::ExecutarSQL(sql, pl::Variant({*v, *emp})) : pl::ExecutarSQL(sql, *v);
-    if (ds->IsEmpty()) throw pl::Exception(std::string(r.Nome) + " não cadastrado(a): " + Texto(v));
+    const std::string listar = std::string("SELECT ") + r.Chave + " FROM " + r.Tabela +
+                               (r.PorEmpresa ? " WHERE CODIGOEMPRESA = :E" : "");
+    if (!Existe(sql, r.PorEmpresa ? pl::Variant({*v, *emp}) : *v, listar,
+                r.PorEmpresa ? std::optional<pl::Variant>(*emp) : std::nullopt, *v))
+      throw pl::Exception(std::string(r.Nome) + " não cadastrado(a): " + Texto(v));
   }
 }
 

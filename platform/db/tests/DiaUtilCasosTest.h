@@ -53,6 +53,18 @@ TEST_P(CasosDiaUtil, DiaUtilPorTabelaDeFeriados) {
   };
   for (const Caso& c : casos)
     EXPECT_EQ(PegarDiaUtil(c.data, c.avancar, c.tabela, c.semSabado, c.n), c.esperado) << c.oque;
+  // The same inside a run that keeps the holidays read (each window twice:
+  // the second answered from what the first kept), and after it.
+  {
+    TFeriadosDaExecucao execucao;
+    for (int vez = 1; vez <= 2; ++vez)
+      for (const Caso& c : casos)
+        EXPECT_EQ(PegarDiaUtil(c.data, c.avancar, c.tabela, c.semSabado, c.n), c.esperado) << c.oque << ", vez " << vez;
+  }
+  // What the run kept is gone with it: a holiday recorded after it counts.
+  ExecutarSQLDireto("INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO) VALUES (1, :D)",
+                    Variant::FromDate(EncodeDate(2025, 3, 12)));
+  EXPECT_EQ(PegarDiaUtil(EncodeDate(2025, 3, 12), true, 1, false, 1), EncodeDate(2025, 3, 13));
 }
 
 }  // namespace pl::teste

@@ -14,6 +14,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLAdiavel.h"
 #include "platform/db/ExecutarSQLValor.h"
 #include "platform/db/GrupoGravacao.h"
 
@@ -354,6 +355,77 @@ TEST_P(CasosLoteBloco, AGroupOfEmployeesUndoesOnlyTheOneWhoseRowFails) {
               for (const auto& l : empregados[e]) ExecutarSQLDireto(InsertSimples("LOTETIPOS2"), Variant(l));
           EXPECT_EQ(Lidas("LOTETIPOS"), Lidas("LOTETIPOS2"));
         }
+}
+
+// One row at a time with ExecutarSQLAdiavel, inside the deferral scope of
+// a save point per row (values by position and by name): the rows record
+// as ExecutarSQLDireto records them, and a failing row fails its own save
+// point with the error it raises alone (at the scope's end on PostgreSQL),
+// the rows before and after it kept.
+TEST_P(CasosLoteBloco, OneRowStatementsThatMayWaitRecordAndFailAsDirectOnes) {
+  std::vector<TCasoFalha> casos = CasosFalha();
+  casos.push_back({"sem falha", 0, Variant(40)});
+  const std::string sql = InsertSimples("LOTETIPOS");
+  for (const bool porNome : {false, true}) {
+    for (const TCasoFalha& caso : casos) {
+      SCOPED_TRACE(std::string(caso.nome) + (porNome ? " (por nome)" : " (por posição)"));
+      ExecutarSQLDireto("DELETE FROM LOTETIPOS");
+      ExecutarSQLDireto("DELETE FROM LOTETIPOS2");
+      std::vector<std::vector<Variant>> linhas;
+      for (int k = 1; k <= 6; ++k) linhas.push_back(Linha(k));
+      std::vector<Variant> falha = Linha(30);
+      falha[caso.coluna] = caso.valor;
+      linhas.insert(linhas.begin() + 3, falha);
+      const bool falhar = std::string(caso.nome) != "sem falha";
+      // The error of the failing row alone.
+      std::string sozinha;
+      if (falhar) {
+        con_->StartTransaction(1, true, false);
+        ExecutarSQLDireto(sql, Variant(linhas[2]));
+        TSavePoint sp(con_);
+        try {
+          ExecutarSQLDireto(sql, Variant(falha));
+        } catch (const Exception& ex) {
+          sozinha = ex.what();
+        }
+        sp.Desfazer();
+        con_->RollBack(1);
+        ASSERT_FALSE(sozinha.empty());
+      }
+      con_->StartTransaction(1, true, false);
+      std::string erro;
+      int falhas = 0;
+      for (const auto& linha : linhas) {
+        TSavePoint sp(con_);
+        try {
+          TAdiamentoGravacao adiamento(con_);
+          if (porNome) {
+            TParams params;
+            const char* nomes[] = {"ID", "PEQUENO", "GRANDE", "VALOR", "BASE", "TAXA", "FATOR",
+                                   "REAL4", "DATA", "HORA", "MOMENTO", "SIGLA", "NOME"};
+            for (std::size_t i = 0; i < linha.size(); ++i) params.Add(nomes[i]).SetValue(linha[i]);
+            EXPECT_EQ(ExecutarSQLAdiavel(sql, params, con_), 1);
+          } else {
+            EXPECT_EQ(ExecutarSQLAdiavel(sql, Variant(linha), con_), 1);
+          }
+          adiamento.Concluir();
+          sp.Liberar();
+        } catch (const Exception& ex) {
+          ++falhas;
+          erro = ex.what();
+          sp.Desfazer();
+        }
+      }
+      con_->Commit(1);
+      EXPECT_EQ(falhas, falhar ? 1 : 0);
+      EXPECT_EQ(erro, sozinha);
+      for (const auto& linha : linhas)
+        if (!falhar || &linha != &linhas[3]) ExecutarSQLDireto(InsertSimples("LOTETIPOS2"), Variant(linha));
+      const std::string lidas = Lidas("LOTETIPOS");
+      EXPECT_EQ(lidas, Lidas("LOTETIPOS2"));
+      EXPECT_EQ(std::count(lidas.begin(), lidas.end(), '\n'), falhar ? 6 : 7);
+    }
+  }
 }
 
 }  // namespace pl::teste

@@ -10,6 +10,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLAdiavel.h"
 #include "platform/db/LeiturasMemorizadas.h"
 #include "platform/screens/GerenteImportacao.h"
 #include "platform/ledger/eSocialMotivoCategoria.h"
@@ -136,6 +137,19 @@ void TnMoxNaoPeriodicosUtil::ExcluirHistorico(const std::string& tabela, int cod
                               " WHERE CODIGOEMPRESA = :PEMPRESA   AND CODIGOFUNCCONTR = :PCONTRATO AND SEQHISTORICO > "
                               ":PSEQ",
                           Valores({codigoEmpresa, codigoFuncContr, static_cast<long long>(seqHistoricoAntes)}));
+  } catch (const std::exception&) {
+    throw pl::Exception("Erro ao excluir o histórico");
+  }
+}
+
+void TnMoxNaoPeriodicosUtil::ExcluirHistoricoAdiavel(const std::string& tabela, int codigoEmpresa,
+                                                     int codigoFuncContr, std::int64_t seqHistoricoAntes) {
+  try {
+    pl::ValidarIdentificadorSQL(tabela);
+    pl::ExecutarSQLAdiavel("DELETE FROM " + tabela +
+                               " WHERE CODIGOEMPRESA = :PEMPRESA   AND CODIGOFUNCCONTR = :PCONTRATO AND SEQHISTORICO > "
+                               ":PSEQ",
+                           Valores({codigoEmpresa, codigoFuncContr, static_cast<long long>(seqHistoricoAntes)}));
   } catch (const std::exception&) {
     throw pl::Exception("Erro ao excluir o histórico");
   }

@@ -42,6 +42,11 @@ class TnMoxNaoPeriodicosUtil {
   // table name is checked to be a plain identifier.
   static void ExcluirHistorico(const std::string& tabela, int codigoEmpresa, int codigoFuncContr,
                                std::int64_t seqHistoricoAntes);
+  // The same deletion, which inside a TAdiamentoGravacao scope on
+  // PostgreSQL may wait for the next round trip (a failure raises there,
+  // with the database's message).
+  static void ExcluirHistoricoAdiavel(const std::string& tabela, int codigoEmpresa, int codigoFuncContr,
+                                      std::int64_t seqHistoricoAntes);
 
   // Runs the checks of the payroll's registration module of a table in
   // import mode (AFASTAMENTO, FUNCCARGO, FUNCESCALA: the contract and the

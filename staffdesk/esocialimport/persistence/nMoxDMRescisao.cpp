@@ -13,6 +13,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLAdiavel.h"
 #include "staffdesk/esocialimport/persistence/nMoxDMRegistrosRescisao.h"
 
 namespace staffdesk {
@@ -69,6 +70,11 @@ class TnMoxDMRescisao : public pl::TnComponent, public IDMRegistrosRescisao {
     return *ds_;
   }
 
+  void SetRescisoesConhecidas(int empresa, const std::set<std::pair<int, int>>* conhecidas) override {
+    empresaConhecidas_ = empresa;
+    conhecidas_ = conhecidas;
+  }
+
   void AplicarAtualizacoes() override {
     if (!ds_) throw pl::Exception("TnMoxDMRescisao: o módulo não foi aberto.");
     for (ds_->First(); !ds_->Eof(); ds_->Next()) Gravar();
@@ -83,10 +89,15 @@ class TnMoxDMRescisao : public pl::TnComponent, public IDMRegistrosRescisao {
     const int empresa = fe->AsInteger(), contrato = fc->AsInteger();
     const pl::TField* fcomp = ds_->FieldByName("COMPLEMENTAR");
     const int complementar = fcomp->IsNull() ? 1 : fcomp->AsInteger();
-    auto existe = pl::ExecutarSQL("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
-                                  "COMPLEMENTAR = :C",
-                                  pl::Variant(std::vector<pl::Variant>{empresa, contrato, complementar}));
-    if (existe->Fields(0)->AsInteger() > 0)
+    const bool existe =
+        conhecidas_ && empresa == empresaConhecidas_
+            ? conhecidas_->count({contrato, complementar}) > 0
+            : pl::ExecutarSQL("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+                              "COMPLEMENTAR = :C",
+                              pl::Variant(std::vector<pl::Variant>{empresa, contrato, complementar}))
+                      ->Fields(0)
+                      ->AsInteger() > 0;
+    if (existe)
       throw pl::Exception("O funcionário " + std::to_string(contrato) + " já possui rescisão lançada.");
     std::string colunas, marcas;
     std::vector<pl::Variant> valores;
@@ -111,7 +122,9 @@ class TnMoxDMRescisao : public pl::TnComponent, public IDMRegistrosRescisao {
     }
     add("CODIGOUSUARIO", pl::nDMConexao() ? pl::nDMConexao()->CodigoUsuario() : 0);
     add("DATAHORALCTO", pl::Variant::FromDate(pl::Now()));
-    pl::ExecutarSQLDireto("INSERT INTO RESCISAO (" + colunas + ") VALUES (" + marcas + ")", pl::Variant(valores));
+    // Inside the caller's deferral scope the row may wait for its next round
+    // trip (a failure raises there).
+    pl::ExecutarSQLAdiavel("INSERT INTO RESCISAO (" + colunas + ") VALUES (" + marcas + ")", pl::Variant(valores));
     if (importacao_) return;
     // The inclusion waits in the history queue, as a clerk's would.
     auto max = pl::ExecutarSQL("SELECT MAX(SEQHISTORICO) FROM RESCISAOHS WHERE CODIGOEMPRESA = :E",
@@ -126,6 +139,8 @@ class TnMoxDMRescisao : public pl::TnComponent, public IDMRegistrosRescisao {
 
   std::unique_ptr<pl::TnClientDataSet> ds_;
   bool importacao_ = false;
+  int empresaConhecidas_ = 0;
+  const std::set<std::pair<int, int>>* conhecidas_ = nullptr;
 };
 
 }  // namespace staffdesk

@@ -11,6 +11,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLAdiavel.h"
 #include "platform/screens/Dicionario.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
@@ -35,10 +36,11 @@ constexpr const char* kColunasLista =
     "DL.CODIGOCAUSAAUX , CD.CODIGOSAQUE , CD.TIPOAFASTSEFIP , CD.TIPOAFASTCAGED , CD.TIPOAFASTRAIS , DL.NRRECIBO , "
     "DL.ESOCIALVERSAO";
 
-constexpr const char* kColunasRubrica =
-    " , DLT.CODLOTACAO , DLT.CODRUBR , DLT.QTDRUBR , DLT.FATORRUBR , DLT.VRRUBR , DLT.IDETABRUBR , DLT.INDAPURIR , "
-    "RR.CODRUBR CODRUBRRELAC , RR.NATRUBR , RR.CODIGOEVENTO , CAST(CASE WHEN (RR.CODIGOEVENTO IS NULL AND DLT.CODRUBR "
-    "IS NOT NULL) THEN 1 ELSE 0 END AS VARCHAR(10)) EVENTONAORELACIONADO";
+// The columns the amounts' read takes.
+constexpr const char* kColunasRubricaLidas =
+    "SELECT DL.CODIGOEMPRESA , DL.IDEVENTO , DL.CPFTRAB , FC.CODIGOFUNCCONTR , DLT.CODRUBR , DLT.QTDRUBR , "
+    "DLT.FATORRUBR , DLT.VRRUBR , CAST(CASE WHEN (RR.CODIGOEVENTO IS NULL AND DLT.CODRUBR IS NOT NULL) THEN 1 ELSE 0 "
+    "END AS VARCHAR(10)) EVENTONAORELACIONADO";
 
 // Staged rows without eSocial registration reach the person by the first
 // nine digits of the CPF, the others the contract of that registration.
@@ -54,8 +56,10 @@ constexpr const char* kJuncaoPorMatricula =
 // it as text); an empty motive relates to nothing.
 constexpr const char* kJuncoesCausa =
     " LEFT JOIN IMPXMLCAUSADEMISSAORELAC DLR ON DLR.CODIGOEMPRESA = DL.CODIGOEMPRESA AND DLR.MTVDESLIG = DL.MTVDESLIG "
-    "LEFT JOIN CAUSADEMISSAO CD ON CD.CODIGOCAUSA = DLR.CODIGOCAUSA LEFT JOIN ESOCIALMOTIVODESLIG ES ON "
-    "CAST(NULLIF(TRIM(DL.MTVDESLIG), '') AS INTEGER) = CAST(NULLIF(TRIM(ES.CODIGOMOTIVODESLIG), '') AS INTEGER)";
+    "LEFT JOIN CAUSADEMISSAO CD ON CD.CODIGOCAUSA = DLR.CODIGOCAUSA";
+constexpr const char* kJuncaoMotivo =
+    " LEFT JOIN ESOCIALMOTIVODESLIG ES ON CAST(NULLIF(TRIM(DL.MTVDESLIG), '') AS INTEGER) = "
+    "CAST(NULLIF(TRIM(ES.CODIGOMOTIVODESLIG), '') AS INTEGER)";
 constexpr const char* kJuncoesRubrica =
     " LEFT JOIN IMPXMLDESLIGDETVERB DLT ON DLT.CODIGOEMPRESA = DL.CODIGOEMPRESA AND DLT.IDEVENTO = DL.IDEVENTO AND "
     "DLT.CPFTRAB = DL.CPFTRAB LEFT JOIN IMPXMLRUBRICARELAC RR ON DLT.CODIGOEMPRESA = RR.CODIGOEMPRESA AND DLT.CODRUBR = "
@@ -66,18 +70,22 @@ constexpr const char* kComMatricula = "COALESCE(DL.MATRICULA, '') <> ''";
 
 std::string ConsultaLista() {
   const std::string c = kColunasLista;
-  return "SELECT * FROM (" + c + kJuncaoPorCpf + kJuncoesCausa + " WHERE DL.CODIGOEMPRESA = :PCODIGOEMPRESA AND " +
-         kSemMatricula + " UNION " + c + kJuncaoPorMatricula + kJuncoesCausa +
+  return "SELECT * FROM (" + c + kJuncaoPorCpf + kJuncoesCausa + kJuncaoMotivo +
+         " WHERE DL.CODIGOEMPRESA = :PCODIGOEMPRESA AND " + kSemMatricula + " UNION " + c + kJuncaoPorMatricula +
+         kJuncoesCausa + kJuncaoMotivo +
          " WHERE DL.CODIGOEMPRESA = :PCODIGOEMPRESA AND " + kComMatricula +
          ") DESLIG ORDER BY CODIGOFUNCCONTR, CPFTRAB, COALESCE(STATUSDESLIG, 0) DESC";
 }
 
 // Every company's staged amounts; UNION ALL keeps two equal amounts of one
-// termination apart.
+// termination apart. Only the columns the amounts' read takes, over the
+// list's joins that decide which contracts a staged termination meets and
+// how many times (the cause's relation and the cause, one row at most by
+// their keys, left out; the motive, compared as a number, may repeat one).
 std::string ConsultaRubricas() {
-  const std::string c = std::string(kColunasLista) + kColunasRubrica;
-  return "SELECT * FROM (" + c + kJuncaoPorCpf + kJuncoesCausa + kJuncoesRubrica + " WHERE " + kSemMatricula +
-         " UNION ALL " + c + kJuncaoPorMatricula + kJuncoesCausa + kJuncoesRubrica + " WHERE " + kComMatricula +
+  const std::string c = kColunasRubricaLidas;
+  return "SELECT * FROM (" + c + kJuncaoPorCpf + kJuncaoMotivo + kJuncoesRubrica + " WHERE " + kSemMatricula +
+         " UNION ALL " + c + kJuncaoPorMatricula + kJuncaoMotivo + kJuncoesRubrica + " WHERE " + kComMatricula +
          ") DESLIG ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR";
 }
 
@@ -263,7 +271,8 @@ TnMoxDPPersistenciaDesligamentosImpXML::RubricasDaLinha() const {
 // --- load --------------------------------------------------------------------------------
 
 void TnMoxDPPersistenciaDesligamentosImpXML::CarregarLinhas() {
-  LerRubricas();
+  if (!RecarregandoAposGravar() || !rubricasDaExecucao_) LerRubricas();
+  rubricasDaExecucao_ = false;
   const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
   const bool areaTrabalho = pl::nConfig().GetHabilitaAreaTrabalhoImportacao();
   auto ds = pl::ExecutarSQL(ConsultaLista(), pl::Variant(empresa));
@@ -377,9 +386,20 @@ int TnMoxDPPersistenciaDesligamentosImpXML::PegarPeriodoCalculo() const {
 pl::TDateTime TnMoxDPPersistenciaDesligamentosImpXML::CalcularDataPagamento() const {
   const pl::TDateTime resc = Data("DTDESLIG");
   if (resc <= 0 || DataAdmissao() <= 0) return 0;
+  // In a run the company's holiday tables of the day are read once for
+  // all its contracts.
+  std::optional<int> tabela;
+  if (empresaExecucao_ != 0 && Inteiro("CODIGOEMPRESA") == empresaExecucao_) {
+    const double dia = pl::DateOf(resc);
+    auto it = tabelasFeriado_.find(dia);
+    if (it == tabelasFeriado_.end())
+      it = tabelasFeriado_.emplace(dia, PegarTabelasFeriadoEmpresa(empresaExecucao_, dia)).first;
+    auto t = it->second.find(Inteiro("CODIGOFUNCCONTR"));
+    tabela = t == it->second.end() ? 0 : t->second;
+  }
   TDadosRescisao dados(0, 0, 0, 0, 0, 0, false);
   dados.Configurar(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"), PegarTipoAvisoPrevio(), PegarPeriodoCalculo(),
-                   1, resc, false);
+                   1, resc, false, tabela);
   return dados.CalcularDataPgtoResc();
 }
 
@@ -414,7 +434,9 @@ int TnMoxDPPersistenciaDesligamentosImpXML::PegarEventoRubrica(const std::string
 // --- the run -------------------------------------------------------------------------------
 
 void TnMoxDPPersistenciaDesligamentosImpXML::AntesPersistir() {
+  rubricasDaExecucao_ = false;
   LerRubricas();
+  rubricasDaExecucao_ = true;
   eventosRubrica_.clear();
   // The grid holds one company: its admission dates and first calculation
   // period, read once for the run.
@@ -428,6 +450,14 @@ void TnMoxDPPersistenciaDesligamentosImpXML::AntesPersistir() {
   auto per = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E", pl::Variant(empresa));
   periodoCalculo_ = per->Eof() ? 0 : IntOuZero(per->Fields(0));
   empresaExecucao_ = empresa;
+  feriados_.emplace();
+  std::set<std::pair<int, int>> rescisoes;
+  auto rs = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, COMPLEMENTAR FROM RESCISAO WHERE CODIGOEMPRESA = :E",
+                            pl::Variant(empresa));
+  for (; !rs->Eof(); rs->Next())
+    if (!rs->Fields(0)->IsNull() && !rs->Fields(1)->IsNull())
+      rescisoes.emplace(rs->Fields(0)->AsInteger(), rs->Fields(1)->AsInteger());
+  rescisoes_ = std::move(rescisoes);
   std::map<int, std::int64_t> seqs;
   auto hs = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, MAX(SEQHISTORICO) FROM RESCISAOHS WHERE CODIGOEMPRESA = :E "
                             "GROUP BY CODIGOFUNCCONTR",
@@ -435,6 +465,20 @@ void TnMoxDPPersistenciaDesligamentosImpXML::AntesPersistir() {
   for (; !hs->Eof(); hs->Next())
     if (!hs->Fields(1)->IsNull()) seqs[hs->Fields(0)->AsInteger()] = hs->Fields(1)->AsLargeInt();
   seqHistorico_ = std::move(seqs);
+  // The staged termination payments, read once for the company; the text
+  // keys compared as the database compares them (trailing blanks aside).
+  std::map<std::pair<std::string, std::string>, pl::TDateTime> pagamentos;
+  auto pg = pl::ExecutarSQL("SELECT CPFTRAB, PERREF, MIN(DTPGTO) FROM IMPXMLPAGAMENTOS WHERE CODIGOEMPRESA = :E AND "
+                            "TPPGTO IN (2, 3) GROUP BY CPFTRAB, PERREF",
+                            pl::Variant(empresa));
+  for (; !pg->Eof(); pg->Next()) {
+    if (pg->Fields(0)->IsNull() || pg->Fields(1)->IsNull() || !DataPositiva(pg->Fields(2))) continue;
+    const pl::TDateTime data = pl::DateOf(pg->Fields(2)->AsDateTime());
+    auto [it, novo] = pagamentos.try_emplace({pl::TrimRight(pg->Fields(0)->AsString()),
+                                              pl::TrimRight(pg->Fields(1)->AsString())}, data);
+    if (!novo && data < it->second) it->second = data;
+  }
+  pagamentos_ = std::move(pagamentos);
 }
 
 void TnMoxDPPersistenciaDesligamentosImpXML::DepoisPersistir() {
@@ -443,6 +487,10 @@ void TnMoxDPPersistenciaDesligamentosImpXML::DepoisPersistir() {
   admissoes_.reset();
   periodoCalculo_.reset();
   seqHistorico_.reset();
+  pagamentos_.reset();
+  tabelasFeriado_.clear();
+  feriados_.reset();
+  rescisoes_.reset();
   empresaExecucao_ = 0;
 }
 
@@ -472,6 +520,8 @@ class TnModuloRescisao {
 
 void TnMoxDPPersistenciaDesligamentosImpXML::GravarRescisao(int tipoAviso) {
   TnModuloRescisao dm("TnMoxDMRescisao");
+  if (rescisoes_ && empresaExecucao_ != 0 && Inteiro("CODIGOEMPRESA") == empresaExecucao_)
+    dm->SetRescisoesConhecidas(empresaExecucao_, &*rescisoes_);
   pl::TnClientDataSet& r = dm->Abrir(true);
   r.Append();
   auto campo = [&](const char* c) { return r.FieldByName(c); };
@@ -549,14 +599,17 @@ void TnMoxDPPersistenciaDesligamentosImpXML::GravarEventos() {
 
 void TnMoxDPPersistenciaDesligamentosImpXML::AtualizarStaging(const std::string& sets, std::vector<pl::Variant> valores) {
   valores.insert(valores.end(), {Inteiro("CODIGOEMPRESA"), Texto("CPFTRAB"), Texto("IDEVENTO")});
-  pl::ExecutarSQLDireto("UPDATE IMPXMLDESLIG SET " + sets +
-                            " WHERE CODIGOEMPRESA = :KE AND CPFTRAB = :KC AND IDEVENTO = :KI",
-                        pl::Variant(std::move(valores)));
+  // The item's writes may wait for its end (TAdiamentoGravacao).
+  pl::ExecutarSQLAdiavel("UPDATE IMPXMLDESLIG SET " + sets +
+                             " WHERE CODIGOEMPRESA = :KE AND CPFTRAB = :KC AND IDEVENTO = :KI",
+                         pl::Variant(std::move(valores)));
 }
 
 std::int64_t TnMoxDPPersistenciaDesligamentosImpXML::GravarDadosTransacao(std::int64_t codigo) {
   // The original termination (complement 0), the one the row wrote.
-  return TnMoxSqleSocialTransacaoS2299().Salvar(Inteiro("CODIGOEMPRESA"), codigo, Inteiro("CODIGOFUNCCONTR"), 0, 1);
+  TnMoxSqleSocialTransacaoS2299 dados;
+  dados.SetAdiavel(true);
+  return dados.Salvar(Inteiro("CODIGOEMPRESA"), codigo, Inteiro("CODIGOFUNCCONTR"), 0, 1);
 }
 
 int TnMoxDPPersistenciaDesligamentosImpXML::ReferEvento(int evento) {
@@ -572,6 +625,10 @@ int TnMoxDPPersistenciaDesligamentosImpXML::ReferEvento(int evento) {
 pl::TDateTime TnMoxDPPersistenciaDesligamentosImpXML::DataPagamentoEnviada() const {
   const pl::TDateTime deslig = Data("DTDESLIG");
   if (deslig <= 0) return 0;
+  if (pagamentos_ && Inteiro("CODIGOEMPRESA") == empresaExecucao_ && empresaExecucao_ != 0) {
+    auto it = pagamentos_->find({pl::Trim(Texto("CPFTRAB")), pl::FormatDateTime("yyyy-mm", deslig)});
+    return it == pagamentos_->end() ? 0 : it->second;
+  }
   auto ds = pl::ExecutarSQL("SELECT MIN(DTPGTO) FROM IMPXMLPAGAMENTOS WHERE CODIGOEMPRESA = :E AND CPFTRAB = :C AND "
                             "TPPGTO IN (2, 3) AND PERREF = :P",
                             pl::VarArrayOf({Inteiro("CODIGOEMPRESA"), pl::Trim(Texto("CPFTRAB")),
@@ -607,7 +664,13 @@ void TnMoxDPPersistenciaDesligamentosImpXML::PersistirItem() {
     valores.push_back(PegarCodigoTransacao(Texto("NRRECIBO")));
   }
   AtualizarStaging(sets, std::move(valores));
-  TnMoxNaoPeriodicosUtil::ExcluirHistorico("RESCISAOHS", empresa, contrato, seqAntes);
+  TnMoxNaoPeriodicosUtil::ExcluirHistoricoAdiavel("RESCISAOHS", empresa, contrato, seqAntes);
+}
+
+// The item's termination (the original one, complement 0) is now there.
+void TnMoxDPPersistenciaDesligamentosImpXML::ItemPersistido() {
+  if (rescisoes_ && empresaExecucao_ != 0 && Inteiro("CODIGOEMPRESA") == empresaExecucao_)
+    rescisoes_->emplace(Inteiro("CODIGOFUNCCONTR"), 0);
 }
 
 }  // namespace staffdesk

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/db/DiaUtil.h"
 #include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
 
 namespace staffdesk {
@@ -70,6 +72,7 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   void AntesPersistir() override;
   void DepoisPersistir() override;
   void PersistirItem() override;
+  void ItemPersistido() override;
   std::string TextoFalha(const std::string& mensagem) const override {
     return "Ocorreram problemas ao persistir os dados " + mensagem;
   }
@@ -99,6 +102,9 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   void AtualizarStaging(const std::string& sets, std::vector<pl::Variant> valores);
 
   std::map<ChaveRubricas, std::vector<TnValorRubrica>> rubricas_;
+  // rubricas_ was read by the save run that just ended (which writes
+  // nothing the amounts' query reads): its reload takes them as they are.
+  bool rubricasDaExecucao_ = false;
   std::map<std::pair<int, std::string>, int> eventosRubrica_;
   std::map<int, int> referEvento_;
   // Read once per run: the company's admission dates and first period.
@@ -108,6 +114,16 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   // (every item deletes the queue rows it adds, so they stay as read).
   int empresaExecucao_ = 0;
   std::optional<std::map<int, std::int64_t>> seqHistorico_;
+  // The run company's staged termination payments: the first date by
+  // worker's CPF and month ("yyyy-mm").
+  std::optional<std::map<std::pair<std::string, std::string>, pl::TDateTime>> pagamentos_;
+  // The run company's holiday table of each contract, by day.
+  mutable std::map<double, std::map<int, int>> tabelasFeriado_;
+  // The run company's terminations (contract, complement): read once, each
+  // item kept adding its own.
+  std::optional<std::set<std::pair<int, int>>> rescisoes_;
+  // The holidays the payment dates look up, kept for the run.
+  std::optional<pl::TFeriadosDaExecucao> feriados_;
   std::optional<pl::Variant> causaAntes_;
 };
 

@@ -181,10 +181,12 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::stri
   const int ambiente = ambientes_.Ambiente(empresa, emExecucao_);
   const pl::TDateTime inicio = pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, agora, evento);
   const int usuario = pl::nDMConexao()->CodigoUsuario();
-  if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(), usuario,
-                                        static_cast<pl::TneSocialTipoAmbiente>(ambiente), agora, agora, agora,
-                                        inicio, VersaoTransacao(), TemRecibo(recibo) ? pl::Trim(recibo) : "",
-                                        DataTransacao()) != 1)
+  // Its rows may wait for the end of the item (TAdiamentoGravacao).
+  TnMoxSqleSocialTransacao transacao;
+  transacao.SetAdiavel(true);
+  if (transacao.Salvar(empresa, codigo, evento, PegarOrigem(), usuario,
+                       static_cast<pl::TneSocialTipoAmbiente>(ambiente), agora, agora, agora, inicio,
+                       VersaoTransacao(), TemRecibo(recibo) ? pl::Trim(recibo) : "", DataTransacao()) != 1)
     return 0;
   return GravarDadosTransacao(codigo) == 1 ? codigo : 0;
 }
@@ -254,10 +256,17 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
       ++escolhidos_;
       std::optional<pl::TSavePoint> ponto(std::in_place, con);
       try {
-        PersistirItem();
+        {
+          // The item's rows go to the server together at its end
+          // (PostgreSQL), a failing one raising there.
+          pl::TAdiamentoGravacao adiamento(con);
+          PersistirItem();
+          adiamento.Concluir();
+        }
         ponto->Liberar();
         recibos_.Manter();
         ++gravados;
+        ItemPersistido();
       } catch (const std::exception& e) {
         ponto.reset();
         recibos_.Desfazer();
@@ -285,6 +294,11 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
     linhas_.SetFiltered(false);
     linhas_.SetFilter("");
   }
+  recarregando_ = true;
+  struct Recarga {
+    bool& r;
+    ~Recarga() { r = false; }
+  } recarga{recarregando_};
   Carregar();
 }
 

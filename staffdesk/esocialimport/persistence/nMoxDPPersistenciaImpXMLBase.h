@@ -88,6 +88,8 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   virtual void AntesAlterarCampo(pl::TField& campo, const pl::Variant& valor) {}
   // True while the grid is being filled.
   bool Carregando() const noexcept { return carregando_; }
+  // True while the grid is filled again at the end of a save run.
+  bool RecarregandoAposGravar() const noexcept { return recarregando_; }
   // Statuses that may be ticked (a status that may not is unticked at once;
   // a file of the host that ticks one is refused).
   virtual bool PodeSelecionar(int status) const { return status == 2; }
@@ -104,6 +106,8 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   // Writes the current row, under its save point. Raise to fail it (only
   // the row is undone).
   virtual void PersistirItem() = 0;
+  // The current row's item was written and kept (its save point released).
+  virtual void ItemPersistido() {}
   // The error line of a failed item.
   virtual std::string TextoFalha(const std::string& mensagem) const {
     return "Ocorreram problemas ao persistir os dados: " + mensagem;
@@ -141,6 +145,7 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   void DepoisSelecao(pl::TField& campo);
 
   bool carregando_ = false;
+  bool recarregando_ = false;
   bool validando_ = false;
   // The companies' eSocial environments, read once per save run.
   bool emExecucao_ = false;

@@ -284,6 +284,33 @@ TEST_P(PersistenciaDesligamentosImpXML, StatusCausaDigitadaValoresPropriosETrans
   EXPECT_EQ(Inteiro("SELECT COALESCE(STATUSDESLIG, 0) FROM IMPXMLDESLIG WHERE IDEVENTO = 'ID-B'"), 0);
 }
 
+// Both staged terminations of contract 10 ticked in one run: the first is
+// written, the second fails alone (the contract has its termination now),
+// and a contract terminated before the run fails as well.
+TEST_P(PersistenciaDesligamentosImpXML, DuasRescisoesDoMesmoContratoNaMesmaExecucao) {
+  Stage({"ID-A", "12345678900", "M1", "02", "2024-06-14"});
+  Stage({"ID-B", "12345678909", "", "02", "2024-05-31"});
+  Stage({"ID-E", "22233344405", "M4", "02", "2024-06-10"});
+  pl::ExecutarSQLDireto("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO) VALUES "
+                        "(1, 40, 0, 1)");
+  auto& t = Tela();
+  EXPECT_EQ(Situacao(t), "10/ID-A:2/1 10/ID-B:3/0 40/ID-E:2/1 ");
+  pl::TnRespostasDialogo::Instancia().Adicionar("Existem históricos de alteração de dados cadastrais*", "Sim");
+  Editar(t, "ID-B", 10, "SELECIONADO", "1");
+  t.PersistirSelecionados();
+  const std::string arvore = t.MsgTreeProprio().ParaTexto();
+  EXPECT_NE(arvore.find("O funcionário 10 já possui rescisão lançada."), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("O funcionário 40 já possui rescisão lançada."), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Persistência de dados concluída com falhas: 2 de 3 registro(s) não foram persistidos."),
+            std::string::npos)
+      << arvore;
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 10"), 1);
+  EXPECT_DOUBLE_EQ(pl::ExecutarSQL("SELECT DATARESC FROM RESCISAO WHERE CODIGOFUNCCONTR = 10")->Fields(0)->AsDateTime(),
+                   pl::EncodeDate(2024, 6, 14));
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLDESLIG WHERE STATUSDESLIG = 4"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);
+}
+
 TEST_P(PersistenciaDesligamentosImpXML, DiasTrabalhadosAvisoEDataPagamento) {
   Stage({"ID-A", "12345678900", "M1", "02", "2023-02-28"});
   auto& t = Tela();

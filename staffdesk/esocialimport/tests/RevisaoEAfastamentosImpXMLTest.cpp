@@ -261,6 +261,30 @@ TEST_P(AfastamentosImpXML, SituacaoInexistenteRecusadaPeloCadastro) {
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM AFASTAMENTOHS"), 0);
 }
 
+// In one run the leave module's checks answer each row by its own keys: a
+// leave of a situation the payroll has is written, the next of the same
+// contract with a situation it lacks is refused, with nothing of it written.
+TEST_P(AfastamentosImpXML, UmaExecucaoConfereCadaLinhaPelaPropriaSituacao) {
+  pl::ExecutarSQLDireto("DELETE FROM SITUACAO WHERE CODIGOSIT = 23");
+  Licenca({"L1", "M1", "12345678909", "10/03/2024", "19/03/2024", "01", "N", nullptr, "1.1.AAA"});
+  Licenca({"L2", "M1", "12345678909", "10/04/2024", "19/04/2024", "01", "S", nullptr, "1.1.BBB"});
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDPPersistenciaAfastamentoImpXML";
+  p.Botoes = {"Gravar"};
+  auto r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  const std::string arvore = r.Arvore.ParaTexto();
+  EXPECT_NE(arvore.find("Situação não cadastrado(a): 23"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Persistência de dados concluída com 1 erro(s)."), std::string::npos) << arvore;
+  auto af = pl::ExecutarSQL("SELECT CODIGOSIT, DATAAFAST FROM AFASTAMENTO");
+  ASSERT_EQ(af->RecordCount(), 1);
+  EXPECT_EQ(af->FieldByName("CODIGOSIT")->AsInteger(), 3);
+  EXPECT_DOUBLE_EQ(af->FieldByName("DATAAFAST")->AsDateTime(), pl::EncodeDate(2024, 3, 10));
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM AFASTAMENTOHS"), 0);
+  EXPECT_EQ(Texto("SELECT IDEVENTO FROM IMPXMLAFASTAMENTORELAC WHERE STATUSAFASTAMENTO = 4"), "L1");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, AfastamentosImpXML, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, AfastamentosImpXML, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

@@ -15,6 +15,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLAdiavel.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialMox.h"
@@ -203,7 +204,8 @@ void TnMoxDPPersistenciaAfastamentoImpXML::GravarAfastamento() {
   TnMoxNaoPeriodicosUtil::ConferirNoCadastro("AFASTAMENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT",
                                              ":E, :F, :D, :S, :C",
                                              pl::Variant(Valores{empresa, contrato, Data("DTINIAFAST"), 1, situacao}));
-  pl::ExecutarSQLDireto(
+  // The row's writes may wait for its end (TAdiamentoGravacao).
+  pl::ExecutarSQLAdiavel(
       "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DIASLICMEDICA, DATATERMINO, "
       "PERDEVALETRANSP, PERDEDSR, PERDEFERIAS, EXAMERETORNO, QTDEVALETRANSP, PERDE13, ORIGEMDADO, "
       "TIPOACIDENTETRANSITO, AFASTAMENTODECORRENTEMOTANT, ENVIOUAFASTAMENTOESOCIAL, STATUSENVIOESOCIAL, DATAHORALCTO) "
@@ -223,7 +225,7 @@ void TnMoxDPPersistenciaAfastamentoImpXML::GravarAfastamento() {
   // A sequence of its own for each queue row of the run (see the job
   // histories' queue).
   if (EmExecucao()) seqEmpresa_[empresa] = proximo;
-  pl::ExecutarSQLDireto("INSERT INTO AFASTAMENTOHS (CODIGOEMPRESA, SEQHISTORICO, CODIGOFUNCCONTR, DATAAFAST, SEQ, "
+  pl::ExecutarSQLAdiavel("INSERT INTO AFASTAMENTOHS (CODIGOEMPRESA, SEQHISTORICO, CODIGOFUNCCONTR, DATAAFAST, SEQ, "
                         "CODIGOSIT, OPERACAO, DATAHORALCTO) VALUES (:E, :S, :F, :D, 1, :C, 1, :H)",
                         pl::Variant(Valores{empresa, proximo, contrato, Data("DTINIAFAST"), situacao, agora}));
 }
@@ -261,13 +263,15 @@ void TnMoxDPPersistenciaAfastamentoImpXML::AtualizarStaging(const char* colunaSt
   }
   v.push_back(Inteiro("CODIGOEMPRESA"));
   v.push_back(Texto("IDEVENTO"));
-  pl::ExecutarSQLDireto("UPDATE IMPXMLAFASTAMENTORELAC SET " + sets + " WHERE CODIGOEMPRESA = :E AND IDEVENTO = :ID",
-                        pl::Variant(std::move(v)));
+  pl::ExecutarSQLAdiavel("UPDATE IMPXMLAFASTAMENTORELAC SET " + sets + " WHERE CODIGOEMPRESA = :E AND IDEVENTO = :ID",
+                         pl::Variant(std::move(v)));
 }
 
 bool TnMoxDPPersistenciaAfastamentoImpXML::GravarDadosTransacao(std::int64_t codigo) {
-  return TnMoxSqleSocialTransacaoS2230().Salvar(Inteiro("CODIGOEMPRESA"), codigo, Inteiro("CODIGOFUNCCONTR"),
-                                                 Data("DTINIAFAST").AsDateTime(), 1, Inteiro("STATUS")) == 1;
+  TnMoxSqleSocialTransacaoS2230 dados;
+  dados.SetAdiavel(true);
+  return dados.Salvar(Inteiro("CODIGOEMPRESA"), codigo, Inteiro("CODIGOFUNCCONTR"), Data("DTINIAFAST").AsDateTime(), 1,
+                      Inteiro("STATUS")) == 1;
 }
 
 bool TnMoxDPPersistenciaAfastamentoImpXML::PodeGravarLinha() {
@@ -339,7 +343,7 @@ bool TnMoxDPPersistenciaAfastamentoImpXML::GravarLinha() {
     GravarReciboFerias();
     AtualizarStaging("STATUSFERIAS", false, transacao());
   }
-  TnMoxNaoPeriodicosUtil::ExcluirHistorico("AFASTAMENTOHS", empresa, contrato, seqAntes);
+  TnMoxNaoPeriodicosUtil::ExcluirHistoricoAdiavel("AFASTAMENTOHS", empresa, contrato, seqAntes);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLAdiavel.h"
 #include "platform/db/PorChaves.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/ledger/eSocialEnums.h"
@@ -157,15 +158,16 @@ void TnMoxDPPersistenciaHistoricoImpXML::InserirHistorico(const std::string& col
   // Substituto: the payroll history modules' storing in import mode (they
   // store only through their file import) — the row is written here and
   // queued in the table's history, as a clerk's change would be.
-  pl::ExecutarSQLDireto(std::string("INSERT INTO ") + Tabela() + " (" + colunas + ") VALUES (" + parametros + ")",
-                        valores);
+  // The row's writes may wait for its end (TAdiamentoGravacao).
+  pl::ExecutarSQLAdiavel(std::string("INSERT INTO ") + Tabela() + " (" + colunas + ") VALUES (" + parametros + ")",
+                         valores);
   const int empresa = Inteiro("CODIGOEMPRESA");
   const std::int64_t proximo = UltimaSeqEmpresa(empresa) + 1;
   // Within a run each queue row takes a sequence of its own, though the
   // rows before were deleted: a key written and deleted again and again in
   // one transaction makes every later write of it check all its versions.
   if (EmExecucao()) seqEmpresa_[empresa] = proximo;
-  pl::ExecutarSQLDireto(std::string("INSERT INTO ") + TabelaHS() +
+  pl::ExecutarSQLAdiavel(std::string("INSERT INTO ") + TabelaHS() +
                             " (CODIGOEMPRESA, SEQHISTORICO, CODIGOFUNCCONTR, DATAINICIAL, OPERACAO, DATAHORALCTO) "
                             "VALUES (:E, :S, :F, :D, 1, :H)",
                         pl::Variant(Valores{empresa, proximo, Inteiro("CODIGOFUNCCONTR"),
@@ -176,20 +178,22 @@ void TnMoxDPPersistenciaHistoricoImpXML::InserirHistorico(const std::string& col
 void TnMoxDPPersistenciaHistoricoImpXML::AtualizarStaging() {
   // The row's transaction, when it has one, in the same statement.
   if (transacaoLinha_ > 0) {
-    pl::ExecutarSQLDireto(std::string("UPDATE IMPXMLHISTORICOCONTR SET ") + ColunaStatus() +
-                              " = 4, CODIGOTRANSACAO = :C WHERE CODIGOEMPRESA = :E AND SEQ = :S",
+    pl::ExecutarSQLAdiavel(std::string("UPDATE IMPXMLHISTORICOCONTR SET ") + ColunaStatus() +
+                               " = 4, CODIGOTRANSACAO = :C WHERE CODIGOEMPRESA = :E AND SEQ = :S",
                           pl::Variant(Valores{transacaoLinha_, Inteiro("CODIGOEMPRESA"), Inteiro("SEQ")}));
     transacaoLinha_ = 0;
     return;
   }
-  pl::ExecutarSQLDireto(std::string("UPDATE IMPXMLHISTORICOCONTR SET ") + ColunaStatus() +
-                            " = 4 WHERE CODIGOEMPRESA = :E AND SEQ = :S",
+  pl::ExecutarSQLAdiavel(std::string("UPDATE IMPXMLHISTORICOCONTR SET ") + ColunaStatus() +
+                             " = 4 WHERE CODIGOEMPRESA = :E AND SEQ = :S",
                         pl::Variant(Valores{Inteiro("CODIGOEMPRESA"), Inteiro("SEQ")}));
 }
 
 bool TnMoxDPPersistenciaHistoricoImpXML::GravarDadosTransacao(std::int64_t codigo) {
-  return TnMoxSqleSocialTransacaoS2206().Salvar(Inteiro("CODIGOEMPRESA"), codigo, Inteiro("CODIGOFUNCCONTR"),
-                                                 linhas_.FieldByName("DATAINICIAL")->AsDateTime()) == 1;
+  TnMoxSqleSocialTransacaoS2206 dados;
+  dados.SetAdiavel(true);
+  return dados.Salvar(Inteiro("CODIGOEMPRESA"), codigo, Inteiro("CODIGOFUNCCONTR"),
+                      linhas_.FieldByName("DATAINICIAL")->AsDateTime()) == 1;
 }
 
 void TnMoxDPPersistenciaHistoricoImpXML::AntesGravarTodas() {
@@ -252,10 +256,10 @@ bool TnMoxDPPersistenciaHistoricoImpXML::GravarLinha() {
   AtualizarStaging();
   DepoisAtualizarStaging();
   if (codigo > 0 && transacaoLinha_ > 0)
-    pl::ExecutarSQLDireto("UPDATE IMPXMLHISTORICOCONTR SET CODIGOTRANSACAO = :C WHERE CODIGOEMPRESA = :E AND SEQ = :S",
-                          pl::Variant(Valores{codigo, empresa, Inteiro("SEQ")}));
+    pl::ExecutarSQLAdiavel("UPDATE IMPXMLHISTORICOCONTR SET CODIGOTRANSACAO = :C WHERE CODIGOEMPRESA = :E AND SEQ = :S",
+                           pl::Variant(Valores{codigo, empresa, Inteiro("SEQ")}));
   transacaoLinha_ = 0;
-  TnMoxNaoPeriodicosUtil::ExcluirHistorico(TabelaHS(), empresa, contrato, seqAntes);
+  TnMoxNaoPeriodicosUtil::ExcluirHistoricoAdiavel(TabelaHS(), empresa, contrato, seqAntes);
   LinhaGravada();
   return true;
 }

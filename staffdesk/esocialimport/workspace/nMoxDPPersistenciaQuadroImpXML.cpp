@@ -18,6 +18,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/esocialimport/persistence/nMoxDPImportacaoeSocialXMLPaginas.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
+#include "staffdesk/registrations/nMoxConferenciaCadastro.h"
 
 namespace staffdesk {
 
@@ -225,10 +226,13 @@ std::int64_t TnMoxDPPersistenciaQuadroImpXML::InserirNovaTransacao(const std::st
   const std::string evento = pl::TneSocialEventoEnum::GetName(EventoTransacao(), pl::tiName);
   const pl::TDateTime momento = MomentoTransacao();
   const int ambiente = ambientes_.Ambiente(empresa, emExecucao_);
-  if (TnMoxSqleSocialTransacao().Salvar(empresa, codigo, evento, PegarOrigem(), pl::nDMConexao()->CodigoUsuario(),
-                                        static_cast<pl::TneSocialTipoAmbiente>(ambiente), momento, momento,
-                                        momento, pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, momento, evento),
-                                        Inteiro("ESOCIALVERSAO"), recibo) != 1)
+  // Its rows may wait for the end of the row (TAdiamentoGravacao).
+  TnMoxSqleSocialTransacao transacao;
+  transacao.SetAdiavel(true);
+  if (transacao.Salvar(empresa, codigo, evento, PegarOrigem(), pl::nDMConexao()->CodigoUsuario(),
+                       static_cast<pl::TneSocialTipoAmbiente>(ambiente), momento, momento, momento,
+                       pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, momento, evento),
+                       Inteiro("ESOCIALVERSAO"), recibo) != 1)
     return 0;
   return GravarDadosTransacao(codigo) ? codigo : 0;
 }
@@ -253,6 +257,9 @@ void TnMoxDPPersistenciaQuadroImpXML::GravarSelecionados() {
   } fim{*this};
   linhas_.DisableControls();
   emExecucao_ = true;
+  // The family's runs create no contract, job, situation or schedule: the
+  // registration checks of their rows read each table's keys once.
+  TnConferenciaCadastroEmLote conferencia;
   AntesGravarTodas();
   auto tomada = [&] { return LinhaTomada(); };
   // The receipts of the ticked rows read once, their transaction codes
@@ -287,7 +294,15 @@ void TnMoxDPPersistenciaQuadroImpXML::GravarSelecionados() {
         continue;
       }
       try {
-        if (GravarLinha()) {
+        bool gravou;
+        {
+          // The row's writes go to the server together at its end
+          // (PostgreSQL), a failing one raising there.
+          pl::TAdiamentoGravacao adiamento(con);
+          gravou = GravarLinha();
+          adiamento.Concluir();
+        }
+        if (gravou) {
           ponto->Liberar();
           recibos_.Manter();
           ++gravadas;

@@ -6,6 +6,7 @@
 #include "platform/core/Enums.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLAdiavel.h"
 
 namespace staffdesk {
 
@@ -33,8 +34,8 @@ bool ConexaoPostgre() {
   return con && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
 }
 
-std::int64_t ExecutarMapa(const std::string& sql, const pl::TParams& params) {
-  return pl::ExecutarSQLDireto(sql, params);
+std::int64_t ExecutarMapa(const std::string& sql, const pl::TParams& params, bool adiavel) {
+  return adiavel ? pl::ExecutarSQLAdiavel(sql, params) : pl::ExecutarSQLDireto(sql, params);
 }
 
 bool ValidarParametrosNulos(const std::vector<const pl::TParam*>& obrigatorios) {

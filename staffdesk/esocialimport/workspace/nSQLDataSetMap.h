@@ -20,8 +20,10 @@ namespace staffdesk {
 std::vector<std::string> ParametrosDoSQL(const std::string& sql);
 // True on a PostgreSQL connection.
 bool ConexaoPostgre();
-// Runs the statement with the parameters; the rows affected.
-std::int64_t ExecutarMapa(const std::string& sql, const pl::TParams& params);
+// Runs the statement with the parameters; the rows affected. With
+// `adiavel`, inside a TAdiamentoGravacao scope on PostgreSQL, the row may
+// wait for the next round trip (its failure raises there; the count is 1).
+std::int64_t ExecutarMapa(const std::string& sql, const pl::TParams& params, bool adiavel = false);
 // Raises "Estes parâmetros não podem ser nulos. [...]" naming, each after a
 // CR, the parameters of the list that are null; true otherwise.
 bool ValidarParametrosNulos(const std::vector<const pl::TParam*>& obrigatorios);
@@ -39,7 +41,7 @@ class TnSQLDataSetMap {
     AtribuirCampoAutoNumeracao();
     proc(FMapParams);
     int r = -1;
-    if (Validar(FMapParams)) r = static_cast<int>(ExecutarMapa(FSQL, FParams));
+    if (Validar(FMapParams)) r = static_cast<int>(ExecutarMapa(FSQL, FParams, FAdiavel));
     if (r >= 0) {
       FEditando = false;
       FCodigoEditando = -1;
@@ -48,6 +50,9 @@ class TnSQLDataSetMap {
     return r;
   }
   virtual bool Validar(T& /*params*/) { return true; }
+  // The rows of later executions may wait inside a TAdiamentoGravacao
+  // scope (ExecutarMapa).
+  void SetAdiavel(bool adiavel) { FAdiavel = adiavel; }
   void Editar(std::int64_t codigo) {
     FCodigoEditando = codigo;
     FEditando = true;
@@ -94,6 +99,7 @@ class TnSQLDataSetMap {
   T FMapParams{};
   std::int64_t FCodigoEditando = 0;
   bool FEditando = false;
+  bool FAdiavel = false;
   TnZephPilha<std::int64_t> FProximoCodigo;
 };
 

@@ -33,7 +33,8 @@ TDadosRescisao::~TDadosRescisao() {
 }
 
 void TDadosRescisao::Configurar(int codigoEmpresa, int codigoFuncContr, int avisoPrevio, int codigoPerCalculo,
-                                int tipoRescisao, pl::TDateTime dataResc, bool ehReintegracao) {
+                                int tipoRescisao, pl::TDateTime dataResc, bool ehReintegracao,
+                                std::optional<int> tabelaFeriado) {
   FCodigoEmpresa = codigoEmpresa;
   FCodigoFuncContr = codigoFuncContr;
   FCodigoPerCalculo = codigoPerCalculo;
@@ -41,7 +42,7 @@ void TDadosRescisao::Configurar(int codigoEmpresa, int codigoFuncContr, int avis
   FAvisoPrevio = static_cast<std::int16_t>(avisoPrevio);
   FEhReintegracao = ehReintegracao;
   FTipoRescisao = static_cast<std::int16_t>(tipoRescisao);
-  FCodigoTabFeriado = PegarTabelaFeriado(codigoEmpresa, codigoFuncContr, FDataResc);
+  FCodigoTabFeriado = tabelaFeriado ? *tabelaFeriado : PegarTabelaFeriado(codigoEmpresa, codigoFuncContr, FDataResc);
   FInformacoesCCT = ObterInformacoesCCT(codigoEmpresa, codigoFuncContr, avisoPrevio, FDataResc);
   FCalculoNormal.reset();
 }

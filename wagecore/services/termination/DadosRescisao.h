@@ -4,6 +4,7 @@
 // of the last week; the lines of a termination document by field number.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,11 @@ class TDadosRescisao {
   TDadosRescisao(const TDadosRescisao&) = delete;
   TDadosRescisao& operator=(const TDadosRescisao&) = delete;
 
+  // `tabelaFeriado`: the contract's holiday table on the termination day,
+  // when the caller has it already (PegarTabelasFeriadoEmpresa); otherwise
+  // it is looked up here.
   void Configurar(int codigoEmpresa, int codigoFuncContr, int avisoPrevio, int codigoPerCalculo, int tipoRescisao,
-                  pl::TDateTime dataResc, bool ehReintegracao);
+                  pl::TDateTime dataResc, bool ehReintegracao, std::optional<int> tabelaFeriado = std::nullopt);
   pl::TDateTime CalcularDataPgtoResc();
   // Steps the date by `desconta` days while it is a Saturday or a Sunday.
   static pl::TDateTime AntecipaFinalDeSemana(pl::TDateTime data, int desconta);

@@ -38,7 +38,7 @@ while [ $# -gt 0 ]; do
     --so=*) so="${1#*=}"; shift ;;
     --dados) guardados="${2:-}"; shift 2 ;;
     --dados=*) guardados="${1#*=}"; shift ;;
-    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
     *) echo "demo-verificar.sh: opção desconhecida: $1" >&2; exit 2 ;;
   esac
 done

@@ -45,7 +45,7 @@ while [ $# -gt 0 ]; do
     --folha=*) folha="${1#*=}"; shift ;;
     --dados) dados="${2:-}"; shift 2 ;;
     --dados=*) dados="${1#*=}"; shift ;;
-    -h|--help) sed -n "2,25p" "$0"; exit 0 ;;
+    -h|--help) sed -n "2,28p" "$0"; exit 0 ;;
     *) echo "demo.sh: opção desconhecida: $1" >&2; exit 2 ;;
   esac
 done

@@ -10,14 +10,16 @@
 # prints the count of eSocial events per type and reads every file back
 # with scripts/demo-verificar.sh (readers that did not write them).
 #
-#   scripts/demo.sh [--format tabela|csv|json] [--no-build] [--saida PASTA] [--folha PROGRAMA]
+#   scripts/demo.sh [--format tabela|csv|json] [--no-build] [--saida PASTA] [--folha PROGRAMA] [--dados PASTA]
 #
 # The build makes only what the main job runs (the host, its plug-ins and
 # libraries, the transmission programs); `.ci/run` builds the tests too.
 # --saida names the folder of the database and of the files (default out),
-# --folha the host program (default build/bin/folha). --format csv starts
-# every line of the results with the block's name (column BLOCO); --format
-# json prints them as one JSON array of {tipo, empresa, competencia,
+# --folha the host program (default build/bin/folha), --dados a folder where
+# the read-back keeps what it read from the new database, for later read-backs
+# of the same database (scripts/demo-verificar.sh --dados). --format csv
+# starts every line of the results with the block's name (column BLOCO);
+# --format json prints them as one JSON array of {tipo, empresa, competencia,
 # periodo, linhas}.
 #
 # Exit code: 0 when every kind was calculated and every file written, or
@@ -31,6 +33,7 @@ formato=tabela
 construir=1
 saida=out
 folha=./build/bin/folha
+dados=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --format|--formato) formato="${2:-}"; shift 2 ;;
@@ -40,7 +43,9 @@ while [ $# -gt 0 ]; do
     --saida=*) saida="${1#*=}"; shift ;;
     --folha) folha="${2:-}"; shift 2 ;;
     --folha=*) folha="${1#*=}"; shift ;;
-    -h|--help) sed -n "2,23p" "$0"; exit 0 ;;
+    --dados) dados="${2:-}"; shift 2 ;;
+    --dados=*) dados="${1#*=}"; shift ;;
+    -h|--help) sed -n "2,28p" "$0"; exit 0 ;;
     *) echo "demo.sh: opção desconhecida: $1" >&2; exit 2 ;;
   esac
 done
@@ -55,6 +60,8 @@ fi
 mkdir -p "$saida"
 saida=$(cd "$saida" && pwd)
 rm -f "$saida/demo.fdb"
+# What an earlier run kept describes the old database: read afresh.
+if [ -n "$dados" ]; then rm -f "$dados/completo"; fi
 banco="fb:$saida/demo.fdb"
 "$folha" db demo --db "$banco" >&2
 
@@ -331,7 +338,7 @@ fi
 # The month read back by readers that did not write it.
 echo "== Verificação dos arquivos (scripts/demo-verificar.sh)" >&2
 set +e
-./scripts/demo-verificar.sh --saida "$saida" --folha "$folha" >&2
+./scripts/demo-verificar.sh --saida "$saida" --folha "$folha" ${dados:+--dados "$dados"} >&2
 verificacao=$?
 set -e
 [ $verificacao -eq 0 ] || { echo "demo.sh: a verificação dos arquivos falhou (código $verificacao)." >&2; exit 1; }

@@ -26,7 +26,11 @@ trap 'rm -rf "$pasta"' EXIT
 falhas=0
 
 echo "== demo.sh com a verificação dos arquivos"
-if ! ./scripts/demo.sh --no-build --saida "$pasta/demo" --folha "$folha" --format csv >"$pasta/demo.out" 2>"$pasta/demo.err"; then
+# The read-back keeps what it read from the database in $pasta/dados: the
+# wrong files below leave the database as it is, so they are checked against
+# that reading instead of querying the database again for each.
+if ! ./scripts/demo.sh --no-build --saida "$pasta/demo" --folha "$folha" --format csv --dados "$pasta/dados" \
+    >"$pasta/demo.out" 2>"$pasta/demo.err"; then
   echo "FALHOU: scripts/demo.sh não terminou com 0"
   tail -40 "$pasta/demo.err"
   exit 1
@@ -35,29 +39,37 @@ grep -E '^(ok|FALHA|pendente):' "$pasta/demo.err"
 
 # errado NOME PARTE TEXTO-ESPERADO COMANDO...: copies the demo's files, runs
 # COMMAND on the copy (its folder in $copia), then the read-back of PART, which
-# must end with 1 and print a FALHA line holding TEXTO-ESPERADO. Each case
-# works on a copy of its own, so the cases run side by side (FOLHA_VERIFICAR_JOBS
-# at a time, half the processors by default); their results are printed in
-# order once all have ended.
+# must end with 1 and print a FALHA line holding TEXTO-ESPERADO, against what
+# the demo's read-back read from the database. errado_no_banco, for a COMMAND
+# that runs the host on the database: the copy holds the database too and the
+# read-back queries it afresh. Each case works on a copy of its own, so the
+# cases run side by side (FOLHA_VERIFICAR_JOBS at a time, half the processors
+# by default); their results are printed in order once all have ended.
 paralelos=${FOLHA_VERIFICAR_JOBS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
 casos=()
-errado() {
-  local nome=$1
+errado() { lancar arquivos "$@"; }
+errado_no_banco() { lancar banco "$@"; }
+lancar() {
+  local nome=$2
   casos+=("$nome")
   while [ "$(jobs -pr | wc -l)" -ge "$paralelos" ]; do wait -n || true; done
   caso_errado "$@" >"$pasta/$nome.resultado" 2>&1 &
 }
 caso_errado() {
-  local nome=$1 parte=$2 esperado=$3
-  shift 3
+  local onde=$1 nome=$2 parte=$3 esperado=$4
+  shift 4
   copia="$pasta/$nome"
   rm -rf "$copia"
   mkdir -p "$copia"
   cp -r "$pasta/demo/arquivos" "$copia/arquivos"
-  cp "$pasta/demo/demo.fdb" "$copia/demo.fdb"
+  local leitura=(--dados "$pasta/dados")
+  if [ "$onde" = banco ]; then
+    cp "$pasta/demo/demo.fdb" "$copia/demo.fdb"
+    leitura=()
+  fi
   "$@"
   local saida codigo
-  saida=$(./scripts/demo-verificar.sh --saida "$copia" --folha "$folha" --so "$parte" 2>&1)
+  saida=$(./scripts/demo-verificar.sh --saida "$copia" --folha "$folha" --so "$parte" "${leitura[@]}" 2>&1)
   codigo=$?
   rm -rf "$copia"
   if [ $codigo -eq 1 ] && grep -q "^FALHA: .*$esperado" <<<"$saida"; then
@@ -313,7 +325,7 @@ errado matricula-sem-s2200 esocial "9-9999" matricula_sem_admissao
 errado lancamento-removido contabilidade "conta 2001 saldo" lancamento_removido
 errado terceiro-contabil-alterado contabilidade "conta 2115 (código 1191): 279.69 em vez de 279.68" terceiro_contabil_alterado
 errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
-errado trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
+errado_no_banco trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
 
 wait
 for nome in "${casos[@]}"; do

@@ -114,25 +114,46 @@ def verificar_esocial(pasta, xsd, xmllint, contratos, pagamentos=None):
         falha(f"eSocial: nenhum XML em {pasta}")
         return
     eventos, invalidos = [], []
+    lidos, por_esquema = [], {}
     for a in arquivos:
         try:
             ev = Evento(a)
         except Exception as e:
-            invalidos.append(f"{os.path.basename(a)} ({e})")
+            lidos.append((a, None, f"{os.path.basename(a)} ({e})"))
             continue
         esquema = os.path.join(xsd, ev.versao, ev.tipo + ".xsd")
         if not os.path.isfile(esquema):
-            invalidos.append(f"{ev.nome} (sem o esquema {ev.versao}/{ev.tipo}.xsd)")
+            lidos.append((a, None, f"{ev.nome} (sem o esquema {ev.versao}/{ev.tipo}.xsd)"))
             continue
-        r = subprocess.run([xmllint, "--noout", "--schema", esquema, a], capture_output=True, text=True)
-        if r.returncode != 0:
+        lidos.append((a, ev, None))
+        por_esquema.setdefault(esquema, []).append(a)
+    # One xmllint per schema, given all of its events (the schema is read
+    # once): it tells each file's verdict and prefixes its errors with the
+    # file's name; a line of no file (about the schema) counts for each.
+    erros = {}
+    for esquema, lote in por_esquema.items():
+        r = subprocess.run([xmllint, "--noout", "--schema", esquema] + lote, capture_output=True, text=True)
+        if r.returncode == 0:
+            continue
+        linhas = [l for l in r.stderr.splitlines() if l]
+        proprias = {a: [l for l in linhas if l.startswith(a + ":")] for a in lote}
+        veredictos = {a + " validates" for a in lote} | {a + " fails to validate" for a in lote}
+        gerais = [l for l in linhas if l not in veredictos and not any(l.startswith(a + ":") for a in lote)]
+        for a in lote:
+            if a + " validates" in linhas:
+                continue
             # The signature is the transmitter's (its certificate signs the
             # event when it is sent): an event whose one fault is the missing
             # signature is valid as handed out.
-            erro = [l for l in r.stderr.splitlines() if l and not l.endswith("fails to validate")
-                    and "xmldsig#}Signature" not in l]
+            erro = [l for l in gerais + proprias[a] if "xmldsig#}Signature" not in l]
             if erro:
-                invalidos.append(f"{ev.nome}: {erro[0].split(': ', 1)[-1]}")
+                erros[a] = erro[0].split(": ", 1)[-1]
+    for a, ev, motivo in lidos:
+        if ev is None:
+            invalidos.append(motivo)
+            continue
+        if a in erros:
+            invalidos.append(f"{ev.nome}: {erros[a]}")
         eventos.append(ev)
     if invalidos:
         falha(f"eSocial: {len(invalidos)} de {len(arquivos)} XML fora do esquema oficial: " + "; ".join(invalidos[:5]))

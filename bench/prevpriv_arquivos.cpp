@@ -240,7 +240,9 @@ void Arquivos(benchmark::State& state, TTipoCon tipo) {
     p.Add("pCodigoPrevPrivada", ftInteger).SetAsInteger(1);
     const std::pair<const char*, std::string> consultas[] = {
         {"Reg02", staffdesk::TDadosCadastrais::GetSqlReg02()},
-        {"Incompletos", staffdesk::TDadosCadastrais::GetSqlIncompletos()}};
+        {"Historicos", staffdesk::TDadosCadastrais::GetSqlSindicatos()},
+        {"Historicos2", staffdesk::TDadosCadastrais::GetSqlDetalhes()},
+        {"Historicos3", staffdesk::TDadosCadastrais::GetSqlAdicionais()}};
     for (const auto& [nome, sql] : consultas) {
       const auto inicio = Relogio::now();
       auto ds = ExecutarSQL(sql, p);

@@ -159,6 +159,14 @@ std::string TColuna::Valor() const {
 }
 
 std::string TColuna::Texto() const {
+  if (!textoPronto_) {
+    texto_ = Formatar();  // a value that does not fit raises and keeps nothing
+    textoPronto_ = true;
+  }
+  return texto_;
+}
+
+std::string TColuna::Formatar() const {
   std::string v = Valor();
   if (tipo_ == TTipoColuna::Data) {
     if (v.empty()) {

@@ -46,37 +46,37 @@ class TColuna {
   // Width in characters; -1 has no fixed width.
   int GetWidth() const { return width_; }
   int Width() const { return width_; }
-  void SetWidth(int w) { width_ = w; }
+  void SetWidth(int w) { width_ = w; Mudou(); }
   // Fill character; '\0' pads nothing.
   char GetFillChar() const { return fill_; }
-  void SetFillChar(char c) { fill_ = c; }
+  void SetFillChar(char c) { fill_ = c; Mudou(); }
   TAlignment GetAlignment() const { return align_; }
-  void SetAlignment(TAlignment a) { align_ = a; }
+  void SetAlignment(TAlignment a) { align_ = a; Mudou(); }
   int GetDecimals() const { return decimals_; }
-  void SetDecimals(int d) { decimals_ = d; }
+  void SetDecimals(int d) { decimals_ = d; Mudou(); }
   // Date pattern of a date field, mask of a numeric field.
   const std::string& GetFormato() const { return formato_; }
-  void SetFormato(std::string f) { formato_ = std::move(f); }
+  void SetFormato(std::string f) { formato_ = std::move(f); Mudou(); }
   // A text longer than the width: cut (the default) or refused, for text
   // fields holding codes, accounts or numbers that must not lose digits.
   bool GetRecusarExcesso() const { return recusarExcesso_; }
-  void SetRecusarExcesso(bool v) { recusarExcesso_ = v; }
+  void SetRecusarExcesso(bool v) { recusarExcesso_ = v; Mudou(); }
   // A date whose pattern is shorter than the width is filled with blanks on
   // the right up to it (fixed-width files whose later positions count on
   // the width); by default a date takes its pattern's length. A longer date
   // is never cut.
   bool GetDataNaLargura() const { return dataNaLargura_; }
-  void SetDataNaLargura(bool v) { dataNaLargura_ = v; }
+  void SetDataNaLargura(bool v) { dataNaLargura_ = v; Mudou(); }
   // Decimal separator of an amount field.
   const std::string& GetSeparadorDecimal() const { return separador_; }
-  void SetSeparadorDecimal(std::string s) { separador_ = std::move(s); }
+  void SetSeparadorDecimal(std::string s) { separador_ = std::move(s); Mudou(); }
 
-  void SetAsString(std::string_view v) { valor_ = Variant(v); }
-  void SetAsInteger(std::int64_t v) { valor_ = Variant(static_cast<long long>(v)); }
-  void SetAsFloat(double v) { valor_ = Variant(v); }
-  void SetAsDateTime(TDateTime v) { valor_ = Variant::FromDate(v); }
-  void SetAsVariant(const Variant& v) { valor_ = v; }
-  void Clear() { valor_ = Variant(); }
+  void SetAsString(std::string_view v) { valor_ = Variant(v); Mudou(); }
+  void SetAsInteger(std::int64_t v) { valor_ = Variant(static_cast<long long>(v)); Mudou(); }
+  void SetAsFloat(double v) { valor_ = Variant(v); Mudou(); }
+  void SetAsDateTime(TDateTime v) { valor_ = Variant::FromDate(v); Mudou(); }
+  void SetAsVariant(const Variant& v) { valor_ = v; Mudou(); }
+  void Clear() { valor_ = Variant(); Mudou(); }
 
   // The value as it was set (AsString gives its text, "" when never set).
   std::string AsString() const;
@@ -87,7 +87,9 @@ class TColuna {
   bool IsNull() const { return valor_.IsClear(); }
 
   // The field as written on a text line (UTF-8; width counted in characters).
-  // Raises when a number does not fit its width.
+  // Raises when a number does not fit its width. Kept until the value or
+  // the layout changes: a line checked before it is written is formatted
+  // once.
   std::string Texto() const;
   // The value without filling, for XML elements and workbook cells.
   std::string Valor() const;
@@ -95,6 +97,8 @@ class TColuna {
  private:
   std::string TextoDoValor() const;
   std::string Preencher(std::string v) const;
+  std::string Formatar() const;
+  void Mudou() { textoPronto_ = false; }
   [[noreturn]] void NaoCabe(const std::string& v) const;
 
   TRecord* owner_;
@@ -110,6 +114,8 @@ class TColuna {
   bool recusarExcesso_ = false;
   bool dataNaLargura_ = false;
   Variant valor_;
+  mutable std::string texto_;
+  mutable bool textoPronto_ = false;
 };
 
 class TColunas {

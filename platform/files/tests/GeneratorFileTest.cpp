@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -90,6 +92,37 @@ TEST(GeneratorField, RendersEachKindAsTheLayoutsExpect) {
     if (!c.value.IsEmpty()) col->SetAsVariant(c.value);
     EXPECT_EQ(col->Texto(), c.expected) << c.what;
   }
+}
+
+// A field read once and then changed (its value or its layout) gives the
+// text of the change, not the one read before: "12" in a numeric field of
+// 5 with 2 decimals reads "01200" first.
+TEST(GeneratorField, TextReadBeforeAChangeFollowsTheChange) {
+  const std::vector<std::pair<const char*, std::function<void(TColuna*)>>> mudancas = {
+      {"00345", [](TColuna* c) { c->SetAsFloat(3.45); }},
+      {"00007", [](TColuna* c) { c->SetAsInteger(0); c->SetAsString("7"); }},
+      {"00000", [](TColuna* c) { c->Clear(); }},
+      {"0001200", [](TColuna* c) { c->SetWidth(7); }},
+      {"00012", [](TColuna* c) { c->SetDecimals(0); }},
+      {"12,00", [](TColuna* c) { c->SetFormato("00.00"); }},
+      {"**1200", [](TColuna* c) { c->SetWidth(6); c->SetFillChar('*'); }},
+  };
+  for (const auto& [esperado, mudar] : mudancas) {
+    TGeneratorFile g;
+    TColuna* c = g.GetRecords().CreateRecord("R")->CreateFieldToNumeric("N", 5, 2);
+    c->SetAsFloat(12);
+    EXPECT_EQ(c->Texto(), "01200");
+    mudar(c);
+    EXPECT_EQ(c->Texto(), esperado);
+  }
+  // A value that did not fit raises each time until one that fits is set.
+  TGeneratorFile g;
+  TColuna* c = g.GetRecords().CreateRecord("R")->CreateFieldToNumeric("N", 3, 0);
+  c->SetAsInteger(1234);
+  EXPECT_THROW((void)c->Texto(), ECampoNaoCabe);
+  EXPECT_THROW((void)c->Texto(), ECampoNaoCabe);
+  c->SetAsInteger(12);
+  EXPECT_EQ(c->Texto(), "012");
 }
 
 TEST(GeneratorField, NumberLongerThanItsFieldRaisesNamingTheField) {

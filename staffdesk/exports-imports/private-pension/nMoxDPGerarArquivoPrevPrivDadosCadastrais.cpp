@@ -56,11 +56,6 @@ TDadosCadastrais::TDadosCadastrais(pl::TGeneratorFile& AGeneratorFile, int ACodi
 
 TDadosCadastrais::~TDadosCadastrais() = default;
 
-// Latest row of a dated history not after the base date.
-#define PP_ULTIMO_ATE(tab, alias, col, ext)                                                            \
-  "(SELECT MAX(X." col ") FROM " tab " X WHERE X.CODIGOEMPRESA = " ext ".CODIGOEMPRESA AND "           \
-  "X.CODIGOFUNCCONTR = " ext ".CODIGOFUNCCONTR AND X." col " <= :pDataBase)"
-
 std::string TDadosCadastrais::GetSqlReg02() {
   return "SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, P.NOMEFUNC, P.ESTADOCIVIL, P.SEXO, P.DATANASC, "
          "P.NACIONALIDADE, P.SIGLAESTADONASC, P.CPFFUNC, P.NUMERORG, P.SIGLAESTADORG, P.EMISSRG, "
@@ -71,23 +66,13 @@ std::string TDadosCadastrais::GetSqlReg02() {
          "COALESCE((SELECT MAX(AF.CODIGOSIT) FROM AFASTAMENTO AF WHERE AF.CODIGOEMPRESA = C.CODIGOEMPRESA "
          "AND AF.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND AF.DATAAFAST <= :pDataBase "
          "AND (AF.DATATERMINO IS NULL OR AF.DATATERMINO >= :pDataBase)), 1) AS CODIGOSIT, "
-         "M.NOMEMUNIC, FP.CODIGOLOTADO, FP.MATRICULA, FP.TVPADMIN, C.MODOPGTO, FA.PERCINSALUB, "
-         "FP.CODIGOORGAOPAG, R.CODIGOCAUSA, R.DATARESC, FS.CODIGOSIND, S.NOMESIND AS SIGLASIND, "
-         "FP.MATRICULAPATROC, "
-         "(COALESCE(D.PERCENTUALREG, 0) + COALESCE(D.PERCENTUALESP, 0) + COALESCE(D.PERCENTUALFAC, 0) + "
-         "COALESCE(D.VALOREXTRA, 0)) AS SOMAPLANO "
+         "M.NOMEMUNIC, FP.CODIGOLOTADO, FP.MATRICULA, FP.TVPADMIN, C.MODOPGTO, "
+         "FP.CODIGOORGAOPAG, R.CODIGOCAUSA, R.DATARESC, FP.MATRICULAPATROC "
          "FROM FUNCCONTRATO C "
          "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
          "JOIN CFGPREVPRIVADA CP ON CP.CODIGOEMPRESA = C.CODIGOEMPRESA AND CP.CODIGOPREVPRIVADA = :pCodigoPrevPrivada "
-         "JOIN FUNCSINDICATO FS ON FS.CODIGOEMPRESA = C.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
-         "AND FS.DATAINICIAL = " PP_ULTIMO_ATE("FUNCSINDICATO", "FS", "DATAINICIAL", "C") " "
-         "JOIN SINDICATO S ON S.CODIGOSIND = FS.CODIGOSIND "
          "JOIN FUNCPREVPRIVADA FP ON FP.CODIGOEMPRESA = C.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
          "AND FP.CODIGOPREVPRIVADA = CP.CODIGOPREVPRIVADA "
-         "JOIN FUNCPREVPRIVADADET D ON D.CODIGOEMPRESA = C.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
-         "AND D.DATA = " PP_ULTIMO_ATE("FUNCPREVPRIVADADET", "D", "DATA", "C") " "
-         "JOIN FUNCADICIONAL FA ON FA.CODIGOEMPRESA = C.CODIGOEMPRESA AND FA.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
-         "AND FA.DATAINICIAL = " PP_ULTIMO_ATE("FUNCADICIONAL", "FA", "DATAINICIAL", "C") " "
          "LEFT JOIN MUNICIPIO M ON M.CODIGOMUNIC = P.CODIGOMUNIC "
          "LEFT JOIN RESCISAO R ON R.CODIGOEMPRESA = C.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
          "AND R.TIPORESCISAO = 1 "
@@ -97,21 +82,29 @@ std::string TDadosCadastrais::GetSqlReg02() {
          "ORDER BY C.CODIGOEMPRESA, C.CODIGOFUNCCONTR";
 }
 
-std::string TDadosCadastrais::GetSqlIncompletos() {
-  return "SELECT FP.CODIGOEMPRESA, FP.CODIGOFUNCCONTR, P.NOMEFUNC, "
-         "(SELECT COUNT(*) FROM FUNCPREVPRIVADADET X WHERE X.CODIGOEMPRESA = FP.CODIGOEMPRESA "
-         "AND X.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND X.DATA <= :pDataBase) AS TEMDET, "
-         "(SELECT COUNT(*) FROM FUNCADICIONAL X WHERE X.CODIGOEMPRESA = FP.CODIGOEMPRESA "
-         "AND X.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND X.DATAINICIAL <= :pDataBase) AS TEMADIC, "
-         "(SELECT COUNT(*) FROM FUNCSINDICATO X JOIN SINDICATO Y ON Y.CODIGOSIND = X.CODIGOSIND "
-         "WHERE X.CODIGOEMPRESA = FP.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
-         "AND X.DATAINICIAL <= :pDataBase) AS TEMSIND "
-         "FROM FUNCPREVPRIVADA FP "
-         "JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = FP.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
-         "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
-         "JOIN CFGPREVPRIVADA CP ON CP.CODIGOEMPRESA = FP.CODIGOEMPRESA AND CP.CODIGOPREVPRIVADA = FP.CODIGOPREVPRIVADA "
-         "WHERE FP.CODIGOEMPRESA = :pCodigoEmpresa AND FP.CODIGOPREVPRIVADA = :pCodigoPrevPrivada "
-         "ORDER BY FP.CODIGOEMPRESA, FP.CODIGOFUNCCONTR";
+// The company's rows of the three histories up to the base date, by
+// contract and date: the latest of each goes into the participant's lines,
+// a history without any leaves the participant out.
+std::string TDadosCadastrais::GetSqlSindicatos() {
+  return "SELECT FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.CODIGOSIND, S.CODIGOSIND AS SINDICATO, "
+         "S.NOMESIND AS SIGLASIND "
+         "FROM FUNCSINDICATO FS LEFT JOIN SINDICATO S ON S.CODIGOSIND = FS.CODIGOSIND "
+         "WHERE FS.CODIGOEMPRESA = :pCodigoEmpresa AND FS.DATAINICIAL <= :pDataBase "
+         "ORDER BY FS.CODIGOFUNCCONTR, FS.DATAINICIAL";
+}
+
+std::string TDadosCadastrais::GetSqlDetalhes() {
+  return "SELECT D.CODIGOFUNCCONTR, D.DATA, "
+         "(COALESCE(D.PERCENTUALREG, 0) + COALESCE(D.PERCENTUALESP, 0) + COALESCE(D.PERCENTUALFAC, 0) + "
+         "COALESCE(D.VALOREXTRA, 0)) AS SOMAPLANO "
+         "FROM FUNCPREVPRIVADADET D WHERE D.CODIGOEMPRESA = :pCodigoEmpresa AND D.DATA <= :pDataBase "
+         "ORDER BY D.CODIGOFUNCCONTR, D.DATA";
+}
+
+std::string TDadosCadastrais::GetSqlAdicionais() {
+  return "SELECT FA.CODIGOFUNCCONTR, FA.DATAINICIAL, FA.PERCINSALUB "
+         "FROM FUNCADICIONAL FA WHERE FA.CODIGOEMPRESA = :pCodigoEmpresa AND FA.DATAINICIAL <= :pDataBase "
+         "ORDER BY FA.CODIGOFUNCCONTR, FA.DATAINICIAL";
 }
 
 std::string TDadosCadastrais::GetSqlDadosDep() {
@@ -155,16 +148,43 @@ void TDadosCadastrais::CarregarDadosRecord02() {
     p.Add("pCodigoEmpresa", pl::ftInteger).SetAsInteger(FArgs.CodigoEmpresa);
     p.Add("pCodigoPrevPrivada", pl::ftInteger).SetAsInteger(FArgs.CodPlanoPrev);
     cdsDadosReg02 = pl::ExecutarSQL(GetSqlReg02(), p);
-    auto inc = pl::ExecutarSQL(GetSqlIncompletos(), p);
-    for (inc->First(); !inc->Eof(); inc->Next()) {
+    // Read in date order: the last row of a contract is its latest.
+    auto sind = pl::ExecutarSQL(GetSqlSindicatos(), p);
+    for (sind->First(); !sind->Eof(); sind->Next()) {
+      THistoricos& h = FHistoricos[Inteiro(sind->FieldByName("CODIGOFUNCCONTR"))];
+      const bool existe = !sind->FieldByName("SINDICATO")->IsNull();
+      h.TemSind = h.TemSind || existe;
+      h.UltimoSindExiste = existe;
+      h.CodigoSind = Inteiro(sind->FieldByName("CODIGOSIND"));
+      h.SiglaSind = Texto(sind->FieldByName("SIGLASIND"));
+    }
+    auto det = pl::ExecutarSQL(GetSqlDetalhes(), p);
+    for (det->First(); !det->Eof(); det->Next()) {
+      THistoricos& h = FHistoricos[Inteiro(det->FieldByName("CODIGOFUNCCONTR"))];
+      h.TemDet = true;
+      h.SomaPlano = det->FieldByName("SOMAPLANO")->AsFloat();
+    }
+    auto adic = pl::ExecutarSQL(GetSqlAdicionais(), p);
+    for (adic->First(); !adic->Eof(); adic->Next()) {
+      THistoricos& h = FHistoricos[Inteiro(adic->FieldByName("CODIGOFUNCCONTR"))];
+      h.TemAdic = true;
+      h.PercInsalub = adic->FieldByName("PERCINSALUB")->AsFloat();
+    }
+    // The plan's participants lacking a whole history, once each.
+    int anterior = 0;
+    for (cdsDadosReg02->First(); !cdsDadosReg02->Eof(); cdsDadosReg02->Next()) {
+      const int contrato = Inteiro(cdsDadosReg02->FieldByName("CODIGOFUNCCONTR"));
+      if (contrato == anterior && cdsDadosReg02->RecNo() > 1) continue;
+      anterior = contrato;
+      const THistoricos* h = Historicos(contrato);
       std::string falta;
       auto juntar = [&falta](const char* t) { falta += (falta.empty() ? "" : ", ") + std::string(t); };
-      if (Inteiro(inc->FieldByName("TEMDET")) == 0) juntar("detalhe da previdência privada");
-      if (Inteiro(inc->FieldByName("TEMADIC")) == 0) juntar("dados adicionais");
-      if (Inteiro(inc->FieldByName("TEMSIND")) == 0) juntar("histórico de sindicato");
+      if (h == nullptr || !h->TemDet) juntar("detalhe da previdência privada");
+      if (h == nullptr || !h->TemAdic) juntar("dados adicionais");
+      if (h == nullptr || !h->TemSind) juntar("histórico de sindicato");
       if (falta.empty()) continue;
-      FIncompletos.push_back({Inteiro(inc->FieldByName("CODIGOEMPRESA")), Inteiro(inc->FieldByName("CODIGOFUNCCONTR")),
-                              Texto(inc->FieldByName("NOMEFUNC")), falta});
+      FIncompletos.push_back({Inteiro(cdsDadosReg02->FieldByName("CODIGOEMPRESA")), contrato,
+                              Texto(cdsDadosReg02->FieldByName("NOMEFUNC")), falta});
     }
   }
   pl::TParams pe;
@@ -185,6 +205,23 @@ void TDadosCadastrais::CarregarDadosRecord02() {
                                              Inteiro(cdsAFastamento->FieldByName("CODIGOSIT"))),
                               cdsAFastamento->RecNo());
   cdsDadosReg02->First();
+  PularIncompletos();
+}
+
+const TDadosCadastrais::THistoricos* TDadosCadastrais::Historicos(int contrato) const {
+  auto it = FHistoricos.find(contrato);
+  return it == FHistoricos.end() ? nullptr : &it->second;
+}
+
+const TDadosCadastrais::THistoricos& TDadosCadastrais::HistoricosAtuais() const {
+  return *Historicos(Inteiro(cdsDadosReg02->FieldByName("CODIGOFUNCCONTR")));
+}
+
+void TDadosCadastrais::PularIncompletos() {
+  for (; !cdsDadosReg02->Eof(); cdsDadosReg02->Next()) {
+    const THistoricos* h = Historicos(Inteiro(cdsDadosReg02->FieldByName("CODIGOFUNCCONTR")));
+    if (h != nullptr && h->TemDet && h->TemAdic && h->UltimoSindExiste) return;
+  }
 }
 
 void TDadosCadastrais::Avisar(pl::TnAviso& aviso) const {
@@ -418,7 +455,7 @@ void TDadosCadastrais::ProcessarRecord02(pl::TRecord* r, bool& skip) {
   r->FieldByName("EMAIL")->SetAsString(Texto(F("ENDERELETR")));
   r->FieldByName("ESCOLARIDADE")->SetAsInteger(Escolaridade(Inteiro(F("GRAUINSTR"))));
   r->FieldByName("FILLER")->SetAsString("     ");
-  r->FieldByName("INDPARTICIPANTE")->SetAsInteger(F("SOMAPLANO")->AsFloat() > 0 ? 1 : 0);
+  r->FieldByName("INDPARTICIPANTE")->SetAsInteger(HistoricosAtuais().SomaPlano > 0 ? 1 : 0);
   r->FieldByName("PROFISSAO")->SetAsInteger(RetornaProfissao(contrato));
   r->FieldByName("FILLERFIM")->SetAsString("");
   ConferirLinha(r, Quem());
@@ -472,9 +509,10 @@ void TDadosCadastrais::ProcessarRecord03(pl::TRecord* r, bool& skip) {
   }
   r->FieldByName("CARGO")->SetAsString(cargo);
   r->FieldByName("FUNCAO")->SetAsString(" ");
-  r->FieldByName("INDATIVIDADE")->SetAsString(F("PERCINSALUB")->AsFloat() > 0 ? "S" : "N");
-  r->FieldByName("CODIGOSINDICATO")->SetAsInteger(Inteiro(F("CODIGOSIND")));
-  r->FieldByName("SIGLASINDICATO")->SetAsString(Texto(F("SIGLASIND")));
+  const THistoricos& h = HistoricosAtuais();
+  r->FieldByName("INDATIVIDADE")->SetAsString(h.PercInsalub > 0 ? "S" : "N");
+  r->FieldByName("CODIGOSINDICATO")->SetAsInteger(h.CodigoSind);
+  r->FieldByName("SIGLASINDICATO")->SetAsString(h.SiglaSind);
   r->FieldByName("ORGAOMENOR")->SetAsString(" ");
   r->FieldByName("FILLERFIM")->SetAsString("");
   ConferirLinha(r, Quem());
@@ -567,6 +605,7 @@ void TDadosCadastrais::MoreDataRegRecord04(bool& more) { more = !cdsDadosReg02->
 
 void TDadosCadastrais::MoreDataRegRecord02(bool& more) {
   if (!cdsDadosReg02->Eof()) cdsDadosReg02->Next();
+  PularIncompletos();
   more = !cdsDadosReg02->Eof();
 }
 

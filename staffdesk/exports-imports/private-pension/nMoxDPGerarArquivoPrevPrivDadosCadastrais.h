@@ -52,13 +52,30 @@ class TDadosCadastrais {
   static std::string GetSqlDadosDep();
   static std::string GetSqlAfastamento();
   static std::string GetSqlCargo();
-  static std::string GetSqlIncompletos();
+  static std::string GetSqlSindicatos();
+  static std::string GetSqlDetalhes();
+  static std::string GetSqlAdicionais();
 
   // The dependant's income-tax indicator, "S" or "N".
   static std::string IndicadorIR(int formaControleIR, int idadeLimite, pl::TDateTime nascimento,
                                  pl::TDateTime compet);
 
  private:
+  // A contract's latest rows of its histories up to the base date, and
+  // whether it has any.
+  struct THistoricos {
+    bool TemDet = false, TemAdic = false, TemSind = false;
+    bool UltimoSindExiste = false;  // the latest union row names a union on file
+    double SomaPlano = 0, PercInsalub = 0;
+    int CodigoSind = 0;
+    std::string SiglaSind;
+  };
+  const THistoricos* Historicos(int contrato) const;
+  // Those of the current participant (one with all of them).
+  const THistoricos& HistoricosAtuais() const;
+  // Moves past the participants left out of the file.
+  void PularIncompletos();
+
   void PrepararDados();
   void CarregarDadosRecord02();
   void CriarRecord01();
@@ -103,6 +120,7 @@ class TDadosCadastrais {
   std::size_t FDepPos = 0;
   int FCargoAtual = 0;  // row of the current contract's position, 0 none
   std::vector<TContratoIncompleto> FIncompletos;
+  std::map<int, THistoricos> FHistoricos;
 };
 
 }  // namespace staffdesk

@@ -1,6 +1,10 @@
 #include "staffdesk/exports-imports/utilities/nMoxDPFGTSDigitalArqSimpliRecompHist.h"
 
+#include <algorithm>
 #include <exception>
+#include <map>
+#include <tuple>
+#include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
@@ -138,37 +142,52 @@ std::string TnMoxDPFGTSDigitalArqSimpliRecompHist::SqlSemS2299(const std::string
                                 RescisaoComS2299());
 }
 
-// The termination condition stands in the join of the person, so that it
-// is tested once per contract, and the work place is found once per period,
-// before the calculated events multiply the rows.
-std::string TnMoxDPFGTSDigitalArqSimpliRecompHist::SqlGrade(const std::string& funcionarios) {
-  return "SELECT FC.CODIGOEMPRESA, FL.CODIGOESTAB, E.TIPOINSCR, E.INSCRFEDERAL, FP.CPFFUNC, FC.DATAADM,"
-         " FC.MATRICULAESOCIAL, COALESCE(FC.CATEGESOCIAL, TC.CATEGESOCIAL) AS CATEGESOCIAL, FC.CODIGOTIPOCONTR,"
-         " TC.VINCULO, PC.COMPET, FP.CODIGOFUNCPESSOA, FP.NOMEFUNC, FC.CODIGOFUNCCONTR,"
-         " SUM(CASE WHEN EV.CODIGOESTRUT IN ('98.01.01', '98.01.03') THEN CE.BASEEVENTO ELSE 0 END) AS VALORMENSAL,"
-         " SUM(CASE WHEN EV.CODIGOESTRUT = '98.01.04' THEN CE.BASEEVENTO ELSE 0 END) AS VALORDECIMO"
+// The contracts that qualify, with the columns of their rows. The
+// termination condition stands in the join of the person, so that it is
+// tested once per contract.
+std::string TnMoxDPFGTSDigitalArqSimpliRecompHist::SqlContratos(const std::string& funcionarios) {
+  return "SELECT FC.CODIGOFUNCCONTR, FP.CPFFUNC, FC.DATAADM, FC.MATRICULAESOCIAL,"
+         " COALESCE(FC.CATEGESOCIAL, TC.CATEGESOCIAL) AS CATEGESOCIAL, TC.VINCULO, FP.NOMEFUNC"
          " FROM FUNCCONTRATO FC"
          " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA AND" +
          RescisaoComS2299() +
          " LEFT JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR"
+         " WHERE FC.CODIGOEMPRESA = :pEmpresa" +
+         funcionarios + " AND FC.DATADEM >= :pCorte ORDER BY FC.CODIGOFUNCCONTR";
+}
+
+// The FGTS bases of the contracts dismissed from the cut date on, by
+// competence and work-place date (the periods of one competence summed by
+// the database); only the base events are joined. The termination
+// condition is left to the contracts' statement: tested here it would run
+// for every row joined.
+std::string TnMoxDPFGTSDigitalArqSimpliRecompHist::SqlBases(const std::string& funcionarios) {
+  return "SELECT FC.CODIGOFUNCCONTR, PC.COMPET, FPC.DATALOCAL,"
+         " SUM(CASE WHEN EV.CODIGOESTRUT IN ('98.01.01', '98.01.03') THEN CE.BASEEVENTO ELSE 0 END) AS VALORMENSAL,"
+         " SUM(CASE WHEN EV.CODIGOESTRUT = '98.01.04' THEN CE.BASEEVENTO ELSE 0 END) AS VALORDECIMO"
+         " FROM FUNCCONTRATO FC"
          " JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FPC.CODIGOFUNCCONTR = "
          "FC.CODIGOFUNCCONTR"
          " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
          "FPC.CODIGOPERCALCULO"
-         " LEFT JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
-         " AND FL.DATATRANSF = (SELECT MAX(FL2.DATATRANSF) FROM FUNCLOCAL FL2 WHERE FL2.CODIGOEMPRESA = "
-         "FC.CODIGOEMPRESA AND FL2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND FL2.DATATRANSF <= FPC.DATALOCAL)"
-         " LEFT JOIN ESTAB E ON E.CODIGOEMPRESA = FL.CODIGOEMPRESA AND E.CODIGOESTAB = FL.CODIGOESTAB"
-         " LEFT JOIN CALCULOEVENTO CE ON CE.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND CE.CODIGOFUNCCONTR = "
-         "FPC.CODIGOFUNCCONTR AND CE.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO"
-         " LEFT JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO"
+         " LEFT JOIN (CALCULOEVENTO CE JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO"
+         " AND EV.CODIGOESTRUT IN ('98.01.01', '98.01.03', '98.01.04'))"
+         " ON CE.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND CE.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR"
+         " AND CE.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO"
          " WHERE FC.CODIGOEMPRESA = :pEmpresa" +
          funcionarios +
-         " AND PC.COMPET BETWEEN :pCompetIni AND :pCompetFim AND FC.DATADEM >= :pCorte"
-         " GROUP BY FC.CODIGOEMPRESA, FL.CODIGOESTAB, E.TIPOINSCR, E.INSCRFEDERAL, FP.CPFFUNC, FC.DATAADM,"
-         " FC.MATRICULAESOCIAL, FC.CATEGESOCIAL, TC.CATEGESOCIAL, FC.CODIGOTIPOCONTR, TC.VINCULO, PC.COMPET,"
-         " FP.CODIGOFUNCPESSOA, FP.NOMEFUNC, FC.CODIGOFUNCCONTR"
-         " ORDER BY FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, PC.COMPET";
+         " AND FC.DATADEM >= :pCorte AND PC.COMPET BETWEEN :pCompetIni AND :pCompetFim"
+         " GROUP BY FC.CODIGOFUNCCONTR, PC.COMPET, FPC.DATALOCAL";
+}
+
+// The work places of the same contracts with their establishments.
+std::string TnMoxDPFGTSDigitalArqSimpliRecompHist::SqlLocais(const std::string& funcionarios) {
+  return "SELECT FL.CODIGOFUNCCONTR, FL.DATATRANSF, FL.CODIGOESTAB, E.TIPOINSCR, E.INSCRFEDERAL"
+         " FROM FUNCCONTRATO FC"
+         " JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
+         " LEFT JOIN ESTAB E ON E.CODIGOEMPRESA = FL.CODIGOEMPRESA AND E.CODIGOESTAB = FL.CODIGOESTAB"
+         " WHERE FC.CODIGOEMPRESA = :pEmpresa" +
+         funcionarios + " AND FC.DATADEM >= :pCorte";
 }
 
 TnMoxDPFGTSDigitalArqSimpliRecompHist::TnMoxDPFGTSDigitalArqSimpliRecompHist() = default;
@@ -291,39 +310,105 @@ void TnMoxDPFGTSDigitalArqSimpliRecompHist::CarregarGrade() {
   FRecompHist.EmptyDataSet();
   pl::TParams p;
   p.Add("pEmpresa", pl::ftInteger).SetAsInteger(FEmpresa);
+  p.Add("pCorte", pl::ftDate).SetAsDate(DataCorte());
+  // The qualifying contracts, their bases and their work places, joined
+  // here.
+  struct TContrato {
+    pl::Variant cpf, adm, matricula, categ;
+    std::string nome;
+    bool tsve = false;
+  };
+  std::map<int, TContrato> contratos;
+  {
+    auto c = pl::ExecutarSQL(SqlContratos(FFuncionarios), p);
+    pl::TField* fContr = c->FieldByName("CODIGOFUNCCONTR");
+    pl::TField* fCpf = c->FieldByName("CPFFUNC");
+    pl::TField* fAdm = c->FieldByName("DATAADM");
+    pl::TField* fMatr = c->FieldByName("MATRICULAESOCIAL");
+    pl::TField* fCateg = c->FieldByName("CATEGESOCIAL");
+    pl::TField* fVinculo = c->FieldByName("VINCULO");
+    pl::TField* fNome = c->FieldByName("NOMEFUNC");
+    for (c->First(); !c->Eof(); c->Next()) {
+      const int contrato = fContr->AsInteger();
+      // A TSVE category only for contract types without employment link.
+      contratos[contrato] = {fCpf->AsVariant(), fAdm->AsVariant(), fMatr->AsVariant(), fCateg->AsVariant(),
+                             pl::LeftStr(Texto(fNome), 20), !fVinculo->IsNull() && fVinculo->AsInteger() == 0};
+    }
+  }
+  struct TLocal {
+    pl::TDateTime data;
+    pl::Variant estab, tipoInscr, inscr;
+  };
   p.Add("pCompetIni", pl::ftDate).SetAsDate(FCompetIni);
   p.Add("pCompetFim", pl::ftDate).SetAsDate(FCompetFim);
-  p.Add("pCorte", pl::ftDate).SetAsDate(DataCorte());
-  auto ds = pl::ExecutarSQL(SqlGrade(FFuncionarios), p);
-  pl::TField* fTipoInscr = ds->FieldByName("TIPOINSCR");
-  pl::TField* fInscr = ds->FieldByName("INSCRFEDERAL");
-  pl::TField* fNome = ds->FieldByName("NOMEFUNC");
-  pl::TField* fCpf = ds->FieldByName("CPFFUNC");
-  pl::TField* fAdm = ds->FieldByName("DATAADM");
-  pl::TField* fMatr = ds->FieldByName("MATRICULAESOCIAL");
-  pl::TField* fCateg = ds->FieldByName("CATEGESOCIAL");
-  pl::TField* fVinculo = ds->FieldByName("VINCULO");
-  pl::TField* fCompet = ds->FieldByName("COMPET");
-  pl::TField* fMensal = ds->FieldByName("VALORMENSAL");
-  pl::TField* fDecimo = ds->FieldByName("VALORDECIMO");
-  for (ds->First(); !ds->Eof(); ds->Next()) {
+  std::map<int, std::vector<TLocal>> locais;
+  {
+    auto l = pl::ExecutarSQL(SqlLocais(FFuncionarios), p);
+    for (l->First(); !l->Eof(); l->Next())
+      locais[l->Fields(0)->AsInteger()].push_back(
+          {l->Fields(1)->AsDateTime(), l->Fields(2)->AsVariant(), l->Fields(3)->AsVariant(), l->Fields(4)->AsVariant()});
+  }
+  for (auto& [contrato, l] : locais)
+    std::sort(l.begin(), l.end(), [](const TLocal& x, const TLocal& y) { return x.data < y.data; });
+  // A row per contract, competence and establishment (the last work place
+  // on or before the period's work-place date); the bases of the periods
+  // of one competence at one establishment summed.
+  struct TLinha {
+    pl::Variant compet;
+    const TLocal* local = nullptr;
+    double mensal = 0, decimo = 0;
+  };
+  std::map<std::tuple<int, pl::TDateTime, int, int>, TLinha> linhas;
+  {
+    auto ds = pl::ExecutarSQL(SqlBases(FFuncionarios), p);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      const int contrato = ds->Fields(0)->AsInteger();
+      if (!contratos.contains(contrato)) continue;
+      const TLocal* local = nullptr;
+      if (!ds->Fields(2)->IsNull())
+        if (auto it = locais.find(contrato); it != locais.end()) {
+          const pl::TDateTime dataLocal = ds->Fields(2)->AsDateTime();
+          for (const TLocal& l : it->second)
+            if (l.data <= dataLocal) local = &l;
+        }
+      const bool comEstab = local != nullptr && !local->estab.IsNull();
+      TLinha& linha = linhas[{contrato, ds->Fields(1)->AsDateTime(), comEstab ? 1 : 0,
+                              comEstab ? pl::VarToIntDef(local->estab, 0) : 0}];
+      linha.compet = ds->Fields(1)->AsVariant();
+      if (comEstab) linha.local = local;
+      linha.mensal += ds->Fields(3)->IsNull() ? 0.0 : ds->Fields(3)->AsFloat();
+      linha.decimo += ds->Fields(4)->IsNull() ? 0.0 : ds->Fields(4)->AsFloat();
+    }
+  }
+  pl::TField* gTipoInscr = FRecompHist.FieldByName("TIPOINSCR");
+  pl::TField* gInscr = FRecompHist.FieldByName("CNPJCPFEMPREGADOR");
+  pl::TField* gNome = FRecompHist.FieldByName("NOMEFUNC");
+  pl::TField* gCpf = FRecompHist.FieldByName("CPFTRAB");
+  pl::TField* gAdm = FRecompHist.FieldByName("DATAADMISSAO");
+  pl::TField* gMatr = FRecompHist.FieldByName("MATRICULAESOCIAL");
+  pl::TField* gTsve = FRecompHist.FieldByName("CATEGORIATSVE");
+  pl::TField* gCompet = FRecompHist.FieldByName("COMPET");
+  pl::TField* gCateg = FRecompHist.FieldByName("CATEGORIAESOCIAL");
+  pl::TField* gPrincipal = FRecompHist.FieldByName("VALORPRINCIPAL");
+  pl::TField* gDecimo = FRecompHist.FieldByName("VALOR13SALARIO");
+  pl::TField* gAusencia = FRecompHist.FieldByName("INDAUSENCIAFGTS");
+  for (const auto& [chave, linha] : linhas) {
+    auto c = contratos.find(std::get<0>(chave));
+    if (c == contratos.end()) continue;
+    const TContrato& ct = c->second;
     FRecompHist.Append();
-    FRecompHist.FieldByName("TIPOINSCR")->SetValue(fTipoInscr->AsVariant());
-    FRecompHist.FieldByName("CNPJCPFEMPREGADOR")->SetValue(fInscr->AsVariant());
-    FRecompHist.FieldByName("NOMEFUNC")->SetAsString(pl::LeftStr(Texto(fNome), 20));
-    FRecompHist.FieldByName("CPFTRAB")->SetValue(fCpf->AsVariant());
-    FRecompHist.FieldByName("DATAADMISSAO")->SetValue(fAdm->AsVariant());
-    FRecompHist.FieldByName("MATRICULAESOCIAL")->SetValue(fMatr->AsVariant());
-    // A TSVE category only for contract types without employment link.
-    if (!fVinculo->IsNull() && fVinculo->AsInteger() == 0)
-      FRecompHist.FieldByName("CATEGORIATSVE")->SetValue(fCateg->AsVariant());
-    FRecompHist.FieldByName("COMPET")->SetValue(fCompet->AsVariant());
-    FRecompHist.FieldByName("CATEGORIAESOCIAL")->SetValue(fCateg->AsVariant());
-    const double principal = fMensal->IsNull() ? 0.0 : fMensal->AsFloat();
-    const double decimo = fDecimo->IsNull() ? 0.0 : fDecimo->AsFloat();
-    FRecompHist.FieldByName("VALORPRINCIPAL")->SetAsFloat(principal);
-    FRecompHist.FieldByName("VALOR13SALARIO")->SetAsFloat(decimo);
-    if (pl::Round(principal) == 0 && pl::Round(decimo) == 0) FRecompHist.FieldByName("INDAUSENCIAFGTS")->SetAsString("S");
+    gTipoInscr->SetValue(linha.local ? linha.local->tipoInscr : pl::Variant::Null());
+    gInscr->SetValue(linha.local ? linha.local->inscr : pl::Variant::Null());
+    gNome->SetAsString(ct.nome);
+    gCpf->SetValue(ct.cpf);
+    gAdm->SetValue(ct.adm);
+    gMatr->SetValue(ct.matricula);
+    if (ct.tsve) gTsve->SetValue(ct.categ);
+    gCompet->SetValue(linha.compet);
+    gCateg->SetValue(ct.categ);
+    gPrincipal->SetAsFloat(linha.mensal);
+    gDecimo->SetAsFloat(linha.decimo);
+    if (pl::Round(linha.mensal) == 0 && pl::Round(linha.decimo) == 0) gAusencia->SetAsString("S");
     FRecompHist.Post();
   }
   FRecompHist.First();

@@ -45,9 +45,12 @@ class TnMoxDPFGTSDigitalArqSimpliRecompHist : public pl::TnDMDovodOrozacxGrid {
   pl::TnClientDataSet& nClientDataSetCab() { return FCab; }
   const std::string& NomeArquivo() const { return FNomeArquivo; }
 
-  // The statements of the load, for the company, the competences and the
-  // contract condition (" AND FC.CODIGOFUNCCONTR ..." or "").
-  static std::string SqlGrade(const std::string& funcionarios);
+  // The statements of the load, for the company and the contract condition
+  // (" AND FC.CODIGOFUNCCONTR ..." or ""): the qualifying contracts, the
+  // bases of the dismissed ones by competence, their work places.
+  static std::string SqlContratos(const std::string& funcionarios);
+  static std::string SqlBases(const std::string& funcionarios);
+  static std::string SqlLocais(const std::string& funcionarios);
   // The three notice blocks: reason that does not qualify, dismissed
   // before the cut date, no processed S-2299.
   static std::string SqlMotivoNaoQualifica(const std::string& funcionarios);

@@ -19,7 +19,7 @@ if [ "${FOLHA_ASAN_ALL:-0}" = 1 ]; then
   ctest --preset asan -j "$(nproc)" || ctest --preset asan --rerun-failed --repeat until-pass:3
 else
   targets=(plcore_tests pldata_tests pldb_tests pldb_pg_tests plui_tests plbrand_tests
-           plscreens_tests plfiles_tests plledger_tests plledger_pg_tests plnet_tests host_tests)
+           plscreens_tests plfiles_tests plledger_tests plnet_tests host_tests)
   cmake --build build-asan -j "$(nproc)" --target "${targets[@]}"
   rotulos='^(core|data|db|ui|brand|screens|files|ledger|net|host)(_|$)'
   ctest --preset asan -j "$(nproc)" -L "$rotulos" ||

@@ -1,10 +1,12 @@
-// The screens relating the payroll events to eSocial on Firebird, and their
+// The screens relating the payroll events to eSocial on Firebird and PostgreSQL, and their
 // rules without a database.
 #include "staffdesk/tests/support/CasosRelacEventoeSocial.h"
 
 namespace teste {
 INSTANTIATE_TEST_SUITE_P(Firebird, RelacEventoeSocial, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, RelacEventoeSocial, ::testing::Values(pl::TTipoCon::PostgreSQL));
 INSTANTIATE_TEST_SUITE_P(Firebird, RelacNaturezaeSocial, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, RelacNaturezaeSocial, ::testing::Values(pl::TTipoCon::PostgreSQL));
 
 // The combo items: a code of one digit shown with two, the value stays.
 TEST(RelacEventoIncidRegras, ItensDoComboENaturezas) {

@@ -1,11 +1,13 @@
-// The execution state of a process sequence on embedded Firebird.
+// The execution state of a process sequence on Firebird and PostgreSQL.
 #include "staffdesk/tests/support/CasosSequenciaProcesso.h"
 
 #include <gtest/gtest.h>
 
 namespace teste_sequencia_processo {
 INSTANTIATE_TEST_SUITE_P(Firebird, SequenciaProcessoEstado, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SequenciaProcessoEstado, ::testing::Values(pl::TTipoCon::PostgreSQL));
 INSTANTIATE_TEST_SUITE_P(Firebird, SequenciaProcessoTela, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SequenciaProcessoTela, ::testing::Values(pl::TTipoCon::PostgreSQL));
 }
 
 // The stored parameter text: plain lines, or the section of the process.

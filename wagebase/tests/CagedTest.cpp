@@ -2,6 +2,7 @@
 
 namespace teste_regras {
 INSTANTIATE_TEST_SUITE_P(Firebird, Caged, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, Caged, ::testing::Values(pl::TTipoCon::PostgreSQL));
 
 // The record layouts give every field its width in 240 characters.
 TEST(LeiauteCaged, RegistrosDe240ComAsLargurasDoLeiaute) {

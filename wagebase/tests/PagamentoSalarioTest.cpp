@@ -1,5 +1,5 @@
 // The payment data and the exporter base without a database; the gathering
-// cases on Firebird.
+// cases on Firebird and PostgreSQL.
 #include <gtest/gtest.h>
 
 #include "platform/core/Config.h"
@@ -10,6 +10,7 @@
 
 namespace teste_regras {
 INSTANTIATE_TEST_SUITE_P(Firebird, PagamentoSalario, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, PagamentoSalario, ::testing::Values(pl::TTipoCon::PostgreSQL));
 }
 
 namespace {

@@ -2,4 +2,5 @@
 
 namespace pl::teste {
 INSTANTIATE_TEST_SUITE_P(Firebird, CasosDiaUtil, ::testing::Values(TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosDiaUtil, ::testing::Values(TTipoCon::PostgreSQL));
 }

@@ -2,4 +2,5 @@
 
 namespace pl::teste {
 INSTANTIATE_TEST_SUITE_P(Firebird, CasosTabelaTemColunas, ::testing::Values(TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosTabelaTemColunas, ::testing::Values(TTipoCon::PostgreSQL));
 }

@@ -2,4 +2,5 @@
 
 namespace pl::teste {
 INSTANTIATE_TEST_SUITE_P(Firebird, CasoseSocial, ::testing::Values(TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasoseSocial, ::testing::Values(TTipoCon::PostgreSQL));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The CBO update from "PlanilhaCBO/CBO.txt" beside the program, run as the
-// host runs it. The Firebird and PostgreSQL programs share that folder, so
-// each case holds a lock on it while it writes and reads the file.
+// host runs it. The processes running the Firebird and the PostgreSQL cases
+// share that folder, so each case holds a lock on it while it writes and reads
+// the file.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>

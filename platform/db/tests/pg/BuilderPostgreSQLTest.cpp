@@ -1,6 +1,0 @@
-#include "../BuilderCasosTest.h"
-
-namespace pl::teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosBuilder, ::testing::Values(TTipoCon::PostgreSQL));
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosLote, ::testing::Values(TTipoCon::PostgreSQL));
-}

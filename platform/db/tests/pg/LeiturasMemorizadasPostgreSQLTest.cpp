@@ -1,5 +1,0 @@
-#include "../LeiturasMemorizadasCasosTest.h"
-
-namespace pl::teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosLeiturasMemorizadas, ::testing::Values(TTipoCon::PostgreSQL));
-}

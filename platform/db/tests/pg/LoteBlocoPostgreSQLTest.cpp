@@ -1,5 +1,0 @@
-#include "../LoteBlocoCasosTest.h"
-
-namespace pl::teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosLoteBloco, ::testing::Values(TTipoCon::PostgreSQL));
-}

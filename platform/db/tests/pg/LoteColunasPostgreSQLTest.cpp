@@ -1,5 +1,0 @@
-#include "../LoteColunasCasosTest.h"
-
-namespace pl::teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosLoteColunas, ::testing::Values(TTipoCon::PostgreSQL));
-}

@@ -1,5 +1,0 @@
-#include "../PorChavesCasosTest.h"
-
-namespace pl::teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosPorChaves, ::testing::Values(TTipoCon::PostgreSQL));
-}

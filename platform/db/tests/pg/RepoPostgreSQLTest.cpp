@@ -1,5 +1,0 @@
-#include "../RepoCasosTest.h"
-
-namespace pl::teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosRepositorio, ::testing::Values(TTipoCon::PostgreSQL));
-}

@@ -1,5 +1,0 @@
-#include "../ValorNaEscalaCasosTest.h"
-
-namespace pl::teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosValorNaEscala, ::testing::Values(TTipoCon::PostgreSQL));
-}

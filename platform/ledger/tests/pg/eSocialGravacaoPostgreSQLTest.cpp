@@ -1,5 +1,0 @@
-#include "../eSocialGravacaoCasos.h"
-
-namespace pl::teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, GravacaoeSocial, ::testing::Values(TTipoCon::PostgreSQL));
-}

@@ -1,5 +1,0 @@
-#include "../eSocialCasosTest.h"
-
-namespace pl::teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasoseSocial, ::testing::Values(TTipoCon::PostgreSQL));
-}

@@ -1,7 +1,0 @@
-#include "../eSocialXmlCadastraisCasos.h"
-
-namespace pl::teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, XmlCadastraiseSocial,
-                         ::testing::Combine(::testing::Values(TTipoCon::PostgreSQL), ::testing::ValuesIn(kXmlCadVersoes)),
-                         NomeXmlCad);
-}

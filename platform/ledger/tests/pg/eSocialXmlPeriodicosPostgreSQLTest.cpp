@@ -1,7 +1,0 @@
-#include "../eSocialXmlPeriodicosCasos.h"
-
-namespace pl::teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, XmlPeriodicoseSocial,
-                         ::testing::Combine(::testing::Values(TTipoCon::PostgreSQL), ::testing::ValuesIn(kXmlPerVersoes)),
-                         NomeXmlPer);
-}

@@ -1,6 +1,0 @@
-// The CBO update from the data web service on PostgreSQL.
-#include "staffdesk/tests/support/CasosAtualizacaoCBO.h"
-
-namespace teste_atualizacao_cbo {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, AtualizacaoCBOFixture, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,6 +1,0 @@
-// The native audits of the demo company through the host, on PostgreSQL.
-#include "staffdesk/tests/support/CasosAuditoriasNativasDemo.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, AuditoriasNativasDemo, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}  // namespace teste

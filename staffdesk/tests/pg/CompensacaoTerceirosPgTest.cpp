@@ -1,6 +1,0 @@
-// The compensation start date of third parties on PostgreSQL.
-#include "staffdesk/tests/support/CasosCompensacaoTerceiros.h"
-
-namespace teste_compensacao_terc {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CompensacaoTercFixture, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,6 +1,0 @@
-// The FAP consultation on PostgreSQL.
-#include "staffdesk/tests/support/CasosConsultaFAP.h"
-
-namespace teste_consulta_fap {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, ConsultaFAPFixture, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

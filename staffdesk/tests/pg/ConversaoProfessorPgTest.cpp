@@ -1,6 +1,0 @@
-// The conversion of old-model teacher contracts on PostgreSQL.
-#include "staffdesk/tests/support/CasosConversaoProfessor.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, ConvProfTela, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

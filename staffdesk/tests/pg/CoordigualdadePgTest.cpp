@@ -1,6 +1,0 @@
-// The Coordigualdade file on PostgreSQL.
-#include "staffdesk/tests/support/CasosCoordigualdade.h"
-
-namespace teste_coordigualdade {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CoordigualdadeFixture, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,6 +1,0 @@
-// The union and process copies on PostgreSQL.
-#include "staffdesk/tests/support/CasosCopiasSindicatoProcesso.h"
-
-namespace teste_copias_sind_proc {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CopiasSindProcFixture, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

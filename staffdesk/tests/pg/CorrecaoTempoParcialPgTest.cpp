@@ -1,6 +1,0 @@
-// The part-time correction of schedule histories on PostgreSQL.
-#include "staffdesk/tests/support/CasosCorrecaoTempoParcial.h"
-
-namespace teste_tempo_parcial {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, TempoParcialFixture, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,6 +1,0 @@
-// The payroll cost statement of the demo company through the host, on PostgreSQL.
-#include "staffdesk/tests/support/CasosCustoIndDemo.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CustoIndDemo, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}  // namespace teste

@@ -1,5 +1,0 @@
-#include "staffdesk/tests/support/CasosEventoCadastroWizard.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosEventoCadastroWizard, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

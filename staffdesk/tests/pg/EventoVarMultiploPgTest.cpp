@@ -1,5 +1,0 @@
-#include "staffdesk/tests/support/CasosEventoVarMultiplo.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, EventoVarMultiplo, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,6 +1,0 @@
-// The tax-debit file on PostgreSQL.
-#include "staffdesk/tests/support/CasosExportImposto.h"
-
-namespace teste_export_imposto {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, ExportImpostoFixture, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

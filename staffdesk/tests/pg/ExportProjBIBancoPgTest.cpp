@@ -1,8 +1,0 @@
-// The BI export's employees file on PostgreSQL.
-#include "staffdesk/tests/support/CasosExportProjBI.h"
-
-namespace teste_projbi {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, ProjBIFuncionarios, ::testing::Values(pl::TTipoCon::PostgreSQL));
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, ProjBINoveArquivos, ::testing::Values(pl::TTipoCon::PostgreSQL));
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, ProjBITela, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

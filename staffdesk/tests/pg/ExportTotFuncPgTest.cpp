@@ -1,6 +1,0 @@
-// The salary totals ".FUN" files on PostgreSQL.
-#include "staffdesk/tests/support/CasosExportTotFunc.h"
-
-namespace teste_export_tot_func {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, ExportTotFuncFixture, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,6 +1,0 @@
-// The time-clock employee export on PostgreSQL.
-#include "staffdesk/tests/support/CasosExportVigilo.h"
-
-namespace teste_export_vigilo {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, ExportVigiloFixture, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,6 +1,0 @@
-// The company-specific records of the Vroz service on PostgreSQL.
-#include "staffdesk/tests/support/CasosExportaVroz.h"
-
-namespace teste_exporta_vroz {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, ExportaVrozFixture, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,6 +1,0 @@
-// The Simples revenue split on PostgreSQL.
-#include "staffdesk/tests/support/CasosGpsReceitaSimples.h"
-
-namespace teste_gps_receita_simples {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, GpsReceitaSimplesFixture, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

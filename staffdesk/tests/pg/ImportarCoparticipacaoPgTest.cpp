@@ -1,6 +1,0 @@
-// The co-participation import screen on PostgreSQL.
-#include "staffdesk/tests/support/CasosImportarCoparticipacao.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, ImportarCoparticipacao, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,5 +1,0 @@
-#include "staffdesk/tests/support/CasosLancLoteIntermitente.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, LancLoteIntermitente, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

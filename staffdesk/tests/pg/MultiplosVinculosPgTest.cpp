@@ -1,6 +1,0 @@
-// The multiple-employment tables generation on PostgreSQL.
-#include "staffdesk/tests/support/CasosMultiplosVinculos.h"
-
-namespace teste_multiplos_vinculos {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, MultiplosVinculosFixture, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,6 +1,0 @@
-// The company share's plan rows on PostgreSQL.
-#include "staffdesk/tests/support/CasosRateioCoparticipacao.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, RateioCoparticipacaoBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

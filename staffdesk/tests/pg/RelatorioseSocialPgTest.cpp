@@ -1,6 +1,0 @@
-// The eSocial transactions and maternity-pay reports on PostgreSQL.
-#include "staffdesk/tests/support/CasosRelatorioseSocial.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, RelatorioseSocialTelas, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

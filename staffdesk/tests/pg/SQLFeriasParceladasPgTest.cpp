@@ -1,6 +1,0 @@
-// The instalment and one-third vacation statements on PostgreSQL.
-#include "staffdesk/tests/support/CasosSQLFeriasParceladas.h"
-
-namespace teste_sql_ferias_parc {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, SQLFeriasParceladas, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

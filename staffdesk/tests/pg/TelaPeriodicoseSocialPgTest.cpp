@@ -1,6 +1,0 @@
-// The periodic eSocial events screen and its parameter panel on PostgreSQL.
-#include "staffdesk/tests/support/CasosTelaEventosPeriodicos.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, TelaPeriodicoseSocial, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,6 +1,0 @@
-// The duplicate-person review and merge on PostgreSQL.
-#include "staffdesk/tests/support/CasosUnificaPessoa.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, UnificaPessoaTela, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

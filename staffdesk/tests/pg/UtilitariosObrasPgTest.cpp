@@ -1,6 +1,0 @@
-// The works and contractor history correction on PostgreSQL.
-#include "staffdesk/tests/support/CasosUtilitariosObras.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, UtilitariosObrasTelas, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

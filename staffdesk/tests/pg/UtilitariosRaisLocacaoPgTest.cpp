@@ -1,6 +1,0 @@
-// The RAIS correction for labour-leasing companies on PostgreSQL.
-#include "staffdesk/tests/support/CasosUtilitariosRaisLocacao.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, UtilitariosRaisLocacaoTelas, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,5 +1,0 @@
-#include "wagebase/tests/Bradesco250Casos.h"
-
-namespace teste_regras {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, Bradesco250, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

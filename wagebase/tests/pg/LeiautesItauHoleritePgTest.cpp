@@ -1,6 +1,0 @@
-// The Itaú credit file with payslip records on PostgreSQL.
-#include "wagebase/tests/LeiautesItauHoleriteCasos.h"
-
-namespace teste_regras {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, LeiautesItauHolerite, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,6 +1,0 @@
-#include "wagebase/tests/RaisEstabelecimentoCasos.h"
-
-namespace teste_regras {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, RaisEstabelecimento, ::testing::Values(pl::TTipoCon::PostgreSQL));
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, RaisGeracao, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

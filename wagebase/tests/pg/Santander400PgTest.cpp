@@ -1,5 +1,0 @@
-#include "wagebase/tests/Santander400Casos.h"
-
-namespace teste_regras {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, Santander400, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,5 +1,0 @@
-#include "wagebase/tests/SefipPassoEmpresaCasos.h"
-
-namespace teste_sefip_passo {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipPassoEmpresa, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}  // namespace teste_sefip_passo

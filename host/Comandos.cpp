@@ -253,6 +253,37 @@ pl::TnResultadoExecucao ImprimirRelatorioPorNome(const std::string& nome,
   return r;
 }
 
+// The output folder of one run: the screens write into it directly, so it
+// exists before the screen runs. The folders the run made and left empty (a
+// run refused for a parameter, a screen that wrote nothing) are removed at
+// its end, so no run leaves an empty out/ behind; a folder that existed
+// before, or holds a file, stays.
+class TPastaSaidaDaExecucao {
+ public:
+  explicit TPastaSaidaDaExecucao(const std::string& pasta) {
+    if (pasta.empty()) return;
+    std::error_code ec;
+    const std::filesystem::path alvo = std::filesystem::absolute(pasta, ec);
+    if (ec) return;
+    for (std::filesystem::path p = alvo; !std::filesystem::exists(p, ec) && !ec; p = p.parent_path()) {
+      feitas_.push_back(p);
+      if (p == p.parent_path()) break;
+    }
+    std::filesystem::create_directories(alvo, ec);
+  }
+  ~TPastaSaidaDaExecucao() {
+    // Innermost first; remove() takes only an empty folder.
+    std::error_code ec;
+    for (const std::filesystem::path& p : feitas_)
+      if (!std::filesystem::is_directory(p, ec) || !std::filesystem::remove(p, ec)) break;
+  }
+  TPastaSaidaDaExecucao(const TPastaSaidaDaExecucao&) = delete;
+  TPastaSaidaDaExecucao& operator=(const TPastaSaidaDaExecucao&) = delete;
+
+ private:
+  std::vector<std::filesystem::path> feitas_;
+};
+
 }  // namespace
 
 void ComandoRun(const std::string& tela, const std::vector<std::string>& valores,
@@ -262,11 +293,6 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& valores
   pl::TnPedidoExecucao pedido;
   pedido.Tela = tela;
   pedido.Botoes = botoes;
-  {
-    // The output folder a screen writes into (out/ unless --out names one).
-    std::error_code ec;
-    std::filesystem::create_directories(pl::ConfigSaida().Pasta, ec);
-  }
   pedido.SemExecutar = semExecutar;
   try {
     for (const std::string& t : valores) pedido.Valores.push_back(LerAtribuicao(t));
@@ -284,6 +310,8 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& valores
     Falhar(e, pl::csFalha);
     return;
   }
+  // Made once --out is applied; taken away again if the run left it empty.
+  const TPastaSaidaDaExecucao pastaSaida(pl::ConfigSaida().Pasta);
   if ((paralelo || VariasEmpresasNaSelecao(pedido.Selecao)) &&
       RunPorEmpresa(tela, pedido.Selecao, pedido.Valores, paralelo.has_value(), paralelo.value_or("")))
     return;

@@ -103,7 +103,7 @@ for tipo in "${tipos[@]}"; do
     itens=()
     [ -n "$funcs" ] && itens=("Funcs=$funcs")
     set +e
-    FOLHA_PROGRESSO=$progresso "$folha" run TnmoxDPCalculo --db "$banco" --selecao CodigoEmpresa=$empresa \
+    FOLHA_PROGRESSO=$progresso "$folha" run TnmoxDPCalculo --db "$banco" --out "$saida" --selecao CodigoEmpresa=$empresa \
       --selecao CodigoPerCalculo=$periodo --yes "${itens[@]}" >"$log" 2> >(tee "$log.err" >&2)
     codigo=$?
     set -e

@@ -351,6 +351,29 @@ TEST_F(Folha, OutputFolderIsCreatedOnlyWhenAFileIsWrittenAndAnswersMustBeAFile) 
   Saida gravou = RodarLinha(base + " run TnTstDPConsultaLinhas --var gCodigoEmpresa=1 pQuantidade=1");
   EXPECT_EQ(gravou.codigo, 0) << gravou.err;
   EXPECT_TRUE(fs::exists(nova / "TnTstDPConsultaLinhas.csv"));
+  // Started from a folder of its own without FOLHA_SAIDA, a run given --out
+  // (before or after the command) makes that folder, never out/ where it started.
+  const fs::path inicio = pasta_ / "inicio";
+  fs::create_directories(inicio);
+  for (const std::string& linha :
+       {"cd " + inicio.string() + " && env -u FOLHA_SAIDA " + base + " run TnTstDPConsultaLinhas --var gCodigoEmpresa=1 pQuantidade=1",
+        "cd " + inicio.string() + " && env -u FOLHA_SAIDA " + pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " +
+            pl::JuntoAoPrograma(FOLHA_PLUGIN_EXEMPLO) + " run TnTstDPConsultaLinhas --var gCodigoEmpresa=1 pQuantidade=1 --out " +
+            (pasta_ / "depois").string()}) {
+    SCOPED_TRACE(linha);
+    Saida s = RodarLinha(linha);
+    EXPECT_EQ(s.codigo, 0) << s.err;
+    EXPECT_FALSE(fs::exists(inicio / "out"));
+  }
+  EXPECT_TRUE(fs::exists(pasta_ / "depois" / "TnTstDPConsultaLinhas.csv"));
+  // Without --out the files go to out/ there; a refused run leaves no out/.
+  const std::string semOut = "cd " + inicio.string() + " && env -u FOLHA_SAIDA " + pl::JuntoAoPrograma(FOLHA_BIN) +
+                             " --plugin " + pl::JuntoAoPrograma(FOLHA_PLUGIN_EXEMPLO) +
+                             " run TnTstDPConsultaLinhas --var gCodigoEmpresa=1 ";
+  EXPECT_EQ(RodarLinha(semOut + "pQuantidade=x").codigo, 2);
+  EXPECT_FALSE(fs::exists(inicio / "out"));
+  EXPECT_EQ(RodarLinha(semOut + "pQuantidade=1").codigo, 0);
+  EXPECT_TRUE(fs::exists(inicio / "out" / "TnTstDPConsultaLinhas.csv"));
 
   std::ofstream(pasta_ / "arquivo") << "x";
   Saida sobreArquivo = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " --out " + (pasta_ / "arquivo" / "x").string() + " menu");

@@ -1,5 +1,6 @@
 #include "staffdesk/duplication/nmoxDPTerceiroPgtoLcto.h"
 
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ std::string Txt(TnClientDataSet& ds, const char* c) {
   return f->IsNull() ? std::string() : Trim(f->AsString());
 }
 Variant Val(TnClientDataSet& ds, const char* c) { return ds.FieldByName(c)->AsVariant(); }
+// A two-decimal amount as whole cents.
+long long Centavos(double v) { return std::llround(v * 100.0); }
 Variant Dia(TDateTime d) { return Variant::FromDate(DateOf(d)); }
 
 // The service lines each amount of the source row sums.
@@ -326,6 +329,7 @@ void TnmoxDPTerceiroPgtoLcto::LiberarCursores() {
   cClassifOrogan.clear();
   cDadosBancTerc.clear();
   cExistentes.clear();
+  FTotaisINSS = {};
 }
 
 // --- the run ------------------------------------------------------------------------
@@ -511,11 +515,15 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
           baseIR = Num(outIR, "BASEIRRF");
           irRetido = Num(outIR, "VALORIRRF");
         }
-        TnClientDataSet& pgINSS = Consulta(cTercPgtoTotINSS, "TerceiroPgto12", VarArrayOf({terc, Dia(FCompet)}));
-        if (!pgINSS.IsEmpty()) {
-          baseINSS += Num(pgINSS, "BASEGPS");
-          inssDevido += Num(pgINSS, "CONTRIBTERC");
+        if (!FTotaisINSS.Lidos || FTotaisINSS.Terc != terc) {
+          TnClientDataSet& pgINSS = Consulta(cTercPgtoTotINSS, "TerceiroPgto12", VarArrayOf({terc, Dia(FCompet)}));
+          FTotaisINSS = {true, terc, pgINSS.IsEmpty() ? 0 : Centavos(Num(pgINSS, "BASEGPS")),
+                         pgINSS.IsEmpty() ? 0 : Centavos(Num(pgINSS, "CONTRIBTERC"))};
         }
+        // Whole cents over 100: the same number the database's two-decimal
+        // sum reads as.
+        baseINSS += static_cast<double>(FTotaisINSS.BaseGPS) / 100.0;
+        inssDevido += static_cast<double>(FTotaisINSS.ContribTerc) / 100.0;
         TnClientDataSet& pgIR =
             Consulta(cTercPgtoTotIRRF, "TerceiroPgto16", VarArrayOf({terc, Dia(mesPgto), Dia(fimPgto), 99}));
         if (!pgIR.IsEmpty()) {
@@ -650,6 +658,12 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
     ponto.Liberar();
     cExistentes.emplace(empresa, terc, seq);
     ++FCopias;
+    // The copy's service lines are the source's: its GPS base and
+    // contribution join the third party's totals in the target competence.
+    if (FTotaisINSS.Lidos && FTotaisINSS.Terc == terc) {
+      FTotaisINSS.BaseGPS += Centavos(Num(r, "BASEGPS"));
+      FTotaisINSS.ContribTerc += Centavos(Num(r, "CONTRIBTERC"));
+    }
     FAvisos->AddConfirmacao("Registro Gerado - " + quem, empresa);
   } catch (const std::exception& e) {
     FAvisos->AddErro(TratarErro(e.what()) + " - " + quem, empresa);

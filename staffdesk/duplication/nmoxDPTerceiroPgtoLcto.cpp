@@ -552,8 +552,12 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
         const double baseGPS = Num(r, "BASEGPS");
         if (baseGPS > 0) {
           baseINSS += baseGPS;
+          // The ceiling depends on the third party, the date and only the
+          // sign of the base: read again when the third party changes (a
+          // negative base always asks).
           TnClientDataSet& faixa =
-              Consulta(cFaixaINSS, "FaixaINSS04", VarArrayOf({terc, Dia(IncMonth(FCompet, 1)), baseINSS}));
+              Consulta(cFaixaINSS, "FaixaINSS04", VarArrayOf({terc, Dia(IncMonth(FCompet, 1)), baseINSS}),
+                       baseINSS >= 0 ? std::to_string(terc) + "|" + std::to_string(FCompet) : std::string());
           if (!faixa.IsEmpty()) {
             const double limite = Num(faixa, "LIMITEATE");
             if (limite < baseINSS) baseINSS = limite;

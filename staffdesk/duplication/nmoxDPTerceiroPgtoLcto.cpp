@@ -330,6 +330,7 @@ void TnmoxDPTerceiroPgtoLcto::LiberarCursores() {
   cDadosBancTerc.clear();
   cExistentes.clear();
   FTotaisINSS = {};
+  FTotaisIRRF = {};
 }
 
 // --- the run ------------------------------------------------------------------------
@@ -524,14 +525,23 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
         // sum reads as.
         baseINSS += static_cast<double>(FTotaisINSS.BaseGPS) / 100.0;
         inssDevido += static_cast<double>(FTotaisINSS.ContribTerc) / 100.0;
-        TnClientDataSet& pgIR =
-            Consulta(cTercPgtoTotIRRF, "TerceiroPgto16", VarArrayOf({terc, Dia(mesPgto), Dia(fimPgto), 99}));
-        if (!pgIR.IsEmpty()) {
+        if (!FTotaisIRRF.Lidos || FTotaisIRRF.Terc != terc) {
+          TnClientDataSet& pgIR =
+              Consulta(cTercPgtoTotIRRF, "TerceiroPgto16", VarArrayOf({terc, Dia(mesPgto), Dia(fimPgto), 99}));
+          FTotaisIRRF = {true, terc, pgIR.IsEmpty()};
+          if (!pgIR.IsEmpty()) {
+            FTotaisIRRF.BaseIRRF = Centavos(Num(pgIR, "BASEIRRF"));
+            FTotaisIRRF.PensaoJud = Centavos(Num(pgIR, "PENSAOJUD"));
+            FTotaisIRRF.DeducaoINSS = Centavos(Num(pgIR, "DEDUCAOINSS"));
+            FTotaisIRRF.IRRetido = Centavos(Num(pgIR, "IRRETIDO"));
+          }
+        }
+        if (!FTotaisIRRF.Vazio) {
           if (forma == 3) {
-            baseIR += Num(pgIR, "BASEIRRF");
-            pensao += Num(pgIR, "PENSAOJUD");
-            inssDeduzido += Num(pgIR, "DEDUCAOINSS");
-            irRetido += Num(pgIR, "IRRETIDO");
+            baseIR += static_cast<double>(FTotaisIRRF.BaseIRRF) / 100.0;
+            pensao += static_cast<double>(FTotaisIRRF.PensaoJud) / 100.0;
+            inssDeduzido += static_cast<double>(FTotaisIRRF.DeducaoINSS) / 100.0;
+            irRetido += static_cast<double>(FTotaisIRRF.IRRetido) / 100.0;
           } else if (forma == 2) {
             // Only the payments of this company before the source itself.
             TnClientDataSet& emp = Consulta(cTercPgtoEmp, "TerceiroPgto14",
@@ -667,6 +677,21 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
     if (FTotaisINSS.Lidos && FTotaisINSS.Terc == terc) {
       FTotaisINSS.BaseGPS += Centavos(Num(r, "BASEGPS"));
       FTotaisINSS.ContribTerc += Centavos(Num(r, "CONTRIBTERC"));
+    }
+    // Paid on the panel's date, the copy joins the month's IRRF totals
+    // unless its payment kind is 99; its IRRF line holds the recalculated
+    // IRRF when there was one. A recalculated IRRF over a source line of 0
+    // (that line may not exist, and then nothing was updated) reads the
+    // totals again.
+    if (FTotaisIRRF.Lidos && FTotaisIRRF.Terc == terc && Int(r, "TIPOPAGAMENTO") != 99) {
+      if (ir > 0 && Num(r, "IRRETIDO") == 0) {
+        FTotaisIRRF.Lidos = false;
+      } else {
+        FTotaisIRRF.BaseIRRF += Centavos(Num(r, "BASEIRRF"));
+        FTotaisIRRF.PensaoJud += Centavos(Num(r, "PENSAOJUD"));
+        FTotaisIRRF.DeducaoINSS += Centavos(Num(r, "DEDUCAOINSS"));
+        FTotaisIRRF.IRRetido += ir > 0 ? Centavos(RoundValor(ir, 2)) : Centavos(Num(r, "IRRETIDO"));
+      }
     }
     FAvisos->AddConfirmacao("Registro Gerado - " + quem, empresa);
   } catch (const std::exception& e) {

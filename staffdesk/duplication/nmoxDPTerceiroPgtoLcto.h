@@ -80,6 +80,14 @@ class TnmoxDPTerceiroPgtoLcto : public pl::TnDMDovodOroza {
     int Terc = 0;
     long long BaseGPS = 0, ContribTerc = 0;
   } FTotaisINSS;
+  // Likewise the IRRF totals (base, alimony, INSS deduction, IRRF withheld)
+  // of the third party's payments paid in the month of the payment date.
+  struct TTotaisIRRF {
+    bool Lidos = false;
+    int Terc = 0;
+    bool Vazio = true;
+    long long BaseIRRF = 0, PensaoJud = 0, DeducaoINSS = 0, IRRetido = 0;
+  } FTotaisIRRF;
   std::unique_ptr<pl::TnClientDataSet> curAcrescimoSAT, cTercOutContrBCTotINSS, cTercOutContrBCTotIRRF,
       cTercPgtoTotINSS, cTercPgtoTotIRRF, cTercPgtoEmp, cFaixaINSS, cFaixaIRRF;
 };

@@ -8,7 +8,8 @@
 // transaction. Reported: both times and their ratio (aim: at most 3), on
 // embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL. The
 // demo data set is the base; company 1 pays 1,000 third parties ten times
-// each in May 2025.
+// each in May 2025. With FOLHA_BENCH_DESPEJO the rows of the database after
+// the screen's run go to a file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "bench/DemoEmpresa.h"
+#include "bench/DespejoTabelas.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
@@ -151,6 +153,8 @@ void Duplicar(benchmark::State& state, TTipoCon tipo) {
       break;
     }
     t.Copias = ExecutarSQL("SELECT COUNT(*) FROM TERCEIROPGTO WHERE COMPET = DATE '2025-06-01'")->Fields(0)->AsInteger();
+    bench_demo::DespejarTabelas(std::string("duplicacao_terceiros.") +
+                                (tipo == TTipoCon::FireBird ? "firebird" : "postgresql"));
     ApagarCopias();
     inicio = Relogio::now();
     Regua();

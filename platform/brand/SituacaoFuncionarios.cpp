@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Variant.h"
@@ -40,19 +42,33 @@ Cursores& Instancia() {
 // The company's contracts, and apart the leaves running today of the whole
 // company (one read of the set, not a subquery per contract): a contract
 // with several takes the greatest description.
-std::map<int, TnSituacaoFuncionario> Ler(int empresa) {
+// With `contratos`, those contracts alone.
+std::map<int, TnSituacaoFuncionario> Ler(int empresa, const std::vector<int>* contratos = nullptr) {
   std::map<int, TnSituacaoFuncionario> r;
   const TDateTime hoje = std::floor(Now());
+  // The contracts as parameters (one statement text per count).
+  auto filtro = [&](const char* coluna) {
+    if (contratos == nullptr) return std::string();
+    std::string lista;
+    for (std::size_t i = 0; i < contratos->size(); ++i) lista += (i ? ", :C" : ":C") + std::to_string(i);
+    return std::string(" AND ") + coluna + " IN (" + lista + ")";
+  };
+  auto valores = [&](std::vector<Variant> v) {
+    if (contratos != nullptr)
+      for (int c : *contratos) v.emplace_back(c);
+    return v.size() == 1 ? v[0] : Variant(std::move(v));
+  };
   std::map<int, std::string> afastados;
   auto af = ExecutarSQL(
       "SELECT A.CODIGOFUNCCONTR, MAX(S.DESCRSIT) AS DESCRSIT FROM AFASTAMENTO A JOIN SITUACAO S ON S.CODIGOSIT = "
       "A.CODIGOSIT WHERE A.CODIGOEMPRESA = :EMPRESA AND A.DATAAFAST <= :HOJE AND (A.DATATERMINO IS NULL OR "
-      "A.DATATERMINO >= :HOJE) GROUP BY A.CODIGOFUNCCONTR",
-      VarArrayOf({empresa, hoje}));
+      "A.DATATERMINO >= :HOJE)" + filtro("A.CODIGOFUNCCONTR") + " GROUP BY A.CODIGOFUNCCONTR",
+      valores({empresa, hoje}));
   for (af->First(); !af->Eof(); af->Next())
     if (!af->Fields(1)->IsNull()) afastados[af->Fields(0)->AsInteger()] = af->Fields(1)->AsString();
-  auto ds = ExecutarSQL("SELECT FC.CODIGOFUNCCONTR, FC.DATADEM FROM FUNCCONTRATO FC WHERE FC.CODIGOEMPRESA = :EMPRESA",
-                        Variant(empresa));
+  auto ds = ExecutarSQL("SELECT FC.CODIGOFUNCCONTR, FC.DATADEM FROM FUNCCONTRATO FC WHERE FC.CODIGOEMPRESA = :EMPRESA" +
+                            filtro("FC.CODIGOFUNCCONTR"),
+                        valores({empresa}));
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnSituacaoFuncionario s{"Trabalhando", "clWindowText"};
     const int contrato = ds->Fields(0)->AsInteger();
@@ -93,6 +109,22 @@ void AtualizarCursorSituacaoFuncionarios(int codigoEmpresa, bool recarregar) {
     c.porEmpresa[codigoEmpresa] = Ler(codigoEmpresa);
     ++c.leituras[codigoEmpresa];
   }
+}
+
+void AtualizarSituacaoContratos(int codigoEmpresa, const std::vector<int>& contratos) {
+  Cursores& c = Instancia();
+  std::lock_guard<std::mutex> l(c.m);
+  c.ConferirBanco();
+  if (codigoEmpresa == 0) return;
+  auto it = c.porEmpresa.find(codigoEmpresa);
+  if (it == c.porEmpresa.end()) {
+    c.porEmpresa[codigoEmpresa] = Ler(codigoEmpresa);
+  } else if (!contratos.empty()) {
+    // A contract gone from the database (a creation undone) leaves the cursor.
+    for (int contrato : contratos) it->second.erase(contrato);
+    for (auto& [contrato, s] : Ler(codigoEmpresa, &contratos)) it->second[contrato] = std::move(s);
+  }
+  ++c.leituras[codigoEmpresa];
 }
 
 int LeiturasSituacaoFuncionarios(int codigoEmpresa) {

@@ -6,6 +6,7 @@
 //   a leave open today                     -> the situation's DESCRSIT, blue;
 //   otherwise                              -> "Trabalhando", the window text colour.
 #include <string>
+#include <vector>
 
 namespace pl {
 
@@ -20,7 +21,11 @@ TnSituacaoFuncionario PegarSituacaoFuncionario(int codigoEmpresa, int codigoFunc
 // Reads the company's cursor again at once (`recarregar`) or at its next
 // use; company 0 forgets every company.
 void AtualizarCursorSituacaoFuncionarios(int codigoEmpresa, bool recarregar);
-// How many times the company's cursor was read.
+// Reads again at once the given contracts of the company's cursor (the
+// whole cursor when the company's was not read yet), as after a run that
+// wrote those contracts alone.
+void AtualizarSituacaoContratos(int codigoEmpresa, const std::vector<int>& contratos);
+// How many times the company's cursor was read (whole or in part).
 int LeiturasSituacaoFuncionarios(int codigoEmpresa);
 
 }  // namespace pl

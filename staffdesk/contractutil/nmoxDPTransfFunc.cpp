@@ -700,10 +700,15 @@ void TnmoxDPTransfFunc::AntesExecutareAbrirTransacao() {
 
 void TnmoxDPTransfFunc::Executar() {
   // The product base's employee situations of the active company follow the
-  // transfer, whether it went through or not.
+  // transfer, whether it went through or not: the run writes the origin and
+  // destination contracts alone, so those are read again.
   auto depois = [this] {
     LiberarCursores();
-    AtualizarCursorSituacaoFuncionarios(Inteiro(PegarValorExternalVar("gCodigoEmpresaAtiva")), true);
+    const int ativa = Inteiro(PegarValorExternalVar("gCodigoEmpresaAtiva"));
+    std::vector<int> contratos;
+    if (Inteiro(FCodigoEmpresaOrig) == ativa) contratos.push_back(Inteiro(FCodigoFuncContrOrig));
+    if (Inteiro(FCodigoEmpresaDest) == ativa) contratos.push_back(Inteiro(FCodigoFuncContrDest));
+    AtualizarSituacaoContratos(ativa, contratos);
   };
   try {
     TnDMDovodOroza::Executar();

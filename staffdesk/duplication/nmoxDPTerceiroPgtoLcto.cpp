@@ -1,5 +1,6 @@
 #include "staffdesk/duplication/nmoxDPTerceiroPgtoLcto.h"
 
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ std::string Txt(TnClientDataSet& ds, const char* c) {
   return f->IsNull() ? std::string() : Trim(f->AsString());
 }
 Variant Val(TnClientDataSet& ds, const char* c) { return ds.FieldByName(c)->AsVariant(); }
+// A two-decimal amount as whole cents.
+long long Centavos(double v) { return std::llround(v * 100.0); }
 Variant Dia(TDateTime d) { return Variant::FromDate(DateOf(d)); }
 
 // The service lines each amount of the source row sums.
@@ -326,6 +329,8 @@ void TnmoxDPTerceiroPgtoLcto::LiberarCursores() {
   cClassifOrogan.clear();
   cDadosBancTerc.clear();
   cExistentes.clear();
+  FTotaisINSS = {};
+  FTotaisIRRF = {};
 }
 
 // --- the run ------------------------------------------------------------------------
@@ -511,19 +516,32 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
           baseIR = Num(outIR, "BASEIRRF");
           irRetido = Num(outIR, "VALORIRRF");
         }
-        TnClientDataSet& pgINSS = Consulta(cTercPgtoTotINSS, "TerceiroPgto12", VarArrayOf({terc, Dia(FCompet)}));
-        if (!pgINSS.IsEmpty()) {
-          baseINSS += Num(pgINSS, "BASEGPS");
-          inssDevido += Num(pgINSS, "CONTRIBTERC");
+        if (!FTotaisINSS.Lidos || FTotaisINSS.Terc != terc) {
+          TnClientDataSet& pgINSS = Consulta(cTercPgtoTotINSS, "TerceiroPgto12", VarArrayOf({terc, Dia(FCompet)}));
+          FTotaisINSS = {true, terc, pgINSS.IsEmpty() ? 0 : Centavos(Num(pgINSS, "BASEGPS")),
+                         pgINSS.IsEmpty() ? 0 : Centavos(Num(pgINSS, "CONTRIBTERC"))};
         }
-        TnClientDataSet& pgIR =
-            Consulta(cTercPgtoTotIRRF, "TerceiroPgto16", VarArrayOf({terc, Dia(mesPgto), Dia(fimPgto), 99}));
-        if (!pgIR.IsEmpty()) {
+        // Whole cents over 100: the same number the database's two-decimal
+        // sum reads as.
+        baseINSS += static_cast<double>(FTotaisINSS.BaseGPS) / 100.0;
+        inssDevido += static_cast<double>(FTotaisINSS.ContribTerc) / 100.0;
+        if (!FTotaisIRRF.Lidos || FTotaisIRRF.Terc != terc) {
+          TnClientDataSet& pgIR =
+              Consulta(cTercPgtoTotIRRF, "TerceiroPgto16", VarArrayOf({terc, Dia(mesPgto), Dia(fimPgto), 99}));
+          FTotaisIRRF = {true, terc, pgIR.IsEmpty()};
+          if (!pgIR.IsEmpty()) {
+            FTotaisIRRF.BaseIRRF = Centavos(Num(pgIR, "BASEIRRF"));
+            FTotaisIRRF.PensaoJud = Centavos(Num(pgIR, "PENSAOJUD"));
+            FTotaisIRRF.DeducaoINSS = Centavos(Num(pgIR, "DEDUCAOINSS"));
+            FTotaisIRRF.IRRetido = Centavos(Num(pgIR, "IRRETIDO"));
+          }
+        }
+        if (!FTotaisIRRF.Vazio) {
           if (forma == 3) {
-            baseIR += Num(pgIR, "BASEIRRF");
-            pensao += Num(pgIR, "PENSAOJUD");
-            inssDeduzido += Num(pgIR, "DEDUCAOINSS");
-            irRetido += Num(pgIR, "IRRETIDO");
+            baseIR += static_cast<double>(FTotaisIRRF.BaseIRRF) / 100.0;
+            pensao += static_cast<double>(FTotaisIRRF.PensaoJud) / 100.0;
+            inssDeduzido += static_cast<double>(FTotaisIRRF.DeducaoINSS) / 100.0;
+            irRetido += static_cast<double>(FTotaisIRRF.IRRetido) / 100.0;
           } else if (forma == 2) {
             // Only the payments of this company before the source itself.
             TnClientDataSet& emp = Consulta(cTercPgtoEmp, "TerceiroPgto14",
@@ -544,8 +562,12 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
         const double baseGPS = Num(r, "BASEGPS");
         if (baseGPS > 0) {
           baseINSS += baseGPS;
+          // The ceiling depends on the third party, the date and only the
+          // sign of the base: read again when the third party changes (a
+          // negative base always asks).
           TnClientDataSet& faixa =
-              Consulta(cFaixaINSS, "FaixaINSS04", VarArrayOf({terc, Dia(IncMonth(FCompet, 1)), baseINSS}));
+              Consulta(cFaixaINSS, "FaixaINSS04", VarArrayOf({terc, Dia(IncMonth(FCompet, 1)), baseINSS}),
+                       baseINSS >= 0 ? std::to_string(terc) + "|" + std::to_string(FCompet) : std::string());
           if (!faixa.IsEmpty()) {
             const double limite = Num(faixa, "LIMITEATE");
             if (limite < baseINSS) baseINSS = limite;
@@ -650,6 +672,27 @@ void TnmoxDPTerceiroPgtoLcto::DuplicarPagamento(int empresa) {
     ponto.Liberar();
     cExistentes.emplace(empresa, terc, seq);
     ++FCopias;
+    // The copy's service lines are the source's: its GPS base and
+    // contribution join the third party's totals in the target competence.
+    if (FTotaisINSS.Lidos && FTotaisINSS.Terc == terc) {
+      FTotaisINSS.BaseGPS += Centavos(Num(r, "BASEGPS"));
+      FTotaisINSS.ContribTerc += Centavos(Num(r, "CONTRIBTERC"));
+    }
+    // Paid on the panel's date, the copy joins the month's IRRF totals
+    // unless its payment kind is 99; its IRRF line holds the recalculated
+    // IRRF when there was one. A recalculated IRRF over a source line of 0
+    // (that line may not exist, and then nothing was updated) reads the
+    // totals again.
+    if (FTotaisIRRF.Lidos && FTotaisIRRF.Terc == terc && Int(r, "TIPOPAGAMENTO") != 99) {
+      if (ir > 0 && Num(r, "IRRETIDO") == 0) {
+        FTotaisIRRF.Lidos = false;
+      } else {
+        FTotaisIRRF.BaseIRRF += Centavos(Num(r, "BASEIRRF"));
+        FTotaisIRRF.PensaoJud += Centavos(Num(r, "PENSAOJUD"));
+        FTotaisIRRF.DeducaoINSS += Centavos(Num(r, "DEDUCAOINSS"));
+        FTotaisIRRF.IRRetido += ir > 0 ? Centavos(RoundValor(ir, 2)) : Centavos(Num(r, "IRRETIDO"));
+      }
+    }
     FAvisos->AddConfirmacao("Registro Gerado - " + quem, empresa);
   } catch (const std::exception& e) {
     FAvisos->AddErro(TratarErro(e.what()) + " - " + quem, empresa);

@@ -71,6 +71,23 @@ class TnmoxDPTerceiroPgtoLcto : public pl::TnDMDovodOroza {
   int FCopias = 0;  // copies written in the run
   pl::TDateTime FCompet = 0, FCompetOrig = 0, FDataPgto = 0;
   std::map<const void*, std::string> FUltimaChave;
+  // The INSS totals (GPS base, third-party contribution) of one third
+  // party's payments in the target competence, in cents: read once when the
+  // third party comes up and kept up to date with each copy written, instead
+  // of a query per payment.
+  struct TTotaisINSS {
+    bool Lidos = false;
+    int Terc = 0;
+    long long BaseGPS = 0, ContribTerc = 0;
+  } FTotaisINSS;
+  // Likewise the IRRF totals (base, alimony, INSS deduction, IRRF withheld)
+  // of the third party's payments paid in the month of the payment date.
+  struct TTotaisIRRF {
+    bool Lidos = false;
+    int Terc = 0;
+    bool Vazio = true;
+    long long BaseIRRF = 0, PensaoJud = 0, DeducaoINSS = 0, IRRetido = 0;
+  } FTotaisIRRF;
   std::unique_ptr<pl::TnClientDataSet> curAcrescimoSAT, cTercOutContrBCTotINSS, cTercOutContrBCTotIRRF,
       cTercPgtoTotINSS, cTercPgtoTotIRRF, cTercPgtoEmp, cFaixaINSS, cFaixaIRRF;
 };

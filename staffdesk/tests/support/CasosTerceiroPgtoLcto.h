@@ -202,6 +202,31 @@ class CasosTerceiroPgtoLcto : public ::testing::Test {
     }                                                                                                           \
   }                                                                                                             \
                                                                                                                 \
+  /* A second payment of the same third party is recalculated with the  */                                   \
+  /* first copy in the totals of June: other sources 7,000.00 / 770.00; */                                   \
+  /* copy 1: INSS 8,000 x 11% - 770 = 110, IRRF (5000 - 110) x 27.5%    */                                   \
+  /* - 908.73 = 436.02; copy 2: base 9,000 capped at 8,157.41, INSS     */                                   \
+  /* 897.3151 - 880 = 17.3151, IRRF (10000 - 17.3151) x 27.5% - 436.02  */                                   \
+  /* - 908.73 = 1,400.49 (without the first copy's lines: 1,375.00).    */                                   \
+  TEST_F(Fixture, TerceiroPgtoLctoRecalculoSegundoPagamento) {                                               \
+    Pagamento(1, 531, 1, "15", 5000, 0, 3);                                                                  \
+    Sql("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, GPSORIGEM, "\
+        "DATAPGTO, ACRESSAT, NUMERODEPENDIR, DESCRSERVICO, ORIGEMDADO, CODIGOCENTROCUSTO) SELECT CODIGOEMPRESA, "\
+        "CODIGOTERC, COMPET, 2, CODIGOESTAB, CLASSIFORGAN, GPSORIGEM, DATAPGTO, ACRESSAT, NUMERODEPENDIR, "  \
+        "DESCRSERVICO, ORIGEMDADO, CODIGOCENTROCUSTO FROM TERCEIROPGTO WHERE CODIGOTERC = 531");             \
+    Sql("INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR) SELECT "\
+        "CODIGOEMPRESA, CODIGOTERC, COMPET, 2, CODIGOSERVICO, VALOR FROM TERCEIROPGTOSERVICO WHERE CODIGOTERC = 531");\
+    Sql("INSERT INTO TERCOUTCONTRBC (CODIGOTERC, COMPET, BASEINSS, VALORINSS) VALUES (531, DATE '2025-06-01', "\
+        "7000, 770)");                                                                                       \
+    const pl::TnResultadoExecucao r = Duplicar({{"FormaDuplicar", "2"}});                                    \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);                                                       \
+    EXPECT_EQ(CopiasJunho(), 2);                                                                             \
+    for (auto [seq, irrf] : std::vector<std::pair<int, double>>{{1, 436.02}, {2, 1400.49}})                  \
+      EXPECT_NEAR(Valor("SELECT VALOR FROM TERCEIROPGTOSERVICO WHERE CODIGOEMPRESA = 1 AND CODIGOTERC = 531 AND "\
+                        "COMPET = DATE '2025-06-01' AND CODIGOSERVICO = 9051 AND SEQ = " + std::to_string(seq)),\
+                  irrf, 0.005) << seq;                                                                       \
+  }                                                                                                          \
+                                                                                                             \
   /* The refusals: a payment date outside the target month, nothing      */                                  \
   /* written; a third party not configured to calculate monthly is left  */                                  \
   /* out with "Pagamento Ignorado"; nothing to copy.                     */                                  \

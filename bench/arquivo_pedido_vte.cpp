@@ -6,7 +6,8 @@
 // line and card rows with one SELECT per table and writes the same lines
 // with the plain 8-bit stream. On embedded Firebird and, when FOLHA_PG names
 // a server, on PostgreSQL. Reported: both times and their ratio (aim: at
-// most 3).
+// most 3). With FOLHA_BENCH_DESPEJO naming a file prefix, the lines written
+// go to "<prefix>.pedido.<database>".
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/DespejoDados.h"
 #include "bench/TelaBench.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/FileStreamNotUnicode.h"
@@ -128,6 +130,9 @@ void PedidoVte(benchmark::State& state, TTipoCon tipo) {
     const auto gerado =
         Linhas(LerArquivo((pasta / "PedidoVlFortaleza_Admissao_entre_01032025_E_31032025.alp").string()));
     linhas = gerado.size();
+    // With FOLHA_BENCH_DESPEJO, the file's lines, to compare two builds.
+    bench_demo::TDespejoDados despejo(tipo == TTipoCon::FireBird ? "pedido.firebird" : "pedido.postgresql");
+    for (const std::string& l : gerado) despejo.Linha(l);
     inicio = Relogio::now();
     Regua(gerado, pasta);
     tRegua += Ms(inicio);

@@ -2,6 +2,8 @@
 // screen (as the host runs it), beside inserting the same EVENTOFIXO rows with
 // one prepared statement in one transaction. Both times and their ratio are
 // printed; the screen's selection, look-ups and per-row checks are the cost.
+// With FOLHA_BENCH_DESPEJO naming a file prefix, every table's rows after the
+// screen go to "<prefix>.firebird", to compare two builds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/DespejoTabelas.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
@@ -72,6 +75,7 @@ void EventosFixosMultiplos(benchmark::State& state) {
       state.SkipWithError(gErro.c_str());
       break;
     }
+    bench_demo::DespejarTabelas("firebird");
     pl::ExecutarSQLDireto("DELETE FROM EVENTOFIXO");
     std::vector<std::vector<pl::Variant>> fixos;
     const pl::Variant compet = pl::Variant::FromDate(pl::EncodeDate(2025, 7, 1));

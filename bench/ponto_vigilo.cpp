@@ -8,7 +8,8 @@
 //   - the employee export screen in the standard fixed-width layout, against
 //     a yardstick that reads the same employee rows with one SELECT per table
 //     and writes the same bytes with a plain byte stream (aim: at most 3).
-// Reported: both times and their ratio.
+// Reported: both times and their ratio. With FOLHA_BENCH_DESPEJO naming a
+// file prefix, the exported file goes to "<prefix>.exportacao.<database>".
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/DespejoDados.h"
 #include "bench/TelaBench.h"
 #include "platform/core/DateUtils.h"
 #include "platform/db/ExecutarSQL.h"
@@ -181,6 +183,8 @@ void Exportacao(benchmark::State& state, TTipoCon tipo) {
     tTela += Ms(inicio);
     const std::string bytes = LerArquivo(arquivo);
     tamanho = bytes.size();
+    // With FOLHA_BENCH_DESPEJO, the file written, to compare two builds.
+    bench_demo::TDespejoDados(tipo == TTipoCon::FireBird ? "exportacao.firebird" : "exportacao.postgresql").Linha(bytes);
     inicio = Relogio::now();
     ExportacaoDireta(bytes, JuntarCaminho(pasta, "direto.txt"));
     tDireto += Ms(inicio);

@@ -117,12 +117,26 @@ std::string TnMoxDPEventoFixoMultiplo::GerarSQL(int tipo) const {
         "EF.CompetFinal, FF.TEMCALCULO, FF.COMPET "
         "from EventoFixo EF join FuncContrato F on F.CodigoEmpresa = EF.CodigoEmpresa and F.CodigoFuncContr = "
         "EF.CodigoFuncContr";
-  s += " join FuncSindicato FS on FS.CodigoEmpresa = F.CodigoEmpresa and FS.CodigoFuncContr = F.CodigoFuncContr"
-       " and FS.DataInicial = (select max(FS2.DataInicial) from FuncSindicato FS2 where FS2.CodigoEmpresa = "
-       "F.CodigoEmpresa and FS2.CodigoFuncContr = F.CodigoFuncContr and FS2.DataInicial <= " + hoje + ")"
-       " join FuncLocal FL on FL.CodigoEmpresa = F.CodigoEmpresa and FL.CodigoFuncContr = F.CodigoFuncContr"
-       " and FL.DataTransf = (select max(FL2.DataTransf) from FuncLocal FL2 where FL2.CodigoEmpresa = "
-       "F.CodigoEmpresa and FL2.CodigoFuncContr = F.CodigoFuncContr and FL2.DataTransf <= " + hoje + ")";
+  // The union and place rows in force today: the latest not after today.
+  // Firebird runs the MAX of a correlated subquery once per candidate row;
+  // "none later up to today" names the same rows and is far cheaper there.
+  const auto* con = pl::nDMConexao();
+  if (con && con->PegarTipoCon() == pl::TTipoCon::FireBird)
+    s += " join FuncSindicato FS on FS.CodigoEmpresa = F.CodigoEmpresa and FS.CodigoFuncContr = F.CodigoFuncContr"
+         " and FS.DataInicial <= " + hoje + " and not exists (select 1 from FuncSindicato FS2 where FS2.CodigoEmpresa = "
+         "FS.CodigoEmpresa and FS2.CodigoFuncContr = FS.CodigoFuncContr and FS2.DataInicial > FS.DataInicial"
+         " and FS2.DataInicial <= " + hoje + ")"
+         " join FuncLocal FL on FL.CodigoEmpresa = F.CodigoEmpresa and FL.CodigoFuncContr = F.CodigoFuncContr"
+         " and FL.DataTransf <= " + hoje + " and not exists (select 1 from FuncLocal FL2 where FL2.CodigoEmpresa = "
+         "FL.CodigoEmpresa and FL2.CodigoFuncContr = FL.CodigoFuncContr and FL2.DataTransf > FL.DataTransf"
+         " and FL2.DataTransf <= " + hoje + ")";
+  else
+    s += " join FuncSindicato FS on FS.CodigoEmpresa = F.CodigoEmpresa and FS.CodigoFuncContr = F.CodigoFuncContr"
+         " and FS.DataInicial = (select max(FS2.DataInicial) from FuncSindicato FS2 where FS2.CodigoEmpresa = "
+         "F.CodigoEmpresa and FS2.CodigoFuncContr = F.CodigoFuncContr and FS2.DataInicial <= " + hoje + ")"
+         " join FuncLocal FL on FL.CodigoEmpresa = F.CodigoEmpresa and FL.CodigoFuncContr = F.CodigoFuncContr"
+         " and FL.DataTransf = (select max(FL2.DataTransf) from FuncLocal FL2 where FL2.CodigoEmpresa = "
+         "F.CodigoEmpresa and FL2.CodigoFuncContr = F.CodigoFuncContr and FL2.DataTransf <= " + hoje + ")";
   s += " left join (select distinct FP.CodigoEmpresa, FP.CodigoFuncContr, cast(1 as integer) as TEMCALCULO, P.Compet"
        " from funcpercalculo FP join PeriodoCalculo P on P.CodigoEmpresa = FP.CodigoEmpresa and P.CodigoPerCalculo"
        " = FP.CodigoPerCalculo where P.Compet >= " +

@@ -463,13 +463,16 @@ void TnmoxDPExportVigilo::ExportacaoPadrao() {
     // a renamed copy).
     std::vector<pl::TField*> campos;
     for (int i = 0; i < 35; ++i) campos.push_back(ds->Fields(i));
+    // Each column's dictionary entry, looked up once rather than per row.
+    std::vector<const pl::TnDefinicaoCampo*> defs;
+    for (int i = 0; i < 35; ++i) defs.push_back(dic.Buscar(kColunasPadrao[i]));
     for (ds->First(); !ds->Eof(); ds->Next()) {
       atual = "Empresa " + ds->FieldByName("CODIGOEMPRESA")->AsString() + ", funcionário " +
               ds->FieldByName("CODIGOFUNCCONTR")->AsString();
       for (int i = 0; i < 35; ++i) {
         const int col = i + 1;
         pl::TField* f = campos[i];
-        const pl::TnDefinicaoCampo* def = dic.Buscar(kColunasPadrao[i]);
+        const pl::TnDefinicaoCampo* def = defs[static_cast<std::size_t>(i)];
         std::string v;
         if (!f->IsNull()) {
           if (def && def->Tipo == pl::TnTipoValor::Data)

@@ -10,6 +10,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/core/Variant.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/GeneratorFile.h"
@@ -291,8 +292,50 @@ void TnmoxDPExportPedidoVtBase::CarregarDados() {
       " GROUP BY Q.CODIGOEMPRESA, Q.CODIGOFUNCCONTR, FCC.CONTROLEEXTERNO, FP.NOMEFUNC, VTD.CONFORME, "
       "Q.SALDOCARTAO, QDET.QTDEPASSE, QDET.VALORPASSE "
       "ORDER BY 3, 1, 2";
+  // Firebird walks the daily rows first and reads each contract's rows once
+  // per day (22 lookups of eight tables per contract): the same statement
+  // with the contract's rows gathered first reads them once per contract.
+  const auto* con = pl::nDMConexao();
+  const bool firebird = con && con->PegarTipoCon() == pl::TTipoCon::FireBird;
+  const std::string filtroContrato = pl::FilterInterval("Q.CODIGOEMPRESA", empresas) +
+                                     pl::FilterInterval("FL.CODIGOESTAB", pl::Trim(FCodigoEstab)) +
+                                     pl::FilterInterval("Q.CODIGOFUNCCONTR", pl::Trim(FCodigoFuncContr)) +
+                                     pl::FilterInterval("FOE.CODIGOOUTEMP", pl::Trim(FCodigoOutEmp));
+  std::string filtroLinha = pl::FilterInterval("VTD.CODIGOESCVT", pl::Trim(FCodigoEscVt));
+  if (FMetropolitano) filtroLinha += pl::FilterInterval("LP.CATEGORIAVALETRANSPORTE", pl::Trim(FCodigoCategoriaVt));
+  const std::string sqlFirebird =
+      "SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, C.NOMEFUNC, VTD.CONFORME, C.SALDOCARTAO, "
+      "COUNT(DISTINCT QDET.DATA) AS QTDDIA, QDET.QTDEPASSE, QDET.VALORPASSE, C.CONTRATO "
+      "FROM (SELECT Q.CODIGOEMPRESA, "
+      "CASE WHEN FCC.CONTROLEEXTERNO IS NOT NULL THEN FCC.CONTROLEEXTERNO "
+      "ELSE CAST(Q.CODIGOFUNCCONTR AS VARCHAR(20)) END AS CODIGOFUNCCONTR, FCC.CONTROLEEXTERNO, "
+      "FP.NOMEFUNC, Q.SALDOCARTAO, Q.CODIGOFUNCCONTR AS CONTRATO, Q.COMPET, Q.CODIGOESCVT "
+      "FROM QTDEVTRANSP Q "
+      "JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = Q.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = Q.CODIGOFUNCCONTR "
+      "LEFT JOIN FUNCCOMPL FCC ON FCC.CODIGOEMPRESA = Q.CODIGOEMPRESA AND FCC.CODIGOFUNCCONTR = "
+      "Q.CODIGOFUNCCONTR "
+      "JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+      "JOIN (SELECT FL2.CODIGOEMPRESA, FL2.CODIGOFUNCCONTR, MAX(FL2.DATATRANSF) AS DATATRANSF FROM FUNCLOCAL FL2 "
+      "WHERE FL2.DATATRANSF <= :PDATAFINAL GROUP BY FL2.CODIGOEMPRESA, FL2.CODIGOFUNCCONTR) FLM ON "
+      "FLM.CODIGOEMPRESA = Q.CODIGOEMPRESA AND FLM.CODIGOFUNCCONTR = Q.CODIGOFUNCCONTR "
+      "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FLM.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FLM.CODIGOFUNCCONTR "
+      "AND FL.DATATRANSF = FLM.DATATRANSF "
+      "LEFT JOIN FUNCOUTRAEMP FOE ON FOE.CODIGOEMPRESA = Q.CODIGOEMPRESA AND FOE.CODIGOFUNCCONTR = "
+      "Q.CODIGOFUNCCONTR AND FOE.DATAINICIAL = FL.DATATRANSF "
+      "WHERE 1 = 1" + filtroContrato + ") C "
+      "JOIN ESCALAVTDET VTD ON VTD.CODIGOESCVT = C.CODIGOESCVT "
+      "JOIN LINHATRANSP LP ON LP.CODIGOLINHAVT = VTD.CODIGOLINHAVT " +
+      std::string(FMetropolitano ? "" : "AND (LP.CATEGORIAVALETRANSPORTE IS NULL OR LP.CATEGORIAVALETRANSPORTE = 0) ") +
+      "JOIN QTDEVTRANSPDET QDET ON QDET.CODIGOEMPRESA = C.CODIGOEMPRESA AND QDET.CODIGOFUNCCONTR = C.CONTRATO "
+      "AND QDET.COMPET = C.COMPET AND QDET.CODIGOLINHAVT = LP.CODIGOLINHAVT "
+      "WHERE QDET.DATA BETWEEN :PDATAINICIAL AND :PDATAFINAL" +
+      filtroLinha +
+      " GROUP BY C.CODIGOEMPRESA, C.CONTRATO, C.CONTROLEEXTERNO, C.CODIGOFUNCCONTR, C.NOMEFUNC, VTD.CONFORME, "
+      "C.SALDOCARTAO, QDET.QTDEPASSE, QDET.VALORPASSE "
+      "ORDER BY 3, 1, 2";
   FCurDados = pl::ExecutarSQL(
-      sql, pl::VarArrayOf({pl::Variant::FromDate(FDataFinal), pl::Variant::FromDate(FDataInicial)}));
+      firebird ? sqlFirebird : sql,
+      pl::VarArrayOf({pl::Variant::FromDate(FDataFinal), pl::Variant::FromDate(FDataInicial)}));
   FMap = &FCurDados->Map<TMapDadosExportPedidoVT>();
   FSeq = 0;
 }

@@ -83,6 +83,32 @@ TEST_P(EventoFixoMultiplo, SequenciaPorEmpresaSemDemitidosNemPlanoDeSaude) {
   EXPECT_EQ(Contar("EVENTOFIXO", "CODIGOEVENTO = 150"), 4);
 }
 
+// The union and place filters look at the rows in force today: contract 4
+// moved on 2022-01-01 to union 2 / establishment 2 and has rows dated in
+// 2099 (union 3 / establishment 3) not yet in force; the 2020 rows are
+// past. Only the filters naming the 2022 rows select it.
+TEST_P(EventoFixoMultiplo, FiltrosPeloSindicatoELocalEmVigor) {
+  Sql("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES (1, 4, DATE '2022-01-01', 2)");
+  Sql("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES (1, 4, DATE '2099-01-01', 3)");
+  Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES (1, 4, DATE '2022-01-01', 2, '01')");
+  Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES (1, 4, DATE '2099-01-01', 3, '01')");
+  struct Caso {
+    const char* filtro;
+    const char* valor;
+    int linhas;
+  } casos[] = {{"Sinds", "2", 1}, {"Sinds", "1", 0}, {"Sinds", "3", 0},
+               {"Estabs", "2", 1}, {"Estabs", "1", 0}, {"Estabs", "3", 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.filtro) + "=" + c.valor);
+    Sql("DELETE FROM EVENTOFIXO");
+    auto r = Rodar({{"Tipo", "1"}, {"Eventos", "150"}, {"ValorRef", "200"}, {"CompetInicial", "07/2025"},
+                    {"Empresas", "1"}, {"Funcs", "4"}, {c.filtro, c.valor}});
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_EQ(Contar("EVENTOFIXO", "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 4"), c.linhas) << Arvore(r);
+    EXPECT_EQ(Contar("EVENTOFIXO"), c.linhas);
+  }
+}
+
 // A rubric with an end of validity and no final competence refuses its
 // event; the other event is written and the run ends with errors.
 TEST_P(EventoFixoMultiplo, RubricaForaDaVigenciaRecusaSoOEvento) {

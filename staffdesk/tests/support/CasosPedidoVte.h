@@ -387,6 +387,38 @@ TEST_P(PedidoVte, FortalezaEscreveUmaLinhaPorFuncionarioOrdenadaPorNome) {
                                      "(176,00); valor do pedido 0,00."});
 }
 
+// The panel's filters pick the order's lines: contract 3 moved to
+// establishment 2 in February (a move after the period does not count) and
+// contract 2 is lent to other company 7 from the place it is in.
+TEST_P(PedidoVte, FiltrosDoPainelEscolhemAsLinhas) {
+  Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES "
+      "(1, 3, DATE '2025-02-01', 2, '01')");
+  Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES "
+      "(1, 3, DATE '2025-04-15', 1, '01')");
+  Sql("INSERT INTO FUNCOUTRAEMP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOOUTEMP) VALUES "
+      "(1, 2, DATE '2020-01-01', 7)");
+  struct Caso {
+    const char* filtro;
+    const char* valor;
+    std::vector<std::string> matriculas;
+  } casos[] = {{"pCodigoFunc", "2", {"00000002"}},
+               {"pCodigoEscVt", "1", {"00000077"}},
+               {"pCodigoEstab", "1", {"00000077", "00000002"}},
+               {"pCodigoEstab", "2", {"00000003"}},
+               {"pCodigoOutEmp", "7", {"00000002"}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.filtro) + "=" + c.valor);
+    std::filesystem::remove(Fortaleza());
+    auto v = Valores();
+    v.emplace_back(c.filtro, c.valor);
+    const auto r = Rodar("TnmoxDPExportPedidoVtFortaleza", v);
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+    std::vector<std::string> matriculas;
+    for (const std::string& l : LinhasArquivo(Fortaleza())) matriculas.push_back(l.substr(17, 8));
+    EXPECT_EQ(matriculas, c.matriculas);
+  }
+}
+
 TEST_P(PedidoVte, MetropolitanoLevaSoALinhaDaCategoria) {
   auto v = Valores();
   v.emplace_back("pCodigoCategoriaVT", "2");

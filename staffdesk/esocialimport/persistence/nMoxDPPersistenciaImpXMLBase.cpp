@@ -191,6 +191,14 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::stri
   return GravarDadosTransacao(codigo) == 1 ? codigo : 0;
 }
 
+std::vector<std::string> TnMoxDPPersistenciaImpXMLBase::RecibosDaExecucao(const std::function<bool()>& escolhido) {
+  std::vector<std::string> recibos;
+  if (const pl::TField* recibo = linhas_.FindField("NRRECIBO"))
+    for (linhas_.First(); !linhas_.Eof(); linhas_.Next())
+      if (escolhido() && TemRecibo(recibo->AsString())) recibos.push_back(pl::Trim(recibo->AsString()));
+  return recibos;
+}
+
 // --- the run ------------------------------------------------------------------------------
 
 void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
@@ -239,10 +247,7 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
     };
     // The receipts of the picked items read once, their transaction codes
     // drawn a block at a time.
-    std::vector<std::string> recibos;
-    if (const pl::TField* recibo = linhas_.FindField("NRRECIBO"))
-      for (linhas_.First(); !linhas_.Eof(); linhas_.Next())
-        if (escolhido() && TemRecibo(recibo->AsString())) recibos.push_back(pl::Trim(recibo->AsString()));
+    const std::vector<std::string> recibos = RecibosDaExecucao(escolhido);
     recibos_.Ler(recibos);
     codigos_ = std::make_unique<pl::TBlocoSequencia>(
         "GEN_CODIGOESOCIALTRANSACAO", static_cast<int>(std::clamp<std::size_t>(recibos.size(), 1, 500)));

@@ -11,9 +11,11 @@
 // STATUS of each row before it is posted) and writes one item
 // (PersistirItem, under the item's save point; raise to fail the item).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/ledger/eSocialEnums.h"
@@ -126,6 +128,10 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   // The event's data row of the new transaction; the writer's result (1
   // when written).
   virtual std::int64_t GravarDadosTransacao(std::int64_t codigo) { return 1; }
+  // The receipts whose transactions the run looks up, read once for the
+  // run after AntesPersistir (default: NRRECIBO of the picked rows, when the
+  // grid has it); `escolhido` tells whether the current row is picked.
+  virtual std::vector<std::string> RecibosDaExecucao(const std::function<bool()>& escolhido);
   // The transaction of the receipt, or a new one. Raises when a writer did
   // not write its row, so the item is rolled back.
   std::int64_t PegarCodigoTransacao(const std::string& recibo);

@@ -110,6 +110,14 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   virtual void PersistirItem() = 0;
   // The current row's item was written and kept (its save point released).
   virtual void ItemPersistido() {}
+  // True: the items' writes may go to the server many items at a time
+  // (PostgreSQL); an item whose writes fail there is undone alone and
+  // reported then, after ItemDesfeito. An item of a contract or receipt whose
+  // writes still wait sends them first.
+  virtual bool GravarEmGrupo() const { return false; }
+  // The current row's item, kept before, was undone (its writes failed at
+  // the server): what the screen kept of it goes.
+  virtual void ItemDesfeito() {}
   // The error line of a failed item.
   virtual std::string TextoFalha(const std::string& mensagem) const {
     return "Ocorreram problemas ao persistir os dados: " + mensagem;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -121,6 +122,8 @@ void PersistenciaRemuneracao(benchmark::State& state, pl::TTipoCon tipo) {
     const auto t1 = std::chrono::steady_clock::now();
     tempoTela = std::chrono::duration<double>(t1 - t0).count();
     state.PauseTiming();
+    // With FOLHA_BENCH_DESPEJO set, the rows the screen wrote, to compare two builds.
+    bench_demo::DespejarTabelas(tipo == pl::TTipoCon::FireBird ? "fb.tela" : "pg.tela");
     if (r.Codigo != pl::csConcluido ||
         pl::ExecutarSQL("SELECT COUNT(*) FROM CALCULOEVENTO")->Fields(0)->AsInteger() != kRegistros * kItens ||
         pl::ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO")->Fields(0)->AsInteger() != kRegistros)

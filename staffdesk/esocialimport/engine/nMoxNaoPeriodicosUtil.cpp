@@ -129,30 +129,36 @@ std::int64_t TnMoxNaoPeriodicosUtil::MaiorSeqHistorico(const std::string& tabela
   return ds->Eof() ? 0 : ds->FieldByName("ULTIMO")->AsLargeInt();
 }
 
-void TnMoxNaoPeriodicosUtil::ExcluirHistorico(const std::string& tabela, int codigoEmpresa, int codigoFuncContr,
-                                              std::int64_t seqHistoricoAntes) {
+namespace {
+
+// The history queue rows of the contract added after `seqHistoricoAntes`,
+// run by `executar` (at once or deferrable); any failure raises the queue's
+// own error.
+template <class F>
+void ExcluirHistoricoCom(F executar, const std::string& tabela, int codigoEmpresa, int codigoFuncContr,
+                         std::int64_t seqHistoricoAntes) {
   try {
     pl::ValidarIdentificadorSQL(tabela);
-    pl::ExecutarSQLDireto("DELETE FROM " + tabela +
-                              " WHERE CODIGOEMPRESA = :PEMPRESA   AND CODIGOFUNCCONTR = :PCONTRATO AND SEQHISTORICO > "
-                              ":PSEQ",
-                          Valores({codigoEmpresa, codigoFuncContr, static_cast<long long>(seqHistoricoAntes)}));
+    executar("DELETE FROM " + tabela +
+                 " WHERE CODIGOEMPRESA = :PEMPRESA   AND CODIGOFUNCCONTR = :PCONTRATO AND SEQHISTORICO > :PSEQ",
+             Valores({codigoEmpresa, codigoFuncContr, static_cast<long long>(seqHistoricoAntes)}));
   } catch (const std::exception&) {
     throw pl::Exception("Erro ao excluir o histórico");
   }
 }
 
+}  // namespace
+
+void TnMoxNaoPeriodicosUtil::ExcluirHistorico(const std::string& tabela, int codigoEmpresa, int codigoFuncContr,
+                                              std::int64_t seqHistoricoAntes) {
+  ExcluirHistoricoCom([](const std::string& sql, const pl::Variant& v) { pl::ExecutarSQLDireto(sql, v); }, tabela,
+                      codigoEmpresa, codigoFuncContr, seqHistoricoAntes);
+}
+
 void TnMoxNaoPeriodicosUtil::ExcluirHistoricoAdiavel(const std::string& tabela, int codigoEmpresa,
                                                      int codigoFuncContr, std::int64_t seqHistoricoAntes) {
-  try {
-    pl::ValidarIdentificadorSQL(tabela);
-    pl::ExecutarSQLAdiavel("DELETE FROM " + tabela +
-                               " WHERE CODIGOEMPRESA = :PEMPRESA   AND CODIGOFUNCCONTR = :PCONTRATO AND SEQHISTORICO > "
-                               ":PSEQ",
-                           Valores({codigoEmpresa, codigoFuncContr, static_cast<long long>(seqHistoricoAntes)}));
-  } catch (const std::exception&) {
-    throw pl::Exception("Erro ao excluir o histórico");
-  }
+  ExcluirHistoricoCom([](const std::string& sql, const pl::Variant& v) { pl::ExecutarSQLAdiavel(sql, v); }, tabela,
+                      codigoEmpresa, codigoFuncContr, seqHistoricoAntes);
 }
 
 void TnMoxNaoPeriodicosUtil::ConferirNoCadastro(const std::string& tabela, const std::string& colunas,

@@ -673,6 +673,12 @@ void TnMoxDPPersistenciaDesligamentosImpXML::ItemPersistido() {
     rescisoes_->emplace(Inteiro("CODIGOFUNCCONTR"), 0);
 }
 
+// Its termination was undone after all.
+void TnMoxDPPersistenciaDesligamentosImpXML::ItemDesfeito() {
+  if (rescisoes_ && empresaExecucao_ != 0 && Inteiro("CODIGOEMPRESA") == empresaExecucao_)
+    rescisoes_->erase({Inteiro("CODIGOFUNCCONTR"), 0});
+}
+
 }  // namespace staffdesk
 
 PL_REGISTER_CLASS(staffdesk::TnMoxDPPersistenciaDesligamentosImpXML);

@@ -73,6 +73,8 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   void DepoisPersistir() override;
   void PersistirItem() override;
   void ItemPersistido() override;
+  bool GravarEmGrupo() const override { return true; }
+  void ItemDesfeito() override;
   std::string TextoFalha(const std::string& mensagem) const override {
     return "Ocorreram problemas ao persistir os dados " + mensagem;
   }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -12,6 +15,7 @@
 #include "platform/db/BlocoSequencia.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/GrupoGravacao.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
@@ -191,6 +195,14 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::stri
   return GravarDadosTransacao(codigo) == 1 ? codigo : 0;
 }
 
+std::vector<std::string> TnMoxDPPersistenciaImpXMLBase::RecibosDaExecucao(const std::function<bool()>& escolhido) {
+  std::vector<std::string> recibos;
+  if (const pl::TField* recibo = linhas_.FindField("NRRECIBO"))
+    for (linhas_.First(); !linhas_.Eof(); linhas_.Next())
+      if (escolhido() && TemRecibo(recibo->AsString())) recibos.push_back(pl::Trim(recibo->AsString()));
+  return recibos;
+}
+
 // --- the run ------------------------------------------------------------------------------
 
 void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
@@ -239,10 +251,7 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
     };
     // The receipts of the picked items read once, their transaction codes
     // drawn a block at a time.
-    std::vector<std::string> recibos;
-    if (const pl::TField* recibo = linhas_.FindField("NRRECIBO"))
-      for (linhas_.First(); !linhas_.Eof(); linhas_.Next())
-        if (escolhido() && TemRecibo(recibo->AsString())) recibos.push_back(pl::Trim(recibo->AsString()));
+    const std::vector<std::string> recibos = RecibosDaExecucao(escolhido);
     recibos_.Ler(recibos);
     codigos_ = std::make_unique<pl::TBlocoSequencia>(
         "GEN_CODIGOESOCIALTRANSACAO", static_cast<int>(std::clamp<std::size_t>(recibos.size(), 1, 500)));
@@ -251,29 +260,83 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
     pl::TnDMConexao* con = pl::nDMConexao();
     pl::TTransacao t(con, 1);
     int gravados = 0;
+    // With GravarEmGrupo, the items' writes go many items at a time; one
+    // whose writes fail there is undone alone and reported then, by its own
+    // row's values.
+    const bool emGrupo = GravarEmGrupo();
+    pl::TGrupoGravacao grupo(emGrupo ? con : nullptr);
+    struct TUnidade {
+      pl::TBookmark linha;
+      std::vector<std::pair<std::string, std::int64_t>> recibos;
+    };
+    std::map<std::int64_t, TUnidade> unidades;
+    std::int64_t proxima = 0;
+    std::set<std::pair<int, int>> contratosEsperando;
+    std::set<std::string> recibosEsperando;
+    const pl::TField* campoRecibo = linhas_.FindField("NRRECIBO");
+    auto tratarFalhas = [&] {
+      for (std::vector<pl::TGrupoGravacao::TFalha> lista; !(lista = grupo.Falhas()).empty();)
+        for (const pl::TGrupoGravacao::TFalha& f : lista) {
+          const auto it = unidades.find(f.id);
+          if (it == unidades.end()) continue;
+          const TUnidade u = std::move(it->second);
+          unidades.erase(it);
+          --gravados;
+          ++falhas_;
+          for (const auto& [recibo, codigo] : u.recibos) recibos_.Esquecer(recibo, codigo);
+          const pl::TBookmark atual = linhas_.GetBookmark();
+          linhas_.GotoBookmark(u.linha);
+          ItemDesfeito();
+          MsgTree(pl::ntMsgErro, TextoFalha(f.mensagem));
+          linhas_.GotoBookmark(atual);
+        }
+    };
+    auto enviar = [&] {
+      if (!emGrupo) return;
+      grupo.Enviar();
+      tratarFalhas();
+      unidades.clear();
+      contratosEsperando.clear();
+      recibosEsperando.clear();
+    };
     for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
       if (!escolhido()) continue;
       ++escolhidos_;
+      const std::pair<int, int> contrato{Inteiro("CODIGOEMPRESA"),
+                                         linhas_.FindField("CODIGOFUNCCONTR") ? Inteiro("CODIGOFUNCCONTR") : 0};
+      const std::string recibo = campoRecibo ? pl::Trim(campoRecibo->AsString()) : std::string();
+      if (contratosEsperando.count(contrato) || (TemRecibo(recibo) && recibosEsperando.count(recibo))) enviar();
       std::optional<pl::TSavePoint> ponto(std::in_place, con);
+      const std::int64_t id = proxima++;
+      if (emGrupo) grupo.IniciarUnidade(id);
       try {
         {
           // The item's rows go to the server together at its end
-          // (PostgreSQL), a failing one raising there.
+          // (PostgreSQL), or with the group's, a failing one raising there.
           pl::TAdiamentoGravacao adiamento(con);
           PersistirItem();
           adiamento.Concluir();
         }
+        const auto recibos = recibos_.Pendentes();
+        if (emGrupo) grupo.ConcluirPassagem();
         ponto->Liberar();
         recibos_.Manter();
         ++gravados;
         ItemPersistido();
+        if (emGrupo) {
+          unidades[id] = TUnidade{linhas_.GetBookmark(), recibos};
+          contratosEsperando.insert(contrato);
+          if (TemRecibo(recibo)) recibosEsperando.insert(recibo);
+        }
       } catch (const std::exception& e) {
         ponto.reset();
         recibos_.Desfazer();
         ++falhas_;
         MsgTree(pl::ntMsgErro, TextoFalha(e.what()));
       }
+      if (emGrupo) tratarFalhas();
     }
+    enviar();
     try {
       t.Commit();
     } catch (const std::exception& e) {

@@ -11,9 +11,11 @@
 // STATUS of each row before it is posted) and writes one item
 // (PersistirItem, under the item's save point; raise to fail the item).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/ledger/eSocialEnums.h"
@@ -108,6 +110,14 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   virtual void PersistirItem() = 0;
   // The current row's item was written and kept (its save point released).
   virtual void ItemPersistido() {}
+  // True: the items' writes may go to the server many items at a time
+  // (PostgreSQL); an item whose writes fail there is undone alone and
+  // reported then, after ItemDesfeito. An item of a contract or receipt whose
+  // writes still wait sends them first.
+  virtual bool GravarEmGrupo() const { return false; }
+  // The current row's item, kept before, was undone (its writes failed at
+  // the server): what the screen kept of it goes.
+  virtual void ItemDesfeito() {}
   // The error line of a failed item.
   virtual std::string TextoFalha(const std::string& mensagem) const {
     return "Ocorreram problemas ao persistir os dados: " + mensagem;
@@ -126,6 +136,10 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   // The event's data row of the new transaction; the writer's result (1
   // when written).
   virtual std::int64_t GravarDadosTransacao(std::int64_t codigo) { return 1; }
+  // The receipts whose transactions the run looks up, read once for the
+  // run after AntesPersistir (default: NRRECIBO of the picked rows, when the
+  // grid has it); `escolhido` tells whether the current row is picked.
+  virtual std::vector<std::string> RecibosDaExecucao(const std::function<bool()>& escolhido);
   // The transaction of the receipt, or a new one. Raises when a writer did
   // not write its row, so the item is rolled back.
   std::int64_t PegarCodigoTransacao(const std::string& recibo);

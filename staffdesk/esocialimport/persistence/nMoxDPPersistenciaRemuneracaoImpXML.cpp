@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,6 +27,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLAdiavel.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialMox.h"
@@ -151,6 +153,14 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
     return itemTransacao_ ? CompetenciaDoTexto(itemTransacao_->PerApur) : 0;
   }
   std::int64_t GravarDadosTransacao(std::int64_t codigo) override;
+  // The grid keeps no receipt: those of the items to post.
+  std::vector<std::string> RecibosDaExecucao(const std::function<bool()>&) override {
+    std::vector<std::string> recibos;
+    for (const auto& [chave, itens] : porContrato_)
+      for (const TnItemRemuneracao* i : itens)
+        if (TemRecibo(i->NrRecibo)) recibos.push_back(pl::Trim(i->NrRecibo));
+    return recibos;
+  }
 
  private:
   std::vector<TnItemRemuneracao> LerItens(const TnDiasPagtoRemuneracao& dias);
@@ -392,9 +402,9 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
     itemTransacao_ = &item;
     const std::int64_t codigo = PegarCodigoTransacao(item.NrRecibo);
     itemTransacao_ = nullptr;
-    pl::ExecutarSQLDireto("UPDATE IMPXMLREMUNERACAO SET CODIGOTRANSACAO = :T WHERE CODIGOEMPRESA = :E AND "
-                          "IDEVENTO = :I AND CPFTRAB = :C",
-                          pl::VarArrayOf({codigo, empresa, item.IdEvento, item.CpfTrab}));
+    pl::ExecutarSQLAdiavel("UPDATE IMPXMLREMUNERACAO SET CODIGOTRANSACAO = :T WHERE CODIGOEMPRESA = :E AND "
+                           "IDEVENTO = :I AND CPFTRAB = :C",
+                           pl::VarArrayOf({codigo, empresa, item.IdEvento, item.CpfTrab}));
     pendentes_.emplace(evento, codigo);
   }
   // The staged items, by their whole key (an item without registration or
@@ -436,9 +446,11 @@ std::int64_t TnMoxDPPersistenciaRemuneracaoImpXML::GravarDadosTransacao(std::int
     contratosLidos_ = true;
   }
   const auto contratos = contratosPorCpf_.find(pl::FormatCPF(item.CpfTrab));
-  return TnMoxSqleSocialTransacaoS1200().Salvar(item.Empresa, codigo, CompetenciaDoTexto(item.PerApur), digitos,
-                                                item.IndApuracao,
-                                                contratos == contratosPorCpf_.end() ? "" : contratos->second);
+  // Its row may wait for the end of the item, as the transaction's.
+  TnMoxSqleSocialTransacaoS1200 dados;
+  dados.SetAdiavel(true);
+  return dados.Salvar(item.Empresa, codigo, CompetenciaDoTexto(item.PerApur), digitos, item.IndApuracao,
+                      contratos == contratosPorCpf_.end() ? "" : contratos->second);
 }
 
 pl::TDateTime TnMoxDPPersistenciaRemuneracaoImpXML::PegarDataPagamento(int empresa, pl::TDateTime compet,

@@ -311,6 +311,43 @@ TEST_P(PersistenciaDesligamentosImpXML, DuasRescisoesDoMesmoContratoNaMesmaExecu
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);
 }
 
+// A termination the database refuses between kept ones (on PostgreSQL its
+// writes fail there only when a later item of the same contract sends them):
+// it alone is undone, and the contract's other staged termination is then
+// no second one.
+TEST_P(PersistenciaDesligamentosImpXML, RecusadaPeloBancoEntreGravadas) {
+  Stage({"ID-A", "12345678900", "M1", "02", "2024-06-14", nullptr, "1.1.A"});
+  Stage({"ID-F", "98765432100", "M2", "02", "2024-06-20", nullptr, "1.1.F"});
+  Stage({"ID-G", "98765432100", "", "02", "2024-06-21", nullptr, "1.1.G"});
+  Stage({"ID-H", "22233344405", "M4", "02", "2024-06-10", nullptr, "1.1.H"});
+  Verba({"ID-A", "12345678900", "R1", 1, 100});
+  Verba({"ID-F", "98765432100", "R1", 1, 200});
+  Verba({"ID-G", "98765432100", "R2", 1, 300});
+  Verba({"ID-H", "22233344405", "R1", 1, 400});
+  // ID-F's event collides with amounts of contract 20 left without a termination.
+  for (int complementar : {0, 1})
+    pl::ExecutarSQLDireto("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "
+                          "VALOREVENTO) VALUES (1, 20, :C, 101, 1)",
+                          pl::Variant(complementar));
+  auto& t = Tela();
+  pl::TnRespostasDialogo::Instancia().Adicionar("Existem históricos de alteração de dados cadastrais*", "Sim");
+  Editar(t, "ID-G", 20, "SELECIONADO", "1");
+  t.PersistirSelecionados();
+  const std::string arvore = t.MsgTreeProprio().ParaTexto();
+  EXPECT_EQ(arvore.find("já possui rescisão lançada"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Persistência de dados concluída com falhas: 1 de 4 registro(s) não foram persistidos."),
+            std::string::npos)
+      << arvore;
+  std::string status;
+  auto ds = pl::ExecutarSQL("SELECT IDEVENTO, COALESCE(STATUSDESLIG, 0) FROM IMPXMLDESLIG ORDER BY IDEVENTO");
+  for (; !ds->Eof(); ds->Next()) status += ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString() + " ";
+  EXPECT_EQ(status, "ID-A:4 ID-F:0 ID-G:4 ID-H:4 ") << arvore;
+  EXPECT_DOUBLE_EQ(pl::ExecutarSQL("SELECT DATARESC FROM RESCISAO WHERE CODIGOFUNCCONTR = 20")->Fields(0)->AsDateTime(),
+                   pl::EncodeDate(2024, 6, 21));
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM RESCISAO"), 3);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 3);
+}
+
 TEST_P(PersistenciaDesligamentosImpXML, DiasTrabalhadosAvisoEDataPagamento) {
   Stage({"ID-A", "12345678900", "M1", "02", "2023-02-28"});
   auto& t = Tela();

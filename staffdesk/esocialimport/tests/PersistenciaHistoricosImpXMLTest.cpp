@@ -215,6 +215,34 @@ TEST_P(PersistenciaHistoricosImpXML, TransacaoReaproveitadaSemAreaSemTransacaoEF
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);
 }
 
+// A row refused by the database between kept rows (on PostgreSQL its
+// writes fail there only when the next row of a waiting contract sends
+// them): it alone is undone and told by its own values.
+TEST_P(PersistenciaHistoricosImpXML, FalhaNoBancoEntreLinhasGravadas) {
+  Mudanca({1, "M1", "12345678909", "01/03/2024", "C1"});
+  Mudanca({2, nullptr, "98765432100", "01/03/2024", "C2"});
+  Mudanca({3, "M1", "12345678909", "01/04/2024", "C2"});
+  // Row 2 collides with a payroll row the clerk keyed for the same day.
+  pl::ExecutarSQLDireto("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES "
+                        "(1, 20, DATE '2024-03-01', 5)");
+  auto& t = Tela<TnMoxDPPersistenciaCargoImpXML>("TnMoxDPPersistenciaCargoImpXML");
+  t.GravarSelecionados();
+  const std::string arvore = t.MsgTreeProprio().ParaTexto();
+  EXPECT_NE(arvore.find("Ocorreram problemas ao persistir os dados da Seq. 2: "), std::string::npos) << arvore;
+  EXPECT_EQ(arvore.find("Seq. 1:"), std::string::npos) << arvore;
+  EXPECT_EQ(arvore.find("Seq. 3:"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Persistência de dados concluída com 1 erro(s)."), std::string::npos) << arvore;
+  std::string status;
+  auto ds = pl::ExecutarSQL("SELECT SEQ, COALESCE(STATUSFUNCARGO, 0) FROM IMPXMLHISTORICOCONTR ORDER BY SEQ");
+  for (; !ds->Eof(); ds->Next()) status += ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString() + " ";
+  EXPECT_EQ(status, "1:4 2:0 3:4 ") << arvore;
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCCARGO WHERE CODIGOFUNCCONTR = 20"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCCARGO WHERE CODIGOFUNCCONTR = 10"), 2);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 2);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALDADOSS2206"), 2);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLHISTORICOCONTR WHERE SEQ = 2 AND CODIGOTRANSACAO IS NULL"), 1);
+}
+
 TEST_P(PersistenciaHistoricosImpXML, SalarioMotivosEDataDeEfeito) {
   Mudanca({1, "M1", "12345678909", "01/03/2024", "C1", 3500.5, "15/03/2024"});
   Mudanca({2, "M1", "12345678909", "01/04/2024", "C1", 0});

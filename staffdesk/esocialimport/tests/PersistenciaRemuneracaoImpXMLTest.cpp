@@ -501,6 +501,12 @@ TEST_P(RemunImpXML, ReciboConhecidoEReciboVazio) {
   Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R1", 0, 100);
   Evento(1, "2023-01", "98765432100", "E3", "", "D3");
   Item(1, "2023-01", "98765432100", "E3", pl::Variant::Null(), "R1", 0, 200, "D3");
+  // Two events of one row under one new receipt: the first one's new
+  // transaction serves the second.
+  Evento(1, "2023-02", "12345678909", "E4", "1.1.D", "D4");
+  Item(1, "2023-02", "12345678909", "E4", std::string("M1"), "R1", 0, 10, "D4");
+  Evento(1, "2023-02", "12345678909", "E5", "1.1.D", "D5");
+  Item(1, "2023-02", "12345678909", "E5", std::string("M1"), "R2", 0, 20, "D5");
   auto r = Gravar();
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_EQ(Inteiro("SELECT CODIGOTRANSACAO FROM IMPXMLREMUNERACAO WHERE IDEVENTO = 'E1'"), 900);
@@ -508,8 +514,13 @@ TEST_P(RemunImpXML, ReciboConhecidoEReciboVazio) {
   const int nova = Inteiro("SELECT CODIGOTRANSACAO FROM IMPXMLREMUNERACAO WHERE IDEVENTO = 'E3'");
   EXPECT_GT(nova, 0);
   EXPECT_NE(nova, 901);
-  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 3);
-  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALDADOSS1200"), 1);
+  const int d = Inteiro("SELECT CODIGOTRANSACAO FROM IMPXMLREMUNERACAO WHERE IDEVENTO = 'E4'");
+  EXPECT_GT(d, 0);
+  EXPECT_NE(d, nova);
+  EXPECT_EQ(Inteiro("SELECT CODIGOTRANSACAO FROM IMPXMLREMUNERACAO WHERE IDEVENTO = 'E5'"), d);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE RECIBO = '1.1.D'"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 4);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALDADOSS1200"), 2);
 }
 
 TEST_P(RemunImpXML, FalhaDesfazOPeriodoInteiro) {

@@ -341,6 +341,11 @@ void TnMoxDPPersistenciaCargoImpXML::LinhaGravada() {
   if (!it->second || data > it->second->data) it->second = TnCargoAtual{data, Inteiro("CODCARGOTOVARIS")};
 }
 
+void TnMoxDPPersistenciaCargoImpXML::LinhaDesfeita() {
+  // The contract's job is read from the database again.
+  cargosAtuais_.erase(Inteiro("CODIGOFUNCCONTR"));
+}
+
 bool TnMoxDPPersistenciaCargoImpXML::HistoricoIgual() {
   // Known for the run's rows.
   if (EmpresaDaExecucao() != 0 && Inteiro("CODIGOEMPRESA") == EmpresaDaExecucao())

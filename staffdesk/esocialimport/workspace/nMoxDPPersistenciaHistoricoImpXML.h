@@ -116,6 +116,7 @@ class TnMoxDPPersistenciaCargoImpXML : public TnMoxDPPersistenciaHistoricoImpXML
   void GravarHistorico(int motivoExecucao) override;
   void LerParaExecucao(int empresa, const std::vector<pl::Variant>& contratos) override;
   void LinhaGravada() override;
+  void LinhaDesfeita() override;
 
  private:
   // The newest job history of each contract of the run's rows.

@@ -97,6 +97,9 @@ class TnMoxDPPersistenciaQuadroImpXML : public pl::TnDMDovodOrozacxGrid, public 
   // (rolled back, not counted as failed). Raise to fail it (only the row is
   // undone).
   virtual bool GravarLinha() = 0;
+  // The current row's writes were undone after GravarLinha returned (its
+  // rows failed at the server): what the screen kept of the row goes.
+  virtual void LinhaDesfeita() {}
   // The error line of a failed row.
   virtual std::string TextoFalha(const std::exception& e) const;
   // "IMPXML..." of the origin text.

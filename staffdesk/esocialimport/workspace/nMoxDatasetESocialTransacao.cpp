@@ -68,7 +68,11 @@ void TnTransacoesPorRecibo::Limpar() {
 
 std::int64_t TnTransacoesPorRecibo::Codigo(const std::string& recibo) const {
   auto it = codigos_.find(recibo);
-  return it == codigos_.end() ? 0 : it->second;
+  std::int64_t c = it == codigos_.end() ? 0 : it->second;
+  // One recorded by the item in progress, as a look-up would read it back.
+  for (const auto& [r, codigo] : pendentes_)
+    if (r == recibo && (c <= 0 || codigo < c)) c = codigo;
+  return c;
 }
 
 void TnTransacoesPorRecibo::Manter() {

@@ -31,6 +31,12 @@ class TnTransacoesPorRecibo {
   void Gravada(const std::string& recibo, std::int64_t codigo) { pendentes_.emplace_back(recibo, codigo); }
   void Manter();
   void Desfazer() { pendentes_.clear(); }
+  // The receipts recorded by the item in progress, with their codes.
+  const std::vector<std::pair<std::string, std::int64_t>>& Pendentes() const { return pendentes_; }
+  // A kept item's transaction was undone after all: its receipt has none.
+  void Esquecer(const std::string& recibo, std::int64_t codigo) {
+    if (auto it = codigos_.find(recibo); it != codigos_.end() && it->second == codigo) it->second = 0;
+  }
 
  private:
   std::map<std::string, std::int64_t> codigos_;

@@ -265,14 +265,15 @@ void TnMoxDPReducaoContratoTrabalhoParametro::GravarMergeAcordos() {
   pl::TnClientDataSet& origem = *FCursorDadosReducaoContratoTrabalho;
   const pl::TDateTime dataAcordo = DataItem("pDataAcordo");
   // PostgreSQL updates a stored row and inserts a new one: the rows of the
-  // agreement date are read once, not looked up row by row.
+  // agreement date are read once, not looked up row by row (all of them,
+  // so that a grid row outside the selection is still found).
   pl::TnDMConexao* con = pl::nDMConexao();
   const bool pg = con != nullptr && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
   std::set<std::tuple<int, int, int, int>> gravados;  // company, contract, start, end
   if (pg) {
     auto ds = pl::ExecutarSQL("SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATAINICIAL, R.DATAFINAL FROM "
                               "REDUCAOCONTRATOTRABALHO R WHERE R.DATAACORDO = " +
-                              Data(dataAcordo) + MontarFiltroEmpresaContrato("R", true));
+                              Data(dataAcordo));
     for (ds->First(); !ds->Eof(); ds->Next())
       if (!ds->Fields(2)->IsNull() && !ds->Fields(3)->IsNull())
         gravados.insert({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger(), Dia(ds->Fields(2)), Dia(ds->Fields(3))});

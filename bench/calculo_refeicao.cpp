@@ -3,13 +3,16 @@
 // as `folha run TnMoxDPCalculoRefeicao Compet=06/2025 ...` runs it, against
 // inserting the same detail rows with one prepared statement in one
 // transaction. Reported: both times and their ratio (aim: at most 4), on
-// embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL.
+// embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL. With
+// FOLHA_BENCH_DESPEJO the rows of the database after the calculation go to
+// files.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/DespejoTabelas.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
@@ -90,6 +93,7 @@ void CalculoRefeicao(benchmark::State& state, TTipoCon tipo) {
     auto inicio = Relogio::now();
     const TnResultadoExecucao r = ExecutarTela(p);
     tela = Ms(inicio);
+    bench_demo::DespejarTabelas(std::string("calculo_refeicao.") + (tipo == TTipoCon::PostgreSQL ? "pg" : "fb"));
     const int gravadas = ExecutarSQL("SELECT COUNT(*) FROM REFEICAOQTDEDET")->Fields(0)->AsInteger();
     if (r.Codigo != csConcluido || gravadas != static_cast<int>(linhas.size())) {
       state.SkipWithError(("a tela não gravou os dias: " + r.Mensagem).c_str());

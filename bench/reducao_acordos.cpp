@@ -8,7 +8,9 @@
 // the same agreement, salary, schedule and stability rows with one prepared
 // statement per table in one transaction. Reported: run, yardstick and
 // their ratio (aim: at most 3), on embedded Firebird and, when FOLHA_PG
-// names a server, on PostgreSQL.
+// names a server, on PostgreSQL. The loaded tables' statistics are
+// refreshed before the runs. With FOLHA_BENCH_DESPEJO the rows of the
+// database after the recording run go to files.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,11 +22,13 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "platform/core/Config.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Saidas.h"
@@ -73,6 +77,10 @@ void Preparar(int n) {
         "'2019-03-01', 1)"})
     ExecutarSQLLote(sql, contratos);
   t.Commit();
+  // The planner's statistics of the filled tables, as a database in use
+  // has them (not those of the empty tables before the load).
+  AtualizarEstatisticas({"EMPRESA", "MOTIVO", "ESTABILIDADE", "FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCSALARIO",
+                         "FUNCESCALA", "FUNCCARGO", "FUNCSINDICATO"});
 }
 
 void Limpar() {
@@ -156,6 +164,7 @@ void GravarReducao(benchmark::State& state, TTipoCon tipo) {
     inicio = Relogio::now();
     r = Tela(true);
     comGravar = Ms(inicio);
+    bench_demo::DespejarTabelas(std::string("reducao_acordos.") + (tipo == TTipoCon::PostgreSQL ? "pg" : "fb"));
     const int gravadas = ExecutarSQL("SELECT COUNT(*) FROM FUNCESTABIL")->Fields(0)->AsInteger();
     if (r.Codigo != csConcluido || gravadas != n) {
       state.SkipWithError(("a tela não gravou os acordos: " + r.Mensagem).c_str());

@@ -385,7 +385,9 @@ class TnMoxDPCalculoRefeicao : public TnMoxDPCalculoValesComDesconto {
           }
         }
       }
-      FDetalhes->Gravar();
+      // "Todos" removed every day of the employee's scale above: nothing to
+      // meet, the days go by a plain insert.
+      FDetalhes->Gravar(FRecalcular == 1);
       adiamento.Concluir();
       t.Commit();
       AvisarFuncionarioVale(*this, FCodigoEmpresa, FCodigoFuncContr, total, FAvisoDataPrevTermino);

@@ -1,6 +1,7 @@
 #include "wagebase/shared-rules/nMoxDiasEscalaVale.h"
 
 #include <cmath>
+#include <set>
 #include <utility>
 
 #include "platform/core/DateUtils.h"
@@ -199,7 +200,19 @@ std::string SQLInserirSeNaoExiste(const char* tabela, const std::vector<TColunaD
 }
 
 TLoteDetalhe::TLoteDetalhe(const char* tabela, std::vector<TColunaDetalhe> colunas, const char* chave)
-    : colunas_(std::move(colunas)), sql_(SQLInserirSeNaoExiste(tabela, colunas_, chave)) {}
+    : colunas_(std::move(colunas)), sql_(SQLInserirSeNaoExiste(tabela, colunas_, chave)) {
+  std::string nomes, valores;
+  for (std::size_t i = 0; i < colunas_.size(); ++i) {
+    nomes += (i ? ", " : "") + std::string(colunas_[i].Coluna);
+    valores += (i ? ", :" : ":") + std::string(colunas_[i].Parametro);
+  }
+  sqlInsercao_ = "INSERT INTO " + std::string(tabela) + " (" + nomes + ") VALUES (" + valores + ")";
+  for (const std::string& k : pl::StrToStrArray(chave, ",")) {
+    const std::string col = pl::Trim(k);
+    for (std::size_t i = 0; i < colunas_.size(); ++i)
+      if (pl::SameText(colunas_[i].Coluna, col)) chave_.push_back(i);
+  }
+}
 
 void TLoteDetalhe::Adicionar(const pl::TParams& params) {
   std::vector<pl::Variant> linha;
@@ -208,9 +221,22 @@ void TLoteDetalhe::Adicionar(const pl::TParams& params) {
   linhas_.push_back(std::move(linha));
 }
 
-void TLoteDetalhe::Gravar() {
+void TLoteDetalhe::Gravar(bool semLinhasGravadas) {
   if (linhas_.empty()) return;
   std::vector<std::vector<pl::Variant>> linhas;
   linhas.swap(linhas_);
-  pl::ExecutarSQLLote(sql_, linhas, nullptr, true);
+  if (!semLinhasGravadas) {
+    pl::ExecutarSQLLote(sql_, linhas, nullptr, true);
+    return;
+  }
+  // The first row of a key stays, as the statement keeps it.
+  std::vector<std::vector<pl::Variant>> unicas;
+  unicas.reserve(linhas.size());
+  std::set<std::string> vistas;
+  for (auto& l : linhas) {
+    std::string k;
+    for (std::size_t i : chave_) k += (l[i].IsClear() ? std::string("\x01") : pl::VarToStr(l[i])) + '\x02';
+    if (vistas.insert(std::move(k)).second) unicas.push_back(std::move(l));
+  }
+  pl::ExecutarSQLLote(sqlInsercao_, unicas, nullptr, true);
 }

@@ -130,16 +130,20 @@ std::string SQLInserirSeNaoExiste(const char* tabela, const std::vector<TColunaD
 // The detail rows of one employee written together by that statement: each
 // row takes the current values of the columns' parameters; Gravar sends
 // them in one bulk (on PostgreSQL, inside a TAdiamentoGravacao, with the
-// next round trip; a failing row raises there).
+// next round trip; a failing row raises there). `semLinhasGravadas` says
+// that no row of the table can meet these (the caller removed them in the
+// same transaction): the rows go by a plain insert, a repeated key of the
+// bulk left out as the statement leaves it out.
 class TLoteDetalhe {
  public:
   TLoteDetalhe(const char* tabela, std::vector<TColunaDetalhe> colunas, const char* chave);
   void Adicionar(const pl::TParams& params);
-  void Gravar();
+  void Gravar(bool semLinhasGravadas = false);
   const std::string& SQL() const { return sql_; }
 
  private:
   std::vector<TColunaDetalhe> colunas_;
-  std::string sql_;
+  std::string sql_, sqlInsercao_;
+  std::vector<std::size_t> chave_;  // positions of the key columns
   std::vector<std::vector<pl::Variant>> linhas_;
 };

@@ -3,6 +3,9 @@
 // schedule, stability and leave histories and the acquisition periods,
 // gathered in the screen's block and executed in one transaction.
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <tuple>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -25,6 +28,8 @@ std::string Data(pl::TDateTime d) { return pl::DataParaSQL(d); }
 std::string Int(int v) { return pl::InteiroParaSQL(v); }
 pl::TDateTime DataDe(const pl::TField* f) { return f->IsNull() ? 0 : pl::DateOf(f->AsDateTime()); }
 int IntDe(const pl::TField* f) { return f->IsNull() ? 0 : f->AsInteger(); }
+// The day of a date field, as a number, to compare dates read apart.
+int Dia(const pl::TField* f) { return static_cast<int>(pl::DateOf(f->AsDateTime())); }
 
 const char* const kSelecaoFuncionario =
     "SELECT R.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FP.NOMEFUNC FROM REDUCAOCONTRATOTRABALHO R INNER JOIN FUNCCONTRATO "
@@ -259,6 +264,27 @@ void TnMoxDPReducaoContratoTrabalhoParametro::GravarMergeAcordos() {
   pl::TnClientDataSet& g = nClientDataSet;
   pl::TnClientDataSet& origem = *FCursorDadosReducaoContratoTrabalho;
   const pl::TDateTime dataAcordo = DataItem("pDataAcordo");
+  // PostgreSQL updates a stored row and inserts a new one: the rows of the
+  // agreement date are read once, not looked up row by row (all of them,
+  // so that a grid row outside the selection is still found).
+  pl::TnDMConexao* con = pl::nDMConexao();
+  const bool pg = con != nullptr && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
+  std::set<std::tuple<int, int, int, int>> gravados;  // company, contract, start, end
+  if (pg) {
+    auto ds = pl::ExecutarSQL("SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATAINICIAL, R.DATAFINAL FROM "
+                              "REDUCAOCONTRATOTRABALHO R WHERE R.DATAACORDO = " +
+                              Data(dataAcordo));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (!ds->Fields(2)->IsNull() && !ds->Fields(3)->IsNull())
+        gravados.insert({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger(), Dia(ds->Fields(2)), Dia(ds->Fields(3))});
+  }
+  auto gravado = [&]() -> std::optional<bool> {
+    if (!pg) return std::nullopt;
+    const pl::TField *e = g.FieldByName("CODIGOEMPRESA"), *c = g.FieldByName("CODIGOFUNCCONTR"),
+                     *i = g.FieldByName("DATAINICIAL"), *f = g.FieldByName("DATAFINAL");
+    if (e->IsNull() || c->IsNull() || i->IsNull() || f->IsNull()) return false;
+    return gravados.count({e->AsInteger(), c->AsInteger(), Dia(i), Dia(f)}) > 0;
+  };
   PercorrerGrade(g, [&] {
     if (IntDe(g.FieldByName("Alterado")) == 0) return;
     if (Modo(TR::trInclusao)) {
@@ -281,7 +307,8 @@ void TnMoxDPReducaoContratoTrabalhoParametro::GravarMergeAcordos() {
     // Bound rather than written into the text: the rows run as one prepared
     // statement.
     const auto [sql, valores] =
-        TnSQLReducaoContratoTrabalho::MergeUpsertReducaoTrabalhoParametros(g, PegarCodigoTipoConta(), dataAcordo);
+        TnSQLReducaoContratoTrabalho::MergeUpsertReducaoTrabalhoParametros(g, PegarCodigoTipoConta(), dataAcordo,
+                                                                           gravado());
     FBlock->AddCommand(sql, valores);
   });
 }

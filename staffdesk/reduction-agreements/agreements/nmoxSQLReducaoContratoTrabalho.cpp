@@ -240,7 +240,8 @@ struct TMergeAcordo {
   std::vector<Variant> valores;
 };
 
-TMergeAcordo MontarMergeAcordo(const TnClientDataSet& g, int tipoConta, TDateTime dataAcordo, bool parametros) {
+TMergeAcordo MontarMergeAcordo(const TnClientDataSet& g, int tipoConta, TDateTime dataAcordo, bool parametros,
+                                std::optional<bool> existe = std::nullopt) {
   TMergeAcordo m;
   // The value of a column as an SQL literal or a parameter; null when empty.
   const auto valor = [&](const Variant& v, int tipo) -> std::string {
@@ -309,7 +310,8 @@ TMergeAcordo MontarMergeAcordo(const TnClientDataSet& g, int tipoConta, TDateTim
       "AND D.DATAFINAL = O.DATAFINAL AND D.DATAACORDO = O.DATAACORDO";
   TnDMConexao* con = nDMConexao();
   if (con != nullptr && con->PegarTipoCon() == TTipoCon::PostgreSQL) {
-    if (TnDMSQLDataSet().PegarTemRegistro("REDUCAOCONTRATOTRABALHO", "CODIGOEMPRESA", condicaoLiteral)) {
+    if (existe ? *existe
+               : TnDMSQLDataSet().PegarTemRegistro("REDUCAOCONTRATOTRABALHO", "CODIGOEMPRESA", condicaoLiteral)) {
       std::string set;
       for (const char* c : atualizadas) set += (set.empty() ? "" : ", ") + std::string(c) + " = O." + c;
       m.sql = "UPDATE REDUCAOCONTRATOTRABALHO AS D SET " + set + " FROM (" + origem + ") AS O WHERE " + condicao;
@@ -340,8 +342,8 @@ std::string TnSQLReducaoContratoTrabalho::MergeUpsertReducaoTrabalho(const TnCli
 }
 
 std::pair<std::string, Variant> TnSQLReducaoContratoTrabalho::MergeUpsertReducaoTrabalhoParametros(
-    const TnClientDataSet& ACDS, int ACodigoTipoConta, TDateTime ADataAcordo) {
-  TMergeAcordo m = MontarMergeAcordo(ACDS, ACodigoTipoConta, ADataAcordo, true);
+    const TnClientDataSet& ACDS, int ACodigoTipoConta, TDateTime ADataAcordo, std::optional<bool> AExiste) {
+  TMergeAcordo m = MontarMergeAcordo(ACDS, ACodigoTipoConta, ADataAcordo, true, AExiste);
   // The values in the order the names appear in the text (they are bound
   // so), whatever order the text's parts were built in.
   std::vector<Variant> ordem;

@@ -5,6 +5,7 @@
 // a filter is a run of conditions each led by " AND ", written on the
 // aliases R (agreement rows), RCT and FPC. Nothing here is executed, except
 // the existence test of the agreement row that PostgreSQL needs.
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -42,10 +43,13 @@ class TnSQLReducaoContratoTrabalho {
   static std::string MergeUpsertReducaoTrabalho(const pl::TnClientDataSet& ACDS, int ACodigoTipoConta,
                                                 pl::TDateTime ADataAcordo);
   // The same statement with its values as parameters (:P1, :P2 ...), the
-  // same text for every row of a run, and the values to bind.
-  static std::pair<std::string, pl::Variant> MergeUpsertReducaoTrabalhoParametros(const pl::TnClientDataSet& ACDS,
-                                                                                  int ACodigoTipoConta,
-                                                                                  pl::TDateTime ADataAcordo);
+  // same text for every row of a run, and the values to bind. On
+  // PostgreSQL `AExiste`, when given, says whether the row is already
+  // stored (the caller read the run's rows at once); otherwise it is looked
+  // up.
+  static std::pair<std::string, pl::Variant> MergeUpsertReducaoTrabalhoParametros(
+      const pl::TnClientDataSet& ACDS, int ACodigoTipoConta, pl::TDateTime ADataAcordo,
+      std::optional<bool> AExiste = std::nullopt);
   static std::string ConsultaContratosAhProrrogar(pl::TDateTime ADataInicial, pl::TDateTime ADataFinal,
                                                   const std::string& AFiltro, TnTipoAdesao ATipoAdesao);
   static std::string ConsultarFuncPerCalculo(const std::string& AFiltro, pl::TDateTime ADataAcordo);

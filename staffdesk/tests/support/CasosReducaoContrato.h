@@ -196,6 +196,23 @@ TEST_P(ReducaoContrato, InclusaoDeReducaoGravaAcordoEHistoricos) {
                                       "4|01/04/2021|31/07/2021|9|50", "4|01/08/2021|30/11/2021|9|50"}));
 }
 
+// The same agreement recorded again by a new run at another percentage:
+// each contract keeps one agreement row, rewritten with the new values
+// (1,000 and 2,000 reduced by 30 %), and an untouched contract of the same
+// agreement keeps its own.
+TEST_P(ReducaoContrato, InclusaoRepetidaReescreveOAcordo) {
+  Rodar(Inclusao(), "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESCALA\n1;1;2\n1;2;2\n1;3;2\n", {"Gravar Ajuste"});
+  auto valores = Inclusao();
+  for (auto& [nome, valor] : valores)
+    if (nome == "pPercentual") valor = "30";
+  const auto r = Rodar(valores, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESCALA\n1;1;2\n1;2;2\n", {"Gravar Ajuste"});
+  EXPECT_NE(Arvore(r).find("Inclusão realizado com sucesso"), std::string::npos) << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, SEQ, DATAINICIAL, DATAFINAL, PERCREDUCAO, VALORSALANT, VALORSAL, CANCELADO "
+                   "FROM REDUCAOCONTRATOTRABALHO ORDER BY 1, 2"),
+            (std::vector<std::string>{"1|1|01/05/2021|30/06/2021|30|1000|700|0", "2|1|01/05/2021|30/06/2021|30|2000|1400|0",
+                                      "3|1|01/05/2021|30/06/2021|25|1500|1125|0"}));
+}
+
 // Untouched reduction rows get nothing; the MPV period question answered
 // "Não" keeps the panel open on the final date.
 TEST_P(ReducaoContrato, LinhaNaoAlteradaEPerguntaDaVigencia) {

@@ -138,6 +138,8 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     FJuntar = s0.IsEmpty();
     FJuntos.clear();
     FOrdem.clear();
+    FNumMeses = meses.size();
+    FTextosFonte.clear();
     for (det.First(); !det.Eof(); det.Next()) {
       TnClientDataSet& s = Compartilhado(lista, FParam);
       if (!linhas.FindKey({Campo(det, "CODIGOCFGLAYOUTCUSTOIND")})) continue;
@@ -177,13 +179,16 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
       pl::TField* fEvento = porEvento ? fonte->FieldByName("CODIGOEVENTO") : nullptr;
       const int codigoEmpresa = empresa.IsNull() ? 0 : empresa.AsInteger();
       TDetalhe d = Preparar(det, linhas, s, *fonte, tipo);
-      for (const auto& [mes, campo] : meses) {
+      d.textos = &FTextosFonte[fonte];
+      for (size_t im = 0; im < meses.size(); ++im) {
+        const auto& [mes, campo] = meses[im];
         const Variant m = Variant::FromDate(mes);
         const Variant g = semGrupo ? Variant::Null() : grupo;
         if (!(porEvento ? fonte->FindKey({empresa, m, g, Variant(d.evento)}) : fonte->FindKey({empresa, m, g})))
           continue;
         d.valor = s.FieldByName(campo);
         d.mes = mes;
+        d.indiceMes = im;
         for (; !fonte->Eof(); fonte->Next()) {
           if (fEmpresa->AsInteger() != codigoEmpresa || pl::DateOf(fCompet->AsDateTime()) != mes ||
               fGrupo->IsNull() != semGrupo || (!semGrupo && fGrupo->AsInteger() != codigoGrupo) ||
@@ -199,6 +204,15 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
   }
 
  private:
+  // A source row's part of the gathering key (its places, its contract),
+  // made once per row: every line of the row's event reads it again.
+  struct TTextoFonte {
+    struct TLinha {
+      bool feito = false;
+      std::string locais, contrato;
+    };
+    std::vector<TLinha> linhas;  // by RecNo - 1 (the source's index stays put for the run)
+  };
   // What one detail line reads and writes, resolved once.
   struct TDetalhe {
     int tipo = 0, evento = 0, retorno = 0, previd = 0;
@@ -208,6 +222,11 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     pl::TField *sDescNivel = nullptr, *sDescDet = nullptr, *sNatureza = nullptr, *sRetorno = nullptr;
     pl::TField* valor = nullptr;
     pl::TDateTime mes = 0;
+    size_t indiceMes = 0;
+    // The key's texts this line adds between a row's places and its
+    // contract, and after the contract.
+    std::string textoLinha, textoFim;
+    TTextoFonte* textos = nullptr;
   };
   std::map<std::pair<int, int>, std::string> FNomes;
   std::unique_ptr<TnClientDataSet> FBuscaFerias, FBusca13;
@@ -216,11 +235,16 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     std::vector<Variant> chave;
     std::string descricaoNivel;
     Variant descricaoDetalhe, natureza, retorno;
-    std::map<pl::TDateTime, double> valores;
+    // By month of the run; `temValor` says which months have one.
+    std::vector<double> valores;
+    std::vector<char> temValor;
   };
   bool FJuntar = false;
   std::unordered_map<std::string, TLinhaJunta> FJuntos;  // nodes stay put: FOrdem points into it
   std::vector<TLinhaJunta*> FOrdem;
+  size_t FNumMeses = 0;
+  std::map<TnClientDataSet*, TTextoFonte> FTextosFonte;
+  std::string FChave;  // the key of the row being gathered
 
   static std::string Texto(const std::vector<Variant>& k) {
     std::string t;
@@ -243,6 +267,8 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     for (const auto& [m, nome] : meses) campos[m] = s.FieldByName(nome);
     pl::TField *fNivel = s.FieldByName("DescricaoNivel"), *fDet = s.FieldByName("DescricaoDetalhe"),
                *fNat = s.FieldByName("TipoNatureza"), *fRet = s.FieldByName("TipoRetorno");
+    std::vector<pl::TField*> porIndice;
+    for (const auto& [m, nome] : meses) porIndice.push_back(campos[m]);
     for (TLinhaJunta* l : FOrdem) {
       s.Append();
       for (size_t i = 0; i < chave.size(); ++i) chave[i]->SetValue(l->chave[i]);
@@ -250,7 +276,8 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
       fDet->SetValue(l->descricaoDetalhe);
       fNat->SetValue(l->natureza);
       fRet->SetValue(l->retorno);
-      for (const auto& [m, v] : l->valores) campos[m]->SetAsFloat(v);
+      for (size_t i = 0; i < l->valores.size(); ++i)
+        if (l->temValor[i]) porIndice[i]->SetAsFloat(l->valores[i]);
       s.Post();
     }
     s.SetIndexFieldNames(indice);
@@ -278,6 +305,8 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     d.sDescDet = s.FieldByName("DescricaoDetalhe");
     d.sNatureza = s.FieldByName("TipoNatureza");
     d.sRetorno = s.FieldByName("TipoRetorno");
+    d.textoLinha = Texto({d.classif, d.codigo});
+    d.textoFim = Texto({Variant(7), Variant(0), Variant(d.tipo)});
     return d;
   }
 
@@ -340,6 +369,44 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
   void Escrever(TnClientDataSet& s, TnClientDataSet& r, const TDetalhe& d) {
     const bool eventos = d.tipo == 1 || d.tipo == 9;
     if (eventos && d.fEvento->AsInteger() != d.evento) return;
+    if (FJuntar) {
+      // The key as Texto gives it for the 11 fields below, from the row's
+      // texts made once.
+      const int recno = r.RecNo();
+      if (static_cast<size_t>(recno) > d.textos->linhas.size()) d.textos->linhas.resize(static_cast<size_t>(recno));
+      TTextoFonte::TLinha& t = d.textos->linhas[static_cast<size_t>(recno) - 1];
+      if (!t.feito) {
+        std::vector<Variant> locais;
+        for (pl::TField* f : d.fLocal) locais.push_back(f->Value());
+        t.locais = Texto(locais);
+        t.contrato = Texto({d.fContr->Value()});
+        t.feito = true;
+      }
+      FChave.assign(t.locais).append(d.textoLinha).append(t.contrato).append(d.textoFim);
+      auto it2 = FJuntos.find(FChave);
+      if (it2 == FJuntos.end()) {
+        it2 = FJuntos.try_emplace(FChave).first;
+        TLinhaJunta& n = it2->second;
+        for (pl::TField* f : d.fLocal) n.chave.push_back(f->Value());
+        n.chave.insert(n.chave.end(), {d.classif, d.codigo, d.fContr->Value(), Variant(7), Variant(0), Variant(d.tipo)});
+        const auto it = FNomes.find({d.fEmp->AsInteger(), d.fContr->AsInteger()});
+        // The same for every row of the key (its company and contract).
+        n.descricaoNivel = std::string(14, ' ') + (it != FNomes.end() ? it->second : std::string());
+        n.valores.assign(FNumMeses, 0);
+        n.temValor.assign(FNumMeses, 0);
+        FOrdem.push_back(&n);
+      }
+      TLinhaJunta& l = it2->second;
+      if (eventos) l.descricaoDetalhe = d.descricao;
+      l.natureza = d.natureza;
+      l.retorno = d.retornoV;
+      // A line of another kind of amount leaves the month as it is.
+      if (eventos && (d.retorno < 1 || d.retorno > 4)) return;
+      const size_t m = d.indiceMes;
+      l.valores[m] = Montante(r, d, eventos, l.temValor[m] ? l.valores[m] : 0);
+      l.temValor[m] = 1;
+      return;
+    }
     const auto it = FNomes.find({d.fEmp->AsInteger(), d.fContr->AsInteger()});
     const std::string nome = it != FNomes.end() ? it->second : std::string();
     std::vector<Variant> k;
@@ -351,23 +418,6 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     k.push_back(Variant(7));
     k.push_back(Variant(0));
     k.push_back(Variant(d.tipo));
-    if (FJuntar) {
-      auto [it2, novo] = FJuntos.try_emplace(Texto(k));
-      TLinhaJunta& l = it2->second;
-      if (novo) {
-        l.chave = std::move(k);
-        FOrdem.push_back(&l);
-      }
-      l.descricaoNivel = std::string(14, ' ') + nome;
-      if (eventos) l.descricaoDetalhe = d.descricao;
-      l.natureza = d.natureza;
-      l.retorno = d.retornoV;
-      // A line of another kind of amount leaves the month as it is.
-      if (eventos && (d.retorno < 1 || d.retorno > 4)) return;
-      const auto itv = l.valores.find(d.mes);
-      l.valores[d.mes] = Montante(r, d, eventos, itv == l.valores.end() ? 0 : itv->second);
-      return;
-    }
     Localizar(s, k);
     pl::TField& v = *d.valor;
     const double x = Montante(r, d, eventos, v.AsFloat());

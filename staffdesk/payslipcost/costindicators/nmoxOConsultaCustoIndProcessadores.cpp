@@ -29,6 +29,17 @@ bool Igual(const Variant& a, const Variant& b) {
   return a.AsString() == b.AsString();
 }
 
+// A key's values as one text (null and empty alike), equal when Igual holds
+// for each value.
+std::string TextoChave(const std::vector<Variant>& k) {
+  std::string t;
+  for (const Variant& v : k) {
+    t += v.IsNull() || v.IsEmpty() ? std::string("\x01") : v.AsString();
+    t += '\x1f';
+  }
+  return t;
+}
+
 // The run's company: the current row of the loader's company dataset.
 Variant EmpresaDaRodada() {
   TnClientDataSet* e = nMoxConsultaCustoIndFolha().FcdsEmpresa.get();
@@ -529,10 +540,34 @@ class TnPorNivel : public TnBase<TnPorNivel<N>, IGerarSaldoCustoInd> {
     this->Progresso(nv.progresso);
     TnClientDataSet& s = Compartilhado(lista, this->FParam);
     const auto meses = Meses(this->FParam);
-    std::string indice;
-    for (size_t i = 0; i < nv.chaves; ++i) indice += std::string(kLocal[i]) + ";";
-    auto copia = pl::CloneCDS(s, false);
-    copia->SetIndexFieldNames(indice + "Nivel");
+    // The rows of the level below, read before this level writes, by unit
+    // in the order they were added (the order an index on the unit and the
+    // level walks them): a cursor sharing the rows, without index, instead
+    // of a copy of every row sorted.
+    struct TFilho {
+      int natureza;
+      std::string classif;
+      std::vector<double> valores;
+    };
+    std::unordered_map<std::string, std::vector<TFilho>> filhos;
+    {
+      auto leitor = pl::CloneCDS(s, true);
+      leitor->SetIndexFieldNames("");
+      pl::TField* fNivel = leitor->FieldByName("Nivel");
+      pl::TField* fNatureza = leitor->FieldByName("TipoNatureza");
+      pl::TField* fClassif = leitor->FieldByName("ClassifNivel");
+      std::vector<pl::TField*> fChave, fValores;
+      for (size_t i = 0; i < nv.chaves; ++i) fChave.push_back(leitor->FieldByName(kLocal[i]));
+      for (const auto& m : meses) fValores.push_back(leitor->FieldByName(m.second));
+      for (leitor->First(); !leitor->Eof(); leitor->Next()) {
+        if (fNivel->IsNull() || fNivel->AsInteger() != N + 1) continue;
+        std::vector<Variant> k;
+        for (pl::TField* f : fChave) k.push_back(f->Value());
+        TFilho filho{fNatureza->AsInteger(), fClassif->AsString(), {}};
+        for (pl::TField* f : fValores) filho.valores.push_back(f->AsFloat());
+        filhos[TextoChave(k)].push_back(std::move(filho));
+      }
+    }
     TnmoxOConsultaCustoIndFolha& l = nMoxConsultaCustoIndFolha();
     TnClientDataSet* unidades = N == 0 ? l.FcdsEmpresa.get()
                                 : N == 1 ? l.FcdsEstab.get()
@@ -563,24 +598,14 @@ class TnPorNivel : public TnBase<TnPorNivel<N>, IGerarSaldoCustoInd> {
         s.FieldByName("DescricaoNivel")->SetAsString(nv.prefixo + u.FieldByName(nv.descricao)->AsString());
         s.Post();
       }
-      std::vector<Variant> filho = uk;
-      filho.push_back(Variant(N + 1));
-      if (!copia->FindKey(filho)) return;
-      for (; !copia->Eof(); copia->Next()) {
-        bool mesmo = copia->FieldByName("Nivel")->AsInteger() == N + 1;
-        for (size_t i = 0; mesmo && i < nv.chaves; ++i) mesmo = Igual(Campo(*copia, kLocal[i]), uk[i]);
-        if (!mesmo) break;
-        if (N == 4) {
-          const int natureza = copia->FieldByName("TipoNatureza")->AsInteger();
-          if (natureza != 1 && natureza != 2) continue;
-        }
+      const auto it = filhos.find(TextoChave(uk));
+      if (it == filhos.end()) return;
+      for (const TFilho& f : it->second) {
+        if (N == 4 && f.natureza != 1 && f.natureza != 2) continue;
         if (!s.FindKey(ck)) continue;
-        const double sinal =
-            nMoxFuncoesConsultaCustoInd().PegarNaturezaLayout(copia->FieldByName("ClassifNivel")->AsString()) == 2
-                ? -1
-                : 1;
+        const double sinal = nMoxFuncoesConsultaCustoInd().PegarNaturezaLayout(f.classif) == 2 ? -1 : 1;
         s.Edit();
-        for (const auto& m : meses) Somar(s, m.second, sinal * copia->FieldByName(m.second)->AsFloat());
+        for (size_t i = 0; i < meses.size(); ++i) Somar(s, meses[i].second, sinal * f.valores[i]);
         s.Post();
       }
     };

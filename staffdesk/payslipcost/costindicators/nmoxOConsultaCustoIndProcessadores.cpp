@@ -454,30 +454,44 @@ class TnmoxOConsultaCustoIndSaldoCalculoLayout
     const Variant empresa = EmpresaDaRodada();
     const auto meses = Meses(FParam);
     TnClientDataSet& linhas = *l.FCdsLayout;
+    // The result's fields, resolved once for the walks below.
+    std::vector<pl::TField*> sValores;
+    for (const auto& m : meses) sValores.push_back(s.FieldByName(m.second));
+    pl::TField *sDescricao = s.FieldByName("DescricaoNivel"), *sNatureza = s.FieldByName("TipoNatureza"),
+               *sRetorno = s.FieldByName("TipoRetorno");
+    auto somar = [&](const std::vector<double>& valores, double sinal) {
+      for (size_t i = 0; i < sValores.size(); ++i) sValores[i]->SetAsFloat(sValores[i]->AsFloat() + sinal * valores[i]);
+    };
     {
       auto clone = pl::CloneCDS(s);
       clone->SetIndexFieldNames("CodigoEmpresa;ClassifNivel;CodigoCFGLayoutCustoInd;Nivel");
+      pl::TField *cEmpresa = clone->FieldByName("CodigoEmpresa"), *cClassif = clone->FieldByName("ClassifNivel"),
+                 *cCodigo = clone->FieldByName("CodigoCFGLayoutCustoInd"), *cNivel = clone->FieldByName("Nivel");
+      std::vector<pl::TField*> cLocal, cValores;
+      for (const char* c : kLocal) cLocal.push_back(clone->FieldByName(c));
+      for (const auto& m : meses) cValores.push_back(clone->FieldByName(m.second));
       for (linhas.First(); !linhas.Eof(); linhas.Next()) {
         if (linhas.FieldByName("TIPOIMPRESSAO")->AsInteger() != 2) continue;
         Progresso("Processando Custo e Indicadores Folha Layout...");
         const Variant classif = Campo(linhas, "CLASSIFNIVEL"), codigo = Campo(linhas, "CODIGOCFGLAYOUTCUSTOIND");
         if (!clone->FindKey({empresa, classif, codigo, Variant(7)})) continue;
+        const std::string descricao = std::string(12, ' ') + linhas.FieldByName("DESCRICAOLAYOUT")->AsString();
+        const Variant natureza = Campo(linhas, "NATUREZA"), retorno = Campo(linhas, "TIPORETORNO");
+        std::vector<double> valores(cValores.size());
         for (; !clone->Eof(); clone->Next()) {
-          if (!Igual(Campo(*clone, "CodigoEmpresa"), empresa) || !Igual(Campo(*clone, "ClassifNivel"), classif) ||
-              !Igual(Campo(*clone, "CodigoCFGLayoutCustoInd"), codigo) ||
-              clone->FieldByName("Nivel")->AsInteger() != 7)
+          if (!Igual(cEmpresa->Value(), empresa) || !Igual(cClassif->Value(), classif) ||
+              !Igual(cCodigo->Value(), codigo) || cNivel->AsInteger() != 7)
             break;
-          std::vector<Variant> k = ChaveLocal(*clone);
-          k.insert(k.end(), {classif, Campo(*clone, "CodigoCFGLayoutCustoInd"), Variant::Null(), Variant(6),
-                             Variant(0)});
-          std::vector<double> valores;
-          for (const auto& m : meses) valores.push_back(clone->FieldByName(m.second)->AsFloat());
+          std::vector<Variant> k;
+          k.reserve(10);
+          for (pl::TField* f : cLocal) k.push_back(f->Value());
+          k.insert(k.end(), {classif, cCodigo->Value(), Variant::Null(), Variant(6), Variant(0)});
+          for (size_t i = 0; i < cValores.size(); ++i) valores[i] = cValores[i]->AsFloat();
           Localizar(s, k);
-          s.FieldByName("DescricaoNivel")
-              ->SetAsString(std::string(12, ' ') + linhas.FieldByName("DESCRICAOLAYOUT")->AsString());
-          s.FieldByName("TipoNatureza")->SetValue(Campo(linhas, "NATUREZA"));
-          s.FieldByName("TipoRetorno")->SetValue(Campo(linhas, "TIPORETORNO"));
-          for (size_t i = 0; i < meses.size(); ++i) Somar(s, meses[i].second, valores[i]);
+          sDescricao->SetAsString(descricao);
+          sNatureza->SetValue(natureza);
+          sRetorno->SetValue(retorno);
+          somar(valores, 1);
           s.Post();
         }
       }
@@ -503,11 +517,10 @@ class TnmoxOConsultaCustoIndSaldoCalculoLayout
         std::vector<double> valores;
         for (const auto& m : meses) valores.push_back(clone->FieldByName(m.second)->AsFloat());
         Localizar(s, k);
-        s.FieldByName("DescricaoNivel")
-            ->SetAsString(std::string(10, ' ') + linhas.FieldByName("DESCRICAOLAYOUT")->AsString());
-        s.FieldByName("TipoNatureza")->SetValue(Campo(linhas, "NATUREZA"));
-        s.FieldByName("TipoRetorno")->SetValue(Campo(linhas, "TIPORETORNO"));
-        for (size_t i = 0; i < meses.size(); ++i) Somar(s, meses[i].second, sinal * valores[i]);
+        sDescricao->SetAsString(std::string(10, ' ') + linhas.FieldByName("DESCRICAOLAYOUT")->AsString());
+        sNatureza->SetValue(Campo(linhas, "NATUREZA"));
+        sRetorno->SetValue(Campo(linhas, "TIPORETORNO"));
+        somar(valores, sinal);
         s.Post();
       }
     }

@@ -31,10 +31,6 @@ void TmoxOCalculo::CarregarCursorPeriodoAqui() {
       "A.ORIGEMDADO",
       "PERIODOAQUIS", "") + " order by A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAINICIAL desc, A.SITPERIODO";
   c.FcurPeriodoAqui = ExecutarSQLTemp(s, "PeriodoAquis", pl::Variant(), true, false, {});
-  // An employee's rows found by bisection, not by a walk from the first row
-  // (the index keeps the query's order: ties stay in the order read).
-  if (c.FcurPeriodoAqui && c.FcurPeriodoAqui->Active())
-    c.FcurPeriodoAqui->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
 }
 
 void TmoxOCalculo::CarregarCursorPeriodoCalculoParc() {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/PluginLoader.h"
@@ -25,6 +27,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Saidas.h"
 
@@ -202,7 +205,10 @@ inline void PreencherRetornosINSS(TnDMConexao& con, const TnRetornosINSSBench& o
                           "ESOCIALRET5001IDEESTABLOT", "ESOCIALRET5001INFOCATEGINCID",
                           o.BasesPorPeriodo ? "ESOCIALRET5001INFOPERREF" : "ESOCIALRET5001INFOBASECS",
                           "ESOCIALRET5001INFOCPCALC", "IMPOSTOCALCULO", "FUNCPERCALCULO", "FUNCCONTRATO",
-                          "FUNCPESSOA", "FUNCLOCAL"})
+                          "FUNCPESSOA", "FUNCLOCAL", "ESOCIALEVENTORETORNO5011", "ESOCIALRET5011IDEESTAB",
+                          "ESOCIALRET5011IDELOTACAO", "ESOCIALRET5011INFOCRCONTRIB", "ESOCIALRET5011BASESREMUN",
+                          "PERIODOCALCULO", "ESTAB", "LOTACAO", "GPS", "ESOCIALCFG", "TIPOCONTRATO", "FUNCOUTRAEMP",
+                          "TERCEIROPGTO", "ESOCIALDADOSS2299", "EMPRESA"})
       ExecutarSQLDireto(std::string("ANALYZE ") + t, Variant(), &con);
 }
 
@@ -242,6 +248,28 @@ inline void RodarTelaContraRegua(benchmark::State& state, TTipoCon tipo, const T
     tempos[tipo].linhas = regua(con);
     const auto t3 = std::chrono::steady_clock::now();
     tempos[tipo].regua = std::chrono::duration<double, std::milli>(t3 - t2).count();
+  }
+  // With FOLHA_BENCH_LINHAS=<prefix>: the screen run again as the host runs
+  // it and every row of its datasets written, in their order, to
+  // <prefix>.<database>, to compare two versions.
+  if (const char* prefixo = std::getenv("FOLHA_BENCH_LINHAS"); prefixo && *prefixo) {
+    std::ofstream f(std::string(prefixo) + (tipo == TTipoCon::PostgreSQL ? ".postgresql" : ".firebird"),
+                    std::ios::binary);
+    auto* t = dynamic_cast<TnDMDovodOroza*>(CriarDM(tela, nullptr, "BenchRetornosINSS"));
+    t->CriarForm();
+    t->SetExecucaoHost(false);
+    for (const auto& [k, v] : valores) t->Item(k).SetAsString(v);
+    t->Executar();
+    for (const auto& [nome, ds] : t->npqDovodOroza->DataSets()) {
+      if (!ds || !ds->Active()) continue;
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        f << nome;
+        for (int i = 0; i < ds->FieldCount(); ++i)
+          f << '|' << (ds->Fields(i)->IsNull() ? std::string("<nulo>") : ds->Fields(i)->AsString());
+        f << '\n';
+      }
+    }
+    DestruirDM(tela, "BenchRetornosINSS");
   }
   ConfigSaida() = saida;
   std::error_code ec;

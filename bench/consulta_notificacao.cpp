@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,14 @@ double Consultar(int& grades, int contratos) {
   const pl::TnResultadoExecucao r = pl::ExecutarTela(p);
   const double ms = Ms(t0);
   grades = r.Codigo == pl::csConcluido ? static_cast<int>(r.Arquivos.size()) : -1;
+  // With FOLHA_BENCH_LINHAS=<prefix>: the written grids kept as
+  // <prefix>.<contracts>.<file name>, to compare two versions.
+  if (const char* prefixo = std::getenv("FOLHA_BENCH_LINHAS"); prefixo && *prefixo)
+    for (const std::string& a : r.Arquivos)
+      std::filesystem::copy_file(a,
+                                 std::string(prefixo) + "." + std::to_string(contratos) + "." +
+                                     std::filesystem::path(a).filename().string(),
+                                 std::filesystem::copy_options::overwrite_existing);
   for (const std::string& a : r.Arquivos) std::remove(a.c_str());
   return ms;
 }
@@ -105,7 +114,10 @@ void ConsultaNotificacao(benchmark::State& state, pl::TTipoCon tipo) {
   Notificacoes();
   // A server's statistics of the freshly written tables, as a working database has them.
   if (tipo == pl::TTipoCon::PostgreSQL)
-    for (const char* t : {"FUNCCONTRATO", "FUNCPESSOA", "FUNCSINDICATO", "PERIODOAQUIS", "TIPOCONTRATO", "FUNCLOCAL"})
+    for (const char* t : {"FUNCCONTRATO", "FUNCPESSOA", "FUNCSINDICATO", "PERIODOAQUIS", "TIPOCONTRATO", "FUNCLOCAL",
+                          "FUNCCARGO", "FUNCSALARIO", "PROGFERIAS", "FUNCEXAMEMED", "FUNCDOCITEM", "AFASTAMENTO",
+                          "DEPENDENTE", "DEPENDEDUC", "DEBITOFOLHA", "FUNCAVISOPREVIO", "FUNCSEGURO",
+                          "FUNCBENEFICIO", "CLCFOLHA"})
       pl::ExecutarSQLDireto(std::string("ANALYZE ") + t);
   pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
   pl::SetarValorExternalVar("gCodigoEmpresa", "3");

@@ -11,10 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/PluginLoader.h"
@@ -22,6 +24,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Saidas.h"
 
@@ -123,6 +126,35 @@ void Preencher(TnDMConexao& con) {
       ExecutarSQLDireto(std::string("ANALYZE ") + t, Variant(), &con);
 }
 
+// With FOLHA_BENCH_LINHAS=<prefix>: the screen run again as the host runs
+// it, at the benchmark's levels and down to the employees, and every row of
+// its result datasets written, in their order, to <prefix>.<database>, to
+// compare two versions.
+void GravarLinhas(TTipoCon tipo, const std::vector<std::pair<std::string, std::string>>& valores) {
+  const char* prefixo = std::getenv("FOLHA_BENCH_LINHAS");
+  if (!prefixo || !*prefixo) return;
+  std::ofstream f(std::string(prefixo) + (tipo == TTipoCon::PostgreSQL ? ".postgresql" : ".firebird"),
+                  std::ios::binary);
+  for (const char* agrupador : {"", "1;2;3;4;5;6"}) {
+    auto* tela = dynamic_cast<TnDMDovodOroza*>(CriarDM("TnmoxDPConsultaCustoIndFolha", nullptr, "BenchCustoInd"));
+    tela->CriarForm();
+    tela->SetExecucaoHost(false);
+    for (const auto& [k, v] : valores) tela->Item(k).SetAsString(k == "pAgrupador" && *agrupador ? agrupador : v);
+    tela->Executar();
+    for (const char* nome : {"Cds1", "Bandas1"}) {
+      TnClientDataSet* ds = tela->npqDovodOroza->PegarDataSet(nome);
+      if (!ds) continue;
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        f << nome;
+        for (int i = 0; i < ds->FieldCount(); ++i)
+          f << '|' << (ds->Fields(i)->IsNull() ? std::string("<nulo>") : ds->Fields(i)->AsString());
+        f << '\n';
+      }
+    }
+    DestruirDM("TnmoxDPConsultaCustoIndFolha", "BenchCustoInd");
+  }
+}
+
 int Regua(TnDMConexao& con) {
   int lidos = 0;
   for (const char* s : {
@@ -173,6 +205,7 @@ void Demonstrativo(benchmark::State& state, TTipoCon tipo) {
     tempos[tipo].linhas = Regua(con);
     const auto t3 = std::chrono::steady_clock::now();
     tempos[tipo].regua = std::chrono::duration<double, std::milli>(t3 - t2).count();
+    GravarLinhas(tipo, p.Valores);
   }
   ConfigSaida() = saida;
   std::error_code ec;

@@ -12,10 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/PluginLoader.h"
@@ -23,6 +25,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Saidas.h"
 
@@ -118,8 +121,37 @@ void Preencher(TnDMConexao& con) {
   con.Commit(1);
   if (con.PegarTipoCon() == TTipoCon::PostgreSQL)
     for (const char* t : {"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCCARGO", "FUNCSALARIO", "FUNCPERCALCULO",
-                          "CALCULOEVENTO", "IMPOSTOCALCULO", "TERCEIROPGTO", "TERCEIROPGTOSERVICO"})
+                          "CALCULOEVENTO", "IMPOSTOCALCULO", "TERCEIROPGTO", "TERCEIROPGTOSERVICO", "EMPRESA", "ESTAB",
+                          "ORGANOGRAMA", "TIPOCONTRATO", "TIPOCALCULO", "PERIODOCALCULO", "TABELAIRRF", "EVENTO",
+                          "EVENTOTIPOCALC", "SERVICOTERC", "TERCEIRO", "CALCULORATEIO", "CENTROCUSTO", "CARGO"})
       ExecutarSQLDireto(std::string("ANALYZE ") + t, Variant(), &con);
+}
+
+// With FOLHA_BENCH_LINHAS=<prefix>: the screen run again as the host runs
+// it and every row of its companies' and employees' datasets written, in
+// their order, to <prefix>.<database>, to compare two versions.
+void GravarLinhas(TTipoCon tipo, const std::vector<std::pair<std::string, std::string>>& valores) {
+  const char* prefixo = std::getenv("FOLHA_BENCH_LINHAS");
+  if (!prefixo || !*prefixo) return;
+  std::ofstream f(std::string(prefixo) + (tipo == TTipoCon::PostgreSQL ? ".postgresql" : ".firebird"),
+                  std::ios::binary);
+  const char* classe = "TnMoxConsultaDemonstrativoResumidoCalculo";
+  auto* tela = dynamic_cast<TnDMDovodOroza*>(CriarDM("TnMoxDPConsultaDemonstrativoResumidoCalculo", nullptr, classe));
+  tela->CriarForm();
+  tela->SetExecucaoHost(false);
+  for (const auto& [k, v] : valores) tela->Item(k).SetAsString(v);
+  tela->Executar();
+  for (const char* nome : {"dataset", "DsFuncionarios"}) {
+    TnClientDataSet* ds = tela->npqDovodOroza->PegarDataSet(nome);
+    if (!ds) continue;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      f << nome;
+      for (int i = 0; i < ds->FieldCount(); ++i)
+        f << '|' << (ds->Fields(i)->IsNull() ? std::string("<nulo>") : ds->Fields(i)->AsString());
+      f << '\n';
+    }
+  }
+  DestruirDM("TnMoxDPConsultaDemonstrativoResumidoCalculo", classe);
 }
 
 int Regua(TnDMConexao& con) {
@@ -172,6 +204,7 @@ void Resumido(benchmark::State& state, TTipoCon tipo) {
     tempos[tipo].linhas = Regua(con);
     const auto t3 = std::chrono::steady_clock::now();
     tempos[tipo].regua = std::chrono::duration<double, std::milli>(t3 - t2).count();
+    GravarLinhas(tipo, p.Valores);
   }
   ConfigSaida() = saida;
   std::error_code ec;

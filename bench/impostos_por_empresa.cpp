@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/core/PluginLoader.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Saidas.h"
@@ -99,6 +101,9 @@ void Preparar() {
                   "'MOX-GRCS(FUNC)')",
                   sind);
   t.Commit();
+  // The planner's statistics after the load, as a database in use has them.
+  AtualizarEstatisticas({"EMPRESA", "ESTAB", "CFGEMPRESAMOX", "CFGESTABMOX", "IMPOSTO", "DEBITOGPS", "DEBITOFGTS",
+                         "DEBITOFEDERAL", "DEBITOSINDICAL"});
 }
 
 void ImpostosPorEmpresa(benchmark::State& state, TTipoCon tipo) {
@@ -123,6 +128,12 @@ void ImpostosPorEmpresa(benchmark::State& state, TTipoCon tipo) {
     tela = Ms(inicio);
     const std::string gravado = (pasta / "TnMoxDPImpostosPorEmpresa.csv").string();
     linhas = std::filesystem::file_size(gravado);
+    // With FOLHA_BENCH_LINHAS=<prefix>: the written file kept as
+    // <prefix>.<database>, to compare two versions.
+    if (const char* prefixo = std::getenv("FOLHA_BENCH_LINHAS"); prefixo && *prefixo)
+      std::filesystem::copy_file(gravado,
+                                 std::string(prefixo) + (tipo == TTipoCon::PostgreSQL ? ".postgresql" : ".firebird"),
+                                 std::filesystem::copy_options::overwrite_existing);
 
     inicio = Relogio::now();
     const Variant datas = VarArrayOf({Variant::FromDate(EncodeDate(2025, 1, 1)), Variant::FromDate(EncodeDate(2025, 12, 31))});

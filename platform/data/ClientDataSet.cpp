@@ -244,15 +244,29 @@ void TnClientDataSet::Impl::IxErase(std::size_t p) {
 }
 
 void TnClientDataSet::Impl::RebuildOrder() {
-  order.clear();
+  const Store& s = *store;
+  // The current order, when it holds every live row once and already in the
+  // new index's order, is the one a sort gives (the order is total: ties go
+  // by the rows' sequence), and is kept: an index set again, or a copy's
+  // index carried over, costs one pass instead of a sort.
+  bool manter = pending.empty() && movedRow == kNoRow && order.size() == s.liveCount;
   pending.clear();
   movedRow = kNoRow;
   SetupIxFields();
-  const Store& s = *store;
+  auto less = [this](std::uint32_t a, std::uint32_t b) { return Less(a, b); };
+  for (std::size_t i = 0; manter && i < order.size(); ++i) {
+    const std::uint32_t r = order[i];
+    manter = r < s.Rows() && s.live[r] && (i == 0 || less(order[i - 1], r));
+  }
+  if (manter) {
+    RebuildIxKeys();
+    ++orderVer;
+    return;
+  }
+  order.clear();
   order.reserve(s.liveCount);
   for (std::uint32_t r = 0; r < s.Rows(); ++r)
     if (s.live[r]) order.push_back(r);
-  auto less = [this](std::uint32_t a, std::uint32_t b) { return Less(a, b); };
   if (!std::is_sorted(order.begin(), order.end(), less)) {
     if (ixFields.empty()) {
       std::sort(order.begin(), order.end(), less);

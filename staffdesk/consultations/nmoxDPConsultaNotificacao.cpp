@@ -305,6 +305,9 @@ void TnmoxDPConsultaNotificacao::CarregarCursores() {
       "A.DIASFALTAS, A.DIASAFAST, A.DIASLICREM, A.DIASLICMATERN, A.DIASSERVMILIT, A.DATALIMPGTO, A.CODIGOUSUARIO, "
       "A.ORIGEMDADO",
       "PERIODOAQUIS") + " order by 1, 2, 3 desc, 5");
+  // An employee's rows found by bisection, not by a walk from the first row
+  // (the index keeps the query's order: ties stay in the order read).
+  c.FcurPeriodoAqui->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
   c.FcurProgFerias = abrir(DosFuncionarios(
       "TMP.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAINICIAL, A.INICPROGFERIAS, A.FIMPROGFERIAS, A.DIASFERIAS, "
       "A.DIASABONO, A.DATAABONO, A.PAGAADTO13, A.DATAPGTO, A.DESCADTO",

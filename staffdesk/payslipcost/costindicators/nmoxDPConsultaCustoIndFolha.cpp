@@ -271,8 +271,10 @@ class TnmoxDPConsultaCustoIndFolha : public pl::TnDMDovodOroza {
     ds.SetIndexFieldNames("");
     ds.SetFilter(condicao);
     ds.SetFiltered(true);
-    ds.First();
-    while (!ds.Eof()) ds.Delete();
+    // From the last row back: each removal then moves only the rows after
+    // it, not every row behind the first one.
+    ds.Last();
+    for (int n = ds.RecordCount(); n > 0; --n) ds.Delete();
     ds.SetFiltered(false);
     ds.SetFilter("");
   }

@@ -29,6 +29,17 @@ bool Igual(const Variant& a, const Variant& b) {
   return a.AsString() == b.AsString();
 }
 
+// A key's values as one text (null and empty alike), equal when Igual holds
+// for each value.
+std::string TextoChave(const std::vector<Variant>& k) {
+  std::string t;
+  for (const Variant& v : k) {
+    t += v.IsNull() || v.IsEmpty() ? std::string("\x01") : v.AsString();
+    t += '\x1f';
+  }
+  return t;
+}
+
 // The run's company: the current row of the loader's company dataset.
 Variant EmpresaDaRodada() {
   TnClientDataSet* e = nMoxConsultaCustoIndFolha().FcdsEmpresa.get();
@@ -138,6 +149,8 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     FJuntar = s0.IsEmpty();
     FJuntos.clear();
     FOrdem.clear();
+    FNumMeses = meses.size();
+    FTextosFonte.clear();
     for (det.First(); !det.Eof(); det.Next()) {
       TnClientDataSet& s = Compartilhado(lista, FParam);
       if (!linhas.FindKey({Campo(det, "CODIGOCFGLAYOUTCUSTOIND")})) continue;
@@ -177,13 +190,16 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
       pl::TField* fEvento = porEvento ? fonte->FieldByName("CODIGOEVENTO") : nullptr;
       const int codigoEmpresa = empresa.IsNull() ? 0 : empresa.AsInteger();
       TDetalhe d = Preparar(det, linhas, s, *fonte, tipo);
-      for (const auto& [mes, campo] : meses) {
+      d.textos = &FTextosFonte[fonte];
+      for (size_t im = 0; im < meses.size(); ++im) {
+        const auto& [mes, campo] = meses[im];
         const Variant m = Variant::FromDate(mes);
         const Variant g = semGrupo ? Variant::Null() : grupo;
         if (!(porEvento ? fonte->FindKey({empresa, m, g, Variant(d.evento)}) : fonte->FindKey({empresa, m, g})))
           continue;
         d.valor = s.FieldByName(campo);
         d.mes = mes;
+        d.indiceMes = im;
         for (; !fonte->Eof(); fonte->Next()) {
           if (fEmpresa->AsInteger() != codigoEmpresa || pl::DateOf(fCompet->AsDateTime()) != mes ||
               fGrupo->IsNull() != semGrupo || (!semGrupo && fGrupo->AsInteger() != codigoGrupo) ||
@@ -199,6 +215,15 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
   }
 
  private:
+  // A source row's part of the gathering key (its places, its contract),
+  // made once per row: every line of the row's event reads it again.
+  struct TTextoFonte {
+    struct TLinha {
+      bool feito = false;
+      std::string locais, contrato;
+    };
+    std::vector<TLinha> linhas;  // by RecNo - 1 (the source's index stays put for the run)
+  };
   // What one detail line reads and writes, resolved once.
   struct TDetalhe {
     int tipo = 0, evento = 0, retorno = 0, previd = 0;
@@ -208,6 +233,11 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     pl::TField *sDescNivel = nullptr, *sDescDet = nullptr, *sNatureza = nullptr, *sRetorno = nullptr;
     pl::TField* valor = nullptr;
     pl::TDateTime mes = 0;
+    size_t indiceMes = 0;
+    // The key's texts this line adds between a row's places and its
+    // contract, and after the contract.
+    std::string textoLinha, textoFim;
+    TTextoFonte* textos = nullptr;
   };
   std::map<std::pair<int, int>, std::string> FNomes;
   std::unique_ptr<TnClientDataSet> FBuscaFerias, FBusca13;
@@ -216,11 +246,16 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     std::vector<Variant> chave;
     std::string descricaoNivel;
     Variant descricaoDetalhe, natureza, retorno;
-    std::map<pl::TDateTime, double> valores;
+    // By month of the run; `temValor` says which months have one.
+    std::vector<double> valores;
+    std::vector<char> temValor;
   };
   bool FJuntar = false;
   std::unordered_map<std::string, TLinhaJunta> FJuntos;  // nodes stay put: FOrdem points into it
   std::vector<TLinhaJunta*> FOrdem;
+  size_t FNumMeses = 0;
+  std::map<TnClientDataSet*, TTextoFonte> FTextosFonte;
+  std::string FChave;  // the key of the row being gathered
 
   static std::string Texto(const std::vector<Variant>& k) {
     std::string t;
@@ -243,6 +278,8 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     for (const auto& [m, nome] : meses) campos[m] = s.FieldByName(nome);
     pl::TField *fNivel = s.FieldByName("DescricaoNivel"), *fDet = s.FieldByName("DescricaoDetalhe"),
                *fNat = s.FieldByName("TipoNatureza"), *fRet = s.FieldByName("TipoRetorno");
+    std::vector<pl::TField*> porIndice;
+    for (const auto& [m, nome] : meses) porIndice.push_back(campos[m]);
     for (TLinhaJunta* l : FOrdem) {
       s.Append();
       for (size_t i = 0; i < chave.size(); ++i) chave[i]->SetValue(l->chave[i]);
@@ -250,7 +287,8 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
       fDet->SetValue(l->descricaoDetalhe);
       fNat->SetValue(l->natureza);
       fRet->SetValue(l->retorno);
-      for (const auto& [m, v] : l->valores) campos[m]->SetAsFloat(v);
+      for (size_t i = 0; i < l->valores.size(); ++i)
+        if (l->temValor[i]) porIndice[i]->SetAsFloat(l->valores[i]);
       s.Post();
     }
     s.SetIndexFieldNames(indice);
@@ -278,6 +316,8 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     d.sDescDet = s.FieldByName("DescricaoDetalhe");
     d.sNatureza = s.FieldByName("TipoNatureza");
     d.sRetorno = s.FieldByName("TipoRetorno");
+    d.textoLinha = Texto({d.classif, d.codigo});
+    d.textoFim = Texto({Variant(7), Variant(0), Variant(d.tipo)});
     return d;
   }
 
@@ -340,6 +380,44 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
   void Escrever(TnClientDataSet& s, TnClientDataSet& r, const TDetalhe& d) {
     const bool eventos = d.tipo == 1 || d.tipo == 9;
     if (eventos && d.fEvento->AsInteger() != d.evento) return;
+    if (FJuntar) {
+      // The key as Texto gives it for the 11 fields below, from the row's
+      // texts made once.
+      const int recno = r.RecNo();
+      if (static_cast<size_t>(recno) > d.textos->linhas.size()) d.textos->linhas.resize(static_cast<size_t>(recno));
+      TTextoFonte::TLinha& t = d.textos->linhas[static_cast<size_t>(recno) - 1];
+      if (!t.feito) {
+        std::vector<Variant> locais;
+        for (pl::TField* f : d.fLocal) locais.push_back(f->Value());
+        t.locais = Texto(locais);
+        t.contrato = Texto({d.fContr->Value()});
+        t.feito = true;
+      }
+      FChave.assign(t.locais).append(d.textoLinha).append(t.contrato).append(d.textoFim);
+      auto it2 = FJuntos.find(FChave);
+      if (it2 == FJuntos.end()) {
+        it2 = FJuntos.try_emplace(FChave).first;
+        TLinhaJunta& n = it2->second;
+        for (pl::TField* f : d.fLocal) n.chave.push_back(f->Value());
+        n.chave.insert(n.chave.end(), {d.classif, d.codigo, d.fContr->Value(), Variant(7), Variant(0), Variant(d.tipo)});
+        const auto it = FNomes.find({d.fEmp->AsInteger(), d.fContr->AsInteger()});
+        // The same for every row of the key (its company and contract).
+        n.descricaoNivel = std::string(14, ' ') + (it != FNomes.end() ? it->second : std::string());
+        n.valores.assign(FNumMeses, 0);
+        n.temValor.assign(FNumMeses, 0);
+        FOrdem.push_back(&n);
+      }
+      TLinhaJunta& l = it2->second;
+      if (eventos) l.descricaoDetalhe = d.descricao;
+      l.natureza = d.natureza;
+      l.retorno = d.retornoV;
+      // A line of another kind of amount leaves the month as it is.
+      if (eventos && (d.retorno < 1 || d.retorno > 4)) return;
+      const size_t m = d.indiceMes;
+      l.valores[m] = Montante(r, d, eventos, l.temValor[m] ? l.valores[m] : 0);
+      l.temValor[m] = 1;
+      return;
+    }
     const auto it = FNomes.find({d.fEmp->AsInteger(), d.fContr->AsInteger()});
     const std::string nome = it != FNomes.end() ? it->second : std::string();
     std::vector<Variant> k;
@@ -351,23 +429,6 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     k.push_back(Variant(7));
     k.push_back(Variant(0));
     k.push_back(Variant(d.tipo));
-    if (FJuntar) {
-      auto [it2, novo] = FJuntos.try_emplace(Texto(k));
-      TLinhaJunta& l = it2->second;
-      if (novo) {
-        l.chave = std::move(k);
-        FOrdem.push_back(&l);
-      }
-      l.descricaoNivel = std::string(14, ' ') + nome;
-      if (eventos) l.descricaoDetalhe = d.descricao;
-      l.natureza = d.natureza;
-      l.retorno = d.retornoV;
-      // A line of another kind of amount leaves the month as it is.
-      if (eventos && (d.retorno < 1 || d.retorno > 4)) return;
-      const auto itv = l.valores.find(d.mes);
-      l.valores[d.mes] = Montante(r, d, eventos, itv == l.valores.end() ? 0 : itv->second);
-      return;
-    }
     Localizar(s, k);
     pl::TField& v = *d.valor;
     const double x = Montante(r, d, eventos, v.AsFloat());
@@ -393,30 +454,44 @@ class TnmoxOConsultaCustoIndSaldoCalculoLayout
     const Variant empresa = EmpresaDaRodada();
     const auto meses = Meses(FParam);
     TnClientDataSet& linhas = *l.FCdsLayout;
+    // The result's fields, resolved once for the walks below.
+    std::vector<pl::TField*> sValores;
+    for (const auto& m : meses) sValores.push_back(s.FieldByName(m.second));
+    pl::TField *sDescricao = s.FieldByName("DescricaoNivel"), *sNatureza = s.FieldByName("TipoNatureza"),
+               *sRetorno = s.FieldByName("TipoRetorno");
+    auto somar = [&](const std::vector<double>& valores, double sinal) {
+      for (size_t i = 0; i < sValores.size(); ++i) sValores[i]->SetAsFloat(sValores[i]->AsFloat() + sinal * valores[i]);
+    };
     {
       auto clone = pl::CloneCDS(s);
       clone->SetIndexFieldNames("CodigoEmpresa;ClassifNivel;CodigoCFGLayoutCustoInd;Nivel");
+      pl::TField *cEmpresa = clone->FieldByName("CodigoEmpresa"), *cClassif = clone->FieldByName("ClassifNivel"),
+                 *cCodigo = clone->FieldByName("CodigoCFGLayoutCustoInd"), *cNivel = clone->FieldByName("Nivel");
+      std::vector<pl::TField*> cLocal, cValores;
+      for (const char* c : kLocal) cLocal.push_back(clone->FieldByName(c));
+      for (const auto& m : meses) cValores.push_back(clone->FieldByName(m.second));
       for (linhas.First(); !linhas.Eof(); linhas.Next()) {
         if (linhas.FieldByName("TIPOIMPRESSAO")->AsInteger() != 2) continue;
         Progresso("Processando Custo e Indicadores Folha Layout...");
         const Variant classif = Campo(linhas, "CLASSIFNIVEL"), codigo = Campo(linhas, "CODIGOCFGLAYOUTCUSTOIND");
         if (!clone->FindKey({empresa, classif, codigo, Variant(7)})) continue;
+        const std::string descricao = std::string(12, ' ') + linhas.FieldByName("DESCRICAOLAYOUT")->AsString();
+        const Variant natureza = Campo(linhas, "NATUREZA"), retorno = Campo(linhas, "TIPORETORNO");
+        std::vector<double> valores(cValores.size());
         for (; !clone->Eof(); clone->Next()) {
-          if (!Igual(Campo(*clone, "CodigoEmpresa"), empresa) || !Igual(Campo(*clone, "ClassifNivel"), classif) ||
-              !Igual(Campo(*clone, "CodigoCFGLayoutCustoInd"), codigo) ||
-              clone->FieldByName("Nivel")->AsInteger() != 7)
+          if (!Igual(cEmpresa->Value(), empresa) || !Igual(cClassif->Value(), classif) ||
+              !Igual(cCodigo->Value(), codigo) || cNivel->AsInteger() != 7)
             break;
-          std::vector<Variant> k = ChaveLocal(*clone);
-          k.insert(k.end(), {classif, Campo(*clone, "CodigoCFGLayoutCustoInd"), Variant::Null(), Variant(6),
-                             Variant(0)});
-          std::vector<double> valores;
-          for (const auto& m : meses) valores.push_back(clone->FieldByName(m.second)->AsFloat());
+          std::vector<Variant> k;
+          k.reserve(10);
+          for (pl::TField* f : cLocal) k.push_back(f->Value());
+          k.insert(k.end(), {classif, cCodigo->Value(), Variant::Null(), Variant(6), Variant(0)});
+          for (size_t i = 0; i < cValores.size(); ++i) valores[i] = cValores[i]->AsFloat();
           Localizar(s, k);
-          s.FieldByName("DescricaoNivel")
-              ->SetAsString(std::string(12, ' ') + linhas.FieldByName("DESCRICAOLAYOUT")->AsString());
-          s.FieldByName("TipoNatureza")->SetValue(Campo(linhas, "NATUREZA"));
-          s.FieldByName("TipoRetorno")->SetValue(Campo(linhas, "TIPORETORNO"));
-          for (size_t i = 0; i < meses.size(); ++i) Somar(s, meses[i].second, valores[i]);
+          sDescricao->SetAsString(descricao);
+          sNatureza->SetValue(natureza);
+          sRetorno->SetValue(retorno);
+          somar(valores, 1);
           s.Post();
         }
       }
@@ -442,11 +517,10 @@ class TnmoxOConsultaCustoIndSaldoCalculoLayout
         std::vector<double> valores;
         for (const auto& m : meses) valores.push_back(clone->FieldByName(m.second)->AsFloat());
         Localizar(s, k);
-        s.FieldByName("DescricaoNivel")
-            ->SetAsString(std::string(10, ' ') + linhas.FieldByName("DESCRICAOLAYOUT")->AsString());
-        s.FieldByName("TipoNatureza")->SetValue(Campo(linhas, "NATUREZA"));
-        s.FieldByName("TipoRetorno")->SetValue(Campo(linhas, "TIPORETORNO"));
-        for (size_t i = 0; i < meses.size(); ++i) Somar(s, meses[i].second, sinal * valores[i]);
+        sDescricao->SetAsString(std::string(10, ' ') + linhas.FieldByName("DESCRICAOLAYOUT")->AsString());
+        sNatureza->SetValue(Campo(linhas, "NATUREZA"));
+        sRetorno->SetValue(Campo(linhas, "TIPORETORNO"));
+        somar(valores, sinal);
         s.Post();
       }
     }
@@ -479,10 +553,34 @@ class TnPorNivel : public TnBase<TnPorNivel<N>, IGerarSaldoCustoInd> {
     this->Progresso(nv.progresso);
     TnClientDataSet& s = Compartilhado(lista, this->FParam);
     const auto meses = Meses(this->FParam);
-    std::string indice;
-    for (size_t i = 0; i < nv.chaves; ++i) indice += std::string(kLocal[i]) + ";";
-    auto copia = pl::CloneCDS(s, false);
-    copia->SetIndexFieldNames(indice + "Nivel");
+    // The rows of the level below, read before this level writes, by unit
+    // in the order they were added (the order an index on the unit and the
+    // level walks them): a cursor sharing the rows, without index, instead
+    // of a copy of every row sorted.
+    struct TFilho {
+      int natureza;
+      std::string classif;
+      std::vector<double> valores;
+    };
+    std::unordered_map<std::string, std::vector<TFilho>> filhos;
+    {
+      auto leitor = pl::CloneCDS(s, true);
+      leitor->SetIndexFieldNames("");
+      pl::TField* fNivel = leitor->FieldByName("Nivel");
+      pl::TField* fNatureza = leitor->FieldByName("TipoNatureza");
+      pl::TField* fClassif = leitor->FieldByName("ClassifNivel");
+      std::vector<pl::TField*> fChave, fValores;
+      for (size_t i = 0; i < nv.chaves; ++i) fChave.push_back(leitor->FieldByName(kLocal[i]));
+      for (const auto& m : meses) fValores.push_back(leitor->FieldByName(m.second));
+      for (leitor->First(); !leitor->Eof(); leitor->Next()) {
+        if (fNivel->IsNull() || fNivel->AsInteger() != N + 1) continue;
+        std::vector<Variant> k;
+        for (pl::TField* f : fChave) k.push_back(f->Value());
+        TFilho filho{fNatureza->AsInteger(), fClassif->AsString(), {}};
+        for (pl::TField* f : fValores) filho.valores.push_back(f->AsFloat());
+        filhos[TextoChave(k)].push_back(std::move(filho));
+      }
+    }
     TnmoxOConsultaCustoIndFolha& l = nMoxConsultaCustoIndFolha();
     TnClientDataSet* unidades = N == 0 ? l.FcdsEmpresa.get()
                                 : N == 1 ? l.FcdsEstab.get()
@@ -513,24 +611,14 @@ class TnPorNivel : public TnBase<TnPorNivel<N>, IGerarSaldoCustoInd> {
         s.FieldByName("DescricaoNivel")->SetAsString(nv.prefixo + u.FieldByName(nv.descricao)->AsString());
         s.Post();
       }
-      std::vector<Variant> filho = uk;
-      filho.push_back(Variant(N + 1));
-      if (!copia->FindKey(filho)) return;
-      for (; !copia->Eof(); copia->Next()) {
-        bool mesmo = copia->FieldByName("Nivel")->AsInteger() == N + 1;
-        for (size_t i = 0; mesmo && i < nv.chaves; ++i) mesmo = Igual(Campo(*copia, kLocal[i]), uk[i]);
-        if (!mesmo) break;
-        if (N == 4) {
-          const int natureza = copia->FieldByName("TipoNatureza")->AsInteger();
-          if (natureza != 1 && natureza != 2) continue;
-        }
+      const auto it = filhos.find(TextoChave(uk));
+      if (it == filhos.end()) return;
+      for (const TFilho& f : it->second) {
+        if (N == 4 && f.natureza != 1 && f.natureza != 2) continue;
         if (!s.FindKey(ck)) continue;
-        const double sinal =
-            nMoxFuncoesConsultaCustoInd().PegarNaturezaLayout(copia->FieldByName("ClassifNivel")->AsString()) == 2
-                ? -1
-                : 1;
+        const double sinal = nMoxFuncoesConsultaCustoInd().PegarNaturezaLayout(f.classif) == 2 ? -1 : 1;
         s.Edit();
-        for (const auto& m : meses) Somar(s, m.second, sinal * copia->FieldByName(m.second)->AsFloat());
+        for (size_t i = 0; i < meses.size(); ++i) Somar(s, meses[i].second, sinal * f.valores[i]);
         s.Post();
       }
     };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -16,12 +17,20 @@ namespace {
 
 pugi::xml_node N(pugi::xml_node_struct* n) { return pugi::xml_node(n); }
 
+// The NUL-ended text equals `s` (compared without measuring it first: this
+// runs for every child of every look-up).
+bool IgualA(const char* texto, std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && texto[i] != '\0' && texto[i] == s[i]) ++i;
+  return i == s.size() && texto[i] == '\0';
+}
+
 bool MesmoNome(const pugi::xml_node& n, std::string_view name) {
-  std::string_view nome = n.name();
-  if (nome == name) return true;
+  const char* nome = n.name();
+  if (IgualA(nome, name)) return true;
   if (name.find(':') != std::string_view::npos) return false;
-  auto colon = nome.find(':');
-  return colon != std::string_view::npos && nome.substr(colon + 1) == name;
+  const char* colon = std::strchr(nome, ':');
+  return colon != nullptr && IgualA(colon + 1, name);
 }
 
 pugi::xml_node Filho(const pugi::xml_node& n, std::string_view name) {

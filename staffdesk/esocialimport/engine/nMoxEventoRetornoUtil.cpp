@@ -27,9 +27,9 @@ TnMoxEventoRetornoUtil& TnMoxEventoRetornoUtil::SetXML(const std::string& xml,
                      : completo_ ? "eSocial/retornoEventoCompleto"
                                  : nullptr;
   if (raiz) {
-    const std::string base(raiz);
-    const pl::TnXMLNode evento = doc_->Node(base + "/evento");
-    recibo_ = doc_->Node(base + "/recibo");
+    const pl::TnXMLNode envelope = doc_->Node(raiz);
+    const pl::TnXMLNode evento = envelope.ChildNode("evento");
+    recibo_ = envelope.ChildNode("recibo");
     // The event element inside the envelope's event node.
     if (!evento.IsNull())
       for (const pl::TnXMLNode& filho : evento.ChildNodes())

@@ -267,7 +267,10 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
       if (t == tLote) extra = pl::FilterInterval("ESTL.CODIGOEMPRESA", empresas, pl::tiNumeric);
       else if (t == tRetificacao) extra = condicoes;
       else extra = condicoes + semRetificacoes;
-      FResultados[t] = pl::ExecutarSQL(ComCondicoes(Definicao(t).Sql(), extra), valores);
+      std::string sql = ComCondicoes(Definicao(t).Sql(), extra);
+      // The occurrences' join only serves a filter on them.
+      if (extra.find("ESTR.") == std::string::npos) sql = TSql::SemJuncaoOcorrencias(std::move(sql));
+      FResultados[t] = pl::ExecutarSQL(sql, valores);
     }
     for (int t = 0; t < kTabelas; ++t) {
       if (t == tRetificacao && sintetico) continue;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/BancoBench.h"
@@ -51,10 +52,11 @@ class TLeitorBench : public TnMoxeSocialEventoBindBase {
  public:
   using TnMoxeSocialEventoBindBase::TnMoxeSocialEventoBindBase;
   void Executar(const std::string& xml) override {
+    // As the readers of the import do: the Bind's document of the text.
     retorno_ = TnMoxEventoRetornoUtil::New();
-    retorno_->SetXML(xml);
+    retorno_->SetXML(xml, std::move(FDocumentoLido));
     recibo_ = retorno_->GetNumeroRecibo();
-    evento_ = retorno_->GetXMLEvento();
+    evento_ = retorno_->GetXMLEventoLido();
     TnMoxeSocialEventoBindBase::Executar(xml);
   }
   bool ValidarEvento() override {
@@ -67,7 +69,7 @@ class TLeitorBench : public TnMoxeSocialEventoBindBase {
 
  private:
   std::shared_ptr<TnMoxEventoRetornoUtil> retorno_;
-  std::unique_ptr<pl::TnXMLDocument> evento_;
+  std::shared_ptr<const pl::TnXMLDocument> evento_;
   std::string recibo_;
 };
 

@@ -17,6 +17,7 @@
 #include "bench/TelaBench.h"
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Saidas.h"
@@ -71,6 +72,10 @@ void Preencher() {
                       "DESCRICAO, LOCALIZACAO) VALUES (1, :T, 1, 2, :C, :D, '/eSocial/evtRemun')",
                       ocorrencias);
   t.Commit();
+  // The statistics a live database has of these tables (PostgreSQL would
+  // otherwise plan the report's joins on empty-table estimates).
+  pl::AtualizarEstatisticas({"FUNCPESSOA", "ESOCIALTRANSACAO", "ESOCIALDADOSS1200", "ESOCIALDADOSS1210",
+                             "ESOCIALTRANSACAORETORNO"});
 }
 
 // The yardstick: the same rows, one SELECT per table, into plain datasets;

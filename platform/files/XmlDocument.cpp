@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -16,12 +17,20 @@ namespace {
 
 pugi::xml_node N(pugi::xml_node_struct* n) { return pugi::xml_node(n); }
 
+// The NUL-ended text equals `s` (compared without measuring it first: this
+// runs for every child of every look-up).
+bool IgualA(const char* texto, std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && texto[i] != '\0' && texto[i] == s[i]) ++i;
+  return i == s.size() && texto[i] == '\0';
+}
+
 bool MesmoNome(const pugi::xml_node& n, std::string_view name) {
-  std::string_view nome = n.name();
-  if (nome == name) return true;
+  const char* nome = n.name();
+  if (IgualA(nome, name)) return true;
   if (name.find(':') != std::string_view::npos) return false;
-  auto colon = nome.find(':');
-  return colon != std::string_view::npos && nome.substr(colon + 1) == name;
+  const char* colon = std::strchr(nome, ':');
+  return colon != nullptr && IgualA(colon + 1, name);
 }
 
 pugi::xml_node Filho(const pugi::xml_node& n, std::string_view name) {
@@ -270,6 +279,30 @@ TnXMLNode TnXMLNode::SelectSingleNode(std::string_view xpath) const {
   return r.empty() ? TnXMLNode() : r.front();
 }
 
+TnXMLNode TnXMLNode::FindElement(std::string_view localName) const {
+  if (!n_) return {};
+  // local-name() as XPath gives it: the name after its first ':'.
+  auto local = [](const pugi::xml_node& n) {
+    std::string_view nome = n.name();
+    const auto colon = nome.find(':');
+    return colon == std::string_view::npos ? nome : nome.substr(colon + 1);
+  };
+  const pugi::xml_node raiz = N(n_);
+  pugi::xml_node n = raiz;
+  // Pre-order walk of the subtree, elements only.
+  while (n) {
+    if (n.type() == pugi::node_element && local(n) == localName) return TnXMLNode(n.internal_object());
+    if (n.type() == pugi::node_element && n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n != raiz && !n.next_sibling()) n = n.parent();
+    if (n == raiz) break;
+    n = n.next_sibling();
+  }
+  return {};
+}
+
 // ---------------------------------------------------------------- document
 
 struct TnXMLDocument::Impl {
@@ -303,6 +336,14 @@ void TnXMLDocument::LoadFromFile(std::string_view path) {
 void TnXMLDocument::LoadFromText(std::string_view xml) {
   impl_->doc.reset();
   Verificar(impl_->doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto), xml, "");
+}
+
+void TnXMLDocument::LoadFromNode(const TnXMLNode& element) {
+  impl_->doc.reset();
+  if (element.IsNull()) return;
+  const pugi::xml_node origem = N(element.n_);
+  if (origem.type() != pugi::node_element) throw EXMLValor("LoadFromNode: o nó não é um elemento");
+  impl_->doc.append_copy(origem);
 }
 
 TnXMLNode TnXMLDocument::DocumentElement() const {

@@ -59,6 +59,11 @@ class TnXMLNode {
   // in document order; an invalid expression raises EXMLValor.
   std::vector<TnXMLNode> SelectNodes(std::string_view xpath) const;
   TnXMLNode SelectSingleNode(std::string_view xpath) const;
+  // The first element, in document order, among this one and those below
+  // it whose local name (without prefix) is `localName`, as
+  // SelectSingleNode(".//*[local-name()=...]") over a copy of this element
+  // would find it, without compiling an XPath; null when none.
+  TnXMLNode FindElement(std::string_view localName) const;
 
   // Text of the element at the path; `def` when it is absent.
   std::string Value(std::string_view path, std::string_view def = {}) const;
@@ -84,6 +89,7 @@ class TnXMLNode {
   void Remove();
 
  private:
+  friend class TnXMLDocument;
   pugi::xml_node_struct* n_ = nullptr;
 };
 
@@ -98,6 +104,10 @@ class TnXMLDocument {
   void LoadFromFile(std::string_view path);
   void LoadFromText(std::string_view xml);
   void LoadXML(std::string_view xml) { LoadFromText(xml); }
+  // Replaces the document by a copy of an element of another document and
+  // all it holds (the same tree a print and parse of the element gives);
+  // a null element empties the document.
+  void LoadFromNode(const TnXMLNode& element);
 
   // Root element (null for an empty document).
   TnXMLNode DocumentElement() const;

@@ -57,14 +57,19 @@ std::string TextoCampo(const TField& f) {
   return f.AsString();
 }
 
-std::string CampoCsv(const std::string& s) {
-  if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
-  std::string r = "\"";
+// Appends the text as a CSV cell: as it is, or quoted with its quotes doubled
+// when it holds a separator, a quote or a line break.
+void AnexarCampoCsv(std::string& r, const std::string& s) {
+  if (s.find_first_of(";\"\r\n") == std::string::npos) {
+    r += s;
+    return;
+  }
+  r += '"';
   for (char c : s) {
     if (c == '"') r += '"';
     r += c;
   }
-  return r + "\"";
+  r += '"';
 }
 
 nlohmann::ordered_json JsonCampo(const TField& f) {
@@ -122,13 +127,13 @@ std::string DataSetParaCsv(const TnClientDataSet& ds) {
   std::string r;
   for (int i = 0; i < ds.FieldCount(); ++i) {
     if (i) r += ';';
-    r += CampoCsv(ds.Fields(i)->FieldName());
+    AnexarCampoCsv(r, ds.Fields(i)->FieldName());
   }
   r += "\r\n";
   ParaCadaLinha(ds, [&](TnClientDataSet& d) {
     for (int i = 0; i < d.FieldCount(); ++i) {
       if (i) r += ';';
-      r += CampoCsv(TextoCampo(*d.Fields(i)));
+      AnexarCampoCsv(r, TextoCampo(*d.Fields(i)));
     }
     r += "\r\n";
   });

@@ -117,4 +117,10 @@ std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlEventosPerPessoa() {
                juncoes, " AND EST.OPERACAO <> 6 AND EST.EVENTO IN ('S-1200', 'S-1210')");
 }
 
+std::string TnMoxConstSqlRelatorioeSocialTransacao::SemJuncaoOcorrencias(std::string sql) {
+  const std::string juncao(kRetorno);
+  if (const auto p = sql.find(juncao); p != std::string::npos) sql.erase(p, juncao.size());
+  return sql;
+}
+
 }  // namespace staffdesk

@@ -22,6 +22,11 @@ class TnMoxConstSqlRelatorioeSocialTransacao {
   static std::string GetSqlEventosNaoPeriodicos();
   static std::string GetSqlEventosPerCompet();
   static std::string GetSqlEventosPerPessoa();
+  // The text without its left join of the return occurrences, for a caller
+  // whose conditions do not filter on them: that join only repeats rows the
+  // DISTINCT (or the COUNT of distinct codes) then folds, so the rows are the
+  // same. A text without that join is returned as it is.
+  static std::string SemJuncaoOcorrencias(std::string sql);
 };
 
 }  // namespace staffdesk

@@ -151,14 +151,20 @@ std::unique_ptr<pl::TnClientDataSet> CopiaParaSaida(pl::TnClientDataSet& ds, con
                       : o.Agrupamento == 5 ? "TIPOEVENTO"
                                            : "EVENTO";
   const pl::TField* evento = ds.FindField("EVENTO");
+  // The fields are looked up once, not per row.
+  pl::TField* tipoEvento = r->FieldByName("TIPOEVENTO");
+  pl::TField* quebra = r->FieldByName("QUEBRAPAGINA");
+  pl::TField* agrupamento = r->FieldByName("AGRUPAMENTO");
+  const pl::TField* empresa = o.QuebraPagina == 1 ? ds.FieldByName("CODIGOEMPRESA") : nullptr;
+  const pl::TField* g = r->FindField(grupo);
+  const int campos = ds.FieldCount();
   for (ds.First(); !ds.Eof(); ds.Next()) {
     r->Append();
-    for (int i = 0; i < ds.FieldCount(); ++i)
+    for (int i = 0; i < campos; ++i)
       if (!ds.Fields(i)->IsNull()) r->Fields(i)->SetValue(ds.Fields(i)->AsVariant());
-    if (evento) r->FieldByName("TIPOEVENTO")->SetAsInteger(TipoEvento(pl::Trim(evento->AsString())));
-    if (o.QuebraPagina == 1) r->FieldByName("QUEBRAPAGINA")->SetValue(ds.FieldByName("CODIGOEMPRESA")->AsVariant());
-    if (const pl::TField* g = r->FindField(grupo); g && !g->IsNull())
-      r->FieldByName("AGRUPAMENTO")->SetAsString(g->AsString());
+    if (evento) tipoEvento->SetAsInteger(TipoEvento(pl::Trim(evento->AsString())));
+    if (empresa) quebra->SetValue(empresa->AsVariant());
+    if (g && !g->IsNull()) agrupamento->SetAsString(g->AsString());
     r->Post();
   }
   std::vector<std::string> indice;
@@ -261,7 +267,10 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
       if (t == tLote) extra = pl::FilterInterval("ESTL.CODIGOEMPRESA", empresas, pl::tiNumeric);
       else if (t == tRetificacao) extra = condicoes;
       else extra = condicoes + semRetificacoes;
-      FResultados[t] = pl::ExecutarSQL(ComCondicoes(Definicao(t).Sql(), extra), valores);
+      std::string sql = ComCondicoes(Definicao(t).Sql(), extra);
+      // The occurrences' join only serves a filter on them.
+      if (extra.find("ESTR.") == std::string::npos) sql = TSql::SemJuncaoOcorrencias(std::move(sql));
+      FResultados[t] = pl::ExecutarSQL(sql, valores);
     }
     for (int t = 0; t < kTabelas; ++t) {
       if (t == tRetificacao && sintetico) continue;

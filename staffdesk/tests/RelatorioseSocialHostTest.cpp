@@ -113,6 +113,23 @@ TEST_F(RelatorioseSocialHost, TransacoesDoDemo) {
     Comparar(std::string("TnMoxDPRelatorioeSocialTransacao_") + t);
 }
 
+// Filtered by an occurrence code: only the transactions holding that
+// occurrence are listed and counted (the admission, without occurrences, is
+// left out).
+TEST_F(RelatorioseSocialHost, TransacoesDeUmaOcorrencia) {
+  ASSERT_EQ(Rodar("run TnMoxDPRelatorioeSocialTransacao pCodigoEmpresa=1 pDataInicial=01/07/2025 "
+                  "pDataFinal=31/07/2025 pTipoRelatorio=0 pCodigoOcorrencia=1851 --db " + banco_),
+            0)
+      << Saida();
+  const std::string cabecalho =
+      "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;OPERACAO;EVENTO;STATUS;DATAENVIO;CODIGOESOCIALTRANSACAOLOTE;RECIBO;"
+      "PROTOCOLO;TIPOENVIO;DATAHORALCTO;CODIGOESOCIALTRANSACAORETIF;TIPOEVENTO;QUEBRAPAGINA;AGRUPAMENTO\r\n";
+  EXPECT_EQ(Ler(pasta_ / "TnMoxDPRelatorioeSocialTransacao_cdsEvento.csv"),
+            cabecalho + "1;1;1;S-1200;15;10/07/2025;100;1.1.0000000000000000001;;1;09/07/2025;;3;;S-1200\r\n");
+  EXPECT_EQ(Ler(pasta_ / "TnMoxDPRelatorioeSocialTransacao_cdsTotalizadorPorEvento.csv"),
+            "CODIGOEMPRESA;EVENTO;TOTAL;TIPOEVENTO;QUEBRAPAGINA;AGRUPAMENTO\r\n1;S-1200;1;3;;S-1200\r\n");
+}
+
 TEST_F(RelatorioseSocialHost, MaternidadeDoDemo) {
   ASSERT_EQ(Rodar("run TnMoxDPRelatorioSalarioMaternidadeEncargosPatronais pCompetenciaInicial=05/2025 "
                   "pCompetenciaFinal=06/2025 pTipoAfastamento=6 --db " + banco_),

@@ -176,6 +176,50 @@ TEST(XmlDocument, XPathByLocalNameIgnoresPrefixes) {
   EXPECT_THROW(doc.SelectNodes("//*[local-name()="), EXMLValor);
 }
 
+TEST(XmlDocument, FindElementIsTheFirstByLocalNameInDocumentOrder) {
+  const char* xml = "<r:a xmlns:r=\"urn:r\"><r:b><r:c>1</r:c></r:b><c>2</c><d><c>3</c><e>4</e></d><e/></r:a>";
+  TnXMLDocument doc;
+  doc.LoadFromText(xml);
+  const TnXMLNode raiz = doc.DocumentElement();
+  const TnXMLNode d = raiz.ChildNode("d");
+  // (context, local name, expected text or "-" for none)
+  const struct {
+    TnXMLNode contexto;
+    const char* nome;
+    const char* texto;
+  } casos[] = {
+      {raiz, "c", "1"},   // the prefixed one nested first comes before the later sibling
+      {raiz, "e", "4"},   // deeper but earlier in the document
+      {d, "c", "3"},      // only below the context
+      {d, "b", "-"},      // not among the context's own
+      {raiz, "r:c", "-"}, // the name without its prefix is compared
+      {raiz, "x", "-"},
+      {TnXMLNode(), "c", "-"},
+  };
+  for (const auto& c : casos) {
+    const TnXMLNode n = c.contexto.FindElement(c.nome);
+    EXPECT_EQ(n.IsNull() ? std::string("-") : n.Text(), c.texto) << c.nome;
+  }
+  // The context itself counts, as "//*" over a copy of it would find it.
+  EXPECT_EQ(d.FindElement("d"), d);
+  EXPECT_EQ(raiz.FindElement("a"), raiz);
+}
+
+TEST(XmlDocument, LoadFromNodeCopiesTheElementOutOfItsDocument) {
+  TnXMLDocument copia;
+  {
+    TnXMLDocument origem;
+    origem.LoadFromText(kEvento);
+    copia.LoadFromNode(origem.Node("eSocial/evtAdmissao/vinculo"));
+  }  // the copy outlives the document it came from
+  EXPECT_EQ(copia.SaveToText(true),
+            "<?xml version=\"1.0\"?><vinculo><remuneracao><vrSalFx>2500.5</vrSalFx><vrErrado>2500,50</vrErrado>"
+            "</remuneracao><dep><nmDep>A</nmDep></dep><dep><nmDep>B</nmDep></dep></vinculo>");
+  EXPECT_EQ(copia.Node("vinculo/dep/nmDep").Text(), "A");
+  copia.LoadFromNode(TnXMLNode());
+  EXPECT_TRUE(copia.DocumentElement().IsNull());
+}
+
 namespace {
 
 TEST(XmlDocumentLatin1, OneElementPerLineInCrLfWithAccentsInLatin1) {

@@ -41,21 +41,20 @@ int EmpresaAtiva() {
 }  // namespace
 
 bool TnMoxNaoPeriodicosUtil::InscricaoXMLValida(int tipoInscricao, const std::string& inscricao) {
+  // The texts are built once: the check runs for every file of a batch.
+  static const std::string kPorRaiz = "SELECT CODIGOESTAB FROM ESTAB WHERE CODIGOEMPRESA = :PEMPRESA AND SUBSTRING(" +
+                                      SemPontuacao("INSCRFEDERAL") + " FROM 1 FOR 8) = CAST(:PRAIZ AS VARCHAR(60))";
+  static const std::string kPorInscricao = "SELECT CODIGOESTAB FROM ESTAB WHERE CODIGOEMPRESA = :PEMPRESA AND (" +
+                                           SemPontuacao("INSCRFEDERAL") + " = CAST(:PCPF AS VARCHAR(60)) OR " +
+                                           SemPontuacao("CPFRESPCNO") + " = CAST(:PCPF AS VARCHAR(60)))";
   const std::string d = Digitos(inscricao);
   if (tipoInscricao == 1) {
     // The root: the first 8 digits of the inscription padded to 14.
     std::string cnpj = d;
     while (cnpj.size() < 14) cnpj += '0';
-    return pl::PrimeiroValorMemorizado("SELECT CODIGOESTAB FROM ESTAB WHERE CODIGOEMPRESA = :PEMPRESA AND SUBSTRING(" +
-                                  SemPontuacao("INSCRFEDERAL") + " FROM 1 FOR 8) = CAST(:PRAIZ AS VARCHAR(60))",
-                              Valores({EmpresaAtiva(), cnpj.substr(0, 8)}))
-        .has_value();
+    return pl::PrimeiroValorMemorizado(kPorRaiz, Valores({EmpresaAtiva(), cnpj.substr(0, 8)})).has_value();
   }
-  return pl::PrimeiroValorMemorizado("SELECT CODIGOESTAB FROM ESTAB WHERE CODIGOEMPRESA = :PEMPRESA AND (" +
-                                SemPontuacao("INSCRFEDERAL") + " = CAST(:PCPF AS VARCHAR(60)) OR " + SemPontuacao("CPFRESPCNO") +
-                                " = CAST(:PCPF AS VARCHAR(60)))",
-                            Valores({EmpresaAtiva(), d}))
-      .has_value();
+  return pl::PrimeiroValorMemorizado(kPorInscricao, Valores({EmpresaAtiva(), d})).has_value();
 }
 
 int TnMoxNaoPeriodicosUtil::GetCodigoEmpresa(const std::string& numeroInscricao) {

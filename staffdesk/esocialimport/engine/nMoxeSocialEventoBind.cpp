@@ -106,7 +106,7 @@ TnMoxeSocialEventoBind& TnMoxeSocialEventoBind::SetEventoBase(std::unique_ptr<Tn
 
 void TnMoxeSocialEventoBind::Executar() {
   FArquivoXML.reset();
-  auto d = std::make_unique<pl::TnXMLDocument>();
+  auto d = std::make_shared<pl::TnXMLDocument>();
   d->LoadFromText(FConteudoVersao);
   FArquivoXML = std::move(d);
 }
@@ -130,6 +130,7 @@ void TnMoxeSocialEventoBindLeiautes::Executar() {
     FEventoBase->FImportacaoAutomatizada = FImportacaoAutomatizada;
   }
   FEventoBase->FDiretorio = FDiretorio;
+  FEventoBase->FDocumentoLido = FArquivoXML;
   FEventoBase->Executar(FConteudoVersao);
 }
 

@@ -55,6 +55,10 @@ class TnMoxeSocialEventoBindBase {
   int FSequencia = 0;
   int FSequenciaImportacao = 0;
   bool FImportacaoAutomatizada = false;
+  // The Bind's document of the text Executar is about to get, handed over
+  // once so that the reader does not parse the same text again (null when
+  // the reader is run on a text of its own).
+  std::shared_ptr<const pl::TnXMLDocument> FDocumentoLido;
 };
 
 // Creates a reader (the Bind's notice list, file name, message sequence,
@@ -106,7 +110,7 @@ class TnMoxeSocialEventoBind {
   pl::TneSocialVersaoLeiaute FVersaoLeiaute{};
   std::string FConteudoVersao;
   std::unique_ptr<TnMoxeSocialEventoBindBase> FEventoBase;
-  std::unique_ptr<pl::TnXMLDocument> FArquivoXML;
+  std::shared_ptr<pl::TnXMLDocument> FArquivoXML;
   pl::TnAviso* FAvisos = nullptr;
   std::string FDiretorio, FNomeArquivo, FNrRecibo;
   int FSequencia = 0, FSequenciaImportacao = 0;

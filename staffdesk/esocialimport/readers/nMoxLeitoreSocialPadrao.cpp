@@ -1,6 +1,7 @@
 #include "staffdesk/esocialimport/readers/nMoxLeitoreSocialPadrao.h"
 
 #include <exception>
+#include <utility>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -23,15 +24,17 @@ std::string TnMoxLeitoreSocialPadrao::NomeEvento() const {
 
 void TnMoxLeitoreSocialPadrao::Executar(const std::string& arquivoXML) {
   auto retorno = TnMoxEventoRetornoUtil::New();
+  auto lido = std::move(FDocumentoLido);
+  FDocumentoLido.reset();
   try {
-    retorno->SetXML(arquivoXML);
+    retorno->SetXML(arquivoXML, std::move(lido));
   } catch (const std::exception& e) {
     throw pl::Exception("Não foi possível carregar o XML: " + FNomeArquivo + " Evento: " + NomeEvento() + ". " +
                         e.what());
   }
   FEventoRetorno = std::move(retorno);
   FEventoNo = pl::TnXMLNode();
-  FXMLBind = FEventoRetorno->GetXMLEvento();
+  FXMLBind = FEventoRetorno->GetXMLEventoLido();
   const pl::TnXMLNode raiz = FXMLBind->DocumentElement();
   const auto filhos = raiz.ChildNodes();
   if (raiz.IsNull() || raiz.LocalName() != "eSocial" || filhos.empty())

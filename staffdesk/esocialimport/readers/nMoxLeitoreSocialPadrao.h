@@ -73,7 +73,7 @@ class TnMoxLeitoreSocialPadrao : public TnMoxeSocialEventoBindBase {
 
   pl::TneSocialEvento FEvento;
   std::shared_ptr<TnMoxEventoRetornoUtil> FEventoRetorno;
-  std::unique_ptr<pl::TnXMLDocument> FXMLBind;
+  std::shared_ptr<const pl::TnXMLDocument> FXMLBind;
   pl::TnXMLNode FEventoNo;
 };
 

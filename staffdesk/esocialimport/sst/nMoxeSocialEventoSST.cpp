@@ -1,6 +1,7 @@
 #include "staffdesk/esocialimport/sst/nMoxeSocialEventoSST.h"
 
 #include <exception>
+#include <utility>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -44,10 +45,12 @@ void TnMoxeSocialEventoSSTLeitor::Executar(const std::string& arquivoXML) {
 }
 
 bool TnMoxeSocialEventoSSTLeitor::CarregarXML(const std::string& arquivoXML) {
+  auto lido = std::move(FDocumentoLido);
+  FDocumentoLido.reset();
   try {
     FEventoRetorno = TnMoxEventoRetornoUtil::New();
-    FEventoRetorno->SetXML(arquivoXML);
-    FXMLBind = FEventoRetorno->GetXMLEvento();
+    FEventoRetorno->SetXML(arquivoXML, std::move(lido));
+    FXMLBind = FEventoRetorno->GetXMLEventoLido();
     const pl::TnXMLNode raiz = FXMLBind->DocumentElement();
     if (raiz.IsNull() || raiz.LocalName() != "eSocial") throw pl::Exception("eSocial");
     FEventoNo = raiz.ChildNode(FElementoEvento);

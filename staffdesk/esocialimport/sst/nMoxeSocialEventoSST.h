@@ -50,7 +50,7 @@ class TnMoxeSocialEventoSSTLeitor : public TnMoxeSocialEventoBindBase {
 
   pl::TneSocialEvento FEventoSST;
   const char* FElementoEvento;
-  std::unique_ptr<pl::TnXMLDocument> FXMLBind;
+  std::shared_ptr<const pl::TnXMLDocument> FXMLBind;
   pl::TnXMLNode FEventoNo, FIdeEmpregador, FIdeVinculo;
   int FCodigoEmpresa = 0;
   int FCodigoContrato = 0;

@@ -20,6 +20,7 @@
 #include "bench/TelaBench.h"
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/XmlDocument.h"
 
@@ -36,6 +37,8 @@ double Ms(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::ti
 Variant Dt(int a, int m, int d) { return Variant::FromDate(EncodeDate(a, m, d)); }
 
 void PreencherPortaria() {
+  // One transaction for the whole load, as the other benchmarks fill theirs.
+  TTransacao t;
   ExecutarSQLDireto("INSERT INTO CONTADOR (CODIGOCONT, NOMECONT, TIPOINSCR) VALUES (1, 'ESCRITORIO', 2)");
   ExecutarSQLDireto("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, CODIGOTABINSS) VALUES (1, 'CLT', 1)");
   ExecutarSQLDireto("INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE) VALUES (1, DATE "
@@ -80,6 +83,10 @@ void PreencherPortaria() {
   ExecutarSQLLote("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
                   "VALOREVENTO) VALUES (1, :C, :P, :E, :V)",
                   eventos);
+  t.Commit();
+  // A register of this size has its statistics, as an office's database does.
+  AtualizarEstatisticas({"PERIODOCALCULO", "FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCCARGO", "FUNCPERCALCULO",
+                         "CALCULOEVENTO"});
 }
 
 std::string Ler(const std::filesystem::path& p) {

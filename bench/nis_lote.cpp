@@ -20,6 +20,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/GeneratorFile.h"
 #include "platform/ui/Aviso.h"
@@ -78,6 +79,8 @@ void Popular() {
                       "SEXO) VALUES (1, :C, 1, :N, 3, '2')",
                       d);
   tr.Commit();
+  // A register of this size has its statistics, as an office's database does.
+  pl::AtualizarEstatisticas({"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCCTPS", "DEPENDENTE"});
 }
 
 void NisLote(benchmark::State& state, pl::TTipoCon tipo) {

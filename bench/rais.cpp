@@ -15,6 +15,7 @@
 #include "platform/data/Params.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ui/MessageTree.h"
 #include "wagebase/rais-caged/Dadosrais.h"
@@ -79,6 +80,9 @@ void Preencher() {
        "COMPROCESSO, BASEFGTSNORM) VALUES (1, :A, :B, 1, 1, 0, '1', :C)",
        impostos);
   t.Commit();
+  // A register of this size has its statistics, as an office's database does.
+  AtualizarEstatisticas({"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCCTPS", "FUNCSINDICATO", "FUNCSALARIO",
+                         "IMPOSTOCALCULO", "PERIODOCALCULO"});
 }
 
 std::size_t Ler(TnClientDataSet& ds) {

@@ -251,6 +251,18 @@ class TnMoxFichaRegistroBase : public pl::TnDMDovodOroza {
   void LimparChaves();
   // Copies into the current appended row every field whose name FDados also has.
   void CopiarCamposIguais(pl::TnClientDataSet& ds);
+  // The work-time copy of rows made of a schedule row with its location
+  // (`locais`) and a day of that schedule (`dias`), the two cursors standing
+  // on them (the same dataset when one query gave both); `percorrer` moves
+  // them to each row in turn and calls the copy of one row.
+  void CopiarCargaHorariaDe(pl::TnClientDataSet& locais, pl::TnClientDataSet& dias,
+                            const std::function<void(const std::function<void()>&)>& percorrer);
+  // The work-time history from `sqlLocais`, the schedule rows with their
+  // locations (company, establishment, contract, start, schedule, location
+  // date, sorted so): the days of their schedules are read once, and each
+  // day of a schedule row's schedule, with its details, is given once per
+  // location, as one query joining the days would sort them.
+  void CarregarCargaHorariaPorDia(TnHistorico historico, const std::string& sqlLocais);
 
   // The shape every history loader shares: nothing when `historico` is not
   // selected; otherwise the dataset is prepared (before the query, or after

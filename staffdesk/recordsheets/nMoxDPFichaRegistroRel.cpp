@@ -333,17 +333,15 @@ void TnMoxDPFichaRegistroRel::CarregarEscalas() {
 }
 
 void TnMoxDPFichaRegistroRel::CarregarCargaHoraria() {
-  CarregarHistorico(
-      hiCargaHoraria, cdsFuncCargaHoraria,
-      Ordenado(MontarSQL(DoisRamos(
-                   {"FUNCESCALA", "FE", "DATAINICIAL",
-                    "FE.CODIGOEMPRESA, FL.CODIGOESTAB, FE.CODIGOFUNCCONTR, FE.DATAINICIAL, FE.CODIGOESCALA, ED.DATA, "
-                    "HD.SEQ, HD.HORAENTRADA, HD.HORASAIDA, HD.NUMEROHORAS, HOR.DESCRHORARIO, HOR.TIPOHORARIO, "
-                    "FL.DATATRANSF, HOR.CODIGOHORARIO",
-                    "JOIN ESCALADETALHE ED ON ED.CODIGOESCALA = FE.CODIGOESCALA JOIN HORARIO HOR ON HOR.CODIGOHORARIO "
-                    "= ED.CODIGOHORARIO LEFT JOIN HORARIODETALHE HD ON HD.CODIGOHORARIO = HOR.CODIGOHORARIO"})),
-               5),
-      [&] { CopiarCargaHoraria(); });
+  // The schedule rows with their locations; the days of their schedules are
+  // read apart, once a schedule.
+  CarregarCargaHorariaPorDia(
+      hiCargaHoraria,
+      Ordenado(MontarSQL(DoisRamos({"FUNCESCALA", "FE", "DATAINICIAL",
+                                    "FE.CODIGOEMPRESA, FL.CODIGOESTAB, FE.CODIGOFUNCCONTR, FE.DATAINICIAL, "
+                                    "FE.CODIGOESCALA, FL.DATATRANSF",
+                                    ""})),
+               6));
 }
 
 void TnMoxDPFichaRegistroRel::CarregarEstabilidades() {

@@ -2,7 +2,12 @@
 // their weekday periods, additional pay, teacher classes, annuities and the
 // accounting location.
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -313,27 +318,101 @@ void TnMoxFichaRegistroBase::CarregarCargaHoraria() {
   ficha::Preparar(cdsFuncCargaHoraria);
   cdsFuncCargaHoraria.SetIndexFieldNames(
       "CodigoEmpresa;CodigoFuncContr;DataInicial;CodigoEscala;DiaOrdem;Seq;Entrada;CodigoEstab;DataTransf");
-  CarregarHistorico(hiEscalas, cdsFuncCargaHoraria, MontarSQL(
+  // The schedule rows with their locations, and the days of those schedules
+  // apart: a schedule's days are read once, not once for every contract and
+  // location, and joined here in the order of "schedule row, day, detail,
+  // location date".
+  const std::string de = DeHistorico("FUNCESCALA", "FE", ficha::RegraLocalR1("FE.DATAINICIAL"));
+  const std::string sqlLocais = MontarSQL(
       "SELECT FE.CODIGOEMPRESA, FE.CODIGOFUNCCONTR, FE.DATAINICIAL, FE.CODIGOESCALA, FL.CODIGOESTAB, "
-      "FL.DATATRANSF, ED.DATA, HD.SEQ, HD.HORAENTRADA, HD.HORASAIDA, HD.NUMEROHORAS, HOR.DESCRHORARIO, "
-      "HOR.TIPOHORARIO, HOR.CODIGOHORARIO" +
-      DeHistorico("FUNCESCALA", "FE", ficha::RegraLocalR1("FE.DATAINICIAL")) +
-      "JOIN ESCALADETALHE ED ON ED.CODIGOESCALA = FE.CODIGOESCALA "
-      "JOIN HORARIO HOR ON HOR.CODIGOHORARIO = ED.CODIGOHORARIO "
-      "LEFT JOIN HORARIODETALHE HD ON HD.CODIGOHORARIO = HOR.CODIGOHORARIO %0:s "
-      "ORDER BY FE.CODIGOEMPRESA, FL.CODIGOESTAB, FE.CODIGOFUNCCONTR, FE.DATAINICIAL, FE.CODIGOESCALA, "
-      "ED.DATA, "
-      "HD.SEQ, FL.DATATRANSF"),
-                    [&] { CopiarCargaHoraria(); });
+      "FL.DATATRANSF" + de + "%0:s ORDER BY FE.CODIGOEMPRESA, FL.CODIGOESTAB, FE.CODIGOFUNCCONTR, FE.DATAINICIAL, "
+      "FE.CODIGOESCALA, FL.DATATRANSF");
+  CarregarCargaHorariaPorDia(hiEscalas, sqlLocais);
+}
+
+void TnMoxFichaRegistroBase::CarregarCargaHorariaPorDia(TnHistorico historico, const std::string& sqlLocais) {
+  std::unique_ptr<TnClientDataSet> dias;
+  CarregarHistorico(historico, cdsFuncCargaHoraria, sqlLocais, [&] {
+    TnClientDataSet& l = *FDados;
+    if (l.IsEmpty()) {
+      LimparChaves();
+      return;
+    }
+    // The days of the schedules the rows name (of every schedule when they
+    // are too many to list), each day with its details.
+    std::set<std::int64_t> escalas;
+    const TField* lEscala = l.FieldByName("CODIGOESCALA");
+    for (l.First(); !l.Eof(); l.Next()) escalas.insert(lEscala->AsLargeInt());
+    std::string lista;
+    for (const std::int64_t e : escalas) lista += (lista.empty() ? "" : ", ") + std::to_string(e);
+    dias = ExecutarSQL(
+        "SELECT ED.CODIGOESCALA, ED.DATA, HD.SEQ, HD.HORAENTRADA, HD.HORASAIDA, HD.NUMEROHORAS, HOR.DESCRHORARIO, "
+        "HOR.TIPOHORARIO, HOR.CODIGOHORARIO FROM ESCALADETALHE ED "
+        "JOIN HORARIO HOR ON HOR.CODIGOHORARIO = ED.CODIGOHORARIO "
+        "LEFT JOIN HORARIODETALHE HD ON HD.CODIGOHORARIO = HOR.CODIGOHORARIO" +
+        (escalas.size() <= 1000 ? " WHERE ED.CODIGOESCALA IN (" + lista + ")" : std::string()) +
+        " ORDER BY ED.CODIGOESCALA, ED.DATA, HD.SEQ");
+    TnClientDataSet& d = *dias;
+    // Each schedule's days: the range of their row numbers.
+    std::unordered_map<std::int64_t, std::pair<int, int>> diasDaEscala;
+    const TField* dEscala = d.FieldByName("CODIGOESCALA");
+    for (d.First(); !d.Eof(); d.Next()) {
+      auto [it, novo] = diasDaEscala.try_emplace(dEscala->AsLargeInt(), d.RecNo(), d.RecNo());
+      if (!novo) it->second.second = d.RecNo();
+    }
+    const TField* lChave[] = {l.FieldByName("CODIGOEMPRESA"), l.FieldByName("CODIGOESTAB"),
+                              l.FieldByName("CODIGOFUNCCONTR"), l.FieldByName("DATAINICIAL"),
+                              lEscala};
+    auto mesmoGrupo = [&](const std::vector<Variant>& a) {
+      for (std::size_t i = 0; i < a.size(); ++i)
+        if (!(lChave[i]->AsVariant() == a[i])) return false;
+      return true;
+    };
+    CopiarCargaHorariaDe(l, d, [&](const std::function<void()>& linha) {
+      // The locations of one schedule row (same company, establishment,
+      // contract, start and schedule) follow each other; each day of the
+      // schedule gives one row per location, in the locations' order.
+      std::vector<Variant> grupo;
+      l.First();
+      while (!l.Eof()) {
+        const int primeiro = l.RecNo();
+        grupo.clear();
+        for (const TField* f : lChave) grupo.push_back(f->AsVariant());
+        const auto faixa = diasDaEscala.find(lEscala->AsLargeInt());
+        int ultimo = primeiro;
+        for (l.Next(); !l.Eof() && mesmoGrupo(grupo); l.Next()) ultimo = l.RecNo();
+        const bool fim = l.Eof();
+        if (faixa != diasDaEscala.end())
+          for (int dia = faixa->second.first; dia <= faixa->second.second; ++dia) {
+            d.SetRecNo(dia);
+            for (int r = primeiro; r <= ultimo; ++r) {
+              l.SetRecNo(r);
+              linha();
+            }
+          }
+        // Back to the first row of the next schedule row.
+        if (fim) break;
+        l.SetRecNo(ultimo + 1);
+      }
+    });
+  });
 }
 
 void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
+  TnClientDataSet& o = *FDados;
+  CopiarCargaHorariaDe(o, o, [&](const std::function<void()>& linha) {
+    for (o.First(); !o.Eof(); o.Next()) linha();
+  });
+}
+
+void TnMoxFichaRegistroBase::CopiarCargaHorariaDe(TnClientDataSet& l, TnClientDataSet& o,
+                                                  const std::function<void(const std::function<void()>&)>& percorrer) {
   LimparChaves();
   TnClientDataSet& d = cdsFuncCargaHoraria;
   ficha::TnSemIndice semIndice(d);
-  TnClientDataSet& o = *FDados;
   // The fields of both sides, looked up once.
   auto de = [&](const char* c) { return o.FieldByName(c); };
+  auto deLocal = [&](const char* c) { return l.FieldByName(c); };
   auto para = [&](const char* c) { return d.FieldByName(c); };
   const TField* oData = de("DATA");
   const TField* oEntrada = de("HORAENTRADA");
@@ -342,9 +421,9 @@ void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
   const TField* oDescr = de("DescrHorario");
   const TField* oHorario = de("CodigoHorario");
   const TField* oTipo = de("TipoHorario");
-  const TField* oChave[] = {de("CodigoEmpresa"), de("CodigoFuncContr"), de("DataInicial"), de("CodigoEscala"),
-                            de("SEQ")};
-  const TField* oLocal[] = {de("CodigoEstab"), de("DataTransf")};
+  const TField* oChave[] = {deLocal("CodigoEmpresa"), deLocal("CodigoFuncContr"), deLocal("DataInicial"),
+                            deLocal("CodigoEscala"), de("SEQ")};
+  const TField* oLocal[] = {deLocal("CodigoEstab"), deLocal("DataTransf")};
   TField* dDia = para("Dia");
   TField* dOrdem = para("DiaOrdem");
   TField* dDescr = para("DescrHorario");
@@ -354,8 +433,9 @@ void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
   TField* dHoras = para("Horas");
   std::vector<std::pair<TField*, const TField*>> iguais;
   for (const char* c : {"CodigoEmpresa", "CodigoEstab", "CodigoFuncContr", "DataTransf", "DataInicial",
-                        "CodigoEscala", "CodigoHorario", "SEQ"})
-    iguais.emplace_back(para(c), de(c));
+                        "CodigoEscala"})
+    iguais.emplace_back(para(c), deLocal(c));
+  for (const char* c : {"CodigoHorario", "SEQ"}) iguais.emplace_back(para(c), de(c));
   std::vector<const char*> campos{
       "CodigoEmpresa", "CodigoFuncContr", "DataInicial", "CodigoEscala", "DiaOrdem", "SEQ", "Entrada"};
   if (SepararPorLocal()) {
@@ -363,7 +443,7 @@ void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
     campos.push_back("DataTransf");
   }
   std::vector<Variant> chave;
-  for (o.First(); !o.Eof(); o.Next()) {
+  percorrer([&] {
     const auto [dia, ordem] = NomeDiaSemana(DayOfWeek(oData->AsDateTime()));
     const Variant entrada = MinutosDoHorario(*oEntrada);
     // The entry as the row shows it (hour text or the day's kind; none for
@@ -385,7 +465,7 @@ void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
     chave.push_back(entradaTexto);
     if (SepararPorLocal())
       for (const TField* f : oLocal) chave.push_back(f->AsVariant());
-    if (!ChaveNova(d, campos, chave)) continue;
+    if (!ChaveNova(d, campos, chave)) return;
     d.Append();
     dDia->SetAsString(dia);
     dOrdem->SetAsInteger(ordem);
@@ -399,7 +479,7 @@ void TnMoxFichaRegistroBase::CopiarCargaHoraria() {
     }
     d.Post();
     RegistrarChave(d);
-  }
+  });
   TraduzirCodigos(d);
 }
 

@@ -131,4 +131,21 @@ class CasosFichaRegistroRel : public CasosFichaRegistroTela {
     EXPECT_EQ(arvore.find("Funcionário 1:"), std::string::npos) << arvore;                                     \
     EXPECT_EQ(arvore.find("Funcionário 2:"), std::string::npos) << arvore;                                     \
     EXPECT_EQ(arvore.find("Empresa 2"), std::string::npos) << arvore; /* the company chosen only */           \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Classe, RelHorariosDaEscalaEmCadaLocal) {                                                             \
+    /* Contract 1's schedule (from 2020-01-01: Monday 08:00-12:00 and 13:00-17:30, Sunday off) under the   */ \
+    /* location in force at its start (1, 2020-01-01) and under each later type-1 location (2, 2021-06-01; */ \
+    /* 1, 2022-03-01): every weekday line once per location; the type-2 row of 2021-05-31 gives none.     */ \
+    auto& t = Relatorio("TnMoxDPFichaRegistroRel", "7");                                                       \
+    t.Item("pCodigoFuncContr").SetValue("1");                                                                  \
+    t.Executar();                                                                                              \
+    t.cdsFuncCargaHoraria.SetIndexFieldNames("CodigoFuncContr;DiaOrdem;Seq;CodigoEstab;DataTransf");           \
+    EXPECT_EQ(Linhas(t.cdsFuncCargaHoraria, {"CodigoFuncContr", "Dia", "SEQ", "Entrada", "Saida", "CodigoEstab",  \
+                                             "DataTransf"}),                                                   \
+              "1:Segunda-Feira:1:08:00:12:00:1:2020-01-01;1:Segunda-Feira:1:08:00:12:00:1:2022-03-01;"         \
+              "1:Segunda-Feira:1:08:00:12:00:2:2021-06-01;1:Segunda-Feira:2:13:00:17:30:1:2020-01-01;"         \
+              "1:Segunda-Feira:2:13:00:17:30:1:2022-03-01;1:Segunda-Feira:2:13:00:17:30:2:2021-06-01;"         \
+              "1:Domingo:~:Folga:~:1:2020-01-01;1:Domingo:~:Folga:~:1:2022-03-01;"                             \
+              "1:Domingo:~:Folga:~:2:2021-06-01;");                                                            \
   }

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
-#include "platform/core/ArquivoSeguro.h"
 #include "platform/brand/CalcAutoUteis.h"
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"

@@ -287,10 +287,13 @@ void Holerite(benchmark::State& state, pl::TTipoCon tipo) {
   Gerar();
   // A payslip is printed from tables whose statistics the server has long
   // had (PostgreSQL analysed, Firebird index selectivities); freshly filled
-  // ones without them get plans that take minutes.
+  // ones without them get plans that take minutes, and the small register
+  // tables without theirs (the period, the company) make PostgreSQL take
+  // every join for one row.
   pl::AtualizarEstatisticas({"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCSALARIO", "FUNCCARGO", "FUNCPERCALCULO",
                              "FUNCCTPS", "CALCULOEVENTO", "IMPOSTOCALCULO", "CALCULOFUNCPLANOSAUDE", "CALCULOPENSAO",
-                             "PENSAOJUD", "MEMORIACALCULO", "EVENTO"});
+                             "PENSAOJUD", "MEMORIACALCULO", "EVENTO", "EMPRESA", "CFGEMPRESAMOX", "MUNICIPIO", "ESTAB",
+                             "ORGANOGRAMA", "TIPOCONTRATO", "CARGO", "TIPOCALCULO", "PERIODOCALCULO"});
   pl::TnpqDovodOroza painel;
   painel.Carregar(ItensPainelEnvelopePgto());
   painel.Param("pEmpresaAtiva").SetValue("1");

@@ -3,10 +3,14 @@
 // payslip parameter list with the employee's contract, the report form and
 // its PDF export), beside the same 10,000 files of the same size written with
 // plain file writes. Each run reports both times; "razao" is their ratio.
+// The PDFs go, as the automated run writes them, into one batch of files
+// made durable together (platform TLoteArquivos: temporary files, flushed
+// to disk together, renamed, the folder flushed once).
 // A second yardstick writes the first payslip's own bytes 10,000 times
-// through the system's file writer (a temporary file flushed to disk, then
-// renamed), as every report file is written: "razao_gravacao" is the PDFs'
-// time over it, the cost of producing the PDFs beyond writing them.
+// through the system's one-file writer (a temporary file flushed to disk,
+// then renamed): "razao_gravacao" is the PDFs' time over it. A third writes
+// them through the same batch as the PDFs: "razao_gravacao_lote", the cost
+// of producing the PDFs beyond writing them.
 // With FOLHA_BENCH_PASTA set the files are written into that folder and kept
 // (to compare them between two builds).
 #include <benchmark/benchmark.h>
@@ -19,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/RelatorioPdf.h"
 #include "staffdesk/automated-calculation/ParametrosRRCalcAuto.h"
@@ -55,13 +60,15 @@ std::vector<std::string> Parametros() {
 double Pdfs(std::uintmax_t& tamanho) {
   const std::vector<std::string> base = Parametros();
   const auto t0 = std::chrono::steady_clock::now();
+  pl::TLoteArquivos lote;
   for (int i = 1; i <= kFuncionarios; ++i) {
     std::vector<std::string> p = base;
     p.emplace_back("pCodigoFuncContr");
     p.push_back(std::to_string(i));
     auto form = pl::ShowReport("nmoxRREnvelPgtoGrafico", p, static_cast<int>(p.size()) - 1, "Holerite - Holerite");
-    form->PrintReportTo(Pasta() + "/Holerite_FUNC_" + std::to_string(i) + ".pdf");
+    form->PrintReportTo(Pasta() + "/Holerite_FUNC_" + std::to_string(i) + ".pdf", &lote);
   }
+  lote.Concluir();
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   tamanho = std::filesystem::file_size(Pasta() + "/Holerite_FUNC_1.pdf");
   return s;
@@ -85,21 +92,33 @@ double Gravacao() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+double GravacaoLote() {
+  const std::string conteudo = pl::LerArquivo(Pasta() + "/Holerite_FUNC_1.pdf");
+  const auto t0 = std::chrono::steady_clock::now();
+  pl::TLoteArquivos lote;
+  for (int i = 1; i <= kFuncionarios; ++i) lote.Adicionar(Pasta() + "/Lote_" + std::to_string(i) + ".pdf", conteudo);
+  lote.Concluir();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 void BM_HoleritesPdf(benchmark::State& state) {
-  double pdf = 0, simples = 0, gravacao = 0;
+  double pdf = 0, simples = 0, gravacao = 0, gravacaoLote = 0;
   int n = 0;
   for (auto _ : state) {
     std::uintmax_t tamanho = 0;
     pdf += Pdfs(tamanho);
     simples += Simples(tamanho);
     gravacao += Gravacao();
+    gravacaoLote += GravacaoLote();
     ++n;
   }
   state.counters["pdf_s"] = pdf / n;
   state.counters["simples_s"] = simples / n;
   state.counters["gravacao_s"] = gravacao / n;
   state.counters["razao"] = pdf / simples;
+  state.counters["gravacao_lote_s"] = gravacaoLote / n;
   state.counters["razao_gravacao"] = pdf / gravacao;
+  state.counters["razao_gravacao_lote"] = pdf / gravacaoLote;
 }
 BENCHMARK(BM_HoleritesPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 

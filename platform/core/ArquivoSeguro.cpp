@@ -154,7 +154,9 @@ void AnotarGravacaoNaPasta(const std::string& pasta) {
   it->second.Modificacao = st.st_mtim;
 }
 
-TArquivoSeguro::TArquivoSeguro(std::string destino, mode_t modo) : destino_(std::move(destino)) {
+TArquivoSeguro::TArquivoSeguro(std::string destino, mode_t modo) : TArquivoSeguro(std::move(destino), modo, true) {}
+
+TArquivoSeguro::TArquivoSeguro(std::string destino, mode_t modo, bool varrer) : destino_(std::move(destino)) {
   const std::string pasta = PastaDe(destino_);
   // A missing destination folder is created, as by every file screen.
   std::error_code ec;
@@ -164,7 +166,7 @@ TArquivoSeguro::TArquivoSeguro(std::string destino, mode_t modo) : destino_(std:
       throw Exception("Não foi possível criar a pasta de destino " + pasta +
                       (ec ? ": " + ec.message() : std::string()) + ".");
   }
-  VarrerTemporariosAbandonados(pasta);
+  if (varrer) VarrerTemporariosAbandonados(pasta);
   struct stat sd {};
   if (::lstat(destino_.c_str(), &sd) == 0 && S_ISREG(sd.st_mode)) modo = sd.st_mode & 07777;
   const std::string base = (pasta == "/" ? std::string() : pasta) + "/." + NomeDe(destino_) + ".";
@@ -187,8 +189,8 @@ TArquivoSeguro::~TArquivoSeguro() {
 }
 
 void TArquivoSeguro::Falha(const char* oque, int erro) const {
-  const char* causa = erro == ENOSPC ? "não há espaço livre no disco" : std::strerror(erro);
-  throw Exception(std::string("Não foi possível ") + oque + " o arquivo " + destino_ + ": " + causa + ".");
+  throw Exception(std::string("Não foi possível ") + oque + " o arquivo " + destino_ + ": " + DescricaoErroGravacao(erro) +
+                  ".");
 }
 
 void TArquivoSeguro::Escrever(std::string_view bytes) {
@@ -204,14 +206,28 @@ void TArquivoSeguro::Escrever(std::string_view bytes) {
 }
 
 void TArquivoSeguro::Concluir() {
+  Sincronizar();
+  Publicar();
+  AnotarGravacaoNaPasta(PastaDe(destino_));
+}
+
+void TArquivoSeguro::IniciarGravacao() noexcept {
+  // Only a head start: the flush of Sincronizar is what is checked.
+  if (fd_ >= 0) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+void TArquivoSeguro::Sincronizar() {
   if (fd_ < 0) Falha("gravar", EBADF);
   if (::fsync(fd_) != 0) Falha("gravar", errno);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) Falha("gravar", errno);
+}
+
+void TArquivoSeguro::Publicar() {
+  if (feito_ || temp_.empty()) Falha("substituir", EBADF);
   if (::rename(temp_.c_str(), destino_.c_str()) != 0) Falha("substituir", errno);
   feito_ = true;
-  AnotarGravacaoNaPasta(PastaDe(destino_));
 }
 
 void TArquivoSeguro::Descartar() noexcept {
@@ -227,6 +243,109 @@ void GravarArquivoSeguro(const std::string& destino, std::string_view conteudo, 
   TArquivoSeguro a(destino, modo);
   a.Escrever(conteudo);
   a.Concluir();
+}
+
+std::string DescricaoErroGravacao(int erro) {
+  switch (erro) {
+    case ENOSPC: return "não há espaço livre no disco";
+    case EDQUOT: return "a cota de disco do usuário se esgotou";
+    case EFBIG: return "o arquivo passou do tamanho permitido";
+    case EACCES:
+    case EPERM: return "sem permissão de gravação";
+    case EROFS: return "o disco só permite leitura";
+    case EIO: return "erro de entrada e saída no disco";
+    case ENOENT: return "a pasta não existe";
+    default: return std::strerror(erro);
+  }
+}
+
+// ------------------------------------------------------------------ batch
+
+TLoteArquivos::TLoteArquivos(std::size_t porVez) : porVez_(porVez == 0 ? 1 : porVez) {}
+
+// The pending temporary files go with their writers.
+TLoteArquivos::~TLoteArquivos() = default;
+
+std::size_t TLoteArquivos::Adicionar(const std::string& destino, std::string_view conteudo, mode_t modo) {
+  // The folder is swept once a publication, not once a file: every file
+  // created in it since changed it.
+  const std::string pasta = PastaDe(destino);
+  bool varrer = true;
+  for (const std::string& p : pastasVarridas_)
+    if (p == pasta) varrer = false;
+  std::unique_ptr<TArquivoSeguro> a(new TArquivoSeguro(destino, modo, varrer));
+  if (varrer) pastasVarridas_.push_back(pasta);
+  a->Escrever(conteudo);
+  a->IniciarGravacao();
+  const std::size_t numero = erros_.size();
+  pendentes_.push_back(std::move(a));
+  numeros_.push_back(numero);
+  erros_.emplace_back();
+  publicados_.push_back(false);
+  if (pendentes_.size() >= porVez_) Publicar();
+  return numero;
+}
+
+void TLoteArquivos::Concluir() { Publicar(); }
+
+const std::string& TLoteArquivos::Erro(std::size_t numero) const {
+  static const std::string kPendente = "o arquivo ainda não foi gravado.";
+  if (numero >= erros_.size()) throw Exception("TLoteArquivos.Erro: arquivo " + std::to_string(numero) + " fora do lote.");
+  return publicados_[numero] || !erros_[numero].empty() ? erros_[numero] : kPendente;
+}
+
+void TLoteArquivos::Publicar() {
+  // Everything flushed first (most of it already on its way), then renamed:
+  // a file reaches its destination only whole.
+  std::vector<bool> ok(pendentes_.size(), false);
+  for (std::size_t i = 0; i < pendentes_.size(); ++i) {
+    try {
+      pendentes_[i]->Sincronizar();
+      ok[i] = true;
+    } catch (const std::exception& e) {
+      erros_[numeros_[i]] = e.what();
+      pendentes_[i]->Descartar();
+    }
+  }
+  std::vector<std::string> pastas;
+  for (std::size_t i = 0; i < pendentes_.size(); ++i) {
+    if (!ok[i]) continue;
+    try {
+      pendentes_[i]->Publicar();
+      publicados_[numeros_[i]] = true;
+      const std::string pasta = PastaDe(pendentes_[i]->Destino());
+      bool nova = true;
+      for (const std::string& p : pastas)
+        if (p == pasta) nova = false;
+      if (nova) pastas.push_back(pasta);
+    } catch (const std::exception& e) {
+      erros_[numeros_[i]] = e.what();
+      pendentes_[i]->Descartar();
+    }
+  }
+  // The renames made lasting: one flush of each folder.
+  for (const std::string& pasta : pastas) {
+    int erro = 0;
+    const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+      erro = errno;
+    else {
+      if (::fsync(fd) != 0 && errno != EINVAL) erro = errno;  // EINVAL: a folder that cannot be flushed
+      ::close(fd);
+    }
+    if (erro != 0) {
+      for (std::size_t i = 0; i < pendentes_.size(); ++i) {
+        if (!publicados_[numeros_[i]] || PastaDe(pendentes_[i]->Destino()) != pasta) continue;
+        publicados_[numeros_[i]] = false;
+        erros_[numeros_[i]] = "Não foi possível gravar o arquivo " + pendentes_[i]->Destino() + ": " +
+                              DescricaoErroGravacao(erro) + ".";
+      }
+    }
+    AnotarGravacaoNaPasta(pasta);
+  }
+  pendentes_.clear();
+  numeros_.clear();
+  pastasVarridas_.clear();
 }
 
 }  // namespace pl

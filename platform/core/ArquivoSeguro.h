@@ -8,8 +8,11 @@
 // are removed at a later write into it (VarrerTemporariosAbandonados).
 #include <sys/types.h>
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pl {
 
@@ -35,6 +38,15 @@ class TArquivoSeguro {
   int Descritor() const { return fd_; }
 
  private:
+  friend class TLoteArquivos;
+  // `varrer`: sweep the folder's abandoned temporary files first.
+  TArquivoSeguro(std::string destino, mode_t modo, bool varrer);
+  // Starts writing the bytes to disk without waiting for them.
+  void IniciarGravacao() noexcept;
+  // Flushes to disk and closes; raises as Escrever.
+  void Sincronizar();
+  // Renames over the destination (after Sincronizar).
+  void Publicar();
   [[noreturn]] void Falha(const char* oque, int erro) const;
   std::string destino_;
   std::string temp_;
@@ -44,6 +56,48 @@ class TArquivoSeguro {
 
 // The whole content written through TArquivoSeguro.
 void GravarArquivoSeguro(const std::string& destino, std::string_view conteudo, mode_t modo = 0644);
+
+// Many files written as TArquivoSeguro writes one, but flushed to disk
+// together: each goes under its temporary name as it comes (its write to
+// disk started at once); every `porVez` files, and at Concluir, all are
+// flushed, renamed over their destinations, and each folder is flushed once
+// (a rename outlives a crash only then). A crash so leaves each destination
+// as it was or whole and new. A file whose flush or rename failed is never
+// published: its temporary file is removed and Erro says why. A batch
+// destroyed before Concluir removes the temporary files it still holds; the
+// destinations stay as they were.
+class TLoteArquivos {
+ public:
+  explicit TLoteArquivos(std::size_t porVez = 256);
+  ~TLoteArquivos();
+  TLoteArquivos(const TLoteArquivos&) = delete;
+  TLoteArquivos& operator=(const TLoteArquivos&) = delete;
+
+  // Writes the content under a temporary name beside `destino`; the file's
+  // number in the batch (0, 1, ...). Raises as TArquivoSeguro does when the
+  // temporary file cannot be created or written: nothing of it is left and
+  // it gets no number.
+  std::size_t Adicionar(const std::string& destino, std::string_view conteudo, mode_t modo = 0644);
+  // Publishes every file still pending.
+  void Concluir();
+  // After Concluir: empty when file `numero` was published, else the reason
+  // ("Não foi possível gravar o arquivo ...").
+  const std::string& Erro(std::size_t numero) const;
+  std::size_t Quantidade() const { return erros_.size(); }
+
+ private:
+  void Publicar();
+  std::size_t porVez_;
+  std::vector<std::unique_ptr<TArquivoSeguro>> pendentes_;
+  std::vector<std::size_t> numeros_;      // of each pending file
+  std::vector<std::string> pastasVarridas_;  // swept since the last publication
+  std::vector<std::string> erros_;
+  std::vector<bool> publicados_;
+};
+
+// The cause of a failed file operation (an errno value) in the system's
+// words, e.g. "não há espaço livre no disco" for ENOSPC.
+std::string DescricaoErroGravacao(int erro);
 
 // Removes from `pasta` the temporary files of the pattern above
 // (".NAME.XXXXXX", regular, of this user) last changed more than

@@ -160,27 +160,8 @@ void AcrescentarConteudoEmArquivo(std::string_view path, std::string_view conteu
   }
 }
 
-std::string DescricaoErroArquivo(int erro) {
-  switch (erro) {
-    case ENOSPC:
-      return "não há espaço livre no disco";
-    case EDQUOT:
-      return "a cota de disco do usuário se esgotou";
-    case EFBIG:
-      return "o arquivo passou do tamanho permitido";
-    case EACCES:
-    case EPERM:
-      return "sem permissão de gravação";
-    case EROFS:
-      return "o disco só permite leitura";
-    case EIO:
-      return "erro de entrada e saída no disco";
-    case ENOENT:
-      return "a pasta não existe";
-    default:
-      return std::strerror(erro);
-  }
-}
+// One wording for every writer's failures.
+std::string DescricaoErroArquivo(int erro) { return DescricaoErroGravacao(erro); }
 
 
 std::string PegarDirTemp() {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -192,7 +193,7 @@ void TnDocumentoPdf::NumeroPagina(float x, float y, TnFontePdf fonte, TnAlinhame
   d_->Marcas.push_back({d_->Pagina, d_->Altura, d_->Paginas, x, y, largura, fonte, alinhamento});
 }
 
-void TnDocumentoPdf::Salvar(const std::string& arquivo) {
+void TnDocumentoPdf::Salvar(const std::string& arquivo, TLoteArquivos* lote) {
   if (!d_->Pagina) NovaPagina();
   for (const TMarcaPagina& m : d_->Marcas) {
     std::string bytes = Utf8ToCp1252("Página " + IntToStr(m.Numero) + " de " + IntToStr(d_->Paginas));
@@ -211,7 +212,10 @@ void TnDocumentoPdf::Salvar(const std::string& arquivo) {
     if (s != HPDF_OK && !(s == HPDF_STREAM_EOF && lidos == bytes.size())) d_->Conferir();
   }
   if (lidos != bytes.size()) throw Exception("Não foi possível gerar o PDF: o documento ficou incompleto.");
-  GravarConteudoEmArquivo(arquivo, bytes);
+  if (lote)
+    lote->Adicionar(NormalizarCaminho(arquivo), bytes);
+  else
+    GravarConteudoEmArquivo(arquivo, bytes);
 }
 
 std::string FormatarValorPdf(double valor) {

@@ -13,6 +13,8 @@
 
 namespace pl {
 
+class TLoteArquivos;
+
 enum class TnAlinhamentoPdf { Esquerda, Centro, Direita };
 
 struct TnFontePdf {
@@ -81,8 +83,9 @@ class TnDocumentoPdf {
                     float largura = 0);
 
   // Writes the document (at least one page) to the file, through a temporary
-  // name in the same folder; raises with the reason when it cannot.
-  void Salvar(const std::string& arquivo);
+  // name in the same folder; raises with the reason when it cannot. With a
+  // batch the file joins it and is published at the batch's Concluir.
+  void Salvar(const std::string& arquivo, TLoteArquivos* lote = nullptr);
 
  private:
   struct Dados;

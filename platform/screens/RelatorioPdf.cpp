@@ -425,12 +425,12 @@ bool RelatorioRegistrado(std::string_view nome) {
   return Formularios().count(UpperCase(nome)) > 0;
 }
 
-void ImprimirRelatorioPdf(const TnDadosRelatorio& dados, const std::string& arquivo) {
+void ImprimirRelatorioPdf(const TnDadosRelatorio& dados, const std::string& arquivo, TLoteArquivos* lote) {
   const std::string prefixo = "Relatório " + dados.Nome;
   try {
     TnDocumentoPdf doc;
     ImprimirDocumento(doc, dados);
-    doc.Salvar(arquivo);
+    doc.Salvar(arquivo, lote);
   } catch (const EnRelatorioVazio& e) {
     const std::string msg = e.what();
     throw EnRelatorioVazio(StartsText(prefixo, msg) ? msg : prefixo + ": " + msg);
@@ -455,8 +455,8 @@ void ImprimirDMRelatorio(const std::string& classe, const std::string& arquivo) 
   ImprimirRelatorioPdf(dados, arquivo);
 }
 
-void TnRelatorioForm::PrintReportTo(const std::string& arquivo) const {
-  ImprimirRelatorioPdf({NomeRelatorio, Titulo, Parametros, DataSets}, arquivo);
+void TnRelatorioForm::PrintReportTo(const std::string& arquivo, TLoteArquivos* lote) const {
+  ImprimirRelatorioPdf({NomeRelatorio, Titulo, Parametros, DataSets}, arquivo, lote);
 }
 
 std::unique_ptr<TnRelatorioForm> ShowReport(std::string_view nomeRelatorio, const std::vector<std::string>& parametros,

@@ -99,7 +99,8 @@ bool RelatorioRegistrado(std::string_view nome);
 // dataset) into a PDF file written as one piece: a failure leaves no file
 // behind. Raises, naming the report, when it cannot be printed
 // (EnRelatorioVazio when it has nothing to print).
-void ImprimirRelatorioPdf(const TnDadosRelatorio& dados, const std::string& arquivo);
+// With a batch the file joins it (TnDocumentoPdf::Salvar).
+void ImprimirRelatorioPdf(const TnDadosRelatorio& dados, const std::string& arquivo, TLoteArquivos* lote = nullptr);
 
 // A data module that is a report (a report process of a sequence): created
 // by class name, it fills what the report prints and the layer prints it.
@@ -130,8 +131,9 @@ class TnRelatorioForm {
   // Lines the report writer leaves for the caller's notices.
   std::vector<std::string> Mensagens;
   // Writes the report as a PDF file at `arquivo`; raises with the reason
-  // when it cannot be written.
-  void PrintReportTo(const std::string& arquivo) const;
+  // when it cannot be written. With a batch the file is published at the
+  // batch's Concluir.
+  void PrintReportTo(const std::string& arquivo, TLoteArquivos* lote = nullptr) const;
 };
 
 // The report of that name with the pairs of `parametros` (name at the even

@@ -5,6 +5,7 @@
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/brand/CalcAutoUteis.h"
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -317,7 +318,15 @@ void TnMoxDPGeraRRCalcAutomatizado::Gerar() {
 
 std::string TnMoxDPGeraRRCalcAutomatizado::ProduzirArquivo(const std::vector<std::string>& parametros,
                                                            const std::string& nomeBase, std::string& erro) {
-  erro.clear();
+  TArquivoProduzido p = Produzir(parametros, nomeBase, nullptr);
+  for (const std::string& m : p.Mensagens) FMsgRelatorio->AddInformacao(m, CodigoEmpresa());
+  erro = p.Erro;
+  return p.Arquivo;
+}
+
+TnMoxDPGeraRRCalcAutomatizado::TArquivoProduzido TnMoxDPGeraRRCalcAutomatizado::Produzir(
+    const std::vector<std::string>& parametros, const std::string& nomeBase, pl::TLoteArquivos* lote) {
+  TArquivoProduzido r;
   const std::string nomeRelatorio = Relatorio("NOMERELATORIO");
   auto form = pl::ShowReport(nomeRelatorio, parametros, static_cast<int>(parametros.size()) - 1,
                              Relatorio("PREFIXO") + " " + Relatorio("DESCRICAORELATORIO"));
@@ -328,17 +337,20 @@ std::string TnMoxDPGeraRRCalcAutomatizado::ProduzirArquivo(const std::vector<std
     std::error_code ec;
     fs::create_directories(pasta, ec);
     if (ec) throw pl::Exception(ec.message());
-    form->PrintReportTo(arquivo);
+    const std::size_t antes = lote ? lote->Quantidade() : 0;
+    form->PrintReportTo(arquivo, lote);
+    r.NoLote = lote && lote->Quantidade() > antes;
+    r.NumeroLote = antes;
+    r.Arquivo = arquivo;
   } catch (const pl::EnRelatorioVazio&) {
     // Nothing to print (no payslip of the contract): no file, and the
-    // check below says there was nothing to generate.
-    for (const std::string& m : form->Mensagens) FMsgRelatorio->AddInformacao(m, CodigoEmpresa());
-    return std::string();
+    // check after it says there was nothing to generate.
   } catch (const std::exception& e) {
-    erro = std::string(kErroSalvar) + " " + arquivo + ": " + e.what();
+    r.Erro = std::string(kErroSalvar) + " " + arquivo + ": " + e.what();
+    r.Arquivo = kErroSalvar;
   }
-  for (const std::string& m : form->Mensagens) FMsgRelatorio->AddInformacao(m, CodigoEmpresa());
-  return erro.empty() ? arquivo : std::string(kErroSalvar);
+  r.Mensagens = form->Mensagens;
+  return r;
 }
 
 void TnMoxDPGeraRRCalcAutomatizado::ErroGravacao(const std::string& erro) {
@@ -395,18 +407,58 @@ pl::TnArquivoFendo TnMoxDPGeraRRCalcAutomatizado::ArquivoFendo(const std::string
   return a;
 }
 
+// Every employee's payslip written into one batch of files made durable
+// together, then, once published, each judged, listed and registered for
+// the portal as GerarArquivo does, in the employees' order; a file the batch
+// could not publish gets the error of a file that could not be written.
 void TnMoxDPGeraRRCalcAutomatizado::GerarHoleritesPorFuncionario() {
-  pl::TnClientDataSet& funcs = pl::ControleArquivosCalcAutoFendo().BuscarFuncionarios(Empresa("CODIGOEMPRESA"));
-  const std::vector<std::string> base = Parametros();
-  for (funcs.First(); !funcs.Eof(); funcs.Next()) {
-    const std::string contrato = funcs.FieldByName("CODIGOFUNCCONTR")->AsString();
-    pl::TField* email = funcs.FieldByName("ENDERELETR");
-    std::vector<std::string> parametros = base;
-    parametros.emplace_back("pCodigoFuncContr");
-    parametros.push_back(contrato);
-    GerarArquivo(parametros, Relatorio("DESCRICAORELATORIO") + "_FUNC_" + contrato,
-                 email->IsNull() ? std::string() : email->AsString(), pl::StrToIntDef(contrato, 0));
+  struct TFeito {
+    TArquivoProduzido Produzido;
+    std::string Email;
+    int Contrato = 0;
+  };
+  pl::TLoteArquivos lote;
+  std::vector<TFeito> feitos;
+  const std::string nomeRelatorio = Relatorio("NOMERELATORIO");
+  auto publicar = [&] {
+    lote.Concluir();
+    const std::string prefixo = "Empresa " + Empresa("CODIGOEMPRESA") + " - " + Empresa("NOMEEMPRESA");
+    for (TFeito& f : feitos) {
+      TArquivoProduzido& p = f.Produzido;
+      for (const std::string& m : p.Mensagens) FMsgRelatorio->AddInformacao(m, CodigoEmpresa());
+      // The words ImprimirRelatorioPdf gives a file it could not write.
+      if (p.NoLote && !lote.Erro(p.NumeroLote).empty())
+        p.Erro = std::string(kErroSalvar) + " " + p.Arquivo + ": Relatório " + nomeRelatorio + ": " +
+                 lote.Erro(p.NumeroLote);
+      if (!p.Erro.empty())
+        ErroGravacao(p.Erro);
+      else
+        VerificarArquivoGerado(p.Arquivo, prefixo, f.Email, f.Contrato);
+    }
+    feitos.clear();
+  };
+  try {
+    pl::TnClientDataSet& funcs = pl::ControleArquivosCalcAutoFendo().BuscarFuncionarios(Empresa("CODIGOEMPRESA"));
+    const std::vector<std::string> base = Parametros();
+    for (funcs.First(); !funcs.Eof(); funcs.Next()) {
+      const std::string contrato = funcs.FieldByName("CODIGOFUNCCONTR")->AsString();
+      pl::TField* email = funcs.FieldByName("ENDERELETR");
+      std::vector<std::string> parametros = base;
+      parametros.emplace_back("pCodigoFuncContr");
+      parametros.push_back(contrato);
+      TFeito f;
+      f.Email = email->IsNull() ? std::string() : email->AsString();
+      f.Contrato = pl::StrToIntDef(contrato, 0);
+      f.Produzido = Produzir(parametros, Relatorio("DESCRICAORELATORIO") + "_FUNC_" + contrato, &lote);
+      feitos.push_back(std::move(f));
+    }
+  } catch (...) {
+    // What was written before the failure is published and listed first,
+    // as when each file was finished at once.
+    publicar();
+    throw;
   }
+  publicar();
 }
 
 bool TnMoxDPGeraRRCalcAutomatizado::GerarGuiaGPS() {

@@ -14,6 +14,10 @@
 #include "platform/screens/DM.h"
 
 namespace pl {
+class TLoteArquivos;
+}
+
+namespace pl {
 class TnAviso;
 class TnClientDataSet;
 class TFieldMap;
@@ -44,6 +48,18 @@ class TnMoxDPGeraRRCalcAutomatizado : public pl::TnDMDovodOroza {
   // reason in `erro`.
   std::string ProduzirArquivo(const std::vector<std::string>& parametros, const std::string& nomeBase,
                               std::string& erro);
+  // One report file as ProduzirArquivo writes it, into `lote` (published at
+  // its Concluir) when one is given; the report writer's lines in
+  // `mensagens`, for the caller to list.
+  struct TArquivoProduzido {
+    std::string Arquivo;  // empty: nothing to print
+    std::string Erro;
+    std::vector<std::string> Mensagens;
+    std::size_t NumeroLote = 0;
+    bool NoLote = false;
+  };
+  TArquivoProduzido Produzir(const std::vector<std::string>& parametros, const std::string& nomeBase,
+                             pl::TLoteArquivos* lote);
   void GerarArquivo(const std::vector<std::string>& parametros, const std::string& nomeBase,
                     const std::string& email, int contrato);
   void GerarHoleritesPorFuncionario();

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/core/ArquivoSeguro.h"
 #include "platform/core/Exceptions.h"
@@ -128,6 +129,87 @@ TEST_F(ArquivoSeguro, TemporarioAbandonadoDepoisDeUmaGravacaoRemovidoNaSeguinte)
   EXPECT_FALSE(fs::exists(velho));
   EXPECT_EQ(Ler(pasta_ / "f0.txt"), "dois");
   EXPECT_EQ(Ler(pasta_ / "f2.txt"), "um");
+}
+
+// A batch of files made durable together: each file lands whole at its
+// name or not at all, an earlier file stays when its new one never lands,
+// and no temporary file is left, whatever failed.
+TEST_F(ArquivoSeguro, LoteDeArquivos) {
+  struct TCaso {
+    const char* nome;
+    std::size_t porVez;
+    int escritaFalha;   // the file whose write fails (disk full), -1: none
+    int destinoPasta;   // the file whose destination is a folder with a file, -1: none
+    bool concluir;      // false: the batch destroyed before Concluir
+    std::vector<std::string> esperado;  // each file after it ("": absent, "/": the folder)
+  };
+  // f3 holds "antigo" before the batch.
+  const TCaso casos[] = {
+      {"publicados de dois em dois", 2, -1, -1, true, {"novo0", "novo1", "novo2", "novo3", "novo4"}},
+      {"escrita falha no meio", 2, 3, -1, true, {"novo0", "novo1", "novo2", "antigo", "novo4"}},
+      {"troca de nome falha", 100, -1, 2, true, {"novo0", "novo1", "/", "novo3", "novo4"}},
+      {"lote abandonado depois de uma publicação", 3, -1, -1, false, {"novo0", "novo1", "novo2", "antigo", ""}},
+      {"lote abandonado sem publicação", 100, -1, -1, false, {"", "", "", "antigo", ""}},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const fs::path pasta = pasta_ / "lote";
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    Gravar(pasta / "f3", "antigo");
+    // A temporary file a killed writer left long ago: swept by the batch.
+    const fs::path abandonado = pasta / ".f9.Ab3dE9";
+    Gravar(abandonado, "x");
+    fs::last_write_time(abandonado, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    if (c.destinoPasta >= 0) {
+      fs::create_directories(pasta / ("f" + std::to_string(c.destinoPasta)));
+      Gravar(pasta / ("f" + std::to_string(c.destinoPasta)) / "dentro", "x");
+    }
+    std::vector<long> numeros(5, -1);
+    {
+      pl::TLoteArquivos lote(c.porVez);
+      for (int i = 0; i < 5; ++i) {
+        const fs::path f = pasta / ("f" + std::to_string(i));
+        pl::SimularErroArquivoSeguro(i == c.escritaFalha ? ENOSPC : 0);
+        try {
+          numeros[i] = static_cast<long>(lote.Adicionar(f.string(), "novo" + std::to_string(i)));
+          EXPECT_NE(i, c.escritaFalha);
+        } catch (const pl::Exception& e) {
+          EXPECT_EQ(i, c.escritaFalha) << e.what();
+          EXPECT_EQ(std::string(e.what()), "Não foi possível gravar o arquivo " + f.string() +
+                                               ": não há espaço livre no disco.");
+        }
+      }
+      pl::SimularErroArquivoSeguro(0);
+      if (c.concluir) {
+        lote.Concluir();
+        for (int i = 0; i < 5; ++i) {
+          if (numeros[i] < 0) continue;
+          const std::string erro = lote.Erro(static_cast<std::size_t>(numeros[i]));
+          if (i == c.destinoPasta)
+            EXPECT_EQ(erro.rfind("Não foi possível substituir o arquivo " + (pasta / ("f" + std::to_string(i))).string() +
+                                     ": ",
+                                 0),
+                      0u)
+                << erro;
+          else
+            EXPECT_EQ(erro, "") << i;
+        }
+      }
+    }
+    for (int i = 0; i < 5; ++i) {
+      const fs::path f = pasta / ("f" + std::to_string(i));
+      if (c.esperado[i].empty())
+        EXPECT_FALSE(fs::exists(f)) << i;
+      else if (c.esperado[i] == "/")
+        EXPECT_TRUE(fs::is_directory(f)) << i;
+      else
+        EXPECT_EQ(Ler(f), c.esperado[i]) << i;
+    }
+    int temporarios = 0;
+    for (const auto& e : fs::directory_iterator(pasta)) temporarios += e.path().filename().string()[0] == '.' ? 1 : 0;
+    EXPECT_EQ(temporarios, 0);
+  }
 }
 
 }  // namespace

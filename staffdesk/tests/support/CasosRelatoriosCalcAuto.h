@@ -333,6 +333,45 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     EXPECT_EQ(pdf.find("Ana Beatriz Souza"), std::string::npos);                                               \
   }                                                                                                            \
                                                                                                                \
+  /* One employee's payslip that cannot take its place (a folder holds its  */                                 \
+  /* name) is that file's error and fails the step; the other payslips are  */                                 \
+  /* written, listed and registered, each entry in the employees' order.    */                                 \
+  TEST_F(Fixture, PayslipPerEmployeeThatCannotBeWrittenIsAnErrorTheOthersGoOn) {                               \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOHOLERITE (CODIGOCONFIG, PLATAFORMAFENDO, ENVIOAUTOFENDO, "   \
+                          "TIPOENVIOFENDO, CFGCALCAUTOHOLERITERR) VALUES (1, 'S', 1, 2, '1')");                \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTORRHOLERITE (CODIGOCONFIG, ORDENAR) VALUES (1, '1')");        \
+    CalcularJunho(1);                                                                                          \
+    const int calculados = pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND "  \
+                                           "CODIGOPERCALCULO = 2")->Fields(0)->AsInteger();                    \
+    ASSERT_GE(calculados, 2);                                                                                  \
+    const fs::path bloqueado = Pasta(1) / "Holerite_FUNC_1.pdf";                                               \
+    fs::create_directories(bloqueado);                                                                         \
+    std::ofstream(bloqueado / "dentro.txt") << "ocupa o nome";                                                 \
+    Relatorio(12, "01/06/2025", {{1, pl::tsecaConcluido}});                                                    \
+    const auto erros = Linhas("Erro ao salvar arquivo ");                                                      \
+    ASSERT_EQ(erros.size(), 1u);                                                                               \
+    EXPECT_EQ(erros[0].rfind("Erro ao salvar arquivo " + bloqueado.string() + ": Relatório nmoxRREnvelPgtoGrafico: "\
+                             "Não foi possível substituir o arquivo " + bloqueado.string() + ": ", 0), 0u) << erros[0];\
+    EXPECT_TRUE(fs::is_directory(bloqueado));                                                                  \
+    EXPECT_TRUE(fs::is_regular_file(Pasta(1) / "Holerite_FUNC_2.pdf"));                                        \
+    EXPECT_EQ(Status(1, 12).substr(0, 24), "3|Erro ao salvar arquivo");                                        \
+    const auto r = Registrados();                                                                              \
+    ASSERT_EQ(static_cast<int>(r.size()), calculados - 1);                                                     \
+    EXPECT_EQ(r[0].rfind("1|12|nmoxRREnvelPgtoGrafico|2|Não Sincronizado|4|", 0), 0u) << r[0];                 \
+    /* the error of contract 1 comes before the entry of contract 2 */                                         \
+    const auto arvore = Arvore();                                                                              \
+    std::size_t erro = arvore.size(), gerado = arvore.size();                                                  \
+    for (std::size_t i = 0; i < arvore.size(); ++i) {                                                          \
+      if (arvore[i].rfind("Erro ao salvar arquivo ", 0) == 0) erro = i;                                        \
+      if (arvore[i].find("Holerite_FUNC_2.pdf") != std::string::npos && gerado == arvore.size()) gerado = i;   \
+    }                                                                                                          \
+    EXPECT_LT(erro, gerado);                                                                                   \
+    EXPECT_LT(gerado, arvore.size());                                                                          \
+    int temporarios = 0;                                                                                       \
+    for (const auto& e : fs::directory_iterator(Pasta(1))) temporarios += e.path().filename().string()[0] == '.' ? 1 : 0;\
+    EXPECT_EQ(temporarios, 0);                                                                                 \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, GpsGuidePerEstablishmentWhileItIsDue) {                                                      \
     pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOGPS (CODIGOCONFIG, MODELOIMP, ENVIOAUTOFENDO, TIPOENVIOFENDO) " \
                           "VALUES (1, 1, 1, 1)");                                                             \

@@ -5,7 +5,9 @@
 // read with one SELECT per table, the same staging rows inserted through
 // statements prepared once in one transaction (undone after), and the same
 // files moved with plain renames. Both times and their ratio, on embedded
-// Firebird and, when FOLHA_PG names a server, on PostgreSQL.
+// Firebird and, when FOLHA_PG names a server, on PostgreSQL. With
+// FOLHA_BENCH_DESPEJO naming a prefix, the rows the screen left are dumped
+// (bench/DespejoTabelas.h).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +20,7 @@
 
 #include "bench/ArquivosPeriodicoseSocial.h"
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/data/ClientDataSet.h"
@@ -86,6 +89,7 @@ void Pasta(benchmark::State& state, pl::TTipoCon tipo) {
     const auto t1 = std::chrono::steady_clock::now();
     tempo = std::chrono::duration<double>(t1 - t0).count();
     if (falhas != 0 || arquivos != 2 * kEmpregados + kFechamentos) state.SkipWithError("arquivos não importados");
+    bench_demo::DespejarTabelas(tipo == pl::TTipoCon::FireBird ? "fb.tabelas" : "pg.tabelas");
 
     const auto t2 = std::chrono::steady_clock::now();
     pl::TnGeradorListaArquivosImportacao listador;

@@ -25,6 +25,7 @@
 #include "staffdesk/esocialimport/engine/nMoxUtilLogExecImportacaoXML.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialFechamento.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialPagamentos.h"
+#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialRemuneracao.h"
 #include "staffdesk/esocialimport/periodic/nMoxReadXmlTag.h"
 #include "staffdesk/esocialimport/periodic/nMoxeSocialEventoS1200.h"
@@ -312,6 +313,12 @@ void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::s
   try {
     pl::TTransacao t(pl::nDMConexao(), 1);
     if (FAreaTrabalhoImportacao == "1") {
+      // The staged rows the batch's records meet, read once per table.
+      TnGravadasLoteImportacao gravadas;
+      for (const auto* r : nMoxSingletonListaRemuneracao().GetValues())
+        gravadas.Incluir(r->CodigoEmpresa, r->PerApur, r->CPFTrab);
+      for (const auto* r : nMoxSingletonListaPagamentos().GetValues())
+        gravadas.Incluir(r->CodigoEmpresa, r->PerApur, r->CPFTrab);
       for (const TnListaLoteImportacao& l : ListasLoteImportacao()) recusados += l.Persistir(FAVisos.get());
     } else {
       auto& rascunho = TnInstanciaListaCargoRascunho::Get();

@@ -1,5 +1,6 @@
 #include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -35,7 +36,86 @@ std::string Descricao(const pl::Variant& v) {
   return v.AsString();
 }
 
+TnGravadasLoteImportacao* gLote = nullptr;
+
+std::string Alvo(const std::string& tabela, int empresa, const std::string& cpf, const std::string& perApur) {
+  return tabela + '\x1f' + std::to_string(empresa) + '\x1f' + TextoComoServidorCompara(cpf) + '\x1f' + perApur;
+}
+
 }  // namespace
+
+std::string TextoComoServidorCompara(std::string texto) {
+  const pl::TnDMConexao* con = pl::nDMConexao();
+  if (con && con->PegarTipoCon() == pl::TTipoCon::FireBird)
+    while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+  return texto;
+}
+
+TnGravadasLoteImportacao::TnGravadasLoteImportacao() : anterior_(gLote) {
+  const pl::TnDMConexao* con = pl::nDMConexao();
+  ativo_ = con && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
+  gLote = this;
+}
+TnGravadasLoteImportacao::~TnGravadasLoteImportacao() { gLote = anterior_; }
+
+void TnGravadasLoteImportacao::Incluir(int codigoEmpresa, const std::string& perApur, const std::string& cpfTrab) {
+  if (ativo_) trabalhadores_[std::to_string(codigoEmpresa)].insert(cpfTrab + '\x1f' + perApur);
+}
+
+std::vector<TLinhaImportacao> TnGravacaoImportacao::Gravadas(const std::string& tabela,
+                                                             const std::vector<std::string>& colunas) const {
+  std::string lista;
+  for (std::size_t i = 0; i < colunas.size(); ++i) lista += (i ? ", " : "") + colunas[i];
+  std::vector<TLinhaImportacao> r;
+  auto linha = [&](const pl::TnClientDataSet& ds, int de) {
+    TLinhaImportacao l;
+    for (int i = de; i < de + static_cast<int>(colunas.size()); ++i) l.push_back(ds.Fields(i)->AsVariant());
+    return l;
+  };
+  const std::string empresa = std::to_string(empresa_), trabalhador = cpf_ + '\x1f' + perApur_;
+  const auto nomeados = gLote ? gLote->trabalhadores_.find(empresa) : decltype(gLote->trabalhadores_.end()){};
+  if (!gLote || !gLote->ativo_ || nomeados == gLote->trabalhadores_.end() || !nomeados->second.count(trabalhador) ||
+      gLote->alteradas_.count(Alvo(tabela, empresa_, cpf_, perApur_))) {
+    auto ds = pl::ExecutarSQL("SELECT " + lista + " FROM " + tabela +
+                                  " WHERE CODIGOEMPRESA = :E AND CPFTRAB = :C AND PERAPUR = :P",
+                              pl::Variant(TLinhaImportacao{empresa_, cpf_, perApur_}));
+    for (; !ds->Eof(); ds->Next()) r.push_back(linha(*ds, 0));
+    return r;
+  }
+  const std::string chave = tabela + '\x1f' + lista + '\x1f' + empresa;
+  auto it = gLote->lidas_.find(chave);
+  if (it == gLote->lidas_.end()) {
+    it = gLote->lidas_.emplace(chave, std::map<std::string, std::vector<TLinhaImportacao>>{}).first;
+    std::set<std::string> distintos;
+    for (const std::string& t : nomeados->second) distintos.insert(t.substr(0, t.find('\x1f')));
+    const std::vector<std::string> cpfs(distintos.begin(), distintos.end());
+    auto& porTrabalhador = it->second;
+    // One look-up on the worker's index per key (the lateral join keeps the
+    // planner, without statistics on the rows the run itself wrote, from
+    // scanning the company's rows); the period is matched here, exactly, as
+    // "=" on PostgreSQL does.
+    constexpr std::size_t kPorVez = 250;
+    for (std::size_t de = 0; de < cpfs.size(); de += kPorVez) {
+      const std::size_t ate = std::min(cpfs.size(), de + kPorVez);
+      std::string valores;
+      TLinhaImportacao parametros;
+      for (std::size_t k = de; k < ate; ++k) {
+        valores += (k > de ? ", (:K" : "(:K") + std::to_string(k - de) + ")";
+        parametros.emplace_back(cpfs[k]);
+      }
+      parametros.emplace_back(empresa_);
+      auto ds = pl::ExecutarSQL("SELECT K.C, T.* FROM (VALUES " + valores + ") AS K(C) CROSS JOIN LATERAL (SELECT PERAPUR, " +
+                                    lista + " FROM " + tabela + " WHERE CODIGOEMPRESA = :E AND CPFTRAB = K.C OFFSET 0) AS T",
+                                pl::Variant(parametros));
+      for (; !ds->Eof(); ds->Next()) {
+        if (ds->Fields(1)->IsNull()) continue;
+        porTrabalhador[ds->Fields(0)->AsString() + '\x1f' + ds->Fields(1)->AsString()].push_back(linha(*ds, 2));
+      }
+    }
+  }
+  auto l = it->second.find(trabalhador);
+  return l == it->second.end() ? r : l->second;
+}
 
 pl::Variant DataTextoImportacao(const std::string& texto) {
   if (pl::Trim(texto).empty()) return pl::Variant::Null();
@@ -55,7 +135,8 @@ pl::Variant NumeroTextoImportacao(const std::string& texto, const char* coluna) 
 TnGravacaoImportacao::TnGravacaoImportacao(int codigoEmpresa, std::string cpfTrab, std::string perApur)
     : empresa_(codigoEmpresa), cpf_(std::move(cpfTrab)), perApur_(std::move(perApur)) {}
 
-void TnGravacaoImportacao::Adicionar(std::string sql, TLinhaImportacao valores) {
+void TnGravacaoImportacao::Adicionar(const std::string& tabela, std::string sql, TLinhaImportacao valores) {
+  escritas_.insert(Alvo(tabela, empresa_, cpf_, perApur_));
   comandos_.push_back({std::move(sql), {std::move(valores)}});
 }
 
@@ -70,17 +151,24 @@ void TnGravacaoImportacao::Tabela(const TTabelaFilhaImportacao& t, const std::ve
         ehChave[i] = true;
       }
   if (posChave.size() != t.Chave.size()) throw pl::Exception(std::string("Chave sem coluna na tabela ") + t.Nome);
-  std::string colunasChave;
-  for (std::size_t i = 0; i < t.Chave.size(); ++i) colunasChave += (i ? ", " : "") + t.Chave[i];
   std::set<std::string> gravadas;
-  auto ds = pl::ExecutarSQL(std::string("SELECT ") + colunasChave + " FROM " + t.Nome +
-                                " WHERE CODIGOEMPRESA = :E AND CPFTRAB = :C AND PERAPUR = :P",
-                            pl::Variant(TLinhaImportacao{empresa_, cpf_, perApur_}));
-  for (; !ds->Eof(); ds->Next()) {
+  for (const TLinhaImportacao& g : Gravadas(t.Nome, t.Chave)) {
     std::string k;
-    for (std::size_t i = 0; i < t.Chave.size(); ++i) k += TextoChave(ds->Fields(static_cast<int>(i))->AsVariant()) + '\x1f';
+    for (std::size_t i = 0; i < t.Chave.size(); ++i) k += TextoChave(g[i]) + '\x1f';
     gravadas.insert(std::move(k));
   }
+  // Every worker and period the rows name, besides the record's.
+  escritas_.insert(Alvo(t.Nome, empresa_, cpf_, perApur_));
+  int pe = -1, pc = -1, pp = -1;
+  for (std::size_t i = 0; i < t.Colunas.size(); ++i) {
+    if (t.Colunas[i] == "CODIGOEMPRESA") pe = static_cast<int>(i);
+    if (t.Colunas[i] == "CPFTRAB") pc = static_cast<int>(i);
+    if (t.Colunas[i] == "PERAPUR") pp = static_cast<int>(i);
+  }
+  if (pe >= 0 && pc >= 0 && pp >= 0)
+    for (const TLinhaImportacao& l : linhas)
+      if (!l[pe].IsClear() && !l[pc].IsClear() && !l[pp].IsClear())
+        escritas_.insert(Alvo(t.Nome, static_cast<int>(l[pe].AsInt64()), l[pc].AsString(), l[pp].AsString()));
   std::string sets;
   int nOutras = 0;
   for (std::size_t i = 0; i < t.Colunas.size(); ++i)
@@ -134,6 +222,8 @@ void TnGravacaoImportacao::Tabela(const TTabelaFilhaImportacao& t, const std::ve
 void TnGravacaoImportacao::Executar() {
   // On PostgreSQL the statements go to the server together, in order, in one
   // round trip; a failing one raises here, inside the record's transaction.
+  if (gLote)
+    gLote->alteradas_.insert(escritas_.begin(), escritas_.end());
   pl::TAdiamentoGravacao adiar;
   for (const auto& [sql, linhas] : comandos_) pl::ExecutarSQLLote(sql, linhas, nullptr, true);
   adiar.Concluir();

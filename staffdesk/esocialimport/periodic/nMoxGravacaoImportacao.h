@@ -4,6 +4,8 @@
 // record), each group row becomes an update of the staged row under its key
 // or an insert (the inserts of a table go together), and two rows of one
 // group under one key fail the record naming the table and the key.
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,15 +31,51 @@ class TnGravacaoImportacao {
   TnGravacaoImportacao(int codigoEmpresa, std::string cpfTrab, std::string perApur);
 
   void Tabela(const TTabelaFilhaImportacao& t, const std::vector<TLinhaImportacao>& linhas);
-  void Adicionar(std::string sql, TLinhaImportacao valores);
+  // `tabela` is the table the statement writes.
+  void Adicionar(const std::string& tabela, std::string sql, TLinhaImportacao valores);
   // Runs what was gathered, in order.
   void Executar();
+  // The staged rows of `tabela` of the record's company, worker and period,
+  // as the given columns.
+  std::vector<TLinhaImportacao> Gravadas(const std::string& tabela, const std::vector<std::string>& colunas) const;
 
  private:
   int empresa_;
   std::string cpf_, perApur_;
   std::vector<std::pair<std::string, std::vector<TLinhaImportacao>>> comandos_;
+  std::set<std::string> escritas_;  // table, company, worker and period written
 };
+
+// While one lives (a folder batch, inside its transaction, on PostgreSQL),
+// the staged rows of a table for the workers the batch named are read from
+// the server once (keyed by an IN list) and kept by worker, so the records
+// of the batch do not each query (and first send the writes waiting). A
+// worker's rows of a table written in the scope, and a worker not named,
+// are read from the server as before. On Firebird, in process, the look-up
+// per record on the index costs less than an IN list on its second column.
+class TnGravadasLoteImportacao {
+ public:
+  TnGravadasLoteImportacao();
+  ~TnGravadasLoteImportacao();
+  TnGravadasLoteImportacao(const TnGravadasLoteImportacao&) = delete;
+  TnGravadasLoteImportacao& operator=(const TnGravadasLoteImportacao&) = delete;
+  // A worker and period of the company the batch's records will meet.
+  void Incluir(int codigoEmpresa, const std::string& perApur, const std::string& cpfTrab);
+
+ private:
+  friend class TnGravacaoImportacao;
+  TnGravadasLoteImportacao* anterior_;
+  bool ativo_;
+  // Key: company and period; the workers named.
+  std::map<std::string, std::set<std::string>> trabalhadores_;
+  // Key: table, columns, company and period; then by worker.
+  std::map<std::string, std::map<std::string, std::vector<TLinhaImportacao>>> lidas_;
+  std::set<std::string> alteradas_;  // table, company, worker and period
+};
+
+// A text as the server's "=" compares it (Firebird leaves out trailing
+// blanks).
+std::string TextoComoServidorCompara(std::string texto);
 
 // "yyyy-mm-dd" into a date; an empty text is null; anything else raises
 // "Data Inválida <text>".

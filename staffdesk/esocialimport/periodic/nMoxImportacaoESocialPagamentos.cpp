@@ -88,14 +88,8 @@ bool TnMoxImportacaoESocialPagamentos::PersistirDados() {
     TnGravacaoImportacao g(CodigoEmpresa, CPFTrab, PerApur);
     // The payments: the staged ones of the worker's month, read once.
     std::map<std::string, pl::Variant> gravados;
-    {
-      auto ds = pl::ExecutarSQL("SELECT NRINSC, IDEDMDEV, DTPGTO, DTHORAPROCESSAMENTO FROM IMPXMLPAGAMENTOS WHERE "
-                                "CODIGOEMPRESA = :E AND CPFTRAB = :C AND PERAPUR = :P",
-                                pl::Variant(Linha{CodigoEmpresa, CPFTrab, PerApur}));
-      for (; !ds->Eof(); ds->Next())
-        gravados[ds->Fields(0)->AsString() + '\x1f' + ds->Fields(1)->AsString() + '\x1f' +
-                 Dia(ds->Fields(2)->AsVariant())] = ds->Fields(3)->AsVariant();
-    }
+    for (const Linha& l : g.Gravadas("IMPXMLPAGAMENTOS", {"NRINSC", "IDEDMDEV", "DTPGTO", "DTHORAPROCESSAMENTO"}))
+      gravados[l[0].AsString() + '\x1f' + l[1].AsString() + '\x1f' + Dia(l[2])] = l[3];
     const pl::Variant dh = DataHoraProcessamento.IsClear() ? pl::Variant::Null()
                                                            : pl::Variant::FromDate(DataHoraProcessamento.AsDateTime());
     std::string nomes, marcas, sets;
@@ -123,12 +117,12 @@ bool TnMoxImportacaoESocialPagamentos::PersistirDados() {
         throw pl::Exception(
             " Pois foi identificado outro XML para este Pagamento com data/hora de processamento igual ou superior.");
       v.insert(v.end(), {CodigoEmpresa, PerApur, CPFTrab, NrInsc, p.IdeDmDev, p.DtPagto});
-      g.Adicionar("UPDATE IMPXMLPAGAMENTOS SET " + sets +
+      g.Adicionar("IMPXMLPAGAMENTOS", "UPDATE IMPXMLPAGAMENTOS SET " + sets +
                       " WHERE CODIGOEMPRESA = :KE AND PERAPUR = :KP AND CPFTRAB = :KC AND NRINSC = :KN AND "
                       "IDEDMDEV = :KD AND DTPGTO = :KT",
                   std::move(v));
     }
-    for (Linha& v : inserts) g.Adicionar("INSERT INTO IMPXMLPAGAMENTOS (" + nomes + ") VALUES (" + marcas + ")", v);
+    for (Linha& v : inserts) g.Adicionar("IMPXMLPAGAMENTOS", "INSERT INTO IMPXMLPAGAMENTOS (" + nomes + ") VALUES (" + marcas + ")", v);
 
     g.Tabela(kCr, Linhas(ListaPagamentosCr, [](const TPagamentosCr& r) {
                return H(r, {r.TpCr, r.TpRend, r.CpfDep, r.VlrDedDep});

@@ -3,6 +3,7 @@
 #include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -98,10 +99,15 @@ bool TnMoxImportacaoESocialRemuneracao::PersistirDados() {
   return GravarEmTransacao([&] {
     TnGravacaoImportacao g(CodigoEmpresa, CPFTrab, PerApur);
     const Linha chave{CodigoEmpresa, IndApuracao, CPFTrab, NrInsc, PerApur};
-    auto atual = pl::ExecutarSQL(
-        "SELECT DTHORAPROCESSAMENTO, STATUSREMUNERACAO FROM IMPXMLREMUNERACAO WHERE CODIGOEMPRESA = :E AND "
-        "INDAPURACAO = :I AND CPFTRAB = :C AND NRINSC = :N AND PERAPUR = :P",
-        pl::Variant(chave));
+    // The staged remuneration under the record's key, if any.
+    std::optional<Linha> atual;
+    for (Linha& l : g.Gravadas("IMPXMLREMUNERACAO",
+                               {"INDAPURACAO", "NRINSC", "DTHORAPROCESSAMENTO", "STATUSREMUNERACAO"}))
+      if (!l[0].IsClear() && l[0].AsInt64() == IndApuracao && !l[1].IsClear() &&
+          TextoComoServidorCompara(l[1].AsString()) == TextoComoServidorCompara(NrInsc)) {
+        atual = std::move(l);
+        break;
+      }
     const Linha valores{CodigoEmpresa,
                         IDEvento,
                         CPFTrab,
@@ -129,28 +135,28 @@ bool TnMoxImportacaoESocialRemuneracao::PersistirDados() {
                         NrRecibo,
                         DataHoraProcessamento.IsClear() ? pl::Variant::Null()
                                                         : pl::Variant::FromDate(DataHoraProcessamento.AsDateTime())};
-    if (atual->Eof()) {
+    if (!atual) {
       std::string nomes, marcas;
       for (std::size_t i = 0; i < kColunasRemuneracao.size(); ++i) {
         nomes += (i ? ", " : "") + kColunasRemuneracao[i];
         marcas += (i ? ", :C" : ":C") + std::to_string(i);
       }
-      g.Adicionar("INSERT INTO IMPXMLREMUNERACAO (" + nomes + ") VALUES (" + marcas + ")", valores);
+      g.Adicionar("IMPXMLREMUNERACAO", "INSERT INTO IMPXMLREMUNERACAO (" + nomes + ") VALUES (" + marcas + ")", valores);
     } else {
       // A file without processing time cannot be told newer than a staged one.
-      const pl::TField* f = atual->FieldByName("DTHORAPROCESSAMENTO");
-      const double gravado = f->IsNull() ? 0 : SegundosProcessamento(f->AsDateTime());
+      const pl::Variant& f = (*atual)[2];
+      const double gravado = f.IsClear() ? 0 : SegundosProcessamento(f.AsDateTime());
       if (DataHoraProcessamento.IsClear() || gravado >= SegundosProcessamento(DataHoraProcessamento.AsDateTime()))
         throw pl::Exception(
             " Pois foi identificado outro XML para esta Remuneração com data/hora de processamento igual ou superior.");
-      if (atual->FieldByName("STATUSREMUNERACAO")->AsInteger() == 4)
+      if (!(*atual)[3].IsClear() && (*atual)[3].AsInt64() == 4)
         throw pl::Exception(" O registro já possuiu um cadastrado que foi gravado no sistema.");
       std::string sets;
       for (std::size_t i = 0; i < kColunasRemuneracao.size(); ++i)
         sets += (i ? ", " : "") + kColunasRemuneracao[i] + " = :C" + std::to_string(i);
       Linha v = valores;
       v.insert(v.end(), chave.begin(), chave.end());
-      g.Adicionar("UPDATE IMPXMLREMUNERACAO SET " + sets +
+      g.Adicionar("IMPXMLREMUNERACAO", "UPDATE IMPXMLREMUNERACAO SET " + sets +
                       " WHERE CODIGOEMPRESA = :KE AND INDAPURACAO = :KI AND CPFTRAB = :KC AND NRINSC = :KN AND "
                       "PERAPUR = :KP",
                   std::move(v));

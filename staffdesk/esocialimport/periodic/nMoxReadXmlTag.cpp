@@ -10,21 +10,23 @@ namespace staffdesk {
 
 namespace {
 
-char Maiuscula(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
 // 1-based position of `peca` in `texto` from `desde` on, letter case
-// ignored; 0 when absent. Compares in place: the text is never copied.
+// ignored (std::toupper of each byte); 0 when absent. Compares in place
+// through a table of upper-case bytes: the text is never copied.
 std::size_t Posicao(std::string_view peca, std::string_view texto, std::size_t desde) {
   if (desde == 0) desde = 1;
   if (desde > texto.size()) return 0;
   if (peca.empty()) return desde;
   if (peca.size() > texto.size()) return 0;
-  const char p0 = Maiuscula(peca[0]);
+  unsigned char m[256];
+  for (int c = 0; c < 256; ++c) m[c] = static_cast<unsigned char>(std::toupper(c));
+  auto M = [&m](char c) { return m[static_cast<unsigned char>(c)]; };
+  const unsigned char p0 = M(peca[0]);
   const std::size_t ultimo = texto.size() - peca.size();
   for (std::size_t i = desde - 1; i <= ultimo; ++i) {
-    if (Maiuscula(texto[i]) != p0) continue;
+    if (M(texto[i]) != p0) continue;
     std::size_t j = 1;
-    while (j < peca.size() && Maiuscula(texto[i + j]) == Maiuscula(peca[j])) ++j;
+    while (j < peca.size() && M(texto[i + j]) == M(peca[j])) ++j;
     if (j == peca.size()) return i + 1;
   }
   return 0;

@@ -1,7 +1,7 @@
 #include "staffdesk/esocialimport/periodic/nMoxReadXmlTag.h"
 
-#include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "platform/core/StrUtils.h"
 #include "platform/files/FileUtils.h"
@@ -10,18 +10,26 @@ namespace staffdesk {
 
 namespace {
 
-std::string Maiusculas(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
-
 // 1-based position of `peca` in `texto` from `desde` on, letter case
-// ignored; 0 when absent.
-std::size_t Posicao(const std::string& peca, const std::string& texto, std::size_t desde) {
+// ignored (std::toupper of each byte); 0 when absent. Compares in place
+// through a table of upper-case bytes: the text is never copied.
+std::size_t Posicao(std::string_view peca, std::string_view texto, std::size_t desde) {
   if (desde == 0) desde = 1;
   if (desde > texto.size()) return 0;
-  const std::size_t p = Maiusculas(texto).find(Maiusculas(peca), desde - 1);
-  return p == std::string::npos ? 0 : p + 1;
+  if (peca.empty()) return desde;
+  if (peca.size() > texto.size()) return 0;
+  unsigned char m[256];
+  for (int c = 0; c < 256; ++c) m[c] = static_cast<unsigned char>(std::toupper(c));
+  auto M = [&m](char c) { return m[static_cast<unsigned char>(c)]; };
+  const unsigned char p0 = M(peca[0]);
+  const std::size_t ultimo = texto.size() - peca.size();
+  for (std::size_t i = desde - 1; i <= ultimo; ++i) {
+    if (M(texto[i]) != p0) continue;
+    std::size_t j = 1;
+    while (j < peca.size() && M(texto[i + j]) == M(peca[j])) ++j;
+    if (j == peca.size()) return i + 1;
+  }
+  return 0;
 }
 
 // The last position of a chain of searches of `fim`, each from the start

@@ -38,7 +38,17 @@ pl::TDateTime Dia(const pl::TnXMLNode& pai, std::string_view tag) {
 }
 
 bool Contem(const pl::TnXMLNode& grupo, std::string_view tag) {
-  return !grupo.IsNull() && grupo.Xml().find(tag) != std::string::npos;
+  if (grupo.IsNull()) return false;
+  if (tag.size() < 3 || tag.front() != '<' || tag.back() != '>' || tag.find(':') != std::string_view::npos)
+    return grupo.Xml().find(tag) != std::string::npos;
+  // Walks the tree instead of printing the whole group: no element of that
+  // name, no such tag. The first one found prints so in the common case; a
+  // prefixed, empty or attributed one falls back to the group's text.
+  const std::string_view nome = tag.substr(1, tag.size() - 2);
+  const pl::TnXMLNode e = grupo.FindElement(nome);
+  if (e.IsNull()) return false;
+  if (e.NodeName() == nome && e.Xml().starts_with(tag)) return true;
+  return grupo.Xml().find(tag) != std::string::npos;
 }
 
 // The telephone split of an XML number: the last eight or nine digits are the number, the two before them the

@@ -2,14 +2,17 @@
 // download envelope: the mapping into the admission record, the dispatch by
 // layout code, the employer check and the failure guard.
 #include <cstdio>
+#include <utility>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/files/XmlDocument.h"
 #include "platform/screens/DM.h"
 #include "staffdesk/esocialimport/periodic/nMoxDPImportacaoeSocialLerArquivos.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
+#include "staffdesk/esocialimport/readers/nMoxLeitorAdmissaoComum.h"
 #include "staffdesk/esocialimport/readers/nMoxeSocialEventoS2200.h"
 #include "staffdesk/esocialimport/tests/FixtureLeitoreseSocial.h"
 
@@ -378,6 +381,28 @@ TEST_P(LeitoresAdmissaoTest, FalhaDeLeituraRegistraArquivoERelanca) {
                                  TrocarTexto(Adm25(), "<codCateg>101</codCateg>", "<codCateg>abc</codCateg>")}) {
     ASSERT_NO_FATAL_FAILURE(FalhaRegistrada(xml, 6, "S-2200"));
   }
+}
+
+// A group holds a tag when its text as written holds it exactly: a start tag
+// without attributes or prefix, of an element with content.
+TEST(LeitoresAdmissaoContem, TagDoGrupo) {
+  const std::pair<const char*, bool> casos[] = {
+      {"<g><codMunic>1</codMunic></g>", true},
+      {"<g><a><b><codMunic>5</codMunic></b></a></g>", true},        // deep inside
+      {"<codMunic>1</codMunic>", true},                              // the group itself
+      {"<g><codMunic/><x><codMunic>2</codMunic></x></g>", true},    // an empty one first
+      {"<g><uf>SP</uf></g>", false},                                 // absent
+      {"<g><codMunic/></g>", false},                                 // empty element
+      {"<g><codMunic a=\"1\">1</codMunic></g>", false},            // with attributes
+      {"<g xmlns:ns=\"u\"><ns:codMunic>1</ns:codMunic></g>", false},  // prefixed
+      {"<g><codmunic>1</codmunic></g>", false},                      // letter case differs
+  };
+  for (const auto& [xml, esperado] : casos) {
+    pl::TnXMLDocument d;
+    d.LoadFromText(xml);
+    EXPECT_EQ(leituraadmissao::Contem(d.DocumentElement(), "<codMunic>"), esperado) << xml;
+  }
+  EXPECT_FALSE(leituraadmissao::Contem(pl::TnXMLNode(), "<codMunic>"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, LeitoresAdmissaoTest, ::testing::Values(pl::TTipoCon::FireBird));

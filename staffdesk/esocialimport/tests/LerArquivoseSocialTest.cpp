@@ -64,6 +64,11 @@ TEST(LerArquivoseSocialTag, CaminhoDoRecibo) {
       {"<p><x a=\"1\"/></p>", "a=\"1\""},
       {"<a>1</a><a>2</a>", "1</a><a>2"},
       {"<A>3</A>", "3"},
+      {"<a>1</A>", "1"},                  // mixed case, at the start and the end of the text
+      {"z<A>1</a>2</A>", "1</a>2"},       // up to the last closing tag, any case
+      {"<a x=\"1\">4</A>", "x=\"1\">4"},  // start tag with attributes
+      {"<b>1</b>", ""},                   // absent
+      {"<a>", ""},                        // never closed
   };
   for (const auto& [texto, esperado] : casos) {
     const std::string tag = std::string(texto).find("<x") != std::string::npos ? "x" : "a";

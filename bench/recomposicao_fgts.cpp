@@ -7,11 +7,14 @@
 // embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL.
 // Reported: both times, their ratio (aim: at most 3), the load and the
 // writing apart, and whether both sets of files hold the same bytes.
+// With FOLHA_BENCH_DESPEJO set, the grid after the first press and, after
+// every press, its row count and a hash of its rows in order, are dumped.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +32,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Grade.h"
 
+#include "bench/DespejoDados.h"
 #include "bench/TelaBench.h"
 
 using namespace pl;
@@ -222,9 +226,19 @@ void Recomposicao(benchmark::State& state, TTipoCon tipo) {
     const auto botoes = BotoesDaTela(*t);
     const TnBotaoTela* b = ProcurarBotao(botoes, "Gerar Arquivo CSV");
     arquivos = 0;
+    bench_demo::TDespejoDados despejo(tipo == TTipoCon::FireBird ? "recomposicao.firebird" : "recomposicao.postgresql");
     while (!grade->IsEmpty() && arquivos < 100) {
       b->Executar();
       ++arquivos;
+      if (!despejo.Ligado()) continue;
+      if (arquivos == 1) despejo.DataSet("grade", *grade);
+      std::size_t h = 0;
+      for (grade->First(); !grade->Eof(); grade->Next())
+        for (int i = 0; i < grade->FieldCount(); ++i)
+          h = h * 1000003u ^ std::hash<std::string>{}(grade->Fields(i)->IsNull() ? "<nulo>" : grade->Fields(i)->AsString());
+      grade->First();
+      despejo.Linha("apertado " + std::to_string(arquivos) + ": " + std::to_string(grade->RecordCount()) + " linhas, " +
+                    std::to_string(h));
     }
     DestruirDMDefinitivo(dm);
     tTela += Ms(inicio);

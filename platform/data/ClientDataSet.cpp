@@ -249,7 +249,8 @@ void TnClientDataSet::Impl::RebuildOrder() {
   // new index's order, is the one a sort gives (the order is total: ties go
   // by the rows' sequence), and is kept: an index set again, or a copy's
   // index carried over, costs one pass instead of a sort.
-  bool manter = pending.empty() && movedRow == kNoRow && order.size() == s.liveCount;
+  bool manter = pending.empty() && movedRow == kNoRow && deadInOrder == 0 && order.size() == s.liveCount;
+  deadInOrder = 0;
   pending.clear();
   movedRow = kNoRow;
   SetupIxFields();
@@ -347,16 +348,20 @@ void TnClientDataSet::Impl::SyncPos() {
   posVer = orderVer;
 }
 
+bool TnClientDataSet::Impl::Shows(std::uint32_t r) const {
+  return store->Live(r) && (!UseFilter() || FilterMatch(*filter, *store, r));
+}
+
 bool TnClientDataSet::Impl::Visible(std::size_t p) const {
   if (p < lo || p >= hi) return false;
-  return !UseFilter() || FilterMatch(*filter, *store, order[p]);
+  return !Skips() || Shows(order[p]);
 }
 
 std::size_t TnClientDataSet::Impl::NextVisible(std::size_t from) const {
   std::size_t p = std::max(from, lo);
-  if (!UseFilter()) return p < hi ? p : hi;
+  if (!Skips()) return p < hi ? p : hi;
   for (; p < hi; ++p)
-    if (FilterMatch(*filter, *store, order[p])) return p;
+    if (Shows(order[p])) return p;
   return hi;
 }
 
@@ -364,7 +369,7 @@ std::size_t TnClientDataSet::Impl::PrevVisible(std::size_t from) const {
   if (from == npos || hi == lo || from < lo) return npos;
   std::size_t p = std::min(from, hi - 1);
   for (;; --p) {
-    if (!UseFilter() || FilterMatch(*filter, *store, order[p])) return p;
+    if (!Skips() || Shows(order[p])) return p;
     if (p == lo) return npos;
   }
 }
@@ -439,6 +444,16 @@ void TnClientDataSet::Impl::Reposition() {
 // --- Impl: store notifications ------------------------------------------------------------
 
 void TnClientDataSet::Impl::OnRowAdded(std::uint32_t r) {
+  if (deadInOrder > 0) {
+    // A deleted row brought back (undo) may still hold its place in order.
+    auto less = [this](std::uint32_t a, std::uint32_t b) { return Less(a, b); };
+    const auto it = std::lower_bound(order.begin(), order.end(), r, less);
+    if (it != order.end() && *it == r) {
+      --deadInOrder;
+      ++orderVer;
+      return;
+    }
+  }
   if (pending.empty() && (order.empty() || Less(order.back(), r))) {
     order.push_back(r);
     IxInsert(order.size() - 1, r);
@@ -465,7 +480,36 @@ void TnClientDataSet::Impl::RemoveFromOrder(std::uint32_t r) {
   ++orderVer;
 }
 
-void TnClientDataSet::Impl::OnRowRemoved(std::uint32_t r) { RemoveFromOrder(r); }
+void TnClientDataSet::Impl::OnRowRemoved(std::uint32_t r) {
+  if (pending.size() > 16) EnsureOrder();
+  if (std::find(pending.begin(), pending.end(), r) != pending.end() || order.size() < 64) {
+    RemoveFromOrder(r);
+    return;
+  }
+  // The store marks the row dead right after this call: it stays in order,
+  // hidden, until the dead rows are swept out together.
+  ++deadInOrder;
+  ++orderVer;
+  if (deadInOrder * 2 > order.size()) SweepDead(r);
+}
+
+void TnClientDataSet::Impl::SweepDead(std::uint32_t alsoRow) {
+  std::size_t w = 0;
+  for (std::size_t p = 0; p < order.size(); ++p) {
+    const std::uint32_t r = order[p];
+    if (r == alsoRow || !store->Live(r)) continue;
+    if (w != p) {
+      order[w] = r;
+      if (ixStride != 0)
+        std::memmove(ixKeys.data() + w * ixStride, ixKeys.data() + p * ixStride, ixStride);
+    }
+    ++w;
+  }
+  order.resize(w);
+  ixKeys.resize(w * ixStride);
+  deadInOrder = 0;
+  ++orderVer;
+}
 
 void TnClientDataSet::Impl::OnRowWillChange(std::uint32_t r, const std::vector<std::uint8_t>& changed) {
   bool keyChange = false;
@@ -491,6 +535,7 @@ void TnClientDataSet::Impl::OnRowChanged(std::uint32_t r) {
 
 void TnClientDataSet::Impl::OnReset() {
   order.clear();
+  deadInOrder = 0;
   ixKeys.clear();
   pending.clear();
   movedRow = kNoRow;
@@ -675,6 +720,7 @@ bool TnClientDataSet::Impl::SameSearch(TgkaTipo mode, int n) const noexcept {
 }
 
 bool TnClientDataSet::Impl::SearchMode(TgkaTipo mode, int n) {
+  if (deadInOrder > 0) SweepDead();
   EnsureBounds();
   if (SameSearch(mode, n)) {
     if (lastSearch.found) {
@@ -865,10 +911,10 @@ int TnClientDataSet::RecordCount() const {
   Impl& d = *d_;
   if (!d.store) return 0;
   d.EnsureBounds();
-  if (!d.UseFilter()) return static_cast<int>(d.hi - d.lo);
+  if (!d.Skips()) return static_cast<int>(d.hi - d.lo);
   int n = 0;
   for (std::size_t p = d.lo; p < d.hi; ++p)
-    if (FilterMatch(*d.filter, *d.store, d.order[p])) ++n;
+    if (d.Shows(d.order[p])) ++n;
   return n;
 }
 
@@ -884,10 +930,10 @@ int TnClientDataSet::RecNo() const {
   if (!d.store) return 0;
   d.Resolve();
   if (d.cur == kNoRow) return 0;
-  if (!d.UseFilter()) return static_cast<int>(d.pos - d.lo + 1);
+  if (!d.Skips()) return static_cast<int>(d.pos - d.lo + 1);
   int n = 0;
   for (std::size_t p = d.lo; p <= d.pos && p < d.hi; ++p)
-    if (FilterMatch(*d.filter, *d.store, d.order[p])) ++n;
+    if (d.Shows(d.order[p])) ++n;
   return n;
 }
 
@@ -896,7 +942,7 @@ void TnClientDataSet::SetRecNo(int n) {
   d.CheckActive();
   d.CheckBrowse();
   d.EnsureBounds();
-  if (!d.UseFilter()) {
+  if (!d.Skips()) {
     // Every row in the bounds is visible: the n-th one is at hand.
     if (n >= 1 && static_cast<std::size_t>(n) <= d.hi - d.lo) {
       d.MoveTo(d.lo + static_cast<std::size_t>(n) - 1);
@@ -1740,6 +1786,7 @@ std::unique_ptr<TnClientDataSet> CloneCDS(TnClientDataSet& source, bool share) {
   TnClientDataSet::Impl& s = *source.d_;
   s.CheckActive();
   s.CheckBrowse();
+  if (s.deadInOrder > 0) s.SweepDead();
   auto clone = std::make_unique<TnClientDataSet>(s.name);
   TnClientDataSet::Impl& c = *clone->d_;
   // The source's definitions, when they still describe its rows, were

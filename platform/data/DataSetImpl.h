@@ -190,6 +190,11 @@ struct __attribute__((visibility("hidden"))) TnClientDataSet::Impl {
   std::size_t Bisect(const Cell* key, const unsigned char* skey, int n, std::size_t from, std::size_t to,
                      bool upper) const;
   std::vector<std::uint32_t> pending;  // added rows not merged into order yet
+  // Deleted rows still in order (the store has them dead): a delete costs a
+  // mark instead of a shift of the whole order; they are skipped like
+  // filtered rows and swept out in one pass once they are half of order, or
+  // before a search, a copy or a revived row needs order exact.
+  std::size_t deadInOrder = 0;
   std::uint64_t orderVer = 1;
   std::uint32_t movedRow = datadetail::kNoRow;
 
@@ -287,6 +292,10 @@ struct __attribute__((visibility("hidden"))) TnClientDataSet::Impl {
   }
   void Reposition();
   bool UseFilter() const noexcept { return filtered && filter; }
+  // Some rows inside the bounds may be hidden (filter or dead rows).
+  bool Skips() const noexcept { return deadInOrder > 0 || UseFilter(); }
+  bool Shows(std::uint32_t r) const;
+  void SweepDead(std::uint32_t alsoRow = datadetail::kNoRow);
   bool Visible(std::size_t p) const;
   std::size_t NextVisible(std::size_t from) const;  // first visible >= from, or hi
   std::size_t PrevVisible(std::size_t from) const;  // last visible <= from, or npos

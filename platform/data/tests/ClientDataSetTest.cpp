@@ -582,3 +582,66 @@ TEST(ClientDataSet, EncontrarRegistroRaisesTheGivenMessage) {
     EXPECT_STREQ(e.what(), "Empresa 2 não cadastrada");
   }
 }
+
+// Rows deleted one by one at the start of each range, the way a screen drops
+// the rows it wrote: what is left is counted, numbered, searched, copied and
+// brought back by a save point exactly as if the rows had never been there.
+TEST(ClientDataSet, RowsDeletedOneByOneLeaveCountsSearchesClonesAndUndoRight) {
+  auto ds = MakeEventos();
+  ds->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr");
+  // 20 contracts of 10 rows; code and value 1..200 in index order.
+  for (int fc = 20; fc >= 1; --fc)
+    for (int k = 1; k <= 10; ++k) ds->AppendRecord({1, fc, Variant::Null(), (fc - 1) * 10 + k, (fc - 1) * 10.0 + k, ""});
+  auto shared = CloneCDS(*ds);
+  ds->SetSavePoint();
+  for (int fc = 1; fc <= 5; ++fc) {
+    ds->SetRange({1, fc}, {1, fc});
+    for (int left = 10; left >= 1; --left) {
+      ds->First();
+      ASSERT_EQ(ds->RecordCount(), left) << fc;
+      ASSERT_EQ(ds->RecNo(), 1) << fc;
+      ASSERT_EQ(ds->FieldByName("CodigoEvento")->AsInteger(), (fc - 1) * 10 + 11 - left) << fc;
+      ds->Delete();
+      ASSERT_EQ(ds->Eof(), left == 1) << fc;
+    }
+    EXPECT_TRUE(ds->IsEmpty()) << fc;
+  }
+  ds->CancelRange();
+  std::vector<int> rest;
+  for (int c = 51; c <= 200; ++c) rest.push_back(c);
+  EXPECT_EQ(Codes(*ds), rest);
+  EXPECT_EQ(ds->RecordCount(), 150);
+  ds->SetRecNo(2);
+  EXPECT_EQ(ds->FieldByName("CodigoEvento")->AsInteger(), 52);
+  ds->Last();
+  EXPECT_EQ(ds->RecNo(), 150);
+  EXPECT_EQ(ds->FieldByName("CodigoEvento")->AsInteger(), 200);
+  ASSERT_TRUE(ds->Locate("CodigoEvento", 100));
+  EXPECT_EQ(ds->RecNo(), 50);
+  ds->SetFilter("Valor > 100");
+  ds->SetFiltered(true);
+  EXPECT_EQ(ds->RecordCount(), 100);
+  ds->First();
+  EXPECT_EQ(ds->FieldByName("CodigoEvento")->AsInteger(), 101);
+  ds->SetFiltered(false);
+  EXPECT_FALSE(ds->FindKey({1, 3}));
+  ASSERT_TRUE(ds->FindKey({1, 7}));
+  EXPECT_EQ(ds->FieldByName("CodigoEvento")->AsInteger(), 61);
+  // The clone made before shares the deletes; a copy made now holds the rest.
+  EXPECT_EQ(shared->RecordCount(), 150);
+  auto copy = CloneCDS(*ds, false);
+  EXPECT_EQ(Codes(*copy), rest);
+  // Undone: every row back, in its place.
+  ds->RestoreSavePoint();
+  std::vector<int> all;
+  for (int c = 1; c <= 200; ++c) all.push_back(c);
+  EXPECT_EQ(Codes(*ds), all);
+  EXPECT_EQ(ds->RecordCount(), 200);
+  EXPECT_EQ(shared->RecordCount(), 200);
+  // Most rows deleted, then some appended.
+  ds->First();
+  for (int i = 0; i < 190; ++i) ds->Delete();
+  ds->AppendRecord({1, 0, Variant::Null(), 0, 0.0, ""});
+  EXPECT_EQ(Codes(*ds), (std::vector<int>{0, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200}));
+  EXPECT_EQ(ds->RecordCount(), 11);
+}

@@ -5,11 +5,23 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/data/ClientDataSet.h"
 
 namespace bench_demo {
+
+// Every row of the dataset, one line each: its name, then each field's text
+// ("<nulo>" for null), separated by "|".
+inline void EscreverLinhas(std::ostream& f, const char* nome, pl::TnClientDataSet& ds) {
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    f << nome;
+    for (int i = 0; i < ds.FieldCount(); ++i)
+      f << '|' << (ds.Fields(i)->IsNull() ? std::string("<nulo>") : ds.Fields(i)->AsString());
+    f << '\n';
+  }
+}
 
 class TDespejoDados {
  public:

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/DespejoDados.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -144,12 +145,7 @@ void GravarLinhas(TTipoCon tipo, const std::vector<std::pair<std::string, std::s
   for (const char* nome : {"dataset", "DsFuncionarios"}) {
     TnClientDataSet* ds = tela->npqDovodOroza->PegarDataSet(nome);
     if (!ds) continue;
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-      f << nome;
-      for (int i = 0; i < ds->FieldCount(); ++i)
-        f << '|' << (ds->Fields(i)->IsNull() ? std::string("<nulo>") : ds->Fields(i)->AsString());
-      f << '\n';
-    }
+    bench_demo::EscreverLinhas(f, nome, *ds);
   }
   DestruirDM("TnMoxDPConsultaDemonstrativoResumidoCalculo", classe);
 }

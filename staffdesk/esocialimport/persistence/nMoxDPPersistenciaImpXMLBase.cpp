@@ -259,84 +259,36 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
     // item is undone alone and the others are kept.
     pl::TnDMConexao* con = pl::nDMConexao();
     pl::TTransacao t(con, 1);
-    int gravados = 0;
     // With GravarEmGrupo, the items' writes go many items at a time; one
     // whose writes fail there is undone alone and reported then, by its own
     // row's values.
-    const bool emGrupo = GravarEmGrupo();
-    pl::TGrupoGravacao grupo(emGrupo ? con : nullptr);
-    struct TUnidade {
-      pl::TBookmark linha;
-      std::vector<std::pair<std::string, std::int64_t>> recibos;
-    };
-    std::map<std::int64_t, TUnidade> unidades;
-    std::int64_t proxima = 0;
-    std::set<std::pair<int, int>> contratosEsperando;
-    std::set<std::string> recibosEsperando;
     const pl::TField* campoRecibo = linhas_.FindField("NRRECIBO");
-    auto tratarFalhas = [&] {
-      for (std::vector<pl::TGrupoGravacao::TFalha> lista; !(lista = grupo.Falhas()).empty();)
-        for (const pl::TGrupoGravacao::TFalha& f : lista) {
-          const auto it = unidades.find(f.id);
-          if (it == unidades.end()) continue;
-          const TUnidade u = std::move(it->second);
-          unidades.erase(it);
-          --gravados;
-          ++falhas_;
-          for (const auto& [recibo, codigo] : u.recibos) recibos_.Esquecer(recibo, codigo);
-          const pl::TBookmark atual = linhas_.GetBookmark();
-          linhas_.GotoBookmark(u.linha);
-          ItemDesfeito();
-          MsgTree(pl::ntMsgErro, TextoFalha(f.mensagem));
-          linhas_.GotoBookmark(atual);
-        }
-    };
-    auto enviar = [&] {
-      if (!emGrupo) return;
-      grupo.Enviar();
-      tratarFalhas();
-      unidades.clear();
-      contratosEsperando.clear();
-      recibosEsperando.clear();
-    };
-    for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
-      if (!escolhido()) continue;
+    TAcoesGravacaoEmGrupo acoes;
+    acoes.tomar = [&] {
+      if (!escolhido()) return false;
       ++escolhidos_;
-      const std::pair<int, int> contrato{Inteiro("CODIGOEMPRESA"),
-                                         linhas_.FindField("CODIGOFUNCCONTR") ? Inteiro("CODIGOFUNCCONTR") : 0};
+      return true;
+    };
+    acoes.contrato = [&] {
+      return std::pair<int, int>{Inteiro("CODIGOEMPRESA"),
+                                 linhas_.FindField("CODIGOFUNCCONTR") ? Inteiro("CODIGOFUNCCONTR") : 0};
+    };
+    acoes.recibo = [&] {
       const std::string recibo = campoRecibo ? pl::Trim(campoRecibo->AsString()) : std::string();
-      if (contratosEsperando.count(contrato) || (TemRecibo(recibo) && recibosEsperando.count(recibo))) enviar();
-      std::optional<pl::TSavePoint> ponto(std::in_place, con);
-      const std::int64_t id = proxima++;
-      if (emGrupo) grupo.IniciarUnidade(id);
-      try {
-        {
-          // The item's rows go to the server together at its end
-          // (PostgreSQL), or with the group's, a failing one raising there.
-          pl::TAdiamentoGravacao adiamento(con);
-          PersistirItem();
-          adiamento.Concluir();
-        }
-        const auto recibos = recibos_.Pendentes();
-        if (emGrupo) grupo.ConcluirPassagem();
-        ponto->Liberar();
-        recibos_.Manter();
-        ++gravados;
-        ItemPersistido();
-        if (emGrupo) {
-          unidades[id] = TUnidade{linhas_.GetBookmark(), recibos};
-          contratosEsperando.insert(contrato);
-          if (TemRecibo(recibo)) recibosEsperando.insert(recibo);
-        }
-      } catch (const std::exception& e) {
-        ponto.reset();
-        recibos_.Desfazer();
-        ++falhas_;
-        MsgTree(pl::ntMsgErro, TextoFalha(e.what()));
-      }
-      if (emGrupo) tratarFalhas();
-    }
-    enviar();
+      return TemRecibo(recibo) ? recibo : std::string();
+    };
+    acoes.gravar = [&] {
+      PersistirItem();
+      return true;
+    };
+    acoes.gravado = [&] { ItemPersistido(); };
+    acoes.falhou = [&](const std::exception& e) { MsgTree(pl::ntMsgErro, TextoFalha(e.what())); };
+    acoes.desfeito = [&](const std::string& mensagem, const std::pair<int, int>&) {
+      ItemDesfeito();
+      MsgTree(pl::ntMsgErro, TextoFalha(mensagem));
+    };
+    int gravados = 0;
+    GravarItensEmGrupo(con, t, GravarEmGrupo(), linhas_, recibos_, acoes, gravados, falhas_);
     try {
       t.Commit();
     } catch (const std::exception& e) {
@@ -363,6 +315,104 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
     ~Recarga() { r = false; }
   } recarga{recarregando_};
   Carregar();
+}
+
+void GravarItensEmGrupo(pl::TnDMConexao* con, pl::TTransacao& t, bool emGrupo, pl::TnClientDataSet& linhas,
+                        TnTransacoesPorRecibo& recibos, const TAcoesGravacaoEmGrupo& acoes, int& gravados,
+                        int& falhas) {
+  pl::TGrupoGravacao grupo(emGrupo ? con : nullptr);
+  struct TUnidade {
+    pl::TBookmark linha;
+    std::pair<int, int> contrato;
+    std::vector<std::pair<std::string, std::int64_t>> recibos;
+  };
+  std::map<std::int64_t, TUnidade> unidades;
+  std::int64_t proxima = 0;
+  std::set<std::pair<int, int>> contratosEsperando;
+  std::set<std::string> recibosEsperando;
+  auto tratarFalhas = [&] {
+    if (!emGrupo) return;
+    for (std::vector<pl::TGrupoGravacao::TFalha> lista; !(lista = grupo.Falhas()).empty();)
+      for (const pl::TGrupoGravacao::TFalha& f : lista) {
+        const auto it = unidades.find(f.id);
+        if (it == unidades.end()) continue;
+        const TUnidade u = std::move(it->second);
+        unidades.erase(it);
+        --gravados;
+        ++falhas;
+        for (const auto& [recibo, codigo] : u.recibos) recibos.Esquecer(recibo, codigo);
+        // Told with the failed row's values, the cursor put back after.
+        const pl::TBookmark atual = linhas.GetBookmark();
+        linhas.GotoBookmark(u.linha);
+        acoes.desfeito(f.mensagem, u.contrato);
+        linhas.GotoBookmark(atual);
+      }
+  };
+  auto enviar = [&] {
+    if (!emGrupo) return;
+    grupo.Enviar();
+    tratarFalhas();
+    unidades.clear();
+    contratosEsperando.clear();
+    recibosEsperando.clear();
+  };
+  for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+    if (!acoes.tomar()) continue;
+    const std::pair<int, int> contrato = acoes.contrato();
+    const std::string recibo = acoes.recibo();
+    if (contratosEsperando.count(contrato) || (!recibo.empty() && recibosEsperando.count(recibo))) enviar();
+    std::optional<pl::TSavePoint> ponto(std::in_place, con);
+    const std::int64_t id = proxima++;
+    if (emGrupo) grupo.IniciarUnidade(id);
+    if (acoes.podeGravar) {
+      bool pode;
+      try {
+        pode = acoes.podeGravar();
+      } catch (...) {
+        ponto.reset();
+        enviar();
+        t.Commit();
+        throw;
+      }
+      if (!pode) {
+        ponto->Liberar();
+        continue;
+      }
+    }
+    try {
+      bool gravou;
+      {
+        // The row's rows go to the server together at its end
+        // (PostgreSQL), or with the group's, a failing one raising there.
+        pl::TAdiamentoGravacao adiamento(con);
+        gravou = acoes.gravar();
+        adiamento.Concluir();
+      }
+      if (gravou) {
+        const auto pendentes = recibos.Pendentes();
+        if (emGrupo) grupo.ConcluirPassagem();
+        ponto->Liberar();
+        recibos.Manter();
+        ++gravados;
+        if (acoes.gravado) acoes.gravado();
+        if (emGrupo) {
+          unidades[id] = TUnidade{linhas.GetBookmark(), contrato, pendentes};
+          contratosEsperando.insert(contrato);
+          if (!recibo.empty()) recibosEsperando.insert(recibo);
+        }
+      } else {
+        ponto.reset();
+        recibos.Desfazer();
+      }
+    } catch (const std::exception& e) {
+      ponto.reset();
+      recibos.Desfazer();
+      ++falhas;
+      acoes.falhou(e);
+    }
+    tratarFalhas();
+  }
+  enviar();
 }
 
 }  // namespace staffdesk

@@ -11,10 +11,12 @@
 // STATUS of each row before it is posted) and writes one item
 // (PersistirItem, under the item's save point; raise to fail the item).
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/ClientDataSet.h"
@@ -26,10 +28,46 @@
 
 namespace pl {
 class TBlocoSequencia;
+class TnDMConexao;
 class TnGradeTela;
+class TTransacao;
 }
 
 namespace staffdesk {
+
+// What a save run tells the grouped write of its rows (GravarItensEmGrupo).
+struct TAcoesGravacaoEmGrupo {
+  // The current row is to be written.
+  std::function<bool()> tomar;
+  // The row's company and contract, and its receipt when it has one (else
+  // empty): a row of either still waiting sends the group first, so it
+  // reads what the earlier one left.
+  std::function<std::pair<int, int>()> contrato;
+  std::function<std::string()> recibo;
+  // Optional: false skips the row; raising keeps the rows written so far
+  // (the group is sent and the transaction committed) and raises on.
+  std::function<bool()> podeGravar;
+  // Writes the row; false undoes it silently. Raises on failure.
+  std::function<bool()> gravar;
+  // Optional: the row's writes went well (they may still fail in the group).
+  std::function<void()> gravado;
+  // The row's writes failed at once, its save point undone; the cursor on it.
+  std::function<void(const std::exception&)> falhou;
+  // A kept row undone when its group was sent, with its contract; the cursor
+  // on it.
+  std::function<void(const std::string& mensagem, const std::pair<int, int>& contrato)> desfeito;
+};
+
+// Writes the rows `acoes.tomar` takes, each under a save point of its own
+// inside `t` (a failing row is undone alone); with `emGrupo` their writes
+// go to the server many rows at a time (pl::TGrupoGravacao). The receipts'
+// transactions recorded by a row are kept with it and forgotten when it is
+// undone. `gravados` and `falhas` count the rows kept and failed as they
+// go (the callbacks may read them). Sends what waits before returning; `t`
+// is left to the caller.
+void GravarItensEmGrupo(pl::TnDMConexao* con, pl::TTransacao& t, bool emGrupo, pl::TnClientDataSet& linhas,
+                        TnTransacoesPorRecibo& recibos, const TAcoesGravacaoEmGrupo& acoes, int& gravados,
+                        int& falhas);
 
 class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl::IWizardItem {
  public:

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/esocialimport/persistence/nMoxDPImportacaoeSocialXMLPaginas.h"
+#include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
 #include "staffdesk/registrations/nMoxConferenciaCadastro.h"
 
@@ -282,100 +281,27 @@ void TnMoxDPPersistenciaQuadroImpXML::GravarSelecionados() {
     pl::TnDMConexao* con = pl::nDMConexao();
     pl::TTransacao t(con, 1);
     // The rows' writes go to the server many rows at a time (PostgreSQL);
-    // one whose writes fail there is undone alone and reported then. A row
-    // of a contract or receipt whose writes still wait sends them first, so
-    // it reads what the earlier one left.
-    pl::TGrupoGravacao grupo(con);
-    struct TUnidade {
-      pl::TBookmark linha;
-      int empresa, contrato;
-      std::vector<std::pair<std::string, std::int64_t>> recibos;
-    };
-    std::map<std::int64_t, TUnidade> unidades;
-    std::int64_t proxima = 0;
-    std::set<std::pair<int, int>> contratosEsperando;
-    std::set<std::string> recibosEsperando;
-    auto tratarFalhas = [&] {
-      for (std::vector<pl::TGrupoGravacao::TFalha> lista; !(lista = grupo.Falhas()).empty();)
-        for (const pl::TGrupoGravacao::TFalha& f : lista) {
-          const auto it = unidades.find(f.id);
-          if (it == unidades.end()) continue;
-          const TUnidade u = std::move(it->second);
-          unidades.erase(it);
-          --gravadas;
-          ++falhas;
-          for (const auto& [recibo, codigo] : u.recibos) recibos_.Esquecer(recibo, codigo);
-          // Told with the failed row's values, the cursor put back after.
-          const pl::TBookmark atual = linhas_.GetBookmark();
-          linhas_.GotoBookmark(u.linha);
-          LinhaDesfeita();
-          avisos.AddErro(TextoFalha(pl::Exception(f.mensagem)), u.empresa, u.contrato);
-          linhas_.GotoBookmark(atual);
-        }
-    };
-    auto enviar = [&] {
-      grupo.Enviar();
-      tratarFalhas();
-      unidades.clear();
-      contratosEsperando.clear();
-      recibosEsperando.clear();
-    };
-    for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
-      if (!tomada()) continue;
-      const std::pair<int, int> contrato{Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR")};
+    // one whose writes fail there is undone alone and reported then.
+    TAcoesGravacaoEmGrupo acoes;
+    acoes.tomar = tomada;
+    acoes.contrato = [&] { return std::pair<int, int>{Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR")}; };
+    acoes.recibo = [&] {
       const std::string recibo = pl::Trim(Texto("NRRECIBO"));
-      const bool temRecibo = !recibo.empty() && recibo != "0";
-      if (contratosEsperando.count(contrato) || (temRecibo && recibosEsperando.count(recibo))) enviar();
-      std::optional<pl::TSavePoint> ponto(std::in_place, con);
-      const std::int64_t id = proxima++;
-      grupo.IniciarUnidade(id);
-      bool pode;
-      try {
-        pode = PodeGravarLinha();
-      } catch (...) {
-        // Raises as before the run had one transaction: the rows written
-        // so far are kept.
-        ponto.reset();
-        enviar();
-        t.Commit();
-        throw;
-      }
-      if (!pode) {
-        ponto->Liberar();
-        continue;
-      }
-      try {
-        bool gravou;
-        {
-          // The row's writes wait for the group (PostgreSQL), a failing one
-          // raising at the row's end when they cannot.
-          pl::TAdiamentoGravacao adiamento(con);
-          gravou = GravarLinha();
-          adiamento.Concluir();
-        }
-        if (gravou) {
-          const auto recibos = recibos_.Pendentes();
-          grupo.ConcluirPassagem();
-          ponto->Liberar();
-          recibos_.Manter();
-          ++gravadas;
-          unidades[id] = TUnidade{linhas_.GetBookmark(), contrato.first, contrato.second, recibos};
-          contratosEsperando.insert(contrato);
-          if (temRecibo) recibosEsperando.insert(recibo);
-        } else {
-          ponto.reset();
-          recibos_.Desfazer();
-        }
-      } catch (const std::exception& e) {
-        ponto.reset();
-        recibos_.Desfazer();
-        LinhaDesfeita();
-        ++falhas;
-        avisos.AddErro(TextoFalha(e), Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"));
-      }
-      tratarFalhas();
-    }
-    enviar();
+      return !recibo.empty() && recibo != "0" ? recibo : std::string();
+    };
+    // Raising, it raises as before the run had one transaction: the rows
+    // written so far are kept.
+    acoes.podeGravar = [&] { return PodeGravarLinha(); };
+    acoes.gravar = [&] { return GravarLinha(); };
+    acoes.falhou = [&](const std::exception& e) {
+      LinhaDesfeita();
+      avisos.AddErro(TextoFalha(e), Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"));
+    };
+    acoes.desfeito = [&](const std::string& mensagem, const std::pair<int, int>& contrato) {
+      LinhaDesfeita();
+      avisos.AddErro(TextoFalha(pl::Exception(mensagem)), contrato.first, contrato.second);
+    };
+    GravarItensEmGrupo(con, t, true, linhas_, recibos_, acoes, gravadas, falhas);
     try {
       t.Commit();
     } catch (const std::exception& e) {

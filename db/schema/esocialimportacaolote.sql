@@ -7,3 +7,6 @@ CREATE TABLE IMPXMLARQUIVOLOTE (
   DIRETORIO VARCHAR(1000) NOT NULL,
   NOMEARQUIVO VARCHAR(1000) NOT NULL
 );
+-- Each batch deletes its moved files' rows by name; the name alone keys
+-- the index (both names together exceed Firebird's index key on UTF8).
+CREATE INDEX IX_IMPXMLARQUIVOLOTE_NOME ON IMPXMLARQUIVOLOTE (NOMEARQUIVO);

@@ -75,8 +75,8 @@ int MoverPendentes(const std::vector<std::pair<std::string, std::string>>& arqui
   if (!feitos.empty()) {
     try {
       pl::TTransacao t(pl::nDMConexao(), 1);
-      // The table has no index: a statement per few hundred names reads it
-      // once for all of them, instead of once per name.
+      // A statement per few hundred names, each found through the index
+      // on the name.
       for (const auto& [diretorio, nomes] : feitos)
         pl::ExecutarPorChaves("DELETE FROM IMPXMLARQUIVOLOTE WHERE DIRETORIO = :D AND NOMEARQUIVO IN (",
                               std::vector<pl::Variant>(nomes.begin(), nomes.end()), {}, {pl::Variant(diretorio)});

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoTabelas.h"
 #include "bench/ImportacaoeSocialBench.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -105,6 +106,7 @@ void PersistenciaAdmissao(benchmark::State& state, pl::TTipoCon tipo) {
     state.PauseTiming();
     if (falhas > 0 || pl::ExecutarSQL("SELECT COUNT(*) FROM ADMISSAODADOSXML")->Fields(0)->AsInteger() != kRegistros)
       state.SkipWithError("admissões não gravadas");
+    bench_demo::DespejarTabelas(tipo == pl::TTipoCon::FireBird ? "fb.tela" : "pg.tela");
     Limpar();
     state.ResumeTiming();
     const auto t2 = std::chrono::steady_clock::now();

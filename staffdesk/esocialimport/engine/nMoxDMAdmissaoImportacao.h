@@ -19,6 +19,7 @@ class TnMoxDMDependenteRascunho : public TnMoxDMTabelaImportacao {
 
  protected:
   void PreencherNovaLinha(pl::TnClientDataSet& ds) override;
+  void AoAbrir() override { maiorSeq_ = 0; }
 
  private:
   int maiorSeq_ = 0;  // opened empty: the greatest SEQDEPENDENTE this module gave

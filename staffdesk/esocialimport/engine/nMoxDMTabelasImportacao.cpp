@@ -39,15 +39,27 @@ void TnMoxDMTabelaImportacao::Abrir(const std::string& filtro, const pl::Variant
   ds_->SetnLogChanges(true);
   ds_->First();
   vazio_ = false;
+  modeloVazio_ = nullptr;
+  AoAbrir();
 }
 
 void TnMoxDMTabelaImportacao::AbrirVazio(pl::TnClientDataSet& modelo) {
+  if (ds_ && vazio_ && modeloVazio_ == &modelo) {
+    // Its rows (and a row left unposted or unapplied) dropped unlogged.
+    ds_->EmptyDataSet();
+    ds_->MergeChangeLog();
+    ds_->First();
+    AoAbrir();
+    return;
+  }
   ds_ = pl::CloneCDS(modelo, false);
   ds_->SetName(ClassName());
   ds_->MergeChangeLog();
   ds_->SetnLogChanges(true);
   ds_->First();
   vazio_ = true;
+  modeloVazio_ = &modelo;
+  AoAbrir();
 }
 
 pl::TnClientDataSet& TnMoxDMTabelaImportacao::cdsPrincipal() {

@@ -28,7 +28,8 @@ class TnMoxDMTabelaImportacao : public pl::TnComponent {
   void Abrir(const std::string& filtro = {}, const pl::Variant& valores = pl::Variant());
   // Opens without reading, when the caller knows the table holds no row of
   // the filter it would give: an empty copy of `modelo`, a dataset this
-  // module's Abrir gave.
+  // module's Abrir gave. Opened so from the same model before, the module
+  // empties its dataset instead of copying the model again.
   void AbrirVazio(pl::TnClientDataSet& modelo);
   bool AbertoVazio() const { return vazio_; }
   // The main dataset; raises while the module is not open.
@@ -60,6 +61,9 @@ class TnMoxDMTabelaImportacao : public pl::TnComponent {
   TnMoxDMTabelaImportacao(std::string tabela, std::vector<std::string> colunas, std::string chave);
   // Defaults of a new row, run on its post.
   virtual void PreencherNovaLinha(pl::TnClientDataSet& ds) {}
+  // Each open (Abrir, AbrirVazio) starts over: what a module keeps of the
+  // rows it gave is cleared here.
+  virtual void AoAbrir() {}
 
  private:
   std::string tabela_;
@@ -69,6 +73,7 @@ class TnMoxDMTabelaImportacao : public pl::TnComponent {
   std::string ultimoErro_;
   bool importacao_ = false;
   bool vazio_ = false;
+  const pl::TnClientDataSet* modeloVazio_ = nullptr;  // the model of the empty open
   bool tudoOuNada_ = false;
 };
 

@@ -85,9 +85,29 @@ pl::Variant Procurar(const char* tabela, const char* campo, const char* chave, c
   return (*linha)[0].valor;
 }
 
+// The module of an admission's step: the batch's own when one is open
+// (kept for its admissions), else a new one for the step.
+class TModuloPasso {
+ public:
+  explicit TModuloPasso(const char* classe) {
+    if (TnMoxLoteAdmissoes* lote = TnMoxLoteAdmissoes::Atual()) {
+      m_ = &lote->Modulo(classe);
+    } else {
+      proprio_.emplace(classe);
+      m_ = proprio_->dm;
+    }
+  }
+  TnMoxDMTabelaImportacao* operator->() const { return m_; }
+  TnMoxDMTabelaImportacao& operator*() const { return *m_; }
+
+ private:
+  std::optional<TnDMImportacaoCriado> proprio_;
+  TnMoxDMTabelaImportacao* m_ = nullptr;
+};
+
 // The step's module, in import mode and open on the rows of `filtro`. The
 // admission is undone as a whole when a row fails: no save point per row.
-void AbrirImportacao(TnDMImportacaoCriado& dm, const std::string& filtro, const pl::Variant& valores) {
+void AbrirImportacao(TModuloPasso& dm, const std::string& filtro, const pl::Variant& valores) {
   dm->SetImportacao(true);
   dm->SetTudoOuNada(true);
   dm->Abrir(filtro, valores);
@@ -111,7 +131,7 @@ int OpcaoTipoVinculo(int empresa) {
 
 // The step's module opened empty when the batch knows its table holds no
 // row of the key, else read as usual.
-void AbrirImportacao(TnDMImportacaoCriado& dm, const char* classe, bool ausente, const std::string& filtro,
+void AbrirImportacao(TModuloPasso& dm, const char* classe, bool ausente, const std::string& filtro,
                      const pl::Variant& valores) {
   TnMoxLoteAdmissoes* lote = TnMoxLoteAdmissoes::Atual();
   if (!lote || !ausente) return AbrirImportacao(dm, filtro, valores);
@@ -291,7 +311,7 @@ void TnMoxImportacaoESocialAdmissao::PersistirContratoPre() {
   }
   // The contract keeps the CPF as digits, as FUNCCONTRATOPRE holds it.
   const std::string cpfDigitos = SoDigitos(CPFFuncionario);
-  TnDMImportacaoCriado dm("TnMoxDMFuncContratoPre");
+  TModuloPasso dm("TnMoxDMFuncContratoPre");
   AbrirImportacao(dm, "TnMoxDMFuncContratoPre", ContratoAusente("FUNCCONTRATOPRE", CodigoEmpresa, FCodigoFuncContr),
                   "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
   ConferirDuplicado(*dm, "CODIGOEMPRESA;CODIGOFUNCCONTR;CPFFUNC",
@@ -354,7 +374,7 @@ void TnMoxImportacaoESocialAdmissao::PersistirContratoPre() {
 }
 
 void TnMoxImportacaoESocialAdmissao::PersistirDependentes() {
-  TnDMImportacaoCriado dm("TnMoxDMDependenteRascunho");
+  TModuloPasso dm("TnMoxDMDependenteRascunho");
   AbrirImportacao(dm, "TnMoxDMDependenteRascunho", ContratoAusente("DEPENDENTERASCUNHO", CodigoEmpresa, FCodigoFuncContr),
                   "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
   std::stable_sort(Dependente.begin(), Dependente.end(), TDependenteComparer());
@@ -384,7 +404,7 @@ void TnMoxImportacaoESocialAdmissao::PersistirDependentes() {
 }
 
 void TnMoxImportacaoESocialAdmissao::PersistirDadosObrigatorios() {
-  TnDMImportacaoCriado dm("TnMoxDMDadosObrigatoriosAdmissao");
+  TModuloPasso dm("TnMoxDMDadosObrigatoriosAdmissao");
   AbrirImportacao(dm, "TnMoxDMDadosObrigatoriosAdmissao", ContratoAusente("ADMISSAODADOSOBRIG", CodigoEmpresa, FCodigoFuncContr),
                   "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
   ConferirDuplicado(*dm, "CODIGOEMPRESA;CODIGOFUNCCONTR", {pl::Variant(CodigoEmpresa), pl::Variant(FCodigoFuncContr)});
@@ -509,7 +529,7 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosObrigatorios() {
 }
 
 void TnMoxImportacaoESocialAdmissao::PersistirDadosNaoObrigatorios() {
-  TnDMImportacaoCriado dm("TnMoxDMDadosNaoObrigatoriosAdmissao");
+  TModuloPasso dm("TnMoxDMDadosNaoObrigatoriosAdmissao");
   AbrirImportacao(dm, "TnMoxDMDadosNaoObrigatoriosAdmissao", ContratoAusente("ADMISSAODADOSNAOOBRIG", CodigoEmpresa, FCodigoFuncContr),
                   "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", Valores({CodigoEmpresa, FCodigoFuncContr}));
   ConferirDuplicado(*dm, "CODIGOEMPRESA;CODIGOFUNCCONTR", {pl::Variant(CodigoEmpresa), pl::Variant(FCodigoFuncContr)});
@@ -604,7 +624,7 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosNaoObrigatorios() {
 }
 
 void TnMoxImportacaoESocialAdmissao::PersistirDadosXML() {
-  TnDMImportacaoCriado dm("TnMoxDMDadosXMLAdmissao");
+  TModuloPasso dm("TnMoxDMDadosXMLAdmissao");
   TnMoxLoteAdmissoes* lote = TnMoxLoteAdmissoes::Atual();
   AbrirImportacao(dm, "TnMoxDMDadosXMLAdmissao", lote && lote->XMLAusente(CodigoEmpresa, IdESocial, ReciboESocial),
                   "CODIGOEMPRESA = :E AND IDESOCIAL = :I AND RECIBOESOCIAL = :R",
@@ -626,7 +646,7 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosXML() {
 
 void TnMoxImportacaoESocialAdmissao::PersistirDadosPortabilidade() {
   const std::string cpf = Cpf(CPFFuncionario);
-  TnDMImportacaoCriado dm("TnMoxDMeSocialPortabilidade");
+  TModuloPasso dm("TnMoxDMeSocialPortabilidade");
   TnMoxLoteAdmissoes* lote = TnMoxLoteAdmissoes::Atual();
   AbrirImportacao(dm, "TnMoxDMeSocialPortabilidade",
                   lote && lote->PortabilidadeAusente(CodigoEmpresa, cpf, DataAdmissao),
@@ -821,6 +841,12 @@ pl::TnClientDataSet& TnMoxLoteAdmissoes::Modelo(const std::string& classe) {
     it = FModelos.emplace(classe, pl::CloneCDS(dm->cdsPrincipal(), false)).first;
   }
   return *it->second;
+}
+
+TnMoxDMTabelaImportacao& TnMoxLoteAdmissoes::Modulo(const std::string& classe) {
+  auto it = FModulos.find(classe);
+  if (it == FModulos.end()) it = FModulos.emplace(classe, std::make_unique<TnDMImportacaoCriado>(classe)).first;
+  return *it->second->dm;
 }
 
 pl::TnClientDataSet& TnMoxLoteAdmissoes::ModeloPessoa() {

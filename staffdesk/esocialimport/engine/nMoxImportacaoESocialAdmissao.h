@@ -25,6 +25,9 @@ class TTransacao;
 
 namespace staffdesk {
 
+class TnMoxDMTabelaImportacao;
+struct TnDMImportacaoCriado;
+
 // One dependant of the event. Dates: 0 = none.
 struct TDependente {
   int TipoDependente = 0;
@@ -205,6 +208,9 @@ class TnMoxLoteAdmissoes {
   bool PortabilidadeAusente(int empresa, const std::string& cpfFormatado, pl::TDateTime data) const;
   // An empty dataset shaped as the module of that class opens its table.
   pl::TnClientDataSet& Modelo(const std::string& classe);
+  // The batch's module of that class, kept for its admissions (each step
+  // opens it again).
+  TnMoxDMTabelaImportacao& Modulo(const std::string& classe);
   pl::TnClientDataSet& ModeloPessoa();
   // What a persisted admission wrote, for the admissions after it.
   void Gravada(const TnMoxImportacaoESocialAdmissao& a, int empresa, const std::string& cpfFormatado);
@@ -222,6 +228,7 @@ class TnMoxLoteAdmissoes {
   std::set<std::tuple<int, std::string, long long>> FPortabilidade;
   std::map<std::string, std::unique_ptr<pl::TnClientDataSet>> FModelos;
   std::unique_ptr<pl::TnClientDataSet> FModeloPessoa;
+  std::map<std::string, std::unique_ptr<TnDMImportacaoCriado>> FModulos;
 };
 
 }  // namespace staffdesk

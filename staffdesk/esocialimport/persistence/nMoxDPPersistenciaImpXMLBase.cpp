@@ -382,7 +382,7 @@ void GravarItensEmGrupo(pl::TnDMConexao* con, pl::TTransacao& t, bool emGrupo, p
     try {
       bool gravou;
       {
-        // The row's rows go to the server together at its end
+        // The row's writes go to the server together at its end
         // (PostgreSQL), or with the group's, a failing one raising there.
         pl::TAdiamentoGravacao adiamento(con);
         gravou = acoes.gravar();

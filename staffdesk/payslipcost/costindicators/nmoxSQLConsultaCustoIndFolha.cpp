@@ -19,13 +19,19 @@ const std::string kBase =
     " join Funclocal FL on FL.CodigoEmpresa = FC.CodigoEmpresa and FL.CodigoFuncContr = FC.CodigoFuncContr"
     " and Fl.datatransf = FPC.datalocal";
 
-// The accounting place in force at the end of the competence `compet`.
+// The accounting place in force at the end of the competence `compet`: the
+// contract's last option up to that day, the one no later option up to that
+// day follows (looked for only when the contract has options at all, not
+// once per row).
 std::string LocalCTB(const std::string& compet) {
+  const std::string fim = UltimoDia(compet);
   return " left join FuncLocalCTB FLC on FLC.CodigoEmpresa = FC.CodigoEmpresa"
-         " and FLC.CodigoFuncContr = FC.CodigoFuncContr and FLC.DataOpcao = (select max(FLCS.DataOpcao)"
-         " from FuncLocalCTB FLCS where FLCS.CodigoEmpresa = FC.CodigoEmpresa"
-         " and FLCS.CodigoFuncContr = FC.CodigoFuncContr and FLCS.DataOpcao <= " +
-         UltimoDia(compet) + ")";
+         " and FLC.CodigoFuncContr = FC.CodigoFuncContr and FLC.DataOpcao <= " +
+         fim +
+         " and not exists (select 1 from FuncLocalCTB FLCS where FLCS.CodigoEmpresa = FLC.CodigoEmpresa"
+         " and FLCS.CodigoFuncContr = FLC.CodigoFuncContr and FLCS.DataOpcao > FLC.DataOpcao"
+         " and FLCS.DataOpcao <= " +
+         fim + ")";
 }
 
 // The employee's location at the end of the competence `compet`.
@@ -151,33 +157,37 @@ std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLLayoutDet() {
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(bool pg) {
+  // The union removes repeated rows over the codes and values only: the
+  // event's name (one per event) and the contract's apportionment count (one
+  // per contract) are read for the rows left, outside the union's sort.
   auto parte = [&](bool comGrupo) {
     return "select PC.CodigoEmpresa, PC.Compet, FL.CodigoEstab, FL.ClassifOrgan, " + kLocalCTBCol + ", " +
            CentroCol("CR") + ", " +
            (comGrupo ? std::string("GTC.CodigoGrupoTipoContr") : std::string("cast(Null as Integer) CodigoGrupoTipoContr")) +
-           ", CE.CodigoFuncContr, CE.CodigoEvento, E.DescrEvento,"
+           ", CE.CodigoFuncContr, CE.CodigoEvento,"
            " CAST(coalesce(CR.baseevento, CE.baseevento) AS NUMERIC" +
            std::string(pg ? "(27,9)" : "(18,9)") +
            ") BaseEvento, CAST(coalesce(CR.referevento, CE.referevento) AS NUMERIC(18,2)) ReferEvento,"
-           " CAST(coalesce(CR.valorevento, CE.valorevento) AS NUMERIC(18,2)) ValorEvento,"
-           " (select count(*) from FUNCRATEIO FR where FR.CodigoEmpresa = FC.CodigoEmpresa"
-           " and FR.CodigoFuncContr = FC.CodigoFuncContr) QuantRateio" +
+           " CAST(coalesce(CR.valorevento, CE.valorevento) AS NUMERIC(18,2)) ValorEvento" +
            kBase +
-           " join calculoevento CE on CE.CodigoEmpresa = FPC.CodigoEmpresa and CE.CodigoPerCalculo = FPC.CodigoPerCalculo"
-           " and CE.CodigoFuncContr = FPC.CodigoFuncContr"
-           " join Evento E on E.CodigoEvento = CE.CodigoEvento"
-           " left Join calculorateio CR on CR.CodigoEmpresa = CE.CodigoEmpresa and CR.CodigoPerCalculo = CE.CodigoPerCalculo"
-           " and CR.CodigoFuncContr = CE.CodigoFuncContr and CR.CodigoEvento = CE.CodigoEvento" +
-           (comGrupo ? kGrupoLeft : std::string()) + LocalCTB("PC.Compet") + kPeriodo +
            // Without a group the first part already gives the row with no
            // group: only contracts of a grouped type add theirs here (the
            // union keeps one of each, either way).
            (comGrupo ? std::string()
-                     : std::string(" and exists (select 1 from GrupoTipoContratoDet XG"
-                                   " where XG.CodigoTipoContr = FC.CodigoTipoContr)")) +
-           " %2:s";
+                     : std::string(" join (select distinct XG.CodigoTipoContr from GrupoTipoContratoDet XG) XG"
+                                   " on XG.CodigoTipoContr = FC.CodigoTipoContr")) +
+           " join calculoevento CE on CE.CodigoEmpresa = FPC.CodigoEmpresa and CE.CodigoPerCalculo = FPC.CodigoPerCalculo"
+           " and CE.CodigoFuncContr = FPC.CodigoFuncContr"
+           " left Join calculorateio CR on CR.CodigoEmpresa = CE.CodigoEmpresa and CR.CodigoPerCalculo = CE.CodigoPerCalculo"
+           " and CR.CodigoFuncContr = CE.CodigoFuncContr and CR.CodigoEvento = CE.CodigoEvento" +
+           (comGrupo ? kGrupoLeft : std::string()) + LocalCTB("PC.Compet") + kPeriodo + " %2:s";
   };
-  return parte(true) + " union " + parte(false) + " order by 1,2,7";
+  return "select U.CodigoEmpresa, U.Compet, U.CodigoEstab, U.ClassifOrgan, U.CodigoLocalCTB, U.CodigoCentroCusto,"
+         " U.CodigoGrupoTipoContr, U.CodigoFuncContr, U.CodigoEvento, E.DescrEvento, U.BaseEvento, U.ReferEvento,"
+         " U.ValorEvento, (select count(*) from FUNCRATEIO FR where FR.CodigoEmpresa = U.CodigoEmpresa"
+         " and FR.CodigoFuncContr = U.CodigoFuncContr) QuantRateio from (" +
+         parte(true) + " union " + parte(false) +
+         ") U join Evento E on E.CodigoEvento = U.CodigoEvento order by 1,2,7";
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLFuncContrato() {

@@ -159,16 +159,17 @@ std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLLayoutDet() {
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(bool pg) {
   // The union removes repeated rows over the codes and values only: the
   // event's name (one per event) and the contract's apportionment count (one
-  // per contract) are read for the rows left, outside the union's sort.
+  // per contract) are read for the rows left, outside the union's sort. In
+  // the union the group comes third (the rows it sorts are then already in
+  // the order asked for) and the text last (rows told apart by their codes
+  // are not compared by it).
   auto parte = [&](bool comGrupo) {
-    return "select PC.CodigoEmpresa, PC.Compet, FL.CodigoEstab, FL.ClassifOrgan, " + kLocalCTBCol + ", " +
-           CentroCol("CR") + ", " +
+    return "select PC.CodigoEmpresa, PC.Compet, " +
            (comGrupo ? std::string("GTC.CodigoGrupoTipoContr") : std::string("cast(Null as Integer) CodigoGrupoTipoContr")) +
-           ", CE.CodigoFuncContr, CE.CodigoEvento,"
-           " CAST(coalesce(CR.baseevento, CE.baseevento) AS NUMERIC" +
-           std::string(pg ? "(27,9)" : "(18,9)") +
+           ", CE.CodigoFuncContr, CE.CodigoEvento, FL.CodigoEstab, " + kLocalCTBCol + ", " + CentroCol("CR") +
+           ", CAST(coalesce(CR.baseevento, CE.baseevento) AS NUMERIC" + std::string(pg ? "(27,9)" : "(18,9)") +
            ") BaseEvento, CAST(coalesce(CR.referevento, CE.referevento) AS NUMERIC(18,2)) ReferEvento,"
-           " CAST(coalesce(CR.valorevento, CE.valorevento) AS NUMERIC(18,2)) ValorEvento" +
+           " CAST(coalesce(CR.valorevento, CE.valorevento) AS NUMERIC(18,2)) ValorEvento, FL.ClassifOrgan" +
            kBase +
            // Without a group the first part already gives the row with no
            // group: only contracts of a grouped type add theirs here (the

@@ -80,27 +80,34 @@ std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLEmpresa() {
          "E.CodigoEmpresa where F.CODIGOESTAB = 1  %0:s order by 1";
 }
 
+// The units below are grouped by their codes over the calculations' rows
+// and their names read by key for the groups left (one name per key), so
+// that the grouping sorts no names.
+
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLEstab() {
-  return "select PC.CodigoEmpresa, FL.CodigoEstab, E.NomeEstab, E.InscrFederal" + kBase +
-         " join ESTAB E on E.CodigoEmpresa = FL.CodigoEmpresa and E.CodigoEstab = FL.CodigoEstab" + kPeriodo +
-         " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab, E.NomeEstab, E.InscrFederal order by 1,2,3";
+  return "select X.CodigoEmpresa, X.CodigoEstab, E.NomeEstab, E.InscrFederal from (select PC.CodigoEmpresa, "
+         "FL.CodigoEstab" +
+         kBase + kPeriodo +
+         " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab) X"
+         " join ESTAB E on E.CodigoEmpresa = X.CodigoEmpresa and E.CodigoEstab = X.CodigoEstab order by 1,2,3";
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLClassifOrgan() {
-  return "select PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, O.DescrOrgan" + kBase + LocalCTB("PC.Compet") +
-         " join Organograma O on O.CodigoEmpresa = FL.CodigoEmpresa and O.CodigoEstab = FL.CodigoEstab"
-         " and O.ClassifOrgan = FL.ClassifOrgan" +
-         kPeriodo + " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, O.DescrOrgan order by 1,2,3";
+  return "select X.CodigoEmpresa, X.CodigoEstab, X.ClassifOrgan, O.DescrOrgan from (select PC.CodigoEmpresa, "
+         "FL.CodigoEstab, FL.ClassifOrgan" +
+         kBase + LocalCTB("PC.Compet") + kPeriodo +
+         " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan) X"
+         " join Organograma O on O.CodigoEmpresa = X.CodigoEmpresa and O.CodigoEstab = X.CodigoEstab"
+         " and O.ClassifOrgan = X.ClassifOrgan order by 1,2,3";
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLLocalContabil() {
-  return "select PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, " + kLocalCTBCol +
-         ", CAST(coalesce(LC.DescrLocalCTB,'Sem Local Contábil') AS VARCHAR(50)) DescrLocalCTB" + kBase +
-         LocalCTB("PC.Compet") +
-         " left outer join LocalContabil LC on LC.CodigoEmpresa = FC.CodigoEmpresa"
-         " and LC.CodigoLocalCTB = FLC.CodigoLocalCTB" +
-         kPeriodo +
-         " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB, LC.DescrLocalCTB"
+  return "select X.CodigoEmpresa, X.CodigoEstab, X.ClassifOrgan, CAST(coalesce(X.LocalCTB,0) AS SMALLINT) "
+         "CodigoLocalCTB, CAST(coalesce(LC.DescrLocalCTB,'Sem Local Contábil') AS VARCHAR(50)) DescrLocalCTB"
+         " from (select PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB LocalCTB" +
+         kBase + LocalCTB("PC.Compet") + kPeriodo +
+         " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB) X"
+         " left outer join LocalContabil LC on LC.CodigoEmpresa = X.CodigoEmpresa and LC.CodigoLocalCTB = X.LocalCTB"
          " order by 1, 2, 3, 4";
 }
 
@@ -192,15 +199,19 @@ std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(bool pg) 
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLFuncContrato() {
-  return "select PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, " + kLocalCTBCol + ", " + CentroCol("CR") +
-         ", GTC.CodigoGrupoTipoContr, CTCD.CodigoTipoContr, FC.CodigoFuncContr, FP.NomeFunc" + kBase +
-         " join FuncPessoa FP on FP.CodigoFuncPessoa = FC.CodigoFuncPessoa" +
+  // Grouped by the contract's person (one per contract), the name read after.
+  return "select X.CodigoEmpresa, X.CodigoEstab, X.ClassifOrgan, CAST(coalesce(X.LocalCTB,0) AS SMALLINT) "
+         "CodigoLocalCTB, CAST(coalesce(X.Centro,0) AS NUMERIC(10)) CodigoCentroCusto, X.CodigoGrupoTipoContr, "
+         "X.CodigoTipoContr, X.CodigoFuncContr, FP.NomeFunc from (select PC.CodigoEmpresa, FL.CodigoEstab, "
+         "FL.ClassifOrgan, FLC.CodigoLocalCTB LocalCTB, CR.CodigoCentroCusto Centro, GTC.CodigoGrupoTipoContr, "
+         "CTCD.CodigoTipoContr, FC.CodigoFuncContr, FC.CodigoFuncPessoa" +
+         kBase +
          // Every employee, with or without a contract-type group: the detail
          // rows take their names from here.
-         kGrupoLeft + kRateio + kCentro +
-         LocalCTB("PC.Compet") + kPeriodo +
+         kGrupoLeft + kRateio + kCentro + LocalCTB("PC.Compet") + kPeriodo +
          " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB, CR.CodigoCentroCusto,"
-         " GTC.CodigoGrupoTipoContr, CTCD.CodigoTipoContr, FC.CodigoFuncContr, FP.NomeFunc order by 1,8,2,3,4,5,6,7";
+         " GTC.CodigoGrupoTipoContr, CTCD.CodigoTipoContr, FC.CodigoFuncContr, FC.CodigoFuncPessoa) X"
+         " join FuncPessoa FP on FP.CodigoFuncPessoa = X.CodigoFuncPessoa order by 1,8,2,3,4,5,6,7";
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLImpostoCalculo() {

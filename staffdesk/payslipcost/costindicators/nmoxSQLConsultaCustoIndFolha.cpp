@@ -112,13 +112,20 @@ std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLLocalContabil() {
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLCentroCusto() {
-  const std::string cols = "select PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, " + kLocalCTBCol + ", " +
-                           CentroCol("CR") +
-                           ", CAST(coalesce(CC.DescrCentroCusto,'Sem Rateio') AS VARCHAR(50)) DescrCentroCusto";
+  // Each source grouped by its codes, the cost centre's name read for its
+  // groups; the union then of the named rows, as before.
+  const std::string cols = "select PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB LocalCTB, "
+                           "CR.CodigoCentroCusto Centro";
   const std::string grupo =
-      " group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB, CR.CodigoCentroCusto,"
-      " CC.DescrCentroCusto";
-  const std::string calculos = cols + kBase + kRateio + kCentro + LocalCTB("PC.Compet") + kPeriodo + " %2:s" + grupo;
+      " group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB, CR.CodigoCentroCusto";
+  auto nomeado = [](const std::string& codigos) {
+    return "select X.CodigoEmpresa, X.CodigoEstab, X.ClassifOrgan, CAST(coalesce(X.LocalCTB,0) AS SMALLINT) "
+           "CodigoLocalCTB, CAST(coalesce(X.Centro,0) AS NUMERIC(10)) CodigoCentroCusto, "
+           "CAST(coalesce(CC.DescrCentroCusto,'Sem Rateio') AS VARCHAR(50)) DescrCentroCusto from (" +
+           codigos +
+           ") X left join CentroCusto CC on CC.CodigoEmpresa = X.CodigoEmpresa and CC.CodigoCentroCusto = X.Centro";
+  };
+  const std::string calculos = cols + kBase + kRateio + LocalCTB("PC.Compet") + kPeriodo + " %2:s" + grupo;
   const std::string ferias =
       cols +
       " from ProvisaoFerias PC join PeriodoAquis P on P.CodigoEmpresa = PC.CodigoEmpresa"
@@ -127,15 +134,15 @@ std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLCentroCusto() {
       LocalFimMes("PC.Compet") +
       " left join provisaoFerRat CR on CR.CodigoEmpresa = PC.CodigoEmpresa and CR.CodigoFuncContr = PC.CodigoFuncContr"
       " and CR.DataInicial = PC.DataInicial and CR.Compet = PC.Compet" +
-      kCentro + kGrupoLeft + LocalCTB("PC.Compet") + kPeriodo + " %3:s" + grupo;
+      kGrupoLeft + LocalCTB("PC.Compet") + kPeriodo + " %3:s" + grupo;
   const std::string decimo =
       cols + " from Provisao13 PC"
              " join FuncContrato FC on FC.CodigoEmpresa = PC.CodigoEmpresa and FC.CodigoFuncContr = PC.CodigoFuncContr" +
       LocalFimMes("PC.Compet") +
       " left join provisao13Rat CR on CR.CodigoEmpresa = PC.CodigoEmpresa and CR.CodigoFuncContr = PC.CodigoFuncContr"
       " and CR.Compet = PC.Compet" +
-      kCentro + kGrupoLeft + LocalCTB("PC.Compet") + kPeriodo + " %3:s" + grupo;
-  return calculos + " union " + ferias + " union " + decimo + " order by 1,2,3,4,5";
+      kGrupoLeft + LocalCTB("PC.Compet") + kPeriodo + " %3:s" + grupo;
+  return nomeado(calculos) + " union " + nomeado(ferias) + " union " + nomeado(decimo) + " order by 1,2,3,4,5";
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLGrupoTipoContrato() {

@@ -41,6 +41,17 @@ std::string TextoChave(const std::vector<Variant>& k) {
   return t;
 }
 
+// A key's values as one text, null and empty told apart (rows whose keys
+// differ in any way stay apart).
+std::string TextoExato(const std::vector<Variant>& k) {
+  std::string t;
+  for (const Variant& v : k) {
+    t += v.IsNull() ? std::string("\x01") : v.IsEmpty() ? std::string("\x02") : "\x03" + v.AsString();
+    t += '\x1f';
+  }
+  return t;
+}
+
 // The run's company: the current row of the loader's company dataset.
 Variant EmpresaDaRodada() {
   TnClientDataSet* e = nMoxConsultaCustoIndFolha().FcdsEmpresa.get();
@@ -489,7 +500,15 @@ class TnmoxOConsultaCustoIndSaldoCalculoLayout
         if (!clone->FindKey({empresa, classif, codigo, Variant(7)})) continue;
         const std::string descricao = std::string(12, ' ') + linhas.FieldByName("DESCRICAOLAYOUT")->AsString();
         const Variant natureza = Campo(linhas, "NATUREZA"), retorno = Campo(linhas, "TIPORETORNO");
-        std::vector<double> valores(cValores.size());
+        // The line's rows by unit: each unit's months summed here, in the
+        // rows' order (the same additions, in the same order, as adding each
+        // row to the unit's row), and the unit's row written once.
+        struct TUnidade {
+          std::vector<Variant> chave;
+          std::vector<std::vector<double>> parcelas;
+        };
+        std::vector<TUnidade> unidades;
+        std::unordered_map<std::string, size_t> porChave;
         for (; !clone->Eof(); clone->Next()) {
           if (!Igual(cEmpresa->Value(), empresa) || !Igual(cClassif->Value(), classif) ||
               !Igual(cCodigo->Value(), codigo) || cNivel->AsInteger() != 7)
@@ -498,12 +517,22 @@ class TnmoxOConsultaCustoIndSaldoCalculoLayout
           k.reserve(10);
           for (pl::TField* f : cLocal) k.push_back(f->Value());
           k.insert(k.end(), {classif, cCodigo->Value(), Variant::Null(), Variant(6), Variant(0)});
+          auto [it, novo] = porChave.try_emplace(TextoExato(k), unidades.size());
+          if (novo) unidades.push_back({std::move(k), {}});
+          std::vector<double> valores(cValores.size());
           for (size_t i = 0; i < cValores.size(); ++i) valores[i] = cValores[i]->AsFloat();
-          Localizar(s, k);
+          unidades[it->second].parcelas.push_back(std::move(valores));
+        }
+        for (TUnidade& u : unidades) {
+          Localizar(s, u.chave);
+          std::vector<double> soma(sValores.size());
+          for (size_t i = 0; i < sValores.size(); ++i) soma[i] = sValores[i]->AsFloat();
+          for (const auto& p : u.parcelas)
+            for (size_t i = 0; i < soma.size(); ++i) soma[i] = soma[i] + p[i];
           sDescricao->SetAsString(descricao);
           sNatureza->SetValue(natureza);
           sRetorno->SetValue(retorno);
-          somar(valores, 1);
+          for (size_t i = 0; i < sValores.size(); ++i) sValores[i]->SetAsFloat(soma[i]);
           s.Post();
         }
       }

@@ -201,6 +201,9 @@ void Demonstrativo(benchmark::State& state, TTipoCon tipo) {
     tempos[tipo].linhas = Regua(con);
     const auto t3 = std::chrono::steady_clock::now();
     tempos[tipo].regua = std::chrono::duration<double, std::milli>(t3 - t2).count();
+    state.counters["tela_ms"] = tempos[tipo].tela;
+    state.counters["regua_ms"] = tempos[tipo].regua;
+    state.counters["razao"] = tempos[tipo].regua > 0 ? tempos[tipo].tela / tempos[tipo].regua : 0;
     GravarLinhas(tipo, p.Valores);
   }
   ConfigSaida() = saida;

@@ -1177,8 +1177,14 @@ void TnClientDataSet::Delete() {
     throw EDataSetError("Não há registro para excluir" + (d.name.empty() ? std::string() : " em " + d.name));
   const std::size_t nextP = d.NextVisible(d.pos + 1);
   const std::uint32_t next = nextP < d.hi ? d.order[nextP] : kNoRow;
-  const std::size_t prevP = d.pos == 0 ? npos : d.PrevVisible(d.pos - 1);
-  const std::uint32_t prev = prevP != npos ? d.order[prevP] : kNoRow;
+  // The row before only when there is none after: rows deleted one after
+  // another from the first stay in order, hidden, until swept, and a search
+  // back on every delete would walk all of them.
+  std::uint32_t prev = kNoRow;
+  if (next == kNoRow) {
+    const std::size_t prevP = d.pos == 0 ? npos : d.PrevVisible(d.pos - 1);
+    prev = prevP != npos ? d.order[prevP] : kNoRow;
+  }
   d.store->DeleteRow(d.cur);
   if (next != kNoRow) {
     d.cur = next;

@@ -271,9 +271,10 @@ class TnmoxDPConsultaCustoIndFolha : public pl::TnDMDovodOroza {
     ds.SetIndexFieldNames("");
     ds.SetFilter(condicao);
     ds.SetFiltered(true);
-    // From the last row back: each removal then moves only the rows after
-    // it, not every row behind the first one.
-    ds.Last();
+    // From the first row on: each removal finds the next row to stand on
+    // right after it (from the last row back, every removal would search
+    // past all the rows already removed).
+    ds.First();
     for (int n = ds.RecordCount(); n > 0; --n) ds.Delete();
     ds.SetFiltered(false);
     ds.SetFilter("");

@@ -2,6 +2,7 @@
 // employee (level 7), the analytic and synthetic layout lines (6 and 5), the
 // totals from the cost centre up to the company (4 to 0), and the regrouping
 // of a result to the levels chosen.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,17 @@ std::string TextoChave(const std::vector<Variant>& k) {
   std::string t;
   for (const Variant& v : k) {
     t += v.IsNull() || v.IsEmpty() ? std::string("\x01") : v.AsString();
+    t += '\x1f';
+  }
+  return t;
+}
+
+// A key's values as one text, null and empty told apart (rows whose keys
+// differ in any way stay apart).
+std::string TextoExato(const std::vector<Variant>& k) {
+  std::string t;
+  for (const Variant& v : k) {
+    t += v.IsNull() ? std::string("\x01") : v.IsEmpty() ? std::string("\x02") : "\x03" + v.AsString();
     t += '\x1f';
   }
   return t;
@@ -151,6 +163,8 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     FOrdem.clear();
     FNumMeses = meses.size();
     FTextosFonte.clear();
+    FIdsFonte.clear();
+    FIdsLinha.clear();
     for (det.First(); !det.Eof(); det.Next()) {
       TnClientDataSet& s = Compartilhado(lista, FParam);
       if (!linhas.FindKey({Campo(det, "CODIGOCFGLAYOUTCUSTOIND")})) continue;
@@ -216,11 +230,13 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
 
  private:
   // A source row's part of the gathering key (its places, its contract),
-  // made once per row: every line of the row's event reads it again.
+  // made once per row: every line of the row's event reads it again. The
+  // key's texts are numbered once (rows of equal texts share a number), so
+  // that a gathered row is found by two numbers: the row's and the line's.
   struct TTextoFonte {
     struct TLinha {
       bool feito = false;
-      std::string locais, contrato;
+      std::uint32_t id = 0;
     };
     std::vector<TLinha> linhas;  // by RecNo - 1 (the source's index stays put for the run)
   };
@@ -234,9 +250,9 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     pl::TField* valor = nullptr;
     pl::TDateTime mes = 0;
     size_t indiceMes = 0;
-    // The key's texts this line adds between a row's places and its
-    // contract, and after the contract.
-    std::string textoLinha, textoFim;
+    // The number of the key's texts this line adds between a row's places
+    // and its contract, and after the contract.
+    std::uint32_t idLinha = 0;
     TTextoFonte* textos = nullptr;
   };
   std::map<std::pair<int, int>, std::string> FNomes;
@@ -251,11 +267,18 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     std::vector<char> temValor;
   };
   bool FJuntar = false;
-  std::unordered_map<std::string, TLinhaJunta> FJuntos;  // nodes stay put: FOrdem points into it
+  // By row number (high half) and line number (low half); nodes stay put:
+  // FOrdem points into it.
+  std::unordered_map<std::uint64_t, TLinhaJunta> FJuntos;
+  std::unordered_map<std::string, std::uint32_t> FIdsFonte, FIdsLinha;
   std::vector<TLinhaJunta*> FOrdem;
   size_t FNumMeses = 0;
   std::map<TnClientDataSet*, TTextoFonte> FTextosFonte;
-  std::string FChave;  // the key of the row being gathered
+
+  // The number of a text in `ids`, a new one for a text not seen yet.
+  static std::uint32_t Numero(std::unordered_map<std::string, std::uint32_t>& ids, std::string texto) {
+    return ids.try_emplace(std::move(texto), static_cast<std::uint32_t>(ids.size())).first->second;
+  }
 
   static std::string Texto(const std::vector<Variant>& k) {
     std::string t;
@@ -316,8 +339,9 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
     d.sDescDet = s.FieldByName("DescricaoDetalhe");
     d.sNatureza = s.FieldByName("TipoNatureza");
     d.sRetorno = s.FieldByName("TipoRetorno");
-    d.textoLinha = Texto({d.classif, d.codigo});
-    d.textoFim = Texto({Variant(7), Variant(0), Variant(d.tipo)});
+    // The line's texts: its layout line, then (after the contract) the
+    // level, title and kind.
+    d.idLinha = Numero(FIdsLinha, Texto({d.classif, d.codigo}) + '\x1e' + Texto({Variant(7), Variant(0), Variant(d.tipo)}));
     return d;
   }
 
@@ -389,14 +413,13 @@ class TnmoxOConsultaCustoIndMovimentoLayoutDet
       if (!t.feito) {
         std::vector<Variant> locais;
         for (pl::TField* f : d.fLocal) locais.push_back(f->Value());
-        t.locais = Texto(locais);
-        t.contrato = Texto({d.fContr->Value()});
+        t.id = Numero(FIdsFonte, Texto(locais) + '\x1e' + Texto({d.fContr->Value()}));
         t.feito = true;
       }
-      FChave.assign(t.locais).append(d.textoLinha).append(t.contrato).append(d.textoFim);
-      auto it2 = FJuntos.find(FChave);
+      const std::uint64_t chave = (static_cast<std::uint64_t>(t.id) << 32) | d.idLinha;
+      auto it2 = FJuntos.find(chave);
       if (it2 == FJuntos.end()) {
-        it2 = FJuntos.try_emplace(FChave).first;
+        it2 = FJuntos.try_emplace(chave).first;
         TLinhaJunta& n = it2->second;
         for (pl::TField* f : d.fLocal) n.chave.push_back(f->Value());
         n.chave.insert(n.chave.end(), {d.classif, d.codigo, d.fContr->Value(), Variant(7), Variant(0), Variant(d.tipo)});
@@ -477,7 +500,15 @@ class TnmoxOConsultaCustoIndSaldoCalculoLayout
         if (!clone->FindKey({empresa, classif, codigo, Variant(7)})) continue;
         const std::string descricao = std::string(12, ' ') + linhas.FieldByName("DESCRICAOLAYOUT")->AsString();
         const Variant natureza = Campo(linhas, "NATUREZA"), retorno = Campo(linhas, "TIPORETORNO");
-        std::vector<double> valores(cValores.size());
+        // The line's rows by unit: each unit's months summed here, in the
+        // rows' order (the same additions, in the same order, as adding each
+        // row to the unit's row), and the unit's row written once.
+        struct TUnidade {
+          std::vector<Variant> chave;
+          std::vector<std::vector<double>> parcelas;
+        };
+        std::vector<TUnidade> unidades;
+        std::unordered_map<std::string, size_t> porChave;
         for (; !clone->Eof(); clone->Next()) {
           if (!Igual(cEmpresa->Value(), empresa) || !Igual(cClassif->Value(), classif) ||
               !Igual(cCodigo->Value(), codigo) || cNivel->AsInteger() != 7)
@@ -486,12 +517,22 @@ class TnmoxOConsultaCustoIndSaldoCalculoLayout
           k.reserve(10);
           for (pl::TField* f : cLocal) k.push_back(f->Value());
           k.insert(k.end(), {classif, cCodigo->Value(), Variant::Null(), Variant(6), Variant(0)});
+          auto [it, novo] = porChave.try_emplace(TextoExato(k), unidades.size());
+          if (novo) unidades.push_back({std::move(k), {}});
+          std::vector<double> valores(cValores.size());
           for (size_t i = 0; i < cValores.size(); ++i) valores[i] = cValores[i]->AsFloat();
-          Localizar(s, k);
+          unidades[it->second].parcelas.push_back(std::move(valores));
+        }
+        for (TUnidade& u : unidades) {
+          Localizar(s, u.chave);
+          std::vector<double> soma(sValores.size());
+          for (size_t i = 0; i < sValores.size(); ++i) soma[i] = sValores[i]->AsFloat();
+          for (const auto& p : u.parcelas)
+            for (size_t i = 0; i < soma.size(); ++i) soma[i] = soma[i] + p[i];
           sDescricao->SetAsString(descricao);
           sNatureza->SetValue(natureza);
           sRetorno->SetValue(retorno);
-          somar(valores, 1);
+          for (size_t i = 0; i < sValores.size(); ++i) sValores[i]->SetAsFloat(soma[i]);
           s.Post();
         }
       }

@@ -19,13 +19,19 @@ const std::string kBase =
     " join Funclocal FL on FL.CodigoEmpresa = FC.CodigoEmpresa and FL.CodigoFuncContr = FC.CodigoFuncContr"
     " and Fl.datatransf = FPC.datalocal";
 
-// The accounting place in force at the end of the competence `compet`.
+// The accounting place in force at the end of the competence `compet`: the
+// contract's last option up to that day, the one no later option up to that
+// day follows (looked for only when the contract has options at all, not
+// once per row).
 std::string LocalCTB(const std::string& compet) {
+  const std::string fim = UltimoDia(compet);
   return " left join FuncLocalCTB FLC on FLC.CodigoEmpresa = FC.CodigoEmpresa"
-         " and FLC.CodigoFuncContr = FC.CodigoFuncContr and FLC.DataOpcao = (select max(FLCS.DataOpcao)"
-         " from FuncLocalCTB FLCS where FLCS.CodigoEmpresa = FC.CodigoEmpresa"
-         " and FLCS.CodigoFuncContr = FC.CodigoFuncContr and FLCS.DataOpcao <= " +
-         UltimoDia(compet) + ")";
+         " and FLC.CodigoFuncContr = FC.CodigoFuncContr and FLC.DataOpcao <= " +
+         fim +
+         " and not exists (select 1 from FuncLocalCTB FLCS where FLCS.CodigoEmpresa = FLC.CodigoEmpresa"
+         " and FLCS.CodigoFuncContr = FLC.CodigoFuncContr and FLCS.DataOpcao > FLC.DataOpcao"
+         " and FLCS.DataOpcao <= " +
+         fim + ")";
 }
 
 // The employee's location at the end of the competence `compet`.
@@ -74,38 +80,52 @@ std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLEmpresa() {
          "E.CodigoEmpresa where F.CODIGOESTAB = 1  %0:s order by 1";
 }
 
+// The units below are grouped by their codes over the calculations' rows
+// and their names read by key for the groups left (one name per key), so
+// that the grouping sorts no names.
+
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLEstab() {
-  return "select PC.CodigoEmpresa, FL.CodigoEstab, E.NomeEstab, E.InscrFederal" + kBase +
-         " join ESTAB E on E.CodigoEmpresa = FL.CodigoEmpresa and E.CodigoEstab = FL.CodigoEstab" + kPeriodo +
-         " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab, E.NomeEstab, E.InscrFederal order by 1,2,3";
+  return "select X.CodigoEmpresa, X.CodigoEstab, E.NomeEstab, E.InscrFederal from (select PC.CodigoEmpresa, "
+         "FL.CodigoEstab" +
+         kBase + kPeriodo +
+         " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab) X"
+         " join ESTAB E on E.CodigoEmpresa = X.CodigoEmpresa and E.CodigoEstab = X.CodigoEstab order by 1,2,3";
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLClassifOrgan() {
-  return "select PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, O.DescrOrgan" + kBase + LocalCTB("PC.Compet") +
-         " join Organograma O on O.CodigoEmpresa = FL.CodigoEmpresa and O.CodigoEstab = FL.CodigoEstab"
-         " and O.ClassifOrgan = FL.ClassifOrgan" +
-         kPeriodo + " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, O.DescrOrgan order by 1,2,3";
+  return "select X.CodigoEmpresa, X.CodigoEstab, X.ClassifOrgan, O.DescrOrgan from (select PC.CodigoEmpresa, "
+         "FL.CodigoEstab, FL.ClassifOrgan" +
+         kBase + LocalCTB("PC.Compet") + kPeriodo +
+         " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan) X"
+         " join Organograma O on O.CodigoEmpresa = X.CodigoEmpresa and O.CodigoEstab = X.CodigoEstab"
+         " and O.ClassifOrgan = X.ClassifOrgan order by 1,2,3";
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLLocalContabil() {
-  return "select PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, " + kLocalCTBCol +
-         ", CAST(coalesce(LC.DescrLocalCTB,'Sem Local Contábil') AS VARCHAR(50)) DescrLocalCTB" + kBase +
-         LocalCTB("PC.Compet") +
-         " left outer join LocalContabil LC on LC.CodigoEmpresa = FC.CodigoEmpresa"
-         " and LC.CodigoLocalCTB = FLC.CodigoLocalCTB" +
-         kPeriodo +
-         " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB, LC.DescrLocalCTB"
+  return "select X.CodigoEmpresa, X.CodigoEstab, X.ClassifOrgan, CAST(coalesce(X.LocalCTB,0) AS SMALLINT) "
+         "CodigoLocalCTB, CAST(coalesce(LC.DescrLocalCTB,'Sem Local Contábil') AS VARCHAR(50)) DescrLocalCTB"
+         " from (select PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB LocalCTB" +
+         kBase + LocalCTB("PC.Compet") + kPeriodo +
+         " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB) X"
+         " left outer join LocalContabil LC on LC.CodigoEmpresa = X.CodigoEmpresa and LC.CodigoLocalCTB = X.LocalCTB"
          " order by 1, 2, 3, 4";
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLCentroCusto() {
-  const std::string cols = "select PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, " + kLocalCTBCol + ", " +
-                           CentroCol("CR") +
-                           ", CAST(coalesce(CC.DescrCentroCusto,'Sem Rateio') AS VARCHAR(50)) DescrCentroCusto";
+  // Each source grouped by its codes, the cost centre's name read for its
+  // groups; the union then of the named rows, as before.
+  const std::string cols = "select PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB LocalCTB, "
+                           "CR.CodigoCentroCusto Centro";
   const std::string grupo =
-      " group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB, CR.CodigoCentroCusto,"
-      " CC.DescrCentroCusto";
-  const std::string calculos = cols + kBase + kRateio + kCentro + LocalCTB("PC.Compet") + kPeriodo + " %2:s" + grupo;
+      " group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB, CR.CodigoCentroCusto";
+  auto nomeado = [](const std::string& codigos) {
+    return "select X.CodigoEmpresa, X.CodigoEstab, X.ClassifOrgan, CAST(coalesce(X.LocalCTB,0) AS SMALLINT) "
+           "CodigoLocalCTB, CAST(coalesce(X.Centro,0) AS NUMERIC(10)) CodigoCentroCusto, "
+           "CAST(coalesce(CC.DescrCentroCusto,'Sem Rateio') AS VARCHAR(50)) DescrCentroCusto from (" +
+           codigos +
+           ") X left join CentroCusto CC on CC.CodigoEmpresa = X.CodigoEmpresa and CC.CodigoCentroCusto = X.Centro";
+  };
+  const std::string calculos = cols + kBase + kRateio + LocalCTB("PC.Compet") + kPeriodo + " %2:s" + grupo;
   const std::string ferias =
       cols +
       " from ProvisaoFerias PC join PeriodoAquis P on P.CodigoEmpresa = PC.CodigoEmpresa"
@@ -114,15 +134,15 @@ std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLCentroCusto() {
       LocalFimMes("PC.Compet") +
       " left join provisaoFerRat CR on CR.CodigoEmpresa = PC.CodigoEmpresa and CR.CodigoFuncContr = PC.CodigoFuncContr"
       " and CR.DataInicial = PC.DataInicial and CR.Compet = PC.Compet" +
-      kCentro + kGrupoLeft + LocalCTB("PC.Compet") + kPeriodo + " %3:s" + grupo;
+      kGrupoLeft + LocalCTB("PC.Compet") + kPeriodo + " %3:s" + grupo;
   const std::string decimo =
       cols + " from Provisao13 PC"
              " join FuncContrato FC on FC.CodigoEmpresa = PC.CodigoEmpresa and FC.CodigoFuncContr = PC.CodigoFuncContr" +
       LocalFimMes("PC.Compet") +
       " left join provisao13Rat CR on CR.CodigoEmpresa = PC.CodigoEmpresa and CR.CodigoFuncContr = PC.CodigoFuncContr"
       " and CR.Compet = PC.Compet" +
-      kCentro + kGrupoLeft + LocalCTB("PC.Compet") + kPeriodo + " %3:s" + grupo;
-  return calculos + " union " + ferias + " union " + decimo + " order by 1,2,3,4,5";
+      kGrupoLeft + LocalCTB("PC.Compet") + kPeriodo + " %3:s" + grupo;
+  return nomeado(calculos) + " union " + nomeado(ferias) + " union " + nomeado(decimo) + " order by 1,2,3,4,5";
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLGrupoTipoContrato() {
@@ -151,45 +171,54 @@ std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLLayoutDet() {
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLCalculoEvento_Rateio(bool pg) {
+  // The union removes repeated rows over the codes and values only: the
+  // event's name (one per event) and the contract's apportionment count (one
+  // per contract) are read for the rows left, outside the union's sort. In
+  // the union the group comes third (the rows it sorts are then already in
+  // the order asked for) and the text last (rows told apart by their codes
+  // are not compared by it).
   auto parte = [&](bool comGrupo) {
-    return "select PC.CodigoEmpresa, PC.Compet, FL.CodigoEstab, FL.ClassifOrgan, " + kLocalCTBCol + ", " +
-           CentroCol("CR") + ", " +
+    return "select PC.CodigoEmpresa, PC.Compet, " +
            (comGrupo ? std::string("GTC.CodigoGrupoTipoContr") : std::string("cast(Null as Integer) CodigoGrupoTipoContr")) +
-           ", CE.CodigoFuncContr, CE.CodigoEvento, E.DescrEvento,"
-           " CAST(coalesce(CR.baseevento, CE.baseevento) AS NUMERIC" +
-           std::string(pg ? "(27,9)" : "(18,9)") +
+           ", CE.CodigoFuncContr, CE.CodigoEvento, FL.CodigoEstab, " + kLocalCTBCol + ", " + CentroCol("CR") +
+           ", CAST(coalesce(CR.baseevento, CE.baseevento) AS NUMERIC" + std::string(pg ? "(27,9)" : "(18,9)") +
            ") BaseEvento, CAST(coalesce(CR.referevento, CE.referevento) AS NUMERIC(18,2)) ReferEvento,"
-           " CAST(coalesce(CR.valorevento, CE.valorevento) AS NUMERIC(18,2)) ValorEvento,"
-           " (select count(*) from FUNCRATEIO FR where FR.CodigoEmpresa = FC.CodigoEmpresa"
-           " and FR.CodigoFuncContr = FC.CodigoFuncContr) QuantRateio" +
+           " CAST(coalesce(CR.valorevento, CE.valorevento) AS NUMERIC(18,2)) ValorEvento, FL.ClassifOrgan" +
            kBase +
-           " join calculoevento CE on CE.CodigoEmpresa = FPC.CodigoEmpresa and CE.CodigoPerCalculo = FPC.CodigoPerCalculo"
-           " and CE.CodigoFuncContr = FPC.CodigoFuncContr"
-           " join Evento E on E.CodigoEvento = CE.CodigoEvento"
-           " left Join calculorateio CR on CR.CodigoEmpresa = CE.CodigoEmpresa and CR.CodigoPerCalculo = CE.CodigoPerCalculo"
-           " and CR.CodigoFuncContr = CE.CodigoFuncContr and CR.CodigoEvento = CE.CodigoEvento" +
-           (comGrupo ? kGrupoLeft : std::string()) + LocalCTB("PC.Compet") + kPeriodo +
            // Without a group the first part already gives the row with no
            // group: only contracts of a grouped type add theirs here (the
            // union keeps one of each, either way).
            (comGrupo ? std::string()
-                     : std::string(" and exists (select 1 from GrupoTipoContratoDet XG"
-                                   " where XG.CodigoTipoContr = FC.CodigoTipoContr)")) +
-           " %2:s";
+                     : std::string(" join (select distinct XG.CodigoTipoContr from GrupoTipoContratoDet XG) XG"
+                                   " on XG.CodigoTipoContr = FC.CodigoTipoContr")) +
+           " join calculoevento CE on CE.CodigoEmpresa = FPC.CodigoEmpresa and CE.CodigoPerCalculo = FPC.CodigoPerCalculo"
+           " and CE.CodigoFuncContr = FPC.CodigoFuncContr"
+           " left Join calculorateio CR on CR.CodigoEmpresa = CE.CodigoEmpresa and CR.CodigoPerCalculo = CE.CodigoPerCalculo"
+           " and CR.CodigoFuncContr = CE.CodigoFuncContr and CR.CodigoEvento = CE.CodigoEvento" +
+           (comGrupo ? kGrupoLeft : std::string()) + LocalCTB("PC.Compet") + kPeriodo + " %2:s";
   };
-  return parte(true) + " union " + parte(false) + " order by 1,2,7";
+  return "select U.CodigoEmpresa, U.Compet, U.CodigoEstab, U.ClassifOrgan, U.CodigoLocalCTB, U.CodigoCentroCusto,"
+         " U.CodigoGrupoTipoContr, U.CodigoFuncContr, U.CodigoEvento, E.DescrEvento, U.BaseEvento, U.ReferEvento,"
+         " U.ValorEvento, (select count(*) from FUNCRATEIO FR where FR.CodigoEmpresa = U.CodigoEmpresa"
+         " and FR.CodigoFuncContr = U.CodigoFuncContr) QuantRateio from (" +
+         parte(true) + " union " + parte(false) +
+         ") U join Evento E on E.CodigoEvento = U.CodigoEvento order by 1,2,7";
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLFuncContrato() {
-  return "select PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, " + kLocalCTBCol + ", " + CentroCol("CR") +
-         ", GTC.CodigoGrupoTipoContr, CTCD.CodigoTipoContr, FC.CodigoFuncContr, FP.NomeFunc" + kBase +
-         " join FuncPessoa FP on FP.CodigoFuncPessoa = FC.CodigoFuncPessoa" +
+  // Grouped by the contract's person (one per contract), the name read after.
+  return "select X.CodigoEmpresa, X.CodigoEstab, X.ClassifOrgan, CAST(coalesce(X.LocalCTB,0) AS SMALLINT) "
+         "CodigoLocalCTB, CAST(coalesce(X.Centro,0) AS NUMERIC(10)) CodigoCentroCusto, X.CodigoGrupoTipoContr, "
+         "X.CodigoTipoContr, X.CodigoFuncContr, FP.NomeFunc from (select PC.CodigoEmpresa, FL.CodigoEstab, "
+         "FL.ClassifOrgan, FLC.CodigoLocalCTB LocalCTB, CR.CodigoCentroCusto Centro, GTC.CodigoGrupoTipoContr, "
+         "CTCD.CodigoTipoContr, FC.CodigoFuncContr, FC.CodigoFuncPessoa" +
+         kBase +
          // Every employee, with or without a contract-type group: the detail
          // rows take their names from here.
-         kGrupoLeft + kRateio + kCentro +
-         LocalCTB("PC.Compet") + kPeriodo +
+         kGrupoLeft + kRateio + kCentro + LocalCTB("PC.Compet") + kPeriodo +
          " %2:s group by PC.CodigoEmpresa, FL.CodigoEstab, FL.ClassifOrgan, FLC.CodigoLocalCTB, CR.CodigoCentroCusto,"
-         " GTC.CodigoGrupoTipoContr, CTCD.CodigoTipoContr, FC.CodigoFuncContr, FP.NomeFunc order by 1,8,2,3,4,5,6,7";
+         " GTC.CodigoGrupoTipoContr, CTCD.CodigoTipoContr, FC.CodigoFuncContr, FC.CodigoFuncPessoa) X"
+         " join FuncPessoa FP on FP.CodigoFuncPessoa = X.CodigoFuncPessoa order by 1,8,2,3,4,5,6,7";
 }
 
 std::string TnmoxSQLConsultaCustoIndFolha::FuncSQLImpostoCalculo() {

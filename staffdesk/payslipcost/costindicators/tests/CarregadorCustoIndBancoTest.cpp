@@ -141,6 +141,24 @@ TEST_P(CustoIndCarregadorBanco, SemLocalSemRateioEFiltroDeEmpresa) {
   EXPECT_EQ(c.FcdsCalculoEvento->RecordCount(), 4);
 }
 
+// The accounting place of a month is the contract's last option up to the
+// month's last day: an earlier option is superseded, a later one not yet in
+// force, one on the last day already counts.
+TEST_P(CustoIndCarregadorBanco, LocalContabilEmVigorNoFimDoMes) {
+  Sql("INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB) VALUES (1, 6, 'Depósito')");
+  Sql("INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB) VALUES (1, 7, 'Oficina')");
+  for (const char* s : {"(1, 1, DATE '2024-01-01', 5)", "(1, 1, DATE '2024-06-30', 6)", "(1, 2, DATE '2024-03-01', 6)",
+                        "(1, 2, DATE '2024-07-01', 7)"})
+    Sql(std::string("INSERT INTO FUNCLOCALCTB (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB) VALUES ") + s);
+  TnmoxOConsultaCustoIndFolha& c = Carregar();
+  EXPECT_EQ(Linhas(*c.FcdsLocalContabil, {"CODIGOLOCALCTB", "DESCRLOCALCTB"}), "5;Loja;\n6;Depósito;\n");
+  c.FcdsCalculoEvento->SetIndexFieldNames("CODIGOFUNCCONTR;CODIGOCENTROCUSTO");
+  EXPECT_EQ(Linhas(*c.FcdsCalculoEvento, {"CODIGOFUNCCONTR", "CODIGOCENTROCUSTO", "CODIGOLOCALCTB", "VALOREVENTO"}),
+            "1;11;6;600;\n1;12;6;400;\n2;0;5;2000;\n");
+  EXPECT_EQ(Linhas(*c.FcdsFuncionario, {"CODIGOFUNCCONTR", "CODIGOLOCALCTB", "CODIGOCENTROCUSTO"}),
+            "1;6;11;\n1;6;12;\n2;5;0;\n");
+}
+
 // The chain over the loaded data: detail rows per employee, analytic and
 // synthetic lines, and the totals from the cost centre up to the company.
 TEST_P(CustoIndCarregadorBanco, CadeiaDoDetalheAEmpresa) {

@@ -99,8 +99,9 @@ class TFigurasCalculo {
     return "CIC.F" + std::to_string(FN);
   }
   // The two grouped passes as LEFT JOINs to FPC; `periodos` (over PERC)
-  // keeps the event pass to the selected periods.
-  std::string Juncoes(const std::string& periodos, const std::string& centro) const {
+  // keeps them to the selected periods, `contratos` (a selection of
+  // contract codes) to the selected contracts.
+  std::string Juncoes(const std::string& periodos, const std::string& centro, const std::string& contratos) const {
     std::string r;
     if (!FEventos.empty())
       r += " LEFT JOIN (SELECT CE.CODIGOEMPRESA, CE.CODIGOPERCALCULO, CE.CODIGOFUNCCONTR" + FEventos +
@@ -114,7 +115,7 @@ class TFigurasCalculo {
            " LEFT JOIN CALCULORATEIO CR ON CR.CODIGOEMPRESA = CE.CODIGOEMPRESA"
            " AND CR.CODIGOPERCALCULO = CE.CODIGOPERCALCULO AND CR.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR"
            " AND CR.CODIGOEVENTO = CE.CODIGOEVENTO"
-           " WHERE " + periodos +
+           " WHERE " + periodos + Filtro("CE.CODIGOFUNCCONTR", contratos) +
            " GROUP BY CE.CODIGOEMPRESA, CE.CODIGOPERCALCULO, CE.CODIGOFUNCCONTR) CEV"
            " ON CEV.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND CEV.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO"
            " AND CEV.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR";
@@ -124,7 +125,7 @@ class TFigurasCalculo {
            " JOIN PERIODOCALCULO PERC ON PERC.CODIGOEMPRESA = IC.CODIGOEMPRESA"
            " AND PERC.CODIGOPERCALCULO = IC.CODIGOPERCALCULO"
            " LEFT JOIN CENTROCUSTO CR ON CR.CODIGOCENTROCUSTO = IC.CODIGOCENTROCUSTO"
-           " WHERE " + periodos + centro +
+           " WHERE " + periodos + Filtro("IC.CODIGOFUNCCONTR", contratos) + centro +
            " GROUP BY IC.CODIGOEMPRESA, IC.CODIGOPERCALCULO, IC.CODIGOFUNCCONTR) CIC"
            " ON CIC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND CIC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO"
            " AND CIC.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR";
@@ -312,7 +313,7 @@ std::string TnMoxOConsultaDemonstrativoResumidoCalculo::SQLFuncionarios() const 
       " JOIN EMPRESA EP ON EP.CODIGOEMPRESA = PERC.CODIGOEMPRESA"
       " JOIN TIPOCALCULO TCA ON TCA.CODIGOTIPOCALC = PERC.CODIGOTIPOCALC" +
       // The outer joins last: Firebird joins them in the written order.
-      fig.Juncoes(FParams.PegarFiltroEmpresas(true), C) + " WHERE " +
+      fig.Juncoes(FParams.PegarFiltroEmpresas(true), C, FParams.CodigoFuncContr) + " WHERE " +
       FParams.PegarFiltroFuncionarios();
   // A provider's payment of a competence belongs to the first selected
   // monthly period of that competence: one row whatever the number of

@@ -218,6 +218,15 @@ std::string SQLINSSTovarisDissidio(int quebra) {
   return porPeriodo + " UNION " + v2 + " ORDER BY 1, 2, 3, 4, 5";
 }
 
+std::string SQLPeriodosComplementares() {
+  return std::string("SELECT COUNT(*) FROM PERIODOCALCULO P WHERE %0:s AND ((P.CODIGOTIPOCALC IN (") +
+         kComplementar + ", " + kAgrupador + ") AND P.COMPET = " + kIni + ") OR (P.CODIGOTIPOCALC = " +
+         kComplementar +
+         " AND EXISTS (SELECT 1 FROM PERIODOCALCULOOUTINF O WHERE O.CODIGOEMPRESA = P.CODIGOEMPRESA"
+         " AND O.CODIGOPERCALCULO = P.CODIGOPERCALCULO AND O.DATAHOMOLG BETWEEN " +
+         kIni + " AND " + kFim + ")))";
+}
+
 std::string SQLINSSeSocialDissidio() {
   return ColunaseSocial("FC.CODIGOEMPRESA", Estab("%0:d", "E.CODIGOESTAB"), "FP.CPFFUNC")
              .replace(0, 6, "SELECT DISTINCT") +

@@ -75,29 +75,67 @@ std::string TnMoxOParamConsultaDemonstrativoResumidoCalculo::PegarFiltroEvento(i
 
 namespace {
 
-// The stored events of the row's contract and period meeting `condicao`,
-// each apportioned event with its apportionment rows' values.
-std::string E(const std::string& condicao, const std::string& junta = {}) {
-  return "(SELECT CAST(SUM(COALESCE(CR.VALOREVENTO, CE.VALOREVENTO)) AS NUMERIC(18,2)) FROM CALCULOEVENTO CE"
-         " JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO" +
-         junta +
-         " LEFT JOIN CALCULORATEIO CR ON CR.CODIGOEMPRESA = CE.CODIGOEMPRESA"
-         " AND CR.CODIGOPERCALCULO = CE.CODIGOPERCALCULO AND CR.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR"
-         " AND CR.CODIGOEVENTO = CE.CODIGOEVENTO"
-         " WHERE CE.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO"
-         " AND CE.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR" +
-         condicao + ")";
-}
+// The stored event and tax figures of each calculation (company, period,
+// contract), each read in one grouped pass instead of one sub-select per
+// figure and row. A figure is NULL when no row meets its condition, as a sum
+// over no rows; the sums keep their types.
+class TFigurasCalculo {
+ public:
+  // Sum of the values of the events meeting `condicao` (" AND ..." terms over
+  // CE, EV, CR, ETC and PERC), each apportioned event with its
+  // apportionment rows' values.
+  std::string E(const std::string& condicao) {
+    return Evento("CAST(SUM(CASE WHEN 1 = 1" + condicao +
+                  " THEN COALESCE(CR.VALOREVENTO, CE.VALOREVENTO) END) AS NUMERIC(18,2))");
+  }
+  // Any aggregate of the event rows.
+  std::string Evento(const std::string& agregado) {
+    FEventos += ", " + agregado + " AS F" + std::to_string(++FN);
+    return "CEV.F" + std::to_string(FN);
+  }
+  // Sum of `expressao` over the tax records (centre-cost filter in the pass).
+  std::string T(const std::string& expressao) {
+    FImpostos += ", CAST(SUM(" + expressao + ") AS NUMERIC(18,2)) AS F" + std::to_string(++FN);
+    return "CIC.F" + std::to_string(FN);
+  }
+  // The two grouped passes as LEFT JOINs to FPC; `periodos` (over PERC)
+  // keeps them to the selected periods, `contratos` (a selection of
+  // contract codes) to the selected contracts.
+  std::string Juncoes(const std::string& periodos, const std::string& centro, const std::string& contratos) const {
+    std::string r;
+    if (!FEventos.empty())
+      r += " LEFT JOIN (SELECT CE.CODIGOEMPRESA, CE.CODIGOPERCALCULO, CE.CODIGOFUNCCONTR" + FEventos +
+           " FROM CALCULOEVENTO CE"
+           " JOIN PERIODOCALCULO PERC ON PERC.CODIGOEMPRESA = CE.CODIGOEMPRESA"
+           " AND PERC.CODIGOPERCALCULO = CE.CODIGOPERCALCULO"
+           " JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO"
+           // At most one row: the key is the event and the calculation type.
+           " LEFT JOIN EVENTOTIPOCALC ETC ON ETC.CODIGOEVENTO = EV.CODIGOEVENTO"
+           " AND ETC.CODIGOTIPOCALC = PERC.CODIGOTIPOCALC"
+           " LEFT JOIN CALCULORATEIO CR ON CR.CODIGOEMPRESA = CE.CODIGOEMPRESA"
+           " AND CR.CODIGOPERCALCULO = CE.CODIGOPERCALCULO AND CR.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR"
+           " AND CR.CODIGOEVENTO = CE.CODIGOEVENTO"
+           " WHERE " + periodos + Filtro("CE.CODIGOFUNCCONTR", contratos) +
+           " GROUP BY CE.CODIGOEMPRESA, CE.CODIGOPERCALCULO, CE.CODIGOFUNCCONTR) CEV"
+           " ON CEV.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND CEV.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO"
+           " AND CEV.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR";
+    if (!FImpostos.empty())
+      r += " LEFT JOIN (SELECT IC.CODIGOEMPRESA, IC.CODIGOPERCALCULO, IC.CODIGOFUNCCONTR" + FImpostos +
+           " FROM IMPOSTOCALCULO IC"
+           " JOIN PERIODOCALCULO PERC ON PERC.CODIGOEMPRESA = IC.CODIGOEMPRESA"
+           " AND PERC.CODIGOPERCALCULO = IC.CODIGOPERCALCULO"
+           " LEFT JOIN CENTROCUSTO CR ON CR.CODIGOCENTROCUSTO = IC.CODIGOCENTROCUSTO"
+           " WHERE " + periodos + Filtro("IC.CODIGOFUNCCONTR", contratos) + centro +
+           " GROUP BY IC.CODIGOEMPRESA, IC.CODIGOPERCALCULO, IC.CODIGOFUNCCONTR) CIC"
+           " ON CIC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND CIC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO"
+           " AND CIC.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR";
+    return r;
+  }
 
-// The tax records of the row's contract and period.
-std::string T(const std::string& expressao, const std::string& centro) {
-  return "(SELECT CAST(SUM(" + expressao +
-         ") AS NUMERIC(18,2)) FROM IMPOSTOCALCULO IC"
-         " LEFT JOIN CENTROCUSTO CR ON CR.CODIGOCENTROCUSTO = IC.CODIGOCENTROCUSTO"
-         " WHERE IC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND IC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO"
-         " AND IC.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR" +
-         centro + ")";
-}
+ private:
+  std::string FEventos, FImpostos;
+  int FN = 0;
+};
 
 // The provider's services of the period's competence.
 std::string S(const std::string& condicao, const std::string& valor = "TS.VALOR") {
@@ -148,6 +186,13 @@ std::string TnMoxOConsultaDemonstrativoResumidoCalculo::SQLEmpresas() const {
 
 std::string TnMoxOConsultaDemonstrativoResumidoCalculo::SQLFuncionarios() const {
   const std::string C = FParams.PegarFiltroCentroCusto();
+  TFigurasCalculo fig;
+  auto E = [&fig](const std::string& condicao) { return fig.E(condicao); };
+  auto T = [&fig](const std::string& expressao) { return fig.T(expressao); };
+  // A condition on the row's contract, outside the grouped pass.
+  auto doContrato = [](const char* condicao, const std::string& valor) {
+    return "CASE WHEN 1 = 1" + std::string(condicao) + " THEN " + valor + " END";
+  };
   auto est = [](const char* s) { return std::string(" AND EV.CODIGOESTRUT = '") + s + "'"; };
   auto estIn = [](std::initializer_list<const char*> l) {
     std::string s = " AND EV.CODIGOESTRUT IN (";
@@ -160,8 +205,7 @@ std::string TnMoxOConsultaDemonstrativoResumidoCalculo::SQLFuncionarios() const 
   };
   const std::string salarioMensal =
       E(" AND ETC.CODIGOTIPOCALC IN (1, 7, 60) AND PERC.CODIGOTIPOCALC = ETC.CODIGOTIPOCALC" +
-            FParams.PegarFiltroSalarioMensal(),
-        " JOIN EVENTOTIPOCALC ETC ON ETC.CODIGOEVENTO = EV.CODIGOEVENTO");
+        FParams.PegarFiltroSalarioMensal());
   const std::string ferias =
       E(C + " AND ((SUBSTRING(EV.CODIGOESTRUT FROM 1 FOR 8) BETWEEN '03.01.01' AND '03.01.13')"
             " OR (SUBSTRING(EV.CODIGOESTRUT FROM 1 FOR 8) BETWEEN '03.02.01' AND '03.02.51'))"
@@ -169,13 +213,7 @@ std::string TnMoxOConsultaDemonstrativoResumidoCalculo::SQLFuncionarios() const 
   const std::string proventos = E(C + estIn({"99.02.01.02.015", "99.02.01.02.016"}));
   const std::string descontos = E(C + est("99.02.01.02.017"));
   const std::string quantidadeDependentes =
-      "(SELECT SUM(COALESCE(CR.BASEEVENTO, CE.BASEEVENTO)) FROM CALCULOEVENTO CE"
-      " JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO"
-      " LEFT JOIN CALCULORATEIO CR ON CR.CODIGOEMPRESA = CE.CODIGOEMPRESA"
-      " AND CR.CODIGOPERCALCULO = CE.CODIGOPERCALCULO AND CR.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR"
-      " AND CR.CODIGOEVENTO = CE.CODIGOEVENTO"
-      " WHERE CE.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO"
-      " AND CE.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR AND EV.CODIGOEVENTO = 5020)";
+      fig.Evento("SUM(CASE WHEN EV.CODIGOEVENTO = 5020 THEN COALESCE(CR.BASEEVENTO, CE.BASEEVENTO) END)");
   const std::string deducaoDependente =
       "(SELECT MAX(TI.DEDUCAODEPEND) FROM TABELAIRRF TI WHERE TI.DATAINICIAL = (SELECT MAX(TI2.DATAINICIAL)"
       " FROM TABELAIRRF TI2 WHERE TI2.DATAINICIAL <= PERC.DATAFINALFOLHA))";
@@ -184,7 +222,7 @@ std::string TnMoxOConsultaDemonstrativoResumidoCalculo::SQLFuncionarios() const 
       {"SALARIOBASE", E(FParams.PegarFiltroSalarioBase())},
       {"SALARIOMENSAL", salarioMensal},
       {"FALTAS", E(C + " AND EV.TIPOEVENTO = 3 AND EV.CODIGOESTRUT LIKE '02.07%'")},
-      {"HONORARIOSAUTONOMO", E(FParams.PegarFiltroHonorariosAutonomo() + kAutonomo)},
+      {"HONORARIOSAUTONOMO", doContrato(kAutonomo, E(FParams.PegarFiltroHonorariosAutonomo()))},
       {"FERIAS", ferias},
       {"FERIASUMTERCOCONST",
        E(C + " AND (EV.CODIGOESTRUT LIKE '03.01.50%' OR EV.CODIGOESTRUT LIKE '03.02.50%')")},
@@ -201,14 +239,14 @@ std::string TnMoxOConsultaDemonstrativoResumidoCalculo::SQLFuncionarios() const 
       {"DEDDEPENDIR",
        "CAST(ROUND(" + Z(quantidadeDependentes) + " * " + Z(deducaoDependente) + ", 2) AS NUMERIC(18,2))"},
       {"BASEIRSALARIO", E(C + " AND PERC.CODIGOTIPOCALC = 1" + est("99.02.01.03.013"))},
-      {"BASEINSSCONTINDV", E(C + est("99.02.01.03.002") + kAutonomo)},
+      {"BASEINSSCONTINDV", doContrato(kAutonomo, E(C + est("99.02.01.03.002")))},
       {"BASEIRDOADTO", E(C + " AND PERC.CODIGOTIPOCALC = 8" + est("99.02.01.03.013"))},
-      {"SALCONTRATELIMITE", T("IC.BASEINSSFUNC", C)},
-      {"SALCONTRACIMALIMITE", T("IC.BASEINSSEMP - IC.BASEINSSFUNC", C)},
-      {"BASEFGTS", T("IC.BASEFGTSNORM + IC.BASEFGTS13", C)},
-      {"INSSEMPRCLT", T("IC.INSSPARTEEMP", C)},
-      {"TERCEIROS", T("IC.INSSPARTETERC", C)},
-      {"RATFAP", T("IC.ACRESSAT + IC.ACRESFAP + IC.INSSPARTESAT", C)},
+      {"SALCONTRATELIMITE", T("IC.BASEINSSFUNC")},
+      {"SALCONTRACIMALIMITE", T("IC.BASEINSSEMP - IC.BASEINSSFUNC")},
+      {"BASEFGTS", T("IC.BASEFGTSNORM + IC.BASEFGTS13")},
+      {"INSSEMPRCLT", T("IC.INSSPARTEEMP")},
+      {"TERCEIROS", T("IC.INSSPARTETERC")},
+      {"RATFAP", T("IC.ACRESSAT + IC.ACRESFAP + IC.INSSPARTESAT")},
       {"FGTS", E(C + " AND EV.CODIGOESTRUT LIKE '98.01%'")},
       {"BASESALARIO", "CAST(" + Z(salarioMensal) + " + " + Z(ferias) + " AS NUMERIC(18,2))"},
       {"DEDINSSSALARIO", E(C + " AND EV.CODIGOESTRUT LIKE '98.02%' AND EV.CODIGOESTRUT <> '98.02.03'")},
@@ -266,15 +304,16 @@ std::string TnMoxOConsultaDemonstrativoResumidoCalculo::SQLFuncionarios() const 
       "SELECT PERC.CODIGOPERCALCULO, PERC.CODIGOEMPRESA, FL.CODIGOESTAB, FC.CODIGOFUNCCONTR,"
       " CAST(FP.NOMEFUNC AS VARCHAR(100)) NOMEFUNC, CAST(OG.CLASSIFORGAN AS VARCHAR(30)) CLASSIFORGAN,"
       " CAST(OG.DESCRORGAN AS VARCHAR(100)) DESCRORGAN, FC.DATAADM" +
-      colunas(func) + kPeriodoFunc +
+      colunas(func) + ", CAST(1 AS SMALLINT) ORIGEMLINHA" + kPeriodoFunc +
       " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR"
       " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA" +
       kHistoricos +
       " JOIN ORGANOGRAMA OG ON OG.CODIGOEMPRESA = FL.CODIGOEMPRESA AND OG.CODIGOESTAB = FL.CODIGOESTAB"
       " AND OG.CLASSIFORGAN = FL.CLASSIFORGAN"
       " JOIN EMPRESA EP ON EP.CODIGOEMPRESA = PERC.CODIGOEMPRESA"
-      " JOIN TIPOCALCULO TCA ON TCA.CODIGOTIPOCALC = PERC.CODIGOTIPOCALC"
-      " WHERE " +
+      " JOIN TIPOCALCULO TCA ON TCA.CODIGOTIPOCALC = PERC.CODIGOTIPOCALC" +
+      // The outer joins last: Firebird joins them in the written order.
+      fig.Juncoes(FParams.PegarFiltroEmpresas(true), C, FParams.CodigoFuncContr) + " WHERE " +
       FParams.PegarFiltroFuncionarios();
   // A provider's payment of a competence belongs to the first selected
   // monthly period of that competence: one row whatever the number of
@@ -287,7 +326,7 @@ std::string TnMoxOConsultaDemonstrativoResumidoCalculo::SQLFuncionarios() const 
       "SELECT PERC.CODIGOPERCALCULO, TERPG.CODIGOEMPRESA, TERPG.CODIGOESTAB, TERPG.CODIGOTERC,"
       " CAST(TER.NOMETERC AS VARCHAR(100)), CAST(OG.CLASSIFORGAN AS VARCHAR(30)), CAST(OG.DESCRORGAN AS VARCHAR(100)),"
       " CAST(NULL AS DATE)" +
-      colunas(terc) +
+      colunas(terc) + ", CAST(2 AS SMALLINT)" +
       " FROM TERCEIROPGTO TERPG"
       " JOIN TERCEIRO TER ON TER.CODIGOTERC = TERPG.CODIGOTERC"
       " JOIN ORGANOGRAMA OG ON OG.CODIGOEMPRESA = TERPG.CODIGOEMPRESA AND OG.CODIGOESTAB = TERPG.CODIGOESTAB"
@@ -296,7 +335,9 @@ std::string TnMoxOConsultaDemonstrativoResumidoCalculo::SQLFuncionarios() const 
       " AND PERC.CODIGOTIPOCALC = 1 AND PERC.CODIGOPERCALCULO = " +
       primeiroPeriodo + " WHERE " + FParams.PegarFiltroTerceiros();
   return "SELECT * FROM (" + funcionarios + " UNION ALL " + terceiros +
-         ") X ORDER BY CODIGOPERCALCULO, CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR";
+         // An employee and a provider of the same code: the employee first, on
+         // both databases.
+         ") X ORDER BY CODIGOPERCALCULO, CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, ORIGEMLINHA";
 }
 
 void TnMoxOConsultaDemonstrativoResumidoCalculo::CarregarDataSetEmpresa() {

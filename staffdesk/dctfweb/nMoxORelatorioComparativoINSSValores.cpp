@@ -289,10 +289,20 @@ void TnMoxORelatorioComparativoINSSESocial::CarregarCursores() {
     Texto(texto);
     return pl::ExecutarSQL(sql, Datas(sql, FParamCompet));
   };
-  FCursorTovarisDissidio = abrir("Carregando Valores Tovaris - Dissídio",
-                                 pl::Format(SQLINSSTovarisDissidio(FParamQuebra), {pl::Variant(FFiltroINSSTovarisDissidio)}));
-  FCursoreSocialDissidio = abrir("Carregando Valores eSocial - Dissídio",
-                                 pl::Format(SQLINSSeSocialDissidio(), {quebra, pl::Variant(FFiltroINSSeSocialDissidio)}));
+  // Most competences have no complementary period: both cursors would be
+  // empty, so their statements (costly to plan) are not run and the cursors
+  // stay unset.
+  const std::string complementares = pl::Format(SQLPeriodosComplementares(), {pl::Variant(FiltroEmpresa("P."))});
+  const bool comComplementares =
+      pl::ExecutarSQL(complementares, Datas(complementares, FParamCompet))->Fields(0)->AsInteger() > 0;
+  FCursorTovarisDissidio =
+      comComplementares ? abrir("Carregando Valores Tovaris - Dissídio",
+                                pl::Format(SQLINSSTovarisDissidio(FParamQuebra), {pl::Variant(FFiltroINSSTovarisDissidio)}))
+                        : nullptr;
+  FCursoreSocialDissidio =
+      comComplementares ? abrir("Carregando Valores eSocial - Dissídio",
+                                pl::Format(SQLINSSeSocialDissidio(), {quebra, pl::Variant(FFiltroINSSeSocialDissidio)}))
+                        : nullptr;
   const std::string tovarisTerc =
       Trocar(FFiltroINSSTovarisMensal, {{"FC.", "TP."}, {"E.", "TP."}, {"FP.CPFFUNC", "TERC.CPFTERC"}});
   FCursorTovarisMensal =
@@ -326,11 +336,11 @@ void TnMoxORelatorioComparativoINSSESocial::CarregarCursores() {
 void TnMoxORelatorioComparativoINSSESocial::Processar() {
   pl::TnClientDataSet& res = *FcdsINSSPrincipal;
   Texto("Processando Valores Tovaris - Dissídio");
-  ProcessarTovarisDissidio(res, *FCursorTovarisDissidio);
+  if (FCursorTovarisDissidio) ProcessarTovarisDissidio(res, *FCursorTovarisDissidio);
   Texto("Processando Valores Tovaris - Mensal");
   ProcessarTovarisMensal(res, *FCursorTovarisMensal);
   Texto("Processando Valores eSocial - Dissídio");
-  ProcessareSocialDissidio(res, *FCursoreSocialDissidio);
+  if (FCursoreSocialDissidio) ProcessareSocialDissidio(res, *FCursoreSocialDissidio);
   Texto("Processando Valores eSocial - Mensal");
   ProcessareSocialMensal(res, *FCursoreSocialMensal);
   Texto("Processando Totalizadores");

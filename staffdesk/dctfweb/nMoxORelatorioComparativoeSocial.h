@@ -158,7 +158,9 @@ class TnMoxORelatorioComparativoINSSESocial : public TnMoxORelatorioComparativoe
   void CarregarCursores();
   void Processar();
   void DestruirCursores();
-  // The cursors loaded (owned between CarregarCursores and DestruirCursores).
+  // The cursors loaded (owned between CarregarCursores and DestruirCursores);
+  // the two complementary-period ones stay unset when the competence has no
+  // such period (they would be empty).
   std::unique_ptr<pl::TnClientDataSet> FCursorTovarisDissidio, FCursoreSocialDissidio, FCursorTovarisMensal,
       FCursoreSocialMensal, FCursorS5011, FCursorS5011InfoCRContrib, FCursorTransacoesCarregado,
       FCursorPessoasCarregado;

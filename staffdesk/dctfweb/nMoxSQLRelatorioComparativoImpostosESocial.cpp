@@ -115,7 +115,7 @@ std::string ColunaseSocial(const char* empresa, const std::string& estab, const 
 std::string Numero(const std::string& expr) { return "CAST(COALESCE(" + expr + ", 0) AS NUMERIC(16,3))"; }
 
 // The payroll value columns of a tax row IC.
-std::string ColunasTovaris(const std::string& estab, const std::string& competRef, int folhaDiferenca) {
+std::string ColunasTovaris(const std::string& estab, const std::string& competRef, const std::string& folhaDiferenca) {
   return "SELECT CAST(FC.CODIGOEMPRESA AS INTEGER) AS CODIGOEMPRESA, " + estab +
          " AS CODIGOESTAB, CAST(FP.CPFFUNC AS VARCHAR(14)) AS CPFFUNC, CAST(" + competRef +
          " AS DATE) AS COMPETREF, CAST(1 AS INTEGER) AS INDAPURACAO, CAST(0 AS INTEGER) AS CODLOTACAO,"
@@ -131,7 +131,11 @@ std::string ColunasTovaris(const std::string& estab, const std::string& competRe
          " AS INSSPARTETERC, " + Numero("IC.INSSPARTESAT") + " AS INSSPARTESAT, " + Numero("IC.ACRESFAP") +
          " AS ACRESFAP, " + Numero("IC.ACRESSAT") + " AS ACRESSAT, " + Numero("IC.ISENCAOFILANTROPICA") +
          " AS ISENCAOFILANTROPICA, " + Numero("IC.ISENCAOCONVENIOS") + " AS ISENCAOCONVENIOS, CAST(" +
-         std::to_string(folhaDiferenca) + " AS INTEGER) AS TEMFOLHADIFERENCA";
+         folhaDiferenca + " AS INTEGER) AS TEMFOLHADIFERENCA";
+}
+
+std::string ColunasTovaris(const std::string& estab, const std::string& competRef, int folhaDiferenca) {
+  return ColunasTovaris(estab, competRef, std::to_string(folhaDiferenca));
 }
 
 // The tax rows of the contract kept by the payroll in period `periodo`, and
@@ -160,12 +164,46 @@ std::string SQLINSSTovarisDissidio(int quebra) {
   const std::string semAcordo = " AND COMPLEMENTAR.CODIGOSINDDISSIDIOEMP IS NULL";
   const std::string avulso = semAcordo + " AND COMPLEMENTAR.CODIGOPERCALCULOAGRUPADOR IS NULL";
   const std::string where = " WHERE %0:s";
-  // 1: collective agreement, values of the provisional periods of its grouping.
-  const std::string v1 = ColunasTovaris(estab, "PCIC.COMPET", 0) + Contrato() + Complementar(comAcordo) +
-                         " JOIN PERIODOCALCULO RASCUNHO ON RASCUNHO.CODIGOEMPRESA = FC.CODIGOEMPRESA"
-                         " AND RASCUNHO.CODIGOTIPOCALC = " +
-                         kRascunho + " AND RASCUNHO.CODIGOPERCALCULOAGRUPADOR = COMPLEMENTAR.CODIGOPERCALCULOAGRUPADOR" +
-                         Impostos("RASCUNHO.CODIGOPERCALCULO") + where;
+  const std::string complementar = std::string(" COMPLEMENTAR.CODIGOTIPOCALC = ") + kComplementar;
+  // The periods whose tax rows count, with the mark of payroll differences;
+  // each contract's rows are then read once for all of them.
+  auto periodos = [](const std::string& tabela, const char* marca) {
+    return "SELECT " + tabela + ".CODIGOEMPRESA, " + tabela + ".CODIGOPERCALCULO, CAST(" + marca +
+           " AS INTEGER) AS TEMFOLHADIFERENCA";
+  };
+  // 1: collective agreement, the provisional periods of its grouping.
+  const std::string p1 = periodos("RASCUNHO", "0") +
+                         " FROM PERIODOCALCULO COMPLEMENTAR JOIN PERIODOCALCULO RASCUNHO"
+                         " ON RASCUNHO.CODIGOEMPRESA = COMPLEMENTAR.CODIGOEMPRESA AND RASCUNHO.CODIGOTIPOCALC = " +
+                         kRascunho + " AND RASCUNHO.CODIGOPERCALCULOAGRUPADOR = COMPLEMENTAR.CODIGOPERCALCULOAGRUPADOR"
+                         " WHERE" + complementar + comAcordo;
+  // 3: complementary periods under a grouping period of the competence.
+  const std::string p3 = periodos("COMPLEMENTAR", "0") +
+                         " FROM PERIODOCALCULO AGRUPADOR JOIN PERIODOCALCULO COMPLEMENTAR"
+                         " ON COMPLEMENTAR.CODIGOEMPRESA = AGRUPADOR.CODIGOEMPRESA AND" + complementar +
+                         " AND COMPLEMENTAR.CODIGOPERCALCULOAGRUPADOR = AGRUPADOR.CODIGOPERCALCULO" + semAcordo +
+                         " WHERE AGRUPADOR.CODIGOTIPOCALC = " + kAgrupador + " AND AGRUPADOR.COMPET = " + kIni;
+  // 4: labour claims homologated in the month.
+  const std::string p4 = periodos("COMPLEMENTAR", "0") +
+                         " FROM PERIODOCALCULO COMPLEMENTAR JOIN PERIODOCALCULOOUTINF OUTINF"
+                         " ON OUTINF.CODIGOEMPRESA = COMPLEMENTAR.CODIGOEMPRESA"
+                         " AND OUTINF.CODIGOPERCALCULO = COMPLEMENTAR.CODIGOPERCALCULO AND OUTINF.DATAHOMOLG BETWEEN " +
+                         kIni + " AND " + kFim + " WHERE" + complementar + " AND COMPLEMENTAR.TIPODCTOCOMPL = " +
+                         kDctoHomologacao + avulso;
+  // 5: payroll differences of the competence, marked as such.
+  const std::string p5 = periodos("COMPLEMENTAR", "1") + " FROM PERIODOCALCULO COMPLEMENTAR WHERE" + complementar +
+                         " AND COMPLEMENTAR.TIPODCTOCOMPL = " + kDctoDiferenca + avulso + compet;
+  // 6: the monthly periods of a company with any complementary period.
+  const std::string p6 = periodos("MENSAL", "0") +
+                         " FROM (SELECT DISTINCT C.CODIGOEMPRESA FROM PERIODOCALCULO C WHERE C.CODIGOTIPOCALC = " +
+                         kComplementar + " AND C.COMPET = " + kIni +
+                         ") COMPLEMENTAR JOIN PERIODOCALCULO MENSAL ON MENSAL.CODIGOEMPRESA = COMPLEMENTAR.CODIGOEMPRESA"
+                         " AND MENSAL.CODIGOTIPOCALC = " +
+                         kMensal + " AND MENSAL.COMPET = " + kIni;
+  const std::string porPeriodo = ColunasTovaris(estab, "PCIC.COMPET", "PER.TEMFOLHADIFERENCA") + Contrato() +
+                                 " JOIN (" + p1 + " UNION ALL " + p3 + " UNION ALL " + p4 + " UNION ALL " + p5 +
+                                 " UNION ALL " + p6 + ") PER ON PER.CODIGOEMPRESA = FC.CODIGOEMPRESA" +
+                                 Impostos("PER.CODIGOPERCALCULO") + where;
   // 2: collective agreement reaching a termination: the termination's month.
   const std::string v2 =
       ColunasTovaris(estab, "{TIMESTAMPADD(DAY, - {EXTRACT(DAY, RE.DATARESC)} + 1, RE.DATARESC)}", 0) + Contrato() +
@@ -176,35 +214,17 @@ std::string SQLINSSTovarisDissidio(int quebra) {
       " AND RE.COMPLEMENTAR = RER.COMPLEMENTAR AND RE.CODIGOSINDDISSIDIOEMP = COMPLEMENTAR.CODIGOSINDDISSIDIOEMP"
       " AND RE.TIPORESCISAO = 5" +
       where;
-  // 3: complementary periods under a grouping period of the competence.
-  const std::string v3 = ColunasTovaris(estab, "PCIC.COMPET", 0) + Contrato() +
-                         " JOIN PERIODOCALCULO AGRUPADOR ON AGRUPADOR.CODIGOEMPRESA = FC.CODIGOEMPRESA"
-                         " AND AGRUPADOR.CODIGOTIPOCALC = " +
-                         kAgrupador + " AND AGRUPADOR.COMPET = " + kIni +
-                         Complementar(" AND COMPLEMENTAR.CODIGOPERCALCULOAGRUPADOR = AGRUPADOR.CODIGOPERCALCULO" +
-                                      semAcordo) +
-                         Impostos("COMPLEMENTAR.CODIGOPERCALCULO") + where;
-  // 4: labour claims homologated in the month.
-  const std::string v4 = ColunasTovaris(estab, "PCIC.COMPET", 0) + Contrato() +
-                         Complementar(std::string(" AND COMPLEMENTAR.TIPODCTOCOMPL = ") + kDctoHomologacao + avulso) +
-                         " JOIN PERIODOCALCULOOUTINF OUTINF ON OUTINF.CODIGOEMPRESA = COMPLEMENTAR.CODIGOEMPRESA"
-                         " AND OUTINF.CODIGOPERCALCULO = COMPLEMENTAR.CODIGOPERCALCULO AND OUTINF.DATAHOMOLG BETWEEN " +
-                         kIni + " AND " + kFim + Impostos("COMPLEMENTAR.CODIGOPERCALCULO") + where;
-  // 5: payroll differences of the competence, marked as such.
-  const std::string v5 = ColunasTovaris(estab, "PCIC.COMPET", 1) + Contrato() +
-                         Complementar(std::string(" AND COMPLEMENTAR.TIPODCTOCOMPL = ") + kDctoDiferenca + avulso +
-                                      compet) +
-                         Impostos("COMPLEMENTAR.CODIGOPERCALCULO") + where;
-  // 6: the monthly values of a company with any complementary period.
-  const std::string v6 = ColunasTovaris(estab, "PCIC.COMPET", 0) + Contrato() +
-                         " JOIN (SELECT DISTINCT C.CODIGOEMPRESA FROM PERIODOCALCULO C WHERE C.CODIGOTIPOCALC = " +
-                         kComplementar + " AND C.COMPET = " + kIni +
-                         ") COMPLEMENTAR ON COMPLEMENTAR.CODIGOEMPRESA = FC.CODIGOEMPRESA"
-                         " JOIN PERIODOCALCULO MENSAL ON MENSAL.CODIGOEMPRESA = FC.CODIGOEMPRESA"
-                         " AND MENSAL.CODIGOTIPOCALC = " +
-                         kMensal + " AND MENSAL.COMPET = " + kIni + Impostos("MENSAL.CODIGOPERCALCULO") + where;
-  return v1 + " UNION " + v2 + " UNION " + v3 + " UNION " + v4 + " UNION " + v5 + " UNION " + v6 +
-         " ORDER BY 1, 2, 3, 4, 5";
+  // UNION: a row reached through two kinds of period counts once.
+  return porPeriodo + " UNION " + v2 + " ORDER BY 1, 2, 3, 4, 5";
+}
+
+std::string SQLPeriodosComplementares() {
+  return std::string("SELECT COUNT(*) FROM PERIODOCALCULO P WHERE %0:s AND ((P.CODIGOTIPOCALC IN (") +
+         kComplementar + ", " + kAgrupador + ") AND P.COMPET = " + kIni + ") OR (P.CODIGOTIPOCALC = " +
+         kComplementar +
+         " AND EXISTS (SELECT 1 FROM PERIODOCALCULOOUTINF O WHERE O.CODIGOEMPRESA = P.CODIGOEMPRESA"
+         " AND O.CODIGOPERCALCULO = P.CODIGOPERCALCULO AND O.DATAHOMOLG BETWEEN " +
+         kIni + " AND " + kFim + ")))";
 }
 
 std::string SQLINSSeSocialDissidio() {
@@ -272,11 +292,11 @@ std::string SQLINSSTovarisMensal() {
 std::string SQLINSSeSocialMensal() {
   const std::string s1200 =
       std::string(" JOIN (SELECT D.CODIGOEMPRESA, D.CODIGOESOCIALTRANSACAO, CAST(D.CPFFUNC AS VARCHAR(14)) AS CPFFUNC,"
-                  " D.COMPET, CAST(D.INDAPURACAO AS INTEGER) AS INDAPURACAO FROM ESOCIALDADOSS1200 D"
+                  " D.COMPET, D.INDAPURACAO FROM ESOCIALDADOSS1200 D"
                   " WHERE D.COMPET = ") +
       kIni +
       " UNION ALL SELECT D.CODIGOEMPRESA, D.CODIGOESOCIALTRANSACAO, CAST(P.CPFFUNC AS VARCHAR(14)), " + kIni +
-      ", CAST(1 AS INTEGER) FROM ESOCIALDADOSS2299 D JOIN RESCISAO R ON R.CODIGOEMPRESA = D.CODIGOEMPRESA"
+      ", CAST(1 AS SMALLINT) FROM ESOCIALDADOSS2299 D JOIN RESCISAO R ON R.CODIGOEMPRESA = D.CODIGOEMPRESA"
       " AND R.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR AND R.COMPLEMENTAR = D.COMPLEMENTAR"
       " JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = D.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR"
       " JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE R.DATARESC BETWEEN " +

@@ -20,6 +20,11 @@ std::string FiltroCabecalhoComparativo(std::string_view empresas, int quebra, st
 std::string SQLINSSTovarisDissidio(int quebra);
 // S-5001 values of the workers with a complementary period; %1:s filter.
 std::string SQLINSSeSocialDissidio();
+// How many periods of the companies (%0:s, over P) could give rows to the
+// two complementary-period cursors above: complementary or grouping periods
+// of the competence, or complementary periods homologated in its month.
+// None: both cursors are empty.
+std::string SQLPeriodosComplementares();
 // Payroll values of the monthly period (%1:s) and of the payments to third
 // parties (%2:s).
 std::string SQLINSSTovarisMensal();

@@ -319,6 +319,60 @@ TEST_P(CmpINSSeSocialBanco, TovarisDissidioSeisVariantes) {
             "00000000005 01/06/2025 7 55 1 \n");
 }
 
+// Each kind of period that alone reaches the complementary-period cursor
+// (and its S-5001 counterpart), and competences with none of them: a
+// monthly period only, a claim homologated in another month.
+TEST_P(CmpINSSeSocialBanco, TovarisDissidioCadaVarianteSozinha) {
+  Empresa();
+  for (int c = 1; c <= 4; ++c) Contrato(c, 101);
+  struct TCaso {
+    const char* nome;
+    std::vector<std::string> sql;
+    const char* linhas;
+  };
+  const std::string periodo =
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, CODIGOPERCALCULOAGRUPADOR, "
+      "TIPODCTOCOMPL) VALUES (1, ";
+  const std::string imposto =
+      "INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, "
+      "CODIGOCENTROCUSTO, CODIGOOUTEMP, CLASSIFORGAN, COMPROCESSO, BASEINSSEMP) VALUES (1, ";
+  const std::string outInf = "INSERT INTO PERIODOCALCULOOUTINF (CODIGOEMPRESA, CODIGOPERCALCULO, DATAHOMOLG) VALUES (1, ";
+  const TCaso casos[] = {
+      {"grouping period of June, complementary of March under it",
+       {periodo + "320, 9, DATE '2025-06-01', NULL, NULL)", periodo + "321, 7, DATE '2025-03-01', 320, NULL)",
+        imposto + "321, 3, 1, 1, 0, 0, '01', '1', 33)"},
+       "00000000003 01/03/2025 7 33 0 \n"},
+      {"claim of February homologated in June",
+       {periodo + "331, 7, DATE '2025-02-01', NULL, 3)", outInf + "331, DATE '2025-06-10')",
+        imposto + "331, 4, 1, 1, 0, 0, '01', '1', 44)"},
+       "00000000004 01/02/2025 7 44 0 \n"},
+      {"payroll difference of June",
+       {periodo + "341, 7, DATE '2025-06-01', NULL, 1)", imposto + "341, 2, 1, 1, 0, 0, '01', '1', 55)"},
+       "00000000002 01/06/2025 7 55 1 \n"},
+      {"claim of February homologated in July",
+       {periodo + "332, 7, DATE '2025-02-01', NULL, 3)", outInf + "332, DATE '2025-07-01')",
+        imposto + "332, 4, 1, 1, 0, 0, '01', '1', 45)"},
+       ""},
+      {"a monthly period only",
+       {periodo + "200, 1, DATE '2025-06-01', NULL, NULL)", imposto + "200, 1, 1, 1, 0, 0, '01', '1', 66)"},
+       ""},
+  };
+  for (const TCaso& caso : casos) {
+    for (const char* t : {"IMPOSTOCALCULO", "PERIODOCALCULOOUTINF", "PERIODOCALCULO"})
+      Sql(std::string("DELETE FROM ") + t + " WHERE CODIGOEMPRESA = 1");
+    for (const std::string& s : caso.sql) Sql(s);
+    TCursoresCmp cur;
+    const auto linhas = [](pl::TnClientDataSet* ds) {
+      return ds ? Linhas(*ds, {"CPFFUNC", "COMPETREF", "CODIGOTIPOCALC", "BASEINSSEMP", "TEMFOLHADIFERENCA"})
+                : std::string();
+    };
+    EXPECT_EQ(linhas(cur.c.FCursorINSSTovarisDissidio), caso.linhas) << caso.nome;
+    // No S-1200 in any case: the S-5001 side of the same periods is empty.
+    EXPECT_TRUE(!cur.c.FCursorINSSeSocialDissidio || cur.c.FCursorINSSeSocialDissidio->RecordCount() == 0)
+        << caso.nome;
+  }
+}
+
 // The eSocial side: a termination of the month through its S-2299, a
 // rectified transaction left out, a worker matched by the lotação of the
 // other company he is assigned to and one whose establishment matches

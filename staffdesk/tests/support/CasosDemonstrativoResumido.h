@@ -121,6 +121,20 @@ inline const std::vector<std::string> CasosDemonstrativoResumido::kColunas = {
     EXPECT_EQ(Tabela(r, "_DsFuncionarios", {"CODIGOFUNCCONTR"}), (std::vector<std::string>{"3"}));           \
   }                                                                                                          \
                                                                                                              \
+  TEST_F(Fixture, ResumidoAnEmployeeAndAProviderOfTheSameCodeInAFixedOrder) {                                \
+    Preparar();                                                                                              \
+    for (const char* sql : {"INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC) VALUES (3, 'Prestador Três')",      \
+                            "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, " \
+                            "CLASSIFORGAN, VALORORIGEMGPS) VALUES (1, 3, DATE '2025-06-01', 1, 1, '01', 700)"})  \
+      pl::ExecutarSQLDireto(sql);                                                                            \
+    /* Same four keys: the employee (no fees) before the provider (its 700.00 of fees). */                  \
+    pl::TnResultadoExecucao r =                                                                              \
+        Demonstrativo({{"pCodigoPerCalculo", "2"}, {"pCodigoFuncContr", "3"}, {"pCodigoTerc", "3"}});       \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_EQ(Tabela(r, "_DsFuncionarios", {"CODIGOFUNCCONTR", "HONORARIOSAUTONOMO", "SALARIOMENSAL"}),      \
+              (std::vector<std::string>{"3|0|2728", "3|700|0"}));                                            \
+  }                                                                                                          \
+                                                                                                             \
   TEST_F(Fixture, ResumidoASecondRunShowsOnlyItsRows) {                                                      \
     Preparar();                                                                                              \
     pl::TnComponent* c = pl::CriarDM("TnMoxDPConsultaDemonstrativoResumidoCalculo", nullptr, "TesteResumido"); \

@@ -42,6 +42,7 @@
 #include "staffdesk/payslipcost/payslip/nmoxOTotalizadorImpostosHolerite.h"
 
 #include "bench/BancoBench.h"
+#include "bench/DespejoDados.h"
 
 namespace {
 
@@ -340,22 +341,26 @@ void Holerite(benchmark::State& state, pl::TTipoCon tipo) {
                 {"q08_pensao_ms", TnMoxHoleriteRelSQL::PensaoJudicial(param), true},
                 {"q10_prof_ms", TnMoxHoleriteRelSQL::FuncContratoProf(param), false},
                 {"q11_memoria_ms", TnMoxHoleriteRelSQL::MemoriaCalculo(param), true}};
+  // With FOLHA_BENCH_DESPEJO: every query's rows and the screen's files, to
+  // compare two builds.
+  bench_demo::TDespejoDados despejo(std::string("holerite.") +
+                                    (tipo == pl::TTipoCon::PostgreSQL ? "postgresql" : "firebird"));
   for (const auto& p : partes) {
     const auto t0 = Relogio::now();
-    if (p.comJanela)
-      pl::ExecutarSQL(p.sql, janela);
-    else
-      pl::ExecutarSQL(p.sql);
+    auto ds = p.comJanela ? pl::ExecutarSQL(p.sql, janela) : pl::ExecutarSQL(p.sql);
     state.counters[p.nome] = Ms(t0);
+    despejo.DataSet(p.nome, *ds);
   }
   auto t0 = Relogio::now();
-  pl::ExecutarSQL(TnMoxHoleriteRelSQL::PlanoSaude(param),
-                  pl::VarArrayOf({Variant::FromDate(pl::EncodeDate(2024, 11, 1)),
-                                  Variant::FromDate(pl::EncodeDate(2024, 11, 30))}));
+  auto plano = pl::ExecutarSQL(TnMoxHoleriteRelSQL::PlanoSaude(param),
+                               pl::VarArrayOf({Variant::FromDate(pl::EncodeDate(2024, 11, 1)),
+                                               Variant::FromDate(pl::EncodeDate(2024, 11, 30))}));
   state.counters["q09_plano_ms"] = Ms(t0);
+  despejo.DataSet("q09_plano", *plano);
   t0 = Relogio::now();
-  pl::ExecutarSQL(TnMoxHoleriteRelSQL::EventosDissidio(param), Variant(5000));
+  auto dissidio = pl::ExecutarSQL(TnMoxHoleriteRelSQL::EventosDissidio(param), Variant(5000));
   state.counters["q12_dissidio_ms"] = Ms(t0);
+  despejo.DataSet("q12_dissidio", *dissidio);
   state.counters["linhas"] = linhas;
   state.counters["linhas_regua"] = lidas;
   state.counters["razao"] = regua > 0 ? refinar / regua : 0;
@@ -371,6 +376,8 @@ void Holerite(benchmark::State& state, pl::TTipoCon tipo) {
     std::ifstream in(a, std::ios::binary);
     conteudos.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     bytes += static_cast<double>(conteudos.back().size());
+    despejo.Linha("# " + std::filesystem::path(a).filename().string());
+    despejo.Linha(conteudos.back());
   }
   t0 = Relogio::now();
   ReguaGrafico(pasta, conteudos);

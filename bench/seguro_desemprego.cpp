@@ -31,6 +31,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
 
+#include "bench/DespejoDados.h"
 #include "bench/TelaBench.h"
 
 using namespace pl;
@@ -179,6 +180,10 @@ void Seguro(benchmark::State& state, TTipoCon tipo) {
     ++voltas;
   }
   // Where the screen's time goes: its three named queries run alone.
+  // With FOLHA_BENCH_DESPEJO: the three queries' rows and the file, to
+  // compare two builds.
+  bench_demo::TDespejoDados despejo(std::string("seguro_desemprego.") +
+                                    (tipo == TTipoCon::PostgreSQL ? "postgresql" : "firebird"));
   {
     TParams params;
     params.Add("pDataInicial", ftDate).SetAsDate(EncodeDate(2025, 6, 1));
@@ -188,9 +193,11 @@ void Seguro(benchmark::State& state, TTipoCon tipo) {
       auto ds = ExecutarSQL(Format(PegarSQL(nome), {Variant(std::string())}), params);
       benchmark::DoNotOptimize(ds->RecordCount());
       state.counters[std::string(nome) + "_ms"] = Ms(inicio);
+      despejo.DataSet(nome, *ds);
     }
   }
   const std::string tela = LerArquivo((pasta / "Desligamentos_062025.SD").string());
+  despejo.Linha(tela);
   state.counters["bytes"] = static_cast<double>(tela.size());
   state.counters["iguais"] = tela == LerArquivo(regua) ? 1 : 0;
   state.counters["tela_ms"] = tTela / voltas;

@@ -1057,6 +1057,16 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
       const long long limite = nConfig().GetInteger("TempoLimiteComandoPostgreSQL", 0);
       if (limite > 0)
         ExecutarTexto("SET statement_timeout TO " + std::to_string(std::min(limite, 2147483LL) * 1000));
+      // [Configuracao] MemoriaOrdenacaoPostgreSQL: megabytes a sort or hash
+      // of a statement may take before spilling to disk (work_mem), 64 by
+      // default, as the report queries sort 100,000s of wide rows that the
+      // server's 4 MB sends to temporary files; a server set higher keeps
+      // its own; 0 keeps the server's whatever it is.
+      const long long memoria = nConfig().GetInteger("MemoriaOrdenacaoPostgreSQL", 64);
+      if (memoria > 0)
+        ExecutarTexto("SELECT set_config('work_mem', GREATEST(setting::bigint, " +
+                      std::to_string(std::min(memoria, 2097151LL) * 1024) +
+                      ")::text || 'kB', false) FROM pg_settings WHERE name = 'work_mem'");
     }
   } catch (const std::exception& e) {
     if (sql_ && tipoCon_ == TTipoCon::FireBird) {

@@ -96,6 +96,37 @@ TEST(ConexaoPostgreSQL, JitOffUnlessTheSettingsKeepTheServers) {
   }
 }
 
+// Sorts get 64 MB in every session unless the settings say otherwise; a
+// database set higher keeps its own, and 0 keeps whatever the server has.
+TEST(ConexaoPostgreSQL, SortMemoryRaisedToTheSettingNeverLowered) {
+  auto db = TBancoTeste::Novo(TTipoCon::PostgreSQL);
+  if (!db) GTEST_SKIP() << "FOLHA_PG não definido";
+  db->Abrir();
+  const std::string nome = ExecutarSQL("SELECT current_database()")->Fields(0)->AsString();
+  const struct {
+    const char* servidor;  // the database's work_mem
+    const char* ajuste;    // MemoriaOrdenacaoPostgreSQL, nullptr when unset
+    const char* esperado;
+  } casos[] = {
+      {"2MB", nullptr, "64MB"}, {"2MB", "16", "16MB"}, {"2MB", "0", "2MB"},
+      {"128MB", nullptr, "128MB"}, {"128MB", "256", "256MB"}, {"128MB", "0", "128MB"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.servidor) + " / " + (c.ajuste ? c.ajuste : "-"));
+    ExecutarSQLDireto("ALTER DATABASE \"" + nome + "\" SET work_mem = '" + c.servidor + "'");
+    if (c.ajuste) nConfig().SetValor("MemoriaOrdenacaoPostgreSQL", c.ajuste);
+    try {
+      TnDMConexao con(db->Config());
+      EXPECT_EQ(ExecutarSQL("SHOW work_mem", Variant(), true, false, -1, {}, &con)->Fields(0)->AsString(),
+                c.esperado);
+    } catch (...) {
+      nConfig().LimparValores();
+      throw;
+    }
+    nConfig().LimparValores();
+  }
+}
+
 // A query alone and one inside a transaction read at read committed, even on
 // a database whose default is serializable; a query alone that fails leaves
 // the session ready for the next statement and transaction.

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +95,24 @@ void Direto(const std::string& arquivo) {
   t.Commit();
 }
 
+// With FOLHA_BENCH_VALORES naming a file prefix, every voucher and
+// instalment row the screen wrote, in key order, goes to "<prefix>.fb" or
+// "<prefix>.pg" (to compare two builds).
+void GravarLinhas(TTipoCon tipo) {
+  const char* prefixo = std::getenv("FOLHA_BENCH_VALORES");
+  if (prefixo == nullptr) return;
+  std::string texto;
+  for (const char* sql : {"SELECT * FROM VALE ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQ",
+                          "SELECT * FROM VALEPARCELA ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQ, COMPET"}) {
+    auto ds = ExecutarSQL(sql);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      for (int i = 0; i < ds->FieldCount(); ++i) texto += (i ? "|" : "") + ds->Fields(i)->AsString();
+      texto += "\n";
+    }
+  }
+  GravarConteudoEmArquivo(std::string(prefixo) + (tipo == TTipoCon::PostgreSQL ? ".pg" : ".fb"), texto);
+}
+
 void Emprestimos(benchmark::State& state, TTipoCon tipo) {
   TAmbienteTelaBench ambiente(state, tipo, Preencher, "bench-econsig-", STAFFDESK_PLUGIN);
   if (!ambiente.Pronto()) return;
@@ -114,6 +133,7 @@ void Emprestimos(benchmark::State& state, TTipoCon tipo) {
     t->GetForm().ClicarBotao("nActPersistirDados");
     DestruirDMDefinitivo(dm);
     tTela += Ms(inicio);
+    if (voltas == 0) GravarLinhas(tipo);
     gravados = ExecutarSQL("SELECT COUNT(*) FROM VALEPARCELA")->Fields(0)->AsInteger();
     ExecutarSQLDireto("DELETE FROM VALEPARCELA");
     ExecutarSQLDireto("DELETE FROM VALE");

@@ -4,9 +4,13 @@
 // calculations paid in the month and no other contracts, memory of
 // calculation off. The baseline runs the same events with a procedure that
 // computes nothing; the tax should stay within three times the baseline,
-// with no database statement per employee.
+// with no database statement per employee. With FOLHA_BENCH_VALORES naming
+// a file, each employee's base, reference and value of the three events are
+// written there (to compare two builds).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <tuple>
 #include <string>
@@ -195,6 +199,19 @@ void BM_IRRFMensal(benchmark::State& state) {
     return;
   }
   state.counters["irrf"] = e->Valor;
+  if (const char* arquivo = std::getenv("FOLHA_BENCH_VALORES")) {
+    if (std::FILE* saida = std::fopen(arquivo, "w")) {
+      for (int f = 1; f <= 1000; ++f) {
+        calc.Funcionario(f, calc.imposto);
+        for (int ev : kEventosIRRF) {
+          TDadosEvento* r = nullptr;
+          if (calc.c.GetEvento(ev, r))
+            std::fprintf(saida, "%d %d %.17g %.17g %.17g\n", f, ev, r->Base, r->Referencia, r->Valor);
+        }
+      }
+      std::fclose(saida);
+    }
+  }
   for (auto _ : state) calc.Todos(calc.imposto);
   state.SetItemsProcessed(state.iterations() * 1000);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/core/ArquivoSeguro.h"
 #include "platform/data/DataSetImpl.h"
+#include "platform/data/MarcaDados.h"
 
 namespace pl {
 
@@ -1895,6 +1896,19 @@ void SetFieldValues(TnClientDataSet& ds, const Variant& values, std::string_view
     if (names.size() != vals.size()) throw EDataSetError("SetFieldValues: campos e valores em quantidades diferentes");
     for (std::size_t i = 0; i < vals.size(); ++i) ds.FieldByName(names[i])->SetValue(vals[i]);
   }
+}
+
+}  // namespace pl
+
+namespace pl {
+
+// The bookmark names the store: its identity and count of changes.
+TMarcaDados MarcaDasLinhas(const TnClientDataSet& ds) {
+  if (!ds.Active()) return {};
+  const TBookmark b = ds.GetBookmark();
+  if (!b.Valid()) return {};
+  const auto* s = static_cast<const datadetail::Store*>(b.store);
+  return {s->identidade, s->alteracoes};
 }
 
 }  // namespace pl

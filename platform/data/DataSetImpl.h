@@ -81,6 +81,9 @@ struct LogEntry {
   std::uint32_t old;  // Modified: index in Store::oldRows of the row before the change
 };
 
+// A number no other store of the process has had (MarcaDasLinhas).
+std::uint64_t NovaIdentidadeStore() noexcept;
+
 struct Store {
   std::vector<TFieldDef> defs;
   std::vector<Kind> kinds;
@@ -93,6 +96,8 @@ struct Store {
   std::vector<LogEntry> log;
   std::vector<std::vector<Cell>> oldRows;
   std::uint64_t generation = 0;  // bumped when every row goes away
+  const std::uint64_t identidade = NovaIdentidadeStore();
+  std::uint64_t alteracoes = 0;  // bumped by every row added, changed or removed
   std::vector<TnClientDataSet::Impl*> views;
 
   std::uint32_t Rows() const noexcept { return static_cast<std::uint32_t>(seq.size()); }

@@ -1,5 +1,6 @@
 // Row store shared by a dataset and its clones, and the cell conversions.
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -254,9 +255,15 @@ std::int64_t Store::SeqBefore(std::uint32_t r) {
   return prev + (sr - prev) / 2;
 }
 
+std::uint64_t NovaIdentidadeStore() noexcept {
+  static std::atomic<std::uint64_t> proxima{0};
+  return proxima.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 std::uint32_t Store::AddRow(const std::vector<Cell>& buf, std::int64_t s) {
   const std::uint32_t r = Rows();
   if (r == kNoRow) throw EDataSetError("Limite de registros do conjunto de dados atingido");
+  ++alteracoes;
   for (std::size_t c = 0; c < cols.size(); ++c) cols[c].Push(buf[c]);
   seq.push_back(s);
   live.push_back(1);
@@ -268,6 +275,7 @@ std::uint32_t Store::AddRow(const std::vector<Cell>& buf, std::int64_t s) {
 }
 
 void Store::DeleteRow(std::uint32_t r) {
+  ++alteracoes;
   for (auto* v : views) v->OnRowRemoved(r);
   live[r] = 0;
   --liveCount;
@@ -275,6 +283,7 @@ void Store::DeleteRow(std::uint32_t r) {
 }
 
 void Store::ModifyRow(std::uint32_t r, const std::vector<Cell>& buf, const std::vector<std::uint8_t>& changed) {
+  ++alteracoes;
   if (logChanges) {
     std::vector<Cell> old(cols.size());
     for (std::size_t c = 0; c < cols.size(); ++c) cols[c].Get(r, old[c]);
@@ -288,6 +297,7 @@ void Store::ModifyRow(std::uint32_t r, const std::vector<Cell>& buf, const std::
 }
 
 void Store::Clear() {
+  ++alteracoes;
   for (auto& c : cols) c.Clear();
   std::vector<std::int64_t>().swap(seq);
   std::vector<std::uint8_t>().swap(live);
@@ -300,6 +310,7 @@ void Store::Clear() {
 }
 
 void Store::UndoTo(std::size_t mark) {
+  ++alteracoes;
   std::vector<std::uint8_t> all(cols.size(), 1);
   while (log.size() > mark) {
     const LogEntry e = log.back();

@@ -26,6 +26,38 @@ void Desfazer(pl::TnDMConexao* con) {
 
 pl::Variant Data(pl::TDateTime d) { return d == 0 ? pl::Variant::Null() : pl::Variant::FromDate(d); }
 
+bool Comeca(const std::string& s, const char* prefixo) { return s.rfind(prefixo, 0) == 0; }
+
+// The block's statements in order, each one on its own (as deferrable rows).
+void ExecutarEmOrdem(const std::vector<pl::TComandoSQL>& comandos, pl::TnDMConexao* con) {
+  for (const pl::TComandoSQL& c : comandos) pl::ExecutarSQLLote(c.sql, {&c.params}, con, true);
+}
+
+// The same statements grouped: the voucher statements (VALE) first, then
+// the instalment ones (VALEPARCELA), each table's in the order queued, each
+// run of one text as one batch. The two tables share no key, reference or
+// trigger, so the rows written are the same. False, running nothing, when
+// the block holds another statement.
+bool ExecutarAgrupado(const std::vector<pl::TComandoSQL>& comandos, pl::TnDMConexao* con) {
+  std::vector<const pl::TComandoSQL*> vales, parcelas;
+  for (const pl::TComandoSQL& c : comandos) {
+    if (Comeca(c.sql, "INSERT INTO VALEPARCELA ") || Comeca(c.sql, "DELETE FROM VALEPARCELA "))
+      parcelas.push_back(&c);
+    else if (Comeca(c.sql, "INSERT INTO VALE ") || Comeca(c.sql, "UPDATE VALE "))
+      vales.push_back(&c);
+    else
+      return false;
+  }
+  for (const auto* lista : {&vales, &parcelas})
+    for (std::size_t i = 0; i < lista->size();) {
+      const std::string& sql = (*lista)[i]->sql;
+      std::vector<const pl::TParams*> linhas;
+      for (; i < lista->size() && (*lista)[i]->sql == sql; ++i) linhas.push_back(&(*lista)[i]->params);
+      pl::ExecutarSQLLote(sql, linhas, con, true);
+    }
+  return true;
+}
+
 }  // namespace
 
 // --- statements -----------------------------------------------------------------
@@ -152,9 +184,27 @@ inMoxUtilValeBase& TnMoxUtilValeBase::ExecutarBlocoComandos() {
   try {
     // In order, each statement as a deferrable row: on PostgreSQL the whole
     // block reaches the server in one round trip.
-    pl::TAdiamentoGravacao adiamento(con);
-    for (const pl::TComandoSQL& c : FBlock->Commands()) pl::ExecutarSQLLote(c.sql, {&c.params}, con, true);
-    adiamento.Concluir();
+    // Grouped under a save point; when a statement fails there, the block
+    // is undone to it and run again in its order, so that the failure
+    // reported is the one the first failing statement raises.
+    bool feito = false;
+    {
+      pl::TSavePoint ponto(con);
+      try {
+        pl::TAdiamentoGravacao adiamento(con);
+        feito = ExecutarAgrupado(FBlock->Commands(), con);
+        adiamento.Concluir();
+        ponto.Liberar();
+      } catch (const std::exception&) {
+        ponto.Desfazer();
+        feito = false;
+      }
+    }
+    if (!feito) {
+      pl::TAdiamentoGravacao adiamento(con);
+      ExecutarEmOrdem(FBlock->Commands(), con);
+      adiamento.Concluir();
+    }
     FBlock->LimparCommands();
   } catch (...) {
     FBlock.reset();

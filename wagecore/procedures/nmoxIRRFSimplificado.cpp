@@ -1,9 +1,11 @@
 #include "wagecore/procedures/nmoxIRRFSimplificado.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/brand/MemoriaCalculo.h"
 #include "platform/core/Format.h"
+#include "platform/data/MarcaDados.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/ExecutarSQLOrigem.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
@@ -33,7 +35,7 @@ bool Um(const std::string& v, std::initializer_list<const char*> l) {
 bool MesmoAno(pl::TDateTime a, pl::TDateTime b) { return pl::YearOf(a) == pl::YearOf(b); }
 
 // Event codes of the structure in the event table by structure.
-std::vector<int> EventosDaEstrutura(TCalculoContainer& c, const std::string& e) {
+std::vector<int> LerEventosDaEstrutura(TCalculoContainer& c, const std::string& e) {
   std::vector<int> r;
   auto& ds = c.FCloneCurEventoEstrut;
   const auto col = Colunas(ds, {"CODIGOESTRUT", "CODIGOEVENTO"});
@@ -44,6 +46,35 @@ std::vector<int> EventosDaEstrutura(TCalculoContainer& c, const std::string& e) 
     return true;
   });
   return r;
+}
+
+// The same, each structure read once while the table's rows and index stay
+// (the event table does not change through a run; every employee asks for
+// the same structures). The list lives until the next call.
+const std::vector<int>& EventosDaEstrutura(TCalculoContainer& c, const std::string& e) {
+  struct TLidos {
+    const pl::TnClientDataSet* Cursor = nullptr;
+    pl::TMarcaDados Marca;
+    std::string Indice;
+    std::unordered_map<std::string, std::vector<int>> PorEstrutura;
+  };
+  thread_local TLidos lidos;
+  thread_local std::vector<int> avulsos;
+  const auto& ds = c.FCloneCurEventoEstrut;
+  pl::TMarcaDados marca;
+  if (ds && ds->Active() && !ds->Filtered() && !ds->IsRanged()) marca = pl::MarcaDasLinhas(*ds);
+  if (!marca.Valida()) {
+    avulsos = LerEventosDaEstrutura(c, e);
+    return avulsos;
+  }
+  if (lidos.Cursor != ds.get() || !(lidos.Marca == marca) || lidos.Indice != ds->GetIndexFieldNames()) {
+    lidos.PorEstrutura.clear();
+    lidos.Cursor = ds.get();
+    lidos.Marca = marca;
+    lidos.Indice = ds->GetIndexFieldNames();
+  }
+  if (auto it = lidos.PorEstrutura.find(e); it != lidos.PorEstrutura.end()) return it->second;
+  return lidos.PorEstrutura.emplace(e, LerEventosDaEstrutura(c, e)).first->second;
 }
 }  // namespace
 
@@ -146,7 +177,7 @@ std::string TmoxIRRFSimplificado::RetornarEstruturaAdiantamento() const {
 double TmoxIRRFSimplificado::SomaValorPensao() {
   const std::string s = RetornarEstruturaAdiantamento();
   if (s.empty()) return 0;
-  const std::vector<int> eventos = EventosDaEstrutura(*FContainer, s);
+  const std::vector<int>& eventos = EventosDaEstrutura(*FContainer, s);
   TDadosEvento* e = nullptr;
   return !eventos.empty() && FContainer->GetEvento(eventos.front(), e) ? e->Valor : 0;
 }
@@ -440,7 +471,7 @@ double TmoxIRRFSimplificado::VerificaRegraIRRFDescontoSimplificado() {
     s = "98.06.02";
   else
     return 0;
-  const std::vector<int> eventos = EventosDaEstrutura(*FContainer, s);
+  const std::vector<int>& eventos = EventosDaEstrutura(*FContainer, s);
   TDadosEvento* e = nullptr;
   return !eventos.empty() && FContainer->GetEvento(eventos.front(), e) ? e->Valor : 0;
 }

@@ -387,7 +387,7 @@ class TFluxo080 {
     p_.CalcularFaixaEAliquotaINSS(Base() + T_.BaseCalculo, 0, 0);
     p_.SetResultadoReferencia(p_.PegarAliquotaINSS());
     // The ceiling is looked up only when there is a limit it may clear.
-    if (p_.FBaseOutroLimiteFaixa != 0 && p_.GetFaixaINSSValorTetoMaxLimitada(kValorTeto) > Base())
+    if (p_.FBaseOutroLimiteFaixa != 0 && p_.TetoFaixaINSS(kValorTeto) > Base())
       p_.FBaseOutroLimiteFaixa = 0;
     SetBase(p_.PegarBaseCalculoINSS() - T_.BaseCalculo);
   }

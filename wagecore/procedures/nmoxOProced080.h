@@ -142,6 +142,9 @@ class TmoxOProced080 : public TmoxOProcedBaseImpostos {
 
   // The employee's INSS table: the contract type's table code.
   int CodigoTabINSS();
+  // GetFaixaINSSValorTetoMaxLimitada read from the table kept in memory
+  // (the cursor is not moved); the search itself when it cannot be kept.
+  double TetoFaixaINSS(double AValor);
   // The contract has a multiple-employment row (the cursor stays on it).
   bool TemMultiploVinculo();
   // A date of the procedure's competence month.

@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/MarcaDados.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
@@ -119,6 +120,67 @@ std::string DescricaoFaixaCompleta(const char* tipo, double de, double ate, doub
 
 // ---- Band table --------------------------------------------------------------
 
+namespace {
+// One band of a table as the cursor holds it (a null value reads 0).
+struct TFaixaLida {
+  double De = 0, Ate = 0, Aliquota = 0;
+  bool DeNulo = false;
+  int RecNo = 0;
+};
+
+// The bands of `tabela` in the order of the index "CODIGOTABINSS;LIMITEDE",
+// read from the cursor once and kept while its rows stay the same (every
+// employee reads the same table). nullptr when the cursor cannot be read
+// this way (filtered, ranged, another index, other column kinds, table 0,
+// which a null code also reads): the callers then search the cursor.
+const std::vector<TFaixaLida>* FaixasDaTabela(pl::TnClientDataSet* ds, int tabela) {
+  struct TTabelaLida {
+    const pl::TnClientDataSet* Cursor = nullptr;
+    pl::TMarcaDados Marca;
+    int Tabela = 0;
+    std::vector<TFaixaLida> Faixas;
+  };
+  thread_local TTabelaLida lida;
+  if (ds == nullptr || tabela == 0 || !ds->Active() || ds->IsEmpty() || ds->Filtered() || ds->IsRanged() ||
+      ds->GetIndexFieldNames() != "CODIGOTABINSS;LIMITEDE")
+    return nullptr;
+  const pl::TMarcaDados marca = pl::MarcaDasLinhas(*ds);
+  if (!marca.Valida()) return nullptr;
+  if (lida.Cursor == ds && lida.Marca == marca && lida.Tabela == tabela) return &lida.Faixas;
+  const pl::TField* fTabela = ds->FindField("CODIGOTABINSS");
+  const pl::TField* fDe = ds->FindField("LIMITEDE");
+  if (fTabela == nullptr || fDe == nullptr || !pl::IsIntegerFieldType(fTabela->DataType()) ||
+      !pl::IsFloatFieldType(fDe->DataType()))
+    return nullptr;
+  const pl::TField* fAte = ds->FindField("LIMITEATE");
+  const pl::TField* fAliquota = ds->FindField("ALIQUOTA");
+  auto num = [](const pl::TField* f) { return f && !f->IsNull() ? f->AsFloat() : 0.0; };
+  lida.Cursor = nullptr;
+  lida.Faixas.clear();
+  if (ds->GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(tabela)}))
+    for (; !ds->Eof() && fTabela->AsInteger() == tabela; ds->Next())
+      lida.Faixas.push_back({num(fDe), num(fAte), num(fAliquota), fDe->IsNull(), ds->RecNo()});
+  lida.Cursor = ds;
+  lida.Marca = marca;
+  lida.Tabela = tabela;
+  return &lida.Faixas;
+}
+
+// LIMITEATE of the last band whose LIMITEDE is not above `valor` (a null
+// one sorts first), as the key search "at most" finds it; 0 when none.
+double TetoDasFaixas(const std::vector<TFaixaLida>& faixas, double valor) {
+  for (auto f = faixas.rbegin(); f != faixas.rend(); ++f)
+    if (f->DeNulo || f->De <= valor) return f->Ate;
+  return 0;
+}
+}  // namespace
+
+double TmoxOProced080::TetoFaixaINSS(double AValor) {
+  if (const auto* faixas = FaixasDaTabela(Container->FcurFaixaINSS.get(), CodigoTabINSS()))
+    return TetoDasFaixas(*faixas, AValor);
+  return GetFaixaINSSValorTetoMaxLimitada(AValor);
+}
+
 int TmoxOProced080::CodigoTabINSS() { return Int(Container->FcurTipoContrato, kTcCodigoTabINSS); }
 
 std::string TmoxOProced080::TextoAliquotaCursor() {
@@ -165,7 +227,11 @@ void TmoxOProced080::CalcularFaixaEAliquotaINSS(double ABase, double ABaseAnteri
 void TmoxOProced080::CalcularFaixaProgressiva(double ABase, double ABaseAnterior, double ALimite) {
   TCalculoContainer& c = *Container;
   FIDRefAliq01 = FIDRefAliq02 = FIDRefAliq03 = FIDRefAliq04 = 0;
-  const double teto = GetFaixaINSSValorTetoMaxLimitada(kValorTeto);
+  const int tabela = CodigoTabINSS();
+  const std::vector<TFaixaLida>* lidas = FaixasDaTabela(c.FcurFaixaINSS.get(), tabela);
+  // The calculation memory reads the rate of the ceiling's row on the cursor.
+  const double teto = lidas && !c.FUtilMemCalc ? TetoDasFaixas(*lidas, kValorTeto)
+                                               : GetFaixaINSSValorTetoMaxLimitada(kValorTeto);
   double base = ABase;
   if (base > teto) {
     base = teto;
@@ -179,22 +245,27 @@ void TmoxOProced080::CalcularFaixaProgressiva(double ABase, double ABaseAnterior
   double resto = base;
   if (resto <= 0) return;
   auto& ds = *c.FcurFaixaINSS;
-  const int tabela = CodigoTabINSS();
-  if (!ds.GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(tabela)}) || ds.Eof() ||
-      CampoInt(ds, "CODIGOTABINSS") != tabela)
-    return;
+  std::vector<TFaixaLida> doCursor;
+  if (lidas == nullptr) {
+    if (!ds.GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(tabela)}) || ds.Eof() ||
+        CampoInt(ds, "CODIGOTABINSS") != tabela)
+      return;
+    const pl::TField* fTabela = ds.FindField("CODIGOTABINSS");
+    const pl::TField* fDe = ds.FindField("LIMITEDE");
+    const pl::TField* fAte = ds.FindField("LIMITEATE");
+    const pl::TField* fAliquota = ds.FindField("ALIQUOTA");
+    auto num = [](const pl::TField* f) { return f && !f->IsNull() ? f->AsFloat() : 0.0; };
+    if (fTabela == nullptr) return;
+    for (; !ds.Eof() && fTabela->AsInteger() == tabela; ds.Next())
+      doCursor.push_back({num(fDe), num(fAte), num(fAliquota), fDe && fDe->IsNull(), ds.RecNo()});
+    lidas = &doCursor;
+  }
   const double anterior = ABaseAnterior;
   double limite = ALimite;
-  const pl::TField* fTabela = ds.FindField("CODIGOTABINSS");
-  const pl::TField* fDe = ds.FindField("LIMITEDE");
-  const pl::TField* fAte = ds.FindField("LIMITEATE");
-  const pl::TField* fAliquota = ds.FindField("ALIQUOTA");
-  auto num = [](const pl::TField* f) { return f && !f->IsNull() ? f->AsFloat() : 0.0; };
-  if (fTabela == nullptr) return;
-  for (; !ds.Eof() && fTabela->AsInteger() == tabela; ds.Next()) {
-    const double de = num(fDe);
-    const double ate = num(fAte);
-    const double aliquota = num(fAliquota);
+  for (const TFaixaLida& faixa : *lidas) {
+    const double de = faixa.De;
+    const double ate = faixa.Ate;
+    const double aliquota = faixa.Aliquota;
     double parcela = 0;
     bool parar = false;
     if (anterior == ate && teto == anterior && limite > 0) {
@@ -236,7 +307,7 @@ void TmoxOProced080::CalcularFaixaProgressiva(double ABase, double ABaseAnterior
                                                completa ? DescricaoFaixaCompleta(tipo, de, ate, parcela, aliquota, valor)
                                                         : DescricaoFaixa(tipo, de, ate, parcela, aliquota, valor)));
       SetResultadoReferencia(aliquota);
-      if (c.FUtilMemCalc) LinhasFaixaMemoria(ds.RecNo(), tipo, de, ate, parcela, aliquota, valor);
+      if (c.FUtilMemCalc) LinhasFaixaMemoria(faixa.RecNo, tipo, de, ate, parcela, aliquota, valor);
     }
     resto = parar ? 0 : pl::RoundValorTruncate(resto - parcela, 2);
   }
@@ -312,7 +383,7 @@ void TmoxOProced080::CalcularResultadoValor() {
 void TmoxOProced080::SetResultadoValorPadrao() {
   TCalculoContainer& c = *Container;
   const std::string e = GetEstruturaEvento();
-  const double teto = GetFaixaINSSValorTetoMaxLimitada(GetResultadoBase());
+  const double teto = TetoFaixaINSS(GetResultadoBase());
   if (GetResultadoBase() > teto && (Estrutura(e, "98.02.01") || Estrutura(e, "98.02.04"))) {
     SetResultadoBase(teto);
     FIndMvt.UltrapassouBaseTetoInssForaMultiVinculado = true;

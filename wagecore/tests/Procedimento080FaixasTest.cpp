@@ -158,6 +158,38 @@ TEST_F(Faixas080Textos, DescricaoSegueOFormatoEmVigor) {
   EXPECT_EQ(descricoes(), nacional);
 }
 
+// The bands are read anew when a row of the cursor changes between two
+// calculations: a rate and a ceiling changed in place.
+TEST_F(Faixas080Textos, FaixaAlteradaNoCursorValeNoCalculoSeguinte) {
+  THarnessProcedimento h(tncfNormal, pl::EncodeDate(2025, 3, 1));
+  TmoxOProced080& p = Procedimento(h, teste::kFaixas2025);
+  p.CalcularFaixaEAliquotaINSS(4000, 0, 0);
+  EXPECT_DOUBLE_EQ(p.PegarValorINSS(), 373.41);
+  auto& ds = *h.c.FcurFaixaINSS;
+  ASSERT_TRUE(ds.FindKey({1, 2793.89}));
+  ds.Edit();
+  ds.FieldByName("ALIQUOTA")->SetAsFloat(14);
+  ds.Post();
+  // 113.85 + 114.8292 + 1,206.12 x 14 % = 168.8568 -> 397.536 -> 397.54.
+  p.CalcularFaixaEAliquotaINSS(4000, 0, 0);
+  EXPECT_DOUBLE_EQ(p.PegarValorINSS(), 397.54);
+  ASSERT_TRUE(ds.FindKey({1, 4190.84}));
+  ds.Edit();
+  ds.FieldByName("LIMITEATE")->SetAsFloat(8000);
+  ds.Post();
+  // Cut at the new ceiling 8,000.00: 113.85 + 114.8292 + 1,396.95 x 14 % =
+  // 195.573 + 3,809.17 x 14 % = 533.2838 -> 957.5360 -> 957.54.
+  p.CalcularFaixaEAliquotaINSS(12000, 0, 0);
+  EXPECT_DOUBLE_EQ(p.PegarValorINSS(), 957.54);
+  EXPECT_DOUBLE_EQ(p.PegarBaseCalculoINSS(), 8000);
+  p.FCompet = pl::EncodeDate(2025, 3, 1);
+  p.SetResultadoBase(12000);
+  p.SetResultadoValor(0);
+  p.SetResultadoReferencia(p.PegarAliquotaINSS());
+  p.SetResultadoValorPadrao();
+  EXPECT_DOUBLE_EQ(p.GetResultadoBase(), 8000);
+}
+
 // The band amounts are written as the system's number format writes them.
 TEST_F(Faixas080Textos, FormatoDosValoresComoOSistema) {
   for (double v : {0.0, 0.004, 0.005, 1.0, 7.5, 99.995, 113.85, 1518.0, 1275.88, 43.38, 999999.999, 8157.41,

@@ -182,6 +182,21 @@ TEST_F(Irrf081Executar, IRRFDeFeriasLeADeducaoDeFerias) {
   EXPECT_DOUBLE_EQ(
       s->AddContainer(&f.h.c).CarregarParametros("98.03.02", 0).VerificaRegraIRRFDescontoSimplificado(), 33);
   EXPECT_DOUBLE_EQ(s->CarregarParametros("98.03.03", 0).VerificaRegraIRRFDescontoSimplificado(), 22);
+  // The event table changed in place between two questions is read anew:
+  // 863 leaves the structure, 864 comes into it.
+  auto& tabela = *f.h.c.FCloneCurEventoEstrut;
+  ASSERT_TRUE(tabela.FindKey({std::string("98.06.03"), 863}));
+  tabela.Edit();
+  tabela.FieldByName("CODIGOESTRUT")->SetAsString("98.06.09");
+  tabela.Post();
+  EXPECT_DOUBLE_EQ(s->CarregarParametros("98.03.02", 0).VerificaRegraIRRFDescontoSimplificado(), 0);
+  tabela.Append();
+  tabela.FieldByName("CODIGOEVENTO")->SetAsInteger(864);
+  tabela.FieldByName("CODIGOESTRUT")->SetAsString("98.06.03");
+  tabela.Post();
+  f.h.Evento(864, "98.06.03", 81, 7);
+  f.h.Calculado(864, 44);
+  EXPECT_DOUBLE_EQ(s->CarregarParametros("98.03.02", 0).VerificaRegraIRRFDescontoSimplificado(), 44);
 }
 
 // Alimony calculated in the payroll, or paid by an advance of the month,

@@ -7,6 +7,7 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/MarcaDados.h"
 
 using namespace pl;
 
@@ -644,4 +645,69 @@ TEST(ClientDataSet, RowsDeletedOneByOneLeaveCountsSearchesClonesAndUndoRight) {
   ds->AppendRecord({1, 0, Variant::Null(), 0, 0.0, ""});
   EXPECT_EQ(Codes(*ds), (std::vector<int>{0, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200}));
   EXPECT_EQ(ds->RecordCount(), 11);
+}
+
+// The mark of the rows moves with every change of a row, in the dataset or
+// in a clone sharing its rows, and with nothing else (moving, indexing,
+// filtering); another dataset, or a copy, has a mark of its own.
+TEST(ClientDataSet, MarcaDasLinhasSegueAsAlteracoes) {
+  auto ds = MakeEventos();
+  EXPECT_FALSE(MarcaDasLinhas(*ds).Valida());  // no row to tell
+  ds->AppendRecord({1, 10, Variant::FromDate(EncodeDate(2025, 1, 1)), 300, 10.0, "a"});
+  ds->AppendRecord({1, 11, Variant::FromDate(EncodeDate(2025, 1, 1)), 301, 20.0, "b"});
+  ds->MergeChangeLog();
+  ds->SetnLogChanges(false);
+  auto clone = CloneCDS(*ds);
+  auto copia = CopyDataCDS(*ds);
+  clone->First();
+  copia->First();
+  TMarcaDados antes = MarcaDasLinhas(*ds);
+  ASSERT_TRUE(antes.Valida());
+  EXPECT_EQ(MarcaDasLinhas(*clone), antes);
+  const TMarcaDados marcaCopia = MarcaDasLinhas(*copia);
+  EXPECT_NE(marcaCopia, antes);
+  const auto igual = [&](const char* passo) { EXPECT_EQ(MarcaDasLinhas(*ds), antes) << passo; };
+  const auto mudou = [&](const char* passo) {
+    const TMarcaDados agora = MarcaDasLinhas(*ds);
+    EXPECT_TRUE(agora.Valida()) << passo;
+    EXPECT_NE(agora, antes) << passo;
+    EXPECT_EQ(MarcaDasLinhas(*clone), agora) << passo;
+    antes = agora;
+  };
+  ds->Last();
+  ds->SetIndexFieldNames("CodigoEvento");
+  ds->FindKey({300});
+  ds->SetFilter("Valor > 15");
+  ds->SetFiltered(true);
+  igual("navegação, índice e filtro");
+  ds->SetFiltered(false);
+  ds->First();
+  ds->Edit();
+  ds->FieldByName("Valor")->SetAsFloat(11);
+  ds->Post();
+  mudou("valor alterado (sem registro de alterações)");
+  clone->Edit();
+  clone->FieldByName("Descr")->SetAsString("c");
+  clone->Post();
+  mudou("alterado no clone");
+  ds->Append();
+  ds->FieldByName("CodigoEvento")->SetAsInteger(302);
+  ds->Post();
+  mudou("linha acrescentada");
+  ds->Delete();
+  mudou("linha apagada");
+  EXPECT_EQ(MarcaDasLinhas(*copia), marcaCopia);  // a copy's rows did not change
+  ds->First();
+  ds->SetnLogChanges(true);
+  ds->Edit();
+  ds->FieldByName("Valor")->SetAsFloat(12);
+  ds->Post();
+  mudou("valor alterado");
+  ds->CancelUpdates();
+  ds->First();
+  mudou("alterações desfeitas");
+  EXPECT_DOUBLE_EQ(ds->FieldByName("Valor")->AsFloat(), 11);
+  ds->EmptyDataSet();
+  ds->AppendRecord({1, 12, Variant::FromDate(EncodeDate(2025, 1, 1)), 303, 30.0, "d"});
+  mudou("esvaziado e preenchido de novo");
 }

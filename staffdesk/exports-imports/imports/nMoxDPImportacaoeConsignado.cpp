@@ -217,7 +217,9 @@ void TnMoxDPImportacaoeConsignado::Executar() {
   FDados.EmptyDataSet();
   const int empresa = pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0);
   std::vector<std::pair<std::string, TValorEmpresa>> empregadores;
-  std::vector<std::pair<std::tuple<std::string, std::string, int>, TValorContrato>> contratos;
+  // The contracts already matched, by (CPF, registration, category): looked
+  // up for every line of the file.
+  std::map<std::tuple<std::string, std::string, int>, TValorContrato> contratos;
   // The company's contracts by the worker's CPF digits, read once.
   std::map<std::string, std::vector<TCandidato>> porCpf;
   bool lidos = false;
@@ -293,8 +295,7 @@ void TnMoxDPImportacaoeConsignado::Executar() {
       const std::string cpf = Cpf(c[3]);
       const auto chave = std::make_tuple(cpf, c[4], Inteiro(c[20]));
       TValorContrato ct;
-      auto k = std::find_if(contratos.begin(), contratos.end(), [&](const auto& x) { return x.first == chave; });
-      if (k != contratos.end()) {
+      if (auto k = contratos.find(chave); k != contratos.end()) {
         ct = k->second;
       } else {
         // The first contract of the worker in the company (with the
@@ -317,7 +318,7 @@ void TnMoxDPImportacaoeConsignado::Executar() {
           continue;
         }
         ct = {achado->Codigo, achado->Nome};
-        contratos.emplace_back(chave, ct);
+        contratos.emplace(chave, ct);
       }
       auto data = [](pl::TDateTime d) { return d == 0 ? pl::Variant::Null() : pl::Variant::FromDate(d); };
       FDados.AppendRecord({emp.CodigoEmpresa, ct.CodigoFuncContrato, ct.NomeFuncionario, Inteiro(c[0]), c[1], c[2], cpf,
@@ -409,9 +410,17 @@ void TnMoxDPImportacaoeConsignado::nActPersistirDadosExecute() {
       aviso.Listar();
       throw;
     }
-    for (auto it = sair.rbegin(); it != sair.rend(); ++it) {
-      FDados.SetRecNo(*it);
-      FDados.Delete();
+    // The rows taken leave in one walk (their numbers ascend): a deleted
+    // row leaves the cursor on the one after it.
+    FDados.First();
+    int numero = 1;
+    for (std::size_t k = 0; k < sair.size() && !FDados.Eof(); ++numero) {
+      if (numero == sair[k]) {
+        FDados.Delete();
+        ++k;
+      } else {
+        FDados.Next();
+      }
     }
     FDados.First();
   };

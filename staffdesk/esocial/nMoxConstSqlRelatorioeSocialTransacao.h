@@ -6,6 +6,7 @@
 // ordering, where the caller puts its extra conditions (each beginning with
 // AND, or nothing).
 #include <string>
+#include <vector>
 
 namespace staffdesk {
 
@@ -22,10 +23,16 @@ class TnMoxConstSqlRelatorioeSocialTransacao {
   static std::string GetSqlEventosNaoPeriodicos();
   static std::string GetSqlEventosPerCompet();
   static std::string GetSqlEventosPerPessoa();
+  // The event codes of the table events and of the three families.
+  static const std::vector<std::string>& EventosTabela();
+  static const std::vector<std::string>& EventosNaoPeriodicos();
+  static const std::vector<std::string>& EventosPerCompet();
+  static const std::vector<std::string>& EventosPerPessoa();
   // The text without its left join of the return occurrences, for a caller
   // whose conditions do not filter on them: that join only repeats rows the
   // DISTINCT (or the COUNT of distinct codes) then folds, so the rows are the
-  // same. A text without that join is returned as it is.
+  // same; its DISTINCT goes too, having nothing left to fold. A text without
+  // that join is returned as it is.
   static std::string SemJuncaoOcorrencias(std::string sql);
 };
 

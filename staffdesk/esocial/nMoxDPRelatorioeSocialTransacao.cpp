@@ -210,7 +210,6 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
   }
   void DataModuleDestroy() override {
     TnDMDovodOroza::DataModuleDestroy();
-    for (auto& r : FResultados) r.reset();
   }
 
   void Executar() override {
@@ -245,7 +244,6 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
       if (!FTabelas[t]) FTabelas[t] = CriarTabela(Definicao(t));
       pl::Dicionario(*FTabelas[t]);
       FTabelas[t]->EmptyDataSet();
-      FResultados[t].reset();
     }
     std::string condicoes;
     const std::string empresas = pl::Trim(Param("pCodigoEmpresa"));
@@ -259,24 +257,60 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
     const pl::Variant valores = pl::VarArrayOf(
         {pl::Variant::FromDate(pl::DateOf(Item("pDataInicial").GetAsDate())),
          pl::Variant::FromDate(pl::DateOf(Item("pDataFinal").GetAsDate()))});
-    for (int t = 0; t < kTabelas; ++t) {
-      if (t == tRetificacao && sintetico) continue;
-      std::string extra;
-      // The batches are narrowed by the companies only: another company's
-      // batches, receipts and protocols are not this report's.
-      if (t == tLote) extra = pl::FilterInterval("ESTL.CODIGOEMPRESA", empresas, pl::tiNumeric);
-      else if (t == tRetificacao) extra = condicoes;
-      else extra = condicoes + semRetificacoes;
+    auto consultar = [&](int t, const std::string& extra) {
       std::string sql = ComCondicoes(Definicao(t).Sql(), extra);
       // The occurrences' join only serves a filter on them.
       if (extra.find("ESTR.") == std::string::npos) sql = TSql::SemJuncaoOcorrencias(std::move(sql));
-      FResultados[t] = pl::ExecutarSQL(sql, valores);
+      return pl::ExecutarSQL(sql, valores);
+    };
+    // The batches are narrowed by the companies only: another company's
+    // batches, receipts and protocols are not this report's.
+    Copiar(*consultar(tLote, pl::FilterInterval("ESTL.CODIGOEMPRESA", empresas, pl::tiNumeric)), *FTabelas[tLote]);
+    // The window's transactions are read once, rectifications included: the
+    // list, the rectifications, the table events and the totals per event
+    // are their rows split by operation and event.
+    std::set<std::string> eventos;
+    {
+      auto ds = consultar(tEvento, condicoes);
+      TCopia evento(*ds, *FTabelas[tEvento]);
+      TCopia retificacao(*ds, *FTabelas[tRetificacao]);
+      TCopia tabela(*ds, *FTabelas[tTabela]);
+      const std::set<std::string> deTabela(TSql::EventosTabela().begin(), TSql::EventosTabela().end());
+      const pl::TField* operacao = ds->FieldByName("OPERACAO");
+      const pl::TField* codigoEvento = ds->FieldByName("EVENTO");
+      const pl::TField* empresa = ds->FieldByName("CODIGOEMPRESA");
+      std::map<std::pair<int, std::string>, int> totais;  // transactions per company and event
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (operacao->AsInteger() == 4 && !sintetico) {
+          retificacao.Linha();
+          continue;
+        }
+        evento.Linha();
+        std::string e = codigoEvento->AsString();
+        if (deTabela.count(e)) tabela.Linha();
+        ++totais[{empresa->AsInteger(), e}];
+        eventos.insert(std::move(e));
+      }
+      if (!sintetico) ResolverCadeias();
+      pl::TnClientDataSet& t = *FTabelas[tTotalizador];
+      for (const auto& [chave, total] : totais) {
+        t.Append();
+        t.FieldByName("CODIGOEMPRESA")->SetAsInteger(chave.first);
+        t.FieldByName("EVENTO")->SetAsString(chave.second);
+        t.FieldByName("TOTAL")->SetAsInteger(total);
+        t.Post();
+      }
     }
-    for (int t = 0; t < kTabelas; ++t) {
-      if (t == tRetificacao && sintetico) continue;
-      Copiar(*FResultados[t], *FTabelas[t]);
-      if (t == tRetificacao) ResolverCadeias();
-    }
+    Copiar(*consultar(tOcorrencia, condicoes + semRetificacoes), *FTabelas[tOcorrencia]);
+    // A family without a transaction of its events in the list has no rows:
+    // its query (and its joins) is not run.
+    const std::pair<int, const std::vector<std::string>*> familias[] = {
+        {tNaoPeriodicos, &TSql::EventosNaoPeriodicos()},
+        {tPerCompet, &TSql::EventosPerCompet()},
+        {tPerPessoa, &TSql::EventosPerPessoa()}};
+    for (const auto& [t, lista] : familias)
+      if (std::any_of(lista->begin(), lista->end(), [&](const std::string& e) { return eventos.count(e) > 0; }))
+        Copiar(*consultar(t, condicoes + semRetificacoes), *FTabelas[t]);
   }
 
   // The ticked event codes ("S-1200;S-1210"): a code reads as a range in the
@@ -306,33 +340,48 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
     return ds;
   }
 
-  // Each row in result order; every report field takes the column of its name.
-  static void Copiar(pl::TnClientDataSet& origem, pl::TnClientDataSet& destino) {
-    std::vector<std::pair<pl::TField*, pl::TField*>> pares;
-    for (int i = 0; i < destino.FieldCount(); ++i)
-      if (pl::TField* o = origem.FindField(destino.Fields(i)->FieldName())) pares.emplace_back(destino.Fields(i), o);
-    for (origem.First(); !origem.Eof(); origem.Next()) {
-      destino.Append();
-      for (auto& [d, o] : pares) {
+  // Rows of a result appended to a report table, each field taking the
+  // column of its name (the pairs found once).
+  class TCopia {
+   public:
+    TCopia(pl::TnClientDataSet& origem, pl::TnClientDataSet& destino) : destino_(destino) {
+      for (int i = 0; i < destino.FieldCount(); ++i)
+        if (pl::TField* o = origem.FindField(destino.Fields(i)->FieldName()))
+          pares_.emplace_back(destino.Fields(i), o);
+    }
+    // The current row of the result.
+    void Linha() {
+      destino_.Append();
+      for (auto& [d, o] : pares_) {
         if (o->IsNull()) continue;
         if (d->DataType() == pl::ftDate) d->SetAsDateTime(pl::DateOf(o->AsDateTime()));
         else d->SetValue(o->AsVariant());
       }
-      destino.Post();
+      destino_.Post();
     }
+
+   private:
+    pl::TnClientDataSet& destino_;
+    std::vector<std::pair<pl::TField*, pl::TField*>> pares_;
+  };
+
+  // Each row in result order.
+  static void Copiar(pl::TnClientDataSet& origem, pl::TnClientDataSet& destino) {
+    TCopia copia(origem, destino);
+    for (origem.First(); !origem.Eof(); origem.Next()) copia.Linha();
   }
 
   // A rectification of a rectification shows the first transaction its
   // chain rectified: the first code not among the rectifications.
   void ResolverCadeias() {
+    // The chains as read, before any row below is changed.
     std::map<std::pair<int, long long>, long long> retificado;
-    pl::TnClientDataSet& r = *FResultados[tRetificacao];
-    for (r.First(); !r.Eof(); r.Next())
-      retificado[{r.FieldByName("CODIGOEMPRESA")->AsInteger(), r.FieldByName("CODIGOESOCIALTRANSACAO")->AsLargeInt()}] =
-          r.FieldByName("CODIGOESOCIALTRANSACAORETIF")->IsNull()
-              ? -1
-              : r.FieldByName("CODIGOESOCIALTRANSACAORETIF")->AsLargeInt();
     pl::TnClientDataSet& t = *FTabelas[tRetificacao];
+    for (t.First(); !t.Eof(); t.Next())
+      retificado[{t.FieldByName("CODIGOEMPRESA")->AsInteger(), t.FieldByName("CODIGOESOCIALTRANSACAO")->AsLargeInt()}] =
+          t.FieldByName("CODIGOESOCIALTRANSACAORETIF")->IsNull()
+              ? -1
+              : t.FieldByName("CODIGOESOCIALTRANSACAORETIF")->AsLargeInt();
     for (t.First(); !t.Eof(); t.Next()) {
       if (t.FieldByName("OPERACAO")->AsInteger() != 4 || t.FieldByName("CODIGOESOCIALTRANSACAORETIF")->IsNull())
         continue;
@@ -352,7 +401,6 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
 
   static const pl::ParamItemDef Form[];
   std::unique_ptr<pl::TnClientDataSet> FTabelas[kTabelas];
-  std::unique_ptr<pl::TnClientDataSet> FResultados[kTabelas];
 };
 
 const pl::ParamItemDef TnMoxDPRelatorioeSocialTransacao::Form[] = {

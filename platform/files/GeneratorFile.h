@@ -89,8 +89,8 @@ class TColuna {
   // The field as written on a text line (UTF-8; width counted in characters).
   // Raises when a number does not fit its width. Kept until the value or
   // the layout changes: a line checked before it is written is formatted
-  // once.
-  std::string Texto() const;
+  // once. The reference holds until the field changes.
+  const std::string& Texto() const;
   // The value without filling, for XML elements and workbook cells.
   std::string Valor() const;
 
@@ -130,10 +130,25 @@ class TColunas {
   auto end() const { return items_.end(); }
 
  private:
+  // ASCII names compared ignoring case, looked up without a copy of the name.
+  struct THashNome {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept;
+  };
+  struct TIgualNome {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+  };
+
   std::vector<std::unique_ptr<TColuna>> items_;
-  // First field of each ASCII name, upper-cased: a record's fields are
-  // looked up by name for every line written.
-  std::unordered_map<std::string, TColuna*> porNome_;
+  // First field of each ASCII name: a record's fields are looked up by name
+  // for every line written.
+  std::unordered_map<std::string, TColuna*, THashNome, TIgualNome> porNome_;
+  // The fields that are the first of their names, and the position after
+  // the last one found: a line's fields are mostly set in their order, so
+  // the next look-up is tried there before the map.
+  std::vector<bool> primeiro_;
+  mutable std::size_t dica_ = 0;
 };
 
 class TRecords {

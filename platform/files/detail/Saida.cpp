@@ -21,15 +21,15 @@ class SaidaTexto : public TGeneratorFile::Saida {
   SaidaTexto(const std::string& destino, std::string separador) : arq_(destino), sep_(std::move(separador)) {}
 
   void Inicio(const TRecord& rec, int) override {
-    std::string linha;
+    linha_.clear();  // the buffer of the last line, reused
     bool primeiro = true;
     for (const auto& c : rec.GetFields()) {
-      if (!primeiro) linha += sep_;
+      if (!primeiro) linha_ += sep_;
       primeiro = false;
-      linha += c->Texto();
+      linha_ += c->Texto();
     }
-    linha += "\r\n";
-    arq_.Escrever(Utf8ToCp1252(linha));
+    linha_ += "\r\n";
+    arq_.Escrever(Utf8ToCp1252(linha_));
   }
   void Concluir() override { arq_.Concluir(); }
   void Descartar() override { arq_.Descartar(); }
@@ -37,6 +37,7 @@ class SaidaTexto : public TGeneratorFile::Saida {
  private:
   ArquivoTemporario arq_;
   std::string sep_;
+  std::string linha_;
 };
 
 // ---------------------------------------------------------------- XML

@@ -142,6 +142,20 @@ TEST(GeneratorField, NumberLongerThanItsFieldRaisesNamingTheField) {
   EXPECT_EQ(r->FieldByName("valor"), r->GetFields()[0]);  // ignores case
 }
 
+// Fields looked up in their order, as a line is filled: a repeated name
+// still gives its first field, whatever was looked up before.
+TEST(GeneratorField, LookupInOrderGivesTheFirstOfARepeatedName) {
+  TGeneratorFile g;
+  TRecord* r = g.GetRecords().CreateRecord("R");
+  for (const char* name : {"FILLER", "Conta", "FILLER", "Descrição", "Valor"}) r->CreateFieldToString(name, 2);
+  const auto& f = r->GetFields();
+  const std::pair<const char*, int> casos[] = {{"FILLER", 0}, {"conta", 1}, {"Filler", 0},
+                                               {"Descrição", 3}, {"FILLER", 0}, {"valor", 4}, {"CONTA", 1}};
+  for (int volta = 0; volta < 2; ++volta)
+    for (const auto& [name, i] : casos) EXPECT_EQ(r->FieldByName(name), f[i]) << name;
+  EXPECT_EQ(r->FindField("Contas"), nullptr);
+}
+
 // A text field set to refuse raises rather than cut, naming field and
 // record; the others keep cutting.
 TEST(GeneratorField, TextSetToRefuseRaisesInsteadOfCutting) {

@@ -46,6 +46,42 @@ std::string Extensao(const std::string& name) {
 TColuna::TColuna(TRecord* owner, int index, std::string name, TTipoColuna tipo)
     : owner_(owner), index_(index), name_(std::move(name)), tipo_(tipo) {}
 
+void TColuna::SetAsString(std::string_view v) {
+  if (temTexto_ && textoSetado_ == v) return;
+  valor_ = Variant(v);
+  Mudou();
+  textoSetado_.assign(v);
+  temTexto_ = true;
+}
+
+void TColuna::SetAsInteger(std::int64_t v) {
+  if (valor_.Type() == VarType::Int64 && valor_.AsInt64() == v) return;
+  valor_ = Variant(static_cast<long long>(v));
+  Mudou();
+}
+
+// A number is the same when its bits are: equal and of the same sign (0
+// and -0 are told apart; a NaN is never the same).
+void TColuna::SetAsFloat(double v) {
+  if (valor_.Type() == VarType::Double && valor_.AsFloat() == v && std::signbit(valor_.AsFloat()) == std::signbit(v))
+    return;
+  valor_ = Variant(v);
+  Mudou();
+}
+
+void TColuna::SetAsDateTime(TDateTime v) {
+  if (valor_.Type() == VarType::Date && valor_.AsFloat() == v && std::signbit(valor_.AsFloat()) == std::signbit(v))
+    return;
+  valor_ = Variant::FromDate(v);
+  Mudou();
+}
+
+void TColuna::Clear() {
+  if (valor_.Type() == VarType::Empty) return;
+  valor_ = Variant();
+  Mudou();
+}
+
 std::string TColuna::AsString() const { return TextoDoValor(); }
 
 std::int64_t TColuna::AsInteger() const { return VarToInt64Def(valor_, 0); }

@@ -71,12 +71,14 @@ class TColuna {
   const std::string& GetSeparadorDecimal() const { return separador_; }
   void SetSeparadorDecimal(std::string s) { separador_ = std::move(s); Mudou(); }
 
-  void SetAsString(std::string_view v) { valor_ = Variant(v); Mudou(); }
-  void SetAsInteger(std::int64_t v) { valor_ = Variant(static_cast<long long>(v)); Mudou(); }
-  void SetAsFloat(double v) { valor_ = Variant(v); Mudou(); }
-  void SetAsDateTime(TDateTime v) { valor_ = Variant::FromDate(v); Mudou(); }
+  // Setting the value a field already holds (same kind, same value) keeps
+  // its text: the constant fields of a line are formatted once.
+  void SetAsString(std::string_view v);
+  void SetAsInteger(std::int64_t v);
+  void SetAsFloat(double v);
+  void SetAsDateTime(TDateTime v);
   void SetAsVariant(const Variant& v) { valor_ = v; Mudou(); }
-  void Clear() { valor_ = Variant(); Mudou(); }
+  void Clear();
 
   // The value as it was set (AsString gives its text, "" when never set).
   std::string AsString() const;
@@ -98,7 +100,7 @@ class TColuna {
   std::string TextoDoValor() const;
   std::string Preencher(std::string v) const;
   std::string Formatar() const;
-  void Mudou() { textoPronto_ = false; }
+  void Mudou() { textoPronto_ = false; temTexto_ = false; }
   [[noreturn]] void NaoCabe(const std::string& v) const;
 
   TRecord* owner_;
@@ -114,6 +116,10 @@ class TColuna {
   bool recusarExcesso_ = false;
   bool dataNaLargura_ = false;
   Variant valor_;
+  // The text of valor_ when it was set by SetAsString (temTexto_), to tell
+  // a repeated text without copying the value out.
+  std::string textoSetado_;
+  bool temTexto_ = false;
   mutable std::string texto_;
   mutable bool textoPronto_ = false;
 };

@@ -30,10 +30,17 @@ std::string Dados(const char* tabela, const char* alias) {
          ".CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO";
 }
 
-std::string Lista(const char* colunasExtras, const std::string& juncoes, const char* condicoes,
-                  const char* ordemExtra = "") {
+std::string Lista(const char* colunasExtras, const std::string& juncoes, const char* condicoes) {
   return std::string("SELECT DISTINCT ") + kTransacao + colunasExtras + " FROM ESOCIALTRANSACAO EST" + kRetorno +
-         juncoes + kJanela + condicoes + " %s ORDER BY 1, 2" + ordemExtra;
+         juncoes + kJanela + condicoes + " %s ORDER BY 1, 2";
+}
+
+// A family: the transaction's key and the family's own columns (the
+// transaction's other columns are the list's).
+std::string Familia(const std::string& colunas, const std::string& juncoes, const std::string& condicoes,
+                    const char* ordemExtra = "") {
+  return "SELECT DISTINCT EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO" + colunas + " FROM ESOCIALTRANSACAO EST" +
+         kRetorno + juncoes + kJanela + condicoes + " %s ORDER BY 1, 2" + ordemExtra;
 }
 
 // " AND EST.EVENTO IN ('S-1000', ...)" of the codes.
@@ -120,7 +127,7 @@ std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlEventosNaoPeriodicos()
   juncoes += " LEFT JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = EST.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = " +
              contrato + " LEFT JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA";
   const std::string colunas = ", " + contrato + " AS CODIGOFUNCCONTR, FC.MATRICULAESOCIAL, FP.NOMEFUNC";
-  return Lista(colunas.c_str(), juncoes, (" AND EST.OPERACAO <> 6" + EventoEm(EventosNaoPeriodicos())).c_str());
+  return Familia(colunas, juncoes, " AND EST.OPERACAO <> 6" + EventoEm(EventosNaoPeriodicos()));
 }
 
 std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlEventosPerCompet() {
@@ -133,7 +140,7 @@ std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlEventosPerCompet() {
   }
   compet += " END";
   const std::string colunas = ", " + compet + " AS COMPET";
-  return Lista(colunas.c_str(), juncoes, (" AND EST.OPERACAO <> 6" + EventoEm(EventosPerCompet())).c_str());
+  return Familia(colunas, juncoes, " AND EST.OPERACAO <> 6" + EventoEm(EventosPerCompet()));
 }
 
 std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlEventosPerPessoa() {
@@ -141,8 +148,8 @@ std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlEventosPerPessoa() {
       Dados("ESOCIALDADOSS1200", "S1200") + Dados("ESOCIALDADOSS1210", "S1210") +
       " LEFT JOIN FUNCPESSOA FP ON FP.CPFFUNC = COALESCE(S1200.CPFFUNC, S1210.CPFFUNC, '')";
   // A CPF of several people gives a row for each, in the order of their codes.
-  return Lista(", FP.CODIGOFUNCPESSOA, COALESCE(S1200.COMPET, S1210.COMPET) AS COMPET, FP.CPFFUNC, FP.NOMEFUNC",
-               juncoes, (" AND EST.OPERACAO <> 6" + EventoEm(EventosPerPessoa())).c_str(), ", 13");
+  return Familia(", FP.CODIGOFUNCPESSOA, COALESCE(S1200.COMPET, S1210.COMPET) AS COMPET, FP.CPFFUNC, FP.NOMEFUNC",
+                 juncoes, " AND EST.OPERACAO <> 6" + EventoEm(EventosPerPessoa()), ", 3");
 }
 
 std::string TnMoxConstSqlRelatorioeSocialTransacao::SemJuncaoOcorrencias(std::string sql) {

@@ -20,6 +20,9 @@ class TnMoxConstSqlRelatorioeSocialTransacao {
   // Transactions per company and event, each counted once.
   static std::string GetSqlTotalizadorPorEvento();
   static std::string GetSqlEventosTabela();
+  // The three families: each row the transaction's key (company and code)
+  // and the family's own columns; the transaction's other columns are those
+  // of GetSqlEvento's row of the same key.
   static std::string GetSqlEventosNaoPeriodicos();
   static std::string GetSqlEventosPerCompet();
   static std::string GetSqlEventosPerPessoa();

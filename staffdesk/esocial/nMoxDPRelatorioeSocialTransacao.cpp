@@ -270,8 +270,9 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
     // list, the rectifications, the table events and the totals per event
     // are their rows split by operation and event.
     std::set<std::string> eventos;
+    std::map<std::pair<int, long long>, int> linhaDe;  // the list's row of each transaction
+    auto ds = consultar(tEvento, condicoes);
     {
-      auto ds = consultar(tEvento, condicoes);
       TCopia evento(*ds, *FTabelas[tEvento]);
       TCopia retificacao(*ds, *FTabelas[tRetificacao]);
       TCopia tabela(*ds, *FTabelas[tTabela]);
@@ -279,6 +280,7 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
       const pl::TField* operacao = ds->FieldByName("OPERACAO");
       const pl::TField* codigoEvento = ds->FieldByName("EVENTO");
       const pl::TField* empresa = ds->FieldByName("CODIGOEMPRESA");
+      const pl::TField* codigo = ds->FieldByName("CODIGOESOCIALTRANSACAO");
       std::map<std::pair<int, std::string>, int> totais;  // transactions per company and event
       for (ds->First(); !ds->Eof(); ds->Next()) {
         if (operacao->AsInteger() == 4 && !sintetico) {
@@ -286,6 +288,7 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
           continue;
         }
         evento.Linha();
+        linhaDe.emplace(std::make_pair(empresa->AsInteger(), codigo->AsLargeInt()), ds->RecNo());
         std::string e = codigoEvento->AsString();
         if (deTabela.count(e)) tabela.Linha();
         ++totais[{empresa->AsInteger(), e}];
@@ -310,7 +313,27 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
         {tPerPessoa, &TSql::EventosPerPessoa()}};
     for (const auto& [t, lista] : familias)
       if (std::any_of(lista->begin(), lista->end(), [&](const std::string& e) { return eventos.count(e) > 0; }))
-        Copiar(*consultar(t, condicoes + semRetificacoes), *FTabelas[t]);
+        CopiarFamilia(*consultar(t, condicoes + semRetificacoes), *ds, linhaDe, *FTabelas[t]);
+  }
+
+  // A family's rows in their order: its own columns as read, the
+  // transaction's from its row of the list. A transaction the list did not
+  // read (written between the two reads) is left out, as in the list.
+  static void CopiarFamilia(pl::TnClientDataSet& familia, pl::TnClientDataSet& lista,
+                            const std::map<std::pair<int, long long>, int>& linhaDe, pl::TnClientDataSet& destino) {
+    TCopia transacao(lista, destino);
+    TCopia proprias(familia, destino);
+    const pl::TField* empresa = familia.FieldByName("CODIGOEMPRESA");
+    const pl::TField* codigo = familia.FieldByName("CODIGOESOCIALTRANSACAO");
+    for (familia.First(); !familia.Eof(); familia.Next()) {
+      const auto it = linhaDe.find({empresa->AsInteger(), codigo->AsLargeInt()});
+      if (it == linhaDe.end()) continue;
+      lista.SetRecNo(it->second);
+      destino.Append();
+      transacao.Campos();
+      proprias.Campos();
+      destino.Post();
+    }
   }
 
   // The ticked event codes ("S-1200;S-1210"): a code reads as a range in the
@@ -349,15 +372,19 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
         if (pl::TField* o = origem.FindField(destino.Fields(i)->FieldName()))
           pares_.emplace_back(destino.Fields(i), o);
     }
-    // The current row of the result.
+    // The current row of the result, as a new row.
     void Linha() {
       destino_.Append();
+      Campos();
+      destino_.Post();
+    }
+    // The current row's values into the row being written.
+    void Campos() {
       for (auto& [d, o] : pares_) {
         if (o->IsNull()) continue;
         if (d->DataType() == pl::ftDate) d->SetAsDateTime(pl::DateOf(o->AsDateTime()));
         else d->SetValue(o->AsVariant());
       }
-      destino_.Post();
     }
 
    private:

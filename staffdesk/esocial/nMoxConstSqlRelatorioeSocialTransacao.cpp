@@ -96,6 +96,12 @@ std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlOcorrencia() {
          kJanela + " AND EST.OPERACAO <> 6 %s ORDER BY 1, 2, 3";
 }
 
+std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlOcorrenciasDaFaixa() {
+  return "SELECT ESTR.CODIGOEMPRESA, ESTR.CODIGOESOCIALTRANSACAO, ESTR.CODIGO AS CODIGOOCORRENCIA, ESTR.SEQ, "
+         "ESTR.TIPO, ESTR.DESCRICAO, ESTR.LOCALIZACAO FROM ESOCIALTRANSACAORETORNO ESTR WHERE ESTR.CODIGOEMPRESA = "
+         ":EMPRESA AND ESTR.CODIGOESOCIALTRANSACAO BETWEEN :PRIMEIRA AND :ULTIMA ORDER BY 1, 2, 4";
+}
+
 std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlRetificacao() {
   return Lista("", "", " AND EST.OPERACAO = 4");
 }

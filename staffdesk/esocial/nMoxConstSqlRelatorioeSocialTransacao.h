@@ -16,6 +16,10 @@ class TnMoxConstSqlRelatorioeSocialTransacao {
   static std::string GetSqlLote();
   static std::string GetSqlEvento();
   static std::string GetSqlOcorrencia();
+  // The occurrences of one company's transactions whose codes lie between
+  // :PRIMEIRA and :ULTIMA (by the key, without the window), in key order:
+  // the caller keeps those of the transactions it listed.
+  static std::string GetSqlOcorrenciasDaFaixa();
   static std::string GetSqlRetificacao();
   // Transactions per company and event, each counted once.
   static std::string GetSqlTotalizadorPorEvento();

@@ -304,7 +304,11 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
         t.Post();
       }
     }
-    Copiar(*consultar(tOcorrencia, condicoes + semRetificacoes), *FTabelas[tOcorrencia]);
+    // Without a filter on them, the occurrences are those of the listed
+    // transactions: read by the key range of each company's codes when that
+    // range is about the list's size, by the window's join otherwise.
+    if (condicoes.find("ESTR.") != std::string::npos || !OcorrenciasPorFaixa(linhaDe))
+      Copiar(*consultar(tOcorrencia, condicoes + semRetificacoes), *FTabelas[tOcorrencia]);
     // A family without a transaction of its events in the list has no rows:
     // its query (and its joins) is not run.
     const std::pair<int, const std::vector<std::string>*> familias[] = {
@@ -314,6 +318,33 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
     for (const auto& [t, lista] : familias)
       if (std::any_of(lista->begin(), lista->end(), [&](const std::string& e) { return eventos.count(e) > 0; }))
         CopiarFamilia(*consultar(t, condicoes + semRetificacoes), *ds, linhaDe, *FTabelas[t]);
+  }
+
+  // The listed transactions' occurrences, one key-range read per company;
+  // false (nothing read) when a company's codes spread over a range more
+  // than a few times their number.
+  bool OcorrenciasPorFaixa(const std::map<std::pair<int, long long>, int>& linhaDe) {
+    struct TFaixa {
+      long long Primeira, Ultima, Transacoes;
+    };
+    std::map<int, TFaixa> faixas;
+    for (const auto& [chave, linha] : linhaDe) {
+      auto [it, nova] = faixas.try_emplace(chave.first, TFaixa{chave.second, chave.second, 0});
+      it->second.Primeira = std::min(it->second.Primeira, chave.second);
+      it->second.Ultima = std::max(it->second.Ultima, chave.second);
+      ++it->second.Transacoes;
+    }
+    for (const auto& [empresa, f] : faixas)
+      if (f.Ultima - f.Primeira >= 4 * f.Transacoes + 1000) return false;
+    TCopia copia;
+    for (const auto& [empresa, f] : faixas) {
+      auto ds = pl::ExecutarSQL(TSql::GetSqlOcorrenciasDaFaixa(), pl::VarArrayOf({empresa, f.Primeira, f.Ultima}));
+      copia.De(*ds, *FTabelas[tOcorrencia]);
+      const pl::TField* codigo = ds->FieldByName("CODIGOESOCIALTRANSACAO");
+      for (ds->First(); !ds->Eof(); ds->Next())
+        if (linhaDe.count({empresa, codigo->AsLargeInt()})) copia.Linha();
+    }
+    return true;
   }
 
   // A family's rows in their order: its own columns as read, the
@@ -367,16 +398,20 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
   // column of its name (the pairs found once).
   class TCopia {
    public:
-    TCopia(pl::TnClientDataSet& origem, pl::TnClientDataSet& destino) : destino_(destino) {
+    TCopia() = default;
+    TCopia(pl::TnClientDataSet& origem, pl::TnClientDataSet& destino) { De(origem, destino); }
+    void De(pl::TnClientDataSet& origem, pl::TnClientDataSet& destino) {
+      destino_ = &destino;
+      pares_.clear();
       for (int i = 0; i < destino.FieldCount(); ++i)
         if (pl::TField* o = origem.FindField(destino.Fields(i)->FieldName()))
           pares_.emplace_back(destino.Fields(i), o);
     }
     // The current row of the result, as a new row.
     void Linha() {
-      destino_.Append();
+      destino_->Append();
       Campos();
-      destino_.Post();
+      destino_->Post();
     }
     // The current row's values into the row being written.
     void Campos() {
@@ -388,7 +423,7 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
     }
 
    private:
-    pl::TnClientDataSet& destino_;
+    pl::TnClientDataSet* destino_ = nullptr;
     std::vector<std::pair<pl::TField*, pl::TField*>> pares_;
   };
 

@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -29,7 +30,13 @@ class SaidaTexto : public TGeneratorFile::Saida {
       linha_ += c->Texto();
     }
     linha_ += "\r\n";
-    arq_.Escrever(Utf8ToCp1252(linha_));
+    // Plain ASCII is the same bytes in CP1252: written without a converted copy.
+    const bool ascii =
+        std::all_of(linha_.begin(), linha_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+      arq_.Escrever(linha_);
+    else
+      arq_.Escrever(Utf8ToCp1252(linha_));
   }
   void Concluir() override { arq_.Concluir(); }
   void Descartar() override { arq_.Descartar(); }

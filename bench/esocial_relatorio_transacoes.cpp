@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -129,6 +130,17 @@ void RelatorioTransacoes(benchmark::State& state, pl::TTipoCon tipo) {
     t0 = Relogio::now();
     Yardstick(arquivos, amb.Pasta());
     medida = Ms(t0);
+  }
+  // FOLHA_BENCH_COPIA names a folder that keeps the report's files (one
+  // subfolder per database), to compare the bytes of two builds.
+  if (const char* copia = std::getenv("FOLHA_BENCH_COPIA")) {
+    const std::filesystem::path destino =
+        std::filesystem::path(copia) / (tipo == pl::TTipoCon::PostgreSQL ? "postgresql" : "firebird");
+    std::filesystem::create_directories(destino);
+    for (const auto& entrada : std::filesystem::directory_iterator(amb.Pasta()))
+      if (entrada.path().filename().string().rfind("medida_", 0) != 0)
+        std::filesystem::copy_file(entrada.path(), destino / entrada.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
   }
   state.counters["relatorio_ms"] = relatorio;
   state.counters["medida_ms"] = medida;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -263,6 +264,13 @@ void Arquivos(benchmark::State& state, TTipoCon tipo) {
   bool iguais = true;
   for (const char* n : kArquivos)
     iguais = iguais && LerArquivo((pasta / n).string()) == LerArquivo((pasta / (std::string("regua-") + n)).string());
+  // FOLHA_BENCH_COPIA names a folder that keeps the three files (one
+  // subfolder per database), to compare the bytes of two builds.
+  if (const char* copia = std::getenv("FOLHA_BENCH_COPIA")) {
+    const fs::path destino = fs::path(copia) / (tipo == TTipoCon::PostgreSQL ? "postgresql" : "firebird");
+    fs::create_directories(destino);
+    for (const char* n : kArquivos) fs::copy_file(pasta / n, destino / n, fs::copy_options::overwrite_existing);
+  }
   state.counters["bytes"] = static_cast<double>(bytes);
   state.counters["linhas"] = static_cast<double>(linhas[0].size() + linhas[1].size() + linhas[2].size());
   state.counters["iguais"] = iguais ? 1 : 0;

@@ -180,7 +180,9 @@ int Length(std::string_view s) {
   int n = 0;
   std::size_t i = 0;
   while (i < s.size()) {
-    Utf8Next(s, i);
+    // A plain ASCII byte is one character of its own.
+    if (static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    else Utf8Next(s, i);
     ++n;
   }
   return n;

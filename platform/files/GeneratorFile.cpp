@@ -46,6 +46,42 @@ std::string Extensao(const std::string& name) {
 TColuna::TColuna(TRecord* owner, int index, std::string name, TTipoColuna tipo)
     : owner_(owner), index_(index), name_(std::move(name)), tipo_(tipo) {}
 
+void TColuna::SetAsString(std::string_view v) {
+  if (temTexto_ && textoSetado_ == v) return;
+  valor_ = Variant(v);
+  Mudou();
+  textoSetado_.assign(v);
+  temTexto_ = true;
+}
+
+void TColuna::SetAsInteger(std::int64_t v) {
+  if (valor_.Type() == VarType::Int64 && valor_.AsInt64() == v) return;
+  valor_ = Variant(static_cast<long long>(v));
+  Mudou();
+}
+
+// A number is the same when its bits are: equal and of the same sign (0
+// and -0 are told apart; a NaN is never the same).
+void TColuna::SetAsFloat(double v) {
+  if (valor_.Type() == VarType::Double && valor_.AsFloat() == v && std::signbit(valor_.AsFloat()) == std::signbit(v))
+    return;
+  valor_ = Variant(v);
+  Mudou();
+}
+
+void TColuna::SetAsDateTime(TDateTime v) {
+  if (valor_.Type() == VarType::Date && valor_.AsFloat() == v && std::signbit(valor_.AsFloat()) == std::signbit(v))
+    return;
+  valor_ = Variant::FromDate(v);
+  Mudou();
+}
+
+void TColuna::Clear() {
+  if (valor_.Type() == VarType::Empty) return;
+  valor_ = Variant();
+  Mudou();
+}
+
 std::string TColuna::AsString() const { return TextoDoValor(); }
 
 std::int64_t TColuna::AsInteger() const { return VarToInt64Def(valor_, 0); }
@@ -70,6 +106,7 @@ void TColuna::NaoCabe(const std::string& v) const {
                   ") do registro '" + (owner_ ? owner_->GetName() : std::string()) + "'");
 }
 
+// The filling is put in place, in the text's own buffer.
 std::string TColuna::Preencher(std::string v) const {
   if (width_ < 0 || fill_ == '\0') return v;
   const int len = Length(v);
@@ -79,13 +116,18 @@ std::string TColuna::Preencher(std::string v) const {
     case taRightJustify:
       // A negative number keeps its sign ahead of the zeros.
       if (fill_ == '0' && !v.empty() && v[0] == '-' && tipo_ != TTipoColuna::Texto)
-        return "-" + std::string(falta, '0') + v.substr(1);
-      return std::string(falta, fill_) + v;
+        v.insert(1, falta, '0');
+      else
+        v.insert(0, falta, fill_);
+      return v;
     case taCenter: {
       const std::size_t esq = falta / 2;
-      return std::string(esq, fill_) + v + std::string(falta - esq, fill_);
+      v.reserve(v.size() + falta);
+      v.insert(0, esq, fill_);
+      v.append(falta - esq, fill_);
+      return v;
     }
-    default: return v + std::string(falta, fill_);
+    default: v.append(falta, fill_); return v;
   }
 }
 
@@ -158,7 +200,7 @@ std::string TColuna::Valor() const {
   return {};
 }
 
-std::string TColuna::Texto() const {
+const std::string& TColuna::Texto() const {
   if (!textoPronto_) {
     texto_ = Formatar();  // a value that does not fit raises and keeps nothing
     textoPronto_ = true;
@@ -190,24 +232,37 @@ TColuna* TColunas::GetItem(int i) const {
 
 namespace {
 
-// The name upper-cased when it is plain ASCII; false otherwise.
-bool ChaveAscii(std::string_view name, std::string& chave) {
-  chave.resize(name.size());
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(name[i]);
-    if (c >= 0x80) return false;
-    chave[i] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  }
+bool Ascii(std::string_view name) {
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
 }
 
+char Maiuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 }  // namespace
 
+std::size_t TColunas::THashNome::operator()(std::string_view s) const noexcept {
+  std::size_t h = 14695981039346656037ull;  // FNV-1a over the upper-cased bytes
+  for (char c : s) h = (h ^ static_cast<unsigned char>(Maiuscula(c))) * 1099511628211ull;
+  return h;
+}
+
+bool TColunas::TIgualNome::operator()(std::string_view a, std::string_view b) const noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Maiuscula(a[i]) != Maiuscula(b[i])) return false;
+  return true;
+}
+
 TColuna* TColunas::Find(std::string_view name) const {
-  std::string chave;
-  if (ChaveAscii(name, chave)) {
-    const auto it = porNome_.find(chave);
-    return it == porNome_.end() ? nullptr : it->second;
+  if (Ascii(name)) {
+    if (dica_ < items_.size() && primeiro_[dica_] && TIgualNome()(items_[dica_]->GetName(), name))
+      return items_[dica_++].get();
+    const auto it = porNome_.find(name);
+    if (it == porNome_.end()) return nullptr;
+    dica_ = static_cast<std::size_t>(it->second->GetIndex()) + 1;
+    return it->second;
   }
   for (const auto& c : items_)
     if (pl::SameText(c->GetName(), name)) return c.get();
@@ -216,8 +271,8 @@ TColuna* TColunas::Find(std::string_view name) const {
 
 TColuna* TColunas::Add(std::unique_ptr<TColuna> c) {
   items_.push_back(std::move(c));
-  std::string chave;
-  if (ChaveAscii(items_.back()->GetName(), chave)) porNome_.emplace(std::move(chave), items_.back().get());
+  const std::string& nome = items_.back()->GetName();
+  primeiro_.push_back(Ascii(nome) && porNome_.emplace(nome, items_.back().get()).second);
   return items_.back().get();
 }
 

@@ -71,12 +71,14 @@ class TColuna {
   const std::string& GetSeparadorDecimal() const { return separador_; }
   void SetSeparadorDecimal(std::string s) { separador_ = std::move(s); Mudou(); }
 
-  void SetAsString(std::string_view v) { valor_ = Variant(v); Mudou(); }
-  void SetAsInteger(std::int64_t v) { valor_ = Variant(static_cast<long long>(v)); Mudou(); }
-  void SetAsFloat(double v) { valor_ = Variant(v); Mudou(); }
-  void SetAsDateTime(TDateTime v) { valor_ = Variant::FromDate(v); Mudou(); }
+  // Setting the value a field already holds (same kind, same value) keeps
+  // its text: the constant fields of a line are formatted once.
+  void SetAsString(std::string_view v);
+  void SetAsInteger(std::int64_t v);
+  void SetAsFloat(double v);
+  void SetAsDateTime(TDateTime v);
   void SetAsVariant(const Variant& v) { valor_ = v; Mudou(); }
-  void Clear() { valor_ = Variant(); Mudou(); }
+  void Clear();
 
   // The value as it was set (AsString gives its text, "" when never set).
   std::string AsString() const;
@@ -89,8 +91,8 @@ class TColuna {
   // The field as written on a text line (UTF-8; width counted in characters).
   // Raises when a number does not fit its width. Kept until the value or
   // the layout changes: a line checked before it is written is formatted
-  // once.
-  std::string Texto() const;
+  // once. The reference holds until the field changes.
+  const std::string& Texto() const;
   // The value without filling, for XML elements and workbook cells.
   std::string Valor() const;
 
@@ -98,7 +100,7 @@ class TColuna {
   std::string TextoDoValor() const;
   std::string Preencher(std::string v) const;
   std::string Formatar() const;
-  void Mudou() { textoPronto_ = false; }
+  void Mudou() { textoPronto_ = false; temTexto_ = false; }
   [[noreturn]] void NaoCabe(const std::string& v) const;
 
   TRecord* owner_;
@@ -114,6 +116,10 @@ class TColuna {
   bool recusarExcesso_ = false;
   bool dataNaLargura_ = false;
   Variant valor_;
+  // The text of valor_ when it was set by SetAsString (temTexto_), to tell
+  // a repeated text without copying the value out.
+  std::string textoSetado_;
+  bool temTexto_ = false;
   mutable std::string texto_;
   mutable bool textoPronto_ = false;
 };
@@ -130,10 +136,25 @@ class TColunas {
   auto end() const { return items_.end(); }
 
  private:
+  // ASCII names compared ignoring case, looked up without a copy of the name.
+  struct THashNome {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept;
+  };
+  struct TIgualNome {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+  };
+
   std::vector<std::unique_ptr<TColuna>> items_;
-  // First field of each ASCII name, upper-cased: a record's fields are
-  // looked up by name for every line written.
-  std::unordered_map<std::string, TColuna*> porNome_;
+  // First field of each ASCII name: a record's fields are looked up by name
+  // for every line written.
+  std::unordered_map<std::string, TColuna*, THashNome, TIgualNome> porNome_;
+  // The fields that are the first of their names, and the position after
+  // the last one found: a line's fields are mostly set in their order, so
+  // the next look-up is tried there before the map.
+  std::vector<bool> primeiro_;
+  mutable std::size_t dica_ = 0;
 };
 
 class TRecords {

@@ -1,5 +1,7 @@
 #include "staffdesk/esocial/nMoxConstSqlRelatorioeSocialTransacao.h"
 
+#include <vector>
+
 namespace staffdesk {
 
 namespace {
@@ -33,7 +35,45 @@ std::string Lista(const char* colunasExtras, const std::string& juncoes, const c
          juncoes + kJanela + condicoes + " %s ORDER BY 1, 2";
 }
 
+// A family: the transaction's key and the family's own columns (the
+// transaction's other columns are the list's).
+std::string Familia(const std::string& colunas, const std::string& juncoes, const std::string& condicoes,
+                    const char* ordemExtra = "") {
+  return "SELECT DISTINCT EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO" + colunas + " FROM ESOCIALTRANSACAO EST" +
+         kRetorno + juncoes + kJanela + condicoes + " %s ORDER BY 1, 2" + ordemExtra;
+}
+
+// " AND EST.EVENTO IN ('S-1000', ...)" of the codes.
+std::string EventoEm(const std::vector<std::string>& eventos) {
+  std::string r = " AND EST.EVENTO IN (";
+  for (std::size_t i = 0; i < eventos.size(); ++i) r += (i ? ", '" : "'") + eventos[i] + "'";
+  return r + ")";
+}
+
 }  // namespace
+
+const std::vector<std::string>& TnMoxConstSqlRelatorioeSocialTransacao::EventosTabela() {
+  static const std::vector<std::string> v = {"S-1000", "S-1005", "S-1010", "S-1020", "S-1030", "S-1040",
+                                             "S-1050", "S-1060", "S-1070", "S-1080", "S-3000"};
+  return v;
+}
+
+const std::vector<std::string>& TnMoxConstSqlRelatorioeSocialTransacao::EventosNaoPeriodicos() {
+  static const std::vector<std::string> v = {"S-2190", "S-2200", "S-2205", "S-2206", "S-2230", "S-2250", "S-2260",
+                                             "S-2298", "S-2299", "S-2300", "S-2306", "S-2399", "S-2400"};
+  return v;
+}
+
+const std::vector<std::string>& TnMoxConstSqlRelatorioeSocialTransacao::EventosPerCompet() {
+  static const std::vector<std::string> v = {"S-1250", "S-1260", "S-1270", "S-1280",
+                                             "S-1295", "S-1298", "S-1299", "S-1300"};
+  return v;
+}
+
+const std::vector<std::string>& TnMoxConstSqlRelatorioeSocialTransacao::EventosPerPessoa() {
+  static const std::vector<std::string> v = {"S-1200", "S-1210"};
+  return v;
+}
 
 std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlLote() {
   return std::string(
@@ -56,6 +96,12 @@ std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlOcorrencia() {
          kJanela + " AND EST.OPERACAO <> 6 %s ORDER BY 1, 2, 3";
 }
 
+std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlOcorrenciasDaFaixa() {
+  return "SELECT ESTR.CODIGOEMPRESA, ESTR.CODIGOESOCIALTRANSACAO, ESTR.CODIGO AS CODIGOOCORRENCIA, ESTR.SEQ, "
+         "ESTR.TIPO, ESTR.DESCRICAO, ESTR.LOCALIZACAO FROM ESOCIALTRANSACAORETORNO ESTR WHERE ESTR.CODIGOEMPRESA = "
+         ":EMPRESA AND ESTR.CODIGOESOCIALTRANSACAO BETWEEN :PRIMEIRA AND :ULTIMA ORDER BY 1, 2, 4";
+}
+
 std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlRetificacao() {
   return Lista("", "", " AND EST.OPERACAO = 4");
 }
@@ -69,9 +115,7 @@ std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlTotalizadorPorEvento()
 }
 
 std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlEventosTabela() {
-  return Lista("", "",
-               " AND EST.OPERACAO <> 6 AND EST.EVENTO IN ('S-1000', 'S-1005', 'S-1010', 'S-1020', 'S-1030', "
-               "'S-1040', 'S-1050', 'S-1060', 'S-1070', 'S-1080', 'S-3000')");
+  return Lista("", "", (" AND EST.OPERACAO <> 6" + EventoEm(EventosTabela())).c_str());
 }
 
 std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlEventosNaoPeriodicos() {
@@ -89,9 +133,7 @@ std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlEventosNaoPeriodicos()
   juncoes += " LEFT JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = EST.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = " +
              contrato + " LEFT JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA";
   const std::string colunas = ", " + contrato + " AS CODIGOFUNCCONTR, FC.MATRICULAESOCIAL, FP.NOMEFUNC";
-  return Lista(colunas.c_str(), juncoes,
-               " AND EST.OPERACAO <> 6 AND EST.EVENTO IN ('S-2190', 'S-2200', 'S-2205', 'S-2206', 'S-2230', "
-               "'S-2250', 'S-2260', 'S-2298', 'S-2299', 'S-2300', 'S-2306', 'S-2399', 'S-2400')");
+  return Familia(colunas, juncoes, " AND EST.OPERACAO <> 6" + EventoEm(EventosNaoPeriodicos()));
 }
 
 std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlEventosPerCompet() {
@@ -104,22 +146,28 @@ std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlEventosPerCompet() {
   }
   compet += " END";
   const std::string colunas = ", " + compet + " AS COMPET";
-  return Lista(colunas.c_str(), juncoes,
-               " AND EST.OPERACAO <> 6 AND EST.EVENTO IN ('S-1250', 'S-1260', 'S-1270', 'S-1280', 'S-1295', "
-               "'S-1298', 'S-1299', 'S-1300')");
+  return Familia(colunas, juncoes, " AND EST.OPERACAO <> 6" + EventoEm(EventosPerCompet()));
 }
 
 std::string TnMoxConstSqlRelatorioeSocialTransacao::GetSqlEventosPerPessoa() {
   const std::string juncoes =
       Dados("ESOCIALDADOSS1200", "S1200") + Dados("ESOCIALDADOSS1210", "S1210") +
       " LEFT JOIN FUNCPESSOA FP ON FP.CPFFUNC = COALESCE(S1200.CPFFUNC, S1210.CPFFUNC, '')";
-  return Lista(", FP.CODIGOFUNCPESSOA, COALESCE(S1200.COMPET, S1210.COMPET) AS COMPET, FP.CPFFUNC, FP.NOMEFUNC",
-               juncoes, " AND EST.OPERACAO <> 6 AND EST.EVENTO IN ('S-1200', 'S-1210')");
+  // A CPF of several people gives a row for each, in the order of their codes.
+  return Familia(", FP.CODIGOFUNCPESSOA, COALESCE(S1200.COMPET, S1210.COMPET) AS COMPET, FP.CPFFUNC, FP.NOMEFUNC",
+                 juncoes, " AND EST.OPERACAO <> 6" + EventoEm(EventosPerPessoa()), ", 3");
 }
 
 std::string TnMoxConstSqlRelatorioeSocialTransacao::SemJuncaoOcorrencias(std::string sql) {
   const std::string juncao(kRetorno);
-  if (const auto p = sql.find(juncao); p != std::string::npos) sql.erase(p, juncao.size());
+  const auto p = sql.find(juncao);
+  if (p == std::string::npos) return sql;
+  sql.erase(p, juncao.size());
+  // Every other join meets at most one row (a key, or a person's own code),
+  // so without this one each transaction is one row and DISTINCT has
+  // nothing left to fold.
+  const std::string distinto("SELECT DISTINCT ");
+  if (sql.rfind(distinto, 0) == 0) sql.replace(0, distinto.size(), "SELECT ");
   return sql;
 }
 

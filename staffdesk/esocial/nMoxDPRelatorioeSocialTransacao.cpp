@@ -210,7 +210,6 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
   }
   void DataModuleDestroy() override {
     TnDMDovodOroza::DataModuleDestroy();
-    for (auto& r : FResultados) r.reset();
   }
 
   void Executar() override {
@@ -245,7 +244,6 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
       if (!FTabelas[t]) FTabelas[t] = CriarTabela(Definicao(t));
       pl::Dicionario(*FTabelas[t]);
       FTabelas[t]->EmptyDataSet();
-      FResultados[t].reset();
     }
     std::string condicoes;
     const std::string empresas = pl::Trim(Param("pCodigoEmpresa"));
@@ -259,23 +257,113 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
     const pl::Variant valores = pl::VarArrayOf(
         {pl::Variant::FromDate(pl::DateOf(Item("pDataInicial").GetAsDate())),
          pl::Variant::FromDate(pl::DateOf(Item("pDataFinal").GetAsDate()))});
-    for (int t = 0; t < kTabelas; ++t) {
-      if (t == tRetificacao && sintetico) continue;
-      std::string extra;
-      // The batches are narrowed by the companies only: another company's
-      // batches, receipts and protocols are not this report's.
-      if (t == tLote) extra = pl::FilterInterval("ESTL.CODIGOEMPRESA", empresas, pl::tiNumeric);
-      else if (t == tRetificacao) extra = condicoes;
-      else extra = condicoes + semRetificacoes;
+    auto consultar = [&](int t, const std::string& extra) {
       std::string sql = ComCondicoes(Definicao(t).Sql(), extra);
       // The occurrences' join only serves a filter on them.
       if (extra.find("ESTR.") == std::string::npos) sql = TSql::SemJuncaoOcorrencias(std::move(sql));
-      FResultados[t] = pl::ExecutarSQL(sql, valores);
+      return pl::ExecutarSQL(sql, valores);
+    };
+    // The batches are narrowed by the companies only: another company's
+    // batches, receipts and protocols are not this report's.
+    Copiar(*consultar(tLote, pl::FilterInterval("ESTL.CODIGOEMPRESA", empresas, pl::tiNumeric)), *FTabelas[tLote]);
+    // The window's transactions are read once, rectifications included: the
+    // list, the rectifications, the table events and the totals per event
+    // are their rows split by operation and event.
+    std::set<std::string> eventos;
+    std::map<std::pair<int, long long>, int> linhaDe;  // the list's row of each transaction
+    auto ds = consultar(tEvento, condicoes);
+    {
+      TCopia evento(*ds, *FTabelas[tEvento]);
+      TCopia retificacao(*ds, *FTabelas[tRetificacao]);
+      TCopia tabela(*ds, *FTabelas[tTabela]);
+      const std::set<std::string> deTabela(TSql::EventosTabela().begin(), TSql::EventosTabela().end());
+      const pl::TField* operacao = ds->FieldByName("OPERACAO");
+      const pl::TField* codigoEvento = ds->FieldByName("EVENTO");
+      const pl::TField* empresa = ds->FieldByName("CODIGOEMPRESA");
+      const pl::TField* codigo = ds->FieldByName("CODIGOESOCIALTRANSACAO");
+      std::map<std::pair<int, std::string>, int> totais;  // transactions per company and event
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (operacao->AsInteger() == 4 && !sintetico) {
+          retificacao.Linha();
+          continue;
+        }
+        evento.Linha();
+        linhaDe.emplace(std::make_pair(empresa->AsInteger(), codigo->AsLargeInt()), ds->RecNo());
+        std::string e = codigoEvento->AsString();
+        if (deTabela.count(e)) tabela.Linha();
+        ++totais[{empresa->AsInteger(), e}];
+        eventos.insert(std::move(e));
+      }
+      if (!sintetico) ResolverCadeias();
+      pl::TnClientDataSet& t = *FTabelas[tTotalizador];
+      for (const auto& [chave, total] : totais) {
+        t.Append();
+        t.FieldByName("CODIGOEMPRESA")->SetAsInteger(chave.first);
+        t.FieldByName("EVENTO")->SetAsString(chave.second);
+        t.FieldByName("TOTAL")->SetAsInteger(total);
+        t.Post();
+      }
     }
-    for (int t = 0; t < kTabelas; ++t) {
-      if (t == tRetificacao && sintetico) continue;
-      Copiar(*FResultados[t], *FTabelas[t]);
-      if (t == tRetificacao) ResolverCadeias();
+    // Without a filter on them, the occurrences are those of the listed
+    // transactions: read by the key range of each company's codes when that
+    // range is about the list's size, by the window's join otherwise.
+    if (condicoes.find("ESTR.") != std::string::npos || !OcorrenciasPorFaixa(linhaDe))
+      Copiar(*consultar(tOcorrencia, condicoes + semRetificacoes), *FTabelas[tOcorrencia]);
+    // A family without a transaction of its events in the list has no rows:
+    // its query (and its joins) is not run.
+    const std::pair<int, const std::vector<std::string>*> familias[] = {
+        {tNaoPeriodicos, &TSql::EventosNaoPeriodicos()},
+        {tPerCompet, &TSql::EventosPerCompet()},
+        {tPerPessoa, &TSql::EventosPerPessoa()}};
+    for (const auto& [t, lista] : familias)
+      if (std::any_of(lista->begin(), lista->end(), [&](const std::string& e) { return eventos.count(e) > 0; }))
+        CopiarFamilia(*consultar(t, condicoes + semRetificacoes), *ds, linhaDe, *FTabelas[t]);
+  }
+
+  // The listed transactions' occurrences, one key-range read per company;
+  // false (nothing read) when a company's codes spread over a range more
+  // than a few times their number.
+  bool OcorrenciasPorFaixa(const std::map<std::pair<int, long long>, int>& linhaDe) {
+    struct TFaixa {
+      long long Primeira, Ultima, Transacoes;
+    };
+    std::map<int, TFaixa> faixas;
+    for (const auto& [chave, linha] : linhaDe) {
+      auto [it, nova] = faixas.try_emplace(chave.first, TFaixa{chave.second, chave.second, 0});
+      it->second.Primeira = std::min(it->second.Primeira, chave.second);
+      it->second.Ultima = std::max(it->second.Ultima, chave.second);
+      ++it->second.Transacoes;
+    }
+    for (const auto& [empresa, f] : faixas)
+      if (f.Ultima - f.Primeira >= 4 * f.Transacoes + 1000) return false;
+    TCopia copia;
+    for (const auto& [empresa, f] : faixas) {
+      auto ds = pl::ExecutarSQL(TSql::GetSqlOcorrenciasDaFaixa(), pl::VarArrayOf({empresa, f.Primeira, f.Ultima}));
+      copia.De(*ds, *FTabelas[tOcorrencia]);
+      const pl::TField* codigo = ds->FieldByName("CODIGOESOCIALTRANSACAO");
+      for (ds->First(); !ds->Eof(); ds->Next())
+        if (linhaDe.count({empresa, codigo->AsLargeInt()})) copia.Linha();
+    }
+    return true;
+  }
+
+  // A family's rows in their order: its own columns as read, the
+  // transaction's from its row of the list. A transaction the list did not
+  // read (written between the two reads) is left out, as in the list.
+  static void CopiarFamilia(pl::TnClientDataSet& familia, pl::TnClientDataSet& lista,
+                            const std::map<std::pair<int, long long>, int>& linhaDe, pl::TnClientDataSet& destino) {
+    TCopia transacao(lista, destino);
+    TCopia proprias(familia, destino);
+    const pl::TField* empresa = familia.FieldByName("CODIGOEMPRESA");
+    const pl::TField* codigo = familia.FieldByName("CODIGOESOCIALTRANSACAO");
+    for (familia.First(); !familia.Eof(); familia.Next()) {
+      const auto it = linhaDe.find({empresa->AsInteger(), codigo->AsLargeInt()});
+      if (it == linhaDe.end()) continue;
+      lista.SetRecNo(it->second);
+      destino.Append();
+      transacao.Campos();
+      proprias.Campos();
+      destino.Post();
     }
   }
 
@@ -306,33 +394,56 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
     return ds;
   }
 
-  // Each row in result order; every report field takes the column of its name.
-  static void Copiar(pl::TnClientDataSet& origem, pl::TnClientDataSet& destino) {
-    std::vector<std::pair<pl::TField*, pl::TField*>> pares;
-    for (int i = 0; i < destino.FieldCount(); ++i)
-      if (pl::TField* o = origem.FindField(destino.Fields(i)->FieldName())) pares.emplace_back(destino.Fields(i), o);
-    for (origem.First(); !origem.Eof(); origem.Next()) {
-      destino.Append();
-      for (auto& [d, o] : pares) {
+  // Rows of a result appended to a report table, each field taking the
+  // column of its name (the pairs found once).
+  class TCopia {
+   public:
+    TCopia() = default;
+    TCopia(pl::TnClientDataSet& origem, pl::TnClientDataSet& destino) { De(origem, destino); }
+    void De(pl::TnClientDataSet& origem, pl::TnClientDataSet& destino) {
+      destino_ = &destino;
+      pares_.clear();
+      for (int i = 0; i < destino.FieldCount(); ++i)
+        if (pl::TField* o = origem.FindField(destino.Fields(i)->FieldName()))
+          pares_.emplace_back(destino.Fields(i), o);
+    }
+    // The current row of the result, as a new row.
+    void Linha() {
+      destino_->Append();
+      Campos();
+      destino_->Post();
+    }
+    // The current row's values into the row being written.
+    void Campos() {
+      for (auto& [d, o] : pares_) {
         if (o->IsNull()) continue;
         if (d->DataType() == pl::ftDate) d->SetAsDateTime(pl::DateOf(o->AsDateTime()));
         else d->SetValue(o->AsVariant());
       }
-      destino.Post();
     }
+
+   private:
+    pl::TnClientDataSet* destino_ = nullptr;
+    std::vector<std::pair<pl::TField*, pl::TField*>> pares_;
+  };
+
+  // Each row in result order.
+  static void Copiar(pl::TnClientDataSet& origem, pl::TnClientDataSet& destino) {
+    TCopia copia(origem, destino);
+    for (origem.First(); !origem.Eof(); origem.Next()) copia.Linha();
   }
 
   // A rectification of a rectification shows the first transaction its
   // chain rectified: the first code not among the rectifications.
   void ResolverCadeias() {
+    // The chains as read, before any row below is changed.
     std::map<std::pair<int, long long>, long long> retificado;
-    pl::TnClientDataSet& r = *FResultados[tRetificacao];
-    for (r.First(); !r.Eof(); r.Next())
-      retificado[{r.FieldByName("CODIGOEMPRESA")->AsInteger(), r.FieldByName("CODIGOESOCIALTRANSACAO")->AsLargeInt()}] =
-          r.FieldByName("CODIGOESOCIALTRANSACAORETIF")->IsNull()
-              ? -1
-              : r.FieldByName("CODIGOESOCIALTRANSACAORETIF")->AsLargeInt();
     pl::TnClientDataSet& t = *FTabelas[tRetificacao];
+    for (t.First(); !t.Eof(); t.Next())
+      retificado[{t.FieldByName("CODIGOEMPRESA")->AsInteger(), t.FieldByName("CODIGOESOCIALTRANSACAO")->AsLargeInt()}] =
+          t.FieldByName("CODIGOESOCIALTRANSACAORETIF")->IsNull()
+              ? -1
+              : t.FieldByName("CODIGOESOCIALTRANSACAORETIF")->AsLargeInt();
     for (t.First(); !t.Eof(); t.Next()) {
       if (t.FieldByName("OPERACAO")->AsInteger() != 4 || t.FieldByName("CODIGOESOCIALTRANSACAORETIF")->IsNull())
         continue;
@@ -352,7 +463,6 @@ class TnMoxDPRelatorioeSocialTransacao : public pl::TnDMDovodOroza {
 
   static const pl::ParamItemDef Form[];
   std::unique_ptr<pl::TnClientDataSet> FTabelas[kTabelas];
-  std::unique_ptr<pl::TnClientDataSet> FResultados[kTabelas];
 };
 
 const pl::ParamItemDef TnMoxDPRelatorioeSocialTransacao::Form[] = {

@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -21,15 +22,21 @@ class SaidaTexto : public TGeneratorFile::Saida {
   SaidaTexto(const std::string& destino, std::string separador) : arq_(destino), sep_(std::move(separador)) {}
 
   void Inicio(const TRecord& rec, int) override {
-    std::string linha;
+    linha_.clear();  // the buffer of the last line, reused
     bool primeiro = true;
     for (const auto& c : rec.GetFields()) {
-      if (!primeiro) linha += sep_;
+      if (!primeiro) linha_ += sep_;
       primeiro = false;
-      linha += c->Texto();
+      linha_ += c->Texto();
     }
-    linha += "\r\n";
-    arq_.Escrever(Utf8ToCp1252(linha));
+    linha_ += "\r\n";
+    // Plain ASCII is the same bytes in CP1252: written without a converted copy.
+    const bool ascii =
+        std::all_of(linha_.begin(), linha_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+      arq_.Escrever(linha_);
+    else
+      arq_.Escrever(Utf8ToCp1252(linha_));
   }
   void Concluir() override { arq_.Concluir(); }
   void Descartar() override { arq_.Descartar(); }
@@ -37,6 +44,7 @@ class SaidaTexto : public TGeneratorFile::Saida {
  private:
   ArquivoTemporario arq_;
   std::string sep_;
+  std::string linha_;
 };
 
 // ---------------------------------------------------------------- XML

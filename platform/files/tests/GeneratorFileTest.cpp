@@ -142,6 +142,42 @@ TEST(GeneratorField, NumberLongerThanItsFieldRaisesNamingTheField) {
   EXPECT_EQ(r->FieldByName("valor"), r->GetFields()[0]);  // ignores case
 }
 
+// A field set again, to the same value or to another of a different kind:
+// its text always follows the last value set.
+TEST(GeneratorField, TextFollowsTheLastValueSet) {
+  TGeneratorFile g;
+  TRecord* r = g.GetRecords().CreateRecord("R");
+  TColuna* t = r->CreateFieldToString("T", 4, '*');
+  TColuna* n = r->CreateFieldToNumeric("N", 4, 1);
+  const std::function<void()> passos[] = {
+      [&] { t->SetAsString("AB"); n->SetAsInteger(7); },     [&] { t->SetAsString("AB"); n->SetAsInteger(7); },
+      [&] { t->SetAsInteger(12); n->SetAsFloat(7); },         [&] { t->SetAsString("AB"); n->SetAsFloat(-0.5); },
+      [&] { t->SetAsString("ABC"); n->SetAsFloat(-0.5); },    [&] { t->Clear(); n->SetAsString("7"); },
+      [&] { t->SetAsString(""); n->SetAsInteger(7); },        [&] { t->SetAsDateTime(0); n->Clear(); },
+  };
+  const char* const esperado[][2] = {{"AB**", "0070"}, {"AB**", "0070"}, {"12**", "0070"}, {"AB**", "-005"},
+                                     {"ABC*", "-005"}, {"****", "0007"}, {"****", "0070"}, {"****", "0000"}};
+  for (std::size_t i = 0; i < std::size(passos); ++i) {
+    passos[i]();
+    EXPECT_EQ(t->Texto(), esperado[i][0]) << "passo " << i;
+    EXPECT_EQ(n->Texto(), esperado[i][1]) << "passo " << i;
+  }
+}
+
+// Fields looked up in their order, as a line is filled: a repeated name
+// still gives its first field, whatever was looked up before.
+TEST(GeneratorField, LookupInOrderGivesTheFirstOfARepeatedName) {
+  TGeneratorFile g;
+  TRecord* r = g.GetRecords().CreateRecord("R");
+  for (const char* name : {"FILLER", "Conta", "FILLER", "Descrição", "Valor"}) r->CreateFieldToString(name, 2);
+  const auto& f = r->GetFields();
+  const std::pair<const char*, int> casos[] = {{"FILLER", 0}, {"conta", 1}, {"Filler", 0},
+                                               {"Descrição", 3}, {"FILLER", 0}, {"valor", 4}, {"CONTA", 1}};
+  for (int volta = 0; volta < 2; ++volta)
+    for (const auto& [name, i] : casos) EXPECT_EQ(r->FieldByName(name), f[i]) << name;
+  EXPECT_EQ(r->FindField("Contas"), nullptr);
+}
+
 // A text field set to refuse raises rather than cut, naming field and
 // record; the others keep cutting.
 TEST(GeneratorField, TextSetToRefuseRaisesInsteadOfCutting) {

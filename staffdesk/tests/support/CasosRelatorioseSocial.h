@@ -132,6 +132,7 @@ class RelatorioseSocialTelas : public ::testing::TestWithParam<pl::TTipoCon> {
     Exec("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 3, 10)");
     Transacao(1, 4, "S-1000", 1, 8, "2025-07-20 10:30:00", "2025-08-02 08:00:00");  // posted after the window
     Transacao(1, 5, "S-1005", 1, 8, "2025-08-01 10:00:00", "2025-07-15 08:00:00");  // sent after the window
+    Ocorrencia(1, 5, 1, 150);  // of a transaction outside the window: never listed
     Transacao(1, 6, "S-1010", 1, 0, "", "2025-07-15 08:00:00");                     // never sent
     Transacao(1, 7, "S-1000", 1, 8, "2025-07-15 10:00:00", "2025-07-15 08:00:00");
     Transacao(1, 8, "S-1200", 4, 8, "2025-07-16 10:00:00", "2025-07-16 08:00:00", 0, 1);
@@ -325,6 +326,20 @@ TEST_P(RelatorioseSocialTelas, TransacoesEntradaRecusada) {
   EXPECT_NE(r.Codigo, pl::csConcluido);
   EXPECT_EQ(r.Mensagem.rfind("Erro ao carregar processo Interno:", 0), 0u) << r.Mensagem;
   EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO")->Fields(0)->AsInteger(), 16);
+}
+
+// Listed transactions whose codes lie far apart: their occurrences are all
+// listed, and only theirs.
+TEST_P(RelatorioseSocialTelas, TransacoesOcorrenciasDeCodigosDistantes) {
+  TransacoesFixture();
+  Transacao(1, 50000, "S-1210", 1, 8, "2025-07-21 10:00:00", "2025-07-21 08:00:00");
+  Ocorrencia(1, 50000, 1, 777);
+  Transacao(1, 60000, "S-1210", 1, 8, "2025-08-21 10:00:00", "2025-08-21 08:00:00");  // after the window
+  Ocorrencia(1, 60000, 1, 888);
+  auto r = RelatorioTransacoes();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Coluna("cdsOcorrencia", "CODIGOESOCIALTRANSACAO"), "1;1;1;50000");
+  EXPECT_EQ(Coluna("cdsOcorrencia", "CODIGOOCORRENCIA"), "101;102;103;777");
 }
 
 // The same screen run twice: the second run starts from empty tables.

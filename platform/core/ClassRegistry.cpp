@@ -5,8 +5,11 @@
 
 #include <cxxabi.h>
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <typeinfo>
@@ -411,10 +414,83 @@ int GerarActions(TnActionList& lista, const TnNotifyEvent& onExecute) {
   return n + GerarActionsDasFontes(lista, onExecute);
 }
 
+namespace {
+
+// The loaded segments of the modules already looked up, each with the module
+// dladdr named for it: a library registers hundreds of classes while it
+// loads, and dladdr searches the module's symbol table at every call.
+struct TFaixaModulo {
+  std::uintptr_t ini, fim;
+  TnModulo modulo;
+};
+
+struct TFaixasModulos {
+  std::mutex m;
+  std::vector<TFaixaModulo> faixas;
+  unsigned long long descarregados = 0;
+};
+
+TFaixasModulos& FaixasModulos() {
+  static TFaixasModulos f;
+  return f;
+}
+
+// How many objects the loader has unloaded so far (a segment seen before may
+// now belong to another module).
+unsigned long long ObjetosDescarregados() {
+  unsigned long long n = 0;
+  dl_iterate_phdr(
+      [](dl_phdr_info* i, std::size_t tamanho, void* dados) {
+        if (tamanho >= offsetof(dl_phdr_info, dlpi_subs) + sizeof(i->dlpi_subs))
+          *static_cast<unsigned long long*>(dados) = i->dlpi_subs;
+        return 1;
+      },
+      &n);
+  return n;
+}
+
+struct TBuscaSegmentos {
+  std::uintptr_t endereco;
+  TnModulo modulo;
+  std::vector<TFaixaModulo>* faixas;
+};
+
+// The loaded segments of the object holding the address, into the list.
+int GuardarSegmentos(dl_phdr_info* i, std::size_t, void* dados) {
+  auto& b = *static_cast<TBuscaSegmentos*>(dados);
+  bool contem = false;
+  for (int k = 0; k < i->dlpi_phnum && !contem; ++k) {
+    const auto& ph = i->dlpi_phdr[k];
+    const std::uintptr_t ini = i->dlpi_addr + ph.p_vaddr;
+    contem = ph.p_type == PT_LOAD && b.endereco >= ini && b.endereco < ini + ph.p_memsz;
+  }
+  if (!contem) return 0;
+  for (int k = 0; k < i->dlpi_phnum; ++k) {
+    const auto& ph = i->dlpi_phdr[k];
+    if (ph.p_type != PT_LOAD) continue;
+    const std::uintptr_t ini = i->dlpi_addr + ph.p_vaddr;
+    b.faixas->push_back({ini, ini + ph.p_memsz, b.modulo});
+  }
+  return 1;
+}
+
+}  // namespace
+
 TnModulo ModuloDoEndereco(const void* endereco) {
+  const auto a = reinterpret_cast<std::uintptr_t>(endereco);
+  TFaixasModulos& f = FaixasModulos();
+  std::lock_guard<std::mutex> trava(f.m);
+  if (const unsigned long long n = ObjetosDescarregados(); n != f.descarregados) {
+    f.faixas.clear();
+    f.descarregados = n;
+  }
+  for (const TFaixaModulo& x : f.faixas)
+    if (a >= x.ini && a < x.fim) return x.modulo;
   Dl_info info{};
-  if (dladdr(endereco, &info) && info.dli_fbase) return info.dli_fbase;
-  return nullptr;
+  if (!dladdr(endereco, &info) || !info.dli_fbase) return nullptr;
+  TBuscaSegmentos busca{a, info.dli_fbase, &f.faixas};
+  dl_iterate_phdr(GuardarSegmentos, &busca);
+  return info.dli_fbase;
 }
 
 void OcultarClassesDoModulo(TnModulo modulo) { Registry::Get().Ocultar(modulo, true); }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -190,6 +193,49 @@ TEST(ClassRegistry, LaterRegistrationHidesEarlierUntilRemoved) {
   nUnRegisterClass(id);
   EXPECT_EQ(FindClass("TnTesteDMLocal").Id, original.Id);
   EXPECT_EQ(ClassesRegistradas(eu).size(), 3u);
+}
+
+// The module of an address, as the loader itself names it.
+TnModulo ModuloPeloCarregador(const void* endereco) {
+  Dl_info info{};
+  return dladdr(endereco, &info) && info.dli_fbase ? info.dli_fbase : nullptr;
+}
+
+TEST(ClassRegistry, ModuleOfAddressAcrossModulesAndReloads) {
+  struct TCaso {
+    const char* nome;
+    const void* endereco;
+  };
+  const TCaso casos[] = {
+      {"variável do programa", &g_atualizacoes},
+      {"função do programa", reinterpret_cast<const void*>(&ModuloPeloCarregador)},
+      {"função da biblioteca do registro", reinterpret_cast<const void*>(&ClassesRegistradas)},
+      {"função da libc", reinterpret_cast<const void*>(&std::strlen)},
+  };
+  // Asked twice: the second answer comes from what the first lookup kept.
+  for (int volta = 0; volta < 2; ++volta)
+    for (const TCaso& c : casos) {
+      SCOPED_TRACE(std::string(c.nome) + ", volta " + std::to_string(volta));
+      ASSERT_NE(ModuloPeloCarregador(c.endereco), nullptr);
+      EXPECT_EQ(ModuloDoEndereco(c.endereco), ModuloPeloCarregador(c.endereco));
+    }
+  EXPECT_NE(ModuloDoEndereco(&g_atualizacoes), ModuloDoEndereco(reinterpret_cast<const void*>(&std::strlen)));
+  EXPECT_EQ(ModuloDoEndereco(nullptr), nullptr);
+
+  // A library loaded, unloaded and loaded again: each time its own module.
+  const std::string caminho = pl::JuntoAoPrograma(PLCORE_TEST_PROCED);
+  for (int carga = 0; carga < 2; ++carga) {
+    SCOPED_TRACE("carga " + std::to_string(carga));
+    void* h = dlopen(caminho.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(h, nullptr) << dlerror();
+    link_map* lm = nullptr;
+    ASSERT_EQ(dlinfo(h, RTLD_DI_LINKMAP, &lm), 0);
+    const void* dinamica = lm->l_ld;
+    EXPECT_EQ(ModuloDoEndereco(dinamica), ModuloPeloCarregador(dinamica));
+    EXPECT_EQ(ModuloDoEndereco(dinamica), ModuloDoEndereco(dinamica));
+    EXPECT_NE(ModuloDoEndereco(dinamica), ModuloDoEndereco(&g_atualizacoes));
+    dlclose(h);
+  }
 }
 
 TEST(ClassRegistry, CustomProcedureLibrariesFromFolder) {

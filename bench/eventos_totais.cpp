@@ -1,8 +1,10 @@
 // The payslip content of 2,000 employees with 30 calculated events each:
-// TnMoxOEventosTotais::ProcessarCalculo payee after payee, against one query
-// reading the same events of all 2,000 payees. On embedded Firebird and,
-// when FOLHA_PG names a server, on PostgreSQL; the ratio is printed as a
-// counter.
+// TnMoxOEventosTotais::ProcessarCalculo payee after payee over the period
+// read at once (LerPeriodo, as the payslip files of a period walk it),
+// against one query reading the same events of all 2,000 payees. On
+// embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL; the
+// ratio is printed as a counter. `identico` is 1 when every payee's results
+// equal those of the contract-by-contract form (`por_contrato_ms`).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,6 +22,26 @@
 using namespace pl;
 
 namespace {
+
+// Everything a payee's call leaves for the caller, as text.
+std::string Resultado(const TnMoxOEventosTotais& t) {
+  std::string r;
+  for (double v : {t.ValorSalario, t.ValorProvento, t.ValorVantagen, t.ValorDesconto, t.ValorLiquido, t.ValorINSS,
+                   t.BaseINSSNorm1, t.BaseINSSNorm2, t.BaseINSS13, t.BaseINSSTotal, t.BaseFGTSNorm, t.BaseFGTS13,
+                   t.BaseIRRFNorm, t.BaseIRRFFerias, t.BaseIRRF13, t.ValorIRRF, t.ValorOutros, t.ValorFGTS,
+                   t.ValorTotal})
+    r += std::to_string(v) + "|";
+  r += std::to_string(t.DependIR) + "|" + std::to_string(t.DependSalFam) + "|";
+  for (const auto* l : {&t.ListProv(), &t.ListDesc(), &t.ListEventos()}) {
+    for (const auto& e : *l)
+      r += std::to_string(e->CodigoEvento) + ":" + std::to_string(e->ValorEvento) + ":" +
+           std::to_string(e->ReferEvento) + ":" + e->DescrEvento + ":" + e->CodigoEstrut + ";";
+    r += "/";
+  }
+  for (const auto& m : t.ListMensagem()) r += m + ";";
+  if (t.TemFunc()) r += t.MapFunc().NomeFunc->AsString() + "|" + t.MapFunc().DescrCargo->AsString();
+  return r;
+}
 
 constexpr int kEmpregados = 2000;
 constexpr int kEventos = 30;
@@ -111,6 +133,7 @@ void Totais(benchmark::State& state, TTipoCon tipo) {
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     std::size_t listados = 0;
+    totais.LerPeriodo(1, 10);
     for (int f = 1; f <= kEmpregados; ++f) {
       totais.ProcessarCalculo(1, f, 10);
       listados += totais.ListProv().size() + totais.ListDesc().size();
@@ -126,6 +149,24 @@ void Totais(benchmark::State& state, TTipoCon tipo) {
     ++voltas;
     state.counters["eventos_listados"] = static_cast<double>(listados);
   }
+  totais.EsquecerPeriodo();
+  // The same payees contract by contract, then over the period read at once.
+  std::vector<std::string> porContrato;
+  const auto p0 = std::chrono::steady_clock::now();
+  for (int f = 1; f <= kEmpregados; ++f) {
+    totais.ProcessarCalculo(1, f, 10);
+    porContrato.push_back(Resultado(totais));
+  }
+  state.counters["por_contrato_ms"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - p0).count();
+  bool identico = true;
+  totais.LerPeriodo(1, 10);
+  for (int f = 1; f <= kEmpregados; ++f) {
+    totais.ProcessarCalculo(1, f, 10);
+    identico = identico && Resultado(totais) == porContrato[static_cast<std::size_t>(f - 1)];
+  }
+  totais.EsquecerPeriodo();
+  state.counters["identico"] = identico ? 1 : 0;
   state.counters["ProcessarCalculo_ms"] = tTotais / voltas;
   state.counters["direto_ms"] = tDireto / voltas;
   state.counters["razao"] = tDireto > 0 ? tTotais / tDireto : 0;

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/DespejoDados.h"
 #include "platform/core/Config.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
@@ -83,6 +85,8 @@ void LancamentoSalarios(benchmark::State& state, TTipoCon tipo) {
   std::vector<std::vector<Variant>> linhas;
   for (int c = 1; c <= kContratos; ++c) linhas.push_back({c, 1600.0 + c % 500});
 
+  bench_demo::TDespejoDados despejo(std::string("lanc_salario.") +
+                                    (tipo == TTipoCon::PostgreSQL ? "postgresql" : "firebird"));
   double tela = 0, lote = 0;
   for (auto _ : state) {
     TnPedidoExecucao p;
@@ -95,6 +99,20 @@ void LancamentoSalarios(benchmark::State& state, TTipoCon tipo) {
     tela = Ms(inicio);
     const int gravadas =
         ExecutarSQL("SELECT COUNT(*) FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-07-01'")->Fields(0)->AsInteger();
+    if (despejo.Ligado()) {
+      // What the run wrote: the salary rows and the grid files it left, in name order.
+      despejo.DataSet("salarios", *ExecutarSQL("SELECT * FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-07-01' "
+                                               "ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ"));
+      std::vector<fs::path> arquivos;
+      for (const auto& e : fs::directory_iterator(dir))
+        if (e.path() != fs::path(arquivo)) arquivos.push_back(e.path());
+      std::sort(arquivos.begin(), arquivos.end());
+      for (const auto& a : arquivos) {
+        despejo.Linha("## " + a.filename().string());
+        std::ifstream f(a);
+        for (std::string l; std::getline(f, l);) despejo.Linha(l);
+      }
+    }
     if (r.Codigo != csConcluido || gravadas != kContratos) {
       state.SkipWithError(("a tela não gravou as linhas: " + r.Mensagem).c_str());
       break;

@@ -11,6 +11,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialExclusao.h"
 #include "platform/ledger/eSocialGravacao.h"
@@ -708,7 +709,8 @@ void TnMoxeSocialGravarEventoS1298::AtualizaPodeCalcularPeriodoCalculo() {}
 
 std::vector<TEventoFechamento> TnMoxeSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(
     int empresa, TDateTime competInicial, TDateTime competFinal, int ind, std::string_view) {
-  auto ds = ExecutarSQL(
+  // Kept for a run inside a TLeiturasMemorizadas scope (a screen stepping through contracts).
+  const auto linhas = LinhasMemorizadas(
       "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, COALESCE(D.INDAPURACAO, 1) AS INDAPURACAO FROM ESOCIALTRANSACAO T "
       "JOIN ESOCIALDADOSS1299 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
       "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1299' AND D.COMPET BETWEEN :CI AND :CF "
@@ -716,8 +718,8 @@ std::vector<TEventoFechamento> TnMoxeSocialGravarEventoS1299::PegarEventoFechame
           Descartados() + " ORDER BY D.COMPET, T.CODIGOESOCIALTRANSACAO",
       VarArrayOf({empresa, Data(StartOfTheMonth(competInicial)), Data(StartOfTheMonth(competFinal)), ind}));
   std::vector<TEventoFechamento> r;
-  for (ds->First(); !ds->Eof(); ds->Next())
-    r.push_back({ds->Fields(0)->AsLargeInt(), ds->Fields(1)->AsDateTime(), ds->Fields(2)->AsInteger()});
+  // The key is NOT NULL, the competence within the range, the period kind COALESCEd.
+  for (const auto& l : linhas) r.push_back({l[0].AsInt64(), l[1].AsDateTime(), l[2].AsInteger()});
   return r;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/db/SQLDataSet.h"
 
 namespace pl {
@@ -25,24 +26,34 @@ bool TnESocial::TabelaAssociativa(std::string_view tabela) const {
 TeSocialCFGEmpresa TnESocial::PegarCFGEmpresa(int empresa, TDateTime data) {
   TeSocialCFGEmpresa c;
   c.CodigoEmpresa = empresa;
-  auto ds = ExecutarSQL("ESocialCfg01", VarArrayOf({empresa, Variant::FromDate(std::floor(data))}));
-  if (ds->Eof()) return c;
-  auto inteiro = [&](const char* coluna) { return ds->FieldByName(coluna)->AsInteger(); };
+  // Kept for a run inside a TLeiturasMemorizadas scope (a screen stepping through contracts).
+  const auto linha = PrimeiraLinhaMemorizada("ESocialCfg01", VarArrayOf({empresa, Variant::FromDate(std::floor(data))}));
+  if (!linha) return c;
+  // The statement's columns, in its order.
+  enum { cEmpresa, cDataInicial, cTipoAmbiente, cFaseamento, cClassifTrib, cIndOpcCP, cDesonera, cIndTribPIS,
+         cCooperativa, cConstrutora, cVersao, cMatriz, cGerouIniciais, cBloqueio, cFPASTipo1, cColunas };
+  if (linha->size() != cColunas) throw Exception("TnESocial.PegarCFGEmpresa: colunas inesperadas em ESocialCfg01");
+  auto inteiro = [&](int i) {
+    const Variant& v = (*linha)[static_cast<std::size_t>(i)];
+    return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger();
+  };
+  auto texto = [&](int i) { return (*linha)[static_cast<std::size_t>(i)].AsString(); };
   c.Existe = true;
-  c.DataInicial = ds->FieldByName("DATAINICIAL")->AsDateTime();
-  c.TipoAmbiente = inteiro("TIPOAMBIENTE");
-  c.Faseamento = inteiro("FASEAMENTO");
-  c.ClassifTrib = inteiro("CLASSIFTRIB");
-  c.IndOpcCP = inteiro("INDOPCCP");
-  c.DesoneraFolha = inteiro("DESNONERAFOLHA");
-  c.IndTribFolhaPIS = inteiro("INDTRIBFOLHAPIS");
-  c.IndCooperativa = inteiro("INDCOOPERATIVA");
-  c.IndConstrutora = inteiro("INDCONSTRUTORA");
-  c.VersaoLeiauteeSocial = inteiro("VERSAOLEIAUTEESOCIAL");
-  c.Matriz = ds->FieldByName("MATRIZ")->AsString();
-  c.GerouIniciais = ds->FieldByName("GEROUINICIAIS")->AsString();
-  c.BloqueioeSocial = inteiro("BLOQUEIOESOCIAL");
-  c.UtilizaFPASTipo1 = inteiro("UTILIZAFPASTIPO1") == 1;
+  const Variant& inicio = (*linha)[cDataInicial];
+  c.DataInicial = inicio.IsNull() || inicio.IsEmpty() ? 0 : inicio.AsDateTime();
+  c.TipoAmbiente = inteiro(cTipoAmbiente);
+  c.Faseamento = inteiro(cFaseamento);
+  c.ClassifTrib = inteiro(cClassifTrib);
+  c.IndOpcCP = inteiro(cIndOpcCP);
+  c.DesoneraFolha = inteiro(cDesonera);
+  c.IndTribFolhaPIS = inteiro(cIndTribPIS);
+  c.IndCooperativa = inteiro(cCooperativa);
+  c.IndConstrutora = inteiro(cConstrutora);
+  c.VersaoLeiauteeSocial = inteiro(cVersao);
+  c.Matriz = texto(cMatriz);
+  c.GerouIniciais = texto(cGerouIniciais);
+  c.BloqueioeSocial = inteiro(cBloqueio);
+  c.UtilizaFPASTipo1 = inteiro(cFPASTipo1) == 1;
   return c;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/ledger/eSocialMox.h"
 
 namespace pl {
@@ -42,11 +43,12 @@ bool ProcedimentoExigeObservacao(int membro) {
 }
 
 TDateTime PegarDataFaseamento(int tipoAmbiente, int faseamento, int tipoEvento) {
-  auto ds = ExecutarSQL(
+  // Kept for a run inside a TLeiturasMemorizadas scope (a screen stepping through contracts).
+  const auto v = PrimeiroValorMemorizado(
       "SELECT DATA FROM ESOCIALFASEAMENTO WHERE TIPOAMBIENTE = :A AND CODIGOFASEAMENTO = :F AND TIPOEVENTO = :T",
       VarArrayOf({tipoAmbiente, faseamento, tipoEvento}));
-  if (ds->IsEmpty() || ds->Fields(0)->IsNull()) return 0;
-  return ds->Fields(0)->AsDateTime();
+  if (!v || v->IsNull()) return 0;
+  return v->AsDateTime();
 }
 
 TDateTime PegarDataNotaTecnica(int, int notaExtra) {

@@ -7,6 +7,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LeiturasMemorizadas.h"
 #include "platform/db/SQLDataSet.h"
 #include "staffdesk/fieldexpressions/Argumentos.h"
 #include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
@@ -53,9 +54,13 @@ Variant TnMoxFieldExpressions::PEGARVALORPERIODOCALCULO(const pl::TListaParametr
   const bool web = pl::EhWebOrWebExe();
   const int empresa = web && !pl::Trim(Arg(p, 1)).empty() ? ArgInt(p, 1) : ExternaInt("gCodigoEmpresa");
   const int periodo = web && !pl::Trim(Arg(p, 2)).empty() ? ArgInt(p, 2) : ExternaInt("gCodigoPerCalculo");
-  return Variant(pl::VarToStr(
-      ValorCampo("PERIODOCALCULO", coluna,
-                 "CODIGOEMPRESA = " + VInt(empresa) + " AND CODIGOPERCALCULO = " + VInt(periodo))));
+  // PegarValorCampo's statement (on the process's connection), kept for a run inside a TLeiturasMemorizadas scope (a screen stepping
+  // through contracts).
+  const auto v = pl::PrimeiroValorMemorizado("SELECT {LIMIT(1)} " + coluna +
+                                                 " FROM PERIODOCALCULO WHERE CODIGOEMPRESA = " + VInt(empresa) +
+                                                 " AND CODIGOPERCALCULO = " + VInt(periodo),
+                                             Variant());
+  return Variant(pl::VarToStr(v ? *v : Variant::Null()));
 }
 
 Variant TnMoxFieldExpressions::PEGARPROXIMOCODIGO(const pl::TListaParametros& p) {

@@ -7,6 +7,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/brand/BuscasCPF.h"
 #include "platform/brand/FaixaRemunEmpresa.h"
@@ -103,6 +104,9 @@ void TnMoxDPFichaFinancEvento::npqDovodOrozaParamChange(TnpqParamItem& item) {
 }
 
 void TnMoxDPFichaFinancEvento::Executar() {
+  // The clerk's run starts a run afresh; a contract step goes on with it.
+  if (!FNaMudanca) FLeiturasDaExecucao.Esquecer();
+  const TLeiturasMemorizadas leituras(FLeiturasDaExecucao);
   // One contract shown: the period's row is read once for the grid's footer
   // and the buttons' states, until the contract's states are all set.
   FecharPasso();
@@ -113,19 +117,41 @@ void TnMoxDPFichaFinancEvento::Executar() {
   FBotaoeSocialDoPasso = TContratoPainel{Inteiro("CodigoEmpresa"), Inteiro("CodigoPerCalculo"), Inteiro("CodigoFuncContr")};
 }
 
-// A contract move reads the company's periods once for both contracts.
+// A contract move reads the company's periods once for both contracts. On
+// Firebird its reads share one read-only transaction (outside one, each read
+// starts and commits its own; PostgreSQL reads run in autocommit, a
+// transaction would only add two round trips); a write inside turns it into
+// a write transaction, committed at the move's end as a write outside it
+// would have been.
 class TnMoxDPFichaFinancEvento::TMudanca {
  public:
-  explicit TMudanca(TnMoxDPFichaFinancEvento& t) : t_(t) { t_.FNaMudanca = true; }
+  explicit TMudanca(TnMoxDPFichaFinancEvento& t) : t_(t), leituras_(t.FLeiturasDaExecucao) {
+    t_.FNaMudanca = true;
+    if (TnDMConexao* con = nDMConexao(); con && con->PegarTipoCon() == TTipoCon::FireBird) transacao_.emplace(con);
+  }
   ~TMudanca() {
     t_.FNaMudanca = false;
     t_.FCatalogoDaMudanca = nullptr;
+    if (!concluida_ && transacao_) {
+      // Leaving by an error: what was done is kept, the error goes on.
+      try {
+        transacao_->Commit();
+      } catch (...) {
+      }
+    }
   }
   TMudanca(const TMudanca&) = delete;
   TMudanca& operator=(const TMudanca&) = delete;
+  void Concluir() {
+    concluida_ = true;
+    if (transacao_) transacao_->Commit();
+  }
 
  private:
   TnMoxDPFichaFinancEvento& t_;
+  const TLeiturasMemorizadas leituras_;  // the step's look-ups, kept for the run
+  std::optional<TTransacaoRO> transacao_;
+  bool concluida_ = false;
 };
 
 TnClientDataSet& TnMoxDPFichaFinancEvento::cdsPeriodoCalc() {
@@ -140,15 +166,17 @@ TnClientDataSet& TnMoxDPFichaFinancEvento::cdsPeriodoCalc() {
 }
 
 void TnMoxDPFichaFinancEvento::actAnterior(void* sender) {
-  const TMudanca mudanca(*this);
+  TMudanca mudanca(*this);
   TnMoxDPCalculoEvento::actAnterior(sender);
   FContratos.Mover(false);
+  mudanca.Concluir();
 }
 
 void TnMoxDPFichaFinancEvento::actProximo(void* sender) {
-  const TMudanca mudanca(*this);
+  TMudanca mudanca(*this);
   TnMoxDPCalculoEvento::actProximo(sender);
   FContratos.Mover(true);
+  mudanca.Concluir();
 }
 
 void TnMoxDPFichaFinancEvento::actAnteriorPer(void* sender) {
@@ -271,27 +299,26 @@ TnMoxDPFichaFinancEvento::TPeriodoFicha TnMoxDPFichaFinancEvento::PeriodoDoPasso
 
 TnMoxDPFichaFinancEvento::TPeriodoFicha TnMoxDPFichaFinancEvento::AbrirPeriodoCalculo(int empresa, int periodo) {
   TPeriodoFicha r;
-  auto c = ExecutarSQL(
+  const auto c = PrimeiraLinhaMemorizada(
       "SELECT CODIGOEMPRESA, CODIGOTIPOCALC, COMPET, DATAPGTO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
       "CODIGOPERCALCULO = :P",
       VarArrayOf({empresa, periodo}));
-  c->First();
-  if (c->Eof()) return r;
+  if (!c) return r;
+  const std::vector<Variant>& l = *c;
   r.Existe = true;
-  r.CodigoEmpresa = c->Fields(0)->AsInteger();
-  r.CodigoTipoCalc = c->Fields(1)->IsNull() ? 0 : c->Fields(1)->AsInteger();
-  r.Compet = c->Fields(2)->IsNull() ? 0 : c->Fields(2)->AsDateTime();
-  r.DataPgto = c->Fields(3)->IsNull() ? 0 : c->Fields(3)->AsDateTime();
+  r.CodigoEmpresa = l[0].AsInteger();  // key: NOT NULL
+  r.CodigoTipoCalc = l[1].IsNull() ? 0 : l[1].AsInteger();
+  r.Compet = l[2].IsNull() ? 0 : l[2].AsDateTime();
+  r.DataPgto = l[3].IsNull() ? 0 : l[3].AsDateTime();
   return r;
 }
 
 double TnMoxDPFichaFinancEvento::CarregarTabelaIRRF(TDateTime dataPgto) {
   const Variant data = Variant::FromDate(EndOfTheMonth(DateOf(dataPgto)));
-  if (!curTabelaIRRF) curTabelaIRRF = ExecutarSQL("TabelaIRRF03", data);
-  else RefreshSQL(*curTabelaIRRF, data);
-  if (curTabelaIRRF->IsEmpty()) return 0;
-  curTabelaIRRF->Last();
-  return curTabelaIRRF->Fields(1)->IsNull() ? 0 : curTabelaIRRF->Fields(1)->AsFloat();
+  const auto tabela = LinhasMemorizadas("TabelaIRRF03", data);
+  if (tabela.empty()) return 0;
+  const Variant& deducao = tabela.back()[1];
+  return deducao.IsNull() ? 0 : deducao.AsFloat();
 }
 
 double TnMoxDPFichaFinancEvento::DeducaoPorDependente(int empresa, int periodo) {

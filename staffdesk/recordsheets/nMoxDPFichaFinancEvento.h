@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/db/LeiturasMemorizadas.h"
 #include "staffdesk/frame/GradeEventosCalculo.h"
 #include "staffdesk/recordsheets/nMoxDPCalculoEvento.h"
 #include "staffdesk/salaryadjust/ContratosConferencia.h"
@@ -102,7 +103,12 @@ class TnMoxDPFichaFinancEvento : public TnMoxDPCalculoEvento {
   double DeducaoPorDependente(int empresa, int periodo);
   void DepoisDeMostrarContrato();
 
-  std::unique_ptr<pl::TnClientDataSet> FCurHistFaixaRemun, curTabelaIRRF;
+  std::unique_ptr<pl::TnClientDataSet> FCurHistFaixaRemun;
+  // A run: the clerk's Executar and the contract steps after it. The
+  // period, tax table, eSocial and company look-ups of its first step serve
+  // the later ones (until a write of the connection); the next clerk's run
+  // or the screen's end forgets them.
+  pl::TLeiturasDaExecucao FLeiturasDaExecucao;
   bool FCarregouPeriodo = false;
   pl::TnClientDataSet FGrade;
   std::unique_ptr<TmoxOMascEvento> MascEvento;

@@ -335,6 +335,8 @@ std::string TmoxOExportItau::GravarArquivo(const TArqSal& dados) {
     totais->TipoEvento = TipoEvento;
     totais->DetPlanoSaude = DetPlanoSaude;
     totais->CalcMediaSal = static_cast<TnCalcMediaSal>(SalarioProf);
+    // The walk's payslips of the period read at once, not contract by contract.
+    if (CodigoPerCalculo > 0) totais->LerPeriodo(CodigoEmpresa, CodigoPerCalculo);
   }
 
   TnmoxUtilsExportSal codigos;

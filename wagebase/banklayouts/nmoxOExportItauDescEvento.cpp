@@ -363,6 +363,8 @@ std::string TmoxOExportItauDescEvento::GravarArquivo(const TArqSal& dados) {
     totais->TipoEvento = TipoEvento;
     totais->CalcMediaSal = static_cast<TnCalcMediaSal>(SalarioProf);
     totais->DetPlanoSaude = DetPlanoSaude;
+    // The walk's payslips of the period read at once, not contract by contract.
+    if (CodigoPerCalculo > 0) totais->LerPeriodo(CodigoEmpresa, CodigoPerCalculo);
   }
   const int banco = dados.CodigoBanco;
   const int tipoInscricao = TipoInscricao(dados);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -59,24 +60,73 @@ struct LiberarAoSair {
 
 }  // namespace
 
+struct TnMoxOEventosTotais::TPeriodoLido {
+  int Empresa = 0, Periodo = 0;
+  std::unique_ptr<pl::TnClientDataSet> Func, Evento, Fgts;
+  std::unordered_map<int, int> LinhasFunc;  // employee rows per contract
+  // Read on the first call of the period, so a walk without one reads nothing.
+  void Ler();
+};
+
 TnMoxOEventosTotais::TnMoxOEventosTotais(TnOrdemEvento AOrdem) : Ordem(AOrdem) {}
 TnMoxOEventosTotais::~TnMoxOEventosTotais() = default;
 
 TnMoxMapFunc& TnMoxOEventosTotais::MapFunc() const {
-  if (!FcurFunc) throw pl::Exception("TnMoxOEventosTotais.MapFunc: nenhum contrato processado");
-  return FcurFunc->Map<TnMoxMapFunc>();
+  if (!FFunc) throw pl::Exception("TnMoxOEventosTotais.MapFunc: nenhum contrato processado");
+  return FFunc->Map<TnMoxMapFunc>();
 }
 
 TnMoxMapEvento& TnMoxOEventosTotais::MapEv() const {
-  if (!FcurEvento) throw pl::Exception("TnMoxOEventosTotais.MapEv: nenhum contrato processado");
-  return FcurEvento->Map<TnMoxMapEvento>();
+  if (!FEvento) throw pl::Exception("TnMoxOEventosTotais.MapEv: nenhum contrato processado");
+  return FEvento->Map<TnMoxMapEvento>();
+}
+
+void TnMoxOEventosTotais::LerPeriodo(int ACodigoEmpresa, int ACodigoPerCalculo) {
+  EsquecerPeriodo();
+  FPeriodo = std::make_unique<TPeriodoLido>();
+  FPeriodo->Empresa = ACodigoEmpresa;
+  FPeriodo->Periodo = ACodigoPerCalculo;
+}
+
+void TnMoxOEventosTotais::TPeriodoLido::Ler() {
+  const Variant chave = VarArrayOf({Empresa, Periodo});
+  Func = pl::ExecutarSQL("EventosTotaisFunc03", chave);
+  for (Func->First(); !Func->Eof(); Func->Next()) ++LinhasFunc[Func->FieldByName("CODIGOFUNCCONTR")->AsInteger()];
+  Func->SetIndexFieldNames("CODIGOFUNCCONTR");
+  Evento = pl::ExecutarSQL("EventosTotais04", chave);
+  Fgts = pl::ExecutarSQL("ImpostoCalculo42", chave);
+  Fgts->SetIndexFieldNames("CODIGOFUNCCONTR");
+}
+
+void TnMoxOEventosTotais::EsquecerPeriodo() {
+  if (FDoPeriodo) FFunc = FEvento = nullptr;
+  FDoPeriodo = false;
+  FPeriodo.reset();
 }
 
 void TnMoxOEventosTotais::ProcessarCalculo(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoPerCalculo) {
-  FcurFunc = pl::ExecutarSQL("EventosTotaisFunc01",
-                             VarArrayOf({ACodigoEmpresa, ACodigoFuncContr, ACodigoPerCalculo}));
-  FcurEvento =
-      pl::ExecutarSQL("EventosTotais01", VarArrayOf({ACodigoEmpresa, ACodigoFuncContr, ACodigoPerCalculo}));
+  // The period read when it is this one and holds one employee row (or none) of the contract: the
+  // rows of its query, the same statement without the contract's condition.
+  FDoPeriodo = false;
+  if (FPeriodo && FPeriodo->Empresa == ACodigoEmpresa && FPeriodo->Periodo == ACodigoPerCalculo) {
+    if (!FPeriodo->Func) FPeriodo->Ler();
+    const auto linhas = FPeriodo->LinhasFunc.find(ACodigoFuncContr);
+    FDoPeriodo = linhas == FPeriodo->LinhasFunc.end() || linhas->second <= 1;
+  }
+  if (FDoPeriodo) {
+    FcurFunc.reset();
+    FcurEvento.reset();
+    FFunc = FPeriodo->Func.get();
+    FEvento = FPeriodo->Evento.get();
+    FFunc->SetRange({Variant(ACodigoFuncContr)}, {Variant(ACodigoFuncContr)});
+  } else {
+    FcurFunc = pl::ExecutarSQL("EventosTotaisFunc01",
+                               VarArrayOf({ACodigoEmpresa, ACodigoFuncContr, ACodigoPerCalculo}));
+    FcurEvento =
+        pl::ExecutarSQL("EventosTotais01", VarArrayOf({ACodigoEmpresa, ACodigoFuncContr, ACodigoPerCalculo}));
+    FFunc = FcurFunc.get();
+    FEvento = FcurEvento.get();
+  }
   FcurRecFer.reset();
   FCodigoEmpresa = ACodigoEmpresa;
   FCodigoFuncContr = ACodigoFuncContr;
@@ -88,11 +138,14 @@ void TnMoxOEventosTotais::ProcessarCalculo(int ACodigoEmpresa, int ACodigoFuncCo
 void TnMoxOEventosTotais::ProcessarFerias(int ACodigoEmpresa, int ACodigoFuncContr,
                                           pl::TDateTime ADataInicial, pl::TDateTime ADataFinal,
                                           pl::TDateTime ADataInicialFerias) {
+  FDoPeriodo = false;
   FcurFunc = pl::ExecutarSQL("EventosTotaisFunc02",
                              VarArrayOf({ACodigoEmpresa, ACodigoFuncContr, Variant::FromDate(ADataInicial),
                                          Variant::FromDate(ADataFinal)}));
   const Variant chave = VarArrayOf({ACodigoEmpresa, ACodigoFuncContr, Variant::FromDate(ADataInicialFerias)});
   FcurEvento = pl::ExecutarSQL("EventosTotais02", chave);
+  FFunc = FcurFunc.get();
+  FEvento = FcurEvento.get();
   FcurRecFer = pl::ExecutarSQL("EventosTotais03", chave);
   FCodigoEmpresa = ACodigoEmpresa;
   FCodigoFuncContr = ACodigoFuncContr;
@@ -158,17 +211,18 @@ bool TnMoxOEventosTotais::PodeGerarEvento(int ACodigoEvento, int ATipoEvento) co
 
 void TnMoxOEventosTotais::ProcessarEventos() {
   Limpar();
-  if (!FcurEvento || !FcurFunc) return;
-  switch (Ordem) {
-    case toeCodigo:
-      FcurEvento->SetIndexFieldNames("CodigoEvento");
-      break;
-    case toeDescricao:
-      FcurEvento->SetIndexFieldNames("DescrEvento");
-      break;
-    case toeTipoCodigo:
-      FcurEvento->SetIndexFieldNames("TipoEvento;CodigoEvento");
-      break;
+  if (!FEvento || !FFunc) return;
+  const char* indice = Ordem == toeDescricao ? "DescrEvento"
+                       : Ordem == toeTipoCodigo ? "TipoEvento;CodigoEvento"
+                                                : "CodigoEvento";
+  if (FDoPeriodo) {
+    // The period's rows come in the order of the contract's own query (by type and code); the index
+    // keeps that order between equal keys, so the contract's range reads as its own query would.
+    const std::string doPeriodo = std::string("CodigoFuncContr;") + indice;
+    if (FEvento->GetIndexFieldNames() != doPeriodo) FEvento->SetIndexFieldNames(doPeriodo);
+    FEvento->SetRange({Variant(FCodigoFuncContr)}, {Variant(FCodigoFuncContr)});
+  } else {
+    FEvento->SetIndexFieldNames(indice);
   }
   const bool temFunc = TemFunc();
   auto& mf = MapFunc();
@@ -178,7 +232,7 @@ void TnMoxOEventosTotais::ProcessarEventos() {
 
   double aulaValor = 0, aulaRefer = 0;
   bool aulaTomada = false;
-  for (FcurEvento->First(); !FcurEvento->Eof(); FcurEvento->Next()) {
+  for (FEvento->First(); !FEvento->Eof(); FEvento->Next()) {
     const int codigo = me.CodigoEvento->AsInteger();
     const double valor = me.ValorEvento->AsFloat();
     const double base = me.BaseEvento->AsFloat();
@@ -269,10 +323,13 @@ void TnMoxOEventosTotais::ProcessarEventos() {
       ValorSalario = aulaRefer > 0 ? aulaValor / aulaRefer * 60 : 0;
   }
   BaseINSSTotal = BaseINSSNorm1 + BaseINSSNorm2;
-  auto fgts = pl::ExecutarSQL(
-      "ImpostoCalculo17",
-      VarArrayOf({FCodigoEmpresa, FCodigoFuncContr, temFunc ? mf.CodigoPerCalculo->AsInteger() : 0}));
-  if (!fgts->Eof()) ValorFGTS += fgts->Fields(3)->AsFloat();
+  const int periodoFgts = temFunc ? mf.CodigoPerCalculo->AsInteger() : 0;
+  if (FDoPeriodo && periodoFgts == FPeriodo->Periodo) {
+    if (FPeriodo->Fgts->FindKey({Variant(FCodigoFuncContr)})) ValorFGTS += FPeriodo->Fgts->Fields(3)->AsFloat();
+  } else {
+    auto fgts = pl::ExecutarSQL("ImpostoCalculo17", VarArrayOf({FCodigoEmpresa, FCodigoFuncContr, periodoFgts}));
+    if (!fgts->Eof()) ValorFGTS += fgts->Fields(3)->AsFloat();
+  }
   ValorTotal = ValorVantagen + ValorFGTS + ValorINSS;
   if (TipoCalc13(tipoCalc))
     BaseINSSTotal = 0;

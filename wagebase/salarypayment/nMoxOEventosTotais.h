@@ -106,6 +106,14 @@ class TnMoxOEventosTotais {
   int DetPlanoSaude = 1;   // 1 none, 2 per operator, 3 holder/dependants, 4 per beneficiary
 
   void ProcessarCalculo(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoPerCalculo);
+  // For a walk over the payees of one period: the employee, event and FGTS
+  // rows of all its contracts read with one query each, at the first
+  // ProcessarCalculo of that company and period. Those calls then browse
+  // them instead of querying each contract (a contract with more than one
+  // employee row is still queried alone), until EsquecerPeriodo or the next
+  // LerPeriodo. Rows written after the read are not seen: one read per walk.
+  void LerPeriodo(int ACodigoEmpresa, int ACodigoPerCalculo);
+  void EsquecerPeriodo();
   void ProcessarFerias(int ACodigoEmpresa, int ACodigoFuncContr, pl::TDateTime ADataInicial,
                        pl::TDateTime ADataFinal, pl::TDateTime ADataInicialFerias);
 
@@ -124,7 +132,7 @@ class TnMoxOEventosTotais {
   const TnListaEventos& ListEventos() const { return FListEventos; }
   const std::vector<std::string>& ListMensagem() const { return FListMensagem; }
   // The employee row of the current payee (no row: nullptr from TemFunc false).
-  bool TemFunc() const { return FcurFunc && !FcurFunc->Eof(); }
+  bool TemFunc() const { return FFunc && !FFunc->Eof(); }
   TnMoxMapFunc& MapFunc() const;
   TnMoxMapEvento& MapEv() const;
 
@@ -140,6 +148,12 @@ class TnMoxOEventosTotais {
   TnListaEventos FListProv, FListDesc, FListEventos;
   std::vector<std::string> FListMensagem;
   std::unique_ptr<pl::TnClientDataSet> FcurFunc, FcurEvento, FcurRecFer, FcurPlanoSaude;
+  // The rows ProcessarEventos reads: the contract's own query or its range of the period read.
+  pl::TnClientDataSet* FFunc = nullptr;
+  pl::TnClientDataSet* FEvento = nullptr;
+  struct TPeriodoLido;
+  std::unique_ptr<TPeriodoLido> FPeriodo;
+  bool FDoPeriodo = false;  // the current contract browsed in FPeriodo
   int FCodigoEmpresa = 0, FCodigoFuncContr = 0;
   pl::TDateTime FInicioFolha = 0, FFimFolha = 0;
 };

@@ -155,6 +155,12 @@ std::string TmoxOExportSantander400::GravarArquivo(const TArqSal& dados) {
     FEventoTotal->CalcMediaSal =
         SalarioProf >= 0 && SalarioProf <= 3 ? static_cast<TnCalcMediaSal>(SalarioProf) : tncNaoCalcular;
   }
+  // The walk's payslips of the period read at once, forgotten when the file is done.
+  struct TEsquecer {
+    TnMoxOEventosTotais& t;
+    ~TEsquecer() { t.EsquecerPeriodo(); }
+  } esquecer{*FEventoTotal};
+  if (CodigoPerCalculo > 0) FEventoTotal->LerPeriodo(CodigoEmpresa, CodigoPerCalculo);
   Execucao x{dados, *this, *FEventoTotal, {}};
   x.masc.SetCodigoEmpresa(CodigoEmpresa);
   const std::string caminho = NomeArquivo(dados);

@@ -88,6 +88,77 @@ TEST_P(EventosTotais, TotalsBasesAndListedEvents) {
   EXPECT_EQ(Codigos(t.ListDesc()), (std::vector<int>{10, 11, 12, 13, 14, 15, 4, 16}));
 }
 
+// The period read at once: each contract reads as its own query would, other
+// periods and a contract with two employee rows are still queried alone, and
+// a row written after the read is seen only by the next read.
+TEST_P(EventosTotais, PeriodReadAtOnceGivesEachContractsOwnResults) {
+  Calc(1, 5002, 3000, 3000);
+  Calc(1, 1, 3000, 0, 13200);
+  Calc(1, 10, 90, 1000);
+  Calc(1, 15, 60, 2400);
+  Calc(2, 2, 100, 0, 60);
+  Calc(2, 3, 300, 0, 120);
+  Calc(2, 14, 50, 700, 0, 20);
+  Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, VALORFGTSNORM, VALORFGTS13",
+          pl::VarArrayOf({1, 10, 1, 1, 200.0, 0.0}));
+  Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, VALORFGTSNORM, VALORFGTS13",
+          pl::VarArrayOf({1, 10, 1, 2, 40.0, 5.0}));
+  Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, VALORFGTSNORM",
+          pl::VarArrayOf({1, 20, 2, 1, 80.0}));
+  struct Caso {
+    int contrato, periodo;
+    bool temFunc;
+    std::string nome;
+    double salario, fgts, inss, irrf;
+    std::vector<int> prov, desc;
+  };
+  const Caso casos[] = {
+      {1, 10, true, "Ana", 3000, 245, 90, 60, {1}, {10, 15}},
+      {2, 10, true, "Bruno", 1234, 0, 0, 0, {2, 3}, {}},
+      {3, 10, false, "", 0, 0, 0, 0, {}, {}},
+      {2, 20, true, "Bruno", 0, 80, 50, 0, {}, {14}},  // another period: queried
+      {1, 10, true, "Ana", 3000, 245, 90, 60, {1}, {10, 15}},
+  };
+  TnMoxOEventosTotais t(toeTipoCodigo);
+  t.CalcMediaSal = tncNaoCalcular;
+  t.LerPeriodo(1, 10);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.contrato) + "/" + std::to_string(c.periodo));
+    t.ProcessarCalculo(1, c.contrato, c.periodo);
+    ASSERT_EQ(t.TemFunc(), c.temFunc);
+    if (c.temFunc) EXPECT_EQ(t.MapFunc().NomeFunc->AsString(), c.nome);
+    EXPECT_DOUBLE_EQ(t.ValorSalario, c.salario);
+    EXPECT_DOUBLE_EQ(t.ValorFGTS, c.fgts);
+    EXPECT_DOUBLE_EQ(t.ValorINSS, c.inss);
+    EXPECT_DOUBLE_EQ(t.ValorIRRF, c.irrf);
+    EXPECT_EQ(Codigos(t.ListProv()), c.prov);
+    EXPECT_EQ(Codigos(t.ListDesc()), c.desc);
+  }
+
+  // Written after the read: not seen until the period is read again.
+  Calc(1, 11, 30, 1500);
+  t.ProcessarCalculo(1, 1, 10);
+  EXPECT_EQ(Codigos(t.ListDesc()), (std::vector<int>{10, 15}));
+  t.LerPeriodo(1, 10);
+  t.ProcessarCalculo(1, 1, 10);
+  EXPECT_EQ(Codigos(t.ListDesc()), (std::vector<int>{10, 11, 15}));
+  EXPECT_DOUBLE_EQ(t.ValorINSS, 120);
+
+  // Two union rows in force give contract 2 two employee rows: queried alone, as before.
+  Inserir("SINDCONVENCAO", "CODIGOSIND, DATAEFEITO, TIPOQUEBRACAIXA", pl::VarArrayOf({5, D(2020, 1, 1), 1}));
+  Inserir("SINDCONVENCAO", "CODIGOSIND, DATAEFEITO, TIPOQUEBRACAIXA", pl::VarArrayOf({5, D(2024, 1, 1), 2}));
+  pl::ExecutarSQLDireto("UPDATE FUNCPERCALCULO SET CODIGOSIND = 5 WHERE CODIGOFUNCCONTR = 2");
+  t.LerPeriodo(1, 10);
+  t.ProcessarCalculo(1, 2, 10);
+  ASSERT_TRUE(t.TemFunc());
+  EXPECT_EQ(t.MapFunc().NomeFunc->AsString(), "Bruno");
+  EXPECT_EQ(Codigos(t.ListProv()), (std::vector<int>{2, 3}));
+  // Forgotten: contract by contract again, the same results.
+  t.EsquecerPeriodo();
+  t.ProcessarCalculo(1, 1, 10);
+  EXPECT_EQ(Codigos(t.ListDesc()), (std::vector<int>{10, 11, 15}));
+}
+
 TEST_P(EventosTotais, ThirteenthSalaryKeepsOnlyItsOwnINSSBase) {
   Calc(1, 10, 90, 1000, 0, 20);
   Calc(1, 14, 50, 700, 0, 20);

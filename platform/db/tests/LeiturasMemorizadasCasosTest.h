@@ -132,4 +132,54 @@ TEST_P(CasosLeiturasMemorizadas, EscritaDesfazimentoEFimDoEscopoEsquecem) {
   EXPECT_EQ(idas, 1);
 }
 
+// A run's answers kept between its scopes (the steps of a screen): a write
+// between two steps, Esquecer and another run each start afresh; every row
+// of a query is kept the same way.
+TEST_P(CasosLeiturasMemorizadas, ExecucaoGuardaAsRespostasEntreOsPassos) {
+  ExecutarSQLDireto("INSERT INTO MEMOA (ID, NOME) VALUES (2, 'dois')");
+  const char* todas = "SELECT ID, NOME FROM MEMOA WHERE ID >= :ID ORDER BY ID";
+  auto idas = [](const auto& ler) {
+    const std::uint64_t antes = LeiturasMemorizadasNoServidor();
+    ler();
+    return static_cast<int>(LeiturasMemorizadasNoServidor() - antes);
+  };
+  TLeiturasDaExecucao execucao, outra;
+  int n = 0;
+  struct Passo {
+    const char* oque;
+    bool escreverAntes, esquecerAntes, daOutra;
+    int idasNome, idasLinhas;
+    std::string nome;
+    std::size_t linhas;
+  };
+  const Passo passos[] = {
+      {"first step", false, false, false, 1, 1, "um", 2},
+      {"second step: kept", false, false, false, 0, 0, "um", 2},
+      {"another run: its own", false, false, true, 1, 1, "um", 2},
+      {"a write between steps", true, false, false, 1, 1, "novo", 3},
+      {"after the write: kept", false, false, false, 0, 0, "novo", 3},
+      {"forgotten: read again", false, true, false, 1, 1, "novo", 3},
+  };
+  for (const Passo& p : passos) {
+    SCOPED_TRACE(p.oque);
+    if (p.escreverAntes) {
+      ExecutarSQLDireto("UPDATE MEMOA SET NOME = 'novo' WHERE ID = 1");
+      ExecutarSQLDireto("INSERT INTO MEMOA (ID, NOME) VALUES (3, 'tres')");
+    }
+    if (p.esquecerAntes) execucao.Esquecer();
+    TLeiturasMemorizadas passo(p.daOutra ? outra : execucao);
+    std::optional<std::string> nome;
+    EXPECT_EQ(idas([&] { nome = Nome(1, n); }), p.idasNome);
+    EXPECT_EQ(nome, p.nome);
+    std::vector<std::vector<Variant>> linhas;
+    EXPECT_EQ(idas([&] { linhas = LinhasMemorizadas(todas, Variant(1)); }), p.idasLinhas);
+    ASSERT_EQ(linhas.size(), p.linhas);
+    EXPECT_EQ(linhas.back()[0].AsInteger(), static_cast<int>(p.linhas));
+    EXPECT_EQ(linhas[1][1].AsString(), "dois");
+  }
+  // Outside the run's scopes every look-up goes to the server.
+  EXPECT_EQ(idas([&] { LinhasMemorizadas(todas, Variant(1)); }), 1);
+  EXPECT_EQ(LinhasMemorizadas(todas, Variant(9)).size(), 0u);
+}
+
 }  // namespace pl::teste

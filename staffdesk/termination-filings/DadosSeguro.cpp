@@ -92,7 +92,9 @@ void TDadosSeguro::PrepararDados() {
   RestringirDetalhe();
 }
 
-bool TDadosSeguro::SemGrupos() const { return cdsDadosReg00->IsEmpty(); }
+// Also when groups exist but none has a request (every dismissed employee
+// lacks the mother's name): a file of headers and trailers requests nothing.
+bool TDadosSeguro::SemGrupos() const { return cdsDadosReg00->IsEmpty() || FFaixas.empty(); }
 
 void TDadosSeguro::RestringirDetalhe() {
   FPrimeiro = FQuantidade = FAtual = 0;

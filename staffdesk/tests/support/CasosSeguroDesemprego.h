@@ -167,7 +167,7 @@ class CasosSeguroDesemprego : public ::testing::Test {
   // Runs the screen for June 2025 (or the range given); the tree's lines,
   // "kind text", depth first.
   std::vector<std::string> Gerar(const std::string& inicial = "01/06/2025", const std::string& final_ = "30/06/2025",
-                                 const std::string& empresas = "") {
+                                 const std::string& empresas = "", const std::string& estabs = "") {
     pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPGerarSeguroDesemprego");
     auto* t = dynamic_cast<pl::TnDMDovodOroza*>(dm);
     EXPECT_NE(t, nullptr);
@@ -175,7 +175,8 @@ class CasosSeguroDesemprego : public ::testing::Test {
     if (!t) return r;
     for (auto [a, v] : std::vector<std::pair<const char*, std::string>>{
              {"pDataInicial", inicial}, {"pDataFinal", final_}, {"pCodigoEmpresa", empresas},
-             {"pCodigoBanco", "1"}, {"pCodigoAgencia", "1234"}, {"pDigito", " 5 "}, {"pDiretorio", pasta_.string()}})
+             {"pCodigoEstab", estabs}, {"pCodigoBanco", "1"}, {"pCodigoAgencia", "1234"}, {"pDigito", " 5 "},
+             {"pDiretorio", pasta_.string()}})
       t->SetControlValues(a, v);
     t->Executar();
     const pl::TnListaMensagem& arvore = t->MsgTreeProprio();
@@ -312,6 +313,17 @@ class CasosSeguroDesemprego : public ::testing::Test {
   TEST_F(Fixture, NoQualifyingTerminationWritesNoFile) {                                                       \
     const std::vector<std::string> arvore = Gerar("01/01/2024", "31/01/2024");                                 \
     EXPECT_EQ(arvore, (std::vector<std::string>{                                                               \
+                          "1 Nenhuma rescisão com direito a seguro desemprego no período: arquivo não gerado."})); \
+    EXPECT_TRUE(std::filesystem::is_empty(pasta_));                                                            \
+  }                                                                                                            \
+                                                                                                               \
+  /* establishment 2 of company 1: its only dismissed employee has no mother registered */                    \
+  TEST_F(Fixture, DismissalsWithoutAnyRequestWriteNoFile) {                                                    \
+    const std::vector<std::string> arvore = Gerar("01/06/2025", "30/06/2025", "1", "2");                       \
+    EXPECT_EQ(arvore, (std::vector<std::string>{                                                               \
+                          "1 Seguro desemprego não requerido: nome da mãe não informado (dependente de "       \
+                          "parentesco 03, sexo feminino)",                                                     \
+                          "1 Empresa 1, filial 2, contrato 20 - CARLOS SEM MAE",                               \
                           "1 Nenhuma rescisão com direito a seguro desemprego no período: arquivo não gerado."})); \
     EXPECT_TRUE(std::filesystem::is_empty(pasta_));                                                            \
   }

@@ -309,8 +309,10 @@ TEST_F(Interrupcao, ALockFolderLeftByRootIsExplainedToOtherUsers) {
   fs::create_directory(bancos);
   fs::permissions(bancos, fs::perms(0777));
   fs::permissions(pasta_, fs::perms(0755));
+  // The test program's own folder above it (0700) must let the other user through.
+  fs::permissions(pasta_.parent_path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
   Processo p({"db", "create", "--db", "fb:" + (bancos / "x.fdb").string()}, pasta_ / "err.txt",
-             {"FIREBIRD_LOCK=" + travas.string()}, {"runuser", "-u", "nobody", "--"});
+             {"FIREBIRD_LOCK=" + travas.string(), "TMPDIR=/tmp"}, {"runuser", "-u", "nobody", "--"});
   Fim f = p.Esperar();
   EXPECT_EQ(f.Codigo(), 1) << f.Descrever();
   EXPECT_TRUE(Contem(f.err, "A pasta de travas do motor Firebird " + travas.string())) << f.err;

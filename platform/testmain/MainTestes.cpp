@@ -1,6 +1,6 @@
 // The main of every test program: each program runs in an output folder of
 // its own (FOLHA_SAIDA, the default output folder of screens and of the host
-// programs the tests start, and GoogleTest's TempDir()), made fresh under the system's temporary folder
+// programs the tests start, GoogleTest's TempDir() and TMPDIR), made fresh under the system's temporary folder
 // and removed at the end unless a test failed, so no test writes into the
 // folder it was started from.
 #include <gtest/gtest.h>
@@ -25,8 +25,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   ::setenv("FOLHA_SAIDA", pasta, 1);
-  // ::testing::TempDir() too, so the folders tests make there go with it.
+  // ::testing::TempDir() and the system's temporary folder too (TMPDIR, read
+  // by std::filesystem::temp_directory_path), so the folders tests make
+  // there go with it, even a case folder named after a parameterised test
+  // ("Nome/0") whose parent its own clean-up leaves behind.
   ::setenv("TEST_TMPDIR", pasta, 1);
+  ::setenv("TMPDIR", pasta, 1);
   const int r = RUN_ALL_TESTS();
   std::error_code ec;
   if (r == 0)

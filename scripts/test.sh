@@ -8,11 +8,20 @@ cd "$(dirname "$0")/.."
 # Each test program runs in a few processes, not one per case (much faster);
 # `cmake --preset default -DFOLHA_TESTES_EM_LOTE=OFF` gives one ctest test per case.
 ./scripts/build.sh -DFOLHA_TESTES_EM_LOTE=ON -DFOLHA_BENCH=OFF
+# Without the server binaries the PostgreSQL cases skip (a warning says so);
+# with them, a cluster that does not start fails the run instead of letting
+# every PostgreSQL case skip unnoticed.
 if [ -z "${FOLHA_PG:-}" ] && [ -x scripts/pg-cluster.sh ]; then
-  pgdir=$(mktemp -d /tmp/folha-pg.XXXXXX)
-  if FOLHA_PG=$(scripts/pg-cluster.sh start "$pgdir"); then
+  if compgen -G '/usr/lib/postgresql/*/bin/initdb' >/dev/null; then
+    pgdir=$(mktemp -d /tmp/folha-pg.XXXXXX)
+    if ! FOLHA_PG=$(scripts/pg-cluster.sh start "$pgdir"); then
+      echo "erro: o servidor PostgreSQL dos testes não iniciou (scripts/pg-cluster.sh); veja a mensagem acima" >&2
+      exit 1
+    fi
     export FOLHA_PG
     trap 'scripts/pg-cluster.sh stop "$pgdir"' EXIT
+  else
+    echo "aviso: PostgreSQL não instalado; os casos de PostgreSQL serão pulados" >&2
   fi
 fi
 status=0

@@ -82,21 +82,25 @@ std::unique_ptr<TBancoTeste> TBancoTeste::Novo(TTipoCon tipoCon) {
   manut.Tipo = TTipoCon::PostgreSQL;
   manut.Usuario.clear();
   manut.Banco = std::string(servidor) + " dbname=postgres";
-  detail::TSessao sessao(manut);
-  // One process at a time builds the template and copies it.
-  sessao.ExecutarTexto("SELECT pg_advisory_lock(732651)");
-  try {
-    TConfigConexao cm = manut;
-    cm.Banco = std::string(servidor) + " dbname=" + nomeModelo;
-    if (!BancoDeDadosExiste(cm)) CriarBancoDeDados(cm);
-    b->cfg_ = manut;
-    b->cfg_.Banco = std::string(servidor) + " dbname=folha_teste_" + Sufixo();
-    CriarBancoDeDados(b->cfg_, nomeModelo);
-  } catch (...) {
+  TConfigConexao cm = manut;
+  cm.Banco = std::string(servidor) + " dbname=" + nomeModelo;
+  // One process at a time builds the template; copies are made at once by
+  // every process (the server copies a template no session is connected
+  // to concurrently), so the test programs do not queue for them.
+  if (!BancoDeDadosExiste(cm)) {
+    detail::TSessao sessao(manut);
+    sessao.ExecutarTexto("SELECT pg_advisory_lock(732651)");
+    try {
+      if (!BancoDeDadosExiste(cm)) CriarBancoDeDados(cm);
+    } catch (...) {
+      sessao.ExecutarTexto("SELECT pg_advisory_unlock(732651)");
+      throw;
+    }
     sessao.ExecutarTexto("SELECT pg_advisory_unlock(732651)");
-    throw;
   }
-  sessao.ExecutarTexto("SELECT pg_advisory_unlock(732651)");
+  b->cfg_ = manut;
+  b->cfg_.Banco = std::string(servidor) + " dbname=folha_teste_" + Sufixo();
+  CriarBancoDeDados(b->cfg_, nomeModelo);
   return b;
 }
 

@@ -92,8 +92,8 @@ class TnMoxeSocialGravarEventoS1202 {
  public:
   TnMoxeSocialGravarEventoS1202(std::string_view empresa, TDateTime compet, int = 0, bool = true);
   // Company-wide: one row per civil servant with calculated periods of the
-  // competence and apuração. Substituto: a contract's own-regime membership, not registered — the
-  // civil-servant categories (301 to 309) stand for it.
+  // competence and apuração whose contract is of the own social security
+  // regime (REGIMEPREV 2; not registered, a civil-servant category 301 to 309).
   std::unique_ptr<TnClientDataSet> PrepararIniciaisS1202(int empresa, TDateTime compet, std::string_view contratos,
                                                          int indApuracao);
   // 0 when the worker already has an S-1202 of the competence and period

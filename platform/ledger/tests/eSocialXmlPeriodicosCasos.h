@@ -360,6 +360,29 @@ TEST_P(XmlPeriodicoseSocial, S1202EInfoComplementar) {
   EXPECT_EQ(Valores(x, "percRedContrib"), std::vector<std::string>{"0.00"});
 }
 
+// S-1202 takes the contracts of the own social security regime as
+// registered (REGIMEPREV 2) whatever the category; a servant registered in
+// the general regime is not in it; S-1200 leaves the own regime out.
+TEST_P(XmlPeriodicoseSocial, S1202SegueRegimePrevidenciario) {
+  using L = std::vector<std::string>;
+  auto cpfs = [](TnClientDataSet& ds) {
+    L r;
+    for (ds.First(); !ds.Eof(); ds.Next()) r.push_back(Trim(ds.FieldByName("CPFFUNC")->AsString()));
+    return r;
+  };
+  const TDateTime julho = EncodeDate(2025, 7, 1);
+  Exec("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 301, REGIMEPREV = 1");
+  {
+    TnMoxeSocialGravarEventoS1202 w("1", julho);
+    EXPECT_EQ(cpfs(*w.PrepararIniciaisS1202(1, julho, "", 1)), L{});
+  }
+  Exec("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 101, REGIMEPREV = 2");
+  TnMoxeSocialGravarEventoS1202 w("1", julho);
+  EXPECT_EQ(cpfs(*w.PrepararIniciaisS1202(1, julho, "", 1)), L{"52998224725"});
+  TnMoxeSocialGravarEventoS1200 g("1", julho);
+  EXPECT_EQ(cpfs(*g.PrepararIniciaisS1200(1, 0, julho, "", "", 1)), L{});
+}
+
 // The exclusion of sent events by their receipts: a monthly S-1200 (worker
 // and assessment period), an S-1210 (payment month, no assessment period)
 // and an admission (worker only); one S-3000 per excluded transaction; an

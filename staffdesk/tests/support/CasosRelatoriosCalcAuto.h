@@ -32,12 +32,30 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     pl::SetEhCalcAutoFolha(false);
     pl::SetEhCloud(false);
     pl::SetEhWeb(false);
+    // The listings of the steps are templates of the suite: here each gets a
+    // one-page layout of its own, printing its title and parameters.
+    auto nomes = pl::ExecutarSQL("SELECT DISTINCT NOMERELATORIO FROM CALCAUTORELATORIO");
+    std::vector<std::string> todos = {"teste"};
+    for (nomes->First(); !nomes->Eof(); nomes->Next()) todos.push_back(pl::Trim(nomes->Fields(0)->AsString()));
+    for (const std::string& n : todos) {
+      if (pl::RelatorioRegistrado(n)) continue;
+      pl::RegistrarFormularioRelatorio(n, [](pl::TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) {
+        doc.NovaPagina();
+        float y = 40;
+        doc.Texto(40, y, d.Titulo.empty() ? d.Nome : d.Titulo, {10, true});
+        for (const auto& [p, v] : d.Parametros) doc.Texto(40, y += 12, p + ": " + v);
+      });
+      registrados_.push_back(n);
+    }
   }
   void TearDown() override {
+    for (const std::string& n : registrados_) pl::RemoverFormularioRelatorio(n);
+    registrados_.clear();
     pl::SetEhCloud(false);
     pl::SetEhWeb(false);
     teste_calcauto::CasosCalculoAutomatizado::TearDown();
   }
+  std::vector<std::string> registrados_;
 
   // Starts the step control for companies 1 and 2 with these statuses of
   // the prerequisite step, then runs the report screen for the step.
@@ -274,6 +292,22 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
                                                                                                                \
   /* A folder that cannot be written is an error, not "nothing to generate"; */                                \
   /* the report-only steps record it as the company's failure.              */                                \
+  /* A listing without a layout writes no file, names the report and is the company's error; the other         \
+     listings of the step are printed. */                                                                      \
+  TEST_F(Fixture, ListingWithoutALayoutWritesNoFileAndIsAnError) {                                             \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOCALCULO SET CFGCALCAUTOCALCULORR = '1;3' WHERE CODIGOCONFIG = 1"); \
+    pl::RemoverFormularioRelatorio("nmoxRRFolhaAnalitica");                                                    \
+    Relatorio(3, "01/06/2025", {{1, pl::tsecaConcluido}, {2, pl::tsecaErro}});                                 \
+    const auto erros = Linhas("Relatório nmoxRRFolhaAnalitica: não há leiaute cadastrado para este relatório; " \
+                              "nenhum arquivo foi gerado.");                                                   \
+    EXPECT_EQ(erros.size(), 1u);                                                                               \
+    EXPECT_FALSE(fs::exists(Pasta(1) / "Folha de Pagamento Analítica.pdf"));                                   \
+    EXPECT_TRUE(fs::exists(Pasta(1) / "Folha de Pagamento Completa.pdf"));                                     \
+    EXPECT_EQ(Linhas("Arquivo gerado (Clique duas vezes para abrir): ").size(), 1u);                           \
+    EXPECT_EQ(Linhas("Empresa 1 - Comércio Demonstração Ltda - Nada a ser gerado").size(), 0u);                \
+    EXPECT_TRUE(Registrados().empty()); /* nothing for the portals */                                          \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, FileThatCannotBeWrittenIsAnErrorAndFailsTheReportStep) {                                     \
     pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOCALCULO SET CFGCALCAUTOCALCULORR = '1' WHERE CODIGOCONFIG = 1");  \
     pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOHOLERITE (CODIGOCONFIG, CFGCALCAUTOHOLERITERR) VALUES (1, '1')"); \

@@ -164,13 +164,13 @@ class TnMoxeSocialGravarEventoS1250 {
 };
 class TnMoxeSocialGravarEventoS1260 {
  public:
-  // Substituto: rural production sales, not registered — no row.
+  // One row per rural establishment with production sales of the competence (ESOCIALCOMERCPROD).
   static std::unique_ptr<TnClientDataSet> PrepararIniciaisS1260(int empresa, TDateTime compet);
   static std::int64_t GravarEventoS1260(int empresa, TDateTime data, TneSocialTipoOperacao operacao);
 };
 class TnMoxeSocialGravarEventoS1270 {
  public:
-  // Substituto: hired casual workers (avulsos), not registered — no row.
+  // One row when the company hired casual workers (avulsos) in the competence (ESOCIALCONTRATAVNP).
   static std::unique_ptr<TnClientDataSet> PrepararIniciaisS1270(int empresa, TDateTime compet);
   static std::int64_t GravarEventoS1270(int empresa, TDateTime data, TneSocialTipoOperacao operacao);
 };

@@ -503,10 +503,31 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     const std::string junto = teste_pdf::TextoPdf(arquivo);                                                    \
     EXPECT_EQ(teste_pdf::Ocorrencias(junto, "1.580,23"), 2) << junto; /* fields 6 and 11 */                    \
     EXPECT_EQ(junto.find("345,67"), std::string::npos);                                                        \
-    /* paid the day after the due date: refused, no file */                                                    \
+    /* paid the day after the due date: the fine of one day, 0,33% of 1.580,23 = 5,21 (field 10), no           \
+       interest in the due month */                                                                            \
     fs::remove(arquivo);                                                                                       \
-    EXPECT_THROW(emitir("21/07/2022", "0"), pl::Exception);                                                    \
+    emitir("21/07/2022", "0");                                                                                 \
+    EXPECT_EQ(Linhas("Guia GPS do estabelecimento 1, código 2100, competência 06/2022: total 1.585,44, ").size(), 1u); \
+    EXPECT_EQ(Linhas("Guia GPS do estabelecimento 1, código 2100, competência 06/2022: vencida em 20/07/2022, paga " \
+                     "em 21/07/2022: multa 5,21 e juros (Selic) 0,00").size(), 1u);                            \
+    EXPECT_NE(teste_pdf::TextoPdf(arquivo).find("5,21"), std::string::npos);                                   \
+    /* paid on 15/10/2022, 87 days late: the fine stops at 20% (316,05); the interest is the Selic of          \
+       08/2022 and 09/2022 plus 1% for October, 1,17 + 1,07 + 1 = 3,24% (51,20); without the rate of a         \
+       month the guide is refused naming it, and no file is written */                                         \
+    fs::remove(arquivo);                                                                                       \
+    pl::ExecutarSQLDireto("INSERT INTO COTACAO (CODIGOMOEDA, DATACOTACAO, VALORCOTACAO) VALUES (1, DATE '2022-08-01', 1.17)"); \
+    EXPECT_THROW(emitir("15/10/2022", "0"), pl::Exception);                                                    \
+    EXPECT_EQ(Linhas("Guia GPS do estabelecimento 1, código 2100, competência 06/2022: vencida em 20/07/2022; a taxa " \
+                     "Selic de 09/2022 não está cadastrada, a guia não foi emitida.").size(), 1u);             \
     EXPECT_FALSE(fs::exists(arquivo));                                                                         \
+    pl::ExecutarSQLDireto("INSERT INTO COTACAO (CODIGOMOEDA, DATACOTACAO, VALORCOTACAO) VALUES (1, DATE '2022-09-01', 1.07)"); \
+    emitir("15/10/2022", "0");                                                                                 \
+    EXPECT_EQ(Linhas("Guia GPS do estabelecimento 1, código 2100, competência 06/2022: vencida em 20/07/2022, paga " \
+                     "em 15/10/2022: multa 316,05 e juros (Selic) 51,20").size(), 1u);                         \
+    EXPECT_EQ(Linhas("Guia GPS do estabelecimento 1, código 2100, competência 06/2022: total 1.947,48, ").size(), 1u); \
+    const std::string tarde = teste_pdf::TextoPdf(arquivo);                                                    \
+    EXPECT_NE(tarde.find("367,25"), std::string::npos) << tarde;                                               \
+    EXPECT_NE(tarde.find("1.947,48"), std::string::npos) << tarde;                                             \
   }                                                                                                            \
                                                                                                                \
   /* A file that is no usable report is "nothing to generate"; a failing */                                     \

@@ -129,7 +129,7 @@ void ImprimirDMRelatorio(const std::string& classe, const std::string& arquivo);
 // with a flat list of parameter names and values) — a report run by name
 // prints through its registered form (the payslip forms build their datasets
 // from the parameters) or the datasets it is given; a report with neither
-// prints the parameters it was run with.
+// has no layout here and writes no file (EnRelatorioSemLeiaute).
 class TnRelatorioForm {
  public:
   std::string NomeRelatorio;

@@ -1,10 +1,9 @@
 -- The BI export of one client's employee data.
 
 -- Dependants file: the dependants of the company's contracts, with the
--- contract's establishment on the base date. The caller puts the employee
--- condition at %s.
--- Substituto: the birth place and the registry office data have no source in
--- these tables yet and come null.
+-- contract's establishment on the base date, the birthplace (city and state
+-- names of the birth registry) and the registry office, number, book and
+-- page. The caller puts the employee condition at %s.
 -- name: ProjBIDependente  kind: query  dialect: any
 -- params: PDATABASE DATE, PCODIGOEMPRESA INTEGER
 -- columns: CODIGOESTAB, CODIGOFUNCCONTR, CODIGODEPEND, PARENTESCO, NOMEDEPEND, SEXO, DATANASC, NOMEMUNIC, NOMEESTADO, DATAVACIN, CARTORIO, NUMEROREG, LIVROREG, FOLHALIVROREG, IDADELIMIR, IDADELIMSALFAM
@@ -16,13 +15,13 @@ SELECT L.CODIGOESTAB,
        D.NOMEDEPEND,
        D.SEXO,
        D.DATANASC,
-       CAST(NULL AS VARCHAR(60)) AS NOMEMUNIC,
-       CAST(NULL AS VARCHAR(60)) AS NOMEESTADO,
+       M.NOMEMUNIC,
+       E.NOMEESTADO,
        D.DATAVACIN,
-       CAST(NULL AS VARCHAR(60)) AS CARTORIO,
-       CAST(NULL AS VARCHAR(10)) AS NUMEROREG,
-       CAST(NULL AS VARCHAR(10)) AS LIVROREG,
-       CAST(NULL AS VARCHAR(10)) AS FOLHALIVROREG,
+       D.CARTORIO,
+       D.NUMEROREG,
+       D.LIVROREG,
+       D.FOLHALIVROREG,
        D.IDADELIMIR,
        D.IDADELIMSALFAM
   FROM DEPENDENTE D
@@ -30,5 +29,7 @@ SELECT L.CODIGOESTAB,
   LEFT JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = F.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR
        AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE L2.CODIGOEMPRESA = F.CODIGOEMPRESA
                               AND L2.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND L2.DATATRANSF <= :PDATABASE)
+  LEFT JOIN MUNICIPIO M ON M.SIGLAESTADO = D.SIGLAESTADO AND M.CODIGOMUNIC = D.CODIGOMUNIC
+  LEFT JOIN ESTADO E ON E.SIGLAESTADO = D.SIGLAESTADO
  WHERE F.CODIGOEMPRESA = :PCODIGOEMPRESA %s
  ORDER BY F.CODIGOFUNCCONTR, D.CODIGODEPEND

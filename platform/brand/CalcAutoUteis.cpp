@@ -101,6 +101,21 @@ bool TnMoxCalcAutoUteis::GetEmpresaBaixada(TDateTime dataEvento, TDateTime dataI
   return dataEvento != 0 && DateOf(dataEvento) <= DateOf(dataInicial);
 }
 
+TDateTime TnMoxCalcAutoUteis::PegarDataHomologacaoDissidio(int empresa, int codigoPerCalculo,
+                                                           TDateTime dataInicial) const {
+  const std::string base =
+      "SELECT MAX(SD.DATAHOMOLOGACAO) FROM SINDDISSIDIOCALCULOPARCDET DT JOIN SINDDISSIDIO SD ON "
+      "SD.CODIGOSINDDISSIDIO = DT.CODIGOSINDDISSIDIOEMP ";
+  auto ds = codigoPerCalculo != 0
+                ? ExecutarSQL(base + "WHERE DT.CODIGOEMPRESA = :E AND DT.CODIGOPERCALCULODISSIDIO = :P",
+                              VarArrayOf({empresa, codigoPerCalculo}))
+                : ExecutarSQL(base + "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = DT.CODIGOEMPRESA AND "
+                                     "PC.CODIGOPERCALCULO = DT.CODIGOPERCALCULODISSIDIO WHERE DT.CODIGOEMPRESA = :E "
+                                     "AND PC.COMPET = :C",
+                              VarArrayOf({empresa, Variant::FromDate(StartOfTheMonth(dataInicial))}));
+  return ds->IsEmpty() || ds->Fields(0)->IsNull() ? 0 : DateOf(ds->Fields(0)->AsDateTime());
+}
+
 std::string TnMoxCalcAutoUteis::GetModalidadeArqSEFIP(int, int) const { return modalidadeSefip_; }
 
 std::string TnMoxCalcAutoUteis::GetDiretorioRaiz() const {

@@ -60,6 +60,10 @@ class TnMoxCalcAutoUteis {
   // The company-history event (types 3, 4, 5, 10) closes the company when
   // it is dated on or before the date.
   bool GetEmpresaBaixada(TDateTime dataEvento, TDateTime dataInicial) const;
+  // The homologation date of the collective agreements paid in the
+  // company's calculation period (the latest of them); without a period,
+  // in its periods of the competence of `dataInicial`. 0 when none.
+  TDateTime PegarDataHomologacaoDissidio(int empresa, int codigoPerCalculo, TDateTime dataInicial) const;
   // The SEFIP file modality configured (MODALIDADEARQUIVO).
   std::string GetModalidadeArqSEFIP(int tipoCalculo, int perfil) const;
   // The configured folder (PASTAARQUIVOS); "EHCLOUD" stands for `pastaArq`.

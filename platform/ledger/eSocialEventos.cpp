@@ -100,6 +100,12 @@ std::int64_t Gravar(int empresa, const char* evento, TDateTime data, Op operacao
   return GravarTransacaoeSocial(t);
 }
 
+// The contracts of the own social security regime (S-1202): the regime
+// registered (REGIMEPREV 2), or, not registered, a servant's category.
+std::string CondicaoRegimeProprio() {
+  return "COALESCE(F.REGIMEPREV, CASE WHEN F.CATEGESOCIAL BETWEEN 301 AND 309 THEN 2 ELSE 1 END) = 2";
+}
+
 // An empty candidate dataset with the columns the steps read.
 std::unique_ptr<TnClientDataSet> SemLinhas(int empresa, const char* colunas) {
   return ExecutarSQL(std::string("SELECT ") + colunas + " FROM EMPRESA WHERE CODIGOEMPRESA = :E AND 1 = 0",
@@ -346,7 +352,8 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1200::PrepararIniciais
                                                                                       int ind) {
   const TDateTime mes = StartOfTheMonth(compet);
   auto ds = Candidatos(empresa, estab, contratos,
-                       CondicaoApuracao(ind) + " AND COALESCE(FP.GEROUTRANSACAOESOCIAL1200, 0) = 0",
+                       CondicaoApuracao(ind) + " AND COALESCE(FP.GEROUTRANSACAOESOCIAL1200, 0) = 0 AND "
+                           "COALESCE(F.REGIMEPREV, 1) <> 2",
                        ValoresApuracao(mes, ind), &linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(mes)) +
                                                   "|" + std::to_string(ind));
   const bool soTerceiros = !Trim(terceiros).empty() && Trim(contratos).empty();
@@ -434,7 +441,7 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1202::PrepararIniciais
                                                                                       std::string_view contratos,
                                                                                       int ind) {
   return Candidatos(empresa, 0, contratos,
-                    CondicaoApuracao(ind) + " AND F.CATEGESOCIAL BETWEEN 301 AND 309",
+                    CondicaoApuracao(ind) + " AND " + CondicaoRegimeProprio(),
                     ValoresApuracao(compet, ind));
 }
 

@@ -92,8 +92,8 @@ class TnMoxeSocialGravarEventoS1202 {
  public:
   TnMoxeSocialGravarEventoS1202(std::string_view empresa, TDateTime compet, int = 0, bool = true);
   // Company-wide: one row per civil servant with calculated periods of the
-  // competence and apuração. Substituto: a contract's own-regime membership, not registered — the
-  // civil-servant categories (301 to 309) stand for it.
+  // competence and apuração whose contract is of the own social security
+  // regime (REGIMEPREV 2; not registered, a civil-servant category 301 to 309).
   std::unique_ptr<TnClientDataSet> PrepararIniciaisS1202(int empresa, TDateTime compet, std::string_view contratos,
                                                          int indApuracao);
   // 0 when the worker already has an S-1202 of the competence and period
@@ -164,13 +164,13 @@ class TnMoxeSocialGravarEventoS1250 {
 };
 class TnMoxeSocialGravarEventoS1260 {
  public:
-  // Substituto: rural production sales, not registered — no row.
+  // One row per rural establishment with production sales of the competence (ESOCIALCOMERCPROD).
   static std::unique_ptr<TnClientDataSet> PrepararIniciaisS1260(int empresa, TDateTime compet);
   static std::int64_t GravarEventoS1260(int empresa, TDateTime data, TneSocialTipoOperacao operacao);
 };
 class TnMoxeSocialGravarEventoS1270 {
  public:
-  // Substituto: hired casual workers (avulsos), not registered — no row.
+  // One row when the company hired casual workers (avulsos) in the competence (ESOCIALCONTRATAVNP).
   static std::unique_ptr<TnClientDataSet> PrepararIniciaisS1270(int empresa, TDateTime compet);
   static std::int64_t GravarEventoS1270(int empresa, TDateTime data, TneSocialTipoOperacao operacao);
 };

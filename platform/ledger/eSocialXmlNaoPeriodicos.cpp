@@ -47,7 +47,7 @@ bool Sim(const std::string& s) { return s == "1" || s == "S" || s == "s" || s ==
 struct TDependente {
   std::string Nome, Cpf, TpDep;
   TDateTime Nascimento = 0;
-  bool IRRF = false, SF = false;
+  bool IRRF = false, SF = false, IncTrab = false;
 };
 
 // The registration of a contract at a date.
@@ -60,6 +60,11 @@ struct TContrato {
   TDateTime Nascimento = 0, Admissao = 0, Demissao = 0, OpcaoFGTS = 0;
   int Categoria = 0, DiasExperiencia = 0, DiasProrrogacao = 0, Vinculo = -1;
   bool OptanteFGTS = false;
+  // The social security regime (eSocial tpRegPrev: 1 general, 2 own, 3 abroad, 4 military; 1 when not
+  // registered) and, of an apprentice hired through an entity, the inscription of the contracting
+  // employer (an other company of the registration).
+  int RegimePrev = 1;
+  std::string InscContratanteAprendiz;
   // At the date.
   int Estab = 0, TipoAdmissao = 0, RegimeJornada = 0, TipoSalario = 0, MesDataBase = 0, MinutosSemana = 0;
   std::string InscEstab, Cargo, Cbo, CnpjSindicato, Escala;
@@ -119,9 +124,10 @@ TCadastro LerCadastro(int empresa, int contrato) {
         "P.ENDERECO, P.NUMEROENDER, P.COMPLENDER, P.BAIRRO, P.CEP, P.CODIGOMUNIC, P.SIGLAESTADO, P.DDDFONE, "
         "P.NUMEROFONE, P.ENDERELETR, P.DEFFISICA, P.DEFVISUAL, P.DEFAUDITIVA, P.DEFMENTAL, P.DEFINTELECTUAL, "
         "P.DEFREABILITADO, F.MATRICULAESOCIAL, F.DATAADM, F.DATADEM, COALESCE(F.CATEGESOCIAL, TC.CATEGESOCIAL), "
-        "F.DIACONTREXP, F.DIAPRORROGCONTREXP, F.DATAOPCAOFGTS, F.OPTANTEFGTS, TC.VINCULO FROM FUNCCONTRATO F JOIN "
-        "FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA LEFT JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = "
-        "F.CODIGOTIPOCONTR WHERE F.CODIGOEMPRESA = :E";
+        "F.DIACONTREXP, F.DIAPRORROGCONTREXP, F.DATAOPCAOFGTS, F.OPTANTEFGTS, TC.VINCULO, F.REGIMEPREV, "
+        "OC.INSCRFEDERAL FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA LEFT "
+        "JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR LEFT JOIN OUTRAEMPRESA OC ON "
+        "OC.CODIGOOUTEMP = COALESCE(F.CODIGOEMPCONTRATAAPRENDIZ, F.EMPCONTRATAPRENDIZ) WHERE F.CODIGOEMPRESA = :E";
     std::vector<Variant> p = {empresa};
     if (contrato != 0) {
       sql += " AND F.CODIGOFUNCCONTR = :C";
@@ -155,7 +161,7 @@ TCadastro LerCadastro(int empresa, int contrato) {
       "FS.CODIGOFUNCCONTR", empresa, contrato, r, &TLinhas::Sindicatos);
   LerHistorico(
       "SELECT CODIGOFUNCCONTR, DATABAIXA, CODIGODEPEND, NOMEDEPEND, DATANASC, CPFDEPEND, PARENTESCO, IDADELIMIR, "
-      "IDADELIMSALFAM FROM DEPENDENTE WHERE CODIGOEMPRESA = :E",
+      "IDADELIMSALFAM, INCAPAZTRABALHAR FROM DEPENDENTE WHERE CODIGOEMPRESA = :E",
       "CODIGOFUNCCONTR", empresa, contrato, r, &TLinhas::Dependentes);
   return r;
 }
@@ -235,6 +241,8 @@ TContrato LerContrato(const TnTransacaoeSocial& t, int contrato, TDateTime data)
   k.OpcaoFGTS = VData(b[29]);
   k.OptanteFGTS = Sim(VTexto(b[30]));
   k.Vinculo = VInt(b[31], -1);
+  if (const int r = VInt(b[32]); r >= 1 && r <= 4) k.RegimePrev = r;
+  k.InscContratanteAprendiz = Digitos(VTexto(b[33]));
   if (data < k.Admissao) data = k.Admissao;
   if (const THist* h = NaData(l->Locais, data)) {
     k.Estab = VInt(h->V[0]);
@@ -282,6 +290,7 @@ TContrato LerContrato(const TnTransacaoeSocial& t, int contrato, TDateTime data)
     }
     p.IRRF = VInt(h->V[4]) > idade;
     p.SF = VInt(h->V[5]) > idade;
+    p.IncTrab = Sim(VTexto(h->V[6]));
     k.Dependentes.push_back(std::move(p));
   }
   return k;
@@ -405,8 +414,8 @@ std::string Trabalhador(const TnTransacaoeSocial& t, const TContrato& k, V versa
     if (p.Cpf.size() == 11) Tag(x, "cpfDep", p.Cpf);
     Tag(x, "depIRRF", p.IRRF ? "S" : "N");
     Tag(x, "depSF", p.SF ? "S" : "N");
-    // Substituto: a dependant's incapacity for work, not registered — never informed.
-    if (semVinculo || tpDepObrigatorio) Tag(x, "incTrab", "N");
+    // The dependant's incapacity for work: not informed of a bond of the military regime (4).
+    if (semVinculo || tpDepObrigatorio || k.RegimePrev != 4) Tag(x, "incTrab", p.IncTrab ? "S" : "N");
     x += "</dependente>";
   }
   if ((k.Fone.size() >= 8 && k.Fone.size() <= 13) || (k.Email.size() >= 6 && k.Email.size() <= 60)) {
@@ -482,17 +491,25 @@ std::string HorContratual(const TContrato& k) {
 
 bool EhAprendiz(const TContrato& k) { return k.Categoria == 103; }
 
-// Substituto: the qualifying entity of an apprentice, not registered — direct hiring, the employer's
-// establishment standing for it where the older layouts require an inscription.
+// The inscription kind of an other company's number: 1 CNPJ (14 digits), 2 CPF (11).
+const char* TipoInscricao(const std::string& nr) { return nr.size() == 11 ? "2" : "1"; }
+
+// The apprentice's hiring: through an entity when the contracting employer
+// is registered (indAprend 2, its inscription), else direct (1; the
+// qualifying entity is not registered). The older layouts inform only the
+// hiring through an entity (the group is optional of a direct one).
 std::string Aprendiz(const TnTransacaoeSocial& t, const TContrato& k, V versao) {
   if (!EhAprendiz(k)) return {};
+  const std::string& contratante = k.InscContratanteAprendiz;
+  if (!contratante.empty() && contratante.size() != 14 && contratante.size() != 11)
+    FaltaCampo(t, QuemE(k), "aprend/nrInsc", "inscrição do empregador contratante do aprendiz");
+  const bool antigo = versao == V::nvlS01_00 || versao == V::nvlS01_01;
+  if (antigo && contratante.empty()) return {};
   std::string x = "<aprend>";
-  if (versao == V::nvlS01_00 || versao == V::nvlS01_01) {
-    if (k.InscEstab.size() != 14) FaltaCampo(t, QuemE(k), "aprend/nrInsc");
-    Tag(x, "tpInsc", "1");
-    Tag(x, "nrInsc", k.InscEstab);
-  } else {
-    Tag(x, "indAprend", "1");
+  if (!antigo) Tag(x, "indAprend", contratante.empty() ? "1" : "2");
+  if (!contratante.empty()) {
+    Tag(x, "tpInsc", TipoInscricao(contratante));
+    Tag(x, "nrInsc", contratante);
   }
   return x + "</aprend>";
 }
@@ -669,9 +686,9 @@ std::string MontarXMLS2200(const TnContextoXMLeSocial& c) {
   x += Trabalhador(t, k, versao, false);
   x += "<vinculo>";
   Tag(x, "matricula", k.Matricula);
-  // Substituto: the bond's regimes, not registered — CLT under the general social security regime.
+  // The bond is written as a CLT one (infoCeletista); its social security regime as registered.
   Tag(x, "tpRegTrab", "1");
-  Tag(x, "tpRegPrev", "1");
+  Tag(x, "tpRegPrev", std::to_string(k.RegimePrev));
   Tag(x, "cadIni", CadastroInicial(t, k.Admissao));
   x += "<infoRegimeTrab><infoCeletista>";
   Tag(x, "dtAdm", Dia(k.Admissao));
@@ -721,7 +738,7 @@ std::string MontarXMLS2206(const TnContextoXMLeSocial& c) {
   x += "</ideVinculo><altContratual>";
   Tag(x, "dtAlteracao", Dia(data));
   x += "<vinculo>";
-  Tag(x, "tpRegPrev", "1");
+  Tag(x, "tpRegPrev", std::to_string(k.RegimePrev));
   x += "<infoRegimeTrab><infoCeletista>" + JornadaSindicato(t, k) + Aprendiz(t, k, versao) +
        "</infoCeletista></infoRegimeTrab>";
   x += "<infoContrato>";

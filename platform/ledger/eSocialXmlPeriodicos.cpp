@@ -28,6 +28,7 @@ namespace {
 struct TCalculo {
   int Contrato = 0, Periodo = 0, TipoCalc = 0, Categoria = 0, Estab = 0, TipoInscEstab = 0;
   int IndMV = 0, GerarESocial = 1;
+  int RegimePrev = 0;  // REGIMEPREV (0: not registered)
   std::string Matricula, InscEstab, IdeDmDev, Lotacao, IdeDmDevRescisao, Nome;
   TDateTime Compet = 0, DataPgto = 0, Nascimento = 0, Demissao = 0;
   bool TemCadastro = false;  // an S-2200/S-2300 of the contract still counts
@@ -64,7 +65,7 @@ const char kCalculosModelo[] =
     "%DESCARTADOS%) OR EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2300 X ON X.CODIGOEMPRESA = "
     "T.CODIGOEMPRESA AND X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = "
     "FP.CODIGOEMPRESA AND T.EVENTO = 'S-2300' AND X.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND T.STATUS NOT IN "
-    "%DESCARTADOS%) THEN 1 ELSE 0 END AS TEMCADASTRO, COALESCE(FP.GERARESOCIAL, 1) AS GERARESOCIAL "
+    "%DESCARTADOS%) THEN 1 ELSE 0 END AS TEMCADASTRO, COALESCE(FP.GERARESOCIAL, 1) AS GERARESOCIAL, F.REGIMEPREV "
     "FROM FUNCPERCALCULO FP "
     "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
     "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FP.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
@@ -159,6 +160,7 @@ TCalculosPorCPF LerCalculosDe(int empresa, const std::string* cpf, const std::st
     k.Demissao = ds->Fields(17)->IsNull() ? 0 : ds->Fields(17)->AsDateTime();
     k.TemCadastro = ds->Fields(18)->AsInteger() != 0;
     k.GerarESocial = ds->Fields(19)->AsInteger();
+    k.RegimePrev = ds->Fields(20)->IsNull() ? 0 : ds->Fields(20)->AsInteger();
     std::vector<TCalculo>& lista = r[Digitos(ds->Fields(12)->AsString())];
     pos[{k.Contrato, k.Periodo}] = {&lista, lista.size()};
     lista.push_back(std::move(k));
@@ -285,6 +287,12 @@ std::string IdeDmDevRescisao(int empresa, int contrato, int complementar, int pe
 // --- S-1200 -------------------------------------------------------------------
 
 namespace {
+
+// A contract of the own social security regime (S-1202): the regime
+// registered, or, not registered, a servant's category.
+bool RegimeProprio(const TCalculo& k) {
+  return k.RegimePrev != 0 ? k.RegimePrev == 2 : k.Categoria >= 301 && k.Categoria <= 309;
+}
 
 // The categories whose bond starts with an admission event (S-2200):
 // employees and the statutory servants.
@@ -437,8 +445,11 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
   if (cpf.size() != 11) FaltaCampo(t, cpf, "cpfTrab");
   const int ind = CampoInt(t, "INDAPURACAO", 1);
   const TDateTime compet = CampoData(t, "COMPET");
-  const auto calculos =
-      LerCalculos(t.Empresa, cpf, TipoCalcCondicao(ind), ValoresApuracao(compet, ind), false);
+  // The contracts of the event's regime: the own regime's (S-1202) or the
+  // others (S-1200; a servant without a registered regime goes in both).
+  std::vector<TCalculo> calculos;
+  for (TCalculo& k : LerCalculos(t.Empresa, cpf, TipoCalcCondicao(ind), ValoresApuracao(compet, ind), false))
+    if (rpps ? RegimeProprio(k) : k.RegimePrev != 2) calculos.push_back(std::move(k));
   // the payments to the worker as self-employed (monthly, general regime)
   const auto terceiros = !rpps && ind == 1 ? LerPagamentosTerceiro(t.Empresa, cpf, " AND TP.COMPET = :C",
                                                                     {DataV(compet)})
@@ -791,7 +802,7 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
       g.Tipo = semVinculo(k.Categoria) ? 3 : 2;
       g.PerRef = FormatDateTime("yyyy-mm", k.Demissao > 0 ? k.Demissao : k.Compet);
       g.Ide = k.IdeDmDevRescisao.empty() ? IdeDmDevPadrao(k.Periodo, k.Contrato) : k.IdeDmDevRescisao;
-    } else if (k.Categoria >= 301 && k.Categoria <= 309 &&
+    } else if (RegimeProprio(k) &&
                TemS1202(t.Empresa, cpf, k.Compet, EhDecimoTerceiro(k.TipoCalc) ? 2 : 1)) {
       g.Tipo = 4;  // a servant's payslip sent in the own regime's remuneration
     }

@@ -351,25 +351,11 @@ void ImprimirDocumento(TnDocumentoPdf& doc, const TnDadosRelatorio& dados) {
   }
   bool comDados = false;
   for (const auto& [n, ds] : dados.DataSets) comDados = comDados || ds != nullptr;
-  TnModeloRelatorio modelo;
-  // A report run by name without its datasets (see TnRelatorioForm) lists
-  // the parameters it was run with.
-  modelo.ImprimirParametros = !comDados;
-  if (comDados) {
-    ImprimirModelo(doc, modelo, dados);
-    return;
-  }
-  TnDadosRelatorio semDados = dados;
-  TnClientDataSet params;
-  params.AddField("Parametro", ftString, 100);
-  params.AddField("Valor", ftString, 1000);
-  params.CreateDataSet();
-  params.FieldByName("Parametro")->DisplayLabel = "Parâmetro";
-  for (const auto& [n, v] : dados.Parametros)
-    params.AppendRecord({Variant(n), v.empty() ? Variant::Null() : Variant(UmaLinha(v))});
-  semDados.DataSets = {{"Parâmetros", &params}};
-  modelo.ImprimirParametros = false;
-  ImprimirModelo(doc, modelo, semDados);
+  // Without a form and without data there is nothing of the report to print.
+  if (!comDados)
+    throw EnRelatorioSemLeiaute("Relatório " + dados.Nome +
+                                ": não há leiaute cadastrado para este relatório; nenhum arquivo foi gerado.");
+  ImprimirModelo(doc, TnModeloRelatorio{}, dados);
 }
 
 }  // namespace
@@ -434,6 +420,8 @@ void ImprimirRelatorioPdf(const TnDadosRelatorio& dados, const std::string& arqu
   } catch (const EnRelatorioVazio& e) {
     const std::string msg = e.what();
     throw EnRelatorioVazio(StartsText(prefixo, msg) ? msg : prefixo + ": " + msg);
+  } catch (const EnRelatorioSemLeiaute&) {
+    throw;
   } catch (const std::exception& e) {
     const std::string msg = e.what();
     throw Exception(StartsText(prefixo, msg) ? msg : prefixo + ": " + msg);

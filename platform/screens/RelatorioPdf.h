@@ -45,6 +45,14 @@ class EnRelatorioVazio : public Exception {
   using Exception::Exception;
 };
 
+// A report run by name with no registered form and no datasets: it has no
+// layout in this system, so nothing is printed and no file is written; the
+// message names the report.
+class EnRelatorioSemLeiaute : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // The field of a dataset a report needs; raises "Relatório <nome>: o
 // conjunto de dados <ds> não tem o campo <campo>." when it is missing.
 const TField& CampoExigido(const TnDadosRelatorio& r, std::string_view dataSet, const TnClientDataSet& ds,
@@ -121,7 +129,7 @@ void ImprimirDMRelatorio(const std::string& classe, const std::string& arquivo);
 // with a flat list of parameter names and values) — a report run by name
 // prints through its registered form (the payslip forms build their datasets
 // from the parameters) or the datasets it is given; a report with neither
-// prints the parameters it was run with.
+// has no layout here and writes no file (EnRelatorioSemLeiaute).
 class TnRelatorioForm {
  public:
   std::string NomeRelatorio;

@@ -9,10 +9,13 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/InscricaoEstadual.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialSST.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/expr/FieldExpression.h"
 #include "platform/ui/Dialogos.h"
@@ -173,9 +176,58 @@ void TnMoxDMTerceiro::DataModuleCreate() {
 
 void TnMoxDMTerceiro::DepoisConfigurar(pl::TnFrmVisual& form) {
   TnMoxDMCadastroCatalogo::DepoisConfigurar(form);
+  // The detail tabs, in order: the dependants only for a company on the
+  // simplified layout S-1.2; the fiscal module's producer data not in the
+  // cloud edition.
+  FAbas = {"TnMoxDMTerceiroServico"};
+  if (pl::EhLeiauteSimplificado01_02_00(pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresa")), 0)))
+    FAbas.push_back("TnMoxDMTerceiroDependente");
+  FAbas.push_back("TnMoxDMTerceiroTribProdRural");
+  if (!pl::EhCloud()) FAbas.push_back("TnKivDMPessoaProdutorRural");
   if (pl::EhCloud()) return;
   FLabelStatus = &form.CriarLabel("LabelStatus", "", "clRed");
   AtualizarLabelStatus();
+  pl::TnToolButton& q = form.CriarToolButton("Qualificar", "Qualificar", 283, [this] { Qualificar(); }, "Ctrl+Shift+Q");
+  q.Hint = "Qualificação Cadastral";
+  pl::TnToolButton& c = form.CriarToolButton("Consultar", "Consultar", 284, [this] { ConsultarQualificacao(); }, "Ctrl+Q");
+  c.Hint = "Consultar Qualificação";
+}
+
+std::vector<std::pair<std::string, bool>> TnMoxDMTerceiro::AbasDetalhe() {
+  // The producer tabs are shown exactly when the current row is a producer's.
+  const bool produtor = !nClientDataSet().IsEmpty() && Produtor(*this);
+  std::vector<std::pair<std::string, bool>> r;
+  for (const std::string& a : FAbas)
+    r.emplace_back(a, (a != "TnMoxDMTerceiroTribProdRural" && a != "TnKivDMPessoaProdutorRural") || produtor);
+  return r;
+}
+
+void TnMoxDMTerceiro::ConsultarQualificacao() {
+  constexpr const char* kClasse = "TnMoxDMeSocialQualifTerc";
+  // The stored qualification results are a screen of the suite: without it
+  // the button shows nothing, and says so.
+  if (!pl::ClasseRegistrada(kClasse)) {
+    pl::nShowMessage("A consulta das qualificações (TnMoxDMeSocialQualifTerc) não está instalada; nada a mostrar.");
+    return;
+  }
+  pl::TnComponent* c = pl::CriarDMNovo(kClasse);
+  struct TLiberar {
+    pl::TnComponent* c;
+    ~TLiberar() { pl::DestruirDMDefinitivo(c); }
+  } liberar{c};
+  if (auto* cad = dynamic_cast<pl::TnDMClientDataSetCadastro*>(c))
+    cad->nClientDataSet().Locate("CODIGOTERC", Campo("CODIGOTERC").AsVariant());
+}
+
+// The producer's state registration against the state's published rules
+// (Sintegra); a registration they refuse is kept only when the clerk says so.
+void TnMoxDMTerceiro::ConferirInscricaoProdutor() {
+  pl::TField& inscr = Campo("INSCRPROD");
+  if (Vazio(inscr)) return;  // required below, with its own message
+  if (pl::ValidarInscricaoEstadual(inscr.AsString(), pl::Trim(Campo("SIGLAESTADO").AsString()))) return;
+  if (pl::nMessageDlg("Inscrição do produtor inválida de acordo com o Sintegra! Continuar mesmo assim?",
+                      pl::mtConfirmation, {"Sim", "Não"}, 0, 1) != 0)
+    throw pl::EnField(inscr, "Inscrição Produtor inválida de acordo com o Sintegra!");
 }
 
 std::string TnMoxDMTerceiro::TextoStatus() {
@@ -236,6 +288,7 @@ void TnMoxDMTerceiro::ValidarDado() {
     }
     if (produtor) {
       if (!qualif::ValidarCPF(qualif::SoDigitos(cpf.AsString()))) throw pl::EnField(cpf, "CPF inválido!");
+      ConferirInscricaoProdutor();
     } else if (DocumentoAusente(cpf)) {
       throw pl::Exception(pl::EhCloud() ? "Operação cancelada pelo usuário!" : "CPF deve ser Preenchido.");
     }

@@ -3,6 +3,8 @@
 // producers who sell to the companies, one TERCEIRO row per person for all
 // companies, with the checks of their documents and categories.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "recordsdesk/registrations/nMoxDMCadastros.h"
 
@@ -41,11 +43,18 @@ class TnMoxDMTerceiro : public TnMoxDMCadastroCatalogo {
   bool CampoHabilitado(const std::string& coluna);
   bool CampoExigido(const std::string& coluna);
 
-  // Qualifies the current third party on the government's page.
+  // Qualifies the current third party on the government's page (button "Qualificar").
   bool Qualificar();
+  // Button "Consultar": the stored qualification results of the current third party.
+  void ConsultarQualificacao();
+  // The detail tabs created with the form, in order, each with whether it
+  // shows for the current row.
+  std::vector<std::pair<std::string, bool>> AbasDetalhe();
 
  private:
+  void ConferirInscricaoProdutor();
   pl::TnLabel* FLabelStatus = nullptr;
+  std::vector<std::string> FAbas;
 };
 
 // A cancelled question: the cloud edition says so, the desktop stops silently.

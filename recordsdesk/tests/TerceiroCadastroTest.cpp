@@ -73,6 +73,9 @@ class TerceiroCadastro : public ::testing::TestWithParam<pl::TTipoCon> {
     banco_->Abrir();
     pl::LimparExternalVars();
     pl::TnRespostasDialogo::Instancia().Limpar();
+    // The producers of these cases carry registrations of no state: their
+    // Sintegra question is answered "Sim" unless a case says otherwise.
+    Responder("Inscrição do produtor inválida de acordo com o Sintegra!*", "Sim");
     pl::SetEhCloud(false);
   }
   void TearDown() override {
@@ -321,8 +324,10 @@ TEST_P(TerceiroCadastro, ImportModeQuestionsAndCloudEdition) {
   pl::TnRespostasDialogo::Instancia().Limpar();
   Responder("Terceiro sem PIS", "Sim");
   EXPECT_EQ(Aplicar(m, kCab + Linha(3, "0", "", kCpf, "", "", "10", "", "0", "")), "");
-  // A producer without PIS is not asked (an unanswered question would raise).
+  // A producer without PIS is not asked (an unanswered question would raise;
+  // its registration of no state is kept by the Sintegra question's "Sim").
   pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Inscrição do produtor inválida de acordo com o Sintegra!*", "Sim");
   EXPECT_EQ(Aplicar(m, kCab + Linha(4, "1", "555", kCpf2, "", "", "10", "", "15", "")), "");
   // Deleting asks first.
   Responder("todos os dados deste Terceiro", "Cancelar");
@@ -630,6 +635,80 @@ TEST_P(TerceiroCadastro, PaymentReceiptsShowTheRegisteredAddress) {
         r->FieldByName("BAIRRO")->AsString() + "|" + r->FieldByName("CEP")->AsString();
   EXPECT_EQ(enderecos, (std::map<int, std::string>{{1, "Rua|das Flores|Centro|12.345-678"},
                                                    {2, "Av|Antiga|Velho|11.111-111"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// A producer's state registration against the rules of its state: a good one
+// is stored without a question; a bad one is kept only when the clerk says
+// "Sim" to the Sintegra question, else refused on the field.
+TEST_P(TerceiroCadastro, ProducerStateRegistrationAgainstTheStateRules) {
+  auto& m = Abrir();
+  std::vector<std::string> perguntas;
+  pl::TnRespostasDialogo::Instancia().SetRegistro(
+      [&](const pl::TnRegistroDialogo& r) { perguntas.push_back(r.Texto); });
+  const std::string cab = "CODIGOTERC;NOMETERC;PRODUTRURAL;INSCRPROD;CPFTERC;CATEGORIA;SIGLAESTADO\n";
+  auto linha = [](int cod, const std::string& inscr, const std::string& uf) {
+    return std::to_string(cod) + ";Produtor " + std::to_string(cod) + ";1;" + inscr + ";" + kCpf + ";15;" + uf + "\n";
+  };
+  const std::string pergunta = "Inscrição do produtor inválida de acordo com o Sintegra! Continuar mesmo assim?";
+  EXPECT_EQ(Aplicar(m, cab + linha(31, "110.042.490.114", "SP")), "");
+  EXPECT_EQ(Aplicar(m, cab + linha(32, "062.307.904/0081", "MG")), "");
+  EXPECT_TRUE(perguntas.empty());
+  pl::TnRespostasDialogo::Instancia().Limpar();  // the record of the questions too
+  pl::TnRespostasDialogo::Instancia().SetRegistro(
+      [&](const pl::TnRegistroDialogo& q) { perguntas.push_back(q.Texto); });
+  Responder("Inscrição do produtor inválida*", "Não");
+  const std::string r = Aplicar(m, cab + linha(33, "110.042.490.115", "SP"));
+  EXPECT_NE(r.find("Inscrição Produtor inválida de acordo com o Sintegra!"), std::string::npos) << r;
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TERCEIRO WHERE CODIGOTERC = 33"), "0");
+  // São Paulo's number is no Minas Gerais number
+  EXPECT_NE(Aplicar(m, cab + linha(34, "110.042.490.114", "MG")).find("Sintegra"), std::string::npos);
+  ASSERT_EQ(perguntas.size(), 2u);
+  EXPECT_EQ(perguntas[0], pergunta);
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  Responder("Inscrição do produtor inválida*", "Sim");
+  EXPECT_EQ(Aplicar(m, cab + linha(33, "110.042.490.115", "SP")), "");
+  pl::TnRespostasDialogo::Instancia().SetRegistro({});
+}
+
+// The form's detail tabs (the producer ones only on a producer's row) and its
+// two qualification buttons; without the suite's results screen "Consultar"
+// shows nothing and says so.
+TEST_P(TerceiroCadastro, DetailTabsAndQualificationButtons) {
+  auto& m = Abrir();
+  auto& t = dynamic_cast<recordsdesk::TnMoxDMTerceiro&>(m);
+  ASSERT_EQ(Aplicar(m, kCab + Linha(7, "1", "111", kCpf, "", "", "10", "", "15", "") +
+                           Linha(8, "0", "", kCpf, kPis, "", "10", "", "0", "")),
+            "");
+  using Abas = std::vector<std::pair<std::string, bool>>;
+  pl::TnClientDataSet& ds = m.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOTERC", pl::Variant(7)));
+  EXPECT_EQ(t.AbasDetalhe(), (Abas{{"TnMoxDMTerceiroServico", true},
+                                   {"TnMoxDMTerceiroTribProdRural", true},
+                                   {"TnKivDMPessoaProdutorRural", true}}));
+  ASSERT_TRUE(ds.Locate("CODIGOTERC", pl::Variant(8)));
+  EXPECT_EQ(t.AbasDetalhe(), (Abas{{"TnMoxDMTerceiroServico", true},
+                                   {"TnMoxDMTerceiroTribProdRural", false},
+                                   {"TnKivDMPessoaProdutorRural", false}}));
+  const pl::TnToolButton* q = m.GetForm().Botao("Qualificar");
+  const pl::TnToolButton* c = m.GetForm().Botao("Consultar");
+  ASSERT_NE(q, nullptr);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(q->Hint, "Qualificação Cadastral");
+  EXPECT_EQ(q->ShortCut, "Ctrl+Shift+Q");
+  EXPECT_EQ(c->Hint, "Consultar Qualificação");
+  EXPECT_EQ(c->ShortCut, "Ctrl+Q");
+  std::vector<std::string> mensagens;
+  pl::TnRespostasDialogo::Instancia().SetRegistro(
+      [&](const pl::TnRegistroDialogo& r) { mensagens.push_back(r.Texto); });
+  m.GetForm().ClicarBotao("Consultar");
+  pl::TnRespostasDialogo::Instancia().SetRegistro({});
+  EXPECT_EQ(mensagens,
+            std::vector<std::string>{
+                "A consulta das qualificações (TnMoxDMeSocialQualifTerc) não está instalada; nada a mostrar."});
 }
 
 }  // namespace

@@ -345,6 +345,9 @@ TnMoxDPGeraRRCalcAutomatizado::TArquivoProduzido TnMoxDPGeraRRCalcAutomatizado::
   } catch (const pl::EnRelatorioVazio&) {
     // Nothing to print (no payslip of the contract): no file, and the
     // check after it says there was nothing to generate.
+  } catch (const pl::EnRelatorioSemLeiaute& e) {
+    // A report without a layout: no file; the step has not produced it.
+    r.Erro = e.what();
   } catch (const std::exception& e) {
     r.Erro = std::string(kErroSalvar) + " " + arquivo + ": " + e.what();
     r.Arquivo = kErroSalvar;

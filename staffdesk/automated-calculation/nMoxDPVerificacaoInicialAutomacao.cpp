@@ -18,7 +18,6 @@
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 
 namespace staffdesk {
 
@@ -279,13 +278,15 @@ void TnMoxDPVerificacaoInicialAutomacao::Executar() {
     });
     {
       const bool tipo9 = pl::BitLigado(tiposGPS, 9);
+      const int periodo = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
       const int indicador = pl::BitLigado(tiposGPS, 2) ? 2 : 1;
       const bool calculo = pl::BitLigado(Param("pPassosExecucao"), pl::ChavePassoCalcAuto(pl::pcaCalculo));
       auto lista = pl::CriarListaEmpresa(empresas);
       for (lista->First(); !lista->Eof(); lista->Next()) {
         const int empresa = lista->Fields(0)->AsInteger();
-        if (tipo9) NaoDisponivel("TnMoxCalcAutoUteis.PegarDataHomologacaoDissidio");
-        const pl::TDateTime ref = pl::StartOfTheMonth(dataInicial);
+        // GPS type 9: the month of the agreement's homologation (else of the initial date).
+        const pl::TDateTime homologacao = tipo9 ? uteis.PegarDataHomologacaoDissidio(empresa, periodo, dataInicial) : 0;
+        const pl::TDateTime ref = pl::DateOf(pl::StartOfTheMonth(homologacao != 0 ? homologacao : dataInicial));
         if (pl::VerificarPeriodoApuracaoESocialFechado(empresa, ref, indicador) && calculo)
           falha(gGPS,
                 "Período de cálculo do e-social fechado. Para efetuar o cálculo é preciso que o período seja "

@@ -1,9 +1,12 @@
 #include "staffdesk/automated-calculation/nVekDPEmitirGPS.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <span>
 
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
@@ -164,6 +167,29 @@ void GravarGuiaGPSPdf(const std::string& arquivo, const TnGuiaGPS& g) {
   doc.Salvar(arquivo);
 }
 
+TnAcrescimosGPS AcrescimosMoraGPS(double valor, pl::TDateTime vencimento, pl::TDateTime pagamento,
+                                  const std::function<std::optional<double>(pl::TDateTime)>& selic) {
+  TnAcrescimosGPS r;
+  vencimento = pl::DateOf(vencimento);
+  pagamento = pl::DateOf(pagamento);
+  if (pagamento <= vencimento) return r;
+  const long long dias = std::llround(pagamento - vencimento);
+  // 0.33% a day in hundredths of a percent, so that the cap is exact
+  const long long centesimos = std::min<long long>(dias * 33, 2000);
+  r.Multa = static_cast<double>(std::llround(valor * 100 * static_cast<double>(centesimos) / 10000)) / 100;
+  const pl::TDateTime mesVencimento = pl::StartOfTheMonth(vencimento), mesPagamento = pl::StartOfTheMonth(pagamento);
+  if (mesPagamento > mesVencimento) {
+    double taxa = 1;  // the payment month
+    for (pl::TDateTime m = pl::IncMonth(mesVencimento, 1); m < mesPagamento; m = pl::IncMonth(m, 1)) {
+      const std::optional<double> t = selic(m);
+      if (!t) throw pl::Exception("a taxa Selic de " + pl::FormatDateTime("mm/yyyy", m) + " não está cadastrada");
+      taxa += *t;
+    }
+    r.Juros = static_cast<double>(std::llround(valor * taxa)) / 100;
+  }
+  return r;
+}
+
 // ----------------------------------------------------------------------------
 // The emission screen.
 
@@ -201,6 +227,17 @@ std::string Texto(const pl::TnClientDataSet& ds, const char* nome) {
 double Numero(const pl::TnClientDataSet& ds, const char* nome) {
   const pl::TField* f = ds.FindField(nome);
   return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+
+// The monthly Selic rate (percent) kept as the quotation of the month of the
+// currency of the setting "CodigoMoedaSelic" (1, the index of correction
+// form 1, when not set).
+std::optional<double> TaxaSelic(pl::TDateTime mes) {
+  auto c = pl::ExecutarSQL("SELECT VALORCOTACAO FROM COTACAO WHERE CODIGOMOEDA = :M AND DATACOTACAO = :D",
+                           pl::VarArrayOf({pl::nConfig().GetInteger("CodigoMoedaSelic", 1),
+                                           pl::Variant::FromDate(pl::StartOfTheMonth(mes))}));
+  if (c->IsEmpty() || c->Fields(0)->IsNull()) return std::nullopt;
+  return c->Fields(0)->AsFloat();
 }
 
 }  // namespace
@@ -279,14 +316,23 @@ void TnVekDPEmitirGPS::Executar() {
       recusas.push_back(quem + ": o débito não tem data de vencimento.");
       continue;
     }
+    std::string acrescimos;
     if (calcularAcrescimos && pagamento > g.Vencimento) {
-      // Substituto: the late-payment charges (fine and Selic interest up to the payment day) of the federal
-      // revenue's calculation — a late guide is refused instead of printed without them.
-      recusas.push_back(quem + ": vencida em " + pl::FormatarDataPdf(g.Vencimento) + "; a multa e os juros (Selic) até " +
-                        pl::FormatarDataPdf(pagamento) + " não são calculados aqui, a guia não foi emitida.");
-      continue;
+      // Paid late: the fine and the Selic interest up to the payment day on the whole guide.
+      try {
+        const TnAcrescimosGPS a = AcrescimosMoraGPS(debito, g.Vencimento, pagamento, TaxaSelic);
+        g.ValorAtmMultaJuros = a.Multa + a.Juros;
+        acrescimos = quem + ": vencida em " + pl::FormatarDataPdf(g.Vencimento) + ", paga em " +
+                     pl::FormatarDataPdf(pagamento) + ": multa " + pl::FormatarValorPdf(a.Multa) + " e juros (Selic) " +
+                     pl::FormatarValorPdf(a.Juros);
+      } catch (const pl::Exception& ex) {
+        recusas.push_back(quem + ": vencida em " + pl::FormatarDataPdf(g.Vencimento) + "; " + ex.what() +
+                          ", a guia não foi emitida.");
+        continue;
+      }
+    } else {
+      g.ValorAtmMultaJuros = Numero(d, "ACRESCIMOS");
     }
-    g.ValorAtmMultaJuros = Numero(d, "ACRESCIMOS");
     auto e = pl::ExecutarSQL(
         "SELECT ES.NOMEESTAB, ES.INSCRFEDERAL, ES.ENDERESTAB, ES.NUMENDERESTAB, ES.COMPLENDERESTAB, "
         "ES.BAIRROENDERESTAB, ES.CEPENDERESTAB, ES.SIGLAESTADO, ES.DDDFONE, ES.NUMEROFONE, EM.NOMEEMPRESA "
@@ -324,6 +370,7 @@ void TnVekDPEmitirGPS::Executar() {
       continue;
     }
     arquivos.push_back(arquivo);
+    if (!acrescimos.empty()) MsgTree(pl::ntMsgInformacao, acrescimos);
     total += static_cast<double>(g.TotalCentavos()) / 100;
     MsgTree(pl::ntMsgInformacao, quem + ": total " + pl::FormatarValorPdf(static_cast<double>(g.TotalCentavos()) / 100) +
                                      ", vencimento " + pl::FormatarDataPdf(g.Vencimento) + ", gravada em " + arquivo);

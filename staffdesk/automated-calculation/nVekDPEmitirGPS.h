@@ -6,6 +6,8 @@
 // module 11), body 0270 (INSS) and the GPS free field. The emission screen
 // "TnVekDPEmitirGPS" prints one guide per establishment, payment code and
 // competence of the company's open GPS debits.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,19 @@ std::string FormatarIdentificadorGPS(std::string_view identificador);
 std::string CampoLivreGPS(int codigoPagamento, std::string_view identificador, pl::TDateTime competencia);
 // The guide's code: its total, body 0270 and its free field.
 pl::TnCodigoArrecadacao CodigoBarrasGPS(const TnGuiaGPS& g);
+
+// The charges of a federal contribution paid late (Lei 9.430/1996, art. 61):
+// the fine of 0.33% per day from the day after the due date up to the
+// payment day, at most 20%; the interest at the Selic rates of the months
+// after the due month up to the one before the payment month, plus 1% in the
+// payment month (none when paid in the due month). Both on `valor`, to the
+// cent. `selic` gives a month's rate in percent (none when not registered:
+// the charges are refused naming the month).
+struct TnAcrescimosGPS {
+  double Multa = 0, Juros = 0;
+};
+TnAcrescimosGPS AcrescimosMoraGPS(double valor, pl::TDateTime vencimento, pl::TDateTime pagamento,
+                                  const std::function<std::optional<double>(pl::TDateTime)>& selic);
 
 // Writes the guide as one A4 page (the form, its line above the bars).
 void GravarGuiaGPSPdf(const std::string& arquivo, const TnGuiaGPS& g);

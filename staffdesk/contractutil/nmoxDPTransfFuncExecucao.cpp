@@ -209,7 +209,17 @@ void TnmoxDPTransfFunc::ExecutarTransferencia() {
       TnmoxOTransfFuncCalcInstancia::ReleaseInstance();
     }
     // 15.
-    if (filial) TnMoxeSocialGravarEventosGeral::ReplicarTransacaoContratoTransferenciaFilial(empOrig, contrOrig, contrDest);
+    if (filial) {
+      const int n = TnMoxeSocialGravarEventosGeral::ReplicarTransacaoContratoTransferenciaFilial(empOrig, contrOrig, contrDest);
+      if (n > 0)
+        MsgTree(ntMsgInformacao, "eSocial: " + std::to_string(n) + " transação(ões) do contrato " +
+                                     std::to_string(contrOrig) + " copiada(s) para o contrato " +
+                                     std::to_string(contrDest) + ".");
+      else
+        MsgTree(ntMsgAviso, "eSocial: o contrato " + std::to_string(contrOrig) +
+                                      " não tem transação de admissão (S-2200/S-2300) a copiar para o contrato " +
+                                      std::to_string(contrDest) + "; a remuneração do novo contrato exige a admissão.");
+    }
     // 16-19.
     GravarTabelaTransfFuncSaida();
     Item("DataTransfDest").SetValue(FormatDateTime("dd/mm/yyyy", FDataTransfDest));

@@ -3,13 +3,8 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
-#include "platform/screens/Substitutos.h"
 
 using namespace pl;
-
-// Substituto: the eSocial XML import screen of the XML import engine — until it is registered, a recorder
-// takes the copied values.
-PL_REGISTER_STANDIN(TnMoxDPImportacaoeSocialXML);
 
 namespace staffdesk {
 

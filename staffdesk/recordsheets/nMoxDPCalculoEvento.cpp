@@ -93,6 +93,9 @@ void TnMoxDPCalculoEvento::CriarBotoesOperacoes(TnFrmVisual& form) {
                          "F6");
     form.CriarToolButton("nActAbrirCadastroEventosFix", "Eventos Fixos", 115, [this] { actMEventoFixoFunc(); });
     form.CriarToolButton("nActAbrirCadastroEventosVar", "Eventos Variáveis", 126, [this] { actMEventoVarFunc(); });
+    // The memory-of-calculation report: enabled by the check of Executar.
+    form.CriarToolButton("nActExecuteRelatorio", "Relatório Memória de Calculo", -1, [this] { RelatorioMemCalc(); });
+    if (TnToolButton* b = form.Botao("nActExecuteRelatorio")) b->Enabled = false;
   }
 }
 
@@ -100,7 +103,36 @@ TnToolButton* TnMoxDPCalculoEvento::BotaoCalculoFuncionario() { return GetForm()
 
 // --- load --------------------------------------------------------------------------------------------------
 
-void TnMoxDPCalculoEvento::Executar() { TnConferenciaCalcDissidio::Executar(); }
+void TnMoxDPCalculoEvento::Executar() {
+  if (EhHttpExe()) VerificarMemoriaCalculo();
+  TnConferenciaCalcDissidio::Executar();
+}
+
+// The web executable's memory-of-calculation report: with "UtilMemCalc" 1,
+// the contract's memory rows of the period must exist; the report button is
+// enabled exactly when they do.
+void TnMoxDPCalculoEvento::VerificarMemoriaCalculo() {
+  TnToolButton* botao = GetForm().Botao("nActExecuteRelatorio");
+  if (botao) botao->Enabled = false;
+  FParametrosMemCalc.clear();
+  if (Trim(Param("UtilMemCalc")) != "1") return;
+  const int empresa = Inteiro("CodigoEmpresa"), contrato = Inteiro("CodigoFuncContr"),
+            periodo = Inteiro("CodigoPerCalculo");
+  FParametrosMemCalc = ";" + std::to_string(empresa) + ";" + std::to_string(contrato) + ";" + std::to_string(periodo) + ";";
+  auto ds = ExecutarSQL(
+      "SELECT COUNT(*) FROM MEMORIACALCULO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOPERCALCULO = :P",
+      VarArrayOf({empresa, contrato, periodo}));
+  if (ds->Fields(0)->AsInteger() == 0)
+    throw Exception("Sem dados para gerar relatório, primeiro execute o cálculo do funcionário");
+  if (botao) botao->Enabled = true;
+}
+
+// The report "nKivRRMemCalc" (a template of the suite) through the report
+// layer, after the check.
+void TnMoxDPCalculoEvento::RelatorioMemCalc() {
+  VerificarMemoriaCalculo();
+  ExecutarRelatorio("nKivRRMemCalc", {});
+}
 
 void TnMoxDPCalculoEvento::Refresh() {
   TnDMDovodOrozaGrid::Refresh();

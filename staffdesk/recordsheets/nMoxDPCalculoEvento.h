@@ -31,6 +31,11 @@ class TnMoxDPCalculoEvento : public TnConferenciaCalcDissidio {
   int GetCodigoPerCalculo() const { return Inteiro("CodigoPerCalculo"); }
   int GetCodigoFuncContr() const { return Inteiro("CodigoFuncContr"); }
   bool ComplementarAgrupada() const { return FComplementarAgrupada; }
+  // The memory-of-calculation report's parameter values ("pArquivo;pCodigoEmpresa;pCodigoFunc;pPeriodo"),
+  // set by the check of the web executable.
+  const std::string& ParametrosMemCalc() const { return FParametrosMemCalc; }
+  void VerificarMemoriaCalculo();
+  void RelatorioMemCalc();
   // How many times the contract's row in the period was read.
   int LeiturasFuncionario() const { return FLeiturasFuncionario; }
 
@@ -78,6 +83,7 @@ class TnMoxDPCalculoEvento : public TnConferenciaCalcDissidio {
   void SelecionarPeriodo();
   bool FComplementarAgrupada = false;
   int FLeiturasFuncionario = 0;
+  std::string FParametrosMemCalc;
   std::unique_ptr<pl::TnClientDataSet> FCatalogo;
   static const pl::ParamItemDef Form[];
 };

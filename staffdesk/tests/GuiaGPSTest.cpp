@@ -139,3 +139,42 @@ TEST_F(GuiaGPSPdf, OsCamposDaGuiaELidosDeVoltaDoPdfEDaImagem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The late-payment charges of a guide of 1.000,00 due on 20/03/2025, worked
+// by hand: 0,33% a day of fine up to 20%, the Selic of the months between the
+// due month and the payment month plus 1% in the payment month.
+TEST(GuiaGPSAcrescimos, MultaEJurosSelicPorDataDePagamento) {
+  const auto selic = [](pl::TDateTime m) -> std::optional<double> {
+    if (m == pl::EncodeDate(2025, 4, 1)) return 1.06;
+    if (m == pl::EncodeDate(2025, 5, 1)) return 1.14;
+    return std::nullopt;
+  };
+  const struct {
+    int Ano, Mes, Dia;
+    double Multa, Juros;
+  } casos[] = {
+      {2025, 3, 20, 0, 0},        // on the due date
+      {2025, 3, 31, 36.30, 0},    // 11 days in the due month: 3,63%, no interest
+      {2025, 4, 10, 69.30, 10},   // 21 days: 6,93%; 1% in April
+      {2025, 5, 8, 161.70, 20.60},  // 49 days: 16,17%; April 1,06% + 1% in May
+      {2025, 5, 30, 200, 20.60},  // 71 days: the fine stops at 20%
+      {2025, 6, 15, 200, 32},     // 1,06 + 1,14 + 1 = 3,20%
+  };
+  const pl::TDateTime vencimento = pl::EncodeDate(2025, 3, 20);
+  for (const auto& c : casos) {
+    const auto a = staffdesk::AcrescimosMoraGPS(1000, vencimento, pl::EncodeDate(c.Ano, c.Mes, c.Dia), selic);
+    EXPECT_DOUBLE_EQ(a.Multa, c.Multa) << c.Dia << "/" << c.Mes;
+    EXPECT_DOUBLE_EQ(a.Juros, c.Juros) << c.Dia << "/" << c.Mes;
+  }
+  // a month without its rate is refused, named
+  try {
+    staffdesk::AcrescimosMoraGPS(1000, vencimento, pl::EncodeDate(2025, 7, 1), selic);
+    ADD_FAILURE() << "sem a taxa de junho";
+  } catch (const pl::Exception& e) {
+    EXPECT_STREQ(e.what(), "a taxa Selic de 06/2025 não está cadastrada");
+  }
+}
+
+}  // namespace

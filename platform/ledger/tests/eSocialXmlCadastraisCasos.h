@@ -409,8 +409,10 @@ TEST_P(XmlCadastraiseSocial, S2200ContratosDemo) {
   const std::string x4 = XmlDe(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(1, 4, EncodeDate(2024, 8, 1), Op::ntoInclusao));
   EXPECT_EQ(Valido(x4, "evtAdmissao"), "") << x4;
   EXPECT_EQ(Valores(x4, "codCateg"), Lista{"103"});
+  // hired directly (no contracting employer registered): the older layouts
+  // leave the optional group out
   EXPECT_EQ(Valores(x4, "indAprend"), Ate11() ? Lista{} : Lista{"1"});
-  EXPECT_NE(x4.find("<aprend>"), std::string::npos);
+  EXPECT_EQ(x4.find("<aprend>") != std::string::npos, !Ate11());
   // Company 2, contract 3: dismissed on 15/08/2025, after the eSocial start
   // (its S-2299 tells the end); 2/4 dismissed before it, in the initial load.
   const std::string x23 = XmlDe(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(2, 3, EncodeDate(2017, 7, 3),
@@ -425,6 +427,40 @@ TEST_P(XmlCadastraiseSocial, S2200ContratosDemo) {
   const std::string x24n = XmlDe(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(2, 4, EncodeDate(2008, 1, 7),
                                                                                  Op::ntoInclusao));
   EXPECT_EQ(Valores(x24n, "dtDeslig"), Lista{});
+}
+
+// The registration's social security regime, a dependant's incapacity for
+// work and an apprentice's contracting employer, stored as the admission
+// import stores them (REGIMEPREV, INCAPAZTRABALHAR "1", the other company's
+// code), go out as registered; S-1202 takes the contracts of the own regime.
+TEST_P(XmlCadastraiseSocial, S2200RegimeIncapacidadeEAprendiz) {
+  Exec("UPDATE DEPENDENTE SET INCAPAZTRABALHAR = '1' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+       "NOMEDEPEND = 'Sofia Pereira'");
+  Exec("UPDATE FUNCCONTRATO SET REGIMEPREV = 3 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
+  const std::string x = XmlDe(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(1, 2, EncodeDate(2015, 6, 15),
+                                                                               Op::ntoInclusao));
+  EXPECT_EQ(Valido(x, "evtAdmissao"), "") << x;
+  EXPECT_EQ(Valores(x, "nmDep"), (Lista{"Lucas Pereira", "Sofia Pereira"}));
+  EXPECT_EQ(Valores(x, "incTrab"), (Lista{"N", "S"}));
+  EXPECT_EQ(Valores(x, "tpRegPrev"), Lista{"3"});
+  // The apprentice 1/4 hired through an entity for the registered employer.
+  Exec("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL) VALUES (900, 'Contratante', 1, "
+       "'11.222.333/0001-81')");
+  Exec("UPDATE FUNCCONTRATO SET CODIGOEMPCONTRATAAPRENDIZ = 900 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 4");
+  const std::string x4 = XmlDe(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(1, 4, EncodeDate(2024, 8, 1),
+                                                                                Op::ntoInclusao));
+  EXPECT_EQ(Valido(x4, "evtAdmissao"), "") << x4;
+  const auto a = x4.find("<aprend>");
+  ASSERT_NE(a, std::string::npos) << x4;
+  const std::string aprend = x4.substr(a, x4.find("</aprend>") - a);
+  EXPECT_EQ(Valores(aprend, "indAprend"), Ate11() ? Lista{} : Lista{"2"});
+  EXPECT_EQ(Valores(aprend, "tpInsc"), Lista{"1"});
+  EXPECT_EQ(Valores(aprend, "nrInsc"), Lista{"11222333000181"});
+  // Its contract change (S-2206) carries the regime too.
+  const std::string x6 = XmlDe(TnMoxeSocialGravarEventoS2206::GravarEventoS2206(1, 2, EncodeDate(2025, 7, 1),
+                                                                               "FUNCSALARIO", Op::ntoInclusao));
+  EXPECT_EQ(Valido(x6, "evtAltContratual"), "") << x6;
+  EXPECT_EQ(Valores(x6, "tpRegPrev"), Lista{"3"});
 }
 
 // Inside a recording batch (the registration read once per table) every

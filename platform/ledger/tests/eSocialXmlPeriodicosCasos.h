@@ -17,6 +17,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialReplicarTransferencia.h"
 #include "platform/ledger/eSocialExclusao.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
@@ -358,6 +359,29 @@ TEST_P(XmlPeriodicoseSocial, S1202EInfoComplementar) {
   EXPECT_EQ(Valido(x, "evtInfoComplPer"), "") << x;
   EXPECT_EQ(Valores(x, "indSubstPatr"), std::vector<std::string>{"1"});
   EXPECT_EQ(Valores(x, "percRedContrib"), std::vector<std::string>{"0.00"});
+}
+
+// S-1202 takes the contracts of the own social security regime as
+// registered (REGIMEPREV 2) whatever the category; a servant registered in
+// the general regime is not in it; S-1200 leaves the own regime out.
+TEST_P(XmlPeriodicoseSocial, S1202SegueRegimePrevidenciario) {
+  using L = std::vector<std::string>;
+  auto cpfs = [](TnClientDataSet& ds) {
+    L r;
+    for (ds.First(); !ds.Eof(); ds.Next()) r.push_back(Trim(ds.FieldByName("CPFFUNC")->AsString()));
+    return r;
+  };
+  const TDateTime julho = EncodeDate(2025, 7, 1);
+  Exec("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 301, REGIMEPREV = 1");
+  {
+    TnMoxeSocialGravarEventoS1202 w("1", julho);
+    EXPECT_EQ(cpfs(*w.PrepararIniciaisS1202(1, julho, "", 1)), L{});
+  }
+  Exec("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 101, REGIMEPREV = 2");
+  TnMoxeSocialGravarEventoS1202 w("1", julho);
+  EXPECT_EQ(cpfs(*w.PrepararIniciaisS1202(1, julho, "", 1)), L{"52998224725"});
+  TnMoxeSocialGravarEventoS1200 g("1", julho);
+  EXPECT_EQ(cpfs(*g.PrepararIniciaisS1200(1, 0, julho, "", "", 1)), L{});
 }
 
 // The exclusion of sent events by their receipts: a monthly S-1200 (worker
@@ -875,6 +899,35 @@ TEST_P(XmlPeriodicoseSocial, S1200SemAdmissaoRecusado) {
     EXPECT_NE(t.find("Envie a admissão"), std::string::npos) << t;
   }
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+}
+
+// A branch transfer: contract 2 is the contract the transfer created from
+// contract 20, whose admission eSocial holds. Its month's S-1200 is refused
+// until the transfer's copy carries the admission over; then it is recorded
+// and valid, and the copy is the admission as processed, once.
+TEST_P(XmlPeriodicoseSocial, S1200DoContratoDeUmaTransferenciaDeFilial) {
+  Exec("UPDATE FUNCPESSOA SET DATANASC = DATE '1990-05-17'");
+  Exec("UPDATE ESOCIALTRANSACAO SET RECIBO = '1.1.0000000000000000102' WHERE CODIGOESOCIALTRANSACAO = 900102");
+  Exec("UPDATE ESOCIALDADOSS2200 SET CODIGOFUNCCONTR = 20 WHERE CODIGOESOCIALTRANSACAO = 900102");
+  {
+    TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+    EXPECT_THROW(
+        w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1),
+        Exception);
+  }
+  EXPECT_EQ(TnMoxeSocialGravarEventosGeral::ReplicarTransacaoContratoTransferenciaFilial(1, 20, 2), 1);
+  EXPECT_EQ(TnMoxeSocialGravarEventosGeral::ReplicarTransacaoContratoTransferenciaFilial(1, 20, 2), 0);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2200 D ON D.CODIGOEMPRESA = "
+                   "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+                   "D.CODIGOFUNCCONTR = 2 AND T.EVENTO = 'S-2200' AND T.STATUS = 8 AND T.RECIBO = "
+                   "'1.1.0000000000000000102'"),
+            1);
+  TnMoxeSocialGravarEventoS1200 w("1", EncodeDate(2025, 7, 1));
+  const std::int64_t m =
+      w.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+  const std::string xml = XmlDe(m);
+  EXPECT_EQ(Valido(xml, "evtRemun"), "") << xml;
+  EXPECT_EQ(Valores(xml, "infoComplem"), std::vector<std::string>{});
 }
 
 // S-1210 goes by payment date: the vacation receipts and the terminations

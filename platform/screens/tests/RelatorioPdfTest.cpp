@@ -231,18 +231,26 @@ TEST_F(RelatorioPdf, FixedPositionFormPutsEachTextWhereItWasDrawn) {
   EXPECT_EQ(cortado.rfind("Contrib", 0), 0u);
 }
 
-// A report run by name without datasets lists its parameters.
-TEST_F(RelatorioPdf, ReportByNameWithoutDatasetsListsItsParameters) {
-  EXIGIR_LEITOR_PDF();
-  ShowReport("tstSoParametros", {"pCodigoFuncContr", "1534", "pObservação", "Férias", "sobra"}, 4, "Holerite")
-      ->PrintReportTo(Arquivo("p.pdf"));
-  const std::string t = teste_pdf::TextoPdf(Arquivo("p.pdf"));
-  EXPECT_NE(t.find("Holerite"), std::string::npos);
-  EXPECT_NE(t.find("pCodigoFuncContr"), std::string::npos);
-  EXPECT_NE(t.find("1534"), std::string::npos);
-  EXPECT_NE(t.find("pObservação"), std::string::npos);
-  EXPECT_NE(t.find("Férias"), std::string::npos);
-  EXPECT_EQ(t.find("sobra"), std::string::npos);
+// A report run by name with no registered form and no datasets has no
+// layout here: it writes no file and names the report.
+TEST_F(RelatorioPdf, ReportByNameWithoutLayoutWritesNoFile) {
+  auto r = ShowReport("tstSoParametros", {"pCodigoFuncContr", "1534", "pObservação", "Férias", "sobra"}, 4, "Holerite");
+  try {
+    r->PrintReportTo(Arquivo("p.pdf"));
+    ADD_FAILURE() << "um relatório sem leiaute gerou arquivo";
+  } catch (const EnRelatorioSemLeiaute& e) {
+    EXPECT_STREQ(e.what(),
+                 "Relatório tstSoParametros: não há leiaute cadastrado para este relatório; nenhum arquivo foi gerado.");
+  }
+  EXPECT_FALSE(std::filesystem::exists(Arquivo("p.pdf")));
+  // With a registered form the same call prints.
+  RegistrarFormularioRelatorio("tstSoParametros", [](TnDocumentoPdf& doc, const TnDadosRelatorio& d) {
+    doc.NovaPagina();
+    doc.Texto(40, 40, d.Parametro("pObservação"), {10});
+  });
+  r->PrintReportTo(Arquivo("p.pdf"));
+  RemoverFormularioRelatorio("tstSoParametros");
+  EXPECT_TRUE(std::filesystem::exists(Arquivo("p.pdf")));
 }
 
 }  // namespace

@@ -582,8 +582,9 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosNaoObrigatorios() {
   }
   auto outraEmpresa = [](const std::string& cnpj) -> pl::Variant {
     if (pl::Trim(cnpj).empty()) return pl::Variant::Null();
+    // 11 digits: a CPF (kind 0), else a CNPJ
     const auto o = Consultar("SELECT CODIGOOUTEMP FROM OUTRAEMPRESA WHERE INSCRFEDERAL = :C",
-                             pl::Variant(pl::FormatarInscrFederal(1, cnpj)));
+                             pl::Variant(pl::FormatarInscrFederal(pl::Trim(cnpj).size() == 11 ? 0 : 1, cnpj)));
     return o ? (*o)[0].valor : pl::Variant::Null();
   };
   Set(ds, "CODIGOEMPRESA", CodigoEmpresa);
@@ -616,7 +617,9 @@ void TnMoxImportacaoESocialAdmissao::PersistirDadosNaoObrigatorios() {
   Set(ds, "RICORGAOEMISSOR", OrgaoEmissorRIC);
   Set(ds, "ORGAOEMISSORCNH", OrgaoEmissorCNH);
   Set(ds, "ORGAOEMISSORRNE", OrgaoEmissorRNE);
-  Set(ds, "CODIGOEMPCONTRATAAPRENDIZ", CodigoEmpresaContrataAprendiz);
+  Set(ds, "CODIGOEMPCONTRATAAPRENDIZ", CodigoEmpresaContrataAprendiz != 0
+                                           ? pl::Variant(CodigoEmpresaContrataAprendiz)
+                                           : outraEmpresa(InscricaoContratanteAprendiz));
   Set(ds, "EXPEDICAORNE", Data(DataExpedicaoRNE));
   Set(ds, "DATAADMORIG", Data(DataAdmissaoOrigem));
   dm->Post();

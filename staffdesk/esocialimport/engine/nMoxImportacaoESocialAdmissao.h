@@ -124,6 +124,9 @@ class TnMoxImportacaoESocialAdmissao : public TnMoxImportacaoESocialRegistro {
   int CodigoFuncContrSubstituido = 0, CodigoCursoFormacao = 0, StatusNovo = 0;
   std::string SiglaEstadoMinReg, MatriculaOriginal;
   int CategoriaCedido = 0, CodigoEmpresaSubstituicao = 0, CodigoEmpresaContrataAprendiz = 0;
+  // The inscription (CNPJ or CPF) of an apprentice's contracting employer (aprend/nrInsc of a hiring
+  // through an entity): the registration's other company of that number.
+  std::string InscricaoContratanteAprendiz;
   pl::TDateTime DataAdmissaoOrigem = 0;
 
   // The FUNCPESSOA rows of the worker's CPF, read on first use.

@@ -116,6 +116,8 @@ void TnMoxeSocialEventoS2200Leitor::LerVinculo(TnMoxImportacaoESocialAdmissao& r
   r.ValorSalario = L::Valor(FRemuneracao, "vrSalFx");
   r.DescricaoSalario = FRemuneracao.Value("dscSalVar");
   r.ClausulaAsseguraRescisao = FDuracao.Value("clauAssec");
+  // An apprentice hired through an entity: the contracting employer's inscription.
+  r.InscricaoContratanteAprendiz = FInfoCeletista.ChildNode("aprend").Value("nrInsc");
 
   if (FLeiaute.Simplificado) {
     r.RegimeJornada = NumeroOu(FInfoCeletista, "tpRegJor", 0);

@@ -214,6 +214,43 @@ TEST_P(ImportacaoAdmissaoPontaAPonta, PeloAssistenteSemJanela) {
   EXPECT_TRUE(fs::exists(pasta / "tres.xml"));
 }
 
+// An apprentice of the regime abroad, hired through an entity for another
+// employer, with a dependant unable to work: the import keeps the regime,
+// the incapacity and the contracting employer (the other company of that
+// CNPJ) in the columns the admission event is written from.
+TEST_P(ImportacaoAdmissaoPontaAPonta, AprendizRegimeEIncapacidade) {
+  std::string x = AdmissaoS13(kId1, "52998224725", "Carla Um", "2024-03-01", "M-1", false);
+  auto trocar = [&x](const std::string& de, const std::string& para) {
+    const auto p = x.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    x.replace(p, de.size(), para);
+  };
+  trocar("<incTrab>N</incTrab>", "<incTrab>S</incTrab>");
+  trocar("<tpRegPrev>1</tpRegPrev>", "<tpRegPrev>3</tpRegPrev>");
+  trocar("<codCateg>101</codCateg>", "<codCateg>103</codCateg>");
+  trocar("</infoCeletista>", "<aprend><indAprend>2</indAprend><tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc>"
+                             "</aprend></infoCeletista>");
+  ASSERT_EQ(ErrosXSD(x, 12), "");
+  pl::ExecutarSQLDireto("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL) VALUES (900, "
+                        "'Contratante', 1, '11.222.333/0001-81')");
+  const fs::path pasta = pasta_ / "admissoes";
+  GravarArq(pasta / "um.xml", x);
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnMoxDPWizardExecImporteSocialXMLAdmissao";
+  p.Valores = {{"pCodigoEmpresa", "1"},
+               {"pOpcaoImportacao", "1"},
+               {"pDiretorio", pasta.string()},
+               {"pEventos", "2200"},
+               {"pGravarAdmissoes", "1"}};
+  auto r = pl::ExecutarTela(p);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  const std::string arvore = r.Arvore.ParaTexto();
+  ASSERT_NE(arvore.find("XML um.xml Evento: S-2200 importado com sucesso."), std::string::npos) << arvore;
+  EXPECT_EQ(Inteiro("SELECT REGIMEPREV FROM ADMISSAODADOSOBRIG"), 3);
+  EXPECT_EQ(Inteiro("SELECT INCAPAZTRABALHAR FROM DEPENDENTERASCUNHO"), 1);
+  EXPECT_EQ(Inteiro("SELECT CODIGOEMPCONTRATAAPRENDIZ FROM ADMISSAODADOSNAOOBRIG"), 900);
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, ImportacaoAdmissaoPontaAPonta, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, ImportacaoAdmissaoPontaAPonta, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

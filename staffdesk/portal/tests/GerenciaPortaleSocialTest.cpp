@@ -15,6 +15,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DesktopServices.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Substitutos.h"
 #include "platform/screens/WebHost.h"
 #include "staffdesk/portal/nMoxDPImportacaoeSocialBase.h"
 #include "staffdesk/portal/nMoxDPImportacaoeSocialGerenciaEventos.h"
@@ -364,6 +365,17 @@ TEST_P(PortalGerencia, MarcaDeImportacaoImpedeOCalculo) {
 }
 
 TEST_P(PortalGerencia, EscolhaCopiaOsValoresParaAImportacaoXML) {
+  // The XML import screen lives in the import plug-in: here a recorder of
+  // that name takes the values the choice copies.
+  const std::uint64_t gravador = pl::nRegisterClass(pl::TnClassInfo{
+      .Nome = "TnMoxDPImportacaoeSocialXML",
+      .Fabrica = [] {
+        return static_cast<pl::TPersistentObj*>(new pl::TnDMGravadorExterno("TnMoxDPImportacaoeSocialXML"));
+      }});
+  struct TFim {
+    std::uint64_t id;
+    ~TFim() { pl::nUnRegisterClass(id); }
+  } fim{gravador};
   pl::TnListaMensagem arvore;
   pl::TnComponent* c = pl::CriarDMNovo("TnMoxDPImportacaoeSocialBase");
   auto* b = dynamic_cast<TnMoxDPImportacaoeSocialBase*>(c);

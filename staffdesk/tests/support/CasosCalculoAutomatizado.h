@@ -1148,6 +1148,50 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 1), "3|" + msg);                                      \
   }                                                                                                            \
                                                                                                                \
+  /* GPS type 9: the closed eSocial period checked is the month of the homologation of the agreement           \
+    paid in the company's period of the competence (03/2025, closed), not the initial date's (06/2025,         \
+    open). */                                                                                                  \
+  TEST_F(Fixture, GpsType9ChecksTheAgreementsHomologationMonth) {                                              \
+    for (const char* sql : {                                                                                   \
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) VALUES (1, 9601, 1, " \
+             "DATE '2025-06-01')",                                                                             \
+             "INSERT INTO SINDDISSIDIO (CODIGOSINDDISSIDIO, DATAHOMOLOGACAO) VALUES (96, DATE '2025-03-10')",  \
+             "INSERT INTO SINDDISSIDIOCALCULOPARCDET (CODIGOEMPRESA, CODIGOPERCALCULODISSIDIO, CODIGOFUNCCONTR, " \
+             "NUMPARCELA, CODIGOSINDDISSIDIOEMP, SEQ, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) VALUES (1, 9601, 1, " \
+             "1, 96, 1, 9601, 1, 10)",                                                                         \
+             "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS) VALUES (1, 9602, " \
+             "'S-1299', 8)",                                                                                   \
+             "INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) VALUES (1, " \
+             "9602, DATE '2025-03-01', 1)",                                                                    \
+         })                                                                                                    \
+      pl::ExecutarSQLDireto(sql);                                                                              \
+    const std::string fechado =                                                                                \
+        "Período de cálculo do e-social fechado. Para efetuar o cálculo é preciso que o período seja reaberto."; \
+    auto verificar = [&](const char* tipos) {                                                                  \
+      auto empresas = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA ORDER BY 1");                         \
+      pl::SetEhCalcAutoFolha(true);                                                                            \
+      auto& c = pl::ControleCalcAutoEtapaEmp();                                                                \
+      c.CodigoConfig = 1;                                                                                      \
+      c.IniciarControleEtapas(*empresas, ";1;2;9");                                                            \
+      pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPVerificacaoInicialAutomacao");                             \
+      auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
+      ASSERT_NE(tela, nullptr);                                                                                \
+      tela->SetControlValues("CodigoGrupoProc", "1");                                                          \
+      tela->SetControlValues("DataInicial", "01/06/2025");                                                     \
+      tela->SetControlValues("TipoGPS1", tipos);                                                               \
+      tela->SetControlValues("PerfilCalculo", "2");                                                            \
+      tela->SetControlValues("pPastaArq", pasta_.string());                                                    \
+      tela->SetControlValues("pPassosExecucao", "CALCULO");                                                    \
+      tela->Executar();                                                                                        \
+      arvore_ = tela->MsgTreeProprio();                                                                        \
+      pl::DestruirDMDefinitivo(dm);                                                                            \
+    };                                                                                                         \
+    verificar("1;3;4");                                                                                        \
+    EXPECT_EQ(Linhas(fechado).size(), 0u);                                                                     \
+    verificar("1;9");                                                                                          \
+    EXPECT_EQ(Linhas(fechado).size(), 1u);                                                                     \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, StepLogFiltersTheStatusRowsOfTheRuns) {                                                     \
     const int linhas[][5] = {{1, 2, 3, 3, 3}, {1, 1, 1, 1, 4}, {1, 2, 1, 1, 3}, {2, 1, 1, 1, 4}, {1, 1, 2, 2, 4}}; \
     for (const auto& l : linhas)                                                                               \

@@ -330,6 +330,36 @@ class CasosCalculoEvento : public ::testing::Test {
     EXPECT_EQ(pl::CriarINIProdutoCfg()->ReadString("nMoxDPCalculoEvento", "Ordenacao", ""), "3");              \
   }                                                                                                            \
                                                                                                                \
+  /* The web executable's memory-of-calculation report: with "UtilMemCalc" 1 and no memory rows of the         \
+     contract in the period the sheet says so and the report button stays off; with a row it is on. */         \
+  TEST_F(Fixture, CalcEventoMemoryOfCalculationCheckOfTheWebExecutable) {                                      \
+    pl::SetEhHttpExe(true);                                                                                    \
+    Ficha& t = Abrir();                                                                                        \
+    t.Item("UtilMemCalc").SetValue("1");                                                                       \
+    try {                                                                                                      \
+      t.Executar();                                                                                            \
+      ADD_FAILURE() << "sem memória de cálculo, o relatório foi liberado";                                     \
+    } catch (const pl::Exception& e) {                                                                         \
+      EXPECT_STREQ(e.what(), "Sem dados para gerar relatório, primeiro execute o cálculo do funcionário");     \
+    }                                                                                                          \
+    ASSERT_NE(t.GetForm().Botao("nActExecuteRelatorio"), nullptr);                                             \
+    EXPECT_FALSE(t.GetForm().Botao("nActExecuteRelatorio")->Enabled);                                          \
+    /* another period's row does not count */                                                                  \
+    pl::ExecutarSQLDireto("INSERT INTO MEMORIACALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, " \
+                          "CODIGOEVENTO, VALOREVENTO) VALUES (1, 3, 1, 11, 1, 100)");                          \
+    EXPECT_THROW(t.Executar(), pl::Exception);                                                                 \
+    pl::ExecutarSQLDireto("INSERT INTO MEMORIACALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, " \
+                          "CODIGOEVENTO, VALOREVENTO) VALUES (1, 3, 2, 10, 1, 100)");                          \
+    t.Executar();                                                                                              \
+    EXPECT_TRUE(t.GetForm().Botao("nActExecuteRelatorio")->Enabled);                                           \
+    EXPECT_EQ(t.ParametrosMemCalc(), ";1;3;10;");                                                              \
+    t.Item("UtilMemCalc").SetValue("0");                                                                       \
+    t.Executar();                                                                                              \
+    EXPECT_FALSE(t.GetForm().Botao("nActExecuteRelatorio")->Enabled);                                          \
+    Fechar();                                                                                                  \
+    pl::SetEhHttpExe(false);                                                                                   \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, CalcEventoRecalculatesTheContractOfThePeriod) {                                              \
     Ficha& t = Abrir();                                                                                        \
     t.Executar();                                                                                              \

@@ -283,6 +283,37 @@ TEST_P(ProjBINoveArquivos, ColunasLidasDoCadastroEDosImpostos) {
            "VALUES (799, 5, 2, 1, 2, 900.5, 7.5)",
            "INSERT INTO IRRFFOLHA (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, TIPOIRRF, BASEIRRF, VALORIRRF) "
            "VALUES (799, 5, 3, 1, 1, 99.9, 0.24)",
+           // The tax tables: the IRRF one in force on the payment date
+           // (05/04/2024) and an older one that would give the 15% band; the
+           // employees' INSS one.
+           "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) VALUES "
+           "(DATE '2023-05-01', 1, 0, 2112.00, 0, 0)",
+           "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) VALUES "
+           "(DATE '2023-05-01', 1, 2112.01, 2826.65, 7.5, 158.40)",
+           "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) VALUES "
+           "(DATE '2023-05-01', 1, 2826.66, 3751.05, 15, 370.40)",
+           "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) VALUES "
+           "(DATE '2023-05-01', 1, 3751.06, 4664.68, 22.5, 651.73)",
+           "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) VALUES "
+           "(DATE '2023-05-01', 1, 4664.69, NULL, 27.5, 884.96)",
+           "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) VALUES "
+           "(DATE '2015-04-01', 1, 0, 1903.98, 0, 0)",
+           "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) VALUES "
+           "(DATE '2015-04-01', 1, 1903.99, 2826.65, 15, 142.80)",
+           "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA) VALUES "
+           "(1, DATE '2024-01-01', 0, 1412.00, 7.5)",
+           "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA) VALUES "
+           "(1, DATE '2024-01-01', 1412.01, 2666.68, 9)",
+           "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA) VALUES "
+           "(1, DATE '2024-01-01', 2666.69, 4000.03, 12)",
+           "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA) VALUES "
+           "(1, DATE '2024-01-01', 4000.04, 7786.02, 14)",
+           // Bia's birth registry.
+           "INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES ('SP', 'Sao Paulo')",
+           "INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) VALUES ('SP', 50, 'Campinas')",
+           "UPDATE DEPENDENTE SET SIGLAESTADO = 'SP', CODIGOMUNIC = 50, CARTORIO = '2 Registro Civil', "
+           "NUMEROREG = '45678', LIVROREG = 'A-12', FOLHALIVROREG = '034' WHERE CODIGOEMPRESA = 799 AND "
+           "CODIGOFUNCCONTR = 5 AND CODIGODEPEND = 1",
        })
     Exec(sql);
   const std::string avisos = GerarTodos();
@@ -306,8 +337,19 @@ TEST_P(ProjBINoveArquivos, ColunasLidasDoCadastroEDosImpostos) {
   const std::pair<int, const char*> movimento[] = {
       {13, "77"}, {17, "2"}, {18, "1"}, {19, "5982"}, {22, "260000"}, {24, "1900"}, {27, "90050"}, {29, "750"},
       {32, "0"}, {34, "0"}, {35, "160027"}, {37, "12152"}, {39, "40000"}, {41, "3000"},
-      {43, "160227"}, {44, "12818"}, {45, "75000"}, {46, "6000"}, {47, "160227"}};
+      {43, "160227"}, {44, "12818"}, {45, "75000"}, {46, "6000"}, {47, "160227"},
+      // Bands on the payment date: the normal IRRF base 2600.00 lies in the
+      // 7.5% band, the first of the positive rates; the vacation base 900.50
+      // in the exempt one (0); no 13th base (0). INSS base 1600.27: second
+      // band (1412.01 to 2666.68); 13th base 400.00: first.
+      {23, "1"}, {28, "0"}, {33, "0"}, {36, "2"}, {40, "1"}};
   for (const auto& [n, v] : movimento) EXPECT_EQ(m[n - 1], v) << "campo " << n;
+  // Bia's birthplace and registry office (fields 8, 9, 11 to 14).
+  const auto d = detalhe::Campos(Ler(pasta_ / "dependentes.txt"));
+  ASSERT_EQ(d.size(), 16u);
+  const std::pair<int, const char*> dependente[] = {
+      {5, "Bia"}, {8, "Campinas"}, {9, "Sao Paulo"}, {11, "2 Registro Civil"}, {12, "45678"}, {13, "A-12"}, {14, "034"}};
+  for (const auto& [n, v] : dependente) EXPECT_EQ(d[n - 1], v) << "campo " << n;
 }
 
 // A query that fails: its file is missing with its notice, the other eight

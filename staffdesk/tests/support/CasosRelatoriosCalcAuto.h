@@ -32,12 +32,30 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     pl::SetEhCalcAutoFolha(false);
     pl::SetEhCloud(false);
     pl::SetEhWeb(false);
+    // The listings of the steps are templates of the suite: here each gets a
+    // one-page layout of its own, printing its title and parameters.
+    auto nomes = pl::ExecutarSQL("SELECT DISTINCT NOMERELATORIO FROM CALCAUTORELATORIO");
+    std::vector<std::string> todos = {"teste"};
+    for (nomes->First(); !nomes->Eof(); nomes->Next()) todos.push_back(pl::Trim(nomes->Fields(0)->AsString()));
+    for (const std::string& n : todos) {
+      if (pl::RelatorioRegistrado(n)) continue;
+      pl::RegistrarFormularioRelatorio(n, [](pl::TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) {
+        doc.NovaPagina();
+        float y = 40;
+        doc.Texto(40, y, d.Titulo.empty() ? d.Nome : d.Titulo, {10, true});
+        for (const auto& [p, v] : d.Parametros) doc.Texto(40, y += 12, p + ": " + v);
+      });
+      registrados_.push_back(n);
+    }
   }
   void TearDown() override {
+    for (const std::string& n : registrados_) pl::RemoverFormularioRelatorio(n);
+    registrados_.clear();
     pl::SetEhCloud(false);
     pl::SetEhWeb(false);
     teste_calcauto::CasosCalculoAutomatizado::TearDown();
   }
+  std::vector<std::string> registrados_;
 
   // Starts the step control for companies 1 and 2 with these statuses of
   // the prerequisite step, then runs the report screen for the step.
@@ -274,6 +292,22 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
                                                                                                                \
   /* A folder that cannot be written is an error, not "nothing to generate"; */                                \
   /* the report-only steps record it as the company's failure.              */                                \
+  /* A listing without a layout writes no file, names the report and is the company's error; the other         \
+     listings of the step are printed. */                                                                      \
+  TEST_F(Fixture, ListingWithoutALayoutWritesNoFileAndIsAnError) {                                             \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOCALCULO SET CFGCALCAUTOCALCULORR = '1;3' WHERE CODIGOCONFIG = 1"); \
+    pl::RemoverFormularioRelatorio("nmoxRRFolhaAnalitica");                                                    \
+    Relatorio(3, "01/06/2025", {{1, pl::tsecaConcluido}, {2, pl::tsecaErro}});                                 \
+    const auto erros = Linhas("Relatório nmoxRRFolhaAnalitica: não há leiaute cadastrado para este relatório; " \
+                              "nenhum arquivo foi gerado.");                                                   \
+    EXPECT_EQ(erros.size(), 1u);                                                                               \
+    EXPECT_FALSE(fs::exists(Pasta(1) / "Folha de Pagamento Analítica.pdf"));                                   \
+    EXPECT_TRUE(fs::exists(Pasta(1) / "Folha de Pagamento Completa.pdf"));                                     \
+    EXPECT_EQ(Linhas("Arquivo gerado (Clique duas vezes para abrir): ").size(), 1u);                           \
+    EXPECT_EQ(Linhas("Empresa 1 - Comércio Demonstração Ltda - Nada a ser gerado").size(), 0u);                \
+    EXPECT_TRUE(Registrados().empty()); /* nothing for the portals */                                          \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, FileThatCannotBeWrittenIsAnErrorAndFailsTheReportStep) {                                     \
     pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOCALCULO SET CFGCALCAUTOCALCULORR = '1' WHERE CODIGOCONFIG = 1");  \
     pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOHOLERITE (CODIGOCONFIG, CFGCALCAUTOHOLERITERR) VALUES (1, '1')"); \
@@ -469,10 +503,31 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     const std::string junto = teste_pdf::TextoPdf(arquivo);                                                    \
     EXPECT_EQ(teste_pdf::Ocorrencias(junto, "1.580,23"), 2) << junto; /* fields 6 and 11 */                    \
     EXPECT_EQ(junto.find("345,67"), std::string::npos);                                                        \
-    /* paid the day after the due date: refused, no file */                                                    \
+    /* paid the day after the due date: the fine of one day, 0,33% of 1.580,23 = 5,21 (field 10), no           \
+       interest in the due month */                                                                            \
     fs::remove(arquivo);                                                                                       \
-    EXPECT_THROW(emitir("21/07/2022", "0"), pl::Exception);                                                    \
+    emitir("21/07/2022", "0");                                                                                 \
+    EXPECT_EQ(Linhas("Guia GPS do estabelecimento 1, código 2100, competência 06/2022: total 1.585,44, ").size(), 1u); \
+    EXPECT_EQ(Linhas("Guia GPS do estabelecimento 1, código 2100, competência 06/2022: vencida em 20/07/2022, paga " \
+                     "em 21/07/2022: multa 5,21 e juros (Selic) 0,00").size(), 1u);                            \
+    EXPECT_NE(teste_pdf::TextoPdf(arquivo).find("5,21"), std::string::npos);                                   \
+    /* paid on 15/10/2022, 87 days late: the fine stops at 20% (316,05); the interest is the Selic of          \
+       08/2022 and 09/2022 plus 1% for October, 1,17 + 1,07 + 1 = 3,24% (51,20); without the rate of a         \
+       month the guide is refused naming it, and no file is written */                                         \
+    fs::remove(arquivo);                                                                                       \
+    pl::ExecutarSQLDireto("INSERT INTO COTACAO (CODIGOMOEDA, DATACOTACAO, VALORCOTACAO) VALUES (1, DATE '2022-08-01', 1.17)"); \
+    EXPECT_THROW(emitir("15/10/2022", "0"), pl::Exception);                                                    \
+    EXPECT_EQ(Linhas("Guia GPS do estabelecimento 1, código 2100, competência 06/2022: vencida em 20/07/2022; a taxa " \
+                     "Selic de 09/2022 não está cadastrada, a guia não foi emitida.").size(), 1u);             \
     EXPECT_FALSE(fs::exists(arquivo));                                                                         \
+    pl::ExecutarSQLDireto("INSERT INTO COTACAO (CODIGOMOEDA, DATACOTACAO, VALORCOTACAO) VALUES (1, DATE '2022-09-01', 1.07)"); \
+    emitir("15/10/2022", "0");                                                                                 \
+    EXPECT_EQ(Linhas("Guia GPS do estabelecimento 1, código 2100, competência 06/2022: vencida em 20/07/2022, paga " \
+                     "em 15/10/2022: multa 316,05 e juros (Selic) 51,20").size(), 1u);                         \
+    EXPECT_EQ(Linhas("Guia GPS do estabelecimento 1, código 2100, competência 06/2022: total 1.947,48, ").size(), 1u); \
+    const std::string tarde = teste_pdf::TextoPdf(arquivo);                                                    \
+    EXPECT_NE(tarde.find("367,25"), std::string::npos) << tarde;                                               \
+    EXPECT_NE(tarde.find("1.947,48"), std::string::npos) << tarde;                                             \
   }                                                                                                            \
                                                                                                                \
   /* A file that is no usable report is "nothing to generate"; a failing */                                     \

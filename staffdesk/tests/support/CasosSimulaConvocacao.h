@@ -246,15 +246,19 @@ TEST_P(SimulaConvocacao, EventosLadoALadoPorFuncionarioECompetencia) {
   EXPECT_EQ(Linhas("cdsEvento", "CODIGOEVENTODESCONTO=;"), 3);
 }
 
-// A driven screen that no module registers yet stops the run with the seam's
-// message, and nothing stays stored.
-TEST_P(SimulaConvocacao, TelaAindaNaoConstruida) {
+// The meal screen as built, driven by the simulation in each competence:
+// the convocation's worker has no meal schedule, so it records nothing; the
+// run ends with the other screens' quantities and nothing stays stored.
+TEST_P(SimulaConvocacao, RefeicaoPelaTelaConstruida) {
   pl::nUnRegisterClass(ids_[2]);
   ids_.pop_back();
-  if (pl::ClasseRegistrada("TnMoxDPCalculoRefeicao")) GTEST_SKIP() << "a tela de refeição já existe";
+  ASSERT_TRUE(pl::ClasseRegistrada("TnMoxDPCalculoRefeicao"));
   auto r = Simular({{"pCodigoFuncContrato", "1"}});
-  EXPECT_EQ(r.Codigo, pl::csFalha);
-  EXPECT_TRUE(Tem(r, "TnMoxDPCalculoRefeicao.Executar: não disponível ainda")) << r.Mensagem;
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << "\n" << Arvore(r);
+  ASSERT_EQ(Chamadas().size(), 6u);  // the benefit and transport test screens, three competences each
+  for (const auto& c : Chamadas()) EXPECT_NE(c.Classe, "TnMoxDPCalculoRefeicao");
+  EXPECT_EQ(Linhas("cdsBeneficios", "DESCRICAO=Benefícios Vale Transporte;"), 3);
+  EXPECT_EQ(Linhas("cdsBeneficios", "Refei"), 0);
   NadaFicou();
 }
 

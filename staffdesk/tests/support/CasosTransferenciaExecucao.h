@@ -239,7 +239,10 @@ inline void RunnerVazio() {
                                                                                                                  \
   TEST_F(Fixture, BranchKindKeepsTheCompanyAndReplicatesTheESocialTransaction) {                                 \
     HistoricosContrato4();                                                                                       \
-    pl::TnMoxeSocialGravarEventosGeral::Replicacoes().clear();                                                   \
+    /* contract 4 admitted in eSocial (processed) */                                                             \
+    Sql("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, DATA, RECIBO) "    \
+        "VALUES (1, 700, 'S-2200', 8, DATE '2024-02-01', '1.1.0000000000000000700')");                           \
+    Sql("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 700, 4)"); \
     Tela& t = Valida();                                                                                          \
     Carregar(t);                                                                                      \
     t.FCodigoEmpresaDest = "1";                                                                                  \
@@ -257,8 +260,14 @@ inline void RunnerVazio() {
                      "CODIGOESTAB = 2))"),                                                                       \
               2);                                                                                                \
     EXPECT_FALSE(TemMensagem(t, "Período(s) de cálculo não encontrado(s) na empresa destino"));                  \
-    ASSERT_EQ(pl::TnMoxeSocialGravarEventosGeral::Replicacoes().size(), 1u);                                     \
-    EXPECT_EQ(pl::TnMoxeSocialGravarEventosGeral::Replicacoes()[0].CodigoFuncContrDest, 10);                     \
+    /* the new contract has the bond's admission, as processed, the original kept */                             \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2200 D ON D.CODIGOEMPRESA = "    \
+                     "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "            \
+                     "D.CODIGOFUNCCONTR = 10 AND T.STATUS = 8 AND T.EVENTO = 'S-2200' AND T.RECIBO = "           \
+                     "'1.1.0000000000000000700' AND T.CODIGOESOCIALTRANSACAO <> 700"),                           \
+              1);                                                                                                \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS2200 WHERE CODIGOFUNCCONTR = 4"), 1);                    \
+    EXPECT_TRUE(TemMensagem(t, "eSocial: 1 transação(ões) do contrato 4 copiada(s) para o contrato 10."));       \
   }                                                                                                              \
                                                                                                                  \
   TEST_F(Fixture, AFailureAnywhereLeavesBothCompaniesAsBefore) {                                                 \

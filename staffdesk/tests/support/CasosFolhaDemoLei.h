@@ -1,0 +1,106 @@
+#pragma once
+// Cases worked by hand on copies of the demo, each a rule of the law the
+// engine must follow to the cent: the demo's records changed as a clerk
+// would change them, the calculation run through the host's screen and the
+// recorded figures compared with the law's.
+#include "staffdesk/tests/support/CasosFolhaDemo.h"
+
+namespace teste_demo {
+
+// One case: the statements that turn the demo into it (after those of the
+// cases before it), and what the calculation must record.
+struct TCasoLei {
+  const char* Nome;
+  std::vector<std::string> Sql;
+  double Bruto, INSS, FGTS, Liquido;
+  std::vector<std::pair<int, double>> Eventos;  // event, value (0: not recorded)
+};
+
+// The events a termination recorded for a contract (complement 0).
+inline std::map<int, double> EventosRescisao(int empresa, int contrato) {
+  std::map<int, double> r;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = " +
+                            std::to_string(empresa) + " AND CODIGOFUNCCONTR = " + std::to_string(contrato) +
+                            " AND COMPLEMENTAR = 0");
+  for (ds->First(); !ds->Eof(); ds->Next()) r[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat();
+  return r;
+}
+
+// A receipt of a termination's vacation (type 3) of the acquisition period
+// from `inicio`, of `dias` days, from the day after the dismissal.
+inline std::string ReciboRescisao(int contrato, const char* inicio, double dias) {
+  return "INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+         "SEQRECIBOFERIAS, DATAFINALFERIAS, DIASFERIAS, DIASABONO, DATAABONO, DIASREMUN, DATAPGTO, PAGAUMTERCO, "
+         "TIPORECIBO, PAGAADTO13) VALUES (2, " +
+         std::to_string(contrato) + ", DATE '" + inicio + "', DATE '2025-08-16', 1, DATE '2025-09-14', " +
+         pl::FloatToStr(dias) + ", 0, NULL, 0, DATE '2025-08-25', '1', 3, '0')";
+}
+
+}  // namespace teste_demo
+
+#define CASOS_FOLHA_DEMO_LEI(Fixture)                                                                     \
+  /* Expired vacation on dismissal (CLT art. 146; CF art. 7 XVII: with its  */                          \
+  /* one-third): 2/3 (3,600.00, 120.00 a day, 440 minutes a day at         */                          \
+  /* 3,600.00 / 220 an hour) dismissed without cause on 15/08/2025, the    */                          \
+  /* termination paying expired vacation. Each acquisition period ended    */                          \
+  /* before the dismissal and not taken pays 30 days, 3,600.00 (13,200     */                          \
+  /* minutes), and its third 1,200.00, indemnified (no INSS, IRRF or       */                          \
+  /* FGTS); the demo's termination otherwise as it is (gross 12,180.00,    */                          \
+  /* INSS 359.46, FGTS 878.40, net 11,820.54, of which the current         */                          \
+  /* period's vacation 300.00 + 100.00 and on the notice 600.00 + 200.00). */                          \
+  /* Two expired periods pay 60 days at the simple rate here: the demo     */                          \
+  /* has no event for the doubling of the older one (art. 137).            */                          \
+  TEST_F(Fixture, ADismissalPaysTheExpiredVacationOfEachWholePeriodNotTaken) {                            \
+    using teste_demo::ReciboRescisao;                                                                     \
+    const teste_demo::TCasoLei casos[] = {                                                                \
+        {"sem férias vencidas (a demonstração)", {}, 12180.00, 359.46, 878.40, 11820.54,                  \
+         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 0}, {411, 0}}},              \
+        {"um período vencido e o período em curso",                                                       \
+         {"UPDATE RESCISAO SET PAGAFERIASVENC = '1' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3",     \
+          "UPDATE PERIODOAQUIS SET SITPERIODO = 0, DIASJAPAGOS = 0 WHERE CODIGOEMPRESA = 2 AND "          \
+          "CODIGOFUNCCONTR = 3 AND DATAINICIAL = DATE '2024-07-03'",                                     \
+          ReciboRescisao(3, "2024-07-03", 30)},                                                           \
+         16980.00, 359.46, 878.40, 16620.54,                                                              \
+         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 3600.00}, {411, 1200.00}}},   \
+        {"dois períodos vencidos e o período em curso",                                                   \
+         {"INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, "            \
+          "DATALIMPGTO, SITPERIODO, DIASJAPAGOS, DIASABONO, DIASFALTAS) VALUES (2, 3, DATE '2023-07-03', " \
+          "DATE '2024-07-02', DATE '2025-07-02', 0, 0, 0, 0)",                                            \
+          ReciboRescisao(3, "2023-07-03", 30)},                                                           \
+         21780.00, 359.46, 878.40, 21420.54,                                                              \
+         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 7200.00}, {411, 2400.00}}},   \
+        {"um período vencido, sem período em curso",                                                      \
+         {"DELETE FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND DATAINICIAL IN "  \
+          "(DATE '2023-07-03', DATE '2025-07-03')",                                                       \
+          "DELETE FROM PERIODOAQUIS WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND DATAINICIAL = "   \
+          "DATE '2023-07-03'"},                                                                           \
+         15780.00, 359.46, 878.40, 15420.54,                                                              \
+         {{404, 0}, {405, 0}, {406, 0}, {407, 0}, {410, 3600.00}, {411, 1200.00}}},                       \
+    };                                                                                                    \
+    for (const teste_demo::TCasoLei& k : casos) {                                                         \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const auto r = Resultados(8, "ResultadoFolhaDemo03");                                               \
+      auto it = r.find({2, 3});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, 0, 0.001);                                                             \
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] {                                                                                           \
+        const auto ev = teste_demo::EventosRescisao(2, 3);                                                \
+        for (const auto& [codigo, valor] : k.Eventos) {                                                   \
+          SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
+          auto e = ev.find(codigo);                                                                       \
+          EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
+        }                                                                                                 \
+      });                                                                                                 \
+    }                                                                                                     \
+  }

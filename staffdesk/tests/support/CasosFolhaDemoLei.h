@@ -104,3 +104,49 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias)
       });                                                                                                 \
     }                                                                                                     \
   }
+
+#define CASOS_FOLHA_DEMO_LEI_MULTA(Fixture)                                                               \
+  /* The FGTS fine (Lei 8.036/1990 art. 18 par. 1) is 40 % of every deposit */                         \
+  /* of the contract, those due with the termination included, whether the  */                         \
+  /* cause issues a GRFC or not: 2/3's balance 18,000.00 plus the month's   */                         \
+  /* deposit (balance of salary and proportional notice 1,800.00 +         */                         \
+  /* 2,880.00) x 8 % = 374.40, the notice's 3,600.00 x 8 % = 288.00, the    */                         \
+  /* 13th's 2,400.00 x 8 % = 192.00 and the 13th on the notice's 300.00 x   */                         \
+  /* 8 % = 24.00: 18,878.40 x 40 % = 7,551.36, FGTS 878.40. The demo has no */                         \
+  /* event of the GRFC structures, so its month's and 13th's FGTS events    */                         \
+  /* deposit them under a GRFC too.                                          */                         \
+  TEST_F(Fixture, TheFGTSFineCountsTheTerminationsDepositsWithOrWithoutAGRFC) {                          \
+    const teste_demo::TCasoLei casos[] = {                                                                \
+        {"causa sem GRFC (a demonstração)", {}, 12180.00, 359.46, 878.40, 11820.54,                       \
+         {{820, 374.40}, {824, 288.00}, {825, 192.00}, {826, 24.00}, {823, 7551.36}}},                    \
+        {"causa que emite GRFC",                                                                          \
+         {"UPDATE CAUSADEMISSAO SET EMITEGRFC = '1' WHERE CODIGOCAUSA = 2"},                              \
+         12180.00, 359.46, 878.40, 11820.54,                                                              \
+         {{820, 374.40}, {824, 288.00}, {825, 192.00}, {826, 24.00}, {823, 7551.36}}},                    \
+    };                                                                                                    \
+    for (const teste_demo::TCasoLei& k : casos) {                                                         \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const auto r = Resultados(8, "ResultadoFolhaDemo03");                                               \
+      auto it = r.find({2, 3});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] {                                                                                           \
+        const auto ev = teste_demo::EventosRescisao(2, 3);                                                \
+        for (const auto& [codigo, valor] : k.Eventos) {                                                   \
+          SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
+          auto e = ev.find(codigo);                                                                       \
+          EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
+        }                                                                                                 \
+      });                                                                                                 \
+    }                                                                                                     \
+  }

@@ -26,6 +26,16 @@ inline std::map<int, double> EventosRescisao(int empresa, int contrato) {
   return r;
 }
 
+// The events a vacation receipt recorded (its first payment).
+inline std::map<int, double> EventosFerias(int empresa, int contrato, const char* inicioPerAquis) {
+  std::map<int, double> r;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM FERIASEVENTO WHERE CODIGOEMPRESA = " +
+                            std::to_string(empresa) + " AND CODIGOFUNCCONTR = " + std::to_string(contrato) +
+                            " AND DATAINICIAL = DATE '" + inicioPerAquis + "' AND SEQRECIBOFERIAS = 1");
+  for (ds->First(); !ds->Eof(); ds->Next()) r[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat();
+  return r;
+}
+
 // A receipt of a termination's vacation (type 3) of the acquisition period
 // from `inicio`, of `dias` days, from the day after the dismissal.
 inline std::string ReciboRescisao(int contrato, const char* inicio, double dias) {
@@ -142,6 +152,65 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias)
       EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
       Ler([&] {                                                                                           \
         const auto ev = teste_demo::EventosRescisao(2, 3);                                                \
+        for (const auto& [codigo, valor] : k.Eventos) {                                                   \
+          SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
+          auto e = ev.find(codigo);                                                                       \
+          EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
+        }                                                                                                 \
+      });                                                                                                 \
+    }                                                                                                     \
+  }
+
+#define CASOS_FOLHA_DEMO_LEI_ABONO(Fixture)                                                               \
+  /* The sold days are paid on the pay of the days they stand for (CLT art. */                         \
+  /* 143): the overtime average the vacation days get, with the one-third   */                         \
+  /* on the whole. 1/1 (4,850.00, 22.0454... an hour, 440 minutes a day of  */                         \
+  /* a month of 13,200) sells 10 days and takes 20 from 01/07/2025; with 12 */                         \
+  /* hours of overtime in June the average is 720 / 12 = 60 minutes a month */                         \
+  /* at 150 %: the vacation's 60 x 8,800 / 13,200 = 40 minutes, 22.05, the  */                         \
+  /* abono's 60 x 4,400 / 13,200 = 20 minutes, 11.02; vacation 3,233.33 and */                         \
+  /* one-third (3,233.33 + 22.05) / 3 = 1,085.13, abono 1,616.67 and        */                         \
+  /* one-third (1,616.67 + 11.02) / 3 = 542.56: gross 6,510.76. INSS on     */                         \
+  /* 4,340.51: 396.3132 + 149.68 x 14 % = 20.9552: 417.2684 -> 417.27; IRRF */                         \
+  /* (4,340.51 - 607.20 = 3,733.31) x 15 % = 559.9965 - 394.16 = 165.8365   */                         \
+  /* -> 165.84; net 6,510.76 - 417.27 - 165.84 = 5,927.65. Without overtime */                         \
+  /* the demo's receipt: 6,466.67, INSS 413.15, net 5,892.09.                */                         \
+  TEST_F(Fixture, TheSoldVacationDaysCarryTheAveragesOfTheVacationDays) {                                \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      double Bruto, INSS, IRRF, Liquido;                                                                  \
+      std::vector<std::pair<int, double>> Eventos;                                                        \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"sem horas extras (a demonstração)", {}, 6466.67, 413.15, 161.43, 5892.09,                       \
+         {{200, 3233.33}, {199, 0}, {201, 1077.78}, {202, 1616.67}, {198, 0}, {203, 538.89}}},           \
+        {"12 horas extras em junho",                                                                      \
+         {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "  \
+          "SEQ, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 2, 20, 1, 720, 0)"},                              \
+         6510.76, 417.27, 165.84, 5927.65,                                                                \
+         {{200, 3233.33}, {199, 22.05}, {201, 1085.13}, {202, 1616.67}, {198, 11.02}, {203, 542.56}}},    \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      for (int periodo : {2, 4}) {                                                                        \
+        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=1'");                                   \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
+      }                                                                                                   \
+      const auto r = Resultados(4, "ResultadoFolhaDemo02");                                               \
+      auto it = r.find({1, 1});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, k.IRRF, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] {                                                                                           \
+        const auto ev = teste_demo::EventosFerias(1, 1, "2024-02-01");                                    \
         for (const auto& [codigo, valor] : k.Eventos) {                                                   \
           SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
           auto e = ev.find(codigo);                                                                       \

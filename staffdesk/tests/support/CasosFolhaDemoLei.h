@@ -190,6 +190,18 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias)
           "SEQ, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 2, 20, 1, 720, 0)"},                              \
          6510.76, 417.27, 165.84, 5927.65,                                                                \
          {{200, 3233.33}, {199, 22.05}, {201, 1085.13}, {202, 1616.67}, {198, 11.02}, {203, 542.56}}},    \
+        /* 12 h 05 min: 725 / 12 = 60.41666... minutes a month; the          */                          \
+        /* vacation's 40.2777... minutes are 22.1985... -> 22.20 (valued in  */                          \
+        /* whole minutes, 40, they were 22.05), the abono's 20.1388...       */                          \
+        /* 11.0992... -> 11.10; thirds (3,233.33 + 22.20) / 3 = 1,085.18 and  */                          \
+        /* (1,616.67 + 11.10) / 3 = 542.59; gross 6,511.07; INSS on          */                          \
+        /* 4,340.71: 396.3132 + 149.88 x 14 % = 20.9832 -> 417.30; IRRF      */                          \
+        /* 3,733.51 x 15 % = 560.0265 - 394.16 -> 165.87; net 5,927.90.      */                          \
+        {"12 horas e 5 minutos extras em junho: a média em frações de minuto",                           \
+         {"UPDATE EVENTOVARIAVEL SET REFEREVENTO = 725 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 "  \
+          "AND CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 20"},                                              \
+         6511.07, 417.30, 165.87, 5927.90,                                                                \
+         {{200, 3233.33}, {199, 22.20}, {201, 1085.18}, {202, 1616.67}, {198, 11.10}, {203, 542.59}}},    \
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \

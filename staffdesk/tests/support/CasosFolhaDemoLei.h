@@ -231,3 +231,59 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias)
       });                                                                                                 \
     }                                                                                                     \
   }
+
+#define CASOS_FOLHA_DEMO_LEI_MEDIA13(Fixture)                                                             \
+  /* The variable part of the 13th salary paid in December (Decreto         */                         \
+  /* 57.155/1965 art. 2): 1/11 of January to November, where the union      */                         \
+  /* gives no months or divisor of its own; the union's rule holds where it */                         \
+  /* gives one. 1/7 (2,860.00 + allowance 300.00 by twelfths, 12/12 =       */                         \
+  /* 3,160.00; first instalment 1,580.00) with June's 12 h (720 min) of     */                         \
+  /* overtime at 150 %, 13.00 an hour:                                      */                         \
+  /* - the demo's unions (12 months, divisor 12): 60 min, 19.50; gross      */                         \
+  /*   3,179.50, INSS 274.95, IRRF 10.76, FGTS 127.96, net 1,313.79;        */                         \
+  /* - no union rule: 720 / 11 = 65.4545... min, 13.00 x 65.4545... / 60 x  */                         \
+  /*   1.5 = 21.2727... -> 21.27; gross 3,181.27; INSS 228.6792 + 387.39 x  */                         \
+  /*   12 % = 46.4868: 275.166 -> 275.17; IRRF (3,181.27 - 607.20) x 7.5 % = */                        \
+  /*   193.05525 - 182.16 -> 10.90; FGTS 1,601.27 x 8 % = 128.10; net        */                        \
+  /*   3,181.27 - 1,580.00 - 275.17 - 10.90 = 1,315.20.                      */                        \
+  TEST_F(Fixture, TheDecemberAverageOfThe13thIsAnEleventhWhereTheUnionGivesNoRule) {                     \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      double Bruto, INSS, IRRF, FGTS, Liquido, Media;                                                     \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"a regra do sindicato (12 meses, divisor 12)", {}, 3179.50, 274.95, 10.76, 127.96, 1313.79,      \
+         19.50},                                                                                          \
+        {"sem regra do sindicato: 1/11 de janeiro a novembro",                                            \
+         {"UPDATE SINDCONVENCAO SET MESESMEDIAHORAEXT = 0, DIVISORMEDIAHORAEXT = 0, "                     \
+          "MAIORESMEDIAHORAEXT = 0"},                                                                     \
+         3181.27, 275.17, 10.90, 128.10, 1315.20, 21.27},                                                 \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      for (int periodo : {2, 6, 7}) {                                                                     \
+        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                   \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
+      }                                                                                                   \
+      const auto r = Resultados(7);                                                                       \
+      auto it = r.find({1, 7});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, k.IRRF, 0.001);                                                        \
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL(                                                                        \
+            "SELECT V.VALOREVENTO FROM CALCULOEVENTO V WHERE V.CODIGOEMPRESA = 1 AND "                   \
+            "V.CODIGOFUNCCONTR = 7 AND V.CODIGOPERCALCULO = 7 AND V.CODIGOEVENTO = 309");                 \
+        EXPECT_NEAR(ds->Eof() ? 0.0 : ds->Fields(0)->AsFloat(), k.Media, 0.001);                          \
+      });                                                                                                 \
+    }                                                                                                     \
+  }

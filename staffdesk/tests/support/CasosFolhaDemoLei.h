@@ -287,3 +287,51 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias)
       });                                                                                                 \
     }                                                                                                     \
   }
+
+#define CASOS_FOLHA_DEMO_LEI_GRATIFICACAO(Fixture)                                                        \
+  /* The function allowance the vacation pay holds (CLT art. 142: the pay   */                         \
+  /* of the vacation is the remuneration of its days) is paid by the month's */                        \
+  /* payroll only for the days the vacation does not cover, as the salary:  */                         \
+  /* 1/7 (2,860.00, allowance 300.00): June, no vacation, 300.00; July with  */                        \
+  /* 30 days of vacation from 01/07, no day of salary and no allowance;     */                         \
+  /* with 15 days (01/07 to 15/07), 15 days of salary 1,430.00 and 150.00.  */                         \
+  TEST_F(Fixture, TheAllowanceInTheVacationPayIsNotPaidAgainForTheVacationDays) {                       \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      std::vector<int> Periodos;                                                                          \
+      int Periodo;                                                                                        \
+      double Salario, Gratificacao;                                                                       \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"junho, sem férias", {}, {2}, 2, 2860.00, 300.00},                                              \
+        {"julho, férias do mês inteiro", {}, {4, 5}, 5, 0, 0},                                           \
+        {"julho, férias de meio mês",                                                                     \
+         {"UPDATE RECIBOFERIAS SET DIASFERIAS = 15, DATAFINALFERIAS = DATE '2025-07-15' WHERE "          \
+          "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7",                                                    \
+          "UPDATE AFASTAMENTO SET DATATERMINO = DATE '2025-07-15' WHERE CODIGOEMPRESA = 1 AND "           \
+          "CODIGOFUNCCONTR = 7 AND CODIGOSIT = 2"},                                                       \
+         {4, 5}, 5, 1430.00, 150.00},                                                                     \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      for (int periodo : k.Periodos) {                                                                    \
+        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                   \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
+      }                                                                                                   \
+      Ler([&] {                                                                                           \
+        std::map<int, double> ev;                                                                         \
+        auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "            \
+                                  "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = " +   \
+                                  std::to_string(k.Periodo));                                             \
+        for (ds->First(); !ds->Eof(); ds->Next()) ev[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat(); \
+        EXPECT_NEAR(ev.count(1) ? ev[1] : 0.0, k.Salario, 0.001);                                         \
+        EXPECT_NEAR(ev.count(40) ? ev[40] : 0.0, k.Gratificacao, 0.001);                                  \
+      });                                                                                                 \
+    }                                                                                                     \
+  }

@@ -335,3 +335,54 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias)
       });                                                                                                 \
     }                                                                                                     \
   }
+
+#define CASOS_FOLHA_DEMO_LEI_DSR(Fixture)                                                                 \
+  /* The weekly rest on habitual overtime (Lei 605/1949 art. 7 a; TST       */                         \
+  /* Súmula 172), event 21 added to the monthly payroll: 1/7's June        */                         \
+  /* overtime, 12 h = 234.00, over the month's 24 working days and paid on */                         \
+  /* its 6 rest days (5 Sundays and the holiday of 19/06): 234.00 / 24 x 6 */                         \
+  /* = 58.50, its reference the hours with their 50 %, 1,080 / 10,560 x    */                         \
+  /* 2,640 = 270 minutes at the hour value 13.00. Gross 3,394.00 +          */                         \
+  /* 58.50 = 3,452.50; bases 3,348.50: INSS 228.6792 + 554.62 x 12 % = 66.5544:     */                         \
+  /* 295.2336 -> 295.23; IRRF (3,348.50 - 607.20 = 2,741.30) x 7.5 % =      */                         \
+  /* 205.5975 - 182.16 -> 23.44; FGTS 267.88; net 3,452.50 - 104.00 -       */                         \
+  /* 295.23 - 23.44 = 3,029.83. Without it, the demo's June: 3,394.00,      */                         \
+  /* 288.21, 19.05, 263.20, 2,982.74.                                        */                         \
+  TEST_F(Fixture, TheWeeklyRestOnOvertimeIsPaidOnTheMonthsRestDays) {                                   \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      double Bruto, INSS, IRRF, FGTS, Liquido, Dsr;                                                       \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"sem o evento (a demonstração)", {}, 3394.00, 288.21, 19.05, 263.20, 2982.74, 0},               \
+        {"com o DSR sobre horas extras",                                                                  \
+         {"INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (21, 1)"},                   \
+         3452.50, 295.23, 23.44, 267.88, 3029.83, 58.50},                                                 \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const auto r = Resultados(2);                                                                       \
+      auto it = r.find({1, 7});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, k.IRRF, 0.001);                                                        \
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL("SELECT VALOREVENTO, REFEREVENTO FROM CALCULOEVENTO WHERE "             \
+                                  "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 2 "   \
+                                  "AND CODIGOEVENTO = 21");                                               \
+        EXPECT_NEAR(ds->Eof() ? 0.0 : ds->Fields(0)->AsFloat(), k.Dsr, 0.001);                            \
+        EXPECT_NEAR(ds->Eof() ? 0.0 : ds->Fields(1)->AsFloat(), k.Dsr > 0 ? 270 : 0, 0.001);              \
+      });                                                                                                 \
+    }                                                                                                     \
+  }

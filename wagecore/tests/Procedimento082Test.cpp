@@ -160,6 +160,11 @@ TEST_P(Procedimento082Estrutura, BaseDoAcumuladorPelaEstrutura) {
   resc.EmiteGRFC = k.EmiteGRFC;
   resc.EmiteGRFCOriginal = k.EmiteGRFC;
   Rescisao(h, resc);
+  // A calculation under a GRFC has the events of the GRFC structures.
+  if (k.EmiteGRFC)
+    h.c.FCloneCurEventoEstrut = teste_container::Cursor(
+        {{"CODIGOESTRUT", pl::ftString}, {"CODIGOEVENTO"}},
+        {{"98.01.10.01", 828}, {"98.01.11.01", 829}, {"98.01.14.01", 830}}, "CODIGOESTRUT");
   h.Evento(kEvento, k.Estrut, 82).ValorCalculo = 40;
   AcumuladorFGTS(h, 1000, 200, 300, 400, 500, 600);
   const auto r = h.Executar(kEvento);
@@ -171,13 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
     Tabela, Procedimento082Estrutura,
     ::testing::Values(
         TCasoEstrutura{"98.01.01 mensal", "98.01.01.01", tncfNormal, false, 101, 1000, 80},
-        TCasoEstrutura{"98.01.01 em rescisão com GRFC: não calcula", "98.01.01.01", tncfRescisao, true, 101, 0, 0},
+        TCasoEstrutura{"98.01.01 em rescisão com GRFC e evento da 98.01.10: não calcula", "98.01.01.01", tncfRescisao, true, 101, 0, 0},
         TCasoEstrutura{"98.01.10 em rescisão com GRFC", "98.01.10.01", tncfRescisao, true, 101, 1000, 80},
         TCasoEstrutura{"98.01.10 fora da GRFC: não calcula", "98.01.10.01", tncfNormal, false, 101, 0, 0},
         TCasoEstrutura{"98.01.04 13º", "98.01.04.01", tncfNormal, false, 101, 200, 16},
         TCasoEstrutura{"98.01.02 aviso", "98.01.02.01", tncfRescisao, true, 101, 400, 32},
         TCasoEstrutura{"98.01.05 sem GRFC", "98.01.05.01", tncfRescisao, false, 101, 500, 40},
-        TCasoEstrutura{"98.01.05 com GRFC: não calcula", "98.01.05.01", tncfRescisao, true, 101, 0, 0},
+        TCasoEstrutura{"98.01.05 com GRFC e evento da 98.01.11: não calcula", "98.01.05.01", tncfRescisao, true, 101, 0, 0},
         TCasoEstrutura{"98.01.11 com GRFC", "98.01.11.01", tncfRescisao, true, 101, 500, 40},
         TCasoEstrutura{"98.01.14 fora de rescisão", "98.01.14.01", tncfNormal, false, 101, 600, 48},
         // Verde Amarelo with the anticipation agreement: FGTS of base and vacation.

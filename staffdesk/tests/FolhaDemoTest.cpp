@@ -1,5 +1,6 @@
 // The main job end to end on the embedded Firebird database.
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 #include "staffdesk/tests/support/CasosFolhaDemoUtilitarios.h"
@@ -22,5 +23,11 @@ CASOS_FOLHA_DEMO_RECUSAS(FolhaDemoFb)
 CASOS_FOLHA_DEMO_AVISOS(FolhaDemoFb)
 CASOS_FOLHA_DEMO_UTILITARIOS(FolhaDemoFb)
 CASOS_FOLHA_DEMO_PARALELO(FolhaDemoFb)
+CASOS_FOLHA_DEMO_LEI(FolhaDemoFb)
+CASOS_FOLHA_DEMO_LEI_MULTA(FolhaDemoFb)
+CASOS_FOLHA_DEMO_LEI_ABONO(FolhaDemoFb)
+CASOS_FOLHA_DEMO_LEI_MEDIA13(FolhaDemoFb)
+CASOS_FOLHA_DEMO_LEI_GRATIFICACAO(FolhaDemoFb)
+CASOS_FOLHA_DEMO_LEI_DSR(FolhaDemoFb)
 
 }  // namespace

@@ -150,7 +150,9 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
   EXPECT_EQ(mesesPagos, (std::set<std::string>{"2025-06", "2025-07", "2025-08", "2025-11", "2025-12"}));
 
   // Those rows hold the nets worked out by hand for each kind, by the month
-  // it is paid in; July's payroll of 1/7, added here, was not.
+  // it is paid in; and July's payroll of 1/7, whose vacation covers the
+  // whole month: no day of salary and no allowance (the vacation receipt
+  // paid both), so a net of 0.
   auto cpfDe = [&](int empresa, int contrato) {
     for (const auto& [cpf, k] : contratoDoCpf)
       if (k == std::make_pair(empresa, contrato)) return cpf;
@@ -170,8 +172,7 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
   {
     auto gravados = liquidos;
     const std::pair<std::string, std::string> julho17 = {cpfDe(1, 7), "2025-08"};
-    EXPECT_GT(gravados[julho17], 0);
-    gravados.erase(julho17);
+    EXPECT_EQ(gravados.count(julho17), 0u);
     EXPECT_EQ(gravados, aMao);
   }
 
@@ -264,7 +265,9 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
     }
     pagos[{g.Cpf, g.PerApur}] += g.Valor;
   }
-  // (b) Per worker and month the payments add up to the recorded net pay.
+  // (b) Per worker and month the payments add up to the recorded net pay
+  // (a payment of a net of 0 adds nothing).
+  for (auto it = pagos.begin(); it != pagos.end();) it = it->second == 0 ? pagos.erase(it) : std::next(it);
   EXPECT_EQ(pagos, liquidos);
   // Both terminations of August with their payslip.
   EXPECT_EQ(demonstrativosRescisao.size(), 2u);

@@ -199,6 +199,18 @@ int TmoxOBaseMedias::BuscarDivisorMedia13Integral() {
   return Campo(conv, "DIVMEDIA13INTEGRAL") == 1 ? 0 : 1;
 }
 
+// Decreto 57.155/1965 art. 2: the variable part of the 13th salary paid in
+// December is 1/11 of the variable pay of January to November (revised in
+// January with December's); a union's months or divisor take its place.
+void TmoxOBaseMedias::RegraMedia13SemSindicato() {
+  TCalculoContainer& c = C();
+  if (c.FCodigoTipoCalc != tncfDecTerSal || c.FCalculandoProvisao || pl::MonthOf(c.FCompet) != 12) return;
+  if (FMesesMedia != 0 || FDivisorEncontrado != 0) return;
+  FMesesMedia = 11;
+  FDivisorEncontrado = 11;
+  FMaior = 11;
+}
+
 int TmoxOBaseMedias::VerificaDataFinalParaMedia13() { return BuscarDivisorMedia13Integral() == 1 ? 31 : 0; }
 
 // ---- Vector -----------------------------------------------------------------------------------

@@ -48,6 +48,9 @@ class TmoxOBaseMedias : public TmoxOProcedBase {
   void RangeSindicatoIndividual(int ACodigoEvento, int AMesesMedia);
   std::uint8_t GetMaior();
   int BuscarDivisorMedia13Integral();
+  // Months, divisor and greatest months of the 13th salary's average in
+  // December when the union gives none.
+  void RegraMedia13SemSindicato();
   int VerificaDataFinalParaMedia13();
   // The union's exception applies to the event being averaged.
   bool TemExcecao();

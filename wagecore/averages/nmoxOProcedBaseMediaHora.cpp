@@ -93,6 +93,7 @@ void TmoxOProcedBaseMediaHora::CarregarDadosMedia() {
     FMaior = static_cast<std::uint8_t>(Sindicato(snMaiorMediaHora));
     SetTipoMediaHoraExt(static_cast<std::uint8_t>(Sindicato(snTipoMediaHoraExt)));
     FDesconsMenorValor = pl::Trim(SindicatoTexto(snDesconsMenorHora)) == "1";
+    RegraMedia13SemSindicato();
     return;
   }
   const auto& det = c.FcurSindExcecaoMediaDet;

@@ -52,7 +52,10 @@ bool Linha13(int linha, TLinha13& r) {
 void TmoxOProcedBaseMediaHora::CalcularLinha13Salario(int ALinha, int ACodigoEvento) {
   TCalculoContainer& c = *Container;
   const TInformAvos avos = BasePack().FPegarAvosCalculado();
+  // The references show the average in whole minutes; the money is valued
+  // on the hours as averaged and rounded once.
   const double mh = double(pl::Round(GetTotalTipoBase(ACodigoEvento, 0, tbMediasHora)));
+  const double mhValor = GetTotalMediasHoraExatas(ACodigoEvento);
   const double vh = GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora);
   const double v = GetTotalTipoBase(ACodigoEvento, 0, tbValores);
   const double vc = FValorCalculo;
@@ -69,14 +72,14 @@ void TmoxOProcedBaseMediaHora::CalcularLinha13Salario(int ALinha, int ACodigoEve
     }
     const double base = avos.Avos13 + (c.FAuxMatern == 1 ? avos.Avos13LicMat : 0);
     SetResultadoBase(base);
-    const double refer = mh / d13 * base;
-    SetResultadoReferencia(refer);
+    SetResultadoReferencia(mh / d13 * base);
+    const double refer = mhValor / d13 * base;
     if (ALinha == 13) {
       SetResultadoValor((refer / 60 * adto / 100 * vh + v) * vc * noturno / 100);
-      SetValorTotalAnual((mh / 60 * vh + v) * vc * noturno / 100);
+      SetValorTotalAnual((mhValor / 60 * vh + v) * vc * noturno / 100);
       MemoriaLinha(3, 15);
     } else {
-      SetValorTotalAnual(mh / 60 * vh * vc);
+      SetValorTotalAnual(mhValor / 60 * vh * vc);
       SetValorTotal13Int(refer / 60 * vh * vc);
       const double valor = refer / 60 * adto / 100 * vh * vc;
       SetResultadoValor(valor);
@@ -106,17 +109,20 @@ void TmoxOProcedBaseMediaHora::CalcularLinha13Salario(int ALinha, int ACodigoEve
   const bool por30 = dias && d13 == 12;
   if (por30 && !l.DiasNaReferencia) base = base / 30;
   SetResultadoBase(base);
-  double refer = mh / d13 * base;
-  if (por30 && l.DiasNaReferencia) refer = mh / d13 / 30 * base;
-  if (ALinha == 39) refer = double(pl::Round(refer));
-  SetResultadoReferencia(refer);
+  const auto referencia = [&](double media) {
+    double r = media / d13 * base;
+    if (por30 && l.DiasNaReferencia) r = media / d13 / 30 * base;
+    return ALinha == 39 ? double(pl::Round(r)) : r;
+  };
+  SetResultadoReferencia(referencia(mh));
+  const double refer = referencia(mhValor);
   double valor, anual;
   if (l.Noturno) {
     valor = (refer / 60 * vh + v) * vc * noturno / 100;
-    anual = (mh / 60 * vh + v) * vc * noturno / 100;
+    anual = (mhValor / 60 * vh + v) * vc * noturno / 100;
   } else {
     valor = refer / 60 * vh * vc;
-    anual = mh / 60 * vh * vc;
+    anual = mhValor / 60 * vh * vc;
   }
   SetResultadoValor(valor);
   SetValorTotalAnual(l.TotalEhValor ? GetResultadoValor() : anual);

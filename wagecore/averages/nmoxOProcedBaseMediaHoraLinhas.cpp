@@ -149,9 +149,13 @@ void TmoxOProcedBaseMediaHora::CalcularLinha(int ALinha, int ACodigoEvento) {
     if (ALinha != 22) LerHorasSituacao(l.Situacao);
     const double w = l.CargaFerias ? GetCargaMensalFerias() : cm;
     SetResultadoBase(mh);
-    const double refer = double(pl::Round(pl::Dividir(mh, w) * horas() * l.Fator));
-    SetResultadoReferencia(refer);
-    SetResultadoValor(l.Valor == TValorLinha::Noturno ? noturno(refer) : vh * refer / 60 * vc);
+    // The vacation's and the abono's average is valued on the hours as
+    // averaged and the money rounded once (the reference shows them in whole
+    // minutes); the other lines keep the average in whole minutes.
+    const double horasMedia =
+        pl::Dividir(l.CargaFerias ? GetTotalMediasHoraExatas(ACodigoEvento) : mh, w) * horas() * l.Fator;
+    SetResultadoReferencia(double(pl::Round(horasMedia)));
+    SetResultadoValor(l.Valor == TValorLinha::Noturno ? noturno(horasMedia) : vh * horasMedia / 60 * vc);
     MemoriaLinha(l.MemRefer, l.MemValor);
     return;
   }

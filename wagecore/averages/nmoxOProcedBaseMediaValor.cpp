@@ -63,6 +63,7 @@ void TmoxOProcedBaseMediaValor::CarregarDadosMedia() {
   FMesesMedia = static_cast<std::uint8_t>(meses);
   FDivisorEncontrado = divisor;
   FMaior = static_cast<std::uint8_t>(maior);
+  if (!TemExcecao()) RegraMedia13SemSindicato();
 }
 
 int TmoxOProcedBaseMediaValor::TipoMediaValVarConfig() {

@@ -209,8 +209,10 @@ struct TRescisaoHoras {
     }
   }
 
-  int CodigoTipoSitFerias(pl::TDateTime /*inicio*/, pl::TDateTime /*fim*/) const {
-    if (DataResc() > pl::DateOf(c.FDataFinal)) return pagaVencidas ? tntsFeriasVencidasRescisao : 0;
+  // A receipt's acquisition period ended before the dismissal is expired
+  // vacation (CLT art. 146); one still running at the dismissal, proportional.
+  int CodigoTipoSitFerias(pl::TDateTime /*inicio*/, pl::TDateTime fim) const {
+    if (DataResc() > pl::DateOf(fim)) return pagaVencidas ? tntsFeriasVencidasRescisao : 0;
     return pagaProporcionais ? tntsFeriasProporcionaisRescisao : 0;
   }
 

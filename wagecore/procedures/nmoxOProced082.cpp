@@ -134,8 +134,14 @@ bool TmoxOProced082::EscolherBase(int ACodigoEvento, const std::string& AEstrut)
       BaseDoAcumulador(a.Referencia, kAcumFGTS, 2);
   };
 
+  // Under a GRFC the termination's deposits of the month and of the 13th
+  // salary are the events of their GRFC structures; an event list without
+  // one keeps the deposit in its monthly structure, as it is still due with
+  // the termination (Lei 8.036/1990 art. 18 par. 1) and the fine counts it.
+  const auto semEventoGRFC = [&](const char* estrutGRFC) { return !grfc || EventoDaEstrutura(c, estrutGRFC) == 0; };
+
   if (AEstrut == "98.01.01") {
-    if (grfc) return false;
+    if (!semEventoGRFC("98.01.10")) return false;
     BaseDoAcumulador(a.Base, kAcumFGTS, 1);
   } else if (AEstrut == "98.01.03") {
     BaseDoAcumulador(a.Valor, kAcumFGTS, 3);
@@ -148,10 +154,10 @@ bool TmoxOProced082::EscolherBase(int ACodigoEvento, const std::string& AEstrut)
   } else if (AEstrut == "98.01.02") {
     BaseDoAcumulador(a.DifBase, kAcumFGTS, 4);
   } else if (AEstrut == "98.01.05") {
-    if (grfc) return false;
+    if (!semEventoGRFC("98.01.11")) return false;
     BaseDoAcumulador(a.DifReferencia, kAcumFGTS, 5);
   } else if (AEstrut == "98.01.06") {
-    if (grfc) return false;
+    if (!semEventoGRFC("98.01.14")) return false;
     BaseDoAcumulador(a.DifValor, kAcumFGTS, 6);
   } else if (AEstrut == "98.01.07") {
     if (!rescisao || acordoVA) return false;

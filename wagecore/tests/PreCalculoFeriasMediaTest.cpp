@@ -135,11 +135,12 @@ TEST(PreCalculoFeriasMedia, RescisaoDoHoristaPelaMedia) {
     TCenario cen(kJunho, fim, tncfRescisao, 5);
     cen.c.FcurFuncionario = Funcionario(EncodeDate(2020, 1, 6), 1);
     cen.c.FcurEscala = Escala(Semana(1, EncodeDate(2024, 1, 1), 13200, 480));
-    // Terminated on 5 July, overdue vacation paid; the union pays hourly
+    // Terminated on 20 August, after the acquisition period of the receipt
+    // ended (14 August): overdue vacation, paid; the union pays hourly
     // workers by the average and asks 30 notice days to move overdue days.
     cen.c.curRescisao = Largo(49, {{8, {"DATARESC", pl::ftDateTime}}, {9, {"DATAAVISOPREVIO", pl::ftDateTime}},
                                    {24, {"PAGAFERIASVENC", pl::ftString}}},
-                              {{0, kEmpresa}, {1, kFunc}, {8, D(EncodeDate(2024, 7, 5))}, {9, D(fim)}, {24, "1"}});
+                              {{0, kEmpresa}, {1, kFunc}, {8, D(EncodeDate(2024, 8, 20))}, {9, D(fim)}, {24, "1"}});
     cen.c.curSindicato = Largo(121, {{84, {"CONTINUANOTURNO", pl::ftString}}},
                                {{1, 1320}, {2, 300}, {4, 2}, {81, 30}, {84, "0"}});
     cen.c.curReciboFerias = Largo(31,

@@ -160,6 +160,11 @@ TEST_P(Procedimento082Estrutura, BaseDoAcumuladorPelaEstrutura) {
   resc.EmiteGRFC = k.EmiteGRFC;
   resc.EmiteGRFCOriginal = k.EmiteGRFC;
   Rescisao(h, resc);
+  // A calculation under a GRFC has the events of the GRFC structures.
+  if (k.EmiteGRFC)
+    h.c.FCloneCurEventoEstrut = teste_container::Cursor(
+        {{"CODIGOESTRUT", pl::ftString}, {"CODIGOEVENTO"}},
+        {{"98.01.10.01", 828}, {"98.01.11.01", 829}, {"98.01.14.01", 830}}, "CODIGOESTRUT");
   h.Evento(kEvento, k.Estrut, 82).ValorCalculo = 40;
   AcumuladorFGTS(h, 1000, 200, 300, 400, 500, 600);
   const auto r = h.Executar(kEvento);
@@ -171,13 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
     Tabela, Procedimento082Estrutura,
     ::testing::Values(
         TCasoEstrutura{"98.01.01 mensal", "98.01.01.01", tncfNormal, false, 101, 1000, 80},
-        TCasoEstrutura{"98.01.01 em rescisão com GRFC: não calcula", "98.01.01.01", tncfRescisao, true, 101, 0, 0},
+        TCasoEstrutura{"98.01.01 em rescisão com GRFC e evento da 98.01.10: não calcula", "98.01.01.01", tncfRescisao, true, 101, 0, 0},
         TCasoEstrutura{"98.01.10 em rescisão com GRFC", "98.01.10.01", tncfRescisao, true, 101, 1000, 80},
         TCasoEstrutura{"98.01.10 fora da GRFC: não calcula", "98.01.10.01", tncfNormal, false, 101, 0, 0},
         TCasoEstrutura{"98.01.04 13º", "98.01.04.01", tncfNormal, false, 101, 200, 16},
         TCasoEstrutura{"98.01.02 aviso", "98.01.02.01", tncfRescisao, true, 101, 400, 32},
         TCasoEstrutura{"98.01.05 sem GRFC", "98.01.05.01", tncfRescisao, false, 101, 500, 40},
-        TCasoEstrutura{"98.01.05 com GRFC: não calcula", "98.01.05.01", tncfRescisao, true, 101, 0, 0},
+        TCasoEstrutura{"98.01.05 com GRFC e evento da 98.01.11: não calcula", "98.01.05.01", tncfRescisao, true, 101, 0, 0},
         TCasoEstrutura{"98.01.11 com GRFC", "98.01.11.01", tncfRescisao, true, 101, 500, 40},
         TCasoEstrutura{"98.01.14 fora de rescisão", "98.01.14.01", tncfNormal, false, 101, 600, 48},
         // Verde Amarelo with the anticipation agreement: FGTS of base and vacation.
@@ -439,6 +444,58 @@ TEST_F(Procedimento082, MultaSobreOsDepositosDaPropriaRescisao) {
     const auto multa = h.Executar(823);
     EXPECT_NEAR(multa.Base, k.multaBase, 0.001);
     EXPECT_NEAR(multa.Valor, k.multa, 0.001);
+  }
+}
+
+// Under a GRFC the month's and the 13th's deposits are the events of the
+// GRFC structures (98.01.10, 98.01.11) when the calculation has them, and
+// the monthly ones (98.01.01, 98.01.05) stay out; an event list without them
+// deposits through the monthly ones. The fine is the same on both roads:
+// 40 % of 18,000.00 + 144.00 + 518.40 + 216.00 = 7,551.36.
+TEST_F(Procedimento082, SobGRFCOsDepositosVemDasEstruturasQueOCalculoTem) {
+  struct TCaso {
+    const char* nome;
+    bool eventosGRFC;
+    double mes, decimo, mesGRFC, decimoGRFC;
+  };
+  const TCaso casos[] = {
+      {"com os eventos da GRFC", true, 0, 0, 144.00, 216.00},
+      {"sem eventos da GRFC", false, 144.00, 216.00, 0, 0},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    THarnessProcedimento h(tncfRescisao);
+    Fgts(h);
+    TRescisao resc;
+    resc.Saldo = 18000;
+    resc.PercMulta = 40;
+    resc.EmiteGRFC = resc.EmiteGRFCOriginal = true;
+    Rescisao(h, resc);
+    std::vector<std::vector<pl::Variant>> lista = {{"98.01.01.01", 820}, {"98.01.02.01", 824},
+                                                   {"98.01.05.01", 825}, {"98.01.07.01", 823}};
+    if (k.eventosGRFC) {
+      lista.push_back({"98.01.10.01", 828});
+      lista.push_back({"98.01.11.01", 829});
+    }
+    h.c.FCloneCurEventoEstrut =
+        teste_container::Cursor({{"CODIGOESTRUT", pl::ftString}, {"CODIGOEVENTO"}}, lista, "CODIGOESTRUT");
+    h.Evento(820, "98.01.01.01", 82);
+    h.Evento(824, "98.01.02.01", 82);
+    h.Evento(825, "98.01.05.01", 82);
+    h.Evento(828, "98.01.10.01", 82);
+    h.Evento(829, "98.01.11.01", 82);
+    h.Evento(823, "98.01.07.01", 82);
+    AcumuladorFGTS(h, 1800, 0, 0, 6480, 2700);
+    EXPECT_DOUBLE_EQ(h.Executar(820).Valor, k.mes);
+    EXPECT_DOUBLE_EQ(h.Executar(824).Valor, 518.40);
+    EXPECT_DOUBLE_EQ(h.Executar(825).Valor, k.decimo);
+    if (k.eventosGRFC) {
+      EXPECT_DOUBLE_EQ(h.Executar(828).Valor, k.mesGRFC);
+      EXPECT_DOUBLE_EQ(h.Executar(829).Valor, k.decimoGRFC);
+    }
+    const auto multa = h.Executar(823);
+    EXPECT_NEAR(multa.Base, 18878.40, 0.001);
+    EXPECT_NEAR(multa.Valor, 7551.36, 0.001);
   }
 }
 

@@ -1,5 +1,6 @@
 // The main job end to end on PostgreSQL (FOLHA_PG).
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 #include "staffdesk/tests/support/CasosFolhaDemoUtilitarios.h"
@@ -22,5 +23,11 @@ CASOS_FOLHA_DEMO_RECUSAS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_AVISOS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_UTILITARIOS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_PARALELO(FolhaDemoPg)
+CASOS_FOLHA_DEMO_LEI(FolhaDemoPg)
+CASOS_FOLHA_DEMO_LEI_MULTA(FolhaDemoPg)
+CASOS_FOLHA_DEMO_LEI_ABONO(FolhaDemoPg)
+CASOS_FOLHA_DEMO_LEI_MEDIA13(FolhaDemoPg)
+CASOS_FOLHA_DEMO_LEI_GRATIFICACAO(FolhaDemoPg)
+CASOS_FOLHA_DEMO_LEI_DSR(FolhaDemoPg)
 
 }  // namespace

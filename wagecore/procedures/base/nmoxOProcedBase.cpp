@@ -197,6 +197,9 @@ void TmoxOProcedBase::GravarValorEmMemoriaNoEventoVariavel(const std::string& AC
 double TmoxOProcedBase::GetTotalTipoBase(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase) {
   return FBasePack->_GetTotalTipoBase(ACodigoEvento, ACodigoTipoBase, ATipoBase);
 }
+double TmoxOProcedBase::GetTotalMediasHoraExatas(int ACodigoEvento) {
+  return FBasePack->_GetTotalMediasHoraExatas(ACodigoEvento);
+}
 double TmoxOProcedBase::GetTotalTipoBaseRef(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase) {
   return FBasePack->_GetTotalTipoBaseRef(ACodigoEvento, ACodigoTipoBase, ATipoBase);
 }

@@ -135,6 +135,7 @@ class TmoxOProcedBase : public pl::TPersistentObj {
   double PegaPercentual();
   void GravarValorEmMemoriaNoEventoVariavel(const std::string& ACodigoEstrut);
   double GetTotalTipoBase(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase);
+  double GetTotalMediasHoraExatas(int ACodigoEvento);
   double GetTotalTipoBaseRef(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase);
   double GetTotalTipoBaseRet(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase, TTipoRetorno ATipoRetorno);
   double GetTotalTipoPerAquisBase(int ACodigoEvento, TTipoBase ATipoBase, pl::TDateTime ADataInicial);

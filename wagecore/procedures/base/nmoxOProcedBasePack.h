@@ -119,6 +119,8 @@ class TmoxOProcedBasePack {
   TTipoPropFerias _GetPropBaseFerias();
   TTipoPropFerias _GetPropReferenciaFerias();
   double _GetTotalTipoBase(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase);
+  // The hour averages as averaged, not rounded to whole minutes.
+  double _GetTotalMediasHoraExatas(int ACodigoEvento);
   double _GetTotalTipoBaseRef(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase);
   double _GetTotalTipoBaseRet(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase,
                               TTipoRetorno ATipoRetorno);
@@ -289,7 +291,8 @@ class TmoxOProcedBasePack {
   bool TemEscalaReducao();
   void MontarBaseTipoAula(int ACodigoEvento);
   void MontarBaseIntegracaoDissidio(int ACodigoEvento);
-  double SomarTotaisTipo(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase, int ACampo);
+  double SomarTotaisTipo(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase, int ACampo,
+                         bool AMinutosInteiros = true);
   double SomarTotaisTipoPerAquis(int ACodigoEvento, TTipoBase ATipoBase, pl::TDateTime ADataInicial);
   // Launched values.
   struct TLinhaLancada;
@@ -303,6 +306,7 @@ class TmoxOProcedBasePack {
   bool BuscarMovimentoIntermitente(int ACodigoEvento);
   bool BuscarEventoVariavel(int ACodigoEvento, bool& ATemLinhas);
   bool BuscarEventoFixo(int ACodigoEvento);
+  double ParteForaDasFerias(int ACodigoEvento);
   bool BuscarEventoEmpresa(int ACodigoEvento);
   bool BuscarEventoFixoPadrao(int ACodigoEvento);
   bool BuscarEventoIntermitenteVar(int ACodigoEvento);

@@ -320,7 +320,7 @@ void TmoxOProcedBasePack::_CalcularTiposFormula(int ACodigoEvento, int ATipo, co
 // ---- Readers of the totals ------------------------------------------------------------------
 
 double TmoxOProcedBasePack::SomarTotaisTipo(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase,
-                                            int ACampo) {
+                                            int ACampo, bool AMinutosInteiros) {
   TCalculoContainer& c = *FContainer;
   // Read without adding the missing totals: a type without one adds zero.
   const TSomaTipo* totais[kMaxTiposFaixa];
@@ -335,7 +335,7 @@ double TmoxOProcedBasePack::SomarTotaisTipo(int ACodigoEvento, int ACodigoTipoBa
       for (int t = f.De; t <= f.Ate; ++t) acumulado += totais[t - f.De] ? Campo(*totais[t - f.De], ACampo) : 0.0;
     }
     // Hour averages are whole: halves go to the even neighbour.
-    if (ATipoBase == tbMediasHora) acumulado = std::nearbyint(acumulado);
+    if (ATipoBase == tbMediasHora && AMinutosInteiros) acumulado = std::nearbyint(acumulado);
     return acumulado;
   };
   if (!c.FUtilCalcProfNovo || FCodigoProfTipoAula != 0) return somar(0);
@@ -350,6 +350,10 @@ double TmoxOProcedBasePack::SomarTotaisTipo(int ACodigoEvento, int ACodigoTipoBa
 
 double TmoxOProcedBasePack::_GetTotalTipoBase(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase) {
   return SomarTotaisTipo(ACodigoEvento, ACodigoTipoBase, ATipoBase, ctTotal);
+}
+
+double TmoxOProcedBasePack::_GetTotalMediasHoraExatas(int ACodigoEvento) {
+  return SomarTotaisTipo(ACodigoEvento, 0, tbMediasHora, ctTotal, false);
 }
 
 double TmoxOProcedBasePack::_GetTotalTipoBaseRef(int ACodigoEvento, int ACodigoTipoBase,

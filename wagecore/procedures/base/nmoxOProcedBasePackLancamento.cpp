@@ -1,13 +1,17 @@
 // Launched and fixed values of an event: variable launches, the vacation,
 // termination and intermittent movements, the employee's, the company's and
 // the default fixed values, in a fixed order, added into the result.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/brand/MemoriaCalculo.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/Aviso.h"
+#include "wagebase/event-cache/EventoCache.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
@@ -253,6 +257,36 @@ bool TmoxOProcedBasePack::BuscarEventoVariavel(int ACodigoEvento, bool& ATemLinh
   return achou;
 }
 
+// Share of a fixed value the monthly payroll pays in a month with vacation:
+// when a vacation pay event's formula reads the event (its value is in the
+// vacation's pay, CLT art. 142), only the part of the month the vacation
+// does not cover, as the salary; 1 otherwise.
+double TmoxOProcedBasePack::ParteForaDasFerias(int ACodigoEvento) {
+  TCalculoContainer& c = *FContainer;
+  if (c.FCodigoTipoCalc != tncfNormal) return 1;
+  TDadosSituacao* ferias = nullptr;
+  if (!c.EncontrarTipoSit(ferias, tntsFerias, false) || ferias == nullptr) return 1;
+  const double minutos = double(ferias->HorasDiurnas) + double(ferias->HorasNoturnas);
+  const double carga = _GetCargaMensal();
+  if (minutos <= 0 || carga <= 0) return 1;
+  // Every formula (the calculation's formula cursor is kept on one event's).
+  const std::unique_ptr<pl::TnClientDataSet> f = PegarEventoFormula(false);
+  auto& ev = c.FCloneCurEvento;
+  if (!Tem(f) || !Tem(ev)) return 1;
+  const std::string lido = "EVENTOTIPO(" + std::to_string(ACodigoEvento) + ";";
+  bool nasFerias = false;
+  for (f->First(); !f->Eof() && !nasFerias; f->Next()) {
+    std::string formula = pl::UpperCase(f->Fields(2)->AsString());
+    formula.erase(std::remove(formula.begin(), formula.end(), ' '), formula.end());
+    if (formula.find(lido) == std::string::npos) continue;
+    if (Localizar(ev, {pl::Variant(f->Fields(0)->AsInteger())}) &&
+        pl::Trim(ev->FieldByName("CODIGOESTRUT")->AsString()).starts_with("03.01.01"))
+      nasFerias = true;
+  }
+  if (!nasFerias) return 1;
+  return std::clamp(1 - minutos / carga, 0.0, 1.0);
+}
+
 bool TmoxOProcedBasePack::BuscarEventoFixo(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
   auto& ds = c.FcurEventoFixo;
@@ -260,8 +294,10 @@ bool TmoxOProcedBasePack::BuscarEventoFixo(int ACodigoEvento) {
                                   pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)})))
     return false;
   bool achou = false;
+  const double parte = ParteForaDasFerias(ACodigoEvento);
   for (; !ds->Eof() && c.MesmoFuncionario(*ds, 0, 1) && Int(ds, 3) == ACodigoEvento; ds->Next()) {
-    const TLinhaLancada linha{Int(ds, efTipoAula), Num(ds, efReferEvento), Num(ds, efValorEvento),
+    const TLinhaLancada linha{Int(ds, efTipoAula), Num(ds, efReferEvento),
+                              parte == 1 ? Num(ds, efValorEvento) : pl::RoundValor(Num(ds, efValorEvento) * parte, 2),
                               Texto(ds, efDescrTipoAula)};
     const std::string rotulo = "Evento Fixo " + linha.Descricao;
     if (SepararTipoAula(ACodigoEvento, linha, "Evento Fixo") ||

@@ -1,0 +1,388 @@
+#pragma once
+// Cases worked by hand on copies of the demo, each a rule of the law the
+// engine must follow to the cent: the demo's records changed as a clerk
+// would change them, the calculation run through the host's screen and the
+// recorded figures compared with the law's.
+#include "staffdesk/tests/support/CasosFolhaDemo.h"
+
+namespace teste_demo {
+
+// One case: the statements that turn the demo into it (after those of the
+// cases before it), and what the calculation must record.
+struct TCasoLei {
+  const char* Nome;
+  std::vector<std::string> Sql;
+  double Bruto, INSS, FGTS, Liquido;
+  std::vector<std::pair<int, double>> Eventos;  // event, value (0: not recorded)
+};
+
+// The events a termination recorded for a contract (complement 0).
+inline std::map<int, double> EventosRescisao(int empresa, int contrato) {
+  std::map<int, double> r;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = " +
+                            std::to_string(empresa) + " AND CODIGOFUNCCONTR = " + std::to_string(contrato) +
+                            " AND COMPLEMENTAR = 0");
+  for (ds->First(); !ds->Eof(); ds->Next()) r[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat();
+  return r;
+}
+
+// The events a vacation receipt recorded (its first payment).
+inline std::map<int, double> EventosFerias(int empresa, int contrato, const char* inicioPerAquis) {
+  std::map<int, double> r;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM FERIASEVENTO WHERE CODIGOEMPRESA = " +
+                            std::to_string(empresa) + " AND CODIGOFUNCCONTR = " + std::to_string(contrato) +
+                            " AND DATAINICIAL = DATE '" + inicioPerAquis + "' AND SEQRECIBOFERIAS = 1");
+  for (ds->First(); !ds->Eof(); ds->Next()) r[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat();
+  return r;
+}
+
+// A receipt of a termination's vacation (type 3) of the acquisition period
+// from `inicio`, of `dias` days, from the day after the dismissal.
+inline std::string ReciboRescisao(int contrato, const char* inicio, double dias) {
+  return "INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+         "SEQRECIBOFERIAS, DATAFINALFERIAS, DIASFERIAS, DIASABONO, DATAABONO, DIASREMUN, DATAPGTO, PAGAUMTERCO, "
+         "TIPORECIBO, PAGAADTO13) VALUES (2, " +
+         std::to_string(contrato) + ", DATE '" + inicio + "', DATE '2025-08-16', 1, DATE '2025-09-14', " +
+         pl::FloatToStr(dias) + ", 0, NULL, 0, DATE '2025-08-25', '1', 3, '0')";
+}
+
+}  // namespace teste_demo
+
+#define CASOS_FOLHA_DEMO_LEI(Fixture)                                                                     \
+  /* Expired vacation on dismissal (CLT art. 146; CF art. 7 XVII: with its  */                          \
+  /* one-third): 2/3 (3,600.00, 120.00 a day, 440 minutes a day at         */                          \
+  /* 3,600.00 / 220 an hour) dismissed without cause on 15/08/2025, the    */                          \
+  /* termination paying expired vacation. Each acquisition period ended    */                          \
+  /* before the dismissal and not taken pays 30 days, 3,600.00 (13,200     */                          \
+  /* minutes), and its third 1,200.00, indemnified (no INSS, IRRF or       */                          \
+  /* FGTS); the demo's termination otherwise as it is (gross 12,180.00,    */                          \
+  /* INSS 359.46, FGTS 878.40, net 11,820.54, of which the current         */                          \
+  /* period's vacation 300.00 + 100.00 and on the notice 600.00 + 200.00). */                          \
+  /* Two expired periods pay 60 days at the simple rate here: the demo     */                          \
+  /* has no event for the doubling of the older one (art. 137).            */                          \
+  TEST_F(Fixture, ADismissalPaysTheExpiredVacationOfEachWholePeriodNotTaken) {                            \
+    using teste_demo::ReciboRescisao;                                                                     \
+    const teste_demo::TCasoLei casos[] = {                                                                \
+        {"sem férias vencidas (a demonstração)", {}, 12180.00, 359.46, 878.40, 11820.54,                  \
+         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 0}, {411, 0}}},              \
+        {"um período vencido e o período em curso",                                                       \
+         {"UPDATE RESCISAO SET PAGAFERIASVENC = '1' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3",     \
+          "UPDATE PERIODOAQUIS SET SITPERIODO = 0, DIASJAPAGOS = 0 WHERE CODIGOEMPRESA = 2 AND "          \
+          "CODIGOFUNCCONTR = 3 AND DATAINICIAL = DATE '2024-07-03'",                                     \
+          ReciboRescisao(3, "2024-07-03", 30)},                                                           \
+         16980.00, 359.46, 878.40, 16620.54,                                                              \
+         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 3600.00}, {411, 1200.00}}},   \
+        {"dois períodos vencidos e o período em curso",                                                   \
+         {"INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, "            \
+          "DATALIMPGTO, SITPERIODO, DIASJAPAGOS, DIASABONO, DIASFALTAS) VALUES (2, 3, DATE '2023-07-03', " \
+          "DATE '2024-07-02', DATE '2025-07-02', 0, 0, 0, 0)",                                            \
+          ReciboRescisao(3, "2023-07-03", 30)},                                                           \
+         21780.00, 359.46, 878.40, 21420.54,                                                              \
+         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 7200.00}, {411, 2400.00}}},   \
+        {"um período vencido, sem período em curso",                                                      \
+         {"DELETE FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND DATAINICIAL IN "  \
+          "(DATE '2023-07-03', DATE '2025-07-03')",                                                       \
+          "DELETE FROM PERIODOAQUIS WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND DATAINICIAL = "   \
+          "DATE '2023-07-03'"},                                                                           \
+         15780.00, 359.46, 878.40, 15420.54,                                                              \
+         {{404, 0}, {405, 0}, {406, 0}, {407, 0}, {410, 3600.00}, {411, 1200.00}}},                       \
+    };                                                                                                    \
+    for (const teste_demo::TCasoLei& k : casos) {                                                         \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const auto r = Resultados(8, "ResultadoFolhaDemo03");                                               \
+      auto it = r.find({2, 3});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, 0, 0.001);                                                             \
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] {                                                                                           \
+        const auto ev = teste_demo::EventosRescisao(2, 3);                                                \
+        for (const auto& [codigo, valor] : k.Eventos) {                                                   \
+          SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
+          auto e = ev.find(codigo);                                                                       \
+          EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
+        }                                                                                                 \
+      });                                                                                                 \
+    }                                                                                                     \
+  }
+
+#define CASOS_FOLHA_DEMO_LEI_MULTA(Fixture)                                                               \
+  /* The FGTS fine (Lei 8.036/1990 art. 18 par. 1) is 40 % of every deposit */                         \
+  /* of the contract, those due with the termination included, whether the  */                         \
+  /* cause issues a GRFC or not: 2/3's balance 18,000.00 plus the month's   */                         \
+  /* deposit (balance of salary and proportional notice 1,800.00 +         */                         \
+  /* 2,880.00) x 8 % = 374.40, the notice's 3,600.00 x 8 % = 288.00, the    */                         \
+  /* 13th's 2,400.00 x 8 % = 192.00 and the 13th on the notice's 300.00 x   */                         \
+  /* 8 % = 24.00: 18,878.40 x 40 % = 7,551.36, FGTS 878.40. The demo has no */                         \
+  /* event of the GRFC structures, so its month's and 13th's FGTS events    */                         \
+  /* deposit them under a GRFC too.                                          */                         \
+  TEST_F(Fixture, TheFGTSFineCountsTheTerminationsDepositsWithOrWithoutAGRFC) {                          \
+    const teste_demo::TCasoLei casos[] = {                                                                \
+        {"causa sem GRFC (a demonstração)", {}, 12180.00, 359.46, 878.40, 11820.54,                       \
+         {{820, 374.40}, {824, 288.00}, {825, 192.00}, {826, 24.00}, {823, 7551.36}}},                    \
+        {"causa que emite GRFC",                                                                          \
+         {"UPDATE CAUSADEMISSAO SET EMITEGRFC = '1' WHERE CODIGOCAUSA = 2"},                              \
+         12180.00, 359.46, 878.40, 11820.54,                                                              \
+         {{820, 374.40}, {824, 288.00}, {825, 192.00}, {826, 24.00}, {823, 7551.36}}},                    \
+    };                                                                                                    \
+    for (const teste_demo::TCasoLei& k : casos) {                                                         \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const auto r = Resultados(8, "ResultadoFolhaDemo03");                                               \
+      auto it = r.find({2, 3});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] {                                                                                           \
+        const auto ev = teste_demo::EventosRescisao(2, 3);                                                \
+        for (const auto& [codigo, valor] : k.Eventos) {                                                   \
+          SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
+          auto e = ev.find(codigo);                                                                       \
+          EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
+        }                                                                                                 \
+      });                                                                                                 \
+    }                                                                                                     \
+  }
+
+#define CASOS_FOLHA_DEMO_LEI_ABONO(Fixture)                                                               \
+  /* The sold days are paid on the pay of the days they stand for (CLT art. */                         \
+  /* 143): the overtime average the vacation days get, with the one-third   */                         \
+  /* on the whole. 1/1 (4,850.00, 22.0454... an hour, 440 minutes a day of  */                         \
+  /* a month of 13,200) sells 10 days and takes 20 from 01/07/2025; with 12 */                         \
+  /* hours of overtime in June the average is 720 / 12 = 60 minutes a month */                         \
+  /* at 150 %: the vacation's 60 x 8,800 / 13,200 = 40 minutes, 22.05, the  */                         \
+  /* abono's 60 x 4,400 / 13,200 = 20 minutes, 11.02; vacation 3,233.33 and */                         \
+  /* one-third (3,233.33 + 22.05) / 3 = 1,085.13, abono 1,616.67 and        */                         \
+  /* one-third (1,616.67 + 11.02) / 3 = 542.56: gross 6,510.76. INSS on     */                         \
+  /* 4,340.51: 396.3132 + 149.68 x 14 % = 20.9552: 417.2684 -> 417.27; IRRF */                         \
+  /* (4,340.51 - 607.20 = 3,733.31) x 15 % = 559.9965 - 394.16 = 165.8365   */                         \
+  /* -> 165.84; net 6,510.76 - 417.27 - 165.84 = 5,927.65. Without overtime */                         \
+  /* the demo's receipt: 6,466.67, INSS 413.15, net 5,892.09.                */                         \
+  TEST_F(Fixture, TheSoldVacationDaysCarryTheAveragesOfTheVacationDays) {                                \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      double Bruto, INSS, IRRF, Liquido;                                                                  \
+      std::vector<std::pair<int, double>> Eventos;                                                        \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"sem horas extras (a demonstração)", {}, 6466.67, 413.15, 161.43, 5892.09,                       \
+         {{200, 3233.33}, {199, 0}, {201, 1077.78}, {202, 1616.67}, {198, 0}, {203, 538.89}}},           \
+        {"12 horas extras em junho",                                                                      \
+         {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "  \
+          "SEQ, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 2, 20, 1, 720, 0)"},                              \
+         6510.76, 417.27, 165.84, 5927.65,                                                                \
+         {{200, 3233.33}, {199, 22.05}, {201, 1085.13}, {202, 1616.67}, {198, 11.02}, {203, 542.56}}},    \
+        /* 12 h 05 min: 725 / 12 = 60.41666... minutes a month; the          */                          \
+        /* vacation's 40.2777... minutes are 22.1985... -> 22.20 (valued in  */                          \
+        /* whole minutes, 40, they were 22.05), the abono's 20.1388...       */                          \
+        /* 11.0992... -> 11.10; thirds (3,233.33 + 22.20) / 3 = 1,085.18 and  */                          \
+        /* (1,616.67 + 11.10) / 3 = 542.59; gross 6,511.07; INSS on          */                          \
+        /* 4,340.71: 396.3132 + 149.88 x 14 % = 20.9832 -> 417.30; IRRF      */                          \
+        /* 3,733.51 x 15 % = 560.0265 - 394.16 -> 165.87; net 5,927.90.      */                          \
+        {"12 horas e 5 minutos extras em junho: a média em frações de minuto",                           \
+         {"UPDATE EVENTOVARIAVEL SET REFEREVENTO = 725 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 "  \
+          "AND CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 20"},                                              \
+         6511.07, 417.30, 165.87, 5927.90,                                                                \
+         {{200, 3233.33}, {199, 22.20}, {201, 1085.18}, {202, 1616.67}, {198, 11.10}, {203, 542.59}}},    \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      for (int periodo : {2, 4}) {                                                                        \
+        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=1'");                                   \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
+      }                                                                                                   \
+      const auto r = Resultados(4, "ResultadoFolhaDemo02");                                               \
+      auto it = r.find({1, 1});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, k.IRRF, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] {                                                                                           \
+        const auto ev = teste_demo::EventosFerias(1, 1, "2024-02-01");                                    \
+        for (const auto& [codigo, valor] : k.Eventos) {                                                   \
+          SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
+          auto e = ev.find(codigo);                                                                       \
+          EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
+        }                                                                                                 \
+      });                                                                                                 \
+    }                                                                                                     \
+  }
+
+#define CASOS_FOLHA_DEMO_LEI_MEDIA13(Fixture)                                                             \
+  /* The variable part of the 13th salary paid in December (Decreto         */                         \
+  /* 57.155/1965 art. 2): 1/11 of January to November, where the union      */                         \
+  /* gives no months or divisor of its own; the union's rule holds where it */                         \
+  /* gives one. 1/7 (2,860.00 + allowance 300.00 by twelfths, 12/12 =       */                         \
+  /* 3,160.00; first instalment 1,580.00) with June's 12 h (720 min) of     */                         \
+  /* overtime at 150 %, 13.00 an hour:                                      */                         \
+  /* - the demo's unions (12 months, divisor 12): 60 min, 19.50; gross      */                         \
+  /*   3,179.50, INSS 274.95, IRRF 10.76, FGTS 127.96, net 1,313.79;        */                         \
+  /* - no union rule: 720 / 11 = 65.4545... min, 13.00 x 65.4545... / 60 x  */                         \
+  /*   1.5 = 21.2727... -> 21.27; gross 3,181.27; INSS 228.6792 + 387.39 x  */                         \
+  /*   12 % = 46.4868: 275.166 -> 275.17; IRRF (3,181.27 - 607.20) x 7.5 % = */                        \
+  /*   193.05525 - 182.16 -> 10.90; FGTS 1,601.27 x 8 % = 128.10; net        */                        \
+  /*   3,181.27 - 1,580.00 - 275.17 - 10.90 = 1,315.20.                      */                        \
+  TEST_F(Fixture, TheDecemberAverageOfThe13thIsAnEleventhWhereTheUnionGivesNoRule) {                     \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      double Bruto, INSS, IRRF, FGTS, Liquido, Media;                                                     \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"a regra do sindicato (12 meses, divisor 12)", {}, 3179.50, 274.95, 10.76, 127.96, 1313.79,      \
+         19.50},                                                                                          \
+        {"sem regra do sindicato: 1/11 de janeiro a novembro",                                            \
+         {"UPDATE SINDCONVENCAO SET MESESMEDIAHORAEXT = 0, DIVISORMEDIAHORAEXT = 0, "                     \
+          "MAIORESMEDIAHORAEXT = 0"},                                                                     \
+         3181.27, 275.17, 10.90, 128.10, 1315.20, 21.27},                                                 \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      for (int periodo : {2, 6, 7}) {                                                                     \
+        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                   \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
+      }                                                                                                   \
+      const auto r = Resultados(7);                                                                       \
+      auto it = r.find({1, 7});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, k.IRRF, 0.001);                                                        \
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL(                                                                        \
+            "SELECT V.VALOREVENTO FROM CALCULOEVENTO V WHERE V.CODIGOEMPRESA = 1 AND "                   \
+            "V.CODIGOFUNCCONTR = 7 AND V.CODIGOPERCALCULO = 7 AND V.CODIGOEVENTO = 309");                 \
+        EXPECT_NEAR(ds->Eof() ? 0.0 : ds->Fields(0)->AsFloat(), k.Media, 0.001);                          \
+      });                                                                                                 \
+    }                                                                                                     \
+  }
+
+#define CASOS_FOLHA_DEMO_LEI_GRATIFICACAO(Fixture)                                                        \
+  /* The function allowance the vacation pay holds (CLT art. 142: the pay   */                         \
+  /* of the vacation is the remuneration of its days) is paid by the month's */                        \
+  /* payroll only for the days the vacation does not cover, as the salary:  */                         \
+  /* 1/7 (2,860.00, allowance 300.00): June, no vacation, 300.00; July with  */                        \
+  /* 30 days of vacation from 01/07, no day of salary and no allowance;     */                         \
+  /* with 15 days (01/07 to 15/07), 15 days of salary 1,430.00 and 150.00.  */                         \
+  TEST_F(Fixture, TheAllowanceInTheVacationPayIsNotPaidAgainForTheVacationDays) {                       \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      std::vector<int> Periodos;                                                                          \
+      int Periodo;                                                                                        \
+      double Salario, Gratificacao;                                                                       \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"junho, sem férias", {}, {2}, 2, 2860.00, 300.00},                                              \
+        {"julho, férias do mês inteiro", {}, {4, 5}, 5, 0, 0},                                           \
+        {"julho, férias de meio mês",                                                                     \
+         {"UPDATE RECIBOFERIAS SET DIASFERIAS = 15, DATAFINALFERIAS = DATE '2025-07-15' WHERE "          \
+          "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7",                                                    \
+          "UPDATE AFASTAMENTO SET DATATERMINO = DATE '2025-07-15' WHERE CODIGOEMPRESA = 1 AND "           \
+          "CODIGOFUNCCONTR = 7 AND CODIGOSIT = 2"},                                                       \
+         {4, 5}, 5, 1430.00, 150.00},                                                                     \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      for (int periodo : k.Periodos) {                                                                    \
+        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                   \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
+      }                                                                                                   \
+      Ler([&] {                                                                                           \
+        std::map<int, double> ev;                                                                         \
+        auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "            \
+                                  "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = " +   \
+                                  std::to_string(k.Periodo));                                             \
+        for (ds->First(); !ds->Eof(); ds->Next()) ev[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat(); \
+        EXPECT_NEAR(ev.count(1) ? ev[1] : 0.0, k.Salario, 0.001);                                         \
+        EXPECT_NEAR(ev.count(40) ? ev[40] : 0.0, k.Gratificacao, 0.001);                                  \
+      });                                                                                                 \
+    }                                                                                                     \
+  }
+
+#define CASOS_FOLHA_DEMO_LEI_DSR(Fixture)                                                                 \
+  /* The weekly rest on habitual overtime (Lei 605/1949 art. 7 a; TST       */                         \
+  /* Súmula 172), event 21 added to the monthly payroll: 1/7's June        */                         \
+  /* overtime, 12 h = 234.00, over the month's 24 working days and paid on */                         \
+  /* its 6 rest days (5 Sundays and the holiday of 19/06): 234.00 / 24 x 6 */                         \
+  /* = 58.50, its reference the hours with their 50 %, 1,080 / 10,560 x    */                         \
+  /* 2,640 = 270 minutes at the hour value 13.00. Gross 3,394.00 +          */                         \
+  /* 58.50 = 3,452.50; bases 3,348.50: INSS 228.6792 + 554.62 x 12 % = 66.5544:     */                         \
+  /* 295.2336 -> 295.23; IRRF (3,348.50 - 607.20 = 2,741.30) x 7.5 % =      */                         \
+  /* 205.5975 - 182.16 -> 23.44; FGTS 267.88; net 3,452.50 - 104.00 -       */                         \
+  /* 295.23 - 23.44 = 3,029.83. Without it, the demo's June: 3,394.00,      */                         \
+  /* 288.21, 19.05, 263.20, 2,982.74.                                        */                         \
+  TEST_F(Fixture, TheWeeklyRestOnOvertimeIsPaidOnTheMonthsRestDays) {                                   \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      double Bruto, INSS, IRRF, FGTS, Liquido, Dsr;                                                       \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"sem o evento (a demonstração)", {}, 3394.00, 288.21, 19.05, 263.20, 2982.74, 0},               \
+        {"com o DSR sobre horas extras",                                                                  \
+         {"INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (21, 1)"},                   \
+         3452.50, 295.23, 23.44, 267.88, 3029.83, 58.50},                                                 \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const auto r = Resultados(2);                                                                       \
+      auto it = r.find({1, 7});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, k.IRRF, 0.001);                                                        \
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL("SELECT VALOREVENTO, REFEREVENTO FROM CALCULOEVENTO WHERE "             \
+                                  "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 2 "   \
+                                  "AND CODIGOEVENTO = 21");                                               \
+        EXPECT_NEAR(ds->Eof() ? 0.0 : ds->Fields(0)->AsFloat(), k.Dsr, 0.001);                            \
+        EXPECT_NEAR(ds->Eof() ? 0.0 : ds->Fields(1)->AsFloat(), k.Dsr > 0 ? 270 : 0, 0.001);              \
+      });                                                                                                 \
+    }                                                                                                     \
+  }

@@ -62,7 +62,8 @@ UPDATE FUNCPESSOA SET RACACOR = 1 + MOD(CODIGOFUNCPESSOA, 4);
 
 -- The nature (table 3 of eSocial) of every event paid or deducted in the
 -- payroll, the rubric code sent being the event's own code; the totals and
--- informative bases send none. The salary advance is 5501; the sale of
+-- informative bases send none. The weekly rest is 1012 (1002 ended in
+-- 04/2024); the salary advance is 5501; the sale of
 -- vacation days and its third 1023 (the table's abono pecuniário includes
 -- the third); the termination's indemnified notice 6003, its proportional
 -- 13th 6002, the 13th on the notice 6001, and its proportional and notice
@@ -80,7 +81,7 @@ UPDATE FUNCPESSOA SET RACACOR = 1 + MOD(CODIGOFUNCPESSOA, 4);
 -- advance (9214) taking the advance out of it (FGTS 12 on a discount).
 UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 1000 WHERE CODIGOEVENTO = 1;
 UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 6000 WHERE CODIGOEVENTO = 400;
-UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 1002 WHERE CODIGOEVENTO = 2;
+UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 1012 WHERE CODIGOEVENTO = 2;
 UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 1050 WHERE CODIGOEVENTO = 3;
 UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 1003 WHERE CODIGOEVENTO = 20;
 UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 9207 WHERE CODIGOEVENTO = 30;

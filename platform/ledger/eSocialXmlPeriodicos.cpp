@@ -32,7 +32,7 @@ struct TCalculo {
   TDateTime Compet = 0, DataPgto = 0, Nascimento = 0, Demissao = 0;
   bool TemCadastro = false;  // an S-2200/S-2300 of the contract still counts
   struct TItem {
-    int Evento = 0, Tipo = 0, TipoReferencia = 0;
+    int Evento = 0, Tipo = 0, TipoReferencia = 0, Natureza = 0;
     std::string Rubrica;
     double Qtd = 0, Valor = 0;
   };
@@ -178,6 +178,7 @@ TCalculosPorCPF LerCalculosDe(int empresa, const std::string* cpf, const std::st
     i.Qtd = it->Fields(5)->IsNull() ? 0 : it->Fields(5)->AsFloat();
     i.Valor = it->Fields(6)->AsFloat();
     i.TipoReferencia = it->Fields(8)->IsNull() ? 0 : it->Fields(8)->AsInteger();
+    i.Natureza = it->Fields(3)->IsNull() ? 0 : it->Fields(3)->AsInteger();
     (*p->second.first)[p->second.second].Itens.push_back(i);
   }
   if (!pagamentos) {
@@ -352,12 +353,12 @@ std::string InfoMV(int indMV, const std::string& cpf, TDateTime compet, int ind,
 }
 
 void ItensRemun(std::string& x, const std::string& rubrica, int empresa, int tipoReferencia, double referencia,
-                double valor) {
+                double valor, int natureza = 0) {
   x += "<itensRemun>";
   Tag(x, "codRubr", Trim(rubrica));
   // Substituto: the company's rubric table register — the table of S-1010 is identified by the company code.
   Tag(x, "ideTabRubr", std::to_string(empresa));
-  const TnQuantidadeRubricaeSocial q = QuantidadeRubricaeSocial(tipoReferencia, referencia);
+  const TnQuantidadeRubricaeSocial q = QuantidadeRubricaeSocial(tipoReferencia, referencia, natureza);
   if (q.Qtd > 0) Tag(x, "qtdRubr", Valor2(q.Qtd));
   if (q.Fator > 0) Tag(x, "fatorRubr", Valor2(q.Fator));
   Tag(x, "vrRubr", Valor2(std::fabs(valor)));
@@ -512,7 +513,7 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
       estab(x);
       x += "<remunPerApur>";
       if (!k.Matricula.empty()) Tag(x, "matricula", k.Matricula);
-      for (const auto& i : k.Itens) ItensRemun(x, i.Rubrica, t.Empresa, i.TipoReferencia, i.Qtd, i.Valor);
+      for (const auto& i : k.Itens) ItensRemun(x, i.Rubrica, t.Empresa, i.TipoReferencia, i.Qtd, i.Valor, i.Natureza);
       if (!rpps && ComAgenteNocivo(k.Categoria, true)) x += InfoAgNocivo(t.Empresa, k.Contrato, EndOfTheMonth(compet));
       x += "</remunPerApur>";
       x += fimEstab;

@@ -5,6 +5,9 @@
 -- environment of eSocial), layout S-1.3, ordinary tax classification 99,
 -- the industrial company with payroll exemption (CPRB) off and on the PIS
 -- on payroll; the configuration starts with the demo's first competence.
+-- Their bonds began before the non-periodic obligation (01/03/2018), so the
+-- initial load declares the tables (S-1000, S-1005, S-1010, S-1020) valid
+-- from 2018-03, the date eSocial receives those bonds' admissions at.
 INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, CLASSIFTRIB, DESNONERAFOLHA,
   INDCOOPERATIVA, INDCONSTRUTORA, INDTRIBFOLHAPIS, VERSAOLEIAUTEESOCIAL, MATRIZ, GEROUINICIAIS)
   VALUES (1, DATE '2025-01-01', 2, 1, 99, 0, 0, 0, 1, 12, '1', '0');

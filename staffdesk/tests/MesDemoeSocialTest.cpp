@@ -12,7 +12,8 @@
 // The rubric table (S-1010) sends natures and IRRF incidences of the
 // tables' own codes, and the bases eSocial derives as its totals (S-5001,
 // S-5003) do, from the rubrics' incidences and the items of the S-1200 and
-// S-2299, are the payroll's: the 13th salary's, and the terminations'.
+// S-2299, are the payroll's: the 13th salary's, and the terminations'. The
+// employer's tables are valid when eSocial receives each admission.
 #include <pugixml.hpp>
 
 #include <filesystem>
@@ -103,7 +104,7 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
   }
   const fs::path pasta = pasta_ / "esocial";
   s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +
-            " 'pEmpresas=1;2' pTipoXml=1 'pEventos=S-1010;S-1200;S-1210;S-1299;S-2299' pPastaDestino=" + pasta.string());
+            " 'pEmpresas=1;2' pTipoXml=1 'pEventos=S-1000;S-1005;S-1010;S-1020;S-1200;S-1210;S-1299;S-2200;S-2299' pPastaDestino=" + pasta.string());
   ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
 
   // What the payroll recorded, read from its own rows: per worker (CPF) and
@@ -182,8 +183,9 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
 
   // The exported events, read back.
   static const std::map<std::string, std::string> esquemas = {
-      {"evtTabRubrica", "S-1010"}, {"evtRemun", "S-1200"},     {"evtPgtos", "S-1210"},
-      {"evtFechaEvPer", "S-1299"}, {"evtDeslig", "S-2299"}};
+      {"evtInfoEmpregador", "S-1000"}, {"evtTabEstab", "S-1005"},  {"evtTabRubrica", "S-1010"},
+      {"evtTabLotacao", "S-1020"},     {"evtRemun", "S-1200"},     {"evtPgtos", "S-1210"},
+      {"evtFechaEvPer", "S-1299"},     {"evtAdmissao", "S-2200"},  {"evtDeslig", "S-2299"}};
   const std::string xsd = std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/";
   std::map<std::string, int> porEvento;
   // The payslips each worker's S-1200 declares per period (yyyy-mm, or yyyy
@@ -208,6 +210,10 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
     long long Valor = 0;
   };
   std::vector<TItem> itens;
+  // Per company the latest start of validity of its tables, and the
+  // earliest month an admission is received at (the obligation's, 03/2018,
+  // for an initial registration; else the admission's).
+  std::map<int, std::string> inicioTabelas, primeiraAdmissao;
   auto guardarItens = [&](int empresa, const std::string& cpf, const std::string& per, const pugi::xml_node& dm,
                           const char* nomeItem) {
     for (const pugi::xml_node& i : Todos(dm, nomeItem)) {
@@ -246,6 +252,18 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
               "")
         << xml;
     const int empresa = std::stoi(e.path().parent_path().filename().string().substr(8));
+    if (tipo == "S-1000" || tipo == "S-1005" || tipo == "S-1010" || tipo == "S-1020") {
+      const std::string ini = Texto(evento, "iniValid");
+      EXPECT_EQ(ini.size(), 7u) << ini;
+      if (ini > inicioTabelas[empresa]) inicioTabelas[empresa] = ini;
+    }
+    if (tipo == "S-2200") {
+      const std::string mes = Texto(evento, "cadIni") == "S" ? "2018-03" : Texto(evento, "dtAdm").substr(0, 7);
+      std::string& p = primeiraAdmissao[empresa];
+      if (p.empty() || mes < p) p = mes;
+      continue;
+    }
+    if (tipo == "S-1000" || tipo == "S-1005" || tipo == "S-1020") continue;
     if (tipo == "S-1010") {
       TRubrica r;
       const std::string tp = Texto(evento, "tpRubr"), nat = Texto(evento, "natRubr"), ir = Texto(evento, "codIncIRRF");
@@ -335,7 +353,17 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
   EXPECT_EQ(comEventos, periodos);
   EXPECT_EQ(porEvento["S-2299"], 2);
 
-  // (d) Every rubric's nature is one of table 3's and its IRRF incidence
+  // (d) The tables are valid when eSocial receives each admission.
+  for (int empresa : {1, 2}) {
+    SCOPED_TRACE("empresa " + std::to_string(empresa));
+    ASSERT_FALSE(primeiraAdmissao[empresa].empty());
+    EXPECT_LE(inicioTabelas[empresa], primeiraAdmissao[empresa]);
+  }
+  EXPECT_GT(porEvento["S-1000"], 0);
+  EXPECT_GT(porEvento["S-1005"], 0);
+  EXPECT_GT(porEvento["S-1020"], 0);
+
+  // (e) Every rubric's nature is one of table 3's and its IRRF incidence
   // one of table 21's (the other incidences are the schema's enumerations).
   ASSERT_FALSE(rubricas.empty());
   for (const auto& [chave, r] : rubricas) {
@@ -344,7 +372,7 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
     EXPECT_TRUE(teste_esocial_tabelas::IncidenciasIRRFTabela21().count(r.IncIRRF)) << r.IncIRRF;
   }
 
-  // (e) The bases as eSocial totals them: per demonstrative and incidence
+  // (f) The bases as eSocial totals them: per demonstrative and incidence
   // code, the items of rubrics paid (tpRubr 1) less those deducted (2).
   using TBases = std::map<std::string, long long>;  // "CP12", "IRRF12", "FGTS21"... -> cents
   std::map<std::tuple<std::string, std::string, std::string>, TBases> porDemonstrativo;  // (cpf, per, ideDmDev)

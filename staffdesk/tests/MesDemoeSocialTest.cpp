@@ -13,7 +13,8 @@
 // tables' own codes, and the bases eSocial derives as its totals (S-5001,
 // S-5003) do, from the rubrics' incidences and the items of the S-1200 and
 // S-2299, are the payroll's: the 13th salary's, and the terminations'. The
-// employer's tables are valid when eSocial receives each admission.
+// employer's tables are valid when eSocial receives each admission, and
+// the payments of a payslip add up to its net.
 #include <pugixml.hpp>
 
 #include <filesystem>
@@ -388,6 +389,23 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
     b["IRRF" + std::to_string(r->second.IncIRRF)] += sinal * i.Valor;
     b["FGTS" + r->second.IncFGTS] += sinal * i.Valor;
   }
+  // (g) Every payslip is paid its net, no more: the payments naming it (a
+  // vacation receipt's paid before the month, the rest with the payroll)
+  // add up to what its items give, paid less deducted.
+  {
+    std::map<std::tuple<std::string, std::string, std::string>, long long> liquidoDoDemonstrativo, pagoAoDemonstrativo;
+    for (const TItem& i : itens) {
+      const TRubrica& r = rubricas[{i.Empresa, i.CodRubr}];
+      liquidoDoDemonstrativo[{i.Cpf, i.Per, i.IdeDmDev}] += r.TpRubr == 1 ? i.Valor : r.TpRubr == 2 ? -i.Valor : 0;
+    }
+    for (const TPagamento& g : pagamentos)
+      pagoAoDemonstrativo[{g.Cpf, g.TpPgto == "2" ? "deslig" : g.PerRef, g.IdeDmDev}] += g.Valor;
+    for (const auto& [chave, pago] : pagoAoDemonstrativo) {
+      SCOPED_TRACE(std::get<0>(chave) + " " + std::get<1>(chave) + " " + std::get<2>(chave));
+      EXPECT_EQ(pago, liquidoDoDemonstrativo[chave]);
+    }
+  }
+
   auto base = [](const TBases& b, const char* codigo) {
     auto it = b.find(codigo);
     return it == b.end() ? 0LL : it->second;

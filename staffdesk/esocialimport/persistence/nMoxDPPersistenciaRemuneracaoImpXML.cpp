@@ -67,6 +67,13 @@ double Arredondar4(double v) { return std::round(v * 10000.0) / 10000.0; }
 
 enum { srNaoRelacionado = 1, srImportar = 2, srImportado = 4 };
 
+// The company of the selection: the active one, else the selected one
+// (the host's selection sets both; a bare --var may set only the latter).
+int EmpresaDaSelecao() {
+  const int ativa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  return ativa > 0 ? ativa : pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresa")), 0);
+}
+
 }  // namespace
 
 class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBase {
@@ -77,6 +84,8 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
     a.SetCaption("Persistência Remuneração");
     a.SetControlaDireito(false);
   }
+  // The staged remunerations are a company's: the screen asks its selection.
+  static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
 
   std::span<const pl::ParamItemDef> FormParams() const override {
     static const pl::ParamItemDef form[] = {
@@ -199,7 +208,7 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
 };
 
 void TnMoxDPPersistenciaRemuneracaoImpXML::CarregarLinhas() {
-  const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  const int empresa = EmpresaDaSelecao();
   periodosNomeados_.clear();
   auto ds = pl::ExecutarSQL("SELECT * FROM (" + SelectItensRemuneracao() + ") REMUN", pl::Variant(empresa));
   // One line per distinct row of the items (the type decided per
@@ -280,7 +289,7 @@ int TnMoxDPPersistenciaRemuneracaoImpXML::TipoDoItem(const pl::TnClientDataSet& 
 }
 
 std::vector<TnItemRemuneracao> TnMoxDPPersistenciaRemuneracaoImpXML::LerItens(const TnDiasPagtoRemuneracao& dias) {
-  const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  const int empresa = EmpresaDaSelecao();
   auto ds = pl::ExecutarSQL("SELECT * FROM (" + SelectItensRemuneracao() + ") REMUN", pl::Variant(empresa));
   std::vector<TnItemRemuneracao> itens;
   itens.reserve(ds->RecordCount());

@@ -214,10 +214,12 @@ class RemunImpXML : public FixtureImportacaoeSocial {
          })
       pl::ExecutarSQLDireto(sql);
     pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+    pl::SetarValorExternalVar("gCodigoEmpresa", "1");
     pl::nConfig().SetValor("HabilitaAreaTrabalhoImportacao", "1");
   }
   void TearDown() override {
     pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "");
+    pl::SetarValorExternalVar("gCodigoEmpresa", "");
     FixtureImportacaoeSocial::TearDown();
   }
 
@@ -345,6 +347,25 @@ TEST_P(RemunImpXML, PeriodosMatriculasEventosSomadosETransacoes) {
   EXPECT_EQ(Eventos(), eventos);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 3);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULO"), 4);
+}
+
+// The company comes from the selection: without one the screen is refused
+// naming it and writes nothing; the selected company, even without the
+// active one, lists and writes its remunerations.
+TEST_P(RemunImpXML, EmpresaDaSelecao) {
+  Evento(1, "2023-01", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R1", 0, 100);
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "");
+  pl::SetarValorExternalVar("gCodigoEmpresa", "");
+  auto r = Gravar();
+  EXPECT_EQ(r.Codigo, pl::csSelecao) << r.Mensagem;
+  EXPECT_NE(r.Mensagem.find("CodigoEmpresa"), std::string::npos) << r.Mensagem;
+  EXPECT_EQ(Periodos(), "");
+  // the selected company alone, without the active one
+  pl::SetarValorExternalVar("gCodigoEmpresa", "1");
+  r = Gravar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << r.Arvore.ParaTexto();
+  EXPECT_EQ(Eventos(), "1/10/1=0|100 ");  // type 1, contract 10, event 1
 }
 
 TEST_P(RemunImpXML, StatusDaGradeESelecao) {

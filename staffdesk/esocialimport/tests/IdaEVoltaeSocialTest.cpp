@@ -291,7 +291,9 @@ TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
   EXPECT_NE(r.Arvore.ParaTexto().find("Todos os códigos importados estão relacionados (Rubrica)."), std::string::npos)
       << r.Arvore.ParaTexto();
 
-  // Persisted: no 13th salary staged, so no 13th day is asked.
+  // Persisted: no 13th salary staged, so no 13th day is asked. The
+  // remuneration and termination screens take the company of the selection.
+  pl::SetarValorExternalVar("gCodigoEmpresa", "1");
   r = Rodar("TnMoxDPPersistenciaRemuneracaoImpXML",
             {{"pDiaPagtoDecimoIntegral", ""}, {"pDiaPagtoDecimoAdiantamento", ""}, {"pDiaPagtoAdiantamentoSalario", "20"},
              {"pDiaPagtoPLR", ""}},
@@ -301,7 +303,6 @@ TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
       << r.Arvore.ParaTexto();
   GravarComSucesso("TnMoxDPPersistenciaFechamentoImpXML");
   EXPECT_EQ(Inteiro("SELECT CODIGOCAUSA FROM IMPXMLCAUSADEMISSAORELAC WHERE MTVDESLIG = '02'"), 2);
-  pl::SetarValorExternalVar("gCodigoEmpresa", "1");  // the termination screen's selection
   GravarComSucesso("TnMoxDPPersistenciaDesligamentosImpXML");
 
   // The original termination, not a complement; its amounts when sent.

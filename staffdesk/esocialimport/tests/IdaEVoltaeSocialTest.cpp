@@ -305,11 +305,12 @@ TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
   EXPECT_EQ(Inteiro("SELECT CODIGOCAUSA FROM IMPXMLCAUSADEMISSAORELAC WHERE MTVDESLIG = '02'"), 2);
   GravarComSucesso("TnMoxDPPersistenciaDesligamentosImpXML");
 
-  // The original termination, not a complement; its amounts when sent.
+  // The original termination, not a complement, with its amounts, staged
+  // from the S-2299's verbasResc and recorded under the termination.
   EXPECT_EQ(Rescisao(), rescisao);
-  if (verbas) {
-    EXPECT_EQ(EventosRescisao(), eventosRescisao);
-  }
+  EXPECT_TRUE(verbas);
+  EXPECT_GT(Inteiro("SELECT COUNT(*) FROM IMPXMLDESLIGDETVERB"), 0);
+  EXPECT_EQ(EventosRescisao(), eventosRescisao);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALDADOSS2299 WHERE CODIGOFUNCCONTR = 20 AND COMPLEMENTAR = 0"), 1);
 
   // The same events, values, references, periods and enrolments.

@@ -96,6 +96,7 @@ void PersistenciaRemuneracao(benchmark::State& state, pl::TTipoCon tipo) {
   if (!banco) return;
   Preparar();
   pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+  pl::SetarValorExternalVar("gCodigoEmpresa", "1");  // the screen's selection
   pl::nConfig().SetValor("HabilitaAreaTrabalhoImportacao", "1");
   // The host's run leaves a file of the grid in the current folder.
   const auto pasta = std::filesystem::temp_directory_path() / ("bench_remun_" + std::to_string(::getpid()));

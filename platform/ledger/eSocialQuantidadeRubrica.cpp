@@ -30,6 +30,26 @@ TnQuantidadeRubricaeSocial QuantidadeRubricaeSocial(int tipoReferencia, double r
   return r;
 }
 
+bool NaturezaEmAvos13(int natRubr) {
+  switch (natRubr) {
+    case 5001:
+    case 5005:
+    case 5504:
+    case 6001:
+    case 6002:
+    case 9214:
+      return true;
+    default:
+      return false;
+  }
+}
+
+TnQuantidadeRubricaeSocial QuantidadeRubricaeSocial(int tipoReferencia, double referencia, int natRubr) {
+  if ((tipoReferencia == trevValor || tipoReferencia == trevNenhuma) && NaturezaEmAvos13(natRubr))
+    return QuantidadeRubricaeSocial(trevUnidade, referencia);
+  return QuantidadeRubricaeSocial(tipoReferencia, referencia);
+}
+
 double ReferenciaRubricaeSocial(int tipoReferencia, double qtdRubr, double fatorRubr) {
   switch (tipoReferencia) {
     case trevHora:

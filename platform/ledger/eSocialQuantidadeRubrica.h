@@ -31,6 +31,15 @@ struct TnQuantidadeRubricaeSocial {
 // a factor beyond the layout's 999.99 is left out).
 TnQuantidadeRubricaeSocial QuantidadeRubricaeSocial(int tipoReferencia, double referencia);
 
+// The same for an item of the rubric nature `natRubr` (table 3): the 13th
+// salary's items (its natures 5001, 5005, 5504, 6001, 6002 and the
+// discount of its advance, 9214) hold the twelfths as their reference even
+// when the event is priced by value; they go out as the quantity.
+TnQuantidadeRubricaeSocial QuantidadeRubricaeSocial(int tipoReferencia, double referencia, int natRubr);
+
+// Whether the rubric nature is one of the 13th salary's, counted in twelfths.
+bool NaturezaEmAvos13(int natRubr);
+
 // The stored reference of an item read back (the inverse of the above):
 // hours to minutes, the factor for a rate, the quantity otherwise.
 double ReferenciaRubricaeSocial(int tipoReferencia, double qtdRubr, double fatorRubr);

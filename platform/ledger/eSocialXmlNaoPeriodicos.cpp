@@ -546,7 +546,7 @@ TDateTime DataDoEvento(const TnTransacaoeSocial& t, const char* campo) {
 // older recording: RESCISAO.CODIGOPERCALCULO) keeps them in that period.
 struct TVerba {
   std::string Rubrica;
-  int TipoReferencia = 0;
+  int TipoReferencia = 0, Natureza = 0;
   double Qtd = 0, Valor = 0;
 };
 std::vector<TVerba> VerbasRescisao(int empresa, int contrato, int complementar, int periodo) {
@@ -560,16 +560,17 @@ std::vector<TVerba> VerbasRescisao(int empresa, int contrato, int complementar, 
       x.TipoReferencia = ds->Fields(1)->IsNull() ? 0 : ds->Fields(1)->AsInteger();
       x.Qtd = ds->Fields(2)->IsNull() ? 0 : ds->Fields(2)->AsFloat();
       x.Valor = ds->Fields(3)->AsFloat();
+      x.Natureza = ds->Fields(4)->IsNull() ? 0 : ds->Fields(4)->AsInteger();
       r.push_back(x);
     }
   };
-  ler("SELECT RE.CODIGOEVENTO, EV.REFEREVENTO, RE.REFEREVENTO, RE.VALOREVENTO FROM RESCISAOEVENTO RE JOIN EVENTO EV "
+  ler("SELECT RE.CODIGOEVENTO, EV.REFEREVENTO, RE.REFEREVENTO, RE.VALOREVENTO, EV.CODIGOEVENTOESOCIAL FROM RESCISAOEVENTO RE JOIN EVENTO EV "
       "ON EV.CODIGOEVENTO = RE.CODIGOEVENTO WHERE RE.CODIGOEMPRESA = :E AND RE.CODIGOFUNCCONTR = :C AND "
       "RE.COMPLEMENTAR = :X AND RE.CODIGOEVENTO < 5000 AND RE.VALOREVENTO <> 0 AND COALESCE(EV.GERARESOCIAL, 'S') "
       "<> 'N' ORDER BY RE.CODIGOEVENTO",
       VarArrayOf({empresa, contrato, complementar}));
   if (!r.empty() || periodo == 0) return r;
-  ler("SELECT CE.CODIGOEVENTO, EV.REFEREVENTO, CE.REFEREVENTO, CE.VALOREVENTO FROM CALCULOEVENTO CE JOIN "
+  ler("SELECT CE.CODIGOEVENTO, EV.REFEREVENTO, CE.REFEREVENTO, CE.VALOREVENTO, EV.CODIGOEVENTOESOCIAL FROM CALCULOEVENTO CE JOIN "
       "EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO WHERE CE.CODIGOEMPRESA = :E AND CE.CODIGOFUNCCONTR = :C AND "
       "CE.CODIGOPERCALCULO = :P AND CE.CODIGOEVENTO < 5000 AND CE.VALOREVENTO <> 0 AND COALESCE(EV.GERARESOCIAL, 'S') "
       "<> 'N' ORDER BY CE.CODIGOEVENTO",
@@ -593,7 +594,7 @@ std::string DetVerbas(const TnTransacaoeSocial& t, const std::vector<TVerba>& ve
     // Substituto: the company's rubric table register — the table is identified by the company code (as in
     // S-1200).
     Tag(x, "ideTabRubr", std::to_string(t.Empresa));
-    const TnQuantidadeRubricaeSocial q = QuantidadeRubricaeSocial(v.TipoReferencia, v.Qtd);
+    const TnQuantidadeRubricaeSocial q = QuantidadeRubricaeSocial(v.TipoReferencia, v.Qtd, v.Natureza);
     if (q.Qtd > 0) Tag(x, "qtdRubr", Valor2(q.Qtd));
     if (q.Fator > 0) Tag(x, "fatorRubr", Valor2(q.Fator));
     Tag(x, "vrRubr", Valor2(std::fabs(v.Valor)));

@@ -33,9 +33,12 @@ struct TCalculo {
   TDateTime Compet = 0, DataPgto = 0, Nascimento = 0, Demissao = 0;
   bool TemCadastro = false;  // an S-2200/S-2300 of the contract still counts
   struct TItem {
-    int Evento = 0, Tipo = 0, TipoReferencia = 0;
+    int Evento = 0, Tipo = 0, TipoReferencia = 0, Natureza = 0;
     std::string Rubrica;
     double Qtd = 0, Valor = 0;
+    // The discount of a vacation receipt's net (structures 97.07.01 and
+    // 97.07.02): the part of the payslip paid earlier with the receipt.
+    bool LiquidoFerias = false;
   };
   std::vector<TItem> Itens;
   // Differences of earlier periods paid in this calculation by collective
@@ -110,7 +113,7 @@ const char kAnteriores[] =
 // informative range, with their rubric code.
 const char kItens[] =
     "SELECT CE.CODIGOFUNCCONTR, CE.CODIGOPERCALCULO, CE.CODIGOEVENTO, EV.CODIGOEVENTOESOCIAL, EV.TIPOEVENTO, "
-    "CE.REFEREVENTO, CE.VALOREVENTO, P.CPFFUNC, EV.REFEREVENTO FROM CALCULOEVENTO CE "
+    "CE.REFEREVENTO, CE.VALOREVENTO, P.CPFFUNC, EV.REFEREVENTO, EV.CODIGOESTRUT FROM CALCULOEVENTO CE "
     "JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO "
     "JOIN FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CE.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR AND "
     "FP.CODIGOPERCALCULO = CE.CODIGOPERCALCULO "
@@ -180,6 +183,11 @@ TCalculosPorCPF LerCalculosDe(int empresa, const std::string* cpf, const std::st
     i.Qtd = it->Fields(5)->IsNull() ? 0 : it->Fields(5)->AsFloat();
     i.Valor = it->Fields(6)->AsFloat();
     i.TipoReferencia = it->Fields(8)->IsNull() ? 0 : it->Fields(8)->AsInteger();
+    i.Natureza = it->Fields(3)->IsNull() ? 0 : it->Fields(3)->AsInteger();
+    if (!it->Fields(9)->IsNull()) {
+      const std::string estrutura = Trim(it->Fields(9)->AsString());
+      i.LiquidoFerias = estrutura == "97.07.01" || estrutura == "97.07.02";
+    }
     (*p->second.first)[p->second.second].Itens.push_back(i);
   }
   if (!pagamentos) {
@@ -360,12 +368,12 @@ std::string InfoMV(int indMV, const std::string& cpf, TDateTime compet, int ind,
 }
 
 void ItensRemun(std::string& x, const std::string& rubrica, int empresa, int tipoReferencia, double referencia,
-                double valor) {
+                double valor, int natureza = 0) {
   x += "<itensRemun>";
   Tag(x, "codRubr", Trim(rubrica));
   // Substituto: the company's rubric table register — the table of S-1010 is identified by the company code.
   Tag(x, "ideTabRubr", std::to_string(empresa));
-  const TnQuantidadeRubricaeSocial q = QuantidadeRubricaeSocial(tipoReferencia, referencia);
+  const TnQuantidadeRubricaeSocial q = QuantidadeRubricaeSocial(tipoReferencia, referencia, natureza);
   if (q.Qtd > 0) Tag(x, "qtdRubr", Valor2(q.Qtd));
   if (q.Fator > 0) Tag(x, "fatorRubr", Valor2(q.Fator));
   Tag(x, "vrRubr", Valor2(std::fabs(valor)));
@@ -518,12 +526,20 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
       if (!rpps) Tag(y, "codLotacao", k.Lotacao);
     };
     const char* fimEstab = rpps ? "</ideEstab>" : "</ideEstabLot>";
-    if (!k.Itens.empty()) {
+    // The vacation receipt's net, discounted in the payslip of the
+    // vacation's month, is no deduction: the S-1210 of the receipt's month
+    // pays that part of this payslip and the payroll's month the rest, the
+    // two payments adding up to the payslip's net.
+    std::vector<const TCalculo::TItem*> itens;
+    for (const auto& i : k.Itens)
+      if (!i.LiquidoFerias) itens.push_back(&i);
+    if (!itens.empty()) {
       x += "<infoPerApur>";
       estab(x);
       x += "<remunPerApur>";
       if (!k.Matricula.empty()) Tag(x, "matricula", k.Matricula);
-      for (const auto& i : k.Itens) ItensRemun(x, i.Rubrica, t.Empresa, i.TipoReferencia, i.Qtd, i.Valor);
+      for (const TCalculo::TItem* i : itens)
+        ItensRemun(x, i->Rubrica, t.Empresa, i->TipoReferencia, i->Qtd, i->Valor, i->Natureza);
       if (!rpps && ComAgenteNocivo(k.Categoria, true)) x += InfoAgNocivo(t.Empresa, k.Contrato, EndOfTheMonth(compet));
       x += "</remunPerApur>";
       x += fimEstab;

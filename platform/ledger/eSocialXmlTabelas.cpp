@@ -9,6 +9,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialXmlComum.h"
 #include "platform/ledger/eSocialXmlPeriodicos.h"
@@ -51,21 +52,51 @@ TDateTime InicioeSocial(int empresa) {
   return ds->Fields(0)->IsNull() ? 0 : DateOf(ds->Fields(0)->AsDateTime());
 }
 
+// The first day the company's tables must be valid on: the earliest date
+// an event of its bonds is received at, when before its first eSocial
+// configuration day. A bond admitted before the obligation to send the
+// non-periodic events (the phasing group's date; its initial registration,
+// cadIni S) is received at that date, a later one at its admission; bonds
+// ended before the obligation send nothing. Never before the group's date
+// for the table events, nor after the configuration's start.
+TDateTime InicioTabelas(int empresa) {
+  const TDateTime inicio = InicioeSocial(empresa);
+  const TeSocialCFGEmpresa cfg = eSocialMox().PegarCFGEmpresa(empresa, false);
+  if (inicio == 0 || !cfg.Existe) return inicio;
+  TDateTime obrigacao = TnUtilDataFaseamentoeSocial::DataFaseamento(cfg.TipoAmbiente, cfg.Faseamento, 2);
+  if (obrigacao == 0) return inicio;
+  obrigacao = DateOf(obrigacao);
+  auto ds = ExecutarSQL(
+      "SELECT MIN(DATAADM) FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND (DATADEM IS NULL OR DATADEM >= :O)",
+      VarArrayOf({empresa, DataV(obrigacao)}));
+  if (ds->Fields(0)->IsNull()) return inicio;
+  TDateTime necessario = DateOf(ds->Fields(0)->AsDateTime());
+  if (necessario < obrigacao) necessario = obrigacao;
+  const TDateTime tabelas = TnUtilDataFaseamentoeSocial::DataFaseamento(cfg.TipoAmbiente, cfg.Faseamento, 1);
+  if (tabelas != 0 && necessario < DateOf(tabelas)) necessario = DateOf(tabelas);
+  return necessario < inicio ? necessario : inicio;
+}
+
 struct TValidade {
   std::string Ini, Fim, Nova;
 };
 
 // Validity of the row: its start (the first date field given), never
-// before the company's eSocial start. An
+// before the start of the company's tables (above); the initial load
+// declares each register from that start, so that the bonds' events find
+// it. An
 // alteration whose row carries its own validity start
 // (DATAESPECIFICAINICIOVALIDADE) moves the registration to it (novaValidade);
 // any other operation starts there.
 TValidade Validade(const TnTransacaoeSocial& t, std::initializer_list<const char*> inicio, const char* fim = nullptr) {
-  const TDateTime inicioeSocial = InicioeSocial(t.Empresa);
+  const TDateTime inicioeSocial = InicioTabelas(t.Empresa);
   TDateTime ini = PrimeiraData(t, inicio);
+  // The initial load declares a register there from the start of the
+  // tables, unless it began after the first configuration day.
+  if (t.Operacao == Op::ntoCargaInicial && ini != 0 && ini <= InicioeSocial(t.Empresa)) ini = 0;
   // A row without a start of its own: an inclusion starts on the
   // transaction's date; the initial load, an alteration or an exclusion
-  // name the registration as it stands since the eSocial start.
+  // name the registration as it stands since the start of the tables.
   if (ini == 0) ini = t.Operacao == Op::ntoInclusao && t.Data != 0 ? DateOf(t.Data) : inicioeSocial;
   if (ini < inicioeSocial) ini = inicioeSocial;
   const TDateTime especifica = PrimeiraData(t, {"DATAESPECIFICAINICIOVALIDADE"});

@@ -9,6 +9,12 @@
 // S-1210 pays declared by an S-1200 or an S-2299 of the same worker, the
 // payments of each worker and month adding up to the net pay the payroll
 // recorded for what it paid in that month, and one closing per competence.
+// The rubric table (S-1010) sends natures and IRRF incidences of the
+// tables' own codes, and the bases eSocial derives as its totals (S-5001,
+// S-5003) do, from the rubrics' incidences and the items of the S-1200 and
+// S-2299, are the payroll's: the 13th salary's, and the terminations'. The
+// employer's tables are valid when eSocial receives each admission, and
+// the payments of a payslip add up to its net.
 #include <pugixml.hpp>
 
 #include <filesystem>
@@ -20,6 +26,7 @@
 #include <vector>
 
 #include "staffdesk/tests/support/CasosArquivosDemo.h"
+#include "staffdesk/tests/support/TabelasCodigoseSocial.h"
 
 namespace {
 
@@ -98,7 +105,7 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
   }
   const fs::path pasta = pasta_ / "esocial";
   s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +
-            " 'pEmpresas=1;2' pTipoXml=1 'pEventos=S-1200;S-1210;S-1299;S-2299' pPastaDestino=" + pasta.string());
+            " 'pEmpresas=1;2' pTipoXml=1 'pEventos=S-1000;S-1005;S-1010;S-1020;S-1200;S-1210;S-1299;S-2200;S-2299' pPastaDestino=" + pasta.string());
   ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
 
   // What the payroll recorded, read from its own rows: per worker (CPF) and
@@ -178,7 +185,9 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
 
   // The exported events, read back.
   static const std::map<std::string, std::string> esquemas = {
-      {"evtRemun", "S-1200"}, {"evtPgtos", "S-1210"}, {"evtFechaEvPer", "S-1299"}, {"evtDeslig", "S-2299"}};
+      {"evtInfoEmpregador", "S-1000"}, {"evtTabEstab", "S-1005"},  {"evtTabRubrica", "S-1010"},
+      {"evtTabLotacao", "S-1020"},     {"evtRemun", "S-1200"},     {"evtPgtos", "S-1210"},
+      {"evtFechaEvPer", "S-1299"},     {"evtAdmissao", "S-2200"},  {"evtDeslig", "S-2299"}};
   const std::string xsd = std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/";
   std::map<std::string, int> porEvento;
   // The payslips each worker's S-1200 declares per period (yyyy-mm, or yyyy
@@ -190,6 +199,38 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
     long long Valor = 0;
   };
   std::vector<TPagamento> pagamentos;
+  // The rubrics each company's S-1010 declares, and every item of the
+  // remunerations (period yyyy-mm or yyyy) and terminations ("deslig").
+  struct TRubrica {
+    int TpRubr = 0, NatRubr = 0, IncIRRF = -1;
+    std::string IncCP, IncFGTS;
+  };
+  std::map<std::pair<int, std::string>, TRubrica> rubricas;
+  struct TItem {
+    int Empresa = 0;
+    std::string Cpf, Per, IdeDmDev, CodRubr, Qtd;
+    long long Valor = 0;
+  };
+  std::vector<TItem> itens;
+  // Per company the latest start of validity of its tables, and the
+  // earliest month an admission is received at (the obligation's, 03/2018,
+  // for an initial registration; else the admission's).
+  std::map<int, std::string> inicioTabelas, primeiraAdmissao;
+  auto guardarItens = [&](int empresa, const std::string& cpf, const std::string& per, const pugi::xml_node& dm,
+                          const char* nomeItem) {
+    for (const pugi::xml_node& i : Todos(dm, nomeItem)) {
+      TItem x;
+      x.Empresa = empresa;
+      x.Cpf = cpf;
+      x.Per = per;
+      x.IdeDmDev = Texto(dm, "ideDmDev");
+      x.CodRubr = Texto(i, "codRubr");
+      EXPECT_EQ(Texto(i, "ideTabRubr"), std::to_string(empresa));
+      x.Valor = teste_demo::CentavosDemo(Texto(i, "vrRubr"));
+      x.Qtd = Texto(i, "qtdRubr");
+      itens.push_back(x);
+    }
+  };
   // Closings per company, kind of apuração and period; periods with a
   // remuneration or payment per company.
   std::map<std::tuple<int, std::string, std::string>, int> fechamentos;
@@ -213,6 +254,29 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
               "")
         << xml;
     const int empresa = std::stoi(e.path().parent_path().filename().string().substr(8));
+    if (tipo == "S-1000" || tipo == "S-1005" || tipo == "S-1010" || tipo == "S-1020") {
+      const std::string ini = Texto(evento, "iniValid");
+      EXPECT_EQ(ini.size(), 7u) << ini;
+      if (ini > inicioTabelas[empresa]) inicioTabelas[empresa] = ini;
+    }
+    if (tipo == "S-2200") {
+      const std::string mes = Texto(evento, "cadIni") == "S" ? "2018-03" : Texto(evento, "dtAdm").substr(0, 7);
+      std::string& p = primeiraAdmissao[empresa];
+      if (p.empty() || mes < p) p = mes;
+      continue;
+    }
+    if (tipo == "S-1000" || tipo == "S-1005" || tipo == "S-1020") continue;
+    if (tipo == "S-1010") {
+      TRubrica r;
+      const std::string tp = Texto(evento, "tpRubr"), nat = Texto(evento, "natRubr"), ir = Texto(evento, "codIncIRRF");
+      r.TpRubr = tp.empty() ? 0 : std::stoi(tp);
+      r.NatRubr = nat.empty() ? 0 : std::stoi(nat);
+      r.IncIRRF = ir.empty() ? -1 : std::stoi(ir);
+      r.IncCP = Texto(evento, "codIncCP");
+      r.IncFGTS = Texto(evento, "codIncFGTS");
+      rubricas[{empresa, Texto(evento, "codRubr")}] = r;
+      continue;
+    }
     const std::string ind = Texto(evento, "indApuracao"), per = Texto(evento, "perApur");
     if (tipo == "S-1299") {
       ++fechamentos[{empresa, ind.empty() ? "1" : ind, per}];
@@ -220,7 +284,10 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
     }
     if (tipo == "S-2299") {
       const std::string cpf = Texto(evento, "cpfTrab");
-      for (const pugi::xml_node& d : Todos(evento, "dmDev")) demonstrativosRescisao[cpf].insert(Texto(d, "ideDmDev"));
+      for (const pugi::xml_node& d : Todos(evento, "dmDev")) {
+        demonstrativosRescisao[cpf].insert(Texto(d, "ideDmDev"));
+        guardarItens(empresa, cpf, "deslig", d, "detVerbas");
+      }
       continue;
     }
     if (tipo == "S-1200") {
@@ -229,7 +296,10 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
       EXPECT_EQ(contratoDoCpf.at(cpf).first, empresa);
       EXPECT_EQ(ind == "2", per.size() == 4) << ind << " " << per;
       comEventos.insert({empresa, ind, per});
-      for (const pugi::xml_node& d : Todos(evento, "dmDev")) demonstrativos[{cpf, per}].insert(Texto(d, "ideDmDev"));
+      for (const pugi::xml_node& d : Todos(evento, "dmDev")) {
+        demonstrativos[{cpf, per}].insert(Texto(d, "ideDmDev"));
+        guardarItens(empresa, cpf, per, d, "itensRemun");
+      }
       continue;
     }
     const std::string cpf = Texto(evento, "cpfBenef");
@@ -286,6 +356,121 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
   }
   EXPECT_EQ(comEventos, periodos);
   EXPECT_EQ(porEvento["S-2299"], 2);
+
+  // (d) The tables are valid when eSocial receives each admission.
+  for (int empresa : {1, 2}) {
+    SCOPED_TRACE("empresa " + std::to_string(empresa));
+    ASSERT_FALSE(primeiraAdmissao[empresa].empty());
+    EXPECT_LE(inicioTabelas[empresa], primeiraAdmissao[empresa]);
+  }
+  EXPECT_GT(porEvento["S-1000"], 0);
+  EXPECT_GT(porEvento["S-1005"], 0);
+  EXPECT_GT(porEvento["S-1020"], 0);
+
+  // (e) Every rubric's nature is one of table 3's and its IRRF incidence
+  // one of table 21's (the other incidences are the schema's enumerations).
+  ASSERT_FALSE(rubricas.empty());
+  for (const auto& [chave, r] : rubricas) {
+    SCOPED_TRACE("S-1010 " + std::to_string(chave.first) + "/" + chave.second);
+    EXPECT_TRUE(teste_esocial_tabelas::NaturezasTabela03().count(r.NatRubr)) << r.NatRubr;
+    EXPECT_TRUE(teste_esocial_tabelas::IncidenciasIRRFTabela21().count(r.IncIRRF)) << r.IncIRRF;
+  }
+
+  // (f) The bases as eSocial totals them: per demonstrative and incidence
+  // code, the items of rubrics paid (tpRubr 1) less those deducted (2).
+  using TBases = std::map<std::string, long long>;  // "CP12", "IRRF12", "FGTS21"... -> cents
+  std::map<std::tuple<std::string, std::string, std::string>, TBases> porDemonstrativo;  // (cpf, per, ideDmDev)
+  for (const TItem& i : itens) {
+    SCOPED_TRACE(i.Cpf + " " + i.Per + " " + i.IdeDmDev + " " + i.CodRubr);
+    auto r = rubricas.find({i.Empresa, i.CodRubr});
+    ASSERT_NE(r, rubricas.end()) << "item de rubrica sem S-1010";
+    const int sinal = r->second.TpRubr == 1 ? 1 : r->second.TpRubr == 2 ? -1 : 0;
+    // The 13th salary's items carry their twelfths.
+    if (std::set<int>{5001, 5504, 6001, 6002}.count(r->second.NatRubr)) EXPECT_FALSE(i.Qtd.empty());
+    TBases& b = porDemonstrativo[{i.Cpf, i.Per, i.IdeDmDev}];
+    b["CP" + r->second.IncCP] += sinal * i.Valor;
+    b["IRRF" + std::to_string(r->second.IncIRRF)] += sinal * i.Valor;
+    b["FGTS" + r->second.IncFGTS] += sinal * i.Valor;
+  }
+  // (g) Every payslip is paid its net, no more: the payments naming it (a
+  // vacation receipt's paid before the month, the rest with the payroll)
+  // add up to what its items give, paid less deducted.
+  {
+    std::map<std::tuple<std::string, std::string, std::string>, long long> liquidoDoDemonstrativo, pagoAoDemonstrativo;
+    for (const TItem& i : itens) {
+      const TRubrica& r = rubricas[{i.Empresa, i.CodRubr}];
+      liquidoDoDemonstrativo[{i.Cpf, i.Per, i.IdeDmDev}] += r.TpRubr == 1 ? i.Valor : r.TpRubr == 2 ? -i.Valor : 0;
+    }
+    for (const TPagamento& g : pagamentos)
+      pagoAoDemonstrativo[{g.Cpf, g.TpPgto == "2" ? "deslig" : g.PerRef, g.IdeDmDev}] += g.Valor;
+    for (const auto& [chave, pago] : pagoAoDemonstrativo) {
+      SCOPED_TRACE(std::get<0>(chave) + " " + std::get<1>(chave) + " " + std::get<2>(chave));
+      EXPECT_EQ(pago, liquidoDoDemonstrativo[chave]);
+    }
+  }
+
+  auto base = [](const TBases& b, const char* codigo) {
+    auto it = b.find(codigo);
+    return it == b.end() ? 0LL : it->second;
+  };
+  auto centavos = [](double v) { return std::llround(v * 100); };
+  // The 13th salary (annual period): its CP, IRRF and FGTS bases are the
+  // whole 13th, once; the FGTS base of each instalment is what the payroll
+  // deposited on (the advance, then the rest), the advance none of CP.
+  for (const auto& c : teste_demo::kCasos13Salario) {
+    const std::string cpf = cpfDe(c.Empresa, c.Contrato);
+    SCOPED_TRACE("13º " + std::to_string(c.Empresa) + "/" + std::to_string(c.Contrato));
+    long long adiantamento = 0, fgtsAdiantamento = 0;
+    for (const auto& a : teste_demo::kCasos13Adiantamento)
+      if (a.Empresa == c.Empresa && a.Contrato == c.Contrato) {
+        adiantamento = centavos(a.Bruto);
+        fgtsAdiantamento = centavos(a.FGTS);
+      }
+    ASSERT_GT(adiantamento, 0);
+    TBases total;
+    std::multiset<std::pair<long long, long long>> parcelas;  // (FGTS12, CP12) per demonstrative
+    for (const auto& [chave, b] : porDemonstrativo) {
+      if (std::get<0>(chave) != cpf || std::get<1>(chave) != "2025") continue;
+      for (const auto& [codigo, v] : b) total[codigo] += v;
+      parcelas.insert({base(b, "FGTS12"), base(b, "CP12")});
+    }
+    EXPECT_EQ(base(total, "CP12"), centavos(c.Bruto));
+    EXPECT_EQ(base(total, "IRRF12"), centavos(c.Bruto));
+    EXPECT_EQ(base(total, "FGTS12"), centavos(c.Bruto));
+    // 8 % of that base is what both instalments deposited.
+    EXPECT_EQ(base(total, "FGTS12") * 8, (fgtsAdiantamento + centavos(c.FGTS)) * 100);
+    EXPECT_EQ(parcelas, (std::multiset<std::pair<long long, long long>>{
+                            {adiantamento, 0}, {centavos(c.Bruto) - adiantamento, centavos(c.Bruto)}}));
+  }
+  // The terminations: the balance of salary is the month's base, the 13th
+  // salaries the 13th's, the notices FGTS's notice base; none of them the
+  // notice or the vacation for CP; FGTS on what the payroll deposited on.
+  const struct {
+    int Empresa, Contrato;
+    double Mes, Decimo, Aviso, Indenizado;  // balance; 13th; paid notice; notice and vacation out of IRRF
+  } rescisoes[] = {
+      {2, 2, 1050.00, 1400.00, 0, 700.00},
+      {2, 3, 1800.00, 2700.00, 6480.00, 7680.00},
+  };
+  for (const auto& r : rescisoes) {
+    SCOPED_TRACE("rescisão " + std::to_string(r.Empresa) + "/" + std::to_string(r.Contrato));
+    const std::string cpf = cpfDe(r.Empresa, r.Contrato);
+    TBases total;
+    for (const auto& [chave, b] : porDemonstrativo)
+      if (std::get<0>(chave) == cpf && std::get<1>(chave) == "deslig")
+        for (const auto& [codigo, v] : b) total[codigo] += v;
+    EXPECT_EQ(base(total, "CP11"), centavos(r.Mes));
+    EXPECT_EQ(base(total, "CP12"), centavos(r.Decimo));
+    EXPECT_EQ(base(total, "IRRF11"), centavos(r.Mes));
+    EXPECT_EQ(base(total, "IRRF12"), centavos(r.Decimo));
+    EXPECT_EQ(base(total, "IRRF74"), centavos(r.Indenizado));
+    EXPECT_EQ(base(total, "FGTS11"), centavos(r.Mes));
+    EXPECT_EQ(base(total, "FGTS12"), centavos(r.Decimo));
+    EXPECT_EQ(base(total, "FGTS21"), centavos(r.Aviso));
+    for (const auto& c : teste_demo::kCasosRescisao)
+      if (c.Empresa == r.Empresa && c.Contrato == r.Contrato)
+        EXPECT_EQ((base(total, "FGTS11") + base(total, "FGTS12") + base(total, "FGTS21")) * 8, centavos(c.FGTS) * 100);
+  }
   EXPECT_GT(porEvento["S-1200"], 0);
   EXPECT_GT(porEvento["S-1210"], 0);
 }

@@ -41,5 +41,31 @@ TEST(QuantidadeRubricaeSocial, PorTipoDeReferenciaEDeVolta) {
   EXPECT_DOUBLE_EQ(ReferenciaRubricaeSocial(trevValor, 3, 0), 3);
 }
 
+TEST(QuantidadeRubricaeSocial, OsAvosDo13SaemComoQuantidadeMesmoNumEventoDeValor) {
+  const struct {
+    int tipo, natureza;
+    double referencia, qtd, fator;
+  } casos[] = {
+      {trevValor, 5001, 12, 12.00, 0},   // the 13th: twelve twelfths
+      {trevValor, 5504, 6, 6.00, 0},     // its advance
+      {trevValor, 9214, 6, 6.00, 0},     // the advance's discount
+      {trevValor, 6002, 8, 8.00, 0},     // the termination's proportional 13th
+      {trevValor, 6001, 1, 1.00, 0},     // the 13th on the notice
+      {trevNenhuma, 5001, 7, 7.00, 0},
+      {trevValor, 5001, 0, 0, 0},        // no twelfths stored: no tag
+      {trevValor, 1000, 123.45, 0, 0},   // any other value event: no quantity
+      {trevHora, 5001, 600, 10.00, 0},   // an hour event keeps its hours
+      {trevPercentual, 5504, 50, 0, 50.00},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.tipo) + " " + std::to_string(c.natureza) + " " + std::to_string(c.referencia));
+    const TnQuantidadeRubricaeSocial q = QuantidadeRubricaeSocial(c.tipo, c.referencia, c.natureza);
+    EXPECT_DOUBLE_EQ(q.Qtd, c.qtd);
+    EXPECT_DOUBLE_EQ(q.Fator, c.fator);
+  }
+  // Read back into a value event, the quantity is the stored reference.
+  EXPECT_DOUBLE_EQ(ReferenciaRubricaeSocial(trevValor, 12, 0), 12);
+}
+
 }  // namespace
 }  // namespace pl

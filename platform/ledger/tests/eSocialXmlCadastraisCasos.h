@@ -190,7 +190,9 @@ TEST_P(XmlCadastraiseSocial, TabelasCargaInicial) {
   for (int i = 0; i < 2; ++i) {
     const std::string x = XmlDe(s1000[i]);
     EXPECT_EQ(Valido(x, "evtInfoEmpregador"), "") << x;
-    EXPECT_EQ(Valores(x, "iniValid"), Lista{"2021-11"}) << x;
+    // the configuration starts in 11/2021, but bonds older than the
+    // obligation (01/03/2018) are received at it: the tables from there
+    EXPECT_EQ(Valores(x, "iniValid"), Lista{"2018-03"}) << x;
     EXPECT_EQ(Valores(x, "classTrib"), Lista{esperado1000[i].classTrib});
     EXPECT_EQ(Valores(x, "indDesFolha"), Lista{esperado1000[i].indDesFolha});
     EXPECT_EQ(Valores(x, "indConstr"), esperado1000[i].indConstr);
@@ -304,7 +306,7 @@ TEST_P(XmlCadastraiseSocial, TabelasOperacoesEProcesso) {
   const std::string alt = XmlDe(Tabela(rubrica, "S-1010", Op::ntoAlteracao).at(0));
   EXPECT_EQ(Valido(alt, "evtTabRubrica"), "") << alt;
   EXPECT_NE(alt.find("<alteracao><ideRubrica>"), std::string::npos) << alt;
-  EXPECT_EQ(Valores(alt, "iniValid"), (Lista{"2021-11", "2025-09"}));
+  EXPECT_EQ(Valores(alt, "iniValid"), (Lista{"2018-03", "2025-09"}));
   EXPECT_NE(alt.find("<novaValidade><iniValid>2025-09</iniValid></novaValidade>"), std::string::npos) << alt;
   const std::string inc = XmlDe(Tabela(rubrica, "S-1010", Op::ntoInclusao).at(0));
   EXPECT_EQ(Valores(inc, "iniValid"), Lista{"2025-09"});
@@ -599,6 +601,74 @@ TEST_P(XmlCadastraiseSocial, EventosDoContrato) {
     TnMoxeSocialGravarEventoS2240::GravarEventoS2240(2, 1, EncodeDate(2025, 8, 1), Op::ntoInclusao);
   });
   EXPECT_NE(e2240.find("infoAmb"), std::string::npos) << e2240;
+}
+
+// The start of the tables follows the bonds: the obligation's date when a
+// bond is older, the first admission when all are later (and none before
+// the phasing group's table date), the configuration's start when no bond
+// comes before it; a register begun after that start keeps its own.
+TEST_P(XmlCadastraiseSocial, TabelasValidasDesdeOPrimeiroVinculo) {
+  const struct {
+    const char* admissoes;  // every contract of company 1 admitted on this day
+    const char* iniValid;
+  } casos[] = {
+      {"2017-05-02", "2018-03"},
+      {"2018-03-01", "2018-03"},
+      {"2020-05-10", "2020-05"},
+      {"2023-01-16", "2021-11"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.admissoes);
+    Exec(std::string("UPDATE FUNCCONTRATO SET DATAADM = DATE '") + c.admissoes + "' WHERE CODIGOEMPRESA = 1");
+    const std::string x = XmlDe(Tabela("SELECT * FROM ESTAB WHERE CODIGOESTAB = 1 AND CODIGOEMPRESA = 1", "S-1000").at(0));
+    EXPECT_EQ(Valores(x, "iniValid"), Lista{c.iniValid}) << x;
+  }
+  // A bond ended before the obligation is received at no date.
+  Exec("UPDATE FUNCCONTRATO SET DATAADM = DATE '2010-01-04', DATADEM = DATE '2017-12-29' WHERE CODIGOEMPRESA = 1 AND "
+       "CODIGOFUNCCONTR = 1");
+  EXPECT_EQ(Valores(XmlDe(Tabela("SELECT * FROM ESTAB WHERE CODIGOESTAB = 1 AND CODIGOEMPRESA = 1", "S-1000").at(0)),
+                    "iniValid"),
+            Lista{"2021-11"});
+  // A judicial process begun after the configuration's start keeps its own.
+  Exec("INSERT INTO PROCESSOJUDADM (CODIGOEMPRESA, CODIGOPROCESSOJUDADM, NUMEROPROCESSO, DATAINICIALVAL, TIPOPROCESSO) "
+       "VALUES (1, 1, '0001234-56.2024.5.02.0001', DATE '2024-03-01', 2)");
+  const std::string proc = XmlDe(Tabela(
+      "SELECT P.*, 'SP' AS UFVARA, 3550308 AS CODIGOMUNICVARA, 12 AS IDVARA, 1 AS MATPROC, 1 AS "
+      "AUTORIA FROM PROCESSOJUDADM P",
+      "S-1070").at(0));
+  EXPECT_EQ(Valores(proc, "iniValid"), Lista{"2024-03"});
+}
+
+// cadIni at the obligation's boundary (the companies' phasing group sends
+// the non-periodic events from 01/03/2018): a bond started on that day is
+// no initial registration, one started the day before is; the admission
+// (S-2200) and the start without bond (S-2300) share the rule, whatever
+// the operation.
+TEST_P(XmlCadastraiseSocial, CadIniNoDiaDaObrigacao) {
+  // contract 1/8's records from before both dates
+  for (const char* tabela : {"FUNCSALARIO SET DATAINICIAL", "FUNCCARGO SET DATAINICIAL", "FUNCLOCAL SET DATATRANSF"})
+    Exec(std::string("UPDATE ") + tabela + " = DATE '2018-02-01' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 8");
+  const struct {
+    const char* admissao;
+    int dia, mes;
+    const char* cadIni;
+  } casos[] = {{"2018-03-01", 1, 3, "N"}, {"2018-02-28", 28, 2, "S"}};
+  for (const auto& c : casos) {
+    for (const Op op : {Op::ntoCargaInicial, Op::ntoInclusao}) {
+      SCOPED_TRACE(std::string(c.admissao) + " " + std::to_string(static_cast<int>(op)));
+      Exec(std::string("UPDATE FUNCCONTRATO SET DATAADM = DATE '") + c.admissao +
+           "' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 8)");
+      const TDateTime d = EncodeDate(2018, c.mes, c.dia);
+      const std::string adm = XmlDe(TnMoxeSocialGravarEventoS2200::GravarEventoS2200(1, 1, d, op));
+      EXPECT_EQ(Valido(adm, "evtAdmissao"), "") << adm;
+      EXPECT_EQ(Valores(adm, "dtAdm"), Lista{c.admissao});
+      EXPECT_EQ(Valores(adm, "cadIni"), Lista{c.cadIni});
+      const std::string tsv = XmlDe(TnMoxeSocialGravarEventoS2300::GravarEventoS2300(1, 8, d, op));
+      EXPECT_EQ(Valido(tsv, "evtTSVInicio"), "") << tsv;
+      EXPECT_EQ(Valores(tsv, "dtInicio"), Lista{c.admissao});
+      EXPECT_EQ(Valores(tsv, "cadIni"), Lista{c.cadIni});
+    }
+  }
 }
 
 // The worker without employment bond: start, change and end.

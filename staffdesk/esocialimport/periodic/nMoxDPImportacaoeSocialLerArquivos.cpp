@@ -47,6 +47,15 @@ constexpr int kMovidosListados = 10;
 // above any real event (a few hundred KB), far below what exhausts memory.
 constexpr int kTamanhoMaximoMBPadrao = 64;
 
+// The employer's own tables, which the payroll keeps in the company's
+// registration (they go out from it through the initial load): a file of
+// them is named for what it is, not read.
+const std::pair<const char*, const char*> kTabelasDoEmpregador[] = {
+    {"EVTINFOEMPREGADOR", "S-1000 (informações do empregador)"},
+    {"EVTTABESTAB", "S-1005 (estabelecimentos e obras)"},
+    {"EVTTABLOTACAO", "S-1020 (lotações tributárias)"},
+};
+
 const std::pair<const char*, E> kEventos[] = {
     {"EVTADMISSAO", E::neS2200},     {"EVTALTCONTRATUAL", E::neS2206}, {"EVTAFASTTEMP", E::neS2230},
     {"EVTTSVINICIO", E::neS2300},    {"EVTTSVALTCONTR", E::neS2306},   {"EVTTABCARGO", E::neS1030},
@@ -374,6 +383,17 @@ void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho)
                            (FAreaTrabalhoImportacao != "1" && FEvento == E::neS1030);
   // Left where it is, named in the result.
   if (FEvento == E{}) {
+    std::string maiusculo = conteudo;
+    std::transform(maiusculo.begin(), maiusculo.end(), maiusculo.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    for (const auto& [marca, nome] : kTabelasDoEmpregador)
+      if (maiusculo.find(marca) != std::string::npos) {
+        FIgnorados.push_back(Nome(caminho) + " : o evento " + nome +
+                             " não é lido pela importação: o empregador, os estabelecimentos e as lotações "
+                             "tributárias são os do cadastro da empresa no sistema (empresa, estabelecimentos, "
+                             "lotações e configuração do eSocial), de onde a carga inicial os envia.");
+        return;
+      }
     FIgnorados.push_back(Nome(caminho) + " : não é um evento do eSocial reconhecido pelo sistema.");
     return;
   }

@@ -67,6 +67,13 @@ double Arredondar4(double v) { return std::round(v * 10000.0) / 10000.0; }
 
 enum { srNaoRelacionado = 1, srImportar = 2, srImportado = 4 };
 
+// The company of the selection: the active one, else the selected one
+// (the host's selection sets both; a bare --var may set only the latter).
+int EmpresaDaSelecao() {
+  const int ativa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  return ativa > 0 ? ativa : pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresa")), 0);
+}
+
 }  // namespace
 
 class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBase {
@@ -77,6 +84,8 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
     a.SetCaption("Persistência Remuneração");
     a.SetControlaDireito(false);
   }
+  // The staged remunerations are a company's: the screen asks its selection.
+  static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
 
   std::span<const pl::ParamItemDef> FormParams() const override {
     static const pl::ParamItemDef form[] = {
@@ -150,7 +159,10 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   pl::TneSocialEvento EventoTransacao() const override { return pl::TneSocialEvento::neS1200; }
   // Dated by the competence, as the system's own remunerations.
   pl::TDateTime DataTransacao() const override {
-    return itemTransacao_ ? CompetenciaDoTexto(itemTransacao_->PerApur) : 0;
+    if (!itemTransacao_) return 0;
+    // the annual apuração's event by December, whichever instalment it holds
+    if (itemTransacao_->IndApuracao == 2) return CompetenciaDoTexto(pl::Trim(itemTransacao_->PerApurOriginal) + "-12");
+    return CompetenciaDoTexto(itemTransacao_->PerApur);
   }
   std::int64_t GravarDadosTransacao(std::int64_t codigo) override;
   // The grid keeps no receipt: those of the items to post.
@@ -169,7 +181,10 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   double FormatarReferencia(const TnItemRemuneracao& item);
   // The calculation type of an item row of the items query.
   // `proprio`: the item's demonstrative names a period of this payroll.
-  int TipoDoItem(const pl::TnClientDataSet& ds, bool* proprio = nullptr);
+  // `periodoItem` receives the item's period text: its own, or for the 13th
+  // salary's first instalment of an annual apuração the month of the
+  // period its ideDmDev names (the annual one stands for December).
+  int TipoDoItem(const pl::TnClientDataSet& ds, bool* proprio = nullptr, std::string* periodoItem = nullptr);
   static bool Passa(const TnItemRemuneracao& i) { return i.Evento > 0 && i.Status != 4; }
 
   struct TCfg {
@@ -199,7 +214,7 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
 };
 
 void TnMoxDPPersistenciaRemuneracaoImpXML::CarregarLinhas() {
-  const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  const int empresa = EmpresaDaSelecao();
   periodosNomeados_.clear();
   auto ds = pl::ExecutarSQL("SELECT * FROM (" + SelectItensRemuneracao() + ") REMUN", pl::Variant(empresa));
   // One line per distinct row of the items (the type decided per
@@ -217,8 +232,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::CarregarLinhas() {
     TLinha l;
     l.empresa = InteiroDe(*ds, "CODIGOEMPRESA");
     l.contrato = InteiroDe(*ds, "CODIGOFUNCCONTR");
-    l.periodo = TextoDe(*ds, "PERAPUR");
-    l.tipo = TipoDoItem(*ds);
+    l.tipo = TipoDoItem(*ds, nullptr, &l.periodo);
     l.statusInfo = InteiroDe(*ds, "STATUSINFOPERAPUR");
     l.naoRelacionado = pl::StrToIntDef(TextoDe(*ds, "EVENTONAORELACIONADO"), 0);
     const pl::TField* dt = ds->FieldByName("DTPGTO");
@@ -255,10 +269,12 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::CarregarLinhas() {
   }
 }
 
-int TnMoxDPPersistenciaRemuneracaoImpXML::TipoDoItem(const pl::TnClientDataSet& ds, bool* proprio) {
+int TnMoxDPPersistenciaRemuneracaoImpXML::TipoDoItem(const pl::TnClientDataSet& ds, bool* proprio,
+                                                    std::string* periodoItem) {
   const int empresa = InteiroDe(ds, "CODIGOEMPRESA"), ind = InteiroDe(ds, "INDAPURACAO");
+  if (periodoItem) *periodoItem = TextoDe(ds, "PERAPUR");
   int tipoNomeado = 0;
-  if (const int periodo = PeriodoDoIdeDmDev(TextoDe(ds, "IDEDMDEV")); periodo > 0 && ind != 2) {
+  if (const int periodo = PeriodoDoIdeDmDev(TextoDe(ds, "IDEDMDEV")); periodo > 0) {
     auto [it, novo] = periodosNomeados_.try_emplace({empresa, periodo});
     if (novo) {
       auto pc = pl::ExecutarSQL("SELECT CODIGOTIPOCALC, COMPET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
@@ -270,17 +286,24 @@ int TnMoxDPPersistenciaRemuneracaoImpXML::TipoDoItem(const pl::TnClientDataSet& 
     const auto& [tipo, compet] = it->second;
     const pl::TDateTime competItem = CompetenciaDoTexto(pl::Trim(TextoDe(ds, "PERAPUR")));
     // The named period counts when it is of the demonstrative's month and
-    // no termination (whose pay S-1200 never carries).
-    if (tipo > 0 && tipo != 60 && tipo != 61 && competItem > 0 && pl::YearOf(compet) == pl::YearOf(competItem) &&
-        pl::MonthOf(compet) == pl::MonthOf(competItem))
+    // no termination (whose pay S-1200 never carries); in the annual
+    // apuração, an instalment of the 13th salary of its year.
+    if (ind == 2) {
+      if ((tipo == 20 || tipo == 21) && competItem > 0 && pl::YearOf(compet) == pl::YearOf(competItem)) {
+        tipoNomeado = tipo;
+        if (periodoItem && tipo == 20) *periodoItem = pl::FormatDateTime("yyyy-mm", compet);
+      }
+    } else if (tipo > 0 && tipo != 60 && tipo != 61 && competItem > 0 && pl::YearOf(compet) == pl::YearOf(competItem) &&
+               pl::MonthOf(compet) == pl::MonthOf(competItem)) {
       tipoNomeado = tipo;
+    }
   }
   if (proprio) *proprio = tipoNomeado > 0;
   return TipoCalculoDemonstrativo(ind, tipoNomeado, InteiroDe(ds, "NATRUBR"));
 }
 
 std::vector<TnItemRemuneracao> TnMoxDPPersistenciaRemuneracaoImpXML::LerItens(const TnDiasPagtoRemuneracao& dias) {
-  const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  const int empresa = EmpresaDaSelecao();
   auto ds = pl::ExecutarSQL("SELECT * FROM (" + SelectItensRemuneracao() + ") REMUN", pl::Variant(empresa));
   std::vector<TnItemRemuneracao> itens;
   itens.reserve(ds->RecordCount());
@@ -289,13 +312,14 @@ std::vector<TnItemRemuneracao> TnMoxDPPersistenciaRemuneracaoImpXML::LerItens(co
     TnItemRemuneracao i;
     i.Empresa = InteiroDe(*ds, "CODIGOEMPRESA");
     i.Contrato = InteiroDe(*ds, "CODIGOFUNCCONTR");
-    i.Tipo = TipoDoItem(*ds, &i.Proprio);
+    std::string periodo;
+    i.Tipo = TipoDoItem(*ds, &i.Proprio, &periodo);
     i.Evento = InteiroDe(*ds, "CODIGOEVENTO");
     i.IndApuracao = InteiroDe(*ds, "INDAPURACAO");
     i.TpInsc = InteiroDe(*ds, "TPINSC");
     i.Status = InteiroDe(*ds, "STATUSINFOPERAPUR");
     i.Versao = InteiroDe(*ds, "ESOCIALVERSAO");
-    i.PerApur = pl::Trim(TextoDe(*ds, "PERAPUR"));
+    i.PerApur = pl::Trim(periodo);
     i.PerApurOriginal = TextoDe(*ds, "PERAPURORIGINAL");
     i.DataPgto = dtPgto->IsNull() ? DataPagamentoSemS1210(i.PerApur, DiaPagamentoDoTipo(dias, i.Tipo))
                                   : pl::DateOf(dtPgto->AsDateTime());

@@ -103,7 +103,9 @@ int PeriodoDoIdeDmDev(const std::string& ideDmDev) {
 }
 
 int TipoCalculoDemonstrativo(int indApuracao, int tipoPeriodoNomeado, int natRubr) {
-  if (indApuracao == 2) return 21;
+  // The annual apuração holds both instalments of the 13th salary: each
+  // demonstrative goes back to the instalment its ideDmDev names.
+  if (indApuracao == 2) return tipoPeriodoNomeado == 20 || tipoPeriodoNomeado == 21 ? tipoPeriodoNomeado : 21;
   if (tipoPeriodoNomeado > 0) return tipoPeriodoNomeado;
   return TipoCalculoRemuneracao(indApuracao, natRubr);
 }

@@ -39,7 +39,8 @@ int TipoCalculoRemuneracao(int indApuracao, int natRubr);
 // "<period>-<contract>" names; 0 when the text has another form.
 int PeriodoDoIdeDmDev(const std::string& ideDmDev);
 
-// Calculation type of a demonstrative: 21 for an annual apuração; else the
+// Calculation type of a demonstrative: for an annual apuração the 13th
+// salary's instalment (20 or 21) its ideDmDev names, else 21; else the
 // type of the calculation period its ideDmDev names (`tipoPeriodoNomeado`,
 // 0 when it names none of the demonstrative's competence, or a termination);
 // only without one, as another sender's file, by the rubric's nature.

@@ -291,7 +291,9 @@ TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
   EXPECT_NE(r.Arvore.ParaTexto().find("Todos os códigos importados estão relacionados (Rubrica)."), std::string::npos)
       << r.Arvore.ParaTexto();
 
-  // Persisted: no 13th salary staged, so no 13th day is asked.
+  // Persisted: no 13th salary staged, so no 13th day is asked. The
+  // remuneration and termination screens take the company of the selection.
+  pl::SetarValorExternalVar("gCodigoEmpresa", "1");
   r = Rodar("TnMoxDPPersistenciaRemuneracaoImpXML",
             {{"pDiaPagtoDecimoIntegral", ""}, {"pDiaPagtoDecimoAdiantamento", ""}, {"pDiaPagtoAdiantamentoSalario", "20"},
              {"pDiaPagtoPLR", ""}},
@@ -301,14 +303,14 @@ TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
       << r.Arvore.ParaTexto();
   GravarComSucesso("TnMoxDPPersistenciaFechamentoImpXML");
   EXPECT_EQ(Inteiro("SELECT CODIGOCAUSA FROM IMPXMLCAUSADEMISSAORELAC WHERE MTVDESLIG = '02'"), 2);
-  pl::SetarValorExternalVar("gCodigoEmpresa", "1");  // the termination screen's selection
   GravarComSucesso("TnMoxDPPersistenciaDesligamentosImpXML");
 
-  // The original termination, not a complement; its amounts when sent.
+  // The original termination, not a complement, with its amounts, staged
+  // from the S-2299's verbasResc and recorded under the termination.
   EXPECT_EQ(Rescisao(), rescisao);
-  if (verbas) {
-    EXPECT_EQ(EventosRescisao(), eventosRescisao);
-  }
+  EXPECT_TRUE(verbas);
+  EXPECT_GT(Inteiro("SELECT COUNT(*) FROM IMPXMLDESLIGDETVERB"), 0);
+  EXPECT_EQ(EventosRescisao(), eventosRescisao);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALDADOSS2299 WHERE CODIGOFUNCCONTR = 20 AND COMPLEMENTAR = 0"), 1);
 
   // The same events, values, references, periods and enrolments.

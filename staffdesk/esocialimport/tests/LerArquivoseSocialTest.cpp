@@ -184,6 +184,7 @@ TEST_P(LerArquivoseSocial, PastaComSubpastasEmAreaDeTrabalho) {
       << r.avisos;
   EXPECT_NE(r.avisos.find("Arquivo XML ignorado: outro.xml : "), std::string::npos);
   EXPECT_EQ(r.avisos.find("realizada com sucesso"), std::string::npos);
+  EXPECT_EQ(r.avisos.find("não é lido pela importação"), std::string::npos);
   EXPECT_NE(r.avisos.find("Leitura dos arquivos XML finalizada com falhas: 3 arquivos não foram importados. "
                           "3 arquivos importados, 3 recusados, 2 ignorados."),
             std::string::npos)
@@ -208,6 +209,37 @@ TEST_P(LerArquivoseSocial, LotesDe500EPastaVazia) {
   r = Rodar();
   EXPECT_EQ(r.lotes, 2);
   EXPECT_EQ(r.falhas, 0);
+}
+
+// The employer's tables of an export (S-1000, S-1005, S-1020) are named
+// for what they are and where the payroll keeps them, left unread and
+// counted as ignored; the other files of the folder are read.
+TEST_P(LerArquivoseSocial, TabelasDoEmpregadorNomeadas) {
+  const struct {
+    const char* arquivo;
+    const char* evento;
+    const char* nome;
+  } casos[] = {
+      {"S-1000.xml", "evtInfoEmpregador", "S-1000 (informações do empregador)"},
+      {"S-1005.xml", "evtTabEstab", "S-1005 (estabelecimentos e obras)"},
+      {"S-1020.xml", "evtTabLotacao", "S-1020 (lotações tributárias)"},
+  };
+  for (const auto& c : casos)
+    GravarArq(dir_ / c.arquivo, std::string("<?xml version=\"1.0\"?><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/") +
+                                    c.evento + "/v_S_01_03_00\"><" + c.evento + " Id=\"ID1\"/></eSocial>");
+  GravarArq(dir_ / "S-1299.xml", S1299("2024-05"));
+  const TResultado r = Rodar();
+  for (const auto& c : casos) {
+    EXPECT_NE(r.avisos.find(std::string("Arquivo XML ignorado: ") + c.arquivo + " : o evento " + c.nome +
+                            " não é lido pela importação: o empregador, os estabelecimentos e as lotações "
+                            "tributárias são os do cadastro da empresa no sistema"),
+              std::string::npos)
+        << r.avisos;
+    EXPECT_TRUE(fs::exists(dir_ / c.arquivo)) << c.arquivo;
+  }
+  EXPECT_EQ(r.avisos.find("reconhecido pelo sistema"), std::string::npos) << r.avisos;
+  EXPECT_EQ(r.ignorados, 3);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 1);
 }
 
 // Outside the workspace mode nothing is staged and nothing moved.

@@ -88,6 +88,10 @@ TEST(RemunImpXMLRegras, TipoPeloIdeDmDevAntesDaNatureza) {
       {1, 1, 5501, 1},   // a monthly period named: the nature does not move it
       {1, 50, 1000, 50}, // vacation pay of the month
       {2, 1, 1000, 21},  // annual: the 13th salary
+      {2, 20, 5504, 20}, // annual, the first instalment's period named: its demonstrative stays there
+      {2, 20, 1000, 20},
+      {2, 21, 5001, 21}, // the second instalment's
+      {2, 0, 5504, 21},  // another sender's annual file: the 13th salary
       {1, 0, 5501, 8},   // another sender: by the nature
       {1, 0, 5504, 20},
       {1, 0, 1300, 12},
@@ -214,10 +218,12 @@ class RemunImpXML : public FixtureImportacaoeSocial {
          })
       pl::ExecutarSQLDireto(sql);
     pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+    pl::SetarValorExternalVar("gCodigoEmpresa", "1");
     pl::nConfig().SetValor("HabilitaAreaTrabalhoImportacao", "1");
   }
   void TearDown() override {
     pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "");
+    pl::SetarValorExternalVar("gCodigoEmpresa", "");
     FixtureImportacaoeSocial::TearDown();
   }
 
@@ -345,6 +351,25 @@ TEST_P(RemunImpXML, PeriodosMatriculasEventosSomadosETransacoes) {
   EXPECT_EQ(Eventos(), eventos);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 3);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULO"), 4);
+}
+
+// The company comes from the selection: without one the screen is refused
+// naming it and writes nothing; the selected company, even without the
+// active one, lists and writes its remunerations.
+TEST_P(RemunImpXML, EmpresaDaSelecao) {
+  Evento(1, "2023-01", "12345678909", "E1", "1.1.A");
+  Item(1, "2023-01", "12345678909", "E1", std::string("M1"), "R1", 0, 100);
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "");
+  pl::SetarValorExternalVar("gCodigoEmpresa", "");
+  auto r = Gravar();
+  EXPECT_EQ(r.Codigo, pl::csSelecao) << r.Mensagem;
+  EXPECT_NE(r.Mensagem.find("CodigoEmpresa"), std::string::npos) << r.Mensagem;
+  EXPECT_EQ(Periodos(), "");
+  // the selected company alone, without the active one
+  pl::SetarValorExternalVar("gCodigoEmpresa", "1");
+  r = Gravar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << r.Arvore.ParaTexto();
+  EXPECT_EQ(Eventos(), "1/10/1=0|100 ");  // type 1, contract 10, event 1
 }
 
 TEST_P(RemunImpXML, StatusDaGradeESelecao) {
@@ -599,6 +624,37 @@ TEST_P(RemunImpXML, TipoDoDemonstrativoPeloPeriodoQueONomeia) {
   EXPECT_EQ(pl::DateOf(d->Fields(0)->AsDateTime()), pl::EncodeDate(2025, 7, 1));
   d->Next();
   EXPECT_TRUE(d->Eof());
+}
+
+// The annual S-1200 of the system's own file holds both instalments of the
+// 13th salary: each demonstrative goes back to the instalment its ideDmDev
+// names, each item stays an item (the two FGTS rates are not summed) and
+// the twelfths come back as the reference.
+TEST_P(RemunImpXML, DecimoTerceiroEmDuasParcelas) {
+  for (const char* sql : {
+           "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+           "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (1, 6, 20, DATE '2025-11-01', DATE "
+           "'2025-11-01', DATE '2025-11-30', DATE '2025-11-28', 1, '0')",
+           "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+           "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (1, 7, 21, DATE '2025-12-01', DATE "
+           "'2025-12-01', DATE '2025-12-31', DATE '2025-12-19', 1, '0')",
+           "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (6, 'FGTS 13º', 3)",
+           "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, NATRUBR, CODIGOEVENTO) VALUES (1, 'RAD', 5504, 4)",
+           "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, NATRUBR, CODIGOEVENTO) VALUES (1, 'RFG', 9908, 6)",
+       })
+    pl::ExecutarSQLDireto(sql);
+  Evento(2, "2025", "12345678909", "E1", "1.1.A", "6-10");
+  Demonstrativo(2, "2025", "12345678909", "E1", "7-10");
+  Item(2, "2025", "12345678909", "E1", std::string("M1"), "RAD", 12, 1950, "6-10");
+  Item(2, "2025", "12345678909", "E1", std::string("M1"), "RFG", 0, 156, "6-10");
+  Item(2, "2025", "12345678909", "E1", std::string("M1"), "R13", 12, 3900, "7-10");
+  Item(2, "2025", "12345678909", "E1", std::string("M1"), "RFG", 0, 156, "7-10");
+  pl::ExecutarSQLDireto("UPDATE IMPXMLINFOPERAPUR SET FATORRUBR = 8 WHERE CODRUBR = 'RFG'");
+  auto r = Gravar();
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << r.Arvore.ParaTexto();
+  EXPECT_EQ(Periodos(), "20:2025-11-01:2025-11-28 21:2025-12-01:2025-12-19 ");
+  EXPECT_EQ(Eventos(), "20/10/4=12|1950 20/10/6=8|156 21/10/4=12|3900 21/10/6=8|156 ");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO IN (6, 7)"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, RemunImpXML, ::testing::Values(pl::TTipoCon::FireBird));

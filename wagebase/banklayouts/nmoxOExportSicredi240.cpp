@@ -187,10 +187,10 @@ std::string TmoxOExportSicredi240::GravarArquivo(const TArqSal& dados, const TnE
     const TRegE& r = dados.GetRegE(i);
     codigos.TipoConta = r.TipoConta;
     codigos.ValorCredito = r.ValorEvento;
-    codigos.ValorTransfEletronica = dados.ValorTransfEletronica;
+    codigos.ValorTransfEletronica = dados.LimiarTed(r);
     arq.SetFavorecido(r.ChaveFavorecido);
 
-    const std::string chave = ChaveLote(r, dados.ValorTransfEletronica);
+    const std::string chave = ChaveLote(r, dados.LimiarTed(r));
     if (chave != chaveAberta) {
       if (!chaveAberta.empty()) fecharLote();
       arq.SetFavorecido(r.ChaveFavorecido);

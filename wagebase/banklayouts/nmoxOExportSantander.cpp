@@ -22,7 +22,8 @@ const TnRegistroLeiaute& HeaderArquivo() {
        {58, 58, K::Literal, "DigitoAgencia", "0"},
        {71, 71, K::Texto, "DigitoConta"},
        {72, 72, K::Brancos, "DigitoAgenciaConta"},
-       {158, 171, K::Literal, "SequenciaVersaoDensidade", "00000102001600"},
+       {158, 163, K::Numero, "NumeroSeqArq"},
+       {164, 171, K::Literal, "VersaoDensidade", "02001600"},
        {172, 179, K::Data, "DataPgto", "ddmmyyyy"},
        {180, 240, K::Brancos, "Brancos"}});
   return r;
@@ -134,6 +135,7 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
         .Txt("NomeBanco", dados.CodigoBanco == 353 ? "SANTANDER BRASIL" : "SANTANDER MERIDIONAL")
         .Data("DataGerac", dados.DataGerac)
         .Data("HoraGeracao", ModoTeste() ? EncodeTime(1, 1, 1) : HoraAtual())
+        .Num("NumeroSeqArq", dados.NumeroSeqArq)
         .Data("DataPgto", DataPgto);
     arq.Gravar(l);
   }

@@ -14,8 +14,10 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/files/FileUtils.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
+#include "wagebase/banklayouts/nmoxOExportABCBrasil240.h"
 #include "wagebase/banklayouts/nmoxOExportBB.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
+#include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/salarypayment/CodigoInstrucao.h"
 
@@ -114,6 +116,14 @@ class LeiautesCredito16 : public ::testing::Test {
       TnMoxoExportSicoob240 e;
       Configurar(e);
       caminho = e.GravarArquivo(d);
+    } else if (banco == 353) {
+      TmoxOExportSantander e;
+      Configurar(e);
+      caminho = e.GravarArquivo(d);
+    } else if (banco == 246) {
+      TnmoxOExportABCBrasil240 e;
+      Configurar(e);
+      caminho = e.GravarArquivo(d, TnEnderecoEstabABC{});
     } else if (banco == 748) {
       TmoxOExportSicredi240 e;
       Configurar(e);
@@ -200,6 +210,22 @@ TEST_F(LeiautesCredito16, TheThresholdStillDecidesBeforeMarch2024) {
   EXPECT_EQ(ObterOperacaoDocTed(*d, 999.99, 0, mar), TnOperacaoDocTed::Ted);
   EXPECT_EQ(ObterOperacaoDocTed(*d, 0.01, 1, 0), TnOperacaoDocTed::Ted);  // date unknown: no DOC
   EXPECT_EQ(ObterOperacaoDocTed(*d, 0, 0, mar), TnOperacaoDocTed::Nenhuma);
+}
+
+TEST_F(LeiautesCredito16, EveryFileCarriesItsOwnSequenceNumber) {
+  // G018: the number of the file, raised by the company for every file, so
+  // the bank refuses a second file with the number of the first.
+  for (int banco : {353, 246, 1, 756}) {
+    for (int nsa : {1, 2, 123456}) {
+      SCOPED_TRACE(std::to_string(banco) + " NSA " + std::to_string(nsa));
+      auto d = Dados(banco);
+      d->NumeroSeqArq = nsa;
+      Favorecido(*d, "F000001", 1, banco, pl::EncodeDate(2025, 7, 5));
+      const std::vector<std::string> l = Gravar(banco, *d);
+      ASSERT_FALSE(l.empty());
+      EXPECT_EQ(Em(l[0], febraban::kNsa), pl::FormatFloat("000000", nsa));
+    }
+  }
 }
 
 }  // namespace

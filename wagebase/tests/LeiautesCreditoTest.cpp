@@ -332,7 +332,7 @@ TEST_F(LeiautesCredito, BancoDigitoSequenciaETipoDeConta) {
     // Account 59-70, its digit 71, 72 blank (FEBRABAN G010-G012).
     EXPECT_EQ(Campo(l[0], 59, 72), std::string("000000098765") + c.digitoEscrito + " ");
     EXPECT_EQ(Campo(l[1], 59, 72), std::string("000000098765") + c.digitoEscrito + " ");
-    EXPECT_EQ(Campo(l[0], 158, 163), "000001");
+    EXPECT_EQ(Campo(l[0], 158, 163), "000042");  // the file's own number, not always 1
     EXPECT_EQ(Campo(l[2], 16, 17), "00");  // account type 2
     EXPECT_EQ(Campo(l[6], 16, 17), "04");
   }

@@ -522,6 +522,9 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
                   VarArrayOf({NSA, CodigoEmpresa, CodigoEmpEmp, CodigoBanco, AgenciaEmpresa, CodigoConta}));
     if (!ag->Eof()) {
       PreencherCabecalho(*arq, *ag);
+      // The file carries the number the run was given (a re-send the number
+      // of the file it repeats), not the account's last one.
+      if (NSA > 0) arq->NumeroSeqArq = NSA;
       // The files write the type at the position the bank reads the number
       // by: a CPF type with a CNPJ would send the company as a person.
       if ((arq->TipoInscr == 1 || arq->TipoInscr == 2) && !InscricaoConfere(arq->TipoInscr, arq->InscrFederal)) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
@@ -274,6 +275,25 @@ void TnmoxDPExportSal::DoProcess() {
     if (!informado) Item("NumeroSeqArq").SetAsInteger(nsa);
     bool reenvio = false;
     if (temSeq && nsa <= ultimo) {
+      // Only the number of a file the account sent can be sent again: a lower
+      // number no recorded file had (the account went from 2 to 5, and 3 is
+      // asked) is refused as any lower number. Numbers below the first file
+      // recorded are of files sent before the record began.
+      pl::TParams uso;
+      for (int i = 0; i < chave.Count(); ++i) uso.Add(chave[i].Name(), chave[i].DataType()).SetValue(chave[i].Value());
+      uso.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
+      auto u = pl::ExecutarSQL("RemessaSalario01", uso);
+      const bool usado = !u->Eof() && u->Fields(0)->AsInteger() > 0;
+      const bool registrado = !u->Eof() && !u->Fields(1)->IsNull() && u->Fields(1)->AsInteger() <= nsa;
+      u.reset();
+      if (!usado && registrado) {
+        Reportar("Número seqüencial do arquivo " + std::to_string(nsa) +
+                     " não foi usado por nenhum arquivo desta conta e é menor que o último (" +
+                     std::to_string(ultimo) + "): informe um número maior que " + std::to_string(ultimo) + ".",
+                 "NumeroSeqArq");
+        concluir();
+        return;
+      }
       const std::string pergunta = "O número de seqüência do arquivo " + std::to_string(nsa) +
                                    " já foi usado nesta conta (o último é " + std::to_string(ultimo) +
                                    "). Trata-se do reenvio do arquivo de número " + std::to_string(nsa) + "?";
@@ -318,6 +338,16 @@ void TnmoxDPExportSal::DoProcess() {
     TmoxOGerarSalario& g = exportador->GetGerarSalario();
     FForaDoArquivo = g.ForaDoArquivo;
     FValorForaDoArquivo = g.ValorForaDoArquivo;
+    if (g.Gerados > 0 && temConta && !reenvio) {
+      // The file's number recorded with it, in the transaction that took it.
+      pl::TParams remessa;
+      for (int i = 0; i < chave.Count(); ++i)
+        remessa.Add(chave[i].Name(), chave[i].DataType()).SetValue(chave[i].Value());
+      remessa.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
+      remessa.Add("pNomeArquivo", pl::ftString).SetAsString("");
+      remessa.Add("pDataGeracao", pl::ftDateTime).SetAsDateTime(pl::Now());
+      pl::ExecutarSQLDireto("RemessaSalarioIns", remessa);
+    }
     if (g.Gerados == 0 && temConta && !reenvio) {
       // Nothing paid: no remittance takes the number.
       params.ParamByName("pNumeroSeqArq").SetAsInteger(ultimo);

@@ -21,6 +21,8 @@
 #include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Saidas.h"
+#include "platform/screens/Execucao.h"
+#include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/automated-calculation/nMoxMiddleManExportSalCalcAuto.h"
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
@@ -94,6 +96,31 @@ inline std::map<std::string, long long> SegmentosA(const std::string& bytes) {
     if (l[7] == '3' && l[13] == 'A') r[pl::Trim(l.substr(73, 20))] = std::stoll(l.substr(119, 15));
     i += 242;
   }
+  return r;
+}
+
+// FEBRABAN CNAB-240 positions the demo tests read (first, last; 1-based).
+inline constexpr int kNsaDe = 158, kNsaAte = 163;  // file header, G018
+
+// The file sequence number in the header of a CNAB-240 file.
+inline std::string NsaDoArquivo(const std::string& caminho) {
+  return pl::LerArquivo(caminho).substr(kNsaDe - 1, kNsaAte - kNsaDe + 1);
+}
+
+// The export screen run as the host runs it, on the demo agreement of
+// company 1 at Banco do Brasil: the run's exit code and message.
+inline pl::TnResultadoExecucao ExportarBBComoOHost(const std::string& seq, const std::string& pasta) {
+  const pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnmoxDPExportSal";
+  p.ConferirSelecao = false;
+  p.Valores = {{"CodigoEmpresa", "1"}, {"CodigoEstab", "1"}, {"Banco", "1"}, {"AgenciaEmpresa", "1234"},
+               {"NumeroConta1", "56789"}, {"QualBanco", "2"}, {"GerarVlr", "1"}, {"CodigoPerCalc", "2"},
+               {"Funcs", "1.."}, {"DataGerac", "03/07/2025"}, {"DataPgto", "05/07/2025"},
+               {"DataInicial", "03/07/2025"}, {"DataFinal", "31/07/2025"}, {"NumeroSeqArq", seq},
+               {"PastaArq", pasta}, {"pImprimirRel", "0"}};
+  pl::TnResultadoExecucao r = pl::ExecutarTela(p);
+  pl::DescarregarPlugin(modulo);
   return r;
 }
 
@@ -241,5 +268,56 @@ inline std::map<std::string, long long> SegmentosA(const std::string& bytes) {
       for (const auto& [chave, centavos] : creditos)                                                           \
         EXPECT_EQ(centavos, std::llround(resultados.at({1, std::stoi(chave.substr(1))}).Liquido * 100)) << chave; \
       pl::LiberarControleCalcAutoEtapaEmp();                                                                   \
+    });                                                                                                        \
+  } \
+                                                                                                               \
+  TEST_F(Fixture, AReSendWritesTheNumberAskedAndOnlyAUsedNumberCanBeSentAgain) {                              \
+    const teste_demo::TSaida s = Calcular(1);                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::string pasta = pasta_.string();                                                                 \
+    Ler([&] {                                                                                                  \
+      auto exportar = [&](const std::string& seq, const std::string& sub, std::vector<std::string>& linhas) {  \
+        return teste_demo::ExportarDemo(1, "1", "1234", "56789", seq, pl::JuntarCaminho(pasta, sub), linhas);  \
+      };                                                                                                       \
+      /* the account (stored 1) sends file 2, then file 5: numbers 3 and 4 never used */                       \
+      for (auto [seq, sub] : {std::pair{"2", "a"}, {"5", "b"}}) {                                              \
+        std::vector<std::string> linhas;                                                                       \
+        ASSERT_EQ(exportar(seq, sub, linhas), "") << ::testing::PrintToString(linhas);                         \
+        EXPECT_EQ(teste_demo::NsaDoArquivo(pl::JuntarCaminho(pl::JuntarCaminho(pasta, sub), "BB0001.0001")),    \
+                  std::string("00000") + seq);                                                                 \
+      }                                                                                                        \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "5");                                                            \
+      /* the re-send of file 2, confirmed: the header carries 2, the account keeps 5 */                        \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      pl::TnRespostasDialogo::Instancia().Adicionar("Trata-se do reenvio do arquivo de número 2", "Sim");      \
+      {                                                                                                        \
+        std::vector<std::string> linhas;                                                                       \
+        EXPECT_EQ(exportar("2", "c", linhas), "");                                                             \
+        EXPECT_EQ(teste_demo::NsaDoArquivo(pl::JuntarCaminho(pl::JuntarCaminho(pasta, "c"), "BB0001.0001")),    \
+                  "000002");                                                                                   \
+        EXPECT_TRUE(std::find(linhas.begin(), linhas.end(),                                                    \
+                              "Reenvio do arquivo de número seqüencial 2; o último número da conta continua 5.") != \
+                    linhas.end())                                                                              \
+            << ::testing::PrintToString(linhas);                                                               \
+        EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "5");                                                          \
+      }                                                                                                        \
+      /* 3 was never a file of the account: refused as a lower number, even */                                \
+      /* confirmed, exit 2, nothing written and nothing stored */                                              \
+      pl::TnRespostasDialogo::Instancia().Adicionar("Trata-se do reenvio", "Sim");                             \
+      const pl::TnResultadoExecucao r = teste_demo::ExportarBBComoOHost("3", pl::JuntarCaminho(pasta, "d"));    \
+      EXPECT_EQ(r.Codigo, pl::csParametro);                                                                    \
+      EXPECT_EQ(r.Mensagem, "Número seqüencial do arquivo 3 não foi usado por nenhum arquivo desta conta e é "  \
+                            "menor que o último (5): informe um número maior que 5.");                        \
+      EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(pl::JuntarCaminho(pasta, "d"), "BB0001.0001")));  \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "5");                                                            \
+      /* 1, sent before the account's files were recorded, can still be sent again */                         \
+      {                                                                                                        \
+        std::vector<std::string> linhas;                                                                       \
+        EXPECT_EQ(exportar("1", "e", linhas), "");                                                             \
+        EXPECT_EQ(teste_demo::NsaDoArquivo(pl::JuntarCaminho(pl::JuntarCaminho(pasta, "e"), "BB0001.0001")),    \
+                  "000001");                                                                                   \
+      }                                                                                                        \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "5");                                                            \
     });                                                                                                        \
   }

@@ -18,6 +18,7 @@
 #include "wagebase/banklayouts/nmoxOExportBB.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
+#include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/salarypayment/CodigoInstrucao.h"
 
@@ -37,8 +38,11 @@ constexpr Pos kTipoRegistro{8, 8};     // G003
 constexpr Pos kServico{10, 11};        // batch header, G025
 constexpr Pos kForma{12, 13};          // batch header, G029
 constexpr Pos kSegmento{14, 14};       // G039
+constexpr Pos kInstrucao{16, 17};      // segment A, G061
 constexpr Pos kCamara{18, 20};         // segment A, P001
 constexpr Pos kBancoFav{21, 23};       // segment A, P002
+constexpr Pos kAgenciaFav{24, 28};     // segment A, G008
+constexpr Pos kDigitoAgenciaFav{29, 29};  // segment A, G009
 constexpr Pos kFinalidadeDoc{218, 219};  // segment A, P005
 constexpr Pos kFinalidadeTed{220, 224};  // segment A, P011
 }  // namespace febraban
@@ -118,6 +122,10 @@ class LeiautesCredito16 : public ::testing::Test {
       caminho = e.GravarArquivo(d);
     } else if (banco == 353) {
       TmoxOExportSantander e;
+      Configurar(e);
+      caminho = e.GravarArquivo(d);
+    } else if (banco == 33) {
+      TmoxOExportSantanderBanespa e;
       Configurar(e);
       caminho = e.GravarArquivo(d);
     } else if (banco == 246) {
@@ -225,6 +233,38 @@ TEST_F(LeiautesCredito16, EveryFileCarriesItsOwnSequenceNumber) {
       ASSERT_FALSE(l.empty());
       EXPECT_EQ(Em(l[0], febraban::kNsa), pl::FormatFloat("000000", nsa));
     }
+  }
+}
+
+TEST_F(LeiautesCredito16, ASalaryToAnotherBankGoesInASalaryBatchWithThePayeesDigits) {
+  // Márcia's Bradesco account, agency 3456-8: Santander 353 and 033 and
+  // Sicredi send it in a salary batch (service 30), as an inclusion (G061
+  // 00), by TED (018) with the salary purpose (P011 00004), with the agency
+  // digit she has.
+  for (int banco : {353, 33, 748}) {
+    SCOPED_TRACE(banco);
+    auto d = Dados(banco);
+    d->IdentifServico = 12;
+    Favorecido(*d, "F000003", 3, 237, pl::EncodeDate(2025, 7, 5));
+    const Detalhe x = PrimeiroA(Gravar(banco, *d));
+    ASSERT_FALSE(x.a.empty());
+    EXPECT_EQ(Em(x.lote, febraban::kServico), "30");
+    EXPECT_EQ(Em(x.a, febraban::kInstrucao), "00");
+    EXPECT_EQ(Em(x.a, febraban::kCamara), "018");
+    EXPECT_EQ(Em(x.a, febraban::kBancoFav), "237");
+    EXPECT_EQ(Em(x.a, febraban::kAgenciaFav), "03456");
+    EXPECT_EQ(Em(x.a, febraban::kDigitoAgenciaFav), "8");
+    EXPECT_EQ(Em(x.a, febraban::kFinalidadeTed), "00004");
+  }
+  // A third party's payment stays a supplier payment (service 20).
+  for (int banco : {33, 748}) {
+    SCOPED_TRACE(banco);
+    auto d = Dados(banco);
+    TRegE& t = Favorecido(*d, "T000009", 3, 237, pl::EncodeDate(2025, 7, 5));
+    t.TipoServico = 20;
+    const Detalhe x = PrimeiroA(Gravar(banco, *d));
+    EXPECT_EQ(Em(x.lote, febraban::kServico), "20");
+    EXPECT_EQ(Em(x.a, febraban::kFinalidadeTed), "00005");
   }
 }
 

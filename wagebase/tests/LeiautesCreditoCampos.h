@@ -51,11 +51,11 @@ const CampoEsperado kCamposSantander[] = {
     {2, 8, 8, "3"},
     {2, 9, 13, "00001"},
     {2, 14, 15, "A0"},
-    {2, 16, 17, "01"},
+    {2, 16, 17, "00"},  // G061: inclusion of a released detail
     {2, 18, 20, "000"},
     {2, 21, 23, "353"},
     {2, 24, 28, "01234"},
-    {2, 29, 29, "0"},
+    {2, 29, 29, " "},  // the payee's agency digit as registered (none)
     {2, 30, 41, "000000011111"},
     {2, 42, 43, "2 "},
     {2, 44, 73, "JOSÉ DA SILVA                 "},

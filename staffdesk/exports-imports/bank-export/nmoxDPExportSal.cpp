@@ -21,6 +21,7 @@
 #include "platform/db/repo/DMClientDataSet.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
@@ -117,6 +118,7 @@ void TnmoxDPExportSal::Executar() {
   // returned: a file that was not produced gives its number back.
   pl::TnDMConexao* con = pl::nDMConexao();
   const bool aninhada = con && con->InTransaction();
+  TnPublicacaoArquivos publicacao;
   pl::TTransacao transacao;
   // Inside a caller's transaction only the export's own work is undone.
   std::optional<pl::TSavePoint> pontoSalvo;

@@ -202,7 +202,7 @@ inline pl::TnResultadoExecucao ExportarBBComoOHost(const std::string& seq, const
                      {"NumeroConta1", "30001"}, {"QualBanco", "2"}, {"GerarVlr", "1"}, {"CodigoPerCalc", "2"}, \
                      {"Funcs", "1.."}, {"DataGerac", "03/07/2025"}, {"DataPgto", "05/07/2025"},                \
                      {"DataInicial", "03/07/2025"}, {"DataFinal", "31/07/2025"}, {"NumeroSeqArq", ""},         \
-                     {"PastaArq", pasta}, {"pImprimirRel", "0"}};                                              \
+                     {"PastaArq", pl::JuntarCaminho(pasta, "host")}, {"pImprimirRel", "0"}};                   \
         const pl::TnResultadoExecucao r = pl::ExecutarTela(p);                                                 \
         EXPECT_EQ(r.Codigo, pl::csFalha);                                                                      \
         EXPECT_EQ(r.Mensagem, "Favorecidos não incluídos no arquivo: 1, total de R$ " + teste_demo::Reais(fora) + \
@@ -319,5 +319,45 @@ inline pl::TnResultadoExecucao ExportarBBComoOHost(const std::string& seq, const
       }                                                                                                        \
       pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
       EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "5");                                                            \
+    });                                                                                                        \
+  } \
+                                                                                                               \
+  TEST_F(Fixture, ASecondExportIntoTheFolderReplacesTheFirstFileOnlyWhenTheClerkConfirms) {                    \
+    const teste_demo::TSaida s = Calcular(1);                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::string pasta = pasta_.string();                                                                 \
+    const std::string bb = pl::JuntarCaminho(pasta, "BB0001.0001"); /* the name carries no number */           \
+    Ler([&] {                                                                                                  \
+      std::vector<std::string> linhas;                                                                         \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      ASSERT_EQ(teste_demo::ExportarDemo(1, "1", "1234", "56789", "2", pasta, linhas), "");                    \
+      EXPECT_EQ(teste_demo::NsaDoArquivo(bb), "000002");                                                       \
+      /* file 3 into the same folder, unattended or not confirmed: file 2 */                                  \
+      /* stays as it was (maybe not sent yet), nothing written, number 3 free */                               \
+      for (const char* resposta : {"", "Não"}) {                                                               \
+        SCOPED_TRACE(resposta);                                                                                \
+        pl::TnRespostasDialogo::Instancia().Limpar();                                                          \
+        if (*resposta) pl::TnRespostasDialogo::Instancia().Adicionar("já existe. Deseja substituí-lo", resposta); \
+        linhas.clear();                                                                                        \
+        EXPECT_EQ(teste_demo::ExportarDemo(1, "1", "1234", "56789", "3", pasta, linhas),                       \
+                  "Arquivo " + bb + " não gerado: já existe um arquivo com esse nome e ele não foi substituído."); \
+        EXPECT_EQ(teste_demo::NsaDoArquivo(bb), "000002");                                                     \
+        EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "2");                                                          \
+      }                                                                                                        \
+      /* confirmed, naming the file: file 3 replaces it and takes the number */                               \
+      std::vector<std::string> perguntas;                                                                      \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      pl::TnRespostasDialogo::Instancia().SetRegistro(                                                         \
+          [&](const pl::TnRegistroDialogo& r) { perguntas.push_back(r.Texto); });                              \
+      pl::TnRespostasDialogo::Instancia().Adicionar("já existe. Deseja substituí-lo", "Sim");                 \
+      linhas.clear();                                                                                          \
+      EXPECT_EQ(teste_demo::ExportarDemo(1, "1", "1234", "56789", "3", pasta, linhas), "");                    \
+      pl::TnRespostasDialogo::Instancia().SetRegistro(nullptr);                                                \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      EXPECT_TRUE(std::find(perguntas.begin(), perguntas.end(),                                               \
+                            "O arquivo " + bb + " já existe. Deseja substituí-lo?") != perguntas.end())        \
+          << ::testing::PrintToString(perguntas);                                                              \
+      EXPECT_EQ(teste_demo::NsaDoArquivo(bb), "000003");                                                       \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "3");                                                            \
     });                                                                                                        \
   }

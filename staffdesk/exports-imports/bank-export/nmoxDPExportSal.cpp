@@ -15,6 +15,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Params.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/DBErros.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
@@ -35,6 +36,16 @@ int Inteiro(const std::string& texto, int padrao = 0) { return pl::StrToIntDef(p
 std::string ResumoForaDoArquivo(int favorecidos, double valor) {
   return "Favorecidos não incluídos no arquivo: " + std::to_string(favorecidos) + ", total de R$ " +
          pl::FormatFloat("#,##0.00", valor) + "; pague-os de outra forma.";
+}
+
+// Another session holds the row being written: a Firebird lock or update
+// conflict (the deadlock of a concurrent update), a PostgreSQL serialization,
+// deadlock or lock failure.
+bool ConflitoDeBloqueio(const pl::EDatabaseError& e) {
+  const long c = e.Codigo();
+  const std::string& estado = e.SQLState();
+  return c == 335544336 || c == 335544345 || c == 335544451 || c == 335544878 || c == 335545096 ||
+         estado == "40001" || estado == "40P01" || estado == "55P03";
 }
 
 // A net-value limit of the panel; -1 (no limit) when empty or not a number.
@@ -320,13 +331,22 @@ void TnmoxDPExportSal::DoProcess() {
     reserva.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
     for (int i = 0; i < chave.Count(); ++i) reserva.Add(chave[i].Name(), chave[i].DataType()).SetValue(chave[i].Value());
     // Taken in this transaction, which records the file: a concurrent export
-    // waits for it, then finds the number used.
-    if (temConta && !reenvio && pl::ExecutarSQLDireto("EstabAgenciaUpd2", reserva) == 0) {
-      Reportar("Número seqüencial do arquivo " + std::to_string(nsa) +
-                   " já usado por outra exportação desta conta: execute novamente.",
-               "NumeroSeqArq");
-      concluir();
-      return;
+    // waits for it, then finds the number used, or (Firebird) fails on the
+    // row the other export changed. Either way the clerk runs it again; the
+    // number is no parameter error.
+    if (temConta && !reenvio) {
+      std::int64_t tomado = 0;
+      try {
+        tomado = pl::ExecutarSQLDireto("EstabAgenciaUpd2", reserva);
+      } catch (const pl::EDatabaseError& e) {
+        if (!ConflitoDeBloqueio(e)) throw;
+      }
+      if (tomado == 0) {
+        Reportar("Número seqüencial do arquivo " + std::to_string(nsa) +
+                 " já usado por outra exportação desta conta: execute novamente.");
+        concluir();
+        return;
+      }
     }
     if (pl::Trim(Param("pExportHolerit")) == "1") ExecutarModelo("EstabAgenciaUpd1", params);
     exportador = CriarExportador(codigoBanco, banco);

@@ -5,8 +5,16 @@
 // the panel's leaves the last one stored, a layout that fails leaves the
 // stored numbers as they were, and a run that paid someone prints the bank
 // letter.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #include <map>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +26,8 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PluginLoader.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Saidas.h"
@@ -122,6 +132,17 @@ inline pl::TnResultadoExecucao ExportarBBComoOHost(const std::string& seq, const
   pl::TnResultadoExecucao r = pl::ExecutarTela(p);
   pl::DescarregarPlugin(modulo);
   return r;
+}
+
+// How many statements of other sessions wait on the paying accounts' rows.
+inline int EsperandoEstabAgencia() {
+  const bool pg = pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
+  auto ds = pl::ExecutarSQL(pg ? "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                 "AND pid <> pg_backend_pid() AND query ILIKE '%UPDATE ESTABAGENCIA%'"
+                               : "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                                 "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING "
+                                 "'UPDATE ESTABAGENCIA'");
+  return ds->Fields(0)->AsInteger();
 }
 
 }  // namespace teste_demo
@@ -360,4 +381,63 @@ inline pl::TnResultadoExecucao ExportarBBComoOHost(const std::string& seq, const
       EXPECT_EQ(teste_demo::NsaDoArquivo(bb), "000003");                                                       \
       EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "3");                                                            \
     });                                                                                                        \
+  } \
+                                                                                                               \
+  /* Exports of one account at once: this test plays the first one, taking */                                \
+  /* the next number in a transaction it keeps open, as an export keeps it */                                 \
+  /* while it writes; one or two exports run meanwhile, each in a thread   */                                 \
+  /* with a session of its own, wait for the account's row and, once the   */                                 \
+  /* first commits, are refused with the screen's message (exit 1 as a     */                                 \
+  /* failure, not a parameter error), no number shared and no file written. */                                \
+  TEST_F(Fixture, ExportsOfOneAccountAtOnceShareNoNumberAndTheOthersAreToldToRunAgain) {                      \
+    const teste_demo::TSaida s = Calcular(1);                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));                     \
+    for (int outras : {1, 2}) {                                                                                \
+      SCOPED_TRACE(std::to_string(outras + 1) + " exportações ao mesmo tempo");                                \
+      Ler([&] {                                                                                                \
+        const int proximo = std::stoi(teste_demo::SeqArqDemo(1, 1)) + 1;                                       \
+        auto primeira = std::make_unique<pl::TnDMConexao>(cfg_);                                               \
+        std::vector<std::unique_ptr<pl::TnDMConexao>> sessoes;                                                 \
+        std::vector<std::string> erros(static_cast<std::size_t>(outras));                                      \
+        std::vector<std::string> pastas;                                                                       \
+        std::vector<std::thread> fios;                                                                         \
+        {                                                                                                      \
+          const pl::TConexaoDaThread sessao(primeira.get());                                                   \
+          pl::TTransacao t;                                                                                    \
+          ASSERT_EQ(pl::ExecutarSQLDireto("UPDATE ESTABAGENCIA SET NUMEROSEQARQ = :N WHERE CODIGOEMPRESA = 1 "  \
+                                          "AND CODIGOESTAB = 1 AND CODIGOBANCO = 1 AND NUMEROSEQARQ < :N",       \
+                                          pl::VarArrayOf({proximo})),                                          \
+                    1);                                                                                        \
+          for (int k = 0; k < outras; ++k) {                                                                   \
+            sessoes.push_back(std::make_unique<pl::TnDMConexao>(cfg_));                                        \
+            pastas.push_back((pasta_ / ("concorrente" + std::to_string(outras) + "_" + std::to_string(k))).string()); \
+            fios.emplace_back([&, k] {                                                                         \
+              const pl::TConexaoDaThread dela(sessoes[static_cast<std::size_t>(k)].get());                     \
+              std::vector<std::string> linhas;                                                                 \
+              erros[static_cast<std::size_t>(k)] = teste_demo::ExportarDemo(                                   \
+                  1, "1", "1234", "56789", std::to_string(proximo), pastas[static_cast<std::size_t>(k)], linhas); \
+            });                                                                                                \
+          }                                                                                                    \
+          /* the first commits once every other export waits for the row */                                   \
+          {                                                                                                    \
+            const pl::TConexaoDaThread principal(nullptr);                                                     \
+            for (int i = 0; i < 600 && teste_demo::EsperandoEstabAgencia() < outras; ++i)                      \
+              std::this_thread::sleep_for(std::chrono::milliseconds(100));                                     \
+            EXPECT_EQ(teste_demo::EsperandoEstabAgencia(), outras);                                            \
+          }                                                                                                    \
+          t.Commit();                                                                                          \
+        }                                                                                                      \
+        for (std::thread& f : fios) f.join();                                                                  \
+        sessoes.clear();                                                                                       \
+        primeira.reset();                                                                                      \
+        for (int k = 0; k < outras; ++k) {                                                                     \
+          EXPECT_EQ(erros[static_cast<std::size_t>(k)], "Número seqüencial do arquivo " + std::to_string(proximo) + \
+                                                            " já usado por outra exportação desta conta: execute novamente."); \
+          EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(pastas[static_cast<std::size_t>(k)], "BB0001.0001"))); \
+        }                                                                                                      \
+        EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo));                                      \
+      });                                                                                                      \
+    }                                                                                                          \
+    pl::DescarregarPlugin(modulo);                                                                             \
   }

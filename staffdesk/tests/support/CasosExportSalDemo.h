@@ -440,4 +440,54 @@ inline int EsperandoEstabAgencia() {
       });                                                                                                      \
     }                                                                                                          \
     pl::DescarregarPlugin(modulo);                                                                             \
+  } \
+                                                                                                               \
+  /* Payees of another bank in an own-bank account type, in Banco do Brasil's */                             \
+  /* file: a checking account goes in the file's batch for other banks (TED), */                             \
+  /* read back by the FEBRABAN positions; a salary card of another bank      */                             \
+  /* cannot be paid by the file: left out, named with its total, run failed. */                             \
+  TEST_F(Fixture, AnotherBanksAccountNeverGoesInAnOwnBankBatch) {                                              \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOBANCO = 237, NUMEROAGENCIA = 3456, TIPOCONTA = 1, "  \
+                            "NUMEROCONTA = '77002', DIGITOCONTA = '7' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"); \
+      pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOBANCO = 237, NUMEROAGENCIA = 3456, TIPOCONTA = 4 "   \
+                            "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5");                                \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    const teste_demo::TSaida s = Calcular(1);                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const auto resultados = Resultados();                                                                      \
+    const std::string pasta = pasta_.string();                                                                 \
+    Ler([&] {                                                                                                  \
+      std::vector<std::string> linhas;                                                                         \
+      const std::string erro = teste_demo::ExportarDemo(1, "1", "1234", "56789", "2", pasta, linhas);          \
+      EXPECT_EQ(erro, "Favorecidos não incluídos no arquivo: 1, total de R$ " +                                \
+                          teste_demo::Reais(resultados.at({1, 5}).Liquido) + "; pague-os de outra forma.");     \
+      const std::string bytes = pl::LerArquivo(pl::JuntarCaminho(pasta, "BB0001.0001"));                       \
+      /* FEBRABAN positions: batch header 12-13 form; segment A 14 segment, */                                 \
+      /* 18-20 clearing house, 21-23 payee bank, 74-93 payee key */                                            \
+      std::string forma;                                                                                       \
+      bool achou = false;                                                                                      \
+      for (std::size_t i = 0; i + 240 <= bytes.size(); i += 242) {                                             \
+        const std::string l = bytes.substr(i, 240);                                                            \
+        if (l[7] == '1') forma = l.substr(11, 2);                                                              \
+        if (l[7] == '3' && l[13] == 'A') {                                                                     \
+          const std::string chave = pl::Trim(l.substr(73, 20));                                                \
+          EXPECT_NE(chave, "F000005"); /* the salary card is not in the file */                                \
+          if (l.substr(20, 3) != "001") {                                                                      \
+            EXPECT_EQ(forma, "41") << chave; /* no other bank's account in an own-bank batch */                \
+            EXPECT_EQ(l.substr(17, 3), "018") << chave;                                                        \
+          }                                                                                                    \
+          if (chave == "F000002") {                                                                            \
+            achou = true;                                                                                      \
+            EXPECT_EQ(l.substr(20, 3), "237");                                                                 \
+          }                                                                                                    \
+        }                                                                                                      \
+      }                                                                                                        \
+      EXPECT_TRUE(achou) << bytes;                                                                             \
+      EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [](const std::string& l) {                         \
+        return l.find("Favorecidos não incluídos no arquivo: cartão salário de outro banco") == 0; \
+      })) << ::testing::PrintToString(linhas);                                                                 \
+    });                                                                                                        \
   }

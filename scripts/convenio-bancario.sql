@@ -9,8 +9,10 @@
 -- the account by company, establishment, bank, agency and account number.
 
 -- The bank, when it is not registered yet: code, name, the amount from which
--- a credit to another bank goes by TED instead of DOC (0: always DOC), and
--- its ISPB (eight digits; PIX files name the payee's bank by it).
+-- a credit to another bank paid before 01/03/2024 went by TED instead of DOC
+-- (0: always DOC; DOC closed on 29/02/2024, so from 01/03/2024 on every
+-- credit to another bank goes by TED whatever this value), and its ISPB
+-- (eight digits; PIX files name the payee's bank by it).
 -- INSERT INTO BANCO (CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB)
 --   VALUES (341, 'Itaú Unibanco S.A.', 0, '60701190');
 

@@ -190,7 +190,7 @@ arquivo() {
   fi
 }
 # The bank credit files of the June payroll (paid on 04/07/2025): company 1
-# through Banco do Brasil (the account at Bradesco by DOC), company 2 its
+# through Banco do Brasil (the account at Bradesco by TED), company 2 its
 # head office's Caixa account through Caixa and, by PIX through its Bradesco
 # agreement, the account at another bank and the three branch employees
 # paid on a key (one of each key kind: CPF, e-mail, phone, random key);

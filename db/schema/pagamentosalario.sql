@@ -50,6 +50,23 @@ CREATE TABLE ESTABAGENCIA (
   CONSTRAINT PK_ESTABAGENCIA PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA)
 );
 
+-- The files the bank salary export wrote for a paying account, one row per
+-- file sequence number (recorded in the transaction that takes the number):
+-- a number below the account's last one is a re-send only when a file had
+-- it. NOMEARQUIVO: the file's full name as published.
+CREATE TABLE REMESSASALARIO (
+  CODIGOEMPRESA INTEGER NOT NULL,
+  CODIGOESTAB INTEGER NOT NULL,
+  CODIGOBANCO INTEGER NOT NULL,
+  NUMEROAGENCIA INTEGER NOT NULL,
+  NUMEROCONTA VARCHAR(20) NOT NULL,
+  NUMEROSEQARQ INTEGER NOT NULL,
+  NOMEARQUIVO VARCHAR(1000),
+  DATAGERACAO TIMESTAMP,
+  CONSTRAINT PK_REMESSASALARIO PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA,
+                                            NUMEROSEQARQ)
+);
+
 -- The bank agreement of an other company that pays the company's
 -- employees or providers from its own account.
 CREATE TABLE OUTRAEMPRESAAGENCIABANCO (

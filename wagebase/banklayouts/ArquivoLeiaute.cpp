@@ -215,6 +215,10 @@ struct TnArquivoLeiaute::Temporario {
 TnArquivoLeiaute::TnArquivoLeiaute(std::string leiaute, std::string caminho, int tamanhoLinha,
                                    bool perguntarSeExiste)
     : leiaute_(std::move(leiaute)), caminho_(std::move(caminho)), tamanhoLinha_(tamanhoLinha) {
+  // A file name that does not carry the sequence number is the same for the
+  // next export into the folder: replacing the earlier file (maybe not sent
+  // yet) is the clerk's decision.
+  if (TnPublicacaoArquivos::Atual()) perguntarSeExiste = true;
   if (perguntarSeExiste && ArquivoExiste(caminho_)) {
     int resposta = 1;
     try {
@@ -266,6 +270,18 @@ void TnArquivoLeiaute::Concluir() {
   temp_->arq.Concluir();
   temp_.reset();
 }
+
+// ---------------------------------------------------------------- export run
+
+namespace {
+thread_local TnPublicacaoArquivos* tPublicacao = nullptr;
+}
+
+TnPublicacaoArquivos::TnPublicacaoArquivos() : anterior_(tPublicacao) { tPublicacao = this; }
+
+TnPublicacaoArquivos::~TnPublicacaoArquivos() { tPublicacao = anterior_; }
+
+TnPublicacaoArquivos* TnPublicacaoArquivos::Atual() { return tPublicacao; }
 
 // ---------------------------------------------------------------- helpers
 

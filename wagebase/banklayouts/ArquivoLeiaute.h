@@ -114,6 +114,24 @@ class TnLinhaLeiaute {
   std::int64_t creditado_ = 0;
 };
 
+// The files of one bank export run (the export screen opens it around its
+// run, one per thread at most). Inside it, a layout's file whose name is
+// taken by an existing file (one of an earlier export, maybe not sent yet)
+// replaces it only when the clerk confirms, naming it; unconfirmed (or
+// unattended) the run stops and writes nothing.
+class TnPublicacaoArquivos {
+ public:
+  TnPublicacaoArquivos();
+  ~TnPublicacaoArquivos();
+  TnPublicacaoArquivos(const TnPublicacaoArquivos&) = delete;
+  TnPublicacaoArquivos& operator=(const TnPublicacaoArquivos&) = delete;
+  // The run's scope on this thread, or null.
+  static TnPublicacaoArquivos* Atual();
+
+ private:
+  TnPublicacaoArquivos* anterior_;
+};
+
 // The file of one run.
 class TnArquivoLeiaute {
  public:
@@ -121,7 +139,8 @@ class TnArquivoLeiaute {
   // `caminho` before Concluir. With `perguntarSeExiste`, an existing file of
   // that name is replaced only when the user answers "Sim" (an unattended run
   // answers "Não"); "Não" raises and writes nothing. A `tamanhoLinha` of 0
-  // lets each line take its record's own length.
+  // lets each line take its record's own length. Inside an export run
+  // (TnPublicacaoArquivos) every layout asks before replacing a file.
   TnArquivoLeiaute(std::string leiaute, std::string caminho, int tamanhoLinha,
                    bool perguntarSeExiste = false);
   ~TnArquivoLeiaute();

@@ -27,8 +27,7 @@ const TnRegistroLeiaute& HeaderLote() {
   static const TnRegistroLeiaute r = febraban240::HeaderLote(
       {{10, 11, K::Codigo, "TipoServico"},
        {14, 16, K::Literal, "VersaoLote", "046"},
-       {33, 36, K::Codigo, "CodigoInstrucao"},
-       {37, 52, K::Brancos, "Brancos"},
+       {33, 52, K::Texto, "Convenio"},
        {213, 220, K::Numero, "Cep"}});
   return r;
 }
@@ -159,7 +158,9 @@ std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
           .Txt("FormaLancamento", grupo.Chave.substr(2))
           .Num("TipoInscricao", dados.TipoInscr)
           .Num("NumeroInscricao", dados.InscrFederal)
-          .Txt("CodigoInstrucao", dados.CodigoInstrucao == "1707" ? "1707" : "")
+          // G007: the agreement code, as in the file header (the 1707 of
+          // Itaú's statement entry is Itaú's own layout, not FEBRABAN's).
+          .Txt("Convenio", dados.NumeroContrato)
           .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
           .Txt("DigitoAgencia", Copy(dados.DigitoAgencia, 1, 1))
           .Num("CodigoConta", dados.CodigoConta)

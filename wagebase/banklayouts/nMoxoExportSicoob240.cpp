@@ -84,7 +84,7 @@ TnmoxUtilsExportSal CodigosDe(const TArqSal& dados, int idx) {
   TnmoxUtilsExportSal c;
   c.TipoConta = r.TipoConta;
   c.ValorCredito = r.ValorEvento;
-  c.ValorTransfEletronica = dados.ValorTransfEletronica;
+  c.ValorTransfEletronica = dados.LimiarTed(r);
   c.TipoServico = r.TipoServico;
   return c;
 }
@@ -159,7 +159,7 @@ std::string TnMoxoExportSicoob240::GravarArquivo(const TArqSal& dados) {
       const std::string codigo = PegarTipoConta(dados, i);
       registro.TipoConta = dados.GetRegE(i).TipoConta;
       registro.ValorCredito = dados.GetRegE(i).ValorEvento;
-      registro.ValorTransfEletronica = dados.ValorTransfEletronica;
+      registro.ValorTransfEletronica = dados.LimiarTed(dados.GetRegE(i));
       if (!registro.EhCodOperJaImpressa()) lotes.push_back(Lote{codigo, {}});
       for (Lote& l : lotes)
         if (l.codigo == codigo) l.favorecidos.push_back(i);

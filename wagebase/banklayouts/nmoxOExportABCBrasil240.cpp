@@ -29,7 +29,7 @@ const TnRegistroLeiaute& HeaderArquivo() {
        {71, 71, K::Brancos, "Brancos"},
        {72, 72, K::Texto, "DigitoConta"},
        {103, 132, K::Literal, "NomeBanco", "BANCO ABC BRASIL"},
-       {158, 163, K::Literal, "NumeroSeqArq", "000000"},
+       {158, 163, K::Numero, "NumeroSeqArq"},
        {164, 166, K::Literal, "Versao", "000"}});
   return r;
 }
@@ -132,7 +132,8 @@ std::string TnmoxOExportABCBrasil240::GravarArquivo(const TArqSal& dados, const 
         .Txt("DigitoConta", dados.DigitoConta)
         .Txt("NomeEmpresa", dados.NomeEmpresa)
         .Data("DataGerac", dados.DataGerac)
-        .Data("HoraGeracao", HoraAtual());
+        .Data("HoraGeracao", HoraAtual())
+        .Num("NumeroSeqArq", dados.NumeroSeqArq);
     arq.Gravar(l);
   }
 

@@ -182,7 +182,7 @@ std::string TmoxOExportAmericaMerrillLynch240::GravarArquivo(const TArqSal& dado
     std::vector<std::string> codigos;
     for (int i = 0; i < dados.TotalRegE(); ++i) {
       const TRegE& r = dados.GetRegE(i);
-      codigos.push_back(PegarCodigoOper(r.TipoConta, r.ValorEvento, dados.ValorTransfEletronica));
+      codigos.push_back(PegarCodigoOper(r.TipoConta, r.ValorEvento, dados.LimiarTed(r)));
     }
     lotes = AgruparLotes(codigos);
   } catch (const std::exception& e) {

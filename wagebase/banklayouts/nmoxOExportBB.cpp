@@ -87,7 +87,7 @@ TnmoxUtilsExportSal CodigosDe(const TArqSal& dados, const TRegE& r) {
   c.TipoConta = r.TipoConta;
   c.TipoServico = r.TipoServico;
   c.ValorCredito = r.ValorEvento;
-  c.ValorTransfEletronica = dados.ValorTransfEletronica;
+  c.ValorTransfEletronica = dados.LimiarTed(r);
   return c;
 }
 

@@ -144,7 +144,7 @@ std::string TmoxOExportBNPParibas240::GravarArquivo(const TArqSal& dados) {
     if (r.TipoConta == 0)
       throw Exception("Leiaute " + std::string(kLeiaute) + ": o favorecido " + Favorecido(r) +
                       " não tem tipo de conta. Arquivo não gerado.");
-    formas.push_back(ObterOperacaoDocTed(dados, r.ValorEvento, kInstrucao));
+    formas.push_back(ObterOperacaoDocTed(dados, r.ValorEvento, kInstrucao, r.DataPgto));
     if (formas.back() == TnOperacaoDocTed::Nenhuma)
       throw Exception("Leiaute " + std::string(kLeiaute) + ": o crédito do favorecido " + Favorecido(r) +
                       " não é TED nem DOC. Arquivo não gerado.");
@@ -181,7 +181,7 @@ std::string TmoxOExportBNPParibas240::GravarArquivo(const TArqSal& dados) {
   for (int i = 0; i < dados.TotalRegE(); ++i) {
     const TRegE& r = dados.GetRegE(i);
     arq.SetFavorecido(r.ChaveFavorecido);
-    const std::string codigo = PegarCodigoOper(r.TipoConta, r.ValorEvento, dados.ValorTransfEletronica);
+    const std::string codigo = PegarCodigoOper(r.TipoConta, r.ValorEvento, dados.LimiarTed(r));
     if (codigo != codigoLote) {
       if (!codigoLote.empty()) trailerLote();
       arq.SetFavorecido(r.ChaveFavorecido);

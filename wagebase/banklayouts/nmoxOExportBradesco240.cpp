@@ -114,7 +114,7 @@ std::string TmoxOExportBradesco240::GravarArquivo(const TArqSal& dados) {
     codigos.TipoExportacao = r.TipoExportacao;
     codigos.IdCliEmp = r.ChaveFavorecido;
     codigos.ValorCredito = r.ValorEvento;
-    codigos.ValorTransfEletronica = dados.ValorTransfEletronica;
+    codigos.ValorTransfEletronica = dados.LimiarTed(r);
   };
 
   // Batch key of every payee: service type and form of posting.

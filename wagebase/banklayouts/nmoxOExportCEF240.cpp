@@ -74,7 +74,8 @@ const TnRegistroLeiaute& SegmentoA() {
        {163, 177, K::Valor, "ValorReal"},
        {178, 217, K::Brancos, "Brancos"},
        {218, 219, K::Codigo, "FinalidadeDoc"},
-       {220, 229, K::Brancos, "Brancos"}});
+       {220, 224, K::Codigo, "FinalidadeTed"},
+       {225, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
@@ -103,12 +104,14 @@ std::string ParteRazao(std::string_view razao, int de, int n, const char* padrao
   return parte.empty() ? std::string(padrao) : parte;
 }
 
-std::string ChaveLote(int tipoConta) {
+// A credit to another bank (type 3) goes by DOC only for a payment before
+// 01/03/2024, by TED from then on.
+std::string ChaveLote(int tipoConta, pl::TDateTime dataPgto) {
   switch (tipoConta) {
     case 2:
       return "05";
     case 3:
-      return "03";
+      return DocEncerrado(dataPgto) ? "41" : "03";
     case 6:
       return "02";
     default:
@@ -150,7 +153,6 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
   // The batch layout version, zero-filled to 3 as it is written.
   const std::string versao = PreencherZeros(VersaoLote(dados.Razao), 3);
   const bool v030 = versao == "030";
-  const bool v041 = versao == "041";
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
   arq.SetEmpresa(dados.CodigoEmpresa);
@@ -189,7 +191,7 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
   for (int i = 0; i < dados.TotalRegE(); ++i) {
     const TRegE& r = dados.GetRegE(i);
     arq.SetFavorecido(r.ChaveFavorecido);
-    const std::string chave = ChaveLote(r.TipoConta);
+    const std::string chave = ChaveLote(r.TipoConta, r.DataPgto);
     if (chave != chaveAberta) {
       if (!chaveAberta.empty()) fecharLote();
       // The batch header holds the agreement's data: a refusal there names
@@ -225,8 +227,8 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
     chaveAberta = chave;
     arq.SetFavorecido(r.ChaveFavorecido);
 
-    std::string camara = "700";
-    if (v041) camara = chave == "03" ? "700" : chave == "41" ? "018" : "000";
+    // Clearing house by the form: DOC 700, TED 018, a Caixa account none.
+    const std::string camara = chave == "03" ? "700" : chave == "41" ? "018" : "000";
     {
       ++registrosLote;
       ++NumeroPagamento;
@@ -250,7 +252,8 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
           .Data("DiaPgto", r.DataPgto)
           .Txt("DataReal", v030 ? FormatDateTime("ddmmyyyy", r.DataPgto) : std::string("00000000"))
           .Valor("ValorReal", v030 ? r.ValorEvento : 0.0)
-          .Txt("FinalidadeDoc", chave == "03" ? "06" : "00");
+          .Txt("FinalidadeDoc", chave == "03" ? "06" : "00")
+          .Txt("FinalidadeTed", chave == "41" ? "00004" : "");
       arq.Gravar(l);
     }
     {

@@ -202,7 +202,7 @@ void TmoxOExportCitiBank600::OnNeedDataDetalhe(TRecord* r) {
   Colocar(d, i, r, "NumPais", "076");
   Colocar(d, i, r, "NumeroContaCOSMO", d.CodigoConta + d.DigitoConta);
   r->FieldByName("DataPgto")->SetAsDateTime(d.DataPgto);
-  Colocar(d, i, r, "TipoPgto", GetTipoPgto(e, d.ValorTransfEletronica));
+  Colocar(d, i, r, "TipoPgto", GetTipoPgto(e, d.LimiarTed(e)));
   Colocar(d, i, r, "RefCliente", std::to_string(e.Codigo));
   Colocar(d, i, r, "SEQ", std::to_string(i + 1));
   Colocar(d, i, r, "CPF_CNPJ", cpf);

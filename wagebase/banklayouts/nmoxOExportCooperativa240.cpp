@@ -205,7 +205,7 @@ std::string TmoxOExportCooperativa240::GravarArquivo(const TArqSal& dados,
   for (int i = 0; i < dados.TotalRegE(); ++i) {
     const TRegE& r = dados.GetRegE(i);
     arq.SetFavorecido(r.ChaveFavorecido);
-    const std::string operacao = dif.UmLote ? "30" : CodigoOperacao(r, dados.ValorTransfEletronica);
+    const std::string operacao = dif.UmLote ? "30" : CodigoOperacao(r, dados.LimiarTed(r));
     if (operacao != operacaoAnterior) {
       if (loteAberto) fecharLote();
       arq.SetFavorecido(r.ChaveFavorecido);

@@ -362,7 +362,7 @@ std::string TmoxOExportItau::GravarArquivo(const TArqSal& dados) {
     codigos.CategeSocial = r.CategeSocial;
     codigos.TipoConta = r.TipoConta;
     codigos.ValorCredito = r.ValorEvento;
-    codigos.ValorTransfEletronica = dados.ValorTransfEletronica;
+    codigos.ValorTransfEletronica = dados.LimiarTed(r);
     codigos.GerarHolerite = GerarHolerit;
     codigos.Razao = dados.Razao;
     const std::string tipoPgto = codigos.PegarCodigoTipoPgto();

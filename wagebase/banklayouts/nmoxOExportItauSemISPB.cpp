@@ -23,7 +23,7 @@ std::string TmoxOExportItauSemISPB::TipoServicoFavorecido(const TRegE& r, const 
 
 std::string TmoxOExportItauSemISPB::FormaFavorecido(const TRegE& r, const TArqSal& dados) const {
   if (r.TipoConta == 3)
-    return dados.ValorTransfEletronica == 0 || dados.ValorTransfEletronica > r.ValorEvento ? "03" : "41";
+    return dados.LimiarTed(r) == 0 || dados.LimiarTed(r) > r.ValorEvento ? "03" : "41";
   return TmoxOExportItauDescEvento::FormaFavorecido(r, dados);
 }
 

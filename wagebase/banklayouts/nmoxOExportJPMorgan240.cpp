@@ -136,7 +136,7 @@ std::string TmoxOExportJPMorgan240::GravarArquivo(const TArqSal& dados, const Tn
     util.TipoConta = r.TipoConta;
     util.TipoServico = r.TipoServico;
     util.ValorCredito = r.ValorEvento;
-    util.ValorTransfEletronica = dados.ValorTransfEletronica;
+    util.ValorTransfEletronica = dados.LimiarTed(r);
     util.TipoContr = r.TipoContr;
     util.TipoExportacao = r.TipoExportacao;
     util.IdCliEmp = r.ChaveFavorecido;

@@ -309,7 +309,7 @@ void TmoxOExportSafra240::ValoresSegmentoA(const TArqSal& dados, int indice, TnV
   const TRegE& r = dados.GetRegE(indice);
   std::string camara = "000";
   if (r.TipoConta == 3) {
-    const TnOperacaoDocTed op = ObterOperacaoDocTed(dados, r.ValorEvento, 0);
+    const TnOperacaoDocTed op = ObterOperacaoDocTed(dados, r.ValorEvento, 0, r.DataPgto);
     if (op == TnOperacaoDocTed::Ted) camara = "018";
     if (op == TnOperacaoDocTed::Doc) camara = "700";
   }

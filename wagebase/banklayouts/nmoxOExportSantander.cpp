@@ -22,7 +22,8 @@ const TnRegistroLeiaute& HeaderArquivo() {
        {58, 58, K::Literal, "DigitoAgencia", "0"},
        {71, 71, K::Texto, "DigitoConta"},
        {72, 72, K::Brancos, "DigitoAgenciaConta"},
-       {158, 171, K::Literal, "SequenciaVersaoDensidade", "00000102001600"},
+       {158, 163, K::Numero, "NumeroSeqArq"},
+       {164, 171, K::Literal, "VersaoDensidade", "02001600"},
        {172, 179, K::Data, "DataPgto", "ddmmyyyy"},
        {180, 240, K::Brancos, "Brancos"}});
   return r;
@@ -47,14 +48,15 @@ const TnRegistroLeiaute& HeaderLote() {
 const TnRegistroLeiaute& SegmentoA() {
   static const TnRegistroLeiaute r = febraban240::SegmentoA(
       {{14, 15, K::Literal, "Segmento", "A0"},
-       {16, 17, K::Codigo, "TipoConta"},
+       {16, 17, K::Literal, "CodigoInstrucao", "00"},
        {18, 20, K::Codigo, "CodigoCamara"},
-       {29, 29, K::Literal, "DigitoAgencia", "0"},
        {74, 93, K::Codigo, "NumeroDocumento"},
        {135, 154, K::Zeros, "NossoNumero"},
        {163, 177, K::Valor, "ValorReal"},
        {178, 211, K::Zeros, "Zeros"},
-       {212, 229, K::Brancos, "Brancos"}});
+       {212, 219, K::Brancos, "Brancos"},
+       {220, 224, K::Codigo, "FinalidadeTed"},
+       {225, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
@@ -95,11 +97,8 @@ std::string FormaDaConta(int tipoConta) {
 }
 std::string CamaraDaForma(const std::string& forma) { return forma == "03" ? "018" : "000"; }
 
-std::string TipoContaSegmentoA(int tipoConta) {
-  if (tipoConta == 1) return "01";
-  if (tipoConta == 4) return "04";
-  return "00";
-}
+// The first character of the payee's agency digit, a blank when it has none.
+std::string DigitoAgenciaFavorecido(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
 
 }  // namespace
 
@@ -134,6 +133,7 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
         .Txt("NomeBanco", dados.CodigoBanco == 353 ? "SANTANDER BRASIL" : "SANTANDER MERIDIONAL")
         .Data("DataGerac", dados.DataGerac)
         .Data("HoraGeracao", ModoTeste() ? EncodeTime(1, 1, 1) : HoraAtual())
+        .Num("NumeroSeqArq", dados.NumeroSeqArq)
         .Data("DataPgto", DataPgto);
     arq.Gravar(l);
   }
@@ -183,10 +183,10 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
       l.Num("CodigoBanco", dados.CodigoBanco)
           .Num("Lote", lote)
           .Num("Sequencia", registrosLote)
-          .Txt("TipoConta", TipoContaSegmentoA(r.TipoConta))
           .Txt("CodigoCamara", CamaraDaForma(FormaDaConta(r.TipoConta)))
           .Num("BancoFavorecido", r.CodigoBanco)
           .Num("NumeroAgencia", r.NumeroAgencia)
+          .Txt("DigitoAgencia", DigitoAgenciaFavorecido(r.DigitoAgencia))
           .Num("NumeroConta", r.NumeroConta)
           .Txt("DigitoConta", r.DigitoConta)
           .Txt("Nome", r.Nome)
@@ -194,7 +194,9 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
           .Data("DataPgto", r.DataPgto)
           .Valor("ValorEvento", r.ValorEvento)
           .Data("DataReal", r.DataPgto)
-          .Valor("ValorReal", r.ValorEvento);
+          .Valor("ValorReal", r.ValorEvento)
+          // A TED of a salary carries its purpose (P011 00004, salaries).
+          .Txt("FinalidadeTed", FormaDaConta(r.TipoConta) == "03" ? "00004" : "");
       arq.Gravar(l);
     }
     {

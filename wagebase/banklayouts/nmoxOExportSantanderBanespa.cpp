@@ -46,14 +46,16 @@ const TnRegistroLeiaute& HeaderLote() {
 const TnRegistroLeiaute& SegmentoA() {
   static const TnRegistroLeiaute r = febraban240::SegmentoA(
       {{14, 15, K::Literal, "Segmento", "A0"},
-       {16, 20, K::Codigo, "CodigoCamara"},
-       {29, 29, K::Brancos, "DigitoAgencia"},
+       {16, 17, K::Literal, "CodigoInstrucao", "00"},
+       {18, 20, K::Codigo, "CodigoCamara"},
+       {29, 29, K::Texto, "DigitoAgencia"},
        {42, 42, K::Texto, "DigitoConta"},
        {43, 43, K::Brancos, "Brancos"},
        {135, 154, K::Codigo, "NossoNumero"},
        {163, 177, K::Valor, "ValorReal"},
        {178, 219, K::Zeros, "Zeros"},
-       {220, 229, K::Brancos, "Brancos"}});
+       {220, 224, K::Codigo, "FinalidadeTed"},
+       {225, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
@@ -142,7 +144,7 @@ std::string TmoxOExportSantanderBanespa::GravarArquivo(const TArqSal& dados) {
   // Whether a batch is open is kept apart from its account type: a payee
   // without account type still opens (and later closes) a batch of its own.
   bool loteAberto = false;
-  int tipoContaLote = 0, lote = 0, lotes = 0, registrosLote = 0, segmentosB = 0;
+  int tipoContaLote = 0, servicoLote = 0, lote = 0, lotes = 0, registrosLote = 0, segmentosB = 0;
   auto fecharLote = [&] {
     arq.SetFavorecido("");
     auto l = arq.Linha(TrailerLote());
@@ -158,17 +160,21 @@ std::string TmoxOExportSantanderBanespa::GravarArquivo(const TArqSal& dados) {
   for (int i = 0; i < dados.TotalRegE(); ++i) {
     const TRegE& r = dados.GetRegE(i);
     arq.SetFavorecido(r.ChaveFavorecido);
-    if (!loteAberto || r.TipoConta != tipoContaLote) {
+    // Salaries go in a salary batch (service 30), a third party's payment in
+    // a supplier batch (20), whatever bank the payee's account is in.
+    const int servico = r.TipoServico == 20 ? 20 : 30;
+    if (!loteAberto || r.TipoConta != tipoContaLote || servico != servicoLote) {
       if (loteAberto) fecharLote();
       arq.SetFavorecido(r.ChaveFavorecido);
       loteAberto = true;
       tipoContaLote = r.TipoConta;
+      servicoLote = servico;
       ++lotes;
       ++lote;
       auto l = arq.Linha(HeaderLote());
       l.Num("CodigoBanco", dados.CodigoBanco)
           .Num("Lote", lote)
-          .Txt("TipoServico", dados.IdentifServico > 0 && r.TipoConta == 3 ? "20" : "30")
+          .Txt("TipoServico", std::to_string(servico))
           .Txt("FormaLancamento", FormaDoLote(tipoContaLote))
           .Num("TipoInscricao", dados.TipoInscr)
           .Num("NumeroInscricao", dados.InscrFederal)
@@ -185,9 +191,10 @@ std::string TmoxOExportSantanderBanespa::GravarArquivo(const TArqSal& dados) {
       l.Num("CodigoBanco", dados.CodigoBanco)
           .Num("Lote", lote)
           .Num("Sequencia", registrosLote)
-          .Txt("CodigoCamara", tipoContaLote == 3 ? "09018" : "00000")
+          .Txt("CodigoCamara", tipoContaLote == 3 ? "018" : "000")
           .Num("BancoFavorecido", r.CodigoBanco)
           .Num("NumeroAgencia", r.NumeroAgencia)
+          .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
           .Num("NumeroConta", r.NumeroConta)
           .Txt("DigitoConta", Primeiro(r.DigitoConta))
           .Txt("Nome", r.Nome)
@@ -197,7 +204,8 @@ std::string TmoxOExportSantanderBanespa::GravarArquivo(const TArqSal& dados) {
           .Txt("NossoNumero",
                tipoContaLote >= 1 && tipoContaLote <= 6 ? std::string(20, ' ') : std::string(20, '0'))
           .Data("DataReal", r.DataPgto)
-          .Valor("ValorReal", r.ValorEvento);
+          .Valor("ValorReal", r.ValorEvento)
+          .Txt("FinalidadeTed", tipoContaLote == 3 ? (servico == 20 ? "00005" : "00004") : "");
       arq.Gravar(l);
     }
     if (tipoContaLote >= 1 && tipoContaLote <= 3) {

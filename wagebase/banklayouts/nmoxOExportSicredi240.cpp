@@ -53,7 +53,8 @@ const TnRegistroLeiaute& SegmentoA() {
        {18, 20, K::Codigo, "CodigoCamara"},
        {42, 42, K::Texto, "DigitoConta"},
        {43, 43, K::Brancos, "Brancos"},
-       {155, 162, K::Zeros, "DataReal"}});
+       {155, 162, K::Zeros, "DataReal"},
+       febraban240::kFinalidadeTed});
   return r;
 }
 
@@ -187,10 +188,14 @@ std::string TmoxOExportSicredi240::GravarArquivo(const TArqSal& dados, const TnE
     const TRegE& r = dados.GetRegE(i);
     codigos.TipoConta = r.TipoConta;
     codigos.ValorCredito = r.ValorEvento;
-    codigos.ValorTransfEletronica = dados.ValorTransfEletronica;
+    codigos.ValorTransfEletronica = dados.LimiarTed(r);
+    // Salaries go in a salary batch (30) in whatever bank the account is; a
+    // third party's payment in a supplier batch (20).
+    const std::string servico = r.TipoServico == 20 ? "20" : "30";
+    codigos.TipoServico = servico == "20" ? 20 : 30;
     arq.SetFavorecido(r.ChaveFavorecido);
 
-    const std::string chave = ChaveLote(r, dados.ValorTransfEletronica);
+    const std::string chave = servico + ChaveLote(r, dados.LimiarTed(r));
     if (chave != chaveAberta) {
       if (!chaveAberta.empty()) fecharLote();
       arq.SetFavorecido(r.ChaveFavorecido);
@@ -200,8 +205,8 @@ std::string TmoxOExportSicredi240::GravarArquivo(const TArqSal& dados, const TnE
       auto l = arq.Linha(HeaderLote());
       l.Num("CodigoBanco", dados.CodigoBanco)
           .Num("Lote", lote)
-          .Txt("TipoServico", r.CodigoBanco != dados.CodigoBanco ? "20" : "30")
-          .Txt("FormaLancamento", chave)
+          .Txt("TipoServico", servico)
+          .Txt("FormaLancamento", chave.substr(2))
           .Num("TipoInscricao", tipoInscricao)
           .Num("NumeroInscricao", numeroInscricao)
           .Txt("NumeroContrato", dados.NumeroContrato)
@@ -234,7 +239,8 @@ std::string TmoxOExportSicredi240::GravarArquivo(const TArqSal& dados, const TnE
           .Txt("Nome", r.Nome)
           .Txt("ChaveFavorecido", r.ChaveFavorecido)
           .Data("DataPgto", r.DataPgto)
-          .Valor("ValorEvento", r.ValorEvento);
+          .Valor("ValorEvento", r.ValorEvento)
+          .Txt("FinalidadeTed", codigos.PegarFinalidadeTed());
       arq.Gravar(l);
     }
     {

@@ -154,7 +154,7 @@ std::string TmoxOExportUnicred240::GravarArquivo(const TArqSal& dados) {
     arq.SetFavorecido(r.ChaveFavorecido);
     // A payee whose form differs from the batch's (a TED above the threshold
     // in a DOC batch, or the reverse) opens a batch of its own.
-    const std::string formaFav = PegarTipoConta(r, dados.ValorTransfEletronica);
+    const std::string formaFav = PegarTipoConta(r, dados.LimiarTed(r));
     if (r.TipoConta != tipoConta || r.TipoServico != tipoServico || formaFav != forma) {
       if (lote > 0) trailerLote();
       arq.SetFavorecido(r.ChaveFavorecido);

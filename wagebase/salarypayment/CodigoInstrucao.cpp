@@ -12,10 +12,11 @@ std::string ObterCodigoInstrucao(const TArqSal& dados, int tipoInstrucao) {
   return "00";
 }
 
-TnOperacaoDocTed ObterOperacaoDocTed(const TArqSal& dados, double valor, int tipoInstrucao) {
+TnOperacaoDocTed ObterOperacaoDocTed(const TArqSal& dados, double valor, int tipoInstrucao, pl::TDateTime dataPgto) {
   // Kind 1 (credit of a salary by transfer) follows the same threshold.
   if (tipoInstrucao != 0 && tipoInstrucao != 1) NaoDisponivel("TRegA.ObterOperacaoDocTed");
   if (valor <= 0) return TnOperacaoDocTed::Nenhuma;
-  if (dados.ValorTransfEletronica > 0 && valor >= dados.ValorTransfEletronica) return TnOperacaoDocTed::Ted;
+  const double limiar = LimiarTedNaData(dados.ValorTransfEletronica, dataPgto);
+  if (limiar > 0 && valor >= limiar) return TnOperacaoDocTed::Ted;
   return TnOperacaoDocTed::Doc;
 }

@@ -1,5 +1,6 @@
 #include "wagebase/salarypayment/Dadossalario.h"
 
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 
 TArqSal::~TArqSal() = default;
@@ -29,4 +30,13 @@ int TArqSal::AddRegEv() {
 TRegEv& TArqSal::GetRegEv(int indice) const {
   if (indice < 0 || indice >= TotalRegEv()) IndiceInvalido("TArqSal.GetRegEv", indice, TotalRegEv());
   return *FRegEv[static_cast<std::size_t>(indice)];
+}
+
+bool DocEncerrado(pl::TDateTime dataPgto) {
+  static const pl::TDateTime kFimDoc = pl::EncodeDate(2024, 3, 1);
+  return dataPgto <= 0 || dataPgto >= kFimDoc;
+}
+
+double LimiarTedNaData(double limiarBanco, pl::TDateTime dataPgto) {
+  return DocEncerrado(dataPgto) ? 0.01 : limiarBanco;
 }

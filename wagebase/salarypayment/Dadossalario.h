@@ -98,6 +98,13 @@ class TRegEv {
   double ValorEvento = 0;
 };
 
+// DOC credits ended on 29/02/2024: true for a payment date from 01/03/2024
+// on, and for an unknown one (0).
+bool DocEncerrado(pl::TDateTime dataPgto);
+// The TED threshold in force on the payment date: `limiarBanco` before
+// 01/03/2024, the smallest amount (0,01) from then on.
+double LimiarTedNaData(double limiarBanco, pl::TDateTime dataPgto);
+
 // The payment data; owns its payee and event records.
 class TArqSal {
  public:
@@ -152,6 +159,10 @@ class TArqSal {
   std::string DisponibilizacaoHolerite;
   bool HistoricoParaCredito = false;
   double ValorTransfEletronica = 0;
+  // The amount from which a credit to another bank of this payee goes by
+  // TED: the bank's threshold (0: never, always DOC) for a payment before
+  // 01/03/2024; from then on, DOC being closed, every amount.
+  double LimiarTed(const TRegE& r) const { return LimiarTedNaData(ValorTransfEletronica, r.DataPgto); }
   std::int32_t TipoConta = 0;
   std::string CodigoInstrucao;
   std::string ValidaCpfFuncionario;

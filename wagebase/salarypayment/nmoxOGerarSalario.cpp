@@ -522,6 +522,9 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
                   VarArrayOf({NSA, CodigoEmpresa, CodigoEmpEmp, CodigoBanco, AgenciaEmpresa, CodigoConta}));
     if (!ag->Eof()) {
       PreencherCabecalho(*arq, *ag);
+      // The file carries the number the run was given (a re-send the number
+      // of the file it repeats), not the account's last one.
+      if (NSA > 0) arq->NumeroSeqArq = NSA;
       // The files write the type at the position the bank reads the number
       // by: a CPF type with a CNPJ would send the company as a person.
       if ((arq->TipoInscr == 1 || arq->TipoInscr == 2) && !InscricaoConfere(arq->TipoInscr, arq->InscrFederal)) {
@@ -735,7 +738,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   }
 
   // The payee records.
-  bool tituloSemAgencia = false, tituloOutroBanco = false, tituloForaDoArquivo = false;
+  bool tituloSemAgencia = false, tituloOutroBanco = false, tituloForaDoArquivo = false, tituloOutraForma = false;
   ForaDoArquivo = 0;
   ValorForaDoArquivo = 0;
   std::int64_t centavosFora = 0;
@@ -754,7 +757,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
       if (GerenteAviso) {
         if (!tituloSemAgencia)
           GerenteAviso->AddTituloMensagem(
-              "Favorecidos não incluídos no arquivo: banco e agência sem cadastro em Agências Bancárias", 5);
+              "Favorecidos não incluídos no arquivo: banco e agência sem cadastro em Agências Bancárias", ntMsgErro);
         tituloSemAgencia = true;
         const int empresa = fav->Fields(cCodigoEmpresa)->AsInteger();
         GerenteAviso->AddAviso("Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) +
@@ -765,18 +768,32 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
       }
       continue;
     }
-    if (SemBancoFavorecido && fav->Fields(cCodigoBanco)->AsInteger() != CodigoBanco) {
+    // A salary-card account of another bank: an own-bank form cannot credit
+    // it, and a transfer cannot reach a card.
+    const int tipoConta = fav->Fields(cTipoConta)->AsInteger();
+    const bool outroBanco = fav->Fields(cCodigoBanco)->AsInteger() != CodigoBanco;
+    const bool semForma = AvisarContaOutroBanco && outroBanco && tipoConta == 4;
+    if ((SemBancoFavorecido && outroBanco) || semForma) {
       // The layout would credit the payee's numbers in the file's own bank.
       ++ForaDoArquivo;
       centavosFora += std::llround(valor * 100);  // summed in cents, as the files sum them
       ValorForaDoArquivo = static_cast<double>(centavosFora) / 100;
       if (GerenteAviso) {
-        if (!tituloForaDoArquivo)
-          GerenteAviso->AddTituloMensagem("Favorecidos não incluídos no arquivo: o leiaute do banco " +
-                                              std::to_string(CodigoBanco) +
-                                              " não paga contas de outro banco; pague-os de outra forma",
-                                          5);
-        tituloForaDoArquivo = true;
+        if (semForma && !SemBancoFavorecido) {
+          if (!tituloOutraForma)
+            GerenteAviso->AddTituloMensagem(
+                "Favorecidos não incluídos no arquivo: cartão salário de outro banco, que o banco " +
+                    std::to_string(CodigoBanco) + " não credita; pague-os de outra forma",
+                ntMsgErro);
+          tituloOutraForma = true;
+        } else {
+          if (!tituloForaDoArquivo)
+            GerenteAviso->AddTituloMensagem("Favorecidos não incluídos no arquivo: o leiaute do banco " +
+                                                std::to_string(CodigoBanco) +
+                                                " não paga contas de outro banco; pague-os de outra forma",
+                                            ntMsgErro);
+          tituloForaDoArquivo = true;
+        }
         const int empresa = fav->Fields(cCodigoEmpresa)->AsInteger();
         GerenteAviso->AddAviso("Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) +
                                    " - " + fav->Fields(cNome)->AsString() +
@@ -794,21 +811,26 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
       ispb = ispbs.emplace(r.CodigoBanco, b->Eof() ? std::string() : Trim(b->Fields(0)->AsString())).first;
     }
     r.CodigoISPB = ispb->second;
-    // The form of posting follows the account type alone: an account of
-    // another bank registered as an account credit goes into a batch the
-    // paying bank credits in its own accounts, and cannot.
-    if (AvisarContaOutroBanco && GerenteAviso && r.CodigoBanco != CodigoBanco &&
-        (r.TipoConta == 1 || r.TipoConta == 2 || r.TipoConta == 4)) {
-      if (!tituloOutroBanco)
-        GerenteAviso->AddTituloMensagem(
-            "Favorecidos de outro banco com conta do tipo crédito em conta: o banco do arquivo não credita "
-            "contas de outro banco; cadastre essas contas com o tipo 3 (DOC/TED)",
-            5);
-      tituloOutroBanco = true;
-      GerenteAviso->AddAviso("Empresa: " + std::to_string(r.CodigoEmpresa) + " - " + DescricaoFavorecido(*fav) +
-                                 " - " + r.Nome + " - Banco: " + std::to_string(r.CodigoBanco) +
-                                 " - Tipo de conta: " + std::to_string(r.TipoConta),
-                             r.CodigoEmpresa);
+    // The form of posting follows the account type: a checking or savings
+    // account of another bank registered as an account credit would go into
+    // a batch the paying bank credits in its own accounts, and cannot: it
+    // goes by transfer in the file's batch for other banks (type 3, DOC/TED),
+    // and the clerk is told.
+    if (AvisarContaOutroBanco && r.CodigoBanco != CodigoBanco && (r.TipoConta == 1 || r.TipoConta == 2)) {
+      const int registrado = r.TipoConta;
+      r.TipoConta = 3;
+      if (GerenteAviso) {
+        if (!tituloOutroBanco)
+          GerenteAviso->AddTituloMensagem(
+              "Favorecidos de outro banco com conta do tipo crédito em conta: pagos no lote de outros bancos "
+              "(TED); cadastre essas contas com o tipo 3 (DOC/TED)",
+              ntMsgAviso);
+        tituloOutroBanco = true;
+        GerenteAviso->AddAviso("Empresa: " + std::to_string(r.CodigoEmpresa) + " - " + DescricaoFavorecido(*fav) +
+                                   " - " + r.Nome + " - Banco: " + std::to_string(r.CodigoBanco) +
+                                   " - Tipo de conta: " + std::to_string(registrado),
+                               r.CodigoEmpresa);
+      }
     }
     arq->TotalLinhas += 1;
     arq->ValorTotal += valor;

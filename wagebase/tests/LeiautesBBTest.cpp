@@ -112,7 +112,8 @@ std::unique_ptr<TArqSal> DadosGolden() {
 }
 
 // The golden payees and two of other banks paid by account type 3: a DOC
-// below the electronic-transfer threshold and a TED at it or above.
+// below the electronic-transfer threshold (paid on 29/02/2024, the last day
+// of DOC) and a TED at it or above.
 std::unique_ptr<TArqSal> DadosGoldenDocTed() {
   auto d = DadosGolden();
   d->ValorTransfEletronica = 1000;
@@ -123,6 +124,7 @@ std::unique_ptr<TArqSal> DadosGoldenDocTed() {
   doc.NumeroConta = "77001";
   doc.DigitoConta = "9";
   doc.CpfFunc = 22233344455;
+  doc.DataPgto = pl::EncodeDate(2024, 2, 29);
   doc.Logradouro = "RUA";
   doc.Endereco = "A";
   doc.NumeroEnder = "10";
@@ -385,7 +387,8 @@ TEST_F(LeiautesBB, Cnab240ContaTipo3DocOuTedPeloLimiar) {
   for (const Caso& c : casos) {
     auto d = Dados();
     d->ValorTransfEletronica = c.limiar;
-    Favorecido(*d, "F000001", 3, c.valor);
+    // The threshold decides only while DOC existed (up to 29/02/2024).
+    Favorecido(*d, "F000001", 3, c.valor).DataPgto = pl::EncodeDate(2024, 2, 29);
     const std::vector<std::string> l = Linhas(pl::LerArquivo(BB(*d)));
     EXPECT_EQ(Campo(l[1], 12, 13), c.oper) << c.valor;
     EXPECT_EQ(Campo(l[2], 18, 20), c.camara) << c.valor;

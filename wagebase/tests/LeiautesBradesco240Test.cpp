@@ -148,16 +148,16 @@ TEST_F(Bradesco240, DocAcimaDoLimiarViraTedEmLoteProprio) {
   for (const Caso& c : casos) {
     auto d = Dados(237);
     d->ValorTransfEletronica = c.limiar;
-    Favorecido(*d, "F000001", 3, c.valor);
+    // The threshold decides only while DOC existed (up to 29/02/2024).
+    Favorecido(*d, "F000001", 3, c.valor).DataPgto = pl::EncodeDate(2024, 2, 29);
     const auto l = Arquivo(*d);
     EXPECT_EQ(Campo(l[1], 10, 11), "20") << c.valor;
     EXPECT_EQ(Campo(l[1], 12, 13) + Campo(l[2], 18, 20) + Campo(l[2], 218, 226), c.esperado) << c.valor;
   }
   auto d = Dados(237);
   d->ValorTransfEletronica = 1000;
-  Favorecido(*d, "F000001", 3, 500);
-  Favorecido(*d, "F000002", 3, 1500);
-  Favorecido(*d, "F000003", 3, 600);
+  for (auto [chave, valor] : {std::pair{"F000001", 500.0}, {"F000002", 1500.0}, {"F000003", 600.0}})
+    Favorecido(*d, chave, 3, valor).DataPgto = pl::EncodeDate(2024, 2, 29);
   const auto l = Arquivo(*d);
   ASSERT_EQ(l.size(), 12u);
   EXPECT_EQ(Campo(l[1], 12, 13) + Campo(l[7], 12, 13), "0341");

@@ -319,7 +319,8 @@ TEST_F(Leiautes240, SicrediLoteDoTipo3ECamaraSeguemRegrasDiferentes) {
   for (const Caso& c : casos) {
     auto d = Dados(748, "12");
     d->ValorTransfEletronica = c.limiar;
-    Favorecido(*d, "F000001", 3, c.valor);
+    // The threshold decides only while DOC existed (up to 29/02/2024).
+    Favorecido(*d, "F000001", 3, c.valor).DataPgto = pl::EncodeDate(2024, 2, 29);
     const std::vector<std::string> l = Linhas(pl::LerArquivo(Sicredi(*d)));
     EXPECT_EQ(Campo(l[1], 12, 13), c.chave) << c.valor << " " << c.limiar;
     EXPECT_EQ(Campo(l[2], 18, 20), c.camara) << c.valor << " " << c.limiar;
@@ -406,8 +407,9 @@ TEST_F(Leiautes240, SicoobDoisLotesDeDoisFavorecidos) {
 }
 
 TEST_F(Leiautes240, SicoobDocComLimiarZeroFicaDoc) {
+  // Paid on the last day of DOC (29/02/2024).
   auto d = Dados(756, "1");
-  Favorecido(*d, "F000001", 3, 5000);
+  Favorecido(*d, "F000001", 3, 5000).DataPgto = pl::EncodeDate(2024, 2, 29);
   const std::vector<std::string> l = Linhas(pl::LerArquivo(Sicoob(*d)));
   EXPECT_EQ(Campo(l[1], 12, 13), "03");
   EXPECT_EQ(Campo(l[2], 18, 20), "700");
@@ -434,7 +436,7 @@ TEST_F(Leiautes240, SicoobMensagemDoLote) {
 TEST_F(Leiautes240, CefVersao041DaRazao) {
   auto d = Dados(104, "654321");
   d->Razao = "123456041";
-  Favorecido(*d, "F000001", 3, 10);
+  Favorecido(*d, "F000001", 3, 10).DataPgto = pl::EncodeDate(2024, 2, 29);  // the last day of DOC
   Favorecido(*d, "F000002", 1, 20);
   const std::vector<std::string> l = Linhas(pl::LerArquivo(Cef(*d)));
   ASSERT_EQ(l.size(), 10u);

@@ -1,6 +1,7 @@
 // The cooperative and small-bank 240-position salary credit files: Cresol,
 // Servicoop, Viacred, Sicredi without the final line end and BTG Pactual.
 #include "LeiautesCooperativa240Campos.h"
+#include "LeiautesDoc.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/banklayouts/nmoxOExportCooperativa240.h"
 
@@ -75,6 +76,7 @@ class Cooperativa240 : public LeiautesCredito8 {
     c.DigitoConta = "";
     c.Nome = "MARIA OLIVEIRA";
     c.CpfFunc = 98765432100;
+    c.DataPgto = leiautes_teste::UltimoDiaDoc();  // a DOC: paid while DOC existed
     return d;
   }
 };
@@ -129,6 +131,7 @@ TEST_F(Cooperativa240, LotesPorMudancaDeOperacao) {
   Favorecidos(*d, {1, 1, 3, 3, 1});  // 10.00 each
   d->GetRegE(3).ValorEvento = 50;    // equal to the threshold
   TmoxOExportCresol240 e;
+  leiautes_teste::PagosNoUltimoDiaDoc(*d);  // the threshold decides only while DOC existed
   auto l = Arquivo(e, *d);
   EXPECT_EQ(Lotes(l),
             "0001:20/01 00001A 00002B 00003A 00004B 000006 | 0002:20/03 00001A 00002B 000004 | "
@@ -172,6 +175,7 @@ TEST_F(Cooperativa240, CamaraEFinalidadesDocTed) {
     d->ValorTransfEletronica = 100;
     Favorecido(*d, c.chave, c.tipoConta, c.valor);
     TmoxOExportCresol240 e;
+    leiautes_teste::PagosNoUltimoDiaDoc(*d);  // the threshold decides only while DOC existed
     const auto l = Arquivo(e, *d);
     SCOPED_TRACE(std::string(c.chave) + " " + std::to_string(c.tipoConta) + " " + std::to_string(c.valor));
     EXPECT_EQ(Campo(l[2], 18, 20) + "|" + Campo(l[2], 218, 224), c.esperado);

@@ -126,27 +126,30 @@ TEST_P(LeiautesCredito11Banco, EnderecoDoEstabelecimentoDoInter) {
 }
 
 TEST_P(LeiautesCredito11Banco, UnicredBRBEInterDoBancoAteOArquivo) {
+  // Both payees bank at 341 with account credits (checking, savings): no
+  // own-bank batch of the file's bank can pay them, so both go in its one
+  // batch for other banks.
   struct Caso {
     int banco;
     const char* arquivo;
-    const char* lotes;  // batch header 10-13 of both batches
+    const char* lote;  // batch header 10-13
   } casos[] = {
-      {136, "136001000000000555.REM", "30013005"},
-      {70, "BRBGPW00120250704.txt", "77047704"},
-      {77, "INTER0001.0001.txt", "30013005"},
+      {136, "136001000000000555.REM", "3041"},
+      {70, "BRBGPW00120250704.txt", "7704"},
+      {77, "INTER0001.0001.txt", "3003"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.banco);
     const auto l = Executar(c.banco, c.arquivo);
-    ASSERT_EQ(l.size(), 10u);
+    ASSERT_EQ(l.size(), 8u) << ::testing::PrintToString(l);
     const std::string banco = (c.banco < 100 ? "0" : "") + std::to_string(c.banco);
     for (const std::string& x : l) EXPECT_EQ(x.substr(0, 3), banco);
-    EXPECT_EQ(Campo(l[1], 10, 13) + Campo(l[5], 10, 13), c.lotes);
+    EXPECT_EQ(Campo(l[1], 10, 13), c.lote);
     EXPECT_EQ(Campo(l[2], 44, 48) + Campo(l[2], 120, 134), "JOSE 000000000100000");
-    EXPECT_EQ(Campo(l[6], 44, 48) + Campo(l[6], 120, 134), "MARIA000000000050000");
+    EXPECT_EQ(Campo(l[4], 44, 48) + Campo(l[4], 120, 134), "MARIA000000000050000");
     EXPECT_EQ(Campo(l[3], 19, 32), "00098765432100");
     EXPECT_EQ(Campo(l[0], 33, 52) + Campo(l[0], 158, 163), "0012                000007");
-    EXPECT_EQ(Campo(l[9], 18, 29), "000002000010");
+    EXPECT_EQ(Campo(l[7], 18, 29), "000001000008");
   }
   // Unicred's clearing code from the RAZAO of the agreement; BRB's and
   // Inter's address blocks from the establishment.

@@ -1,5 +1,6 @@
 // The Unicred, BRB and Inter 240-position salary credit files.
 #include "LeiautesCredito11Campos.h"
+#include "LeiautesDoc.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/banklayouts/nmoxOExportBcoBrasilia240.h"
 #include "wagebase/banklayouts/nmoxOExportInter240.h"
@@ -172,6 +173,7 @@ TEST_F(Credito11, UnicredLotes) {
     for (auto [tipo, valor] : c.favorecidos)
       Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), tipo, valor);
     TmoxOExportUnicred240 e;
+    leiautes_teste::PagosNoUltimoDiaDoc(*d);  // the threshold decides only while DOC existed
     EXPECT_EQ(Lotes(Arquivo(e, *d)), c.lotes);
   }
   // An employee and a service provider of the same account type: two batches.

@@ -1,6 +1,7 @@
 // The Bank of America Merrill Lynch, BNP Paribas and JPMorgan 240-position
 // salary credit files.
 #include "LeiautesAmericaMerrillLynch240Campos.h"
+#include "LeiautesDoc.h"
 #include "LeiautesBNPParibas240Campos.h"
 #include "LeiautesJPMorgan240Campos.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
@@ -45,6 +46,7 @@ std::unique_ptr<TArqSal> DadosGolden(int banco) {
   c.DigitoConta = "";
   c.Nome = "MARIA OLIVEIRA";
   c.CpfFunc = 98765432100;
+  c.DataPgto = leiautes_teste::UltimoDiaDoc();  // a DOC: paid while DOC existed
   return d;
 }
 
@@ -148,6 +150,7 @@ TEST_F(AmericaMerrillLynch240, CodigosDeOperacaoCamaraEFinalidades) {
     d->ValorTransfEletronica = c.limite;
     Favorecido(*d, c.chave, c.tipoConta, c.valor);
     TmoxOExportAmericaMerrillLynch240 e;
+    leiautes_teste::PagosNoUltimoDiaDoc(*d);  // the threshold decides only while DOC existed
     const auto l = Arquivo(e, *d);
     ASSERT_EQ(l.size(), 6u);
     EXPECT_EQ(Campo(l[1], 12, 13) + "|" + Campo(l[2], 18, 20) + "|" + Campo(l[2], 218, 219) + "|" +
@@ -275,6 +278,7 @@ TEST_F(BNPParibas240, CamposDeTedEDocPorTipoDeConta) {
     d->ValorTransfEletronica = 20;
     Favorecido(*d, "F000001", c.tipoConta, c.valor);
     TmoxOExportBNPParibas240 e;
+    leiautes_teste::PagosNoUltimoDiaDoc(*d);  // the threshold decides only while DOC existed
     const auto l = Arquivo(e, *d);
     ASSERT_EQ(l.size(), 6u);
     EXPECT_EQ(Campo(l[2], 18, 20) + "|" + Campo(l[2], 218, 219) + "|" + Campo(l[2], 220, 224), c.esperado);
@@ -314,7 +318,7 @@ TEST_F(BNPParibas240, FavorecidoSemCodigoRecusado) {
     EXPECT_NE(msg.find(c.mensagem), std::string::npos) << msg;
     EXPECT_EQ(ArquivosNaPasta(), 0);
   }
-  EXPECT_EQ(ObterOperacaoDocTed(*Dados(752), 10, 1), TnOperacaoDocTed::Doc);
+  EXPECT_EQ(ObterOperacaoDocTed(*Dados(752), 10, 1, pl::EncodeDate(2024, 2, 1)), TnOperacaoDocTed::Doc);
 }
 
 // ---- JPMorgan 240 ----
@@ -352,6 +356,7 @@ TEST_F(JPMorgan240, LotesPorCodigoDeOperacao) {
   d->ValorTransfEletronica = 50;
   Favorecidos(*d, {1, 3, 1});
   TmoxOExportJPMorgan240 e;
+  leiautes_teste::PagosNoUltimoDiaDoc(*d);  // the threshold decides only while DOC existed
   const auto l = Arquivo(e, *d);
   EXPECT_EQ(Lotes(l, 74, 93), "0001:01 F000001 F000003 000006 | 0002:03 F000002 000004 | ");
   EXPECT_EQ(Campo(l[2], 18, 20) + Campo(l[4], 18, 20) + Campo(l[8], 18, 20), "000000700");

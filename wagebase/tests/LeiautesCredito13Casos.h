@@ -148,9 +148,11 @@ TEST_P(LeiautesCredito13Banco, HSBC269DoBancoAteOArquivo) {
   std::string nome;
   const auto l = Executar(269, 1, &nome);
   EXPECT_EQ(nome, "HSBC0001.txt");
-  ASSERT_EQ(l.size(), 10u);
-  EXPECT_EQ(leiautes_teste::Campo(l[1], 12, 13) + leiautes_teste::Campo(l[5], 12, 13), "0103");
-  EXPECT_EQ(leiautes_teste::Campo(l[9], 18, 29), "000008000010");
+  // Both payees at another bank (account credits, checking and savings):
+  // one batch for other banks, none of the bank's own forms.
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(leiautes_teste::Campo(l[1], 12, 13), "03");
+  EXPECT_EQ(leiautes_teste::Campo(l[7], 18, 29), "000006000008");
 }
 
 }  // namespace teste_regras

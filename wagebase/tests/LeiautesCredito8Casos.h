@@ -131,14 +131,15 @@ TEST_P(LeiautesCredito8Banco, ABCBrasilDoBancoAteOArquivo) {
   Configurar(*e, 246);
   e->Executar();
   const auto l = Linhas("1234567800019520250704.TXT");
-  ASSERT_EQ(l.size(), 8u);
+  // Both payees bank at 237 with account credits (checking, savings): no
+  // own-bank batch can pay them, so both go in one batch for other banks.
+  ASSERT_EQ(l.size(), 6u);
   EXPECT_EQ(leiautes_teste::Campo(l[1], 143, 222),
             "AVENIDA PAULISTA              01000CONJ 5         SAO PAULO           01310100SP");
   EXPECT_EQ(leiautes_teste::Campo(l[2], 44, 48) + leiautes_teste::Campo(l[2], 120, 134), "JOSE 000000000100000");
-  EXPECT_EQ(leiautes_teste::Campo(l[5], 44, 48) + leiautes_teste::Campo(l[5], 120, 134), "MARIA000000000050000");
-  EXPECT_EQ(leiautes_teste::Campo(l[7], 18, 29), "000002000008");
-  // Both payees bank at 237 with account credits (checking, savings): the
-  // clerk is warned, payee by payee, before sending the file to 246.
+  EXPECT_EQ(leiautes_teste::Campo(l[3], 44, 48) + leiautes_teste::Campo(l[3], 120, 134), "MARIA000000000050000");
+  EXPECT_EQ(leiautes_teste::Campo(l[5], 18, 29), "000001000006");
+  // The clerk is told, payee by payee, before sending the file to 246.
   const std::string aviso = e->GetGerenteAviso().ParaTexto();
   EXPECT_NE(aviso.find("Favorecidos de outro banco com conta do tipo crédito em conta"), std::string::npos) << aviso;
   EXPECT_NE(aviso.find("Empresa: 1 - Empregado 1 - JOSE - Banco: 237 - Tipo de conta: 1"), std::string::npos)

@@ -333,12 +333,13 @@ TEST_P(LeiautesCredito9Banco, CooperativaSafraEOriginalDoBancoAteOArquivo) {
     const std::string nome = pasta_ + "/0012047.REM";
     const auto l = leiautes_teste::Linhas(pl::LerArquivo(nome));
     std::filesystem::remove(nome);
-    ASSERT_EQ(l.size(), 10u);
+    // Both payees at another bank: one batch for other banks.
+    ASSERT_EQ(l.size(), 8u);
     EXPECT_EQ(Campo(l[1], 143, 222), bloco);
-    EXPECT_EQ(Campo(l[1], 12, 13) + Campo(l[5], 12, 13), banco == 133 ? "0105" : "0100");
+    EXPECT_EQ(Campo(l[1], 12, 13), banco == 133 ? "41" : "03");
     EXPECT_EQ(Campo(l[2], 44, 48) + Campo(l[2], 120, 134), "JOSE 000000000100000");
-    EXPECT_EQ(Campo(l[6], 44, 48) + Campo(l[6], 120, 134), "MARIA000000000050000");
-    EXPECT_EQ(Campo(l[9], 18, 29), "000002000010");
+    EXPECT_EQ(Campo(l[4], 44, 48) + Campo(l[4], 120, 134), "MARIA000000000050000");
+    EXPECT_EQ(Campo(l[7], 18, 29), "000001000008");
   }
   // Original: the payees' type-11 period has no history code: refused, no file.
   auto o = CriarExportadorSalario(212, 1);
@@ -349,8 +350,9 @@ TEST_P(LeiautesCredito9Banco, CooperativaSafraEOriginalDoBancoAteOArquivo) {
 }
 
 // Bank of America Merrill Lynch, BNP Paribas and JPMorgan from the gathering
-// to the file: José (checking account) and Maria (savings account) in one
-// batch each; the address blocks from their own queries.
+// to the file: José (checking account) and Maria (savings account), both at
+// another bank, in the one batch for other banks; the address blocks from
+// their own queries.
 TEST_P(LeiautesCredito9Banco, BoaBnpEJPMorganDoBancoAteOArquivo) {
   const std::string bloco =
       "AVENIDA PAULISTA              01000CONJ 5         SAO PAULO           01310100SP";
@@ -358,9 +360,9 @@ TEST_P(LeiautesCredito9Banco, BoaBnpEJPMorganDoBancoAteOArquivo) {
     int banco;
     const char* arquivo;
     const char* operacoes;  // batch headers 12-13
-  } casos[] = {{755, "BOAML0001000100007.TXT", "0105"},
-               {752, "555040720257.REM", "0303"},
-               {376, "JPM12345678000195000007.REM", "0105"}};
+  } casos[] = {{755, "BOAML0001000100007.TXT", "41"},
+               {752, "555040720257.REM", "03"},
+               {376, "JPM12345678000195000007.REM", "41"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.banco);
     Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
@@ -376,12 +378,12 @@ TEST_P(LeiautesCredito9Banco, BoaBnpEJPMorganDoBancoAteOArquivo) {
     const std::string nome = pasta_ + "/" + c.arquivo;
     const auto l = leiautes_teste::Linhas(pl::LerArquivo(nome));
     std::filesystem::remove(nome);
-    ASSERT_EQ(l.size(), 10u);
-    EXPECT_EQ(Campo(l[1], 12, 13) + Campo(l[5], 12, 13), c.operacoes);
+    ASSERT_EQ(l.size(), 8u);
+    EXPECT_EQ(Campo(l[1], 12, 13), c.operacoes);
     if (c.banco != 752) { EXPECT_EQ(Campo(l[1], 143, 222), bloco); }
     EXPECT_EQ(Campo(l[2], 44, 48) + Campo(l[2], 120, 134), "JOSE 000000000100000");
-    EXPECT_EQ(Campo(l[6], 44, 48) + Campo(l[6], 120, 134), "MARIA000000000050000");
-    EXPECT_EQ(Campo(l[9], 24, 29), "000010");
+    EXPECT_EQ(Campo(l[4], 44, 48) + Campo(l[4], 120, 134), "MARIA000000000050000");
+    EXPECT_EQ(Campo(l[7], 24, 29), "000008");
   }
 }
 

@@ -304,10 +304,13 @@ TEST_F(LeiautesCredito, SantanderOutroBancoPorTedComOsDigitosDoFavorecido) {
   const std::vector<std::string> l = Linhas(pl::LerArquivo(Santander(*d)));
   ASSERT_EQ(l.size(), 6u);
   EXPECT_EQ(Campo(l[1], 12, 13), "03");
-  // 018 | 341 | 04567 | agency digit 0 | 000000088002 | "8 "
-  EXPECT_EQ(Campo(l[2], 18, 43), "0183410456700000000880028 ");
+  // 018 | 341 | 04567 | no agency digit (Itaú has none) | 000000088002 | "8 "
+  EXPECT_EQ(Campo(l[2], 18, 43), "01834104567 0000000880028 ");
   EXPECT_EQ(Campo(l[2], 102, 104), "BRL");
   EXPECT_EQ(Campo(l[2], 120, 134), "000000000150050");
+  // G061 instruction 00 (16-17) and the salary TED purpose (P011, 220-224).
+  EXPECT_EQ(Campo(l[2], 16, 17), "00");
+  EXPECT_EQ(Campo(l[2], 220, 224), "00004");
 }
 
 TEST_F(LeiautesCredito, BancoDigitoSequenciaETipoDeConta) {
@@ -332,9 +335,9 @@ TEST_F(LeiautesCredito, BancoDigitoSequenciaETipoDeConta) {
     // Account 59-70, its digit 71, 72 blank (FEBRABAN G010-G012).
     EXPECT_EQ(Campo(l[0], 59, 72), std::string("000000098765") + c.digitoEscrito + " ");
     EXPECT_EQ(Campo(l[1], 59, 72), std::string("000000098765") + c.digitoEscrito + " ");
-    EXPECT_EQ(Campo(l[0], 158, 163), "000001");
-    EXPECT_EQ(Campo(l[2], 16, 17), "00");  // account type 2
-    EXPECT_EQ(Campo(l[6], 16, 17), "04");
+    EXPECT_EQ(Campo(l[0], 158, 163), "000042");  // the file's own number, not always 1
+    EXPECT_EQ(Campo(l[2], 16, 17), "00");  // G061 instruction: inclusion
+    EXPECT_EQ(Campo(l[6], 16, 17), "00");  // G061 instruction: inclusion, in every batch
   }
 }
 
@@ -416,8 +419,9 @@ TEST_F(LeiautesCredito, BanespaLotePorTipoDeConta) {
   } casos[] = {
       {1, 12, "01333359", "3001", "00000", false, "000006", "000001000008"},
       {2, 12, "01333359", "3005", "00000", false, "000006", "000001000008"},
-      {3, 12, "01333359", "2003", "09018", false, "000006", "000001000008"},
-      {3, 0, "01333359", "3003", "09018", false, "000006", "000001000008"},
+      // A salary to another bank: a salary batch (30), instruction 00, TED 018.
+      {3, 12, "01333359", "3003", "00018", false, "000006", "000001000008"},
+      {3, 0, "01333359", "3003", "00018", false, "000006", "000001000008"},
       {4, 12, "013359", "3001", "00000", false, "000004", "000001000006"},
       {7, 12, "013359", "3001", "00000", true, "000004", "000001000006"},
   };

@@ -224,20 +224,24 @@ TEST_F(FebrabanPix, TipoEChaveDoSegmentoB) {
 
 TEST_F(FebrabanPix, CodigoDeInstrucaoETipoDeMovimento) {
   // Segment A 015-017 is the movement (type 0, instruction 00: inclusion),
-  // whatever the CPF-validation setting: "001" is no movement code.
+  // whatever the CPF-validation setting: "001" is no movement code. The
+  // batch header's 033-052 is the agreement code (G007), as in the file
+  // header, whatever the account's instruction code.
+  const std::string convenio = "CONV123" + std::string(13, ' ');
   struct Caso {
     const char* instrucao;
     const char* valida;
-    const char* esperado;  // batch header 033-036 + segment A 015-017
-  } casos[] = {{"1707", "1", "1707000"}, {"01707", "0", "    000"}, {"1707 ", "", "    000"},
-               {"", "1", "    000"}, {"1708", " 1", "    000"}};
+    std::string esperado;  // batch header 033-052 + segment A 015-017
+  } casos[] = {{"1707", "1", convenio + "000"}, {"01707", "0", convenio + "000"}, {"1707 ", "", convenio + "000"},
+               {"", "1", convenio + "000"}, {"1708", " 1", convenio + "000"}};
   for (const Caso& c : casos) {
     auto d = Dados(341);
     d->CodigoInstrucao = c.instrucao;
     d->ValidaCpfFuncionario = c.valida;
     Favorecido(*d, "F000001", 1, 10);
     const auto l = Arquivo(*d);
-    EXPECT_EQ(Campo(l[1], 33, 36) + Campo(l[2], 15, 17), c.esperado) << c.instrucao;
+    EXPECT_EQ(Campo(l[1], 33, 52) + Campo(l[2], 15, 17), c.esperado) << c.instrucao;
+    EXPECT_EQ(Campo(l[1], 33, 52), Campo(l[0], 33, 52)) << c.instrucao;
   }
 }
 

@@ -1,6 +1,7 @@
 // Itaú 240-position salary credit files with payslip segments (layout 20341)
 // and without ISPB (layout 40341).
 #include "LeiautesItauDescEvento240Campos.h"
+#include "LeiautesDoc.h"
 #include "LeiautesItauSemISPB240Campos.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
@@ -274,6 +275,7 @@ TEST_F(ItauSemISPB240, ArquivoIgualAoGoldenByteAByteECampoACampo) {
   c.DigitoConta = "9";
   c.Nome = "ANA SOUZA";
   c.CpfFunc = 11122233344;
+  c.DataPgto = leiautes_teste::UltimoDiaDoc();  // a DOC: paid while DOC existed
   TRegE& p = Favorecido(*d, "F000999", 1, 300.00);
   p.Nome = "PEDRO SANTOS";
   p.CpfFunc = 55566677788;
@@ -332,6 +334,7 @@ TEST_F(ItauSemISPB240, DocOuTedPeloLimiteDeTransferencia) {
     auto d = Dados(341);
     d->ValorTransfEletronica = c.limite;
     Favorecido(*d, "F000001", 3, c.valor);
+    leiautes_teste::PagosNoUltimoDiaDoc(*d);  // the threshold decides only while DOC existed
     const auto l = Arquivo(*d, c.holerite);
     SCOPED_TRACE(std::to_string(c.limite) + " " + std::to_string(c.valor));
     EXPECT_EQ(Campo(l[1], 10, 13) + "|" + Campo(l[2], 218, 229), c.esperado);

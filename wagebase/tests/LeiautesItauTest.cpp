@@ -229,7 +229,8 @@ TEST_F(LeiautesItau, TedRecebeCamaraEValidador) {
   auto d = Dados();
   d->ValorTransfEletronica = 100;
   Favorecido(*d, "F000001", 3, 150, "C");
-  Favorecido(*d, "F000002", 3, 50, "C");
+  // Below the threshold a DOC, while DOC existed (up to 29/02/2024).
+  Favorecido(*d, "F000002", 3, 50, "C").DataPgto = pl::EncodeDate(2024, 2, 29);
   const std::vector<std::string> l = GravarLinhas(*d);
   ASSERT_EQ(l.size(), 8u);
   EXPECT_EQ(Campo(l[1], 10, 13), "2041");

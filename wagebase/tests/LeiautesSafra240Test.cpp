@@ -150,15 +150,16 @@ TEST_F(Safra240, CamaraPelaOperacaoDocTed) {
   for (const Caso& c : casos) {
     auto d = Dados(422);
     d->ValorTransfEletronica = c.limite;
-    Favorecido(*d, "F000001", c.tipoConta, c.valor);
+    // The threshold decides only while DOC existed (up to 29/02/2024).
+    Favorecido(*d, "F000001", c.tipoConta, c.valor).DataPgto = pl::EncodeDate(2024, 2, 29);
     TmoxOExportSafra240 e;
     EXPECT_EQ(Campo(Arquivo(e, *d)[2], 18, 20), c.esperado)
         << c.tipoConta << " " << c.limite << " " << c.valor;
   }
   auto d = Dados(422);
   d->ValorTransfEletronica = 10;
-  EXPECT_EQ(ObterOperacaoDocTed(*d, 0, 0), TnOperacaoDocTed::Nenhuma);
-  EXPECT_EQ(MensagemDe([&] { ObterOperacaoDocTed(*d, 10, 2); }),
+  EXPECT_EQ(ObterOperacaoDocTed(*d, 0, 0, pl::EncodeDate(2024, 2, 1)), TnOperacaoDocTed::Nenhuma);
+  EXPECT_EQ(MensagemDe([&] { ObterOperacaoDocTed(*d, 10, 2, pl::EncodeDate(2024, 2, 1)); }),
             "TRegA.ObterOperacaoDocTed: não disponível ainda");
 }
 

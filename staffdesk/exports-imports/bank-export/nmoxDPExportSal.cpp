@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
@@ -14,12 +15,14 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Params.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/DBErros.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/repo/DMClientDataSet.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
@@ -33,6 +36,16 @@ int Inteiro(const std::string& texto, int padrao = 0) { return pl::StrToIntDef(p
 std::string ResumoForaDoArquivo(int favorecidos, double valor) {
   return "Favorecidos não incluídos no arquivo: " + std::to_string(favorecidos) + ", total de R$ " +
          pl::FormatFloat("#,##0.00", valor) + "; pague-os de outra forma.";
+}
+
+// Another session holds the row being written: a Firebird lock or update
+// conflict (the deadlock of a concurrent update), a PostgreSQL serialization,
+// deadlock or lock failure.
+bool ConflitoDeBloqueio(const pl::EDatabaseError& e) {
+  const long c = e.Codigo();
+  const std::string& estado = e.SQLState();
+  return c == 335544336 || c == 335544345 || c == 335544451 || c == 335544878 || c == 335545096 ||
+         estado == "40001" || estado == "40P01" || estado == "55P03";
 }
 
 // A net-value limit of the panel; -1 (no limit) when empty or not a number.
@@ -116,6 +129,7 @@ void TnmoxDPExportSal::Executar() {
   // returned: a file that was not produced gives its number back.
   pl::TnDMConexao* con = pl::nDMConexao();
   const bool aninhada = con && con->InTransaction();
+  TnPublicacaoArquivos publicacao;
   pl::TTransacao transacao;
   // Inside a caller's transaction only the export's own work is undone.
   std::optional<pl::TSavePoint> pontoSalvo;
@@ -274,6 +288,25 @@ void TnmoxDPExportSal::DoProcess() {
     if (!informado) Item("NumeroSeqArq").SetAsInteger(nsa);
     bool reenvio = false;
     if (temSeq && nsa <= ultimo) {
+      // Only the number of a file the account sent can be sent again: a lower
+      // number no recorded file had (the account went from 2 to 5, and 3 is
+      // asked) is refused as any lower number. Numbers below the first file
+      // recorded are of files sent before the record began.
+      pl::TParams uso;
+      for (int i = 0; i < chave.Count(); ++i) uso.Add(chave[i].Name(), chave[i].DataType()).SetValue(chave[i].Value());
+      uso.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
+      auto u = pl::ExecutarSQL("RemessaSalario01", uso);
+      const bool usado = !u->Eof() && u->Fields(0)->AsInteger() > 0;
+      const bool registrado = !u->Eof() && !u->Fields(1)->IsNull() && u->Fields(1)->AsInteger() <= nsa;
+      u.reset();
+      if (!usado && registrado) {
+        Reportar("Número seqüencial do arquivo " + std::to_string(nsa) +
+                     " não foi usado por nenhum arquivo desta conta e é menor que o último (" +
+                     std::to_string(ultimo) + "): informe um número maior que " + std::to_string(ultimo) + ".",
+                 "NumeroSeqArq");
+        concluir();
+        return;
+      }
       const std::string pergunta = "O número de seqüência do arquivo " + std::to_string(nsa) +
                                    " já foi usado nesta conta (o último é " + std::to_string(ultimo) +
                                    "). Trata-se do reenvio do arquivo de número " + std::to_string(nsa) + "?";
@@ -298,13 +331,22 @@ void TnmoxDPExportSal::DoProcess() {
     reserva.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
     for (int i = 0; i < chave.Count(); ++i) reserva.Add(chave[i].Name(), chave[i].DataType()).SetValue(chave[i].Value());
     // Taken in this transaction, which records the file: a concurrent export
-    // waits for it, then finds the number used.
-    if (temConta && !reenvio && pl::ExecutarSQLDireto("EstabAgenciaUpd2", reserva) == 0) {
-      Reportar("Número seqüencial do arquivo " + std::to_string(nsa) +
-                   " já usado por outra exportação desta conta: execute novamente.",
-               "NumeroSeqArq");
-      concluir();
-      return;
+    // waits for it, then finds the number used, or (Firebird) fails on the
+    // row the other export changed. Either way the clerk runs it again; the
+    // number is no parameter error.
+    if (temConta && !reenvio) {
+      std::int64_t tomado = 0;
+      try {
+        tomado = pl::ExecutarSQLDireto("EstabAgenciaUpd2", reserva);
+      } catch (const pl::EDatabaseError& e) {
+        if (!ConflitoDeBloqueio(e)) throw;
+      }
+      if (tomado == 0) {
+        Reportar("Número seqüencial do arquivo " + std::to_string(nsa) +
+                 " já usado por outra exportação desta conta: execute novamente.");
+        concluir();
+        return;
+      }
     }
     if (pl::Trim(Param("pExportHolerit")) == "1") ExecutarModelo("EstabAgenciaUpd1", params);
     exportador = CriarExportador(codigoBanco, banco);
@@ -318,6 +360,16 @@ void TnmoxDPExportSal::DoProcess() {
     TmoxOGerarSalario& g = exportador->GetGerarSalario();
     FForaDoArquivo = g.ForaDoArquivo;
     FValorForaDoArquivo = g.ValorForaDoArquivo;
+    if (g.Gerados > 0 && temConta && !reenvio) {
+      // The file's number recorded with it, in the transaction that took it.
+      pl::TParams remessa;
+      for (int i = 0; i < chave.Count(); ++i)
+        remessa.Add(chave[i].Name(), chave[i].DataType()).SetValue(chave[i].Value());
+      remessa.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
+      remessa.Add("pNomeArquivo", pl::ftString).SetAsString("");
+      remessa.Add("pDataGeracao", pl::ftDateTime).SetAsDateTime(pl::Now());
+      pl::ExecutarSQLDireto("RemessaSalarioIns", remessa);
+    }
     if (g.Gerados == 0 && temConta && !reenvio) {
       // Nothing paid: no remittance takes the number.
       params.ParamByName("pNumeroSeqArq").SetAsInteger(ultimo);

@@ -5,8 +5,16 @@
 // the panel's leaves the last one stored, a layout that fails leaves the
 // stored numbers as they were, and a run that paid someone prints the bank
 // letter.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #include <map>
 #include <algorithm>
 #include <cmath>
@@ -18,9 +26,13 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PluginLoader.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Saidas.h"
+#include "platform/screens/Execucao.h"
+#include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/automated-calculation/nMoxMiddleManExportSalCalcAuto.h"
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
@@ -95,6 +107,42 @@ inline std::map<std::string, long long> SegmentosA(const std::string& bytes) {
     i += 242;
   }
   return r;
+}
+
+// FEBRABAN CNAB-240 positions the demo tests read (first, last; 1-based).
+inline constexpr int kNsaDe = 158, kNsaAte = 163;  // file header, G018
+
+// The file sequence number in the header of a CNAB-240 file.
+inline std::string NsaDoArquivo(const std::string& caminho) {
+  return pl::LerArquivo(caminho).substr(kNsaDe - 1, kNsaAte - kNsaDe + 1);
+}
+
+// The export screen run as the host runs it, on the demo agreement of
+// company 1 at Banco do Brasil: the run's exit code and message.
+inline pl::TnResultadoExecucao ExportarBBComoOHost(const std::string& seq, const std::string& pasta) {
+  const pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
+  pl::TnPedidoExecucao p;
+  p.Tela = "TnmoxDPExportSal";
+  p.ConferirSelecao = false;
+  p.Valores = {{"CodigoEmpresa", "1"}, {"CodigoEstab", "1"}, {"Banco", "1"}, {"AgenciaEmpresa", "1234"},
+               {"NumeroConta1", "56789"}, {"QualBanco", "2"}, {"GerarVlr", "1"}, {"CodigoPerCalc", "2"},
+               {"Funcs", "1.."}, {"DataGerac", "03/07/2025"}, {"DataPgto", "05/07/2025"},
+               {"DataInicial", "03/07/2025"}, {"DataFinal", "31/07/2025"}, {"NumeroSeqArq", seq},
+               {"PastaArq", pasta}, {"pImprimirRel", "0"}};
+  pl::TnResultadoExecucao r = pl::ExecutarTela(p);
+  pl::DescarregarPlugin(modulo);
+  return r;
+}
+
+// How many statements of other sessions wait on the paying accounts' rows.
+inline int EsperandoEstabAgencia() {
+  const bool pg = pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
+  auto ds = pl::ExecutarSQL(pg ? "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                 "AND pid <> pg_backend_pid() AND query ILIKE '%UPDATE ESTABAGENCIA%'"
+                               : "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                                 "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING "
+                                 "'UPDATE ESTABAGENCIA'");
+  return ds->Fields(0)->AsInteger();
 }
 
 }  // namespace teste_demo
@@ -175,7 +223,7 @@ inline std::map<std::string, long long> SegmentosA(const std::string& bytes) {
                      {"NumeroConta1", "30001"}, {"QualBanco", "2"}, {"GerarVlr", "1"}, {"CodigoPerCalc", "2"}, \
                      {"Funcs", "1.."}, {"DataGerac", "03/07/2025"}, {"DataPgto", "05/07/2025"},                \
                      {"DataInicial", "03/07/2025"}, {"DataFinal", "31/07/2025"}, {"NumeroSeqArq", ""},         \
-                     {"PastaArq", pasta}, {"pImprimirRel", "0"}};                                              \
+                     {"PastaArq", pl::JuntarCaminho(pasta, "host")}, {"pImprimirRel", "0"}};                   \
         const pl::TnResultadoExecucao r = pl::ExecutarTela(p);                                                 \
         EXPECT_EQ(r.Codigo, pl::csFalha);                                                                      \
         EXPECT_EQ(r.Mensagem, "Favorecidos não incluídos no arquivo: 1, total de R$ " + teste_demo::Reais(fora) + \
@@ -241,5 +289,205 @@ inline std::map<std::string, long long> SegmentosA(const std::string& bytes) {
       for (const auto& [chave, centavos] : creditos)                                                           \
         EXPECT_EQ(centavos, std::llround(resultados.at({1, std::stoi(chave.substr(1))}).Liquido * 100)) << chave; \
       pl::LiberarControleCalcAutoEtapaEmp();                                                                   \
+    });                                                                                                        \
+  } \
+                                                                                                               \
+  TEST_F(Fixture, AReSendWritesTheNumberAskedAndOnlyAUsedNumberCanBeSentAgain) {                              \
+    const teste_demo::TSaida s = Calcular(1);                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::string pasta = pasta_.string();                                                                 \
+    Ler([&] {                                                                                                  \
+      auto exportar = [&](const std::string& seq, const std::string& sub, std::vector<std::string>& linhas) {  \
+        return teste_demo::ExportarDemo(1, "1", "1234", "56789", seq, pl::JuntarCaminho(pasta, sub), linhas);  \
+      };                                                                                                       \
+      /* the account (stored 1) sends file 2, then file 5: numbers 3 and 4 never used */                       \
+      for (auto [seq, sub] : {std::pair{"2", "a"}, {"5", "b"}}) {                                              \
+        std::vector<std::string> linhas;                                                                       \
+        ASSERT_EQ(exportar(seq, sub, linhas), "") << ::testing::PrintToString(linhas);                         \
+        EXPECT_EQ(teste_demo::NsaDoArquivo(pl::JuntarCaminho(pl::JuntarCaminho(pasta, sub), "BB0001.0001")),    \
+                  std::string("00000") + seq);                                                                 \
+      }                                                                                                        \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "5");                                                            \
+      /* the re-send of file 2, confirmed: the header carries 2, the account keeps 5 */                        \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      pl::TnRespostasDialogo::Instancia().Adicionar("Trata-se do reenvio do arquivo de número 2", "Sim");      \
+      {                                                                                                        \
+        std::vector<std::string> linhas;                                                                       \
+        EXPECT_EQ(exportar("2", "c", linhas), "");                                                             \
+        EXPECT_EQ(teste_demo::NsaDoArquivo(pl::JuntarCaminho(pl::JuntarCaminho(pasta, "c"), "BB0001.0001")),    \
+                  "000002");                                                                                   \
+        EXPECT_TRUE(std::find(linhas.begin(), linhas.end(),                                                    \
+                              "Reenvio do arquivo de número seqüencial 2; o último número da conta continua 5.") != \
+                    linhas.end())                                                                              \
+            << ::testing::PrintToString(linhas);                                                               \
+        EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "5");                                                          \
+      }                                                                                                        \
+      /* 3 was never a file of the account: refused as a lower number, even */                                \
+      /* confirmed, exit 2, nothing written and nothing stored */                                              \
+      pl::TnRespostasDialogo::Instancia().Adicionar("Trata-se do reenvio", "Sim");                             \
+      const pl::TnResultadoExecucao r = teste_demo::ExportarBBComoOHost("3", pl::JuntarCaminho(pasta, "d"));    \
+      EXPECT_EQ(r.Codigo, pl::csParametro);                                                                    \
+      EXPECT_EQ(r.Mensagem, "Número seqüencial do arquivo 3 não foi usado por nenhum arquivo desta conta e é "  \
+                            "menor que o último (5): informe um número maior que 5.");                        \
+      EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(pl::JuntarCaminho(pasta, "d"), "BB0001.0001")));  \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "5");                                                            \
+      /* 1, sent before the account's files were recorded, can still be sent again */                         \
+      {                                                                                                        \
+        std::vector<std::string> linhas;                                                                       \
+        EXPECT_EQ(exportar("1", "e", linhas), "");                                                             \
+        EXPECT_EQ(teste_demo::NsaDoArquivo(pl::JuntarCaminho(pl::JuntarCaminho(pasta, "e"), "BB0001.0001")),    \
+                  "000001");                                                                                   \
+      }                                                                                                        \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "5");                                                            \
+    });                                                                                                        \
+  } \
+                                                                                                               \
+  TEST_F(Fixture, ASecondExportIntoTheFolderReplacesTheFirstFileOnlyWhenTheClerkConfirms) {                    \
+    const teste_demo::TSaida s = Calcular(1);                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::string pasta = pasta_.string();                                                                 \
+    const std::string bb = pl::JuntarCaminho(pasta, "BB0001.0001"); /* the name carries no number */           \
+    Ler([&] {                                                                                                  \
+      std::vector<std::string> linhas;                                                                         \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      ASSERT_EQ(teste_demo::ExportarDemo(1, "1", "1234", "56789", "2", pasta, linhas), "");                    \
+      EXPECT_EQ(teste_demo::NsaDoArquivo(bb), "000002");                                                       \
+      /* file 3 into the same folder, unattended or not confirmed: file 2 */                                  \
+      /* stays as it was (maybe not sent yet), nothing written, number 3 free */                               \
+      for (const char* resposta : {"", "Não"}) {                                                               \
+        SCOPED_TRACE(resposta);                                                                                \
+        pl::TnRespostasDialogo::Instancia().Limpar();                                                          \
+        if (*resposta) pl::TnRespostasDialogo::Instancia().Adicionar("já existe. Deseja substituí-lo", resposta); \
+        linhas.clear();                                                                                        \
+        EXPECT_EQ(teste_demo::ExportarDemo(1, "1", "1234", "56789", "3", pasta, linhas),                       \
+                  "Arquivo " + bb + " não gerado: já existe um arquivo com esse nome e ele não foi substituído."); \
+        EXPECT_EQ(teste_demo::NsaDoArquivo(bb), "000002");                                                     \
+        EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "2");                                                          \
+      }                                                                                                        \
+      /* confirmed, naming the file: file 3 replaces it and takes the number */                               \
+      std::vector<std::string> perguntas;                                                                      \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      pl::TnRespostasDialogo::Instancia().SetRegistro(                                                         \
+          [&](const pl::TnRegistroDialogo& r) { perguntas.push_back(r.Texto); });                              \
+      pl::TnRespostasDialogo::Instancia().Adicionar("já existe. Deseja substituí-lo", "Sim");                 \
+      linhas.clear();                                                                                          \
+      EXPECT_EQ(teste_demo::ExportarDemo(1, "1", "1234", "56789", "3", pasta, linhas), "");                    \
+      pl::TnRespostasDialogo::Instancia().SetRegistro(nullptr);                                                \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      EXPECT_TRUE(std::find(perguntas.begin(), perguntas.end(),                                               \
+                            "O arquivo " + bb + " já existe. Deseja substituí-lo?") != perguntas.end())        \
+          << ::testing::PrintToString(perguntas);                                                              \
+      EXPECT_EQ(teste_demo::NsaDoArquivo(bb), "000003");                                                       \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "3");                                                            \
+    });                                                                                                        \
+  } \
+                                                                                                               \
+  /* Exports of one account at once: this test plays the first one, taking */                                \
+  /* the next number in a transaction it keeps open, as an export keeps it */                                 \
+  /* while it writes; one or two exports run meanwhile, each in a thread   */                                 \
+  /* with a session of its own, wait for the account's row and, once the   */                                 \
+  /* first commits, are refused with the screen's message (exit 1 as a     */                                 \
+  /* failure, not a parameter error), no number shared and no file written. */                                \
+  TEST_F(Fixture, ExportsOfOneAccountAtOnceShareNoNumberAndTheOthersAreToldToRunAgain) {                      \
+    const teste_demo::TSaida s = Calcular(1);                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));                     \
+    for (int outras : {1, 2}) {                                                                                \
+      SCOPED_TRACE(std::to_string(outras + 1) + " exportações ao mesmo tempo");                                \
+      Ler([&] {                                                                                                \
+        const int proximo = std::stoi(teste_demo::SeqArqDemo(1, 1)) + 1;                                       \
+        auto primeira = std::make_unique<pl::TnDMConexao>(cfg_);                                               \
+        std::vector<std::unique_ptr<pl::TnDMConexao>> sessoes;                                                 \
+        std::vector<std::string> erros(static_cast<std::size_t>(outras));                                      \
+        std::vector<std::string> pastas;                                                                       \
+        std::vector<std::thread> fios;                                                                         \
+        {                                                                                                      \
+          const pl::TConexaoDaThread sessao(primeira.get());                                                   \
+          pl::TTransacao t;                                                                                    \
+          ASSERT_EQ(pl::ExecutarSQLDireto("UPDATE ESTABAGENCIA SET NUMEROSEQARQ = :N WHERE CODIGOEMPRESA = 1 "  \
+                                          "AND CODIGOESTAB = 1 AND CODIGOBANCO = 1 AND NUMEROSEQARQ < :N",       \
+                                          pl::VarArrayOf({proximo})),                                          \
+                    1);                                                                                        \
+          for (int k = 0; k < outras; ++k) {                                                                   \
+            sessoes.push_back(std::make_unique<pl::TnDMConexao>(cfg_));                                        \
+            pastas.push_back((pasta_ / ("concorrente" + std::to_string(outras) + "_" + std::to_string(k))).string()); \
+            fios.emplace_back([&, k] {                                                                         \
+              const pl::TConexaoDaThread dela(sessoes[static_cast<std::size_t>(k)].get());                     \
+              std::vector<std::string> linhas;                                                                 \
+              erros[static_cast<std::size_t>(k)] = teste_demo::ExportarDemo(                                   \
+                  1, "1", "1234", "56789", std::to_string(proximo), pastas[static_cast<std::size_t>(k)], linhas); \
+            });                                                                                                \
+          }                                                                                                    \
+          /* the first commits once every other export waits for the row */                                   \
+          {                                                                                                    \
+            const pl::TConexaoDaThread principal(nullptr);                                                     \
+            for (int i = 0; i < 600 && teste_demo::EsperandoEstabAgencia() < outras; ++i)                      \
+              std::this_thread::sleep_for(std::chrono::milliseconds(100));                                     \
+            EXPECT_EQ(teste_demo::EsperandoEstabAgencia(), outras);                                            \
+          }                                                                                                    \
+          t.Commit();                                                                                          \
+        }                                                                                                      \
+        for (std::thread& f : fios) f.join();                                                                  \
+        sessoes.clear();                                                                                       \
+        primeira.reset();                                                                                      \
+        for (int k = 0; k < outras; ++k) {                                                                     \
+          EXPECT_EQ(erros[static_cast<std::size_t>(k)], "Número seqüencial do arquivo " + std::to_string(proximo) + \
+                                                            " já usado por outra exportação desta conta: execute novamente."); \
+          EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(pastas[static_cast<std::size_t>(k)], "BB0001.0001"))); \
+        }                                                                                                      \
+        EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo));                                      \
+      });                                                                                                      \
+    }                                                                                                          \
+    pl::DescarregarPlugin(modulo);                                                                             \
+  } \
+                                                                                                               \
+  /* Payees of another bank in an own-bank account type, in Banco do Brasil's */                             \
+  /* file: a checking account goes in the file's batch for other banks (TED), */                             \
+  /* read back by the FEBRABAN positions; a salary card of another bank      */                             \
+  /* cannot be paid by the file: left out, named with its total, run failed. */                             \
+  TEST_F(Fixture, AnotherBanksAccountNeverGoesInAnOwnBankBatch) {                                              \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOBANCO = 237, NUMEROAGENCIA = 3456, TIPOCONTA = 1, "  \
+                            "NUMEROCONTA = '77002', DIGITOCONTA = '7' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"); \
+      pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOBANCO = 237, NUMEROAGENCIA = 3456, TIPOCONTA = 4 "   \
+                            "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5");                                \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    const teste_demo::TSaida s = Calcular(1);                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const auto resultados = Resultados();                                                                      \
+    const std::string pasta = pasta_.string();                                                                 \
+    Ler([&] {                                                                                                  \
+      std::vector<std::string> linhas;                                                                         \
+      const std::string erro = teste_demo::ExportarDemo(1, "1", "1234", "56789", "2", pasta, linhas);          \
+      EXPECT_EQ(erro, "Favorecidos não incluídos no arquivo: 1, total de R$ " +                                \
+                          teste_demo::Reais(resultados.at({1, 5}).Liquido) + "; pague-os de outra forma.");     \
+      const std::string bytes = pl::LerArquivo(pl::JuntarCaminho(pasta, "BB0001.0001"));                       \
+      /* FEBRABAN positions: batch header 12-13 form; segment A 14 segment, */                                 \
+      /* 18-20 clearing house, 21-23 payee bank, 74-93 payee key */                                            \
+      std::string forma;                                                                                       \
+      bool achou = false;                                                                                      \
+      for (std::size_t i = 0; i + 240 <= bytes.size(); i += 242) {                                             \
+        const std::string l = bytes.substr(i, 240);                                                            \
+        if (l[7] == '1') forma = l.substr(11, 2);                                                              \
+        if (l[7] == '3' && l[13] == 'A') {                                                                     \
+          const std::string chave = pl::Trim(l.substr(73, 20));                                                \
+          EXPECT_NE(chave, "F000005"); /* the salary card is not in the file */                                \
+          if (l.substr(20, 3) != "001") {                                                                      \
+            EXPECT_EQ(forma, "41") << chave; /* no other bank's account in an own-bank batch */                \
+            EXPECT_EQ(l.substr(17, 3), "018") << chave;                                                        \
+          }                                                                                                    \
+          if (chave == "F000002") {                                                                            \
+            achou = true;                                                                                      \
+            EXPECT_EQ(l.substr(20, 3), "237");                                                                 \
+          }                                                                                                    \
+        }                                                                                                      \
+      }                                                                                                        \
+      EXPECT_TRUE(achou) << bytes;                                                                             \
+      EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [](const std::string& l) {                         \
+        return l.find("Favorecidos não incluídos no arquivo: cartão salário de outro banco") == 0; \
+      })) << ::testing::PrintToString(linhas);                                                                 \
     });                                                                                                        \
   }

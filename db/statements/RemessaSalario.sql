@@ -1,0 +1,30 @@
+-- The files the bank salary export wrote, by paying account and file
+-- sequence number.
+
+-- Whether a file of the paying account had this sequence number (a row),
+-- and the lowest number the account's files record (MENOR, null: none).
+-- name: RemessaSalario01  kind: query  dialect: any
+-- params: pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20), pNumeroSeqArq INTEGER
+-- columns: USADO, MENOR
+SELECT CAST((SELECT COUNT(*) FROM REMESSASALARIO R
+               WHERE R.CODIGOEMPRESA = :pCodigoEmpresa AND R.CODIGOESTAB = :pCodigoEstab
+                 AND R.CODIGOBANCO = :pCodigoBanco AND R.NUMEROAGENCIA = :pNumeroAgencia
+                 AND R.NUMEROCONTA = :pNumeroConta AND R.NUMEROSEQARQ = :pNumeroSeqArq) AS INTEGER) AS USADO,
+       (SELECT MIN(M.NUMEROSEQARQ) FROM REMESSASALARIO M
+         WHERE M.CODIGOEMPRESA = :pCodigoEmpresa AND M.CODIGOESTAB = :pCodigoEstab
+           AND M.CODIGOBANCO = :pCodigoBanco AND M.NUMEROAGENCIA = :pNumeroAgencia
+           AND M.NUMEROCONTA = :pNumeroConta) AS MENOR
+  FROM ESTABAGENCIA
+ WHERE CODIGOEMPRESA = :pCodigoEmpresa
+   AND CODIGOESTAB = :pCodigoEstab
+   AND CODIGOBANCO = :pCodigoBanco
+   AND NUMEROAGENCIA = :pNumeroAgencia
+   AND NUMEROCONTA = :pNumeroConta
+
+-- The file that took a sequence number of the paying account.
+-- name: RemessaSalarioIns  kind: command  dialect: any
+-- params: pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20), pNumeroSeqArq INTEGER, pNomeArquivo VARCHAR(1000), pDataGeracao TIMESTAMP
+INSERT INTO REMESSASALARIO (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, NUMEROSEQARQ,
+                            NOMEARQUIVO, DATAGERACAO)
+VALUES (:pCodigoEmpresa, :pCodigoEstab, :pCodigoBanco, :pNumeroAgencia, :pNumeroConta, :pNumeroSeqArq,
+        :pNomeArquivo, :pDataGeracao)

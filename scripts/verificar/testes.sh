@@ -8,8 +8,7 @@
 # S-1210 net pay changed, a closing removed and one declaring payments the
 # annual period cannot have, a rubric without S-1010, an S-1020 without its
 # third parties, a worker's FGTS Digital debit one cent more, a GPS
-# debit's employees' part and its employer's part
-# changed and its third parties one cent short, a DCTFWeb debit's
+# debit of June beside the DCTFWeb's (owed twice), a DCTFWeb debit's
 # employer part changed, one of its third
 # parties removed and one without its revenue code, a CNAB 240 file
 # trailer's record count and a batch trailer's sum changed, a PIX key
@@ -208,31 +207,12 @@ terceiros_zerados() {
   f=$(grep -l "<codTercs>" "$copia"/arquivos/esocial/*/S-1020_* | head -1)
   sed -i 's|<codTercs>[^<]*</codTercs>|<codTercs>0000</codTercs>|' "$f"
 }
-# A GPS debit's employees' part changed by one cent.
-gps_alterada() {
-  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/debitos/DebitosGPS_062025.csv" <<'PY'
-import sys
-p = sys.argv[1]
-l = open(p, encoding="utf-8").read().splitlines(True)
-c = l[1].split(";")
-c[6] = f"{float(c[6].replace(',', '.')) + 0.01:.2f}".replace(".", ",")
-l[1] = ";".join(c)
-open(p, "w", encoding="utf-8").write("".join(l))
-PY
+# The GPS of June that the contributions' DCTFWeb debits already cover (the
+# company-1 debit the screen wrote before it knew of the DCTFWeb): owed twice.
+gps_em_dobro() {
+  printf '1;1;1;2100;0;01/06/2025;2.618,81;5.873,28;1.622,14;0,00;0,00;10.114,23;18/07/2025\n' \
+    >>"$copia/arquivos/debitos/DebitosGPS_062025.csv"
 }
-# A GPS debit's employer part changed by one cent.
-gps_parte_empresa_alterada() {
-  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/debitos/DebitosGPS_062025.csv" <<'PY'
-import sys
-p = sys.argv[1]
-l = open(p, encoding="utf-8").read().splitlines(True)
-c = l[1].split(";")
-c[7] = f"{float(c[7].replace(',', '.')) + 0.01:.2f}".replace(".", ",")
-l[1] = ";".join(c)
-open(p, "w", encoding="utf-8").write("".join(l))
-PY
-}
-
 # The first worker's FGTS Digital debit one cent more.
 fgts_trabalhador_alterado() {
   PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/sefip/DebitosFGTSDigitalTrabalhadores_062025.csv" <<'PY'
@@ -241,18 +221,6 @@ p = sys.argv[1]
 l = open(p, encoding="utf-8").read().splitlines(True)
 c = l[1].split(";")
 c[5] = f"{float(c[5].replace(',', '.')) + 0.01:.2f}".replace(".", ",")
-l[1] = ";".join(c)
-open(p, "w", encoding="utf-8").write("".join(l))
-PY
-}
-# A GPS debit's third parties changed by one cent.
-gps_terceiros_alterada() {
-  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/debitos/DebitosGPS_062025.csv" <<'PY'
-import sys
-p = sys.argv[1]
-l = open(p, encoding="utf-8").read().splitlines(True)
-c = l[1].split(";")
-c[8] = f"{float(c[8].replace(',', '.')) - 0.01:.2f}".replace(".", ",")
 l[1] = ";".join(c)
 open(p, "w", encoding="utf-8").write("".join(l))
 PY
@@ -312,9 +280,7 @@ errado s1299-removido esocial "2025-08: 0 S-1299" fechamento_removido
 errado s1299-anual-com-pagamentos esocial "evtPgtos S (esperado N" fechamento_com_pagamentos
 errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
 errado fgts-trabalhador-alterado fgts "empresa 1, contrato 1: débito 388.01, FGTS da folha 388.00" fgts_trabalhador_alterado
-errado gps-alterada gps "segurados" gps_alterada
-errado gps-parte-empresa-alterada gps "parte da empresa" gps_parte_empresa_alterada
-errado gps-terceiros-alterada gps "5.8 % da base 27968.00 é 1622.14" gps_terceiros_alterada
+errado gps-em-dobro gps "que a DCTFWeb de 06/2025 já cobra" gps_em_dobro
 errado dctfweb-patronal-alterado gps "1138 (empresa 20 %) 5593.61" dctfweb_alterado 1138 mais1centavo
 errado dctfweb-sebrae-removido gps "terceiros 1454.33" dctfweb_alterado 1200 removido
 errado dctfweb-sem-codigo gps "sem código de receita" dctfweb_alterado 1646 semcodigo

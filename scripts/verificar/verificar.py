@@ -455,21 +455,40 @@ TERCEIROS_GPS = Decimal("5.8")
 ENTIDADES_GPS = 5
 
 
+# The DCTFWeb start of each eSocial phasing group (the receiver's calendar):
+# from it the contributions are declared and paid by the DCTFWeb alone, and a
+# GPS of them would be owed a second time. The demo's companies are of group
+# 1 (db/demo/15-esocial.sql). Labour claims (GPS type 9) keep their GPS.
+INICIO_DCTFWEB = {"1": "2018-08-01", "2": "2021-10-01", "3": "2021-10-01", "4": "2022-07-01"}
+FASEAMENTO_DEMO = {"1": "1", "2": "1"}
+
+
 def verificar_gps(pasta, inss_por_empresa, encargos):
     lista = os.path.join(pasta, "DebitosGPS_062025.csv")
     if not os.path.isfile(lista):
         falha("GPS: a lista de débitos de 06/2025 não foi gravada")
         return
-    # The monthly GPS (type 1) of each establishment.
-    linhas = [l for l in ler_csv(lista) if l.get("TIPOGPS") == "1"]
+    todas = ler_csv(lista)
+    def pela_dctfweb(l):
+        inicio = INICIO_DCTFWEB.get(FASEAMENTO_DEMO.get(l.get("EMPRESA"), ""))
+        return inicio is not None and data_iso(l.get("COMPETENCIA")) >= inicio and l.get("TIPOGPS") != "9"
+    dobro = [f"empresa {l.get('EMPRESA')}, estabelecimento {l.get('ESTAB')}: tipo {l.get('TIPOGPS')}, "
+             f"{l.get('IMPOSTO')} {l.get('VALOR')}" for l in todas if pela_dctfweb(l)]
+    if dobro:
+        falha("GPS: débito(s) GPS abertos das contribuições que a DCTFWeb de 06/2025 já cobra (" +
+              "; ".join(dobro[:4]) + ")")
+    else:
+        ok("GPS: nenhum débito GPS aberto em 06/2025 das contribuições que a DCTFWeb cobra (empresas do grupo 1 "
+           "do eSocial)")
+    # The monthly GPS (type 1) of each establishment still due by GPS.
+    linhas = [l for l in todas if l.get("TIPOGPS") == "1" and not pela_dctfweb(l)]
+    if not linhas:
+        return
     por_empresa = {}
     for l in linhas:
         por_empresa[l["EMPRESA"]] = por_empresa.get(l["EMPRESA"], Decimal(0)) + dec(l.get("SEGURADO"))
     difere = [f"empresa {e}: segurados {por_empresa.get(e, Decimal(0)):.2f}, folha {v:.2f}"
               for e, v in sorted(inss_por_empresa.items()) if por_empresa.get(e, Decimal(0)) != v]
-    if not linhas:
-        pendente("GPS: nenhum débito de 06/2025 gravado pela tela")
-        return
     if difere:
         falha("GPS: a parte dos segurados difere do INSS da folha de 06/2025 (" + "; ".join(difere) + ")")
     else:

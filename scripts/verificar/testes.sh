@@ -9,7 +9,7 @@
 # annual period cannot have, a rubric without S-1010, an S-1020 without its
 # third parties, a worker's FGTS Digital debit one cent more, a GPS
 # debit of June beside the DCTFWeb's (owed twice), a DCTFWeb debit's
-# employer part changed, one of its third
+# employer part changed and its base zeroed, one of its third
 # parties removed and one without its revenue code, a CNAB 240 file
 # trailer's record count and a batch trailer's sum changed, a PIX key
 # declared of another kind, an accounting entry removed and a third
@@ -260,6 +260,9 @@ if acao == "mais1centavo":
 elif acao == "semcodigo":
     c[2] = ""
     l[i] = ";".join(c)
+elif acao == "sembase":
+    c[5] = "0,00"
+    l[i] = ";".join(c)
 else:
     del l[i]
 open(p, "w", encoding="utf-8").write("".join(l))
@@ -281,6 +284,7 @@ errado s1299-anual-com-pagamentos esocial "evtPgtos S (esperado N" fechamento_co
 errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
 errado fgts-trabalhador-alterado fgts "empresa 1, contrato 1: débito 388.01, FGTS da folha 388.00" fgts_trabalhador_alterado
 errado gps-em-dobro gps "que a DCTFWeb de 06/2025 já cobra" gps_em_dobro
+errado dctfweb-sem-base gps "1138 com base 0.00" dctfweb_alterado 1138 sembase
 errado dctfweb-patronal-alterado gps "1138 (empresa 20 %) 5593.61" dctfweb_alterado 1138 mais1centavo
 errado dctfweb-sebrae-removido gps "terceiros 1454.33" dctfweb_alterado 1200 removido
 errado dctfweb-sem-codigo gps "sem código de receita" dctfweb_alterado 1646 semcodigo

@@ -553,12 +553,13 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None):
                    for l in linhas if not (l.get("IMPOSTO") or "").strip() or not (l.get("VENCIMENTO") or "").strip()]
     if incompletos:
         falha("DCTFWeb: débito(s) sem código de receita ou vencimento (" + "; ".join(incompletos[:4]) + ")")
-    cp = {}
+    cp, bases_debito = {}, {}
     for l in linhas:
         codigo = (l.get("IMPOSTO") or "").strip().zfill(4)
         if codigo in CODIGOS_CP:
             chave = (l["EMPRESA"], codigo)
             cp[chave] = cp.get(chave, Decimal(0)) + dec(l.get("VALOR"))
+            bases_debito[chave] = bases_debito.get(chave, Decimal(0)) + dec(l.get("BASE"))
     if not cp:
         pendente("DCTFWeb: nenhum débito das contribuições previdenciárias de 06/2025 (a tela lê os encargos do "
                  "cálculo patronal eSocial)")
@@ -581,6 +582,12 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None):
                                      ("1646", "RAT", "RAT ajustado pelo FAP")):
             if debito(codigo) != f.get(coluna, zero):
                 erros.append(f"empresa {empresa}: {codigo} ({nome}) {debito(codigo):.2f}, folha {f.get(coluna, zero):.2f}")
+        # The employer's, the RAT's and each third party's debit name the
+        # employer base they were computed on.
+        for codigo in sorted(c for (e, c) in cp if e == empresa and (c in TERCEIROS_CP or c in ("1138", "1646"))):
+            if bases_debito.get((empresa, codigo), zero) != f.get("BASEEMPRESA", zero):
+                erros.append(f"empresa {empresa}: {codigo} com base {bases_debito.get((empresa, codigo), zero):.2f}, base "
+                             f"do INSS da empresa na folha {f.get('BASEEMPRESA', zero):.2f}")
         # Each third party's code by the eSocial employer calculation's rule:
         # its rate of each establishment's employer base truncated to the
         # cent, and the charge the calculation recorded for it; their sum is
@@ -605,7 +612,8 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None):
         if not codigos or terceiros != f.get("TERCEIROS", zero):
             erros.append(f"empresa {empresa}: terceiros {terceiros:.2f} ({', '.join(codigos) or 'nenhum código'}), "
                          f"folha {f.get('TERCEIROS', zero):.2f}")
-        resumo.append(f"empresa {empresa}: 1082 {debito('1082'):.2f}, 1138 {debito('1138'):.2f}, "
+        resumo.append(f"empresa {empresa}: base {f.get('BASEEMPRESA', zero):.2f}, 1082 {debito('1082'):.2f}, "
+                      f"1138 {debito('1138'):.2f}, "
                       f"1646 {debito('1646'):.2f}, terceiros {terceiros:.2f} em {len(codigos)} códigos")
     if erros:
         falha("DCTFWeb: as contribuições previdenciárias diferem da folha de 06/2025 (" + "; ".join(erros[:4]) + ")")

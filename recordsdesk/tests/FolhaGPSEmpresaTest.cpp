@@ -18,6 +18,7 @@
 #include "wagebase/dctfweb/nMoxDadosOrganograma.h"
 #include "wagebase/dctfweb/nMoxDadosOutraEmpresa.h"
 #include "wagebase/shared-rules/DadosGPS.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagebase/tests/SharedRulesBanco.h"
 
 namespace {
@@ -449,6 +450,32 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSSoAntesDaDCTFWebDaEmpresa) {
   pl::ExecutarSQLDireto("UPDATE PERIODOCALCULO SET COMPET = :d", (D(2021, 6, 1)));
   EXPECT_NE(rodar(6, "").find(aviso), std::string::npos);
   EXPECT_EQ(Contar("DEBITOGPS"), 0);
+}
+
+// The other entities' part of a company calculating its employer charges by
+// the eSocial rules is the sum of the entities' charges its tax rows
+// recorded (52.19 for the third contract, each entity truncated), not 5.8 %
+// of the base rounded once (58.00); before its option, or without it, the
+// GPS keeps the table's rate.
+TEST_P(FolhaGPSEmpresaBanco, FolhaGPSTerceirosSomaDasEntidades) {
+  Empresa(1);
+  pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET INSSPARTETERC = 52.19 WHERE CODIGOFUNCCONTR = 3");
+  const struct {
+    const char* opcao;
+    double terceiros;
+  } casos[] = {{"NULL", 58.00}, {"'2025-01-01'", 57.99}, {"'2025-07-01'", 58.00}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.opcao);
+    pl::ExecutarSQLDireto(std::string("UPDATE CFGEMPRESAMOX SET COMPETOPCAOCALCPATRONAL = ") + c.opcao);
+    TnSingletonCursorCfgEmpresaMox::Limpar();
+    TTelaFolhaGPS t;
+    t.Periodo(2025, 6, "0");
+    t.Processar();
+    EXPECT_DOUBLE_EQ(t.Total("ValorTerceiro"), c.terceiros);
+    auto ic = pl::ExecutarSQL("SELECT SUM(INSSPARTETERC) FROM IMPOSTOCALCULO");
+    EXPECT_DOUBLE_EQ(pl::RoundValor(ic->Fields(0)->AsFloat(), 2), 57.99);
+  }
+  TnSingletonCursorCfgEmpresaMox::Limpar();
 }
 
 // The company's phasing group at a competence: the row in force, else its

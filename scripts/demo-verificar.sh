@@ -66,6 +66,7 @@ else
   fi
   "$folha" consulta VerificacaoDemo01 --db "$banco" --formato csv >"$dados/contratos.csv"
   "$folha" consulta VerificacaoDemo02 --db "$banco" --formato csv >"$dados/pagamentos.csv"
+  "$folha" consulta VerificacaoDemo03 --db "$banco" --formato csv >"$dados/rais_2025.csv"
   for empresa in 1 2; do
     "$folha" consulta ResultadoFolhaDemo01 --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=2 \
       --formato csv >"$dados/folha_${empresa}_2.csv"

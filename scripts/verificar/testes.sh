@@ -14,7 +14,8 @@
 # trailer's record count and a batch trailer's sum changed, a PIX key
 # declared of another kind, an accounting entry removed and a third
 # party's entry one cent more, a RAIS record out
-# of sequence, a TRCT without one of the terminations.
+# of sequence, a joint-stock company's RAIS legal nature changed to a
+# limited company's and a RAIS indemnified notice zeroed, a TRCT without one of the terminations.
 #
 #   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
 set -uo pipefail
@@ -160,6 +161,26 @@ l[2], l[3] = l[3], l[2]
 open(p, "wb").write(sep.join(l).encode("latin-1"))
 PY
 }
+# A RAIS record changed: the joint-stock company's establishments declared
+# as limited companies (2062), or the terminated worker's indemnified notice
+# left at zero.
+rais_alterada() {
+  local f
+  f=$(ls "$copia"/arquivos/rais/* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" "$1" <<'PY'
+import sys
+p, acao = sys.argv[1:3]
+b = open(p, "rb").read().decode("latin-1")
+sep = "\r\n" if "\r\n" in b else "\n"
+l = b.split(sep)
+for i, x in enumerate(l):
+    if acao == "natureza" and x[22:23] == "1" and x[23:75].strip().upper().endswith(" SA"):
+        l[i] = x[:271] + "2062" + x[275:]
+    elif acao == "aviso" and x[22:23] == "2" and x[296:305].strip("0"):
+        l[i] = x[:296] + "000000000" + x[305:]
+open(p, "wb").write(sep.join(l).encode("latin-1"))
+PY
+}
 
 # An S-1200's period of assessment out of its type (AAAA-MM).
 fora_do_esquema() {
@@ -295,6 +316,8 @@ errado matricula-sem-s2200 esocial "9-9999" matricula_sem_admissao
 errado lancamento-removido contabilidade "conta 2001 saldo" lancamento_removido
 errado terceiro-contabil-alterado contabilidade "conta 2115 (código 1191): 279.69 em vez de 279.68" terceiro_contabil_alterado
 errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
+errado rais-natureza-limitada rais "natureza jurídica 2062" rais_alterada natureza
+errado rais-aviso-zerado rais "aviso prévio indenizado 0.00, rescisão 6480.00" rais_alterada aviso
 errado_no_banco trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
 
 wait

@@ -809,7 +809,12 @@ def main():
                                       {"1": "12345678", "2": "98765432"}, encargos, terceiros)
     if "rais" in partes:
         import rais
-        rais.verificar(os.path.join(a.arquivos, "rais"), contratos, ok, falha, pendente)
+        declarados = None
+        if os.path.isfile(os.path.join(a.dados, "rais_2025.csv")):
+            declarados = {(l.get("PIS") or "").strip().zfill(11): {
+                "aviso": dec(l.get("AVISO")), "causa": (l.get("CAUSAAFAST") or "").strip(),
+                "inicio": data_iso(l.get("INICIOAFAST"))} for l in ler_csv(os.path.join(a.dados, "rais_2025.csv"))}
+        rais.verificar(os.path.join(a.arquivos, "rais"), contratos, ok, falha, pendente, declarados)
     if "rescisao" in partes:
         rescisoes = []
         for f in sorted(glob.glob(os.path.join(a.dados, "rescisao_*.csv"))):

@@ -369,6 +369,22 @@ class CasosDeclaracoesRais : public teste_tela_pasta::TelaComPastaFixture {
 // The whole Negativa file, byte for byte, against a golden file written by
 // hand from the record tables.
 #define CASOS_DECL_RAIS_ARQUIVO_GOLDEN(Fixture)                                                                  \
+  /* The problems' heading comes with its problems: a file without any */                                      \
+  /* lists no empty heading. */                                                                                  \
+  TEST_F(Fixture, DeclRaisArquivoTituloDeProblemasSoComProblemas) {                                              \
+    auto [comProblemas, erro] = Rodar("TnmoxDPRais", Base());                                                    \
+    ASSERT_EQ(erro, "");                                                                                         \
+    EXPECT_TRUE(Contem(comProblemas, "5 Empresas com Problemas na Geração da Rais"));                            \
+    EXPECT_TRUE(Contem(comProblemas, "BRUNO SEM CPF: CPF não informado"));                                       \
+    pl::ExecutarSQLDireto("UPDATE RAISREG1 SET EMAIL = 'rh@empresa.com.br', OPTANTESIMPLES = 1");                \
+    pl::ExecutarSQLDireto("UPDATE RAISREG2 SET CPFEMPREG = 52998224725, DATANASC = DATE '1990-05-17', "          \
+                          "DATAADMTRANSF = COALESCE(DATAADMTRANSF, DATE '2018-01-02')");                         \
+    auto [semProblemas, erro2] = Rodar("TnmoxDPRais", Base());                                                   \
+    ASSERT_EQ(erro2, "");                                                                                        \
+    EXPECT_FALSE(Contem(semProblemas, "Empresas com Problemas na Geração da Rais"));                             \
+    EXPECT_TRUE(Contem(semProblemas, "5 " + Arquivo("RAIS2019.TXT")));                                          \
+  }                                                                                                              \
+                                                                                                                 \
   TEST_F(Fixture, DeclRaisArquivoNegativaIgualAoGolden) {                                                        \
     auto [linhas, erro] = Rodar("TnmoxDPRais", Com(Base(), {{"TipoRais", "1"}, {"pConsidEntregue", ""}}));       \
     ASSERT_EQ(erro, "");                                                                                         \

@@ -78,6 +78,7 @@ else
   # The terminations of August (company 2, period 8), for the TRCT's net.
   "$folha" consulta ResultadoFolhaDemo03 --db "$banco" -p CODIGOEMPRESA=2 -p CODIGOPERCALCULO=8 \
     --formato csv >"$dados/rescisao_2_8.csv"
+  "$folha" consulta VerificacaoDemo04 --db "$banco" --formato csv >"$dados/trct.csv"
   if [ -n "$guardados" ]; then : >"$dados/completo"; fi
 fi
 saida=$(cd "$saida" && pwd)

@@ -721,9 +721,13 @@ def verificar_contabilidade(pasta, leitor):
 
 # ---- termination forms ------------------------------------------------------------------------
 
-def verificar_rescisao(pasta, rescisoes):
+def verificar_rescisao(pasta, rescisoes, campos=None):
     """Each recorded termination has its TRCT page (found by the worker's
-    name) whose "VALOR LÍQUIDO" is the net the termination recorded."""
+    name) whose "VALOR LÍQUIDO" is the net the termination recorded; each
+    term numbered by itself ("Página 1 de 1" on a one-page term), every
+    line of its amounts with the form's field number, field 21 the form's
+    contract-type code and field 23 the earnings the payroll recorded for
+    the month before the termination."""
     pdfs = sorted(glob.glob(os.path.join(pasta, "*.pdf")))
     if not rescisoes:
         return
@@ -749,11 +753,47 @@ def verificar_rescisao(pasta, rescisoes):
             erros.append(f"{nome}: sem VALOR LÍQUIDO")
         elif dec(m.group(1)) != dec(l["LIQUIDO"]):
             erros.append(f"{nome}: líquido do TRCT {m.group(1)}, da rescisão gravada {dec(l['LIQUIDO']):.2f}")
+    if campos is not None:
+        for l in rescisoes:
+            nome = l["NOME"].strip()
+            achadas = [p for p in paginas if nome in p]
+            if len(achadas) != 1:
+                continue
+            p = achadas[0]
+            if not re.search(r"Página 1 de 1\b", p):
+                erros.append(f"{nome}: o termo de uma página não é \"Página 1 de 1\"")
+            linhas = p.splitlines()
+            # The amounts: between the column heads and the totals.
+            dentro, sem_campo = False, []
+            for x in linhas:
+                if re.match(r"\s*Campo\s+Evento", x):
+                    dentro = True
+                elif re.search(r"TOTAL (RESCISÓRIO BRUTO|DAS DEDUÇÕES)", x):
+                    dentro = False
+                elif dentro and x.strip() and not re.match(r"\s*\d{2,3}\s+\d+\s", x):
+                    sem_campo.append(x.strip()[:40])
+            if sem_campo:
+                erros.append(f"{nome}: verba(s) sem o campo do TRCT ({'; '.join(sem_campo[:3])})")
+            c = campos.get((l.get("EMPRESA"), l.get("CONTRATO")))
+            for i, x in enumerate(linhas):
+                if "21 Tipo de Contrato" in x and i + 1 < len(linhas):
+                    valores = linhas[i + 1].split()
+                    codigo = valores[0] if valores else ""
+                    if c is not None and codigo != (c.get("TIPOCONTRATO") or "").strip():
+                        erros.append(f"{nome}: campo 21 {codigo!r}, tipo de contrato gravado "
+                                     f"{(c.get('TIPOCONTRATO') or '').strip()!r}")
+                    m = re.search(r"(-?[\d.]+,\d{2})\s*$", linhas[i + 1])
+                    remun = dec(m.group(1)) if m else None
+                    if c is not None and remun != dec(c.get("REMUNANTERIOR")):
+                        erros.append(f"{nome}: campo 23 {m.group(1) if m else 'vazio'}, remuneração do mês anterior "
+                                     f"gravada {dec(c.get('REMUNANTERIOR')):.2f}")
     if erros:
         falha("TRCT: " + "; ".join(erros))
     else:
         soma = sum((dec(l["LIQUIDO"]) for l in rescisoes), Decimal(0))
-        ok(f"TRCT: o líquido de cada um dos {len(rescisoes)} termos é o da rescisão gravada em 08/2025 ({soma:.2f})")
+        ok(f"TRCT: o líquido de cada um dos {len(rescisoes)} termos é o da rescisão gravada em 08/2025 ({soma:.2f})" +
+           ("; cada termo numerado por si, cada verba com o seu campo, campos 21 e 23 como gravados"
+            if campos is not None else ""))
 
 
 # Salaries payable (2001) and advances (1101) close in the month.
@@ -819,7 +859,10 @@ def main():
         rescisoes = []
         for f in sorted(glob.glob(os.path.join(a.dados, "rescisao_*.csv"))):
             rescisoes += ler_csv(f)
-        verificar_rescisao(os.path.join(a.arquivos, "rescisao"), rescisoes)
+        campos = None
+        if os.path.isfile(os.path.join(a.dados, "trct.csv")):
+            campos = {(l.get("EMPRESA"), l.get("CONTRATO")): l for l in ler_csv(os.path.join(a.dados, "trct.csv"))}
+        verificar_rescisao(os.path.join(a.arquivos, "rescisao"), rescisoes, campos)
 
     n = {k: sum(1 for r in RESULTADOS if r[0] == k) for k in ("ok", "FALHA", "pendente")}
     print(f"verificação: {n['ok']} ok, {n['FALHA']} falha(s), {n['pendente']} pendente(s)")

@@ -66,6 +66,7 @@ else
   fi
   "$folha" consulta VerificacaoDemo01 --db "$banco" --formato csv >"$dados/contratos.csv"
   "$folha" consulta VerificacaoDemo02 --db "$banco" --formato csv >"$dados/pagamentos.csv"
+  "$folha" consulta VerificacaoDemo03 --db "$banco" --formato csv >"$dados/rais_2025.csv"
   for empresa in 1 2; do
     "$folha" consulta ResultadoFolhaDemo01 --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=2 \
       --formato csv >"$dados/folha_${empresa}_2.csv"
@@ -77,6 +78,7 @@ else
   # The terminations of August (company 2, period 8), for the TRCT's net.
   "$folha" consulta ResultadoFolhaDemo03 --db "$banco" -p CODIGOEMPRESA=2 -p CODIGOPERCALCULO=8 \
     --formato csv >"$dados/rescisao_2_8.csv"
+  "$folha" consulta VerificacaoDemo04 --db "$banco" --formato csv >"$dados/trct.csv"
   if [ -n "$guardados" ]; then : >"$dados/completo"; fi
 fi
 saida=$(cd "$saida" && pwd)

@@ -22,13 +22,23 @@ UPDATE CFGESTABMOX SET TIPOCONTROLEPONTO = '1' WHERE TIPOCONTROLEPONTO IS NULL;
 -- The RAIS codes the file requires: the bond of each contract type (10
 -- urban employee under the CLT, 55 apprentice), the RAIS cause of each
 -- dismissal cause (11 dismissal without cause, 21 resignation), the legal
--- nature of the companies (2062, limited company) and the admission type of
--- the year's admission (2, re-employment).
+-- nature of each company by its type (table of legal natures: 2062 limited
+-- company for "Comércio Demonstração Ltda", 2054 closed joint-stock company
+-- for "Indústria Demonstração S.A."), the admission type of the year's
+-- admission (2, re-employment), the RAIS leave cause of the sick leave (40,
+-- illness not related to work: the employer's first 15 days and the
+-- sickness benefit after them) and the indemnities of the terminations the
+-- RAIS declares (kind 1 the notice, with its proportional part; kind 2 the
+-- indemnified vacation and its third).
 UPDATE FUNCCONTRATO SET TIPOVINCULO = '10' WHERE CODIGOTIPOCONTR = 1;
 UPDATE FUNCCONTRATO SET TIPOVINCULO = '55' WHERE CODIGOTIPOCONTR = 2;
 UPDATE CAUSADEMISSAO SET TIPOAFASTRAIS = 11 WHERE CODIGOCAUSA = 2;
 UPDATE CAUSADEMISSAO SET TIPOAFASTRAIS = 21 WHERE CODIGOCAUSA = 3;
-UPDATE ESTAB SET CODIGONATURJURID = '2062' WHERE CODIGONATURJURID IS NULL;
+UPDATE ESTAB SET CODIGONATURJURID = '2062' WHERE CODIGONATURJURID IS NULL AND CODIGOEMPRESA = 1;
+UPDATE ESTAB SET CODIGONATURJURID = '2054' WHERE CODIGONATURJURID IS NULL AND CODIGOEMPRESA = 2;
+UPDATE SITUACAO SET TIPOAFASTRAIS = 40 WHERE CODIGOSIT IN (3, 10);
+UPDATE EVENTO SET CLASSIFRESCISAO = 1 WHERE CODIGOEVENTO IN (401, 408);
+UPDATE EVENTO SET CLASSIFRESCISAO = 2 WHERE CODIGOEVENTO IN (404, 405, 406, 407);
 UPDATE FUNCLOCAL SET TIPOADMRAIS = 2 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6 AND DATATRANSF = DATE '2025-06-16';
 UPDATE RESCISAO SET TIPOAFASTRAIS = '11' WHERE CODIGOCAUSA = 2;
 UPDATE RESCISAO SET TIPOAFASTRAIS = '21' WHERE CODIGOCAUSA = 3;

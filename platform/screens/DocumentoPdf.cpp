@@ -27,6 +27,7 @@ struct TMarcaPagina {
   HPDF_Page Pagina;
   float AlturaPagina;
   int Numero;
+  std::size_t Grupo;  // index in Dados::Grupos
   float X, Y, Largura;
   TnFontePdf Fonte;
   TnAlinhamentoPdf Alinhamento;
@@ -42,6 +43,7 @@ struct TnDocumentoPdf::Dados {
   int Paginas = 0;
   float Largura = 0, Altura = 0;
   std::vector<TMarcaPagina> Marcas;
+  std::vector<int> Grupos{1};  // the first page of each numbering group
 
   HPDF_Font Fonte(const TnFontePdf& f) const { return f.Negrito ? Negrito : Normal; }
   void Conferir() const {
@@ -188,15 +190,22 @@ float TnDocumentoPdf::TitulosTabela(float x, float y, const std::vector<TnColuna
   return fim + 1.5f;
 }
 
+void TnDocumentoPdf::NovoGrupoPaginas() {
+  if (d_->Grupos.back() <= d_->Paginas) d_->Grupos.push_back(d_->Paginas + 1);
+}
+
 void TnDocumentoPdf::NumeroPagina(float x, float y, TnFontePdf fonte, TnAlinhamentoPdf alinhamento, float largura) {
   if (!d_->Pagina) NovaPagina();
-  d_->Marcas.push_back({d_->Pagina, d_->Altura, d_->Paginas, x, y, largura, fonte, alinhamento});
+  const std::size_t g = d_->Grupos.size() - 1;
+  d_->Marcas.push_back({d_->Pagina, d_->Altura, d_->Paginas - d_->Grupos[g] + 1, g, x, y, largura, fonte, alinhamento});
 }
 
 void TnDocumentoPdf::Salvar(const std::string& arquivo, TLoteArquivos* lote) {
   if (!d_->Pagina) NovaPagina();
   for (const TMarcaPagina& m : d_->Marcas) {
-    std::string bytes = Utf8ToCp1252("Página " + IntToStr(m.Numero) + " de " + IntToStr(d_->Paginas));
+    const int fim = m.Grupo + 1 < d_->Grupos.size() ? d_->Grupos[m.Grupo + 1] - 1 : d_->Paginas;
+    const int total = fim - d_->Grupos[m.Grupo] + 1;
+    std::string bytes = Utf8ToCp1252("Página " + IntToStr(m.Numero) + " de " + IntToStr(total));
     d_->Escrever(m.Pagina, m.AlturaPagina, m.X, m.Y, bytes, m.Fonte, m.Alinhamento, m.Largura);
   }
   d_->Marcas.clear();

@@ -77,8 +77,12 @@ class TnDocumentoPdf {
                     TnFontePdf fonte = {});
   float TitulosTabela(float x, float y, const std::vector<TnColunaPdf>& colunas, TnFontePdf fonte = {});
 
+  // The pages added from now on are numbered on their own: "Página x de y"
+  // counts them from 1 and y is their count (one document of several forms,
+  // each numbered by itself). Without it the whole document is one group.
+  void NovoGrupoPaginas();
   // Writes "Página x de y" on the current page at that place when the
-  // document is saved (y is then known).
+  // document is saved (y, the pages of its group, is then known).
   void NumeroPagina(float x, float y, TnFontePdf fonte = {}, TnAlinhamentoPdf alinhamento = TnAlinhamentoPdf::Direita,
                     float largura = 0);
 

@@ -17,6 +17,8 @@
 #include "wagebase/dctfweb/nMoxDadosGPS.h"
 #include "wagebase/dctfweb/nMoxDadosOrganograma.h"
 #include "wagebase/dctfweb/nMoxDadosOutraEmpresa.h"
+#include "wagebase/shared-rules/DadosGPS.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagebase/tests/SharedRulesBanco.h"
 
 namespace {
@@ -397,6 +399,101 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSDebitoIgualALinhasGravadas) {
   EXPECT_DOUBLE_EQ(d->Fields(2)->AsFloat(), ic->Fields(2)->AsFloat());
   EXPECT_EQ(d->Fields(3)->AsInteger(), 2100);
   EXPECT_DOUBLE_EQ(d->Fields(1)->AsFloat(), 360.00);
+}
+
+// The same payroll of a company of eSocial phasing group 2 before and after
+// its DCTFWeb start (10/2021): June 2021 goes by GPS (one open debit of the
+// tax rows); in October the contributions go by DCTFWeb: no GPS debit is
+// left open (the one an earlier run left goes), the clerk is told why, and
+// June's debit stays. Group 1 is in the DCTFWeb from 08/2018 on.
+TEST_P(FolhaGPSEmpresaBanco, FolhaGPSSoAntesDaDCTFWebDaEmpresa) {
+  class TTelaComExclusao : public TTelaFolhaGPS {
+   protected:
+    void ExcluirDebito() override { TnMoxDPGerarDebitoGPSEmpresa::ExcluirDebito(); }
+  };
+  Empresa(1, 2021);
+  Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({1, "Comércio Teste Ltda"}));
+  Inserir("ESOCIALCFG", "CODIGOEMPRESA, DATAINICIAL, FASEAMENTO", pl::VarArrayOf({1, D(2018, 1, 1), 2}));
+  auto rodar = [](int mes, const char* tipos) {
+    TTelaComExclusao t;
+    t.Periodo(2021, mes, "0");
+    t.Item("pTipoGPS1").SetAsString(tipos);
+    t.Executar();
+    return t.MsgTreeProprio().ParaTexto();
+  };
+  const std::string aviso =
+      "Empresa Comércio Teste Ltda Guia não gerada. Para a Competência informada a Guia deve ser emitida "
+      "exclusivamente pela DCTFWEB.";
+  EXPECT_EQ(rodar(6, "").find(aviso), std::string::npos);
+  auto ic = pl::ExecutarSQL("SELECT SUM(COALESCE(VALORINSS, 0)) FROM IMPOSTOCALCULO");
+  auto junho = pl::ExecutarSQL("SELECT VALORSEGURADO, SITUACAODEBITO FROM DEBITOGPS WHERE DATALCTOCTR = :d",
+                               (D(2021, 6, 1)));
+  ASSERT_EQ(junho->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(junho->Fields(0)->AsFloat(), ic->Fields(0)->AsFloat());
+  EXPECT_EQ(junho->Fields(1)->AsInteger(), 1);
+
+  // October calculated, with an open GPS debit of an earlier run.
+  pl::ExecutarSQLDireto("UPDATE PERIODOCALCULO SET COMPET = :d", (D(2021, 10, 1)));
+  Inserir("DEBITOGPS",
+          "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, TIPOGPS, CODIGOIMPOSTO, VARIACAOIMPOSTO, DATALCTOCTR, "
+          "DATAFINAL, VALORDEBITO, SITUACAODEBITO, CHAVEORIGEM",
+          pl::VarArrayOf({900, 1, 1, 1, 2100, 71, D(2021, 10, 1), D(2021, 10, 31), 235.5, 1, "MOX-GPS(EMP)"}));
+  for (const char* tipos : {"", "1", "2;10"}) {
+    SCOPED_TRACE(tipos);
+    EXPECT_NE(rodar(10, tipos).find(aviso), std::string::npos);
+    EXPECT_EQ(Contar("DEBITOGPS", "DATALCTOCTR = '2021-10-01'"), 0);
+  }
+  EXPECT_EQ(Contar("DEBITOGPS", "DATALCTOCTR = '2021-06-01' AND SITUACAODEBITO = 1"), 1);
+
+  // Group 1: June 2021 is already a DCTFWeb competence.
+  pl::ExecutarSQLDireto("UPDATE ESOCIALCFG SET FASEAMENTO = 1");
+  pl::ExecutarSQLDireto("UPDATE PERIODOCALCULO SET COMPET = :d", (D(2021, 6, 1)));
+  EXPECT_NE(rodar(6, "").find(aviso), std::string::npos);
+  EXPECT_EQ(Contar("DEBITOGPS"), 0);
+}
+
+// The other entities' part of a company calculating its employer charges by
+// the eSocial rules is the sum of the entities' charges its tax rows
+// recorded (52.19 for the third contract, each entity truncated), not 5.8 %
+// of the base rounded once (58.00); before its option, or without it, the
+// GPS keeps the table's rate.
+TEST_P(FolhaGPSEmpresaBanco, FolhaGPSTerceirosSomaDasEntidades) {
+  Empresa(1);
+  pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET INSSPARTETERC = 52.19 WHERE CODIGOFUNCCONTR = 3");
+  const struct {
+    const char* opcao;
+    double terceiros;
+  } casos[] = {{"NULL", 58.00}, {"'2025-01-01'", 57.99}, {"'2025-07-01'", 58.00}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.opcao);
+    pl::ExecutarSQLDireto(std::string("UPDATE CFGEMPRESAMOX SET COMPETOPCAOCALCPATRONAL = ") + c.opcao);
+    TnSingletonCursorCfgEmpresaMox::Limpar();
+    TTelaFolhaGPS t;
+    t.Periodo(2025, 6, "0");
+    t.Processar();
+    EXPECT_DOUBLE_EQ(t.Total("ValorTerceiro"), c.terceiros);
+    auto ic = pl::ExecutarSQL("SELECT SUM(INSSPARTETERC) FROM IMPOSTOCALCULO");
+    EXPECT_DOUBLE_EQ(pl::RoundValor(ic->Fields(0)->AsFloat(), 2), 57.99);
+  }
+  TnSingletonCursorCfgEmpresaMox::Limpar();
+}
+
+// The company's phasing group at a competence: the row in force, else its
+// first row, else none (0: no DCTFWeb, the GPS stays).
+TEST_P(FolhaGPSEmpresaBanco, FaseamentoDaEmpresaNaCompetencia) {
+  EXPECT_EQ(PegarFaseamentoEmpresa(1, EncodeDate(2021, 6, 1)), 0);
+  EXPECT_FALSE(ContribuicoesPelaDCTFWeb(0, EncodeDate(2025, 6, 1)));
+  Inserir("ESOCIALCFG", "CODIGOEMPRESA, DATAINICIAL, FASEAMENTO", pl::VarArrayOf({1, D(2020, 1, 1), 3}));
+  Inserir("ESOCIALCFG", "CODIGOEMPRESA, DATAINICIAL, FASEAMENTO", pl::VarArrayOf({1, D(2022, 3, 15), 4}));
+  EXPECT_EQ(PegarFaseamentoEmpresa(1, EncodeDate(2019, 5, 1)), 3);
+  EXPECT_EQ(PegarFaseamentoEmpresa(1, EncodeDate(2021, 6, 1)), 3);
+  EXPECT_EQ(PegarFaseamentoEmpresa(1, EncodeDate(2022, 3, 1)), 4);
+  EXPECT_FALSE(ContribuicoesPelaDCTFWeb(3, EncodeDate(2021, 9, 1)));
+  EXPECT_TRUE(ContribuicoesPelaDCTFWeb(3, EncodeDate(2021, 10, 1)));
+  EXPECT_FALSE(ContribuicoesPelaDCTFWeb(4, EncodeDate(2022, 6, 1)));
+  EXPECT_TRUE(ContribuicoesPelaDCTFWeb(7, EncodeDate(2022, 7, 1)));
+  EXPECT_TRUE(ContribuicoesPelaDCTFWeb(1, EncodeDate(2018, 8, 1)));
+  EXPECT_FALSE(ContribuicoesPelaDCTFWeb(1, EncodeDate(2018, 7, 1)));
 }
 
 // A construction company's rows of a concomitant work site keep the

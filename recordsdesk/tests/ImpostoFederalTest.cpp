@@ -171,6 +171,25 @@ TEST_P(ImpFedApuracaoBanco, DebitosDosEncargosUmConjuntoPorCompetencia) {
       "23\n27\n");
 }
 
+// Each debit carries the base its charges were computed on: the sum of the
+// charges' bases of its code (the employees' 1082 and the employer's 1138
+// over two contracts each), not 0.
+TEST_P(ImpFedApuracaoBanco, DebitoLevaABaseDosEncargos) {
+  Encargo(1, 1138, 1, 100.10);  // base 500.50
+  Encargo(1, 1138, 2, 50.05);   // base 250.25
+  Encargo(1, 1082, 1, 20.00);   // base 100.00
+  Encargo(1, 1082, 2, 11.11);   // base 55.55
+  TTelaImpFed t;
+  t.processoReal = false;
+  t.Rodar("06/2025", "1");
+  EXPECT_EQ(Linhas("SELECT CODIGOIMPOSTO, BASECALCULO, VALORDEBITO FROM DEBITOFEDERAL WHERE CHAVEORIGEM = "
+                   "'MOX-DCTFWEB' ORDER BY CODIGOIMPOSTO"),
+            "1082|155,55|31,11\n"
+            "1138|750,75|150,15\n");
+  EXPECT_DOUBLE_EQ(Soma("SELECT SUM(BASECALCULO) FROM DEBITOFEDERAL WHERE CODIGOIMPOSTO = 1138"),
+                   Soma("SELECT SUM(BASECALCULO) FROM CALCULOENCARGOS WHERE CODIGOIMPOSTO = 1138"));
+}
+
 // The indicator: annual outside December stops before anything is written;
 // in December it writes form 4 and deletes only the origin-23 credits; a
 // value that is not a number is the monthly apuração.

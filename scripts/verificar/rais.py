@@ -3,7 +3,10 @@ responsible, 1 an establishment, 2 an employee, 9 the totals; positions 1-6
 the record's sequence, 23 the record type): every record's length and
 sequence, one employee record per contract of the year, and the employee
 records' bond type (155-156) and cause of termination (157-158, with the
-termination day and month at 159-162) in the RAIS tables."""
+termination day and month at 159-162) in the RAIS tables; the legal
+nature of each establishment (272-275) of its company's kind as its name
+says it; and, against the recorded data, each worker's indemnified notice
+(297-305, in cents) and first leave (cause 307-308, start 309-312)."""
 
 import glob
 import os
@@ -14,14 +17,28 @@ CAUSAS = {"10", "11", "12", "20", "21", "22", "30", "31", "32", "33", "34", "40"
           "70", "71", "72", "73", "74", "75", "76", "80", "90"}
 
 
-def verificar(pasta, contratos, ok, falha, pendente):
+# The legal natures of the table of legal natures by the kind a company's
+# name ends with: limited company, joint-stock company (open or closed).
+# (The file's names are written without punctuation: "S.A." as "SA".)
+NATUREZAS = {"LTDA": {"2062"}, " SA": {"2046", "2054"}, "S.A.": {"2046", "2054"}, "S/A": {"2046", "2054"}}
+
+
+def natureza_esperada(nome):
+    nome = nome.strip().upper()
+    for sufixo, codigos in NATUREZAS.items():
+        if nome.endswith(sufixo):
+            return sufixo, codigos
+    return None, None
+
+
+def verificar(pasta, contratos, ok, falha, pendente, declarados=None):
     arquivos = sorted(glob.glob(os.path.join(pasta, "*")))
     arquivos = [a for a in arquivos if os.path.isfile(a)]
     if not arquivos:
         falha(f"RAIS: nenhum arquivo em {pasta}")
         return
     for a in arquivos:
-        nome = os.path.basename(a)
+        nome = nome_arquivo = os.path.basename(a)
         with open(a, "rb") as f:
             linhas = f.read().decode("latin-1").splitlines()
         erro = None
@@ -56,6 +73,40 @@ def verificar(pasta, contratos, ok, falha, pendente):
                 ruins.append(f"vínculo {vinc} (registro {int(l[0:6])})")
             if deslig.strip("0") and causa not in CAUSAS:
                 ruins.append(f"causa do desligamento {causa} em {deslig[:2]}/{deslig[2:]} (registro {int(l[0:6])})")
+        naturezas = []
+        for l in linhas:
+            if l[22] != "1":
+                continue
+            razao, natureza = l[23:75].strip(), l[271:275]
+            sufixo, codigos = natureza_esperada(razao)
+            if codigos and natureza not in codigos:
+                naturezas.append(f"{razao}: natureza jurídica {natureza}, de {sufixo} é {'/'.join(sorted(codigos))}")
+        if naturezas:
+            falha(f"RAIS {nome_arquivo}: natureza jurídica fora do tipo da empresa ({'; '.join(naturezas[:3])})")
+        else:
+            ok(f"RAIS {nome_arquivo}: a natureza jurídica de cada estabelecimento é a do tipo da sua empresa")
+        if declarados is not None:
+            difere, avisos, afastamentos = [], 0, 0
+            for l in empregados:
+                pis = l[23:34]
+                d = declarados.get(pis)
+                if d is None:
+                    continue
+                aviso = int(l[296:305]) / 100
+                if abs(aviso - float(d["aviso"])) > 0.001:
+                    difere.append(f"PIS {pis}: aviso prévio indenizado {aviso:.2f}, rescisão {float(d['aviso']):.2f}")
+                avisos += 1 if d["aviso"] else 0
+                if d["causa"]:
+                    afastamentos += 1
+                    esperado = d["causa"].zfill(2) + d["inicio"][8:10] + d["inicio"][5:7]
+                    if l[306:312] != esperado:
+                        difere.append(f"PIS {pis}: primeiro afastamento {l[306:308]} em {l[308:310]}/{l[310:312]}, "
+                                      f"gravado {d['causa']} em {d['inicio'][8:10]}/{d['inicio'][5:7]}")
+            if difere:
+                falha(f"RAIS {nome_arquivo}: diferente do gravado ({'; '.join(difere[:3])})")
+            else:
+                ok(f"RAIS {nome_arquivo}: aviso prévio indenizado ({avisos} rescisão(ões)) e primeiro afastamento "
+                   f"({afastamentos} trabalhador(es)) como gravados")
         if ruins:
             pendente(f"RAIS {nome}: códigos fora das tabelas da RAIS ({', '.join(ruins[:4])}): cadastre os códigos "
                      "nas suas fontes (tipo de contrato, causa de demissão)")

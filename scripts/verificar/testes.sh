@@ -8,14 +8,14 @@
 # S-1210 net pay changed, a closing removed and one declaring payments the
 # annual period cannot have, a rubric without S-1010, an S-1020 without its
 # third parties, a worker's FGTS Digital debit one cent more, a GPS
-# debit's employees' part and its employer's part
-# changed and its third parties one cent short, a DCTFWeb debit's
-# employer part changed, one of its third
+# debit of June beside the DCTFWeb's (owed twice), a DCTFWeb debit's
+# employer part changed and its base zeroed, one of its third
 # parties removed and one without its revenue code, a CNAB 240 file
 # trailer's record count and a batch trailer's sum changed, a PIX key
 # declared of another kind, an accounting entry removed and a third
 # party's entry one cent more, a RAIS record out
-# of sequence, a TRCT without one of the terminations.
+# of sequence, a joint-stock company's RAIS legal nature changed to a
+# limited company's and a RAIS indemnified notice zeroed, a TRCT without one of the terminations.
 #
 #   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
 set -uo pipefail
@@ -161,6 +161,26 @@ l[2], l[3] = l[3], l[2]
 open(p, "wb").write(sep.join(l).encode("latin-1"))
 PY
 }
+# A RAIS record changed: the joint-stock company's establishments declared
+# as limited companies (2062), or the terminated worker's indemnified notice
+# left at zero.
+rais_alterada() {
+  local f
+  f=$(ls "$copia"/arquivos/rais/* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" "$1" <<'PY'
+import sys
+p, acao = sys.argv[1:3]
+b = open(p, "rb").read().decode("latin-1")
+sep = "\r\n" if "\r\n" in b else "\n"
+l = b.split(sep)
+for i, x in enumerate(l):
+    if acao == "natureza" and x[22:23] == "1" and x[23:75].strip().upper().endswith(" SA"):
+        l[i] = x[:271] + "2062" + x[275:]
+    elif acao == "aviso" and x[22:23] == "2" and x[296:305].strip("0"):
+        l[i] = x[:296] + "000000000" + x[305:]
+open(p, "wb").write(sep.join(l).encode("latin-1"))
+PY
+}
 
 # An S-1200's period of assessment out of its type (AAAA-MM).
 fora_do_esquema() {
@@ -208,31 +228,12 @@ terceiros_zerados() {
   f=$(grep -l "<codTercs>" "$copia"/arquivos/esocial/*/S-1020_* | head -1)
   sed -i 's|<codTercs>[^<]*</codTercs>|<codTercs>0000</codTercs>|' "$f"
 }
-# A GPS debit's employees' part changed by one cent.
-gps_alterada() {
-  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/debitos/DebitosGPS_062025.csv" <<'PY'
-import sys
-p = sys.argv[1]
-l = open(p, encoding="utf-8").read().splitlines(True)
-c = l[1].split(";")
-c[6] = f"{float(c[6].replace(',', '.')) + 0.01:.2f}".replace(".", ",")
-l[1] = ";".join(c)
-open(p, "w", encoding="utf-8").write("".join(l))
-PY
+# The GPS of June that the contributions' DCTFWeb debits already cover (the
+# company-1 debit the screen wrote before it knew of the DCTFWeb): owed twice.
+gps_em_dobro() {
+  printf '1;1;1;2100;0;01/06/2025;2.618,81;5.873,28;1.622,14;0,00;0,00;10.114,23;18/07/2025\n' \
+    >>"$copia/arquivos/debitos/DebitosGPS_062025.csv"
 }
-# A GPS debit's employer part changed by one cent.
-gps_parte_empresa_alterada() {
-  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/debitos/DebitosGPS_062025.csv" <<'PY'
-import sys
-p = sys.argv[1]
-l = open(p, encoding="utf-8").read().splitlines(True)
-c = l[1].split(";")
-c[7] = f"{float(c[7].replace(',', '.')) + 0.01:.2f}".replace(".", ",")
-l[1] = ";".join(c)
-open(p, "w", encoding="utf-8").write("".join(l))
-PY
-}
-
 # The first worker's FGTS Digital debit one cent more.
 fgts_trabalhador_alterado() {
   PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/sefip/DebitosFGTSDigitalTrabalhadores_062025.csv" <<'PY'
@@ -241,18 +242,6 @@ p = sys.argv[1]
 l = open(p, encoding="utf-8").read().splitlines(True)
 c = l[1].split(";")
 c[5] = f"{float(c[5].replace(',', '.')) + 0.01:.2f}".replace(".", ",")
-l[1] = ";".join(c)
-open(p, "w", encoding="utf-8").write("".join(l))
-PY
-}
-# A GPS debit's third parties changed by one cent.
-gps_terceiros_alterada() {
-  PYTHONDONTWRITEBYTECODE=1 python3 - "$copia/arquivos/debitos/DebitosGPS_062025.csv" <<'PY'
-import sys
-p = sys.argv[1]
-l = open(p, encoding="utf-8").read().splitlines(True)
-c = l[1].split(";")
-c[8] = f"{float(c[8].replace(',', '.')) - 0.01:.2f}".replace(".", ",")
 l[1] = ";".join(c)
 open(p, "w", encoding="utf-8").write("".join(l))
 PY
@@ -292,6 +281,9 @@ if acao == "mais1centavo":
 elif acao == "semcodigo":
     c[2] = ""
     l[i] = ";".join(c)
+elif acao == "sembase":
+    c[5] = "0,00"
+    l[i] = ";".join(c)
 else:
     del l[i]
 open(p, "w", encoding="utf-8").write("".join(l))
@@ -312,9 +304,8 @@ errado s1299-removido esocial "2025-08: 0 S-1299" fechamento_removido
 errado s1299-anual-com-pagamentos esocial "evtPgtos S (esperado N" fechamento_com_pagamentos
 errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
 errado fgts-trabalhador-alterado fgts "empresa 1, contrato 1: débito 388.01, FGTS da folha 388.00" fgts_trabalhador_alterado
-errado gps-alterada gps "segurados" gps_alterada
-errado gps-parte-empresa-alterada gps "parte da empresa" gps_parte_empresa_alterada
-errado gps-terceiros-alterada gps "5.8 % da base 27968.00 é 1622.14" gps_terceiros_alterada
+errado gps-em-dobro gps "que a DCTFWeb de 06/2025 já cobra" gps_em_dobro
+errado dctfweb-sem-base gps "1138 com base 0.00" dctfweb_alterado 1138 sembase
 errado dctfweb-patronal-alterado gps "1138 (empresa 20 %) 5593.61" dctfweb_alterado 1138 mais1centavo
 errado dctfweb-sebrae-removido gps "terceiros 1454.33" dctfweb_alterado 1200 removido
 errado dctfweb-sem-codigo gps "sem código de receita" dctfweb_alterado 1646 semcodigo
@@ -325,6 +316,8 @@ errado matricula-sem-s2200 esocial "9-9999" matricula_sem_admissao
 errado lancamento-removido contabilidade "conta 2001 saldo" lancamento_removido
 errado terceiro-contabil-alterado contabilidade "conta 2115 (código 1191): 279.69 em vez de 279.68" terceiro_contabil_alterado
 errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
+errado rais-natureza-limitada rais "natureza jurídica 2062" rais_alterada natureza
+errado rais-aviso-zerado rais "aviso prévio indenizado 0.00, rescisão 6480.00" rais_alterada aviso
 errado_no_banco trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
 
 wait

@@ -455,21 +455,40 @@ TERCEIROS_GPS = Decimal("5.8")
 ENTIDADES_GPS = 5
 
 
+# The DCTFWeb start of each eSocial phasing group (the receiver's calendar):
+# from it the contributions are declared and paid by the DCTFWeb alone, and a
+# GPS of them would be owed a second time. The demo's companies are of group
+# 1 (db/demo/15-esocial.sql). Labour claims (GPS type 9) keep their GPS.
+INICIO_DCTFWEB = {"1": "2018-08-01", "2": "2021-10-01", "3": "2021-10-01", "4": "2022-07-01"}
+FASEAMENTO_DEMO = {"1": "1", "2": "1"}
+
+
 def verificar_gps(pasta, inss_por_empresa, encargos):
     lista = os.path.join(pasta, "DebitosGPS_062025.csv")
     if not os.path.isfile(lista):
         falha("GPS: a lista de débitos de 06/2025 não foi gravada")
         return
-    # The monthly GPS (type 1) of each establishment.
-    linhas = [l for l in ler_csv(lista) if l.get("TIPOGPS") == "1"]
+    todas = ler_csv(lista)
+    def pela_dctfweb(l):
+        inicio = INICIO_DCTFWEB.get(FASEAMENTO_DEMO.get(l.get("EMPRESA"), ""))
+        return inicio is not None and data_iso(l.get("COMPETENCIA")) >= inicio and l.get("TIPOGPS") != "9"
+    dobro = [f"empresa {l.get('EMPRESA')}, estabelecimento {l.get('ESTAB')}: tipo {l.get('TIPOGPS')}, "
+             f"{l.get('IMPOSTO')} {l.get('VALOR')}" for l in todas if pela_dctfweb(l)]
+    if dobro:
+        falha("GPS: débito(s) GPS abertos das contribuições que a DCTFWeb de 06/2025 já cobra (" +
+              "; ".join(dobro[:4]) + ")")
+    else:
+        ok("GPS: nenhum débito GPS aberto em 06/2025 das contribuições que a DCTFWeb cobra (empresas do grupo 1 "
+           "do eSocial)")
+    # The monthly GPS (type 1) of each establishment still due by GPS.
+    linhas = [l for l in todas if l.get("TIPOGPS") == "1" and not pela_dctfweb(l)]
+    if not linhas:
+        return
     por_empresa = {}
     for l in linhas:
         por_empresa[l["EMPRESA"]] = por_empresa.get(l["EMPRESA"], Decimal(0)) + dec(l.get("SEGURADO"))
     difere = [f"empresa {e}: segurados {por_empresa.get(e, Decimal(0)):.2f}, folha {v:.2f}"
               for e, v in sorted(inss_por_empresa.items()) if por_empresa.get(e, Decimal(0)) != v]
-    if not linhas:
-        pendente("GPS: nenhum débito de 06/2025 gravado pela tela")
-        return
     if difere:
         falha("GPS: a parte dos segurados difere do INSS da folha de 06/2025 (" + "; ".join(difere) + ")")
     else:
@@ -534,12 +553,13 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None):
                    for l in linhas if not (l.get("IMPOSTO") or "").strip() or not (l.get("VENCIMENTO") or "").strip()]
     if incompletos:
         falha("DCTFWeb: débito(s) sem código de receita ou vencimento (" + "; ".join(incompletos[:4]) + ")")
-    cp = {}
+    cp, bases_debito = {}, {}
     for l in linhas:
         codigo = (l.get("IMPOSTO") or "").strip().zfill(4)
         if codigo in CODIGOS_CP:
             chave = (l["EMPRESA"], codigo)
             cp[chave] = cp.get(chave, Decimal(0)) + dec(l.get("VALOR"))
+            bases_debito[chave] = bases_debito.get(chave, Decimal(0)) + dec(l.get("BASE"))
     if not cp:
         pendente("DCTFWeb: nenhum débito das contribuições previdenciárias de 06/2025 (a tela lê os encargos do "
                  "cálculo patronal eSocial)")
@@ -562,6 +582,12 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None):
                                      ("1646", "RAT", "RAT ajustado pelo FAP")):
             if debito(codigo) != f.get(coluna, zero):
                 erros.append(f"empresa {empresa}: {codigo} ({nome}) {debito(codigo):.2f}, folha {f.get(coluna, zero):.2f}")
+        # The employer's, the RAT's and each third party's debit name the
+        # employer base they were computed on.
+        for codigo in sorted(c for (e, c) in cp if e == empresa and (c in TERCEIROS_CP or c in ("1138", "1646"))):
+            if bases_debito.get((empresa, codigo), zero) != f.get("BASEEMPRESA", zero):
+                erros.append(f"empresa {empresa}: {codigo} com base {bases_debito.get((empresa, codigo), zero):.2f}, base "
+                             f"do INSS da empresa na folha {f.get('BASEEMPRESA', zero):.2f}")
         # Each third party's code by the eSocial employer calculation's rule:
         # its rate of each establishment's employer base truncated to the
         # cent, and the charge the calculation recorded for it; their sum is
@@ -586,7 +612,8 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None):
         if not codigos or terceiros != f.get("TERCEIROS", zero):
             erros.append(f"empresa {empresa}: terceiros {terceiros:.2f} ({', '.join(codigos) or 'nenhum código'}), "
                          f"folha {f.get('TERCEIROS', zero):.2f}")
-        resumo.append(f"empresa {empresa}: 1082 {debito('1082'):.2f}, 1138 {debito('1138'):.2f}, "
+        resumo.append(f"empresa {empresa}: base {f.get('BASEEMPRESA', zero):.2f}, 1082 {debito('1082'):.2f}, "
+                      f"1138 {debito('1138'):.2f}, "
                       f"1646 {debito('1646'):.2f}, terceiros {terceiros:.2f} em {len(codigos)} códigos")
     if erros:
         falha("DCTFWeb: as contribuições previdenciárias diferem da folha de 06/2025 (" + "; ".join(erros[:4]) + ")")
@@ -694,9 +721,13 @@ def verificar_contabilidade(pasta, leitor):
 
 # ---- termination forms ------------------------------------------------------------------------
 
-def verificar_rescisao(pasta, rescisoes):
+def verificar_rescisao(pasta, rescisoes, campos=None):
     """Each recorded termination has its TRCT page (found by the worker's
-    name) whose "VALOR LÍQUIDO" is the net the termination recorded."""
+    name) whose "VALOR LÍQUIDO" is the net the termination recorded; each
+    term numbered by itself ("Página 1 de 1" on a one-page term), every
+    line of its amounts with the form's field number, field 21 the form's
+    contract-type code and field 23 the earnings the payroll recorded for
+    the month before the termination."""
     pdfs = sorted(glob.glob(os.path.join(pasta, "*.pdf")))
     if not rescisoes:
         return
@@ -722,11 +753,47 @@ def verificar_rescisao(pasta, rescisoes):
             erros.append(f"{nome}: sem VALOR LÍQUIDO")
         elif dec(m.group(1)) != dec(l["LIQUIDO"]):
             erros.append(f"{nome}: líquido do TRCT {m.group(1)}, da rescisão gravada {dec(l['LIQUIDO']):.2f}")
+    if campos is not None:
+        for l in rescisoes:
+            nome = l["NOME"].strip()
+            achadas = [p for p in paginas if nome in p]
+            if len(achadas) != 1:
+                continue
+            p = achadas[0]
+            if not re.search(r"Página 1 de 1\b", p):
+                erros.append(f"{nome}: o termo de uma página não é \"Página 1 de 1\"")
+            linhas = p.splitlines()
+            # The amounts: between the column heads and the totals.
+            dentro, sem_campo = False, []
+            for x in linhas:
+                if re.match(r"\s*Campo\s+Evento", x):
+                    dentro = True
+                elif re.search(r"TOTAL (RESCISÓRIO BRUTO|DAS DEDUÇÕES)", x):
+                    dentro = False
+                elif dentro and x.strip() and not re.match(r"\s*\d{2,3}\s+\d+\s", x):
+                    sem_campo.append(x.strip()[:40])
+            if sem_campo:
+                erros.append(f"{nome}: verba(s) sem o campo do TRCT ({'; '.join(sem_campo[:3])})")
+            c = campos.get((l.get("EMPRESA"), l.get("CONTRATO")))
+            for i, x in enumerate(linhas):
+                if "21 Tipo de Contrato" in x and i + 1 < len(linhas):
+                    valores = linhas[i + 1].split()
+                    codigo = valores[0] if valores else ""
+                    if c is not None and codigo != (c.get("TIPOCONTRATO") or "").strip():
+                        erros.append(f"{nome}: campo 21 {codigo!r}, tipo de contrato gravado "
+                                     f"{(c.get('TIPOCONTRATO') or '').strip()!r}")
+                    m = re.search(r"(-?[\d.]+,\d{2})\s*$", linhas[i + 1])
+                    remun = dec(m.group(1)) if m else None
+                    if c is not None and remun != dec(c.get("REMUNANTERIOR")):
+                        erros.append(f"{nome}: campo 23 {m.group(1) if m else 'vazio'}, remuneração do mês anterior "
+                                     f"gravada {dec(c.get('REMUNANTERIOR')):.2f}")
     if erros:
         falha("TRCT: " + "; ".join(erros))
     else:
         soma = sum((dec(l["LIQUIDO"]) for l in rescisoes), Decimal(0))
-        ok(f"TRCT: o líquido de cada um dos {len(rescisoes)} termos é o da rescisão gravada em 08/2025 ({soma:.2f})")
+        ok(f"TRCT: o líquido de cada um dos {len(rescisoes)} termos é o da rescisão gravada em 08/2025 ({soma:.2f})" +
+           ("; cada termo numerado por si, cada verba com o seu campo, campos 21 e 23 como gravados"
+            if campos is not None else ""))
 
 
 # Salaries payable (2001) and advances (1101) close in the month.
@@ -782,12 +849,20 @@ def main():
                                       {"1": "12345678", "2": "98765432"}, encargos, terceiros)
     if "rais" in partes:
         import rais
-        rais.verificar(os.path.join(a.arquivos, "rais"), contratos, ok, falha, pendente)
+        declarados = None
+        if os.path.isfile(os.path.join(a.dados, "rais_2025.csv")):
+            declarados = {(l.get("PIS") or "").strip().zfill(11): {
+                "aviso": dec(l.get("AVISO")), "causa": (l.get("CAUSAAFAST") or "").strip(),
+                "inicio": data_iso(l.get("INICIOAFAST"))} for l in ler_csv(os.path.join(a.dados, "rais_2025.csv"))}
+        rais.verificar(os.path.join(a.arquivos, "rais"), contratos, ok, falha, pendente, declarados)
     if "rescisao" in partes:
         rescisoes = []
         for f in sorted(glob.glob(os.path.join(a.dados, "rescisao_*.csv"))):
             rescisoes += ler_csv(f)
-        verificar_rescisao(os.path.join(a.arquivos, "rescisao"), rescisoes)
+        campos = None
+        if os.path.isfile(os.path.join(a.dados, "trct.csv")):
+            campos = {(l.get("EMPRESA"), l.get("CONTRATO")): l for l in ler_csv(os.path.join(a.dados, "trct.csv"))}
+        verificar_rescisao(os.path.join(a.arquivos, "rescisao"), rescisoes, campos)
 
     n = {k: sum(1 for r in RESULTADOS if r[0] == k) for k in ("ok", "FALHA", "pendente")}
     print(f"verificação: {n['ok']} ok, {n['FALHA']} falha(s), {n['pendente']} pendente(s)")

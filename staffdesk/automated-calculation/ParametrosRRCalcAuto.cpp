@@ -7,6 +7,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
+#include "wagebase/shared-rules/DadosGPS.h"
 
 namespace staffdesk {
 
@@ -401,10 +402,8 @@ std::vector<std::string> MontarParametrosRelatorio(int etapa, int codigoRelatori
 }
 
 bool GuiaGPSDevida(int g, pl::TDateTime c) {
-  const pl::TDateTime d = pl::DateOf(c);
-  if (d < pl::EncodeDate(2022, 7, 1) && (g == 4 || g == 6 || g == 7)) return true;
-  if (d < pl::EncodeDate(2018, 8, 1) && g == 1) return true;
-  return d < pl::EncodeDate(2021, 10, 1) && (g == 2 || g == 3 || g == 5 || g == 8 || g == 9);
+  // A group the calendar knows, before its DCTFWeb start.
+  return ContribuicoesPelaDCTFWeb(g, pl::EncodeDate(2099, 12, 1)) && !ContribuicoesPelaDCTFWeb(g, c);
 }
 
 pl::TDateTime DataLancamentoContabil(const std::string& regra, const std::string& dia,

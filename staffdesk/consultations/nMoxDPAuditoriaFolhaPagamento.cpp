@@ -37,6 +37,7 @@ const TNo kArvore[] = {
     {504, 500, "Inscrição Federal Dependente"},
     {505, 500, "Inscrição Federal Pensão Judicial"},
     {506, 500, "Inscrição Federal Pensão Judicial Terceiro"},
+    {507, 500, "Categoria SEFIP X Tipo de Contrato"},
     {100, 0, "Históricos"},
     {101, 100, "Adicionais"},
     {102, 100, "Salário"},

@@ -8,6 +8,7 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Params.h"
@@ -248,6 +249,8 @@ class TImpressorTRCT {
     const std::vector<TLinha>& proventos = v.Proventos;
     const std::vector<TLinha>& descontos = v.Descontos;
     const double bruto = v.Bruto, deducoes = v.Deducoes;
+    // Each term is numbered by itself ("Página 1 de 1" on a one-page term).
+    doc_.NovoGrupoPaginas();
     Titulo(false);
     Secao("IDENTIFICAÇÃO DO EMPREGADOR");
     Campos({{"01 CNPJ/CEI", Inscricao(Texto(r, "INSCRFEDERAL")), 0.25f},
@@ -285,7 +288,9 @@ class TImpressorTRCT {
     Secao(complementar == "0" || complementar.empty() ? "DADOS DO CONTRATO"
                                                       : "DADOS DO CONTRATO (rescisão complementar " + complementar + ")");
     const pl::TField& remun = *r.FieldByName("REMUNULT");
-    Campos({{"21 Tipo de Contrato", Texto(r, "DESCRTIPOCONTR"), 0.3f},
+    // The form's code of the contract type (1 indeterminate, 2 and 3 fixed
+    // term with and without the early-termination clause ...).
+    Campos({{"21 Tipo de Contrato", Texto(r, "TIPOCONTRHOMOLOGNET"), 0.3f},
             {"22 Causa do Afastamento", Texto(r, "DESCRCAUSA"), 0.45f},
             {"23 Remuneração Mês Anterior Afastamento", remun.IsNull() ? "" : pl::FormatarValorPdf(remun.AsFloat()),
              0.25f, kDir}});
@@ -513,7 +518,7 @@ TDadosLidos LerRescisoes(const pl::TnDadosRelatorio& d) {
       "CT.SERIECTPS, CT.SIGLAESTADOCTPS, P.CPFFUNC, P.DATANASC, "
       "(SELECT MIN(D.NOMEDEPEND) FROM DEPENDENTE D WHERE D.CODIGOEMPRESA = R.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = "
       "R.CODIGOFUNCCONTR AND D.PARENTESCO = 3 AND D.SEXO = '2') AS NOMEMAE, "
-      "TC.DESCRTIPOCONTR, CA.DESCRCAUSA, R.REMUNULT, FC.DATAADM, R.DATAAVISOPREVIO, R.DATARESC, R.DATAPGTORESC, "
+      "TC.DESCRTIPOCONTR, R.TIPOCONTRHOMOLOGNET, CA.DESCRCAUSA, R.REMUNULT, FC.DATAADM, R.DATAAVISOPREVIO, R.DATARESC, R.DATAPGTORESC, "
       "CA.CAUSAAFASTHOMOLOGNET, FC.CATEGORIA, S.CODIGOSINDMTE, S.INSCRFEDERAL AS INSCRFEDERALSIND, S.NOMESIND "
       "FROM RESCISAO R "
       "JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = R.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR "
@@ -538,6 +543,27 @@ TDadosLidos LerRescisoes(const pl::TnDadosRelatorio& d) {
                           (temComplementar ? " complementar " + pl::IntToStr(complementar) : std::string()) + ".");
     throw pl::EnRelatorioVazio(prefixo + "nenhuma rescisão no período de cálculo " + pl::IntToStr(periodo) +
                                " da empresa " + pl::IntToStr(empresa) + ".");
+  }
+  // The remuneration of the month before the termination, when the
+  // termination does not hold it (empty or 0): the earnings the monthly payroll of that
+  // month recorded for the contract (none recorded: the field stays blank).
+  for (r.Rescisoes->First(); !r.Rescisoes->Eof(); r.Rescisoes->Next()) {
+    pl::TnClientDataSet& res = *r.Rescisoes;
+    const pl::TField& gravada = *res.FieldByName("REMUNULT");
+    if ((!gravada.IsNull() && std::fabs(gravada.AsFloat()) >= 0.005) || res.FieldByName("DATARESC")->IsNull()) continue;
+    const pl::TDateTime anterior =
+        pl::StartOfTheMonth(pl::IncMonth(pl::StartOfTheMonth(res.FieldByName("DATARESC")->AsDateTime()), -1));
+    auto pago = pl::ExecutarSQL(
+        "SELECT SUM(C.VALOREVENTO) FROM CALCULOEVENTO C JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = C.CODIGOEMPRESA "
+        "AND P.CODIGOPERCALCULO = C.CODIGOPERCALCULO JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO "
+        "WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :F AND P.COMPET = :C AND P.CODIGOTIPOCALC = 1 "
+        "AND E.TIPOEVENTO IN (1, 2)",
+        pl::VarArrayOf({res.FieldByName("CODIGOEMPRESA")->AsInteger(), res.FieldByName("CODIGOFUNCCONTR")->AsInteger(),
+                        pl::Variant::FromDate(anterior)}));
+    if (pago->IsEmpty() || pago->Fields(0)->IsNull()) continue;
+    res.Edit();
+    res.FieldByName("REMUNULT")->SetValue(pl::Variant(pl::RoundValor(pago->Fields(0)->AsFloat(), 2)));
+    res.Post();
   }
   r.Eventos = pl::ExecutarSQL(
       "SELECT V.CODIGOEMPRESA, V.CODIGOFUNCCONTR, V.COMPLEMENTAR, V.CODIGOEVENTO, E.DESCREVENTO, E.TIPOEVENTO, "

@@ -1,7 +1,8 @@
 // The termination form drawn from the datasets it is given, read back with
 // pdftotext: a long list of events goes on over pages under the same
 // termination, kinds other than earnings and deductions and zero values stay
-// out, a complementary termination has a page of its own; the receipt goes
+// out, a complementary termination has a page of its own, numbered by
+// itself; the receipt goes
 // on over pages the same way; a missing field or no termination names the
 // report and leaves no file.
 #include <gtest/gtest.h>
@@ -129,7 +130,13 @@ TEST_F(TRCTFormulario, ALongListGoesOnOverPagesAndAComplementHasItsOwnPage) {
   for (std::size_t p = 0; p < paginas.size(); ++p) {
     const std::string t = teste_trct::Compacto(paginas[p]);
     EXPECT_NE(t.find("TERMO DE RESCISÃO DO CONTRATO DE TRABALHO"), std::string::npos) << p;
-    EXPECT_NE(t.find("Página " + std::to_string(p + 1) + " de " + std::to_string(paginas.size())), std::string::npos);
+    // Each term numbered by itself: the termination's pages 1 to n - 1 of
+    // n - 1, the complement's own page 1 of 1.
+    const bool complemento = p + 1 == paginas.size();
+    const std::string pagina = complemento ? "Página 1 de 1"
+                                           : "Página " + std::to_string(p + 1) + " de " +
+                                                 std::to_string(paginas.size() - 1);
+    EXPECT_NE(t.find(pagina), std::string::npos) << p << "\n" << t;
     for (std::size_t i = 0; (i = t.find("Hora trabalhada 1:00 10,00", i)) != std::string::npos; ++i) ++horas;
     EXPECT_EQ(t.find("99,99"), std::string::npos) << t;
     EXPECT_EQ(t.find("Evento zerado"), std::string::npos) << t;

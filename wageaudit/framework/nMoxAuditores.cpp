@@ -28,6 +28,7 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
   if (classe == "TnMoxAuditoriaHistoricoEscala") return std::make_shared<TnMoxAuditoriaHistoricoEscala>();
   if (classe == "TnMoxAuditoriaHistoricoLocal") return std::make_shared<TnMoxAuditoriaHistoricoLocal>();
   if (classe == "TnMoxAuditoriaFuncionarioOrgaoEmissor") return std::make_shared<TnMoxAuditoriaFuncionarioOrgaoEmissor>();
+  if (classe == "TnMoxAuditoriaFuncionarioCategoria") return std::make_shared<TnMoxAuditoriaFuncionarioCategoria>();
   if (classe == "TnMoxAuditoriaHistoricoTipoLogradouro") return std::make_shared<TnMoxAuditoriaHistoricoTipoLogradouro>();
   if (classe == "TnMoxAuditoriaFuncionarioExameToxicologico") return std::make_shared<TnMoxAuditoriaFuncionarioExameToxicologico>();
   if (classe == "TnMoxAuditoriaRescisaoNaoIntegrada") return std::make_shared<TnMoxAuditoriaRescisaoNaoIntegrada>();
@@ -126,7 +127,8 @@ TnMoxAuditorFuncionario::TnMoxAuditorFuncionario(std::string_view AAuditorias, p
                                 {503, {"TnMoxAuditoriaFuncionarioExameToxicologico"}},
                                 {504, {"TnMoxAuditoriaDependente"}},
                                 {505, {"TnMoxAuditoriaPensaoJudicial"}},
-                                {506, {"TnMoxAuditoriaPensaoJudicialTerceiro"}}});
+                                {506, {"TnMoxAuditoriaPensaoJudicialTerceiro"}},
+                                {507, {"TnMoxAuditoriaFuncionarioCategoria"}}});
 }
 
 TnMoxAuditorCalculoMensal::TnMoxAuditorCalculoMensal(std::string_view AAuditorias,

@@ -48,8 +48,13 @@ std::string BaseAlteracoes(int id, int empresa, int estab) {
          " AND FTD.DATAINICIAL = FCTD.DATAINICIAL"
          " JOIN ALTERACAOSEFIP AL ON AL.CODIGOEMPRESA = T.CODIGOEMPRESA AND AL.CODIGOFUNCCONTR = T.CODIGO"
          " AND AL.DATAALTER = T.COMPET"
-         " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA";
+         " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA"
+         " LEFT JOIN TIPOCONTRATO TCAT ON TCAT.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR";
 }
+
+// The worker's SEFIP category: the contract's, or its contract type's when
+// the contract has none.
+const char* const kCategoria = "COALESCE(NULLIF(F.CATEGORIA, 0), TCAT.CATEGORIA)";
 
 }  // namespace
 
@@ -59,7 +64,7 @@ void TmoxOSefip::InicializaTipo13() {
   AEofTipo13 = false;
   if (!AEofTipo10 || FTipoArquivo == TnSefipTipoArquivo::sta13Salario) return;
   const std::string fim = DataParaSQL(DateOf(DataFinal));
-  ASQL = "SELECT FP.PISFUNC, F.DATAADM, F.CATEGORIA, F.CODIGOFUNCCONTR, FTD.NUMEROCTPS, FTD.SERIECTPS, FP.NOMEFUNC,"
+  ASQL = "SELECT FP.PISFUNC, F.DATAADM, " + std::string(kCategoria) + " AS CATEGORIA, F.CODIGOFUNCCONTR, FTD.NUMEROCTPS, FTD.SERIECTPS, FP.NOMEFUNC,"
          " F.CONTAFGTS, AL.CODIGOALTERSEFIP, AL.CONTEUDOANTERIOR, FP.DATANASC, C.CBO" +
          BaseAlteracoes(FIDCalculo, ACodigoEmpresa, ACodigoEstab) +
          " LEFT JOIN FUNCCARGO FC ON FC.CODIGOEMPRESA = F.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR"
@@ -68,7 +73,7 @@ void TmoxOSefip::InicializaTipo13() {
          fim +
          ")"
          " LEFT JOIN CARGO C ON C.CODIGOCARGO = FC.CODIGOCARGO"
-         " WHERE AL.CODIGOALTERSEFIP <> 999 AND F.CATEGORIA BETWEEN 1 AND 7 ORDER BY 1";
+         " WHERE AL.CODIGOALTERSEFIP <> 999 AND " + kCategoria + " BETWEEN 1 AND 7 ORDER BY 1";
   DestruirSQL(cTipo13);
   cTipo13 = ExecutarSQL(ASQL);
   cTipo13->First();
@@ -124,13 +129,13 @@ void TmoxOSefip::FinalizaTipo13() { DestruirSQL(cTipo13); }
 void TmoxOSefip::InicializaTipo14() {
   AEofTipo14 = false;
   if (!AEofTipo10 || FTipoArquivo == TnSefipTipoArquivo::sta13Salario) return;
-  ASQL = "SELECT FP.PISFUNC AS PISFUNC, F.DATAADM AS DATAADM, F.CATEGORIA, FP.NOMEFUNC, FTD.NUMEROCTPS, FTD.SERIECTPS,"
+  ASQL = "SELECT FP.PISFUNC AS PISFUNC, F.DATAADM AS DATAADM, " + std::string(kCategoria) + " AS CATEGORIA, FP.NOMEFUNC, FTD.NUMEROCTPS, FTD.SERIECTPS,"
          " TL.DESCRTIPOLOGR AS LOGRADFUNC, FP.ENDERECO AS ENDERFUNC, FP.NUMEROENDER, FP.COMPLENDER,"
          " FP.BAIRRO AS BAIRROFUNC, FP.CEP AS CEPFUNC, M.NOMEMUNIC, FP.SIGLAESTADO" +
          BaseAlteracoes(FIDCalculo, ACodigoEmpresa, ACodigoEstab) +
          " JOIN MUNICIPIO M ON M.SIGLAESTADO = FP.SIGLAESTADO AND M.CODIGOMUNIC = FP.CODIGOMUNIC"
          " LEFT JOIN TIPOLOGRADOURO TL ON TL.CODIGOTIPOLOGR = FP.CODIGOTIPOLOGR"
-         " WHERE AL.CODIGOALTERSEFIP = 999 AND F.CATEGORIA BETWEEN 1 AND 7 ORDER BY 1, 2, 3, 4";
+         " WHERE AL.CODIGOALTERSEFIP = 999 AND " + kCategoria + " BETWEEN 1 AND 7 ORDER BY 1, 2, 3, 4";
   DestruirSQL(cTipo14);
   cTipo14 = ExecutarSQL(ASQL);
   cTipo14->First();

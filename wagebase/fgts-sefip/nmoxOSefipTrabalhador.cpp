@@ -23,6 +23,9 @@ using namespace pl;
 namespace {
 
 const char* const kNitVazio = "'000.00000.00.0'";
+// The worker's SEFIP category: the contract's, or its contract type's when
+// the contract has none (an apprentice type's 07 reaches its contracts).
+const char* const kCategoriaContrato = "COALESCE(NULLIF(F.CATEGORIA, 0), TCONTRATO.CATEGORIA)";
 // The own workers of an establishment are declared under this registration.
 const char* const kSemTomador = "00.000.000/0000-00";
 // NIT of the single worker of the rural producer with injunction: a fixed
@@ -129,7 +132,8 @@ void TmoxOSefip::InicializaTipo30() {
       std::string s =
           "SELECT OE.TIPOINSCR, OE.INSCRFEDERAL, " +
           std::string(porNit ? "CAST(F.NUMEROINSCRINSS AS VARCHAR(14))" : "CAST(FP.PISFUNC AS VARCHAR(14))") +
-          " AS INSCRICAO, F.DATAADM, F.CATEGORIA, CAST(TCONTRATO.CATEGESOCIAL AS INTEGER) AS CATEGESOCIAL,"
+          " AS INSCRICAO, F.DATAADM, " + std::string(kCategoriaContrato) +
+          " AS CATEGORIA, CAST(TCONTRATO.CATEGESOCIAL AS INTEGER) AS CATEGESOCIAL,"
           " CAST(FP.NOMEFUNC AS VARCHAR(100)) AS NOME, F.CODIGOFUNCCONTR, CAST(FP.PISFUNC AS VARCHAR(14)) AS PISFUNC,"
           " CAST(FTD.NUMEROCTPS AS VARCHAR(20)) AS NUMEROCTPS, CAST(FTD.SERIECTPS AS VARCHAR(10)) AS SERIECTPS,"
           " F.DATAOPCAOFGTS, FP.DATANASC, C.CBO, " +
@@ -187,7 +191,7 @@ void TmoxOSefip::InicializaTipo30() {
                         std::string(kNitVazio)
                   : " AND F.TIPOINSCRSEFIP = 1";
       if (arquivo13)
-        s += " AND (F.CATEGORIA IN (12, 19, 20, 21) OR " + algum13 +
+        s += " AND (" + std::string(kCategoriaContrato) + " IN (12, 19, 20, 21) OR " + algum13 +
              " OR (F.DATADEM IS NOT NULL AND T.BASEFGTS13_23 <> 0)) AND (" + algumInss +
              " OR (F.DATADEM IS NOT NULL AND T.BASEFGTS13_23 <> 0)) AND IC.BASEINSS13EMP > 0";
       else if (mensal)
@@ -206,7 +210,8 @@ void TmoxOSefip::InicializaTipo30() {
       if (agrupar)
         s += " GROUP BY OE.TIPOINSCR, OE.INSCRFEDERAL, " +
              std::string(porNit ? "F.NUMEROINSCRINSS" : "FP.PISFUNC") +
-             ", F.DATAADM, F.CATEGORIA, TCONTRATO.CATEGESOCIAL, FP.NOMEFUNC, F.CODIGOFUNCCONTR, FP.PISFUNC,"
+             ", F.DATAADM, F.CATEGORIA, TCONTRATO.CATEGORIA, TCONTRATO.CATEGESOCIAL, FP.NOMEFUNC, F.CODIGOFUNCCONTR,"
+             " FP.PISFUNC,"
              " FTD.NUMEROCTPS, FTD.SERIECTPS, F.DATAOPCAOFGTS, FP.DATANASC, C.CBO, " +
              std::string(c650 ? "T.COMPET, " : "") +
              "F.DATADEM, RR.DATAPGTORESC, FA.AGENTENOCIVO, FA.JAEXPOSTO, TCONTRATO.PERCFGTS, TCONTRATO.PERCADICFGTS,"

@@ -609,7 +609,8 @@ void TmoxORais::Rescisao(const TReg1& reg1, TReg2& r, TPeriodo& p, const std::ve
       const double valor = NumCol(api, 3);
       if (tipo == 5)
         r.ValorAcresDataBase += valor;
-      else if (Comeca(TxtCol(api, 2), "05.08"))
+      // The indemnified notice with its proportional part (Law 12.506).
+      else if (Comeca(TxtCol(api, 2), "05.08") || Comeca(TxtCol(api, 2), "05.17"))
         r.AvisoInden += valor;
       else
         r.FeriasInden += valor;

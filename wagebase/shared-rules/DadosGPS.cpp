@@ -122,3 +122,35 @@ double TDadosGPS::getPercentDevido() {
   for (int i = 0; i < lista.Count(); ++i) total += lista.Get(i)->PercDevido;
   return total;
 }
+
+bool ContribuicoesPelaDCTFWeb(int g, pl::TDateTime competencia) {
+  const pl::TDateTime d = pl::DateOf(competencia);
+  switch (g) {
+    case 1:
+      return d >= pl::EncodeDate(2018, 8, 1);
+    case 2:
+    case 3:
+    case 5:
+    case 8:
+    case 9:
+      return d >= pl::EncodeDate(2021, 10, 1);
+    case 4:
+    case 6:
+    case 7:
+      return d >= pl::EncodeDate(2022, 7, 1);
+    default:
+      return false;
+  }
+}
+
+int PegarFaseamentoEmpresa(int codigoEmpresa, pl::TDateTime competencia) {
+  auto c = pl::ExecutarSQL(
+      "SELECT FASEAMENTO FROM ESOCIALCFG WHERE CODIGOEMPRESA = :pCodigoEmpresa AND DATAINICIAL <= :pFim "
+      "ORDER BY DATAINICIAL DESC",
+      pl::VarArrayOf({codigoEmpresa, pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(competencia)))}));
+  // Only rows after the competence: the first of them.
+  if (c->IsEmpty())
+    c = pl::ExecutarSQL("SELECT FASEAMENTO FROM ESOCIALCFG WHERE CODIGOEMPRESA = :pCodigoEmpresa ORDER BY DATAINICIAL",
+                        pl::Variant(codigoEmpresa));
+  return (c->IsEmpty() || c->Fields(0)->IsNull()) ? 0 : c->Fields(0)->AsInteger();
+}

@@ -64,3 +64,14 @@ class TDadosGPS {
  private:
   std::unique_ptr<TnListaDadosGpsConvenio> FListaGPSConvenio;
 };
+
+// The company's contributions of the competence go by DCTFWeb (the DARF of
+// its declaration), no longer by GPS: from the DCTFWeb start of its eSocial
+// phasing group (ESOCIALCFG.FASEAMENTO): group 1 from 08/2018, groups 2 and
+// 3 (and their variants 5, 8, 9) from 10/2021, group 4 (6, 7) from 07/2022.
+// No phasing (0) or an unknown group: false.
+bool ContribuicoesPelaDCTFWeb(int faseamento, pl::TDateTime competencia);
+// The company's eSocial phasing group at the competence: the ESOCIALCFG row
+// in force on the month's last day, else the company's first row; 0 when it
+// has none.
+int PegarFaseamentoEmpresa(int codigoEmpresa, pl::TDateTime competencia);

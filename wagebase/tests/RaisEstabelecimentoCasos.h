@@ -542,6 +542,45 @@ TEST_P(RaisGeracao, DesligamentoProjetadoPeloAvisoEMultaDoFGTSPorAno) {
   }
 }
 
+// The indemnified notice of a termination is the notice's event and its
+// proportional part (Law 12.506, structure "05.17"); the indemnified
+// vacation and its third go to the vacation field; events of no RAIS kind
+// to neither.
+TEST_P(RaisGeracao, AvisoIndenizadoComAProporcional) {
+  for (int c : {1, 2, 3})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2015, 1, 6), "123"}));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATAADM = DATE '2015-01-06'");
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET", pl::VarArrayOf({1, 80, 1, D(2025, 7, 1)}));
+  Inserir("IMPOSTOCALCULO",
+          "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOOUTEMP, COMPROCESSO, BASEFGTSNORM",
+          pl::VarArrayOf({1, 80, 1, 1, 1, 0, "1", 3600.0}));
+  Inserir("CAUSADEMISSAO", "CODIGOCAUSA, TIPOAFASTRAIS", pl::VarArrayOf({1, 11}));
+  Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, CODIGOCAUSA",
+          pl::VarArrayOf({1, 1, 0, D(2025, 8, 15), 1}));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-08-15' WHERE CODIGOFUNCCONTR = 1");
+  const struct {
+    int evento;
+    const char* estrut;
+    pl::Variant classif;
+    double valor;
+  } eventos[] = {{401, "05.08.01.01", 1, 3600.0}, {408, "05.17.01.01", 1, 2880.0}, {404, "05.11.01.01", 2, 300.0},
+                 {405, "05.11.50.01", 2, 100.0},  {400, "05.01.01.01", pl::Variant::Null(), 1800.0}};
+  for (const auto& e : eventos) {
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, CLASSIFRESCISAO", pl::VarArrayOf({e.evento, e.estrut, e.classif}));
+    Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+            pl::VarArrayOf({1, 1, 0, e.evento, e.valor}));
+  }
+  TmoxORais r;
+  auto rais = r.GerarRais(2025, 0, "1", nullptr, &msg_, 2);
+  ASSERT_GE(rais->TotalReg1(), 1);
+  ASSERT_GE(rais->GetReg1(0).TotalReg2(), 1);
+  const TReg2& g = rais->GetReg1(0).GetReg2(0);
+  EXPECT_EQ(g.CodigoFuncContr, 1);
+  EXPECT_EQ(g.DataDeslig, pl::EncodeDate(2025, 8, 15));
+  EXPECT_DOUBLE_EQ(g.AvisoInden, 6480.0);
+  EXPECT_DOUBLE_EQ(g.FeriasInden, 400.0);
+}
+
 TEST_P(RaisGeracao, MesComDoisLocaisRepartePorDias) {
   // Contract 6 leaves establishment 1 from 15 to 20 March and comes back.
   Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC", pl::VarArrayOf({6, "Pessoa 6", "98765432100"}));

@@ -3,6 +3,7 @@
 // FGTS rounding adjustment on a fresh database (Firebird, and PostgreSQL with
 // FOLHA_PG). The movement records (32) are not built yet: the double gives
 // each worker the FGTS indicator of its last record 32 from a table.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -386,6 +387,22 @@ TEST_P(SefipTrabalhadores, Registro30DasLinhasDoCursor) {
   EXPECT_EQ(Campo(linhas[2], 183, 197), "000000000050000");
   // The provider: its INSS base as remuneration.
   EXPECT_EQ(Campo(linhas[0], 168, 182), "000000000030000");
+}
+
+// The worker's category (positions 52-53): the contract's, or its contract
+// type's when the contract has none (an apprentice type's 07).
+TEST_P(SefipTrabalhadores, Registro30CategoriaDoContratoOuDoTipo) {
+  pl::ExecutarSQLDireto("UPDATE TIPOCONTRATO SET CATEGORIA = 7");
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CATEGORIA = NULL WHERE CODIGOFUNCCONTR = 15");
+  TSefipTrabalhador s;
+  s.Preparar(kId, EncodeDate(2024, 3, 1));
+  s.AbrirArquivo(pasta_.string());
+  s.Caminhar();
+  std::vector<std::string> categorias;
+  for (const auto& l : s.Linhas())
+    if (Campo(l, 33, 43) == "12345678901") categorias.push_back(Campo(l, 52, 53));
+  std::sort(categorias.begin(), categorias.end());
+  EXPECT_EQ(categorias, (std::vector<std::string>{"01", "07"}));
 }
 
 // The rules of record 30 that rest on the run's cursors, one worker each:

@@ -201,6 +201,29 @@ TEST_F(RelatorioPdf, SinkWritesOnePdfPerReportAndHandsTheDatasetsOn) {
   EXPECT_NE(teste_pdf::TextoPdf(Arquivo("saida_2.pdf")).find("tstSegundo"), std::string::npos);
 }
 
+// Page numbers by group: three forms of 2, 1 and 3 pages in one document,
+// each numbered by itself; a group opened twice before a page is one group.
+TEST_F(RelatorioPdf, PageNumbersCountEachGroupOnItsOwn) {
+  EXIGIR_LEITOR_PDF();
+  TnDocumentoPdf doc;
+  for (int paginas : {2, 1, 3}) {
+    doc.NovoGrupoPaginas();
+    doc.NovoGrupoPaginas();
+    for (int i = 0; i < paginas; ++i) {
+      doc.NovaPagina();
+      doc.Texto(40, 40, "Formulário de " + std::to_string(paginas), {8});
+      doc.NumeroPagina(40, 60, {8}, TnAlinhamentoPdf::Esquerda, 300);
+    }
+  }
+  const std::string a = Arquivo("grupos.pdf");
+  doc.Salvar(a);
+  const std::vector<std::string> p = teste_pdf::PaginasPdf(a);
+  ASSERT_EQ(p.size(), 6u);
+  const char* esperado[] = {"Página 1 de 2", "Página 2 de 2", "Página 1 de 1",
+                            "Página 1 de 3", "Página 2 de 3", "Página 3 de 3"};
+  for (std::size_t i = 0; i < p.size(); ++i) EXPECT_NE(p[i].find(esperado[i]), std::string::npos) << i << p[i];
+}
+
 // A fixed-position form on the page API: each text where it was put, in a
 // page of its own size, right alignment inside its width, bars and boxes.
 TEST_F(RelatorioPdf, FixedPositionFormPutsEachTextWhereItWasDrawn) {

@@ -260,6 +260,8 @@ void TnDPGerarImpostoFederal::InserirDebitoFederal() {
   const int empresa = e.FieldByName("CODIGOEMPRESA")->AsInteger();
   const TDateTime compet = DateOf(e.FieldByName("COMPETPERAPUR")->AsDateTime());
   const double valor = RoundValor(e.FieldByName("VALOR")->AsFloat(), 2);
+  // The base the charges were computed on goes with the debit.
+  const double base = RoundValor(e.FieldByName("BASECALCULO")->AsFloat(), 2);
   std::string inscr = ValorParaSQL(std::string());
   std::string tipoInscr = "0";
   std::string obs = ValorParaSQL(std::string());
@@ -293,7 +295,7 @@ void TnDPGerarImpostoFederal::InserirDebitoFederal() {
                              ValorParaSQL(valor, kTipoCampoReal),
                              zero,
                              zero,
-                             zero,
+                             ValorParaSQL(base, kTipoCampoReal),
                              zero,
                              zero,
                              zero,

@@ -15,6 +15,7 @@
 #include "wagebase/dctfweb/nMoxDadosOrganograma.h"
 #include "wagebase/dctfweb/nMoxDadosOutraEmpresa.h"
 #include "wagebase/payroll-records/TiposFolha.h"
+#include "wagebase/shared-rules/DadosGPS.h"
 #include "wagebase/shared-rules/TributosTerceiro.h"
 
 using namespace pl;
@@ -64,6 +65,12 @@ constexpr int kOrdemTiposGPS[] = {1, 2, 11, 3, 4, 9, 10};
 // Complementary tax codes of a CNPJ and their CNO counterparts.
 constexpr int kImpostoCNPJ[] = {2909, 2917, 2950, 2976};
 constexpr int kImpostoCNO[] = {2801, 2810, 2852, 2879};
+
+// The GPS types whose contributions the DCTFWeb declares once the company
+// is in it: the payroll's (normal, 13th salary, complementary payroll), the
+// payments with retention to providers and other companies and the
+// receipts with retention. Labour claims (9) keep their GPS.
+bool TipoGPSPelaDCTFWeb(int tipo) { return tipo != 9; }
 
 // The type is one of the comma-separated codes of the list.
 bool TipoListado(const std::string& lista, int tipo) {
@@ -295,9 +302,26 @@ void TnMoxDPGerarDebitoGPSEmpresa::AlterarImpostoReclamatoria() {
 void TnMoxDPGerarDebitoGPSEmpresa::CarregarDados() {
   TnMoxDPGerarDebitoGPS::CarregarDados();
   TTransacao transacao;
+  // From the DCTFWeb start of the company's phasing group its contributions
+  // are paid by the declaration's DARF: no GPS debit of them is left open
+  // beside the DCTFWeb's (the open ones of an earlier run go all the same).
+  const TDateTime compet = StartOfTheMonth(CarregarDataInicialOuHomologacao(FDataIni, FCodigoPerCalculo));
+  const bool dctfweb = ContribuicoesPelaDCTFWeb(PegarFaseamentoEmpresa(FCodigoEmpresa, compet), compet);
+  bool avisado = false;
   for (int tipo : kOrdemTiposGPS) {
     const bool listado = TipoListado(FTipoGPS, tipo);
-    if (tipo == 9 ? listado : (listado || FTipoGPS.empty())) ProcessarTipoGPS(tipo);
+    if (!(tipo == 9 ? listado : (listado || FTipoGPS.empty()))) continue;
+    if (dctfweb && TipoGPSPelaDCTFWeb(tipo)) {
+      if (!avisado)
+        MsgTree(4,
+                "Empresa " + NomeEmpresa() +
+                    " Guia não gerada. Para a Competência informada a Guia deve ser emitida exclusivamente pela "
+                    "DCTFWEB.",
+                GetEmpItem());
+      avisado = true;
+      continue;
+    }
+    ProcessarTipoGPS(tipo);
   }
   transacao.Commit();
 }
@@ -320,6 +344,12 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarTipoGPS(int ATipoGPS) {
       CarregarDadosGPS(ATipoGPS);
       ProcessarDadosFolhaNorma13(ATipoGPS);
   }
+}
+
+std::string TnMoxDPGerarDebitoGPSEmpresa::NomeEmpresa() const {
+  auto c = ExecutarSQL("SELECT NOMEEMPRESA FROM EMPRESA WHERE CODIGOEMPRESA = :pCodigoEmpresa",
+                       Variant(FCodigoEmpresa));
+  return c->IsEmpty() ? IntToStr(FCodigoEmpresa) : Trim(c->Fields(0)->AsString());
 }
 
 std::string TnMoxDPGerarDebitoGPSEmpresa::GetChaveOrigemCtr() { return PegarChaveOrigemGPS(0); }

@@ -268,6 +268,8 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   // The loading and processing of one GPS type (payroll, payments with
   // retention, receipts with retention).
   virtual void ProcessarTipoGPS(int ATipoGPS);
+  // The company's name for the notices (its code when it has no row).
+  std::string NomeEmpresa() const;
   std::string TextoGPSNorm13(int ATipoGPS) const;
   // The scope codes of the company's judicial INSS process in the period.
   virtual std::string PegarAbrangeciaProcessoJudicialINSSEmpresa(int ACodigoEmpresa, pl::TDateTime ADataFinal,

@@ -23,6 +23,7 @@
 #include "wagebase/dctfweb/nMoxDadosOutraEmpresa.h"
 #include "wagebase/shared-rules/ReceitaAnexoIV.h"
 #include "wagebase/shared-rules/TributosTerceiro.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/run-and-flow/nMoxOCalculoINSSReceita.h"
 #include "wagecore/run-and-flow/nmoxPercentualDevidoGPS.h"
@@ -481,7 +482,13 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
                                       " na tabela GPS");
       }
       const double ent = T2(Val(a, "BaseEntFinanc") * gps->PercEntFinanc / 100);
-      const double terc = T2(Val(a, "BaseParteTerc") * percTerc / 100);
+      // A company whose employer charges go by the eSocial rules recorded
+      // each outside entity's charge on its own, as the receivers compute
+      // them (one revenue code each): the other entities' part is their
+      // sum, not the base times the table's total rate rounded once.
+      const double terc = TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(codEmp, data)
+                              ? R2(Val(a, "ValorParteTerc"))
+                              : T2(Val(a, "BaseParteTerc") * percTerc / 100);
       const double sest = T2(Val(a, "ValorRetencaoSestSenat"));
       const double d = concomitante ? Val(a, "BaseDirAuton") * FPercentAnexoIV : Val(a, "BaseDirAuton");
       double dir;

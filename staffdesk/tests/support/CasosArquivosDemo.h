@@ -297,7 +297,7 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     }                                                                                                          \
                                                                                                                \
     /* The RAIS of 2025 (from eSocial: the file only for checking): the data, then the file; 584 positions */  \
-    /* a line, numbered, a header, one record 1 per establishment (legal nature 2062 at 272-275), one */       \
+    /* a line, numbered, a header, one record 1 per establishment (legal nature 2062, 2054 for the S.A., at 272-275), one */ \
     /* record 2 per contract of the year with its bond (155-156: 10, the apprentice 55), the cause of a */     \
     /* termination (157-158: 11 dismissal, 21 resignation) and the type of the year's admission (135-136), */  \
     /* and the trailer. */                                                                                     \
@@ -318,7 +318,7 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
       ASSERT_EQ(l[i].size(), 584u) << i;                                                                       \
       EXPECT_EQ(std::stoi(l[i].substr(0, 6)), static_cast<int>(i + 1));                                        \
       ++tipos[l[i][22]];                                                                                       \
-      if (l[i][22] == '1') { EXPECT_EQ(l[i].substr(271, 4), "2062") << i; }                                    \
+      if (l[i][22] == '1') { EXPECT_EQ(l[i].substr(271, 4), l[i].substr(23, 4) == "Indu" ? "2054" : "2062") << i; } \
       if (l[i][22] != '2') continue;                                                                           \
       const std::string vinculo = l[i].substr(154, 2), causa = l[i].substr(156, 2);                            \
       if (vinculo == "55") {                                                                                   \
@@ -374,21 +374,25 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
       EXPECT_NE(s.Out.find("Cálculo Patronal eSocial Concluído"), std::string::npos) << s.Out;                 \
       EXPECT_EQ(s.Out.find("não processado"), std::string::npos) << s.Out;                                     \
     }                                                                                                          \
-    /* The GPS of June of each establishment (split 1): the debit of the */                                    \
-    /* month, code 2100/0, holds the employee and employer parts the June */                                   \
-    /* payroll recorded in its tax rows and the other entities' 5.8 % of the */                                \
-    /* employer base. By hand, on the employer base of each establishment: */                                  \
-    /* commerce 20 % + RAT 1 % x FAP 1.0 of 27,968.00 = 5,873.28 and third */                                  \
-    /* parties 5.8 % = 1,622.14, the tax rows each entity's share truncated: */                                \
-    /* 2.5 % 699.20 + 0.2 % 55.93 (55.936) + 1 % 279.68 + 1.5 % 419.52 + 0.6 % */                              \
-    /* 167.80 (167.808) = 1,622.13; industry 20 % + RAT 3 % of 18,200.00 = */                                  \
+    /* The GPS of June of each establishment (split 1). The demo companies */                                  \
+    /* are of eSocial group 1: from 08/2018 their contributions go by */                                        \
+    /* DCTFWeb, so the run records no GPS debit and says why. Without a */                                     \
+    /* phasing group (a company outside eSocial) the GPS stays: the debit of */                                \
+    /* the month, code 2100/0, holds the employee and employer parts the June */                               \
+    /* payroll recorded in its tax rows and the other entities' charges each */                                \
+    /* entity's on its own, as the tax rows hold them. By hand, on the */                                      \
+    /* employer base of each establishment: commerce 20 % + RAT 1 % x FAP */                                   \
+    /* 1.0 of 27,968.00 = 5,873.28 and the third parties each entity's share */                                \
+    /* truncated: 2.5 % 699.20 + 0.2 % 55.93 (55.936) + 1 % 279.68 + 1.5 % */                                  \
+    /* 419.52 + 0.6 % 167.80 (167.808) = 1,622.13 (5.8 % of the base rounded */                                \
+    /* once would be 1,622.14); industry 20 % + RAT 3 % of 18,200.00 = */                                      \
     /* 4,186.00 and 1,055.60 (head office), of 9,700.00 = 2,231.00 and 562.60 */                               \
     /* (branch), exact in both. */                                                                             \
     struct TGPSDemo {                                                                                          \
       int empresa, estab;                                                                                      \
       double base, parteEmpresa, terceiros, terceirosLinhas;                                                   \
     };                                                                                                         \
-    const TGPSDemo gpsDemo[] = {{1, 1, 27968.00, 5873.28, 1622.14, 1622.13},                                   \
+    const TGPSDemo gpsDemo[] = {{1, 1, 27968.00, 5873.28, 1622.13, 1622.13},                                   \
                                 {2, 1, 18200.00, 4186.00, 1055.60, 1055.60},                                   \
                                 {2, 2, 9700.00, 2231.00, 562.60, 562.60}};                                     \
     /* One GPS run, the debit it recorded and the sums of the tax rows. */                                     \
@@ -439,6 +443,22 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
       EXPECT_EQ(std::llround(r.outras * 100), std::llround(k.terceirosLinhas * 100));                          \
     };                                                                                                         \
     for (const TGPSDemo& k : gpsDemo) {                                                                        \
+      SCOPED_TRACE("GPS pela DCTFWeb " + std::to_string(k.empresa) + "/" + std::to_string(k.estab));           \
+      s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnMoxDPGerarDebitoGPSEmpresa --db " + \
+                Especificacao() + " pCodigoEmpresa=" + std::to_string(k.empresa) + " pCodigoEstab=" +          \
+                std::to_string(k.estab) + " pDataInicial=01/06/2025 pDataFinal=30/06/2025 --yes");             \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      EXPECT_NE(s.Out.find("Guia não gerada. Para a Competência informada a Guia deve ser emitida exclusivamente" \
+                           " pela DCTFWEB."),                                                                  \
+                std::string::npos)                                                                             \
+          << s.Out;                                                                                            \
+      Ler([&] {                                                                                                \
+        EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM DEBITOGPS WHERE CODIGOEMPRESA = " +                    \
+                                  std::to_string(k.empresa))->Fields(0)->AsInteger(), 0);                      \
+      });                                                                                                      \
+    }                                                                                                          \
+    Ler([&] { pl::ExecutarSQLDireto("UPDATE ESOCIALCFG SET FASEAMENTO = 0"); });                               \
+    for (const TGPSDemo& k : gpsDemo) {                                                                        \
       SCOPED_TRACE("GPS " + std::to_string(k.empresa) + "/" + std::to_string(k.estab));                        \
       conferirGPS(k);                                                                                          \
     }                                                                                                          \
@@ -473,6 +493,15 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
       });                                                                                                      \
       conferirGPS(gpsDemo[2]);                                                                                 \
     }                                                                                                          \
+    /* Back to the demo's group 1: the GPS debits of June go again. */                                         \
+    Ler([&] { pl::ExecutarSQLDireto("UPDATE ESOCIALCFG SET FASEAMENTO = 1"); });                               \
+    for (const TGPSDemo& k : gpsDemo) {                                                                        \
+      s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnMoxDPGerarDebitoGPSEmpresa --db " + \
+                Especificacao() + " pCodigoEmpresa=" + std::to_string(k.empresa) + " pCodigoEstab=" +          \
+                std::to_string(k.estab) + " pDataInicial=01/06/2025 pDataFinal=30/06/2025 --yes");             \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    }                                                                                                          \
+    Ler([&] { EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM DEBITOGPS")->Fields(0)->AsInteger(), 0); });     \
                                                                                                                \
     /* The DCTFWeb debits of June, of the employer charges calculated above: */                                \
     /* the debits screen of each company. */                                                                   \

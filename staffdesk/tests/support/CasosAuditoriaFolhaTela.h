@@ -172,7 +172,7 @@ class CasosAuditoriaFolhaTela : public ::testing::Test {
     EXPECT_TRUE(t.Item("pCodigoPerCalculo").Requerid);                                                           \
     /* A competence audit ticked last clears the accounting ones; a node ticks its children. */                  \
     t.SetControlValues("pAuditoria", "940;500");                                                                 \
-    EXPECT_EQ(t.Param("pAuditoria"), "500;501;502;503;504;505;506");                                             \
+    EXPECT_EQ(t.Param("pAuditoria"), "500;501;502;503;504;505;506;507");                                             \
     EXPECT_TRUE(t.Item("pCompetIni").Requerid);                                                                  \
     t.SetControlValues("pAuditoria", "700");                                                                     \
     EXPECT_EQ(t.Param("pAuditoria"), "700;720;721;722;710");                                                     \

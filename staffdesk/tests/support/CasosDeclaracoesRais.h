@@ -310,6 +310,34 @@ class CasosDeclaracoesRais : public teste_tela_pasta::TelaComPastaFixture {
     }                                                                                                             \
   }                                                                                                               \
                                                                                                                   \
+  /* Only an admission of the base year needs a RAIS admission type: one of an earlier year, or none recorded, */ \
+  /* goes out with "00" at 135-136 and no refusal. */                                                              \
+  TEST_F(Fixture, DeclRaisArquivoTipoDeAdmissaoSoDaAdmissaoDoAnoBase) {                                           \
+    pl::ExecutarSQLDireto("UPDATE RAISREG2 SET TIPOADMRAIS = 0, DATAADMTRANSF = DATE '2015-06-01' "               \
+                          "WHERE CODIGOFUNCCONTR <> 8");                                                          \
+    pl::ExecutarSQLDireto("UPDATE RAISREG2 SET TIPOADMRAIS = 0, DATAADMTRANSF = NULL WHERE CODIGOFUNCCONTR = 8"); \
+    auto [linhas, erro] = Rodar("TnmoxDPRais", Base());                                                           \
+    ASSERT_EQ(erro, "");                                                                                          \
+    EXPECT_FALSE(Contem(linhas, "sem o tipo de admissão"));                                                       \
+    EXPECT_TRUE(Contem(linhas, "CARLA: data de admissão não informada"));                                         \
+    const auto l = Linhas(Ler(Arquivo("RAIS2019.TXT")));                                                          \
+    ASSERT_EQ(l.size(), 10u);                                                                                     \
+    int empregados = 0;                                                                                           \
+    for (const std::string& x : l) {                                                                              \
+      if (x.substr(22, 1) != "2") continue;                                                                       \
+      ++empregados;                                                                                               \
+      EXPECT_EQ(x.substr(134, 2), "00") << x.substr(0, 40);                                                       \
+      EXPECT_TRUE(x.substr(126, 8) == "00000000" || x.substr(130, 4) == "2015") << x.substr(126, 8);              \
+    }                                                                                                             \
+    EXPECT_EQ(empregados, 6);                                                                                     \
+    /* The same worker admitted in the base year without a type is refused. */                                    \
+    pl::ExecutarSQLDireto("UPDATE RAISREG1 SET ENTREGUE = '0'");                                                  \
+    pl::ExecutarSQLDireto("UPDATE RAISREG2 SET DATAADMTRANSF = DATE '2019-02-01' WHERE CODIGOFUNCCONTR = 8");     \
+    auto [l2, e2] = Rodar("TnmoxDPRais", Base());                                                                 \
+    EXPECT_EQ(e2.rfind("Arquivo da RAIS não gerado: 1 código(s) obrigatório(s) não informado(s)", 0), 0u) << e2;  \
+    EXPECT_TRUE(Contem(l2, "contrato 8 - CARLA: admitido em 01/02/2019 sem o tipo de admissão")) << e2;           \
+  }                                                                                                               \
+                                                                                                                  \
   /* From base year 2023 the RAIS comes from eSocial: the file only when asked for checking, and the notice says so. */\
   TEST_F(Fixture, DeclRaisArquivoDesde2023SoParaConferencia) {                                                    \
     auto [l1, e1] = Rodar("TnmoxDPRais", Com(Base(), {{"AnoBase", "2023"}}));                                     \
@@ -369,6 +397,22 @@ class CasosDeclaracoesRais : public teste_tela_pasta::TelaComPastaFixture {
 // The whole Negativa file, byte for byte, against a golden file written by
 // hand from the record tables.
 #define CASOS_DECL_RAIS_ARQUIVO_GOLDEN(Fixture)                                                                  \
+  /* The problems' heading comes with its problems: a file without any */                                      \
+  /* lists no empty heading. */                                                                                  \
+  TEST_F(Fixture, DeclRaisArquivoTituloDeProblemasSoComProblemas) {                                              \
+    auto [comProblemas, erro] = Rodar("TnmoxDPRais", Base());                                                    \
+    ASSERT_EQ(erro, "");                                                                                         \
+    EXPECT_TRUE(Contem(comProblemas, "5 Empresas com Problemas na Geração da Rais"));                            \
+    EXPECT_TRUE(Contem(comProblemas, "BRUNO SEM CPF: CPF não informado"));                                       \
+    pl::ExecutarSQLDireto("UPDATE RAISREG1 SET EMAIL = 'rh@empresa.com.br', OPTANTESIMPLES = 1");                \
+    pl::ExecutarSQLDireto("UPDATE RAISREG2 SET CPFEMPREG = 52998224725, DATANASC = DATE '1990-05-17', "          \
+                          "DATAADMTRANSF = COALESCE(DATAADMTRANSF, DATE '2018-01-02')");                         \
+    auto [semProblemas, erro2] = Rodar("TnmoxDPRais", Base());                                                   \
+    ASSERT_EQ(erro2, "");                                                                                        \
+    EXPECT_FALSE(Contem(semProblemas, "Empresas com Problemas na Geração da Rais"));                             \
+    EXPECT_TRUE(Contem(semProblemas, "5 " + Arquivo("RAIS2019.TXT")));                                          \
+  }                                                                                                              \
+                                                                                                                 \
   TEST_F(Fixture, DeclRaisArquivoNegativaIgualAoGolden) {                                                        \
     auto [linhas, erro] = Rodar("TnmoxDPRais", Com(Base(), {{"TipoRais", "1"}, {"pConsidEntregue", ""}}));       \
     ASSERT_EQ(erro, "");                                                                                         \

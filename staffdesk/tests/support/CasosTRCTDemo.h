@@ -90,13 +90,14 @@ TEST_F(Fixture, TRCTDemoTheFormOfEachTerminationCarriesItsRecordedEvents) {     
       {2, 3150.00, 183.75, 2966.25,                                                                                   \
        {"98.765.432/0002-79 Indústria Demonstração S.A.", "Rua das Indústrias, 500 Distrito Industrial",             \
         "Campinas SP 13050-000 2599399", "120.00000.09-8 Tatiane Melo Araújo", "Rua das Flores, 90 Centro",           \
-        "São Paulo SP 01001-000 1000009 / 109 / SP", "372.015.849-79 14/02/2000", "Empregado Pedido de demissão",     \
+        "São Paulo SP 01001-000 1000009 / 109 / SP", "372.015.849-79 14/02/2000", "1 Pedido de demissão 2.100,00",    \
         "02/05/2023 16/07/2025 15/08/2025 SJ1", "000002 44.555.666/0001-81 - Sindicato dos Metalúrgicos de "          \
-        "Demonstração"}},                                                                                             \
+        "Demonstração", "50 400 Saldo de Salário", "63 402 13º Salário Proporcional", "112 800 INSS"}},               \
       {3, 12180.00, 359.46, 11820.54,                                                                                 \
        {"98.765.432/0002-79 Indústria Demonstração S.A.", "120.00000.10-1 Gustavo Henrique Prado",                    \
-        "Rua das Flores, 100 Centro", "946.128.350-42 30/10/1987", "Empregado Dispensa sem justa causa",              \
-        "03/07/2017 15/08/2025 15/08/2025 SJ2"}},                                                                     \
+        "Rua das Flores, 100 Centro", "946.128.350-42 30/10/1987", "1 Dispensa sem justa causa 0,00",                 \
+        "03/07/2017 15/08/2025 15/08/2025 SJ2", "69 401 Aviso Prévio Indenizado", "69 408 Aviso Prévio Proporcional", \
+        "71 406 Férias Indenizadas do Aviso Prévio"}},                                                                \
   };                                                                                                                  \
   for (std::size_t i = 0; i < std::size(casos); ++i) {                                                                \
     const auto& c = casos[i];                                                                                         \
@@ -104,6 +105,8 @@ TEST_F(Fixture, TRCTDemoTheFormOfEachTerminationCarriesItsRecordedEvents) {     
     /* In the contracts' order, one page each. */                                                                     \
     const std::string t = teste_trct::Compacto(paginas[i]);                                                           \
     for (const std::string& campo : c.Campos) EXPECT_NE(t.find(campo), std::string::npos) << campo << "\n" << t;      \
+    /* Each term numbered by itself. */                                                                               \
+    EXPECT_NE(t.find("Página 1 de 1"), std::string::npos) << t;                                                       \
     /* Every earning and deduction recorded, on its line with its value. */                                           \
     std::vector<teste_trct::TEventoGravado> gravados;                                                                 \
     Ler([&] {                                                                                                         \

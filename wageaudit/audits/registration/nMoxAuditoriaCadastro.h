@@ -2,7 +2,8 @@
 // The registration audits: work schedules (201), the employee histories
 // (101 to 105), the terminations (401, 402) and the employee documents,
 // street types and driver exams (501 to 503), and the dependants and
-// beneficiaries without CPF (504 to 506).
+// beneficiaries without CPF (504 to 506), and the contracts whose SEFIP
+// category disagrees with their contract type's (507).
 #include <string>
 
 #include "wageaudit/framework/nMoxAuditoria.h"
@@ -44,6 +45,7 @@ FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaFuncionarioExameToxicologico, "Exame Toxi
 
 FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaDependente, "Inscrição Federal Dependente", "TnMoxDMDependente")
 FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaPensaoJudicial, "Inscrição Federal Pensão Judicial", "TnMoxDMPensaoJud")
+FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaFuncionarioCategoria, "Categoria SEFIP X Tipo de Contrato", "TnMoxDMFuncContrato")
 FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaPensaoJudicialTerceiro, "Inscrição Federal Pensão Judicial Terceiro",
                          "TnMoxDMPensaoJudTerc")
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Params.h"
 #include "platform/db/ExecutarSQL.h"
@@ -48,6 +50,34 @@ void TnMoxAuditoriaFuncionarioOrgaoEmissor::Executar(const pl::TParams& AParams)
                    "Empresa: " + Str(ds, "CODIGOEMPRESA") + " Cadastro Geral: " + Str(ds, "CODIGOFUNCPESSOA") +
                        " Cadastro do Empregado: " + Str(ds, "CODIGOFUNCCONTR") + "  " + documentos[g].mensagem,
                    {pl::Variant(Int(ds, "CODIGOFUNCPESSOA"))});
+}
+
+// Contracts in force whose SEFIP category is not the one their contract type
+// sets (a type without category sets none): the SEFIP declares the
+// contract's.
+void TnMoxAuditoriaFuncionarioCategoria::Executar(const pl::TParams& AParams) {
+  const std::string filtro = Filtro("FC.CodigoEmpresa", Empresas(AParams), "FL.CodigoEstab", AParams);
+  auto ds = pl::ExecutarSQL(
+      "Select FC.CodigoEmpresa, FC.CodigoFuncContr, FC.Categoria, TC.CodigoTipoContr, TC.DescrTipoContr, "
+      "TC.Categoria as CategoriaTipo from FuncContrato FC join TipoContrato TC on TC.CodigoTipoContr = "
+      "FC.CodigoTipoContr join FuncLocal FL on FL.CodigoEmpresa = FC.CodigoEmpresa and FL.CodigoFuncContr = "
+      "FC.CodigoFuncContr and FL.DataTransf = (Select Max(FLa.DataTransf) from FuncLocal FLa where "
+      "FLa.CodigoEmpresa = FL.CodigoEmpresa and FLa.CodigoFuncContr = FL.CodigoFuncContr and FLa.DataTransf <= "
+      ":pDataBase) where FC.DataDem is null and TC.Categoria is not null and TC.Categoria <> 0 and "
+      "(FC.Categoria is null or FC.Categoria <> TC.Categoria)" +
+          filtro + " order by 1, 2",
+      pl::Variant::FromDate(Data(AParams, "pCompetFin")));
+  for (pl::TnClientDataSet& d = *ds; !d.Eof(); d.Next()) {
+    auto cat = [&](const char* c) {
+      const pl::TField* f = d.FieldByName(c);
+      return f->IsNull() ? std::string("vazia") : pl::FormatFloat("00", f->AsInteger());
+    };
+    AddResultado(Int(d, "CODIGOEMPRESA"), 0,
+                 "Empresa: " + Str(d, "CODIGOEMPRESA") + " Cadastro do Empregado: " + Str(d, "CODIGOFUNCCONTR") +
+                     "  Categoria SEFIP " + cat("CATEGORIA") + " diferente da categoria " + cat("CATEGORIATIPO") +
+                     " do tipo de contrato " + Str(d, "CODIGOTIPOCONTR") + " - " + pl::Trim(Str(d, "DESCRTIPOCONTR")),
+                 {pl::Variant(Int(d, "CODIGOFUNCCONTR"))});
+  }
 }
 
 void TnMoxAuditoriaHistoricoTipoLogradouro::Executar(const pl::TParams& AParams) {

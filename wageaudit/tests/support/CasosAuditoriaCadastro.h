@@ -342,6 +342,36 @@ TEST_P(CasosAuditoriaCadastro, OrgaoEmissorPorDocumentoEContratoAtivo) {
   EXPECT_TRUE(Achados(b, *Parametros("1", "2"), 1, 1).empty());
 }
 
+// 507: the apprentice type's category is 07; a contract of it recorded with
+// 01 (the SEFIP would declare an ordinary employee) or without category is
+// listed, one of 07 is not, nor a contract of a type without category or a
+// dismissed one.
+TEST_P(CasosAuditoriaCadastro, CategoriaDoContratoDiferenteDaDoTipo) {
+  Sql("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR, CATEGORIA) VALUES (2, 'Aprendiz', '1', 7)");
+  Sql("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR) VALUES (3, 'Sem categoria', '1')");
+  for (int contrato : {3, 4, 5, 6, 7}) {
+    TContratoTeste c;
+    c.Contrato = contrato;
+    c.TipoContrato = contrato == 6 ? 3 : 2;
+    if (contrato == 7) c.DataDem = pl::EncodeDate(2023, 1, 31);
+    fab_.Contrato(c);
+  }
+  Sql("UPDATE FUNCCONTRATO SET CATEGORIA = 7 WHERE CODIGOFUNCCONTR = 4");
+  Sql("UPDATE FUNCCONTRATO SET CATEGORIA = NULL WHERE CODIGOFUNCCONTR = 5");
+  TnMoxAuditoriaFuncionarioCategoria a;
+  EXPECT_EQ(Achados(a, *Parametros(), 1, 1),
+            (std::vector<TAchado>{
+                {0, "Empresa: 1 Cadastro do Empregado: 3  Categoria SEFIP 01 diferente da categoria 07 do tipo de "
+                    "contrato 2 - Aprendiz"},
+                {0, "Empresa: 1 Cadastro do Empregado: 5  Categoria SEFIP vazia diferente da categoria 07 do tipo de "
+                    "contrato 2 - Aprendiz"}}));
+  EXPECT_EQ(a.Resultados()[0]->ChaveRegistro()[0].AsInteger(), 3);
+  // In the audit run by its code, in the employees' group.
+  auto b = CriarAuditoria("TnMoxAuditoriaFuncionarioCategoria");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(Achados(*b, *Parametros(), 1, 1).size(), 2u);
+}
+
 TEST_P(CasosAuditoriaCadastro, TipoLogradouroPelasAnotacoesDoPeriodo) {
   Sql("INSERT INTO ANOTACAO (CODIGOANOT, DESCRANOT) VALUES (1, 'Revisar Logradouro')");
   Sql("INSERT INTO ANOTACAO (CODIGOANOT, DESCRANOT) VALUES (2, 'Outra')");

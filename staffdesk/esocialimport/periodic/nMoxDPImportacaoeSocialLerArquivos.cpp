@@ -312,6 +312,8 @@ void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::s
   int recusados = 0;
   try {
     pl::TTransacao t(pl::nDMConexao(), 1);
+    // Another run's batch of the company commits first; this one then meets its rows.
+    TravarImportacaoEmpresa(pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0));
     if (FAreaTrabalhoImportacao == "1") {
       // The staged rows the batch's records meet, read once per table.
       TnGravadasLoteImportacao gravadas;

@@ -11,6 +11,7 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -276,6 +277,73 @@ TEST_F(RelaymonServidor, ConexoesSemChaveNaoContamEExpiram) {
     ::close(fd);
   }
   EXPECT_EQ(srv_->ConnectionCount(), 1);
+}
+
+// Seventy peers that send one byte of a request head a second (each read
+// well inside the per-read limit) and a reconnect loop, for a few seconds:
+// calls with the key on new connections are still answered, and a slow head
+// is cut once its whole deadline passes.
+TEST_F(RelaymonServidor, ClientesLentosEReconexoesNaoTomamAsVagas) {
+  std::atomic<bool> fim{false};
+  std::vector<int> lentos;
+  for (int i = 0; i < 70; ++i) {
+    const int fd = Conectar(porta_);
+    ASSERT_GE(fd, 0);
+    lentos.push_back(fd);
+  }
+  std::atomic<int> cortados{0};
+  std::thread gotejar([&] {
+    const std::string cabeca = "POST /root/IEscrituracaoService/Status HTTP/1.1\r\nHost: x\r\n";
+    for (std::size_t b = 0; !fim && b < cabeca.size(); ++b) {
+      for (int& fd : lentos) {
+        if (fd < 0) continue;
+        if (::send(fd, cabeca.data() + b, 1, MSG_NOSIGNAL) != 1) {
+          ::close(fd);
+          fd = -1;
+          ++cortados;
+        }
+      }
+      for (int i = 0; i < 10 && !fim; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  std::thread reconectar([&] {
+    std::vector<int> abertos;
+    while (!fim) {
+      const int fd = Conectar(porta_);
+      if (fd >= 0) abertos.push_back(fd);
+      if (abertos.size() > 40) {
+        ::close(abertos.front());
+        abertos.erase(abertos.begin());
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    for (int fd : abertos) ::close(fd);
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  int respondidas = 0;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(7);
+  for (int i = 0; i < 8 && std::chrono::steady_clock::now() < limite; ++i) {
+    const int st = ComoTrabalhador(fila_, [&] {
+      try {
+        TClienteEscrituracao c("127.0.0.1", porta_, kChave);
+        return c.Chamar("Status", "{\"AIdServico\":1}", nullptr).first;
+      } catch (const std::exception&) {
+        return -1;
+      }
+    });
+    if (st == 200) ++respondidas;
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  }
+  // A head still unfinished after the deadline (5 s) is closed by the monitor.
+  for (int i = 0; i < 30 && cortados < static_cast<int>(lentos.size()); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  fim = true;
+  gotejar.join();
+  reconectar.join();
+  for (int fd : lentos)
+    if (fd >= 0) ::close(fd);
+  EXPECT_EQ(respondidas, 8);
+  EXPECT_EQ(cortados.load(), 70);
 }
 
 // A request body above 1 MB gets 413 and a log line above 32 KB gets 400;

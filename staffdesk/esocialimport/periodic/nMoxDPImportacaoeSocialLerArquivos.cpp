@@ -175,6 +175,20 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
         FCodigoEmpresaDownload, hoje, TnMoxUtilLogExecImportacaoXML::ProximaSequencia(FCodigoEmpresaDownload, hoje));
     AUtilLogExecImportacaoXML->InsereLogExecImportacaoXML(pl::Now());
   }
+  // The failed files' archive, once, in the run's output folder; the
+  // summary says where it is.
+  bool arquivado = false;
+  auto arquivar = [&] {
+    if (arquivado || Param("pLimparArquivosTemporarios") != "1") return;
+    arquivado = true;
+    auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual();
+    if (!d) return;
+    if (d->CodigoEmpresa == 0) d->CodigoEmpresa = pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0);
+    d->CompactarArquivosXMLErro();
+    if (!d->DiretorioArquivoErroZip().empty() && FAVisos)
+      FAVisos->AddInformacao("Cópias dos arquivos XML com erro da empresa " + std::to_string(d->CodigoEmpresa) +
+                             " gravadas em " + d->DiretorioArquivoErroZip() + ".");
+  };
   auto fechamento = [&] {
     if (AUtilLogExecImportacaoXML) {
       if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual())
@@ -182,7 +196,7 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
           AUtilLogExecImportacaoXML->InsereLogExecImportacaoXMLMsg(e->NomeArquivo, e->Evento, e->MsgErro);
     }
     if (Param("pLimparArquivosTemporarios") == "1") {
-      if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual()) d->CompactarArquivosXMLErro();
+      arquivar();
       listador.Clear();
     }
     if (AUtilLogExecImportacaoXML) {
@@ -228,6 +242,7 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
     }
     if (!lote.empty()) processar();
     AvisarResultado();
+    arquivar();
     FAVisos->Listar();
   } catch (...) {
     // Stopped: the batches committed before stay, and the clerk is told.

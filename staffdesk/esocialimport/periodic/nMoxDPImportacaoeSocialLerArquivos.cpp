@@ -420,6 +420,15 @@ void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho)
       .SetSequenciaImportacao(FSequenciaImportacao)
       .SetImportacaoAutomatizada(FImportacaoAutomatizada);
   FEventoeSocial->Executar();
+  // Another employer's file: left where it is, named and counted.
+  if (const auto* leitor = FEventoeSocial->GetEventoBase(); leitor && leitor->EmpregadorRecusado()) {
+    const auto ini = conteudo.find("<nrInsc>"), fim = conteudo.find("</nrInsc>");
+    const std::string inscricao =
+        ini != std::string::npos && fim != std::string::npos && fim > ini ? pl::Trim(conteudo.substr(ini + 8, fim - ini - 8))
+                                                                          : std::string();
+    FIgnorados.push_back(Nome(caminho) + " : o empregador do arquivo (inscrição " + inscricao + ") não é o da empresa " +
+                         pl::Trim(Param("pCodigoEmpresa")) + ".");
+  }
 }
 
 }  // namespace staffdesk

@@ -255,6 +255,41 @@ TEST_P(LerArquivoseSocialDemo, MortaOuInterrompidaArquivosEGravacaoConferem) {
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLARQUIVOLOTE"), 0);
 }
 
+// A file of another employer (company 2's inscription) is ignored by name
+// and counted: alone, nothing was imported and the run says so with an
+// error; beside a good file, the good one is imported and the run ends well.
+TEST_P(LerArquivoseSocialDemo, ArquivoDeOutroEmpregadorContadoENomeado) {
+  auto outro = Fechamento(5);
+  outro.replace(outro.find("<nrInsc>12345678</nrInsc>"), 25, "<nrInsc>98765432</nrInsc>");
+  const path so = pasta_ / "so";
+  const path junto = pasta_ / "junto";
+  Gravar(so / "outro.xml", outro);
+  Gravar(junto / "outro.xml", outro);
+  Gravar(junto / "bom.xml", Fechamento(6));
+  auto comando = [&](const path& pasta) {
+    return "run TnMoxDPImportacaoeSocialLerArquivos --db " + Especificacao() +
+           " --var gCodigoEmpresaAtiva=1 pCodigoEmpresa=1 pEventos=1299 pDiretorio=" + pasta.string() +
+           " pAreaTrabalhoImportacao=1";
+  };
+  auto [codigo, saida] = Rodar(comando(so));
+  EXPECT_EQ(codigo, 1) << saida;
+  EXPECT_NE(saida.find("Nenhum arquivo XML foi importado: 0 arquivos importados, 0 recusados, 1 ignorado."),
+            std::string::npos)
+      << saida;
+  EXPECT_NE(saida.find("Arquivo XML ignorado: outro.xml : o empregador do arquivo (inscrição 98765432) não é o da "
+                       "empresa 1."),
+            std::string::npos)
+      << saida;
+  EXPECT_EQ(saida.find("sucesso"), std::string::npos) << saida;
+  EXPECT_TRUE(std::filesystem::exists(so / "outro.xml"));
+  std::tie(codigo, saida) = Rodar(comando(junto));
+  EXPECT_EQ(codigo, 0) << saida;
+  EXPECT_NE(saida.find("1 arquivo importado, 0 recusados, 1 ignorado."), std::string::npos) << saida;
+  EXPECT_TRUE(std::filesystem::exists(junto / "outro.xml"));
+  EXPECT_TRUE(std::filesystem::exists(junto / "Importados" / "bom.xml"));
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 1);
+}
+
 // Imports of one folder, and of copies of it, run at once: every
 // remuneration is staged once with its item, each run's counts add up to
 // the files it listed, and the runs' imports together to the files.

@@ -290,6 +290,37 @@ TEST_P(LerArquivoseSocialDemo, ArquivoDeOutroEmpregadorContadoENomeado) {
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 1);
 }
 
+// A remuneration under the payments' namespace, and one whose CPF's check
+// digits are wrong, are refused naming the file and the element; nothing
+// of them is staged and they stay in the folder.
+TEST_P(LerArquivoseSocialDemo, NamespaceTrocadoECPFInvalidoRecusados) {
+  const path xml = pasta_ / "xml";
+  std::string trocado = Remuneracao(1);
+  trocado.replace(trocado.find("evt/evtRemun/"), 13, "evt/evtPgtos/");
+  std::string cpf = Remuneracao(2);
+  cpf.replace(cpf.find("11122233396"), 11, "11122233395");
+  Gravar(xml / "trocado.xml", trocado);
+  Gravar(xml / "cpf.xml", cpf);
+  Gravar(xml / "bom.xml", Remuneracao(3));
+  const auto [codigo, saida] =
+      Rodar("run TnMoxDPImportacaoeSocialLerArquivos --db " + Especificacao() +
+            " --var gCodigoEmpresaAtiva=1 pCodigoEmpresa=1 pEventos=\"1200;1210\" pDiretorio=" + xml.string() +
+            " pAreaTrabalhoImportacao=1");
+  EXPECT_EQ(codigo, 1) << saida;
+  EXPECT_NE(saida.find("1 arquivo importado, 2 recusados, 0 ignorados."), std::string::npos) << saida;
+  EXPECT_NE(saida.find("trocado.xml Evento: S-1200. O elemento evtRemun não corresponde ao namespace do arquivo "
+                       "(http://www.esocial.gov.br/schema/evt/evtPgtos/v_S_01_03_00)."),
+            std::string::npos)
+      << saida;
+  EXPECT_NE(saida.find("cpf.xml Evento: S-1200. CPF inválido no elemento cpfTrab: \"11122233395\""),
+            std::string::npos)
+      << saida;
+  EXPECT_TRUE(std::filesystem::exists(xml / "trocado.xml"));
+  EXPECT_TRUE(std::filesystem::exists(xml / "cpf.xml"));
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLREMUNERACAO"), 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLPAGAMENTOS"), 0);
+}
+
 // Imports of one folder, and of copies of it, run at once: every
 // remuneration is staged once with its item, each run's counts add up to
 // the files it listed, and the runs' imports together to the files.

@@ -1,9 +1,13 @@
 #include "relaymon/monitor/EscrituracaoServer.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <iostream>
 #include <utility>
 
 #include <boost/asio.hpp>
@@ -129,8 +133,20 @@ bool ChaveServicoValida(const std::string& chave) {
 
 std::string LerChaveServico() {
   pl::TnConfig cfg;
-  // Accepted encrypted (cifra:v1:) as well.
-  std::string chave = pl::DecifrarSegredo(cfg.GetString("ChaveServicoMonitor"), "ChaveServicoMonitor");
+  // Accepted encrypted (cifra:v1:) as well; one in the clear in a file
+  // others may read is pointed out, as the connection file's password is.
+  const std::string guardada = cfg.GetString("ChaveServicoMonitor");
+  const std::string arquivo = pl::ArquivoINIProduto();
+  struct stat st {};
+  if (!guardada.empty() && !pl::SegredoCifrado(guardada) && ::stat(arquivo.c_str(), &st) == 0 &&
+      (st.st_mode & 077) != 0) {
+    char modo[8];
+    std::snprintf(modo, sizeof modo, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    std::cerr << "aviso: o arquivo " << arquivo << " guarda a chave do serviço de monitoramento "
+              << "(ChaveServicoMonitor) em claro e pode ser lido por outros usuários (permissão " << modo
+              << "); grave-a cifrada (cifra:v1:) ou ajuste a permissão para 0600.\n";
+  }
+  std::string chave = pl::DecifrarSegredo(guardada, "ChaveServicoMonitor");
   if (!ChaveServicoValida(chave))
     throw std::runtime_error(
         "A chave do serviço de monitoramento (ChaveServicoMonitor, seção Configuracao) está ausente ou inválida.");
@@ -213,6 +229,7 @@ void TnMoxEscrituracaoServer::Impl::Aceitar() {
       std::this_thread::sleep_for(std::chrono::milliseconds(falta ? 100 : 10));
       continue;
     }
+    ::fcntl(s.native_handle(), F_SETFD, FD_CLOEXEC);  // not inherited by a worker started meanwhile
     Recolher(false);
     {
       // Too many without the key: the oldest of them (the first in the
@@ -475,6 +492,8 @@ TnMoxEscrituracaoServer::TnMoxEscrituracaoServer(TFilaUI& fila, TnMoxEscrituraca
       throw std::runtime_error("porta inválida: \"" + opcoes.Porta + "\"");
     tcp::endpoint ep(asio::ip::make_address(opcoes.Endereco), static_cast<unsigned short>(porta));
     d_->acc.open(ep.protocol());
+    // The workers the monitor starts do not inherit its port.
+    ::fcntl(d_->acc.native_handle(), F_SETFD, FD_CLOEXEC);
     d_->acc.set_option(tcp::acceptor::reuse_address(true));
     d_->acc.bind(ep);
     d_->acc.listen(64);

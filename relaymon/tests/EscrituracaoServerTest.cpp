@@ -2,6 +2,8 @@
 // connection count, two clients at once and the port errors.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <arpa/inet.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -14,11 +16,15 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <sstream>
+#include <iostream>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/core/Config.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -344,6 +350,64 @@ TEST_F(RelaymonServidor, ClientesLentosEReconexoesNaoTomamAsVagas) {
     if (fd >= 0) ::close(fd);
   EXPECT_EQ(respondidas, 8);
   EXPECT_EQ(cortados.load(), 70);
+}
+
+// The listening socket and a served connection are closed on exec: a worker
+// the monitor starts inherits neither.
+TEST_F(RelaymonServidor, SocketsDoMonitorNaoHerdadosPelosTrabalhadores) {
+  TClienteEscrituracao c("127.0.0.1", porta_, kChave);
+  EXPECT_EQ(ComoTrabalhador(fila_, [&] { return c.Chamar("Status", "{\"AIdServico\":1}", nullptr); }).first, 200);
+  int escuta = 0, atendidas = 0;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(e.path().filename().string());
+    sockaddr_in a{};
+    socklen_t n = sizeof a;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0 || a.sin_family != AF_INET ||
+        std::to_string(ntohs(a.sin_port)) != porta_)
+      continue;
+    int ouvindo = 0;
+    socklen_t t = sizeof ouvindo;
+    ::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &ouvindo, &t);
+    ++(ouvindo ? escuta : atendidas);
+    EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << (ouvindo ? "escuta" : "conexão atendida");
+  }
+  EXPECT_EQ(escuta, 1);
+  EXPECT_GE(atendidas, 1);
+}
+
+// The key in the clear in a settings file others may read is pointed out,
+// as the connection file's password is; encrypted, or in a file of the
+// owner's alone, it is not.
+TEST(RelaymonChave, ChaveEmClaroNumArquivoLegivelAvisada) {
+  char modelo[] = "/tmp/relaymon-chave-XXXXXX";
+  ASSERT_NE(::mkdtemp(modelo), nullptr);
+  const std::filesystem::path ini = std::filesystem::path(modelo) / "folha.ini";
+  std::ofstream(ini) << "[Configuracao]\nChaveServicoMonitor=" << kChave << "\n";
+  const std::string antes = pl::ArquivoINIProduto();
+  pl::SetArquivoINIProduto(ini.string());
+  auto avisos = [&] {
+    std::stringstream capturado;
+    auto* velho = std::cerr.rdbuf(capturado.rdbuf());
+    std::string chave;
+    try {
+      chave = relaymon::LerChaveServico();
+    } catch (...) {
+    }
+    std::cerr.rdbuf(velho);
+    EXPECT_EQ(chave, kChave);
+    return capturado.str();
+  };
+  ::chmod(ini.c_str(), 0644);
+  const std::string aviso = avisos();
+  EXPECT_NE(aviso.find("guarda a chave do serviço de monitoramento (ChaveServicoMonitor) em claro e pode ser lido "
+                       "por outros usuários (permissão 0644)"),
+            std::string::npos)
+      << aviso;
+  EXPECT_EQ(aviso.find(kChave), std::string::npos);  // never the key itself
+  ::chmod(ini.c_str(), 0600);
+  EXPECT_EQ(avisos(), "");
+  pl::SetArquivoINIProduto(antes);
+  std::filesystem::remove_all(modelo);
 }
 
 // A request body above 1 MB gets 413 and a log line above 32 KB gets 400;

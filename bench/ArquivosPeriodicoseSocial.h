@@ -7,10 +7,17 @@
 
 namespace bench_esocial {
 
-inline std::string Cpf(int i) {
-  std::string s = std::to_string(10000000000LL + i);
-  return s.substr(s.size() - 11);
+// A CPF whose check digits agree, from nine base digits.
+inline std::string CpfComDigitos(std::string nove) {
+  for (int n = 9; n <= 10; ++n) {
+    int soma = 0;
+    for (int i = 0; i < n; ++i) soma += (nove[i] - '0') * (n + 1 - i);
+    nove += static_cast<char>('0' + (soma * 10) % 11 % 10);
+  }
+  return nove;
 }
+
+inline std::string Cpf(int i) { return CpfComDigitos(std::to_string(100000000 + i)); }
 
 inline std::string Arquivo(int i) {
   std::string itens;

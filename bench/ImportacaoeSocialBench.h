@@ -35,11 +35,17 @@ inline std::string Nome(const char* prefixo, int i) {
   return b;
 }
 
-inline std::string Cpf(int i) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%011d", 10000000 + i);
-  return b;
+// A CPF whose check digits agree, from nine base digits.
+inline std::string CpfComDigitos(std::string nove) {
+  for (int n = 9; n <= 10; ++n) {
+    int soma = 0;
+    for (int i = 0; i < n; ++i) soma += (nove[i] - '0') * (n + 1 - i);
+    nove += static_cast<char>('0' + (soma * 10) % 11 % 10);
+  }
+  return nove;
 }
+
+inline std::string Cpf(int i) { return CpfComDigitos(std::to_string(100000000 + i)); }
 
 inline std::string Ler(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);

@@ -54,10 +54,15 @@ std::string Nome(int i) {
   return b;
 }
 
+// A CPF whose check digits agree (the import refuses any other).
 std::string Cpf(int i) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%011d", 10000000 + i);
-  return b;
+  std::string nove = std::to_string(100000000 + i);
+  for (int n = 9; n <= 10; ++n) {
+    int soma = 0;
+    for (int k = 0; k < n; ++k) soma += (nove[k] - '0') * (n + 1 - k);
+    nove += static_cast<char>('0' + (soma * 10) % 11 % 10);
+  }
+  return nove;
 }
 
 std::string CpfFormatado(int i) {

@@ -10,3 +10,12 @@ CREATE TABLE IMPXMLARQUIVOLOTE (
 -- Each batch deletes its moved files' rows by name; the name alone keys
 -- the index (both names together exceed Firebird's index key on UTF8).
 CREATE INDEX IX_IMPXMLARQUIVOLOTE_NOME ON IMPXMLARQUIVOLOTE (NOMEARQUIVO);
+
+-- One row per company whose eSocial files were staged: each batch of the
+-- folder import takes its company's row first, so two imports of one company
+-- stage one batch at a time (the second meets the rows of the first).
+CREATE TABLE IMPXMLTRAVAEMPRESA (
+  CODIGOEMPRESA INTEGER NOT NULL,
+  INICIO TIMESTAMP,
+  CONSTRAINT PK_IMPXMLTRAVAEMPRESA PRIMARY KEY (CODIGOEMPRESA)
+);

@@ -45,7 +45,20 @@ void Gravar(const char* subpasta, TnClientDataSet& ds, std::string_view rotulo, 
 
 }  // namespace
 
-std::string PastaTesteExecucaoMultiplaCalculo() { return PegarDirTemp() + "TesteExecucaoMultiplaCalculo/"; }
+namespace {
+std::string& PastaDefinida() {
+  static std::string p;
+  return p;
+}
+}  // namespace
+
+std::string PastaTesteExecucaoMultiplaCalculo() {
+  return PastaDefinida().empty() ? PegarDirTemp() + "TesteExecucaoMultiplaCalculo/" : PastaDefinida();
+}
+
+void DefinirPastaTesteExecucaoMultiplaCalculo(std::string pasta) {
+  PastaDefinida() = pasta.empty() ? std::string() : IncluirBarraFinal(pasta);
+}
 
 void GravarTXTValoresGeradosAposCalculo(TnClientDataSet& ds, std::string_view rotulo, int empresa, int tipoCalculo,
                                         TDateTime compet) {

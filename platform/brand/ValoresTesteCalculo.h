@@ -2,8 +2,9 @@
 // Text files of the multiple calculation test run, for comparing two builds
 // with a plain diff: the result sets written after each period is calculated
 // (folder "ValoresGerados") and every input cursor the calculation opened
-// (folder "ValoresCarregados"), under "TesteExecucaoMultiplaCalculo" in the
-// temporary folder. One file per label, company, calculation type and
+// (folder "ValoresCarregados"), under the run's folder (by default
+// "TesteExecucaoMultiplaCalculo" in the temporary folder; a run names a
+// folder of its own, DefinirPastaTesteExecucaoMultiplaCalculo). One file per label, company, calculation type and
 // competence ("LABEL_0001_1_202506.txt"): a caption line with the column
 // names, then one line per row, the values separated by ";" in the
 // dataset's column order. Writing the same name again adds to the file.
@@ -16,9 +17,11 @@ namespace pl {
 
 class TnClientDataSet;
 
-// The folder of the run, ending with "/": PegarDirTemp +
+// The folder of the run, ending with "/": the one set, else PegarDirTemp +
 // "TesteExecucaoMultiplaCalculo/".
 std::string PastaTesteExecucaoMultiplaCalculo();
+// Sets the folder of the run (empty: back to the default).
+void DefinirPastaTesteExecucaoMultiplaCalculo(std::string pasta);
 
 // The rows of the dataset from its first; the dataset is left on its first row.
 void GravarTXTValoresGeradosAposCalculo(TnClientDataSet& ds, std::string_view rotulo, int empresa, int tipoCalculo,

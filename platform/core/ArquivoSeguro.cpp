@@ -2,12 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -77,7 +79,22 @@ int Varrer(const std::string& pasta, long idadeSegundos, std::time_t& jovem) {
     struct stat st {};
     if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-    if (agora - st.st_mtime < idadeSegundos) {  // maybe a writer at work
+    // A live writer holds its lock: a file nobody holds is abandoned. Where
+    // no lock can be taken, one unchanged for `idadeSegundos` is.
+    const bool velho = agora - st.st_mtime >= idadeSegundos;
+    bool abandonado = velho;
+    const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        // Removed while locked: a writer that opened it meanwhile sees it gone.
+        if (::unlinkat(dfd, e->d_name, 0) == 0) ++removidos;
+        ::close(fd);
+        continue;
+      }
+      if (errno == EWOULDBLOCK) abandonado = false;
+      ::close(fd);
+    }
+    if (!abandonado) {
       if (jovem == 0 || st.st_mtime < jovem) jovem = st.st_mtime;
       continue;
     }
@@ -128,9 +145,9 @@ void VarrerTemporariosAbandonados(const std::string& pasta) {
     const auto it = Pastas().find(pasta);
     if (it != Pastas().end()) {
       const TPastaVarrida& v = it->second;
+      // A temporary file left then may have lost its writer since.
       if (v.Dispositivo == st.st_dev && v.Inode == st.st_ino && v.Anotada && MesmoInstante(v.Modificacao, st.st_mtim) &&
-          agora - v.Varrida < kIntervaloVarredura &&
-          (v.Jovem == 0 || std::time(nullptr) - v.Jovem < kIdadeAbandonado))
+          agora - v.Varrida < kIntervaloVarredura && v.Jovem == 0)
         return;
     }
   }
@@ -154,6 +171,59 @@ void AnotarGravacaoNaPasta(const std::string& pasta) {
   it->second.Modificacao = st.st_mtim;
 }
 
+namespace {
+
+// The process's umask, read without changing it (another thread may be
+// creating a file).
+mode_t Umask() {
+  if (FILE* f = std::fopen("/proc/self/status", "re")) {
+    char linha[256];
+    unsigned u = 0;
+    bool achou = false;
+    while (!achou && std::fgets(linha, sizeof linha, f)) achou = std::sscanf(linha, "Umask: %o", &u) == 1;
+    std::fclose(f);
+    if (achou) return static_cast<mode_t>(u);
+  }
+  static std::mutex m;
+  std::lock_guard<std::mutex> l(m);
+  const mode_t u = ::umask(077);
+  ::umask(u);
+  return u;
+}
+
+}  // namespace
+
+mode_t ModoFinalArquivo(const std::string& destino, mode_t modo) {
+  struct stat sd {};
+  if (::lstat(destino.c_str(), &sd) == 0 && S_ISREG(sd.st_mode)) return sd.st_mode & 07777;
+  return modo & ~Umask() & 07777;
+}
+
+int CriarTemporarioTravado(const std::string& destino, std::string& nome) {
+  const std::string pasta = PastaDe(destino);
+  const std::string base = (pasta == "/" ? std::string() : pasta) + "/." + NomeDe(destino) + ".";
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    const std::string candidato = base + Sufixo();
+    // Exclusive and never through a link: a name planted there is not used.
+    const int fd = ::open(candidato.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    // Locked for the writer's life; a sweep that took it first removed it.
+    struct stat st {};
+    const int trava = ::flock(fd, LOCK_EX | LOCK_NB);
+    if ((trava != 0 && errno == EWOULDBLOCK) || (::fstat(fd, &st) == 0 && st.st_nlink == 0)) {
+      ::close(fd);
+      continue;
+    }
+    nome = candidato;
+    return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 TArquivoSeguro::TArquivoSeguro(std::string destino, mode_t modo) : TArquivoSeguro(std::move(destino), modo, true) {}
 
 TArquivoSeguro::TArquivoSeguro(std::string destino, mode_t modo, bool varrer) : destino_(std::move(destino)) {
@@ -167,21 +237,10 @@ TArquivoSeguro::TArquivoSeguro(std::string destino, mode_t modo, bool varrer) : 
                       (ec ? ": " + ec.message() : std::string()) + ".");
   }
   if (varrer) VarrerTemporariosAbandonados(pasta);
-  struct stat sd {};
-  if (::lstat(destino_.c_str(), &sd) == 0 && S_ISREG(sd.st_mode)) modo = sd.st_mode & 07777;
-  const std::string base = (pasta == "/" ? std::string() : pasta) + "/." + NomeDe(destino_) + ".";
-  for (int tentativa = 0; tentativa < 100 && fd_ < 0; ++tentativa) {
-    const std::string nome = base + Sufixo();
-    // Exclusive and never through a link: a name planted there is not used.
-    fd_ = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ >= 0) {
-      temp_ = nome;
-    } else if (errno != EEXIST) {
-      Falha("criar", errno);
-    }
-  }
-  if (fd_ < 0) Falha("criar", EEXIST);
-  ::fchmod(fd_, modo);
+  modo_ = ModoFinalArquivo(destino_, modo);
+  // Owner-only until published, whatever mode the file gets then.
+  fd_ = CriarTemporarioTravado(destino_, temp_);
+  if (fd_ < 0) Falha("criar", errno);
 }
 
 TArquivoSeguro::~TArquivoSeguro() {
@@ -218,24 +277,25 @@ void TArquivoSeguro::IniciarGravacao() noexcept {
 
 void TArquivoSeguro::Sincronizar() {
   if (fd_ < 0) Falha("gravar", EBADF);
+  if (::fchmod(fd_, modo_) != 0) Falha("gravar", errno);
   if (::fsync(fd_) != 0) Falha("gravar", errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) Falha("gravar", errno);
 }
 
 void TArquivoSeguro::Publicar() {
-  if (feito_ || temp_.empty()) Falha("substituir", EBADF);
+  if (feito_ || temp_.empty() || fd_ < 0) Falha("substituir", EBADF);
+  // Still locked while renamed: no sweep takes it for abandoned.
   if (::rename(temp_.c_str(), destino_.c_str()) != 0) Falha("substituir", errno);
   feito_ = true;
+  ::close(fd_);  // flushed already: nothing of the file is left to fail
+  fd_ = -1;
 }
 
 void TArquivoSeguro::Descartar() noexcept {
+  if (!feito_ && !temp_.empty()) ::unlink(temp_.c_str());
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;
   }
-  if (!feito_ && !temp_.empty()) ::unlink(temp_.c_str());
   feito_ = true;
 }
 

@@ -4,8 +4,12 @@
 // symbolic link), flushed to disk, then renamed over the destination, so that
 // a failure, a full disk or a kill leaves any earlier file whole and two
 // writers never share a temporary file. A missing destination folder is
-// created, as by every file screen. The temporary files of this pattern that a killed writer left in the folder
-// are removed at a later write into it (VarrerTemporariosAbandonados).
+// created, as by every file screen. The temporary file is readable by its
+// owner only (0600) while it is written, and locked (flock) while its writer
+// lives: the temporary files of this pattern a killed writer left in the
+// folder are removed at the next write into it (VarrerTemporariosAbandonados).
+// A new file gets `modo` less the process's umask (0666: as the umask says;
+// 0600: the owner only, whatever the umask); a re-written one keeps its mode.
 #include <sys/types.h>
 
 #include <cstddef>
@@ -16,12 +20,15 @@
 
 namespace pl {
 
+// The mode of a new file that follows the umask.
+inline constexpr mode_t kModoArquivoNovo = 0666;
+
 // A temporary file beside `destino`, open for writing (fd), removed on
 // destruction unless Concluir renamed it over the destination. The file
-// gets the mode of an existing destination, else `modo`.
+// gets the mode of an existing destination, else `modo` less the umask.
 class TArquivoSeguro {
  public:
-  explicit TArquivoSeguro(std::string destino, mode_t modo = 0644);
+  explicit TArquivoSeguro(std::string destino, mode_t modo = kModoArquivoNovo);
   ~TArquivoSeguro();
   TArquivoSeguro(const TArquivoSeguro&) = delete;
   TArquivoSeguro& operator=(const TArquivoSeguro&) = delete;
@@ -51,11 +58,12 @@ class TArquivoSeguro {
   std::string destino_;
   std::string temp_;
   int fd_ = -1;
+  mode_t modo_ = 0600;  // given when published
   bool feito_ = false;
 };
 
 // The whole content written through TArquivoSeguro.
-void GravarArquivoSeguro(const std::string& destino, std::string_view conteudo, mode_t modo = 0644);
+void GravarArquivoSeguro(const std::string& destino, std::string_view conteudo, mode_t modo = kModoArquivoNovo);
 
 // Many files written as TArquivoSeguro writes one, but flushed to disk
 // together: each goes under its temporary name as it comes (its write to
@@ -77,7 +85,7 @@ class TLoteArquivos {
   // number in the batch (0, 1, ...). Raises as TArquivoSeguro does when the
   // temporary file cannot be created or written: nothing of it is left and
   // it gets no number.
-  std::size_t Adicionar(const std::string& destino, std::string_view conteudo, mode_t modo = 0644);
+  std::size_t Adicionar(const std::string& destino, std::string_view conteudo, mode_t modo = kModoArquivoNovo);
   // Publishes every file still pending.
   void Concluir();
   // After Concluir: empty when file `numero` was published, else the reason
@@ -99,18 +107,29 @@ class TLoteArquivos {
 // words, e.g. "não há espaço livre no disco" for ENOSPC.
 std::string DescricaoErroGravacao(int erro);
 
+// The mode a file written over `destino` gets: that of an existing regular
+// file there, else `modo` less the process's umask.
+mode_t ModoFinalArquivo(const std::string& destino, mode_t modo);
+
+// Creates the temporary file of the pattern above beside `destino`
+// (exclusively, never through a link, mode 0600) and locks it for its
+// writer's life; returns the descriptor and its name in `nome`, or -1 with
+// errno set.
+int CriarTemporarioTravado(const std::string& destino, std::string& nome);
+
 // Removes from `pasta` the temporary files of the pattern above
-// (".NAME.XXXXXX", regular, of this user) last changed more than
-// `idadeSegundos` ago: those of a writer killed before its rename. Returns
-// how many it removed; errors are ignored (a file another removed first).
+// (".NAME.XXXXXX", regular, of this user) whose writer is gone (no lock
+// held on them), and those last changed more than `idadeSegundos` ago where
+// the folder takes no lock. Returns how many it removed; errors are ignored
+// (a file another removed first).
 int RemoverTemporariosAbandonados(const std::string& pasta, long idadeSegundos = 3600);
 
-// What a writer calls before writing into `pasta`: RemoverTemporariosAbandonados
-// (an hour old), unless this process already read the folder and nothing in
-// it can have changed since: no entry added or removed since its own last
-// write there (AnotarGravacaoNaPasta), no temporary file it saw then come of
-// age, and less than a minute past. A writer of many files into one folder
-// so reads the folder once, not once a file.
+// What a writer calls before writing into `pasta`: RemoverTemporariosAbandonados,
+// unless this process already read the folder and nothing in it can have
+// changed since: no entry added or removed since its own last write there
+// (AnotarGravacaoNaPasta), no temporary file left in it then, and less than
+// a minute past. A writer of many files into one folder so reads the folder
+// once, not once a file.
 void VarrerTemporariosAbandonados(const std::string& pasta);
 // Notes the folder's state right after this process's own write into it
 // (the rename of its temporary file).

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -29,7 +30,7 @@ TnFileStreamNotUnicode::~TnFileStreamNotUnicode() {
 }
 
 void TnFileStreamNotUnicode::Check(bool ok, const char* what) {
-  if (!ok) throw Exception(std::string(what) + " o arquivo \"" + fileName_ + "\": " + std::strerror(errno));
+  if (!ok) throw Exception(std::string(what) + " o arquivo \"" + fileName_ + "\": " + DescricaoErroGravacao(errno) + ".");
 }
 
 void TnFileStreamNotUnicode::WriteBuffer(std::string_view text, int count) {
@@ -43,13 +44,18 @@ void TnFileStreamNotUnicode::WriteBuffer(std::string_view text, int count) {
 
 void TnFileStreamNotUnicode::Write(std::string_view text) {
   if (!file_) throw Exception("O arquivo \"" + fileName_ + "\" já foi fechado");
+  // A failure a test asked for (a full disk), as every writer's.
+  if (const int simulado = ErroArquivoSeguroSimulado()) {
+    errno = simulado;
+    Check(false, "Não foi possível gravar");
+  }
   // Plain ASCII is its own CP1252 text: written without a converted copy.
   if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    Check(std::fwrite(text.data(), 1, text.size(), file_) == text.size(), "Erro ao gravar");
+    Check(std::fwrite(text.data(), 1, text.size(), file_) == text.size(), "Não foi possível gravar");
     return;
   }
   const std::string bytes = Utf8ToCp1252(text);
-  Check(std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size(), "Erro ao gravar");
+  Check(std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size(), "Não foi possível gravar");
 }
 
 std::string TnFileStreamNotUnicode::ReadToEnd() {
@@ -58,7 +64,7 @@ std::string TnFileStreamNotUnicode::ReadToEnd() {
   char buf[8192];
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, file_)) > 0) bytes.append(buf, n);
-  Check(!std::ferror(file_), "Erro ao ler");
+  Check(!std::ferror(file_), "Não foi possível ler");
   return Cp1252ToUtf8(bytes);
 }
 

@@ -120,6 +120,11 @@ void LerChave(Chave& chave, bool criar, std::string_view onde = {}) {
   if (::lstat(arq.parent_path().c_str(), &sp) == 0 && S_ISLNK(sp.st_mode))
     throw ESegredo("A pasta da chave dos segredos '" + arq.parent_path().string() +
                    "' é um link simbólico; use uma pasta comum com permissão 0700.");
+  // Nor one where another user could put a key of his in its place.
+  if (::stat(arq.parent_path().c_str(), &sp) == 0 && (sp.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    throw ESegredo("A pasta da chave dos segredos '" + arq.parent_path().string() +
+                   "' pode ser alterada por outros usuários (permissão " + Octal(sp.st_mode) +
+                   "); use uma pasta sua com permissão 0700.");
   if ((st.st_mode & 077) != 0)
     throw ESegredo("A chave dos segredos '" + arq.string() + "' pode ser lida por outros usuários (permissão " +
                    Octal(st.st_mode) + "); ajuste a permissão para 0600.");

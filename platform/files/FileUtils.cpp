@@ -191,15 +191,18 @@ ArquivoTemporario::ArquivoTemporario(std::string destino) : destino_(std::move(d
   // A writer killed before its rename left its temporary file: gone now.
   pasta_ = pasta.string();
   VarrerTemporariosAbandonados(pasta_);
-  struct stat anterior {};
-  const mode_t modo = ::lstat(destino_.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode) ? anterior.st_mode & 07777 : 0644;
-  std::string modelo = (pasta / ("." + p.filename().string() + ".XXXXXX")).string();
-  std::vector<char> buf(modelo.begin(), modelo.end());
-  buf.push_back('\0');
-  int fd = ::mkstemp(buf.data());
+  // Owner-only and locked until published (as TArquivoSeguro's).
+  modo_ = ModoFinalArquivo(destino_, kModoArquivoNovo);
+  const int fd = CriarTemporarioTravado(destino_, temp_);
   if (fd < 0) Falha("criar");
-  temp_ = buf.data();
-  ::fchmod(fd, modo);
+  trava_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (trava_ < 0) {
+    const int erro = errno;
+    ::unlink(temp_.c_str());
+    ::close(fd);
+    errno = erro;
+    Falha("criar");
+  }
   f_ = ::fdopen(fd, "wb");
   if (!f_) {
     ::close(fd);
@@ -247,14 +250,20 @@ void ArquivoTemporario::Concluir() {
       Falha("gravar");
     }
   }
+  if (trava_ >= 0 && ::fchmod(trava_, modo_) != 0) Falha("gravar");
+  // Still locked while renamed: no sweep takes it for abandoned.
   if (std::rename(temp_.c_str(), destino_.c_str()) != 0) Falha("substituir");
   feito_ = true;
+  if (trava_ >= 0) ::close(trava_);
+  trava_ = -1;
   AnotarGravacaoNaPasta(pasta_);
 }
 
 void ArquivoTemporario::Descartar() {
   FecharStream();
   if (!feito_ && !temp_.empty()) ::unlink(temp_.c_str());
+  if (trava_ >= 0) ::close(trava_);
+  trava_ = -1;
   feito_ = true;
 }
 

@@ -1,9 +1,13 @@
 #include "relaymon/monitor/EscrituracaoServer.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <iostream>
 #include <utility>
 
 #include <boost/asio.hpp>
@@ -13,6 +17,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/core/Config.h"
@@ -29,11 +34,16 @@ using json = nlohmann::json;
 
 namespace {
 constexpr const char* kPrefixo = "/root/IEscrituracaoService/";
-// A connection that has not yet shown the key gets this long for each read:
-// an idle or slow peer does not hold a thread.
-constexpr int kSegundosLeituraSemChave = 5;
-// Connections served at once: beyond, a new one is closed at once.
+// A connection that has not yet shown the key gets this long for its whole
+// request (head and body), however it trickles in: an idle or slow peer
+// does not hold a thread.
+constexpr int kSegundosRequisicaoSemChave = 5;
+// Connections that showed the key, served at once: beyond, a new one gets 503.
 constexpr std::size_t kMaxConexoes = 64;
+// Connections that have not shown the key yet, apart from those: a new one
+// beyond closes the oldest of them, so a flood of peers without the key
+// never keeps out a call that carries it.
+constexpr std::size_t kMaxConexoesSemChave = 32;
 // The size of a request's header and body, and of a log line.
 constexpr std::uint32_t kMaxCabecalho = 16 * 1024;
 constexpr std::uint64_t kMaxCorpo = 1024 * 1024;
@@ -59,12 +69,12 @@ void DrenarAntesDeFechar(int fd) {
   }
 }
 
-// The socket read by the HTTP parser, each read waiting at most `prazoMs`
-// for data (-1: no limit); the socket's own synchronous reads would wait
+// The socket read by the HTTP parser, every read ending by the deadline
+// `prazo` (none when unset); the socket's own synchronous reads would wait
 // forever.
 struct TLeituraComPrazo {
   tcp::socket& sock;
-  int prazoMs = -1;
+  std::optional<std::chrono::steady_clock::time_point> prazo;
   template <class Buffers>
   std::size_t read_some(const Buffers& b) {
     boost::system::error_code ec;
@@ -74,11 +84,13 @@ struct TLeituraComPrazo {
   }
   template <class Buffers>
   std::size_t read_some(const Buffers& b, boost::system::error_code& ec) {
-    if (prazoMs >= 0) {
+    if (prazo) {
       pollfd p{sock.native_handle(), POLLIN, 0};
       int r;
       do {
-        r = ::poll(&p, 1, prazoMs);
+        const auto resta =
+            std::chrono::duration_cast<std::chrono::milliseconds>(*prazo - std::chrono::steady_clock::now()).count();
+        r = resta <= 0 ? 0 : ::poll(&p, 1, static_cast<int>(resta));
       } while (r < 0 && errno == EINTR);
       if (r == 0) {
         ec = asio::error::timed_out;
@@ -121,8 +133,20 @@ bool ChaveServicoValida(const std::string& chave) {
 
 std::string LerChaveServico() {
   pl::TnConfig cfg;
-  // Accepted encrypted (cifra:v1:) as well.
-  std::string chave = pl::DecifrarSegredo(cfg.GetString("ChaveServicoMonitor"), "ChaveServicoMonitor");
+  // Accepted encrypted (cifra:v1:) as well; one in the clear in a file
+  // others may read is pointed out, as the connection file's password is.
+  const std::string guardada = cfg.GetString("ChaveServicoMonitor");
+  const std::string arquivo = pl::ArquivoINIProduto();
+  struct stat st {};
+  if (!guardada.empty() && !pl::SegredoCifrado(guardada) && ::stat(arquivo.c_str(), &st) == 0 &&
+      (st.st_mode & 077) != 0) {
+    char modo[8];
+    std::snprintf(modo, sizeof modo, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    std::cerr << "aviso: o arquivo " << arquivo << " guarda a chave do serviço de monitoramento "
+              << "(ChaveServicoMonitor) em claro e pode ser lido por outros usuários (permissão " << modo
+              << "); grave-a cifrada (cifra:v1:) ou ajuste a permissão para 0600.\n";
+  }
+  std::string chave = pl::DecifrarSegredo(guardada, "ChaveServicoMonitor");
   if (!ChaveServicoValida(chave))
     throw std::runtime_error(
         "A chave do serviço de monitoramento (ChaveServicoMonitor, seção Configuracao) está ausente ou inválida.");
@@ -136,6 +160,8 @@ struct TnMoxEscrituracaoServer::Impl {
     tcp::socket sock;
     std::thread t;
     std::atomic<bool> fim{false};
+    std::atomic<bool> comChave{false};  // showed the key: never closed to make room
+    std::atomic<bool> cortada{false};   // closed to make room for a newer one
     explicit Conexao(tcp::socket s) : sock(std::move(s)) {}
   };
   TnMoxEscrituracaoServer* dono = nullptr;
@@ -146,6 +172,7 @@ struct TnMoxEscrituracaoServer::Impl {
   std::mutex m;
   std::list<std::unique_ptr<Conexao>> conexoes;
   std::atomic<bool> parando{false};
+  std::atomic<std::size_t> ocupadasComChave{0};  // slots of the key taken
 
   void Aceitar();
   void Atender(Conexao& c);
@@ -202,12 +229,22 @@ void TnMoxEscrituracaoServer::Impl::Aceitar() {
       std::this_thread::sleep_for(std::chrono::milliseconds(falta ? 100 : 10));
       continue;
     }
+    ::fcntl(s.native_handle(), F_SETFD, FD_CLOEXEC);  // not inherited by a worker started meanwhile
     Recolher(false);
     {
+      // Too many without the key: the oldest of them (the first in the
+      // list) is closed; its thread ends on its next read.
       std::lock_guard<std::mutex> l(m);
-      if (conexoes.size() >= kMaxConexoes) {
-        s.close(ec);  // too many at once: refused
-        continue;
+      std::size_t semChave = 0;
+      Conexao* maisAntiga = nullptr;
+      for (auto& c : conexoes)
+        if (!c->fim && !c->comChave && !c->cortada) {
+          if (!maisAntiga) maisAntiga = c.get();
+          ++semChave;
+        }
+      if (semChave >= kMaxConexoesSemChave && maisAntiga) {
+        maisAntiga->cortada = true;
+        ::shutdown(maisAntiga->sock.native_handle(), SHUT_RDWR);
       }
     }
     auto c = std::make_unique<Conexao>(std::move(s));
@@ -223,16 +260,23 @@ void TnMoxEscrituracaoServer::Impl::Aceitar() {
 void TnMoxEscrituracaoServer::Impl::Atender(Conexao& c) {
   // Counted as a connected service only once it showed the key.
   bool contada = false;
-  TLeituraComPrazo leitura{c.sock, kSegundosLeituraSemChave * 1000};
+  TLeituraComPrazo leitura{c.sock, {}};
+  // A slot of the key-holders, or false when all are taken.
   auto contar = [&] {
-    if (contada) return;
+    if (contada) return true;
+    if (++ocupadasComChave > kMaxConexoes) {
+      --ocupadasComChave;
+      return false;
+    }
     contada = true;
+    c.comChave = true;
     // A peer with the key may wait between its calls as long as it needs.
-    leitura.prazoMs = -1;
+    leitura.prazo.reset();
     const int n = ++dono->FConnectionCount;
     dono->fila_.Sincronizar([d = dono, n] {
       if (d->OnConexoes) d->OnConexoes(n);
     });
+    return true;
   };
   beast::flat_buffer buf;
   for (;;) {
@@ -240,6 +284,8 @@ void TnMoxEscrituracaoServer::Impl::Atender(Conexao& c) {
     http::request_parser<http::string_body> parser;
     parser.header_limit(kMaxCabecalho);
     parser.body_limit(kMaxCorpo);
+    if (!contada)
+      leitura.prazo = std::chrono::steady_clock::now() + std::chrono::seconds(kSegundosRequisicaoSemChave);
     http::read(leitura, buf, parser, ec);
     if (ec == http::error::body_limit || ec == http::error::header_limit) {
       http::response<http::string_body> grande{http::status::payload_too_large, 11};
@@ -254,7 +300,17 @@ void TnMoxEscrituracaoServer::Impl::Atender(Conexao& c) {
     if (ec) break;
     http::request<http::string_body> req = parser.release();
     const bool comChave = ChaveConfere(req);
-    if (comChave) contar();
+    if (comChave && !contar()) {
+      http::response<http::string_body> cheio{http::status::service_unavailable, req.version()};
+      cheio.set(http::field::content_type, "application/json");
+      cheio.body() = json{{"erro", "O monitor já atende " + std::to_string(kMaxConexoes) +
+                                       " conexões; tente de novo mais tarde."}}
+                         .dump();
+      cheio.keep_alive(false);
+      cheio.prepare_payload();
+      http::write(c.sock, cheio, ec);
+      break;
+    }
     if (beast::websocket::is_upgrade(req)) {
       if (comChave) {
         AtenderWebSocket(c, req);
@@ -270,11 +326,12 @@ void TnMoxEscrituracaoServer::Impl::Atender(Conexao& c) {
     res.keep_alive(req.keep_alive());
     res.prepare_payload();
     http::write(c.sock, res, ec);
-    if (ec || !req.keep_alive()) break;
+    if (ec || !res.keep_alive()) break;
   }
   boost::system::error_code ec;
   c.sock.shutdown(tcp::socket::shutdown_both, ec);
   if (contada) {
+    --ocupadasComChave;
     const int r = --dono->FConnectionCount;
     if (!parando)
       dono->fila_.Sincronizar([d = dono, r] {
@@ -435,6 +492,8 @@ TnMoxEscrituracaoServer::TnMoxEscrituracaoServer(TFilaUI& fila, TnMoxEscrituraca
       throw std::runtime_error("porta inválida: \"" + opcoes.Porta + "\"");
     tcp::endpoint ep(asio::ip::make_address(opcoes.Endereco), static_cast<unsigned short>(porta));
     d_->acc.open(ep.protocol());
+    // The workers the monitor starts do not inherit its port.
+    ::fcntl(d_->acc.native_handle(), F_SETFD, FD_CLOEXEC);
     d_->acc.set_option(tcp::acceptor::reuse_address(true));
     d_->acc.bind(ep);
     d_->acc.listen(64);

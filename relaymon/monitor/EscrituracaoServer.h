@@ -2,7 +2,10 @@
 // The monitor's server: IEscrituracaoService over HTTP/1.1 with JSON bodies,
 // one path per operation ("/root/IEscrituracaoService/<Operação>"), keep-alive
 // connections (one per worker, counted). Every request must carry the shared
-// key of the settings in the header "X-Chave-Servico"; others get 401.
+// key of the settings in the header "X-Chave-Servico"; others get 401. Up to
+// 64 connections that showed the key are served at once (beyond, 503), and
+// apart from them 32 that have not yet: a newer one closes the oldest of
+// these, and each of their requests must arrive whole within 5 seconds.
 #include <atomic>
 #include <functional>
 #include <list>

@@ -2,6 +2,8 @@
 // connection count, two clients at once and the port errors.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <arpa/inet.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -11,13 +13,18 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <sstream>
+#include <iostream>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/core/Config.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -276,6 +283,131 @@ TEST_F(RelaymonServidor, ConexoesSemChaveNaoContamEExpiram) {
     ::close(fd);
   }
   EXPECT_EQ(srv_->ConnectionCount(), 1);
+}
+
+// Seventy peers that send one byte of a request head a second (each read
+// well inside the per-read limit) and a reconnect loop, for a few seconds:
+// calls with the key on new connections are still answered, and a slow head
+// is cut once its whole deadline passes.
+TEST_F(RelaymonServidor, ClientesLentosEReconexoesNaoTomamAsVagas) {
+  std::atomic<bool> fim{false};
+  std::vector<int> lentos;
+  for (int i = 0; i < 70; ++i) {
+    const int fd = Conectar(porta_);
+    ASSERT_GE(fd, 0);
+    lentos.push_back(fd);
+  }
+  std::atomic<int> cortados{0};
+  std::thread gotejar([&] {
+    const std::string cabeca = "POST /root/IEscrituracaoService/Status HTTP/1.1\r\nHost: x\r\n";
+    for (std::size_t b = 0; !fim && b < cabeca.size(); ++b) {
+      for (int& fd : lentos) {
+        if (fd < 0) continue;
+        if (::send(fd, cabeca.data() + b, 1, MSG_NOSIGNAL) != 1) {
+          ::close(fd);
+          fd = -1;
+          ++cortados;
+        }
+      }
+      for (int i = 0; i < 10 && !fim; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  std::thread reconectar([&] {
+    std::vector<int> abertos;
+    while (!fim) {
+      const int fd = Conectar(porta_);
+      if (fd >= 0) abertos.push_back(fd);
+      if (abertos.size() > 40) {
+        ::close(abertos.front());
+        abertos.erase(abertos.begin());
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    for (int fd : abertos) ::close(fd);
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  int respondidas = 0;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(7);
+  for (int i = 0; i < 8 && std::chrono::steady_clock::now() < limite; ++i) {
+    const int st = ComoTrabalhador(fila_, [&] {
+      try {
+        TClienteEscrituracao c("127.0.0.1", porta_, kChave);
+        return c.Chamar("Status", "{\"AIdServico\":1}", nullptr).first;
+      } catch (const std::exception&) {
+        return -1;
+      }
+    });
+    if (st == 200) ++respondidas;
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  }
+  // A head still unfinished after the deadline (5 s) is closed by the monitor.
+  for (int i = 0; i < 30 && cortados < static_cast<int>(lentos.size()); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  fim = true;
+  gotejar.join();
+  reconectar.join();
+  for (int fd : lentos)
+    if (fd >= 0) ::close(fd);
+  EXPECT_EQ(respondidas, 8);
+  EXPECT_EQ(cortados.load(), 70);
+}
+
+// The listening socket and a served connection are closed on exec: a worker
+// the monitor starts inherits neither.
+TEST_F(RelaymonServidor, SocketsDoMonitorNaoHerdadosPelosTrabalhadores) {
+  TClienteEscrituracao c("127.0.0.1", porta_, kChave);
+  EXPECT_EQ(ComoTrabalhador(fila_, [&] { return c.Chamar("Status", "{\"AIdServico\":1}", nullptr); }).first, 200);
+  int escuta = 0, atendidas = 0;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(e.path().filename().string());
+    sockaddr_in a{};
+    socklen_t n = sizeof a;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0 || a.sin_family != AF_INET ||
+        std::to_string(ntohs(a.sin_port)) != porta_)
+      continue;
+    int ouvindo = 0;
+    socklen_t t = sizeof ouvindo;
+    ::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &ouvindo, &t);
+    ++(ouvindo ? escuta : atendidas);
+    EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << (ouvindo ? "escuta" : "conexão atendida");
+  }
+  EXPECT_EQ(escuta, 1);
+  EXPECT_GE(atendidas, 1);
+}
+
+// The key in the clear in a settings file others may read is pointed out,
+// as the connection file's password is; encrypted, or in a file of the
+// owner's alone, it is not.
+TEST(RelaymonChave, ChaveEmClaroNumArquivoLegivelAvisada) {
+  char modelo[] = "/tmp/relaymon-chave-XXXXXX";
+  ASSERT_NE(::mkdtemp(modelo), nullptr);
+  const std::filesystem::path ini = std::filesystem::path(modelo) / "folha.ini";
+  std::ofstream(ini) << "[Configuracao]\nChaveServicoMonitor=" << kChave << "\n";
+  const std::string antes = pl::ArquivoINIProduto();
+  pl::SetArquivoINIProduto(ini.string());
+  auto avisos = [&] {
+    std::stringstream capturado;
+    auto* velho = std::cerr.rdbuf(capturado.rdbuf());
+    std::string chave;
+    try {
+      chave = relaymon::LerChaveServico();
+    } catch (...) {
+    }
+    std::cerr.rdbuf(velho);
+    EXPECT_EQ(chave, kChave);
+    return capturado.str();
+  };
+  ::chmod(ini.c_str(), 0644);
+  const std::string aviso = avisos();
+  EXPECT_NE(aviso.find("guarda a chave do serviço de monitoramento (ChaveServicoMonitor) em claro e pode ser lido "
+                       "por outros usuários (permissão 0644)"),
+            std::string::npos)
+      << aviso;
+  EXPECT_EQ(aviso.find(kChave), std::string::npos);  // never the key itself
+  ::chmod(ini.c_str(), 0600);
+  EXPECT_EQ(avisos(), "");
+  pl::SetArquivoINIProduto(antes);
+  std::filesystem::remove_all(modelo);
 }
 
 // A request body above 1 MB gets 413 and a log line above 32 KB gets 400;

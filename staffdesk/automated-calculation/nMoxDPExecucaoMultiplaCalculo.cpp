@@ -1,10 +1,14 @@
 #include "staffdesk/automated-calculation/nMoxDPExecucaoMultiplaCalculo.h"
 
 #include <cstdio>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "platform/brand/ValoresTesteCalculo.h"
+#include "platform/files/FileUtils.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -179,12 +183,16 @@ void TnMoxDPExecucaoMultiplaCalculo::Executar() {
   FProgresso->MostrarMultiplo();
   FProgresso->SetTexto("Carregando...");
   FProgresso->ConfigurarProgressoTotal(static_cast<long long>(FCursorEmpresa->RecordCount()));
-  for (const char* sub : {"ValoresGerados", "ValoresCarregados"}) {
-    const std::filesystem::path pasta = pl::PastaTesteExecucaoMultiplaCalculo() + sub + "/";
-    std::error_code erro;
-    if (std::filesystem::exists(pasta, erro)) std::filesystem::remove_all(pasta, erro);
-    if (erro) throw pl::Exception("Não foi possível esvaziar a pasta " + pasta.string() + ": " + erro.message());
-  }
+  // A folder of the run's own (two runs at once never share one, and a
+  // link planted at a fixed name is never followed), named at the end.
+  std::string molde = pl::PegarDirTemp() + "TesteExecucaoMultiplaCalculo_XXXXXX";
+  if (!::mkdtemp(molde.data()))
+    throw pl::Exception("Não foi possível criar a pasta da execução em " + pl::PegarDirTemp() + ": " +
+                        std::strerror(errno));
+  struct Pasta {
+    explicit Pasta(const std::string& p) { pl::DefinirPastaTesteExecucaoMultiplaCalculo(p); }
+    ~Pasta() { pl::DefinirPastaTesteExecucaoMultiplaCalculo({}); }
+  } pastaDaExecucao{molde};
   if (!apenasExportar) ReabrirSelecao();
   std::size_t periodos = 0;
   for (pl::TnClientDataSet& ds = *FCursorEmpresa; !ds.Eof(); ds.Next()) {
@@ -219,9 +227,16 @@ void TnMoxDPExecucaoMultiplaCalculo::Executar() {
     for (std::filesystem::recursive_directory_iterator it(raiz + sub, erro), fim; !erro && it != fim; it.increment(erro))
       if (it->is_regular_file(erro)) ++arquivos;
   }
-  MsgTree(pl::ntMsgInformacao, std::to_string(periodos) + " período(s) de cálculo " +
-                                   (apenasExportar ? "exportado(s)" : "recalculado(s) e exportado(s)") + "; " +
-                                   std::to_string(arquivos) + " arquivo(s) gravado(s) em " + raiz +
+  const std::string feito = std::to_string(periodos) + " período(s) de cálculo " +
+                            (apenasExportar ? "exportado(s)" : "recalculado(s) e exportado(s)") + "; ";
+  if (arquivos == 0) {
+    // Nothing written: the run's folder does not stay behind.
+    std::error_code erro;
+    std::filesystem::remove_all(raiz, erro);
+    MsgTree(pl::ntMsgInformacao, feito + "nenhum arquivo gravado.");
+    return;
+  }
+  MsgTree(pl::ntMsgInformacao, feito + std::to_string(arquivos) + " arquivo(s) gravado(s) em " + raiz +
                                    " (ValoresCarregados, ValoresGerados).");
 }
 

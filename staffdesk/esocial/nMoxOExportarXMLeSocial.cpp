@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ArquivoSeguro.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Exceptions.h"
@@ -116,7 +117,18 @@ int TnMoxOExportarXMLeSocial::Executar() {
   auto ds = pl::ExecutarSQL(sql);
   progresso->ConfigurarProgressoTotal(*ds, "Exportando XMLs...");
   int arquivos = 0;
+  const std::string& pasta = FParams.FPastaDestino;
+  // What a stop leaves: the files written before it stay, and say so.
+  auto interrompido = [&] {
+    if (arquivos > 0)
+      pl::InformarTrabalhoMantido(std::to_string(arquivos) +
+                                  (arquivos == 1 ? " arquivo XML exportado antes da interrupção permanece"
+                                                 : " arquivos XML exportados antes da interrupção permanecem") +
+                                  " em " + pasta + "; as demais transações não foram exportadas.");
+  };
+  try {
   for (ds->First(); !ds->Eof(); ds->Next()) {
+    pl::VerificarInterrupcao();
     TnXMLeSocial x;
     x.CodigoEmpresa = ds->Fields(0)->AsInteger();
     x.CodigoeSocialTransacao = ds->Fields(1)->AsLargeInt();
@@ -132,7 +144,12 @@ int TnMoxOExportarXMLeSocial::Executar() {
       x.Exportar(2);
       ++arquivos;
     }
+    if (AoExportarTransacao) AoExportarTransacao(arquivos);
     progresso->IncProgressoTotal();
+  }
+  } catch (const pl::EAbort&) {
+    interrompido();
+    throw;
   }
   ro.Commit();
   return arquivos;

@@ -47,8 +47,13 @@ std::string ConteudoArquivoXMLeSocial(const std::string& xml);
 class TnMoxOExportarXMLeSocial {
  public:
   explicit TnMoxOExportarXMLeSocial(const TnParamsExportarXMLeSocial& params) : FParams(params) {}
-  // The files written.
+  // The files written. A stop asked for (Ctrl+C, SIGTERM) is honoured
+  // between transactions: EAbort, the files written so far kept and named
+  // for the closing message (pl::InformarTrabalhoMantido).
   int Executar();
+  // Tests: called after each transaction's files are written (the files so
+  // far), where a signal would arrive between two transactions.
+  static inline std::function<void(int)> AoExportarTransacao;
 
  private:
   const TnParamsExportarXMLeSocial& FParams;

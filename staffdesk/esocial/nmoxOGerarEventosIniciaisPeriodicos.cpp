@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Interrupcao.h"
 #include "platform/brand/ProcessoCritico.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -164,7 +165,18 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   MarcarUltimoEstab(*linhas);
   const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const auto antes = TransacoesDesde(empresas, codigo);
-  ProcessarEmpresas(*linhas);
+  try {
+    ProcessarEmpresas(*linhas);
+  } catch (const pl::EAbort&) {
+    // Stopped between two steps: each step committed on its own, and what
+    // they recorded stays; the closing message says what.
+    std::string texto;
+    for (const std::string& g : EventosGravados(empresas, codigo, antes)) texto += (texto.empty() ? "" : " ") + g;
+    if (!texto.empty())
+      pl::InformarTrabalhoMantido("Os eventos gravados antes da interrupção permanecem: " + texto +
+                                  " Os demais não foram gerados.");
+    throw;
+  }
 
   FEventoS1200.reset();
   FEventoS1202.reset();
@@ -375,6 +387,8 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
 
 template <class F>
 void TnmoxOGerarEventosIniciaisPeriodicos::EmTransacao(F&& etapa) {
+  // A stop asked for is honoured between steps.
+  pl::VerificarInterrupcao();
   pl::TnDMConexao* con = pl::nDMConexao();
   con->StartTransaction(1, true, false);
   try {
@@ -384,6 +398,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::EmTransacao(F&& etapa) {
     throw;
   }
   con->Commit(1);
+  if (AoGravarEtapa) AoGravarEtapa(FCodigoEmpresa);
 }
 
 bool TnmoxOGerarEventosIniciaisPeriodicos::Ligado(std::int64_t codigo) const {

@@ -6,6 +6,7 @@
 // process lock, walks the competences and runs the event steps, each in its
 // own transaction, through the eSocial writers; the notices are listed at
 // the end.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ namespace staffdesk {
 
 class TnmoxOGerarEventosIniciaisPeriodicos {
  public:
+  // Tests: called after each step's commit (the step's company), where a
+  // signal would arrive between two steps.
+  static inline std::function<void(int)> AoGravarEtapa;
   TnmoxOGerarEventosIniciaisPeriodicos();
   // Tree messenger of the calling screen (cloud edition, automated run).
   explicit TnmoxOGerarEventosIniciaisPeriodicos(pl::ITreeMessager* _AMsgListaTree);

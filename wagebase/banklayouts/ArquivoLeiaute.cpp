@@ -5,6 +5,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/Rounding.h"
@@ -251,11 +252,14 @@ void TnArquivoLeiaute::Escrever(TnLinhaLeiaute& linha, bool fimDeLinha) {
                     std::to_string(bytes.size()) + " posições em vez de " + std::to_string(tamanho));
   if (!temp_ || marcaFim_)
     throw Exception("Leiaute " + leiaute_ + ": o arquivo " + caminho_ + " já foi concluído");
+  // Stopped between two lines: the temporary file goes, no file is written.
+  VerificarInterrupcao();
   temp_->arq.Escrever(bytes);
   if (fimDeLinha) temp_->arq.Escrever("\r\n");
   centavosLote_ += linha.Creditado();
   centavosArquivo_ += linha.Creditado();
   ++linhas_;
+  if (AoGravarLinha) AoGravarLinha(linhas_);
 }
 
 void TnArquivoLeiaute::GravarMarcaFim() {

@@ -13,6 +13,7 @@
 // amounts written in credit fields are summed per batch and per file, so the
 // trailers carry exactly the sum of the cents written in the details.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -149,7 +150,12 @@ class TnArquivoLeiaute {
 
   TnLinhaLeiaute Linha(const TnRegistroLeiaute& registro) const { return TnLinhaLeiaute(*this, registro); }
   // Writes the line with CR LF; adds its credited cents to the batch and file.
+  // A stop asked for (Ctrl+C, SIGTERM) is honoured before each line: EAbort,
+  // and nothing of the file is written.
   void Gravar(TnLinhaLeiaute& linha);
+  // Tests: called after each line written (the lines so far), where a
+  // signal would arrive between two payees.
+  static inline std::function<void(int)> AoGravarLinha;
   // Writes the file's last line without CR LF (the layouts whose file ends
   // with the trailer's last character); no line may follow it.
   void GravarUltimaSemFimDeLinha(TnLinhaLeiaute& linha);

@@ -25,6 +25,9 @@ bool GerarPlanilhaPagamento(TnAviso& aviso, const std::string& pasta, const std:
     gerador->SetOutputKind(okPlanilha);
     criarRecord(*gerador);
     gerador->Execute();
+  } catch (const pl::EAbort&) {
+    if (gerador) gerador->Close();
+    throw;  // a stop asked for: not a failure of the file
   } catch (const std::exception& e) {
     if (gerador) gerador->Close();
     if (!EhCalcAutoFolha())

@@ -112,6 +112,8 @@ void TmoxOExportBanese81::Executar() {
   }
   try {
     GetGerenteAviso().AddConfirmacao("Arquivo gerado com sucesso: " + GravarArquivo(*dados));
+  } catch (const pl::EAbort&) {
+    throw;  // a stop asked for: not a failure of the file
   } catch (const std::exception& e) {
     GetGerenteAviso().AddErro(std::string("Houve problemas na geração do arquivo: ") + e.what());
   }

@@ -97,6 +97,8 @@ void TMoxOExportBanpara::Exportar(const TArqSal& dados) {
   }
   try {
     GetGerenteAviso().AddConfirmacao("Arquivo gerado com sucesso: " + GravarArquivo(dados));
+  } catch (const pl::EAbort&) {
+    throw;  // a stop asked for: not a failure of the file
   } catch (const std::exception& e) {
     GetGerenteAviso().AddErro(std::string("Houve problemas na geração do arquivo: ") + e.what());
   }

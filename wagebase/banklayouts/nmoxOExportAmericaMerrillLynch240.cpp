@@ -185,6 +185,8 @@ std::string TmoxOExportAmericaMerrillLynch240::GravarArquivo(const TArqSal& dado
       codigos.push_back(PegarCodigoOper(r.TipoConta, r.ValorEvento, dados.LimiarTed(r)));
     }
     lotes = AgruparLotes(codigos);
+  } catch (const pl::EAbort&) {
+    throw;  // a stop asked for: not a failure of the file
   } catch (const std::exception& e) {
     throw Exception(std::string("Ocorreu erro na geração do arquivo. ") + e.what());
   }

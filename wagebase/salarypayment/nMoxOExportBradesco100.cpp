@@ -402,6 +402,8 @@ void ExecutarHolerite100(TmoxOExportBase& exp, THolerite100 variante) {
   try {
     const std::string caminho = GravarHolerite100(exp, *dados, variante);
     exp.GetGerenteAviso().AddConfirmacao("Arquivo gerado com sucesso: " + caminho);
+  } catch (const pl::EAbort&) {
+    throw;  // a stop asked for: not a failure of the file
   } catch (const std::exception& e) {
     exp.GetGerenteAviso().AddErro(std::string("Houve problemas na geração do arquivo: ") + e.what());
   }

@@ -155,6 +155,8 @@ void TmoxOExportBradesco250::Executar() {
   try {
     const std::string caminho = GravarArquivo(*dados);
     GetGerenteAviso().AddConfirmacao("Arquivo gerado com sucesso: " + caminho);
+  } catch (const pl::EAbort&) {
+    throw;  // a stop asked for: not a failure of the file
   } catch (const std::exception& e) {
     GetGerenteAviso().AddErro(std::string("Houve problemas na geração do arquivo: ") + e.what());
   }

@@ -142,6 +142,8 @@ void TmoxOExportSantander400::Executar() {
   try {
     const std::string caminho = GravarArquivo(*dados);
     GetGerenteAviso().AddConfirmacao("Arquivo gerado com sucesso: " + caminho);
+  } catch (const pl::EAbort&) {
+    throw;  // a stop asked for: not a failure of the file
   } catch (const std::exception& e) {
     GetGerenteAviso().AddErro(std::string("Houve problemas na geração do arquivo: ") + e.what());
   }

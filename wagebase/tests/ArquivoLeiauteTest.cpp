@@ -7,6 +7,7 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Dialogos.h"
@@ -64,6 +65,28 @@ TEST_F(ArquivoLeiaute, GravaLinhasCp1252ComCrLfENadaAntesDeConcluir) {
             "7483000120000000001"
             "50X JO\xC3O DA SI0000503\r\n");
   EXPECT_EQ(fs::directory_iterator(pasta_)->path().filename(), "ARQ.REM");  // no temporary left
+}
+
+// A stop between two payees (a hook after the first line stands for the
+// signal): the next line raises EAbort and no file, whole or part, is left.
+TEST_F(ArquivoLeiaute, InterrupcaoEntreLinhasNaoDeixaArquivo) {
+  TnArquivoLeiaute::AoGravarLinha = [](int linhas) {
+    if (linhas == 1) pl::SolicitarInterrupcao();
+  };
+  try {
+    TnArquivoLeiaute arq("Teste", Caminho(), 40);
+    auto l = arq.Linha(Detalhe());
+    Preencher(l, 12, 1.5, "X", "ANA");
+    arq.Gravar(l);
+    auto m = arq.Linha(Detalhe());
+    Preencher(m, 13, 2.5, "Y", "BIA");
+    EXPECT_THROW(arq.Gravar(m), pl::EAbort);
+  } catch (...) {
+    ADD_FAILURE() << "exceção fora da linha esperada";
+  }
+  TnArquivoLeiaute::AoGravarLinha = nullptr;
+  pl::LimparInterrupcao();
+  EXPECT_TRUE(fs::is_empty(pasta_));
 }
 
 TEST_F(ArquivoLeiaute, MarcaDeFimDepoisDaUltimaLinha) {

@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/ControleUsuario.h"
 #include "platform/core/Format.h"
@@ -1529,6 +1531,26 @@ TEST_P(ContabilizacaoSaida, Layout2JuntaAsEmpresasNumArquivo) {
   nada.escrever = false;
   nada.Executar(r);
   EXPECT_EQ(semArquivo.ParaTexto().find("Nome do arquivo"), std::string::npos);
+}
+
+// Layout 2 on a full disk: the run fails naming the file the clerk asked for
+// in the system's words (no temporary name, no English), the earlier file
+// stays whole and no temporary file is left beside it.
+TEST_P(ContabilizacaoSaida, Layout2DiscoCheioNomeiaOArquivoPedido) {
+  ImpostoDeCadaEmpresa({1, 2});
+  pl::CriarPasta(pasta_);
+  pl::GravarConteudoEmArquivo(pasta_ + "ctb0005.mox", "velho\r\n");
+  auto r = Requisicao(tcArquivo, 2, "1..2");
+  TmoxOContabilizacao run;
+  pl::SimularErroArquivoSeguro(ENOSPC);
+  const std::string erro = teste_regras::MensagemDe([&] { run.Executar(r); });
+  pl::SimularErroArquivoSeguro(0);
+  EXPECT_EQ(erro, "Não foi possível gravar o arquivo \"" + pasta_ + "ctb0005.mox\": não há espaço livre no disco.");
+  EXPECT_EQ(pl::LerArquivo(pasta_ + "ctb0005.mox"), "velho\r\n");
+  std::vector<std::string> nomes;
+  for (const auto& e : std::filesystem::directory_iterator(pasta_)) nomes.push_back(e.path().filename().string());
+  EXPECT_EQ(nomes, std::vector<std::string>{"ctb0005.mox"});
+  pl::ExcluirArquivo(pasta_ + "ctb0005.mox");
 }
 
 // Run from the host's menu, the module posts the company's period as the

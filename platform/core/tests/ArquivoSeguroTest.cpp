@@ -4,6 +4,7 @@
 // refused, and temporary files a killed writer left are removed.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -106,11 +107,84 @@ TEST_F(ArquivoSeguro, TemporariosAbandonadosRemovidosNaProximaGravacao) {
   for (const fs::path& p : {velho, recente, alheio, quase}) Gravar(p, "x");
   const auto antigo = fs::file_time_type::clock::now() - std::chrono::hours(2);
   for (const fs::path& p : {velho, alheio, quase}) fs::last_write_time(p, antigo);
+  // A writer at work holds its temporary file: kept, however young or old.
+  pl::TArquivoSeguro vivo((pasta_ / "vivo.txt").string());
+  vivo.Escrever("vivo");
+  fs::last_write_time(vivo.Temporario(), antigo);
   pl::GravarArquivoSeguro((pasta_ / "saida.txt").string(), "ok");
   EXPECT_FALSE(fs::exists(velho));
-  EXPECT_TRUE(fs::exists(recente));  // maybe a writer at work
+  EXPECT_FALSE(fs::exists(recente));  // no writer holds it
+  EXPECT_TRUE(fs::exists(vivo.Temporario()));
   EXPECT_TRUE(fs::exists(alheio));
   EXPECT_TRUE(fs::exists(quase));
+  vivo.Concluir();
+  EXPECT_EQ(Ler(pasta_ / "vivo.txt"), "vivo");
+}
+
+// A new file follows the process's umask (or the owner-only mode asked
+// for), a re-written one keeps its mode, and the temporary file is the
+// owner's alone while it is written.
+TEST_F(ArquivoSeguro, ModoSegueAUmaskETemporarioSoDoDono) {
+  struct TCaso {
+    mode_t umask, pedido, existente;  // existente 0: a new file
+    mode_t esperado;
+  };
+  const TCaso casos[] = {
+      {077, pl::kModoArquivoNovo, 0, 0600}, {022, pl::kModoArquivoNovo, 0, 0644}, {027, pl::kModoArquivoNovo, 0, 0640},
+      {022, 0600, 0, 0600},                 {077, pl::kModoArquivoNovo, 0644, 0644}, {000, 0600, 0640, 0640}};
+  const mode_t antes = ::umask(022);
+  int n = 0;
+  for (const TCaso& c : casos) {
+    const fs::path f = pasta_ / ("f" + std::to_string(n++) + ".txt");
+    if (c.existente) {
+      Gravar(f, "antigo");
+      ::chmod(f.c_str(), c.existente);
+    }
+    ::umask(c.umask);
+    for (int via = 0; via < 3; ++via) {
+      struct stat st {};
+      if (via == 0) {
+        pl::TArquivoSeguro a(f.string(), c.pedido);
+        a.Escrever("dados");
+        ASSERT_EQ(::stat(a.Temporario().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u) << n;
+        a.Concluir();
+      } else if (via == 1) {
+        pl::GravarArquivoSeguro(f.string(), "dados", c.pedido);
+      } else {
+        pl::TLoteArquivos lote;
+        lote.Adicionar(f.string(), "dados", c.pedido);
+        lote.Concluir();
+      }
+      ASSERT_EQ(::stat(f.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, c.esperado) << "caso " << n << " via " << via;
+    }
+  }
+  ::umask(antes);
+}
+
+// A writer killed before its rename leaves its temporary file (owner-only):
+// the next writer into the folder removes it at once, not an hour later.
+TEST_F(ArquivoSeguro, TemporarioDeEscritorMortoRemovidoNaProximaGravacao) {
+  const fs::path f = pasta_ / "holerites.txt";
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    pl::TArquivoSeguro a(f.string());
+    a.Escrever("CPF e salário");
+    ::_exit(0);  // no destructor: as a kill leaves it
+  }
+  int st = 0;
+  ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+  std::vector<fs::path> restos;
+  for (const auto& e : fs::directory_iterator(pasta_)) restos.push_back(e.path());
+  ASSERT_EQ(restos.size(), 1u);
+  struct stat sr {};
+  ASSERT_EQ(::stat(restos[0].c_str(), &sr), 0);
+  EXPECT_EQ(sr.st_mode & 07777, 0600u);
+  pl::GravarArquivoSeguro((pasta_ / "outro.txt").string(), "ok");
+  EXPECT_FALSE(fs::exists(restos[0]));
+  EXPECT_EQ(Arquivos(), 1);
 }
 
 // The folder is read once for a run of writes into it, yet a temporary file

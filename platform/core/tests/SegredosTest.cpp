@@ -146,6 +146,26 @@ TEST_F(SegredosChave, PastaLigadaEChaveAusente) {
   EXPECT_FALSE(fs::exists(arquivo_));
 }
 
+// A key in a folder others may write (another user could put his key in
+// its place) is refused, whatever its own mode; moved into a folder of the
+// owner's alone, it is used.
+TEST_F(SegredosChave, PastaQueOutrosAlteramRecusada) {
+  const std::string gravado = pl::CifrarSegredo("segredo#3");
+  const fs::path aberta = pasta_ / "aberta";
+  fs::create_directory(aberta);
+  ::chmod(aberta.c_str(), 01777);
+  fs::copy_file(arquivo_, aberta / "chave-segredos");
+  ::chmod((aberta / "chave-segredos").c_str(), 0600);
+  ::setenv("FOLHA_CHAVE_SEGREDOS", (aberta / "chave-segredos").c_str(), 1);
+  EXPECT_EQ(Erro([&] { pl::DecifrarSegredo(gravado, "X"); }),
+            "A pasta da chave dos segredos '" + aberta.string() +
+                "' pode ser alterada por outros usuários (permissão 1777); use uma pasta sua com permissão 0700.");
+  ::chmod(aberta.c_str(), 0775);
+  EXPECT_NE(Erro([&] { pl::DecifrarSegredo(gravado, "X"); }), "");
+  ::chmod(aberta.c_str(), 0755);
+  EXPECT_EQ(pl::DecifrarSegredo(gravado, "X"), "segredo#3");
+}
+
 TEST(SegredosCaminho, PadraoNaPastaDeConfiguracaoDoUsuario) {
   const char* antes = std::getenv("XDG_CONFIG_HOME");
   const std::string guardado = antes ? antes : "";

@@ -1,6 +1,8 @@
 #pragma once
 // A file written under a temporary name beside its destination and renamed
 // over it once complete.
+#include <sys/types.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -24,7 +26,8 @@ class ArquivoTemporario {
   void Concluir();
   // Closes and removes the temporary file.
   void Descartar();
-  // Closes the stream without removing the file (another writer fills it).
+  // Closes the stream without removing the file (another writer fills it);
+  // the file stays locked as this writer's until Concluir or Descartar.
   void FecharStream();
 
   const std::string& Temporario() const { return temp_; }
@@ -37,6 +40,8 @@ class ArquivoTemporario {
   std::string pasta_;
   std::string temp_;
   std::FILE* f_ = nullptr;
+  int trava_ = -1;  // holds the temporary file's lock, also once the stream is closed
+  mode_t modo_ = 0600;
   bool feito_ = false;
 };
 

@@ -1,11 +1,13 @@
 #include "platform/files/FileUtils.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
 
 #include "platform/core/Exceptions.h"
+#include "platform/files/detail/TempFile.h"
 #include "platform/files/tests/TempDir.h"
 
 using namespace pl;
@@ -122,4 +124,28 @@ TEST(FileUtils, AppendToTheFullDeviceNamesTheCause) {
   } catch (const Exception& e) {
     EXPECT_EQ(std::string(e.what()), "Não foi possível gravar o arquivo /dev/full: não há espaço livre no disco.");
   }
+}
+
+// The temporary file of a file another writer fills (its stream closed) is
+// still this writer's: a sweep of the folder leaves it; published, the file
+// gets the mode the umask says.
+TEST(FileUtils, TemporarioComStreamFechadoSegueTravadoEModoDaUmask) {
+  TempDir dir;
+  const mode_t antes = ::umask(077);
+  {
+    files_detail::ArquivoTemporario a(dir.File("ctb.txt"));
+    a.FecharStream();
+    GravarConteudoEmArquivo(dir.File("outro.txt"), "o");  // sweeps the folder
+    EXPECT_TRUE(std::filesystem::exists(a.Temporario()));
+    struct stat st {};
+    ASSERT_EQ(::stat(a.Temporario().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    a.Concluir();
+  }
+  for (const char* nome : {"ctb.txt", "outro.txt"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.File(nome).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u) << nome;
+  }
+  ::umask(antes);
 }

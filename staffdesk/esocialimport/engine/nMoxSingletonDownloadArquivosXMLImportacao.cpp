@@ -16,6 +16,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/files/Zip.h"
 #include "platform/net/HTTP.h"
+#include "platform/screens/Saidas.h"
 #include "staffdesk/esocialimport/engine/nMoxRequisicaoApiEsocial.h"
 
 namespace staffdesk {
@@ -44,12 +45,29 @@ TnMoxSingletonDownloadArquivosXMLImportacao::TnMoxSingletonDownloadArquivosXMLIm
 TnMoxSingletonDownloadArquivosXMLImportacao::~TnMoxSingletonDownloadArquivosXMLImportacao() {
   pl::DesRegistrarUtilitarios(this);
   if (gDownload == this) gDownload = nullptr;
+  if (!base_.empty()) {
+    std::error_code ec;
+    fs::remove_all(base_, ec);
+  }
 }
 
 std::string TnMoxSingletonDownloadArquivosXMLImportacao::DiretorioBase() const {
+  if (!base_.empty() && empresaBase_ == CodigoEmpresa) return base_;
+  if (!base_.empty()) {
+    std::error_code ec;
+    fs::remove_all(base_, ec);
+    base_.clear();
+  }
   std::string perso = pl::nConfig().GetPersoCodigo();
   if (perso.empty()) perso = "0";
-  return pl::PegarDirTemp() + "ArquivosXML/Perso_" + perso + "/Empresa_" + std::to_string(CodigoEmpresa) + "/";
+  std::string molde =
+      pl::PegarDirTemp() + "ArquivosXML_Perso_" + perso + "_Empresa_" + std::to_string(CodigoEmpresa) + "_XXXXXX";
+  if (!::mkdtemp(molde.data()))
+    throw pl::Exception("Não foi possível criar a pasta de trabalho da importação em " + pl::PegarDirTemp() + ": " +
+                        std::strerror(errno));
+  base_ = molde + "/";
+  empresaBase_ = CodigoEmpresa;
+  return base_;
 }
 
 std::string TnMoxSingletonDownloadArquivosXMLImportacao::DiretorioArquivosComErro() const {
@@ -59,9 +77,9 @@ std::string TnMoxSingletonDownloadArquivosXMLImportacao::DiretorioArquivosComErr
 void TnMoxSingletonDownloadArquivosXMLImportacao::LimparDiretorio() const {
   std::error_code ec;
   const fs::path base(DiretorioBase());
-  if (fs::exists(base, ec)) {
-    fs::remove_all(base, ec);
-    if (ec) throw pl::Exception("Não foi possível excluir a pasta " + base.string() + ": " + ec.message());
+  for (fs::directory_iterator it(base, ec), fim; !ec && it != fim; it.increment(ec)) {
+    fs::remove_all(it->path(), ec);
+    if (ec) throw pl::Exception("Não foi possível excluir " + it->path().string() + ": " + ec.message());
   }
 }
 
@@ -140,10 +158,12 @@ void TnMoxSingletonDownloadArquivosXMLImportacao::CompactarArquivosXMLErro() {
   for (const auto& [chave, e] : erros_)
     if (fs::is_regular_file(fs::path(pl::NormalizarCaminho(e->XMLErro)), ec)) existentes.push_back(e.get());
   if (existentes.empty()) return;
-  pl::CriarPasta(DiretorioBase());
-  std::string modelo = DiretorioBase() + "ErrosImportacao_XXXXXX";
+  // Into the run's output folder, beside its other files.
+  const std::string saida = pl::IncluirBarraFinal(pl::ConfigSaida().Pasta.empty() ? "." : pl::ConfigSaida().Pasta);
+  pl::CriarPasta(saida);
+  std::string modelo = saida + "ErrosImportacao_Empresa_" + std::to_string(CodigoEmpresa) + "_XXXXXX";
   if (!::mkdtemp(modelo.data()))
-    throw pl::Exception("Não foi possível criar a pasta dos arquivos XML com erro em " + DiretorioBase() + ": " +
+    throw pl::Exception("Não foi possível criar a pasta dos arquivos XML com erro em " + saida + ": " +
                         std::strerror(errno));
   const fs::path pastaErros(modelo);
   struct Remover {

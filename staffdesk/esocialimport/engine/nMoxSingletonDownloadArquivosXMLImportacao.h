@@ -35,20 +35,24 @@ class TnMoxSingletonDownloadArquivosXMLImportacao {
   // failed download raises "Não foi possível efetuar o download do arquivo: "
   // with the cause, and the later packages are not fetched.
   void Exec();
-  // <temp>/ArquivosXML/Perso_<code>/Empresa_<company>/
+  // The run's own working folder of the downloaded packages, made on first
+  // use (mkdtemp, owner only) as <temp>/ArquivosXML_Perso_<code>_Empresa_<company>_XXXXXX/
+  // and removed with the object: nothing planted at a fixed name is followed,
+  // and two runs never share it.
   std::string DiretorioBase() const;
   std::string DiretorioArquivosComErro() const;
   // The last error archive written; empty until one is.
   const std::string& DiretorioArquivoErroZip() const { return arquivoErroZip_; }
-  // Deletes the base folder with everything in it.
+  // Deletes everything in the base folder.
   void LimparDiretorio() const;
 
   // Registers a failed file under its full path (replacing an earlier entry).
   void AddXmlErro(const std::string& arquivo, const std::string& evento, const std::string& msgErro);
   std::vector<const TXMLErros*> GetValues() const;
   // Zips copies of the failed files (they stay where they are) into an
-  // archive of a name of its own, "ErrosImportacao_XXXXXX.zip" in the base
-  // folder, readable by its owner only; nothing without failed files.
+  // archive of a name of its own, "ErrosImportacao_Empresa_<company>_XXXXXX.zip"
+  // in the run's output folder, readable by its owner only; nothing without
+  // failed files.
   void CompactarArquivosXMLErro();
   // Deletes the downloaded package files and marks the packages as imported.
   void Clear();
@@ -75,6 +79,8 @@ class TnMoxSingletonDownloadArquivosXMLImportacao {
   std::vector<std::pair<int, int>> baixados_;
   std::map<std::string, std::unique_ptr<TXMLErros>> erros_;
   std::string arquivoErroZip_;
+  mutable std::string base_;     // made on first use
+  mutable int empresaBase_ = 0;  // the company it was made for
 };
 
 // Marks these packages (company, period) as imported for the import type;

@@ -52,10 +52,13 @@ TnMoxeSocialEventoBindBase::TnMoxeSocialEventoBindBase(pl::TnAviso* avisos, std:
 TnMoxeSocialEventoBindBase::~TnMoxeSocialEventoBindBase() = default;
 
 void TnMoxeSocialEventoBindBase::Executar(const std::string&) {
-  if (ValidarEvento())
+  FEmpregadorRecusado = false;
+  if (ValidarEvento()) {
     ImportarEvento();
-  else
+  } else {
+    FEmpregadorRecusado = true;
     RegistrarAvisoValidacao();
+  }
 }
 
 pl::TDateTime TnMoxeSocialEventoBindBase::ParseDate(const std::string& valor) {

@@ -36,8 +36,11 @@ class TnMoxeSocialEventoBindBase {
   virtual void RegistrarAvisoValidacao() = 0;
   virtual void ImportarEvento() = 0;
   // ImportarEvento when ValidarEvento answers true, else
-  // RegistrarAvisoValidacao. Readers prepare their binding, then call it.
+  // RegistrarAvisoValidacao (and EmpregadorRecusado is set). Readers prepare
+  // their binding, then call it.
   virtual void Executar(const std::string& arquivoXML);
+  // The employer check refused the file (another employer's): nothing read.
+  bool EmpregadorRecusado() const { return FEmpregadorRecusado; }
 
   // "YYYY-MM-DD"; anything else raises "Data Inválida <text>".
   static pl::TDateTime ParseDate(const std::string& valor);
@@ -59,6 +62,9 @@ class TnMoxeSocialEventoBindBase {
   // once so that the reader does not parse the same text again (null when
   // the reader is run on a text of its own).
   std::shared_ptr<const pl::TnXMLDocument> FDocumentoLido;
+
+ private:
+  bool FEmpregadorRecusado = false;
 };
 
 // Creates a reader (the Bind's notice list, file name, message sequence,

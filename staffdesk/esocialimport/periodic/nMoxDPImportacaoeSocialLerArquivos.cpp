@@ -184,6 +184,20 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
         FCodigoEmpresaDownload, hoje, TnMoxUtilLogExecImportacaoXML::ProximaSequencia(FCodigoEmpresaDownload, hoje));
     AUtilLogExecImportacaoXML->InsereLogExecImportacaoXML(pl::Now());
   }
+  // The failed files' archive, once, in the run's output folder; the
+  // summary says where it is.
+  bool arquivado = false;
+  auto arquivar = [&] {
+    if (arquivado || Param("pLimparArquivosTemporarios") != "1") return;
+    arquivado = true;
+    auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual();
+    if (!d) return;
+    if (d->CodigoEmpresa == 0) d->CodigoEmpresa = pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0);
+    d->CompactarArquivosXMLErro();
+    if (!d->DiretorioArquivoErroZip().empty() && FAVisos)
+      FAVisos->AddInformacao("Cópias dos arquivos XML com erro da empresa " + std::to_string(d->CodigoEmpresa) +
+                             " gravadas em " + d->DiretorioArquivoErroZip() + ".");
+  };
   auto fechamento = [&] {
     if (AUtilLogExecImportacaoXML) {
       if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual())
@@ -191,7 +205,7 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
           AUtilLogExecImportacaoXML->InsereLogExecImportacaoXMLMsg(e->NomeArquivo, e->Evento, e->MsgErro);
     }
     if (Param("pLimparArquivosTemporarios") == "1") {
-      if (auto* d = nMoxSingletonDownloadArquivosXMLImportacaoAtual()) d->CompactarArquivosXMLErro();
+      arquivar();
       listador.Clear();
     }
     if (AUtilLogExecImportacaoXML) {
@@ -237,6 +251,7 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
     }
     if (!lote.empty()) processar();
     AvisarResultado();
+    arquivar();
     FAVisos->Listar();
   } catch (...) {
     // Stopped: the batches committed before stay, and the clerk is told.
@@ -321,6 +336,8 @@ void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::s
   int recusados = 0;
   try {
     pl::TTransacao t(pl::nDMConexao(), 1);
+    // Another run's batch of the company commits first; this one then meets its rows.
+    TravarImportacaoEmpresa(pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0));
     if (FAreaTrabalhoImportacao == "1") {
       // The staged rows the batch's records meet, read once per table.
       TnGravadasLoteImportacao gravadas;
@@ -423,6 +440,15 @@ void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho)
       .SetSequenciaImportacao(FSequenciaImportacao)
       .SetImportacaoAutomatizada(FImportacaoAutomatizada);
   FEventoeSocial->Executar();
+  // Another employer's file: left where it is, named and counted.
+  if (const auto* leitor = FEventoeSocial->GetEventoBase(); leitor && leitor->EmpregadorRecusado()) {
+    const auto ini = conteudo.find("<nrInsc>"), fim = conteudo.find("</nrInsc>");
+    const std::string inscricao =
+        ini != std::string::npos && fim != std::string::npos && fim > ini ? pl::Trim(conteudo.substr(ini + 8, fim - ini - 8))
+                                                                          : std::string();
+    FIgnorados.push_back(Nome(caminho) + " : o empregador do arquivo (inscrição " + inscricao + ") não é o da empresa " +
+                         pl::Trim(Param("pCodigoEmpresa")) + ".");
+  }
 }
 
 }  // namespace staffdesk

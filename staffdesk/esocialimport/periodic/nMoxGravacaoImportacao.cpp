@@ -9,6 +9,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/DBErros.h"
 #include "platform/db/ExecutarSQL.h"
 #include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
 
@@ -42,7 +43,37 @@ std::string Alvo(const std::string& tabela, int empresa, const std::string& cpf,
   return tabela + '\x1f' + std::to_string(empresa) + '\x1f' + TextoComoServidorCompara(cpf) + '\x1f' + perApur;
 }
 
+// Firebird reports a row another transaction changed and committed while
+// this one waited (update conflict, deadlock) or a key it inserted meanwhile.
+bool ConflitoDeTrava(const pl::EDatabaseError& e) {
+  const long c = e.Codigo();
+  return c == 335544336 || c == 335544345 || c == 335545096 || c == 335544665 || c == 335544349;
+}
+
 }  // namespace
+
+void TravarImportacaoEmpresa(int codigoEmpresa) {
+  pl::TnDMConexao* con = pl::nDMConexao();
+  if (!con) return;
+  const bool pg = con->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
+  // PostgreSQL waits for the holder and then takes the row; Firebird waits
+  // too but then reports the conflict, and the statement is run again.
+  const char* sql = pg ? "INSERT INTO IMPXMLTRAVAEMPRESA (CODIGOEMPRESA, INICIO) VALUES (:E, CURRENT_TIMESTAMP) "
+                         "ON CONFLICT (CODIGOEMPRESA) DO UPDATE SET INICIO = EXCLUDED.INICIO"
+                       : "UPDATE OR INSERT INTO IMPXMLTRAVAEMPRESA (CODIGOEMPRESA, INICIO) VALUES (:E, "
+                         "CURRENT_TIMESTAMP) MATCHING (CODIGOEMPRESA)";
+  for (int tentativa = 0;; ++tentativa) {
+    pl::TSavePoint ponto(con);
+    try {
+      pl::ExecutarSQLDireto(sql, pl::Variant(std::vector<pl::Variant>{codigoEmpresa}));
+      ponto.Liberar();
+      return;
+    } catch (const pl::EDatabaseError& e) {
+      if (pg || !ConflitoDeTrava(e) || tentativa == 1000) throw;
+      ponto.Desfazer();
+    }
+  }
+}
 
 std::string TextoComoServidorCompara(std::string texto) {
   const pl::TnDMConexao* con = pl::nDMConexao();

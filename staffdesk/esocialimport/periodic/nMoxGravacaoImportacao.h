@@ -73,6 +73,14 @@ class TnGravadasLoteImportacao {
   std::set<std::string> alteradas_;  // table, company, worker and period
 };
 
+// Takes the company's staging lock (its row of IMPXMLTRAVAEMPRESA) in the
+// running transaction, waiting while another import's batch of the company
+// holds it: batches of one company are staged one after the other, so a
+// record always meets what an earlier batch of any run committed and the
+// duplicate rules refuse it. Held until the transaction ends (also when its
+// process dies).
+void TravarImportacaoEmpresa(int codigoEmpresa);
+
 // A text as the server's "=" compares it (Firebird leaves out trailing
 // blanks).
 std::string TextoComoServidorCompara(std::string texto);

@@ -12,6 +12,30 @@
 
 namespace staffdesk {
 
+namespace {
+
+// Eleven digits whose two check digits agree (not all digits equal).
+bool CPFValido(const std::string& t) {
+  if (t.size() != 11 || t.find_first_not_of("0123456789") != std::string::npos ||
+      t.find_first_not_of(t[0]) == std::string::npos)
+    return false;
+  for (int n = 9; n <= 10; ++n) {
+    int soma = 0;
+    for (int i = 0; i < n; ++i) soma += (t[i] - '0') * (n + 1 - i);
+    if ((soma * 10) % 11 % 10 != t[n] - '0') return false;
+  }
+  return true;
+}
+
+// The namespace the element's name is in: its own xmlns, or its prefix's.
+std::string NamespaceDe(const pl::TnXMLNode& no) {
+  const std::string nome = no.NodeName();
+  const auto doisPontos = nome.find(':');
+  return doisPontos == std::string::npos ? no.Attribute("xmlns") : no.Attribute("xmlns:" + nome.substr(0, doisPontos));
+}
+
+}  // namespace
+
 TnMoxLeitoreSocialPadrao::TnMoxLeitoreSocialPadrao(pl::TnAviso* avisos, std::string nomeArquivo, int sequencia,
                                                    pl::TneSocialVersaoLeiaute versaoLeiaute, std::string nrRecibo,
                                                    pl::TneSocialEvento evento)
@@ -41,6 +65,22 @@ void TnMoxLeitoreSocialPadrao::Executar(const std::string& arquivoXML) {
     throw pl::Exception("Não foi possível carregar o XML: " + FNomeArquivo + " Evento: " + NomeEvento() +
                         ". O arquivo não contém um evento do eSocial.");
   FEventoNo = filhos.front();
+  const std::string falha = "Não foi possível carregar o XML: " + FNomeArquivo + " Evento: " + NomeEvento() + ". ";
+  // The schema the file names must be the event's own: an evtPgtos
+  // namespace on an evtRemun body is neither.
+  const std::string ns = NamespaceDe(raiz);
+  const auto evt = ns.find("/schema/evt/");
+  if (evt != std::string::npos) {
+    const std::string doNamespace = ns.substr(evt + 12, ns.find('/', evt + 12) - evt - 12);
+    if (doNamespace != FEventoNo.LocalName())
+      throw pl::Exception(falha + "O elemento " + FEventoNo.LocalName() + " não corresponde ao namespace do arquivo (" +
+                          ns + ").");
+  }
+  // The worker's CPF, where the event names one, with its check digits.
+  const pl::TnXMLNode cpf = FEventoNo.FindElement("cpfTrab");
+  if (!cpf.IsNull() && !CPFValido(pl::Trim(cpf.Text())))
+    throw pl::Exception(falha + "CPF inválido no elemento cpfTrab: \"" + cpf.Text() +
+                        "\" (os dígitos verificadores não conferem).");
   CarregarNos(FEventoNo);
   TnMoxeSocialEventoBindBase::Executar(arquivoXML);
 }

@@ -64,7 +64,7 @@ TEST_P(CacheLeituraAdmissaoTest, NovaListaVeDadosMudadosDepoisDaLeitura) {
   ASSERT_NE(Listada("ID1"), nullptr) << avisos_.ParaTexto();
   EXPECT_EQ(Listada("ID1")->CodigoEstab, 0);
   EXPECT_EQ(Listada("ID1")->CodigoEscala, 0);
-  Ler(CacheTsv("ID2", "11122233400", "55555555000155", "66666666"));
+  Ler(CacheTsv("ID2", "11122233558", "55555555000155", "66666666"));
   EXPECT_EQ(Listada("ID2"), nullptr);
   EXPECT_NE(avisos_.ParaTexto().find("CNPJ do empregador é diferente"), std::string::npos);
 
@@ -89,7 +89,7 @@ TEST_P(CacheLeituraAdmissaoTest, NovaListaVeDadosMudadosDepoisDaLeitura) {
   ASSERT_NE(Listada("ID3"), nullptr) << avisos_.ParaTexto();
   EXPECT_EQ(Listada("ID3")->CodigoEstab, 3);
   EXPECT_EQ(Listada("ID3")->CodigoEscala, 7);
-  Ler(CacheTsv("ID2", "11122233400", "55555555000155", "66666666"));
+  Ler(CacheTsv("ID2", "11122233558", "55555555000155", "66666666"));
   EXPECT_NE(Listada("ID2"), nullptr) << avisos_.ParaTexto();
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/net/tests/ServidorHTTPLocal.h"
+#include "platform/screens/Saidas.h"
 #include "staffdesk/esocialimport/tests/FixtureImportacaoeSocial.h"
 
 namespace {
@@ -53,8 +54,14 @@ TEST_P(DownloadXMLeSocial, SemPendentesNadaBaixaENenhumaPastaCriada) {
   auto& d = Novo(srv, staffdesk::tiImportacaoXML);
   d.Exec();
   EXPECT_TRUE(srv.Recebidas().empty());
-  EXPECT_FALSE(fs::exists(d.DiretorioBase()));
-  EXPECT_EQ(d.DiretorioBase(), pasta_.string() + "/ArquivosXML/Perso_15/Empresa_1/");
+  for (const auto& e : fs::directory_iterator(pasta_))
+    EXPECT_NE(e.path().filename().string().rfind("ArquivosXML", 0), 0u) << e.path();
+  // Asked for, the run's own folder: a new name each run, the owner's only.
+  const std::string base = d.DiretorioBase();
+  EXPECT_EQ(base.rfind(pasta_.string() + "/ArquivosXML_Perso_15_Empresa_1_", 0), 0u) << base;
+  EXPECT_EQ(fs::status(base).permissions() & fs::perms::all, fs::perms::owner_all);
+  staffdesk::LiberarSingletonDownloadArquivosXMLImportacao();
+  EXPECT_FALSE(fs::exists(base));  // gone with the run
 }
 
 TEST_P(DownloadXMLeSocial, BaixaCadaPeriodoComTokenEPastaExistenteDaSufixo) {
@@ -130,9 +137,16 @@ TEST_P(DownloadXMLeSocial, FalhaNoMeioDeixaPendentesOsNaoBaixados) {
 TEST_P(DownloadXMLeSocial, ArquivoDeErrosSoComFalhas) {
   teste::TServidorHTTPLocal srv({{200, "x"}});
   auto& d = Novo(srv, staffdesk::tiImportacaoXML);
+  const fs::path saida = pasta_ / "saida";
+  const std::string pastaAntes = pl::ConfigSaida().Pasta;
+  pl::ConfigSaida().Pasta = saida.string();
+  struct Repor {
+    std::string p;
+    ~Repor() { pl::ConfigSaida().Pasta = p; }
+  } repor{pastaAntes};
   d.CompactarArquivosXMLErro();
   EXPECT_EQ(d.DiretorioArquivoErroZip(), "");
-  EXPECT_FALSE(fs::exists(d.DiretorioBase() + "ErrosImportacao.zip"));
+  EXPECT_FALSE(fs::exists(saida));
 
   const fs::path lidos = pasta_ / "lidos";
   GravarArq(lidos / "a.xml", "<a/>");
@@ -148,7 +162,7 @@ TEST_P(DownloadXMLeSocial, ArquivoDeErrosSoComFalhas) {
 
   d.CompactarArquivosXMLErro();
   const std::string zip = d.DiretorioArquivoErroZip();
-  EXPECT_EQ(zip.rfind(d.DiretorioBase() + "ErrosImportacao_", 0), 0u) << zip;
+  EXPECT_EQ(zip.rfind(saida.string() + "/ErrosImportacao_Empresa_1_", 0), 0u) << zip;
   EXPECT_EQ(fs::path(zip).extension(), ".zip");
   EXPECT_EQ(EntradasZip(zip), (std::set<std::string>{"a.xml", "b.xml"}));
   EXPECT_EQ(fs::status(zip).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);

@@ -481,7 +481,7 @@ TEST_P(RemuneracaoS1200, SemItensOuComDuasMatriculas) {
   // The equal discount of another worker is a row of its own.
   EXPECT_EQ(Inteiro("SELECT COUNT(DISTINCT CPFTRAB) FROM IMPXMLDESCFOLHA"), 1);
   TS1200 outro = dois;
-  outro.cpf = "33344455506";
+  outro.cpf = "33344455508";
   outro.matriculas = {"M1"};
   ASSERT_TRUE(Importar(Envelope(outro.Xml()), 12, "c.xml")) << avisos_.ParaTexto();
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLDESCFOLHA WHERE NRDOC = 'D1M11'"), 2);

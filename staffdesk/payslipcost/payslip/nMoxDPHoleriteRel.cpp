@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
@@ -181,6 +182,11 @@ void TnMoxDPHoleriteRelBase::Executar() {
     FCotacao = std::make_unique<TnMoxOCotacaoMoeda>();
     FConsultas = std::make_unique<TnMoxOConsultasHolerite>();
     Rodar();
+  } catch (const pl::EAbort&) {
+    // Stopped (Ctrl+C, SIGTERM): nothing printed, and said as a stop.
+    for (pl::TnClientDataSet* ds : impressao) ds->EnableControls();
+    Liberar();
+    throw;
   } catch (const std::exception& e) {
     for (pl::TnClientDataSet* ds : impressao) ds->EnableControls();
     Liberar();
@@ -450,8 +456,14 @@ void TnMoxDPHoleriteRelGrafico::RefinarHolerites() {
   FReplicador->SetTarget(&cdsPrincipal);
   TnMoxMapFuncionario& mapa = cdsPrincipal.Map<TnMoxMapFuncionario>();
   pl::TField* folha = cdsPrincipal.FieldByName("NUMEROFOLHA");
+  int montados = 0;
   for (const auto& f : FFuncionarios) {
     if (f->ListaEventos().empty() && f->ListaTomadores().empty()) continue;
+    // Stopped between two contracts: nothing is printed or written.
+    pl::VerificarInterrupcao();
+    if (montados > 0 && AoMontarHolerite) AoMontarHolerite(montados);
+    pl::VerificarInterrupcao();
+    ++montados;
     FFuncAtual = f.get();
     FTomatorAtual = nullptr;
     FEventoAtual = nullptr;

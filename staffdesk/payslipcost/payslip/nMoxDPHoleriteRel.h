@@ -4,6 +4,7 @@
 // converts the currency, drops payslips with zero net pay and makes the
 // copies (the base), the graphic payslip and the payslip for envelope-folding
 // machines. The five print datasets go to the report output.
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +29,9 @@ class TnMoxDPHoleriteRelBase : public pl::TnDMDovodOroza {
   ~TnMoxDPHoleriteRelBase() override;
 
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  // Tests: called after each payslip is laid out (how many so far), where a
+  // signal would arrive between two contracts.
+  static inline std::function<void(int)> AoMontarHolerite;
   std::span<const pl::ParamItemDef> FormParams() const override;
   void ValidarDado() override;
   void Executar() override;

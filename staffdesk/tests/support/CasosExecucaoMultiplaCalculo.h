@@ -70,12 +70,27 @@ class TExecucaoNoProcesso {
    protected:                                                                                                \
     teste_demo::TSaida Multipla(const std::string& empresas, const std::string& apenasExportar) {            \
       ambiente_ = "TMPDIR=" + pasta_.string() + " ";                                                         \
-      return Rodar("run TnMoxDPExecucaoMultiplaCalculo --db " + Especificacao() +                            \
+      teste_demo::TSaida s = Rodar("run TnMoxDPExecucaoMultiplaCalculo --db " + Especificacao() +            \
                    " --selecao CodigoEmpresa=1 pEmpresas=" + empresas +                                      \
                    " pCompetIni=05/2025 pCompetFim=06/2025 pApenasExportarDados=" + apenasExportar);         \
+      /* the run's own folder, as its closing line names it */                                               \
+      const std::string marca = " arquivo(s) gravado(s) em ";                                                \
+      const std::size_t ini = s.Out.find(marca), fim = s.Out.find(" (ValoresCarregados", ini);               \
+      execucao_ = ini == std::string::npos || fim == std::string::npos                                       \
+                      ? pasta_ / "nenhuma"                                                                   \
+                      : std::filesystem::path(s.Out.substr(ini + marca.size(), fim - ini - marca.size()));   \
+      return s;                                                                                              \
     }                                                                                                        \
-    std::filesystem::path Gerados() const { return pasta_ / "TesteExecucaoMultiplaCalculo" / "ValoresGerados"; }         \
-    std::filesystem::path Carregados() const { return pasta_ / "TesteExecucaoMultiplaCalculo" / "ValoresCarregados"; }   \
+    std::filesystem::path execucao_;                                                                         \
+    std::filesystem::path Gerados() const { return execucao_ / "ValoresGerados"; }                           \
+    std::filesystem::path Carregados() const { return execucao_ / "ValoresCarregados"; }                     \
+    /* the run folders left in the temporary folder */                                                       \
+    std::size_t PastasDeExecucao() const {                                                                   \
+      std::size_t n = 0;                                                                                     \
+      for (const auto& e : std::filesystem::directory_iterator(pasta_))                                      \
+        n += e.path().filename().string().rfind("TesteExecucaoMultiplaCalculo_", 0) == 0 ? 1 : 0;            \
+      return n;                                                                                              \
+    }                                                                                                        \
     void Executar(const std::string& sql) {                                                                  \
       Ler([&] {                                                                                              \
         pl::TTransacao t;                                                                                    \
@@ -88,8 +103,13 @@ class TExecucaoNoProcesso {
       Ler([&] { r = pl::ExecutarSQL(sql)->Fields(0)->AsString(); });                                        \
       return r;                                                                                              \
     }                                                                                                        \
+    /* files at the old fixed folder, a link in its place for the loaded values: the run touches neither */ \
     void Sobra() {                                                                                           \
-      for (const std::filesystem::path& p : {Gerados(), Carregados()}) {                                                  \
+      const std::filesystem::path fixa = pasta_ / "TesteExecucaoMultiplaCalculo";                           \
+      std::filesystem::create_directories(pasta_ / "vitima");                                                \
+      std::filesystem::create_directories(fixa);                                                             \
+      std::filesystem::create_directory_symlink(pasta_ / "vitima", fixa / "ValoresCarregados");              \
+      for (const std::filesystem::path& p : {fixa / "ValoresGerados", pasta_ / "vitima"}) {                  \
         std::filesystem::create_directories(p);                                                                           \
         std::ofstream(p / "SOBRA.txt") << "x";                                                               \
       }                                                                                                      \
@@ -126,8 +146,11 @@ class TExecucaoNoProcesso {
     /* the run names the count of its periods and files, and their folder */                                     \
     const std::size_t escritos = gerados.size() + teste_multipla::LerPasta(Carregados()).size();                 \
     EXPECT_NE(s.Out.find("12 período(s) de cálculo recalculado(s) e exportado(s); " + std::to_string(escritos) + \
-                         " arquivo(s) gravado(s) em " + (pasta_ / "TesteExecucaoMultiplaCalculo").string()),     \
+                         " arquivo(s) gravado(s) em " + (pasta_ / "TesteExecucaoMultiplaCalculo_").string()),    \
               std::string::npos) << s.Out;                                                                       \
+    /* what stood at the old fixed folder is left as it was */                                               \
+    EXPECT_EQ(teste_multipla::LerPasta(pasta_ / "vitima").size(), 1u);                                        \
+    EXPECT_EQ(teste_multipla::LerPasta(pasta_ / "TesteExecucaoMultiplaCalculo" / "ValoresGerados").size(), 1u); \
     /* the calculated June payroll of contract 1/1, as the main job records it */                            \
     const std::string& eventos = gerados.at("CALCULOEVENTO_0001_1_202506.txt");                              \
     EXPECT_EQ(eventos.rfind("CODIGOEMPRESA;CODIGOPERCALCULO;CODIGOFUNCCONTR;CODIGOEVENTO;BASEEVENTO;"        \
@@ -142,8 +165,10 @@ class TExecucaoNoProcesso {
     EXPECT_EQ(cab.find("DIASFALTAS;DIASAFAST;DIASAFAST"), cab.find("DIASFALTAS")) << cab;                     \
     /* a second run of the same build writes the same values; only the row sequences of the IRRF rows,      \
        renumbered by each recalculation, differ */                                                           \
+    const std::filesystem::path primeira = execucao_;                                                        \
     const teste_demo::TSaida s2 = Multipla("1-2", "0");                                                      \
     ASSERT_EQ(s2.Codigo, 0) << s2.Out << s2.Err;                                                             \
+    EXPECT_NE(execucao_, primeira); /* a folder of its own */                                                \
     const auto segunda = teste_multipla::LerPasta(Gerados());                                                \
     ASSERT_EQ(segunda.size(), gerados.size());                                                               \
     for (const auto& [nome, texto] : gerados)                                                                \
@@ -181,12 +206,13 @@ class TExecucaoNoProcesso {
     EXPECT_TRUE(teste_multipla::Exportacoes(s.Out).empty());                                                 \
   }                                                                                                          \
                                                                                                              \
-  TEST_F(Fixture##Multipla, SelectionWithoutPeriodsOnlyEmptiesTheFolders) {                                  \
+  TEST_F(Fixture##Multipla, SelectionWithoutPeriodsLeavesNoFolder) {                                  \
     Sobra();                                                                                                 \
     const teste_demo::TSaida s = Multipla("7", "0");                                                         \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
-    EXPECT_FALSE(std::filesystem::exists(Gerados()));                                                                     \
-    EXPECT_FALSE(std::filesystem::exists(Carregados()));                                                                  \
+    EXPECT_EQ(PastasDeExecucao(), 0u) << s.Out; /* nothing written, no folder left */                      \
+    EXPECT_NE(s.Out.find("0 período(s) de cálculo recalculado(s) e exportado(s); nenhum arquivo gravado."),  \
+              std::string::npos) << s.Out;                                                                   \
     EXPECT_TRUE(teste_multipla::Exportacoes(s.Out).empty());                                                 \
   }                                                                                                          \
                                                                                                              \
@@ -208,6 +234,7 @@ class TExecucaoNoProcesso {
       EXPECT_NE(arvore.find("_0002_1_202505.txt: não há espaço livre no disco."), std::string::npos) << arvore; \
       /* no file, empty or half written, and no temporary */                                                 \
       EXPECT_TRUE(teste_multipla::LerPasta(Gerados()).empty());                                              \
+      EXPECT_EQ(PastasDeExecucao(), 0u);                                                                     \
     });                                                                                                      \
   }                                                                                                          \
                                                                                                              \

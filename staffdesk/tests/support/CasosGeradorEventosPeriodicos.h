@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "platform/core/Interrupcao.h"
 #include "platform/ledger/eSocialXmlPeriodicos.h"
 
 #include <chrono>
@@ -183,6 +184,27 @@ TEST_P(GeradorEventosPeriodicos, TresEstabelecimentosGeramPorFilialEUmaVezPorEmp
   EXPECT_EQ(Transacoes("S-1200"), 3);
   EXPECT_EQ(Transacoes("S-1210"), 3);
   // the lock is released
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROCESSOCRITICO"), 0);
+  EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
+}
+
+// A stop between two steps (a hook after the first commit stands for the
+// signal): the run raises EAbort, the step committed stays and the closing
+// message names it; the later steps are not run.
+TEST_P(GeradorEventosPeriodicos, InterrupcaoEntreEtapasDizOQueFicou) {
+  pl::LimparTrabalhoMantido();
+  staffdesk::TnmoxOGerarEventosIniciaisPeriodicos::AoGravarEtapa = [](int) { pl::SolicitarInterrupcao(); };
+  auto g = Gerador("12001;1210;12991");
+  EXPECT_THROW(g->Executar(), pl::EAbort);
+  staffdesk::TnmoxOGerarEventosIniciaisPeriodicos::AoGravarEtapa = nullptr;
+  pl::LimparInterrupcao();
+  EXPECT_EQ(Transacoes("S-1200"), 1);  // the first establishment's step
+  EXPECT_EQ(Transacoes("S-1210"), 0);
+  EXPECT_EQ(Transacoes("S-1299"), 0);
+  EXPECT_EQ(pl::TrabalhoMantido(),
+            "Os eventos gravados antes da interrupção permanecem: Empresa 1: 1 evento(s) gravado(s): S-1200 1. "
+            "Os demais não foram gerados.");
+  pl::LimparTrabalhoMantido();
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROCESSOCRITICO"), 0);
   EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
 }

@@ -11,9 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -44,6 +47,34 @@ class LerArquivoseSocialDemo : public DemoFolhaRun {
            "</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador><infoFech><evtRemun>S</evtRemun><evtPgtos>N</evtPgtos>"
            "<evtComProd>N</evtComProd><evtContratAvNP>N</evtContratAvNP><evtInfoComplPer>N</evtInfoComplPer>"
            "<transDCTFWeb>S</transDCTFWeb></infoFech></evtFechaEvPer></eSocial>";
+  }
+  // A remuneration of the demo company's worker for the month `n` months
+  // after 2001-01, inside its return envelope (receipt and processing time).
+  static std::string Remuneracao(int n) {
+    char per[24], id[48];
+    std::snprintf(per, sizeof per, "%04d-%02d", 2001 + n / 12, 1 + n % 12);
+    std::snprintf(id, sizeof id, "ID11234567800000020250701%010d", n);
+    return std::string("<eSocial xmlns=\"http://www.esocial.gov.br/schema/download/retornoProcessamento/v1_0_0\">"
+                       "<retornoProcessamentoDownload><evento Id=\"ID1\"><eSocial xmlns=\"http://www.esocial.gov.br/"
+                       "schema/evt/evtRemun/v_S_01_03_00\"><evtRemun Id=\"") +
+           id + "\"><ideEvento><indRetif>1</indRetif><indApuracao>1</indApuracao><perApur>" + per +
+           "</perApur><tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento><ideEmpregador><tpInsc>1"
+           "</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador><ideTrabalhador><cpfTrab>11122233396</cpfTrab>"
+           "</ideTrabalhador><dmDev><ideDmDev>FOLHA1</ideDmDev><codCateg>101</codCateg><infoPerApur><ideEstabLot>"
+           "<tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><codLotacao>1</codLotacao><remunPerApur><matricula>1"
+           "</matricula><itensRemun><codRubr>1</codRubr><ideTabRubr>1</ideTabRubr><vrRubr>2500.00</vrRubr>"
+           "</itensRemun></remunPerApur></ideEstabLot></infoPerApur></dmDev></evtRemun></eSocial></evento><recibo>"
+           "<eSocial><retornoEvento><recibo><nrRecibo>1.1.0000000000000000042</nrRecibo></recibo><processamento>"
+           "<dhProcessamento>2025-07-02T10:00:00</dhProcessamento></processamento></retornoEvento></eSocial>"
+           "</recibo></retornoProcessamentoDownload></eSocial>";
+  }
+  // The run's counts from its summary ("N arquivos importados, N recusados,
+  // N ignorados"): imported, refused, ignored; -1 each when missing.
+  static std::array<int, 3> Contagem(const std::string& saida) {
+    static const std::regex kContagem(R"((\d+) arquivos? importados?, (\d+) recusados?, (\d+) ignorados?)");
+    std::smatch m;
+    if (!std::regex_search(saida, m, kContagem)) return {-1, -1, -1};
+    return {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])};
   }
   // Starts `folha` with the arguments in the background; its output goes to `saida`.
   pid_t Iniciar(const std::string& args, const path& saida) {
@@ -222,6 +253,129 @@ TEST_P(LerArquivoseSocialDemo, MortaOuInterrompidaArquivosEGravacaoConferem) {
   EXPECT_EQ(ContarArquivos(importados), total);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), total);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLARQUIVOLOTE"), 0);
+}
+
+// A file of another employer (company 2's inscription) is ignored by name
+// and counted: alone, nothing was imported and the run says so with an
+// error; beside a good file, the good one is imported and the run ends well.
+TEST_P(LerArquivoseSocialDemo, ArquivoDeOutroEmpregadorContadoENomeado) {
+  auto outro = Fechamento(5);
+  outro.replace(outro.find("<nrInsc>12345678</nrInsc>"), 25, "<nrInsc>98765432</nrInsc>");
+  const path so = pasta_ / "so";
+  const path junto = pasta_ / "junto";
+  Gravar(so / "outro.xml", outro);
+  Gravar(junto / "outro.xml", outro);
+  Gravar(junto / "bom.xml", Fechamento(6));
+  auto comando = [&](const path& pasta) {
+    return "run TnMoxDPImportacaoeSocialLerArquivos --db " + Especificacao() +
+           " --var gCodigoEmpresaAtiva=1 pCodigoEmpresa=1 pEventos=1299 pDiretorio=" + pasta.string() +
+           " pAreaTrabalhoImportacao=1";
+  };
+  auto [codigo, saida] = Rodar(comando(so));
+  EXPECT_EQ(codigo, 1) << saida;
+  EXPECT_NE(saida.find("Nenhum arquivo XML foi importado: 0 arquivos importados, 0 recusados, 1 ignorado."),
+            std::string::npos)
+      << saida;
+  EXPECT_NE(saida.find("Arquivo XML ignorado: outro.xml : o empregador do arquivo (inscrição 98765432) não é o da "
+                       "empresa 1."),
+            std::string::npos)
+      << saida;
+  EXPECT_EQ(saida.find("sucesso"), std::string::npos) << saida;
+  EXPECT_TRUE(std::filesystem::exists(so / "outro.xml"));
+  std::tie(codigo, saida) = Rodar(comando(junto));
+  EXPECT_EQ(codigo, 0) << saida;
+  EXPECT_NE(saida.find("1 arquivo importado, 0 recusados, 1 ignorado."), std::string::npos) << saida;
+  EXPECT_TRUE(std::filesystem::exists(junto / "outro.xml"));
+  EXPECT_TRUE(std::filesystem::exists(junto / "Importados" / "bom.xml"));
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 1);
+}
+
+// A remuneration under the payments' namespace, and one whose CPF's check
+// digits are wrong, are refused naming the file and the element; nothing
+// of them is staged and they stay in the folder.
+TEST_P(LerArquivoseSocialDemo, NamespaceTrocadoECPFInvalidoRecusados) {
+  const path xml = pasta_ / "xml";
+  std::string trocado = Remuneracao(1);
+  trocado.replace(trocado.find("evt/evtRemun/"), 13, "evt/evtPgtos/");
+  std::string cpf = Remuneracao(2);
+  cpf.replace(cpf.find("11122233396"), 11, "11122233395");
+  Gravar(xml / "trocado.xml", trocado);
+  Gravar(xml / "cpf.xml", cpf);
+  Gravar(xml / "bom.xml", Remuneracao(3));
+  const auto [codigo, saida] =
+      Rodar("run TnMoxDPImportacaoeSocialLerArquivos --db " + Especificacao() +
+            " --var gCodigoEmpresaAtiva=1 pCodigoEmpresa=1 pEventos=\"1200;1210\" pDiretorio=" + xml.string() +
+            " pAreaTrabalhoImportacao=1");
+  EXPECT_EQ(codigo, 1) << saida;
+  EXPECT_NE(saida.find("1 arquivo importado, 2 recusados, 0 ignorados."), std::string::npos) << saida;
+  EXPECT_NE(saida.find("trocado.xml Evento: S-1200. O elemento evtRemun não corresponde ao namespace do arquivo "
+                       "(http://www.esocial.gov.br/schema/evt/evtPgtos/v_S_01_03_00)."),
+            std::string::npos)
+      << saida;
+  EXPECT_NE(saida.find("cpf.xml Evento: S-1200. CPF inválido no elemento cpfTrab: \"11122233395\""),
+            std::string::npos)
+      << saida;
+  EXPECT_TRUE(std::filesystem::exists(xml / "trocado.xml"));
+  EXPECT_TRUE(std::filesystem::exists(xml / "cpf.xml"));
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLREMUNERACAO"), 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLPAGAMENTOS"), 0);
+}
+
+// Imports of one folder, and of copies of it, run at once: every
+// remuneration is staged once with its item, each run's counts add up to
+// the files it listed, and the runs' imports together to the files.
+TEST_P(LerArquivoseSocialDemo, ImportacoesSimultaneasGravamCadaEventoUmaVez) {
+  const int total = 240;
+  const path xml = pasta_ / "xml";
+  for (int c = 0; c < 4; ++c)
+    for (int i = 0; i < total; ++i) {
+      char nome[32];
+      std::snprintf(nome, sizeof nome, "copia%d/r%04d.xml", c, i);
+      Gravar(xml / nome, Remuneracao(c == 0 ? i : total + i));
+    }
+  auto comando = [&](const path& pasta) {
+    return "run TnMoxDPImportacaoeSocialLerArquivos --db " + Especificacao() +
+           " --var gCodigoEmpresaAtiva=1 pCodigoEmpresa=1 pEventos=1200 pDiretorio=" + pasta.string() +
+           " pAreaTrabalhoImportacao=1";
+  };
+  // Two runs over one folder, then three over three copies of another.
+  const std::vector<std::vector<path>> rodadas{{xml / "copia0", xml / "copia0"},
+                                               {xml / "copia1", xml / "copia2", xml / "copia3"}};
+  for (std::size_t r = 0; r < rodadas.size(); ++r) {
+    std::vector<pid_t> pids;
+    std::vector<path> saidas;
+    for (std::size_t i = 0; i < rodadas[r].size(); ++i) {
+      saidas.push_back(pasta_ / ("simultanea" + std::to_string(r) + "_" + std::to_string(i) + ".txt"));
+      pids.push_back(Iniciar(comando(rodadas[r][i]), saidas.back()));
+      ASSERT_GT(pids.back(), 0);
+    }
+    int importados = 0;
+    for (std::size_t i = 0; i < pids.size(); ++i) {
+      const int codigo = Aguardar(pids[i]);
+      const std::string saida = Ler(saidas[i]);
+      EXPECT_TRUE(codigo == 0 || codigo == 1) << saida;
+      const auto n = Contagem(saida);
+      if (n[0] < 0) {
+        // Nothing left to read in a folder the other run emptied first.
+        EXPECT_NE(saida.find("Nenhum arquivo XML a importar"), std::string::npos) << saida;
+        continue;
+      }
+      importados += n[0];
+      EXPECT_EQ(n[2], 0) << saida;
+      // Over a copy of its own every file is imported or refused as a
+      // duplicate; over a shared folder a file the other run moved first
+      // may also be missing from the listing.
+      if (r == 1)
+        EXPECT_EQ(n[0] + n[1], total) << saida;
+      else
+        EXPECT_LE(n[0] + n[1], total) << saida;
+    }
+    EXPECT_EQ(importados, total) << "rodada " << r;
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLREMUNERACAO"), total * static_cast<int>(r + 1)) << "rodada " << r;
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLINFOPERAPUR"), total * static_cast<int>(r + 1)) << "rodada " << r;
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLARQUIVOLOTE"), 0) << "rodada " << r;
+  }
+  EXPECT_EQ(ContarArquivos(xml / "copia0" / "Importados"), total);
 }
 
 }  // namespace teste

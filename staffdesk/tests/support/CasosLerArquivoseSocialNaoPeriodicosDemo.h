@@ -135,10 +135,15 @@ TEST_P(LerArquivoseSocialNaoPeriodicosDemo, FolhaRunEncenaCadaEventoEGuardaOQueF
   Gravar(xml / "S-2399.xml", S2399());
   Gravar(xml / "outra" / "S-2230.xml", S2230("99999999"));
   Gravar(xml / "falha" / "S-2220.xml", S2220("ID1123456780000002024030510000000022", "AB12"));
-  // The run's error archive lands under the temporary folder.
+  // A link planted at the error archive's old fixed place under the
+  // temporary folder is not followed: the archive goes to the run's output
+  // folder.
   if (const char* t = std::getenv("TMPDIR")) tmpdir_ = t;
   const path tmp = pasta_ / "tmp";
+  const path vitima = pasta_ / "vitima";
   std::filesystem::create_directories(tmp);
+  std::filesystem::create_directories(vitima);
+  std::filesystem::create_directory_symlink(vitima, tmp / "ArquivosXML");
   ::setenv("TMPDIR", tmp.c_str(), 1);
   const std::string comando = "run TnMoxDPImportacaoeSocialLerArquivos --db " + Especificacao() +
                               " --var gCodigoEmpresaAtiva=1 pCodigoEmpresa=1 pEventos=\"2230;2205;2220;2210;1010;2399\" "
@@ -172,11 +177,19 @@ TEST_P(LerArquivoseSocialNaoPeriodicosDemo, FolhaRunEncenaCadaEventoEGuardaOQueF
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLCAT WHERE CODIGOEMPRESA = 1 AND TPCAT = '1'"), 1);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLRUBRICARELAC WHERE CODRUBR = 'R100'"), 1);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLDESLIG WHERE CODIGOEMPRESA = 1"), 1);
-  // The failed file: in the error archive, nothing of it staged.
+  // The failed file: in the error archive, which the summary names, nothing
+  // of it staged; nothing written through the planted link.
   std::string zip;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(tmp))
-    if (e.path().filename().string().rfind("ErrosImportacao_", 0) == 0 && e.path().extension() == ".zip")
+  path arquivo;
+  for (const auto& e : std::filesystem::directory_iterator(pasta_ / "saida"))
+    if (e.path().filename().string().rfind("ErrosImportacao_Empresa_1_", 0) == 0 && e.path().extension() == ".zip") {
+      arquivo = e.path();
       zip = Ler(e.path());
+    }
+  EXPECT_NE(saida.find("Cópias dos arquivos XML com erro da empresa 1 gravadas em " + arquivo.string() + "."),
+            std::string::npos)
+      << saida;
+  EXPECT_TRUE(std::filesystem::is_empty(vitima));
   EXPECT_NE(zip.find("S-2220.xml"), std::string::npos) << saida;  // the entry's name
   EXPECT_EQ(zip.find("S-2230.xml"), std::string::npos);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPXMLAFASTAMENTORELAC"), 1);

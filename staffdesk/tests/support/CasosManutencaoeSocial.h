@@ -9,12 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include <unistd.h>
 
+#include "staffdesk/esocial/nMoxOExportarXMLeSocial.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
@@ -510,6 +513,37 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLPastasNomesConteudo) {
   Exec("UPDATE ESOCIALXML SET XML = :X WHERE CODIGOEMPRESA = 7", pl::VarArrayOf({pl::CompactarXML("<novo/>")}));
   Rodar("TnMoxDPeSocialExportacaoXML", {{"pTipoXml", "1"}, {"pPastaDestino", dir.string()}});
   EXPECT_EQ(pl::LerArquivo(pasta + "/S-1200_0007_000000012345_Envio.xml"), "<novo/>\r\n");
+  std::filesystem::remove_all(dir);
+}
+
+// A stop between two transactions of the export (a hook stands for the
+// signal): the run ends aborted, the files of the first transaction stay and
+// the closing message says how many and where; the rest is not exported.
+TEST_P(ManutencaoeSocialTelas, ExportacaoXMLInterrompidaDizOQueFicou) {
+  for (long long codigo : {11, 12, 13}) {
+    Transacao(1, codigo, "S-1200", 8);
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML) VALUES (1, :C, :X)",
+                          pl::VarArrayOf({codigo, pl::CompactarXML("<eSocial/>")}));
+  }
+  const auto dir = std::filesystem::temp_directory_path() / ("exportxml_sinal_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  pl::LimparTrabalhoMantido();
+  staffdesk::TnMoxOExportarXMLeSocial::AoExportarTransacao = [](int) { pl::SolicitarInterrupcao(); };
+  const std::map<std::string, std::string> valores{{"pTipoXml", "1"}, {"pPastaDestino", dir.string()}};
+  const staffdesk::TnParamsExportarXMLeSocial params([&](const char* a) {
+    const auto it = valores.find(a);
+    return it == valores.end() ? std::string() : it->second;
+  });
+  staffdesk::TnMoxOExportarXMLeSocial exportacao(params);
+  EXPECT_THROW(exportacao.Executar(), pl::EAbort);
+  staffdesk::TnMoxOExportarXMLeSocial::AoExportarTransacao = nullptr;
+  pl::LimparInterrupcao();
+  std::size_t escritos = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) escritos += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(escritos, 1u);
+  EXPECT_EQ(pl::TrabalhoMantido(), "1 arquivo XML exportado antes da interrupção permanece em " + dir.string() +
+                                       "; as demais transações não foram exportadas.");
+  pl::LimparTrabalhoMantido();
   std::filesystem::remove_all(dir);
 }
 

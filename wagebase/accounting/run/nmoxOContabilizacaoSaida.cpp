@@ -2,8 +2,12 @@
 // module, kind 2 names its file and hands it to the writer of the layout;
 // the closing message of a file run.
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -218,16 +222,32 @@ void TmoxOContabilizacao::GerarSaidaGrupo(const TGrupo& g) {
   FPrimeiroArquivo = false;
   if (codigo == 20) FReq.NumeroDocto = N4(g.CodigoEmpresa);
   if (codigo == 2 && FArquivoAcumulado) {
-    // Each company appended to the run's temporary file.
+    // Each company's part is written into a private folder of its own, then
+    // appended to the run's file: the run's file is written by its own
+    // writer only, and a failure names the file the clerk asked for.
     const std::string nome = FNomeArq;
-    FNomeArq = FArquivoAcumulado->Temporario();
+    std::string molde = PegarDirTemp() + "contabilizacao-XXXXXX";
+    if (!::mkdtemp(molde.data()))
+      throw Exception("Não foi possível gravar o arquivo " + nome + ": " + DescricaoErroGravacao(errno) + ".");
+    struct TRemover {
+      std::string pasta;
+      ~TRemover() {
+        std::error_code ec;
+        std::filesystem::remove_all(pasta, ec);
+      }
+    } remover{molde};
+    const std::string parte = molde + "/" + std::filesystem::path(nome).filename().string();
+    FNomeArq = parte;
     try {
       GerarArquivoTexto(codigo, g);
-    } catch (...) {
+    } catch (const std::exception& e) {
       FNomeArq = nome;
-      throw;
+      // The part and its temporary name stand for the file being written.
+      static const std::regex kTemporario(R"([^"' ]*/contabilizacao-[A-Za-z0-9]{6}/[^"' :]*)");
+      throw Exception(std::regex_replace(std::string(e.what()), kTemporario, nome));
     }
     FNomeArq = nome;
+    if (ArquivoExiste(parte)) FArquivoAcumulado->Escrever(LerArquivo(parte));
     return;
   }
   GerarArquivoTexto(codigo, g);

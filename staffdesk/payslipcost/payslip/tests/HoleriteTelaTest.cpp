@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -125,6 +126,22 @@ void TerceiroFuncionario() {
 
 // Contract 1 is paid by bank credit, with no bank registered.
 const std::string kMensagem = "\rBanco: 000  - Agência: 0 Conta: \r";
+
+// A stop between two contracts (a hook after the first payslip stands for
+// the signal): the run raises EAbort and prints nothing.
+TEST_P(HoleriteTela, InterrupcaoEntreContratosNaoImprimeNada) {
+  TerceiroFuncionario();
+  int montados = 0;
+  TnMoxDPHoleriteRelBase::AoMontarHolerite = [&](int n) {
+    montados = n;
+    pl::SolicitarInterrupcao();
+  };
+  EXPECT_THROW(Grafico(), pl::EAbort);
+  TnMoxDPHoleriteRelBase::AoMontarHolerite = nullptr;
+  pl::LimparInterrupcao();
+  EXPECT_EQ(montados, 1);
+  EXPECT_TRUE(sink_.Nome.empty());
+}
 
 TEST_P(HoleriteTela, GraficoFolhasDoModeloPadrao) {
   // Contract 1 prints events 10, 400, 410 and 420 and the extra earnings.

@@ -1,5 +1,6 @@
 #include "host/Canal.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,8 +53,23 @@ void Progresso(const pl::TnEstadoProgresso& e) {
 
 int Perguntar(std::string_view texto, const std::vector<std::string>& botoes) {
   Escrever({{"pergunta", {{"texto", std::string(texto)}, {"botoes", botoes}}}});
+  // Read a few times a second, so that a stop (Ctrl+C, SIGTERM) is not held
+  // up by a question nobody answers.
   std::string linha;
-  while (std::getline(std::cin, linha)) {
+  for (;;) {
+    if (pl::InterrupcaoSolicitada()) throw pl::EAbort("A execução foi interrompida enquanto aguardava a resposta.");
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    const int r = ::poll(&p, 1, 200);
+    if (r < 0 && errno == EINTR) continue;
+    if (r == 0) continue;
+    char c = 0;
+    const ssize_t n = r < 0 ? -1 : ::read(STDIN_FILENO, &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    if (c != '\n') {
+      if (linha.size() < 32) linha += c;
+      continue;
+    }
     try {
       std::size_t fim = 0;
       const int i = std::stoi(linha, &fim);
@@ -63,6 +79,7 @@ int Perguntar(std::string_view texto, const std::vector<std::string>& botoes) {
       }
     } catch (const std::exception&) {
     }
+    linha.clear();
   }
   // No answer will come: stop as an interruption does, undoing the run.
   pl::SolicitarInterrupcao();

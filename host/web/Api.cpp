@@ -393,6 +393,22 @@ struct TApi::Impl {
   }
 
   // --- menu ---
+  static json Telas(const json& no) {
+    json telas = json::array();
+    for (const json& a : no.value("actions", json::array())) {
+      if (!a.value("visible", true) || !a.value("criarMenu", true)) continue;
+      telas.push_back({{"classe", a.value("class", "")},
+                       {"acao", a.value("name", "")},
+                       {"titulo", a.value("caption", "")},
+                       {"ordem", a.value("menuIndex", 0)},
+                       {"habilitada", a.value("enabled", true)},
+                       {"selecao", a.value("verificaSelecao", "")}});
+    }
+    return telas;
+  }
+
+  // The menu tree: categories (nome, habilitada, telas, categorias) and the
+  // screens of no category (telas).
   static json Menu(const json& no) {
     json categorias = json::array();
     for (const json& f : no.value("children", json::array())) {
@@ -400,21 +416,11 @@ struct TApi::Impl {
       json c;
       c["nome"] = f.value("name", "");
       c["habilitada"] = f.value("enabled", true);
-      json telas = json::array();
-      for (const json& a : f.value("actions", json::array())) {
-        if (!a.value("visible", true) || !a.value("criarMenu", true)) continue;
-        telas.push_back({{"classe", a.value("class", "")},
-                         {"acao", a.value("name", "")},
-                         {"titulo", a.value("caption", "")},
-                         {"ordem", a.value("menuIndex", 0)},
-                         {"habilitada", a.value("enabled", true)},
-                         {"selecao", a.value("verificaSelecao", "")}});
-      }
-      c["telas"] = std::move(telas);
+      c["telas"] = Telas(f);
       c["categorias"] = Menu(f)["categorias"];
       categorias.push_back(std::move(c));
     }
-    return {{"categorias", categorias}};
+    return {{"categorias", categorias}, {"telas", Telas(no)}};
   }
 
   // --- the selection bar ---
@@ -584,6 +590,7 @@ struct TApi::Impl {
     std::vector<std::pair<std::string, std::string>> selecao, itens;
     std::vector<std::string> botoes;
     std::vector<std::pair<std::string, std::string>> grades;  // grid name, CSV text
+    std::vector<std::pair<std::string, std::string>> gradesItens;  // grid item's alias, CSV text
     try {
       selecao = corpo.contains("selecao") ? LerSelecao(corpo["selecao"]) : s.Selecao;
       const json it = corpo.value("itens", json::object());
@@ -601,10 +608,14 @@ struct TApi::Impl {
         if (pl::Trim(nome).empty() || nome[0] == '-' || nome.size() > 200) throw pl::Exception("Botão inválido: " + Dump(b) + ".");
         botoes.push_back(nome);
       }
-      const json gs = corpo.value("grades", json::object());
-      for (auto g = gs.begin(); g != gs.end(); ++g) {
-        if (!NomeSimples(g.key()) || !g.value().is_string()) throw pl::Exception("Grade inválida: \"" + g.key() + "\" (o valor é o texto CSV).");
-        grades.emplace_back(g.key(), g.value().get<std::string>());
+      for (const auto& [campo, destino] : {std::pair{"grades", &grades}, std::pair{"grades_itens", &gradesItens}}) {
+        const json gs = corpo.value(campo, json::object());
+        if (!gs.is_object()) throw pl::Exception(std::string("\"") + campo + "\" deve ser um objeto {\"NOME\": \"CSV\"}.");
+        for (auto g = gs.begin(); g != gs.end(); ++g) {
+          if (!NomeSimples(g.key()) || !g.value().is_string())
+            throw pl::Exception("Grade inválida: \"" + g.key() + "\" (o valor é o texto CSV).");
+          destino->emplace_back(g.key(), g.value().get<std::string>());
+        }
       }
     } catch (const std::exception& e) {
       return Erro(422, e.what());
@@ -644,6 +655,12 @@ struct TApi::Impl {
     fs::permissions(e->Pasta, fs::perms::owner_all, ec);
     std::vector<std::string> a = Comando({"run", classe});
     for (const auto& [alias, v] : itens) a.push_back(alias + "=" + v);
+    // A grid item's rows: a file of the run's folder, as ALIAS=@FILE.
+    for (const auto& [alias, csv] : gradesItens) {
+      const fs::path arq = e->Pasta / ("item-" + alias + ".csv");
+      std::ofstream(arq, std::ios::binary) << csv;
+      a.push_back(alias + "=@" + arq.string());
+    }
     Selecionar(a, selecao);
     for (const auto& [nome, csv] : grades) {
       const fs::path arq = e->Pasta / ("grade-" + nome + ".csv");
@@ -835,6 +852,28 @@ struct TApi::Impl {
           return Arquivo(*e, nome);
         }
       }
+    }
+    if (seg.size() == 2 && seg[1] == "consultas" && m == "GET") {
+      // "NAME  (PARAM TYPE, ...)  [file]" lines of `folha consulta --lista`.
+      const TSaidaProcesso r = RodarProcesso(Cfg.Programa, Comando({"consulta", "--lista"}));
+      if (r.Codigo != 0) return ErroDoFilho(r);
+      json lista = json::array();
+      std::stringstream linhas(r.Saida);
+      for (std::string l; std::getline(linhas, l);) {
+        const auto fim = l.find("  (");
+        if (fim == std::string::npos) continue;
+        const auto fecha = l.find(')', fim);
+        json params = json::array();
+        std::stringstream ps(l.substr(fim + 3, fecha == std::string::npos ? std::string::npos : fecha - fim - 3));
+        for (std::string p1; std::getline(ps, p1, ',');) {
+          p1 = pl::Trim(p1);
+          if (p1.empty()) continue;
+          const auto esp = p1.find(' ');
+          params.push_back({{"nome", p1.substr(0, esp)}, {"tipo", esp == std::string::npos ? "" : p1.substr(esp + 1)}});
+        }
+        lista.push_back({{"nome", l.substr(0, fim)}, {"parametros", params}});
+      }
+      return Json(200, {{"consultas", lista}});
     }
     if (seg.size() == 3 && seg[1] == "consultas" && m == "GET") {
       if (!NomeSimples(seg[2])) return Erro(404, "Consulta desconhecida: \"" + seg[2] + "\".");

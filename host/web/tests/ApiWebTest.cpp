@@ -332,4 +332,41 @@ TEST_F(ApiWeb, ASecondUsersCalculationOfACompanyBeingCalculatedIs409) {
   EXPECT_EQ(bia.Esperar(livre.Json()["id"])["estado"], "concluida");
 }
 
+// Off loopback only with TLS; under TLS the cookie is Secure and plain HTTP
+// gets no answer.
+TEST(WebTls, AnotherAddressNeedsTlsAndTheCookieIsThenSecure) {
+  std::string molde = (fs::temp_directory_path() / "folha-web-tls-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path pasta = molde;
+  std::string s;
+  EXPECT_EQ(TServidorWeb::Folha("web --db fb:" + (pasta / "x.fdb").string() + " --endereco 0.0.0.0", &s), 2) << s;
+  EXPECT_NE(s.find("exige TLS"), std::string::npos) << s;
+  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
+                         (pasta / "chave.pem").string() + " -out " + (pasta / "cert.pem").string() +
+                         " >/dev/null 2>&1")
+                            .c_str()),
+            0);
+  {
+    TServidorWeb srv((pasta / "srv").string(), "--endereco 127.0.0.1 --certificado " + (pasta / "cert.pem").string() +
+                                                   " --chave " + (pasta / "chave.pem").string());
+    const std::string url = "https://127.0.0.1:" + std::to_string(srv.Porta());
+    EXPECT_NE(srv.Log().find("https://"), std::string::npos) << srv.Log();
+    const std::string linha = "curl -sk -D - -o /dev/null -X POST -d '{\"usuario\":7,\"senha\":\"" +
+                              std::string(teste::kSenhaAna) + "\"}' " + url + "/api/sessao";
+    FILE* p = ::popen(linha.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[4096];
+    std::string cab;
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) cab.append(buf, n);
+    ::pclose(p);
+    EXPECT_NE(cab.find("HTTP/1.1 200"), std::string::npos) << cab;
+    EXPECT_NE(cab.find("; Secure"), std::string::npos) << cab;
+    EXPECT_NE(cab.find("Strict-Transport-Security"), std::string::npos) << cab;
+    TClienteWeb claro(srv.Porta());
+    EXPECT_ANY_THROW(claro.Pedir("GET", "/api/menu"));
+  }
+  std::error_code ec;
+  fs::remove_all(pasta, ec);
+}
+
 }  // namespace

@@ -60,7 +60,7 @@ int TServidorWeb::Folha(const std::string& args, std::string* saida) {
   return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
-TServidorWeb::TServidorWeb(const std::string& pasta) : pasta_(pasta) {
+TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras) : pasta_(pasta) {
   fs::create_directories(pasta_);
   const std::string fdb = (fs::path(pasta_) / "demo.fdb").string();
   const TSaidaDemo demo = CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), fdb);
@@ -76,12 +76,12 @@ TServidorWeb::TServidorWeb(const std::string& pasta) : pasta_(pasta) {
   }
   const std::string programa = pl::JuntoAoPrograma(FOLHA_BIN);
   const std::string linha = "exec " + programa + " web --porta 0 --db " + banco_ + " --out " + pasta_ + "/out" +
-                            Plugins() + " > " + pasta_ + "/web.log 2>&1";
+                            Plugins() + " " + extras + " > " + pasta_ + "/web.log 2>&1";
   const char* argv[] = {"/bin/bash", "-c", linha.c_str(), nullptr};
   if (posix_spawn(&pid_, "/bin/bash", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
     throw std::runtime_error("não iniciou folha web");
   fs::remove(fs::path(pasta_) / "senha.txt");
-  const std::string marca = "http://127.0.0.1:";
+  const std::string marca = "://127.0.0.1:";
   for (int i = 0; i < 300 && porta_ == 0; ++i) {
     const std::string log = Log();
     if (const auto p = log.find(marca); p != std::string::npos) porta_ = std::stoi(log.substr(p + marca.size()));

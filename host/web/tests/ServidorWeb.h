@@ -22,7 +22,8 @@ class TServidorWeb {
  public:
   // Starts the server on a fresh copy of the demo database. `plugins` are
   // loaded instead of the configured ones when given.
-  explicit TServidorWeb(const std::string& pasta);
+  // `extras`: more options of `folha web` (TLS).
+  explicit TServidorWeb(const std::string& pasta, const std::string& extras = {});
   ~TServidorWeb();
   TServidorWeb(const TServidorWeb&) = delete;
   TServidorWeb& operator=(const TServidorWeb&) = delete;

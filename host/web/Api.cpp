@@ -351,6 +351,13 @@ struct TApi::Impl {
     }
     FalhasUsuario.erase(textoUsuario);
     FalhasEndereco.erase(p.Endereco);
+    // Sessions that ended without a logout go now.
+    const auto agora = Relogio::now();
+    for (auto it = Sessoes.begin(); it != Sessoes.end();)
+      it = agora - it->second.Ultimo > std::chrono::seconds(Cfg.SessaoOcioso) ||
+                   agora - it->second.Inicio > std::chrono::seconds(Cfg.SessaoMaximo)
+               ? Sessoes.erase(it)
+               : std::next(it);
     TSessao s;
     s.Token = Aleatorio(32);
     s.Csrf = Aleatorio(32);

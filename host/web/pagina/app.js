@@ -112,8 +112,8 @@ async function confirmarSelecao(ev) {
     return;
   }
   estado.selecao = r.json.selecao;
-  $('sel-erro').textContent = 'Seleção confirmada.';
   await carregarMenu();
+  $('sel-erro').textContent = 'Seleção confirmada.';
 }
 
 // --- menu -----------------------------------------------------------------------------

@@ -247,6 +247,27 @@ class Casos:
         assert cab.get_attribute("aria-sort") == "ascending"
         assert self.nav.find_element(By.ID, "baixar-csv").is_displayed()
 
+    def fechar_pagina(self):
+        # A run waiting on its question when the page goes away is cancelled.
+        self.abrir_tela("pergunta de teste", "TnTstWebPergunta")
+        campo = self.nav.find_element(By.ID, "item-pCodigo")
+        campo.send_keys("8")
+        campo.send_keys(Keys.ENTER)
+        self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pergunta")))
+        self.nav.get(self.srv.url)
+        self.texto_em("usuario-nome", "7 - Ana")  # the session outlives the page
+        estado = None
+        for _ in range(100):
+            estado = self.nav.execute_async_script(
+                "const fim = arguments[arguments.length - 1];"
+                "fetch('/api/execucoes').then(r => r.json()).then(j => Promise.all(j.execucoes"
+                "  .filter(e => e.tela === 'TnTstWebPergunta').map(e => fetch('/api/execucoes/' + e.id).then(r => r.json()))))"
+                ".then(l => fim(l.filter(e => !['concluida', 'falhou'].includes(e.estado)).map(e => [e.estado, e.codigo_saida])));")
+            if estado and estado[0][0] == "cancelada":
+                break
+            time.sleep(0.1)
+        assert estado == [["cancelada", 3]], estado
+
     def sair(self):
         self.id("sair").click()
         self.texto_em("entrada-erro", "Sessão encerrada.")
@@ -268,7 +289,7 @@ def main():
         srv = Servidor(a.folha, a.plugin, pasta)
         nav = navegador(pasta)
         casos = Casos(srv, nav, a.folha)
-        for nome in ("entrar", "selecao_e_calculo", "pergunta", "holerites", "grade", "consulta", "sair"):
+        for nome in ("entrar", "selecao_e_calculo", "pergunta", "holerites", "grade", "consulta", "fechar_pagina", "sair"):
             try:
                 getattr(casos, nome)()
                 print("ok   " + nome)

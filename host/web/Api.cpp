@@ -919,6 +919,8 @@ TApi::TApi(TConfigApi cfg) : impl_(std::make_unique<Impl>(std::move(cfg))) {
 
 TApi::~TApi() { Encerrar(); }
 
+void TApi::DefinirHosts(std::vector<std::string> hosts) { impl_->Cfg.Hosts = std::move(hosts); }
+
 void TApi::Encerrar() {
   std::vector<std::shared_ptr<TExecucao>> todas;
   {
@@ -932,6 +934,10 @@ void TApi::Encerrar() {
 
 TResposta TApi::Atender(const TPedido& pedido) {
   try {
+    if (!impl_->Cfg.Hosts.empty() &&
+        std::none_of(impl_->Cfg.Hosts.begin(), impl_->Cfg.Hosts.end(),
+                     [&](const std::string& h) { return pl::SameText(h, pedido.Host); }))
+      return Erro(421, "Endereço do servidor não reconhecido (cabeçalho Host): use http://127.0.0.1:PORTA/.");
     if (pedido.Caminho.rfind("/api/", 0) == 0 || pedido.Caminho == "/api") {
       TResposta r = impl_->Api(pedido);
       r.Cabecalhos.emplace_back("Cache-Control", "no-store");

@@ -19,6 +19,7 @@ struct TPedido {
   std::string Cookie;    // the Cookie header
   std::string Csrf;      // the X-CSRF-Token header
   std::string Endereco;  // the peer's address
+  std::string Host;      // the Host header
 };
 
 struct TResposta {
@@ -31,6 +32,10 @@ struct TResposta {
 
 struct TConfigApi {
   bool Tls = false;
+  // The Host headers accepted ("127.0.0.1:8080", "localhost:8080"...); empty
+  // accepts any (a server on another address, under TLS). A page of another
+  // site whose name was pointed at the loopback address sends its own name.
+  std::vector<std::string> Hosts;
   // Folder of the runs' folders (made private on start).
   std::string PastaExecucoes;
   // The `folha` program the runs and the screen model are read with, and the
@@ -50,6 +55,8 @@ class TApi {
   TApi& operator=(const TApi&) = delete;
 
   TResposta Atender(const TPedido& pedido);
+  // The Host headers accepted (TConfigApi::Hosts); before serving.
+  void DefinirHosts(std::vector<std::string> hosts);
   // Cancels every run still going (the server is stopping).
   void Encerrar();
 

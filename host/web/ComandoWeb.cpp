@@ -78,6 +78,12 @@ void RegistrarComandoWeb(CLI::App& app) {
       web::Servir(
           *opcoes, api, [] { return pl::InterrupcaoSolicitada(); },
           [&](int porta) {
+            // On loopback only the loopback names: a page of another site
+            // pointed at 127.0.0.1 (DNS rebinding) sends its own name.
+            if (Loopback(opcoes->Endereco)) {
+              const std::string p = ":" + std::to_string(porta);
+              api.DefinirHosts({"127.0.0.1" + p, "localhost" + p, "[::1]" + p});
+            }
             const std::string host = opcoes->Endereco.find(':') != std::string::npos ? "[" + opcoes->Endereco + "]"
                                                                                         : opcoes->Endereco;
             std::cout << "Interface web em " << (cfg.Tls ? "https" : "http") << "://" << host << ":" << porta

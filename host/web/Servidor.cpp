@@ -124,6 +124,7 @@ void Atender(Stream& stream, const std::string& endereco, TApi& api, bool tls) {
     p.Cookie = std::string(req[http::field::cookie]);
     p.Csrf = std::string(req["X-CSRF-Token"]);
     p.Endereco = endereco;
+    p.Host = std::string(req[http::field::host]);
     const TResposta resp = api.Atender(p);
     const bool manter = req.keep_alive();
     if (!resp.Arquivo.empty()) {

@@ -17,6 +17,7 @@ struct TOpcoesServidor {
 // Serves until `parar` answers true (checked a few times a second). Calls
 // `pronto` with the port listened on once connections are accepted. Raises
 // with a clear message when the address cannot be used or TLS not set up.
+// `pronto` may still adjust the API (the port is known only then).
 void Servir(const TOpcoesServidor& opcoes, TApi& api, const std::function<bool()>& parar,
             const std::function<void(int porta)>& pronto);
 

@@ -120,6 +120,21 @@ TEST_F(ApiWeb, SessionCookieIsHttpOnlyStrictAndEndsAtLogout) {
   EXPECT_EQ(c.Pedir("GET", "/api/menu").status, 401);
 }
 
+TEST_F(ApiWeb, RequestsNamingAnotherHostAreRefused) {
+  // What a page of another site whose name points at 127.0.0.1 sends.
+  const std::string linha = "curl -s -o /dev/null -w '%{http_code}' -H 'Host: exemplo.invalid:" +
+                            std::to_string(servidor_->Porta()) + "' http://127.0.0.1:" +
+                            std::to_string(servidor_->Porta()) + "/api/menu";
+  FILE* p = ::popen(linha.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[16] = {};
+  const size_t n = std::fread(buf, 1, sizeof buf - 1, p);
+  ::pclose(p);
+  EXPECT_EQ(std::string(buf, n), "421");
+  TClienteWeb c(servidor_->Porta());  // Host: 127.0.0.1:PORT
+  EXPECT_EQ(c.Pedir("GET", "/api/menu").status, 401);
+}
+
 TEST_F(ApiWeb, StateChangingCallsNeedTheSessionsCsrfToken) {
   TClienteWeb ana = Ana();
   TClienteWeb bia = Bia();

@@ -57,7 +57,8 @@ int Perguntar(std::string_view texto, const std::vector<std::string>& botoes) {
   // up by a question nobody answers.
   std::string linha;
   for (;;) {
-    if (pl::InterrupcaoSolicitada()) throw pl::EAbort("A execução foi interrompida enquanto aguardava a resposta.");
+    if (pl::InterrupcaoSolicitada())
+      throw pl::EAbort("A execução foi interrompida enquanto aguardava a resposta.");
     pollfd p{STDIN_FILENO, POLLIN, 0};
     const int r = ::poll(&p, 1, 200);
     if (r < 0 && errno == EINTR) continue;

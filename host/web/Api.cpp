@@ -29,8 +29,8 @@
 #include "platform/db/ArquivosEmbutidos.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
-#include "platform/screens/ExecucaoPorEmpresa.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/ExecucaoPorEmpresa.h"
 #include "platform/ui/MessageTree.h"
 
 namespace pl {
@@ -64,7 +64,8 @@ TResposta Erro(int status, const std::string& mensagem) { return Json(status, {{
 
 std::string Aleatorio(int bytes) {
   std::vector<unsigned char> b(static_cast<std::size_t>(bytes));
-  if (RAND_bytes(b.data(), bytes) != 1) throw pl::Exception("Não foi possível gerar um número aleatório (OpenSSL).");
+  if (RAND_bytes(b.data(), bytes) != 1)
+    throw pl::Exception("Não foi possível gerar um número aleatório (OpenSSL).");
   static const char* hex = "0123456789abcdef";
   std::string r;
   for (unsigned char c : b) {
@@ -174,7 +175,10 @@ json Avisos(const json& arvore) {
     a["tipo"] = rotulo.empty() ? json(nullptr) : json(rotulo);
     a["texto"] = n.value("text", "");
     for (const char* k : {"company", "branch", "contract"})
-      if (n.contains(k) && !n[k].is_null()) a[std::string(k) == "company" ? "empresa" : std::string(k) == "branch" ? "estabelecimento" : "contrato"] = n[k];
+      if (n.contains(k) && !n[k].is_null())
+        a[std::string(k) == "company"  ? "empresa"
+          : std::string(k) == "branch" ? "estabelecimento"
+                                       : "contrato"] = n[k];
     a["filhos"] = Avisos(n.value("children", json::array()));
     r.push_back(std::move(a));
   }
@@ -288,8 +292,9 @@ struct TApi::Impl {
   }
 
   std::string CookieSessao(const std::string& token, int idade) const {
-    return std::string(kCookie) + "=" + token + "; Path=/; HttpOnly; SameSite=Strict; Max-Age=" +
-           std::to_string(idade) + (Cfg.Tls ? "; Secure" : "");
+    return std::string(kCookie) + "=" + token +
+           "; Path=/; HttpOnly; SameSite=Strict; Max-Age=" + std::to_string(idade) +
+           (Cfg.Tls ? "; Secure" : "");
   }
 
   // Seconds the next login of the user or address must wait (0: none).
@@ -302,14 +307,17 @@ struct TApi::Impl {
       const int s = std::min(kEsperaMaxima, 1 << std::min(f->Quantidade - kFalhasLivres, 6));
       const auto liberada = f->Ultima + std::chrono::seconds(s);
       if (liberada > agora)
-        espera = std::max(espera, static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(liberada - agora).count()) + 1);
+        espera = std::max(
+            espera,
+            static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(liberada - agora).count()) + 1);
     }
     return espera;
   }
 
   TResposta Entrar(const TPedido& p) {
     json corpo = json::parse(p.Corpo, nullptr, false);
-    if (!corpo.is_object() || !corpo.contains("usuario") || !corpo.contains("senha") || !corpo["senha"].is_string())
+    if (!corpo.is_object() || !corpo.contains("usuario") || !corpo.contains("senha") ||
+        !corpo["senha"].is_string())
       return Erro(400, "Informe \"usuario\" e \"senha\".");
     std::string textoUsuario;
     try {
@@ -377,7 +385,8 @@ struct TApi::Impl {
     return a;
   }
 
-  static void Selecionar(std::vector<std::string>& a, const std::vector<std::pair<std::string, std::string>>& selecao) {
+  static void Selecionar(std::vector<std::string>& a,
+                         const std::vector<std::pair<std::string, std::string>>& selecao) {
     for (const auto& [n, v] : selecao) {
       a.push_back("--selecao");
       a.push_back(n + "=" + v);
@@ -451,13 +460,15 @@ struct TApi::Impl {
   static std::vector<std::pair<std::string, std::string>> LerSelecao(const json& j) {
     std::vector<std::pair<std::string, std::string>> r;
     if (j.is_null()) return r;
-    if (!j.is_object()) throw pl::Exception("\"selecao\" deve ser um objeto {\"CodigoEmpresa\": \"1\", ...}.");
+    if (!j.is_object())
+      throw pl::Exception("\"selecao\" deve ser um objeto {\"CodigoEmpresa\": \"1\", ...}.");
     for (auto it = j.begin(); it != j.end(); ++it) {
       if (!NomeSimples(it.key())) throw pl::Exception("Nome de seleção inválido: \"" + it.key() + "\".");
       const std::string v = pl::Trim(TextoDoValor(it.value()));
       if (v.empty()) continue;
       if (!std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); }) || v.size() > 9)
-        throw pl::Exception("O valor da seleção " + it.key() + " deve ser um código (número inteiro): \"" + v + "\".");
+        throw pl::Exception("O valor da seleção " + it.key() + " deve ser um código (número inteiro): \"" +
+                            v + "\".");
       r.emplace_back(it.key(), v);
     }
     return r;
@@ -545,6 +556,12 @@ struct TApi::Impl {
     }
     ::close(e->Processo.Canal);
     const int codigo = EsperarProcesso(e->Processo.Pid);
+    {
+      // Reaped: its process id may be another's from now on, so no signal
+      // goes to it (Cancelar looks at the code).
+      const std::lock_guard<std::mutex> l(e->M);
+      e->Codigo = codigo;
+    }
     std::string saida, erros;
     {
       std::ifstream f(e->Pasta / "resultado.json", std::ios::binary);
@@ -596,7 +613,7 @@ struct TApi::Impl {
     if (!NomeSimples(tela)) return Erro(404, "Tela ou ação desconhecida: \"" + tela + "\".");
     std::vector<std::pair<std::string, std::string>> selecao, itens;
     std::vector<std::string> botoes;
-    std::vector<std::pair<std::string, std::string>> grades;  // grid name, CSV text
+    std::vector<std::pair<std::string, std::string>> grades;       // grid name, CSV text
     std::vector<std::pair<std::string, std::string>> gradesItens;  // grid item's alias, CSV text
     try {
       selecao = corpo.contains("selecao") ? LerSelecao(corpo["selecao"]) : s.Selecao;
@@ -607,17 +624,21 @@ struct TApi::Impl {
         const std::string v = TextoDoValor(i.value());
         // "@FILE" reads a file of the server: grids come in "grades".
         if (!v.empty() && v[0] == '@')
-          throw pl::Exception("Parâmetro " + i.key() + ": um valor começado por \"@\" não é aceito (envie as grades em \"grades\").");
+          throw pl::Exception("Parâmetro " + i.key() +
+                              ": um valor começado por \"@\" não é aceito (envie as grades em \"grades\").");
         itens.emplace_back(i.key(), v);
       }
       for (const json& b : corpo.value("botoes", json::array())) {
         const std::string nome = b.is_string() ? b.get<std::string>() : "";
-        if (pl::Trim(nome).empty() || nome[0] == '-' || nome.size() > 200) throw pl::Exception("Botão inválido: " + Dump(b) + ".");
+        if (pl::Trim(nome).empty() || nome[0] == '-' || nome.size() > 200)
+          throw pl::Exception("Botão inválido: " + Dump(b) + ".");
         botoes.push_back(nome);
       }
-      for (const auto& [campo, destino] : {std::pair{"grades", &grades}, std::pair{"grades_itens", &gradesItens}}) {
+      for (const auto& [campo, destino] :
+           {std::pair{"grades", &grades}, std::pair{"grades_itens", &gradesItens}}) {
         const json gs = corpo.value(campo, json::object());
-        if (!gs.is_object()) throw pl::Exception(std::string("\"") + campo + "\" deve ser um objeto {\"NOME\": \"CSV\"}.");
+        if (!gs.is_object())
+          throw pl::Exception(std::string("\"") + campo + "\" deve ser um objeto {\"NOME\": \"CSV\"}.");
         for (auto g = gs.begin(); g != gs.end(); ++g) {
           if (!NomeSimples(g.key()) || !g.value().is_string())
             throw pl::Exception("Grade inválida: \"" + g.key() + "\" (o valor é o texto CSV).");
@@ -684,15 +705,16 @@ struct TApi::Impl {
       a.push_back("--pdf");
       a.push_back((PastaSaida(*e) / (classe + ".pdf")).string());
     }
-    a.insert(a.end(), {"--json", "--out", PastaSaida(*e).string(), "--usuario", std::to_string(s.Usuario.Codigo),
-                       "--canal", "3"});
+    a.insert(a.end(), {"--json", "--out", PastaSaida(*e).string(), "--usuario",
+                       std::to_string(s.Usuario.Codigo), "--canal", "3"});
     try {
       e->Processo = IniciarExecucao(Cfg.Programa, a, (e->Pasta / "resultado.json").string(),
                                     (e->Pasta / "erros.txt").string());
     } catch (const std::exception& x) {
       return Erro(500, x.what());
     }
-    std::cerr << "web: usuário " << s.Usuario.Codigo << " executa " << classe << " (execução " << e->Id << ")\n";
+    std::cerr << "web: usuário " << s.Usuario.Codigo << " executa " << classe << " (execução " << e->Id
+              << ")\n";
     {
       const std::lock_guard<std::mutex> l(MExecucoes);
       Execucoes[e->Id] = e;
@@ -705,7 +727,8 @@ struct TApi::Impl {
       if (e->Codigo == 2 || e->Codigo == 4) {
         json j = {{"erro", e->Resultado.is_object() ? e->Resultado.value("message", "") : pl::Trim(e->Erros)},
                   {"id", e->Id}};
-        if (e->Resultado.is_object() && !e->Resultado.value("alias", "").empty()) j["item"] = e->Resultado["alias"];
+        if (e->Resultado.is_object() && !e->Resultado.value("alias", "").empty())
+          j["item"] = e->Resultado["alias"];
         if (j["erro"].get<std::string>().empty()) j["erro"] = pl::Trim(e->Erros);
         return Json(422, j);
       }
@@ -751,15 +774,17 @@ struct TApi::Impl {
     std::error_code ec;
     const fs::path real = fs::canonical(caminho, ec);
     const fs::path base = fs::canonical(PastaSaida(e), ec);
-    if (ec || real.string().rfind(base.string() + "/", 0) != 0) return Erro(404, "Arquivo não encontrado nesta execução.");
+    if (ec || real.string().rfind(base.string() + "/", 0) != 0)
+      return Erro(404, "Arquivo não encontrado nesta execução.");
     TResposta r;
     r.Tipo = TipoDoArquivo(nome);
     r.Arquivo = real.string();
     const std::string curto = fs::path(nome).filename().string();
     std::string seguro;
     for (char c : curto) seguro += (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) ? '_' : c;
-    r.Cabecalhos.emplace_back("Content-Disposition",
-                              std::string(r.Tipo == "application/pdf" ? "inline" : "attachment") + "; filename=\"" + seguro + "\"");
+    r.Cabecalhos.emplace_back(
+        "Content-Disposition",
+        std::string(r.Tipo == "application/pdf" ? "inline" : "attachment") + "; filename=\"" + seguro + "\"");
     return r;
   }
 
@@ -776,7 +801,9 @@ struct TApi::Impl {
       if (m == "GET") {
         json sel = json::object();
         for (const auto& [n, v] : s->Selecao) sel[n] = v;
-        return Json(200, {{"csrf", s->Csrf}, {"usuario", {{"codigo", s->Usuario.Codigo}, {"nome", s->Usuario.Nome}}}, {"selecao", sel}});
+        return Json(200, {{"csrf", s->Csrf},
+                          {"usuario", {{"codigo", s->Usuario.Codigo}, {"nome", s->Usuario.Nome}}},
+                          {"selecao", sel}});
       }
       if (m == "DELETE") {
         {
@@ -805,7 +832,8 @@ struct TApi::Impl {
         std::vector<std::string> a = Comando({"params", classe, "--json"});
         Selecionar(a, s->Selecao);
         TSaidaProcesso r = RodarProcesso(Cfg.Programa, a);
-        if (r.Codigo == 2) return Erro(404, pl::Trim(r.Erros.rfind("erro: ", 0) == 0 ? r.Erros.substr(6) : r.Erros));
+        if (r.Codigo == 2)
+          return Erro(404, pl::Trim(r.Erros.rfind("erro: ", 0) == 0 ? r.Erros.substr(6) : r.Erros));
         return JsonDoFilho(r, [](const json& j) { return j; });
       }
       if (seg.size() == 4 && seg[3] == "avaliar" && m == "POST") {
@@ -871,12 +899,14 @@ struct TApi::Impl {
         if (fim == std::string::npos) continue;
         const auto fecha = l.find(')', fim);
         json params = json::array();
-        std::stringstream ps(l.substr(fim + 3, fecha == std::string::npos ? std::string::npos : fecha - fim - 3));
+        std::stringstream ps(
+            l.substr(fim + 3, fecha == std::string::npos ? std::string::npos : fecha - fim - 3));
         for (std::string p1; std::getline(ps, p1, ',');) {
           p1 = pl::Trim(p1);
           if (p1.empty()) continue;
           const auto esp = p1.find(' ');
-          params.push_back({{"nome", p1.substr(0, esp)}, {"tipo", esp == std::string::npos ? "" : p1.substr(esp + 1)}});
+          params.push_back(
+              {{"nome", p1.substr(0, esp)}, {"tipo", esp == std::string::npos ? "" : p1.substr(esp + 1)}});
         }
         lista.push_back({{"nome", l.substr(0, fim)}, {"parametros", params}});
       }

@@ -52,7 +52,8 @@ int Codigo(const std::string& texto) {
   } catch (const std::exception&) {
     fim = 0;
   }
-  if (fim != texto.size() || c <= 0) throw CLI::ValidationError("CODIGO", "\"" + texto + "\" não é um código de usuário (inteiro positivo)");
+  if (fim != texto.size() || c <= 0)
+    throw CLI::ValidationError("CODIGO", "\"" + texto + "\" não é um código de usuário (inteiro positivo)");
   return c;
 }
 
@@ -88,14 +89,17 @@ void RegistrarComandoUsuario(CLI::App& app) {
   CLI::App* criar = usuario->add_subcommand("criar", "Cadastra um usuário: folha usuario criar CODIGO NOME");
   auto codigoCriar = std::make_shared<std::string>();
   auto nome = std::make_shared<std::string>();
-  criar->add_option("codigo", *codigoCriar, "código do usuário (inteiro positivo)")->type_name("CODIGO")->required();
+  criar->add_option("codigo", *codigoCriar, "código do usuário (inteiro positivo)")
+      ->type_name("CODIGO")
+      ->required();
   criar->add_option("nome", *nome, "nome do usuário")->type_name("NOME")->required();
   criar->footer(kCodigos);
   criar->callback([codigoCriar, nome] {
     const int c = Codigo(*codigoCriar);
     NoBanco([&] {
       web::CriarUsuario(c, *nome);
-      std::cout << "Usuário " << c << " cadastrado (defina a senha com \"folha usuario senha " << c << "\").\n";
+      std::cout << "Usuário " << c << " cadastrado (defina a senha com \"folha usuario senha " << c
+                << "\").\n";
     });
   });
 
@@ -109,8 +113,10 @@ void RegistrarComandoUsuario(CLI::App& app) {
     NoBanco([&] {
       if (!web::PegarUsuario(c)) throw pl::Exception("Usuário " + std::to_string(c) + " não cadastrado.");
       const std::string s = LerSenha("Senha: ");
-      if (const std::string motivo = web::MotivoSenhaRecusada(s); !motivo.empty()) throw pl::Exception(motivo);
-      if (::isatty(STDIN_FILENO) && LerSenha("Repita a senha: ") != s) throw pl::Exception("As senhas não conferem.");
+      if (const std::string motivo = web::MotivoSenhaRecusada(s); !motivo.empty())
+        throw pl::Exception(motivo);
+      if (::isatty(STDIN_FILENO) && LerSenha("Repita a senha: ") != s)
+        throw pl::Exception("As senhas não conferem.");
       web::DefinirSenha(c, s);
       std::cout << "Senha do usuário " << c << " definida.\n";
     });

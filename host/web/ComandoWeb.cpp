@@ -26,7 +26,8 @@ bool Loopback(const std::string& e) { return e == "127.0.0.1" || e == "::1" || e
 std::vector<std::string> ArgumentosBase() {
   const TnOpcoesHost& o = OpcoesHost();
   std::vector<std::string> a;
-  for (const std::string& p : o.Plugins) a.insert(a.end(), {"--plugin", std::filesystem::absolute(p).string()});
+  for (const std::string& p : o.Plugins)
+    a.insert(a.end(), {"--plugin", std::filesystem::absolute(p).string()});
   for (const std::string& v : o.Variaveis) a.insert(a.end(), {"--var", v});
   if (!o.Banco.empty()) a.insert(a.end(), {"--db", o.Banco});
   if (!o.Ini.empty()) a.insert(a.end(), {"--ini", std::filesystem::absolute(o.Ini).string()});
@@ -43,9 +44,11 @@ void RegistrarComandoWeb(CLI::App& app) {
   web->add_option("--porta", opcoes->Porta, "porta TCP (padrão 8080; 0: uma livre, informada ao iniciar)")
       ->type_name("N")
       ->check(CLI::Range(0, 65535));
-  web->add_option("--endereco", *endereco, "endereço de escuta fora do 127.0.0.1 (exige --certificado e --chave)")
+  web->add_option("--endereco", *endereco,
+                  "endereço de escuta fora do 127.0.0.1 (exige --certificado e --chave)")
       ->type_name("ENDERECO");
-  auto* cert = web->add_option("--certificado", opcoes->Certificado, "certificado TLS (PEM)")->type_name("ARQUIVO");
+  auto* cert =
+      web->add_option("--certificado", opcoes->Certificado, "certificado TLS (PEM)")->type_name("ARQUIVO");
   auto* chave = web->add_option("--chave", opcoes->Chave, "chave privada TLS (PEM)")->type_name("ARQUIVO");
   cert->needs(chave);
   chave->needs(cert);
@@ -84,8 +87,9 @@ void RegistrarComandoWeb(CLI::App& app) {
               const std::string p = ":" + std::to_string(porta);
               api.DefinirHosts({"127.0.0.1" + p, "localhost" + p, "[::1]" + p});
             }
-            const std::string host = opcoes->Endereco.find(':') != std::string::npos ? "[" + opcoes->Endereco + "]"
-                                                                                        : opcoes->Endereco;
+            const std::string host = opcoes->Endereco.find(':') != std::string::npos
+                                         ? "[" + opcoes->Endereco + "]"
+                                         : opcoes->Endereco;
             std::cout << "Interface web em " << (cfg.Tls ? "https" : "http") << "://" << host << ":" << porta
                       << "/ (Ctrl+C encerra)" << std::endl;
           });

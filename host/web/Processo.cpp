@@ -118,8 +118,10 @@ TProcessoExecucao IniciarExecucao(const std::string& programa, const std::vector
   posix_spawn_file_actions_init(&acoes);
   posix_spawn_file_actions_adddup2(&acoes, entrada[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&acoes, canal[1], 3);
-  posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, arquivoSaida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, arquivoErros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, arquivoSaida.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, arquivoErros.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
   posix_spawnattr_t attr;
   Atributos(attr);
   std::vector<char*> argv = Argv(programa, argumentos);

@@ -41,8 +41,8 @@ bool DeBase64(std::string_view texto, std::vector<unsigned char>& saida) {
   return true;
 }
 
-bool Derivar(std::string_view senha, const unsigned char* sal, int tamSal, int iteracoes, unsigned char* saida,
-             int tamSaida) {
+bool Derivar(std::string_view senha, const unsigned char* sal, int tamSal, int iteracoes,
+             unsigned char* saida, int tamSaida) {
   return PKCS5_PBKDF2_HMAC(senha.data(), static_cast<int>(senha.size()), sal, tamSal, iteracoes, EVP_sha256(),
                            tamSaida, saida) == 1;
 }
@@ -66,8 +66,8 @@ std::string GerarHashSenha(std::string_view senha, int iteracoes) {
   unsigned char hash[kTamanhoHash];
   if (RAND_bytes(sal, kTamanhoSal) != 1 || !Derivar(senha, sal, kTamanhoSal, iteracoes, hash, kTamanhoHash))
     throw pl::Exception("Não foi possível calcular o resumo da senha (OpenSSL).");
-  const std::string r = std::string(kAlgoritmo) + "$" + std::to_string(iteracoes) + "$" + Base64(sal, kTamanhoSal) +
-                        "$" + Base64(hash, kTamanhoHash);
+  const std::string r = std::string(kAlgoritmo) + "$" + std::to_string(iteracoes) + "$" +
+                        Base64(sal, kTamanhoSal) + "$" + Base64(hash, kTamanhoHash);
   OPENSSL_cleanse(hash, sizeof hash);
   return r;
 }

@@ -176,7 +176,8 @@ void Servir(const TOpcoesServidor& o, TApi& api, const std::function<bool()>& pa
   if (tls) {
     boost::system::error_code ec;
     ctx.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
-                    asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+                    asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                    asio::ssl::context::no_tlsv1_1);
     ctx.use_certificate_chain_file(o.Certificado, ec);
     if (ec) throw pl::Exception("Não foi possível ler o certificado " + o.Certificado + ": " + ec.message());
     ctx.use_private_key_file(o.Chave, asio::ssl::context::pem, ec);

@@ -35,8 +35,9 @@ void CriarUsuario(int codigo, const std::string& nome) {
 void DefinirSenha(int codigo, const std::string& senha) {
   const std::string hash = GerarHashSenha(senha);
   pl::TTransacao t;
-  const auto linhas = pl::ExecutarSQLDireto("update USUARIO set SENHAUSUARIO = :SENHA where CODIGOUSUARIO = :CODIGO",
-                                            pl::VarArrayOf({hash, codigo}));
+  const auto linhas =
+      pl::ExecutarSQLDireto("update USUARIO set SENHAUSUARIO = :SENHA where CODIGOUSUARIO = :CODIGO",
+                            pl::VarArrayOf({hash, codigo}));
   if (linhas == 0) throw pl::Exception("Usuário " + std::to_string(codigo) + " não cadastrado.");
   t.Commit();
 }
@@ -61,8 +62,9 @@ std::optional<TUsuario> PegarUsuario(int codigo) {
 }
 
 std::optional<TUsuario> AutenticarUsuario(int codigo, const std::string& senha) {
-  auto ds = pl::ExecutarSQL("select CODIGOUSUARIO, NOMEUSUARIO, SENHAUSUARIO from USUARIO where CODIGOUSUARIO = :CODIGO",
-                            pl::Variant(codigo));
+  auto ds = pl::ExecutarSQL(
+      "select CODIGOUSUARIO, NOMEUSUARIO, SENHAUSUARIO from USUARIO where CODIGOUSUARIO = :CODIGO",
+      pl::Variant(codigo));
   if (ds->Eof() || ds->Fields(2)->IsNull()) {
     ConferirSenha(senha, HashFicticio());
     return std::nullopt;

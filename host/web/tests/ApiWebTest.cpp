@@ -123,8 +123,8 @@ TEST_F(ApiWeb, SessionCookieIsHttpOnlyStrictAndEndsAtLogout) {
 TEST_F(ApiWeb, RequestsNamingAnotherHostAreRefused) {
   // What a page of another site whose name points at 127.0.0.1 sends.
   const std::string linha = "curl -s -o /dev/null -w '%{http_code}' -H 'Host: exemplo.invalid:" +
-                            std::to_string(servidor_->Porta()) + "' http://127.0.0.1:" +
-                            std::to_string(servidor_->Porta()) + "/api/menu";
+                            std::to_string(servidor_->Porta()) +
+                            "' http://127.0.0.1:" + std::to_string(servidor_->Porta()) + "/api/menu";
   FILE* p = ::popen(linha.c_str(), "r");
   ASSERT_NE(p, nullptr);
   char buf[16] = {};
@@ -157,7 +157,8 @@ TEST_F(ApiWeb, ScreenItemsAndTheirStatesComeFromTheScreenModel) {
 
   // pData is enabled and required only for type 2; a code of 0 is refused
   // beside its item.
-  const auto a = c.Pedir("POST", "/api/telas/TnTstWebPergunta/avaliar", R"({"itens":{"pCodigo":"0","pTipo":"2"}})");
+  const auto a =
+      c.Pedir("POST", "/api/telas/TnTstWebPergunta/avaliar", R"({"itens":{"pCodigo":"0","pTipo":"2"}})");
   ASSERT_EQ(a.status, 200) << a.corpo;
   const json j = a.Json();
   EXPECT_EQ(j["itens"][2]["alias"], "pData");
@@ -165,7 +166,8 @@ TEST_F(ApiWeb, ScreenItemsAndTheirStatesComeFromTheScreenModel) {
   EXPECT_EQ(j["itens"][2]["obrigatorio"], true);
   ASSERT_EQ(j["recusas"].size(), 1u) << a.corpo;
   EXPECT_EQ(j["recusas"][0]["item"], "pData") << a.corpo;
-  const auto b = c.Pedir("POST", "/api/telas/TnTstWebPergunta/avaliar", R"({"itens":{"pCodigo":"0","pTipo":"1"}})");
+  const auto b =
+      c.Pedir("POST", "/api/telas/TnTstWebPergunta/avaliar", R"({"itens":{"pCodigo":"0","pTipo":"1"}})");
   EXPECT_EQ(b.Json()["itens"][2]["habilitado"], false);
   ASSERT_EQ(b.Json()["recusas"].size(), 1u) << b.corpo;
   EXPECT_EQ(b.Json()["recusas"][0]["item"], "pCodigo");
@@ -179,7 +181,8 @@ TEST_F(ApiWeb, RefusedParameterIs422WithTheItemAndItsMessage) {
   EXPECT_EQ(r.Json()["item"], "pCodigo") << r.corpo;
   EXPECT_EQ(r.Json()["erro"], "O código deve ser maior que zero");
   // A value naming a file of the server is refused before anything runs.
-  const auto arroba = c.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"@/etc/passwd"}})");
+  const auto arroba =
+      c.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"@/etc/passwd"}})");
   EXPECT_EQ(arroba.status, 422) << arroba.corpo;
   EXPECT_EQ(c.Pedir("POST", "/api/execucoes", R"({"tela":"TnNaoExiste"})").status, 404);
   EXPECT_EQ(c.Pedir("POST", "/api/execucoes", R"({"tela":"../x"})").status, 404);
@@ -219,8 +222,8 @@ TEST_F(ApiWeb, RunWaitsForTheAnswerThenListsItsFilesAndDownloadsOnlyThose) {
   fs::create_symlink(pastaExec / "resultado.json", pastaExec / "saida" / "atalho.json");
   fs::create_directories(pastaExec / "saida" / "sub");
   fs::create_directory_symlink("/etc", pastaExec / "saida" / "sub" / "etc");
-  for (const std::string nome : {"../resultado.json", "..%2Fresultado.json", "%2E%2E/erros.txt", "atalho.json",
-                                 "sub/etc/passwd", "/etc/passwd", "nao-existe.txt"}) {
+  for (const std::string nome : {"../resultado.json", "..%2Fresultado.json", "%2E%2E/erros.txt",
+                                 "atalho.json", "sub/etc/passwd", "/etc/passwd", "nao-existe.txt"}) {
     SCOPED_TRACE(nome);
     const auto f = c.Pedir("GET", "/api/execucoes/" + id + "/arquivos/" + nome);
     EXPECT_EQ(f.status, 404) << f.corpo.substr(0, 200);
@@ -315,7 +318,8 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
   const json colunas = web.Json()["colunas"];
   for (std::size_t i = 0; i < linhasCli.size(); ++i)
     for (std::size_t k = 0; k < colunas.size(); ++k)
-      EXPECT_EQ(web.Json()["linhas"][i][k], linhasCli[i][colunas[k].get<std::string>()]) << i << " " << colunas[k];
+      EXPECT_EQ(web.Json()["linhas"][i][k], linhasCli[i][colunas[k].get<std::string>()])
+          << i << " " << colunas[k];
 }
 
 // While another user's live process holds company 1's calculation mark, a
@@ -326,23 +330,27 @@ TEST_F(ApiWeb, ASecondUsersCalculationOfACompanyBeingCalculatedIs409) {
     pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
     pl::TTransacao t;
     pl::ExecutarSQLDireto(
-        "update CFGEMPRESAMOX set CODIGOUSUARIOCALCULANDO = 7, MAQUINACALCULANDO = :M, PROCESSOCALCULANDO = :P, "
+        "update CFGEMPRESAMOX set CODIGOUSUARIOCALCULANDO = 7, MAQUINACALCULANDO = :M, PROCESSOCALCULANDO = "
+        ":P, "
         "USUARIOSISTEMACALCULANDO = 'ana' where CODIGOEMPRESA = 1",
         pl::VarArrayOf({pl::NomeMaquina(), static_cast<int>(::getpid())}));
     t.Commit();
     pl::FecharConexao();
   }
   TClienteWeb bia = Bia();
-  const auto r = bia.Pedir("POST", "/api/execucoes",
-                           R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"1","CodigoPerCalculo":"2"}})");
+  const auto r =
+      bia.Pedir("POST", "/api/execucoes",
+                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"1","CodigoPerCalculo":"2"}})");
   EXPECT_EQ(r.status, 409) << r.corpo;
-  EXPECT_NE(r.Json()["erro"].get<std::string>().find("Há outro usuário efetuando cálculo na empresa neste momento"),
-            std::string::npos)
+  EXPECT_NE(
+      r.Json()["erro"].get<std::string>().find("Há outro usuário efetuando cálculo na empresa neste momento"),
+      std::string::npos)
       << r.corpo;
   EXPECT_NE(r.Json()["erro"].get<std::string>().find("7-Ana"), std::string::npos) << r.corpo;
   // Company 2 is free.
-  const auto livre = bia.Pedir("POST", "/api/execucoes",
-                               R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"}})");
+  const auto livre =
+      bia.Pedir("POST", "/api/execucoes",
+                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"}})");
   EXPECT_EQ(livre.status, 201) << livre.corpo;
   EXPECT_EQ(bia.Esperar(livre.Json()["id"])["estado"], "concluida");
 }
@@ -354,7 +362,8 @@ TEST(WebTls, AnotherAddressNeedsTlsAndTheCookieIsThenSecure) {
   ASSERT_NE(::mkdtemp(molde.data()), nullptr);
   const fs::path pasta = molde;
   std::string s;
-  EXPECT_EQ(TServidorWeb::Folha("web --db fb:" + (pasta / "x.fdb").string() + " --endereco 0.0.0.0", &s), 2) << s;
+  EXPECT_EQ(TServidorWeb::Folha("web --db fb:" + (pasta / "x.fdb").string() + " --endereco 0.0.0.0", &s), 2)
+      << s;
   EXPECT_NE(s.find("exige TLS"), std::string::npos) << s;
   ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
                          (pasta / "chave.pem").string() + " -out " + (pasta / "cert.pem").string() +
@@ -362,8 +371,9 @@ TEST(WebTls, AnotherAddressNeedsTlsAndTheCookieIsThenSecure) {
                             .c_str()),
             0);
   {
-    TServidorWeb srv((pasta / "srv").string(), "--endereco 127.0.0.1 --certificado " + (pasta / "cert.pem").string() +
-                                                   " --chave " + (pasta / "chave.pem").string());
+    TServidorWeb srv((pasta / "srv").string(), "--endereco 127.0.0.1 --certificado " +
+                                                   (pasta / "cert.pem").string() + " --chave " +
+                                                   (pasta / "chave.pem").string());
     const std::string url = "https://127.0.0.1:" + std::to_string(srv.Porta());
     EXPECT_NE(srv.Log().find("https://"), std::string::npos) << srv.Log();
     const std::string linha = "curl -sk -D - -o /dev/null -X POST -d '{\"usuario\":7,\"senha\":\"" +

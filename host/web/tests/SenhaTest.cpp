@@ -8,8 +8,8 @@
 
 #include "host/web/Senha.h"
 #include "host/web/tests/ServidorWeb.h"
-#include "platform/testmain/DemoModelo.h"
 #include "platform/core/Config.h"
+#include "platform/testmain/DemoModelo.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ TEST(UsuarioWeb, CommandsCreateSetAndListUsersWithoutShowingPasswords) {
   std::string molde = (fs::temp_directory_path() / "folha-usuario-XXXXXX").string();
   ASSERT_NE(::mkdtemp(molde.data()), nullptr);
   const fs::path pasta = molde;
-  ASSERT_EQ(teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), (pasta / "demo.fdb").string()).codigo, 0);
+  ASSERT_EQ(teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), (pasta / "demo.fdb").string()).codigo,
+            0);
   const std::string db = " --db fb:" + (pasta / "demo.fdb").string();
   std::ofstream(pasta / "curta.txt") << "1234567\n";
   std::ofstream(pasta / "boa.txt") << "uma-senha-boa\n";

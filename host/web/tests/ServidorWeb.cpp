@@ -71,12 +71,13 @@ TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras) 
        {std::tuple{7, "Ana", kSenhaAna}, std::tuple{9, "Bia", kSenhaBia}}) {
     std::ofstream(fs::path(pasta_) / "senha.txt") << senha << "\n";
     if (Folha("usuario criar " + std::to_string(codigo) + " " + nome + " --db " + banco_, &out) != 0 ||
-        Folha("usuario senha " + std::to_string(codigo) + " --db " + banco_ + " < " + pasta_ + "/senha.txt", &out) != 0)
+        Folha("usuario senha " + std::to_string(codigo) + " --db " + banco_ + " < " + pasta_ + "/senha.txt",
+              &out) != 0)
       throw std::runtime_error("usuario: " + out);
   }
   const std::string programa = pl::JuntoAoPrograma(FOLHA_BIN);
-  const std::string linha = "exec " + programa + " web --porta 0 --db " + banco_ + " --out " + pasta_ + "/out" +
-                            Plugins() + " " + extras + " > " + pasta_ + "/web.log 2>&1";
+  const std::string linha = "exec " + programa + " web --porta 0 --db " + banco_ + " --out " + pasta_ +
+                            "/out" + Plugins() + " " + extras + " > " + pasta_ + "/web.log 2>&1";
   const char* argv[] = {"/bin/bash", "-c", linha.c_str(), nullptr};
   if (posix_spawn(&pid_, "/bin/bash", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
     throw std::runtime_error("não iniciou folha web");
@@ -84,7 +85,8 @@ TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras) 
   const std::string marca = "://127.0.0.1:";
   for (int i = 0; i < 300 && porta_ == 0; ++i) {
     const std::string log = Log();
-    if (const auto p = log.find(marca); p != std::string::npos) porta_ = std::stoi(log.substr(p + marca.size()));
+    if (const auto p = log.find(marca); p != std::string::npos)
+      porta_ = std::stoi(log.substr(p + marca.size()));
     int st = 0;
     if (porta_ == 0 && ::waitpid(pid_, &st, WNOHANG) == pid_) {
       pid_ = -1;

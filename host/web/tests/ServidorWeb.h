@@ -4,10 +4,9 @@
 // free loopback port and stopped (SIGTERM) at the end; and a small HTTP
 // client that keeps each user's session cookie and CSRF token.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace teste {
 

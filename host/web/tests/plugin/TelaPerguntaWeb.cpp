@@ -54,9 +54,16 @@ class TnTstWebPergunta : public TnDMDovodOroza {
 
 const ParamItemDef TnTstWebPergunta::Form[] = {
     {.Alias = "pCodigo", .Caption = "Código", .Dicionario = "DICINTEIRO6", .Requerid = true},
-    {.Alias = "pTipo", .Caption = "Tipo", .CtrlType = ntcComboBox, .CtrlNameValues = "Normal=1;Genérico=2;",
+    {.Alias = "pTipo",
+     .Caption = "Tipo",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Normal=1;Genérico=2;",
      .Value = "1"},
-    {.Alias = "pData", .Caption = "Data", .Dicionario = "DICDATA", .Enabled = false, .ExprRequired = "IGUAL(pTipo, 2)",
+    {.Alias = "pData",
+     .Caption = "Data",
+     .Dicionario = "DICDATA",
+     .Enabled = false,
+     .ExprRequired = "IGUAL(pTipo, 2)",
      .ExprEnabled = "IGUAL(pTipo, 2)"},
 };
 

@@ -15,6 +15,7 @@
 #include "host/web/tests/ServidorWeb.h"
 #include "platform/core/Processo.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 
@@ -393,5 +394,49 @@ TEST(WebTls, AnotherAddressNeedsTlsAndTheCookieIsThenSecure) {
   std::error_code ec;
   fs::remove_all(pasta, ec);
 }
+
+}  // namespace
+
+namespace {
+
+// The users and the login on both databases: the passwords stored, checked
+// and never shown, the selection bar read from an empty database.
+class WebBanco : public ::testing::TestWithParam<pl::TTipoCon> {};
+
+TEST_P(WebBanco, UsersLogInAndTheSelectionBarReadsTheDatabase) {
+  auto banco = pl::TBancoTeste::Novo(GetParam());
+  if (!banco) GTEST_SKIP() << "FOLHA_PG não definido";
+  const std::string spec = (GetParam() == pl::TTipoCon::FireBird ? "fb:" : "pg:") + banco->Config().Banco;
+  std::string molde = (fs::temp_directory_path() / "folha-web-banco-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  {
+    TServidorWeb srv(molde, {}, spec);
+    std::string s;
+    EXPECT_EQ(TServidorWeb::Folha("usuario listar --db '" + spec + "'", &s), 0) << s;
+    EXPECT_NE(s.find("7\tAna\tcom senha"), std::string::npos) << s;
+    EXPECT_EQ(s.find("pbkdf2"), std::string::npos) << s;
+    TClienteWeb c(srv.Porta());
+    EXPECT_EQ(c.Entrar(7, "senha-errada-1").status, 401);
+    ASSERT_EQ(c.Entrar(9, teste::kSenhaBia).status, 200);
+    const auto sel = c.Pedir("GET", "/api/selecao");
+    ASSERT_EQ(sel.status, 200) << sel.corpo;
+    EXPECT_TRUE(sel.Json()["empresas"].empty()) << sel.corpo;
+    // The lock's check reads the database too: no mark, no refusal.
+    const auto r =
+        c.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"4"}})");
+    ASSERT_EQ(r.status, 201) << r.corpo;
+    ASSERT_EQ(c.Esperar(r.Json()["id"], "aguardando_resposta")["estado"], "aguardando_resposta");
+    EXPECT_EQ(c.Pedir("POST", "/api/execucoes/" + r.Json()["id"].get<std::string>() + "/resposta",
+                      R"({"botao":"Gravar"})")
+                  .status,
+              200);
+    EXPECT_EQ(c.Esperar(r.Json()["id"])["arquivos"], json({"codigo4.txt"}));
+  }
+  std::error_code ec;
+  fs::remove_all(molde, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, WebBanco, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, WebBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
 
 }  // namespace

@@ -60,23 +60,26 @@ int TServidorWeb::Folha(const std::string& args, std::string* saida) {
   return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
-TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras) : pasta_(pasta) {
+TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras, const std::string& banco)
+    : pasta_(pasta), banco_(banco) {
   fs::create_directories(pasta_);
-  const std::string fdb = (fs::path(pasta_) / "demo.fdb").string();
-  const TSaidaDemo demo = CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), fdb);
-  if (demo.codigo != 0) throw std::runtime_error("demo: " + demo.saida);
-  banco_ = "fb:" + fdb;
+  if (banco_.empty()) {
+    const std::string fdb = (fs::path(pasta_) / "demo.fdb").string();
+    const TSaidaDemo demo = CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), fdb);
+    if (demo.codigo != 0) throw std::runtime_error("demo: " + demo.saida);
+    banco_ = "fb:" + fdb;
+  }
   std::string out;
   for (const auto& [codigo, nome, senha] :
        {std::tuple{7, "Ana", kSenhaAna}, std::tuple{9, "Bia", kSenhaBia}}) {
     std::ofstream(fs::path(pasta_) / "senha.txt") << senha << "\n";
-    if (Folha("usuario criar " + std::to_string(codigo) + " " + nome + " --db " + banco_, &out) != 0 ||
-        Folha("usuario senha " + std::to_string(codigo) + " --db " + banco_ + " < " + pasta_ + "/senha.txt",
+    if (Folha("usuario criar " + std::to_string(codigo) + " " + nome + " --db '" + banco_ + "'", &out) != 0 ||
+        Folha("usuario senha " + std::to_string(codigo) + " --db '" + banco_ + "' < " + pasta_ + "/senha.txt",
               &out) != 0)
       throw std::runtime_error("usuario: " + out);
   }
   const std::string programa = pl::JuntoAoPrograma(FOLHA_BIN);
-  const std::string linha = "exec " + programa + " web --porta 0 --db " + banco_ + " --out " + pasta_ +
+  const std::string linha = "exec " + programa + " web --porta 0 --db '" + banco_ + "' --out " + pasta_ +
                             "/out" + Plugins() + " " + extras + " > " + pasta_ + "/web.log 2>&1";
   const char* argv[] = {"/bin/bash", "-c", linha.c_str(), nullptr};
   if (posix_spawn(&pid_, "/bin/bash", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)

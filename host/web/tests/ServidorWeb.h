@@ -21,8 +21,10 @@ class TServidorWeb {
  public:
   // Starts the server on a fresh copy of the demo database. `plugins` are
   // loaded instead of the configured ones when given.
-  // `extras`: more options of `folha web` (TLS).
-  explicit TServidorWeb(const std::string& pasta, const std::string& extras = {});
+  // `extras`: more options of `folha web` (TLS). `banco` ("fb:..." or
+  // "pg:..."): that database instead of a copy of the demo's.
+  explicit TServidorWeb(const std::string& pasta, const std::string& extras = {},
+                        const std::string& banco = {});
   ~TServidorWeb();
   TServidorWeb(const TServidorWeb&) = delete;
   TServidorWeb& operator=(const TServidorWeb&) = delete;

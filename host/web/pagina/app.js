@@ -181,7 +181,23 @@ function controleDoItem(item) {
   }
   const dicas = { 'data': 'dd/mm/aaaa', 'mês/ano': 'mm/aaaa', 'seleção': 'códigos: 1;2 ou 1..5' };
   const modo = item.type === 'inteiro' || item.type === 'seleção' ? 'numeric' : item.type === 'decimal' ? 'decimal' : null;
-  return el('input', { ...comum, type: 'text', value: item.value || '', placeholder: dicas[item.type] || (item.lookup ? 'código' : null), inputmode: modo, title: item.hint || null });
+  // Codes of companies and periods offered from the selection bar's lists.
+  const dic = (item.dictionary || '').toUpperCase();
+  const lista = dic === 'CODIGOEMPRESA' ? 'lista-empresas' : dic === 'CODIGOPERCALCULO' ? 'lista-periodos' : null;
+  return el('input', { ...comum, type: 'text', value: item.value || '', list: lista, placeholder: dicas[item.type] || (item.lookup ? 'código' : null), inputmode: modo, title: item.hint || null });
+}
+
+// The companies and the selected company's periods, for the code fields.
+function listasDeCodigos() {
+  const empresas = el('datalist', { id: 'lista-empresas' });
+  const periodos = el('datalist', { id: 'lista-periodos' });
+  if (estado.opcoes) {
+    for (const e of estado.opcoes.empresas) empresas.append(el('option', { value: String(e.codigo), texto: e.nome }));
+    for (const p of estado.opcoes.periodos)
+      if (String(p.empresa) === (estado.selecao.CodigoEmpresa || ''))
+        periodos.append(el('option', { value: String(p.codigo), texto: (p.competencia || '').slice(3) + ' (tipo ' + p.tipo + ')' }));
+  }
+  return [empresas, periodos];
 }
 
 // A grid item or a grid of the form as an editable table.
@@ -349,7 +365,7 @@ async function abrirTela(classe, titulo) {
     el('div', { class: 'acoes' },
       el('button', { type: 'submit', id: 'executar', texto: 'Executar' }),
       el('label', { for: 'gerar-pdf', class: 'inline' }, pdf, ' Imprimir o relatório em PDF')));
-  principal.replaceChildren(form, el('section', { id: 'execucao', class: 'execucao', 'aria-live': 'polite' }));
+  principal.replaceChildren(form, ...listasDeCodigos(), el('section', { id: 'execucao', class: 'execucao', 'aria-live': 'polite' }));
   const primeiro = form.querySelector('input:not([disabled]), select:not([disabled])');
   if (primeiro) primeiro.focus();
 }

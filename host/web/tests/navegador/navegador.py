@@ -198,6 +198,9 @@ class Casos:
 
     def holerites(self):
         self.abrir_tela("envelope", "TnMoxDPHoleriteRelGrafico")
+        # A company code field offers the companies.
+        assert self.nav.find_element(By.ID, "item-pEmpresaAtiva").get_attribute("list") == "lista-empresas"
+        assert len(self.nav.find_elements(By.CSS_SELECTOR, "#lista-empresas option")) == 2
         self.preencher({"pEmpresaAtiva": "1", "pCodigoPerCalculo": "2"})
         self.nav.find_element(By.ID, "gerar-pdf").click()
         self.id("executar").click()

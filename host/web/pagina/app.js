@@ -206,6 +206,10 @@ function tabelaGrade(grade, linhas) {
   const corpo = el('tbody');
   const adicionar = (valores) => {
     const tr = el('tr');
+    // A stored row of a grid that deletes: ticked, it goes (_EXCLUIR = 1).
+    if (grade.delete && !grade.item) {
+      tr.append(el('td', {}, valores ? el('input', { type: 'checkbox', 'data-coluna': '_EXCLUIR', 'aria-label': 'Excluir a linha' }) : ''));
+    }
     for (const c of colunas) {
       const v = valores ? (valores[c.name] ?? '') : '';
       const rotulo = grade.name + ' ' + c.name;
@@ -226,7 +230,8 @@ function tabelaGrade(grade, linhas) {
   };
   for (const l of linhas || []) adicionar(l);
   const tabela = el('table', { class: 'grade-tabela', 'data-grade': grade.name },
-    el('thead', {}, el('tr', {}, ...colunas.map((c) => el('th', { scope: 'col', texto: c.name })))), corpo);
+    el('thead', {}, el('tr', {}, ...(grade.delete && !grade.item ? [el('th', { scope: 'col', texto: 'Excluir' })] : []),
+      ...colunas.map((c) => el('th', { scope: 'col', texto: c.name })))), corpo);
   const caixa = el('div', { class: 'grade' }, tabela);
   if (grade.insert || grade.item) caixa.append(el('button', { type: 'button', class: 'secundario', texto: 'Adicionar linha', onclick: () => adicionar(null) }));
   return caixa;
@@ -506,7 +511,7 @@ async function mostrarGrades(ex, e) {
       const grades = {};
       for (const g of formGrades) {
         const t = form.querySelector('table[data-grade="' + CSS.escape(g.name) + '"]');
-        grades[g.name] = csvDaTabela(t, g.columns.map((c) => c.name));
+        grades[g.name] = csvDaTabela(t, [...g.columns.map((c) => c.name), '_EXCLUIR']);
       }
       executar(ex.classe, ex.tela, [b.name], grades);
     },

@@ -230,6 +230,9 @@ class Casos:
         assert len(linhas) == 3, tabela.text
         for tr in linhas[:2]:
             tr.find_element(By.CSS_SELECTOR, 'input[type=checkbox][data-coluna="APLICAR"]').click()
+        # The third row ticked for deletion goes, and is not adjusted.
+        linhas[2].find_element(By.CSS_SELECTOR, 'input[type=checkbox][data-coluna="_EXCLUIR"]').click()
+        linhas[2].find_element(By.CSS_SELECTOR, 'input[type=checkbox][data-coluna="APLICAR"]').click()
         botao = self.nav.find_element(By.XPATH, "//div[@id='grades']//button[contains(text(), 'Efetivar')]")
         botao.click()
         self.espera.until(lambda d: "reajustes efetivados" in (d.find_element(By.ID, "avisos").text

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "host/Host.h"
 #include "host/Paralelo.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Saidas.h"
@@ -145,12 +147,97 @@ void ComandoMenu(const std::vector<std::string>& selecao) {
 
 // --- params ----------------------------------------------------------------------------
 
-void ComandoParams(const std::string& nome) {
+namespace {
+
+// The items' states after the values were set and the checks ran: what the
+// panel shows beside each item.
+void ImprimirAvaliacao(pl::TnDMDovodOroza& tela, const std::vector<std::pair<std::string, std::string>>& recusas) {
+  nlohmann::ordered_json itens = nlohmann::ordered_json::array();
+  std::string texto;
+  tela.npqDovodOroza->ForEach([&](pl::TnpqParamItem& item) {
+    itens.push_back({{"alias", item.Alias},
+                     {"habilitado", item.Enabled},
+                     {"visivel", item.Visible},
+                     {"obrigatorio", item.Requerid},
+                     {"valor", item.GetAsString()},
+                     {"erro", item.ErroExpressao()}});
+    texto += item.Alias + ": " + (item.Enabled ? "habilitado" : "desabilitado") + ", " +
+             (item.Visible ? "visível" : "oculto") + (item.Requerid ? ", obrigatório" : "") + ", valor \"" +
+             item.GetAsString() + "\"" + (item.ErroExpressao().empty() ? "" : ", erro: " + item.ErroExpressao()) + "\n";
+  });
+  nlohmann::ordered_json rs = nlohmann::ordered_json::array();
+  for (const auto& [alias, mensagem] : recusas) {
+    rs.push_back({{"item", alias}, {"mensagem", mensagem}});
+    texto += "recusado" + (alias.empty() ? std::string() : " " + alias) + ": " + mensagem + "\n";
+  }
+  if (OpcoesHost().Json)
+    std::cout << nlohmann::ordered_json({{"itens", itens}, {"recusas", rs}})
+                     .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+              << "\n";
+  else
+    std::cout << texto;
+}
+
+// Sets the values and runs the screen's checks; the refusals come back, the
+// database work of the checks is undone.
+std::vector<std::pair<std::string, std::string>> AvaliarTela(pl::TnDMDovodOroza& tela,
+                                                             const std::vector<std::pair<std::string, std::string>>& valores) {
+  std::vector<std::pair<std::string, std::string>> recusas;
+  for (const auto& [alias, valor] : valores) {
+    pl::TnpqParamItem* item = tela.npqDovodOroza->ParamUnCheck(alias);
+    if (!item) {
+      recusas.emplace_back(alias, "A tela " + tela.ClassName() + " não tem o parâmetro \"" + alias + "\".");
+      continue;
+    }
+    if (tela.npqDovodOroza->GradeDoItem(alias)) continue;  // grid items are checked by the run
+    try {
+      item->SetValue(valor);
+    } catch (const pl::EnParam& e) {
+      recusas.emplace_back(e.Alias().empty() ? alias : e.Alias(), e.what());
+    }
+  }
+  tela.npqDovodOroza->AvaliarExpressoes(false);
+  if (!recusas.empty()) return recusas;
+  pl::TTransacao transacao;  // never committed: the checks change nothing
+  try {
+    tela.ValidarDado();
+  } catch (const pl::EnParam& e) {
+    recusas.emplace_back(e.Alias(), e.what());
+  } catch (const pl::EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    recusas.emplace_back("", e.what());
+  }
+  return recusas;
+}
+
+}  // namespace
+
+void ComandoParams(const std::string& nome, const std::vector<std::string>& selecao,
+                   const std::vector<std::string>& textos, bool avaliar) {
   pl::TnComponent* comp = nullptr;
+  std::vector<std::pair<std::string, std::string>> sel, valores;
+  try {
+    sel = LerSelecao(selecao);
+    for (const std::string& t : textos) valores.push_back(LerAtribuicao(t));
+  } catch (const pl::EnParam& e) {
+    std::cerr << "Parâmetro " << e.Alias() << ": " << e.what() << "\n";
+    OpcoesHost().Codigo = pl::csParametro;
+    return;
+  }
   try {
     PrepararHost(true);
     pl::TnActionList acoes;
     pl::GerarActions(acoes, [](pl::TnAction&) {});
+    if (!sel.empty()) {
+      try {
+        pl::ConfirmarSelecao(sel, acoes);
+      } catch (const pl::EnParam& e) {
+        std::cerr << "Parâmetro " << e.Alias() << ": " << e.what() << "\n";
+        OpcoesHost().Codigo = pl::csParametro;
+        return;
+      }
+    }
     const pl::TnAction* acao = nullptr;
     std::string classe;
     try {
@@ -162,15 +249,19 @@ void ComandoParams(const std::string& nome) {
     comp = pl::CriarDMNovo(classe, const_cast<pl::TnAction*>(acao));
     auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(comp);
     if (!tela) throw pl::Exception("A classe " + classe + " não é uma tela de parâmetros.");
-    if (!OpcoesHost().Json) {
-      std::cout << classe;
-      if (acao) std::cout << " - " << acao->Caption << " (" << acao->Name << ")";
-      std::cout << "\n";
-      const std::string vs = acao ? acao->VerificaSelecao : pl::FindClass(classe).VerificaSelecao();
-      if (!vs.empty()) std::cout << "seleção exigida: " << vs << "\n";
+    if (avaliar) {
+      ImprimirAvaliacao(*tela, AvaliarTela(*tela, valores));
+    } else {
+      if (!OpcoesHost().Json) {
+        std::cout << classe;
+        if (acao) std::cout << " - " << acao->Caption << " (" << acao->Name << ")";
+        std::cout << "\n";
+        const std::string vs = acao ? acao->VerificaSelecao : pl::FindClass(classe).VerificaSelecao();
+        if (!vs.empty()) std::cout << "seleção exigida: " << vs << "\n";
+      }
+      std::cout << pl::DescreverParametros(*tela, OpcoesHost().Json);
+      if (OpcoesHost().Json) std::cout << "\n";
     }
-    std::cout << pl::DescreverParametros(*tela, OpcoesHost().Json);
-    if (OpcoesHost().Json) std::cout << "\n";
   } catch (const std::exception& e) {
     Falhar(e, pl::csFalha);
   }

@@ -8,7 +8,13 @@
 // With a selection, the menu as the selection leaves it (disabled and hidden
 // screens marked).
 void ComandoMenu(const std::vector<std::string>& selecao = {});
-void ComandoParams(const std::string& nome);
+// With `selecao`, the selection is confirmed first (as run --selecao does).
+// With `avaliar`, the ALIAS=VALOR texts of `valores` are set in order, the
+// expressions evaluated and the screen's checks (required items, ValidarDado)
+// run without running the screen; each item's state and the refusals are
+// printed (JSON with --json).
+void ComandoParams(const std::string& nome, const std::vector<std::string>& selecao = {},
+                   const std::vector<std::string>& valores = {}, bool avaliar = false);
 // `valores`: ALIAS=VALOR texts, positional ones first, then those of -p.
 // `grades`: "[GRADE=]ARQUIVO" texts of --grade; `botoes`: --botao names;
 // `semExecutar`: only the buttons are pressed (--sem-executar); `consultas`:

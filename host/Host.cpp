@@ -7,13 +7,16 @@
 #include <string_view>
 #include <iostream>
 
+#include "host/Canal.h"
 #include "host/DbCommand.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/screens/EstadoMenu.h"
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
@@ -163,12 +166,21 @@ void PrepararHost(bool abrirBanco) {
   const char* forcar = std::getenv("FOLHA_PROGRESSO");
   const bool barra = ::isatty(STDERR_FILENO) || (forcar != nullptr && std::string_view(forcar) == "1");
   pl::SetSinkProgressoPadrao(barra ? pl::SinkProgressoTerminal() : pl::SinkProgressoSilencioso());
+  if (o.Canal >= 0) LigarCanal(o.Canal);
   // The host's menu listing is its main menu: modules may adjust its items.
   pl::SetFormMenuPrincipal(true);
   if (abrirBanco && BancoInformado()) {
     const pl::TConfigConexao cfg = ConfigConexaoHost();
     PrepararAmbienteBanco();
-    pl::AbrirConexao(cfg);
+    pl::TnDMConexao& con = pl::AbrirConexao(cfg);
+    if (o.Usuario > 0) {
+      // The user the screens and the calculation lock record.
+      auto ds = pl::ExecutarSQL("select NOMEUSUARIO from USUARIO where CODIGOUSUARIO = :CODIGO", pl::Variant(o.Usuario));
+      if (ds->Eof()) throw pl::Exception("Usuário " + std::to_string(o.Usuario) + " não cadastrado (--usuario).");
+      con.SetUsuario(o.Usuario, ds->Fields(0)->AsString());
+    }
+  } else if (o.Usuario > 0) {
+    throw pl::Exception("--usuario exige o banco de dados (--db ou --ini).");
   }
 }
 

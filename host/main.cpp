@@ -11,6 +11,8 @@
 #include "host/DbCommand.h"
 #include "host/Host.h"
 #include "host/Sinais.h"
+#include "host/web/ComandoUsuario.h"
+#include "host/web/ComandoWeb.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 
@@ -108,6 +110,15 @@ void RegistrarOpcoesHost(CLI::App& app) {
       ->check(NaoVazio())
       ->needs(ini);
   db->excludes(ini);
+  app.add_option("--usuario", o.Usuario,
+                 "código do usuário (tabela USUARIO) que as telas e a marca de cálculo registram")
+      ->type_name("CODIGO")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--canal", o.Canal,
+                 "descritor do canal da interface web: progresso e perguntas em JSON, respostas pela entrada padrão")
+      ->type_name("FD")
+      ->check(CLI::Range(3, 1023))
+      ->group("");
 }
 
 // The screen named on a "run SCREEN --help" line: its parameters follow the help.
@@ -129,8 +140,25 @@ void RegistrarComandosTelas(CLI::App& app) {
   CLI::App* params = app.add_subcommand("params", "Descreve os parâmetros de uma tela");
   auto nomeParams = std::make_shared<std::string>();
   params->add_option("tela", *nomeParams, "classe ou ação (act + classe)")->type_name("TELA")->required();
+  auto selecaoParams = std::make_shared<std::vector<std::string>>();
+  params->add_option("--selecao", *selecaoParams,
+                     "NOME=VALOR (repetível): confirma uma seleção (empresa, período) antes de montar a tela")
+      ->type_name("NOME=VALOR")
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  auto valoresParams = std::make_shared<std::vector<std::string>>();
+  params->add_option("-p,--param", *valoresParams, "com --avaliar: valor de um parâmetro, ALIAS=VALOR (repetível)")
+      ->type_name("ALIAS=VALOR")
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  auto avaliar = std::make_shared<bool>(false);
+  params->add_flag("--avaliar", *avaliar,
+                   "atribui os valores de -p, avalia as expressões e as conferências da tela (sem executá-la)\n"
+                   "e mostra o estado de cada item e as recusas");
   params->footer(kCodigosParams);
-  params->callback([nomeParams] { ComandoParams(*nomeParams); });
+  params->callback([nomeParams, selecaoParams, valoresParams, avaliar] {
+    ComandoParams(*nomeParams, *selecaoParams, *valoresParams, *avaliar);
+  });
 
   CLI::App* run = app.add_subcommand("run", "Executa uma tela: folha run TELA ALIAS=VALOR ...");
   auto tela = TelaDoRun();
@@ -315,6 +343,8 @@ int main(int argc, char** argv) {
   RegistrarComandosTelas(app);
   RegistrarComandoDb(app);
   RegistrarComandoConsulta(app);
+  RegistrarComandoUsuario(app);
+  RegistrarComandoWeb(app);
   AgruparComandos(app);
   if (CLI::App* db = app.get_subcommand("db")) {
     for (CLI::App* sub : db->get_subcommands({})) sub->footer(kCodigosDb);

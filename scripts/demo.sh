@@ -8,7 +8,9 @@
 # screens that hand them out (bank credit, payslips, FGTS, debits,
 # accounting, RAIS, CAGED, eSocial events) into out/arquivos/, lists them,
 # prints the count of eSocial events per type and reads every file back
-# with scripts/demo-verificar.sh (readers that did not write them).
+# with scripts/demo-verificar.sh (readers that did not write them). The
+# database gets a user of the web interface (code 1) with a password drawn at
+# random; the script ends telling how to start `folha web` and log in.
 #
 #   scripts/demo.sh [--format tabela|csv|json] [--no-build] [--saida PASTA] [--folha PROGRAMA] [--dados PASTA]
 #
@@ -45,7 +47,7 @@ while [ $# -gt 0 ]; do
     --folha=*) folha="${1#*=}"; shift ;;
     --dados) dados="${2:-}"; shift 2 ;;
     --dados=*) dados="${1#*=}"; shift ;;
-    -h|--help) sed -n "2,28p" "$0"; exit 0 ;;
+    -h|--help) sed -n "2,30p" "$0"; exit 0 ;;
     *) echo "demo.sh: opção desconhecida: $1" >&2; exit 2 ;;
   esac
 done
@@ -64,6 +66,12 @@ rm -f "$saida/demo.fdb"
 if [ -n "$dados" ]; then rm -f "$dados/completo"; fi
 banco="fb:$saida/demo.fdb"
 "$folha" db demo --db "$banco" >&2
+# The user of the web interface, with a password drawn at random for this
+# database (none is built into the code or the demo's files); told at the end.
+usuario_web=1
+senha_web=$(head -c 18 /dev/urandom | base64 | tr -d '/+=' | head -c 16)
+"$folha" usuario criar "$usuario_web" "Usuário da demonstração" --db "$banco" >&2
+printf '%s\n' "$senha_web" | "$folha" usuario senha "$usuario_web" --db "$banco" >&2
 
 # The calculation kinds in building order: caption, competence, period, the
 # contracts of each company it calculates (empty: all of them; "-": none) and the
@@ -342,4 +350,10 @@ set +e
 verificacao=$?
 set -e
 [ $verificacao -eq 0 ] || { echo "demo.sh: a verificação dos arquivos falhou (código $verificacao)." >&2; exit 1; }
+# How to open the same database in the browser.
+{
+  echo "demo.sh: interface web: $folha web --db $banco"
+  echo "  abra http://127.0.0.1:8080/ e entre com o usuário $usuario_web e a senha $senha_web"
+  echo "  (senha sorteada para este banco; troque-a com: $folha usuario senha $usuario_web --db $banco)"
+} >&2
 exit 0

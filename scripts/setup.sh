@@ -13,6 +13,7 @@ PKGS=(
   libxlsxwriter-dev libzip-dev zlib1g-dev libxml2-dev libssl-dev libhpdf-dev
   poppler-utils zbar-tools
   python3 libxml2-utils
+  chromium chromium-driver python3-selenium openssl curl
 )
 missing=()
 for p in "${PKGS[@]}"; do

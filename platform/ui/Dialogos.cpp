@@ -198,6 +198,7 @@ void TnRespostasDialogo::Limpar() {
   padrao_ = TnRespostaPadrao::Nenhuma;
   interativo_ = false;
   registro_ = nullptr;
+  perguntador_ = nullptr;
 }
 
 int TnRespostasDialogo::Roteiro(std::string_view texto, const std::vector<std::string>& botoes) const {
@@ -246,7 +247,10 @@ int nMessageDlg(std::string_view texto, int tipo, const std::vector<std::string>
   // --no on a question without a no-like button takes its cancel button.
   if (i < 0 && cfg.GetPadrao() == TnRespostaPadrao::Nao && cancelar >= 0 && cancelar < n) i = cancelar;
   if (i >= 0) return concluir(i, "padrão");
-  if (cfg.Interativo() && ::isatty(STDIN_FILENO)) {
+  if (cfg.Perguntador()) {
+    i = cfg.Perguntador()(texto, botoes);
+    if (i >= 0 && i < n) return concluir(i, "perguntador");
+  } else if (cfg.Interativo() && ::isatty(STDIN_FILENO)) {
     i = PerguntarNoTerminal(texto, botoes);
     if (i >= 0) return concluir(i, "terminal");
   }

@@ -33,7 +33,7 @@ struct TnRegistroDialogo {
   int Tipo = mtInformation;
   std::vector<std::string> Botoes;
   int Resposta = 0;       // index chosen
-  std::string Origem;     // "roteiro", "modo de teste", "padrão", "terminal", "mensagem", "bloqueado"
+  std::string Origem;     // "roteiro", "modo de teste", "padrão", "terminal", "perguntador", "mensagem", "bloqueado"
 };
 
 // How questions are answered in this process.
@@ -55,6 +55,13 @@ class TnRespostasDialogo {
   TnRespostaPadrao GetPadrao() const { return padrao_; }
   // Attended run: unanswered questions are asked on the terminal.
   void SetInterativo(bool interativo) { interativo_ = interativo; }
+  // Asks the questions no script, test mode or default answered (the web
+  // host's run: the question goes to the clerk's browser and the run waits).
+  // Returns the button's index, or -1 when no answer came (the question then
+  // raises as one without answer). Takes the terminal's place.
+  using TnPerguntador = std::function<int(std::string_view texto, const std::vector<std::string>& botoes)>;
+  void SetPerguntador(TnPerguntador perguntador) { perguntador_ = std::move(perguntador); }
+  const TnPerguntador& Perguntador() const { return perguntador_; }
   // Every question and message, with its answer.
   void SetRegistro(std::function<void(const TnRegistroDialogo&)> registro) { registro_ = std::move(registro); }
   void Limpar();
@@ -79,6 +86,7 @@ class TnRespostasDialogo {
   TnRespostaPadrao padrao_ = TnRespostaPadrao::Nenhuma;
   bool interativo_ = false;
   std::function<void(const TnRegistroDialogo&)> registro_;
+  TnPerguntador perguntador_;
 };
 
 // Raised before a message window is shown; returning false forbids it (the

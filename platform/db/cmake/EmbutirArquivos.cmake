@@ -1,11 +1,19 @@
 # Writes a C++ source holding the text of every file of a folder, so that the
 # files stay the source of truth and the binary needs no data files.
-#   cmake -DPASTA=dir -DSAIDA=out.cpp -DNOME=Schema -P EmbutirArquivos.cmake
-# Files *.sql directly in PASTA and in its subfolders, named by their path
-# relative to PASTA; the list is sorted and a SHA-256 of names and contents
-# is written beside it.
+#   cmake -DPASTA=dir -DSAIDA=out.cpp -DNOME=Schema [-DPADRAO=*.html|*.js] -P EmbutirArquivos.cmake
+# Files *.sql (or those of the patterns of PADRAO, separated by "|") directly
+# in PASTA and in its subfolders, named by their path relative to PASTA; the
+# list is sorted and a SHA-256 of names and contents is written beside it.
 cmake_minimum_required(VERSION 3.25)
-file(GLOB_RECURSE arquivos RELATIVE ${PASTA} ${PASTA}/*.sql)
+if(NOT DEFINED PADRAO)
+  set(PADRAO "*.sql")
+endif()
+string(REPLACE "|" ";" padroes "${PADRAO}")
+set(globs "")
+foreach(p IN LISTS padroes)
+  list(APPEND globs ${PASTA}/${p})
+endforeach()
+file(GLOB_RECURSE arquivos RELATIVE ${PASTA} ${globs})
 list(SORT arquivos)
 set(corpo "")
 set(tabela "")

@@ -1,0 +1,68 @@
+#pragma once
+// The JSON API of the web interface, apart from the HTTP transport: the
+// server (Servidor.cpp) hands each request over as a TPedido and sends the
+// TResposta back. Sessions, CSRF tokens, the login slowdown, the runs (one
+// `folha run` child process each) and the pages live here.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace web {
+
+struct TPedido {
+  std::string Metodo;    // GET, POST, DELETE...
+  std::string Caminho;   // path, decoded, without the query
+  std::string Consulta;  // the text after "?", as sent
+  std::string Corpo;
+  std::string Cookie;    // the Cookie header
+  std::string Csrf;      // the X-CSRF-Token header
+  std::string Endereco;  // the peer's address
+  std::string Host;      // the Host header
+};
+
+struct TResposta {
+  int Status = 200;
+  std::string Tipo = "application/json; charset=utf-8";
+  std::string Corpo;
+  std::vector<std::pair<std::string, std::string>> Cabecalhos;
+  std::string Arquivo;  // when set, the body is this file's content
+};
+
+struct TConfigApi {
+  bool Tls = false;
+  // The Host headers accepted ("127.0.0.1:8080", "localhost:8080"...); empty
+  // accepts any (a server on another address, under TLS). A page of another
+  // site whose name was pointed at the loopback address sends its own name.
+  std::vector<std::string> Hosts;
+  // Folder of the runs' folders (made private on start).
+  std::string PastaExecucoes;
+  // The `folha` program the runs and the screen model are read with, and the
+  // options every child gets (database, plug-ins, variables).
+  std::string Programa;
+  std::vector<std::string> ArgumentosBase;
+  // Idle time after which a session ends, and its longest life (seconds).
+  int SessaoOcioso = 30 * 60;
+  int SessaoMaximo = 12 * 60 * 60;
+};
+
+class TApi {
+ public:
+  explicit TApi(TConfigApi cfg);
+  ~TApi();
+  TApi(const TApi&) = delete;
+  TApi& operator=(const TApi&) = delete;
+
+  TResposta Atender(const TPedido& pedido);
+  // The Host headers accepted (TConfigApi::Hosts); before serving.
+  void DefinirHosts(std::vector<std::string> hosts);
+  // Cancels every run still going (the server is stopping).
+  void Encerrar();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace web

@@ -1,0 +1,99 @@
+#include "host/web/Senha.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+
+namespace web {
+
+namespace {
+
+constexpr const char* kAlgoritmo = "pbkdf2-sha256";
+constexpr int kTamanhoSal = 16;
+constexpr int kTamanhoHash = 32;
+// Bounds of a stored iteration count: a text altered to a huge count must
+// not hold the server for hours.
+constexpr long kMinIteracoes = 1000, kMaxIteracoes = 10000000;
+
+std::string Base64(const unsigned char* dados, int n) {
+  std::string r(static_cast<std::size_t>(4 * ((n + 2) / 3)), '\0');
+  const int t = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(r.data()), dados, n);
+  r.resize(static_cast<std::size_t>(t));
+  return r;
+}
+
+bool DeBase64(std::string_view texto, std::vector<unsigned char>& saida) {
+  if (texto.empty() || texto.size() % 4 != 0) return false;
+  saida.assign(texto.size() / 4 * 3, 0);
+  const int n = EVP_DecodeBlock(saida.data(), reinterpret_cast<const unsigned char*>(texto.data()),
+                                static_cast<int>(texto.size()));
+  if (n < 0) return false;
+  std::size_t resto = 0;
+  if (texto.back() == '=') ++resto;
+  if (texto.size() > 1 && texto[texto.size() - 2] == '=') ++resto;
+  saida.resize(static_cast<std::size_t>(n) - resto);
+  return true;
+}
+
+bool Derivar(std::string_view senha, const unsigned char* sal, int tamSal, int iteracoes,
+             unsigned char* saida, int tamSaida) {
+  return PKCS5_PBKDF2_HMAC(senha.data(), static_cast<int>(senha.size()), sal, tamSal, iteracoes, EVP_sha256(),
+                           tamSaida, saida) == 1;
+}
+
+}  // namespace
+
+std::string MotivoSenhaRecusada(std::string_view senha) {
+  // Counted in characters, not bytes: "çãé..." is as long as it looks.
+  std::size_t caracteres = 0;
+  for (unsigned char c : senha)
+    if ((c & 0xC0) != 0x80) ++caracteres;
+  if (caracteres < kMinimoSenha)
+    return "A senha deve ter pelo menos " + std::to_string(kMinimoSenha) + " caracteres.";
+  if (senha.size() > 1024) return "A senha deve ter no máximo 1024 bytes.";
+  return {};
+}
+
+std::string GerarHashSenha(std::string_view senha, int iteracoes) {
+  if (const std::string motivo = MotivoSenhaRecusada(senha); !motivo.empty()) throw pl::Exception(motivo);
+  unsigned char sal[kTamanhoSal];
+  unsigned char hash[kTamanhoHash];
+  if (RAND_bytes(sal, kTamanhoSal) != 1 || !Derivar(senha, sal, kTamanhoSal, iteracoes, hash, kTamanhoHash))
+    throw pl::Exception("Não foi possível calcular o resumo da senha (OpenSSL).");
+  const std::string r = std::string(kAlgoritmo) + "$" + std::to_string(iteracoes) + "$" +
+                        Base64(sal, kTamanhoSal) + "$" + Base64(hash, kTamanhoHash);
+  OPENSSL_cleanse(hash, sizeof hash);
+  return r;
+}
+
+bool ConferirSenha(std::string_view senha, std::string_view armazenado) {
+  const std::vector<std::string> partes = pl::StrToStrArray(std::string(armazenado), "$");
+  if (partes.size() != 4 || partes[0] != kAlgoritmo) return false;
+  long iteracoes = 0;
+  try {
+    std::size_t fim = 0;
+    iteracoes = std::stol(partes[1], &fim);
+    if (fim != partes[1].size()) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (iteracoes < kMinIteracoes || iteracoes > kMaxIteracoes) return false;
+  std::vector<unsigned char> sal, esperado;
+  if (!DeBase64(partes[2], sal) || !DeBase64(partes[3], esperado) || esperado.empty() || esperado.size() > 64)
+    return false;
+  std::vector<unsigned char> obtido(esperado.size());
+  if (!Derivar(senha, sal.data(), static_cast<int>(sal.size()), static_cast<int>(iteracoes), obtido.data(),
+               static_cast<int>(obtido.size())))
+    return false;
+  const bool igual = CRYPTO_memcmp(obtido.data(), esperado.data(), esperado.size()) == 0;
+  OPENSSL_cleanse(obtido.data(), obtido.size());
+  return igual;
+}
+
+}  // namespace web

@@ -1,0 +1,76 @@
+#include "host/web/Usuarios.h"
+
+#include "host/web/Senha.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+
+namespace web {
+
+namespace {
+
+// A fixed hash checked when the user is unknown, so that an unknown code
+// answers in the same time as a wrong password.
+const std::string& HashFicticio() {
+  static const std::string h = GerarHashSenha("senha-ficticia-para-tempo-igual");
+  return h;
+}
+
+}  // namespace
+
+void CriarUsuario(int codigo, const std::string& nome) {
+  const std::string n = pl::Trim(nome);
+  if (codigo <= 0) throw pl::Exception("O código do usuário deve ser um número inteiro positivo.");
+  if (n.empty()) throw pl::Exception("Informe o nome do usuário.");
+  if (n.size() > 60) throw pl::Exception("O nome do usuário deve ter no máximo 60 caracteres.");
+  pl::TTransacao t;
+  if (PegarUsuario(codigo)) throw pl::Exception("O usuário " + std::to_string(codigo) + " já existe.");
+  pl::ExecutarSQLDireto("insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO) values (:CODIGO, :NOME)",
+                        pl::VarArrayOf({codigo, n}));
+  t.Commit();
+}
+
+void DefinirSenha(int codigo, const std::string& senha) {
+  const std::string hash = GerarHashSenha(senha);
+  pl::TTransacao t;
+  const auto linhas =
+      pl::ExecutarSQLDireto("update USUARIO set SENHAUSUARIO = :SENHA where CODIGOUSUARIO = :CODIGO",
+                            pl::VarArrayOf({hash, codigo}));
+  if (linhas == 0) throw pl::Exception("Usuário " + std::to_string(codigo) + " não cadastrado.");
+  t.Commit();
+}
+
+std::vector<TUsuario> ListarUsuarios() {
+  std::vector<TUsuario> r;
+  auto ds = pl::ExecutarSQL(
+      "select CODIGOUSUARIO, NOMEUSUARIO, case when SENHAUSUARIO is null then 0 else 1 end from USUARIO "
+      "order by CODIGOUSUARIO");
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r.push_back({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), ds->Fields(2)->AsInteger() == 1});
+  return r;
+}
+
+std::optional<TUsuario> PegarUsuario(int codigo) {
+  auto ds = pl::ExecutarSQL(
+      "select CODIGOUSUARIO, NOMEUSUARIO, case when SENHAUSUARIO is null then 0 else 1 end from USUARIO "
+      "where CODIGOUSUARIO = :CODIGO",
+      pl::Variant(codigo));
+  if (ds->Eof()) return std::nullopt;
+  return TUsuario{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), ds->Fields(2)->AsInteger() == 1};
+}
+
+std::optional<TUsuario> AutenticarUsuario(int codigo, const std::string& senha) {
+  auto ds = pl::ExecutarSQL(
+      "select CODIGOUSUARIO, NOMEUSUARIO, SENHAUSUARIO from USUARIO where CODIGOUSUARIO = :CODIGO",
+      pl::Variant(codigo));
+  if (ds->Eof() || ds->Fields(2)->IsNull()) {
+    ConferirSenha(senha, HashFicticio());
+    return std::nullopt;
+  }
+  if (!ConferirSenha(senha, ds->Fields(2)->AsString())) return std::nullopt;
+  return TUsuario{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), true};
+}
+
+}  // namespace web

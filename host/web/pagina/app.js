@@ -1,0 +1,604 @@
+// The clerk's pages: login, the menu with its search and the selection bar,
+// each screen's parameter panel, its run (progress, questions, notice tree,
+// files), grid screens and stored consultations. Everything goes through the
+// JSON API of `folha web`; no payroll rule lives here.
+'use strict';
+
+const estado = { csrf: null, usuario: null, selecao: {}, opcoes: null, execucao: null, relogio: null };
+
+const $ = (id) => document.getElementById(id);
+
+function el(tag, atributos, ...filhos) {
+  const e = document.createElement(tag);
+  for (const [k, v] of Object.entries(atributos || {})) {
+    if (v === null || v === undefined || v === false) continue;
+    if (k === 'texto') e.textContent = v;
+    else if (k.startsWith('on')) e.addEventListener(k.slice(2), v);
+    else e.setAttribute(k, v === true ? '' : v);
+  }
+  for (const f of filhos) if (f !== null && f !== undefined) e.append(f);
+  return e;
+}
+
+async function api(metodo, caminho, corpo) {
+  const opcoes = { method: metodo, headers: {}, credentials: 'same-origin' };
+  if (metodo !== 'GET' && estado.csrf) opcoes.headers['X-CSRF-Token'] = estado.csrf;
+  if (corpo !== undefined) {
+    opcoes.headers['Content-Type'] = 'application/json';
+    opcoes.body = JSON.stringify(corpo);
+  }
+  const r = await fetch(caminho, opcoes);
+  let json = null;
+  try { json = await r.json(); } catch (e) { json = null; }
+  if (r.status === 401 && caminho !== '/api/sessao') mostrarEntrada('Sua sessão terminou: entre de novo.');
+  return { status: r.status, json: json || {} };
+}
+
+// --- login ----------------------------------------------------------------------------
+
+function mostrarEntrada(mensagem) {
+  pararAcompanhamento();
+  estado.csrf = null;
+  $('app').hidden = true;
+  $('entrada').hidden = false;
+  $('entrada-erro').textContent = mensagem || '';
+  $('entrada-usuario').focus();
+}
+
+async function entrar(ev) {
+  ev.preventDefault();
+  $('entrada-erro').textContent = '';
+  const r = await api('POST', '/api/sessao', { usuario: $('entrada-usuario').value.trim(), senha: $('entrada-senha').value });
+  $('entrada-senha').value = '';
+  if (r.status !== 200) {
+    $('entrada-erro').textContent = r.json.erro || 'Não foi possível entrar.';
+    return;
+  }
+  iniciar(r.json);
+}
+
+async function sair() {
+  await api('DELETE', '/api/sessao');
+  mostrarEntrada('Sessão encerrada.');
+}
+
+async function iniciar(sessao) {
+  estado.csrf = sessao.csrf;
+  estado.usuario = sessao.usuario;
+  estado.selecao = sessao.selecao || {};
+  $('usuario-nome').textContent = sessao.usuario.codigo + ' - ' + sessao.usuario.nome;
+  $('entrada').hidden = true;
+  $('app').hidden = false;
+  await carregarSelecao();
+  await carregarMenu();
+  $('busca').focus();
+}
+
+// --- selection bar --------------------------------------------------------------------
+
+async function carregarSelecao() {
+  const r = await api('GET', '/api/selecao');
+  if (r.status !== 200) return;
+  estado.opcoes = r.json;
+  const empresa = $('sel-empresa');
+  empresa.replaceChildren(el('option', { value: '', texto: '(nenhuma)' }));
+  for (const e of r.json.empresas) empresa.append(el('option', { value: String(e.codigo), texto: e.codigo + ' - ' + e.nome }));
+  empresa.value = estado.selecao.CodigoEmpresa || '';
+  preencherPeriodos();
+  $('sel-periodo').value = estado.selecao.CodigoPerCalculo || '';
+}
+
+function preencherPeriodos() {
+  const empresa = $('sel-empresa').value;
+  const periodo = $('sel-periodo');
+  periodo.replaceChildren(el('option', { value: '', texto: '(nenhum)' }));
+  if (!estado.opcoes) return;
+  for (const p of estado.opcoes.periodos) {
+    if (String(p.empresa) !== empresa) continue;
+    const compet = (p.competencia || '').slice(3);
+    periodo.append(el('option', { value: String(p.codigo), texto: p.codigo + ' - ' + compet + ' (tipo ' + p.tipo + ')' }));
+  }
+}
+
+async function confirmarSelecao(ev) {
+  ev.preventDefault();
+  const corpo = {};
+  if ($('sel-empresa').value) corpo.CodigoEmpresa = $('sel-empresa').value;
+  if ($('sel-periodo').value) corpo.CodigoPerCalculo = $('sel-periodo').value;
+  $('sel-erro').textContent = '';
+  const r = await api('POST', '/api/selecao', corpo);
+  if (r.status !== 200) {
+    $('sel-erro').textContent = r.json.erro || 'Seleção recusada.';
+    return;
+  }
+  estado.selecao = r.json.selecao;
+  await carregarMenu();
+  $('sel-erro').textContent = 'Seleção confirmada.';
+}
+
+// --- menu -----------------------------------------------------------------------------
+
+function semAcento(t) {
+  return (t || '').normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
+}
+
+function montarCategoria(c) {
+  const lista = el('ul');
+  for (const t of c.telas) {
+    lista.append(el('li', {}, el('button', {
+      type: 'button', 'data-classe': t.classe, 'data-busca': semAcento(t.titulo + ' ' + t.classe),
+      disabled: !t.habilitada, title: t.habilitada ? t.classe : 'Desabilitada para a empresa selecionada',
+      texto: t.titulo, onclick: () => abrirTela(t.classe, t.titulo),
+    })));
+  }
+  const d = el('details', {}, el('summary', { texto: c.nome }), lista);
+  for (const sub of c.categorias || []) d.append(montarCategoria(sub));
+  return d;
+}
+
+async function carregarMenu() {
+  const r = await api('GET', '/api/menu');
+  const menu = $('menu');
+  if (r.status !== 200) {
+    menu.replaceChildren(el('p', { class: 'erro', texto: r.json.erro || 'Menu indisponível.' }));
+    return;
+  }
+  const categorias = r.json.categorias.slice();
+  if (r.json.telas && r.json.telas.length) categorias.push({ nome: 'Outras telas', telas: r.json.telas, categorias: [] });
+  menu.replaceChildren(...categorias.map(montarCategoria));
+  filtrarMenu();
+}
+
+function filtrarMenu() {
+  const termo = semAcento($('busca').value.trim());
+  const visivel = (d) => {
+    let algum = false;
+    for (const li of d.querySelectorAll(':scope > ul > li')) {
+      const ok = !termo || li.firstChild.dataset.busca.includes(termo);
+      li.hidden = !ok;
+      algum = algum || ok;
+    }
+    for (const sub of d.querySelectorAll(':scope > details')) algum = visivel(sub) || algum;
+    d.hidden = !algum;
+    if (termo) d.open = algum;
+    return algum;
+  };
+  for (const d of $('menu').querySelectorAll(':scope > details')) visivel(d);
+}
+
+// --- parameter panel ------------------------------------------------------------------
+
+function idItem(alias) { return 'item-' + alias; }
+
+function controleDoItem(item) {
+  const comum = { id: idItem(item.alias), name: item.alias, 'data-alias': item.alias };
+  if (item.options && item.options.length) {
+    const s = el('select', comum);
+    if (!item.required) s.append(el('option', { value: '', texto: '' }));
+    for (const o of item.options) s.append(el('option', { value: o.value, texto: o.caption }));
+    s.value = item.value || '';
+    return s;
+  }
+  const dicas = { 'data': 'dd/mm/aaaa', 'mês/ano': 'mm/aaaa', 'seleção': 'códigos: 1;2 ou 1..5' };
+  const modo = item.type === 'inteiro' || item.type === 'seleção' ? 'numeric' : item.type === 'decimal' ? 'decimal' : null;
+  // Codes of companies and periods offered from the selection bar's lists.
+  const dic = (item.dictionary || '').toUpperCase();
+  const lista = dic === 'CODIGOEMPRESA' ? 'lista-empresas' : dic === 'CODIGOPERCALCULO' ? 'lista-periodos' : null;
+  return el('input', { ...comum, type: 'text', value: item.value || '', list: lista, placeholder: dicas[item.type] || (item.lookup ? 'código' : null), inputmode: modo, title: item.hint || null });
+}
+
+// The companies and the selected company's periods, for the code fields.
+function listasDeCodigos() {
+  const empresas = el('datalist', { id: 'lista-empresas' });
+  const periodos = el('datalist', { id: 'lista-periodos' });
+  if (estado.opcoes) {
+    for (const e of estado.opcoes.empresas) empresas.append(el('option', { value: String(e.codigo), texto: e.nome }));
+    for (const p of estado.opcoes.periodos)
+      if (String(p.empresa) === (estado.selecao.CodigoEmpresa || ''))
+        periodos.append(el('option', { value: String(p.codigo), texto: (p.competencia || '').slice(3) + ' (tipo ' + p.tipo + ')' }));
+  }
+  return [empresas, periodos];
+}
+
+// A grid item or a grid of the form as an editable table.
+function tabelaGrade(grade, linhas) {
+  const colunas = grade.columns.filter((c) => c.visible);
+  const corpo = el('tbody');
+  const adicionar = (valores) => {
+    const tr = el('tr');
+    // A stored row of a grid that deletes: ticked, it goes (_EXCLUIR = 1).
+    if (grade.delete && !grade.item) {
+      tr.append(el('td', {}, valores ? el('input', { type: 'checkbox', 'data-coluna': '_EXCLUIR', 'aria-label': 'Excluir a linha' }) : ''));
+    }
+    for (const c of colunas) {
+      const v = valores ? (valores[c.name] ?? '') : '';
+      const rotulo = grade.name + ' ' + c.name;
+      if (c.type === 'sim/não') {
+        const marcado = ['1', 'S', 's', 'Sim', 'True', 'true'].includes(String(v));
+        tr.append(el('td', {}, c.readOnly && !c.key
+          ? el('input', { type: 'checkbox', 'aria-label': rotulo, checked: marcado, disabled: true })
+          : el('input', { type: 'checkbox', 'data-coluna': c.name, 'aria-label': rotulo, checked: marcado })));
+      } else if (c.key && valores) {
+        tr.append(el('td', { 'data-coluna': c.name, 'data-valor': v, texto: v }));
+      } else if (c.readOnly) {
+        tr.append(el('td', { texto: v }));  // shown, never sent back
+      } else {
+        tr.append(el('td', {}, el('input', { type: 'text', 'data-coluna': c.name, value: v, 'aria-label': rotulo })));
+      }
+    }
+    corpo.append(tr);
+  };
+  for (const l of linhas || []) adicionar(l);
+  const tabela = el('table', { class: 'grade-tabela', 'data-grade': grade.name },
+    el('thead', {}, el('tr', {}, ...(grade.delete && !grade.item ? [el('th', { scope: 'col', texto: 'Excluir' })] : []),
+      ...colunas.map((c) => el('th', { scope: 'col', texto: c.name })))), corpo);
+  const caixa = el('div', { class: 'grade' }, tabela);
+  if (grade.insert || grade.item) caixa.append(el('button', { type: 'button', class: 'secundario', texto: 'Adicionar linha', onclick: () => adicionar(null) }));
+  return caixa;
+}
+
+// The table's rows as the CSV a --grade file holds (";", header of the columns).
+function csvDaTabela(tabela, colunas) {
+  const nomes = [];
+  const linhas = [];
+  for (const tr of tabela.querySelectorAll('tbody tr')) {
+    const l = {};
+    for (const c of tr.querySelectorAll('[data-coluna]')) {
+      const n = c.dataset.coluna;
+      if (!nomes.includes(n)) nomes.push(n);
+      l[n] = c.tagName === 'TD' ? c.dataset.valor : c.type === 'checkbox' ? (c.checked ? '1' : '0') : c.value;
+    }
+    linhas.push(l);
+  }
+  const todas = colunas ? colunas.filter((n) => nomes.includes(n)) : nomes;
+  const campo = (v) => /[;"\n]/.test(v || '') ? '"' + String(v).replace(/"/g, '""') + '"' : (v || '');
+  return [todas.join(';'), ...linhas.filter((l) => todas.some((n) => l[n] !== '')).map((l) => todas.map((n) => campo(l[n])).join(';'))].join('\n') + '\n';
+}
+
+// A JSON value in the system's forms, as a --grade file gives it.
+function valorCsv(v) {
+  if (v === null || v === undefined) return '';
+  if (typeof v === 'boolean') return v ? '1' : '0';
+  if (typeof v === 'number') return String(v).replace('.', ',');
+  const d = /^(\d{4})-(\d{2})-(\d{2})$/.exec(v);
+  return d ? d[3] + '/' + d[2] + '/' + d[1] : String(v);
+}
+
+function lerCsv(texto) {
+  const linhas = [];
+  let campo = '', linha = [], aspas = false;
+  for (let i = 0; i < texto.length; i++) {
+    const c = texto[i];
+    if (aspas) {
+      if (c === '"' && texto[i + 1] === '"') { campo += '"'; i++; } else if (c === '"') aspas = false; else campo += c;
+    } else if (c === '"') aspas = true;
+    else if (c === ';') { linha.push(campo); campo = ''; }
+    else if (c === '\n' || c === '\r') {
+      if (c === '\r' && texto[i + 1] === '\n') i++;
+      linha.push(campo); campo = '';
+      if (linha.length > 1 || linha[0] !== '') linhas.push(linha);
+      linha = [];
+    } else campo += c;
+  }
+  if (campo !== '' || linha.length) { linha.push(campo); linhas.push(linha); }
+  if (!linhas.length) return [];
+  const cab = linhas[0].map((h) => h.replace(/^\ufeff/, ''));
+  return linhas.slice(1).map((l) => Object.fromEntries(cab.map((h, i) => [h, l[i] ?? ''])));
+}
+
+function valoresDoPainel() {
+  const itens = {};
+  for (const c of document.querySelectorAll('#painel [data-alias]')) {
+    if (c.disabled || c.closest('.linha-item[hidden]')) continue;
+    if (c.value !== '') itens[c.dataset.alias] = c.value;
+  }
+  return itens;
+}
+
+let avaliacaoPendente = null;
+function agendarAvaliacao() {
+  clearTimeout(avaliacaoPendente);
+  avaliacaoPendente = setTimeout(avaliar, 250);
+}
+
+async function avaliar() {
+  const tela = $('painel').dataset.classe;
+  const r = await api('POST', '/api/telas/' + encodeURIComponent(tela) + '/avaliar', { itens: valoresDoPainel() });
+  if (r.status !== 200) return;
+  for (const i of r.json.itens) {
+    const c = $(idItem(i.alias));
+    if (!c) continue;
+    c.disabled = !i.habilitado;
+    c.required = i.obrigatorio && i.habilitado;
+    const linha = c.closest('.linha-item');
+    for (const n of linha ? [linha, linha.previousElementSibling] : []) if (n) n.hidden = !i.visivel;
+    const rot = document.querySelector('label[for="' + c.id + '"]');
+    if (rot) rot.classList.toggle('obrigatorio', i.obrigatorio);
+    if (document.activeElement !== c && i.valor !== undefined && c.value !== i.valor && c.tagName !== 'SELECT') c.value = i.valor;
+  }
+  mostrarRecusas(r.json.recusas.map((x) => ({ item: x.item, erro: x.mensagem })));
+}
+
+function mostrarRecusas(recusas) {
+  for (const e of document.querySelectorAll('#painel .recusa')) e.remove();
+  $('painel-erro').textContent = '';
+  for (const x of recusas) {
+    const c = x.item ? $(idItem(x.item)) : null;
+    if (c) {
+      const aviso = el('p', { class: 'recusa', id: 'recusa-' + x.item, role: 'alert', texto: x.erro });
+      c.closest('.linha-item').after(aviso);
+      c.setAttribute('aria-describedby', aviso.id);
+    } else {
+      $('painel-erro').textContent = x.erro;
+    }
+  }
+}
+
+async function abrirTela(classe, titulo) {
+  pararAcompanhamento();
+  const principal = $('principal');
+  principal.replaceChildren(el('p', { class: 'dica', texto: 'Carregando ' + titulo + '…' }));
+  const r = await api('GET', '/api/telas/' + encodeURIComponent(classe));
+  if (r.status !== 200) {
+    principal.replaceChildren(el('p', { class: 'erro', texto: r.json.erro || 'Tela indisponível.' }));
+    return;
+  }
+  const t = r.json;
+  const painel = el('div', { class: 'painel' });
+  const gradesItens = {};
+  for (const g of t.grids || []) if (g.item) gradesItens[g.item] = g;
+  for (const item of t.items) {
+    const rotulo = el('label', { for: idItem(item.alias), class: item.required ? 'obrigatorio' : null, texto: item.caption || item.alias });
+    let controle;
+    if (gradesItens[item.alias]) {
+      controle = el('div', { class: 'linha-item', id: idItem(item.alias), 'data-grade-item': item.alias }, tabelaGrade(gradesItens[item.alias], []));
+    } else {
+      controle = controleDoItem(item);
+      controle.disabled = !item.enabled;
+      controle.addEventListener('change', agendarAvaliacao);
+      controle = el('div', { class: 'linha-item' }, controle);
+    }
+    if (!item.visible) { rotulo.hidden = true; controle.hidden = true; }
+    painel.append(rotulo, controle);
+  }
+  const pdf = el('input', { type: 'checkbox', id: 'gerar-pdf' });
+  const form = el('form', { id: 'painel', 'data-classe': classe, onsubmit: (ev) => { ev.preventDefault(); executar(classe, t, []); } },
+    el('h2', { texto: titulo }),
+    ...(t.labels || []).filter((l) => l.caption).map((l) => el('p', { class: 'dica', texto: l.caption })),
+    painel,
+    el('p', { id: 'painel-erro', class: 'erro', role: 'alert' }),
+    el('div', { class: 'acoes' },
+      el('button', { type: 'submit', id: 'executar', texto: 'Executar' }),
+      el('label', { for: 'gerar-pdf', class: 'inline' }, pdf, ' Imprimir o relatório em PDF')));
+  principal.replaceChildren(form, ...listasDeCodigos(), el('section', { id: 'execucao', class: 'execucao', 'aria-live': 'polite' }));
+  const primeiro = form.querySelector('input:not([disabled]), select:not([disabled])');
+  if (primeiro) primeiro.focus();
+}
+
+// --- runs -----------------------------------------------------------------------------
+
+async function executar(classe, tela, botoes, grades) {
+  const corpo = { tela: classe, itens: valoresDoPainel(), pdf: $('gerar-pdf') ? $('gerar-pdf').checked : false };
+  const gi = {};
+  for (const caixa of document.querySelectorAll('#painel [data-grade-item]')) {
+    const csv = csvDaTabela(caixa.querySelector('table'));
+    if (csv.split('\n').length > 2) gi[caixa.dataset.gradeItem] = csv;
+  }
+  if (Object.keys(gi).length) corpo.grades_itens = gi;
+  if (grades && Object.keys(grades).length) corpo.grades = grades;
+  if (botoes.length) corpo.botoes = botoes;
+  mostrarRecusas([]);
+  $('executar').disabled = true;
+  const r = await api('POST', '/api/execucoes', corpo);
+  $('executar').disabled = false;
+  if (r.status === 422 && r.json.item) { mostrarRecusas([{ item: r.json.item, erro: r.json.erro }]); return; }
+  if (r.status !== 201) { mostrarRecusas([{ erro: r.json.erro || ('Falha ao executar (' + r.status + ').') }]); return; }
+  estado.execucao = { id: r.json.id, classe, tela };
+  const sec = $('execucao');
+  sec.replaceChildren(el('h2', { texto: 'Execução' }),
+    el('progress', { id: 'progresso', max: '1' }), el('p', { id: 'progresso-texto', class: 'dica' }),
+    el('div', { class: 'acoes' }, el('button', { type: 'button', id: 'cancelar', class: 'secundario', texto: 'Cancelar execução', onclick: cancelar })),
+    el('div', { id: 'resultado' }));
+  acompanhar();
+}
+
+function pararAcompanhamento() {
+  clearTimeout(estado.relogio);
+  estado.relogio = null;
+  const d = $('dialogo-pergunta');
+  if (d && d.open) d.close();
+}
+
+async function cancelar() {
+  if (!estado.execucao) return;
+  await api('DELETE', '/api/execucoes/' + estado.execucao.id);
+}
+
+function perguntar(id, pergunta) {
+  const d = $('dialogo-pergunta');
+  if (d.open) return;
+  $('pergunta-texto').textContent = pergunta.texto;
+  const caixa = $('pergunta-botoes');
+  caixa.replaceChildren(...pergunta.botoes.map((b) => el('button', {
+    type: 'button', texto: b, onclick: async () => {
+      d.close();
+      await api('POST', '/api/execucoes/' + id + '/resposta', { botao: b });
+      acompanhar();
+    },
+  })));
+  d.showModal();
+  caixa.firstChild.focus();
+}
+
+async function acompanhar() {
+  clearTimeout(estado.relogio);
+  const ex = estado.execucao;
+  if (!ex) return;
+  const r = await api('GET', '/api/execucoes/' + ex.id);
+  if (r.status !== 200 || !estado.execucao || estado.execucao.id !== ex.id) return;
+  const e = r.json;
+  const barra = $('progresso');
+  if (e.progresso && barra) {
+    barra.max = Math.max(1, e.progresso.total || 1);
+    barra.value = Math.min(barra.max, e.progresso.posicao || 0);
+    $('progresso-texto').textContent = e.progresso.texto || '';
+  }
+  if (e.estado === 'aguardando_resposta' && e.pergunta) perguntar(ex.id, e.pergunta);
+  if (e.estado === 'executando' || e.estado === 'aguardando_resposta') {
+    estado.relogio = setTimeout(acompanhar, 400);
+    return;
+  }
+  concluir(ex, e);
+}
+
+const rotuloEstado = { concluida: 'Concluída', falhou: 'Falhou', cancelada: 'Cancelada' };
+
+function arvore(avisos) {
+  const lista = el('ul');
+  for (const a of avisos) {
+    const texto = (a.tipo ? '[' + a.tipo + '] ' : '') + a.texto + (a.contrato ? ' (Contrato: ' + a.contrato + ')' : '');
+    if (a.filhos && a.filhos.length) {
+      lista.append(el('li', { class: a.tipo || '' }, el('details', { open: true, class: a.tipo || '' }, el('summary', {}, el('pre', { texto })), arvore(a.filhos))));
+    } else {
+      lista.append(el('li', { class: a.tipo || '' }, el('pre', { texto })));
+    }
+  }
+  return lista;
+}
+
+function linkArquivo(id, nome) {
+  const url = '/api/execucoes/' + id + '/arquivos/' + nome.split('/').map(encodeURIComponent).join('/');
+  const pdf = nome.toLowerCase().endsWith('.pdf');
+  return el('a', { href: url, target: pdf ? '_blank' : null, rel: pdf ? 'noopener' : null, download: pdf ? null : nome.split('/').pop(), texto: nome });
+}
+
+async function concluir(ex, e) {
+  estado.execucao = null;
+  if ($('cancelar')) $('cancelar').remove();
+  const barra = $('progresso');
+  if (barra && e.estado === 'concluida') barra.value = barra.max;
+  const res = $('resultado');
+  if (!res) return;
+  res.replaceChildren(el('p', { id: 'estado-execucao', class: e.estado === 'concluida' ? '' : 'erro', texto: (rotuloEstado[e.estado] || e.estado) + ' (código ' + e.codigo_saida + ')' + (e.mensagem ? ': ' + e.mensagem : '') }));
+  if (e.avisos.length) res.append(el('h3', { texto: 'Avisos' }), el('div', { class: 'avisos', id: 'avisos' }, arvore(e.avisos)));
+  if (e.mensagens && e.mensagens.length) res.append(el('ul', {}, ...e.mensagens.map((m) => el('li', { texto: Array.isArray(m) ? m[1] : (m.text || JSON.stringify(m)) }))));
+  if (e.arquivos.length) res.append(el('h3', { texto: 'Arquivos gravados' }), el('ul', { id: 'arquivos' }, ...e.arquivos.map((n) => el('li', {}, linkArquivo(e.id, n)))));
+  else res.append(el('p', { class: 'dica', texto: 'Nenhum arquivo gravado.' }));
+  if (e.estado === 'concluida' && (ex.tela.grids || []).some((g) => !g.item)) await mostrarGrades(ex, e);
+}
+
+// A grid screen after its run: its grids as tables (ticks and editable
+// cells), and its buttons, which run it again with the edited rows.
+async function mostrarGrades(ex, e) {
+  const res = $('resultado');
+  const form = el('div', { id: 'grades' });
+  const formGrades = ex.tela.grids.filter((g) => !g.item);
+  for (const g of formGrades) {
+    // The grid's rows as the run wrote them (JSON: an array of objects).
+    const nome = [ex.classe + '_' + g.name, ex.classe].flatMap((n) => [n + '.json', n + '.csv']).find((n) => e.arquivos.includes(n));
+    let linhas = [];
+    if (nome) {
+      const r = await fetch('/api/execucoes/' + e.id + '/arquivos/' + encodeURIComponent(nome), { credentials: 'same-origin' });
+      if (r.ok && nome.endsWith('.json')) linhas = (await r.json()).map((l) => Object.fromEntries(Object.entries(l).map(([k, v]) => [k, valorCsv(v)])));
+      else if (r.ok) linhas = lerCsv(await r.text());
+    }
+    form.append(el('h3', { texto: g.caption || g.name }), tabelaGrade(g, linhas));
+  }
+  const botoes = (ex.tela.actions || []).filter((a) => a.visible !== false);
+  form.append(el('div', { class: 'acoes' }, ...botoes.map((b) => el('button', {
+    type: 'button', disabled: !b.enabled, texto: (b.caption || b.name).replace(/&(.)/g, '$1'),
+    onclick: () => {
+      const grades = {};
+      for (const g of formGrades) {
+        const t = form.querySelector('table[data-grade="' + CSS.escape(g.name) + '"]');
+        grades[g.name] = csvDaTabela(t, [...g.columns.map((c) => c.name), '_EXCLUIR']);
+      }
+      executar(ex.classe, ex.tela, [b.name], grades);
+    },
+  }))));
+  res.append(form);
+}
+
+// A run still going when the page closes is stopped, as Ctrl+C stops it.
+window.addEventListener('pagehide', () => {
+  if (!estado.execucao || !estado.csrf) return;
+  fetch('/api/execucoes/' + estado.execucao.id, { method: 'DELETE', keepalive: true, credentials: 'same-origin', headers: { 'X-CSRF-Token': estado.csrf } });
+});
+
+$('dialogo-pergunta').addEventListener('cancel', (ev) => ev.preventDefault());
+
+// --- consultations ----------------------------------------------------------------------
+
+async function abrirConsultas() {
+  pararAcompanhamento();
+  const principal = $('principal');
+  const r = await api('GET', '/api/consultas');
+  if (r.status !== 200) { principal.replaceChildren(el('p', { class: 'erro', texto: r.json.erro })); return; }
+  const lista = el('select', { id: 'consulta-nome' }, ...r.json.consultas.map((c) => el('option', { value: c.nome, texto: c.nome })));
+  const params = el('div', { class: 'painel', id: 'consulta-parametros' });
+  const mostrarParams = () => {
+    const c = r.json.consultas.find((x) => x.nome === lista.value);
+    params.replaceChildren(...(c ? c.parametros : []).flatMap((p) => [
+      el('label', { for: 'cp-' + p.nome, texto: p.nome + ' (' + p.tipo + ')' }),
+      el('div', { class: 'linha-item' }, el('input', { id: 'cp-' + p.nome, 'data-parametro': p.nome, type: 'text' }))]));
+  };
+  lista.addEventListener('change', mostrarParams);
+  const form = el('form', { id: 'form-consulta', onsubmit: (ev) => { ev.preventDefault(); consultar(); } },
+    el('h2', { texto: 'Consultas gravadas' }),
+    el('label', { for: 'consulta-nome', texto: 'Consulta' }), lista, params,
+    el('p', { id: 'consulta-erro', class: 'erro', role: 'alert' }),
+    el('div', { class: 'acoes' }, el('button', { type: 'submit', texto: 'Consultar' })));
+  principal.replaceChildren(form, el('section', { id: 'consulta-resultado' }));
+  mostrarParams();
+  lista.focus();
+}
+
+async function consultar() {
+  const nome = $('consulta-nome').value;
+  const q = new URLSearchParams();
+  for (const i of document.querySelectorAll('[data-parametro]')) q.append(i.dataset.parametro, i.value);
+  const r = await api('GET', '/api/consultas/' + encodeURIComponent(nome) + '?' + q.toString());
+  $('consulta-erro').textContent = r.status === 200 ? '' : (r.json.erro || 'Falha na consulta.');
+  if (r.status !== 200) return;
+  const { colunas, linhas } = r.json;
+  const sec = $('consulta-resultado');
+  let ordem = { coluna: -1, asc: true };
+  const corpo = el('tbody');
+  const desenhar = () => corpo.replaceChildren(...linhas.map((l) => el('tr', {}, ...l.map((v) => el('td', { texto: v === null ? '' : String(v) })))));
+  const cab = el('tr', {}, ...colunas.map((c, i) => el('th', { scope: 'col', tabindex: '0', texto: c, 'aria-sort': 'none',
+    onclick: () => ordenar(i), onkeydown: (ev) => { if (ev.key === 'Enter' || ev.key === ' ') { ev.preventDefault(); ordenar(i); } } })));
+  const ordenar = (i) => {
+    ordem = { coluna: i, asc: ordem.coluna === i ? !ordem.asc : true };
+    const num = linhas.every((l) => l[i] === null || typeof l[i] === 'number');
+    linhas.sort((a, b) => {
+      const x = a[i], y = b[i];
+      const r2 = num ? (x ?? -Infinity) - (y ?? -Infinity) : String(x ?? '').localeCompare(String(y ?? ''), 'pt-BR');
+      return ordem.asc ? r2 : -r2;
+    });
+    for (const [k, th] of [...cab.children].entries()) th.setAttribute('aria-sort', k === i ? (ordem.asc ? 'ascending' : 'descending') : 'none');
+    desenhar();
+  };
+  desenhar();
+  const csv = () => {
+    const campo = (v) => { const t = v === null ? '' : String(v); return /[;"\n]/.test(t) ? '"' + t.replace(/"/g, '""') + '"' : t; };
+    const texto = [colunas.join(';'), ...linhas.map((l) => l.map(campo).join(';'))].join('\n') + '\n';
+    const a = el('a', { href: URL.createObjectURL(new Blob([texto], { type: 'text/csv' })), download: nome + '.csv' });
+    document.body.append(a); a.click(); a.remove();
+  };
+  sec.replaceChildren(el('p', { texto: linhas.length + ' linha(s).' }),
+    el('button', { type: 'button', id: 'baixar-csv', class: 'secundario', texto: 'Baixar CSV', onclick: csv }),
+    el('div', { class: 'grade' }, el('table', { id: 'tabela-consulta' }, el('thead', {}, cab), corpo)));
+}
+
+// --- start ------------------------------------------------------------------------------
+
+document.addEventListener('DOMContentLoaded', async () => {
+  $('form-entrada').addEventListener('submit', entrar);
+  $('sair').addEventListener('click', sair);
+  $('form-selecao').addEventListener('submit', confirmarSelecao);
+  $('sel-empresa').addEventListener('change', preencherPeriodos);
+  $('busca').addEventListener('input', filtrarMenu);
+  $('abrir-consultas').addEventListener('click', abrirConsultas);
+  const r = await api('GET', '/api/sessao');
+  if (r.status === 200) iniciar(r.json); else mostrarEntrada();
+});

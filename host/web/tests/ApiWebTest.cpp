@@ -1,0 +1,442 @@
+// The web interface's API against a `folha web` on loopback: login and its
+// slowdown, sessions and CSRF, the demo's June payroll through the API equal
+// to the command line's, questions, cancelling, the calculation lock, the
+// downloads confined to the run's folder, two users' runs at once.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <string>
+
+#include "host/web/tests/ServidorWeb.h"
+#include "platform/core/Processo.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using teste::TClienteWeb;
+using teste::TServidorWeb;
+
+class ApiWeb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string molde = (fs::temp_directory_path() / "folha-web-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+    pasta_ = molde;
+    servidor_ = std::make_unique<TServidorWeb>(pasta_.string());
+  }
+  void TearDown() override {
+    if (HasFailure() && servidor_) std::cerr << "--- web.log ---\n" << servidor_->Log();
+    servidor_.reset();
+    std::error_code ec;
+    fs::remove_all(pasta_, ec);
+  }
+  TClienteWeb Ana() {
+    TClienteWeb c(servidor_->Porta());
+    EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
+    return c;
+  }
+  TClienteWeb Bia() {
+    TClienteWeb c(servidor_->Porta());
+    EXPECT_EQ(c.Entrar(9, teste::kSenhaBia).status, 200);
+    return c;
+  }
+  static std::string Pergunta(int codigo) {
+    return json{{"tela", "TnTstWebPergunta"}, {"itens", {{"pCodigo", std::to_string(codigo)}}}}.dump();
+  }
+
+  fs::path pasta_;
+  std::unique_ptr<TServidorWeb> servidor_;
+};
+
+TEST_F(ApiWeb, LoginRefusesAWrongPasswordAndSlowsDownRepeatedFailures) {
+  TClienteWeb c(servidor_->Porta());
+  const auto errada = c.Entrar(7, "senha-errada-1");
+  EXPECT_EQ(errada.status, 401);
+  EXPECT_EQ(errada.Json()["erro"], "Usuário ou senha inválidos.");
+  EXPECT_EQ(errada.cabecalhos.count("set-cookie"), 0u);
+  // An unknown user is refused in the same words.
+  EXPECT_EQ(c.Entrar(123, "qualquer-senha").Json()["erro"], "Usuário ou senha inválidos.");
+  EXPECT_EQ(c.Entrar(7, "senha-errada-2").status, 401);
+  // After three failures from the address the next attempt waits, even with
+  // the right password, and so does another user's from there.
+  const auto lenta = c.Entrar(7, teste::kSenhaAna);
+  EXPECT_EQ(c.Entrar(9, teste::kSenhaBia).status, 429);
+  EXPECT_EQ(lenta.status, 429) << lenta.corpo;
+  EXPECT_GE(std::stoi(lenta.cabecalhos.at("retry-after")), 1);
+  // No password reaches the log.
+  const std::string log = servidor_->Log();
+  EXPECT_EQ(log.find("senha-errada"), std::string::npos) << log;
+  EXPECT_EQ(log.find(teste::kSenhaAna), std::string::npos) << log;
+}
+
+TEST_F(ApiWeb, SessionCookieIsHttpOnlyStrictAndEndsAtLogout) {
+  TClienteWeb c(servidor_->Porta());
+  const auto sem = c.Pedir("GET", "/api/menu");
+  EXPECT_EQ(sem.status, 401);
+  EXPECT_TRUE(sem.Json().contains("erro"));
+  const auto ok = c.Entrar(7, teste::kSenhaAna);
+  ASSERT_EQ(ok.status, 200) << ok.corpo;
+  EXPECT_EQ(ok.Json()["usuario"]["codigo"], 7);
+  EXPECT_EQ(ok.Json()["usuario"]["nome"], "Ana");
+  const std::string cookie = ok.cabecalhos.at("set-cookie");
+  EXPECT_NE(cookie.find("HttpOnly"), std::string::npos) << cookie;
+  EXPECT_NE(cookie.find("SameSite=Strict"), std::string::npos) << cookie;
+  EXPECT_NE(cookie.find("Max-Age="), std::string::npos) << cookie;
+  EXPECT_EQ(cookie.find("Secure"), std::string::npos) << "no TLS on loopback: " << cookie;
+  // The token is no part of any log line.
+  const std::string token = cookie.substr(cookie.find('=') + 1, cookie.find(';') - cookie.find('=') - 1);
+  EXPECT_EQ(servidor_->Log().find(token), std::string::npos);
+  EXPECT_EQ(servidor_->Log().find(c.Csrf()), std::string::npos);
+
+  const auto menu = c.Pedir("GET", "/api/menu");
+  ASSERT_EQ(menu.status, 200) << menu.corpo;
+  bool achou = false;
+  std::string nomes;
+  const json arvore = menu.Json();
+  for (const json& cat : arvore["categorias"]) {
+    nomes += cat["nome"].get<std::string>() + "; ";
+    for (const json& t : cat["telas"])
+      if (t["classe"] == "TnTstWebPergunta") {
+        achou = true;
+        EXPECT_EQ(cat["nome"], "09 Testes Web");
+        EXPECT_EQ(t["titulo"], "Pergunta de Teste");
+        EXPECT_EQ(t["ordem"], 1);
+        EXPECT_EQ(t["habilitada"], true);
+      }
+  }
+  EXPECT_TRUE(achou) << nomes;
+
+  EXPECT_EQ(c.Pedir("DELETE", "/api/sessao", {}, false).status, 403);
+  EXPECT_EQ(c.Pedir("DELETE", "/api/sessao").status, 200);
+  EXPECT_EQ(c.Pedir("GET", "/api/menu").status, 401);
+}
+
+TEST_F(ApiWeb, RequestsNamingAnotherHostAreRefused) {
+  // What a page of another site whose name points at 127.0.0.1 sends.
+  const std::string linha = "curl -s -o /dev/null -w '%{http_code}' -H 'Host: exemplo.invalid:" +
+                            std::to_string(servidor_->Porta()) +
+                            "' http://127.0.0.1:" + std::to_string(servidor_->Porta()) + "/api/menu";
+  FILE* p = ::popen(linha.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[16] = {};
+  const size_t n = std::fread(buf, 1, sizeof buf - 1, p);
+  ::pclose(p);
+  EXPECT_EQ(std::string(buf, n), "421");
+  TClienteWeb c(servidor_->Porta());  // Host: 127.0.0.1:PORT
+  EXPECT_EQ(c.Pedir("GET", "/api/menu").status, 401);
+}
+
+TEST_F(ApiWeb, StateChangingCallsNeedTheSessionsCsrfToken) {
+  TClienteWeb ana = Ana();
+  TClienteWeb bia = Bia();
+  EXPECT_EQ(ana.Pedir("POST", "/api/execucoes", Pergunta(1), false).status, 403);
+  // Another session's token is another token.
+  EXPECT_EQ(ana.Pedir("POST", "/api/execucoes", Pergunta(1), true, bia.Csrf()).status, 403);
+  EXPECT_EQ(ana.Pedir("POST", "/api/selecao", R"({"CodigoEmpresa":"1"})", false).status, 403);
+  const auto r = ana.Pedir("GET", "/api/execucoes");
+  EXPECT_EQ(r.status, 200);
+  EXPECT_TRUE(r.Json()["execucoes"].empty()) << "nothing ran: " << r.corpo;
+}
+
+TEST_F(ApiWeb, ScreenItemsAndTheirStatesComeFromTheScreenModel) {
+  TClienteWeb c = Ana();
+  const auto itens = c.Pedir("GET", "/api/telas/TnTstWebPergunta");
+  ASSERT_EQ(itens.status, 200) << itens.corpo;
+  EXPECT_EQ(itens.Json()["items"][0]["alias"], "pCodigo");
+  EXPECT_EQ(itens.Json()["items"][1]["options"][1]["caption"], "Genérico");
+  EXPECT_EQ(c.Pedir("GET", "/api/telas/TnNaoExiste").status, 404);
+
+  // pData is enabled and required only for type 2; a code of 0 is refused
+  // beside its item.
+  const auto a =
+      c.Pedir("POST", "/api/telas/TnTstWebPergunta/avaliar", R"({"itens":{"pCodigo":"0","pTipo":"2"}})");
+  ASSERT_EQ(a.status, 200) << a.corpo;
+  const json j = a.Json();
+  EXPECT_EQ(j["itens"][2]["alias"], "pData");
+  EXPECT_EQ(j["itens"][2]["habilitado"], true);
+  EXPECT_EQ(j["itens"][2]["obrigatorio"], true);
+  ASSERT_EQ(j["recusas"].size(), 1u) << a.corpo;
+  EXPECT_EQ(j["recusas"][0]["item"], "pData") << a.corpo;
+  const auto b =
+      c.Pedir("POST", "/api/telas/TnTstWebPergunta/avaliar", R"({"itens":{"pCodigo":"0","pTipo":"1"}})");
+  EXPECT_EQ(b.Json()["itens"][2]["habilitado"], false);
+  ASSERT_EQ(b.Json()["recusas"].size(), 1u) << b.corpo;
+  EXPECT_EQ(b.Json()["recusas"][0]["item"], "pCodigo");
+  EXPECT_EQ(b.Json()["recusas"][0]["mensagem"], "O código deve ser maior que zero");
+}
+
+TEST_F(ApiWeb, RefusedParameterIs422WithTheItemAndItsMessage) {
+  TClienteWeb c = Ana();
+  const auto r = c.Pedir("POST", "/api/execucoes", Pergunta(0));
+  EXPECT_EQ(r.status, 422) << r.corpo;
+  EXPECT_EQ(r.Json()["item"], "pCodigo") << r.corpo;
+  EXPECT_EQ(r.Json()["erro"], "O código deve ser maior que zero");
+  // A value naming a file of the server is refused before anything runs.
+  const auto arroba =
+      c.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"@/etc/passwd"}})");
+  EXPECT_EQ(arroba.status, 422) << arroba.corpo;
+  EXPECT_EQ(c.Pedir("POST", "/api/execucoes", R"({"tela":"TnNaoExiste"})").status, 404);
+  EXPECT_EQ(c.Pedir("POST", "/api/execucoes", R"({"tela":"../x"})").status, 404);
+}
+
+TEST_F(ApiWeb, RunWaitsForTheAnswerThenListsItsFilesAndDownloadsOnlyThose) {
+  TClienteWeb c = Ana();
+  const auto r = c.Pedir("POST", "/api/execucoes", Pergunta(42));
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const std::string id = r.Json()["id"];
+  json e = c.Esperar(id, "aguardando_resposta");
+  ASSERT_EQ(e["estado"], "aguardando_resposta") << e.dump();
+  EXPECT_EQ(e["pergunta"]["texto"], "Gravar o arquivo do código 42?");
+  EXPECT_EQ(e["pergunta"]["botoes"], json({"Gravar", "Descartar"}));
+  EXPECT_EQ(e["progresso"]["posicao"], 1) << e.dump();
+  EXPECT_EQ(e["progresso"]["total"], 2);
+  // The run waits: a second look finds it still asking.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(c.Pedir("GET", "/api/execucoes/" + id).Json()["estado"], "aguardando_resposta");
+  EXPECT_EQ(c.Pedir("POST", "/api/execucoes/" + id + "/resposta", R"({"botao":"Talvez"})").status, 422);
+  ASSERT_EQ(c.Pedir("POST", "/api/execucoes/" + id + "/resposta", R"({"botao":"Gravar"})").status, 200);
+  e = c.Esperar(id);
+  ASSERT_EQ(e["estado"], "concluida") << e.dump();
+  EXPECT_EQ(e["codigo_saida"], 0);
+  EXPECT_EQ(e["pergunta"], nullptr);
+  EXPECT_EQ(e["arquivos"], json({"codigo42.txt"}));
+  ASSERT_EQ(e["avisos"].size(), 1u) << e.dump();
+  EXPECT_EQ(e["avisos"][0]["tipo"], "Confirmação");
+  EXPECT_EQ(e["avisos"][0]["texto"], "Arquivo gravado");
+
+  const auto arq = c.Pedir("GET", "/api/execucoes/" + id + "/arquivos/codigo42.txt");
+  EXPECT_EQ(arq.status, 200);
+  EXPECT_EQ(arq.corpo, "código 42\n");
+  // Outside the run's output folder: its own result, another file, a link.
+  const fs::path pastaExec = pasta_ / "out" / "web" / id;
+  ASSERT_TRUE(fs::exists(pastaExec / "resultado.json"));
+  fs::create_symlink(pastaExec / "resultado.json", pastaExec / "saida" / "atalho.json");
+  fs::create_directories(pastaExec / "saida" / "sub");
+  fs::create_directory_symlink("/etc", pastaExec / "saida" / "sub" / "etc");
+  for (const std::string nome : {"../resultado.json", "..%2Fresultado.json", "%2E%2E/erros.txt",
+                                 "atalho.json", "sub/etc/passwd", "/etc/passwd", "nao-existe.txt"}) {
+    SCOPED_TRACE(nome);
+    const auto f = c.Pedir("GET", "/api/execucoes/" + id + "/arquivos/" + nome);
+    EXPECT_EQ(f.status, 404) << f.corpo.substr(0, 200);
+    EXPECT_EQ(f.corpo.find("root"), std::string::npos);
+  }
+  EXPECT_EQ(c.Pedir("GET", "/api/execucoes/" + id).Json()["arquivos"], json({"codigo42.txt"}));
+  // Another user does not see the run at all.
+  TClienteWeb bia = Bia();
+  EXPECT_EQ(bia.Pedir("GET", "/api/execucoes/" + id).status, 404);
+  EXPECT_EQ(bia.Pedir("GET", "/api/execucoes/" + id + "/arquivos/codigo42.txt").status, 404);
+}
+
+TEST_F(ApiWeb, CancellingAWaitingRunStopsItAsCtrlCDoes) {
+  TClienteWeb c = Ana();
+  const std::string id = c.Pedir("POST", "/api/execucoes", Pergunta(5)).Json()["id"];
+  ASSERT_EQ(c.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
+  EXPECT_EQ(c.Pedir("DELETE", "/api/execucoes/" + id, {}, false).status, 403);
+  EXPECT_EQ(c.Pedir("DELETE", "/api/execucoes/" + id).status, 202);
+  const json e = c.Esperar(id);
+  EXPECT_EQ(e["estado"], "cancelada") << e.dump();
+  EXPECT_EQ(e["codigo_saida"], 3);
+  EXPECT_TRUE(e["arquivos"].empty());
+}
+
+TEST_F(ApiWeb, TwoUsersRunAtOnceEachInItsOwnProcessAndFolder) {
+  TClienteWeb ana = Ana();
+  TClienteWeb bia = Bia();
+  const std::string a = ana.Pedir("POST", "/api/execucoes", Pergunta(1)).Json()["id"];
+  const std::string b = bia.Pedir("POST", "/api/execucoes", Pergunta(2)).Json()["id"];
+  // Both wait for their clerk at the same moment: neither blocks the other.
+  ASSERT_EQ(ana.Esperar(a, "aguardando_resposta")["estado"], "aguardando_resposta");
+  ASSERT_EQ(bia.Esperar(b, "aguardando_resposta")["estado"], "aguardando_resposta");
+  EXPECT_EQ(bia.Pedir("POST", "/api/execucoes/" + b + "/resposta", R"({"botao":"Gravar"})").status, 200);
+  EXPECT_EQ(ana.Pedir("POST", "/api/execucoes/" + a + "/resposta", R"({"botao":"Descartar"})").status, 200);
+  const json ea = ana.Esperar(a), eb = bia.Esperar(b);
+  EXPECT_EQ(ea["estado"], "concluida");
+  EXPECT_TRUE(ea["arquivos"].empty()) << ea.dump();
+  EXPECT_EQ(ea["avisos"][0]["texto"], "Arquivo descartado");
+  EXPECT_EQ(eb["estado"], "concluida");
+  EXPECT_EQ(eb["arquivos"], json({"codigo2.txt"}));
+  EXPECT_EQ(ana.Pedir("GET", "/api/execucoes").Json()["execucoes"].size(), 1u);
+}
+
+// The June payroll of company 1 through the API, as the clerk runs it from
+// the menu, and through the command line on a copy of the same database:
+// the same notice tree and the same recorded results.
+TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
+  const fs::path copia = pasta_ / "copia.fdb";
+  fs::copy_file(pasta_ / "demo.fdb", copia);
+  TClienteWeb c = Ana();
+  const auto sel = c.Pedir("POST", "/api/selecao", R"({"CodigoEmpresa":"1","CodigoPerCalculo":"2"})");
+  ASSERT_EQ(sel.status, 200) << sel.corpo;
+  const auto r = c.Pedir("POST", "/api/execucoes", R"({"tela":"TnmoxDPCalculo","itens":{}})");
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const json e = c.Esperar(r.Json()["id"]);
+  ASSERT_EQ(e["estado"], "concluida") << e.dump();
+  EXPECT_EQ(e["codigo_saida"], 0);
+
+  std::string saida;
+  ASSERT_EQ(TServidorWeb::Folha("run TnmoxDPCalculo --json --db fb:" + copia.string() + " --out " +
+                                    (pasta_ / "cli").string() +
+                                    " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 2>/dev/null",
+                                &saida),
+            0)
+      << saida;
+  const json cli = json::parse(saida, nullptr, false);
+  ASSERT_FALSE(cli.is_discarded()) << saida;
+  // The trees, their timing lines aside.
+  auto semTempos = [](json avisos) {
+    std::function<void(json&)> limpar = [&](json& lista) {
+      for (json& a : lista) {
+        std::string t = a.contains("texto") ? a["texto"].get<std::string>() : a["text"].get<std::string>();
+        if (t.find("Tempo") != std::string::npos) t = t.substr(0, t.find("\r\n"));
+        a = json{{"texto", t}, {"filhos", a.contains("filhos") ? a["filhos"] : a["children"]}};
+        limpar(a["filhos"]);
+      }
+    };
+    limpar(avisos);
+    return avisos;
+  };
+  EXPECT_EQ(semTempos(e["avisos"]), semTempos(cli["tree"]));
+
+  const auto web = c.Pedir("GET", "/api/consultas/ResultadoFolhaDemo01?CODIGOEMPRESA=1&CODIGOPERCALCULO=2");
+  ASSERT_EQ(web.status, 200) << web.corpo;
+  ASSERT_FALSE(web.Json()["linhas"].empty()) << web.corpo;
+  ASSERT_EQ(TServidorWeb::Folha("consulta ResultadoFolhaDemo01 --formato json --db fb:" + copia.string() +
+                                    " -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 2>/dev/null",
+                                &saida),
+            0);
+  const json linhasCli = json::parse(saida);
+  ASSERT_EQ(web.Json()["linhas"].size(), linhasCli.size());
+  const json colunas = web.Json()["colunas"];
+  for (std::size_t i = 0; i < linhasCli.size(); ++i)
+    for (std::size_t k = 0; k < colunas.size(); ++k)
+      EXPECT_EQ(web.Json()["linhas"][i][k], linhasCli[i][colunas[k].get<std::string>()])
+          << i << " " << colunas[k];
+}
+
+// While another user's live process holds company 1's calculation mark, a
+// calculation of company 1 is refused at once with the lock's message.
+TEST_F(ApiWeb, ASecondUsersCalculationOfACompanyBeingCalculatedIs409) {
+  {
+    pl::PrepararAmbienteFirebird();
+    pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto(
+        "update CFGEMPRESAMOX set CODIGOUSUARIOCALCULANDO = 7, MAQUINACALCULANDO = :M, PROCESSOCALCULANDO = "
+        ":P, "
+        "USUARIOSISTEMACALCULANDO = 'ana' where CODIGOEMPRESA = 1",
+        pl::VarArrayOf({pl::NomeMaquina(), static_cast<int>(::getpid())}));
+    t.Commit();
+    pl::FecharConexao();
+  }
+  TClienteWeb bia = Bia();
+  const auto r =
+      bia.Pedir("POST", "/api/execucoes",
+                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"1","CodigoPerCalculo":"2"}})");
+  EXPECT_EQ(r.status, 409) << r.corpo;
+  EXPECT_NE(
+      r.Json()["erro"].get<std::string>().find("Há outro usuário efetuando cálculo na empresa neste momento"),
+      std::string::npos)
+      << r.corpo;
+  EXPECT_NE(r.Json()["erro"].get<std::string>().find("7-Ana"), std::string::npos) << r.corpo;
+  // Company 2 is free.
+  const auto livre =
+      bia.Pedir("POST", "/api/execucoes",
+                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"}})");
+  EXPECT_EQ(livre.status, 201) << livre.corpo;
+  EXPECT_EQ(bia.Esperar(livre.Json()["id"])["estado"], "concluida");
+}
+
+// Off loopback only with TLS; under TLS the cookie is Secure and plain HTTP
+// gets no answer.
+TEST(WebTls, AnotherAddressNeedsTlsAndTheCookieIsThenSecure) {
+  std::string molde = (fs::temp_directory_path() / "folha-web-tls-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path pasta = molde;
+  std::string s;
+  EXPECT_EQ(TServidorWeb::Folha("web --db fb:" + (pasta / "x.fdb").string() + " --endereco 0.0.0.0", &s), 2)
+      << s;
+  EXPECT_NE(s.find("exige TLS"), std::string::npos) << s;
+  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
+                         (pasta / "chave.pem").string() + " -out " + (pasta / "cert.pem").string() +
+                         " >/dev/null 2>&1")
+                            .c_str()),
+            0);
+  {
+    TServidorWeb srv((pasta / "srv").string(), "--endereco 127.0.0.1 --certificado " +
+                                                   (pasta / "cert.pem").string() + " --chave " +
+                                                   (pasta / "chave.pem").string());
+    const std::string url = "https://127.0.0.1:" + std::to_string(srv.Porta());
+    EXPECT_NE(srv.Log().find("https://"), std::string::npos) << srv.Log();
+    const std::string linha = "curl -sk -D - -o /dev/null -X POST -d '{\"usuario\":7,\"senha\":\"" +
+                              std::string(teste::kSenhaAna) + "\"}' " + url + "/api/sessao";
+    FILE* p = ::popen(linha.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[4096];
+    std::string cab;
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) cab.append(buf, n);
+    ::pclose(p);
+    EXPECT_NE(cab.find("HTTP/1.1 200"), std::string::npos) << cab;
+    EXPECT_NE(cab.find("; Secure"), std::string::npos) << cab;
+    EXPECT_NE(cab.find("Strict-Transport-Security"), std::string::npos) << cab;
+    TClienteWeb claro(srv.Porta());
+    EXPECT_ANY_THROW(claro.Pedir("GET", "/api/menu"));
+  }
+  std::error_code ec;
+  fs::remove_all(pasta, ec);
+}
+
+}  // namespace
+
+namespace {
+
+// The users and the login on both databases: the passwords stored, checked
+// and never shown, the selection bar read from an empty database.
+class WebBanco : public ::testing::TestWithParam<pl::TTipoCon> {};
+
+TEST_P(WebBanco, UsersLogInAndTheSelectionBarReadsTheDatabase) {
+  auto banco = pl::TBancoTeste::Novo(GetParam());
+  if (!banco) GTEST_SKIP() << "FOLHA_PG não definido";
+  const std::string spec = (GetParam() == pl::TTipoCon::FireBird ? "fb:" : "pg:") + banco->Config().Banco;
+  std::string molde = (fs::temp_directory_path() / "folha-web-banco-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  {
+    TServidorWeb srv(molde, {}, spec);
+    std::string s;
+    EXPECT_EQ(TServidorWeb::Folha("usuario listar --db '" + spec + "'", &s), 0) << s;
+    EXPECT_NE(s.find("7\tAna\tcom senha"), std::string::npos) << s;
+    EXPECT_EQ(s.find("pbkdf2"), std::string::npos) << s;
+    TClienteWeb c(srv.Porta());
+    EXPECT_EQ(c.Entrar(7, "senha-errada-1").status, 401);
+    ASSERT_EQ(c.Entrar(9, teste::kSenhaBia).status, 200);
+    const auto sel = c.Pedir("GET", "/api/selecao");
+    ASSERT_EQ(sel.status, 200) << sel.corpo;
+    EXPECT_TRUE(sel.Json()["empresas"].empty()) << sel.corpo;
+    // The lock's check reads the database too: no mark, no refusal.
+    const auto r =
+        c.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"4"}})");
+    ASSERT_EQ(r.status, 201) << r.corpo;
+    ASSERT_EQ(c.Esperar(r.Json()["id"], "aguardando_resposta")["estado"], "aguardando_resposta");
+    EXPECT_EQ(c.Pedir("POST", "/api/execucoes/" + r.Json()["id"].get<std::string>() + "/resposta",
+                      R"({"botao":"Gravar"})")
+                  .status,
+              200);
+    EXPECT_EQ(c.Esperar(r.Json()["id"])["arquivos"], json({"codigo4.txt"}));
+  }
+  std::error_code ec;
+  fs::remove_all(molde, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, WebBanco, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, WebBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The stored password form, and the users' commands of the host.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/web/Senha.h"
+#include "host/web/tests/ServidorWeb.h"
+#include "platform/core/Config.h"
+#include "platform/testmain/DemoModelo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SenhaWeb, HashIsSaltedSlowAndChecksOnlyItsOwnPassword) {
+  const std::string a = web::GerarHashSenha("correta-123");
+  const std::string b = web::GerarHashSenha("correta-123");
+  EXPECT_EQ(a.rfind("pbkdf2-sha256$600000$", 0), 0u) << a;
+  EXPECT_NE(a, b) << "each hash has its own salt";
+  EXPECT_EQ(a.find("correta"), std::string::npos);
+  EXPECT_TRUE(web::ConferirSenha("correta-123", a));
+  EXPECT_TRUE(web::ConferirSenha("correta-123", b));
+  EXPECT_FALSE(web::ConferirSenha("correta-124", a));
+  EXPECT_FALSE(web::ConferirSenha("", a));
+}
+
+TEST(SenhaWeb, ShortPasswordsAndMalformedStoredTextsAreRefused) {
+  EXPECT_THROW(web::GerarHashSenha("1234567"), std::exception);
+  EXPECT_EQ(web::MotivoSenhaRecusada("1234567"), "A senha deve ter pelo menos 8 caracteres.");
+  EXPECT_EQ(web::MotivoSenhaRecusada("çãõéíúâê"), "") << "counted in characters";
+  const std::string h = web::GerarHashSenha("correta-123", 1000);
+  std::string outroHash = h;
+  outroHash[outroHash.size() - 5] = outroHash[outroHash.size() - 5] == 'A' ? 'B' : 'A';
+  const std::string semIteracoes = "pbkdf2-sha256$$" + h.substr(h.find('$', 14) + 1);
+  for (const std::string& ruim : {std::string(), std::string("correta-123"), outroHash, semIteracoes,
+                                  "md5$1000$" + h.substr(h.find('$', 14) + 1),
+                                  "pbkdf2-sha256$999999999999$" + h.substr(h.find('$', 14) + 1)}) {
+    SCOPED_TRACE(ruim);
+    EXPECT_FALSE(web::ConferirSenha("correta-123", ruim));
+  }
+}
+
+TEST(UsuarioWeb, CommandsCreateSetAndListUsersWithoutShowingPasswords) {
+  std::string molde = (fs::temp_directory_path() / "folha-usuario-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path pasta = molde;
+  ASSERT_EQ(teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), (pasta / "demo.fdb").string()).codigo,
+            0);
+  const std::string db = " --db fb:" + (pasta / "demo.fdb").string();
+  std::ofstream(pasta / "curta.txt") << "1234567\n";
+  std::ofstream(pasta / "boa.txt") << "uma-senha-boa\n";
+  std::string s;
+  struct Caso {
+    std::string args;
+    int codigo;
+    std::string saida;
+  } casos[] = {
+      {"usuario criar 5 'Carla Dias'" + db, 0, "Usuário 5 cadastrado"},
+      {"usuario criar 5 Outra" + db, 1, "O usuário 5 já existe."},
+      {"usuario criar 0 Zero" + db, 2, "inteiro positivo"},
+      {"usuario criar 6 Sem", 2, "--db"},
+      {"usuario senha 5" + db + " < " + (pasta / "curta.txt").string(), 1, "pelo menos 8 caracteres"},
+      {"usuario senha 8" + db + " < " + (pasta / "boa.txt").string(), 1, "Usuário 8 não cadastrado."},
+      {"usuario senha 5" + db + " < /dev/null", 1, "não foi lida"},
+      {"usuario listar" + db, 0, "5\tCarla Dias\tsem senha"},
+      {"usuario senha 5" + db + " < " + (pasta / "boa.txt").string(), 0, "Senha do usuário 5 definida."},
+      {"usuario listar" + db, 0, "5\tCarla Dias\tcom senha"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.args);
+    EXPECT_EQ(teste::TServidorWeb::Folha(c.args, &s), c.codigo) << s;
+    EXPECT_NE(s.find(c.saida), std::string::npos) << s;
+    EXPECT_EQ(s.find("pbkdf2"), std::string::npos) << s;
+    EXPECT_EQ(s.find("uma-senha-boa"), std::string::npos) << s;
+  }
+  std::error_code ec;
+  fs::remove_all(pasta, ec);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// A `folha web` of the tests: the demo database copied into a folder of the
+// case, the users 7 (Ana) and 9 (Bia) with passwords, the server started on a
+// free loopback port and stopped (SIGTERM) at the end; and a small HTTP
+// client that keeps each user's session cookie and CSRF token.
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace teste {
+
+struct TRespostaHttp {
+  int status = 0;
+  std::string corpo;
+  std::map<std::string, std::string> cabecalhos;  // lower-case names
+  nlohmann::json Json() const { return nlohmann::json::parse(corpo, nullptr, false); }
+};
+
+class TServidorWeb {
+ public:
+  // Starts the server on a fresh copy of the demo database. `plugins` are
+  // loaded instead of the configured ones when given.
+  // `extras`: more options of `folha web` (TLS). `banco` ("fb:..." or
+  // "pg:..."): that database instead of a copy of the demo's.
+  explicit TServidorWeb(const std::string& pasta, const std::string& extras = {},
+                        const std::string& banco = {});
+  ~TServidorWeb();
+  TServidorWeb(const TServidorWeb&) = delete;
+  TServidorWeb& operator=(const TServidorWeb&) = delete;
+
+  int Porta() const { return porta_; }
+  const std::string& Banco() const { return banco_; }  // "fb:/path/demo.fdb"
+  const std::string& Pasta() const { return pasta_; }
+  std::string Log() const;
+  // Runs `folha ARGS` (a shell line) and gives its exit code and output.
+  static int Folha(const std::string& args, std::string* saida = nullptr);
+
+ private:
+  std::string pasta_, banco_;
+  int pid_ = -1;
+  int porta_ = 0;
+};
+
+// One user's browser: cookie and CSRF token kept between calls.
+class TClienteWeb {
+ public:
+  explicit TClienteWeb(int porta) : porta_(porta) {}
+  TRespostaHttp Pedir(const std::string& metodo, const std::string& alvo, const std::string& corpo = {},
+                      bool comCsrf = true, const std::string& csrf = {});
+  // POST /api/sessao; keeps the cookie and the token on success.
+  TRespostaHttp Entrar(int usuario, const std::string& senha);
+  // Polls the run until it ends (or reaches the state `ate`); its last state.
+  nlohmann::json Esperar(const std::string& id, const std::string& ate = {});
+  const std::string& Csrf() const { return csrf_; }
+  void EsquecerCookie() { cookie_.clear(); }
+
+ private:
+  int porta_;
+  std::string cookie_, csrf_;
+};
+
+inline const char* kSenhaAna = "senha-da-ana-1";
+inline const char* kSenhaBia = "senha-da-bia-2";
+
+}  // namespace teste

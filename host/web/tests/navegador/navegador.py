@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""The web interface in a headless Chromium (Debian's chromium, chromium-driver
+and python3-selenium), as a clerk uses it: log in, pick company and period,
+open "Cálculo" from the menu and run it, answer a screen's question, print the
+payslips to PDF and download it (its text equal to the command line's), tick
+rows of a grid screen and press its button, and read a stored consultation.
+
+  navegador.py --folha BIN --plugin SO [--plugin SO ...]
+
+Each case saves a screenshot and the page's HTML into $FOLHA_NAVEGADOR_FALHAS
+(default: the system's temporary folder) when it fails. Exit code: 0 all
+passed, 1 a case failed, 77 (skipped) when Chromium or Selenium is missing.
+"""
+import argparse
+import base64
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support import expected_conditions as EC
+    from selenium.webdriver.support.ui import Select, WebDriverWait
+except ImportError:
+    print("navegador: python3-selenium ausente; teste pulado")
+    sys.exit(77)
+
+CHROMIUM = shutil.which("chromium")
+DRIVER = shutil.which("chromedriver")
+SENHA = "senha-do-navegador-1"
+
+
+def folha(bin_, *args, entrada=None):
+    r = subprocess.run([bin_, *args], input=entrada, capture_output=True, text=True)
+    if r.returncode != 0:
+        raise RuntimeError("folha %s: %s%s" % (" ".join(args), r.stdout, r.stderr))
+    return r.stdout
+
+
+class Servidor:
+    def __init__(self, bin_, plugins, pasta):
+        self.bin, self.pasta = bin_, pasta
+        self.fdb = os.path.join(pasta, "demo.fdb")
+        self.banco = "fb:" + self.fdb
+        folha(bin_, "db", "demo", "--db", self.banco)
+        folha(bin_, "usuario", "criar", "7", "Ana", "--db", self.banco)
+        folha(bin_, "usuario", "senha", "7", "--db", self.banco, entrada=SENHA + "\n")
+        self.plugins = [a for p in plugins for a in ("--plugin", p)]
+        self.log = open(os.path.join(pasta, "web.log"), "w+")
+        self.proc = subprocess.Popen([bin_, "web", "--porta", "0", "--db", self.banco, "--out",
+                                      os.path.join(pasta, "out"), *self.plugins],
+                                     stdout=self.log, stderr=subprocess.STDOUT)
+        self.porta = None
+        for _ in range(300):
+            self.log.seek(0)
+            m = re.search(r"http://127\.0\.0\.1:(\d+)/", self.log.read())
+            if m:
+                self.porta = int(m.group(1))
+                break
+            if self.proc.poll() is not None:
+                break
+            time.sleep(0.05)
+        if not self.porta:
+            self.log.seek(0)
+            raise RuntimeError("folha web não iniciou: " + self.log.read())
+        self.url = "http://127.0.0.1:%d/" % self.porta
+
+    def parar(self):
+        self.proc.send_signal(signal.SIGTERM)
+        try:
+            self.proc.wait(30)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+
+
+def navegador(pasta):
+    o = webdriver.ChromeOptions()
+    o.binary_location = CHROMIUM
+    # A closed network: nothing fetched from outside, a profile of its own.
+    for a in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+              "--disable-background-networking", "--disable-component-update", "--disable-sync",
+              "--disable-dev-shm-usage", "--window-size=1366,900",
+              "--user-data-dir=" + os.path.join(pasta, "perfil")):
+        o.add_argument(a)
+    if os.geteuid() == 0:
+        o.add_argument("--no-sandbox")
+    return webdriver.Chrome(service=Service(executable_path=DRIVER), options=o)
+
+
+class Casos:
+    def __init__(self, srv, nav, bin_):
+        self.srv, self.nav, self.bin = srv, nav, bin_
+        self.espera = WebDriverWait(nav, 60)
+
+    def id(self, i):
+        return self.espera.until(EC.visibility_of_element_located((By.ID, i)))
+
+    def texto_em(self, i, texto):
+        self.espera.until(EC.text_to_be_present_in_element((By.ID, i), texto))
+
+    def abrir_tela(self, busca, classe):
+        b = self.id("busca")
+        b.clear()
+        b.send_keys(busca)
+        botao = self.espera.until(EC.element_to_be_clickable(
+            (By.CSS_SELECTOR, 'button[data-classe="%s"]' % classe)))
+        botao.click()
+        self.espera.until(EC.presence_of_element_located(
+            (By.CSS_SELECTOR, '#painel[data-classe="%s"]' % classe)))
+
+    def preencher(self, valores):
+        for alias, v in valores.items():
+            c = self.nav.find_element(By.ID, "item-" + alias)
+            if c.tag_name == "select":
+                Select(c).select_by_value(v)
+            else:
+                c.clear()
+                c.send_keys(v)
+
+    def esperar_fim(self):
+        self.espera.until(lambda d: d.find_elements(By.ID, "estado-execucao"))
+        return self.nav.find_element(By.ID, "estado-execucao").text
+
+    def baixar(self, href):
+        dados = self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "fetch(arguments[0], {credentials: 'same-origin'}).then(r => r.arrayBuffer()).then(b => {"
+            "  let s = ''; const u = new Uint8Array(b);"
+            "  for (let i = 0; i < u.length; i++) s += String.fromCharCode(u[i]);"
+            "  fim(btoa(s)); });", href)
+        return base64.b64decode(dados)
+
+    # --- the cases ---
+
+    def entrar(self):
+        self.nav.get(self.srv.url)
+        self.id("entrada-usuario").send_keys("7")
+        senha = self.id("entrada-senha")
+        senha.send_keys("senha-errada")
+        senha.send_keys(Keys.ENTER)
+        self.texto_em("entrada-erro", "Usuário ou senha inválidos.")
+        senha.send_keys(SENHA)
+        senha.send_keys(Keys.ENTER)
+        self.texto_em("usuario-nome", "7 - Ana")
+        assert self.nav.find_element(By.ID, "entrada").is_displayed() is False
+
+    def selecao_e_calculo(self):
+        Select(self.id("sel-empresa")).select_by_value("1")
+        Select(self.id("sel-periodo")).select_by_value("2")
+        self.id("sel-confirmar").click()
+        self.texto_em("sel-erro", "Seleção confirmada.")
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        assert self.nav.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "1"
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída (código 0)"), estado
+        barra = self.nav.find_element(By.ID, "progresso")
+        assert barra.get_attribute("value") == barra.get_attribute("max"), "progresso não chegou ao fim"
+        avisos = self.id("avisos").text
+        assert "Geração do Cálculo da Folha" in avisos and "Cálculo de Normal concluído" in avisos, avisos
+        # The tree folds.
+        resumo = self.nav.find_element(By.CSS_SELECTOR, "#avisos details > summary")
+        resumo.click()
+        assert self.nav.find_element(By.CSS_SELECTOR, "#avisos details").get_attribute("open") is None
+
+    def pergunta(self):
+        self.abrir_tela("pergunta de teste", "TnTstWebPergunta")
+        campo = self.nav.find_element(By.ID, "item-pCodigo")
+        campo.send_keys("0")
+        campo.send_keys(Keys.ENTER)  # Enter runs the screen
+        # The refusal beside its field (the run's and the panel's check say the same).
+        self.espera.until(EC.text_to_be_present_in_element((By.ID, "recusa-pCodigo"), "maior que zero"))
+        campo.clear()
+        campo.send_keys("3")
+        campo.send_keys(Keys.ENTER)
+        dialogo = self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pergunta")))
+        assert "Gravar o arquivo do código 3?" in dialogo.text, dialogo.text
+        botoes = [b.text for b in dialogo.find_elements(By.TAG_NAME, "button")]
+        assert botoes == ["Gravar", "Descartar"], botoes
+        # The run waits for the answer.
+        time.sleep(0.5)
+        assert self.nav.find_element(By.ID, "dialogo-pergunta").is_displayed()
+        dialogo.find_element(By.XPATH, ".//button[text()='Gravar']").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado
+        link = self.nav.find_element(By.CSS_SELECTOR, "#arquivos a")
+        assert link.text == "codigo3.txt"
+        assert self.baixar(link.get_attribute("href")).decode() == "código 3\n"
+
+    def holerites(self):
+        self.abrir_tela("envelope", "TnMoxDPHoleriteRelGrafico")
+        # A company code field offers the companies.
+        assert self.nav.find_element(By.ID, "item-pEmpresaAtiva").get_attribute("list") == "lista-empresas"
+        assert len(self.nav.find_elements(By.CSS_SELECTOR, "#lista-empresas option")) == 2
+        self.preencher({"pEmpresaAtiva": "1", "pCodigoPerCalculo": "2"})
+        self.nav.find_element(By.ID, "gerar-pdf").click()
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado
+        link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
+        assert link.get_attribute("target") == "_blank", "o PDF abre no navegador"
+        pdf = os.path.join(self.srv.pasta, "navegador.pdf")
+        with open(pdf, "wb") as f:
+            f.write(self.baixar(link.get_attribute("href")))
+        # The same screen from the command line, on the same database.
+        cli = os.path.join(self.srv.pasta, "cli.pdf")
+        folha(self.bin, "run", "TnMoxDPHoleriteRelGrafico", "--db", self.srv.banco, *self.srv.plugins,
+              "--out", os.path.join(self.srv.pasta, "cli"), "pEmpresaAtiva=1", "pCodigoPerCalculo=2", "--pdf", cli)
+        texto = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
+        esperado = subprocess.run(["pdftotext", "-layout", cli, "-"], capture_output=True, text=True, check=True).stdout
+        assert "Demonstrativo de Pagamento de Salário" in texto, texto[:500]
+        assert texto == esperado, "o PDF baixado difere do da linha de comando"
+
+    def grade(self):
+        self.abrir_tela("Reajuste em Grade", "TnTstDPReajusteGrade")
+        self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        tabela = self.espera.until(EC.visibility_of_element_located(
+            (By.CSS_SELECTOR, "#grades table")))
+        linhas = tabela.find_elements(By.CSS_SELECTOR, "tbody tr")
+        assert len(linhas) == 3, tabela.text
+        for tr in linhas[:2]:
+            tr.find_element(By.CSS_SELECTOR, 'input[type=checkbox][data-coluna="APLICAR"]').click()
+        # The third row ticked for deletion goes, and is not adjusted.
+        linhas[2].find_element(By.CSS_SELECTOR, 'input[type=checkbox][data-coluna="_EXCLUIR"]').click()
+        linhas[2].find_element(By.CSS_SELECTOR, 'input[type=checkbox][data-coluna="APLICAR"]').click()
+        botao = self.nav.find_element(By.XPATH, "//div[@id='grades']//button[contains(text(), 'Efetivar')]")
+        botao.click()
+        self.espera.until(lambda d: "reajustes efetivados" in (d.find_element(By.ID, "avisos").text
+                                                                 if d.find_elements(By.ID, "avisos") else ""))
+        avisos = self.nav.find_element(By.ID, "avisos").text
+        assert "2 reajustes efetivados" in avisos, avisos
+
+    def consulta(self):
+        self.id("abrir-consultas").click()
+        Select(self.id("consulta-nome")).select_by_value("ResultadoFolhaDemo01")
+        self.id("cp-CODIGOEMPRESA").send_keys("1")
+        self.id("cp-CODIGOPERCALCULO").send_keys("2")
+        self.id("cp-CODIGOPERCALCULO").send_keys(Keys.ENTER)
+        tabela = self.id("tabela-consulta")
+        self.espera.until(lambda d: len(tabela.find_elements(By.CSS_SELECTOR, "tbody tr")) > 0)
+        cab = tabela.find_element(By.CSS_SELECTOR, "th")
+        cab.click()
+        assert cab.get_attribute("aria-sort") == "ascending"
+        assert self.nav.find_element(By.ID, "baixar-csv").is_displayed()
+
+    def fechar_pagina(self):
+        # A run waiting on its question when the page goes away is cancelled.
+        self.abrir_tela("pergunta de teste", "TnTstWebPergunta")
+        campo = self.nav.find_element(By.ID, "item-pCodigo")
+        campo.send_keys("8")
+        campo.send_keys(Keys.ENTER)
+        self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pergunta")))
+        self.nav.get(self.srv.url)
+        self.texto_em("usuario-nome", "7 - Ana")  # the session outlives the page
+        estado = None
+        for _ in range(100):
+            estado = self.nav.execute_async_script(
+                "const fim = arguments[arguments.length - 1];"
+                "fetch('/api/execucoes').then(r => r.json()).then(j => Promise.all(j.execucoes"
+                "  .filter(e => e.tela === 'TnTstWebPergunta').map(e => fetch('/api/execucoes/' + e.id).then(r => r.json()))))"
+                ".then(l => fim(l.filter(e => !['concluida', 'falhou'].includes(e.estado)).map(e => [e.estado, e.codigo_saida])));")
+            if estado and estado[0][0] == "cancelada":
+                break
+            time.sleep(0.1)
+        assert estado == [["cancelada", 3]], estado
+
+    def sair(self):
+        self.id("sair").click()
+        self.texto_em("entrada-erro", "Sessão encerrada.")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--folha", required=True)
+    ap.add_argument("--plugin", action="append", default=[])
+    a = ap.parse_args()
+    if not CHROMIUM or not DRIVER:
+        print("navegador: chromium ou chromedriver ausente; teste pulado")
+        return 77
+    falhas_dir = os.environ.get("FOLHA_NAVEGADOR_FALHAS", tempfile.gettempdir())
+    pasta = tempfile.mkdtemp(prefix="folha-navegador-")
+    srv = nav = None
+    falhas = 0
+    try:
+        srv = Servidor(a.folha, a.plugin, pasta)
+        nav = navegador(pasta)
+        casos = Casos(srv, nav, a.folha)
+        for nome in ("entrar", "selecao_e_calculo", "pergunta", "holerites", "grade", "consulta", "fechar_pagina", "sair"):
+            try:
+                getattr(casos, nome)()
+                print("ok   " + nome)
+            except Exception:
+                falhas += 1
+                base = os.path.join(falhas_dir, "folha-navegador-" + nome)
+                nav.save_screenshot(base + ".png")
+                with open(base + ".html", "w") as f:
+                    f.write(nav.page_source)
+                print("FALHA " + nome + " (tela em " + base + ".png)\n" + traceback.format_exc())
+                if nome == "entrar":
+                    break
+    finally:
+        if nav:
+            nav.quit()
+        if srv:
+            srv.parar()
+            if falhas:
+                srv.log.seek(0)
+                print("--- web.log ---\n" + srv.log.read())
+        shutil.rmtree(pasta, ignore_errors=True)
+    return 1 if falhas else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

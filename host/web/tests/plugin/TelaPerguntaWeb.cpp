@@ -1,0 +1,72 @@
+// A screen of a sample plug-in for the web host's tests: reports progress,
+// asks a question with its own buttons and, answered "Gravar", writes a file
+// into the run's output folder; a code below 1 is refused by its check.
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/screens/DM.h"
+#include "platform/screens/Saidas.h"
+#include "platform/ui/Dialogos.h"
+#include "platform/ui/Progresso.h"
+
+using namespace pl;
+
+class TnTstWebPergunta : public TnDMDovodOroza {
+ public:
+  static void GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
+    TnAction& a = NovaAction(c, l, e);
+    a.Category = "09 Testes Web";
+    a.SetCaption("Pergunta de Teste");
+    a.MenuIndex = 1;
+  }
+  std::span<const ParamItemDef> FormParams() const override;
+
+  void ValidarDado() override {
+    TnDMDovodOroza::ValidarDado();
+    if (npqDovodOroza->Param("pCodigo").GetAsInteger() < 1)
+      throw EnParam(npqDovodOroza->Param("pCodigo"), "O código deve ser maior que zero");
+  }
+
+  void Executar() override {
+    TnDMDovodOroza::Executar();
+    const int codigo = npqDovodOroza->Param("pCodigo").GetAsInteger();
+    auto progresso = CriarProgresso();
+    progresso->Mostrar();
+    progresso->ConfigurarProgressoTotal(2, "Preparando");
+    progresso->IncProgressoTotal("Preparando o arquivo");
+    const int r = nMessageDlg("Gravar o arquivo do código " + std::to_string(codigo) + "?", mtConfirmation,
+                              {"Gravar", "Descartar"}, 0, 1);
+    progresso->IncProgressoTotal("Concluído");
+    if (r != 0) {
+      MsgTree(ntMsgAviso, "Arquivo descartado");
+      return;
+    }
+    const std::string arquivo = ConfigSaida().Pasta + "/codigo" + std::to_string(codigo) + ".txt";
+    std::ofstream(arquivo) << "código " << codigo << "\n";
+    AnotarArquivoGravado(arquivo);
+    MsgTree(ntMsgConfirmacao, "Arquivo gravado");
+  }
+
+ private:
+  static const ParamItemDef Form[];
+};
+
+const ParamItemDef TnTstWebPergunta::Form[] = {
+    {.Alias = "pCodigo", .Caption = "Código", .Dicionario = "DICINTEIRO6", .Requerid = true},
+    {.Alias = "pTipo",
+     .Caption = "Tipo",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Normal=1;Genérico=2;",
+     .Value = "1"},
+    {.Alias = "pData",
+     .Caption = "Data",
+     .Dicionario = "DICDATA",
+     .Enabled = false,
+     .ExprRequired = "IGUAL(pTipo, 2)",
+     .ExprEnabled = "IGUAL(pTipo, 2)"},
+};
+
+std::span<const ParamItemDef> TnTstWebPergunta::FormParams() const { return Form; }
+
+PL_REGISTER_CLASS(TnTstWebPergunta);

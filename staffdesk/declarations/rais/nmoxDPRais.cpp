@@ -215,7 +215,11 @@ void TnmoxDPRais::Executar() {
     const std::string funcs = pl::Trim(Param("Funcs"));
     const std::string filtroContratos = funcs.empty() ? std::string() : pl::FilterInterval("R2.CODIGOFUNCCONTR", funcs);
     const std::string caminho = NomeArquivo(pasta, anoBase, tipoArquivo == TnRaisTipoArquivo::Generico);
-    problemas.AddTituloMensagem("Empresas com Problemas na Geração da Rais", pl::ntMsgConfirmacao);
+    // The heading comes with the first problem: none, no empty heading.
+    auto problema = [&]() -> pl::TnAviso& {
+      problemas.AddTituloMensagem("Empresas com Problemas na Geração da Rais", pl::ntMsgConfirmacao);
+      return problemas;
+    };
 
     // The establishments of the base year and, under each, its employee rows.
     const std::string gerar = pl::Trim(Param("pGerar"));
@@ -533,10 +537,10 @@ void TnmoxDPRais::Executar() {
       TnLinhaLeiaute l1 = arquivo.Linha(RegistroRais(1, tipoArquivo));
       MontarRegistro1(l1, e, x, tipoArquivo);
       if (pl::Trim(e.r.EMail).empty())
-        problemas.AddInconsistencia(std::to_string(empresa) + " - " + e.r.NomeEstab + ": e-mail não informado",
+        problema().AddInconsistencia(std::to_string(empresa) + " - " + e.r.NomeEstab + ": e-mail não informado",
                                     empresa);
       if (e.r.OptanteSimples == 0 && (e.r.PorteEmp == 1 || e.r.PorteEmp == 2))
-        problemas.AddAviso(std::to_string(empresa) + " " + e.r.NomeEstab, empresa);
+        problema().AddAviso(std::to_string(empresa) + " " + e.r.NomeEstab, empresa);
       pl::TParams& mp = marcar.Params();
       mp.ParamByName("ENTREGUE").SetAsString(entregue);
       mp.ParamByName("CODIGOEMPRESA").SetAsInteger(empresa);
@@ -554,12 +558,12 @@ void TnmoxDPRais::Executar() {
                             std::to_string(f.CodigoFuncContr));
         TnLinhaLeiaute l2 = arquivo.Linha(RegistroRais(2, tipoArquivo));
         MontarRegistro2(l2, ++sequencia, e, f, matricula, tipoArquivo);
-        if (!(f.CPFEmpreg > 0)) problemas.AddInconsistencia(f.NomeEmpreg + ": CPF não informado", empresa);
+        if (!(f.CPFEmpreg > 0)) problema().AddInconsistencia(f.NomeEmpreg + ": CPF não informado", empresa);
         // Written as zeros, and listed like the missing CPF.
         if (!(f.DataNasc > 0))
-          problemas.AddInconsistencia(f.NomeEmpreg + ": data de nascimento não informada", empresa);
+          problema().AddInconsistencia(f.NomeEmpreg + ": data de nascimento não informada", empresa);
         if (!(f.DataAdmTransf > 0))
-          problemas.AddInconsistencia(f.NomeEmpreg + ": data de admissão não informada", empresa);
+          problema().AddInconsistencia(f.NomeEmpreg + ": data de admissão não informada", empresa);
         arquivo.Gravar(l2);
       }
     }

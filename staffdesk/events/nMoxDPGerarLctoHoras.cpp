@@ -308,7 +308,8 @@ void TnMoxDPGerarLctoHoras::actGravarExecute(void* sender) {
       MsgTree(pl::ntMsgAviso, "Nenhum lançamento incluído, alterado ou excluído: nada foi gravado.");
     } else {
       std::string texto = "Dados gravados com sucesso: " + std::to_string(eventos.first) +
-                          " lançamento(s) de evento gravado(s), " + std::to_string(eventos.second) + " excluído(s)";
+                          " lançamento(s) de evento gravado(s), " + std::to_string(eventos.second) +
+                          " excluído(s)";
       if (FLancarAfastamentos)
         texto += "; " + std::to_string(afast.first) + " afastamento(s) gravado(s), " +
                  std::to_string(afast.second) + " excluído(s)";

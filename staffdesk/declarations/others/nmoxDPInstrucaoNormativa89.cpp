@@ -640,19 +640,24 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
     for (auto& a : arquivos) a->Concluir();
     // Says what was written, or why nothing was: nothing calculated, no
     // calculated event the declaration takes, or no establishment history.
-    const std::string intervalo = pl::FormatDateTime("mm/yyyy", ini) + " a " + pl::FormatDateTime("mm/yyyy", fin);
+    const std::string intervalo =
+        pl::FormatDateTime("mm/yyyy", ini) + " a " + pl::FormatDateTime("mm/yyyy", fin);
     if (arquivos.empty() && linhasLidas > 0)
-      MsgTree(pl::ntMsgAviso, "Nenhum arquivo da Portaria INSS/DIREP nº 42 gerado: os contratos com eventos "
-                              "calculados de " + intervalo +
-                                  " não têm histórico de estabelecimento (local) nas empresas selecionadas.");
+      MsgTree(pl::ntMsgAviso,
+              "Nenhum arquivo da Portaria INSS/DIREP nº 42 gerado: os contratos com eventos "
+              "calculados de " +
+                  intervalo + " não têm histórico de estabelecimento (local) nas empresas selecionadas.");
     else if (arquivos.empty() && HaCalculo(ini, fin, empresas))
-      MsgTree(pl::ntMsgAviso, "Nenhum arquivo da Portaria INSS/DIREP nº 42 gerado: há cálculo de " + intervalo +
-                                  " nas empresas selecionadas, mas nenhum evento calculado de provento, desconto "
-                                  "ou o 5020 tem a origem do dado da DIRF marcada no cadastro do evento (1 na "
-                                  "folha e na rescisão, 2 nas férias).");
+      MsgTree(pl::ntMsgAviso,
+              "Nenhum arquivo da Portaria INSS/DIREP nº 42 gerado: há cálculo de " + intervalo +
+                  " nas empresas selecionadas, mas nenhum evento calculado de provento, desconto "
+                  "ou o 5020 tem a origem do dado da DIRF marcada no cadastro do evento (1 na "
+                  "folha e na rescisão, 2 nas férias).");
     else if (arquivos.empty())
-      MsgTree(pl::ntMsgAviso, "Nenhum arquivo da Portaria INSS/DIREP nº 42 gerado: não há folha, férias nem "
-                              "rescisão calculadas de " + intervalo + " para as empresas selecionadas.");
+      MsgTree(pl::ntMsgAviso,
+              "Nenhum arquivo da Portaria INSS/DIREP nº 42 gerado: não há folha, férias nem "
+              "rescisão calculadas de " +
+                  intervalo + " para as empresas selecionadas.");
     else
       MsgTree(pl::ntMsgConfirmacao, "Geração da Portaria INSS/DIREP nº 42, Concluída! " + pasta + ": " +
                                         std::to_string(arquivos.size()) + " arquivo(s) gravado(s).");

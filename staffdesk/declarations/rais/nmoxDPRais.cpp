@@ -537,8 +537,8 @@ void TnmoxDPRais::Executar() {
       TnLinhaLeiaute l1 = arquivo.Linha(RegistroRais(1, tipoArquivo));
       MontarRegistro1(l1, e, x, tipoArquivo);
       if (pl::Trim(e.r.EMail).empty())
-        problema().AddInconsistencia(std::to_string(empresa) + " - " + e.r.NomeEstab + ": e-mail não informado",
-                                    empresa);
+        problema().AddInconsistencia(
+            std::to_string(empresa) + " - " + e.r.NomeEstab + ": e-mail não informado", empresa);
       if (e.r.OptanteSimples == 0 && (e.r.PorteEmp == 1 || e.r.PorteEmp == 2))
         problema().AddAviso(std::to_string(empresa) + " " + e.r.NomeEstab, empresa);
       pl::TParams& mp = marcar.Params();

@@ -54,7 +54,7 @@ while [ $# -gt 0 ]; do
 done
 cd "$raiz"
 if [ ${#paginas[@]} -eq 0 ]; then
-  paginas=(README.md)
+  paginas=(README.md CONTRIBUTING.md)
   while IFS= read -r p; do paginas+=("$p"); done < <(find docs -name '*.md' | LC_ALL=C sort)
 fi
 

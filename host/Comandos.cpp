@@ -263,7 +263,16 @@ void ComandoParams(const std::string& nome, const std::vector<std::string>& sele
       if (OpcoesHost().Json) std::cout << "\n";
     }
   } catch (const std::exception& e) {
-    Falhar(e, pl::csFalha);
+    if (BancoInformado()) {
+      Falhar(e, pl::csFalha);
+    } else {
+      // A screen that reads the database to build its panel: the command
+      // line lacks the database.
+      std::cerr << "erro: os parâmetros da tela " << nome << " só podem ser listados com o banco de dados ("
+                << e.what() << "): informe --db (ou --ini), ex.: folha run " << nome
+                << " --help --db fb:out/demo.fdb\n";
+      OpcoesHost().Codigo = pl::csParametro;
+    }
   }
   pl::DestruirDMDefinitivo(comp);
 }

@@ -25,7 +25,7 @@ const char* const kCodigosGerais =
     "    concluída com erros (linhas [Erro] nos avisos)\n"
     "  2 linha de comando inválida, ou um parâmetro recusado pela tela\n"
     "  3 interrompido (Ctrl+C, SIGTERM, SIGHUP) ou abortado\n"
-    "  4 run: falta uma variável de seleção exigida pela tela (--var gNOME=VALOR)\n"
+    "  4 run: falta uma variável de seleção exigida pela tela (--selecao NOME=VALOR, ou --var gNOME=VALOR)\n"
     "\n"
     "As opções valem antes ou depois do comando; \"folha COMANDO --help\" descreve cada comando.";
 
@@ -41,7 +41,7 @@ const char* const kCodigosRun =
     "2 linha de comando inválida, tela desconhecida, parâmetro ou seleção (--selecao) recusados,\n"
     "grade, coluna, linha (arquivo e número da linha) ou botão recusados (a mensagem diz qual;\n"
     "as alterações são desfeitas e nenhum arquivo é gravado), 3 interrompido\n"
-    "(Ctrl+C, SIGTERM, SIGHUP) ou abortado, 4 falta uma variável de seleção exigida pela tela (--var gNOME=VALOR).\n"
+    "(Ctrl+C, SIGTERM, SIGHUP) ou abortado, 4 falta uma variável de seleção exigida pela tela (--selecao NOME=VALOR, ou --var gNOME=VALOR).\n"
     "Com várias empresas na seleção, o maior dos códigos das empresas (3 quando interrompido).";
 const char* const kCodigosExpr =
     "Sintaxe: FUNCAO(arg, ...), listas [a, b], textos \"...\" ou '...', números e os campos de -p.\n"

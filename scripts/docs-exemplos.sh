@@ -5,16 +5,27 @@
 #   scripts/docs-exemplos.sh [--folha PROGRAMA] [--so-links] [PAGINA.md ...]
 #
 # The examples of a page are its fenced ```sh blocks and, in the prose, the
-# inline `folha ... --db fb:out/demo.fdb` and `printf ...` spans, run in the
-# page's order from a work folder that stands for the project's root: it
-# holds out/demo.fdb, a fresh copy of the database the main job
-# (scripts/demo.sh) leaves, one copy per page, and build/bin/folha, the host
-# under test (`folha` alone is the same program). Each block runs as one
-# bash script (-e, pipefail) and must end with 0 and print no [Erro] line;
-# a block whose info string says `codigo=N` must end with N instead. When a
-# ```text block follows a ```sh block (blank lines between at most), every
-# line of it that is not an elision ("..." or "…") must appear in what the
-# block printed (runs of blanks compared as one). A block marked
+# inline `build/bin/folha ... --db fb:out/demo.fdb` (or `folha ...`) and
+# `printf ...` spans, run in the page's order from a work folder that stands
+# for the project's root: it holds out/demo.fdb, a copy of the database the
+# main job (scripts/demo.sh) leaves, and build/bin/folha, the host under
+# test. The program is named as the page names it: nothing is added to the
+# PATH, so a bare `folha` fails (127) as it does on a clerk's machine.
+#
+# Two passes. First the guide (docs/guia) in reading order, its index and
+# then the pages its task list links, one after the other on ONE copy of
+# the database and one work folder, as a clerk follows it: an example that
+# shows figures an earlier page changed without saying so fails here.
+# Then every page on a fresh copy of its own: an example that needs what an
+# earlier page did fails there.
+#
+# Each block runs as one bash script (-e, pipefail) and must end with 0 and
+# print no [Erro] line; a block whose info string says `codigo=N` must end
+# with N instead. When a ```text block follows a ```sh block (blank lines
+# between at most), every line of it that is not an elision ("..." or "…")
+# must appear in what the block printed (runs of blanks compared as one).
+# An example must leave no file in the work folder outside out/ (what would
+# be a file in the clerk's project folder, the source tree). A block marked
 # `sem-execucao` in its info string (```sh sem-execucao: needs a
 # certificate, a portal, a machine set-up) is not run and is listed as
 # skipped. An example that stops with "…: não disponível ainda" passes only
@@ -36,14 +47,14 @@ while [ $# -gt 0 ]; do
     --folha) folha="${2:-}"; shift 2 ;;
     --folha=*) folha="${1#*=}"; shift ;;
     --so-links) so_links=1; shift ;;
-    -h|--help) sed -n "2,28p" "$0"; exit 0 ;;
+    -h|--help) sed -n "2,39p" "$0"; exit 0 ;;
     -*) echo "docs-exemplos.sh: opção desconhecida: $1" >&2; exit 2 ;;
     *) paginas+=("$1"); shift ;;
   esac
 done
 cd "$raiz"
 if [ ${#paginas[@]} -eq 0 ]; then
-  paginas=(README.md)
+  paginas=(README.md CONTRIBUTING.md)
   while IFS= read -r p; do paginas+=("$p"); done < <(find docs -name '*.md' | LC_ALL=C sort)
 fi
 
@@ -112,7 +123,8 @@ extrair() {
         if (substr(s, i, 3) == "```") break
         s = substr(s, i + 1); i = index(s, "`"); if (i == 0) break
         c = substr(s, 1, i - 1); s = substr(s, i + 1)
-        if (c ~ /^printf / || (c ~ /^folha / && index(c, "--db fb:out/demo.fdb") > 0)) {
+        # a span with an elision ("...") names a form, not an example
+        if (c ~ /^printf / || (c ~ /^(build\/bin\/)?folha / && index(c, "--db fb:out/demo.fdb") > 0 && index(c, "...") == 0 && index(c, "…") == 0)) {
           f = novo(parlinha, "inline", par); print c > (f ".sh"); close(f ".sh")
         }
       }
@@ -147,42 +159,63 @@ extrair() {
 # Blanks folded, ends trimmed: how output lines are compared.
 normalizar() { sed -e 's/[[:space:]]\+/ /g' -e 's/^ //' -e 's/ $//'; }
 
+# The guide's pages in reading order: its index, then the pages its task
+# list links, in that order.
+ordem_do_guia() {
+  echo docs/guia/README.md
+  awk '/^## Tarefas/ { t = 1; next } /^## / { t = 0 } t && match($0, /\]\([^)#]+\.md\)/) {
+         print "docs/guia/" substr($0, RSTART + 2, RLENGTH - 3) }' docs/guia/README.md
+}
+
+# Files of a work folder outside its output folder and the program's: what
+# an example would leave in the clerk's project folder (the source tree).
+arquivos_fora_de_out() {
+  (cd "$1" && find . -path ./out -prune -o -path ./build -prune -o -path ./dados -prune -o -type f -print | LC_ALL=C sort)
+}
+
 total=0
 pulados=0
-for p in "${paginas[@]}"; do
-  n=$((n_pag = ${n_pag:-0} + 1))
-  ex=$tmp/pagina$n/exemplos
-  trab=$tmp/pagina$n/trab
-  mkdir -p "$ex" "$trab/out" "$trab/build/bin"
+n_pag=0
+# Runs the examples of page $1 in work folder $2 (which holds out/demo.fdb
+# and build/bin/folha); $3 names the pass in the report.
+executar_pagina() {
+  local p=$1 trab=$2 passe=$3
+  n_pag=$((n_pag + 1))
+  local ex=$tmp/pagina$n_pag
+  mkdir -p "$ex"
   extrair "$p" "$ex"
-  ls "$ex"/*.sh >/dev/null 2>&1 || continue
-  cp "$tmp/demo/demo.fdb" "$trab/out/demo.fdb"
-  printf '#!/bin/sh\nexec %q "$@"\n' "$folha" >"$trab/build/bin/folha"
-  chmod +x "$trab/build/bin/folha"
+  ls "$ex"/*.sh >/dev/null 2>&1 || return 0
+  local sh base linha info indisp esperado codigo motivo antes depois novos
   for sh in "$ex"/*.sh; do
     base=${sh%.sh}
     IFS=$'\t' read -r linha info indisp <"$base.info"
     total=$((total + 1))
     if [[ " $info " == *" sem-execucao"* ]]; then
-      echo "PULADO $p:$linha (${info#sh }): não executado aqui"
+      echo "PULADO $passe $p:$linha (${info#sh }): não executado aqui"
       pulados=$((pulados + 1))
       continue
     fi
     esperado=0
     [[ "$info" =~ codigo=([0-9]+) ]] && esperado=${BASH_REMATCH[1]}
-    # The screens' work folder and their output folder stay inside the work folder.
-    (cd "$trab" && env -u FOLHA_SAIDA FOLHA_DADOS="$tmp/pagina$n/dados" PATH="$trab/build/bin:$PATH" \
-      bash -e -o pipefail "$sh") >"$base.saida" 2>&1
+    antes=$(arquivos_fora_de_out "$trab")
+    # The program as the page names it: build/bin/folha of the work folder;
+    # a bare `folha` is not on the PATH, as on a clerk's machine. The
+    # screens' work folder and their output folder stay inside the work folder.
+    (cd "$trab" && env -u FOLHA_SAIDA FOLHA_DADOS="$trab/dados" bash -e -o pipefail "$sh") >"$base.saida" 2>&1
     codigo=$?
+    depois=$(arquivos_fora_de_out "$trab")
+    novos=$(comm -13 <(echo "$antes") <(echo "$depois") | sed 's|^\./||' | tr '\n' ' ')
     motivo=""
     if grep -q "não disponível ainda" "$base.saida" && [ "$indisp" = 1 ]; then
-      echo "ok $p:$linha (para num passo ainda não disponível, como a página diz)"
+      echo "ok $passe $p:$linha (para num passo ainda não disponível, como a página diz)"
       continue
     fi
     if [ "$codigo" != "$esperado" ]; then
       motivo="terminou com $codigo, esperado $esperado"
     elif [ "$esperado" = 0 ] && grep -q '\[Erro\]' "$base.saida"; then
       motivo="mostrou uma linha [Erro]"
+    elif [ -n "$novos" ]; then
+      motivo="deixou arquivo(s) na pasta do projeto, fora de out/: $novos"
     elif [ -f "$base.esperado" ]; then
       normalizar <"$base.saida" >"$base.saida.n"
       while IFS= read -r l; do
@@ -193,15 +226,47 @@ for p in "${paginas[@]}"; do
         fi
       done < <(normalizar <"$base.esperado")
     fi
+    # What the example left outside out/ is not carried to the next one.
+    if [ -n "$novos" ]; then (cd "$trab" && comm -13 <(echo "$antes") <(echo "$depois") | xargs -r rm -f); fi
     if [ -n "$motivo" ]; then
       falhas=$((falhas + 1))
-      echo "FALHOU $p:$linha: $motivo" >&2
+      echo "FALHOU $passe $p:$linha: $motivo" >&2
       sed 's/^/    $ /' "$sh" >&2
       tail -25 "$base.saida" | sed 's/^/    | /' >&2
     else
-      echo "ok $p:$linha"
+      echo "ok $passe $p:$linha"
     fi
   done
+}
+
+# A work folder standing for the project's root: a copy of the demo
+# database in out/ and the program under test as build/bin/folha.
+nova_pasta() {
+  mkdir -p "$1/out" "$1/build/bin"
+  cp "$tmp/demo/demo.fdb" "$1/out/demo.fdb"
+  printf '#!/bin/sh\nexec %q "$@"\n' "$folha" >"$1/build/bin/folha"
+  chmod +x "$1/build/bin/folha"
+}
+
+# First pass: the guide's pages asked for, in reading order, one after the
+# other on one copy of the database, as a clerk follows them. An example
+# that needs what an earlier page did, or shows what an earlier page
+# changed, passes here only if the page says so (and the second pass shows
+# which).
+guia=()
+while IFS= read -r g; do
+  for p in "${paginas[@]}"; do [ "$p" = "$g" ] && guia+=("$g"); done
+done < <(ordem_do_guia)
+if [ ${#guia[@]} -gt 0 ]; then
+  echo "docs-exemplos.sh: o guia em ordem de leitura, num só banco: ${guia[*]}"
+  nova_pasta "$tmp/guia"
+  for p in "${guia[@]}"; do executar_pagina "$p" "$tmp/guia" "[guia]"; done
+fi
+# Second pass: every page on a fresh copy of its own.
+for p in "${paginas[@]}"; do
+  n=$((${n:-0} + 1))
+  nova_pasta "$tmp/sozinha$n"
+  executar_pagina "$p" "$tmp/sozinha$n" "[página]"
 done
 echo "docs-exemplos.sh: $total exemplos, $pulados pulados (sem-execucao), $falhas falhas (links incluídos)."
 [ $falhas -eq 0 ]

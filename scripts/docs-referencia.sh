@@ -37,6 +37,8 @@ export FOLHA_SAIDA=$tmp/saida
 destino=$raiz/docs/referencia
 [ "$conferir" = 1 ] && destino=$tmp/referencia
 mkdir -p "$destino" "$tmp/params"
+# Written afresh: a page no area names any more goes.
+rm -f "$destino"/*.md
 
 # Many screens read the database when they open: they are described on a
 # fresh demo database.
@@ -64,7 +66,8 @@ awk '
       marcas = substr(l, RSTART + RLENGTH); sub(/^ +/, "", marcas)
       caminho = ""
       for (i = 0; i < nivel; i++) caminho = caminho (i ? " / " : "") cat[i]
-      area = nivel ? cat[0] : "Sem categoria"
+      # An entry without a menu category: the payslips apart, the rest together.
+      area = nivel ? cat[0] : (cls ~ /Holerite/ ? "Holerites" : "Sem área no menu")
       printf "%s\037%s\037%s\037%s\037%s\037%s\n", area, caminho, ordem, leg, cls, marcas
     } else { cat[nivel] = l }
   }' "$tmp/menu.txt" >"$tmp/telas.tsv"
@@ -74,6 +77,32 @@ cut -d$'\037' -f5 "$tmp/telas.tsv" | sort -u >"$tmp/classes.txt"
 export folha tmp
 xargs -P 4 -I{} sh -c '"$folha" params "$1" --db "fb:$tmp/referencia.fdb" >"$tmp/params/$1.txt" 2>&1; echo $? >"$tmp/params/$1.rc"' _ {} \
   <"$tmp/classes.txt"
+
+# The classes the plug-ins register (PL_REGISTER_CLASS in their sources)
+# that the menu does not list: those `folha params` describes are screens
+# too, listed on a page of their own.
+mkdir -p "$tmp/fora"
+(cd "$raiz" && grep -rhoE 'PL_REGISTER_CLASS\(([a-z]+::)?[A-Za-z0-9_]+' --include=*.cpp \
+  staffdesk recordsdesk gridpanes wagebase wagecore 2>/dev/null) | sed 's/.*[(:]//' | LC_ALL=C sort -u |
+  LC_ALL=C comm -23 - <(LC_ALL=C sort -u "$tmp/classes.txt") >"$tmp/fora.txt"
+xargs -P 4 -I{} sh -c '"$folha" params "$1" --db "fb:$tmp/referencia.fdb" >"$tmp/fora/$1.txt" 2>&1; echo $? >"$tmp/fora/$1.rc"' _ {} \
+  <"$tmp/fora.txt"
+while IFS= read -r cls; do
+  [ "$(cat "$tmp/fora/$cls.rc")" = 0 ] || continue
+  leg=$(head -1 "$tmp/fora/$cls.txt" | sed -n "s/^$cls - \(.*\) (act[A-Za-z0-9_]*)\$/\1/p")
+  cp "$tmp/fora/$cls.txt" "$tmp/params/$cls.txt"
+  echo 0 >"$tmp/params/$cls.rc"
+  printf '%s\037%s\037%s\037%s\037%s\037%s\n' "Telas sem entrada no menu" "" "" "$leg" "$cls" "" >>"$tmp/telas.tsv"
+done <"$tmp/fora.txt"
+
+# An entry the menu marks [não registrada] is tried: a report the host
+# prints by its name runs (on the empty reference database it has nothing
+# to print); an unknown name ends with "Tela ou ação desconhecida".
+mkdir -p "$tmp/tentativa"
+awk -F'\037' '$6 ~ /não registrada/ { print $5 }' "$tmp/telas.tsv" | LC_ALL=C sort -u >"$tmp/marcadas.txt"
+xargs -P 4 -I{} sh -c 'timeout 120 "$folha" run "$1" --db "fb:$tmp/referencia.fdb" --no --out "$tmp/tentativa" \
+  --pdf "$tmp/tentativa/$1.pdf" >"$tmp/tentativa/$1.txt" 2>&1 </dev/null; echo $? >"$tmp/tentativa/$1.rc"' _ {} \
+  <"$tmp/marcadas.txt"
 
 hoje=$(date +%d/%m/%Y)
 mes=$(date +%m/%Y)
@@ -90,33 +119,56 @@ slug() { printf '%s' "$1" | iconv -f UTF-8 -t ASCII//TRANSLIT 2>/dev/null | tr '
   echo "não edite à mão (o teste \`docs.referencia\` compara estas páginas com o que o programa"
   echo "mostra). Cada tela roda com \`build/bin/folha run TELA --db fb:out/demo.fdb ALIAS=VALOR ...\`,"
   echo "e \`build/bin/folha run TELA --help\` mostra os mesmos parâmetros. Os comandos do"
-  echo "programa estão em [o host, \`folha\`](../host.md)."
+  echo "programa, gerados da sua ajuda, estão em [O programa, \`folha\`](programa.md), e o que fazem em"
+  echo "[o host, \`folha\`](../host.md). Categorias do menu de nomes quase iguais (\"01 Cadastro\","
+  echo "\"01 Cadastros\", \"02 Cadastros\") ficam numa página só; as telas que os plug-ins registram"
+  echo "sem entrada no menu estão em [Telas sem entrada no menu](telas-sem-entrada-no-menu.md)."
   echo
   echo "| área do menu | telas |"
   echo "|---|---|"
 } >"$destino/README.md"
 
+# Menu categories whose names differ only by their number or a plural
+# ("01 Cadastro", "01 Cadastros", "02 Cadastros") share one page: the key
+# is the name without its number, in lower case without accents, each word
+# without a final "s". The page is named after the variant with most screens.
+chave() { slug "$(printf '%s' "$1" | sed 's/^[0-9]\+ \+//')" | sed -e 's/s-/-/g' -e 's/s$//'; }
 cut -d$'\037' -f1 "$tmp/telas.tsv" | awk '!visto[$0]++' >"$tmp/areas.txt"
+: >"$tmp/grupos.tsv"
 while IFS= read -r area; do
-  nome=$(slug "$area")
+  printf '%s\t%s\t%s\n' "$(chave "$area")" "$area" "$(awk -F'\037' -v a="$area" '$1 == a' "$tmp/telas.tsv" | wc -l)"
+done <"$tmp/areas.txt" >"$tmp/grupos.tsv"
+cut -f1 "$tmp/grupos.tsv" | awk '!visto[$0]++' >"$tmp/chaves.txt"
+while IFS= read -r k; do
+  principal=$(awk -F'\t' -v k="$k" '$1 == k && $3 > m { m = $3; a = $2 } END { print a }' "$tmp/grupos.tsv")
+  titulo=$(printf '%s' "$principal" | sed 's/^[0-9]\+ \+//')
+  nome=$(slug "$titulo")
   [ -n "$nome" ] || nome=area
   pagina=$destino/$nome.md
-  n=$(awk -F'\037' -v a="$area" '$1 == a' "$tmp/telas.tsv" | wc -l)
-  echo "| [$area]($nome.md) | $n |" >>"$destino/README.md"
+  n=$(awk -F'\t' -v k="$k" '$1 == k { n += $3 } END { print n }' "$tmp/grupos.tsv")
+  categorias=$(awk -F'\t' -v k="$k" '$1 == k { printf "%s\"%s\"", (c++ ? ", " : ""), $2 }' "$tmp/grupos.tsv")
+  echo "| [$titulo]($nome.md) ($categorias) | $n |" >>"$destino/README.md"
   {
-    echo "# $area"
+    echo "# $titulo"
     echo
     echo "Gerada por \`scripts/docs-referencia.sh\`; não edite à mão. [Todas as áreas](README.md)."
+    echo "Categorias do menu desta página: $categorias."
+    awk -F'\t' -v k="$k" '$1 == k { print $2 }' "$tmp/grupos.tsv" | while IFS= read -r area; do
+    echo
+    echo "## Menu \"$area\""
     awk -F'\037' -v a="$area" '$1 == a' "$tmp/telas.tsv" | while IFS=$'\037' read -r _ caminho ordem leg cls marcas; do
       echo
-      echo "## ${leg:-$cls} (\`$cls\`)"
+      echo "### ${leg:-$cls} (\`$cls\`)"
       echo
       [ -n "$caminho" ] && echo "- Menu: $caminho${ordem:+ (ordem $ordem)}"
       [ -n "$marcas" ] && echo "- Marcas do menu: $marcas"
       echo "- Executar: \`build/bin/folha run $cls --db fb:out/demo.fdb ...\`"
       echo
-      if [[ "$marcas" == *"não registrada"* ]]; then
-        echo 'Ainda não disponível: o menu lista esta entrada, mas `folha run` não conhece a tela.'
+      if [[ "$marcas" == *"não registrada"* ]] && ! grep -q "Tela ou ação desconhecida" "$tmp/tentativa/$cls.txt"; then
+        echo "Relatório impresso pelo nome: o menu não tem a tela, mas \`folha run\` imprime o relatório num PDF"
+        echo "(\`build/bin/folha run $cls --db fb:out/demo.fdb pCodigoEmpresa=... --pdf ARQUIVO.pdf\`)."
+      elif [[ "$marcas" == *"não registrada"* ]]; then
+        echo 'Ainda não disponível: o menu lista esta entrada, mas `folha run` não conhece a tela (tentado: "Tela ou ação desconhecida").'
       elif [ "$(cat "$tmp/params/$cls.rc")" = 0 ]; then
         echo '```text'
         sed -e "s#$hoje#(calculado pela data de hoje)#g" \
@@ -133,11 +185,36 @@ while IFS= read -r area; do
         echo '```'
       fi
     done
+    done
   } >"$pagina"
-done <"$tmp/areas.txt"
+done <"$tmp/chaves.txt"
+
+# The host's own commands, from its help: every command and subcommand.
+{
+  echo "# O programa, \`folha\`: comandos e opções"
+  echo
+  echo "Gerada por \`scripts/docs-referencia.sh\` a partir de \`folha --help\` e \`folha COMANDO --help\`;"
+  echo "não edite à mão. [Todas as áreas](README.md); o que cada opção faz está em [o host](../host.md)."
+  comandos() { sed -n '/^Comandos:/,/^$/p' | awk 'NR > 1 && NF { print $1 }'; }
+  ajuda() {
+    echo
+    echo "## \`folha${1:+ $1}\`"
+    echo
+    echo '```text'
+    # shellcheck disable=SC2086
+    "$folha" $1 --help 2>&1 | sed -e 's/[[:space:]]*$//'
+    echo '```'
+  }
+  ajuda ""
+  for c in $("$folha" --help | comandos); do
+    ajuda "$c"
+    for sub in $("$folha" "$c" --help | comandos); do ajuda "$c $sub"; done
+  done
+} >"$destino/programa.md"
+echo "| [O programa, \`folha\`: comandos e opções](programa.md) | $("$folha" --help | sed -n '/^Comandos:/,/^$/p' | awk 'NR > 1 && NF' | wc -l) comandos |" >>"$destino/README.md"
 
 telas=$(wc -l <"$tmp/telas.tsv")
-paginas=$(wc -l <"$tmp/areas.txt")
+paginas=$(($(wc -l <"$tmp/chaves.txt") + 1))
 if [ "$conferir" = 1 ]; then
   if diff -ru "$raiz/docs/referencia" "$destino" >"$tmp/diff.txt"; then
     echo "docs-referencia.sh: a referência (${paginas} páginas, ${telas} telas) confere com o programa."

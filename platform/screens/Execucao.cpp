@@ -543,10 +543,13 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
         r.SelecaoFaltante = SelecaoFaltante(vs);
       }
       if (!r.SelecaoFaltante.empty()) {
+        // With a module's selection loaded the host's --selecao sets it, as
+        // its dialog does; without one only the variables can.
+        const bool comSelecao = !ClassesSelecao().empty();
         std::string nomes, vars;
         for (const std::string& n : r.SelecaoFaltante) {
           nomes += (nomes.empty() ? "" : ", ") + n;
-          vars += " --var g" + n + "=...";
+          vars += comSelecao ? " --selecao " + n + "=..." : " --var g" + n + "=...";
         }
         r.Codigo = csSelecao;
         r.Mensagem = "A tela " + r.Classe + " exige a seleção de " + nomes + ": informe" + vars;

@@ -386,7 +386,9 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSDasEmpresasEFuncionarios) {
           VarArrayOf({2, 5, 1002, Dia(2025, 6, 1)}));
   {
     TTelaImpFed t;
-    t.Rodar("06/2025", "1", "1;2");
+    const std::string desligado = t.Rodar("06/2025", "1", "1;2");
+    EXPECT_NE(desligado.find("Débitos de FGTS não gerados: o FGTS Digital está desligado"), std::string::npos)
+        << desligado;
   }
   EXPECT_EQ(Contar("DEBITOFGTS"), 1);  // FGTS Digital off
   pl::nConfig().SetValor("HabilitaFGTSDigital", "1");
@@ -421,6 +423,24 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSDasEmpresasEFuncionarios) {
       "1|1|128\n2|6|16\n");
   EXPECT_EQ(Contar("DEBITOFGTSFUNC"), 3);
   EXPECT_EQ(Contar("DEBITOFGTSFUNC", "CHAVEDEBITOFGTS = 1"), 2);
+}
+
+// FGTS Digital on, but the month has no FGTS charges (calculated with it
+// off): the run says why and keeps the debits recorded before.
+TEST_P(ImpFedApuracaoBanco, DebitosFGTSSemEncargosDizemPorqueEMantemOsAnteriores) {
+  Inserir("DEBITOFGTS", "CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOIMPOSTO, DATALCTOCTR",
+          VarArrayOf({1, 1, 1000, Dia(2025, 6, 1)}));
+  pl::nConfig().SetValor("HabilitaFGTSDigital", "1");
+  TTelaImpFed t;
+  const std::string arvore = t.Rodar("06/2025", "1", "1");
+  EXPECT_NE(arvore.find("Nenhum débito de FGTS gerado para 06/2025: a competência não tem o FGTS de cada "
+                        "trabalhador (código 1000)"),
+            std::string::npos)
+      << arvore;
+  EXPECT_NE(arvore.find("Os débitos de FGTS gravados antes para a competência foram mantidos."), std::string::npos)
+      << arvore;
+  EXPECT_EQ(arvore.find("Nenhum registro encontrado"), std::string::npos) << arvore;
+  EXPECT_EQ(Contar("DEBITOFGTS", "CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1000"), 1);
 }
 
 // PIS/PASEP: a row per establishment with payroll of companies with a rate

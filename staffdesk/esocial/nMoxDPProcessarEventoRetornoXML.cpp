@@ -153,6 +153,7 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
                                                              pl::Variant::FromDate(fim)}));
     p.ConfigurarProgressoTotal(*lotes);
     bool falhou = false;
+    int importados = 0;
     for (lotes->First(); !lotes->Eof(); lotes->Next()) {
       const std::string transacao = lotes->FieldByName("CODIGOESOCIALTRANSACAO")->AsString();
       try {
@@ -161,13 +162,22 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
         const std::string xml = pl::DescompactarXML(lotes->FieldByName("XMLRETORNO")->AsString());
         pl::RecusarDeclaracaoDTD(xml, "transação " + transacao);
         controle.Executar(xml, &p);
+        ++importados;
       } catch (const std::exception& e) {
         falhou = true;
         MsgTree(0, "Ocorreu o seguinte erro ao processar a transação " + transacao + "\r" + e.what());
       }
       p.IncProgressoTotal();
     }
-    if (!falhou) MsgTree(5, "Eventos de Retorno Importados com sucesso!");
+    // Says how many batches were read back, or why none was.
+    const std::string intervalo =
+        pl::FormatDateTime("dd/mm/yyyy", inicio) + " a " + pl::FormatDateTime("dd/mm/yyyy", fim);
+    if (importados == 0 && !falhou)
+      MsgTree(pl::ntMsgAviso, "Nenhum retorno importado: a empresa " + std::to_string(Empresa()) +
+                                  " não tem lote com retorno guardado de eventos de " + intervalo + ".");
+    else if (!falhou)
+      MsgTree(5, "Eventos de Retorno Importados com sucesso! " + std::to_string(importados) +
+                     " lote(s) com retorno importado(s) (" + intervalo + ").");
   }
 
   static const pl::ParamItemDef Form[];

@@ -6,6 +6,7 @@
 // company loaded (FASEAMENTOESOCIAL) and the phasing level it reached
 // (ESOCIALCFG.GEROUINICIAIS), and lists its notices.
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
 #include "platform/ledger/eSocialEnums.h"
@@ -45,6 +47,40 @@ const char kEmExecucao[] =
     "do processamento para prosseguir com a operação. Dependendo do volume de dados isso pode levar alguns "
     "minutos.";
 const char kOrigem[] = "EVENTOS_INICIAIS";
+
+// The transactions of the companies, per company and event ("S-1000" -> n),
+// from code `desde` on, leaving out the codes of `fora`.
+std::map<int, std::map<std::string, int>> TransacoesPorEmpresa(const std::string& filtroEmpresa,
+                                                               std::int64_t desde,
+                                                               const std::set<std::int64_t>& fora = {}) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOESOCIALTRANSACAO, CODIGOEMPRESA, EVENTO FROM ESOCIALTRANSACAO WHERE "
+      "CODIGOESOCIALTRANSACAO >= :C" +
+          filtroEmpresa,
+      pl::VarArrayOf({static_cast<long long>(desde)}));
+  std::map<int, std::map<std::string, int>> r;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (!fora.count(ds->Fields(0)->AsLargeInt()))
+      ++r[ds->Fields(1)->AsInteger()][pl::Trim(ds->Fields(2)->AsString())];
+  return r;
+}
+
+// "Empresa 1: 8 evento(s) gravado(s): S-1000 1, S-1010 7." per company.
+std::vector<std::string> TextoPorEmpresa(const std::map<int, std::map<std::string, int>>& porEmpresa,
+                                         const char* verbo) {
+  std::vector<std::string> r;
+  for (const auto& [empresa, eventos] : porEmpresa) {
+    int total = 0;
+    std::string lista;
+    for (const auto& [evento, n] : eventos) {
+      total += n;
+      lista += (lista.empty() ? "" : ", ") + evento + " " + std::to_string(n);
+    }
+    r.push_back("Empresa " + std::to_string(empresa) + ": " + std::to_string(total) + " evento(s) " + verbo +
+                ": " + lista + ".");
+  }
+  return r;
+}
 
 std::string DataSQL(pl::TDateTime d) {
   return "DATE '" + pl::FormatDateTime("yyyy-mm-dd", pl::DateOf(d)) + "'";
@@ -145,6 +181,7 @@ class TnMoxDPeSocialGerarEventosIniciais : public pl::TnDMDovodOroza {
     else
       FAvisos->AddInconsistencia(texto, empresa);
   }
+  void InformarGravados(std::int64_t primeiro, const std::set<std::int64_t>& jaExistentes);
   void ListarAvisos() {
     FAvisos->Listar(*GetMsgTreeLista());
     FAvisos->LimparTodosOsAvisos();
@@ -369,6 +406,17 @@ void TnMoxDPeSocialGerarEventosIniciais::Executar() {
   FProgresso->MostrarMultiplo(nullptr);
   FProgresso->ConfigurarProgressoTotal(11, "Geração dos Eventos Iniciais");
 
+  // What the run records is told per company and event afterwards: the
+  // codes from the sequence's next on, but for rows already there.
+  const std::int64_t primeiro = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  std::set<std::int64_t> jaExistentes;
+  {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO "
+                              ">= :C",
+                              pl::VarArrayOf({static_cast<long long>(primeiro)}));
+    for (ds->First(); !ds->Eof(); ds->Next()) jaExistentes.insert(ds->Fields(0)->AsLargeInt());
+  }
+
   pl::TnDMConexao* con = pl::nDMConexao();
   con->StartTransaction(1, true, false);
   try {
@@ -408,6 +456,50 @@ void TnMoxDPeSocialGerarEventosIniciais::Executar() {
   }
   con->Commit(1);
   if (!Nuvem()) ListarAvisos();
+  InformarGravados(primeiro, jaExistentes);
+}
+
+// What the run recorded per company and event, or, when nothing, the
+// requested events the companies hold already.
+void TnMoxDPeSocialGerarEventosIniciais::InformarGravados(std::int64_t primeiro,
+                                                          const std::set<std::int64_t>& jaExistentes) {
+  const std::string filtro = FiltroEmpresa("CODIGOEMPRESA");
+  const std::vector<std::string> gravados =
+      TextoPorEmpresa(TransacoesPorEmpresa(filtro, primeiro, jaExistentes), "gravado(s)");
+  for (const std::string& g : gravados) MsgTree(pl::ntMsgInformacao, g);
+  if (!gravados.empty()) return;
+  const std::string contratos = pl::Trim(Param("pCodigoFuncContr"));
+  if (!contratos.empty()) {
+    auto ds = pl::ExecutarSQL("SELECT DISTINCT D.CODIGOEMPRESA, D.CODIGOFUNCCONTR FROM ESOCIALDADOSS2200 D WHERE 1 = 1" +
+                              FiltroEmpresa("D.CODIGOEMPRESA") + pl::FilterInterval("D.CODIGOFUNCCONTR", contratos) +
+                              " ORDER BY 1, 2");
+    std::string lista;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      lista += (lista.empty() ? "" : ", ") + ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString();
+    MsgTree(pl::ntMsgAviso,
+            lista.empty() ? "Nenhum evento gravado: o(s) contrato(s) " + contratos +
+                                " não têm dados a enviar na carga inicial (veja os avisos acima)."
+                          : "Nenhum evento gravado: a admissão (S-2200) já está gravada para o(s) contrato(s) " +
+                                lista + " (empresa/contrato).");
+    return;
+  }
+  std::set<std::string> pedidos;
+  for (const char* item : {"pEventoInicialTabela", "pEventoInicialNaoPeriodico"})
+    for (int c : pl::StrToIntArray(pl::StringReplace(pl::Trim(Param(item)), ",", ";")))
+      pedidos.insert("S-" + std::to_string(c));
+  std::map<int, std::map<std::string, int>> existentes;
+  for (auto& [empresa, eventos] : TransacoesPorEmpresa(filtro, 0))
+    for (auto& [evento, n] : eventos)
+      if (pedidos.count(evento)) existentes[empresa][evento] = n;
+  if (existentes.empty()) {
+    MsgTree(pl::ntMsgAviso, "Nenhum evento gravado: as empresas selecionadas não têm dados dos eventos pedidos "
+                            "(veja os avisos acima).");
+    return;
+  }
+  MsgTree(pl::ntMsgAviso, "Nenhum evento gravado: os eventos pedidos já estão gravados nas empresas selecionadas "
+                          "(a carga inicial é feita uma vez; as admissões posteriores vão contrato a contrato, "
+                          "com pTipoEvento=2 e pCodigoFuncContr).");
+  for (const std::string& t : TextoPorEmpresa(existentes, "já gravado(s)")) MsgTree(pl::ntMsgInformacao, t);
 }
 
 void TnMoxDPeSocialGerarEventosIniciais::ReiniciarCargaInicial() {

@@ -34,6 +34,20 @@ T* CriarTela(const char* classe) {
   return t;
 }
 
+// Rows of a grid the recording changes: {recorded (new or edited), removed}.
+std::pair<int, int> LinhasAGravar(pl::TnClientDataSet& ds) {
+  ds.SetFilter("");
+  std::pair<int, int> n{0, 0};
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    const int status = ds.FieldByName("Status")->AsInteger();
+    if (status == slRemover)
+      ++n.second;
+    else if (status != slCarregada)
+      ++n.first;
+  }
+  return n;
+}
+
 }  // namespace
 
 const pl::ParamItemDef TnMoxDPGerarLctoHoras::Form[] = {
@@ -284,10 +298,23 @@ void TnMoxDPGerarLctoHoras::actGravarExecute(void* sender) {
   pl::TnDMDovodOrozaTab::actGravarExecute(sender);
   FGravouDados = false;
   try {
+    const auto eventos = LinhasAGravar(FDMEvento->Linhas());
+    const auto afast = FLancarAfastamentos ? LinhasAGravar(FDMAfast->Linhas()) : std::pair<int, int>{0, 0};
     FDMEvento->Gravar();
     if (FLancarAfastamentos) FDMAfast->Gravar();
     FGravouDados = true;
-    MsgTree(kMsgSucesso, "Dados gravados com sucesso.");
+    // What was recorded, by count, or that nothing had changed.
+    if (eventos.first + eventos.second + afast.first + afast.second == 0) {
+      MsgTree(pl::ntMsgAviso, "Nenhum lançamento incluído, alterado ou excluído: nada foi gravado.");
+    } else {
+      std::string texto = "Dados gravados com sucesso: " + std::to_string(eventos.first) +
+                          " lançamento(s) de evento gravado(s), " + std::to_string(eventos.second) +
+                          " excluído(s)";
+      if (FLancarAfastamentos)
+        texto += "; " + std::to_string(afast.first) + " afastamento(s) gravado(s), " +
+                 std::to_string(afast.second) + " excluído(s)";
+      MsgTree(kMsgSucesso, texto + ".");
+    }
     SetTemAlteracao(false);
   } catch (const std::exception& e) {
     MsgTree(pl::ntMsgErro, e.what());

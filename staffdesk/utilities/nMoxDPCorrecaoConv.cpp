@@ -153,8 +153,14 @@ void TnMoxDPExcluirEventos::Executar() {
                             pl::FilterInterval("CodigoFuncContr", Param("pCodigoFuncContr")) +
                             pl::FilterInterval("CodigoPerCalculo", Param("pCodigoPerCalculo")) +
                             pl::FilterInterval("CodigoEvento", Param("pCodigoEvento"));
-    pl::ExecutarSQLDireto(sql);
-    MsgTree(pl::ntMsgConfirmacao, "Exclusão de Eventos realizada com êxito.");
+    const std::int64_t excluidos = pl::ExecutarSQLDireto(sql);
+    if (excluidos == 0)
+      MsgTree(pl::ntMsgAviso, "Nenhum evento excluído: não há resultado de cálculo da empresa " +
+                                  pl::Trim(Param("pCodigoEmpresa")) +
+                                  " com os contratos, períodos e eventos informados.");
+    else
+      MsgTree(pl::ntMsgConfirmacao, "Exclusão de Eventos realizada com êxito: " + std::to_string(excluidos) +
+                                        " resultado(s) de evento excluído(s).");
   } catch (...) {
     MsgTree(pl::ntMsgErro, "Processo cancelado.");
     throw;

@@ -1,5 +1,7 @@
 #include "wagebase/shared-rules/nmoxFgtsDigitalUtil.h"
 
+#include <algorithm>
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
@@ -79,12 +81,17 @@ bool TnmoxFgtsDigitalUtil::Validar(const std::string& sql, pl::TDateTime compet,
   {
     auto cursor = pl::ExecutarSQL(sql, pl::VarArrayOf({pl::Variant::FromDate(pl::DateOf(compet)),
                                                        pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(compet)))}));
+    // The event register is shared by the companies: an event calculated in
+    // several of them is listed once.
+    auto incluir = [](std::vector<std::string>& lista, std::string evento) {
+      if (std::find(lista.begin(), lista.end(), evento) == lista.end()) lista.push_back(std::move(evento));
+    };
     for (cursor->First(); !cursor->Eof(); cursor->Next()) {
       const std::string grupo = cursor->Fields(0)->AsString();
       if (grupo == "FGTS")
-        FListaEventosFGTS.push_back(cursor->Fields(1)->AsString());
+        incluir(FListaEventosFGTS, cursor->Fields(1)->AsString());
       else if (grupo == "INSS")
-        FListaEventosINSS.push_back(cursor->Fields(1)->AsString());
+        incluir(FListaEventosINSS, cursor->Fields(1)->AsString());
     }
   }
   const bool valido = FListaEventosFGTS.empty() && FListaEventosINSS.empty();

@@ -1522,7 +1522,7 @@ TEST_P(ContabilizacaoSaida, Layout2JuntaAsEmpresasNumArquivo) {
   TEscritor run;
   run.Executar(r);
   EXPECT_EQ(pl::LerArquivo(pasta_ + "ctb0005.mox"), "2:1:1\r\n2:2:1\r\n2:3:1\r\n");
-  EXPECT_NE(msgs.ParaTexto().find("[Informação] Nome do arquivo texto" + pasta_ + "ctb0005.mox"), std::string::npos);
+  EXPECT_NE(msgs.ParaTexto().find("[Informação] Nome do arquivo texto: " + pasta_ + "ctb0005.mox"), std::string::npos);
 
   pl::ExcluirArquivo(pasta_ + "ctb0005.mox");
   pl::TnListaMensagem semArquivo;

@@ -47,8 +47,8 @@ class FgtsDigital : public BancoRegras {
 
 TEST_P(FgtsDigital, FolhaMensalListaOsEventosDivergentesDaCompetencia) {
   for (int e : {1, 2, 3, 4, 5}) Calculado(1, 10, e);
-  Calculado(1, 10, 5, 2);   // the same event on another employee: listed once per company
-  Calculado(2, 10, 5);      // and again for the other company
+  Calculado(1, 10, 5, 2);   // the same event on another employee: listed once
+  Calculado(2, 10, 5);      // and in the other company: still once (the register is shared)
   Calculado(1, 11, 2);      // May: another competence
   const pl::TDateTime junho = pl::EncodeDate(2025, 6, 1);
   EXPECT_FALSE(TnmoxFgtsDigitalUtil::ValidouInconsistenciaEventosIncidFGTSINSSNormal("1", junho, true));
@@ -59,7 +59,9 @@ TEST_P(FgtsDigital, FolhaMensalListaOsEventosDivergentesDaCompetencia) {
 
   EXPECT_FALSE(TnmoxFgtsDigitalUtil::ValidouInconsistenciaEventosIncidFGTSINSSNormal("1..2", junho, true));
   EXPECT_EQ(Ordenada(TnmoxFgtsDigitalUtil::FListaEventosFGTS),
-            (std::vector<std::string>{"2 - Férias", "5 - Gratificação", "5 - Gratificação"}));
+            (std::vector<std::string>{"2 - Férias", "5 - Gratificação"}));
+  EXPECT_EQ(Ordenada(TnmoxFgtsDigitalUtil::FListaEventosINSS),
+            (std::vector<std::string>{"3 - Prêmio", "5 - Gratificação"}));
 
   // A second check starts from empty lists.
   EXPECT_TRUE(TnmoxFgtsDigitalUtil::ValidouInconsistenciaEventosIncidFGTSINSSNormal("1", pl::EncodeDate(2025, 4, 1), true));

@@ -160,7 +160,11 @@ void TnDPGerarImpostoFederal::Executar() {
       ApurarRetencaoServicosPrestados();
       GerarCompensacoes();
       // The company debits and their employee rows are written together.
-      if (nConfig().GetHabilitaFGTSDigital()) GerarDebitosFGTS();
+      if (nConfig().GetHabilitaFGTSDigital())
+        GerarDebitosFGTS();
+      else
+        FAvisos->AddInformacao("Débitos de FGTS não gerados: o FGTS Digital está desligado (HabilitaFGTSDigital=1 "
+                               "na seção [Configuracao] do folha.ini ao lado do programa, ou do arquivo em FOLHA_INI, o liga).");
       GerarIRRFFolha();
       GerarIRRFTerceiroOutraEmpresa();
       GerarPISFolhaFiscal();

@@ -76,8 +76,13 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
           "\n ORDER BY CODIGOEMPRESA, VARIACAOIMPOSTO",
       FCompet);
   if (cur->IsEmpty()) {
-    FAvisos->AddConfirmacao("Nenhum registro encontrado para geração do Débito de FGTS!");
-    FAvisos->AddConfirmacao("Nenhum registro encontrado para geração do Débito de FGTS dos funcionários!");
+    // Why: the charges are recorded by the employer calculation, and only
+    // with FGTS Digital on when the month was calculated; earlier debits stay.
+    FAvisos->AddAviso("Nenhum débito de FGTS gerado para " + FormatDateTime("mm/yyyy", FCompet) +
+                      ": a competência não tem o FGTS de cada trabalhador (código 1000) que o cálculo patronal "
+                      "eSocial grava quando o FGTS Digital está ligado (HabilitaFGTSDigital=1 na seção "
+                      "[Configuracao] do folha.ini ao lado do programa, ou do arquivo em FOLHA_INI) no cálculo do mês; calcule o mês com a configuração ligada. Os débitos de FGTS "
+                      "gravados antes para a competência foram mantidos.");
     return;
   }
   TnDMConexao& con = *nDMConexao();

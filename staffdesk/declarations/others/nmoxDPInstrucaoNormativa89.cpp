@@ -218,6 +218,28 @@ std::string TextoPrincipal(pl::TDateTime ini, pl::TDateTime fin, const std::stri
   return s;
 }
 
+// Whether anything was calculated in the interval: a payroll's results,
+// a vacation receipt or a termination of the companies.
+bool HaCalculo(pl::TDateTime ini, pl::TDateTime fin, const std::string& empresas) {
+  const std::string i = pl::ValorParaSQL(pl::Variant::FromDate(ini));
+  const std::string f = pl::ValorParaSQL(pl::Variant::FromDate(fin));
+  const std::string consultas[] = {
+      "SELECT COUNT(*) FROM PERIODOCALCULO PC WHERE PC.COMPET BETWEEN " + i + " AND " + f +
+          pl::FilterInterval("PC.CODIGOEMPRESA", empresas) +
+          " AND EXISTS (SELECT 1 FROM CALCULOEVENTO CE WHERE CE.CODIGOEMPRESA = PC.CODIGOEMPRESA AND "
+          "CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO)",
+      "SELECT COUNT(*) FROM RECIBOFERIAS RF WHERE RF.DATAINICIALFERIAS BETWEEN " + i + " AND " + f +
+          pl::FilterInterval("RF.CODIGOEMPRESA", empresas),
+      "SELECT COUNT(*) FROM RESCISAO R WHERE R.DATARESC BETWEEN " + i + " AND " + f +
+          pl::FilterInterval("R.CODIGOEMPRESA", empresas),
+  };
+  for (const std::string& sql : consultas) {
+    auto ds = pl::ExecutarSQL(sql);
+    if (!ds->Eof() && ds->Fields(0)->AsInteger() > 0) return true;
+  }
+  return false;
+}
+
 // A stored query opened on its first use and re-opened afterwards.
 class TConsulta {
  public:
@@ -375,9 +397,11 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
     // first), sorted by company, establishment, contract, DataCompet,
     // TipoFolha and event; a contract without history gives no row.
     std::vector<TLinha> linhas;
+    std::size_t linhasLidas = 0;  // event rows before the establishment history
     {
       auto ds = pl::ExecutarSQL(TextoPrincipal(ini, fin, empresas));
-      linhas.reserve(static_cast<std::size_t>(ds->RecordCount()));
+      linhasLidas = static_cast<std::size_t>(ds->RecordCount());
+      linhas.reserve(linhasLidas);
       for (ds->First(); !ds->Eof(); ds->Next()) {
         TLinha r = Ler(*ds);
         const auto it = transferencias.find({r.empresa, r.contrato});
@@ -614,12 +638,26 @@ void TnmoxDPInstrucaoNormativa89::GerarArquivos(pl::TDateTime competIni, pl::TDa
     }
     for (auto& a : arquivos) a->Fechar();
     for (auto& a : arquivos) a->Concluir();
-    // Says what was written, or that nothing was found.
-    if (arquivos.empty())
-      MsgTree(pl::ntMsgAviso, "Nenhum arquivo da Portaria INSS/DIREP nº 42 gerado: não há folha, férias nem "
-                              "rescisão calculadas de " +
-                                  pl::FormatDateTime("mm/yyyy", ini) + " a " + pl::FormatDateTime("mm/yyyy", fin) +
-                                  " para as empresas selecionadas.");
+    // Says what was written, or why nothing was: nothing calculated, no
+    // calculated event the declaration takes, or no establishment history.
+    const std::string intervalo =
+        pl::FormatDateTime("mm/yyyy", ini) + " a " + pl::FormatDateTime("mm/yyyy", fin);
+    if (arquivos.empty() && linhasLidas > 0)
+      MsgTree(pl::ntMsgAviso,
+              "Nenhum arquivo da Portaria INSS/DIREP nº 42 gerado: os contratos com eventos "
+              "calculados de " +
+                  intervalo + " não têm histórico de estabelecimento (local) nas empresas selecionadas.");
+    else if (arquivos.empty() && HaCalculo(ini, fin, empresas))
+      MsgTree(pl::ntMsgAviso,
+              "Nenhum arquivo da Portaria INSS/DIREP nº 42 gerado: há cálculo de " + intervalo +
+                  " nas empresas selecionadas, mas nenhum evento calculado de provento, desconto "
+                  "ou o 5020 tem a origem do dado da DIRF marcada no cadastro do evento (1 na "
+                  "folha e na rescisão, 2 nas férias).");
+    else if (arquivos.empty())
+      MsgTree(pl::ntMsgAviso,
+              "Nenhum arquivo da Portaria INSS/DIREP nº 42 gerado: não há folha, férias nem "
+              "rescisão calculadas de " +
+                  intervalo + " para as empresas selecionadas.");
     else
       MsgTree(pl::ntMsgConfirmacao, "Geração da Portaria INSS/DIREP nº 42, Concluída! " + pasta + ": " +
                                         std::to_string(arquivos.size()) + " arquivo(s) gravado(s).");

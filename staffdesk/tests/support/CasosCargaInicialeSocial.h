@@ -228,12 +228,20 @@ TEST_P(CargaInicialeSocial, TabelasMatrizEFilial) {
   EXPECT_EQ(Nivel(1), "1");
   EXPECT_EQ(Nivel(2), "1");
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE OPERACAO <> 5"), 0);
+  // what was recorded, per company and event
+  EXPECT_TRUE(Contem(r, "Empresa 1: 6 evento(s) gravado(s): S-1000 1, S-1005 2, S-1010 2, S-2300 1.")) << Arvore(r);
+  EXPECT_TRUE(Contem(r, "Empresa 2: 1 evento(s) gravado(s): S-1005 1.")) << Arvore(r);
 
   const int antes = TodasTransacoes();
   EXPECT_EQ(Transacoes("S-2300", 1), 1);
   const auto r2 = Iniciais("1;2", "0", "1000;1005;1010", "2300");
   ASSERT_EQ(r2.Codigo, pl::csConcluido) << r2.Mensagem << Arvore(r2);
   EXPECT_EQ(TodasTransacoes(), antes);
+  // nothing more: said, with what the companies hold already
+  EXPECT_TRUE(Contem(r2, "[Aviso] Nenhum evento gravado: os eventos pedidos já estão gravados")) << Arvore(r2);
+  EXPECT_TRUE(Contem(r2, "Empresa 1: 6 evento(s) já gravado(s): S-1000 1, S-1005 2, S-1010 2, S-2300 1."))
+      << Arvore(r2);
+  EXPECT_FALSE(Contem(r2, "evento(s) gravado(s):")) << Arvore(r2);
   EXPECT_EQ(Nivel(1), "1");
 }
 
@@ -286,6 +294,8 @@ TEST_P(CargaInicialeSocial, AdmissoesComAfastamento) {
   const auto r3 = Iniciais("1", "2", "", "2200", {{"pCodigoFuncContr", "1"}});
   ASSERT_EQ(r3.Codigo, pl::csConcluido) << r3.Mensagem << Arvore(r3);
   EXPECT_EQ(TodasTransacoes(), antes);
+  EXPECT_TRUE(Contem(r3, "Nenhum evento gravado: a admissão (S-2200) já está gravada para o(s) contrato(s) 1/1"))
+      << Arvore(r3);
 }
 
 // A leave of code 15 without an end date is in course at the start too.

@@ -213,6 +213,20 @@ class CasosDeclaracoesRais : public teste_tela_pasta::TelaComPastaFixture {
     EXPECT_EQ(l[5].substr(126, 8), "04032019");                                                                  \
   }                                                                                                              \
                                                                                                                  \
+  /* The problems' heading only above problems: none, no heading. */                                             \
+  TEST_F(Fixture, DeclRaisArquivoSemProblemasSemTitulo) {                                                        \
+    pl::ExecutarSQLDireto("UPDATE RAISREG1 SET EMAIL = 'rh@exemplo.com.br', OPTANTESIMPLES = 1");                \
+    auto [linhas, erro] = Rodar("TnmoxDPRais", Com(Base(), {{"Funcs", "8"}}));                                   \
+    ASSERT_EQ(erro, "");                                                                                         \
+    EXPECT_FALSE(Contem(linhas, "Empresas com Problemas"));                                                      \
+    EXPECT_TRUE(Contem(linhas, "5 " + Arquivo("RAIS2019.TXT")));                                                 \
+    pl::ExecutarSQLDireto("UPDATE RAISREG1 SET EMAIL = NULL WHERE CODIGOEMPRESA = 2");                           \
+    auto [comProblema, erro2] = Rodar("TnmoxDPRais", Com(Base(), {{"Funcs", "8"}}));                             \
+    ASSERT_EQ(erro2, "");                                                                                        \
+    EXPECT_TRUE(Contem(comProblema, "5 Empresas com Problemas na Geração da Rais"));                             \
+    EXPECT_TRUE(Contem(comProblema, "e-mail não informado"));                                                    \
+  }                                                                                                              \
+                                                                                                                 \
   TEST_F(Fixture, DeclRaisArquivoSelecaoPorEntregaTipoEPasta) {                                                  \
     struct Caso {                                                                                                \
       TValores mudar;                                                                                            \

@@ -1200,7 +1200,8 @@ class CasosFolhaDemo : public ::testing::Test {
         {"run TnMoxDPEventoFixoMultiplo Tipo=2 AtualizarIncluir=1 PercentualAumento=-150 Eventos=40 "     \
          "Empresas=1 --yes", 2, "Percentual Aumento inválido (-150): informe de 0 a 1000%.", {"EVENTOFIXO"}}, \
         {"run TnmoxDPEventoVarMultiplo --selecao CodigoEmpresa=1 Tipo=1 Eventos=40 ValorRef=5 "           \
-         "AtualizarIncluir=1 --yes", 4, "exige a seleção de CodigoPerCalculo", {"EVENTOVARIAVEL"}},    \
+         "AtualizarIncluir=1 --yes", 4, "exige a seleção de CodigoPerCalculo: informe --selecao "       \
+         "CodigoPerCalculo=...", {"EVENTOVARIAVEL"}},                                                   \
         {"run TnmoxDPEventoVarMultiplo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=99 Tipo=1 "   \
          "Eventos=40 ValorRef=5 AtualizarIncluir=1 --yes", 2, "Período de cálculo 99 não cadastrado na empresa 1.", \
          {"EVENTOVARIAVEL"}},                                                                         \
@@ -1267,6 +1268,20 @@ class CasosFolhaDemo : public ::testing::Test {
         marcar("UPDATE CFGEMPRESAMOX SET CODIGOUSUARIOCALCULANDO = NULL, USUARIOSISTEMACALCULANDO = NULL, " \
                "MAQUINACALCULANDO = NULL, PROCESSOCALCULANDO = NULL");                                    \
     }                                                                                                     \
+  }                                                                                                      \
+                                                                                                         \
+  /* A screen's help without the database: the help, then what is missing, not a bare failure. */        \
+  TEST_F(Fixture, ScreenHelpWithoutDatabaseSaysToGiveIt) {                                               \
+    const teste_demo::TSaida s = Rodar("run TnmoxDPCalculo --help");                                     \
+    EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;                                                            \
+    EXPECT_NE(s.Out.find("Uso: folha run"), std::string::npos) << s.Out;                                 \
+    EXPECT_NE(s.Err.find("os parâmetros da tela TnmoxDPCalculo só podem ser listados com o banco de dados"),\
+              std::string::npos)                                                                         \
+        << s.Err;                                                                                        \
+    EXPECT_NE(s.Err.find("informe --db (ou --ini)"), std::string::npos) << s.Err;                        \
+    const teste_demo::TSaida comBanco = Rodar("run TnmoxDPCalculo --help --db " + Especificacao());      \
+    EXPECT_EQ(comBanco.Codigo, 0) << comBanco.Err;                                                       \
+    EXPECT_NE(comBanco.Out.find("Funcs "), std::string::npos) << comBanco.Out;                           \
   }
 
 #define CASOS_FOLHA_DEMO_PROVISOES(Fixture)                                                                \

@@ -176,9 +176,16 @@ TEST_P(GerarLctoHoras, PeloHostEventosFicamQuandoAfastamentosFalham) {
   v.push_back({"pCodigoFuncContr", "1-5"});
   auto r = Rodar(v, {{"TnMoxDPLctoEvento", eventos}, {"TnMoxDPLctoAfast", afast}}, {"actGravar"});
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
-  EXPECT_TRUE(Tem(r, "Dados gravados com sucesso."));
+  EXPECT_TRUE(Tem(r, "Dados gravados com sucesso: 1 lançamento(s) de evento gravado(s), 0 excluído(s); "
+                    "1 afastamento(s) gravado(s), 0 excluído(s)."))
+      << Arvore(r);
   EXPECT_EQ(Contar("CALCULOEVENTO", "CODIGOEVENTO = 150 AND VALOREVENTO = 33"), 1);
   EXPECT_EQ(Contar("AFASTAMENTO", "CODIGOFUNCCONTR = 2 AND DATAAFAST = DATE '2025-02-10'"), 1);
+  // Saved with no row changed: said so, no success claimed.
+  auto nada = Rodar(v, {}, {"actGravar"});
+  ASSERT_EQ(nada.Codigo, pl::csConcluido) << nada.Mensagem << Arvore(nada);
+  EXPECT_TRUE(Tem(nada, "Nenhum lançamento incluído, alterado ou excluído: nada foi gravado.")) << Arvore(nada);
+  EXPECT_FALSE(Tem(nada, "sucesso")) << Arvore(nada);
 
   Sql("ALTER TABLE AFASTAMENTO ADD CONSTRAINT CK_TESTE_SIT8 CHECK (CODIGOSIT <> 8)");
   auto& t = Abrir(Padrao());

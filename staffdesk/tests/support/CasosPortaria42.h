@@ -291,4 +291,22 @@ class CasosPortaria42 : public teste_tela_pasta::TelaComPastaFixture {
                                                 "folha, férias nem rescisão calculadas de 06/2024 a 06/2024 para " \
                                                 "as empresas selecionadas."});                                      \
     EXPECT_TRUE(Arquivos().empty());                                                                                \
+  }                                                                                                                 \
+  /* Calculated, but nothing the declaration takes: the notice says which, not that nothing was calculated. */      \
+  TEST_F(F, CalculadoSemEventoDaDeclaracaoDizPorque) {                                                              \
+    pl::ExecutarSQLDireto("DELETE FROM FUNCLOCAL");                                                                 \
+    auto r = Rodar(Base());                                                                                         \
+    EXPECT_EQ(r.second, "");                                                                                        \
+    EXPECT_EQ(r.first, std::vector<std::string>{"1 Nenhum arquivo da Portaria INSS/DIREP nº 42 gerado: os "         \
+                                                "contratos com eventos calculados de 01/2024 a 02/2024 não têm "    \
+                                                "histórico de estabelecimento (local) nas empresas selecionadas."});\
+    pl::ExecutarSQLDireto("UPDATE EVENTO SET ORIGEMDADODIRF = NULL");                                               \
+    r = Rodar(Base());                                                                                              \
+    EXPECT_EQ(r.second, "");                                                                                        \
+    ASSERT_EQ(r.first.size(), 1u);                                                                                  \
+    EXPECT_NE(r.first[0].find("há cálculo de 01/2024 a 02/2024 nas empresas selecionadas, mas nenhum evento "       \
+                             "calculado"),                                                                          \
+              std::string::npos)                                                                                    \
+        << r.first[0];                                                                                              \
+    EXPECT_TRUE(Arquivos().empty());                                                                                \
   }

@@ -301,14 +301,18 @@ TEST_P(RetornoeSocialTelas, ArquivoGravaRecibosStatusETotalizadores) {
             "52998224725|1|000001|S-1200|11|3000|240");
 }
 
-// Stored mode: a blank path reads the stored batches; a batch whose return
-// does not decompress gives its error line with its code, the next batch is
-// still processed, and the success line is left out.
+// Stored mode: a blank path reads the stored batches; none stored says so
+// and claims no success; a batch whose return does not decompress gives its
+// error line with its code, the next batch is still processed, and the
+// success line is left out.
 TEST_P(RetornoeSocialTelas, LotesGravadosUmComFalhaOutroProcessado) {
   {
     const pl::TnResultadoExecucao r = Processar("   ");
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-    EXPECT_NE(Arvore(r).find("Eventos de Retorno Importados com sucesso!"), std::string::npos) << Arvore(r);
+    EXPECT_NE(Arvore(r).find("Nenhum retorno importado: a empresa 1 não tem lote com retorno guardado"),
+              std::string::npos)
+        << Arvore(r);
+    EXPECT_EQ(Arvore(r).find("sucesso"), std::string::npos) << Arvore(r);
   }
   EventosDoLote(8);
   Lote(100, Fixture());
@@ -359,6 +363,7 @@ TEST_P(RetornoeSocialTelas, LotesDoIntervaloPorCompetenciaRescisaoOuData) {
     Exec("UPDATE ESOCIALTRANSACAO SET RECIBO = NULL");
     const pl::TnResultadoExecucao r = Processar("", c.inicio, c.fim);
     ASSERT_EQ(r.Codigo, pl::csConcluido) << c.nome << r.Mensagem;
+    EXPECT_NE(Arvore(r).find("1 lote(s) com retorno importado(s)"), std::string::npos) << c.nome << Arvore(r);
     EXPECT_EQ(Texto("SELECT COALESCE(RECIBO, '-') FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 102"),
               c.processado ? "1.1.0000000000000000002" : "-")
         << c.nome;

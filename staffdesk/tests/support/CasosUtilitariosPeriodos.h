@@ -216,9 +216,20 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
     pl::TnRespostasDialogo::Instancia().Adicionar("irreversível", "Sim");                                        \
     r = Rodar("TnMoxDPExcluirEventos", v);                                                                       \
     EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
-    EXPECT_NE(r.Arvore.ParaJson().find("Exclusão de Eventos realizada com êxito."), std::string::npos);          \
+    EXPECT_NE(r.Arvore.ParaTexto().find("Exclusão de Eventos realizada com êxito: 2 resultado(s) de evento "    \
+                                        "excluído(s)."),                                                         \
+              std::string::npos)                                                                                 \
+        << r.Arvore.ParaTexto();                                                                                 \
     EXPECT_EQ(Texto("SELECT CODIGOPERCALCULO, CODIGOEVENTO FROM CALCULOEVENTO ORDER BY 1, 2"),                   \
               "1:1;1:2;1:30;2:30;");                                                                             \
+    /* Nothing left to delete: said, no success claimed. */                                                      \
+    r = Rodar("TnMoxDPExcluirEventos", v);                                                                       \
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
+    EXPECT_NE(r.Arvore.ParaTexto().find("[Aviso] Nenhum evento excluído: não há resultado de cálculo da "        \
+                                        "empresa 1"),                                                            \
+              std::string::npos)                                                                                 \
+        << r.Arvore.ParaTexto();                                                                                 \
+    EXPECT_EQ(r.Arvore.ParaTexto().find("êxito"), std::string::npos);                                            \
   }                                                                                                              \
                                                                                                                  \
   TEST_F(Classe, ARenumeracaoDosPeriodosLevaOQueDependeDeles) {                                                  \

@@ -272,7 +272,7 @@ void TmoxOContabilizacao::MensagemFinalArquivo() {
   // Only a file that was written is named.
   if (FCaminhoGravado.empty() || !ArquivoExiste(FCaminhoGravado)) return;
   if (FTipoArqTexto == 2)
-    ListaMensagem->MsgTree(ntMsgInformacao, "Nome do arquivo texto" + FNomeArq);
+    ListaMensagem->MsgTree(ntMsgInformacao, "Nome do arquivo texto: " + FNomeArq);
   else if (EhCalcAutoFolha())
     ListaMensagem->MsgTree(ntMsgInformacao, "Nome do arquivo: " + FCaminhoGravado);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sanitizer build (address + undefined) of the platform libraries, the
 # engine and the file writers (wagecore, wagebase, wageaudit), the host and
-# the monitor. The tests of the platform, the host and the monitor run
-# there; the host's run the demo (every payroll kind calculated, every file
+# the monitor. The tests of the platform, the host (its web interface too)
+# and the monitor run there; the host's run the demo (every payroll kind calculated, every file
 # written and read back) with the plug-ins of the normal build (build/bin,
 # built first by scripts/test.sh), unchecked but bound to the checked
 # libraries. The engine's and the plug-ins' own unit tests run in the normal
@@ -28,9 +28,10 @@ else
   fi
   cmake --preset asan -DFOLHA_TESTES_EM_LOTE=ON "-DFOLHA_MODULOS_DE=$PWD/build/bin" >/dev/null
   targets=(plcore_tests pldata_tests pldb_tests pldb_pg_tests plui_tests plbrand_tests
-           plscreens_tests plfiles_tests plledger_tests plnet_tests host_tests
+           plscreens_tests plfiles_tests plledger_tests plnet_tests host_tests web_tests
            relaymon_tests retentionjob_tests)
   cmake --build build-asan -j "$(nproc)" --target "${targets[@]}"
-  rotulos='^(core|data|db|ui|brand|screens|files|ledger|net|host|relaymon|retentionjob)(_|$)'
-  ctest --preset asan -j "$(nproc)" -L "$rotulos"
+  rotulos='^(core|data|db|ui|brand|screens|files|ledger|net|host|web|relaymon|retentionjob)(_|$)'
+  # The browser cases run in the normal build only.
+  ctest --preset asan -j "$(nproc)" -L "$rotulos" -LE '^web_navegador$'
 fi

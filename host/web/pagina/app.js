@@ -172,6 +172,18 @@ function idItem(alias) { return 'item-' + alias; }
 
 function controleDoItem(item) {
   const comum = { id: idItem(item.alias), name: item.alias, 'data-alias': item.alias };
+  // A check list ("opções") takes several of its options, its value the
+  // ticked ones joined by ";" (as "0;1").
+  if (item.options && item.options.length && item.type === 'opções') {
+    const marcados = String(item.value || '').split(';').map((v) => v.trim());
+    const s = el('select', { ...comum, multiple: true, size: Math.min(item.options.length, 6) });
+    for (const o of item.options) {
+      const op = el('option', { value: o.value, texto: o.caption });
+      op.selected = marcados.includes(String(o.value));
+      s.append(op);
+    }
+    return s;
+  }
   if (item.options && item.options.length) {
     const s = el('select', comum);
     if (!item.required) s.append(el('option', { value: '', texto: '' }));
@@ -290,7 +302,8 @@ function valoresDoPainel() {
   const itens = {};
   for (const c of document.querySelectorAll('#painel [data-alias]')) {
     if (c.disabled || c.closest('.linha-item[hidden]')) continue;
-    if (c.value !== '') itens[c.dataset.alias] = c.value;
+    const v = c.multiple ? Array.from(c.selectedOptions).map((o) => o.value).join(';') : c.value;
+    if (v !== '') itens[c.dataset.alias] = v;
   }
   return itens;
 }

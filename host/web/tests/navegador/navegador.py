@@ -201,6 +201,10 @@ class Casos:
         # A company code field offers the companies.
         assert self.nav.find_element(By.ID, "item-pEmpresaAtiva").get_attribute("list") == "lista-empresas"
         assert len(self.nav.find_elements(By.CSS_SELECTOR, "#lista-empresas option")) == 2
+        # A check list takes several options: its default "0;1" ticks both.
+        lista = self.nav.find_element(By.ID, "item-pUtilizaSarvela")
+        assert lista.get_attribute("multiple") is not None
+        assert len(lista.find_elements(By.CSS_SELECTOR, "option:checked")) == 2
         self.preencher({"pEmpresaAtiva": "1", "pCodigoPerCalculo": "2"})
         self.nav.find_element(By.ID, "gerar-pdf").click()
         self.id("executar").click()

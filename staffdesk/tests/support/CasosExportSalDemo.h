@@ -9,6 +9,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -385,21 +386,23 @@ inline int EsperandoEstabAgencia() {
                                                                                                                \
   /* Exports of one account at once: this test plays the first one, taking */                                \
   /* the next number in a transaction it keeps open, as an export keeps it */                                 \
-  /* while it writes; one or two exports run meanwhile, each in a thread   */                                 \
-  /* with a session of its own, wait for the account's row and, once the   */                                 \
-  /* first commits, are refused with the screen's message (exit 1 as a     */                                 \
-  /* failure, not a parameter error), no number shared and no file written. */                                \
+  /* while it writes; one or two exports run meanwhile, each a `folha`     */                                 \
+  /* process of its own as a clerk's is (a thread each would share the     */                                 \
+  /* process's plug-in and variables), wait for the account's row and,     */                                 \
+  /* once the first commits, are refused with the screen's message (exit 1 */                                 \
+  /* as a failure, not a parameter error), no number shared, no file.      */                                 \
   TEST_F(Fixture, ExportsOfOneAccountAtOnceShareNoNumberAndTheOthersAreToldToRunAgain) {                      \
     const teste_demo::TSaida s = Calcular(1);                                                                  \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    /* loaded once for the threads' exports, so none unloads it under another */                               \
     const pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));                     \
     for (int outras : {1, 2}) {                                                                                \
       SCOPED_TRACE(std::to_string(outras + 1) + " exportações ao mesmo tempo");                                \
       Ler([&] {                                                                                                \
         const int proximo = std::stoi(teste_demo::SeqArqDemo(1, 1)) + 1;                                       \
         auto primeira = std::make_unique<pl::TnDMConexao>(cfg_);                                               \
+        std::vector<teste_demo::TSaida> saidas(static_cast<std::size_t>(outras));                              \
         std::vector<std::unique_ptr<pl::TnDMConexao>> sessoes;                                                 \
-        std::vector<std::string> erros(static_cast<std::size_t>(outras));                                      \
         std::vector<std::string> pastas;                                                                       \
         std::vector<std::thread> fios;                                                                         \
         {                                                                                                      \
@@ -410,13 +413,40 @@ inline int EsperandoEstabAgencia() {
                                           pl::VarArrayOf({proximo})),                                          \
                     1);                                                                                        \
           for (int k = 0; k < outras; ++k) {                                                                   \
-            sessoes.push_back(std::make_unique<pl::TnDMConexao>(cfg_));                                        \
-            pastas.push_back((pasta_ / ("concorrente" + std::to_string(outras) + "_" + std::to_string(k))).string()); \
-            fios.emplace_back([&, k] {                                                                         \
-              const pl::TConexaoDaThread dela(sessoes[static_cast<std::size_t>(k)].get());                     \
-              std::vector<std::string> linhas;                                                                 \
-              erros[static_cast<std::size_t>(k)] = teste_demo::ExportarDemo(                                   \
-                  1, "1", "1234", "56789", std::to_string(proximo), pastas[static_cast<std::size_t>(k)], linhas); \
+            const std::string nome = "concorrente" + std::to_string(outras) + "_" + std::to_string(k);         \
+            pastas.push_back((pasta_ / nome).string());                                                        \
+            const std::string linha =                                                                          \
+                ambiente_ + pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " +                                    \
+                pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " + (pasta_ / (nome + "_saida")).string() +    \
+                " run TnmoxDPExportSal --db " + Especificacao() +                                              \
+                " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 "       \
+                "Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 "       \
+                "Funcs=1.. DataGerac=03/07/2025 DataPgto=05/07/2025 DataInicial=03/07/2025 "                   \
+                "DataFinal=31/07/2025 NumeroSeqArq=" + std::to_string(proximo) + " PastaArq=" +               \
+                pastas.back() + " pImprimirRel=0 2>&1";                                                         \
+            if (Tipo() == pl::TTipoCon::FireBird) {                                                            \
+              /* The test process's embedded engine holds the file in a mode  */                               \
+              /* a `folha` process cannot share: a thread with a session each. */                              \
+              sessoes.push_back(std::make_unique<pl::TnDMConexao>(cfg_));                                      \
+              fios.emplace_back([&saidas, &sessoes, pasta = pastas.back(), k, proximo] {                                     \
+                const pl::TConexaoDaThread dela(sessoes[static_cast<std::size_t>(k)].get());                   \
+                std::vector<std::string> linhas;                                                               \
+                teste_demo::TSaida& r = saidas[static_cast<std::size_t>(k)];                                   \
+                r.Out = teste_demo::ExportarDemo(1, "1", "1234", "56789", std::to_string(proximo),             \
+                                                 pasta, linhas);                                                 \
+                r.Codigo = r.Out.empty() ? 0 : 1;                                                              \
+              });                                                                                              \
+              continue;                                                                                        \
+            }                                                                                                  \
+            fios.emplace_back([&saidas, k, linha] {                                                            \
+              teste_demo::TSaida& r = saidas[static_cast<std::size_t>(k)];                                     \
+              FILE* p = ::popen(linha.c_str(), "r");                                                           \
+              if (!p) return;                                                                                  \
+              std::array<char, 4096> buf;                                                                      \
+              size_t n;                                                                                        \
+              while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.Out.append(buf.data(), n);          \
+              const int st = ::pclose(p);                                                                      \
+              r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;                                                 \
             });                                                                                                \
           }                                                                                                    \
           /* the first commits once every other export waits for the row */                                   \
@@ -432,8 +462,12 @@ inline int EsperandoEstabAgencia() {
         sessoes.clear();                                                                                       \
         primeira.reset();                                                                                      \
         for (int k = 0; k < outras; ++k) {                                                                     \
-          EXPECT_EQ(erros[static_cast<std::size_t>(k)], "Número seqüencial do arquivo " + std::to_string(proximo) + \
-                                                            " já usado por outra exportação desta conta: execute novamente."); \
+          const teste_demo::TSaida& r = saidas[static_cast<std::size_t>(k)];                                   \
+          EXPECT_EQ(r.Codigo, 1) << r.Out;                                                                     \
+          EXPECT_NE(r.Out.find("Número seqüencial do arquivo " + std::to_string(proximo) +                     \
+                               " já usado por outra exportação desta conta: execute novamente."),              \
+                    std::string::npos)                                                                         \
+              << r.Out;                                                                                        \
           EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(pastas[static_cast<std::size_t>(k)], "BB0001.0001"))); \
         }                                                                                                      \
         EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo));                                      \

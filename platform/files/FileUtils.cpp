@@ -233,7 +233,7 @@ void ArquivoTemporario::FecharStream() {
   }
 }
 
-void ArquivoTemporario::Concluir() {
+void ArquivoTemporario::Fechar() {
   if (f_) {
     bool ok = std::fflush(f_) == 0 && ::fsync(::fileno(f_)) == 0;
     int erro = ok ? 0 : errno;
@@ -247,6 +247,10 @@ void ArquivoTemporario::Concluir() {
       Falha("gravar");
     }
   }
+}
+
+void ArquivoTemporario::Concluir() {
+  Fechar();
   if (std::rename(temp_.c_str(), destino_.c_str()) != 0) Falha("substituir");
   feito_ = true;
   AnotarGravacaoNaPasta(pasta_);

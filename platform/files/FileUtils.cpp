@@ -236,7 +236,7 @@ void ArquivoTemporario::FecharStream() {
   }
 }
 
-void ArquivoTemporario::Concluir() {
+void ArquivoTemporario::Fechar() {
   if (f_) {
     bool ok = std::fflush(f_) == 0 && ::fsync(::fileno(f_)) == 0;
     int erro = ok ? 0 : errno;
@@ -250,6 +250,10 @@ void ArquivoTemporario::Concluir() {
       Falha("gravar");
     }
   }
+}
+
+void ArquivoTemporario::Concluir() {
+  Fechar();
   if (trava_ >= 0 && ::fchmod(trava_, modo_) != 0) Falha("gravar");
   // Still locked while renamed: no sweep takes it for abandoned.
   if (std::rename(temp_.c_str(), destino_.c_str()) != 0) Falha("substituir");

@@ -269,8 +269,19 @@ void TnArquivoLeiaute::GravarMarcaFim() {
   marcaFim_ = true;
 }
 
+struct TnPublicacaoArquivos::Arquivo {
+  std::unique_ptr<TnArquivoLeiaute::Temporario> temp;
+};
+
 void TnArquivoLeiaute::Concluir() {
   if (!temp_) return;
+  if (TnPublicacaoArquivos* publicacao = TnPublicacaoArquivos::Atual()) {
+    temp_->arq.Fechar();
+    auto a = std::make_unique<TnPublicacaoArquivos::Arquivo>();
+    a->temp = std::move(temp_);
+    publicacao->Adicionar(std::move(a), caminho_);
+    return;
+  }
   temp_->arq.Concluir();
   temp_.reset();
 }
@@ -283,7 +294,23 @@ thread_local TnPublicacaoArquivos* tPublicacao = nullptr;
 
 TnPublicacaoArquivos::TnPublicacaoArquivos() : anterior_(tPublicacao) { tPublicacao = this; }
 
-TnPublicacaoArquivos::~TnPublicacaoArquivos() { tPublicacao = anterior_; }
+TnPublicacaoArquivos::~TnPublicacaoArquivos() {
+  tPublicacao = anterior_;
+  arquivos_.clear();  // the files not published: their temporary files go
+}
+
+void TnPublicacaoArquivos::Adicionar(std::unique_ptr<Arquivo> arquivo, std::string nome) {
+  arquivos_.push_back(std::move(arquivo));
+  nomes_.push_back(std::move(nome));
+}
+
+void TnPublicacaoArquivos::Publicar() {
+  for (auto& a : arquivos_) {
+    a->temp->arq.Concluir();
+    a.reset();
+  }
+  arquivos_.clear();
+}
 
 TnPublicacaoArquivos* TnPublicacaoArquivos::Atual() { return tPublicacao; }
 

@@ -119,7 +119,12 @@ class TnLinhaLeiaute {
 // run, one per thread at most). Inside it, a layout's file whose name is
 // taken by an existing file (one of an earlier export, maybe not sent yet)
 // replaces it only when the clerk confirms, naming it; unconfirmed (or
-// unattended) the run stops and writes nothing.
+// unattended) the run stops and writes nothing. A completed file waits,
+// flushed to disk under its temporary name, until Publicar moves it to its
+// name: the run publishes after the commit that records its sequence
+// number, so a file is never in place with its number unrecorded. Files not
+// published are removed when the scope ends (a process killed in between
+// leaves only a temporary file, swept by a later write into the folder).
 class TnPublicacaoArquivos {
  public:
   TnPublicacaoArquivos();
@@ -128,9 +133,18 @@ class TnPublicacaoArquivos {
   TnPublicacaoArquivos& operator=(const TnPublicacaoArquivos&) = delete;
   // The run's scope on this thread, or null.
   static TnPublicacaoArquivos* Atual();
+  // The names of the files waiting to be published.
+  const std::vector<std::string>& Pendentes() const { return nomes_; }
+  // Moves every waiting file to its name.
+  void Publicar();
 
  private:
+  friend class TnArquivoLeiaute;
+  struct Arquivo;
+  void Adicionar(std::unique_ptr<Arquivo> arquivo, std::string nome);
   TnPublicacaoArquivos* anterior_;
+  std::vector<std::unique_ptr<Arquivo>> arquivos_;
+  std::vector<std::string> nomes_;
 };
 
 // The file of one run.
@@ -183,11 +197,13 @@ class TnArquivoLeiaute {
   void ZerarLote() { centavosLote_ = 0; }
   int LinhasGravadas() const { return linhas_; }
 
-  // Closes the file and moves it to its name.
+  // Closes the file and moves it to its name (inside an export run, hands
+  // it to the run, which publishes it after its commit).
   void Concluir();
 
  private:
   void Escrever(TnLinhaLeiaute& linha, bool fimDeLinha);
+  friend class TnPublicacaoArquivos;
   struct Temporario;
   std::string leiaute_;
   std::string caminho_;

@@ -253,3 +253,42 @@ TEST_F(ArquivoLeiaute, ArquivoExistenteSoESubstituidoComSim) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inside an export run a completed file waits under its temporary name until
+// the run publishes it, after the commit that records its number; a run that
+// ends without publishing (its commit failed, or the process stopped) leaves
+// the earlier file of that name as it was and no file of its own.
+TEST_F(ArquivoLeiaute, InsideAnExportRunTheFileGoesInPlaceOnlyWhenTheRunPublishesIt) {
+  pl::GravarConteudoEmArquivo(Caminho(), "ARQUIVO ANTERIOR\r\n");
+  pl::TnRespostasDialogo::Instancia().Adicionar("já existe. Deseja substituí-lo", "Sim");
+  auto gravar = [&] {
+    TnArquivoLeiaute arq("Teste", Caminho(), 40);
+    auto l = arq.Linha(Detalhe());
+    Preencher(l, 12, 1.5, "X", "JOAO");
+    arq.Gravar(l);
+    arq.Concluir();
+  };
+  {
+    TnPublicacaoArquivos run;
+    gravar();
+    ASSERT_EQ(run.Pendentes().size(), 1u);
+    EXPECT_EQ(run.Pendentes()[0], Caminho());
+    EXPECT_EQ(pl::LerArquivo(Caminho()), "ARQUIVO ANTERIOR\r\n");  // not yet in place
+  }
+  // not published: the earlier file stays, no temporary file is left
+  EXPECT_EQ(pl::LerArquivo(Caminho()), "ARQUIVO ANTERIOR\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()), 1);
+  {
+    TnPublicacaoArquivos run;
+    gravar();
+    EXPECT_EQ(pl::LerArquivo(Caminho()), "ARQUIVO ANTERIOR\r\n");
+    run.Publicar();
+    EXPECT_EQ(pl::LerArquivo(Caminho()).substr(0, 4), "7483");
+  }
+  EXPECT_EQ(pl::LerArquivo(Caminho()).size(), 42u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()), 1);
+}
+
+}  // namespace

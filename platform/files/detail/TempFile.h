@@ -22,7 +22,10 @@ class ArquivoTemporario {
   ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
 
   void Escrever(std::string_view bytes);
-  // Flushes, closes and renames over the destination.
+  // Flushes to disk and closes, without renaming; raises when the bytes
+  // could not reach the disk.
+  void Fechar();
+  // Flushes, closes (unless Fechar did) and renames over the destination.
   void Concluir();
   // Closes and removes the temporary file.
   void Descartar();

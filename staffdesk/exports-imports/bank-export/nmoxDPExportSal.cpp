@@ -145,6 +145,8 @@ void TnmoxDPExportSal::Executar() {
   }
   if (pontoSalvo) pontoSalvo->Liberar();
   transacao.Commit();
+  // The files go in place only now that their numbers are recorded.
+  publicacao.Publicar();
   if (!pl::ModoTeste()) npqDovodOroza->SairDoItem("NumeroConta1");
   // The file stays written; the run ends as failed so the clerk pays the
   // payees left out some other way.
@@ -366,7 +368,10 @@ void TnmoxDPExportSal::DoProcess() {
       for (int i = 0; i < chave.Count(); ++i)
         remessa.Add(chave[i].Name(), chave[i].DataType()).SetValue(chave[i].Value());
       remessa.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
-      remessa.Add("pNomeArquivo", pl::ftString).SetAsString("");
+      std::string nomes;
+      if (const TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual())
+        for (const std::string& n : p->Pendentes()) nomes += (nomes.empty() ? "" : "; ") + n;
+      remessa.Add("pNomeArquivo", pl::ftString).SetAsString(nomes.substr(0, 1000));
       remessa.Add("pDataGeracao", pl::ftDateTime).SetAsDateTime(pl::Now());
       pl::ExecutarSQLDireto("RemessaSalarioIns", remessa);
     }

@@ -354,6 +354,12 @@ inline int EsperandoEstabAgencia() {
       pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
       ASSERT_EQ(teste_demo::ExportarDemo(1, "1", "1234", "56789", "2", pasta, linhas), "");                    \
       EXPECT_EQ(teste_demo::NsaDoArquivo(bb), "000002");                                                       \
+      /* the number is recorded with the file it was published as */                                          \
+      auto remessa = pl::ExecutarSQL("SELECT NOMEARQUIVO FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1 AND "       \
+                                     "CODIGOBANCO = 1 AND NUMEROSEQARQ = 2");                                  \
+      ASSERT_FALSE(remessa->Eof());                                                                            \
+      EXPECT_EQ(remessa->Fields(0)->AsString(), bb);                                                           \
+      remessa.reset();                                                                                         \
       /* file 3 into the same folder, unattended or not confirmed: file 2 */                                  \
       /* stays as it was (maybe not sent yet), nothing written, number 3 free */                               \
       for (const char* resposta : {"", "Não"}) {                                                               \

@@ -272,9 +272,11 @@ void TnMoxEscrituracaoServer::Impl::Atender(Conexao& c) {
     c.comChave = true;
     // A peer with the key may wait between its calls as long as it needs.
     leitura.prazo.reset();
-    const int n = ++dono->FConnectionCount;
-    dono->fila_.Sincronizar([d = dono, n] {
-      if (d->OnConexoes) d->OnConexoes(n);
+    ++dono->FConnectionCount;
+    // The count as it stands when the main loop runs this: two connections
+    // counted at once never leave the older count last.
+    dono->fila_.Sincronizar([d = dono] {
+      if (d->OnConexoes) d->OnConexoes(d->FConnectionCount.load());
     });
     return true;
   };
@@ -332,10 +334,10 @@ void TnMoxEscrituracaoServer::Impl::Atender(Conexao& c) {
   c.sock.shutdown(tcp::socket::shutdown_both, ec);
   if (contada) {
     --ocupadasComChave;
-    const int r = --dono->FConnectionCount;
+    --dono->FConnectionCount;
     if (!parando)
-      dono->fila_.Sincronizar([d = dono, r] {
-        if (d->OnConexoes) d->OnConexoes(r);
+      dono->fila_.Sincronizar([d = dono] {
+        if (d->OnConexoes) d->OnConexoes(d->FConnectionCount.load());
       });
   }
   c.fim = true;

@@ -5,7 +5,10 @@ open "Cálculo" from the menu and run it, answer a screen's question, print the
 payslips to PDF and download it (its text equal to the command line's), tick
 rows of a grid screen and press its button, and read a stored consultation.
 
-  navegador.py --folha BIN --plugin SO [--plugin SO ...]
+  navegador.py --folha BIN --plugin SO [--plugin SO ...] [--capturas PASTA]
+
+With --capturas, the pages the guide shows (docs/guia/interface-web.md) are
+saved there as PNG files while the cases pass.
 
 Each case saves a screenshot and the page's HTML into $FOLHA_NAVEGADOR_FALHAS
 (default: the system's temporary folder) when it fails. Exit code: 0 all
@@ -97,9 +100,16 @@ def navegador(pasta):
 
 
 class Casos:
-    def __init__(self, srv, nav, bin_):
+    def __init__(self, srv, nav, bin_, capturas=None):
         self.srv, self.nav, self.bin = srv, nav, bin_
+        self.capturas = capturas
         self.espera = WebDriverWait(nav, 60)
+
+    def capturar(self, nome, mostrar=None):
+        if self.capturas:
+            if mostrar:
+                self.nav.execute_script("document.getElementById(arguments[0]).scrollIntoView()", mostrar)
+            self.nav.save_screenshot(os.path.join(self.capturas, nome + ".png"))
 
     def id(self, i):
         return self.espera.until(EC.visibility_of_element_located((By.ID, i)))
@@ -144,6 +154,7 @@ class Casos:
     def entrar(self):
         self.nav.get(self.srv.url)
         self.id("entrada-usuario").send_keys("7")
+        self.capturar("entrada")
         senha = self.id("entrada-senha")
         senha.send_keys("senha-errada")
         senha.send_keys(Keys.ENTER)
@@ -160,9 +171,11 @@ class Casos:
         self.texto_em("sel-erro", "Seleção confirmada.")
         self.abrir_tela("Cálculo", "TnmoxDPCalculo")
         assert self.nav.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "1"
+        self.capturar("painel")
         self.id("executar").click()
         estado = self.esperar_fim()
         assert estado.startswith("Concluída (código 0)"), estado
+        self.capturar("avisos", "estado-execucao")
         barra = self.nav.find_element(By.ID, "progresso")
         assert barra.get_attribute("value") == barra.get_attribute("max"), "progresso não chegou ao fim"
         avisos = self.id("avisos").text
@@ -186,6 +199,7 @@ class Casos:
         assert "Gravar o arquivo do código 3?" in dialogo.text, dialogo.text
         botoes = [b.text for b in dialogo.find_elements(By.TAG_NAME, "button")]
         assert botoes == ["Gravar", "Descartar"], botoes
+        self.capturar("pergunta")
         # The run waits for the answer.
         time.sleep(0.5)
         assert self.nav.find_element(By.ID, "dialogo-pergunta").is_displayed()
@@ -194,6 +208,7 @@ class Casos:
         assert estado.startswith("Concluída"), estado
         link = self.nav.find_element(By.CSS_SELECTOR, "#arquivos a")
         assert link.text == "codigo3.txt"
+        self.capturar("arquivos", "estado-execucao")
         assert self.baixar(link.get_attribute("href")).decode() == "código 3\n"
 
     def holerites(self):
@@ -287,6 +302,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--folha", required=True)
     ap.add_argument("--plugin", action="append", default=[])
+    ap.add_argument("--capturas")
     a = ap.parse_args()
     if not CHROMIUM or not DRIVER:
         print("navegador: chromium ou chromedriver ausente; teste pulado")
@@ -298,7 +314,7 @@ def main():
     try:
         srv = Servidor(a.folha, a.plugin, pasta)
         nav = navegador(pasta)
-        casos = Casos(srv, nav, a.folha)
+        casos = Casos(srv, nav, a.folha, a.capturas)
         for nome in ("entrar", "selecao_e_calculo", "pergunta", "holerites", "grade", "consulta", "fechar_pagina", "sair"):
             try:
                 getattr(casos, nome)()

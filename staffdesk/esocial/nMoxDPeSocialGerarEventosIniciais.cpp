@@ -36,6 +36,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
 #include "staffdesk/esocial/nMoxOeSocialGerarEventosIniciaisConfigParams.h"
+#include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
 
 namespace staffdesk {
 
@@ -62,23 +63,6 @@ std::map<int, std::map<std::string, int>> TransacoesPorEmpresa(const std::string
   for (ds->First(); !ds->Eof(); ds->Next())
     if (!fora.count(ds->Fields(0)->AsLargeInt()))
       ++r[ds->Fields(1)->AsInteger()][pl::Trim(ds->Fields(2)->AsString())];
-  return r;
-}
-
-// "Empresa 1: 8 evento(s) gravado(s): S-1000 1, S-1010 7." per company.
-std::vector<std::string> TextoPorEmpresa(const std::map<int, std::map<std::string, int>>& porEmpresa,
-                                         const char* verbo) {
-  std::vector<std::string> r;
-  for (const auto& [empresa, eventos] : porEmpresa) {
-    int total = 0;
-    std::string lista;
-    for (const auto& [evento, n] : eventos) {
-      total += n;
-      lista += (lista.empty() ? "" : ", ") + evento + " " + std::to_string(n);
-    }
-    r.push_back("Empresa " + std::to_string(empresa) + ": " + std::to_string(total) + " evento(s) " + verbo +
-                ": " + lista + ".");
-  }
   return r;
 }
 
@@ -465,7 +449,7 @@ void TnMoxDPeSocialGerarEventosIniciais::InformarGravados(std::int64_t primeiro,
                                                           const std::set<std::int64_t>& jaExistentes) {
   const std::string filtro = FiltroEmpresa("CODIGOEMPRESA");
   const std::vector<std::string> gravados =
-      TextoPorEmpresa(TransacoesPorEmpresa(filtro, primeiro, jaExistentes), "gravado(s)");
+      TextoEventosPorEmpresa(TransacoesPorEmpresa(filtro, primeiro, jaExistentes), "gravado(s)");
   for (const std::string& g : gravados) MsgTree(pl::ntMsgInformacao, g);
   if (!gravados.empty()) return;
   const std::string contratos = pl::Trim(Param("pCodigoFuncContr"));
@@ -499,7 +483,7 @@ void TnMoxDPeSocialGerarEventosIniciais::InformarGravados(std::int64_t primeiro,
   MsgTree(pl::ntMsgAviso, "Nenhum evento gravado: os eventos pedidos já estão gravados nas empresas selecionadas "
                           "(a carga inicial é feita uma vez; as admissões posteriores vão contrato a contrato, "
                           "com pTipoEvento=2 e pCodigoFuncContr).");
-  for (const std::string& t : TextoPorEmpresa(existentes, "já gravado(s)")) MsgTree(pl::ntMsgInformacao, t);
+  for (const std::string& t : TextoEventosPorEmpresa(existentes, "já gravado(s)")) MsgTree(pl::ntMsgInformacao, t);
 }
 
 void TnMoxDPeSocialGerarEventosIniciais::ReiniciarCargaInicial() {

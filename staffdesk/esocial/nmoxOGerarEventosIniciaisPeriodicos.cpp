@@ -78,6 +78,13 @@ std::vector<std::string> EventosGravados(const std::string& empresas, std::int64
   std::map<int, std::map<std::string, int>> porEmpresa;
   for (const auto& [c, t] : TransacoesDesde(empresas, codigo))
     if (!antes.count(c)) ++porEmpresa[t.first][t.second];
+  return TextoEventosPorEmpresa(porEmpresa, "gravado(s)");
+}
+
+}  // namespace
+
+std::vector<std::string> TextoEventosPorEmpresa(const std::map<int, std::map<std::string, int>>& porEmpresa,
+                                                const char* verbo) {
   std::vector<std::string> r;
   for (const auto& [empresa, eventos] : porEmpresa) {
     int total = 0;
@@ -86,13 +93,11 @@ std::vector<std::string> EventosGravados(const std::string& empresas, std::int64
       total += n;
       lista += (lista.empty() ? "" : ", ") + evento + " " + std::to_string(n);
     }
-    r.push_back("Empresa " + std::to_string(empresa) + ": " + std::to_string(total) + " evento(s) gravado(s): " +
-                lista + ".");
+    r.push_back("Empresa " + std::to_string(empresa) + ": " + std::to_string(total) + " evento(s) " + verbo +
+                ": " + lista + ".");
   }
   return r;
 }
-
-}  // namespace
 
 TnmoxOGerarEventosIniciaisPeriodicos::TnmoxOGerarEventosIniciaisPeriodicos()
     : FAvisos(std::make_unique<pl::TnAviso>()) {}

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "platform/ledger/eSocialEnums.h"
@@ -26,6 +27,11 @@ class TnMoxeSocialGravarEventoS1210;
 }  // namespace pl
 
 namespace staffdesk {
+
+// The events a run recorded (or found), one line per company: "Empresa 1:
+// 8 evento(s) gravado(s): S-1200 7, S-1299 1." with `verbo` "gravado(s)".
+std::vector<std::string> TextoEventosPorEmpresa(const std::map<int, std::map<std::string, int>>& porEmpresa,
+                                                const char* verbo);
 
 class TnmoxOGerarEventosIniciaisPeriodicos {
  public:

@@ -473,9 +473,10 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
                        "COALESCE(FP.GEROUTRANSACAOESOCIAL1210, 0) = 0",
                        {Data(dataInicial), Data(fim)}, &linhas_,
                        std::to_string(empresa) + "|" + std::to_string(static_cast<int>(StartOfTheMonth(dataInicial))));
-  // The workers paid in the month only by a vacation receipt or a
-  // termination calculated under its own row (no payroll row to mark): those
-  // without an S-1210 of the month that still counts.
+  // The workers paid in the month only by a vacation receipt, a termination
+  // calculated under its own row or an instalment of a calculation paid on
+  // another date (no payroll row of the month to mark): those without an
+  // S-1210 of the month that still counts.
   std::set<std::string> vistos = CPFsComTransacao1210(empresa, dataInicial);
   for (ds->First(); !ds->Eof(); ds->Next()) vistos.insert(Digitos(ds->Fields(0)->AsString()));
   std::string sql =
@@ -483,13 +484,17 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
       "WHERE R.CODIGOEMPRESA = :E AND R.DATAPGTO BETWEEN :DI AND :DF UNION ALL SELECT R.CODIGOEMPRESA, "
       "R.CODIGOFUNCCONTR, R.DATAPGTORESC FROM RESCISAO R WHERE R.CODIGOEMPRESA = :E2 AND R.DATAPGTORESC BETWEEN :DI2 "
       "AND :DF2 AND EXISTS (SELECT 1 FROM RESCISAOEVENTO V WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
-      "V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND V.COMPLEMENTAR = R.COMPLEMENTAR)) X JOIN FUNCCONTRATO F ON "
+      "V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND V.COMPLEMENTAR = R.COMPLEMENTAR) UNION ALL SELECT G.CODIGOEMPRESA, "
+      "G.CODIGOFUNCCONTR, G.DATAPGTO FROM FUNCPERCALCULOPGTO G JOIN FUNCPERCALCULO FG ON FG.CODIGOEMPRESA = "
+      "G.CODIGOEMPRESA AND FG.CODIGOFUNCCONTR = G.CODIGOFUNCCONTR AND FG.CODIGOPERCALCULO = G.CODIGOPERCALCULO WHERE "
+      "G.CODIGOEMPRESA = :E3 AND G.DATAPGTO BETWEEN :DI3 AND :DF3 AND COALESCE(FG.GERARESOCIAL, 1) <> 0) X JOIN FUNCCONTRATO F ON "
       "F.CODIGOEMPRESA = X.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON "
       "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA LEFT JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
       "L.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE "
       "L2.CODIGOEMPRESA = X.CODIGOEMPRESA AND L2.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND L2.DATATRANSF <= "
       "X.DATAPGTO) WHERE P.CPFFUNC IS NOT NULL";
-  std::vector<Variant> v = {empresa, Data(dataInicial), Data(fim), empresa, Data(dataInicial), Data(fim)};
+  std::vector<Variant> v = {empresa, Data(dataInicial), Data(fim), empresa, Data(dataInicial), Data(fim),
+                            empresa, Data(dataInicial), Data(fim)};
   if (estab != 0) {
     sql += " AND L.CODIGOESTAB = :ESTAB";
     v.push_back(estab);

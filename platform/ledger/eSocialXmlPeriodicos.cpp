@@ -52,6 +52,9 @@ struct TCalculo {
   std::vector<TItemAnterior> Anteriores;
   double Liquido = 0;
   bool TemLiquido = false;
+  // The instalments of its net, each with its payment date (FUNCPERCALCULOPGTO:
+  // a split payment, or the payments an import recorded from S-1210).
+  std::vector<std::pair<TDateTime, double>> Parcelas;
 };
 
 const char kCalculosModelo[] =
@@ -212,17 +215,18 @@ TCalculosPorCPF LerCalculosDe(int empresa, const std::string* cpf, const std::st
     std::vector<Variant> vp = {empresa};
     if (cpf != nullptr) vp.push_back(*cpf);
     auto pg = ExecutarSQL(
-        "SELECT G.CODIGOFUNCCONTR, G.CODIGOPERCALCULO, SUM(G.VALORLIQUIDO) FROM FUNCPERCALCULOPGTO G JOIN FUNCCONTRATO "
-        "F ON F.CODIGOEMPRESA = G.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = G.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON "
-        "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE G.CODIGOEMPRESA = :E" + doCpf +
-            " GROUP BY G.CODIGOFUNCCONTR, G.CODIGOPERCALCULO",
+        "SELECT G.CODIGOFUNCCONTR, G.CODIGOPERCALCULO, G.DATAPGTO, G.VALORLIQUIDO FROM FUNCPERCALCULOPGTO G JOIN "
+        "FUNCCONTRATO F ON F.CODIGOEMPRESA = G.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = G.CODIGOFUNCCONTR JOIN FUNCPESSOA "
+        "P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE G.CODIGOEMPRESA = :E" + doCpf +
+            " ORDER BY G.CODIGOFUNCCONTR, G.CODIGOPERCALCULO, G.DATAPGTO",
         Variant(vp));
     for (pg->First(); !pg->Eof(); pg->Next()) {
       auto p = pos.find({pg->Fields(0)->AsInteger(), pg->Fields(1)->AsInteger()});
-      if (p == pos.end() || pg->Fields(2)->IsNull()) continue;
+      if (p == pos.end() || pg->Fields(3)->IsNull()) continue;
       TCalculo& k = (*p->second.first)[p->second.second];
-      k.Liquido = pg->Fields(2)->AsFloat();
+      k.Liquido = (k.TemLiquido ? k.Liquido : 0) + pg->Fields(3)->AsFloat();
       k.TemLiquido = true;
+      k.Parcelas.emplace_back(DateOf(pg->Fields(2)->AsDateTime()), pg->Fields(3)->AsFloat());
     }
   }
   return r;
@@ -778,8 +782,15 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
   const std::string cpf = Digitos(CampoTexto(t, "CPFFUNC"));
   if (cpf.size() != 11) FaltaCampo(t, cpf, "cpfBenef");
   const TDateTime compet = CampoData(t, "COMPET");
-  const auto calculos = LerCalculos(t.Empresa, cpf, " AND COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) BETWEEN :DI AND :DF",
-                                    {DataV(compet), DataV(EndOfTheMonth(compet))}, true);
+  // The calculations paid in the month: by their payment date, or by an
+  // instalment of their net paid in it.
+  const TDateTime fimMes = DateOf(EndOfTheMonth(compet));
+  const auto calculos = LerCalculos(
+      t.Empresa, cpf,
+      " AND (COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) BETWEEN :DI AND :DF OR EXISTS (SELECT 1 FROM FUNCPERCALCULOPGTO "
+      "G WHERE G.CODIGOEMPRESA = FP.CODIGOEMPRESA AND G.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND G.CODIGOPERCALCULO = "
+      "FP.CODIGOPERCALCULO AND G.DATAPGTO BETWEEN :DI2 AND :DF2))",
+      {DataV(compet), DataV(fimMes), DataV(compet), DataV(fimMes)}, true);
   // One infoPgto per payment date, payment kind, reference and payslip: the
   // termination's pay (the termination calculations and the pay the
   // calculation marked as the termination's) under the termination event's
@@ -822,6 +833,18 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
                TemS1202(t.Empresa, cpf, k.Compet, EhDecimoTerceiro(k.TipoCalc) ? 2 : 1)) {
       g.Tipo = 4;  // a servant's payslip sent in the own regime's remuneration
     }
+    // A net paid in instalments: each instalment of the month on its own
+    // date; otherwise the whole net on the calculation's payment date.
+    if (!k.Parcelas.empty()) {
+      for (const auto& [data, valor] : k.Parcelas) {
+        if (data < DateOf(compet) || data > fimMes) continue;
+        g.Data = FormatDateTime("yyyy-mm-dd", data);
+        g.Liquido = valor;
+        juntar(g);
+      }
+      continue;
+    }
+    if (DateOf(k.DataPgto) < DateOf(compet) || DateOf(k.DataPgto) > fimMes) continue;
     g.Liquido = liquido;
     juntar(g);
   }

@@ -17,10 +17,13 @@
 // the payments of a payslip add up to its net.
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -35,6 +38,54 @@ namespace fs = std::filesystem;
 class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
  protected:
   pl::TTipoCon Tipo() const override { return pl::TTipoCon::FireBird; }
+
+  // The demo's kinds in the main job's order; July's payroll also for 1/7,
+  // whose vacation of July is paid on 27/06: the June S-1210 declares it
+  // under that payroll's payslip, which must exist.
+  void CalcularTudo() {
+    for (const teste_demo::TTipoDemo& t : teste_demo::kTiposDemo) {
+      for (int empresa : {1, 2}) {
+        std::string funcs = t.Funcs[empresa - 1];
+        if (funcs == "-") continue;
+        if (t.Periodo == 5 && empresa == 1) funcs += ";7";
+        const teste_demo::TSaida s = Calcular(empresa, t.Periodo, funcs.empty() ? "" : "'Funcs=" + funcs + "'");
+        ASSERT_EQ(s.Codigo, 0) << t.Nome << ", empresa " << empresa << "\n" << s.Out << s.Err;
+      }
+    }
+  }
+  // The initial load (tables, the bonds before the obligation, the S-2299
+  // of the terminations among them), then each later bond's admission, then
+  // every competence the demo pays or calculates in: remunerations,
+  // payments and closing; December also the annual S-1200 of the 13th
+  // salary and its closing.
+  void GerarEventos() {
+    teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +
+                                 " 'pCodigoEmpresa=1;2' pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'"
+                                 " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {
+      s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() + " pCodigoEmpresa=" +
+                std::to_string(e) + " pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"
+                " pCodigoFuncContr=" + std::to_string(k) + " --yes");
+      ASSERT_EQ(s.Codigo, 0) << e << "/" << k << ": " << s.Out << s.Err;
+    }
+    for (const char* compet : {"06/2025", "07/2025", "08/2025", "11/2025", "12/2025"}) {
+      const std::string eventos =
+          std::string(compet) == "12/2025" ? "12001;12002;1210;12991;12992" : "12001;1210;12991";
+      // The closing of a company that calculates its employer contributions
+      // by the eSocial rules makes its DCTFWeb debits again (the debits screen).
+      s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +
+                " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +
+                " 'pCodigoEmpresa=1;2' pCompet=" + compet + " 'pEventoInicialPeriodico=" + eventos + "' --yes");
+      EXPECT_EQ(s.Codigo, 0) << compet << ": " << s.Out << s.Err;
+    }
+  }
+  // The stored XML of both companies written into `pasta` by the export screen.
+  teste_demo::TSaida Exportar(const fs::path& pasta) {
+    return Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +
+                 " 'pEmpresas=1;2' pTipoXml=1 'pEventos=S-1000;S-1005;S-1010;S-1020;S-1200;S-1210;S-1299;S-2200;S-2299'"
+                 " pPastaDestino=" + pasta.string());
+  }
 };
 
 // The text of the first descendant element `nome` of `no` ("" when none).
@@ -65,47 +116,12 @@ std::vector<pugi::xml_node> Todos(const pugi::xml_node& no, const char* nome) {
 std::string Mes(const std::string& data) { return data.substr(0, 7); }
 
 TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPayslipAndAddsUpToTheRecordedNet) {
-  // The demo's kinds in the main job's order; July's payroll also for 1/7,
-  // whose vacation of July is paid on 27/06: the June S-1210 declares it
-  // under that payroll's payslip, which must exist.
-  for (const teste_demo::TTipoDemo& t : teste_demo::kTiposDemo) {
-    for (int empresa : {1, 2}) {
-      std::string funcs = t.Funcs[empresa - 1];
-      if (funcs == "-") continue;
-      if (t.Periodo == 5 && empresa == 1) funcs += ";7";
-      const teste_demo::TSaida s = Calcular(empresa, t.Periodo, funcs.empty() ? "" : "'Funcs=" + funcs + "'");
-      ASSERT_EQ(s.Codigo, 0) << t.Nome << ", empresa " << empresa << "\n" << s.Out << s.Err;
-    }
-  }
-
-  // The initial load (tables, the bonds before the obligation, the S-2299
-  // of the terminations among them), then each later bond's admission.
-  teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +
-                               " 'pCodigoEmpresa=1;2' pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'"
-                               " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");
-  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-  for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {
-    s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() + " pCodigoEmpresa=" +
-              std::to_string(e) + " pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"
-              " pCodigoFuncContr=" + std::to_string(k) + " --yes");
-    ASSERT_EQ(s.Codigo, 0) << e << "/" << k << ": " << s.Out << s.Err;
-  }
-  // Every competence the demo pays or calculates in: remunerations,
-  // payments and closing; December also the annual S-1200 of the 13th
-  // salary and its closing.
-  for (const char* compet : {"06/2025", "07/2025", "08/2025", "11/2025", "12/2025"}) {
-    const std::string eventos =
-        std::string(compet) == "12/2025" ? "12001;12002;1210;12991;12992" : "12001;1210;12991";
-    // The closing of a company that calculates its employer contributions
-    // by the eSocial rules makes its DCTFWeb debits again (the debits screen).
-    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +
-              " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +
-              " 'pCodigoEmpresa=1;2' pCompet=" + compet + " 'pEventoInicialPeriodico=" + eventos + "' --yes");
-    EXPECT_EQ(s.Codigo, 0) << compet << ": " << s.Out << s.Err;
-  }
+  CalcularTudo();
+  if (HasFatalFailure()) return;
+  GerarEventos();
+  if (HasFatalFailure()) return;
   const fs::path pasta = pasta_ / "esocial";
-  s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +
-            " 'pEmpresas=1;2' pTipoXml=1 'pEventos=S-1000;S-1005;S-1010;S-1020;S-1200;S-1210;S-1299;S-2200;S-2299' pPastaDestino=" + pasta.string());
+  teste_demo::TSaida s = Exportar(pasta);
   ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
 
   // What the payroll recorded, read from its own rows: per worker (CPF) and
@@ -473,6 +489,254 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
   }
   EXPECT_GT(porEvento["S-1200"], 0);
   EXPECT_GT(porEvento["S-1210"], 0);
+}
+
+// The events of an export folder, each valid against the official schema of
+// its event, by a key of their own (company folder, event, worker or
+// establishment or rubric, apuração and period, then a count for those that
+// share it), each without its Id: the Id holds the transaction's code and the
+// time of its recording, the only fields that tell two recordings apart (no
+// event of these writers carries another timestamp).
+std::map<std::string, std::string> EventosDaPasta(const fs::path& pasta) {
+  const std::string xsd = std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/";
+  std::map<std::string, std::string> r;
+  std::map<std::string, int> vezes;
+  for (const auto& e : fs::recursive_directory_iterator(pasta)) {
+    if (!e.is_regular_file()) continue;
+    const std::string xml = pl::LerArquivo(e.path().string());
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(xml.c_str())) << e.path();
+    pugi::xml_node evento =
+        doc.child("eSocial").find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
+    EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),
+                                                      xsd + evento.name() + ".xsd"),
+              "")
+        << e.path() << "\n" << xml;
+    evento.remove_attribute("Id");
+    std::ostringstream texto;
+    doc.save(texto, "", pugi::format_raw);
+    // A worker's event by worker, apuração and period; a table's by its content.
+    std::string chave = e.path().parent_path().filename().string() + " " + evento.name();
+    const std::string cpf = Texto(evento, "cpfTrab") + Texto(evento, "cpfBenef");
+    if (!cpf.empty())
+      chave += " " + cpf + " " + Texto(evento, "indApuracao") + " " + Texto(evento, "perApur");
+    else
+      chave += " " + texto.str();
+    chave += " #" + std::to_string(++vezes[chave]);
+    r[chave] = texto.str();
+  }
+  return r;
+}
+
+// What the round trip restores, from the database's own rows, one line each:
+// the calculated items the remunerations carry (the rubrics' events, not the
+// bases and totals of 5000 on, nor the vacation receipt's net discounted in
+// the payroll, structures 97.07.01/97.07.02, which S-1200 leaves out, nor the
+// vacation and termination periods, whose pay the receipts and terminations
+// hold); every payment of those calculations with its date and net (the
+// payroll's own by the calculation's payment date less what a vacation
+// receipt paid of it, the import's as it recorded each S-1210 payment); the
+// terminations with their dates, cause, notice and amounts.
+std::string LinhasDaIdaEVolta() {
+  std::string r;
+  auto ce = pl::ExecutarSQL(
+      "SELECT PC.COMPET, PC.CODIGOTIPOCALC, CE.CODIGOEMPRESA, CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO, CE.REFEREVENTO, "
+      "CE.VALOREVENTO FROM CALCULOEVENTO CE JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO JOIN FUNCPERCALCULO FP "
+      "ON FP.CODIGOEMPRESA = CE.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR AND FP.CODIGOPERCALCULO = "
+      "CE.CODIGOPERCALCULO JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
+      "FP.CODIGOPERCALCULO WHERE CE.CODIGOEVENTO < 5000 AND CE.VALOREVENTO <> 0 AND COALESCE(EV.GERARESOCIAL, 'S') <> "
+      "'N' AND COALESCE(EV.CODIGOESTRUT, '') NOT IN ('97.07.01', '97.07.02') AND PC.CODIGOTIPOCALC NOT IN (50, 52, 60, "
+      "61) AND COALESCE(FP.GERARESOCIAL, 1) NOT IN (0, 2) ORDER BY 1, 2, 3, 4, 5");
+  for (ce->First(); !ce->Eof(); ce->Next())
+    r += "calculo " + pl::FormatDateTime("yyyy-mm", ce->Fields(0)->AsDateTime()) + " tipo " +
+         ce->Fields(1)->AsString() + " " + ce->Fields(2)->AsString() + "/" + ce->Fields(3)->AsString() + " evento " +
+         ce->Fields(4)->AsString() + " = " + pl::FormatFloat("0.00##", ce->Fields(5)->AsFloat()) + " | " +
+         pl::FormatFloat("0.00", ce->Fields(6)->AsFloat()) + "\n";
+  auto pg = pl::ExecutarSQL(
+      "SELECT PC.COMPET, PC.CODIGOTIPOCALC, FP.CODIGOEMPRESA, FP.CODIGOFUNCCONTR, COALESCE(FP.DATAPGTOFOLHA, "
+      "PC.DATAPGTO) FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND "
+      "PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE PC.CODIGOTIPOCALC NOT IN (50, 52, 60, 61) AND "
+      "COALESCE(FP.GERARESOCIAL, 1) NOT IN (0, 2) AND EXISTS (SELECT 1 FROM CALCULOEVENTO CE WHERE CE.CODIGOEMPRESA = "
+      "FP.CODIGOEMPRESA AND CE.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND CE.CODIGOPERCALCULO = FP.CODIGOPERCALCULO AND "
+      "CE.CODIGOEVENTO < 5000 AND CE.VALOREVENTO <> 0) ORDER BY 1, 2, 3, 4");
+  for (pg->First(); !pg->Eof(); pg->Next())
+    r += "pagamento " + pl::FormatDateTime("yyyy-mm", pg->Fields(0)->AsDateTime()) + " tipo " +
+         pg->Fields(1)->AsString() + " " + pg->Fields(2)->AsString() + "/" + pg->Fields(3)->AsString() + " em " +
+         (pg->Fields(4)->IsNull() ? std::string("-") : pl::FormatDateTime("yyyy-mm-dd", pg->Fields(4)->AsDateTime())) +
+         "\n";
+  auto rs = pl::ExecutarSQL(
+      "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, DATARESC, DATAPGTORESC, CODIGOCAUSA, "
+      "AVISOPREVIO, DATAAVISOPREVIO, DIASAVISOPREVIO, DIASAVISOPREVIOPROP FROM RESCISAO ORDER BY 1, 2, 3");
+  auto campo = [&rs](int i) {
+    return " " + (rs->Fields(i)->IsNull()      ? std::string("-")
+                  : i == 4 || i == 5 || i == 8 ? pl::FormatDateTime("yyyy-mm-dd", rs->Fields(i)->AsDateTime())
+                                               : rs->Fields(i)->AsString());
+  };
+  for (rs->First(); !rs->Eof(); rs->Next()) {
+    r += "rescisao";
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) r += campo(i);
+    // The notice's kind and days on a line of their own (see kAvisoEsperado).
+    r += "\naviso";
+    for (int i : {0, 1, 2, 7, 9, 10}) r += campo(i);
+    r += "\n";
+  }
+  auto rv = pl::ExecutarSQL(
+      "SELECT V.CODIGOEMPRESA, V.CODIGOFUNCCONTR, V.COMPLEMENTAR, V.CODIGOEVENTO, V.REFEREVENTO, V.VALOREVENTO FROM "
+      "RESCISAOEVENTO V JOIN EVENTO EV ON EV.CODIGOEVENTO = V.CODIGOEVENTO WHERE V.CODIGOEVENTO < 5000 AND "
+      "V.VALOREVENTO <> 0 AND COALESCE(EV.GERARESOCIAL, 'S') <> 'N' ORDER BY 1, 2, 3, 4");
+  for (rv->First(); !rv->Eof(); rv->Next())
+    r += "verba " + rv->Fields(0)->AsString() + "/" + rv->Fields(1)->AsString() + "/" + rv->Fields(2)->AsString() +
+         " evento " + rv->Fields(3)->AsString() + " = " + pl::FormatFloat("0.00##", rv->Fields(4)->AsFloat()) + " | " +
+         pl::FormatFloat("0.00", rv->Fields(5)->AsFloat()) + "\n";
+  return r;
+}
+
+// The one difference the round trip leaves in the rows: the notice of the
+// demo's terminations (company, contract, complement, AVISOPREVIO,
+// DIASAVISOPREVIO, DIASAVISOPREVIOPROP). The demo enters them without the
+// notice's kind (the calculation reads the notice from its dates) and with 0
+// days for the worked notice of 2/2; the S-2299 states the kind (dtAvPrv: a
+// worked notice, 1; indPagtoAPI S: an indemnified one, 2), which the import
+// records, and carries no days for a worked notice, which stay empty.
+const char kAvisoEsperado[] =
+    "- aviso 2 2 0 - 0 0\n"
+    "- aviso 2 3 0 - 30 24\n"
+    "+ aviso 2 2 0 1 - -\n"
+    "+ aviso 2 3 0 2 30 24\n";
+
+// The lines of `antes` missing from `depois` ("- ") and those only in `depois` ("+ ").
+std::string Diferencas(const std::string& antes, const std::string& depois) {
+  auto linhas = [](const std::string& t) {
+    std::multiset<std::string> r;
+    std::istringstream in(t);
+    for (std::string l; std::getline(in, l);) r.insert(l);
+    return r;
+  };
+  const auto a = linhas(antes), d = linhas(depois);
+  std::vector<std::string> so;
+  std::set_difference(a.begin(), a.end(), d.begin(), d.end(), std::back_inserter(so));
+  std::string r;
+  for (const auto& l : so) r += "- " + l + "\n";
+  so.clear();
+  std::set_difference(d.begin(), d.end(), a.begin(), a.end(), std::back_inserter(so));
+  for (const auto& l : so) r += "+ " + l + "\n";
+  return r;
+}
+
+TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAgainGivesTheSameEventsAndRows) {
+  CalcularTudo();
+  if (HasFatalFailure()) return;
+  GerarEventos();
+  if (HasFatalFailure()) return;
+  const fs::path ida = pasta_ / "ida";
+  teste_demo::TSaida s = Exportar(ida);
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  const auto antes = EventosDaPasta(ida);
+  std::map<std::string, int> porEvento;
+  for (const auto& [chave, xml] : antes) ++porEvento[chave.substr(13, chave.find(' ', 13) - 13)];
+  for (const char* evento : {"evtTabRubrica", "evtRemun", "evtPgtos", "evtFechaEvPer", "evtDeslig", "evtAdmissao"})
+    EXPECT_GT(porEvento[evento], 0) << evento;
+  std::string linhasAntes;
+  Ler([&] { linhasAntes = LinhasDaIdaEVolta(); });
+  ASSERT_NE(linhasAntes.find("rescisao"), std::string::npos);
+
+  // A fresh demo database (its registrations and periods, no calculation,
+  // no eSocial event), the import workspace enabled; the remunerations,
+  // payments, closings, rubrics and terminations of both companies imported.
+  cfg_.Banco = (pasta_ / "volta.fdb").string();
+  const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);
+  ASSERT_EQ(demo.codigo, 0) << demo.saida;
+  // The demo's terminations are entered before any calculation: the
+  // import brings them back from the S-2299, so they go first (an imported
+  // termination of a contract that already has one is refused).
+  Ler([&] {
+    pl::TTransacao t;
+    for (const char* tabela : {"RESCISAOEVENTO", "RESCISAO"}) pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela);
+    t.Commit();
+  });
+  const fs::path ini = pasta_ / "folha.ini";
+  std::ofstream(ini) << "[Configuracao]\nHabilitaAreaTrabalhoImportacao=1\n";
+  ambiente_ = "FOLHA_INI=" + ini.string() + " ";
+  const fs::path importar = pasta_ / "importar";
+  for (const auto& e : fs::recursive_directory_iterator(ida)) {
+    if (!e.is_regular_file()) continue;
+    const std::string xml = pl::LerArquivo(e.path().string());
+    if (xml.find("evtTabRubrica") == std::string::npos && xml.find("evtRemun") == std::string::npos &&
+        xml.find("evtPgtos") == std::string::npos && xml.find("evtFechaEvPer") == std::string::npos &&
+        xml.find("evtDeslig") == std::string::npos)
+      continue;
+    fs::create_directories(importar / e.path().parent_path().filename());
+    fs::copy_file(e.path(), importar / e.path().parent_path().filename() / e.path().filename());
+  }
+  // Each company's folder with its company (the files must be its employer's).
+  for (int empresa : {1, 2}) {
+    s = Rodar("--var gCodigoEmpresaAtiva=" + std::to_string(empresa) + " run TnMoxDPExecImportacaoeSocialXML --db " +
+              Especificacao() + " pOpcaoImportacao=1 pDiretorio=" +
+              (importar / ("Empresa_000" + std::to_string(empresa))).string() + " --yes");
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  }
+  // The rubrics the import could not relate by themselves, each to the
+  // payroll event of its code (the code the writers send).
+  std::map<int, std::string> semRelacao;
+  Ler([&] {
+    auto d = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODRUBR FROM IMPXMLRUBRICARELAC WHERE CODIGOEVENTO IS NULL");
+    for (d->First(); !d->Eof(); d->Next()) {
+      std::string& l = semRelacao[d->Fields(0)->AsInteger()];
+      const std::string c = pl::Trim(d->Fields(1)->AsString());
+      l += (l.empty() ? "" : ";") + c + "=" + c;
+    }
+  });
+  for (const auto& [empresa, relacoes] : semRelacao) {
+    s = Rodar("--var gCodigoEmpresaAtiva=" + std::to_string(empresa) + " run TnMoxDPRelacaoRubricaImpXML --db " +
+              Especificacao() + " --selecao CodigoEmpresa=" +
+              std::to_string(empresa) + " 'pRelacoesRubrica=" + relacoes + "' --yes");
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  }
+  for (int empresa : {1, 2}) {
+    const std::string sel = " --selecao CodigoEmpresa=" + std::to_string(empresa);
+    const std::string var = "--var gCodigoEmpresaAtiva=" + std::to_string(empresa) + " ";
+    s = Rodar(var + "run TnMoxDPPersistenciaRemuneracaoImpXML --db " + Especificacao() + sel +
+              " pDiaPagtoDecimoIntegral=20 pDiaPagtoDecimoAdiantamento=20 pDiaPagtoAdiantamentoSalario=20"
+              " pDiaPagtoPLR=20 --botao Gravar --yes");
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    EXPECT_NE(s.Out.find("Persistência de dados concluída"), std::string::npos) << s.Out;
+    s = Rodar(var + "run TnMoxDPPersistenciaFechamentoImpXML --db " + Especificacao() + sel + " --botao Gravar --yes");
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    s = Rodar(var + "run TnMoxDPPersistenciaDesligamentosImpXML --db " + Especificacao() + sel + " --botao Gravar --yes");
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  }
+  // The same calculations, payments and terminations.
+  std::string linhasDepois;
+  Ler([&] { linhasDepois = LinhasDaIdaEVolta(); });
+  EXPECT_EQ(Diferencas(linhasAntes, linhasDepois), kAvisoEsperado);
+
+  // Exported again as the first database was: the events the import
+  // recorded as sent go (the writers would take them for the ones to
+  // rectify), then the same generation and export.
+  Ler([&] {
+    pl::TTransacao t;
+    for (const char* tabela :
+         {"ESOCIALXML", "ESOCIALDADOSS1000", "ESOCIALDADOSS1005", "ESOCIALDADOSS1010", "ESOCIALDADOSS1020",
+          "ESOCIALDADOSS1200", "ESOCIALDADOSS1210", "ESOCIALDADOSS1299", "ESOCIALDADOSS2200", "ESOCIALDADOSS2299",
+          "ESOCIALTRANSACAO"})
+      pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela);
+    t.Commit();
+  });
+  GerarEventos();
+  if (HasFatalFailure()) return;
+  const fs::path volta = pasta_ / "volta";
+  s = Exportar(volta);
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  const auto depois = EventosDaPasta(volta);
+  std::string so1, so2;
+  for (const auto& [chave, xml] : antes)
+    if (!depois.count(chave)) so1 += chave + "\n";
+  for (const auto& [chave, xml] : depois)
+    if (!antes.count(chave)) so2 += chave + "\n";
+  EXPECT_EQ(so1, "") << "só na primeira exportação";
+  EXPECT_EQ(so2, "") << "só na segunda exportação";
+  for (const auto& [chave, xml] : antes)
+    if (depois.count(chave)) EXPECT_EQ(depois.at(chave), xml) << chave;
 }
 
 }  // namespace

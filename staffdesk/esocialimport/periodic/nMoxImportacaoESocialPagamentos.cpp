@@ -4,6 +4,8 @@
 #include <set>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
@@ -100,6 +102,7 @@ bool TnMoxImportacaoESocialPagamentos::PersistirDados() {
     }
     std::set<std::string> vistas;
     std::vector<Linha> inserts;
+    for (const TInfoPgto& p : ListaInfoPagto) ExigirDemonstrativo(p);
     for (const TInfoPgto& p : ListaInfoPagto) {
       const std::string chave = NrInsc + '\x1f' + p.IdeDmDev + '\x1f' + Dia(p.DtPagto);
       if (!vistas.insert(chave).second)
@@ -162,6 +165,32 @@ bool TnMoxImportacaoESocialPagamentos::PersistirDados() {
              }));
     g.Executar();
   });
+}
+
+// Every payment pays a demonstrative the import holds: a payslip of the
+// worker's S-1200 of its reference period (tpPgto 1), or the worker's
+// termination (2, 3), whose S-2299 is staged before the payments of its run;
+// a payment of anything else would be recorded under no calculation.
+void TnMoxImportacaoESocialPagamentos::ExigirDemonstrativo(const TInfoPgto& p) const {
+  const std::string perRef = pl::Trim(p.PerRef);
+  if (p.TpPgto == 1) {
+    auto d = pl::ExecutarSQL(
+        "SELECT COUNT(*) FROM IMPXMLDMDEVTRAB WHERE CODIGOEMPRESA = :E AND CPFTRAB = :C AND PERAPUR = :P AND "
+        "INDAPURACAO = :I AND IDEDMDEV = :D",
+        pl::VarArrayOf({CodigoEmpresa, CPFTrab, perRef, perRef.size() == 4 ? 2 : 1, p.IdeDmDev}));
+    if (d->Fields(0)->AsInteger() > 0) return;
+    throw pl::Exception(" O pagamento de " + (p.DtPagto.IsClear() ? std::string() : pl::FormatDateTime("dd/mm/yyyy", p.DtPagto.AsDateTime())) +
+                        " paga o demonstrativo (ideDmDev) " + p.IdeDmDev + " do período " + perRef +
+                        ", que não foi importado: importe antes o S-1200 que o declara.");
+  }
+  if (p.TpPgto == 2 || p.TpPgto == 3) {
+    auto d = pl::ExecutarSQL("SELECT COUNT(*) FROM IMPXMLDESLIG WHERE CODIGOEMPRESA = :E AND CPFTRAB = :C",
+                             pl::VarArrayOf({CodigoEmpresa, CPFTrab}));
+    if (d->Fields(0)->AsInteger() > 0) return;
+    throw pl::Exception(" O pagamento de " + (p.DtPagto.IsClear() ? std::string() : pl::FormatDateTime("dd/mm/yyyy", p.DtPagto.AsDateTime())) +
+                        " paga o demonstrativo (ideDmDev) " + p.IdeDmDev +
+                        " de um desligamento que não foi importado: importe antes o S-2299 que o declara.");
+  }
 }
 
 }  // namespace staffdesk

@@ -116,6 +116,8 @@ class TnMoxImportacaoESocialPagamentos : public TnMoxImportacaoESocialRegistro {
   // without processing time) refuses the record; two rows of one table
   // under one key fail it before anything is written. Never raises.
   bool PersistirDados();
+  // Refuses a payment of a demonstrative that the import does not hold.
+  void ExigirDemonstrativo(const TInfoPgto& p) const;
 };
 
 // The payment list (key: the XML file name).

@@ -186,6 +186,9 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   // period its ideDmDev names (the annual one stands for December).
   int TipoDoItem(const pl::TnClientDataSet& ds, bool* proprio = nullptr, std::string* periodoItem = nullptr);
   static bool Passa(const TnItemRemuneracao& i) { return i.Evento > 0 && i.Status != 4; }
+  // Records the staged S-1210 payments of the items' demonstratives as the
+  // calculation's payments (FUNCPERCALCULOPGTO), one row per payment date.
+  void GravarPagamentos(int empresa, int contrato, int perCalculo, const std::vector<const TnItemRemuneracao*>& itens);
 
   struct TCfg {
     int tabFeriado = 0, prazo = 0;
@@ -440,6 +443,10 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
       "COALESCE(NRINSC, '') = :NI AND COALESCE(CODRUBR, '') = :R AND COALESCE(CODLOTACAO, '') = :L AND "
       "COALESCE(MATRICULA, '') = :M AND COALESCE(IDETABRUBR, '') = :TR",
       marcas, nullptr, true);
+  // Every payment the S-1210 made of the row's demonstratives, by its date:
+  // the S-1210 writer pays the calculation on those dates (a vacation
+  // receipt's part before the payroll's date, each 13th instalment on its own).
+  GravarPagamentos(empresa, contrato, perCalculo, g->second);
   // One write per event: items of one event under two rubrics,
   // establishments or statements add up.
   for (const auto& s : somas.Somas()) {
@@ -448,6 +455,32 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
     util.DeleteEventoVariavel(perCalculo, s.Contrato, s.Evento, TnMoxUtilLctoEvento::kQualquerClasse);
   }
   adiamento.Concluir();
+}
+
+void TnMoxDPPersistenciaRemuneracaoImpXML::GravarPagamentos(int empresa, int contrato, int perCalculo,
+                                                             const std::vector<const TnItemRemuneracao*>& itens) {
+  std::set<std::tuple<std::string, std::string, std::string>> demonstrativos;
+  for (const TnItemRemuneracao* i : itens)
+    demonstrativos.insert({pl::Trim(i->CpfTrab), pl::Trim(i->PerApurOriginal), pl::Trim(i->IdeDmDev)});
+  std::map<pl::TDateTime, double> porData;
+  for (const auto& [cpf, perRef, ide] : demonstrativos) {
+    auto ds = pl::ExecutarSQL("SELECT DTPGTO, SUM(VRLIQ) FROM IMPXMLPAGAMENTOS WHERE CODIGOEMPRESA = :E AND CPFTRAB = "
+                              ":C AND PERREF = :P AND IDEDMDEV = :D AND TPPGTO = 1 AND DTPGTO IS NOT NULL GROUP BY "
+                              "DTPGTO",
+                              pl::VarArrayOf({empresa, cpf, perRef, ide}));
+    for (; !ds->Eof(); ds->Next())
+      porData[pl::DateOf(ds->Fields(0)->AsDateTime())] += ds->Fields(1)->IsNull() ? 0.0 : ds->Fields(1)->AsFloat();
+  }
+  for (const auto& [data, valor] : porData) {
+    const pl::Variant chave = pl::VarArrayOf({empresa, contrato, perCalculo, pl::Variant::FromDate(data)});
+    pl::ExecutarSQLAdiavel("DELETE FROM FUNCPERCALCULOPGTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+                           "CODIGOPERCALCULO = :P AND DATAPGTO = :D",
+                           chave);
+    pl::ExecutarSQLAdiavel("INSERT INTO FUNCPERCALCULOPGTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
+                           "DATAPGTO, VALORLIQUIDO) VALUES (:E, :F, :P, :D, :V)",
+                           pl::VarArrayOf({empresa, contrato, perCalculo, pl::Variant::FromDate(data),
+                                           std::round(valor * 100.0) / 100.0}));
+  }
 }
 
 std::int64_t TnMoxDPPersistenciaRemuneracaoImpXML::GravarDadosTransacao(std::int64_t codigo) {

@@ -163,6 +163,10 @@ void TnMoxDPReverterPersistenciaRemuneracaoImpXML::Executar() {
       pl::ExecutarSQLDireto("DELETE FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E   AND CODIGOPERCALCULO = :P   AND "
                             "CODIGOFUNCCONTR = :F",
                             pl::Variant(std::vector<pl::Variant>{empresa, periodo, contrato}));
+      // The payments the persistence recorded from the S-1210 go with the items.
+      pl::ExecutarSQLDireto("DELETE FROM FUNCPERCALCULOPGTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND "
+                            "CODIGOFUNCCONTR = :F",
+                            pl::Variant(std::vector<pl::Variant>{empresa, periodo, contrato}));
       pl::ExecutarSQLDireto("UPDATE IMPXMLINFOPERAPUR   SET STATUSINFOPERAPUR = 0 WHERE CODIGOEMPRESA = :E   AND "
                             "INDAPURACAO = :I   AND CPFTRAB = :C   AND IDEVENTO = :V",
                             pl::Variant(std::vector<pl::Variant>{empresa, ds->FieldByName("INDAPURACAO")->AsVariant(),

@@ -99,6 +99,14 @@ class PagamentosS1210 : public FixtureImportacaoeSocial {
     TnInstanciaListaPagamentos::Liberar();
     pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, INSCRFEDERAL) VALUES (1, 1, '12345678000190')");
     pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+    // The payslips the payments pay, staged from their S-1200.
+    Demonstrativo("2024-02", "FOLHA1");
+    Demonstrativo("2024-03", "ADTO1");
+  }
+  static void Demonstrativo(const std::string& per, const std::string& ide) {
+    pl::ExecutarSQLDireto("INSERT INTO IMPXMLDMDEVTRAB (CODIGOEMPRESA, INDAPURACAO, CPFTRAB, PERAPUR, IDEDMDEV) VALUES "
+                          "(1, :I, '11122233396', :P, :D)",
+                          pl::VarArrayOf({per.size() == 4 ? 2 : 1, per, ide}));
   }
   void TearDown() override {
     TnInstanciaListaPagamentos::Liberar();
@@ -247,6 +255,52 @@ TEST_P(PagamentosS1210, LinhasDeMesmaChaveFalhamORegistro) {
   EXPECT_FALSE(r.PersistirDados());
   EXPECT_NE(r.MensagemErro.find("IMPXMLPAGAMENTOSCR com a mesma chave"), std::string::npos) << r.MensagemErro;
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLPAGAMENTOS"), 0);
+}
+
+// A payment pays a demonstrative the import holds: a payslip of an S-1200
+// (monthly or annual) or a termination's; else the record is refused naming
+// the file and the ideDmDev, and none of its rows is staged.
+TEST_P(PagamentosS1210, PagamentoDeDemonstrativoNaoImportadoRecusaORegistro) {
+  const struct {
+    const char* de;
+    const char* para;
+    bool aceito;
+    const char* mensagem;
+  } casos[] = {
+      {"<perRef>2024-03</perRef><ideDmDev>ADTO1", "<perRef>2024-03</perRef><ideDmDev>ADTO9", false,
+       "paga o demonstrativo (ideDmDev) ADTO9 do período 2024-03, que não foi importado"},
+      // the payslip's ideDmDev, of another period
+      {"<perRef>2024-03</perRef><ideDmDev>ADTO1", "<perRef>2024-01</perRef><ideDmDev>ADTO1", false,
+       "(ideDmDev) ADTO1 do período 2024-01"},
+      // the 13th salary's annual payslip
+      {"<perRef>2024-03</perRef><ideDmDev>ADTO1", "<perRef>2024</perRef><ideDmDev>DEC1", true, ""},
+      {"<tpPgto>1</tpPgto><perRef>2024-03</perRef><ideDmDev>ADTO1",
+       "<tpPgto>2</tpPgto><perRef>2024-03</perRef><ideDmDev>RESC-1-0", false,
+       "(ideDmDev) RESC-1-0 de um desligamento que não foi importado"},
+  };
+  Demonstrativo("2024", "DEC1");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.para);
+    pl::ExecutarSQLDireto("DELETE FROM IMPXMLPAGAMENTOS");
+    pl::ExecutarSQLDireto("DELETE FROM IMPXMLPAGAMENTOSDEP");
+    avisos_.LimparTodosOsAvisos();
+    std::string xml = TS1210().Xml();
+    ASSERT_NE(xml.find(c.de), std::string::npos);
+    xml.replace(xml.find(c.de), std::string(c.de).size(), c.para);
+    EXPECT_EQ(Importar(xml), c.aceito) << avisos_.ParaTexto();
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLPAGAMENTOS"), c.aceito ? 2 : 0);
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLPAGAMENTOSDEP"), c.aceito ? 2 : 0);
+    if (!c.aceito) {
+      EXPECT_NE(avisos_.ParaTexto().find("Não foi possível importar o XML: p.xml Evento: S-1210"), std::string::npos)
+          << avisos_.ParaTexto();
+      EXPECT_NE(avisos_.ParaTexto().find(c.mensagem), std::string::npos) << avisos_.ParaTexto();
+    }
+  }
+  // The termination staged from its S-2299: its payment is taken.
+  pl::ExecutarSQLDireto("INSERT INTO IMPXMLDESLIG (CODIGOEMPRESA, IDEVENTO, CPFTRAB, MATRICULA) VALUES (1, 'ID9', '11122233396', 'M1')");
+  std::string xml = TS1210().Xml();
+  xml.replace(xml.find(casos[3].de), std::string(casos[3].de).size(), casos[3].para);
+  EXPECT_TRUE(Importar(xml)) << avisos_.ParaTexto();
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, PagamentosS1210, ::testing::Values(pl::TTipoCon::FireBird));

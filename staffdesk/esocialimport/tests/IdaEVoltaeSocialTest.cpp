@@ -1,14 +1,15 @@
 // Export, import, export: a small payroll (the June payroll and the July
 // salary advance of two workers, with an earning by days, a discount, an
 // informative base and a rate, and the termination of one of them at the
-// end of July with a paid notice) recorded by the system's own eSocial
+// end of July with a paid notice, his June net paid in two instalments, in
+// July and in August) recorded by the system's own eSocial
 // writers (S-1010, S-1200, S-1210, S-1299, S-2299), each file checked
 // against the official schema; the payroll's results removed; the folder
 // imported by the execution step, the rubric without incidences related
 // through the relation page (the termination motive by the one dismissal
 // cause that maps it), the remunerations, closings and termination
-// persisted; the restored events, references, periods, enrolments and
-// termination equal the original ones, and the writers give the same files
+// persisted; the restored events, references, periods, enrolments,
+// payments and termination equal the original ones, and the writers give the same files
 // again (the Id aside). The termination's amounts travel once the S-2299
 // writer sends them; then they are compared too.
 //
@@ -112,6 +113,12 @@ class IdaEVoltaeSocial : public FixtureLeitoreseSocial {
     Calculado(20, 2, 800, 0, 160.04);
     Calculado(10, 3, 100, 40, 1200.00);
     Calculado(20, 3, 100, 40, 800.22);
+    // Bruno's June net paid in two instalments, on the payroll's date and
+    // in August: each S-1210 pays its own.
+    pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULOPGTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAPGTO, "
+                          "VALORLIQUIDO) VALUES (1, 20, 2, DATE '2025-07-04', 1000.00)");
+    pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULOPGTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAPGTO, "
+                          "VALORLIQUIDO) VALUES (1, 20, 2, DATE '2025-08-05', 840.51)");
     // Bruno dismissed without cause on 31/07/2025, the notice paid: 30 days
     // and 3 more by his years of service, to 02/09/2025.
     for (const char* sql : {
@@ -179,6 +186,10 @@ class IdaEVoltaeSocial : public FixtureLeitoreseSocial {
     pl::TnMoxeSocialGravarEventoS1210 p("1", julho);
     for (const char* cpf : kCpfs)
       r[std::string("S-1210-2025-07-") + cpf] = XmlDe(p.GravarEventoS1210(1, julho, cpf, Op::ntoInclusao));
+    // August: Bruno's second instalment of June and his termination.
+    const pl::TDateTime agosto = pl::EncodeDate(2025, 8, 1);
+    pl::TnMoxeSocialGravarEventoS1210 pa("1", agosto);
+    r["S-1210-2025-08-11144477735"] = XmlDe(pa.GravarEventoS1210(1, agosto, kCpfs[1], Op::ntoInclusao));
     r["S-2299-20"] = XmlDe(pl::TnMoxeSocialGravarEventoS2299::GravarEventoS2299(1, 20, 0, pl::EncodeDate(2025, 7, 31),
                                                                               Op::ntoInclusao));
     for (const pl::TDateTime compet : {junho, julho})
@@ -233,6 +244,28 @@ class IdaEVoltaeSocial : public FixtureLeitoreseSocial {
     }
     return r;
   }
+  // "contract/period:date=net" of every payment of the calculations: the
+  // instalments of a net paid in parts (FUNCPERCALCULOPGTO), else the whole
+  // net (earnings less deductions) on the calculation's payment date.
+  static std::string Pagamentos() {
+    std::string r;
+    auto ds = pl::ExecutarSQL(
+        "SELECT FP.CODIGOFUNCCONTR, FP.CODIGOPERCALCULO, G.DATAPGTO, G.VALORLIQUIDO FROM FUNCPERCALCULO FP JOIN "
+        "FUNCPERCALCULOPGTO G ON G.CODIGOEMPRESA = FP.CODIGOEMPRESA AND G.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND "
+        "G.CODIGOPERCALCULO = FP.CODIGOPERCALCULO UNION ALL SELECT FP.CODIGOFUNCCONTR, FP.CODIGOPERCALCULO, "
+        "COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO), (SELECT SUM(CASE WHEN EV.TIPOEVENTO IN (1, 2) THEN CE.VALOREVENTO "
+        "WHEN EV.TIPOEVENTO = 3 THEN -CE.VALOREVENTO ELSE 0 END) FROM CALCULOEVENTO CE JOIN EVENTO EV ON "
+        "EV.CODIGOEVENTO = CE.CODIGOEVENTO WHERE CE.CODIGOEMPRESA = FP.CODIGOEMPRESA AND CE.CODIGOFUNCCONTR = "
+        "FP.CODIGOFUNCCONTR AND CE.CODIGOPERCALCULO = FP.CODIGOPERCALCULO) FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO "
+        "PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE NOT EXISTS "
+        "(SELECT 1 FROM FUNCPERCALCULOPGTO G WHERE G.CODIGOEMPRESA = FP.CODIGOEMPRESA AND G.CODIGOFUNCCONTR = "
+        "FP.CODIGOFUNCCONTR AND G.CODIGOPERCALCULO = FP.CODIGOPERCALCULO) ORDER BY 1, 2, 3");
+    for (; !ds->Eof(); ds->Next())
+      r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + ":" +
+           pl::FormatDateTime("yyyy-mm-dd", ds->Fields(2)->AsDateTime()) + "=" +
+           pl::FormatFloat("0.00", ds->Fields(3)->AsFloat()) + " ";
+    return r;
+  }
   static std::string EventosRescisao() {
     std::string r;
     auto ds = pl::ExecutarSQL("SELECT COMPLEMENTAR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM RESCISAOEVENTO ORDER BY 1, 2");
@@ -255,13 +288,24 @@ class IdaEVoltaeSocial : public FixtureLeitoreseSocial {
 
 TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
   const std::string resultados = Resultados(), inscricoes = Inscricoes(), rescisao = Rescisao(),
-                    eventosRescisao = EventosRescisao();
+                    eventosRescisao = EventosRescisao(), pagamentos = Pagamentos();
+  ASSERT_EQ(pagamentos, "10/2:2025-07-04=2730,00 10/3:2025-07-20=1200,00 20/2:2025-07-04=1000,00 "
+                        "20/2:2025-08-05=840,51 20/3:2025-07-20=800,22 ");
   ASSERT_EQ(rescisao, "0/1/2025-07-31/2/2/2025-07-31/30/3 ");
   ASSERT_EQ(resultados,
             "1/2025-06/10/1=30,00|3000,00 1/2025-06/10/800=0,00|270,00 1/2025-06/10/810=0,00|3000,00 "
             "1/2025-06/20/1=30,00|2000,55 1/2025-06/20/800=0,00|160,04 8/2025-07/10/100=40,00|1200,00 "
             "8/2025-07/20/100=40,00|800,22 ");
   const auto antes = Exportar(true);
+  // Each instalment in the S-1210 of its month, under the June payslip.
+  EXPECT_NE(antes.at("S-1210-2025-07-11144477735").find("<dtPgto>2025-07-04</dtPgto><tpPgto>1</tpPgto><perRef>2025-06"
+                                                         "</perRef><ideDmDev>2-20</ideDmDev><vrLiq>1000.00</vrLiq>"),
+            std::string::npos)
+      << antes.at("S-1210-2025-07-11144477735");
+  EXPECT_NE(antes.at("S-1210-2025-08-11144477735").find("<dtPgto>2025-08-05</dtPgto><tpPgto>1</tpPgto><perRef>2025-06"
+                                                         "</perRef><ideDmDev>2-20</ideDmDev><vrLiq>840.51</vrLiq>"),
+            std::string::npos)
+      << antes.at("S-1210-2025-08-11144477735");
   const fs::path pasta = pasta_ / "eSocial";
   for (const auto& [nome, xml] : antes) {
     ASSERT_EQ(ErrosXSD(xml, 12), "") << nome << ": " << xml;  // the official S-1.3 schema
@@ -271,7 +315,7 @@ TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
   // A database without the results: the periods stay, as a fresh demo
   // database has them; the transactions of the export go too.
   const bool verbas = antes.at("S-2299-20").find("<verbasResc>") != std::string::npos;
-  for (const char* t : {"CALCULOEVENTO", "ESOCIALIDEDMDEVS1210", "FUNCPERCALCULO", "RESCISAOEVENTO", "RESCISAO",
+  for (const char* t : {"CALCULOEVENTO", "FUNCPERCALCULOPGTO", "ESOCIALIDEDMDEVS1210", "FUNCPERCALCULO", "RESCISAOEVENTO", "RESCISAO",
                         "ESOCIALDADOSS1200", "ESOCIALDADOSS1210", "ESOCIALDADOSS1299", "ESOCIALDADOSS2299",
                         "ESOCIALXML"})
     pl::ExecutarSQLDireto(std::string("DELETE FROM ") + t);
@@ -316,6 +360,9 @@ TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
   // The same events, values, references, periods and enrolments.
   EXPECT_EQ(Resultados(), resultados);
   EXPECT_EQ(Inscricoes(), inscricoes);
+  // Every payment of the S-1210 recorded under its calculation, on its date.
+  EXPECT_EQ(Pagamentos(), pagamentos);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULOPGTO"), 5);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM PERIODOCALCULO"), 2);
   // The imported events known as sent, dated by their competence.
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-1200'"), 4);

@@ -63,6 +63,11 @@ class ReversaoRemunImpXML : public FixtureImportacaoeSocial {
              "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) "
              "VALUES (1, 20, 102, 1, 800)",
              "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 10, 100)",
+             // the payments the persistence recorded from the S-1210
+             "INSERT INTO FUNCPERCALCULOPGTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAPGTO, VALORLIQUIDO) "
+             "VALUES (1, 10, 100, DATE '2024-04-05', 1050)",
+             "INSERT INTO FUNCPERCALCULOPGTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAPGTO, VALORLIQUIDO) "
+             "VALUES (1, 10, 102, DATE '2024-05-05', 900)",
          })
       pl::ExecutarSQLDireto(sql);
     pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
@@ -133,6 +138,9 @@ TEST_P(ReversaoRemunImpXML, RevertePorLinhaEUmaFalhaNaoParaAsOutras) {
   // Ana's March periods (both types) and Bruno's April period are emptied;
   // Ana's April events, of an event never persisted, stay.
   EXPECT_EQ(Eventos(), "10/102/1 ");
+  // The reverted calculation's payments go with its events.
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULOPGTO WHERE CODIGOPERCALCULO = 100"), 0);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM FUNCPERCALCULOPGTO WHERE CODIGOPERCALCULO = 102"), 1);
   // The failed May event stays persisted; the never-persisted one untouched.
   EXPECT_EQ(Status(), "E1R1:0 E1R13:0 E2R1:0 E3R1:4 E4R1:0 ");
   // The period and the contract's membership of it stay.

@@ -1011,6 +1011,36 @@ TEST_P(XmlPeriodicoseSocial, S1210FeriasERescisaoPagasNoMes) {
 
 // The closing is recorded once per competence: a second one is refused
 // while the first stands; after the reopening (S-1298) it is recorded again.
+// A net paid in instalments (FUNCPERCALCULOPGTO): each instalment in the
+// S-1210 of its own month, on its own date, under the calculation's payslip;
+// a month paid only by an instalment has the worker among its candidates.
+TEST_P(XmlPeriodicoseSocial, S1210ParcelasNoMesDeCadaUma) {
+  Exec("UPDATE FUNCPERCALCULOPGTO SET VALORLIQUIDO = 2970.72 WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 1");
+  Exec("INSERT INTO FUNCPERCALCULOPGTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAPGTO, VALORLIQUIDO) "
+       "VALUES (1, 1, 1, DATE '2025-09-10', 100.00)");
+  using L = std::vector<std::string>;
+  TnMoxeSocialGravarEventoS1210 a("1", EncodeDate(2025, 8, 1));
+  const std::string xa =
+      XmlDe(a.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xa, "evtPgtos"), "") << xa;
+  EXPECT_EQ(Valores(xa, "dtPgto"), (L{"2025-08-05", "2025-08-05"}));
+  EXPECT_EQ(Valores(xa, "ideDmDev"), (L{"1-1", "FOLHA-2025-07-B"}));
+  EXPECT_EQ(Valores(xa, "vrLiq"), (L{"2970.72", "1387.59"}));
+
+  TnMoxeSocialGravarEventoS1210 s("1", EncodeDate(2025, 9, 1));
+  auto candidatos = s.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 9, 1), EncodeDate(2025, 9, 30), "", "");
+  ASSERT_EQ(candidatos->RecordCount(), 1);
+  EXPECT_EQ(Trim(candidatos->FieldByName("CPFFUNC")->AsString()), "52998224725");
+  const std::string xs =
+      XmlDe(s.GravarEventoS1210(1, EncodeDate(2025, 9, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao));
+  EXPECT_EQ(Valido(xs, "evtPgtos"), "") << xs;
+  EXPECT_EQ(Valores(xs, "dtPgto"), L{"2025-09-10"});
+  EXPECT_EQ(Valores(xs, "tpPgto"), L{"1"});
+  EXPECT_EQ(Valores(xs, "perRef"), L{"2025-07"});
+  EXPECT_EQ(Valores(xs, "ideDmDev"), L{"1-1"});
+  EXPECT_EQ(Valores(xs, "vrLiq"), L{"100.00"});
+}
+
 TEST_P(XmlPeriodicoseSocial, S1299UmFechamentoPorCompetencia) {
   using Op = TneSocialTipoOperacao;
   const std::int64_t f = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, EncodeDate(2025, 7, 1), Op::ntoInclusao, 1, 0, 0);

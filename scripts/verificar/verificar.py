@@ -853,6 +853,8 @@ def main():
         if os.path.isfile(os.path.join(a.dados, "rais_2025.csv")):
             declarados = {(l.get("PIS") or "").strip().zfill(11): {
                 "aviso": dec(l.get("AVISO")), "causa": (l.get("CAUSAAFAST") or "").strip(),
+                "remunresc": dec(l["REMUNRESC"]) if (l.get("REMUNRESC") or "").strip() else None,
+                "dec13resc": dec(l["DEC13RESC"]) if (l.get("DEC13RESC") or "").strip() else None,
                 "inicio": data_iso(l.get("INICIOAFAST"))} for l in ler_csv(os.path.join(a.dados, "rais_2025.csv"))}
         rais.verificar(os.path.join(a.arquivos, "rais"), contratos, ok, falha, pendente, declarados)
     if "rescisao" in partes:

@@ -123,3 +123,14 @@ SELECT R.CODIGOEMPRESA AS EMPRESA, R.CODIGOFUNCCONTR AS CONTRATO, R.TIPOCONTRHOM
   FROM RESCISAO R
  WHERE R.COMPLEMENTAR = 0
  ORDER BY 1, 2
+
+-- The amounts of each termination (earnings and deductions not zero) with
+-- the structure of their events, from which the TRCT's read-back takes the
+-- form's field each line must show.
+-- name: VerificacaoDemo05  kind: query  dialect: any
+-- columns: EMPRESA, CONTRATO, EVENTO, ESTRUTURA
+SELECT V.CODIGOEMPRESA AS EMPRESA, V.CODIGOFUNCCONTR AS CONTRATO, V.CODIGOEVENTO AS EVENTO, E.CODIGOESTRUT AS ESTRUTURA
+  FROM RESCISAOEVENTO V
+  JOIN EVENTO E ON E.CODIGOEVENTO = V.CODIGOEVENTO
+ WHERE V.COMPLEMENTAR = 0 AND E.TIPOEVENTO IN (1, 2, 3) AND V.VALOREVENTO <> 0
+ ORDER BY 1, 2, 3

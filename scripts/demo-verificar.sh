@@ -79,6 +79,7 @@ else
   "$folha" consulta ResultadoFolhaDemo03 --db "$banco" -p CODIGOEMPRESA=2 -p CODIGOPERCALCULO=8 \
     --formato csv >"$dados/rescisao_2_8.csv"
   "$folha" consulta VerificacaoDemo04 --db "$banco" --formato csv >"$dados/trct.csv"
+  "$folha" consulta VerificacaoDemo05 --db "$banco" --formato csv >"$dados/trct_eventos.csv"
   if [ -n "$guardados" ]; then : >"$dados/completo"; fi
 fi
 saida=$(cd "$saida" && pwd)

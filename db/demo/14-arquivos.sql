@@ -74,16 +74,25 @@ INSERT INTO ESTABSIND (CODIGOEMPRESA, CODIGOESTAB, CODIGOSIND) VALUES (1, 1, 3);
 INSERT INTO ESTABSIND (CODIGOEMPRESA, CODIGOESTAB, CODIGOSIND) VALUES (2, 1, 4);
 INSERT INTO ESTABSIND (CODIGOEMPRESA, CODIGOESTAB, CODIGOSIND) VALUES (2, 2, 4);
 UPDATE RESCISAO SET TIPOCONTRHOMOLOGNET = 1;
--- The termination events' fields of the form (TRCT, Portaria MTE 1.057/2012):
--- 50 balance of salary, 63 proportional 13th salary, 65 proportional
--- vacation, 68 the vacation's third, 69 the indemnified notice (with its
--- proportional part), 70 the notice's 13th salary, 71 the notice's
--- vacation; deductions 112 social security, 114 income tax (each with its
--- 13th-salary line).
+-- The termination events' fields of the form (TRCT, Anexo I of Portaria MTE
+-- 1.621/2010 in the wording of Portaria MTE 1.057/2012; the later
+-- consolidation, Portaria MTP 671/2021, published no other numbering):
+-- 50 balance of salary, 63 proportional 13th
+-- salary, 65 proportional vacation, 66 expired vacation (the form's 66.1,
+-- its acquisition period), 68 the constitutional third of vacation (of
+-- every vacation line: the form has one field for it), 69 the indemnified
+-- notice (with its proportional part of Law 12.506: the form's field gives
+-- the notice's days in all), 70 the notice's 13th salary, 71 the notice's
+-- vacation; deductions 112 social security and 114 income tax, each with
+-- its 13th-salary line (the form's 112.1 and 112.2, 114.1 and 114.2: the
+-- column holds whole numbers). Sources: Portaria 1.057/2012,
+-- https://www.trt2.jus.br/geral/tribunal2/Orgaos/MTE/Portaria/P1057_12.html,
+-- and the Anexo I model, http://www.llconsult.com.br/nll/n10272.htm.
 UPDATE EVENTO SET CAMPORESCISAO = 50 WHERE CODIGOEVENTO = 400;
 UPDATE EVENTO SET CAMPORESCISAO = 63 WHERE CODIGOEVENTO = 402;
 UPDATE EVENTO SET CAMPORESCISAO = 65 WHERE CODIGOEVENTO = 404;
-UPDATE EVENTO SET CAMPORESCISAO = 68 WHERE CODIGOEVENTO IN (405, 407);
+UPDATE EVENTO SET CAMPORESCISAO = 66 WHERE CODIGOEVENTO = 410;
+UPDATE EVENTO SET CAMPORESCISAO = 68 WHERE CODIGOEVENTO IN (405, 407, 411);
 UPDATE EVENTO SET CAMPORESCISAO = 69 WHERE CODIGOEVENTO IN (401, 408);
 UPDATE EVENTO SET CAMPORESCISAO = 70 WHERE CODIGOEVENTO IN (403, 409);
 UPDATE EVENTO SET CAMPORESCISAO = 71 WHERE CODIGOEVENTO = 406;

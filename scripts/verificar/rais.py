@@ -6,7 +6,11 @@ records' bond type (155-156) and cause of termination (157-158, with the
 termination day and month at 159-162) in the RAIS tables; the legal
 nature of each establishment (272-275) of its company's kind as its name
 says it; and, against the recorded data, each worker's indemnified notice
-(297-305, in cents) and first leave (cause 307-308, start 309-312)."""
+(297-305, in cents), the remuneration of the termination's month (the
+month's field of 163-270, nine positions a month from January, the month
+of 161-162) and the final instalment of the 13th salary (282-290) with its
+month (291-292) of a termination, and the first leave (cause 307-308,
+start 309-312)."""
 
 import glob
 import os
@@ -86,7 +90,7 @@ def verificar(pasta, contratos, ok, falha, pendente, declarados=None):
         else:
             ok(f"RAIS {nome_arquivo}: a natureza jurídica de cada estabelecimento é a do tipo da sua empresa")
         if declarados is not None:
-            difere, avisos, afastamentos = [], 0, 0
+            difere, avisos, afastamentos, desligados = [], 0, 0, 0
             for l in empregados:
                 pis = l[23:34]
                 d = declarados.get(pis)
@@ -96,6 +100,23 @@ def verificar(pasta, contratos, ok, falha, pendente, declarados=None):
                 if abs(aviso - float(d["aviso"])) > 0.001:
                     difere.append(f"PIS {pis}: aviso prévio indenizado {aviso:.2f}, rescisão {float(d['aviso']):.2f}")
                 avisos += 1 if d["aviso"] else 0
+                if d.get("remunresc") is not None:
+                    # The termination's month: its remuneration, and its
+                    # 13th salary as the final instalment of that month.
+                    mes = int(l[160:162] or 0)
+                    if not 1 <= mes <= 12:
+                        difere.append(f"PIS {pis}: rescisão gravada, desligamento {l[158:162]!r} no registro")
+                    else:
+                        desligados += 1
+                        remun = int(l[162 + 9 * (mes - 1):171 + 9 * (mes - 1)]) / 100
+                        if abs(remun - float(d["remunresc"])) > 0.001:
+                            difere.append(f"PIS {pis}: remuneração de {mes:02d} {remun:.2f}, gravada no mês da rescisão "
+                                          f"{float(d['remunresc']):.2f}")
+                        parcela, mes13 = int(l[281:290]) / 100, int(l[290:292])
+                        esperado13 = float(d.get("dec13resc") or 0)
+                        if abs(parcela - esperado13) > 0.001 or (esperado13 and mes13 != mes):
+                            difere.append(f"PIS {pis}: parcela final do 13º {parcela:.2f} em {mes13:02d}, gravado na "
+                                          f"rescisão {esperado13:.2f} em {mes:02d}")
                 if d["causa"]:
                     afastamentos += 1
                     esperado = d["causa"].zfill(2) + d["inicio"][8:10] + d["inicio"][5:7]
@@ -105,7 +126,8 @@ def verificar(pasta, contratos, ok, falha, pendente, declarados=None):
             if difere:
                 falha(f"RAIS {nome_arquivo}: diferente do gravado ({'; '.join(difere[:3])})")
             else:
-                ok(f"RAIS {nome_arquivo}: aviso prévio indenizado ({avisos} rescisão(ões)) e primeiro afastamento "
+                ok(f"RAIS {nome_arquivo}: aviso prévio indenizado ({avisos} rescisão(ões)), remuneração e 13º do mês "
+                   f"do desligamento ({desligados} rescisão(ões)) e primeiro afastamento "
                    f"({afastamentos} trabalhador(es)) como gravados")
         if ruins:
             pendente(f"RAIS {nome}: códigos fora das tabelas da RAIS ({', '.join(ruins[:4])}): cadastre os códigos "

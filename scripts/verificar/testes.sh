@@ -15,7 +15,9 @@
 # declared of another kind, an accounting entry removed and a third
 # party's entry one cent more, a RAIS record out
 # of sequence, a joint-stock company's RAIS legal nature changed to a
-# limited company's and a RAIS indemnified notice zeroed, a TRCT without one of the terminations.
+# limited company's, a RAIS indemnified notice zeroed and one counted into
+# the termination month's remuneration too, a TRCT without one of the
+# terminations and one whose balance of salary shows another field.
 #
 #   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
 set -uo pipefail
@@ -162,8 +164,9 @@ open(p, "wb").write(sep.join(l).encode("latin-1"))
 PY
 }
 # A RAIS record changed: the joint-stock company's establishments declared
-# as limited companies (2062), or the terminated worker's indemnified notice
-# left at zero.
+# as limited companies (2062), the terminated worker's indemnified notice
+# left at zero, or that notice counted into the termination month's
+# remuneration too.
 rais_alterada() {
   local f
   f=$(ls "$copia"/arquivos/rais/* | head -1)
@@ -178,6 +181,10 @@ for i, x in enumerate(l):
         l[i] = x[:271] + "2062" + x[275:]
     elif acao == "aviso" and x[22:23] == "2" and x[296:305].strip("0"):
         l[i] = x[:296] + "000000000" + x[305:]
+    elif acao == "aviso-no-mes" and x[22:23] == "2" and x[296:305].strip("0"):
+        m = int(x[160:162])
+        a = 162 + 9 * (m - 1)
+        l[i] = x[:a] + f"{int(x[a:a + 9]) + int(x[296:305]):09d}" + x[a + 9:]
 open(p, "wb").write(sep.join(l).encode("latin-1"))
 PY
 }
@@ -295,6 +302,14 @@ trct_sem_um_termo() {
   "$folha" --db "fb:$copia/demo.fdb" --out "$copia" run nmoxRRTermoRescisaoCtroTrab pCodigoEmpresa=2 \
     pCodigoFuncContr=3 --pdf "$copia/arquivos/rescisao/TRCT_082025_empresa2.pdf" >/dev/null
 }
+# The balance of salary's event given another field of the form (51, the
+# commissions') and the TRCT drawn again.
+trct_campo_trocado() {
+  echo "UPDATE EVENTO SET CAMPORESCISAO = 51 WHERE CODIGOEVENTO = 400; COMMIT;" |
+    isql-fb -q -user SYSDBA "$copia/demo.fdb" >/dev/null
+  "$folha" --db "fb:$copia/demo.fdb" --out "$copia" run nmoxRRTermoRescisaoCtroTrab pCodigoEmpresa=2 \
+    pCodigoPerCalculo=8 --pdf "$copia/arquivos/rescisao/TRCT_082025_empresa2.pdf" >/dev/null
+}
 
 errado fora-do-esquema esocial "esquema oficial" fora_do_esquema
 errado demonstrativo-sem-s1200 esocial "99-99" demonstrativo_sem_remuneracao
@@ -318,7 +333,10 @@ errado terceiro-contabil-alterado contabilidade "conta 2115 (código 1191): 279.
 errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
 errado rais-natureza-limitada rais "natureza jurídica 2062" rais_alterada natureza
 errado rais-aviso-zerado rais "aviso prévio indenizado 0.00, rescisão 6480.00" rais_alterada aviso
+errado rais-aviso-no-mes rais "remuneração de 08 8280.00, gravada no mês da rescisão 1800.00" rais_alterada aviso-no-mes
 errado_no_banco trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
+errado_no_banco trct-campo-trocado rescisao "evento 400 (Saldo de Salário) no campo 51, o do modelo é 50" \
+  trct_campo_trocado
 
 wait
 for nome in "${casos[@]}"; do
@@ -326,4 +344,4 @@ for nome in "${casos[@]}"; do
   grep -q '^ok: ' "$pasta/$nome.resultado" || falhas=$((falhas + 1))
 done
 [ $falhas -eq 0 ] || { echo "testes.sh: $falhas caso(s) falharam"; exit 1; }
-echo "testes.sh: demo verificada e os 22 arquivos errados de propósito recusados"
+echo "testes.sh: demo verificada e os ${#casos[@]} arquivos errados de propósito recusados"

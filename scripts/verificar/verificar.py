@@ -721,11 +721,49 @@ def verificar_contabilidade(pasta, leitor):
 
 # ---- termination forms ------------------------------------------------------------------------
 
-def verificar_rescisao(pasta, rescisoes, campos=None):
+# The form's field of each kind of amount (TRCT, Anexo I of Portaria MTE
+# 1.621/2010 in the wording of Portaria MTE 1.057/2012:
+# https://www.trt2.jus.br/geral/tribunal2/Orgaos/MTE/Portaria/P1057_12.html,
+# the model's fields at http://www.llconsult.com.br/nll/n10272.htm), by the
+# structure of the event (the longest prefix holds). A line shows the field,
+# or its whole part where the form splits it (66.1, 112.1, 112.2, 114.1,
+# 114.2).
+CAMPOS_TRCT = {
+    "05.01": "50",      # balance of salary
+    "05.12": "63",      # proportional 13th salary
+    "05.11": "65",      # proportional vacation
+    "05.10": "66.1",    # expired vacation, its acquisition period
+    "05.10.50": "68",   # the constitutional third of vacation, of every
+    "05.11.50": "68",   # vacation line
+    "05.20.50": "68",
+    "05.08": "69",      # indemnified notice
+    "05.17": "69",      # its proportional part (Law 12.506): the same field
+    "05.13": "70",      # the 13th salary of the indemnified notice
+    "05.18": "70",
+    "05.20": "71",      # the vacation of the indemnified notice
+    "98.02.01": "112.1",  # social security
+    "98.02.03": "112.1",
+    "98.02.04": "112.2",  # social security on the 13th salary
+    "98.03.01": "114.1",  # income tax
+    "98.03.02": "114.1",
+    "98.03.03": "114.2",  # income tax on the 13th salary
+}
+
+
+def campo_trct(estrutura):
+    """The form's field of an event's structure (None when the table has
+    none for it)."""
+    achados = [p for p in CAMPOS_TRCT if (estrutura or "").strip().startswith(p)]
+    return CAMPOS_TRCT[max(achados, key=len)] if achados else None
+
+
+def verificar_rescisao(pasta, rescisoes, campos=None, eventos=None):
     """Each recorded termination has its TRCT page (found by the worker's
     name) whose "VALOR LÍQUIDO" is the net the termination recorded; each
     term numbered by itself ("Página 1 de 1" on a one-page term), every
-    line of its amounts with the form's field number, field 21 the form's
+    line of its amounts with the form's field number (with the termination's
+    events, the field the form gives to the event's kind of amount, and
+    every amount the termination recorded on its page), field 21 the form's
     contract-type code and field 23 the earnings the payroll recorded for
     the month before the termination."""
     pdfs = sorted(glob.glob(os.path.join(pasta, "*.pdf")))
@@ -774,6 +812,33 @@ def verificar_rescisao(pasta, rescisoes, campos=None):
                     sem_campo.append(x.strip()[:40])
             if sem_campo:
                 erros.append(f"{nome}: verba(s) sem o campo do TRCT ({'; '.join(sem_campo[:3])})")
+            if eventos is not None:
+                chave = (l.get("EMPRESA"), l.get("CONTRATO"))
+                gravados = {e: est for (emp, con, e), est in eventos.items() if (emp, con) == chave}
+                vistos = set()
+                dentro = False
+                for x in linhas:
+                    if re.match(r"\s*Campo\s+Evento", x):
+                        dentro = True
+                        continue
+                    if re.search(r"TOTAL (RESCISÓRIO BRUTO|DAS DEDUÇÕES)", x):
+                        dentro = False
+                    m = re.match(r"\s*(\d{2,3}(?:\.\d)?)\s+(\d+)\s+(.*?)\s{2,}", x) if dentro else None
+                    if not m:
+                        continue
+                    campo, evento = m.group(1), m.group(2)
+                    vistos.add(evento)
+                    oficial = campo_trct(gravados.get(evento))
+                    if evento not in gravados:
+                        erros.append(f"{nome}: evento {evento} ({m.group(3)}) no TRCT, não na rescisão gravada")
+                    elif oficial is None:
+                        erros.append(f"{nome}: evento {evento} ({m.group(3)}), estrutura {gravados[evento]} sem "
+                                     "campo conhecido do TRCT")
+                    elif campo not in (oficial, oficial.split(".")[0]):
+                        erros.append(f"{nome}: evento {evento} ({m.group(3)}) no campo {campo}, o do modelo é {oficial}")
+                faltam = sorted(set(gravados) - vistos)
+                if faltam:
+                    erros.append(f"{nome}: evento(s) {', '.join(faltam)} da rescisão gravada fora do TRCT")
             c = campos.get((l.get("EMPRESA"), l.get("CONTRATO")))
             for i, x in enumerate(linhas):
                 if "21 Tipo de Contrato" in x and i + 1 < len(linhas):
@@ -792,8 +857,9 @@ def verificar_rescisao(pasta, rescisoes, campos=None):
     else:
         soma = sum((dec(l["LIQUIDO"]) for l in rescisoes), Decimal(0))
         ok(f"TRCT: o líquido de cada um dos {len(rescisoes)} termos é o da rescisão gravada em 08/2025 ({soma:.2f})" +
-           ("; cada termo numerado por si, cada verba com o seu campo, campos 21 e 23 como gravados"
-            if campos is not None else ""))
+           ("; cada termo numerado por si, cada verba com o seu campo" +
+            (" (o do modelo oficial para o seu evento)" if eventos is not None else "") +
+            ", campos 21 e 23 como gravados" if campos is not None else ""))
 
 
 # Salaries payable (2001) and advances (1101) close in the month.
@@ -853,6 +919,8 @@ def main():
         if os.path.isfile(os.path.join(a.dados, "rais_2025.csv")):
             declarados = {(l.get("PIS") or "").strip().zfill(11): {
                 "aviso": dec(l.get("AVISO")), "causa": (l.get("CAUSAAFAST") or "").strip(),
+                "remunresc": dec(l["REMUNRESC"]) if (l.get("REMUNRESC") or "").strip() else None,
+                "dec13resc": dec(l["DEC13RESC"]) if (l.get("DEC13RESC") or "").strip() else None,
                 "inicio": data_iso(l.get("INICIOAFAST"))} for l in ler_csv(os.path.join(a.dados, "rais_2025.csv"))}
         rais.verificar(os.path.join(a.arquivos, "rais"), contratos, ok, falha, pendente, declarados)
     if "rescisao" in partes:
@@ -862,7 +930,11 @@ def main():
         campos = None
         if os.path.isfile(os.path.join(a.dados, "trct.csv")):
             campos = {(l.get("EMPRESA"), l.get("CONTRATO")): l for l in ler_csv(os.path.join(a.dados, "trct.csv"))}
-        verificar_rescisao(os.path.join(a.arquivos, "rescisao"), rescisoes, campos)
+        eventos = None
+        if os.path.isfile(os.path.join(a.dados, "trct_eventos.csv")):
+            eventos = {(l.get("EMPRESA"), l.get("CONTRATO"), (l.get("EVENTO") or "").strip()): l.get("ESTRUTURA")
+                       for l in ler_csv(os.path.join(a.dados, "trct_eventos.csv"))}
+        verificar_rescisao(os.path.join(a.arquivos, "rescisao"), rescisoes, campos, eventos)
 
     n = {k: sum(1 for r in RESULTADOS if r[0] == k) for k in ("ok", "FALHA", "pendente")}
     print(f"verificação: {n['ok']} ok, {n['FALHA']} falha(s), {n['pendente']} pendente(s)")

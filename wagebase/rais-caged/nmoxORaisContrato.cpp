@@ -616,7 +616,27 @@ void TmoxORais::Rescisao(const TReg1& reg1, TReg2& r, TPeriodo& p, const std::ve
         r.FeriasInden += valor;
     }
   };
-  // FGTS base of the month and the 13th salary of the termination events.
+  // The termination month's remuneration and 13th salary from the
+  // termination's events (the termination records no FGTS-base rows).
+  // Events of kinds 1 to 4 are the indemnities the record declares in
+  // fields of their own (notice, vacation): they stay out of the month's
+  // remuneration, so the FGTS-bearing notice is not declared twice. The
+  // month takes the other events by their FGTS incidence, a deduction
+  // (event types 3 and 6) taken off, other and base events (4, 7) left
+  // out; the 13th salary takes events of every kind but 5 by their 13th
+  // incidence.
+  auto sinal = [](const TnClientDataSet& ev) {
+    switch (static_cast<int>(Num(ev, "TIPOEVENTO"))) {
+      case 3:
+      case 6:
+        return -1.0;
+      case 4:
+      case 7:
+        return 0.0;
+      default:
+        return 1.0;
+    }
+  };
   auto eventos = [&](TnClientDataSet& ev, TnClientDataSet& porEstrut, bool rateio) {
     const int outEmp = reg1.CodigoOutEmp;
     auto faixa = [&](int de, int ate) {
@@ -632,7 +652,7 @@ void TmoxORais::Rescisao(const TReg1& reg1, TReg2& r, TPeriodo& p, const std::ve
                                  : TemEventoFGTSNormalOuGRFCSemRateio(porEstrut, contrato);
       const bool sobreFerias = !normal && (rateio ? TemEventoFGTSGRFCSobreFeriasRateio(porEstrut, contrato, outEmp)
                                                   : TemEventoFGTSGRFCSobreFeriasSemRateio(porEstrut, contrato));
-      faixa(1, 4);
+      faixa(0, 0);
       if (sobreFerias) {
         *baseMes += R2(Num(porEstrut, "BASEEVENTO"));
         for (ev.First(); !ev.Eof() && Txt(ev, "CODIGOESTRUT") == "03.01.51.01"; ev.Next())
@@ -640,7 +660,7 @@ void TmoxORais::Rescisao(const TReg1& reg1, TReg2& r, TPeriodo& p, const std::ve
       } else {
         for (ev.First(); !ev.Eof(); ev.Next()) {
           const std::string e = Txt(ev, "CODIGOESTRUT");
-          const double valor = Num(ev, "VALOREVENTO");
+          const double valor = Num(ev, "VALOREVENTO") * sinal(ev);
           const double mensal = Num(ev, "FGTSMENSAL"), ferias = Num(ev, "FGTSFERIAS");
           if (e == "03.01.51.01")
             *baseMes += valor * mensal / 2 * ferias;
@@ -654,12 +674,12 @@ void TmoxORais::Rescisao(const TReg1& reg1, TReg2& r, TPeriodo& p, const std::ve
       }
     }
     if (v.RescisaoPagaMes) {
-      faixa(1, 4);
+      faixa(0, 4);
       const bool adiantFora =
           ACurAdiantDecDifMesResc->FindKey({pl::Variant(empresa), pl::Variant(contrato)});
       for (ev.First(); !ev.Eof(); ev.Next()) {
         const std::string e = Txt(ev, "CODIGOESTRUT");
-        const double valor = Num(ev, "VALOREVENTO");
+        const double valor = Num(ev, "VALOREVENTO") * sinal(ev);
         v.Parcela += Comeca(e, "05.13") ? valor : valor * Num(ev, "FGTS13");
         if (e == "04.02.99.01" && !adiantFora) v.Adiantamento += valor;
       }

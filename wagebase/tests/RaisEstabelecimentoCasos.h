@@ -581,6 +581,66 @@ TEST_P(RaisGeracao, AvisoIndenizadoComAProporcional) {
   EXPECT_DOUBLE_EQ(g.FeriasInden, 400.0);
 }
 
+// The termination records no FGTS-base rows: the month of the termination
+// takes the remuneration of its events by their FGTS incidence (the balance
+// of salary 1,800.00 less 100.00 of absences = 1,700.00), the FGTS-bearing
+// indemnified notice goes to its own field only (6,480.00, not into
+// August too), the 13th salary of the termination (proportional 1,200.00,
+// indemnified 300.00, on the notice 240.00) to the final instalment of
+// the termination's month, the indemnified vacation to its own field; the
+// INSS and the FGTS event leave the month as it is.
+TEST_P(RaisGeracao, RemuneracaoDoMesDaRescisaoPelosEventos) {
+  for (int c : {1, 2, 3})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2015, 1, 6), "123"}));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATAADM = DATE '2015-01-06'");
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET", pl::VarArrayOf({1, 80, 1, D(2025, 7, 1)}));
+  Inserir("IMPOSTOCALCULO",
+          "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOOUTEMP, COMPROCESSO, BASEFGTSNORM",
+          pl::VarArrayOf({1, 80, 1, 1, 1, 0, "1", 3600.0}));
+  Inserir("CAUSADEMISSAO", "CODIGOCAUSA, TIPOAFASTRAIS", pl::VarArrayOf({1, 11}));
+  Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, CODIGOCAUSA",
+          pl::VarArrayOf({1, 1, 0, D(2025, 8, 15), 1}));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-08-15' WHERE CODIGOFUNCCONTR = 1");
+  const struct {
+    int evento;
+    const char* estrut;
+    pl::Variant classif;
+    int tipo, fgtsMensal, fgts13;
+    double valor;
+  } eventos[] = {
+      {400, "05.01.01.01", pl::Variant::Null(), 1, 1, 0, 1800.0},  // balance of salary
+      {420, "05.01.02.01", pl::Variant::Null(), 3, 1, 0, 100.0},   // absences
+      {401, "05.08.01.01", 1, 1, 1, 0, 3600.0},                    // indemnified notice
+      {408, "05.17.01.01", 1, 1, 1, 0, 2880.0},                    // its proportional part
+      {402, "05.12.01.01", pl::Variant::Null(), 1, 0, 1, 1200.0},  // proportional 13th
+      {403, "05.13.01.01", pl::Variant::Null(), 1, 0, 0, 300.0},   // indemnified 13th
+      {409, "05.18.01.02", pl::Variant::Null(), 1, 0, 1, 240.0},   // 13th on the notice
+      {404, "05.11.01.01", 2, 1, 0, 0, 300.0},                     // proportional vacation
+      {405, "05.11.50.01", 2, 1, 0, 0, 100.0},                     // its third
+      {800, "98.02.01", pl::Variant::Null(), 3, 0, 0, 150.0},      // INSS
+      {824, "98.01.02", pl::Variant::Null(), 4, 1, 0, 518.40},     // FGTS of the notice
+  };
+  for (const auto& e : eventos) {
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, CLASSIFRESCISAO, TIPOEVENTO, FGTSMENSAL, FGTS13",
+            pl::VarArrayOf({e.evento, e.estrut, e.classif, e.tipo, e.fgtsMensal, e.fgts13}));
+    Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+            pl::VarArrayOf({1, 1, 0, e.evento, e.valor}));
+  }
+  TmoxORais r;
+  auto rais = r.GerarRais(2025, 0, "1", nullptr, &msg_, 2);
+  ASSERT_GE(rais->TotalReg1(), 1);
+  ASSERT_GE(rais->GetReg1(0).TotalReg2(), 1);
+  const TReg2& g = rais->GetReg1(0).GetReg2(0);
+  EXPECT_EQ(g.CodigoFuncContr, 1);
+  EXPECT_EQ(g.DataDeslig, pl::EncodeDate(2025, 8, 15));
+  EXPECT_DOUBLE_EQ(g.Remun[6], 3600.0);
+  EXPECT_DOUBLE_EQ(g.Remun[7], 1700.0);
+  EXPECT_DOUBLE_EQ(g.AvisoInden, 6480.0);
+  EXPECT_DOUBLE_EQ(g.FeriasInden, 400.0);
+  EXPECT_DOUBLE_EQ(g.ParcFinal13, 1740.0);
+  EXPECT_EQ(g.MesParcelaFinal13, 8);
+}
+
 TEST_P(RaisGeracao, MesComDoisLocaisRepartePorDias) {
   // Contract 6 leaves establishment 1 from 15 to 20 March and comes back.
   Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC", pl::VarArrayOf({6, "Pessoa 6", "98765432100"}));

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +56,19 @@ struct TEventoGravado {
   std::string Descricao;
   double Valor;
 };
+
+// The field of the form (Anexo I of Portaria MTE 1.621/2010 as worded by
+// Portaria MTE 1.057/2012) of each of the demo's termination events,
+// written here from the model, not from the demo's data: 50 balance of
+// salary, 63 proportional 13th, 65 proportional vacation, 66 expired
+// vacation (the model's 66.1), 68 the third of every vacation line, 69
+// the indemnified notice and its proportional part, 70 the notice's 13th,
+// 71 the notice's vacation, 112 INSS and 114 IRRF (the model's 112.1/112.2
+// and 114.1/114.2: the events' field holds whole numbers).
+inline const std::map<int, std::string> kCampoDoModelo = {
+    {400, "50"},  {401, "69"},  {402, "63"},  {403, "70"},  {404, "65"},  {405, "68"},
+    {406, "71"},  {407, "68"},  {408, "69"},  {409, "70"},  {410, "66"},  {411, "68"},
+    {800, "112"}, {802, "112"}, {810, "114"}, {812, "114"}};
 
 }  // namespace teste_trct
 
@@ -124,6 +138,10 @@ TEST_F(Fixture, TRCTDemoTheFormOfEachTerminationCarriesItsRecordedEvents) {     
     for (const auto& g : gravados) {                                                                                  \
       const std::string linha = teste_trct::LinhaCom(t, std::to_string(g.Codigo) + " " + g.Descricao);                \
       ASSERT_FALSE(linha.empty()) << g.Codigo << " " << g.Descricao << "\n" << t;                                     \
+      /* The line opens with the field the official model gives its amount. */                                         \
+      const auto campo = teste_trct::kCampoDoModelo.find(g.Codigo);                                                   \
+      ASSERT_NE(campo, teste_trct::kCampoDoModelo.end()) << g.Codigo;                                                 \
+      EXPECT_EQ(linha.rfind(campo->second + " " + std::to_string(g.Codigo) + " ", 0), 0u) << linha;                   \
       EXPECT_NE(linha.find(" " + teste_trct::Brasileiro(g.Valor)), std::string::npos) << linha;                      \
       (g.Tipo == 3 ? descontos : proventos) += g.Valor;                                                               \
       /* Earnings above the gross line, deductions below it. */                                                       \

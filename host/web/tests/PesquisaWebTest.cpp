@@ -180,6 +180,11 @@ TEST_P(PesquisaWeb, ASeveralCodesItemListsTheCompanysContractsAndMarksItsValue) 
   EXPECT_EQ(DaResposta(j), esperadas);
   EXPECT_EQ(Marcadas(j), (std::vector<std::string>{"1", "3"}));
   EXPECT_TRUE(j["selecao_faltante"].empty()) << r.corpo;
+  // A typed range marks the codes it holds.
+  const auto faixa =
+      Pesquisar(c, "TnmoxDPEventoFixoMultiplo", "Funcs", {{"selecao", kEmpresa1}, {"itens", {{"Funcs", "2..4;7"}}}});
+  ASSERT_EQ(faixa.status, 200) << faixa.corpo;
+  EXPECT_EQ(Marcadas(faixa.Json()), (std::vector<std::string>{"2", "3", "4", "7"}));
   // Without a company the look-up says what it lacks.
   const auto sem = Pesquisar(c, "TnmoxDPEventoFixoMultiplo", "Funcs");
   ASSERT_EQ(sem.status, 200) << sem.corpo;

@@ -223,8 +223,11 @@ TEST_P(PesquisaWeb, ASeveralCodesItemListsTheCompanysContractsAndMarksItsValue) 
   const auto tela = c.Pedir("GET", "/api/telas/TnmoxDPEventoFixoMultiplo");
   ASSERT_EQ(tela.status, 200);
   for (const json& i : tela.Json()["items"]) {
-    if (i["alias"] == "Funcs") EXPECT_EQ(i["lookupList"]["multiple"], true);
-    if (i["alias"] == "Tipo") EXPECT_FALSE(i.contains("lookupList"));
+    if (i["alias"] == "Funcs") {
+      EXPECT_EQ(i["lookupList"]["multiple"], true);
+    } else if (i["alias"] == "Tipo") {
+      EXPECT_FALSE(i.contains("lookupList"));
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/screens/Saidas.h"
 #include "platform/screens/Selecao.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/Pesquisa.h"
 #include "platform/screens/RelatorioPdf.h"
 #include "platform/screens/expr/FieldExpression.h"
 #include "platform/ui/MessageTree.h"
@@ -211,10 +212,31 @@ std::vector<std::pair<std::string, std::string>> AvaliarTela(pl::TnDMDovodOroza&
   return recusas;
 }
 
+// The rows of an item's look-up, with the other items' values set first
+// (those the items refuse are left out, as the panel keeps what it accepts).
+void ImprimirPesquisa(pl::TnDMDovodOroza& tela, const std::vector<std::pair<std::string, std::string>>& valores,
+                      const TPesquisaParams& pedido) {
+  for (const auto& [alias, valor] : valores) {
+    pl::TnpqParamItem* item = tela.npqDovodOroza->ParamUnCheck(alias);
+    if (!item || tela.npqDovodOroza->GradeDoItem(alias)) continue;
+    try {
+      item->SetValue(valor);
+    } catch (const pl::EnParam&) {
+      // left out
+    }
+  }
+  tela.npqDovodOroza->AvaliarExpressoes(false);
+  pl::TTransacao transacao;  // never committed: a look-up only reads
+  const pl::TnResultadoPesquisa r =
+      pl::ListarPesquisa(tela, pedido.Alias, {pedido.Filtro, pedido.Inicio, pedido.Limite});
+  std::cout << (OpcoesHost().Json ? pl::PesquisaParaJson(r) + "\n" : pl::PesquisaParaTexto(r));
+}
+
 }  // namespace
 
 void ComandoParams(const std::string& nome, const std::vector<std::string>& selecao,
-                   const std::vector<std::string>& textos, bool avaliar) {
+                   const std::vector<std::string>& textos, bool avaliar,
+                   const std::optional<TPesquisaParams>& pesquisa) {
   pl::TnComponent* comp = nullptr;
   std::vector<std::pair<std::string, std::string>> sel, valores;
   try {
@@ -249,7 +271,16 @@ void ComandoParams(const std::string& nome, const std::vector<std::string>& sele
     comp = pl::CriarDMNovo(classe, const_cast<pl::TnAction*>(acao));
     auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(comp);
     if (!tela) throw pl::Exception("A classe " + classe + " não é uma tela de parâmetros.");
-    if (avaliar) {
+    if (pesquisa) {
+      try {
+        ImprimirPesquisa(*tela, valores, *pesquisa);
+      } catch (const pl::EItemNaoEncontrado& e) {
+        Falhar(e, pl::csParametro);  // no such item, or no look-up
+      } catch (const pl::EnParam& e) {
+        std::cerr << "Parâmetro " << e.Alias() << ": " << e.what() << "\n";
+        OpcoesHost().Codigo = pl::csParametro;
+      }
+    } else if (avaliar) {
       ImprimirAvaliacao(*tela, AvaliarTela(*tela, valores));
     } else {
       if (!OpcoesHost().Json) {

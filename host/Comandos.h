@@ -13,8 +13,17 @@ void ComandoMenu(const std::vector<std::string>& selecao = {});
 // expressions evaluated and the screen's checks (required items, ValidarDado)
 // run without running the screen; each item's state and the refusals are
 // printed (JSON with --json).
+// With `pesquisa`, the values are set as with `avaliar` (a refused one is
+// left out) and the rows of that item's look-up are printed instead.
+struct TPesquisaParams {
+  std::string Alias;
+  std::string Filtro;
+  int Inicio = 0;
+  int Limite = 50;
+};
 void ComandoParams(const std::string& nome, const std::vector<std::string>& selecao = {},
-                   const std::vector<std::string>& valores = {}, bool avaliar = false);
+                   const std::vector<std::string>& valores = {}, bool avaliar = false,
+                   const std::optional<TPesquisaParams>& pesquisa = std::nullopt);
 // `valores`: ALIAS=VALOR texts, positional ones first, then those of -p.
 // `grades`: "[GRADE=]ARQUIVO" texts of --grade; `botoes`: --botao names;
 // `semExecutar`: only the buttons are pressed (--sem-executar); `consultas`:

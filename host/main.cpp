@@ -34,7 +34,7 @@ const char* const kCodigosMenu =
     "ler o folha.ini ou confirmar a seleção, 2 linha de comando inválida.";
 const char* const kCodigosParams =
     "Códigos de saída: 0 concluído, 1 falha (plug-in, banco de dados),\n"
-    "2 linha de comando inválida ou tela desconhecida.";
+    "2 linha de comando inválida, tela desconhecida ou (--pesquisa) parâmetro sem pesquisa.";
 const char* const kCodigosRun =
     "Um parâmetro de grade (lista de datas, de contratos) recebe ALIAS=@ARQUIVO, um CSV como o de --grade.\n"
     "Códigos de saída: 0 concluído, 1 falha (as alterações da execução são desfeitas),\n"
@@ -147,7 +147,8 @@ void RegistrarComandosTelas(CLI::App& app) {
       ->allow_extra_args(false)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   auto valoresParams = std::make_shared<std::vector<std::string>>();
-  params->add_option("-p,--param", *valoresParams, "com --avaliar: valor de um parâmetro, ALIAS=VALOR (repetível)")
+  params->add_option("-p,--param", *valoresParams,
+                     "com --avaliar ou --pesquisa: valor de um parâmetro, ALIAS=VALOR (repetível)")
       ->type_name("ALIAS=VALOR")
       ->allow_extra_args(false)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
@@ -155,9 +156,31 @@ void RegistrarComandosTelas(CLI::App& app) {
   params->add_flag("--avaliar", *avaliar,
                    "atribui os valores de -p, avalia as expressões e as conferências da tela (sem executá-la)\n"
                    "e mostra o estado de cada item e as recusas");
+  auto pesquisa = std::make_shared<TPesquisaParams>();
+  auto* opcaoPesquisa =
+      params->add_option("--pesquisa", pesquisa->Alias,
+                         "lista as linhas da pesquisa do parâmetro ALIAS (a tela de consulta ou a tabela do\n"
+                         "dicionário), com os valores de -p e a seleção; o código da coluna \"chave\" é o valor\n"
+                         "que o parâmetro recebe (vários separados por \";\" quando \"multipla\")")
+          ->type_name("ALIAS")
+          ->check(NaoVazio());
+  params->add_option("--filtro", pesquisa->Filtro,
+                     "com --pesquisa: só as linhas que têm todas as palavras do texto (maiúsculas e acentos ignorados)")
+      ->type_name("TEXTO")
+      ->needs(opcaoPesquisa);
+  params->add_option("--inicio", pesquisa->Inicio, "com --pesquisa: linhas puladas (padrão 0)")
+      ->type_name("N")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(opcaoPesquisa);
+  params->add_option("--limite", pesquisa->Limite, "com --pesquisa: linhas no máximo (1 a 500, padrão 50)")
+      ->type_name("N")
+      ->check(CLI::Range(1, 500))
+      ->needs(opcaoPesquisa);
+  opcaoPesquisa->excludes(params->get_option("--avaliar"));
   params->footer(kCodigosParams);
-  params->callback([nomeParams, selecaoParams, valoresParams, avaliar] {
-    ComandoParams(*nomeParams, *selecaoParams, *valoresParams, *avaliar);
+  params->callback([nomeParams, selecaoParams, valoresParams, avaliar, pesquisa, opcaoPesquisa] {
+    ComandoParams(*nomeParams, *selecaoParams, *valoresParams, *avaliar,
+                  opcaoPesquisa->count() > 0 ? std::optional<TPesquisaParams>(*pesquisa) : std::nullopt);
   });
 
   CLI::App* run = app.add_subcommand("run", "Executa uma tela: folha run TELA ALIAS=VALOR ...");

@@ -496,6 +496,49 @@ struct TApi::Impl {
     return Json(200, {{"selecao", j}});
   }
 
+  // --- look-ups of the panel's items ---
+  // The rows of an item's look-up, with the panel's other values, through
+  // `folha params CLASSE --pesquisa ALIAS`; the text filter goes to the child
+  // as one argument and is applied to the rows read there.
+  TResposta Pesquisa(const TPedido& p, const TSessao& s, const std::string& classe, const std::string& alias) {
+    if (!NomeSimples(alias)) return Erro(404, "A tela " + classe + " não tem o parâmetro \"" + alias + "\".");
+    json corpo = p.Corpo.empty() ? json::object() : json::parse(p.Corpo, nullptr, false);
+    if (!corpo.is_object())
+      return Erro(400, "O corpo deve ser {\"selecao\": {...}, \"itens\": {...}, \"filtro\", \"inicio\", \"limite\"}.");
+    std::vector<std::string> a = Comando({"params", classe, "--json", "--pesquisa", alias});
+    try {
+      Selecionar(a, corpo.contains("selecao") ? LerSelecao(corpo["selecao"]) : s.Selecao);
+      const json it = corpo.value("itens", json::object());
+      if (!it.is_object()) throw pl::Exception("\"itens\" deve ser um objeto.");
+      for (auto i = it.begin(); i != it.end(); ++i) {
+        if (!NomeSimples(i.key())) throw pl::Exception("Parâmetro inválido: \"" + i.key() + "\".");
+        a.push_back("-p");
+        a.push_back(i.key() + "=" + TextoDoValor(i.value()));
+      }
+      const json filtro = corpo.value("filtro", json(""));
+      if (!filtro.is_string()) throw pl::Exception("\"filtro\" deve ser um texto.");
+      if (filtro.get<std::string>().size() > 200) throw pl::Exception("O filtro da pesquisa tem mais de 200 caracteres.");
+      // "--opção=valor": a filter starting with "-" is not taken for an option.
+      if (!pl::Trim(filtro.get<std::string>()).empty()) a.push_back("--filtro=" + filtro.get<std::string>());
+      for (const auto& [nome, minimo, maximo] :
+           {std::tuple{"inicio", 0, 1000000000}, std::tuple{"limite", 1, 500}}) {
+        if (!corpo.contains(nome)) continue;
+        const json& v = corpo[nome];
+        if (!v.is_number_integer() || v.get<long long>() < minimo || v.get<long long>() > maximo)
+          throw pl::Exception("\"" + std::string(nome) + "\" deve ser um número inteiro de " + std::to_string(minimo) +
+                              " a " + std::to_string(maximo) + ".");
+        a.push_back(std::string("--") + nome + "=" + std::to_string(v.get<long long>()));
+      }
+    } catch (const std::exception& e) {
+      return Erro(422, e.what());
+    }
+    const TSaidaProcesso r = RodarProcesso(Cfg.Programa, a);
+    // An unknown screen or item, or an item without a look-up, is told as
+    // "erro: ..."; a refused selection or request names its item.
+    if (r.Codigo == 2 && pl::Trim(r.Erros).rfind("erro: ", 0) == 0) return Erro(404, pl::Trim(r.Erros).substr(6));
+    return JsonDoFilho(r, [](const json& j) { return j; });
+  }
+
   // --- runs ---
   std::shared_ptr<TExecucao> ExecucaoDo(const TSessao& s, const std::string& id) {
     const std::lock_guard<std::mutex> l(MExecucoes);
@@ -854,6 +897,7 @@ struct TApi::Impl {
         }
         return JsonDoFilho(RodarProcesso(Cfg.Programa, a), [](const json& j) { return j; });
       }
+      if (seg.size() == 5 && seg[3] == "pesquisa" && m == "POST") return Pesquisa(p, *s, classe, seg[4]);
     }
     if (seg.size() >= 2 && seg[1] == "execucoes") {
       if (seg.size() == 2 && m == "POST") return NovaExecucao(p, *s);

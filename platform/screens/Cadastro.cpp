@@ -270,14 +270,20 @@ TnSQLPreparado PrepararSQLSelecao(std::string_view sql, std::string_view verific
     }
   }
   if (condicao.empty()) return r;
-  const long ordem = PosicaoPalavra(r.Texto, "ORDER", true);
-  std::string antes = ordem < 0 ? r.Texto : r.Texto.substr(0, static_cast<std::size_t>(ordem));
-  const std::string depois = ordem < 0 ? std::string() : r.Texto.substr(static_cast<std::size_t>(ordem));
+  r.Texto = AcrescentarCondicaoSQL(r.Texto, condicao);
+  return r;
+}
+
+std::string AcrescentarCondicaoSQL(std::string_view sql, std::string_view condicao) {
+  const std::string texto(sql);
+  if (Trim(condicao).empty()) return texto;
+  const long ordem = PosicaoPalavra(texto, "ORDER", true);
+  std::string antes = ordem < 0 ? texto : texto.substr(0, static_cast<std::size_t>(ordem));
+  const std::string depois = ordem < 0 ? std::string() : texto.substr(static_cast<std::size_t>(ordem));
   while (!antes.empty() && std::isspace(static_cast<unsigned char>(antes.back()))) antes.pop_back();
   const bool temWhere = PosicaoPalavra(antes, "WHERE", false) >= 0;
-  r.Texto = antes + (temWhere ? " AND (" + condicao + ")" : " WHERE " + condicao) +
-            (depois.empty() ? "" : " " + depois);
-  return r;
+  return antes + (temWhere ? " AND (" + std::string(condicao) + ")" : " WHERE " + std::string(condicao)) +
+         (depois.empty() ? "" : " " + depois);
 }
 
 // --- the module --------------------------------------------------------------------------------
@@ -317,6 +323,15 @@ void TnDMClientDataSetCadastro::PrepararSQL() {
   TnSQLPreparado p = PrepararSQLSelecao(def_.SQL, PegarVerificaSelecaoCadastro(), QualificadorSelecao());
   CommandText = std::move(p.Texto);
   parametros_ = std::move(p.Parametros);
+}
+
+std::unique_ptr<TnClientDataSet> TnDMClientDataSetCadastro::LinhasComCondicao(std::string_view condicao) {
+  PrepararSQL();
+  std::vector<Variant> valores;
+  for (const std::string& p : parametros_) valores.push_back(ValorParametro(p));
+  const std::string texto = Trim(condicao).empty() ? CommandText
+                                                   : AcrescentarCondicaoSQL(CommandText, "(" + Trim(condicao) + ")");
+  return ExecutarSQL(texto, valores.empty() ? Variant() : Variant(valores));
 }
 
 void TnDMClientDataSetCadastro::Refresh() {

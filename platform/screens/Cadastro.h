@@ -148,6 +148,9 @@ struct TnSQLPreparado {
 // its name in a query that gives it no alias).
 TnSQLPreparado PrepararSQLSelecao(std::string_view sql, std::string_view verificaSelecao,
                                   std::string_view qualificador = "T_T");
+// The query with `condicao` joined to its top-level WHERE (" AND (...)"), or
+// as its WHERE when it has none, before its ORDER BY.
+std::string AcrescentarCondicaoSQL(std::string_view sql, std::string_view condicao);
 
 // Data-set actions of the form, for HabilitaDesabilitaActions.
 enum TnAcaoDataSet : int { adsInserir = 0, adsEditar = 1, adsExcluir = 2, adsGravar = 3 };
@@ -175,6 +178,10 @@ class TnDMClientDataSetCadastro : public TnDMDovodOroza, public ITnFonteCatalogo
 
   // The current row's column; raises when the query has no such column.
   TField& Campo(std::string_view nome);
+  // The rows of the prepared query (selection included) with one more
+  // condition on the main table, as a panel item's look-up filter gives it;
+  // the module's own rows stay as they are.
+  std::unique_ptr<TnClientDataSet> LinhasComCondicao(std::string_view condicao);
   // True while a row of the grid is being posted (ValidarDado then checks it).
   bool LinhaEmGravacao() const noexcept { return gravando_; }
   // Import switch: the rows come from an import, which skips the member's

@@ -31,6 +31,11 @@ TnDefinicaoCampo Selecao(std::string nome, std::string caption, std::string tabe
   return d;
 }
 
+TnDefinicaoCampo ComConsulta(TnDefinicaoCampo d, std::string consulta) {
+  d.ConsultaLookup = std::move(consulta);
+  return d;
+}
+
 }  // namespace
 
 TnDicionarioDados::TnDicionarioDados() {
@@ -68,13 +73,13 @@ TnDicionarioDados::TnDicionarioDados() {
            Selecao("CodigoEmpresa", "Empresas", "EMPRESA", "CODIGOEMPRESA", "NOMEEMPRESA"),
            Selecao("DICCODIGOEMPRESAORIG", "Empresa Origem", "EMPRESA", "CODIGOEMPRESA", "NOMEEMPRESA"),
            Selecao("DICCODIGOEMPRESADEST", "Empresa Destino", "EMPRESA", "CODIGOEMPRESA", "NOMEEMPRESA"),
-           Def("CodigoFuncContr", TnTipoValor::Intervalo, "Funcionários"),
-           Def("DICCODIGOFUNCS", TnTipoValor::Intervalo, "Funcionários"),
+           ComConsulta(Def("CodigoFuncContr", TnTipoValor::Intervalo, "Funcionários"), "nmoxDCFuncionario"),
+           ComConsulta(Def("DICCODIGOFUNCS", TnTipoValor::Intervalo, "Funcionários"), "nmoxDCFuncionario"),
            Def("CodigoEstab", TnTipoValor::Intervalo, "Estabelecimentos"),
            Def("DICCODIGOESTABS", TnTipoValor::Intervalo, "Estabelecimentos"),
            Def("DICCODIGOESTABORIG", TnTipoValor::Inteiro, "Estabelecimento Origem"),
            Def("DICCODIGOESTABDEST", TnTipoValor::Inteiro, "Estabelecimento Destino"),
-           Def("CodigoPerCalculo", TnTipoValor::Inteiro, "Período de Cálculo"),
+           ComConsulta(Def("CodigoPerCalculo", TnTipoValor::Inteiro, "Período de Cálculo"), "nmoxDCPeriodoCalculo"),
            Def("CodigoGrupoProc", TnTipoValor::Inteiro, "Grupo de Processamento"),
        })
     Registrar(d);

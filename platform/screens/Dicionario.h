@@ -26,6 +26,10 @@ struct TnDefinicaoCampo {
   std::string CampoChaveLookup;
   std::string CampoDescricaoLookup;
 
+  // The look-up screen that serves the field's link ("nmoxDCFuncionario"),
+  // when it is a registered screen rather than a table.
+  std::string ConsultaLookup;
+
   bool TemLookup() const { return !TabelaLookup.empty() && !CampoChaveLookup.empty(); }
 };
 

@@ -13,6 +13,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/EstadoMenu.h"
 #include "platform/screens/Grade.h"
+#include "platform/screens/Pesquisa.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/Saidas.h"
 #include "platform/screens/Variantes.h"
@@ -207,6 +208,8 @@ ojson JsonItem(const TnpqParamItem& item) {
   if (!item.Hint.empty()) j["hint"] = item.Hint;
   if (!item.Mask.empty()) j["mask"] = item.Mask;
   if (!item.Consult.empty()) j["lookup"] = item.Consult;
+  // The rows of the look-up can be listed (params --pesquisa).
+  if (TemPesquisa(item)) j["lookupList"] = {{"multiple", PesquisaMultipla(item)}};
   ojson ex = ojson::object();
   const TnExpressoesParam& x = item.Expressoes;
   for (auto [nome, texto] : {std::pair<const char*, const std::string*>{"required", &x.Required},

@@ -44,18 +44,6 @@ void GravarArquivo(const std::string& arquivo, const std::string& conteudo) {
   GravarConteudoEmArquivo(arquivo, conteudo);
 }
 
-std::string TextoCampo(const TField& f) {
-  if (f.IsNull()) return {};
-  const TFieldType t = f.DataType();
-  if (IsDateFieldType(t)) {
-    const TDateTime d = f.AsDateTime();
-    if (t == ftDate || d == std::floor(d)) return DateToStr(d);
-    return DateTimeToStr(d);
-  }
-  if (IsFloatFieldType(t)) return FloatToStr(f.AsFloat());
-  if (t == ftBoolean) return f.AsBoolean() ? "1" : "0";
-  return f.AsString();
-}
 
 // Appends the text as a CSV cell: as it is, or quoted with its quotes doubled
 // when it holds a separator, a quote or a line break.
@@ -109,6 +97,19 @@ IReportSink*& SinkAtual() {
 
 }  // namespace
 
+std::string TextoSaida(const TField& f) {
+  if (f.IsNull()) return {};
+  const TFieldType t = f.DataType();
+  if (IsDateFieldType(t)) {
+    const TDateTime d = f.AsDateTime();
+    if (t == ftDate || d == std::floor(d)) return DateToStr(d);
+    return DateTimeToStr(d);
+  }
+  if (IsFloatFieldType(t)) return FloatToStr(f.AsFloat());
+  if (t == ftBoolean) return f.AsBoolean() ? "1" : "0";
+  return f.AsString();
+}
+
 TnConfigSaida& ConfigSaida() {
   // The default folder is FOLHA_SAIDA when set (each test program sets its
   // own), otherwise "out" under the current folder, so a run never scatters
@@ -133,7 +134,7 @@ std::string DataSetParaCsv(const TnClientDataSet& ds) {
   ParaCadaLinha(ds, [&](TnClientDataSet& d) {
     for (int i = 0; i < d.FieldCount(); ++i) {
       if (i) r += ';';
-      AnexarCampoCsv(r, TextoCampo(*d.Fields(i)));
+      AnexarCampoCsv(r, TextoSaida(*d.Fields(i)));
     }
     r += "\r\n";
   });

@@ -10,6 +10,7 @@
 namespace pl {
 
 class TnClientDataSet;
+class TField;
 
 enum class TnFormatoSaida { Csv, Json };
 
@@ -29,6 +30,9 @@ std::string DataSetParaJson(const TnClientDataSet& ds, int indentacao = -1);
 // "<pasta>/<nomeBase>.csv|.json" in the configured folder and format;
 // returns the path written. The name is cleaned of path characters.
 std::string GravarDataSet(const TnClientDataSet& ds, std::string_view nomeBase);
+// A cell as these files write it: dates dd/mm/yyyy (with the time when it
+// has one), numbers in the system's form, booleans 1/0; "" when null.
+std::string TextoSaida(const TField& f);
 
 // Receives what a report screen would print.
 class IReportSink {

@@ -196,7 +196,123 @@ function controleDoItem(item) {
   // Codes of companies and periods offered from the selection bar's lists.
   const dic = (item.dictionary || '').toUpperCase();
   const lista = dic === 'CODIGOEMPRESA' ? 'lista-empresas' : dic === 'CODIGOPERCALCULO' ? 'lista-periodos' : null;
-  return el('input', { ...comum, type: 'text', value: item.value || '', list: lista, placeholder: dicas[item.type] || (item.lookup ? 'código' : null), inputmode: modo, title: item.hint || null });
+  const campo = el('input', { ...comum, type: 'text', value: item.value || '', list: lista, placeholder: dicas[item.type] || (item.lookup || item.lookupList ? 'código' : null), inputmode: modo, title: item.hint || null });
+  if (!item.lookupList) return campo;
+  // A code with a look-up: typed, or picked from the look-up's rows (F2).
+  campo.addEventListener('keydown', (ev) => {
+    if (ev.key === 'F2' || (ev.altKey && ev.key === 'ArrowDown')) { ev.preventDefault(); abrirPesquisa(item); }
+  });
+  campo.setAttribute('aria-keyshortcuts', 'F2');
+  const botao = el('button', { type: 'button', id: 'pesquisar-' + item.alias, class: 'secundario', texto: 'Pesquisar…',
+    title: 'Pesquisar (F2)', 'aria-label': 'Pesquisar ' + (item.caption || item.alias), onclick: () => abrirPesquisa(item) });
+  return [campo, botao];
+}
+
+// --- look-ups of the panel's items ------------------------------------------------------
+
+// The dialog of an item's look-up: the rows the server lists (the panel's
+// values go with the request), a filter, pages; one row picked, or several
+// ticked for an item that takes several codes, fill the field as typed
+// codes would ("1;3;7").
+const pesquisa = { item: null, escolhidos: [], inicio: 0, limite: 50, pedido: 0, total: 0 };
+
+function partesDoValor(v) {
+  return String(v || '').split(/[;,]/).map((x) => x.trim()).filter((x) => x !== '');
+}
+
+async function abrirPesquisa(item) {
+  const campo = $(idItem(item.alias));
+  if (!campo || campo.disabled) return;
+  const multipla = item.lookupList.multiple;
+  Object.assign(pesquisa, { item, multipla, escolhidos: multipla ? partesDoValor(campo.value) : (campo.value.trim() ? [campo.value.trim()] : []), inicio: 0 });
+  $('pesquisa-titulo').textContent = 'Pesquisar ' + (item.caption || item.alias) + (multipla ? ' (marque um ou mais)' : ' (escolha um)');
+  $('pesquisa-filtro').value = '';
+  const d = $('dialogo-pesquisa');
+  if (!d.open) d.showModal();
+  $('pesquisa-filtro').focus();
+  await listarPesquisa();
+}
+
+async function listarPesquisa() {
+  const { item } = pesquisa;
+  const tela = $('painel').dataset.classe;
+  const numero = ++pesquisa.pedido;
+  $('pesquisa-info').textContent = 'Pesquisando…';
+  const r = await api('POST', '/api/telas/' + encodeURIComponent(tela) + '/pesquisa/' + encodeURIComponent(item.alias),
+    { itens: valoresDoPainel(), filtro: $('pesquisa-filtro').value, inicio: pesquisa.inicio, limite: pesquisa.limite });
+  if (numero !== pesquisa.pedido) return;  // a later request answers
+  const corpo = $('pesquisa-tabela').tBodies[0];
+  if (r.status !== 200) {
+    corpo.replaceChildren();
+    $('pesquisa-info').textContent = r.json.erro || ('A pesquisa falhou (' + r.status + ').');
+    return;
+  }
+  const p = r.json;
+  pesquisa.total = p.total;
+  $('pesquisa-tabela').tHead.replaceChildren(el('tr', {}, el('th', { scope: 'col', texto: pesquisa.multipla ? 'Marcar' : 'Escolher' }),
+    ...p.colunas.map((c) => el('th', { scope: 'col', texto: c.titulo }))));
+  corpo.replaceChildren(...p.linhas.map((l, n) => {
+    const rotulo = l.chave + (l.descricao ? ' - ' + l.descricao : '');
+    const explicito = pesquisa.escolhidos.includes(l.chave);
+    // A code inside a range typed in the field is kept by the range.
+    const naFaixa = pesquisa.multipla && l.marcada && !explicito;
+    const marca = el('input', {
+      type: pesquisa.multipla ? 'checkbox' : 'radio', name: 'pesquisa-escolha', value: l.chave, id: 'pesquisa-linha-' + n,
+      'aria-label': rotulo, checked: explicito || naFaixa, disabled: naFaixa, title: naFaixa ? 'Já incluído por uma faixa do campo' : null,
+    });
+    marca.addEventListener('change', () => marcarPesquisa(l.chave, marca.checked));
+    marca.addEventListener('keydown', (ev) => { if (ev.key === 'Enter') { ev.preventDefault(); if (!pesquisa.multipla) marcarPesquisa(l.chave, true); confirmarPesquisa(); } });
+    const tr = el('tr', { class: marca.checked ? 'escolhida' : null, 'data-chave': l.chave,
+      ondblclick: () => { if (!pesquisa.multipla) { marcarPesquisa(l.chave, true); confirmarPesquisa(); } } },
+      el('td', {}, marca), ...l.valores.map((v) => el('td', { texto: v })));
+    return tr;
+  }));
+  const ate = pesquisa.inicio + p.linhas.length;
+  let info = p.total === 0 ? 'Nenhuma linha.' : 'Linhas ' + (pesquisa.inicio + 1) + ' a ' + ate + ' de ' + p.total + '.';
+  if (p.selecao_faltante && p.selecao_faltante.length) info += ' A pesquisa depende da seleção de ' + p.selecao_faltante.join(', ') + ' (barra de seleção).';
+  if (pesquisa.multipla) info += ' Marcados: ' + (pesquisa.escolhidos.join(';') || 'nenhum') + '.';
+  $('pesquisa-info').textContent = info;
+  $('pesquisa-anteriores').disabled = pesquisa.inicio === 0;
+  $('pesquisa-proximas').disabled = ate >= p.total;
+}
+
+function marcarPesquisa(chave, marcada) {
+  if (!pesquisa.multipla) pesquisa.escolhidos = marcada ? [chave] : [];
+  else if (marcada && !pesquisa.escolhidos.includes(chave)) pesquisa.escolhidos.push(chave);
+  else if (!marcada) pesquisa.escolhidos = pesquisa.escolhidos.filter((c) => c !== chave);
+  for (const tr of $('pesquisa-tabela').tBodies[0].rows) tr.classList.toggle('escolhida', tr.querySelector('input').checked);
+  if (pesquisa.multipla) $('pesquisa-info').textContent = $('pesquisa-info').textContent.replace(/ Marcados: .*$/, '') + ' Marcados: ' + (pesquisa.escolhidos.join(';') || 'nenhum') + '.';
+}
+
+function confirmarPesquisa() {
+  const { item } = pesquisa;
+  const campo = $(idItem(item.alias));
+  $('dialogo-pesquisa').close();
+  if (!campo) return;
+  campo.value = pesquisa.escolhidos.join(';');
+  campo.dispatchEvent(new Event('change'));
+  campo.focus();
+}
+
+function fecharPesquisa() {
+  $('dialogo-pesquisa').close();
+  const campo = pesquisa.item ? $(idItem(pesquisa.item.alias)) : null;
+  if (campo) campo.focus();
+}
+
+let filtroPendente = null;
+function configurarPesquisa() {
+  $('pesquisa-filtro').addEventListener('input', () => {
+    clearTimeout(filtroPendente);
+    filtroPendente = setTimeout(() => { pesquisa.inicio = 0; listarPesquisa(); }, 300);
+  });
+  $('pesquisa-filtro').addEventListener('keydown', (ev) => {
+    if (ev.key === 'Enter') { ev.preventDefault(); clearTimeout(filtroPendente); pesquisa.inicio = 0; listarPesquisa(); }
+  });
+  $('pesquisa-anteriores').addEventListener('click', () => { pesquisa.inicio = Math.max(0, pesquisa.inicio - pesquisa.limite); listarPesquisa(); });
+  $('pesquisa-proximas').addEventListener('click', () => { pesquisa.inicio += pesquisa.limite; listarPesquisa(); });
+  $('pesquisa-confirmar').addEventListener('click', confirmarPesquisa);
+  $('pesquisa-cancelar').addEventListener('click', fecharPesquisa);
 }
 
 // The companies and the selected company's periods, for the code fields.
@@ -323,6 +439,8 @@ async function avaliar() {
     if (!c) continue;
     c.disabled = !i.habilitado;
     c.required = i.obrigatorio && i.habilitado;
+    const botao = $('pesquisar-' + i.alias);
+    if (botao) botao.disabled = !i.habilitado;
     const linha = c.closest('.linha-item');
     for (const n of linha ? [linha, linha.previousElementSibling] : []) if (n) n.hidden = !i.visivel;
     const rot = document.querySelector('label[for="' + c.id + '"]');
@@ -366,10 +484,10 @@ async function abrirTela(classe, titulo) {
     if (gradesItens[item.alias]) {
       controle = el('div', { class: 'linha-item', id: idItem(item.alias), 'data-grade-item': item.alias }, tabelaGrade(gradesItens[item.alias], []));
     } else {
-      controle = controleDoItem(item);
-      controle.disabled = !item.enabled;
-      controle.addEventListener('change', agendarAvaliacao);
-      controle = el('div', { class: 'linha-item' }, controle);
+      const partes = [].concat(controleDoItem(item));
+      for (const c of partes) c.disabled = !item.enabled;
+      partes[0].addEventListener('change', agendarAvaliacao);
+      controle = el('div', { class: 'linha-item' + (partes.length > 1 ? ' com-pesquisa' : '') }, ...partes);
     }
     if (!item.visible) { rotulo.hidden = true; controle.hidden = true; }
     painel.append(rotulo, controle);
@@ -612,6 +730,7 @@ document.addEventListener('DOMContentLoaded', async () => {
   $('sel-empresa').addEventListener('change', preencherPeriodos);
   $('busca').addEventListener('input', filtrarMenu);
   $('abrir-consultas').addEventListener('click', abrirConsultas);
+  configurarPesquisa();
   const r = await api('GET', '/api/sessao');
   if (r.status === 200) iniciar(r.json); else mostrarEntrada();
 });

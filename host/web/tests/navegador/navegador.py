@@ -3,7 +3,8 @@
 and python3-selenium), as a clerk uses it: log in, pick company and period,
 open "Cálculo" from the menu and run it, answer a screen's question, print the
 payslips to PDF and download it (its text equal to the command line's), tick
-rows of a grid screen and press its button, and read a stored consultation.
+rows of a grid screen and press its button, read a stored consultation, and
+pick two contracts in an item's look-up and run the screen with them.
 
   navegador.py --folha BIN --plugin SO [--plugin SO ...] [--capturas PASTA]
 
@@ -272,6 +273,43 @@ class Casos:
         assert cab.get_attribute("aria-sort") == "ascending"
         assert self.nav.find_element(By.ID, "baixar-csv").is_displayed()
 
+    def pesquisa(self):
+        # The contracts of a several-codes item picked in its look-up, by
+        # keyboard: F2 opens it, the filter narrows it, Space ticks, Enter
+        # confirms; the screen then runs with the codes filled in.
+        self.abrir_tela("Múltiplos Eventos Fixos", "TnMoxDPEventoFixoMultiplo")
+        self.preencher({"Eventos": "20", "ValorRef": "10", "CompetInicial": "06/2025"})
+        campo = self.nav.find_element(By.ID, "item-Funcs")
+        assert self.nav.find_element(By.ID, "pesquisar-Funcs").is_displayed()
+        campo.send_keys(Keys.F2)
+        dialogo = self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pesquisa")))
+        self.espera.until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "#pesquisa-tabela tbody tr")) == 7)
+        filtro = self.nav.find_element(By.ID, "pesquisa-filtro")
+        filtro.send_keys("lima")
+        filtro.send_keys(Keys.ENTER)
+        self.espera.until(lambda d: [tr.get_attribute("data-chave") for tr in
+                                     d.find_elements(By.CSS_SELECTOR, "#pesquisa-tabela tbody tr")] == ["3", "6"])
+        marcas = dialogo.find_elements(By.CSS_SELECTOR, "#pesquisa-tabela tbody input[type=checkbox]")
+        assert "Lima" in marcas[0].get_attribute("aria-label"), marcas[0].get_attribute("aria-label")
+        for m in marcas:
+            m.send_keys(Keys.SPACE)
+        self.texto_em("pesquisa-info", "Marcados: 3;6.")
+        self.capturar("pesquisa")
+        marcas[-1].send_keys(Keys.ENTER)
+        self.espera.until(EC.invisibility_of_element_located((By.ID, "dialogo-pesquisa")))
+        assert campo.get_attribute("value") == "3;6", campo.get_attribute("value")
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída (código 0)"), estado
+        assert "Operação realizada com sucesso" in self.id("avisos").text
+        # The fixed event went to the two contracts picked, and to no other.
+        for contrato, tem in (("3", True), ("6", True), ("1", False)):
+            linhas = folha(self.bin, "consulta", "EventoFixo01", "--db", self.srv.banco, *self.srv.plugins,
+                           "-p", "CODIGOEMPRESA=1", "-p", "CODIGOFUNCCONTR=" + contrato, "-p", "PCOMPET=01/06/2025",
+                           "--formato", "csv").splitlines()[1:]
+            achou = any(l.split(";")[3] == "20" and l.split(";")[5] == "10" for l in linhas)
+            assert achou == tem, (contrato, linhas)
+
     def fechar_pagina(self):
         # A run waiting on its question when the page goes away is cancelled.
         self.abrir_tela("pergunta de teste", "TnTstWebPergunta")
@@ -315,7 +353,7 @@ def main():
         srv = Servidor(a.folha, a.plugin, pasta)
         nav = navegador(pasta)
         casos = Casos(srv, nav, a.folha, a.capturas)
-        for nome in ("entrar", "selecao_e_calculo", "pergunta", "holerites", "grade", "consulta", "fechar_pagina", "sair"):
+        for nome in ("entrar", "selecao_e_calculo", "pergunta", "holerites", "grade", "consulta", "pesquisa", "fechar_pagina", "sair"):
             try:
                 getattr(casos, nome)()
                 print("ok   " + nome)

@@ -1,0 +1,298 @@
+// The look-ups of the panel's items through the API, on the demo data of
+// each database: the rows a look-up screen's query (or a dictionary table)
+// gives, read here straight from the database, paged and filtered; the
+// screen's own look-up filter; the item's current codes marked; a typed code
+// still refused by the screen's checks; login, CSRF and unknown items.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/web/tests/ServidorWeb.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlTexto.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using teste::TClienteWeb;
+using teste::TServidorWeb;
+using Linhas = std::vector<std::pair<std::string, std::string>>;  // code, description
+
+std::string Ler(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class PesquisaWeb : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    std::string molde = (fs::temp_directory_path() / "folha-web-pesquisa-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+    pasta_ = molde;
+    std::string banco;
+    if (GetParam() == pl::TTipoCon::PostgreSQL) {
+      banco_ = pl::TBancoTeste::Novo(GetParam());
+      if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
+      // The demo rows, as `folha db demo` loads them.
+      banco_->Abrir();
+      std::vector<fs::path> arquivos;
+      for (const auto& e : fs::directory_iterator(fs::path(FOLHA_SOURCE_DIR) / "db" / "demo"))
+        if (e.path().extension() == ".sql") arquivos.push_back(e.path());
+      std::sort(arquivos.begin(), arquivos.end());
+      {
+        pl::TTransacao t;
+        for (const fs::path& a : arquivos)
+          for (const std::string& cmd : pl::SepararComandos(Ler(a))) pl::ExecutarSQLDireto(cmd);
+        t.Commit();
+      }
+      pl::FecharConexao();
+      banco = "pg:" + banco_->Config().Banco;
+    }
+    servidor_ = std::make_unique<TServidorWeb>(pasta_.string(), std::string(), banco);
+  }
+  void TearDown() override {
+    if (HasFailure() && servidor_) std::cerr << "--- web.log ---\n" << servidor_->Log();
+    servidor_.reset();
+    pl::FecharConexao();
+    banco_.reset();
+    std::error_code ec;
+    fs::remove_all(pasta_, ec);
+  }
+
+  // Code and description of each row of a query, read here.
+  Linhas Consultar(const std::string& sql) {
+    pl::PrepararAmbienteFirebird();
+    pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+    Linhas r;
+    {
+      auto ds = pl::ExecutarSQL(sql);
+      for (ds->First(); !ds->Eof(); ds->Next()) r.emplace_back(ds->Fields(0)->AsString(), ds->Fields(1)->AsString());
+    }
+    pl::FecharConexao();
+    return r;
+  }
+  void Executar(const std::string& sql) {
+    pl::PrepararAmbienteFirebird();
+    pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+    {
+      pl::TTransacao t;
+      pl::ExecutarSQLDireto(sql);
+      t.Commit();
+    }
+    pl::FecharConexao();
+  }
+
+  TClienteWeb Ana() {
+    TClienteWeb c(servidor_->Porta());
+    EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
+    return c;
+  }
+  static teste::TRespostaHttp Pesquisar(TClienteWeb& c, const std::string& tela, const std::string& item,
+                                        const json& corpo = json::object()) {
+    return c.Pedir("POST", "/api/telas/" + tela + "/pesquisa/" + item, corpo.dump());
+  }
+  static Linhas DaResposta(const json& j) {
+    Linhas r;
+    for (const json& l : j["linhas"]) r.emplace_back(l["chave"].get<std::string>(), l["descricao"].get<std::string>());
+    return r;
+  }
+  static std::vector<std::string> Marcadas(const json& j) {
+    std::vector<std::string> r;
+    for (const json& l : j["linhas"])
+      if (l["marcada"].get<bool>()) r.push_back(l["chave"]);
+    return r;
+  }
+
+  fs::path pasta_;
+  std::unique_ptr<pl::TBancoTeste> banco_;
+  std::unique_ptr<TServidorWeb> servidor_;
+};
+
+const json kEmpresa1 = {{"CodigoEmpresa", "1"}};
+
+// The event look-up of a single-code item, page by page, equals the event
+// look-up screen's rows; the text filter keeps the rows holding every word.
+TEST_P(PesquisaWeb, ASingleCodeItemListsItsLookupScreensRowsPageByPage) {
+  TClienteWeb c = Ana();
+  const Linhas esperadas = Consultar("select CODIGOEVENTO, DESCREVENTO from EVENTO order by CODIGOEVENTO");
+  ASSERT_GT(esperadas.size(), 50u) << "the demo's events fill more than one page";
+  const auto p1 = Pesquisar(c, "TnMoxDPGerarValorLucro", "pCodigoEvento", {{"limite", 50}});
+  ASSERT_EQ(p1.status, 200) << p1.corpo;
+  const json j1 = p1.Json();
+  EXPECT_EQ(j1["consulta"], "TnMoxDCEvento");
+  EXPECT_EQ(j1["chave"], "CODIGOEVENTO");
+  EXPECT_EQ(j1["descricao"], "DESCREVENTO");
+  EXPECT_EQ(j1["multipla"], false);
+  EXPECT_EQ(j1["total"], static_cast<int>(esperadas.size()));
+  ASSERT_EQ(j1["linhas"].size(), 50u);
+  const auto p2 = Pesquisar(c, "TnMoxDPGerarValorLucro", "pCodigoEvento", {{"inicio", 50}, {"limite", 50}});
+  ASSERT_EQ(p2.status, 200) << p2.corpo;
+  Linhas todas = DaResposta(j1);
+  for (const auto& l : DaResposta(p2.Json())) todas.push_back(l);
+  EXPECT_EQ(todas, esperadas);
+
+  Linhas horasExtras;
+  for (const auto& l : esperadas)
+    if (l.second.find("Horas Extras") != std::string::npos) horasExtras.push_back(l);
+  ASSERT_FALSE(horasExtras.empty());
+  const auto f = Pesquisar(c, "TnMoxDPGerarValorLucro", "pCodigoEvento", {{"filtro", "EXTRAS horas"}});
+  ASSERT_EQ(f.status, 200) << f.corpo;
+  EXPECT_EQ(DaResposta(f.Json()), horasExtras);
+  EXPECT_EQ(f.Json()["total"], static_cast<int>(horasExtras.size()));
+  // The filter is text, never SQL.
+  const auto sql = Pesquisar(c, "TnMoxDPGerarValorLucro", "pCodigoEvento", {{"filtro", "' or 1=1 --"}});
+  ASSERT_EQ(sql.status, 200) << sql.corpo;
+  EXPECT_EQ(sql.Json()["total"], 0);
+  EXPECT_EQ(Consultar("select CODIGOEVENTO, DESCREVENTO from EVENTO order by CODIGOEVENTO"), esperadas);
+}
+
+// The contracts of a several-codes item: the selected company's contracts in
+// force, those of the item's value marked; filters ignore case and accents.
+TEST_P(PesquisaWeb, ASeveralCodesItemListsTheCompanysContractsAndMarksItsValue) {
+  TClienteWeb c = Ana();
+  const Linhas esperadas = Consultar(
+      "select T.CODIGOFUNCCONTR, P.NOMEFUNC from FUNCCONTRATO T join FUNCPESSOA P on P.CODIGOFUNCPESSOA = "
+      "T.CODIGOFUNCPESSOA where T.CODIGOEMPRESA = 1 and T.DATADEM is null order by T.CODIGOFUNCCONTR");
+  ASSERT_GE(esperadas.size(), 4u);
+  const auto r =
+      Pesquisar(c, "TnmoxDPEventoFixoMultiplo", "Funcs", {{"selecao", kEmpresa1}, {"itens", {{"Funcs", "1;3"}}}});
+  ASSERT_EQ(r.status, 200) << r.corpo;
+  const json j = r.Json();
+  EXPECT_EQ(j["consulta"], "TnMoxDCFuncionario");
+  EXPECT_EQ(j["chave"], "CODIGOFUNCCONTR");
+  EXPECT_EQ(j["multipla"], true);
+  EXPECT_EQ(j["valor"], "1;3");
+  EXPECT_EQ(DaResposta(j), esperadas);
+  EXPECT_EQ(Marcadas(j), (std::vector<std::string>{"1", "3"}));
+  EXPECT_TRUE(j["selecao_faltante"].empty()) << r.corpo;
+  // A typed range marks the codes it holds.
+  const auto faixa =
+      Pesquisar(c, "TnmoxDPEventoFixoMultiplo", "Funcs", {{"selecao", kEmpresa1}, {"itens", {{"Funcs", "2..4;7"}}}});
+  ASSERT_EQ(faixa.status, 200) << faixa.corpo;
+  EXPECT_EQ(Marcadas(faixa.Json()), (std::vector<std::string>{"2", "3", "4", "7"}));
+  // Without a company the look-up says what it lacks.
+  const auto sem = Pesquisar(c, "TnmoxDPEventoFixoMultiplo", "Funcs");
+  ASSERT_EQ(sem.status, 200) << sem.corpo;
+  EXPECT_EQ(sem.Json()["selecao_faltante"], json({"CodigoEmpresa"})) << sem.corpo;
+  EXPECT_EQ(sem.Json()["total"], 0);
+
+  const struct {
+    const char* filtro;
+    std::function<bool(const std::string&)> guarda;  // the names the filter keeps
+  } casos[] = {
+      {"goncalves", [](const std::string& n) { return n.find("Gonçalves") != std::string::npos; }},
+      // both words, in any order and case
+      {"CARLOS lima",
+       [](const std::string& n) { return n.find("Carlos") != std::string::npos && n.find("Lima") != std::string::npos; }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.filtro);
+    Linhas quer;
+    std::copy_if(esperadas.begin(), esperadas.end(), std::back_inserter(quer),
+                 [&](const auto& l) { return caso.guarda(l.second); });
+    ASSERT_FALSE(quer.empty());
+    const auto f = Pesquisar(c, "TnmoxDPEventoFixoMultiplo", "Funcs", {{"selecao", kEmpresa1}, {"filtro", caso.filtro}});
+    ASSERT_EQ(f.status, 200) << f.corpo;
+    EXPECT_EQ(DaResposta(f.Json()), quer);
+  }
+
+  // An item whose look-up screen no plug-in registers lists its dictionary
+  // table (the companies).
+  const auto e = Pesquisar(c, "TnmoxDPEventoFixoMultiplo", "Empresas", {{"itens", {{"Empresas", "2"}}}});
+  ASSERT_EQ(e.status, 200) << e.corpo;
+  EXPECT_EQ(e.Json()["tabela"], "EMPRESA");
+  EXPECT_EQ(e.Json()["consulta"], "");
+  EXPECT_EQ(DaResposta(e.Json()), Consultar("select CODIGOEMPRESA, NOMEEMPRESA from EMPRESA order by CODIGOEMPRESA"));
+  EXPECT_EQ(Marcadas(e.Json()), (std::vector<std::string>{"2"}));
+  // The panel knows which items have a look-up.
+  const auto tela = c.Pedir("GET", "/api/telas/TnmoxDPEventoFixoMultiplo");
+  ASSERT_EQ(tela.status, 200);
+  for (const json& i : tela.Json()["items"]) {
+    if (i["alias"] == "Funcs") {
+      EXPECT_EQ(i["lookupList"]["multiple"], true);
+    } else if (i["alias"] == "Tipo") {
+      EXPECT_FALSE(i.contains("lookupList"));
+    }
+  }
+}
+
+// The screen's own look-up filter restricts the rows (contracts calculated
+// as teachers only); a code typed in a look-up item is still refused by the
+// screen's checks, one picked from the look-up is not.
+TEST_P(PesquisaWeb, TheScreensFilterRestrictsTheRowsAndItsChecksStillRefuseAWrongCode) {
+  TClienteWeb c = Ana();
+  const json corpo = {{"selecao", kEmpresa1}};
+  const auto antes = Pesquisar(c, "TnMoxDPDuplicarContrFunc", "CodigoFuncContrOrigem", corpo);
+  ASSERT_EQ(antes.status, 200) << antes.corpo;
+  EXPECT_EQ(antes.Json()["total"], 0) << antes.corpo;
+  Executar("update FUNCCONTRATO set FORMACALCULO = 3 where CODIGOEMPRESA = 1 and CODIGOFUNCCONTR = 4");
+  const auto depois = Pesquisar(c, "TnMoxDPDuplicarContrFunc", "CodigoFuncContrOrigem", corpo);
+  ASSERT_EQ(depois.status, 200) << depois.corpo;
+  EXPECT_EQ(DaResposta(depois.Json()),
+            Consultar("select T.CODIGOFUNCCONTR, P.NOMEFUNC from FUNCCONTRATO T join FUNCPESSOA P on "
+                      "P.CODIGOFUNCPESSOA = T.CODIGOFUNCPESSOA where T.CODIGOEMPRESA = 1 and T.FORMACALCULO = 3 "
+                      "and T.DATADEM is null order by 1"));
+
+  const auto lista = Pesquisar(c, "TnMoxDPExcluirFunc", "CodigoFuncContr", corpo);
+  ASSERT_EQ(lista.status, 200) << lista.corpo;
+  ASSERT_FALSE(lista.Json()["linhas"].empty());
+  EXPECT_EQ(lista.Json()["multipla"], false);
+  const std::string escolhido = lista.Json()["linhas"][0]["chave"];
+  auto recusas = [&](const std::string& codigo) {
+    const auto a = c.Pedir("POST", "/api/telas/TnMoxDPExcluirFunc/avaliar",
+                           json{{"selecao", kEmpresa1}, {"itens", {{"CodigoFuncContr", codigo}}}}.dump());
+    EXPECT_EQ(a.status, 200) << a.corpo;
+    return a.Json()["recusas"];
+  };
+  const json errado = recusas("99999");
+  ASSERT_EQ(errado.size(), 1u) << errado.dump();
+  EXPECT_EQ(errado[0]["item"], "CodigoFuncContr");
+  EXPECT_EQ(errado[0]["mensagem"], "Contrato não cadastrado.");
+  EXPECT_TRUE(recusas(escolhido).empty());
+}
+
+TEST_P(PesquisaWeb, UnknownItemsAndItemsWithoutLookupAre404AndTheCallNeedsLoginAndCsrf) {
+  TClienteWeb anonimo(servidor_->Porta());
+  EXPECT_EQ(Pesquisar(anonimo, "TnmoxDPEventoFixoMultiplo", "Funcs").status, 401);
+  TClienteWeb c = Ana();
+  for (const auto& [tela, item] : {std::pair{"TnmoxDPEventoFixoMultiplo", "NaoExiste"},
+                                   std::pair{"TnmoxDPEventoFixoMultiplo", "Tipo"},  // an option list
+                                   std::pair{"TnNaoExiste", "Funcs"},
+                                   std::pair{"TnmoxDPEventoFixoMultiplo", "..%2Fx"}}) {
+    SCOPED_TRACE(std::string(tela) + " " + item);
+    const auto r = Pesquisar(c, tela, item);
+    EXPECT_EQ(r.status, 404) << r.corpo;
+    EXPECT_TRUE(r.Json().contains("erro")) << r.corpo;
+  }
+  const std::string alvo = "/api/telas/TnmoxDPEventoFixoMultiplo/pesquisa/Funcs";
+  EXPECT_EQ(c.Pedir("POST", alvo, "{}", false).status, 403);
+  TClienteWeb bia(servidor_->Porta());
+  ASSERT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 200);
+  EXPECT_EQ(c.Pedir("POST", alvo, "{}", true, bia.Csrf()).status, 403);
+  for (const json& ruim : {json{{"limite", 0}}, json{{"limite", 501}}, json{{"inicio", -1}}, json{{"filtro", 3}},
+                           json{{"itens", {{"a b", "1"}}}}, json{{"selecao", {{"CodigoEmpresa", "x"}}}}}) {
+    SCOPED_TRACE(ruim.dump());
+    EXPECT_EQ(c.Pedir("POST", alvo, ruim.dump()).status, 422);
+  }
+  EXPECT_EQ(c.Pedir("POST", alvo, "{}").status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, PesquisaWeb, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, PesquisaWeb, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace

@@ -255,7 +255,10 @@ int main(int argc, char** argv) {
     srv.OnLerLogs = nullptr;
   } catch (const std::exception& e) {
     std::cerr << "Não foi possível iniciar a aplicação: " << e.what() << std::endl;
+    pl::FecharConexao();
     return 1;
   }
+  // The connection ends here, once, before the process's statics go away.
+  pl::FecharConexao();
   return 0;
 }

@@ -298,6 +298,7 @@ TEST_P(PortalGerencia, ImportacaoDeUmaEmpresaDoInicioAoFim) {
   EXPECT_EQ(log.str().find("Versão"), std::string::npos);
   EXPECT_EQ(log.str().find("ALFA"), std::string::npos);
   EXPECT_EQ(TnMoxDPImportacaoeSocialGerenciaEventos::ArquivoLog(), saida.Arquivo("chrome"));
+  EXPECT_NE(tudo.find("Registro da execução: " + saida.Arquivo("chrome")), std::string::npos) << tudo;
   EXPECT_FALSE(std::filesystem::is_symlink(saida.Arquivo("chrome")));
   EXPECT_EQ(pl::LerArquivo(alheia.Arquivo("alvo")), "alheio");
   EXPECT_TRUE(std::filesystem::is_symlink(antigo));

@@ -18,8 +18,8 @@
 #include <thread>
 
 #include "host/Host.h"
-#include "host/Sinais.h"
 #include "platform/core/Interrupcao.h"
+#include "platform/core/Sinais.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/screens/Excecoes.h"
@@ -225,7 +225,7 @@ int RodarFilhos(const std::vector<int>& empresas, int n, const std::string& para
     }
     if (interrompido) {
       // The stop passed on once; the companies not started stay as they were.
-      const int sinal = SinalRecebido() ? SinalRecebido() : SIGTERM;
+      const int sinal = pl::SinalRecebido() ? pl::SinalRecebido() : SIGTERM;
       for (TFilho& f : filhos) {
         if (f.Iniciado && !f.Terminou && !f.Sinalizado) {
           ::kill(f.Pid, sinal);

@@ -10,9 +10,9 @@
 #include "host/ConsultaCommand.h"
 #include "host/DbCommand.h"
 #include "host/Host.h"
-#include "host/Sinais.h"
 #include "host/web/ComandoUsuario.h"
 #include "host/web/ComandoWeb.h"
+#include "platform/core/Sinais.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 
@@ -351,7 +351,7 @@ std::string MensagemErroUso(const CLI::ParseError& e) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  IniciarSinais();
+  pl::IniciarSinais("folha");
   OpcoesHost().Argumentos.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
   CLI::App app{"folha - folha de pagamento (host de linha de comando)", "folha"};
   app.option_defaults()->group("Opções");
@@ -404,5 +404,5 @@ int main(int argc, char** argv) {
   if (argc == 1) std::cout << app.help();
   // The connection ends here, before the process's statics go away.
   pl::FecharConexao();
-  return EncerrarSinais(codigo);
+  return pl::EncerrarSinais(codigo);
 }

@@ -1,11 +1,11 @@
 // retentionjob: the EFD-Reinf worker started by relaymon. Reads its company
 // range, finds its service instance, registers with the monitor's service,
-// follows its orders and deregisters at the end.
+// follows its orders and deregisters at the end. SIGTERM, SIGINT and SIGHUP
+// stop it cleanly: it tells the monitor, deregisters, closes its connection
+// and ends with 3.
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -14,21 +14,23 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/Exceptions.h"
+#include "platform/core/Interrupcao.h"
+#include "platform/core/Sinais.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "relaymon/monitor/EscrituracaoServer.h"
 #include "relaymon/monitor/LinhaComandoTrabalhador.h"
 
 namespace {
-std::atomic<bool> g_parar{false};
-void AoSinal(int) { g_parar = true; }
 
 void Ajuda() {
   std::fputs(
       "Uso: retentionjob /Ini:ARQUIVO /Config:SEÇÃO /EmpIni:N /EmpFim:N [/CodigoPerso:N]\n"
       "Processo de envio da EFD-Reinf, iniciado pelo relaymon.\n"
       "Chaves iniciadas por \"/\", \"-\" ou \"\\\"; empresa ausente ou não numérica vale 0.\n"
-      "Códigos de saída: 0 encerrado ou ajuda mostrada, 1 falha, 2 linha de comando inválida.\n",
+      "Códigos de saída: 0 encerrado ou ajuda mostrada, 1 falha, 2 linha de comando inválida,\n"
+      "3 interrompido (SIGTERM, SIGINT ou SIGHUP).\n",
       stdout);
 }
 
@@ -43,9 +45,20 @@ int IdDoServico(const relaymon::TFaixaEmpresas& f) {
                              " a " + std::to_string(f.EmpFim) + ".");
   return ds->FieldByName("IDSERVICO")->AsInteger();
 }
+
+// The end of a run stopped by a signal: the connection closed once, the
+// reason told, code 3.
+int Interrompido() {
+  pl::FecharConexao();
+  std::cerr << "retentionjob: processo interrompido a pedido (" << pl::NomeSinal(pl::SinalRecebido())
+            << "); nada ficou pela metade no banco." << std::endl;
+  return pl::kSaidaInterrompido;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any thread: the database client library must never see them.
+  pl::IniciarSinais("retentionjob", "encerrando...");
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
@@ -70,8 +83,6 @@ int main(int argc, char** argv) {
     std::fputs("retentionjob: informe /Ini:ARQUIVO (use --help)\n", stderr);
     return 2;
   }
-  std::signal(SIGINT, AoSinal);
-  std::signal(SIGTERM, AoSinal);
   try {
     pl::TConfigConexao cfg = pl::TConfigConexao::DeIni(ini, secao);
     // Shared with the host and the other programs on the same database.
@@ -86,7 +97,7 @@ int main(int argc, char** argv) {
     cli.Logar(relaymon::TnTipoServico::EFDReinf, faixaTxt + " - Processo " + std::to_string(::getpid()) +
                                                      " registrado.");
     bool pausado = false, avisado = false;
-    while (!g_parar) {
+    while (!pl::InterrupcaoSolicitada()) {
       const relaymon::TStatusServico ordem = cli.Status(id);
       if (ordem == relaymon::TStatusServico::Finalizado) break;
       if (ordem == relaymon::TStatusServico::Pausado) {
@@ -103,13 +114,31 @@ int main(int argc, char** argv) {
           avisado = true;
         }
       }
-      for (int i = 0; i < 10 && !g_parar; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      for (int i = 0; i < 10 && !pl::InterrupcaoSolicitada(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (pl::InterrupcaoSolicitada()) {
+      // The monitor may be gone already: the stop is what counts.
+      try {
+        cli.Logar(relaymon::TnTipoServico::EFDReinf, faixaTxt + " - Processo interrompido a pedido (" +
+                                                         pl::NomeSinal(pl::SinalRecebido()) + ").");
+        cli.DesregistrarServico(id);
+      } catch (const std::exception& e) {
+        std::cerr << "retentionjob: o monitor não foi avisado da interrupção: " << e.what() << std::endl;
+      }
+      return Interrompido();
     }
     cli.Logar(relaymon::TnTipoServico::EFDReinf, faixaTxt + " - Processo encerrado.");
     cli.DesregistrarServico(id);
+  } catch (const pl::EAbort&) {
+    return Interrompido();  // stopped at a step of its database work
   } catch (const std::exception& e) {
     std::cerr << "retentionjob: " << e.what() << std::endl;
+    if (pl::InterrupcaoSolicitada()) return Interrompido();
+    pl::FecharConexao();
     return 1;
   }
-  return 0;
+  pl::FecharConexao();
+  // Ended on the monitor's order: a signal from here on changes nothing.
+  return pl::EncerrarSinais(0);
 }

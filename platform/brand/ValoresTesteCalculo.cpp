@@ -5,6 +5,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/PastaTemporaria.h"
 
 namespace pl {
 
@@ -53,7 +54,14 @@ std::string& PastaDefinida() {
 }  // namespace
 
 std::string PastaTesteExecucaoMultiplaCalculo() {
-  return PastaDefinida().empty() ? PegarDirTemp() + "TesteExecucaoMultiplaCalculo/" : PastaDefinida();
+  if (PastaDefinida().empty()) {
+    // None set: one of the process's own (mkdtemp), kept for the comparison,
+    // never a fixed name of the shared temporary folder.
+    TPastaTemporaria pasta("TesteExecucaoMultiplaCalculo_");
+    pasta.Manter();
+    PastaDefinida() = pasta.Caminho();
+  }
+  return PastaDefinida();
 }
 
 void DefinirPastaTesteExecucaoMultiplaCalculo(std::string pasta) {

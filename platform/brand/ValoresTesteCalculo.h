@@ -17,8 +17,8 @@ namespace pl {
 
 class TnClientDataSet;
 
-// The folder of the run, ending with "/": the one set, else PegarDirTemp +
-// "TesteExecucaoMultiplaCalculo/".
+// The folder of the run, ending with "/": the one set, else one made for the
+// process on first use (<temp>/TesteExecucaoMultiplaCalculo_XXXXXX/, mode 0700).
 std::string PastaTesteExecucaoMultiplaCalculo();
 // Sets the folder of the run (empty: back to the default).
 void DefinirPastaTesteExecucaoMultiplaCalculo(std::string pasta);

@@ -13,6 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/files/PastaTemporaria.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "recordsdesk/qualification/nmoxQualifDocumentos.h"
@@ -311,9 +312,10 @@ bool TfrmeSocialQualifOnline::CarregarCaptcha() {
 // The image is written beside the run and its text asked in an input box
 // (scripted answers match the step and the attempt in the prompt).
 TfrmeSocialQualifOnline::TnFimCaptcha TfrmeSocialQualifOnline::AguardarCaptcha() {
+  // In a private folder of the run (mkdtemp): nothing planted is followed.
+  const pl::TPastaTemporaria pasta("captcha-");
   for (int tentativa = 1; tentativa <= kTentativasCaptcha; ++tentativa) {
-    const auto arquivo = std::filesystem::temp_directory_path() /
-                         ("captcha-" + std::to_string(::getpid()) + "-" + Etapa() + ".img");
+    const std::filesystem::path arquivo = pasta.Arquivo("captcha-" + Etapa() + ".img");
     {
       std::ofstream f(arquivo, std::ios::binary);
       f << FCaptcha;

@@ -1,10 +1,8 @@
 // relaymon: the transmission monitor. Loads the service instances, serves
 // the workers' calls on the configured port and writes their statuses back.
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -19,12 +17,11 @@
 #include "platform/core/Config.h"
 #include "platform/core/ControleUsuario.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Interrupcao.h"
+#include "platform/core/Sinais.h"
 #include "platform/ledger/eSocialMox.h"
 
 namespace {
-std::atomic<bool> g_parar{false};
-void AoSinal(int) { g_parar = true; }
-
 // The transmission monitor runs as an operating-system service: this
 // program must not run beside it.
 bool ChecarModoServico() {
@@ -133,6 +130,10 @@ bool Numero(const char* s, int& v) {
 }
 
 int main(int argc, char** argv) {
+  // Before any thread: the database client library, which would close the
+  // connections under the shutdown still writing the statuses, never sees
+  // them; the first one ends the main loop.
+  pl::IniciarSinais("relaymon", "encerrando os serviços...");
   std::string ini, secao, porta;
   bool listar = false, gravarPorta = false;
   int ordemId = -1, ordem = -1, tipoLogs = -1;
@@ -175,8 +176,6 @@ int main(int argc, char** argv) {
     std::fputs("relaymon: informe --ini ARQUIVO (use --help)\n", stderr);
     return 2;
   }
-  std::signal(SIGINT, AoSinal);
-  std::signal(SIGTERM, AoSinal);
   try {
     pl::TConfigConexao cfg = pl::TConfigConexao::DeIni(ini, secao);
     if (secao.empty()) secao = cfg.Nome;
@@ -241,7 +240,7 @@ int main(int argc, char** argv) {
     mon.CriarClients();
     mon.SincronizarServicos();
     auto ultimaCarga = std::chrono::steady_clock::now();
-    while (!g_parar) {
+    while (!pl::InterrupcaoSolicitada()) {
       fila.Processar(200);
       if (std::chrono::steady_clock::now() - ultimaCarga >=
           std::chrono::seconds(relaymon::TMonitorServicos::kIntervaloPollSegundos)) {
@@ -256,7 +255,10 @@ int main(int argc, char** argv) {
     srv.OnLerLogs = nullptr;
   } catch (const std::exception& e) {
     std::cerr << "Não foi possível iniciar a aplicação: " << e.what() << std::endl;
+    pl::FecharConexao();
     return 1;
   }
+  // The connection ends here, once, before the process's statics go away.
+  pl::FecharConexao();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -135,9 +136,25 @@ void TMonitorServicos::EncerrarMonitor(TnMoxEscrituracaoServer& srv, TFilaUI& fi
       ctl_.EncerrarClientNaoRespondendo(5000, [&fila](int ms) { fila.Processar(ms); });
     }
   }
-  // Whatever still runs of our own workers: asked to end, then killed.
-  std::vector<pid_t> vivos;
+  // Our own workers still running (an ended one is reaped here).
+  std::vector<pid_t> restantes;
   for (const auto& [id, pid] : ctl_.FHandleServico) {
+    int st = 0;
+    if (::waitpid(pid, &st, WNOHANG) == 0) restantes.push_back(pid);
+  }
+  // With every connection closed they have said goodbye and are closing
+  // their own database connections: a moment for that before a signal.
+  const auto graca = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!restantes.empty() && srv.ConnectionCount() == 0 && std::chrono::steady_clock::now() < graca) {
+    fila.Processar(50);
+    std::erase_if(restantes, [](pid_t pid) {
+      int st = 0;
+      return ::waitpid(pid, &st, WNOHANG) != 0;
+    });
+  }
+  // Whatever still runs: asked to end, then killed.
+  std::vector<pid_t> vivos;
+  for (pid_t pid : restantes) {
     int st = 0;
     const pid_t w = ::waitpid(pid, &st, WNOHANG);
     if (w == 0 && ::kill(pid, SIGTERM) == 0) vivos.push_back(pid);

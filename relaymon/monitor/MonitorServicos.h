@@ -36,7 +36,8 @@ class TMonitorServicos {
   // the last connection to close: after `fecharSegundos` the workers still
   // running are ended type by type (EncerrarClientNaoRespondendo); after
   // `esperaSegundos` the wait stops and the recorded workers that remain
-  // are ended (SIGTERM, SIGKILL after 5 s).
+  // (given 2 s to end on their own when every connection has closed) are
+  // ended (SIGTERM, SIGKILL after 5 s).
   void EncerrarMonitor(TnMoxEscrituracaoServer& srv, TFilaUI& fila, int esperaSegundos = kEsperaEncerrarSegundos,
                        int fecharSegundos = kSegundosFecharTrabalhadores);
 

@@ -125,8 +125,17 @@ bool TControleTrabalhadores::CriarClient(int idServico, TnTipoServico tipo, int 
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // The monitor keeps SIGINT, SIGTERM and SIGHUP blocked for its signal
+  // thread: the worker starts with none blocked, as a program expects.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t vazio;
+  sigemptyset(&vazio);
+  posix_spawnattr_setsigmask(&attr, &vazio);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, caminho.c_str(), nullptr, nullptr, argv.data(), environ);
+  const int rc = ::posix_spawn(&pid, caminho.c_str(), nullptr, &attr, argv.data(), environ);
+  posix_spawnattr_destroy(&attr);
   if (rc != 0) {
     const std::string msg = "Não foi possível iniciar o serviço " + std::to_string(idServico) + " (" + caminho +
                             "): " + std::strerror(rc);

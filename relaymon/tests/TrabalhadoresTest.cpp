@@ -1,6 +1,7 @@
 // Worker processes and log lists of the monitor.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -164,6 +165,36 @@ TEST_F(RelaymonTrabalhadores, IniciaMataESoIniciaEmFinalizado) {
   EXPECT_EQ(servico_.Ordem(2), TStatusServico::Finalizado);
   EXPECT_EQ(lista_.Localizar(2)->Status, TStatusServico::Executando);
   EXPECT_THROW(ctl_->AdicionarLog(static_cast<TnTipoServico>(5), "x"), std::invalid_argument);
+}
+
+// The monitor keeps SIGTERM, SIGINT and SIGHUP blocked for its signal
+// thread; a worker starts with none of them blocked, or it could not be
+// stopped by them.
+TEST_F(RelaymonTrabalhadores, TrabalhadorIniciaSemOsSinaisDoMonitorBloqueados) {
+  // A program that leaves its signal mask as it found it (a shell clears
+  // it) and ends at once: its mask stays readable while it is not reaped.
+  std::filesystem::copy_file("/bin/true", pasta_ + "/retentionjob");
+  sigset_t s, antes;
+  sigemptyset(&s);
+  for (int sinal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&s, sinal);
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &s, &antes), 0);
+  const bool iniciado = ctl_->IniciarClient(1, TnTipoServico::EFDReinf, 1, 5);
+  pthread_sigmask(SIG_SETMASK, &antes, nullptr);
+  ASSERT_TRUE(iniciado);
+  const std::string status = "/proc/" + std::to_string(ctl_->FHandleServico[1]) + "/status";
+  std::string estado, mascara;
+  for (int i = 0; i < 3000 && estado.find("zombie") == std::string::npos; ++i) {
+    ::usleep(10000);
+    std::ifstream f(status);
+    for (std::string l; std::getline(f, l);) {
+      if (l.rfind("State:", 0) == 0) estado = l;
+      if (l.rfind("SigBlk:", 0) == 0) mascara = l;
+    }
+  }
+  ASSERT_NE(estado.find("zombie"), std::string::npos) << estado;
+  ASSERT_EQ(mascara.rfind("SigBlk:", 0), 0u) << mascara;
+  const unsigned long long bloqueados = std::stoull(mascara.substr(7), nullptr, 16);
+  for (int sinal : {SIGTERM, SIGINT, SIGHUP}) EXPECT_EQ(bloqueados & (1ull << (sinal - 1)), 0u) << sinal;
 }
 
 TEST_F(RelaymonTrabalhadores, EncerramentoPorTipoMataOQueNaoEncerra) {

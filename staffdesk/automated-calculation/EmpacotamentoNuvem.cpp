@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "platform/core/DateUtils.h"
@@ -11,6 +12,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/PastaTemporaria.h"
 
 namespace staffdesk {
 
@@ -65,12 +67,30 @@ void ExtrairPacote(const std::string& arquivoZip, const std::string& destino) {
   }
 }
 
+namespace {
+// The running cloud run's private folder (the document folder lies in it).
+std::unique_ptr<pl::TPastaTemporaria> gPastaNuvem;
+}  // namespace
+
+void IniciarDocumentosNuvem() {
+  gPastaNuvem.reset();
+  auto pasta = std::make_unique<pl::TPastaTemporaria>("AutomacaoFolha-");
+  fs::create_directory(fs::path(pasta->Caminho()) / "Automação Folha");
+  gPastaNuvem = std::move(pasta);
+}
+
+std::string PastaDocumentosNuvem() {
+  return gPastaNuvem ? (fs::path(gPastaNuvem->Caminho()) / "Automação Folha").string() : std::string();
+}
+
 void EmpacotarDocumentosNuvem(const std::string& pastaRun) {
-  const fs::path temporaria = pl::PegarDirTemp() + "Automação Folha";
+  // Only the run's own folder: nothing planted at a fixed name is packed.
+  std::unique_ptr<pl::TPastaTemporaria> pasta = std::move(gPastaNuvem);
+  if (!pasta) return;
+  const fs::path documentos = fs::path(pasta->Caminho()) / "Automação Folha";
   std::error_code ec;
-  if (!fs::is_directory(temporaria, ec)) return;
-  CompactarPasta(temporaria.string(), (fs::path(pastaRun) / "AutomacaoFolha.zip").string());
-  fs::remove_all(temporaria, ec);
+  if (!fs::is_directory(documentos, ec) || fs::is_empty(documentos, ec)) return;
+  CompactarPasta(documentos.string(), (fs::path(pastaRun) / "AutomacaoFolha.zip").string());
 }
 
 void ReescreverCaminhosArquivosFendo(int codigoConfig, pl::TDateTime compet, std::string_view pastaArq) {

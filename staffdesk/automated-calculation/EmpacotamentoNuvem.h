@@ -1,6 +1,6 @@
 #pragma once
-// The documents of an automated run in the cloud build: the temporary folder
-// "Automação Folha" packed into "AutomacaoFolha.zip" in the run's folder, and
+// The documents of an automated run in the cloud build: the run's temporary
+// folder "Automação Folha" packed into "AutomacaoFolha.zip" in the run's folder, and
 // the paths of the run's portal files rewritten to the server's folder.
 #include <string>
 #include <string_view>
@@ -27,8 +27,14 @@ void ExtrairPacote(const std::string& arquivoZip, const std::string& destino);
 // (empty when none).
 std::string PastaPacote(std::string_view arquivo);
 
-// Packs the temporary folder of the run's documents when it exists, then
-// deletes it; `pastaRun` receives the archive.
+// Makes the cloud run's temporary document folder afresh: "Automação Folha"
+// in a private folder of the run's own (mkdtemp, owner only) under the
+// temporary folder, so two runs never share it and nothing planted is read.
+void IniciarDocumentosNuvem();
+// That folder; empty when no run made one.
+std::string PastaDocumentosNuvem();
+// Packs the run's document folder when it holds anything, then deletes it
+// with its private folder; `pastaRun` receives the archive.
 void EmpacotarDocumentosNuvem(const std::string& pastaRun);
 
 // Rewrites ARQUIVO of the run's rows of CALCAUTOARQFENDO (configuration and

@@ -423,6 +423,7 @@ void TnMoxDPCalculoAutomatizadoFolha::Executar() {
 
     ConferirDataPagamentoPeriodos();
     if (!pl::EhCloud() || pl::EhExecutorJobs()) uteis.DiretorioExiste();
+    else IniciarDocumentosNuvem();
 
     FStatusProvisaoIniciado = false;
     std::vector<TProcedure> lista;

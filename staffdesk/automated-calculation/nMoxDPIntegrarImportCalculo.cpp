@@ -1,5 +1,9 @@
 #include "staffdesk/automated-calculation/nMoxDPIntegrarImportCalculo.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -16,6 +20,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/ImportarDados.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
@@ -101,13 +106,21 @@ const Tipo& DadosTipo(int tipo) {
 
 constexpr const char* kCRLF = "\r\n";
 
-// A new file name in the temporary folder: prefix + yymmddhhnnsszzz + ext;
-// never one already there.
-std::string NovoArquivoTemp(const char* prefixo, const char* extensao) {
+// A new file of the run in the output folder: prefix + yymmddhhnnsszzz + ext,
+// reserved with O_EXCL so that two runs at once never take the same name
+// (and a link planted there is not followed).
+std::string NovoArquivoSaida(const char* prefixo, const char* extensao) {
+  const std::string pasta = pl::IncluirBarraFinal(pl::ConfigSaida().Pasta.empty() ? "." : pl::ConfigSaida().Pasta);
+  pl::CriarPasta(pasta);
   for (;;) {
-    const std::string c =
-        pl::PegarDirTemp() + prefixo + pl::FormatDateTime("yymmddhhnnsszzz", pl::Now()) + extensao;
-    if (!pl::ArquivoExiste(c)) return c;
+    const std::string c = pasta + prefixo + pl::FormatDateTime("yymmddhhnnsszzz", pl::Now()) + extensao;
+    const int fd = ::open(c.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      return c;
+    }
+    if (errno != EEXIST)
+      throw pl::Exception("Não foi possível criar o arquivo " + c + ": " + pl::DescricaoErroArquivo(errno) + ".");
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
@@ -288,7 +301,7 @@ void TnMoxDPIntegrarImportCalculo::MontarLinhasArquivo(int tipo, pl::TnClientDat
 }
 
 std::string TnMoxDPIntegrarImportCalculo::GravarArquivoEventos(const std::vector<std::string>& linhas) {
-  const std::string caminho = NovoArquivoTemp("ArquivoNovosEventos", ".txt");
+  const std::string caminho = NovoArquivoSaida("ArquivoNovosEventos", ".txt");
   std::string conteudo;
   for (const std::string& l : linhas) conteudo += l;
   pl::GravarConteudoEmArquivo(caminho, conteudo);
@@ -297,7 +310,7 @@ std::string TnMoxDPIntegrarImportCalculo::GravarArquivoEventos(const std::vector
 }
 
 std::string TnMoxDPIntegrarImportCalculo::GravarArquivoLayout(int tipo) {
-  const std::string caminho = NovoArquivoTemp("ArquivoLayout", ".nli");
+  const std::string caminho = NovoArquivoSaida("ArquivoLayout", ".nli");
   pl::GravarConteudoEmArquivo(caminho, TextoLayout(tipo, Item("pConverterReferencia").GetAsInteger()));
   FArquivosGerados.push_back(caminho);
   return caminho;
@@ -389,6 +402,7 @@ void TnMoxDPIntegrarImportCalculo::IntegrarEventos() {
                                        std::to_string(integrados[1]) + " de férias, " +
                                        std::to_string(integrados[2]) +
                                        " de rescisão (o resultado de cada registro está acima).");
+    for (const std::string& a : FArquivosGerados) MsgTree(pl::ntMsgInformacao, "Arquivo gravado: " + a);
   } catch (...) {
     LiberarExecucao();
     throw;

@@ -41,7 +41,8 @@ class TnMoxDPIntegrarImportCalculo : public pl::TnDMDovodOroza {
   static std::string TextoLayout(int tipo, int converterReferencia);
   std::string PegarFiltroImportacao();
   const std::string& EventosSemRelacionamento() const { return FEventosSemRelacionamento; }
-  // The data and layout files written by the last run, in order.
+  // The data and layout files written by the last run, in order, in the
+  // run's output folder (named in the summary).
   const std::vector<std::string>& ArquivosGerados() const { return FArquivosGerados; }
 
  private:

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/files/FileUtils.h"
+#include "platform/files/PastaTemporaria.h"
 #include "platform/brand/SQLFuncPeriodo.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
@@ -541,10 +543,12 @@ std::string TnmoxDPConsultaNotificacao::GerarRelatorioNotificacaoCloud(const std
           pl::TnNotChecagem& ch = FNotGerente->GetChecagens().Get(i);
           if (ch.GetResultado()) dados.emplace_back("Fra" + pl::IntToStr(i), ch.GetResultado());
         }
-        const std::string temporaria = std::filesystem::temp_directory_path().string();
-        const std::string nome = "RelatorioNotificacaoMox" + pl::FormatDateTime("ddmmhhnnsszzz", pl::DataAtual());
-        const std::filesystem::path pasta = std::filesystem::path(temporaria) / nome;
-        std::filesystem::create_directories(pasta);
+        // A folder of the run's own (mkdtemp, owner only) under the temporary
+        // folder: the host reads the files by their path relative to it.
+        const std::string temporaria = pl::PegarDirTemp();
+        pl::TPastaTemporaria relatorio("RelatorioNotificacaoMox" +
+                                       pl::FormatDateTime("ddmmhhnnsszzz", pl::DataAtual()) + "_");
+        const std::filesystem::path pasta = relatorio.Caminho();
         const pl::TnConfigSaida saida = pl::ConfigSaida();
         pl::TnReportSinkArquivos sink;
         pl::ConfigSaida().Pasta = pasta.string();
@@ -560,6 +564,8 @@ std::string TnmoxDPConsultaNotificacao::GerarRelatorioNotificacaoCloud(const std
         }
         pl::SetReportSink(nullptr);
         pl::ConfigSaida() = saida;
+        // Written: kept for the host; a failed report takes its folder away.
+        relatorio.Manter();
         for (const std::string& a : sink.Arquivos())
           arquivos.push_back(std::filesystem::relative(a, temporaria).generic_string());
       }

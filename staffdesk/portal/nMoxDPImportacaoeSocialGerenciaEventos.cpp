@@ -6,6 +6,8 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
+#include "platform/files/FileUtils.h"
+#include "platform/screens/Saidas.h"
 
 using namespace pl;
 
@@ -55,7 +57,8 @@ int TnMoxDPImportacaoeSocialGerenciaEventos::Empresa() const {
 }
 
 std::string TnMoxDPImportacaoeSocialGerenciaEventos::ArquivoLog() {
-  return (std::filesystem::temp_directory_path() / "chrome").string();
+  // In the run's output folder, not at a fixed name of the shared temporary folder.
+  return pl::JuntarCaminho(pl::ConfigSaida().Pasta.empty() ? "." : pl::ConfigSaida().Pasta, "chrome");
 }
 
 void TnMoxDPImportacaoeSocialGerenciaEventos::Log(const std::string& linha) {
@@ -81,7 +84,11 @@ void TnMoxDPImportacaoeSocialGerenciaEventos::Executar() {
   FEventoExecutor->SetUtilizaOutorga(Param("pUtilizarOutorga") == "1");
   AbrirBowser(HostLoginPortaleSocial() + "/login.aspx", false);
   FLog.close();
-  FLog.open(ArquivoLog(), std::ios::out | std::ios::app);
+  const std::string log = ArquivoLog();
+  std::error_code ec;
+  // A link standing at the log's name is not followed: it is replaced.
+  if (std::filesystem::is_symlink(log, ec)) std::filesystem::remove(log, ec);
+  FLog.open(log, std::ios::out | std::ios::app);
 }
 
 void TnMoxDPImportacaoeSocialGerenciaEventos::ExibirModal() {

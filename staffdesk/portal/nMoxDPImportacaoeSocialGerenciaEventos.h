@@ -34,7 +34,7 @@ class TnMoxDPImportacaoeSocialGerenciaEventos : public pl::TnDMDovodOroza {
   const TnMoxDPImportacaoeSocialEventoBase* EventoAtual() const { return FEventoExecutor.get(); }
   std::uint8_t TipoEventoAtual() const { return FTipoEventoAtual; }
   bool FormFechado() const { return FFormFechado; }
-  // The run's log ("chrome" in the user's temporary folder).
+  // The run's log ("chrome" in the run's output folder).
   static std::string ArquivoLog();
 
  private:

@@ -197,6 +197,7 @@ void TnMoxDPImportacaoeSocialPortal::Executar() {
         else if (etapa.Status == TnStatusEtapaImpPortaleSocial::Erro)
           MsgTree(ntMsgErro, nome + ": " + (etapa.Mensagem.empty() ? std::string("erro") : etapa.Mensagem));
       }
+      MsgTree(ntMsgInformacao, "Registro da execução: " + TnMoxDPImportacaoeSocialGerenciaEventos::ArquivoLog());
     } catch (...) {
       controle.GravarControleEtapas();
       throw;

@@ -1,6 +1,11 @@
 #include "staffdesk/tax-recalculation/RecalculoImpostosLista.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -177,8 +182,19 @@ std::filesystem::path PastaTrabalhoRecalcImp() {
     p = std::filesystem::path(x) / "folha";
   else if (const char* h = std::getenv("HOME"); h && *h)
     p = std::filesystem::path(h) / ".local" / "share" / "folha";
-  else
-    p = std::filesystem::temp_directory_path() / "folha";
+  else {
+    // The shared temporary folder: a folder of the user's own (kept between
+    // runs, which resume from it), never one planted there or a link.
+    p = std::filesystem::path(pl::PegarDirTemp()) / ("folha-" + std::to_string(::geteuid()));
+    if (::mkdir(p.c_str(), 0700) != 0 && errno != EEXIST)
+      throw pl::Exception("Não foi possível criar a pasta " + p.string() + ": " + std::strerror(errno) + ".");
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & 0077) != 0)
+      throw pl::Exception("A pasta " + p.string() +
+                          " não é uma pasta só do usuário; remova-a ou indique outra em PastaRecalculoImpostos.");
+    return p;
+  }
   std::error_code ec;
   std::filesystem::create_directories(p, ec);
   if (ec) throw pl::Exception("Não foi possível criar a pasta " + p.string() + ".");

@@ -58,7 +58,8 @@ std::optional<int> LerProgressoRecalcImp(const std::filesystem::path& arq);
 
 // Folder of the work files and of the error report: the setting
 // PastaRecalculoImpostos, else $FOLHA_DADOS, else the
-// user's data folder ($XDG_DATA_HOME/folha, ~/.local/share/folha); created
+// user's data folder ($XDG_DATA_HOME/folha, ~/.local/share/folha), else
+// <temp>/folha-<uid> (mode 0700, refused when not the user's own); created
 // on demand.
 std::filesystem::path PastaTrabalhoRecalcImp();
 

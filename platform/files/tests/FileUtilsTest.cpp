@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/core/Exceptions.h"
+#include "platform/files/PastaTemporaria.h"
 #include "platform/files/detail/TempFile.h"
 #include "platform/files/tests/TempDir.h"
 
@@ -148,4 +149,33 @@ TEST(FileUtils, TemporarioComStreamFechadoSegueTravadoEModoDaUmask) {
     EXPECT_EQ(st.st_mode & 07777, 0600u) << nome;
   }
   ::umask(antes);
+}
+
+// Two runs get folders of their own, owner only; the end removes the run's
+// files and a link left inside, never what the link points at.
+TEST(FileUtils, PastaTemporariaPrivada) {
+  TempDir fora;
+  GravarConteudoEmArquivo(fora.File("alheio.txt"), "alheio");
+  std::string a, b;
+  {
+    TPastaTemporaria p1("folha-teste-"), p2("folha-teste-");
+    a = p1.Caminho();
+    b = p2.Caminho();
+    EXPECT_NE(a, b);
+    ASSERT_EQ(a.back(), '/');
+    struct stat st {};
+    ASSERT_EQ(::lstat(a.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    GravarConteudoEmArquivo(p1.Arquivo("x.txt"), "x");
+    std::filesystem::create_symlink(fora.Path(), p1.Arquivo("link"));
+    TPastaTemporaria mantida("folha-teste-");
+    mantida.Manter();
+    GravarConteudoEmArquivo(mantida.Arquivo("y.txt"), "y");
+    b = mantida.Caminho();
+  }
+  EXPECT_FALSE(std::filesystem::exists(a));
+  EXPECT_EQ(LerArquivo(fora.File("alheio.txt")), "alheio");
+  EXPECT_EQ(LerArquivo(b + "y.txt"), "y");
+  std::filesystem::remove_all(b);
 }

@@ -20,6 +20,7 @@
 #include "staffdesk/esocialimport/engine/nMoxDMTabelasImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialCargo.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
+#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 
 namespace staffdesk {
 
@@ -237,10 +238,12 @@ bool TnMoxImportacaoESocialAdmissao::PersistirDados() {
     // point of their own, so its failure undoes them only.
     std::optional<pl::TSavePoint> ponto;
     std::optional<pl::TTransacao> t;
-    if (con && con->InTransaction(1))
+    if (con && con->InTransaction(1)) {
       ponto.emplace(con);
-    else
+    } else {
       t.emplace(con, 1);
+      TravarImportacaoEmpresa(CodigoEmpresa);
+    }
     PrepararContrato();
     PersistirCargo();
     // The rows of the steps below may wait and go with the next statement
@@ -736,6 +739,11 @@ TnMoxLoteAdmissoes* TnMoxLoteAdmissoes::Atual() {
 TnMoxLoteAdmissoes::TnMoxLoteAdmissoes(const std::vector<TnMoxImportacaoESocialAdmissao*>& admissoes)
     : FConexao(pl::nDMConexao()), FAnterior(gLote) {
   FTransacao = std::make_unique<pl::TTransacao>(FConexao, 1);
+  // The batch's companies' staging locks, before anything is read.
+  std::set<int> empresas;
+  for (const TnMoxImportacaoESocialAdmissao* a : admissoes)
+    if (a) empresas.insert(a->CodigoEmpresa);
+  TravarImportacaoEmpresas(empresas);
   // Which persons, events and portability rows of the batch are stored:
   // one SELECT per table (a few hundred keys at a time).
   std::set<std::string> cpfs;

@@ -14,6 +14,7 @@
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/esocialimport/engine/nMoxDMTabelasImportacao.h"
+#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 
 namespace staffdesk {
 
@@ -202,6 +203,8 @@ void TnMoxImportacaoESocialCargo::RelacionamentoAutomaticoCargo() {
   for (staged->First(); !staged->Eof(); staged->Next()) {
     try {
       pl::TTransacao t(pl::nDMConexao(), 1);
+      // The jobs are read after the lock: another run's new job is met, not made again.
+      TravarImportacaoEmpresa(staged->FieldByName("CODIGOEMPRESA")->AsInteger());
       TnDMImportacaoCriado cargos("TnMoxDMCargo");
       cargos->Abrir();
       pl::TnClientDataSet& c = cargos->cdsPrincipal();

@@ -24,6 +24,7 @@ class TnMoxImportacaoESocialCargo : public TnMoxImportacaoESocialRegistro {
   std::string NomeCargo;
   int CodigoCargoTovaris = 0;
   int CodigoEmpresa = 0;
+  int EmpresaDaTrava() const override { return CodigoEmpresa; }
 
   // Stages the job: a new row, or the row of the same job replaced when this
   // XML was processed later (" Foi identificado outro XML para este Cargo

@@ -43,6 +43,7 @@ class TnMoxImportacaoESocialDesligamentos : public TnMoxImportacaoESocialRegistr
  public:
   std::string IdEvento;
   int CodigoEmpresa = 0;
+  int EmpresaDaTrava() const override { return CodigoEmpresa; }
   std::string CPFTrabalhador;
   int IndRetificacao = 0;
   std::string ReciboESocial;

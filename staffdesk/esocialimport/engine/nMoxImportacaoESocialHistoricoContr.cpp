@@ -1,4 +1,5 @@
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialHistoricoContr.h"
+#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 
 #include <cmath>
 #include <map>
@@ -138,6 +139,9 @@ void TnMoxSingletonListaHistoricoContr::Persistir() {
   }
   TnLoteArquivosImportados movimento;
   pl::TTransacao t(con, 1);
+  std::set<int> empresas;
+  for (const auto* r : GetValues()) empresas.insert(r->CodigoEmpresa);
+  TravarImportacaoEmpresas(empresas);
   if (!TnMoxImportacaoESocialHistoricoContr::PersistirEmBloco(GetValues())) Base::Persistir();
   movimento.Registrar();
   t.Commit();

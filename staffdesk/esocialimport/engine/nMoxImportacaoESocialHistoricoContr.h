@@ -15,6 +15,7 @@ namespace staffdesk {
 class TnMoxImportacaoESocialHistoricoContr : public TnMoxImportacaoESocialRegistro {
  public:
   int CodigoEmpresa = 0;
+  int EmpresaDaTrava() const override { return CodigoEmpresa; }
   std::string CPFTrab;
   std::string MatriculaESocial;
   int CategoriaEsocial = 0;

@@ -8,6 +8,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/PorChaves.h"
 #include "platform/ui/Aviso.h"
+#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 
 namespace staffdesk {
 
@@ -24,6 +25,8 @@ bool TnMoxImportacaoESocialRegistro::GravarEmTransacao(const std::function<void(
       return true;
     }
     pl::TTransacao t(con, 1);
+    // Alone (not in a batch, which holds it already): the company's staging lock first.
+    if (const int empresa = EmpresaDaTrava(); empresa > 0) TravarImportacaoEmpresa(empresa);
     gravar();
     t.Commit();
     return true;

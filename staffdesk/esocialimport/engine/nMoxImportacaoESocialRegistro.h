@@ -28,7 +28,10 @@ class TnMoxImportacaoESocialRegistro {
   int SequenciaImportacao = 0;
 
  protected:
-  // Runs `gravar` in transaction 1 and commits; inside an open transaction
+  // The company whose staging lock (TravarImportacaoEmpresa) the record's own
+  // transaction takes; 0: none.
+  virtual int EmpresaDaTrava() const { return 0; }
+  // Runs `gravar` in transaction 1 (after the company's staging lock) and commits; inside an open transaction
   // (a batch of the folder reader) under a save point instead, so that a
   // failure undoes this record only. On failure it rolls back,
   // sets MensagemErro to "Não foi possível importar o XML: <file> Evento:

@@ -18,6 +18,7 @@ enum class TnTipoXMLImportacao : int { Inclusao = 0, Alteracao = 1, Exclusao = 2
 class TnMoxImportacaoESocialRubrica : public TnMoxImportacaoESocialRegistro {
  public:
   int CodigoEmpresa = 0;
+  int EmpresaDaTrava() const override { return CodigoEmpresa; }
   std::string CodRubr;
   pl::TDateTime IniValid = 0;
   std::string DscRubr;

@@ -75,6 +75,11 @@ void TravarImportacaoEmpresa(int codigoEmpresa) {
   }
 }
 
+void TravarImportacaoEmpresas(const std::set<int>& empresas) {
+  for (const int e : empresas)
+    if (e > 0) TravarImportacaoEmpresa(e);
+}
+
 std::string TextoComoServidorCompara(std::string texto) {
   const pl::TnDMConexao* con = pl::nDMConexao();
   if (con && con->PegarTipoCon() == pl::TTipoCon::FireBird)

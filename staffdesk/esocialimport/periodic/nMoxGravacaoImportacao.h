@@ -80,6 +80,9 @@ class TnGravadasLoteImportacao {
 // duplicate rules refuse it. Held until the transaction ends (also when its
 // process dies).
 void TravarImportacaoEmpresa(int codigoEmpresa);
+// The same for each company (0 left out), in ascending order, so two runs
+// over several companies never wait for each other in a circle.
+void TravarImportacaoEmpresas(const std::set<int>& empresas);
 
 // A text as the server's "=" compares it (Firebird leaves out trailing
 // blanks).

@@ -14,6 +14,7 @@ namespace staffdesk {
 class TnMoxImportacaoESocialFechamento : public TnMoxImportacaoESocialRegistro {
  public:
   int CodigoEmpresa = 0;
+  int EmpresaDaTrava() const override { return CodigoEmpresa; }
   std::string IDEvento, PerApur, NrInsc;
   int IndApuracao = 0, IndGuia = 0, TpAmb = 0, ProcEmi = 0;
   std::string VerProc;

@@ -93,6 +93,7 @@ class TnMoxImportacaoESocialPagamentos : public TnMoxImportacaoESocialRegistro {
   };
 
   int CodigoEmpresa = 0;
+  int EmpresaDaTrava() const override { return CodigoEmpresa; }
   std::string IDEvento, CPFTrab, NrInsc;
   int IndRetif = 0;
   std::string NrRecibo, PerApur;

@@ -103,6 +103,7 @@ class TnMoxImportacaoESocialRemuneracao : public TnMoxImportacaoESocialRegistro 
   };
 
   int CodigoEmpresa = 0;
+  int EmpresaDaTrava() const override { return CodigoEmpresa; }
   std::string IDEvento, CPFTrab, NrInsc, PerApur;
   int IndRetif = 0, IndApuracao = 0;
   std::string Recibo;

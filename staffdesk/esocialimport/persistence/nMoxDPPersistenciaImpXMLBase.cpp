@@ -23,6 +23,7 @@
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
+#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 
 namespace staffdesk {
 
@@ -259,6 +260,16 @@ void TnMoxDPPersistenciaImpXMLBase::PersistirSelecionados() {
     // item is undone alone and the others are kept.
     pl::TnDMConexao* con = pl::nDMConexao();
     pl::TTransacao t(con, 1);
+    {
+      // The picked rows' companies' staging locks: not beside an import's
+      // batch or another persistence of the company.
+      std::set<int> empresas;
+      if (linhas_.FindField("CODIGOEMPRESA"))
+        for (linhas_.First(); !linhas_.Eof(); linhas_.Next())
+          if (escolhido()) empresas.insert(Inteiro("CODIGOEMPRESA"));
+      linhas_.First();
+      TravarImportacaoEmpresas(empresas);
+    }
     // With GravarEmGrupo, the items' writes go many items at a time; one
     // whose writes fail there is undone alone and reported then, by its own
     // row's values.

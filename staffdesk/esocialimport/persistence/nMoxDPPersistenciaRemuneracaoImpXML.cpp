@@ -42,6 +42,7 @@
 #include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacaoPersistencia.h"
+#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 #include "wagebase/shared-rules/nMoxUtilLctoEvento.h"
 
 namespace staffdesk {
@@ -377,6 +378,11 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::AntesPersistir() {
   // Every period with an item to post is found or created, also for the
   // rows left unticked.
   pl::TTransacao t(pl::nDMConexao(), 1);
+  {
+    std::set<int> empresas;
+    for (const auto& [chave, itens] : grupos_) empresas.insert(std::get<0>(chave));
+    TravarImportacaoEmpresas(empresas);
+  }
   for (const auto& [chave, itens] : grupos_) {
     const auto& [empresa, tipo, periodo] = chave;
     const pl::TDateTime competIni = CompetenciaDoTexto(periodo);

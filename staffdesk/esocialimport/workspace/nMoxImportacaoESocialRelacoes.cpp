@@ -1,5 +1,7 @@
 #include "staffdesk/esocialimport/workspace/nMoxImportacaoESocialRelacoes.h"
 
+#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
+
 #include <exception>
 #include <vector>
 
@@ -43,6 +45,8 @@ bool TnMoxImportacaoESocialRelacaoBase::PersistirDados() {
   std::string causa;
   try {
     pl::TTransacao t(pl::nDMConexao(), 1);
+    // Read then insert: after another run's batch of the company, never beside it.
+    TravarImportacaoEmpresa(CodigoEmpresa);
     Gravar();
     t.Commit();
     return true;

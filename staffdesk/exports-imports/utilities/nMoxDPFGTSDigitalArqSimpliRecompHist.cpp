@@ -16,6 +16,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/FileUtils.h"
+#include "platform/screens/Saidas.h"
 #include "platform/files/GeneratorFile.h"
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/screens/Excecoes.h"
@@ -546,7 +547,10 @@ void TnMoxDPFGTSDigitalArqSimpliRecompHist::ActGerarCSVExecute() {
     FAviso->Listar(GetMsgTreeLista());
     return;
   }
-  const std::string pasta = pl::EhHttp() ? pl::IncluirBarraFinal(pl::PegarDirTemp()) : FPastaDestino;
+  // On the web, the run's output folder (never a fixed path of the shared temporary folder).
+  const std::string pasta =
+      pl::EhHttp() ? pl::IncluirBarraFinal(pl::ConfigSaida().Pasta.empty() ? "." : pl::ConfigSaida().Pasta)
+                   : FPastaDestino;
   FNomeArquivo = NomeDoArquivo(pasta);
   FGeneratorFile = std::make_unique<pl::TGeneratorFile>();
   FGeneratorFile->SetPath(pasta);

@@ -15,6 +15,9 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DesktopServices.h"
 #include "platform/screens/Execucao.h"
+#include "platform/files/FileUtils.h"
+#include "platform/files/PastaTemporaria.h"
+#include "platform/screens/Saidas.h"
 #include "platform/screens/Substitutos.h"
 #include "platform/screens/WebHost.h"
 #include "staffdesk/portal/nMoxDPImportacaoeSocialBase.h"
@@ -252,6 +255,26 @@ TEST_P(PortalGerencia, BlocoQueFalhaRegistraStatus3EContinuaNaProximaMensagem) {
 
 TEST_P(PortalGerencia, ImportacaoDeUmaEmpresaDoInicioAoFim) {
   PortalRoteiro portal(web_);
+  // The log goes to the run's output folder; links planted at the old fixed
+  // path and at the log's own name are not followed.
+  pl::TPastaTemporaria saida("portal-saida-"), alheia("portal-alheia-");
+  pl::GravarConteudoEmArquivo(alheia.Arquivo("alvo"), "alheio");
+  const std::filesystem::path antigo = std::filesystem::path(pl::PegarDirTemp()) / "chrome";
+  std::error_code ec;
+  std::filesystem::remove(antigo, ec);
+  std::filesystem::create_symlink(alheia.Arquivo("alvo"), antigo);
+  std::filesystem::create_symlink(alheia.Arquivo("alvo"), saida.Arquivo("chrome"));
+  const pl::TnConfigSaida antes = pl::ConfigSaida();
+  pl::ConfigSaida().Pasta = saida.Caminho();
+  struct Volta {
+    pl::TnConfigSaida c;
+    std::filesystem::path l;
+    ~Volta() {
+      pl::ConfigSaida() = c;
+      std::error_code e;
+      std::filesystem::remove(l, e);
+    }
+  } volta{antes, antigo};
   pl::TnPedidoExecucao p;
   p.Tela = "TnMoxDPImportacaoeSocialPortal";
   p.ConferirSelecao = false;
@@ -274,6 +297,11 @@ TEST_P(PortalGerencia, ImportacaoDeUmaEmpresaDoInicioAoFim) {
   EXPECT_NE(log.str().find("Mensagem: DADOS"), std::string::npos);
   EXPECT_EQ(log.str().find("Versão"), std::string::npos);
   EXPECT_EQ(log.str().find("ALFA"), std::string::npos);
+  EXPECT_EQ(TnMoxDPImportacaoeSocialGerenciaEventos::ArquivoLog(), saida.Arquivo("chrome"));
+  EXPECT_NE(tudo.find("Registro da execução: " + saida.Arquivo("chrome")), std::string::npos) << tudo;
+  EXPECT_FALSE(std::filesystem::is_symlink(saida.Arquivo("chrome")));
+  EXPECT_EQ(pl::LerArquivo(alheia.Arquivo("alvo")), "alheio");
+  EXPECT_TRUE(std::filesystem::is_symlink(antigo));
 
   // A second run starts a new step controller: only pending steps, none left.
   web_.ErrosEventos.clear();

@@ -10,6 +10,7 @@
 #include "platform/brand/FormatDocumentos.h"
 #include "platform/core/Cp1252.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/PastaTemporaria.h"
 #include "staffdesk/providerfiles/coparticipation/LeiauteVariavel.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
@@ -443,8 +444,10 @@ void TnMoxDPImportarLeiauteCoparticipacaoMedica::Executar() {
     LerLinhas(FArquivo);
     return;
   }
-  ConverterArquivoVariavel();
-  // The converted file holds the CPFs and expenses of every insured person: it goes when the reading ends.
+  // The converted file holds the CPFs and expenses of every insured person:
+  // written in a private folder of the run (mkdtemp), it goes when the reading ends.
+  const pl::TPastaTemporaria pasta("coparticipacao-");
+  ConverterArquivoVariavel(pasta.Caminho());
   struct TApagar {
     std::string caminho;
     ~TApagar() {
@@ -460,7 +463,7 @@ std::string TnMoxDPImportarLeiauteCoparticipacaoMedica::FormaCPF(const std::stri
   return pl::Length(t) < 14 ? pl::FormatCPF(t) : t;
 }
 
-void TnMoxDPImportarLeiauteCoparticipacaoMedica::ConverterArquivoVariavel() {
+void TnMoxDPImportarLeiauteCoparticipacaoMedica::ConverterArquivoVariavel(const std::string& pasta) {
   FCaminhoNovoArquivo.clear();
   GetProgresso().SetTexto("Carregando Leiaute Arquivo Variável...");
   const copart::TLeiauteVariavel leiaute = copart::CarregarLeiaute(copart::CarregarLinhas(FArquivoLeiauteVariavel));
@@ -527,8 +530,7 @@ void TnMoxDPImportarLeiauteCoparticipacaoMedica::ConverterArquivoVariavel() {
              descricao + ";" + tipoDespesa + "\r\n";
   }
   const std::string caminho =
-      pl::IncluirBarraFinal(pl::PegarDirTemp()) +
-      copart::NomeArquivoConvertido(FCodigoEmpresa, FOperadora, pl::DataHoraAtual());
+      pl::IncluirBarraFinal(pasta) + copart::NomeArquivoConvertido(FCodigoEmpresa, FOperadora, pl::DataHoraAtual());
   pl::GravarConteudoEmArquivo(caminho, pl::Utf8ToCp1252(pl::StringReplace(saida, "\"", "")));
   FCaminhoNovoArquivo = caminho;
 }

@@ -59,8 +59,8 @@ class TnMoxDPImportarLeiauteCoparticipacaoMedica : public pl::TnDMDovodOrozaTab 
   int ProximaSequencia(int contrato, int operadora, pl::TDateTime dataInicial);
   void HabilitarBotoes(bool v);
   // The operator's own layout turned into the converted form of the expense
-  // file, written to the temporary folder (FCaminhoNovoArquivo).
-  void ConverterArquivoVariavel();
+  // file, written into `pasta` (FCaminhoNovoArquivo).
+  void ConverterArquivoVariavel(const std::string& pasta);
   static std::string FormaCPF(const std::string& celula);
 
   // Parameters.

@@ -250,7 +250,9 @@ TEST_P(ImportarCoparticipacao, ConversaoDoLeiauteDaOperadoraSoNaEmpresaEApagaOTe
   auto temporarios = [] {
     int n = 0;
     for (const auto& e : std::filesystem::directory_iterator(pl::PegarDirTemp()))
-      if (e.path().filename().string().rfind("ARQUIVO_IMPORTACAO_DESPESAS_MEDICAS_EMP_1_OPER_10_", 0) == 0) ++n;
+      if (e.path().filename().string().rfind("ARQUIVO_IMPORTACAO_DESPESAS_MEDICAS_EMP_1_OPER_10_", 0) == 0 ||
+          e.path().filename().string().rfind("coparticipacao-", 0) == 0)  // the run's work folder
+        ++n;
     return n;
   };
   const int antes = temporarios();

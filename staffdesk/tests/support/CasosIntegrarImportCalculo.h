@@ -20,6 +20,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Saidas.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/Execucao.h"
 #include "platform/ui/Dialogos.h"
@@ -73,6 +74,9 @@ class CasosIntegrarImportCalculo : public ::testing::Test {
     tmpAnterior_ = tmp ? tmp : "";
     tinhaTmp_ = tmp != nullptr;
     ::setenv("TMPDIR", pasta_.c_str(), 1);
+    // The run's files go to its output folder, not the temporary folder.
+    saidaAnterior_ = pl::ConfigSaida();
+    pl::ConfigSaida().Pasta = (pasta_ / "saida").string();
     pl::TnRespostasDialogo::Instancia().SetRegistro(
         [this](const pl::TnRegistroDialogo& r) { dialogos_.push_back(r.Texto); });
   }
@@ -81,6 +85,7 @@ class CasosIntegrarImportCalculo : public ::testing::Test {
     pl::TnRespostasDialogo::Instancia().SetRegistro({});
     pl::TnRespostasDialogo::Instancia().Limpar();
     pl::SetEhCloud(false);
+    pl::ConfigSaida() = saidaAnterior_;
     if (tinhaTmp_) ::setenv("TMPDIR", tmpAnterior_.c_str(), 1);
     else ::unsetenv("TMPDIR");
     if (!pasta_.empty()) std::filesystem::remove_all(pasta_);
@@ -102,11 +107,14 @@ class CasosIntegrarImportCalculo : public ::testing::Test {
     return pl::ExecutarTela({"TnMoxDPIntegrarImportCalculo", v});
   }
 
-  // The files of the temporary folder with the extension, by name (the
-  // date and time of their writing).
+  // The files of the output folder with the extension, by name (the date
+  // and time of their writing); none may be left in the temporary folder.
   std::vector<std::string> Arquivos(const std::string& extensao) const {
     std::vector<std::string> r;
     for (const auto& e : std::filesystem::directory_iterator(pasta_))
+      EXPECT_NE(e.path().extension(), extensao) << e.path();
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(pasta_ / "saida", ec))
       if (e.path().extension() == extensao) r.push_back(e.path().string());
     std::sort(r.begin(), r.end());
     return r;
@@ -118,6 +126,7 @@ class CasosIntegrarImportCalculo : public ::testing::Test {
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   std::filesystem::path pasta_;
+  pl::TnConfigSaida saidaAnterior_;
   std::string tmpAnterior_;
   bool tinhaTmp_ = false;
   std::vector<std::string> dialogos_;
@@ -151,6 +160,7 @@ class CasosIntegrarImportCalculo : public ::testing::Test {
     EXPECT_NE(arvore.find("4-Registro importado - Linha: 5"), std::string::npos) << arvore;                  \
     EXPECT_NE(arvore.find("Eventos importados lidos: 4 de cálculo, 0 de férias, 0 de rescisão"),             \
               std::string::npos) << arvore;                                                                  \
+    EXPECT_NE(arvore.find("Arquivo gravado: " + dados[0]), std::string::npos) << arvore;                     \
     /* the import tables are left as they were */                                                            \
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOEVENTOIMPORTACAO"), 6);                                    \
   }                                                                                                          \

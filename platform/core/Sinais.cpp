@@ -1,4 +1,4 @@
-#include "host/Sinais.h"
+#include "platform/core/Sinais.h"
 
 #include <pthread.h>
 #include <signal.h>
@@ -9,13 +9,18 @@
 #include <cstring>
 #include <iostream>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/core/Interrupcao.h"
 
+namespace pl {
 namespace {
 
 std::atomic<int> g_sinal{0};
+// Set once by IniciarSinais, before the watching thread starts.
+std::string g_programa = "folha";
+std::string g_aviso;
 int g_vezes = 0;           // signals received, under g_mu
 std::mutex g_mu;
 bool g_encerrado = false;  // under g_mu
@@ -29,12 +34,6 @@ sigset_t Sinais() {
   // stops it, not killed half-way.
   sigaddset(&s, SIGHUP);
   return s;
-}
-
-const char* Nome(int sinal) {
-  if (sinal == SIGINT) return "SIGINT, Ctrl+C";
-  if (sinal == SIGHUP) return "SIGHUP, terminal fechado ou conexão perdida";
-  return "SIGTERM";
 }
 
 void Escrever(const std::string& texto) {
@@ -61,22 +60,30 @@ void Vigiar() {
     const int vez = ++g_vezes;
     if (vez == 1) {
       g_sinal = sinal;
-      Escrever(std::string("\nfolha: interrompendo (") + Nome(sinal) + "); desfazendo o que está em andamento...\n");
+      Escrever("\n" + g_programa + ": interrompendo (" + NomeSinal(sinal) + "); " + g_aviso + "\n");
       pl::SolicitarInterrupcao();
     } else if (vez == 2) {
       // Ending in the middle of the engine's work can leave its shared locks
       // held for every other program on the machine: only when insisted on.
-      Escrever("folha: já interrompendo; aguarde. Um novo sinal encerra na hora, sem esperar.\n");
+      Escrever(g_programa + ": já interrompendo; aguarde. Um novo sinal encerra na hora, sem esperar.\n");
     } else {
-      Escrever("folha: encerrado na hora; o que não tinha sido confirmado no banco foi descartado.\n");
-      std::_Exit(3);
+      Escrever(g_programa + ": encerrado na hora; o que não tinha sido confirmado no banco foi descartado.\n");
+      std::_Exit(kSaidaInterrompido);
     }
   }
 }
 
 }  // namespace
 
-void IniciarSinais() {
+const char* NomeSinal(int sinal) {
+  if (sinal == SIGINT) return "SIGINT, Ctrl+C";
+  if (sinal == SIGHUP) return "SIGHUP, terminal fechado ou conexão perdida";
+  return "SIGTERM";
+}
+
+void IniciarSinais(const char* programa, const char* aviso) {
+  g_programa = programa;
+  g_aviso = aviso;
   sigset_t s = Sinais();
   pthread_sigmask(SIG_BLOCK, &s, nullptr);
   pthread_atfork(nullptr, nullptr, DesbloquearNoFilho);
@@ -92,15 +99,17 @@ int EncerrarSinais(int codigo) {
   if (sinal == 0) return codigo;
   if (codigo == 0) {
     // The work had ended before it could be stopped: it stands as done.
-    std::cerr << "folha: sinal recebido (" << Nome(sinal) << ") depois que o comando terminou; o que ele fez foi mantido.\n";
+    std::cerr << g_programa << ": sinal recebido (" << NomeSinal(sinal) << ") depois que o comando terminou; o que ele fez foi mantido.\n";
     return 0;
   }
   // Work that kept part of what it did says what; only otherwise was it
   // all undone.
   const std::string mantido = pl::TrabalhoMantido();
   if (!mantido.empty())
-    std::cerr << "folha: comando interrompido (" << Nome(sinal) << "). " << mantido << "\n";
+    std::cerr << g_programa << ": comando interrompido (" << NomeSinal(sinal) << "). " << mantido << "\n";
   else
-    std::cerr << "folha: comando interrompido (" << Nome(sinal) << "); o que estava em andamento foi desfeito.\n";
-  return 3;
+    std::cerr << g_programa << ": comando interrompido (" << NomeSinal(sinal) << "); o que estava em andamento foi desfeito.\n";
+  return kSaidaInterrompido;
 }
+
+}  // namespace pl

@@ -1,0 +1,34 @@
+#pragma once
+// Ctrl+C (SIGINT), SIGTERM and SIGHUP (the terminal closed, the connection
+// dropped; handled as SIGTERM), for every program that works on the database
+// (the host, the monitor and its workers).
+//
+// The signals are blocked in every thread of the process and taken by a
+// thread of their own, so that neither the database engine (whose client
+// library would otherwise close every connection on SIGINT/SIGTERM, under
+// the work still using them) nor anything else reacts to them in the middle
+// of a statement. The first one asks the work in progress to stop
+// (pl::SolicitarInterrupcao): it raises at its next step, its open
+// transaction is rolled back and the program ends with code 3. A third one
+// ends the program at once with code 3 (nothing uncommitted is kept, but the
+// embedded engine may be left with shared locks held, as after a kill).
+
+namespace pl {
+
+// The exit code of a run stopped by one of these signals.
+inline constexpr int kSaidaInterrompido = 3;
+
+// First thing in main, before any other thread starts. `programa` opens the
+// program's messages; `aviso` tells, at the first signal, what it does now.
+void IniciarSinais(const char* programa, const char* aviso = "desfazendo o que está em andamento...");
+// The signal received while the program ran (0 when none).
+int SinalRecebido();
+// The signal's name as the messages give it ("SIGINT, Ctrl+C", "SIGTERM").
+const char* NomeSinal(int sinal);
+// After the command: from here on signals are ignored. Tells, in Portuguese,
+// that the command was interrupted (and what it kept, when the work said so
+// through pl::InformarTrabalhoMantido) and gives its exit code: 3 when a signal
+// stopped a command that did not finish, else `codigo` unchanged.
+int EncerrarSinais(int codigo);
+
+}  // namespace pl

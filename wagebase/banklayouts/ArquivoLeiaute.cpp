@@ -333,6 +333,19 @@ void TnPublicacaoArquivos::Publicar() {
 
 TnPublicacaoArquivos* TnPublicacaoArquivos::Atual() { return tPublicacao; }
 
+void TnPublicacaoArquivos::GravarConteudo(const std::string& caminho, std::string_view conteudo) {
+  TnPublicacaoArquivos* run = Atual();
+  if (!run) {
+    GravarConteudoEmArquivo(caminho, conteudo);
+    return;
+  }
+  auto a = std::make_unique<Arquivo>();
+  a->temp = std::make_unique<TnArquivoLeiaute::Temporario>(caminho);
+  a->temp->arq.Escrever(conteudo);
+  a->temp->arq.Fechar();
+  run->arquivos_.push_back(std::move(a));
+}
+
 // ---------------------------------------------------------------- helpers
 
 std::int64_t CentavosDe(double valor) { return Round(valor * 100.0); }

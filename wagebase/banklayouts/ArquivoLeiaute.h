@@ -139,6 +139,11 @@ class TnPublicacaoArquivos {
   static TnPublicacaoArquivos* Atual();
   // The names of the files waiting to be published.
   const std::vector<std::string>& Pendentes() const { return nomes_; }
+  // Writes `conteudo` (bytes as they stand) as the file `caminho`: inside a
+  // run it waits, flushed under a temporary name, to be published with the
+  // run's layout files (the payslip file beside the credit file; not named
+  // by Pendentes); outside one it is written at once.
+  static void GravarConteudo(const std::string& caminho, std::string_view conteudo);
   // Moves every waiting file to its name after the commit of the running
   // transaction (at once when none is open); its rollback removes them. One
   // that cannot be moved raises from that commit, the others moved.

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 #include "platform/core/CaminhoSeguro.h"
 #include "platform/core/IniFile.h"
@@ -247,8 +248,25 @@ void TnDMConexao::Impl::FecharFisica() {
   } catch (...) {
     nivel.clear();
     nivelRO = 0;
+    aposCommit.clear();
     throw;
   }
+  ExecutarAposCommit();
+}
+
+void TnDMConexao::Impl::ExecutarAposCommit() {
+  std::vector<std::function<void()>> acoes;
+  acoes.swap(aposCommit);
+  std::exception_ptr erro;
+  for (auto& a : acoes) {
+    try {
+      a();
+    } catch (...) {
+      if (!erro) erro = std::current_exception();
+    }
+    a = nullptr;
+  }
+  if (erro) std::rethrow_exception(erro);
 }
 
 void TnDMConexao::Impl::DesfazerTudo() noexcept {
@@ -259,6 +277,7 @@ void TnDMConexao::Impl::DesfazerTudo() noexcept {
   savepoints = 0;
   ++geracaoSavepoints;
   ++geracaoEscritas;
+  aposCommit.clear();
   sessao->Desfazer();
 }
 
@@ -429,6 +448,7 @@ void TnDMConexao::RollBackRO(int) {
   if (--d_->nivelRO == 0 && d_->TotalNivel() == 0) {
     d_->savepoints = 0;
     ++d_->geracaoSavepoints;
+    d_->aposCommit.clear();
     d_->sessao->Desfazer();
   }
 }
@@ -463,7 +483,19 @@ bool TnDMConexao::ForceCommitStartTransactionTempo(int, std::int64_t limiteMs) {
   if (decorrido < limiteMs) return false;
   d_->sessao->Confirmar();
   d_->AbrirFisica(false);
+  d_->ExecutarAposCommit();
   return true;
+}
+
+void TnDMConexao::AposCommit(std::function<void()> acao) {
+  if (!acao) return;
+  // Its transaction was undone (outer levels still to close): dropped.
+  if (d_->Pendente()) return;
+  if (!d_->sessao->Aberta() || d_->fisicaRO) {
+    acao();
+    return;
+  }
+  d_->aposCommit.push_back(std::move(acao));
 }
 
 bool TnDMConexao::ControleConexao(bool ativo) {
@@ -608,6 +640,8 @@ TSavePoint::TSavePoint(TnDMConexao* con) : con_(con), aberto_(false) {
   d.sessao->AdiarTexto("SAVEPOINT " + nome_);
   ++d.savepoints;
   if (d.cfg.Tipo == TTipoCon::FireBird) d.geracaoDoPonto[this] = d.geracaoSavepoints;
+  aposCommit_ = d.aposCommit.size();
+  geracao_ = d.geracaoSavepoints;
   aberto_ = true;
 }
 
@@ -659,6 +693,9 @@ void TSavePoint::Desfazer() {
   if (!DaTransacaoAtual(d, this, nome_)) return;
   if (d.savepoints > 0) --d.savepoints;
   ++d.geracaoEscritas;
+  // What waited for the commit since the save point goes with its work.
+  if (geracao_ == d.geracaoSavepoints && d.aposCommit.size() > aposCommit_)
+    d.aposCommit.erase(d.aposCommit.begin() + static_cast<std::ptrdiff_t>(aposCommit_), d.aposCommit.end());
   if (!d.sessao->Aberta()) return;
   // Nothing since the save point reached the server: nothing to undo there.
   if (d.sessao->DescartarSavePointNaoEnviado(nome_)) return;

@@ -9,6 +9,7 @@
 // statement that fails inside a transaction rolls the whole transaction back
 // (unless a TSavePoint is open), so nothing of it is left behind.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,16 @@ class TnDMConexao {
   bool InTransaction(int id = 1) const noexcept;  // a write nest of that id is open
   bool EmTransacao() const noexcept;              // any physical transaction is open
   int NivelTransacao(int id = 1) const noexcept;  // depth of the write nest of that id
+
+  // Runs `acao` after the real commit of the running write transaction (the
+  // outermost level's, or a forced one), in the order given; a rollback of
+  // the transaction, or of a save point opened before the call, discards it
+  // (the callable is destroyed: what it owns is released, nothing runs).
+  // Without an open write transaction it runs at once; after a rollback whose
+  // outer levels are still to close it is dropped. An action that raises
+  // does not stop the ones after it; the first error is raised by the
+  // commit, which stays done.
+  void AposCommit(std::function<void()> acao);
 
   // Commits the running write transaction and starts a new one when it has
   // been open for the limit (ms; TempoForceCommitStartTransactionLimite when
@@ -196,11 +207,13 @@ class TSavePoint {
   TSavePoint(const TSavePoint&) = delete;
   TSavePoint& operator=(const TSavePoint&) = delete;
   void Liberar();   // keep the work done since the save point
-  void Desfazer();  // undo it now
+  void Desfazer();  // undo it now, with what waited for the commit since (AposCommit)
 
  private:
   TnDMConexao* con_;
   std::string nome_;
+  std::size_t aposCommit_ = 0;  // the actions waiting for the commit when it was opened
+  unsigned geracao_ = 0;        // of the physical transaction it was opened in
   bool aberto_;
 };
 

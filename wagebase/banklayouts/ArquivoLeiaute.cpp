@@ -1,6 +1,7 @@
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
 
 #include <cmath>
+#include <exception>
 
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
@@ -10,6 +11,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/detail/TempFile.h"
 #include "platform/ui/Aviso.h"
@@ -305,14 +307,44 @@ void TnPublicacaoArquivos::Adicionar(std::unique_ptr<Arquivo> arquivo, std::stri
 }
 
 void TnPublicacaoArquivos::Publicar() {
-  for (auto& a : arquivos_) {
-    a->temp->arq.Concluir();
-    a.reset();
-  }
+  if (arquivos_.empty()) return;
+  // Owned by the action from now on: a rollback destroys it, and with it
+  // the temporary files.
+  auto arquivos = std::make_shared<std::vector<std::unique_ptr<Arquivo>>>(std::move(arquivos_));
   arquivos_.clear();
+  auto publicar = [arquivos] {
+    // One file that cannot be put in place does not keep the others back.
+    std::exception_ptr erro;
+    for (auto& a : *arquivos) {
+      try {
+        a->temp->arq.Concluir();
+      } catch (...) {
+        if (!erro) erro = std::current_exception();
+      }
+      a.reset();
+    }
+    arquivos->clear();
+    if (erro) std::rethrow_exception(erro);
+  };
+  if (pl::TnDMConexao* con = pl::nDMConexao()) con->AposCommit(std::move(publicar));
+  else
+    publicar();
 }
 
 TnPublicacaoArquivos* TnPublicacaoArquivos::Atual() { return tPublicacao; }
+
+void TnPublicacaoArquivos::GravarConteudo(const std::string& caminho, std::string_view conteudo) {
+  TnPublicacaoArquivos* run = Atual();
+  if (!run) {
+    GravarConteudoEmArquivo(caminho, conteudo);
+    return;
+  }
+  auto a = std::make_unique<Arquivo>();
+  a->temp = std::make_unique<TnArquivoLeiaute::Temporario>(caminho);
+  a->temp->arq.Escrever(conteudo);
+  a->temp->arq.Fechar();
+  run->arquivos_.push_back(std::move(a));
+}
 
 // ---------------------------------------------------------------- helpers
 

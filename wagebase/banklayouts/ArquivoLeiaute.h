@@ -120,11 +120,15 @@ class TnLinhaLeiaute {
 // taken by an existing file (one of an earlier export, maybe not sent yet)
 // replaces it only when the clerk confirms, naming it; unconfirmed (or
 // unattended) the run stops and writes nothing. A completed file waits,
-// flushed to disk under its temporary name, until Publicar moves it to its
-// name: the run publishes after the commit that records its sequence
-// number, so a file is never in place with its number unrecorded. Files not
-// published are removed when the scope ends (a process killed in between
-// leaves only a temporary file, swept by a later write into the folder).
+// flushed to disk under its temporary name, until Publicar hands it to the
+// connection's transaction, which moves it to its name after the real
+// commit that records its sequence number (the outermost one: an export
+// inside a caller's transaction publishes at the caller's commit, and the
+// caller's rollback removes the file, its number free again). So a file is
+// never in place with its number unrecorded. Files not published are
+// removed when the scope ends or the transaction is undone (a process killed
+// in between leaves only a temporary file, swept by a later write into the
+// folder, and a number recorded for a file nobody received).
 class TnPublicacaoArquivos {
  public:
   TnPublicacaoArquivos();
@@ -135,7 +139,14 @@ class TnPublicacaoArquivos {
   static TnPublicacaoArquivos* Atual();
   // The names of the files waiting to be published.
   const std::vector<std::string>& Pendentes() const { return nomes_; }
-  // Moves every waiting file to its name.
+  // Writes `conteudo` (bytes as they stand) as the file `caminho`: inside a
+  // run it waits, flushed under a temporary name, to be published with the
+  // run's layout files (the payslip file beside the credit file; not named
+  // by Pendentes); outside one it is written at once.
+  static void GravarConteudo(const std::string& caminho, std::string_view conteudo);
+  // Moves every waiting file to its name after the commit of the running
+  // transaction (at once when none is open); its rollback removes them. One
+  // that cannot be moved raises from that commit, the others moved.
   void Publicar();
 
  private:

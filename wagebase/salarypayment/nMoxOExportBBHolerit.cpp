@@ -1,5 +1,6 @@
 #include "wagebase/salarypayment/nMoxOExportBBHolerit.h"
 
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -229,7 +230,8 @@ void TmoxOExportBBHolerit::Finalizar() {
   for (const std::string& l : FLinhas) conteudo += Utf8ToCp1252(l) + "\r\n";
   conteudo +=
       std::string(38, '9') + PreencherZeros(std::to_string(FQtdFuncionarios), 11) + Space(51) + "\r\n";
-  GravarConteudoEmArquivo(NomeArquivo(), conteudo);
+  // Published with the credit file of the run, after the commit that records its number.
+  TnPublicacaoArquivos::GravarConteudo(NomeArquivo(), conteudo);
 }
 
 void PrepararHoleriteBB(TmoxOExportBBHolerit& h, const TmoxOExportBase& e, const TArqSal& dados) {

@@ -1,5 +1,6 @@
 #include "wagebase/salarypayment/nMoxOExportBanrisulHolerit.h"
 
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -232,7 +233,8 @@ void TmoxOExportBanrisulHolerit::Finalizar() {
   std::string conteudo;
   for (const std::string& l : FLinhas) conteudo += Utf8ToCp1252(l) + "\r\n";
   conteudo += trailer + "\r\n";
-  GravarConteudoEmArquivo(NomeArquivo(), conteudo);
+  // Published with the credit file of the run, after the commit that records its number.
+  TnPublicacaoArquivos::GravarConteudo(NomeArquivo(), conteudo);
 }
 
 void PrepararHoleriteBanrisul(TmoxOExportBanrisulHolerit& h, const TmoxOExportBase& e, const TArqSal& dados) {

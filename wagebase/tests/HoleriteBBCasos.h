@@ -11,8 +11,10 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/db/Conexao.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/banklayouts/nmoxOExportBB.h"
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/salarypayment/nMoxOExportBBHolerit.h"
@@ -360,6 +362,42 @@ TEST_P(HoleriteBB, CreditoEHoleriteDeUmaExportacao) {
     const std::string texto = e.GetGerenteAviso().ParaTexto();
     EXPECT_NE(texto.find(credito), std::string::npos) << texto;
     EXPECT_NE(texto.find(holerite), std::string::npos) << texto;
+  }
+  pl::RestaurarModosPadrao();
+}
+
+// The payslip file of an export run waits with the credit file for the
+// commit that records the numbers: a rollback leaves neither (nor a
+// temporary file), a commit publishes both.
+TEST_P(HoleriteBB, OPayslipFileOfARunIsPublishedWithTheCreditFileAfterTheCommit) {
+  CalculoDoContrato1();
+  pl::SetModoTeste(true);
+  for (bool confirmar : {false, true}) {
+    SCOPED_TRACE(confirmar ? "confirmada" : "desfeita");
+    auto d = DadosPagamento();
+    TmoxOExportBB200 b;
+    b.PastaArq = pasta_;
+    b.CodigoEmpresa = 1;
+    b.CodigoEstab = 1;
+    b.GerarHolerit = true;
+    b.DetPlanoSaude = 4;
+    const std::string holerite = pasta_ + "/BB2_H0001.0001.txt";
+    std::string credito;
+    {
+      pl::TTransacao t;
+      TnPublicacaoArquivos run;
+      credito = b.GravarArquivo(*d);
+      run.Publicar();
+      EXPECT_FALSE(pl::ArquivoExiste(credito));
+      EXPECT_FALSE(pl::ArquivoExiste(holerite));
+      if (confirmar) t.Commit();
+    }
+    if (confirmar) {
+      EXPECT_TRUE(pl::ArquivoExiste(credito));
+      EXPECT_EQ(pl::LerArquivo(holerite), Golden());
+    } else {
+      EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+    }
   }
   pl::RestaurarModosPadrao();
 }

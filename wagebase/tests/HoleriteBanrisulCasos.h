@@ -11,8 +11,10 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/db/Conexao.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
 #include "wagebase/salarypayment/nMoxOExportBanrisulHolerit.h"
@@ -438,6 +440,31 @@ TEST_P(HoleriteBanrisul, RecusaSemCortarENenhumArquivo) {
     }
     pl::ExecutarSQLDireto("DELETE FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR = 2");
     pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET NUMEROCONTA = '1000'");
+  }
+}
+
+// Inside an export run the payslip file waits with the credit file for the
+// commit: undone, no file is left; committed, both are in place.
+TEST_P(HoleriteBanrisul, NumaExportacaoOHoleriteSaiComOCreditoDepoisDoCommit) {
+  CalculoDoContrato1();
+  const std::string holerite = pasta_ + "/Sao Joao  Ltda HJULHO 2025 0007.txt";
+  for (bool confirmar : {false, true}) {
+    SCOPED_TRACE(confirmar ? "confirmada" : "desfeita");
+    std::string credito;
+    {
+      pl::TTransacao t;
+      TnPublicacaoArquivos run;
+      credito = Gravar(false, *DadosPagamento());
+      run.Publicar();
+      EXPECT_TRUE(Arquivos().size() == 2u && !pl::ArquivoExiste(holerite) && !pl::ArquivoExiste(credito));
+      if (confirmar) t.Commit();
+    }
+    if (confirmar) {
+      EXPECT_TRUE(pl::ArquivoExiste(credito));
+      EXPECT_EQ(pl::LerArquivo(holerite), Golden());
+    } else {
+      EXPECT_TRUE(Arquivos().empty());
+    }
   }
 }
 

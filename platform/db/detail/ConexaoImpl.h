@@ -3,6 +3,7 @@
 // texts). Included only by pldb's own sources.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ struct TnDMConexao::Impl {
   // but a query, batches of rows, undone transactions and save points):
   // the answers TLeiturasMemorizadas keeps are dropped when it moves.
   std::uint64_t geracaoEscritas = 0;
+  // What waits for the real commit (AposCommit), in order.
+  std::vector<std::function<void()>> aposCommit;
 
   // Texts already through the pipeline, per conversion setting, found by a
   // view of the text (no copy of it on every call).
@@ -55,6 +58,9 @@ struct TnDMConexao::Impl {
   void FecharFisica();
   // Undoes the physical transaction; every open level becomes pending.
   void DesfazerTudo() noexcept;
+  // Runs what waited for the commit just done; raises the first error after
+  // running them all.
+  void ExecutarAposCommit();
 
   // The pipeline result of a text (name already resolved).
   std::shared_ptr<const TSqlProcessado> Processar(std::string_view texto);

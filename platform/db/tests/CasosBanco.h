@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -437,6 +439,91 @@ TEST_P(CasosBanco, SavePointsOneAfterAnother) {
   con_->RollBack(1);
   EXPECT_EQ(VistoPorOutra(), 3);
   EXPECT_EQ(Linhas(), 3);
+}
+
+// What waits for the commit (a file to publish once its number is stored):
+// it runs after the outermost real commit, in order, seeing the work
+// committed; a rollback of the transaction, or of a save point opened
+// before it, destroys it unrun; without a transaction it runs at once.
+TEST_P(CasosBanco, ActionsAfterTheOutermostCommit) {
+  std::vector<std::string> feitas;
+  std::vector<std::int64_t> vistas;
+  auto acao = [&](std::string nome) {
+    return [&, nome] {
+      feitas.push_back(nome);
+      vistas.push_back(VistoPorOutra());
+    };
+  };
+  // A callable that owns something (a temporary file): destroyed unrun.
+  auto dono = std::make_shared<int>(0);
+  std::weak_ptr<int> vivo = dono;
+
+  con_->AposCommit(acao("fora"));
+  EXPECT_EQ(feitas, std::vector<std::string>{"fora"});
+  feitas.clear();
+  vistas.clear();
+
+  for (const bool confirmar : {false, true}) {
+    SCOPED_TRACE(confirmar ? "externa confirmada" : "externa desfeita");
+    const int base = confirmar ? 10 : 0;
+    TTransacao externa;
+    {
+      TTransacao interna;
+      Inserir(base + 1);
+      con_->AposCommit(acao("a"));
+      interna.Commit();  // a nested commit: not the real one
+    }
+    {
+      TSavePoint sp;
+      Inserir(base + 2);
+      con_->AposCommit([d = std::move(dono), &feitas] { feitas.push_back("desfeita"); });
+      sp.Desfazer();
+    }
+    EXPECT_TRUE(vivo.expired());
+    {
+      TSavePoint sp;
+      con_->AposCommit(acao("b"));
+      sp.Liberar();
+    }
+    EXPECT_TRUE(feitas.empty());
+    if (confirmar) externa.Commit();
+  }
+  // The undone pass ran nothing; the committed one ran both after its commit.
+  EXPECT_EQ(feitas, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(vistas, (std::vector<std::int64_t>{1, 1}));
+  feitas.clear();
+
+  // A forced commit is a real one; a failing statement undoes what waited.
+  con_->StartTransaction(1, true, false);
+  con_->AposCommit(acao("forcada"));
+  EXPECT_TRUE(con_->ForceCommitStartTransactionTempo(1, 0));
+  EXPECT_EQ(feitas, std::vector<std::string>{"forcada"});
+  con_->AposCommit(acao("perdida"));
+  EXPECT_THROW(Inserir(11), EDatabaseError);  // the committed row's key
+  EXPECT_FALSE(con_->EmTransacao());
+  con_->AposCommit(acao("depois de desfeita"));  // its transaction is gone
+  con_->RollBack(1);
+  EXPECT_EQ(feitas, std::vector<std::string>{"forcada"});
+  feitas.clear();
+
+  // An action that raises: the commit stays done, the others run, and the
+  // first error reaches the caller.
+  {
+    TTransacao t;
+    Inserir(20);
+    con_->AposCommit([] { throw Exception("primeira"); });
+    con_->AposCommit(acao("depois"));
+    con_->AposCommit([] { throw Exception("segunda"); });
+    try {
+      t.Commit();
+      FAIL() << "o erro da ação não chegou";
+    } catch (const Exception& e) {
+      EXPECT_STREQ(e.what(), "primeira");
+    }
+  }
+  EXPECT_EQ(feitas, std::vector<std::string>{"depois"});
+  EXPECT_FALSE(con_->EmTransacao());
+  EXPECT_EQ(VistoPorOutra(), 2);
 }
 
 TEST_P(CasosBanco, RollbackDropsTheWholeNest) {

@@ -144,9 +144,10 @@ void TnmoxDPExportSal::Executar() {
     throw;
   }
   if (pontoSalvo) pontoSalvo->Liberar();
-  transacao.Commit();
-  // The files go in place only now that their numbers are recorded.
+  // The files go in place after the outermost commit, which records their
+  // numbers (a caller's, when the export runs inside its transaction).
   publicacao.Publicar();
+  transacao.Commit();
   if (!pl::ModoTeste()) npqDovodOroza->SairDoItem("NumeroConta1");
   // The file stays written; the run ends as failed so the clerk pays the
   // payees left out some other way.

@@ -293,6 +293,44 @@ inline int EsperandoEstabAgencia() {
     });                                                                                                        \
   } \
                                                                                                                \
+  /* The export inside a caller's transaction (as the automated calculation */                                 \
+  /* runs it): its file waits under a temporary name until the caller's     */                                 \
+  /* commit, which records its number; the caller's rollback removes it and */                                 \
+  /* leaves the number free for the next export.                           */                                  \
+  TEST_F(Fixture, InsideACallersTransactionTheFileIsPublishedByTheCallersCommit) {                             \
+    const teste_demo::TSaida s = Calcular(1);                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    Ler([&] {                                                                                                  \
+      for (const bool confirmar : {false, true}) {                                                             \
+        SCOPED_TRACE(confirmar ? "chamador confirma" : "chamador desfaz");                                     \
+        const std::string pasta = (pasta_ / (confirmar ? "confirmada" : "desfeita")).string();                 \
+        const std::string bb = pl::JuntarCaminho(pasta, "BB0001.0001");                                        \
+        {                                                                                                      \
+          pl::TTransacao chamador;                                                                             \
+          std::vector<std::string> linhas;                                                                     \
+          ASSERT_EQ(teste_demo::ExportarDemo(1, "1", "1234", "56789", "2", pasta, linhas), "")                 \
+              << ::testing::PrintToString(linhas);                                                             \
+          /* written, recorded in the open transaction, not in place yet */                                    \
+          EXPECT_FALSE(std::filesystem::exists(bb));                                                           \
+          EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "2");                                                        \
+          std::size_t temporarios = 0;                                                                         \
+          for (const auto& e : std::filesystem::directory_iterator(pasta)) temporarios += e.is_regular_file(); \
+          EXPECT_EQ(temporarios, 1u);                                                                          \
+          if (confirmar) chamador.Commit();                                                                    \
+        }                                                                                                      \
+        if (confirmar) {                                                                                       \
+          ASSERT_TRUE(std::filesystem::exists(bb));                                                            \
+          EXPECT_EQ(teste_demo::NsaDoArquivo(bb), "000002");                                                   \
+          EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "2");                                                        \
+        } else {                                                                                               \
+          /* nothing left in the folder, the number free */                                                    \
+          EXPECT_TRUE(std::filesystem::is_empty(pasta));                                                       \
+          EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "1");                                                        \
+        }                                                                                                      \
+      }                                                                                                        \
+    });                                                                                                        \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, AReSendWritesTheNumberAskedAndOnlyAUsedNumberCanBeSentAgain) {                              \
     const teste_demo::TSaida s = Calcular(1);                                                                  \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \

@@ -5,6 +5,8 @@
 // recorded figures compared with the law's.
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 
+#include <tuple>
+
 namespace teste_demo {
 
 // One case: the statements that turn the demo into it (after those of the
@@ -14,6 +16,8 @@ struct TCasoLei {
   std::vector<std::string> Sql;
   double Bruto, INSS, FGTS, Liquido;
   std::vector<std::pair<int, double>> Eventos;  // event, value (0: not recorded)
+  // The events of the termination's receipts: acquisition start, event, value.
+  std::vector<std::tuple<const char*, int, double>> EventosRecibos = {};
 };
 
 // The events a termination recorded for a contract (complement 0).
@@ -37,13 +41,14 @@ inline std::map<int, double> EventosFerias(int empresa, int contrato, const char
 }
 
 // A receipt of a termination's vacation (type 3) of the acquisition period
-// from `inicio`, of `dias` days, from the day after the dismissal.
-inline std::string ReciboRescisao(int contrato, const char* inicio, double dias) {
+// from `inicio`, of `dias` days, from the day after the dismissal, of which
+// `dobro` are paid double (its concession period ended before them).
+inline std::string ReciboRescisao(int contrato, const char* inicio, double dias, double dobro = 0) {
   return "INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
          "SEQRECIBOFERIAS, DATAFINALFERIAS, DIASFERIAS, DIASABONO, DATAABONO, DIASREMUN, DATAPGTO, PAGAUMTERCO, "
-         "TIPORECIBO, PAGAADTO13) VALUES (2, " +
+         "TIPORECIBO, PAGAADTO13, DIASDOBROFERIAS) VALUES (2, " +
          std::to_string(contrato) + ", DATE '" + inicio + "', DATE '2025-08-16', 1, DATE '2025-09-14', " +
-         pl::FloatToStr(dias) + ", 0, NULL, 0, DATE '2025-08-25', '1', 3, '0')";
+         pl::FloatToStr(dias) + ", 0, NULL, 0, DATE '2025-08-25', '1', 3, '0', " + pl::FloatToStr(dobro) + ")";
 }
 
 }  // namespace teste_demo
@@ -58,34 +63,47 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias)
   /* FGTS); the demo's termination otherwise as it is (gross 12,180.00,    */                          \
   /* INSS 359.46, FGTS 878.40, net 11,820.54, of which the current         */                          \
   /* period's vacation 300.00 + 100.00 and on the notice 600.00 + 200.00). */                          \
-  /* Two expired periods pay 60 days at the simple rate here: the demo     */                          \
-  /* has no event for the doubling of the older one (art. 137).            */                          \
+  /* A period whose concession period ended before the dismissal is paid   */                          \
+  /* double, with the third on the doubled amount (art. 137 with art.      */                          \
+  /* 146): 2023/24's ended on 02/07/2025, so its receipt's 30 days are     */                          \
+  /* doubled: 410 pays the 60 days single, 7,200.00 (26,400 minutes), 412  */                          \
+  /* the 30 doubled days at 410's day, 30 x 7,200.00 / 60 = 3,600.00, and  */                          \
+  /* 413 its third, 1,200.00; gross 12,180.00 + 7,200.00 + 2,400.00 +      */                          \
+  /* 3,600.00 + 1,200.00 = 26,580.00, net 26,220.54. Each receipt keeps    */                          \
+  /* its own share of the termination's events.                            */                          \
   TEST_F(Fixture, ADismissalPaysTheExpiredVacationOfEachWholePeriodNotTaken) {                            \
     using teste_demo::ReciboRescisao;                                                                     \
     const teste_demo::TCasoLei casos[] = {                                                                \
         {"sem férias vencidas (a demonstração)", {}, 12180.00, 359.46, 878.40, 11820.54,                  \
-         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 0}, {411, 0}}},              \
+         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 0}, {411, 0}, {412, 0},      \
+          {413, 0}}},                                                                                     \
         {"um período vencido e o período em curso",                                                       \
          {"UPDATE RESCISAO SET PAGAFERIASVENC = '1' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3",     \
           "UPDATE PERIODOAQUIS SET SITPERIODO = 0, DIASJAPAGOS = 0 WHERE CODIGOEMPRESA = 2 AND "          \
           "CODIGOFUNCCONTR = 3 AND DATAINICIAL = DATE '2024-07-03'",                                     \
           ReciboRescisao(3, "2024-07-03", 30)},                                                           \
          16980.00, 359.46, 878.40, 16620.54,                                                              \
-         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 3600.00}, {411, 1200.00}}},   \
+         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 3600.00}, {411, 1200.00},     \
+          {412, 0}, {413, 0}},                                                                            \
+         {{"2024-07-03", 410, 3600.00}, {"2024-07-03", 411, 1200.00}, {"2024-07-03", 412, 0}}},           \
         {"dois períodos vencidos e o período em curso",                                                   \
          {"INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, "            \
           "DATALIMPGTO, SITPERIODO, DIASJAPAGOS, DIASABONO, DIASFALTAS) VALUES (2, 3, DATE '2023-07-03', " \
           "DATE '2024-07-02', DATE '2025-07-02', 0, 0, 0, 0)",                                            \
-          ReciboRescisao(3, "2023-07-03", 30)},                                                           \
-         21780.00, 359.46, 878.40, 21420.54,                                                              \
-         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 7200.00}, {411, 2400.00}}},   \
+          ReciboRescisao(3, "2023-07-03", 30, 30)},                                                         \
+         26580.00, 359.46, 878.40, 26220.54,                                                              \
+         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 7200.00}, {411, 2400.00},     \
+          {412, 3600.00}, {413, 1200.00}},                                                                \
+         {{"2023-07-03", 410, 3600.00}, {"2023-07-03", 411, 1200.00}, {"2023-07-03", 412, 3600.00},       \
+          {"2023-07-03", 413, 1200.00}, {"2024-07-03", 410, 3600.00}, {"2024-07-03", 411, 1200.00},       \
+          {"2024-07-03", 412, 0}, {"2024-07-03", 413, 0}}},                                               \
         {"um período vencido, sem período em curso",                                                      \
          {"DELETE FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND DATAINICIAL IN "  \
           "(DATE '2023-07-03', DATE '2025-07-03')",                                                       \
           "DELETE FROM PERIODOAQUIS WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND DATAINICIAL = "   \
           "DATE '2023-07-03'"},                                                                           \
          15780.00, 359.46, 878.40, 15420.54,                                                              \
-         {{404, 0}, {405, 0}, {406, 0}, {407, 0}, {410, 3600.00}, {411, 1200.00}}},                       \
+         {{404, 0}, {405, 0}, {406, 0}, {407, 0}, {410, 3600.00}, {411, 1200.00}, {412, 0}, {413, 0}}},   \
     };                                                                                                    \
     for (const teste_demo::TCasoLei& k : casos) {                                                         \
       SCOPED_TRACE(k.Nome);                                                                               \
@@ -110,6 +128,12 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias)
           SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
           auto e = ev.find(codigo);                                                                       \
           EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
+        }                                                                                                 \
+        for (const auto& [inicio, codigo, valor] : k.EventosRecibos) {                                    \
+          SCOPED_TRACE(std::string("recibo ") + inicio + " evento " + std::to_string(codigo));            \
+          const auto rf = teste_demo::EventosFerias(2, 3, inicio);                                        \
+          auto e = rf.find(codigo);                                                                       \
+          EXPECT_NEAR(e == rf.end() ? 0.0 : e->second, valor, 0.001);                                     \
         }                                                                                                 \
       });                                                                                                 \
     }                                                                                                     \

@@ -410,3 +410,84 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
       });                                                                                                 \
     }                                                                                                     \
   }
+
+#define CASOS_FOLHA_DEMO_LEI_REVISAO13(Fixture)                                                           \
+  /* The revision of the 13th's average with December's variable pay        */                         \
+  /* (Decreto 57.155/1965 art. 2 sole paragraph: by 10 January, 1/12 of the */                         \
+  /* year, the difference paid or compensated): December's payroll of 1/7,  */                         \
+  /* paid on 06/01/2026, values the 13th's overtime average again over      */                         \
+  /* January to December and pays (311) or discounts (321) the difference   */                         \
+  /* to what the 13th paid (19.50 with the unions' 12 months, 21.27 by the  */                         \
+  /* decree's 1/11: the December average's cases), the 13th's INSS on the   */                         \
+  /* whole 13th less what it withheld, no IRRF (2026's reduction), FGTS     */                         \
+  /* with the month's. December's month: 2,860.00 + 300.00 (+ 4 h at 150 %, */                         \
+  /* 78.00: 3,238.00, INSS 113.85 + 114.83 + 444.12 x 12 % = 53.29: 281.97; */                         \
+  /* without them 3,160.00, INSS 272.61).                                    */                        \
+  /* - unions, no December overtime: 720 / 12 = 60 min, 19.50 as paid;       */                        \
+  /* - unions, 4 h: (720 + 240) / 12 = 80 min, 26.00, + 6.50; the 13th      */                         \
+  /*   3,186.00, INSS 275.73 - 274.95 = 0.78; gross 3,244.50, INSS 282.75,  */                         \
+  /*   FGTS 3,244.50 x 8 % = 259.56, net 2,961.75;                           */                        \
+  /* - no union rule, 4 h: 26.00 - 21.27 = 4.73; INSS 275.73 - 275.17 =     */                         \
+  /*   0.56; gross 3,242.73, INSS 282.53, FGTS 259.4184 -> 259.42, net      */                         \
+  /*   2,960.20;                                                             */                        \
+  /* - no union rule, no December overtime: 19.50 - 21.27: 1.77 discounted; */                         \
+  /*   the 13th's INSS on 3,179.50 (274.95) is below what it withheld, so   */                         \
+  /*   none; FGTS 3,158.23 x 8 % = 252.6584 -> 252.66, net 3,160.00 -        */                        \
+  /*   272.61 - 1.77 = 2,885.62.                                             */                        \
+  TEST_F(Fixture, DecembersPayrollRevisesThe13thAverageWithDecembersOvertime) {                          \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      double Bruto, INSS, FGTS, Liquido, Diferenca, Desconto, INSS13;                                     \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"regra do sindicato, sem horas extras em dezembro",                                              \
+         {"INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "         \
+          "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (1, 14, 1, "       \
+          "DATE '2025-12-01', DATE '2025-12-01', DATE '2025-12-31', DATE '2026-01-06', 1, '0')"},         \
+         3160.00, 272.61, 252.80, 2887.39, 0, 0, 0},                                                      \
+        {"regra do sindicato, 4 horas extras em dezembro",                                                \
+         {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "  \
+          "SEQ, REFEREVENTO, VALOREVENTO) VALUES (1, 7, 14, 20, 1, 240, 0)"},                             \
+         3244.50, 282.75, 259.56, 2961.75, 6.50, 0, 0.78},                                                \
+        {"sem regra do sindicato (1/11, revisto a 1/12), 4 horas extras em dezembro",                     \
+         {"UPDATE SINDCONVENCAO SET MESESMEDIAHORAEXT = 0, DIVISORMEDIAHORAEXT = 0, "                     \
+          "MAIORESMEDIAHORAEXT = 0"},                                                                     \
+         3242.73, 282.53, 259.42, 2960.20, 4.73, 0, 0.56},                                                \
+        {"sem regra do sindicato, sem horas extras em dezembro: a diferença descontada",                 \
+         {"DELETE FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 14"},                \
+         3160.00, 272.61, 252.66, 2885.62, 0, 1.77, 0},                                                   \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      for (int periodo : {2, 6, 7, 14}) {                                                                 \
+        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                   \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
+      }                                                                                                   \
+      const auto r = Resultados(14);                                                                      \
+      auto it = r.find({1, 7});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, 0, 0.001);                                                             \
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] {                                                                                           \
+        std::map<int, double> ev;                                                                         \
+        auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "            \
+                                  "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 14");  \
+        for (ds->First(); !ds->Eof(); ds->Next()) ev[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat(); \
+        const std::pair<int, double> esperados[] = {{311, k.Diferenca}, {321, k.Desconto}, {802, k.INSS13}}; \
+        for (const auto& [codigo, valor] : esperados) {                                                   \
+          SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
+          auto e = ev.find(codigo);                                                                       \
+          EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
+        }                                                                                                 \
+      });                                                                                                 \
+    }                                                                                                     \
+  }

@@ -430,6 +430,13 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
   /* - no union rule, 4 h: 26.00 - 21.27 = 4.73; INSS 275.73 - 275.17 =     */                         \
   /*   0.56; gross 3,242.73, INSS 282.53, FGTS 259.4184 -> 259.42, net      */                         \
   /*   2,960.20;                                                             */                        \
+  /* - no union rule, 6 h: the month 3,160.00 + 117.00 = 3,277.00, INSS     */                         \
+  /*   113.85 + 114.83 + 483.12 x 12 % = 57.97: 286.65; (720 + 360) / 12 = */                         \
+  /*   90 min, 29.25 - 21.27 = 7.98; the 13th 3,189.25, INSS 113.85 +       */                         \
+  /*   114.83 + 395.37 x 12 % = 47.44: 276.12, less 275.17 = 0.95 (a        */                         \
+  /*   difference of doubles a hair under the cent: cut, it must stay       */                         \
+  /*   0.95); gross 3,284.98, INSS 287.60, FGTS 262.7984 -> 262.80, net     */                         \
+  /*   2,997.38;                                                             */                        \
   /* - no union rule, no December overtime: 19.50 - 21.27: 1.77 discounted; */                         \
   /*   the 13th's INSS on 3,179.50 (274.95) is below what it withheld, so   */                         \
   /*   none; FGTS 3,158.23 x 8 % = 252.6584 -> 252.66, net 3,160.00 -        */                        \
@@ -454,6 +461,10 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
          {"UPDATE SINDCONVENCAO SET MESESMEDIAHORAEXT = 0, DIVISORMEDIAHORAEXT = 0, "                     \
           "MAIORESMEDIAHORAEXT = 0"},                                                                     \
          3242.73, 282.53, 259.42, 2960.20, 4.73, 0, 0.56},                                                \
+        {"sem regra do sindicato, 6 horas extras em dezembro: o INSS do 13º de 0,95",                     \
+         {"UPDATE EVENTOVARIAVEL SET REFEREVENTO = 360 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 "  \
+          "AND CODIGOPERCALCULO = 14 AND CODIGOEVENTO = 20"},                                             \
+         3284.98, 287.60, 262.80, 2997.38, 7.98, 0, 0.95},                                                \
         {"sem regra do sindicato, sem horas extras em dezembro: a diferença descontada",                 \
          {"DELETE FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 14"},                \
          3160.00, 272.61, 252.66, 2885.62, 0, 1.77, 0},                                                   \

@@ -11,6 +11,11 @@ namespace pl {
 namespace {
 const double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// In units of the last kept decimal: below the smallest gap of a value with
+// 6 digits past the cut (1e-6), above the error of a difference of amounts
+// under 10^7 (some 2e-9 of a real, 2e-7 of a cent).
+constexpr double kToleranciaCorte = 5e-7;
+
 double RoundOrCut(double value, int decimals, bool truncate) {
   if (!std::isfinite(value) || value == 0) return value;
   // Fast path: the value in units of the last decimal. Cutting to 15 digits
@@ -26,7 +31,12 @@ double RoundOrCut(double value, int decimals, bool truncate) {
       const double margin = y * 6e-15 + 1e-12;  // 15-digit cut: up to 5e-15 relative
       double k = -1;
       if (truncate) {
-        if (f > margin && f < 1 - margin) k = fl;
+        // Just under a whole unit by binary error, not by a digit (a difference
+        // of amounts: 276.12 - 275.17 is 0.94999999999998863): the unit. The
+        // tolerance keeps values with up to 6 digits past the cut (0.94999999
+        // cuts to 0.94) and covers the error of amounts up to ten million.
+        if (1 - f <= kToleranciaCorte) k = fl + 1;
+        else if (f > margin && f < 1 - margin) k = fl;
         // Just over a whole unit (a value already cut, 113.85 to cents):
         // below 10^13 units the 15-digit text lies in [fl, fl + 1) too.
         else if (f <= margin && fl >= 1 && y < 1e13) k = fl;

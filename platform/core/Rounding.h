@@ -7,8 +7,10 @@ namespace pl {
 // Rounds half away from zero on the value cut to 15 significant digits:
 // RoundValor(2.675, 2) = 2.68, RoundValor(-2.675, 2) = -2.68.
 double RoundValor(double value, int decimals = 2);
-// Cuts (towards zero) on the value cut to 15 significant digits:
-// TruncateValor(0.29 * 100, 0) = 29.
+// Cuts (towards zero) on the value cut to 15 significant digits; a value
+// within 5e-7 of the last decimal's unit under a boundary (binary error of a
+// difference) cuts to the boundary: TruncateValor(0.29 * 100, 0) = 29,
+// TruncateValor(276.12 - 275.17) = 0.95, TruncateValor(0.949) = 0.94.
 double TruncateValor(double value, int decimals = 2);
 // Rounds a difference or a remainder; same rule as RoundValor.
 double RoundValorTruncate(double value, int decimals = 2);

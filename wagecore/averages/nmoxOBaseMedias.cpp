@@ -200,15 +200,26 @@ int TmoxOBaseMedias::BuscarDivisorMedia13Integral() {
 }
 
 // Decreto 57.155/1965 art. 2: the variable part of the 13th salary paid in
-// December is 1/11 of the variable pay of January to November (revised in
-// January with December's); a union's months or divisor take its place.
+// December is 1/11 of the variable pay of January to November, revised with
+// December's to 1/12 of January to December (its sole paragraph: the
+// December payroll, paid by 10 January, pays or discounts the difference);
+// a union's months or divisor take its place.
 void TmoxOBaseMedias::RegraMedia13SemSindicato() {
   TCalculoContainer& c = C();
-  if (c.FCodigoTipoCalc != tncfDecTerSal || c.FCalculandoProvisao || pl::MonthOf(c.FCompet) != 12) return;
+  if (c.FCalculandoProvisao || pl::MonthOf(c.FCompet) != 12) return;
   if (FMesesMedia != 0 || FDivisorEncontrado != 0) return;
-  FMesesMedia = 11;
-  FDivisorEncontrado = 11;
-  FMaior = 11;
+  const int tipo = c.FCodigoTipoCalc;
+  std::uint8_t meses = 0;
+  if (tipo == tncfDecTerSal)
+    meses = 11;
+  else if ((tipo == tncfNormal || tipo == tncfFolhaApurDifSalRascunhoCalc || tipo == tncfFolhaDissidioColet ||
+            tipo == tncfFolhaCompl || tipo == tncfAbonoSal) &&
+           Grupo(GetEstruturaEvento(), 0) == 4)
+    meses = 12;
+  if (meses == 0) return;
+  FMesesMedia = meses;
+  FDivisorEncontrado = meses;
+  FMaior = meses;
 }
 
 int TmoxOBaseMedias::VerificaDataFinalParaMedia13() { return BuscarDivisorMedia13Integral() == 1 ? 31 : 0; }

@@ -5,6 +5,8 @@
 // recorded figures compared with the law's.
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 
+#include <tuple>
+
 namespace teste_demo {
 
 // One case: the statements that turn the demo into it (after those of the
@@ -14,6 +16,8 @@ struct TCasoLei {
   std::vector<std::string> Sql;
   double Bruto, INSS, FGTS, Liquido;
   std::vector<std::pair<int, double>> Eventos;  // event, value (0: not recorded)
+  // The events of the termination's receipts: acquisition start, event, value.
+  std::vector<std::tuple<const char*, int, double>> EventosRecibos = {};
 };
 
 // The events a termination recorded for a contract (complement 0).
@@ -37,13 +41,14 @@ inline std::map<int, double> EventosFerias(int empresa, int contrato, const char
 }
 
 // A receipt of a termination's vacation (type 3) of the acquisition period
-// from `inicio`, of `dias` days, from the day after the dismissal.
-inline std::string ReciboRescisao(int contrato, const char* inicio, double dias) {
+// from `inicio`, of `dias` days, from the day after the dismissal, of which
+// `dobro` are paid double (its concession period ended before them).
+inline std::string ReciboRescisao(int contrato, const char* inicio, double dias, double dobro = 0) {
   return "INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
          "SEQRECIBOFERIAS, DATAFINALFERIAS, DIASFERIAS, DIASABONO, DATAABONO, DIASREMUN, DATAPGTO, PAGAUMTERCO, "
-         "TIPORECIBO, PAGAADTO13) VALUES (2, " +
+         "TIPORECIBO, PAGAADTO13, DIASDOBROFERIAS) VALUES (2, " +
          std::to_string(contrato) + ", DATE '" + inicio + "', DATE '2025-08-16', 1, DATE '2025-09-14', " +
-         pl::FloatToStr(dias) + ", 0, NULL, 0, DATE '2025-08-25', '1', 3, '0')";
+         pl::FloatToStr(dias) + ", 0, NULL, 0, DATE '2025-08-25', '1', 3, '0', " + pl::FloatToStr(dobro) + ")";
 }
 
 }  // namespace teste_demo
@@ -58,34 +63,47 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias)
   /* FGTS); the demo's termination otherwise as it is (gross 12,180.00,    */                          \
   /* INSS 359.46, FGTS 878.40, net 11,820.54, of which the current         */                          \
   /* period's vacation 300.00 + 100.00 and on the notice 600.00 + 200.00). */                          \
-  /* Two expired periods pay 60 days at the simple rate here: the demo     */                          \
-  /* has no event for the doubling of the older one (art. 137).            */                          \
+  /* A period whose concession period ended before the dismissal is paid   */                          \
+  /* double, with the third on the doubled amount (art. 137 with art.      */                          \
+  /* 146): 2023/24's ended on 02/07/2025, so its receipt's 30 days are     */                          \
+  /* doubled: 410 pays the 60 days single, 7,200.00 (26,400 minutes), 412  */                          \
+  /* the 30 doubled days at 410's day, 30 x 7,200.00 / 60 = 3,600.00, and  */                          \
+  /* 413 its third, 1,200.00; gross 12,180.00 + 7,200.00 + 2,400.00 +      */                          \
+  /* 3,600.00 + 1,200.00 = 26,580.00, net 26,220.54. Each receipt keeps    */                          \
+  /* its own share of the termination's events.                            */                          \
   TEST_F(Fixture, ADismissalPaysTheExpiredVacationOfEachWholePeriodNotTaken) {                            \
     using teste_demo::ReciboRescisao;                                                                     \
     const teste_demo::TCasoLei casos[] = {                                                                \
         {"sem férias vencidas (a demonstração)", {}, 12180.00, 359.46, 878.40, 11820.54,                  \
-         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 0}, {411, 0}}},              \
+         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 0}, {411, 0}, {412, 0},      \
+          {413, 0}}},                                                                                     \
         {"um período vencido e o período em curso",                                                       \
          {"UPDATE RESCISAO SET PAGAFERIASVENC = '1' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3",     \
           "UPDATE PERIODOAQUIS SET SITPERIODO = 0, DIASJAPAGOS = 0 WHERE CODIGOEMPRESA = 2 AND "          \
           "CODIGOFUNCCONTR = 3 AND DATAINICIAL = DATE '2024-07-03'",                                     \
           ReciboRescisao(3, "2024-07-03", 30)},                                                           \
          16980.00, 359.46, 878.40, 16620.54,                                                              \
-         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 3600.00}, {411, 1200.00}}},   \
+         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 3600.00}, {411, 1200.00},     \
+          {412, 0}, {413, 0}},                                                                            \
+         {{"2024-07-03", 410, 3600.00}, {"2024-07-03", 411, 1200.00}, {"2024-07-03", 412, 0}}},           \
         {"dois períodos vencidos e o período em curso",                                                   \
          {"INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, "            \
           "DATALIMPGTO, SITPERIODO, DIASJAPAGOS, DIASABONO, DIASFALTAS) VALUES (2, 3, DATE '2023-07-03', " \
           "DATE '2024-07-02', DATE '2025-07-02', 0, 0, 0, 0)",                                            \
-          ReciboRescisao(3, "2023-07-03", 30)},                                                           \
-         21780.00, 359.46, 878.40, 21420.54,                                                              \
-         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 7200.00}, {411, 2400.00}}},   \
+          ReciboRescisao(3, "2023-07-03", 30, 30)},                                                         \
+         26580.00, 359.46, 878.40, 26220.54,                                                              \
+         {{404, 300.00}, {405, 100.00}, {406, 600.00}, {407, 200.00}, {410, 7200.00}, {411, 2400.00},     \
+          {412, 3600.00}, {413, 1200.00}},                                                                \
+         {{"2023-07-03", 410, 3600.00}, {"2023-07-03", 411, 1200.00}, {"2023-07-03", 412, 3600.00},       \
+          {"2023-07-03", 413, 1200.00}, {"2024-07-03", 410, 3600.00}, {"2024-07-03", 411, 1200.00},       \
+          {"2024-07-03", 412, 0}, {"2024-07-03", 413, 0}}},                                               \
         {"um período vencido, sem período em curso",                                                      \
          {"DELETE FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND DATAINICIAL IN "  \
           "(DATE '2023-07-03', DATE '2025-07-03')",                                                       \
           "DELETE FROM PERIODOAQUIS WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND DATAINICIAL = "   \
           "DATE '2023-07-03'"},                                                                           \
          15780.00, 359.46, 878.40, 15420.54,                                                              \
-         {{404, 0}, {405, 0}, {406, 0}, {407, 0}, {410, 3600.00}, {411, 1200.00}}},                       \
+         {{404, 0}, {405, 0}, {406, 0}, {407, 0}, {410, 3600.00}, {411, 1200.00}, {412, 0}, {413, 0}}},   \
     };                                                                                                    \
     for (const teste_demo::TCasoLei& k : casos) {                                                         \
       SCOPED_TRACE(k.Nome);                                                                               \
@@ -110,6 +128,12 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias)
           SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
           auto e = ev.find(codigo);                                                                       \
           EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
+        }                                                                                                 \
+        for (const auto& [inicio, codigo, valor] : k.EventosRecibos) {                                    \
+          SCOPED_TRACE(std::string("recibo ") + inicio + " evento " + std::to_string(codigo));            \
+          const auto rf = teste_demo::EventosFerias(2, 3, inicio);                                        \
+          auto e = rf.find(codigo);                                                                       \
+          EXPECT_NEAR(e == rf.end() ? 0.0 : e->second, valor, 0.001);                                     \
         }                                                                                                 \
       });                                                                                                 \
     }                                                                                                     \
@@ -383,6 +407,98 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias)
                                   "AND CODIGOEVENTO = 21");                                               \
         EXPECT_NEAR(ds->Eof() ? 0.0 : ds->Fields(0)->AsFloat(), k.Dsr, 0.001);                            \
         EXPECT_NEAR(ds->Eof() ? 0.0 : ds->Fields(1)->AsFloat(), k.Dsr > 0 ? 270 : 0, 0.001);              \
+      });                                                                                                 \
+    }                                                                                                     \
+  }
+
+#define CASOS_FOLHA_DEMO_LEI_REVISAO13(Fixture)                                                           \
+  /* The revision of the 13th's average with December's variable pay        */                         \
+  /* (Decreto 57.155/1965 art. 2 sole paragraph: by 10 January, 1/12 of the */                         \
+  /* year, the difference paid or compensated): December's payroll of 1/7,  */                         \
+  /* paid on 06/01/2026, values the 13th's overtime average again over      */                         \
+  /* January to December and pays (311) or discounts (321) the difference   */                         \
+  /* to what the 13th paid (19.50 with the unions' 12 months, 21.27 by the  */                         \
+  /* decree's 1/11: the December average's cases), the 13th's INSS on the   */                         \
+  /* whole 13th less what it withheld, no IRRF (2026's reduction), FGTS     */                         \
+  /* with the month's. December's month: 2,860.00 + 300.00 (+ 4 h at 150 %, */                         \
+  /* 78.00: 3,238.00, INSS 113.85 + 114.83 + 444.12 x 12 % = 53.29: 281.97; */                         \
+  /* without them 3,160.00, INSS 272.61).                                    */                        \
+  /* - unions, no December overtime: 720 / 12 = 60 min, 19.50 as paid;       */                        \
+  /* - unions, 4 h: (720 + 240) / 12 = 80 min, 26.00, + 6.50; the 13th      */                         \
+  /*   3,186.00, INSS 275.73 - 274.95 = 0.78; gross 3,244.50, INSS 282.75,  */                         \
+  /*   FGTS 3,244.50 x 8 % = 259.56, net 2,961.75;                           */                        \
+  /* - no union rule, 4 h: 26.00 - 21.27 = 4.73; INSS 275.73 - 275.17 =     */                         \
+  /*   0.56; gross 3,242.73, INSS 282.53, FGTS 259.4184 -> 259.42, net      */                         \
+  /*   2,960.20;                                                             */                        \
+  /* - no union rule, 6 h: the month 3,160.00 + 117.00 = 3,277.00, INSS     */                         \
+  /*   113.85 + 114.83 + 483.12 x 12 % = 57.97: 286.65; (720 + 360) / 12 = */                         \
+  /*   90 min, 29.25 - 21.27 = 7.98; the 13th 3,189.25, INSS 113.85 +       */                         \
+  /*   114.83 + 395.37 x 12 % = 47.44: 276.12, less 275.17 = 0.95 (a        */                         \
+  /*   difference of doubles a hair under the cent: cut, it must stay       */                         \
+  /*   0.95); gross 3,284.98, INSS 287.60, FGTS 262.7984 -> 262.80, net     */                         \
+  /*   2,997.38;                                                             */                        \
+  /* - no union rule, no December overtime: 19.50 - 21.27: 1.77 discounted; */                         \
+  /*   the 13th's INSS on 3,179.50 (274.95) is below what it withheld, so   */                         \
+  /*   none; FGTS 3,158.23 x 8 % = 252.6584 -> 252.66, net 3,160.00 -        */                        \
+  /*   272.61 - 1.77 = 2,885.62.                                             */                        \
+  TEST_F(Fixture, DecembersPayrollRevisesThe13thAverageWithDecembersOvertime) {                          \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      double Bruto, INSS, FGTS, Liquido, Diferenca, Desconto, INSS13;                                     \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"regra do sindicato, sem horas extras em dezembro",                                              \
+         {"INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "         \
+          "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (1, 14, 1, "       \
+          "DATE '2025-12-01', DATE '2025-12-01', DATE '2025-12-31', DATE '2026-01-06', 1, '0')"},         \
+         3160.00, 272.61, 252.80, 2887.39, 0, 0, 0},                                                      \
+        {"regra do sindicato, 4 horas extras em dezembro",                                                \
+         {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "  \
+          "SEQ, REFEREVENTO, VALOREVENTO) VALUES (1, 7, 14, 20, 1, 240, 0)"},                             \
+         3244.50, 282.75, 259.56, 2961.75, 6.50, 0, 0.78},                                                \
+        {"sem regra do sindicato (1/11, revisto a 1/12), 4 horas extras em dezembro",                     \
+         {"UPDATE SINDCONVENCAO SET MESESMEDIAHORAEXT = 0, DIVISORMEDIAHORAEXT = 0, "                     \
+          "MAIORESMEDIAHORAEXT = 0"},                                                                     \
+         3242.73, 282.53, 259.42, 2960.20, 4.73, 0, 0.56},                                                \
+        {"sem regra do sindicato, 6 horas extras em dezembro: o INSS do 13º de 0,95",                     \
+         {"UPDATE EVENTOVARIAVEL SET REFEREVENTO = 360 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 "  \
+          "AND CODIGOPERCALCULO = 14 AND CODIGOEVENTO = 20"},                                             \
+         3284.98, 287.60, 262.80, 2997.38, 7.98, 0, 0.95},                                                \
+        {"sem regra do sindicato, sem horas extras em dezembro: a diferença descontada",                 \
+         {"DELETE FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 14"},                \
+         3160.00, 272.61, 252.66, 2885.62, 0, 1.77, 0},                                                   \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      for (int periodo : {2, 6, 7, 14}) {                                                                 \
+        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                   \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
+      }                                                                                                   \
+      const auto r = Resultados(14);                                                                      \
+      auto it = r.find({1, 7});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, 0, 0.001);                                                             \
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] {                                                                                           \
+        std::map<int, double> ev;                                                                         \
+        auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "            \
+                                  "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 14");  \
+        for (ds->First(); !ds->Eof(); ds->Next()) ev[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat(); \
+        const std::pair<int, double> esperados[] = {{311, k.Diferenca}, {321, k.Desconto}, {802, k.INSS13}}; \
+        for (const auto& [codigo, valor] : esperados) {                                                   \
+          SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
+          auto e = ev.find(codigo);                                                                       \
+          EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
+        }                                                                                                 \
       });                                                                                                 \
     }                                                                                                     \
   }

@@ -287,8 +287,11 @@ class Casos:
         filtro = self.nav.find_element(By.ID, "pesquisa-filtro")
         filtro.send_keys("lima")
         filtro.send_keys(Keys.ENTER)
-        self.espera.until(lambda d: [tr.get_attribute("data-chave") for tr in
-                                     d.find_elements(By.CSS_SELECTOR, "#pesquisa-tabela tbody tr")] == ["3", "6"])
+        # Read the keys in one script call: the table is redrawn while the
+        # filter's answer arrives, and a row found before it would go stale.
+        self.espera.until(lambda d: d.execute_script(
+            "return Array.from(document.querySelectorAll('#pesquisa-tabela tbody tr'),"
+            " tr => tr.getAttribute('data-chave'));") == ["3", "6"])
         marcas = dialogo.find_elements(By.CSS_SELECTOR, "#pesquisa-tabela tbody input[type=checkbox]")
         assert "Lima" in marcas[0].get_attribute("aria-label"), marcas[0].get_attribute("aria-label")
         for m in marcas:

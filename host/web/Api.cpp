@@ -149,6 +149,17 @@ std::string TextoDoValor(const json& v) {
   throw pl::Exception("Valor inválido: " + Dump(v) + " (use um texto).");
 }
 
+// The body's "itens" as `-p ALIAS=VALUE` arguments of a `folha params` child.
+void ItensComoParametros(std::vector<std::string>& a, const json& corpo) {
+  const json it = corpo.value("itens", json::object());
+  if (!it.is_object()) throw pl::Exception("\"itens\" deve ser um objeto.");
+  for (auto i = it.begin(); i != it.end(); ++i) {
+    if (!NomeSimples(i.key())) throw pl::Exception("Parâmetro inválido: \"" + i.key() + "\".");
+    a.push_back("-p");
+    a.push_back(i.key() + "=" + TextoDoValor(i.value()));
+  }
+}
+
 std::string TipoDoArquivo(const std::string& nome) {
   std::string ext = fs::path(nome).extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -508,13 +519,7 @@ struct TApi::Impl {
     std::vector<std::string> a = Comando({"params", classe, "--json", "--pesquisa", alias});
     try {
       Selecionar(a, corpo.contains("selecao") ? LerSelecao(corpo["selecao"]) : s.Selecao);
-      const json it = corpo.value("itens", json::object());
-      if (!it.is_object()) throw pl::Exception("\"itens\" deve ser um objeto.");
-      for (auto i = it.begin(); i != it.end(); ++i) {
-        if (!NomeSimples(i.key())) throw pl::Exception("Parâmetro inválido: \"" + i.key() + "\".");
-        a.push_back("-p");
-        a.push_back(i.key() + "=" + TextoDoValor(i.value()));
-      }
+      ItensComoParametros(a, corpo);
       const json filtro = corpo.value("filtro", json(""));
       if (!filtro.is_string()) throw pl::Exception("\"filtro\" deve ser um texto.");
       if (filtro.get<std::string>().size() > 200) throw pl::Exception("O filtro da pesquisa tem mais de 200 caracteres.");
@@ -885,13 +890,7 @@ struct TApi::Impl {
         std::vector<std::string> a = Comando({"params", classe, "--json", "--avaliar"});
         try {
           Selecionar(a, corpo.contains("selecao") ? LerSelecao(corpo["selecao"]) : s->Selecao);
-          const json it = corpo.value("itens", json::object());
-          if (!it.is_object()) throw pl::Exception("\"itens\" deve ser um objeto.");
-          for (auto i = it.begin(); i != it.end(); ++i) {
-            if (!NomeSimples(i.key())) throw pl::Exception("Parâmetro inválido: \"" + i.key() + "\".");
-            a.push_back("-p");
-            a.push_back(i.key() + "=" + TextoDoValor(i.value()));
-          }
+          ItensComoParametros(a, corpo);
         } catch (const std::exception& e) {
           return Erro(422, e.what());
         }

@@ -222,7 +222,8 @@ TEST_P(PesquisaWeb, ASeveralCodesItemListsTheCompanysContractsAndMarksItsValue) 
   // The panel knows which items have a look-up.
   const auto tela = c.Pedir("GET", "/api/telas/TnmoxDPEventoFixoMultiplo");
   ASSERT_EQ(tela.status, 200);
-  for (const json& i : tela.Json()["items"]) {
+  const json campos = tela.Json();  // kept: a loop over a temporary's member would read freed memory
+  for (const json& i : campos["items"]) {
     if (i["alias"] == "Funcs") {
       EXPECT_EQ(i["lookupList"]["multiple"], true);
     } else if (i["alias"] == "Tipo") {

@@ -40,6 +40,23 @@ inline std::map<int, double> EventosFerias(int empresa, int contrato, const char
   return r;
 }
 
+// Applies a case's statements to the demo in one transaction.
+inline void AplicarSql(const std::vector<std::string>& sql) {
+  pl::TTransacao t;
+  for (const std::string& s : sql) pl::ExecutarSQLDireto(s);
+  t.Commit();
+}
+
+// Each expected event's recorded value (0 when the event was not recorded).
+template <class Esperados>
+void ConferirEventos(const std::map<int, double>& ev, const Esperados& esperados) {
+  for (const auto& [codigo, valor] : esperados) {
+    SCOPED_TRACE("evento " + std::to_string(codigo));
+    auto e = ev.find(codigo);
+    EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);
+  }
+}
+
 // A receipt of a termination's vacation (type 3) of the acquisition period
 // from `inicio`, of `dias` days, from the day after the dismissal, of which
 // `dobro` are paid double (its concession period ended before them).
@@ -107,11 +124,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     };                                                                                                    \
     for (const teste_demo::TCasoLei& k : casos) {                                                         \
       SCOPED_TRACE(k.Nome);                                                                               \
-      Ler([&] {                                                                                           \
-        pl::TTransacao t;                                                                                 \
-        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
-        t.Commit();                                                                                       \
-      });                                                                                                 \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
       const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                           \
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
       const auto r = Resultados(8, "ResultadoFolhaDemo03");                                               \
@@ -124,11 +137,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
       EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
       Ler([&] {                                                                                           \
         const auto ev = teste_demo::EventosRescisao(2, 3);                                                \
-        for (const auto& [codigo, valor] : k.Eventos) {                                                   \
-          SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
-          auto e = ev.find(codigo);                                                                       \
-          EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
-        }                                                                                                 \
+        teste_demo::ConferirEventos(ev, k.Eventos);                                                       \
         for (const auto& [inicio, codigo, valor] : k.EventosRecibos) {                                    \
           SCOPED_TRACE(std::string("recibo ") + inicio + " evento " + std::to_string(codigo));            \
           const auto rf = teste_demo::EventosFerias(2, 3, inicio);                                        \
@@ -160,11 +169,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     };                                                                                                    \
     for (const teste_demo::TCasoLei& k : casos) {                                                         \
       SCOPED_TRACE(k.Nome);                                                                               \
-      Ler([&] {                                                                                           \
-        pl::TTransacao t;                                                                                 \
-        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
-        t.Commit();                                                                                       \
-      });                                                                                                 \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
       const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                           \
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
       const auto r = Resultados(8, "ResultadoFolhaDemo03");                                               \
@@ -176,11 +181,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
       EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
       Ler([&] {                                                                                           \
         const auto ev = teste_demo::EventosRescisao(2, 3);                                                \
-        for (const auto& [codigo, valor] : k.Eventos) {                                                   \
-          SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
-          auto e = ev.find(codigo);                                                                       \
-          EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
-        }                                                                                                 \
+        teste_demo::ConferirEventos(ev, k.Eventos);                                                       \
       });                                                                                                 \
     }                                                                                                     \
   }
@@ -229,11 +230,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \
-      Ler([&] {                                                                                           \
-        pl::TTransacao t;                                                                                 \
-        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
-        t.Commit();                                                                                       \
-      });                                                                                                 \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
       for (int periodo : {2, 4}) {                                                                        \
         const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=1'");                                   \
         ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
@@ -247,11 +244,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
       EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
       Ler([&] {                                                                                           \
         const auto ev = teste_demo::EventosFerias(1, 1, "2024-02-01");                                    \
-        for (const auto& [codigo, valor] : k.Eventos) {                                                   \
-          SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
-          auto e = ev.find(codigo);                                                                       \
-          EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
-        }                                                                                                 \
+        teste_demo::ConferirEventos(ev, k.Eventos);                                                       \
       });                                                                                                 \
     }                                                                                                     \
   }
@@ -286,11 +279,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \
-      Ler([&] {                                                                                           \
-        pl::TTransacao t;                                                                                 \
-        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
-        t.Commit();                                                                                       \
-      });                                                                                                 \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
       for (int periodo : {2, 6, 7}) {                                                                     \
         const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                   \
         ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
@@ -339,11 +328,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \
-      Ler([&] {                                                                                           \
-        pl::TTransacao t;                                                                                 \
-        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
-        t.Commit();                                                                                       \
-      });                                                                                                 \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
       for (int periodo : k.Periodos) {                                                                    \
         const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                   \
         ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
@@ -386,11 +371,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \
-      Ler([&] {                                                                                           \
-        pl::TTransacao t;                                                                                 \
-        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
-        t.Commit();                                                                                       \
-      });                                                                                                 \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
       const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                           \
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
       const auto r = Resultados(2);                                                                       \
@@ -471,11 +452,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \
-      Ler([&] {                                                                                           \
-        pl::TTransacao t;                                                                                 \
-        for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);                                  \
-        t.Commit();                                                                                       \
-      });                                                                                                 \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
       for (int periodo : {2, 6, 7, 14}) {                                                                 \
         const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                   \
         ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
@@ -494,11 +471,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
                                   "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 14");  \
         for (ds->First(); !ds->Eof(); ds->Next()) ev[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat(); \
         const std::pair<int, double> esperados[] = {{311, k.Diferenca}, {321, k.Desconto}, {802, k.INSS13}}; \
-        for (const auto& [codigo, valor] : esperados) {                                                   \
-          SCOPED_TRACE("evento " + std::to_string(codigo));                                               \
-          auto e = ev.find(codigo);                                                                       \
-          EXPECT_NEAR(e == ev.end() ? 0.0 : e->second, valor, 0.001);                                     \
-        }                                                                                                 \
+        teste_demo::ConferirEventos(ev, esperados);                                                       \
       });                                                                                                 \
     }                                                                                                     \
   }

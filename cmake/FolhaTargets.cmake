@@ -173,6 +173,43 @@ function(_folha_lotes name label filtro lotes)
   endforeach()
 endfunction()
 
+# _folha_lotes_de_teste(OUT NAME PCH_TARGET sources...)
+# The units a test program compiles: its files in unity batches of up to
+# FOLHA_LOTES_DE_TESTE (scripts/lotes-de-teste.py), never two files where
+# one could see a file-local name the other uses, or alone. Loading the
+# precompiled headers and compiling the common templates once per batch
+# instead of once per file is most of a test file's compile time. The
+# grouping is made at configure time; the test build.lotes_de_teste checks
+# the batches against the files as they are now.
+set(FOLHA_LOTES_DE_TESTE 8 CACHE STRING "Test files per unity batch (1: every test file compiled alone)")
+find_program(FOLHA_PYTHON python3)
+function(_folha_lotes_de_teste out name pch)
+  set(srcs ${ARGN})
+  if(FOLHA_LOTES_DE_TESTE LESS 2 OR NOT FOLHA_PYTHON)
+    set(${out} ${srcs} PARENT_SCOPE)
+    return()
+  endif()
+  set(comuns)
+  get_target_property(cabecalhos ${pch} PRECOMPILE_HEADERS)
+  foreach(c ${cabecalhos})
+    if(c MATCHES "^${CMAKE_SOURCE_DIR}/")
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${c})
+      list(APPEND comuns --comum ${rel})
+    endif()
+  endforeach()
+  execute_process(
+    COMMAND ${FOLHA_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/lotes-de-teste.py --raiz ${CMAKE_SOURCE_DIR}
+            --pasta ${CMAKE_BINARY_DIR}/lotes-de-teste --nome ${name} --tamanho ${FOLHA_LOTES_DE_TESTE}
+            ${comuns} ${srcs}
+    OUTPUT_VARIABLE saida RESULT_VARIABLE r)
+  if(NOT r EQUAL 0)
+    message(FATAL_ERROR "Os lotes de teste de ${name} não foram feitos (scripts/lotes-de-teste.py)")
+  endif()
+  string(STRIP "${saida}" saida)
+  string(REPLACE "\n" ";" saida "${saida}")
+  set(${out} ${saida} PARENT_SCOPE)
+endfunction()
+
 # folha_tests(NAME LABEL l [DIR d] [LIBS ...] [EXTRA_LABELS ...] [PG_LABEL l]
 #             [PCH_FROM target])
 # One test program per library; every gtest case becomes a ctest test
@@ -189,7 +226,12 @@ function(folha_tests name)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
+  if(NOT A_PCH_FROM)
+    folha_pch_testes(folha_pch_testes HEADERS <map> <memory> <string> <vector>)
+    set(A_PCH_FROM folha_pch_testes)
+  endif()
+  _folha_lotes_de_teste(unidades ${name} ${A_PCH_FROM} ${srcs})
+  add_executable(${name} ${unidades})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   # One main for every test program, compiled once: it gives the program an
   # output folder of its own.
@@ -215,10 +257,6 @@ function(folha_tests name)
   # GoogleTest's headers are the heaviest part of every test file: they are
   # precompiled once for all test programs, or with more headers for a group
   # of programs (PCH_FROM).
-  if(NOT A_PCH_FROM)
-    folha_pch_testes(folha_pch_testes HEADERS <map> <memory> <string> <vector>)
-    set(A_PCH_FROM folha_pch_testes)
-  endif()
   target_precompile_headers(${name} REUSE_FROM ${A_PCH_FROM})
   # ctest cannot pass a list of labels through test discovery, so the labels
   # are joined into one ("db_pg"); "ctest -L" matches by regular expression,

@@ -9,7 +9,15 @@ pasta=${1:-build}
 lista=$(mktemp)
 trap 'rm -f "$lista"' EXIT
 # The source of a compile step is the argument after -c.
-ninja -C "$pasta" -t commands | grep -oE ' -c [^ ]+' | sed 's/^ -c //' | sort > "$lista"
+# A unity batch of test files (scripts/lotes-de-teste.py) stands for the
+# files it includes, so a file both batched and compiled alone is seen.
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+ninja -C "$pasta" -t commands | grep -oE ' -c [^ ]+' | sed 's/^ -c //' | while read -r f; do
+  case "$f" in
+    *-lote[0-9]*.cpp) sed -n 's/^#include "\(.*\)"$/\1/p' "$f" | sed "s|^|$raiz/|" ;;
+    *) echo "$f" ;;
+  esac
+done | sort > "$lista"
 passos=$(wc -l < "$lista")
 fontes=$(uniq < "$lista" | wc -l)
 echo "passos de compilação: $passos; fontes distintas: $fontes"

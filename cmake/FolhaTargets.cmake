@@ -254,6 +254,12 @@ function(folha_tests name)
   # Test code is compiled lighter than the libraries it tests: it halves the
   # build of the test programs, and line tables still give a backtrace.
   target_compile_options(${name} PRIVATE -O0 -g1)
+  # In a unity batch a test file is not the main file, so GCC takes the
+  # fixture of its unnamed namespace for one from a header and warns on
+  # every case of it; the unnamed namespace is still the file's own.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   # GoogleTest's headers are the heaviest part of every test file: they are
   # precompiled once for all test programs, or with more headers for a group
   # of programs (PCH_FROM).

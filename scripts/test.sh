@@ -8,22 +8,42 @@ cd "$(dirname "$0")/.."
 # Each test program runs in a few processes, not one per case (much faster);
 # `cmake --preset default -DFOLHA_TESTES_EM_LOTE=OFF` gives one ctest test per case.
 ./scripts/build.sh -DFOLHA_TESTES_EM_LOTE=ON -DFOLHA_BENCH=OFF
+# The tests' databases and files, and the PostgreSQL cluster, go to memory
+# (/dev/shm) when it has 4 GB free: creating and removing the thousands of
+# files of the test databases costs a quarter of the PostgreSQL cases' time
+# on a disk's file system. FOLHA_TMP chooses the folder instead.
+base=${FOLHA_TMP:-}
+if [ -z "$base" ]; then
+  base=/tmp
+  if [ -d /dev/shm ] && [ -w /dev/shm ] &&
+     [ "$(df -Pk /dev/shm | awk 'NR == 2 { print int($4 / 1048576) }')" -ge 4 ]; then
+    base=/dev/shm
+  fi
+fi
+temporaria=$(mktemp -d "$base/folha-testes-execucao.XXXXXX")
+pgdir=""
+limpar() {
+  [ -n "$pgdir" ] && { scripts/pg-cluster.sh stop "$pgdir" >/dev/null 2>&1 || true; rm -rf "$pgdir"; }
+  # After a failure the failing cases' folders stay (their programs say where).
+  if [ "${status:-1}" = 0 ]; then rm -rf "$temporaria"; else rmdir "$temporaria" 2>/dev/null || true; fi
+}
+trap limpar EXIT
 # Without the server binaries the PostgreSQL cases skip (a warning says so);
 # with them, a cluster that does not start fails the run instead of letting
 # every PostgreSQL case skip unnoticed.
 if [ -z "${FOLHA_PG:-}" ] && [ -x scripts/pg-cluster.sh ]; then
   if compgen -G '/usr/lib/postgresql/*/bin/initdb' >/dev/null; then
-    pgdir=$(mktemp -d /tmp/folha-pg.XXXXXX)
+    pgdir=$(mktemp -d "$base/folha-pg.XXXXXX")
     if ! FOLHA_PG=$(scripts/pg-cluster.sh start "$pgdir"); then
       echo "erro: o servidor PostgreSQL dos testes não iniciou (scripts/pg-cluster.sh); veja a mensagem acima" >&2
       exit 1
     fi
     export FOLHA_PG
-    trap 'scripts/pg-cluster.sh stop "$pgdir"' EXIT
   else
     echo "aviso: PostgreSQL não instalado; os casos de PostgreSQL serão pulados" >&2
   fi
 fi
+export TMPDIR=$temporaria
 status=0
 inicio=$SECONDS
 ctest --test-dir build --output-on-failure -j "$(nproc)" || status=$?

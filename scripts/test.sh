@@ -21,6 +21,9 @@ if [ -z "$base" ]; then
   fi
 fi
 temporaria=$(mktemp -d "$base/folha-testes-execucao.XXXXXX")
+# Passable by other users (not listable), as /tmp is: a test runs a command
+# as another user inside its own folder.
+chmod 711 "$temporaria"
 pgdir=""
 limpar() {
   [ -n "$pgdir" ] && { scripts/pg-cluster.sh stop "$pgdir" >/dev/null 2>&1 || true; rm -rf "$pgdir"; }

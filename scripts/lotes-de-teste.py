@@ -25,6 +25,7 @@ A file the reader cannot follow (unbalanced braces) stays alone.
       the names, when a batch holds two files that may not share a unit.
 """
 import argparse
+import json
 import os
 import re
 import sys
@@ -256,11 +257,42 @@ class Cabecalhos:
         self.raiz = os.path.abspath(raiz)
         self.cache = {}
         self.comuns = list(comuns)  # headers every file gets (the precompiled ones)
+        self.disco, self.arquivo_disco, self.mudou = {}, None, False
 
     def ler(self, caminho):
         if caminho not in self.cache:
-            self.cache[caminho] = Arquivo(caminho, todos=True) if os.path.isfile(caminho) else None
+            self.cache[caminho] = None
+            try:
+                st = os.stat(caminho)
+            except OSError:
+                return None
+            marca = [st.st_mtime_ns, st.st_size]
+            guardado = self.disco.get(caminho)
+            if guardado and guardado[0] == marca:
+                cab = Arquivo.__new__(Arquivo)
+                cab.locais, cab.incluidos = set(guardado[1]), [tuple(i) for i in guardado[2]]
+            else:
+                cab = Arquivo(caminho, todos=True)
+                self.disco[caminho] = [marca, sorted(cab.locais), cab.incluidos]
+                self.mudou = True
+            self.cache[caminho] = cab
         return self.cache[caminho]
+
+    def carregar(self, arquivo):
+        """Headers read by an earlier run (the programs of one build share most)."""
+        self.arquivo_disco = arquivo
+        try:
+            with open(arquivo, encoding="utf-8") as f:
+                self.disco = json.load(f)
+        except (OSError, ValueError):
+            self.disco = {}
+
+    def salvar(self):
+        if self.arquivo_disco and self.mudou:
+            tmp = self.arquivo_disco + ".tmp"
+            with open(tmp, "w", encoding="utf-8") as f:
+                json.dump(self.disco, f)
+            os.replace(tmp, self.arquivo_disco)
 
     def resolver(self, pasta, inc):
         """A quoted include as the compiler finds it: beside the file, else from the source folder."""
@@ -373,7 +405,11 @@ def main():
     os.makedirs(a.pasta, exist_ok=True)
     arquivos = [Arquivo(c) for c in sorted(a.arquivos)]
     saida = []
-    for i, lote in enumerate(agrupar(arquivos, max(1, a.tamanho), Cabecalhos(a.raiz, a.comum))):
+    cab = Cabecalhos(a.raiz, a.comum)
+    cab.carregar(os.path.join(a.pasta, "cabecalhos.json"))
+    lotes = agrupar(arquivos, max(1, a.tamanho), cab)
+    cab.salvar()
+    for i, lote in enumerate(lotes):
         if len(lote) == 1:
             saida.append(lote[0].caminho)
             continue

@@ -30,8 +30,26 @@ set(FOLHA_PCH_STD <algorithm> <any> <atomic> <functional> <map> <memory> <mutex>
 # precompiled header, so their inline code then raises false array-bounds and
 # string-overflow warnings in the units that use it: those three stay off
 # there (GCC 13 and later keep the pragmas and the warnings).
+# _folha_pch_relativos(OUT headers...)
+# The project's headers as <path from the root>: the generated header that
+# includes them then holds no path of the clone, so its precompiled form, and
+# every object compiled with it, hits the compiler cache from another clone.
+function(_folha_pch_relativos out)
+  set(r)
+  foreach(c ${ARGN})
+    if(c MATCHES "^${CMAKE_SOURCE_DIR}/")
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${c})
+      list(APPEND r "<${rel}>")
+    else()
+      list(APPEND r "${c}")
+    endif()
+  endforeach()
+  set(${out} ${r} PARENT_SCOPE)
+endfunction()
+
 function(folha_pch alvo)
   cmake_parse_arguments(A "" "REUSE_FROM" "HEADERS" ${ARGN})
+  _folha_pch_relativos(A_HEADERS ${A_HEADERS})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${alvo} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
@@ -153,6 +171,7 @@ function(folha_pch_testes name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE -O0 -g1)
+  _folha_pch_relativos(A_HEADERS ${A_HEADERS})
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${A_HEADERS})
 endfunction()
 
@@ -192,9 +211,8 @@ function(_folha_lotes_de_teste out name pch)
   set(comuns)
   get_target_property(cabecalhos ${pch} PRECOMPILE_HEADERS)
   foreach(c ${cabecalhos})
-    if(c MATCHES "^${CMAKE_SOURCE_DIR}/")
-      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${c})
-      list(APPEND comuns --comum ${rel})
+    if(c MATCHES "^<(.+)>$" AND EXISTS ${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1})
+      list(APPEND comuns --comum ${CMAKE_MATCH_1})
     endif()
   endforeach()
   execute_process(

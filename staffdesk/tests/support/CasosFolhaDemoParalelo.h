@@ -227,8 +227,20 @@ inline std::string Faltando(const std::vector<std::string>& a, const std::vector
     const char* argv[] = {"/bin/sh", "-c", linha.c_str(), nullptr};                                        \
     pid_t pid = 0;                                                                                         \
     ASSERT_EQ(::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0); \
-    /* Two companies take seconds; the stop comes well before their end. */                                \
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));                                           \
+    /* The stop comes once the first company's process has started (its output */                          \
+    /* file is made at its start), not after a fixed time: the two companies */                             \
+    /* can take less than a second, and a timed stop then came after the end. */                            \
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);                       \
+    bool comecou = false;                                                                                  \
+    while (!comecou && std::chrono::steady_clock::now() < limite) {                                        \
+      std::error_code ec;                                                                                  \
+      for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec)) \
+        if (e.path().filename().string().rfind("folha-paralelo-", 0) == 0 &&                               \
+            std::filesystem::exists(e.path() / "1.out", ec))                                               \
+          comecou = true;                                                                                  \
+      if (!comecou) std::this_thread::sleep_for(std::chrono::milliseconds(2));                             \
+    }                                                                                                      \
+    ASSERT_TRUE(comecou) << "a primeira empresa não começou em 60 s";                                      \
     ::kill(pid, SIGINT);                                                                                   \
     int st = 0;                                                                                            \
     ASSERT_EQ(::waitpid(pid, &st, 0), pid);                                                                \

@@ -114,7 +114,6 @@ class Arquivo:
         # "outro" for any other brace (class, function, initialiser).
         pilha = []
         declaracao = []  # tokens of the declaration being read at namespace scope
-        inicializador = 0  # braces of an initialiser inside that declaration
         for m in re.finditer(r"[A-Za-z_]\w*|::|[{}();=\[<>,]|\S", texto):
             t = m.group(0)
             em_namespace = all(s != "outro" for s in pilha)
@@ -140,8 +139,8 @@ class Arquivo:
                         # A class's or a function's body.
                         self._declarou(d, anon, corpo=True)
                         declaracao = []
-                    else:
-                        inicializador += 1  # the rest is the object's initialiser
+                    # Otherwise an object's initialiser: the declaration goes on
+                    # after its braces.
                 pilha.append("outro")
                 continue
             if t == "}":
@@ -149,8 +148,6 @@ class Arquivo:
                     self.sozinho = True
                     return
                 pilha.pop()
-                if inicializador and all(s != "outro" for s in pilha):
-                    inicializador -= 1
                 continue
             if not em_namespace:
                 continue

@@ -119,7 +119,9 @@ class Casos:
         self.espera.until(EC.text_to_be_present_in_element((By.ID, i), texto))
 
     def abrir_tela(self, busca, classe):
-        b = self.id("busca")
+        # Visible is not enough: the box takes keys only once the page lets it
+        # (while the previous screen closes it may not yet).
+        b = self.espera.until(EC.element_to_be_clickable((By.ID, "busca")))
         b.clear()
         b.send_keys(busca)
         botao = self.espera.until(EC.element_to_be_clickable(

@@ -10,6 +10,10 @@ cd "$(dirname "$0")/.."
 # still finds what an earlier build compiled (PCH needs the sloppiness).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Hashes of unchanged headers kept between compiles (keyed by inode and
+# time): a cache hit otherwise reads every header again, the precompiled
+# ones of up to 200 MB too, and that was half of a warm build's time.
+export CCACHE_INODECACHE=${CCACHE_INODECACHE:-1}
 inicio=$SECONDS
 cmake --preset default "$@" >/dev/null
 [ -n "${FOLHA_TEMPOS:-}" ] && echo "configuração $((SECONDS - inicio))" >> "$FOLHA_TEMPOS"

@@ -382,13 +382,18 @@ def main():
         if not a.raiz:
             p.error("--verificar exige --raiz")
         ruins = 0
+        # One reading of the headers for every batch (with the configure
+        # step's, which a changed header's time or size invalidates).
+        cab = Cabecalhos(a.raiz)
         for dirpath, _, nomes in os.walk(a.verificar):
+            if "cabecalhos.json" in nomes:
+                cab.carregar(os.path.join(dirpath, "cabecalhos.json"))
             for nome in sorted(nomes):
                 if not re.fullmatch(r".+-lote\d+\.cpp", nome):
                     continue
                 caminho = os.path.join(dirpath, nome)
                 with open(caminho, encoding="utf-8") as f:
-                    cab = Cabecalhos(a.raiz, re.findall(r"// comum: (\S+)", f.read()))
+                    cab.comuns = re.findall(r"// comum: (\S+)", f.read())
                 arqs = [Arquivo(c) for c in incluidos(caminho, a.raiz)]
                 for i, x in enumerate(arqs):
                     for y in arqs[i + 1:]:

@@ -10,17 +10,23 @@
 # included, under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+status=0
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_INODECACHE=${CCACHE_INODECACHE:-1}
 # The test preset sets intercept_tls_get_addr=0: this compiler's sanitizer
 # runtime may take a dynamic TLS block of the engine's plug-ins for an old
 # glibc layout and its leak tracer then crashes at exit ("Tracer caught
 # signal 11 … LeakSanitizer has encountered a fatal error"). A case that
 # fails is not run again: a fault that shows only now and then is a fault.
+# It also sets symbolize=0: naming the frames at run time cost each process
+# about 0.3 s of CPU at its leak check (a fifth of the stage); after a
+# failure the reports are printed again with names, by
+# scripts/simbolizar-sanitizador.py.
 if [ "${FOLHA_ASAN_ALL:-0}" = 1 ]; then
   cmake --preset asan -DFOLHA_TESTES_EM_LOTE=ON -DFOLHA_MODULOS_DE= >/dev/null
   cmake --build build-asan -j "$(nproc)"
-  ctest --preset asan -j "$(nproc)"
+  ctest --preset asan -j "$(nproc)" || status=$?
 else
   if [ ! -e build/bin/libstaffdesk.so ] && [ ! -e build/bin/staffdesk.so ]; then
     echo "A build normal (build/bin) não tem os plug-ins: rode antes scripts/build.sh." >&2
@@ -33,5 +39,10 @@ else
   cmake --build build-asan -j "$(nproc)" --target "${targets[@]}"
   rotulos='^(core|data|db|ui|brand|screens|files|ledger|net|host|web|relaymon|retentionjob)(_|$)'
   # The browser cases run in the normal build only.
-  ctest --preset asan -j "$(nproc)" -L "$rotulos" -LE '^web_navegador$'
+  ctest --preset asan -j "$(nproc)" -L "$rotulos" -LE '^web_navegador$' || status=$?
 fi
+if [ "$status" != 0 ] && [ -f build-asan/Testing/Temporary/LastTest.log ]; then
+  echo "Relatórios dos sanitizadores, com os nomes das funções:"
+  python3 scripts/simbolizar-sanitizador.py build-asan/Testing/Temporary/LastTest.log || true
+fi
+exit "$status"

@@ -19,9 +19,14 @@
 # the termination month's remuneration too, a TRCT without one of the
 # terminations and one whose balance of salary shows another field.
 #
-#   scripts/verificar/testes.sh [PROGRAMA_FOLHA]
+#   scripts/verificar/testes.sh [--so-demo] [PROGRAMA_FOLHA]
+#
+# --so-demo stops after the demo and its read-back (the sanitizer build: the
+# wrong files test the readers, which are the same scripts in either build).
 set -uo pipefail
 cd "$(dirname "$0")/../.."
+so_demo=0
+if [ "${1:-}" = --so-demo ]; then so_demo=1; shift; fi
 folha=${1:-./build/bin/folha}
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
@@ -38,6 +43,10 @@ if ! ./scripts/demo.sh --no-build --saida "$pasta/demo" --folha "$folha" --forma
   exit 1
 fi
 grep -E '^(ok|FALHA|pendente):' "$pasta/demo.err"
+if [ "$so_demo" = 1 ]; then
+  echo "testes.sh: demo verificada (os arquivos errados de propósito ficam para a build normal)"
+  exit 0
+fi
 
 # errado NOME PARTE TEXTO-ESPERADO COMANDO...: copies the demo's files, runs
 # COMMAND on the copy (its folder in $copia), then the read-back of PART, which

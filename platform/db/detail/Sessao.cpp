@@ -1093,7 +1093,19 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
   }
 }
 
+// The server drops a session's prepared statements when the session ends:
+// the commands are let go without a DEALLOCATE each (a round trip apiece,
+// up to the cache's size at every close).
+static void EsquecerNoServidor(TComando& c) noexcept {
+  if (auto* be = static_cast<soci::postgresql_statement_backend*>(c.st.get_backend())) be->statementName_.clear();
+  for (auto& b : c.blocos)
+    if (b) EsquecerNoServidor(*b);
+}
+
 TSessao::~TSessao() {
+  if (tipoCon_ == TTipoCon::PostgreSQL)
+    for (auto& [sql, c] : lru_)
+      if (c) EsquecerNoServidor(*c);
   LimparCache();
   // Closing a Firebird session commits what is open: undo it instead.
   Desfazer();

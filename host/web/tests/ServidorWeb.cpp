@@ -17,7 +17,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "platform/core/Config.h"
+#include "platform/db/Conexao.h"
 #include "platform/testmain/DemoModelo.h"
 
 extern char** environ;
@@ -30,6 +33,18 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 
 namespace {
+
+// The engine of the test program opens files the servers it starts have
+// open, so it runs as theirs does (shared) from the first case on: a case
+// that made a database before another prepared the engine left it in its
+// default (exclusive) mode, and the next case could not open the server's
+// file ("incompatible engine instance").
+class TAmbienteFirebird : public ::testing::Environment {
+ public:
+  void SetUp() override { pl::PrepararAmbienteFirebird(); }
+};
+[[maybe_unused]] ::testing::Environment* const kAmbienteFirebird =
+    ::testing::AddGlobalTestEnvironment(new TAmbienteFirebird);
 
 std::string Ler(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);

@@ -65,8 +65,7 @@ class Simbolizar(unittest.TestCase):
                                     ("indefinido", "SomaQueTransborda", "p.cpp:8")):
             with self.subTest(caso):
                 saida = self.relatorio(caso)
-                self.assertRegex(saida, r"#\d+ 0x[0-9a-f]+ +\(.*\+0x[0-9a-f]+\) in " + funcao + r"\(int\)|"
-                                 + r"#\d+ 0x[0-9a-f]+ +\(.*\+0x[0-9a-f]+\) in " + funcao + r"\(")
+                self.assertRegex(saida, r"#\d+ 0x[0-9a-f]+ +\(.*\+0x[0-9a-f]+\) in " + funcao + r"\(")
                 self.assertIn(linha, saida)
                 self.assertIn(" in main ", saida)
                 self.assertNotIn("linha do programa", saida)

@@ -327,7 +327,6 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
 // calculation of company 1 is refused at once with the lock's message.
 TEST_F(ApiWeb, ASecondUsersCalculationOfACompanyBeingCalculatedIs409) {
   {
-    pl::PrepararAmbienteFirebird();
     pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
     pl::TTransacao t;
     pl::ExecutarSQLDireto(

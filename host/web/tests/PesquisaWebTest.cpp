@@ -76,7 +76,6 @@ class PesquisaWeb : public ::testing::TestWithParam<pl::TTipoCon> {
 
   // Code and description of each row of a query, read here.
   Linhas Consultar(const std::string& sql) {
-    pl::PrepararAmbienteFirebird();
     pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
     Linhas r;
     {
@@ -87,7 +86,6 @@ class PesquisaWeb : public ::testing::TestWithParam<pl::TTipoCon> {
     return r;
   }
   void Executar(const std::string& sql) {
-    pl::PrepararAmbienteFirebird();
     pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
     {
       pl::TTransacao t;

@@ -334,13 +334,14 @@ struct TCaso062 {
   int MesCompet;  // of 2025
   double Valor;
   bool Gravar;
+  pl::Variant Admissao = D(2015, 3, 15);
 };
 using Procedimento062Casos = teste::TesteProcedimentosCasos<TCaso062>;
 
 TEST_P(Procedimento062Casos, PremioPorAnos) {
   const TCaso062& k = GetParam();
   THarnessProcedimento h(tncfNormal, pl::EncodeDate(2025, k.MesCompet, 1));
-  h.Funcionario({{4, D(2015, 3, 15)}});
+  h.Funcionario({{4, k.Admissao}});
   h.Sindicato({{0, 8}, {85, k.Modo}, {86, k.Anos}});
   h.Evento(kEvento, "01.01.60.01", 62);
   h.Total(kEvento, kTipoValores, 500);
@@ -352,7 +353,11 @@ TEST_P(Procedimento062Casos, PremioPorAnos) {
 INSTANTIATE_TEST_SUITE_P(Tabela, Procedimento062Casos,
                          ::testing::Values(TCaso062{"março de 2025", 1, 5, 3, 500, true},
                                            TCaso062{"abril de 2025", 1, 5, 4, 0, false},
-                                           TCaso062{"modo zero", 0, 5, 3, 0, false}),
+                                           TCaso062{"modo zero", 0, 5, 3, 0, false},
+                                           // The anniversary on the period's last day is in the
+                                           // period; the day after it is not.
+                                           TCaso062{"último dia", 1, 5, 3, 500, true, D(2015, 3, 31)},
+                                           TCaso062{"dia seguinte", 1, 5, 3, 0, false, D(2015, 4, 1)}),
                          [](const auto& info) { return "caso" + std::to_string(info.index); });
 
 TEST_F(Procedimentos059a062, AnosPremioZeroEhErroDeConfiguracao) {

@@ -24,6 +24,7 @@ struct TLancto {
   int TipoReferencia = 2;
   std::string Estrut = "01.01.01.01";
   int Evento = 100;
+  pl::TDateTime DataPgto = 0;  // 0: the competence
 };
 
 std::unique_ptr<pl::TnClientDataSet> CursorVariavel(const std::vector<TLancto>& lanctos) {
@@ -47,7 +48,7 @@ std::unique_ptr<pl::TnClientDataSet> CursorVariavel(const std::vector<TLancto>& 
     v[6] = l.Valor;
     v[10] = l.TipoAula;
     v[11] = "Tipo " + std::to_string(l.TipoAula);
-    v[12] = D(l.Compet);
+    v[12] = D(l.DataPgto != 0 ? l.DataPgto : l.Compet);
     v[13] = D(l.Compet);
     v[16] = l.TipoReferencia;
     linhas.push_back(v);
@@ -216,6 +217,41 @@ TEST_F(Lancamentos, AvosDoDecimoTerceiroSubstituemAReferencia) {
   EXPECT_TRUE(Pegar());
   EXPECT_DOUBLE_EQ(Referencia(), 1);
 }
+
+// An income-tax event (procedure 81) takes only the launches paid in the
+// calculation's payment month (03/2024); another procedure takes them all.
+struct TCasoMesPgto {
+  const char* Nome;
+  int Proced;
+  double Valor;
+};
+class LancamentosMesPgto : public ::testing::TestWithParam<TCasoMesPgto> {
+ protected:
+  void TearDown() override { UsarCalculoPatronaleSocialAtual() = nullptr; }
+};
+
+TEST_P(LancamentosMesPgto, SoOsPagosNoMesDoPagamento) {
+  const TCasoMesPgto& k = GetParam();
+  UsarCalculoPatronaleSocialAtual() = [](int, pl::TDateTime) { return false; };
+  TCenario s{{{.Codigo = 100, .Proced = k.Proced}}};
+  s.c.FCompet = EncodeDate(2024, 2, 1);
+  s.c.FDataPgto = EncodeDate(2024, 3, 5);
+  s.c.FcurEvento->FindKey({pl::Variant(100)});
+  s.pack().FCodigoEvento = 100;
+  s.pack().SetEstruturaEventoPack("01.01.01.01");
+  const pl::TDateTime fev = EncodeDate(2024, 2, 1);
+  s.c.curEventoVariavel = CursorVariavel({{1, fev, 0, 100, 0, 2, "01.01.01.01", 100, EncodeDate(2024, 3, 31)},
+                                          {2, fev, 0, 40, 0, 2, "01.01.01.01", 100, EncodeDate(2024, 2, 29)},
+                                          {3, fev, 0, 7, 0, 2, "01.01.01.01", 100, EncodeDate(2024, 4, 1)}});
+  s.pack().FResultadoValor = 0;
+  s.pack()._PegarValoresLancamento(100);
+  EXPECT_DOUBLE_EQ(s.pack().FResultadoValor, k.Valor) << k.Nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, LancamentosMesPgto,
+                         ::testing::Values(TCasoMesPgto{"IRRF", 81, 100}, TCasoMesPgto{"outro", 1, 147},
+                                           TCasoMesPgto{"vizinho do IRRF", 82, 147}),
+                         [](const auto& info) { return "caso" + std::to_string(info.index); });
 
 TEST_F(Lancamentos, TipoDeAulaDoProfessor) {
   s.c.FUtilCalcProfNovo = true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/core/InscricaoEstadual.h"
 
@@ -57,6 +58,20 @@ TEST(InscricaoEstadual, CadaEstadoSuasRegras) {
     EXPECT_TRUE(pl::ValidarInscricaoEstadual(c.Valida, c.Uf)) << c.Uf << " " << c.Valida;
     for (const char* i : c.Invalidas) EXPECT_FALSE(pl::ValidarInscricaoEstadual(i, c.Uf)) << c.Uf << " " << i;
   }
+}
+
+// Goiás: a remainder of 1 gives the digit 1 inside 10103105-10119997 and 0
+// outside it (each of these numbers has remainder 1).
+TEST(InscricaoEstadual, GoiasFaixaEspecialDoRestoUm) {
+  const std::pair<const char*, bool> casos[] = {
+      {"10.103.105-1", true}, {"10.103.105-0", false},  // the range's first number
+      {"10.119.904-1", true}, {"10.119.904-0", false},  // near its last
+      {"10.120.003-0", true}, {"10.120.003-1", false},  // just after it
+      {"10.100.009-0", true}, {"10.100.009-1", false},  // just before it
+      {"15.000.009-0", true}, {"15.000.009-1", false},  // another prefix
+  };
+  for (const auto& [numero, valida] : casos)
+    EXPECT_EQ(pl::ValidarInscricaoEstadual(numero, "GO"), valida) << numero;
 }
 
 // Another state's number, an unknown state, letters and the exempt word are

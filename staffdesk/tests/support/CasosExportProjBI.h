@@ -308,6 +308,19 @@ TEST_P(ProjBINoveArquivos, ColunasLidasDoCadastroEDosImpostos) {
            "(1, DATE '2024-01-01', 2666.69, 4000.03, 12)",
            "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA) VALUES "
            "(1, DATE '2024-01-01', 4000.04, 7786.02, 14)",
+           // An older INSS table (1600.27 in its third band, 400.00 in its
+           // second) and a later one not yet in force on 05/04/2024 (both in
+           // its first): only the table in force on the payment date counts.
+           "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA) VALUES "
+           "(1, DATE '2023-01-01', 0, 300.00, 7.5)",
+           "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA) VALUES "
+           "(1, DATE '2023-01-01', 300.01, 1500.00, 9)",
+           "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA) VALUES "
+           "(1, DATE '2023-01-01', 1500.01, 3000.00, 12)",
+           "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA) VALUES "
+           "(1, DATE '2024-05-01', 0, 2000.00, 7.5)",
+           "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA) VALUES "
+           "(1, DATE '2024-05-01', 2000.01, 8000.00, 9)",
            // Bia's birth registry.
            "INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES ('SP', 'Sao Paulo')",
            "INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) VALUES ('SP', 50, 'Campinas')",
@@ -341,7 +354,7 @@ TEST_P(ProjBINoveArquivos, ColunasLidasDoCadastroEDosImpostos) {
       // Bands on the payment date: the normal IRRF base 2600.00 lies in the
       // 7.5% band, the first of the positive rates; the vacation base 900.50
       // in the exempt one (0); no 13th base (0). INSS base 1600.27: second
-      // band (1412.01 to 2666.68); 13th base 400.00: first.
+      // band (1412.01 to 2666.68) of the 2024 table; 13th base 400.00: first.
       {23, "1"}, {28, "0"}, {33, "0"}, {36, "2"}, {40, "1"}};
   for (const auto& [n, v] : movimento) EXPECT_EQ(m[n - 1], v) << "campo " << n;
   // Bia's birthplace and registry office (fields 8, 9, 11 to 14).

@@ -18,7 +18,6 @@
 #include "wageaudit/audits/accounting/nMoxAuditoriaContabil.h"
 #include "wageaudit/audits/accounting/nMoxAuditoriaMovimentoContabil.h"
 #include "wageaudit/framework/nMoxAuditoriaUtil.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 
 namespace auditoria {
 
@@ -173,10 +172,6 @@ void TnMoxAuditoriaINSSDiferencaValores::Executar(const pl::TParams& AParams) {
   FTotalRegistro = 0;
   const std::string empresas = pl::Trim(Texto(AParams, "pEmpresasContabilizaSim"));
   if (empresas.empty()) return;
-  // The GPS debits are written by the tax-debit generation, not built yet.
-  if (!TabelaComColunas("DEBITOGPS", {"CODIGOEMPRESA", "CODIGOESTAB", "CHAVEDEBITOGPS", "TIPOGPS", "VALORDEBITO",
-                                      "VALORCOMPENSACAOMOBRA", "CHAVEORIGEM", "DATALCTOCTR"}))
-    NaoDisponivel("TnMoxAuditoriaINSSDiferencaValores.Executar");
   const int ativa = EmpresaAtivaContabil();
   const int periodo = Inteiro(AParams, "pCodigoPerCalculo");
   // Each GPS debit once per company and table of the INSS events.
@@ -205,12 +200,6 @@ void TnMoxAuditoriaContribuicaoSindicalDiferencaValores::Executar(const pl::TPar
   FTotalRegistro = 0;
   const std::string empresas = pl::Trim(Texto(AParams, "pEmpresasContabilizaSim"));
   if (empresas.empty()) return;
-  // The union-contribution debits are written by the tax-debit generation,
-  // not built yet.
-  if (!TabelaComColunas("DEBITOSINDICAL", {"CODIGOEMPRESA", "CHAVEDEBITOSIND", "CODIGOSIND", "CODIGOIMPOSTO",
-                                           "VARIACAOIMPOSTO", "TIPODEBITO", "DATALCTOCTR", "CHAVEORIGEM",
-                                           "VALORDEBITO"}))
-    NaoDisponivel("TnMoxAuditoriaContribuicaoSindicalDiferencaValores.Executar");
   const int ativa = EmpresaAtivaContabil();
   const int periodo = Inteiro(AParams, "pCodigoPerCalculo");
   const std::string filtro = FiltroContabilizaSim("PC.CODIGOEMPRESA", AParams);

@@ -16,7 +16,6 @@
 #include "platform/db/SqlFiltros.h"
 #include "wageaudit/audits/accounting/nMoxAuditoriaContabil.h"
 #include "wageaudit/framework/nMoxAuditoriaUtil.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 
 using namespace auditoria;
 
@@ -123,9 +122,6 @@ void TnMoxAuditoriaEmpresaNaoContabiliza::Executar(const pl::TParams& AParams) {
 void TnMoxAuditoriaINSSDiferencaHorario::Executar(const pl::TParams& AParams) {
   FTotalRegistro = 0;
   if (pl::Trim(Texto(AParams, "pEmpresasContabilizaSim")).empty()) return;
-  // The GPS debits are written by the tax-debit generation, not built yet.
-  if (!TabelaComColunas("DEBITOGPS", {"CHAVEDEBITOGPS", "CODIGOESTAB", "DATALCTOCTR", "CHAVEORIGEM", "DATAHORADEBITO"}))
-    NaoDisponivel("TnMoxAuditoriaINSSDiferencaHorario.Executar");
   ExecutarDebito(
                  {"DEBITOGPS", "CHAVEDEBITOGPS",
                   "D.CODIGOEMPRESA = CE.CODIGOEMPRESA AND D.CODIGOESTAB = FL.CODIGOESTAB "
@@ -139,11 +135,6 @@ void TnMoxAuditoriaINSSDiferencaHorario::Executar(const pl::TParams& AParams) {
 void TnMoxAuditoriaContribuicaoSindicalDiferencaHorario::Executar(const pl::TParams& AParams) {
   FTotalRegistro = 0;
   if (pl::Trim(Texto(AParams, "pEmpresasContabilizaSim")).empty()) return;
-  // The union-contribution debits are written by the tax-debit generation,
-  // not built yet.
-  if (!TabelaComColunas("DEBITOSINDICAL",
-                         {"CHAVEDEBITOSIND", "CODIGOESTAB", "DATALCTOCTR", "CHAVEORIGEM", "TIPODEBITO", "DATAHORADEBITO"}))
-    NaoDisponivel("TnMoxAuditoriaContribuicaoSindicalDiferencaHorario.Executar");
   ExecutarDebito(
                  {"DEBITOSINDICAL", "CHAVEDEBITOSIND",
                   "D.CODIGOEMPRESA = CE.CODIGOEMPRESA AND D.CODIGOESTAB = FL.CODIGOESTAB "

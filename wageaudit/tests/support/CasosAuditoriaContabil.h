@@ -242,6 +242,35 @@ TEST_P(CasosAuditoriaContabil, DebitoFGTSGeradoAntesDoUltimoLancamento) {
                 {2, "Empresa: 2 Beta | Horário de cálculo do Débito FGTS/GRRF 7" + sufixo, {2, 21}}}));
 }
 
+TEST_P(CasosAuditoriaContabil, DebitoGPSGeradoAntesDoUltimoLancamento) {
+  Calculado(1, 1, 1);
+  Calculado(1, 2, 1);
+  Calculado(2, 21, 1);
+  Calculado(3, 31, 1);
+  struct Debito {
+    int empresa, chave;
+    const char* origem;
+    pl::Variant momento;
+    pl::Variant lcto;
+  };
+  const pl::Variant marco = Data(2024, 3, 1), abril = Data(2024, 4, 1);
+  for (const Debito& d : std::vector<Debito>{
+           {1, 7, "MOX-GPS(EMP)", Momento(10, 0, 0), marco},    // at the posting itself: in order
+           {1, 8, "MOX-GPS(FUNC)", Momento(9, 59, 59), marco},  // a moment before: out of order, once
+           {1, 9, "MANUAL", Momento(9, 0, 0), marco},           // not of the debit generation
+           {1, 10, "MOX-GPS(EMP)", Momento(9, 0, 0), abril},    // outside the payroll's dates
+           {2, 11, "MOX-GPS(EMP)", Momento(9, 0, 0), marco},    // the other posting company
+           {3, 12, "MOX-GPS(EMP)", Momento(9, 0, 0), marco}}) {  // a company that does not post
+    Sql("INSERT INTO DEBITOGPS (CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, TIPOGPS, CHAVEORIGEM, "
+        "DATAHORADEBITO, VALORDEBITO) VALUES (:K, :E, 1, :L, 1, :O, :H, 100)",
+        pl::VarArrayOf({d.chave, d.empresa, d.lcto, d.origem, d.momento}));
+  }
+  const std::string sufixo = " é anterior ao cálculo da Folha de Pagamento do Período Selecionado ";
+  EXPECT_EQ(Achados("TnMoxAuditoriaINSSDiferencaHorario"),
+            (std::vector<TAchado>{{1, "Empresa: 1 Alfa | Horário de cálculo de Débito GPS 8" + sufixo, {1}},
+                                  {2, "Empresa: 2 Beta | Horário de cálculo de Débito GPS 11" + sufixo, {2}}}));
+}
+
 TEST_P(CasosAuditoriaContabil, DebitoIRRFPorOrigemFormaEHorario) {
   Calculado(1, 1, 1);
   Calculado(2, 21, 1);

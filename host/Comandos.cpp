@@ -355,6 +355,10 @@ void ImprimirResultado(pl::TnResultadoExecucao r) {
         std::cerr << "erro: A execução de " << r.Classe << " falhou (o motivo está em \"message\").\n";
       else
         std::cerr << "erro: A execução de " << r.Classe << " falhou: " << r.Mensagem << "\n";
+      // A question nobody could answer: how to answer it on the command line.
+      if (!OpcoesHost().Json && pl::ContainsText(r.Mensagem, "pergunta sem resposta"))
+        std::cerr << "Responda às perguntas com --yes (Sim) ou --no (Não), ou com --answers ARQUIVO"
+                     " (uma linha \"pergunta=botão\" por pergunta).\n";
       break;
   }
   OpcoesHost().Codigo = r.Codigo;

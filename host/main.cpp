@@ -305,8 +305,19 @@ bool De(const CLI::ParseError& e) {
   return dynamic_cast<const T*>(&e) != nullptr;
 }
 
+// The first word left over when no command was named: a mistyped command.
+std::string ComandoDesconhecido(const CLI::App& app) {
+  for (const CLI::App* sub : app.get_subcommands({}))
+    if (sub->parsed()) return {};
+  const std::vector<std::string> sobra = app.remaining();
+  if (sobra.empty() || sobra.front().empty() || sobra.front()[0] == '-') return {};
+  std::string nomes;
+  for (const CLI::App* sub : app.get_subcommands({})) nomes += (nomes.empty() ? "" : ", ") + sub->get_name();
+  return "Comando desconhecido: " + sobra.front() + ". Os comandos são: " + nomes + ".";
+}
+
 // The usage error of the command-line library in the host's words.
-std::string MensagemErroUso(const CLI::ParseError& e) {
+std::string MensagemErroUso(const CLI::App& app, const CLI::ParseError& e) {
   const std::string m = e.what();
   if (De<CLI::RequiredError>(e)) {
     if (m == "A subcommand is required") return "Falta o comando (veja a lista em --help).";
@@ -317,6 +328,7 @@ std::string MensagemErroUso(const CLI::ParseError& e) {
     // A connection text left without quotes spills its parts here.
     if (pl::ContainsText(a, "password")) return "Argumentos não esperados (não mostrados: contêm uma senha; ponha o texto de --db entre aspas).";
     if (!a.empty() && a[0] == '-') return "Opção desconhecida: " + a + ".";
+    if (const std::string c = ComandoDesconhecido(app); !c.empty()) return c;
     if (!a.empty()) return "Argumento não esperado: " + a + ".";
   } else if (De<CLI::ArgumentMismatch>(e)) {
     if (const std::string n = Antes(m, ": At Most"); !n.empty())
@@ -394,7 +406,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::RuntimeError& e) {
     codigo = e.get_exit_code();  // a command failed and said why
   } catch (const CLI::ParseError& e) {
-    std::cerr << "erro: " << MensagemErroUso(e)
+    std::cerr << "erro: " << MensagemErroUso(app, e)
               << "\nUse \"folha --help\" para ver os comandos e as opções.\n";
     codigo = kSaidaUso;
   } catch (const std::exception& e) {

@@ -21,9 +21,16 @@
 #
 # Each block runs as one bash script (-e, pipefail) and must end with 0 and
 # print no [Erro] line; a block whose info string says `codigo=N` must end
-# with N instead. When a ```text block follows a ```sh block (blank lines
-# between at most), every line of it that is not an elision ("..." or "…")
-# must appear in what the block printed (runs of blanks compared as one).
+# with N instead. Every ```text block quotes the output of the last example
+# before it on the page (a ```sh block or an inline span), wherever it
+# stands, prose and headings between included: every line of it that is not
+# an elision ("..." or "…") must appear in what that example printed (runs
+# of blanks compared as one), so a figure that moved fails. A text block
+# with no example before it fails, unless its info string says what it is
+# instead: `text demo`, what scripts/demo.sh prints (compared with the main
+# job's output), or `text forma`, a form or layout no command prints (a
+# synopsis, a file's fields). The generated reference (docs/referencia) is
+# compared with the program by scripts/docs-referencia.sh --conferir.
 # An example must leave no file in the work folder outside out/ (what would
 # be a file in the clerk's project folder, the source tree). A block marked
 # `sem-execucao` in its info string (```sh sem-execucao: needs a
@@ -47,7 +54,7 @@ while [ $# -gt 0 ]; do
     --folha) folha="${2:-}"; shift 2 ;;
     --folha=*) folha="${1#*=}"; shift ;;
     --so-links) so_links=1; shift ;;
-    -h|--help) sed -n "2,39p" "$0"; exit 0 ;;
+    -h|--help) sed -n "2,46p" "$0"; exit 0 ;;
     -*) echo "docs-exemplos.sh: opção desconhecida: $1" >&2; exit 2 ;;
     *) paginas+=("$1"); shift ;;
   esac
@@ -106,14 +113,17 @@ fi
 
 # Writes the examples of page $1 into folder $2: NNN.sh (the commands),
 # NNN.info (line, info string, 1 when its context says it may stop at a
-# step not available yet) and NNN.esperado (the text block after it).
+# step not available yet) and NNN.esperado.LINE (each text block that
+# quotes it, LINE its line on the page); demo.LINE the `text demo` blocks,
+# sem-comando.LINE the text blocks with no example before them.
 extrair() {
-  awk -v pasta="$2" '
+  awk -v pasta="$2" -v referencia="$3" '
     function nome(n) { return sprintf("%s/%03d", pasta, n) }
     function novo(linha, info, ctx,   f) {
       n++; f = nome(n)
       printf "%d\t%s\t%d\n", linha, info, (index(ctx, "não disponível ainda") > 0) > (f ".info")
       close(f ".info"); printf "" > (f ".sh"); close(f ".sh")
+      ultimo = f
       return f
     }
     # The inline examples of a paragraph: its `...` spans.
@@ -135,14 +145,21 @@ extrair() {
       cerca = $0; sub(/^ */, "", cerca)
       if (!bloco) {
         fechar(); bloco = 1; tipo = substr(cerca, 4)
-        if (tipo ~ /^sh( |$)/) { atual = novo(FNR, tipo, ant); sh = 1; texto = 0 }
-        else if (tipo ~ /^text( |$)/ && pendente != "") { texto = 1; sh = 0; saida = pendente ".esperado"; printf "" > saida }
-        else { sh = 0; texto = 0 }
-        if (!sh) pendente = ""
+        sh = 0; texto = 0
+        if (tipo ~ /^sh( |$)/) { atual = novo(FNR, tipo, ant); sh = 1 }
+        else if (tipo ~ /^text( |$)/ && !referencia) {
+          texto = 1
+          if (tipo ~ /^text +forma( |$)/) texto = 0
+          else if (tipo ~ /^text +demo( |$)/) saida = pasta "/demo." FNR
+          else if (ultimo != "") saida = ultimo ".esperado." FNR
+          else saida = pasta "/sem-comando." FNR
+          if (texto) printf "" > saida
+        }
         next
       }
       bloco = 0
-      if (sh) { close(atual ".sh"); pendente = atual } else { if (texto) close(saida); pendente = "" }
+      if (sh) close(atual ".sh")
+      if (texto) close(saida)
       sh = 0; texto = 0
       next
     }
@@ -151,13 +168,26 @@ extrair() {
     bloco { next }
     /^[ \t]*$/ { fechar(); next }
     /^ *([-*]|[0-9]+\.) / { fechar() }
-    { pendente = ""; l = $0; sub(/^ +/, "", l); if (par == "") parlinha = FNR; par = par (par == "" ? "" : " ") l }
+    { l = $0; sub(/^ +/, "", l); if (par == "") parlinha = FNR; par = par (par == "" ? "" : " ") l }
     END { fechar() }
   ' "$1"
 }
 
 # Blanks folded, ends trimmed: how output lines are compared.
 normalizar() { sed -e 's/[[:space:]]\+/ /g' -e 's/^ //' -e 's/ $//'; }
+
+# The first line of text block $1 (not an elision) that normalised output
+# $2 does not hold; nothing when every line is there.
+faltante() {
+  local l
+  while IFS= read -r l; do
+    case "$l" in ''|...|…|*'...'|*'…') continue ;; esac
+    if ! grep -qF -- "$l" "$2"; then
+      printf '%s\n' "$l"
+      return
+    fi
+  done < <(normalizar <"$1")
+}
 
 # The guide's pages in reading order: its index, then the pages its task
 # list links, in that order.
@@ -183,7 +213,30 @@ executar_pagina() {
   n_pag=$((n_pag + 1))
   local ex=$tmp/pagina$n_pag
   mkdir -p "$ex"
-  extrair "$p" "$ex"
+  local referencia=0
+  case "$p" in docs/referencia/*) referencia=1 ;; esac
+  extrair "$p" "$ex" "$referencia"
+  local e l
+  for e in "$ex"/sem-comando.*; do
+    [ -f "$e" ] || continue
+    falhas=$((falhas + 1))
+    echo "FALHOU $passe $p:${e##*.}: bloco text sem exemplo antes dele (diga \`text demo\` ou \`text forma\` se não cita um comando)" >&2
+  done
+  for e in "$ex"/demo.*; do
+    [ -f "$e" ] || continue
+    if [ ! -f "$tmp/demo.log" ]; then
+      echo "PULADO $passe $p:${e##*.} (text demo): FOLHA_DOCS_DEMO dado, sem a saída de scripts/demo.sh"
+      continue
+    fi
+    normalizar <"$tmp/demo.log" >"$ex/demo.log.n"
+    l=$(faltante "$e" "$ex/demo.log.n")
+    if [ -n "$l" ]; then
+      falhas=$((falhas + 1))
+      echo "FALHOU $passe $p:${e##*.}: scripts/demo.sh não mostrou a linha esperada: $l" >&2
+    else
+      echo "ok $passe $p:${e##*.} (text demo)"
+    fi
+  done
   ls "$ex"/*.sh >/dev/null 2>&1 || return 0
   local sh base linha info indisp esperado codigo motivo antes depois novos
   for sh in "$ex"/*.sh; do
@@ -191,7 +244,9 @@ executar_pagina() {
     IFS=$'\t' read -r linha info indisp <"$base.info"
     total=$((total + 1))
     if [[ " $info " == *" sem-execucao"* ]]; then
-      echo "PULADO $passe $p:$linha (${info#sh }): não executado aqui"
+      local textos
+      textos=$(find "$ex" -name "$(basename "$base").esperado.*" | wc -l)
+      echo "PULADO $passe $p:$linha (${info#sh }): não executado aqui$([ "$textos" -gt 0 ] && echo ", nem conferido(s) o(s) $textos bloco(s) text que o cita(m)")"
       pulados=$((pulados + 1))
       continue
     fi
@@ -216,15 +271,16 @@ executar_pagina() {
       motivo="mostrou uma linha [Erro]"
     elif [ -n "$novos" ]; then
       motivo="deixou arquivo(s) na pasta do projeto, fora de out/: $novos"
-    elif [ -f "$base.esperado" ]; then
+    else
       normalizar <"$base.saida" >"$base.saida.n"
-      while IFS= read -r l; do
-        case "$l" in ''|...|…|'  ...'|*'...'|*'…') continue ;; esac
-        if ! grep -qF -- "$l" "$base.saida.n"; then
-          motivo="não mostrou a linha esperada: $l"
+      for e in "$base".esperado.*; do
+        [ -f "$e" ] || continue
+        l=$(faltante "$e" "$base.saida.n")
+        if [ -n "$l" ]; then
+          motivo="não mostrou a linha esperada (bloco text da linha ${e##*.}): $l"
           break
         fi
-      done < <(normalizar <"$base.esperado")
+      done
     fi
     # What the example left outside out/ is not carried to the next one.
     if [ -n "$novos" ]; then (cd "$trab" && comm -13 <(echo "$antes") <(echo "$depois") | xargs -r rm -f); fi

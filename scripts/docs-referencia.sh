@@ -5,6 +5,9 @@
 # and `folha params SCREEN` (on a fresh demo database) the screen's parameters (alias, caption, type,
 # dictionary, options, default value, hint, and whether it is required,
 # hidden or disabled), the same text `folha run SCREEN --help` ends with.
+# Under a screen's parameters, the items that share a caption are named by
+# their aliases, and the notes of scripts/docs-referencia-notas.txt follow
+# (what each of them is; why an item marked required may be left out).
 #
 #   scripts/docs-referencia.sh [--folha PROGRAMA] [--conferir]
 #
@@ -25,7 +28,7 @@ while [ $# -gt 0 ]; do
     --folha) folha="${2:-}"; shift 2 ;;
     --folha=*) folha="${1#*=}"; shift ;;
     --conferir) conferir=1; shift ;;
-    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
     *) echo "docs-referencia.sh: opção desconhecida: $1" >&2; exit 2 ;;
   esac
 done
@@ -112,6 +115,24 @@ anterior=$((ano - 1))
 slug() { printf '%s' "$1" | iconv -f UTF-8 -t ASCII//TRANSLIT 2>/dev/null | tr 'A-Z' 'a-z' |
   sed -e 's/[^a-z0-9]\+/-/g' -e 's/^-//' -e 's/-$//'; }
 
+# Under a screen's parameters: the items that share a caption, named by
+# their aliases, and the notes of scripts/docs-referencia-notas.txt (what
+# each of them is, why an item marked required may be left out).
+notas() {
+  local iguais
+  iguais=$(awk '/^[A-Za-z0-9_]+ "[^"]*" / { split($0, q, "\""); c = q[2]
+                  if (!(c in n)) ordem[++k] = c; n[c]++; a[c] = a[c] (n[c] > 1 ? ", " : "") "`" $1 "`" }
+                END { for (i = 1; i <= k; i++) if (n[ordem[i]] > 1) printf "%s\"%s\" (%s)", (s++ ? "; " : ""), ordem[i], a[ordem[i]] }' \
+             "$tmp/params/$1.txt")
+  local texto
+  texto=$(awk -F'\t' -v c="$1" '$1 == c { print "- " $2 }' "$raiz/scripts/docs-referencia-notas.txt")
+  [ -n "$iguais$texto" ] || return 0
+  echo
+  [ -n "$iguais" ] && echo "- Itens de mesma legenda: $iguais."
+  [ -n "$texto" ] && printf '%s\n' "$texto"
+  return 0
+}
+
 {
   echo "# Referência dos comandos"
   echo
@@ -177,6 +198,7 @@ while IFS= read -r k; do
             -e "s#^\(    valor: .*/\)\($ano\|$anterior\)\$#\1(ano calculado pela data de hoje)#" \
             -e 's/[[:space:]]*$//' "$tmp/params/$cls.txt"
         echo '```'
+        notas "$cls"
       else
         echo "Sem parâmetros descritos: \`folha params $cls\` respondeu:"
         echo

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Lists every `Substituto` marker of the tree, grouped by what stands
-# outside the system, and writes the list into docs/limites.md between the
-# two "lista gerada" lines (the text around them is kept as it is).
+# outside the system, and writes the list into
+# docs/desenvolvimento/limites-em-detalhe.md between the two "lista gerada"
+# lines, and their count into docs/limites.md (the clerk's page) between
+# the two "contagem gerada" lines (the text around them is kept as it is).
 #
 # The marker's form: `// Substituto: <what stands outside> — <what the code
 # does instead>`, its text going on over the comment lines that follow.
@@ -9,17 +11,20 @@
 # Markers are named by file (no line numbers, so that edits elsewhere in a
 # file do not make the list stale).
 #
-#   scripts/limites.sh            writes docs/limites.md
+#   scripts/limites.sh            writes both pages
 #   scripts/limites.sh --stdout   prints the list only
 #   scripts/limites.sh --conferir exits 1 when a marker is out of form or
-#                                 docs/limites.md is not up to date
+#                                 either page is not up to date
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 modo="${1:-}"
-destino="docs/limites.md"
+destino="docs/desenvolvimento/limites-em-detalhe.md"
 inicio="<!-- lista gerada por scripts/limites.sh: não editar à mão daqui até o fim da lista -->"
 fim="<!-- fim da lista gerada -->"
+resumo="docs/limites.md"
+inicio_contagem="<!-- contagem gerada por scripts/limites.sh: não editar à mão -->"
+fim_contagem="<!-- fim da contagem gerada -->"
 
 # One line per marker: outside <TAB> instead <TAB> file:line <TAB> form (1 ok, 0 not).
 marcadores() {
@@ -90,8 +95,20 @@ documento() {
   fi
 }
 
+# The clerk's page with the count of markers of list $1 between its two
+# "contagem gerada" lines (the page must have them).
+resumo_atualizado() {
+  local total
+  total=$(grep -c '^- `' "$1" || true)
+  awk -v ini="$inicio_contagem" -v fim="$fim_contagem" -v n="$total" -v pagina="$resumo" '
+    $0 == ini { print; printf "Hoje são %d pontos do código marcados `Substituto`, listados em [limites em detalhe](desenvolvimento/limites-em-detalhe.md).\n", n; pulando = 1; achou = 1; next }
+    pulando && $0 == fim { pulando = 0 }
+    !pulando { print }
+    END { if (!achou) { print pagina ": faltam as linhas da contagem gerada" > "/dev/stderr"; exit 1 } }' "$resumo"
+}
+
 tmp="$(mktemp)"
-trap 'rm -f "$tmp" "$tmp.doc"' EXIT
+trap 'rm -f "$tmp" "$tmp.doc" "$tmp.resumo"' EXIT
 lista > "$tmp"
 case "$modo" in
   --stdout) cat "$tmp" ;;
@@ -106,13 +123,19 @@ case "$modo" in
       echo "$destino não está atualizado: rode scripts/limites.sh." >&2
       status=1
     fi
+    if ! resumo_atualizado "$tmp" > "$tmp.resumo" || ! cmp -s "$tmp.resumo" "$resumo"; then
+      echo "$resumo não está atualizado: rode scripts/limites.sh." >&2
+      status=1
+    fi
     exit $status
     ;;
   "")
     mkdir -p "$(dirname "$destino")"
     documento "$tmp" > "$tmp.doc"
-    mv "$tmp.doc" "$destino"
-    echo "$destino: $(grep -c '^- `' "$tmp") marcadores."
+    cat "$tmp.doc" >"$destino"
+    resumo_atualizado "$tmp" > "$tmp.resumo"
+    cat "$tmp.resumo" >"$resumo"
+    echo "$destino: $(grep -c '^- `' "$tmp") marcadores (contagem em $resumo)."
     ;;
   *) echo "uso: scripts/limites.sh [--stdout|--conferir]" >&2; exit 2 ;;
 esac

@@ -192,6 +192,15 @@ TEST_F(Folha, FrameworkTransactionCommitsOnSuccessAndLeavesNoRowOnFailure) {
   EXPECT_EQ(repetida.codigo, 1) << repetida.err;
   EXPECT_EQ(Ocorrencias(repetida.out + repetida.err, "PK_EMPRESA"), 1) << repetida.out << repetida.err;
   EXPECT_TRUE(Contem(repetida.err, "erro: A execução de TnTstDPIncluirEmpresa falhou: ")) << repetida.err;
+  // A question no one can answer fails, writes nothing, and says how to answer it.
+  Saida pergunta = Rodar("run TnTstDPIncluirEmpresa pCodigo=43 pNome=Perguntar" + db);
+  EXPECT_EQ(pergunta.codigo, 1) << pergunta.err;
+  EXPECT_TRUE(Contem(pergunta.err, "pergunta sem resposta: Incluir a empresa de teste?")) << pergunta.err;
+  EXPECT_TRUE(
+      Contem(pergunta.err, "Responda às perguntas com --yes (Sim) ou --no (Não), ou com --answers ARQUIVO"))
+      << pergunta.err;
+  Saida nao = Rodar("run TnTstDPIncluirEmpresa pCodigo=43 pNome=Perguntar --no" + db);
+  EXPECT_EQ(nao.codigo, 0) << nao.err;
 
   banco->Abrir();
   auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA ORDER BY CODIGOEMPRESA");
@@ -308,6 +317,10 @@ TEST_F(Folha, UsageErrorsExitTwoInPortugueseAndHelpListsTheExitCodes) {
       {"expr", "Falta o argumento obrigatório expressao."},
       {"--foo menu", "Opção desconhecida: --foo."},
       {"menu sobra", "Argumento não esperado: sobra."},
+      // A mistyped command is named, with the commands there are.
+      {"rnu TnmoxDPCalculo",
+       "Comando desconhecido: rnu. Os comandos são: menu, params, run, expr, db, consulta,"},
+      {"--yes rnu", "Comando desconhecido: rnu."},
       {"db", "Falta o comando"},
       {"db create", "Falta o argumento obrigatório --db (ou --ini)."},
       {"db demo", "Falta o argumento obrigatório --db (ou --ini)."},

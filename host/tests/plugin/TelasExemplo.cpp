@@ -22,6 +22,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Substitutos.h"
 #include "platform/screens/Variantes.h"
+#include "platform/ui/Dialogos.h"
 
 using namespace pl;
 
@@ -44,6 +45,10 @@ class TnTstDPIncluirEmpresa : public TnDMDovodOroza {
   void Executar() override {
     TnDMDovodOroza::Executar();
     const int codigo = npqDovodOroza->Param("pCodigo").GetAsInteger();
+    // The name "Perguntar" asks first, as a screen asks before it writes.
+    if (Param("pNome") == "Perguntar" &&
+        nMessageDlg("Incluir a empresa de teste?", mtConfirmation, {"Sim", "Não"}) != 0)
+      return;
     ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:CODIGO, :NOME)",
                       VarArrayOf({codigo, Param("pNome")}));
     MsgTree(ntMsgConfirmacao, "Empresa " + IntToStr(codigo) + " incluída");

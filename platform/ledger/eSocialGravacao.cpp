@@ -164,6 +164,20 @@ std::string MontarXMLMinimoeSocial(const TnContextoXMLeSocial& c) {
   return x;
 }
 
+std::string ConteudoXMLeSocial(std::string_view xml) {
+  std::string r(xml);
+  auto tirar = [&r](const std::string& inicio, const std::string& fim) {
+    const std::size_t a = r.find(inicio);
+    if (a == std::string::npos) return;
+    const std::size_t b = r.find(fim, a + inicio.size());
+    if (b != std::string::npos) r.erase(a, b + fim.size() - a);
+  };
+  tirar(" Id=\"", "\"");
+  tirar("<indRetif>", "</indRetif>");
+  tirar("<nrRecibo>", "</nrRecibo>");
+  return r;
+}
+
 const std::vector<TneSocialStatusTransacao>& StatusDescartados() {
   using S = TneSocialStatusTransacao;
   static const std::vector<S> s = {S::nstReagendada, S::nstSubstituida, S::nstExcluida,
@@ -189,6 +203,14 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
   // The XML first: a builder that refuses the event leaves no row behind.
   const TnMontadorXMLeSocial montador = Montador(t.Evento);
   const std::string xml = montador ? montador(c) : MontarXMLMinimoeSocial(c);
+  if (t.SeIgualA != 0) {
+    auto anterior =
+        ExecutarSQL("SELECT XML FROM ESOCIALXML WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+                    VarArrayOf({t.Empresa, static_cast<long long>(t.SeIgualA)}));
+    if (!anterior->IsEmpty() && !anterior->Fields(0)->IsNull() &&
+        ConteudoXMLeSocial(DescompactarXML(anterior->Fields(0)->AsString())) == ConteudoXMLeSocial(xml))
+      return 0;
+  }
   const TnDMConexao* con = nDMConexao();
   const Variant nulo = Variant::Null();
   executar(

@@ -157,6 +157,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   FEventoS1200 = std::make_unique<pl::TnMoxeSocialGravarEventoS1200>(empresas, FCompetInicial, 0, true);
   FEventoS1202 = std::make_unique<pl::TnMoxeSocialGravarEventoS1202>(empresas, FCompetInicial, 0, true);
   FEventoS1210 = std::make_unique<pl::TnMoxeSocialGravarEventoS1210>(empresas, FCompetInicial, 0, true);
+  recusasS1200_ = recusasS1210_ = 0;
   struct TLiberarEscritores {
     TnmoxOGerarEventosIniciaisPeriodicos& g;
     ~TLiberarEscritores() {

@@ -98,6 +98,14 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1200(int a) {
                     FEventoS1200->GravarEventoS1200(FCodigoEmpresa, d.inicial, ds.FieldByName("CPFFUNC")->AsString(),
                                                     FOperacao, a, false);
                   });
+  AvisarRecusas(FEventoS1200->Recusas(), recusasS1200_);
+}
+
+// The refusals of a writer not told yet (an earlier event of the worker
+// waiting for its return), one notice each.
+void TnmoxOGerarEventosIniciaisPeriodicos::AvisarRecusas(const std::vector<std::string>& recusas,
+                                                         std::size_t& avisadas) {
+  for (; avisadas < recusas.size(); ++avisadas) AddMensagem(pl::ntMsgIncosistencia, recusas[avisadas]);
 }
 
 void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1202(int a) {
@@ -126,6 +134,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1210() {
                     FEventoS1210->GravarEventoS1210(FCodigoEmpresa, pl::StartOfTheMonth(d.inicial),
                                                     ds.FieldByName("CPFFUNC")->AsString(), FOperacao, false);
                   });
+  AvisarRecusas(FEventoS1210->Recusas(), recusasS1210_);
 }
 
 void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1250() {

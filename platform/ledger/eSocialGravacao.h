@@ -74,6 +74,10 @@ std::string NamespaceEventoeSocial(std::string_view evento, TneSocialVersaoLeiau
 // Raises (and the caller's transaction is undone) when a row cannot be written.
 std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t);
 
+// True when the transaction, built now, says what t.SeIgualA says (nothing
+// is recorded).
+bool TransacaoeSocialSemMudanca(const TnTransacaoeSocial& t);
+
 // A batch of recordings of the calling thread (a writer's walk over its
 // candidate rows): inside it the transaction codes are reserved from the
 // sequence in blocks, and the rows of each statement are kept and written

@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -186,4 +187,115 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
               std::string::npos)                                                                               \
         << s.Out << s.Err;                                                                                     \
     EXPECT_EQ(transacoes().size(), 3u);                                                                        \
+  }                                                                                                            \
+                                                                                                               \
+  /* The rectification screen asked for two contracts of a period whose */                                      \
+  /* closing eSocial processed: the one whose figures changed is */                                             \
+  /* rectified, after the reopening (S-1298) and before a new closing */                                        \
+  /* (S-1299), in that order; the other is named as left as it was. */                                          \
+  TEST_F(Fixture, ARectificationOfAProcessedPeriodReopensItRectifiesWhatChangedAndClosesItAgain) {             \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
+    teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +            \
+                                 " pCodigoEmpresa=1 pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'" \
+                                 " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");             \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {                                       \
+      if (e != 1) continue;                                                                                    \
+      s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +                             \
+                " pCodigoEmpresa=1 pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"       \
+                " pCodigoFuncContr=" + std::to_string(k) + " --yes");                                          \
+      ASSERT_EQ(s.Codigo, 0) << k << ": " << s.Out << s.Err;                                                   \
+    }                                                                                                          \
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                                          \
+              " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                    \
+              " pCodigoEmpresa=1 pCompet=06/2025 'pEventoInicialPeriodico=12001;12991' --yes");                \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    auto validar = [&](const std::string& transacao, int n) {                                                  \
+      const std::string recibo = "1.1." + std::string(19 - std::to_string(n).size(), '0') + std::to_string(n); \
+      const teste_demo::TSaida v =                                                                             \
+          Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +        \
+                " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + transacao +                                     \
+                " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes");  \
+      EXPECT_EQ(v.Codigo, 0) << v.Out << v.Err;                                                                \
+      return recibo;                                                                                           \
+    };                                                                                                         \
+    auto codigos = [&](const std::string& sql) {                                                               \
+      std::vector<std::string> r;                                                                              \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(sql);                                                                         \
+        for (d->First(); !d->Eof(); d->Next()) r.push_back(pl::Trim(d->Fields(0)->AsString()));                \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    /* The S-1200 sent and processed; the salaries of 1/2 and 1/3 changed */                                   \
+    /* and June calculated again before the closing was sent. */                                               \
+    const std::vector<std::string> s1200 = codigos(                                                            \
+        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1200' "   \
+        "ORDER BY 1");                                                                                         \
+    ASSERT_GE(s1200.size(), 3u);                                                                               \
+    std::map<std::string, std::string> recibos;                                                                \
+    int n = 0;                                                                                                 \
+    for (const std::string& c : s1200) recibos[c] = validar(c, ++n);                                           \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR IN (2, 3)");                                                      \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    ASSERT_EQ(Calcular(1, 2, "'Funcs=2;3'").Codigo, 0);                                                        \
+    const std::vector<std::string> s1299 = codigos(                                                            \
+        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1299'");  \
+    ASSERT_EQ(s1299.size(), 1u);                                                                               \
+    validar(s1299[0], 99);                                                                                     \
+    const std::string antes = codigos("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO")[0];         \
+    /* The S-1200 of 1/1 and 1/2. */                                                                           \
+    const std::vector<std::string> deContrato = codigos(                                                       \
+        "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = " \
+        "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO JOIN FUNCPESSOA P ON "        \
+        "P.CPFFUNC = D.CPFFUNC JOIN FUNCCONTRATO F ON F.CODIGOFUNCPESSOA = P.CODIGOFUNCPESSOA AND "             \
+        "F.CODIGOEMPRESA = 1 WHERE T.CODIGOEMPRESA = 1 ORDER BY F.CODIGOFUNCCONTR");                            \
+    ASSERT_GE(deContrato.size(), 2u);                                                                          \
+                                                                                                               \
+    s = Rodar("run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +     \
+              " pCodigoEmpresa=1 'pCodigoFuncContr=1;2' pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes");\
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("Transação " + deContrato[0] + " (S-1200) sem alteração nos valores: não retificada."),\
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find("1 transação(ões) retificada(s); 1 sem alteração."), std::string::npos) << s.Out;     \
+    const std::vector<std::string> novas = codigos(                                                            \
+        "SELECT EVENTO || ' ' || COALESCE(CAST(CODIGOESOCIALTRANSACAORETIF AS VARCHAR(20)), '-') FROM "        \
+        "ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO > " + antes + " ORDER BY "        \
+        "CODIGOESOCIALTRANSACAO");                                                                             \
+    EXPECT_EQ(novas, (std::vector<std::string>{"S-1298 -", "S-1200 " + deContrato[1], "S-1299 -"}));           \
+                                                                                                               \
+    /* The new events read back against the official schemas. */                                              \
+    const std::filesystem::path pasta = pasta_ / "retificacao";                                                \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 'pEventos=S-1200;S-1298;S-1299' pPastaDestino=" + pasta.string());        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::string xsd = std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/";            \
+    int lidos = 0;                                                                                             \
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                               \
+      if (!e.is_regular_file()) continue;                                                                      \
+      const std::string nome = e.path().filename().string();                                                   \
+      const std::string codigo = std::to_string(std::stoll(nome.substr(12, 12)));                              \
+      if (std::stoll(codigo) <= std::stoll(antes)) continue;                                                   \
+      const std::string xml = pl::LerArquivo(e.path().string());                                               \
+      pugi::xml_document doc;                                                                                  \
+      ASSERT_TRUE(doc.load_string(xml.c_str())) << nome;                                                       \
+      const pugi::xml_node ev =                                                                                \
+          doc.child("eSocial").find_child([](const pugi::xml_node& x) { return x.type() == pugi::node_element; }); \
+      EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),             \
+                                                        xsd + ev.name() + ".xsd"),                             \
+                "")                                                                                            \
+          << nome << "\n" << xml;                                                                              \
+      EXPECT_EQ(std::string(ev.child("ideEvento").child_value("perApur")), "2025-06") << nome;                 \
+      if (std::string(ev.name()) == "evtRemun") {                                                              \
+        EXPECT_EQ(std::string(ev.child("ideEvento").child_value("indRetif")), "2");                            \
+        EXPECT_EQ(std::string(ev.child("ideEvento").child_value("nrRecibo")), recibos[deContrato[1]]);         \
+      }                                                                                                        \
+      ++lidos;                                                                                                 \
+    }                                                                                                          \
+    EXPECT_EQ(lidos, 3);                                                                                       \
   }

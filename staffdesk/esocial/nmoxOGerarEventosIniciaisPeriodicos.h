@@ -159,6 +159,9 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
   std::string FEmpresas;
   std::string FEstabs;
   std::map<pl::TDateTime, std::string> FEmpresasIgnorar;
+  // "empresa competência" of each closing not generated because the one in
+  // place was processed by eSocial.
+  std::vector<std::string> FFechamentosProcessados;
   std::string FCodigoFuncContr;
   std::string FCodigoTerc;
   std::string FFaseamento;

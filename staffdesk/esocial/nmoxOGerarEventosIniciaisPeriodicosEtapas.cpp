@@ -267,6 +267,17 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1299(int a) {
   if (const std::int64_t vigente = pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(
           FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), a);
       vigente != 0) {
+    // A closing eSocial processed (one sent, or one imported with its
+    // receipt) is no closing to send again: counted, told once at the end.
+    auto st = pl::ExecutarSQL(
+        "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+        pl::VarArrayOf({FCodigoEmpresa, static_cast<long long>(vigente)}));
+    const int status = st->IsEmpty() ? -1 : st->Fields(0)->AsInteger();
+    if (status == static_cast<int>(pl::TneSocialStatusTransacao::nstProcessado) ||
+        status == static_cast<int>(pl::TneSocialStatusTransacao::nstProcessadoAdvertencia)) {
+      FFechamentosProcessados.push_back(Msg(a == 2 ? "%d 13º/%s" : "%d %s"));
+      return;
+    }
     const std::string texto = "Empresa %d competência %s já fechada pelo evento S-1299 (transação " +
                               std::to_string(vigente) +
                               "). Para fechá-la novamente, gere antes a reabertura (S-1298) ou exclua o fechamento.";

@@ -187,6 +187,21 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
               std::string::npos)                                                                               \
         << s.Out << s.Err;                                                                                     \
     EXPECT_EQ(transacoes().size(), 3u);                                                                        \
+                                                                                                               \
+    /* (5) The closing processed: generating it again records nothing and */                                  \
+    /* says why. */                                                                                            \
+    s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +          \
+              " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + fechamento +                                      \
+              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000072 pVersaoLeiauteeSocial=12"  \
+              " --yes");                                                                                       \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    s = Rodar(periodicos + "pEventoInicialPeriodico=12991");                                                   \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("1 fechamento(s) (S-1299) não gerado(s) de novo: a competência já está fechada por um "  \
+                         "fechamento processado pelo eSocial, sem reabertura (S-1298) depois dele (empresa e "  \
+                         "competência: 1 06/2025)."),                                                          \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
   }                                                                                                            \
                                                                                                                \
   /* The rectification screen asked for two contracts of a period whose */                                      \

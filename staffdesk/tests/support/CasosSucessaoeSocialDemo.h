@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ledger/eSocialExclusao.h"
 #include "staffdesk/tests/support/CasosArquivosDemo.h"
 
 namespace teste_sucessao {
@@ -313,4 +314,104 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       ++lidos;                                                                                                 \
     }                                                                                                          \
     EXPECT_EQ(lidos, 3);                                                                                       \
+  }                                                                                                            \
+                                                                                                               \
+  /* Exclusion of the month's S-1200: a pending one through the exclusion */                                   \
+  /* screen (withdrawn, no S-3000, the worker's payroll a candidate again), */                                 \
+  /* a processed one refused there and excluded by an S-3000 naming its */                                     \
+  /* receipt, read back against the official schema. */                                                       \
+  TEST_F(Fixture, APendingS1200IsWithdrawnAndAProcessedOneExcludedByAnS3000NamingItsReceipt) {                \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
+    teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +            \
+                                 " pCodigoEmpresa=1 pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'" \
+                                 " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");             \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {                                       \
+      if (e != 1) continue;                                                                                    \
+      s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +                             \
+                " pCodigoEmpresa=1 pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"       \
+                " pCodigoFuncContr=" + std::to_string(k) + " --yes");                                          \
+      ASSERT_EQ(s.Codigo, 0) << k << ": " << s.Out << s.Err;                                                   \
+    }                                                                                                          \
+    s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \
+              " pCodigoEmpresa=1 pCompet=06/2025 pEventoInicialPeriodico=12001 --yes");                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    /* code, CPF and payroll mark of the S-1200 of 1/1 and 1/2 */                                              \
+    struct TDoContrato {                                                                                       \
+      std::string Transacao, Cpf;                                                                              \
+    } c1, c2;                                                                                                  \
+    auto consultar = [&](const std::string& sql) {                                                             \
+      std::string r;                                                                                           \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(sql);                                                                         \
+        r = d->Eof() || d->Fields(0)->IsNull() ? std::string("-") : pl::Trim(d->Fields(0)->AsString());        \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    for (auto [k, d] : {std::pair<int, TDoContrato*>{1, &c1}, {2, &c2}}) {                                     \
+      d->Cpf = consultar("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "     \
+                         "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = " +             \
+                         std::to_string(k));                                                                   \
+      d->Transacao = consultar("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 " \
+                               "D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "        \
+                               "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = '" +        \
+                               d->Cpf + "'");                                                                  \
+      ASSERT_NE(d->Transacao, "-") << k;                                                                       \
+    }                                                                                                          \
+    const std::string recibo = "1.1.0000000000000000123";                                                     \
+    s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +          \
+              " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + c2.Transacao +                                    \
+              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes");  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    auto status = [&](const std::string& t) {                                                                  \
+      return consultar("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "                      \
+                       "CODIGOESOCIALTRANSACAO = " + t);                                                       \
+    };                                                                                                         \
+    auto marca = [&](int k) {                                                                                  \
+      return consultar("SELECT MAX(COALESCE(GEROUTRANSACAOESOCIAL1200, 0)) FROM FUNCPERCALCULO WHERE "         \
+                       "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND CODIGOFUNCCONTR = " + std::to_string(k));  \
+    };                                                                                                         \
+    ASSERT_EQ(marca(1), "1");                                                                                  \
+    const std::string exclusao = "run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=1 --db " +     \
+                                 Especificacao() +                                                             \
+                                 " pCodigoEmpresa=1 --yes pCodigoeSocialTransacao=";                           \
+    s = Rodar(exclusao + c1.Transacao);                                                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("Quantidade de Registros Alterados: 1"), std::string::npos) << s.Out;                 \
+    EXPECT_EQ(status(c1.Transacao), "13");                                                                     \
+    EXPECT_EQ(marca(1), "0");                                                                                  \
+    s = Rodar(exclusao + c2.Transacao);                                                                        \
+    EXPECT_NE(s.Out.find("Quantidade de Registros Alterados: 0"), std::string::npos) << s.Out;                 \
+    EXPECT_EQ(status(c2.Transacao), "8");                                                                      \
+    EXPECT_EQ(consultar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-3000'"), "0");                \
+                                                                                                               \
+    /* The processed one: its S-3000. */                                                                       \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::TnMoxeSocialGravarEventoS3000::GravarEventoS3000(1, std::stoll(c2.Transacao));                      \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    const std::filesystem::path pasta = pasta_ / "exclusao";                                                   \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 pEventos=S-3000 pPastaDestino=" + pasta.string());                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    int lidos = 0;                                                                                             \
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                               \
+      if (!e.is_regular_file()) continue;                                                                      \
+      const std::string xml = pl::LerArquivo(e.path().string());                                               \
+      EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(                                                       \
+                    teste_retorno_esocial::ComAssinatura(xml),                                                 \
+                    std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/evtExclusao.xsd"),    \
+                "")                                                                                            \
+          << xml;                                                                                              \
+      pugi::xml_document doc;                                                                                  \
+      ASSERT_TRUE(doc.load_string(xml.c_str()));                                                               \
+      const pugi::xml_node info = doc.child("eSocial").child("evtExclusao").child("infoExclusao");             \
+      EXPECT_EQ(std::string(info.child_value("tpEvento")), "S-1200");                                          \
+      EXPECT_EQ(std::string(info.child_value("nrRecEvt")), recibo);                                            \
+      EXPECT_EQ(std::string(info.child("ideTrabalhador").child_value("cpfTrab")), c2.Cpf);                     \
+      EXPECT_EQ(std::string(info.child("ideFolhaPagto").child_value("perApur")), "2025-06");                   \
+      ++lidos;                                                                                                 \
+    }                                                                                                          \
+    EXPECT_EQ(lidos, 1);                                                                                       \
   }

@@ -94,7 +94,8 @@ std::int64_t UltimaDoContrato(const char* evento, int empresa, int contrato, con
 // recorded when their content is the same) and rectifies what it
 // rectified. Sent and waiting for its return, or of an unknown outcome:
 // the new one is refused, naming it. Processed: the new one rectifies it
-// (nothing recorded when its content is the same). Refused by eSocial: the
+// (nothing recorded when its content is the same); without a receipt it
+// cannot be rectified, and the new one is an original. Refused by eSocial: the
 // new one takes its place in the chain, the refused one stays as it is.
 struct TSucessao {
   std::int64_t Substituir = 0, Retificar = 0, SeIgualA = 0;
@@ -105,7 +106,7 @@ TSucessao Sucessao(int empresa, std::int64_t ultima, const std::string& descrica
   TSucessao r;
   if (ultima == 0) return r;
   auto ds = ExecutarSQL(
-      "SELECT STATUS, CODIGOESOCIALTRANSACAORETIF FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
+      "SELECT STATUS, CODIGOESOCIALTRANSACAORETIF, RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
       "CODIGOESOCIALTRANSACAO = :C",
       VarArrayOf({empresa, static_cast<long long>(ultima)}));
   if (ds->IsEmpty()) return r;
@@ -115,7 +116,10 @@ TSucessao Sucessao(int empresa, std::int64_t ultima, const std::string& descrica
   switch (status) {
     case S::nstProcessado:
     case S::nstProcessadoAdvertencia:
-      r.Retificar = r.SeIgualA = ultima;
+      // without its receipt there is nothing to rectify (one imported from
+      // a file that carried none): a new original, as it was
+      if (!ds->Fields(2)->IsNull() && !Trim(ds->Fields(2)->AsString()).empty())
+        r.Retificar = r.SeIgualA = ultima;
       break;
     case S::nstEmLote:
     case S::nstAgendadaFalhaComunicacao:

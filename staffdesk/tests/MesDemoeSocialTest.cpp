@@ -343,6 +343,7 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
   for (const TPagamento& g : pagamentos) {
     SCOPED_TRACE(g.Arquivo + ": " + g.DtPgto + " " + g.TpPgto + " " + g.PerRef + " " + g.IdeDmDev);
     EXPECT_EQ(Mes(g.DtPgto), g.PerApur);
+    EXPECT_NE(g.Valor, 0) << "pagamento de 0,00";
     if (g.TpPgto == "2") {
       EXPECT_TRUE(demonstrativosRescisao[g.Cpf].count(g.IdeDmDev)) << "sem S-2299 que o declare";
     } else {

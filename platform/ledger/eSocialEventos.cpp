@@ -95,7 +95,8 @@ std::int64_t UltimaDoContrato(const char* evento, int empresa, int contrato, con
 // rectified. Sent and waiting for its return, or of an unknown outcome:
 // the new one is refused, naming it. Processed: the new one rectifies it
 // (nothing recorded when its content is the same); without a receipt it
-// cannot be rectified, and the new one is an original. Refused by eSocial: the
+// cannot be rectified, and the new one is an original (nothing recorded
+// either when it says the same). Refused by eSocial: the
 // new one takes its place in the chain, the refused one stays as it is.
 struct TSucessao {
   std::int64_t Substituir = 0, Retificar = 0, SeIgualA = 0;
@@ -117,9 +118,9 @@ TSucessao Sucessao(int empresa, std::int64_t ultima, const std::string& descrica
     case S::nstProcessado:
     case S::nstProcessadoAdvertencia:
       // without its receipt there is nothing to rectify (one imported from
-      // a file that carried none): a new original, as it was
-      if (!ds->Fields(2)->IsNull() && !Trim(ds->Fields(2)->AsString()).empty())
-        r.Retificar = r.SeIgualA = ultima;
+      // a file that carried none): a new original when it differs
+      r.SeIgualA = ultima;
+      if (!ds->Fields(2)->IsNull() && !Trim(ds->Fields(2)->AsString()).empty()) r.Retificar = ultima;
       break;
     case S::nstEmLote:
     case S::nstAgendadaFalhaComunicacao:

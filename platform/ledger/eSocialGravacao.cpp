@@ -175,6 +175,8 @@ std::string ConteudoXMLeSocial(std::string_view xml) {
   tirar(" Id=\"", "\"");
   tirar("<indRetif>", "</indRetif>");
   tirar("<nrRecibo>", "</nrRecibo>");
+  // a stored copy of a file keeps its line ends
+  while (!r.empty() && (r.back() == '\n' || r.back() == '\r' || r.back() == ' ')) r.pop_back();
   return r;
 }
 

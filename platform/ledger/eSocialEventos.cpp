@@ -88,6 +88,91 @@ std::int64_t UltimaDoContrato(const char* evento, int empresa, int contrato, con
   return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsLargeInt();
 }
 
+// What a new recording of a worker's event meets in the newest transaction
+// of the same key that still counts. Never sent: the new one takes its
+// place (the old one marked replaced once the new one is recorded; nothing
+// recorded when their content is the same) and rectifies what it
+// rectified. Sent and waiting for its return, or of an unknown outcome:
+// the new one is refused, naming it. Processed: the new one rectifies it
+// (nothing recorded when its content is the same); without a receipt it
+// cannot be rectified, and the new one is an original (nothing recorded
+// either when it says the same). Refused by eSocial: the
+// new one takes its place in the chain, the refused one stays as it is.
+struct TSucessao {
+  std::int64_t Substituir = 0, Retificar = 0, SeIgualA = 0;
+  std::string Recusa;
+};
+
+TSucessao Sucessao(int empresa, std::int64_t ultima, const std::string& descricao) {
+  TSucessao r;
+  if (ultima == 0) return r;
+  auto ds = ExecutarSQL(
+      "SELECT STATUS, CODIGOESOCIALTRANSACAORETIF, RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOESOCIALTRANSACAO = :C",
+      VarArrayOf({empresa, static_cast<long long>(ultima)}));
+  if (ds->IsEmpty()) return r;
+  using S = TneSocialStatusTransacao;
+  const auto status = static_cast<S>(ds->Fields(0)->AsInteger());
+  const std::int64_t retificada = ds->Fields(1)->IsNull() ? 0 : ds->Fields(1)->AsLargeInt();
+  switch (status) {
+    case S::nstProcessado:
+    case S::nstProcessadoAdvertencia:
+      // without its receipt there is nothing to rectify (one imported from
+      // a file that carried none): a new original when it differs
+      r.SeIgualA = ultima;
+      if (!ds->Fields(2)->IsNull() && !Trim(ds->Fields(2)->AsString()).empty()) r.Retificar = ultima;
+      break;
+    case S::nstEmLote:
+    case S::nstAgendadaFalhaComunicacao:
+    case S::nstErroDesconhecidoServidor:
+      r.Recusa =
+          descricao + " não foi gravado: a transação " + std::to_string(ultima) +
+          " do mesmo evento foi enviada ao eSocial e aguarda o retorno. Processe o retorno (ou exclua a "
+          "transação) antes de gerar o evento novamente.";
+      break;
+    case S::nstRejeitada:
+    case S::nstRejeitadaDuplicidade:
+    case S::nstRejeitadaIntervencao:
+      r.Retificar = retificada;
+      break;
+    default:
+      r.Substituir = r.SeIgualA = ultima;
+      r.Retificar = retificada;
+      break;
+  }
+  return r;
+}
+
+// Records a worker's event after the transaction of the same key that
+// still counts (`ultima`, 0: none), as Sucessao says; returns its code, 0
+// when the one in place already says the same (or, with `recusa` set, when
+// it was refused).
+std::int64_t GravarSucessor(int empresa, const char* evento, TDateTime data, Op operacao,
+                            std::vector<TnCampoeSocial> dados, int estab, std::int64_t ultima,
+                            const std::string& descricao, std::string& recusa) {
+  const TSucessao s = Sucessao(empresa, ultima, descricao);
+  if (!s.Recusa.empty()) {
+    recusa = s.Recusa;
+    return 0;
+  }
+  TnTransacaoeSocial t;
+  t.Empresa = empresa;
+  t.Evento = evento;
+  t.Data = data;
+  t.Operacao = s.Retificar != 0 ? Op::ntoRetificacao : operacao;
+  t.CodigoEstab = estab;
+  t.TransacaoRetificada = s.Retificar;
+  t.SeIgualA = s.SeIgualA;
+  t.Dados = std::move(dados);
+  const std::int64_t codigo = GravarTransacaoeSocial(t);
+  if (codigo != 0 && s.Substituir != 0)
+    TnLoteGravacaoeSocial::Executar(
+        "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+        {static_cast<int>(TneSocialStatusTransacao::nstSubstituida), empresa,
+         static_cast<long long>(s.Substituir)});
+  return codigo;
+}
+
 std::int64_t Gravar(int empresa, const char* evento, TDateTime data, Op operacao, std::vector<TnCampoeSocial> dados,
                     int estab = 0) {
   TnTransacaoeSocial t;
@@ -371,10 +456,21 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
   const TDateTime compet = StartOfTheMonth(data);
   const std::string c = Trim(cpf);
   if (!gravados_.insert(Chave(empresa, c, compet, ind)).second) return 0;
-  const std::int64_t codigo =
-      Gravar(empresa, "S-1200", compet, operacao,
-             {{"COMPET", Data(compet)}, {"CPFFUNC", Digitos(c)}, {"INDAPURACAO", ind},
-              {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}});
+  std::string recusa;
+  const std::int64_t codigo = GravarSucessor(
+      empresa, "S-1200", compet, operacao,
+      {{"COMPET", Data(compet)},
+       {"CPFFUNC", Digitos(c)},
+       {"INDAPURACAO", ind},
+       {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}},
+      0, UltimaDoTrabalhador("S-1200", empresa, c, compet, ind),
+      "O evento S-1200 do CPF " + Digitos(c) + " de " + FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet),
+      recusa);
+  if (!recusa.empty()) {
+    // the payroll rows stay candidates for the next generation
+    recusas_.push_back(recusa);
+    return 0;
+  }
   if (!MarcarPorChave(linhas_,
                       std::to_string(empresa) + "|" + std::to_string(static_cast<int>(compet)) + "|" +
                           std::to_string(ind) + "|" + c,
@@ -543,9 +639,16 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
   const TDateTime inicio = StartOfTheMonth(compet);
   const std::string c = Trim(cpf);
   if (!gravados_.insert(Chave(empresa, c, inicio, 0)).second) return 0;
-  const std::int64_t codigo = Gravar(empresa, "S-1210", inicio, operacao,
-                                     {{"COMPET", Data(inicio)}, {"CPFFUNC", Digitos(c)},
-                                      {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}});
+  std::string recusa;
+  const std::int64_t codigo = GravarSucessor(
+      empresa, "S-1210", inicio, operacao,
+      {{"COMPET", Data(inicio)}, {"CPFFUNC", Digitos(c)}, {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}}, 0,
+      UltimaDoTrabalhador("S-1210", empresa, c, inicio, 0),
+      "O evento S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio), recusa);
+  if (!recusa.empty()) {
+    recusas_.push_back(recusa);
+    return 0;
+  }
   if (!MarcarPorChave(linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(inicio)) + "|" + c,
                       "GEROUTRANSACAOESOCIAL1210", 1, empresa))
     MarcarS1210(empresa, c, inicio, EndOfTheMonth(inicio), 1);

@@ -49,7 +49,11 @@ class TnMoxeSocialGravarEventoS1200 {
                                                          std::string_view contratos, std::string_view terceiro,
                                                          int indApuracao);
   // Records the worker's S-1200 of the competence of `data` and marks his
-  // payroll rows sent; 0 when this object already recorded it.
+  // payroll rows sent; 0 when this object already recorded it. An earlier
+  // S-1200 of the worker, competence and period that still counts is
+  // replaced when it was never sent, rectified (indRetif 2) when it was
+  // processed; nothing is recorded when it says the same, nor (the reason
+  // kept in Recusas) while it waits for its return.
   std::int64_t GravarEventoS1200(int empresa, TDateTime data, std::string_view cpf, TneSocialTipoOperacao operacao,
                                  int indApuracao, bool online = false);
   // A transaction of the worker for the competence and period that still
@@ -72,9 +76,14 @@ class TnMoxeSocialGravarEventoS1200 {
 
   void GerarExclusaoS1200Processado(int empresa, TDateTime compet, std::string_view condicao, int indApuracao);
 
+  // Why the recordings refused so far were refused (an earlier event of the
+  // key sent and waiting for its return), one text each.
+  const std::vector<std::string>& Recusas() const { return recusas_; }
+
  private:
   std::string empresa_;
   TDateTime compet_;
+  std::vector<std::string> recusas_;
   std::set<std::string> gravados_;      // "empresa|cpf|compet|ind" recorded by this object
   std::map<std::string, int> estabs_;   // "empresa|cpf" -> establishment of the last preparation
   // "empresa|cpf|compet|ind" -> the payroll rows (contract, period) of the
@@ -140,9 +149,13 @@ class TnMoxeSocialGravarEventoS1210 {
 
   void GerarExclusaoS1210Processado(int empresa, TDateTime compet, std::string_view condicao);
 
+  // As the S-1200 writer's.
+  const std::vector<std::string>& Recusas() const { return recusas_; }
+
  private:
   std::string empresa_;
   TDateTime compet_;
+  std::vector<std::string> recusas_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
   std::map<std::string, std::vector<std::pair<int, int>>> linhas_;  // as in the S-1200 writer

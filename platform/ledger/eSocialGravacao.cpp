@@ -164,11 +164,56 @@ std::string MontarXMLMinimoeSocial(const TnContextoXMLeSocial& c) {
   return x;
 }
 
+std::string ConteudoXMLeSocial(std::string_view xml) {
+  std::string r(xml);
+  auto tirar = [&r](const std::string& inicio, const std::string& fim) {
+    const std::size_t a = r.find(inicio);
+    if (a == std::string::npos) return;
+    const std::size_t b = r.find(fim, a + inicio.size());
+    if (b != std::string::npos) r.erase(a, b + fim.size() - a);
+  };
+  tirar(" Id=\"", "\"");
+  tirar("<indRetif>", "</indRetif>");
+  tirar("<nrRecibo>", "</nrRecibo>");
+  // a stored copy of a file keeps its line ends
+  while (!r.empty() && (r.back() == '\n' || r.back() == '\r' || r.back() == ' ')) r.pop_back();
+  return r;
+}
+
 const std::vector<TneSocialStatusTransacao>& StatusDescartados() {
   using S = TneSocialStatusTransacao;
   static const std::vector<S> s = {S::nstReagendada, S::nstSubstituida, S::nstExcluida,
                                    S::nstExcluidaNaoProcessada};
   return s;
+}
+
+namespace {
+
+// True when t.SeIgualA names a transaction whose stored XML says what `xml` says.
+bool MesmoConteudo(const TnTransacaoeSocial& t, const std::string& xml) {
+  if (t.SeIgualA == 0) return false;
+  auto anterior =
+      ExecutarSQL("SELECT XML FROM ESOCIALXML WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+                  VarArrayOf({t.Empresa, static_cast<long long>(t.SeIgualA)}));
+  return !anterior->IsEmpty() && !anterior->Fields(0)->IsNull() &&
+         ConteudoXMLeSocial(DescompactarXML(anterior->Fields(0)->AsString())) == ConteudoXMLeSocial(xml);
+}
+
+}  // namespace
+
+bool TransacaoeSocialSemMudanca(const TnTransacaoeSocial& t) {
+  if (t.SeIgualA == 0) return false;
+  TnESocial& es = eSocialMox();
+  TnContextoXMLeSocial c;
+  c.Transacao = &t;
+  c.Versao = es.VersaoLeiauteEmpresaCache(t.Empresa);
+  c.TipoAmbiente = es.PegarCFGEmpresa(t.Empresa, false).TipoAmbiente;
+  c.NrInscEmpregador = es.InscricaoEmpregador(t.Empresa);
+  c.TpInscEmpregador = c.NrInscEmpregador.size() == 11 ? 2 : 1;
+  c.Codigo = t.SeIgualA;  // the Id is left out of the comparison
+  c.IdEvento = IdEvento(c);
+  const TnMontadorXMLeSocial montador = Montador(t.Evento);
+  return MesmoConteudo(t, montador ? montador(c) : MontarXMLMinimoeSocial(c));
 }
 
 std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
@@ -189,6 +234,7 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
   // The XML first: a builder that refuses the event leaves no row behind.
   const TnMontadorXMLeSocial montador = Montador(t.Evento);
   const std::string xml = montador ? montador(c) : MontarXMLMinimoeSocial(c);
+  if (MesmoConteudo(t, xml)) return 0;
   const TnDMConexao* con = nDMConexao();
   const Variant nulo = Variant::Null();
   executar(
@@ -317,6 +363,13 @@ std::int64_t TnESocial::GravarOperacao(TnClientDataSet& dados, std::string_view 
 
 std::int64_t TnESocial::RetificarTransacao(int empresa, std::int64_t transacao, TneSocialVersaoLeiaute,
                                           std::string_view origem) {
+  TnTransacaoeSocial t = MontarRetificacao(empresa, transacao, origem);
+  t.SeIgualA = 0;
+  return GravarTransacaoeSocial(t);
+}
+
+TnTransacaoeSocial TnESocial::MontarRetificacao(int empresa, std::int64_t transacao,
+                                                std::string_view origem) {
   auto ds = ExecutarSQL(
       "SELECT EVENTO, DATA, STATUS, CODIGOESTAB FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
       "CODIGOESOCIALTRANSACAO = :C",
@@ -352,7 +405,8 @@ std::int64_t TnESocial::RetificarTransacao(int empresa, std::int64_t transacao, 
         t.Dados.emplace_back(nome, f->IsNull() ? Variant::Null() : f->AsVariant());
       }
   }
-  return GravarTransacaoeSocial(t);
+  t.SeIgualA = transacao;
+  return t;
 }
 
 }  // namespace pl

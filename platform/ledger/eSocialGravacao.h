@@ -36,6 +36,9 @@ struct TnTransacaoeSocial {
   std::string Origem;                     // ORIGEMTRANSACAO
   std::vector<TnCampoeSocial> Dados;      // the data row's columns beside the keys
   bool SemLinhaDados = false;             // the event keeps no data row (the values go to the XML only)
+  // Nothing recorded (0 returned) when the XML built says what this
+  // transaction's stored XML says, but for its Id and rectification marks.
+  std::int64_t SeIgualA = 0;
 };
 
 // What a builder receives: the transaction as recorded, its code, the event
@@ -66,9 +69,14 @@ std::string ElementoEventoeSocial(std::string_view evento);
 // The namespace of the event's schema in a layout version.
 std::string NamespaceEventoeSocial(std::string_view evento, TneSocialVersaoLeiaute versao);
 
-// Records the transaction, its data row and its XML; returns its code.
+// Records the transaction, its data row and its XML; returns its code (0
+// when it is equal to t.SeIgualA and nothing was recorded).
 // Raises (and the caller's transaction is undone) when a row cannot be written.
 std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t);
+
+// True when the transaction, built now, says what t.SeIgualA says (nothing
+// is recorded).
+bool TransacaoeSocialSemMudanca(const TnTransacaoeSocial& t);
 
 // A batch of recordings of the calling thread (a writer's walk over its
 // candidate rows): inside it the transaction codes are reserved from the
@@ -103,6 +111,10 @@ class TnLoteGravacaoeSocial {
   std::int64_t proximo_ = 0, limite_ = -1;
   std::vector<std::pair<std::string, std::vector<std::vector<Variant>>>> pendentes_;
 };
+
+// The XML of an event without what tells two recordings of the same content
+// apart: the event's Id, indRetif and nrRecibo.
+std::string ConteudoXMLeSocial(std::string_view xml);
 
 // Statuses of a transaction that no longer counts (replaced, excluded).
 const std::vector<TneSocialStatusTransacao>& StatusDescartados();

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <vector>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialGravacao.h"
 
 namespace pl {
 
@@ -123,6 +124,10 @@ class TnESocial {
   std::int64_t RetificarTransacao(int empresa, std::int64_t transacao,
                                   TneSocialVersaoLeiaute = TneSocialVersaoLeiaute::nvlNenhuma,
                                   std::string_view origem = {});
+  // The rectification RetificarTransacao records, not recorded yet;
+  // SeIgualA is the rectified transaction (nothing recorded when the
+  // payroll still says what it said).
+  TnTransacaoeSocial MontarRetificacao(int empresa, std::int64_t transacao, std::string_view origem = {});
 
   // The layout the company reports under today: its own version, or the
   // system option (OPCAOSISTEMA) when its own is 0; nvlNenhuma for a company

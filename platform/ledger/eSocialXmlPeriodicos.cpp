@@ -940,6 +940,14 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
     g.Liquido = p.Liquido();
     juntar(g);
   }
+  // A payment of nothing is no payment (a net of 0.00: the month's pay
+  // went with a vacation receipt); kept only where the layout needs one.
+  {
+    std::vector<TPgto> pagos;
+    for (const TPgto& g : pgtos)
+      if (g.Liquido >= 0.005) pagos.push_back(g);
+    if (!pagos.empty() || versao == V::nvlS01_03) pgtos = std::move(pagos);
+  }
   if (pgtos.empty() && versao != V::nvlS01_03)
     throw Exception("Evento S-1210 da empresa " + std::to_string(t.Empresa) + ", trabalhador " + cpf +
                     ": o leiaute " + TneSocialVersaoLeiauteEnum::GetName(versao) +

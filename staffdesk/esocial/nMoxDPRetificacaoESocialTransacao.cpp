@@ -18,6 +18,9 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialExclusao.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/DM.h"
@@ -98,6 +101,8 @@ class TnMoxDPRetificacaoESocialTransacao : public pl::TnDMDovodOroza {
   void Passo(bool cadeia);
 
   bool emRegra_ = false;
+  int retificadas_ = 0;
+  std::vector<std::string> semMudanca_;
   static const pl::ParamItemDef Form[];
 };
 
@@ -207,6 +212,12 @@ std::string TnMoxDPRetificacaoESocialTransacao::Selecao(bool comRetificacao) {
       "S2200.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
       "LEFT JOIN ESOCIALDADOSS2300 S2300 ON S2300.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
       "S2300.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
+      "LEFT JOIN ESOCIALDADOSS2299 S2299 ON S2299.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+      "S2299.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
+      "LEFT JOIN ESOCIALDADOSS1200 S1200 ON S1200.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+      "S1200.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
+      "LEFT JOIN ESOCIALDADOSS1210 S1210 ON S1210.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+      "S1210.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
       "WHERE (EST.CODIGOEMPRESA = " +
       std::to_string(pl::StrToIntDef(V("pCodigoEmpresa"), 0)) + ") AND " + (comRetificacao ? "" : "NOT ") +
       "EXISTS (SELECT 1 FROM ESOCIALTRANSACAO EST1 WHERE EST1.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
@@ -224,14 +235,26 @@ std::string TnMoxDPRetificacaoESocialTransacao::Selecao(bool comRetificacao) {
     if (!valores.empty()) s += " AND EST.EVENTO IN (" + valores + ")";
   }
   s += " AND " + PegarFiltroTransacoes();
-  const std::string empresas = V("pEmpresa"), contratos = V("pCodigoFuncContr"), terceiros = V("pCodigoTerc");
-  if (!empresas.empty() && !contratos.empty())
+  // The contracts are the company's own unless other companies are named.
+  const std::string empresas = V("pEmpresa").empty() ? V("pCodigoEmpresa") : V("pEmpresa"),
+                    contratos = V("pCodigoFuncContr"), terceiros = V("pCodigoTerc");
+  if (!empresas.empty() && !contratos.empty()) {
+    const std::string cpfs =
+        "(SELECT FP.CPFFUNC FROM FUNCPESSOA FP JOIN FUNCCONTRATO FC ON FP.CODIGOFUNCPESSOA = "
+        "FC.CODIGOFUNCPESSOA "
+        "WHERE " +
+        Dentro("FC.CODIGOEMPRESA", empresas) + " AND " + Dentro("FC.CODIGOFUNCCONTR", contratos) + ")";
     s += " AND ((ESD.CAMPO = 'CODIGOFUNCCONTR' AND ESD.TABELA = 'FUNCCONTRATO' AND " +
          DentroTexto("ESD.VALOR", contratos) +
-         ") OR (ESD.CAMPO = 'CPFFUNC' AND ESD.TABELA LIKE 'AGENDA%' AND ESD.VALOR IN (SELECT CAST(FP.CPFFUNC AS "
-         "VARCHAR(100)) FROM FUNCPESSOA FP JOIN FUNCCONTRATO FC ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA WHERE " +
-         Dentro("FC.CODIGOEMPRESA", empresas) + " AND " + Dentro("FC.CODIGOFUNCCONTR", contratos) + ")) OR (" +
-         Dentro("S2200.CODIGOFUNCCONTR", contratos) + ") OR (" + Dentro("S2300.CODIGOFUNCCONTR", contratos) + "))";
+         ") OR (ESD.CAMPO = 'CPFFUNC' AND ESD.TABELA LIKE 'AGENDA%' AND ESD.VALOR IN (SELECT CAST(FP.CPFFUNC "
+         "AS "
+         "VARCHAR(100)) FROM FUNCPESSOA FP JOIN FUNCCONTRATO FC ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+         "WHERE " +
+         Dentro("FC.CODIGOEMPRESA", empresas) + " AND " + Dentro("FC.CODIGOFUNCCONTR", contratos) +
+         ")) OR (" + Dentro("S2200.CODIGOFUNCCONTR", contratos) + ") OR (" +
+         Dentro("S2300.CODIGOFUNCCONTR", contratos) + ") OR (" + Dentro("S2299.CODIGOFUNCCONTR", contratos) +
+         ") OR S1200.CPFFUNC IN " + cpfs + " OR S1210.CPFFUNC IN " + cpfs + ")";
+  }
   if (!empresas.empty() && !terceiros.empty())
     s += " AND " + Dentro("ESD.CODIGOEMPRESA", empresas) + " AND ESD.CAMPO = 'CODIGOTER' AND ESD.TABELA = "
          "'TERCEIRO' AND " + DentroTexto("ESD.VALOR", terceiros);
@@ -245,12 +268,13 @@ std::string TnMoxDPRetificacaoESocialTransacao::Selecao(bool comRetificacao) {
 
 void TnMoxDPRetificacaoESocialTransacao::Passo(bool cadeia) {
   auto ds = pl::ExecutarSQL(Selecao(cadeia));
-  pl::TTransacao t;
+  // The transactions to rectify: the newest transmitted one of each chain
+  // that already has a live rectification, else each one selected.
+  std::vector<std::pair<int, std::int64_t>> linhas, alvos;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    linhas.emplace_back(ds->FieldByName("CODIGOEMPRESA")->AsInteger(),
+                        ds->FieldByName("CODIGOESOCIALTRANSACAO")->AsLargeInt());
   if (cadeia) {
-    std::vector<std::pair<int, std::int64_t>> linhas;
-    for (ds->First(); !ds->Eof(); ds->Next())
-      linhas.emplace_back(ds->FieldByName("CODIGOEMPRESA")->AsInteger(),
-                          ds->FieldByName("CODIGOESOCIALTRANSACAO")->AsLargeInt());
     std::set<std::int64_t> tratadas;
     for (auto it = linhas.rbegin(); it != linhas.rend(); ++it) {
       const auto [empresa, transacao] = *it;
@@ -259,15 +283,68 @@ void TnMoxDPRetificacaoESocialTransacao::Passo(bool cadeia) {
         MsgTree(pl::Format("Foi localizada a retificação %d já transmitida referente a esta transação: %d, desta "
                            "forma iremos gerar a retificação com base nesta transação.",
                            {static_cast<long long>(ultima), static_cast<long long>(transacao)}));
-        pl::eSocialMox().RetificarTransacao(empresa, ultima, pl::TneSocialVersaoLeiaute::nvlNenhuma,
-                                            kOrigemRetificacao);
+        alvos.emplace_back(empresa, ultima);
       }
     }
   } else {
-    for (ds->First(); !ds->Eof(); ds->Next())
-      pl::eSocialMox().RetificarTransacao(ds->FieldByName("CODIGOEMPRESA")->AsInteger(),
-                                          ds->FieldByName("CODIGOESOCIALTRANSACAO")->AsLargeInt(),
-                                          pl::TneSocialVersaoLeiaute::nvlNenhuma, kOrigemRetificacao);
+    alvos = linhas;
+  }
+  pl::TTransacao t;
+  // A periodic event of a period whose closing eSocial processed goes
+  // after its reopening (S-1298), and the period is closed again (S-1299)
+  // after the rectifications; each key (company, competence, apuração) once.
+  struct TFechado {
+    std::int64_t Fechamento;
+    int Empresa, Ind;
+    pl::TDateTime Compet;
+  };
+  std::vector<TFechado> reabertos;
+  for (const auto& [empresa, transacao] : alvos) {
+    pl::TnTransacaoeSocial r = pl::eSocialMox().MontarRetificacao(empresa, transacao, kOrigemRetificacao);
+    const std::string nome = "Transação " + std::to_string(transacao) + " (" + r.Evento + ")";
+    if (pl::TransacaoeSocialSemMudanca(r)) {
+      semMudanca_.push_back(nome);
+      continue;
+    }
+    if (pl::EhEventoPeriodico(r.Evento) && r.Evento != "S-1298" && r.Evento != "S-1299") {
+      int ind = 1;
+      for (const auto& [coluna, valor] : r.Dados)
+        if (coluna == "INDAPURACAO" && !valor.IsNull()) ind = pl::VarToIntDef(valor, 1);
+      const pl::TDateTime compet = pl::StartOfTheMonth(r.Data);
+      bool visto = false;
+      for (const TFechado& f : reabertos)
+        visto = visto || (f.Empresa == empresa && f.Ind == ind && f.Compet == compet);
+      const pl::TEstadoPeriodoeSocial e = pl::TneSocialUtil::EstadoPeriodoApuracao(empresa, compet, ind);
+      if (!visto && e.fechado &&
+          pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa, compet, ind) ==
+              e.transacaoFechamento) {
+        const std::int64_t s1298 = pl::TnMoxeSocialGravarEventoS1298::GravarEventoS1298(
+            empresa, compet, pl::TneSocialTipoOperacao::ntoInclusao, ind);
+        MsgTree(
+            pl::Format("Empresa %d, período %s fechado pela transação %d (S-1299 processado): gerada a "
+                       "reabertura S-1298 (transação %d) antes das retificações.",
+                       {empresa, pl::FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet),
+                        static_cast<long long>(e.transacaoFechamento), static_cast<long long>(s1298)}));
+        reabertos.push_back({e.transacaoFechamento, empresa, ind, compet});
+      }
+    }
+    pl::GravarTransacaoeSocial(r);
+    ++retificadas_;
+  }
+  // The periods reopened closed again as they were.
+  for (const TFechado& f : reabertos) {
+    auto d = pl::ExecutarSQL(
+        "SELECT INDEXCAPURS1250, TRANSDCTFWEB FROM ESOCIALDADOSS1299 WHERE CODIGOEMPRESA = :E AND "
+        "CODIGOESOCIALTRANSACAO = :C",
+        pl::VarArrayOf({f.Empresa, static_cast<long long>(f.Fechamento)}));
+    auto sim = [&](int i) { return !d->IsEmpty() && pl::Trim(d->Fields(i)->AsString()) == "S" ? 1 : 0; };
+    const std::int64_t s1299 = pl::TnMoxeSocialGravarEventoS1299::GravarEventoS1299(
+        f.Empresa, f.Compet, pl::TneSocialTipoOperacao::ntoInclusao, f.Ind, sim(0), sim(1));
+    MsgTree(
+        pl::Format("Empresa %d, período %s: gerado o novo fechamento S-1299 (transação %d) depois das "
+                   "retificações.",
+                   {f.Empresa, pl::FormatDateTime(f.Ind == 2 ? "yyyy" : "mm/yyyy", f.Compet),
+                    static_cast<long long>(s1299)}));
   }
   t.Commit();
 }
@@ -287,8 +364,15 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
     return;
   }
   try {
+    retificadas_ = 0;
+    semMudanca_.clear();
     Passo(true);
     Passo(false);
+    // What was rectified, and what was left as it was (the payroll says what was sent).
+    for (const std::string& n : semMudanca_)
+      MsgTree(pl::ntMsgInformacao, n + " sem alteração nos valores: não retificada.");
+    MsgTree(pl::ntMsgInformacao, std::to_string(retificadas_) + " transação(ões) retificada(s); " +
+                                     std::to_string(semMudanca_.size()) + " sem alteração.");
     MsgTree(5, "Processo concluído.");
   } catch (const std::exception& e) {
     MsgTree(0, std::string("Ocorreu um erro: ") + e.what());

@@ -6,16 +6,17 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/core/Interrupcao.h"
 #include "platform/core/ArquivoSeguro.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/FileUtils.h"
+#include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/ui/Progresso.h"
 
@@ -109,9 +110,14 @@ int TnMoxOExportarXMLeSocial::Executar() {
   auto progresso = std::make_unique<pl::TnFraProgresso>();
   progresso->MostrarSimples();
   std::string sql =
-      "Select T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO, X.XML, X.XMLRETORNO, T.EVENTO From eSocialtransacao T Join "
-      "eSocialXML X on X.CODIGOEMPRESA = T.CODIGOEMPRESA and X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
-      "where not X.XML is null";
+      "Select T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO, X.XML, X.XMLRETORNO, T.EVENTO From eSocialtransacao "
+      "T Join "
+      "eSocialXML X on X.CODIGOEMPRESA = T.CODIGOEMPRESA and X.CODIGOESOCIALTRANSACAO = "
+      "T.CODIGOESOCIALTRANSACAO "
+      "where not X.XML is null"
+      // a transaction replaced by a later one of the same key is never sent
+      " and T.STATUS <> " +
+      pl::TneSocialStatusTransacaoEnum::ValorParaSQL(pl::TneSocialStatusTransacao::nstSubstituida);
   if (FParams.TemEmpresas()) sql += pl::FilterInterval("T.CODIGOEMPRESA", FParams.FEmpresas);
   if (FParams.TemEventos()) sql += " AND T.EVENTO IN " + ListaEventos(FParams.FEventos);
   auto ds = pl::ExecutarSQL(sql);

@@ -157,6 +157,8 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   FEventoS1200 = std::make_unique<pl::TnMoxeSocialGravarEventoS1200>(empresas, FCompetInicial, 0, true);
   FEventoS1202 = std::make_unique<pl::TnMoxeSocialGravarEventoS1202>(empresas, FCompetInicial, 0, true);
   FEventoS1210 = std::make_unique<pl::TnMoxeSocialGravarEventoS1210>(empresas, FCompetInicial, 0, true);
+  recusasS1200_ = recusasS1210_ = 0;
+  FFechamentosProcessados.clear();
   struct TLiberarEscritores {
     TnmoxOGerarEventosIniciaisPeriodicos& g;
     ~TLiberarEscritores() {
@@ -194,6 +196,15 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
     AddMensagem(pl::ntMsgIncosistencia,
                 pl::Format("As Empresas selecionadas não possuem cálculo na competência %s. Evento não gerado para: %s",
                            {pl::FormatDateTime("mm/yyyy", compet), lista}));
+  }
+  if (!FFechamentosProcessados.empty()) {
+    std::string lista;
+    for (const std::string& f : FFechamentosProcessados) lista += (lista.empty() ? "" : ", ") + f;
+    AddMensagem(pl::ntMsgInformacao,
+                std::to_string(FFechamentosProcessados.size()) +
+                    " fechamento(s) (S-1299) não gerado(s) de novo: a competência já está fechada por um fechamento "
+                    "processado pelo eSocial, sem reabertura (S-1298) depois dele (empresa e competência: " +
+                    lista + ").");
   }
   if (!FMensagemAdicional.empty()) AddMensagem(pl::ntMsgAviso, FMensagemAdicional);
   // What the run recorded, or that it recorded nothing (the notices above say why).

@@ -123,6 +123,8 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
   bool TemPeriodoMensal(int a) const;
   bool TemPeriodoDecimoTerceiro(int a) const;
   bool ValidarEventoEspecificoS1299() const;
+  void AvisarRecusas(const std::vector<std::string>& recusas, std::size_t& avisadas);
+  std::size_t recusasS1200_ = 0, recusasS1210_ = 0;
   std::string Msg(const char* formato) const;
   template <class F>
   void PercorrerLinhas(std::unique_ptr<pl::TnClientDataSet> ds, const std::string& titulo, F&& gravar);
@@ -157,6 +159,9 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
   std::string FEmpresas;
   std::string FEstabs;
   std::map<pl::TDateTime, std::string> FEmpresasIgnorar;
+  // "empresa competência" of each closing not generated because the one in
+  // place was processed by eSocial.
+  std::vector<std::string> FFechamentosProcessados;
   std::string FCodigoFuncContr;
   std::string FCodigoTerc;
   std::string FFaseamento;

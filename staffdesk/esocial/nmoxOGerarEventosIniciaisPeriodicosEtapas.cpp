@@ -98,6 +98,14 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1200(int a) {
                     FEventoS1200->GravarEventoS1200(FCodigoEmpresa, d.inicial, ds.FieldByName("CPFFUNC")->AsString(),
                                                     FOperacao, a, false);
                   });
+  AvisarRecusas(FEventoS1200->Recusas(), recusasS1200_);
+}
+
+// The refusals of a writer not told yet (an earlier event of the worker
+// waiting for its return), one notice each.
+void TnmoxOGerarEventosIniciaisPeriodicos::AvisarRecusas(const std::vector<std::string>& recusas,
+                                                         std::size_t& avisadas) {
+  for (; avisadas < recusas.size(); ++avisadas) AddMensagem(pl::ntMsgIncosistencia, recusas[avisadas]);
 }
 
 void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1202(int a) {
@@ -126,6 +134,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1210() {
                     FEventoS1210->GravarEventoS1210(FCodigoEmpresa, pl::StartOfTheMonth(d.inicial),
                                                     ds.FieldByName("CPFFUNC")->AsString(), FOperacao, false);
                   });
+  AvisarRecusas(FEventoS1210->Recusas(), recusasS1210_);
 }
 
 void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1250() {
@@ -258,6 +267,17 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1299(int a) {
   if (const std::int64_t vigente = pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(
           FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), a);
       vigente != 0) {
+    // A closing eSocial processed (one sent, or one imported with its
+    // receipt) is no closing to send again: counted, told once at the end.
+    auto st = pl::ExecutarSQL(
+        "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+        pl::VarArrayOf({FCodigoEmpresa, static_cast<long long>(vigente)}));
+    const int status = st->IsEmpty() ? -1 : st->Fields(0)->AsInteger();
+    if (status == static_cast<int>(pl::TneSocialStatusTransacao::nstProcessado) ||
+        status == static_cast<int>(pl::TneSocialStatusTransacao::nstProcessadoAdvertencia)) {
+      FFechamentosProcessados.push_back(Msg(a == 2 ? "%d 13º/%s" : "%d %s"));
+      return;
+    }
     const std::string texto = "Empresa %d competência %s já fechada pelo evento S-1299 (transação " +
                               std::to_string(vigente) +
                               "). Para fechá-la novamente, gere antes a reabertura (S-1298) ou exclua o fechamento.";

@@ -343,6 +343,7 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
   for (const TPagamento& g : pagamentos) {
     SCOPED_TRACE(g.Arquivo + ": " + g.DtPgto + " " + g.TpPgto + " " + g.PerRef + " " + g.IdeDmDev);
     EXPECT_EQ(Mes(g.DtPgto), g.PerApur);
+    EXPECT_NE(g.Valor, 0) << "pagamento de 0,00";
     if (g.TpPgto == "2") {
       EXPECT_TRUE(demonstrativosRescisao[g.Cpf].count(g.IdeDmDev)) << "sem S-2299 que o declare";
     } else {
@@ -647,13 +648,8 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
   const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);
   ASSERT_EQ(demo.codigo, 0) << demo.saida;
   // The demo's terminations are entered before any calculation: the
-  // import brings them back from the S-2299, so they go first (an imported
-  // termination of a contract that already has one is refused).
-  Ler([&] {
-    pl::TTransacao t;
-    for (const char* tabela : {"RESCISAOEVENTO", "RESCISAO"}) pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela);
-    t.Commit();
-  });
+  // import relates each S-2299 to the termination of its date, not
+  // calculated yet, which takes the values the S-2299 sent.
   const fs::path ini = pasta_ / "folha.ini";
   std::ofstream(ini) << "[Configuracao]\nHabilitaAreaTrabalhoImportacao=1\n";
   ambiente_ = "FOLHA_INI=" + ini.string() + " ";

@@ -13,6 +13,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/ui/Dialogos.h"
 #include "wagebase/payroll-records/FuncoesFolha.h"
@@ -121,6 +122,8 @@ std::string TnmoxUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view e
   std::vector<std::int64_t> aceitos;
   std::vector<int> fechados;
   std::vector<int> recalcular;
+  std::vector<std::pair<int, std::int64_t>> fechamentosGravados;  // company, S-1299 transaction
+  avisosFechamento_.clear();
   for (const pl::TItemInclusao& item : pl::StrToInclusionExV(empresas, pl::tiNumeric)) {
     const std::int64_t inicio = Limite(item.inicio, 1);
     const std::int64_t fim = item.faixa ? Limite(item.fim, INT_MAX) : inicio;
@@ -147,6 +150,11 @@ std::string TnmoxUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view e
       }
       if (!permitido) recalcular.push_back(codigo);
       aceitos.push_back(codigo);
+      // A closing recorded and not processed yet: the clerk is told.
+      if (const std::int64_t f = pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(
+              codigo, pl::StartOfTheMonth(dataVerificacao), indApuracao);
+          f != 0)
+        fechamentosGravados.emplace_back(codigo, f);
     }
   }
 
@@ -160,7 +168,18 @@ std::string TnmoxUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view e
                         pl::FormatDateTime("mm/yyyy", dataVerificacao) + ".\r\n" +
                         "Para realizar o calculo, o período deve ser reaberto ");
 
-  // 6. Recalculation of companies whose payroll changes calculated values.
+  // 6. The closings recorded of the accepted companies.
+  for (const auto& [empresa, transacao] : fechamentosGravados)
+    avisosFechamento_.emplace_back(
+        empresa,
+        "O fechamento dos eventos periódicos (S-1299) da competência " +
+            pl::FormatDateTime(indApuracao == 2 ? "yyyy" : "mm/yyyy", dataVerificacao) + " da empresa " +
+            std::to_string(empresa) + " está gravado (transação " + std::to_string(transacao) +
+            ") e ainda não foi processado pelo eSocial. Depois deste cálculo, gere novamente os eventos "
+            "da competência (os pendentes serão substituídos e os já processados, retificados) e envie o "
+            "fechamento depois deles.");
+
+  // 7. Recalculation of companies whose payroll changes calculated values.
   if (!recalcular.empty() && !silencioso) {
     std::string pergunta = "ATENÇÃO \r\nOs valores calculados poderão sofrer alterações.\r\n\r\nEmpresa: " +
                            JuntarVirgula(recalcular) + "\r\n";

@@ -5,6 +5,8 @@
 // confirms. One process-wide object.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Variant.h"
 
@@ -44,4 +46,11 @@ class TnmoxUtilCalculo {
                                               pl::TDateTime dataPgto, pl::TDateTime dataHomolog, int tipoCalc,
                                               int tipoDctoCompl, int simulado, bool silencioso,
                                               int tipoRescisao) const;
+  // The warnings of the last BuscarValidarEmpresaParaCalculo, (company,
+  // text): an accepted company whose closing (S-1299) of the period is
+  // recorded and not processed yet.
+  const std::vector<std::pair<int, std::string>>& AvisosFechamento() const { return avisosFechamento_; }
+
+ private:
+  mutable std::vector<std::pair<int, std::string>> avisosFechamento_;
 };

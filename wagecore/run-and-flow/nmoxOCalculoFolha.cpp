@@ -267,9 +267,13 @@ std::string TCalculoFolha::VerificaCalculoEmp(const std::string& empresas) {
       throw;
     }
   }
-  return TnmoxUtilCalculo::GetInstance()->BuscarValidarEmpresaParaCalculo(
-      empresas, periodo, Compet, DataPgto, dataHomolog, tipoValidacao, tipoDcto, Simulado, silencioso,
-      TipoRescisao);
+  TnmoxUtilCalculo* util = TnmoxUtilCalculo::GetInstance();
+  std::string aceitas =
+      util->BuscarValidarEmpresaParaCalculo(empresas, periodo, Compet, DataPgto, dataHomolog, tipoValidacao,
+                                            tipoDcto, Simulado, silencioso, TipoRescisao);
+  if (GerenteAviso != nullptr && !silencioso)
+    for (const auto& [empresa, texto] : util->AvisosFechamento()) GerenteAviso->AddAviso(texto, empresa);
+  return aceitas;
 }
 
 bool TCalculoFolha::VerificarPodeCalcular(const std::string& empresas) {

@@ -228,6 +228,8 @@ TEST_P(XmlPeriodicoseSocial, S1210Pagamentos) {
   Exec("INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL) VALUES (1, 2, 1, DATE '2015-03-04')");
   Exec("INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL, DATAFINAL) VALUES (1, 1, 2, "
        "DATE '2001-01-01', DATE '2025-07-31')");
+  // the first one excluded: the next recording of the key is an original again
+  Exec("UPDATE ESOCIALTRANSACAO SET STATUS = 9 WHERE CODIGOESOCIALTRANSACAO = " + std::to_string(p));
   TnMoxeSocialGravarEventoS1210 r("1", EncodeDate(2025, 8, 1));
   const std::string xd = XmlDe(r.GravarEventoS1210(1, EncodeDate(2025, 8, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao));
   EXPECT_EQ(Valido(xd, "evtPgtos"), "") << xd;
@@ -310,8 +312,11 @@ TEST_P(XmlPeriodicoseSocial, RetificacaoECampoFaltando) {
 // served by worker: the same documents as outside one.
 TEST_P(XmlPeriodicoseSocial, LoteMesmoDocumento) {
   TnMoxeSocialGravarEventoS1200 fora("1", EncodeDate(2025, 7, 1));
-  const std::string a = XmlDe(fora.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725",
-                                                    TneSocialTipoOperacao::ntoInclusao, 1));
+  const std::int64_t ca =
+      fora.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);
+  const std::string a = XmlDe(ca);
+  // excluded: the batch's recording of the key is an original again
+  Exec("UPDATE ESOCIALTRANSACAO SET STATUS = 9 WHERE CODIGOESOCIALTRANSACAO = " + std::to_string(ca));
   std::int64_t b = 0, p = 0;
   {
     TnLoteGravacaoeSocial lote;
@@ -439,7 +444,9 @@ TEST_P(XmlPeriodicoseSocial, S3000Exclusao) {
   EXPECT_EQ(Valores(xa, "cpfTrab"), std::vector<std::string>{"52998224725"});
   EXPECT_EQ(Valores(xa, "perApur"), std::vector<std::string>{});
 
-  // refused: not sent, no receipt, a closing
+  // refused: not sent, no receipt, a closing (the excluded one no longer
+  // counts, so the worker's next S-1200 is an original)
+  Exec("UPDATE ESOCIALTRANSACAO SET STATUS = 9 WHERE CODIGOESOCIALTRANSACAO = " + std::to_string(m));
   TnMoxeSocialGravarEventoS1200 n("1", EncodeDate(2025, 7, 1));
   const std::int64_t naoEnviada =
       n.GravarEventoS1200(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao, 1);

@@ -10,6 +10,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -97,8 +98,7 @@ class TnMoxDMRescisao : public pl::TnComponent, public IDMRegistrosRescisao {
                               pl::Variant(std::vector<pl::Variant>{empresa, contrato, complementar}))
                       ->Fields(0)
                       ->AsInteger() > 0;
-    if (existe)
-      throw pl::Exception("O funcionário " + std::to_string(contrato) + " já possui rescisão lançada.");
+    if (existe && Relacionar(empresa, contrato, complementar)) return;
     std::string colunas, marcas;
     std::vector<pl::Variant> valores;
     auto add = [&](const char* coluna, pl::Variant v) {
@@ -135,6 +135,53 @@ class TnMoxDMRescisao : public pl::TnComponent, public IDMRegistrosRescisao {
                           pl::Variant(std::vector<pl::Variant>{empresa, seq, contrato,
                                                                ds_->FieldByName("DATARESC")->AsVariant(),
                                                                pl::Variant::FromDate(pl::Now())}));
+  }
+
+  // A termination of the contract already there: an import relates the
+  // staged one to it when it is of the same date and not calculated yet
+  // (its row takes the staged values, as an inclusion would have written
+  // them); otherwise the clerk is told which row to remove first.
+  bool Relacionar(int empresa, int contrato, int complementar) {
+    auto d = pl::ExecutarSQL(
+        "SELECT R.DATARESC, (SELECT COUNT(*) FROM RESCISAOEVENTO V WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA "
+        "AND "
+        "V.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND V.COMPLEMENTAR = R.COMPLEMENTAR) FROM RESCISAO R WHERE "
+        "R.CODIGOEMPRESA = :E AND R.CODIGOFUNCCONTR = :F AND R.COMPLEMENTAR = :C",
+        pl::Variant(std::vector<pl::Variant>{empresa, contrato, complementar}));
+    const pl::TField* data = ds_->FieldByName("DATARESC");
+    const bool mesmaData = !d->Eof() && !d->Fields(0)->IsNull() && !data->IsNull() &&
+                           pl::DateOf(d->Fields(0)->AsDateTime()) == pl::DateOf(data->AsDateTime());
+    const bool calculada = !d->Eof() && d->Fields(1)->AsInteger() > 0;
+    if (importacao_ && mesmaData && !calculada) {
+      std::string sets;
+      std::vector<pl::Variant> valores;
+      for (const auto& c : kCampos) {
+        const std::string_view campo = c.campo;
+        if (campo == "CODIGOEMPRESA" || campo == "CODIGOFUNCCONTR" || campo == "COMPLEMENTAR") continue;
+        const pl::TField* f = ds_->FieldByName(c.campo);
+        pl::Variant v = f->IsNull() ? pl::Variant::Null() : f->AsVariant();
+        if (campo == "TIPOAFASTCAGED" && !f->IsNull()) {
+          const std::string t = pl::Trim(f->AsString());
+          v = t.empty() ? pl::Variant::Null() : pl::Variant(pl::StrToIntDef(t, 0));
+        }
+        sets += (sets.empty() ? "" : ", ") + std::string(c.coluna) + " = :P" + std::to_string(valores.size());
+        valores.push_back(std::move(v));
+      }
+      valores.insert(valores.end(), {empresa, contrato, complementar});
+      pl::ExecutarSQLAdiavel("UPDATE RESCISAO SET " + sets +
+                                 " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+                                 "COMPLEMENTAR = :C",
+                             pl::Variant(valores));
+      return true;
+    }
+    std::string qual = "empresa " + std::to_string(empresa) + ", complemento " + std::to_string(complementar);
+    if (!d->Eof() && !d->Fields(0)->IsNull())
+      qual += ", de " + pl::FormatDateTime("dd/mm/yyyy", d->Fields(0)->AsDateTime());
+    if (calculada) qual += ", já calculada";
+    throw pl::Exception(
+        "O funcionário " + std::to_string(contrato) + " já possui rescisão lançada (" + qual +
+        "). Exclua essa rescisão (e o cálculo dela) antes de gravar o desligamento importado; só "
+        "uma rescisão da mesma data ainda não calculada é relacionada ao desligamento importado.");
   }
 
   std::unique_ptr<pl::TnClientDataSet> ds_;

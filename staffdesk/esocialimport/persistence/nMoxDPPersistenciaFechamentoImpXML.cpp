@@ -102,7 +102,10 @@ class TnMoxDPPersistenciaFechamentoImpXML : public TnMoxDPPersistenciaImpXMLBase
   }
 
   void CarregarLinhas() override {
-    const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+    // The active company, else the selected one (as the remuneration persistence takes it).
+    const int ativa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+    const int empresa =
+        ativa > 0 ? ativa : pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresa")), 0);
     auto ds = pl::ExecutarSQL(kSelectFechamentos, pl::Variant(empresa));
     for (; !ds->Eof(); ds->Next()) {
       linhas_.Append();

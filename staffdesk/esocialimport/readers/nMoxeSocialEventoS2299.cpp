@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Config.h"
+#include "platform/ui/Aviso.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
 
 namespace staffdesk {
@@ -55,7 +56,17 @@ void TnMoxeSocialEventoS2299Leitor::PreencherRegistro() {
   r->DataHoraProcessamento = DataHoraProcessamento();
 
   // The 2.x layouts give the basic data only, whatever the configuration.
-  if (FLeiaute.Simplificado && pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) LerAreaTrabalho(*r);
+  if (FLeiaute.Simplificado && pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) {
+    LerAreaTrabalho(*r);
+  } else if (FLeiaute.Simplificado && FAvisos != nullptr && L::TemElemento(FInfoDeslig, "verbasResc")) {
+    // What the setting leaves out, said where the clerk reads the import's outcome.
+    FAvisos->AddAviso(
+        "O desligamento (S-2299) do CPF " + r->CPFTrabalhador + " (arquivo " + FNomeArquivo +
+        ") traz verbas rescisórias (verbasResc) que não foram lidas: a área de trabalho da importação "
+        "está desligada (HabilitaAreaTrabalhoImportacao=1 em [Configuracao] do arquivo de "
+        "configuração a liga). Sem elas a rescisão é gravada sem as verbas e os pagamentos dela não "
+        "entram nos pagamentos (S-1210) importados.");
+  }
 
   const std::string chave = FNomeArquivo;
   nMoxSingletonListaDesligamentos().Add(chave, std::move(r), FAvisos);

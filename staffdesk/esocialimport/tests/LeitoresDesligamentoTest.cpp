@@ -200,6 +200,12 @@ TEST_P(LeitoresS2299, AreaDeTrabalhoDesligadaDaSoOsDadosBasicos) {
   EXPECT_TRUE(r.ListaDescFolha.empty());
   EXPECT_TRUE(r.ListaIntermitente.empty());
   EXPECT_TRUE(r.ListaTConsigFGTS.empty());
+  // and the import says what it left out, and why
+  EXPECT_NE(
+      avisos_.ParaTexto().find("traz verbas rescisórias (verbasResc) que não foram lidas: a área de trabalho "
+                               "da importação está desligada (HabilitaAreaTrabalhoImportacao=1"),
+      std::string::npos)
+      << avisos_.ParaTexto();
 }
 
 // What sets the simplified layouts apart: S-1.2 reads neither the payroll

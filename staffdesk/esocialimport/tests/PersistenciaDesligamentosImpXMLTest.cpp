@@ -274,8 +274,11 @@ TEST_P(PersistenciaDesligamentosImpXML, StatusCausaDigitadaValoresPropriosETrans
   EXPECT_EQ(Situacao(t), "10/ID-A:4/0 10/ID-B:3/1 20/ID-C:4/0 30/ID-D:1/0 40/ID-E:6/0 ");
   t.PersistirSelecionados();
   const std::string segunda = t.MsgTreeProprio().ParaTexto();
-  EXPECT_NE(segunda.find("Ocorreram problemas ao persistir os dados O funcionário 10 já possui rescisão lançada."),
-            std::string::npos)
+  EXPECT_NE(
+      segunda.find(
+          "Ocorreram problemas ao persistir os dados O funcionário 10 já possui rescisão lançada (empresa 1, "
+          "complemento 0, de 14/06/2024, já calculada). Exclua essa rescisão"),
+      std::string::npos)
       << segunda;
   EXPECT_NE(segunda.find("Persistência de dados concluída com falhas: 1 de 1 registro(s) não foram persistidos."),
             std::string::npos)
@@ -299,8 +302,10 @@ TEST_P(PersistenciaDesligamentosImpXML, DuasRescisoesDoMesmoContratoNaMesmaExecu
   Editar(t, "ID-B", 10, "SELECIONADO", "1");
   t.PersistirSelecionados();
   const std::string arvore = t.MsgTreeProprio().ParaTexto();
-  EXPECT_NE(arvore.find("O funcionário 10 já possui rescisão lançada."), std::string::npos) << arvore;
-  EXPECT_NE(arvore.find("O funcionário 40 já possui rescisão lançada."), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("O funcionário 10 já possui rescisão lançada ("), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("O funcionário 40 já possui rescisão lançada (empresa 1, complemento 0). Exclua"),
+            std::string::npos)
+      << arvore;
   EXPECT_NE(arvore.find("Persistência de dados concluída com falhas: 2 de 3 registro(s) não foram persistidos."),
             std::string::npos)
       << arvore;
@@ -309,6 +314,25 @@ TEST_P(PersistenciaDesligamentosImpXML, DuasRescisoesDoMesmoContratoNaMesmaExecu
                    pl::EncodeDate(2024, 6, 14));
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLDESLIG WHERE STATUSDESLIG = 4"), 1);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);
+}
+
+// A termination of the same date entered before, not calculated: the
+// staged one is related to it (its row takes the staged values), no second
+// row and no refusal.
+TEST_P(PersistenciaDesligamentosImpXML, RescisaoDaMesmaDataAindaNaoCalculadaEhRelacionada) {
+  Stage({"ID-E", "22233344405", "M4", "02", "2024-06-10"});
+  pl::ExecutarSQLDireto(
+      "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, DATARESC, "
+      "AVISOPREVIO) VALUES (1, 40, 0, 1, DATE '2024-06-10', 9)");
+  auto& t = Tela();
+  pl::TnRespostasDialogo::Instancia().Adicionar("Existem históricos de alteração de dados cadastrais*",
+                                                "Sim");
+  t.PersistirSelecionados();
+  const std::string arvore = t.MsgTreeProprio().ParaTexto();
+  EXPECT_EQ(arvore.find("já possui rescisão lançada"), std::string::npos) << arvore;
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 40"), 1);
+  EXPECT_NE(Inteiro("SELECT AVISOPREVIO FROM RESCISAO WHERE CODIGOFUNCCONTR = 40"), 9);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLDESLIG WHERE STATUSDESLIG = 4"), 1);
 }
 
 // A termination the database refuses between kept ones (on PostgreSQL its

@@ -109,6 +109,19 @@ TEST_P(FechamentoImpXML, CompetenciaFlagsEStatusDaGrade) {
   pl::DestruirDMDefinitivo(c);
 }
 
+// Only the selected company set (no active one): its closings are listed.
+TEST_P(FechamentoImpXML, EmpresaDaSelecaoSemEmpresaAtiva) {
+  Fechamento(1, "2023-05", 1, std::string("N"), pl::Variant::Null(), "1.2.B");
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "");
+  pl::SetarValorExternalVar("gCodigoEmpresa", "1");
+  pl::TnComponent* c = pl::CriarDMNovo("TnMoxDPPersistenciaFechamentoImpXML");
+  auto* t = dynamic_cast<pl::TnDMDovodOroza*>(c);
+  t->Executar();
+  EXPECT_EQ(t->GetForm().Grades().front()->DataSet()->RecordCount(), 1);
+  pl::DestruirDMDefinitivo(c);
+  pl::SetarValorExternalVar("gCodigoEmpresa", "");
+}
+
 TEST_P(FechamentoImpXML, FechaOsPeriodosEGravaATransacao) {
   Fechamento(1, "2023", 2, std::string("S"), pl::Variant::Null(), "1.2.A");
   Fechamento(1, "2023-05", 1, std::string("N"), pl::Variant::Null(), "1.2.B");

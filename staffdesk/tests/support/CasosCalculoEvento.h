@@ -611,11 +611,12 @@ class CasosCalculoEvento : public ::testing::Test {
     EXPECT_EQ(Transacoes("S-1210"), 1);                                                                        \
     EXPECT_EQ(pl::ExecutarSQL("SELECT D.CPFFUNC FROM ESOCIALDADOSS1200 D")->Fields(0)->AsString(),             \
               "52998224725");                                                                                  \
-    /* The web request: no question, the panel takes its contract. */                                         \
+    /* The web request: no question, the panel takes its contract (of the */                                 \
+    /* same worker: his pending S-1200 already says it, nothing recorded). */                                  \
     EXPECT_EQ(t.GerarTransacaoeSocialAjax(                                                                     \
                   "{\"CODIGOEMPRESA\":1,\"CODIGOPERCALCULO\":\"10\",\"CODIGOFUNCCONTR\":3}"),                  \
               "{}");                                                                                           \
-    EXPECT_EQ(Transacoes("S-1200"), 2);                                                                        \
+    EXPECT_EQ(Transacoes("S-1200"), 1);                                                                        \
     EXPECT_EQ(t.GerarTransacaoeSocialAjax("{\"CODIGOEMPRESA\":1}").rfind("{\"erro\":", 0), 0u);               \
     EXPECT_EQ(t.GerarTransacaoeSocialAjax("não é json").rfind("{\"erro\":", 0), 0u);                          \
     /* A processed closing of March disables the sending. */                                                  \

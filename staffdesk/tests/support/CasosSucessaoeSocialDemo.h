@@ -1,0 +1,417 @@
+#pragma once
+// The life of a worker's S-1200 after its first generation, on the demo
+// through the screens a clerk uses: June's payroll of company 1 and its
+// events, then the salary of 1/2 changed and the payroll calculated again
+// (the calculation warns of the recorded closing) and the remunerations
+// generated again. A pending S-1200 is replaced (one original, the old one
+// marked replaced and left out of the export); an unchanged recalculation
+// records nothing; a processed one (receipt typed in the manual validation
+// screen) is rectified, indRetif 2 with its receipt; one sent and waiting
+// for its return is refused naming it. Every exported file is read back
+// against the official schema.
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ledger/eSocialExclusao.h"
+#include "staffdesk/tests/support/CasosArquivosDemo.h"
+
+namespace teste_sucessao {
+
+namespace fs = std::filesystem;
+
+// The S-1200 files of the CPF in an export folder, each checked against the
+// official schema: (file name, indRetif, nrRecibo).
+struct TArquivoS1200 {
+  std::string Nome, IndRetif, NrRecibo;
+};
+inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std::string& cpf) {
+  const std::string xsd = std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/evtRemun.xsd";
+  std::vector<TArquivoS1200> r;
+  if (!fs::exists(pasta)) return r;
+  for (const auto& e : fs::recursive_directory_iterator(pasta)) {
+    if (!e.is_regular_file() || e.path().filename().string().rfind("S-1200", 0) != 0) continue;
+    const std::string xml = pl::LerArquivo(e.path().string());
+    EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml), xsd), "")
+        << e.path() << "\n" << xml;
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(xml.c_str())) << e.path();
+    const pugi::xml_node ev = doc.child("eSocial").child("evtRemun");
+    if (std::string(ev.child("ideTrabalhador").child_value("cpfTrab")) != cpf) continue;
+    const pugi::xml_node ide = ev.child("ideEvento");
+    r.push_back({e.path().filename().string(), ide.child_value("indRetif"), ide.child_value("nrRecibo")});
+  }
+  return r;
+}
+
+}  // namespace teste_sucessao
+
+#define CASOS_SUCESSAO_ESOCIAL_DEMO(Fixture)                                                                   \
+  TEST_F(Fixture, ARecalculationReplacesThePendingS1200AndRectifiesTheProcessedOne) {                         \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
+    teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +            \
+                                 " pCodigoEmpresa=1 pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'" \
+                                 " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");             \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {                                       \
+      if (e != 1) continue;                                                                                    \
+      s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +                             \
+                " pCodigoEmpresa=1 pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"       \
+                " pCodigoFuncContr=" + std::to_string(k) + " --yes");                                          \
+      ASSERT_EQ(s.Codigo, 0) << k << ": " << s.Out << s.Err;                                                   \
+    }                                                                                                          \
+    const std::string periodicos = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                    \
+                                   " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() + \
+                                   " pCodigoEmpresa=1 pCompet=06/2025 --yes ";                                 \
+    s = Rodar(periodicos + "'pEventoInicialPeriodico=12001;12991'");                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    std::string cpf;                                                                                           \
+    /* The S-1200 of 1/2 of June: (code, status, rectified) each, oldest first. */                             \
+    auto transacoes = [&] {                                                                                    \
+      std::vector<std::string> r;                                                                              \
+      Ler([&] {                                                                                                \
+        cpf = pl::Trim(pl::ExecutarSQL("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON "            \
+                                       "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND "  \
+                                       "F.CODIGOFUNCCONTR = 2")                                                \
+                           ->Fields(0)                                                                         \
+                           ->AsString());                                                                      \
+        auto d = pl::ExecutarSQL(                                                                              \
+            "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS, T.CODIGOESOCIALTRANSACAORETIF FROM ESOCIALTRANSACAO T "  \
+            "JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "       \
+            "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = :CPF AND D.COMPET = DATE "       \
+            "'2025-06-01' ORDER BY 1",                                                                         \
+            pl::VarArrayOf({cpf}));                                                                            \
+        for (d->First(); !d->Eof(); d->Next())                                                                 \
+          r.push_back(d->Fields(0)->AsString() + " " + d->Fields(1)->AsString() + " " +                        \
+                      (d->Fields(2)->IsNull() ? std::string("-") : d->Fields(2)->AsString()));                 \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    auto codigo = [](const std::string& linha) { return linha.substr(0, linha.find(' ')); };                  \
+    auto salario = [&](double valor) {                                                                         \
+      Ler([&] {                                                                                                \
+        pl::TTransacao t;                                                                                      \
+        pl::ExecutarSQLDireto("DELETE FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "   \
+                              "DATAINICIAL = DATE '2025-06-01'");                                              \
+        pl::ExecutarSQLDireto("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, "    \
+                              "TIPOSALARIO, VALORSAL) VALUES (1, 2, DATE '2025-06-01', 1, 1, :V)",             \
+                              pl::VarArrayOf({valor}));                                                        \
+        t.Commit();                                                                                            \
+      });                                                                                                      \
+    };                                                                                                         \
+    int exportacoes = 0;                                                                                       \
+    auto exportar = [&] {                                                                                      \
+      const std::filesystem::path pasta = pasta_ / ("exportacao" + std::to_string(++exportacoes));                          \
+      const teste_demo::TSaida e = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +           \
+                                         " pEmpresas=1 pTipoXml=1 pEventos=S-1200 pPastaDestino=" +             \
+                                         pasta.string());                                                      \
+      EXPECT_EQ(e.Codigo, 0) << e.Out << e.Err;                                                                \
+      return teste_sucessao::ArquivosS1200(pasta, cpf);                                                        \
+    };                                                                                                         \
+    const std::vector<std::string> primeira = transacoes();                                                    \
+    ASSERT_EQ(primeira.size(), 1u);                                                                            \
+    const std::string a = codigo(primeira[0]);                                                                 \
+    EXPECT_EQ(primeira[0], a + " 0 -");                                                                        \
+    std::string fechamento;                                                                                    \
+    Ler([&] {                                                                                                  \
+      fechamento = pl::ExecutarSQL("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE "           \
+                                   "CODIGOEMPRESA = 1 AND EVENTO = 'S-1299'")                                   \
+                       ->Fields(0)                                                                             \
+                       ->AsString();                                                                           \
+    });                                                                                                        \
+    ASSERT_FALSE(fechamento.empty());                                                                          \
+                                                                                                               \
+    /* (1) Pending: the recalculation warns of the recorded closing; the */                                    \
+    /* new S-1200 replaces the pending one, an original still. */                                              \
+    salario(4000.00);                                                                                          \
+    s = Calcular(1, 2, "'Funcs=2'");                                                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE((s.Out + s.Err).find("(S-1299) da competência 06/2025 da empresa 1 está gravado (transação " +   \
+                                   fechamento + ")"),                                                          \
+              std::string::npos)                                                                               \
+        << s.Out << s.Err;                                                                                     \
+    s = Rodar(periodicos + "pEventoInicialPeriodico=12001");                                                   \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    std::vector<std::string> t = transacoes();                                                                 \
+    ASSERT_EQ(t.size(), 2u);                                                                                   \
+    const std::string b = codigo(t[1]);                                                                        \
+    EXPECT_EQ(t, (std::vector<std::string>{a + " 5 -", b + " 0 -"}));                                          \
+    auto arquivos = exportar();                                                                                \
+    ASSERT_EQ(arquivos.size(), 1u);                                                                            \
+    EXPECT_NE(arquivos[0].Nome.find("_" + std::string(12 - b.size(), '0') + b + "_"), std::string::npos)       \
+        << arquivos[0].Nome;                                                                                   \
+    EXPECT_EQ(arquivos[0].IndRetif, "1");                                                                      \
+                                                                                                               \
+    /* (2) Calculated again with nothing changed: nothing recorded. */                                         \
+    ASSERT_EQ(Calcular(1, 2, "'Funcs=2'").Codigo, 0);                                                          \
+    ASSERT_EQ(Rodar(periodicos + "pEventoInicialPeriodico=12001").Codigo, 0);                                  \
+    EXPECT_EQ(transacoes(), t);                                                                                \
+                                                                                                               \
+    /* (3) Processed (the receipt typed by the clerk): rectified. */                                           \
+    const std::string recibo = "1.1.0000000000000000071";                                                     \
+    s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +          \
+              " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + b +                                               \
+              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes");  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    salario(4100.00);                                                                                          \
+    ASSERT_EQ(Calcular(1, 2, "'Funcs=2'").Codigo, 0);                                                          \
+    s = Rodar(periodicos + "pEventoInicialPeriodico=12001");                                                   \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    t = transacoes();                                                                                          \
+    ASSERT_EQ(t.size(), 3u);                                                                                   \
+    const std::string c = codigo(t[2]);                                                                        \
+    EXPECT_EQ(t, (std::vector<std::string>{a + " 5 -", b + " 8 -", c + " 0 " + b}));                           \
+    arquivos = exportar();                                                                                     \
+    ASSERT_EQ(arquivos.size(), 2u);                                                                            \
+    for (const auto& f : arquivos)                                                                             \
+      if (f.Nome.find("_" + std::string(12 - c.size(), '0') + c + "_") != std::string::npos) {                 \
+        EXPECT_EQ(f.IndRetif, "2");                                                                            \
+        EXPECT_EQ(f.NrRecibo, recibo);                                                                         \
+      } else {                                                                                                 \
+        EXPECT_EQ(f.IndRetif, "1") << f.Nome;                                                                  \
+      }                                                                                                        \
+                                                                                                               \
+    /* (4) Sent and waiting for its return: refused, naming it. */                                             \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao x;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND "              \
+                            "CODIGOESOCIALTRANSACAO = " + c);                                                  \
+      x.Commit();                                                                                              \
+    });                                                                                                        \
+    salario(4200.00);                                                                                          \
+    ASSERT_EQ(Calcular(1, 2, "'Funcs=2'").Codigo, 0);                                                          \
+    s = Rodar(periodicos + "pEventoInicialPeriodico=12001");                                                   \
+    EXPECT_NE(s.Out.find("a transação " + c + " do mesmo evento foi enviada ao eSocial e aguarda o retorno"),   \
+              std::string::npos)                                                                               \
+        << s.Out << s.Err;                                                                                     \
+    EXPECT_EQ(transacoes().size(), 3u);                                                                        \
+                                                                                                               \
+    /* (5) The closing processed: generating it again records nothing and */                                  \
+    /* says why. */                                                                                            \
+    s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +          \
+              " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + fechamento +                                      \
+              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000072 pVersaoLeiauteeSocial=12"  \
+              " --yes");                                                                                       \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    s = Rodar(periodicos + "pEventoInicialPeriodico=12991");                                                   \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("1 fechamento(s) (S-1299) não gerado(s) de novo: a competência já está fechada por um "  \
+                         "fechamento processado pelo eSocial, sem reabertura (S-1298) depois dele (empresa e "  \
+                         "competência: 1 06/2025)."),                                                          \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+  }                                                                                                            \
+                                                                                                               \
+  /* The rectification screen asked for two contracts of a period whose */                                      \
+  /* closing eSocial processed: the one whose figures changed is */                                             \
+  /* rectified, after the reopening (S-1298) and before a new closing */                                        \
+  /* (S-1299), in that order; the other is named as left as it was. */                                          \
+  TEST_F(Fixture, ARectificationOfAProcessedPeriodReopensItRectifiesWhatChangedAndClosesItAgain) {             \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
+    teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +            \
+                                 " pCodigoEmpresa=1 pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'" \
+                                 " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");             \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {                                       \
+      if (e != 1) continue;                                                                                    \
+      s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +                             \
+                " pCodigoEmpresa=1 pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"       \
+                " pCodigoFuncContr=" + std::to_string(k) + " --yes");                                          \
+      ASSERT_EQ(s.Codigo, 0) << k << ": " << s.Out << s.Err;                                                   \
+    }                                                                                                          \
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                                          \
+              " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                    \
+              " pCodigoEmpresa=1 pCompet=06/2025 'pEventoInicialPeriodico=12001;12991' --yes");                \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    auto validar = [&](const std::string& transacao, int n) {                                                  \
+      const std::string recibo = "1.1." + std::string(19 - std::to_string(n).size(), '0') + std::to_string(n); \
+      const teste_demo::TSaida v =                                                                             \
+          Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +        \
+                " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + transacao +                                     \
+                " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes");  \
+      EXPECT_EQ(v.Codigo, 0) << v.Out << v.Err;                                                                \
+      return recibo;                                                                                           \
+    };                                                                                                         \
+    auto codigos = [&](const std::string& sql) {                                                               \
+      std::vector<std::string> r;                                                                              \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(sql);                                                                         \
+        for (d->First(); !d->Eof(); d->Next()) r.push_back(pl::Trim(d->Fields(0)->AsString()));                \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    /* The S-1200 sent and processed; the salaries of 1/2 and 1/3 changed */                                   \
+    /* and June calculated again before the closing was sent. */                                               \
+    const std::vector<std::string> s1200 = codigos(                                                            \
+        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1200' "   \
+        "ORDER BY 1");                                                                                         \
+    ASSERT_GE(s1200.size(), 3u);                                                                               \
+    std::map<std::string, std::string> recibos;                                                                \
+    int n = 0;                                                                                                 \
+    for (const std::string& c : s1200) recibos[c] = validar(c, ++n);                                           \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR IN (2, 3)");                                                      \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    ASSERT_EQ(Calcular(1, 2, "'Funcs=2;3'").Codigo, 0);                                                        \
+    const std::vector<std::string> s1299 = codigos(                                                            \
+        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1299'");  \
+    ASSERT_EQ(s1299.size(), 1u);                                                                               \
+    validar(s1299[0], 99);                                                                                     \
+    const std::string antes = codigos("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO")[0];         \
+    /* The S-1200 of 1/1 and 1/2. */                                                                           \
+    const std::vector<std::string> deContrato = codigos(                                                       \
+        "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = " \
+        "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO JOIN FUNCPESSOA P ON "        \
+        "P.CPFFUNC = D.CPFFUNC JOIN FUNCCONTRATO F ON F.CODIGOFUNCPESSOA = P.CODIGOFUNCPESSOA AND "             \
+        "F.CODIGOEMPRESA = 1 WHERE T.CODIGOEMPRESA = 1 ORDER BY F.CODIGOFUNCCONTR");                            \
+    ASSERT_GE(deContrato.size(), 2u);                                                                          \
+                                                                                                               \
+    s = Rodar("run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +     \
+              " pCodigoEmpresa=1 'pCodigoFuncContr=1;2' pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes");\
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("Transação " + deContrato[0] + " (S-1200) sem alteração nos valores: não retificada."),\
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find("1 transação(ões) retificada(s); 1 sem alteração."), std::string::npos) << s.Out;     \
+    const std::vector<std::string> novas = codigos(                                                            \
+        "SELECT EVENTO || ' ' || COALESCE(CAST(CODIGOESOCIALTRANSACAORETIF AS VARCHAR(20)), '-') FROM "        \
+        "ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO > " + antes + " ORDER BY "        \
+        "CODIGOESOCIALTRANSACAO");                                                                             \
+    EXPECT_EQ(novas, (std::vector<std::string>{"S-1298 -", "S-1200 " + deContrato[1], "S-1299 -"}));           \
+                                                                                                               \
+    /* The new events read back against the official schemas. */                                              \
+    const std::filesystem::path pasta = pasta_ / "retificacao";                                                \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 'pEventos=S-1200;S-1298;S-1299' pPastaDestino=" + pasta.string());        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::string xsd = std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/";            \
+    int lidos = 0;                                                                                             \
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                               \
+      if (!e.is_regular_file()) continue;                                                                      \
+      const std::string nome = e.path().filename().string();                                                   \
+      const std::string codigo = std::to_string(std::stoll(nome.substr(12, 12)));                              \
+      if (std::stoll(codigo) <= std::stoll(antes)) continue;                                                   \
+      const std::string xml = pl::LerArquivo(e.path().string());                                               \
+      pugi::xml_document doc;                                                                                  \
+      ASSERT_TRUE(doc.load_string(xml.c_str())) << nome;                                                       \
+      const pugi::xml_node ev =                                                                                \
+          doc.child("eSocial").find_child([](const pugi::xml_node& x) { return x.type() == pugi::node_element; }); \
+      EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),             \
+                                                        xsd + ev.name() + ".xsd"),                             \
+                "")                                                                                            \
+          << nome << "\n" << xml;                                                                              \
+      EXPECT_EQ(std::string(ev.child("ideEvento").child_value("perApur")), "2025-06") << nome;                 \
+      if (std::string(ev.name()) == "evtRemun") {                                                              \
+        EXPECT_EQ(std::string(ev.child("ideEvento").child_value("indRetif")), "2");                            \
+        EXPECT_EQ(std::string(ev.child("ideEvento").child_value("nrRecibo")), recibos[deContrato[1]]);         \
+      }                                                                                                        \
+      ++lidos;                                                                                                 \
+    }                                                                                                          \
+    EXPECT_EQ(lidos, 3);                                                                                       \
+  }                                                                                                            \
+                                                                                                               \
+  /* Exclusion of the month's S-1200: a pending one through the exclusion */                                   \
+  /* screen (withdrawn, no S-3000, the worker's payroll a candidate again), */                                 \
+  /* a processed one refused there and excluded by an S-3000 naming its */                                     \
+  /* receipt, read back against the official schema. */                                                       \
+  TEST_F(Fixture, APendingS1200IsWithdrawnAndAProcessedOneExcludedByAnS3000NamingItsReceipt) {                \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
+    teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +            \
+                                 " pCodigoEmpresa=1 pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'" \
+                                 " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");             \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {                                       \
+      if (e != 1) continue;                                                                                    \
+      s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +                             \
+                " pCodigoEmpresa=1 pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"       \
+                " pCodigoFuncContr=" + std::to_string(k) + " --yes");                                          \
+      ASSERT_EQ(s.Codigo, 0) << k << ": " << s.Out << s.Err;                                                   \
+    }                                                                                                          \
+    s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \
+              " pCodigoEmpresa=1 pCompet=06/2025 pEventoInicialPeriodico=12001 --yes");                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    /* code, CPF and payroll mark of the S-1200 of 1/1 and 1/2 */                                              \
+    struct TDoContrato {                                                                                       \
+      std::string Transacao, Cpf;                                                                              \
+    } c1, c2;                                                                                                  \
+    auto consultar = [&](const std::string& sql) {                                                             \
+      std::string r;                                                                                           \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(sql);                                                                         \
+        r = d->Eof() || d->Fields(0)->IsNull() ? std::string("-") : pl::Trim(d->Fields(0)->AsString());        \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    for (auto [k, d] : {std::pair<int, TDoContrato*>{1, &c1}, {2, &c2}}) {                                     \
+      d->Cpf = consultar("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "     \
+                         "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = " +             \
+                         std::to_string(k));                                                                   \
+      d->Transacao = consultar("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 " \
+                               "D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "        \
+                               "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = '" +        \
+                               d->Cpf + "'");                                                                  \
+      ASSERT_NE(d->Transacao, "-") << k;                                                                       \
+    }                                                                                                          \
+    const std::string recibo = "1.1.0000000000000000123";                                                     \
+    s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +          \
+              " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + c2.Transacao +                                    \
+              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes");  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    auto status = [&](const std::string& t) {                                                                  \
+      return consultar("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "                      \
+                       "CODIGOESOCIALTRANSACAO = " + t);                                                       \
+    };                                                                                                         \
+    auto marca = [&](int k) {                                                                                  \
+      return consultar("SELECT MAX(COALESCE(GEROUTRANSACAOESOCIAL1200, 0)) FROM FUNCPERCALCULO WHERE "         \
+                       "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND CODIGOFUNCCONTR = " + std::to_string(k));  \
+    };                                                                                                         \
+    ASSERT_EQ(marca(1), "1");                                                                                  \
+    const std::string exclusao = "run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=1 --db " +     \
+                                 Especificacao() +                                                             \
+                                 " pCodigoEmpresa=1 --yes pCodigoeSocialTransacao=";                           \
+    s = Rodar(exclusao + c1.Transacao);                                                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("Quantidade de Registros Alterados: 1"), std::string::npos) << s.Out;                 \
+    EXPECT_EQ(status(c1.Transacao), "13");                                                                     \
+    EXPECT_EQ(marca(1), "0");                                                                                  \
+    s = Rodar(exclusao + c2.Transacao);                                                                        \
+    EXPECT_NE(s.Out.find("Quantidade de Registros Alterados: 0"), std::string::npos) << s.Out;                 \
+    EXPECT_EQ(status(c2.Transacao), "8");                                                                      \
+    EXPECT_EQ(consultar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-3000'"), "0");                \
+                                                                                                               \
+    /* The processed one: its S-3000. */                                                                       \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::TnMoxeSocialGravarEventoS3000::GravarEventoS3000(1, std::stoll(c2.Transacao));                      \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    const std::filesystem::path pasta = pasta_ / "exclusao";                                                   \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 pEventos=S-3000 pPastaDestino=" + pasta.string());                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    int lidos = 0;                                                                                             \
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                               \
+      if (!e.is_regular_file()) continue;                                                                      \
+      const std::string xml = pl::LerArquivo(e.path().string());                                               \
+      EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(                                                       \
+                    teste_retorno_esocial::ComAssinatura(xml),                                                 \
+                    std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/evtExclusao.xsd"),    \
+                "")                                                                                            \
+          << xml;                                                                                              \
+      pugi::xml_document doc;                                                                                  \
+      ASSERT_TRUE(doc.load_string(xml.c_str()));                                                               \
+      const pugi::xml_node info = doc.child("eSocial").child("evtExclusao").child("infoExclusao");             \
+      EXPECT_EQ(std::string(info.child_value("tpEvento")), "S-1200");                                          \
+      EXPECT_EQ(std::string(info.child_value("nrRecEvt")), recibo);                                            \
+      EXPECT_EQ(std::string(info.child("ideTrabalhador").child_value("cpfTrab")), c2.Cpf);                     \
+      EXPECT_EQ(std::string(info.child("ideFolhaPagto").child_value("perApur")), "2025-06");                   \
+      ++lidos;                                                                                                 \
+    }                                                                                                          \
+    EXPECT_EQ(lidos, 1);                                                                                       \
+  }

@@ -44,6 +44,9 @@ struct TExecucao {
   json Pergunta = json(nullptr);
   json Resultado = json(nullptr);
   std::string Erros;
+  // What a cancelled run kept (its own words on standard error); "" when it
+  // undid all.
+  std::string Mantido;
   std::thread Leitor;
 };
 
@@ -172,6 +175,12 @@ json TExecucoes::EstadoJson(TExecucao& e) {
   j["mensagem"] = SemPasta(r.is_object() ? r.value("message", "") : std::string(), e);
   if (e.Estado != "executando" && e.Estado != "aguardando_resposta" && !r.is_object())
     j["mensagem"] = SemPasta(pl::Trim(e.Erros), e);
+  // A cancel that kept part of the work says what, beside the cancel.
+  j["trabalho_mantido"] = e.Mantido.empty() ? json(nullptr) : json(e.Mantido);
+  if (!e.Mantido.empty()) {
+    j["mensagem"] = pl::Trim(j["mensagem"].get<std::string>() + " " + e.Mantido);
+    j["avisos"].push_back({{"tipo", "Aviso"}, {"texto", e.Mantido}, {"filhos", json::array()}});
+  }
   l.unlock();
   j["arquivos"] = ArquivosDaExecucao(e);
   return j;
@@ -230,6 +239,14 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
   e->Resultado = json::parse(saida, nullptr, false);
   if (e->Resultado.is_discarded()) e->Resultado = nullptr;
   e->Erros = erros;
+  // "folha: comando interrompido (SIGTERM). <what it kept>"
+  if (const auto i = erros.find("comando interrompido ("); codigo == 3 && i != std::string::npos) {
+    const auto fecha = erros.find("). ", i);
+    const auto fim = erros.find('\n', i);
+    if (fecha != std::string::npos && fecha < fim)
+      e->Mantido =
+          pl::Trim(erros.substr(fecha + 3, fim == std::string::npos ? std::string::npos : fim - fecha - 3));
+  }
   e->Pergunta = nullptr;
   e->Estado = codigo == 0 ? "concluida" : (codigo == 3 || e->Cancelando) ? "cancelada" : "falhou";
   e->Eventos = true;

@@ -274,4 +274,33 @@ TEST_F(SegurancaWeb, FilesSentWithARunLandInItsFolderAndBadNamesAreRefused) {
   EXPECT_FALSE(fs::exists(pasta_ / "out" / "fora.txt"));
 }
 
+TEST_F(SegurancaWeb, ACancelThatKeptPartOfTheWorkSaysWhatItKept) {
+  TClienteWeb ana = Ana();
+  const auto r = ana.Pedir("POST", "/api/execucoes",
+                           json{{"tela", "TnTstWebPergunta"}, {"itens", {{"pCodigo", "77"}}}}.dump());
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const std::string id = r.Json()["id"];
+  ASSERT_EQ(ana.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
+  ASSERT_EQ(ana.Pedir("DELETE", "/api/execucoes/" + id).status, 202);
+  const json e = ana.Esperar(id);
+  EXPECT_EQ(e["estado"], "cancelada") << e.dump();
+  const std::string mantido =
+      "Os resultados dos funcionários calculados (7) foram gravados; as etapas seguintes do cálculo não "
+      "foram "
+      "concluídas.";
+  EXPECT_EQ(e["trabalho_mantido"], mantido) << e.dump();
+  EXPECT_NE(e["mensagem"].get<std::string>().find(mantido), std::string::npos) << e.dump();
+  ASSERT_FALSE(e["avisos"].empty());
+  EXPECT_EQ(e["avisos"].back()["texto"], mantido);
+  // A cancel that undid all keeps nothing.
+  const auto r2 = ana.Pedir("POST", "/api/execucoes",
+                            json{{"tela", "TnTstWebPergunta"}, {"itens", {{"pCodigo", "5"}}}}.dump());
+  const std::string id2 = r2.Json()["id"];
+  ASSERT_EQ(ana.Esperar(id2, "aguardando_resposta")["estado"], "aguardando_resposta");
+  ana.Pedir("DELETE", "/api/execucoes/" + id2);
+  const json e2 = ana.Esperar(id2);
+  EXPECT_EQ(e2["estado"], "cancelada");
+  EXPECT_TRUE(e2["trabalho_mantido"].is_null()) << e2.dump();
+}
+
 }  // namespace

@@ -14,8 +14,14 @@ struct TLimites {
   std::uint32_t Cabecalho = 16 * 1024;
   std::uint64_t Corpo = 8 * 1024 * 1024;
   std::size_t Conexoes = 128;
-  // A connection is closed after this long without a request (seconds).
+  std::size_t ConexoesPorEndereco = 32;
+  // Deadlines (seconds): no read waits longer than SegundosOcioso (a
+  // connection with no request is closed then); a whole request, headers and
+  // body, must arrive within SegundosPedido; an answer must be taken within
+  // SegundosEscrita.
   int SegundosOcioso = 30;
+  int SegundosPedido = 60;
+  int SegundosEscrita = 60;
   // Logins: failures of a user or an address before the next ones wait, and
   // the longest wait (seconds); users and addresses whose failures are kept
   // (the oldest forgotten beyond).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <boost/asio.hpp>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -301,6 +302,47 @@ TEST_F(SegurancaWeb, ACancelThatKeptPartOfTheWorkSaysWhatItKept) {
   const json e2 = ana.Esperar(id2);
   EXPECT_EQ(e2["estado"], "cancelada");
   EXPECT_TRUE(e2["trabalho_mantido"].is_null()) << e2.dump();
+}
+
+TEST(SegurancaWebConexoes, SlowAndSilentClientsDoNotShutOutANormalRequest) {
+  std::string molde = (fs::temp_directory_path() / "folha-web-lentos-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path pasta = molde;
+  {
+    TServidorWeb srv(pasta.string(), {}, {},
+                     "Conexoes=8,ConexoesPorEndereco=6,SegundosPedido=3,SegundosOcioso=3,SegundosEscrita=3");
+    namespace asio = boost::asio;
+    asio::io_context ioc;
+    const asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"),
+                                     static_cast<unsigned short>(srv.Porta()));
+    // Twenty clients that begin a request and go silent, more than the caps.
+    std::vector<std::unique_ptr<asio::ip::tcp::socket>> lentos;
+    for (int i = 0; i < 20; ++i) {
+      auto s = std::make_unique<asio::ip::tcp::socket>(ioc);
+      s->connect(ep);
+      asio::write(*s, asio::buffer(std::string("GET /api/sessao HTTP/1.1\r\nHost: 127.0.0.1\r\n")));
+      lentos.push_back(std::move(s));
+    }
+    // While they hang on, a normal request is answered, several times.
+    for (int i = 0; i < 3; ++i) {
+      TClienteWeb c(srv.Porta());
+      teste::TRespostaHttp r;
+      ASSERT_NO_THROW(r = c.Pedir("GET", "/api/sessao")) << srv.Log();
+      EXPECT_EQ(r.status, 401);
+    }
+    // A request the transport cannot read is a 400 with the security headers.
+    asio::ip::tcp::socket ruim(ioc);
+    ruim.connect(ep);
+    asio::write(ruim, asio::buffer(std::string("NAO E HTTP\r\n\r\n")));
+    std::string resposta;
+    boost::system::error_code ec;
+    char buf[4096];
+    for (std::size_t n; (n = ruim.read_some(asio::buffer(buf), ec)) > 0 && !ec;) resposta.append(buf, n);
+    EXPECT_EQ(resposta.rfind("HTTP/1.1 400", 0), 0u) << resposta;
+    EXPECT_NE(resposta.find("Content-Security-Policy"), std::string::npos) << resposta;
+  }
+  std::error_code ec;
+  fs::remove_all(pasta, ec);
 }
 
 }  // namespace

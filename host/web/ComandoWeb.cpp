@@ -51,10 +51,16 @@ void RegistrarComandoWeb(CLI::App& app) {
   auto* cert =
       web->add_option("--certificado", opcoes->Certificado, "certificado TLS (PEM)")->type_name("ARQUIVO");
   auto* chave = web->add_option("--chave", opcoes->Chave, "chave privada TLS (PEM)")->type_name("ARQUIVO");
+  auto retencao = std::make_shared<int>(3);
+  web->add_option("--retencao", *retencao,
+                  "dias que uma execução terminada e sua pasta (com os arquivos gerados) ficam no servidor\n"
+                  "(padrão 3); as mais antigas são removidas ao iniciar e durante o serviço")
+      ->type_name("DIAS")
+      ->check(CLI::Range(1, 3650));
   cert->needs(chave);
   chave->needs(cert);
   web->footer(kCodigos);
-  web->callback([opcoes, endereco] {
+  web->callback([opcoes, endereco, retencao] {
     TnOpcoesHost& o = OpcoesHost();
     if (!BancoInformado()) {
       std::cerr << "erro: Falta o argumento obrigatório --db (ou --ini).\n";
@@ -72,6 +78,7 @@ void RegistrarComandoWeb(CLI::App& app) {
       PrepararHost(true);
       std::error_code ec;
       web::TConfigApi cfg;
+      cfg.Limites.SegundosRetencao = *retencao * 24 * 60 * 60;
       // FOLHA_WEB_LIMITES="NOME=VALOR,...": limits of Limites.h (the tests'
       // small deadlines).
       if (const char* l = std::getenv("FOLHA_WEB_LIMITES")) web::DefinirLimites(cfg.Limites, l);

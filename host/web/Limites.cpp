@@ -33,6 +33,12 @@ void DefinirLimite(TLimites& l, const std::string& atribuicao) {
       {"Senha", [&] { l.Senha = static_cast<std::size_t>(v); }},
       {"ArquivosEnviados", [&] { l.ArquivosEnviados = static_cast<std::size_t>(v); }},
       {"BytesEnviados", [&] { l.BytesEnviados = static_cast<std::uint64_t>(v); }},
+      {"ExecucoesPorUsuario", [&] { l.ExecucoesPorUsuario = static_cast<std::size_t>(v); }},
+      {"Execucoes", [&] { l.Execucoes = static_cast<std::size_t>(v); }},
+      {"FilhosPorUsuario", [&] { l.FilhosPorUsuario = static_cast<std::size_t>(v); }},
+      {"Filhos", [&] { l.Filhos = static_cast<std::size_t>(v); }},
+      {"SegundosPergunta", [&] { l.SegundosPergunta = static_cast<int>(v); }},
+      {"SegundosRetencao", [&] { l.SegundosRetencao = static_cast<int>(v); }},
       {"SessaoOcioso", [&] { l.SessaoOcioso = static_cast<int>(v); }},
       {"SessaoMaximo", [&] { l.SessaoMaximo = static_cast<int>(v); }},
   };

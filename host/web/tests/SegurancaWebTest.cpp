@@ -5,11 +5,14 @@
 #include <stdlib.h>
 
 #include <boost/asio.hpp>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/web/tests/ServidorWeb.h"
@@ -343,6 +346,101 @@ TEST(SegurancaWebConexoes, SlowAndSilentClientsDoNotShutOutANormalRequest) {
   }
   std::error_code ec;
   fs::remove_all(pasta, ec);
+}
+
+// A server of its own with small caps and deadlines.
+class LimitesWeb : public ::testing::Test {
+ protected:
+  void Iniciar(const std::string& limites, const std::function<void(const fs::path&)>& antes = {}) {
+    std::string molde = (fs::temp_directory_path() / "folha-web-lim-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+    pasta_ = molde;
+    if (antes) antes(pasta_);
+    servidor_ = std::make_unique<TServidorWeb>(pasta_.string(), std::string(), std::string(), limites);
+  }
+  void TearDown() override {
+    if (HasFailure() && servidor_) std::cerr << "--- web.log ---\n" << servidor_->Log();
+    servidor_.reset();
+    std::error_code ec;
+    fs::remove_all(pasta_, ec);
+  }
+  std::string Pergunta(int codigo) {
+    return json{{"tela", "TnTstWebPergunta"}, {"itens", {{"pCodigo", std::to_string(codigo)}}}}.dump();
+  }
+  fs::path pasta_;
+  std::unique_ptr<TServidorWeb> servidor_;
+};
+
+TEST_F(LimitesWeb, LiveRunsAreCappedPerUserAndInAll) {
+  Iniciar("ExecucoesPorUsuario=2,Execucoes=3");
+  TClienteWeb ana(servidor_->Porta()), bia(servidor_->Porta());
+  ASSERT_EQ(ana.Entrar(7, teste::kSenhaAna).status, 200);
+  ASSERT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 200);
+  std::vector<std::string> ids;
+  for (int i = 1; i <= 2; ++i) {
+    const auto r = ana.Pedir("POST", "/api/execucoes", Pergunta(i));
+    ASSERT_EQ(r.status, 201) << r.corpo;
+    ids.push_back(r.Json()["id"]);
+  }
+  const auto terceira = ana.Pedir("POST", "/api/execucoes", Pergunta(3));
+  EXPECT_EQ(terceira.status, 429) << terceira.corpo;
+  EXPECT_NE(terceira.Json().value("erro", "").find("execuções em andamento"), std::string::npos);
+  const auto daBia = bia.Pedir("POST", "/api/execucoes", Pergunta(4));
+  ASSERT_EQ(daBia.status, 201) << daBia.corpo;
+  const auto cheio = bia.Pedir("POST", "/api/execucoes", Pergunta(5));
+  EXPECT_EQ(cheio.status, 429) << cheio.corpo;
+  EXPECT_NE(cheio.Json().value("erro", "").find("O servidor já tem 3"), std::string::npos) << cheio.corpo;
+  // A run that ends frees its place.
+  ana.Pedir("DELETE", "/api/execucoes/" + ids[0]);
+  EXPECT_EQ(ana.Esperar(ids[0])["estado"], "cancelada");
+  EXPECT_EQ(ana.Pedir("POST", "/api/execucoes", Pergunta(6)).status, 201);
+}
+
+TEST_F(LimitesWeb, AnUnansweredQuestionCancelsItsRunAndSaysSo) {
+  Iniciar("SegundosPergunta=2");
+  TClienteWeb ana(servidor_->Porta());
+  ASSERT_EQ(ana.Entrar(7, teste::kSenhaAna).status, 200);
+  const auto r = ana.Pedir("POST", "/api/execucoes", Pergunta(42));
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const json e = ana.Esperar(r.Json()["id"]);
+  EXPECT_EQ(e["estado"], "cancelada") << e.dump();
+  EXPECT_NE(e["mensagem"].get<std::string>().find("A pergunta ficou sem resposta por 2 segundos"),
+            std::string::npos)
+      << e.dump();
+  EXPECT_TRUE(e["arquivos"].empty()) << "nothing written: " << e.dump();
+}
+
+TEST_F(LimitesWeb, FinishedRunsAndTheirFoldersGoAfterTheRetention) {
+  // A folder an earlier server left, old, and one that is recent.
+  Iniciar("SegundosRetencao=2", [](const fs::path& pasta) {
+    for (const char* nome : {"antiga", "recente"}) {
+      fs::create_directories(pasta / "out" / "web" / nome / "saida");
+      std::ofstream(pasta / "out" / "web" / nome / "saida" / "salarios.txt") << "1\n";
+    }
+    fs::last_write_time(pasta / "out" / "web" / "antiga",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+  });
+  const fs::path web = pasta_ / "out" / "web";
+  EXPECT_FALSE(fs::exists(web / "antiga")) << "removed at start";
+  TClienteWeb ana(servidor_->Porta());
+  ASSERT_EQ(ana.Entrar(7, teste::kSenhaAna).status, 200);
+  const auto r = ana.Pedir("POST", "/api/execucoes", Pergunta(8));
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const std::string id = r.Json()["id"];
+  ASSERT_EQ(ana.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
+  ASSERT_EQ(ana.Pedir("POST", "/api/execucoes/" + id + "/resposta", R"({"botao":"Gravar"})").status, 200);
+  ASSERT_EQ(ana.Esperar(id)["estado"], "concluida");
+  ASSERT_TRUE(fs::exists(web / id / "saida" / "codigo8.txt"));
+  // Past the retention: the run, its folder and the other old folder go
+  // while the server runs.
+  int status = 200;
+  for (int i = 0; i < 200 && (status != 404 || fs::exists(web / id) || fs::exists(web / "recente")); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    status = ana.Pedir("GET", "/api/execucoes/" + id).status;
+  }
+  EXPECT_EQ(status, 404);
+  EXPECT_FALSE(fs::exists(web / id));
+  EXPECT_FALSE(fs::exists(web / "recente"));
 }
 
 }  // namespace

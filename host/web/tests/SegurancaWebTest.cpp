@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/web/tests/ServidorWeb.h"
+#include "platform/db/BancoTeste.h"
 
 namespace {
 
@@ -442,5 +443,49 @@ TEST_F(LimitesWeb, FinishedRunsAndTheirFoldersGoAfterTheRetention) {
   EXPECT_FALSE(fs::exists(web / id));
   EXPECT_FALSE(fs::exists(web / "recente"));
 }
+
+class SegurancaWebPg : public ::testing::TestWithParam<pl::TTipoCon> {};
+
+TEST_P(SegurancaWebPg, APostgreSQLPasswordStaysOffTheChildrensCommandLines) {
+  auto banco = pl::TBancoTeste::Novo(GetParam());
+  if (!banco) GTEST_SKIP() << "FOLHA_PG não definido";
+  // The test cluster trusts its user: any password connects.
+  const std::string senha = "segredo-de-teste-31";
+  const std::string spec = "pg:" + banco->Config().Banco + " password=" + senha;
+  std::string molde = (fs::temp_directory_path() / "folha-web-pgsenha-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  {
+    TServidorWeb srv(molde, {}, spec);
+    TClienteWeb c(srv.Porta());
+    ASSERT_EQ(c.Entrar(9, teste::kSenhaBia).status, 200);
+    const auto r =
+        c.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"4"}})");
+    ASSERT_EQ(r.status, 201) << r.corpo;
+    const std::string id = r.Json()["id"];
+    ASSERT_EQ(c.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
+    // The run's process: its command line names the run's folder.
+    int filhos = 0;
+    for (const auto& p : fs::directory_iterator("/proc")) {
+      std::ifstream f(p.path() / "cmdline", std::ios::binary);
+      std::stringstream t;
+      t << f.rdbuf();
+      const std::string linha = t.str();
+      if (linha.find(id) == std::string::npos || linha.find("--canal") == std::string::npos) continue;
+      ++filhos;
+      EXPECT_EQ(linha.find(senha), std::string::npos);
+      std::ifstream g(p.path() / "environ", std::ios::binary);
+      std::stringstream u;
+      u << g.rdbuf();
+      EXPECT_NE(u.str().find("PGPASSWORD=" + senha), std::string::npos);
+    }
+    EXPECT_EQ(filhos, 1);
+    c.Pedir("POST", "/api/execucoes/" + id + "/resposta", R"({"botao":"Gravar"})");
+    EXPECT_EQ(c.Esperar(id)["estado"], "concluida");
+  }
+  std::error_code ec;
+  fs::remove_all(molde, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SegurancaWebPg, ::testing::Values(pl::TTipoCon::PostgreSQL));
 
 }  // namespace

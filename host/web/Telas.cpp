@@ -131,6 +131,7 @@ TResposta Pesquisa(TContexto& ctx, const TPedido& p, const TSessao& s, const std
     if (!filtro.is_string()) throw pl::Exception("\"filtro\" deve ser um texto.");
     if (filtro.get<std::string>().size() > 200)
       throw pl::Exception("O filtro da pesquisa tem mais de 200 caracteres.");
+    TextoDoValor(filtro, ctx.Cfg.Limites, "filtro");  // no control character
     // "--opção=valor": a filter starting with "-" is not taken for an option.
     if (!pl::Trim(filtro.get<std::string>()).empty()) a.push_back("--filtro=" + filtro.get<std::string>());
     for (const auto& [nome, minimo, maximo] :
@@ -181,7 +182,12 @@ TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
   if (!NomeSimples(nome)) return Erro(404, "Consulta desconhecida: \"" + Curto(nome) + "\".");
   std::vector<std::string> a = ctx.Comando({"consulta", nome, "--formato", "json"});
   for (const auto& [n, v] : LerConsulta(p.Consulta)) {
-    if (!NomeSimples(n)) return Erro(422, "Parâmetro inválido: \"" + n + "\".");
+    if (!NomeSimples(n)) return Erro(422, "Parâmetro inválido: \"" + Curto(n) + "\".");
+    try {
+      TextoDoValor(json(v), ctx.Cfg.Limites, n);
+    } catch (const std::exception& e) {
+      return Erro(422, e.what());
+    }
     a.push_back("-p");
     a.push_back(n + "=" + v);
   }

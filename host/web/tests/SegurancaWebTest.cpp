@@ -95,6 +95,14 @@ TEST_F(SegurancaWeb, LongTextsControlCharactersAndWrongTypesAre422WithNothingRun
     EXPECT_LT(r.corpo.size(), 300u);
   }
   EXPECT_EQ(pastas(), antes) << "no run folder left behind";
+  // A consultation's parameter with a NUL, a look-up's filter with one.
+  EXPECT_EQ(
+      ana.Pedir("GET", "/api/consultas/ResultadoFolhaDemo01?CODIGOEMPRESA=1%00&CODIGOPERCALCULO=2").status,
+      422);
+  EXPECT_EQ(
+      ana.Pedir("POST", "/api/telas/TnmoxDPEventoFixoMultiplo/pesquisa/Funcs", R"({"filtro":"li\u0000ma"})")
+          .status,
+      422);
 }
 
 TEST_F(SegurancaWeb, ParallelAndReSpeltWrongLoginsAreSlowedDown) {

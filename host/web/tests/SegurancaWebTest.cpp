@@ -220,6 +220,15 @@ TEST_F(SegurancaWeb, PathItemsAreNamesInsideTheRunsFolderAndItsFilesAreListedAnd
     EXPECT_EQ(r.corpo.find((pasta_ / "out").string()), std::string::npos) << "no server path: " << r.corpo;
   }
   EXPECT_TRUE(fs::is_empty(fora));
+  // The screen's items say which are paths.
+  const auto itens = ana.Pedir("GET", "/api/telas/TnmoxDPExportSal");
+  ASSERT_EQ(itens.status, 200) << itens.corpo.substr(0, 300);
+  bool marcado = false;
+  const json descricao = itens.Json();
+  for (const json& i : descricao["items"])
+    if (i["alias"] == "PastaArq")
+      marcado = i.contains("path") && i["path"]["kind"] == "folder" && i["path"]["read"] == false;
+  EXPECT_TRUE(marcado) << itens.corpo.substr(itens.corpo.find("\"PastaArq\""), 600);
   // The June payroll calculated, so that the export has payments to write.
   const auto calculo = ana.Pedir(
       "POST", "/api/execucoes",
@@ -403,6 +412,17 @@ TEST_F(LimitesWeb, LiveRunsAreCappedPerUserAndInAll) {
   ana.Pedir("DELETE", "/api/execucoes/" + ids[0]);
   EXPECT_EQ(ana.Esperar(ids[0])["estado"], "cancelada");
   EXPECT_EQ(ana.Pedir("POST", "/api/execucoes", Pergunta(6)).status, 201);
+}
+
+TEST_F(LimitesWeb, TheFailedLoginCountersAreCapped) {
+  Iniciar("ContadoresFalhas=2");
+  TClienteWeb c(servidor_->Porta());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(c.Entrar(7, "senha-errada").status, 401);
+  EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 429);
+  // Other users' failures take the places: the oldest counter is forgotten.
+  EXPECT_EQ(c.Entrar(100, "senha-errada").status, 401);
+  EXPECT_EQ(c.Entrar(101, "senha-errada").status, 401);
+  EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
 }
 
 TEST_F(LimitesWeb, AnUnansweredQuestionCancelsItsRunAndSaysSo) {

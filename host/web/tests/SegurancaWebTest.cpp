@@ -389,6 +389,57 @@ class LimitesWeb : public ::testing::Test {
   std::unique_ptr<TServidorWeb> servidor_;
 };
 
+std::string Saida(const std::string& linha) {
+  FILE* p = ::popen(linha.c_str(), "r");
+  if (!p) return {};
+  std::string r;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.append(buf, n);
+  ::pclose(p);
+  return r;
+}
+
+TEST(SegurancaWebConexoes, UnderTlsSilentClientsDoNotShutOutANormalRequestAndWeakSuitesAreRefused) {
+  std::string molde = (fs::temp_directory_path() / "folha-web-lentos-tls-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path pasta = molde;
+  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
+                         (pasta / "chave.pem").string() + " -out " + (pasta / "cert.pem").string() +
+                         " >/dev/null 2>&1")
+                            .c_str()),
+            0);
+  {
+    TServidorWeb srv((pasta / "srv").string(),
+                     "--endereco 127.0.0.1 --certificado " + (pasta / "cert.pem").string() + " --chave " +
+                         (pasta / "chave.pem").string(),
+                     {},
+                     "Conexoes=8,ConexoesPorEndereco=6,SegundosPedido=3,SegundosOcioso=3,SegundosEscrita=3");
+    namespace asio = boost::asio;
+    asio::io_context ioc;
+    const asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"),
+                                     static_cast<unsigned short>(srv.Porta()));
+    // Clients that connect and never start the handshake.
+    std::vector<std::unique_ptr<asio::ip::tcp::socket>> mudos;
+    for (int i = 0; i < 20; ++i) {
+      mudos.push_back(std::make_unique<asio::ip::tcp::socket>(ioc));
+      mudos.back()->connect(ep);
+    }
+    const std::string url = "https://127.0.0.1:" + std::to_string(srv.Porta());
+    EXPECT_EQ(Saida("curl -sk -o /dev/null -w '%{http_code}' " + url + "/api/sessao"), "401") << srv.Log();
+    // TLS 1.2 with a static-RSA CBC suite is refused; with ECDHE and AES-GCM
+    // it is served.
+    const std::string fraca = Saida(
+        "curl -sk -o /dev/null -w '%{http_code}' --tls-max 1.2 --ciphers AES128-SHA " + url + "/api/sessao");
+    EXPECT_EQ(fraca, "000") << fraca;
+    EXPECT_EQ(
+        Saida("curl -sk -o /dev/null -w '%{http_code}' --tls-max 1.2 --ciphers ECDHE-RSA-AES128-GCM-SHA256 " +
+              url + "/api/sessao"),
+        "401");
+  }
+  std::error_code ec;
+  fs::remove_all(pasta, ec);
+}
+
 TEST_F(LimitesWeb, LiveRunsAreCappedPerUserAndInAll) {
   Iniciar("ExecucoesPorUsuario=2,Execucoes=3");
   TClienteWeb ana(servidor_->Porta()), bia(servidor_->Porta());

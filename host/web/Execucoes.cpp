@@ -478,11 +478,12 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     std::unique_lock<std::mutex> l(e->M);
     e->Mudou.wait_for(l, std::chrono::seconds(15), [&] { return e->Eventos; });
     if (e->Codigo == 2 || e->Codigo == 4) {
-      json j = {{"erro", e->Resultado.is_object() ? e->Resultado.value("message", "") : pl::Trim(e->Erros)},
-                {"id", e->Id}};
+      std::string erro = e->Resultado.is_object() ? e->Resultado.value("message", "") : std::string();
+      if (erro.empty()) erro = pl::Trim(e->Erros);
+      // The run's files by their names in its folder, not the server's path.
+      json j = {{"erro", SemPasta(erro, *e)}, {"id", e->Id}};
       if (e->Resultado.is_object() && !e->Resultado.value("alias", "").empty())
         j["item"] = e->Resultado["alias"];
-      if (j["erro"].get<std::string>().empty()) j["erro"] = pl::Trim(e->Erros);
       return Json(422, j);
     }
   }

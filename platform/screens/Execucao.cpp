@@ -1,21 +1,22 @@
 #include "platform/screens/Execucao.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <climits>
-
 #include "platform/core/ExternalVars.h"
-#include "platform/screens/Selecao.h"
 #include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/screens/Consulta.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/EstadoMenu.h"
 #include "platform/screens/Grade.h"
 #include "platform/screens/Pesquisa.h"
-#include "platform/data/ClientDataSet.h"
 #include "platform/screens/Saidas.h"
+#include "platform/screens/Selecao.h"
 #include "platform/screens/Variantes.h"
 #include "platform/screens/expr/FieldExpression.h"
 #include "platform/ui/Dialogos.h"
@@ -192,6 +193,13 @@ std::vector<std::string> SelecaoFaltante(std::string_view verificaSelecao) {
 
 namespace {
 
+bool PastaDeCaminho(const TnpqParamItem& item);
+
+// A path item the run reads (an import's input), not one it writes.
+bool CaminhoDeLeitura(const TnpqParamItem& item) {
+  return ContainsText(item.Dicionario, "ABRIR") || ContainsText(item.Alias, "Abrir");
+}
+
 ojson JsonItem(const TnpqParamItem& item) {
   ojson j;
   j["alias"] = item.Alias;
@@ -210,6 +218,10 @@ ojson JsonItem(const TnpqParamItem& item) {
   if (!item.Consult.empty()) j["lookup"] = item.Consult;
   // The rows of the look-up can be listed (params --pesquisa).
   if (TemPesquisa(item)) j["lookupList"] = {{"multiple", PesquisaMultipla(item)}};
+  // A folder or file of the server (inside the output folder in a web run);
+  // "read": the run reads it (an import's input).
+  if (ItemDeCaminho(item))
+    j["path"] = {{"kind", PastaDeCaminho(item) ? "folder" : "file"}, {"read", CaminhoDeLeitura(item)}};
   ojson ex = ojson::object();
   const TnExpressoesParam& x = item.Expressoes;
   for (auto [nome, texto] : {std::pair<const char*, const std::string*>{"required", &x.Required},
@@ -519,7 +531,58 @@ std::string ListaAliases(TnDMDovodOroza& tela) {
   return r.empty() ? "nenhum" : r;
 }
 
+bool PastaDeCaminho(const TnpqParamItem& item) {
+  std::string a = item.Alias;
+  if (a.size() > 1 && a[0] == 'p' && std::isupper(static_cast<unsigned char>(a[1]))) a.erase(0, 1);
+  return SameText(item.Dicionario, "DICDIRETORIO") || SameText(item.Dicionario, "DICDIRETORIOABRIR") ||
+         a.rfind("Pasta", 0) == 0 || a.rfind("Diretorio", 0) == 0 || a.rfind("Caminho", 0) == 0;
+}
+
+// The path items of the screen made names inside `raiz` (absolute, made).
+void ConfinarCaminhos(TnDMDovodOroza& tela, const std::string& raiz) {
+  namespace fs = std::filesystem;
+  const fs::path base(raiz);
+  for (const std::string& alias : tela.npqDovodOroza->Aliases()) {
+    TnpqParamItem* item = tela.npqDovodOroza->ParamUnCheck(alias);
+    if (!item || !ItemDeCaminho(*item) || tela.npqDovodOroza->GradeDoItem(alias)) continue;
+    const std::string v = Trim(item->AsString());
+    const bool pasta = PastaDeCaminho(*item);
+    std::error_code ec;
+    if (v.empty()) {
+      if (pasta) item->SetValue(base.string());
+      continue;
+    }
+    const fs::path rel(v);
+    bool sobe = false;
+    for (const fs::path& parte : rel) sobe = sobe || parte == "..";
+    if (rel.is_absolute() || sobe || v.find('\\') != std::string::npos)
+      throw EnParam(
+          *item,
+          "Informe um nome dentro da pasta da execução (sem \"/\" no início, sem \"..\"): \"" + v + "\".");
+    fs::path atual = base;
+    for (const fs::path& parte : rel) {
+      if (parte.empty() || parte == ".") continue;
+      atual /= parte;
+      if (fs::is_symlink(fs::symlink_status(atual, ec)))
+        throw EnParam(*item, "O caminho \"" + v + "\" passa por um link: não é aceito.");
+    }
+    const fs::path alvo = (base / rel).lexically_normal();
+    fs::create_directories(pasta ? alvo : alvo.parent_path(), ec);
+    item->SetValue(alvo.string());
+  }
+}
+
 }  // namespace
+
+bool ItemDeCaminho(const TnpqParamItem& item) {
+  if (item.Tipo() != TnTipoValor::Texto) return false;
+  if (PastaDeCaminho(item) || SameText(item.Dicionario, "DICARQUIVO") ||
+      SameText(item.Dicionario, "DICARQUIVOABRIR") || SameText(item.Dicionario, "DICARQUIVOSALVAR"))
+    return true;
+  std::string a = item.Alias;
+  if (a.size() > 1 && a[0] == 'p' && std::isupper(static_cast<unsigned char>(a[1]))) a.erase(0, 1);
+  return a.rfind("Arquivo", 0) == 0 || a.rfind("NomeArq", 0) == 0;
+}
 
 TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
   TnResultadoExecucao r;
@@ -577,6 +640,7 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
       }
       item->SetValue(valor);
     }
+    if (!pedido.PastaCaminhos.empty()) ConfinarCaminhos(*tela, pedido.PastaCaminhos);
     tela->SetExecucaoHost(true);
     if (pedido.SemExecutar && pedido.Botoes.empty())
       throw EnParam(std::string_view{}, "Sem executar a tela " + r.Classe + ", informe o botão a pressionar (--botao).");

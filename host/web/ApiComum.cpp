@@ -1,0 +1,247 @@
+#include "host/web/ApiComum.h"
+
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+
+namespace web {
+
+namespace fs = std::filesystem;
+
+std::string Dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+std::string Curto(const std::string& t) {
+  std::string r = t.size() > 60 ? t.substr(0, 60) + "…" : t;
+  for (char& c : r)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return r;
+}
+
+TResposta Json(int status, const json& j) {
+  TResposta r;
+  r.Status = status;
+  r.Corpo = Dump(j);
+  return r;
+}
+
+TResposta Erro(int status, const std::string& mensagem) { return Json(status, {{"erro", mensagem}}); }
+
+std::string Aleatorio(int bytes) {
+  std::vector<unsigned char> b(static_cast<std::size_t>(bytes));
+  if (RAND_bytes(b.data(), bytes) != 1)
+    throw pl::Exception("Não foi possível gerar um número aleatório (OpenSSL).");
+  static const char* hex = "0123456789abcdef";
+  std::string r;
+  for (unsigned char c : b) {
+    r += hex[c >> 4];
+    r += hex[c & 15];
+  }
+  return r;
+}
+
+bool IguaisTempoConstante(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  unsigned char d = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) d |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return d == 0;
+}
+
+std::string DecodificarUrl(std::string_view s) {
+  std::string r;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '+') {
+      r += ' ';
+    } else if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+               std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
+      r += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      r += s[i];
+    }
+  }
+  return r;
+}
+
+TPares LerConsulta(const std::string& texto) {
+  TPares r;
+  std::stringstream partes(texto);
+  for (std::string p; std::getline(partes, p, '&');) {
+    if (p.empty()) continue;
+    const auto igual = p.find('=');
+    r.emplace_back(DecodificarUrl(p.substr(0, igual)),
+                   igual == std::string::npos ? std::string() : DecodificarUrl(p.substr(igual + 1)));
+  }
+  return r;
+}
+
+std::string ValorCookie(const std::string& cabecalho, const std::string& nome) {
+  std::stringstream partes(cabecalho);
+  for (std::string p; std::getline(partes, p, ';');) {
+    p = pl::Trim(p);
+    if (p.size() > nome.size() && p.compare(0, nome.size(), nome) == 0 && p[nome.size()] == '=')
+      return p.substr(nome.size() + 1);
+  }
+  return {};
+}
+
+bool NomeSimples(const std::string& n) {
+  return !n.empty() && n.size() <= 100 &&
+         std::all_of(n.begin(), n.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+std::vector<std::string> SegmentosCaminho(const std::string& caminho) {
+  std::vector<std::string> r;
+  std::stringstream partes(caminho);
+  for (std::string p; std::getline(partes, p, '/');)
+    if (!p.empty()) r.push_back(DecodificarUrl(p));
+  return r;
+}
+
+json LerCorpo(const TPedido& p, const TLimites& l) {
+  // Arrays and objects counted outside strings: a deep body is refused
+  // before any parser or serializer walks it.
+  int nivel = 0;
+  bool texto = false;
+  for (std::size_t i = 0; i < p.Corpo.size(); ++i) {
+    const char c = p.Corpo[i];
+    if (texto) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        texto = false;
+    } else if (c == '"') {
+      texto = true;
+    } else if (c == '[' || c == '{') {
+      if (++nivel > l.ProfundidadeJson)
+        throw EnPedido(400, "O corpo do pedido tem mais de " + std::to_string(l.ProfundidadeJson) +
+                                " níveis de listas e objetos.");
+    } else if (c == ']' || c == '}') {
+      --nivel;
+    }
+  }
+  return json::parse(p.Corpo, nullptr, false);
+}
+
+std::string TextoDoValor(const json& v, const TLimites& l, const std::string& nome) {
+  const std::string de = nome.empty() ? "" : " de " + nome;
+  std::string t;
+  if (v.is_string()) {
+    t = v.get<std::string>();
+  } else if (v.is_boolean()) {
+    t = v.get<bool>() ? "1" : "0";
+  } else if (v.is_null()) {
+    t = "";
+  } else if (v.is_number_integer()) {
+    t = v.is_number_unsigned() ? std::to_string(v.get<unsigned long long>())
+                               : std::to_string(v.get<long long>());
+  } else if (v.is_number()) {
+    t = v.dump();
+    std::replace(t.begin(), t.end(), '.', ',');
+  } else {
+    throw pl::Exception("Valor inválido" + de + ": use um texto, um número ou true/false.");
+  }
+  if (t.size() > l.TextoValor)
+    throw pl::Exception("Valor" + de + " longo demais: no máximo " + std::to_string(l.TextoValor) +
+                        " caracteres.");
+  for (unsigned char c : t)
+    if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f)
+      throw pl::Exception("Valor" + de + " com caractere de controle: não é aceito.");
+  return t;
+}
+
+void ItensComoParametros(std::vector<std::string>& a, const json& corpo, const TLimites& l) {
+  const json it = corpo.value("itens", json::object());
+  if (!it.is_object()) throw pl::Exception("\"itens\" deve ser um objeto.");
+  for (auto i = it.begin(); i != it.end(); ++i) {
+    if (!NomeSimples(i.key())) throw pl::Exception("Parâmetro inválido: \"" + Curto(i.key()) + "\".");
+    a.push_back("-p");
+    a.push_back(i.key() + "=" + TextoDoValor(i.value(), l, i.key()));
+  }
+}
+
+std::string TipoDoArquivo(const std::string& nome) {
+  std::string ext = fs::path(nome).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (ext == ".html") return "text/html; charset=utf-8";
+  if (ext == ".js") return "text/javascript; charset=utf-8";
+  if (ext == ".css") return "text/css; charset=utf-8";
+  if (ext == ".svg") return "image/svg+xml";
+  if (ext == ".pdf") return "application/pdf";
+  if (ext == ".csv") return "text/csv; charset=utf-8";
+  if (ext == ".json") return "application/json; charset=utf-8";
+  if (ext == ".txt" || ext == ".mox" || ext == ".rem" || ext == ".ret") return "text/plain; charset=utf-8";
+  if (ext == ".xml") return "application/xml";
+  return "application/octet-stream";
+}
+
+TPares LerSelecao(const json& j, const TLimites& l) {
+  std::vector<std::pair<std::string, std::string>> r;
+  if (j.is_null()) return r;
+  if (!j.is_object()) throw pl::Exception("\"selecao\" deve ser um objeto {\"CodigoEmpresa\": \"1\", ...}.");
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (!NomeSimples(it.key())) throw pl::Exception("Nome de seleção inválido: \"" + Curto(it.key()) + "\".");
+    const std::string v = pl::Trim(TextoDoValor(it.value(), l, it.key()));
+    if (v.empty()) continue;
+    if (!std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); }) || v.size() > 9)
+      throw pl::Exception("O valor da seleção " + it.key() + " deve ser um código (número inteiro): \"" + v +
+                          "\".");
+    r.emplace_back(it.key(), v);
+  }
+  return r;
+}
+
+std::vector<std::string> TContexto::Comando(std::initializer_list<std::string> inicio) const {
+  std::vector<std::string> a(inicio);
+  a.insert(a.end(), Cfg.ArgumentosBase.begin(), Cfg.ArgumentosBase.end());
+  return a;
+}
+
+TVagaFilho::TVagaFilho(TContexto& ctx, int usuario) : ctx_(ctx), usuario_(usuario) {
+  const std::lock_guard<std::mutex> l(ctx_.MFilhos);
+  const TLimites& lim = ctx_.Cfg.Limites;
+  if (ctx_.FilhosUsuario[usuario_] >= lim.FilhosPorUsuario)
+    Motivo = "Você já tem " + std::to_string(lim.FilhosPorUsuario) +
+             " consultas ao servidor em andamento: aguarde uma terminar e tente de novo.";
+  else if (ctx_.Filhos >= lim.Filhos)
+    Motivo = "O servidor já atende " + std::to_string(lim.Filhos) +
+             " consultas ao mesmo tempo: aguarde um pouco e tente de novo.";
+  if (!Motivo.empty()) return;
+  ++ctx_.FilhosUsuario[usuario_];
+  ++ctx_.Filhos;
+}
+
+TVagaFilho::~TVagaFilho() {
+  if (!Motivo.empty()) return;
+  const std::lock_guard<std::mutex> l(ctx_.MFilhos);
+  if (--ctx_.FilhosUsuario[usuario_] == 0) ctx_.FilhosUsuario.erase(usuario_);
+  --ctx_.Filhos;
+}
+
+void Selecionar(std::vector<std::string>& a, const TPares& selecao) {
+  for (const auto& [n, v] : selecao) {
+    a.push_back("--selecao");
+    a.push_back(n + "=" + v);
+  }
+}
+
+TResposta ErroDoFilho(const TSaidaProcesso& s) {
+  std::string m = pl::Trim(s.Erros);
+  if (m.rfind("erro: ", 0) == 0) m = m.substr(6);
+  if (m.empty()) m = "O comando terminou com o código " + std::to_string(s.Codigo) + ".";
+  return Erro(s.Codigo == 2 ? 422 : 500, m);
+}
+
+TResposta JsonDoFilho(const TSaidaProcesso& s, const std::function<json(const json&)>& converter) {
+  if (s.Codigo != 0) return ErroDoFilho(s);
+  json j = json::parse(s.Saida, nullptr, false);
+  if (j.is_discarded()) return Erro(500, "A resposta do comando não pôde ser lida.");
+  return Json(200, converter(j));
+}
+
+}  // namespace web

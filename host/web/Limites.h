@@ -1,0 +1,63 @@
+#pragma once
+// The limits of `folha web` in one place, read by the server (Servidor.cpp)
+// and the API: sizes, deadlines, caps. The environment variable
+// FOLHA_WEB_LIMITES="NOME=VALOR,..." of `folha web` changes them (the tests
+// use small deadlines).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace web {
+
+struct TLimites {
+  // HTTP: the request's header and body, connections at once.
+  std::uint32_t Cabecalho = 16 * 1024;
+  std::uint64_t Corpo = 8 * 1024 * 1024;
+  std::size_t Conexoes = 128;
+  std::size_t ConexoesPorEndereco = 32;
+  // Deadlines (seconds): no read waits longer than SegundosOcioso (a
+  // connection with no request is closed then); a whole request, headers and
+  // body, must arrive within SegundosPedido; an answer must be taken within
+  // SegundosEscrita.
+  int SegundosOcioso = 30;
+  int SegundosPedido = 60;
+  int SegundosEscrita = 60;
+  // Logins: failures of a user or an address before the next ones wait, and
+  // the longest wait (seconds); users and addresses whose failures are kept
+  // (the oldest forgotten beyond).
+  int FalhasLivres = 3;
+  int EsperaMaxima = 60;
+  std::size_t ContadoresFalhas = 4096;
+  // Request bodies: nesting of arrays and objects, characters of one value
+  // (an item, a selection, a button), of a password.
+  int ProfundidadeJson = 8;
+  std::size_t TextoValor = 16 * 1024;
+  std::size_t Senha = 1024;
+  // Files sent with a run (an import's input): how many, bytes in all.
+  std::size_t ArquivosEnviados = 16;
+  std::uint64_t BytesEnviados = 6 * 1024 * 1024;
+  // Runs alive at once, of one user and in all; look-up children (menu,
+  // screens' items, look-ups, consultations) at once, of one user and in
+  // all. Beyond, 429 with the reason.
+  std::size_t ExecucoesPorUsuario = 4;
+  std::size_t Execucoes = 16;
+  std::size_t FilhosPorUsuario = 4;
+  std::size_t Filhos = 16;
+  // A question left unanswered this long cancels its run (as Ctrl+C); a
+  // finished run and its folder are removed this long after its end (also
+  // the folders an earlier server left), seconds. `folha web --retencao`.
+  int SegundosPergunta = 15 * 60;
+  int SegundosRetencao = 3 * 24 * 60 * 60;
+  // Idle time after which a session ends, and its longest life (seconds).
+  int SessaoOcioso = 30 * 60;
+  int SessaoMaximo = 12 * 60 * 60;
+};
+
+// Sets the limit `nome` (a member's name above) to `valor`; raises with a
+// clear message for an unknown name or a value that is not a positive
+// integer.
+void DefinirLimite(TLimites& l, const std::string& atribuicao);
+// Each "NOME=VALOR" of a list separated by commas.
+void DefinirLimites(TLimites& l, const std::string& lista);
+
+}  // namespace web

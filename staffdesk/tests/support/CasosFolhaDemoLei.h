@@ -480,14 +480,16 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
   /*   0.95); gross 3,284.98, INSS 287.60, FGTS 262.7984 -> 262.80, net     */                         \
   /*   2,997.38;                                                             */                        \
   /* - no union rule, no December overtime: 19.50 - 21.27: 1.77 discounted; */                         \
-  /*   the 13th's INSS on 3,179.50 (274.95) is below what it withheld, so   */                         \
-  /*   none; FGTS 3,158.23 x 8 % = 252.6584 -> 252.66, net 3,160.00 -        */                        \
-  /*   272.61 - 1.77 = 2,885.62.                                             */                        \
+  /*   the 13th's INSS is on the 13th as finally due (Decreto 3.048/1999    */                         \
+  /*   art. 214 § 6): on 3,179.50, 113.85 + 114.83 + 385.62 x 12 % =        */                         \
+  /*   46.27: 274.95, less the 275.17 it withheld, so 0.22 paid back (962); */                         \
+  /*   FGTS 3,158.23 x 8 % = 252.6584 -> 252.66; gross 3,160.22, net        */                         \
+  /*   3,160.22 - 272.61 - 1.77 = 2,885.84.                                  */                        \
   TEST_F(Fixture, DecembersPayrollRevisesThe13thAverageWithDecembersOvertime) {                          \
     struct TCaso {                                                                                        \
       const char* Nome;                                                                                   \
       std::vector<std::string> Sql;                                                                       \
-      double Bruto, INSS, FGTS, Liquido, Diferenca, Desconto, INSS13;                                     \
+      double Bruto, INSS, FGTS, Liquido, Diferenca, Desconto, INSS13, Devolucao13 = 0;                    \
     };                                                                                                    \
     const TCaso casos[] = {                                                                               \
         {"regra do sindicato, sem horas extras em dezembro",                                              \
@@ -509,7 +511,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
          3284.98, 287.60, 262.80, 2997.38, 7.98, 0, 0.95},                                                \
         {"sem regra do sindicato, sem horas extras em dezembro: a diferença descontada",                 \
          {"DELETE FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 14"},                \
-         3160.00, 272.61, 252.66, 2885.62, 0, 1.77, 0},                                                   \
+         3160.22, 272.61, 252.66, 2885.84, 0, 1.77, 0, 0.22},                                             \
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \
@@ -531,7 +533,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "            \
                                   "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 14");  \
         for (ds->First(); !ds->Eof(); ds->Next()) ev[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat(); \
-        const std::pair<int, double> esperados[] = {{311, k.Diferenca}, {321, k.Desconto}, {802, k.INSS13}}; \
+        const std::pair<int, double> esperados[] = {{311, k.Diferenca}, {321, k.Desconto}, {802, k.INSS13}, {962, k.Devolucao13}}; \
         teste_demo::ConferirEventos(ev, esperados);                                                       \
       });                                                                                                 \
     }                                                                                                     \

@@ -406,6 +406,53 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     }                                                                                                     \
   }
 
+#define CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(Fixture)                                                          \
+  /* A dismissal for just cause gives neither the proportional 13th (Lei    */                         \
+  /* 4.090/1962 art. 3) nor the proportional vacation (TST Súmula 171); the */                         \
+  /* amounts come from the termination's entry, so 2/3's termination, its  */                         \
+  /* cause turned into one of just cause with the entry's flags left on,    */                         \
+  /* still pays them (404 300.00, the 13th's events) and the notice tree    */                         \
+  /* warns; the entry's flags off, no warning.                              */                         \
+  TEST_F(Fixture, ADismissalForJustCauseThatPaysThe13thAndVacationIsWarned) {                           \
+    const char* titulo = "Rescisão por justa causa";                                                      \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      bool Aviso;                                                                                         \
+      const char* Verbas;                                                                                 \
+      double FeriasProp;                                                                                  \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"dispensa sem justa causa (a demonstração)", {}, false, "", 300.00},                             \
+        {"justa causa com o 13º e as férias proporcionais marcados",                                      \
+         {"UPDATE CAUSADEMISSAO SET JUSTACAUSA = '1' WHERE CODIGOCAUSA = 2"}, true,                      \
+         "13º salário proporcional, 13º salário sobre o aviso prévio, férias proporcionais", 300.00},   \
+        {"justa causa só com o 13º marcado",                                                              \
+         {"UPDATE RESCISAO SET PAGAFERIASPROPMENOSANO = '0', PAGAFERIASPROPMAISANO = '0', "               \
+          "PAGA13AVISOMENOSANO = '0', PAGA13AVISOMAISANO = '0' WHERE CODIGOEMPRESA = 2 AND "              \
+          "CODIGOFUNCCONTR = 3"},                                                                         \
+         true, "rescisão paga: 13º salário proporcional.", 0},                                            \
+        {"justa causa sem as verbas marcadas",                                                            \
+         {"UPDATE RESCISAO SET PAGA13MENOSANO = '0', PAGA13MAISANO = '0' WHERE CODIGOEMPRESA = 2 AND "    \
+          "CODIGOFUNCCONTR = 3"},                                                                         \
+         false, "", 0},                                                                                   \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const std::string saida = s.Out + s.Err;                                                            \
+      EXPECT_EQ(saida.find(titulo) != std::string::npos, k.Aviso) << saida;                               \
+      if (k.Aviso) EXPECT_NE(saida.find(k.Verbas), std::string::npos) << saida;                           \
+      Ler([&] {                                                                                           \
+        const auto ev = teste_demo::EventosRescisao(2, 3);                                                \
+        const std::pair<int, double> esperados[] = {{404, k.FeriasProp}};                                 \
+        teste_demo::ConferirEventos(ev, esperados);                                                       \
+      });                                                                                                 \
+    }                                                                                                     \
+  }
+
 #define CASOS_FOLHA_DEMO_LEI_DSR(Fixture)                                                                 \
   /* The weekly rest on habitual overtime (Lei 605/1949 art. 7 a; TST       */                         \
   /* Súmula 172), event 21 added to the monthly payroll: 1/7's June        */                         \

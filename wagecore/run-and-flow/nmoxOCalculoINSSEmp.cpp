@@ -466,8 +466,15 @@ void TmoxOCalculo::Avos13ParaINSSReceita(int& avos, std::vector<int>& meses) {
   // inside the period carry the twelfths in their value.
   pl::TnClientDataSet* re = c.FcurResilicaoEvento.get();
   if (tipo == tncfNormal && re != nullptr && re->Active()) {
-    enum : int { reEmpresa = 0, reContrato = 1, reEstrut = 2, reEvento = 3, reValor = 9, reDataPgto = 10,
-                 reDataResilicao = 11 };
+    enum : int {
+      reEmpresa = 0,
+      reContrato = 1,
+      reEstrut = 2,
+      reEvento = 3,
+      reValor = 9,
+      reDataPgto = 10,
+      reDataResilicao = 11
+    };
     auto noPeriodo = [&](int coluna) {
       if (re->FieldCount() <= coluna || re->Fields(coluna)->IsNull()) return false;
       const pl::TDateTime d = pl::DateOf(re->Fields(coluna)->AsDateTime());

@@ -46,14 +46,16 @@ void AvisarVerbasQueAJustaCausaNaoDa(TCalculoContainer& c, int empresa, int cont
   std::string verbas;
   auto juntar = [&verbas](const char* nome) { verbas += (verbas.empty() ? "" : ", ") + std::string(nome); };
   if (marcado("PAGA13MENOSANO") || marcado("PAGA13MAISANO")) juntar("13º salário proporcional");
-  if (marcado("PAGA13AVISOMENOSANO") || marcado("PAGA13AVISOMAISANO")) juntar("13º salário sobre o aviso prévio");
+  if (marcado("PAGA13AVISOMENOSANO") || marcado("PAGA13AVISOMAISANO"))
+    juntar("13º salário sobre o aviso prévio");
   if (marcado("PAGAFERIASPROPMENOSANO") || marcado("PAGAFERIASPROPMAISANO")) juntar("férias proporcionais");
   if (verbas.empty()) return;
   c.FGerenteAviso->AddTituloMensagem("Rescisão por justa causa", pl::ntMsgConfirmacao);
-  c.FGerenteAviso->AddAviso("A causa da rescisão não dá direito a 13º salário proporcional (Lei 4.090/1962, art. 3º) "
-                            "nem a férias proporcionais (Súmula 171 do TST), mas a rescisão paga: " +
-                                verbas + ". Confira a rescisão.",
-                            empresa, contrato);
+  c.FGerenteAviso->AddAviso(
+      "A causa da rescisão não dá direito a 13º salário proporcional (Lei 4.090/1962, art. 3º) "
+      "nem a férias proporcionais (Súmula 171 do TST), mas a rescisão paga: " +
+          verbas + ". Confira a rescisão.",
+      empresa, contrato);
 }
 
 int FuncInt(const TCalculoContainer& c, const char* nome) {

@@ -319,9 +319,10 @@ class TRegrasResilicao : public teste_inss::TRegrasTeste {
 // base, reference, value, payment date, termination date, order.
 std::unique_ptr<pl::TnClientDataSet> Resilicao(const std::vector<std::vector<pl::Variant>>& linhas) {
   std::vector<teste_container::TColuna> cols;
-  const char* nomes[] = {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "CODIGOESTRUT", "CODIGOEVENTO", "CODIGOPROFTIPOAULA",
-                         "CODIGOPROCED", "SEQ", "BASEEVENTO", "REFEREVENTO", "VALOREVENTO", "DATAPGTO",
-                         "DATARESILICAO", "ORDEMCALCULO"};
+  const char* nomes[] = {"CODIGOEMPRESA",      "CODIGOFUNCCONTR", "CODIGOESTRUT", "CODIGOEVENTO",
+                         "CODIGOPROFTIPOAULA", "CODIGOPROCED",    "SEQ",          "BASEEVENTO",
+                         "REFEREVENTO",        "VALOREVENTO",     "DATAPGTO",     "DATARESILICAO",
+                         "ORDEMCALCULO"};
   for (int i = 0; i < 13; ++i) {
     pl::TFieldType t = pl::ftInteger;
     if (i == 2) t = pl::ftString;
@@ -354,7 +355,10 @@ TEST_F(INSSEmpresa, AvosDo13oDaResilicaoNaFolhaMensal) {
   } casos[] = {
       {"5 avos na resilição do período", tncfNormal, {linha(7, "05.12.01.01", 460, 5, abril, marco)}, 5, 5},
       {"4,6 arredonda a 5", tncfNormal, {linha(7, "05.12.02.01", 461, 4.6, abril, marco)}, 5, 4.6},
-      {"paga no período, resilição anterior", tncfNormal, {linha(7, "05.12.01.01", 460, 3, marco, fevereiro)}, 3,
+      {"paga no período, resilição anterior",
+       tncfNormal,
+       {linha(7, "05.12.01.01", 460, 3, marco, fevereiro)},
+       3,
        3},
       {"a primeira linha de 05.12 do contrato",
        tncfNormal,
@@ -364,7 +368,11 @@ TEST_F(INSSEmpresa, AvosDo13oDaResilicaoNaFolhaMensal) {
        2},
       {"fora do período", tncfNormal, {linha(7, "05.12.01.01", 460, 5, abril, fevereiro)}, 0, -1},
       {"outro contrato", tncfNormal, {linha(8, "05.12.01.01", 460, 5, marco, marco)}, 0, -1},
-      {"rescisão: não é a folha mensal", tncfRescisao, {linha(7, "05.12.01.01", 460, 5, marco, marco)}, 0, -1},
+      {"rescisão: não é a folha mensal",
+       tncfRescisao,
+       {linha(7, "05.12.01.01", 460, 5, marco, marco)},
+       0,
+       -1},
   };
   for (const Caso& k : casos) {
     auto regras = std::make_shared<TRegrasResilicao>();
@@ -377,7 +385,8 @@ TEST_F(INSSEmpresa, AvosDo13oDaResilicaoNaFolhaMensal) {
     calc.Avos13ParaINSSReceita(avos, meses);
     EXPECT_EQ(avos, k.avos) << k.nome;
     EXPECT_DOUBLE_EQ(regras->recebido, k.recebido) << k.nome;
-    EXPECT_EQ(meses, k.recebido < 0 ? std::vector<int>{} : std::vector<int>({0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1}))
+    EXPECT_EQ(meses,
+              k.recebido < 0 ? std::vector<int>{} : std::vector<int>({0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1}))
         << k.nome;
   }
   // The company rules of the run do not decode these twelfths yet: the
@@ -391,7 +400,8 @@ TEST_F(INSSEmpresa, AvosDo13oDaResilicaoNaFolhaMensal) {
     calc.Avos13ParaINSSReceita(avos, meses);
     ADD_FAILURE() << "sem exceção";
   } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()), "TnRegrasINSSEmpresa.ConverterValorAvosParaAvosNaCompet: não disponível ainda");
+    EXPECT_EQ(std::string(e.what()),
+              "TnRegrasINSSEmpresa.ConverterValorAvosParaAvosNaCompet: não disponível ainda");
   }
 }
 

@@ -135,6 +135,12 @@ INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VA
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (3, 1, 5002, 16);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (20, 1, 5002, 16);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (30, 1, 5002, 16);
+-- The overtime hour is the salary's hour plus that of the salary-type pay
+-- (TST Súmula 264): the fixed function allowance (event 40, its fixed value,
+-- base type 8) over the monthly workload adds to it, as a total of type 16;
+-- the weekly rest on overtime (21) takes the overtime's value, so it
+-- follows.
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (20, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
 
 -- The events belong to the monthly payroll (1); the taxes and closing
 -- events also to vacations (50) and terminations (60).

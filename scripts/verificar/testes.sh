@@ -247,7 +247,7 @@ terceiros_zerados() {
 # The GPS of June that the contributions' DCTFWeb debits already cover (the
 # company-1 debit the screen wrote before it knew of the DCTFWeb): owed twice.
 gps_em_dobro() {
-  printf '1;1;1;2100;0;01/06/2025;2.618,81;5.873,28;1.622,14;0,00;0,00;10.114,23;18/07/2025\n' \
+  printf '1;1;1;2100;0;01/06/2025;2.621,76;5.878,43;1.623,57;0,00;0,00;10.123,76;18/07/2025\n' \
     >>"$copia/arquivos/debitos/DebitosGPS_062025.csv"
 }
 # The first worker's FGTS Digital debit one cent more.
@@ -330,8 +330,8 @@ errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
 errado fgts-trabalhador-alterado fgts "empresa 1, contrato 1: débito 388.01, FGTS da folha 388.00" fgts_trabalhador_alterado
 errado gps-em-dobro gps "que a DCTFWeb de 06/2025 já cobra" gps_em_dobro
 errado dctfweb-sem-base gps "1138 com base 0.00" dctfweb_alterado 1138 sembase
-errado dctfweb-patronal-alterado gps "1138 (empresa 20 %) 5593.61" dctfweb_alterado 1138 mais1centavo
-errado dctfweb-sebrae-removido gps "terceiros 1454.33" dctfweb_alterado 1200 removido
+errado dctfweb-patronal-alterado gps "1138 (empresa 20 %) 5598.52" dctfweb_alterado 1138 mais1centavo
+errado dctfweb-sebrae-removido gps "terceiros 1455.59" dctfweb_alterado 1200 removido
 errado dctfweb-sem-codigo gps "sem código de receita" dctfweb_alterado 1646 semcodigo
 errado trailer-do-arquivo banco "G056" trailer_do_arquivo
 errado soma-do-lote banco "P007" soma_do_lote

@@ -43,6 +43,7 @@ class TmoxOProced055 : public TmoxOProcedBase, public TnListaPensaoProced {
   double SimularIRRF(TDadosEvento& R, double APercentual);
   double BuscarValorSimuladoIRRF(TDadosEvento& R, double APercentual);
   double BuscarBaseIRRFCalculado(const TDadosEvento& R);
+  double DeducoesDaBaseIRRFCalculado(const TDadosEvento& R);
   double PegarBaseIRRFDecimoTercNoCalcNormal();
   bool EhTipoPagamentoPercentual();
   bool DescontaIRRFPensaoJudicial(const TDadosEvento& R);

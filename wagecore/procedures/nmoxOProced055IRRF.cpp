@@ -80,10 +80,16 @@ double TmoxOProced055::BuscarValorSimuladoIRRF(TDadosEvento& R, double APercentu
   if (Tem(c.curTabelaIRRF) && !lucros) dependentes = PegarValorDeducaoDepend() * PegarNumDependentes();
   dm.Item("pCodigoEmpresa").SetAsInteger(c.FCodigoEmpresa);
   dm.Item("pCodigoFuncContr").SetAsInteger(c.FCodigoFuncContr);
+  // The screen takes the taxable income before its deductions and finds the
+  // 2026 reduction (Lei 15.270/2025) on it, as the payroll's tax does: the
+  // base already net of the month's INSS and the other legal deductions gets
+  // them back, and they go out again as the screen's deductions, with the
+  // fixed alimonies; the alimony's base and the tax's base stay as they were.
+  const double deducoes = DeducoesDaBaseIRRFCalculado(R) + FPensaoJudicial.ValorPensao;
   dm.Item("pValorPesao").SetValue(pl::FloatToStr(0));
-  dm.Item("pRendaBruta").SetValue(pl::FloatToStr(R.Base));
-  dm.Item("pBaseIRRF").SetValue(pl::FloatToStr(BuscarBaseIRRFCalculado(R) - FPensaoJudicial.ValorPensao));
-  dm.Item("pValorINSS").SetValue(pl::FloatToStr(0));
+  dm.Item("pRendaBruta").SetValue(pl::FloatToStr(R.Base + deducoes));
+  dm.Item("pBaseIRRF").SetValue(pl::FloatToStr(BuscarBaseIRRFCalculado(R) + deducoes - FPensaoJudicial.ValorPensao));
+  dm.Item("pValorINSS").SetValue(pl::FloatToStr(deducoes));
   dm.Item("pTipoAliquota").SetAsInteger(lucros ? 2 : 1);
   dm.Item("pValorDependente").SetValue(pl::FloatToStr(dependentes));
   dm.Item("pPercPensao").SetValue(pl::FloatToStr(APercentual));
@@ -114,6 +120,24 @@ double TmoxOProced055::BuscarBaseIRRFCalculado(const TDadosEvento& R) {
     default:
       return e->Base;
   }
+}
+
+// The legal deductions (INSS, private pension, alimony) of the events already
+// calculated that the IRRF base of the structure left out (incidence -1),
+// the alimony event being calculated apart.
+double TmoxOProced055::DeducoesDaBaseIRRFCalculado(const TDadosEvento& R) {
+  TCalculoContainer& c = *Container;
+  const bool decimo = R.CodigoEstrut == "97.02.03" || R.CodigoEstrut == "97.02.04";
+  const TCalculoIncidencia k = decimo ? tic13 : ticMensal;
+  double total = 0;
+  for (const auto& e : c.FEventoCalculado) {
+    if (!e || e->CodigoEvento >= 13000 || e->CodigoEvento == GetCodigoEvento() || e->Valor == 0) continue;
+    const std::string& s = e->CodigoEstrut;
+    if (!s.starts_with("98.02.") && !s.starts_with("97.02.") && !s.starts_with("97.10.")) continue;
+    const std::int8_t op = c.PegarOperacaoIncidencia(e->CodigoEvento, tiIRRF, k, false);
+    if (op < 0) total += e->Valor * -op;
+  }
+  return total;
 }
 
 double TmoxOProced055::PegarBaseIRRFDecimoTercNoCalcNormal() {

@@ -461,6 +461,39 @@ void TmoxOCalculo::Avos13ParaINSSReceita(int& avos, std::vector<int>& meses) {
       return;
     }
   }
+  // A monthly payroll with an agreement termination of the contract: its
+  // rows of the 13th's twelfths (structure 05.12, an event below 5000) dated
+  // inside the period carry the twelfths in their value.
+  pl::TnClientDataSet* re = c.FcurResilicaoEvento.get();
+  if (tipo == tncfNormal && re != nullptr && re->Active()) {
+    enum : int {
+      reEmpresa = 0,
+      reContrato = 1,
+      reEstrut = 2,
+      reEvento = 3,
+      reValor = 9,
+      reDataPgto = 10,
+      reDataResilicao = 11
+    };
+    auto noPeriodo = [&](int coluna) {
+      if (re->FieldCount() <= coluna || re->Fields(coluna)->IsNull()) return false;
+      const pl::TDateTime d = pl::DateOf(re->Fields(coluna)->AsDateTime());
+      return d >= pl::DateOf(c.FDataInicial) && d <= pl::DateOf(c.FDataFinal);
+    };
+    for (re->First(); !re->Eof(); re->Next()) {
+      if (re->FieldCount() <= reDataResilicao || re->Fields(reEmpresa)->AsInteger() != c.FCodigoEmpresa ||
+          re->Fields(reContrato)->AsInteger() != c.FCodigoFuncContr)
+        continue;
+      if (!pl::Trim(re->Fields(reEstrut)->AsString()).starts_with("05.12") ||
+          re->Fields(reEvento)->AsInteger() >= 5000)
+        continue;
+      if (!noPeriodo(reDataResilicao) && !noPeriodo(reDataPgto)) continue;
+      const double valor = Real(*re, reValor);
+      avos = static_cast<int>(std::lround(valor));
+      meses = RegrasINSSEmpresa().ConverterValorAvosParaAvosNaCompet(valor);
+      return;
+    }
+  }
 }
 
 // ---- The tax record -------------------------------------------------------------------------

@@ -31,6 +31,33 @@ const pl::TField* Func(const TCalculoContainer& c, const char* nome) {
   const pl::TnClientDataSet* f = c.FcurFuncionario.get();
   return NaLinha(f) ? f->FindField(nome) : nullptr;
 }
+// A dismissal for just cause gives neither the proportional 13th salary (Lei
+// 4.090/1962 art. 3) nor the proportional vacation (TST Súmula 171); the
+// amounts come from the termination's entry, so an entry that pays them
+// under such a cause is calculated as it stands and the clerk is warned.
+void AvisarVerbasQueAJustaCausaNaoDa(TCalculoContainer& c, int empresa, int contrato) {
+  const pl::TnClientDataSet* r = c.curRescisao.get();
+  if (c.FGerenteAviso == nullptr || !NaLinha(r)) return;
+  auto marcado = [r](const char* nome) {
+    const pl::TField* f = r->FindField(nome);
+    return f != nullptr && !f->IsNull() && pl::Trim(f->AsString()) == "1";
+  };
+  if (!marcado("JUSTACAUSA")) return;
+  std::string verbas;
+  auto juntar = [&verbas](const char* nome) { verbas += (verbas.empty() ? "" : ", ") + std::string(nome); };
+  if (marcado("PAGA13MENOSANO") || marcado("PAGA13MAISANO")) juntar("13º salário proporcional");
+  if (marcado("PAGA13AVISOMENOSANO") || marcado("PAGA13AVISOMAISANO"))
+    juntar("13º salário sobre o aviso prévio");
+  if (marcado("PAGAFERIASPROPMENOSANO") || marcado("PAGAFERIASPROPMAISANO")) juntar("férias proporcionais");
+  if (verbas.empty()) return;
+  c.FGerenteAviso->AddTituloMensagem("Rescisão por justa causa", pl::ntMsgConfirmacao);
+  c.FGerenteAviso->AddAviso(
+      "A causa da rescisão não dá direito a 13º salário proporcional (Lei 4.090/1962, art. 3º) "
+      "nem a férias proporcionais (Súmula 171 do TST), mas a rescisão paga: " +
+          verbas + ". Confira a rescisão.",
+      empresa, contrato);
+}
+
 int FuncInt(const TCalculoContainer& c, const char* nome) {
   const pl::TField* f = Func(c, nome);
   return f != nullptr && !f->IsNull() ? f->AsInteger() : 0;
@@ -216,6 +243,8 @@ void TmoxOCalculo::ProcessarFuncionario() {
     else
       c.curRescisao->LimparBuffers();
   }
+  if ((tipo == tncfRescisao || tipo == tncfRescisaoCompl) && !c.FCalculandoProvisao)
+    AvisarVerbasQueAJustaCausaNaoDa(c, empresa, contrato);
 
   // 4. Teachers.
   c.FUtilCalcProfNovo = c.ehProfessorNovo();

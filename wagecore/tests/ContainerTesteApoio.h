@@ -49,6 +49,7 @@ struct TEventoCfg {
   double Minimo = 0;  // column 7
   double Maximo = 0;  // column 8
   int OperadorINSS = 0;  // column 26
+  int IRRFMensal = 0;    // column 18: the IRRF incidence of the monthly payroll
 };
 
 inline TEventoCfg Evento(int ordem, int codigo, std::string estrut, int refer = 2, int proced = 0) {
@@ -94,6 +95,7 @@ inline std::unique_ptr<pl::TnClientDataSet> CursorEvento(const std::vector<TEven
     l[44] = e.Rubrica;
     l[46] = e.IncidCP;
     l[47] = e.IncidIRRF;
+    l[18] = e.IRRFMensal;
     l[7] = e.Minimo;
     l[8] = e.Maximo;
     l[26] = e.OperadorINSS;

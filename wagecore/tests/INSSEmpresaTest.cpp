@@ -300,3 +300,109 @@ TEST_F(INSSEmpresa, EmpresaDesoneradaPeloPorteEPelaOpcao) {
 }
 
 }  // namespace
+
+namespace {
+
+// Company rules whose decoding of an agreement termination's twelfths is
+// given by the test: it keeps the amount it got.
+class TRegrasResilicao : public teste_inss::TRegrasTeste {
+ public:
+  std::vector<int> ConverterValorAvosParaAvosNaCompet(double valor) override {
+    recebido = valor;
+    return {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
+  }
+  double recebido = -1;
+};
+
+// The rows of an agreement termination (curResilicaoEvento's columns):
+// company, contract, structure, event, class type, procedure, sequence,
+// base, reference, value, payment date, termination date, order.
+std::unique_ptr<pl::TnClientDataSet> Resilicao(const std::vector<std::vector<pl::Variant>>& linhas) {
+  std::vector<teste_container::TColuna> cols;
+  const char* nomes[] = {"CODIGOEMPRESA",      "CODIGOFUNCCONTR", "CODIGOESTRUT", "CODIGOEVENTO",
+                         "CODIGOPROFTIPOAULA", "CODIGOPROCED",    "SEQ",          "BASEEVENTO",
+                         "REFEREVENTO",        "VALOREVENTO",     "DATAPGTO",     "DATARESILICAO",
+                         "ORDEMCALCULO"};
+  for (int i = 0; i < 13; ++i) {
+    pl::TFieldType t = pl::ftInteger;
+    if (i == 2) t = pl::ftString;
+    if (i >= 7 && i <= 9) t = pl::ftFloat;
+    if (i == 10 || i == 11) t = pl::ftDate;
+    cols.push_back({nomes[i], t});
+  }
+  return teste_container::Cursor(cols, linhas);
+}
+
+// The 13th's twelfths of the revenue-based employer INSS in a monthly payroll
+// with an agreement termination of the contract: its rows of structure 05.12
+// with an event below 5000 dated inside the period (03/2024) give the
+// twelfths, the value rounded, and the months the rules decode from the
+// value; other rows, contracts, periods and kinds give none.
+TEST_F(INSSEmpresa, AvosDo13oDaResilicaoNaFolhaMensal) {
+  const pl::Variant marco = pl::Variant::FromDate(pl::EncodeDate(2024, 3, 15));
+  const pl::Variant abril = pl::Variant::FromDate(pl::EncodeDate(2024, 4, 5));
+  const pl::Variant fevereiro = pl::Variant::FromDate(pl::EncodeDate(2024, 2, 20));
+  auto linha = [](int contrato, const char* estrut, int evento, double valor, const pl::Variant& pgto,
+                  const pl::Variant& resil) -> std::vector<pl::Variant> {
+    return {1, contrato, estrut, evento, 0, 1, 1, 0.0, 0.0, valor, pgto, resil, 1};
+  };
+  struct Caso {
+    const char* nome;
+    int tipo;
+    std::vector<std::vector<pl::Variant>> linhas;
+    int avos;
+    double recebido;
+  } casos[] = {
+      {"5 avos na resilição do período", tncfNormal, {linha(7, "05.12.01.01", 460, 5, abril, marco)}, 5, 5},
+      {"4,6 arredonda a 5", tncfNormal, {linha(7, "05.12.02.01", 461, 4.6, abril, marco)}, 5, 4.6},
+      {"paga no período, resilição anterior",
+       tncfNormal,
+       {linha(7, "05.12.01.01", 460, 3, marco, fevereiro)},
+       3,
+       3},
+      {"a primeira linha de 05.12 do contrato",
+       tncfNormal,
+       {linha(8, "05.12.01.01", 460, 9, marco, marco), linha(7, "05.01.01.01", 401, 8, marco, marco),
+        linha(7, "05.12.01.01", 5043, 7, marco, marco), linha(7, "05.12.01.01", 460, 2, marco, marco)},
+       2,
+       2},
+      {"fora do período", tncfNormal, {linha(7, "05.12.01.01", 460, 5, abril, fevereiro)}, 0, -1},
+      {"outro contrato", tncfNormal, {linha(8, "05.12.01.01", 460, 5, marco, marco)}, 0, -1},
+      {"rescisão: não é a folha mensal",
+       tncfRescisao,
+       {linha(7, "05.12.01.01", 460, 5, marco, marco)},
+       0,
+       -1},
+  };
+  for (const Caso& k : casos) {
+    auto regras = std::make_shared<TRegrasResilicao>();
+    calc.FRegrasINSSEmpresa = regras;
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoTipoCalc = k.tipo;
+    c.FcurResilicaoEvento = Resilicao(k.linhas);
+    int avos = 0;
+    std::vector<int> meses;
+    calc.Avos13ParaINSSReceita(avos, meses);
+    EXPECT_EQ(avos, k.avos) << k.nome;
+    EXPECT_DOUBLE_EQ(regras->recebido, k.recebido) << k.nome;
+    EXPECT_EQ(meses,
+              k.recebido < 0 ? std::vector<int>{} : std::vector<int>({0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1}))
+        << k.nome;
+  }
+  // The company rules of the run do not decode these twelfths yet: the
+  // calculation stops there, naming the rule.
+  calc.FRegrasINSSEmpresa = std::make_shared<TnRegrasINSSEmpresa>();
+  calc.Container().FCodigoTipoCalc = tncfNormal;
+  calc.Container().FcurResilicaoEvento = Resilicao({linha(7, "05.12.01.01", 460, 5, abril, marco)});
+  int avos = 0;
+  std::vector<int> meses;
+  try {
+    calc.Avos13ParaINSSReceita(avos, meses);
+    ADD_FAILURE() << "sem exceção";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "TnRegrasINSSEmpresa.ConverterValorAvosParaAvosNaCompet: não disponível ainda");
+  }
+}
+
+}  // namespace

@@ -2,11 +2,13 @@
 // income tax simulated per beneficiary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/procedures/nMoxDPCalculoPensao.h"
@@ -516,6 +518,127 @@ TEST_F(Procedimento055IRRF, LucrosUsamFaixasDoTipo2SemDependentes) {
     EXPECT_NEAR(pl::StrToFloatDef(dm->Param("pValorDependente"), -1), lucros ? 0 : 189.59, 1e-9);
     // 20% on the profit-sharing bands: T = 0.2 x (1100 - 0.1 x (1100 - T)).
     if (lucros) { EXPECT_NEAR(dm->Iteracao().ValorIRRF(), 198 / 0.98, 0.01); }
+  }
+}
+
+
+// ---- The 2026 reduction in the simulated tax -------------------------------------------------------
+
+// The IRRF table in force from May 2025 (189.59 a dependant, least amount
+// 10.00) and the reduction of Lei 15.270/2025 for payments from 2026: up to
+// 312.89 for a taxable income R up to 5,000.00, 978.62 - 0.133145 x R up to
+// 7,350.00, none above.
+class Procedimento055Reducao : public teste::TesteProcedimentos {
+ protected:
+  static void SetUpTestSuite() {
+    teste::TesteProcedimentos::SetUpTestSuite();
+    const double faixas[][4] = {{0, 2428.80, 0, 0},
+                                {2428.81, 2826.65, 7.5, 182.16},
+                                {2826.66, 3751.05, 15, 394.16},
+                                {3751.06, 4664.68, 22.5, 675.49},
+                                {4664.69, 0, 27.5, 908.73}};
+    for (const auto& f : faixas)
+      pl::ExecutarSQLDireto(
+          "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
+          "VALUES (DATE '2025-05-01', 1, :DE, :ATE, :A, :R)",
+          pl::VarArrayOf({f[0], f[1] > 0 ? pl::Variant(f[1]) : pl::Variant(), f[2], f[3]}));
+    pl::ExecutarSQLDireto(
+        "INSERT INTO REDUCAOIRRF (DATAINICIAL, DATAFINAL, LIMITEISENCAO, REDUCAOMAXIMA, LIMITEREDUCAO, "
+        "PARCELAREDUCAO, FATORREDUCAO) VALUES (DATE '2026-01-01', NULL, 5000.00, 312.89, 7350.00, 978.62, "
+        "0.133145)");
+  }
+};
+
+// An alimony of 30 % of the pay net of INSS and IRRF (kind 1, DESCONTAIRRF
+// '1'): gross pay G (event 100), INSS I (event 800, out of the IRRF base),
+// IRRF base G - I (13997), the alimony's base G - I - T. The tax T the
+// payroll withholds once the alimony P = 30 % x (G - I - T) is off its base:
+// T = (G - I - deps - P) x rate - deduction - reduction, the reduction on the
+// taxable income G (Lei 15.270/2025 art. 3-A: the month's taxable income,
+// before the deductions), so within a band
+// T = ((G - I - deps) - 0.3 (G - I)) x rate - deduction - reduction) / (1 - 0.3 rate).
+// In 2025 there is no reduction; in 2026, G up to 7,350.00 has one.
+TEST_F(Procedimento055Reducao, OImpostoSimuladoTemAReducaoSobreORendimentoBruto) {
+  struct TCaso {
+    const char* Nome;
+    int Ano;
+    double Bruto, INSS;
+    int Dependentes;
+    double IRRF;  // the simulated tax
+  } casos[] = {
+      // 2025: 4,404.41 - 1,321.323 = 3,083.087 x 15 % - 394.16 = 68.30 /
+      // (1 - 0.045) = 71.52.
+      {"2025, 4.900,00, sem dependentes", 2025, 4900, 495.59, 0, (3083.087 * 0.15 - 394.16) / 0.955},
+      {"2025, 4.900,00, dois dependentes", 2025, 4900, 495.59, 2,
+       ((3083.087 - 379.18) * 0.075 - 182.16) / 0.9775},
+      {"2025, 5.100,00, sem dependentes", 2025, 5100, 523.59, 0, (3203.487 * 0.15 - 394.16) / 0.955},
+      {"2025, 7.300,00, dois dependentes", 2025, 7300, 831.59, 2,
+       ((4527.887 - 379.18) * 0.225 - 675.49) / 0.9325},
+      {"2025, 7.400,00, sem dependentes", 2025, 7400, 845.59, 0, (4588.087 * 0.275 - 908.73) / 0.9175},
+      // 2026 up to 5,000.00 the reduction (up to 312.89) takes the whole tax.
+      {"2026, 4.900,00, sem dependentes", 2026, 4900, 487.51, 0, 0},
+      // Above 5,000.00 the formula's 978.62 - 679.04 = 299.58 still takes the
+      // whole tax of a base lowered by the alimony.
+      {"2026, 5.100,00, dois dependentes", 2026, 5100, 515.51, 2, 0},
+      // 7,300.00: 978.62 - 971.9585 = 6.66 (not 978.62 - 0.133145 x
+      // 6,476.49 = 116.31 of the base net of INSS).
+      {"2026, 7.300,00, sem dependentes", 2026, 7300, 823.51, 0, (4533.543 * 0.225 - 675.49 - 6.66) / 0.9325},
+      {"2026, 7.300,00, dois dependentes", 2026, 7300, 823.51, 2,
+       ((4533.543 - 379.18) * 0.225 - 675.49 - 6.66) / 0.9325},
+      // 7,350.00, two dependants: 978.62 - 978.61575 = 0.00; T = ((6,519.49
+      // - 379.18 - 1,955.847) x 22.5 % - 675.49) / 0.9325 = 285.27, the
+      // alimony 30 % x (6,519.49 - 285.27) = 1,870.27 (with the reduction of
+      // the base net of INSS, 110.58, they were 166.69 and 1,905.84).
+      {"2026, 7.350,00, dois dependentes", 2026, 7350, 830.51, 2,
+       ((6519.49 - 379.18 - 1955.847) * 0.225 - 675.49) / 0.9325},
+      // Above 7,350.00 no reduction.
+      {"2026, 7.400,00, sem dependentes", 2026, 7400, 837.51, 0, (4593.743 * 0.275 - 908.73) / 0.9175},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    THarnessProcedimento h;
+    ::Montar(h, "97.02.01");
+    h.Evento(800, "98.02.01", 80, 7).IRRFMensal = -1;
+    h.c.FDataPgto = k.Ano == 2025 ? EncodeDate(2025, 8, 5) : EncodeDate(2026, 2, 5);
+    h.Calculado(100, k.Bruto);
+    h.Calculado(800, k.INSS);
+    h.Calculado(13997, 0, k.Bruto - k.INSS);
+    TBenef b{1, 1, 30.0};
+    b.DescontaIRRF = "1";
+    Beneficiarios(h, {b});
+    BasesBeneficiarios(h, {{1, 100, 1}, {1, 800, 1, "98.02.01", "-"}});
+    std::vector<teste::TValores> deps;
+    for (int i = 1; i <= k.Dependentes; ++i) deps.push_back({{2, i}, {3, D(EncodeDate(2015, 1, i))}});
+    h.c.FcurDependente = THarnessProcedimento::CursorPosicional(13, deps, true);
+    h.c.curTabelaIRRF = teste_container::Cursor({{"TIPOALIQUOTA"},
+                                                 {"LIMITEDE", pl::ftFloat},
+                                                 {"LIMITEATE", pl::ftFloat},
+                                                 {"DEDUCAODEPEND", pl::ftFloat},
+                                                 {"VALORMINRECOL", pl::ftFloat},
+                                                 {"VALORMINRECOL13", pl::ftFloat}},
+                                                {{1, 0.0, 0.0, 189.59, 10.0, 10.0}}, "TIPOALIQUOTA");
+    h.Executar(kEvento);
+    TmoxOProced055& p = Proced(h);
+    ASSERT_NE(p.DM(), nullptr);
+    const double t = p.DM()->Iteracao().ValorIRRF();
+    EXPECT_NEAR(t, k.IRRF, 0.005);
+    const TDadosEvento* reg = Registro(h, 1, "97.02.01");
+    ASSERT_NE(reg, nullptr);
+    // The alimony's base is the pay net of INSS and of the tax withheld.
+    EXPECT_NEAR(reg->Base, k.Bruto - k.INSS - (k.IRRF > 10 ? pl::RoundValor(t, 2) : 0), 0.005);
+    // The payroll's own tax with this alimony off its base is the same.
+    const double pensao = pl::RoundValor(reg->Base * 0.3, 2);
+    const double base = k.Bruto - k.INSS - 189.59 * k.Dependentes - pensao;
+    const double folha = base <= 2428.80   ? 0
+                         : base <= 2826.65 ? base * 0.075 - 182.16
+                         : base <= 3751.05 ? base * 0.15 - 394.16
+                         : base <= 4664.68 ? base * 0.225 - 675.49
+                                           : base * 0.275 - 908.73;
+    const double r = k.Ano == 2025 ? 0
+                     : k.Bruto <= 5000 ? 312.89
+                     : k.Bruto <= 7350 ? pl::RoundValor(978.62 - 0.133145 * k.Bruto, 2)
+                                       : 0;
+    EXPECT_NEAR(std::max(folha - std::min(r, std::max(folha, 0.0)), 0.0), std::max(t, 0.0), 0.02);
   }
 }
 

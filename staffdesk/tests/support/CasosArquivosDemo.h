@@ -398,17 +398,18 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     /* payroll recorded in its tax rows and the other entities' charges each */                                \
     /* entity's on its own, as the tax rows hold them. By hand, on the */                                      \
     /* employer base of each establishment: commerce 20 % + RAT 1 % x FAP */                                   \
-    /* 1.0 of 27,968.00 = 5,873.28 and the third parties each entity's share */                                \
-    /* truncated: 2.5 % 699.20 + 0.2 % 55.93 (55.936) + 1 % 279.68 + 1.5 % */                                  \
-    /* 419.52 + 0.6 % 167.80 (167.808) = 1,622.13 (5.8 % of the base rounded */                                \
-    /* once would be 1,622.14); industry 20 % + RAT 3 % of 18,200.00 = */                                      \
+    /* 1.0 of 27,992.55 = 5,878.4355 -> 5,878.43 and the third parties each */                                 \
+    /* entity's share truncated: 2.5 % 699.81 (699.81375) + 0.2 % 55.98       */                                \
+    /* (55.9851) + 1 % 279.92 (279.9255) + 1.5 % 419.88 (419.88825) + 0.6 %  */                                \
+    /* 167.95 (167.9553) = 1,623.54 (5.8 % of the base rounded once would be */                                \
+    /* 1,623.57); industry 20 % + RAT 3 % of 18,200.00 = */                                                    \
     /* 4,186.00 and 1,055.60 (head office), of 9,700.00 = 2,231.00 and 562.60 */                               \
     /* (branch), exact in both. */                                                                             \
     struct TGPSDemo {                                                                                          \
       int empresa, estab;                                                                                      \
       double base, parteEmpresa, terceiros, terceirosLinhas;                                                   \
     };                                                                                                         \
-    const TGPSDemo gpsDemo[] = {{1, 1, 27968.00, 5873.28, 1622.13, 1622.13},                                   \
+    const TGPSDemo gpsDemo[] = {{1, 1, 27992.55, 5878.43, 1623.54, 1623.54},                                   \
                                 {2, 1, 18200.00, 4186.00, 1055.60, 1055.60},                                   \
                                 {2, 2, 9700.00, 2231.00, 562.60, 562.60}};                                     \
     /* One GPS run, the debit it recorded and the sums of the tax rows. */                                     \
@@ -523,10 +524,10 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     /* the debits screen of each company. */                                                                   \
     /* debits screen. By hand, per company, on its employer base: employees' */                                \
     /* INSS withheld 1082; 20 % 1138; RAT x FAP 1646; the third parties, each */                               \
-    /* code on the company's total truncated to the cent. Commerce, 27,968.00: */                              \
-    /* 2,618.81, 5,593.60, 1 % 279.68, salário-educação 2.5 % 699.20, INCRA */                                 \
-    /* 0.2 % 55.93 (55.936), SENAC 1 % 279.68, SESC 1.5 % 419.52, SEBRAE 0.6 % */                              \
-    /* 167.80 (167.808). Industry, 27,900.00: 1,629.23 + 879.06 = 2,508.29, */                                 \
+    /* code on the company's total truncated to the cent. Commerce, 27,992.55: */                              \
+    /* 2,621.76, 5,598.51, 1 % 279.92, salário-educação 2.5 % 699.81, INCRA */                                 \
+    /* 0.2 % 55.98 (55.9851), SENAC 1 % 279.92, SESC 1.5 % 419.88, SEBRAE */                                   \
+    /* 0.6 % 167.95 (167.9553). Industry, 27,900.00: 1,629.23 + 879.06 = 2,508.29, */                          \
     /* 5,580.00, 3 % 837.00, 697.50, 55.80, SENAI 1 % 279.00, SESI 1.5 % */                                    \
     /* 418.50, 167.40. All due on 18/07/2025 (the 20th is a Sunday). */                                        \
     for (int empresa : {1, 2}) {                                                                               \
@@ -538,9 +539,9 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     }                                                                                                          \
     {                                                                                                          \
       const std::vector<std::string> esperado = {                                                              \
-          "1 1082/1 2618.81 18/07/2025", "1 1138/1 5593.60 18/07/2025", "1 1170/1 699.20 18/07/2025",          \
-          "1 1176/1 55.93 18/07/2025",   "1 1191/1 279.68 18/07/2025",  "1 1196/1 419.52 18/07/2025",          \
-          "1 1200/1 167.80 18/07/2025",  "1 1646/1 279.68 18/07/2025",  "2 1082/1 2508.29 18/07/2025",         \
+          "1 1082/1 2621.76 18/07/2025", "1 1138/1 5598.51 18/07/2025", "1 1170/1 699.81 18/07/2025",          \
+          "1 1176/1 55.98 18/07/2025",   "1 1191/1 279.92 18/07/2025",  "1 1196/1 419.88 18/07/2025",          \
+          "1 1200/1 167.95 18/07/2025",  "1 1646/1 279.92 18/07/2025",  "2 1082/1 2508.29 18/07/2025",         \
           "2 1138/1 5580.00 18/07/2025", "2 1170/1 697.50 18/07/2025",  "2 1176/1 55.80 18/07/2025",           \
           "2 1181/1 279.00 18/07/2025",  "2 1184/1 418.50 18/07/2025",  "2 1200/1 167.40 18/07/2025",          \
           "2 1646/1 837.00 18/07/2025"};                                                                       \

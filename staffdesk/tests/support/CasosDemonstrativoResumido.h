@@ -79,7 +79,7 @@ inline const std::vector<std::string> CasosDemonstrativoResumido::kColunas = {
     const auto linhas = Tabela(r, "_DsFuncionarios", kColunas);                                              \
     /* No vacation: the base salary is the monthly salary; 4 has provents and no discounts; the provider \
        of the competence comes once, under the first selected monthly period; the employer INSS is 20 % \
-       of each contract's employer base (3: 3,410.00; 7: 3,394.00 less 104.00 of absences). */           \
+       of each contract's employer base (3: 3,410.00; 7: 3,418.55 less 104.00 of absences). */           \
     EXPECT_EQ(linhas, (std::vector<std::string>{                                                             \
                           "2|1|1|4850|4850|970|488,6|4850|767,74|4082,26|4082,26",                           \
                           "2|1|2|3900|3900|780|361,41|3900|441,16|3458,84|3458,84",                          \
@@ -87,7 +87,7 @@ inline const std::vector<std::string> CasosDemonstrativoResumido::kColunas = {
                           "2|1|4|1518|1518|303,6|113,85|1518|0|1518|1518",                                    \
                           "2|1|5|9500|9500|1900|951,63|9500|2393,7|7106,3|7106,3",                            \
                           "2|1|6|1500|1500|300|112,5|1500|112,5|1387,5|1387,5",                              \
-                          "2|1|7|2860|2860|658|288,21|3394|411,26|2982,74|2982,74",                         \
+                          "2|1|7|2860|2860|662,91|291,16|3418,55|416,05|3002,5|3002,5",                       \
                           "2|1|501|0|0|0|110|1000|110|890|890"}))                                            \
         << ::testing::PrintToString(linhas);                                                                 \
   }                                                                                                          \

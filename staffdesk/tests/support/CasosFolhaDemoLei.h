@@ -345,18 +345,127 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     }                                                                                                     \
   }
 
+#define CASOS_FOLHA_DEMO_LEI_GRATIFICACAO_AFASTAMENTO(Fixture)                                           \
+  /* The function allowance follows the salary's days on a suspension or    */                         \
+  /* interruption without the employer's pay (CLT art. 476: the contract is */                         \
+  /* suspended while the INSS pays the benefit; Lei 8.213/1991 art. 60 §3: */                         \
+  /* the employer pays the first 15 days of a sick leave): 1/7's June       */                         \
+  /* (2,860.00 for 30 days, allowance 300.00):                              */                         \
+  /* - a 20-day sick leave from 11/06: 15 days of medical leave (the        */                         \
+  /*   employer's, event 3 1,430.00) and 5 of sickness aid; the salary      */                         \
+  /*   10 days 953.33, the allowance 300.00 x 25 / 30 = 250.00;             */                         \
+  /* - a maternity leave from 16/06: the salary 15 days 1,430.00, the       */                         \
+  /*   allowance 300.00 x 15 / 30 = 150.00;                                 */                         \
+  /* - an unpaid leave from 21/06 to 30/06: the salary 20 days 1,906.67,    */                         \
+  /*   the allowance 300.00 x 20 / 30 = 200.00.                             */                         \
+  TEST_F(Fixture, TheAllowanceFollowsTheSalarysDaysOnALeaveWithoutTheEmployersPay) {                    \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      double Salario, LicencaMedica, Gratificacao;                                                        \
+    };                                                                                                    \
+    const std::string limpar =                                                                            \
+        "DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST < DATE "   \
+        "'2025-07-01'";                                                                                   \
+    const std::string afast =                                                                             \
+        "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, " \
+        "PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, ";                                                 \
+    const TCaso casos[] = {                                                                               \
+        {"sem afastamento (a demonstração)", {}, 2860.00, 0, 300.00},                                     \
+        {"licença médica de 20 dias: 15 dias da empresa e 5 de auxílio-doença",                          \
+         {afast + "DATE '2025-06-11', 1, 10, DATE '2025-06-25', '0', '0', '0')",                         \
+          afast + "DATE '2025-06-26', 1, 3, DATE '2025-07-15', '0', '0', '0')"},                         \
+         953.33, 1430.00, 250.00},                                                                        \
+        {"licença-maternidade a partir de 16/06",                                                         \
+         {limpar,                                                                                         \
+          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL) VALUES " \
+          "(6, 'Licença-maternidade', '06', '1', '17')",                                                  \
+          afast + "DATE '2025-06-16', 1, 6, DATE '2025-10-13', '0', '0', '0')"},                         \
+         1430.00, 0, 150.00},                                                                             \
+        {"licença não remunerada de 21/06 a 30/06",                                                       \
+         {limpar,                                                                                         \
+          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL) VALUES " \
+          "(8, 'Licença não remunerada', '08', '0', '21')",                                               \
+          afast + "DATE '2025-06-21', 1, 8, DATE '2025-06-30', '0', '0', '0')"},                         \
+         1906.67, 0, 200.00},                                                                             \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
+      const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      Ler([&] {                                                                                           \
+        std::map<int, double> ev;                                                                         \
+        auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "            \
+                                  "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 2");   \
+        for (ds->First(); !ds->Eof(); ds->Next()) ev[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat(); \
+        EXPECT_NEAR(ev.count(1) ? ev[1] : 0.0, k.Salario, 0.001);                                         \
+        EXPECT_NEAR(ev.count(3) ? ev[3] : 0.0, k.LicencaMedica, 0.001);                                   \
+        EXPECT_NEAR(ev.count(40) ? ev[40] : 0.0, k.Gratificacao, 0.001);                                  \
+      });                                                                                                 \
+    }                                                                                                     \
+  }
+
+#define CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(Fixture)                                                          \
+  /* A dismissal for just cause gives neither the proportional 13th (Lei    */                         \
+  /* 4.090/1962 art. 3) nor the proportional vacation (TST Súmula 171); the */                         \
+  /* amounts come from the termination's entry, so 2/3's termination, its  */                         \
+  /* cause turned into one of just cause with the entry's flags left on,    */                         \
+  /* still pays them (404 300.00, the 13th's events) and the notice tree    */                         \
+  /* warns; the entry's flags off, no warning.                              */                         \
+  TEST_F(Fixture, ADismissalForJustCauseThatPaysThe13thAndVacationIsWarned) {                           \
+    const char* titulo = "Rescisão por justa causa";                                                      \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      bool Aviso;                                                                                         \
+      const char* Verbas;                                                                                 \
+      double FeriasProp;                                                                                  \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"dispensa sem justa causa (a demonstração)", {}, false, "", 300.00},                             \
+        {"justa causa com o 13º e as férias proporcionais marcados",                                      \
+         {"UPDATE CAUSADEMISSAO SET JUSTACAUSA = '1' WHERE CODIGOCAUSA = 2"}, true,                      \
+         "13º salário proporcional, 13º salário sobre o aviso prévio, férias proporcionais", 300.00},   \
+        {"justa causa só com o 13º marcado",                                                              \
+         {"UPDATE RESCISAO SET PAGAFERIASPROPMENOSANO = '0', PAGAFERIASPROPMAISANO = '0', "               \
+          "PAGA13AVISOMENOSANO = '0', PAGA13AVISOMAISANO = '0' WHERE CODIGOEMPRESA = 2 AND "              \
+          "CODIGOFUNCCONTR = 3"},                                                                         \
+         true, "rescisão paga: 13º salário proporcional.", 0},                                            \
+        {"justa causa sem as verbas marcadas",                                                            \
+         {"UPDATE RESCISAO SET PAGA13MENOSANO = '0', PAGA13MAISANO = '0' WHERE CODIGOEMPRESA = 2 AND "    \
+          "CODIGOFUNCCONTR = 3"},                                                                         \
+         false, "", 0},                                                                                   \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const std::string saida = s.Out + s.Err;                                                            \
+      EXPECT_EQ(saida.find(titulo) != std::string::npos, k.Aviso) << saida;                               \
+      if (k.Aviso) EXPECT_NE(saida.find(k.Verbas), std::string::npos) << saida;                           \
+      Ler([&] {                                                                                           \
+        const auto ev = teste_demo::EventosRescisao(2, 3);                                                \
+        const std::pair<int, double> esperados[] = {{404, k.FeriasProp}};                                 \
+        teste_demo::ConferirEventos(ev, esperados);                                                       \
+      });                                                                                                 \
+    }                                                                                                     \
+  }
+
 #define CASOS_FOLHA_DEMO_LEI_DSR(Fixture)                                                                 \
   /* The weekly rest on habitual overtime (Lei 605/1949 art. 7 a; TST       */                         \
   /* Súmula 172), event 21 added to the monthly payroll: 1/7's June        */                         \
-  /* overtime, 12 h = 234.00, over the month's 24 working days and paid on */                         \
-  /* its 6 rest days (5 Sundays and the holiday of 19/06): 234.00 / 24 x 6 */                         \
-  /* = 58.50, its reference the hours with their 50 %, 1,080 / 10,560 x    */                         \
-  /* 2,640 = 270 minutes at the hour value 13.00. Gross 3,394.00 +          */                         \
-  /* 58.50 = 3,452.50; bases 3,348.50: INSS 228.6792 + 554.62 x 12 % = 66.5544:     */                         \
-  /* 295.2336 -> 295.23; IRRF (3,348.50 - 607.20 = 2,741.30) x 7.5 % =      */                         \
-  /* 205.5975 - 182.16 -> 23.44; FGTS 267.88; net 3,452.50 - 104.00 -       */                         \
-  /* 295.23 - 23.44 = 3,029.83. Without it, the demo's June: 3,394.00,      */                         \
-  /* 288.21, 19.05, 263.20, 2,982.74.                                        */                         \
+  /* overtime, 12 h = 258.55 (at the hour of the salary and the allowance,  */                         \
+  /* TST Súmula 264), over the month's 24 working days and paid on its 6    */                         \
+  /* rest days (5 Sundays and the holiday of 19/06): 258.55 / 24 x 6 =     */                         \
+  /* 64.6375 -> 64.64, its reference the hours with their 50 %, 1,080 /    */                         \
+  /* 10,560 x 2,640 = 270 minutes. Gross 3,418.55 + 64.64 = 3,483.19;      */                         \
+  /* bases 3,379.19: INSS 228.6792 + 585.31 x 12 % = 70.2372: 298.9164 ->  */                         \
+  /* 298.92; IRRF (3,379.19 - 607.20 = 2,771.99) x 7.5 % = 207.899 -       */                         \
+  /* 182.16 -> 25.74; FGTS 270.3352 -> 270.34; net 3,483.19 - 104.00 -     */                         \
+  /* 298.92 - 25.74 = 3,054.53. Without it, the demo's June: 3,418.55,     */                         \
+  /* 291.16, 20.89, 265.16, 3,002.50.                                        */                         \
   TEST_F(Fixture, TheWeeklyRestOnOvertimeIsPaidOnTheMonthsRestDays) {                                   \
     struct TCaso {                                                                                        \
       const char* Nome;                                                                                   \
@@ -364,10 +473,10 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
       double Bruto, INSS, IRRF, FGTS, Liquido, Dsr;                                                       \
     };                                                                                                    \
     const TCaso casos[] = {                                                                               \
-        {"sem o evento (a demonstração)", {}, 3394.00, 288.21, 19.05, 263.20, 2982.74, 0},               \
+        {"sem o evento (a demonstração)", {}, 3418.55, 291.16, 20.89, 265.16, 3002.50, 0},               \
         {"com o DSR sobre horas extras",                                                                  \
          {"INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (21, 1)"},                   \
-         3452.50, 295.23, 23.44, 267.88, 3029.83, 58.50},                                                 \
+         3483.19, 298.92, 25.74, 270.34, 3054.53, 64.64},                                                 \
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \
@@ -401,32 +510,35 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
   /* to what the 13th paid (19.50 with the unions' 12 months, 21.27 by the  */                         \
   /* decree's 1/11: the December average's cases), the 13th's INSS on the   */                         \
   /* whole 13th less what it withheld, no IRRF (2026's reduction), FGTS     */                         \
-  /* with the month's. December's month: 2,860.00 + 300.00 (+ 4 h at 150 %, */                         \
-  /* 78.00: 3,238.00, INSS 113.85 + 114.83 + 444.12 x 12 % = 53.29: 281.97; */                         \
-  /* without them 3,160.00, INSS 272.61).                                    */                        \
+  /* with the month's. December's month: 2,860.00 + 300.00 (+ 4 h at 150 % */                         \
+  /* at the hour of the salary and the allowance, TST Súmula 264, 3,160.00 */                         \
+  /* / 220 x 1.5 x 4 = 86.1818 -> 86.18: 3,246.18, INSS 113.85 + 114.83 +  */                         \
+  /* 452.30 x 12 % = 54.28: 282.96; without them 3,160.00, INSS 272.61).   */                         \
   /* - unions, no December overtime: 720 / 12 = 60 min, 19.50 as paid;       */                        \
   /* - unions, 4 h: (720 + 240) / 12 = 80 min, 26.00, + 6.50; the 13th      */                         \
-  /*   3,186.00, INSS 275.73 - 274.95 = 0.78; gross 3,244.50, INSS 282.75,  */                         \
-  /*   FGTS 3,244.50 x 8 % = 259.56, net 2,961.75;                           */                        \
+  /*   3,186.00, INSS 275.73 - 274.95 = 0.78; gross 3,252.68, INSS 283.74,  */                         \
+  /*   FGTS 3,252.68 x 8 % = 260.2144 -> 260.21, net 2,968.94;               */                        \
   /* - no union rule, 4 h: 26.00 - 21.27 = 4.73; INSS 275.73 - 275.17 =     */                         \
-  /*   0.56; gross 3,242.73, INSS 282.53, FGTS 259.4184 -> 259.42, net      */                         \
-  /*   2,960.20;                                                             */                        \
-  /* - no union rule, 6 h: the month 3,160.00 + 117.00 = 3,277.00, INSS     */                         \
-  /*   113.85 + 114.83 + 483.12 x 12 % = 57.97: 286.65; (720 + 360) / 12 = */                         \
+  /*   0.56; gross 3,250.91, INSS 283.52, FGTS 260.0728 -> 260.07, net      */                         \
+  /*   2,967.39;                                                             */                        \
+  /* - no union rule, 6 h: the month 3,160.00 + 129.27 (129.2727) =        */                         \
+  /*   3,289.27, INSS 113.85 + 114.83 + 495.39 x 12 % = 59.45: 288.13;     */                         \
+  /*   the 13th's average at the salary's hour (event 309): (720 + 360) / 12 = */                     \
   /*   90 min, 29.25 - 21.27 = 7.98; the 13th 3,189.25, INSS 113.85 +       */                         \
   /*   114.83 + 395.37 x 12 % = 47.44: 276.12, less 275.17 = 0.95 (a        */                         \
   /*   difference of doubles a hair under the cent: cut, it must stay       */                         \
-  /*   0.95); gross 3,284.98, INSS 287.60, FGTS 262.7984 -> 262.80, net     */                         \
-  /*   2,997.38;                                                             */                        \
+  /*   0.95); gross 3,297.25, INSS 289.08, FGTS 263.78, net 3,008.17;      */                         \
   /* - no union rule, no December overtime: 19.50 - 21.27: 1.77 discounted; */                         \
-  /*   the 13th's INSS on 3,179.50 (274.95) is below what it withheld, so   */                         \
-  /*   none; FGTS 3,158.23 x 8 % = 252.6584 -> 252.66, net 3,160.00 -        */                        \
-  /*   272.61 - 1.77 = 2,885.62.                                             */                        \
+  /*   the 13th's INSS is on the 13th as finally due (Decreto 3.048/1999    */                         \
+  /*   art. 214 § 6): on 3,179.50, 113.85 + 114.83 + 385.62 x 12 % =        */                         \
+  /*   46.27: 274.95, less the 275.17 it withheld, so 0.22 paid back (962); */                         \
+  /*   FGTS 3,158.23 x 8 % = 252.6584 -> 252.66; gross 3,160.22, net        */                         \
+  /*   3,160.22 - 272.61 - 1.77 = 2,885.84.                                  */                        \
   TEST_F(Fixture, DecembersPayrollRevisesThe13thAverageWithDecembersOvertime) {                          \
     struct TCaso {                                                                                        \
       const char* Nome;                                                                                   \
       std::vector<std::string> Sql;                                                                       \
-      double Bruto, INSS, FGTS, Liquido, Diferenca, Desconto, INSS13;                                     \
+      double Bruto, INSS, FGTS, Liquido, Diferenca, Desconto, INSS13, Devolucao13 = 0;                    \
     };                                                                                                    \
     const TCaso casos[] = {                                                                               \
         {"regra do sindicato, sem horas extras em dezembro",                                              \
@@ -437,18 +549,18 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         {"regra do sindicato, 4 horas extras em dezembro",                                                \
          {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "  \
           "SEQ, REFEREVENTO, VALOREVENTO) VALUES (1, 7, 14, 20, 1, 240, 0)"},                             \
-         3244.50, 282.75, 259.56, 2961.75, 6.50, 0, 0.78},                                                \
+         3252.68, 283.74, 260.21, 2968.94, 6.50, 0, 0.78},                                                \
         {"sem regra do sindicato (1/11, revisto a 1/12), 4 horas extras em dezembro",                     \
          {"UPDATE SINDCONVENCAO SET MESESMEDIAHORAEXT = 0, DIVISORMEDIAHORAEXT = 0, "                     \
           "MAIORESMEDIAHORAEXT = 0"},                                                                     \
-         3242.73, 282.53, 259.42, 2960.20, 4.73, 0, 0.56},                                                \
+         3250.91, 283.52, 260.07, 2967.39, 4.73, 0, 0.56},                                                \
         {"sem regra do sindicato, 6 horas extras em dezembro: o INSS do 13º de 0,95",                     \
          {"UPDATE EVENTOVARIAVEL SET REFEREVENTO = 360 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 "  \
           "AND CODIGOPERCALCULO = 14 AND CODIGOEVENTO = 20"},                                             \
-         3284.98, 287.60, 262.80, 2997.38, 7.98, 0, 0.95},                                                \
+         3297.25, 289.08, 263.78, 3008.17, 7.98, 0, 0.95},                                                \
         {"sem regra do sindicato, sem horas extras em dezembro: a diferença descontada",                 \
          {"DELETE FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 14"},                \
-         3160.00, 272.61, 252.66, 2885.62, 0, 1.77, 0},                                                   \
+         3160.22, 272.61, 252.66, 2885.84, 0, 1.77, 0, 0.22},                                             \
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \
@@ -470,7 +582,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "            \
                                   "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 14");  \
         for (ds->First(); !ds->Eof(); ds->Next()) ev[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat(); \
-        const std::pair<int, double> esperados[] = {{311, k.Diferenca}, {321, k.Desconto}, {802, k.INSS13}}; \
+        const std::pair<int, double> esperados[] = {{311, k.Diferenca}, {321, k.Desconto}, {802, k.INSS13}, {962, k.Devolucao13}}; \
         teste_demo::ConferirEventos(ev, esperados);                                                       \
       });                                                                                                 \
     }                                                                                                     \

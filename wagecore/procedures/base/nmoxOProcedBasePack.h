@@ -306,7 +306,7 @@ class TmoxOProcedBasePack {
   bool BuscarMovimentoIntermitente(int ACodigoEvento);
   bool BuscarEventoVariavel(int ACodigoEvento, bool& ATemLinhas);
   bool BuscarEventoFixo(int ACodigoEvento);
-  double ParteForaDasFerias(int ACodigoEvento);
+  double ParteDosDiasDoSalario(int ACodigoEvento);
   bool BuscarEventoEmpresa(int ACodigoEvento);
   bool BuscarEventoFixoPadrao(int ACodigoEvento);
   bool BuscarEventoIntermitenteVar(int ACodigoEvento);

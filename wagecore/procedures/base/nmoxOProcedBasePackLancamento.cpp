@@ -257,16 +257,27 @@ bool TmoxOProcedBasePack::BuscarEventoVariavel(int ACodigoEvento, bool& ATemLinh
   return achou;
 }
 
-// Share of a fixed value the monthly payroll pays in a month with vacation:
-// when a vacation pay event's formula reads the event (its value is in the
-// vacation's pay, CLT art. 142), only the part of the month the vacation
-// does not cover, as the salary; 1 otherwise.
-double TmoxOProcedBasePack::ParteForaDasFerias(int ACodigoEvento) {
+// Share of a fixed value the monthly payroll pays in a month the salary is
+// not paid in full: when a vacation pay event's formula reads the event (a
+// remuneration the vacation's pay holds, CLT art. 142, as a function
+// allowance), only the part of the month the salary pays, as the salary: the
+// vacation days, and the days of a suspension or interruption without the
+// employer's pay (CLT art. 476: leaves paid by the INSS from their 16th day,
+// maternity leave, unpaid leave, military service, disciplinary suspension)
+// are left out; 1 otherwise.
+double TmoxOProcedBasePack::ParteDosDiasDoSalario(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
   if (c.FCodigoTipoCalc != tncfNormal) return 1;
-  TDadosSituacao* ferias = nullptr;
-  if (!c.EncontrarTipoSit(ferias, tntsFerias, false) || ferias == nullptr) return 1;
-  const double minutos = double(ferias->HorasDiurnas) + double(ferias->HorasNoturnas);
+  static constexpr TnTipoSit kSemSalario[] = {
+      tntsFerias,          tntsAuxilioDoenca,         tntsAuxilioDoencaCovid19, tntsAcidenteDeTrabalho,
+      tntsServicoMilitar,  tntsLicencaMaternidade,    tntsLicencaMaternidadeDeducaoGPS,
+      tntsLicencaMaternidadeProrrogacao, tntsLicencaSemRemuneracao, tntsSuspensao};
+  double minutos = 0;
+  for (TnTipoSit tipo : kSemSalario) {
+    TDadosSituacao* sit = nullptr;
+    if (c.EncontrarTipoSit(sit, tipo, false) && sit != nullptr)
+      minutos += double(sit->HorasDiurnas) + double(sit->HorasNoturnas);
+  }
   const double carga = _GetCargaMensal();
   if (minutos <= 0 || carga <= 0) return 1;
   // Every formula (the calculation's formula cursor is kept on one event's).
@@ -294,7 +305,7 @@ bool TmoxOProcedBasePack::BuscarEventoFixo(int ACodigoEvento) {
                                   pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)})))
     return false;
   bool achou = false;
-  const double parte = ParteForaDasFerias(ACodigoEvento);
+  const double parte = ParteDosDiasDoSalario(ACodigoEvento);
   for (; !ds->Eof() && c.MesmoFuncionario(*ds, 0, 1) && Int(ds, 3) == ACodigoEvento; ds->Next()) {
     const TLinhaLancada linha{Int(ds, efTipoAula), Num(ds, efReferEvento),
                               parte == 1 ? Num(ds, efValorEvento) : pl::RoundValor(Num(ds, efValorEvento) * parte, 2),

@@ -179,4 +179,51 @@ TEST_P(CasosIrrf081Tabela, ImpostoDo13AbaixoDoMinimoERetido) {
   }
 }
 
+// A fixed alimony (an amount, not a share of the net) is a legal deduction
+// of the month's tax; the 2026 reduction (Lei 15.270/2025) is found on the
+// month's taxable income before INSS, dependants and alimony, so gross G,
+// INSS I and alimony 1,000.00 give the table's tax on G - I - 1,000.00 -
+// dependants less the reduction of G (up to 312.89 up to 5,000.00,
+// 978.62 - 0.133145 x G up to 7,350.00, none above). In 2025, none.
+TEST_P(CasosIrrf081Tabela, PensaoDeValorFixoEAReducaoDe2026SobreORendimentoBruto) {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO REDUCAOIRRF (DATAINICIAL, DATAFINAL, LIMITEISENCAO, REDUCAOMAXIMA, LIMITEREDUCAO, PARCELAREDUCAO, "
+      "FATORREDUCAO) VALUES (DATE '2026-01-01', NULL, 5000.00, 312.89, 7350.00, 978.62, 0.133145)");
+  constexpr int kPensao = 970;
+  const struct {
+    const char* Nome;
+    bool Em2026;
+    double Bruto, INSS;
+    int Dependentes;
+    double IRRF;
+  } casos[] = {
+      // 5,476.49 x 27.5 % = 1,506.03 - 908.73 = 597.30 less 978.62 -
+      // 971.96 = 6.66 (on 5,476.49 it would have been 249.46).
+      {"2026, 7.300,00", true, 7300, 823.51, 0, 590.64},
+      // 5,097.31 x 27.5 % = 1,401.76 - 908.73 = 493.03 - 6.66.
+      {"2026, 7.300,00, dois dependentes", true, 7300, 823.51, 2, 486.37},
+      // 5,562.49 x 27.5 % = 1,529.68 - 908.73 = 620.95; above 7,350.00 no reduction.
+      {"2026, 7.400,00", true, 7400, 837.51, 0, 620.95},
+      // 3,584.49 x 15 % = 537.67 - 394.16 = 143.51, all of it taken by the
+      // reduction of 5,100.00, 299.58.
+      {"2026, 5.100,00", true, 5100, 515.51, 0, 0},
+      // 3,412.49 x 15 % - 394.16 = 117.71, up to 5,000.00 taken whole.
+      {"2026, 4.900,00", true, 4900, 487.51, 0, 0},
+      // 2025: 5,468.41 x 27.5 % = 1,503.81 - 908.73 = 595.08.
+      {"2025, 7.300,00", false, 7300, 831.59, 0, 595.08},
+  };
+  for (const auto& k : casos) {
+    TFolha f(k.Dependentes, k.Em2026 ? pl::EncodeDate(2026, 2, 5) : pl::EncodeDate(2025, 7, 4),
+             k.Em2026 ? pl::EncodeDate(2026, 1, 1) : pl::EncodeDate(2025, 6, 1));
+    f.eventos.push_back(teste_container::Evento(6, kPensao, "97.02.01", 7, 0));
+    f.eventos.back().IRRFMensal = -1;
+    f.h.Evento(kPensao, "97.02.01", 0, 7).IRRFMensal = -1;
+    f.h.c.FCloneCurEventoEstrut = teste_container::CursorEvento(f.eventos, "CODIGOESTRUT;CODIGOEVENTO");
+    f.h.Calculado(kPensao, 1000);
+    f.Bases(k.Bruto - k.INSS - 1000, k.INSS);
+    f.h.Executar(kSimpl);
+    EXPECT_NEAR(f.h.Executar(kIRRF).Valor, k.IRRF, 0.001) << k.Nome;
+  }
+}
+
 }  // namespace teste_irrf

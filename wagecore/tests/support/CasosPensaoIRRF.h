@@ -95,6 +95,12 @@ inline const TCasoPensaoIRRF kCasosPensaoIRRF[] = {
      5000 * 0.275 - 896 - 312.89},
     {"2026: entre 5.000,00 e 7.350,00 a redução pela fórmula", "15/03/2026", 6000, 6000, 0, 0, 0, 100, 1, "", 2,
      6000 * 0.275 - 896 - 179.75},
+    // 2026, 7,300.00 with INSS 823.51, two dependants and 30 % of the net:
+    // the reduction on the taxable income before INSS, dependants and
+    // alimony (978.62 - 0.133145 x 7,300.00 = 6.66); the base 7,300.00 -
+    // 379.18 - 823.51 - 0.3 (6,476.49 - T) = 4,154.363 + 0.3 T at 22.5 %.
+    {"2026: a redução sobre a renda antes do INSS, dos dependentes e da pensão", "15/03/2026", 7300, 7300,
+     823.51, 379.18, 30, 0, 1, "", 7, (4154.363 * 0.225 - 662.77 - 6.66) / 0.9325},
 };
 
 class CasosPensaoIRRF : public ::testing::TestWithParam<pl::TTipoCon> {

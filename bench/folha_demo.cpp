@@ -503,8 +503,13 @@ std::unique_ptr<TBancoTeste> BancoComEmpresas(TTipoCon tipo, int k, int n) {
   return banco;
 }
 
+// FOLHA_BENCH_FB_SERVIDOR ("localhost/3050:"), when set, sends the host's
+// Firebird runs of FolhaDemoParalelo to that Firebird server instead of the
+// embedded engine (its user and password in ISC_USER and ISC_PASSWORD).
 std::string TextoDb(TTipoCon tipo, const TConfigConexao& cfg) {
-  return tipo == TTipoCon::FireBird ? "fb:" + cfg.Banco : "pg:'" + cfg.Banco + "'";
+  const char* servidor = std::getenv("FOLHA_BENCH_FB_SERVIDOR");
+  return tipo == TTipoCon::FireBird ? "fb:" + std::string(servidor ? servidor : "") + cfg.Banco
+                                    : "pg:'" + cfg.Banco + "'";
 }
 
 int EnvInt(const char* nome, int padrao) {

@@ -219,7 +219,13 @@ std::string TConfigConexao::TextoConexao() const {
 
 bool EhArquivoFirebirdLocal(const std::string& banco) {
   const auto doisPontos = banco.find(':');
-  return doisPontos == std::string::npos || banco.find('/') < doisPontos;
+  const auto barra = banco.find('/');
+  if (doisPontos == std::string::npos || barra > doisPontos) return doisPontos == std::string::npos;
+  // "host/port:path" names a server on another port; a local path has no
+  // such first part.
+  const std::string porta = banco.substr(barra + 1, doisPontos - barra - 1);
+  return barra == 0 || porta.empty() ||
+         !std::all_of(porta.begin(), porta.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // --- connection state ---------------------------------------------------------------

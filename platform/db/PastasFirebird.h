@@ -30,7 +30,8 @@ void ConferirTravasFirebird(const TConfigConexao& cfg);
 // The keyword=value pairs a libpq connection text sets; raises without
 // showing the text (it may hold a password).
 std::vector<std::pair<std::string, std::string>> OpcoesTextoPG(const std::string& texto);
-// A Firebird database named by a path on this machine (not "host:/path").
+// A Firebird database named by a path on this machine (not "host:/path" nor
+// "host/port:/path").
 bool EhArquivoFirebirdLocal(const std::string& banco);
 
 }  // namespace pl

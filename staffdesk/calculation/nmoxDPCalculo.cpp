@@ -1,12 +1,16 @@
 #include "staffdesk/calculation/nmoxDPCalculo.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/DBErros.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/EstadoMenu.h"
 #include "platform/screens/ExecucaoPorEmpresa.h"
@@ -79,16 +83,46 @@ void ConferirEmpresas(const std::vector<int>& empresas, const pl::TnSelecaoValor
   }
 }
 
+// Another run wrote the same shared rows at the same moment (two clerks
+// starting calculations at once): the engine reports it once the other's
+// transaction has ended, so the work done again finds it done. Firebird
+// reports an update conflict ("deadlock"), either database a key the other
+// inserted first.
+bool ConflitoComOutraExecucao(const pl::EDatabaseError& e) {
+  constexpr long kIscDeadlock = 335544336, kIscLockConflict = 335544345;
+  return e.Codigo() == kIscDeadlock || e.Codigo() == kIscLockConflict || e.Tipo() == pl::neKeyViolation ||
+         e.SQLState() == "40001" || e.SQLState() == "40P01";
+}
+
 // What every company's run does first on the event catalogue, shared by all
-// companies, done once before their runs start: the events' calculation
-// order with the vacation-advance links, then the payroll-loan events the
-// engine adds when missing, which leave the order to be made again (as the
-// next company's run of a serial calculation makes it).
+// companies: the events' calculation order with the vacation-advance links,
+// then the payroll-loan events the engine adds when missing, which leave the
+// order to be made again (as the next company's run of a serial calculation
+// makes it). In a transaction of its own that first takes the system
+// options' row, so that a run started at the same moment waits for this one
+// to commit instead of adding the same events again (the second would be
+// calculated twice) or failing on a conflict; after a conflict it is done
+// again, a few times (not inside a caller's transaction, which the failure
+// undid). Done once before the companies of one command start, and by each
+// run.
 void PrepararEmpresas() {
-  TnOrdenarEventos().Processar();
-  TmoxOCalculo().ExecutarDLLVirtual();
-  auto op = pl::ExecutarSQL("select ORDEMEVENTO from OPCAOSISTEMA");
-  if (!op->IsEmpty() && op->Fields(0)->AsInteger() != 1) TnOrdenarEventos().Processar();
+  const pl::TnDMConexao* con = pl::nDMConexao();
+  const bool sozinha = con && con->NivelTransacao(1) == 0;
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      pl::TTransacao t;
+      pl::ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET ORDEMEVENTO = ORDEMEVENTO");
+      TnOrdenarEventos().Processar();
+      TmoxOCalculo().ExecutarDLLVirtual();
+      auto op = pl::ExecutarSQL("select ORDEMEVENTO from OPCAOSISTEMA");
+      if (!op->IsEmpty() && op->Fields(0)->AsInteger() != 1) TnOrdenarEventos().Processar();
+      t.Commit();
+      return;
+    } catch (const pl::EDatabaseError& e) {
+      if (!sozinha || tentativa == 5 || !ConflitoComOutraExecucao(e)) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50 * tentativa));
+  }
 }
 
 const pl::TnRegistroExecucaoPorEmpresa registroPorEmpresa("TnmoxDPCalculo", {ConferirEmpresas, PrepararEmpresas});
@@ -340,11 +374,23 @@ void TnmoxDPCalculo::ValidarDado() {
 
 void TnmoxDPCalculo::Executar() {
   pl::TnDMDovodOroza::Executar();
-  LimparControleBaixaAutomaticas("");
   {
-    TnOrdenarEventos ordenar;
-    ordenar.Processar();
+    // The event catalogue first, committed on its own, so that a run
+    // started at the same moment waits for it only that long: the screen's
+    // transaction, just opened and empty, is closed meanwhile (not when it
+    // is a caller's, which holds the caller's work).
+    pl::TnDMConexao* con = pl::nDMConexao();
+    const bool fechar = con && con->NivelTransacao(1) == 1;
+    if (fechar) con->Commit(1);
+    try {
+      PrepararEmpresas();
+    } catch (...) {
+      if (fechar) con->StartTransaction(1, true, false);
+      throw;
+    }
+    if (fechar) con->StartTransaction(1, true, false);
   }
+  LimparControleBaixaAutomaticas("");
   ExecutarCalculo();
   if (!pl::EhHttpExe()) {
     for (const char* classe : {"TnMoxDMFuncPerCalculo", "TnMoxDCFuncPerCalculo", "TnMoxDPFichaFinancEvento",

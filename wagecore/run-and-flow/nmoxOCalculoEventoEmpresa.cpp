@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/DBErros.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
@@ -94,6 +95,9 @@ void InserirEventoEmbutido(const TEventoEmbutido& e) {
       pl::ExecutarSQLDireto("INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (:C, :T)",
                             pl::VarArrayOf({codigo, tipo}));
     t.Commit();
+  } catch (const pl::EDatabaseError& erro) {
+    // The database's kind of failure kept (a key another run inserted first).
+    throw pl::EDatabaseError(std::string(e.MensagemFalha) + erro.what(), erro.Tipo(), erro.Codigo(), erro.SQLState());
   } catch (const std::exception& erro) {
     throw pl::Exception(std::string(e.MensagemFalha) + erro.what());
   }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "platform/db/Conexao.h"
 #include "platform/db/PastasFirebird.h"
@@ -361,6 +362,23 @@ TEST_F(RaizFirebird, DefaultIsTheUsersRuntimeFolderWhenItIsHis) {
     ::setenv("XDG_RUNTIME_DIR", base_.c_str(), 1);
     EXPECT_EQ(pl::PastaRaizFirebirdPadrao(), tmp);
   }
+}
+
+// A server named with its port ("host/port:path") is not taken for a local
+// path, so that "folha db create" makes the database on the server.
+TEST(ArquivoFirebirdLocal, ServersWithOrWithoutAPortAreNotLocalFiles) {
+  const std::pair<const char*, bool> casos[] = {
+      {"/dados/folha.fdb", true},
+      {"out/demo.fdb", true},
+      {"folha.fdb", true},
+      {"/dados/a:b.fdb", true},
+      {"out/x:y.fdb", true},
+      {"servidor:/dados/folha.fdb", false},
+      {"servidor/3051:/dados/folha.fdb", false},
+      {"192.168.0.9/3050:folha", false},
+      {"inet://servidor/dados/folha.fdb", false},
+  };
+  for (const auto& [banco, local] : casos) EXPECT_EQ(pl::EhArquivoFirebirdLocal(banco), local) << banco;
 }
 
 }  // namespace

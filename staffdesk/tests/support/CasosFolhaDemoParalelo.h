@@ -269,4 +269,59 @@ inline std::string Faltando(const std::vector<std::string>& a, const std::vector
         EXPECT_EQ(fp == 0, ce == 0);                                                                       \
       }                                                                                                    \
     });                                                                                                    \
+  }                                                                                                        \
+                                                                                                           \
+  /* Two clerks start the payroll of their companies at the same moment,   */                              \
+  /* each with a plain run, on a database whose event order is outdated    */                              \
+  /* and which lacks the payroll-loan events the engine adds: both runs    */                              \
+  /* end well (the second waits for the first one's work on the event      */                              \
+  /* catalogue instead of failing on it), each added event is there once,  */                              \
+  /* and the values are the ones worked out by hand.                        */                             \
+  TEST_F(Fixture, TwoPlainRunsStartedAtOnceBothEndWellAndAddEachEngineEventOnce) {                         \
+    std::vector<pid_t> pids;                                                                               \
+    std::vector<std::string> linhas;                                                                       \
+    for (int empresa : {1, 2}) {                                                                           \
+      const std::string saida = (pasta_ / ("junto" + std::to_string(empresa))).string();                   \
+      linhas.push_back("exec " + pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " +                           \
+                       pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " + pasta_.string() +               \
+                       " run TnmoxDPCalculo --db " + Especificacao() + " --selecao CodigoEmpresa=" +       \
+                       std::to_string(empresa) + " --selecao CodigoPerCalculo=2 --yes >" + saida +         \
+                       ".out 2>" + saida + ".err");                                                        \
+    }                                                                                                      \
+    for (const std::string& linha : linhas) {                                                              \
+      const char* argv[] = {"/bin/sh", "-c", linha.c_str(), nullptr};                                      \
+      pid_t pid = 0;                                                                                       \
+      ASSERT_EQ(::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0); \
+      pids.push_back(pid);                                                                                 \
+    }                                                                                                      \
+    for (std::size_t i = 0; i < pids.size(); ++i) {                                                        \
+      int st = 0;                                                                                          \
+      ASSERT_EQ(::waitpid(pids[i], &st, 0), pids[i]);                                                      \
+      std::ifstream fo(pasta_ / ("junto" + std::to_string(i + 1) + ".out")),                               \
+          fe(pasta_ / ("junto" + std::to_string(i + 1) + ".err"));                                         \
+      std::stringstream out, err;                                                                          \
+      out << fo.rdbuf();                                                                                   \
+      err << fe.rdbuf();                                                                                   \
+      EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << "empresa " << i + 1 << "\n"                     \
+                                                          << out.str() << err.str();                       \
+    }                                                                                                      \
+    Ler([] {                                                                                               \
+      auto ds = pl::ExecutarSQL(                                                                           \
+          "SELECT CODIGOESTRUT, COUNT(*) FROM EVENTO WHERE CODIGOESTRUT IN ('01.02.05', '01.02.06') "      \
+          "GROUP BY CODIGOESTRUT ORDER BY CODIGOESTRUT");                                                  \
+      std::vector<std::string> contagem;                                                                   \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                            \
+        contagem.push_back(ds->Fields(0)->AsString() + " " + ds->Fields(1)->AsString());                   \
+      EXPECT_EQ(contagem, (std::vector<std::string>{"01.02.05 1", "01.02.06 1"}));                         \
+      auto op = pl::ExecutarSQL("SELECT ORDEMEVENTO FROM OPCAOSISTEMA");                                   \
+      EXPECT_EQ(op->Fields(0)->AsInteger(), 1);                                                            \
+    });                                                                                                    \
+    const auto r = Resultados();                                                                           \
+    EXPECT_EQ(r.size(), std::size(teste_demo::kCasosDemo));                                                \
+    for (const teste_demo::TCasoDemo& k : teste_demo::kCasosDemo) {                                        \
+      auto it = r.find({k.Empresa, k.Contrato});                                                           \
+      ASSERT_NE(it, r.end()) << k.Empresa << "/" << k.Contrato;                                            \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001) << k.Empresa << "/" << k.Contrato;                 \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001) << k.Empresa << "/" << k.Contrato;                       \
+    }                                                                                                      \
   }

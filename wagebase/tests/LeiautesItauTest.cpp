@@ -233,12 +233,15 @@ TEST_F(LeiautesItau, TedRecebeCamaraEValidador) {
   Favorecido(*d, "F000002", 3, 50, "C").DataPgto = pl::EncodeDate(2024, 2, 29);
   const std::vector<std::string> l = GravarLinhas(*d);
   ASSERT_EQ(l.size(), 8u);
-  EXPECT_EQ(Campo(l[1], 10, 13), "2041");
-  EXPECT_EQ(Campo(l[2], 18, 20), "888");
-  EXPECT_EQ(Campo(l[2], 218, 224), "  00005");
-  EXPECT_EQ(Campo(l[4], 10, 13), "2003");
+  // A salary to another bank is a salary: service 30, TED purpose 00004
+  // ("Pagamento de Salários"), DOC purpose 06; zeros at 18-20 (Itaú's
+  // segment A has no clearing-house code).
+  EXPECT_EQ(Campo(l[1], 10, 13), "3041");
+  EXPECT_EQ(Campo(l[2], 18, 20), "000");
+  EXPECT_EQ(Campo(l[2], 218, 224), "  00004");
+  EXPECT_EQ(Campo(l[4], 10, 13), "3003");
   EXPECT_EQ(Campo(l[5], 18, 20), "000");
-  EXPECT_EQ(Campo(l[5], 218, 224), "07     ");
+  EXPECT_EQ(Campo(l[5], 218, 224), "06     ");
 }
 
 TEST_F(LeiautesItau, VersoesEEndereco) {

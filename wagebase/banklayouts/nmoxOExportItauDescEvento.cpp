@@ -288,12 +288,14 @@ std::vector<TnLoteCredito> TmoxOExportItauDescEvento::Lotes(const std::vector<st
 
 TDateTime TmoxOExportItauDescEvento::HoraCabecalho() const { return HoraGeracaoArquivo(); }
 
-std::string TmoxOExportItauDescEvento::FinalidadeDoc(const std::string& servico, const std::string& forma) const {
+std::string TmoxOExportItauDescEvento::FinalidadeDoc(const std::string& servico,
+                                                     const std::string& forma) const {
   if (forma == "03") return FinalidadeDocDoServico(servico);
   return GerarHolerit ? "21" : "";
 }
 
-std::string TmoxOExportItauDescEvento::FinalidadeTed(const std::string& servico, const std::string& forma) const {
+std::string TmoxOExportItauDescEvento::FinalidadeTed(const std::string& servico,
+                                                     const std::string& forma) const {
   return forma == "41" ? FinalidadeTedDoServico(servico) : "";
 }
 

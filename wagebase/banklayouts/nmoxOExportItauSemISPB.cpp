@@ -39,10 +39,12 @@ std::string TmoxOExportItauSemISPB::NumeroInscricao(const TArqSal& dados) const 
 
 pl::TDateTime TmoxOExportItauSemISPB::HoraCabecalho() const { return pl::HoraAtual(); }
 
-std::string TmoxOExportItauSemISPB::FinalidadeDoc(const std::string& servico, const std::string& forma) const {
+std::string TmoxOExportItauSemISPB::FinalidadeDoc(const std::string& servico,
+                                                  const std::string& forma) const {
   return TmoxOExportItauDescEvento::FinalidadeDoc(servico, forma);
 }
 
-std::string TmoxOExportItauSemISPB::FinalidadeTed(const std::string& servico, const std::string& forma) const {
+std::string TmoxOExportItauSemISPB::FinalidadeTed(const std::string& servico,
+                                                  const std::string& forma) const {
   return TmoxOExportItauDescEvento::FinalidadeTed(servico, forma);
 }

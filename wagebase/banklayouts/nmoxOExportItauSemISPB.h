@@ -3,8 +3,9 @@
 // 40341): the file of the layout with payslip segments, with the
 // establishment's inscription by the inscription rules, the service
 // identification as service type for directors' dividends (also for account
-// type 3), and event entries laid out description first. Every payee goes into the batch of its own service type
-// and form code, the batches in the order their keys first appear.
+// type 3), and event entries laid out description first. Every payee goes
+// into the batch of its own service type and form code, the batches in the
+// order their keys first appear.
 #include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
 
 class TmoxOExportItauSemISPB : public TmoxOExportItauDescEvento {

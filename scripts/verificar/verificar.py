@@ -765,7 +765,8 @@ def verificar_rescisao(pasta, rescisoes, campos=None, eventos=None):
     events, the field the form gives to the event's kind of amount, and
     every amount the termination recorded on its page), field 21 the form's
     contract-type code and field 23 the earnings the payroll recorded for
-    the month before the termination."""
+    the month before the termination (that month not calculated: the
+    monthly salary then in force)."""
     pdfs = sorted(glob.glob(os.path.join(pasta, "*.pdf")))
     if not rescisoes:
         return

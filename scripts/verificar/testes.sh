@@ -320,6 +320,15 @@ trct_campo_trocado() {
     pCodigoPerCalculo=8 --pdf "$copia/arquivos/rescisao/TRCT_082025_empresa2.pdf" >/dev/null
 }
 
+# The INSS of the 13th salary given the whole field 112 (the form has only
+# 112.1 and 112.2) and the TRCT drawn again.
+trct_campo_inteiro() {
+  echo "UPDATE EVENTO SET CAMPORESCISAO = '112' WHERE CODIGOEVENTO = 802; COMMIT;" |
+    isql-fb -q -user SYSDBA "$copia/demo.fdb" >/dev/null
+  "$folha" --db "fb:$copia/demo.fdb" --out "$copia" run nmoxRRTermoRescisaoCtroTrab pCodigoEmpresa=2 \
+    pCodigoPerCalculo=8 --pdf "$copia/arquivos/rescisao/TRCT_082025_empresa2.pdf" >/dev/null
+}
+
 errado fora-do-esquema esocial "esquema oficial" fora_do_esquema
 errado demonstrativo-sem-s1200 esocial "99-99" demonstrativo_sem_remuneracao
 errado rubrica-sem-s1010 esocial "ZZ999" rubrica_sem_tabela
@@ -346,6 +355,8 @@ errado rais-aviso-no-mes rais "remuneração de 08 8280.00, gravada no mês da r
 errado_no_banco trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
 errado_no_banco trct-campo-trocado rescisao "evento 400 (Saldo de Salário) no campo 51, o do modelo é 50" \
   trct_campo_trocado
+errado_no_banco trct-campo-inteiro rescisao "evento 802 (INSS 13º Salário) no campo 112, o do modelo é 112.2" \
+  trct_campo_inteiro
 
 wait
 for nome in "${casos[@]}"; do

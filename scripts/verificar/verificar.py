@@ -726,8 +726,7 @@ def verificar_contabilidade(pasta, leitor):
 # https://www.trt2.jus.br/geral/tribunal2/Orgaos/MTE/Portaria/P1057_12.html,
 # the model's fields at http://www.llconsult.com.br/nll/n10272.htm), by the
 # structure of the event (the longest prefix holds). A line shows the field,
-# or its whole part where the form splits it (66.1, 112.1, 112.2, 114.1,
-# 114.2).
+# or its whole part where the form numbers the periods of one kind (66.1).
 CAMPOS_TRCT = {
     "05.01": "50",      # balance of salary
     "05.12": "63",      # proportional 13th salary
@@ -748,6 +747,11 @@ CAMPOS_TRCT = {
     "98.03.02": "114.1",
     "98.03.03": "114.2",  # income tax on the 13th salary
 }
+
+
+# Fields the form has only split (112.1 social security, 112.2 on the 13th
+# salary; 114.1 and 114.2 the income tax): a line never shows them whole.
+SEM_CAMPO_INTEIRO = {"112", "114"}
 
 
 def campo_trct(estrutura):
@@ -809,7 +813,7 @@ def verificar_rescisao(pasta, rescisoes, campos=None, eventos=None):
                     dentro = True
                 elif re.search(r"TOTAL (RESCISÓRIO BRUTO|DAS DEDUÇÕES)", x):
                     dentro = False
-                elif dentro and x.strip() and not re.match(r"\s*\d{2,3}\s+\d+\s", x):
+                elif dentro and x.strip() and not re.match(r"\s*\d{2,3}(?:\.\d)?\s+\d+\s", x):
                     sem_campo.append(x.strip()[:40])
             if sem_campo:
                 erros.append(f"{nome}: verba(s) sem o campo do TRCT ({'; '.join(sem_campo[:3])})")
@@ -835,7 +839,7 @@ def verificar_rescisao(pasta, rescisoes, campos=None, eventos=None):
                     elif oficial is None:
                         erros.append(f"{nome}: evento {evento} ({m.group(3)}), estrutura {gravados[evento]} sem "
                                      "campo conhecido do TRCT")
-                    elif campo not in (oficial, oficial.split(".")[0]):
+                    elif campo != oficial and (campo != oficial.split(".")[0] or campo in SEM_CAMPO_INTEIRO):
                         erros.append(f"{nome}: evento {evento} ({m.group(3)}) no campo {campo}, o do modelo é {oficial}")
                 faltam = sorted(set(gravados) - vistos)
                 if faltam:

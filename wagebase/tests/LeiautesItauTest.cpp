@@ -242,6 +242,17 @@ TEST_F(LeiautesItau, TedRecebeCamaraEValidador) {
   EXPECT_EQ(Campo(l[4], 10, 13), "3003");
   EXPECT_EQ(Campo(l[5], 18, 20), "000");
   EXPECT_EQ(Campo(l[5], 218, 224), "06     ");
+
+  // The same amount below the threshold paid from 01/03/2024 on (DOC
+  // closed): a TED in the salary service, in the batch of the first.
+  auto d2 = Dados();
+  d2->ValorTransfEletronica = 100;
+  Favorecido(*d2, "F000002", 3, 50, "C").DataPgto = pl::EncodeDate(2024, 3, 1);
+  const std::vector<std::string> l2 = GravarLinhas(*d2);
+  ASSERT_EQ(l2.size(), 5u);
+  EXPECT_EQ(Campo(l2[1], 10, 13), "3041");
+  EXPECT_EQ(Campo(l2[2], 18, 20), "000");
+  EXPECT_EQ(Campo(l2[2], 218, 224), "  00004");
 }
 
 TEST_F(LeiautesItau, VersoesEEndereco) {

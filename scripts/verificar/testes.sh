@@ -158,6 +158,21 @@ del l[i]
 open(p, "w", encoding="latin-1").write("".join(l))
 PY
 }
+# The bank's net line dated the month's last day, as if paid then.
+banco_no_fim_do_mes() {
+  local f
+  f=$(ls "$copia"/arquivos/contabilidade/* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" <<'PY'
+import sys
+p = sys.argv[1]
+l = open(p, encoding="latin-1").read().splitlines(True)
+i = next(k for k, x in enumerate(l) if [c.strip() for c in x.split(",")][4] == "1001")
+c = l[i].split(",")
+c[2] = "30062025"
+l[i] = ",".join(c)
+open(p, "w", encoding="latin-1").write("".join(l))
+PY
+}
 # Two RAIS records swapped.
 rais_fora_de_ordem() {
   local f
@@ -347,6 +362,7 @@ errado soma-do-lote banco "P007" soma_do_lote
 errado chave-pix-de-outra-forma banco "e-mail" chave_pix_de_outra_forma
 errado matricula-sem-s2200 esocial "9-9999" matricula_sem_admissao
 errado lancamento-removido contabilidade "conta 2001 saldo" lancamento_removido
+errado banco-no-fim-do-mes contabilidade "banco 1001 em 30062025, a folha paga em 04072025" banco_no_fim_do_mes
 errado terceiro-contabil-alterado contabilidade "conta 2115 (código 1191): 279.69 em vez de 279.68" terceiro_contabil_alterado
 errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
 errado rais-natureza-limitada rais "natureza jurídica 2062" rais_alterada natureza

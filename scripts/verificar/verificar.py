@@ -624,7 +624,7 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None):
 # The demo's chart of accounts: what each liability account of the month
 # must hold against the recorded payroll (the columns of the payroll's
 # summary): INSS withheld, IRRF withheld, FGTS, net pay by the bank.
-CONTAS_FOLHA = {"2101": "INSS", "2102": "IRRF", "2103": "FGTS", "1001": "LIQUIDO"}
+CONTAS_FOLHA = {"2101": "INSS", "2102": "IRRF", "2103": "FGTS"}
 
 
 # Each third party's payable account and its revenue code.
@@ -671,8 +671,8 @@ def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa
         if difere:
             falha(f"Contabilidade {os.path.basename(a)}: " + "; ".join(difere[:4]))
         else:
-            ok(f"Contabilidade {os.path.basename(a)}: INSS (dos segurados e da empresa, {patronal_folha:.2f}), IRRF, "
-               "FGTS e líquido lançados como a folha de 06/2025 os gravou")
+            ok(f"Contabilidade {os.path.basename(a)}: INSS (dos segurados e da empresa, {patronal_folha:.2f}), IRRF "
+               "e FGTS lançados como a folha de 06/2025 os gravou")
         if terceiros_folha is None or not any(v for v in terceiros_linhas.values()):
             continue
         erros = [f"empresa {k[0]} conta {k[1]} (código {CONTAS_TERCEIROS[k[1]]}): {credito.get(k, Decimal(0)):.2f} "
@@ -691,6 +691,46 @@ def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa
             total = sum(terceiros_linhas.values(), Decimal(0))
             ok(f"Contabilidade {os.path.basename(a)}: os terceiros ({total:.2f}) lançados entidade por entidade, cada "
                f"um o encargo do seu código de receita no cálculo patronal de 06/2025 ({len(terceiros)} contas)")
+
+
+def verificar_liquido_contabil(pasta, leitor_datado, folha, pagamento, cnpj_empresa):
+    """The net pay's lines against how June's payroll is paid: the bank
+    (1001) credited with the nets paid by bank credit or cheque, each line on
+    the payment date; the cash (1002) with the nets paid in cash."""
+    arquivos = sorted(f for f in glob.glob(os.path.join(pasta, "**", "*"), recursive=True) if os.path.isfile(f))
+    if not arquivos or not folha or not pagamento:
+        return
+    modo = {(l["EMPRESA"], l["CONTRATO"]): (l.get("MODOPGTO") or "").strip() for l in pagamento}
+    datas = {(l.get("DATAPGTO") or "").strip() for l in pagamento if (l.get("MODOPGTO") or "").strip() != "1"}
+    esperado = {}
+    for l in folha:
+        raiz = cnpj_empresa.get(l["EMPRESA"], l["EMPRESA"])
+        conta = "1002" if modo.get((l["EMPRESA"], l["CONTRATO"])) == "1" else "1001"
+        esperado[(raiz, conta)] = esperado.get((raiz, conta), Decimal(0)) + dec(l["LIQUIDO"])
+    if len(datas) != 1:
+        pendente(f"Contabilidade: a folha de 06/2025 tem {len(datas)} datas de pagamento; o banco não é conferido")
+        return
+    dia = next(iter(datas))  # dd/mm/aaaa
+    dia = dia[0:2] + dia[3:5] + dia[6:10]
+    for a in arquivos:
+        try:
+            linhas = leitor_datado(a)
+        except Exception:
+            continue  # reported by the balance check
+        credito, erros = {}, []
+        for n, cnpj, data, _deb, cred, v in linhas:
+            if cred in ("1001", "1002"):
+                credito[(cnpj[:8], cred)] = credito.get((cnpj[:8], cred), Decimal(0)) + v
+            if cred == "1001" and data != dia:
+                erros.append(f"linha {n}: banco 1001 em {data}, a folha paga em {dia}")
+        erros += [f"empresa {k[0]} conta {k[1]}: {credito.get(k, Decimal(0)):.2f} em vez de {v:.2f}"
+                  for k, v in sorted(esperado.items()) if credito.get(k, Decimal(0)) != v]
+        if erros:
+            falha(f"Contabilidade {os.path.basename(a)}: líquido fora da forma de pagamento (" +
+                  "; ".join(erros[:4]) + ")")
+        else:
+            ok(f"Contabilidade {os.path.basename(a)}: o líquido pago em dinheiro no caixa (1002) e o pago pelo banco "
+               f"(1001) na data do pagamento ({dia})")
 
 
 def verificar_contabilidade(pasta, leitor):
@@ -918,6 +958,10 @@ def main():
         verificar_contabilidade(os.path.join(a.arquivos, "contabilidade"), contabilidade.ler)
         verificar_contabilidade_folha(os.path.join(a.arquivos, "contabilidade"), contabilidade.lancamentos, folha,
                                       {"1": "12345678", "2": "98765432"}, encargos, terceiros)
+        pagamento = ler_csv(os.path.join(a.dados, "pagamento_2.csv")) if os.path.isfile(
+            os.path.join(a.dados, "pagamento_2.csv")) else None
+        verificar_liquido_contabil(os.path.join(a.arquivos, "contabilidade"), contabilidade.lancamentos_datados,
+                                   folha, pagamento, {"1": "12345678", "2": "98765432"})
     if "rais" in partes:
         import rais
         declarados = None

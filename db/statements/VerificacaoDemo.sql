@@ -149,10 +149,15 @@ SELECT V.CODIGOEMPRESA AS EMPRESA, V.CODIGOFUNCCONTR AS CONTRATO, V.CODIGOEVENTO
 
 -- How each contract of June's payroll (period 2) is paid: the payment mode
 -- (1 cash, 2 cheque, 3 bank credit) and the payment date, which the
--- accounting file's read-back checks its cash and bank lines against.
+-- accounting file's read-back checks its cash and bank lines against; and
+-- the employee's INSS base the payroll recorded, the base of the DCTFWeb's
+-- employees' contribution (1082).
 -- name: VerificacaoDemo06  kind: query  dialect: any
--- columns: EMPRESA, CONTRATO, MODOPGTO, DATAPGTO
-SELECT F.CODIGOEMPRESA AS EMPRESA, F.CODIGOFUNCCONTR AS CONTRATO, F.MODOPGTO, FPC.DATAPGTOFOLHA AS DATAPGTO
+-- columns: EMPRESA, CONTRATO, MODOPGTO, DATAPGTO, BASEINSS
+SELECT F.CODIGOEMPRESA AS EMPRESA, F.CODIGOFUNCCONTR AS CONTRATO, F.MODOPGTO, FPC.DATAPGTOFOLHA AS DATAPGTO,
+       CAST((SELECT SUM(IC.BASEINSSFUNC) FROM IMPOSTOCALCULO IC
+              WHERE IC.CODIGOEMPRESA = F.CODIGOEMPRESA AND IC.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR
+                AND IC.CODIGOPERCALCULO = 2) AS NUMERIC(14,2)) AS BASEINSS
   FROM FUNCCONTRATO F
   JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = F.CODIGOEMPRESA AND FPC.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR
  WHERE FPC.CODIGOPERCALCULO = 2

@@ -354,6 +354,7 @@ errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
 errado fgts-trabalhador-alterado fgts "empresa 1, contrato 1: débito 388.01, FGTS da folha 388.00" fgts_trabalhador_alterado
 errado gps-em-dobro gps "que a DCTFWeb de 06/2025 já cobra" gps_em_dobro
 errado dctfweb-sem-base gps "1138 com base 0.00" dctfweb_alterado 1138 sembase
+errado dctfweb-segurados-sem-base gps "1082 com base 0.00" dctfweb_alterado 1082 sembase
 errado dctfweb-patronal-alterado gps "1138 (empresa 20 %) 5593.61" dctfweb_alterado 1138 mais1centavo
 errado dctfweb-sebrae-removido gps "terceiros 1454.33" dctfweb_alterado 1200 removido
 errado dctfweb-sem-codigo gps "sem código de receita" dctfweb_alterado 1646 semcodigo

@@ -541,7 +541,7 @@ TERCEIROS_CP = {"1170": Decimal("2.5"), "1176": Decimal("0.2"), "1181": Decimal(
                 "1191": Decimal("1.0"), "1196": Decimal("1.5"), "1200": Decimal("0.6")}
 
 
-def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None):
+def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None, base_segurados=None):
     lista = os.path.join(pasta, "DebitosDCTFWeb_062025.csv")
     if not os.path.isfile(lista):
         falha("DCTFWeb: a lista de débitos de 06/2025 não foi gravada")
@@ -582,6 +582,11 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None):
                                      ("1646", "RAT", "RAT ajustado pelo FAP")):
             if debito(codigo) != f.get(coluna, zero):
                 erros.append(f"empresa {empresa}: {codigo} ({nome}) {debito(codigo):.2f}, folha {f.get(coluna, zero):.2f}")
+        # The employees' contribution (1082) names the employees' INSS base,
+        # not the amount withheld.
+        if base_segurados is not None and bases_debito.get((empresa, "1082"), zero) != base_segurados.get(empresa, zero):
+            erros.append(f"empresa {empresa}: 1082 com base {bases_debito.get((empresa, '1082'), zero):.2f}, base do "
+                         f"INSS dos segurados na folha {base_segurados.get(empresa, zero):.2f}")
         # The employer's, the RAT's and each third party's debit name the
         # employer base they were computed on.
         for codigo in sorted(c for (e, c) in cp if e == empresa and (c in TERCEIROS_CP or c in ("1138", "1646"))):
@@ -950,9 +955,14 @@ def main():
         verificar_cnab(os.path.join(a.arquivos, "banco"), folha)
     if "fgts" in partes:
         verificar_fgts(os.path.join(a.arquivos, "sefip"), folha)
+    base_segurados = None
+    if os.path.isfile(os.path.join(a.dados, "pagamento_2.csv")):
+        base_segurados = {}
+        for l in ler_csv(os.path.join(a.dados, "pagamento_2.csv")):
+            base_segurados[l["EMPRESA"]] = base_segurados.get(l["EMPRESA"], Decimal(0)) + dec(l.get("BASEINSS"))
     if "gps" in partes:
         verificar_gps(os.path.join(a.arquivos, "debitos"), inss, encargos)
-        verificar_dctfweb(os.path.join(a.arquivos, "debitos"), inss, encargos, terceiros)
+        verificar_dctfweb(os.path.join(a.arquivos, "debitos"), inss, encargos, terceiros, base_segurados)
     if "contabilidade" in partes:
         import contabilidade
         verificar_contabilidade(os.path.join(a.arquivos, "contabilidade"), contabilidade.ler)

@@ -80,6 +80,7 @@ else
     --formato csv >"$dados/rescisao_2_8.csv"
   "$folha" consulta VerificacaoDemo04 --db "$banco" --formato csv >"$dados/trct.csv"
   "$folha" consulta VerificacaoDemo05 --db "$banco" --formato csv >"$dados/trct_eventos.csv"
+  "$folha" consulta VerificacaoDemo06 --db "$banco" --formato csv >"$dados/pagamento_2.csv"
   if [ -n "$guardados" ]; then : >"$dados/completo"; fi
 fi
 saida=$(cd "$saida" && pwd)

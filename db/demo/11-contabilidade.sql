@@ -2,7 +2,8 @@
 -- year 2025 posted into the accounting module): the earnings, hours and
 -- function bonus (table 1: expense 3001 against salaries payable 2001), the
 -- INSS withheld (table 2: 2001 against INSS payable 2101), the net pay
--- (table 3: 2001 against the bank 1001), the IRRF withheld (table 4: 2001
+-- (table 3: 2001 against the bank 1001; the net paid in cash, table 1015:
+-- 2001 against the cash 1002), the IRRF withheld (table 4: 2001
 -- against IRRF payable 2102), the absences (table 5: 2001 against the
 -- expense 3001, which they reduce), the salary advance (table 7: advances
 -- to employees 1101 against 2001, paid by its net pay) and its discount in
@@ -191,3 +192,14 @@ INSERT INTO TABCTBEMP (CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, C
   VALUES (2, 2011, 1, 3004, 2116, 1);
 INSERT INTO TABCTBEMP (CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST)
   VALUES (2, 2012, 1, 3004, 2117, 1);
+
+-- The net pay of a contract paid in cash (payment mode 1) goes to the cash
+-- account; the bank's line carries the payment date.
+INSERT INTO PLANOESPEC (CODIGOEMPRESA, CONTACTB, NOMECONTA) VALUES (1, 1002, 'Caixa');
+INSERT INTO PLANOESPEC (CODIGOEMPRESA, CONTACTB, NOMECONTA) VALUES (2, 1002, 'Caixa');
+INSERT INTO TABELACONTABIL (CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, DESCRTABCTB, FORMACTB, TIPOLCTO,
+  NIVELLCTODEBITO, NIVELLCTOCREDITO) VALUES (1015, 1, 'Líquido pago em dinheiro', 1, 3, 2, 2);
+INSERT INTO TABCTBEMP (CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST)
+  VALUES (1, 1015, 1, 2001, 1002, 1);
+INSERT INTO TABCTBEMP (CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST)
+  VALUES (2, 1015, 1, 2001, 1002, 1);

@@ -28,3 +28,16 @@ INSERT INTO REMESSASALARIO (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENC
                             NOMEARQUIVO, DATAGERACAO)
 VALUES (:pCodigoEmpresa, :pCodigoEstab, :pCodigoBanco, :pNumeroAgencia, :pNumeroConta, :pNumeroSeqArq,
         :pNomeArquivo, :pDataGeracao)
+
+-- The files recorded for the paying account, the highest number first.
+-- name: RemessaSalario02  kind: query  dialect: any
+-- params: pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20)
+-- columns: NUMEROSEQARQ, NOMEARQUIVO
+SELECT NUMEROSEQARQ, NOMEARQUIVO
+  FROM REMESSASALARIO
+ WHERE CODIGOEMPRESA = :pCodigoEmpresa
+   AND CODIGOESTAB = :pCodigoEstab
+   AND CODIGOBANCO = :pCodigoBanco
+   AND NUMEROAGENCIA = :pNumeroAgencia
+   AND NUMEROCONTA = :pNumeroConta
+ ORDER BY NUMEROSEQARQ DESC

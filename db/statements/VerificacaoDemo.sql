@@ -108,7 +108,8 @@ SELECT F.CODIGOEMPRESA AS EMPRESA, F.CODIGOFUNCCONTR AS CONTRATO, P.PISFUNC AS P
 
 -- The TRCT's fields of each termination from the recorded data: the form's
 -- contract-type code and the earnings the monthly payroll of the month
--- before the termination recorded for the contract.
+-- before the termination recorded for the contract; that month not
+-- calculated, the monthly salary (kind 1) in force on its last day.
 -- name: VerificacaoDemo04  kind: query  dialect: any
 -- columns: EMPRESA, CONTRATO, TIPOCONTRATO, REMUNANTERIOR
 SELECT R.CODIGOEMPRESA AS EMPRESA, R.CODIGOFUNCCONTR AS CONTRATO, R.TIPOCONTRHOMOLOGNET AS TIPOCONTRATO,
@@ -118,7 +119,18 @@ SELECT R.CODIGOEMPRESA AS EMPRESA, R.CODIGOFUNCCONTR AS CONTRATO, R.TIPOCONTRHOM
                        WHERE C.CODIGOEMPRESA = R.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
                          AND P.CODIGOTIPOCALC = 1 AND E.TIPOEVENTO IN (1, 2)
                          AND EXTRACT(YEAR FROM P.COMPET) * 12 + EXTRACT(MONTH FROM P.COMPET)
-                             = EXTRACT(YEAR FROM R.DATARESC) * 12 + EXTRACT(MONTH FROM R.DATARESC) - 1), 0)
+                             = EXTRACT(YEAR FROM R.DATARESC) * 12 + EXTRACT(MONTH FROM R.DATARESC) - 1),
+                     (SELECT S.VALORSAL FROM FUNCSALARIO S
+                       WHERE S.CODIGOEMPRESA = R.CODIGOEMPRESA AND S.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
+                         AND S.TIPOSALARIO = 1
+                         AND S.DATAINICIAL = (SELECT MAX(S2.DATAINICIAL) FROM FUNCSALARIO S2
+                                               WHERE S2.CODIGOEMPRESA = S.CODIGOEMPRESA
+                                                 AND S2.CODIGOFUNCCONTR = S.CODIGOFUNCCONTR
+                                                 AND S2.DATAINICIAL <= R.DATARESC - CAST(EXTRACT(DAY FROM R.DATARESC) AS INTEGER))
+                         AND S.SEQ = (SELECT MAX(S3.SEQ) FROM FUNCSALARIO S3
+                                       WHERE S3.CODIGOEMPRESA = S.CODIGOEMPRESA
+                                         AND S3.CODIGOFUNCCONTR = S.CODIGOFUNCCONTR
+                                         AND S3.DATAINICIAL = S.DATAINICIAL)), 0)
             AS NUMERIC(14,2)) AS REMUNANTERIOR
   FROM RESCISAO R
  WHERE R.COMPLEMENTAR = 0
@@ -134,3 +146,19 @@ SELECT V.CODIGOEMPRESA AS EMPRESA, V.CODIGOFUNCCONTR AS CONTRATO, V.CODIGOEVENTO
   JOIN EVENTO E ON E.CODIGOEVENTO = V.CODIGOEVENTO
  WHERE V.COMPLEMENTAR = 0 AND E.TIPOEVENTO IN (1, 2, 3) AND V.VALOREVENTO <> 0
  ORDER BY 1, 2, 3
+
+-- How each contract of June's payroll (period 2) is paid: the payment mode
+-- (1 cash, 2 cheque, 3 bank credit) and the payment date, which the
+-- accounting file's read-back checks its cash and bank lines against; and
+-- the employee's INSS base the payroll recorded, the base of the DCTFWeb's
+-- employees' contribution (1082).
+-- name: VerificacaoDemo06  kind: query  dialect: any
+-- columns: EMPRESA, CONTRATO, MODOPGTO, DATAPGTO, BASEINSS
+SELECT F.CODIGOEMPRESA AS EMPRESA, F.CODIGOFUNCCONTR AS CONTRATO, F.MODOPGTO, FPC.DATAPGTOFOLHA AS DATAPGTO,
+       CAST((SELECT SUM(IC.BASEINSSFUNC) FROM IMPOSTOCALCULO IC
+              WHERE IC.CODIGOEMPRESA = F.CODIGOEMPRESA AND IC.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR
+                AND IC.CODIGOPERCALCULO = 2) AS NUMERIC(14,2)) AS BASEINSS
+  FROM FUNCCONTRATO F
+  JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = F.CODIGOEMPRESA AND FPC.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR
+ WHERE FPC.CODIGOPERCALCULO = 2
+ ORDER BY 1, 2

@@ -29,6 +29,19 @@ class EnParam : public Exception {
   std::string caption_;
 };
 
+// A failure after the run kept part of its work (a file published and its
+// number recorded, then a later step failed): the message says what stayed
+// and what failed; the run ends with the exit code the screen gives.
+class EnFalhaAposGravar : public Exception {
+ public:
+  EnFalhaAposGravar(const std::string& mensagem, int codigoSaida)
+      : Exception(mensagem), codigo_(codigoSaida) {}
+  int CodigoSaida() const noexcept { return codigo_; }
+
+ private:
+  int codigo_;
+};
+
 // A value refused by an item's edit control.
 class EnFraControle : public Exception {
  public:

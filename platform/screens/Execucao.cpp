@@ -686,6 +686,9 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
   } catch (const EAbort& e) {
     r.Codigo = csAbortado;
     r.Mensagem = e.what();
+  } catch (const EnFalhaAposGravar& e) {
+    r.Codigo = e.CodigoSaida();
+    r.Mensagem = e.what();
   } catch (const std::exception& e) {
     r.Codigo = csFalha;
     r.Mensagem = e.what();

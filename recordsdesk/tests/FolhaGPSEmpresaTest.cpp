@@ -440,7 +440,11 @@ TEST_P(FolhaGPSEmpresaBanco, FolhaGPSSoAntesDaDCTFWebDaEmpresa) {
           pl::VarArrayOf({900, 1, 1, 1, 2100, 71, D(2021, 10, 1), D(2021, 10, 31), 235.5, 1, "MOX-GPS(EMP)"}));
   for (const char* tipos : {"", "1", "2;10"}) {
     SCOPED_TRACE(tipos);
-    EXPECT_NE(rodar(10, tipos).find(aviso), std::string::npos);
+    const std::string arvore = rodar(10, tipos);
+    EXPECT_NE(arvore.find(aviso), std::string::npos);
+    // No guide made: nothing said of the rates of a guide (its table unread).
+    EXPECT_EQ(arvore.find("Parte SAT da GPS"), std::string::npos) << arvore;
+    EXPECT_EQ(arvore.find("Configuração do CNAE"), std::string::npos) << arvore;
     EXPECT_EQ(Contar("DEBITOGPS", "DATALCTOCTR = '2021-10-01'"), 0);
   }
   EXPECT_EQ(Contar("DEBITOGPS", "DATALCTOCTR = '2021-06-01' AND SITUACAODEBITO = 1"), 1);

@@ -188,6 +188,21 @@ TEST_P(ImpFedApuracaoBanco, DebitoLevaABaseDosEncargos) {
             "1138|750,75|150,15\n");
   EXPECT_DOUBLE_EQ(Soma("SELECT SUM(BASECALCULO) FROM DEBITOFEDERAL WHERE CODIGOIMPOSTO = 1138"),
                    Soma("SELECT SUM(BASECALCULO) FROM CALCULOENCARGOS WHERE CODIGOIMPOSTO = 1138"));
+
+  // With the payroll's tax rows the employees' contribution names the
+  // employees' INSS base of its contracts (a charge computed on the amounts
+  // withheld has them as its own base); a contract without 1082 is left out.
+  for (auto [contrato, seq, base] :
+       {std::tuple{1, 1, 700.00}, {1, 2, 500.00}, {2, 1, 800.00}, {3, 1, 999.00}})
+    Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, BASEINSSFUNC",
+            VarArrayOf({1, 10, contrato, seq, base}));
+  TTelaImpFed t2;
+  t2.processoReal = false;
+  t2.Rodar("06/2025", "1");
+  EXPECT_EQ(Linhas("SELECT CODIGOIMPOSTO, BASECALCULO, VALORDEBITO FROM DEBITOFEDERAL WHERE CHAVEORIGEM = "
+                   "'MOX-DCTFWEB' ORDER BY CODIGOIMPOSTO"),
+            "1082|2000|31,11\n"
+            "1138|750,75|150,15\n");
 }
 
 // The indicator: annual outside December stops before anything is written;

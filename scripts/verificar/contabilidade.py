@@ -50,3 +50,15 @@ def ler(caminho):
         saldos[(empresa, deb)] = saldos.get((empresa, deb), Decimal(0)) + v
         saldos[(empresa, cred)] = saldos.get((empresa, cred), Decimal(0)) - v
     return saldos, len(linhas)
+
+
+def lancamentos_datados(caminho):
+    """The entries as (line, CNPJ, date DDMMAAAA, debit account, credit
+    account, amount)."""
+    datas = {}
+    with open(caminho, encoding="latin-1") as f:
+        for n, linha in enumerate(f, 1):
+            campos = [c.strip() for c in linha.rstrip("\r\n").split(",")]
+            if len(campos) >= 3:
+                datas[n] = campos[2]
+    return [(n, cnpj, datas.get(n, ""), deb, cred, v) for n, cnpj, deb, cred, v in lancamentos(caminho)]

@@ -158,6 +158,21 @@ del l[i]
 open(p, "w", encoding="latin-1").write("".join(l))
 PY
 }
+# The bank's net line dated the month's last day, as if paid then.
+banco_no_fim_do_mes() {
+  local f
+  f=$(ls "$copia"/arquivos/contabilidade/* | head -1)
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$f" <<'PY'
+import sys
+p = sys.argv[1]
+l = open(p, encoding="latin-1").read().splitlines(True)
+i = next(k for k, x in enumerate(l) if [c.strip() for c in x.split(",")][4] == "1001")
+c = l[i].split(",")
+c[2] = "30062025"
+l[i] = ",".join(c)
+open(p, "w", encoding="latin-1").write("".join(l))
+PY
+}
 # Two RAIS records swapped.
 rais_fora_de_ordem() {
   local f
@@ -320,6 +335,15 @@ trct_campo_trocado() {
     pCodigoPerCalculo=8 --pdf "$copia/arquivos/rescisao/TRCT_082025_empresa2.pdf" >/dev/null
 }
 
+# The INSS of the 13th salary given the whole field 112 (the form has only
+# 112.1 and 112.2) and the TRCT drawn again.
+trct_campo_inteiro() {
+  echo "UPDATE EVENTO SET CAMPORESCISAO = '112' WHERE CODIGOEVENTO = 802; COMMIT;" |
+    isql-fb -q -user SYSDBA "$copia/demo.fdb" >/dev/null
+  "$folha" --db "fb:$copia/demo.fdb" --out "$copia" run nmoxRRTermoRescisaoCtroTrab pCodigoEmpresa=2 \
+    pCodigoPerCalculo=8 --pdf "$copia/arquivos/rescisao/TRCT_082025_empresa2.pdf" >/dev/null
+}
+
 errado fora-do-esquema esocial "esquema oficial" fora_do_esquema
 errado demonstrativo-sem-s1200 esocial "99-99" demonstrativo_sem_remuneracao
 errado rubrica-sem-s1010 esocial "ZZ999" rubrica_sem_tabela
@@ -330,6 +354,7 @@ errado codtercs-zerado esocial "codTercs 0000" terceiros_zerados
 errado fgts-trabalhador-alterado fgts "empresa 1, contrato 1: débito 388.01, FGTS da folha 388.00" fgts_trabalhador_alterado
 errado gps-em-dobro gps "que a DCTFWeb de 06/2025 já cobra" gps_em_dobro
 errado dctfweb-sem-base gps "1138 com base 0.00" dctfweb_alterado 1138 sembase
+errado dctfweb-segurados-sem-base gps "1082 com base 0.00" dctfweb_alterado 1082 sembase
 errado dctfweb-patronal-alterado gps "1138 (empresa 20 %) 5598.52" dctfweb_alterado 1138 mais1centavo
 errado dctfweb-sebrae-removido gps "terceiros 1455.59" dctfweb_alterado 1200 removido
 errado dctfweb-sem-codigo gps "sem código de receita" dctfweb_alterado 1646 semcodigo
@@ -338,6 +363,7 @@ errado soma-do-lote banco "P007" soma_do_lote
 errado chave-pix-de-outra-forma banco "e-mail" chave_pix_de_outra_forma
 errado matricula-sem-s2200 esocial "9-9999" matricula_sem_admissao
 errado lancamento-removido contabilidade "conta 2001 saldo" lancamento_removido
+errado banco-no-fim-do-mes contabilidade "banco 1001 em 30062025, a folha paga em 04072025" banco_no_fim_do_mes
 errado terceiro-contabil-alterado contabilidade "conta 2115 (código 1191): 279.69 em vez de 279.68" terceiro_contabil_alterado
 errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
 errado rais-natureza-limitada rais "natureza jurídica 2062" rais_alterada natureza
@@ -346,6 +372,8 @@ errado rais-aviso-no-mes rais "remuneração de 08 8280.00, gravada no mês da r
 errado_no_banco trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
 errado_no_banco trct-campo-trocado rescisao "evento 400 (Saldo de Salário) no campo 51, o do modelo é 50" \
   trct_campo_trocado
+errado_no_banco trct-campo-inteiro rescisao "evento 802 (INSS 13º Salário) no campo 112, o do modelo é 112.2" \
+  trct_campo_inteiro
 
 wait
 for nome in "${casos[@]}"; do

@@ -541,7 +541,7 @@ TERCEIROS_CP = {"1170": Decimal("2.5"), "1176": Decimal("0.2"), "1181": Decimal(
                 "1191": Decimal("1.0"), "1196": Decimal("1.5"), "1200": Decimal("0.6")}
 
 
-def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None):
+def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None, base_segurados=None):
     lista = os.path.join(pasta, "DebitosDCTFWeb_062025.csv")
     if not os.path.isfile(lista):
         falha("DCTFWeb: a lista de débitos de 06/2025 não foi gravada")
@@ -582,6 +582,11 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None):
                                      ("1646", "RAT", "RAT ajustado pelo FAP")):
             if debito(codigo) != f.get(coluna, zero):
                 erros.append(f"empresa {empresa}: {codigo} ({nome}) {debito(codigo):.2f}, folha {f.get(coluna, zero):.2f}")
+        # The employees' contribution (1082) names the employees' INSS base,
+        # not the amount withheld.
+        if base_segurados is not None and bases_debito.get((empresa, "1082"), zero) != base_segurados.get(empresa, zero):
+            erros.append(f"empresa {empresa}: 1082 com base {bases_debito.get((empresa, '1082'), zero):.2f}, base do "
+                         f"INSS dos segurados na folha {base_segurados.get(empresa, zero):.2f}")
         # The employer's, the RAT's and each third party's debit name the
         # employer base they were computed on.
         for codigo in sorted(c for (e, c) in cp if e == empresa and (c in TERCEIROS_CP or c in ("1138", "1646"))):
@@ -624,7 +629,7 @@ def verificar_dctfweb(pasta, inss_por_empresa, encargos, terceiros_folha=None):
 # The demo's chart of accounts: what each liability account of the month
 # must hold against the recorded payroll (the columns of the payroll's
 # summary): INSS withheld, IRRF withheld, FGTS, net pay by the bank.
-CONTAS_FOLHA = {"2101": "INSS", "2102": "IRRF", "2103": "FGTS", "1001": "LIQUIDO"}
+CONTAS_FOLHA = {"2101": "INSS", "2102": "IRRF", "2103": "FGTS"}
 
 
 # Each third party's payable account and its revenue code.
@@ -671,8 +676,8 @@ def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa
         if difere:
             falha(f"Contabilidade {os.path.basename(a)}: " + "; ".join(difere[:4]))
         else:
-            ok(f"Contabilidade {os.path.basename(a)}: INSS (dos segurados e da empresa, {patronal_folha:.2f}), IRRF, "
-               "FGTS e líquido lançados como a folha de 06/2025 os gravou")
+            ok(f"Contabilidade {os.path.basename(a)}: INSS (dos segurados e da empresa, {patronal_folha:.2f}), IRRF "
+               "e FGTS lançados como a folha de 06/2025 os gravou")
         if terceiros_folha is None or not any(v for v in terceiros_linhas.values()):
             continue
         erros = [f"empresa {k[0]} conta {k[1]} (código {CONTAS_TERCEIROS[k[1]]}): {credito.get(k, Decimal(0)):.2f} "
@@ -691,6 +696,46 @@ def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa
             total = sum(terceiros_linhas.values(), Decimal(0))
             ok(f"Contabilidade {os.path.basename(a)}: os terceiros ({total:.2f}) lançados entidade por entidade, cada "
                f"um o encargo do seu código de receita no cálculo patronal de 06/2025 ({len(terceiros)} contas)")
+
+
+def verificar_liquido_contabil(pasta, leitor_datado, folha, pagamento, cnpj_empresa):
+    """The net pay's lines against how June's payroll is paid: the bank
+    (1001) credited with the nets paid by bank credit or cheque, each line on
+    the payment date; the cash (1002) with the nets paid in cash."""
+    arquivos = sorted(f for f in glob.glob(os.path.join(pasta, "**", "*"), recursive=True) if os.path.isfile(f))
+    if not arquivos or not folha or not pagamento:
+        return
+    modo = {(l["EMPRESA"], l["CONTRATO"]): (l.get("MODOPGTO") or "").strip() for l in pagamento}
+    datas = {(l.get("DATAPGTO") or "").strip() for l in pagamento if (l.get("MODOPGTO") or "").strip() != "1"}
+    esperado = {}
+    for l in folha:
+        raiz = cnpj_empresa.get(l["EMPRESA"], l["EMPRESA"])
+        conta = "1002" if modo.get((l["EMPRESA"], l["CONTRATO"])) == "1" else "1001"
+        esperado[(raiz, conta)] = esperado.get((raiz, conta), Decimal(0)) + dec(l["LIQUIDO"])
+    if len(datas) != 1:
+        pendente(f"Contabilidade: a folha de 06/2025 tem {len(datas)} datas de pagamento; o banco não é conferido")
+        return
+    dia = next(iter(datas))  # dd/mm/aaaa
+    dia = dia[0:2] + dia[3:5] + dia[6:10]
+    for a in arquivos:
+        try:
+            linhas = leitor_datado(a)
+        except Exception:
+            continue  # reported by the balance check
+        credito, erros = {}, []
+        for n, cnpj, data, _deb, cred, v in linhas:
+            if cred in ("1001", "1002"):
+                credito[(cnpj[:8], cred)] = credito.get((cnpj[:8], cred), Decimal(0)) + v
+            if cred == "1001" and data != dia:
+                erros.append(f"linha {n}: banco 1001 em {data}, a folha paga em {dia}")
+        erros += [f"empresa {k[0]} conta {k[1]}: {credito.get(k, Decimal(0)):.2f} em vez de {v:.2f}"
+                  for k, v in sorted(esperado.items()) if credito.get(k, Decimal(0)) != v]
+        if erros:
+            falha(f"Contabilidade {os.path.basename(a)}: líquido fora da forma de pagamento (" +
+                  "; ".join(erros[:4]) + ")")
+        else:
+            ok(f"Contabilidade {os.path.basename(a)}: o líquido pago em dinheiro no caixa (1002) e o pago pelo banco "
+               f"(1001) na data do pagamento ({dia})")
 
 
 def verificar_contabilidade(pasta, leitor):
@@ -726,8 +771,7 @@ def verificar_contabilidade(pasta, leitor):
 # https://www.trt2.jus.br/geral/tribunal2/Orgaos/MTE/Portaria/P1057_12.html,
 # the model's fields at http://www.llconsult.com.br/nll/n10272.htm), by the
 # structure of the event (the longest prefix holds). A line shows the field,
-# or its whole part where the form splits it (66.1, 112.1, 112.2, 114.1,
-# 114.2).
+# or its whole part where the form numbers the periods of one kind (66.1).
 CAMPOS_TRCT = {
     "05.01": "50",      # balance of salary
     "05.12": "63",      # proportional 13th salary
@@ -750,6 +794,11 @@ CAMPOS_TRCT = {
 }
 
 
+# Fields the form has only split (112.1 social security, 112.2 on the 13th
+# salary; 114.1 and 114.2 the income tax): a line never shows them whole.
+SEM_CAMPO_INTEIRO = {"112", "114"}
+
+
 def campo_trct(estrutura):
     """The form's field of an event's structure (None when the table has
     none for it)."""
@@ -765,7 +814,8 @@ def verificar_rescisao(pasta, rescisoes, campos=None, eventos=None):
     events, the field the form gives to the event's kind of amount, and
     every amount the termination recorded on its page), field 21 the form's
     contract-type code and field 23 the earnings the payroll recorded for
-    the month before the termination."""
+    the month before the termination (that month not calculated: the
+    monthly salary then in force)."""
     pdfs = sorted(glob.glob(os.path.join(pasta, "*.pdf")))
     if not rescisoes:
         return
@@ -808,7 +858,7 @@ def verificar_rescisao(pasta, rescisoes, campos=None, eventos=None):
                     dentro = True
                 elif re.search(r"TOTAL (RESCISÓRIO BRUTO|DAS DEDUÇÕES)", x):
                     dentro = False
-                elif dentro and x.strip() and not re.match(r"\s*\d{2,3}\s+\d+\s", x):
+                elif dentro and x.strip() and not re.match(r"\s*\d{2,3}(?:\.\d)?\s+\d+\s", x):
                     sem_campo.append(x.strip()[:40])
             if sem_campo:
                 erros.append(f"{nome}: verba(s) sem o campo do TRCT ({'; '.join(sem_campo[:3])})")
@@ -834,7 +884,7 @@ def verificar_rescisao(pasta, rescisoes, campos=None, eventos=None):
                     elif oficial is None:
                         erros.append(f"{nome}: evento {evento} ({m.group(3)}), estrutura {gravados[evento]} sem "
                                      "campo conhecido do TRCT")
-                    elif campo not in (oficial, oficial.split(".")[0]):
+                    elif campo != oficial and (campo != oficial.split(".")[0] or campo in SEM_CAMPO_INTEIRO):
                         erros.append(f"{nome}: evento {evento} ({m.group(3)}) no campo {campo}, o do modelo é {oficial}")
                 faltam = sorted(set(gravados) - vistos)
                 if faltam:
@@ -905,14 +955,23 @@ def main():
         verificar_cnab(os.path.join(a.arquivos, "banco"), folha)
     if "fgts" in partes:
         verificar_fgts(os.path.join(a.arquivos, "sefip"), folha)
+    base_segurados = None
+    if os.path.isfile(os.path.join(a.dados, "pagamento_2.csv")):
+        base_segurados = {}
+        for l in ler_csv(os.path.join(a.dados, "pagamento_2.csv")):
+            base_segurados[l["EMPRESA"]] = base_segurados.get(l["EMPRESA"], Decimal(0)) + dec(l.get("BASEINSS"))
     if "gps" in partes:
         verificar_gps(os.path.join(a.arquivos, "debitos"), inss, encargos)
-        verificar_dctfweb(os.path.join(a.arquivos, "debitos"), inss, encargos, terceiros)
+        verificar_dctfweb(os.path.join(a.arquivos, "debitos"), inss, encargos, terceiros, base_segurados)
     if "contabilidade" in partes:
         import contabilidade
         verificar_contabilidade(os.path.join(a.arquivos, "contabilidade"), contabilidade.ler)
         verificar_contabilidade_folha(os.path.join(a.arquivos, "contabilidade"), contabilidade.lancamentos, folha,
                                       {"1": "12345678", "2": "98765432"}, encargos, terceiros)
+        pagamento = ler_csv(os.path.join(a.dados, "pagamento_2.csv")) if os.path.isfile(
+            os.path.join(a.dados, "pagamento_2.csv")) else None
+        verificar_liquido_contabil(os.path.join(a.arquivos, "contabilidade"), contabilidade.lancamentos_datados,
+                                   folha, pagamento, {"1": "12345678", "2": "98765432"})
     if "rais" in partes:
         import rais
         declarados = None

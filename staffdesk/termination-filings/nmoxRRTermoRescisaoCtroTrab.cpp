@@ -545,8 +545,10 @@ TDadosLidos LerRescisoes(const pl::TnDadosRelatorio& d) {
                                " da empresa " + pl::IntToStr(empresa) + ".");
   }
   // The remuneration of the month before the termination, when the
-  // termination does not hold it (empty or 0): the earnings the monthly payroll of that
-  // month recorded for the contract (none recorded: the field stays blank).
+  // termination does not hold it (empty or 0): the earnings the monthly
+  // payroll of that month recorded for the contract; that month not
+  // calculated, the contract's monthly salary in force at its end; neither
+  // (an hourly or other salary kind): the field stays blank, never 0,00.
   for (r.Rescisoes->First(); !r.Rescisoes->Eof(); r.Rescisoes->Next()) {
     pl::TnClientDataSet& res = *r.Rescisoes;
     const pl::TField& gravada = *res.FieldByName("REMUNULT");
@@ -560,9 +562,21 @@ TDadosLidos LerRescisoes(const pl::TnDadosRelatorio& d) {
         "AND E.TIPOEVENTO IN (1, 2)",
         pl::VarArrayOf({res.FieldByName("CODIGOEMPRESA")->AsInteger(), res.FieldByName("CODIGOFUNCCONTR")->AsInteger(),
                         pl::Variant::FromDate(anterior)}));
-    if (pago->IsEmpty() || pago->Fields(0)->IsNull()) continue;
+    pl::Variant remuneracao;
+    if (!pago->IsEmpty() && !pago->Fields(0)->IsNull()) {
+      remuneracao = pl::Variant(pl::RoundValor(pago->Fields(0)->AsFloat(), 2));
+    } else {
+      auto salario = pl::ExecutarSQL(
+          "SELECT S.TIPOSALARIO, S.VALORSAL FROM FUNCSALARIO S WHERE S.CODIGOEMPRESA = :E AND "
+          "S.CODIGOFUNCCONTR = :F AND S.DATAINICIAL <= :D ORDER BY S.DATAINICIAL DESC, S.SEQ DESC",
+          pl::VarArrayOf({res.FieldByName("CODIGOEMPRESA")->AsInteger(),
+                          res.FieldByName("CODIGOFUNCCONTR")->AsInteger(),
+                          pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(anterior)))}));
+      if (!salario->IsEmpty() && !salario->Fields(0)->IsNull() && salario->Fields(0)->AsInteger() == 1)
+        remuneracao = pl::Variant(pl::RoundValor(salario->Fields(1)->AsFloat(), 2));
+    }
     res.Edit();
-    res.FieldByName("REMUNULT")->SetValue(pl::Variant(pl::RoundValor(pago->Fields(0)->AsFloat(), 2)));
+    res.FieldByName("REMUNULT")->SetValue(remuneracao.IsEmpty() ? pl::Variant::Null() : remuneracao);
     res.Post();
   }
   r.Eventos = pl::ExecutarSQL(

@@ -45,6 +45,9 @@ class TContabilizaLctCtb {
   double CodigoCentroCusto = 0;
   double ValorLcto = 0;
   double ValorTotalGerencial = 0;
+  // The entry's own date (a TDateTime: the net paid by bank credit on its
+  // payment date); 0: the run's date.
+  double DataLcto = 0;
   std::string Chave;
   std::string ComplHist;
   std::string ClassifOrgan;

@@ -233,6 +233,7 @@ TnArquivoLeiaute::TnArquivoLeiaute(std::string leiaute, std::string caminho, int
     if (resposta != 0)
       throw Exception("Arquivo " + caminho_ +
                       " não gerado: já existe um arquivo com esse nome e ele não foi substituído.");
+    if (TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual()) p->substituidos_.push_back(caminho_);
   }
   temp_ = std::make_unique<Temporario>(caminho_);
 }

@@ -139,6 +139,8 @@ class TnPublicacaoArquivos {
   static TnPublicacaoArquivos* Atual();
   // The names of the files waiting to be published.
   const std::vector<std::string>& Pendentes() const { return nomes_; }
+  // The names of those that replace an existing file (the clerk confirmed).
+  const std::vector<std::string>& Substituidos() const { return substituidos_; }
   // Writes `conteudo` (bytes as they stand) as the file `caminho`: inside a
   // run it waits, flushed under a temporary name, to be published with the
   // run's layout files (the payslip file beside the credit file; not named
@@ -156,6 +158,7 @@ class TnPublicacaoArquivos {
   TnPublicacaoArquivos* anterior_;
   std::vector<std::unique_ptr<Arquivo>> arquivos_;
   std::vector<std::string> nomes_;
+  std::vector<std::string> substituidos_;
 };
 
 // The file of one run.

@@ -442,7 +442,8 @@ std::string TmoxOExportItau::GravarArquivo(const TArqSal& dados) {
           .Num("Lote", numeroLote)
           .Num("Sequencia", sequencia)
           .Txt("TipoMovimento", dados.ValidaCpfFuncionario == "1" ? "001" : "000")
-          .Txt("CodigoCamara", lote.oper == "41" ? "888" : "000")
+          // Itaú's segment A has zeros at 18-20 (no clearing-house code).
+          .Txt("CodigoCamara", "000")
           .Num("BancoFavorecido", r.CodigoBanco)
           .Num("NumeroAgencia", r.NumeroAgencia)
           .Num("NumeroConta", r.NumeroConta)

@@ -238,22 +238,41 @@ std::vector<std::string> TmoxOExportItauDescEvento::GerarRegE(const TnListaEvent
 
 std::string TmoxOExportItauDescEvento::TipoServicoFavorecido(const TRegE& r, const TArqSal&) const {
   if (r.Tipo == "P" || r.Tipo == "T") return "20";
-  return r.TipoConta == 1 || r.TipoConta == 4 ? "30" : "20";
+  // Itaú allows salaries (30) in a checking account, on a salary card and
+  // by DOC or TED to another holder; a savings account only in the
+  // suppliers' service (20).
+  return r.TipoConta == 1 || r.TipoConta == 3 || r.TipoConta == 4 ? "30" : "20";
 }
 
-std::string TmoxOExportItauDescEvento::FormaFavorecido(const TRegE& r, const TArqSal&) const {
+std::string TmoxOExportItauDescEvento::FormaFavorecido(const TRegE& r, const TArqSal& dados) const {
   switch (r.TipoConta) {
     case 1:
       return "01";
     case 2:
       return "05";
     case 3:
-      return "03";
+      // Another bank: DOC ("03") only for a payment before 01/03/2024 under
+      // the bank's TED threshold; TED ("41") from then on (DOC closed).
+      return dados.LimiarTed(r) == 0 || dados.LimiarTed(r) > r.ValorEvento ? "03" : "41";
     case 4:
       return "60";
     default:
       return "00";
   }
+}
+
+std::string TmoxOExportItauDescEvento::FinalidadeDocDoServico(const std::string& servico) {
+  // Itaú's DOC purposes (table 1 of note 30): dividends, salaries, suppliers.
+  if (servico == "10") return "04";
+  if (servico == "30") return "06";
+  return "07";
+}
+
+std::string TmoxOExportItauDescEvento::FinalidadeTedDoServico(const std::string& servico) {
+  // Itaú's note 26 (the central bank's codes): dividends, salaries, suppliers.
+  if (servico == "10") return "00003";
+  if (servico == "30") return "00004";
+  return "00005";
 }
 
 std::vector<TnLoteCredito> TmoxOExportItauDescEvento::Lotes(const std::vector<std::string>& chaves) const {
@@ -269,11 +288,16 @@ std::vector<TnLoteCredito> TmoxOExportItauDescEvento::Lotes(const std::vector<st
 
 TDateTime TmoxOExportItauDescEvento::HoraCabecalho() const { return HoraGeracaoArquivo(); }
 
-std::string TmoxOExportItauDescEvento::FinalidadeDoc(const std::string&) const {
+std::string TmoxOExportItauDescEvento::FinalidadeDoc(const std::string& servico,
+                                                     const std::string& forma) const {
+  if (forma == "03") return FinalidadeDocDoServico(servico);
   return GerarHolerit ? "21" : "";
 }
 
-std::string TmoxOExportItauDescEvento::FinalidadeTed(const std::string&) const { return ""; }
+std::string TmoxOExportItauDescEvento::FinalidadeTed(const std::string& servico,
+                                                     const std::string& forma) const {
+  return forma == "41" ? FinalidadeTedDoServico(servico) : "";
+}
 
 void TmoxOExportItauDescEvento::CarregarHolerite(TnMoxOEventosTotais& totais, const TRegE& r) {
   if (r.Origem == "C")
@@ -463,8 +487,8 @@ std::string TmoxOExportItauDescEvento::GravarArquivo(const TArqSal& dados) {
                  dados.CodigoInstrucao == "1707" ? CodigoTipoPagamento(r, PensaoJud != nepSemPensao) : "")
             .Txt("FinalidadeHolerite", GerarHolerit ? PegarFinalidade(tipoCalc, r.Origem) : "")
             .Num("CpfFunc", r.CpfFunc)
-            .Txt("FinalidadeDoc", FinalidadeDoc(formas[static_cast<std::size_t>(i)]))
-            .Txt("FinalidadeTed", FinalidadeTed(formas[static_cast<std::size_t>(i)]));
+            .Txt("FinalidadeDoc", FinalidadeDoc(tipoServico, formas[static_cast<std::size_t>(i)]))
+            .Txt("FinalidadeTed", FinalidadeTed(tipoServico, formas[static_cast<std::size_t>(i)]));
         arq.Gravar(l);
       }
       if (totais && (r.Origem == "C" || r.Origem == "F"))

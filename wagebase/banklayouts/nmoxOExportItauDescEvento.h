@@ -44,9 +44,16 @@ class TmoxOExportItauDescEvento : public TmoxOExportBase {
   virtual std::vector<std::string> GerarRegE(const TnListaEventos& lista, TmoxOMascEvento& mascara,
                                              int codigoFuncContr) const;
 
-  // Service type and form code of a payee.
+  // Service type and form code of a payee: an employee's salary in the
+  // salary service (30), also by DOC or TED to another bank; account type 3
+  // by DOC ("03") only before 01/03/2024 under the TED threshold, else TED
+  // ("41").
   virtual std::string TipoServicoFavorecido(const TRegE& r, const TArqSal& dados) const;
   virtual std::string FormaFavorecido(const TRegE& r, const TArqSal& dados) const;
+  // DOC purpose (218-219) and TED purpose (220-224) of a service type:
+  // dividends (10), salaries (30), suppliers (any other).
+  static std::string FinalidadeDocDoServico(const std::string& servico);
+  static std::string FinalidadeTedDoServico(const std::string& servico);
 
  protected:
   // The batches, given each payee's service type + form code: runs of
@@ -56,9 +63,10 @@ class TmoxOExportItauDescEvento : public TmoxOExportBase {
   virtual std::string NumeroInscricao(const TArqSal& dados) const { return dados.InscrFederal; }
   // Time of the file header: 01:01:01 in test mode.
   virtual pl::TDateTime HoraCabecalho() const;
-  // Positions 218-219 and 220-224 of segment A for a payee of that form code.
-  virtual std::string FinalidadeDoc(const std::string& forma) const;
-  virtual std::string FinalidadeTed(const std::string& forma) const;
+  // Positions 218-219 and 220-224 of segment A for a payee of that service
+  // type and form code.
+  virtual std::string FinalidadeDoc(const std::string& servico, const std::string& forma) const;
+  virtual std::string FinalidadeTed(const std::string& servico, const std::string& forma) const;
   // Loads the payslip of a payee (origin "C" or "F") into the builder.
   virtual void CarregarHolerite(TnMoxOEventosTotais& totais, const TRegE& r);
   virtual const char* NomeLeiaute() const { return "Itaú 240 com holerite"; }

@@ -15,15 +15,13 @@ std::vector<std::string> TmoxOExportItauSemISPB::GerarRegE(const TnListaEventos&
 
 std::string TmoxOExportItauSemISPB::TipoServicoFavorecido(const TRegE& r, const TArqSal& dados) const {
   if (r.Tipo == "P" || r.Tipo == "T") return "20";
-  if (r.TipoConta != 1 && r.TipoConta != 4) return "20";
+  if (r.TipoConta != 1 && r.TipoConta != 3 && r.TipoConta != 4) return "20";
   if (pl::EhDiretorDividendo() && (r.TipoContr == 4 || r.TipoContr == 8) && dados.IdentifServico > 0)
     return ComDigitos(dados.IdentifServico, 2);
   return "30";
 }
 
 std::string TmoxOExportItauSemISPB::FormaFavorecido(const TRegE& r, const TArqSal& dados) const {
-  if (r.TipoConta == 3)
-    return dados.LimiarTed(r) == 0 || dados.LimiarTed(r) > r.ValorEvento ? "03" : "41";
   return TmoxOExportItauDescEvento::FormaFavorecido(r, dados);
 }
 
@@ -41,11 +39,12 @@ std::string TmoxOExportItauSemISPB::NumeroInscricao(const TArqSal& dados) const 
 
 pl::TDateTime TmoxOExportItauSemISPB::HoraCabecalho() const { return pl::HoraAtual(); }
 
-std::string TmoxOExportItauSemISPB::FinalidadeDoc(const std::string& forma) const {
-  if (forma == "03") return "07";
-  return TmoxOExportItauDescEvento::FinalidadeDoc(forma);
+std::string TmoxOExportItauSemISPB::FinalidadeDoc(const std::string& servico,
+                                                  const std::string& forma) const {
+  return TmoxOExportItauDescEvento::FinalidadeDoc(servico, forma);
 }
 
-std::string TmoxOExportItauSemISPB::FinalidadeTed(const std::string& forma) const {
-  return forma == "41" ? "00005" : "";
+std::string TmoxOExportItauSemISPB::FinalidadeTed(const std::string& servico,
+                                                  const std::string& forma) const {
+  return TmoxOExportItauDescEvento::FinalidadeTed(servico, forma);
 }

@@ -2,11 +2,10 @@
 // Itaú 240-position salary credit file without ISPB (bank 341, layout
 // 40341): the file of the layout with payslip segments, with the
 // establishment's inscription by the inscription rules, the service
-// identification as service type for directors' dividends, account type 3
-// paid by DOC ("03") or, from the bank's electronic-transfer threshold on, by
-// TED ("41") with their purposes in segment A, and event entries laid out
-// description first. Every payee goes into the batch of its own service type
-// and form code, the batches in the order their keys first appear.
+// identification as service type for directors' dividends (also for account
+// type 3), and event entries laid out description first. Every payee goes
+// into the batch of its own service type and form code, the batches in the
+// order their keys first appear.
 #include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
 
 class TmoxOExportItauSemISPB : public TmoxOExportItauDescEvento {
@@ -23,7 +22,7 @@ class TmoxOExportItauSemISPB : public TmoxOExportItauDescEvento {
   int TipoInscricao(const TArqSal& dados) const override;
   std::string NumeroInscricao(const TArqSal& dados) const override;
   pl::TDateTime HoraCabecalho() const override;
-  std::string FinalidadeDoc(const std::string& forma) const override;
-  std::string FinalidadeTed(const std::string& forma) const override;
+  std::string FinalidadeDoc(const std::string& servico, const std::string& forma) const override;
+  std::string FinalidadeTed(const std::string& servico, const std::string& forma) const override;
   const char* NomeLeiaute() const override { return "Itaú 240 sem ISPB"; }
 };

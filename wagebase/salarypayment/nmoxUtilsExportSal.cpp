@@ -53,7 +53,11 @@ std::string TnmoxUtilsExportSal::PegarTipoContaPixFebraban() const {
 
 std::string TnmoxUtilsExportSal::PegarCodigoTipoPgto() const {
   if (TipoGeracao == "P" || TipoGeracao == "T") return "20";
-  if (TipoConta == 1 || TipoConta == 4) {
+  // Itaú's table of payment types and forms allows salaries (30) in a
+  // checking account, on a salary card and by DOC or TED to another holder
+  // (account type 3), not in a savings account (type 2), which stays in the
+  // suppliers' service (20).
+  if (TipoConta == 1 || TipoConta == 3 || TipoConta == 4) {
     if (EhDiretorDividendo() && (TipoContr == 4 || TipoContr == 8) && IdentServ > 0)
       return FormatFloat("00", IdentServ);
     return "30";

@@ -115,7 +115,8 @@ TEST_F(ItauDescEvento240, LotesDePagamentosConsecutivos) {
        "30/01: F000001 | 20/01: P000002 | 30/01: F000003 | "},
       {{{"F000001", 1}, {"F000002", 1}}, "30/01: F000001 F000002 | "},
       {{{"F000001", 1}, {"F000002", 4}}, "30/01: F000001 | 30/60: F000002 | "},
-      {{{"F000001", 2}, {"F000002", 3}}, "20/05: F000001 | 20/03: F000002 | "},
+      {{{"F000001", 2}, {"F000002", 3}}, "20/05: F000001 | 30/41: F000002 | "},
+      {{{"F000001", 3}, {"P000002", 3}}, "30/41: F000001 | 20/41: P000002 | "},
       {{{"T000001", 4}, {"F000002", 0}}, "20/60: T000001 | 20/00: F000002 | "},
   };
   for (const Caso& c : casos) {
@@ -123,6 +124,39 @@ TEST_F(ItauDescEvento240, LotesDePagamentosConsecutivos) {
     for (auto [chave, tipo] : c.favorecidos) Favorecido(*d, chave, tipo, 10);
     SCOPED_TRACE(c.esperado);
     EXPECT_EQ(Lotes(Arquivo(*d)), c.esperado);
+  }
+}
+
+// A salary to another bank, read by Itaú's positions: batch header service
+// (10-11) and form (12-13), segment A clearing house (18-20), DOC purpose
+// (218-219) and TED purpose (220-224). DOC only up to 29/02/2024 and under
+// the threshold; from 01/03/2024 a TED whatever the amount; a salary is
+// declared in the salary service with the salary purposes.
+TEST_F(ItauDescEvento240, SalarioEmOutroBancoPorTedDesdeOFimDoDoc) {
+  struct Caso {
+    int ano, mes, dia;
+    double limite, valor;
+    const char* chave;
+    const char* esperado;  // service/form, 18-20, 218-219, 220-224
+  } casos[] = {
+      {2025, 7, 4, 0, 1500, "F000001", "30/41 000 |  |00004"},
+      {2024, 3, 1, 5000, 10, "F000001", "30/41 000 |  |00004"},
+      {2024, 2, 29, 5000, 10, "F000001", "30/03 000 |06|     "},
+      {2024, 2, 29, 5000, 5000, "F000001", "30/41 000 |  |00004"},
+      {2024, 2, 29, 0, 900000, "F000001", "30/03 000 |06|     "},
+      {2025, 7, 4, 0, 1500, "P000001", "20/41 000 |  |00005"},  // an alimony beneficiary
+  };
+  for (const Caso& c : casos) {
+    auto d = Dados(341);
+    d->ValorTransfEletronica = c.limite;
+    Favorecido(*d, c.chave, 3, c.valor).DataPgto = pl::EncodeDate(c.ano, c.mes, c.dia);
+    const auto l = Arquivo(*d);
+    ASSERT_EQ(l.size(), 5u);
+    SCOPED_TRACE(std::to_string(c.dia) + "/" + std::to_string(c.mes) + "/" + std::to_string(c.ano) + " " +
+                 std::to_string(c.valor));
+    EXPECT_EQ(Campo(l[1], 10, 11) + "/" + Campo(l[1], 12, 13) + " " + Campo(l[2], 18, 20) + " |" +
+                  Campo(l[2], 218, 219) + "|" + Campo(l[2], 220, 224),
+              c.esperado);
   }
 }
 
@@ -326,9 +360,9 @@ TEST_F(ItauSemISPB240, DocOuTedPeloLimiteDeTransferencia) {
     bool holerite;
     const char* esperado;  // batch 10-13, segment A 218-229
   } casos[] = {
-      {4999.99, 5000.00, true, "2041|2100005     "},  {4999.99, 5000.00, false, "2041|  00005     "},
-      {4999.99, 4999.99, false, "2041|  00005     "}, {4999.99, 4999.98, false, "2003|07          "},
-      {0, 900000.00, true, "2003|07          "},
+      {4999.99, 5000.00, true, "3041|2100004     "},  {4999.99, 5000.00, false, "3041|  00004     "},
+      {4999.99, 4999.99, false, "3041|  00004     "}, {4999.99, 4999.98, false, "3003|06          "},
+      {0, 900000.00, true, "3003|06          "},
   };
   for (const Caso& c : casos) {
     auto d = Dados(341);

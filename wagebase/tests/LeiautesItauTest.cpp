@@ -233,12 +233,26 @@ TEST_F(LeiautesItau, TedRecebeCamaraEValidador) {
   Favorecido(*d, "F000002", 3, 50, "C").DataPgto = pl::EncodeDate(2024, 2, 29);
   const std::vector<std::string> l = GravarLinhas(*d);
   ASSERT_EQ(l.size(), 8u);
-  EXPECT_EQ(Campo(l[1], 10, 13), "2041");
-  EXPECT_EQ(Campo(l[2], 18, 20), "888");
-  EXPECT_EQ(Campo(l[2], 218, 224), "  00005");
-  EXPECT_EQ(Campo(l[4], 10, 13), "2003");
+  // A salary to another bank is a salary: service 30, TED purpose 00004
+  // ("Pagamento de Salários"), DOC purpose 06; zeros at 18-20 (Itaú's
+  // segment A has no clearing-house code).
+  EXPECT_EQ(Campo(l[1], 10, 13), "3041");
+  EXPECT_EQ(Campo(l[2], 18, 20), "000");
+  EXPECT_EQ(Campo(l[2], 218, 224), "  00004");
+  EXPECT_EQ(Campo(l[4], 10, 13), "3003");
   EXPECT_EQ(Campo(l[5], 18, 20), "000");
-  EXPECT_EQ(Campo(l[5], 218, 224), "07     ");
+  EXPECT_EQ(Campo(l[5], 218, 224), "06     ");
+
+  // The same amount below the threshold paid from 01/03/2024 on (DOC
+  // closed): a TED in the salary service, in the batch of the first.
+  auto d2 = Dados();
+  d2->ValorTransfEletronica = 100;
+  Favorecido(*d2, "F000002", 3, 50, "C").DataPgto = pl::EncodeDate(2024, 3, 1);
+  const std::vector<std::string> l2 = GravarLinhas(*d2);
+  ASSERT_EQ(l2.size(), 5u);
+  EXPECT_EQ(Campo(l2[1], 10, 13), "3041");
+  EXPECT_EQ(Campo(l2[2], 18, 20), "000");
+  EXPECT_EQ(Campo(l2[2], 218, 224), "  00004");
 }
 
 TEST_F(LeiautesItau, VersoesEEndereco) {

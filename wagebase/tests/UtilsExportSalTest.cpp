@@ -63,7 +63,9 @@ TEST(UtilsExportSal, CodigoTipoPgto) {
       {"P", 1, false, 0, 0, "20"},  // a beneficiary is "20" even with a checking account
       {"T", 4, true, 4, 7, "20"},  {"F", 1, false, 4, 7, "30"}, {"F", 4, true, 4, 7, "07"},
       {"F", 1, true, 8, 12, "12"}, {"F", 1, true, 8, 0, "30"},  {"F", 1, true, 5, 7, "30"},
-      {"F", 2, true, 4, 7, "20"},  {"F", 3, false, 0, 0, "20"},
+      {"F", 2, true, 4, 7, "20"},   // Itaú takes no salary into a savings account
+      {"F", 3, false, 0, 0, "30"},  // a salary by DOC/TED to another holder is a salary
+      {"F", 3, true, 8, 10, "10"}, {"P", 3, false, 0, 0, "20"},
   };
   for (const Caso& c : casos) {
     pl::TnModoSaver diretor(pl::TnModo::EhDiretorDividendo, c.diretor);

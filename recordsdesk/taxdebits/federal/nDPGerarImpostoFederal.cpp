@@ -264,8 +264,22 @@ void TnDPGerarImpostoFederal::InserirDebitoFederal() {
   const int empresa = e.FieldByName("CODIGOEMPRESA")->AsInteger();
   const TDateTime compet = DateOf(e.FieldByName("COMPETPERAPUR")->AsDateTime());
   const double valor = RoundValor(e.FieldByName("VALOR")->AsFloat(), 2);
-  // The base the charges were computed on goes with the debit.
-  const double base = RoundValor(e.FieldByName("BASECALCULO")->AsFloat(), 2);
+  // The base the charges were computed on goes with the debit; the
+  // employees' contribution (1082) is charged on the amounts withheld, and
+  // its base is the employees' INSS base of the contracts it holds.
+  double base = RoundValor(e.FieldByName("BASECALCULO")->AsFloat(), 2);
+  if (e.FieldByName("CODIGOIMPOSTO")->AsInteger() == 1082) {
+    auto segurados = ExecutarSQL(
+        "SELECT SUM(IC.BASEINSSFUNC) FROM IMPOSTOCALCULO IC WHERE IC.CODIGOEMPRESA = :E AND EXISTS ("
+        "SELECT 1 FROM CALCULOENCARGOS CE WHERE CE.CODIGOEMPRESA = IC.CODIGOEMPRESA"
+        " AND CE.CODIGOPERCALCULO = IC.CODIGOPERCALCULO AND CE.CODIGOFUNCCONTR = IC.CODIGOFUNCCONTR"
+        " AND CE.CODIGOIMPOSTO = 1082 AND CE.VARIACAOIMPOSTO = :V AND CE.COMPETPERAPUR = :C"
+        " AND CE.INDAPURACAO = :I)",
+        VarArrayOf({empresa, e.FieldByName("VARIACAOIMPOSTO")->AsInteger(),
+                    Variant::FromDate(e.FieldByName("COMPETPERAPUR")->AsDateTime()), FIndApuracao}));
+    if (!segurados->IsEmpty() && !segurados->Fields(0)->IsNull())
+      base = RoundValor(segurados->Fields(0)->AsFloat(), 2);
+  }
   std::string inscr = ValorParaSQL(std::string());
   std::string tipoInscr = "0";
   std::string obs = ValorParaSQL(std::string());

@@ -148,7 +148,9 @@ void TnMoxDPGerarDebitoGPSEmpresa::Executar() {
   TnMoxDPGerarDebitoGPS::Executar();
   TTransacao transacao;
   AtualizarTelas();
-  VerificarPercentualParteSat();
+  // A guide that was not made has no rates to compare (its table is not
+  // even read): nothing is said about it.
+  if (FGuiaProcessada) VerificarPercentualParteSat();
   transacao.Commit();
   InformarDebitosGravados();
 }
@@ -308,6 +310,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDados() {
   const TDateTime compet = StartOfTheMonth(CarregarDataInicialOuHomologacao(FDataIni, FCodigoPerCalculo));
   const bool dctfweb = ContribuicoesPelaDCTFWeb(PegarFaseamentoEmpresa(FCodigoEmpresa, compet), compet);
   bool avisado = false;
+  FGuiaProcessada = false;
   for (int tipo : kOrdemTiposGPS) {
     const bool listado = TipoListado(FTipoGPS, tipo);
     if (!(tipo == 9 ? listado : (listado || FTipoGPS.empty()))) continue;
@@ -321,6 +324,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDados() {
       avisado = true;
       continue;
     }
+    FGuiaProcessada = true;
     ProcessarTipoGPS(tipo);
   }
   transacao.Commit();

@@ -125,6 +125,9 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   // The company's framing exempts it from RAT and FAP (current GPS data).
   bool SatFapZerados();
   std::set<std::string> FPartesNaoCalculadas;
+  // Some kind of guide was processed by the run (none when every kind asked
+  // goes by the DCTFWeb): only then are the guide's rates checked.
+  bool FGuiaProcessada = false;
 
   // The current cdsTotal row holds an amount worth posting.
   bool ValidarPodeGravar() const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <optional>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
@@ -21,6 +22,8 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/repo/DMClientDataSet.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/screens/RelatorioPdf.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
@@ -31,6 +34,8 @@ namespace staffdesk {
 namespace {
 
 int Inteiro(const std::string& texto, int padrao = 0) { return pl::StrToIntDef(pl::Trim(texto), padrao); }
+
+constexpr const char* kRelatorioCarta = "nmoxRRCartaBancaria";
 
 // What the run could not pay through the file.
 std::string ResumoForaDoArquivo(int favorecidos, double valor) {
@@ -106,6 +111,9 @@ void TnmoxDPExportSal::ExecutarModelo(const char* modelo, const pl::TParams& par
 void TnmoxDPExportSal::Executar() {
   FErroRegistrado = false;
   FGerados = 0;
+  FPublicados.clear();
+  FNumeroRegistrado = 0;
+  FReenvio = false;
   FForaDoArquivo = 0;
   FValorForaDoArquivo = 0;
   FClasseExportador.clear();
@@ -118,6 +126,10 @@ void TnmoxDPExportSal::Executar() {
       if (t.FAviso && !t.FAviso->IsEmpty()) t.FAviso->Listar(t.GetMsgTreeLista());
     }
   } fim{*this};
+  // A letter that cannot be printed is refused before any file is written
+  // or any number taken: afterwards the credit file would be in place.
+  if (const std::string impedimento = ImpedimentoCarta(); !impedimento.empty())
+    Reportar(impedimento, "pImprimirRel");
   // A check refused inside the automated calculation exports nothing; the
   // company's step fails with the refusal.
   if (FErroRegistrado) {
@@ -146,8 +158,10 @@ void TnmoxDPExportSal::Executar() {
   if (pontoSalvo) pontoSalvo->Liberar();
   // The files go in place after the outermost commit, which records their
   // numbers (a caller's, when the export runs inside its transaction).
+  const std::vector<std::string> publicados = publicacao.Pendentes();
   publicacao.Publicar();
   transacao.Commit();
+  FPublicados = publicados;
   if (!pl::ModoTeste()) npqDovodOroza->SairDoItem("NumeroConta1");
   // The file stays written; the run ends as failed so the clerk pays the
   // payees left out some other way.
@@ -157,7 +171,37 @@ void TnmoxDPExportSal::Executar() {
 
 void TnmoxDPExportSal::DepoisExecutareFecharTransacao() {
   pl::TnDMDovodOroza::DepoisExecutareFecharTransacao();
-  if (FGerados > 0 && !pl::ModoTeste()) RunReport();
+  if (FGerados == 0 || pl::ModoTeste()) return;
+  try {
+    RunReport();
+  } catch (const std::exception& e) {
+    // The credit file is in place and its number recorded: the clerk must
+    // not run the export again for the letter, which would pay twice.
+    if (FPublicados.empty()) throw;
+    std::string nomes;
+    for (const std::string& n : FPublicados)
+      nomes += (nomes.empty() ? "" : ", ") + std::filesystem::path(n).filename().string();
+    const bool varios = FPublicados.size() > 1;
+    std::string feito = (varios ? "arquivos " : "arquivo ") + nomes + (varios ? " gerados" : " gerado");
+    if (FNumeroRegistrado > 0)
+      feito += FReenvio ? " como reenvio do número " + std::to_string(FNumeroRegistrado)
+                        : (varios ? " e registrados" : " e registrado") + std::string(" com o número ") +
+                              std::to_string(FNumeroRegistrado);
+    throw pl::EnFalhaAposGravar(feito + "; a carta ao banco não foi impressa: " + e.what(),
+                                kSaidaCartaNaoImpressa);
+  }
+}
+
+std::string TnmoxDPExportSal::ImpedimentoCarta() {
+  if (!Item("pImprimirRel").GetAsBoolean() || pl::EhHttpExe() || pl::ModoTeste()) return {};
+  // The letter goes with the panel's values and no data: a PDF output
+  // prints it only through a layout registered for it.
+  if (dynamic_cast<pl::TnReportSinkPdf*>(&pl::ReportSink()) && !pl::RelatorioRegistrado(kRelatorioCarta))
+    return std::string("Relatório ") + kRelatorioCarta +
+           ": não há leiaute cadastrado para a carta ao banco, que não pode ser impressa; nenhum arquivo foi "
+           "gerado e nenhum número seqüencial foi usado. Exporte sem a carta (Imprimir Relatório = Não) ou "
+           "cadastre o leiaute da carta.";
+  return {};
 }
 
 void TnmoxDPExportSal::PreencherExportador(TmoxOExportBase& e) {
@@ -363,6 +407,33 @@ void TnmoxDPExportSal::DoProcess() {
     TmoxOGerarSalario& g = exportador->GetGerarSalario();
     FForaDoArquivo = g.ForaDoArquivo;
     FValorForaDoArquivo = g.ValorForaDoArquivo;
+    // A confirmed replacement named, with the number the replaced file had.
+    if (const TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual(); p && !p->Substituidos().empty()) {
+      auto registrados = pl::ExecutarSQL("RemessaSalario02", chave);
+      std::vector<std::pair<int, std::string>> arquivos;
+      for (registrados->First(); !registrados->Eof(); registrados->Next())
+        arquivos.emplace_back(registrados->Fields(0)->AsInteger(), registrados->Fields(1)->AsString());
+      registrados.reset();
+      for (const std::string& nome : p->Substituidos()) {
+        int numero = 0;
+        for (const auto& [n, nomes] : arquivos) {
+          for (std::size_t i = 0; numero == 0 && i <= nomes.size();) {
+            const std::size_t fim = std::min(nomes.find("; ", i), nomes.size());
+            if (nomes.compare(i, fim - i, nome) == 0) numero = n;
+            i = fim + 2;
+          }
+          if (numero > 0) break;
+        }
+        exportador->GetGerenteAviso().AddAviso(
+            "Arquivo " + nome + " substituído: " +
+            (numero > 0 ? "ele tinha o número seqüencial " + std::to_string(numero) + "."
+                        : "não há número seqüencial registrado para ele nesta conta."));
+      }
+    }
+    if (g.Gerados > 0 && temConta) {
+      FNumeroRegistrado = nsa;
+      FReenvio = reenvio;
+    }
     if (g.Gerados > 0 && temConta && !reenvio) {
       // The file's number recorded with it, in the transaction that took it.
       pl::TParams remessa;

@@ -48,6 +48,13 @@ class TnmoxDPExportSal : public pl::TnDMDovodOroza, public pl::IWizardItem {
   void DoProcess();
   // The bank letter: the panel's values handed to the report output.
   void RunReport();
+  // Why the bank letter the panel asks for cannot be printed by the run's
+  // report output ("" when it can, or when none is asked): checked before
+  // anything is written or numbered.
+  std::string ImpedimentoCarta();
+  // Exit code of a run whose credit file was published and recorded and
+  // whose bank letter then failed.
+  static constexpr int kSaidaCartaNaoImpressa = 5;
   // The document {"NumeroSeqArq":n,"NumeroSeqHolerit":m}, each member the
   // stored number plus 1 and present only when stored.
   std::string PegarNumeroSeqs(int empresa, int estab, int banco, int agencia, const std::string& conta);
@@ -86,6 +93,11 @@ class TnmoxDPExportSal : public pl::TnDMDovodOroza, public pl::IWizardItem {
   std::string FFiltro;
   std::string FPastaArq;
   int FGerados = 0;
+  // The files the last run published, and the sequence number recorded
+  // with them (0: none recorded; FReenvio: the re-send of that number).
+  std::vector<std::string> FPublicados;
+  int FNumeroRegistrado = 0;
+  bool FReenvio = false;
   // Payees of the last run the layout could not pay, and their total.
   int FForaDoArquivo = 0;
   double FValorForaDoArquivo = 0;

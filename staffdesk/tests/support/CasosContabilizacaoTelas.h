@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -377,6 +378,37 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
     ASSERT_EQ(arquivo.Codigo, pl::csConcluido) << arquivo.Mensagem;                                             \
     EXPECT_TRUE(std::filesystem::exists(pasta_ / "ctb0002.mox"));                                              \
     EXPECT_EQ(gerados(arquivo), 0);                                                                             \
+    /* read back by the layout (CNPJ, branch, DDMMAAAA, debit, credit, */                                      \
+    /* amount, history, complement): the bank's credits are the nets paid */                                  \
+    /* by bank credit, on the payment date; the cash's, the net paid in */                                    \
+    /* cash (contract 1/6), on the run's date */                                                              \
+    {                                                                                                          \
+      std::map<std::pair<std::string, std::string>, double> credito; /* (account, date) */                   \
+      std::istringstream in(pl::LerArquivo((pasta_ / "ctb0002.mox").string()));                                \
+      for (std::string l; std::getline(in, l);) {                                                              \
+        std::vector<std::string> c;                                                                            \
+        std::stringstream ls(l);                                                                               \
+        for (std::string x; std::getline(ls, x, ',');) c.push_back(pl::Trim(x));                              \
+        if (c.size() >= 6) credito[std::pair(c[4], c[2])] += std::stod(c[5]);                                  \
+      }                                                                                                        \
+      auto liquido = [&](const char* modo) {                                                                   \
+        auto ds = pl::ExecutarSQL(std::string("SELECT COALESCE(SUM(C.VALOREVENTO), 0) FROM CALCULOEVENTO C JOIN " \
+                                              "FUNCCONTRATO F ON F.CODIGOEMPRESA = C.CODIGOEMPRESA AND "       \
+                                              "F.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR WHERE C.CODIGOPERCALCULO = 2 " \
+                                              "AND C.CODIGOEVENTO = 5020 AND F.MODOPGTO ") + modo);            \
+        return ds->Fields(0)->AsFloat();                                                                       \
+      };                                                                                                       \
+      auto data = pl::ExecutarSQL("SELECT MIN(DATAPGTOFOLHA), MAX(DATAPGTOFOLHA) FROM FUNCPERCALCULO "         \
+                                  "WHERE CODIGOPERCALCULO = 2");                                               \
+      ASSERT_EQ(data->Fields(0)->AsDateTime(), data->Fields(1)->AsDateTime());                                 \
+      const std::string pgto = pl::FormatDateTime("ddmmyyyy", data->Fields(0)->AsDateTime());                   \
+      ASSERT_NE(pgto, "30062025");                                                                             \
+      auto credor = [&](const std::string& conta, const std::string& dia) { return credito[std::pair(conta, dia)]; }; \
+      EXPECT_NEAR(credor("1001", pgto), liquido("= 3"), 0.005);                                                \
+      EXPECT_NEAR(credor("1001", "30062025"), 0, 0.005);                                                       \
+      EXPECT_GT(liquido("= 1"), 0);                                                                            \
+      EXPECT_NEAR(credor("1002", "30062025"), liquido("= 1"), 0.005);                                          \
+    }                                                                                                          \
     /* no company uses the accounting module: both fail */                                                     \
     Sql("DELETE FROM CFGESTABCTB");                                                                             \
     auto falha = com({{"TipoCtb", "1"}});                                                                       \

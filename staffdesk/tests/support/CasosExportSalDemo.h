@@ -33,6 +33,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Saidas.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/RelatorioPdf.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/automated-calculation/nMoxMiddleManExportSalCalcAuto.h"
@@ -120,7 +121,8 @@ inline std::string NsaDoArquivo(const std::string& caminho) {
 
 // The export screen run as the host runs it, on the demo agreement of
 // company 1 at Banco do Brasil: the run's exit code and message.
-inline pl::TnResultadoExecucao ExportarBBComoOHost(const std::string& seq, const std::string& pasta) {
+inline pl::TnResultadoExecucao ExportarBBComoOHost(const std::string& seq, const std::string& pasta,
+                                                   bool carta = false) {
   const pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
   pl::TnPedidoExecucao p;
   p.Tela = "TnmoxDPExportSal";
@@ -129,7 +131,7 @@ inline pl::TnResultadoExecucao ExportarBBComoOHost(const std::string& seq, const
                {"NumeroConta1", "56789"}, {"QualBanco", "2"}, {"GerarVlr", "1"}, {"CodigoPerCalc", "2"},
                {"Funcs", "1.."}, {"DataGerac", "03/07/2025"}, {"DataPgto", "05/07/2025"},
                {"DataInicial", "03/07/2025"}, {"DataFinal", "31/07/2025"}, {"NumeroSeqArq", seq},
-               {"PastaArq", pasta}, {"pImprimirRel", "0"}};
+               {"PastaArq", pasta}, {"pImprimirRel", carta ? "1" : "0"}};
   pl::TnResultadoExecucao r = pl::ExecutarTela(p);
   pl::DescarregarPlugin(modulo);
   return r;
@@ -425,6 +427,63 @@ inline int EsperandoEstabAgencia() {
           << ::testing::PrintToString(perguntas);                                                              \
       EXPECT_EQ(teste_demo::NsaDoArquivo(bb), "000003");                                                       \
       EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "3");                                                            \
+      /* the run's notices name the file replaced and the number it held */                                   \
+      EXPECT_TRUE(std::find(linhas.begin(), linhas.end(),                                                      \
+                            "Arquivo " + bb + " substituído: ele tinha o número seqüencial 2.") != linhas.end()) \
+          << ::testing::PrintToString(linhas);                                                                 \
+    });                                                                                                        \
+  } \
+                                                                                                               \
+  /* The bank letter with a PDF output and no layout for it: refused before */                               \
+  /* anything is written or numbered. A letter that fails once the file is  */                               \
+  /* in place says the file was written and recorded, with its own exit     */                               \
+  /* code (5), never that nothing was written.                              */                               \
+  TEST_F(Fixture, TheLetterIsCheckedBeforeTheFileAndItsFailureAfterwardsSaysWhatWasRecorded) {                \
+    const teste_demo::TSaida s = Calcular(1);                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::string pasta = (pasta_ / "carta").string();                                                     \
+    std::filesystem::create_directories(pasta);                                                                \
+    const std::string bb = pl::JuntarCaminho(pasta, "BB0001.0001");                                            \
+    auto remessas = [](int numero) {                                                                           \
+      auto ds = pl::ExecutarSQL("SELECT COUNT(*) FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1 " \
+                                "AND NUMEROSEQARQ = :N", pl::VarArrayOf({numero}));                            \
+      return ds->Fields(0)->AsInteger();                                                                       \
+    };                                                                                                         \
+    Ler([&] {                                                                                                  \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      const std::string antes = teste_demo::SeqArqDemo(1, 1);                                                  \
+      const int proximo = (antes == "-" ? 0 : std::stoi(antes)) + 1;                                           \
+      pl::TnReportSinkPdf pdf(pl::JuntarCaminho(pasta, "carta.pdf"));                                          \
+      pl::SetReportSink(&pdf);                                                                                 \
+      pl::TnResultadoExecucao r = teste_demo::ExportarBBComoOHost("", pasta, true);                            \
+      EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                      \
+      EXPECT_EQ(r.Alias, "pImprimirRel");                                                                      \
+      EXPECT_NE(r.Mensagem.find("não há leiaute cadastrado para a carta ao banco"), std::string::npos)         \
+          << r.Mensagem;                                                                                       \
+      EXPECT_NE(r.Mensagem.find("nenhum arquivo foi gerado e nenhum número seqüencial foi usado"),             \
+                std::string::npos);                                                                            \
+      EXPECT_TRUE(std::filesystem::is_empty(pasta));                                                           \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), antes);                                                          \
+      EXPECT_EQ(remessas(proximo), 0);                                                                         \
+      /* the letter's layout registered, its printing failing */                                              \
+      pl::RegistrarFormularioRelatorio("nmoxRRCartaBancaria", [](pl::TnDocumentoPdf&, const pl::TnDadosRelatorio&) { \
+        throw pl::Exception("impressora indisponível");                                                        \
+      });                                                                                                      \
+      r = teste_demo::ExportarBBComoOHost("", pasta, true);                                                    \
+      pl::RemoverFormularioRelatorio("nmoxRRCartaBancaria");                                                   \
+      pl::SetReportSink(nullptr);                                                                              \
+      EXPECT_EQ(r.Codigo, 5);                                                                                  \
+      EXPECT_EQ(r.Mensagem, "arquivo BB0001.0001 gerado e registrado com o número " + std::to_string(proximo) + \
+                                "; a carta ao banco não foi impressa: Relatório nmoxRRCartaBancaria: "         \
+                                "impressora indisponível");                                                    \
+      /* the folder, the file's number and the account's record agree */                                      \
+      ASSERT_TRUE(std::filesystem::exists(bb));                                                                \
+      char nsa[8];                                                                                             \
+      std::snprintf(nsa, sizeof nsa, "%06d", proximo);                                                         \
+      EXPECT_EQ(teste_demo::NsaDoArquivo(bb), nsa);                                                            \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo));                                        \
+      EXPECT_EQ(remessas(proximo), 1);                                                                         \
+      EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(pasta, "carta.pdf")));                            \
     });                                                                                                        \
   } \
                                                                                                                \

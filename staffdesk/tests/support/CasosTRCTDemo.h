@@ -63,12 +63,12 @@ struct TEventoGravado {
 // salary, 63 proportional 13th, 65 proportional vacation, 66 expired
 // vacation (the model's 66.1), 68 the third of every vacation line, 69
 // the indemnified notice and its proportional part, 70 the notice's 13th,
-// 71 the notice's vacation, 112 INSS and 114 IRRF (the model's 112.1/112.2
-// and 114.1/114.2: the events' field holds whole numbers).
+// 71 the notice's vacation, 112.1 INSS and 112.2 its 13th, 114.1 IRRF and
+// 114.2 its 13th.
 inline const std::map<int, std::string> kCampoDoModelo = {
     {400, "50"},  {401, "69"},  {402, "63"},  {403, "70"},  {404, "65"},  {405, "68"},
     {406, "71"},  {407, "68"},  {408, "69"},  {409, "70"},  {410, "66"},  {411, "68"},
-    {800, "112"}, {802, "112"}, {810, "114"}, {812, "114"}};
+    {800, "112.1"}, {802, "112.2"}, {810, "114.1"}, {812, "114.2"}};
 
 }  // namespace teste_trct
 
@@ -106,10 +106,10 @@ TEST_F(Fixture, TRCTDemoTheFormOfEachTerminationCarriesItsRecordedEvents) {     
         "Campinas SP 13050-000 2599399", "120.00000.09-8 Tatiane Melo Araújo", "Rua das Flores, 90 Centro",           \
         "São Paulo SP 01001-000 1000009 / 109 / SP", "372.015.849-79 14/02/2000", "1 Pedido de demissão 2.100,00",    \
         "02/05/2023 16/07/2025 15/08/2025 SJ1", "000002 44.555.666/0001-81 - Sindicato dos Metalúrgicos de "          \
-        "Demonstração", "50 400 Saldo de Salário", "63 402 13º Salário Proporcional", "112 800 INSS"}},               \
+        "Demonstração", "50 400 Saldo de Salário", "63 402 13º Salário Proporcional", "112.1 800 INSS"}},               \
       {3, 12180.00, 359.46, 11820.54,                                                                                 \
        {"98.765.432/0002-79 Indústria Demonstração S.A.", "120.00000.10-1 Gustavo Henrique Prado",                    \
-        "Rua das Flores, 100 Centro", "946.128.350-42 30/10/1987", "1 Dispensa sem justa causa 0,00",                 \
+        "Rua das Flores, 100 Centro", "946.128.350-42 30/10/1987", "1 Dispensa sem justa causa 3.600,00",                 \
         "03/07/2017 15/08/2025 15/08/2025 SJ2", "69 401 Aviso Prévio Indenizado", "69 408 Aviso Prévio Proporcional", \
         "71 406 Férias Indenizadas do Aviso Prévio"}},                                                                \
   };                                                                                                                  \

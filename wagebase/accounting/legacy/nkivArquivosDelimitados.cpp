@@ -39,7 +39,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosTovaris(pl::TDateTime data, const TContab
     } else {
       ln.Esq("estabelecimento", e.CodigoEstab, e.CodigoEstab <= 99 ? 2 : 3, " ");
     }
-    ln << "," << Data(data, "ddmmyyyy") << ",";
+    ln << "," << Data(e.DataLcto > 0 ? e.DataLcto : data, "ddmmyyyy") << ",";
     ln.Esq("conta débito", l.Debito, 10, " ") << ",";
     if (tipo == 39) ln << classifConta(l.Debito);
     ln.Esq("conta crédito", l.Credito, 10, " ") << ",";

@@ -291,6 +291,13 @@ class TmoxOContabilizacao {
   std::string FNomeEmpresaContabiliza, FDescrLocalCtb, FTipoTabelaCtbDebito, FTipoTabelaCtbCredito,
       FTipoEventoDesc;
   bool FTemErro = false;
+  // The net pay of the employee at hand: its payment date when paid by bank
+  // credit (the date of its entry, 0: the run's) and whether it is paid in
+  // cash (the cash table kTabCtbLiquidoDinheiro takes it when the company
+  // has it).
+  pl::TDateTime FDataLctoLiquido = 0;
+  bool FLiquidoEmDinheiro = false;
+  static constexpr int kTabCtbLiquidoDinheiro = 1015;
   std::string FNomeArq;
   TnOrigemContabilizacao FOrigemContabilazao = ocContabilizacaoFolha;
   pl::TnFraProgresso* Progresso = nullptr;

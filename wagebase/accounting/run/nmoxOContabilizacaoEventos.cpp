@@ -2,6 +2,7 @@
 // apportioned: the event sums by accounting table less what the special
 // postings took out, the net pay and, for the kinds that carry them, the
 // month's vacation and 13th-salary provisions.
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -84,6 +85,15 @@ void TmoxOContabilizacao::LancarValorEvento(int tipoCalc) {
     ContabilizarComplDemitidoPagoResc();
     VerifTabLiquido(tipoCalc);
   }
+  if (FLiquidoEmDinheiro) {
+    // The cash table when the company has its accounts; otherwise the net
+    // stays on its own table, as before.
+    const int tabela = FCodigoTabCtb;
+    FCodigoTabCtb = kTabCtbLiquidoDinheiro;
+    Contabiliza();
+    if (!FTabCtbSemContaDebCred) return;
+    FCodigoTabCtb = tabela;
+  }
   Contabiliza();
   if (FCodigoTabCtb == 1003) {
     FCodigoTabCtb = 1002;
@@ -108,13 +118,25 @@ void TmoxOContabilizacao::VerifCalculoEvento() {
   const int tipoCalc = FCurPeriodoCalculo->Fields(ixCodigoTipoCalc)->AsInteger();
   const bool porEvento = EhLayoutVariavel() && SepararPorEvento();
   TnClientDataSet& ev = *FCurCalculoEvento;
+  const TField* liquido = ev.FindField("LIQUIDO");
+  const TField* modoPgto = ev.FindField("MODOPGTO");
+  const TField* dataPgto = ev.FindField("DATAPGTOFOLHA");
   for (ev.First(); !ev.Eof(); ev.Next()) {
     FTipoEventoDesc.clear();
     FValorLcto = ev.Fields(1)->AsFloat();
     FCodigoTabCtb = ev.Fields(0)->AsInteger();
     if (porEvento) FCodigoEvento = ev.Fields(2)->AsInteger();
+    // The net pay: in cash to the cash table; by bank credit (payment mode
+    // 3) on the employee's payment date, the day the bank pays it.
+    const bool ehLiquido = liquido && modoPgto && liquido->AsInteger() == 1 && !modoPgto->IsNull();
+    FLiquidoEmDinheiro = ehLiquido && modoPgto->AsInteger() == 1;
+    FDataLctoLiquido = ehLiquido && modoPgto->AsInteger() == 3 && dataPgto && !dataPgto->IsNull()
+                           ? std::floor(dataPgto->AsDateTime())
+                           : 0;
 
     LancarValorEvento(tipoCalc);
+    FLiquidoEmDinheiro = false;
+    FDataLctoLiquido = 0;
   }
   FCodigoEvento = 0;
 

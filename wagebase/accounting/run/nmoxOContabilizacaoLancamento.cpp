@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
@@ -111,7 +112,9 @@ void TmoxOContabilizacao::Lancar(const std::string& chave, const std::string& co
     return LimparStrToInteger(FCurPlanoEspec->FieldByName("CLASSIFCONTA")->AsString());
   };
   TContabilizaLctCtb e;
-  e.Chave = chave;
+  // An entry of its own date never merges with one of the run's date.
+  e.Chave = FDataLctoLiquido > 0 ? chave + "DP" + FormatDateTime("yyyymmdd", FDataLctoLiquido) : chave;
+  e.DataLcto = FDataLctoLiquido;
   e.InscrFederal = FInscrFederal;
   e.CodigoEstab = PegarCodigoEstabCTB();
   e.ContaDebito = FContaDeb;

@@ -9,6 +9,7 @@
 #include "host/Host.h"
 #include "host/Paralelo.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
@@ -375,7 +376,9 @@ pl::TnResultadoExecucao ImprimirRelatorioPorNome(const std::string& nome,
   std::string pdf = OpcoesHost().Pdf;
   if (pdf.empty()) pdf = (std::filesystem::path(pl::ConfigSaida().Pasta) / (nome + ".pdf")).string();
   try {
-    pl::ShowReport(nome, pares, static_cast<int>(pares.size()) - 1)->PrintReportTo(pdf);
+    const auto relatorio = pl::ShowReport(nome, pares, static_cast<int>(pares.size()) - 1);
+    const pl::TEtapaAteOFim etapa("a gravação do arquivo do relatório");
+    relatorio->PrintReportTo(pdf);
     r.Arquivos.push_back(pdf);
   } catch (const std::exception& e) {
     r.Codigo = pl::csFalha;

@@ -26,6 +26,9 @@ const char* const kCodigosGerais =
     "  2 linha de comando inválida, ou um parâmetro recusado pela tela\n"
     "  3 interrompido (Ctrl+C, SIGTERM, SIGHUP) ou abortado\n"
     "  4 run: falta uma variável de seleção exigida pela tela (--selecao NOME=VALOR, ou --var gNOME=VALOR)\n"
+    "  5 falha grave (SIGSEGV, SIGBUS) com um banco Firebird embutido aberto, como a de uma página\n"
+    "    danificada do arquivo: a última linha nomeia o arquivo e a verificação (gfix -v -full ou uma\n"
+    "    cópia de segurança)\n"
     "\n"
     "As opções valem antes ou depois do comando; \"folha COMANDO --help\" descreve cada comando.";
 
@@ -370,7 +373,9 @@ int main(int argc, char** argv) {
   RegistrarComandoWeb(app);
   AgruparComandos(app);
   if (CLI::App* db = app.get_subcommand("db")) {
-    for (CLI::App* sub : db->get_subcommands({})) sub->footer(kCodigosDb);
+    // A command with exit codes of its own keeps them.
+    for (CLI::App* sub : db->get_subcommands({}))
+      if (sub->get_footer().empty()) sub->footer(kCodigosDb);
     db->footer(kCodigosDb);
     // Runs once every option is read, before the command: a database command
     // without a database is a usage error.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,12 +11,11 @@
 #include <fstream>
 #include <string>
 
-#include <sys/stat.h>
-
 #include "platform/core/Segredos.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
-#include "platform/data/ClientDataSet.h"
+#include "platform/testmain/DemoModelo.h"
 
 namespace {
 
@@ -153,6 +153,44 @@ TEST_F(DbCreate, ConnectionTextsAreNeverEchoed) {
 // `folha db cifrar-segredos` encrypts the secrets stored in the clear, keeps
 // the ones already encrypted, and the readers get every value back; a
 // second run finds nothing to do.
+// A damaged page of the database makes the embedded engine fail inside this
+// process: the last line names the file and the check to run, with the
+// program's own exit code, instead of a bare segmentation fault.
+TEST_F(DbCreate, ADamagedPageEndsWithALastLineNamingTheDatabaseAndTheCheck) {
+  const fs::path banco = pasta_ / "danificado.fdb";
+  ASSERT_EQ(teste::CriarDemoFirebird(folha_, banco.string()).codigo, 0);
+  {
+    // The 8 KB at block 4703: half of a b-tree page of the demo database.
+    std::fstream f(banco, std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char cabecalho[18] = {};
+    f.read(reinterpret_cast<char*>(cabecalho), sizeof cabecalho);
+    const std::streamoff pagina = cabecalho[16] | (cabecalho[17] << 8), bloco = 4703 * 8192;
+    ASSERT_GT(pagina, 0);
+    f.seekg(bloco / pagina * pagina);
+    char tipo = 0;
+    f.read(&tipo, 1);
+    ASSERT_EQ(tipo, 7)
+        << "a página escolhida não é mais de um índice: escolha outra do banco de demonstração";
+    const std::string lixo(8192, '\xff');
+    f.seekp(bloco);
+    f.write(lixo.data(), static_cast<std::streamsize>(lixo.size()));
+    ASSERT_TRUE(f.good());
+  }
+  const Saida s = Rodar("{ " + folha_ + " consulta ResultadoFolhaDemo01 --db fb:" + banco.string() +
+                        " -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 >/dev/null; }");
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(s.codigo, 5) << s.texto;
+#endif
+  EXPECT_NE(
+      s.texto.find("folha: falha grave (SIGSEGV) com o banco de dados \"" + banco.string() + "\" aberto"),
+      std::string::npos)
+      << s.texto;
+  EXPECT_NE(s.texto.find("verifique-o com a validação do motor (gfix -v -full " + banco.string() +
+                         ") ou restaure a última cópia de segurança.\n"),
+            std::string::npos)
+      << s.texto;
+}
+
 TEST_F(DbCreate, SecretsStoredInTheClearAreEncryptedOnce) {
   const fs::path banco = pasta_ / "segredos.fdb";
   ::setenv("FOLHA_CHAVE_SEGREDOS", (pasta_ / "chave" / "chave-segredos").c_str(), 1);

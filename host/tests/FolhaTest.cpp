@@ -175,6 +175,41 @@ TEST_F(Folha, AnInterruptedRunSaysWhatItKept) {
   EXPECT_FALSE(Contem(parte.err, "desfeito")) << parte.err;
 }
 
+// A signal while a report's files are renamed into place: the set is
+// finished (no file left out or half-written) and the closing line says the
+// signal came during the writing and that every file was written; a screen
+// that checks for a stop after the report then stops, saying the files
+// stand whole.
+TEST_F(Folha, ASignalWhileTheFilesAreWrittenLeavesTheSetWholeAndSaysSo) {
+  const fs::path saida = pasta_ / "saida";
+  const char* const arquivos[] = {"tstRelatorio_parametros.csv", "tstRelatorio_cds1.csv",
+                                  "tstRelatorio_cds2.csv",       "tstRelatorio_cds3.csv",
+                                  "tstRelatorio_cds4.csv",       "tstRelatorio_cds5.csv",
+                                  "tstRelatorio_cds6.csv"};
+  Saida s = Rodar("run TnTstDPRelatorioArquivos pSinalNoArquivo=2");
+  EXPECT_EQ(s.codigo, 0) << s.out << s.err;
+  EXPECT_TRUE(Contem(s.err,
+                     "folha: sinal recebido (SIGTERM) durante a gravação dos arquivos do relatório; ela vai "
+                     "até o fim, para que nenhum arquivo fique pela metade, e o comando para em seguida.\n"))
+      << s.err;
+  EXPECT_TRUE(
+      s.err.ends_with("folha: sinal recebido (SIGTERM) durante a gravação dos arquivos do relatório; ela foi "
+                      "até o fim, todos os arquivos foram gravados e o comando foi concluído.\n"))
+      << s.err;
+  EXPECT_FALSE(Contem(s.err, "depois que o comando terminou")) << s.err;
+  for (const char* a : arquivos) EXPECT_TRUE(fs::exists(saida / a)) << a;
+  for (const char* a : arquivos) fs::remove(saida / a);
+
+  Saida depois = Rodar("run TnTstDPRelatorioArquivos pSinalNoArquivo=2 pVerificarDepois=1");
+  EXPECT_EQ(depois.codigo, 3) << depois.out << depois.err;
+  EXPECT_TRUE(depois.err.ends_with(
+      "folha: comando interrompido (SIGTERM) depois que a gravação dos arquivos do relatório foi até o fim "
+      "(os "
+      "arquivos gravados estão inteiros); o que estava em andamento no banco de dados foi desfeito.\n"))
+      << depois.err;
+  for (const char* a : arquivos) EXPECT_TRUE(fs::exists(saida / a)) << a;
+}
+
 TEST_F(Folha, FrameworkTransactionCommitsOnSuccessAndLeavesNoRowOnFailure) {
   auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
   const std::string db = " --db fb:" + banco->Config().Banco;

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/screens/Selecao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
@@ -610,6 +611,7 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     }
     tela->ConcluirExecucao();
     try {
+      const TEtapaAteOFim etapa("a gravação dos arquivos de saída");
       tela->GravarSaidas();
     } catch (const std::exception& e) {
       throw Exception(std::string(r.Transacao == "confirmada" ? "A execução foi concluída e gravada, mas" : "A execução foi concluída, mas") +

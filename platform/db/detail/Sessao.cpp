@@ -19,6 +19,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Sinais.h"
 #include "platform/db/PastasFirebird.h"
 #include "platform/db/detail/BlocoFirebird.h"
 #include "platform/db/detail/InsercaoVariasLinhas.h"
@@ -1016,6 +1017,9 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
   ConferirTravasFirebird(cfg);
   try {
     if (tipoCon_ == TTipoCon::FireBird) {
+      // The engine works on the file in this process: a damaged page that
+      // makes it fail is told naming the file.
+      if (EhArquivoFirebirdLocal(cfg.Banco)) AnotarBancoEmbutido(descricao_, cfg.Banco);
       sql_ = std::make_unique<soci::session>(soci::firebird, cfg.TextoConexao());
       // The transaction handle sits right after the database handle in the
       // session backend; it is used only when a begin/commit proves it.

@@ -9,6 +9,7 @@
 #include "host/Host.h"
 #include "host/Paralelo.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
 #include "platform/core/Interrupcao.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/StrUtils.h"
@@ -110,6 +111,8 @@ pl::TnListaMensagem SemErroFinal(const pl::TnListaMensagem& arvore, const std::s
 // --- menu ----------------------------------------------------------------------------
 
 void ComandoMenu(const std::vector<std::string>& selecao) {
+  // A describing command writes no file.
+  pl::SetINIProdutoSomenteLeitura(true);
   std::vector<std::pair<std::string, std::string>> valores;
   try {
     valores = LerSelecao(selecao);
@@ -238,6 +241,9 @@ void ImprimirPesquisa(pl::TnDMDovodOroza& tela, const std::vector<std::pair<std:
 void ComandoParams(const std::string& nome, const std::vector<std::string>& selecao,
                    const std::vector<std::string>& textos, bool avaliar,
                    const std::optional<TPesquisaParams>& pesquisa) {
+  // Describing a screen (also "run SCREEN --help") writes no file: what the
+  // screen would remember in folha.ini when it closes is not kept.
+  pl::SetINIProdutoSomenteLeitura(true);
   pl::TnComponent* comp = nullptr;
   std::vector<std::pair<std::string, std::string>> sel, valores;
   try {

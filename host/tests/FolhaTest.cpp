@@ -289,6 +289,25 @@ TEST_F(Folha, PluginsComeFromTheIniBesideTheProgram) {
   EXPECT_TRUE(Contem(falta.err, "nao-existe.so")) << falta.err;
 }
 
+// The commands that only describe write nothing: not the settings file a
+// screen remembers its sort order in when it closes (the event calculation
+// screen), nor anything in the output folder.
+TEST_F(Folha, DescribingCommandsLeaveTheFoldersAsTheyWere) {
+  const fs::path config = pasta_ / "config";
+  fs::create_directories(config);
+  const std::string folha = "FOLHA_INI=" + (config / "folha.ini").string() + " " + pl::JuntoAoPrograma(FOLHA_BIN);
+  const Saida primeira = RodarPrograma(folha, "params TnMoxDPCalculoEvento");
+  if (primeira.codigo == 2) GTEST_SKIP() << "sem o plug-in da folha: " << primeira.err;
+  for (const char* args : {"params TnMoxDPCalculoEvento", "run TnMoxDPCalculoEvento --help", "menu",
+                           "consulta --lista"}) {
+    SCOPED_TRACE(args);
+    const Saida s = RodarPrograma(folha, args);
+    EXPECT_EQ(s.codigo, 0) << s.err;
+    EXPECT_TRUE(fs::is_empty(config)) << fs::directory_iterator(config)->path();
+    EXPECT_TRUE(fs::is_empty(pasta_ / "saida"));
+  }
+}
+
 TEST_F(Folha, ExprJsonIsValidForAnyTextAndAnOverflowingNumberIsRefused) {
   // Control characters, quotes, backslashes and accents come back intact.
   const std::string valor = std::string("a\x01") + "b\t\"c\"\\d\r\xC3\xA7";

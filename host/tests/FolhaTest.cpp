@@ -210,6 +210,22 @@ TEST_F(Folha, ASignalWhileTheFilesAreWrittenLeavesTheSetWholeAndSaysSo) {
   for (const char* a : arquivos) EXPECT_TRUE(fs::exists(saida / a)) << a;
 }
 
+// A run whose work was only recorded by the stand-ins of outside classes
+// (run directly, or a wizard whose every page is one) does not end as done:
+// exit 1, the last line naming the step not available, as demo.sh reads it.
+TEST_F(Folha, ARunOnlyRecordedByStandInsEndsAsAStepNotAvailable) {
+  for (const char* tela : {"TnTstDMExternoUm", "TnTstDPWizardExterno"}) {
+    SCOPED_TRACE(tela);
+    Saida s = Rodar(std::string("run ") + tela);
+    EXPECT_EQ(s.codigo, 1) << s.out << s.err;
+    EXPECT_TRUE(Contem(s.out, "Recurso externo TnTstDMExternoUm não disponível nesta plataforma")) << s.out;
+    EXPECT_TRUE(s.err.ends_with(std::string(tela) +
+                                ": não disponível ainda (o que a execução faria foi só registrado pelos substitutos "
+                                "de recursos externos a esta plataforma, sem execução; veja os avisos).\n"))
+        << s.err;
+  }
+}
+
 TEST_F(Folha, FrameworkTransactionCommitsOnSuccessAndLeavesNoRowOnFailure) {
   auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
   const std::string db = " --db fb:" + banco->Config().Banco;
@@ -221,7 +237,7 @@ TEST_F(Folha, FrameworkTransactionCommitsOnSuccessAndLeavesNoRowOnFailure) {
   EXPECT_TRUE(Contem(falha.err, "erro: A execução de TnTstDPIncluirEmpresa falhou: Falha simulada depois da inclusão"))
       << falha.err;
   EXPECT_EQ(Ocorrencias(falha.out + falha.err, "Falha simulada"), 1) << falha.out << falha.err;
-  EXPECT_TRUE(Contem(falha.out, "As alterações feitas pela execução foram desfeitas.")) << falha.out;
+  EXPECT_TRUE(Contem(falha.out, "As alterações feitas no banco de dados pela execução foram desfeitas.")) << falha.out;
   // The database's own error is shown once, framed by the host.
   Saida repetida = Rodar("run TnTstDPIncluirEmpresa pCodigo=41 pNome=Outra" + db);
   EXPECT_EQ(repetida.codigo, 1) << repetida.err;

@@ -585,6 +585,11 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     try {
       if (!pedido.SemExecutar) tela->Executar();
       abriu = tela->TransacaoFrameworkAberta();
+      // Nothing of it done: the run does not end as done.
+      if (!pedido.SemExecutar && tela->SoRegistradaPorSubstitutos())
+        throw Exception(r.Classe +
+                        ": não disponível ainda (o que a execução faria foi só registrado pelos substitutos de "
+                        "recursos externos a esta plataforma, sem execução; veja os avisos).");
       AplicarGradesEBotoes(*tela, pedido);
       ConfirmarAlteracoesPendentes(*tela);
       if (abriu) {
@@ -635,7 +640,7 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     // The tree tells how the run ended, as the clerk reads it.
     tela->MsgTreeProprio().MsgTree(ntMsgErro, r.Mensagem);
     if (r.Transacao == "desfeita")
-      tela->MsgTreeProprio().MsgTree(ntMsgAviso, "As alterações feitas pela execução foram desfeitas.");
+      tela->MsgTreeProprio().MsgTree(ntMsgAviso, "As alterações feitas no banco de dados pela execução foram desfeitas.");
   }
   if (tela) {
     r.Arvore = tela->MsgTreeProprio();

@@ -26,6 +26,7 @@
 #include "platform/screens/Grade.h"
 #include "platform/screens/Substitutos.h"
 #include "platform/screens/Variantes.h"
+#include "platform/screens/Wizard.h"
 
 using namespace pl;
 
@@ -315,3 +316,18 @@ const ParamItemDef TnTstDPRelatorioArquivos::Form[] = {
 std::span<const ParamItemDef> TnTstDPRelatorioArquivos::FormParams() const { return Form; }
 
 PL_REGISTER_CLASS(TnTstDPRelatorioArquivos);
+
+// Two outside classes only recorded here, and a wizard whose pages are both.
+PL_REGISTER_STANDIN(TnTstDMExternoUm);
+PL_REGISTER_STANDIN(TnTstDMExternoDois);
+
+class TnTstDPWizardExterno : public TnDMDovodOrozaWizard {
+ public:
+  void CriarListaDM() override {
+    TnDMDovodOrozaWizard::CriarListaDM();
+    AddDM("TnTstDMExternoUm", "Um", true, true);
+    AddDM("TnTstDMExternoDois", "Dois", true, true);
+  }
+};
+
+PL_REGISTER_CLASS(TnTstDPWizardExterno);

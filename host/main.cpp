@@ -3,6 +3,7 @@
 // The command line is read here only: the command-line library is heavy to
 // compile, so the other units of the host do not include it.
 #include <CLI/CLI.hpp>
+#include <signal.h>
 #include <iostream>
 #include <memory>
 
@@ -350,6 +351,21 @@ std::string MensagemErroUso(const CLI::ParseError& e) {
   }
   return "Linha de comando inválida (" + m + ").";
 }
+
+// Before any library's initialisers (the executable's .preinit_array runs
+// right after the loader): Ctrl+C, SIGTERM and SIGHUP wait blocked until
+// IniciarSinais takes them, so that one sent while the libraries start up
+// is told and honoured instead of ending the program with no word.
+void BloquearSinaisCedo(int, char**, char**) {
+  sigset_t s;
+  sigemptyset(&s);
+  sigaddset(&s, SIGINT);
+  sigaddset(&s, SIGTERM);
+  sigaddset(&s, SIGHUP);
+  sigprocmask(SIG_BLOCK, &s, nullptr);
+}
+__attribute__((section(".preinit_array"), used)) void (*const kBloquearSinaisCedo)(int, char**,
+                                                                                    char**) = BloquearSinaisCedo;
 
 }  // namespace
 

@@ -191,6 +191,51 @@ TEST_F(DbCreate, ADamagedPageEndsWithALastLineNamingTheDatabaseAndTheCheck) {
       << s.texto;
 }
 
+// A file that is missing, read-only, too short, a folder or not a database
+// is said in Portuguese, the engine's own text following as the detail; so
+// is a damaged one read at the start, and "fb:" with no path.
+TEST_F(DbCreate, AFileThatCannotBeOpenedIsSaidInPortugueseWithTheEnginesTextAsDetail) {
+  const fs::path demo = pasta_ / "demo.fdb";
+  ASSERT_EQ(teste::CriarDemoFirebird(folha_, demo.string()).codigo, 0);
+  fs::copy_file(demo, pasta_ / "leitura.fdb");
+  fs::permissions(pasta_ / "leitura.fdb", fs::perms(0444));
+  fs::copy_file(demo, pasta_ / "zerado.fdb");
+  {
+    std::fstream f(pasta_ / "zerado.fdb", std::ios::in | std::ios::out | std::ios::binary);
+    const std::string zeros(1024, '\0');
+    f.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+  }
+  std::ofstream(pasta_ / "texto.fdb") << "isto não é um banco\n";
+  std::ofstream(pasta_ / "vazio.fdb");
+  fs::create_directory(pasta_ / "pasta.fdb");
+  struct Caso {
+    std::string arquivo, mensagem;
+  } casos[] = {
+      {"nao-existe.fdb", "o arquivo do banco de dados não existe (confira o caminho)."},
+      {"leitura.fdb", "o arquivo do banco de dados só pode ser lido por este usuário"},
+      {"texto.fdb", "o arquivo é menor do que um banco de dados: está vazio, cortado ou não é um banco de dados."},
+      {"vazio.fdb", "o arquivo é menor do que um banco de dados"},
+      {"pasta.fdb", "o caminho é de uma pasta, não de um arquivo de banco de dados."},
+      {"zerado.fdb", "o arquivo não é um banco de dados válido: está danificado ou é de outro tipo. Com nenhum "
+                     "programa usando o banco, verifique-o com a validação do motor (gfix -v -full " +
+                         (pasta_ / "zerado.fdb").string() + ")"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    const Saida s = Rodar(folha_ + " consulta ResultadoFolhaDemo01 --db fb:" + (pasta_ / c.arquivo).string());
+    EXPECT_EQ(s.codigo, 1) << s.texto;
+    EXPECT_NE(s.texto.find("erro: Não foi possível conectar ao banco de dados \"" + (pasta_ / c.arquivo).string() +
+                           "\": " + c.mensagem),
+              std::string::npos)
+        << s.texto;
+    EXPECT_NE(s.texto.find("\nDetalhe do motor: "), std::string::npos) << s.texto;
+  }
+  const Saida semCaminho = Rodar(folha_ + " consulta ResultadoFolhaDemo01 --db fb:");
+  EXPECT_EQ(semCaminho.codigo, 1) << semCaminho.texto;
+  EXPECT_NE(semCaminho.texto.find("sem o caminho do arquivo depois de \"fb:\""), std::string::npos)
+      << semCaminho.texto;
+}
+
 TEST_F(DbCreate, SecretsStoredInTheClearAreEncryptedOnce) {
   const fs::path banco = pasta_ / "segredos.fdb";
   ::setenv("FOLHA_CHAVE_SEGREDOS", (pasta_ / "chave" / "chave-segredos").c_str(), 1);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/core/Segredos.h"
@@ -260,6 +261,31 @@ TEST_F(DbCreate, SecretsStoredInTheClearAreEncryptedOnce) {
   EXPECT_NE(r.texto.find("ESOCIALCFGSITE.CODIGOACESSO: 1 valor cifrado"), std::string::npos) << r.texto;
   EXPECT_NE(r.texto.find("NISINTERNET.SENHA: 1 valor cifrado"), std::string::npos) << r.texto;
   EXPECT_NE(r.texto.find("Segredos cifrados: 3."), std::string::npos) << r.texto;
+  {
+    // The engine leaves the old row versions' bytes in the file: the output
+    // says so and how to clean them, and the cleaning it gives works.
+    std::ifstream f(banco, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (bytes.find("senha-clara") != std::string::npos) {
+      EXPECT_NE(r.texto.find("Atenção: os valores antigos, em claro, podem continuar no arquivo do banco"),
+                std::string::npos)
+          << r.texto;
+    }
+    EXPECT_NE(r.texto.find("gbak -b " + banco.string() + " segredos.fbk; gbak -c segredos.fbk NOVO.fdb"),
+              std::string::npos)
+        << r.texto;
+    if (std::system("command -v gbak >/dev/null 2>&1") == 0) {
+      const fs::path novo = pasta_ / "novo.fdb", copia = pasta_ / "segredos.fbk";
+      const Saida g = Rodar("gbak -b " + banco.string() + " " + copia.string() + " && gbak -c " + copia.string() +
+                            " " + novo.string());
+      ASSERT_EQ(g.codigo, 0) << g.texto;
+      std::ifstream n(novo, std::ios::binary);
+      const std::string limpos((std::istreambuf_iterator<char>(n)), std::istreambuf_iterator<char>());
+      EXPECT_GT(limpos.size(), 0u);
+      EXPECT_EQ(limpos.find("senha-clara"), std::string::npos);
+      EXPECT_EQ(limpos.find("acesso-1"), std::string::npos);
+    }
+  }
   {
     pl::AbrirConexao(cfg);
     auto ds = pl::ExecutarSQL("SELECT SENHA, CODIGOACESSO FROM ESOCIALCFGSITE WHERE CODIGOEMPRESA = 1");

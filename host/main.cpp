@@ -389,9 +389,10 @@ int main(int argc, char** argv) {
   RegistrarComandoWeb(app);
   AgruparComandos(app);
   if (CLI::App* db = app.get_subcommand("db")) {
-    // A command with exit codes of its own keeps them.
+    // A command with exit codes of its own keeps them (the others have
+    // the program's, inherited when they were made).
     for (CLI::App* sub : db->get_subcommands({}))
-      if (sub->get_footer().empty()) sub->footer(kCodigosDb);
+      if (sub->get_footer().empty() || sub->get_footer() == kCodigosGerais) sub->footer(kCodigosDb);
     db->footer(kCodigosDb);
     // Runs once every option is read, before the command: a database command
     // without a database is a usage error.

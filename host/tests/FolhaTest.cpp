@@ -407,6 +407,14 @@ TEST_F(Folha, UsageErrorsExitTwoInPortugueseAndHelpListsTheExitCodes) {
     EXPECT_TRUE(Contem(s.out, "Códigos de saída")) << s.out;
     EXPECT_TRUE(Contem(s.out, "2 linha de comando inválida")) << s.out;
   }
+  // Each database command lists its own codes, not another's.
+  Saida criar = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " db create --help");
+  EXPECT_TRUE(Contem(criar.out, "0 banco criado")) << criar.out;
+  Saida cifrar = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " db cifrar-segredos --help");
+  EXPECT_EQ(cifrar.codigo, 0) << cifrar.err;
+  EXPECT_TRUE(Contem(cifrar.out, "Códigos de saída: 0 concluído (os valores já cifrados ficam como estão)"))
+      << cifrar.out;
+  EXPECT_FALSE(Contem(cifrar.out, "banco criado")) << cifrar.out;
 }
 
 TEST_F(Folha, OutputFolderIsCreatedOnlyWhenAFileIsWrittenAndAnswersMustBeAFile) {

@@ -4,6 +4,8 @@
 // compile, so the other units of the host do not include it.
 #include <CLI/CLI.hpp>
 #include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <iostream>
 #include <memory>
 
@@ -356,13 +358,11 @@ std::string MensagemErroUso(const CLI::ParseError& e) {
 // right after the loader): Ctrl+C, SIGTERM and SIGHUP wait blocked until
 // IniciarSinais takes them, so that one sent while the libraries start up
 // is told and honoured instead of ending the program with no word.
-void BloquearSinaisCedo(int, char**, char**) {
-  sigset_t s;
-  sigemptyset(&s);
-  sigaddset(&s, SIGINT);
-  sigaddset(&s, SIGTERM);
-  sigaddset(&s, SIGHUP);
-  sigprocmask(SIG_BLOCK, &s, nullptr);
+// The system call itself: a sanitizer's runtime may not be ready yet to
+// stand between.
+__attribute__((no_sanitize("address", "undefined"))) void BloquearSinaisCedo(int, char**, char**) {
+  const unsigned long sinais = (1UL << (SIGINT - 1)) | (1UL << (SIGTERM - 1)) | (1UL << (SIGHUP - 1));
+  ::syscall(SYS_rt_sigprocmask, SIG_BLOCK, &sinais, nullptr, sizeof sinais);
 }
 __attribute__((section(".preinit_array"), used)) void (*const kBloquearSinaisCedo)(int, char**,
                                                                                     char**) = BloquearSinaisCedo;

@@ -158,6 +158,9 @@ TEST_F(DbCreate, ConnectionTextsAreNeverEchoed) {
 // process: the last line names the file and the check to run, with the
 // program's own exit code, instead of a bare segmentation fault.
 TEST_F(DbCreate, ADamagedPageEndsWithALastLineNamingTheDatabaseAndTheCheck) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "sob o AddressSanitizer a cópia de memória do motor é interceptada e relatada antes da falha";
+#endif
   const fs::path banco = pasta_ / "danificado.fdb";
   ASSERT_EQ(teste::CriarDemoFirebird(folha_, banco.string()).codigo, 0);
   {
@@ -179,9 +182,7 @@ TEST_F(DbCreate, ADamagedPageEndsWithALastLineNamingTheDatabaseAndTheCheck) {
   }
   const Saida s = Rodar("{ " + folha_ + " consulta ResultadoFolhaDemo01 --db fb:" + banco.string() +
                         " -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 >/dev/null; }");
-#if !defined(__SANITIZE_ADDRESS__)
   EXPECT_EQ(s.codigo, 5) << s.texto;
-#endif
   EXPECT_NE(
       s.texto.find("folha: falha grave (SIGSEGV) com o banco de dados \"" + banco.string() + "\" aberto"),
       std::string::npos)

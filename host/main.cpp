@@ -29,7 +29,7 @@ const char* const kCodigosGerais =
     "  2 linha de comando inválida, ou um parâmetro recusado pela tela\n"
     "  3 interrompido (Ctrl+C, SIGTERM, SIGHUP) ou abortado\n"
     "  4 run: falta uma variável de seleção exigida pela tela (--selecao NOME=VALOR, ou --var gNOME=VALOR)\n"
-    "  5 falha grave (SIGSEGV, SIGBUS) com um banco Firebird embutido aberto, como a de uma página\n"
+    "  6 falha grave (SIGSEGV, SIGBUS) com um banco Firebird embutido aberto, como a de uma página\n"
     "    danificada do arquivo: a última linha nomeia o arquivo e a verificação (gfix -v -full ou uma\n"
     "    cópia de segurança)\n"
     "\n"

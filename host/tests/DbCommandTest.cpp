@@ -182,7 +182,7 @@ TEST_F(DbCreate, ADamagedPageEndsWithALastLineNamingTheDatabaseAndTheCheck) {
   }
   const Saida s = Rodar("{ " + folha_ + " consulta ResultadoFolhaDemo01 --db fb:" + banco.string() +
                         " -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 >/dev/null; }");
-  EXPECT_EQ(s.codigo, 5) << s.texto;
+  EXPECT_EQ(s.codigo, 6) << s.texto;
   EXPECT_NE(
       s.texto.find("folha: falha grave (SIGSEGV) com o banco de dados \"" + banco.string() + "\" aberto"),
       std::string::npos)

@@ -26,7 +26,7 @@ inline constexpr int kSaidaInterrompido = 3;
 // embedded database was open: a damaged page of the file makes the engine
 // fail so. Its last line names the database and the check to run; without
 // a database open the fault ends the program as the system does.
-inline constexpr int kSaidaFalhaGrave = 5;
+inline constexpr int kSaidaFalhaGrave = 6;
 
 // First thing in main, before any other thread starts. `programa` opens the
 // program's messages; `aviso` tells, at the first signal, what it does now.

@@ -89,7 +89,7 @@ void Vigiar() {
 
 // The last line a fault prints names the embedded database open: two
 // buffers, the one the handler reads switched atomically.
-char g_textoBanco[2][1536];
+char g_textoBanco[2][8192];
 std::atomic<int> g_bancoAtual{-1};
 std::mutex g_muBanco;
 struct sigaction g_anterior[2];  // SIGSEGV, SIGBUS before ours
@@ -156,13 +156,11 @@ void InstalarAoFalhar() {
 void AnotarBancoEmbutido(const std::string& descricao, const std::string& arquivo) {
   std::lock_guard lock(g_muBanco);
   const int livre = g_bancoAtual.load() == 0 ? 1 : 0;
-  const std::string texto = ") com o banco de dados " + descricao +
-                            " aberto; o programa foi encerrado e o que não tinha sido confirmado no banco "
-                            "foi descartado. Uma página "
-                            "danificada do arquivo faz o motor do banco falhar assim: sem nenhum programa "
-                            "usando o banco, verifique-o "
-                            "com a validação do motor (gfix -v -full " +
-                            arquivo + ") ou restaure a última cópia de segurança.\n";
+  const std::string texto =
+      ") com o banco de dados " + descricao +
+      " aberto; o programa foi encerrado e o que não tinha sido confirmado no banco foi descartado. Uma página "
+      "danificada do arquivo faz o motor do banco falhar assim: sem nenhum programa usando o banco, verifique-o "
+      "com a validação do motor (gfix -v -full " + arquivo + ") ou restaure a última cópia de segurança.\n";
   std::snprintf(g_textoBanco[livre], sizeof g_textoBanco[livre], "%s", texto.c_str());
   g_bancoAtual = livre;
 }

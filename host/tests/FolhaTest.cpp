@@ -203,9 +203,9 @@ TEST_F(Folha, ASignalWhileTheFilesAreWrittenLeavesTheSetWholeAndSaysSo) {
   Saida depois = Rodar("run TnTstDPRelatorioArquivos pSinalNoArquivo=2 pVerificarDepois=1");
   EXPECT_EQ(depois.codigo, 3) << depois.out << depois.err;
   EXPECT_TRUE(depois.err.ends_with(
-      "folha: comando interrompido (SIGTERM) depois que a gravação dos arquivos do relatório foi até o fim "
-      "(os "
-      "arquivos gravados estão inteiros); o que estava em andamento no banco de dados foi desfeito.\n"))
+      "folha: comando interrompido (SIGTERM) depois que a gravação dos arquivos do relatório foi até o fim (os "
+      "arquivos gravados estão inteiros); 7 arquivos gravados antes permanecem (o último: " +
+      (saida / "tstRelatorio_cds6.csv").string() + "); o que estava em andamento no banco de dados foi desfeito.\n"))
       << depois.err;
   for (const char* a : arquivos) EXPECT_TRUE(fs::exists(saida / a)) << a;
 }

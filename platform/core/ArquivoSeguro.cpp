@@ -74,8 +74,25 @@ void DefinirAoPublicarArquivo(std::function<void(const std::string&)> aviso) {
   AoPublicar() = std::move(aviso);
 }
 
+namespace {
+std::mutex gMuPublicados;
+std::size_t gPublicados = 0;  // under gMuPublicados
+std::string gUltimoPublicado;  // under gMuPublicados
+}  // namespace
+
 void ArquivoPublicado(const std::string& destino) {
+  {
+    std::lock_guard<std::mutex> l(gMuPublicados);
+    ++gPublicados;
+    gUltimoPublicado = destino;
+  }
   if (AoPublicar()) AoPublicar()(destino);
+}
+
+std::size_t ArquivosPublicados(std::string* ultimo) {
+  std::lock_guard<std::mutex> l(gMuPublicados);
+  if (ultimo) *ultimo = gUltimoPublicado;
+  return gPublicados;
 }
 
 namespace {

@@ -147,5 +147,8 @@ int ErroArquivoSeguroSimulado();
 void DefinirAoPublicarArquivo(std::function<void(const std::string&)> aviso);
 // Called by the writers after each rename.
 void ArquivoPublicado(const std::string& destino);
+// The files this process put in place so far, and the last one's path, for
+// the closing line of a command stopped after writing some.
+std::size_t ArquivosPublicados(std::string* ultimo = nullptr);
 
 }  // namespace pl

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/Interrupcao.h"
 
 namespace pl {
@@ -197,7 +198,7 @@ int EncerrarSinais(int codigo) {
     else
       std::cerr
           << g_programa << ": sinal recebido (" << NomeSinal(sinal)
-          << ") durante o comando, que foi até o fim sem ser interrompido; o que ele fez foi mantido.\n";
+          << "); o comando terminou sem erro e o que ele fez foi mantido.\n";
     return 0;
   }
   // Work that kept part of what it did says what; only otherwise was it
@@ -205,8 +206,14 @@ int EncerrarSinais(int codigo) {
   const std::string mantido = pl::TrabalhoMantido();
   std::cerr << g_programa << ": comando interrompido (" << NomeSinal(sinal) << ")";
   if (etapa) std::cerr << " depois que " << etapa << " foi até o fim (os arquivos gravados estão inteiros)";
+  // Files put in place before the stop stay: never told as undone.
+  std::string ultimo;
+  const std::size_t arquivos = mantido.empty() ? pl::ArquivosPublicados(&ultimo) : 0;
   if (!mantido.empty())
     std::cerr << ". " << mantido << "\n";
+  else if (arquivos > 0)
+    std::cerr << "; " << (arquivos == 1 ? "o arquivo gravado antes permanece (" : std::to_string(arquivos) + " arquivos gravados antes permanecem (o último: ")
+              << ultimo << "); o que estava em andamento no banco de dados foi desfeito.\n";
   else
     std::cerr << (etapa ? "; o que estava em andamento no banco de dados foi desfeito.\n"
                         : "; o que estava em andamento foi desfeito.\n");

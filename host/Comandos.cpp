@@ -9,6 +9,8 @@
 #include "host/Host.h"
 #include "host/Paralelo.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
@@ -109,6 +111,8 @@ pl::TnListaMensagem SemErroFinal(const pl::TnListaMensagem& arvore, const std::s
 // --- menu ----------------------------------------------------------------------------
 
 void ComandoMenu(const std::vector<std::string>& selecao) {
+  // A describing command writes no file.
+  pl::SetINIProdutoSomenteLeitura(true);
   std::vector<std::pair<std::string, std::string>> valores;
   try {
     valores = LerSelecao(selecao);
@@ -237,6 +241,9 @@ void ImprimirPesquisa(pl::TnDMDovodOroza& tela, const std::vector<std::pair<std:
 void ComandoParams(const std::string& nome, const std::vector<std::string>& selecao,
                    const std::vector<std::string>& textos, bool avaliar,
                    const std::optional<TPesquisaParams>& pesquisa) {
+  // Describing a screen (also "run SCREEN --help") writes no file: what the
+  // screen would remember in folha.ini when it closes is not kept.
+  pl::SetINIProdutoSomenteLeitura(true);
   pl::TnComponent* comp = nullptr;
   std::vector<std::pair<std::string, std::string>> sel, valores;
   try {
@@ -379,7 +386,9 @@ pl::TnResultadoExecucao ImprimirRelatorioPorNome(const std::string& nome,
   std::string pdf = OpcoesHost().Pdf;
   if (pdf.empty()) pdf = (std::filesystem::path(pl::ConfigSaida().Pasta) / (nome + ".pdf")).string();
   try {
-    pl::ShowReport(nome, pares, static_cast<int>(pares.size()) - 1)->PrintReportTo(pdf);
+    const auto relatorio = pl::ShowReport(nome, pares, static_cast<int>(pares.size()) - 1);
+    const pl::TEtapaAteOFim etapa("a gravação do arquivo do relatório");
+    relatorio->PrintReportTo(pdf);
     r.Arquivos.push_back(pdf);
   } catch (const std::exception& e) {
     r.Codigo = pl::csFalha;

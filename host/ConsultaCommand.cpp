@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/Host.h"
+#include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
@@ -218,6 +219,7 @@ void ComandoConsulta(const std::string& nome, const std::vector<std::string>& it
 // The stored queries that `consulta` runs, one line each: name, parameters
 // with their types, and the file they come from.
 void ListarConsultas() {
+  pl::SetINIProdutoSomenteLeitura(true);  // describes only
   int n = 0;
   for (const pl::TSQLArmazenado* s : pl::RepositorioSQLAtivo().Todos()) {
     if (s->dialetoPg || !EhConsulta(s->texto)) continue;

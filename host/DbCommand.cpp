@@ -93,6 +93,20 @@ void CifrarSegredosGravados(const pl::TConfigConexao& cfg) {
   std::cout << (total == 0 ? std::string("Nenhum segredo em claro encontrado; nada foi alterado.")
                            : "Segredos cifrados: " + std::to_string(total) + ".")
             << "\n";
+  if (total == 0) return;
+  // The engine does not wipe the space an old row version leaves, nor does
+  // anything reach the copies made before: said, with how to clean them.
+  if (cfg.Tipo == pl::TTipoCon::FireBird)
+    std::cout << "Atenção: os valores antigos, em claro, podem continuar no arquivo do banco (nas páginas livres, "
+                 "até serem regravadas) e nas cópias feitas antes (cópias de segurança, cópias do arquivo). Para "
+                 "limpá-los, sem nenhum programa usando o banco: faça uma cópia de segurança e restaure-a num "
+                 "arquivo novo (gbak -b "
+              << cfg.Banco << " segredos.fbk; gbak -c segredos.fbk NOVO.fdb), ponha o arquivo novo no lugar do "
+              << "antigo com o mesmo dono e a mesma permissão, e apague o antigo, segredos.fbk e as cópias antigas.\n";
+  else
+    std::cout << "Atenção: os valores antigos, em claro, podem continuar nos arquivos do servidor (versões antigas "
+                 "das linhas, o registro de transações) e nas cópias feitas antes. Para limpá-los das tabelas: "
+                 "VACUUM FULL ESOCIALCFGSITE, NISINTERNET; as cópias de segurança antigas devem ser apagadas.\n";
 }
 
 }  // namespace
@@ -122,7 +136,12 @@ void RegistrarComandoDb(CLI::App& app) {
 
   CLI::App* cifrar = db->add_subcommand(
       "cifrar-segredos", "Cifra as senhas e códigos de acesso gravados em claro (ESOCIALCFGSITE, NISINTERNET)");
-  cifrar->footer("Códigos de saída: 0 concluído (os valores já cifrados ficam como estão), 1 falha (nada alterado).");
+  cifrar->footer(
+      "O banco: --db fb:/caminho/arquivo.fdb, --db pg:\"host=... dbname=...\" ou --ini ARQUIVO [--config SECAO].\n"
+      "Os valores antigos, em claro, podem continuar nas páginas livres do banco e nas suas cópias: a saída diz\n"
+      "como limpá-los.\n"
+      "Códigos de saída: 0 concluído (os valores já cifrados ficam como estão), 1 falha (nada alterado),\n"
+      "2 linha de comando inválida (falta --db ou --ini), 3 interrompido (Ctrl+C, SIGTERM, SIGHUP; nada alterado).");
   auto cfgCifrar = opcoes(cifrar);
   cifrar->callback([cfgCifrar]() {
     try {

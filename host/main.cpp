@@ -3,6 +3,9 @@
 // The command line is read here only: the command-line library is heavy to
 // compile, so the other units of the host do not include it.
 #include <CLI/CLI.hpp>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <iostream>
 #include <memory>
 
@@ -26,6 +29,9 @@ const char* const kCodigosGerais =
     "  2 linha de comando inválida, ou um parâmetro recusado pela tela\n"
     "  3 interrompido (Ctrl+C, SIGTERM, SIGHUP) ou abortado\n"
     "  4 run: falta uma variável de seleção exigida pela tela (--selecao NOME=VALOR, ou --var gNOME=VALOR)\n"
+    "  6 falha grave (SIGSEGV, SIGBUS) com um banco Firebird embutido aberto, como a de uma página\n"
+    "    danificada do arquivo: a última linha nomeia o arquivo e a verificação (gfix -v -full ou uma\n"
+    "    cópia de segurança)\n"
     "\n"
     "As opções valem antes ou depois do comando; \"folha COMANDO --help\" descreve cada comando.";
 
@@ -363,6 +369,19 @@ std::string MensagemErroUso(const CLI::App& app, const CLI::ParseError& e) {
   return "Linha de comando inválida (" + m + ").";
 }
 
+// Before any library's initialisers (the executable's .preinit_array runs
+// right after the loader): Ctrl+C, SIGTERM and SIGHUP wait blocked until
+// IniciarSinais takes them, so that one sent while the libraries start up
+// is told and honoured instead of ending the program with no word.
+// The system call itself: a sanitizer's runtime may not be ready yet to
+// stand between.
+__attribute__((no_sanitize("address", "undefined"))) void BloquearSinaisCedo(int, char**, char**) {
+  const unsigned long sinais = (1UL << (SIGINT - 1)) | (1UL << (SIGTERM - 1)) | (1UL << (SIGHUP - 1));
+  ::syscall(SYS_rt_sigprocmask, SIG_BLOCK, &sinais, nullptr, sizeof sinais);
+}
+__attribute__((section(".preinit_array"), used)) void (*const kBloquearSinaisCedo)(int, char**,
+                                                                                    char**) = BloquearSinaisCedo;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -385,7 +404,10 @@ int main(int argc, char** argv) {
   RegistrarComandoWeb(app);
   AgruparComandos(app);
   if (CLI::App* db = app.get_subcommand("db")) {
-    for (CLI::App* sub : db->get_subcommands({})) sub->footer(kCodigosDb);
+    // A command with exit codes of its own keeps them (the others have
+    // the program's, inherited when they were made).
+    for (CLI::App* sub : db->get_subcommands({}))
+      if (sub->get_footer().empty() || sub->get_footer() == kCodigosGerais) sub->footer(kCodigosDb);
     db->footer(kCodigosDb);
     // Runs once every option is read, before the command: a database command
     // without a database is a usage error.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,14 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
-#include <sys/stat.h>
-
 #include "platform/core/Segredos.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
-#include "platform/data/ClientDataSet.h"
+#include "platform/testmain/DemoModelo.h"
 
 namespace {
 
@@ -153,6 +154,90 @@ TEST_F(DbCreate, ConnectionTextsAreNeverEchoed) {
 // `folha db cifrar-segredos` encrypts the secrets stored in the clear, keeps
 // the ones already encrypted, and the readers get every value back; a
 // second run finds nothing to do.
+// A damaged page of the database makes the embedded engine fail inside this
+// process: the last line names the file and the check to run, with the
+// program's own exit code, instead of a bare segmentation fault.
+TEST_F(DbCreate, ADamagedPageEndsWithALastLineNamingTheDatabaseAndTheCheck) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "sob o AddressSanitizer a cópia de memória do motor é interceptada e relatada antes da falha";
+#endif
+  const fs::path banco = pasta_ / "danificado.fdb";
+  ASSERT_EQ(teste::CriarDemoFirebird(folha_, banco.string()).codigo, 0);
+  {
+    // The 8 KB at block 4703: half of a b-tree page of the demo database.
+    std::fstream f(banco, std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char cabecalho[18] = {};
+    f.read(reinterpret_cast<char*>(cabecalho), sizeof cabecalho);
+    const std::streamoff pagina = cabecalho[16] | (cabecalho[17] << 8), bloco = 4703 * 8192;
+    ASSERT_GT(pagina, 0);
+    f.seekg(bloco / pagina * pagina);
+    char tipo = 0;
+    f.read(&tipo, 1);
+    ASSERT_EQ(tipo, 7)
+        << "a página escolhida não é mais de um índice: escolha outra do banco de demonstração";
+    const std::string lixo(8192, '\xff');
+    f.seekp(bloco);
+    f.write(lixo.data(), static_cast<std::streamsize>(lixo.size()));
+    ASSERT_TRUE(f.good());
+  }
+  const Saida s = Rodar("{ " + folha_ + " consulta ResultadoFolhaDemo01 --db fb:" + banco.string() +
+                        " -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 >/dev/null; }");
+  EXPECT_EQ(s.codigo, 6) << s.texto;
+  EXPECT_NE(
+      s.texto.find("folha: falha grave (SIGSEGV) com o banco de dados \"" + banco.string() + "\" aberto"),
+      std::string::npos)
+      << s.texto;
+  EXPECT_NE(s.texto.find("verifique-o com a validação do motor (gfix -v -full " + banco.string() +
+                         ") ou restaure a última cópia de segurança.\n"),
+            std::string::npos)
+      << s.texto;
+}
+
+// A file that is missing, read-only, too short, a folder or not a database
+// is said in Portuguese, the engine's own text following as the detail; so
+// is a damaged one read at the start, and "fb:" with no path.
+TEST_F(DbCreate, AFileThatCannotBeOpenedIsSaidInPortugueseWithTheEnginesTextAsDetail) {
+  const fs::path demo = pasta_ / "demo.fdb";
+  ASSERT_EQ(teste::CriarDemoFirebird(folha_, demo.string()).codigo, 0);
+  fs::copy_file(demo, pasta_ / "leitura.fdb");
+  fs::permissions(pasta_ / "leitura.fdb", fs::perms(0444));
+  fs::copy_file(demo, pasta_ / "zerado.fdb");
+  {
+    std::fstream f(pasta_ / "zerado.fdb", std::ios::in | std::ios::out | std::ios::binary);
+    const std::string zeros(1024, '\0');
+    f.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+  }
+  std::ofstream(pasta_ / "texto.fdb") << "isto não é um banco\n";
+  std::ofstream(pasta_ / "vazio.fdb");
+  fs::create_directory(pasta_ / "pasta.fdb");
+  struct Caso {
+    std::string arquivo, mensagem;
+  } casos[] = {
+      {"nao-existe.fdb", "o arquivo do banco de dados não existe (confira o caminho)."},
+      {"leitura.fdb", "o arquivo do banco de dados só pode ser lido por este usuário"},
+      {"texto.fdb", "o arquivo é menor do que um banco de dados: está vazio, cortado ou não é um banco de dados."},
+      {"vazio.fdb", "o arquivo é menor do que um banco de dados"},
+      {"pasta.fdb", "o caminho é de uma pasta, não de um arquivo de banco de dados."},
+      {"zerado.fdb", "o arquivo não é um banco de dados válido: está danificado ou é de outro tipo. Com nenhum "
+                     "programa usando o banco, verifique-o com a validação do motor (gfix -v -full " +
+                         (pasta_ / "zerado.fdb").string() + ")"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    const Saida s = Rodar(folha_ + " consulta ResultadoFolhaDemo01 --db fb:" + (pasta_ / c.arquivo).string());
+    EXPECT_EQ(s.codigo, 1) << s.texto;
+    EXPECT_NE(s.texto.find("erro: Não foi possível conectar ao banco de dados \"" + (pasta_ / c.arquivo).string() +
+                           "\": " + c.mensagem),
+              std::string::npos)
+        << s.texto;
+    EXPECT_NE(s.texto.find("\nDetalhe do motor: "), std::string::npos) << s.texto;
+  }
+  const Saida semCaminho = Rodar(folha_ + " consulta ResultadoFolhaDemo01 --db fb:");
+  EXPECT_EQ(semCaminho.codigo, 1) << semCaminho.texto;
+  EXPECT_NE(semCaminho.texto.find("sem o caminho do arquivo depois de \"fb:\""), std::string::npos)
+      << semCaminho.texto;
+}
+
 TEST_F(DbCreate, SecretsStoredInTheClearAreEncryptedOnce) {
   const fs::path banco = pasta_ / "segredos.fdb";
   ::setenv("FOLHA_CHAVE_SEGREDOS", (pasta_ / "chave" / "chave-segredos").c_str(), 1);
@@ -177,6 +262,31 @@ TEST_F(DbCreate, SecretsStoredInTheClearAreEncryptedOnce) {
   EXPECT_NE(r.texto.find("ESOCIALCFGSITE.CODIGOACESSO: 1 valor cifrado"), std::string::npos) << r.texto;
   EXPECT_NE(r.texto.find("NISINTERNET.SENHA: 1 valor cifrado"), std::string::npos) << r.texto;
   EXPECT_NE(r.texto.find("Segredos cifrados: 3."), std::string::npos) << r.texto;
+  {
+    // The engine leaves the old row versions' bytes in the file: the output
+    // says so and how to clean them, and the cleaning it gives works.
+    std::ifstream f(banco, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (bytes.find("senha-clara") != std::string::npos) {
+      EXPECT_NE(r.texto.find("Atenção: os valores antigos, em claro, podem continuar no arquivo do banco"),
+                std::string::npos)
+          << r.texto;
+    }
+    EXPECT_NE(r.texto.find("gbak -b " + banco.string() + " segredos.fbk; gbak -c segredos.fbk NOVO.fdb"),
+              std::string::npos)
+        << r.texto;
+    if (std::system("command -v gbak >/dev/null 2>&1") == 0) {
+      const fs::path novo = pasta_ / "novo.fdb", copia = pasta_ / "segredos.fbk";
+      const Saida g = Rodar("gbak -b " + banco.string() + " " + copia.string() + " && gbak -c " + copia.string() +
+                            " " + novo.string());
+      ASSERT_EQ(g.codigo, 0) << g.texto;
+      std::ifstream n(novo, std::ios::binary);
+      const std::string limpos((std::istreambuf_iterator<char>(n)), std::istreambuf_iterator<char>());
+      EXPECT_GT(limpos.size(), 0u);
+      EXPECT_EQ(limpos.find("senha-clara"), std::string::npos);
+      EXPECT_EQ(limpos.find("acesso-1"), std::string::npos);
+    }
+  }
   {
     pl::AbrirConexao(cfg);
     auto ds = pl::ExecutarSQL("SELECT SENHA, CODIGOACESSO FROM ESOCIALCFGSITE WHERE CODIGOEMPRESA = 1");

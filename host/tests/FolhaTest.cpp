@@ -175,6 +175,57 @@ TEST_F(Folha, AnInterruptedRunSaysWhatItKept) {
   EXPECT_FALSE(Contem(parte.err, "desfeito")) << parte.err;
 }
 
+// A signal while a report's files are renamed into place: the set is
+// finished (no file left out or half-written) and the closing line says the
+// signal came during the writing and that every file was written; a screen
+// that checks for a stop after the report then stops, saying the files
+// stand whole.
+TEST_F(Folha, ASignalWhileTheFilesAreWrittenLeavesTheSetWholeAndSaysSo) {
+  const fs::path saida = pasta_ / "saida";
+  const char* const arquivos[] = {"tstRelatorio_parametros.csv", "tstRelatorio_cds1.csv",
+                                  "tstRelatorio_cds2.csv",       "tstRelatorio_cds3.csv",
+                                  "tstRelatorio_cds4.csv",       "tstRelatorio_cds5.csv",
+                                  "tstRelatorio_cds6.csv"};
+  Saida s = Rodar("run TnTstDPRelatorioArquivos pSinalNoArquivo=2");
+  EXPECT_EQ(s.codigo, 0) << s.out << s.err;
+  EXPECT_TRUE(Contem(s.err,
+                     "folha: sinal recebido (SIGTERM) durante a gravação dos arquivos do relatório; ela vai "
+                     "até o fim, para que nenhum arquivo fique pela metade, e o comando para em seguida.\n"))
+      << s.err;
+  EXPECT_TRUE(
+      s.err.ends_with("folha: sinal recebido (SIGTERM) durante a gravação dos arquivos do relatório; ela foi "
+                      "até o fim, todos os arquivos foram gravados e o comando foi concluído.\n"))
+      << s.err;
+  EXPECT_FALSE(Contem(s.err, "depois que o comando terminou")) << s.err;
+  for (const char* a : arquivos) EXPECT_TRUE(fs::exists(saida / a)) << a;
+  for (const char* a : arquivos) fs::remove(saida / a);
+
+  Saida depois = Rodar("run TnTstDPRelatorioArquivos pSinalNoArquivo=2 pVerificarDepois=1");
+  EXPECT_EQ(depois.codigo, 3) << depois.out << depois.err;
+  EXPECT_TRUE(depois.err.ends_with(
+      "folha: comando interrompido (SIGTERM) depois que a gravação dos arquivos do relatório foi até o fim (os "
+      "arquivos gravados estão inteiros); 7 arquivos gravados antes permanecem (o último: " +
+      (saida / "tstRelatorio_cds6.csv").string() + "); o que estava em andamento no banco de dados foi desfeito.\n"))
+      << depois.err;
+  for (const char* a : arquivos) EXPECT_TRUE(fs::exists(saida / a)) << a;
+}
+
+// A run whose work was only recorded by the stand-ins of outside classes
+// (run directly, or a wizard whose every page is one) does not end as done:
+// exit 1, the last line naming the step not available, as demo.sh reads it.
+TEST_F(Folha, ARunOnlyRecordedByStandInsEndsAsAStepNotAvailable) {
+  for (const char* tela : {"TnTstDMExternoUm", "TnTstDPWizardExterno"}) {
+    SCOPED_TRACE(tela);
+    Saida s = Rodar(std::string("run ") + tela);
+    EXPECT_EQ(s.codigo, 1) << s.out << s.err;
+    EXPECT_TRUE(Contem(s.out, "Recurso externo TnTstDMExternoUm não disponível nesta plataforma")) << s.out;
+    EXPECT_TRUE(s.err.ends_with(std::string(tela) +
+                                ": não disponível ainda (o que a execução faria foi só registrado pelos substitutos "
+                                "de recursos externos a esta plataforma, sem execução; veja os avisos).\n"))
+        << s.err;
+  }
+}
+
 TEST_F(Folha, FrameworkTransactionCommitsOnSuccessAndLeavesNoRowOnFailure) {
   auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
   const std::string db = " --db fb:" + banco->Config().Banco;
@@ -186,7 +237,7 @@ TEST_F(Folha, FrameworkTransactionCommitsOnSuccessAndLeavesNoRowOnFailure) {
   EXPECT_TRUE(Contem(falha.err, "erro: A execução de TnTstDPIncluirEmpresa falhou: Falha simulada depois da inclusão"))
       << falha.err;
   EXPECT_EQ(Ocorrencias(falha.out + falha.err, "Falha simulada"), 1) << falha.out << falha.err;
-  EXPECT_TRUE(Contem(falha.out, "As alterações feitas pela execução foram desfeitas.")) << falha.out;
+  EXPECT_TRUE(Contem(falha.out, "As alterações feitas no banco de dados pela execução foram desfeitas.")) << falha.out;
   // The database's own error is shown once, framed by the host.
   Saida repetida = Rodar("run TnTstDPIncluirEmpresa pCodigo=41 pNome=Outra" + db);
   EXPECT_EQ(repetida.codigo, 1) << repetida.err;
@@ -261,6 +312,25 @@ TEST_F(Folha, PluginsComeFromTheIniBesideTheProgram) {
   Saida falta = RodarPrograma(folha, "menu");
   EXPECT_EQ(falta.codigo, 1);
   EXPECT_TRUE(Contem(falta.err, "nao-existe.so")) << falta.err;
+}
+
+// The commands that only describe write nothing: not the settings file a
+// screen remembers its sort order in when it closes (the event calculation
+// screen), nor anything in the output folder.
+TEST_F(Folha, DescribingCommandsLeaveTheFoldersAsTheyWere) {
+  const fs::path config = pasta_ / "config";
+  fs::create_directories(config);
+  const std::string folha = "FOLHA_INI=" + (config / "folha.ini").string() + " " + pl::JuntoAoPrograma(FOLHA_BIN);
+  const Saida primeira = RodarPrograma(folha, "params TnMoxDPCalculoEvento");
+  if (primeira.codigo == 2) GTEST_SKIP() << "sem o plug-in da folha: " << primeira.err;
+  for (const char* args : {"params TnMoxDPCalculoEvento", "run TnMoxDPCalculoEvento --help", "menu",
+                           "consulta --lista"}) {
+    SCOPED_TRACE(args);
+    const Saida s = RodarPrograma(folha, args);
+    EXPECT_EQ(s.codigo, 0) << s.err;
+    EXPECT_TRUE(fs::is_empty(config)) << fs::directory_iterator(config)->path();
+    EXPECT_TRUE(fs::is_empty(pasta_ / "saida"));
+  }
 }
 
 TEST_F(Folha, ExprJsonIsValidForAnyTextAndAnOverflowingNumberIsRefused) {
@@ -350,6 +420,14 @@ TEST_F(Folha, UsageErrorsExitTwoInPortugueseAndHelpListsTheExitCodes) {
     EXPECT_TRUE(Contem(s.out, "Códigos de saída")) << s.out;
     EXPECT_TRUE(Contem(s.out, "2 linha de comando inválida")) << s.out;
   }
+  // Each database command lists its own codes, not another's.
+  Saida criar = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " db create --help");
+  EXPECT_TRUE(Contem(criar.out, "0 banco criado")) << criar.out;
+  Saida cifrar = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " db cifrar-segredos --help");
+  EXPECT_EQ(cifrar.codigo, 0) << cifrar.err;
+  EXPECT_TRUE(Contem(cifrar.out, "Códigos de saída: 0 concluído (os valores já cifrados ficam como estão)"))
+      << cifrar.out;
+  EXPECT_FALSE(Contem(cifrar.out, "banco criado")) << cifrar.out;
 }
 
 TEST_F(Folha, OutputFolderIsCreatedOnlyWhenAFileIsWrittenAndAnswersMustBeAFile) {

@@ -162,7 +162,7 @@ TEST_P(GradeBanco, AForcedCommitInsideTheRunIsUndoneWhenALaterStepFails) {
                       " --botao 'Efetivar Reajustes' --botao Falhar" + db_);
   EXPECT_EQ(falha.codigo, 1) << falha.out << falha.err;
   EXPECT_TRUE(Contem(falha.err, "Falha simulada no botão")) << falha.err;
-  EXPECT_TRUE(Contem(falha.out, "As alterações feitas pela execução foram desfeitas.")) << falha.out;
+  EXPECT_TRUE(Contem(falha.out, "As alterações feitas no banco de dados pela execução foram desfeitas.")) << falha.out;
   Saida bloqueado = Rodar("run TnTstDPReajusteGrade --grade SALARIOS=" + salarios +
                           " --botao 'Efetivar Reajustes' --botao Bloqueado" + db_);
   EXPECT_EQ(bloqueado.codigo, 2) << bloqueado.out << bloqueado.err;

@@ -64,6 +64,38 @@ void SimularErroArquivoSeguro(int erro) { gErroSimulado = erro; }
 int ErroArquivoSeguroSimulado() { return gErroSimulado; }
 
 namespace {
+std::function<void(const std::string&)>& AoPublicar() {
+  static std::function<void(const std::string&)> f;
+  return f;
+}
+}  // namespace
+
+void DefinirAoPublicarArquivo(std::function<void(const std::string&)> aviso) {
+  AoPublicar() = std::move(aviso);
+}
+
+namespace {
+std::mutex gMuPublicados;
+std::size_t gPublicados = 0;  // under gMuPublicados
+std::string gUltimoPublicado;  // under gMuPublicados
+}  // namespace
+
+void ArquivoPublicado(const std::string& destino) {
+  {
+    std::lock_guard<std::mutex> l(gMuPublicados);
+    ++gPublicados;
+    gUltimoPublicado = destino;
+  }
+  if (AoPublicar()) AoPublicar()(destino);
+}
+
+std::size_t ArquivosPublicados(std::string* ultimo) {
+  std::lock_guard<std::mutex> l(gMuPublicados);
+  if (ultimo) *ultimo = gUltimoPublicado;
+  return gPublicados;
+}
+
+namespace {
 
 // The sweep; `jovem` gets the oldest change time of the temporary files
 // left for being too recent (0: none).
@@ -268,6 +300,7 @@ void TArquivoSeguro::Concluir() {
   Sincronizar();
   Publicar();
   AnotarGravacaoNaPasta(PastaDe(destino_));
+  ArquivoPublicado(destino_);
 }
 
 void TArquivoSeguro::IniciarGravacao() noexcept {
@@ -373,6 +406,7 @@ void TLoteArquivos::Publicar() {
     try {
       pendentes_[i]->Publicar();
       publicados_[numeros_[i]] = true;
+      ArquivoPublicado(pendentes_[i]->Destino());
       const std::string pasta = PastaDe(pendentes_[i]->Destino());
       bool nova = true;
       for (const std::string& p : pastas)

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -139,5 +140,15 @@ void AnotarGravacaoNaPasta(const std::string& pasta);
 // full disk) from now on; 0 writes again.
 void SimularErroArquivoSeguro(int erro);
 int ErroArquivoSeguroSimulado();
+
+// Tests: `aviso` is called with the destination after each file of the
+// system's writers is renamed over it (empty: none), where a signal or a
+// disk that fills up would come between two files.
+void DefinirAoPublicarArquivo(std::function<void(const std::string&)> aviso);
+// Called by the writers after each rename.
+void ArquivoPublicado(const std::string& destino);
+// The files this process put in place so far, and the last one's path, for
+// the closing line of a command stopped after writing some.
+std::size_t ArquivosPublicados(std::string* ultimo = nullptr);
 
 }  // namespace pl

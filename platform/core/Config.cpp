@@ -1,5 +1,6 @@
 #include "platform/core/Config.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -15,6 +16,7 @@ struct State {
   std::string path;  // set by the host
   std::unique_ptr<TIniFile> ini;
   std::map<std::string, std::string> overrides;  // key in capitals
+  std::atomic<bool> somenteLeitura{false};
 };
 
 State& S() {
@@ -55,7 +57,13 @@ void SetArquivoINIProduto(std::string path) {
   s.ini.reset();
 }
 
-std::unique_ptr<TIniFile> CriarINIProdutoCfg() { return std::make_unique<TIniFile>(ArquivoINIProduto()); }
+std::unique_ptr<TIniFile> CriarINIProdutoCfg() {
+  auto ini = std::make_unique<TIniFile>(ArquivoINIProduto());
+  if (S().somenteLeitura) ini->DescartarGravacoes();
+  return ini;
+}
+
+void SetINIProdutoSomenteLeitura(bool somenteLeitura) { S().somenteLeitura = somenteLeitura; }
 
 TnConfig& nConfig() {
   static TnConfig c;

@@ -18,6 +18,10 @@ std::string ArquivoINIProduto();
 void SetArquivoINIProduto(std::string path);
 // The product's settings file, opened for reading and writing.
 std::unique_ptr<TIniFile> CriarINIProdutoCfg();
+// For the commands that only describe (the host's params, menu, ...): what
+// the screens write into the product's settings file (a sort order they
+// remember) is kept in memory only, so that no file is written.
+void SetINIProdutoSomenteLeitura(bool somenteLeitura);
 
 class TnConfig {
  public:

@@ -254,7 +254,7 @@ void TIniFile::Changed() {
 }
 
 void TIniFile::UpdateFile() {
-  if (!modified_) return;
+  if (!modified_ || descartar_) return;
   std::string data;
   const char* eol = crlf_ ? "\r\n" : "\n";
   for (const Line& l : lines_) data.append(l.text).append(eol);

@@ -53,6 +53,9 @@ class TIniFile {
   // Writes pending changes; raises pl::Exception when the file cannot be written.
   void UpdateFile();
   bool Modified() const { return modified_; }
+  // From now on changes stay in memory and are never written (a command
+  // that only describes).
+  void DescartarGravacoes() { descartar_ = true; }
 
  protected:
   TIniFile(std::string fileName, bool autoSave);
@@ -71,6 +74,7 @@ class TIniFile {
   bool modified_ = false;
   bool cp1252_ = false;
   bool crlf_ = false;
+  bool descartar_ = false;
   std::vector<Line> lines_;
 };
 

@@ -8,13 +8,51 @@
 namespace pl {
 namespace {
 std::atomic<bool> g_interrompido{false};
+std::mutex g_muEtapa;
+const char* g_etapa = nullptr;  // under g_muEtapa
+bool g_adiada = false;          // under g_muEtapa
+std::atomic<const char*> g_etapaAdiada{nullptr};
 std::mutex g_muMantido;
 std::string g_mantido;  // under g_muMantido
 }  // namespace
 
 void SolicitarInterrupcao() noexcept { g_interrompido = true; }
 bool InterrupcaoSolicitada() noexcept { return g_interrompido; }
-void LimparInterrupcao() noexcept { g_interrompido = false; }
+void LimparInterrupcao() noexcept {
+  g_interrompido = false;
+  g_etapaAdiada = nullptr;
+}
+
+TEtapaAteOFim::TEtapaAteOFim(const char* oque) noexcept {
+  std::lock_guard lock(g_muEtapa);
+  externa_ = g_etapa == nullptr;
+  if (externa_) g_etapa = oque;
+}
+
+TEtapaAteOFim::~TEtapaAteOFim() {
+  if (!externa_) return;
+  std::lock_guard lock(g_muEtapa);
+  if (g_adiada) {
+    g_etapaAdiada = g_etapa;
+    g_interrompido = true;
+  }
+  g_adiada = false;
+  g_etapa = nullptr;
+}
+
+const char* EtapaAteOFim() noexcept {
+  std::lock_guard lock(g_muEtapa);
+  return g_etapa;
+}
+
+bool AdiarInterrupcaoSeEmEtapa() noexcept {
+  std::lock_guard lock(g_muEtapa);
+  if (!g_etapa) return false;
+  g_adiada = true;
+  return true;
+}
+
+const char* EtapaAdiada() noexcept { return g_etapaAdiada; }
 
 void VerificarInterrupcao() {
   if (g_interrompido) throw EAbort("Operação interrompida.");

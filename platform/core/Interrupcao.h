@@ -19,4 +19,26 @@ void InformarTrabalhoMantido(const std::string& texto);
 std::string TrabalhoMantido();
 void LimparTrabalhoMantido();
 
+// Work that runs to its end once begun, so that what it writes is left whole
+// (the files of a report, of a run): a stop asked for meanwhile waits for its
+// end, and the messages of the signal say so. `oque` names the work for them
+// ("a gravação dos arquivos"); nested ones count as the outermost.
+class TEtapaAteOFim {
+ public:
+  explicit TEtapaAteOFim(const char* oque) noexcept;
+  ~TEtapaAteOFim();
+  TEtapaAteOFim(const TEtapaAteOFim&) = delete;
+  TEtapaAteOFim& operator=(const TEtapaAteOFim&) = delete;
+
+ private:
+  bool externa_;
+};
+// The work of the step under way (nullptr when none).
+const char* EtapaAteOFim() noexcept;
+// A stop asked for while a step was under way: kept for its end, when it is
+// asked for (and the step named by EtapaAdiada, until LimparInterrupcao).
+// True when the stop waits (a step is under way).
+bool AdiarInterrupcaoSeEmEtapa() noexcept;
+const char* EtapaAdiada() noexcept;
+
 }  // namespace pl

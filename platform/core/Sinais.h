@@ -12,11 +12,21 @@
 // transaction is rolled back and the program ends with code 3. A third one
 // ends the program at once with code 3 (nothing uncommitted is kept, but the
 // embedded engine may be left with shared locks held, as after a kill).
+// A fault of the program (SIGSEGV, SIGBUS) prints a last line before it
+// ends: with an embedded database open it names the file and the check to
+// run and ends with kSaidaFalhaGrave.
+
+#include <string>
 
 namespace pl {
 
 // The exit code of a run stopped by one of these signals.
 inline constexpr int kSaidaInterrompido = 3;
+// The exit code of a program ended by a fault (SIGSEGV, SIGBUS) while an
+// embedded database was open: a damaged page of the file makes the engine
+// fail so. Its last line names the database and the check to run; without
+// a database open the fault ends the program as the system does.
+inline constexpr int kSaidaFalhaGrave = 6;
 
 // First thing in main, before any other thread starts. `programa` opens the
 // program's messages; `aviso` tells, at the first signal, what it does now.
@@ -30,5 +40,8 @@ const char* NomeSinal(int sinal);
 // through pl::InformarTrabalhoMantido) and gives its exit code: 3 when a signal
 // stopped a command that did not finish, else `codigo` unchanged.
 int EncerrarSinais(int codigo);
+// The embedded database file opened (its description and path), for the
+// last line of a fault; the newest one is named.
+void AnotarBancoEmbutido(const std::string& descricao, const std::string& arquivo);
 
 }  // namespace pl

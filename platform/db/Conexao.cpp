@@ -63,7 +63,7 @@ thread_local TnDMConexao* g_conexaoDaThread = nullptr;
 TConfigConexao TConfigConexao::DeEspecificacao(std::string_view texto) {
   std::string s = Aparado(texto);
   TConfigConexao c;
-  auto prefixo = [&](std::string_view p) { return s.size() > p.size() && IgualSemCaixa(s.substr(0, p.size()), p); };
+  auto prefixo = [&](std::string_view p) { return s.size() >= p.size() && IgualSemCaixa(s.substr(0, p.size()), p); };
   if (prefixo("fb:")) {
     c.Tipo = TTipoCon::FireBird;
     c.Banco = Aparado(s.substr(3));
@@ -92,8 +92,11 @@ TConfigConexao TConfigConexao::DeEspecificacao(std::string_view texto) {
                     " (use fb:/caminho/arquivo.fdb ou pg:\"host=... dbname=...\")");
   }
   if (c.Banco.empty())
-    throw Exception(std::string("Especificação de banco de dados sem o banco depois de \"") +
-                    (c.Tipo == TTipoCon::FireBird ? "fb:" : "pg:") + "\"");
+    throw Exception(c.Tipo == TTipoCon::FireBird
+                        ? "Especificação de banco de dados sem o caminho do arquivo depois de \"fb:\" (use "
+                          "fb:/caminho/arquivo.fdb)"
+                        : "Especificação de banco de dados sem o texto de conexão depois de \"pg:\" (use "
+                          "pg:\"host=... dbname=...\")");
   return c;
 }
 

@@ -372,7 +372,12 @@ void ConferirVersaoSchema(TnDMConexao& con) {
   TSqlProcessado p = ProcessarSQL("SELECT HASH FROM SCHEMAVERSAO", con.PegarTipoCon(), false);
   try {
     r = d.Rodar(p, {}, true);
-  } catch (const EDatabaseError&) {
+  } catch (const EDatabaseError& e) {
+    // Only a missing table says the database is another's; any other
+    // failure (a damaged file) is told as it is.
+    const bool semTabela =
+        std::string_view(e.what()).find("Table unknown") != std::string_view::npos || e.SQLState() == "42P01";
+    if (!semTabela) throw EDatabaseError("Não foi possível ler a versão das tabelas do banco de dados " + desc + ": " + e.what(), e.Tipo(), e.Codigo(), e.SQLState());
     throw EDatabaseError("O banco de dados " + desc +
                          " não foi criado por este sistema (sem a tabela SCHEMAVERSAO); crie-o com \"folha db create\"");
   }

@@ -261,6 +261,7 @@ void ArquivoTemporario::Concluir() {
   if (trava_ >= 0) ::close(trava_);
   trava_ = -1;
   AnotarGravacaoNaPasta(pasta_);
+  ArquivoPublicado(destino_);
 }
 
 void ArquivoTemporario::Descartar() {

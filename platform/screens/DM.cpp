@@ -1,5 +1,6 @@
 #include "platform/screens/DM.h"
 
+#include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/FormResultado.h"
@@ -231,6 +232,8 @@ void TnDMDovodOroza::ExecutarRelatorio(std::string_view nome,
                                        const std::vector<std::pair<std::string, const TnClientDataSet*>>& dataSets) {
   std::vector<std::pair<std::string, std::string>> params;
   npqDovodOroza->ForEach([&](TnpqParamItem& item) { params.emplace_back(item.Alias, item.GetAsString()); });
+  // A stop asked for meanwhile waits for the report's last file.
+  const TEtapaAteOFim etapa("a gravação dos arquivos do relatório");
   ReportSink().Relatorio(nome, params, dataSets);
 }
 

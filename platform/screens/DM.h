@@ -222,6 +222,10 @@ class TnDMDovodOroza : public TnDMPower {
   // The inherited step of a run (see the top of this file).
   virtual void Executar();
   virtual void ExecutarExterno() { Executar(); }
+  // After Executar: the run's work was only recorded by stand-ins of
+  // outside classes (Substitutos.h), nothing of it done; such a run ends as
+  // a step not available.
+  virtual bool SoRegistradaPorSubstitutos() const { return false; }
   virtual void AntesExecutareAbrirTransacao() {}
   virtual void DepoisExecutareFecharTransacao() {}
   // Class name of the result form ("" when none).

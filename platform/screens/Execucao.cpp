@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Interrupcao.h"
+#include "platform/screens/Selecao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -648,6 +650,11 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     try {
       if (!pedido.SemExecutar) tela->Executar();
       abriu = tela->TransacaoFrameworkAberta();
+      // Nothing of it done: the run does not end as done.
+      if (!pedido.SemExecutar && tela->SoRegistradaPorSubstitutos())
+        throw Exception(r.Classe +
+                        ": não disponível ainda (o que a execução faria foi só registrado pelos substitutos de "
+                        "recursos externos a esta plataforma, sem execução; veja os avisos).");
       AplicarGradesEBotoes(*tela, pedido);
       ConfirmarAlteracoesPendentes(*tela);
       if (abriu) {
@@ -674,6 +681,7 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     }
     tela->ConcluirExecucao();
     try {
+      const TEtapaAteOFim etapa("a gravação dos arquivos de saída");
       tela->GravarSaidas();
     } catch (const std::exception& e) {
       throw Exception(std::string(r.Transacao == "confirmada" ? "A execução foi concluída e gravada, mas" : "A execução foi concluída, mas") +
@@ -700,7 +708,7 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     // The tree tells how the run ended, as the clerk reads it.
     tela->MsgTreeProprio().MsgTree(ntMsgErro, r.Mensagem);
     if (r.Transacao == "desfeita")
-      tela->MsgTreeProprio().MsgTree(ntMsgAviso, "As alterações feitas pela execução foram desfeitas.");
+      tela->MsgTreeProprio().MsgTree(ntMsgAviso, "As alterações feitas no banco de dados pela execução foram desfeitas.");
   }
   if (tela) {
     r.Arvore = tela->MsgTreeProprio();

@@ -22,6 +22,7 @@ void TnDMGravadorExterno::Executar() {
     if (!item.IsNull()) MsgTree(ntMsgInformacao, item.Alias + " = " + item.GetAsString(), no);
   });
   SetMsgTreeExibir(true);
+  executada_ = true;
 }
 
 namespace {

@@ -6,7 +6,9 @@
 //   PL_REGISTER_STANDIN(TnCtbDPGerarSaldoCtbIndividual);
 // While no real class of that name is registered, CriarDM gives a recorder:
 // a parameter screen that accepts any alias and, when run, lists the call
-// and its non-empty items in the notice tree (its caller's, when given).
+// and its non-empty items in the notice tree (its caller's, when given). A
+// run of the host whose work was only such records ends as a step not
+// available (exit 1, "CLASSE: não disponível ainda").
 #include <string>
 #include <string_view>
 
@@ -21,9 +23,11 @@ class TnDMGravadorExterno : public TnDMDovodOroza {
   const std::string& NomeClasseExterna() const { return nome_; }
   void Executar() override;
   void Configurar() override;
+  bool SoRegistradaPorSubstitutos() const override { return executada_; }
 
  private:
   std::string nome_;
+  bool executada_ = false;
 };
 
 // Registers the recorder under the name for the module that holds

@@ -85,6 +85,7 @@ class PaginaCriada {
 void TnDMDovodOrozaWizard::Executar() {
   TnDMDovodOroza::Executar();
   TnCopiarParamsWizard::Copiar(*npqDovodOroza, static_cast<IWizardControl&>(*this));
+  paginasRodadas_ = paginasRegistradas_ = 0;
   for (const Pagina& pagina : paginas_) {
     TnComponent* comp = CriarDMNovo(pagina.NomeClasse);
     PaginaCriada guarda(comp);
@@ -101,6 +102,8 @@ void TnDMDovodOrozaWizard::Executar() {
     if (tela) {
       TnCopiarParamsWizard::Copiar(static_cast<const IWizardControl&>(*this), *tela->npqDovodOroza);
       tela->Executar();
+      ++paginasRodadas_;
+      if (tela->SoRegistradaPorSubstitutos()) ++paginasRegistradas_;
       tela->ConcluirExecucao();
       TnCopiarParamsWizard::Copiar(*tela->npqDovodOroza, static_cast<IWizardControl&>(*this));
     }

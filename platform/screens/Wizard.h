@@ -101,6 +101,8 @@ class TnDMDovodOrozaWizard : public TnDMDovodOroza, public TnWizardControl {
   // control and this screen's tree, shown, filled from the control, run,
   // copied back, hidden and freed.
   void Executar() override;
+  // Every page run was a stand-in's recorder.
+  bool SoRegistradaPorSubstitutos() const override { return paginasRodadas_ > 0 && paginasRegistradas_ == paginasRodadas_; }
   // Called for each page after it ran.
   virtual void DepoisExecutarPagina(TnComponent& pagina) {}
 
@@ -109,6 +111,8 @@ class TnDMDovodOrozaWizard : public TnDMDovodOroza, public TnWizardControl {
 
  private:
   std::vector<Pagina> paginas_;
+  int paginasRodadas_ = 0;
+  int paginasRegistradas_ = 0;
 };
 
 }  // namespace pl

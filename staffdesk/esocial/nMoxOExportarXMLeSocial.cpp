@@ -156,6 +156,15 @@ int TnMoxOExportarXMLeSocial::Executar() {
   } catch (const pl::EAbort&) {
     interrompido();
     throw;
+  } catch (const std::exception& e) {
+    // A failure half-way (a full disk): the files already written stay, and
+    // the message says how many of how many and where.
+    if (arquivos == 0) throw;
+    const int porTransacao = FParams.FTipoXml == 3 ? 2 : (FParams.FTipoXml == 1 || FParams.FTipoXml == 2 ? 1 : 0);
+    const int total = ds->RecordCount() * porTransacao;
+    throw pl::Exception(std::string(e.what()) + " " + std::to_string(arquivos) + " de " + std::to_string(total) +
+                        " arquivos XML gravados permanecem em " + pasta +
+                        "; os das demais transações não foram gravados.");
   }
   ro.Commit();
   return arquivos;

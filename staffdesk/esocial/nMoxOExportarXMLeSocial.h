@@ -49,7 +49,9 @@ class TnMoxOExportarXMLeSocial {
   explicit TnMoxOExportarXMLeSocial(const TnParamsExportarXMLeSocial& params) : FParams(params) {}
   // The files written. A stop asked for (Ctrl+C, SIGTERM) is honoured
   // between transactions: EAbort, the files written so far kept and named
-  // for the closing message (pl::InformarTrabalhoMantido).
+  // for the closing message (pl::InformarTrabalhoMantido). A failure
+  // half-way (a full disk) raises saying how many of the files were written
+  // and stay in the folder.
   int Executar();
   // Tests: called after each transaction's files are written (the files so
   // far), where a signal would arrive between two transactions.

@@ -6,23 +6,28 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/core/ArquivoSeguro.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Interrupcao.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/Sinais.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/core/Rounding.h"
-#include "platform/core/DateUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
-#include "platform/screens/Grade.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Grade.h"
 #include "platform/screens/Substitutos.h"
 #include "platform/screens/Variantes.h"
 #include "platform/ui/Dialogos.h"
+#include "platform/screens/Wizard.h"
 
 using namespace pl;
 
@@ -250,3 +255,84 @@ const ParamItemDef TnTstDPReajusteGrade::Form[] = {
 std::span<const ParamItemDef> TnTstDPReajusteGrade::FormParams() const { return Form; }
 
 PL_REGISTER_CLASS(TnTstDPReajusteGrade);
+
+// A report of seven files (its parameters and six data sets, as a payslip's),
+// written through the platform's report sink. pSinalNoArquivo=K sends the
+// program SIGTERM right after its K-th file is renamed into place;
+// pVerificarDepois=1 then checks for a stop after the report, as a screen
+// with more work to do does.
+class TnTstDPRelatorioArquivos : public TnDMDovodOroza {
+ public:
+  static void GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
+    TnAction& a = NovaAction(c, l, e);
+    a.Category = "04 Consultas";
+    a.SetCaption("Relatório em Arquivos de Teste");
+    a.MenuIndex = 6;
+  }
+  std::span<const ParamItemDef> FormParams() const override;
+
+  void Executar() override {
+    TnDMDovodOroza::Executar();
+    std::vector<std::unique_ptr<TnClientDataSet>> conjuntos;
+    std::vector<std::pair<std::string, const TnClientDataSet*>> dataSets;
+    for (int i = 1; i <= 6; ++i) {
+      auto ds = std::make_unique<TnClientDataSet>();
+      ds->AddField("LINHA", ftInteger);
+      ds->CreateDataSet();
+      ds->AppendRecord({i});
+      dataSets.emplace_back("cds" + IntToStr(i), ds.get());
+      conjuntos.push_back(std::move(ds));
+    }
+    const int sinalNoArquivo = npqDovodOroza->Param("pSinalNoArquivo").GetAsInteger();
+    int publicados = 0;
+    if (sinalNoArquivo > 0)
+      DefinirAoPublicarArquivo([&](const std::string&) {
+        if (++publicados != sinalNoArquivo) return;
+        ::kill(::getpid(), SIGTERM);
+        // The signal is taken by the program's own thread: waited for, so
+        // that it comes between this file and the next.
+        while (SinalRecebido() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      });
+    try {
+      ExecutarRelatorio("tstRelatorio", dataSets);
+    } catch (...) {
+      DefinirAoPublicarArquivo(nullptr);
+      throw;
+    }
+    DefinirAoPublicarArquivo(nullptr);
+    if (npqDovodOroza->Param("pVerificarDepois").GetAsBoolean()) VerificarInterrupcao();
+  }
+
+ private:
+  static const ParamItemDef Form[];
+};
+
+const ParamItemDef TnTstDPRelatorioArquivos::Form[] = {
+    {.Alias = "pSinalNoArquivo",
+     .Caption = "Sinal depois do arquivo",
+     .Dicionario = "DICINTEIRO3",
+     .Value = "0"},
+    {.Alias = "pVerificarDepois",
+     .Caption = "Verificar a interrupção depois",
+     .Dicionario = "DICSIMNAO",
+     .Value = "0"},
+};
+
+std::span<const ParamItemDef> TnTstDPRelatorioArquivos::FormParams() const { return Form; }
+
+PL_REGISTER_CLASS(TnTstDPRelatorioArquivos);
+
+// Two outside classes only recorded here, and a wizard whose pages are both.
+PL_REGISTER_STANDIN(TnTstDMExternoUm);
+PL_REGISTER_STANDIN(TnTstDMExternoDois);
+
+class TnTstDPWizardExterno : public TnDMDovodOrozaWizard {
+ public:
+  void CriarListaDM() override {
+    TnDMDovodOrozaWizard::CriarListaDM();
+    AddDM("TnTstDMExternoUm", "Um", true, true);
+    AddDM("TnTstDMExternoDois", "Dois", true, true);
+  }
+};
+
+PL_REGISTER_CLASS(TnTstDPWizardExterno);

@@ -19,6 +19,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Sinais.h"
 #include "platform/db/PastasFirebird.h"
 #include "platform/db/detail/BlocoFirebird.h"
 #include "platform/db/detail/InsercaoVariasLinhas.h"
@@ -310,6 +311,41 @@ std::string CodificarBytea(const std::string& s) {
 
 // --- errors ----------------------------------------------------------------------
 
+namespace {
+
+bool Tem(const std::string& texto, const char* parte) { return texto.find(parte) != std::string::npos; }
+
+// What the embedded engine's English text about the database file means,
+// in the clerk's words; empty when it says something else. `arquivo`: the
+// file's path, when known.
+std::string ArquivoFirebirdEmPortugues(const std::string& msg, const std::string& arquivo = {}) {
+  const std::string verificar =
+      " Com nenhum programa usando o banco, verifique-o com a validação do motor (gfix -v -full " +
+      (arquivo.empty() ? std::string("e o caminho do arquivo") : arquivo) +
+      ") ou restaure a última cópia de segurança.";
+  if (Tem(msg, "Error while trying to open file") && Tem(msg, "No such file or directory"))
+    return "o arquivo do banco de dados não existe (confira o caminho).";
+  if (Tem(msg, "Error while trying to open file") && Tem(msg, "Permission denied"))
+    return "este usuário não tem permissão para abrir o arquivo do banco de dados.";
+  if (Tem(msg, "Is a directory"))
+    return "o caminho é de uma pasta, não de um arquivo de banco de dados.";
+  if (Tem(msg, "no permission for read-write access"))
+    return "o arquivo do banco de dados só pode ser lido por este usuário; o sistema precisa lê-lo e gravá-lo "
+           "(confira as permissões do arquivo e da sua pasta).";
+  if (Tem(msg, "File size is less than expected"))
+    return "o arquivo é menor do que um banco de dados: está vazio, cortado ou não é um banco de dados.";
+  if (Tem(msg, "is not a valid database"))
+    return "o arquivo não é um banco de dados válido: está danificado ou é de outro tipo." + verificar;
+  if (Tem(msg, "unsupported on-disk structure"))
+    return "o arquivo é de outra versão do motor Firebird e não pode ser aberto por esta.";
+  if (Tem(msg, "database file appears corrupt") || Tem(msg, "internal Firebird consistency check") ||
+      Tem(msg, "wrong page type") || Tem(msg, "page checksum") || Tem(msg, "Database corrupted"))
+    return "o arquivo do banco de dados está danificado." + verificar;
+  return {};
+}
+
+}  // namespace
+
 void LancarErroBanco(const std::exception& e, const std::string& sql) {
   if (auto* ed = dynamic_cast<const EDatabaseError*>(&e)) throw *ed;
   if (auto* ex = dynamic_cast<const Exception*>(&e)) throw *ex;
@@ -378,6 +414,9 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
   // A full disk said in the system's words before the engine's own report.
   if (msg.find("No space left on device") != std::string::npos || estado == "53100")
     msg = "O disco do banco de dados está cheio: não há espaço livre para gravar.\n" + msg;
+  else if (const std::string arquivo = ArquivoFirebirdEmPortugues(msg);
+           !arquivo.empty() && dynamic_cast<const soci::firebird_soci_error*>(&e))
+    msg = "Falha do banco de dados: " + arquivo + "\nDetalhe do motor: " + msg;
   else if (invalidada)
     msg = "O banco de dados desfez a transação depois de uma falha de gravação no seu disco (disco cheio ou erro "
           "de entrada e saída); nada dela foi gravado.\n" + msg;
@@ -1016,6 +1055,9 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
   ConferirTravasFirebird(cfg);
   try {
     if (tipoCon_ == TTipoCon::FireBird) {
+      // The engine works on the file in this process: a damaged page that
+      // makes it fail is told naming the file.
+      if (EhArquivoFirebirdLocal(cfg.Banco)) AnotarBancoEmbutido(descricao_, cfg.Banco);
       sql_ = std::make_unique<soci::session>(soci::firebird, cfg.TextoConexao());
       // The transaction handle sits right after the database handle in the
       // session backend; it is used only when a begin/commit proves it.
@@ -1088,6 +1130,9 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
         msg.find("lock") != std::string::npos)
       msg = "o banco de dados está em uso por outro programa, que o abriu de forma exclusiva; feche-o ou abra-o "
             "também por este sistema (que compartilha o arquivo).\n" + msg;
+    else if (const std::string arquivo = tipoCon_ == TTipoCon::FireBird ? ArquivoFirebirdEmPortugues(msg, cfg.Banco) : "";
+             !arquivo.empty())
+      msg = arquivo + "\nDetalhe do motor: " + msg;
     if (tipoCon_ == TTipoCon::FireBird) msg += DiagnosticoTravasFirebird();
     throw EDatabaseError("Não foi possível conectar ao banco de dados " + descricao_ + ": " + msg);
   }

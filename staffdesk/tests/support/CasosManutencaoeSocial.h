@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include "staffdesk/esocial/nMoxOExportarXMLeSocial.h"
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/Interrupcao.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -544,6 +546,45 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLInterrompidaDizOQueFicou) {
   EXPECT_EQ(pl::TrabalhoMantido(), "1 arquivo XML exportado antes da interrupção permanece em " + dir.string() +
                                        "; as demais transações não foram exportadas.");
   pl::LimparTrabalhoMantido();
+  std::filesystem::remove_all(dir);
+}
+
+// A disk that fills up half-way through the export (a write seam: every
+// write fails from the fourth file on): the run fails, the message says how
+// many of the files stay and where, and that the database part was undone;
+// no half-written or temporary file is left.
+TEST_P(ManutencaoeSocialTelas, ExportacaoXMLNoDiscoCheioDizQuantosArquivosFicaram) {
+  for (long long codigo : {21, 22, 23}) {
+    Transacao(1, codigo, "S-1200", 8);
+    pl::ExecutarSQLDireto(
+        "INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML, XMLRETORNO) VALUES (1, :C, :X, :R)",
+        pl::VarArrayOf({codigo, pl::CompactarXML("<eSocial/>"), pl::CompactarXML("<retorno/>")}));
+  }
+  const auto dir = std::filesystem::temp_directory_path() / ("exportxml_cheio_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  int publicados = 0;
+  pl::DefinirAoPublicarArquivo([&](const std::string&) {
+    if (++publicados == 3) pl::SimularErroArquivoSeguro(ENOSPC);
+  });
+  auto r = Rodar("TnMoxDPeSocialExportacaoXML", {{"pTipoXml", "1;2"}, {"pPastaDestino", dir.string()}});
+  pl::DefinirAoPublicarArquivo(nullptr);
+  pl::SimularErroArquivoSeguro(0);
+  EXPECT_EQ(r.Codigo, pl::csFalha) << r.Mensagem;
+  EXPECT_NE(r.Mensagem.find("não há espaço livre no disco"), std::string::npos) << r.Mensagem;
+  EXPECT_NE(r.Mensagem.find("3 de 6 arquivos XML gravados permanecem em " + dir.string() +
+                            "; os das demais transações não foram gravados."),
+            std::string::npos)
+      << r.Mensagem;
+  std::size_t escritos = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+    escritos += e.is_regular_file() ? 1 : 0;
+  }
+  EXPECT_EQ(escritos, 3u);
+  const std::string arvore = r.Arvore.ParaTexto();
+  if (r.Transacao == "desfeita")
+    EXPECT_NE(arvore.find("As alterações feitas no banco de dados pela execução foram desfeitas."), std::string::npos)
+        << arvore;
   std::filesystem::remove_all(dir);
 }
 

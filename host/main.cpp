@@ -29,6 +29,8 @@ const char* const kCodigosGerais =
     "  2 linha de comando inválida, ou um parâmetro recusado pela tela\n"
     "  3 interrompido (Ctrl+C, SIGTERM, SIGHUP) ou abortado\n"
     "  4 run: falta uma variável de seleção exigida pela tela (--selecao NOME=VALOR, ou --var gNOME=VALOR)\n"
+    "  5 run: os arquivos foram gravados e registrados, mas um passo seguinte falhou (a carta ao banco\n"
+    "    da exportação bancária não foi impressa): a mensagem nomeia o arquivo e o número registrado\n"
     "  6 falha grave (SIGSEGV, SIGBUS) com um banco Firebird embutido aberto, como a de uma página\n"
     "    danificada do arquivo: a última linha nomeia o arquivo e a verificação (gfix -v -full ou uma\n"
     "    cópia de segurança)\n"
@@ -47,7 +49,8 @@ const char* const kCodigosRun =
     "2 linha de comando inválida, tela desconhecida, parâmetro ou seleção (--selecao) recusados,\n"
     "grade, coluna, linha (arquivo e número da linha) ou botão recusados (a mensagem diz qual;\n"
     "as alterações são desfeitas e nenhum arquivo é gravado), 3 interrompido\n"
-    "(Ctrl+C, SIGTERM, SIGHUP) ou abortado, 4 falta uma variável de seleção exigida pela tela (--selecao NOME=VALOR, ou --var gNOME=VALOR).\n"
+    "(Ctrl+C, SIGTERM, SIGHUP) ou abortado, 4 falta uma variável de seleção exigida pela tela (--selecao NOME=VALOR, ou --var gNOME=VALOR),\n"
+    "5 arquivos gravados e registrados e um passo seguinte falhou (a carta ao banco não foi impressa; a mensagem diz qual arquivo e número).\n"
     "Com várias empresas na seleção, o maior dos códigos das empresas (3 quando interrompido).";
 const char* const kCodigosExpr =
     "Sintaxe: FUNCAO(arg, ...), listas [a, b], textos \"...\" ou '...', números e os campos de -p.\n"

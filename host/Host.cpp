@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "host/DbCommand.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/StrUtils.h"
@@ -133,6 +135,8 @@ void CarregarPluginDoHost(const std::string& caminho) {
 
 void PrepararHost(bool abrirBanco) {
   TnOpcoesHost& o = OpcoesHost();
+  // The web server's runs: the screens' entries and checks of that mode.
+  if (o.ServidorHttp) pl::SetEhHttpExe(true);
   bool obrigatorios = true;
   for (const std::string& p : PluginsConfigurados(obrigatorios)) {
     try {

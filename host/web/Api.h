@@ -1,13 +1,16 @@
 #pragma once
 // The JSON API of the web interface, apart from the HTTP transport: the
 // server (Servidor.cpp) hands each request over as a TPedido and sends the
-// TResposta back. Sessions, CSRF tokens, the login slowdown, the runs (one
-// `folha run` child process each) and the pages live here.
+// TResposta back. The routes and the pages live here; sessions and logins
+// (Sessoes.h), runs (Execucoes.h), the menu, screens, look-ups and
+// consultations (Telas.h) in units of their own.
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "host/web/Limites.h"
 
 namespace web {
 
@@ -42,9 +45,7 @@ struct TConfigApi {
   // options every child gets (database, plug-ins, variables).
   std::string Programa;
   std::vector<std::string> ArgumentosBase;
-  // Idle time after which a session ends, and its longest life (seconds).
-  int SessaoOcioso = 30 * 60;
-  int SessaoMaximo = 12 * 60 * 60;
+  TLimites Limites;
 };
 
 class TApi {
@@ -59,6 +60,7 @@ class TApi {
   void DefinirHosts(std::vector<std::string> hosts);
   // Cancels every run still going (the server is stopping).
   void Encerrar();
+  const TLimites& Limites() const;
 
  private:
   struct Impl;

@@ -50,10 +50,14 @@ void RegistrarComandoWeb(CLI::App& app) {
   auto* cert =
       web->add_option("--certificado", opcoes->Certificado, "certificado TLS (PEM)")->type_name("ARQUIVO");
   auto* chave = web->add_option("--chave", opcoes->Chave, "chave privada TLS (PEM)")->type_name("ARQUIVO");
+  auto limites = std::make_shared<std::vector<std::string>>();
+  web->add_option("--limite", *limites, "NOME=VALOR: muda um limite do servidor (host/web/Limites.h)")
+      ->type_name("NOME=VALOR")
+      ->group("");
   cert->needs(chave);
   chave->needs(cert);
   web->footer(kCodigos);
-  web->callback([opcoes, endereco] {
+  web->callback([opcoes, endereco, limites] {
     TnOpcoesHost& o = OpcoesHost();
     if (!BancoInformado()) {
       std::cerr << "erro: Falta o argumento obrigatório --db (ou --ini).\n";
@@ -71,6 +75,7 @@ void RegistrarComandoWeb(CLI::App& app) {
       PrepararHost(true);
       std::error_code ec;
       web::TConfigApi cfg;
+      for (const std::string& l : *limites) web::DefinirLimite(cfg.Limites, l);
       cfg.Tls = !opcoes->Certificado.empty();
       cfg.Programa = std::filesystem::read_symlink("/proc/self/exe", ec).string();
       cfg.ArgumentosBase = ArgumentosBase();

@@ -27,18 +27,12 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
-constexpr std::size_t kMaxConexoes = 128;
-constexpr std::uint32_t kMaxCabecalho = 16 * 1024;
-constexpr std::uint64_t kMaxCorpo = 8 * 1024 * 1024;
-// An idle connection is closed after this long without a request.
-constexpr int kSegundosOcioso = 30;
-
 // Waits for the socket to be readable; false after the idle time.
-bool Legivel(int fd) {
+bool Legivel(int fd, int segundos) {
   pollfd p{fd, POLLIN, 0};
   int r;
   do {
-    r = ::poll(&p, 1, kSegundosOcioso * 1000);
+    r = ::poll(&p, 1, segundos * 1000);
   } while (r < 0 && errno == EINTR);
   return r > 0;
 }
@@ -47,6 +41,7 @@ bool Legivel(int fd) {
 // peer does not hold a thread forever).
 struct TSocketComPrazo {
   tcp::socket& sock;
+  int ocioso;  // seconds
   using executor_type = tcp::socket::executor_type;
   using lowest_layer_type = tcp::socket::lowest_layer_type;
   executor_type get_executor() { return sock.get_executor(); }
@@ -61,7 +56,7 @@ struct TSocketComPrazo {
   }
   template <class B>
   std::size_t read_some(const B& b, boost::system::error_code& ec) {
-    if (!Legivel(sock.native_handle())) {
+    if (!Legivel(sock.native_handle(), ocioso)) {
       ec = asio::error::timed_out;
       return 0;
     }
@@ -96,11 +91,12 @@ void Seguranca(http::response_header<>& h, bool tls) {
 // One connection: requests in turn until the peer closes or goes idle.
 template <class Stream>
 void Atender(Stream& stream, const std::string& endereco, TApi& api, bool tls) {
+  const TLimites& lim = api.Limites();
   beast::flat_buffer buf;
   for (;;) {
     http::request_parser<http::string_body> parser;
-    parser.header_limit(kMaxCabecalho);
-    parser.body_limit(kMaxCorpo);
+    parser.header_limit(lim.Cabecalho);
+    parser.body_limit(lim.Corpo);
     boost::system::error_code ec;
     http::read(stream, buf, parser, ec);
     if (ec == http::error::end_of_stream || ec == asio::error::timed_out || ec == asio::error::eof) return;
@@ -219,7 +215,7 @@ void Servir(const TOpcoesServidor& o, TApi& api, const std::function<bool()>& pa
     acc.accept(s, ec);
     if (ec) continue;
     recolher(false);
-    if (conexoes.size() >= kMaxConexoes) continue;  // closed at once
+    if (conexoes.size() >= api.Limites().Conexoes) continue;  // closed at once
     s.non_blocking(false);
     auto c = std::make_unique<TConexao>(std::move(s));
     TConexao* cp = c.get();
@@ -227,7 +223,8 @@ void Servir(const TOpcoesServidor& o, TApi& api, const std::function<bool()>& pa
       const std::string quem = Endereco(cp->Sock);
       try {
         if (tls) {
-          asio::ssl::stream<TSocketComPrazo> stream(TSocketComPrazo{cp->Sock}, ctx);
+          asio::ssl::stream<TSocketComPrazo> stream(TSocketComPrazo{cp->Sock, api.Limites().SegundosOcioso},
+                                                    ctx);
           boost::system::error_code e;
           stream.handshake(asio::ssl::stream_base::server, e);
           if (!e) {
@@ -235,7 +232,7 @@ void Servir(const TOpcoesServidor& o, TApi& api, const std::function<bool()>& pa
             stream.shutdown(e);
           }
         } else {
-          TSocketComPrazo stream{cp->Sock};
+          TSocketComPrazo stream{cp->Sock, api.Limites().SegundosOcioso};
           Atender(stream, quem, api, false);
         }
       } catch (const std::exception&) {

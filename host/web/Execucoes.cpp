@@ -1,0 +1,440 @@
+#include "host/web/Execucoes.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Processo.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Execucao.h"
+#include "platform/screens/ExecucaoPorEmpresa.h"
+#include "platform/ui/MessageTree.h"
+
+namespace web {
+
+namespace fs = std::filesystem;
+
+struct TExecucao {
+  std::string Id;
+  int Usuario = 0;
+  std::string Tela;
+  fs::path Pasta;  // the run's folder; its files under Pasta/saida
+  TProcessoExecucao Processo;
+  std::mutex M;
+  std::condition_variable Mudou;
+  std::string Estado = "executando";
+  int Codigo = -1;
+  bool Cancelando = false;
+  bool Eventos = false;  // the channel said something, or the run ended
+  json Progresso = json(nullptr);
+  json Pergunta = json(nullptr);
+  json Resultado = json(nullptr);
+  std::string Erros;
+  std::thread Leitor;
+};
+
+namespace {
+
+// The notice tree of `folha run --json` in the API's words.
+json Avisos(const json& arvore) {
+  json r = json::array();
+  if (!arvore.is_array()) return r;
+  for (const json& n : arvore) {
+    json a;
+    const int tipo = n.value("kind", json(nullptr)).is_number_integer() ? n["kind"].get<int>() : -1;
+    const std::string rotulo = pl::RotuloTipoMensagem(tipo);
+    a["tipo"] = rotulo.empty() ? json(nullptr) : json(rotulo);
+    a["texto"] = n.value("text", "");
+    for (const char* k : {"company", "branch", "contract"})
+      if (n.contains(k) && !n[k].is_null())
+        a[std::string(k) == "company"  ? "empresa"
+          : std::string(k) == "branch" ? "estabelecimento"
+                                       : "contrato"] = n[k];
+    a["filhos"] = Avisos(n.value("children", json::array()));
+    r.push_back(std::move(a));
+  }
+  return r;
+}
+
+fs::path PastaSaida(const TExecucao& e) { return e.Pasta / "saida"; }
+
+// The regular files under the run's output folder (no links followed), by
+// their names relative to it.
+std::vector<std::string> ArquivosDaExecucao(const TExecucao& e) {
+  std::vector<std::string> r;
+  std::error_code ec;
+  const fs::path base = PastaSaida(e);
+  if (!fs::is_directory(fs::symlink_status(base, ec))) return r;
+  for (fs::recursive_directory_iterator it(base, fs::directory_options::none, ec), fim; !ec && it != fim;
+       it.increment(ec)) {
+    const fs::file_status st = it->symlink_status(ec);
+    if (fs::is_symlink(st)) {
+      if (fs::is_directory(fs::status(it->path(), ec))) it.disable_recursion_pending();
+      continue;
+    }
+    if (!fs::is_regular_file(st)) continue;
+    const std::string nome = it->path().lexically_relative(base).generic_string();
+    // A file still being written has a temporary name.
+    if (nome.find(".tmp") != std::string::npos || nome.find(".parcial") != std::string::npos) continue;
+    r.push_back(nome);
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+}  // namespace
+
+TExecucoes::~TExecucoes() { Encerrar(); }
+
+std::shared_ptr<TExecucao> TExecucoes::Do(const TSessao& s, const std::string& id) {
+  const std::lock_guard<std::mutex> l(m_);
+  auto it = execucoes_.find(id);
+  if (it == execucoes_.end() || it->second->Usuario != s.Usuario.Codigo) return nullptr;
+  return it->second;
+}
+
+json TExecucoes::EstadoJson(TExecucao& e) {
+  std::unique_lock<std::mutex> l(e.M);
+  json j;
+  j["id"] = e.Id;
+  j["tela"] = e.Tela;
+  j["estado"] = e.Estado;
+  j["codigo_saida"] = e.Codigo < 0 ? json(nullptr) : json(e.Codigo);
+  j["progresso"] = e.Progresso;
+  j["pergunta"] = e.Pergunta;
+  const json& r = e.Resultado;
+  j["avisos"] = r.is_object() ? Avisos(r.value("tree", json::array())) : json::array();
+  json mensagens = json::array();
+  if (r.is_object())
+    for (const json& m : r.value("messages", json::array())) mensagens.push_back(m);
+  j["mensagens"] = mensagens;
+  j["mensagem"] = r.is_object() ? json(r.value("message", "")) : json("");
+  if (e.Estado != "executando" && e.Estado != "aguardando_resposta" && !r.is_object())
+    j["mensagem"] = pl::Trim(e.Erros);
+  l.unlock();
+  j["arquivos"] = ArquivosDaExecucao(e);
+  return j;
+}
+
+// The channel of a run, line by line, until the run ends.
+void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
+  std::string resto;
+  char buf[8192];
+  for (;;) {
+    const ssize_t n = ::read(e->Processo.Canal, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    resto.append(buf, static_cast<std::size_t>(n));
+    for (std::size_t fim; (fim = resto.find('\n')) != std::string::npos;) {
+      const json ev = json::parse(resto.substr(0, fim), nullptr, false);
+      resto.erase(0, fim + 1);
+      if (!ev.is_object()) continue;
+      const std::lock_guard<std::mutex> l(e->M);
+      if (ev.contains("progresso")) e->Progresso = ev["progresso"];
+      if (ev.contains("pergunta")) {
+        e->Pergunta = ev["pergunta"];
+        e->Estado = "aguardando_resposta";
+      }
+      if (ev.contains("resposta")) {
+        e->Pergunta = nullptr;
+        if (e->Estado == "aguardando_resposta") e->Estado = "executando";
+      }
+      e->Eventos = true;
+      e->Mudou.notify_all();
+    }
+  }
+  ::close(e->Processo.Canal);
+  const int codigo = EsperarProcesso(e->Processo.Pid);
+  {
+    // Reaped: its process id may be another's from now on, so no signal
+    // goes to it (Cancelar looks at the code).
+    const std::lock_guard<std::mutex> l(e->M);
+    e->Codigo = codigo;
+  }
+  std::string saida, erros;
+  {
+    std::ifstream f(e->Pasta / "resultado.json", std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    saida = t.str();
+    std::ifstream g(e->Pasta / "erros.txt", std::ios::binary);
+    std::stringstream u;
+    u << g.rdbuf();
+    erros = u.str();
+  }
+  const std::lock_guard<std::mutex> l(e->M);
+  ::close(e->Processo.Respostas);
+  e->Processo.Respostas = -1;
+  e->Codigo = codigo;
+  e->Resultado = json::parse(saida, nullptr, false);
+  if (e->Resultado.is_discarded()) e->Resultado = nullptr;
+  e->Erros = erros;
+  e->Pergunta = nullptr;
+  e->Estado = codigo == 0 ? "concluida" : (codigo == 3 || e->Cancelando) ? "cancelada" : "falhou";
+  e->Eventos = true;
+  e->Mudou.notify_all();
+}
+
+// "" when no one else holds the company's calculation mark; else the
+// lock's message. A mark whose process is gone on this machine is the
+// lock's to clear, and does not refuse the run.
+std::string TExecucoes::EmpresaEmCalculo(int empresa) {
+  const std::lock_guard<std::mutex> l(ctx_.MBanco);
+  auto ds = pl::ExecutarSQL(
+      "select c.CODIGOUSUARIOCALCULANDO, u.NOMEUSUARIO, c.MAQUINACALCULANDO, c.PROCESSOCALCULANDO "
+      "from CFGEMPRESAMOX c left join USUARIO u on u.CODIGOUSUARIO = c.CODIGOUSUARIOCALCULANDO "
+      "where c.CODIGOEMPRESA = :EMPRESA and c.CODIGOUSUARIOCALCULANDO is not null",
+      pl::Variant(empresa));
+  if (ds->Eof()) return {};
+  const std::string maquina = ds->Fields(2)->AsString();
+  const int processo = ds->Fields(3)->IsNull() ? 0 : ds->Fields(3)->AsInteger();
+  if (processo > 0 && maquina == pl::NomeMaquina() && !pl::ProcessoExiste(processo)) return {};
+  return "Há outro usuário efetuando cálculo na empresa neste momento. Usuário: " +
+         std::to_string(ds->Fields(0)->AsInteger()) + "-" + ds->Fields(1)->AsString() + ", empresa " +
+         std::to_string(empresa) + ".";
+}
+
+TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
+  json corpo = json::parse(p.Corpo, nullptr, false);
+  if (!corpo.is_object() || !corpo.contains("tela") || !corpo["tela"].is_string())
+    return Erro(400, "Informe \"tela\" (a classe da tela).");
+  const std::string tela = corpo["tela"].get<std::string>();
+  if (!NomeSimples(tela)) return Erro(404, "Tela ou ação desconhecida: \"" + tela + "\".");
+  std::vector<std::pair<std::string, std::string>> selecao, itens;
+  std::vector<std::string> botoes;
+  std::vector<std::pair<std::string, std::string>> grades;       // grid name, CSV text
+  std::vector<std::pair<std::string, std::string>> gradesItens;  // grid item's alias, CSV text
+  try {
+    selecao = corpo.contains("selecao") ? LerSelecao(corpo["selecao"]) : s.Selecao;
+    const json it = corpo.value("itens", json::object());
+    if (!it.is_object()) throw pl::Exception("\"itens\" deve ser um objeto {\"ALIAS\": \"VALOR\", ...}.");
+    for (auto i = it.begin(); i != it.end(); ++i) {
+      if (!NomeSimples(i.key())) throw pl::Exception("Parâmetro inválido: \"" + i.key() + "\".");
+      const std::string v = TextoDoValor(i.value());
+      // "@FILE" reads a file of the server: grids come in "grades".
+      if (!v.empty() && v[0] == '@')
+        throw pl::Exception("Parâmetro " + i.key() +
+                            ": um valor começado por \"@\" não é aceito (envie as grades em \"grades\").");
+      itens.emplace_back(i.key(), v);
+    }
+    for (const json& b : corpo.value("botoes", json::array())) {
+      const std::string nome = b.is_string() ? b.get<std::string>() : "";
+      if (pl::Trim(nome).empty() || nome[0] == '-' || nome.size() > 200)
+        throw pl::Exception("Botão inválido: " + Dump(b) + ".");
+      botoes.push_back(nome);
+    }
+    for (const auto& [campo, destino] :
+         {std::pair{"grades", &grades}, std::pair{"grades_itens", &gradesItens}}) {
+      const json gs = corpo.value(campo, json::object());
+      if (!gs.is_object())
+        throw pl::Exception(std::string("\"") + campo + "\" deve ser um objeto {\"NOME\": \"CSV\"}.");
+      for (auto g = gs.begin(); g != gs.end(); ++g) {
+        if (!NomeSimples(g.key()) || !g.value().is_string())
+          throw pl::Exception("Grade inválida: \"" + g.key() + "\" (o valor é o texto CSV).");
+        destino->emplace_back(g.key(), g.value().get<std::string>());
+      }
+    }
+  } catch (const std::exception& e) {
+    return Erro(422, e.what());
+  }
+  for (const auto& [n, v] : selecao)
+    if (pl::SameText(n, "CodigoEmpresa") && (v.find_first_not_of("0123456789") != std::string::npos))
+      return Erro(422, "A interface web executa uma empresa por vez.");
+  // The screen must exist; a calculation is refused at once while someone
+  // else calculates the company.
+  std::string classe;
+  bool calculo = false;
+  {
+    const std::lock_guard<std::mutex> l(ctx_.MBanco);
+    pl::TnActionList acoes;
+    pl::GerarActions(acoes, [](pl::TnAction&) {});
+    try {
+      classe = pl::ResolverTela(tela, acoes);
+    } catch (const std::exception& e) {
+      return Erro(404, e.what());
+    }
+    calculo = pl::ExecucaoPorEmpresa(classe).has_value();
+  }
+  if (calculo) {
+    for (const auto& [n, v] : selecao) {
+      if (!pl::SameText(n, "CodigoEmpresa")) continue;
+      if (const std::string m = EmpresaEmCalculo(std::stoi(v)); !m.empty()) return Erro(409, m);
+    }
+  }
+  auto e = std::make_shared<TExecucao>();
+  e->Id = Aleatorio(12);
+  e->Usuario = s.Usuario.Codigo;
+  e->Tela = classe;
+  e->Pasta = fs::path(ctx_.Cfg.PastaExecucoes) / e->Id;
+  std::error_code ec;
+  fs::create_directories(PastaSaida(*e), ec);
+  if (ec) return Erro(500, "Não foi possível criar a pasta da execução.");
+  fs::permissions(e->Pasta, fs::perms::owner_all, ec);
+  std::vector<std::string> a = ctx_.Comando({"run", classe});
+  for (const auto& [alias, v] : itens) a.push_back(alias + "=" + v);
+  // A grid item's rows: a file of the run's folder, as ALIAS=@FILE.
+  for (const auto& [alias, csv] : gradesItens) {
+    const fs::path arq = e->Pasta / ("item-" + alias + ".csv");
+    std::ofstream(arq, std::ios::binary) << csv;
+    a.push_back(alias + "=@" + arq.string());
+  }
+  Selecionar(a, selecao);
+  for (const auto& [nome, csv] : grades) {
+    const fs::path arq = e->Pasta / ("grade-" + nome + ".csv");
+    std::ofstream(arq, std::ios::binary) << csv;
+    // A grid item takes ALIAS=@FILE; a grid of the form --grade.
+    a.push_back("--grade");
+    a.push_back(nome + "=" + arq.string());
+  }
+  for (const std::string& b : botoes) {
+    a.push_back("--botao");
+    a.push_back(b);
+  }
+  if (corpo.value("pdf", false)) {
+    a.push_back("--pdf");
+    a.push_back((PastaSaida(*e) / (classe + ".pdf")).string());
+  }
+  a.insert(a.end(), {"--json", "--out", PastaSaida(*e).string(), "--usuario",
+                     std::to_string(s.Usuario.Codigo), "--canal", "3"});
+  try {
+    e->Processo = IniciarExecucao(ctx_.Cfg.Programa, a, (e->Pasta / "resultado.json").string(),
+                                  (e->Pasta / "erros.txt").string());
+  } catch (const std::exception& x) {
+    return Erro(500, x.what());
+  }
+  std::cerr << "web: usuário " << s.Usuario.Codigo << " executa " << classe << " (execução " << e->Id
+            << ")\n";
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    execucoes_[e->Id] = e;
+  }
+  e->Leitor = std::thread([this, e] { Ler(e); });
+  // A refused parameter is told at once: wait for the run's first word.
+  {
+    std::unique_lock<std::mutex> l(e->M);
+    e->Mudou.wait_for(l, std::chrono::seconds(15), [&] { return e->Eventos; });
+    if (e->Codigo == 2 || e->Codigo == 4) {
+      json j = {{"erro", e->Resultado.is_object() ? e->Resultado.value("message", "") : pl::Trim(e->Erros)},
+                {"id", e->Id}};
+      if (e->Resultado.is_object() && !e->Resultado.value("alias", "").empty())
+        j["item"] = e->Resultado["alias"];
+      if (j["erro"].get<std::string>().empty()) j["erro"] = pl::Trim(e->Erros);
+      return Json(422, j);
+    }
+  }
+  return Json(201, {{"id", e->Id}});
+}
+
+TResposta TExecucoes::Responder(const TPedido& p, TExecucao& e) {
+  json corpo = json::parse(p.Corpo, nullptr, false);
+  const std::string botao = corpo.is_object() && corpo.contains("botao") && corpo["botao"].is_string()
+                                ? corpo["botao"].get<std::string>()
+                                : "";
+  std::unique_lock<std::mutex> l(e.M);
+  if (e.Estado != "aguardando_resposta" || !e.Pergunta.is_object())
+    return Erro(409, "A execução não está aguardando resposta.");
+  const json& bs = e.Pergunta["botoes"];
+  for (std::size_t i = 0; i < bs.size(); ++i) {
+    if (bs[i].get<std::string>() != botao) continue;
+    const std::string linha = std::to_string(i) + "\n";
+    if (::write(e.Processo.Respostas, linha.data(), linha.size()) != static_cast<ssize_t>(linha.size()))
+      return Erro(409, "A execução já terminou.");
+    e.Pergunta = nullptr;
+    e.Estado = "executando";
+    l.unlock();
+    return Json(200, EstadoJson(e));
+  }
+  return Erro(422, "\"" + botao + "\" não é um botão da pergunta.");
+}
+
+void TExecucoes::Cancelar(TExecucao& e) {
+  const std::lock_guard<std::mutex> l(e.M);
+  if (e.Codigo >= 0) return;
+  e.Cancelando = true;
+  // As Ctrl+C: the run undoes what was in progress and ends with 3.
+  ::kill(e.Processo.Pid, SIGTERM);
+}
+
+TResposta TExecucoes::Arquivo(TExecucao& e, const std::string& nome) {
+  const std::vector<std::string> arquivos = ArquivosDaExecucao(e);
+  if (std::find(arquivos.begin(), arquivos.end(), nome) == arquivos.end())
+    return Erro(404, "Arquivo não encontrado nesta execução.");
+  const fs::path caminho = PastaSaida(e) / nome;
+  std::error_code ec;
+  const fs::path real = fs::canonical(caminho, ec);
+  const fs::path base = fs::canonical(PastaSaida(e), ec);
+  if (ec || real.string().rfind(base.string() + "/", 0) != 0)
+    return Erro(404, "Arquivo não encontrado nesta execução.");
+  TResposta r;
+  r.Tipo = TipoDoArquivo(nome);
+  r.Arquivo = real.string();
+  const std::string curto = fs::path(nome).filename().string();
+  std::string seguro;
+  for (char c : curto) seguro += (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) ? '_' : c;
+  r.Cabecalhos.emplace_back(
+      "Content-Disposition",
+      std::string(r.Tipo == "application/pdf" ? "inline" : "attachment") + "; filename=\"" + seguro + "\"");
+  return r;
+}
+
+TResposta TExecucoes::Lista(const TSessao& s) {
+  json lista = json::array();
+  std::vector<std::shared_ptr<TExecucao>> minhas;
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    for (const auto& [id, e] : execucoes_)
+      if (e->Usuario == s.Usuario.Codigo) minhas.push_back(e);
+  }
+  for (const auto& e : minhas) {
+    const std::lock_guard<std::mutex> l(e->M);
+    lista.push_back({{"id", e->Id}, {"tela", e->Tela}, {"estado", e->Estado}});
+  }
+  return Json(200, {{"execucoes", lista}});
+}
+
+TResposta TExecucoes::Atender(const TPedido& p, const TSessao& s, const std::vector<std::string>& seg) {
+  const std::string& m = p.Metodo;
+  if (seg.size() == 2 && m == "POST") return Nova(p, s);
+  if (seg.size() == 2 && m == "GET") return Lista(s);
+  if (seg.size() >= 3) {
+    std::shared_ptr<TExecucao> e = Do(s, seg[2]);
+    if (!e) return Erro(404, "Execução não encontrada.");
+    if (seg.size() == 3 && m == "GET") return Json(200, EstadoJson(*e));
+    if (seg.size() == 3 && m == "DELETE") {
+      Cancelar(*e);
+      return Json(202, EstadoJson(*e));
+    }
+    if (seg.size() == 4 && seg[3] == "resposta" && m == "POST") return Responder(p, *e);
+    if (seg.size() >= 5 && seg[3] == "arquivos" && m == "GET") {
+      // The rest of the path is the file's name under the run's folder.
+      std::string nome;
+      for (std::size_t i = 4; i < seg.size(); ++i) nome += (i > 4 ? "/" : "") + seg[i];
+      return Arquivo(*e, nome);
+    }
+  }
+  return Erro(404, "Recurso não encontrado: " + m + " " + p.Caminho + ".");
+}
+
+void TExecucoes::Encerrar() {
+  std::vector<std::shared_ptr<TExecucao>> todas;
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    for (auto& [id, e] : execucoes_) todas.push_back(e);
+  }
+  for (auto& e : todas) Cancelar(*e);
+  for (auto& e : todas)
+    if (e->Leitor.joinable()) e->Leitor.join();
+}
+
+}  // namespace web

@@ -1,0 +1,42 @@
+#pragma once
+// The runs of the web interface: one `folha run` child each, its channel
+// (progress, questions), its answers, its cancel, its folder and files.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "host/web/ApiComum.h"
+#include "host/web/Sessoes.h"
+
+namespace web {
+
+struct TExecucao;
+
+class TExecucoes {
+ public:
+  explicit TExecucoes(TContexto& ctx) : ctx_(ctx) {}
+  ~TExecucoes();
+  // /api/execucoes...: `seg` the path's segments ("api", "execucoes", ...).
+  TResposta Atender(const TPedido& p, const TSessao& s, const std::vector<std::string>& seg);
+  // Cancels every run still going and waits for their ends.
+  void Encerrar();
+
+ private:
+  std::shared_ptr<TExecucao> Do(const TSessao& s, const std::string& id);
+  json EstadoJson(TExecucao& e);
+  void Ler(std::shared_ptr<TExecucao> e);
+  std::string EmpresaEmCalculo(int empresa);
+  TResposta Nova(const TPedido& p, const TSessao& s);
+  TResposta Lista(const TSessao& s);
+  TResposta Responder(const TPedido& p, TExecucao& e);
+  void Cancelar(TExecucao& e);
+  TResposta Arquivo(TExecucao& e, const std::string& nome);
+
+  TContexto& ctx_;
+  std::mutex m_;
+  std::map<std::string, std::shared_ptr<TExecucao>> execucoes_;
+};
+
+}  // namespace web

@@ -1,0 +1,34 @@
+#include "host/web/Limites.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+#include "platform/core/Exceptions.h"
+
+namespace web {
+
+void DefinirLimite(TLimites& l, const std::string& atribuicao) {
+  const auto igual = atribuicao.find('=');
+  const std::string nome = atribuicao.substr(0, igual);
+  const std::string texto = igual == std::string::npos ? std::string() : atribuicao.substr(igual + 1);
+  long long v = 0;
+  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+  if (texto.empty() || erro != std::errc() || fim != texto.data() + texto.size() || v <= 0)
+    throw pl::Exception("Limite " + nome + ": o valor deve ser um número inteiro positivo.");
+  const std::map<std::string, std::function<void()>> campos = {
+      {"Cabecalho", [&] { l.Cabecalho = static_cast<std::uint32_t>(v); }},
+      {"Corpo", [&] { l.Corpo = static_cast<std::uint64_t>(v); }},
+      {"Conexoes", [&] { l.Conexoes = static_cast<std::size_t>(v); }},
+      {"SegundosOcioso", [&] { l.SegundosOcioso = static_cast<int>(v); }},
+      {"FalhasLivres", [&] { l.FalhasLivres = static_cast<int>(v); }},
+      {"EsperaMaxima", [&] { l.EsperaMaxima = static_cast<int>(v); }},
+      {"SessaoOcioso", [&] { l.SessaoOcioso = static_cast<int>(v); }},
+      {"SessaoMaximo", [&] { l.SessaoMaximo = static_cast<int>(v); }},
+  };
+  const auto it = campos.find(nome);
+  if (it == campos.end()) throw pl::Exception("Limite desconhecido: \"" + nome + "\".");
+  it->second();
+}
+
+}  // namespace web

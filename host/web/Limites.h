@@ -1,0 +1,32 @@
+#pragma once
+// The limits of `folha web` in one place, read by the server (Servidor.cpp)
+// and the API: sizes, deadlines, caps. `folha web --limite NOME=VALOR`
+// changes one (the tests use small deadlines).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace web {
+
+struct TLimites {
+  // HTTP: the request's header and body, connections at once.
+  std::uint32_t Cabecalho = 16 * 1024;
+  std::uint64_t Corpo = 8 * 1024 * 1024;
+  std::size_t Conexoes = 128;
+  // A connection is closed after this long without a request (seconds).
+  int SegundosOcioso = 30;
+  // Logins: failures of a user or an address before the next ones wait, and
+  // the longest wait (seconds).
+  int FalhasLivres = 3;
+  int EsperaMaxima = 60;
+  // Idle time after which a session ends, and its longest life (seconds).
+  int SessaoOcioso = 30 * 60;
+  int SessaoMaximo = 12 * 60 * 60;
+};
+
+// Sets the limit `nome` (a member's name above) to `valor`; raises with a
+// clear message for an unknown name or a value that is not a positive
+// integer.
+void DefinirLimite(TLimites& l, const std::string& atribuicao);
+
+}  // namespace web

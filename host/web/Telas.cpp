@@ -1,0 +1,203 @@
+#include "host/web/Telas.h"
+
+#include <sstream>
+#include <tuple>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+
+namespace web {
+
+namespace {
+
+// --- menu ---
+json Telas(const json& no) {
+  json telas = json::array();
+  for (const json& a : no.value("actions", json::array())) {
+    if (!a.value("visible", true) || !a.value("criarMenu", true)) continue;
+    telas.push_back({{"classe", a.value("class", "")},
+                     {"acao", a.value("name", "")},
+                     {"titulo", a.value("caption", "")},
+                     {"ordem", a.value("menuIndex", 0)},
+                     {"habilitada", a.value("enabled", true)},
+                     {"selecao", a.value("verificaSelecao", "")}});
+  }
+  return telas;
+}
+
+// The menu tree: categories (nome, habilitada, telas, categorias) and the
+// screens of no category (telas).
+json MenuDoNo(const json& no) {
+  json categorias = json::array();
+  for (const json& f : no.value("children", json::array())) {
+    if (!f.value("visible", true)) continue;
+    json c;
+    c["nome"] = f.value("name", "");
+    c["habilitada"] = f.value("enabled", true);
+    c["telas"] = Telas(f);
+    c["categorias"] = MenuDoNo(f)["categorias"];
+    categorias.push_back(std::move(c));
+  }
+  return {{"categorias", categorias}, {"telas", Telas(no)}};
+}
+
+}  // namespace
+
+TResposta Menu(TContexto& ctx, const TSessao& s) {
+  std::vector<std::string> a = ctx.Comando({"menu", "--json"});
+  Selecionar(a, s.Selecao);
+  return JsonDoFilho(RodarProcesso(ctx.Cfg.Programa, a), MenuDoNo);
+}
+
+TResposta OpcoesSelecao(TContexto& ctx) {
+  const std::lock_guard<std::mutex> l(ctx.MBanco);
+  json empresas = json::array(), periodos = json::array();
+  auto e = pl::ExecutarSQL("select CODIGOEMPRESA, NOMEEMPRESA from EMPRESA order by CODIGOEMPRESA");
+  for (e->First(); !e->Eof(); e->Next())
+    empresas.push_back({{"codigo", e->Fields(0)->AsInteger()}, {"nome", e->Fields(1)->AsString()}});
+  auto p = pl::ExecutarSQL(
+      "select CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET from PERIODOCALCULO "
+      "order by CODIGOEMPRESA, COMPET, CODIGOPERCALCULO");
+  for (p->First(); !p->Eof(); p->Next())
+    periodos.push_back({{"empresa", p->Fields(0)->AsInteger()},
+                        {"codigo", p->Fields(1)->AsInteger()},
+                        {"tipo", p->Fields(2)->AsInteger()},
+                        {"competencia", p->Fields(3)->AsString()}});
+  return Json(200, {{"empresas", empresas}, {"periodos", periodos}});
+}
+
+TResposta DefinirSelecao(TContexto& ctx, TSessoes& sessoes, const TPedido& p, const TSessao& s) {
+  json corpo = json::parse(p.Corpo, nullptr, false);
+  std::vector<std::pair<std::string, std::string>> sel;
+  try {
+    sel = LerSelecao(corpo);
+  } catch (const std::exception& e) {
+    return Erro(422, e.what());
+  }
+  if (!sel.empty()) {
+    // Confirmed by the modules' own selection, as `folha menu --selecao` does.
+    std::vector<std::string> a = ctx.Comando({"menu", "--json"});
+    Selecionar(a, sel);
+    const TSaidaProcesso r = RodarProcesso(ctx.Cfg.Programa, a);
+    if (r.Codigo != 0) return ErroDoFilho(r);
+  }
+  sessoes.DefinirSelecao(s.Token, sel);
+  json j = json::object();
+  for (const auto& [n, v] : sel) j[n] = v;
+  return Json(200, {{"selecao", j}});
+}
+
+TResposta ItensDaTela(TContexto& ctx, const TSessao& s, const std::string& classe) {
+  std::vector<std::string> a = ctx.Comando({"params", classe, "--json"});
+  Selecionar(a, s.Selecao);
+  TSaidaProcesso r = RodarProcesso(ctx.Cfg.Programa, a);
+  if (r.Codigo == 2)
+    return Erro(404, pl::Trim(r.Erros.rfind("erro: ", 0) == 0 ? r.Erros.substr(6) : r.Erros));
+  return JsonDoFilho(r, [](const json& j) { return j; });
+}
+
+TResposta AvaliarTela(TContexto& ctx, const TPedido& p, const TSessao& s, const std::string& classe) {
+  json corpo = json::parse(p.Corpo, nullptr, false);
+  if (!corpo.is_object()) return Erro(400, "O corpo deve ser {\"selecao\": {...}, \"itens\": {...}}.");
+  std::vector<std::string> a = ctx.Comando({"params", classe, "--json", "--avaliar"});
+  try {
+    Selecionar(a, corpo.contains("selecao") ? LerSelecao(corpo["selecao"]) : s.Selecao);
+    ItensComoParametros(a, corpo);
+  } catch (const std::exception& e) {
+    return Erro(422, e.what());
+  }
+  return JsonDoFilho(RodarProcesso(ctx.Cfg.Programa, a), [](const json& j) { return j; });
+}
+
+// --- look-ups of the panel's items ---
+// The rows of an item's look-up, with the panel's other values, through
+// `folha params CLASSE --pesquisa ALIAS`; the text filter goes to the child
+// as one argument and is applied to the rows read there.
+TResposta Pesquisa(TContexto& ctx, const TPedido& p, const TSessao& s, const std::string& classe,
+                   const std::string& alias) {
+  if (!NomeSimples(alias)) return Erro(404, "A tela " + classe + " não tem o parâmetro \"" + alias + "\".");
+  json corpo = p.Corpo.empty() ? json::object() : json::parse(p.Corpo, nullptr, false);
+  if (!corpo.is_object())
+    return Erro(
+        400, "O corpo deve ser {\"selecao\": {...}, \"itens\": {...}, \"filtro\", \"inicio\", \"limite\"}.");
+  std::vector<std::string> a = ctx.Comando({"params", classe, "--json", "--pesquisa", alias});
+  try {
+    Selecionar(a, corpo.contains("selecao") ? LerSelecao(corpo["selecao"]) : s.Selecao);
+    ItensComoParametros(a, corpo);
+    const json filtro = corpo.value("filtro", json(""));
+    if (!filtro.is_string()) throw pl::Exception("\"filtro\" deve ser um texto.");
+    if (filtro.get<std::string>().size() > 200)
+      throw pl::Exception("O filtro da pesquisa tem mais de 200 caracteres.");
+    // "--opção=valor": a filter starting with "-" is not taken for an option.
+    if (!pl::Trim(filtro.get<std::string>()).empty()) a.push_back("--filtro=" + filtro.get<std::string>());
+    for (const auto& [nome, minimo, maximo] :
+         {std::tuple{"inicio", 0, 1000000000}, std::tuple{"limite", 1, 500}}) {
+      if (!corpo.contains(nome)) continue;
+      const json& v = corpo[nome];
+      if (!v.is_number_integer() || v.get<long long>() < minimo || v.get<long long>() > maximo)
+        throw pl::Exception("\"" + std::string(nome) + "\" deve ser um número inteiro de " +
+                            std::to_string(minimo) + " a " + std::to_string(maximo) + ".");
+      a.push_back(std::string("--") + nome + "=" + std::to_string(v.get<long long>()));
+    }
+  } catch (const std::exception& e) {
+    return Erro(422, e.what());
+  }
+  const TSaidaProcesso r = RodarProcesso(ctx.Cfg.Programa, a);
+  // An unknown screen or item, or an item without a look-up, is told as
+  // "erro: ..."; a refused selection or request names its item.
+  if (r.Codigo == 2 && pl::Trim(r.Erros).rfind("erro: ", 0) == 0)
+    return Erro(404, pl::Trim(r.Erros).substr(6));
+  return JsonDoFilho(r, [](const json& j) { return j; });
+}
+
+TResposta ListaConsultas(TContexto& ctx) {
+  // "NAME  (PARAM TYPE, ...)  [file]" lines of `folha consulta --lista`.
+  const TSaidaProcesso r = RodarProcesso(ctx.Cfg.Programa, ctx.Comando({"consulta", "--lista"}));
+  if (r.Codigo != 0) return ErroDoFilho(r);
+  json lista = json::array();
+  std::stringstream linhas(r.Saida);
+  for (std::string l; std::getline(linhas, l);) {
+    const auto fim = l.find("  (");
+    if (fim == std::string::npos) continue;
+    const auto fecha = l.find(')', fim);
+    json params = json::array();
+    std::stringstream ps(l.substr(fim + 3, fecha == std::string::npos ? std::string::npos : fecha - fim - 3));
+    for (std::string p1; std::getline(ps, p1, ',');) {
+      p1 = pl::Trim(p1);
+      if (p1.empty()) continue;
+      const auto esp = p1.find(' ');
+      params.push_back(
+          {{"nome", p1.substr(0, esp)}, {"tipo", esp == std::string::npos ? "" : p1.substr(esp + 1)}});
+    }
+    lista.push_back({{"nome", l.substr(0, fim)}, {"parametros", params}});
+  }
+  return Json(200, {{"consultas", lista}});
+}
+
+TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
+  if (!NomeSimples(nome)) return Erro(404, "Consulta desconhecida: \"" + nome + "\".");
+  std::vector<std::string> a = ctx.Comando({"consulta", nome, "--formato", "json"});
+  for (const auto& [n, v] : LerConsulta(p.Consulta)) {
+    if (!NomeSimples(n)) return Erro(422, "Parâmetro inválido: \"" + n + "\".");
+    a.push_back("-p");
+    a.push_back(n + "=" + v);
+  }
+  TSaidaProcesso r = RodarProcesso(ctx.Cfg.Programa, a);
+  return JsonDoFilho(r, [](const json& linhas) {
+    // An array of objects: the columns in the first row's order.
+    json colunas = json::array(), rs = json::array();
+    if (linhas.is_array() && !linhas.empty() && linhas[0].is_object())
+      for (auto it = linhas[0].begin(); it != linhas[0].end(); ++it) colunas.push_back(it.key());
+    if (linhas.is_array())
+      for (const json& l : linhas) {
+        json linha = json::array();
+        for (const json& c : colunas) linha.push_back(l.value(c.get<std::string>(), json(nullptr)));
+        rs.push_back(std::move(linha));
+      }
+    return json{{"colunas", colunas}, {"linhas", rs}};
+  });
+}
+
+}  // namespace web

@@ -1,0 +1,30 @@
+#pragma once
+// The menu, the selection bar and the screens' items (through `folha menu`
+// and `folha params` children), the look-ups of the panel's items, and the
+// stored consultations.
+#include <string>
+
+#include "host/web/ApiComum.h"
+#include "host/web/Sessoes.h"
+
+namespace web {
+
+// GET /api/menu.
+TResposta Menu(TContexto& ctx, const TSessao& s);
+// GET /api/selecao.
+TResposta OpcoesSelecao(TContexto& ctx);
+// POST /api/selecao.
+TResposta DefinirSelecao(TContexto& ctx, TSessoes& sessoes, const TPedido& p, const TSessao& s);
+// GET /api/telas/CLASSE.
+TResposta ItensDaTela(TContexto& ctx, const TSessao& s, const std::string& classe);
+// POST /api/telas/CLASSE/avaliar.
+TResposta AvaliarTela(TContexto& ctx, const TPedido& p, const TSessao& s, const std::string& classe);
+// POST /api/telas/CLASSE/pesquisa/ALIAS.
+TResposta Pesquisa(TContexto& ctx, const TPedido& p, const TSessao& s, const std::string& classe,
+                   const std::string& alias);
+// GET /api/consultas.
+TResposta ListaConsultas(TContexto& ctx);
+// GET /api/consultas/NOME?PARAM=VALOR...
+TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome);
+
+}  // namespace web

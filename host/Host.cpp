@@ -1,6 +1,5 @@
 #include "host/Host.h"
 
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,7 +11,6 @@
 #include "host/DbCommand.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/IniFile.h"
-#include "platform/core/ModeFlags.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/StrUtils.h"
@@ -135,8 +133,6 @@ void CarregarPluginDoHost(const std::string& caminho) {
 
 void PrepararHost(bool abrirBanco) {
   TnOpcoesHost& o = OpcoesHost();
-  // The web server's runs: the screens' entries and checks of that mode.
-  if (o.ServidorHttp) pl::SetEhHttpExe(true);
   bool obrigatorios = true;
   for (const std::string& p : PluginsConfigurados(obrigatorios)) {
     try {

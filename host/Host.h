@@ -23,7 +23,6 @@ struct TnOpcoesHost {
   std::string Secao;                     // --config (its section)
   int Usuario = 0;                       // --usuario: the USUARIO row the run is recorded under (0: none)
   int Canal = -1;                        // --canal: descriptor of the web host's channel (host/Canal.h)
-  bool ServidorHttp = false;             // --servidor-http: a run of `folha web` (the HTTP server program's mode)
   int Codigo = 0;                        // exit code of the command that ran
   std::vector<std::string> Argumentos;   // the command line after the program's name (run --paralelo's children)
 };

@@ -119,9 +119,6 @@ void RegistrarOpcoesHost(CLI::App& app) {
       ->type_name("FD")
       ->check(CLI::Range(3, 1023))
       ->group("");
-  app.add_flag("--servidor-http", o.ServidorHttp,
-               "executa como o programa servidor HTTP (as execuções de folha web)")
-      ->group("");
 }
 
 // The screen named on a "run SCREEN --help" line: its parameters follow the help.

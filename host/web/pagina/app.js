@@ -623,7 +623,7 @@ async function abrirTela(classe, titulo, opcoes) {
   const painel = el('div', { class: 'painel' });
   const gradesItens = {};
   for (const g of t.grids || []) if (g.item) gradesItens[g.item] = g;
-  for (const item of t.items) {
+  for (let item of t.items) {
     const rotulo = el('label', { for: idItem(item.alias), class: item.required ? 'obrigatorio' : null, texto: item.caption || item.alias });
     let controle;
     if (gradesItens[item.alias]) {

@@ -347,10 +347,15 @@ TEST_F(ApiWeb, ASecondUsersCalculationOfACompanyBeingCalculatedIs409) {
       std::string::npos)
       << r.corpo;
   EXPECT_NE(r.Json()["erro"].get<std::string>().find("7-Ana"), std::string::npos) << r.corpo;
+  // A company given in the panel is refused too, under another selection.
+  const auto doPainel =
+      bia.Pedir("POST", "/api/execucoes",
+                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"},"itens":{"CodigoEmpresa":"1"}})");
+  EXPECT_EQ(doPainel.status, 409) << doPainel.corpo;
   // Company 2 is free.
   const auto livre =
       bia.Pedir("POST", "/api/execucoes",
-                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"}})");
+                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"},"itens":{"CodigoEmpresa":"2"}})");
   EXPECT_EQ(livre.status, 201) << livre.corpo;
   EXPECT_EQ(bia.Esperar(livre.Json()["id"])["estado"], "concluida");
 }

@@ -152,6 +152,21 @@ class Casos:
             "  fim(btoa(s)); });", href)
         return base64.b64decode(dados)
 
+    def baixar_texto(self, href):
+        return self.baixar(href).decode("utf-8")
+
+    def pdf_texto(self, link, nome):
+        pdf = os.path.join(self.srv.pasta, nome)
+        with open(pdf, "wb") as f:
+            f.write(self.baixar(link.get_attribute("href")))
+        return subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
+
+    def pdf_da_linha_de_comando(self, tela, *itens):
+        cli = os.path.join(self.srv.pasta, tela + "-cli.pdf")
+        folha(self.bin, "run", tela, "--db", self.srv.banco, *self.srv.plugins,
+              "--out", os.path.join(self.srv.pasta, "cli"), *itens, "--pdf", cli)
+        return subprocess.run(["pdftotext", "-layout", cli, "-"], capture_output=True, text=True, check=True).stdout
+
     # --- the cases ---
 
     def entrar(self):
@@ -167,13 +182,50 @@ class Casos:
         self.texto_em("usuario-nome", "7 - Ana")
         assert self.nav.find_element(By.ID, "entrada").is_displayed() is False
 
-    def selecao_e_calculo(self):
-        Select(self.id("sel-empresa")).select_by_value("1")
-        Select(self.id("sel-periodo")).select_by_value("2")
+    def selecionar(self, empresa, periodo):
+        Select(self.id("sel-empresa")).select_by_value(empresa)
+        Select(self.id("sel-periodo")).select_by_value(periodo)
+        # Picked, not yet confirmed: said so.
+        self.texto_em("sel-estado", "Seleção não confirmada")
         self.id("sel-confirmar").click()
-        self.texto_em("sel-erro", "Seleção confirmada.")
+        self.texto_em("sel-estado", "Seleção confirmada")
+        assert "erro" not in (self.nav.find_element(By.ID, "sel-estado").get_attribute("class") or "")
+
+    def menu(self):
+        # Captions without their ordering codes, the repeated categories merged.
+        nomes = self.nav.execute_script(
+            "return Array.from(document.querySelectorAll('#menu > details > summary'), s => s.textContent);")
+        assert nomes and not any(re.match(r"^\d+ ", n) for n in nomes), nomes
+        assert len(nomes) == len(set(nomes)), nomes
+        # The search ranks: the monthly calculation first for "calculo".
+        for busca, classe, primeiro in (("calculo", "TnmoxDPCalculo", True), ("holerite", "TnMoxDPHoleriteRelGrafico", False),
+                                        ("banco", "TnmoxDPExportSal", False), ("dctfweb", None, False)):
+            b = self.espera.until(EC.element_to_be_clickable((By.ID, "busca")))
+            b.clear()
+            b.send_keys(busca)
+            self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#menu-resultados li button"))
+            achadas = self.nav.execute_script(
+                "return Array.from(document.querySelectorAll('#menu-resultados li button'), b => b.dataset.classe);")
+            if classe:
+                assert classe in achadas, (busca, achadas)
+                if primeiro:
+                    assert achadas[0] == classe, (busca, achadas)
+            else:
+                assert achadas, busca
+            if busca == "calculo":
+                self.capturar("busca")
+        self.nav.find_element(By.ID, "busca").clear()
+        self.nav.find_element(By.ID, "busca").send_keys(Keys.BACKSPACE)
+
+    def selecao_e_calculo(self):
+        # A panel open with another selection is refilled at the confirmation.
+        self.selecionar("2", "8")
         self.abrir_tela("Cálculo", "TnmoxDPCalculo")
-        assert self.nav.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "1"
+        assert self.nav.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "2"
+        self.selecionar("1", "2")
+        self.espera.until(lambda d: d.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "1")
+        assert self.nav.find_element(By.ID, "item-CodigoPerCalculo").get_attribute("value") == "2"
+        assert "2 - 06/2025 Folha Mensal" in self.nav.find_element(By.ID, "sel-periodo").text, self.nav.find_element(By.ID, "sel-periodo").text
         self.capturar("painel")
         self.id("executar").click()
         estado = self.esperar_fim()
@@ -181,12 +233,27 @@ class Casos:
         self.capturar("avisos", "estado-execucao")
         barra = self.nav.find_element(By.ID, "progresso")
         assert barra.get_attribute("value") == barra.get_attribute("max"), "progresso não chegou ao fim"
+        assert self.nav.find_element(By.ID, "progresso-texto").text == ""
         avisos = self.id("avisos").text
         assert "Geração do Cálculo da Folha" in avisos and "Cálculo de Normal concluído" in avisos, avisos
         # The tree folds.
         resumo = self.nav.find_element(By.CSS_SELECTOR, "#avisos details > summary")
         resumo.click()
         assert self.nav.find_element(By.CSS_SELECTOR, "#avisos details").get_attribute("open") is None
+        # The month's results of the selection, the Brazilian way.
+        self.id("ver-resultados").click()
+        tabela = self.id("tabela-consulta")
+        self.espera.until(lambda d: len(tabela.find_elements(By.CSS_SELECTOR, "tbody tr")) > 0)
+        linha = [td.text for td in tabela.find_elements(By.CSS_SELECTOR, "tbody tr:first-child td")]
+        assert linha[:4] == ["1", "1", "Ana Beatriz Souza", "4.850,00"], linha
+        celula = tabela.find_element(By.CSS_SELECTOR, "tbody tr:first-child td:nth-child(4)")
+        assert celula.value_of_css_property("text-align") == "right"
+        self.capturar("resultados")
+        csv = self.baixar_texto("/api/consultas/ResultadoFolhaDemo01?CODIGOEMPRESA=1&CODIGOPERCALCULO=2&formato=csv")
+        cli = folha(self.bin, "consulta", "ResultadoFolhaDemo01", "--db", self.srv.banco, *self.srv.plugins,
+                    "-p", "CODIGOEMPRESA=1", "-p", "CODIGOPERCALCULO=2", "--formato", "csv")
+        # (text mode reads the command line's CRLF as LF)
+        assert csv.replace("\r\n", "\n") == cli, (csv[:300], cli[:300])
 
     def pergunta(self):
         self.abrir_tela("pergunta de teste", "TnTstWebPergunta")
@@ -223,24 +290,54 @@ class Casos:
         lista = self.nav.find_element(By.ID, "item-pUtilizaSarvela")
         assert lista.get_attribute("multiple") is not None
         assert len(lista.find_elements(By.CSS_SELECTOR, "option:checked")) == 2
-        self.preencher({"pEmpresaAtiva": "1", "pCodigoPerCalculo": "2"})
-        self.nav.find_element(By.ID, "gerar-pdf").click()
+        # Both "Empresa" items and the period take the selection; nothing typed.
+        for alias, valor in (("pEmpresaAtiva", "1"), ("pCodigoEmpresa", "1"), ("pCodigoPerCalculo", "2")):
+            assert self.nav.find_element(By.ID, "item-" + alias).get_attribute("value") == valor, alias
+        # The PDF box beside its caption.
+        caixa = self.nav.find_element(By.ID, "gerar-pdf")
+        rotulo = self.nav.find_element(By.CSS_SELECTOR, "label[for=gerar-pdf]")
+        assert abs(caixa.location["y"] - rotulo.location["y"]) < 12 and 0 <= rotulo.location["x"] - caixa.location["x"] < 40, (caixa.location, rotulo.location)
+        caixa.click()
         self.id("executar").click()
         estado = self.esperar_fim()
         assert estado.startswith("Concluída"), estado
         link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
         assert link.get_attribute("target") == "_blank", "o PDF abre no navegador"
-        pdf = os.path.join(self.srv.pasta, "navegador.pdf")
-        with open(pdf, "wb") as f:
-            f.write(self.baixar(link.get_attribute("href")))
+        texto = self.pdf_texto(link, "navegador.pdf")
         # The same screen from the command line, on the same database.
-        cli = os.path.join(self.srv.pasta, "cli.pdf")
-        folha(self.bin, "run", "TnMoxDPHoleriteRelGrafico", "--db", self.srv.banco, *self.srv.plugins,
-              "--out", os.path.join(self.srv.pasta, "cli"), "pEmpresaAtiva=1", "pCodigoPerCalculo=2", "--pdf", cli)
-        texto = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
-        esperado = subprocess.run(["pdftotext", "-layout", cli, "-"], capture_output=True, text=True, check=True).stdout
+        esperado = self.pdf_da_linha_de_comando("TnMoxDPHoleriteRelGrafico", "pEmpresaAtiva=1", "pCodigoEmpresa=1",
+                                                "pCodigoPerCalculo=2")
         assert "Demonstrativo de Pagamento de Salário" in texto, texto[:500]
         assert texto == esperado, "o PDF baixado difere do da linha de comando"
+        # Company 1's payslips only.
+        assert "Ana Beatriz Souza" in texto and "Gustavo Henrique Prado" not in texto, texto[:2000]
+
+    def trct(self):
+        # August's terminations of company 2 calculated, then their form
+        # opened by name from the work area of the home page.
+        self.selecionar("2", "8")
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        self.id("abrir-inicio").click()
+        area = self.espera.until(EC.presence_of_element_located(
+            (By.XPATH, "//div[@id='inicio']//details[summary[text()='Rescisão']]")))
+        area.find_element(By.TAG_NAME, "summary").click()
+        self.capturar("inicio")
+        area.find_element(By.CSS_SELECTOR, 'button[data-classe="nmoxRRTermoRescisaoCtroTrab"]').click()
+        self.espera.until(EC.presence_of_element_located(
+            (By.CSS_SELECTOR, '#painel[data-classe="nmoxRRTermoRescisaoCtroTrab"]')))
+        assert self.nav.find_element(By.ID, "item-pCodigoEmpresa").get_attribute("value") == "2"
+        assert self.nav.find_element(By.ID, "item-pCodigoPerCalculo").get_attribute("value") == "8"
+        self.capturar("trct")
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado
+        link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
+        texto = self.pdf_texto(link, "trct.pdf")
+        assert "TERMO DE RESCISÃO DO CONTRATO DE TRABALHO" in texto and "Tatiane" in texto, texto[:800]
+        assert texto == self.pdf_da_linha_de_comando("nmoxRRTermoRescisaoCtroTrab", "pCodigoEmpresa=2", "pCodigoPerCalculo=8")
+        self.selecionar("1", "2")
 
     def grade(self):
         self.abrir_tela("Reajuste em Grade", "TnTstDPReajusteGrade")
@@ -265,8 +362,9 @@ class Casos:
     def consulta(self):
         self.id("abrir-consultas").click()
         Select(self.id("consulta-nome")).select_by_value("ResultadoFolhaDemo01")
-        self.id("cp-CODIGOEMPRESA").send_keys("1")
-        self.id("cp-CODIGOPERCALCULO").send_keys("2")
+        # The parameters come from the selection.
+        assert self.id("cp-CODIGOEMPRESA").get_attribute("value") == "1"
+        assert self.id("cp-CODIGOPERCALCULO").get_attribute("value") == "2"
         self.id("cp-CODIGOPERCALCULO").send_keys(Keys.ENTER)
         tabela = self.id("tabela-consulta")
         self.espera.until(lambda d: len(tabela.find_elements(By.CSS_SELECTOR, "tbody tr")) > 0)
@@ -358,7 +456,8 @@ def main():
         srv = Servidor(a.folha, a.plugin, pasta)
         nav = navegador(pasta)
         casos = Casos(srv, nav, a.folha, a.capturas)
-        for nome in ("entrar", "selecao_e_calculo", "pergunta", "holerites", "grade", "consulta", "pesquisa", "fechar_pagina", "sair"):
+        for nome in ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "trct", "grade", "consulta", "pesquisa",
+                     "fechar_pagina", "sair"):
             try:
                 getattr(casos, nome)()
                 print("ok   " + nome)

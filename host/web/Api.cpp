@@ -45,6 +45,16 @@ struct TApi::Impl {
   TResposta Api(const TPedido& p) {
     const std::vector<std::string> seg = SegmentosCaminho(p.Caminho);  // "api", ...
     const std::string& m = p.Metodo;
+    if (m != "GET" && m != "HEAD") {
+      // A form of another site (login CSRF) sends another Origin, or a body
+      // that is no JSON (text/plain, a form's encoding).
+      const std::string proprio = std::string(Ctx.Cfg.Tls ? "https" : "http") + "://" + p.Host;
+      if (!p.Origem.empty() && !pl::SameText(p.Origem, proprio))
+        return Erro(403, "Pedido de outra origem recusado (cabeçalho Origin).");
+      const std::string tipo = pl::Trim(p.Tipo.substr(0, p.Tipo.find(';')));
+      if ((!p.Corpo.empty() || !p.Tipo.empty()) && !pl::SameText(tipo, "application/json"))
+        return Erro(415, "O corpo do pedido deve ser JSON (Content-Type: application/json).");
+    }
     if (seg.size() == 2 && seg[1] == "sessao" && m == "POST") return Sessoes.Entrar(p);
     std::optional<TSessao> s = Sessoes.Do(p);
     if (!s) return Erro(401, "Sessão ausente ou expirada: entre com seu usuário e senha.");
@@ -67,7 +77,7 @@ struct TApi::Impl {
     if (seg.size() == 2 && seg[1] == "menu" && m == "GET") return Menu(Ctx, *s);
     if (seg.size() >= 3 && seg[1] == "telas") {
       const std::string& classe = seg[2];
-      if (!NomeSimples(classe)) return Erro(404, "Tela ou ação desconhecida: \"" + classe + "\".");
+      if (!NomeSimples(classe)) return Erro(404, "Tela ou ação desconhecida: \"" + Curto(classe) + "\".");
       if (seg.size() == 3 && m == "GET") return ItensDaTela(Ctx, *s, classe);
       if (seg.size() == 4 && seg[3] == "avaliar" && m == "POST") return AvaliarTela(Ctx, p, *s, classe);
       if (seg.size() == 5 && seg[3] == "pesquisa" && m == "POST") return Pesquisa(Ctx, p, *s, classe, seg[4]);
@@ -75,7 +85,7 @@ struct TApi::Impl {
     if (seg.size() >= 2 && seg[1] == "execucoes") return Execucoes.Atender(p, *s, seg);
     if (seg.size() == 2 && seg[1] == "consultas" && m == "GET") return ListaConsultas(Ctx);
     if (seg.size() == 3 && seg[1] == "consultas" && m == "GET") return Consulta(Ctx, p, seg[2]);
-    return Erro(404, "Recurso não encontrado: " + m + " " + p.Caminho + ".");
+    return Erro(404, "Recurso não encontrado: " + Curto(m) + " " + Curto(p.Caminho) + ".");
   }
 };
 
@@ -91,6 +101,8 @@ TApi::TApi(TConfigApi cfg) : impl_(std::make_unique<Impl>(std::move(cfg))) {
 TApi::~TApi() { Encerrar(); }
 
 void TApi::DefinirHosts(std::vector<std::string> hosts) { impl_->Ctx.Cfg.Hosts = std::move(hosts); }
+
+void TApi::DefinirPorta(int porta) { impl_->Ctx.Cfg.Porta = porta; }
 
 void TApi::Encerrar() { impl_->Execucoes.Encerrar(); }
 
@@ -109,6 +121,8 @@ TResposta TApi::Atender(const TPedido& pedido) {
     }
     if (pedido.Metodo != "GET" && pedido.Metodo != "HEAD") return Erro(405, "Método não permitido.");
     return impl_->Pagina(pedido.Caminho);
+  } catch (const EnPedido& e) {
+    return Erro(e.Status, e.what());
   } catch (const std::exception& e) {
     return Erro(500, e.what());
   }

@@ -23,6 +23,8 @@ struct TPedido {
   std::string Csrf;      // the X-CSRF-Token header
   std::string Endereco;  // the peer's address
   std::string Host;      // the Host header
+  std::string Tipo;      // the Content-Type header
+  std::string Origem;    // the Origin header
 };
 
 struct TResposta {
@@ -46,6 +48,9 @@ struct TConfigApi {
   std::string Programa;
   std::vector<std::string> ArgumentosBase;
   TLimites Limites;
+  // The port served (names the session cookie: two servers on one host do
+  // not end each other's sessions).
+  int Porta = 0;
 };
 
 class TApi {
@@ -58,6 +63,8 @@ class TApi {
   TResposta Atender(const TPedido& pedido);
   // The Host headers accepted (TConfigApi::Hosts); before serving.
   void DefinirHosts(std::vector<std::string> hosts);
+  // The port served (TConfigApi::Porta); before serving.
+  void DefinirPorta(int porta);
   // Cancels every run still going (the server is stopping).
   void Encerrar();
   const TLimites& Limites() const;

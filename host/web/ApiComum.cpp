@@ -16,6 +16,13 @@ namespace fs = std::filesystem;
 
 std::string Dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
+std::string Curto(const std::string& t) {
+  std::string r = t.size() > 60 ? t.substr(0, 60) + "…" : t;
+  for (char& c : r)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return r;
+}
+
 TResposta Json(int status, const json& j) {
   TResposta r;
   r.Status = status;
@@ -96,26 +103,65 @@ std::vector<std::string> SegmentosCaminho(const std::string& caminho) {
   return r;
 }
 
-std::string TextoDoValor(const json& v) {
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_boolean()) return v.get<bool>() ? "1" : "0";
-  if (v.is_null()) return "";
-  if (v.is_number_integer()) return std::to_string(v.get<long long>());
-  if (v.is_number()) {
-    std::string t = v.dump();
-    std::replace(t.begin(), t.end(), '.', ',');
-    return t;
+json LerCorpo(const TPedido& p, const TLimites& l) {
+  // Arrays and objects counted outside strings: a deep body is refused
+  // before any parser or serializer walks it.
+  int nivel = 0;
+  bool texto = false;
+  for (std::size_t i = 0; i < p.Corpo.size(); ++i) {
+    const char c = p.Corpo[i];
+    if (texto) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        texto = false;
+    } else if (c == '"') {
+      texto = true;
+    } else if (c == '[' || c == '{') {
+      if (++nivel > l.ProfundidadeJson)
+        throw EnPedido(400, "O corpo do pedido tem mais de " + std::to_string(l.ProfundidadeJson) +
+                                " níveis de listas e objetos.");
+    } else if (c == ']' || c == '}') {
+      --nivel;
+    }
   }
-  throw pl::Exception("Valor inválido: " + Dump(v) + " (use um texto).");
+  return json::parse(p.Corpo, nullptr, false);
 }
 
-void ItensComoParametros(std::vector<std::string>& a, const json& corpo) {
+std::string TextoDoValor(const json& v, const TLimites& l, const std::string& nome) {
+  const std::string de = nome.empty() ? "" : " de " + nome;
+  std::string t;
+  if (v.is_string()) {
+    t = v.get<std::string>();
+  } else if (v.is_boolean()) {
+    t = v.get<bool>() ? "1" : "0";
+  } else if (v.is_null()) {
+    t = "";
+  } else if (v.is_number_integer()) {
+    t = v.is_number_unsigned() ? std::to_string(v.get<unsigned long long>())
+                               : std::to_string(v.get<long long>());
+  } else if (v.is_number()) {
+    t = v.dump();
+    std::replace(t.begin(), t.end(), '.', ',');
+  } else {
+    throw pl::Exception("Valor inválido" + de + ": use um texto, um número ou true/false.");
+  }
+  if (t.size() > l.TextoValor)
+    throw pl::Exception("Valor" + de + " longo demais: no máximo " + std::to_string(l.TextoValor) +
+                        " caracteres.");
+  for (unsigned char c : t)
+    if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f)
+      throw pl::Exception("Valor" + de + " com caractere de controle: não é aceito.");
+  return t;
+}
+
+void ItensComoParametros(std::vector<std::string>& a, const json& corpo, const TLimites& l) {
   const json it = corpo.value("itens", json::object());
   if (!it.is_object()) throw pl::Exception("\"itens\" deve ser um objeto.");
   for (auto i = it.begin(); i != it.end(); ++i) {
-    if (!NomeSimples(i.key())) throw pl::Exception("Parâmetro inválido: \"" + i.key() + "\".");
+    if (!NomeSimples(i.key())) throw pl::Exception("Parâmetro inválido: \"" + Curto(i.key()) + "\".");
     a.push_back("-p");
-    a.push_back(i.key() + "=" + TextoDoValor(i.value()));
+    a.push_back(i.key() + "=" + TextoDoValor(i.value(), l, i.key()));
   }
 }
 
@@ -134,13 +180,13 @@ std::string TipoDoArquivo(const std::string& nome) {
   return "application/octet-stream";
 }
 
-TPares LerSelecao(const json& j) {
+TPares LerSelecao(const json& j, const TLimites& l) {
   std::vector<std::pair<std::string, std::string>> r;
   if (j.is_null()) return r;
   if (!j.is_object()) throw pl::Exception("\"selecao\" deve ser um objeto {\"CodigoEmpresa\": \"1\", ...}.");
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!NomeSimples(it.key())) throw pl::Exception("Nome de seleção inválido: \"" + it.key() + "\".");
-    const std::string v = pl::Trim(TextoDoValor(it.value()));
+    if (!NomeSimples(it.key())) throw pl::Exception("Nome de seleção inválido: \"" + Curto(it.key()) + "\".");
+    const std::string v = pl::Trim(TextoDoValor(it.value(), l, it.key()));
     if (v.empty()) continue;
     if (!std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); }) || v.size() > 9)
       throw pl::Exception("O valor da seleção " + it.key() + " deve ser um código (número inteiro): \"" + v +

@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +19,20 @@ namespace web {
 using json = nlohmann::ordered_json;
 using TPares = std::vector<std::pair<std::string, std::string>>;
 
+// A request refused with its status (caught where the API answers).
+class EnPedido : public std::runtime_error {
+ public:
+  EnPedido(int status, const std::string& mensagem) : std::runtime_error(mensagem), Status(status) {}
+  int Status;
+};
+
 std::string Dump(const json& j);
+// A client's text to echo in a message: its first 60 characters, control
+// characters as "?".
+std::string Curto(const std::string& t);
+// The request's body as JSON (discarded when it is not JSON). Raises
+// EnPedido (400) when it nests deeper than the limit, before parsing.
+json LerCorpo(const TPedido& p, const TLimites& l);
 TResposta Json(int status, const json& j);
 TResposta Erro(int status, const std::string& mensagem);
 // `bytes` random bytes in hexadecimal (OpenSSL).
@@ -32,13 +46,16 @@ std::string ValorCookie(const std::string& cabecalho, const std::string& nome);
 // selection's name, a stored consultation's name.
 bool NomeSimples(const std::string& n);
 std::vector<std::string> SegmentosCaminho(const std::string& caminho);
-// A JSON value as the text a command line gives an item.
-std::string TextoDoValor(const json& v);
+// A JSON value as the text a command line gives an item: a text, number,
+// true/false or null; at most the limit's characters, no control character
+// but tab and line breaks. Raises (naming `nome`) otherwise; never echoes
+// the client's JSON.
+std::string TextoDoValor(const json& v, const TLimites& l, const std::string& nome = "");
 // The body's "itens" as `-p ALIAS=VALUE` arguments of a `folha params` child.
-void ItensComoParametros(std::vector<std::string>& a, const json& corpo);
+void ItensComoParametros(std::vector<std::string>& a, const json& corpo, const TLimites& l);
 std::string TipoDoArquivo(const std::string& nome);
 // The body's "selecao" {"CodigoEmpresa": "1", ...}: codes only.
-TPares LerSelecao(const json& j);
+TPares LerSelecao(const json& j, const TLimites& l);
 
 // The configuration and the process's single connection (and its screen
 // registry), shared by the units.

@@ -122,6 +122,19 @@ void RegistrarComandoUsuario(CLI::App& app) {
     });
   });
 
+  CLI::App* remover = usuario->add_subcommand(
+      "remover", "Remove o usuário; suas sessões na interface web terminam no próximo pedido");
+  auto codigoRemover = std::make_shared<std::string>();
+  remover->add_option("codigo", *codigoRemover, "código do usuário")->type_name("CODIGO")->required();
+  remover->footer(kCodigos);
+  remover->callback([codigoRemover] {
+    const int c = Codigo(*codigoRemover);
+    NoBanco([&] {
+      web::RemoverUsuario(c);
+      std::cout << "Usuário " << c << " removido.\n";
+    });
+  });
+
   CLI::App* listar = usuario->add_subcommand("listar", "Lista os usuários (código, nome, se tem senha)");
   listar->footer(kCodigos);
   listar->callback([] {

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -50,14 +51,10 @@ void RegistrarComandoWeb(CLI::App& app) {
   auto* cert =
       web->add_option("--certificado", opcoes->Certificado, "certificado TLS (PEM)")->type_name("ARQUIVO");
   auto* chave = web->add_option("--chave", opcoes->Chave, "chave privada TLS (PEM)")->type_name("ARQUIVO");
-  auto limites = std::make_shared<std::vector<std::string>>();
-  web->add_option("--limite", *limites, "NOME=VALOR: muda um limite do servidor (host/web/Limites.h)")
-      ->type_name("NOME=VALOR")
-      ->group("");
   cert->needs(chave);
   chave->needs(cert);
   web->footer(kCodigos);
-  web->callback([opcoes, endereco, limites] {
+  web->callback([opcoes, endereco] {
     TnOpcoesHost& o = OpcoesHost();
     if (!BancoInformado()) {
       std::cerr << "erro: Falta o argumento obrigatório --db (ou --ini).\n";
@@ -75,7 +72,9 @@ void RegistrarComandoWeb(CLI::App& app) {
       PrepararHost(true);
       std::error_code ec;
       web::TConfigApi cfg;
-      for (const std::string& l : *limites) web::DefinirLimite(cfg.Limites, l);
+      // FOLHA_WEB_LIMITES="NOME=VALOR,...": limits of Limites.h (the tests'
+      // small deadlines).
+      if (const char* l = std::getenv("FOLHA_WEB_LIMITES")) web::DefinirLimites(cfg.Limites, l);
       cfg.Tls = !opcoes->Certificado.empty();
       cfg.Programa = std::filesystem::read_symlink("/proc/self/exe", ec).string();
       cfg.ArgumentosBase = ArgumentosBase();
@@ -86,6 +85,7 @@ void RegistrarComandoWeb(CLI::App& app) {
       web::Servir(
           *opcoes, api, [] { return pl::InterrupcaoSolicitada(); },
           [&](int porta) {
+            api.DefinirPorta(porta);
             // On loopback only the loopback names: a page of another site
             // pointed at 127.0.0.1 (DNS rebinding) sends its own name.
             if (Loopback(opcoes->Endereco)) {

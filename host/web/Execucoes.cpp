@@ -207,22 +207,27 @@ std::string TExecucoes::EmpresaEmCalculo(int empresa) {
 }
 
 TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
-  json corpo = json::parse(p.Corpo, nullptr, false);
+  json corpo = LerCorpo(p, ctx_.Cfg.Limites);
   if (!corpo.is_object() || !corpo.contains("tela") || !corpo["tela"].is_string())
     return Erro(400, "Informe \"tela\" (a classe da tela).");
   const std::string tela = corpo["tela"].get<std::string>();
-  if (!NomeSimples(tela)) return Erro(404, "Tela ou ação desconhecida: \"" + tela + "\".");
+  if (!NomeSimples(tela)) return Erro(404, "Tela ou ação desconhecida: \"" + Curto(tela) + "\".");
   std::vector<std::pair<std::string, std::string>> selecao, itens;
   std::vector<std::string> botoes;
   std::vector<std::pair<std::string, std::string>> grades;       // grid name, CSV text
   std::vector<std::pair<std::string, std::string>> gradesItens;  // grid item's alias, CSV text
+  bool pdf = false;
   try {
-    selecao = corpo.contains("selecao") ? LerSelecao(corpo["selecao"]) : s.Selecao;
+    if (corpo.contains("pdf")) {
+      if (!corpo["pdf"].is_boolean()) throw pl::Exception("\"pdf\" deve ser true ou false.");
+      pdf = corpo["pdf"].get<bool>();
+    }
+    selecao = corpo.contains("selecao") ? LerSelecao(corpo["selecao"], ctx_.Cfg.Limites) : s.Selecao;
     const json it = corpo.value("itens", json::object());
     if (!it.is_object()) throw pl::Exception("\"itens\" deve ser um objeto {\"ALIAS\": \"VALOR\", ...}.");
     for (auto i = it.begin(); i != it.end(); ++i) {
-      if (!NomeSimples(i.key())) throw pl::Exception("Parâmetro inválido: \"" + i.key() + "\".");
-      const std::string v = TextoDoValor(i.value());
+      if (!NomeSimples(i.key())) throw pl::Exception("Parâmetro inválido: \"" + Curto(i.key()) + "\".");
+      const std::string v = TextoDoValor(i.value(), ctx_.Cfg.Limites, i.key());
       // "@FILE" reads a file of the server: grids come in "grades".
       if (!v.empty() && v[0] == '@')
         throw pl::Exception("Parâmetro " + i.key() +
@@ -230,9 +235,9 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
       itens.emplace_back(i.key(), v);
     }
     for (const json& b : corpo.value("botoes", json::array())) {
-      const std::string nome = b.is_string() ? b.get<std::string>() : "";
+      const std::string nome = b.is_string() ? TextoDoValor(b, ctx_.Cfg.Limites, "botão") : "";
       if (pl::Trim(nome).empty() || nome[0] == '-' || nome.size() > 200)
-        throw pl::Exception("Botão inválido: " + Dump(b) + ".");
+        throw pl::Exception("Botão inválido: use o texto do botão (até 200 caracteres).");
       botoes.push_back(nome);
     }
     for (const auto& [campo, destino] :
@@ -242,7 +247,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
         throw pl::Exception(std::string("\"") + campo + "\" deve ser um objeto {\"NOME\": \"CSV\"}.");
       for (auto g = gs.begin(); g != gs.end(); ++g) {
         if (!NomeSimples(g.key()) || !g.value().is_string())
-          throw pl::Exception("Grade inválida: \"" + g.key() + "\" (o valor é o texto CSV).");
+          throw pl::Exception("Grade inválida: \"" + Curto(g.key()) + "\" (o valor é o texto CSV).");
         destino->emplace_back(g.key(), g.value().get<std::string>());
       }
     }
@@ -309,7 +314,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     a.push_back("--botao");
     a.push_back(b);
   }
-  if (corpo.value("pdf", false)) {
+  if (pdf) {
     a.push_back("--pdf");
     a.push_back((PastaSaida(*e) / (classe + ".pdf")).string());
   }
@@ -345,7 +350,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
 }
 
 TResposta TExecucoes::Responder(const TPedido& p, TExecucao& e) {
-  json corpo = json::parse(p.Corpo, nullptr, false);
+  json corpo = LerCorpo(p, ctx_.Cfg.Limites);
   const std::string botao = corpo.is_object() && corpo.contains("botao") && corpo["botao"].is_string()
                                 ? corpo["botao"].get<std::string>()
                                 : "";
@@ -363,7 +368,7 @@ TResposta TExecucoes::Responder(const TPedido& p, TExecucao& e) {
     l.unlock();
     return Json(200, EstadoJson(e));
   }
-  return Erro(422, "\"" + botao + "\" não é um botão da pergunta.");
+  return Erro(422, "\"" + Curto(botao) + "\" não é um botão da pergunta.");
 }
 
 void TExecucoes::Cancelar(TExecucao& e) {
@@ -431,7 +436,7 @@ TResposta TExecucoes::Atender(const TPedido& p, const TSessao& s, const std::vec
       return Arquivo(*e, nome);
     }
   }
-  return Erro(404, "Recurso não encontrado: " + m + " " + p.Caminho + ".");
+  return Erro(404, "Recurso não encontrado: " + Curto(m) + " " + Curto(p.Caminho) + ".");
 }
 
 void TExecucoes::Encerrar() {

@@ -1,5 +1,6 @@
 #include "host/web/Limites.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -23,12 +24,25 @@ void DefinirLimite(TLimites& l, const std::string& atribuicao) {
       {"SegundosOcioso", [&] { l.SegundosOcioso = static_cast<int>(v); }},
       {"FalhasLivres", [&] { l.FalhasLivres = static_cast<int>(v); }},
       {"EsperaMaxima", [&] { l.EsperaMaxima = static_cast<int>(v); }},
+      {"ContadoresFalhas", [&] { l.ContadoresFalhas = static_cast<std::size_t>(v); }},
+      {"ProfundidadeJson", [&] { l.ProfundidadeJson = static_cast<int>(v); }},
+      {"TextoValor", [&] { l.TextoValor = static_cast<std::size_t>(v); }},
+      {"Senha", [&] { l.Senha = static_cast<std::size_t>(v); }},
       {"SessaoOcioso", [&] { l.SessaoOcioso = static_cast<int>(v); }},
       {"SessaoMaximo", [&] { l.SessaoMaximo = static_cast<int>(v); }},
   };
   const auto it = campos.find(nome);
   if (it == campos.end()) throw pl::Exception("Limite desconhecido: \"" + nome + "\".");
   it->second();
+}
+
+void DefinirLimites(TLimites& l, const std::string& lista) {
+  std::size_t i = 0;
+  while (i <= lista.size()) {
+    const std::size_t fim = std::min(lista.find(',', i), lista.size());
+    if (fim > i) DefinirLimite(l, lista.substr(i, fim - i));
+    i = fim + 1;
+  }
 }
 
 }  // namespace web

@@ -1,7 +1,8 @@
 #pragma once
 // The limits of `folha web` in one place, read by the server (Servidor.cpp)
-// and the API: sizes, deadlines, caps. `folha web --limite NOME=VALOR`
-// changes one (the tests use small deadlines).
+// and the API: sizes, deadlines, caps. The environment variable
+// FOLHA_WEB_LIMITES="NOME=VALOR,..." of `folha web` changes them (the tests
+// use small deadlines).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,9 +17,16 @@ struct TLimites {
   // A connection is closed after this long without a request (seconds).
   int SegundosOcioso = 30;
   // Logins: failures of a user or an address before the next ones wait, and
-  // the longest wait (seconds).
+  // the longest wait (seconds); users and addresses whose failures are kept
+  // (the oldest forgotten beyond).
   int FalhasLivres = 3;
   int EsperaMaxima = 60;
+  std::size_t ContadoresFalhas = 4096;
+  // Request bodies: nesting of arrays and objects, characters of one value
+  // (an item, a selection, a button), of a password.
+  int ProfundidadeJson = 8;
+  std::size_t TextoValor = 16 * 1024;
+  std::size_t Senha = 1024;
   // Idle time after which a session ends, and its longest life (seconds).
   int SessaoOcioso = 30 * 60;
   int SessaoMaximo = 12 * 60 * 60;
@@ -28,5 +36,7 @@ struct TLimites {
 // clear message for an unknown name or a value that is not a positive
 // integer.
 void DefinirLimite(TLimites& l, const std::string& atribuicao);
+// Each "NOME=VALOR" of a list separated by commas.
+void DefinirLimites(TLimites& l, const std::string& lista);
 
 }  // namespace web

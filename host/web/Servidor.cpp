@@ -121,6 +121,8 @@ void Atender(Stream& stream, const std::string& endereco, TApi& api, bool tls) {
     p.Csrf = std::string(req["X-CSRF-Token"]);
     p.Endereco = endereco;
     p.Host = std::string(req[http::field::host]);
+    p.Tipo = std::string(req[http::field::content_type]);
+    p.Origem = std::string(req[http::field::origin]);
     const TResposta resp = api.Atender(p);
     const bool manter = req.keep_alive();
     if (!resp.Arquivo.empty()) {

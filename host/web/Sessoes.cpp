@@ -1,17 +1,19 @@
 #include "host/web/Sessoes.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 
 namespace web {
 
-namespace {
-constexpr const char* kCookie = "folha_sessao";
-}  // namespace
+std::string TSessoes::NomeCookie() const {
+  return "folha_sessao" + (ctx_.Cfg.Porta > 0 ? "_" + std::to_string(ctx_.Cfg.Porta) : std::string());
+}
 
 std::optional<TSessao> TSessoes::Do(const TPedido& p) {
-  const std::string token = ValorCookie(p.Cookie, kCookie);
+  const std::string token = ValorCookie(p.Cookie, NomeCookie());
   if (token.empty()) return std::nullopt;
-  const std::lock_guard<std::mutex> l(m_);
+  std::unique_lock<std::mutex> l(m_);
   auto it = sessoes_.find(token);
   if (it == sessoes_.end()) return std::nullopt;
   const auto agora = Relogio::now();
@@ -21,83 +23,141 @@ std::optional<TSessao> TSessoes::Do(const TPedido& p) {
     return std::nullopt;
   }
   it->second.Ultimo = agora;
-  return it->second;
+  TSessao s = it->second;
+  l.unlock();
+  // A password changed or the user removed ends the user's sessions.
+  std::optional<std::string> marca;
+  {
+    const std::lock_guard<std::mutex> b(ctx_.MBanco);
+    marca = MarcaDoUsuario(s.Usuario.Codigo);
+  }
+  if (!marca || !IguaisTempoConstante(*marca, s.Usuario.Marca)) {
+    const std::lock_guard<std::mutex> l2(m_);
+    sessoes_.erase(token);
+    std::cerr << "web: sessão do usuário " << s.Usuario.Codigo
+              << " encerrada (senha alterada ou usuário removido)\n";
+    return std::nullopt;
+  }
+  return s;
 }
 
 std::string TSessoes::CookieSessao(const std::string& token, int idade) const {
-  return std::string(kCookie) + "=" + token +
+  return NomeCookie() + "=" + token +
          "; Path=/; HttpOnly; SameSite=Strict; Max-Age=" + std::to_string(idade) +
          (ctx_.Cfg.Tls ? "; Secure" : "");
 }
 
-// Seconds the next login of the user or address must wait (0: none).
-int TSessoes::Espera(const std::string& usuario, const std::string& endereco) {
-  const auto agora = Relogio::now();
-  int espera = 0;
-  for (const TFalhas* f : {falhasUsuario_.count(usuario) ? &falhasUsuario_[usuario] : nullptr,
-                           falhasEndereco_.count(endereco) ? &falhasEndereco_[endereco] : nullptr}) {
-    if (!f || f->Quantidade < ctx_.Cfg.Limites.FalhasLivres) continue;
-    const int s = std::min(ctx_.Cfg.Limites.EsperaMaxima,
-                           1 << std::min(f->Quantidade - ctx_.Cfg.Limites.FalhasLivres, 6));
-    const auto liberada = f->Ultima + std::chrono::seconds(s);
-    if (liberada > agora)
-      espera = std::max(
-          espera,
-          static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(liberada - agora).count()) + 1);
+// Seconds the next login of the user or address must wait (0: none): after
+// FalhasLivres failures 2, 4, 8 ... up to EsperaMaxima seconds from the last.
+int TSessoes::Espera(const TFalhas* f, Relogio::time_point agora) const {
+  const TLimites& lim = ctx_.Cfg.Limites;
+  if (!f || f->Quantidade < lim.FalhasLivres) return 0;
+  const int s = std::min(lim.EsperaMaxima, 2 << std::min(f->Quantidade - lim.FalhasLivres, 5));
+  const auto liberada = f->Ultima + std::chrono::seconds(s);
+  if (liberada <= agora) return 0;
+  return static_cast<int>(std::chrono::ceil<std::chrono::seconds>(liberada - agora).count());
+}
+
+namespace {
+
+// The user's code of the login: a number or a text of digits only, at most
+// 9 of them; 0 for anything else.
+int CodigoDoUsuario(const json& v) {
+  if (v.is_number_integer()) {
+    if (v.is_number_unsigned() ? v.get<unsigned long long>() > 999999999ULL
+                               : v.get<long long>() < 1 || v.get<long long>() > 999999999LL)
+      return 0;
+    return static_cast<int>(v.get<long long>());
   }
-  return espera;
+  if (!v.is_string()) return 0;
+  const std::string& t = v.get_ref<const std::string&>();
+  if (t.empty() || t.size() > 9 ||
+      !std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
+    return 0;
+  return std::stoi(t);
+}
+
+// The loopback addresses: the server's own machine, whose clerks share one
+// address (counted by user only).
+bool Loopback(const std::string& e) {
+  return e.rfind("127.", 0) == 0 || e == "::1" || e.rfind("::ffff:127.", 0) == 0;
+}
+
+}  // namespace
+
+template <class K>
+void TSessoes::Podar(std::map<K, TFalhas>& m, Relogio::time_point agora) {
+  if (m.size() < ctx_.Cfg.Limites.ContadoresFalhas) return;
+  // The counters whose wait is over and that failed long ago go first, then
+  // the oldest.
+  const auto antigo = std::chrono::seconds(ctx_.Cfg.Limites.EsperaMaxima * 10);
+  for (auto it = m.begin(); it != m.end();)
+    it = agora - it->second.Ultima > antigo ? m.erase(it) : std::next(it);
+  while (m.size() >= ctx_.Cfg.Limites.ContadoresFalhas) {
+    auto velho = std::min_element(
+        m.begin(), m.end(), [](const auto& a, const auto& b) { return a.second.Ultima < b.second.Ultima; });
+    m.erase(velho);
+  }
 }
 
 TResposta TSessoes::Entrar(const TPedido& p) {
-  json corpo = json::parse(p.Corpo, nullptr, false);
+  const TLimites& lim = ctx_.Cfg.Limites;
+  json corpo = LerCorpo(p, lim);
   if (!corpo.is_object() || !corpo.contains("usuario") || !corpo.contains("senha") ||
       !corpo["senha"].is_string())
     return Erro(400, "Informe \"usuario\" e \"senha\".");
-  std::string textoUsuario;
-  try {
-    textoUsuario = TextoDoValor(corpo["usuario"]);
-  } catch (const std::exception&) {
-    return Erro(400, "Usuário inválido.");
-  }
-  int codigo = 0;
-  try {
-    std::size_t fim = 0;
-    codigo = std::stoi(textoUsuario, &fim);
-    if (fim != textoUsuario.size()) codigo = 0;
-  } catch (const std::exception&) {
-    codigo = 0;
-  }
+  if (corpo["senha"].get_ref<const std::string&>().size() > lim.Senha)
+    return Erro(400, "Senha longa demais: no máximo " + std::to_string(lim.Senha) + " caracteres.");
+  const int codigo = CodigoDoUsuario(corpo["usuario"]);
+  const bool porEndereco = !Loopback(p.Endereco);
   {
+    // The attempt is reserved before the password is checked, under the
+    // same lock: parallel attempts count each other.
     const std::lock_guard<std::mutex> l(m_);
-    if (const int s = Espera(textoUsuario, p.Endereco); s > 0) {
+    const auto agora = Relogio::now();
+    const auto fu = falhasUsuario_.find(codigo);
+    const auto fe = falhasEndereco_.find(p.Endereco);
+    const int s = std::max(Espera(codigo > 0 && fu != falhasUsuario_.end() ? &fu->second : nullptr, agora),
+                           Espera(porEndereco && fe != falhasEndereco_.end() ? &fe->second : nullptr, agora));
+    if (s > 0) {
       TResposta r = Erro(429, "Muitas tentativas de entrada sem sucesso: aguarde " + std::to_string(s) +
                                   " segundos e tente de novo.");
       r.Cabecalhos.emplace_back("Retry-After", std::to_string(s));
       return r;
     }
+    if (codigo > 0) {
+      Podar(falhasUsuario_, agora);
+      TFalhas& f = falhasUsuario_[codigo];
+      ++f.Quantidade;
+      f.Ultima = agora;
+    }
+    if (porEndereco) {
+      Podar(falhasEndereco_, agora);
+      TFalhas& f = falhasEndereco_[p.Endereco];
+      ++f.Quantidade;
+      f.Ultima = agora;
+    }
   }
   std::optional<TUsuario> u;
-  if (codigo > 0) {
+  {
     const std::lock_guard<std::mutex> l(ctx_.MBanco);
-    u = AutenticarUsuario(codigo, corpo["senha"].get<std::string>());
+    // A text that is no code is no user: nothing to check.
+    if (codigo > 0) u = AutenticarUsuario(codigo, corpo["senha"].get<std::string>());
   }
   const std::lock_guard<std::mutex> l(m_);
   if (!u) {
-    for (TFalhas* f : {&falhasUsuario_[textoUsuario], &falhasEndereco_[p.Endereco]}) {
-      ++f->Quantidade;
-      f->Ultima = Relogio::now();
-    }
+    // The attempt reserved above stays counted.
     std::cerr << "web: entrada recusada do usuário " << (codigo > 0 ? std::to_string(codigo) : "?") << " ("
               << p.Endereco << ")\n";
     return Erro(401, "Usuário ou senha inválidos.");
   }
-  falhasUsuario_.erase(textoUsuario);
-  falhasEndereco_.erase(p.Endereco);
+  falhasUsuario_.erase(codigo);
+  if (porEndereco) falhasEndereco_.erase(p.Endereco);
   // Sessions that ended without a logout go now.
   const auto agora = Relogio::now();
   for (auto it = sessoes_.begin(); it != sessoes_.end();)
-    it = agora - it->second.Ultimo > std::chrono::seconds(ctx_.Cfg.Limites.SessaoOcioso) ||
-                 agora - it->second.Inicio > std::chrono::seconds(ctx_.Cfg.Limites.SessaoMaximo)
+    it = agora - it->second.Ultimo > std::chrono::seconds(lim.SessaoOcioso) ||
+                 agora - it->second.Inicio > std::chrono::seconds(lim.SessaoMaximo)
              ? sessoes_.erase(it)
              : std::next(it);
   TSessao s;
@@ -108,7 +168,7 @@ TResposta TSessoes::Entrar(const TPedido& p) {
   sessoes_[s.Token] = s;
   std::cerr << "web: usuário " << u->Codigo << " entrou (" << p.Endereco << ")\n";
   TResposta r = Json(200, {{"csrf", s.Csrf}, {"usuario", {{"codigo", u->Codigo}, {"nome", u->Nome}}}});
-  r.Cabecalhos.emplace_back("Set-Cookie", CookieSessao(s.Token, ctx_.Cfg.Limites.SessaoMaximo));
+  r.Cabecalhos.emplace_back("Set-Cookie", CookieSessao(s.Token, lim.SessaoMaximo));
   return r;
 }
 

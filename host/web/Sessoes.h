@@ -37,13 +37,19 @@ class TSessoes {
     int Quantidade = 0;
     Relogio::time_point Ultima;
   };
+  // "folha_sessao_PORTA".
+  std::string NomeCookie() const;
   std::string CookieSessao(const std::string& token, int idade) const;
-  int Espera(const std::string& usuario, const std::string& endereco);
+  int Espera(const TFalhas* f, Relogio::time_point agora) const;
+  // Keeps a counter map below its cap (ContadoresFalhas).
+  template <class K>
+  void Podar(std::map<K, TFalhas>& m, Relogio::time_point agora);
 
   TContexto& ctx_;
   std::mutex m_;
   std::map<std::string, TSessao> sessoes_;
-  std::map<std::string, TFalhas> falhasUsuario_, falhasEndereco_;
+  std::map<int, TFalhas> falhasUsuario_;  // by the user's code
+  std::map<std::string, TFalhas> falhasEndereco_;
 };
 
 }  // namespace web

@@ -87,10 +87,10 @@ TResposta OpcoesSelecao(TContexto& ctx) {
 }
 
 TResposta DefinirSelecao(TContexto& ctx, TSessoes& sessoes, const TPedido& p, const TSessao& s) {
-  json corpo = json::parse(p.Corpo, nullptr, false);
+  json corpo = LerCorpo(p, ctx.Cfg.Limites);
   std::vector<std::pair<std::string, std::string>> sel;
   try {
-    sel = LerSelecao(corpo);
+    sel = LerSelecao(corpo, ctx.Cfg.Limites);
   } catch (const std::exception& e) {
     return Erro(422, e.what());
   }
@@ -117,12 +117,12 @@ TResposta ItensDaTela(TContexto& ctx, const TSessao& s, const std::string& class
 }
 
 TResposta AvaliarTela(TContexto& ctx, const TPedido& p, const TSessao& s, const std::string& classe) {
-  json corpo = json::parse(p.Corpo, nullptr, false);
+  json corpo = LerCorpo(p, ctx.Cfg.Limites);
   if (!corpo.is_object()) return Erro(400, "O corpo deve ser {\"selecao\": {...}, \"itens\": {...}}.");
   std::vector<std::string> a = ctx.Comando({"params", classe, "--json", "--avaliar"});
   try {
-    Selecionar(a, corpo.contains("selecao") ? LerSelecao(corpo["selecao"]) : s.Selecao);
-    ItensComoParametros(a, corpo);
+    Selecionar(a, corpo.contains("selecao") ? LerSelecao(corpo["selecao"], ctx.Cfg.Limites) : s.Selecao);
+    ItensComoParametros(a, corpo, ctx.Cfg.Limites);
   } catch (const std::exception& e) {
     return Erro(422, e.what());
   }
@@ -135,15 +135,16 @@ TResposta AvaliarTela(TContexto& ctx, const TPedido& p, const TSessao& s, const 
 // as one argument and is applied to the rows read there.
 TResposta Pesquisa(TContexto& ctx, const TPedido& p, const TSessao& s, const std::string& classe,
                    const std::string& alias) {
-  if (!NomeSimples(alias)) return Erro(404, "A tela " + classe + " não tem o parâmetro \"" + alias + "\".");
-  json corpo = p.Corpo.empty() ? json::object() : json::parse(p.Corpo, nullptr, false);
+  if (!NomeSimples(alias))
+    return Erro(404, "A tela " + Curto(classe) + " não tem o parâmetro \"" + Curto(alias) + "\".");
+  json corpo = p.Corpo.empty() ? json::object() : LerCorpo(p, ctx.Cfg.Limites);
   if (!corpo.is_object())
     return Erro(
         400, "O corpo deve ser {\"selecao\": {...}, \"itens\": {...}, \"filtro\", \"inicio\", \"limite\"}.");
   std::vector<std::string> a = ctx.Comando({"params", classe, "--json", "--pesquisa", alias});
   try {
-    Selecionar(a, corpo.contains("selecao") ? LerSelecao(corpo["selecao"]) : s.Selecao);
-    ItensComoParametros(a, corpo);
+    Selecionar(a, corpo.contains("selecao") ? LerSelecao(corpo["selecao"], ctx.Cfg.Limites) : s.Selecao);
+    ItensComoParametros(a, corpo, ctx.Cfg.Limites);
     const json filtro = corpo.value("filtro", json(""));
     if (!filtro.is_string()) throw pl::Exception("\"filtro\" deve ser um texto.");
     if (filtro.get<std::string>().size() > 200)
@@ -195,13 +196,13 @@ TResposta ListaConsultas(TContexto& ctx) {
 }
 
 TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
-  if (!NomeSimples(nome)) return Erro(404, "Consulta desconhecida: \"" + nome + "\".");
+  if (!NomeSimples(nome)) return Erro(404, "Consulta desconhecida: \"" + Curto(nome) + "\".");
   // formato=csv: the command line's own CSV (";", decimal comma).
   bool csv = false;
   std::vector<std::string> a = ctx.Comando({"consulta", nome});
   for (const auto& [n, v] : LerConsulta(p.Consulta)) {
     if (n == "formato") {
-      if (v != "csv" && v != "json") return Erro(422, "Formato inválido: \"" + v + "\" (csv ou json).");
+      if (v != "csv" && v != "json") return Erro(422, "Formato inválido: \"" + Curto(v) + "\" (csv ou json).");
       csv = v == "csv";
       continue;
     }

@@ -42,6 +42,25 @@ void DefinirSenha(int codigo, const std::string& senha) {
   t.Commit();
 }
 
+void RemoverUsuario(int codigo) {
+  pl::TTransacao t;
+  std::int64_t linhas = 0;
+  try {
+    linhas = pl::ExecutarSQLDireto("delete from USUARIO where CODIGOUSUARIO = :CODIGO", pl::Variant(codigo));
+  } catch (const std::exception& e) {
+    throw pl::Exception("O usuário " + std::to_string(codigo) + " não pode ser removido: " + e.what());
+  }
+  if (linhas == 0) throw pl::Exception("Usuário " + std::to_string(codigo) + " não cadastrado.");
+  t.Commit();
+}
+
+std::optional<std::string> MarcaDoUsuario(int codigo) {
+  auto ds =
+      pl::ExecutarSQL("select SENHAUSUARIO from USUARIO where CODIGOUSUARIO = :CODIGO", pl::Variant(codigo));
+  if (ds->Eof() || ds->Fields(0)->IsNull()) return std::nullopt;
+  return ds->Fields(0)->AsString();
+}
+
 std::vector<TUsuario> ListarUsuarios() {
   std::vector<TUsuario> r;
   auto ds = pl::ExecutarSQL(
@@ -69,8 +88,9 @@ std::optional<TUsuario> AutenticarUsuario(int codigo, const std::string& senha) 
     ConferirSenha(senha, HashFicticio());
     return std::nullopt;
   }
-  if (!ConferirSenha(senha, ds->Fields(2)->AsString())) return std::nullopt;
-  return TUsuario{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), true};
+  const std::string marca = ds->Fields(2)->AsString();
+  if (!ConferirSenha(senha, marca)) return std::nullopt;
+  return TUsuario{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), true, marca};
 }
 
 }  // namespace web

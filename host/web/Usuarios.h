@@ -11,6 +11,9 @@ struct TUsuario {
   int Codigo = 0;
   std::string Nome;
   bool TemSenha = false;
+  // The stored password hash the session was opened with (AutenticarUsuario):
+  // a session ends when it changes.
+  std::string Marca;
 };
 
 // Adds a user; raises when the code exists or the name is empty.
@@ -18,7 +21,12 @@ void CriarUsuario(int codigo, const std::string& nome);
 // Sets the user's password (refused when shorter than kMinimoSenha); raises
 // when the user does not exist.
 void DefinirSenha(int codigo, const std::string& senha);
+// Removes the user; raises when it does not exist or the database refuses
+// (rows of the user elsewhere).
+void RemoverUsuario(int codigo);
 std::vector<TUsuario> ListarUsuarios();
+// The user's stored password hash; nullopt when the user is gone or has none.
+std::optional<std::string> MarcaDoUsuario(int codigo);
 std::optional<TUsuario> PegarUsuario(int codigo);
 // The user when the password is its own; nullopt for an unknown user, a
 // user without password or a wrong password alike.

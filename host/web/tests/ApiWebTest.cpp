@@ -67,12 +67,15 @@ TEST_F(ApiWeb, LoginRefusesAWrongPasswordAndSlowsDownRepeatedFailures) {
   // An unknown user is refused in the same words.
   EXPECT_EQ(c.Entrar(123, "qualquer-senha").Json()["erro"], "Usuário ou senha inválidos.");
   EXPECT_EQ(c.Entrar(7, "senha-errada-2").status, 401);
-  // After three failures from the address the next attempt waits, even with
-  // the right password, and so does another user's from there.
+  EXPECT_EQ(c.Entrar(7, "senha-errada-3").status, 401);
+  // After three failures of the user the next attempt waits (2 seconds), even
+  // with the right password; the clerks on this machine share the loopback
+  // address, so another user's login there does not.
   const auto lenta = c.Entrar(7, teste::kSenhaAna);
-  EXPECT_EQ(c.Entrar(9, teste::kSenhaBia).status, 429);
   EXPECT_EQ(lenta.status, 429) << lenta.corpo;
-  EXPECT_GE(std::stoi(lenta.cabecalhos.at("retry-after")), 1);
+  EXPECT_EQ(lenta.cabecalhos.at("retry-after"), "2");
+  TClienteWeb bia(servidor_->Porta());
+  EXPECT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 200);
   // No password reaches the log.
   const std::string log = servidor_->Log();
   EXPECT_EQ(log.find("senha-errada"), std::string::npos) << log;
@@ -381,8 +384,10 @@ TEST(WebTls, AnotherAddressNeedsTlsAndTheCookieIsThenSecure) {
                                                    (pasta / "chave.pem").string());
     const std::string url = "https://127.0.0.1:" + std::to_string(srv.Porta());
     EXPECT_NE(srv.Log().find("https://"), std::string::npos) << srv.Log();
-    const std::string linha = "curl -sk -D - -o /dev/null -X POST -d '{\"usuario\":7,\"senha\":\"" +
-                              std::string(teste::kSenhaAna) + "\"}' " + url + "/api/sessao";
+    const std::string linha =
+        "curl -sk -D - -o /dev/null -X POST -H 'Content-Type: application/json' -d "
+        "'{\"usuario\":7,\"senha\":\"" +
+        std::string(teste::kSenhaAna) + "\"}' " + url + "/api/sessao";
     FILE* p = ::popen(linha.c_str(), "r");
     ASSERT_NE(p, nullptr);
     char buf[4096];

@@ -68,6 +68,9 @@ TEST(UsuarioWeb, CommandsCreateSetAndListUsersWithoutShowingPasswords) {
       {"usuario listar" + db, 0, "5\tCarla Dias\tsem senha"},
       {"usuario senha 5" + db + " < " + (pasta / "boa.txt").string(), 0, "Senha do usuário 5 definida."},
       {"usuario listar" + db, 0, "5\tCarla Dias\tcom senha"},
+      {"usuario remover 8" + db, 1, "Usuário 8 não cadastrado."},
+      {"usuario remover 5" + db, 0, "Usuário 5 removido."},
+      {"usuario remover 5" + db, 1, "Usuário 5 não cadastrado."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.args);

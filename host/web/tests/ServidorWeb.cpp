@@ -75,7 +75,8 @@ int TServidorWeb::Folha(const std::string& args, std::string* saida) {
   return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
-TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras, const std::string& banco)
+TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras, const std::string& banco,
+                           const std::string& limites)
     : pasta_(pasta), banco_(banco) {
   fs::create_directories(pasta_);
   if (banco_.empty()) {
@@ -94,8 +95,9 @@ TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras, 
       throw std::runtime_error("usuario: " + out);
   }
   const std::string programa = pl::JuntoAoPrograma(FOLHA_BIN);
-  const std::string linha = "exec " + programa + " web --porta 0 --db '" + banco_ + "' --out " + pasta_ +
-                            "/out" + Plugins() + " " + extras + " > " + pasta_ + "/web.log 2>&1";
+  const std::string linha = (limites.empty() ? "" : "FOLHA_WEB_LIMITES='" + limites + "' ") + "exec " +
+                            programa + " web --porta 0 --db '" + banco_ + "' --out " + pasta_ + "/out" +
+                            Plugins() + " " + extras + " > " + pasta_ + "/web.log 2>&1";
   const char* argv[] = {"/bin/bash", "-c", linha.c_str(), nullptr};
   if (posix_spawn(&pid_, "/bin/bash", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
     throw std::runtime_error("não iniciou folha web");
@@ -126,7 +128,8 @@ TServidorWeb::~TServidorWeb() {
 std::string TServidorWeb::Log() const { return Ler(fs::path(pasta_) / "web.log"); }
 
 TRespostaHttp TClienteWeb::Pedir(const std::string& metodo, const std::string& alvo, const std::string& corpo,
-                                 bool comCsrf, const std::string& csrf) {
+                                 bool comCsrf, const std::string& csrf,
+                                 const std::map<std::string, std::string>& cabecalhos) {
   asio::io_context ioc;
   asio::ip::tcp::socket s(ioc);
   s.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(porta_)});
@@ -136,6 +139,12 @@ TRespostaHttp TClienteWeb::Pedir(const std::string& metodo, const std::string& a
   const std::string token = csrf.empty() ? csrf_ : csrf;
   if (comCsrf && !token.empty()) req.set("X-CSRF-Token", token);
   if (!corpo.empty()) req.set(http::field::content_type, "application/json");
+  for (const auto& [n, v] : cabecalhos) {
+    if (v.empty())
+      req.erase(n);
+    else
+      req.set(n, v);
+  }
   req.body() = corpo;
   req.prepare_payload();
   req.keep_alive(false);

@@ -22,9 +22,10 @@ class TServidorWeb {
   // Starts the server on a fresh copy of the demo database. `plugins` are
   // loaded instead of the configured ones when given.
   // `extras`: more options of `folha web` (TLS). `banco` ("fb:..." or
-  // "pg:..."): that database instead of a copy of the demo's.
+  // "pg:..."): that database instead of a copy of the demo's. `limites`:
+  // the server's FOLHA_WEB_LIMITES ("SegundosPedido=2,...").
   explicit TServidorWeb(const std::string& pasta, const std::string& extras = {},
-                        const std::string& banco = {});
+                        const std::string& banco = {}, const std::string& limites = {});
   ~TServidorWeb();
   TServidorWeb(const TServidorWeb&) = delete;
   TServidorWeb& operator=(const TServidorWeb&) = delete;
@@ -46,8 +47,11 @@ class TServidorWeb {
 class TClienteWeb {
  public:
   explicit TClienteWeb(int porta) : porta_(porta) {}
+  // `cabecalhos` replace the client's own (Content-Type, Origin...); an
+  // empty value takes the header away.
   TRespostaHttp Pedir(const std::string& metodo, const std::string& alvo, const std::string& corpo = {},
-                      bool comCsrf = true, const std::string& csrf = {});
+                      bool comCsrf = true, const std::string& csrf = {},
+                      const std::map<std::string, std::string>& cabecalhos = {});
   // POST /api/sessao; keeps the cookie and the token on success.
   TRespostaHttp Entrar(int usuario, const std::string& senha);
   // Polls the run until it ends (or reaches the state `ate`); its last state.

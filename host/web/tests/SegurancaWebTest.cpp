@@ -1,0 +1,177 @@
+// The web interface under attack: a request nested deep, texts too long or
+// with control characters, logins in parallel and under other spellings,
+// forms of another site, a session after its user's password changed.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "host/web/tests/ServidorWeb.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using teste::TClienteWeb;
+using teste::TServidorWeb;
+
+class SegurancaWeb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string molde = (fs::temp_directory_path() / "folha-web-seg-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+    pasta_ = molde;
+    servidor_ = std::make_unique<TServidorWeb>(pasta_.string());
+  }
+  void TearDown() override {
+    if (HasFailure() && servidor_) std::cerr << "--- web.log ---\n" << servidor_->Log();
+    servidor_.reset();
+    std::error_code ec;
+    fs::remove_all(pasta_, ec);
+  }
+  TClienteWeb Ana() {
+    TClienteWeb c(servidor_->Porta());
+    EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
+    return c;
+  }
+  // A login with the "usuario" as given (raw JSON).
+  teste::TRespostaHttp Login(TClienteWeb& c, const std::string& usuario, const std::string& senha) {
+    return c.Pedir("POST", "/api/sessao", "{\"usuario\":" + usuario + ",\"senha\":\"" + senha + "\"}", false);
+  }
+
+  fs::path pasta_;
+  std::unique_ptr<TServidorWeb> servidor_;
+};
+
+std::string Aninhado(int niveis) { return std::string(niveis, '[') + std::string(niveis, ']'); }
+
+TEST_F(SegurancaWeb, ADeeplyNestedRequestIs400AndTheServerLives) {
+  TClienteWeb c(servidor_->Porta());
+  const std::string fundo = Aninhado(65000);
+  const auto login = c.Pedir("POST", "/api/sessao", "{\"usuario\":" + fundo + ",\"senha\":\"x\"}", false);
+  EXPECT_EQ(login.status, 400) << login.corpo;
+  EXPECT_LT(login.corpo.size(), 300u) << "the client's JSON is not echoed";
+  TClienteWeb ana = Ana();
+  for (const std::string& corpo :
+       {"{\"tela\":\"TnTstWebPergunta\",\"itens\":{\"pCodigo\":" + fundo + "}}",
+        "{\"tela\":\"TnTstWebPergunta\",\"botoes\":" + fundo + "}",
+        "{\"tela\":\"TnTstWebPergunta\",\"selecao\":{\"CodigoEmpresa\":" + fundo + "}}"}) {
+    const auto r = ana.Pedir("POST", "/api/execucoes", corpo);
+    EXPECT_EQ(r.status, 400) << r.corpo.substr(0, 300);
+  }
+  // A shallow array where a text goes is refused without echoing it.
+  const auto raso =
+      ana.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":[[1,2]]}})");
+  EXPECT_EQ(raso.status, 422) << raso.corpo;
+  EXPECT_EQ(raso.corpo.find("[1,2]"), std::string::npos) << raso.corpo;
+  EXPECT_EQ(ana.Pedir("GET", "/api/sessao").status, 200) << "the server still answers";
+}
+
+TEST_F(SegurancaWeb, LongTextsControlCharactersAndWrongTypesAre422WithNothingRun) {
+  TClienteWeb ana = Ana();
+  const std::string pasta = (pasta_ / "out" / "web").string();
+  auto pastas = [&] {
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(pasta)) n += e.is_directory();
+    return n;
+  };
+  const std::size_t antes = pastas();
+  for (const std::string& corpo :
+       {json{{"tela", "TnTstWebPergunta"}, {"itens", {{"pCodigo", std::string(200 * 1024, '1')}}}}.dump(),
+        std::string(R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"4\u00002"}})"),
+        std::string(R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"42"},"pdf":"true"})")}) {
+    const auto r = ana.Pedir("POST", "/api/execucoes", corpo);
+    EXPECT_EQ(r.status, 422) << r.corpo.substr(0, 300);
+    EXPECT_LT(r.corpo.size(), 300u);
+  }
+  EXPECT_EQ(pastas(), antes) << "no run folder left behind";
+}
+
+TEST_F(SegurancaWeb, ParallelAndReSpeltWrongLoginsAreSlowedDown) {
+  // 40 wrong passwords of one user at once: only the free attempts are
+  // checked, the others wait.
+  std::vector<std::future<int>> tentativas;
+  for (int i = 0; i < 40; ++i)
+    tentativas.push_back(std::async(std::launch::async, [this, i] {
+      TClienteWeb c(servidor_->Porta());
+      return c.Entrar(9, "senha-errada-" + std::to_string(i)).status;
+    }));
+  int recusadas = 0, lentas = 0;
+  for (auto& t : tentativas) {
+    const int s = t.get();
+    recusadas += s == 401;
+    lentas += s == 429;
+  }
+  EXPECT_EQ(recusadas, 3);
+  EXPECT_EQ(lentas, 37);
+
+  // Other spellings of a code are the same user: the third failure of 7.
+  TClienteWeb c(servidor_->Porta());
+  EXPECT_EQ(Login(c, "7", "senha-errada").status, 401);
+  EXPECT_EQ(Login(c, "\"07\"", "senha-errada").status, 401);
+  EXPECT_EQ(Login(c, "\"000000007\"", "senha-errada").status, 401);
+  for (const std::string& u : {"7", "\"007\"", "\"0000007\""}) {
+    const auto r = Login(c, u, teste::kSenhaAna);
+    EXPECT_EQ(r.status, 429) << u << ": " << r.corpo;
+    if (r.status == 429) EXPECT_GE(std::stoi(r.cabecalhos.at("retry-after")), 1);
+  }
+  // What is no code is no user at all.
+  for (const std::string& u : {"\" 7\"", "\"+7\"", "\"7 \"", "\"0000000007\"", "-7", "7.0", "[7]"})
+    EXPECT_EQ(Login(c, u, teste::kSenhaAna).status, 401) << u;
+  const std::string log = servidor_->Log();
+  EXPECT_EQ(log.find("senha-errada"), std::string::npos) << log;
+}
+
+TEST_F(SegurancaWeb, AFormOfAnotherSiteCannotLogTheBrowserIn) {
+  TClienteWeb c(servidor_->Porta());
+  const std::string porta = std::to_string(servidor_->Porta());
+  const std::string corpo = json{{"usuario", 7}, {"senha", teste::kSenhaAna}}.dump();
+  // enctype=text/plain: the body is the attacker's JSON, the type not JSON.
+  const auto texto = c.Pedir("POST", "/api/sessao", corpo, false, {}, {{"Content-Type", "text/plain"}});
+  EXPECT_EQ(texto.status, 415) << texto.corpo;
+  EXPECT_EQ(texto.cabecalhos.count("set-cookie"), 0u);
+  const auto sem = c.Pedir("POST", "/api/sessao", corpo, false, {}, {{"Content-Type", ""}});
+  EXPECT_EQ(sem.status, 415) << sem.corpo;
+  const auto outra = c.Pedir("POST", "/api/sessao", corpo, false, {}, {{"Origin", "http://exemplo.invalid"}});
+  EXPECT_EQ(outra.status, 403) << outra.corpo;
+  EXPECT_EQ(outra.cabecalhos.count("set-cookie"), 0u);
+  // The server's own origin and JSON log in; the cookie is this server's.
+  const auto propria =
+      c.Pedir("POST", "/api/sessao", corpo, false, {},
+              {{"Origin", "http://127.0.0.1:" + porta}, {"Content-Type", "application/json; charset=utf-8"}});
+  ASSERT_EQ(propria.status, 200) << propria.corpo;
+  EXPECT_EQ(propria.cabecalhos.at("set-cookie").rfind("folha_sessao_" + porta + "=", 0), 0u)
+      << propria.cabecalhos.at("set-cookie");
+  // Behind the login too.
+  const std::string csrf = propria.Json()["csrf"];
+  const auto run = c.Pedir("POST", "/api/selecao", R"({"CodigoEmpresa":"1"})", true, csrf,
+                           {{"Origin", "http://exemplo.invalid"}});
+  EXPECT_EQ(run.status, 403) << run.corpo;
+}
+
+TEST_F(SegurancaWeb, APasswordChangeOrTheUserRemovedEndsTheUsersSessions) {
+  TClienteWeb ana = Ana();
+  TClienteWeb bia(servidor_->Porta());
+  ASSERT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 200);
+  ASSERT_EQ(ana.Pedir("GET", "/api/sessao").status, 200);
+  std::ofstream(pasta_ / "nova.txt") << "outra-senha-da-ana\n";
+  std::string saida;
+  ASSERT_EQ(
+      TServidorWeb::Folha(
+          "usuario senha 7 --db '" + servidor_->Banco() + "' < " + (pasta_ / "nova.txt").string(), &saida),
+      0)
+      << saida;
+  EXPECT_EQ(ana.Pedir("GET", "/api/sessao").status, 401);
+  EXPECT_EQ(bia.Pedir("GET", "/api/sessao").status, 200) << "another user's session stays";
+  ASSERT_EQ(ana.Entrar(7, "outra-senha-da-ana").status, 200);
+  EXPECT_EQ(ana.Pedir("GET", "/api/sessao").status, 200);
+  ASSERT_EQ(TServidorWeb::Folha("usuario remover 9 --db '" + servidor_->Banco() + "'", &saida), 0) << saida;
+  EXPECT_EQ(bia.Pedir("GET", "/api/sessao").status, 401);
+  EXPECT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 401);
+}
+
+}  // namespace

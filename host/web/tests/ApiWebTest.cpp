@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <sstream>
 #include <string>
@@ -324,6 +325,63 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
     for (std::size_t k = 0; k < colunas.size(); ++k)
       EXPECT_EQ(web.Json()["linhas"][i][k], linhasCli[i][colunas[k].get<std::string>()])
           << i << " " << colunas[k];
+  // A money column is decimal even where its values are whole (4850.0).
+  EXPECT_EQ(web.Json()["tipos"], json::parse(R"(["inteiro","inteiro","texto","decimal","decimal","decimal","decimal","decimal"])"))
+      << web.corpo;
+  // The CSV is the command line's, byte for byte.
+  const auto csv =
+      c.Pedir("GET", "/api/consultas/ResultadoFolhaDemo01?CODIGOEMPRESA=1&CODIGOPERCALCULO=2&formato=csv");
+  ASSERT_EQ(csv.status, 200) << csv.corpo;
+  EXPECT_EQ(csv.cabecalhos.at("content-type"), "text/csv; charset=utf-8");
+  ASSERT_EQ(TServidorWeb::Folha("consulta ResultadoFolhaDemo01 --formato csv --db fb:" + copia.string() +
+                                    " -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 2>/dev/null",
+                                &saida),
+            0);
+  EXPECT_EQ(csv.corpo, saida);
+  EXPECT_NE(csv.corpo.find("4850;488,6"), std::string::npos) << csv.corpo;
+  EXPECT_EQ(c.Pedir("GET", "/api/consultas/ResultadoFolhaDemo01?formato=xls").status, 422);
+}
+
+// A form printed by name (the TRCT) has a panel and runs as `folha run
+// NAME` does; the termination work area lists it; periods come with their
+// kind's name.
+TEST_F(ApiWeb, TerminationFormsOpenByNameAndTheWorkAreasListThem) {
+  TClienteWeb c = Ana();
+  const auto painel = c.Pedir("GET", "/api/telas/nmoxRRTermoRescisaoCtroTrab");
+  ASSERT_EQ(painel.status, 200) << painel.corpo;
+  EXPECT_EQ(painel.Json()["report"], true);
+  EXPECT_EQ(painel.Json()["caption"], "Termo de Rescisão do Contrato de Trabalho");
+  EXPECT_EQ(painel.Json()["items"][0]["alias"], "pCodigoEmpresa");
+  EXPECT_EQ(painel.Json()["items"][0]["dictionary"], "CODIGOEMPRESA");
+  EXPECT_EQ(painel.Json()["items"][1]["alias"], "pCodigoPerCalculo");
+  // Not calculated yet: the run fails with the form's reason (not 404) and writes nothing.
+  const auto r = c.Pedir("POST", "/api/execucoes",
+                         R"({"tela":"nmoxRRTermoRescisaoCtroTrab","itens":{"pCodigoEmpresa":"2","pCodigoPerCalculo":"8"}})");
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const json e = c.Esperar(r.Json()["id"]);
+  EXPECT_EQ(e["estado"], "falhou") << e.dump();
+  EXPECT_NE(e["mensagem"].get<std::string>().find("Relatório nmoxRRTermoRescisaoCtroTrab: a rescisão do contrato"),
+            std::string::npos)
+      << e.dump();
+  EXPECT_TRUE(e["arquivos"].empty()) << e.dump();
+
+  const json menu = c.Pedir("GET", "/api/menu").Json();
+  bool achou = false;
+  std::function<void(const json&)> procurar = [&](const json& itens) {
+    for (const json& i : itens) {
+      if (i.value("class", "") == "nmoxRRTermoRescisaoCtroTrab") achou = i.value("report", false);
+      if (i.contains("children")) procurar(i["children"]);
+    }
+  };
+  for (const json& a : menu["areas"])
+    if (a["titulo"] == "Rescisão") procurar(a["itens"]);
+  EXPECT_TRUE(achou) << menu["areas"].dump();
+
+  const json sel = c.Pedir("GET", "/api/selecao").Json();
+  bool mensal = false;
+  for (const json& p : sel["periodos"])
+    if (p["empresa"] == 1 && p["codigo"] == 2) mensal = p["tipo_nome"] == "Folha Mensal";
+  EXPECT_TRUE(mensal) << sel.dump();
 }
 
 // While another user's live process holds company 1's calculation mark, a

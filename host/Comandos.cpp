@@ -472,6 +472,11 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& valores
     OpcoesHost().Codigo = pl::csParametro;
     return;
   }
+  if (OpcoesHost().CaminhosNaSaida && (paralelo || VariasEmpresasNaSelecao(pedido.Selecao))) {
+    std::cerr << "erro: --caminhos-na-saida executa uma empresa por vez.\n";
+    OpcoesHost().Codigo = pl::csParametro;
+    return;
+  }
   try {
     PrepararHost(true);
   } catch (const std::exception& e) {
@@ -480,6 +485,10 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& valores
   }
   // Made once --out is applied; taken away again if the run left it empty.
   const TPastaSaidaDaExecucao pastaSaida(pl::ConfigSaida().Pasta);
+  if (OpcoesHost().CaminhosNaSaida) {
+    std::error_code ec;
+    pedido.PastaCaminhos = std::filesystem::absolute(pl::ConfigSaida().Pasta, ec).lexically_normal().string();
+  }
   if ((paralelo || VariasEmpresasNaSelecao(pedido.Selecao)) &&
       RunPorEmpresa(tela, pedido.Selecao, pedido.Valores, paralelo.has_value(), paralelo.value_or("")))
     return;

@@ -231,6 +231,9 @@ void RegistrarComandosTelas(CLI::App& app) {
                   "conjuntos de dados na pasta de saída")
       ->type_name("ARQUIVO")
       ->check(NaoVazio());
+  run->add_flag("--caminhos-na-saida", OpcoesHost().CaminhosNaSaida,
+                "os parâmetros que são caminhos (pastas, arquivos) são nomes dentro da pasta de saída:\n"
+                "recusa caminho absoluto, \"..\" e links; um vazio é a própria pasta (a interface web)");
   auto semExecutar = std::make_shared<bool>(false);
   run->add_flag("--sem-executar", *semExecutar,
                 "não executa a tela: só pressiona os botões de --botao sobre os valores dados\n"

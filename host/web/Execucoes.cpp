@@ -1,13 +1,16 @@
 #include "host/web/Execucoes.h"
 
+#include <openssl/evp.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -94,6 +97,53 @@ std::vector<std::string> ArquivosDaExecucao(const TExecucao& e) {
   return r;
 }
 
+// The run's texts with its folder left out: the clerk reads the names the
+// run lists ("banco/BB0001.0001"), never the server's paths.
+std::string SemPasta(std::string t, const TExecucao& e) {
+  for (const std::string& base :
+       {PastaSaida(e).string() + "/", e.Pasta.string() + "/", PastaSaida(e).string(), e.Pasta.string()}) {
+    for (std::size_t i; (i = t.find(base)) != std::string::npos;) t.replace(i, base.size(), "");
+  }
+  return t;
+}
+
+json SemPasta(json j, const TExecucao& e) {
+  if (j.is_string()) return SemPasta(j.get<std::string>(), e);
+  if (j.is_array() || j.is_object())
+    for (auto& v : j) v = SemPasta(std::move(v), e);
+  return j;
+}
+
+// A file sent with the run (an import's input): a relative name of plain
+// parts, no "..", no hidden file.
+bool NomeDeEnvio(const std::string& nome) {
+  if (nome.empty() || nome.size() > 200 || nome.front() == '/') return false;
+  std::size_t i = 0;
+  while (i <= nome.size()) {
+    const std::size_t fim = std::min(nome.find('/', i), nome.size());
+    const std::string parte = nome.substr(i, fim - i);
+    if (parte.empty() || parte[0] == '.' || !std::all_of(parte.begin(), parte.end(), [](unsigned char c) {
+          return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ' ';
+        }))
+      return false;
+    i = fim + 1;
+  }
+  return true;
+}
+
+// Base64 (RFC 4648) to bytes; nullopt when it is not base64.
+std::optional<std::string> DeBase64(const std::string& t) {
+  if (t.size() % 4 != 0) return std::nullopt;
+  std::string r(t.size() / 4 * 3, '\0');
+  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(r.data()),
+                                reinterpret_cast<const unsigned char*>(t.data()), static_cast<int>(t.size()));
+  if (n < 0) return std::nullopt;
+  std::size_t tamanho = static_cast<std::size_t>(n);
+  for (std::size_t k = t.size(); k > 0 && t[k - 1] == '=' && tamanho > 0; --k) --tamanho;
+  r.resize(tamanho);
+  return r;
+}
+
 }  // namespace
 
 TExecucoes::~TExecucoes() { Encerrar(); }
@@ -115,14 +165,14 @@ json TExecucoes::EstadoJson(TExecucao& e) {
   j["progresso"] = e.Progresso;
   j["pergunta"] = e.Pergunta;
   const json& r = e.Resultado;
-  j["avisos"] = r.is_object() ? Avisos(r.value("tree", json::array())) : json::array();
+  j["avisos"] = SemPasta(r.is_object() ? Avisos(r.value("tree", json::array())) : json::array(), e);
   json mensagens = json::array();
   if (r.is_object())
-    for (const json& m : r.value("messages", json::array())) mensagens.push_back(m);
+    for (const json& m : r.value("messages", json::array())) mensagens.push_back(SemPasta(m, e));
   j["mensagens"] = mensagens;
-  j["mensagem"] = r.is_object() ? json(r.value("message", "")) : json("");
+  j["mensagem"] = SemPasta(r.is_object() ? r.value("message", "") : std::string(), e);
   if (e.Estado != "executando" && e.Estado != "aguardando_resposta" && !r.is_object())
-    j["mensagem"] = pl::Trim(e.Erros);
+    j["mensagem"] = SemPasta(pl::Trim(e.Erros), e);
   l.unlock();
   j["arquivos"] = ArquivosDaExecucao(e);
   return j;
@@ -217,7 +267,27 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   std::vector<std::pair<std::string, std::string>> grades;       // grid name, CSV text
   std::vector<std::pair<std::string, std::string>> gradesItens;  // grid item's alias, CSV text
   bool pdf = false;
+  std::vector<std::pair<std::string, std::string>> envios;  // relative name, content
   try {
+    const json arqs = corpo.value("arquivos", json::object());
+    if (!arqs.is_object())
+      throw pl::Exception("\"arquivos\" deve ser um objeto {\"NOME\": \"CONTEÚDO EM BASE64\"}.");
+    std::uint64_t total = 0;
+    for (auto a = arqs.begin(); a != arqs.end(); ++a) {
+      if (!NomeDeEnvio(a.key()))
+        throw pl::Exception("Nome de arquivo enviado inválido: \"" + Curto(a.key()) +
+                            "\" (um nome relativo, sem \"..\").");
+      const std::optional<std::string> conteudo =
+          a.value().is_string() ? DeBase64(a.value().get<std::string>()) : std::nullopt;
+      if (!conteudo) throw pl::Exception("Arquivo " + Curto(a.key()) + ": o conteúdo deve vir em base64.");
+      total += conteudo->size();
+      if (envios.size() >= ctx_.Cfg.Limites.ArquivosEnviados || total > ctx_.Cfg.Limites.BytesEnviados)
+        throw pl::Exception("Arquivos enviados demais: no máximo " +
+                            std::to_string(ctx_.Cfg.Limites.ArquivosEnviados) + " arquivos e " +
+                            std::to_string(ctx_.Cfg.Limites.BytesEnviados / (1024 * 1024)) +
+                            " MB por execução.");
+      envios.emplace_back(a.key(), *conteudo);
+    }
     if (corpo.contains("pdf")) {
       if (!corpo["pdf"].is_boolean()) throw pl::Exception("\"pdf\" deve ser true ou false.");
       pdf = corpo["pdf"].get<bool>();
@@ -294,6 +364,17 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   fs::create_directories(PastaSaida(*e), ec);
   if (ec) return Erro(500, "Não foi possível criar a pasta da execução.");
   fs::permissions(e->Pasta, fs::perms::owner_all, ec);
+  // The files sent go into the run's folder before it starts.
+  for (const auto& [nome, conteudo] : envios) {
+    const fs::path arq = PastaSaida(*e) / nome;
+    fs::create_directories(arq.parent_path(), ec);
+    std::ofstream f(arq, std::ios::binary);
+    f << conteudo;
+    if (!f.flush()) {
+      fs::remove_all(e->Pasta, ec);
+      return Erro(500, "Não foi possível gravar o arquivo enviado " + nome + ".");
+    }
+  }
   std::vector<std::string> a = ctx_.Comando({"run", classe});
   for (const auto& [alias, v] : itens) a.push_back(alias + "=" + v);
   // A grid item's rows: a file of the run's folder, as ALIAS=@FILE.
@@ -318,7 +399,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     a.push_back("--pdf");
     a.push_back((PastaSaida(*e) / (classe + ".pdf")).string());
   }
-  a.insert(a.end(), {"--json", "--out", PastaSaida(*e).string(), "--usuario",
+  a.insert(a.end(), {"--json", "--out", PastaSaida(*e).string(), "--caminhos-na-saida", "--usuario",
                      std::to_string(s.Usuario.Codigo), "--canal", "3"});
   try {
     e->Processo = IniciarExecucao(ctx_.Cfg.Programa, a, (e->Pasta / "resultado.json").string(),

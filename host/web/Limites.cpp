@@ -28,6 +28,8 @@ void DefinirLimite(TLimites& l, const std::string& atribuicao) {
       {"ProfundidadeJson", [&] { l.ProfundidadeJson = static_cast<int>(v); }},
       {"TextoValor", [&] { l.TextoValor = static_cast<std::size_t>(v); }},
       {"Senha", [&] { l.Senha = static_cast<std::size_t>(v); }},
+      {"ArquivosEnviados", [&] { l.ArquivosEnviados = static_cast<std::size_t>(v); }},
+      {"BytesEnviados", [&] { l.BytesEnviados = static_cast<std::uint64_t>(v); }},
       {"SessaoOcioso", [&] { l.SessaoOcioso = static_cast<int>(v); }},
       {"SessaoMaximo", [&] { l.SessaoMaximo = static_cast<int>(v); }},
   };

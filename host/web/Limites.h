@@ -27,6 +27,9 @@ struct TLimites {
   int ProfundidadeJson = 8;
   std::size_t TextoValor = 16 * 1024;
   std::size_t Senha = 1024;
+  // Files sent with a run (an import's input): how many, bytes in all.
+  std::size_t ArquivosEnviados = 16;
+  std::uint64_t BytesEnviados = 6 * 1024 * 1024;
   // Idle time after which a session ends, and its longest life (seconds).
   int SessaoOcioso = 30 * 60;
   int SessaoMaximo = 12 * 60 * 60;

@@ -1,13 +1,14 @@
 #include "platform/screens/Execucao.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <climits>
-
 #include "platform/core/ExternalVars.h"
-#include "platform/screens/Selecao.h"
 #include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/screens/Consulta.h"
 #include "platform/screens/DM.h"
@@ -15,8 +16,8 @@
 #include "platform/screens/Grade.h"
 #include "platform/screens/Pesquisa.h"
 #include "platform/screens/RelatorioPdf.h"
-#include "platform/data/ClientDataSet.h"
 #include "platform/screens/Saidas.h"
+#include "platform/screens/Selecao.h"
 #include "platform/screens/Variantes.h"
 #include "platform/screens/expr/FieldExpression.h"
 #include "platform/ui/Dialogos.h"
@@ -523,7 +524,58 @@ std::string ListaAliases(TnDMDovodOroza& tela) {
   return r.empty() ? "nenhum" : r;
 }
 
+bool PastaDeCaminho(const TnpqParamItem& item) {
+  std::string a = item.Alias;
+  if (a.size() > 1 && a[0] == 'p' && std::isupper(static_cast<unsigned char>(a[1]))) a.erase(0, 1);
+  return SameText(item.Dicionario, "DICDIRETORIO") || SameText(item.Dicionario, "DICDIRETORIOABRIR") ||
+         a.rfind("Pasta", 0) == 0 || a.rfind("Diretorio", 0) == 0 || a.rfind("Caminho", 0) == 0;
+}
+
+// The path items of the screen made names inside `raiz` (absolute, made).
+void ConfinarCaminhos(TnDMDovodOroza& tela, const std::string& raiz) {
+  namespace fs = std::filesystem;
+  const fs::path base(raiz);
+  for (const std::string& alias : tela.npqDovodOroza->Aliases()) {
+    TnpqParamItem* item = tela.npqDovodOroza->ParamUnCheck(alias);
+    if (!item || !ItemDeCaminho(*item) || tela.npqDovodOroza->GradeDoItem(alias)) continue;
+    const std::string v = Trim(item->AsString());
+    const bool pasta = PastaDeCaminho(*item);
+    std::error_code ec;
+    if (v.empty()) {
+      if (pasta) item->SetValue(base.string());
+      continue;
+    }
+    const fs::path rel(v);
+    bool sobe = false;
+    for (const fs::path& parte : rel) sobe = sobe || parte == "..";
+    if (rel.is_absolute() || sobe || v.find('\\') != std::string::npos)
+      throw EnParam(
+          *item,
+          "Informe um nome dentro da pasta da execução (sem \"/\" no início, sem \"..\"): \"" + v + "\".");
+    fs::path atual = base;
+    for (const fs::path& parte : rel) {
+      if (parte.empty() || parte == ".") continue;
+      atual /= parte;
+      if (fs::is_symlink(fs::symlink_status(atual, ec)))
+        throw EnParam(*item, "O caminho \"" + v + "\" passa por um link: não é aceito.");
+    }
+    const fs::path alvo = (base / rel).lexically_normal();
+    fs::create_directories(pasta ? alvo : alvo.parent_path(), ec);
+    item->SetValue(alvo.string());
+  }
+}
+
 }  // namespace
+
+bool ItemDeCaminho(const TnpqParamItem& item) {
+  if (item.Tipo() != TnTipoValor::Texto) return false;
+  if (PastaDeCaminho(item) || SameText(item.Dicionario, "DICARQUIVO") ||
+      SameText(item.Dicionario, "DICARQUIVOABRIR") || SameText(item.Dicionario, "DICARQUIVOSALVAR"))
+    return true;
+  std::string a = item.Alias;
+  if (a.size() > 1 && a[0] == 'p' && std::isupper(static_cast<unsigned char>(a[1]))) a.erase(0, 1);
+  return a.rfind("Arquivo", 0) == 0 || a.rfind("NomeArq", 0) == 0;
+}
 
 TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
   TnResultadoExecucao r;
@@ -581,6 +633,7 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
       }
       item->SetValue(valor);
     }
+    if (!pedido.PastaCaminhos.empty()) ConfinarCaminhos(*tela, pedido.PastaCaminhos);
     tela->SetExecucaoHost(true);
     if (pedido.SemExecutar && pedido.Botoes.empty())
       throw EnParam(std::string_view{}, "Sem executar a tela " + r.Classe + ", informe o botão a pressionar (--botao).");

@@ -87,6 +87,10 @@ struct TnPedidoExecucao {
   // Only the buttons: the screen's own run (Executar) is not started, as a
   // clerk presses a button of a panel without running it.
   bool SemExecutar = false;
+  // When set, the items that are paths of the server (ItemDeCaminho) are
+  // names inside this folder: an absolute path, ".." or a link is refused,
+  // an empty item takes the folder itself.
+  std::string PastaCaminhos{};
 };
 
 struct TnResultadoExecucao {
@@ -100,6 +104,12 @@ struct TnResultadoExecucao {
   std::vector<std::pair<int, std::string>> Mensagens;  // the plain message list
   std::vector<std::string> Arquivos;             // files written
 };
+
+class TnpqParamItem;
+// A text item whose value is a folder or file of the server: a directory or
+// file dictionary type, or an alias (past a leading "p") starting with
+// Pasta, Diretorio, Caminho, Arquivo or NomeArq.
+bool ItemDeCaminho(const TnpqParamItem& item);
 
 // Runs a screen as the host does. Never raises: the outcome is in the result.
 TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido);

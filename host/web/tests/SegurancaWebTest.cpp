@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,105 @@ TEST_F(SegurancaWeb, APasswordChangeOrTheUserRemovedEndsTheUsersSessions) {
   ASSERT_EQ(TServidorWeb::Folha("usuario remover 9 --db '" + servidor_->Banco() + "'", &saida), 0) << saida;
   EXPECT_EQ(bia.Pedir("GET", "/api/sessao").status, 401);
   EXPECT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 401);
+}
+
+json Exportacao(const std::string& pasta) {
+  return {{"tela", "TnmoxDPExportSal"},
+          {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}},
+          {"itens",
+           {{"CodigoEmpresa", "1"},
+            {"Banco", "1"},
+            {"AgenciaEmpresa", "1234"},
+            {"NumeroConta1", "56789"},
+            {"QualBanco", "2"},
+            {"Funcs", "1.."},
+            {"PastaArq", pasta},
+            {"GerarVlr", "1"},
+            {"CodigoPerCalc", "2"},
+            {"CodigoEstab", "1"},
+            {"DataGerac", "03/07/2025"},
+            {"DataPgto", "04/07/2025"},
+            {"DataInicial", "01/07/2025"},
+            {"DataFinal", "31/07/2025"},
+            {"pImprimirRel", "0"}}}};
+}
+
+TEST_F(SegurancaWeb, PathItemsAreNamesInsideTheRunsFolderAndItsFilesAreListedAndDownloaded) {
+  TClienteWeb ana = Ana();
+  const fs::path fora = pasta_ / "fora";
+  fs::create_directories(fora);
+  for (const std::string& p : {fora.string(), std::string("../fora"), std::string("banco/../../fora")}) {
+    const auto r = ana.Pedir("POST", "/api/execucoes", Exportacao(p).dump());
+    EXPECT_EQ(r.status, 422) << p << ": " << r.corpo;
+    EXPECT_EQ(r.Json().value("item", ""), "PastaArq") << r.corpo;
+    EXPECT_EQ(r.corpo.find((pasta_ / "out").string()), std::string::npos) << "no server path: " << r.corpo;
+  }
+  EXPECT_TRUE(fs::is_empty(fora));
+  // The June payroll calculated, so that the export has payments to write.
+  const auto calculo = ana.Pedir(
+      "POST", "/api/execucoes",
+      R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"1","CodigoPerCalculo":"2"},"itens":{}})");
+  ASSERT_EQ(calculo.status, 201) << calculo.corpo;
+  ASSERT_EQ(ana.Esperar(calculo.Json()["id"])["estado"], "concluida");
+  // Empty: the run's own folder; a name: a folder inside it. Each file the
+  // export wrote is listed by its name inside the folder and downloads.
+  for (const std::string& p : {std::string(), std::string("banco")}) {
+    const auto r = ana.Pedir("POST", "/api/execucoes", Exportacao(p).dump());
+    ASSERT_EQ(r.status, 201) << r.corpo;
+    const json e = ana.Esperar(r.Json()["id"]);
+    ASSERT_EQ(e["estado"], "concluida") << e.dump();
+    std::string nome;
+    for (const json& a : e["arquivos"])
+      if (a.get<std::string>().find("BB0001.") != std::string::npos) nome = a;
+    const std::string prefixo = p.empty() ? "" : p + "/";
+    ASSERT_EQ(nome.rfind(prefixo + "BB0001.", 0), 0u) << e.dump();
+    EXPECT_EQ(e.dump().find((pasta_ / "out").string()), std::string::npos) << "no server path: " << e.dump();
+    const auto d = ana.Pedir("GET", "/api/execucoes/" + e["id"].get<std::string>() + "/arquivos/" + nome);
+    ASSERT_EQ(d.status, 200) << d.corpo;
+    // The bank's header record: its code, "0000", record kind 0.
+    EXPECT_EQ(d.corpo.substr(0, 8), "00100000") << d.corpo.substr(0, 240);
+    std::ifstream f(pasta_ / "out" / "web" / e["id"].get<std::string>() / "saida" / nome, std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    EXPECT_EQ(d.corpo, t.str());
+  }
+  // A link inside the folder is refused too (the command line's own check).
+  const fs::path saida = pasta_ / "saida-link";
+  fs::create_directories(saida);
+  fs::create_directory_symlink(fora, saida / "lnk");
+  std::string linha = "run TnmoxDPExportSal --db '" + servidor_->Banco() + "' --out " + saida.string() +
+                      " --caminhos-na-saida --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2"
+                      " CodigoEmpresa=1 Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 Funcs=1.."
+                      " PastaArq=lnk GerarVlr=1 CodigoPerCalc=2 CodigoEstab=1 DataGerac=03/07/2025"
+                      " DataPgto=04/07/2025 DataInicial=01/07/2025 DataFinal=31/07/2025 pImprimirRel=0";
+  std::string out;
+  EXPECT_EQ(TServidorWeb::Folha(linha, &out), 2) << out;
+  EXPECT_NE(out.find("link"), std::string::npos) << out;
+  EXPECT_TRUE(fs::is_empty(fora));
+}
+
+TEST_F(SegurancaWeb, FilesSentWithARunLandInItsFolderAndBadNamesAreRefused) {
+  TClienteWeb ana = Ana();
+  json corpo = {{"tela", "TnTstWebPergunta"},
+                {"itens", {{"pCodigo", "5"}}},
+                {"arquivos", {{"entrada/dados.txt", "Y8OzZGlnbwo="}}}};  // "código\n"
+  const auto r = ana.Pedir("POST", "/api/execucoes", corpo.dump());
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const std::string id = r.Json()["id"];
+  ASSERT_EQ(ana.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
+  ASSERT_EQ(ana.Pedir("POST", "/api/execucoes/" + id + "/resposta", R"({"botao":"Gravar"})").status, 200);
+  const json e = ana.Esperar(id);
+  EXPECT_EQ(e["arquivos"], json({"codigo5.txt", "entrada/dados.txt"})) << e.dump();
+  const auto d = ana.Pedir("GET", "/api/execucoes/" + id + "/arquivos/entrada/dados.txt");
+  EXPECT_EQ(d.corpo, "código\n");
+  for (const auto& [nome, conteudo] :
+       {std::pair{"../fora.txt", "YQ=="}, std::pair{"/tmp/x", "YQ=="}, std::pair{".oculto", "YQ=="},
+        std::pair{"a/../../b", "YQ=="}, std::pair{"bom.txt", "não é base64"}}) {
+    corpo["arquivos"] = {{nome, conteudo}};
+    const auto x = ana.Pedir("POST", "/api/execucoes", corpo.dump());
+    EXPECT_EQ(x.status, 422) << nome << ": " << x.corpo;
+  }
+  EXPECT_FALSE(fs::exists(pasta_ / "out" / "fora.txt"));
 }
 
 }  // namespace

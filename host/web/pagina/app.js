@@ -561,7 +561,10 @@ function agendarAvaliacao() {
 async function avaliar() {
   if (!$('painel') || $('painel').dataset.relatorio) return;
   const tela = $('painel').dataset.classe;
-  const r = await api('POST', '/api/telas/' + encodeURIComponent(tela) + '/avaliar', { itens: valoresDoPainel() });
+  // A folder item is the run's own folder: filled for the panel's checks.
+  const itens = valoresDoPainel();
+  for (const o of document.querySelectorAll('#painel .linha-item.pasta output')) itens[o.id.slice(5)] = 'pasta-da-execucao';
+  const r = await api('POST', '/api/telas/' + encodeURIComponent(tela) + '/avaliar', { itens });
   if (r.status !== 200) return;
   for (const i of r.json.itens) {
     const c = $(idItem(i.alias));

@@ -312,6 +312,36 @@ class Casos:
         # Company 1's payslips only.
         assert "Ana Beatriz Souza" in texto and "Gustavo Henrique Prado" not in texto, texto[:2000]
 
+    def banco(self):
+        # The bank file of June's net pay: written in the run's folder (the
+        # folder item is that folder), downloaded, read back by position.
+        self.abrir_tela("banco", "TnmoxDPExportSal")
+        assert "pasta da execução" in self.nav.find_element(By.ID, "item-PastaArq").text
+        assert self.nav.find_element(By.ID, "item-CodigoPerCalc").get_attribute("value") == "2"
+        self.preencher({"Banco": "1", "AgenciaEmpresa": "1234", "NumeroConta1": "56789", "QualBanco": "2",
+                        "Funcs": "1..", "CodigoEstab": "1", "DataGerac": "03/07/2025", "DataPgto": "04/07/2025",
+                        "DataInicial": "01/07/2025", "DataFinal": "31/07/2025", "pImprimirRel": "0"})
+        Select(self.nav.find_element(By.ID, "item-GerarVlr")).select_by_value("1")
+        # The panel's checks take the folder item as given.
+        time.sleep(0.5)
+        self.espera.until(lambda d: "Pasta" not in d.find_element(By.ID, "painel-erro").text)
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[contains(text(), 'BB0001.0001')]")
+        self.capturar("banco", "estado-execucao")
+        linhas = self.baixar(link.get_attribute("href")).decode("latin-1").splitlines()
+        assert all(len(l) == 240 for l in linhas), [len(l) for l in linhas]
+        assert linhas[0][0:3] == "001" and linhas[0][7] == "0" and linhas[-1][7] == "9", linhas[0]
+        # Segment A (record 3, segment at 14): the amount at 120-134 is a
+        # contract's net pay of the month's results.
+        liquidos = set(self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "fetch('/api/consultas/ResultadoFolhaDemo01?CODIGOEMPRESA=1&CODIGOPERCALCULO=2').then(r => r.json())"
+            ".then(j => fim(j.linhas.map(l => Math.round(l[j.colunas.indexOf('LIQUIDO')] * 100))));"))
+        valores = [int(l[119:134]) for l in linhas if l[7] == "3" and l[13] == "A"]
+        assert valores and all(v in liquidos for v in valores), (valores, liquidos)
+
     def trct(self):
         # August's terminations of company 2 calculated, then their form
         # opened by name from the work area of the home page.
@@ -456,7 +486,7 @@ def main():
         srv = Servidor(a.folha, a.plugin, pasta)
         nav = navegador(pasta)
         casos = Casos(srv, nav, a.folha, a.capturas)
-        for nome in ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "trct", "grade", "consulta", "pesquisa",
+        for nome in ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "trct", "grade", "consulta", "pesquisa",
                      "fechar_pagina", "sair"):
             try:
                 getattr(casos, nome)()

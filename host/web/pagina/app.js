@@ -635,7 +635,9 @@ async function abrirTela(classe, titulo, opcoes) {
       // Not a value the clerk gives: the files come in the run's list.
       controle = el('div', { class: 'linha-item pasta' }, el('output', { id: idItem(item.alias), texto: 'pasta da execução (os arquivos gravados aparecem abaixo, para baixar)' }));
     } else {
-      const daSelecao = !item.value && item.enabled ? valorDaSelecao(item) : null;
+      // A company or period of code 0 is none: the selection's goes there too.
+      const vazio = !item.value || (item.value === '0' && /^CODIGO(EMPRESA|PERCALCULO)$/i.test(item.dictionary || ''));
+      const daSelecao = vazio && item.enabled ? valorDaSelecao(item) : null;
       if (daSelecao) item = { ...item, value: daSelecao };
       const partes = [].concat(controleDoItem(item));
       for (const c of partes) c.disabled = !item.enabled;

@@ -17,6 +17,7 @@ passed, 1 a case failed, 77 (skipped) when Chromium or Selenium is missing.
 """
 import argparse
 import base64
+import io
 import os
 import re
 import shutil
@@ -26,6 +27,7 @@ import sys
 import tempfile
 import time
 import traceback
+import zipfile
 
 try:
     from selenium import webdriver
@@ -41,6 +43,8 @@ except ImportError:
 CHROMIUM = shutil.which("chromium")
 DRIVER = shutil.which("chromedriver")
 SENHA = "senha-do-navegador-1"
+# The official eSocial schemas of the repository.
+XSD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "reference", "esocial-xsd")
 
 
 def folha(bin_, *args, entrada=None):
@@ -181,6 +185,8 @@ class Casos:
         senha.send_keys(Keys.ENTER)
         self.texto_em("usuario-nome", "7 - Ana")
         assert self.nav.find_element(By.ID, "entrada").is_displayed() is False
+        # The selection bar and the menu load after the login.
+        self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#menu > details"))
 
     def selecionar(self, empresa, periodo):
         Select(self.id("sel-empresa")).select_by_value(empresa)
@@ -342,6 +348,62 @@ class Casos:
         valores = [int(l[119:134]) for l in linhas if l[7] == "3" and l[13] == "A"]
         assert valores and all(v in liquidos for v in valores), (valores, liquidos)
 
+    def esocial(self):
+        # Company 1's initial load, then its XML exported into the run's
+        # folder (Empresa_0001/...), downloaded and checked against the
+        # official schemas (unsigned: only the signature may be missing).
+        self.abrir_tela("gerar eventos iniciais", "TnMoxDPeSocialGerarEventosIniciais")
+        assert self.nav.find_element(By.ID, "item-pCodigoEmpresa").get_attribute("value") == "1"
+        self.preencher({"pDataLimite": "01/06/2025"})
+        for alias, valores in (("pEventoInicialTabela", ("1000", "1005")), ("pEventoInicialNaoPeriodico", ("2200",))):
+            lista = Select(self.nav.find_element(By.ID, "item-" + alias))
+            lista.deselect_all()
+            for v in valores:
+                lista.select_by_value(v)
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        assert "Empresa 1:" in self.id("avisos").text, self.id("avisos").text
+        self.abrir_tela("exportação xml", "TnMoxDPeSocialExportacaoXML")
+        assert self.nav.find_element(By.ID, "item-pEmpresas").get_attribute("value") == "1"
+        for alias, valores in (("pTipoXml", ("1",)), ("pEventos", ("S-1000", "S-1005"))):
+            lista = Select(self.nav.find_element(By.ID, "item-" + alias))
+            lista.deselect_all()
+            for v in valores:
+                lista.select_by_value(v)
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        links = self.nav.find_elements(By.CSS_SELECTOR, "#arquivos a")
+        nomes = [l.text for l in links]
+        assert len(nomes) == 2 and all(n.startswith("Empresa_0001/S-10") for n in nomes), nomes
+        assert self.nav.find_element(By.ID, "baixar-zip").is_displayed()
+        self.capturar("esocial", "estado-execucao")
+        for l in links:
+            arq = os.path.join(self.srv.pasta, os.path.basename(l.text))
+            with open(arq, "wb") as f:
+                f.write(self.baixar(l.get_attribute("href")))
+            with open(arq, encoding="utf-8") as f:
+                evento = re.search(r"schema/evt/(\w+)/(v_S_\d+_\d+_\d+)", f.read())
+            xsd = os.path.join(XSD, evento.group(2), evento.group(1) + ".xsd")
+            r = subprocess.run(["xmllint", "--noout", "--nonet", "--schema", xsd, arq], capture_output=True, text=True)
+            erros = [e for e in r.stderr.splitlines() if "validity error" in e]
+            assert all("Signature" in e for e in erros), r.stderr
+        # The page's zip of the run, read back by Python's zipfile: both
+        # files under their folder, their CRCs right, equal to the downloads.
+        dados = base64.b64decode(self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "Promise.all(arguments[0].map(n => fetch(urlArquivo(arguments[1], n)).then(r => r.arrayBuffer())"
+            "  .then(b => ({nome: n, dados: new Uint8Array(b)}))))"
+            ".then(l => montarZip(l).arrayBuffer()).then(b => {"
+            "  let t = ''; const u = new Uint8Array(b); for (let i = 0; i < u.length; i++) t += String.fromCharCode(u[i]);"
+            "  fim(btoa(t)); });", nomes, links[0].get_attribute("href").split("/")[5]))
+        with zipfile.ZipFile(io.BytesIO(dados)) as z:
+            assert z.testzip() is None
+            assert sorted(z.namelist()) == sorted(nomes), z.namelist()
+            for l in links:
+                assert z.read(l.text) == self.baixar(l.get_attribute("href"))
+
     def trct(self):
         # August's terminations of company 2 calculated, then their form
         # opened by name from the work area of the home page.
@@ -486,7 +548,7 @@ def main():
         srv = Servidor(a.folha, a.plugin, pasta)
         nav = navegador(pasta)
         casos = Casos(srv, nav, a.folha, a.capturas)
-        for nome in ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "trct", "grade", "consulta", "pesquisa",
+        for nome in ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "esocial", "trct", "grade", "consulta", "pesquisa",
                      "fechar_pagina", "sair"):
             try:
                 getattr(casos, nome)()

@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """The web interface in a headless Chromium (Debian's chromium, chromium-driver
-and python3-selenium), as a clerk uses it: log in, pick company and period,
-open "Cálculo" from the menu and run it, answer a screen's question, print the
-payslips to PDF and download it (its text equal to the command line's), tick
-rows of a grid screen and press its button, read a stored consultation, and
-pick two contracts in an item's look-up and run the screen with them.
+and python3-selenium), as a clerk does the demo's month: log in, the menu and
+its search, pick company and period (a panel open refilled at the
+confirmation), run "Cálculo" and read the month's results, answer a screen's
+question, print company 1's payslips to PDF (its text equal to the command
+line's), export the bank file and read it back by position, generate and
+export the eSocial XML and validate it against the official schemas, print
+the TRCT from the termination work area, tick rows of a grid screen and press
+its button, read a stored consultation, and pick two contracts in an item's
+look-up and run the screen with them. Only the selection is filled for the
+items that name the company, period or competence.
 
   navegador.py --folha BIN --plugin SO [--plugin SO ...] [--capturas PASTA]
 

@@ -71,8 +71,17 @@ async function iniciar(sessao) {
   $('app').hidden = false;
   await carregarSelecao();
   await carregarMenu();
-  mostrarInicio();
+  abrirEndereco();
   $('busca').focus();
+}
+
+// The screen of the page's address (#tela/CLASSE), else the home page.
+function abrirEndereco() {
+  const m = /^#tela\/(.+)$/.exec(location.hash);
+  if (!m) { mostrarInicio({ semHistorico: true }); return; }
+  const classe = decodeURIComponent(m[1]);
+  const achada = (estado.indice || []).find((e) => e.tela.classe === classe);
+  abrirTela(classe, achada ? achada.tela.titulo : classe, { semHistorico: true });
 }
 
 // --- selection bar --------------------------------------------------------------------
@@ -258,7 +267,7 @@ async function carregarMenu() {
   estado.areas = r.json.areas || [];
   menu.replaceChildren(...estado.menu.map(montarCategoria));
   filtrarMenu();
-  if (!$('painel') && $('inicio')) mostrarInicio();
+  if (!$('painel') && $('inicio')) mostrarInicio({ semHistorico: true });
 }
 
 function filtrarMenu() {
@@ -276,7 +285,8 @@ function filtrarMenu() {
 
 // The home page: the work areas by task, each entry opening its screen or
 // form; an entry this installation lacks is shown with the reason.
-function mostrarInicio() {
+function mostrarInicio(opcoes) {
+  if (!(opcoes && opcoes.semHistorico) && location.hash) history.pushState({}, '', location.pathname);
   const principal = $('principal');
   const secoes = [];
   const itens = (lista) => el('ul', {}, ...lista.map((i) => {
@@ -614,6 +624,9 @@ function ehPasta(item) { return (item.dictionary || '').toUpperCase() === 'DICDI
 
 async function abrirTela(classe, titulo, opcoes) {
   pararAcompanhamento();
+  // Each screen has its own address, so Back and Forward stay in the page.
+  const endereco = '#tela/' + encodeURIComponent(classe);
+  if (!(opcoes && opcoes.semHistorico) && location.hash !== endereco) history.pushState({ classe, titulo }, '', endereco);
   const principal = $('principal');
   principal.replaceChildren(el('p', { class: 'dica', texto: 'Carregando ' + titulo + '…' }));
   const r = await api('GET', '/api/telas/' + encodeURIComponent(classe));
@@ -649,7 +662,9 @@ async function abrirTela(classe, titulo, opcoes) {
     painel.append(rotulo, controle);
   }
   const pdf = el('input', { type: 'checkbox', id: 'gerar-pdf', checked: !!t.report, disabled: !!t.report });
-  const form = el('form', { id: 'painel', 'data-classe': classe, 'data-titulo': titulo, 'data-relatorio': t.report ? '1' : null,
+  // The screen's own refusals, in Portuguese beside the field, in place of
+  // the browser's validation bubble.
+  const form = el('form', { id: 'painel', novalidate: true, 'data-classe': classe, 'data-titulo': titulo, 'data-relatorio': t.report ? '1' : null,
     onsubmit: (ev) => { ev.preventDefault(); executar(classe, t, []); } },
     el('h2', { texto: titulo }),
     ...(t.report ? [el('p', { class: 'dica', texto: 'Formulário impresso pelo nome (' + classe + '): sai num PDF, um por rescisão do período ou do contrato informado.' })] : []),
@@ -1032,7 +1047,8 @@ document.addEventListener('DOMContentLoaded', async () => {
   $('sel-periodo').addEventListener('change', marcarSelecaoPendente);
   $('busca').addEventListener('input', filtrarMenu);
   $('abrir-consultas').addEventListener('click', () => abrirConsultas());
-  $('abrir-inicio').addEventListener('click', mostrarInicio);
+  $('abrir-inicio').addEventListener('click', () => mostrarInicio());
+  window.addEventListener('popstate', () => abrirEndereco());
   configurarPesquisa();
   const r = await api('GET', '/api/sessao');
   if (r.status === 200) iniciar(r.json); else mostrarEntrada();

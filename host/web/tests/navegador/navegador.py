@@ -327,6 +327,12 @@ class Casos:
         # The bank file of June's net pay: written in the run's folder (the
         # folder item is that folder), downloaded, read back by position.
         self.abrir_tela("banco", "TnmoxDPExportSal")
+        # Back and Forward move between the screens opened, in the page.
+        assert self.nav.current_url.endswith("#tela/TnmoxDPExportSal"), self.nav.current_url
+        self.nav.back()
+        self.espera.until(EC.presence_of_element_located((By.CSS_SELECTOR, '#painel[data-classe="TnMoxDPHoleriteRelGrafico"]')))
+        self.nav.forward()
+        self.espera.until(EC.presence_of_element_located((By.CSS_SELECTOR, '#painel[data-classe="TnmoxDPExportSal"]')))
         assert "pasta da execução" in self.nav.find_element(By.ID, "item-PastaArq").text
         assert self.nav.find_element(By.ID, "item-CodigoPerCalc").get_attribute("value") == "2"
         self.preencher({"Banco": "1", "AgenciaEmpresa": "1234", "NumeroConta1": "56789", "QualBanco": "2",

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "host/web/ApiComum.h"
+#include "host/web/Configuracao.h"
 #include "host/web/Execucoes.h"
 #include "host/web/Sessoes.h"
 #include "host/web/Telas.h"
@@ -75,6 +76,7 @@ struct TApi::Impl {
       if (m == "POST") return DefinirSelecao(Ctx, Sessoes, p, *s);
     }
     if (seg.size() == 2 && seg[1] == "menu" && m == "GET") return Menu(Ctx, *s);
+    if (seg.size() == 2 && seg[1] == "configuracao" && m == "GET") return Configuracao();
     if (seg.size() >= 3 && seg[1] == "telas") {
       const std::string& classe = seg[2];
       if (!NomeSimples(classe)) return Erro(404, "Tela ou ação desconhecida: \"" + Curto(classe) + "\".");

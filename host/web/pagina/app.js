@@ -301,7 +301,21 @@ function mostrarInicio(opcoes) {
   principal.replaceChildren(el('div', { id: 'inicio' },
     el('h2', { texto: 'Áreas de trabalho' }),
     el('p', { class: 'dica', texto: 'Escolha uma tela no menu, busque-a pelo nome ou abra-a pela área de trabalho da tarefa.' }),
-    ...secoes));
+    ...secoes, el('section', { id: 'configuracao' })));
+  mostrarConfiguracao();
+}
+
+// The switches of the configuration the runs read, and where they are set.
+async function mostrarConfiguracao() {
+  const r = await api('GET', '/api/configuracao');
+  const sec = $('configuracao');
+  if (!sec || r.status !== 200) return;
+  const c = r.json;
+  sec.replaceChildren(el('h3', { texto: 'Configuração' }),
+    el('ul', {}, ...c.chaves.map((k) => el('li', { id: 'config-' + k.chave },
+      el('strong', { texto: k.descricao + ': ' }), k.ligada ? 'ligado' : 'desligado',
+      el('span', { class: 'dica', texto: ' (' + k.chave + '=' + (k.ligada ? '0 desliga' : '1 liga') + ', na seção [' + c.secao + '] de ' +
+        c.arquivo + (c.existe ? '' : ', arquivo ainda não criado') + '; lido a cada execução)' })))));
 }
 
 // --- parameter panel ------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -419,6 +420,36 @@ TEST_F(ApiWeb, ASecondUsersCalculationOfACompanyBeingCalculatedIs409) {
                 R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"},"itens":{"CodigoEmpresa":"2"}})");
   EXPECT_EQ(livre.status, 201) << livre.corpo;
   EXPECT_EQ(bia.Esperar(livre.Json()["id"])["estado"], "concluida");
+}
+
+// The page says which configuration file the runs read and whether FGTS
+// Digital is on there (the demo's own file, in FOLHA_INI).
+TEST(WebConfiguracao, TheConfigurationFileOfTheRunsAndItsFgtsDigitalSwitch) {
+  std::string molde = (fs::temp_directory_path() / "folha-web-cfg-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path pasta = molde;
+  const fs::path ini = pasta / "fgts-digital.ini";
+  std::ofstream(ini) << "[Configuracao]\nHabilitaFGTSDigital=1\n";
+  const char* antes = std::getenv("FOLHA_INI");
+  const std::string anterior = antes ? antes : "";
+  ::setenv("FOLHA_INI", ini.c_str(), 1);
+  {
+    TServidorWeb srv((pasta / "srv").string());
+    if (antes) ::setenv("FOLHA_INI", anterior.c_str(), 1); else ::unsetenv("FOLHA_INI");
+    TClienteWeb c(srv.Porta());
+    ASSERT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
+    const auto r = c.Pedir("GET", "/api/configuracao");
+    ASSERT_EQ(r.status, 200) << r.corpo;
+    EXPECT_EQ(r.Json()["arquivo"], ini.string());
+    EXPECT_EQ(r.Json()["existe"], true);
+    EXPECT_EQ(r.Json()["chaves"][0]["chave"], "HabilitaFGTSDigital");
+    EXPECT_EQ(r.Json()["chaves"][0]["ligada"], true) << r.corpo;
+    // Off in the file: said so at the next request, as the next run reads it.
+    std::ofstream(ini) << "[Configuracao]\nHabilitaFGTSDigital=0\n";
+    EXPECT_EQ(c.Pedir("GET", "/api/configuracao").Json()["chaves"][0]["ligada"], false);
+  }
+  std::error_code ec;
+  fs::remove_all(pasta, ec);
 }
 
 // Off loopback only with TLS; under TLS the cookie is Secure and plain HTTP

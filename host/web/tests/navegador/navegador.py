@@ -426,6 +426,9 @@ class Casos:
         area = self.espera.until(EC.presence_of_element_located(
             (By.XPATH, "//div[@id='inicio']//details[summary[text()='Rescisão']]")))
         area.find_element(By.TAG_NAME, "summary").click()
+        # The configuration the runs read, and where it is set.
+        config = self.id("config-HabilitaFGTSDigital").text
+        assert "FGTS Digital" in config and "HabilitaFGTSDigital=" in config and "[Configuracao]" in config, config
         self.capturar("inicio")
         area.find_element(By.CSS_SELECTOR, 'button[data-classe="nmoxRRTermoRescisaoCtroTrab"]').click()
         self.espera.until(EC.presence_of_element_located(

@@ -60,10 +60,11 @@ def folha(bin_, *args, entrada=None):
 
 
 class Servidor:
-    def __init__(self, bin_, plugins, pasta):
+    def __init__(self, bin_, plugins, pasta, banco=None):
         self.bin, self.pasta = bin_, pasta
-        self.fdb = os.path.join(pasta, "demo.fdb")
-        self.banco = "fb:" + self.fdb
+        # The demo on Firebird in the folder, or on the PostgreSQL database
+        # named (made by `db demo`).
+        self.banco = banco or "fb:" + os.path.join(pasta, "demo.fdb")
         folha(bin_, "db", "demo", "--db", self.banco)
         folha(bin_, "usuario", "criar", "7", "Ana", "--db", self.banco)
         folha(bin_, "usuario", "senha", "7", "--db", self.banco, entrada=SENHA + "\n")
@@ -545,35 +546,47 @@ class Casos:
         self.texto_em("entrada-erro", "Sessão encerrada.")
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--folha", required=True)
-    ap.add_argument("--plugin", action="append", default=[])
-    ap.add_argument("--capturas")
-    a = ap.parse_args()
-    if not CHROMIUM or not DRIVER:
-        print("navegador: chromium ou chromedriver ausente; teste pulado")
-        return 77
-    falhas_dir = os.environ.get("FOLHA_NAVEGADOR_FALHAS", tempfile.gettempdir())
+# The month's cases, on each database; the test screens' cases on Firebird only.
+CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "esocial", "trct", "grade", "consulta",
+         "pesquisa", "fechar_pagina", "sair")
+CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "trct", "consulta", "sair")
+
+
+def banco_pg():
+    """A PostgreSQL database name of this run on the FOLHA_PG server, or None."""
+    servidor = os.environ.get("FOLHA_PG", "").strip()
+    if not servidor:
+        return None, None
+    nome = "folha_navegador_%d" % os.getpid()
+    base = " ".join(p for p in servidor.split() if not p.startswith("dbname="))
+    return nome, "pg:" + base + " dbname=" + nome
+
+
+def apagar_pg(nome):
+    servidor = " ".join(p for p in os.environ["FOLHA_PG"].split() if not p.startswith("dbname="))
+    subprocess.run(["psql", servidor + " dbname=postgres", "-qc", 'DROP DATABASE IF EXISTS "%s" WITH (FORCE)' % nome],
+                   capture_output=True)
+
+
+def rodar(a, banco, casos, capturas, falhas_dir, rotulo):
     pasta = tempfile.mkdtemp(prefix="folha-navegador-")
     srv = nav = None
     falhas = 0
     try:
-        srv = Servidor(a.folha, a.plugin, pasta)
+        srv = Servidor(a.folha, a.plugin, pasta, banco)
         nav = navegador(pasta)
-        casos = Casos(srv, nav, a.folha, a.capturas)
-        for nome in ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "esocial", "trct", "grade", "consulta", "pesquisa",
-                     "fechar_pagina", "sair"):
+        c = Casos(srv, nav, a.folha, capturas)
+        for nome in casos:
             try:
-                getattr(casos, nome)()
-                print("ok   " + nome)
+                getattr(c, nome)()
+                print("ok   " + rotulo + nome)
             except Exception:
                 falhas += 1
-                base = os.path.join(falhas_dir, "folha-navegador-" + nome)
+                base = os.path.join(falhas_dir, "folha-navegador-" + rotulo.strip(" :") + nome)
                 nav.save_screenshot(base + ".png")
                 with open(base + ".html", "w") as f:
                     f.write(nav.page_source)
-                print("FALHA " + nome + " (tela em " + base + ".png)\n" + traceback.format_exc())
+                print("FALHA " + rotulo + nome + " (tela em " + base + ".png)\n" + traceback.format_exc())
                 if nome == "entrar":
                     break
     finally:
@@ -585,6 +598,27 @@ def main():
                 srv.log.seek(0)
                 print("--- web.log ---\n" + srv.log.read())
         shutil.rmtree(pasta, ignore_errors=True)
+    return falhas
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--folha", required=True)
+    ap.add_argument("--plugin", action="append", default=[])
+    ap.add_argument("--capturas")
+    a = ap.parse_args()
+    if not CHROMIUM or not DRIVER:
+        print("navegador: chromium ou chromedriver ausente; teste pulado")
+        return 77
+    falhas_dir = os.environ.get("FOLHA_NAVEGADOR_FALHAS", tempfile.gettempdir())
+    falhas = rodar(a, None, CASOS, a.capturas, falhas_dir, "")
+    # The month again on PostgreSQL when FOLHA_PG names a server.
+    nome, banco = banco_pg()
+    if banco:
+        try:
+            falhas += rodar(a, banco, CASOS_PG, None, falhas_dir, "pg: ")
+        finally:
+            apagar_pg(nome)
     return 1 if falhas else 0
 
 

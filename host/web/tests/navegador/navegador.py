@@ -228,6 +228,17 @@ class Casos:
                 self.capturar("busca")
         self.nav.find_element(By.ID, "busca").clear()
         self.nav.find_element(By.ID, "busca").send_keys(Keys.BACKSPACE)
+        # At 1024 px the header stays one line and the menu takes the full height.
+        self.nav.set_window_size(1024, 768)
+        try:
+            cab = self.nav.find_element(By.CSS_SELECTOR, "header")
+            altura = self.nav.execute_script("return window.innerHeight;")
+            menu = self.nav.find_element(By.CSS_SELECTOR, "nav")
+            assert cab.size["height"] < 60, cab.size
+            assert menu.location["y"] + menu.size["height"] >= altura - 2, (menu.location, menu.size, altura)
+            self.capturar("cabecalho-1024")
+        finally:
+            self.nav.set_window_size(1366, 900)
 
     def selecao_e_calculo(self):
         # A panel open with another selection is refilled at the confirmation.

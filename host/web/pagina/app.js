@@ -688,12 +688,27 @@ async function abrirTela(classe, titulo, opcoes) {
     el('div', { class: 'acoes' },
       el('button', { type: 'submit', id: 'executar', texto: t.report ? 'Imprimir' : 'Executar' }),
       el('span', { class: 'caixa' }, pdf, el('label', { for: 'gerar-pdf', class: 'inline', texto: 'Imprimir o relatório em PDF' }))));
+  // Enter in a field asks first: a screen may write files or the database.
+  form.addEventListener('keydown', (ev) => {
+    if (ev.key !== 'Enter' || ev.target.tagName === 'BUTTON' || ev.target.tagName === 'TEXTAREA') return;
+    ev.preventDefault();
+    confirmarExecucao(titulo, () => executar(classe, t, []));
+  });
   principal.replaceChildren(form, ...listasDeCodigos(), el('section', { id: 'execucao', class: 'execucao', 'aria-live': 'polite' }));
   const primeiro = form.querySelector('input:not([disabled]), select:not([disabled])');
   if (primeiro && !(opcoes && opcoes.semFoco)) primeiro.focus();
 }
 
 // --- runs -----------------------------------------------------------------------------
+
+function confirmarExecucao(titulo, executarTela) {
+  const d = $('dialogo-confirmar');
+  $('confirmar-texto').textContent = 'Executar "' + titulo + '" agora? A tela pode gravar arquivos ou dados.';
+  $('confirmar-executar').onclick = () => { d.close(); executarTela(); };
+  $('confirmar-cancelar').onclick = () => d.close();
+  d.showModal();
+  $('confirmar-executar').focus();
+}
 
 async function executar(classe, tela, botoes, grades) {
   const corpo = { tela: classe, itens: valoresDoPainel(), pdf: $('gerar-pdf') ? $('gerar-pdf').checked : false };

@@ -149,6 +149,14 @@ class Casos:
                 c.clear()
                 c.send_keys(v)
 
+    def enter_executa(self, campo):
+        # Enter in a field asks before running (the screen may write).
+        campo.send_keys(Keys.ENTER)
+        dialogo = self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-confirmar")))
+        assert "Executar" in dialogo.text, dialogo.text
+        self.nav.switch_to.active_element.send_keys(Keys.ENTER)
+        self.espera.until(EC.invisibility_of_element_located((By.ID, "dialogo-confirmar")))
+
     def esperar_fim(self):
         self.espera.until(lambda d: d.find_elements(By.ID, "estado-execucao"))
         return self.nav.find_element(By.ID, "estado-execucao").text
@@ -282,12 +290,12 @@ class Casos:
         self.abrir_tela("pergunta de teste", "TnTstWebPergunta")
         campo = self.nav.find_element(By.ID, "item-pCodigo")
         campo.send_keys("0")
-        campo.send_keys(Keys.ENTER)  # Enter runs the screen
+        self.enter_executa(campo)
         # The refusal beside its field (the run's and the panel's check say the same).
         self.espera.until(EC.text_to_be_present_in_element((By.ID, "recusa-pCodigo"), "maior que zero"))
         campo.clear()
         campo.send_keys("3")
-        campo.send_keys(Keys.ENTER)
+        self.enter_executa(campo)
         dialogo = self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pergunta")))
         assert "Gravar o arquivo do código 3?" in dialogo.text, dialogo.text
         botoes = [b.text for b in dialogo.find_elements(By.TAG_NAME, "button")]
@@ -536,7 +544,7 @@ class Casos:
         self.abrir_tela("pergunta de teste", "TnTstWebPergunta")
         campo = self.nav.find_element(By.ID, "item-pCodigo")
         campo.send_keys("8")
-        campo.send_keys(Keys.ENTER)
+        self.enter_executa(campo)
         self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pergunta")))
         self.nav.get(self.srv.url)
         self.texto_em("usuario-nome", "7 - Ana")  # the session outlives the page

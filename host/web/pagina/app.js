@@ -165,9 +165,11 @@ async function confirmarSelecao(ev) {
   // left as it is, its panel closed with the reason).
   let sobre = '';
   const painel = $('painel');
-  if (painel && !estado.execucao) {
+  if (painel && !estado.execucao && podeSair()) {
     await abrirTela(painel.dataset.classe, painel.dataset.titulo, { semFoco: true });
     sobre = ' A tela aberta foi preenchida de novo com ela.';
+  } else if (painel && !estado.execucao) {
+    sobre = ' A tela aberta ficou como estava (a grade tem alterações não gravadas): abra-a de novo para usar a nova seleção.';
   } else if (painel) {
     sobre = ' A execução em andamento continua com a seleção anterior.';
   }
@@ -286,6 +288,7 @@ function filtrarMenu() {
 // The home page: the work areas by task, each entry opening its screen or
 // form; an entry this installation lacks is shown with the reason.
 function mostrarInicio(opcoes) {
+  if (!podeSair()) return;
   if (!(opcoes && opcoes.semHistorico) && location.hash) history.pushState({}, '', location.pathname);
   const principal = $('principal');
   const secoes = [];
@@ -637,6 +640,8 @@ function valorDaSelecao(item) {
 function ehPasta(item) { return (item.dictionary || '').toUpperCase() === 'DICDIRETORIO'; }
 
 async function abrirTela(classe, titulo, opcoes) {
+  if (!(opcoes && opcoes.semFoco) && !podeSair()) return;
+  estado.gradeAlterada = false;
   pararAcompanhamento();
   // Each screen has its own address, so Back and Forward stay in the page.
   const endereco = '#tela/' + encodeURIComponent(classe);
@@ -956,11 +961,29 @@ async function mostrarGrades(ex, e) {
         const t = form.querySelector('table[data-grade="' + CSS.escape(g.name) + '"]');
         grades[g.name] = csvDaTabela(t, [...g.columns.map((c) => c.name), '_EXCLUIR']);
       }
+      estado.gradeAlterada = false;
       executar(ex.classe, ex.tela, [b.name], grades);
     },
   }))));
+  // A grid without a button to send it is for reading only.
+  if (!botoes.some((b) => b.enabled)) {
+    for (const c of form.querySelectorAll('input')) c.disabled = true;
+    form.prepend(el('p', { class: 'dica', id: 'grade-leitura', texto: 'Grade só para leitura: esta tela não tem botão que grave alterações.' }));
+  } else {
+    form.addEventListener('input', () => { estado.gradeAlterada = true; });
+    form.addEventListener('change', () => { estado.gradeAlterada = true; });
+  }
   res.append(form);
 }
+
+// Edits of a grid not yet sent are never thrown away silently.
+function podeSair() {
+  if (!estado.gradeAlterada || !$('grades')) return true;
+  if (!window.confirm('As alterações da grade ainda não foram gravadas (nenhum botão da tela foi pressionado). Descartá-las?')) return false;
+  estado.gradeAlterada = false;
+  return true;
+}
+window.addEventListener('beforeunload', (ev) => { if (estado.gradeAlterada && $('grades')) { ev.preventDefault(); ev.returnValue = ''; } });
 
 // A run still going when the page closes is stopped, as Ctrl+C stops it.
 window.addEventListener('pagehide', () => {
@@ -983,6 +1006,8 @@ function parametroDaSelecao(nome) {
 }
 
 async function abrirConsultas(escolhida, valores) {
+  if (!podeSair()) return;
+  estado.gradeAlterada = false;
   pararAcompanhamento();
   const principal = $('principal');
   const r = await api('GET', '/api/consultas');

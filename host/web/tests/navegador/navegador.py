@@ -473,6 +473,15 @@ class Casos:
             (By.CSS_SELECTOR, "#grades table")))
         linhas = tabela.find_elements(By.CSS_SELECTOR, "tbody tr")
         assert len(linhas) == 3, tabela.text
+        # An edit not sent is not thrown away silently: leaving asks, and
+        # "Cancelar" keeps the screen.
+        linhas[0].find_element(By.CSS_SELECTOR, 'input[type=checkbox][data-coluna="APLICAR"]').click()
+        self.nav.find_element(By.ID, "abrir-inicio").click()
+        alerta = self.espera.until(EC.alert_is_present())
+        assert "não foram gravadas" in alerta.text, alerta.text
+        alerta.dismiss()
+        assert self.nav.find_elements(By.ID, "grades")
+        linhas[0].find_element(By.CSS_SELECTOR, 'input[type=checkbox][data-coluna="APLICAR"]').click()
         for tr in linhas[:2]:
             tr.find_element(By.CSS_SELECTOR, 'input[type=checkbox][data-coluna="APLICAR"]').click()
         # The third row ticked for deletion goes, and is not adjusted.

@@ -267,6 +267,19 @@ async function carregarMenu() {
   estado.menu = juntarCategorias(categorias);
   estado.indice = indexarMenu(estado.menu, [], []);
   estado.areas = r.json.areas || [];
+  // The entries of the work areas are found too (the forms printed by name).
+  const vistas = new Set(estado.indice.map((e) => e.tela.classe));
+  const daArea = (itens, caminho) => {
+    for (const i of itens) {
+      if (i.children && i.children.length) daArea(i.children, caminho.concat(i.caption));
+      else if (i.class && (i.registered || i.report) && !vistas.has(i.class)) {
+        vistas.add(i.class);
+        const tela = { classe: i.class, titulo: i.caption, habilitada: true };
+        estado.indice.push({ tela, caminho: caminho.join(' / '), titulo: semAcento(i.caption), categoria: semAcento(caminho.join(' ')), classe: semAcento(i.class) });
+      }
+    }
+  };
+  for (const a of estado.areas) daArea(a.itens, ['Áreas de Trabalho', a.titulo]);
   menu.replaceChildren(...estado.menu.map(montarCategoria));
   filtrarMenu();
   if (!$('painel') && $('inicio')) mostrarInicio({ semHistorico: true });
@@ -369,7 +382,7 @@ function controleDoItem(item) {
 // values go with the request), a filter, pages; one row picked, or several
 // ticked for an item that takes several codes, fill the field as typed
 // codes would ("1;3;7").
-const pesquisa = { item: null, escolhidos: [], inicio: 0, limite: 50, pedido: 0, total: 0 };
+const pesquisa = { item: null, escolhidos: [], inicio: 0, limite: 50, pedido: 0, total: 0, nomes: {} };
 
 function partesDoValor(v) {
   return String(v || '').split(/[;,]/).map((x) => x.trim()).filter((x) => x !== '');
@@ -407,6 +420,7 @@ async function listarPesquisa() {
   $('pesquisa-tabela').tHead.replaceChildren(el('tr', {}, el('th', { scope: 'col', texto: pesquisa.multipla ? 'Marcar' : 'Escolher' }),
     ...p.colunas.map((c) => el('th', { scope: 'col', texto: c.titulo }))));
   corpo.replaceChildren(...p.linhas.map((l, n) => {
+    if (l.descricao) pesquisa.nomes[l.chave] = l.descricao;
     const rotulo = l.chave + (l.descricao ? ' - ' + l.descricao : '');
     const explicito = pesquisa.escolhidos.includes(l.chave);
     // A code inside a range typed in the field is kept by the range.
@@ -445,6 +459,11 @@ function confirmarPesquisa() {
   $('dialogo-pesquisa').close();
   if (!campo) return;
   campo.value = pesquisa.escolhidos.join(';');
+  // A single code picked shows its name beside the field.
+  const nome = pesquisa.escolhidos.length === 1 ? (pesquisa.nomes[pesquisa.escolhidos[0]] || '') : '';
+  let rotulo = $('nome-' + item.alias);
+  if (!rotulo) { rotulo = el('span', { id: 'nome-' + item.alias, class: 'nome-codigo', 'aria-live': 'polite' }); campo.parentElement.append(rotulo); }
+  rotulo.textContent = nome;
   campo.dispatchEvent(new Event('change'));
   campo.focus();
 }

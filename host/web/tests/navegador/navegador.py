@@ -219,7 +219,8 @@ class Casos:
         assert len(nomes) == len(set(nomes)), nomes
         # The search ranks: the monthly calculation first for "calculo".
         for busca, classe, primeiro in (("calculo", "TnmoxDPCalculo", True), ("holerite", "TnMoxDPHoleriteRelGrafico", False),
-                                        ("banco", "TnmoxDPExportSal", False), ("dctfweb", None, False)):
+                                        ("banco", "TnmoxDPExportSal", False), ("dctfweb", None, False),
+                                        ("termo rescisao", "nmoxRRTermoRescisaoCtroTrab", False)):
             b = self.espera.until(EC.element_to_be_clickable((By.ID, "busca")))
             b.clear()
             b.send_keys(busca)

@@ -71,6 +71,21 @@ struct TApi::Impl {
       }
       if (m == "DELETE") return Sessoes.Sair(*s);
     }
+    // The calls that start a short child of their own, within the caps.
+    if ((seg.size() == 2 && seg[1] == "selecao" && m == "POST") || (seg.size() == 2 && seg[1] == "menu") ||
+        (seg.size() >= 3 && seg[1] == "telas") || (seg.size() >= 2 && seg[1] == "consultas")) {
+      TVagaFilho vaga(Ctx, s->Usuario.Codigo);
+      if (!vaga.Motivo.empty()) return Erro(429, vaga.Motivo);
+      return ComFilho(p, *s, seg);
+    }
+    if (seg.size() == 2 && seg[1] == "selecao" && m == "GET") return OpcoesSelecao(Ctx);
+    if (seg.size() >= 2 && seg[1] == "execucoes") return Execucoes.Atender(p, *s, seg);
+    return Erro(404, "Recurso não encontrado: " + Curto(m) + " " + Curto(p.Caminho) + ".");
+  }
+
+  TResposta ComFilho(const TPedido& p, const TSessao& sessao, const std::vector<std::string>& seg) {
+    const std::string& m = p.Metodo;
+    const TSessao* s = &sessao;
     if (seg.size() == 2 && seg[1] == "selecao") {
       if (m == "GET") return OpcoesSelecao(Ctx);
       if (m == "POST") return DefinirSelecao(Ctx, Sessoes, p, *s);
@@ -84,7 +99,6 @@ struct TApi::Impl {
       if (seg.size() == 4 && seg[3] == "avaliar" && m == "POST") return AvaliarTela(Ctx, p, *s, classe);
       if (seg.size() == 5 && seg[3] == "pesquisa" && m == "POST") return Pesquisa(Ctx, p, *s, classe, seg[4]);
     }
-    if (seg.size() >= 2 && seg[1] == "execucoes") return Execucoes.Atender(p, *s, seg);
     if (seg.size() == 2 && seg[1] == "consultas" && m == "GET") return ListaConsultas(Ctx);
     if (seg.size() == 3 && seg[1] == "consultas" && m == "GET") return Consulta(Ctx, p, seg[2]);
     return Erro(404, "Recurso não encontrado: " + Curto(m) + " " + Curto(p.Caminho) + ".");
@@ -98,6 +112,7 @@ TApi::TApi(TConfigApi cfg) : impl_(std::make_unique<Impl>(std::move(cfg))) {
     throw pl::Exception("Não foi possível criar a pasta das execuções: " + impl_->Ctx.Cfg.PastaExecucoes +
                         ".");
   fs::permissions(impl_->Ctx.Cfg.PastaExecucoes, fs::perms::owner_all, ec);
+  impl_->Execucoes.Iniciar();
 }
 
 TApi::~TApi() { Encerrar(); }

@@ -202,6 +202,27 @@ std::vector<std::string> TContexto::Comando(std::initializer_list<std::string> i
   return a;
 }
 
+TVagaFilho::TVagaFilho(TContexto& ctx, int usuario) : ctx_(ctx), usuario_(usuario) {
+  const std::lock_guard<std::mutex> l(ctx_.MFilhos);
+  const TLimites& lim = ctx_.Cfg.Limites;
+  if (ctx_.FilhosUsuario[usuario_] >= lim.FilhosPorUsuario)
+    Motivo = "Você já tem " + std::to_string(lim.FilhosPorUsuario) +
+             " consultas ao servidor em andamento: aguarde uma terminar e tente de novo.";
+  else if (ctx_.Filhos >= lim.Filhos)
+    Motivo = "O servidor já atende " + std::to_string(lim.Filhos) +
+             " consultas ao mesmo tempo: aguarde um pouco e tente de novo.";
+  if (!Motivo.empty()) return;
+  ++ctx_.FilhosUsuario[usuario_];
+  ++ctx_.Filhos;
+}
+
+TVagaFilho::~TVagaFilho() {
+  if (!Motivo.empty()) return;
+  const std::lock_guard<std::mutex> l(ctx_.MFilhos);
+  if (--ctx_.FilhosUsuario[usuario_] == 0) ctx_.FilhosUsuario.erase(usuario_);
+  --ctx_.Filhos;
+}
+
 void Selecionar(std::vector<std::string>& a, const TPares& selecao) {
   for (const auto& [n, v] : selecao) {
     a.push_back("--selecao");

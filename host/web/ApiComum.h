@@ -3,6 +3,7 @@
 // children's command lines and the context (configuration, the process's
 // single connection).
 #include <functional>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -62,10 +63,29 @@ TPares LerSelecao(const json& j, const TLimites& l);
 struct TContexto {
   TConfigApi Cfg;
   std::mutex MBanco;
+  // Look-up children alive (TVagaFilho).
+  std::mutex MFilhos;
+  std::map<int, std::size_t> FilhosUsuario;
+  std::size_t Filhos = 0;
 
   explicit TContexto(TConfigApi c) : Cfg(std::move(c)) {}
   // A child's command line: `inicio` and the options every child gets.
   std::vector<std::string> Comando(std::initializer_list<std::string> inicio) const;
+};
+
+// A place for one look-up child of the user while it lives; Motivo says why
+// there is none (the caps of TLimites).
+class TVagaFilho {
+ public:
+  TVagaFilho(TContexto& ctx, int usuario);
+  ~TVagaFilho();
+  TVagaFilho(const TVagaFilho&) = delete;
+  TVagaFilho& operator=(const TVagaFilho&) = delete;
+  std::string Motivo;
+
+ private:
+  TContexto& ctx_;
+  int usuario_;
 };
 
 void Selecionar(std::vector<std::string>& a, const TPares& selecao);

@@ -1,6 +1,7 @@
 #include "host/web/ComandoWeb.h"
 
 #include <signal.h>
+#include <stdlib.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -22,15 +23,61 @@ const char* const kCodigos =
 
 bool Loopback(const std::string& e) { return e == "127.0.0.1" || e == "::1" || e == "localhost"; }
 
+// A PostgreSQL connection text ("key=value ...", values maybe quoted) without
+// its password, which goes to `senha`: a child's command line can be read by
+// every user of the machine, its environment only by its own.
+std::string SemSenha(const std::string& conexao, std::string& senha) {
+  std::string r;
+  std::size_t i = 0;
+  while (i < conexao.size()) {
+    while (i < conexao.size() && conexao[i] == ' ') ++i;
+    const std::size_t inicio = i;
+    while (i < conexao.size() && conexao[i] != '=' && conexao[i] != ' ') ++i;
+    const std::string chave = conexao.substr(inicio, i - inicio);
+    while (i < conexao.size() && conexao[i] == ' ') ++i;
+    if (i >= conexao.size() || conexao[i] != '=') {
+      if (!chave.empty()) r += (r.empty() ? "" : " ") + chave;
+      continue;
+    }
+    ++i;
+    while (i < conexao.size() && conexao[i] == ' ') ++i;
+    std::string valor, bruto;
+    const std::size_t v0 = i;
+    if (i < conexao.size() && conexao[i] == '\'') {
+      for (++i; i < conexao.size() && conexao[i] != '\''; ++i) {
+        if (conexao[i] == '\\' && i + 1 < conexao.size()) ++i;
+        valor += conexao[i];
+      }
+      if (i < conexao.size()) ++i;
+    } else {
+      while (i < conexao.size() && conexao[i] != ' ') valor += conexao[i++];
+    }
+    bruto = conexao.substr(v0, i - v0);
+    if (chave == "password")
+      senha = valor;
+    else
+      r += (r.empty() ? "" : " ") + chave + "=" + bruto;
+  }
+  return r;
+}
+
 // The options every child of the server gets: the same database, plug-ins
-// and variables as the server.
+// and variables as the server. A PostgreSQL password goes to the children
+// in PGPASSWORD, not on their command line.
 std::vector<std::string> ArgumentosBase() {
   const TnOpcoesHost& o = OpcoesHost();
   std::vector<std::string> a;
   for (const std::string& p : o.Plugins)
     a.insert(a.end(), {"--plugin", std::filesystem::absolute(p).string()});
   for (const std::string& v : o.Variaveis) a.insert(a.end(), {"--var", v});
-  if (!o.Banco.empty()) a.insert(a.end(), {"--db", o.Banco});
+  if (o.Banco.rfind("pg:", 0) == 0) {
+    std::string senha;
+    const std::string conexao = "pg:" + SemSenha(o.Banco.substr(3), senha);
+    if (!senha.empty()) ::setenv("PGPASSWORD", senha.c_str(), 1);
+    a.insert(a.end(), {"--db", conexao});
+  } else if (!o.Banco.empty()) {
+    a.insert(a.end(), {"--db", o.Banco});
+  }
   if (!o.Ini.empty()) a.insert(a.end(), {"--ini", std::filesystem::absolute(o.Ini).string()});
   if (!o.Secao.empty()) a.insert(a.end(), {"--config", o.Secao});
   return a;
@@ -51,10 +98,16 @@ void RegistrarComandoWeb(CLI::App& app) {
   auto* cert =
       web->add_option("--certificado", opcoes->Certificado, "certificado TLS (PEM)")->type_name("ARQUIVO");
   auto* chave = web->add_option("--chave", opcoes->Chave, "chave privada TLS (PEM)")->type_name("ARQUIVO");
+  auto retencao = std::make_shared<int>(3);
+  web->add_option("--retencao", *retencao,
+                  "dias que uma execução terminada e sua pasta (com os arquivos gerados) ficam no servidor\n"
+                  "(padrão 3); as mais antigas são removidas ao iniciar e durante o serviço")
+      ->type_name("DIAS")
+      ->check(CLI::Range(1, 3650));
   cert->needs(chave);
   chave->needs(cert);
   web->footer(kCodigos);
-  web->callback([opcoes, endereco] {
+  web->callback([opcoes, endereco, retencao] {
     TnOpcoesHost& o = OpcoesHost();
     if (!BancoInformado()) {
       std::cerr << "erro: Falta o argumento obrigatório --db (ou --ini).\n";
@@ -72,6 +125,7 @@ void RegistrarComandoWeb(CLI::App& app) {
       PrepararHost(true);
       std::error_code ec;
       web::TConfigApi cfg;
+      cfg.Limites.SegundosRetencao = *retencao * 24 * 60 * 60;
       // FOLHA_WEB_LIMITES="NOME=VALOR,...": limits of Limites.h (the tests'
       // small deadlines).
       if (const char* l = std::getenv("FOLHA_WEB_LIMITES")) web::DefinirLimites(cfg.Limites, l);

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -45,6 +47,12 @@ struct TExecucao {
   json Pergunta = json(nullptr);
   json Resultado = json(nullptr);
   std::string Erros;
+  // What a cancelled run kept (its own words on standard error); "" when it
+  // undid all.
+  std::string Mantido;
+  Relogio::time_point PerguntaDesde, Fim;
+  bool PerguntaExpirou = false;
+  std::atomic<bool> Terminou{false};
   std::thread Leitor;
 };
 
@@ -173,6 +181,16 @@ json TExecucoes::EstadoJson(TExecucao& e) {
   j["mensagem"] = SemPasta(r.is_object() ? r.value("message", "") : std::string(), e);
   if (e.Estado != "executando" && e.Estado != "aguardando_resposta" && !r.is_object())
     j["mensagem"] = SemPasta(pl::Trim(e.Erros), e);
+  if (e.PerguntaExpirou)
+    j["mensagem"] =
+        pl::Trim("A pergunta ficou sem resposta por " + std::to_string(ctx_.Cfg.Limites.SegundosPergunta) +
+                 " segundos: a execução foi cancelada, como com Ctrl+C. " + j["mensagem"].get<std::string>());
+  // A cancel that kept part of the work says what, beside the cancel.
+  j["trabalho_mantido"] = e.Mantido.empty() ? json(nullptr) : json(e.Mantido);
+  if (!e.Mantido.empty()) {
+    j["mensagem"] = pl::Trim(j["mensagem"].get<std::string>() + " " + e.Mantido);
+    j["avisos"].push_back({{"tipo", "Aviso"}, {"texto", e.Mantido}, {"filhos", json::array()}});
+  }
   l.unlock();
   j["arquivos"] = ArquivosDaExecucao(e);
   return j;
@@ -195,6 +213,7 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
       if (ev.contains("progresso")) e->Progresso = ev["progresso"];
       if (ev.contains("pergunta")) {
         e->Pergunta = ev["pergunta"];
+        e->PerguntaDesde = Relogio::now();
         e->Estado = "aguardando_resposta";
       }
       if (ev.contains("resposta")) {
@@ -231,8 +250,18 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
   e->Resultado = json::parse(saida, nullptr, false);
   if (e->Resultado.is_discarded()) e->Resultado = nullptr;
   e->Erros = erros;
+  // "folha: comando interrompido (SIGTERM). <what it kept>"
+  if (const auto i = erros.find("comando interrompido ("); codigo == 3 && i != std::string::npos) {
+    const auto fecha = erros.find("). ", i);
+    const auto fim = erros.find('\n', i);
+    if (fecha != std::string::npos && fecha < fim)
+      e->Mantido =
+          pl::Trim(erros.substr(fecha + 3, fim == std::string::npos ? std::string::npos : fim - fecha - 3));
+  }
   e->Pergunta = nullptr;
   e->Estado = codigo == 0 ? "concluida" : (codigo == 3 || e->Cancelando) ? "cancelada" : "falhou";
+  e->Fim = Relogio::now();
+  e->Terminou = true;
   e->Eventos = true;
   e->Mudou.notify_all();
 }
@@ -355,6 +384,37 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
         if (const std::string m = EmpresaEmCalculo(std::stoi(t)); !m.empty()) return Erro(409, m);
       }
   }
+  // The caps on live runs, the user's and the server's.
+  struct TReserva {
+    TExecucoes& ex;
+    int usuario;
+    std::string motivo;
+    TReserva(TExecucoes& x, int u) : ex(x), usuario(u) {
+      const std::lock_guard<std::mutex> l(ex.m_);
+      const TLimites& lim = ex.ctx_.Cfg.Limites;
+      std::size_t minhas = ex.iniciando_.count(u) ? ex.iniciando_[u] : 0, todas = 0;
+      for (const auto& [n, c] : ex.iniciando_) todas += c;
+      for (const auto& [id, e] : ex.execucoes_) {
+        if (e->Terminou) continue;
+        ++todas;
+        minhas += e->Usuario == u;
+      }
+      if (minhas >= lim.ExecucoesPorUsuario)
+        motivo = "Você já tem " + std::to_string(minhas) +
+                 " execuções em andamento: aguarde uma terminar (ou cancele-a) antes de iniciar outra.";
+      else if (todas >= lim.Execucoes)
+        motivo = "O servidor já tem " + std::to_string(todas) +
+                 " execuções em andamento: aguarde uma terminar e tente de novo.";
+      else
+        ++ex.iniciando_[u];
+    }
+    ~TReserva() {
+      if (!motivo.empty()) return;
+      const std::lock_guard<std::mutex> l(ex.m_);
+      if (--ex.iniciando_[usuario] == 0) ex.iniciando_.erase(usuario);
+    }
+  } reserva(*this, s.Usuario.Codigo);
+  if (!reserva.motivo.empty()) return Erro(429, reserva.motivo);
   auto e = std::make_shared<TExecucao>();
   e->Id = Aleatorio(12);
   e->Usuario = s.Usuario.Codigo;
@@ -520,7 +580,86 @@ TResposta TExecucoes::Atender(const TPedido& p, const TSessao& s, const std::vec
   return Erro(404, "Recurso não encontrado: " + Curto(m) + " " + Curto(p.Caminho) + ".");
 }
 
+void TExecucoes::Iniciar() {
+  Recolher();
+  vigia_ = std::thread([this] { Vigiar(); });
+}
+
+void TExecucoes::Vigiar() {
+  std::unique_lock<std::mutex> l(m_);
+  while (!parar_) {
+    pararVigia_.wait_for(l, std::chrono::seconds(1));
+    if (parar_) break;
+    l.unlock();
+    Recolher();
+    l.lock();
+  }
+}
+
+void TExecucoes::Recolher() {
+  const TLimites& lim = ctx_.Cfg.Limites;
+  const auto agora = Relogio::now();
+  std::vector<std::shared_ptr<TExecucao>> todas, velhas;
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    for (auto it = execucoes_.begin(); it != execucoes_.end();) {
+      todas.push_back(it->second);
+      if (it->second->Terminou && agora - it->second->Fim > std::chrono::seconds(lim.SegundosRetencao)) {
+        velhas.push_back(it->second);
+        it = execucoes_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  // A question nobody answers (a browser closed) does not hold the run and
+  // its database for ever.
+  for (const auto& e : todas) {
+    bool expirou = false;
+    {
+      const std::lock_guard<std::mutex> l(e->M);
+      expirou = e->Estado == "aguardando_resposta" && !e->Cancelando &&
+                agora - e->PerguntaDesde > std::chrono::seconds(lim.SegundosPergunta);
+      if (expirou) e->PerguntaExpirou = true;
+    }
+    if (expirou) {
+      std::cerr << "web: execução " << e->Id << " cancelada (pergunta sem resposta)\n";
+      Cancelar(*e);
+    }
+  }
+  std::error_code ec;
+  for (const auto& e : velhas) {
+    if (e->Leitor.joinable()) e->Leitor.join();
+    fs::remove_all(e->Pasta, ec);
+  }
+  // The folders no run of this server holds (an earlier server's) go by
+  // their age.
+  std::set<std::string> conhecidas;
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    for (const auto& [id, e] : execucoes_) conhecidas.insert(id);
+    for (const auto& [u, n] : iniciando_)
+      if (n > 0) return;  // a run being made: its folder is not in the map yet
+  }
+  const auto hoje = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(ctx_.Cfg.PastaExecucoes, ec), fim; !ec && it != fim; it.increment(ec)) {
+    const std::string nome = it->path().filename().string();
+    if (conhecidas.count(nome) || !fs::is_directory(it->symlink_status(ec))) continue;
+    const auto quando = fs::last_write_time(it->path(), ec);
+    if (!ec && hoje - quando > std::chrono::seconds(lim.SegundosRetencao)) {
+      std::error_code e2;
+      fs::remove_all(it->path(), e2);
+    }
+  }
+}
+
 void TExecucoes::Encerrar() {
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    parar_ = true;
+  }
+  pararVigia_.notify_all();
+  if (vigia_.joinable()) vigia_.join();
   std::vector<std::shared_ptr<TExecucao>> todas;
   {
     const std::lock_guard<std::mutex> l(m_);

@@ -1,10 +1,12 @@
 #pragma once
 // The runs of the web interface: one `folha run` child each, its channel
 // (progress, questions), its answers, its cancel, its folder and files.
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/web/ApiComum.h"
@@ -20,6 +22,9 @@ class TExecucoes {
   ~TExecucoes();
   // /api/execucoes...: `seg` the path's segments ("api", "execucoes", ...).
   TResposta Atender(const TPedido& p, const TSessao& s, const std::vector<std::string>& seg);
+  // Removes the folders earlier servers left past the retention and starts
+  // the watch of the unanswered questions and of the retention.
+  void Iniciar();
   // Cancels every run still going and waits for their ends.
   void Encerrar();
 
@@ -34,9 +39,19 @@ class TExecucoes {
   void Cancelar(TExecucao& e);
   TResposta Arquivo(TExecucao& e, const std::string& nome);
 
+  // Every second: cancels the runs whose question waited too long, removes
+  // the runs and folders past the retention.
+  void Vigiar();
+  void Recolher();
+
   TContexto& ctx_;
   std::mutex m_;
   std::map<std::string, std::shared_ptr<TExecucao>> execucoes_;
+  // Runs being started (counted by the caps before they are in execucoes_).
+  std::map<int, std::size_t> iniciando_;
+  std::thread vigia_;
+  std::condition_variable pararVigia_;
+  bool parar_ = false;  // under m_
 };
 
 }  // namespace web

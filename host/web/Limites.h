@@ -14,8 +14,14 @@ struct TLimites {
   std::uint32_t Cabecalho = 16 * 1024;
   std::uint64_t Corpo = 8 * 1024 * 1024;
   std::size_t Conexoes = 128;
-  // A connection is closed after this long without a request (seconds).
+  std::size_t ConexoesPorEndereco = 32;
+  // Deadlines (seconds): no read waits longer than SegundosOcioso (a
+  // connection with no request is closed then); a whole request, headers and
+  // body, must arrive within SegundosPedido; an answer must be taken within
+  // SegundosEscrita.
   int SegundosOcioso = 30;
+  int SegundosPedido = 60;
+  int SegundosEscrita = 60;
   // Logins: failures of a user or an address before the next ones wait, and
   // the longest wait (seconds); users and addresses whose failures are kept
   // (the oldest forgotten beyond).
@@ -30,6 +36,18 @@ struct TLimites {
   // Files sent with a run (an import's input): how many, bytes in all.
   std::size_t ArquivosEnviados = 16;
   std::uint64_t BytesEnviados = 6 * 1024 * 1024;
+  // Runs alive at once, of one user and in all; look-up children (menu,
+  // screens' items, look-ups, consultations) at once, of one user and in
+  // all. Beyond, 429 with the reason.
+  std::size_t ExecucoesPorUsuario = 4;
+  std::size_t Execucoes = 16;
+  std::size_t FilhosPorUsuario = 4;
+  std::size_t Filhos = 16;
+  // A question left unanswered this long cancels its run (as Ctrl+C); a
+  // finished run and its folder are removed this long after its end (also
+  // the folders an earlier server left), seconds. `folha web --retencao`.
+  int SegundosPergunta = 15 * 60;
+  int SegundosRetencao = 3 * 24 * 60 * 60;
   // Idle time after which a session ends, and its longest life (seconds).
   int SessaoOcioso = 30 * 60;
   int SessaoMaximo = 12 * 60 * 60;

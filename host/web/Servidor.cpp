@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
@@ -27,21 +28,53 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
-// Waits for the socket to be readable; false after the idle time.
-bool Legivel(int fd, int segundos) {
-  pollfd p{fd, POLLIN, 0};
-  int r;
-  do {
-    r = ::poll(&p, 1, segundos * 1000);
-  } while (r < 0 && errno == EINTR);
-  return r > 0;
+using Relogio = std::chrono::steady_clock;
+
+// Waits for the socket to be readable (POLLIN) or writable (POLLOUT) until
+// `limite`; false when the time is over.
+bool Pronto(int fd, short evento, Relogio::time_point limite) {
+  for (;;) {
+    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(limite - Relogio::now()).count();
+    if (resta <= 0) return false;
+    pollfd p{fd, evento, 0};
+    const int r = ::poll(&p, 1, static_cast<int>(std::min<long long>(resta, 1000 * 1000)));
+    if (r > 0) return true;
+    if (r == 0) return false;
+    if (errno != EINTR) return false;
+  }
 }
 
-// Reads of the socket that give up after the idle time (a slow or silent
-// peer does not hold a thread forever).
+// What the accepting loop knows of a connection: whether it waits for (or
+// reads) a request, and since when; the oldest of those gives way to a new
+// connection when the caps are reached.
+struct TEstadoConexao {
+  std::atomic<bool> Lendo{true};
+  std::atomic<Relogio::rep> Desde{Relogio::now().time_since_epoch().count()};
+};
+
+// The socket with deadlines: a whole request (headers and body, and the TLS
+// handshake) must arrive within SegundosPedido and no read waits more than
+// SegundosOcioso; an answer must be taken by the peer within
+// SegundosEscrita. A slow or silent peer does not hold a thread for long.
 struct TSocketComPrazo {
   tcp::socket& sock;
-  int ocioso;  // seconds
+  const TLimites& lim;
+  TEstadoConexao& estado;
+  Relogio::time_point limite = Relogio::now() + std::chrono::seconds(lim.SegundosPedido);
+
+  // A request is awaited from now on.
+  void NovoPedido() {
+    const auto agora = Relogio::now();
+    limite = agora + std::chrono::seconds(lim.SegundosPedido);
+    estado.Desde = agora.time_since_epoch().count();
+    estado.Lendo = true;
+  }
+  // The answer is written from now on.
+  void Responder() {
+    estado.Lendo = false;
+    limite = Relogio::now() + std::chrono::seconds(lim.SegundosEscrita);
+  }
+
   using executor_type = tcp::socket::executor_type;
   using lowest_layer_type = tcp::socket::lowest_layer_type;
   executor_type get_executor() { return sock.get_executor(); }
@@ -56,7 +89,8 @@ struct TSocketComPrazo {
   }
   template <class B>
   std::size_t read_some(const B& b, boost::system::error_code& ec) {
-    if (!Legivel(sock.native_handle(), ocioso)) {
+    const auto ate = std::min(limite, Relogio::now() + std::chrono::seconds(lim.SegundosOcioso));
+    if (!Pronto(sock.native_handle(), POLLIN, ate)) {
       ec = asio::error::timed_out;
       return 0;
     }
@@ -64,11 +98,31 @@ struct TSocketComPrazo {
   }
   template <class B>
   std::size_t write_some(const B& b) {
-    return sock.write_some(b);
+    boost::system::error_code ec;
+    const std::size_t n = write_some(b, ec);
+    if (ec) throw boost::system::system_error(ec);
+    return n;
   }
   template <class B>
   std::size_t write_some(const B& b, boost::system::error_code& ec) {
-    return sock.write_some(b, ec);
+    ec = {};
+    for (auto it = asio::buffer_sequence_begin(b); it != asio::buffer_sequence_end(b); ++it) {
+      const asio::const_buffer parte(*it);
+      if (parte.size() == 0) continue;
+      for (;;) {
+        if (!Pronto(sock.native_handle(), POLLOUT, limite)) {
+          ec = asio::error::timed_out;
+          return 0;
+        }
+        const ssize_t n =
+            ::send(sock.native_handle(), parte.data(), parte.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n >= 0) return static_cast<std::size_t>(n);
+        if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+        ec = boost::system::error_code(errno, boost::system::system_category());
+        return 0;
+      }
+    }
+    return 0;
   }
 };
 
@@ -90,19 +144,22 @@ void Seguranca(http::response_header<>& h, bool tls) {
 
 // One connection: requests in turn until the peer closes or goes idle.
 template <class Stream>
-void Atender(Stream& stream, const std::string& endereco, TApi& api, bool tls) {
+void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco, TApi& api, bool tls) {
   const TLimites& lim = api.Limites();
   beast::flat_buffer buf;
   for (;;) {
+    prazo.NovoPedido();
     http::request_parser<http::string_body> parser;
     parser.header_limit(lim.Cabecalho);
     parser.body_limit(lim.Corpo);
     boost::system::error_code ec;
     http::read(stream, buf, parser, ec);
     if (ec == http::error::end_of_stream || ec == asio::error::timed_out || ec == asio::error::eof) return;
+    prazo.Responder();
     if (ec) {
       http::response<http::string_body> r{http::status::bad_request, 11};
       r.set(http::field::content_type, "application/json; charset=utf-8");
+      Seguranca(r, tls);
       r.body() = "{\"erro\":\"Pedido inválido.\"}";
       r.prepare_payload();
       r.keep_alive(false);
@@ -124,6 +181,7 @@ void Atender(Stream& stream, const std::string& endereco, TApi& api, bool tls) {
     p.Tipo = std::string(req[http::field::content_type]);
     p.Origem = std::string(req[http::field::origin]);
     const TResposta resp = api.Atender(p);
+    prazo.Responder();
     const bool manter = req.keep_alive();
     if (!resp.Arquivo.empty()) {
       http::response<http::file_body> r{static_cast<http::status>(resp.Status), req.version()};
@@ -132,6 +190,7 @@ void Atender(Stream& stream, const std::string& endereco, TApi& api, bool tls) {
       if (fe) {
         http::response<http::string_body> e{http::status::not_found, req.version()};
         e.set(http::field::content_type, "application/json; charset=utf-8");
+        Seguranca(e, tls);
         e.body() = "{\"erro\":\"Arquivo não encontrado nesta execução.\"}";
         e.prepare_payload();
         http::write(stream, e, ec);
@@ -159,10 +218,32 @@ void Atender(Stream& stream, const std::string& endereco, TApi& api, bool tls) {
 
 struct TConexao {
   tcp::socket Sock;
+  std::string Endereco;
+  TEstadoConexao Estado;
   std::thread T;
   std::atomic<bool> Fim{false};
-  explicit TConexao(tcp::socket s) : Sock(std::move(s)) {}
+  bool Despejada = false;  // shut down to make room (the accepting loop's)
+  explicit TConexao(tcp::socket s, std::string e) : Sock(std::move(s)), Endereco(std::move(e)) {}
 };
+
+// Makes room for a new connection among `conexoes` (those of its address
+// when `endereco` is given) once `maximo` are open: the one waiting longest
+// for its request is shut down. False when every one is busy answering.
+bool AbrirEspaco(std::list<std::unique_ptr<TConexao>>& conexoes, std::size_t maximo,
+                 const std::string* endereco) {
+  std::size_t abertas = 0;
+  TConexao* velha = nullptr;
+  for (auto& c : conexoes) {
+    if (c->Despejada || c->Fim || (endereco && c->Endereco != *endereco)) continue;
+    ++abertas;
+    if (c->Estado.Lendo && (!velha || c->Estado.Desde < velha->Estado.Desde)) velha = c.get();
+  }
+  if (abertas < maximo) return true;
+  if (!velha) return false;
+  velha->Despejada = true;
+  ::shutdown(velha->Sock.native_handle(), SHUT_RDWR);
+  return true;
+}
 
 }  // namespace
 
@@ -176,6 +257,9 @@ void Servir(const TOpcoesServidor& o, TApi& api, const std::function<bool()>& pa
     ctx.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                     asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
                     asio::ssl::context::no_tlsv1_1);
+    // TLS 1.2 with forward secrecy and AEAD only (TLS 1.3's suites are all so).
+    if (SSL_CTX_set_cipher_list(ctx.native_handle(), "ECDHE+AESGCM:ECDHE+CHACHA20") != 1)
+      throw pl::Exception("Não foi possível definir as cifras TLS.");
     ctx.use_certificate_chain_file(o.Certificado, ec);
     if (ec) throw pl::Exception("Não foi possível ler o certificado " + o.Certificado + ": " + ec.message());
     ctx.use_private_key_file(o.Chave, asio::ssl::context::pem, ec);
@@ -217,25 +301,31 @@ void Servir(const TOpcoesServidor& o, TApi& api, const std::function<bool()>& pa
     acc.accept(s, ec);
     if (ec) continue;
     recolher(false);
-    if (conexoes.size() >= api.Limites().Conexoes) continue;  // closed at once
+    // Caps per address and in all: the connection waiting longest for its
+    // request gives way (slow or silent clients cannot shut others out);
+    // when all are answering, the new one is closed.
+    const std::string quem = Endereco(s);
+    if (!AbrirEspaco(conexoes, api.Limites().ConexoesPorEndereco, &quem) ||
+        !AbrirEspaco(conexoes, api.Limites().Conexoes, nullptr))
+      continue;
     s.non_blocking(false);
-    auto c = std::make_unique<TConexao>(std::move(s));
+    auto c = std::make_unique<TConexao>(std::move(s), quem);
     TConexao* cp = c.get();
     cp->T = std::thread([cp, &api, &ctx, tls] {
-      const std::string quem = Endereco(cp->Sock);
+      const std::string& quem = cp->Endereco;
       try {
         if (tls) {
-          asio::ssl::stream<TSocketComPrazo> stream(TSocketComPrazo{cp->Sock, api.Limites().SegundosOcioso},
+          asio::ssl::stream<TSocketComPrazo> stream(TSocketComPrazo{cp->Sock, api.Limites(), cp->Estado},
                                                     ctx);
           boost::system::error_code e;
           stream.handshake(asio::ssl::stream_base::server, e);
           if (!e) {
-            Atender(stream, quem, api, true);
+            Atender(stream, stream.next_layer(), quem, api, true);
             stream.shutdown(e);
           }
         } else {
-          TSocketComPrazo stream{cp->Sock, api.Limites().SegundosOcioso};
-          Atender(stream, quem, api, false);
+          TSocketComPrazo stream{cp->Sock, api.Limites(), cp->Estado};
+          Atender(stream, stream, quem, api, false);
         }
       } catch (const std::exception&) {
         // A connection that broke: nothing to answer.

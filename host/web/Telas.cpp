@@ -149,6 +149,7 @@ TResposta Pesquisa(TContexto& ctx, const TPedido& p, const TSessao& s, const std
     if (!filtro.is_string()) throw pl::Exception("\"filtro\" deve ser um texto.");
     if (filtro.get<std::string>().size() > 200)
       throw pl::Exception("O filtro da pesquisa tem mais de 200 caracteres.");
+    TextoDoValor(filtro, ctx.Cfg.Limites, "filtro");  // no control character
     // "--opção=valor": a filter starting with "-" is not taken for an option.
     if (!pl::Trim(filtro.get<std::string>()).empty()) a.push_back("--filtro=" + filtro.get<std::string>());
     for (const auto& [nome, minimo, maximo] :
@@ -206,7 +207,12 @@ TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
       csv = v == "csv";
       continue;
     }
-    if (!NomeSimples(n)) return Erro(422, "Parâmetro inválido: \"" + n + "\".");
+    if (!NomeSimples(n)) return Erro(422, "Parâmetro inválido: \"" + Curto(n) + "\".");
+    try {
+      TextoDoValor(json(v), ctx.Cfg.Limites, n);
+    } catch (const std::exception& e) {
+      return Erro(422, e.what());
+    }
     a.push_back("-p");
     a.push_back(n + "=" + v);
   }

@@ -197,6 +197,13 @@ std::vector<std::string> SelecaoFaltante(std::string_view verificaSelecao) {
 
 namespace {
 
+bool PastaDeCaminho(const TnpqParamItem& item);
+
+// A path item the run reads (an import's input), not one it writes.
+bool CaminhoDeLeitura(const TnpqParamItem& item) {
+  return ContainsText(item.Dicionario, "ABRIR") || ContainsText(item.Alias, "Abrir");
+}
+
 ojson JsonItem(const TnpqParamItem& item) {
   ojson j;
   j["alias"] = item.Alias;
@@ -215,6 +222,10 @@ ojson JsonItem(const TnpqParamItem& item) {
   if (!item.Consult.empty()) j["lookup"] = item.Consult;
   // The rows of the look-up can be listed (params --pesquisa).
   if (TemPesquisa(item)) j["lookupList"] = {{"multiple", PesquisaMultipla(item)}};
+  // A folder or file of the server (inside the output folder in a web run);
+  // "read": the run reads it (an import's input).
+  if (ItemDeCaminho(item))
+    j["path"] = {{"kind", PastaDeCaminho(item) ? "folder" : "file"}, {"read", CaminhoDeLeitura(item)}};
   ojson ex = ojson::object();
   const TnExpressoesParam& x = item.Expressoes;
   for (auto [nome, texto] : {std::pair<const char*, const std::string*>{"required", &x.Required},

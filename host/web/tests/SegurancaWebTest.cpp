@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <boost/asio.hpp>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/web/tests/ServidorWeb.h"
+#include "platform/db/BancoTeste.h"
 
 namespace {
 
@@ -90,6 +95,14 @@ TEST_F(SegurancaWeb, LongTextsControlCharactersAndWrongTypesAre422WithNothingRun
     EXPECT_LT(r.corpo.size(), 300u);
   }
   EXPECT_EQ(pastas(), antes) << "no run folder left behind";
+  // A consultation's parameter with a NUL, a look-up's filter with one.
+  EXPECT_EQ(
+      ana.Pedir("GET", "/api/consultas/ResultadoFolhaDemo01?CODIGOEMPRESA=1%00&CODIGOPERCALCULO=2").status,
+      422);
+  EXPECT_EQ(
+      ana.Pedir("POST", "/api/telas/TnmoxDPEventoFixoMultiplo/pesquisa/Funcs", R"({"filtro":"li\u0000ma"})")
+          .status,
+      422);
 }
 
 TEST_F(SegurancaWeb, ParallelAndReSpeltWrongLoginsAreSlowedDown) {
@@ -273,5 +286,214 @@ TEST_F(SegurancaWeb, FilesSentWithARunLandInItsFolderAndBadNamesAreRefused) {
   }
   EXPECT_FALSE(fs::exists(pasta_ / "out" / "fora.txt"));
 }
+
+TEST_F(SegurancaWeb, ACancelThatKeptPartOfTheWorkSaysWhatItKept) {
+  TClienteWeb ana = Ana();
+  const auto r = ana.Pedir("POST", "/api/execucoes",
+                           json{{"tela", "TnTstWebPergunta"}, {"itens", {{"pCodigo", "77"}}}}.dump());
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const std::string id = r.Json()["id"];
+  ASSERT_EQ(ana.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
+  ASSERT_EQ(ana.Pedir("DELETE", "/api/execucoes/" + id).status, 202);
+  const json e = ana.Esperar(id);
+  EXPECT_EQ(e["estado"], "cancelada") << e.dump();
+  const std::string mantido =
+      "Os resultados dos funcionários calculados (7) foram gravados; as etapas seguintes do cálculo não "
+      "foram "
+      "concluídas.";
+  EXPECT_EQ(e["trabalho_mantido"], mantido) << e.dump();
+  EXPECT_NE(e["mensagem"].get<std::string>().find(mantido), std::string::npos) << e.dump();
+  ASSERT_FALSE(e["avisos"].empty());
+  EXPECT_EQ(e["avisos"].back()["texto"], mantido);
+  // A cancel that undid all keeps nothing.
+  const auto r2 = ana.Pedir("POST", "/api/execucoes",
+                            json{{"tela", "TnTstWebPergunta"}, {"itens", {{"pCodigo", "5"}}}}.dump());
+  const std::string id2 = r2.Json()["id"];
+  ASSERT_EQ(ana.Esperar(id2, "aguardando_resposta")["estado"], "aguardando_resposta");
+  ana.Pedir("DELETE", "/api/execucoes/" + id2);
+  const json e2 = ana.Esperar(id2);
+  EXPECT_EQ(e2["estado"], "cancelada");
+  EXPECT_TRUE(e2["trabalho_mantido"].is_null()) << e2.dump();
+}
+
+TEST(SegurancaWebConexoes, SlowAndSilentClientsDoNotShutOutANormalRequest) {
+  std::string molde = (fs::temp_directory_path() / "folha-web-lentos-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path pasta = molde;
+  {
+    TServidorWeb srv(pasta.string(), {}, {},
+                     "Conexoes=8,ConexoesPorEndereco=6,SegundosPedido=3,SegundosOcioso=3,SegundosEscrita=3");
+    namespace asio = boost::asio;
+    asio::io_context ioc;
+    const asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"),
+                                     static_cast<unsigned short>(srv.Porta()));
+    // Twenty clients that begin a request and go silent, more than the caps.
+    std::vector<std::unique_ptr<asio::ip::tcp::socket>> lentos;
+    for (int i = 0; i < 20; ++i) {
+      auto s = std::make_unique<asio::ip::tcp::socket>(ioc);
+      s->connect(ep);
+      asio::write(*s, asio::buffer(std::string("GET /api/sessao HTTP/1.1\r\nHost: 127.0.0.1\r\n")));
+      lentos.push_back(std::move(s));
+    }
+    // While they hang on, a normal request is answered, several times.
+    for (int i = 0; i < 3; ++i) {
+      TClienteWeb c(srv.Porta());
+      teste::TRespostaHttp r;
+      ASSERT_NO_THROW(r = c.Pedir("GET", "/api/sessao")) << srv.Log();
+      EXPECT_EQ(r.status, 401);
+    }
+    // A request the transport cannot read is a 400 with the security headers.
+    asio::ip::tcp::socket ruim(ioc);
+    ruim.connect(ep);
+    asio::write(ruim, asio::buffer(std::string("NAO E HTTP\r\n\r\n")));
+    std::string resposta;
+    boost::system::error_code ec;
+    char buf[4096];
+    for (std::size_t n; (n = ruim.read_some(asio::buffer(buf), ec)) > 0 && !ec;) resposta.append(buf, n);
+    EXPECT_EQ(resposta.rfind("HTTP/1.1 400", 0), 0u) << resposta;
+    EXPECT_NE(resposta.find("Content-Security-Policy"), std::string::npos) << resposta;
+  }
+  std::error_code ec;
+  fs::remove_all(pasta, ec);
+}
+
+// A server of its own with small caps and deadlines.
+class LimitesWeb : public ::testing::Test {
+ protected:
+  void Iniciar(const std::string& limites, const std::function<void(const fs::path&)>& antes = {}) {
+    std::string molde = (fs::temp_directory_path() / "folha-web-lim-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+    pasta_ = molde;
+    if (antes) antes(pasta_);
+    servidor_ = std::make_unique<TServidorWeb>(pasta_.string(), std::string(), std::string(), limites);
+  }
+  void TearDown() override {
+    if (HasFailure() && servidor_) std::cerr << "--- web.log ---\n" << servidor_->Log();
+    servidor_.reset();
+    std::error_code ec;
+    fs::remove_all(pasta_, ec);
+  }
+  std::string Pergunta(int codigo) {
+    return json{{"tela", "TnTstWebPergunta"}, {"itens", {{"pCodigo", std::to_string(codigo)}}}}.dump();
+  }
+  fs::path pasta_;
+  std::unique_ptr<TServidorWeb> servidor_;
+};
+
+TEST_F(LimitesWeb, LiveRunsAreCappedPerUserAndInAll) {
+  Iniciar("ExecucoesPorUsuario=2,Execucoes=3");
+  TClienteWeb ana(servidor_->Porta()), bia(servidor_->Porta());
+  ASSERT_EQ(ana.Entrar(7, teste::kSenhaAna).status, 200);
+  ASSERT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 200);
+  std::vector<std::string> ids;
+  for (int i = 1; i <= 2; ++i) {
+    const auto r = ana.Pedir("POST", "/api/execucoes", Pergunta(i));
+    ASSERT_EQ(r.status, 201) << r.corpo;
+    ids.push_back(r.Json()["id"]);
+  }
+  const auto terceira = ana.Pedir("POST", "/api/execucoes", Pergunta(3));
+  EXPECT_EQ(terceira.status, 429) << terceira.corpo;
+  EXPECT_NE(terceira.Json().value("erro", "").find("execuções em andamento"), std::string::npos);
+  const auto daBia = bia.Pedir("POST", "/api/execucoes", Pergunta(4));
+  ASSERT_EQ(daBia.status, 201) << daBia.corpo;
+  const auto cheio = bia.Pedir("POST", "/api/execucoes", Pergunta(5));
+  EXPECT_EQ(cheio.status, 429) << cheio.corpo;
+  EXPECT_NE(cheio.Json().value("erro", "").find("O servidor já tem 3"), std::string::npos) << cheio.corpo;
+  // A run that ends frees its place.
+  ana.Pedir("DELETE", "/api/execucoes/" + ids[0]);
+  EXPECT_EQ(ana.Esperar(ids[0])["estado"], "cancelada");
+  EXPECT_EQ(ana.Pedir("POST", "/api/execucoes", Pergunta(6)).status, 201);
+}
+
+TEST_F(LimitesWeb, AnUnansweredQuestionCancelsItsRunAndSaysSo) {
+  Iniciar("SegundosPergunta=2");
+  TClienteWeb ana(servidor_->Porta());
+  ASSERT_EQ(ana.Entrar(7, teste::kSenhaAna).status, 200);
+  const auto r = ana.Pedir("POST", "/api/execucoes", Pergunta(42));
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const json e = ana.Esperar(r.Json()["id"]);
+  EXPECT_EQ(e["estado"], "cancelada") << e.dump();
+  EXPECT_NE(e["mensagem"].get<std::string>().find("A pergunta ficou sem resposta por 2 segundos"),
+            std::string::npos)
+      << e.dump();
+  EXPECT_TRUE(e["arquivos"].empty()) << "nothing written: " << e.dump();
+}
+
+TEST_F(LimitesWeb, FinishedRunsAndTheirFoldersGoAfterTheRetention) {
+  // A folder an earlier server left, old, and one that is recent.
+  Iniciar("SegundosRetencao=2", [](const fs::path& pasta) {
+    for (const char* nome : {"antiga", "recente"}) {
+      fs::create_directories(pasta / "out" / "web" / nome / "saida");
+      std::ofstream(pasta / "out" / "web" / nome / "saida" / "salarios.txt") << "1\n";
+    }
+    fs::last_write_time(pasta / "out" / "web" / "antiga",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+  });
+  const fs::path web = pasta_ / "out" / "web";
+  EXPECT_FALSE(fs::exists(web / "antiga")) << "removed at start";
+  TClienteWeb ana(servidor_->Porta());
+  ASSERT_EQ(ana.Entrar(7, teste::kSenhaAna).status, 200);
+  const auto r = ana.Pedir("POST", "/api/execucoes", Pergunta(8));
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const std::string id = r.Json()["id"];
+  ASSERT_EQ(ana.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
+  ASSERT_EQ(ana.Pedir("POST", "/api/execucoes/" + id + "/resposta", R"({"botao":"Gravar"})").status, 200);
+  ASSERT_EQ(ana.Esperar(id)["estado"], "concluida");
+  ASSERT_TRUE(fs::exists(web / id / "saida" / "codigo8.txt"));
+  // Past the retention: the run, its folder and the other old folder go
+  // while the server runs.
+  int status = 200;
+  for (int i = 0; i < 200 && (status != 404 || fs::exists(web / id) || fs::exists(web / "recente")); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    status = ana.Pedir("GET", "/api/execucoes/" + id).status;
+  }
+  EXPECT_EQ(status, 404);
+  EXPECT_FALSE(fs::exists(web / id));
+  EXPECT_FALSE(fs::exists(web / "recente"));
+}
+
+class SegurancaWebPg : public ::testing::TestWithParam<pl::TTipoCon> {};
+
+TEST_P(SegurancaWebPg, APostgreSQLPasswordStaysOffTheChildrensCommandLines) {
+  auto banco = pl::TBancoTeste::Novo(GetParam());
+  if (!banco) GTEST_SKIP() << "FOLHA_PG não definido";
+  // The test cluster trusts its user: any password connects.
+  const std::string senha = "segredo-de-teste-31";
+  const std::string spec = "pg:" + banco->Config().Banco + " password=" + senha;
+  std::string molde = (fs::temp_directory_path() / "folha-web-pgsenha-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  {
+    TServidorWeb srv(molde, {}, spec);
+    TClienteWeb c(srv.Porta());
+    ASSERT_EQ(c.Entrar(9, teste::kSenhaBia).status, 200);
+    const auto r =
+        c.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"4"}})");
+    ASSERT_EQ(r.status, 201) << r.corpo;
+    const std::string id = r.Json()["id"];
+    ASSERT_EQ(c.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
+    // The run's process: its command line names the run's folder.
+    int filhos = 0;
+    for (const auto& p : fs::directory_iterator("/proc")) {
+      std::ifstream f(p.path() / "cmdline", std::ios::binary);
+      std::stringstream t;
+      t << f.rdbuf();
+      const std::string linha = t.str();
+      if (linha.find(id) == std::string::npos || linha.find("--canal") == std::string::npos) continue;
+      ++filhos;
+      EXPECT_EQ(linha.find(senha), std::string::npos);
+      std::ifstream g(p.path() / "environ", std::ios::binary);
+      std::stringstream u;
+      u << g.rdbuf();
+      EXPECT_NE(u.str().find("PGPASSWORD=" + senha), std::string::npos);
+    }
+    EXPECT_EQ(filhos, 1);
+    c.Pedir("POST", "/api/execucoes/" + id + "/resposta", R"({"botao":"Gravar"})");
+    EXPECT_EQ(c.Esperar(id)["estado"], "concluida");
+  }
+  std::error_code ec;
+  fs::remove_all(molde, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SegurancaWebPg, ::testing::Values(pl::TTipoCon::PostgreSQL));
 
 }  // namespace

@@ -1,10 +1,13 @@
 // A screen of a sample plug-in for the web host's tests: reports progress,
 // asks a question with its own buttons and, answered "Gravar", writes a file
-// into the run's output folder; a code below 1 is refused by its check.
+// into the run's output folder; a code below 1 is refused by its check; code
+// 77 says, before its question, that part of its work is kept (as the
+// calculation does once employees are recorded), so a cancel must tell it.
 #include <chrono>
 #include <fstream>
 #include <thread>
 
+#include "platform/core/Interrupcao.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
@@ -35,6 +38,11 @@ class TnTstWebPergunta : public TnDMDovodOroza {
     progresso->Mostrar();
     progresso->ConfigurarProgressoTotal(2, "Preparando");
     progresso->IncProgressoTotal("Preparando o arquivo");
+    if (codigo == 77)
+      InformarTrabalhoMantido(
+          "Os resultados dos funcionários calculados (7) foram gravados; as etapas seguintes do cálculo não "
+          "foram "
+          "concluídas.");
     const int r = nMessageDlg("Gravar o arquivo do código " + std::to_string(codigo) + "?", mtConfirmation,
                               {"Gravar", "Descartar"}, 0, 1);
     progresso->IncProgressoTotal("Concluído");

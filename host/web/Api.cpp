@@ -79,6 +79,7 @@ struct TApi::Impl {
       return ComFilho(p, *s, seg);
     }
     if (seg.size() == 2 && seg[1] == "selecao" && m == "GET") return OpcoesSelecao(Ctx);
+    if (seg.size() == 2 && seg[1] == "configuracao" && m == "GET") return Configuracao();
     if (seg.size() >= 2 && seg[1] == "execucoes") return Execucoes.Atender(p, *s, seg);
     return Erro(404, "Recurso não encontrado: " + Curto(m) + " " + Curto(p.Caminho) + ".");
   }
@@ -91,7 +92,6 @@ struct TApi::Impl {
       if (m == "POST") return DefinirSelecao(Ctx, Sessoes, p, *s);
     }
     if (seg.size() == 2 && seg[1] == "menu" && m == "GET") return Menu(Ctx, *s);
-    if (seg.size() == 2 && seg[1] == "configuracao" && m == "GET") return Configuracao();
     if (seg.size() >= 3 && seg[1] == "telas") {
       const std::string& classe = seg[2];
       if (!NomeSimples(classe)) return Erro(404, "Tela ou ação desconhecida: \"" + Curto(classe) + "\".");

@@ -249,16 +249,16 @@ std::string DescreverRelatorio(const std::string& nome, bool json) {
                        {"value", ""},
                        {"hint", i.Dica},
                        {"options", nlohmann::ordered_json::array()}});
-    nlohmann::ordered_json j = {{"class", nome}, {"caption", p.Titulo.empty() ? nome : p.Titulo}, {"report", true},
-                                {"items", itens}};
+    nlohmann::ordered_json j = {
+        {"class", nome}, {"caption", p.Titulo.empty() ? nome : p.Titulo}, {"report", true}, {"items", itens}};
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
   }
   std::string t = nome + (p.Titulo.empty() ? "" : " - " + p.Titulo) +
                   " (relatório impresso pelo nome: folha run " + nome + " ITEM=VALOR... --pdf ARQUIVO.pdf)\n";
   if (p.Parametros.empty()) t += "parâmetros: os que o relatório lê, como ITEM=VALOR\n";
   for (const pl::TnParametroRelatorio& i : p.Parametros) {
-    t += i.Alias + " \"" + i.Caption + "\" (" + i.Tipo + (i.Dicionario.empty() ? "" : ", " + i.Dicionario) + ")" +
-         (i.Obrigatorio ? " obrigatório" : "") + "\n";
+    t += i.Alias + " \"" + i.Caption + "\" (" + i.Tipo + (i.Dicionario.empty() ? "" : ", " + i.Dicionario) +
+         ")" + (i.Obrigatorio ? " obrigatório" : "") + "\n";
     if (!i.Dica.empty()) t += "    dica: " + i.Dica + "\n";
   }
   return t;

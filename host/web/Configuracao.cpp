@@ -14,10 +14,12 @@ TResposta Configuracao() {
   const bool existe = std::filesystem::is_regular_file(arquivo, ec);
   pl::nConfig().Recarregar();
   json chaves = json::array();
-  chaves.push_back({{"chave", "HabilitaFGTSDigital"},
-                    {"descricao", "FGTS Digital (o FGTS a partir de 03/2024: débitos pela DCTFWeb, sem SEFIP)"},
-                    {"ligada", pl::nConfig().GetHabilitaFGTSDigital()}});
-  return Json(200, {{"arquivo", arquivo}, {"existe", existe}, {"secao", pl::TnConfig::kSecao}, {"chaves", chaves}});
+  chaves.push_back(
+      {{"chave", "HabilitaFGTSDigital"},
+       {"descricao", "FGTS Digital (o FGTS a partir de 03/2024: débitos pela DCTFWeb, sem SEFIP)"},
+       {"ligada", pl::nConfig().GetHabilitaFGTSDigital()}});
+  return Json(
+      200, {{"arquivo", arquivo}, {"existe", existe}, {"secao", pl::TnConfig::kSecao}, {"chaves", chaves}});
 }
 
 }  // namespace web

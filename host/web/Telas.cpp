@@ -32,7 +32,8 @@ json Telas(const json& no) {
 void Areas(const json& no, json& r) {
   for (const json& a : no.value("actions", json::array()))
     if (a.contains("workArea") && a.value("visible", true))
-      r.push_back({{"titulo", a.value("caption", "")}, {"classe", a.value("class", "")}, {"itens", a["workArea"]}});
+      r.push_back(
+          {{"titulo", a.value("caption", "")}, {"classe", a.value("class", "")}, {"itens", a["workArea"]}});
   for (const json& f : no.value("children", json::array()))
     if (f.value("visible", true)) Areas(f, r);
 }
@@ -203,7 +204,8 @@ TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
   std::vector<std::string> a = ctx.Comando({"consulta", nome});
   for (const auto& [n, v] : LerConsulta(p.Consulta)) {
     if (n == "formato") {
-      if (v != "csv" && v != "json") return Erro(422, "Formato inválido: \"" + Curto(v) + "\" (csv ou json).");
+      if (v != "csv" && v != "json")
+        return Erro(422, "Formato inválido: \"" + Curto(v) + "\" (csv ou json).");
       csv = v == "csv";
       continue;
     }

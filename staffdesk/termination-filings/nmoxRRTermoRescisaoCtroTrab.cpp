@@ -126,7 +126,8 @@ struct TFormulario {
   const char* Legenda;  // its entry in the termination work area
 };
 constexpr TFormulario kFormularios[] = {
-    {kRelatorioTRCT, "TERMO DE RESCISÃO DO CONTRATO DE TRABALHO", false, "Termo de Rescisão do Contrato de Trabalho"},
+    {kRelatorioTRCT, "TERMO DE RESCISÃO DO CONTRATO DE TRABALHO", false,
+     "Termo de Rescisão do Contrato de Trabalho"},
     {kRelatorioQuitacao, "TERMO DE QUITAÇÃO DE CONTRATO DE TRABALHO", false,
      "Termo de Quitação de Contrato de Trabalho"},
     {kRelatorioHomologacao, "TERMO DE HOMOLOGAÇÃO DE CONTRATO DE TRABALHO", true,

@@ -327,7 +327,8 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
       EXPECT_EQ(web.Json()["linhas"][i][k], linhasCli[i][colunas[k].get<std::string>()])
           << i << " " << colunas[k];
   // A money column is decimal even where its values are whole (4850.0).
-  EXPECT_EQ(web.Json()["tipos"], json::parse(R"(["inteiro","inteiro","texto","decimal","decimal","decimal","decimal","decimal"])"))
+  EXPECT_EQ(web.Json()["tipos"],
+            json::parse(R"(["inteiro","inteiro","texto","decimal","decimal","decimal","decimal","decimal"])"))
       << web.corpo;
   // The CSV is the command line's, byte for byte.
   const auto csv =
@@ -356,13 +357,15 @@ TEST_F(ApiWeb, TerminationFormsOpenByNameAndTheWorkAreasListThem) {
   EXPECT_EQ(painel.Json()["items"][0]["dictionary"], "CODIGOEMPRESA");
   EXPECT_EQ(painel.Json()["items"][1]["alias"], "pCodigoPerCalculo");
   // Not calculated yet: the run fails with the form's reason (not 404) and writes nothing.
-  const auto r = c.Pedir("POST", "/api/execucoes",
-                         R"({"tela":"nmoxRRTermoRescisaoCtroTrab","itens":{"pCodigoEmpresa":"2","pCodigoPerCalculo":"8"}})");
+  const auto r = c.Pedir(
+      "POST", "/api/execucoes",
+      R"({"tela":"nmoxRRTermoRescisaoCtroTrab","itens":{"pCodigoEmpresa":"2","pCodigoPerCalculo":"8"}})");
   ASSERT_EQ(r.status, 201) << r.corpo;
   const json e = c.Esperar(r.Json()["id"]);
   EXPECT_EQ(e["estado"], "falhou") << e.dump();
-  EXPECT_NE(e["mensagem"].get<std::string>().find("Relatório nmoxRRTermoRescisaoCtroTrab: a rescisão do contrato"),
-            std::string::npos)
+  EXPECT_NE(
+      e["mensagem"].get<std::string>().find("Relatório nmoxRRTermoRescisaoCtroTrab: a rescisão do contrato"),
+      std::string::npos)
       << e.dump();
   EXPECT_TRUE(e["arquivos"].empty()) << e.dump();
 
@@ -410,14 +413,14 @@ TEST_F(ApiWeb, ASecondUsersCalculationOfACompanyBeingCalculatedIs409) {
       << r.corpo;
   EXPECT_NE(r.Json()["erro"].get<std::string>().find("7-Ana"), std::string::npos) << r.corpo;
   // A company given in the panel is refused too, under another selection.
-  const auto doPainel =
-      bia.Pedir("POST", "/api/execucoes",
-                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"},"itens":{"CodigoEmpresa":"1"}})");
+  const auto doPainel = bia.Pedir(
+      "POST", "/api/execucoes",
+      R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"},"itens":{"CodigoEmpresa":"1"}})");
   EXPECT_EQ(doPainel.status, 409) << doPainel.corpo;
   // Company 2 is free.
-  const auto livre =
-      bia.Pedir("POST", "/api/execucoes",
-                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"},"itens":{"CodigoEmpresa":"2"}})");
+  const auto livre = bia.Pedir(
+      "POST", "/api/execucoes",
+      R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"},"itens":{"CodigoEmpresa":"2"}})");
   EXPECT_EQ(livre.status, 201) << livre.corpo;
   EXPECT_EQ(bia.Esperar(livre.Json()["id"])["estado"], "concluida");
 }
@@ -435,7 +438,10 @@ TEST(WebConfiguracao, TheConfigurationFileOfTheRunsAndItsFgtsDigitalSwitch) {
   ::setenv("FOLHA_INI", ini.c_str(), 1);
   {
     TServidorWeb srv((pasta / "srv").string());
-    if (antes) ::setenv("FOLHA_INI", anterior.c_str(), 1); else ::unsetenv("FOLHA_INI");
+    if (antes)
+      ::setenv("FOLHA_INI", anterior.c_str(), 1);
+    else
+      ::unsetenv("FOLHA_INI");
     TClienteWeb c(srv.Porta());
     ASSERT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
     const auto r = c.Pedir("GET", "/api/configuracao");

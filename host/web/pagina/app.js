@@ -778,6 +778,8 @@ function perguntar(id, pergunta) {
   const caixa = $('pergunta-botoes');
   caixa.replaceChildren(...pergunta.botoes.map((b) => el('button', {
     type: 'button', texto: b, onclick: async () => {
+      // A state asked for before the answer is stale: it would ask again.
+      estado.seqResposta = seqAcompanhar + 1;
       d.close();
       await api('POST', '/api/execucoes/' + id + '/resposta', { botao: b });
       acompanhar();
@@ -787,12 +789,15 @@ function perguntar(id, pergunta) {
   caixa.firstChild.focus();
 }
 
+let seqAcompanhar = 0;
 async function acompanhar() {
   clearTimeout(estado.relogio);
   const ex = estado.execucao;
   if (!ex) return;
+  const meu = ++seqAcompanhar;
   const r = await api('GET', '/api/execucoes/' + ex.id);
   if (r.status !== 200 || !estado.execucao || estado.execucao.id !== ex.id) return;
+  if (meu < (estado.seqResposta || 0)) return;
   const e = r.json;
   const barra = $('progresso');
   if (e.progresso && barra) {
@@ -917,6 +922,7 @@ async function baixarZip(id, arquivos, nomeZip, aviso) {
 
 async function concluir(ex, e) {
   estado.execucao = null;
+  if ($('dialogo-pergunta').open) $('dialogo-pergunta').close();
   if ($('cancelar')) $('cancelar').remove();
   const barra = $('progresso');
   // The bar ends full on success and stops where it was otherwise.

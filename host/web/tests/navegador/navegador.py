@@ -440,6 +440,14 @@ class Casos:
         # August's terminations of company 2 calculated, then their form
         # opened by name from the work area of the home page.
         self.selecionar("2", "8")
+        # Before the calculation the form fails in words, its bar stopped,
+        # nothing written.
+        self.abrir_tela("termo rescisao", "nmoxRRTermoRescisaoCtroTrab")
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Falhou: Relatório nmoxRRTermoRescisaoCtroTrab: a rescisão do contrato"), estado
+        assert "parada" in self.nav.find_element(By.ID, "progresso").get_attribute("class")
+        assert "Nenhum arquivo gravado." in self.nav.find_element(By.ID, "resultado").text
         self.abrir_tela("Cálculo", "TnmoxDPCalculo")
         self.id("executar").click()
         assert self.esperar_fim().startswith("Concluída")

@@ -5,7 +5,9 @@ its search, pick company and period (a panel open refilled at the
 confirmation), run "Cálculo" and read the month's results, answer a screen's
 question, print company 1's payslips to PDF (its text equal to the command
 line's), export the bank file and read it back by position, generate and
-export the eSocial XML and validate it against the official schemas, print
+export the eSocial XML and validate it against the official schemas, make
+June's FGTS Digital and DCTFWeb debits (the server started with the demo's
+configuration, FGTS Digital on), print
 the TRCT from the termination work area, tick rows of a grid screen and press
 its button, read a stored consultation, and pick two contracts in an item's
 look-up and run the screen with them. Only the selection is filled for the
@@ -70,9 +72,14 @@ class Servidor:
         folha(bin_, "usuario", "senha", "7", "--db", self.banco, entrada=SENHA + "\n")
         self.plugins = [a for p in plugins for a in ("--plugin", p)]
         self.log = open(os.path.join(pasta, "web.log"), "w+")
+        # Started as the guide starts the demo's: with its configuration
+        # (FGTS Digital on), which the runs read.
+        self.ini = os.path.join(pasta, "fgts-digital.ini")
+        with open(self.ini, "w") as f:
+            f.write("[Configuracao]\nHabilitaFGTSDigital=1\n")
         self.proc = subprocess.Popen([bin_, "web", "--porta", "0", "--db", self.banco, "--out",
                                       os.path.join(pasta, "out"), *self.plugins],
-                                     stdout=self.log, stderr=subprocess.STDOUT)
+                                     stdout=self.log, stderr=subprocess.STDOUT, env=dict(os.environ, FOLHA_INI=self.ini))
         self.porta = None
         for _ in range(300):
             self.log.seek(0)
@@ -156,6 +163,16 @@ class Casos:
         assert "Executar" in dialogo.text, dialogo.text
         self.nav.switch_to.active_element.send_keys(Keys.ENTER)
         self.espera.until(EC.invisibility_of_element_located((By.ID, "dialogo-confirmar")))
+
+    def esperar_fim_respondendo(self, botao):
+        # The screen's questions answered with `botao`, as --yes answers them.
+        while True:
+            self.espera.until(lambda d: d.find_elements(By.ID, "estado-execucao") or
+                              d.find_element(By.ID, "dialogo-pergunta").is_displayed())
+            if self.nav.find_elements(By.ID, "estado-execucao"):
+                return self.nav.find_element(By.ID, "estado-execucao").text
+            self.nav.find_element(By.XPATH, "//dialog[@id='dialogo-pergunta']//button[text()='%s']" % botao).click()
+            self.espera.until(EC.invisibility_of_element_located((By.ID, "dialogo-pergunta")))
 
     def esperar_fim(self):
         self.espera.until(lambda d: d.find_elements(By.ID, "estado-execucao"))
@@ -436,6 +453,26 @@ class Casos:
             for l in links:
                 assert z.read(l.text) == self.baixar(l.get_attribute("href"))
 
+    def fgts_dctfweb(self):
+        # June's employer contributions with FGTS Digital on, then the
+        # DCTFWeb apuração: the FGTS Digital debits of the company and of
+        # its workers, as the command line makes them.
+        self.abrir_tela("calculo patronal esocial", "TnMoxDPCalculoPatronaleSocial")
+        assert self.nav.find_element(By.ID, "item-Empresas").get_attribute("value") == "1"
+        self.id("executar").click()
+        estado = self.esperar_fim_respondendo("Sim")
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        self.abrir_tela("apuracao impostos", "TnDPGerarImpostoFederal")
+        assert self.nav.find_element(By.ID, "item-pCodigoEmpresa").get_attribute("value") == "1"
+        assert self.nav.find_element(By.ID, "item-pCompet").get_attribute("value") == "06/2025"
+        self.id("executar").click()
+        estado = self.esperar_fim_respondendo("Sim")
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        avisos = self.id("avisos").text
+        assert "Geração dos Débitos de FGTS gerados com sucesso!" in avisos, avisos
+        assert "Geração dos Débitos de FGTS dos funcionários gerados com sucesso!" in avisos, avisos
+        self.capturar("dctfweb", "estado-execucao")
+
     def trct(self):
         # August's terminations of company 2 calculated, then their form
         # opened by name from the work area of the home page.
@@ -584,9 +621,10 @@ class Casos:
 
 
 # The month's cases, on each database; the test screens' cases on Firebird only.
-CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "esocial", "trct", "grade", "consulta",
+CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "esocial", "fgts_dctfweb", "trct",
+         "grade", "consulta",
          "pesquisa", "fechar_pagina", "sair")
-CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "trct", "consulta", "sair")
+CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta", "sair")
 
 
 def banco_pg():

@@ -296,6 +296,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   std::vector<std::pair<std::string, std::string>> grades;       // grid name, CSV text
   std::vector<std::pair<std::string, std::string>> gradesItens;  // grid item's alias, CSV text
   bool pdf = false;
+  std::size_t textoItens = 0;
   std::vector<std::pair<std::string, std::string>> envios;  // relative name, content
   try {
     const json arqs = corpo.value("arquivos", json::object());
@@ -332,6 +333,11 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
         throw pl::Exception("Parâmetro " + i.key() +
                             ": um valor começado por \"@\" não é aceito (envie as grades em \"grades\").");
       itens.emplace_back(i.key(), v);
+      // The command line has room for some hundreds of KB in all.
+      textoItens += v.size();
+      if (textoItens > 16 * ctx_.Cfg.Limites.TextoValor)
+        throw pl::Exception("Os valores dos parâmetros passam de " +
+                            std::to_string(16 * ctx_.Cfg.Limites.TextoValor / 1024) + " KB no total.");
     }
     for (const json& b : corpo.value("botoes", json::array())) {
       const std::string nome = b.is_string() ? TextoDoValor(b, ctx_.Cfg.Limites, "botão") : "";
@@ -465,6 +471,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     e->Processo = IniciarExecucao(ctx_.Cfg.Programa, a, (e->Pasta / "resultado.json").string(),
                                   (e->Pasta / "erros.txt").string());
   } catch (const std::exception& x) {
+    fs::remove_all(e->Pasta, ec);  // no run, no folder
     return Erro(500, x.what());
   }
   std::cerr << "web: usuário " << s.Usuario.Codigo << " executa " << classe << " (execução " << e->Id
@@ -479,11 +486,12 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     std::unique_lock<std::mutex> l(e->M);
     e->Mudou.wait_for(l, std::chrono::seconds(15), [&] { return e->Eventos; });
     if (e->Codigo == 2 || e->Codigo == 4) {
-      json j = {{"erro", e->Resultado.is_object() ? e->Resultado.value("message", "") : pl::Trim(e->Erros)},
-                {"id", e->Id}};
+      std::string erro = e->Resultado.is_object() ? e->Resultado.value("message", "") : std::string();
+      if (erro.empty()) erro = pl::Trim(e->Erros);
+      // The run's files by their names in its folder, not the server's path.
+      json j = {{"erro", SemPasta(erro, *e)}, {"id", e->Id}};
       if (e->Resultado.is_object() && !e->Resultado.value("alias", "").empty())
         j["item"] = e->Resultado["alias"];
-      if (j["erro"].get<std::string>().empty()) j["erro"] = pl::Trim(e->Erros);
       return Json(422, j);
     }
   }

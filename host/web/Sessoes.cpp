@@ -126,13 +126,13 @@ TResposta TSessoes::Entrar(const TPedido& p) {
       return r;
     }
     if (codigo > 0) {
-      Podar(falhasUsuario_, agora);
+      if (fu == falhasUsuario_.end()) Podar(falhasUsuario_, agora);
       TFalhas& f = falhasUsuario_[codigo];
       ++f.Quantidade;
       f.Ultima = agora;
     }
     if (porEndereco) {
-      Podar(falhasEndereco_, agora);
+      if (fe == falhasEndereco_.end()) Podar(falhasEndereco_, agora);
       TFalhas& f = falhasEndereco_[p.Endereco];
       ++f.Quantidade;
       f.Ultima = agora;

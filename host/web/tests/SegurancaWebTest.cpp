@@ -220,6 +220,15 @@ TEST_F(SegurancaWeb, PathItemsAreNamesInsideTheRunsFolderAndItsFilesAreListedAnd
     EXPECT_EQ(r.corpo.find((pasta_ / "out").string()), std::string::npos) << "no server path: " << r.corpo;
   }
   EXPECT_TRUE(fs::is_empty(fora));
+  // The screen's items say which are paths.
+  const auto itens = ana.Pedir("GET", "/api/telas/TnmoxDPExportSal");
+  ASSERT_EQ(itens.status, 200) << itens.corpo.substr(0, 300);
+  bool marcado = false;
+  const json descricao = itens.Json();
+  for (const json& i : descricao["items"])
+    if (i["alias"] == "PastaArq")
+      marcado = i.contains("path") && i["path"]["kind"] == "folder" && i["path"]["read"] == false;
+  EXPECT_TRUE(marcado) << itens.corpo.substr(itens.corpo.find("\"PastaArq\""), 600);
   // The June payroll calculated, so that the export has payments to write.
   const auto calculo = ana.Pedir(
       "POST", "/api/execucoes",
@@ -380,6 +389,57 @@ class LimitesWeb : public ::testing::Test {
   std::unique_ptr<TServidorWeb> servidor_;
 };
 
+std::string Saida(const std::string& linha) {
+  FILE* p = ::popen(linha.c_str(), "r");
+  if (!p) return {};
+  std::string r;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.append(buf, n);
+  ::pclose(p);
+  return r;
+}
+
+TEST(SegurancaWebConexoes, UnderTlsSilentClientsDoNotShutOutANormalRequestAndWeakSuitesAreRefused) {
+  std::string molde = (fs::temp_directory_path() / "folha-web-lentos-tls-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path pasta = molde;
+  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
+                         (pasta / "chave.pem").string() + " -out " + (pasta / "cert.pem").string() +
+                         " >/dev/null 2>&1")
+                            .c_str()),
+            0);
+  {
+    TServidorWeb srv((pasta / "srv").string(),
+                     "--endereco 127.0.0.1 --certificado " + (pasta / "cert.pem").string() + " --chave " +
+                         (pasta / "chave.pem").string(),
+                     {},
+                     "Conexoes=8,ConexoesPorEndereco=6,SegundosPedido=3,SegundosOcioso=3,SegundosEscrita=3");
+    namespace asio = boost::asio;
+    asio::io_context ioc;
+    const asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"),
+                                     static_cast<unsigned short>(srv.Porta()));
+    // Clients that connect and never start the handshake.
+    std::vector<std::unique_ptr<asio::ip::tcp::socket>> mudos;
+    for (int i = 0; i < 20; ++i) {
+      mudos.push_back(std::make_unique<asio::ip::tcp::socket>(ioc));
+      mudos.back()->connect(ep);
+    }
+    const std::string url = "https://127.0.0.1:" + std::to_string(srv.Porta());
+    EXPECT_EQ(Saida("curl -sk -o /dev/null -w '%{http_code}' " + url + "/api/sessao"), "401") << srv.Log();
+    // TLS 1.2 with a static-RSA CBC suite is refused; with ECDHE and AES-GCM
+    // it is served.
+    const std::string fraca = Saida(
+        "curl -sk -o /dev/null -w '%{http_code}' --tls-max 1.2 --ciphers AES128-SHA " + url + "/api/sessao");
+    EXPECT_EQ(fraca, "000") << fraca;
+    EXPECT_EQ(
+        Saida("curl -sk -o /dev/null -w '%{http_code}' --tls-max 1.2 --ciphers ECDHE-RSA-AES128-GCM-SHA256 " +
+              url + "/api/sessao"),
+        "401");
+  }
+  std::error_code ec;
+  fs::remove_all(pasta, ec);
+}
+
 TEST_F(LimitesWeb, LiveRunsAreCappedPerUserAndInAll) {
   Iniciar("ExecucoesPorUsuario=2,Execucoes=3");
   TClienteWeb ana(servidor_->Porta()), bia(servidor_->Porta());
@@ -403,6 +463,17 @@ TEST_F(LimitesWeb, LiveRunsAreCappedPerUserAndInAll) {
   ana.Pedir("DELETE", "/api/execucoes/" + ids[0]);
   EXPECT_EQ(ana.Esperar(ids[0])["estado"], "cancelada");
   EXPECT_EQ(ana.Pedir("POST", "/api/execucoes", Pergunta(6)).status, 201);
+}
+
+TEST_F(LimitesWeb, TheFailedLoginCountersAreCapped) {
+  Iniciar("ContadoresFalhas=2");
+  TClienteWeb c(servidor_->Porta());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(c.Entrar(7, "senha-errada").status, 401);
+  EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 429);
+  // Other users' failures take the places: the oldest counter is forgotten.
+  EXPECT_EQ(c.Entrar(100, "senha-errada").status, 401);
+  EXPECT_EQ(c.Entrar(101, "senha-errada").status, 401);
+  EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
 }
 
 TEST_F(LimitesWeb, AnUnansweredQuestionCancelsItsRunAndSaysSo) {

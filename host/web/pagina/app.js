@@ -656,7 +656,10 @@ function valorDaSelecao(item) {
 }
 
 // A folder of the server the run writes into: the run's own folder.
-function ehPasta(item) { return (item.dictionary || '').toUpperCase() === 'DICDIRETORIO'; }
+function ehPasta(item) {
+  if (item.path) return item.path.kind === 'folder' && !item.path.read;
+  return (item.dictionary || '').toUpperCase() === 'DICDIRETORIO';
+}
 
 async function abrirTela(classe, titulo, opcoes) {
   if (!(opcoes && opcoes.semFoco) && !podeSair()) return;

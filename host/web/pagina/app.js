@@ -610,6 +610,7 @@ async function avaliar() {
   // A folder item is the run's own folder: filled for the panel's checks.
   const itens = valoresDoPainel();
   for (const o of document.querySelectorAll('#painel .linha-item.pasta output')) itens[o.id.slice(5)] = 'pasta-da-execucao';
+  for (const c of document.querySelectorAll('#painel input[data-arquivo]')) if (c.files.length) itens[c.dataset.arquivo] = nomeDoEnvio(c.files[0]);
   const r = await api('POST', '/api/telas/' + encodeURIComponent(tela) + '/avaliar', { itens });
   if (r.status !== 200) return;
   for (const i of r.json.itens) {
@@ -623,7 +624,7 @@ async function avaliar() {
     for (const n of linha ? [linha, linha.previousElementSibling] : []) if (n) n.hidden = !i.visivel;
     const rot = document.querySelector('label[for="' + c.id + '"]');
     if (rot) rot.classList.toggle('obrigatorio', i.obrigatorio);
-    if (document.activeElement !== c && i.valor !== undefined && c.value !== i.valor && c.tagName !== 'SELECT') c.value = i.valor;
+    if (document.activeElement !== c && i.valor !== undefined && c.value !== i.valor && c.tagName !== 'SELECT' && c.type !== 'file') c.value = i.valor;
   }
   mostrarRecusas(r.json.recusas.map((x) => ({ item: x.item, erro: x.mensagem })));
 }
@@ -685,6 +686,10 @@ async function abrirTela(classe, titulo, opcoes) {
     let controle;
     if (gradesItens[item.alias]) {
       controle = el('div', { class: 'linha-item', id: idItem(item.alias), 'data-grade-item': item.alias }, tabelaGrade(gradesItens[item.alias], []));
+    } else if (item.path && item.path.read) {
+      // A file the run reads (an import): sent with the run, into its folder.
+      controle = el('div', { class: 'linha-item' }, el('input', { type: 'file', id: idItem(item.alias), 'data-arquivo': item.alias,
+        disabled: !item.enabled, onchange: agendarAvaliacao }));
     } else if (ehPasta(item)) {
       // Not a value the clerk gives: the files come in the run's list.
       controle = el('div', { class: 'linha-item pasta' }, el('output', { id: idItem(item.alias), texto: 'pasta da execução (os arquivos gravados aparecem abaixo, para baixar)' }));
@@ -737,8 +742,27 @@ function confirmarExecucao(titulo, executarTela) {
   $('confirmar-executar').focus();
 }
 
+// A file picked for a file item: its plain name (letters, digits, "_-. ").
+function nomeDoEnvio(f) { return f.name.replace(/[^A-Za-z0-9_.\- ]/g, '_').replace(/^\.+/, '_') || 'arquivo'; }
+
+function base64DoArquivo(f) {
+  return new Promise((ok, falha) => {
+    const r = new FileReader();
+    r.onload = () => ok(String(r.result).replace(/^[^,]*,/, ''));
+    r.onerror = () => falha(r.error);
+    r.readAsDataURL(f);
+  });
+}
+
 async function executar(classe, tela, botoes, grades) {
   const corpo = { tela: classe, itens: valoresDoPainel(), pdf: $('gerar-pdf') ? $('gerar-pdf').checked : false };
+  for (const c of document.querySelectorAll('#painel input[data-arquivo]')) {
+    if (c.disabled || !c.files.length) continue;
+    const nome = nomeDoEnvio(c.files[0]);
+    corpo.arquivos = corpo.arquivos || {};
+    corpo.arquivos[nome] = await base64DoArquivo(c.files[0]);
+    corpo.itens[c.dataset.arquivo] = nome;
+  }
   const gi = {};
   for (const caixa of document.querySelectorAll('#painel [data-grade-item]')) {
     const csv = csvDaTabela(caixa.querySelector('table'));

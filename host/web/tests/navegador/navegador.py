@@ -7,7 +7,7 @@ question, print company 1's payslips to PDF (its text equal to the command
 line's), export the bank file and read it back by position, generate and
 export the eSocial XML and validate it against the official schemas, make
 June's FGTS Digital and DCTFWeb debits (the server started with the demo's
-configuration, FGTS Digital on), print
+configuration, FGTS Digital on), send a spreadsheet to the import screen, print
 the TRCT from the termination work area, tick rows of a grid screen and press
 its button, read a stored consultation, and pick two contracts in an item's
 look-up and run the screen with them. Only the selection is filled for the
@@ -473,6 +473,24 @@ class Casos:
         assert "Geração dos Débitos de FGTS dos funcionários gerados com sucesso!" in avisos, avisos
         self.capturar("dctfweb", "estado-execucao")
 
+    def importacao(self):
+        # A file the screen reads is picked in the page and sent with the run
+        # (into the run's folder, where the screen reads it).
+        planilha = os.path.join(self.srv.pasta, "planilha junho.csv")
+        with open(planilha, "w", encoding="cp1252", newline="") as f:
+            f.write("Contrato;Nome;999\r\n;;V\r\nContrato;Nome;Valor\r\n1;Ana;10\r\n")
+        self.abrir_tela("importacao planilha", "TnmoxDPImportacaoEventosVariaveis")
+        campo = self.nav.find_element(By.ID, "item-NomeArq")
+        assert campo.get_attribute("type") == "file"
+        campo.send_keys(planilha)
+        self.id("executar").click()
+        estado = self.esperar_fim_respondendo("Sim")
+        texto = self.nav.find_element(By.ID, "resultado").text
+        # The screen read the file sent: it refuses its unknown event 999.
+        assert estado.startswith("Falhou"), estado
+        assert "Evento não cadastrado - Evento: 999" in texto, texto
+        assert "planilha junho.csv" in [l.text for l in self.nav.find_elements(By.CSS_SELECTOR, "#arquivos a")], texto
+
     def trct(self):
         # August's terminations of company 2 calculated, then their form
         # opened by name from the work area of the home page.
@@ -621,7 +639,7 @@ class Casos:
 
 
 # The month's cases, on each database; the test screens' cases on Firebird only.
-CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "esocial", "fgts_dctfweb", "trct",
+CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "esocial", "fgts_dctfweb", "importacao", "trct",
          "grade", "consulta",
          "pesquisa", "fechar_pagina", "sair")
 CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta", "sair")

@@ -236,6 +236,38 @@ void ImprimirPesquisa(pl::TnDMDovodOroza& tela, const std::vector<std::pair<std:
   std::cout << (OpcoesHost().Json ? pl::PesquisaParaJson(r) + "\n" : pl::PesquisaParaTexto(r));
 }
 
+// The panel of a report printed by name: its registered parameters (none
+// registered: it is printed with the values given on the command line).
+std::string DescreverRelatorio(const std::string& nome, bool json) {
+  const pl::TnPainelRelatorio p = pl::ParametrosRelatorio(nome);
+  if (json) {
+    nlohmann::ordered_json itens = nlohmann::ordered_json::array();
+    for (const pl::TnParametroRelatorio& i : p.Parametros)
+      itens.push_back({{"alias", i.Alias},
+                       {"caption", i.Caption},
+                       {"type", i.Tipo},
+                       {"dictionary", i.Dicionario},
+                       {"required", i.Obrigatorio},
+                       {"visible", true},
+                       {"enabled", true},
+                       {"value", ""},
+                       {"hint", i.Dica},
+                       {"options", nlohmann::ordered_json::array()}});
+    nlohmann::ordered_json j = {
+        {"class", nome}, {"caption", p.Titulo.empty() ? nome : p.Titulo}, {"report", true}, {"items", itens}};
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  }
+  std::string t = nome + (p.Titulo.empty() ? "" : " - " + p.Titulo) +
+                  " (relatório impresso pelo nome: folha run " + nome + " ITEM=VALOR... --pdf ARQUIVO.pdf)\n";
+  if (p.Parametros.empty()) t += "parâmetros: os que o relatório lê, como ITEM=VALOR\n";
+  for (const pl::TnParametroRelatorio& i : p.Parametros) {
+    t += i.Alias + " \"" + i.Caption + "\" (" + i.Tipo + (i.Dicionario.empty() ? "" : ", " + i.Dicionario) +
+         ")" + (i.Obrigatorio ? " obrigatório" : "") + "\n";
+    if (!i.Dica.empty()) t += "    dica: " + i.Dica + "\n";
+  }
+  return t;
+}
+
 }  // namespace
 
 void ComandoParams(const std::string& nome, const std::vector<std::string>& selecao,
@@ -272,6 +304,11 @@ void ComandoParams(const std::string& nome, const std::vector<std::string>& sele
     try {
       classe = pl::ResolverTela(nome, acoes, &acao);
     } catch (const pl::EClassNotFound& e) {
+      // A report printed by name (`folha run NAME`) has a panel of its own.
+      if (pl::RelatorioRegistrado(pl::Trim(nome))) {
+        std::cout << DescreverRelatorio(pl::Trim(nome), OpcoesHost().Json);
+        return;
+      }
       Falhar(e, pl::csParametro);
       return;
     }

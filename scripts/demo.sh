@@ -350,9 +350,10 @@ set +e
 verificacao=$?
 set -e
 [ $verificacao -eq 0 ] || { echo "demo.sh: a verificação dos arquivos falhou (código $verificacao)." >&2; exit 1; }
-# How to open the same database in the browser.
+# How to open the same database in the browser, with the configuration the
+# month needs (FGTS Digital on), which the server's runs read.
 {
-  echo "demo.sh: interface web: $folha web --db $banco"
+  echo "demo.sh: interface web: FOLHA_INI=$fgts_digital $folha web --db $banco"
   echo "  abra http://127.0.0.1:8080/ e entre com o usuário $usuario_web e a senha $senha_web"
   echo "  (senha sorteada para este banco; troque-a com: $folha usuario senha $usuario_web --db $banco)"
 } >&2

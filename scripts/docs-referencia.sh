@@ -188,6 +188,13 @@ while IFS= read -r k; do
       if [[ "$marcas" == *"não registrada"* ]] && ! grep -q "Tela ou ação desconhecida" "$tmp/tentativa/$cls.txt"; then
         echo "Relatório impresso pelo nome: o menu não tem a tela, mas \`folha run\` imprime o relatório num PDF"
         echo "(\`build/bin/folha run $cls --db fb:out/demo.fdb pCodigoEmpresa=... --pdf ARQUIVO.pdf\`)."
+        # Its parameters, when the form registers them.
+        if [ "$(cat "$tmp/params/$cls.rc")" = 0 ]; then
+          echo
+          echo '```text'
+          sed -e 's/[[:space:]]*$//' "$tmp/params/$cls.txt"
+          echo '```'
+        fi
       elif [[ "$marcas" == *"não registrada"* ]]; then
         echo 'Ainda não disponível: o menu lista esta entrada, mas `folha run` não conhece a tela (tentado: "Tela ou ação desconhecida").'
       elif [ "$(cat "$tmp/params/$cls.rc")" = 0 ]; then

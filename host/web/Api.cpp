@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "host/web/ApiComum.h"
+#include "host/web/Configuracao.h"
 #include "host/web/Execucoes.h"
 #include "host/web/Sessoes.h"
 #include "host/web/Telas.h"
@@ -78,6 +79,7 @@ struct TApi::Impl {
       return ComFilho(p, *s, seg);
     }
     if (seg.size() == 2 && seg[1] == "selecao" && m == "GET") return OpcoesSelecao(Ctx);
+    if (seg.size() == 2 && seg[1] == "configuracao" && m == "GET") return Configuracao();
     if (seg.size() >= 2 && seg[1] == "execucoes") return Execucoes.Atender(p, *s, seg);
     return Erro(404, "Recurso não encontrado: " + Curto(m) + " " + Curto(p.Caminho) + ".");
   }

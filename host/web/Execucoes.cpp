@@ -24,6 +24,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/ExecucaoPorEmpresa.h"
+#include "platform/screens/RelatorioPdf.h"
 #include "platform/ui/MessageTree.h"
 
 namespace web {
@@ -371,16 +372,23 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     pl::GerarActions(acoes, [](pl::TnAction&) {});
     try {
       classe = pl::ResolverTela(tela, acoes);
+      calculo = pl::ExecucaoPorEmpresa(classe).has_value();
     } catch (const std::exception& e) {
-      return Erro(404, e.what());
+      // A report printed by name, as `folha run NAME` prints it.
+      if (!pl::RelatorioRegistrado(tela)) return Erro(404, e.what());
+      classe = tela;
     }
-    calculo = pl::ExecucaoPorEmpresa(classe).has_value();
   }
   if (calculo) {
-    for (const auto& [n, v] : selecao) {
-      if (!pl::SameText(n, "CodigoEmpresa")) continue;
-      if (const std::string m = EmpresaEmCalculo(std::stoi(v)); !m.empty()) return Erro(409, m);
-    }
+    // The selection's company, and the panel's (the one the server's runs
+    // calculate).
+    for (const auto* lista : {&selecao, &itens})
+      for (const auto& [n, v] : *lista) {
+        if (!pl::SameText(n, "CodigoEmpresa")) continue;
+        const std::string t = pl::Trim(v);
+        if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (const std::string m = EmpresaEmCalculo(std::stoi(t)); !m.empty()) return Erro(409, m);
+      }
   }
   // The caps on live runs, the user's and the server's.
   struct TReserva {

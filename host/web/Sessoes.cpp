@@ -121,7 +121,7 @@ TResposta TSessoes::Entrar(const TPedido& p) {
                            Espera(porEndereco && fe != falhasEndereco_.end() ? &fe->second : nullptr, agora));
     if (s > 0) {
       TResposta r = Erro(429, "Muitas tentativas de entrada sem sucesso: aguarde " + std::to_string(s) +
-                                  " segundos e tente de novo.");
+                                  (s == 1 ? " segundo" : " segundos") + " e tente de novo.");
       r.Cabecalhos.emplace_back("Retry-After", std::to_string(s));
       return r;
     }

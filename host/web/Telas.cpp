@@ -27,6 +27,17 @@ json Telas(const json& no) {
   return telas;
 }
 
+// The work areas of the menu's screens (titulo, classe, itens: the entries
+// as `folha menu --json` gives them), for the page's home.
+void Areas(const json& no, json& r) {
+  for (const json& a : no.value("actions", json::array()))
+    if (a.contains("workArea") && a.value("visible", true))
+      r.push_back(
+          {{"titulo", a.value("caption", "")}, {"classe", a.value("class", "")}, {"itens", a["workArea"]}});
+  for (const json& f : no.value("children", json::array()))
+    if (f.value("visible", true)) Areas(f, r);
+}
+
 // The menu tree: categories (nome, habilitada, telas, categorias) and the
 // screens of no category (telas).
 json MenuDoNo(const json& no) {
@@ -48,7 +59,13 @@ json MenuDoNo(const json& no) {
 TResposta Menu(TContexto& ctx, const TSessao& s) {
   std::vector<std::string> a = ctx.Comando({"menu", "--json"});
   Selecionar(a, s.Selecao);
-  return JsonDoFilho(RodarProcesso(ctx.Cfg.Programa, a), MenuDoNo);
+  return JsonDoFilho(RodarProcesso(ctx.Cfg.Programa, a), [](const json& j) {
+    json m = MenuDoNo(j);
+    json areas = json::array();
+    Areas(j, areas);
+    m["areas"] = std::move(areas);
+    return m;
+  });
 }
 
 TResposta OpcoesSelecao(TContexto& ctx) {
@@ -58,12 +75,14 @@ TResposta OpcoesSelecao(TContexto& ctx) {
   for (e->First(); !e->Eof(); e->Next())
     empresas.push_back({{"codigo", e->Fields(0)->AsInteger()}, {"nome", e->Fields(1)->AsString()}});
   auto p = pl::ExecutarSQL(
-      "select CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET from PERIODOCALCULO "
-      "order by CODIGOEMPRESA, COMPET, CODIGOPERCALCULO");
+      "select P.CODIGOEMPRESA, P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, P.COMPET, T.DESCRTIPOCALC "
+      "from PERIODOCALCULO P left join TIPOCALCULO T on T.CODIGOTIPOCALC = P.CODIGOTIPOCALC "
+      "order by P.CODIGOEMPRESA, P.COMPET, P.CODIGOPERCALCULO");
   for (p->First(); !p->Eof(); p->Next())
     periodos.push_back({{"empresa", p->Fields(0)->AsInteger()},
                         {"codigo", p->Fields(1)->AsInteger()},
                         {"tipo", p->Fields(2)->AsInteger()},
+                        {"tipo_nome", pl::Trim(p->Fields(4)->AsString())},
                         {"competencia", p->Fields(3)->AsString()}});
   return Json(200, {{"empresas", empresas}, {"periodos", periodos}});
 }
@@ -180,8 +199,16 @@ TResposta ListaConsultas(TContexto& ctx) {
 
 TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
   if (!NomeSimples(nome)) return Erro(404, "Consulta desconhecida: \"" + Curto(nome) + "\".");
-  std::vector<std::string> a = ctx.Comando({"consulta", nome, "--formato", "json"});
+  // formato=csv: the command line's own CSV (";", decimal comma).
+  bool csv = false;
+  std::vector<std::string> a = ctx.Comando({"consulta", nome});
   for (const auto& [n, v] : LerConsulta(p.Consulta)) {
+    if (n == "formato") {
+      if (v != "csv" && v != "json")
+        return Erro(422, "Formato inválido: \"" + Curto(v) + "\" (csv ou json).");
+      csv = v == "csv";
+      continue;
+    }
     if (!NomeSimples(n)) return Erro(422, "Parâmetro inválido: \"" + Curto(n) + "\".");
     try {
       TextoDoValor(json(v), ctx.Cfg.Limites, n);
@@ -191,19 +218,39 @@ TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
     a.push_back("-p");
     a.push_back(n + "=" + v);
   }
+  a.insert(a.end(), {"--formato", csv ? "csv" : "json"});
   TSaidaProcesso r = RodarProcesso(ctx.Cfg.Programa, a);
+  if (csv) {
+    if (r.Codigo != 0) return ErroDoFilho(r);
+    TResposta t;
+    t.Tipo = "text/csv; charset=utf-8";
+    t.Corpo = r.Saida;
+    t.Cabecalhos.emplace_back("Content-Disposition", "attachment; filename=\"" + nome + ".csv\"");
+    return t;
+  }
   return JsonDoFilho(r, [](const json& linhas) {
-    // An array of objects: the columns in the first row's order.
-    json colunas = json::array(), rs = json::array();
+    // An array of objects: the columns in the first row's order; a column's
+    // kind from its values (a decimal number is "decimal" even when whole).
+    json colunas = json::array(), rs = json::array(), tipos = json::array();
     if (linhas.is_array() && !linhas.empty() && linhas[0].is_object())
       for (auto it = linhas[0].begin(); it != linhas[0].end(); ++it) colunas.push_back(it.key());
+    for (const json& c : colunas) {
+      std::string tipo = "texto";
+      for (const json& l : linhas) {
+        const json v = l.value(c.get<std::string>(), json(nullptr));
+        if (v.is_null()) continue;
+        tipo = v.is_number_float() ? "decimal" : v.is_number() ? "inteiro" : "texto";
+        if (tipo == "decimal") break;
+      }
+      tipos.push_back(tipo);
+    }
     if (linhas.is_array())
       for (const json& l : linhas) {
         json linha = json::array();
         for (const json& c : colunas) linha.push_back(l.value(c.get<std::string>(), json(nullptr)));
         rs.push_back(std::move(linha));
       }
-    return json{{"colunas", colunas}, {"linhas", rs}};
+    return json{{"colunas", colunas}, {"tipos", tipos}, {"linhas", rs}};
   });
 }
 

@@ -17,6 +17,7 @@
 #include "platform/screens/EstadoMenu.h"
 #include "platform/screens/Grade.h"
 #include "platform/screens/Pesquisa.h"
+#include "platform/screens/RelatorioPdf.h"
 #include "platform/screens/Saidas.h"
 #include "platform/screens/Selecao.h"
 #include "platform/screens/Variantes.h"
@@ -96,6 +97,9 @@ ojson JsonItensArea(const std::vector<std::unique_ptr<TnMenu::Item>>& itens) {
   for (const auto& i : itens) {
     ojson j = {{"caption", i->Caption}, {"class", i->NomeClasse}};
     if (!i->NomeClasse.empty()) j["registered"] = ClasseRegistrada(i->NomeClasse);
+    // A form printed by name (no class of its own).
+    if (!i->NomeClasse.empty() && !ClasseRegistrada(i->NomeClasse) && RelatorioRegistrado(i->NomeClasse))
+      j["report"] = true;
     if (!i->Filhos.empty()) j["children"] = JsonItensArea(i->Filhos);
     r.push_back(std::move(j));
   }

@@ -401,9 +401,26 @@ void RegistrarModeloRelatorio(std::string_view nome, TnModeloRelatorio modelo) {
   });
 }
 
+std::map<std::string, TnPainelRelatorio>& PaineisRelatorio() {
+  static std::map<std::string, TnPainelRelatorio> m;
+  return m;
+}
+
 void RemoverFormularioRelatorio(std::string_view nome) {
   std::lock_guard<std::mutex> l(MutexFormularios());
   Formularios().erase(UpperCase(nome));
+  PaineisRelatorio().erase(UpperCase(nome));
+}
+
+void RegistrarParametrosRelatorio(std::string_view nome, TnPainelRelatorio painel) {
+  std::lock_guard<std::mutex> l(MutexFormularios());
+  PaineisRelatorio()[UpperCase(nome)] = std::move(painel);
+}
+
+TnPainelRelatorio ParametrosRelatorio(std::string_view nome) {
+  std::lock_guard<std::mutex> l(MutexFormularios());
+  const auto it = PaineisRelatorio().find(UpperCase(nome));
+  return it == PaineisRelatorio().end() ? TnPainelRelatorio{} : it->second;
 }
 
 bool RelatorioRegistrado(std::string_view nome) {

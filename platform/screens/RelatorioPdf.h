@@ -99,9 +99,29 @@ using TnFormularioRelatorio = std::function<void(TnDocumentoPdf&, const TnDadosR
 // ignored); a later registration replaces an earlier one.
 void RegistrarFormularioRelatorio(std::string_view nome, TnFormularioRelatorio formulario);
 void RegistrarModeloRelatorio(std::string_view nome, TnModeloRelatorio modelo);
-// Removes the registration (a module unloading its forms).
+// Removes the registration (a module unloading its forms), its parameters too.
 void RemoverFormularioRelatorio(std::string_view nome);
 bool RelatorioRegistrado(std::string_view nome);
+
+// A parameter a report run by name reads: its panel where the report is
+// opened by name (`folha params NAME`, the web interface).
+struct TnParametroRelatorio {
+  std::string Alias;
+  std::string Caption;
+  std::string Tipo = "inteiro";  // as a panel item's type: "inteiro", "texto", "data"...
+  std::string Dicionario;        // "CODIGOEMPRESA", "CODIGOPERCALCULO"...
+  bool Obrigatorio = false;
+  std::string Dica;
+};
+struct TnPainelRelatorio {
+  std::string Titulo;
+  std::vector<TnParametroRelatorio> Parametros;
+};
+// Registers the title and parameters of the report of that name (case
+// ignored); a later registration replaces an earlier one.
+void RegistrarParametrosRelatorio(std::string_view nome, TnPainelRelatorio painel);
+// The panel registered for the report; none: an empty title and no parameters.
+TnPainelRelatorio ParametrosRelatorio(std::string_view nome);
 
 // Prints the report (its own form, else its model, else one table per
 // dataset) into a PDF file written as one piece: a failure leaves no file

@@ -123,11 +123,15 @@ struct TFormulario {
   const char* Nome;
   const char* Titulo;
   bool Homologacao;
+  const char* Legenda;  // its entry in the termination work area
 };
 constexpr TFormulario kFormularios[] = {
-    {kRelatorioTRCT, "TERMO DE RESCISÃO DO CONTRATO DE TRABALHO", false},
-    {kRelatorioQuitacao, "TERMO DE QUITAÇÃO DE CONTRATO DE TRABALHO", false},
-    {kRelatorioHomologacao, "TERMO DE HOMOLOGAÇÃO DE CONTRATO DE TRABALHO", true},
+    {kRelatorioTRCT, "TERMO DE RESCISÃO DO CONTRATO DE TRABALHO", false,
+     "Termo de Rescisão do Contrato de Trabalho"},
+    {kRelatorioQuitacao, "TERMO DE QUITAÇÃO DE CONTRATO DE TRABALHO", false,
+     "Termo de Quitação de Contrato de Trabalho"},
+    {kRelatorioHomologacao, "TERMO DE HOMOLOGAÇÃO DE CONTRATO DE TRABALHO", true,
+     "Termo de Homologação de Contrato de Trabalho"},
 };
 
 // The terminations and their events of a report, every field checked before
@@ -617,20 +621,37 @@ void ComRescisoes(TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d,
   imprimir(doc, comDados);
 }
 
+// The parameters LerRescisoes reads, as the panel of a form opened by name.
+pl::TnPainelRelatorio PainelRescisao(const std::string& titulo) {
+  return {titulo,
+          {{"pCodigoEmpresa", "Empresa", "inteiro", "CODIGOEMPRESA", true, ""},
+           {"pCodigoPerCalculo", "Período de Cálculo", "inteiro", "CODIGOPERCALCULO", false,
+            "As rescisões com data dentro do período (ou informe o contrato)"},
+           {"pCodigoFuncContr", "Contrato", "inteiro", "CODIGOFUNCCONTR", false,
+            "Só a rescisão deste contrato (ou informe o período)"},
+           {"pComplementar", "Rescisão Complementar", "inteiro", "", false,
+            "Só esta rescisão complementar do contrato (0: a normal)"}}};
+}
+
 // The forms and the list, registered while the module is loaded.
 struct TRegistroTRCT {
   TRegistroTRCT() {
-    for (const TFormulario& f : kFormularios)
+    for (const TFormulario& f : kFormularios) {
       pl::RegistrarFormularioRelatorio(f.Nome, [](TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) {
         ComRescisoes(doc, d, ImprimirTRCT);
       });
+      pl::RegistrarParametrosRelatorio(f.Nome, PainelRescisao(f.Legenda));
+    }
     pl::RegistrarFormularioRelatorio(kRelatorioLiquidoRescisao, [](TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) {
       ComRescisoes(doc, d, ImprimirLiquidoRescisao);
     });
-    for (const TRecibo& r : kRecibos)
+    pl::RegistrarParametrosRelatorio(kRelatorioLiquidoRescisao, PainelRescisao("Líquidos de Rescisões"));
+    for (const TRecibo& r : kRecibos) {
       pl::RegistrarFormularioRelatorio(r.Nome, [](TnDocumentoPdf& doc, const pl::TnDadosRelatorio& d) {
         ComRescisoes(doc, d, ImprimirReciboRescisao);
       });
+      pl::RegistrarParametrosRelatorio(r.Nome, PainelRescisao(r.Titulo));
+    }
   }
   ~TRegistroTRCT() {
     for (const TFormulario& f : kFormularios) pl::RemoverFormularioRelatorio(f.Nome);

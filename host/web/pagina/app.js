@@ -71,10 +71,26 @@ async function iniciar(sessao) {
   $('app').hidden = false;
   await carregarSelecao();
   await carregarMenu();
+  abrirEndereco();
   $('busca').focus();
 }
 
+// The screen of the page's address (#tela/CLASSE), else the home page.
+function abrirEndereco() {
+  const m = /^#tela\/(.+)$/.exec(location.hash);
+  if (!m) { mostrarInicio({ semHistorico: true }); return; }
+  const classe = decodeURIComponent(m[1]);
+  const achada = (estado.indice || []).find((e) => e.tela.classe === classe);
+  abrirTela(classe, achada ? achada.tela.titulo : classe, { semHistorico: true });
+}
+
 // --- selection bar --------------------------------------------------------------------
+
+// A period as the clerk names it: "06/2025 Mensal" (its code apart).
+function nomePeriodo(p) {
+  const compet = (p.competencia || '').slice(3);
+  return compet + ' ' + (p.tipo_nome || ('tipo ' + p.tipo));
+}
 
 async function carregarSelecao() {
   const r = await api('GET', '/api/selecao');
@@ -86,6 +102,7 @@ async function carregarSelecao() {
   empresa.value = estado.selecao.CodigoEmpresa || '';
   preencherPeriodos();
   $('sel-periodo').value = estado.selecao.CodigoPerCalculo || '';
+  marcarSelecaoPendente();
 }
 
 function preencherPeriodos() {
@@ -95,25 +112,72 @@ function preencherPeriodos() {
   if (!estado.opcoes) return;
   for (const p of estado.opcoes.periodos) {
     if (String(p.empresa) !== empresa) continue;
-    const compet = (p.competencia || '').slice(3);
-    periodo.append(el('option', { value: String(p.codigo), texto: p.codigo + ' - ' + compet + ' (tipo ' + p.tipo + ')' }));
+    periodo.append(el('option', { value: String(p.codigo), texto: p.codigo + ' - ' + nomePeriodo(p) }));
   }
 }
 
+// The period of the confirmed selection (null when none).
+function periodoSelecionado() {
+  if (!estado.opcoes) return null;
+  return estado.opcoes.periodos.find((p) => String(p.empresa) === (estado.selecao.CodigoEmpresa || '') &&
+    String(p.codigo) === (estado.selecao.CodigoPerCalculo || '')) || null;
+}
+
+// A selection picked in the bar but not confirmed is shown as such.
+function marcarSelecaoPendente() {
+  const pendente = $('sel-empresa').value !== (estado.selecao.CodigoEmpresa || '') ||
+    $('sel-periodo').value !== (estado.selecao.CodigoPerCalculo || '');
+  $('form-selecao').classList.toggle('pendente', pendente);
+  const aviso = $('sel-estado');
+  if (pendente) {
+    aviso.className = 'aviso-selecao';
+    aviso.textContent = 'Seleção não confirmada: as telas usam ' + descreverSelecao() + '.';
+  } else if (aviso.classList.contains('aviso-selecao')) {
+    aviso.textContent = '';
+    aviso.className = '';
+  }
+}
+
+function descreverSelecao() {
+  const e = estado.selecao.CodigoEmpresa;
+  if (!e) return 'nenhuma empresa';
+  const p = periodoSelecionado();
+  return 'empresa ' + e + (p ? ', período ' + p.codigo + ' (' + nomePeriodo(p) + ')' : '');
+}
+
+let selecaoMensagem = null;
 async function confirmarSelecao(ev) {
   ev.preventDefault();
   const corpo = {};
   if ($('sel-empresa').value) corpo.CodigoEmpresa = $('sel-empresa').value;
   if ($('sel-periodo').value) corpo.CodigoPerCalculo = $('sel-periodo').value;
   $('sel-erro').textContent = '';
+  $('sel-estado').textContent = '';
   const r = await api('POST', '/api/selecao', corpo);
   if (r.status !== 200) {
     $('sel-erro').textContent = r.json.erro || 'Seleção recusada.';
     return;
   }
   estado.selecao = r.json.selecao;
+  marcarSelecaoPendente();
   await carregarMenu();
-  $('sel-erro').textContent = 'Seleção confirmada.';
+  // The open panel is refilled with the new selection (a run going on is
+  // left as it is, its panel closed with the reason).
+  let sobre = '';
+  const painel = $('painel');
+  if (painel && !estado.execucao && podeSair()) {
+    await abrirTela(painel.dataset.classe, painel.dataset.titulo, { semFoco: true });
+    sobre = ' A tela aberta foi preenchida de novo com ela.';
+  } else if (painel && !estado.execucao) {
+    sobre = ' A tela aberta ficou como estava (a grade tem alterações não gravadas): abra-a de novo para usar a nova seleção.';
+  } else if (painel) {
+    sobre = ' A execução em andamento continua com a seleção anterior.';
+  }
+  const aviso = $('sel-estado');
+  aviso.className = 'confirmacao';
+  aviso.textContent = 'Seleção confirmada: ' + descreverSelecao() + '.' + sobre;
+  clearTimeout(selecaoMensagem);
+  selecaoMensagem = setTimeout(() => { if (aviso.classList.contains('confirmacao')) { aviso.textContent = ''; aviso.className = ''; } }, 6000);
 }
 
 // --- menu -----------------------------------------------------------------------------
@@ -122,18 +186,73 @@ function semAcento(t) {
   return (t || '').normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
 }
 
+// A category's caption without its ordering code ("00 Interno" -> "Interno").
+function semCodigo(nome) { return (nome || '').replace(/^\s*\d+\s+/, '').trim(); }
+
+// Categories of the same caption (codes apart, singular or plural) merged;
+// screens without a caption and empty categories left out.
+function juntarCategorias(lista) {
+  const r = [];
+  const chave = (n) => semAcento(semCodigo(n)).replace(/s$/, '');
+  for (const c of lista) {
+    const nome = semCodigo(c.nome);
+    if (!nome) continue;
+    let alvo = r.find((x) => chave(x.nome) === chave(nome));
+    if (!alvo) { alvo = { nome, habilitada: c.habilitada !== false, telas: [], categorias: [] }; r.push(alvo); }
+    for (const t of c.telas || []) if ((t.titulo || '').trim() && !alvo.telas.some((x) => x.classe === t.classe)) alvo.telas.push(t);
+    alvo.categorias.push(...(c.categorias || []));
+  }
+  for (const c of r) c.categorias = juntarCategorias(c.categorias);
+  return r.filter((c) => c.telas.length || c.categorias.length);
+}
+
+function botaoTela(t, caminho, extra) {
+  const motivo = t.habilitada ? null : (t.motivo || 'Desabilitada para a empresa selecionada');
+  return el('button', {
+    type: 'button', 'data-classe': t.classe, disabled: !t.habilitada, title: t.classe,
+    'aria-describedby': null, onclick: () => abrirTela(t.classe, t.titulo),
+  }, t.titulo, extra ? el('span', { class: 'caminho', texto: ' ' + extra }) : null,
+  motivo ? el('span', { class: 'motivo', texto: ' (' + motivo + ')' }) : null);
+}
+
 function montarCategoria(c) {
   const lista = el('ul');
-  for (const t of c.telas) {
-    lista.append(el('li', {}, el('button', {
-      type: 'button', 'data-classe': t.classe, 'data-busca': semAcento(t.titulo + ' ' + t.classe),
-      disabled: !t.habilitada, title: t.habilitada ? t.classe : 'Desabilitada para a empresa selecionada',
-      texto: t.titulo, onclick: () => abrirTela(t.classe, t.titulo),
-    })));
-  }
+  for (const t of c.telas) lista.append(el('li', {}, botaoTela(t)));
   const d = el('details', {}, el('summary', { texto: c.nome }), lista);
   for (const sub of c.categorias || []) d.append(montarCategoria(sub));
   return d;
+}
+
+// Every screen of the menu with the words it is found by.
+function indexarMenu(categorias, caminho, r) {
+  for (const c of categorias) {
+    const aqui = caminho.concat(c.nome);
+    for (const t of c.telas) r.push({ tela: t, caminho: aqui.join(' / '), titulo: semAcento(t.titulo), categoria: semAcento(aqui.join(' ')), classe: semAcento(t.classe) });
+    indexarMenu(c.categorias || [], aqui, r);
+  }
+  return r;
+}
+
+// Words of the search against a screen: the caption counts most, its start
+// more than its middle; the category and the class name find it too. A
+// word matches a word starting with it, or its stem (the word less its
+// last letter: "banco" finds "bancária").
+function pontuar(entrada, palavras, termo) {
+  const palavrasDe = (t) => t.split(/[^a-z0-9]+/).filter(Boolean);
+  const tit = palavrasDe(entrada.titulo);
+  const cat = palavrasDe(entrada.categoria);
+  let total = 0;
+  for (const p of palavras) {
+    const raiz = p.length > 4 ? p.slice(0, -1) : p;
+    const casa = (w) => w.startsWith(p) || (raiz.length > 3 && w.startsWith(raiz));
+    if (tit.some(casa)) total += tit[0] && casa(tit[0]) ? 30 : 20;
+    else if (cat.some(casa)) total += 8;
+    else if (entrada.classe.includes(raiz)) total += 6;
+    else return 0;
+  }
+  if (entrada.titulo === termo) total += 100;
+  else if (entrada.titulo.startsWith(termo)) total += 40;
+  return total - tit.length * 0.5;
 }
 
 async function carregarMenu() {
@@ -145,25 +264,74 @@ async function carregarMenu() {
   }
   const categorias = r.json.categorias.slice();
   if (r.json.telas && r.json.telas.length) categorias.push({ nome: 'Outras telas', telas: r.json.telas, categorias: [] });
-  menu.replaceChildren(...categorias.map(montarCategoria));
+  estado.menu = juntarCategorias(categorias);
+  estado.indice = indexarMenu(estado.menu, [], []);
+  estado.areas = r.json.areas || [];
+  // The entries of the work areas are found too (the forms printed by name).
+  const vistas = new Set(estado.indice.map((e) => e.tela.classe));
+  const daArea = (itens, caminho) => {
+    for (const i of itens) {
+      if (i.children && i.children.length) daArea(i.children, caminho.concat(i.caption));
+      else if (i.class && (i.registered || i.report) && !vistas.has(i.class)) {
+        vistas.add(i.class);
+        const tela = { classe: i.class, titulo: i.caption, habilitada: true };
+        estado.indice.push({ tela, caminho: caminho.join(' / '), titulo: semAcento(i.caption), categoria: semAcento(caminho.join(' ')), classe: semAcento(i.class) });
+      }
+    }
+  };
+  for (const a of estado.areas) daArea(a.itens, ['Áreas de Trabalho', a.titulo]);
+  menu.replaceChildren(...estado.menu.map(montarCategoria));
   filtrarMenu();
+  if (!$('painel') && $('inicio')) mostrarInicio({ semHistorico: true });
 }
 
 function filtrarMenu() {
   const termo = semAcento($('busca').value.trim());
-  const visivel = (d) => {
-    let algum = false;
-    for (const li of d.querySelectorAll(':scope > ul > li')) {
-      const ok = !termo || li.firstChild.dataset.busca.includes(termo);
-      li.hidden = !ok;
-      algum = algum || ok;
-    }
-    for (const sub of d.querySelectorAll(':scope > details')) algum = visivel(sub) || algum;
-    d.hidden = !algum;
-    if (termo) d.open = algum;
-    return algum;
-  };
-  for (const d of $('menu').querySelectorAll(':scope > details')) visivel(d);
+  const resultados = $('menu-resultados');
+  $('menu').hidden = !!termo;
+  if (!termo) { resultados.replaceChildren(); resultados.hidden = true; return; }
+  const palavras = termo.split(/\s+/).filter(Boolean);
+  const achados = (estado.indice || []).map((e) => ({ e, n: pontuar(e, palavras, termo) })).filter((x) => x.n > 0)
+    .sort((a, b) => b.n - a.n).slice(0, 40);
+  resultados.hidden = false;
+  resultados.replaceChildren(el('p', { class: 'dica', texto: achados.length ? achados.length + ' tela(s) para "' + $('busca').value.trim() + '":' : 'Nenhuma tela encontrada.' }),
+    el('ul', {}, ...achados.map(({ e }) => el('li', {}, botaoTela(e.tela, e.caminho)))));
+}
+
+// The home page: the work areas by task, each entry opening its screen or
+// form; an entry this installation lacks is shown with the reason.
+function mostrarInicio(opcoes) {
+  if (!podeSair()) return;
+  if (!(opcoes && opcoes.semHistorico) && location.hash) history.pushState({}, '', location.pathname);
+  const principal = $('principal');
+  const secoes = [];
+  const itens = (lista) => el('ul', {}, ...lista.map((i) => {
+    if (i.children && i.children.length) return el('li', {}, el('span', { class: 'grupo', texto: i.caption }), itens(i.children));
+    if (!i.class) return el('li', { texto: i.caption });
+    if (i.registered || i.report) return el('li', {}, el('button', { type: 'button', class: 'link', 'data-classe': i.class, texto: i.caption, onclick: () => abrirTela(i.class, i.caption) }));
+    return el('li', { class: 'indisponivel' }, i.caption, el('span', { class: 'motivo', texto: ' (ainda não disponível nesta instalação)' }));
+  }));
+  for (const a of estado.areas || []) {
+    secoes.push(el('details', { class: 'area' }, el('summary', { texto: a.titulo }), itens(a.itens)));
+  }
+  principal.replaceChildren(el('div', { id: 'inicio' },
+    el('h2', { texto: 'Áreas de trabalho' }),
+    el('p', { class: 'dica', texto: 'Escolha uma tela no menu, busque-a pelo nome ou abra-a pela área de trabalho da tarefa.' }),
+    ...secoes, el('section', { id: 'configuracao' })));
+  mostrarConfiguracao();
+}
+
+// The switches of the configuration the runs read, and where they are set.
+async function mostrarConfiguracao() {
+  const r = await api('GET', '/api/configuracao');
+  const sec = $('configuracao');
+  if (!sec || r.status !== 200) return;
+  const c = r.json;
+  sec.replaceChildren(el('h3', { texto: 'Configuração' }),
+    el('ul', {}, ...c.chaves.map((k) => el('li', { id: 'config-' + k.chave },
+      el('strong', { texto: k.descricao + ': ' }), k.ligada ? 'ligado' : 'desligado',
+      el('span', { class: 'dica', texto: ' (' + k.chave + '=' + (k.ligada ? '0 desliga' : '1 liga') + ', na seção [' + c.secao + '] de ' +
+        c.arquivo + (c.existe ? '' : ', arquivo ainda não criado') + '; lido a cada execução)' })))));
 }
 
 // --- parameter panel ------------------------------------------------------------------
@@ -214,7 +382,7 @@ function controleDoItem(item) {
 // values go with the request), a filter, pages; one row picked, or several
 // ticked for an item that takes several codes, fill the field as typed
 // codes would ("1;3;7").
-const pesquisa = { item: null, escolhidos: [], inicio: 0, limite: 50, pedido: 0, total: 0 };
+const pesquisa = { item: null, escolhidos: [], inicio: 0, limite: 50, pedido: 0, total: 0, nomes: {} };
 
 function partesDoValor(v) {
   return String(v || '').split(/[;,]/).map((x) => x.trim()).filter((x) => x !== '');
@@ -252,6 +420,7 @@ async function listarPesquisa() {
   $('pesquisa-tabela').tHead.replaceChildren(el('tr', {}, el('th', { scope: 'col', texto: pesquisa.multipla ? 'Marcar' : 'Escolher' }),
     ...p.colunas.map((c) => el('th', { scope: 'col', texto: c.titulo }))));
   corpo.replaceChildren(...p.linhas.map((l, n) => {
+    if (l.descricao) pesquisa.nomes[l.chave] = l.descricao;
     const rotulo = l.chave + (l.descricao ? ' - ' + l.descricao : '');
     const explicito = pesquisa.escolhidos.includes(l.chave);
     // A code inside a range typed in the field is kept by the range.
@@ -290,6 +459,11 @@ function confirmarPesquisa() {
   $('dialogo-pesquisa').close();
   if (!campo) return;
   campo.value = pesquisa.escolhidos.join(';');
+  // A single code picked shows its name beside the field.
+  const nome = pesquisa.escolhidos.length === 1 ? (pesquisa.nomes[pesquisa.escolhidos[0]] || '') : '';
+  let rotulo = $('nome-' + item.alias);
+  if (!rotulo) { rotulo = el('span', { id: 'nome-' + item.alias, class: 'nome-codigo', 'aria-live': 'polite' }); campo.parentElement.append(rotulo); }
+  rotulo.textContent = nome;
   campo.dispatchEvent(new Event('change'));
   campo.focus();
 }
@@ -323,7 +497,7 @@ function listasDeCodigos() {
     for (const e of estado.opcoes.empresas) empresas.append(el('option', { value: String(e.codigo), texto: e.nome }));
     for (const p of estado.opcoes.periodos)
       if (String(p.empresa) === (estado.selecao.CodigoEmpresa || ''))
-        periodos.append(el('option', { value: String(p.codigo), texto: (p.competencia || '').slice(3) + ' (tipo ' + p.tipo + ')' }));
+        periodos.append(el('option', { value: String(p.codigo), texto: nomePeriodo(p) }));
   }
   return [empresas, periodos];
 }
@@ -340,7 +514,7 @@ function tabelaGrade(grade, linhas) {
     }
     for (const c of colunas) {
       const v = valores ? (valores[c.name] ?? '') : '';
-      const rotulo = grade.name + ' ' + c.name;
+      const rotulo = (grade.caption || grade.name) + ': ' + (c.caption || c.name);
       if (c.type === 'sim/não') {
         const marcado = ['1', 'S', 's', 'Sim', 'True', 'true'].includes(String(v));
         tr.append(el('td', {}, c.readOnly && !c.key
@@ -359,7 +533,7 @@ function tabelaGrade(grade, linhas) {
   for (const l of linhas || []) adicionar(l);
   const tabela = el('table', { class: 'grade-tabela', 'data-grade': grade.name },
     el('thead', {}, el('tr', {}, ...(grade.delete && !grade.item ? [el('th', { scope: 'col', texto: 'Excluir' })] : []),
-      ...colunas.map((c) => el('th', { scope: 'col', texto: c.name })))), corpo);
+      ...colunas.map((c) => el('th', { scope: 'col', title: c.name, texto: c.caption || c.name })))), corpo);
   const caixa = el('div', { class: 'grade' }, tabela);
   if (grade.insert || grade.item) caixa.append(el('button', { type: 'button', class: 'secundario', texto: 'Adicionar linha', onclick: () => adicionar(null) }));
   return caixa;
@@ -431,12 +605,17 @@ function agendarAvaliacao() {
 }
 
 async function avaliar() {
+  if (!$('painel') || $('painel').dataset.relatorio) return;
   const tela = $('painel').dataset.classe;
-  const r = await api('POST', '/api/telas/' + encodeURIComponent(tela) + '/avaliar', { itens: valoresDoPainel() });
+  // A folder item is the run's own folder: filled for the panel's checks.
+  const itens = valoresDoPainel();
+  for (const o of document.querySelectorAll('#painel .linha-item.pasta output')) itens[o.id.slice(5)] = 'pasta-da-execucao';
+  for (const c of document.querySelectorAll('#painel input[data-arquivo]')) if (c.files.length) itens[c.dataset.arquivo] = nomeDoEnvio(c.files[0]);
+  const r = await api('POST', '/api/telas/' + encodeURIComponent(tela) + '/avaliar', { itens });
   if (r.status !== 200) return;
   for (const i of r.json.itens) {
     const c = $(idItem(i.alias));
-    if (!c) continue;
+    if (!c || c.tagName === 'OUTPUT') continue;
     c.disabled = !i.habilitado;
     c.required = i.obrigatorio && i.habilitado;
     const botao = $('pesquisar-' + i.alias);
@@ -445,7 +624,7 @@ async function avaliar() {
     for (const n of linha ? [linha, linha.previousElementSibling] : []) if (n) n.hidden = !i.visivel;
     const rot = document.querySelector('label[for="' + c.id + '"]');
     if (rot) rot.classList.toggle('obrigatorio', i.obrigatorio);
-    if (document.activeElement !== c && i.valor !== undefined && c.value !== i.valor && c.tagName !== 'SELECT') c.value = i.valor;
+    if (document.activeElement !== c && i.valor !== undefined && c.value !== i.valor && c.tagName !== 'SELECT' && c.type !== 'file') c.value = i.valor;
   }
   mostrarRecusas(r.json.recusas.map((x) => ({ item: x.item, erro: x.mensagem })));
 }
@@ -465,8 +644,31 @@ function mostrarRecusas(recusas) {
   }
 }
 
-async function abrirTela(classe, titulo) {
+// The selection's value for an item that names the selected company,
+// period or competence (by its dictionary and caption), else null.
+function valorDaSelecao(item) {
+  const dic = (item.dictionary || '').toUpperCase();
+  const rotulo = semAcento(item.caption || '').trim();
+  const p = periodoSelecionado();
+  if (dic === 'CODIGOEMPRESA' && /^empresas?( ativa)?$/.test(rotulo)) return estado.selecao.CodigoEmpresa || null;
+  if (dic === 'CODIGOPERCALCULO' && /^periodo( de calculo)?$/.test(rotulo)) return estado.selecao.CodigoPerCalculo || null;
+  if (item.type === 'mês/ano' && /^competencia$/.test(rotulo) && p) return (p.competencia || '').slice(3) || null;
+  return null;
+}
+
+// A folder of the server the run writes into: the run's own folder.
+function ehPasta(item) {
+  if (item.path) return item.path.kind === 'folder' && !item.path.read;
+  return (item.dictionary || '').toUpperCase() === 'DICDIRETORIO';
+}
+
+async function abrirTela(classe, titulo, opcoes) {
+  if (!(opcoes && opcoes.semFoco) && !podeSair()) return;
+  estado.gradeAlterada = false;
   pararAcompanhamento();
+  // Each screen has its own address, so Back and Forward stay in the page.
+  const endereco = '#tela/' + encodeURIComponent(classe);
+  if (!(opcoes && opcoes.semHistorico) && location.hash !== endereco) history.pushState({ classe, titulo }, '', endereco);
   const principal = $('principal');
   principal.replaceChildren(el('p', { class: 'dica', texto: 'Carregando ' + titulo + '…' }));
   const r = await api('GET', '/api/telas/' + encodeURIComponent(classe));
@@ -475,41 +677,92 @@ async function abrirTela(classe, titulo) {
     return;
   }
   const t = r.json;
+  if (!titulo || titulo === classe) titulo = t.caption || classe;
   const painel = el('div', { class: 'painel' });
   const gradesItens = {};
   for (const g of t.grids || []) if (g.item) gradesItens[g.item] = g;
-  for (const item of t.items) {
+  for (let item of t.items) {
     const rotulo = el('label', { for: idItem(item.alias), class: item.required ? 'obrigatorio' : null, texto: item.caption || item.alias });
     let controle;
     if (gradesItens[item.alias]) {
       controle = el('div', { class: 'linha-item', id: idItem(item.alias), 'data-grade-item': item.alias }, tabelaGrade(gradesItens[item.alias], []));
+    } else if (item.path && item.path.read) {
+      // A file the run reads (an import): sent with the run, into its folder.
+      controle = el('div', { class: 'linha-item' }, el('input', { type: 'file', id: idItem(item.alias), 'data-arquivo': item.alias,
+        disabled: !item.enabled, onchange: agendarAvaliacao }));
+    } else if (ehPasta(item)) {
+      // Not a value the clerk gives: the files come in the run's list.
+      controle = el('div', { class: 'linha-item pasta' }, el('output', { id: idItem(item.alias), texto: 'pasta da execução (os arquivos gravados aparecem abaixo, para baixar)' }));
     } else {
+      // A company or period of code 0 is none: the selection's goes there too.
+      const vazio = !item.value || (item.value === '0' && /^CODIGO(EMPRESA|PERCALCULO)$/i.test(item.dictionary || ''));
+      const daSelecao = vazio && item.enabled ? valorDaSelecao(item) : null;
+      if (daSelecao) item = { ...item, value: daSelecao };
       const partes = [].concat(controleDoItem(item));
       for (const c of partes) c.disabled = !item.enabled;
       partes[0].addEventListener('change', agendarAvaliacao);
-      controle = el('div', { class: 'linha-item' + (partes.length > 1 ? ' com-pesquisa' : '') }, ...partes);
+      controle = el('div', { class: 'linha-item' + (partes.length > 1 ? ' com-pesquisa' : '') }, ...partes,
+        daSelecao ? el('span', { class: 'da-selecao', texto: 'da seleção' }) : null);
     }
     if (!item.visible) { rotulo.hidden = true; controle.hidden = true; }
     painel.append(rotulo, controle);
   }
-  const pdf = el('input', { type: 'checkbox', id: 'gerar-pdf' });
-  const form = el('form', { id: 'painel', 'data-classe': classe, onsubmit: (ev) => { ev.preventDefault(); executar(classe, t, []); } },
+  const pdf = el('input', { type: 'checkbox', id: 'gerar-pdf', checked: !!t.report, disabled: !!t.report });
+  // The screen's own refusals, in Portuguese beside the field, in place of
+  // the browser's validation bubble.
+  const form = el('form', { id: 'painel', novalidate: true, 'data-classe': classe, 'data-titulo': titulo, 'data-relatorio': t.report ? '1' : null,
+    onsubmit: (ev) => { ev.preventDefault(); executar(classe, t, []); } },
     el('h2', { texto: titulo }),
+    ...(t.report ? [el('p', { class: 'dica', texto: 'Formulário impresso pelo nome (' + classe + '): sai num PDF, um por rescisão do período ou do contrato informado.' })] : []),
     ...(t.labels || []).filter((l) => l.caption).map((l) => el('p', { class: 'dica', texto: l.caption })),
     painel,
     el('p', { id: 'painel-erro', class: 'erro', role: 'alert' }),
     el('div', { class: 'acoes' },
-      el('button', { type: 'submit', id: 'executar', texto: 'Executar' }),
-      el('label', { for: 'gerar-pdf', class: 'inline' }, pdf, ' Imprimir o relatório em PDF')));
+      el('button', { type: 'submit', id: 'executar', texto: t.report ? 'Imprimir' : 'Executar' }),
+      el('span', { class: 'caixa' }, pdf, el('label', { for: 'gerar-pdf', class: 'inline', texto: 'Imprimir o relatório em PDF' }))));
+  // Enter in a field asks first: a screen may write files or the database.
+  form.addEventListener('keydown', (ev) => {
+    if (ev.key !== 'Enter' || ev.target.tagName === 'BUTTON' || ev.target.tagName === 'TEXTAREA') return;
+    ev.preventDefault();
+    confirmarExecucao(titulo, () => executar(classe, t, []));
+  });
   principal.replaceChildren(form, ...listasDeCodigos(), el('section', { id: 'execucao', class: 'execucao', 'aria-live': 'polite' }));
   const primeiro = form.querySelector('input:not([disabled]), select:not([disabled])');
-  if (primeiro) primeiro.focus();
+  if (primeiro && !(opcoes && opcoes.semFoco)) primeiro.focus();
 }
 
 // --- runs -----------------------------------------------------------------------------
 
+function confirmarExecucao(titulo, executarTela) {
+  const d = $('dialogo-confirmar');
+  $('confirmar-texto').textContent = 'Executar "' + titulo + '" agora? A tela pode gravar arquivos ou dados.';
+  $('confirmar-executar').onclick = () => { d.close(); executarTela(); };
+  $('confirmar-cancelar').onclick = () => d.close();
+  d.showModal();
+  $('confirmar-executar').focus();
+}
+
+// A file picked for a file item: its plain name (letters, digits, "_-. ").
+function nomeDoEnvio(f) { return f.name.replace(/[^A-Za-z0-9_.\- ]/g, '_').replace(/^\.+/, '_') || 'arquivo'; }
+
+function base64DoArquivo(f) {
+  return new Promise((ok, falha) => {
+    const r = new FileReader();
+    r.onload = () => ok(String(r.result).replace(/^[^,]*,/, ''));
+    r.onerror = () => falha(r.error);
+    r.readAsDataURL(f);
+  });
+}
+
 async function executar(classe, tela, botoes, grades) {
   const corpo = { tela: classe, itens: valoresDoPainel(), pdf: $('gerar-pdf') ? $('gerar-pdf').checked : false };
+  for (const c of document.querySelectorAll('#painel input[data-arquivo]')) {
+    if (c.disabled || !c.files.length) continue;
+    const nome = nomeDoEnvio(c.files[0]);
+    corpo.arquivos = corpo.arquivos || {};
+    corpo.arquivos[nome] = await base64DoArquivo(c.files[0]);
+    corpo.itens[c.dataset.arquivo] = nome;
+  }
   const gi = {};
   for (const caixa of document.querySelectorAll('#painel [data-grade-item]')) {
     const csv = csvDaTabela(caixa.querySelector('table'));
@@ -524,7 +777,7 @@ async function executar(classe, tela, botoes, grades) {
   $('executar').disabled = false;
   if (r.status === 422 && r.json.item) { mostrarRecusas([{ item: r.json.item, erro: r.json.erro }]); return; }
   if (r.status !== 201) { mostrarRecusas([{ erro: r.json.erro || ('Falha ao executar (' + r.status + ').') }]); return; }
-  estado.execucao = { id: r.json.id, classe, tela };
+  estado.execucao = { id: r.json.id, classe, tela, resultados: classe === 'TnmoxDPCalculo' };
   const sec = $('execucao');
   sec.replaceChildren(el('h2', { texto: 'Execução' }),
     el('progress', { id: 'progresso', max: '1' }), el('p', { id: 'progresso-texto', class: 'dica' }),
@@ -552,6 +805,8 @@ function perguntar(id, pergunta) {
   const caixa = $('pergunta-botoes');
   caixa.replaceChildren(...pergunta.botoes.map((b) => el('button', {
     type: 'button', texto: b, onclick: async () => {
+      // A state asked for before the answer is stale: it would ask again.
+      estado.seqResposta = seqAcompanhar + 1;
       d.close();
       await api('POST', '/api/execucoes/' + id + '/resposta', { botao: b });
       acompanhar();
@@ -561,12 +816,15 @@ function perguntar(id, pergunta) {
   caixa.firstChild.focus();
 }
 
+let seqAcompanhar = 0;
 async function acompanhar() {
   clearTimeout(estado.relogio);
   const ex = estado.execucao;
   if (!ex) return;
+  const meu = ++seqAcompanhar;
   const r = await api('GET', '/api/execucoes/' + ex.id);
   if (r.status !== 200 || !estado.execucao || estado.execucao.id !== ex.id) return;
+  if (meu < (estado.seqResposta || 0)) return;
   const e = r.json;
   const barra = $('progresso');
   if (e.progresso && barra) {
@@ -582,40 +840,151 @@ async function acompanhar() {
   concluir(ex, e);
 }
 
-const rotuloEstado = { concluida: 'Concluída', falhou: 'Falhou', cancelada: 'Cancelada' };
+// The run's end in words; its exit code only as detail.
+function fimEmPalavras(e) {
+  const m = (e.mensagem || '').trim();
+  if (e.estado === 'concluida') return 'Concluída';
+  if (e.estado === 'cancelada') return 'Cancelada' + (m ? ': ' + m : '');
+  return 'Falhou' + (m ? ': ' + m : '');
+}
+
+// Where a notice belongs, as the command line prints it.
+function ondeDoAviso(a) {
+  const partes = [];
+  if (a.empresa !== undefined && a.empresa !== null) partes.push('Empresa: ' + a.empresa);
+  if (a.estabelecimento !== undefined && a.estabelecimento !== null) partes.push('Estabelecimento: ' + a.estabelecimento);
+  if (a.contrato !== undefined && a.contrato !== null) partes.push('Contrato: ' + a.contrato);
+  return partes.length ? ' (' + partes.join(', ') + ')' : '';
+}
+
+function classeDoTipo(tipo) { return tipo ? semAcento(tipo).replace(/[^a-z]/g, '') : ''; }
 
 function arvore(avisos) {
   const lista = el('ul');
   for (const a of avisos) {
-    const texto = (a.tipo ? '[' + a.tipo + '] ' : '') + a.texto + (a.contrato ? ' (Contrato: ' + a.contrato + ')' : '');
+    const texto = (a.tipo ? '[' + a.tipo + '] ' : '') + a.texto + ondeDoAviso(a);
+    const classe = ((a.tipo || '') + ' ' + classeDoTipo(a.tipo)).trim();
     if (a.filhos && a.filhos.length) {
-      lista.append(el('li', { class: a.tipo || '' }, el('details', { open: true, class: a.tipo || '' }, el('summary', {}, el('pre', { texto })), arvore(a.filhos))));
+      lista.append(el('li', { class: classe }, el('details', { open: true, class: classe }, el('summary', {}, el('pre', { texto })), arvore(a.filhos))));
     } else {
-      lista.append(el('li', { class: a.tipo || '' }, el('pre', { texto })));
+      lista.append(el('li', { class: classe }, el('pre', { texto })));
     }
   }
   return lista;
 }
 
+function urlArquivo(id, nome) { return '/api/execucoes/' + id + '/arquivos/' + nome.split('/').map(encodeURIComponent).join('/'); }
+
 function linkArquivo(id, nome) {
-  const url = '/api/execucoes/' + id + '/arquivos/' + nome.split('/').map(encodeURIComponent).join('/');
+  const url = urlArquivo(id, nome);
   const pdf = nome.toLowerCase().endsWith('.pdf');
   return el('a', { href: url, target: pdf ? '_blank' : null, rel: pdf ? 'noopener' : null, download: pdf ? null : nome.split('/').pop(), texto: nome });
 }
 
+// The run's files by their folder ("banco/BB0001.0001"), each one to download.
+function listaArquivos(id, arquivos) {
+  const pastas = new Map();
+  for (const n of arquivos) {
+    const i = n.lastIndexOf('/');
+    const pasta = i < 0 ? '' : n.slice(0, i);
+    if (!pastas.has(pasta)) pastas.set(pasta, []);
+    pastas.get(pasta).push(n);
+  }
+  const ul = el('ul', { id: 'arquivos' });
+  for (const [pasta, nomes] of pastas) {
+    const itens = nomes.map((n) => el('li', {}, linkArquivo(id, n)));
+    if (!pasta) ul.append(...itens);
+    else ul.append(el('li', { class: 'pasta' }, el('span', { class: 'grupo', texto: pasta + '/' }), el('ul', {}, ...itens)));
+  }
+  return ul;
+}
+
+// --- a zip of the run's files, made in the page (stored, no compression) ---
+
+const tabelaCrc = (() => {
+  const t = new Uint32Array(256);
+  for (let n = 0; n < 256; n++) { let c = n; for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1; t[n] = c >>> 0; }
+  return t;
+})();
+function crc32(u) { let c = 0xffffffff; for (let i = 0; i < u.length; i++) c = tabelaCrc[(c ^ u[i]) & 0xff] ^ (c >>> 8); return (c ^ 0xffffffff) >>> 0; }
+
+function montarZip(arquivos) {
+  const partes = [], central = [];
+  let pos = 0;
+  const enc = new TextEncoder();
+  for (const { nome, dados } of arquivos) {
+    const n = enc.encode(nome);
+    const crc = crc32(dados);
+    const cab = new DataView(new ArrayBuffer(30));
+    cab.setUint32(0, 0x04034b50, true); cab.setUint16(4, 20, true); cab.setUint16(6, 0x0800, true);
+    cab.setUint32(14, crc, true); cab.setUint32(18, dados.length, true); cab.setUint32(22, dados.length, true);
+    cab.setUint16(26, n.length, true);
+    const c = new DataView(new ArrayBuffer(46));
+    c.setUint32(0, 0x02014b50, true); c.setUint16(4, 20, true); c.setUint16(6, 20, true); c.setUint16(8, 0x0800, true);
+    c.setUint32(16, crc, true); c.setUint32(20, dados.length, true); c.setUint32(24, dados.length, true);
+    c.setUint16(28, n.length, true); c.setUint32(42, pos, true);
+    partes.push(new Uint8Array(cab.buffer), n, dados);
+    central.push(new Uint8Array(c.buffer), n);
+    pos += 30 + n.length + dados.length;
+  }
+  const tam = central.reduce((s, x) => s + x.length, 0);
+  const fim = new DataView(new ArrayBuffer(22));
+  fim.setUint32(0, 0x06054b50, true); fim.setUint16(8, arquivos.length, true); fim.setUint16(10, arquivos.length, true);
+  fim.setUint32(12, tam, true); fim.setUint32(16, pos, true);
+  return new Blob([...partes, ...central, new Uint8Array(fim.buffer)], { type: 'application/zip' });
+}
+
+async function baixarZip(id, arquivos, nomeZip, aviso) {
+  aviso.textContent = 'Preparando o zip…';
+  const lidos = [];
+  for (const nome of arquivos) {
+    const r = await fetch(urlArquivo(id, nome), { credentials: 'same-origin' });
+    if (!r.ok) { aviso.textContent = 'Não foi possível ler ' + nome + ' (' + r.status + ').'; return; }
+    lidos.push({ nome, dados: new Uint8Array(await r.arrayBuffer()) });
+  }
+  const a = el('a', { href: URL.createObjectURL(montarZip(lidos)), download: nomeZip });
+  document.body.append(a); a.click(); a.remove();
+  aviso.textContent = '';
+}
+
 async function concluir(ex, e) {
   estado.execucao = null;
+  if ($('dialogo-pergunta').open) $('dialogo-pergunta').close();
   if ($('cancelar')) $('cancelar').remove();
   const barra = $('progresso');
-  if (barra && e.estado === 'concluida') barra.value = barra.max;
+  // The bar ends full on success and stops where it was otherwise.
+  if (barra) {
+    if (e.estado === 'concluida') barra.value = barra.max;
+    else { barra.value = barra.value || 0; barra.classList.add('parada'); }
+  }
+  if ($('progresso-texto')) $('progresso-texto').textContent = '';
   const res = $('resultado');
   if (!res) return;
-  res.replaceChildren(el('p', { id: 'estado-execucao', class: e.estado === 'concluida' ? '' : 'erro', texto: (rotuloEstado[e.estado] || e.estado) + ' (código ' + e.codigo_saida + ')' + (e.mensagem ? ': ' + e.mensagem : '') }));
+  res.replaceChildren(el('p', { id: 'estado-execucao', class: e.estado === 'concluida' ? 'sucesso' : 'erro' },
+    fimEmPalavras(e), el('span', { class: 'detalhe', texto: ' (código ' + e.codigo_saida + ')' })));
   if (e.avisos.length) res.append(el('h3', { texto: 'Avisos' }), el('div', { class: 'avisos', id: 'avisos' }, arvore(e.avisos)));
   if (e.mensagens && e.mensagens.length) res.append(el('ul', {}, ...e.mensagens.map((m) => el('li', { texto: Array.isArray(m) ? m[1] : (m.text || JSON.stringify(m)) }))));
-  if (e.arquivos.length) res.append(el('h3', { texto: 'Arquivos gravados' }), el('ul', { id: 'arquivos' }, ...e.arquivos.map((n) => el('li', {}, linkArquivo(e.id, n)))));
-  else res.append(el('p', { class: 'dica', texto: 'Nenhum arquivo gravado.' }));
+  if (e.arquivos.length) {
+    res.append(el('h3', { texto: 'Arquivos gravados' }), listaArquivos(e.id, e.arquivos));
+    if (e.arquivos.length > 1) {
+      const aviso = el('span', { class: 'dica', 'aria-live': 'polite' });
+      res.append(el('div', { class: 'acoes' }, el('button', { type: 'button', id: 'baixar-zip', class: 'secundario',
+        texto: 'Baixar todos (zip)', onclick: () => baixarZip(e.id, e.arquivos, ex.classe + '.zip', aviso) }), aviso));
+    }
+  } else res.append(el('p', { class: 'dica', texto: 'Nenhum arquivo gravado.' }));
+  if (e.estado === 'concluida' && ex.resultados) mostrarLinksResultados(res);
   if (e.estado === 'concluida' && (ex.tela.grids || []).some((g) => !g.item)) await mostrarGrades(ex, e);
+}
+
+// After a calculation: the month's results and the payslips of the selection.
+function mostrarLinksResultados(res) {
+  const p = periodoSelecionado();
+  const sel = { CODIGOEMPRESA: estado.selecao.CodigoEmpresa || '', CODIGOPERCALCULO: estado.selecao.CodigoPerCalculo || '' };
+  res.append(el('h3', { texto: 'Resultados' }), el('div', { class: 'acoes' },
+    el('button', { type: 'button', id: 'ver-resultados', texto: 'Ver os resultados do mês' + (p ? ' (' + nomePeriodo(p) + ')' : ''),
+      onclick: () => abrirConsultas('ResultadoFolhaDemo01', sel) }),
+    el('button', { type: 'button', id: 'ver-holerites', class: 'secundario', texto: 'Imprimir os holerites',
+      onclick: () => abrirTela('TnMoxDPHoleriteRelGrafico', 'Relatório envelope de pagamento') })));
 }
 
 // A grid screen after its run: its grids as tables (ticks and editable
@@ -644,11 +1013,29 @@ async function mostrarGrades(ex, e) {
         const t = form.querySelector('table[data-grade="' + CSS.escape(g.name) + '"]');
         grades[g.name] = csvDaTabela(t, [...g.columns.map((c) => c.name), '_EXCLUIR']);
       }
+      estado.gradeAlterada = false;
       executar(ex.classe, ex.tela, [b.name], grades);
     },
   }))));
+  // A grid without a button to send it is for reading only.
+  if (!botoes.some((b) => b.enabled)) {
+    for (const c of form.querySelectorAll('input')) c.disabled = true;
+    form.prepend(el('p', { class: 'dica', id: 'grade-leitura', texto: 'Grade só para leitura: esta tela não tem botão que grave alterações.' }));
+  } else {
+    form.addEventListener('input', () => { estado.gradeAlterada = true; });
+    form.addEventListener('change', () => { estado.gradeAlterada = true; });
+  }
   res.append(form);
 }
+
+// Edits of a grid not yet sent are never thrown away silently.
+function podeSair() {
+  if (!estado.gradeAlterada || !$('grades')) return true;
+  if (!window.confirm('As alterações da grade ainda não foram gravadas (nenhum botão da tela foi pressionado). Descartá-las?')) return false;
+  estado.gradeAlterada = false;
+  return true;
+}
+window.addEventListener('beforeunload', (ev) => { if (estado.gradeAlterada && $('grades')) { ev.preventDefault(); ev.returnValue = ''; } });
 
 // A run still going when the page closes is stopped, as Ctrl+C stops it.
 window.addEventListener('pagehide', () => {
@@ -660,28 +1047,57 @@ $('dialogo-pergunta').addEventListener('cancel', (ev) => ev.preventDefault());
 
 // --- consultations ----------------------------------------------------------------------
 
-async function abrirConsultas() {
+// A stored consultation's parameter taken from the selection, by its name.
+function parametroDaSelecao(nome) {
+  const n = nome.toUpperCase().replace(/^P/, '');
+  const p = periodoSelecionado();
+  if (n === 'CODIGOEMPRESA') return estado.selecao.CodigoEmpresa || '';
+  if (n === 'CODIGOPERCALCULO') return estado.selecao.CodigoPerCalculo || '';
+  if (n === 'COMPET' && p) return p.competencia || '';
+  return '';
+}
+
+async function abrirConsultas(escolhida, valores) {
+  if (!podeSair()) return;
+  estado.gradeAlterada = false;
   pararAcompanhamento();
   const principal = $('principal');
   const r = await api('GET', '/api/consultas');
   if (r.status !== 200) { principal.replaceChildren(el('p', { class: 'erro', texto: r.json.erro })); return; }
-  const lista = el('select', { id: 'consulta-nome' }, ...r.json.consultas.map((c) => el('option', { value: c.nome, texto: c.nome })));
+  const lista = el('select', { id: 'consulta-nome' }, ...r.json.consultas.map((c) => el('option', { value: c.nome,
+    texto: c.descricao ? c.descricao + ' (' + c.nome + ')' : c.nome })));
   const params = el('div', { class: 'painel', id: 'consulta-parametros' });
   const mostrarParams = () => {
     const c = r.json.consultas.find((x) => x.nome === lista.value);
     params.replaceChildren(...(c ? c.parametros : []).flatMap((p) => [
       el('label', { for: 'cp-' + p.nome, texto: p.nome + ' (' + p.tipo + ')' }),
-      el('div', { class: 'linha-item' }, el('input', { id: 'cp-' + p.nome, 'data-parametro': p.nome, type: 'text' }))]));
+      el('div', { class: 'linha-item' }, el('input', { id: 'cp-' + p.nome, 'data-parametro': p.nome, type: 'text',
+        value: (valores && valores[p.nome] !== undefined ? valores[p.nome] : parametroDaSelecao(p.nome)) || null }))]));
   };
   lista.addEventListener('change', mostrarParams);
   const form = el('form', { id: 'form-consulta', onsubmit: (ev) => { ev.preventDefault(); consultar(); } },
     el('h2', { texto: 'Consultas gravadas' }),
     el('label', { for: 'consulta-nome', texto: 'Consulta' }), lista, params,
     el('p', { id: 'consulta-erro', class: 'erro', role: 'alert' }),
-    el('div', { class: 'acoes' }, el('button', { type: 'submit', texto: 'Consultar' })));
+    el('div', { class: 'acoes' }, el('button', { type: 'submit', id: 'consultar', texto: 'Consultar' })));
   principal.replaceChildren(form, el('section', { id: 'consulta-resultado' }));
+  if (escolhida) {
+    if (!r.json.consultas.some((c) => c.nome === escolhida)) { $('consulta-erro').textContent = 'A consulta ' + escolhida + ' não está gravada neste banco.'; return; }
+    lista.value = escolhida;
+  }
   mostrarParams();
-  lista.focus();
+  if (escolhida) consultar(); else lista.focus();
+}
+
+// Values the Brazilian way: money with two decimals, dates dd/mm/aaaa.
+const formatoDinheiro = new Intl.NumberFormat('pt-BR', { minimumFractionDigits: 2, maximumFractionDigits: 2 });
+const formatoInteiro = new Intl.NumberFormat('pt-BR', { maximumFractionDigits: 0, useGrouping: false });
+function textoBrasileiro(v, tipo) {
+  if (v === null || v === undefined) return '';
+  if (typeof v === 'number') return tipo === 'decimal' ? formatoDinheiro.format(v) : formatoInteiro.format(v);
+  const d = /^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}:\d{2}(?::\d{2})?))?/.exec(String(v));
+  if (d) return d[3] + '/' + d[2] + '/' + d[1] + (d[4] && d[4] !== '00:00:00' && d[4] !== '00:00' ? ' ' + d[4] : '');
+  return String(v);
 }
 
 async function consultar() {
@@ -692,11 +1108,16 @@ async function consultar() {
   $('consulta-erro').textContent = r.status === 200 ? '' : (r.json.erro || 'Falha na consulta.');
   if (r.status !== 200) return;
   const { colunas, linhas } = r.json;
+  // A column's kind: the server's, else decimal when a value has a fraction.
+  const tipos = r.json.tipos || colunas.map((c, i) => linhas.some((l) => typeof l[i] === 'number' && !Number.isInteger(l[i])) ? 'decimal'
+    : linhas.some((l) => typeof l[i] === 'number') ? 'inteiro' : 'texto');
   const sec = $('consulta-resultado');
   let ordem = { coluna: -1, asc: true };
   const corpo = el('tbody');
-  const desenhar = () => corpo.replaceChildren(...linhas.map((l) => el('tr', {}, ...l.map((v) => el('td', { texto: v === null ? '' : String(v) })))));
+  const desenhar = () => corpo.replaceChildren(...linhas.map((l) => el('tr', {}, ...l.map((v, i) => el('td', {
+    class: typeof v === 'number' ? 'numero' : null, texto: textoBrasileiro(v, tipos[i]) })))));
   const cab = el('tr', {}, ...colunas.map((c, i) => el('th', { scope: 'col', tabindex: '0', texto: c, 'aria-sort': 'none',
+    class: tipos[i] === 'decimal' || tipos[i] === 'inteiro' ? 'numero' : null,
     onclick: () => ordenar(i), onkeydown: (ev) => { if (ev.key === 'Enter' || ev.key === ' ') { ev.preventDefault(); ordenar(i); } } })));
   const ordenar = (i) => {
     ordem = { coluna: i, asc: ordem.coluna === i ? !ordem.asc : true };
@@ -710,10 +1131,11 @@ async function consultar() {
     desenhar();
   };
   desenhar();
-  const csv = () => {
-    const campo = (v) => { const t = v === null ? '' : String(v); return /[;"\n]/.test(t) ? '"' + t.replace(/"/g, '""') + '"' : t; };
-    const texto = [colunas.join(';'), ...linhas.map((l) => l.map(campo).join(';'))].join('\n') + '\n';
-    const a = el('a', { href: URL.createObjectURL(new Blob([texto], { type: 'text/csv' })), download: nome + '.csv' });
+  // The CSV is the command line's (";", decimal comma), written by the server.
+  const csv = async () => {
+    const resp = await fetch('/api/consultas/' + encodeURIComponent(nome) + '?' + q.toString() + '&formato=csv', { credentials: 'same-origin' });
+    if (!resp.ok) { $('consulta-erro').textContent = 'Não foi possível gerar o CSV (' + resp.status + ').'; return; }
+    const a = el('a', { href: URL.createObjectURL(await resp.blob()), download: nome + '.csv' });
     document.body.append(a); a.click(); a.remove();
   };
   sec.replaceChildren(el('p', { texto: linhas.length + ' linha(s).' }),
@@ -727,9 +1149,12 @@ document.addEventListener('DOMContentLoaded', async () => {
   $('form-entrada').addEventListener('submit', entrar);
   $('sair').addEventListener('click', sair);
   $('form-selecao').addEventListener('submit', confirmarSelecao);
-  $('sel-empresa').addEventListener('change', preencherPeriodos);
+  $('sel-empresa').addEventListener('change', () => { preencherPeriodos(); marcarSelecaoPendente(); });
+  $('sel-periodo').addEventListener('change', marcarSelecaoPendente);
   $('busca').addEventListener('input', filtrarMenu);
-  $('abrir-consultas').addEventListener('click', abrirConsultas);
+  $('abrir-consultas').addEventListener('click', () => abrirConsultas());
+  $('abrir-inicio').addEventListener('click', () => mostrarInicio());
+  window.addEventListener('popstate', () => abrirEndereco());
   configurarPesquisa();
   const r = await api('GET', '/api/sessao');
   if (r.status === 200) iniciar(r.json); else mostrarEntrada();

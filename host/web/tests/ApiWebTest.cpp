@@ -6,8 +6,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <sstream>
 #include <string>
@@ -324,6 +326,66 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
     for (std::size_t k = 0; k < colunas.size(); ++k)
       EXPECT_EQ(web.Json()["linhas"][i][k], linhasCli[i][colunas[k].get<std::string>()])
           << i << " " << colunas[k];
+  // A money column is decimal even where its values are whole (4850.0).
+  EXPECT_EQ(web.Json()["tipos"],
+            json::parse(R"(["inteiro","inteiro","texto","decimal","decimal","decimal","decimal","decimal"])"))
+      << web.corpo;
+  // The CSV is the command line's, byte for byte.
+  const auto csv =
+      c.Pedir("GET", "/api/consultas/ResultadoFolhaDemo01?CODIGOEMPRESA=1&CODIGOPERCALCULO=2&formato=csv");
+  ASSERT_EQ(csv.status, 200) << csv.corpo;
+  EXPECT_EQ(csv.cabecalhos.at("content-type"), "text/csv; charset=utf-8");
+  ASSERT_EQ(TServidorWeb::Folha("consulta ResultadoFolhaDemo01 --formato csv --db fb:" + copia.string() +
+                                    " -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 2>/dev/null",
+                                &saida),
+            0);
+  EXPECT_EQ(csv.corpo, saida);
+  EXPECT_NE(csv.corpo.find("4850;488,6"), std::string::npos) << csv.corpo;
+  EXPECT_EQ(c.Pedir("GET", "/api/consultas/ResultadoFolhaDemo01?formato=xls").status, 422);
+}
+
+// A form printed by name (the TRCT) has a panel and runs as `folha run
+// NAME` does; the termination work area lists it; periods come with their
+// kind's name.
+TEST_F(ApiWeb, TerminationFormsOpenByNameAndTheWorkAreasListThem) {
+  TClienteWeb c = Ana();
+  const auto painel = c.Pedir("GET", "/api/telas/nmoxRRTermoRescisaoCtroTrab");
+  ASSERT_EQ(painel.status, 200) << painel.corpo;
+  EXPECT_EQ(painel.Json()["report"], true);
+  EXPECT_EQ(painel.Json()["caption"], "Termo de Rescisão do Contrato de Trabalho");
+  EXPECT_EQ(painel.Json()["items"][0]["alias"], "pCodigoEmpresa");
+  EXPECT_EQ(painel.Json()["items"][0]["dictionary"], "CODIGOEMPRESA");
+  EXPECT_EQ(painel.Json()["items"][1]["alias"], "pCodigoPerCalculo");
+  // Not calculated yet: the run fails with the form's reason (not 404) and writes nothing.
+  const auto r = c.Pedir(
+      "POST", "/api/execucoes",
+      R"({"tela":"nmoxRRTermoRescisaoCtroTrab","itens":{"pCodigoEmpresa":"2","pCodigoPerCalculo":"8"}})");
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const json e = c.Esperar(r.Json()["id"]);
+  EXPECT_EQ(e["estado"], "falhou") << e.dump();
+  EXPECT_NE(
+      e["mensagem"].get<std::string>().find("Relatório nmoxRRTermoRescisaoCtroTrab: a rescisão do contrato"),
+      std::string::npos)
+      << e.dump();
+  EXPECT_TRUE(e["arquivos"].empty()) << e.dump();
+
+  const json menu = c.Pedir("GET", "/api/menu").Json();
+  bool achou = false;
+  std::function<void(const json&)> procurar = [&](const json& itens) {
+    for (const json& i : itens) {
+      if (i.value("class", "") == "nmoxRRTermoRescisaoCtroTrab") achou = i.value("report", false);
+      if (i.contains("children")) procurar(i["children"]);
+    }
+  };
+  for (const json& a : menu["areas"])
+    if (a["titulo"] == "Rescisão") procurar(a["itens"]);
+  EXPECT_TRUE(achou) << menu["areas"].dump();
+
+  const json sel = c.Pedir("GET", "/api/selecao").Json();
+  bool mensal = false;
+  for (const json& p : sel["periodos"])
+    if (p["empresa"] == 1 && p["codigo"] == 2) mensal = p["tipo_nome"] == "Folha Mensal";
+  EXPECT_TRUE(mensal) << sel.dump();
 }
 
 // While another user's live process holds company 1's calculation mark, a
@@ -350,12 +412,50 @@ TEST_F(ApiWeb, ASecondUsersCalculationOfACompanyBeingCalculatedIs409) {
       std::string::npos)
       << r.corpo;
   EXPECT_NE(r.Json()["erro"].get<std::string>().find("7-Ana"), std::string::npos) << r.corpo;
+  // A company given in the panel is refused too, under another selection.
+  const auto doPainel = bia.Pedir(
+      "POST", "/api/execucoes",
+      R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"},"itens":{"CodigoEmpresa":"1"}})");
+  EXPECT_EQ(doPainel.status, 409) << doPainel.corpo;
   // Company 2 is free.
-  const auto livre =
-      bia.Pedir("POST", "/api/execucoes",
-                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"}})");
+  const auto livre = bia.Pedir(
+      "POST", "/api/execucoes",
+      R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"},"itens":{"CodigoEmpresa":"2"}})");
   EXPECT_EQ(livre.status, 201) << livre.corpo;
   EXPECT_EQ(bia.Esperar(livre.Json()["id"])["estado"], "concluida");
+}
+
+// The page says which configuration file the runs read and whether FGTS
+// Digital is on there (the demo's own file, in FOLHA_INI).
+TEST(WebConfiguracao, TheConfigurationFileOfTheRunsAndItsFgtsDigitalSwitch) {
+  std::string molde = (fs::temp_directory_path() / "folha-web-cfg-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path pasta = molde;
+  const fs::path ini = pasta / "fgts-digital.ini";
+  std::ofstream(ini) << "[Configuracao]\nHabilitaFGTSDigital=1\n";
+  const char* antes = std::getenv("FOLHA_INI");
+  const std::string anterior = antes ? antes : "";
+  ::setenv("FOLHA_INI", ini.c_str(), 1);
+  {
+    TServidorWeb srv((pasta / "srv").string());
+    if (antes)
+      ::setenv("FOLHA_INI", anterior.c_str(), 1);
+    else
+      ::unsetenv("FOLHA_INI");
+    TClienteWeb c(srv.Porta());
+    ASSERT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
+    const auto r = c.Pedir("GET", "/api/configuracao");
+    ASSERT_EQ(r.status, 200) << r.corpo;
+    EXPECT_EQ(r.Json()["arquivo"], ini.string());
+    EXPECT_EQ(r.Json()["existe"], true);
+    EXPECT_EQ(r.Json()["chaves"][0]["chave"], "HabilitaFGTSDigital");
+    EXPECT_EQ(r.Json()["chaves"][0]["ligada"], true) << r.corpo;
+    // Off in the file: said so at the next request, as the next run reads it.
+    std::ofstream(ini) << "[Configuracao]\nHabilitaFGTSDigital=0\n";
+    EXPECT_EQ(c.Pedir("GET", "/api/configuracao").Json()["chaves"][0]["ligada"], false);
+  }
+  std::error_code ec;
+  fs::remove_all(pasta, ec);
 }
 
 // Off loopback only with TLS; under TLS the cookie is Secure and plain HTTP

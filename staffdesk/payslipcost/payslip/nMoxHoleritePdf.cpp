@@ -278,8 +278,10 @@ class TDesenho {
     const float hTot = 26;
     Caixa(x, y, w, hTot);
     const float xv = x + w * 0.58f, lv = w * 0.21f;
-    Titulo(xv, y + 8, "Total de Vencimentos", lv - 4);
-    doc_.Texto(xv, y + 8, t.Proventos, valor, kDir, lv - 4);
+    // The earnings' total ends clear of the deductions' caption beside it.
+    const float folga = 12;
+    Titulo(xv, y + 8, "Total de Vencimentos", lv - folga);
+    doc_.Texto(xv, y + 8, t.Proventos, valor, kDir, lv - folga);
     Titulo(xv + lv, y + 8, "Total de Descontos", lv - 4);
     doc_.Texto(xv + lv, y + 8, t.Descontos, valor, kDir, lv - 4);
     if (t.Continua) {

@@ -1,10 +1,17 @@
 #!/usr/bin/env python3
 """The web interface in a headless Chromium (Debian's chromium, chromium-driver
-and python3-selenium), as a clerk uses it: log in, pick company and period,
-open "Cálculo" from the menu and run it, answer a screen's question, print the
-payslips to PDF and download it (its text equal to the command line's), tick
-rows of a grid screen and press its button, read a stored consultation, and
-pick two contracts in an item's look-up and run the screen with them.
+and python3-selenium), as a clerk does the demo's month: log in, the menu and
+its search, pick company and period (a panel open refilled at the
+confirmation), run "Cálculo" and read the month's results, answer a screen's
+question, print company 1's payslips to PDF (its text equal to the command
+line's), export the bank file and read it back by position, generate and
+export the eSocial XML and validate it against the official schemas, make
+June's FGTS Digital and DCTFWeb debits (the server started with the demo's
+configuration, FGTS Digital on), send a spreadsheet to the import screen, print
+the TRCT from the termination work area, tick rows of a grid screen and press
+its button, read a stored consultation, and pick two contracts in an item's
+look-up and run the screen with them. Only the selection is filled for the
+items that name the company, period or competence.
 
   navegador.py --folha BIN --plugin SO [--plugin SO ...] [--capturas PASTA]
 
@@ -17,6 +24,7 @@ passed, 1 a case failed, 77 (skipped) when Chromium or Selenium is missing.
 """
 import argparse
 import base64
+import io
 import os
 import re
 import shutil
@@ -26,6 +34,7 @@ import sys
 import tempfile
 import time
 import traceback
+import zipfile
 
 try:
     from selenium import webdriver
@@ -41,6 +50,8 @@ except ImportError:
 CHROMIUM = shutil.which("chromium")
 DRIVER = shutil.which("chromedriver")
 SENHA = "senha-do-navegador-1"
+# The official eSocial schemas of the repository.
+XSD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "reference", "esocial-xsd")
 
 
 def folha(bin_, *args, entrada=None):
@@ -51,18 +62,24 @@ def folha(bin_, *args, entrada=None):
 
 
 class Servidor:
-    def __init__(self, bin_, plugins, pasta):
+    def __init__(self, bin_, plugins, pasta, banco=None):
         self.bin, self.pasta = bin_, pasta
-        self.fdb = os.path.join(pasta, "demo.fdb")
-        self.banco = "fb:" + self.fdb
+        # The demo on Firebird in the folder, or on the PostgreSQL database
+        # named (made by `db demo`).
+        self.banco = banco or "fb:" + os.path.join(pasta, "demo.fdb")
         folha(bin_, "db", "demo", "--db", self.banco)
         folha(bin_, "usuario", "criar", "7", "Ana", "--db", self.banco)
         folha(bin_, "usuario", "senha", "7", "--db", self.banco, entrada=SENHA + "\n")
         self.plugins = [a for p in plugins for a in ("--plugin", p)]
         self.log = open(os.path.join(pasta, "web.log"), "w+")
+        # Started as the guide starts the demo's: with its configuration
+        # (FGTS Digital on), which the runs read.
+        self.ini = os.path.join(pasta, "fgts-digital.ini")
+        with open(self.ini, "w") as f:
+            f.write("[Configuracao]\nHabilitaFGTSDigital=1\n")
         self.proc = subprocess.Popen([bin_, "web", "--porta", "0", "--db", self.banco, "--out",
                                       os.path.join(pasta, "out"), *self.plugins],
-                                     stdout=self.log, stderr=subprocess.STDOUT)
+                                     stdout=self.log, stderr=subprocess.STDOUT, env=dict(os.environ, FOLHA_INI=self.ini))
         self.porta = None
         for _ in range(300):
             self.log.seek(0)
@@ -139,6 +156,24 @@ class Casos:
                 c.clear()
                 c.send_keys(v)
 
+    def enter_executa(self, campo):
+        # Enter in a field asks before running (the screen may write).
+        campo.send_keys(Keys.ENTER)
+        dialogo = self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-confirmar")))
+        assert "Executar" in dialogo.text, dialogo.text
+        self.nav.switch_to.active_element.send_keys(Keys.ENTER)
+        self.espera.until(EC.invisibility_of_element_located((By.ID, "dialogo-confirmar")))
+
+    def esperar_fim_respondendo(self, botao):
+        # The screen's questions answered with `botao`, as --yes answers them.
+        while True:
+            self.espera.until(lambda d: d.find_elements(By.ID, "estado-execucao") or
+                              d.find_element(By.ID, "dialogo-pergunta").is_displayed())
+            if self.nav.find_elements(By.ID, "estado-execucao"):
+                return self.nav.find_element(By.ID, "estado-execucao").text
+            self.nav.find_element(By.XPATH, "//dialog[@id='dialogo-pergunta']//button[text()='%s']" % botao).click()
+            self.espera.until(EC.invisibility_of_element_located((By.ID, "dialogo-pergunta")))
+
     def esperar_fim(self):
         self.espera.until(lambda d: d.find_elements(By.ID, "estado-execucao"))
         return self.nav.find_element(By.ID, "estado-execucao").text
@@ -151,6 +186,21 @@ class Casos:
             "  for (let i = 0; i < u.length; i++) s += String.fromCharCode(u[i]);"
             "  fim(btoa(s)); });", href)
         return base64.b64decode(dados)
+
+    def baixar_texto(self, href):
+        return self.baixar(href).decode("utf-8")
+
+    def pdf_texto(self, link, nome):
+        pdf = os.path.join(self.srv.pasta, nome)
+        with open(pdf, "wb") as f:
+            f.write(self.baixar(link.get_attribute("href")))
+        return subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
+
+    def pdf_da_linha_de_comando(self, tela, *itens):
+        cli = os.path.join(self.srv.pasta, tela + "-cli.pdf")
+        folha(self.bin, "run", tela, "--db", self.srv.banco, *self.srv.plugins,
+              "--out", os.path.join(self.srv.pasta, "cli"), *itens, "--pdf", cli)
+        return subprocess.run(["pdftotext", "-layout", cli, "-"], capture_output=True, text=True, check=True).stdout
 
     # --- the cases ---
 
@@ -166,14 +216,65 @@ class Casos:
         senha.send_keys(Keys.ENTER)
         self.texto_em("usuario-nome", "7 - Ana")
         assert self.nav.find_element(By.ID, "entrada").is_displayed() is False
+        # The selection bar and the menu load after the login.
+        self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#menu > details"))
+
+    def selecionar(self, empresa, periodo):
+        Select(self.id("sel-empresa")).select_by_value(empresa)
+        Select(self.id("sel-periodo")).select_by_value(periodo)
+        # Picked, not yet confirmed: said so.
+        self.texto_em("sel-estado", "Seleção não confirmada")
+        self.id("sel-confirmar").click()
+        self.texto_em("sel-estado", "Seleção confirmada")
+        assert "erro" not in (self.nav.find_element(By.ID, "sel-estado").get_attribute("class") or "")
+
+    def menu(self):
+        # Captions without their ordering codes, the repeated categories merged.
+        nomes = self.nav.execute_script(
+            "return Array.from(document.querySelectorAll('#menu > details > summary'), s => s.textContent);")
+        assert nomes and not any(re.match(r"^\d+ ", n) for n in nomes), nomes
+        assert len(nomes) == len(set(nomes)), nomes
+        # The search ranks: the monthly calculation first for "calculo".
+        for busca, classe, primeiro in (("calculo", "TnmoxDPCalculo", True), ("holerite", "TnMoxDPHoleriteRelGrafico", False),
+                                        ("banco", "TnmoxDPExportSal", False), ("dctfweb", None, False),
+                                        ("termo rescisao", "nmoxRRTermoRescisaoCtroTrab", False)):
+            b = self.espera.until(EC.element_to_be_clickable((By.ID, "busca")))
+            b.clear()
+            b.send_keys(busca)
+            self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#menu-resultados li button"))
+            achadas = self.nav.execute_script(
+                "return Array.from(document.querySelectorAll('#menu-resultados li button'), b => b.dataset.classe);")
+            if classe:
+                assert classe in achadas, (busca, achadas)
+                if primeiro:
+                    assert achadas[0] == classe, (busca, achadas)
+            else:
+                assert achadas, busca
+            if busca == "calculo":
+                self.capturar("busca")
+        self.nav.find_element(By.ID, "busca").clear()
+        self.nav.find_element(By.ID, "busca").send_keys(Keys.BACKSPACE)
+        # At 1024 px the header stays one line and the menu takes the full height.
+        self.nav.set_window_size(1024, 768)
+        try:
+            cab = self.nav.find_element(By.CSS_SELECTOR, "header")
+            altura = self.nav.execute_script("return window.innerHeight;")
+            menu = self.nav.find_element(By.CSS_SELECTOR, "nav")
+            assert cab.size["height"] < 60, cab.size
+            assert menu.location["y"] + menu.size["height"] >= altura - 2, (menu.location, menu.size, altura)
+            self.capturar("cabecalho-1024")
+        finally:
+            self.nav.set_window_size(1366, 900)
 
     def selecao_e_calculo(self):
-        Select(self.id("sel-empresa")).select_by_value("1")
-        Select(self.id("sel-periodo")).select_by_value("2")
-        self.id("sel-confirmar").click()
-        self.texto_em("sel-erro", "Seleção confirmada.")
+        # A panel open with another selection is refilled at the confirmation.
+        self.selecionar("2", "8")
         self.abrir_tela("Cálculo", "TnmoxDPCalculo")
-        assert self.nav.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "1"
+        assert self.nav.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "2"
+        self.selecionar("1", "2")
+        self.espera.until(lambda d: d.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "1")
+        assert self.nav.find_element(By.ID, "item-CodigoPerCalculo").get_attribute("value") == "2"
+        assert "2 - 06/2025 Folha Mensal" in self.nav.find_element(By.ID, "sel-periodo").text, self.nav.find_element(By.ID, "sel-periodo").text
         self.capturar("painel")
         self.id("executar").click()
         estado = self.esperar_fim()
@@ -181,23 +282,38 @@ class Casos:
         self.capturar("avisos", "estado-execucao")
         barra = self.nav.find_element(By.ID, "progresso")
         assert barra.get_attribute("value") == barra.get_attribute("max"), "progresso não chegou ao fim"
+        assert self.nav.find_element(By.ID, "progresso-texto").text == ""
         avisos = self.id("avisos").text
         assert "Geração do Cálculo da Folha" in avisos and "Cálculo de Normal concluído" in avisos, avisos
         # The tree folds.
         resumo = self.nav.find_element(By.CSS_SELECTOR, "#avisos details > summary")
         resumo.click()
         assert self.nav.find_element(By.CSS_SELECTOR, "#avisos details").get_attribute("open") is None
+        # The month's results of the selection, the Brazilian way.
+        self.id("ver-resultados").click()
+        tabela = self.id("tabela-consulta")
+        self.espera.until(lambda d: len(tabela.find_elements(By.CSS_SELECTOR, "tbody tr")) > 0)
+        linha = [td.text for td in tabela.find_elements(By.CSS_SELECTOR, "tbody tr:first-child td")]
+        assert linha[:4] == ["1", "1", "Ana Beatriz Souza", "4.850,00"], linha
+        celula = tabela.find_element(By.CSS_SELECTOR, "tbody tr:first-child td:nth-child(4)")
+        assert celula.value_of_css_property("text-align") == "right"
+        self.capturar("resultados")
+        csv = self.baixar_texto("/api/consultas/ResultadoFolhaDemo01?CODIGOEMPRESA=1&CODIGOPERCALCULO=2&formato=csv")
+        cli = folha(self.bin, "consulta", "ResultadoFolhaDemo01", "--db", self.srv.banco, *self.srv.plugins,
+                    "-p", "CODIGOEMPRESA=1", "-p", "CODIGOPERCALCULO=2", "--formato", "csv")
+        # (text mode reads the command line's CRLF as LF)
+        assert csv.replace("\r\n", "\n") == cli, (csv[:300], cli[:300])
 
     def pergunta(self):
         self.abrir_tela("pergunta de teste", "TnTstWebPergunta")
         campo = self.nav.find_element(By.ID, "item-pCodigo")
         campo.send_keys("0")
-        campo.send_keys(Keys.ENTER)  # Enter runs the screen
+        self.enter_executa(campo)
         # The refusal beside its field (the run's and the panel's check say the same).
         self.espera.until(EC.text_to_be_present_in_element((By.ID, "recusa-pCodigo"), "maior que zero"))
         campo.clear()
         campo.send_keys("3")
-        campo.send_keys(Keys.ENTER)
+        self.enter_executa(campo)
         dialogo = self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pergunta")))
         assert "Gravar o arquivo do código 3?" in dialogo.text, dialogo.text
         botoes = [b.text for b in dialogo.find_elements(By.TAG_NAME, "button")]
@@ -223,24 +339,195 @@ class Casos:
         lista = self.nav.find_element(By.ID, "item-pUtilizaSarvela")
         assert lista.get_attribute("multiple") is not None
         assert len(lista.find_elements(By.CSS_SELECTOR, "option:checked")) == 2
-        self.preencher({"pEmpresaAtiva": "1", "pCodigoPerCalculo": "2"})
-        self.nav.find_element(By.ID, "gerar-pdf").click()
+        # Both "Empresa" items and the period take the selection; nothing typed.
+        for alias, valor in (("pEmpresaAtiva", "1"), ("pCodigoEmpresa", "1"), ("pCodigoPerCalculo", "2")):
+            assert self.nav.find_element(By.ID, "item-" + alias).get_attribute("value") == valor, alias
+        # The PDF box beside its caption.
+        caixa = self.nav.find_element(By.ID, "gerar-pdf")
+        rotulo = self.nav.find_element(By.CSS_SELECTOR, "label[for=gerar-pdf]")
+        assert abs(caixa.location["y"] - rotulo.location["y"]) < 12 and 0 <= rotulo.location["x"] - caixa.location["x"] < 40, (caixa.location, rotulo.location)
+        caixa.click()
         self.id("executar").click()
         estado = self.esperar_fim()
         assert estado.startswith("Concluída"), estado
         link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
         assert link.get_attribute("target") == "_blank", "o PDF abre no navegador"
-        pdf = os.path.join(self.srv.pasta, "navegador.pdf")
-        with open(pdf, "wb") as f:
-            f.write(self.baixar(link.get_attribute("href")))
+        texto = self.pdf_texto(link, "navegador.pdf")
         # The same screen from the command line, on the same database.
-        cli = os.path.join(self.srv.pasta, "cli.pdf")
-        folha(self.bin, "run", "TnMoxDPHoleriteRelGrafico", "--db", self.srv.banco, *self.srv.plugins,
-              "--out", os.path.join(self.srv.pasta, "cli"), "pEmpresaAtiva=1", "pCodigoPerCalculo=2", "--pdf", cli)
-        texto = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
-        esperado = subprocess.run(["pdftotext", "-layout", cli, "-"], capture_output=True, text=True, check=True).stdout
+        esperado = self.pdf_da_linha_de_comando("TnMoxDPHoleriteRelGrafico", "pEmpresaAtiva=1", "pCodigoEmpresa=1",
+                                                "pCodigoPerCalculo=2")
         assert "Demonstrativo de Pagamento de Salário" in texto, texto[:500]
         assert texto == esperado, "o PDF baixado difere do da linha de comando"
+        # Company 1's payslips only.
+        assert "Ana Beatriz Souza" in texto and "Gustavo Henrique Prado" not in texto, texto[:2000]
+
+    def banco(self):
+        # The bank file of June's net pay: written in the run's folder (the
+        # folder item is that folder), downloaded, read back by position.
+        self.abrir_tela("banco", "TnmoxDPExportSal")
+        # Back and Forward move between the screens opened, in the page.
+        assert self.nav.current_url.endswith("#tela/TnmoxDPExportSal"), self.nav.current_url
+        self.nav.back()
+        self.espera.until(EC.presence_of_element_located((By.CSS_SELECTOR, '#painel[data-classe="TnMoxDPHoleriteRelGrafico"]')))
+        self.nav.forward()
+        self.espera.until(EC.presence_of_element_located((By.CSS_SELECTOR, '#painel[data-classe="TnmoxDPExportSal"]')))
+        assert "pasta da execução" in self.nav.find_element(By.ID, "item-PastaArq").text
+        assert self.nav.find_element(By.ID, "item-CodigoPerCalc").get_attribute("value") == "2"
+        self.preencher({"Banco": "1", "AgenciaEmpresa": "1234", "NumeroConta1": "56789", "QualBanco": "2",
+                        "Funcs": "1..", "CodigoEstab": "1", "DataGerac": "03/07/2025", "DataPgto": "04/07/2025",
+                        "DataInicial": "01/07/2025", "DataFinal": "31/07/2025", "pImprimirRel": "0"})
+        Select(self.nav.find_element(By.ID, "item-GerarVlr")).select_by_value("1")
+        # The panel's checks take the folder item as given.
+        time.sleep(0.5)
+        self.espera.until(lambda d: "Pasta" not in d.find_element(By.ID, "painel-erro").text)
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[contains(text(), 'BB0001.0001')]")
+        self.capturar("banco", "estado-execucao")
+        linhas = self.baixar(link.get_attribute("href")).decode("latin-1").splitlines()
+        assert all(len(l) == 240 for l in linhas), [len(l) for l in linhas]
+        assert linhas[0][0:3] == "001" and linhas[0][7] == "0" and linhas[-1][7] == "9", linhas[0]
+        # Segment A (record 3, segment at 14): the amount at 120-134 is a
+        # contract's net pay of the month's results.
+        liquidos = set(self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "fetch('/api/consultas/ResultadoFolhaDemo01?CODIGOEMPRESA=1&CODIGOPERCALCULO=2').then(r => r.json())"
+            ".then(j => fim(j.linhas.map(l => Math.round(l[j.colunas.indexOf('LIQUIDO')] * 100))));"))
+        valores = [int(l[119:134]) for l in linhas if l[7] == "3" and l[13] == "A"]
+        assert valores and all(v in liquidos for v in valores), (valores, liquidos)
+
+    def esocial(self):
+        # Company 1's initial load, then its XML exported into the run's
+        # folder (Empresa_0001/...), downloaded and checked against the
+        # official schemas (unsigned: only the signature may be missing).
+        self.abrir_tela("gerar eventos iniciais", "TnMoxDPeSocialGerarEventosIniciais")
+        assert self.nav.find_element(By.ID, "item-pCodigoEmpresa").get_attribute("value") == "1"
+        self.preencher({"pDataLimite": "01/06/2025"})
+        for alias, valores in (("pEventoInicialTabela", ("1000", "1005")), ("pEventoInicialNaoPeriodico", ("2200",))):
+            lista = Select(self.nav.find_element(By.ID, "item-" + alias))
+            lista.deselect_all()
+            for v in valores:
+                lista.select_by_value(v)
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        assert "Empresa 1:" in self.id("avisos").text, self.id("avisos").text
+        self.abrir_tela("exportação xml", "TnMoxDPeSocialExportacaoXML")
+        assert self.nav.find_element(By.ID, "item-pEmpresas").get_attribute("value") == "1"
+        for alias, valores in (("pTipoXml", ("1",)), ("pEventos", ("S-1000", "S-1005"))):
+            lista = Select(self.nav.find_element(By.ID, "item-" + alias))
+            lista.deselect_all()
+            for v in valores:
+                lista.select_by_value(v)
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        links = self.nav.find_elements(By.CSS_SELECTOR, "#arquivos a")
+        nomes = [l.text for l in links]
+        assert len(nomes) == 2 and all(n.startswith("Empresa_0001/S-10") for n in nomes), nomes
+        assert self.nav.find_element(By.ID, "baixar-zip").is_displayed()
+        self.capturar("esocial", "estado-execucao")
+        for l in links:
+            arq = os.path.join(self.srv.pasta, os.path.basename(l.text))
+            with open(arq, "wb") as f:
+                f.write(self.baixar(l.get_attribute("href")))
+            with open(arq, encoding="utf-8") as f:
+                evento = re.search(r"schema/evt/(\w+)/(v_S_\d+_\d+_\d+)", f.read())
+            xsd = os.path.join(XSD, evento.group(2), evento.group(1) + ".xsd")
+            r = subprocess.run(["xmllint", "--noout", "--nonet", "--schema", xsd, arq], capture_output=True, text=True)
+            erros = [e for e in r.stderr.splitlines() if "validity error" in e]
+            assert all("Signature" in e for e in erros), r.stderr
+        # The page's zip of the run, read back by Python's zipfile: both
+        # files under their folder, their CRCs right, equal to the downloads.
+        dados = base64.b64decode(self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "Promise.all(arguments[0].map(n => fetch(urlArquivo(arguments[1], n)).then(r => r.arrayBuffer())"
+            "  .then(b => ({nome: n, dados: new Uint8Array(b)}))))"
+            ".then(l => montarZip(l).arrayBuffer()).then(b => {"
+            "  let t = ''; const u = new Uint8Array(b); for (let i = 0; i < u.length; i++) t += String.fromCharCode(u[i]);"
+            "  fim(btoa(t)); });", nomes, links[0].get_attribute("href").split("/")[5]))
+        with zipfile.ZipFile(io.BytesIO(dados)) as z:
+            assert z.testzip() is None
+            assert sorted(z.namelist()) == sorted(nomes), z.namelist()
+            for l in links:
+                assert z.read(l.text) == self.baixar(l.get_attribute("href"))
+
+    def fgts_dctfweb(self):
+        # June's employer contributions with FGTS Digital on, then the
+        # DCTFWeb apuração: the FGTS Digital debits of the company and of
+        # its workers, as the command line makes them.
+        self.abrir_tela("calculo patronal esocial", "TnMoxDPCalculoPatronaleSocial")
+        assert self.nav.find_element(By.ID, "item-Empresas").get_attribute("value") == "1"
+        self.id("executar").click()
+        estado = self.esperar_fim_respondendo("Sim")
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        self.abrir_tela("apuracao impostos", "TnDPGerarImpostoFederal")
+        assert self.nav.find_element(By.ID, "item-pCodigoEmpresa").get_attribute("value") == "1"
+        assert self.nav.find_element(By.ID, "item-pCompet").get_attribute("value") == "06/2025"
+        self.id("executar").click()
+        estado = self.esperar_fim_respondendo("Sim")
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        avisos = self.id("avisos").text
+        assert "Geração dos Débitos de FGTS gerados com sucesso!" in avisos, avisos
+        assert "Geração dos Débitos de FGTS dos funcionários gerados com sucesso!" in avisos, avisos
+        self.capturar("dctfweb", "estado-execucao")
+
+    def importacao(self):
+        # A file the screen reads is picked in the page and sent with the run
+        # (into the run's folder, where the screen reads it).
+        planilha = os.path.join(self.srv.pasta, "planilha junho.csv")
+        with open(planilha, "w", encoding="cp1252", newline="") as f:
+            f.write("Contrato;Nome;999\r\n;;V\r\nContrato;Nome;Valor\r\n1;Ana;10\r\n")
+        self.abrir_tela("importacao planilha", "TnmoxDPImportacaoEventosVariaveis")
+        campo = self.nav.find_element(By.ID, "item-NomeArq")
+        assert campo.get_attribute("type") == "file"
+        campo.send_keys(planilha)
+        self.id("executar").click()
+        estado = self.esperar_fim_respondendo("Sim")
+        texto = self.nav.find_element(By.ID, "resultado").text
+        # The screen read the file sent: it refuses its unknown event 999.
+        assert estado.startswith("Falhou"), estado
+        assert "Evento não cadastrado - Evento: 999" in texto, texto
+        assert "planilha junho.csv" in [l.text for l in self.nav.find_elements(By.CSS_SELECTOR, "#arquivos a")], texto
+
+    def trct(self):
+        # August's terminations of company 2 calculated, then their form
+        # opened by name from the work area of the home page.
+        self.selecionar("2", "8")
+        # Before the calculation the form fails in words, its bar stopped,
+        # nothing written.
+        self.abrir_tela("termo rescisao", "nmoxRRTermoRescisaoCtroTrab")
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Falhou: Relatório nmoxRRTermoRescisaoCtroTrab: a rescisão do contrato"), estado
+        assert "parada" in self.nav.find_element(By.ID, "progresso").get_attribute("class")
+        assert "Nenhum arquivo gravado." in self.nav.find_element(By.ID, "resultado").text
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        self.id("abrir-inicio").click()
+        area = self.espera.until(EC.presence_of_element_located(
+            (By.XPATH, "//div[@id='inicio']//details[summary[text()='Rescisão']]")))
+        area.find_element(By.TAG_NAME, "summary").click()
+        # The configuration the runs read, and where it is set.
+        config = self.id("config-HabilitaFGTSDigital").text
+        assert "FGTS Digital" in config and "HabilitaFGTSDigital=" in config and "[Configuracao]" in config, config
+        self.capturar("inicio")
+        area.find_element(By.CSS_SELECTOR, 'button[data-classe="nmoxRRTermoRescisaoCtroTrab"]').click()
+        self.espera.until(EC.presence_of_element_located(
+            (By.CSS_SELECTOR, '#painel[data-classe="nmoxRRTermoRescisaoCtroTrab"]')))
+        assert self.nav.find_element(By.ID, "item-pCodigoEmpresa").get_attribute("value") == "2"
+        assert self.nav.find_element(By.ID, "item-pCodigoPerCalculo").get_attribute("value") == "8"
+        self.capturar("trct")
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado
+        link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
+        texto = self.pdf_texto(link, "trct.pdf")
+        assert "TERMO DE RESCISÃO DO CONTRATO DE TRABALHO" in texto and "Tatiane" in texto, texto[:800]
+        assert texto == self.pdf_da_linha_de_comando("nmoxRRTermoRescisaoCtroTrab", "pCodigoEmpresa=2", "pCodigoPerCalculo=8")
+        self.selecionar("1", "2")
 
     def grade(self):
         self.abrir_tela("Reajuste em Grade", "TnTstDPReajusteGrade")
@@ -250,6 +537,15 @@ class Casos:
             (By.CSS_SELECTOR, "#grades table")))
         linhas = tabela.find_elements(By.CSS_SELECTOR, "tbody tr")
         assert len(linhas) == 3, tabela.text
+        # An edit not sent is not thrown away silently: leaving asks, and
+        # "Cancelar" keeps the screen.
+        linhas[0].find_element(By.CSS_SELECTOR, 'input[type=checkbox][data-coluna="APLICAR"]').click()
+        self.nav.find_element(By.ID, "abrir-inicio").click()
+        alerta = self.espera.until(EC.alert_is_present())
+        assert "não foram gravadas" in alerta.text, alerta.text
+        alerta.dismiss()
+        assert self.nav.find_elements(By.ID, "grades")
+        linhas[0].find_element(By.CSS_SELECTOR, 'input[type=checkbox][data-coluna="APLICAR"]').click()
         for tr in linhas[:2]:
             tr.find_element(By.CSS_SELECTOR, 'input[type=checkbox][data-coluna="APLICAR"]').click()
         # The third row ticked for deletion goes, and is not adjusted.
@@ -265,8 +561,9 @@ class Casos:
     def consulta(self):
         self.id("abrir-consultas").click()
         Select(self.id("consulta-nome")).select_by_value("ResultadoFolhaDemo01")
-        self.id("cp-CODIGOEMPRESA").send_keys("1")
-        self.id("cp-CODIGOPERCALCULO").send_keys("2")
+        # The parameters come from the selection.
+        assert self.id("cp-CODIGOEMPRESA").get_attribute("value") == "1"
+        assert self.id("cp-CODIGOPERCALCULO").get_attribute("value") == "2"
         self.id("cp-CODIGOPERCALCULO").send_keys(Keys.ENTER)
         tabela = self.id("tabela-consulta")
         self.espera.until(lambda d: len(tabela.find_elements(By.CSS_SELECTOR, "tbody tr")) > 0)
@@ -320,7 +617,7 @@ class Casos:
         self.abrir_tela("pergunta de teste", "TnTstWebPergunta")
         campo = self.nav.find_element(By.ID, "item-pCodigo")
         campo.send_keys("8")
-        campo.send_keys(Keys.ENTER)
+        self.enter_executa(campo)
         self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pergunta")))
         self.nav.get(self.srv.url)
         self.texto_em("usuario-nome", "7 - Ana")  # the session outlives the page
@@ -341,34 +638,48 @@ class Casos:
         self.texto_em("entrada-erro", "Sessão encerrada.")
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--folha", required=True)
-    ap.add_argument("--plugin", action="append", default=[])
-    ap.add_argument("--capturas")
-    a = ap.parse_args()
-    if not CHROMIUM or not DRIVER:
-        print("navegador: chromium ou chromedriver ausente; teste pulado")
-        return 77
-    falhas_dir = os.environ.get("FOLHA_NAVEGADOR_FALHAS", tempfile.gettempdir())
+# The month's cases, on each database; the test screens' cases on Firebird only.
+CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "esocial", "fgts_dctfweb", "importacao", "trct",
+         "grade", "consulta",
+         "pesquisa", "fechar_pagina", "sair")
+CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta", "sair")
+
+
+def banco_pg():
+    """A PostgreSQL database name of this run on the FOLHA_PG server, or None."""
+    servidor = os.environ.get("FOLHA_PG", "").strip()
+    if not servidor:
+        return None, None
+    nome = "folha_navegador_%d" % os.getpid()
+    base = " ".join(p for p in servidor.split() if not p.startswith("dbname="))
+    return nome, "pg:" + base + " dbname=" + nome
+
+
+def apagar_pg(nome):
+    servidor = " ".join(p for p in os.environ["FOLHA_PG"].split() if not p.startswith("dbname="))
+    subprocess.run(["psql", servidor + " dbname=postgres", "-qc", 'DROP DATABASE IF EXISTS "%s" WITH (FORCE)' % nome],
+                   capture_output=True)
+
+
+def rodar(a, banco, casos, capturas, falhas_dir, rotulo):
     pasta = tempfile.mkdtemp(prefix="folha-navegador-")
     srv = nav = None
     falhas = 0
     try:
-        srv = Servidor(a.folha, a.plugin, pasta)
+        srv = Servidor(a.folha, a.plugin, pasta, banco)
         nav = navegador(pasta)
-        casos = Casos(srv, nav, a.folha, a.capturas)
-        for nome in ("entrar", "selecao_e_calculo", "pergunta", "holerites", "grade", "consulta", "pesquisa", "fechar_pagina", "sair"):
+        c = Casos(srv, nav, a.folha, capturas)
+        for nome in casos:
             try:
-                getattr(casos, nome)()
-                print("ok   " + nome)
+                getattr(c, nome)()
+                print("ok   " + rotulo + nome)
             except Exception:
                 falhas += 1
-                base = os.path.join(falhas_dir, "folha-navegador-" + nome)
+                base = os.path.join(falhas_dir, "folha-navegador-" + rotulo.strip(" :") + nome)
                 nav.save_screenshot(base + ".png")
                 with open(base + ".html", "w") as f:
                     f.write(nav.page_source)
-                print("FALHA " + nome + " (tela em " + base + ".png)\n" + traceback.format_exc())
+                print("FALHA " + rotulo + nome + " (tela em " + base + ".png)\n" + traceback.format_exc())
                 if nome == "entrar":
                     break
     finally:
@@ -380,6 +691,27 @@ def main():
                 srv.log.seek(0)
                 print("--- web.log ---\n" + srv.log.read())
         shutil.rmtree(pasta, ignore_errors=True)
+    return falhas
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--folha", required=True)
+    ap.add_argument("--plugin", action="append", default=[])
+    ap.add_argument("--capturas")
+    a = ap.parse_args()
+    if not CHROMIUM or not DRIVER:
+        print("navegador: chromium ou chromedriver ausente; teste pulado")
+        return 77
+    falhas_dir = os.environ.get("FOLHA_NAVEGADOR_FALHAS", tempfile.gettempdir())
+    falhas = rodar(a, None, CASOS, a.capturas, falhas_dir, "")
+    # The month again on PostgreSQL when FOLHA_PG names a server.
+    nome, banco = banco_pg()
+    if banco:
+        try:
+            falhas += rodar(a, banco, CASOS_PG, None, falhas_dir, "pg: ")
+        finally:
+            apagar_pg(nome)
     return 1 if falhas else 0
 
 

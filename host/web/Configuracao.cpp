@@ -1,0 +1,25 @@
+#include "host/web/Configuracao.h"
+
+#include <filesystem>
+
+#include "platform/core/Config.h"
+
+namespace web {
+
+TResposta Configuracao() {
+  // The runs are children of the server with its environment: they read
+  // the same file, again at each run.
+  const std::string arquivo = pl::ArquivoINIProduto();
+  std::error_code ec;
+  const bool existe = std::filesystem::is_regular_file(arquivo, ec);
+  pl::nConfig().Recarregar();
+  json chaves = json::array();
+  chaves.push_back(
+      {{"chave", "HabilitaFGTSDigital"},
+       {"descricao", "FGTS Digital (o FGTS a partir de 03/2024: débitos pela DCTFWeb, sem SEFIP)"},
+       {"ligada", pl::nConfig().GetHabilitaFGTSDigital()}});
+  return Json(
+      200, {{"arquivo", arquivo}, {"existe", existe}, {"secao", pl::TnConfig::kSecao}, {"chaves", chaves}});
+}
+
+}  // namespace web

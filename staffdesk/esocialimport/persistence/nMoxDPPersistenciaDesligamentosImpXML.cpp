@@ -274,7 +274,6 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CarregarLinhas() {
   if (!RecarregandoAposGravar() || !rubricasDaExecucao_) LerRubricas();
   rubricasDaExecucao_ = false;
   const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
-  const bool areaTrabalho = pl::nConfig().GetHabilitaAreaTrabalhoImportacao();
   auto ds = pl::ExecutarSQL(ConsultaLista(), pl::Variant(empresa));
   int contratoLembrado = 0;
   for (; !ds->Eof(); ds->Next()) {
@@ -306,9 +305,9 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CarregarLinhas() {
     const bool semMotivo = pl::Trim(ds->FieldByName("MTVDESLIG")->AsString()).empty();
     const int contrato = Inteiro("CODIGOFUNCCONTR");
     bool rubricaSemEvento = false;
-    if (areaTrabalho)
-      if (const auto* r = RubricasDaLinha())
-        for (const TnValorRubrica& v : *r) rubricaSemEvento = rubricaSemEvento || v.NaoRelacionado;
+    // the amounts are staged whatever the work area's setting
+    if (const auto* r = RubricasDaLinha())
+      for (const TnValorRubrica& v : *r) rubricaSemEvento = rubricaSemEvento || v.NaoRelacionado;
     int status;
     if (rubricaSemEvento) {
       status = sdRubricaNaoRelacionada;

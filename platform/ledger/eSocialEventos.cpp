@@ -94,12 +94,14 @@ std::int64_t UltimaDoContrato(const char* evento, int empresa, int contrato, con
 // recorded when their content is the same) and rectifies what it
 // rectified. Sent and waiting for its return, or of an unknown outcome:
 // the new one is refused, naming it. Processed: the new one rectifies it
-// (nothing recorded when its content is the same); without a receipt it
-// cannot be rectified, and the new one is an original (nothing recorded
-// either when it says the same). Refused by eSocial: the
+// (nothing recorded when its content is the same); without a receipt (one
+// imported from a file that carried none) it cannot be rectified and a new
+// original of its key would be refused as a duplicate: nothing recorded,
+// and when the new one may differ (another content, or no stored XML to
+// compare with) the key is told. Refused by eSocial: the
 // new one takes its place in the chain, the refused one stays as it is.
 struct TSucessao {
-  std::int64_t Substituir = 0, Retificar = 0, SeIgualA = 0;
+  std::int64_t Substituir = 0, Retificar = 0, SeIgualA = 0, SemRecibo = 0;
   std::string Recusa;
 };
 
@@ -117,10 +119,10 @@ TSucessao Sucessao(int empresa, std::int64_t ultima, const std::string& descrica
   switch (status) {
     case S::nstProcessado:
     case S::nstProcessadoAdvertencia:
-      // without its receipt there is nothing to rectify (one imported from
-      // a file that carried none): a new original when it differs
-      r.SeIgualA = ultima;
-      if (!ds->Fields(2)->IsNull() && !Trim(ds->Fields(2)->AsString()).empty()) r.Retificar = ultima;
+      if (!ds->Fields(2)->IsNull() && !Trim(ds->Fields(2)->AsString()).empty())
+        r.Retificar = r.SeIgualA = ultima;
+      else
+        r.SemRecibo = ultima;
       break;
     case S::nstEmLote:
     case S::nstAgendadaFalhaComunicacao:
@@ -146,13 +148,27 @@ TSucessao Sucessao(int empresa, std::int64_t ultima, const std::string& descrica
 // Records a worker's event after the transaction of the same key that
 // still counts (`ultima`, 0: none), as Sucessao says; returns its code, 0
 // when the one in place already says the same (or, with `recusa` set, when
-// it was refused).
+// it was refused; with `semRecibo` set, when the one in place was processed
+// without a receipt and the new one may differ from it).
 std::int64_t GravarSucessor(int empresa, const char* evento, TDateTime data, Op operacao,
                             std::vector<TnCampoeSocial> dados, int estab, std::int64_t ultima,
-                            const std::string& descricao, std::string& recusa) {
+                            const std::string& descricao, std::string& recusa, std::string& semRecibo) {
   const TSucessao s = Sucessao(empresa, ultima, descricao);
   if (!s.Recusa.empty()) {
     recusa = s.Recusa;
+    return 0;
+  }
+  if (s.SemRecibo != 0) {
+    TnTransacaoeSocial t;
+    t.Empresa = empresa;
+    t.Evento = evento;
+    t.Data = data;
+    t.Operacao = operacao;
+    t.CodigoEstab = estab;
+    t.SeIgualA = s.SemRecibo;
+    t.Dados = std::move(dados);
+    if (!TransacaoeSocialSemMudanca(t))
+      semRecibo = descricao + " (transação " + std::to_string(s.SemRecibo) + ")";
     return 0;
   }
   TnTransacaoeSocial t;
@@ -456,7 +472,7 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
   const TDateTime compet = StartOfTheMonth(data);
   const std::string c = Trim(cpf);
   if (!gravados_.insert(Chave(empresa, c, compet, ind)).second) return 0;
-  std::string recusa;
+  std::string recusa, semRecibo;
   const std::int64_t codigo = GravarSucessor(
       empresa, "S-1200", compet, operacao,
       {{"COMPET", Data(compet)},
@@ -465,7 +481,8 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
        {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}},
       0, UltimaDoTrabalhador("S-1200", empresa, c, compet, ind),
       "O evento S-1200 do CPF " + Digitos(c) + " de " + FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet),
-      recusa);
+      recusa, semRecibo);
+  if (!semRecibo.empty()) semRecibo_.push_back(semRecibo);
   if (!recusa.empty()) {
     // the payroll rows stay candidates for the next generation
     recusas_.push_back(recusa);
@@ -639,12 +656,13 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
   const TDateTime inicio = StartOfTheMonth(compet);
   const std::string c = Trim(cpf);
   if (!gravados_.insert(Chave(empresa, c, inicio, 0)).second) return 0;
-  std::string recusa;
+  std::string recusa, semRecibo;
   const std::int64_t codigo = GravarSucessor(
       empresa, "S-1210", inicio, operacao,
       {{"COMPET", Data(inicio)}, {"CPFFUNC", Digitos(c)}, {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}}, 0,
       UltimaDoTrabalhador("S-1210", empresa, c, inicio, 0),
-      "O evento S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio), recusa);
+      "O evento S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio), recusa, semRecibo);
+  if (!semRecibo.empty()) semRecibo_.push_back(semRecibo);
   if (!recusa.empty()) {
     recusas_.push_back(recusa);
     return 0;

@@ -79,11 +79,15 @@ class TnMoxeSocialGravarEventoS1200 {
   // Why the recordings refused so far were refused (an earlier event of the
   // key sent and waiting for its return), one text each.
   const std::vector<std::string>& Recusas() const { return recusas_; }
+  // The events left unrecorded because eSocial processed one of the same key
+  // that has no receipt (imported from a file without one) and the new one
+  // may differ from it, one description each.
+  const std::vector<std::string>& ProcessadosSemRecibo() const { return semRecibo_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_;
+  std::vector<std::string> recusas_, semRecibo_;
   std::set<std::string> gravados_;      // "empresa|cpf|compet|ind" recorded by this object
   std::map<std::string, int> estabs_;   // "empresa|cpf" -> establishment of the last preparation
   // "empresa|cpf|compet|ind" -> the payroll rows (contract, period) of the
@@ -151,11 +155,12 @@ class TnMoxeSocialGravarEventoS1210 {
 
   // As the S-1200 writer's.
   const std::vector<std::string>& Recusas() const { return recusas_; }
+  const std::vector<std::string>& ProcessadosSemRecibo() const { return semRecibo_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_;
+  std::vector<std::string> recusas_, semRecibo_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
   std::map<std::string, std::vector<std::pair<int, int>>> linhas_;  // as in the S-1200 writer

@@ -185,6 +185,9 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
     throw;
   }
 
+  // The events eSocial holds processed without a receipt, not recorded again.
+  std::vector<std::string> semRecibo = FEventoS1200->ProcessadosSemRecibo();
+  for (const std::string& e : FEventoS1210->ProcessadosSemRecibo()) semRecibo.push_back(e);
   FEventoS1200.reset();
   FEventoS1202.reset();
   FEventoS1210.reset();
@@ -205,6 +208,18 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
                     " fechamento(s) (S-1299) não gerado(s) de novo: a competência já está fechada por um fechamento "
                     "processado pelo eSocial, sem reabertura (S-1298) depois dele (empresa e competência: " +
                     lista + ").");
+  }
+  if (!semRecibo.empty()) {
+    std::string lista;
+    for (const std::string& e : semRecibo) lista += (lista.empty() ? "" : "; ") + e;
+    AddMensagem(
+        pl::ntMsgAviso,
+        std::to_string(semRecibo.size()) +
+            " evento(s) não gerado(s) de novo: o eSocial já processou o evento da mesma chave, registrado "
+            "sem recibo (importado de um arquivo que não o trazia); sem o recibo ele não pode ser "
+            "retificado, e um novo original seria recusado como duplicado. Importe-o com o recibo para "
+            "retificá-lo se o cálculo mudou: " +
+            lista + ".");
   }
   if (!FMensagemAdicional.empty()) AddMensagem(pl::ntMsgAviso, FMensagemAdicional);
   // What the run recorded, or that it recorded nothing (the notices above say why).

@@ -15,13 +15,13 @@
 // S-2299, are the payroll's: the 13th salary's, and the terminations'. The
 // employer's tables are valid when eSocial receives each admission, and
 // the payments of a payslip add up to its net.
-#include <pugixml.hpp>
-
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -58,16 +58,19 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
   // every competence the demo pays or calculates in: remunerations,
   // payments and closing; December also the annual S-1200 of the 13th
   // salary and its closing.
-  void GerarEventos() {
+  // `saidas`, when given, receives what every screen run wrote.
+  void GerarEventos(std::string* saidas = nullptr) {
     teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +
                                  " 'pCodigoEmpresa=1;2' pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'"
                                  " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    if (saidas) *saidas += s.Out;
     for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {
       s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() + " pCodigoEmpresa=" +
                 std::to_string(e) + " pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"
                 " pCodigoFuncContr=" + std::to_string(k) + " --yes");
       ASSERT_EQ(s.Codigo, 0) << e << "/" << k << ": " << s.Out << s.Err;
+      if (saidas) *saidas += s.Out;
     }
     for (const char* compet : {"06/2025", "07/2025", "08/2025", "11/2025", "12/2025"}) {
       const std::string eventos =
@@ -78,6 +81,7 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
                 " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +
                 " 'pCodigoEmpresa=1;2' pCompet=" + compet + " 'pEventoInicialPeriodico=" + eventos + "' --yes");
       EXPECT_EQ(s.Codigo, 0) << compet << ": " << s.Out << s.Err;
+      if (saidas) *saidas += s.Out;
     }
   }
   // The stored XML of both companies written into `pasta` by the export screen.
@@ -706,33 +710,73 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
   Ler([&] { linhasDepois = LinhasDaIdaEVolta(); });
   EXPECT_EQ(Diferencas(linhasAntes, linhasDepois), kAvisoEsperado);
 
-  // Exported again as the first database was: the events the import
-  // recorded as sent go (the writers would take them for the ones to
-  // rectify), then the same generation and export.
-  Ler([&] {
-    pl::TTransacao t;
-    for (const char* tabela :
-         {"ESOCIALXML", "ESOCIALDADOSS1000", "ESOCIALDADOSS1005", "ESOCIALDADOSS1010", "ESOCIALDADOSS1020",
-          "ESOCIALDADOSS1200", "ESOCIALDADOSS1210", "ESOCIALDADOSS1299", "ESOCIALDADOSS2200", "ESOCIALDADOSS2299",
-          "ESOCIALTRANSACAO"})
-      pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela);
-    t.Commit();
-  });
-  GerarEventos();
+  // Generated and exported again as the first database was, through the
+  // same screens. What the fresh database imported (remunerations,
+  // payments, closings, terminations) eSocial already holds, processed: no
+  // new original of their keys (eSocial refuses it as a duplicate), and the
+  // generation says so (the remunerations and payments, imported without a
+  // receipt, cannot be rectified; the closings are no new ones). The rest,
+  // the tables and admissions the import does not record, come out as the
+  // first export wrote them.
+  std::string saidas;
+  GerarEventos(&saidas);
   if (HasFatalFailure()) return;
   const fs::path volta = pasta_ / "volta";
   s = Exportar(volta);
   ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
   const auto depois = EventosDaPasta(volta);
+  auto importado = [](const std::string& chave) {
+    for (const char* e : {" evtRemun ", " evtPgtos ", " evtFechaEvPer ", " evtDeslig "})
+      if (chave.find(e) != std::string::npos) return true;
+    return false;
+  };
   std::string so1, so2;
-  for (const auto& [chave, xml] : antes)
-    if (!depois.count(chave)) so1 += chave + "\n";
-  for (const auto& [chave, xml] : depois)
-    if (!antes.count(chave)) so2 += chave + "\n";
+  int remuneracoesEPagamentos = 0, fechamentos = 0;
+  for (const auto& [chave, xml] : antes) {
+    if (chave.find(" evtRemun ") != std::string::npos || chave.find(" evtPgtos ") != std::string::npos)
+      ++remuneracoesEPagamentos;
+    if (chave.find(" evtFechaEvPer ") != std::string::npos) ++fechamentos;
+    if (!depois.count(chave) && !importado(chave)) so1 += chave + "\n";
+  }
+  // An S-1210 that pays nothing (1/7 in August: July's net of 0.00, left
+  // out) leaves no payment for the import to stage, and is written again.
+  std::string semPagamento;
+  for (const auto& [chave, xml] : depois) {
+    if (chave.find(" evtPgtos ") != std::string::npos && xml.find("<infoPgto>") == std::string::npos &&
+        antes.count(chave) && antes.at(chave) == xml)
+      semPagamento += chave + "\n";
+    else if (!antes.count(chave) || importado(chave))
+      so2 += chave + "\n";
+  }
   EXPECT_EQ(so1, "") << "só na primeira exportação";
   EXPECT_EQ(so2, "") << "só na segunda exportação";
+  EXPECT_EQ(semPagamento, "Empresa_0001 evtPgtos 25364098133  2025-08 #1\n");
   for (const auto& [chave, xml] : antes)
     if (depois.count(chave)) EXPECT_EQ(depois.at(chave), xml) << chave;
+  // The notices add up to what was left out.
+  auto somar = [&saidas](const std::string& depoisDoNumero) {
+    int total = 0;
+    for (std::size_t i = saidas.find(depoisDoNumero); i != std::string::npos;
+         i = saidas.find(depoisDoNumero, i + 1)) {
+      std::size_t j = i;
+      while (j > 0 && std::isdigit(static_cast<unsigned char>(saidas[j - 1]))) --j;
+      if (j < i) total += std::stoi(saidas.substr(j, i - j));
+    }
+    return total;
+  };
+  EXPECT_EQ(fechamentos, 12);
+  EXPECT_EQ(
+      somar(" fechamento(s) (S-1299) não gerado(s) de novo: a competência já está fechada por um fechamento "
+            "processado pelo eSocial"),
+      fechamentos)
+      << saidas;
+  EXPECT_GT(remuneracoesEPagamentos, 0);
+  // (the rows the import marked as declared are no candidates at all)
+  const int semRecibo = somar(
+      " evento(s) não gerado(s) de novo: o eSocial já processou o evento da mesma chave, registrado sem "
+      "recibo");
+  EXPECT_GT(semRecibo, 0) << saidas;
+  EXPECT_LE(semRecibo, remuneracoesEPagamentos) << saidas;
 }
 
 }  // namespace

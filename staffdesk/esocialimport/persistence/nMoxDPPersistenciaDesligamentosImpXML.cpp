@@ -7,8 +7,8 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/Format.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/ExecutarSQLAdiavel.h"
@@ -274,7 +274,6 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CarregarLinhas() {
   if (!RecarregandoAposGravar() || !rubricasDaExecucao_) LerRubricas();
   rubricasDaExecucao_ = false;
   const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
-  const bool areaTrabalho = pl::nConfig().GetHabilitaAreaTrabalhoImportacao();
   auto ds = pl::ExecutarSQL(ConsultaLista(), pl::Variant(empresa));
   int contratoLembrado = 0;
   for (; !ds->Eof(); ds->Next()) {
@@ -306,9 +305,9 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CarregarLinhas() {
     const bool semMotivo = pl::Trim(ds->FieldByName("MTVDESLIG")->AsString()).empty();
     const int contrato = Inteiro("CODIGOFUNCCONTR");
     bool rubricaSemEvento = false;
-    if (areaTrabalho)
-      if (const auto* r = RubricasDaLinha())
-        for (const TnValorRubrica& v : *r) rubricaSemEvento = rubricaSemEvento || v.NaoRelacionado;
+    // the amounts are staged whatever the work area's setting
+    if (const auto* r = RubricasDaLinha())
+      for (const TnValorRubrica& v : *r) rubricaSemEvento = rubricaSemEvento || v.NaoRelacionado;
     int status;
     if (rubricaSemEvento) {
       status = sdRubricaNaoRelacionada;
@@ -662,6 +661,24 @@ void TnMoxDPPersistenciaDesligamentosImpXML::PersistirItem() {
   if (pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) {
     sets += ", CODIGOTRANSACAO = :T";
     valores.push_back(PegarCodigoTransacao(Texto("NRRECIBO")));
+    // The S-1210 that paid the termination, as the remunerations' persistence
+    // records those of the payslips it posts.
+    const pl::TDateTime deslig = Data("DTDESLIG");
+    if (deslig > 0) {
+      std::string cpf;
+      for (char ch : Texto("CPFTRAB"))
+        if (ch >= '0' && ch <= '9') cpf += ch;
+      auto pg = pl::ExecutarSQL(
+          "SELECT DISTINCT PERAPUR, NRRECIBO FROM IMPXMLPAGAMENTOS WHERE CODIGOEMPRESA = :E AND "
+          "CPFTRAB = :C AND TPPGTO IN (2, 3) AND PERREF = :P AND PERAPUR IS NOT NULL",
+          pl::VarArrayOf({empresa, pl::Trim(Texto("CPFTRAB")), pl::FormatDateTime("yyyy-mm", deslig)}));
+      for (; !pg->Eof(); pg->Next()) {
+        const pl::TDateTime compet = CompetenciaDoTexto(pl::Trim(pg->Fields(0)->AsString()));
+        if (compet > 0)
+          GravarTransacaoS1210Importada(empresa, cpf, compet,
+                                        pg->Fields(1)->IsNull() ? "" : pl::Trim(pg->Fields(1)->AsString()));
+      }
+    }
   }
   AtualizarStaging(sets, std::move(valores));
   TnMoxNaoPeriodicosUtil::ExcluirHistoricoAdiavel("RESCISAOHS", empresa, contrato, seqAntes);

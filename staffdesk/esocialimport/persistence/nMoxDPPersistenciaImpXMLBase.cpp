@@ -15,15 +15,17 @@
 #include "platform/db/BlocoSequencia.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLAdiavel.h"
 #include "platform/db/GrupoGravacao.h"
 #include "platform/db/SQLDataSet.h"
+#include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
-#include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
 #include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
+#include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
 
 namespace staffdesk {
 
@@ -178,10 +180,18 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::PegarCodigoTransacao(const std::stri
 }
 
 std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::string& recibo) {
-  const int empresa = Inteiro("CODIGOEMPRESA");
+  const std::int64_t codigo = InserirTransacaoProcessada(
+      Inteiro("CODIGOEMPRESA"), pl::TneSocialEventoEnum::GetName(EventoTransacao(), pl::tiName), recibo,
+      DataTransacao());
+  if (codigo == 0) return 0;
+  return GravarDadosTransacao(codigo) == 1 ? codigo : 0;
+}
+
+std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirTransacaoProcessada(int empresa, const std::string& evento,
+                                                                       const std::string& recibo,
+                                                                       pl::TDateTime data) {
   const std::int64_t codigo =
       emExecucao_ && codigos_ ? codigos_->Proximo() : pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
-  const std::string evento = pl::TneSocialEventoEnum::GetName(EventoTransacao(), pl::tiName);
   const pl::TDateTime agora = pl::Now();
   const int ambiente = ambientes_.Ambiente(empresa, emExecucao_);
   const pl::TDateTime inicio = pl::TneSocialUtil::PegarProximaDataInicialEnvio(empresa, agora, evento);
@@ -191,9 +201,25 @@ std::int64_t TnMoxDPPersistenciaImpXMLBase::InserirNovaTransacao(const std::stri
   transacao.SetAdiavel(true);
   if (transacao.Salvar(empresa, codigo, evento, PegarOrigem(), usuario,
                        static_cast<pl::TneSocialTipoAmbiente>(ambiente), agora, agora, agora, inicio,
-                       VersaoTransacao(), TemRecibo(recibo) ? pl::Trim(recibo) : "", DataTransacao()) != 1)
+                       VersaoTransacao(), TemRecibo(recibo) ? pl::Trim(recibo) : "", data) != 1)
     return 0;
-  return GravarDadosTransacao(codigo) == 1 ? codigo : 0;
+  return codigo;
+}
+
+std::int64_t TnMoxDPPersistenciaImpXMLBase::GravarTransacaoS1210Importada(int empresa, const std::string& cpf,
+                                                                          pl::TDateTime compet,
+                                                                          const std::string& recibo) {
+  // One the base already holds (of an earlier run, or the system's own).
+  std::int64_t codigo = PegarTransacaoPorRecibo(recibo);
+  if (codigo == 0) codigo = pl::TnMoxeSocialGravarEventoS1210::PegarTransacao1210(empresa, cpf, compet);
+  if (codigo != 0) return codigo;
+  codigo = InserirTransacaoProcessada(empresa, "S-1210", recibo, compet);
+  if (codigo == 0) throw pl::Exception("A transação do eSocial não foi gravada.");
+  pl::ExecutarSQLAdiavel(
+      "INSERT INTO ESOCIALDADOSS1210 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) "
+      "VALUES (:E, :T, :C, :F)",
+      pl::VarArrayOf({empresa, codigo, pl::Variant::FromDate(compet), cpf}));
+  return codigo;
 }
 
 std::vector<std::string> TnMoxDPPersistenciaImpXMLBase::RecibosDaExecucao(const std::function<bool()>& escolhido) {

@@ -184,6 +184,17 @@ class TnMoxDPPersistenciaImpXMLBase : public pl::TnDMDovodOrozacxGrid, public pl
   // A new transaction for the current row: its code, 0 when a writer did
   // not write.
   std::int64_t InserirNovaTransacao(const std::string& recibo);
+  // A new transaction of `evento` ("S-1210") of the company, processed,
+  // with the receipt when there is one and DATA `data` (0: today), without
+  // its data row; its code, 0 when it was not written.
+  std::int64_t InserirTransacaoProcessada(int empresa, const std::string& evento, const std::string& recibo,
+                                          pl::TDateTime data);
+  // The S-1210 of the worker (CPF digits) and competence that a staged
+  // payment came in: the transaction already there (by its receipt, or the
+  // one of its key that still counts), else a new processed one with its
+  // data row. eSocial holds it: a new generation must not send it again.
+  std::int64_t GravarTransacaoS1210Importada(int empresa, const std::string& cpf, pl::TDateTime compet,
+                                             const std::string& recibo);
 
   // Posts the row being appended by the load: SELECIONADO from STATUS.
   void PostarLinhaCarregada();

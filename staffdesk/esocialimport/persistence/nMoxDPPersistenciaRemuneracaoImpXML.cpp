@@ -189,7 +189,14 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   static bool Passa(const TnItemRemuneracao& i) { return i.Evento > 0 && i.Status != 4; }
   // Records the staged S-1210 payments of the items' demonstratives as the
   // calculation's payments (FUNCPERCALCULOPGTO), one row per payment date.
-  void GravarPagamentos(int empresa, int contrato, int perCalculo, const std::vector<const TnItemRemuneracao*>& itens);
+  // With `transacoes`, also the S-1210 those payments came in, each recorded
+  // once as a processed transaction (eSocial holds it: a new generation must
+  // not send it again as an original).
+  void GravarPagamentos(int empresa, int contrato, int perCalculo,
+                        const std::vector<const TnItemRemuneracao*>& itens, bool transacoes);
+  // The S-1210 transactions of the staged payments of one demonstrative.
+  void GravarTransacoesS1210(int empresa, const std::string& cpf, const std::string& perRef,
+                             const std::string& ide);
 
   struct TCfg {
     int tabFeriado = 0, prazo = 0;
@@ -452,7 +459,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
   // Every payment the S-1210 made of the row's demonstratives, by its date:
   // the S-1210 writer pays the calculation on those dates (a vacation
   // receipt's part before the payroll's date, each 13th instalment on its own).
-  GravarPagamentos(empresa, contrato, perCalculo, g->second);
+  GravarPagamentos(empresa, contrato, perCalculo, g->second, areaTrabalho);
   // One write per event: items of one event under two rubrics,
   // establishments or statements add up.
   for (const auto& s : somas.Somas()) {
@@ -463,8 +470,9 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
   adiamento.Concluir();
 }
 
-void TnMoxDPPersistenciaRemuneracaoImpXML::GravarPagamentos(int empresa, int contrato, int perCalculo,
-                                                             const std::vector<const TnItemRemuneracao*>& itens) {
+void TnMoxDPPersistenciaRemuneracaoImpXML::GravarPagamentos(
+    int empresa, int contrato, int perCalculo, const std::vector<const TnItemRemuneracao*>& itens,
+    bool transacoes) {
   std::set<std::tuple<std::string, std::string, std::string>> demonstrativos;
   for (const TnItemRemuneracao* i : itens)
     demonstrativos.insert({pl::Trim(i->CpfTrab), pl::Trim(i->PerApurOriginal), pl::Trim(i->IdeDmDev)});
@@ -476,6 +484,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::GravarPagamentos(int empresa, int con
                               pl::VarArrayOf({empresa, cpf, perRef, ide}));
     for (; !ds->Eof(); ds->Next())
       porData[pl::DateOf(ds->Fields(0)->AsDateTime())] += ds->Fields(1)->IsNull() ? 0.0 : ds->Fields(1)->AsFloat();
+    if (transacoes) GravarTransacoesS1210(empresa, cpf, perRef, ide);
   }
   for (const auto& [data, valor] : porData) {
     const pl::Variant chave = pl::VarArrayOf({empresa, contrato, perCalculo, pl::Variant::FromDate(data)});
@@ -486,6 +495,27 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::GravarPagamentos(int empresa, int con
                            "DATAPGTO, VALORLIQUIDO) VALUES (:E, :F, :P, :D, :V)",
                            pl::VarArrayOf({empresa, contrato, perCalculo, pl::Variant::FromDate(data),
                                            std::round(valor * 100.0) / 100.0}));
+  }
+}
+
+void TnMoxDPPersistenciaRemuneracaoImpXML::GravarTransacoesS1210(int empresa, const std::string& cpf,
+                                                                 const std::string& perRef,
+                                                                 const std::string& ide) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT DISTINCT IDEVENTO, PERAPUR, NRRECIBO FROM IMPXMLPAGAMENTOS WHERE CODIGOEMPRESA = "
+      ":E AND CPFTRAB = :C AND PERREF = :P AND IDEDMDEV = :D AND PERAPUR IS NOT NULL",
+      pl::VarArrayOf({empresa, cpf, perRef, ide}));
+  std::string digitos;
+  for (char ch : cpf)
+    if (ch >= '0' && ch <= '9') digitos += ch;
+  for (; !ds->Eof(); ds->Next()) {
+    const std::string id = ds->Fields(0)->IsNull() ? "" : pl::Trim(ds->Fields(0)->AsString());
+    const std::string chave = "S-1210|" + id + "|" + digitos;
+    if (pendentes_.count(chave) || transacoes_.count(chave)) continue;  // by an earlier row
+    const pl::TDateTime compet = CompetenciaDoTexto(pl::Trim(ds->Fields(1)->AsString()));
+    const std::string recibo = ds->Fields(2)->IsNull() ? "" : pl::Trim(ds->Fields(2)->AsString());
+    if (compet == 0) continue;
+    pendentes_.emplace(chave, GravarTransacaoS1210Importada(empresa, digitos, compet, recibo));
   }
 }
 
@@ -512,7 +542,8 @@ std::int64_t TnMoxDPPersistenciaRemuneracaoImpXML::GravarDadosTransacao(std::int
   // Its row may wait for the end of the item, as the transaction's.
   TnMoxSqleSocialTransacaoS1200 dados;
   dados.SetAdiavel(true);
-  return dados.Salvar(item.Empresa, codigo, CompetenciaDoTexto(item.PerApur), digitos, item.IndApuracao,
+  // the annual apuração's by December, as the writers keep it
+  return dados.Salvar(item.Empresa, codigo, DataTransacao(), digitos, item.IndApuracao,
                       contratos == contratosPorCpf_.end() ? "" : contratos->second);
 }
 

@@ -56,16 +56,11 @@ void TnMoxeSocialEventoS2299Leitor::PreencherRegistro() {
   r->DataHoraProcessamento = DataHoraProcessamento();
 
   // The 2.x layouts give the basic data only, whatever the configuration.
-  if (FLeiaute.Simplificado && pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) {
-    LerAreaTrabalho(*r);
-  } else if (FLeiaute.Simplificado && FAvisos != nullptr && L::TemElemento(FInfoDeslig, "verbasResc")) {
-    // What the setting leaves out, said where the clerk reads the import's outcome.
-    FAvisos->AddAviso(
-        "O desligamento (S-2299) do CPF " + r->CPFTrabalhador + " (arquivo " + FNomeArquivo +
-        ") traz verbas rescisórias (verbasResc) que não foram lidas: a área de trabalho da importação "
-        "está desligada (HabilitaAreaTrabalhoImportacao=1 em [Configuracao] do arquivo de "
-        "configuração a liga). Sem elas a rescisão é gravada sem as verbas e os pagamentos dela não "
-        "entram nos pagamentos (S-1210) importados.");
+  // The termination's amounts (verbasResc) always; what only the import's
+  // work area keeps, with it enabled.
+  if (FLeiaute.Simplificado) {
+    LerVerbasResc(*r);
+    if (pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) LerAreaTrabalho(*r);
   }
 
   const std::string chave = FNomeArquivo;
@@ -99,6 +94,9 @@ void TnMoxeSocialEventoS2299Leitor::LerAreaTrabalho(TnMoxImportacaoESocialDeslig
     c.NrContr = item.Value("nrContr");
     r.ListaTConsigFGTS.push_back(std::move(c));
   }
+}
+
+void TnMoxeSocialEventoS2299Leitor::LerVerbasResc(TnMoxImportacaoESocialDesligamentos& r) const {
   // Only the first demonstrative is read.
   const pl::TnXMLNode dmDev = FInfoDeslig.ChildNode("verbasResc").ChildNode("dmDev");
   for (const pl::TnXMLNode& estab : dmDev.ChildNode("infoPerApur").ChildNodes("ideEstabLot")) {

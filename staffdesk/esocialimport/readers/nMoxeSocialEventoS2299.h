@@ -33,7 +33,12 @@ class TnMoxeSocialEventoS2299Leitor : public TnMoxLeitoreSocialPadrao {
   void PreencherRegistro() override;
 
  private:
+  // What only the import's work area keeps (alimony, succession, new CPF,
+  // intermittent days, FGTS loans).
   void LerAreaTrabalho(TnMoxImportacaoESocialDesligamentos& r) const;
+  // The termination's amounts (verbasResc): items, payroll discounts, the
+  // exposure grade and Simples indicator of their establishment groups.
+  void LerVerbasResc(TnMoxImportacaoESocialDesligamentos& r) const;
 
   TnLeiauteS2299 FLeiaute;
   pl::TnXMLNode FIdeEvento, FIdeVinculo, FInfoDeslig, FRemunAposDeslig, FQuarentena;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/core/Config.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
 
 namespace staffdesk {
@@ -54,7 +53,8 @@ void TnMoxeSocialEventoS2399Leitor::PreencherRegistro() {
   if (FLeiaute.Simplificado) r->NovoCpf = FInfoTSVTermino.Node("mudancaCPF").Value("novoCPF");
   r->DataHoraProcessamento = DataHoraProcessamento();
 
-  if (FLeiaute.Simplificado && pl::nConfig().GetHabilitaAreaTrabalhoImportacao()) {
+  // The termination's amounts (verbasResc), whatever the configuration.
+  if (FLeiaute.Simplificado) {
     for (const pl::TnXMLNode& dmDev : FVerbasResc.ChildNodes("dmDev")) {
       for (const pl::TnXMLNode& estab : dmDev.ChildNodes("ideEstabLot")) {
         const std::string codLotacao = estab.Value("codLotacao");

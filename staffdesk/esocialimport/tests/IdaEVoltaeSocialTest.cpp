@@ -370,17 +370,39 @@ TEST_P(IdaEVoltaeSocial, ExportaImportaEExportaOMesmo) {
                     "DATE '2025-07-01')"),
             2);
 
-  // Exported again from the restored payroll: the same documents (the
-  // imported closings go first: a standing closing refuses a second one).
-  pl::ExecutarSQLDireto("DELETE FROM ESOCIALXML");
-  pl::ExecutarSQLDireto("DELETE FROM ESOCIALDADOSS1299");
-  pl::ExecutarSQLDireto("DELETE FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-1299'");
-  const auto depois = Exportar(false);
-  for (const auto& [nome, xml] : depois) {
-    ASSERT_EQ(ErrosXSD(xml, 12), "") << nome;
-    ASSERT_TRUE(antes.count(nome)) << nome;
-    EXPECT_EQ(SemId(xml), SemId(antes.at(nome))) << nome;
+  // The S-1210 the payments came in, known as sent too: one per worker and month.
+  EXPECT_EQ(
+      Inteiro(
+          "SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = "
+          "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.EVENTO = 'S-1210' "
+          "AND T.STATUS = 8 AND ((D.COMPET = DATE '2025-07-01' AND D.CPFFUNC IN ('52998224725', "
+          "'11144477735')) OR (D.COMPET = DATE '2025-08-01' AND D.CPFFUNC = '11144477735'))"),
+      3);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-1210'"), 3);
+
+  // Generated again from the restored payroll: eSocial holds each imported
+  // remuneration and payment, processed, and a new original of its key
+  // would be refused as a duplicate; imported without a receipt, it cannot
+  // be rectified either. Nothing is recorded, and the writers name them.
+  const int transacoes = Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+  const pl::TDateTime julho = pl::EncodeDate(2025, 7, 1), agosto = pl::EncodeDate(2025, 8, 1);
+  for (const pl::TDateTime compet : {pl::EncodeDate(2025, 6, 1), julho}) {
+    pl::TnMoxeSocialGravarEventoS1200 w("1", compet);
+    for (const char* cpf : kCpfs)
+      EXPECT_EQ(w.GravarEventoS1200(1, compet, cpf, Op::ntoInclusao, 1), 0) << cpf;
+    EXPECT_EQ(w.ProcessadosSemRecibo().size(), 2u);
+    EXPECT_TRUE(w.Recusas().empty());
   }
+  pl::TnMoxeSocialGravarEventoS1210 p("1", julho);
+  for (const char* cpf : kCpfs) EXPECT_EQ(p.GravarEventoS1210(1, julho, cpf, Op::ntoInclusao), 0) << cpf;
+  ASSERT_EQ(p.ProcessadosSemRecibo().size(), 2u);
+  EXPECT_NE(p.ProcessadosSemRecibo()[0].find("O evento S-1210 do CPF 52998224725 de 07/2025 (transação "),
+            std::string::npos)
+      << p.ProcessadosSemRecibo()[0];
+  pl::TnMoxeSocialGravarEventoS1210 pa("1", agosto);
+  EXPECT_EQ(pa.GravarEventoS1210(1, agosto, kCpfs[1], Op::ntoInclusao), 0);
+  EXPECT_EQ(pa.ProcessadosSemRecibo().size(), 1u);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), transacoes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, IdaEVoltaeSocial, ::testing::Values(pl::TTipoCon::FireBird));

@@ -182,7 +182,10 @@ TEST_P(LeitoresS2299, SimplificadoCompletoComAreaDeTrabalho) {
   EXPECT_TRUE(Erros().empty());
 }
 
-TEST_P(LeitoresS2299, AreaDeTrabalhoDesligadaDaSoOsDadosBasicos) {
+// Without the import's work area the termination's amounts still come
+// (the termination would be recorded without them and its payments left
+// out of the imported S-1210); only what the work area alone keeps stays out.
+TEST_P(LeitoresS2299, AreaDeTrabalhoDesligadaLeAsVerbasMasNaoOQueSoElaGuarda) {
   AreaTrabalho(false);
   Rodar<TnMoxeSocialEventoS2299Bind>(S2299S13(), 12);
   const auto& r = Lido();
@@ -194,18 +197,20 @@ TEST_P(LeitoresS2299, AreaDeTrabalhoDesligadaDaSoOsDadosBasicos) {
   EXPECT_EQ(r.SucessaoNrInsc, "");
   EXPECT_EQ(r.EstabNrInsc, "");
   EXPECT_EQ(r.NovoCpf, "");
-  EXPECT_EQ(r.GrauExp, 0);
-  EXPECT_EQ(r.IndSimples, 0);
-  EXPECT_TRUE(r.ListaDetVerbas.empty());
-  EXPECT_TRUE(r.ListaDescFolha.empty());
   EXPECT_TRUE(r.ListaIntermitente.empty());
   EXPECT_TRUE(r.ListaTConsigFGTS.empty());
-  // and the import says what it left out, and why
-  EXPECT_NE(
-      avisos_.ParaTexto().find("traz verbas rescisórias (verbasResc) que não foram lidas: a área de trabalho "
-                               "da importação está desligada (HabilitaAreaTrabalhoImportacao=1"),
-      std::string::npos)
-      << avisos_.ParaTexto();
+  // the amounts as with the work area on
+  EXPECT_EQ(r.GrauExp, 4);
+  EXPECT_EQ(r.IndSimples, 2);
+  ASSERT_EQ(r.ListaDetVerbas.size(), 4u);
+  EXPECT_EQ(r.ListaDetVerbas[0].CodRubr, "R1");
+  EXPECT_DOUBLE_EQ(r.ListaDetVerbas[0].VrRubr, 1234.56);
+  EXPECT_DOUBLE_EQ(r.ListaDetVerbas[0].QtdRubr, 2.5);
+  EXPECT_EQ(r.ListaDetVerbas[3].CodLotacao, "LOT2");
+  ASSERT_EQ(r.ListaDescFolha.size(), 1u);
+  EXPECT_EQ(r.ListaDescFolha[0].NrDoc, "DOC-9");
+  EXPECT_EQ(avisos_.ParaTexto().find("verbasResc"), std::string::npos) << avisos_.ParaTexto();
+  EXPECT_TRUE(Erros().empty());
 }
 
 // What sets the simplified layouts apart: S-1.2 reads neither the payroll
@@ -453,10 +458,12 @@ TEST_P(LeitoresS2299, S2399SimplificadoComValoresPorRubrica) {
   EXPECT_TRUE(r.ListaDescFolha.empty());
   EXPECT_EQ(r.GrauExp, 0);
 
+  // the amounts whatever the work area's setting
   AreaTrabalho(false);
   Rodar<TnMoxeSocialEventoS2399Bind>(S2399(), 12, "b.xml");
-  EXPECT_TRUE(Lido("b.xml").ListaDetVerbas.empty());
-  EXPECT_EQ(Lido("b.xml").IndSimples, 0);
+  ASSERT_EQ(Lido("b.xml").ListaDetVerbas.size(), 3u);
+  EXPECT_DOUBLE_EQ(Lido("b.xml").ListaDetVerbas[0].VrRubr, 1234.56);
+  EXPECT_EQ(Lido("b.xml").IndSimples, 2);
   EXPECT_EQ(Lido("b.xml").ReciboESocial, "0");
 }
 

@@ -439,22 +439,21 @@ TEST_P(PersistenciaDesligamentosImpXML, ReciboConhecidoPeloHostESemAreaDeTrabalh
     EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);
     EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALDADOSS2299"), 0);
   }
-  // Work area off: an unrelated rubric is no status 6 and no transaction
-  // is recorded.
+  // Work area off: the amounts are staged all the same, so an unrelated
+  // rubric shows as one (status 6, not picked) before anything is tried;
+  // no transaction is recorded.
   AreaTrabalho(false);
   pl::ExecutarSQLDireto("UPDATE IMPXMLDESLIG SET STATUSDESLIG = NULL WHERE IDEVENTO = 'ID-E'");
   Verba({"ID-E", "22233344405", "R1", 3, 30});
   Verba({"ID-E", "22233344405", "RX", 1, 5});
   auto& t = Tela();
-  EXPECT_EQ(Situacao(t), "10/ID-A:4/0 40/ID-E:2/1 ");
-  // The rubric still without payroll event fails the item whole.
+  EXPECT_EQ(Situacao(t), "10/ID-A:4/0 40/ID-E:6/0 ");
   t.PersistirSelecionados();
-  EXPECT_NE(t.MsgTreeProprio().ParaTexto().find("A rubrica RX não possui evento relacionado."), std::string::npos)
-      << t.MsgTreeProprio().ParaTexto();
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 40"), 0);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM RESCISAOHS"), 0);
   pl::ExecutarSQLDireto("UPDATE IMPXMLRUBRICARELAC SET CODIGOEVENTO = 103 WHERE CODRUBR = 'RX'");
   t.Executar();
+  EXPECT_EQ(Situacao(t), "10/ID-A:4/0 40/ID-E:2/1 ");
   t.PersistirSelecionados();
   EXPECT_EQ(Eventos(40), "101:3.00/30.00/1 103:1.00/5.00/1 ");
   EXPECT_EQ(Inteiro("SELECT STATUSDESLIG FROM IMPXMLDESLIG WHERE IDEVENTO = 'ID-E'"), 4);

@@ -530,11 +530,11 @@ TEST_P(SegurancaWebPg, APostgreSQLPasswordStaysOffTheChildrensCommandLines) {
   if (!banco) GTEST_SKIP() << "FOLHA_PG não definido";
   // The test cluster trusts its user: any password connects.
   const std::string senha = "segredo-de-teste-31";
-  const std::string spec = "pg:" + banco->Config().Banco + " password=" + senha;
+  const std::string conexao = "pg:" + banco->Config().Banco + " password=" + senha;
   std::string molde = (fs::temp_directory_path() / "folha-web-pgsenha-XXXXXX").string();
   ASSERT_NE(::mkdtemp(molde.data()), nullptr);
   {
-    TServidorWeb srv(molde, {}, spec);
+    TServidorWeb srv(molde, {}, conexao);
     TClienteWeb c(srv.Porta());
     ASSERT_EQ(c.Entrar(9, teste::kSenhaBia).status, 200);
     const auto r =

@@ -342,7 +342,7 @@ function controleDoItem(item) {
   const comum = { id: idItem(item.alias), name: item.alias, 'data-alias': item.alias };
   // A check list ("opções") takes several of its options, its value the
   // ticked ones joined by ";" (as "0;1").
-  if (item.options && item.options.length && item.type === 'opções') {
+  if (item.options && item.options.length && (item.type === 'opções' || item.multiple)) {
     const marcados = String(item.value || '').split(';').map((v) => v.trim());
     const s = el('select', { ...comum, multiple: true, size: Math.min(item.options.length, 6) });
     for (const o of item.options) {
@@ -597,7 +597,9 @@ function valoresDoPainel() {
   }
   // Hours typed as the clerk writes them go as the minutes the screen stores.
   const h = horasDoPainel();
-  if (h && h.minutos !== null && itens[h.alias] !== undefined) itens[h.alias] = String(h.minutos);
+  // Hours not read are refused beside the field, not sent.
+  if (h && h.erro) delete itens[h.alias];
+  else if (h && h.minutos !== null && itens[h.alias] !== undefined) itens[h.alias] = String(h.minutos);
   return itens;
 }
 

@@ -156,6 +156,14 @@ class Casos:
                 c.clear()
                 c.send_keys(v)
 
+    def marcar_lista(self, alias, *valores):
+        # The options of a check list ticked as given (a click on an option
+        # of a multiple list would pick that one alone).
+        self.nav.execute_script(
+            "const s = document.getElementById('item-' + arguments[0]);"
+            "for (const o of s.options) o.selected = arguments[1].includes(o.value);"
+            "s.dispatchEvent(new Event('change'));", alias, list(valores))
+
     def enter_executa(self, campo):
         # Enter in a field asks before running (the screen may write).
         campo.send_keys(Keys.ENTER)
@@ -578,6 +586,9 @@ class Casos:
         # confirms; the screen then runs with the codes filled in.
         self.abrir_tela("Múltiplos Eventos Fixos", "TnMoxDPEventoFixoMultiplo")
         self.preencher({"Eventos": "20", "ValorRef": "10", "CompetInicial": "06/2025"})
+        # The value alone: with the reference too, an hour event's 10 would
+        # be asked in hours (the "horas" case).
+        self.marcar_lista("AtualizarIncluir", "1")
         campo = self.nav.find_element(By.ID, "item-Funcs")
         assert self.nav.find_element(By.ID, "pesquisar-Funcs").is_displayed()
         campo.send_keys(Keys.F2)
@@ -621,12 +632,8 @@ class Casos:
         self.preencher({"Tipo": "1"})
         self.espera.until(lambda d: d.find_element(By.ID, "item-ValorRef").is_enabled())
         self.preencher({"Eventos": "20", "Funcs": "2", "ValorRef": "dez"})
-        # (a click on an option of a multiple list picks that one alone)
         def marcar(*valores):
-            self.nav.execute_script(
-                "const s = document.getElementById('item-AtualizarIncluir');"
-                "for (const o of s.options) o.selected = arguments[0].includes(o.value);"
-                "s.dispatchEvent(new Event('change'));", list(valores))
+            self.marcar_lista("AtualizarIncluir", *valores)
         marcar("2")
         self.texto_em("unidade-ValorRef", "hh:mm")
         self.id("executar").click()

@@ -114,7 +114,22 @@ TResposta ItensDaTela(TContexto& ctx, const TSessao& s, const std::string& class
   TSaidaProcesso r = RodarProcesso(ctx.Cfg.Programa, a);
   if (r.Codigo == 2)
     return Erro(404, pl::Trim(r.Erros.rfind("erro: ", 0) == 0 ? r.Erros.substr(6) : r.Erros));
-  return JsonDoFilho(r, [](const json& j) { return j; });
+  return JsonDoFilho(r, [&ctx](json j) {
+    // A screen with an event item: the events whose reference is hours
+    // (stored in minutes: kinds 1 hour and 6 average of hours), so the page
+    // takes the clerk's hours (10:00) for them.
+    bool eventos = false;
+    for (const json& i : j.value("items", json::array()))
+      eventos = eventos || pl::StartsText("CodigoEvento", i.value("dictionary", ""));
+    if (!eventos) return j;
+    const std::lock_guard<std::mutex> l(ctx.MBanco);
+    json horas = json::array();
+    auto e =
+        pl::ExecutarSQL("select CODIGOEVENTO from EVENTO where REFEREVENTO in (1, 6) order by CODIGOEVENTO");
+    for (e->First(); !e->Eof(); e->Next()) horas.push_back(e->Fields(0)->AsInteger());
+    j["eventosHora"] = std::move(horas);
+    return j;
+  });
 }
 
 TResposta AvaliarTela(TContexto& ctx, const TPedido& p, const TSessao& s, const std::string& classe) {

@@ -219,6 +219,8 @@ ojson JsonItem(const TnpqParamItem& item) {
   ojson ops = ojson::array();
   for (const auto& o : item.Opcoes()) ops.push_back({{"caption", o.Caption}, {"value", o.Valor}});
   j["options"] = std::move(ops);
+  // A check list takes several options (";" between them) whatever its type.
+  if (item.CtrlType == ntcCheckListBox || item.CtrlType == ntcCheckTreeView) j["multiple"] = true;
   if (!item.Hint.empty()) j["hint"] = item.Hint;
   if (!item.Mask.empty()) j["mask"] = item.Mask;
   if (!item.Consult.empty()) j["lookup"] = item.Consult;

@@ -342,7 +342,7 @@ function controleDoItem(item) {
   const comum = { id: idItem(item.alias), name: item.alias, 'data-alias': item.alias };
   // A check list ("opções") takes several of its options, its value the
   // ticked ones joined by ";" (as "0;1").
-  if (item.options && item.options.length && item.type === 'opções') {
+  if (item.options && item.options.length && (item.type === 'opções' || item.multiple)) {
     const marcados = String(item.value || '').split(';').map((v) => v.trim());
     const s = el('select', { ...comum, multiple: true, size: Math.min(item.options.length, 6) });
     for (const o of item.options) {
@@ -595,7 +595,93 @@ function valoresDoPainel() {
     const v = c.multiple ? Array.from(c.selectedOptions).map((o) => o.value).join(';') : c.value;
     if (v !== '') itens[c.dataset.alias] = v;
   }
+  // Hours typed as the clerk writes them go as the minutes the screen stores.
+  const h = horasDoPainel();
+  // Hours not read are refused beside the field, not sent.
+  if (h && h.erro) delete itens[h.alias];
+  else if (h && h.minutos !== null && itens[h.alias] !== undefined) itens[h.alias] = String(h.minutos);
   return itens;
+}
+
+// --- hours ------------------------------------------------------------------------------
+
+// Hours as a clerk types them, in minutes: 10:00, 10:30, 10h, 10h30, 10,5
+// (hours and a fraction: 10:30) or a bare 10 (ten hours); null if not hours.
+function horasParaMinutos(texto) {
+  const t = String(texto).trim().toLowerCase();
+  let m = /^(\d{1,4})(?::([0-5]\d)|h(?:([0-5]\d)(?:min)?)?)?$/.exec(t);
+  if (m) return Number(m[1]) * 60 + Number(m[2] || m[3] || 0);
+  m = /^(\d{1,4})[,.](\d{1,2})$/.exec(t);
+  if (m) {
+    const minutos = Number(m[1]) * 60 + Number(m[2].padEnd(2, '0')) * 60 / 100;
+    return Number.isInteger(minutos) ? minutos : null;
+  }
+  return null;
+}
+
+// A screen of event entries whose value/reference item takes hours: its
+// events item, its value item (caption "Referência") and the "Valor /
+// Referência" choice, told by the screen's model; the hour events come
+// from the server (eventosHora).
+const horas = {
+  eventos: null,
+  codigos: new Set()
+};
+function prepararHoras(t) {
+  horas.eventos = null;
+  if (!t.eventosHora) return;
+  const evento = t.items.find((i) => /^CodigoEvento/i.test(i.dictionary || ''));
+  const valor = t.items.find(
+      (i) => (i.dictionary || '').toUpperCase() === 'DICVALOR' && /refer/.test(semAcento(i.caption || '')));
+  const opcao = t.items.find(
+      (i) => (i.options || []).some((o) => /^refer/.test(semAcento(o.caption))) &&
+          (i.options || []).some((o) => semAcento(o.caption) === 'valor') && i.options.length === 2);
+  if (!evento || !valor || !opcao) return;
+  Object.assign(
+      horas, {eventos: evento.alias, valor: valor.alias, opcao, codigos: new Set(t.eventosHora.map(String))});
+}
+
+// The hour value item as it stands: its alias, its minutes (null when not
+// hours) and its refusal; null when the item takes no hours now (the events
+// are not all hour events, or the reference is not entered).
+function horasDoPainel() {
+  if (!horas.eventos || !$('painel')) return null;
+  const ev = $(idItem(horas.eventos)), vr = $(idItem(horas.valor)), op = $(idItem(horas.opcao.alias));
+  if (!ev || !vr || !op || vr.disabled) return null;
+  const codigos = partesDoValor(ev.value);
+  if (!codigos.length || !codigos.every((c) => horas.codigos.has(c))) return null;
+  const marcados = op.multiple ? Array.from(op.selectedOptions).map((o) => semAcento(o.textContent)) : [];
+  if (!marcados.some((c) => /^refer/.test(c))) return null;
+  const r = {alias: horas.valor, minutos: null, erro: ''};
+  if (marcados.includes('valor')) {
+    r.erro = 'Eventos de horas: marque só "Referência" em "' + (horas.opcao.caption || horas.opcao.alias) +
+        '" e digite as horas (10:00); o mesmo número iria para o valor.';
+  } else if (vr.value.trim() !== '') {
+    r.minutos = horasParaMinutos(vr.value);
+    if (r.minutos === null)
+      r.erro =
+          'Horas inválidas: "' + vr.value.trim() + '". Digite as horas como 10:00, 10h, 10,5 (10:30) ou 10.';
+  }
+  return r;
+}
+
+// The unit beside the value item while it takes hours.
+function mostrarUnidadeHoras() {
+  if (!horas.eventos) return;
+  const vr = $(idItem(horas.valor));
+  if (!vr) return;
+  const h = horasDoPainel();
+  let u = $('unidade-' + horas.valor);
+  if (!u) {
+    u = el('span', {id: 'unidade-' + horas.valor, class: 'unidade', 'aria-live': 'polite'});
+    vr.after(u);
+  }
+  u.textContent = h ? 'hh:mm' : '';
+  vr.placeholder = h ? '10:00' : '';
+  if (h)
+    vr.setAttribute('aria-describedby', u.id);
+  else if (vr.getAttribute('aria-describedby') === u.id)
+    vr.removeAttribute('aria-describedby');
 }
 
 let avaliacaoPendente = null;
@@ -613,7 +699,10 @@ async function avaliar() {
   for (const c of document.querySelectorAll('#painel input[data-arquivo]')) if (c.files.length) itens[c.dataset.arquivo] = nomeDoEnvio(c.files[0]);
   const r = await api('POST', '/api/telas/' + encodeURIComponent(tela) + '/avaliar', { itens });
   if (r.status !== 200) return;
+  // The hour item keeps the hours typed: the screen answers its minutes.
+  const emHoras = horasDoPainel();
   for (const i of r.json.itens) {
+    if (emHoras && i.alias === emHoras.alias) delete i.valor;
     const c = $(idItem(i.alias));
     if (!c || c.tagName === 'OUTPUT') continue;
     c.disabled = !i.habilitado;
@@ -626,7 +715,11 @@ async function avaliar() {
     if (rot) rot.classList.toggle('obrigatorio', i.obrigatorio);
     if (document.activeElement !== c && i.valor !== undefined && c.value !== i.valor && c.tagName !== 'SELECT' && c.type !== 'file') c.value = i.valor;
   }
-  mostrarRecusas(r.json.recusas.map((x) => ({ item: x.item, erro: x.mensagem })));
+  const recusas = r.json.recusas.map((x) => ({item: x.item, erro: x.mensagem}));
+  mostrarUnidadeHoras();
+  const h = horasDoPainel();
+  if (h && h.erro) recusas.unshift({item: h.alias, erro: h.erro});
+  mostrarRecusas(recusas);
 }
 
 function mostrarRecusas(recusas) {
@@ -678,6 +771,7 @@ async function abrirTela(classe, titulo, opcoes) {
   }
   const t = r.json;
   if (!titulo || titulo === classe) titulo = t.caption || classe;
+  prepararHoras(t);
   const painel = el('div', { class: 'painel' });
   const gradesItens = {};
   for (const g of t.grids || []) if (g.item) gradesItens[g.item] = g;
@@ -727,6 +821,7 @@ async function abrirTela(classe, titulo, opcoes) {
     confirmarExecucao(titulo, () => executar(classe, t, []));
   });
   principal.replaceChildren(form, ...listasDeCodigos(), el('section', { id: 'execucao', class: 'execucao', 'aria-live': 'polite' }));
+  mostrarUnidadeHoras();
   const primeiro = form.querySelector('input:not([disabled]), select:not([disabled])');
   if (primeiro && !(opcoes && opcoes.semFoco)) primeiro.focus();
 }
@@ -771,6 +866,11 @@ async function executar(classe, tela, botoes, grades) {
   if (Object.keys(gi).length) corpo.grades_itens = gi;
   if (grades && Object.keys(grades).length) corpo.grades = grades;
   if (botoes.length) corpo.botoes = botoes;
+  const h = horasDoPainel();
+  if (h && h.erro) {
+    mostrarRecusas([{item: h.alias, erro: h.erro}]);
+    return;
+  }
   mostrarRecusas([]);
   $('executar').disabled = true;
   const r = await api('POST', '/api/execucoes', corpo);

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -178,6 +179,20 @@ TEST_F(ApiWeb, ScreenItemsAndTheirStatesComeFromTheScreenModel) {
   ASSERT_EQ(b.Json()["recusas"].size(), 1u) << b.corpo;
   EXPECT_EQ(b.Json()["recusas"][0]["item"], "pCodigo");
   EXPECT_EQ(b.Json()["recusas"][0]["mensagem"], "O código deve ser maior que zero");
+}
+
+// A screen with an event item lists the events whose reference is hours
+// (stored in minutes), for the page to take the clerk's hours; a screen
+// without one does not.
+TEST_F(ApiWeb, AnEventEntryScreenListsTheHourEvents) {
+  TClienteWeb c = Ana();
+  const auto r = c.Pedir("GET", "/api/telas/TnmoxDPEventoVarMultiplo");
+  ASSERT_EQ(r.status, 200) << r.corpo;
+  const json horas = r.Json()["eventosHora"];
+  auto tem = [&](int e) { return std::find(horas.begin(), horas.end(), json(e)) != horas.end(); };
+  EXPECT_TRUE(tem(20) && tem(30)) << horas;    // overtime, absences in hours
+  EXPECT_FALSE(tem(40) || tem(800)) << horas;  // an allowance (value), INSS (rate)
+  EXPECT_FALSE(c.Pedir("GET", "/api/telas/TnTstWebPergunta").Json().contains("eventosHora"));
 }
 
 TEST_F(ApiWeb, RefusedParameterIs422WithTheItemAndItsMessage) {

@@ -156,6 +156,14 @@ class Casos:
                 c.clear()
                 c.send_keys(v)
 
+    def marcar_lista(self, alias, *valores):
+        # The options of a check list ticked as given (a click on an option
+        # of a multiple list would pick that one alone).
+        self.nav.execute_script(
+            "const s = document.getElementById('item-' + arguments[0]);"
+            "for (const o of s.options) o.selected = arguments[1].includes(o.value);"
+            "s.dispatchEvent(new Event('change'));", alias, list(valores))
+
     def enter_executa(self, campo):
         # Enter in a field asks before running (the screen may write).
         campo.send_keys(Keys.ENTER)
@@ -578,6 +586,9 @@ class Casos:
         # confirms; the screen then runs with the codes filled in.
         self.abrir_tela("Múltiplos Eventos Fixos", "TnMoxDPEventoFixoMultiplo")
         self.preencher({"Eventos": "20", "ValorRef": "10", "CompetInicial": "06/2025"})
+        # The value alone: with the reference too, an hour event's 10 would
+        # be asked in hours (the "horas" case).
+        self.marcar_lista("AtualizarIncluir", "1")
         campo = self.nav.find_element(By.ID, "item-Funcs")
         assert self.nav.find_element(By.ID, "pesquisar-Funcs").is_displayed()
         campo.send_keys(Keys.F2)
@@ -612,6 +623,39 @@ class Casos:
             achou = any(l.split(";")[3] == "20" and l.split(";")[5] == "10" for l in linhas)
             assert achou == tem, (contrato, linhas)
 
+    def horas(self):
+        # 10:00 of overtime entered as the clerk writes it is stored as the
+        # 600 minutes the payslip shows as 10:00 hs (a bare 10 was 10 minutes).
+        self.abrir_tela("Múltiplos Eventos Variáveis", "TnmoxDPEventoVarMultiplo")
+        # The period is the selection's (the item is not the clerk's to give).
+        assert self.nav.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "1"
+        self.preencher({"Tipo": "1"})
+        self.espera.until(lambda d: d.find_element(By.ID, "item-ValorRef").is_enabled())
+        self.preencher({"Eventos": "20", "Funcs": "2", "ValorRef": "dez"})
+        def marcar(*valores):
+            self.marcar_lista("AtualizarIncluir", *valores)
+        marcar("2")
+        self.texto_em("unidade-ValorRef", "hh:mm")
+        self.id("executar").click()
+        self.texto_em("recusa-ValorRef", 'Horas inválidas: "dez"')
+        # Value and reference together would put the same number in both.
+        marcar("1", "2")
+        self.texto_em("recusa-ValorRef", 'marque só "Referência"')
+        marcar("2")
+        self.preencher({"ValorRef": "10:00"})
+        self.espera.until(lambda d: not d.find_elements(By.ID, "recusa-ValorRef"))
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída (código 0)"), estado
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        texto = self.pdf_da_linha_de_comando("TnMoxDPHoleriteRelGrafico", "pEmpresaAtiva=1", "pCodigoEmpresa=1",
+                                             "pCodigoPerCalculo=2")
+        # Contract 2 (3,900.00 / 220 h): 10 h x 1.5 = 265.91.
+        linhas = [l.split() for l in texto.splitlines() if "Horas Extras 50%" in l]
+        assert ["20", "Horas", "Extras", "50%", "10:00", "hs", "265,91"] in linhas, linhas
+
     def fechar_pagina(self):
         # A run waiting on its question when the page goes away is cancelled.
         self.abrir_tela("pergunta de teste", "TnTstWebPergunta")
@@ -641,8 +685,8 @@ class Casos:
 # The month's cases, on each database; the test screens' cases on Firebird only.
 CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "esocial", "fgts_dctfweb", "importacao", "trct",
          "grade", "consulta",
-         "pesquisa", "fechar_pagina", "sair")
-CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta", "sair")
+         "pesquisa", "horas", "fechar_pagina", "sair")
+CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta", "horas", "sair")
 
 
 def banco_pg():

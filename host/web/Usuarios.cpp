@@ -67,7 +67,7 @@ std::vector<TUsuario> ListarUsuarios() {
       "select CODIGOUSUARIO, NOMEUSUARIO, case when SENHAUSUARIO is null then 0 else 1 end from USUARIO "
       "order by CODIGOUSUARIO");
   for (ds->First(); !ds->Eof(); ds->Next())
-    r.push_back({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), ds->Fields(2)->AsInteger() == 1});
+    r.push_back({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), ds->Fields(2)->AsInteger() == 1, {}});
   return r;
 }
 
@@ -77,7 +77,7 @@ std::optional<TUsuario> PegarUsuario(int codigo) {
       "where CODIGOUSUARIO = :CODIGO",
       pl::Variant(codigo));
   if (ds->Eof()) return std::nullopt;
-  return TUsuario{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), ds->Fields(2)->AsInteger() == 1};
+  return TUsuario{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), ds->Fields(2)->AsInteger() == 1, {}};
 }
 
 std::optional<TUsuario> AutenticarUsuario(int codigo, const std::string& senha) {

@@ -407,7 +407,9 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
     ASSERT_NE(r, rubricas.end()) << "item de rubrica sem S-1010";
     const int sinal = r->second.TpRubr == 1 ? 1 : r->second.TpRubr == 2 ? -1 : 0;
     // The 13th salary's items carry their twelfths.
-    if (std::set<int>{5001, 5504, 6001, 6002}.count(r->second.NatRubr)) EXPECT_FALSE(i.Qtd.empty());
+    if (std::set<int>{5001, 5504, 6001, 6002}.count(r->second.NatRubr)) {
+      EXPECT_FALSE(i.Qtd.empty());
+    }
     TBases& b = porDemonstrativo[{i.Cpf, i.Per, i.IdeDmDev}];
     b["CP" + r->second.IncCP] += sinal * i.Valor;
     b["IRRF" + std::to_string(r->second.IncIRRF)] += sinal * i.Valor;
@@ -489,8 +491,9 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
     EXPECT_EQ(base(total, "FGTS12"), centavos(r.Decimo));
     EXPECT_EQ(base(total, "FGTS21"), centavos(r.Aviso));
     for (const auto& c : teste_demo::kCasosRescisao)
-      if (c.Empresa == r.Empresa && c.Contrato == r.Contrato)
+      if (c.Empresa == r.Empresa && c.Contrato == r.Contrato) {
         EXPECT_EQ((base(total, "FGTS11") + base(total, "FGTS12") + base(total, "FGTS21")) * 8, centavos(c.FGTS) * 100);
+      }
   }
   EXPECT_GT(porEvento["S-1200"], 0);
   EXPECT_GT(porEvento["S-1210"], 0);
@@ -752,7 +755,9 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
   EXPECT_EQ(so2, "") << "só na segunda exportação";
   EXPECT_EQ(semPagamento, "Empresa_0001 evtPgtos 25364098133  2025-08 #1\n");
   for (const auto& [chave, xml] : antes)
-    if (depois.count(chave)) EXPECT_EQ(depois.at(chave), xml) << chave;
+    if (depois.count(chave)) {
+      EXPECT_EQ(depois.at(chave), xml) << chave;
+    }
   // The notices add up to what was left out.
   auto somar = [&saidas](const std::string& depoisDoNumero) {
     int total = 0;

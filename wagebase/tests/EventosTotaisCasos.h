@@ -126,7 +126,9 @@ TEST_P(EventosTotais, PeriodReadAtOnceGivesEachContractsOwnResults) {
     SCOPED_TRACE(std::to_string(c.contrato) + "/" + std::to_string(c.periodo));
     t.ProcessarCalculo(1, c.contrato, c.periodo);
     ASSERT_EQ(t.TemFunc(), c.temFunc);
-    if (c.temFunc) EXPECT_EQ(t.MapFunc().NomeFunc->AsString(), c.nome);
+    if (c.temFunc) {
+      EXPECT_EQ(t.MapFunc().NomeFunc->AsString(), c.nome);
+    }
     EXPECT_DOUBLE_EQ(t.ValorSalario, c.salario);
     EXPECT_DOUBLE_EQ(t.ValorFGTS, c.fgts);
     EXPECT_DOUBLE_EQ(t.ValorINSS, c.inss);

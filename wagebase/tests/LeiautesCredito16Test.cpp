@@ -187,11 +187,18 @@ TEST_F(LeiautesCredito16, ACreditToAnotherBankGoesByTedFromMarch2024WhateverTheT
     Favorecido(*d, "F000003", 3, 237, c.pgto);
     const Detalhe x = PrimeiroA(Gravar(c.banco, *d));
     ASSERT_FALSE(x.a.empty());
-    if (*c.forma) EXPECT_EQ(Em(x.lote, febraban::kForma), c.forma);  // Sicredi: its own batch rule before 2024
+    // Sicredi: its own batch rule before 2024.
+    if (*c.forma) {
+      EXPECT_EQ(Em(x.lote, febraban::kForma), c.forma);
+    }
     EXPECT_EQ(Em(x.a, febraban::kCamara), c.camara);
     EXPECT_EQ(Em(x.a, febraban::kBancoFav), "237");
-    if (*c.finalidadeDoc) EXPECT_EQ(Em(x.a, febraban::kFinalidadeDoc), c.finalidadeDoc);
-    if (*c.finalidadeTed) EXPECT_EQ(Em(x.a, febraban::kFinalidadeTed), c.finalidadeTed);
+    if (*c.finalidadeDoc) {
+      EXPECT_EQ(Em(x.a, febraban::kFinalidadeDoc), c.finalidadeDoc);
+    }
+    if (*c.finalidadeTed) {
+      EXPECT_EQ(Em(x.a, febraban::kFinalidadeTed), c.finalidadeTed);
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "host/web/tests/CasoWeb.h"
 #include "host/web/tests/ServidorWeb.h"
 #include "platform/core/Processo.h"
 #include "platform/data/ClientDataSet.h"
@@ -29,25 +30,9 @@ using json = nlohmann::json;
 using teste::TClienteWeb;
 using teste::TServidorWeb;
 
-class ApiWeb : public ::testing::Test {
+class ApiWeb : public teste::TCasoWeb {
  protected:
-  void SetUp() override {
-    std::string molde = (fs::temp_directory_path() / "folha-web-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
-    pasta_ = molde;
-    servidor_ = std::make_unique<TServidorWeb>(pasta_.string());
-  }
-  void TearDown() override {
-    if (HasFailure() && servidor_) std::cerr << "--- web.log ---\n" << servidor_->Log();
-    servidor_.reset();
-    std::error_code ec;
-    fs::remove_all(pasta_, ec);
-  }
-  TClienteWeb Ana() {
-    TClienteWeb c(servidor_->Porta());
-    EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
-    return c;
-  }
+  void SetUp() override { Iniciar("folha-web-"); }
   TClienteWeb Bia() {
     TClienteWeb c(servidor_->Porta());
     EXPECT_EQ(c.Entrar(9, teste::kSenhaBia).status, 200);
@@ -56,9 +41,6 @@ class ApiWeb : public ::testing::Test {
   static std::string Pergunta(int codigo) {
     return json{{"tela", "TnTstWebPergunta"}, {"itens", {{"pCodigo", std::to_string(codigo)}}}}.dump();
   }
-
-  fs::path pasta_;
-  std::unique_ptr<TServidorWeb> servidor_;
 };
 
 TEST_F(ApiWeb, LoginRefusesAWrongPasswordAndSlowsDownRepeatedFailures) {

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/web/tests/CasoWeb.h"
 #include "host/web/tests/ServidorWeb.h"
 #include "platform/db/BancoTeste.h"
 
@@ -25,32 +26,13 @@ using json = nlohmann::json;
 using teste::TClienteWeb;
 using teste::TServidorWeb;
 
-class SegurancaWeb : public ::testing::Test {
+class SegurancaWeb : public teste::TCasoWeb {
  protected:
-  void SetUp() override {
-    std::string molde = (fs::temp_directory_path() / "folha-web-seg-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
-    pasta_ = molde;
-    servidor_ = std::make_unique<TServidorWeb>(pasta_.string());
-  }
-  void TearDown() override {
-    if (HasFailure() && servidor_) std::cerr << "--- web.log ---\n" << servidor_->Log();
-    servidor_.reset();
-    std::error_code ec;
-    fs::remove_all(pasta_, ec);
-  }
-  TClienteWeb Ana() {
-    TClienteWeb c(servidor_->Porta());
-    EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
-    return c;
-  }
+  void SetUp() override { Iniciar("folha-web-seg-"); }
   // A login with the "usuario" as given (raw JSON).
   teste::TRespostaHttp Login(TClienteWeb& c, const std::string& usuario, const std::string& senha) {
     return c.Pedir("POST", "/api/sessao", "{\"usuario\":" + usuario + ",\"senha\":\"" + senha + "\"}", false);
   }
-
-  fs::path pasta_;
-  std::unique_ptr<TServidorWeb> servidor_;
 };
 
 std::string Aninhado(int niveis) { return std::string(niveis, '[') + std::string(niveis, ']'); }
@@ -128,13 +110,15 @@ TEST_F(SegurancaWeb, ParallelAndReSpeltWrongLoginsAreSlowedDown) {
   EXPECT_EQ(Login(c, "7", "senha-errada").status, 401);
   EXPECT_EQ(Login(c, "\"07\"", "senha-errada").status, 401);
   EXPECT_EQ(Login(c, "\"000000007\"", "senha-errada").status, 401);
-  for (const std::string& u : {"7", "\"007\"", "\"0000007\""}) {
+  for (const char* u : {"7", "\"007\"", "\"0000007\""}) {
     const auto r = Login(c, u, teste::kSenhaAna);
     EXPECT_EQ(r.status, 429) << u << ": " << r.corpo;
-    if (r.status == 429) EXPECT_GE(std::stoi(r.cabecalhos.at("retry-after")), 1);
+    if (r.status == 429) {
+      EXPECT_GE(std::stoi(r.cabecalhos.at("retry-after")), 1);
+    }
   }
   // What is no code is no user at all.
-  for (const std::string& u : {"\" 7\"", "\"+7\"", "\"7 \"", "\"0000000007\"", "-7", "7.0", "[7]"})
+  for (const char* u : {"\" 7\"", "\"+7\"", "\"7 \"", "\"0000000007\"", "-7", "7.0", "[7]"})
     EXPECT_EQ(Login(c, u, teste::kSenhaAna).status, 401) << u;
   const std::string log = servidor_->Log();
   EXPECT_EQ(log.find("senha-errada"), std::string::npos) << log;
@@ -367,26 +351,14 @@ TEST(SegurancaWebConexoes, SlowAndSilentClientsDoNotShutOutANormalRequest) {
 }
 
 // A server of its own with small caps and deadlines.
-class LimitesWeb : public ::testing::Test {
+class LimitesWeb : public teste::TCasoWeb {
  protected:
   void Iniciar(const std::string& limites, const std::function<void(const fs::path&)>& antes = {}) {
-    std::string molde = (fs::temp_directory_path() / "folha-web-lim-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
-    pasta_ = molde;
-    if (antes) antes(pasta_);
-    servidor_ = std::make_unique<TServidorWeb>(pasta_.string(), std::string(), std::string(), limites);
-  }
-  void TearDown() override {
-    if (HasFailure() && servidor_) std::cerr << "--- web.log ---\n" << servidor_->Log();
-    servidor_.reset();
-    std::error_code ec;
-    fs::remove_all(pasta_, ec);
+    TCasoWeb::Iniciar("folha-web-lim-", limites, antes);
   }
   std::string Pergunta(int codigo) {
     return json{{"tela", "TnTstWebPergunta"}, {"itens", {{"pCodigo", std::to_string(codigo)}}}}.dump();
   }
-  fs::path pasta_;
-  std::unique_ptr<TServidorWeb> servidor_;
 };
 
 std::string Saida(const std::string& linha) {

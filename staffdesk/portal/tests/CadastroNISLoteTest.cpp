@@ -444,7 +444,7 @@ TEST(NISRetornoCampos, TodoItemDoLeiauteTemDescricao) {
   int total = 0;
   for (const auto& [codigo, subs] : itens)
     for (int sub = 0; sub < subs; ++sub, ++total) {
-      char campo[8];
+      char campo[16];
       std::snprintf(campo, sizeof campo, "%s%02d", codigo, sub);
       EXPECT_FALSE(staffdesk::DescricaoCampoNIS(campo).empty()) << campo;
     }

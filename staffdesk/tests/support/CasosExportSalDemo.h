@@ -478,7 +478,7 @@ inline int EsperandoEstabAgencia() {
                                 "impressora indisponível");                                                    \
       /* the folder, the file's number and the account's record agree */                                      \
       ASSERT_TRUE(std::filesystem::exists(bb));                                                                \
-      char nsa[8];                                                                                             \
+      char nsa[16];                                                                                            \
       std::snprintf(nsa, sizeof nsa, "%06d", proximo);                                                         \
       EXPECT_EQ(teste_demo::NsaDoArquivo(bb), nsa);                                                            \
       EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo));                                        \

@@ -444,7 +444,9 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
       const std::string saida = s.Out + s.Err;                                                            \
       EXPECT_EQ(saida.find(titulo) != std::string::npos, k.Aviso) << saida;                               \
-      if (k.Aviso) EXPECT_NE(saida.find(k.Verbas), std::string::npos) << saida;                           \
+      if (k.Aviso) {                                                                                      \
+        EXPECT_NE(saida.find(k.Verbas), std::string::npos) << saida;                                      \
+      }                                                                                                   \
       Ler([&] {                                                                                           \
         const auto ev = teste_demo::EventosRescisao(2, 3);                                                \
         const std::pair<int, double> esperados[] = {{404, k.FeriasProp}};                                 \

@@ -582,9 +582,10 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLNoDiscoCheioDizQuantosArquivosFicara
   }
   EXPECT_EQ(escritos, 3u);
   const std::string arvore = r.Arvore.ParaTexto();
-  if (r.Transacao == "desfeita")
+  if (r.Transacao == "desfeita") {
     EXPECT_NE(arvore.find("As alterações feitas no banco de dados pela execução foram desfeitas."), std::string::npos)
         << arvore;
+  }
   std::filesystem::remove_all(dir);
 }
 

@@ -49,8 +49,9 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
 
 }  // namespace teste_sucessao
 
-#define CASOS_SUCESSAO_ESOCIAL_DEMO(Fixture)                                                                   \
-  TEST_F(Fixture, ARecalculationReplacesThePendingS1200AndRectifiesTheProcessedOne) {                         \
+// The start of several cases: June calculated, company 1's initial
+// events and its later admissions recorded (the fixture's members).
+#define CASOS_SUCESSAO_CARGA_EMPRESA_1()                                                                       \
     ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
     teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +            \
                                  " pCodigoEmpresa=1 pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'" \
@@ -62,7 +63,11 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
                 " pCodigoEmpresa=1 pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"       \
                 " pCodigoFuncContr=" + std::to_string(k) + " --yes");                                          \
       ASSERT_EQ(s.Codigo, 0) << k << ": " << s.Out << s.Err;                                                   \
-    }                                                                                                          \
+    }
+
+#define CASOS_SUCESSAO_ESOCIAL_DEMO(Fixture)                                                                   \
+  TEST_F(Fixture, ARecalculationReplacesThePendingS1200AndRectifiesTheProcessedOne) {                         \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
     const std::string periodicos = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                    \
                                    " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() + \
                                    " pCodigoEmpresa=1 pCompet=06/2025 --yes ";                                 \
@@ -210,18 +215,7 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
   /* rectified, after the reopening (S-1298) and before a new closing */                                        \
   /* (S-1299), in that order; the other is named as left as it was. */                                          \
   TEST_F(Fixture, ARectificationOfAProcessedPeriodReopensItRectifiesWhatChangedAndClosesItAgain) {             \
-    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
-    teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +            \
-                                 " pCodigoEmpresa=1 pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'" \
-                                 " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");             \
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {                                       \
-      if (e != 1) continue;                                                                                    \
-      s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +                             \
-                " pCodigoEmpresa=1 pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"       \
-                " pCodigoFuncContr=" + std::to_string(k) + " --yes");                                          \
-      ASSERT_EQ(s.Codigo, 0) << k << ": " << s.Out << s.Err;                                                   \
-    }                                                                                                          \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
     s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                                          \
               " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                    \
               " pCodigoEmpresa=1 pCompet=06/2025 'pEventoInicialPeriodico=12001;12991' --yes");                \
@@ -321,18 +315,7 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
   /* a processed one refused there and excluded by an S-3000 naming its */                                     \
   /* receipt, read back against the official schema. */                                                       \
   TEST_F(Fixture, APendingS1200IsWithdrawnAndAProcessedOneExcludedByAnS3000NamingItsReceipt) {                \
-    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
-    teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +            \
-                                 " pCodigoEmpresa=1 pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'" \
-                                 " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");             \
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {                                       \
-      if (e != 1) continue;                                                                                    \
-      s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +                             \
-                " pCodigoEmpresa=1 pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"       \
-                " pCodigoFuncContr=" + std::to_string(k) + " --yes");                                          \
-      ASSERT_EQ(s.Codigo, 0) << k << ": " << s.Out << s.Err;                                                   \
-    }                                                                                                          \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
     s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \
               " pCodigoEmpresa=1 pCompet=06/2025 pEventoInicialPeriodico=12001 --yes");                        \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \

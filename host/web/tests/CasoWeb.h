@@ -1,0 +1,47 @@
+#pragma once
+// A web case with a server of its own in a temporary folder of the case:
+// Iniciar starts it, the end of the case stops it and removes the folder
+// (the server's log printed when the case failed).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "host/web/tests/ServidorWeb.h"
+
+namespace teste {
+
+class TCasoWeb : public ::testing::Test {
+ protected:
+  // `prefixo` names the folder; `limites` and `antes` (run on the folder
+  // before the server starts) as TServidorWeb takes them.
+  void Iniciar(const std::string& prefixo, const std::string& limites = {},
+               const std::function<void(const std::filesystem::path&)>& antes = {}) {
+    std::string molde = (std::filesystem::temp_directory_path() / (prefixo + "XXXXXX")).string();
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+    pasta_ = molde;
+    if (antes) antes(pasta_);
+    servidor_ = std::make_unique<TServidorWeb>(pasta_.string(), std::string(), std::string(), limites);
+  }
+  void TearDown() override {
+    if (HasFailure() && servidor_) std::cerr << "--- web.log ---\n" << servidor_->Log();
+    servidor_.reset();
+    std::error_code ec;
+    if (!pasta_.empty()) std::filesystem::remove_all(pasta_, ec);
+  }
+  TClienteWeb Ana() {
+    TClienteWeb c(servidor_->Porta());
+    EXPECT_EQ(c.Entrar(7, kSenhaAna).status, 200);
+    return c;
+  }
+
+  std::filesystem::path pasta_;
+  std::unique_ptr<TServidorWeb> servidor_;
+};
+
+}  // namespace teste

@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Config.h"
+#include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlTexto.h"
@@ -178,6 +180,37 @@ inline void GerarEmpresa(int n) {
   pl::ExecutarSQLLote("INSERT INTO BENCHMAPA (NOVO, EMPRESA, CONTRATO) VALUES (:N, :E, :C)", mapa);
   for (const char* c : ComandosEmpresa()) pl::ExecutarSQLDireto(c);
   t.Commit();
+}
+
+// A fresh database with the demo and companies 3 .. 2 + k of n contracts
+// each; the connection left closed.
+inline std::unique_ptr<pl::TBancoTeste> BancoComEmpresas(pl::TTipoCon tipo, int k, int n) {
+  auto banco = pl::TBancoTeste::Novo(tipo);
+  if (!banco) return banco;
+  banco->Abrir();
+  CarregarDemo();
+  pl::ExecutarSQLDireto(
+      "CREATE TABLE BENCHMAPA (NOVO INTEGER NOT NULL, EMPRESA INTEGER NOT NULL, CONTRATO INTEGER NOT NULL)");
+  {
+    pl::TTransacao t;
+    std::vector<std::vector<pl::Variant>> mapa;
+    for (int c = 1; c <= n; ++c) {
+      const auto [empresa, contrato] = FormaDoContrato(c);
+      mapa.push_back({pl::Variant(c), pl::Variant(empresa), pl::Variant(contrato)});
+    }
+    pl::ExecutarSQLLote("INSERT INTO BENCHMAPA (NOVO, EMPRESA, CONTRATO) VALUES (:N, :E, :C)", mapa);
+    for (int e = 3; e < 3 + k; ++e)
+      for (const std::string& c : ComandosEmpresa(e)) pl::ExecutarSQLDireto(c);
+    t.Commit();
+  }
+  // Statistics as a live database has them, not those of an empty one.
+  if (tipo == pl::TTipoCon::PostgreSQL)
+    for (const char* t : {"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCSALARIO", "FUNCESCALA", "FUNCCARGO",
+                          "FUNCSINDICATO", "DEPENDENTE", "DEPENDPERIR", "AFASTAMENTO", "EVENTOFIXO",
+                          "EVENTOVARIAVEL", "PERIODOAQUIS", "EVENTOEMP", "PERIODOCALCULO"})
+      pl::ExecutarSQLDireto(std::string("ANALYZE ") + t);
+  pl::FecharConexao();
+  return banco;
 }
 
 // The sizes of a bench: the comma-separated list of the variable, else the

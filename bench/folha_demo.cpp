@@ -473,36 +473,6 @@ void Folha(benchmark::State& state, TTipoCon tipo, int n) {
   medidas.push_back(m);
 }
 
-// A fresh database with the demo and companies 3 .. 2 + k of n contracts
-// each; the connection left closed.
-std::unique_ptr<TBancoTeste> BancoComEmpresas(TTipoCon tipo, int k, int n) {
-  auto banco = TBancoTeste::Novo(tipo);
-  if (!banco) return banco;
-  banco->Abrir();
-  bench_demo::CarregarDemo();
-  ExecutarSQLDireto("CREATE TABLE BENCHMAPA (NOVO INTEGER NOT NULL, EMPRESA INTEGER NOT NULL, CONTRATO INTEGER NOT NULL)");
-  {
-    TTransacao t;
-    std::vector<std::vector<Variant>> mapa;
-    for (int c = 1; c <= n; ++c) {
-      const auto [empresa, contrato] = bench_demo::FormaDoContrato(c);
-      mapa.push_back({Variant(c), Variant(empresa), Variant(contrato)});
-    }
-    ExecutarSQLLote("INSERT INTO BENCHMAPA (NOVO, EMPRESA, CONTRATO) VALUES (:N, :E, :C)", mapa);
-    for (int e = 3; e < 3 + k; ++e)
-      for (const std::string& c : bench_demo::ComandosEmpresa(e)) ExecutarSQLDireto(c);
-    t.Commit();
-  }
-  // Statistics as a live database has them, not those of an empty one.
-  if (tipo == TTipoCon::PostgreSQL)
-    for (const char* t : {"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCSALARIO", "FUNCESCALA", "FUNCCARGO",
-                          "FUNCSINDICATO", "DEPENDENTE", "DEPENDPERIR", "AFASTAMENTO", "EVENTOFIXO", "EVENTOVARIAVEL",
-                          "PERIODOAQUIS", "EVENTOEMP", "PERIODOCALCULO"})
-      ExecutarSQLDireto(std::string("ANALYZE ") + t);
-  FecharConexao();
-  return banco;
-}
-
 // FOLHA_BENCH_FB_SERVIDOR ("localhost/3050:"), when set, sends the host's
 // Firebird runs of FolhaDemoParalelo to that Firebird server instead of the
 // embedded engine (its user and password in ISC_USER and ISC_PASSWORD).
@@ -540,7 +510,7 @@ void FolhaParalela(benchmark::State& state, TTipoCon tipo, int total, int k, int
     } removerPasta{molde};
     const std::string periodo = " --selecao CodigoPerCalculo=" + std::to_string(kPeriodo) + " --yes";
     // The yardstick: one plain run per company, one after the other.
-    auto a = BancoComEmpresas(tipo, k, n);
+    auto a = bench_demo::BancoComEmpresas(tipo, k, n);
     if (!a) {
       state.SkipWithError("sem servidor PostgreSQL");
       break;
@@ -554,7 +524,7 @@ void FolhaParalela(benchmark::State& state, TTipoCon tipo, int total, int k, int
       if (s.Codigo != 0) erro = "empresa " + std::to_string(e) + ": " + s.Out + s.Err;
     }
     serial = Ms(inicio);
-    auto b = BancoComEmpresas(tipo, k, n);
+    auto b = bench_demo::BancoComEmpresas(tipo, k, n);
     inicio = std::chrono::steady_clock::now();
     const TSaida s = Rodar("run TnmoxDPCalculo --db " + TextoDb(tipo, b->Config()) + " --selecao CodigoEmpresa=3.." +
                                std::to_string(2 + k) + periodo + " --paralelo " + std::to_string(w),

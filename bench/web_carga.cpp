@@ -109,31 +109,9 @@ int Esperar(pid_t pid) {
 // The demo and companies 3 .. 2 + k of n contracts each, users 7 .. 6 + k
 // with the password; the connection left closed.
 std::unique_ptr<TBancoTeste> Banco(TTipoCon tipo, int k, int n, const fs::path& pasta) {
-  auto banco = TBancoTeste::Novo(tipo);
+  auto banco = bench_demo::BancoComEmpresas(tipo, k, n);
   if (!banco) return banco;
-  banco->Abrir();
-  bench_demo::CarregarDemo();
-  ExecutarSQLDireto(
-      "CREATE TABLE BENCHMAPA (NOVO INTEGER NOT NULL, EMPRESA INTEGER NOT NULL, CONTRATO INTEGER NOT NULL)");
-  {
-    TTransacao t;
-    std::vector<std::vector<Variant>> mapa;
-    for (int c = 1; c <= n; ++c) {
-      const auto [empresa, contrato] = bench_demo::FormaDoContrato(c);
-      mapa.push_back({Variant(c), Variant(empresa), Variant(contrato)});
-    }
-    ExecutarSQLLote("INSERT INTO BENCHMAPA (NOVO, EMPRESA, CONTRATO) VALUES (:N, :E, :C)", mapa);
-    for (int e = 3; e < 3 + k; ++e)
-      for (const std::string& c : bench_demo::ComandosEmpresa(e)) ExecutarSQLDireto(c);
-    t.Commit();
-  }
-  if (tipo == TTipoCon::PostgreSQL)
-    for (const char* t : {"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCSALARIO", "FUNCESCALA", "FUNCCARGO",
-                          "FUNCSINDICATO", "DEPENDENTE", "DEPENDPERIR", "AFASTAMENTO", "EVENTOFIXO",
-                          "EVENTOVARIAVEL", "PERIODOAQUIS", "EVENTOEMP", "PERIODOCALCULO"})
-      ExecutarSQLDireto(std::string("ANALYZE ") + t);
   const TConfigConexao cfg = banco->Config();
-  FecharConexao();
   std::ofstream(pasta / "senha.txt") << kSenha << "\n";
   const std::string db = " --db " + Citar(TextoDb(tipo, cfg));
   for (int u = 7; u < 7 + k; ++u)

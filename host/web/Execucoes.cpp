@@ -1,6 +1,5 @@
 #include "host/web/Execucoes.h"
 
-#include <openssl/evp.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/core/Base64.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Processo.h"
@@ -139,17 +139,13 @@ bool NomeDeEnvio(const std::string& nome) {
   return true;
 }
 
-// Base64 (RFC 4648) to bytes; nullopt when it is not base64.
-std::optional<std::string> DeBase64(const std::string& t) {
-  if (t.size() % 4 != 0) return std::nullopt;
-  std::string r(t.size() / 4 * 3, '\0');
-  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(r.data()),
-                                reinterpret_cast<const unsigned char*>(t.data()), static_cast<int>(t.size()));
-  if (n < 0) return std::nullopt;
-  std::size_t tamanho = static_cast<std::size_t>(n);
-  for (std::size_t k = t.size(); k > 0 && t[k - 1] == '=' && tamanho > 0; --k) --tamanho;
-  r.resize(tamanho);
-  return r;
+// A file's content sent as base64 to bytes (an empty text: an empty file);
+// nullopt when it is not base64.
+std::optional<std::string> ConteudoDeEnvio(const std::string& t) {
+  if (t.empty()) return std::string();
+  std::vector<unsigned char> bytes;
+  if (!pl::DeBase64(t, bytes)) return std::nullopt;
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace
@@ -308,7 +304,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
         throw pl::Exception("Nome de arquivo enviado inválido: \"" + Curto(a.key()) +
                             "\" (um nome relativo, sem \"..\").");
       const std::optional<std::string> conteudo =
-          a.value().is_string() ? DeBase64(a.value().get<std::string>()) : std::nullopt;
+          a.value().is_string() ? ConteudoDeEnvio(a.value().get<std::string>()) : std::nullopt;
       if (!conteudo) throw pl::Exception("Arquivo " + Curto(a.key()) + ": o conteúdo deve vir em base64.");
       total += conteudo->size();
       if (envios.size() >= ctx_.Cfg.Limites.ArquivosEnviados || total > ctx_.Cfg.Limites.BytesEnviados)

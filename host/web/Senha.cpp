@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/Base64.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
 
@@ -20,26 +21,6 @@ constexpr int kTamanhoHash = 32;
 // Bounds of a stored iteration count: a text altered to a huge count must
 // not hold the server for hours.
 constexpr long kMinIteracoes = 1000, kMaxIteracoes = 10000000;
-
-std::string Base64(const unsigned char* dados, int n) {
-  std::string r(static_cast<std::size_t>(4 * ((n + 2) / 3)), '\0');
-  const int t = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(r.data()), dados, n);
-  r.resize(static_cast<std::size_t>(t));
-  return r;
-}
-
-bool DeBase64(std::string_view texto, std::vector<unsigned char>& saida) {
-  if (texto.empty() || texto.size() % 4 != 0) return false;
-  saida.assign(texto.size() / 4 * 3, 0);
-  const int n = EVP_DecodeBlock(saida.data(), reinterpret_cast<const unsigned char*>(texto.data()),
-                                static_cast<int>(texto.size()));
-  if (n < 0) return false;
-  std::size_t resto = 0;
-  if (texto.back() == '=') ++resto;
-  if (texto.size() > 1 && texto[texto.size() - 2] == '=') ++resto;
-  saida.resize(static_cast<std::size_t>(n) - resto);
-  return true;
-}
 
 bool Derivar(std::string_view senha, const unsigned char* sal, int tamSal, int iteracoes,
              unsigned char* saida, int tamSaida) {
@@ -67,7 +48,7 @@ std::string GerarHashSenha(std::string_view senha, int iteracoes) {
   if (RAND_bytes(sal, kTamanhoSal) != 1 || !Derivar(senha, sal, kTamanhoSal, iteracoes, hash, kTamanhoHash))
     throw pl::Exception("Não foi possível calcular o resumo da senha (OpenSSL).");
   const std::string r = std::string(kAlgoritmo) + "$" + std::to_string(iteracoes) + "$" +
-                        Base64(sal, kTamanhoSal) + "$" + Base64(hash, kTamanhoHash);
+                        pl::Base64(sal, kTamanhoSal) + "$" + pl::Base64(hash, kTamanhoHash);
   OPENSSL_cleanse(hash, sizeof hash);
   return r;
 }
@@ -85,7 +66,8 @@ bool ConferirSenha(std::string_view senha, std::string_view armazenado) {
   }
   if (iteracoes < kMinIteracoes || iteracoes > kMaxIteracoes) return false;
   std::vector<unsigned char> sal, esperado;
-  if (!DeBase64(partes[2], sal) || !DeBase64(partes[3], esperado) || esperado.empty() || esperado.size() > 64)
+  if (!pl::DeBase64(partes[2], sal) || !pl::DeBase64(partes[3], esperado) || esperado.empty() ||
+      esperado.size() > 64)
     return false;
   std::vector<unsigned char> obtido(esperado.size());
   if (!Derivar(senha, sal.data(), static_cast<int>(sal.size()), static_cast<int>(iteracoes), obtido.data(),

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Base64.h"
+
 namespace pl {
 
 namespace {
@@ -142,27 +144,6 @@ struct CtxDel {
   void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxDel>;
-
-std::string Base64(const unsigned char* p, std::size_t n) {
-  std::string out(4 * ((n + 2) / 3), '\0');
-  const int m = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), p, static_cast<int>(n));
-  out.resize(static_cast<std::size_t>(m));
-  return out;
-}
-
-// False when the text is not base64.
-bool DeBase64(std::string_view s, std::vector<unsigned char>& out) {
-  if (s.empty() || s.size() % 4 != 0) return false;
-  out.assign(3 * (s.size() / 4), 0);
-  const int m = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(s.data()),
-                                static_cast<int>(s.size()));
-  if (m < 0) return false;
-  std::size_t pad = 0;
-  if (s.back() == '=') ++pad;
-  if (s.size() >= 2 && s[s.size() - 2] == '=') ++pad;
-  out.resize(static_cast<std::size_t>(m) - pad);
-  return true;
-}
 
 }  // namespace
 

@@ -88,6 +88,19 @@ std::int64_t UltimaDoContrato(const char* evento, int empresa, int contrato, con
   return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsLargeInt();
 }
 
+// A transaction of the company's event with its data rows.
+TnTransacaoeSocial Transacao(int empresa, const char* evento, TDateTime data, Op operacao,
+                             std::vector<TnCampoeSocial> dados, int estab) {
+  TnTransacaoeSocial t;
+  t.Empresa = empresa;
+  t.Evento = evento;
+  t.Data = data;
+  t.Operacao = operacao;
+  t.CodigoEstab = estab;
+  t.Dados = std::move(dados);
+  return t;
+}
+
 // What a new recording of a worker's event meets in the newest transaction
 // of the same key that still counts. Never sent: the new one takes its
 // place (the old one marked replaced once the new one is recorded; nothing
@@ -158,28 +171,16 @@ std::int64_t GravarSucessor(int empresa, const char* evento, TDateTime data, Op 
     recusa = s.Recusa;
     return 0;
   }
+  TnTransacaoeSocial t = Transacao(empresa, evento, data, operacao, std::move(dados), estab);
   if (s.SemRecibo != 0) {
-    TnTransacaoeSocial t;
-    t.Empresa = empresa;
-    t.Evento = evento;
-    t.Data = data;
-    t.Operacao = operacao;
-    t.CodigoEstab = estab;
     t.SeIgualA = s.SemRecibo;
-    t.Dados = std::move(dados);
     if (!TransacaoeSocialSemMudanca(t))
       semRecibo = descricao + " (transação " + std::to_string(s.SemRecibo) + ")";
     return 0;
   }
-  TnTransacaoeSocial t;
-  t.Empresa = empresa;
-  t.Evento = evento;
-  t.Data = data;
-  t.Operacao = s.Retificar != 0 ? Op::ntoRetificacao : operacao;
-  t.CodigoEstab = estab;
+  if (s.Retificar != 0) t.Operacao = Op::ntoRetificacao;
   t.TransacaoRetificada = s.Retificar;
   t.SeIgualA = s.SeIgualA;
-  t.Dados = std::move(dados);
   const std::int64_t codigo = GravarTransacaoeSocial(t);
   if (codigo != 0 && s.Substituir != 0)
     TnLoteGravacaoeSocial::Executar(
@@ -191,13 +192,7 @@ std::int64_t GravarSucessor(int empresa, const char* evento, TDateTime data, Op 
 
 std::int64_t Gravar(int empresa, const char* evento, TDateTime data, Op operacao, std::vector<TnCampoeSocial> dados,
                     int estab = 0) {
-  TnTransacaoeSocial t;
-  t.Empresa = empresa;
-  t.Evento = evento;
-  t.Data = data;
-  t.Operacao = operacao;
-  t.CodigoEstab = estab;
-  t.Dados = std::move(dados);
+  TnTransacaoeSocial t = Transacao(empresa, evento, data, operacao, std::move(dados), estab);
   return GravarTransacaoeSocial(t);
 }
 

@@ -539,9 +539,15 @@ std::string ListaAliases(TnDMDovodOroza& tela) {
   return r.empty() ? "nenhum" : r;
 }
 
-bool PastaDeCaminho(const TnpqParamItem& item) {
+// An item's alias without the "p" of a parameter ("pPastaArq": "PastaArq").
+std::string AliasSemP(const TnpqParamItem& item) {
   std::string a = item.Alias;
   if (a.size() > 1 && a[0] == 'p' && std::isupper(static_cast<unsigned char>(a[1]))) a.erase(0, 1);
+  return a;
+}
+
+bool PastaDeCaminho(const TnpqParamItem& item) {
+  const std::string a = AliasSemP(item);
   return SameText(item.Dicionario, "DICDIRETORIO") || SameText(item.Dicionario, "DICDIRETORIOABRIR") ||
          a.rfind("Pasta", 0) == 0 || a.rfind("Diretorio", 0) == 0 || a.rfind("Caminho", 0) == 0;
 }
@@ -587,8 +593,7 @@ bool ItemDeCaminho(const TnpqParamItem& item) {
   if (PastaDeCaminho(item) || SameText(item.Dicionario, "DICARQUIVO") ||
       SameText(item.Dicionario, "DICARQUIVOABRIR") || SameText(item.Dicionario, "DICARQUIVOSALVAR"))
     return true;
-  std::string a = item.Alias;
-  if (a.size() > 1 && a[0] == 'p' && std::isupper(static_cast<unsigned char>(a[1]))) a.erase(0, 1);
+  const std::string a = AliasSemP(item);
   return a.rfind("Arquivo", 0) == 0 || a.rfind("NomeArq", 0) == 0;
 }
 

@@ -30,6 +30,16 @@ inline std::map<int, double> EventosRescisao(int empresa, int contrato) {
   return r;
 }
 
+// The events a payroll recorded for a contract in a period.
+inline std::map<int, double> EventosCalculados(int empresa, int contrato, int periodo) {
+  std::map<int, double> r;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = " +
+                            std::to_string(empresa) + " AND CODIGOFUNCCONTR = " + std::to_string(contrato) +
+                            " AND CODIGOPERCALCULO = " + std::to_string(periodo));
+  for (ds->First(); !ds->Eof(); ds->Next()) r[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat();
+  return r;
+}
+
 // The events a vacation receipt recorded (its first payment).
 inline std::map<int, double> EventosFerias(int empresa, int contrato, const char* inicioPerAquis) {
   std::map<int, double> r;
@@ -334,11 +344,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
       }                                                                                                   \
       Ler([&] {                                                                                           \
-        std::map<int, double> ev;                                                                         \
-        auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "            \
-                                  "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = " +   \
-                                  std::to_string(k.Periodo));                                             \
-        for (ds->First(); !ds->Eof(); ds->Next()) ev[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat(); \
+        std::map<int, double> ev = teste_demo::EventosCalculados(1, 7, k.Periodo);                        \
         EXPECT_NEAR(ev.count(1) ? ev[1] : 0.0, k.Salario, 0.001);                                         \
         EXPECT_NEAR(ev.count(40) ? ev[40] : 0.0, k.Gratificacao, 0.001);                                  \
       });                                                                                                 \
@@ -395,10 +401,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
       const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                           \
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
       Ler([&] {                                                                                           \
-        std::map<int, double> ev;                                                                         \
-        auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "            \
-                                  "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 2");   \
-        for (ds->First(); !ds->Eof(); ds->Next()) ev[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat(); \
+        std::map<int, double> ev = teste_demo::EventosCalculados(1, 7, 2);                                \
         EXPECT_NEAR(ev.count(1) ? ev[1] : 0.0, k.Salario, 0.001);                                         \
         EXPECT_NEAR(ev.count(3) ? ev[3] : 0.0, k.LicencaMedica, 0.001);                                   \
         EXPECT_NEAR(ev.count(40) ? ev[40] : 0.0, k.Gratificacao, 0.001);                                  \
@@ -580,10 +583,7 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
       EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                        \
       EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
       Ler([&] {                                                                                           \
-        std::map<int, double> ev;                                                                         \
-        auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "            \
-                                  "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 14");  \
-        for (ds->First(); !ds->Eof(); ds->Next()) ev[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat(); \
+        std::map<int, double> ev = teste_demo::EventosCalculados(1, 7, 14);                               \
         const std::pair<int, double> esperados[] = {{311, k.Diferenca}, {321, k.Desconto}, {802, k.INSS13}, {962, k.Devolucao13}}; \
         teste_demo::ConferirEventos(ev, esperados);                                                       \
       });                                                                                                 \

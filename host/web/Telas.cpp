@@ -115,19 +115,29 @@ TResposta ItensDaTela(TContexto& ctx, const TSessao& s, const std::string& class
   if (r.Codigo == 2)
     return Erro(404, pl::Trim(r.Erros.rfind("erro: ", 0) == 0 ? r.Erros.substr(6) : r.Erros));
   return JsonDoFilho(r, [&ctx](json j) {
-    // A screen with an event item: the events whose reference is hours
-    // (stored in minutes: kinds 1 hour and 6 average of hours), so the page
-    // takes the clerk's hours (10:00) for them.
+    // A screen with an event item, or a grid with an event column: the
+    // events whose reference is hours (stored in minutes: kinds 1 hour and
+    // 6 average of hours), so the page takes the clerk's hours (10:00) for
+    // them, and the reference kind of every event, so that a range of codes
+    // ("1-20") is told apart as hours, other kinds or both.
     bool eventos = false;
     for (const json& i : j.value("items", json::array()))
       eventos = eventos || pl::StartsText("CodigoEvento", i.value("dictionary", ""));
+    for (const json& g : j.value("grids", json::array()))
+      for (const json& c : g.value("columns", json::array()))
+        eventos = eventos || pl::SameText(c.value("name", ""), "CodigoEvento");
     if (!eventos) return j;
     const std::lock_guard<std::mutex> l(ctx.MBanco);
-    json horas = json::array();
-    auto e =
-        pl::ExecutarSQL("select CODIGOEVENTO from EVENTO where REFEREVENTO in (1, 6) order by CODIGOEVENTO");
-    for (e->First(); !e->Eof(); e->Next()) horas.push_back(e->Fields(0)->AsInteger());
+    json horas = json::array(), referencias = json::object();
+    auto e = pl::ExecutarSQL("select CODIGOEVENTO, REFEREVENTO from EVENTO order by CODIGOEVENTO");
+    for (e->First(); !e->Eof(); e->Next()) {
+      const int codigo = e->Fields(0)->AsInteger();
+      const int tipo = e->Fields(1)->IsNull() ? 0 : e->Fields(1)->AsInteger();
+      if (tipo == 1 || tipo == 6) horas.push_back(codigo);
+      referencias[std::to_string(codigo)] = tipo;
+    }
     j["eventosHora"] = std::move(horas);
+    j["eventosReferencia"] = std::move(referencias);
     return j;
   });
 }

@@ -79,7 +79,10 @@ TnDicionarioDados::TnDicionarioDados() {
            Def("DICCODIGOESTABS", TnTipoValor::Intervalo, "Estabelecimentos"),
            Def("DICCODIGOESTABORIG", TnTipoValor::Inteiro, "Estabelecimento Origem"),
            Def("DICCODIGOESTABDEST", TnTipoValor::Inteiro, "Estabelecimento Destino"),
-           ComConsulta(Def("CodigoPerCalculo", TnTipoValor::Inteiro, "Período de Cálculo"), "nmoxDCPeriodoCalculo"),
+           ComConsulta(Def("CodigoPerCalculo", TnTipoValor::Inteiro, "Período de Cálculo"),
+                       "nmoxDCPeriodoCalculo"),
+           // A selection of event codes, picked from the events' look-up.
+           ComConsulta(Def("CodigoEventoMenor", TnTipoValor::Intervalo, "Eventos"), "nMoxDCEvento"),
            Def("CodigoGrupoProc", TnTipoValor::Inteiro, "Grupo de Processamento"),
        })
     Registrar(d);

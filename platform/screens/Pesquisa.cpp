@@ -106,7 +106,8 @@ bool ValorTemCodigo(const std::string& valor, const std::string& codigo, bool mu
   for (std::string parte : StrToStrArray(StringReplace(v, ",", ";"), ";")) {
     parte = Trim(parte);
     if (parte == c) return true;
-    if (parte.find("..") != std::string::npos && SoDigitos(c)) {
+    // A range "a..b", "a.." or "a-b", as the selections read it.
+    if ((parte.find("..") != std::string::npos || parte.find('-', 1) != std::string::npos) && SoDigitos(c)) {
       try {
         if (CheckInInclusion(Variant(static_cast<std::int64_t>(std::stoll(c))), parte)) return true;
       } catch (const std::exception&) {

@@ -265,6 +265,49 @@ TEST_P(PesquisaWeb, TheScreensFilterRestrictsTheRowsAndItsChecksStillRefuseAWron
   EXPECT_TRUE(recusas(escolhido).empty());
 }
 
+// The events item of the two bulk entry screens has the events' look-up:
+// every event with its name, the codes of a typed range ("a-b" as well as
+// "a..b") marked.
+TEST_P(PesquisaWeb, TheEventsItemOfTheBulkEntryScreensListsTheEventsAndMarksARange) {
+  TClienteWeb c = Ana();
+  const Linhas esperadas = Consultar("select CODIGOEVENTO, DESCREVENTO from EVENTO order by CODIGOEVENTO");
+  for (const char* tela : {"TnmoxDPEventoVarMultiplo", "TnMoxDPEventoFixoMultiplo"}) {
+    for (const auto& [valor, marcadas] :
+         {std::pair{"20-21", std::vector<std::string>{"20", "21"}},
+          std::pair{"1..3;30", std::vector<std::string>{"1", "2", "3", "30"}}}) {
+      SCOPED_TRACE(std::string(tela) + " " + valor);
+      const auto r = Pesquisar(c, tela, "Eventos",
+                               {{"selecao", kEmpresa1}, {"itens", {{"Eventos", valor}}}, {"limite", 500}});
+      ASSERT_EQ(r.status, 200) << r.corpo;
+      const json j = r.Json();
+      EXPECT_EQ(j["consulta"], "TnMoxDCEvento");
+      EXPECT_EQ(j["multipla"], true);
+      EXPECT_EQ(DaResposta(j), esperadas);
+      EXPECT_EQ(Marcadas(j), marcadas);
+    }
+  }
+}
+
+// A screen whose grid has an event column (the previous periods' postings)
+// carries the hour events and every event's reference kind, as the
+// database has them, for the rows' hours.
+TEST_P(PesquisaWeb, AGridWithAnEventColumnCarriesTheEventsReferenceKinds) {
+  TClienteWeb c = Ana();
+  const auto r = c.Pedir("GET", "/api/telas/TnMoxDPLctoEvento");
+  ASSERT_EQ(r.status, 200) << r.corpo;
+  const json j = r.Json();
+  json horas = json::array(), referencias = json::object();
+  for (const auto& [codigo, tipo] :
+       Consultar("select CODIGOEVENTO, REFEREVENTO from EVENTO order by CODIGOEVENTO")) {
+    if (tipo == "1" || tipo == "6") horas.push_back(std::stoi(codigo));
+    referencias[codigo] = std::stoi(tipo);
+  }
+  ASSERT_GT(horas.size(), 2u);
+  EXPECT_EQ(j["eventosHora"], horas);
+  EXPECT_EQ(j["eventosReferencia"], referencias);
+  EXPECT_FALSE(c.Pedir("GET", "/api/telas/TnTstWebPergunta").Json().contains("eventosReferencia"));
+}
+
 TEST_P(PesquisaWeb, UnknownItemsAndItemsWithoutLookupAre404AndTheCallNeedsLoginAndCsrf) {
   TClienteWeb anonimo(servidor_->Porta());
   EXPECT_EQ(Pesquisar(anonimo, "TnmoxDPEventoFixoMultiplo", "Funcs").status, 401);

@@ -143,6 +143,17 @@ TEST_F(Pesquisa, TheDictionarysTableServesASeveralCodesItemAndItsRangesAreMarked
   ASSERT_EQ(r.Colunas.size(), 2u);
   EXPECT_EQ(r.Colunas[0].Titulo, "Código");
   EXPECT_EQ(Chaves(r, true), (std::vector<std::string>{"1", "2"}));
+  // Every range the selections read marks its codes ("2-3" marked none).
+  const struct {
+    const char* valor;
+    std::vector<std::string> marcadas;
+  } faixas[] = {
+      {"2-3", {"2", "3"}}, {"1;3-3", {"1", "3"}}, {"2..", {"2", "3"}}, {"..1,3", {"1", "3"}}, {"7", {}}};
+  for (const auto& f : faixas) {
+    SCOPED_TRACE(f.valor);
+    tela_->Item("pVarias").SetValue(f.valor);
+    EXPECT_EQ(Chaves(ListarPesquisa(*tela_, "pVarias", {}), true), f.marcadas);
+  }
 }
 
 TEST_F(Pesquisa, AnItemWithoutLookupOrAnUnknownOneOrARequestOutOfRangeIsRefused) {

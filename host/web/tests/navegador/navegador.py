@@ -631,11 +631,31 @@ class Casos:
         assert self.nav.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "1"
         self.preencher({"Tipo": "1"})
         self.espera.until(lambda d: d.find_element(By.ID, "item-ValorRef").is_enabled())
-        self.preencher({"Eventos": "20", "Funcs": "2", "ValorRef": "dez"})
+        # The event picked in its look-up, its name shown beside it.
+        eventos = self.nav.find_element(By.ID, "item-Eventos")
+        eventos.send_keys(Keys.F2)
+        self.id("pesquisa-filtro").send_keys("extras 50", Keys.ENTER)
+        self.espera.until(lambda d: d.execute_script(
+            "return Array.from(document.querySelectorAll('#pesquisa-tabela tbody tr'),"
+            " tr => tr.getAttribute('data-chave'));") == ["20"])
+        marca = self.nav.find_element(By.CSS_SELECTOR, "#pesquisa-tabela tbody input[type=checkbox]")
+        marca.send_keys(Keys.SPACE)
+        marca.send_keys(Keys.ENTER)
+        self.espera.until(EC.invisibility_of_element_located((By.ID, "dialogo-pesquisa")))
+        assert eventos.get_attribute("value") == "20", eventos.get_attribute("value")
+        self.texto_em("nome-Eventos", "Horas Extras 50%")
+        self.preencher({"Funcs": "2", "ValorRef": "dez"})
         def marcar(*valores):
             self.marcar_lista("AtualizarIncluir", *valores)
         marcar("2")
         self.texto_em("unidade-ValorRef", "hh:mm")
+        # A range counts every event it takes: 20-21 are both hours, 1-20
+        # holds events of value too (4 and 5), so one number cannot serve.
+        for faixa, unidade in (("20-21", "hh:mm"), ("1-20", "")):
+            self.preencher({"Eventos": faixa})
+            self.espera.until(lambda d: d.find_element(By.ID, "unidade-ValorRef").text == unidade)
+        self.texto_em("recusa-ValorRef", "de outras referências (4, 5)")
+        self.preencher({"Eventos": "20"})
         self.id("executar").click()
         self.texto_em("recusa-ValorRef", 'Horas inválidas: "dez"')
         # Value and reference together would put the same number in both.
@@ -655,6 +675,53 @@ class Casos:
         # Contract 2 (3,900.00 / 220 h): 10 h x 1.5 = 265.91.
         linhas = [l.split() for l in texto.splitlines() if "Horas Extras 50%" in l]
         assert ["20", "Horas", "Extras", "50%", "10:00", "hs", "265,91"] in linhas, linhas
+
+    def grade_horas(self):
+        # Overtime typed in hours on a row added to the grid of postings of
+        # previous periods (stored in minutes, as a variable event too); the
+        # loaded rows of hour events read in hours (220:00 of normal hours).
+        self.abrir_tela("periodos anteriores", "TnMoxDPLctoEvento")
+        self.preencher({"pCompetIni": "06/2025", "pCompetFim": "06/2025", "pCodigoFuncContr": "1"})
+        self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        tabela = self.espera.until(EC.visibility_of_element_located((By.CSS_SELECTOR, "#grades table")))
+        normais = tabela.find_element(By.XPATH, ".//tr[td[@data-coluna='CodigoEvento' and @data-valor='1']]"
+                                                "//input[@data-coluna='ReferEvento']")
+        assert normais.get_attribute("value") == "220:00", normais.get_attribute("value")
+        self.nav.find_element(By.XPATH, "//div[@id='grades']//button[text()='Adicionar linha']").click()
+        nova = tabela.find_elements(By.CSS_SELECTOR, "tbody tr")[-1]
+        def celula(coluna, valor):
+            c = nova.find_element(By.CSS_SELECTOR, 'input[data-coluna="%s"]' % coluna)
+            c.clear()
+            c.send_keys(valor)
+        for coluna, valor in (("CodigoFuncContr", "1"), ("Compet", "01/06/2025"), ("CodigoEvento", "20"),
+                              ("CodigoProfTipoAula", "0"), ("Variavel", "1"), ("ReferEvento", "sete")):
+            celula(coluna, valor)
+        assert nova.find_element(By.CSS_SELECTOR, 'input[data-coluna="ReferEvento"] + .unidade').text == "hh:mm"
+        gravar = self.nav.find_element(By.XPATH, "//div[@id='grades']//button[text()='Gravar']")
+        gravar.click()
+        self.texto_em("recusa-grade", 'Horas inválidas: "sete"')
+        celula("ReferEvento", "7h30")
+        assert not self.nav.find_elements(By.ID, "recusa-grade")
+        if self.capturas:
+            # The contract, the event and the reference in sight.
+            self.nav.execute_script(
+                "const g = document.querySelector('#grades .grade');"
+                "g.scrollLeft = g.querySelector('th[title=CodigoFuncContr]').offsetLeft;")
+        self.capturar("grade-horas", "grades")
+        antes = self.nav.find_element(By.ID, "estado-execucao")
+        gravar.click()
+        self.espera.until(EC.staleness_of(antes))
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        texto = self.pdf_da_linha_de_comando("TnMoxDPHoleriteRelGrafico", "pEmpresaAtiva=1", "pCodigoEmpresa=1",
+                                             "pCodigoPerCalculo=2")
+        # Contract 1 (4,850.00 / 220 h): 7.5 h x 1.5 = 248.01.
+        linhas = [l.split() for l in texto.splitlines() if "Horas Extras 50%" in l]
+        assert ["20", "Horas", "Extras", "50%", "07:30", "hs", "248,01"] in linhas, linhas
 
     def fechar_pagina(self):
         # A run waiting on its question when the page goes away is cancelled.
@@ -685,8 +752,9 @@ class Casos:
 # The month's cases, on each database; the test screens' cases on Firebird only.
 CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "esocial", "fgts_dctfweb", "importacao", "trct",
          "grade", "consulta",
-         "pesquisa", "horas", "fechar_pagina", "sair")
-CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta", "horas", "sair")
+         "pesquisa", "horas", "grade_horas", "fechar_pagina", "sair")
+CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta", "horas",
+            "grade_horas", "sair")
 
 
 def banco_pg():

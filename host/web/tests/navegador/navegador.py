@@ -655,7 +655,12 @@ class Casos:
             self.preencher({"Eventos": faixa})
             self.espera.until(lambda d: d.find_element(By.ID, "unidade-ValorRef").text == unidade)
         self.texto_em("recusa-ValorRef", "de outras referências (4, 5)")
-        self.preencher({"Eventos": "20"})
+        # An update takes only the events of the kinds ticked: hours alone.
+        self.preencher({"Tipo": "2"})
+        self.marcar_lista("Referencia", "1")
+        self.espera.until(lambda d: d.find_element(By.ID, "unidade-ValorRef").text == "hh:mm")
+        self.preencher({"Tipo": "1", "Eventos": "20"})
+        marcar("2")
         self.id("executar").click()
         self.texto_em("recusa-ValorRef", 'Horas inválidas: "dez"')
         # Value and reference together would put the same number in both.

@@ -464,8 +464,21 @@ function confirmarPesquisa() {
   let rotulo = $('nome-' + item.alias);
   if (!rotulo) { rotulo = el('span', { id: 'nome-' + item.alias, class: 'nome-codigo', 'aria-live': 'polite' }); campo.parentElement.append(rotulo); }
   rotulo.textContent = nome;
+  nomeAteDigitar(campo, rotulo);
   campo.dispatchEvent(new Event('change'));
   campo.focus();
+}
+
+// The name beside a picked code goes once another value is typed: it
+// would name a code the field no longer holds.
+function nomeAteDigitar(campo, rotulo) {
+  const escolhido = campo.value;
+  const limpar = () => {
+    if (campo.value === escolhido) return;
+    rotulo.textContent = '';
+    campo.removeEventListener('input', limpar);
+  };
+  campo.addEventListener('input', limpar);
 }
 
 function fecharPesquisa() {

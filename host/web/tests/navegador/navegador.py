@@ -654,6 +654,8 @@ class Casos:
         for faixa, unidade in (("20-21", "hh:mm"), ("1-20", "")):
             self.preencher({"Eventos": faixa})
             self.espera.until(lambda d: d.find_element(By.ID, "unidade-ValorRef").text == unidade)
+        # The name picked went with the code typed over it.
+        assert self.nav.find_element(By.ID, "nome-Eventos").text == ""
         self.texto_em("recusa-ValorRef", "de outras referências (4, 5)")
         # An update takes only the events of the kinds ticked: hours alone.
         self.preencher({"Tipo": "2"})

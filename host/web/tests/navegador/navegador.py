@@ -10,8 +10,11 @@ June's FGTS Digital and DCTFWeb debits (the server started with the demo's
 configuration, FGTS Digital on), send a spreadsheet to the import screen, print
 the TRCT from the termination work area, tick rows of a grid screen and press
 its button, read a stored consultation, and pick two contracts in an item's
-look-up and run the screen with them. Only the selection is filled for the
-items that name the company, period or competence.
+look-up and run the screen with them, enter overtime in hours through the
+grid of previous periods' postings and the bulk variable events (the event
+picked in its look-up, ranges of events) and read both on the recalculated
+payslip. Only the selection is filled for the items that name the company,
+period or competence.
 
   navegador.py --folha BIN --plugin SO [--plugin SO ...] [--capturas PASTA]
 
@@ -682,6 +685,9 @@ class Casos:
         # Contract 2 (3,900.00 / 220 h): 10 h x 1.5 = 265.91.
         linhas = [l.split() for l in texto.splitlines() if "Horas Extras 50%" in l]
         assert ["20", "Horas", "Extras", "50%", "10:00", "hs", "265,91"] in linhas, linhas
+        # Contract 1's row of the grid (the "grade_horas" case, just before):
+        # 4,850.00 / 220 h x 1.5 x 7.5 h = 248.01.
+        assert ["20", "Horas", "Extras", "50%", "07:30", "hs", "248,01"] in linhas, linhas
 
     def grade_horas(self):
         # Overtime typed in hours on a row added to the grid of postings of
@@ -721,14 +727,7 @@ class Casos:
         self.espera.until(EC.staleness_of(antes))
         estado = self.esperar_fim()
         assert estado.startswith("Concluída"), estado
-        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
-        self.id("executar").click()
-        assert self.esperar_fim().startswith("Concluída")
-        texto = self.pdf_da_linha_de_comando("TnMoxDPHoleriteRelGrafico", "pEmpresaAtiva=1", "pCodigoEmpresa=1",
-                                             "pCodigoPerCalculo=2")
-        # Contract 1 (4,850.00 / 220 h): 7.5 h x 1.5 = 248.01.
-        linhas = [l.split() for l in texto.splitlines() if "Horas Extras 50%" in l]
-        assert ["20", "Horas", "Extras", "50%", "07:30", "hs", "248,01"] in linhas, linhas
+        # The recalculation and the payslip are the "horas" case's, next.
 
     def fechar_pagina(self):
         # A run waiting on its question when the page goes away is cancelled.
@@ -759,9 +758,9 @@ class Casos:
 # The month's cases, on each database; the test screens' cases on Firebird only.
 CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "esocial", "fgts_dctfweb", "importacao", "trct",
          "grade", "consulta",
-         "pesquisa", "horas", "grade_horas", "fechar_pagina", "sair")
-CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta", "horas",
-            "grade_horas", "sair")
+         "pesquisa", "grade_horas", "horas", "fechar_pagina", "sair")
+CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta",
+            "grade_horas", "horas", "sair")
 
 
 def banco_pg():

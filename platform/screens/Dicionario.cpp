@@ -79,8 +79,31 @@ TnDicionarioDados::TnDicionarioDados() {
            Def("DICCODIGOESTABS", TnTipoValor::Intervalo, "Estabelecimentos"),
            Def("DICCODIGOESTABORIG", TnTipoValor::Inteiro, "Estabelecimento Origem"),
            Def("DICCODIGOESTABDEST", TnTipoValor::Inteiro, "Estabelecimento Destino"),
-           ComConsulta(Def("CodigoPerCalculo", TnTipoValor::Inteiro, "Período de Cálculo"), "nmoxDCPeriodoCalculo"),
+           ComConsulta(Def("CodigoPerCalculo", TnTipoValor::Inteiro, "Período de Cálculo"),
+                       "nmoxDCPeriodoCalculo"),
            Def("CodigoGrupoProc", TnTipoValor::Inteiro, "Grupo de Processamento"),
+           // Captions only, for the items that name these types and give no
+           // caption of their own; the item keeps its own kind of value.
+           Def("CODIGOCENTROCUSTO", TnTipoValor::Auto, "Centro de Custo"),
+           Def("CODIGOEVENTO", TnTipoValor::Auto, "Evento"),
+           Def("CODIGOSINDDISSIDIOEMP", TnTipoValor::Auto, "Código Dissídio"),
+           Def("CODIGOCARGO", TnTipoValor::Auto, "Cargo"),
+           Def("CLASSIFORGAN", TnTipoValor::Auto, "Classif. Organ."),
+           Def("CODIGOSEGURO", TnTipoValor::Auto, "Codigo Seguro"),
+           Def("CODIGOMOTIVO", TnTipoValor::Auto, "Motivo"),
+           Def("DATAINICIAL", TnTipoValor::Auto, "Data Inicial"),
+           Def("DATAFINAL", TnTipoValor::Auto, "Data Final"),
+           Def("CODIGOOUTEMP", TnTipoValor::Auto, "Outra Empresa"),
+           Def("CODIGOOUTEMPEMP", TnTipoValor::Auto, "Outra Empresa"),
+           Def("CODIGOSIND", TnTipoValor::Auto, "Sindicato"),
+           Def("CODIGOPROFTIPOAULA", TnTipoValor::Auto, "Tipo Aula"),
+           Def("CODIGOLOCALCTB", TnTipoValor::Auto, "Local Contábil"),
+           Def("SIGLAESTADO", TnTipoValor::Auto, "Sigla do Estado/País"),
+           Def("CODIGOMUNIC", TnTipoValor::Auto, "Código do Município"),
+           Def("CODIGOTIPOLOGRAD", TnTipoValor::Auto, "Tipo Logradouro"),
+           Def("TIPOCONTRATO_CODIGOTIPOCONTR", TnTipoValor::Auto, "Tipos Contratos"),
+           Def("CODIGOTERC", TnTipoValor::Auto, "Terceiro"),
+           Def("CODIGOESOCIALTRANSACAO", TnTipoValor::Auto, "Código da Transação"),
        })
     Registrar(d);
 }
@@ -122,7 +145,7 @@ void Dicionario(TnClientDataSet& ds) {
   for (int i = 0; i < ds.FieldCount(); ++i) {
     TField* f = ds.Fields(i);
     const TnDefinicaoCampo* d = PegarDefinicao(f->FieldName());
-    if (d && !d->Caption.empty()) f->DisplayLabel = d->Caption;
+    if (d && d->Tipo != TnTipoValor::Auto && !d->Caption.empty()) f->DisplayLabel = d->Caption;
   }
 }
 

@@ -84,6 +84,28 @@ TnDicionarioDados::TnDicionarioDados() {
            // A selection of event codes, picked from the events' look-up.
            ComConsulta(Def("CodigoEventoMenor", TnTipoValor::Intervalo, "Eventos"), "nMoxDCEvento"),
            Def("CodigoGrupoProc", TnTipoValor::Inteiro, "Grupo de Processamento"),
+           // Captions only, for the items that name these types and give no
+           // caption of their own; the item keeps its own kind of value.
+           Def("CODIGOCENTROCUSTO", TnTipoValor::Auto, "Centro de Custo"),
+           Def("CODIGOEVENTO", TnTipoValor::Auto, "Evento"),
+           Def("CODIGOSINDDISSIDIOEMP", TnTipoValor::Auto, "Código Dissídio"),
+           Def("CODIGOCARGO", TnTipoValor::Auto, "Cargo"),
+           Def("CLASSIFORGAN", TnTipoValor::Auto, "Classif. Organ."),
+           Def("CODIGOSEGURO", TnTipoValor::Auto, "Codigo Seguro"),
+           Def("CODIGOMOTIVO", TnTipoValor::Auto, "Motivo"),
+           Def("DATAINICIAL", TnTipoValor::Auto, "Data Inicial"),
+           Def("DATAFINAL", TnTipoValor::Auto, "Data Final"),
+           Def("CODIGOOUTEMP", TnTipoValor::Auto, "Outra Empresa"),
+           Def("CODIGOOUTEMPEMP", TnTipoValor::Auto, "Outra Empresa"),
+           Def("CODIGOSIND", TnTipoValor::Auto, "Sindicato"),
+           Def("CODIGOPROFTIPOAULA", TnTipoValor::Auto, "Tipo Aula"),
+           Def("CODIGOLOCALCTB", TnTipoValor::Auto, "Local Contábil"),
+           Def("SIGLAESTADO", TnTipoValor::Auto, "Sigla do Estado/País"),
+           Def("CODIGOMUNIC", TnTipoValor::Auto, "Código do Município"),
+           Def("CODIGOTIPOLOGRAD", TnTipoValor::Auto, "Tipo Logradouro"),
+           Def("TIPOCONTRATO_CODIGOTIPOCONTR", TnTipoValor::Auto, "Tipos Contratos"),
+           Def("CODIGOTERC", TnTipoValor::Auto, "Terceiro"),
+           Def("CODIGOESOCIALTRANSACAO", TnTipoValor::Auto, "Código da Transação"),
        })
     Registrar(d);
 }
@@ -125,7 +147,7 @@ void Dicionario(TnClientDataSet& ds) {
   for (int i = 0; i < ds.FieldCount(); ++i) {
     TField* f = ds.Fields(i);
     const TnDefinicaoCampo* d = PegarDefinicao(f->FieldName());
-    if (d && !d->Caption.empty()) f->DisplayLabel = d->Caption;
+    if (d && d->Tipo != TnTipoValor::Auto && !d->Caption.empty()) f->DisplayLabel = d->Caption;
   }
 }
 

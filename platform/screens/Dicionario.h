@@ -15,7 +15,7 @@ class TnClientDataSet;
 
 struct TnDefinicaoCampo {
   std::string Nome;
-  TnTipoValor Tipo = TnTipoValor::Texto;
+  TnTipoValor Tipo = TnTipoValor::Texto;  // Auto: gives an item only its caption
   std::string Caption;
   int Tamanho = 0;                 // characters of a text (0: free)
   std::string Mascara;

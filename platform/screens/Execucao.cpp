@@ -219,8 +219,10 @@ ojson JsonItem(const TnpqParamItem& item) {
   ojson ops = ojson::array();
   for (const auto& o : item.Opcoes()) ops.push_back({{"caption", o.Caption}, {"value", o.Valor}});
   j["options"] = std::move(ops);
-  // A check list takes several options (";" between them) whatever its type.
-  if (item.CtrlType == ntcCheckListBox || item.CtrlType == ntcCheckTreeView) j["multiple"] = true;
+  // Several options (";" between them) for a check list, whatever its
+  // declared type, and for an item of several options; one otherwise.
+  const bool lista = item.CtrlType == ntcCheckListBox || item.CtrlType == ntcCheckTreeView;
+  if (lista || !item.Opcoes().empty()) j["multiple"] = lista || item.Tipo() == TnTipoValor::Opcoes;
   if (!item.Hint.empty()) j["hint"] = item.Hint;
   if (!item.Mask.empty()) j["mask"] = item.Mask;
   if (!item.Consult.empty()) j["lookup"] = item.Consult;

@@ -100,7 +100,7 @@ void TnDMDBXDataModel::CheckModel() {
       const auto it = CaptionsCampos().find(coluna);
       if (it != CaptionsCampos().end()) {
         c = it->second;
-      } else if (const TnDefinicaoCampo* d = PegarDefinicao(coluna)) {
+      } else if (const TnDefinicaoCampo* d = PegarDefinicao(coluna); d && d->Tipo != TnTipoValor::Auto) {
         c = d->Caption;
       }
       t.Campos.emplace(coluna, TnpqField(coluna, c));

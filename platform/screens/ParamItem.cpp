@@ -143,7 +143,7 @@ void TnpqParamItem::ResolverTipo() {
       t = TnTipoValor::Opcoes;
     } else if (!opcoes_.empty()) {
       t = TnTipoValor::Opcao;
-    } else if (def) {
+    } else if (def && def->Tipo != TnTipoValor::Auto) {
       t = def->Tipo;
       if (ConsultMultSelect && t == TnTipoValor::Inteiro) t = TnTipoValor::Intervalo;
     } else if (CtrlType == ntcCheckBox) {

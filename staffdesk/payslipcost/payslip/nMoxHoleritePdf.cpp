@@ -241,15 +241,26 @@ class TDesenho {
     // Employer and title.
     const float hCab = 44;
     Caixa(x, y, w, hCab);
-    doc_.Texto(x + 4, y + 11, f.Empresa, destaque, kEsq, w * 0.6f);
-    doc_.Texto(x + 4, y + 21, Juntar({f.Inscricao, f.Estab}, "   "), valor, kEsq, w * 0.6f);
-    doc_.Texto(x + 4, y + 30, f.Endereco, {e_.Fonte - 0.5f}, kEsq, w * 0.6f);
-    doc_.Texto(x + 4, y + 39, f.Cidade, {e_.Fonte - 0.5f}, kEsq, w * 0.6f);
-    if (e_.Caixas) doc_.Texto(x + w - 4, y + 11, "Demonstrativo de Pagamento de Salário", destaque, kDir);
-    doc_.Texto(x + w - 4, y + 21, Juntar({f.TipoCalculo, Rotulo("Competência: ") + f.Competencia}, " - "), valor,
-               kDir);
-    doc_.Texto(x + w - 4, y + 30, Juntar({Rotulo("Folha ") + f.Folha, f.Via}, " - "), valor, kDir);
-    if (!f.Pagamento.empty()) doc_.Texto(x + w - 4, y + 39, Rotulo("Pagamento: ") + f.Pagamento, valor, kDir);
+    // The right side first: the left one takes the room it leaves on each
+    // line, a long employer's name in a smaller font rather than cut.
+    const std::string direita[] = {e_.Caixas ? "Demonstrativo de Pagamento de Salário" : "",
+                                   Juntar({f.TipoCalculo, Rotulo("Competência: ") + f.Competencia}, " - "),
+                                   Juntar({Rotulo("Folha ") + f.Folha, f.Via}, " - "),
+                                   f.Pagamento.empty() ? std::string() : Rotulo("Pagamento: ") + f.Pagamento};
+    const std::string esquerda[] = {f.Empresa, Juntar({f.Inscricao, f.Estab}, "   "), f.Endereco, f.Cidade};
+    const TnFontePdf fontes[] = {destaque, valor, {e_.Fonte - 0.5f}, {e_.Fonte - 0.5f}};
+    const float linhas[] = {11, 21, 30, 39};
+    for (int i = 0; i < 4; ++i) {
+      const float yl = y + linhas[i];
+      float resto = w - 8;
+      if (!direita[i].empty()) {
+        doc_.Texto(x + w - 4, yl, direita[i], fontes[i == 0 ? 0 : 1], kDir);
+        resto -= doc_.LarguraTexto(direita[i], fontes[i == 0 ? 0 : 1]) + 12;
+      }
+      TnFontePdf fonte = fontes[i];
+      while (fonte.Tamanho > 5 && doc_.LarguraTexto(esquerda[i], fonte) > resto) fonte.Tamanho -= 0.25f;
+      doc_.Texto(x + 4, yl, esquerda[i], fonte, kEsq, resto);
+    }
     y += hCab;
     // Employee.
     const float hFunc = 22;

@@ -27,34 +27,40 @@ pl::TDateTime DataParam(const std::string& t) {
   return pl::Trim(t).empty() ? 0 : pl::DateOf(pl::StrToDate(pl::Trim(t)));
 }
 
-#define PF_ITENS_COMUNS                                                                                     \
-  {.Alias = "pCodigoGrupoProc",                                                                             \
-   .Caption = "Grupo Processamento",                                                                        \
-   .Consult = "nmoxDCGrupoProcessam",                                                                       \
-   .Hint = "Código do Grupo de Processamento",                                                              \
-   .Tipo = pl::TnTipoValor::Inteiro},                                                                       \
-      {.Alias = "pCodigoEmp",                                                                               \
-       .Caption = "Código Empresa",                                                                         \
-       .Dicionario = "CodigoEmpresa",                                                                       \
-       .ConsultMultSelect = true,                                                                           \
-       .Hint = "Informe o código empresa"},                                                                 \
-      {.Alias = "pCodigoEstab",                                                                             \
-       .Caption = "Filial",                                                                                 \
-       .Dicionario = "CodigoEstab",                                                                         \
-       .ConsultMultSelect = true,                                                                           \
-       .Hint = "Informe o Código da Filial"},                                                               \
-      {.Alias = "pCodigoFunc",                                                                              \
-       .Caption = "Contrato do Funcionário",                                                                \
-       .Dicionario = "CodigoFuncContr",                                                                     \
-       .ConsultMultSelect = true,                                                                           \
-       .Hint = "Informe o Contrato do Funcionário"},                                                        \
-      {.Alias = "pCodigoOutEmp", .Caption = "", .ConsultMultSelect = true, .Tipo = pl::TnTipoValor::Intervalo}, \
-      {.Alias = "pCodigoEscVt", .Caption = "", .ConsultMultSelect = true, .Tipo = pl::TnTipoValor::Intervalo},  \
-      {.Alias = "pDiretorio",                                                                               \
-       .Caption = "Pasta Destino",                                                                          \
-       .Dicionario = "DICDIRETORIO",                                                                        \
-       .Hint = "Informe o destino do arquivo",                                                              \
-       .Requerid = true }
+#define PF_ITENS_COMUNS                                                              \
+  {.Alias = "pCodigoGrupoProc",                                                      \
+   .Caption = "Grupo Processamento",                                                 \
+   .Consult = "nmoxDCGrupoProcessam",                                                \
+   .Hint = "Código do Grupo de Processamento",                                       \
+   .Tipo = pl::TnTipoValor::Inteiro},                                                \
+      {.Alias = "pCodigoEmp",                                                        \
+       .Caption = "Código Empresa",                                                  \
+       .Dicionario = "CodigoEmpresa",                                                \
+       .ConsultMultSelect = true,                                                    \
+       .Hint = "Informe o código empresa"},                                          \
+      {.Alias = "pCodigoEstab",                                                      \
+       .Caption = "Filial",                                                          \
+       .Dicionario = "CodigoEstab",                                                  \
+       .ConsultMultSelect = true,                                                    \
+       .Hint = "Informe o Código da Filial"},                                        \
+      {.Alias = "pCodigoFunc",                                                       \
+       .Caption = "Contrato do Funcionário",                                         \
+       .Dicionario = "CodigoFuncContr",                                              \
+       .ConsultMultSelect = true,                                                    \
+       .Hint = "Informe o Contrato do Funcionário"},                                 \
+      {.Alias = "pCodigoOutEmp",                                                     \
+       .Caption = "",                                                                \
+       .Dicionario = "CodigoOutEmp",                                                 \
+       .ConsultMultSelect = true,                                                    \
+       .Tipo = pl::TnTipoValor::Intervalo},                                          \
+      {.Alias = "pCodigoEscVt",                                                      \
+       .Caption = "",                                                                \
+       .ConsultMultSelect = true,                                                    \
+       .Tipo = pl::TnTipoValor::Intervalo},                                          \
+  {                                                                                  \
+    .Alias = "pDiretorio", .Caption = "Pasta Destino", .Dicionario = "DICDIRETORIO", \
+    .Hint = "Informe o destino do arquivo", .Requerid = true                         \
+  }
 
 const pl::ParamItemDef kFormCadastro[] = {
     {.Alias = "pDataInicial",

@@ -55,8 +55,11 @@ const pl::ParamItemDef kFunc = {.Alias = "pCodigoFunc",
                                 .Dicionario = "CodigoFuncContr",
                                 .ConsultMultSelect = true,
                                 .Hint = "Código do Funcionário"};
-const pl::ParamItemDef kOutEmp = {
-    .Alias = "pCodigoOutEmp", .Caption = "", .ConsultMultSelect = true, .Tipo = pl::TnTipoValor::Intervalo};
+const pl::ParamItemDef kOutEmp = {.Alias = "pCodigoOutEmp",
+                                  .Caption = "",
+                                  .Dicionario = "CodigoOutEmp",
+                                  .ConsultMultSelect = true,
+                                  .Tipo = pl::TnTipoValor::Intervalo};
 const pl::ParamItemDef kEscVt = {
     .Alias = "pCodigoEscVt", .Caption = "", .ConsultMultSelect = true, .Tipo = pl::TnTipoValor::Intervalo};
 const pl::ParamItemDef kPasta = {.Alias = "pPastaDestino",

@@ -388,6 +388,9 @@ class Casos:
                         "Funcs": "1..", "CodigoEstab": "1", "DataGerac": "03/07/2025", "DataPgto": "04/07/2025",
                         "DataInicial": "01/07/2025", "DataFinal": "31/07/2025", "pImprimirRel": "0"})
         Select(self.nav.find_element(By.ID, "item-GerarVlr")).select_by_value("1")
+        # A check list takes several values, a single choice one.
+        assert Select(self.nav.find_element(By.ID, "item-GerarVlr")).is_multiple
+        assert not Select(self.nav.find_element(By.ID, "item-PensaoJud")).is_multiple
         # The panel's checks take the folder item as given.
         time.sleep(0.5)
         self.espera.until(lambda d: "Pasta" not in d.find_element(By.ID, "painel-erro").text)

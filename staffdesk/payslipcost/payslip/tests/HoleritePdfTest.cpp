@@ -243,6 +243,33 @@ TEST_P(HoleritePdf, LayoutItemsOfThePanelChooseTheForm) {
   EXPECT_NE(v.find("3ª via"), std::string::npos);
 }
 
+// A long employer's and establishment's name is printed whole, in the room
+// the title and the competence leave on their lines, in every form with a
+// box (the name was cut at six tenths of the sheet).
+TEST_P(HoleritePdf, ALongEmployerNameIsPrintedWholeBesideTheTitle) {
+  EXIGIR_LEITOR_PDF();
+  const std::string empresa =
+      "Comércio e Indústria de Produtos Alimentícios, Bebidas e Utilidades Domésticas do Brasil Ltda";
+  const std::string estab = "Comércio e Indústria de Produtos Alimentícios - Matriz Paulista";
+  {
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto("UPDATE EMPRESA SET NOMEEMPRESA = :N WHERE CODIGOEMPRESA = 1", Variant(empresa));
+    pl::ExecutarSQLDireto("UPDATE ESTAB SET NOMEESTAB = :N WHERE CODIGOEMPRESA = 1", Variant(estab));
+    t.Commit();
+  }
+  auto& tela = Rodar({{"pCodigoFuncContr", "1"}}, Arquivo("longo.pdf"));
+  for (const char* forma :
+       {"nmoxRREnvelPgtoGrafico", "nmoxRREnvelPgtoGraficoNegrito2Col", "nmoxRREnvelPgtoContinuo"}) {
+    SCOPED_TRACE(forma);
+    const std::string a = Arquivo(std::string(forma) + ".pdf");
+    pl::ImprimirRelatorioPdf(Dados(forma, tela), a);
+    const std::string t = teste_pdf::TextoPdf(a);
+    // On one line each, neither running into the right side's texts.
+    EXPECT_TRUE(Linha(t, {"1 - " + empresa, "Demonstrativo de Pagamento de Salário"})) << t;
+    EXPECT_TRUE(Linha(t, {"12.345.678/0001-95", "1 - " + estab, "Mensal - Competência: 11/2024"})) << t;
+  }
+}
+
 // A payslip report run by name with the screen's parameters alone (the
 // report step of an automated run): the screen builds the payslips of
 // those parameters, one contract here; a contract without payslip writes

@@ -292,6 +292,7 @@ void TnmoxDPCalculo::npqDovodOrozaParamExit(pl::TnpqParamItem& item) {
   if (pl::UpperCase(item.Alias) == "CODIGOPERCALCULO" && !pl::EhHttpExe()) AtualizarTiposPeriodo();
 }
 
+// The selection's period, when there is one, goes into the panel.
 void TnmoxDPCalculo::PeriodoDaSelecao() {
   const std::string periodo = pl::Trim(pl::PegarValorExternalVar("gCodigoPerCalculo"));
   if (!periodo.empty()) Item("CodigoPerCalculo").SetValue(periodo);
@@ -299,9 +300,9 @@ void TnmoxDPCalculo::PeriodoDaSelecao() {
 
 // The period row of the chosen company and period: in the web editions the
 // panel's company and period, otherwise the selection's; the selection's
-// period, when there is one, goes into the panel first.
-std::unique_ptr<pl::TnClientDataSet> TnmoxDPCalculo::LerPeriodo() {
-  PeriodoDaSelecao();
+// period goes into the panel first, unless `daSelecao` is false.
+std::unique_ptr<pl::TnClientDataSet> TnmoxDPCalculo::LerPeriodo(bool daSelecao) {
+  if (daSelecao) PeriodoDaSelecao();
   const int empresa =
       pl::EhWebOrWebExe() ? Item("CodigoEmpresa").GetAsInteger() : ExternaInteiro("gCodigoEmpresa");
   const int codigo =
@@ -427,8 +428,10 @@ void TnmoxDPCalculo::ExecutarCalculo() {
   TCalculoFolha& c = *FCalculo;
   c.NotificacoesNoAviso = false;
   if (pl::EhHttpExe()) {
-    // The period of the panel's company and period, read now.
-    auto ds = LerPeriodo();
+    // The period of the panel's company and period, read now. The
+    // automated and the multiple calculation put their own period in the
+    // panel (another competence than the selection's).
+    auto ds = LerPeriodo(!pl::EhCalcAutoFolha() && !pl::EhTesteExecMultCalc());
     if (!ds->IsEmpty()) {
       // A null column reads 0: no date, no complementary period.
       auto campo = [&](const char* nome) { return ds->FieldByName(nome); };

@@ -46,7 +46,7 @@ class TnmoxDPCalculo : public pl::TnDMDovodOroza {
 
  private:
   void PeriodoDaSelecao();
-  std::unique_ptr<pl::TnClientDataSet> LerPeriodo();
+  std::unique_ptr<pl::TnClientDataSet> LerPeriodo(bool daSelecao = true);
   void PreencherPeriodo();
   void AtualizarTiposPeriodo();
   void ExecutarCalculo();

@@ -255,6 +255,26 @@ class CasosTelaCalculo : public ::testing::Test {
       EXPECT_EQ(c.DataPgto, pl::EncodeDate(2024, k.mes + 1, k.pgto));                                        \
       EXPECT_EQ(c.Empresas, "2");                                                                            \
     }                                                                                                        \
+    /* the automated calculation gives its own period, another competence */                                 \
+    pl::TnModoSaver web(pl::TnModo::EhHttpExe, true);                                                        \
+    pl::TnModoSaver auto_(pl::TnModo::EhCalcAutoFolha, true);                                                \
+    Selecionar(1, 1);                                                                                        \
+    auto* tela = dynamic_cast<staffdesk::TnmoxDPCalculo*>(pl::CriarDM("TnmoxDPCalculo", nullptr, "Auto"));   \
+    struct TLiberar {                                                                                        \
+      ~TLiberar() { pl::DestruirDM("TnmoxDPCalculo", "Auto"); }                                              \
+    } liberar;                                                                                               \
+    ASSERT_NE(tela, nullptr);                                                                                \
+    tela->Item("CodigoEmpresa").SetValue("1");                                                               \
+    tela->Item("CodigoPerCalculo").SetValue("4");                                                            \
+    tela->Item("Empresas").SetValue("1");                                                                    \
+    try {                                                                                                    \
+      tela->Executar();                                                                                      \
+    } catch (const std::exception&) {                                                                        \
+    }                                                                                                        \
+    ASSERT_NE(tela->Calculo(), nullptr);                                                                     \
+    EXPECT_EQ(tela->Calculo()->CodigoPerCalculo, 4);                                                         \
+    EXPECT_EQ(tela->Calculo()->Compet, pl::EncodeDate(2024, 4, 1));                                          \
+    EXPECT_EQ(tela->Calculo()->DataFinal, pl::EncodeDate(2024, 4, 30));                                      \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, MissingSelectionStopsTheRunWithItsCode) {                                                  \

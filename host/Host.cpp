@@ -11,6 +11,7 @@
 #include "host/DbCommand.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/StrUtils.h"
@@ -133,6 +134,8 @@ void CarregarPluginDoHost(const std::string& caminho) {
 
 void PrepararHost(bool abrirBanco) {
   TnOpcoesHost& o = OpcoesHost();
+  // Before the plug-ins load: what they register may depend on the mode.
+  if (o.ModoWeb) pl::SetEhHttpExe(true);
   bool obrigatorios = true;
   for (const std::string& p : PluginsConfigurados(obrigatorios)) {
     try {

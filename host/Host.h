@@ -24,6 +24,7 @@ struct TnOpcoesHost {
   std::string Secao;                     // --config (its section)
   int Usuario = 0;                       // --usuario: the USUARIO row the run is recorded under (0: none)
   int Canal = -1;                        // --canal: descriptor of the web host's channel (host/Canal.h)
+  bool ModoWeb = false;                  // --modo-web: a child of `folha web`, run as the HTTP server program
   int Codigo = 0;                        // exit code of the command that ran
   std::vector<std::string> Argumentos;   // the command line after the program's name (run --paralelo's children)
 };

@@ -128,6 +128,9 @@ void RegistrarOpcoesHost(CLI::App& app) {
       ->type_name("FD")
       ->check(CLI::Range(3, 1023))
       ->group("");
+  // Only the web server gives it to its children: the screens then run as
+  // the HTTP server program (entries and checks of that mode).
+  app.add_flag("--modo-web", o.ModoWeb, "execução filha da interface web (folha web)")->group("");
 }
 
 // The screen named on a "run SCREEN --help" line: its parameters follow the help.

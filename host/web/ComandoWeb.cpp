@@ -61,12 +61,12 @@ std::string SemSenha(const std::string& conexao, std::string& senha) {
   return r;
 }
 
-// The options every child of the server gets: the same database, plug-ins
-// and variables as the server. A PostgreSQL password goes to the children
-// in PGPASSWORD, not on their command line.
+// The options every child of the server gets: the web mode, the same
+// database, plug-ins and variables as the server. A PostgreSQL password goes
+// to the children in PGPASSWORD, not on their command line.
 std::vector<std::string> ArgumentosBase() {
   const TnOpcoesHost& o = OpcoesHost();
-  std::vector<std::string> a;
+  std::vector<std::string> a{"--modo-web"};
   for (const std::string& p : o.Plugins)
     a.insert(a.end(), {"--plugin", std::filesystem::absolute(p).string()});
   for (const std::string& v : o.Variaveis) a.insert(a.end(), {"--var", v});

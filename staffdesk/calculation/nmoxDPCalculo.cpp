@@ -265,7 +265,10 @@ void TnmoxDPCalculo::AntesConfigurar(pl::TnFrmVisual& form) { pl::TnDMDovodOroza
 
 void TnmoxDPCalculo::DepoisConfigurar(pl::TnFrmVisual& form) {
   PreencherPeriodo();
-  if (!pl::EhWebOrWebExe()) {
+  // Inside the HTTP server program the run's own selection (the server's
+  // --selecao, the session's) stands for the web client's fill of the
+  // panel; a company given with the run replaces it.
+  if (!pl::EhWebOrWebExe() || pl::EhHttpExe()) {
     const std::string empresa = pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresa"));
     if (!empresa.empty()) Item("CodigoEmpresa").SetValue(empresa);
   }
@@ -289,15 +292,33 @@ void TnmoxDPCalculo::npqDovodOrozaParamExit(pl::TnpqParamItem& item) {
   if (pl::UpperCase(item.Alias) == "CODIGOPERCALCULO" && !pl::EhHttpExe()) AtualizarTiposPeriodo();
 }
 
-// The period row of the chosen company and period, with its dates.
-void TnmoxDPCalculo::PreencherPeriodo() {
+// The selection's period, when there is one, goes into the panel.
+void TnmoxDPCalculo::PeriodoDaSelecao() {
   const std::string periodo = pl::Trim(pl::PegarValorExternalVar("gCodigoPerCalculo"));
   if (!periodo.empty()) Item("CodigoPerCalculo").SetValue(periodo);
+}
+
+// The period row of the chosen company and period: in the web editions the
+// panel's company and period, otherwise the selection's; the selection's
+// period goes into the panel first, unless `daSelecao` is false.
+std::unique_ptr<pl::TnClientDataSet> TnmoxDPCalculo::LerPeriodo(bool daSelecao) {
+  if (daSelecao) PeriodoDaSelecao();
   const int empresa =
       pl::EhWebOrWebExe() ? Item("CodigoEmpresa").GetAsInteger() : ExternaInteiro("gCodigoEmpresa");
   const int codigo =
       pl::EhWebOrWebExe() ? Item("CodigoPerCalculo").GetAsInteger() : ExternaInteiro("gCodigoPerCalculo");
-  auto ds = pl::ExecutarSQL("PeriodoCalculo03", pl::VarArrayOf({empresa, codigo}));
+  return pl::ExecutarSQL("PeriodoCalculo03", pl::VarArrayOf({empresa, codigo}));
+}
+
+// The period's dates on the panel. Not inside the HTTP server program, where
+// the panel's company is given after the form is configured: the run reads
+// the period itself there.
+void TnmoxDPCalculo::PreencherPeriodo() {
+  if (pl::EhHttpExe()) {
+    PeriodoDaSelecao();
+    return;
+  }
+  auto ds = LerPeriodo();
   if (ds->IsEmpty()) return;
   Item("Compet").SetAsDate(ds->FieldByName("COMPET")->AsDateTime());
   Item("DataInicial").SetAsDate(ds->FieldByName("DATAINICIALFOLHA")->AsDateTime());
@@ -406,15 +427,35 @@ void TnmoxDPCalculo::ExecutarCalculo() {
   FCalculo = std::make_unique<TCalculoFolha>();
   TCalculoFolha& c = *FCalculo;
   c.NotificacoesNoAviso = false;
-  c.CodigoPerCalculo = pl::EhTesteExecMultCalc() ? Item("CodigoPerCalculo").GetAsInteger()
-                                                 : ExternaInteiro("gCodigoPerCalculo");
-  c.Compet = Item("Compet").GetAsDate();
-  c.DataInicial = Item("DataInicial").GetAsDate();
-  c.DataFinal = Item("DataFinal").GetAsDate();
-  c.DataPgto = Item("DataPgto").IsNull() ? 0 : Item("DataPgto").GetAsDate();
-  c.DataPgtoDiret = Item("DataPgtoDiret").IsNull() ? 0 : Item("DataPgtoDiret").GetAsDate();
-  c.TipoDctoCompl = Item("TipoDctoCompl").IsNull() ? 0 : Item("TipoDctoCompl").GetAsInteger();
-  c.CodigoPerCalcCompl = Item("CodigoPerCalcCompl").IsNull() ? 0 : Item("CodigoPerCalcCompl").GetAsInteger();
+  if (pl::EhHttpExe()) {
+    // The period of the panel's company and period, read now. The
+    // automated and the multiple calculation put their own period in the
+    // panel (another competence than the selection's).
+    auto ds = LerPeriodo(!pl::EhCalcAutoFolha() && !pl::EhTesteExecMultCalc());
+    if (!ds->IsEmpty()) {
+      // A null column reads 0: no date, no complementary period.
+      auto campo = [&](const char* nome) { return ds->FieldByName(nome); };
+      c.CodigoPerCalculo = campo("CODIGOPERCALCULO")->AsInteger();
+      c.Compet = campo("COMPET")->AsDateTime();
+      c.DataInicial = campo("DATAINICIALFOLHA")->AsDateTime();
+      c.DataFinal = campo("DATAFINALFOLHA")->AsDateTime();
+      c.DataPgto = campo("DATAPGTO")->AsDateTime();
+      c.DataPgtoDiret = campo("DATAPGTODIRET")->AsDateTime();
+      c.TipoDctoCompl = campo("TIPODCTOCOMPL")->AsInteger();
+      c.CodigoPerCalcCompl = campo("CODIGOPERCALCCOMPL")->AsInteger();
+    }
+  } else {
+    c.CodigoPerCalculo = pl::EhTesteExecMultCalc() ? Item("CodigoPerCalculo").GetAsInteger()
+                                                   : ExternaInteiro("gCodigoPerCalculo");
+    c.Compet = Item("Compet").GetAsDate();
+    c.DataInicial = Item("DataInicial").GetAsDate();
+    c.DataFinal = Item("DataFinal").GetAsDate();
+    c.DataPgto = Item("DataPgto").IsNull() ? 0 : Item("DataPgto").GetAsDate();
+    c.DataPgtoDiret = Item("DataPgtoDiret").IsNull() ? 0 : Item("DataPgtoDiret").GetAsDate();
+    c.TipoDctoCompl = Item("TipoDctoCompl").IsNull() ? 0 : Item("TipoDctoCompl").GetAsInteger();
+    c.CodigoPerCalcCompl =
+        Item("CodigoPerCalcCompl").IsNull() ? 0 : Item("CodigoPerCalcCompl").GetAsInteger();
+  }
   c.CodigoTipoCalc = static_cast<TnTipoCalculoFolha>(FCodigoTipoCalc);
   c.Recalcular = Item("Recalcular").GetAsBoolean();
   if (pl::ModoTeste()) c.MultiCalculo = true;

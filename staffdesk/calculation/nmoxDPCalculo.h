@@ -10,6 +10,9 @@
 #include "platform/ui/Aviso.h"
 
 class TCalculoFolha;
+namespace pl {
+class TnClientDataSet;
+}
 
 namespace staffdesk {
 
@@ -42,6 +45,8 @@ class TnmoxDPCalculo : public pl::TnDMDovodOroza {
   int NotificacoesMostradas() const { return notificacoesMostradas_; }
 
  private:
+  void PeriodoDaSelecao();
+  std::unique_ptr<pl::TnClientDataSet> LerPeriodo(bool daSelecao = true);
   void PreencherPeriodo();
   void AtualizarTiposPeriodo();
   void ExecutarCalculo();

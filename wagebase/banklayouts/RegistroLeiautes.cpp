@@ -151,7 +151,14 @@ constexpr Linha kLeiautes[] = {
 std::string NomeClasseExportadorSalario(int codigoBanco, int banco) {
   if (banco == 0) {
     // Layout 0: the FEBRABAN PIX file, when the configuration offers it.
-    if (pl::nConfig().ExportarArquivoFebrabanPix() && !pl::EhHttpExe()) return "TMoxOExportFebrabanPix240";
+    if (pl::nConfig().ExportarArquivoFebrabanPix()) {
+      if (!pl::EhHttpExe()) return "TMoxOExportFebrabanPix240";
+      // Not offered by the web executable: the refusal says where it is.
+      throw pl::Exception(
+          "Banco " + std::to_string(codigoBanco) +
+          " não disponível para Exportação de Salários! O arquivo FEBRABAN PIX (Banco = 0) não é "
+          "gerado pela interface web: gere-o pela linha de comando (folha run TnmoxDPExportSal).");
+    }
     SemLeiaute(codigoBanco);
   }
   const char* padrao = nullptr;

@@ -306,8 +306,10 @@ TEST_F(FebrabanPix, EscolhidoPeloLeiauteZeroComAChaveDeConfiguracao) {
   pl::nConfig().SetValor("ExportarArquivoFebrabanPix", "1");
   EXPECT_NE(dynamic_cast<TMoxOExportFebrabanPix240*>(CriarExportadorSalario(33, 0).get()), nullptr);
   pl::SetEhHttpExe(true);
-  EXPECT_EQ(MensagemDe([] { CriarExportadorSalario(33, 0); }),
-            "Banco 33 não disponível para Exportação de Salários!");
+  EXPECT_EQ(
+      MensagemDe([] { CriarExportadorSalario(33, 0); }),
+      "Banco 33 não disponível para Exportação de Salários! O arquivo FEBRABAN PIX (Banco = 0) não é gerado "
+      "pela interface web: gere-o pela linha de comando (folha run TnmoxDPExportSal).");
   pl::SetEhHttpExe(false);
   pl::nConfig().SetValor("ExportarArquivoFebrabanPix", "0");
   EXPECT_EQ(MensagemDe([] { CriarExportadorSalario(33, 0); }),

@@ -86,7 +86,10 @@ TEST(RegistroLeiautes, LeiauteZeroSoComFebrabanPix) {
   EXPECT_EQ(NomeClasseExportadorSalario(756, 0), "TMoxOExportFebrabanPix240");
   {
     pl::TnModoSaver web(pl::TnModo::EhHttpExe, true);
-    EXPECT_EQ(Erro(756, 0), "Banco 756 não disponível para Exportação de Salários!");
+    EXPECT_EQ(
+        Erro(756, 0),
+        "Banco 756 não disponível para Exportação de Salários! O arquivo FEBRABAN PIX (Banco = 0) não é "
+        "gerado pela interface web: gere-o pela linha de comando (folha run TnmoxDPExportSal).");
   }
   pl::nConfig().LimparValores();
 }

@@ -128,7 +128,10 @@ void TnMoxDPCalculoPatronaleSocial::DataModuleCreate() {
 
 void TnMoxDPCalculoPatronaleSocial::DepoisConfigurar(pl::TnFrmVisual& form) {
   SetarDados();
-  if (!pl::EhWebOrWebExe()) {
+  // Inside the HTTP server program the run's own selection (the server's
+  // --selecao, the session's) stands for the web client's fill of the
+  // panel; a company given with the run replaces it.
+  if (!pl::EhWebOrWebExe() || pl::EhHttpExe()) {
     const std::string empresa = pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresa"));
     if (!empresa.empty()) Item("CodigoEmpresa").SetValue(empresa);
   }

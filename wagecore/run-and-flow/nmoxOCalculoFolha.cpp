@@ -304,9 +304,9 @@ bool TCalculoFolha::DecidirEmpresasBloqueadas() {
     return true;
   }
   const std::string bloqueadas = ControleCalculo->EmpresasBloqueadasStr();
-  const int resposta =
-      pl::EhHttpExe() ? -1
-                      : PerguntarBloqueio(texto + "\r\n" + bloqueadas + "\r\n\r\n" + "O que deseja fazer?");
+  // Asked in the web too (the page shows the question); there aborting
+  // names the companies in the error.
+  const int resposta = PerguntarBloqueio(texto + "\r\n" + bloqueadas + "\r\n\r\n" + "O que deseja fazer?");
   if (resposta == 0) {
     const int confirma = pl::nMessageDlg(
         "Esta opção poderá causar inconsistência no banco de dados. \r\nPara os cálculos que estão sendo "
@@ -319,7 +319,7 @@ bool TCalculoFolha::DecidirEmpresasBloqueadas() {
   }
   if (resposta == 1) return VerificarPodeCalcular(ControleCalculo->Empresas());
   // Web build and unattended runs: the text with the companies on one line.
-  if (resposta < 0)
+  if (resposta < 0 || pl::EhHttpExe())
     throw pl::Exception(texto + "  " + pl::StringReplace(bloqueadas, "\r\n", " ") + " .Cálculo abortado.");
   throw pl::Exception(kAbortadoPeloUsuario);
 }

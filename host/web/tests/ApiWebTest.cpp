@@ -385,6 +385,80 @@ TEST_F(ApiWeb, TerminationFormsOpenByNameAndTheWorkAreasListThem) {
   EXPECT_TRUE(mensal) << sel.dump();
 }
 
+// The server's children run as the HTTP server program, the clerk's command
+// line as the desktop: the record sheet offers its memory-of-calculation
+// item and checks it only in the web, and the termination work area of the
+// web leaves out its entries of the desktop only.
+TEST_F(ApiWeb, TheServersChildrenRunInTheWebModeAndTheCommandLineDoesNot) {
+  TClienteWeb c = Ana();
+  ASSERT_EQ(c.Pedir("POST", "/api/selecao", R"({"CodigoEmpresa":"1","CodigoPerCalculo":"2"})").status, 200);
+  const std::string banco =
+      " --db " + servidor_->Banco() + " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2";
+  auto memoria = [](const json& tela) {
+    for (const json& i : tela["items"])
+      if (i["alias"] == "UtilMemCalc") return i["visible"].get<bool>();
+    ADD_FAILURE() << tela.dump();
+    return false;
+  };
+  const auto web = c.Pedir("GET", "/api/telas/TnMoxDPCalculoEvento");
+  ASSERT_EQ(web.status, 200) << web.corpo;
+  EXPECT_TRUE(memoria(web.Json()));
+  std::string saida;
+  ASSERT_EQ(TServidorWeb::Folha("params TnMoxDPCalculoEvento --json" + banco, &saida), 0) << saida;
+  EXPECT_FALSE(memoria(json::parse(saida)));
+
+  // Contract 1 has no memory of calculation: the web run refuses the item.
+  const auto r =
+      c.Pedir("POST", "/api/execucoes",
+              R"({"tela":"TnMoxDPCalculoEvento","itens":{"CodigoFuncContr":"1","UtilMemCalc":"1"}})");
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const json e = c.Esperar(r.Json()["id"]);
+  EXPECT_EQ(e["estado"], "falhou") << e.dump();
+  EXPECT_NE(e["mensagem"].get<std::string>().find(
+                "Sem dados para gerar relatório, primeiro execute o cálculo do funcionário"),
+            std::string::npos)
+      << e.dump();
+  EXPECT_EQ(TServidorWeb::Folha("run TnMoxDPCalculoEvento CodigoFuncContr=1 UtilMemCalc=1 --out " +
+                                    (pasta_ / "cli").string() + banco,
+                                &saida),
+            0)
+      << saida;
+
+  // The classes each edition's termination work area opens.
+  auto classes = [](const json& itens) {
+    std::vector<std::string> r;
+    std::function<void(const json&)> ir = [&](const json& l) {
+      for (const json& i : l) {
+        if (!i.value("class", "").empty()) r.push_back(i["class"]);
+        if (i.contains("children")) ir(i["children"]);
+      }
+    };
+    ir(itens);
+    return r;
+  };
+  std::vector<std::string> naWeb, noDesktop;
+  const json menu = c.Pedir("GET", "/api/menu").Json();
+  for (const json& a : menu["areas"])
+    if (a["titulo"] == "Rescisão") naWeb = classes(a["itens"]);
+  ASSERT_EQ(TServidorWeb::Folha("menu --json" + banco, &saida), 0) << saida;
+  std::function<void(const json&)> area = [&](const json& no) {
+    for (const json& a : no.value("actions", json::array()))
+      if (a.value("class", "") == "TnMoxDPAreaTrabalhoRescisao") noDesktop = classes(a["workArea"]);
+    for (const json& f : no.value("children", json::array())) area(f);
+  };
+  area(json::parse(saida));
+  auto tem = [](const std::vector<std::string>& l, const char* classe) {
+    return std::find(l.begin(), l.end(), classe) != l.end();
+  };
+  for (const char* soDesktop :
+       {"TnMoxDPRescisaoColetiva", "TnMoxDMFGTSRescisao", "TnmoxDPGRFCCalcAtraso", "TnmoxDPGeracaoITRD"}) {
+    EXPECT_FALSE(tem(naWeb, soDesktop)) << soDesktop;
+    EXPECT_TRUE(tem(noDesktop, soDesktop)) << soDesktop;
+  }
+  EXPECT_TRUE(tem(naWeb, "TnMoxDMRescisao"));
+  EXPECT_TRUE(tem(naWeb, "nmoxRRTermoRescisaoCtroTrab"));
+}
+
 // While another user's live process holds company 1's calculation mark, a
 // calculation of company 1 is refused at once with the lock's message.
 TEST_F(ApiWeb, ASecondUsersCalculationOfACompanyBeingCalculatedIs409) {

@@ -515,7 +515,14 @@ void TnmoxDPExportSal::ValidarDissidio() {
 }
 
 void TnmoxDPExportSal::RunReport() {
-  if (!Item("pImprimirRel").GetAsBoolean() || pl::EhHttpExe()) return;
+  if (!Item("pImprimirRel").GetAsBoolean()) return;
+  if (pl::EhHttpExe()) {
+    // The web prints no letter: the notices say so beside the file written.
+    MsgTree(pl::ntMsgAviso,
+            "Imprimir Relatório: a carta ao banco não é impressa pela interface web; o arquivo foi gerado sem "
+            "ela.");
+    return;
+  }
   TrocaEmpresaOutraEmpresa();
   LimparZeros();
   static constexpr std::pair<const char*, const char*> kCarta[] = {

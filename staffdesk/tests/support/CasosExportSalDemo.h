@@ -484,6 +484,23 @@ inline int EsperandoEstabAgencia() {
       EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo));                                        \
       EXPECT_EQ(remessas(proximo), 1);                                                                         \
       EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(pasta, "carta.pdf")));                            \
+      /* the web prints no letter: the file is written and numbered, and the  */                               \
+      /* notices say that the letter was not printed                          */                               \
+      {                                                                                                        \
+        pl::TnModoSaver web(pl::TnModo::EhHttpExe, true);                                                      \
+        pl::TnReportSinkPdf pdfWeb(pl::JuntarCaminho(pasta, "carta.pdf"));                                     \
+        pl::SetReportSink(&pdfWeb);                                                                            \
+        r = teste_demo::ExportarBBComoOHost("", pl::JuntarCaminho(pasta, "web"), true);                        \
+        pl::SetReportSink(nullptr);                                                                            \
+      }                                                                                                        \
+      EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+      EXPECT_NE(r.Arvore.ParaTexto().find("Imprimir Relatório: a carta ao banco não é impressa pela interface " \
+                                          "web; o arquivo foi gerado sem ela."),                               \
+                std::string::npos)                                                                             \
+          << r.Arvore.ParaTexto();                                                                             \
+      EXPECT_TRUE(std::filesystem::exists(pl::JuntarCaminho(pl::JuntarCaminho(pasta, "web"), "BB0001.0001")));  \
+      EXPECT_EQ(remessas(proximo + 1), 1);                                                                     \
+      EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(pasta, "carta.pdf")));                            \
     });                                                                                                        \
   } \
                                                                                                                \

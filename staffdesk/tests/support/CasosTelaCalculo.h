@@ -9,7 +9,9 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
@@ -17,7 +19,9 @@
 #include "platform/screens/EstadoMenu.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
+#include "staffdesk/calculation/nmoxDPCalculo.h"
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace teste {
 
@@ -206,6 +210,71 @@ class CasosTelaCalculo : public ::testing::Test {
     Selecionar(1, 4);                                                                                        \
     pl::TnResultadoExecucao r = pl::ExecutarTela({"TnmoxDPCalculo", {{"Empresas", "1"}}});                   \
     EXPECT_EQ(r.Mensagem.find("Dissídio presente"), std::string::npos) << r.Mensagem;                        \
+  }                                                                                                          \
+                                                                                                             \
+  /* Inside the HTTP server program the run reads the period of the panel's */                               \
+  /* company when it starts (the page gives the company after the form is  */                                \
+  /* configured); on the desktop the selection's, shown on the panel.      */                                \
+  TEST_F(Fixture, TheWebExecutableCalculatesThePeriodOfThePanelsCompany) {                                   \
+    for (const char* sql : {                                                                                 \
+             "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Empresa Dois')",                  \
+             "INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA) VALUES (2)",                                         \
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "         \
+             "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, SEQ) VALUES (2, 1, 1, DATE '2024-05-01', "         \
+             "DATE '2024-05-01', DATE '2024-05-31', DATE '2024-06-06', 1)",                                  \
+         })                                                                                                  \
+      pl::ExecutarSQLDireto(sql);                                                                            \
+    struct Caso {                                                                                            \
+      bool web;                                                                                              \
+      int mes;                                                                                               \
+      int pgto;                                                                                              \
+    } casos[] = {{true, 5, 6}, {false, 3, 5}};                                                               \
+    for (const Caso& k : casos) {                                                                            \
+      SCOPED_TRACE(k.web ? "web" : "desktop");                                                               \
+      pl::TnModoSaver modo(pl::TnModo::EhHttpExe, k.web);                                                    \
+      Selecionar(1, 1); /* the selection: company 1, March 2024 */                                           \
+      auto* tela = dynamic_cast<staffdesk::TnmoxDPCalculo*>(pl::CriarDM("TnmoxDPCalculo", nullptr, "Web"));  \
+      struct TLiberar {                                                                                      \
+        ~TLiberar() { pl::DestruirDM("TnmoxDPCalculo", "Web"); }                                             \
+      } liberar;                                                                                             \
+      ASSERT_NE(tela, nullptr);                                                                              \
+      EXPECT_EQ(tela->Param("CodigoEmpresa"), "1");                                                          \
+      EXPECT_EQ(tela->Param("CodigoPerCalculo"), "1");                                                       \
+      tela->Item("CodigoEmpresa").SetValue("2");                                                             \
+      tela->Item("Empresas").SetValue("2");                                                                  \
+      try {                                                                                                  \
+        tela->Executar(); /* no contract: the runner may refuse */                                           \
+      } catch (const std::exception&) {                                                                      \
+      }                                                                                                      \
+      ASSERT_NE(tela->Calculo(), nullptr);                                                                   \
+      const TCalculoFolha& c = *tela->Calculo();                                                             \
+      EXPECT_EQ(c.CodigoPerCalculo, 1);                                                                      \
+      EXPECT_EQ(c.Compet, pl::EncodeDate(2024, k.mes, 1));                                                   \
+      EXPECT_EQ(c.DataInicial, pl::EncodeDate(2024, k.mes, 1));                                              \
+      EXPECT_EQ(c.DataFinal, pl::EncodeDate(2024, k.mes, 31));                                               \
+      EXPECT_EQ(c.DataPgto, pl::EncodeDate(2024, k.mes + 1, k.pgto));                                        \
+      EXPECT_EQ(c.Empresas, "2");                                                                            \
+    }                                                                                                        \
+    /* the automated calculation gives its own period, another competence */                                 \
+    pl::TnModoSaver web(pl::TnModo::EhHttpExe, true);                                                        \
+    pl::TnModoSaver auto_(pl::TnModo::EhCalcAutoFolha, true);                                                \
+    Selecionar(1, 1);                                                                                        \
+    auto* tela = dynamic_cast<staffdesk::TnmoxDPCalculo*>(pl::CriarDM("TnmoxDPCalculo", nullptr, "Auto"));   \
+    struct TLiberar {                                                                                        \
+      ~TLiberar() { pl::DestruirDM("TnmoxDPCalculo", "Auto"); }                                              \
+    } liberar;                                                                                               \
+    ASSERT_NE(tela, nullptr);                                                                                \
+    tela->Item("CodigoEmpresa").SetValue("1");                                                               \
+    tela->Item("CodigoPerCalculo").SetValue("4");                                                            \
+    tela->Item("Empresas").SetValue("1");                                                                    \
+    try {                                                                                                    \
+      tela->Executar();                                                                                      \
+    } catch (const std::exception&) {                                                                        \
+    }                                                                                                        \
+    ASSERT_NE(tela->Calculo(), nullptr);                                                                     \
+    EXPECT_EQ(tela->Calculo()->CodigoPerCalculo, 4);                                                         \
+    EXPECT_EQ(tela->Calculo()->Compet, pl::EncodeDate(2024, 4, 1));                                          \
+    EXPECT_EQ(tela->Calculo()->DataFinal, pl::EncodeDate(2024, 4, 30));                                      \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, MissingSelectionStopsTheRunWithItsCode) {                                                  \

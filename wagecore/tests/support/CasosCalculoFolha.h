@@ -287,6 +287,7 @@ TEST_P(CasosCalculoFolha, RespostasAoBloqueio) {
     bool recalculoImpostos;
     const char* erro;  // "" when the run goes on
     int calculos;
+    bool web = false;  // inside the HTTP server program
   } casos[] = {
       {"abortar",
        {{"O que deseja fazer", "Abortar"}},
@@ -311,9 +312,27 @@ TEST_P(CasosCalculoFolha, RespostasAoBloqueio) {
        0},
       {"recálculo de impostos", {}, 0, true, "", 1},
       {"filtro de impostos", {}, 2, false, "", 0},
+      // The web asks too; aborting there names the companies.
+      {"abortar na web",
+       {{"O que deseja fazer", "Abortar"}},
+       0,
+       false,
+       "Erro Cálculo: Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-Bia Empresas: "
+       "[2] "
+       ".Cálculo abortado.",
+       0,
+       true},
+      {"forçar na web",
+       {{"O que deseja fazer", "Forçar Geração"}, {"Tem certeza", "Sim"}},
+       0,
+       false,
+       "",
+       1,
+       true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
+    pl::TnModoSaver web(pl::TnModo::EhHttpExe, c.web);
     pl::ExecutarSQLDireto("update CFGEMPRESAMOX set CODIGOUSUARIOCALCULANDO = null");
     Marcar(2, 9);
     pl::ExecutarSQLDireto(

@@ -524,6 +524,13 @@ class Casos:
         area = self.espera.until(EC.presence_of_element_located(
             (By.XPATH, "//div[@id='inicio']//details[summary[text()='Rescisão']]")))
         area.find_element(By.TAG_NAME, "summary").click()
+        # The runs are the web executable's: the desktop-only entries of the
+        # termination work area are not listed.
+        entradas = self.nav.execute_script(
+            "return Array.from(arguments[0].querySelectorAll('li'), l => l.firstChild.textContent);", area)
+        assert "Rescisão Normal/Complementar" in entradas, entradas
+        for so_desktop in ("Rescisão Coletiva", "FGTS Rescisão", "Cálculo GRFC Atraso", "Geração ITRD"):
+            assert so_desktop not in entradas, (so_desktop, entradas)
         # The configuration the runs read, and where it is set.
         config = self.id("config-HabilitaFGTSDigital").text
         assert "FGTS Digital" in config and "HabilitaFGTSDigital=" in config and "[Configuracao]" in config, config

@@ -187,8 +187,20 @@ json TExecucoes::EstadoJson(TExecucao& e) {
     j["mensagem"] = pl::Trim(j["mensagem"].get<std::string>() + " " + e.Mantido);
     j["avisos"].push_back({{"tipo", "Aviso"}, {"texto", e.Mantido}, {"filhos", json::array()}});
   }
+  // What each file is, where the screen said it: by the names listed.
+  json legendasRun = json::object();
+  if (r.is_object() && r.contains("fileCaptions") && r["fileCaptions"].is_object())
+    legendasRun = r["fileCaptions"];
   l.unlock();
   j["arquivos"] = ArquivosDaExecucao(e);
+  json legendas = json::object();
+  for (auto it = legendasRun.begin(); it != legendasRun.end(); ++it) {
+    const std::string nome = SemPasta(it.key(), e);
+    if (it.value().is_string() &&
+        std::find(j["arquivos"].begin(), j["arquivos"].end(), json(nome)) != j["arquivos"].end())
+      legendas[nome] = it.value();
+  }
+  j["legendas"] = std::move(legendas);
   return j;
 }
 

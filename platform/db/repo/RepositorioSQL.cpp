@@ -181,9 +181,10 @@ bool LerCabecalho(std::string_view l, TCabecalho& c) {
   return i == l.size();
 }
 
-// "-- params|columns|format :" and the rest of the line.
+// "-- params|columns|format|caption :" and the rest of the line.
 bool LerCampo(std::string_view l, std::string& campo, std::string_view& valor) {
-  for (std::string_view p : {std::string_view("params"), std::string_view("columns"), std::string_view("format")}) {
+  for (std::string_view p : {std::string_view("params"), std::string_view("columns"),
+                             std::string_view("format"), std::string_view("caption")}) {
     std::size_t i = DepoisDoComentario(l, p);
     if (i == std::string_view::npos) continue;
     PularBrancos(l, i);
@@ -294,6 +295,9 @@ void TRepositorioSQLArmazenado::Carregar(std::string_view arquivo, std::string_v
              "a consulta \"" + atual->nome + "\" não declara suas colunas (-- columns:)");
     if (atual->tipo != TTipoSQLArmazenado::Consulta && !atual->colunas.empty())
       Falhar(arquivo, atual->linha, "\"" + atual->nome + "\" não é uma consulta e declara colunas");
+    if (atual->tipo != TTipoSQLArmazenado::Consulta && !atual->legenda.empty())
+      Falhar(arquivo, atual->linha,
+             "\"" + atual->nome + "\" não é uma consulta e declara legenda (-- caption:)");
     TPar& par = itens_[Maiusculas(atual->nome)];
     auto& vaga = atual->dialetoPg ? par.pg : par.geral;
     if (vaga)
@@ -370,6 +374,10 @@ void TRepositorioSQLArmazenado::Carregar(std::string_view arquivo, std::string_v
           if (!EhIdentificador(c)) Falhar(arquivo, numero, "coluna inválida: \"" + c + "\"");
           atual->colunas.push_back(Maiusculas(c));
         }
+      } else if (campo == "CAPTION") {
+        if (!atual->legenda.empty()) Falhar(arquivo, numero, "caption repetido");
+        if (valor.empty()) Falhar(arquivo, numero, "caption vazio");
+        atual->legenda = valor;
       } else {
         if (atual->temFormato) Falhar(arquivo, numero, "format repetido");
         atual->temFormato = true;
@@ -401,10 +409,15 @@ void TRepositorioSQLArmazenado::Carregar(const TConjuntoEmbutido& arquivos) {
 }
 
 void TRepositorioSQLArmazenado::Conferir() const {
-  for (const auto& [nome, par] : itens_)
+  for (const auto& [nome, par] : itens_) {
     if (par.pg && !par.geral)
       Falhar(par.pg->arquivo, par.pg->linha,
              "o SQL \"" + par.pg->nome + "\" tem bloco para PostgreSQL mas não o bloco geral (dialect: any)");
+    // The lists read the general block's caption: one on the pg block alone would be lost.
+    if (par.pg && !par.pg->legenda.empty() && par.pg->legenda != par.geral->legenda)
+      Falhar(par.pg->arquivo, par.pg->linha,
+             "a legenda (-- caption:) de \"" + par.pg->nome + "\" fica no bloco geral (dialect: any)");
+  }
 }
 
 const TSQLArmazenado* TRepositorioSQLArmazenado::Buscar(std::string_view nome, TTipoCon tipoCon) const {

@@ -4,7 +4,7 @@
 -- (per establishment and GPS type, with the employee, employer and
 -- other-entities parts).
 -- name: DebitosDemo01  kind: query  dialect: any
--- params: DATAINICIAL DATE, DATAFINAL DATE
+-- params: DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
 -- columns: EMPRESA, ESTAB, IMPOSTO, VARIACAO, COMPETENCIA, BASE, VALOR, VENCIMENTO
 -- caption: Débitos do FGTS Digital por filial e código de recolhimento
 SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.CODIGOIMPOSTO AS IMPOSTO,
@@ -15,7 +15,7 @@ SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.CODIGOIMPOSTO AS IM
  ORDER BY 1, 2, 3, 4, 5
 
 -- name: DebitosDemo02  kind: query  dialect: any
--- params: DATAINICIAL DATE, DATAFINAL DATE
+-- params: DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
 -- columns: EMPRESA, ESTAB, IMPOSTO, VARIACAO, COMPETENCIA, BASE, VALOR, VENCIMENTO
 -- caption: Débitos federais da DCTFWeb
 SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.CODIGOIMPOSTO AS IMPOSTO,
@@ -26,7 +26,7 @@ SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.CODIGOIMPOSTO AS IM
  ORDER BY 1, 2, 3, 4, 5
 
 -- name: DebitosDemo03  kind: query  dialect: any
--- params: DATAINICIAL DATE, DATAFINAL DATE
+-- params: DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
 -- columns: EMPRESA, ESTAB, TIPOGPS, IMPOSTO, VARIACAO, COMPETENCIA, SEGURADO, EMPRESAPARTE, TERCEIROS, DEDUCAO, COMPENSACAO, VALOR, VENCIMENTO
 -- caption: Débitos da GPS por filial e tipo de GPS
 SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.TIPOGPS AS TIPOGPS, D.CODIGOIMPOSTO AS IMPOSTO,
@@ -43,7 +43,7 @@ SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.TIPOGPS AS TIPOGPS,
 -- and self-employed part, the RAT with its FAP adjustment, and the third
 -- parties.
 -- name: DebitosDemo04  kind: query  dialect: any
--- params: CODIGOEMPRESA INTEGER, CODIGOPERCALCULO INTEGER
+-- params: CODIGOEMPRESA INTEGER "Empresa", CODIGOPERCALCULO INTEGER "Período de Cálculo"
 -- columns: EMPRESA, ESTAB, BASEEMPRESA, PARTEEMPRESA, RAT, TERCEIROS
 -- caption: Encargos patronais do período por filial (base, parte da empresa, RAT e terceiros)
 SELECT I.CODIGOEMPRESA AS EMPRESA, I.CODIGOESTAB AS ESTAB,
@@ -62,7 +62,7 @@ SELECT I.CODIGOEMPRESA AS EMPRESA, I.CODIGOESTAB AS ESTAB,
 -- (salário-educação 1170, INCRA 1176, SENAI 1181, SESI 1184, SENAC 1191,
 -- SESC 1196, SEBRAE 1200), to check each entity's debits and entries.
 -- name: DebitosDemo05  kind: query  dialect: any
--- params: CODIGOEMPRESA INTEGER, CODIGOPERCALCULO INTEGER
+-- params: CODIGOEMPRESA INTEGER "Empresa", CODIGOPERCALCULO INTEGER "Período de Cálculo"
 -- columns: EMPRESA, CODIGO, VALOR
 -- caption: Contribuições a terceiros do período por código de receita
 SELECT E.CODIGOEMPRESA AS EMPRESA, E.CODIGOIMPOSTO AS CODIGO, CAST(SUM(E.VALOR) AS NUMERIC(14,2)) AS VALOR
@@ -76,7 +76,7 @@ SELECT E.CODIGOEMPRESA AS EMPRESA, E.CODIGOIMPOSTO AS CODIGO, CAST(SUM(E.VALOR) 
 -- The FGTS Digital debits of each worker of the competences between the
 -- dates (FGTS type 6), with the company debit they belong to.
 -- name: DebitosDemo06  kind: query  dialect: any
--- params: DATAINICIAL DATE, DATAFINAL DATE
+-- params: DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
 -- columns: EMPRESA, CONTRATO, COMPETENCIA, MODALIDADE, BASE, VALOR, DEBITO
 -- caption: Débitos do FGTS Digital por trabalhador
 SELECT F.CODIGOEMPRESA AS EMPRESA, F.CODIGOFUNCCONTR AS CONTRATO, F.DATALCTOCTR AS COMPETENCIA,

@@ -2,7 +2,7 @@
 
 -- The bands of every INSS table in force at a date.
 -- name: TabelaINSSPer01  kind: query  dialect: any
--- params: DATA DATE
+-- params: DATA DATE "Data"
 -- columns: CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR, SALARIOMINIMO, SALARIOMINIMO2
 -- caption: Faixas das tabelas do INSS vigentes na data
 SELECT T.CODIGOTABINSS, T.DATAINICIAL, F.LIMITEDE, F.LIMITEATE, F.ALIQUOTA, F.DEDUZIR, T.SALARIOMINIMO, T.SALARIOMINIMO2

@@ -86,8 +86,10 @@ TEST_F(DbCreate, ConsultaListaAsConsultasArmazenadas) {
   });
   ASSERT_NE(r, lista.end());
   EXPECT_EQ((*r)["caption"], "Resultados da folha por contrato (bruto, INSS, IRRF, FGTS e líquido)");
-  EXPECT_EQ((*r)["params"], nlohmann::json::parse(R"([{"name":"CODIGOEMPRESA","type":"INTEGER"},)"
-                                                  R"({"name":"CODIGOPERCALCULO","type":"INTEGER"}])"));
+  EXPECT_EQ((*r)["params"],
+            nlohmann::json::parse(
+                R"([{"name":"CODIGOEMPRESA","type":"INTEGER","caption":"Empresa"},)"
+                R"({"name":"CODIGOPERCALCULO","type":"INTEGER","caption":"Período de Cálculo"}])"));
   EXPECT_EQ((*r)["file"], "ResultadoFolhaDemo.sql");
   s = Rodar(folha_ + " consulta");
   EXPECT_EQ(s.codigo, 2) << s.texto;

@@ -196,7 +196,9 @@ TResposta ListaConsultas(TContexto& ctx) {
         for (const json& c : j.is_array() ? j : json::array()) {
           json params = json::array();
           for (const json& p : c.value("params", json::array()))
-            params.push_back({{"nome", p.value("name", "")}, {"tipo", p.value("type", "")}});
+            params.push_back({{"nome", p.value("name", "")},
+                              {"tipo", p.value("type", "")},
+                              {"descricao", p.value("caption", "")}});
           lista.push_back(
               {{"nome", c.value("name", "")}, {"descricao", c.value("caption", "")}, {"parametros", params}});
         }

@@ -1195,10 +1195,17 @@ async function abrirConsultas(escolhida, valores) {
   const params = el('div', { class: 'painel', id: 'consulta-parametros' });
   const mostrarParams = () => {
     const c = r.json.consultas.find((x) => x.nome === lista.value);
-    params.replaceChildren(...(c ? c.parametros : []).flatMap((p) => [
-      el('label', { for: 'cp-' + p.nome, texto: p.nome + ' (' + p.tipo + ')' }),
-      el('div', { class: 'linha-item' }, el('input', { id: 'cp-' + p.nome, 'data-parametro': p.nome, type: 'text',
-        value: (valores && valores[p.nome] !== undefined ? valores[p.nome] : parametroDaSelecao(p.nome)) || null }))]));
+    params.replaceChildren(
+        ...(c ? c.parametros : []).flatMap((p) => [el('label', { for: 'cp-' + p.nome, texto: p.descricao || p.nome + ' (' + p.tipo + ')'
+                                                   }), el('div', {class: 'linha-item'}, el('input', {
+                                                            id: 'cp-' + p.nome,
+                                                            'data-parametro': p.nome,
+                                                            type: 'text',
+                                                            value: (valores && valores[p.nome] !== undefined ?
+                                                                        valores[p.nome] :
+                                                                        parametroDaSelecao(p.nome)) ||
+                                                                null
+                                                          }))]));
   };
   lista.addEventListener('change', mostrarParams);
   const form = el('form', { id: 'form-consulta', onsubmit: (ev) => { ev.preventDefault(); consultar(); } },

@@ -409,11 +409,13 @@ TEST_F(ApiWeb, StoredConsultationsComeWithTheirDescriptions) {
   };
   const json resultado = achar("ResultadoFolhaDemo01");
   EXPECT_EQ(resultado["descricao"], "Resultados da folha por contrato (bruto, INSS, IRRF, FGTS e líquido)");
-  EXPECT_EQ(resultado["parametros"], json::parse(R"([{"nome":"CODIGOEMPRESA","tipo":"INTEGER"},)"
-                                                 R"({"nome":"CODIGOPERCALCULO","tipo":"INTEGER"}])"));
+  EXPECT_EQ(resultado["parametros"],
+            json::parse(R"([{"nome":"CODIGOEMPRESA","tipo":"INTEGER","descricao":"Empresa"},)"
+                        R"({"nome":"CODIGOPERCALCULO","tipo":"INTEGER","descricao":"Período de Cálculo"}])"));
   EXPECT_EQ(achar("DebitosDemo02")["descricao"], "Débitos federais da DCTFWeb");
   EXPECT_EQ(achar("AcrescimoSAT01")["descricao"], "");
-  EXPECT_EQ(achar("AcrescimoSAT01")["parametros"], json::parse(R"([{"nome":"COMPET","tipo":"DATE"}])"));
+  EXPECT_EQ(achar("AcrescimoSAT01")["parametros"],
+            json::parse(R"([{"nome":"COMPET","tipo":"DATE","descricao":""}])"));
 }
 
 // A form printed by name (the TRCT) has a panel and runs as `folha run

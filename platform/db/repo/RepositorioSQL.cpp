@@ -39,10 +39,12 @@ std::vector<std::string> SepararLista(std::string_view s) {
   std::vector<std::string> r;
   int nivel = 0;
   std::string atual;
+  bool aspas = false;
   for (char c : s) {
-    if (c == '(') ++nivel;
-    if (c == ')') --nivel;
-    if (c == ',' && nivel == 0) {
+    if (c == '"') aspas = !aspas;
+    if (!aspas && c == '(') ++nivel;
+    if (!aspas && c == ')') --nivel;
+    if (c == ',' && nivel == 0 && !aspas) {
       r.push_back(Aparar(atual));
       atual.clear();
     } else {
@@ -355,12 +357,22 @@ void TRepositorioSQLArmazenado::Carregar(std::string_view arquivo, std::string_v
       const std::string valor = Aparar(resto);
       if (campo == "PARAMS") {
         if (!atual->params.empty()) Falhar(arquivo, numero, "params repetido");
-        for (const std::string& item : SepararLista(valor)) {
+        for (std::string item : SepararLista(valor)) {
+          // A caption in double quotes after the type: what the clerk reads.
+          std::string legendaP;
+          if (const size_t abre = item.find('"'); abre != std::string::npos) {
+            if (item.back() != '"' || item.find('"', abre + 1) != item.size() - 1 || item.size() - abre < 3)
+              Falhar(arquivo, numero,
+                     "legenda inválida do parâmetro: \"" + item + "\" (use NOME TIPO \"Legenda\")");
+            legendaP = Aparar(std::string_view(item).substr(abre + 1, item.size() - abre - 2));
+            if (legendaP.empty()) Falhar(arquivo, numero, "legenda vazia do parâmetro: \"" + item + "\"");
+            item = Aparar(std::string_view(item).substr(0, abre));
+          }
           size_t esp = item.find_first_of(" \t");
           std::string nome = Maiusculas(Aparar(item.substr(0, esp)));
           if (!nome.empty() && nome[0] == ':') nome.erase(0, 1);
           std::string tipoP = esp == std::string::npos ? "" : Maiusculas(Aparar(item.substr(esp)));
-          TParamSQLArmazenado p{nome, tipoP, ftUnknown};
+          TParamSQLArmazenado p{nome, tipoP, ftUnknown, std::move(legendaP)};
           if (!EhIdentificador(nome)) Falhar(arquivo, numero, "parâmetro inválido: \"" + item + "\"");
           if (!TipoDoParametro(tipoP, p.tipoCampo))
             Falhar(arquivo, numero, "tipo inválido do parâmetro " + nome + ": \"" + tipoP + "\"");

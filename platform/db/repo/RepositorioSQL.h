@@ -4,12 +4,13 @@
 //
 // Each statement is a block opened by its header:
 //   -- name: FuncSalario03  kind: query|model|command  dialect: any|pg
-//   -- params: PCODIGOEMPRESA INTEGER, PDATA DATE
+//   -- params: PCODIGOEMPRESA INTEGER "Empresa", PDATA DATE
 //   -- columns: VALORSAL, DATAINICIAL, SEQ
 //   -- format: A.CODIGOEMPRESA = 1 | 'x'
 //   -- caption: Resultados da folha por contrato
 //   SELECT ...
-// "params" lists the :NAMEs in order of first appearance with their types;
+// "params" lists the :NAMEs in order of first appearance with their types
+// (and, optionally, each one's caption in double quotes);
 // "columns" the result columns of a query, in order; "format" sample
 // arguments of a text with format placeholders (%s, %0:s ...), used only by
 // the check; "caption" the description a clerk reads of a query (the
@@ -35,6 +36,7 @@ struct TParamSQLArmazenado {
   std::string nome;  // upper case, without ':'
   std::string tipo;  // as written: INTEGER, NUMERIC(18,2), VARCHAR(20) ...
   TFieldType tipoCampo = ftUnknown;
+  std::string legenda;  // "Empresa": the caption in quotes after the type; "" none
 };
 
 struct TSQLArmazenado {

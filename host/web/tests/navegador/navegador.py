@@ -585,7 +585,8 @@ class Casos:
             lista.first_selected_option.text
         assert lista.first_selected_option.find_element(By.XPATH, "..").get_attribute("id") == "consultas-descritas"
         assert self.nav.find_elements(By.CSS_SELECTOR, '#consultas-sem-descricao option[value="AcrescimoSAT01"]')
-        # The parameters come from the selection.
+        # The parameters by their captions, their values from the selection.
+        assert self.nav.find_element(By.CSS_SELECTOR, "label[for=cp-CODIGOPERCALCULO]").text == "Período de Cálculo"
         assert self.id("cp-CODIGOEMPRESA").get_attribute("value") == "1"
         assert self.id("cp-CODIGOPERCALCULO").get_attribute("value") == "2"
         self.id("cp-CODIGOPERCALCULO").send_keys(Keys.ENTER)

@@ -1271,7 +1271,9 @@ async function consultar() {
     const a = el('a', { href: URL.createObjectURL(await resp.blob()), download: nome + '.csv' });
     document.body.append(a); a.click(); a.remove();
   };
-  sec.replaceChildren(el('p', { texto: linhas.length + ' linha(s).' }),
+  const escolhida = $('consulta-nome').selectedOptions[0];
+  sec.replaceChildren(el('h3', { id: 'consulta-titulo', texto: escolhida ? escolhida.textContent : nome }),
+    el('p', { texto: linhas.length + ' linha(s).' }),
     el('button', { type: 'button', id: 'baixar-csv', class: 'secundario', texto: 'Baixar CSV', onclick: csv }),
     el('div', { class: 'grade' }, el('table', { id: 'tabela-consulta' }, el('thead', {}, cab), corpo)));
 }

@@ -540,6 +540,8 @@ class Casos:
         estado = self.esperar_fim()
         assert estado.startswith("Concluída"), estado
         link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
+        legenda = link.find_element(By.XPATH, "following-sibling::span[@class='legenda-arquivo']").text
+        assert legenda == "— Termo de Rescisão do Contrato de Trabalho", legenda
         texto = self.pdf_texto(link, "trct.pdf")
         assert "TERMO DE RESCISÃO DO CONTRATO DE TRABALHO" in texto and "Tatiane" in texto, texto[:800]
         assert texto == self.pdf_da_linha_de_comando("nmoxRRTermoRescisaoCtroTrab", "pCodigoEmpresa=2", "pCodigoPerCalculo=8")
@@ -592,6 +594,7 @@ class Casos:
         self.id("cp-CODIGOPERCALCULO").send_keys(Keys.ENTER)
         tabela = self.id("tabela-consulta")
         self.espera.until(lambda d: len(tabela.find_elements(By.CSS_SELECTOR, "tbody tr")) > 0)
+        assert self.id("consulta-titulo").text.startswith("Resultados da folha por contrato"), self.id("consulta-titulo").text
         cab = tabela.find_element(By.CSS_SELECTOR, "th")
         cab.click()
         assert cab.get_attribute("aria-sort") == "ascending"

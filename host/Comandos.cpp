@@ -427,6 +427,8 @@ pl::TnResultadoExecucao ImprimirRelatorioPorNome(const std::string& nome,
     const pl::TEtapaAteOFim etapa("a gravação do arquivo do relatório");
     relatorio->PrintReportTo(pdf);
     r.Arquivos.push_back(pdf);
+    if (const std::string titulo = pl::Trim(pl::ParametrosRelatorio(nome).Titulo); !titulo.empty())
+      r.Legendas.emplace_back(pdf, titulo);
   } catch (const std::exception& e) {
     r.Codigo = pl::csFalha;
     r.Mensagem = std::string(e.what()) + " Nenhum arquivo gravado.";
@@ -526,6 +528,9 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& valores
     throw;
   }
   pl::SetReportSink(nullptr);
+  // The PDF is the screen's report: its caption.
+  if (!pl::Trim(r.Titulo).empty())
+    for (const std::string& a : sink.Arquivos()) r.Legendas.emplace_back(a, pl::Trim(r.Titulo));
   if (r.Codigo == pl::csConcluido && sink.Arquivos().empty() && !pedido.SemExecutar) {
     r.Codigo = pl::csFalha;
     r.Mensagem = "A tela " + tela + " não imprimiu relatório: o arquivo " + pdf + " não foi gravado.";

@@ -1,11 +1,11 @@
 #include "host/ConsultaCommand.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -216,20 +216,34 @@ void ComandoConsulta(const std::string& nome, const std::vector<std::string>& it
   }
 }
 
-// The stored queries that `consulta` runs, one line each: name, parameters
-// with their types, and the file they come from.
+// The stored queries that `consulta` runs, one line each: name, the
+// description a clerk reads (when the query has one), parameters with their
+// types, and the file they come from; with --json an array of
+// {"name", "caption", "params": [{"name", "type", "caption"}], "file"}.
 void ListarConsultas() {
   pl::SetINIProdutoSomenteLeitura(true);  // describes only
   int n = 0;
+  nlohmann::ordered_json lista = nlohmann::ordered_json::array();
   for (const pl::TSQLArmazenado* s : pl::RepositorioSQLAtivo().Todos()) {
     if (s->dialetoPg || !EhConsulta(s->texto)) continue;
+    ++n;
+    if (OpcoesHost().Json) {
+      nlohmann::ordered_json params = nlohmann::ordered_json::array();
+      for (const pl::TParamSQLArmazenado& p : s->params)
+        params.push_back({{"name", p.nome}, {"type", p.tipo}, {"caption", p.legenda}});
+      lista.push_back({{"name", s->nome}, {"caption", s->legenda}, {"params", params}, {"file", s->arquivo}});
+      continue;
+    }
     std::string params;
     for (const pl::TParamSQLArmazenado& p : s->params)
       params += (params.empty() ? "" : ", ") + p.nome + (p.tipo.empty() ? "" : " " + p.tipo);
-    std::cout << s->nome << (params.empty() ? "" : "  (" + params + ")") << "  [" << s->arquivo << "]\n";
-    ++n;
+    std::cout << s->nome << (s->legenda.empty() ? "" : " - " + s->legenda)
+              << (params.empty() ? "" : "  (" + params + ")") << "  [" << s->arquivo << "]\n";
   }
-  std::cout << n << " consultas armazenadas.\n";
+  if (OpcoesHost().Json)
+    std::cout << lista.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+  else
+    std::cout << n << " consultas armazenadas.\n";
   OpcoesHost().Codigo = 0;
 }
 
@@ -242,7 +256,9 @@ void RegistrarComandoConsulta(CLI::App& app) {
   auto formato = std::make_shared<std::string>("tabela");
   auto lista = std::make_shared<bool>(false);
   c->add_option("nome", *nome, "nome da consulta armazenada (db/statements)")->type_name("NOME");
-  c->add_flag("--lista", *lista, "lista as consultas armazenadas, com seus parâmetros, e sai");
+  c->add_flag("--lista", *lista,
+              "lista as consultas armazenadas, com a descrição, os parâmetros e o arquivo de cada uma, e "
+              "sai\n(com --json, em JSON)");
   c->add_option("-p,--param", *itens, "valor de um parâmetro da consulta, NOME=VALOR (repetível)")
       ->type_name("NOME=VALOR")
       ->allow_extra_args(false)

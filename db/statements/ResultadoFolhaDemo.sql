@@ -6,8 +6,9 @@
 -- salary 98.02.04), IRRF (98.03.01, 98.03.02, 98.03.03) and FGTS (98.01.*)
 -- events and the net pay (5020), from the calculated events.
 -- name: ResultadoFolhaDemo01  kind: query  dialect: any
--- params: CODIGOEMPRESA INTEGER, CODIGOPERCALCULO INTEGER
+-- params: CODIGOEMPRESA INTEGER "Empresa", CODIGOPERCALCULO INTEGER "Período de Cálculo"
 -- columns: EMPRESA, CONTRATO, NOME, BRUTO, INSS, IRRF, FGTS, LIQUIDO
+-- caption: Resultados da folha por contrato (bruto, INSS, IRRF, FGTS e líquido)
 SELECT F.CODIGOEMPRESA AS EMPRESA, F.CODIGOFUNCCONTR AS CONTRATO, P.NOMEFUNC AS NOME,
        CAST(SUM(CASE WHEN C.CODIGOEVENTO = 5021 THEN C.VALOREVENTO ELSE 0 END) AS NUMERIC(14,2)) AS BRUTO,
        CAST(SUM(CASE WHEN E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04') THEN C.VALOREVENTO ELSE 0 END) AS NUMERIC(14,2)) AS INSS,
@@ -30,8 +31,9 @@ SELECT F.CODIGOEMPRESA AS EMPRESA, F.CODIGOFUNCCONTR AS CONTRATO, P.NOMEFUNC AS 
 -- period (calculation type 50): the first receipt of each vacation that
 -- starts in the period's dates, from the receipt's events.
 -- name: ResultadoFolhaDemo02  kind: query  dialect: any
--- params: CODIGOEMPRESA INTEGER, CODIGOPERCALCULO INTEGER
+-- params: CODIGOEMPRESA INTEGER "Empresa", CODIGOPERCALCULO INTEGER "Período de Cálculo"
 -- columns: EMPRESA, CONTRATO, NOME, BRUTO, INSS, IRRF, FGTS, LIQUIDO
+-- caption: Resultados das férias por contrato (recibos do período de férias)
 SELECT R.CODIGOEMPRESA AS EMPRESA, R.CODIGOFUNCCONTR AS CONTRATO, P.NOMEFUNC AS NOME,
        CAST(SUM(CASE WHEN V.CODIGOEVENTO = 5021 THEN V.VALOREVENTO ELSE 0 END) AS NUMERIC(14,2)) AS BRUTO,
        CAST(SUM(CASE WHEN E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04') THEN V.VALOREVENTO ELSE 0 END)
@@ -59,8 +61,9 @@ SELECT R.CODIGOEMPRESA AS EMPRESA, R.CODIGOFUNCCONTR AS CONTRATO, P.NOMEFUNC AS 
 -- period (calculation type 60): each termination dated in the period's
 -- dates, from its events; the FGTS without the fine, which is shown apart.
 -- name: ResultadoFolhaDemo03  kind: query  dialect: any
--- params: CODIGOEMPRESA INTEGER, CODIGOPERCALCULO INTEGER
+-- params: CODIGOEMPRESA INTEGER "Empresa", CODIGOPERCALCULO INTEGER "Período de Cálculo"
 -- columns: EMPRESA, CONTRATO, NOME, BRUTO, INSS, IRRF, FGTS, MULTAFGTS, LIQUIDO
+-- caption: Resultados das rescisões por contrato (rescisões do período de rescisão)
 SELECT R.CODIGOEMPRESA AS EMPRESA, R.CODIGOFUNCCONTR AS CONTRATO, P.NOMEFUNC AS NOME,
        CAST(SUM(CASE WHEN V.CODIGOEVENTO = 5021 THEN V.VALOREVENTO ELSE 0 END) AS NUMERIC(14,2)) AS BRUTO,
        CAST(SUM(CASE WHEN E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04') THEN V.VALOREVENTO ELSE 0 END)

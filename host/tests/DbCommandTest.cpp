@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/core/Segredos.h"
@@ -66,6 +68,29 @@ TEST_F(DbCreate, ConsultaListaAsConsultasArmazenadas) {
   EXPECT_NE(s.texto.find("AcrescimoSAT01"), std::string::npos) << s.texto;
   EXPECT_EQ(s.texto.find("AdtoFeriasUpd"), std::string::npos) << "a model is not a query";
   EXPECT_NE(s.texto.find(" consultas armazenadas."), std::string::npos) << s.texto;
+  // A query a clerk reads is listed by its description; one without stays a name.
+  EXPECT_NE(
+      s.texto.find("\nResultadoFolhaDemo01 - Resultados da folha por contrato (bruto, INSS, IRRF, FGTS e "
+                   "líquido)  (CODIGOEMPRESA INTEGER, CODIGOPERCALCULO INTEGER)  [ResultadoFolhaDemo.sql]\n"),
+      std::string::npos)
+      << s.texto;
+  EXPECT_NE(s.texto.find("\nAdto13Compet01  (PCODIGOEMPRESA INTEGER)  [Adto13Compet.sql]\n"),
+            std::string::npos)
+      << s.texto;
+  s = Rodar(folha_ + " consulta --lista --json");
+  ASSERT_EQ(s.codigo, 0) << s.texto;
+  const nlohmann::json lista = nlohmann::json::parse(s.texto, nullptr, false);
+  ASSERT_TRUE(lista.is_array()) << s.texto.substr(0, 300);
+  const auto r = std::find_if(lista.begin(), lista.end(), [](const nlohmann::json& c) {
+    return c.value("name", "") == "ResultadoFolhaDemo01";
+  });
+  ASSERT_NE(r, lista.end());
+  EXPECT_EQ((*r)["caption"], "Resultados da folha por contrato (bruto, INSS, IRRF, FGTS e líquido)");
+  EXPECT_EQ((*r)["params"],
+            nlohmann::json::parse(
+                R"([{"name":"CODIGOEMPRESA","type":"INTEGER","caption":"Empresa"},)"
+                R"({"name":"CODIGOPERCALCULO","type":"INTEGER","caption":"Período de Cálculo"}])"));
+  EXPECT_EQ((*r)["file"], "ResultadoFolhaDemo.sql");
   s = Rodar(folha_ + " consulta");
   EXPECT_EQ(s.codigo, 2) << s.texto;
   EXPECT_NE(s.texto.find("--lista"), std::string::npos) << s.texto;

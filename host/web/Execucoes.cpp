@@ -7,12 +7,14 @@
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "platform/core/Base64.h"
@@ -112,6 +114,31 @@ std::string SemPasta(std::string t, const TExecucao& e) {
        {PastaSaida(e).string() + "/", e.Pasta.string() + "/", PastaSaida(e).string(), e.Pasta.string()}) {
     for (std::size_t i; (i = t.find(base)) != std::string::npos;) t.replace(i, base.size(), "");
   }
+  // Any other path under the server's temporary folder (a screen's work
+  // copy, a folder it could not make) is named as such, never by its path.
+  const char* env = std::getenv("TMPDIR");
+  std::string temp = env && *env ? env : "/tmp";
+  while (temp.size() > 1 && temp.back() == '/') temp.pop_back();
+  static const std::string kTemp = "(pasta temporária do servidor)";
+  auto separador = [](char c) {
+    return std::isspace(static_cast<unsigned char>(c)) || c == '"' || c == '\'';
+  };
+  for (std::size_t i = 0; temp.size() > 1 && (i = t.find(temp, i)) != std::string::npos;) {
+    std::size_t fim = i + temp.size();
+    const bool inicio =
+        i == 0 || separador(t[i - 1]) || t[i - 1] == '(' || t[i - 1] == '=' || t[i - 1] == ':';
+    if (!inicio || (fim < t.size() && t[fim] != '/' && !separador(t[fim]) && t[fim] != '.' && t[fim] != ',' &&
+                    t[fim] != ':' && t[fim] != ';' && t[fim] != ')')) {
+      i = fim;
+      continue;
+    }
+    while (fim < t.size() && !separador(t[fim])) ++fim;
+    // Punctuation that ends the sentence is not the path's.
+    while (fim > i + temp.size() && std::string_view(".,:;)").find(t[fim - 1]) != std::string_view::npos)
+      --fim;
+    t.replace(i, fim - i, kTemp);
+    i += kTemp.size();
+  }
   return t;
 }
 
@@ -187,8 +214,20 @@ json TExecucoes::EstadoJson(TExecucao& e) {
     j["mensagem"] = pl::Trim(j["mensagem"].get<std::string>() + " " + e.Mantido);
     j["avisos"].push_back({{"tipo", "Aviso"}, {"texto", e.Mantido}, {"filhos", json::array()}});
   }
+  // What each file is, where the screen said it: by the names listed.
+  json legendasRun = json::object();
+  if (r.is_object() && r.contains("fileCaptions") && r["fileCaptions"].is_object())
+    legendasRun = r["fileCaptions"];
   l.unlock();
   j["arquivos"] = ArquivosDaExecucao(e);
+  json legendas = json::object();
+  for (auto it = legendasRun.begin(); it != legendasRun.end(); ++it) {
+    const std::string nome = SemPasta(it.key(), e);
+    if (it.value().is_string() &&
+        std::find(j["arquivos"].begin(), j["arquivos"].end(), json(nome)) != j["arquivos"].end())
+      legendas[nome] = it.value();
+  }
+  j["legendas"] = std::move(legendas);
   return j;
 }
 

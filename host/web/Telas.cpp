@@ -199,27 +199,21 @@ TResposta Pesquisa(TContexto& ctx, const TPedido& p, const TSessao& s, const std
 }
 
 TResposta ListaConsultas(TContexto& ctx) {
-  // "NAME  (PARAM TYPE, ...)  [file]" lines of `folha consulta --lista`.
-  const TSaidaProcesso r = RodarProcesso(ctx.Cfg.Programa, ctx.Comando({"consulta", "--lista"}));
-  if (r.Codigo != 0) return ErroDoFilho(r);
-  json lista = json::array();
-  std::stringstream linhas(r.Saida);
-  for (std::string l; std::getline(linhas, l);) {
-    const auto fim = l.find("  (");
-    if (fim == std::string::npos) continue;
-    const auto fecha = l.find(')', fim);
-    json params = json::array();
-    std::stringstream ps(l.substr(fim + 3, fecha == std::string::npos ? std::string::npos : fecha - fim - 3));
-    for (std::string p1; std::getline(ps, p1, ',');) {
-      p1 = pl::Trim(p1);
-      if (p1.empty()) continue;
-      const auto esp = p1.find(' ');
-      params.push_back(
-          {{"nome", p1.substr(0, esp)}, {"tipo", esp == std::string::npos ? "" : p1.substr(esp + 1)}});
-    }
-    lista.push_back({{"nome", l.substr(0, fim)}, {"parametros", params}});
-  }
-  return Json(200, {{"consultas", lista}});
+  // `folha consulta --lista --json`: name, caption, parameters, file.
+  return JsonDoFilho(
+      RodarProcesso(ctx.Cfg.Programa, ctx.Comando({"consulta", "--lista", "--json"})), [](const json& j) {
+        json lista = json::array();
+        for (const json& c : j.is_array() ? j : json::array()) {
+          json params = json::array();
+          for (const json& p : c.value("params", json::array()))
+            params.push_back({{"nome", p.value("name", "")},
+                              {"tipo", p.value("type", "")},
+                              {"descricao", p.value("caption", "")}});
+          lista.push_back(
+              {{"nome", c.value("name", "")}, {"descricao", c.value("caption", "")}, {"parametros", params}});
+        }
+        return json{{"consultas", lista}};
+      });
 }
 
 TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {

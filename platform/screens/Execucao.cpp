@@ -588,6 +588,46 @@ void ConfinarCaminhos(TnDMDovodOroza& tela, const std::string& raiz) {
   }
 }
 
+// The captions the screen gives its files: the file items' for the files
+// they name (when there), and, by the name of the file written, its grids'
+// for their datasets and its own for its main dataset.
+struct TLegendasDaTela {
+  std::vector<std::pair<std::string, std::string>> Itens;  // path, caption
+  std::vector<std::pair<std::string, std::string>> Nomes;  // file name without extension, caption
+};
+
+TLegendasDaTela LegendasDaTela(TnDMDovodOroza& tela, const std::string& titulo) {
+  namespace fs = std::filesystem;
+  TLegendasDaTela r;
+  for (const std::string& alias : tela.npqDovodOroza->Aliases()) {
+    TnpqParamItem* item = tela.npqDovodOroza->ParamUnCheck(alias);
+    if (!item || !ItemDeCaminho(*item) || PastaDeCaminho(*item) || tela.npqDovodOroza->GradeDoItem(alias))
+      continue;
+    const std::string v = Trim(item->AsString());
+    std::error_code ec;
+    if (v.empty() || Trim(item->Caption).empty() || !fs::is_regular_file(v, ec)) continue;
+    r.Itens.emplace_back(v, Trim(item->Caption));
+  }
+  if (!Trim(titulo).empty()) r.Nomes.emplace_back(tela.ClassName(), Trim(titulo));
+  for (const TnGradeTela* g : GradesDaTela(tela))
+    if (!Trim(g->Caption).empty()) r.Nomes.emplace_back(tela.ClassName() + "_" + g->Nome(), Trim(g->Caption));
+  return r;
+}
+
+std::vector<std::pair<std::string, std::string>> Legendas(const TLegendasDaTela& l,
+                                                          const std::vector<std::string>& gravados) {
+  std::vector<std::pair<std::string, std::string>> r = l.Itens;
+  for (const std::string& a : gravados) {
+    const std::string nome = std::filesystem::path(a).stem().string();
+    for (const auto& [n, legenda] : l.Nomes)
+      if (n == nome) {
+        r.emplace_back(a, legenda);
+        break;
+      }
+  }
+  return r;
+}
+
 }  // namespace
 
 bool ItemDeCaminho(const TnpqParamItem& item) {
@@ -637,6 +677,7 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
         return r;
       }
     }
+    if (acao) r.Titulo = acao->Caption;
     comp = CriarDMNovo(r.Classe, const_cast<TnAction*>(acao));
     tela = dynamic_cast<TnDMDovodOroza*>(comp);
     if (!tela) throw Exception("A classe " + r.Classe + " não é uma tela de parâmetros.");
@@ -723,9 +764,15 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     if (r.Transacao == "desfeita")
       tela->MsgTreeProprio().MsgTree(ntMsgAviso, "As alterações feitas no banco de dados pela execução foram desfeitas.");
   }
+  TLegendasDaTela legendas;
   if (tela) {
     r.Arvore = tela->MsgTreeProprio();
     r.Mensagens = tela->MsgLista();
+    try {
+      legendas = LegendasDaTela(*tela, r.Titulo);
+    } catch (const std::exception&) {
+      // Captions are a help to the reader: a fault here leaves them out.
+    }
   }
   if (comp) {
     try {
@@ -738,6 +785,7 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     }
   }
   r.Arquivos = ArquivosGravados(true);
+  r.Legendas = Legendas(legendas, r.Arquivos);
   return r;
 }
 
@@ -753,6 +801,9 @@ std::string ResultadoParaJson(const TnResultadoExecucao& r, int indentacao) {
   for (const auto& [tipo, texto] : r.Mensagens) msgs.push_back({{"kind", tipo}, {"text", texto}});
   j["messages"] = std::move(msgs);
   j["files"] = r.Arquivos;
+  ojson legendas = ojson::object();
+  for (const auto& [arquivo, legenda] : r.Legendas) legendas[arquivo] = legenda;
+  j["fileCaptions"] = std::move(legendas);
   j["tree"] = ojson::parse(r.Arvore.ParaJson(), nullptr, false);
   return Dump(j, indentacao);
 }

@@ -103,6 +103,11 @@ struct TnResultadoExecucao {
   TnListaMensagem Arvore;                        // the notice tree of the run
   std::vector<std::pair<int, std::string>> Mensagens;  // the plain message list
   std::vector<std::string> Arquivos;             // files written
+  std::string Titulo;                            // the screen's caption (its menu action's)
+  // What a file of the run is, where the screen says it: a file item's
+  // caption for the file it names, a grid's caption for its dataset, the
+  // screen's or report's caption for its PDF. Path, caption.
+  std::vector<std::pair<std::string, std::string>> Legendas;
 };
 
 class TnpqParamItem;
@@ -115,7 +120,8 @@ bool ItemDeCaminho(const TnpqParamItem& item);
 TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido);
 
 // The result as JSON: {"code","class","message","alias","missingSelection",
-// "transaction","messages","files","tree"}.
+// "transaction","messages","files","fileCaptions","tree"}; "fileCaptions"
+// maps a file's path to its caption (Legendas).
 std::string ResultadoParaJson(const TnResultadoExecucao& r, int indentacao = 2);
 
 }  // namespace pl

@@ -367,8 +367,9 @@ void TnDMDovodOrozaImportarDados::Executar() {
   }
   transacao.Commit();
   MsgTree(recusados ? ntMsgAviso : ntMsgInformacao,
-          "Importação de " + caminhoDados + ": " + std::to_string(importados) +
-              " registro(s) importado(s), " + std::to_string(recusados) + " recusado(s).");
+          "Importação de " + (nomeArquivoAvisos_.empty() ? caminhoDados : nomeArquivoAvisos_) + ": " +
+              std::to_string(importados) + " registro(s) importado(s), " + std::to_string(recusados) +
+              " recusado(s).");
 }
 
 }  // namespace pl

@@ -89,6 +89,9 @@ class TnDMDovodOrozaImportarDados : public TnDMDovodOroza {
   // without decimal separator carries the field's decimals implied (1250 is
   // 12.50 in a field of two decimals).
   void SetDecimaisImplicitos(bool v) { decimaisImplicitos_ = v; }
+  // The name the notices give the data file, when the module reads a work
+  // copy of the file the clerk gave (that file's name, never the copy's).
+  void SetNomeArquivoAvisos(std::string nome) { nomeArquivoAvisos_ = std::move(nome); }
   bool GetExecucaoAutomatica() const { return execucaoAutomatica_; }
   TnFraListaMensagem* GetnFraListaMensagem() { return &lista_; }
 
@@ -96,6 +99,7 @@ class TnDMDovodOrozaImportarDados : public TnDMDovodOroza {
   static const ParamItemDef Form[];
   bool execucaoAutomatica_ = false;
   bool decimaisImplicitos_ = false;
+  std::string nomeArquivoAvisos_;
   TnFraListaMensagem lista_;
 };
 

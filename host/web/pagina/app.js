@@ -1157,8 +1157,16 @@ function linkArquivo(id, nome) {
   return el('a', { href: url, target: pdf ? '_blank' : null, rel: pdf ? 'noopener' : null, download: pdf ? null : nome.split('/').pop(), texto: nome });
 }
 
+// A file's link, with its caption beside it when the screen gave one.
+function itemArquivo(id, nome, legendas) {
+      const legenda = legendas && legendas[nome];
+      return el(
+          'li', {}, linkArquivo(id, nome),
+          legenda ? el('span', {class: 'legenda-arquivo', texto: ' — ' + legenda}) : null);
+}
+
 // The run's files by their folder ("banco/BB0001.0001"), each one to download.
-function listaArquivos(id, arquivos) {
+function listaArquivos(id, arquivos, legendas) {
   const pastas = new Map();
   for (const n of arquivos) {
     const i = n.lastIndexOf('/');
@@ -1168,7 +1176,7 @@ function listaArquivos(id, arquivos) {
   }
   const ul = el('ul', { id: 'arquivos' });
   for (const [pasta, nomes] of pastas) {
-    const itens = nomes.map((n) => el('li', {}, linkArquivo(id, n)));
+    const itens = nomes.map((n) => itemArquivo(id, n, legendas));
     if (!pasta) ul.append(...itens);
     else ul.append(el('li', { class: 'pasta' }, el('span', { class: 'grupo', texto: pasta + '/' }), el('ul', {}, ...itens)));
   }
@@ -1241,7 +1249,7 @@ async function concluir(ex, e) {
   if (e.avisos.length) res.append(el('h3', { texto: 'Avisos' }), el('div', { class: 'avisos', id: 'avisos' }, arvore(e.avisos)));
   if (e.mensagens && e.mensagens.length) res.append(el('ul', {}, ...e.mensagens.map((m) => el('li', { texto: Array.isArray(m) ? m[1] : (m.text || JSON.stringify(m)) }))));
   if (e.arquivos.length) {
-    res.append(el('h3', { texto: 'Arquivos gravados' }), listaArquivos(e.id, e.arquivos));
+    res.append(el('h3', {texto: 'Arquivos gravados'}), listaArquivos(e.id, e.arquivos, e.legendas));
     if (e.arquivos.length > 1) {
       const aviso = el('span', { class: 'dica', 'aria-live': 'polite' });
       res.append(el('div', { class: 'acoes' }, el('button', { type: 'button', id: 'baixar-zip', class: 'secundario',
@@ -1334,6 +1342,25 @@ function parametroDaSelecao(nome) {
   return '';
 }
 
+// The consultations with a description first, by it (the name beside it);
+// those without one after, by name, in a group of their own.
+function opcoesConsultas(consultas) {
+      const opcao = (c) =>
+          el('option', {value: c.nome, texto: c.descricao ? c.descricao + ' (' + c.nome + ')' : c.nome});
+      const descritas = consultas.filter((c) => c.descricao)
+                            .sort((a, b) => a.descricao.localeCompare(b.descricao, 'pt-BR'));
+      const outras = consultas.filter((c) => !c.descricao);
+      const grupos = [];
+      if (descritas.length)
+        grupos.push(el('optgroup', {label: 'Consultas', id: 'consultas-descritas'}, ...descritas.map(opcao)));
+      if (outras.length)
+        grupos.push(
+            el('optgroup',
+               {label: 'Outras consultas armazenadas (sem descrição)', id: 'consultas-sem-descricao'},
+               ...outras.map(opcao)));
+      return grupos;
+}
+
 async function abrirConsultas(escolhida, valores) {
   if (!podeSair()) return;
   estado.gradeAlterada = false;
@@ -1341,15 +1368,21 @@ async function abrirConsultas(escolhida, valores) {
   const principal = $('principal');
   const r = await api('GET', '/api/consultas');
   if (r.status !== 200) { principal.replaceChildren(el('p', { class: 'erro', texto: r.json.erro })); return; }
-  const lista = el('select', { id: 'consulta-nome' }, ...r.json.consultas.map((c) => el('option', { value: c.nome,
-    texto: c.descricao ? c.descricao + ' (' + c.nome + ')' : c.nome })));
+  const lista = el('select', {id: 'consulta-nome'}, ...opcoesConsultas(r.json.consultas));
   const params = el('div', { class: 'painel', id: 'consulta-parametros' });
   const mostrarParams = () => {
     const c = r.json.consultas.find((x) => x.nome === lista.value);
-    params.replaceChildren(...(c ? c.parametros : []).flatMap((p) => [
-      el('label', { for: 'cp-' + p.nome, texto: p.nome + ' (' + p.tipo + ')' }),
-      el('div', { class: 'linha-item' }, el('input', { id: 'cp-' + p.nome, 'data-parametro': p.nome, type: 'text',
-        value: (valores && valores[p.nome] !== undefined ? valores[p.nome] : parametroDaSelecao(p.nome)) || null }))]));
+    params.replaceChildren(
+        ...(c ? c.parametros : []).flatMap((p) => [el('label', { for: 'cp-' + p.nome, texto: p.descricao || p.nome + ' (' + p.tipo + ')'
+                                                   }), el('div', {class: 'linha-item'}, el('input', {
+                                                            id: 'cp-' + p.nome,
+                                                            'data-parametro': p.nome,
+                                                            type: 'text',
+                                                            value: (valores && valores[p.nome] !== undefined ?
+                                                                        valores[p.nome] :
+                                                                        parametroDaSelecao(p.nome)) ||
+                                                                null
+                                                          }))]));
   };
   lista.addEventListener('change', mostrarParams);
   const form = el('form', { id: 'form-consulta', onsubmit: (ev) => { ev.preventDefault(); consultar(); } },
@@ -1415,7 +1448,9 @@ async function consultar() {
     const a = el('a', { href: URL.createObjectURL(await resp.blob()), download: nome + '.csv' });
     document.body.append(a); a.click(); a.remove();
   };
-  sec.replaceChildren(el('p', { texto: linhas.length + ' linha(s).' }),
+  const escolhida = $('consulta-nome').selectedOptions[0];
+  sec.replaceChildren(el('h3', { id: 'consulta-titulo', texto: escolhida ? escolhida.textContent : nome }),
+    el('p', { texto: linhas.length + ' linha(s).' }),
     el('button', { type: 'button', id: 'baixar-csv', class: 'secundario', texto: 'Baixar CSV', onclick: csv }),
     el('div', { class: 'grade' }, el('table', { id: 'tabela-consulta' }, el('thead', {}, cab), corpo)));
 }

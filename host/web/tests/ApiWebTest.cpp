@@ -14,9 +14,11 @@
 #include <future>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/web/tests/CasoWeb.h"
 #include "host/web/tests/ServidorWeb.h"
+#include "platform/core/Base64.h"
 #include "platform/core/Processo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
@@ -339,6 +341,81 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
   EXPECT_EQ(csv.corpo, saida);
   EXPECT_NE(csv.corpo.find("4850;488,6"), std::string::npos) << csv.corpo;
   EXPECT_EQ(c.Pedir("GET", "/api/consultas/ResultadoFolhaDemo01?formato=xls").status, 422);
+
+  // The payslips' PDF is listed with the screen's caption; the report's
+  // datasets, which the screen does not name, without one.
+  const auto h = c.Pedir("POST", "/api/execucoes",
+                         R"({"tela":"TnMoxDPHoleriteRelGrafico","pdf":true,"itens":{"pEmpresaAtiva":"1",)"
+                         R"("pCodigoEmpresa":"1","pCodigoPerCalculo":"2"}})");
+  ASSERT_EQ(h.status, 201) << h.corpo;
+  const json eh = c.Esperar(h.Json()["id"]);
+  ASSERT_EQ(eh["estado"], "concluida") << eh.dump();
+  ASSERT_NE(std::find(eh["arquivos"].begin(), eh["arquivos"].end(), "TnMoxDPHoleriteRelGrafico.pdf"),
+            eh["arquivos"].end())
+      << eh.dump();
+  EXPECT_EQ(eh["legendas"], json({{"TnMoxDPHoleriteRelGrafico.pdf", "Relatório envelope de pagamento"}}))
+      << eh.dump();
+}
+
+// A sheet sent with the import run: the notices name it by its name in the
+// run's folder, never the server's paths (its work copy in the temporary
+// folder included), and the file is listed with its item's caption.
+TEST_F(ApiWeb, TheImportNamesTheSheetSentAndNoServerPath) {
+  TClienteWeb c = Ana();
+  const std::string planilha = "Contrato;Nome;999\r\n;;V\r\nContrato;Nome;Valor\r\n1;Ana;10\r\n";
+  const json corpo = {
+      {"tela", "TnmoxDPImportacaoEventosVariaveis"},
+      {"itens", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}, {"NomeArq", "planilha junho.csv"}}},
+      {"arquivos",
+       {{"planilha junho.csv",
+         pl::Base64(reinterpret_cast<const unsigned char*>(planilha.data()), planilha.size())}}}};
+  const auto r = c.Pedir("POST", "/api/execucoes", corpo.dump());
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const json e = c.Esperar(r.Json()["id"]);
+  // The unknown event 999 is refused: the screen read the sheet sent.
+  EXPECT_EQ(e["estado"], "falhou") << e.dump();
+  std::vector<std::string> textos;
+  std::function<void(const json&)> juntar = [&](const json& avisos) {
+    for (const json& a : avisos) {
+      textos.push_back(a.value("texto", ""));
+      juntar(a.value("filhos", json::array()));
+    }
+  };
+  juntar(e["avisos"]);
+  EXPECT_NE(std::find(textos.begin(), textos.end(),
+                      "Importação de planilha junho.csv: 0 registro(s) importado(s), 1 recusado(s)."),
+            textos.end())
+      << e.dump();
+  for (const std::string& t : textos) {
+    EXPECT_EQ(t.find('/'), std::string::npos) << t;
+    EXPECT_EQ(t.find("folha-eventosvar"), std::string::npos) << t;
+  }
+  EXPECT_EQ(e["mensagem"].get<std::string>().find('/'), std::string::npos) << e.dump();
+  EXPECT_EQ(e["arquivos"], json({"planilha junho.csv"})) << e.dump();
+  EXPECT_EQ(e["legendas"], json({{"planilha junho.csv", "Caminho/Nome do arquivo"}})) << e.dump();
+}
+
+// The stored consultations come with the description a clerk reads; one
+// without a description comes by its name alone.
+TEST_F(ApiWeb, StoredConsultationsComeWithTheirDescriptions) {
+  TClienteWeb c = Ana();
+  const auto r = c.Pedir("GET", "/api/consultas");
+  ASSERT_EQ(r.status, 200) << r.corpo.substr(0, 300);
+  const json lista = r.Json()["consultas"];
+  auto achar = [&](const std::string& nome) {
+    for (const json& x : lista)
+      if (x["nome"] == nome) return x;
+    return json();
+  };
+  const json resultado = achar("ResultadoFolhaDemo01");
+  EXPECT_EQ(resultado["descricao"], "Resultados da folha por contrato (bruto, INSS, IRRF, FGTS e líquido)");
+  EXPECT_EQ(resultado["parametros"],
+            json::parse(R"([{"nome":"CODIGOEMPRESA","tipo":"INTEGER","descricao":"Empresa"},)"
+                        R"({"nome":"CODIGOPERCALCULO","tipo":"INTEGER","descricao":"Período de Cálculo"}])"));
+  EXPECT_EQ(achar("DebitosDemo02")["descricao"], "Débitos federais da DCTFWeb");
+  EXPECT_EQ(achar("AcrescimoSAT01")["descricao"], "");
+  EXPECT_EQ(achar("AcrescimoSAT01")["parametros"],
+            json::parse(R"([{"nome":"COMPET","tipo":"DATE","descricao":""}])"));
 }
 
 // A form printed by name (the TRCT) has a panel and runs as `folha run

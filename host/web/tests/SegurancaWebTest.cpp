@@ -256,6 +256,26 @@ TEST_F(SegurancaWeb, PathItemsAreNamesInsideTheRunsFolderAndItsFilesAreListedAnd
   EXPECT_TRUE(fs::is_empty(fora));
 }
 
+// A notice that names a path of the server's temporary folder (a work copy,
+// a folder not made) names it as such in the web, never by its path; words
+// that merely start like it stay.
+TEST_F(SegurancaWeb, NoticesNeverShowAPathOfTheServersTemporaryFolder) {
+  TClienteWeb ana = Ana();
+  const auto r = ana.Pedir("POST", "/api/execucoes",
+                           json{{"tela", "TnTstWebPergunta"}, {"itens", {{"pCodigo", "13"}}}}.dump());
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const json e = ana.Esperar(r.Json()["id"]);
+  ASSERT_EQ(e["estado"], "concluida") << e.dump();
+  ASSERT_EQ(e["avisos"].size(), 2u) << e.dump();
+  EXPECT_EQ(e["avisos"][0]["texto"], "Cópia de trabalho em (pasta temporária do servidor).") << e.dump();
+  const char* env = std::getenv("TMPDIR");
+  const std::string temp = env && *env ? env : "/tmp";
+  EXPECT_EQ(e["avisos"][1]["texto"],
+            "Pasta (pasta temporária do servidor): sem espaço; " + std::string("/tmpx e a/tmp/b ficam."))
+      << e.dump();
+  EXPECT_EQ(e.dump().find(temp + "/folha-tst"), std::string::npos) << e.dump();
+}
+
 TEST_F(SegurancaWeb, FilesSentWithARunLandInItsFolderAndBadNamesAreRefused) {
   TClienteWeb ana = Ana();
   json corpo = {{"tela", "TnTstWebPergunta"},

@@ -39,10 +39,12 @@ std::vector<std::string> SepararLista(std::string_view s) {
   std::vector<std::string> r;
   int nivel = 0;
   std::string atual;
+  bool aspas = false;
   for (char c : s) {
-    if (c == '(') ++nivel;
-    if (c == ')') --nivel;
-    if (c == ',' && nivel == 0) {
+    if (c == '"') aspas = !aspas;
+    if (!aspas && c == '(') ++nivel;
+    if (!aspas && c == ')') --nivel;
+    if (c == ',' && nivel == 0 && !aspas) {
       r.push_back(Aparar(atual));
       atual.clear();
     } else {
@@ -181,9 +183,10 @@ bool LerCabecalho(std::string_view l, TCabecalho& c) {
   return i == l.size();
 }
 
-// "-- params|columns|format :" and the rest of the line.
+// "-- params|columns|format|caption :" and the rest of the line.
 bool LerCampo(std::string_view l, std::string& campo, std::string_view& valor) {
-  for (std::string_view p : {std::string_view("params"), std::string_view("columns"), std::string_view("format")}) {
+  for (std::string_view p : {std::string_view("params"), std::string_view("columns"),
+                             std::string_view("format"), std::string_view("caption")}) {
     std::size_t i = DepoisDoComentario(l, p);
     if (i == std::string_view::npos) continue;
     PularBrancos(l, i);
@@ -294,6 +297,9 @@ void TRepositorioSQLArmazenado::Carregar(std::string_view arquivo, std::string_v
              "a consulta \"" + atual->nome + "\" não declara suas colunas (-- columns:)");
     if (atual->tipo != TTipoSQLArmazenado::Consulta && !atual->colunas.empty())
       Falhar(arquivo, atual->linha, "\"" + atual->nome + "\" não é uma consulta e declara colunas");
+    if (atual->tipo != TTipoSQLArmazenado::Consulta && !atual->legenda.empty())
+      Falhar(arquivo, atual->linha,
+             "\"" + atual->nome + "\" não é uma consulta e declara legenda (-- caption:)");
     TPar& par = itens_[Maiusculas(atual->nome)];
     auto& vaga = atual->dialetoPg ? par.pg : par.geral;
     if (vaga)
@@ -351,12 +357,22 @@ void TRepositorioSQLArmazenado::Carregar(std::string_view arquivo, std::string_v
       const std::string valor = Aparar(resto);
       if (campo == "PARAMS") {
         if (!atual->params.empty()) Falhar(arquivo, numero, "params repetido");
-        for (const std::string& item : SepararLista(valor)) {
+        for (std::string item : SepararLista(valor)) {
+          // A caption in double quotes after the type: what the clerk reads.
+          std::string legendaP;
+          if (const size_t abre = item.find('"'); abre != std::string::npos) {
+            if (item.back() != '"' || item.find('"', abre + 1) != item.size() - 1 || item.size() - abre < 3)
+              Falhar(arquivo, numero,
+                     "legenda inválida do parâmetro: \"" + item + "\" (use NOME TIPO \"Legenda\")");
+            legendaP = Aparar(std::string_view(item).substr(abre + 1, item.size() - abre - 2));
+            if (legendaP.empty()) Falhar(arquivo, numero, "legenda vazia do parâmetro: \"" + item + "\"");
+            item = Aparar(std::string_view(item).substr(0, abre));
+          }
           size_t esp = item.find_first_of(" \t");
           std::string nome = Maiusculas(Aparar(item.substr(0, esp)));
           if (!nome.empty() && nome[0] == ':') nome.erase(0, 1);
           std::string tipoP = esp == std::string::npos ? "" : Maiusculas(Aparar(item.substr(esp)));
-          TParamSQLArmazenado p{nome, tipoP, ftUnknown};
+          TParamSQLArmazenado p{nome, tipoP, ftUnknown, std::move(legendaP)};
           if (!EhIdentificador(nome)) Falhar(arquivo, numero, "parâmetro inválido: \"" + item + "\"");
           if (!TipoDoParametro(tipoP, p.tipoCampo))
             Falhar(arquivo, numero, "tipo inválido do parâmetro " + nome + ": \"" + tipoP + "\"");
@@ -370,6 +386,10 @@ void TRepositorioSQLArmazenado::Carregar(std::string_view arquivo, std::string_v
           if (!EhIdentificador(c)) Falhar(arquivo, numero, "coluna inválida: \"" + c + "\"");
           atual->colunas.push_back(Maiusculas(c));
         }
+      } else if (campo == "CAPTION") {
+        if (!atual->legenda.empty()) Falhar(arquivo, numero, "caption repetido");
+        if (valor.empty()) Falhar(arquivo, numero, "caption vazio");
+        atual->legenda = valor;
       } else {
         if (atual->temFormato) Falhar(arquivo, numero, "format repetido");
         atual->temFormato = true;
@@ -401,10 +421,15 @@ void TRepositorioSQLArmazenado::Carregar(const TConjuntoEmbutido& arquivos) {
 }
 
 void TRepositorioSQLArmazenado::Conferir() const {
-  for (const auto& [nome, par] : itens_)
+  for (const auto& [nome, par] : itens_) {
     if (par.pg && !par.geral)
       Falhar(par.pg->arquivo, par.pg->linha,
              "o SQL \"" + par.pg->nome + "\" tem bloco para PostgreSQL mas não o bloco geral (dialect: any)");
+    // The lists read the general block's caption: one on the pg block alone would be lost.
+    if (par.pg && !par.pg->legenda.empty() && par.pg->legenda != par.geral->legenda)
+      Falhar(par.pg->arquivo, par.pg->linha,
+             "a legenda (-- caption:) de \"" + par.pg->nome + "\" fica no bloco geral (dialect: any)");
+  }
 }
 
 const TSQLArmazenado* TRepositorioSQLArmazenado::Buscar(std::string_view nome, TTipoCon tipoCon) const {

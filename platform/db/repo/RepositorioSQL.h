@@ -4,16 +4,18 @@
 //
 // Each statement is a block opened by its header:
 //   -- name: FuncSalario03  kind: query|model|command  dialect: any|pg
-//   -- params: PCODIGOEMPRESA INTEGER, PDATA DATE
+//   -- params: PCODIGOEMPRESA INTEGER "Empresa", PDATA DATE
 //   -- columns: VALORSAL, DATAINICIAL, SEQ
 //   -- format: A.CODIGOEMPRESA = 1 | 'x'
+//   -- caption: Resultados da folha por contrato
 //   SELECT ...
-// "params" lists the :NAMEs in order of first appearance with their types;
+// "params" lists the :NAMEs in order of first appearance with their types
+// (and, optionally, each one's caption in double quotes);
 // "columns" the result columns of a query, in order; "format" sample
 // arguments of a text with format placeholders (%s, %0:s ...), used only by
-// the check. A "dialect: pg" block replaces the "any" block of the same name
-// on PostgreSQL connections. Names ignore case; a name may have one block per
-// dialect.
+// the check; "caption" the description a clerk reads of a query (the
+// lists of `folha consulta --lista` and of the web page). A "dialect: pg" block replaces the "any" block of
+// the same name on PostgreSQL connections. Names ignore case; a name may have one block per dialect.
 //
 // The library installs the compiled-in repository as the hook of PegarSQL
 // when it is loaded.
@@ -34,6 +36,7 @@ struct TParamSQLArmazenado {
   std::string nome;  // upper case, without ':'
   std::string tipo;  // as written: INTEGER, NUMERIC(18,2), VARCHAR(20) ...
   TFieldType tipoCampo = ftUnknown;
+  std::string legenda;  // "Empresa": the caption in quotes after the type; "" none
 };
 
 struct TSQLArmazenado {
@@ -44,6 +47,7 @@ struct TSQLArmazenado {
   std::vector<std::string> colunas;  // upper case
   std::vector<std::string> formato;  // sample format arguments
   bool temFormato = false;
+  std::string legenda;  // "caption": what the query shows, in the clerk's words; "" none
   std::string texto;    // the SQL, without header and trailing ";"
   std::string arquivo;  // file it came from
   int linha = 0;        // line of its "-- name:" header

@@ -27,23 +27,25 @@ std::string MensagemAoCarregar(const std::vector<std::pair<std::string, std::str
 
 TEST(RepositorioSQL, ReadsBlocksAndFindsThemIgnoringCase) {
   TRepositorioSQLArmazenado r;
-  r.Carregar("Funcionario.sql",
-             "-- Contracts.\n"
-             "\n"
-             "-- name: Funcionario01  kind: query  dialect: any\r\n"
-             "-- params: PCODIGOEMPRESA INTEGER, :PDATA DATE, PVALOR NUMERIC(18, 2)\n"
-             "-- columns: codigoempresa, DATAADM\n"
-             "SELECT CODIGOEMPRESA, DATAADM FROM FUNCCONTRATO\n"
-             " WHERE CODIGOEMPRESA = :PCODIGOEMPRESA;\n"
-             "\n"
-             "-- The PostgreSQL form of the same query.\n"
-             "-- name: Funcionario01  kind: query  dialect: pg\n"
-             "-- columns: CODIGOEMPRESA\n"
-             "SELECT CODIGOEMPRESA FROM FUNCCONTRATO\n"
-             "-- name: FuncionarioUpd2  kind: model\n"
-             "-- params: PCODIGO INTEGER\n"
-             "-- format: 1 = 1\n"
-             "UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOFUNCCONTR = :PCODIGO AND %s\n");
+  r.Carregar(
+      "Funcionario.sql",
+      "-- Contracts.\n"
+      "\n"
+      "-- name: Funcionario01  kind: query  dialect: any\r\n"
+      "-- params: PCODIGOEMPRESA INTEGER \"Empresa, matriz\", :PDATA DATE, PVALOR NUMERIC(18, 2) \"Valor\"\n"
+      "-- columns: codigoempresa, DATAADM\n"
+      "-- caption:  Admissões por empresa (até a data)  \n"
+      "SELECT CODIGOEMPRESA, DATAADM FROM FUNCCONTRATO\n"
+      " WHERE CODIGOEMPRESA = :PCODIGOEMPRESA;\n"
+      "\n"
+      "-- The PostgreSQL form of the same query.\n"
+      "-- name: Funcionario01  kind: query  dialect: pg\n"
+      "-- columns: CODIGOEMPRESA\n"
+      "SELECT CODIGOEMPRESA FROM FUNCCONTRATO\n"
+      "-- name: FuncionarioUpd2  kind: model\n"
+      "-- params: PCODIGO INTEGER\n"
+      "-- format: 1 = 1\n"
+      "UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOFUNCCONTR = :PCODIGO AND %s\n");
   r.Conferir();
   EXPECT_EQ(r.Quantidade(), 3u);
 
@@ -57,7 +59,12 @@ TEST(RepositorioSQL, ReadsBlocksAndFindsThemIgnoringCase) {
   EXPECT_EQ(fb->params[1].tipoCampo, ftDate);
   EXPECT_EQ(fb->params[2].tipo, "NUMERIC(18, 2)");
   EXPECT_EQ(fb->params[2].tipoCampo, ftFloat);
+  EXPECT_EQ(fb->params[0].tipo, "INTEGER");
+  EXPECT_EQ(fb->params[0].legenda, "Empresa, matriz");
+  EXPECT_EQ(fb->params[1].legenda, "");
+  EXPECT_EQ(fb->params[2].legenda, "Valor");
   EXPECT_EQ(fb->linha, 3);
+  EXPECT_EQ(fb->legenda, "Admissões por empresa (até a data)");
 
   // the pg block replaces the general one on PostgreSQL only; the comment
   // line that introduced it is not part of the previous text
@@ -65,6 +72,7 @@ TEST(RepositorioSQL, ReadsBlocksAndFindsThemIgnoringCase) {
   ASSERT_NE(pg, nullptr);
   EXPECT_TRUE(pg->dialetoPg);
   EXPECT_EQ(pg->texto, "SELECT CODIGOEMPRESA FROM FUNCCONTRATO");
+  EXPECT_EQ(pg->legenda, "");
   EXPECT_EQ(r.Buscar("FuncionarioUpd2", TTipoCon::PostgreSQL),
             r.Buscar("FuncionarioUpd2", TTipoCon::FireBird));
   EXPECT_EQ(r.Buscar("Funcionario02", TTipoCon::FireBird), nullptr);
@@ -131,7 +139,8 @@ TEST(RepositorioSQL, FaultyFilesRaiseNamingFileAndLine) {
        {{"Evento.sql", "-- name : Evento01  kind: query\n-- columns: A\nSELECT 1 AS A\n"}},
        "Evento.sql:1: cabeçalho inválido"},
       {"header with a word after the dialect",
-       {{"Evento.sql", "-- name: Evento01  kind: query  dialect: any  extra\n-- columns: A\nSELECT 1 AS A\n"}},
+       {{"Evento.sql",
+         "-- name: Evento01  kind: query  dialect: any  extra\n-- columns: A\nSELECT 1 AS A\n"}},
        "Evento.sql:1: cabeçalho inválido"},
       {"parameter without type",
        {{"Evento.sql", "-- name: EventoDel  kind: model\n-- params: PCODIGO\nDELETE FROM EVENTO\n"}},
@@ -152,6 +161,31 @@ TEST(RepositorioSQL, FaultyFilesRaiseNamingFileAndLine) {
       {"text ending in a comment",
        {{"Evento.sql", "-- name: EventoDel  kind: model\nDELETE FROM EVENTO -- tudo\n"}},
        "termina em comentário"},
+      {"parameter caption not closed",
+       {{"Evento.sql",
+         "-- name: EventoDel  kind: model\n-- params: P INTEGER \"Código\nDELETE FROM EVENTO\n"}},
+       "Evento.sql:2: legenda inválida do parâmetro"},
+      {"parameter caption before the type",
+       {{"Evento.sql",
+         "-- name: EventoDel  kind: model\n-- params: P \"Código\" INTEGER\nDELETE FROM EVENTO\n"}},
+       "legenda inválida do parâmetro"},
+      {"empty parameter caption",
+       {{"Evento.sql", "-- name: EventoDel  kind: model\n-- params: P INTEGER \" \"\nDELETE FROM EVENTO\n"}},
+       "legenda vazia do parâmetro"},
+      {"caption of a model",
+       {{"Evento.sql", "-- name: EventoDel  kind: model\n-- caption: Apaga\nDELETE FROM EVENTO\n"}},
+       "não é uma consulta e declara legenda"},
+      {"caption twice",
+       {{"Evento.sql",
+         "-- name: Evento01  kind: query\n-- columns: A\n-- caption: Um\n-- caption: Dois\nSELECT 1\n"}},
+       "Evento.sql:4: caption repetido"},
+      {"empty caption",
+       {{"Evento.sql", "-- name: Evento01  kind: query\n-- columns: A\n-- caption:  \nSELECT 1\n"}},
+       "Evento.sql:3: caption vazio"},
+      {"caption on the pg block alone",
+       {{"Evento.sql",
+         bloco + "-- name: Evento01  kind: query  dialect: pg\n-- columns: A\n-- caption: Um\nSELECT 1\n"}},
+       "Evento.sql:4: a legenda (-- caption:) de \"Evento01\" fica no bloco geral"},
       {"pg block without a general one",
        {{"Evento.sql", "-- name: Evento01  kind: query  dialect: pg\n-- columns: A\nSELECT 1 AS A\n"}},
        "não o bloco geral"},

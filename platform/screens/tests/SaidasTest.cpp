@@ -10,6 +10,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/EstadoMenu.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Grade.h"
 #include "platform/screens/Saidas.h"
 #include "platform/screens/Variantes.h"
 
@@ -53,6 +54,44 @@ class TnTstDPGrade : public TnDMDovodOrozaGrid {
   TnClientDataSet principal_, detalhe_;
 };
 PL_REGISTER_CLASS(TnTstDPGrade);
+
+// A screen that reads a file, writes one and shows two grids, one of them
+// captioned: what it says of each file the run leaves.
+class TnTstDPArquivosLegendados : public TnDMDovodOroza {
+ public:
+  static void GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
+    TnAction& a = NovaAction(c, l, e);
+    a.Category = "99 Testes";
+    a.SetCaption("Arquivos Legendados");
+  }
+  std::span<const ParamItemDef> FormParams() const override;
+  void DataModuleCreate() override {
+    TnDMDovodOroza::DataModuleCreate();
+    Linhas(conferidas_);
+    Linhas(outras_);
+  }
+  void DepoisConfigurar(TnFrmVisual& form) override {
+    TnDMDovodOroza::DepoisConfigurar(form);
+    form.CriarGrade(&conferidas_, "CONFERIDAS").Caption = "Linhas conferidas";
+    form.CriarGrade(&outras_, "OUTRAS");
+  }
+  void Executar() override {
+    TnDMDovodOroza::Executar();
+    std::ofstream(Param("pArquivoRemessa")) << "remessa\n";
+  }
+
+ private:
+  static const ParamItemDef Form[];
+  TnClientDataSet conferidas_, outras_;
+};
+const ParamItemDef TnTstDPArquivosLegendados::Form[] = {
+    {.Alias = "pNomeArqEntrada", .Caption = "Planilha de entrada", .Dicionario = "DICARQUIVOABRIR"},
+    {.Alias = "pArquivoRemessa", .Caption = "Arquivo de remessa", .Dicionario = "DICARQUIVOSALVAR"},
+    {.Alias = "pArquivoAusente", .Caption = "Arquivo ausente", .Dicionario = "DICARQUIVOABRIR"},
+    {.Alias = "pPastaArq", .Caption = "Pasta do arquivo", .Dicionario = "DICDIRETORIO"},
+};
+std::span<const ParamItemDef> TnTstDPArquivosLegendados::FormParams() const { return Form; }
+PL_REGISTER_CLASS(TnTstDPArquivosLegendados);
 
 class Saidas : public ::testing::Test {
  protected:
@@ -174,4 +213,28 @@ TEST(MenuHost, ListingShowsTheStateModulesGave) {
   SetFormMenuPrincipal(false);
   EXPECT_EQ(MenuParaTexto(MontarArvoreMenu(lista)).find("[desabilitado]"), std::string::npos);
   LimparEstadoMenu();
+}
+
+// Each file the run leaves gets the caption the screen gives it, and only
+// that: the file items' for the files they name (not a file missing, not a
+// folder), a grid's for its rows; a grid without a caption gets none.
+TEST_F(Saidas, TheFilesOfARunCarryTheCaptionsTheScreenGivesThem) {
+  const std::string entrada = (pasta_ / "planilha.csv").string(), remessa = (pasta_ / "remessa.txt").string();
+  std::ofstream(entrada) << "a;b\n";
+  TnResultadoExecucao r = ExecutarTela({"TnTstDPArquivosLegendados",
+                                        {{"pNomeArqEntrada", entrada},
+                                         {"pArquivoRemessa", remessa},
+                                         {"pArquivoAusente", (pasta_ / "nao-existe.csv").string()},
+                                         {"pPastaArq", pasta_.string()}}});
+  ASSERT_EQ(r.Codigo, csConcluido) << r.Mensagem;
+  EXPECT_EQ(r.Titulo, "Arquivos Legendados");
+  const std::vector<std::pair<std::string, std::string>> esperadas = {
+      {entrada, "Planilha de entrada"},
+      {remessa, "Arquivo de remessa"},
+      {(pasta_ / "TnTstDPArquivosLegendados_CONFERIDAS.csv").string(), "Linhas conferidas"}};
+  EXPECT_EQ(r.Legendas, esperadas);
+  EXPECT_TRUE(fs::exists(pasta_ / "TnTstDPArquivosLegendados_OUTRAS.csv"));
+  const std::string json = ResultadoParaJson(r, -1);
+  EXPECT_NE(json.find("\"fileCaptions\":{\"" + entrada + "\":\"Planilha de entrada\","), std::string::npos)
+      << json;
 }

@@ -357,6 +357,8 @@ void TnmoxDPImportacaoEventosVariaveis::ImportarArquivosLayouts() {
     imp->SetMsgTreeLista(GetMsgTreeLista());
     imp->SetControlValues("pLeiaute", FLocalArquivosLayout);
     imp->SetControlValues("pArquivo", FLocalArquivoNormalizado);
+    // The notice names the sheet given, not its normalised work copy.
+    imp->SetNomeArquivoAvisos(pl::Trim(Param("NomeArq")));
     for (const char* a : {"pGerarBackup", "pPodeAlterarDados", "pValidarImportacao"}) imp->SetControlValues(a, "0");
     imp->CriarForm();
     imp->Executar();

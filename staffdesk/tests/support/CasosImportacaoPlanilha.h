@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -181,6 +182,14 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaNormalizadaEImportada) {
       achou = true;
   EXPECT_TRUE(achou) << ::testing::PrintToString(r.Arvore);
   EXPECT_EQ(r.Arvore.back(), std::to_string(pl::ntMsgInformacao) + " Criado Leiaute Variável para o evento 202");
+  // The notices name the sheet the clerk gave, never the work folder's copy.
+  EXPECT_NE(
+      std::find(r.Arvore.begin(), r.Arvore.end(),
+                std::to_string(pl::ntMsgInformacao) + " Importação de " + (pasta_ / "planilha.csv").string() +
+                    ": 3 registro(s) importado(s), 0 recusado(s)."),
+      r.Arvore.end())
+      << ::testing::PrintToString(r.Arvore);
+  for (const std::string& a : r.Arvore) EXPECT_EQ(a.find(r.Pasta), std::string::npos) << a;
 }
 
 // Without configuration row the hour columns are centesimal.

@@ -363,6 +363,9 @@ class Casos:
         assert estado.startswith("Concluída"), estado
         link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
         assert link.get_attribute("target") == "_blank", "o PDF abre no navegador"
+        # The file's caption beside its name: the screen's.
+        legenda = link.find_element(By.XPATH, "following-sibling::span[@class='legenda-arquivo']").text
+        assert legenda == "— Relatório envelope de pagamento", legenda
         texto = self.pdf_texto(link, "navegador.pdf")
         # The same screen from the command line, on the same database.
         esperado = self.pdf_da_linha_de_comando("TnMoxDPHoleriteRelGrafico", "pEmpresaAtiva=1", "pCodigoEmpresa=1",
@@ -504,6 +507,11 @@ class Casos:
         assert estado.startswith("Falhou"), estado
         assert "Evento não cadastrado - Evento: 999" in texto, texto
         assert "planilha junho.csv" in [l.text for l in self.nav.find_elements(By.CSS_SELECTOR, "#arquivos a")], texto
+        # The notice names the sheet by its name in the run's folder, never a
+        # server path; the file carries its item's caption.
+        assert "Importação de planilha junho.csv: 0 registro(s) importado(s), 1 recusado(s)." in texto, texto
+        assert "/tmp" not in texto and "folha-eventosvar" not in texto, texto
+        assert "planilha junho.csv — Caminho/Nome do arquivo" in self.id("arquivos").text, self.id("arquivos").text
 
     def trct(self):
         # August's terminations of company 2 calculated, then their form
@@ -545,6 +553,8 @@ class Casos:
         estado = self.esperar_fim()
         assert estado.startswith("Concluída"), estado
         link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
+        legenda = link.find_element(By.XPATH, "following-sibling::span[@class='legenda-arquivo']").text
+        assert legenda == "— Termo de Rescisão do Contrato de Trabalho", legenda
         texto = self.pdf_texto(link, "trct.pdf")
         assert "TERMO DE RESCISÃO DO CONTRATO DE TRABALHO" in texto and "Tatiane" in texto, texto[:800]
         assert texto == self.pdf_da_linha_de_comando("nmoxRRTermoRescisaoCtroTrab", "pCodigoEmpresa=2", "pCodigoPerCalculo=8")
@@ -581,13 +591,23 @@ class Casos:
 
     def consulta(self):
         self.id("abrir-consultas").click()
-        Select(self.id("consulta-nome")).select_by_value("ResultadoFolhaDemo01")
-        # The parameters come from the selection.
+        lista = Select(self.id("consulta-nome"))
+        lista.select_by_value("ResultadoFolhaDemo01")
+        # Listed by its description, among those that have one; those
+        # without one come apart, by name.
+        assert lista.first_selected_option.text == \
+            "Resultados da folha por contrato (bruto, INSS, IRRF, FGTS e líquido) (ResultadoFolhaDemo01)", \
+            lista.first_selected_option.text
+        assert lista.first_selected_option.find_element(By.XPATH, "..").get_attribute("id") == "consultas-descritas"
+        assert self.nav.find_elements(By.CSS_SELECTOR, '#consultas-sem-descricao option[value="AcrescimoSAT01"]')
+        # The parameters by their captions, their values from the selection.
+        assert self.nav.find_element(By.CSS_SELECTOR, "label[for=cp-CODIGOPERCALCULO]").text == "Período de Cálculo"
         assert self.id("cp-CODIGOEMPRESA").get_attribute("value") == "1"
         assert self.id("cp-CODIGOPERCALCULO").get_attribute("value") == "2"
         self.id("cp-CODIGOPERCALCULO").send_keys(Keys.ENTER)
         tabela = self.id("tabela-consulta")
         self.espera.until(lambda d: len(tabela.find_elements(By.CSS_SELECTOR, "tbody tr")) > 0)
+        assert self.id("consulta-titulo").text.startswith("Resultados da folha por contrato"), self.id("consulta-titulo").text
         cab = tabela.find_element(By.CSS_SELECTOR, "th")
         cab.click()
         assert cab.get_attribute("aria-sort") == "ascending"

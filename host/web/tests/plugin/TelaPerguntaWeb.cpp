@@ -2,12 +2,14 @@
 // asks a question with its own buttons and, answered "Gravar", writes a file
 // into the run's output folder; a code below 1 is refused by its check; code
 // 77 says, before its question, that part of its work is kept (as the
-// calculation does once employees are recorded), so a cancel must tell it.
+// calculation does once employees are recorded), so a cancel must tell it;
+// code 13 names paths of the temporary folder in its notices and ends.
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include "platform/core/Interrupcao.h"
+#include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
@@ -34,6 +36,12 @@ class TnTstWebPergunta : public TnDMDovodOroza {
   void Executar() override {
     TnDMDovodOroza::Executar();
     const int codigo = npqDovodOroza->Param("pCodigo").GetAsInteger();
+    // Code 13 names a work copy in the temporary folder, as an import does.
+    if (codigo == 13) {
+      MsgTree(ntMsgInformacao, "Cópia de trabalho em " + PegarDirTemp() + "folha-tst-XYZ/dados.csv.");
+      MsgTree(ntMsgInformacao, "Pasta " + PegarDirTemp() + ": sem espaço; /tmpx e a/tmp/b ficam.");
+      return;
+    }
     auto progresso = CriarProgresso();
     progresso->Mostrar();
     progresso->ConfigurarProgressoTotal(2, "Preparando");

@@ -31,6 +31,12 @@ TnDefinicaoCampo Selecao(std::string nome, std::string caption, std::string tabe
   return d;
 }
 
+// A selection of hierarchical text codes: "01" also takes "01.02".
+TnDefinicaoCampo Hierarquica(TnDefinicaoCampo d) {
+  d.TipoInclusao = 2;
+  return d;
+}
+
 TnDefinicaoCampo ComConsulta(TnDefinicaoCampo d, std::string consulta) {
   d.ConsultaLookup = std::move(consulta);
   return d;
@@ -76,7 +82,12 @@ TnDicionarioDados::TnDicionarioDados() {
            ComConsulta(Def("CodigoFuncContr", TnTipoValor::Intervalo, "Funcionários"), "nmoxDCFuncionario"),
            ComConsulta(Def("DICCODIGOFUNCS", TnTipoValor::Intervalo, "Funcionários"), "nmoxDCFuncionario"),
            Def("CodigoEstab", TnTipoValor::Intervalo, "Estabelecimentos"),
-           Def("DICCODIGOESTABS", TnTipoValor::Intervalo, "Estabelecimentos"),
+           // The web's selections of establishments and organogram
+           // classifications, picked from their tables (the screen
+           // restricts the rows to its companies).
+           Selecao("DICCODIGOESTABS", "Estabelecimentos", "ESTAB", "CODIGOESTAB", "NOMEESTAB"),
+           Hierarquica(
+               Selecao("DICCLASSIFORGANS", "Organogramas", "ORGANOGRAMA", "CLASSIFORGAN", "DESCRORGAN")),
            Def("DICCODIGOESTABORIG", TnTipoValor::Inteiro, "Estabelecimento Origem"),
            Def("DICCODIGOESTABDEST", TnTipoValor::Inteiro, "Estabelecimento Destino"),
            ComConsulta(Def("CodigoPerCalculo", TnTipoValor::Inteiro, "Período de Cálculo"),

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
@@ -12,6 +13,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/DBErros.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 #include "platform/screens/EstadoMenu.h"
 #include "platform/screens/ExecucaoPorEmpresa.h"
 #include "platform/screens/Excecoes.h"
@@ -129,8 +131,8 @@ const pl::TnRegistroExecucaoPorEmpresa registroPorEmpresa("TnmoxDPCalculo", {Con
 
 }  // namespace
 
-// The filters are never cleared and always enabled inside the HTTP server
-// program; outside it the construction sets the rules of the group.
+// The items as the command line and the desktop have them; the web
+// executable's differ (FormParams).
 const pl::ParamItemDef TnmoxDPCalculo::Form[] = {
     {.Alias = "CodigoEmpresa", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Requerid = true},
     {.Alias = "CodigoPerCalculo",
@@ -247,13 +249,67 @@ void TnmoxDPCalculo::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList
   a.CriarHTTP = true;
 }
 
-std::span<const pl::ParamItemDef> TnmoxDPCalculo::FormParams() const { return Form; }
+// Inside the HTTP server program the filters are always enabled and never
+// cleared, and establishments, organogram classifications and employees
+// take the web look-up types; elsewhere the processing group excludes the
+// other filters and employees exclude the rest.
+std::span<const pl::ParamItemDef> TnmoxDPCalculo::FormParams() const {
+  if (!pl::EhHttpExe()) return Form;
+  static const std::vector<pl::ParamItemDef> web = [] {
+    std::vector<pl::ParamItemDef> r(std::begin(Form), std::end(Form));
+    for (pl::ParamItemDef& d : r) {
+      const std::string_view alias = d.Alias;
+      if (alias == "Empresas" || alias == "Estabs" || alias == "Organs" || alias == "Funcs" ||
+          alias == "Sinds" || alias == "TiposContrs") {
+        d.ExprEnabled = "";
+        d.ExprClear = "NOT(1)";
+      }
+      if (alias == "Estabs") d.Dicionario = "DICCODIGOESTABS";
+      if (alias == "Organs") d.Dicionario = "DICCLASSIFORGANS";
+      if (alias == "Funcs") d.Dicionario = "DICCODIGOFUNCS";
+    }
+    return r;
+  }();
+  return web;
+}
 
 void TnmoxDPCalculo::DataModuleCreate() {
   pl::TnDMDovodOroza::DataModuleCreate();
   FVisualDinamico = true;
   SetNaoCriarTrans(true);
   SetMsgTreeExibir(true);
+  if (pl::EhHttpExe()) RegrasWeb();
+}
+
+// The web executable's rules: "Considerar Histórico Salarial" applies only
+// to a period whose discount kind is 3 (claims, prior conciliation or
+// collective agreement), and is 0 otherwise; the look-ups of establishments
+// and organogram classifications list the calculation's companies' rows.
+void TnmoxDPCalculo::RegrasWeb() {
+  const std::string c = std::to_string(ExternaInteiro("gCodigoEmpresaAtiva"));
+  pl::TnExpressoesParam& x = Item("pConsiderarHistoricoSalario").Expressoes;
+  x.Enabled = " IGUAL(EXTERNO(\"TIPODCTOCOMPL\" , [" + c + ", CODIGOPERCALCULO]) , 3)";
+  x.Required = x.Enabled;
+  x.Value = "IF( IGUAL(EXTERNO(\"TIPODCTOCOMPL\" , [" + c +
+            ", CODIGOPERCALCULO]) , 3), PCONSIDERARHISTORICOSALARIO, 0)";
+  x.Clear = "NOT(IGUAL(EXTERNO(\"TIPODCTOCOMPL\" , [" + c + ", CODIGOPERCALCULO]) , 3) )";
+  auto porEmpresa = [this](pl::TnFraControle&, std::string& condicao) {
+    // Parsed as codes and ranges: no other text reaches the statement. A
+    // group without companies gives none: the panel's company then.
+    auto filtrar = [](const std::string& empresas) {
+      try {
+        return pl::FilterInterval("T_T.CODIGOEMPRESA", pl::Trim(empresas), pl::tiNumeric, 0, false);
+      } catch (const std::exception&) {
+        return std::string();
+      }
+    };
+    std::string filtro = filtrar(EmpresasCalculo());
+    if (filtro.empty()) filtro = filtrar(Param("CodigoEmpresa"));
+    if (filtro.empty()) return;
+    condicao = pl::Trim(condicao).empty() ? filtro : "(" + condicao + ") AND " + filtro;
+  };
+  EdFindFieldControl("Estabs").OnFiltroLookup = porEmpresa;
+  EdFindFieldControl("Organs").OnFiltroLookup = porEmpresa;
 }
 
 void TnmoxDPCalculo::DataModuleDestroy() {

@@ -45,6 +45,7 @@ class TnmoxDPCalculo : public pl::TnDMDovodOroza {
   int NotificacoesMostradas() const { return notificacoesMostradas_; }
 
  private:
+  void RegrasWeb();
   void PeriodoDaSelecao();
   std::unique_ptr<pl::TnClientDataSet> LerPeriodo(bool daSelecao = true);
   void PreencherPeriodo();

@@ -122,8 +122,15 @@ void TnMoxDPCalculoEvento::VerificarMemoriaCalculo() {
   auto ds = ExecutarSQL(
       "SELECT COUNT(*) FROM MEMORIACALCULO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOPERCALCULO = :P",
       VarArrayOf({empresa, contrato, periodo}));
+  // No calculation of the web records the memory ("Cálculo" leaves it off,
+  // as "Calcular Contrato" here does): telling the clerk to calculate again
+  // would not bring it.
   if (ds->Fields(0)->AsInteger() == 0)
-    throw Exception("Sem dados para gerar relatório, primeiro execute o cálculo do funcionário");
+    throw Exception(
+        "Sem dados para gerar relatório: o contrato " + std::to_string(contrato) +
+        " não tem memória de cálculo gravada no período de cálculo " + std::to_string(periodo) +
+        ". Os cálculos da interface web (\"Cálculo\" e \"Calcular Contrato\") não gravam a memória "
+        "de cálculo; para consultar a ficha, informe \"Gerar Memória de Calculo ?\" = Não.");
   if (botao) botao->Enabled = true;
 }
 

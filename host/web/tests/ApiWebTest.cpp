@@ -492,7 +492,7 @@ TEST_F(ApiWeb, TheServersChildrenRunInTheWebModeAndTheCommandLineDoesNot) {
   const json e = c.Esperar(r.Json()["id"]);
   EXPECT_EQ(e["estado"], "falhou") << e.dump();
   EXPECT_NE(e["mensagem"].get<std::string>().find(
-                "Sem dados para gerar relatório, primeiro execute o cálculo do funcionário"),
+                "Sem dados para gerar relatório: o contrato 1 não tem memória de cálculo gravada"),
             std::string::npos)
       << e.dump();
   EXPECT_EQ(TServidorWeb::Folha("run TnMoxDPCalculoEvento CodigoFuncContr=1 UtilMemCalc=1 --out " +

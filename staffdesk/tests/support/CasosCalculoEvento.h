@@ -340,7 +340,11 @@ class CasosCalculoEvento : public ::testing::Test {
       t.Executar();                                                                                            \
       ADD_FAILURE() << "sem memória de cálculo, o relatório foi liberado";                                     \
     } catch (const pl::Exception& e) {                                                                         \
-      EXPECT_STREQ(e.what(), "Sem dados para gerar relatório, primeiro execute o cálculo do funcionário");     \
+      EXPECT_STREQ(e.what(),                                                                                   \
+                   "Sem dados para gerar relatório: o contrato 3 não tem memória de cálculo gravada no período "   \
+                   "de cálculo 10. Os cálculos da interface web (\"Cálculo\" e \"Calcular Contrato\") não "    \
+                   "gravam a memória de cálculo; para consultar a ficha, informe \"Gerar Memória de Calculo "    \
+                   "?\" = Não.");                                                                                  \
     }                                                                                                          \
     ASSERT_NE(t.GetForm().Botao("nActExecuteRelatorio"), nullptr);                                             \
     EXPECT_FALSE(t.GetForm().Botao("nActExecuteRelatorio")->Enabled);                                          \

@@ -4,8 +4,10 @@
 // the host runs it, and the checks that stop the run write nothing.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
@@ -18,7 +20,9 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/EstadoMenu.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Pesquisa.h"
 #include "staffdesk/calculation/nmoxDPCalculo.h"
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -275,6 +279,102 @@ class CasosTelaCalculo : public ::testing::Test {
     EXPECT_EQ(tela->Calculo()->CodigoPerCalculo, 4);                                                         \
     EXPECT_EQ(tela->Calculo()->Compet, pl::EncodeDate(2024, 4, 1));                                          \
     EXPECT_EQ(tela->Calculo()->DataFinal, pl::EncodeDate(2024, 4, 30));                                      \
+  }                                                                                                          \
+                                                                                                             \
+  /* Inside the HTTP server program the filters are always enabled and    */                                \
+  /* never cleared (a processing group keeps the other filters), and      */                                \
+  /* establishments, organogram classifications and employees have their  */                                \
+  /* look-ups, of the calculation's companies; the value kinds are the     */                                \
+  /* command line's, where the group excludes the others.                 */                                \
+  TEST_F(Fixture, TheWebExecutablesFiltersStayEnabledAndHaveTheirLookups) {                                  \
+    for (const char* sql : {                                                                                 \
+             "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Empresa Dois')",                  \
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (1, 1, 'Matriz Um')",         \
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (1, 3, 'Filial Um')",         \
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (2, 2, 'Matriz Dois')",       \
+             "INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES "        \
+             "(1, 1, '01.02', 'Loja')",                                                                      \
+             "INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES "        \
+             "(2, 2, '07', 'Fabrica')",                                                                      \
+         })                                                                                                  \
+      pl::ExecutarSQLDireto(sql);                                                                            \
+    const char* filtros[] = {"Empresas", "Estabs", "Organs", "Funcs", "Sinds", "TiposContrs"};               \
+    std::map<std::string, pl::TnTipoValor> tipos;                                                            \
+    for (bool web : {false, true}) {                                                                         \
+      SCOPED_TRACE(web ? "web" : "desktop");                                                                 \
+      pl::TnModoSaver modo(pl::TnModo::EhHttpExe, web);                                                      \
+      Selecionar(1, 1);                                                                                      \
+      pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalculo");                                               \
+      struct TLiberar {                                                                                      \
+        pl::TnComponent* dm;                                                                                 \
+        ~TLiberar() { pl::DestruirDMDefinitivo(dm); }                                                        \
+      } liberar{dm};                                                                                         \
+      auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                    \
+      ASSERT_NE(tela, nullptr);                                                                              \
+      for (const char* a : filtros) {                                                                        \
+        if (!web) tipos[a] = tela->Item(a).Tipo();                                                           \
+        if (web) EXPECT_EQ(tela->Item(a).Tipo(), tipos[a]) << a;                                             \
+      }                                                                                                      \
+      EXPECT_EQ(pl::TemPesquisa(tela->Item("Estabs")), web);                                                 \
+      EXPECT_EQ(pl::TemPesquisa(tela->Item("Organs")), web);                                                 \
+      /* the employees' look-up screen is another plug-in's (the web API test) */                            \
+      EXPECT_EQ(tela->Item("Funcs").Dicionario, web ? "DICCODIGOFUNCS" : "CODIGOFUNCCONTR");                 \
+      tela->Item("Estabs").SetValue("1");                                                                    \
+      EXPECT_EQ(tela->EdEnabledField("Funcs"), web);                                                         \
+      tela->Item("Sinds").SetValue("4");                                                                     \
+      tela->Item("CodigoGrupoProc").SetValue("1");                                                           \
+      for (const char* a : filtros) EXPECT_EQ(tela->EdEnabledField(a), web) << a;                            \
+      EXPECT_EQ(tela->Param("Estabs"), web ? "1" : "");                                                      \
+      EXPECT_EQ(tela->Param("Sinds"), web ? "4" : "");                                                       \
+      if (!web) continue;                                                                                    \
+      tela->Item("CodigoGrupoProc").SetValue("");                                                            \
+      /* the rows of the panel's company only; then of the companies chosen */                               \
+      auto chaves = [&](const char* alias) {                                                                 \
+        std::vector<std::string> r;                                                                          \
+        for (const pl::TnLinhaPesquisa& l : pl::ListarPesquisa(*tela, alias, {}).Linhas)                     \
+          r.push_back(l.Chave + " " + l.Descricao + (l.Marcada ? " *" : ""));                                \
+        return r;                                                                                            \
+      };                                                                                                     \
+      EXPECT_EQ(chaves("Estabs"), (std::vector<std::string>{"1 Matriz Um *", "3 Filial Um"}));               \
+      tela->Item("Organs").SetValue("01");                                                                   \
+      EXPECT_EQ(chaves("Organs"), (std::vector<std::string>{"01.02 Loja"}));                                 \
+      tela->Item("Empresas").SetValue("2");                                                                  \
+      EXPECT_EQ(chaves("Estabs"), (std::vector<std::string>{"2 Matriz Dois"}));                              \
+      EXPECT_EQ(chaves("Organs"), (std::vector<std::string>{"07 Fabrica"}));                                 \
+    }                                                                                                        \
+  }                                                                                                          \
+                                                                                                             \
+  /* Inside the HTTP server program "Considerar Histórico Salarial" is     */                                \
+  /* asked only for a period of discount kind 3, and is 0 otherwise; on    */                                \
+  /* the desktop the clerk's choice stands.                                */                                \
+  TEST_F(Fixture, TheWebExecutableAsksTheSalaryHistoryOnlyForAClaimsPeriod) {                                \
+    struct Caso {                                                                                            \
+      bool web;                                                                                              \
+      int periodo;                                                                                           \
+      bool pede;                                                                                             \
+      std::string valor;                                                                                     \
+    } casos[] = {{true, 2, true, "1"}, {true, 1, false, "0"}, {false, 1, true, "1"}, {false, 2, true, "1"}};  \
+    for (const Caso& k : casos) {                                                                            \
+      SCOPED_TRACE(std::string(k.web ? "web" : "desktop") + ", período " + std::to_string(k.periodo));       \
+      pl::TnModoSaver modo(pl::TnModo::EhHttpExe, k.web);                                                    \
+      Selecionar(1, k.periodo);                                                                              \
+      pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalculo");                                               \
+      struct TLiberar {                                                                                      \
+        pl::TnComponent* dm;                                                                                 \
+        ~TLiberar() { pl::DestruirDMDefinitivo(dm); }                                                        \
+      } liberar{dm};                                                                                         \
+      auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                    \
+      ASSERT_NE(tela, nullptr);                                                                              \
+      tela->Item("pConsiderarHistoricoSalario").SetValue("1");                                               \
+      const pl::TnpqParamItem& item = tela->Item("pConsiderarHistoricoSalario");                             \
+      EXPECT_EQ(item.Enabled, k.pede);                                                                       \
+      EXPECT_EQ(item.Requerid, k.web && k.pede);                                                             \
+      EXPECT_EQ(tela->Param("pConsiderarHistoricoSalario"), k.valor);                                        \
+      if (k.web && k.pede) { /* asked: the web requires a choice */                                          \
+        tela->Item("pConsiderarHistoricoSalario").SetValue("");                                              \
+        EXPECT_THROW(tela->npqDovodOroza->ValidarObrigatorios(), pl::EnParam);                               \
+      }                                                                                                      \
+    }                                                                                                        \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, MissingSelectionStopsTheRunWithItsCode) {                                                  \

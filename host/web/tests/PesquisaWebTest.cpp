@@ -308,6 +308,65 @@ TEST_P(PesquisaWeb, AGridWithAnEventColumnCarriesTheEventsReferenceKinds) {
   EXPECT_FALSE(c.Pedir("GET", "/api/telas/TnTstWebPergunta").Json().contains("eventosReferencia"));
 }
 
+// The calculation's filters of establishments, organogram classifications
+// and employees have their look-ups in the web (the command line's items
+// name no look-up for the first two), of the selected company's rows.
+TEST_P(PesquisaWeb, TheCalculationsFiltersListTheSelectedCompanysEstablishmentsOrgansAndContracts) {
+  TClienteWeb c = Ana();
+  const json selecao = {{"CodigoEmpresa", "2"}, {"CodigoPerCalculo", "1"}};
+  const struct {
+    const char* item;
+    const char* sql;
+  } casos[] = {
+      {"Estabs", "select CODIGOESTAB, NOMEESTAB from ESTAB where CODIGOEMPRESA = 2 order by 1"},
+      {"Organs", "select CLASSIFORGAN, DESCRORGAN from ORGANOGRAMA where CODIGOEMPRESA = 2 order by 1"},
+      {"Funcs",
+       "select T.CODIGOFUNCCONTR, P.NOMEFUNC from FUNCCONTRATO T join FUNCPESSOA P on P.CODIGOFUNCPESSOA = "
+       "T.CODIGOFUNCPESSOA where T.CODIGOEMPRESA = 2 and T.DATADEM is null order by T.CODIGOFUNCCONTR"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.item);
+    const Linhas esperadas = Consultar(caso.sql);
+    ASSERT_FALSE(esperadas.empty());
+    const auto r = Pesquisar(c, "TnmoxDPCalculo", caso.item, {{"selecao", selecao}});
+    ASSERT_EQ(r.status, 200) << r.corpo;
+    EXPECT_EQ(r.Json()["multipla"], true);
+    EXPECT_EQ(DaResposta(r.Json()), esperadas);
+  }
+  // The panel offers the look-ups; the command line's items keep their
+  // types and kinds of value.
+  const auto tela = c.Pedir("GET", "/api/telas/TnmoxDPCalculo");
+  ASSERT_EQ(tela.status, 200) << tela.corpo;
+  std::string saida;
+  ASSERT_EQ(TServidorWeb::Folha("params TnmoxDPCalculo --json --db '" + servidor_->Banco() + "'", &saida), 0)
+      << saida;
+  const json web = tela.Json(), linha = json::parse(saida);
+  auto item = [](const json& t, const std::string& alias) {
+    for (const json& i : t["items"])
+      if (i["alias"] == alias) return i;
+    ADD_FAILURE() << alias;
+    return json::object();
+  };
+  const struct {
+    const char* alias;
+    const char* web;
+    const char* linha;
+    bool pesquisaLinha;
+  } itens[] = {{"Estabs", "DICCODIGOESTABS", "CODIGOESTAB", false},
+               {"Organs", "DICCLASSIFORGANS", "CLASSIFORGAN", false},
+               {"Funcs", "DICCODIGOFUNCS", "CODIGOFUNCCONTR", true}};
+  for (const auto& i : itens) {
+    SCOPED_TRACE(i.alias);
+    const json w = item(web, i.alias), l = item(linha, i.alias);
+    EXPECT_EQ(w["dictionary"], i.web);
+    EXPECT_EQ(w["lookupList"]["multiple"], true);
+    EXPECT_EQ(l["dictionary"], i.linha);
+    EXPECT_EQ(l.contains("lookupList"), i.pesquisaLinha);
+    EXPECT_EQ(w["type"], l["type"]);
+    EXPECT_TRUE(w["enabled"].get<bool>());
+  }
+}
+
 TEST_P(PesquisaWeb, UnknownItemsAndItemsWithoutLookupAre404AndTheCallNeedsLoginAndCsrf) {
   TClienteWeb anonimo(servidor_->Porta());
   EXPECT_EQ(Pesquisar(anonimo, "TnmoxDPEventoFixoMultiplo", "Funcs").status, 401);

@@ -336,6 +336,8 @@ class CasosTelaCalculo : public ::testing::Test {
         return r;                                                                                            \
       };                                                                                                     \
       EXPECT_EQ(chaves("Estabs"), (std::vector<std::string>{"1 Matriz Um *", "3 Filial Um"}));               \
+      /* classifications are hierarchical text codes */                                                      \
+      EXPECT_NO_THROW(tela->Item("Organs").SetValue("01.02;07"));                                            \
       tela->Item("Organs").SetValue("01");                                                                   \
       EXPECT_EQ(chaves("Organs"), (std::vector<std::string>{"01.02 Loja"}));                                 \
       tela->Item("Empresas").SetValue("2");                                                                  \

@@ -101,7 +101,8 @@ TnDicionarioDados::TnDicionarioDados() {
            Def("CODIGOEVENTO", TnTipoValor::Auto, "Evento"),
            Def("CODIGOSINDDISSIDIOEMP", TnTipoValor::Auto, "Código Dissídio"),
            Def("CODIGOCARGO", TnTipoValor::Auto, "Cargo"),
-           Def("CLASSIFORGAN", TnTipoValor::Auto, "Classif. Organ."),
+           // A selection of classifications is of hierarchical text codes.
+           Hierarquica(Def("CLASSIFORGAN", TnTipoValor::Auto, "Classif. Organ.")),
            Def("CODIGOSEGURO", TnTipoValor::Auto, "Codigo Seguro"),
            Def("CODIGOMOTIVO", TnTipoValor::Auto, "Motivo"),
            Def("DATAINICIAL", TnTipoValor::Auto, "Data Inicial"),

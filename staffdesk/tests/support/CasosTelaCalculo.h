@@ -319,6 +319,9 @@ class CasosTelaCalculo : public ::testing::Test {
       EXPECT_EQ(pl::TemPesquisa(tela->Item("Organs")), web);                                                 \
       /* the employees' look-up screen is another plug-in's (the web API test) */                            \
       EXPECT_EQ(tela->Item("Funcs").Dicionario, web ? "DICCODIGOFUNCS" : "CODIGOFUNCCONTR");                 \
+      /* organogram classifications are hierarchical text codes */                                           \
+      EXPECT_NO_THROW(tela->Item("Organs").SetValue("01.02;07"));                                            \
+      tela->Item("Organs").SetValue("");                                                                     \
       tela->Item("Estabs").SetValue("1");                                                                    \
       EXPECT_EQ(tela->EdEnabledField("Funcs"), web);                                                         \
       tela->Item("Sinds").SetValue("4");                                                                     \
@@ -336,8 +339,6 @@ class CasosTelaCalculo : public ::testing::Test {
         return r;                                                                                            \
       };                                                                                                     \
       EXPECT_EQ(chaves("Estabs"), (std::vector<std::string>{"1 Matriz Um *", "3 Filial Um"}));               \
-      /* classifications are hierarchical text codes */                                                      \
-      EXPECT_NO_THROW(tela->Item("Organs").SetValue("01.02;07"));                                            \
       tela->Item("Organs").SetValue("01");                                                                   \
       EXPECT_EQ(chaves("Organs"), (std::vector<std::string>{"01.02 Loja"}));                                 \
       tela->Item("Empresas").SetValue("2");                                                                  \

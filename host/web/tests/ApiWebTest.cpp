@@ -60,7 +60,10 @@ TEST_F(ApiWeb, LoginRefusesAWrongPasswordAndSlowsDownRepeatedFailures) {
   // address, so another user's login there does not.
   const auto lenta = c.Entrar(7, teste::kSenhaAna);
   EXPECT_EQ(lenta.status, 429) << lenta.corpo;
-  EXPECT_EQ(lenta.cabecalhos.at("retry-after"), "2");
+  // What is left of the 2 seconds: 1 when the attempt itself was slow (the
+  // password hash under the sanitizer).
+  const std::string resta = lenta.cabecalhos.at("retry-after");
+  EXPECT_TRUE(resta == "2" || resta == "1") << resta;
   TClienteWeb bia(servidor_->Porta());
   EXPECT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 200);
   // No password reaches the log.

@@ -237,7 +237,8 @@ class CasosTelaCalculo : public ::testing::Test {
       SCOPED_TRACE(k.web ? "web" : "desktop");                                                               \
       pl::TnModoSaver modo(pl::TnModo::EhHttpExe, k.web);                                                    \
       Selecionar(1, 1); /* the selection: company 1, March 2024 */                                           \
-      auto* tela = dynamic_cast<staffdesk::TnmoxDPCalculo*>(pl::CriarDM("TnmoxDPCalculo", nullptr, "Web"));  \
+      /* static: a dynamic_cast would link the screen into the tests */                                      \
+      auto* tela = static_cast<staffdesk::TnmoxDPCalculo*>(pl::CriarDM("TnmoxDPCalculo", nullptr, "Web"));   \
       struct TLiberar {                                                                                      \
         ~TLiberar() { pl::DestruirDM("TnmoxDPCalculo", "Web"); }                                             \
       } liberar;                                                                                             \
@@ -263,7 +264,7 @@ class CasosTelaCalculo : public ::testing::Test {
     pl::TnModoSaver web(pl::TnModo::EhHttpExe, true);                                                        \
     pl::TnModoSaver auto_(pl::TnModo::EhCalcAutoFolha, true);                                                \
     Selecionar(1, 1);                                                                                        \
-    auto* tela = dynamic_cast<staffdesk::TnmoxDPCalculo*>(pl::CriarDM("TnmoxDPCalculo", nullptr, "Auto"));   \
+    auto* tela = static_cast<staffdesk::TnmoxDPCalculo*>(pl::CriarDM("TnmoxDPCalculo", nullptr, "Auto"));    \
     struct TLiberar {                                                                                        \
       ~TLiberar() { pl::DestruirDM("TnmoxDPCalculo", "Auto"); }                                              \
     } liberar;                                                                                               \

@@ -356,6 +356,18 @@ TEST_P(PesquisaWeb, AGridColumnsLookupListsItsRowsAndACodeAsksForItsRowAlone) {
   const auto item = Pesquisar(c, "TnMoxDPGerarValorLucro", "pCodigoEvento", {{"codigo", "20"}});
   ASSERT_EQ(item.status, 200) << item.corpo;
   EXPECT_EQ(DaResposta(item.Json()), Linhas{*vinte});
+  // The record sheet's contract (its dictionary type names the contracts'
+  // look-up) lists every contract of the selected company.
+  const auto ficha = Pesquisar(c, "TnMoxDPFichaRegistro", "pCodigoFuncContr", {{"selecao", kEmpresa1}});
+  ASSERT_EQ(ficha.status, 200) << ficha.corpo;
+  EXPECT_EQ(ficha.Json()["multipla"], false);
+  Linhas daFicha = DaResposta(ficha.Json());
+  std::sort(daFicha.begin(), daFicha.end());
+  Linhas todosContratos = Consultar(
+      "select cast(T.CODIGOFUNCCONTR as varchar(10)), P.NOMEFUNC from FUNCCONTRATO T join FUNCPESSOA P on "
+      "P.CODIGOFUNCPESSOA = T.CODIGOFUNCPESSOA where T.CODIGOEMPRESA = 1 order by 1");
+  std::sort(todosContratos.begin(), todosContratos.end());
+  EXPECT_EQ(daFicha, todosContratos);
 
   for (const auto& [coluna, corpo] : {std::pair{"Compet", json{{"grade", grade}}},  // no look-up
                                       std::pair{"NaoExiste", json{{"grade", grade}}},

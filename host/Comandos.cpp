@@ -231,8 +231,13 @@ void ImprimirPesquisa(pl::TnDMDovodOroza& tela, const std::vector<std::pair<std:
   }
   tela.npqDovodOroza->AvaliarExpressoes(false);
   pl::TTransacao transacao;  // never committed: a look-up only reads
+  const pl::TnPedidoPesquisa p{pedido.Filtro, pedido.Inicio, pedido.Limite, pedido.Codigo};
+  const std::size_t doisPontos = pedido.Alias.find(':');
   const pl::TnResultadoPesquisa r =
-      pl::ListarPesquisa(tela, pedido.Alias, {pedido.Filtro, pedido.Inicio, pedido.Limite});
+      doisPontos == std::string::npos
+          ? pl::ListarPesquisa(tela, pedido.Alias, p)
+          : pl::ListarPesquisaGrade(tela, pl::Trim(pedido.Alias.substr(0, doisPontos)),
+                                    pl::Trim(pedido.Alias.substr(doisPontos + 1)), p);
   std::cout << (OpcoesHost().Json ? pl::PesquisaParaJson(r) + "\n" : pl::PesquisaParaTexto(r));
 }
 

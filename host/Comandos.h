@@ -16,8 +16,9 @@ void ComandoMenu(const std::vector<std::string>& selecao = {});
 // With `pesquisa`, the values are set as with `avaliar` (a refused one is
 // left out) and the rows of that item's look-up are printed instead.
 struct TPesquisaParams {
-  std::string Alias;
+  std::string Alias;   // an item's alias, or GRADE:COLUNA for a grid column
   std::string Filtro;
+  std::string Codigo;  // only the row of this code
   int Inicio = 0;
   int Limite = 50;
 };

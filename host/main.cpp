@@ -173,12 +173,17 @@ void RegistrarComandosTelas(CLI::App& app) {
       params->add_option("--pesquisa", pesquisa->Alias,
                          "lista as linhas da pesquisa do parâmetro ALIAS (a tela de consulta ou a tabela do\n"
                          "dicionário), com os valores de -p e a seleção; o código da coluna \"chave\" é o valor\n"
-                         "que o parâmetro recebe (vários separados por \";\" quando \"multipla\")")
-          ->type_name("ALIAS")
+                         "que o parâmetro recebe (vários separados por \";\" quando \"multipla\"); GRADE:COLUNA:\n"
+                         "a pesquisa de uma coluna da grade (um código por célula)")
+          ->type_name("ALIAS|GRADE:COLUNA")
           ->check(NaoVazio());
   params->add_option("--filtro", pesquisa->Filtro,
                      "com --pesquisa: só as linhas que têm todas as palavras do texto (maiúsculas e acentos ignorados)")
       ->type_name("TEXTO")
+      ->needs(opcaoPesquisa);
+  params->add_option("--codigo", pesquisa->Codigo,
+                     "com --pesquisa: só a linha deste código (nenhuma: o código não está na pesquisa)")
+      ->type_name("CODIGO")
       ->needs(opcaoPesquisa);
   params->add_option("--inicio", pesquisa->Inicio, "com --pesquisa: linhas puladas (padrão 0)")
       ->type_name("N")

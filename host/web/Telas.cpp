@@ -157,17 +157,27 @@ TResposta AvaliarTela(TContexto& ctx, const TPedido& p, const TSessao& s, const 
 
 // --- look-ups of the panel's items ---
 // The rows of an item's look-up, with the panel's other values, through
-// `folha params CLASSE --pesquisa ALIAS`; the text filter goes to the child
-// as one argument and is applied to the rows read there.
+// `folha params CLASSE --pesquisa ALIAS` (GRADE:COLUNA for a grid column);
+// the text filter and the code go to the child as one argument each and
+// are applied to the rows read there.
 TResposta Pesquisa(TContexto& ctx, const TPedido& p, const TSessao& s, const std::string& classe,
                    const std::string& alias) {
   if (!NomeSimples(alias))
     return Erro(404, "A tela " + Curto(classe) + " não tem o parâmetro \"" + Curto(alias) + "\".");
   json corpo = p.Corpo.empty() ? json::object() : LerCorpo(p, ctx.Cfg.Limites);
   if (!corpo.is_object())
-    return Erro(
-        400, "O corpo deve ser {\"selecao\": {...}, \"itens\": {...}, \"filtro\", \"inicio\", \"limite\"}.");
-  std::vector<std::string> a = ctx.Comando({"params", classe, "--json", "--pesquisa", alias});
+    return Erro(400,
+                "O corpo deve ser {\"selecao\": {...}, \"itens\": {...}, \"grade\", \"filtro\", \"codigo\", "
+                "\"inicio\", \"limite\"}.");
+  // "grade": the alias is a column of that grid.
+  std::string alvo = alias;
+  if (corpo.contains("grade")) {
+    const json& g = corpo["grade"];
+    if (!g.is_string() || !NomeSimples(g.get<std::string>()))
+      return Erro(422, "\"grade\" deve ser o nome de uma grade da tela.");
+    alvo = g.get<std::string>() + ":" + alias;
+  }
+  std::vector<std::string> a = ctx.Comando({"params", classe, "--json", "--pesquisa", alvo});
   try {
     Selecionar(a, corpo.contains("selecao") ? LerSelecao(corpo["selecao"], ctx.Cfg.Limites) : s.Selecao);
     ItensComoParametros(a, corpo, ctx.Cfg.Limites);
@@ -178,6 +188,13 @@ TResposta Pesquisa(TContexto& ctx, const TPedido& p, const TSessao& s, const std
     TextoDoValor(filtro, ctx.Cfg.Limites, "filtro");  // no control character
     // "--opção=valor": a filter starting with "-" is not taken for an option.
     if (!pl::Trim(filtro.get<std::string>()).empty()) a.push_back("--filtro=" + filtro.get<std::string>());
+    // "codigo": only the row of that code (the name beside a typed code).
+    const json codigo = corpo.value("codigo", json(""));
+    if (!codigo.is_string()) throw pl::Exception("\"codigo\" deve ser um texto.");
+    if (codigo.get<std::string>().size() > 50) throw pl::Exception("O código da pesquisa tem mais de 50 caracteres.");
+    for (unsigned char ch : codigo.get<std::string>())
+      if (ch < 0x20 || ch == 0x7f) throw pl::Exception("O código da pesquisa tem um caractere de controle.");
+    if (!pl::Trim(codigo.get<std::string>()).empty()) a.push_back("--codigo=" + codigo.get<std::string>());
     for (const auto& [nome, minimo, maximo] :
          {std::tuple{"inicio", 0, 1000000000}, std::tuple{"limite", 1, 500}}) {
       if (!corpo.contains(nome)) continue;

@@ -19,7 +19,7 @@ TResposta DefinirSelecao(TContexto& ctx, TSessoes& sessoes, const TPedido& p, co
 TResposta ItensDaTela(TContexto& ctx, const TSessao& s, const std::string& classe);
 // POST /api/telas/CLASSE/avaliar.
 TResposta AvaliarTela(TContexto& ctx, const TPedido& p, const TSessao& s, const std::string& classe);
-// POST /api/telas/CLASSE/pesquisa/ALIAS.
+// POST /api/telas/CLASSE/pesquisa/ALIAS ({"grade": G}: ALIAS is a column of grid G).
 TResposta Pesquisa(TContexto& ctx, const TPedido& p, const TSessao& s, const std::string& classe,
                    const std::string& alias);
 // GET /api/consultas.

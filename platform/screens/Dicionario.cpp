@@ -94,6 +94,9 @@ TnDicionarioDados::TnDicionarioDados() {
                        "nmoxDCPeriodoCalculo"),
            // A selection of event codes, picked from the events' look-up.
            ComConsulta(Def("CodigoEventoMenor", TnTipoValor::Intervalo, "Eventos"), "nMoxDCEvento"),
+           // A contract picked from the contracts' look-up (the record
+           // sheet's contract); the item keeps its own kind of value and caption.
+           ComConsulta(Def("CodigoFuncContrDest", TnTipoValor::Auto), "TnMoxDCFuncContrato"),
            Def("CodigoGrupoProc", TnTipoValor::Inteiro, "Grupo de Processamento"),
            // Captions only, for the items that name these types and give no
            // caption of their own; the item keeps its own kind of value.

@@ -308,6 +308,8 @@ std::string DescreverParametros(TnDMDovodOroza& tela, bool json) {
                      {"readOnly", c.ReadOnly}, {"key", c.Chave},  {"visible", !c.Oculta}};
         if (!c.Dicionario.empty()) col["dictionary"] = c.Dicionario;
         if (!c.Cor.empty()) col["color"] = c.Cor;
+        // The cell's code can be picked from a look-up (params --pesquisa GRADE:COLUNA).
+        if (TemPesquisaColuna(*g, c.Nome)) col["lookupList"] = {{"multiple", false}};
         cols.push_back(std::move(col));
       }
       jg["columns"] = std::move(cols);

@@ -117,6 +117,12 @@ void TnGradeTela::SetDicionarioColuna(std::string_view campo, std::string_view d
 
 std::string TnGradeTela::DicionarioColuna(std::string_view campo) const { return Ler(dicionarios_, campo); }
 
+void TnGradeTela::SetConsultaColuna(std::string_view campo, std::string_view classe) {
+  Definir(consultas_, std::string(campo), classe);
+}
+
+std::string TnGradeTela::ConsultaColuna(std::string_view campo) const { return Ler(consultas_, campo); }
+
 void TnGradeTela::SetCorColunas(std::string_view campos, std::string_view cor) {
   for (const std::string& c : Lista(campos)) Definir(cores_, c, cor);
 }

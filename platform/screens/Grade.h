@@ -77,6 +77,10 @@ class TnGradeTela {
   // The dictionary a column's values are shown through ("" for none).
   void SetDicionarioColuna(std::string_view campo, std::string_view dicionario);
   std::string DicionarioColuna(std::string_view campo) const;
+  // The registered look-up screen a column's code is picked from
+  // ("TnMoxDCEvento"; "" for none).
+  void SetConsultaColuna(std::string_view campo, std::string_view classe);
+  std::string ConsultaColuna(std::string_view campo) const;
   // The font colour of the cells of the columns ("clBlue", "$578A2E"; ""
   // gives the grid's own).
   void SetCorColunas(std::string_view campos, std::string_view cor);
@@ -161,7 +165,7 @@ class TnGradeTela {
   std::vector<std::string> readOnly_;
   std::vector<std::string> checkBox_;
   std::vector<std::string> ocultas_;
-  std::vector<std::pair<std::string, std::string>> dicionarios_, cores_;
+  std::vector<std::pair<std::string, std::string>> dicionarios_, cores_, consultas_;
   std::string campoMarca_;
   int alteradas_ = 0;
   bool editando_ = false;

@@ -16,6 +16,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Dicionario.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Grade.h"
 #include "platform/screens/Saidas.h"
 
 namespace pl {
@@ -48,21 +49,18 @@ const TnDefinicaoCampo* DefinicaoComTabela(const TnpqParamItem& item) {
 
 std::string Normalizado(std::string_view s) { return UpperCase(LimparAcentuacao(s)); }
 
-// The column whose value the item takes: the one the item names, else the
-// column of its dictionary type or of its alias (without the leading p),
-// else the last column of the look-up's key, else the first column.
-std::string ColunaChave(const TnClientDataSet& ds, const TnpqParamItem& item, std::string_view chaveModulo) {
-  std::vector<std::string> candidatos;
-  for (const std::string& c : StrToStrArray(item.ConsultFields, ";")) candidatos.push_back(Trim(c));
-  candidatos.push_back(item.Dicionario);
-  candidatos.push_back(item.Alias);
-  if (item.Alias.size() > 1 && (item.Alias[0] == 'p' || item.Alias[0] == 'P')) candidatos.push_back(item.Alias.substr(1));
+// The column whose value the item or column takes: the first of the
+// candidates the look-up has (the item's own, its dictionary type, its
+// alias without the leading p), else the last column of the look-up's key,
+// else the first column.
+std::string ColunaChave(const TnClientDataSet& ds, const std::string& nome, std::vector<std::string> candidatos,
+                        std::string_view chaveModulo) {
   const std::vector<std::string> chave = StrToStrArray(chaveModulo, ";");
   if (!chave.empty()) candidatos.push_back(Trim(chave.back()));
   for (const std::string& c : candidatos)
     if (!c.empty())
       if (const TField* f = ds.FindField(c)) return f->FieldName();
-  if (ds.FieldCount() == 0) throw Exception("A pesquisa do parâmetro " + item.Alias + " não tem colunas.");
+  if (ds.FieldCount() == 0) throw Exception("A pesquisa do parâmetro " + nome + " não tem colunas.");
   return ds.Fields(0)->FieldName();
 }
 
@@ -129,29 +127,46 @@ bool TemPesquisa(const TnpqParamItem& item) {
   return !ClasseDoItem(item).empty() || DefinicaoComTabela(item) != nullptr;
 }
 
-TnResultadoPesquisa ListarPesquisa(TnDMDovodOroza& tela, std::string_view alias, const TnPedidoPesquisa& pedido) {
-  TnpqDovodOroza& painel = *tela.npqDovodOroza;
-  TnpqParamItem* item = painel.ParamUnCheck(alias);
-  if (!item)
-    throw EItemNaoEncontrado("A tela " + tela.ClassName() + " não tem o parâmetro \"" + std::string(alias) + "\".");
-  if (!TemPesquisa(*item))
-    throw EItemNaoEncontrado("O parâmetro " + item->Alias + " da tela " + tela.ClassName() + " não tem pesquisa.");
-  if (pedido.Inicio < 0) throw EnParam(*item, "O início da pesquisa não pode ser negativo.");
-  if (pedido.Limite < 1 || pedido.Limite > kLimiteMaximo)
-    throw EnParam(*item, "O limite da pesquisa deve estar entre 1 e " + std::to_string(kLimiteMaximo) + " linhas.");
+namespace {
 
+// Where a look-up's rows come from: a panel item or a grid column.
+struct TnOrigemPesquisa {
+  std::string Nome;                        // the item's alias or the column
+  std::string Classe;                      // the look-up screen ("" a dictionary table)
+  const TnDefinicaoCampo* Tabela = nullptr;  // the dictionary table, without a screen
+  std::string Condicao;                    // the screen's restriction
+  std::string Valor;                       // the current value
+  bool Multipla = false;
+  std::vector<std::string> Candidatos;     // key column names, best first
+};
+
+// A typed code against a row's key: numbers by value ("020" is 20).
+bool MesmoCodigo(const std::string& chave, const std::string& codigo) {
+  const std::string a = Trim(chave), b = Trim(codigo);
+  if (SoDigitos(a) && SoDigitos(b)) {
+    const auto sem = [](const std::string& x) {
+      const std::size_t i = x.find_first_not_of('0');
+      return i == std::string::npos ? std::string("0") : x.substr(i);
+    };
+    return sem(a) == sem(b);
+  }
+  return a == b;
+}
+
+void ValidarPedido(std::string_view nome, const TnPedidoPesquisa& pedido) {
+  if (pedido.Inicio < 0) throw EnParam(nome, "O início da pesquisa não pode ser negativo.");
+  if (pedido.Limite < 1 || pedido.Limite > kLimiteMaximo)
+    throw EnParam(nome, "O limite da pesquisa deve estar entre 1 e " + std::to_string(kLimiteMaximo) + " linhas.");
+}
+
+TnResultadoPesquisa Listar(const TnOrigemPesquisa& o, const TnPedidoPesquisa& pedido) {
   TnResultadoPesquisa r;
-  r.Item = item->Alias;
-  r.Multipla = PesquisaMultipla(*item);
-  r.Valor = item->GetAsString();
+  r.Item = o.Nome;
+  r.Multipla = o.Multipla;
+  r.Valor = o.Valor;
   r.Inicio = pedido.Inicio;
   r.Limite = pedido.Limite;
-
-  // The screen's own restriction, from the panel's current values.
-  std::string condicao;
-  TnFraControle& controle = painel.EdFindFieldControl(item->Alias);
-  if (controle.OnFiltroLookup) controle.OnFiltroLookup(controle, condicao);
-  condicao = Trim(condicao);
+  const std::string& condicao = o.Condicao;
 
   std::unique_ptr<TnClientDataSet> proprias;  // rows read here
   TnClientDataSet* linhas = nullptr;          // the rows listed
@@ -164,11 +179,11 @@ TnResultadoPesquisa ListarPesquisa(TnDMDovodOroza& tela, std::string_view alias,
     }
   } liberar{modulo};
 
-  if (const std::string classe = ClasseDoItem(*item); !classe.empty()) {
+  if (const std::string& classe = o.Classe; !classe.empty()) {
     modulo = CriarDMNovo(classe);
     auto* consulta = dynamic_cast<TnDMDovodOroza*>(modulo);
     if (!consulta || !consulta->nDatasource)
-      throw Exception("A pesquisa " + classe + " do parâmetro " + item->Alias + " não tem linhas.");
+      throw Exception("A pesquisa " + classe + " do parâmetro " + o.Nome + " não tem linhas.");
     r.Consulta = classe;
     std::string chaveModulo, verifica;
     if (auto* cad = dynamic_cast<TnDMClientDataSetCadastro*>(consulta)) {
@@ -182,17 +197,17 @@ TnResultadoPesquisa ListarPesquisa(TnDMDovodOroza& tela, std::string_view alias,
     } else {
       verifica = FindClass(classe).VerificaSelecao();
       if (!condicao.empty())
-        throw Exception("A pesquisa " + classe + " do parâmetro " + item->Alias +
+        throw Exception("A pesquisa " + classe + " do parâmetro " + o.Nome +
                         " não aceita o filtro que a tela lhe dá.");
     }
     modelo = consulta->nDatasource;
     if (!linhas) linhas = consulta->nDatasource;
-    r.Chave = ColunaChave(*modelo, *item, chaveModulo);
+    r.Chave = ColunaChave(*modelo, o.Nome, o.Candidatos, chaveModulo);
     r.Descricao = ColunaDescricao(*modelo, r.Chave, chaveModulo);
     for (const std::string& n : SelecaoFaltante(verifica))
       if (!Limite(n)) r.SelecaoFaltante.push_back(n);
   } else {
-    const TnDefinicaoCampo& d = *DefinicaoComTabela(*item);
+    const TnDefinicaoCampo& d = *o.Tabela;
     r.Tabela = d.TabelaLookup;
     r.Chave = UpperCase(d.CampoChaveLookup);
     r.Descricao = UpperCase(d.CampoDescricaoLookup);
@@ -207,7 +222,6 @@ TnResultadoPesquisa ListarPesquisa(TnDMDovodOroza& tela, std::string_view alias,
     linhas = proprias.get();
     modelo = linhas;
   }
-
   // Columns: the visible ones of the look-up, the key always.
   std::vector<std::string> nomes;
   for (int i = 0; i < modelo->FieldCount(); ++i) {
@@ -238,14 +252,102 @@ TnResultadoPesquisa ListarPesquisa(TnDMDovodOroza& tela, std::string_view alias,
     }
     if (!std::all_of(palavras.begin(), palavras.end(), [&](const std::string& p) { return texto.find(p) != std::string::npos; }))
       continue;
+    l.Chave = campoChave ? TextoSaida(*campoChave) : std::string();
+    if (!Trim(pedido.Codigo).empty() && !MesmoCodigo(l.Chave, pedido.Codigo)) continue;
     ++r.Total;
     if (r.Total <= pedido.Inicio || static_cast<int>(r.Linhas.size()) >= pedido.Limite) continue;
-    l.Chave = campoChave ? TextoSaida(*campoChave) : std::string();
     l.Descricao = campoDescricao ? TextoSaida(*campoDescricao) : std::string();
     l.Marcada = ValorTemCodigo(r.Valor, l.Chave, r.Multipla);
     r.Linhas.push_back(std::move(l));
   }
   return r;
+}
+
+
+}  // namespace
+
+TnResultadoPesquisa ListarPesquisa(TnDMDovodOroza& tela, std::string_view alias, const TnPedidoPesquisa& pedido) {
+  TnpqDovodOroza& painel = *tela.npqDovodOroza;
+  TnpqParamItem* item = painel.ParamUnCheck(alias);
+  if (!item)
+    throw EItemNaoEncontrado("A tela " + tela.ClassName() + " não tem o parâmetro \"" + std::string(alias) + "\".");
+  if (!TemPesquisa(*item))
+    throw EItemNaoEncontrado("O parâmetro " + item->Alias + " da tela " + tela.ClassName() + " não tem pesquisa.");
+  if (pedido.Inicio < 0) throw EnParam(*item, "O início da pesquisa não pode ser negativo.");
+  if (pedido.Limite < 1 || pedido.Limite > kLimiteMaximo)
+    throw EnParam(*item, "O limite da pesquisa deve estar entre 1 e " + std::to_string(kLimiteMaximo) + " linhas.");
+
+  TnOrigemPesquisa o;
+  o.Nome = item->Alias;
+  o.Multipla = PesquisaMultipla(*item);
+  o.Valor = item->GetAsString();
+  // The screen's own restriction, from the panel's current values.
+  TnFraControle& controle = painel.EdFindFieldControl(item->Alias);
+  if (controle.OnFiltroLookup) controle.OnFiltroLookup(controle, o.Condicao);
+  o.Condicao = Trim(o.Condicao);
+  o.Classe = ClasseDoItem(*item);
+  if (o.Classe.empty()) o.Tabela = DefinicaoComTabela(*item);
+  for (const std::string& c : StrToStrArray(item->ConsultFields, ";")) o.Candidatos.push_back(Trim(c));
+  o.Candidatos.push_back(item->Dicionario);
+  o.Candidatos.push_back(item->Alias);
+  if (item->Alias.size() > 1 && (item->Alias[0] == 'p' || item->Alias[0] == 'P'))
+    o.Candidatos.push_back(item->Alias.substr(1));
+  return Listar(o, pedido);
+}
+
+namespace {
+
+// The look-up of a grid column: the registered screen the grid gives it,
+// else its dictionary type's screen or table.
+bool OrigemDaColuna(const TnGradeTela& g, std::string_view coluna, TnOrigemPesquisa& o) {
+  o.Classe = ClasseDaConsulta(g.ConsultaColuna(coluna));
+  if (o.Classe.empty()) {
+    const std::string dic = g.DicionarioColuna(coluna);
+    const TnDefinicaoCampo* d = dic.empty() ? nullptr : PegarDefinicao(dic);
+    if (d && d->Tipo != TnTipoValor::Opcao && d->Tipo != TnTipoValor::Opcoes) {
+      o.Classe = ClasseDaConsulta(d->ConsultaLookup);
+      if (o.Classe.empty() && d->TemLookup()) o.Tabela = d;
+    }
+  }
+  return !o.Classe.empty() || o.Tabela;
+}
+
+}  // namespace
+
+bool TemPesquisaColuna(const TnGradeTela& g, std::string_view coluna) {
+  TnOrigemPesquisa o;
+  return OrigemDaColuna(g, coluna, o);
+}
+
+TnResultadoPesquisa ListarPesquisaGrade(TnDMDovodOroza& tela, std::string_view grade, std::string_view coluna,
+                                        const TnPedidoPesquisa& pedido) {
+  const TnGradeTela* g = nullptr;
+  std::string nomes;
+  for (const TnGradeTela* x : GradesDaTela(tela)) {
+    if (SameText(x->Nome(), grade)) g = x;
+    nomes += (nomes.empty() ? "" : ", ") + x->Nome();
+  }
+  if (!g)
+    throw EItemNaoEncontrado("A tela " + tela.ClassName() + " não tem a grade " + std::string(grade) + " (grades: " +
+                             (nomes.empty() ? std::string("nenhuma") : nomes) + ").");
+  // The column's own name, in any letter case (open or not yet).
+  std::string nome;
+  if (TnClientDataSet* ds = g->DataSet()) {
+    if (const TField* f = ds->FindField(coluna)) nome = f->FieldName();
+    for (const TFieldDef& d : ds->FieldDefs())
+      if (nome.empty() && SameText(d.Name, coluna)) nome = d.Name;
+  }
+  if (nome.empty())
+    throw EItemNaoEncontrado("A grade " + g->Nome() + " da tela " + tela.ClassName() + " não tem a coluna " +
+                             std::string(coluna) + ".");
+  TnOrigemPesquisa o;
+  o.Nome = nome;
+  if (!OrigemDaColuna(*g, o.Nome, o))
+    throw EItemNaoEncontrado("A coluna " + o.Nome + " da grade " + g->Nome() + " da tela " + tela.ClassName() +
+                             " não tem pesquisa.");
+  ValidarPedido(o.Nome, pedido);
+  o.Candidatos = {o.Nome, g->DicionarioColuna(o.Nome)};
+  return Listar(o, pedido);
 }
 
 std::string PesquisaParaJson(const TnResultadoPesquisa& r, int indentacao) {

@@ -14,6 +14,7 @@
 namespace pl {
 
 class TnDMDovodOroza;
+class TnGradeTela;
 class TnpqParamItem;
 
 // The item has a look-up whose rows can be listed.
@@ -25,6 +26,7 @@ struct TnPedidoPesquisa {
   std::string Filtro;  // words every listed row holds, in any column (case and accents ignored)
   int Inicio = 0;      // rows skipped
   int Limite = 50;     // rows at most (1 to 500)
+  std::string Codigo;  // only the row of this code ("" every row)
 };
 
 struct TnColunaPesquisa {
@@ -61,6 +63,15 @@ struct TnResultadoPesquisa {
 // the screen lacks or an item without a look-up, EnParam for a request out
 // of range.
 TnResultadoPesquisa ListarPesquisa(TnDMDovodOroza& tela, std::string_view alias, const TnPedidoPesquisa& pedido);
+
+// The grid column has a look-up: the registered screen the grid gives it
+// (SetConsultaColuna), else its dictionary type's screen or table.
+bool TemPesquisaColuna(const TnGradeTela& g, std::string_view coluna);
+// The rows of a grid column's look-up (one code per cell). Raises
+// EItemNaoEncontrado for a grid or column the screen lacks or a column
+// without a look-up.
+TnResultadoPesquisa ListarPesquisaGrade(TnDMDovodOroza& tela, std::string_view grade, std::string_view coluna,
+                                        const TnPedidoPesquisa& pedido);
 
 std::string PesquisaParaJson(const TnResultadoPesquisa& r, int indentacao = 2);
 // Code and description, one row a line, tab between them, and the count.

@@ -112,6 +112,10 @@ void TnMoxDPLctoEvento::ConfigurarGrade(pl::TnGradeTela& g) {
   g.SetColunasReadOnly("CodigoEmpresa;CodigoPerCalculo;Status;CodigoProfTipoAulaOld");
   g.PermiteIncluir = true;
   g.PermiteExcluir = true;
+  // The cells' codes are picked from these look-ups.
+  g.SetConsultaColuna("CodigoFuncContr", "TnMoxDCFuncContrato");
+  g.SetConsultaColuna("CodigoEvento", "TnMoxDCEvento");
+  g.SetConsultaColuna("CodigoProfTipoAula", "TnMoxDCProfTipoAula");
   g.OnNewRecord = [this](pl::TnClientDataSet& ds) { NovaLinha(ds); };
   g.OnValidarCampo = [this](pl::TField& campo, const Variant& valor) { ValidarCampo(campo, valor); };
   g.OnChange = [this](pl::TField& campo) { MudouCampo(campo); };

@@ -373,7 +373,67 @@ function controleDoItem(item) {
   campo.setAttribute('aria-keyshortcuts', 'F2');
   const botao = el('button', { type: 'button', id: 'pesquisar-' + item.alias, class: 'secundario', texto: 'Pesquisar…',
     title: 'Pesquisar (F2)', 'aria-label': 'Pesquisar ' + (item.caption || item.alias), onclick: () => abrirPesquisa(item) });
-  return [campo, botao];
+  const rotulo = el('span', { id: 'nome-' + item.alias, class: 'nome-codigo', 'aria-live': 'polite' });
+  acompanharNome(campo, rotulo, item.lookupList.multiple, (codigo) =>
+    api('POST', '/api/telas/' + encodeURIComponent($('painel').dataset.classe) + '/pesquisa/' + encodeURIComponent(item.alias),
+      { itens: valoresDoPainel(), codigo, limite: 1 }));
+  return [campo, botao, rotulo];
+}
+
+// --- names beside codes -----------------------------------------------------------------
+
+// The name of the code a field holds, asked of its look-up for that exact
+// code once typing stops (one request per change, the later answer wins);
+// the name shown goes at once when the field changes, so it never names a
+// code the field no longer holds.
+const nomesDosCampos = new WeakMap();
+
+// The one code of a value ("" none): a list or a range names no one.
+function codigoUnico(valor, multipla) {
+  const v = String(valor || '').trim();
+  if (!v || (multipla && !/^\d+$/.test(v))) return '';
+  return v;
+}
+
+function acompanharNome(campo, rotulo, multipla, pedir) {
+  nomesDosCampos.set(campo, { rotulo, multipla, pedir, numero: 0, espera: null });
+  campo.addEventListener('input', () => pedirNome(campo, 400));
+}
+
+function mostrarNome(n, texto, desconhecido) {
+  n.rotulo.textContent = texto;
+  n.rotulo.classList.toggle('nome-desconhecido', !!desconhecido);
+}
+
+// Asks the name of the field's code after `atraso` ms (none for a value
+// the screen or a pick put there).
+function pedirNome(campo, atraso) {
+  const n = nomesDosCampos.get(campo);
+  if (!n) return;
+  clearTimeout(n.espera);
+  const numero = ++n.numero;
+  mostrarNome(n, '', false);
+  const codigo = codigoUnico(campo.value, n.multipla);
+  if (!codigo) return;
+  n.espera = setTimeout(async () => {
+    const r = await n.pedir(codigo);
+    // A later change asks again; this answer names an old code.
+    if (numero !== n.numero || codigoUnico(campo.value, n.multipla) !== codigo) return;
+    if (r.status !== 200) { mostrarNome(n, r.json.erro || 'Nome do código não obtido (' + r.status + ').', true); return; }
+    const l = r.json.linhas[0];
+    const falta = (r.json.selecao_faltante || []).length ? ' (a pesquisa depende da seleção de ' + r.json.selecao_faltante.join(', ') + ')' : '';
+    if (l) mostrarNome(n, l.descricao || '', false);
+    else mostrarNome(n, 'Código ' + codigo + ' não encontrado' + falta + '.', true);
+  }, atraso);
+}
+
+// The name of a code picked in the look-up, known already.
+function definirNome(campo, nome) {
+  const n = nomesDosCampos.get(campo);
+  if (!n) return;
+  clearTimeout(n.espera);
+  ++n.numero;
+  mostrarNome(n, nome, false);
 }
 
 // --- look-ups of the panel's items ------------------------------------------------------
@@ -382,19 +442,23 @@ function controleDoItem(item) {
 // values go with the request), a filter, pages; one row picked, or several
 // ticked for an item that takes several codes, fill the field as typed
 // codes would ("1;3;7").
-const pesquisa = { item: null, escolhidos: [], inicio: 0, limite: 50, pedido: 0, total: 0, nomes: {} };
+// A grid cell's look-up (campo the cell, grade its grid) takes one code.
+const pesquisa = { item: null, campo: null, grade: null, escolhidos: [], inicio: 0, limite: 50, pedido: 0, total: 0, nomes: {} };
 
 function partesDoValor(v) {
   return String(v || '').split(/[;,]/).map((x) => x.trim()).filter((x) => x !== '');
 }
 
-async function abrirPesquisa(item) {
-  const campo = $(idItem(item.alias));
+async function abrirPesquisa(item, celula, grade) {
+  const campo = celula || $(idItem(item.alias));
   if (!campo || campo.disabled) return;
-  const multipla = item.lookupList.multiple;
-  Object.assign(pesquisa, { item, multipla, escolhidos: multipla ? partesDoValor(campo.value) : (campo.value.trim() ? [campo.value.trim()] : []), inicio: 0 });
+  const multipla = !!item.lookupList.multiple;
+  Object.assign(pesquisa, { item, campo, grade: grade || null, multipla, escolhidos: multipla ? partesDoValor(campo.value) : (campo.value.trim() ? [campo.value.trim()] : []), inicio: 0 });
   $('pesquisa-titulo').textContent = 'Pesquisar ' + (item.caption || item.alias) + (multipla ? ' (marque um ou mais)' : ' (escolha um)');
   $('pesquisa-filtro').value = '';
+  // The rows of the look-up opened before are not this one's.
+  $('pesquisa-tabela').tHead.replaceChildren();
+  $('pesquisa-tabela').tBodies[0].replaceChildren();
   const d = $('dialogo-pesquisa');
   if (!d.open) d.showModal();
   $('pesquisa-filtro').focus();
@@ -407,7 +471,8 @@ async function listarPesquisa() {
   const numero = ++pesquisa.pedido;
   $('pesquisa-info').textContent = 'Pesquisando…';
   const r = await api('POST', '/api/telas/' + encodeURIComponent(tela) + '/pesquisa/' + encodeURIComponent(item.alias),
-    { itens: valoresDoPainel(), filtro: $('pesquisa-filtro').value, inicio: pesquisa.inicio, limite: pesquisa.limite });
+    { itens: valoresDoPainel(), filtro: $('pesquisa-filtro').value, inicio: pesquisa.inicio, limite: pesquisa.limite,
+      ...(pesquisa.grade ? { grade: pesquisa.grade } : {}) });
   if (numero !== pesquisa.pedido) return;  // a later request answers
   const corpo = $('pesquisa-tabela').tBodies[0];
   if (r.status !== 200) {
@@ -454,37 +519,22 @@ function marcarPesquisa(chave, marcada) {
 }
 
 function confirmarPesquisa() {
-  const { item } = pesquisa;
-  const campo = $(idItem(item.alias));
+  const { campo } = pesquisa;
   $('dialogo-pesquisa').close();
-  if (!campo) return;
+  if (!campo || !campo.isConnected) return;
   campo.value = pesquisa.escolhidos.join(';');
+  // A grid cell runs its row's rules (the hours of an hour event) and
+  // marks the grid changed, as typing does.
+  if (pesquisa.grade) campo.dispatchEvent(new Event('input', { bubbles: true }));
   // A single code picked shows its name beside the field.
-  const nome = pesquisa.escolhidos.length === 1 ? (pesquisa.nomes[pesquisa.escolhidos[0]] || '') : '';
-  let rotulo = $('nome-' + item.alias);
-  if (!rotulo) { rotulo = el('span', { id: 'nome-' + item.alias, class: 'nome-codigo', 'aria-live': 'polite' }); campo.parentElement.append(rotulo); }
-  rotulo.textContent = nome;
-  nomeAteDigitar(campo, rotulo);
-  campo.dispatchEvent(new Event('change'));
+  definirNome(campo, pesquisa.escolhidos.length === 1 ? (pesquisa.nomes[pesquisa.escolhidos[0]] || '') : '');
+  campo.dispatchEvent(new Event('change', { bubbles: !!pesquisa.grade }));
   campo.focus();
-}
-
-// The name beside a picked code goes once another value is typed: it
-// would name a code the field no longer holds.
-function nomeAteDigitar(campo, rotulo) {
-  const escolhido = campo.value;
-  const limpar = () => {
-    if (campo.value === escolhido) return;
-    rotulo.textContent = '';
-    campo.removeEventListener('input', limpar);
-  };
-  campo.addEventListener('input', limpar);
 }
 
 function fecharPesquisa() {
   $('dialogo-pesquisa').close();
-  const campo = pesquisa.item ? $(idItem(pesquisa.item.alias)) : null;
-  if (campo) campo.focus();
+  if (pesquisa.campo && pesquisa.campo.isConnected) pesquisa.campo.focus();
 }
 
 let filtroPendente = null;
@@ -537,6 +587,20 @@ function tabelaGrade(grade, linhas) {
         tr.append(el('td', { 'data-coluna': c.name, 'data-valor': v, texto: v }));
       } else if (c.readOnly) {
         tr.append(el('td', { texto: v }));  // shown, never sent back
+      } else if (c.lookupList) {
+        // A code picked from the column's look-up (F2), its name beside it.
+        const campo = el('input', { type: 'text', 'data-coluna': c.name, value: v, 'aria-label': rotulo, 'aria-keyshortcuts': 'F2', title: 'Código (F2 pesquisa)' });
+        const item = { alias: c.name, caption: c.caption || c.name, lookupList: c.lookupList };
+        campo.addEventListener('keydown', (ev) => {
+          if (ev.key === 'F2' || (ev.altKey && ev.key === 'ArrowDown')) { ev.preventDefault(); abrirPesquisa(item, campo, grade.name); }
+        });
+        const nome = el('span', { class: 'nome-codigo', 'aria-live': 'polite' });
+        acompanharNome(campo, nome, false, (codigo) =>
+          api('POST', '/api/telas/' + encodeURIComponent($('painel').dataset.classe) + '/pesquisa/' + encodeURIComponent(c.name),
+            { grade: grade.name, itens: valoresDoPainel(), codigo, limite: 1 }));
+        tr.append(el('td', { class: 'com-pesquisa' }, campo,
+          el('button', { type: 'button', class: 'secundario pesquisar-celula', texto: '…', title: 'Pesquisar (F2)',
+            'aria-label': 'Pesquisar ' + rotulo, onclick: () => abrirPesquisa(item, campo, grade.name) }), nome));
       } else {
         tr.append(el('td', {}, el('input', { type: 'text', 'data-coluna': c.name, value: v, 'aria-label': rotulo })));
       }
@@ -889,7 +953,10 @@ async function avaliar() {
     for (const n of linha ? [linha, linha.previousElementSibling] : []) if (n) n.hidden = !i.visivel;
     const rot = document.querySelector('label[for="' + c.id + '"]');
     if (rot) rot.classList.toggle('obrigatorio', i.obrigatorio);
-    if (document.activeElement !== c && i.valor !== undefined && c.value !== i.valor && c.tagName !== 'SELECT' && c.type !== 'file') c.value = i.valor;
+    if (document.activeElement !== c && i.valor !== undefined && c.value !== i.valor && c.tagName !== 'SELECT' && c.type !== 'file') {
+      c.value = i.valor;
+      pedirNome(c, 0);  // the screen's value names another code
+    }
   }
   const recusas = r.json.recusas.map((x) => ({item: x.item, erro: x.mensagem}));
   mostrarUnidadeHoras();
@@ -998,6 +1065,8 @@ async function abrirTela(classe, titulo, opcoes) {
   });
   principal.replaceChildren(form, ...listasDeCodigos(), el('section', { id: 'execucao', class: 'execucao', 'aria-live': 'polite' }));
   mostrarUnidadeHoras();
+  // The names of the codes the panel opens with (its defaults, the selection's).
+  for (const c of form.querySelectorAll('input[data-alias]')) if (c.value.trim() && !c.disabled) pedirNome(c, 0);
   const primeiro = form.querySelector('input:not([disabled]), select:not([disabled])');
   if (primeiro && !(opcoes && opcoes.semFoco)) primeiro.focus();
 }
@@ -1304,7 +1373,7 @@ async function mostrarGrades(ex, e) {
   }))));
   // A grid without a button to send it is for reading only.
   if (!botoes.some((b) => b.enabled)) {
-    for (const c of form.querySelectorAll('input')) c.disabled = true;
+    for (const c of form.querySelectorAll('input, button.pesquisar-celula')) c.disabled = true;
     form.prepend(el('p', { class: 'dica', id: 'grade-leitura', texto: 'Grade só para leitura: esta tela não tem botão que grave alterações.' }));
   } else {
     form.addEventListener('input', () => { estado.gradeAlterada = true; });

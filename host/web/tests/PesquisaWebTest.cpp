@@ -367,6 +367,83 @@ TEST_P(PesquisaWeb, TheCalculationsFiltersListTheSelectedCompanysEstablishmentsO
   }
 }
 
+// The contract and event columns of the previous periods' postings have
+// their look-ups (the contracts of the selected company, the events); a
+// code asks for its own row alone, never for the rows that merely hold its
+// digits, as the name shown beside a typed code needs.
+TEST_P(PesquisaWeb, AGridColumnsLookupListsItsRowsAndACodeAsksForItsRowAlone) {
+  TClienteWeb c = Ana();
+  const auto tela = c.Pedir("GET", "/api/telas/TnMoxDPLctoEvento");
+  ASSERT_EQ(tela.status, 200) << tela.corpo;
+  const json t = tela.Json();
+  std::vector<std::string> comPesquisa;
+  for (const json& col : t["grids"][0]["columns"])
+    if (col.contains("lookupList")) comPesquisa.push_back(col["name"]);
+  EXPECT_EQ(comPesquisa, (std::vector<std::string>{"CodigoFuncContr", "CodigoEvento", "CodigoProfTipoAula"}));
+  const std::string grade = t["grids"][0]["name"];
+
+  const Linhas eventos = Consultar("select CODIGOEVENTO, DESCREVENTO from EVENTO order by CODIGOEVENTO");
+  const auto todos = Pesquisar(c, "TnMoxDPLctoEvento", "CodigoEvento", {{"grade", grade}, {"limite", 500}});
+  ASSERT_EQ(todos.status, 200) << todos.corpo;
+  EXPECT_EQ(todos.Json()["consulta"], "TnMoxDCEvento");
+  EXPECT_EQ(todos.Json()["multipla"], false);
+  EXPECT_EQ(DaResposta(todos.Json()), eventos);
+  const auto vinte = std::find_if(eventos.begin(), eventos.end(), [](const auto& l) { return l.first == "20"; });
+  ASSERT_NE(vinte, eventos.end());
+  // The word filter "2" keeps every row holding a 2; the code, only event 2.
+  const auto filtro = Pesquisar(c, "TnMoxDPLctoEvento", "CodigoEvento", {{"grade", grade}, {"filtro", "2"}});
+  ASSERT_GT(filtro.Json()["total"].get<int>(), 1) << filtro.corpo;
+  for (const auto& [codigo, quer] : {std::pair{"20", Linhas{*vinte}}, std::pair{"020", Linhas{*vinte}},
+                                     std::pair{" 20 ", Linhas{*vinte}}, std::pair{"99999", Linhas{}},
+                                     std::pair{"' or 1=1 --", Linhas{}}}) {
+    SCOPED_TRACE(codigo);
+    const auto r = Pesquisar(c, "TnMoxDPLctoEvento", "CodigoEvento", {{"grade", grade}, {"codigo", codigo}});
+    ASSERT_EQ(r.status, 200) << r.corpo;
+    EXPECT_EQ(DaResposta(r.Json()), quer);
+    EXPECT_EQ(r.Json()["total"], static_cast<int>(quer.size()));
+  }
+  // The contracts are the selected company's.
+  const Linhas contratos = Consultar(
+      "select T.CODIGOFUNCCONTR, P.NOMEFUNC from FUNCCONTRATO T join FUNCPESSOA P on P.CODIGOFUNCPESSOA = "
+      "T.CODIGOFUNCPESSOA where T.CODIGOEMPRESA = 1 and T.CODIGOFUNCCONTR = 2");
+  ASSERT_EQ(contratos.size(), 1u);
+  const auto contrato = Pesquisar(c, "TnMoxDPLctoEvento", "CodigoFuncContr",
+                                  {{"grade", grade}, {"selecao", kEmpresa1}, {"codigo", "2"}});
+  ASSERT_EQ(contrato.status, 200) << contrato.corpo;
+  EXPECT_EQ(DaResposta(contrato.Json()), contratos);
+  // A panel item asks for one code the same way.
+  const auto item = Pesquisar(c, "TnMoxDPGerarValorLucro", "pCodigoEvento", {{"codigo", "20"}});
+  ASSERT_EQ(item.status, 200) << item.corpo;
+  EXPECT_EQ(DaResposta(item.Json()), Linhas{*vinte});
+  // The record sheet's contract (its dictionary type names the contracts'
+  // look-up) lists every contract of the selected company.
+  const auto ficha = Pesquisar(c, "TnMoxDPFichaRegistro", "pCodigoFuncContr", {{"selecao", kEmpresa1}});
+  ASSERT_EQ(ficha.status, 200) << ficha.corpo;
+  EXPECT_EQ(ficha.Json()["multipla"], false);
+  Linhas daFicha = DaResposta(ficha.Json());
+  std::sort(daFicha.begin(), daFicha.end());
+  Linhas todosContratos = Consultar(
+      "select cast(T.CODIGOFUNCCONTR as varchar(10)), P.NOMEFUNC from FUNCCONTRATO T join FUNCPESSOA P on "
+      "P.CODIGOFUNCPESSOA = T.CODIGOFUNCPESSOA where T.CODIGOEMPRESA = 1 order by 1");
+  std::sort(todosContratos.begin(), todosContratos.end());
+  EXPECT_EQ(daFicha, todosContratos);
+
+  for (const auto& [coluna, corpo] : {std::pair{"Compet", json{{"grade", grade}}},  // no look-up
+                                      std::pair{"NaoExiste", json{{"grade", grade}}},
+                                      std::pair{"CodigoEvento", json{{"grade", "NaoExiste"}}}}) {
+    SCOPED_TRACE(std::string(coluna) + " " + corpo.dump());
+    const auto r = Pesquisar(c, "TnMoxDPLctoEvento", coluna, corpo);
+    EXPECT_EQ(r.status, 404) << r.corpo;
+    EXPECT_TRUE(r.Json().contains("erro")) << r.corpo;
+  }
+  for (const json& ruim : {json{{"grade", "a:b"}}, json{{"grade", 1}}, json{{"grade", grade}, {"codigo", 20}},
+                           json{{"grade", grade}, {"codigo", std::string(51, '1')}},
+                           json{{"grade", grade}, {"codigo", "2\n0"}}}) {
+    SCOPED_TRACE(ruim.dump());
+    EXPECT_EQ(Pesquisar(c, "TnMoxDPLctoEvento", "CodigoEvento", ruim).status, 422);
+  }
+}
+
 TEST_P(PesquisaWeb, UnknownItemsAndItemsWithoutLookupAre404AndTheCallNeedsLoginAndCsrf) {
   TClienteWeb anonimo(servidor_->Porta());
   EXPECT_EQ(Pesquisar(anonimo, "TnmoxDPEventoFixoMultiplo", "Funcs").status, 401);

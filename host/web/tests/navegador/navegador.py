@@ -677,7 +677,11 @@ class Casos:
         self.espera.until(EC.invisibility_of_element_located((By.ID, "dialogo-pesquisa")))
         assert eventos.get_attribute("value") == "20", eventos.get_attribute("value")
         self.texto_em("nome-Eventos", "Horas Extras 50%")
+        # A typed contract's name, an unknown one said so.
+        self.preencher({"Funcs": "99999"})
+        self.texto_em("nome-Funcs", "Código 99999 não encontrado.")
         self.preencher({"Funcs": "2", "ValorRef": "dez"})
+        self.texto_em("nome-Funcs", "João Carlos Pereira")
         def marcar(*valores):
             self.marcar_lista("AtualizarIncluir", *valores)
         marcar("2")
@@ -695,6 +699,7 @@ class Casos:
         self.marcar_lista("Referencia", "1")
         self.espera.until(lambda d: d.find_element(By.ID, "unidade-ValorRef").text == "hh:mm")
         self.preencher({"Tipo": "1", "Eventos": "20"})
+        self.texto_em("nome-Eventos", "Horas Extras 50%")  # typed, not picked
         marcar("2")
         self.id("executar").click()
         self.texto_em("recusa-ValorRef", 'Horas inválidas: "dez"')
@@ -737,8 +742,29 @@ class Casos:
             c = nova.find_element(By.CSS_SELECTOR, 'input[data-coluna="%s"]' % coluna)
             c.clear()
             c.send_keys(valor)
-        for coluna, valor in (("CodigoFuncContr", "1"), ("Compet", "01/06/2025"), ("CodigoEvento", "20"),
-                              ("CodigoProfTipoAula", "0"), ("Variavel", "1"), ("ReferEvento", "sete")):
+            return c
+        def nome(coluna, texto):
+            self.espera.until(lambda d: nova.find_element(
+                By.CSS_SELECTOR, 'input[data-coluna="%s"] ~ .nome-codigo' % coluna).text == texto)
+        # A typed contract shows its name once known; an unknown code says so,
+        # and its message goes with the next code typed.
+        celula("CodigoFuncContr", "99999")
+        nome("CodigoFuncContr", "Código 99999 não encontrado.")
+        celula("CodigoFuncContr", "1")
+        nome("CodigoFuncContr", "Ana Beatriz Souza")
+        # The event picked in the cell's look-up (F2), its name beside it.
+        celula("CodigoEvento", "").send_keys(Keys.F2)
+        self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pesquisa")))
+        self.id("pesquisa-filtro").send_keys("extras 50", Keys.ENTER)
+        self.espera.until(lambda d: d.execute_script(
+            "return Array.from(document.querySelectorAll('#pesquisa-tabela tbody tr'),"
+            " tr => tr.getAttribute('data-chave'));") == ["20"])
+        self.nav.find_element(By.CSS_SELECTOR, "#pesquisa-tabela tbody input[type=radio]").send_keys(Keys.ENTER)
+        self.espera.until(EC.invisibility_of_element_located((By.ID, "dialogo-pesquisa")))
+        assert nova.find_element(By.CSS_SELECTOR, 'input[data-coluna="CodigoEvento"]').get_attribute("value") == "20"
+        nome("CodigoEvento", "Horas Extras 50%")
+        for coluna, valor in (("Compet", "01/06/2025"), ("CodigoProfTipoAula", "0"), ("Variavel", "1"),
+                              ("ReferEvento", "sete")):
             celula(coluna, valor)
         assert nova.find_element(By.CSS_SELECTOR, 'input[data-coluna="ReferEvento"] + .unidade').text == "hh:mm"
         gravar = self.nav.find_element(By.XPATH, "//div[@id='grades']//button[text()='Gravar']")

@@ -14,6 +14,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/screens/Consulta.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Dicionario.h"
 #include "platform/screens/EstadoMenu.h"
 #include "platform/screens/Grade.h"
 #include "platform/screens/Pesquisa.h"
@@ -254,21 +255,34 @@ struct TnColunaDescrita {
   bool Oculta = false;
   std::string Dicionario;
   std::string Cor;
+  std::string Caption;
 };
+
+// A column's caption: the field's own label, else its dictionary type's (or
+// the field's) caption; not that of a selection of several codes, which a
+// cell of one code is not.
+std::string CaptionDaColuna(const TnGradeTela& g, const TField* f, const std::string& nome) {
+  if (f && !f->DisplayLabel.empty()) return f->DisplayLabel;
+  const std::string dic = g.DicionarioColuna(nome);
+  const TnDefinicaoCampo* d = PegarDefinicao(dic.empty() ? nome : dic);
+  if (!d || d->Tipo == TnTipoValor::Intervalo) return {};
+  return d->Caption;
+}
 
 std::vector<TnColunaDescrita> ColunasDaGrade(const TnGradeTela& g) {
   std::vector<TnColunaDescrita> r;
   TnClientDataSet* ds = g.DataSet();
   if (!ds) return r;
-  auto add = [&](const std::string& nome, TFieldType tipo, int tamanho) {
+  auto add = [&](const std::string& nome, TFieldType tipo, int tamanho, const TField* f) {
     r.push_back({nome, g.NomeTipoColuna(nome, tipo), IsTextFieldType(tipo) && !g.ColunaCheckBox(nome) ? tamanho : 0,
                  g.ColunaReadOnly(nome) && !g.ColunaOculta(nome), g.EhChave(nome), g.ColunaOculta(nome),
-                 g.DicionarioColuna(nome), g.CorColuna(nome)});
+                 g.DicionarioColuna(nome), g.CorColuna(nome), CaptionDaColuna(g, f, nome)});
   };
   if (ds->Active()) {
-    for (int i = 0; i < ds->FieldCount(); ++i) add(ds->Fields(i)->FieldName(), ds->Fields(i)->DataType(), ds->Fields(i)->Size());
+    for (int i = 0; i < ds->FieldCount(); ++i)
+      add(ds->Fields(i)->FieldName(), ds->Fields(i)->DataType(), ds->Fields(i)->Size(), ds->Fields(i));
   } else {
-    for (const TFieldDef& d : ds->FieldDefs()) add(d.Name, d.DataType, d.Size);
+    for (const TFieldDef& d : ds->FieldDefs()) add(d.Name, d.DataType, d.Size, nullptr);
   }
   return r;
 }
@@ -306,6 +320,7 @@ std::string DescreverParametros(TnDMDovodOroza& tela, bool json) {
       for (const TnColunaDescrita& c : ColunasDaGrade(*g)) {
         ojson col = {{"name", c.Nome},       {"type", c.Tipo}, {"width", c.Largura},
                      {"readOnly", c.ReadOnly}, {"key", c.Chave},  {"visible", !c.Oculta}};
+        if (!c.Caption.empty()) col["caption"] = c.Caption;
         if (!c.Dicionario.empty()) col["dictionary"] = c.Dicionario;
         if (!c.Cor.empty()) col["color"] = c.Cor;
         // The cell's code can be picked from a look-up (params --pesquisa GRADE:COLUNA).

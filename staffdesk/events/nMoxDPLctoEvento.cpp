@@ -95,6 +95,16 @@ void TnMoxDPLctoEvento::DataModuleCreate() {
   ds.AddField("CodigoProfTipoAulaOld", pl::ftInteger);
   ds.AddField("ImportacaoGravar", pl::ftSmallint);
   ds.CreateDataSet();
+  for (auto [campo, rotulo] : {std::pair<const char*, const char*>{"CodigoFuncContr", "Contrato"},
+                               {"Compet", "Competência"},
+                               {"CodigoEventoRelac", "Evento Relac."},
+                               {"CodigoEvento", "Evento"},
+                               {"BaseEvento", "Base Evento"},
+                               {"ReferEvento", "Referência"},
+                               {"ValorEvento", "Valor"},
+                               {"Variavel", "Variável"},
+                               {"CodigoProfTipoAula", "Tipo Aula"}})
+    ds.FieldByName(campo)->DisplayLabel = rotulo;
   ds.SetIndexFieldNames("CodigoFuncContr;Compet;CodigoEvento");
   ds.SetFiltered(true);
   nDatasource = &ds;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -380,6 +381,15 @@ TEST_P(PesquisaWeb, AGridColumnsLookupListsItsRowsAndACodeAsksForItsRowAlone) {
   for (const json& col : t["grids"][0]["columns"])
     if (col.contains("lookupList")) comPesquisa.push_back(col["name"]);
   EXPECT_EQ(comPesquisa, (std::vector<std::string>{"CodigoFuncContr", "CodigoEvento", "CodigoProfTipoAula"}));
+  // The headers: the screen's labels, else the dictionary type's caption.
+  std::map<std::string, std::string> rotulos;
+  for (const json& col : t["grids"][0]["columns"])
+    if (col.contains("caption")) rotulos[col["name"]] = col["caption"];
+  for (const auto& [coluna, rotulo] : {std::pair{"CodigoFuncContr", "Contrato"}, std::pair{"CodigoEvento", "Evento"},
+                                       std::pair{"ReferEvento", "Referência"}, std::pair{"ValorEvento", "Valor"},
+                                       std::pair{"CodigoPerCalculo", "Período de Cálculo"}})
+    EXPECT_EQ(rotulos[coluna], rotulo) << coluna;
+  EXPECT_EQ(rotulos.count("Status"), 0u);
   const std::string grade = t["grids"][0]["name"];
 
   const Linhas eventos = Consultar("select CODIGOEVENTO, DESCREVENTO from EVENTO order by CODIGOEVENTO");

@@ -733,6 +733,10 @@ class Casos:
         self.id("executar").click()
         assert self.esperar_fim().startswith("Concluída")
         tabela = self.espera.until(EC.visibility_of_element_located((By.CSS_SELECTOR, "#grades table")))
+        # Headers by caption.
+        cabecalhos = [th.text for th in tabela.find_elements(By.CSS_SELECTOR, "thead th")]
+        for rotulo in ("Contrato", "Competência", "Evento", "Base Evento", "Referência", "Valor"):
+            assert rotulo in cabecalhos, cabecalhos
         normais = tabela.find_element(By.XPATH, ".//tr[td[@data-coluna='CodigoEvento' and @data-valor='1']]"
                                                 "//input[@data-coluna='ReferEvento']")
         assert normais.get_attribute("value") == "220:00", normais.get_attribute("value")

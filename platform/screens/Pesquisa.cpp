@@ -153,10 +153,12 @@ bool MesmoCodigo(const std::string& chave, const std::string& codigo) {
   return a == b;
 }
 
-void ValidarPedido(std::string_view nome, const TnPedidoPesquisa& pedido) {
-  if (pedido.Inicio < 0) throw EnParam(nome, "O início da pesquisa não pode ser negativo.");
+// Why the request's page is refused ("" when it is not).
+std::string ErroDoPedido(const TnPedidoPesquisa& pedido) {
+  if (pedido.Inicio < 0) return "O início da pesquisa não pode ser negativo.";
   if (pedido.Limite < 1 || pedido.Limite > kLimiteMaximo)
-    throw EnParam(nome, "O limite da pesquisa deve estar entre 1 e " + std::to_string(kLimiteMaximo) + " linhas.");
+    return "O limite da pesquisa deve estar entre 1 e " + std::to_string(kLimiteMaximo) + " linhas.";
+  return {};
 }
 
 TnResultadoPesquisa Listar(const TnOrigemPesquisa& o, const TnPedidoPesquisa& pedido) {
@@ -273,9 +275,7 @@ TnResultadoPesquisa ListarPesquisa(TnDMDovodOroza& tela, std::string_view alias,
     throw EItemNaoEncontrado("A tela " + tela.ClassName() + " não tem o parâmetro \"" + std::string(alias) + "\".");
   if (!TemPesquisa(*item))
     throw EItemNaoEncontrado("O parâmetro " + item->Alias + " da tela " + tela.ClassName() + " não tem pesquisa.");
-  if (pedido.Inicio < 0) throw EnParam(*item, "O início da pesquisa não pode ser negativo.");
-  if (pedido.Limite < 1 || pedido.Limite > kLimiteMaximo)
-    throw EnParam(*item, "O limite da pesquisa deve estar entre 1 e " + std::to_string(kLimiteMaximo) + " linhas.");
+  if (const std::string erro = ErroDoPedido(pedido); !erro.empty()) throw EnParam(*item, erro);
 
   TnOrigemPesquisa o;
   o.Nome = item->Alias;
@@ -345,7 +345,7 @@ TnResultadoPesquisa ListarPesquisaGrade(TnDMDovodOroza& tela, std::string_view g
   if (!OrigemDaColuna(*g, o.Nome, o))
     throw EItemNaoEncontrado("A coluna " + o.Nome + " da grade " + g->Nome() + " da tela " + tela.ClassName() +
                              " não tem pesquisa.");
-  ValidarPedido(o.Nome, pedido);
+  if (const std::string erro = ErroDoPedido(pedido); !erro.empty()) throw EnParam(o.Nome, erro);
   o.Candidatos = {o.Nome, g->DicionarioColuna(o.Nome)};
   return Listar(o, pedido);
 }

@@ -374,10 +374,15 @@ function controleDoItem(item) {
   const botao = el('button', { type: 'button', id: 'pesquisar-' + item.alias, class: 'secundario', texto: 'Pesquisar…',
     title: 'Pesquisar (F2)', 'aria-label': 'Pesquisar ' + (item.caption || item.alias), onclick: () => abrirPesquisa(item) });
   const rotulo = el('span', { id: 'nome-' + item.alias, class: 'nome-codigo', 'aria-live': 'polite' });
-  acompanharNome(campo, rotulo, item.lookupList.multiple, (codigo) =>
-    api('POST', '/api/telas/' + encodeURIComponent($('painel').dataset.classe) + '/pesquisa/' + encodeURIComponent(item.alias),
-      { itens: valoresDoPainel(), codigo, limite: 1 }));
+  acompanharNome(campo, rotulo, item.lookupList.multiple, (codigo) => pedirPesquisa(item.alias, { codigo, limite: 1 }));
   return [campo, botao, rotulo];
+}
+
+// The rows of the open screen's look-up of an item, or of a grid column
+// (`grade` in the request), with the panel's values.
+function pedirPesquisa(alias, pedido) {
+  return api('POST', '/api/telas/' + encodeURIComponent($('painel').dataset.classe) + '/pesquisa/' + encodeURIComponent(alias),
+    { itens: valoresDoPainel(), ...pedido });
 }
 
 // --- names beside codes -----------------------------------------------------------------
@@ -467,12 +472,10 @@ async function abrirPesquisa(item, celula, grade) {
 
 async function listarPesquisa() {
   const { item } = pesquisa;
-  const tela = $('painel').dataset.classe;
   const numero = ++pesquisa.pedido;
   $('pesquisa-info').textContent = 'Pesquisando…';
-  const r = await api('POST', '/api/telas/' + encodeURIComponent(tela) + '/pesquisa/' + encodeURIComponent(item.alias),
-    { itens: valoresDoPainel(), filtro: $('pesquisa-filtro').value, inicio: pesquisa.inicio, limite: pesquisa.limite,
-      ...(pesquisa.grade ? { grade: pesquisa.grade } : {}) });
+  const r = await pedirPesquisa(item.alias, { filtro: $('pesquisa-filtro').value, inicio: pesquisa.inicio, limite: pesquisa.limite,
+    ...(pesquisa.grade ? { grade: pesquisa.grade } : {}) });
   if (numero !== pesquisa.pedido) return;  // a later request answers
   const corpo = $('pesquisa-tabela').tBodies[0];
   if (r.status !== 200) {
@@ -595,9 +598,7 @@ function tabelaGrade(grade, linhas) {
           if (ev.key === 'F2' || (ev.altKey && ev.key === 'ArrowDown')) { ev.preventDefault(); abrirPesquisa(item, campo, grade.name); }
         });
         const nome = el('span', { class: 'nome-codigo', 'aria-live': 'polite' });
-        acompanharNome(campo, nome, false, (codigo) =>
-          api('POST', '/api/telas/' + encodeURIComponent($('painel').dataset.classe) + '/pesquisa/' + encodeURIComponent(c.name),
-            { grade: grade.name, itens: valoresDoPainel(), codigo, limite: 1 }));
+        acompanharNome(campo, nome, false, (codigo) => pedirPesquisa(c.name, { grade: grade.name, codigo, limite: 1 }));
         tr.append(el('td', { class: 'com-pesquisa' }, campo,
           el('button', { type: 'button', class: 'secundario pesquisar-celula', texto: '…', title: 'Pesquisar (F2)',
             'aria-label': 'Pesquisar ' + rotulo, onclick: () => abrirPesquisa(item, campo, grade.name) }), nome));
@@ -1228,10 +1229,8 @@ function linkArquivo(id, nome) {
 
 // A file's link, with its caption beside it when the screen gave one.
 function itemArquivo(id, nome, legendas) {
-      const legenda = legendas && legendas[nome];
-      return el(
-          'li', {}, linkArquivo(id, nome),
-          legenda ? el('span', {class: 'legenda-arquivo', texto: ' — ' + legenda}) : null);
+  const legenda = legendas && legendas[nome];
+  return el('li', {}, linkArquivo(id, nome), legenda ? el('span', { class: 'legenda-arquivo', texto: ' — ' + legenda }) : null);
 }
 
 // The run's files by their folder ("banco/BB0001.0001"), each one to download.
@@ -1414,20 +1413,16 @@ function parametroDaSelecao(nome) {
 // The consultations with a description first, by it (the name beside it);
 // those without one after, by name, in a group of their own.
 function opcoesConsultas(consultas) {
-      const opcao = (c) =>
-          el('option', {value: c.nome, texto: c.descricao ? c.descricao + ' (' + c.nome + ')' : c.nome});
-      const descritas = consultas.filter((c) => c.descricao)
-                            .sort((a, b) => a.descricao.localeCompare(b.descricao, 'pt-BR'));
-      const outras = consultas.filter((c) => !c.descricao);
-      const grupos = [];
-      if (descritas.length)
-        grupos.push(el('optgroup', {label: 'Consultas', id: 'consultas-descritas'}, ...descritas.map(opcao)));
-      if (outras.length)
-        grupos.push(
-            el('optgroup',
-               {label: 'Outras consultas armazenadas (sem descrição)', id: 'consultas-sem-descricao'},
-               ...outras.map(opcao)));
-      return grupos;
+  const opcao = (c) => el('option', { value: c.nome, texto: c.descricao ? c.descricao + ' (' + c.nome + ')' : c.nome });
+  const descritas = consultas.filter((c) => c.descricao).sort((a, b) => a.descricao.localeCompare(b.descricao, 'pt-BR'));
+  const outras = consultas.filter((c) => !c.descricao);
+  const grupos = [];
+  if (descritas.length) grupos.push(el('optgroup', { label: 'Consultas', id: 'consultas-descritas' }, ...descritas.map(opcao)));
+  if (outras.length) {
+    grupos.push(el('optgroup', { label: 'Outras consultas armazenadas (sem descrição)', id: 'consultas-sem-descricao' },
+      ...outras.map(opcao)));
+  }
+  return grupos;
 }
 
 async function abrirConsultas(escolhida, valores) {
@@ -1441,17 +1436,10 @@ async function abrirConsultas(escolhida, valores) {
   const params = el('div', { class: 'painel', id: 'consulta-parametros' });
   const mostrarParams = () => {
     const c = r.json.consultas.find((x) => x.nome === lista.value);
-    params.replaceChildren(
-        ...(c ? c.parametros : []).flatMap((p) => [el('label', { for: 'cp-' + p.nome, texto: p.descricao || p.nome + ' (' + p.tipo + ')'
-                                                   }), el('div', {class: 'linha-item'}, el('input', {
-                                                            id: 'cp-' + p.nome,
-                                                            'data-parametro': p.nome,
-                                                            type: 'text',
-                                                            value: (valores && valores[p.nome] !== undefined ?
-                                                                        valores[p.nome] :
-                                                                        parametroDaSelecao(p.nome)) ||
-                                                                null
-                                                          }))]));
+    params.replaceChildren(...(c ? c.parametros : []).flatMap((p) => [
+      el('label', { for: 'cp-' + p.nome, texto: p.descricao || p.nome + ' (' + p.tipo + ')' }),
+      el('div', { class: 'linha-item' }, el('input', { id: 'cp-' + p.nome, 'data-parametro': p.nome, type: 'text',
+        value: (valores && valores[p.nome] !== undefined ? valores[p.nome] : parametroDaSelecao(p.nome)) || null }))]));
   };
   lista.addEventListener('change', mostrarParams);
   const form = el('form', { id: 'form-consulta', onsubmit: (ev) => { ev.preventDefault(); consultar(); } },

@@ -58,16 +58,16 @@ struct TApi::Impl {
     }
     if (seg.size() == 2 && seg[1] == "sessao" && m == "POST") return Sessoes.Entrar(p);
     std::optional<TSessao> s = Sessoes.Do(p);
-    if (!s) return Erro(401, "Sessão ausente ou expirada: entre com seu usuário e senha.");
+    if (!s) return Sessoes.SemSessao(p);
     if (m != "GET" && m != "HEAD" && (p.Csrf.empty() || !IguaisTempoConstante(p.Csrf, s->Csrf)))
       return Erro(403, "Falta o token CSRF (cabeçalho X-CSRF-Token) ou ele não confere.");
     if (seg.size() == 2 && seg[1] == "sessao") {
       if (m == "GET") {
         json sel = json::object();
         for (const auto& [n, v] : s->Selecao) sel[n] = v;
-        return Json(200, {{"csrf", s->Csrf},
-                          {"usuario", {{"codigo", s->Usuario.Codigo}, {"nome", s->Usuario.Nome}}},
-                          {"selecao", sel}});
+        // No CSRF token: it is handed out at login only.
+        return Json(
+            200, {{"usuario", {{"codigo", s->Usuario.Codigo}, {"nome", s->Usuario.Nome}}}, {"selecao", sel}});
       }
       if (m == "DELETE") return Sessoes.Sair(*s);
     }

@@ -368,11 +368,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
         throw pl::Exception("Parâmetro " + i.key() +
                             ": um valor começado por \"@\" não é aceito (envie as grades em \"grades\").");
       itens.emplace_back(i.key(), v);
-      // The command line has room for some hundreds of KB in all.
-      textoItens += v.size();
-      if (textoItens > 16 * ctx_.Cfg.Limites.TextoValor)
-        throw pl::Exception("Os valores dos parâmetros passam de " +
-                            std::to_string(16 * ctx_.Cfg.Limites.TextoValor / 1024) + " KB no total.");
+      ContarTextoDosItens(textoItens, v, ctx_.Cfg.Limites);
     }
     for (const json& b : corpo.value("botoes", json::array())) {
       const std::string nome = b.is_string() ? TextoDoValor(b, ctx_.Cfg.Limites, "botão") : "";
@@ -449,9 +445,23 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
       else
         ++ex.iniciando_[u];
     }
-    ~TReserva() {
-      if (!motivo.empty()) return;
+    // The run takes the reserved place in the list (counted there from now
+    // on, not twice while it starts).
+    void Passar(const std::shared_ptr<TExecucao>& e) {
       const std::lock_guard<std::mutex> l(ex.m_);
+      ex.execucoes_[e->Id] = e;
+      Liberar();
+      passou = true;
+    }
+    ~TReserva() {
+      if (!motivo.empty() || passou) return;
+      const std::lock_guard<std::mutex> l(ex.m_);
+      Liberar();
+    }
+
+   private:
+    bool passou = false;
+    void Liberar() {
       if (--ex.iniciando_[usuario] == 0) ex.iniciando_.erase(usuario);
     }
   } reserva(*this, s.Usuario.Codigo);
@@ -511,10 +521,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   }
   std::cerr << "web: usuário " << s.Usuario.Codigo << " executa " << classe << " (execução " << e->Id
             << ")\n";
-  {
-    const std::lock_guard<std::mutex> l(m_);
-    execucoes_[e->Id] = e;
-  }
+  reserva.Passar(e);
   e->Leitor = std::thread([this, e] { Ler(e); });
   // A refused parameter is told at once: wait for the run's first word.
   {

@@ -39,6 +39,7 @@ async function api(metodo, caminho, corpo) {
 function mostrarEntrada(mensagem) {
   pararAcompanhamento();
   estado.csrf = null;
+  sessionStorage.removeItem('folha-csrf');
   $('app').hidden = true;
   $('entrada').hidden = false;
   $('entrada-erro').textContent = mensagem || '';
@@ -54,6 +55,8 @@ async function entrar(ev) {
     $('entrada-erro').textContent = r.json.erro || 'Não foi possível entrar.';
     return;
   }
+  // The CSRF token comes with the login only: kept for this tab's reloads.
+  sessionStorage.setItem('folha-csrf', r.json.csrf);
   iniciar(r.json);
 }
 
@@ -1526,5 +1529,9 @@ document.addEventListener('DOMContentLoaded', async () => {
   window.addEventListener('popstate', () => abrirEndereco());
   configurarPesquisa();
   const r = await api('GET', '/api/sessao');
-  if (r.status === 200) iniciar(r.json); else mostrarEntrada();
+  const csrf = sessionStorage.getItem('folha-csrf');
+  if (r.status === 200 && csrf)
+    iniciar(Object.assign(r.json, {csrf}));
+  else
+    mostrarEntrada();
 });

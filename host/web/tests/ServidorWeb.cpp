@@ -132,6 +132,10 @@ TRespostaHttp TClienteWeb::Pedir(const std::string& metodo, const std::string& a
                                  const std::map<std::string, std::string>& cabecalhos) {
   asio::io_context ioc;
   asio::ip::tcp::socket s(ioc);
+  if (!origem_.empty()) {
+    s.open(asio::ip::tcp::v4());
+    s.bind({asio::ip::make_address(origem_), 0});
+  }
   s.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(porta_)});
   http::request<http::string_body> req{http::string_to_verb(metodo), alvo, 11};
   req.set(http::field::host, "127.0.0.1:" + std::to_string(porta_));
@@ -161,6 +165,7 @@ TRespostaHttp TClienteWeb::Pedir(const std::string& metodo, const std::string& a
     std::string nome(h.name_string());
     for (char& c : nome) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     r.cabecalhos[nome] = std::string(h.value());
+    if (nome == "set-cookie") r.cookies.emplace_back(h.value());
   }
   if (auto it = r.cabecalhos.find("set-cookie"); it != r.cabecalhos.end())
     cookie_ = it->second.substr(0, it->second.find(';'));

@@ -308,7 +308,7 @@ TEST_F(DefesasWeb, RunsStartedAtOnceAreCountedOnceByTheCap) {
   for (int i = 1; i <= 20; ++i)
     inicios.push_back(std::async(std::launch::async, [&ana, i] {
       TClienteWeb c = ana;
-      return c.Pedir("POST", "/api/execucoes", Pergunta(i));
+      return c.Pedir("POST", "/api/execucoes", Pergunta(100 + i));  // each waits on its question
     }));
   std::vector<std::string> ids;
   int recusadas = 0;

@@ -159,11 +159,12 @@ struct TSocketComPrazo {
       const asio::const_buffer parte(*it);
       if (parte.size() == 0) continue;
       const bool esperava = estado.Esperando;
+      bool bloqueado = false;
       for (;;) {
         const ssize_t n =
             ::send(sock.native_handle(), parte.data(), parte.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
         if (n >= 0) {
-          Esperar(esperava);
+          if (bloqueado) estado.Esperando = esperava;
           Progresso(static_cast<std::size_t>(n));
           return static_cast<std::size_t>(n);
         }
@@ -173,7 +174,8 @@ struct TSocketComPrazo {
           return 0;
         }
         // Blocked on the peer: waiting, as a connection with no request.
-        if (!estado.Esperando) Esperar(true);
+        if (!bloqueado && !esperava) Esperar(true);
+        bloqueado = true;
         if (!Pronto(sock.native_handle(), POLLOUT, FimJanela())) {
           ec = asio::error::timed_out;
           return 0;
@@ -352,8 +354,8 @@ void Servir(const TOpcoesServidor& o, TApi& api, const std::function<bool()>& pa
   const int fdEscuta = ::socket(ep.protocol().family(), SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
   if (fdEscuta < 0)
     ec = boost::system::error_code(errno, boost::system::system_category());
-  else
-    acc.assign(ep.protocol(), fdEscuta, ec);
+  else if (acc.assign(ep.protocol(), fdEscuta, ec); ec)
+    ::close(fdEscuta);
   if (!ec) acc.set_option(asio::socket_base::reuse_address(true), ec);
   if (!ec) acc.bind(ep, ec);
   if (!ec) acc.listen(asio::socket_base::max_listen_connections, ec);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include "host/web/Senha.h"
@@ -153,6 +155,17 @@ TResposta Aguarde(int status, const std::string& mensagem, int segundos) {
   return r;
 }
 
+// A seam of the tests: FOLHA_WEB_SEGURAR_SENHA names a FIFO where each
+// password check waits for a line before it starts (a check held there shows
+// the other requests going on).
+void SegurarConferencia() {
+  static const char* const fifo = std::getenv("FOLHA_WEB_SEGURAR_SENHA");
+  if (!fifo || !*fifo) return;
+  std::ifstream f(fifo);
+  std::string linha;
+  std::getline(f, linha);
+}
+
 TResposta MuitasTentativas(int s) {
   return Aguarde(429,
                  "Muitas tentativas de entrada sem sucesso: aguarde " + std::to_string(s) +
@@ -243,6 +256,7 @@ TResposta TSessoes::Entrar(const TPedido& p) {
         --s.conferindo_;
       }
     } fim{*this};
+    SegurarConferencia();
     certa = ConferirSenha(senha, u ? std::string_view(u->Marca) : HashFicticio());
   }
   const std::lock_guard<std::mutex> l(m_);

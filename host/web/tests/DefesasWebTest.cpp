@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <boost/asio.hpp>
@@ -259,6 +260,41 @@ TEST_F(DefesasWeb, ALoginFloodWithFreshCodesIsRefusedAndTheClerksAreServed) {
   // The clerks log in as before.
   TClienteWeb bia(servidor_->Porta());
   EXPECT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 200);
+}
+
+// A password check held (the server's FOLHA_WEB_SEGURAR_SENHA) does not hold
+// the clerks' requests.
+TEST_F(DefesasWeb, APasswordBeingCheckedDoesNotHoldTheOtherRequests) {
+  std::string molde = (fs::temp_directory_path() / "folha-web-fifo-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path fifo = fs::path(molde) / "senha";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ::setenv("FOLHA_WEB_SEGURAR_SENHA", fifo.c_str(), 1);
+  Iniciar();
+  ::unsetenv("FOLHA_WEB_SEGURAR_SENHA");
+  // Opening the FIFO waits for the check to reach it; a line lets it go.
+  auto soltar = [&] { std::ofstream(fifo) << "\n"; };
+  TClienteWeb ana(servidor_->Porta());
+  auto entrada = std::async(std::launch::async, [&] { return ana.Entrar(7, teste::kSenhaAna).status; });
+  soltar();
+  ASSERT_EQ(entrada.get(), 200);
+  auto ataque = std::async(std::launch::async, [this] {
+    TClienteWeb c(servidor_->Porta());
+    return c.Entrar(9, "senha-errada").status;
+  });
+  {
+    std::ofstream segura(fifo);  // the check is held while this is open
+    auto pedido = std::async(std::launch::async, [&] { return ana.Pedir("GET", "/api/sessao").status; });
+    // A generous guard: a request held behind the check would never end.
+    const bool atendido = pedido.wait_for(std::chrono::seconds(120)) == std::future_status::ready;
+    EXPECT_TRUE(atendido) << "the clerk's request waits for the password check";
+    segura << "\n";
+    segura.close();
+    EXPECT_EQ(pedido.get(), 200);
+  }
+  EXPECT_EQ(ataque.get(), 401);
+  std::error_code ec;
+  fs::remove_all(molde, ec);
 }
 
 TEST_F(DefesasWeb, WrongPasswordsFromAnotherAddressDoNotLockTheClerkOut) {

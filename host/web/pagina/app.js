@@ -39,7 +39,7 @@ async function api(metodo, caminho, corpo) {
 function mostrarEntrada(mensagem) {
   pararAcompanhamento();
   estado.csrf = null;
-  sessionStorage.removeItem('folha-csrf');
+  localStorage.removeItem('folha-csrf');
   $('app').hidden = true;
   $('entrada').hidden = false;
   $('entrada-erro').textContent = mensagem || '';
@@ -55,8 +55,8 @@ async function entrar(ev) {
     $('entrada-erro').textContent = r.json.erro || 'Não foi possível entrar.';
     return;
   }
-  // The CSRF token comes with the login only: kept for this tab's reloads.
-  sessionStorage.setItem('folha-csrf', r.json.csrf);
+  // The CSRF token comes with the login only: kept for reloads and the other tabs of this server.
+  localStorage.setItem('folha-csrf', r.json.csrf);
   iniciar(r.json);
 }
 
@@ -1529,7 +1529,7 @@ document.addEventListener('DOMContentLoaded', async () => {
   window.addEventListener('popstate', () => abrirEndereco());
   configurarPesquisa();
   const r = await api('GET', '/api/sessao');
-  const csrf = sessionStorage.getItem('folha-csrf');
+  const csrf = localStorage.getItem('folha-csrf');
   if (r.status === 200 && csrf)
     iniciar(Object.assign(r.json, {csrf}));
   else

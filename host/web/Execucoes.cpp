@@ -8,6 +8,7 @@
 #include <cctype>
 #include <condition_variable>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -33,10 +34,17 @@ namespace web {
 
 namespace fs = std::filesystem;
 
+using RelogioSistema = std::chrono::system_clock;
+
 struct TExecucao {
   std::string Id;
-  int Usuario = 0;
+  int Usuario = 0;     // the user's code (the runs' --usuario, the log)
+  std::string Conta;   // the account the run belongs to (TUsuario::Conta)
   std::string Tela;
+  std::string Titulo;  // the screen's caption
+  // The run's selection: company and calculation period (0: none).
+  long long Empresa = 0, Periodo = 0;
+  RelogioSistema::time_point InicioSistema, FimSistema;
   fs::path Pasta;  // the run's folder; its files under Pasta/saida
   TProcessoExecucao Processo;
   std::mutex M;
@@ -82,6 +90,42 @@ json Avisos(const json& arvore) {
 }
 
 fs::path PastaSaida(const TExecucao& e) { return e.Pasta / "saida"; }
+
+// The run's record in its folder: whose it is and what it ran, so that a
+// server started again finds its runs of the retention and their owners.
+const char* const kFicha = "execucao.json";
+
+// "2027-01-02T10:00:00-03:00", the server's local time.
+std::string DataHora(RelogioSistema::time_point t) {
+  const std::time_t tt = RelogioSistema::to_time_t(t);
+  std::tm tm{};
+  ::localtime_r(&tt, &tm);
+  char b[40];
+  if (std::strftime(b, sizeof b, "%Y-%m-%dT%H:%M:%S%z", &tm) == 0) return {};
+  std::string r = b;
+  if (r.size() > 2) r.insert(r.size() - 2, ":");
+  return r;
+}
+
+// The record written while the run lives, and again with its end.
+void GravarFicha(const TExecucao& e) {
+  json f = {{"conta", e.Conta},       {"usuario", e.Usuario}, {"tela", e.Tela},
+            {"titulo", e.Titulo},     {"empresa", e.Empresa}, {"periodo", e.Periodo},
+            {"inicio", RelogioSistema::to_time_t(e.InicioSistema)}};
+  if (e.Terminou) {
+    f["fim"] = RelogioSistema::to_time_t(e.FimSistema);
+    f["estado"] = e.Estado;
+    f["codigo"] = e.Codigo;
+  }
+  const fs::path tmp = e.Pasta / (std::string(kFicha) + ".tmp");
+  {
+    std::ofstream o(tmp, std::ios::binary | std::ios::trunc);
+    o << f.dump();
+    if (!o.flush()) return;
+  }
+  std::error_code ec;
+  fs::rename(tmp, e.Pasta / kFicha, ec);
+}
 
 // The regular files under the run's output folder (no links followed), by
 // their names relative to it.
@@ -182,7 +226,10 @@ TExecucoes::~TExecucoes() { Encerrar(); }
 std::shared_ptr<TExecucao> TExecucoes::Do(const TSessao& s, const std::string& id) {
   const std::lock_guard<std::mutex> l(m_);
   auto it = execucoes_.find(id);
-  if (it == execucoes_.end() || it->second->Usuario != s.Usuario.Codigo) return nullptr;
+  // The account's, not the code's: a user made again under a removed
+  // user's code is another account.
+  if (it == execucoes_.end() || s.Usuario.Conta.empty() || it->second->Conta != s.Usuario.Conta)
+    return nullptr;
   return it->second;
 }
 
@@ -214,21 +261,33 @@ json TExecucoes::EstadoJson(TExecucao& e) {
     j["mensagem"] = pl::Trim(j["mensagem"].get<std::string>() + " " + e.Mantido);
     j["avisos"].push_back({{"tipo", "Aviso"}, {"texto", e.Mantido}, {"filhos", json::array()}});
   }
-  // What each file is, where the screen said it: by the names listed.
-  json legendasRun = json::object();
-  if (r.is_object() && r.contains("fileCaptions") && r["fileCaptions"].is_object())
-    legendasRun = r["fileCaptions"];
   l.unlock();
-  j["arquivos"] = ArquivosDaExecucao(e);
   json legendas = json::object();
-  for (auto it = legendasRun.begin(); it != legendasRun.end(); ++it) {
-    const std::string nome = SemPasta(it.key(), e);
-    if (it.value().is_string() &&
-        std::find(j["arquivos"].begin(), j["arquivos"].end(), json(nome)) != j["arquivos"].end())
-      legendas[nome] = it.value();
+  j["arquivos"] = json::array();
+  for (const auto& [nome, legenda] : ArquivosComLegendas(e)) {
+    j["arquivos"].push_back(nome);
+    if (!legenda.empty()) legendas[nome] = legenda;
   }
   j["legendas"] = std::move(legendas);
   return j;
+}
+
+std::vector<std::pair<std::string, std::string>> TExecucoes::ArquivosComLegendas(TExecucao& e) {
+  // What each file is, where the screen said it: by the names listed.
+  std::map<std::string, std::string> doRun;
+  {
+    const std::lock_guard<std::mutex> l(e.M);
+    const json& r = e.Resultado;
+    if (r.is_object() && r.contains("fileCaptions") && r["fileCaptions"].is_object())
+      for (auto it = r["fileCaptions"].begin(); it != r["fileCaptions"].end(); ++it)
+        if (it.value().is_string()) doRun[SemPasta(it.key(), e)] = it.value().get<std::string>();
+  }
+  std::vector<std::pair<std::string, std::string>> r;
+  for (const std::string& nome : ArquivosDaExecucao(e)) {
+    const auto it = doRun.find(nome);
+    r.emplace_back(nome, it == doRun.end() ? std::string() : it->second);
+  }
+  return r;
 }
 
 // The channel of a run, line by line, until the run ends.
@@ -296,7 +355,9 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
   e->Pergunta = nullptr;
   e->Estado = codigo == 0 ? "concluida" : (codigo == 3 || e->Cancelando) ? "cancelada" : "falhou";
   e->Fim = Relogio::now();
+  e->FimSistema = RelogioSistema::now();
   e->Terminou = true;
+  GravarFicha(*e);
   e->Eventos = true;
   e->Mudou.notify_all();
 }
@@ -399,19 +460,22 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
       return Erro(422, "A interface web executa uma empresa por vez.");
   // The screen must exist; a calculation is refused at once while someone
   // else calculates the company.
-  std::string classe;
+  std::string classe, titulo;
   bool calculo = false;
   {
     const std::lock_guard<std::mutex> l(ctx_.MBanco);
     pl::TnActionList acoes;
     pl::GerarActions(acoes, [](pl::TnAction&) {});
     try {
-      classe = pl::ResolverTela(tela, acoes);
+      const pl::TnAction* acao = nullptr;
+      classe = pl::ResolverTela(tela, acoes, &acao);
+      if (acao) titulo = pl::Trim(acao->Caption);
       calculo = pl::ExecucaoPorEmpresa(classe).has_value();
     } catch (const std::exception& e) {
       // A report printed by name, as `folha run NAME` prints it.
       if (!pl::RelatorioRegistrado(tela)) return Erro(404, e.what());
       classe = tela;
+      titulo = pl::Trim(pl::ParametrosRelatorio(tela).Titulo);
     }
   }
   if (calculo) {
@@ -428,9 +492,9 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   // The caps on live runs, the user's and the server's.
   struct TReserva {
     TExecucoes& ex;
-    int usuario;
+    std::string usuario;
     std::string motivo;
-    TReserva(TExecucoes& x, int u) : ex(x), usuario(u) {
+    TReserva(TExecucoes& x, const std::string& u) : ex(x), usuario(u) {
       const std::lock_guard<std::mutex> l(ex.m_);
       const TLimites& lim = ex.ctx_.Cfg.Limites;
       std::size_t minhas = ex.iniciando_.count(u) ? ex.iniciando_[u] : 0, todas = 0;
@@ -438,7 +502,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
       for (const auto& [id, e] : ex.execucoes_) {
         if (e->Terminou) continue;
         ++todas;
-        minhas += e->Usuario == u;
+        minhas += e->Conta == u;
       }
       if (minhas >= lim.ExecucoesPorUsuario)
         motivo = "Você já tem " + std::to_string(minhas) +
@@ -454,17 +518,27 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
       const std::lock_guard<std::mutex> l(ex.m_);
       if (--ex.iniciando_[usuario] == 0) ex.iniciando_.erase(usuario);
     }
-  } reserva(*this, s.Usuario.Codigo);
+  } reserva(*this, s.Usuario.Conta);
   if (!reserva.motivo.empty()) return Erro(429, reserva.motivo);
   auto e = std::make_shared<TExecucao>();
   e->Id = Aleatorio(12);
   e->Usuario = s.Usuario.Codigo;
+  e->Conta = s.Usuario.Conta;
   e->Tela = classe;
+  e->Titulo = titulo.empty() ? classe : titulo;
+  for (const auto& [n, v] : selecao) {
+    const bool empresa = pl::SameText(n, "CodigoEmpresa"), periodo = pl::SameText(n, "CodigoPerCalculo");
+    if ((empresa || periodo) && !v.empty() && v.size() <= 9 &&
+        v.find_first_not_of("0123456789") == std::string::npos)
+      (empresa ? e->Empresa : e->Periodo) = std::stoll(v);
+  }
+  e->InicioSistema = RelogioSistema::now();
   e->Pasta = fs::path(ctx_.Cfg.PastaExecucoes) / e->Id;
   std::error_code ec;
   fs::create_directories(PastaSaida(*e), ec);
   if (ec) return Erro(500, "Não foi possível criar a pasta da execução.");
   fs::permissions(e->Pasta, fs::perms::owner_all, ec);
+  GravarFicha(*e);
   // The files sent go into the run's folder before it starts.
   for (const auto& [nome, conteudo] : envios) {
     const fs::path arq = PastaSaida(*e) / nome;
@@ -557,7 +631,8 @@ TResposta TExecucoes::Responder(const TPedido& p, TExecucao& e) {
 
 void TExecucoes::Cancelar(TExecucao& e) {
   const std::lock_guard<std::mutex> l(e.M);
-  if (e.Codigo >= 0) return;
+  // Ended, or taken back from an earlier server: no process of its own.
+  if (e.Codigo >= 0 || e.Terminou || e.Processo.Pid <= 0) return;
   e.Cancelando = true;
   // As Ctrl+C: the run undoes what was in progress and ends with 3.
   ::kill(e.Processo.Pid, SIGTERM);
@@ -591,11 +666,26 @@ TResposta TExecucoes::Lista(const TSessao& s) {
   {
     const std::lock_guard<std::mutex> l(m_);
     for (const auto& [id, e] : execucoes_)
-      if (e->Usuario == s.Usuario.Codigo) minhas.push_back(e);
+      if (!s.Usuario.Conta.empty() && e->Conta == s.Usuario.Conta) minhas.push_back(e);
   }
+  // The latest first.
+  std::sort(minhas.begin(), minhas.end(),
+            [](const auto& a, const auto& b) { return a->InicioSistema > b->InicioSistema; });
   for (const auto& e : minhas) {
+    json arquivos = json::array();
+    for (const auto& [nome, legenda] : ArquivosComLegendas(*e))
+      arquivos.push_back({{"nome", nome}, {"legenda", legenda.empty() ? json(nullptr) : json(legenda)}});
     const std::lock_guard<std::mutex> l(e->M);
-    lista.push_back({{"id", e->Id}, {"tela", e->Tela}, {"estado", e->Estado}});
+    lista.push_back({{"id", e->Id},
+                     {"tela", e->Tela},
+                     {"titulo", e->Titulo},
+                     {"estado", e->Estado},
+                     {"inicio", DataHora(e->InicioSistema)},
+                     {"fim", e->Terminou ? json(DataHora(e->FimSistema)) : json(nullptr)},
+                     {"empresa", e->Empresa > 0 ? json(e->Empresa) : json(nullptr)},
+                     {"periodo", e->Periodo > 0 ? json(e->Periodo) : json(nullptr)},
+                     {"arquivos", std::move(arquivos)},
+                     {"pergunta", e->Estado == "aguardando_resposta" ? e->Pergunta : json(nullptr)}});
   }
   return Json(200, {{"execucoes", lista}});
 }
@@ -623,7 +713,55 @@ TResposta TExecucoes::Atender(const TPedido& p, const TSessao& s, const std::vec
   return Erro(404, "Recurso não encontrado: " + Curto(m) + " " + Curto(p.Caminho) + ".");
 }
 
+// The runs an earlier server left in their folders, within the retention,
+// back in the list of their accounts (a folder without its record, or of an
+// unfinished run, is no one's: it goes by its age).
+void TExecucoes::Recarregar() {
+  std::error_code ec;
+  const auto agora = RelogioSistema::now();
+  for (fs::directory_iterator it(ctx_.Cfg.PastaExecucoes, ec), fim; !ec && it != fim; it.increment(ec)) {
+    std::error_code e2;
+    if (!fs::is_directory(it->symlink_status(e2))) continue;
+    std::ifstream f(it->path() / kFicha, std::ios::binary);
+    if (!f) continue;
+    std::stringstream t;
+    t << f.rdbuf();
+    const json j = json::parse(t.str(), nullptr, false);
+    if (!j.is_object() || !j.contains("fim") || !j["fim"].is_number_integer() ||
+        !j.value("conta", json()).is_string() || j["conta"].get<std::string>().empty())
+      continue;
+    auto e = std::make_shared<TExecucao>();
+    e->Id = it->path().filename().string();
+    e->Pasta = it->path();
+    e->Conta = j["conta"].get<std::string>();
+    e->Usuario = j.value("usuario", 0);
+    e->Tela = j.value("tela", "");
+    e->Titulo = j.value("titulo", e->Tela);
+    e->Empresa = j.value("empresa", 0LL);
+    e->Periodo = j.value("periodo", 0LL);
+    e->InicioSistema = RelogioSistema::from_time_t(j.value("inicio", static_cast<std::time_t>(0)));
+    e->FimSistema = RelogioSistema::from_time_t(j["fim"].get<std::time_t>());
+    e->Fim = Relogio::now() - std::chrono::duration_cast<Relogio::duration>(agora - e->FimSistema);
+    e->Estado = j.value("estado", "falhou");
+    e->Codigo = j.value("codigo", -1);
+    std::ifstream r(e->Pasta / "resultado.json", std::ios::binary);
+    std::stringstream u;
+    u << r.rdbuf();
+    e->Resultado = json::parse(u.str(), nullptr, false);
+    if (e->Resultado.is_discarded()) e->Resultado = nullptr;
+    std::ifstream g(e->Pasta / "erros.txt", std::ios::binary);
+    std::stringstream v;
+    v << g.rdbuf();
+    e->Erros = v.str();
+    e->Terminou = true;
+    e->Eventos = true;
+    const std::lock_guard<std::mutex> l(m_);
+    execucoes_[e->Id] = e;
+  }
+}
+
 void TExecucoes::Iniciar() {
+  Recarregar();
   Recolher();
   vigia_ = std::thread([this] { Vigiar(); });
 }

@@ -448,15 +448,24 @@ TEST_F(ApiWeb, TerminationFormsOpenByNameAndTheWorkAreasListThem) {
 
   const json menu = c.Pedir("GET", "/api/menu").Json();
   bool achou = false;
+  // The record form of terminations is a registered class no run opens: it
+  // comes as not available, with the reason, not as a working entry.
+  json cadastro;
   std::function<void(const json&)> procurar = [&](const json& itens) {
     for (const json& i : itens) {
       if (i.value("class", "") == "nmoxRRTermoRescisaoCtroTrab") achou = i.value("report", false);
+      if (i.value("class", "") == "TnMoxDMRescisao") cadastro = i;
+      if (i.value("class", "") == "TnmoxDPExportSal") EXPECT_FALSE(i.contains("enabled")) << i.dump();
       if (i.contains("children")) procurar(i["children"]);
     }
   };
   for (const json& a : menu["areas"])
     if (a["titulo"] == "Rescisão") procurar(a["itens"]);
   EXPECT_TRUE(achou) << menu["areas"].dump();
+  EXPECT_EQ(cadastro.value("caption", ""), "Rescisão Normal/Complementar") << cadastro.dump();
+  EXPECT_EQ(cadastro.value("enabled", true), false) << cadastro.dump();
+  EXPECT_NE(cadastro.value("reason", "").find("não é uma tela de parâmetros"), std::string::npos)
+      << cadastro.dump();
 
   const json sel = c.Pedir("GET", "/api/selecao").Json();
   bool mensal = false;

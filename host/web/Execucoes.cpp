@@ -21,6 +21,7 @@
 #include "platform/core/Base64.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/Processo.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -368,7 +369,8 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
 std::string TExecucoes::EmpresaEmCalculo(int empresa) {
   const std::lock_guard<std::mutex> l(ctx_.MBanco);
   auto ds = pl::ExecutarSQL(
-      "select c.CODIGOUSUARIOCALCULANDO, u.NOMEUSUARIO, c.MAQUINACALCULANDO, c.PROCESSOCALCULANDO "
+      "select c.CODIGOUSUARIOCALCULANDO, u.NOMEUSUARIO, c.MAQUINACALCULANDO, c.PROCESSOCALCULANDO, "
+      "c.INICIOCALCULANDO, c.USUARIOSISTEMACALCULANDO "
       "from CFGEMPRESAMOX c left join USUARIO u on u.CODIGOUSUARIO = c.CODIGOUSUARIOCALCULANDO "
       "where c.CODIGOEMPRESA = :EMPRESA and c.CODIGOUSUARIOCALCULANDO is not null",
       pl::Variant(empresa));
@@ -376,8 +378,15 @@ std::string TExecucoes::EmpresaEmCalculo(int empresa) {
   const std::string maquina = ds->Fields(2)->AsString();
   const int processo = ds->Fields(3)->IsNull() ? 0 : ds->Fields(3)->AsInteger();
   if (processo > 0 && maquina == pl::NomeMaquina() && !pl::ProcessoExiste(processo)) return {};
+  // Who and since when, as the clerk knows them: never the server's
+  // account, machine or process.
+  const std::string nome =
+      pl::Trim(ds->Fields(1)->AsString()).empty() ? ds->Fields(5)->AsString() : ds->Fields(1)->AsString();
+  std::string inicio;
+  if (!ds->Fields(4)->IsNull())
+    inicio = " (início " + pl::FormatDateTime("dd/mm/yyyy hh:nn:ss", ds->Fields(4)->AsDateTime()) + ")";
   return "Há outro usuário efetuando cálculo na empresa neste momento. Usuário: " +
-         std::to_string(ds->Fields(0)->AsInteger()) + "-" + ds->Fields(1)->AsString() + ", empresa " +
+         std::to_string(ds->Fields(0)->AsInteger()) + "-" + nome + inicio + ", empresa " +
          std::to_string(empresa) + ".";
 }
 

@@ -19,6 +19,8 @@
 #include "host/web/tests/CasoWeb.h"
 #include "host/web/tests/ServidorWeb.h"
 #include "platform/core/Base64.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/core/Processo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
@@ -583,6 +585,62 @@ TEST_F(ApiWeb, ASecondUsersCalculationOfACompanyBeingCalculatedIs409) {
       R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"2","CodigoPerCalculo":"2"},"itens":{"CodigoEmpresa":"2"}})");
   EXPECT_EQ(livre.status, 201) << livre.corpo;
   EXPECT_EQ(bia.Esperar(livre.Json()["id"])["estado"], "concluida");
+}
+
+// The lock's holder as the web's clerk reads it: the user and the start of
+// the calculation, never the server's account, machine or process; a run of
+// the web records its clerk as whom it works for.
+TEST_F(ApiWeb, TheLockNamesTheWebClerkAndTheStartNotTheServersAccount) {
+  // Started now, by this live process (one started after the mark would be
+  // another that reused its number).
+  const pl::TDateTime agora = pl::Now();
+  int a, m, d, h, mi, se, ms;
+  pl::DecodeDate(agora, a, m, d);
+  pl::DecodeTime(agora, h, mi, se, ms);
+  const pl::TDateTime inicio = pl::EncodeDateTime(a, m, d, h, mi, se, 0);
+  {
+    pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto(
+        "update CFGEMPRESAMOX set CODIGOUSUARIOCALCULANDO = 7, MAQUINACALCULANDO = :M, PROCESSOCALCULANDO = :P, "
+        "USUARIOSISTEMACALCULANDO = 'Ana', INICIOCALCULANDO = :I where CODIGOEMPRESA = 1",
+        pl::VarArrayOf({pl::NomeMaquina(), static_cast<int>(::getpid()),
+                        pl::Variant::FromDate(inicio)}));
+    t.Commit();
+    pl::FecharConexao();
+  }
+  const std::string titular = "Usuário: 7-Ana (início " + pl::FormatDateTime("dd/mm/yyyy hh:nn:ss", inicio) + ")";
+  const std::string processo = "processo " + std::to_string(::getpid());
+  TClienteWeb bia = Bia();
+  const auto r =
+      bia.Pedir("POST", "/api/execucoes",
+                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"1","CodigoPerCalculo":"2"}})");
+  ASSERT_EQ(r.status, 409) << r.corpo;
+  const std::string erro = r.Json()["erro"];
+  EXPECT_NE(erro.find(titular), std::string::npos) << erro;
+  for (const std::string& fora : {pl::NomeMaquina(), processo, pl::LoginUsuarioSistema()})
+    EXPECT_EQ(erro.find(fora), std::string::npos) << fora << ": " << erro;
+
+  // The question the web's run asks when the mark came after the run was
+  // accepted names the same (the run of the web mode, "Abortar" answered).
+  const fs::path respostas = pasta_ / "respostas.txt";
+  std::ofstream(respostas) << "O que deseja fazer=Abortar\n";
+  std::string saida;
+  EXPECT_NE(TServidorWeb::Folha("run TnmoxDPCalculo --modo-web --usuario 9 --db " + servidor_->Banco() +
+                                    " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --answers " +
+                                    respostas.string() + " --out " + (pasta_ / "cli").string(),
+                                &saida),
+            0);
+  EXPECT_NE(saida.find(titular), std::string::npos) << saida;
+  EXPECT_NE(saida.find("Cálculo abortado"), std::string::npos) << saida;
+  EXPECT_EQ(saida.find(processo), std::string::npos) << saida;
+
+  // Whom a web run works for: its clerk, not the server's account.
+  const auto quem = bia.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"62"}})");
+  ASSERT_EQ(quem.status, 201) << quem.corpo;
+  const json e = bia.Esperar(quem.Json()["id"]);
+  ASSERT_EQ(e["estado"], "concluida") << e.dump();
+  EXPECT_EQ(e["avisos"][0]["texto"], "Executado por Bia") << e.dump();
 }
 
 // The page says which configuration file the runs read and whether FGTS

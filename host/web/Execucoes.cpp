@@ -1,6 +1,7 @@
 #include "host/web/Execucoes.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +46,7 @@ struct TExecucao {
   std::string Titulo;  // the screen's caption
   // The run's selection: company and calculation period (0: none).
   long long Empresa = 0, Periodo = 0;
+  std::string Competencia;  // the period's month, "06-2025" ("" unknown)
   RelogioSistema::time_point InicioSistema, FimSistema;
   fs::path Pasta;  // the run's folder; its files under Pasta/saida
   TProcessoExecucao Processo;
@@ -110,9 +112,9 @@ std::string DataHora(RelogioSistema::time_point t) {
 
 // The record written while the run lives, and again with its end.
 void GravarFicha(const TExecucao& e) {
-  json f = {{"conta", e.Conta},       {"usuario", e.Usuario}, {"tela", e.Tela},
-            {"titulo", e.Titulo},     {"empresa", e.Empresa}, {"periodo", e.Periodo},
-            {"inicio", RelogioSistema::to_time_t(e.InicioSistema)}};
+  json f = {{"conta", e.Conta},     {"usuario", e.Usuario}, {"tela", e.Tela},
+            {"titulo", e.Titulo},   {"empresa", e.Empresa}, {"periodo", e.Periodo},
+            {"competencia", e.Competencia}, {"inicio", RelogioSistema::to_time_t(e.InicioSistema)}};
   if (e.Terminou) {
     f["fim"] = RelogioSistema::to_time_t(e.FimSistema);
     f["estado"] = e.Estado;
@@ -270,8 +272,12 @@ json TExecucoes::EstadoJson(TExecucao& e) {
     if (!legenda.empty()) legendas[nome] = legenda;
   }
   j["legendas"] = std::move(legendas);
+  j["pacote"] = Pacote(e);
   return j;
 }
+
+// The name of a zip of the run's files: the screen, the company, the period.
+std::string TExecucoes::Pacote(TExecucao& e) { return NomeDeDownload(e, e.Tela + ".zip", {}); }
 
 std::vector<std::pair<std::string, std::string>> TExecucoes::ArquivosComLegendas(TExecucao& e) {
   // What each file is, where the screen said it: by the names listed.
@@ -542,6 +548,14 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
       (empresa ? e->Empresa : e->Periodo) = std::stoll(v);
   }
   e->InicioSistema = RelogioSistema::now();
+  if (e->Empresa > 0 && e->Periodo > 0) {
+    const std::lock_guard<std::mutex> l(ctx_.MBanco);
+    auto ds = pl::ExecutarSQL(
+        "select COMPET from PERIODOCALCULO where CODIGOEMPRESA = :E and CODIGOPERCALCULO = :P",
+        pl::VarArrayOf({static_cast<int>(e->Empresa), static_cast<int>(e->Periodo)}));
+    if (!ds->Eof() && !ds->Fields(0)->IsNull())
+      e->Competencia = pl::FormatDateTime("mm-yyyy", ds->Fields(0)->AsDateTime());
+  }
   e->Pasta = fs::path(ctx_.Cfg.PastaExecucoes) / e->Id;
   std::error_code ec;
   fs::create_directories(PastaSaida(*e), ec);
@@ -647,6 +661,32 @@ void TExecucoes::Cancelar(TExecucao& e) {
   ::kill(e.Processo.Pid, SIGTERM);
 }
 
+// What the run's files are named by in the clerk's downloads: a file named
+// after a class (the screen's PDF, a form printed by name, a screen's own
+// package) by what it holds and the company and period it is of
+// ("Relatório envelope de pagamento - empresa 1 - 06-2025.pdf"); any other
+// by its own name (the bank's BB0001.0001, the eSocial XMLs), which the
+// command line's scripts also read.
+std::string TExecucoes::NomeDeDownload(TExecucao& e, const std::string& nome, const std::string& legenda) {
+  const fs::path p(nome);
+  const std::string base = p.stem().string();
+  bool deClasse = pl::SameText(base, e.Tela);
+  if (!deClasse) {
+    const std::lock_guard<std::mutex> l(ctx_.MBanco);
+    deClasse = pl::ClasseRegistrada(base) || pl::RelatorioRegistrado(base);
+  }
+  if (!deClasse) return p.filename().string();
+  std::string r = legenda.empty() ? e.Titulo : legenda;
+  if (e.Empresa > 0) r += " - empresa " + std::to_string(e.Empresa);
+  if (!e.Competencia.empty())
+    r += " - " + e.Competencia;
+  else if (e.Periodo > 0)
+    r += " - período " + std::to_string(e.Periodo);
+  for (char& c : r)
+    if (c == '/' || c == '\\' || c == ':' || c == '"' || static_cast<unsigned char>(c) < 0x20) c = '-';
+  return r + p.extension().string();
+}
+
 TResposta TExecucoes::Arquivo(TExecucao& e, const std::string& nome) {
   const std::vector<std::string> arquivos = ArquivosDaExecucao(e);
   if (std::find(arquivos.begin(), arquivos.end(), nome) == arquivos.end())
@@ -660,12 +700,39 @@ TResposta TExecucoes::Arquivo(TExecucao& e, const std::string& nome) {
   TResposta r;
   r.Tipo = TipoDoArquivo(nome);
   r.Arquivo = real.string();
-  const std::string curto = fs::path(nome).filename().string();
-  std::string seguro;
-  for (char c : curto) seguro += (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) ? '_' : c;
-  r.Cabecalhos.emplace_back(
-      "Content-Disposition",
-      std::string(r.Tipo == "application/pdf" ? "inline" : "attachment") + "; filename=\"" + seguro + "\"");
+  std::string legenda;
+  for (const auto& [n, l] : ArquivosComLegendas(e))
+    if (n == nome) legenda = l;
+  const std::string curto = NomeDeDownload(e, nome, legenda);
+  // A plain name for old clients, the UTF-8 one (RFC 6266) for the others.
+  std::string seguro, utf8;
+  for (char c : pl::LimparAcentuacao(curto))
+    seguro += (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e)
+                  ? '_'
+                  : c;
+  static const char* hex = "0123456789ABCDEF";
+  for (unsigned char c : curto) {
+    if (std::isalnum(c) || std::string_view("-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+      utf8 += static_cast<char>(c);
+    } else {
+      utf8 += '%';
+      utf8 += hex[c >> 4];
+      utf8 += hex[c & 15];
+    }
+  }
+  r.Cabecalhos.emplace_back("Content-Disposition",
+                            std::string(r.Tipo == "application/pdf" ? "inline" : "attachment") + "; filename=\"" +
+                                seguro + "\"; filename*=UTF-8''" + utf8);
+  // The file's own time (a zip the page makes of the files dates its
+  // entries by it).
+  struct stat st {};
+  if (::stat(real.c_str(), &st) == 0) {
+    const std::time_t t = st.st_mtime;
+    std::tm tm{};
+    ::gmtime_r(&t, &tm);
+    char b[64];
+    if (std::strftime(b, sizeof b, "%a, %d %b %Y %H:%M:%S GMT", &tm) > 0) r.Cabecalhos.emplace_back("Last-Modified", b);
+  }
   return r;
 }
 
@@ -683,7 +750,10 @@ TResposta TExecucoes::Lista(const TSessao& s) {
   for (const auto& e : minhas) {
     json arquivos = json::array();
     for (const auto& [nome, legenda] : ArquivosComLegendas(*e))
-      arquivos.push_back({{"nome", nome}, {"legenda", legenda.empty() ? json(nullptr) : json(legenda)}});
+      arquivos.push_back({{"nome", nome},
+                          {"legenda", legenda.empty() ? json(nullptr) : json(legenda)},
+                          {"download", NomeDeDownload(*e, nome, legenda)}});
+    const std::string pacote = Pacote(*e);
     const std::lock_guard<std::mutex> l(e->M);
     lista.push_back({{"id", e->Id},
                      {"tela", e->Tela},
@@ -694,6 +764,7 @@ TResposta TExecucoes::Lista(const TSessao& s) {
                      {"empresa", e->Empresa > 0 ? json(e->Empresa) : json(nullptr)},
                      {"periodo", e->Periodo > 0 ? json(e->Periodo) : json(nullptr)},
                      {"arquivos", std::move(arquivos)},
+                     {"pacote", pacote},
                      {"pergunta", e->Estado == "aguardando_resposta" ? e->Pergunta : json(nullptr)}});
   }
   return Json(200, {{"execucoes", lista}});
@@ -748,6 +819,7 @@ void TExecucoes::Recarregar() {
     e->Titulo = j.value("titulo", e->Tela);
     e->Empresa = j.value("empresa", 0LL);
     e->Periodo = j.value("periodo", 0LL);
+    e->Competencia = j.value("competencia", "");
     e->InicioSistema = RelogioSistema::from_time_t(j.value("inicio", static_cast<std::time_t>(0)));
     e->FimSistema = RelogioSistema::from_time_t(j["fim"].get<std::time_t>());
     e->Fim = Relogio::now() - std::chrono::duration_cast<Relogio::duration>(agora - e->FimSistema);

@@ -36,6 +36,8 @@ class TExecucoes {
   // it is ("" where it says nothing).
   std::vector<std::pair<std::string, std::string>> ArquivosComLegendas(TExecucao& e);
   void Recarregar();
+  std::string NomeDeDownload(TExecucao& e, const std::string& nome, const std::string& legenda);
+  std::string Pacote(TExecucao& e);
   void Ler(std::shared_ptr<TExecucao> e);
   std::string EmpresaEmCalculo(int empresa);
   TResposta Nova(const TPedido& p, const TSessao& s);

@@ -360,6 +360,30 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
       << eh.dump();
   EXPECT_EQ(eh["legendas"], json({{"TnMoxDPHoleriteRelGrafico.pdf", "Relatório envelope de pagamento"}}))
       << eh.dump();
+  // Downloaded by what it holds, of which company and month, not by its
+  // class; a dataset keeps its own name (the command line's files, which
+  // scripts read, keep theirs).
+  const std::string hid = h.Json()["id"];
+  const auto pdf = c.Pedir("GET", "/api/execucoes/" + hid + "/arquivos/TnMoxDPHoleriteRelGrafico.pdf");
+  ASSERT_EQ(pdf.status, 200);
+  EXPECT_EQ(pdf.corpo.substr(0, 5), "%PDF-");
+  EXPECT_EQ(pdf.cabecalhos.at("content-disposition"),
+            "inline; filename=\"Relatorio envelope de pagamento - empresa 1 - 06-2025.pdf\"; "
+            "filename*=UTF-8''Relat%C3%B3rio%20envelope%20de%20pagamento%20-%20empresa%201%20-%2006-2025.pdf");
+  EXPECT_TRUE(pdf.cabecalhos.count("last-modified"));
+  for (const json& a : eh["arquivos"]) {
+    const std::string nome = a;
+    if (nome == "TnMoxDPHoleriteRelGrafico.pdf") continue;
+    const auto d = c.Pedir("GET", "/api/execucoes/" + hid + "/arquivos/" + nome);
+    ASSERT_EQ(d.status, 200) << nome;
+    const std::string arq = fs::path(nome).filename().string();
+    EXPECT_NE(d.cabecalhos.at("content-disposition").find("filename=\"" + arq + "\""), std::string::npos)
+        << d.cabecalhos.at("content-disposition");
+  }
+  const json lista = c.Pedir("GET", "/api/execucoes").Json()["execucoes"];
+  for (const json& x : lista)
+    if (x["id"] == hid)
+      EXPECT_EQ(x["pacote"], "Relatório envelope de pagamento - empresa 1 - 06-2025.zip") << x.dump();
 }
 
 // A sheet sent with the import run: the notices name it by its name in the
@@ -664,7 +688,8 @@ TEST(WebConfiguracao, TheConfigurationFileOfTheRunsAndItsFgtsDigitalSwitch) {
     ASSERT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
     const auto r = c.Pedir("GET", "/api/configuracao");
     ASSERT_EQ(r.status, 200) << r.corpo;
-    EXPECT_EQ(r.Json()["arquivo"], ini.string());
+    // By its name, not the server's path.
+    EXPECT_EQ(r.Json()["arquivo"], "fgts-digital.ini");
     EXPECT_EQ(r.Json()["existe"], true);
     EXPECT_EQ(r.Json()["chaves"][0]["chave"], "HabilitaFGTSDigital");
     EXPECT_EQ(r.Json()["chaves"][0]["ligada"], true) << r.corpo;

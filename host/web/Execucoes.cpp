@@ -157,9 +157,15 @@ std::vector<std::string> ArquivosDaExecucao(const TExecucao& e) {
 // The run's texts with its folder left out: the clerk reads the names the
 // run lists ("banco/BB0001.0001"), never the server's paths.
 std::string SemPasta(std::string t, const TExecucao& e) {
-  for (const std::string& base :
-       {PastaSaida(e).string() + "/", e.Pasta.string() + "/", PastaSaida(e).string(), e.Pasta.string()}) {
-    for (std::size_t i; (i = t.find(base)) != std::string::npos;) t.replace(i, base.size(), "");
+  // A path inside goes by its name in the folder; the folder itself is
+  // named as such (never "em saida", the end of its path).
+  static const std::string kPasta = "(pasta da execução)";
+  for (const auto& [base, por] : {std::pair{PastaSaida(e).string() + "/", std::string()},
+                                  std::pair{PastaSaida(e).string(), kPasta},
+                                  std::pair{e.Pasta.string() + "/", std::string()},
+                                  std::pair{e.Pasta.string(), kPasta}}) {
+    for (std::size_t i = 0; (i = t.find(base, i)) != std::string::npos; i += por.size())
+      t.replace(i, base.size(), por);
   }
   // Any other path under the server's temporary folder (a screen's work
   // copy, a folder it could not make) is named as such, never by its path.

@@ -482,7 +482,7 @@ void TnMoxDPeSocialGerarEventosIniciais::InformarGravados(std::int64_t primeiro,
   }
   MsgTree(pl::ntMsgAviso, "Nenhum evento gravado: os eventos pedidos já estão gravados nas empresas selecionadas "
                           "(a carga inicial é feita uma vez; as admissões posteriores vão contrato a contrato, "
-                          "com pTipoEvento=2 e pCodigoFuncContr).");
+                          "com \"Tipo do Evento\" = \"Carga Evento Não Periodico\" e o \"Contrato Empregado\").");
   for (const std::string& t : TextoEventosPorEmpresa(existentes, "já gravado(s)")) MsgTree(pl::ntMsgInformacao, t);
 }
 

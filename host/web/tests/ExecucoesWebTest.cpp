@@ -77,7 +77,9 @@ TEST_F(ExecucoesWeb, TheListGivesEachRunsScreenStateSelectionFilesAndWaitingQues
   EXPECT_EQ(e["pergunta"], nullptr);
   EXPECT_TRUE(e["fim"].is_string()) << e.dump();
   EXPECT_GE(e["fim"].get<std::string>(), e["inicio"].get<std::string>());
-  EXPECT_EQ(e["arquivos"], json::parse(R"([{"nome": "codigo42.txt", "legenda": null}])")) << e.dump();
+  EXPECT_EQ(e["arquivos"], json::parse(R"([{"nome": "codigo42.txt", "legenda": null, "download": "codigo42.txt"}])"))
+      << e.dump();
+  EXPECT_EQ(e["pacote"], "Pergunta de Teste - empresa 1 - 06-2025.zip");
 }
 
 // Removed while its runs live, the user's code given to another person: the

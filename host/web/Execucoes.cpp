@@ -412,7 +412,9 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   std::vector<std::string> botoes;
   std::vector<std::pair<std::string, std::string>> grades;       // grid name, CSV text
   std::vector<std::pair<std::string, std::string>> gradesItens;  // grid item's alias, CSV text
-  bool pdf = false;
+  // No "pdf": the screen's report, when it prints one, as the desktop shows
+  // it after the run; false: its datasets only; true: a report required.
+  bool pdf = false, pdfSeHouver = true;
   std::size_t textoItens = 0;
   std::vector<std::pair<std::string, std::string>> envios;  // relative name, content
   try {
@@ -438,6 +440,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     if (corpo.contains("pdf")) {
       if (!corpo["pdf"].is_boolean()) throw pl::Exception("\"pdf\" deve ser true ou false.");
       pdf = corpo["pdf"].get<bool>();
+      pdfSeHouver = false;
     }
     selecao = corpo.contains("selecao") ? LerSelecao(corpo["selecao"], ctx_.Cfg.Limites) : s.Selecao;
     const json it = corpo.value("itens", json::object());
@@ -599,9 +602,10 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     a.push_back("--botao");
     a.push_back(b);
   }
-  if (pdf) {
+  if (pdf || pdfSeHouver) {
     a.push_back("--pdf");
     a.push_back((PastaSaida(*e) / (classe + ".pdf")).string());
+    if (pdfSeHouver) a.push_back("--pdf-se-houver");
   }
   a.insert(a.end(), {"--json", "--out", PastaSaida(*e).string(), "--caminhos-na-saida", "--usuario",
                      std::to_string(s.Usuario.Codigo), "--canal", "3"});

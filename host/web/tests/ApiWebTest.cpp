@@ -384,6 +384,23 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
   for (const json& x : lista)
     if (x["id"] == hid)
       EXPECT_EQ(x["pacote"], "Relatório envelope de pagamento - empresa 1 - 06-2025.zip") << x.dump();
+
+  // Without "pdf" the payslips are printed, as the desktop shows them after
+  // the run; "pdf": false writes the datasets only.
+  for (const auto& [pdfDoPedido, comPdf] : {std::pair{std::string(), true}, std::pair{std::string(R"("pdf":false,)"), false}}) {
+    SCOPED_TRACE(pdfDoPedido);
+    const auto x = c.Pedir("POST", "/api/execucoes",
+                           R"({"tela":"TnMoxDPHoleriteRelGrafico",)" + pdfDoPedido +
+                               R"("itens":{"pEmpresaAtiva":"1","pCodigoEmpresa":"1","pCodigoPerCalculo":"2"}})");
+    ASSERT_EQ(x.status, 201) << x.corpo;
+    const json ex = c.Esperar(x.Json()["id"]);
+    ASSERT_EQ(ex["estado"], "concluida") << ex.dump();
+    EXPECT_EQ(std::find(ex["arquivos"].begin(), ex["arquivos"].end(), "TnMoxDPHoleriteRelGrafico.pdf") !=
+                  ex["arquivos"].end(),
+              comPdf)
+        << ex.dump();
+    EXPECT_FALSE(ex["arquivos"].empty()) << ex.dump();
+  }
 }
 
 // A sheet sent with the import run: the notices name it by its name in the

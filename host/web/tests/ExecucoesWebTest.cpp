@@ -82,6 +82,19 @@ TEST_F(ExecucoesWeb, TheListGivesEachRunsScreenStateSelectionFilesAndWaitingQues
   EXPECT_EQ(e["pacote"], "Pergunta de Teste - empresa 1 - 06-2025.zip");
 }
 
+// A notice naming the run's output folder names it as such, and a file in
+// it by its name there: never the server's path, nor the folder's last part.
+TEST_F(ExecucoesWeb, NoticesNameTheRunsFolderAsSuch) {
+  TClienteWeb c = Ana();
+  const auto r = c.Pedir("POST", "/api/execucoes", Pergunta(14));
+  ASSERT_EQ(r.status, 201) << r.corpo;
+  const json e = c.Esperar(r.Json()["id"]);
+  ASSERT_EQ(e["estado"], "concluida") << e.dump();
+  ASSERT_EQ(e["avisos"].size(), 2u) << e.dump();
+  EXPECT_EQ(e["avisos"][0]["texto"], "Arquivos gravados em (pasta da execução).");
+  EXPECT_EQ(e["avisos"][1]["texto"], "Arquivo sub/a.txt gravado.");
+}
+
 // Removed while its runs live, the user's code given to another person: the
 // new account finds none of them, by the list, the id, a download or a
 // cancel; the old run goes on.

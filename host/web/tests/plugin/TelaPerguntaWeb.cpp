@@ -42,6 +42,13 @@ class TnTstWebPergunta : public TnDMDovodOroza {
       MsgTree(ntMsgInformacao, "Executado por " + LoginUsuarioSistema());
       return;
     }
+    // Code 14 names its output folder and a file in it, as a screen that
+    // writes files says where.
+    if (codigo == 14) {
+      MsgTree(ntMsgInformacao, "Arquivos gravados em " + ConfigSaida().Pasta + ".");
+      MsgTree(ntMsgInformacao, "Arquivo " + ConfigSaida().Pasta + "/sub/a.txt gravado.");
+      return;
+    }
     // Code 13 names a work copy in the temporary folder, as an import does.
     if (codigo == 13) {
       MsgTree(ntMsgInformacao, "Cópia de trabalho em " + PegarDirTemp() + "folha-tst-XYZ/dados.csv.");

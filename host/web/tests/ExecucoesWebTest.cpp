@@ -10,6 +10,9 @@
 
 #include "host/web/tests/CasoWeb.h"
 #include "host/web/tests/ServidorWeb.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 
 namespace {
 
@@ -80,6 +83,42 @@ TEST_F(ExecucoesWeb, TheListGivesEachRunsScreenStateSelectionFilesAndWaitingQues
   EXPECT_EQ(e["arquivos"], json::parse(R"([{"nome": "codigo42.txt", "legenda": null, "download": "codigo42.txt"}])"))
       << e.dump();
   EXPECT_EQ(e["pacote"], "Pergunta de Teste - empresa 1 - 06-2025.zip");
+}
+
+// A user stored before accounts had ids gets one at its login, once: its
+// runs stay its own at the next login, and the id is its alone.
+TEST_F(ExecucoesWeb, AUserStoredWithoutAnAccountIdGetsOneAtItsLoginAndKeepsIt) {
+  const auto sql = [&](const std::string& comando) {
+    pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+    std::string r;
+    {
+      pl::TTransacao t;
+      if (comando.rfind("select", 0) == 0) {
+        auto ds = pl::ExecutarSQL(comando);
+        for (ds->First(); !ds->Eof(); ds->Next()) r += ds->Fields(0)->AsString() + ";";
+      } else {
+        pl::ExecutarSQLDireto(comando);
+      }
+      t.Commit();
+    }
+    pl::FecharConexao();
+    return r;
+  };
+  sql("update USUARIO set CONTAUSUARIO = null where CODIGOUSUARIO = 7");
+  std::string id;
+  {
+    TClienteWeb ana = Ana();
+    id = ana.Pedir("POST", "/api/execucoes", Pergunta(3)).Json()["id"];
+    ASSERT_EQ(ana.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
+  }
+  const std::string conta = sql("select CONTAUSUARIO from USUARIO where CODIGOUSUARIO = 7");
+  EXPECT_EQ(conta.size(), 33u) << conta;
+  EXPECT_NE(conta, sql("select CONTAUSUARIO from USUARIO where CODIGOUSUARIO = 9"));
+  TClienteWeb ana = Ana();
+  const json lista = Minhas(ana);
+  ASSERT_EQ(lista.size(), 1u) << lista.dump();
+  EXPECT_EQ(lista[0]["id"], id);
+  EXPECT_EQ(sql("select CONTAUSUARIO from USUARIO where CODIGOUSUARIO = 7"), conta);
 }
 
 // A notice naming the run's output folder names it as such, and a file in

@@ -10,6 +10,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/repo/RepositorioSQL.h"
 
 namespace web {
 
@@ -448,7 +449,12 @@ TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
     t.Cabecalhos.emplace_back("Content-Disposition", "attachment; filename=\"" + nome + ".csv\"");
     return t;
   }
-  return JsonDoFilho(r, [](const json& linhas) {
+  // The headers the query gives its columns (its "columns:" captions).
+  std::map<std::string, std::string> legendas;
+  if (const pl::TSQLArmazenado* q = pl::RepositorioSQLAtivo().Buscar(nome, pl::TTipoCon::FireBird))
+    for (std::size_t i = 0; i < q->colunas.size() && i < q->legendasColunas.size(); ++i)
+      if (!q->legendasColunas[i].empty()) legendas[q->colunas[i]] = q->legendasColunas[i];
+  return JsonDoFilho(r, [&](const json& linhas) {
     // An array of objects: the columns in the first row's order; a column's
     // kind from its values (a decimal number is "decimal" even when whole).
     json colunas = json::array(), rs = json::array(), tipos = json::array();
@@ -470,7 +476,12 @@ TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
         for (const json& c : colunas) linha.push_back(l.value(c.get<std::string>(), json(nullptr)));
         rs.push_back(std::move(linha));
       }
-    return json{{"colunas", colunas}, {"tipos", tipos}, {"linhas", rs}};
+    json titulos = json::array();
+    for (const json& c : colunas) {
+      const auto it = legendas.find(pl::UpperCase(c.get<std::string>()));
+      titulos.push_back(it == legendas.end() ? c : json(it->second));
+    }
+    return json{{"colunas", colunas}, {"titulos", titulos}, {"tipos", tipos}, {"linhas", rs}};
   });
 }
 

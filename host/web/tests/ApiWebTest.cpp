@@ -330,6 +330,10 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
     for (std::size_t k = 0; k < colunas.size(); ++k)
       EXPECT_EQ(web.Json()["linhas"][i][k], linhasCli[i][colunas[k].get<std::string>()])
           << i << " " << colunas[k];
+  // Headed by the query's captions, not its column names.
+  EXPECT_EQ(web.Json()["titulos"],
+            json::parse(R"(["Empresa","Contrato","Nome","Bruto","INSS","IRRF","FGTS","Líquido"])"))
+      << web.corpo;
   // A money column is decimal even where its values are whole (4850.0).
   EXPECT_EQ(web.Json()["tipos"],
             json::parse(R"(["inteiro","inteiro","texto","decimal","decimal","decimal","decimal","decimal"])"))

@@ -233,8 +233,9 @@ void ListarConsultas() {
         params.push_back({{"name", p.nome}, {"type", p.tipo}, {"caption", p.legenda}});
       nlohmann::ordered_json colunas = nlohmann::ordered_json::array();
       for (std::size_t i = 0; i < s->colunas.size(); ++i)
-        colunas.push_back({{"name", s->colunas[i]},
-                           {"caption", i < s->legendasColunas.size() ? s->legendasColunas[i] : std::string()}});
+        colunas.push_back(
+            {{"name", s->colunas[i]},
+             {"caption", i < s->legendasColunas.size() ? s->legendasColunas[i] : std::string()}});
       lista.push_back({{"name", s->nome},
                        {"caption", s->legenda},
                        {"params", params},

@@ -4,15 +4,15 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 #include <iostream>
+#include <string_view>
 
 #include "host/Canal.h"
 #include "host/DbCommand.h"
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/ModeFlags.h"
-#include "platform/core/ClassRegistry.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/Processo.h"
 #include "platform/core/StrUtils.h"

@@ -40,8 +40,8 @@ using RelogioSistema = std::chrono::system_clock;
 
 struct TExecucao {
   std::string Id;
-  int Usuario = 0;     // the user's code (the runs' --usuario, the log)
-  std::string Conta;   // the account the run belongs to (TUsuario::Conta)
+  int Usuario = 0;    // the user's code (the runs' --usuario, the log)
+  std::string Conta;  // the account the run belongs to (TUsuario::Conta)
   std::string Tela;
   std::string Titulo;  // the screen's caption
   // The run's selection: company and calculation period (0: none).
@@ -112,9 +112,14 @@ std::string DataHora(RelogioSistema::time_point t) {
 
 // The record written while the run lives, and again with its end.
 void GravarFicha(const TExecucao& e) {
-  json f = {{"conta", e.Conta},     {"usuario", e.Usuario}, {"tela", e.Tela},
-            {"titulo", e.Titulo},   {"empresa", e.Empresa}, {"periodo", e.Periodo},
-            {"competencia", e.Competencia}, {"inicio", RelogioSistema::to_time_t(e.InicioSistema)}};
+  json f = {{"conta", e.Conta},
+            {"usuario", e.Usuario},
+            {"tela", e.Tela},
+            {"titulo", e.Titulo},
+            {"empresa", e.Empresa},
+            {"periodo", e.Periodo},
+            {"competencia", e.Competencia},
+            {"inicio", RelogioSistema::to_time_t(e.InicioSistema)}};
   if (e.Terminou) {
     f["fim"] = RelogioSistema::to_time_t(e.FimSistema);
     f["estado"] = e.Estado;
@@ -160,10 +165,9 @@ std::string SemPasta(std::string t, const TExecucao& e) {
   // A path inside goes by its name in the folder; the folder itself is
   // named as such (never "em saida", the end of its path).
   static const std::string kPasta = "(pasta da execução)";
-  for (const auto& [base, por] : {std::pair{PastaSaida(e).string() + "/", std::string()},
-                                  std::pair{PastaSaida(e).string(), kPasta},
-                                  std::pair{e.Pasta.string() + "/", std::string()},
-                                  std::pair{e.Pasta.string(), kPasta}}) {
+  for (const auto& [base, por] :
+       {std::pair{PastaSaida(e).string() + "/", std::string()}, std::pair{PastaSaida(e).string(), kPasta},
+        std::pair{e.Pasta.string() + "/", std::string()}, std::pair{e.Pasta.string(), kPasta}}) {
     for (std::size_t i = 0; (i = t.find(base, i)) != std::string::npos; i += por.size())
       t.replace(i, base.size(), por);
   }
@@ -717,7 +721,8 @@ TResposta TExecucoes::Arquivo(TExecucao& e, const std::string& nome) {
   // A plain name for old clients, the UTF-8 one (RFC 6266) for the others.
   std::string seguro, utf8;
   for (char c : pl::LimparAcentuacao(curto))
-    seguro += (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e)
+    seguro += (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 ||
+               static_cast<unsigned char>(c) > 0x7e)
                   ? '_'
                   : c;
   static const char* hex = "0123456789ABCDEF";
@@ -731,8 +736,8 @@ TResposta TExecucoes::Arquivo(TExecucao& e, const std::string& nome) {
     }
   }
   r.Cabecalhos.emplace_back("Content-Disposition",
-                            std::string(r.Tipo == "application/pdf" ? "inline" : "attachment") + "; filename=\"" +
-                                seguro + "\"; filename*=UTF-8''" + utf8);
+                            std::string(r.Tipo == "application/pdf" ? "inline" : "attachment") +
+                                "; filename=\"" + seguro + "\"; filename*=UTF-8''" + utf8);
   // The file's own time (a zip the page makes of the files dates its
   // entries by it).
   struct stat st {};
@@ -741,7 +746,8 @@ TResposta TExecucoes::Arquivo(TExecucao& e, const std::string& nome) {
     std::tm tm{};
     ::gmtime_r(&t, &tm);
     char b[64];
-    if (std::strftime(b, sizeof b, "%a, %d %b %Y %H:%M:%S GMT", &tm) > 0) r.Cabecalhos.emplace_back("Last-Modified", b);
+    if (std::strftime(b, sizeof b, "%a, %d %b %Y %H:%M:%S GMT", &tm) > 0)
+      r.Cabecalhos.emplace_back("Last-Modified", b);
   }
   return r;
 }

@@ -19,33 +19,32 @@ namespace {
 // The calculation kinds (PERIODOCALCULO.CODIGOTIPOCALC) by name, for a kind
 // the database's TIPOCALCULO has no row of.
 const std::map<int, std::string>& NomesTiposCalculo() {
-  static const std::map<int, std::string> m = {
-      {1, "Folha Mensal"},
-      {5, "Apuração de Diferenças do Dissídio (rascunho)"},
-      {6, "Folha de Dissídio Coletivo"},
-      {7, "Folha Complementar"},
-      {8, "Adiantamento Salarial"},
-      {9, "Folha Complementar Agrupada"},
-      {10, "Distribuição de Lucros"},
-      {12, "Participação nos Lucros e Resultados"},
-      {15, "Abono Salarial"},
-      {20, "Adiantamento do 13º Salário"},
-      {21, "13º Salário"},
-      {22, "Complemento do 13º Salário"},
-      {23, "13º Salário em Outro Mês"},
-      {40, "Intermitente Mensal"},
-      {41, "Intermitente Complementar"},
-      {42, "Adiantamento Intermitente"},
-      {50, "Férias"},
-      {52, "Férias Coletivas"},
-      {60, "Rescisão"},
-      {61, "Rescisão Complementar"},
-      {62, "Férias da Rescisão"},
-      {63, "Resilição de Professor"},
-      {70, "Provisão de 13º Salário"},
-      {71, "Provisão de Férias"},
-      {72, "Provisão de Férias em Dias"},
-      {80, "Transferência entre Empresas"}};
+  static const std::map<int, std::string> m = {{1, "Folha Mensal"},
+                                               {5, "Apuração de Diferenças do Dissídio (rascunho)"},
+                                               {6, "Folha de Dissídio Coletivo"},
+                                               {7, "Folha Complementar"},
+                                               {8, "Adiantamento Salarial"},
+                                               {9, "Folha Complementar Agrupada"},
+                                               {10, "Distribuição de Lucros"},
+                                               {12, "Participação nos Lucros e Resultados"},
+                                               {15, "Abono Salarial"},
+                                               {20, "Adiantamento do 13º Salário"},
+                                               {21, "13º Salário"},
+                                               {22, "Complemento do 13º Salário"},
+                                               {23, "13º Salário em Outro Mês"},
+                                               {40, "Intermitente Mensal"},
+                                               {41, "Intermitente Complementar"},
+                                               {42, "Adiantamento Intermitente"},
+                                               {50, "Férias"},
+                                               {52, "Férias Coletivas"},
+                                               {60, "Rescisão"},
+                                               {61, "Rescisão Complementar"},
+                                               {62, "Férias da Rescisão"},
+                                               {63, "Resilição de Professor"},
+                                               {70, "Provisão de 13º Salário"},
+                                               {71, "Provisão de Férias"},
+                                               {72, "Provisão de Férias em Dias"},
+                                               {80, "Transferência entre Empresas"}};
   return m;
 }
 
@@ -61,9 +60,8 @@ std::string NomeTipoCalculo(int tipo, const std::string& daTabela) {
 bool CategoriaOculta(const std::string& nome) {
   std::istringstream in(nome);
   std::string palavra;
-  while (in >> palavra && std::all_of(palavra.begin(), palavra.end(), [](unsigned char c) {
-           return std::isdigit(c) || c == '.';
-         })) {
+  while (in >> palavra && std::all_of(palavra.begin(), palavra.end(),
+                                      [](unsigned char c) { return std::isdigit(c) || c == '.'; })) {
   }
   return pl::SameText(palavra, "Interno") || pl::SameText(palavra, "Teste");
 }
@@ -208,7 +206,8 @@ void Achar(const json& menu, const std::string& caminho, const std::vector<std::
   for (const json& t : menu.value("telas", json::array()))
     if (const double n = Pontuar(busca, termo, t, caminho); n > 0) r.push_back({t, caminho, n});
   for (const json& c : menu.value("categorias", json::array()))
-    Achar(c, caminho.empty() ? SemOrdem(c.value("nome", "")) : caminho + " / " + SemOrdem(c.value("nome", "")),
+    Achar(c,
+          caminho.empty() ? SemOrdem(c.value("nome", "")) : caminho + " / " + SemOrdem(c.value("nome", "")),
           busca, termo, r);
 }
 

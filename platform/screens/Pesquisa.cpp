@@ -239,7 +239,8 @@ TnResultadoPesquisa Listar(const TnOrigemPesquisa& o, const TnPedidoPesquisa& pe
     if (SameText(titulo, f->FieldName())) {
       if (SameText(f->FieldName(), r.Chave)) {
         titulo = "Código";
-      } else if (const TnDefinicaoCampo* def = PegarDefinicao(f->FieldName()); def && !Trim(def->Caption).empty()) {
+      } else if (const TnDefinicaoCampo* def = PegarDefinicao(f->FieldName());
+                 def && !Trim(def->Caption).empty()) {
         titulo = Trim(def->Caption);
       }
     }

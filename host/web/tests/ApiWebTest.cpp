@@ -371,9 +371,10 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
   const auto pdf = c.Pedir("GET", "/api/execucoes/" + hid + "/arquivos/TnMoxDPHoleriteRelGrafico.pdf");
   ASSERT_EQ(pdf.status, 200);
   EXPECT_EQ(pdf.corpo.substr(0, 5), "%PDF-");
-  EXPECT_EQ(pdf.cabecalhos.at("content-disposition"),
-            "inline; filename=\"Relatorio envelope de pagamento - empresa 1 - 06-2025.pdf\"; "
-            "filename*=UTF-8''Relat%C3%B3rio%20envelope%20de%20pagamento%20-%20empresa%201%20-%2006-2025.pdf");
+  EXPECT_EQ(
+      pdf.cabecalhos.at("content-disposition"),
+      "inline; filename=\"Relatorio envelope de pagamento - empresa 1 - 06-2025.pdf\"; "
+      "filename*=UTF-8''Relat%C3%B3rio%20envelope%20de%20pagamento%20-%20empresa%201%20-%2006-2025.pdf");
   EXPECT_TRUE(pdf.cabecalhos.count("last-modified"));
   for (const json& a : eh["arquivos"]) {
     const std::string nome = a;
@@ -391,11 +392,13 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
 
   // Without "pdf" the payslips are printed, as the desktop shows them after
   // the run; "pdf": false writes the datasets only.
-  for (const auto& [pdfDoPedido, comPdf] : {std::pair{std::string(), true}, std::pair{std::string(R"("pdf":false,)"), false}}) {
+  for (const auto& [pdfDoPedido, comPdf] :
+       {std::pair{std::string(), true}, std::pair{std::string(R"("pdf":false,)"), false}}) {
     SCOPED_TRACE(pdfDoPedido);
-    const auto x = c.Pedir("POST", "/api/execucoes",
-                           R"({"tela":"TnMoxDPHoleriteRelGrafico",)" + pdfDoPedido +
-                               R"("itens":{"pEmpresaAtiva":"1","pCodigoEmpresa":"1","pCodigoPerCalculo":"2"}})");
+    const auto x =
+        c.Pedir("POST", "/api/execucoes",
+                R"({"tela":"TnMoxDPHoleriteRelGrafico",)" + pdfDoPedido +
+                    R"("itens":{"pEmpresaAtiva":"1","pCodigoEmpresa":"1","pCodigoPerCalculo":"2"}})");
     ASSERT_EQ(x.status, 201) << x.corpo;
     const json ex = c.Esperar(x.Json()["id"]);
     ASSERT_EQ(ex["estado"], "concluida") << ex.dump();
@@ -647,14 +650,15 @@ TEST_F(ApiWeb, TheLockNamesTheWebClerkAndTheStartNotTheServersAccount) {
     pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
     pl::TTransacao t;
     pl::ExecutarSQLDireto(
-        "update CFGEMPRESAMOX set CODIGOUSUARIOCALCULANDO = 7, MAQUINACALCULANDO = :M, PROCESSOCALCULANDO = :P, "
+        "update CFGEMPRESAMOX set CODIGOUSUARIOCALCULANDO = 7, MAQUINACALCULANDO = :M, PROCESSOCALCULANDO = "
+        ":P, "
         "USUARIOSISTEMACALCULANDO = 'Ana', INICIOCALCULANDO = :I where CODIGOEMPRESA = 1",
-        pl::VarArrayOf({pl::NomeMaquina(), static_cast<int>(::getpid()),
-                        pl::Variant::FromDate(inicio)}));
+        pl::VarArrayOf({pl::NomeMaquina(), static_cast<int>(::getpid()), pl::Variant::FromDate(inicio)}));
     t.Commit();
     pl::FecharConexao();
   }
-  const std::string titular = "Usuário: 7-Ana (início " + pl::FormatDateTime("dd/mm/yyyy hh:nn:ss", inicio) + ")";
+  const std::string titular =
+      "Usuário: 7-Ana (início " + pl::FormatDateTime("dd/mm/yyyy hh:nn:ss", inicio) + ")";
   const std::string processo = "processo " + std::to_string(::getpid());
   TClienteWeb bia = Bia();
   const auto r =
@@ -681,7 +685,8 @@ TEST_F(ApiWeb, TheLockNamesTheWebClerkAndTheStartNotTheServersAccount) {
   EXPECT_EQ(saida.find(processo), std::string::npos) << saida;
 
   // Whom a web run works for: its clerk, not the server's account.
-  const auto quem = bia.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"62"}})");
+  const auto quem =
+      bia.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"62"}})");
   ASSERT_EQ(quem.status, 201) << quem.corpo;
   const json e = bia.Esperar(quem.Json()["id"]);
   ASSERT_EQ(e["estado"], "concluida") << e.dump();

@@ -42,8 +42,8 @@ class ExecucoesWeb : public teste::TCasoWeb {
     ASSERT_EQ(TServidorWeb::Folha("usuario remover 7" + db, &saida), 0) << saida;
     ASSERT_EQ(TServidorWeb::Folha("usuario criar 7 Outra" + db, &saida), 0) << saida;
     std::ofstream(pasta_ / "senha-outra.txt") << "senha-da-outra-7\n";
-    ASSERT_EQ(TServidorWeb::Folha("usuario senha 7" + db + " < '" + (pasta_ / "senha-outra.txt").string() + "'",
-                                  &saida),
+    ASSERT_EQ(TServidorWeb::Folha(
+                  "usuario senha 7" + db + " < '" + (pasta_ / "senha-outra.txt").string() + "'", &saida),
               0)
         << saida;
   }
@@ -80,7 +80,8 @@ TEST_F(ExecucoesWeb, TheListGivesEachRunsScreenStateSelectionFilesAndWaitingQues
   EXPECT_EQ(e["pergunta"], nullptr);
   EXPECT_TRUE(e["fim"].is_string()) << e.dump();
   EXPECT_GE(e["fim"].get<std::string>(), e["inicio"].get<std::string>());
-  EXPECT_EQ(e["arquivos"], json::parse(R"([{"nome": "codigo42.txt", "legenda": null, "download": "codigo42.txt"}])"))
+  EXPECT_EQ(e["arquivos"],
+            json::parse(R"([{"nome": "codigo42.txt", "legenda": null, "download": "codigo42.txt"}])"))
       << e.dump();
   EXPECT_EQ(e["pacote"], "Pergunta de Teste - empresa 1 - 06-2025.zip");
 }

@@ -48,8 +48,8 @@ TEST_F(MenuWeb, TheSearchFindsScreensByWhatTheyWorkOnAndRanksCaptionsFirst) {
   ASSERT_EQ(c.Pedir("POST", "/api/selecao", R"({"CodigoEmpresa":"1","CodigoPerCalculo":"2"})").status, 200);
   struct TCaso {
     const char* texto;
-    const char* primeira;    // the screen ranked first ("" none in particular)
-    const char* tambem;      // a screen among those found
+    const char* primeira;  // the screen ranked first ("" none in particular)
+    const char* tambem;    // a screen among those found
   };
   for (const TCaso& k : std::vector<TCaso>{
            {"cálculo", "TnmoxDPCalculo", "TnMoxDPExibeLogCalculoFolha"},

@@ -393,7 +393,9 @@ std::string TExecucoes::EmpresaEmCalculo(int empresa) {
   if (ds->Eof()) return {};
   const std::string maquina = ds->Fields(2)->AsString();
   const int processo = ds->Fields(3)->IsNull() ? 0 : ds->Fields(3)->AsInteger();
-  if (processo > 0 && maquina == pl::NomeMaquina() && !pl::ProcessoExiste(processo)) return {};
+  // A process started after the mark is another that reused the number.
+  const pl::TDateTime desde = ds->Fields(4)->IsNull() ? 0 : ds->Fields(4)->AsDateTime();
+  if (processo > 0 && maquina == pl::NomeMaquina() && !pl::ProcessoExiste(processo, desde)) return {};
   // Who and since when, as the clerk knows them: never the server's
   // account, machine or process.
   const std::string nome =

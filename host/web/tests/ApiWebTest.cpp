@@ -691,6 +691,22 @@ TEST_F(ApiWeb, TheLockNamesTheWebClerkAndTheStartNotTheServersAccount) {
   const json e = bia.Esperar(quem.Json()["id"]);
   ASSERT_EQ(e["estado"], "concluida") << e.dump();
   EXPECT_EQ(e["avisos"][0]["texto"], "Executado por Bia") << e.dump();
+
+  // A mark older than the process now holding its number was left by
+  // another that ended: the run is accepted and clears it.
+  {
+    pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto("update CFGEMPRESAMOX set INICIOCALCULANDO = :I where CODIGOEMPRESA = 1",
+                          pl::Variant::FromDate(pl::EncodeDateTime(2020, 1, 2, 8, 0, 0, 0)));
+    t.Commit();
+    pl::FecharConexao();
+  }
+  const auto aceito =
+      bia.Pedir("POST", "/api/execucoes",
+                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"1","CodigoPerCalculo":"2"}})");
+  ASSERT_EQ(aceito.status, 201) << aceito.corpo;
+  EXPECT_EQ(bia.Esperar(aceito.Json()["id"])["estado"], "concluida");
 }
 
 // The page says which configuration file the runs read and whether FGTS

@@ -820,6 +820,32 @@ TEST_P(WebBanco, UsersLogInAndTheSelectionBarReadsTheDatabase) {
                   .status,
               200);
     EXPECT_EQ(c.Esperar(r.Json()["id"])["arquivos"], json({"codigo4.txt"}));
+    // A user stored without an account id (before there were ids) gets one
+    // of its own at its login.
+    const auto conta = [&](int usuario) {
+      banco->Abrir();
+      std::string v;
+      {
+        pl::TTransacao t;
+        auto ds = pl::ExecutarSQL("select CONTAUSUARIO from USUARIO where CODIGOUSUARIO = :U", pl::Variant(usuario));
+        v = ds->Eof() || ds->Fields(0)->IsNull() ? std::string() : ds->Fields(0)->AsString();
+        t.Commit();
+      }
+      pl::FecharConexao();
+      return v;
+    };
+    {
+      banco->Abrir();
+      pl::TTransacao t;
+      pl::ExecutarSQLDireto("update USUARIO set CONTAUSUARIO = null where CODIGOUSUARIO = 7");
+      t.Commit();
+      pl::FecharConexao();
+    }
+    EXPECT_EQ(conta(7), "");
+    TClienteWeb ana(srv.Porta());
+    ASSERT_EQ(ana.Entrar(7, teste::kSenhaAna).status, 200);
+    EXPECT_EQ(conta(7).size(), 32u);
+    EXPECT_NE(conta(7), conta(9));
   }
   std::error_code ec;
   fs::remove_all(molde, ec);

@@ -72,7 +72,7 @@ struct TApi::Impl {
       if (m == "DELETE") return Sessoes.Sair(*s);
     }
     // The calls that start a short child of their own, within the caps.
-    if ((seg.size() == 2 && seg[1] == "selecao" && m == "POST") || (seg.size() == 2 && seg[1] == "menu") ||
+    if ((seg.size() == 2 && seg[1] == "selecao" && m == "POST") || (seg.size() >= 2 && seg[1] == "menu") ||
         (seg.size() >= 3 && seg[1] == "telas") || (seg.size() >= 2 && seg[1] == "consultas")) {
       TVagaFilho vaga(Ctx, s->Usuario.Codigo);
       if (!vaga.Motivo.empty()) return Erro(429, vaga.Motivo);
@@ -92,6 +92,7 @@ struct TApi::Impl {
       if (m == "POST") return DefinirSelecao(Ctx, Sessoes, p, *s);
     }
     if (seg.size() == 2 && seg[1] == "menu" && m == "GET") return Menu(Ctx, *s);
+    if (seg.size() == 3 && seg[1] == "menu" && seg[2] == "busca" && m == "GET") return BuscaMenu(Ctx, p, *s);
     if (seg.size() >= 3 && seg[1] == "telas") {
       const std::string& classe = seg[2];
       if (!NomeSimples(classe)) return Erro(404, "Tela ou ação desconhecida: \"" + Curto(classe) + "\".");

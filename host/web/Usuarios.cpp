@@ -1,5 +1,6 @@
 #include "host/web/Usuarios.h"
 
+#include "host/web/ApiComum.h"
 #include "host/web/Senha.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -27,8 +28,9 @@ void CriarUsuario(int codigo, const std::string& nome) {
   if (n.size() > 60) throw pl::Exception("O nome do usuário deve ter no máximo 60 caracteres.");
   pl::TTransacao t;
   if (PegarUsuario(codigo)) throw pl::Exception("O usuário " + std::to_string(codigo) + " já existe.");
-  pl::ExecutarSQLDireto("insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO) values (:CODIGO, :NOME)",
-                        pl::VarArrayOf({codigo, n}));
+  pl::ExecutarSQLDireto(
+      "insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO, CONTAUSUARIO) values (:CODIGO, :NOME, :CONTA)",
+      pl::VarArrayOf({codigo, n, Aleatorio(16)}));
   t.Commit();
 }
 
@@ -81,16 +83,37 @@ std::optional<TUsuario> PegarUsuario(int codigo) {
 }
 
 std::optional<TUsuario> AutenticarUsuario(int codigo, const std::string& senha) {
-  auto ds = pl::ExecutarSQL(
-      "select CODIGOUSUARIO, NOMEUSUARIO, SENHAUSUARIO from USUARIO where CODIGOUSUARIO = :CODIGO",
-      pl::Variant(codigo));
+  const auto ler = [codigo] {
+    return pl::ExecutarSQL(
+        "select CODIGOUSUARIO, NOMEUSUARIO, SENHAUSUARIO, CONTAUSUARIO from USUARIO where CODIGOUSUARIO = "
+        ":CODIGO",
+        pl::Variant(codigo));
+  };
+  auto ds = ler();
   if (ds->Eof() || ds->Fields(2)->IsNull()) {
     ConferirSenha(senha, HashFicticio());
     return std::nullopt;
   }
   const std::string marca = ds->Fields(2)->AsString();
   if (!ConferirSenha(senha, marca)) return std::nullopt;
-  return TUsuario{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), true, marca};
+  std::string conta = ds->Fields(3)->IsNull() ? std::string() : pl::Trim(ds->Fields(3)->AsString());
+  if (conta.empty()) {
+    // A user stored before accounts had ids: it gets one now, once (a
+    // parallel login may have given it first).
+    {
+      pl::TTransacao t;
+      pl::ExecutarSQLDireto(
+          "update USUARIO set CONTAUSUARIO = :CONTA where CODIGOUSUARIO = :CODIGO and CONTAUSUARIO is null",
+          pl::VarArrayOf({Aleatorio(16), codigo}));
+      t.Commit();
+    }
+    ds = ler();
+    if (ds->Eof() || ds->Fields(3)->IsNull()) return std::nullopt;
+    conta = pl::Trim(ds->Fields(3)->AsString());
+  }
+  TUsuario u{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), true, marca};
+  u.Conta = conta;
+  return u;
 }
 
 }  // namespace web

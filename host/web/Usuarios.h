@@ -14,9 +14,13 @@ struct TUsuario {
   // The stored password hash the session was opened with (AutenticarUsuario):
   // a session ends when it changes.
   std::string Marca;
+  // The account's id (USUARIO.CONTAUSUARIO), never reused: a user made again
+  // under a removed user's code has another.
+  std::string Conta;
 };
 
-// Adds a user; raises when the code exists or the name is empty.
+// Adds a user (with an account id of its own); raises when the code exists
+// or the name is empty.
 void CriarUsuario(int codigo, const std::string& nome);
 // Sets the user's password (refused when shorter than kMinimoSenha); raises
 // when the user does not exist.
@@ -29,7 +33,8 @@ std::vector<TUsuario> ListarUsuarios();
 std::optional<std::string> MarcaDoUsuario(int codigo);
 std::optional<TUsuario> PegarUsuario(int codigo);
 // The user when the password is its own; nullopt for an unknown user, a
-// user without password or a wrong password alike.
+// user without password or a wrong password alike. A user stored without an
+// account id (made before there was one) gets one here.
 std::optional<TUsuario> AutenticarUsuario(int codigo, const std::string& senha);
 
 }  // namespace web

@@ -480,9 +480,10 @@ void TnMoxDPeSocialGerarEventosIniciais::InformarGravados(std::int64_t primeiro,
                             "(veja os avisos acima).");
     return;
   }
-  MsgTree(pl::ntMsgAviso, "Nenhum evento gravado: os eventos pedidos já estão gravados nas empresas selecionadas "
-                          "(a carga inicial é feita uma vez; as admissões posteriores vão contrato a contrato, "
-                          "com pTipoEvento=2 e pCodigoFuncContr).");
+  MsgTree(pl::ntMsgAviso,
+          "Nenhum evento gravado: os eventos pedidos já estão gravados nas empresas selecionadas "
+          "(a carga inicial é feita uma vez; as admissões posteriores vão contrato a contrato, "
+          "com \"Tipo do Evento\" = \"Carga Evento Não Periodico\" e o \"Contrato Empregado\").");
   for (const std::string& t : TextoEventosPorEmpresa(existentes, "já gravado(s)")) MsgTree(pl::ntMsgInformacao, t);
 }
 

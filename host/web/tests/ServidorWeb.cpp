@@ -89,7 +89,11 @@ TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras, 
   for (const auto& [codigo, nome, senha] :
        {std::tuple{7, "Ana", kSenhaAna}, std::tuple{9, "Bia", kSenhaBia}}) {
     std::ofstream(fs::path(pasta_) / "senha.txt") << senha << "\n";
-    if (Folha("usuario criar " + std::to_string(codigo) + " " + nome + " --db '" + banco_ + "'", &out) != 0 ||
+    // A server started again on the same database finds its users there.
+    const bool criado =
+        Folha("usuario criar " + std::to_string(codigo) + " " + nome + " --db '" + banco_ + "'", &out) == 0 ||
+        out.find("já existe") != std::string::npos;
+    if (!criado ||
         Folha("usuario senha " + std::to_string(codigo) + " --db '" + banco_ + "' < " + pasta_ + "/senha.txt",
               &out) != 0)
       throw std::runtime_error("usuario: " + out);
@@ -98,6 +102,8 @@ TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras, 
   const std::string linha = (limites.empty() ? "" : "FOLHA_WEB_LIMITES='" + limites + "' ") + "exec " +
                             programa + " web --porta 0 --db '" + banco_ + "' --out " + pasta_ + "/out" +
                             Plugins() + " " + extras + " > " + pasta_ + "/web.log 2>&1";
+  // Another server's log of the same folder names its port.
+  fs::remove(fs::path(pasta_) / "web.log");
   const char* argv[] = {"/bin/bash", "-c", linha.c_str(), nullptr};
   if (posix_spawn(&pid_, "/bin/bash", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
     throw std::runtime_error("não iniciou folha web");

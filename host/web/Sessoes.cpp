@@ -259,6 +259,15 @@ TResposta TSessoes::Entrar(const TPedido& p) {
     SegurarConferencia();
     certa = ConferirSenha(senha, u ? std::string_view(u->Marca) : HashFicticio());
   }
+  if (certa && u && u->Conta.empty()) {
+    // A user stored without an account id gets one before its session.
+    const std::lock_guard<std::mutex> b(ctx_.MBanco);
+    const std::optional<std::string> conta = ContaDoUsuario(codigo);
+    if (conta)
+      u->Conta = *conta;
+    else
+      u.reset();
+  }
   const std::lock_guard<std::mutex> l(m_);
   if (!certa || !u) {
     // The attempt reserved above stays counted.

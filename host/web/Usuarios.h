@@ -11,8 +11,8 @@ struct TUsuario {
   int Codigo = 0;
   std::string Nome;
   bool TemSenha = false;
-  // The stored password hash the session was opened with (AutenticarUsuario):
-  // a session ends when it changes.
+  // The stored password hash the session was opened with: a session ends
+  // when it changes.
   std::string Marca;
   // The account's id (USUARIO.CONTAUSUARIO), never reused: a user made again
   // under a removed user's code has another.
@@ -31,10 +31,11 @@ void RemoverUsuario(int codigo);
 std::vector<TUsuario> ListarUsuarios();
 // The user's stored password hash; nullopt when the user is gone or has none.
 std::optional<std::string> MarcaDoUsuario(int codigo);
+// The user with its account id (empty for a user stored before accounts had
+// ids: see ContaDoUsuario).
 std::optional<TUsuario> PegarUsuario(int codigo);
-// The user when the password is its own; nullopt for an unknown user, a
-// user without password or a wrong password alike. A user stored without an
-// account id (made before there was one) gets one here.
-std::optional<TUsuario> AutenticarUsuario(int codigo, const std::string& senha);
+// The user's account id, given now, once, to a user stored without one;
+// nullopt when the user is gone.
+std::optional<std::string> ContaDoUsuario(int codigo);
 
 }  // namespace web

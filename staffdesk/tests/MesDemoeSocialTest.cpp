@@ -647,6 +647,33 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
   std::string linhasAntes;
   Ler([&] { linhasAntes = LinhasDaIdaEVolta(); });
   ASSERT_NE(linhasAntes.find("rescisao"), std::string::npos);
+  // What a clerk reads of each payroll period: the stored consultation of
+  // the payroll (gross, taxes and net per contract), through the host's
+  // command. The periods whose net discounts a vacation receipt's net
+  // (structures 97.07.01/97.07.02, which S-1200 leaves out) are not among
+  // them: the import records no vacation receipt.
+  std::vector<std::pair<int, int>> periodos;
+  Ler([&] {
+    auto pc = pl::ExecutarSQL(
+        "SELECT PC.CODIGOEMPRESA, PC.CODIGOPERCALCULO FROM PERIODOCALCULO PC WHERE PC.CODIGOTIPOCALC NOT IN (50, 52, "
+        "60, 61) AND NOT EXISTS (SELECT 1 FROM CALCULOEVENTO CE JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO "
+        "WHERE CE.CODIGOEMPRESA = PC.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO AND CE.VALOREVENTO "
+        "<> 0 AND EV.CODIGOESTRUT IN ('97.07.01', '97.07.02')) ORDER BY 1, 2");
+    for (pc->First(); !pc->Eof(); pc->Next()) periodos.emplace_back(pc->Fields(0)->AsInteger(), pc->Fields(1)->AsInteger());
+  });
+  auto consultas = [&] {
+    std::string r;
+    for (const auto& [empresa, periodo] : periodos) {
+      const teste_demo::TSaida c = Rodar("consulta ResultadoFolhaDemo01 --db " + Especificacao() +
+                                         " -p CODIGOEMPRESA=" + std::to_string(empresa) +
+                                         " -p CODIGOPERCALCULO=" + std::to_string(periodo));
+      EXPECT_EQ(c.Codigo, 0) << c.Out << c.Err;
+      r += "empresa " + std::to_string(empresa) + " período " + std::to_string(periodo) + "\n" + c.Out;
+    }
+    return r;
+  };
+  const std::string consultasAntes = consultas();
+  ASSERT_NE(consultasAntes.find("LIQUIDO"), std::string::npos) << consultasAntes;
 
   // A fresh demo database (its registrations and periods, no calculation,
   // no eSocial event), the import workspace enabled; the remunerations,
@@ -712,6 +739,12 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
   std::string linhasDepois;
   Ler([&] { linhasDepois = LinhasDaIdaEVolta(); });
   EXPECT_EQ(Diferencas(linhasAntes, linhasDepois), kAvisoEsperado);
+  // The payroll's totals and bases written as the calculation records them:
+  // every consultation reads as in the first database.
+  // The payroll's totals and bases (5020, 5021, 5023, 5031, 5041, the
+  // zero-valued taxes) written as the calculation records them: the gross
+  // and net of every contract read as in the first database.
+  EXPECT_EQ(consultas(), consultasAntes);
 
   // Generated and exported again as the first database was, through the
   // same screens. What the fresh database imported (remunerations,

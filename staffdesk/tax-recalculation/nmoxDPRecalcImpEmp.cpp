@@ -138,7 +138,8 @@ std::vector<TnLinhaRecalcImp> LinhasRecalcImp(const std::string& filtro, int mas
       " select P1.CodigoEmpresa,P1.CodigoPerCalculo,P1.CodigoTipoCalc,P1.Compet,P1.DataInicialFolha "
       "DataInicial,P1.DataFinalFolha DataFinal,P1.DataPgto,P1.TipoDctoCompl,P2.CodigoTipoCalc "
       "CodigoTpCalcCompl,P1.CodigoPerCalcCompl,P1.DataPgtoDiret from PeriodoCalculo P1 left outer join "
-      "PeriodoCalculo P2 on P1.CodigoEmpresa = P2.CodigoEmpresa and P1.CodigoPerCalcCompl = P2.CodigoPerCalculo "
+      "PeriodoCalculo P2 on P1.CodigoEmpresa = P2.CodigoEmpresa and P1.CodigoPerCalcCompl = "
+      "P2.CodigoPerCalculo "
       "where 1 = 1" +
       filtro + " order by 1, 2";
   std::vector<TnLinhaRecalcImp> linhas;
@@ -166,7 +167,8 @@ std::vector<TnLinhaRecalcImp> LinhasRecalcImp(const std::string& filtro, int mas
   return linhas;
 }
 
-bool RecalcularImpostosPeriodo(const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& cab, pl::TnAviso& aviso) {
+bool RecalcularImpostosPeriodo(const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& cab,
+                               pl::TnAviso& aviso) {
   TCalculoFolha c;
   c.GerenteAviso = &aviso;
   c.Recalcular = true;

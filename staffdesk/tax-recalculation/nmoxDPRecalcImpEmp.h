@@ -21,7 +21,8 @@ std::vector<TnLinhaRecalcImp> LinhasRecalcImp(const std::string& filtro, int mas
 // Recalculates one period's taxes, accumulators and bases from its recorded
 // events (the runner in its tax-recalculation mode), for the employees of
 // `cab.Funcs` (all when empty); true when the user cancelled.
-bool RecalcularImpostosPeriodo(const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& cab, pl::TnAviso& aviso);
+bool RecalcularImpostosPeriodo(const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& cab,
+                               pl::TnAviso& aviso);
 
 class TnmoxDPRecalcImpEmp : public pl::TnDMDovodOroza {
  public:

@@ -655,11 +655,15 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
   std::vector<std::pair<int, int>> periodos;
   Ler([&] {
     auto pc = pl::ExecutarSQL(
-        "SELECT PC.CODIGOEMPRESA, PC.CODIGOPERCALCULO FROM PERIODOCALCULO PC WHERE PC.CODIGOTIPOCALC NOT IN (50, 52, "
-        "60, 61) AND NOT EXISTS (SELECT 1 FROM CALCULOEVENTO CE JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO "
-        "WHERE CE.CODIGOEMPRESA = PC.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO AND CE.VALOREVENTO "
+        "SELECT PC.CODIGOEMPRESA, PC.CODIGOPERCALCULO FROM PERIODOCALCULO PC WHERE PC.CODIGOTIPOCALC NOT IN "
+        "(50, 52, "
+        "60, 61) AND NOT EXISTS (SELECT 1 FROM CALCULOEVENTO CE JOIN EVENTO EV ON EV.CODIGOEVENTO = "
+        "CE.CODIGOEVENTO "
+        "WHERE CE.CODIGOEMPRESA = PC.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO AND "
+        "CE.VALOREVENTO "
         "<> 0 AND EV.CODIGOESTRUT IN ('97.07.01', '97.07.02')) ORDER BY 1, 2");
-    for (pc->First(); !pc->Eof(); pc->Next()) periodos.emplace_back(pc->Fields(0)->AsInteger(), pc->Fields(1)->AsInteger());
+    for (pc->First(); !pc->Eof(); pc->Next())
+      periodos.emplace_back(pc->Fields(0)->AsInteger(), pc->Fields(1)->AsInteger());
   });
   auto consultas = [&] {
     std::string r;

@@ -38,11 +38,11 @@
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
-#include "staffdesk/esocialimport/persistence/nMoxRegrasRemuneracaoImpXML.h"
+#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 #include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
+#include "staffdesk/esocialimport/persistence/nMoxRegrasRemuneracaoImpXML.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacaoPersistencia.h"
-#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 #include "staffdesk/tax-recalculation/nmoxDPRecalcImpEmp.h"
 #include "wagebase/shared-rules/nMoxUtilLctoEvento.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
@@ -552,9 +552,10 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
     const auto& [empresa, perCalculo] = periodo;
     std::set<int> contratos;
     std::string funcs;
-    auto gravados = pl::ExecutarSQL("SELECT DISTINCT CODIGOFUNCCONTR FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND "
-                                    "CODIGOPERCALCULO = :P",
-                                    pl::VarArrayOf({empresa, perCalculo}));
+    auto gravados = pl::ExecutarSQL(
+        "SELECT DISTINCT CODIGOFUNCCONTR FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND "
+        "CODIGOPERCALCULO = :P",
+        pl::VarArrayOf({empresa, perCalculo}));
     for (; !gravados->Eof(); gravados->Next())
       if (const int c = gravados->Fields(0)->AsInteger(); todos.count(c)) {
         contratos.insert(c);
@@ -564,9 +565,10 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
     // The posted items (events below 5000) as imported.
     auto lerItens = [&] {
       std::map<std::pair<int, int>, std::pair<double, double>> r;
-      auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM CALCULOEVENTO "
-                                "WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOEVENTO < 5000",
-                                pl::VarArrayOf({empresa, perCalculo}));
+      auto ds = pl::ExecutarSQL(
+          "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM CALCULOEVENTO "
+          "WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOEVENTO < 5000",
+          pl::VarArrayOf({empresa, perCalculo}));
       for (; !ds->Eof(); ds->Next())
         if (contratos.count(ds->Fields(0)->AsInteger()))
           r[{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}] = {
@@ -575,16 +577,16 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
       return r;
     };
     const auto importados = lerItens();
-    const std::vector<TnLinhaRecalcImp> linhas = LinhasRecalcImp(
-        " and P1.CodigoEmpresa = " + std::to_string(empresa) + " and P1.CodigoPerCalculo = " +
-            std::to_string(perCalculo),
-        kAcumuladores | kBasesImpostos);
+    const std::vector<TnLinhaRecalcImp> linhas =
+        LinhasRecalcImp(" and P1.CodigoEmpresa = " + std::to_string(empresa) +
+                            " and P1.CodigoPerCalculo = " + std::to_string(perCalculo),
+                        kAcumuladores | kBasesImpostos);
     if (linhas.empty()) continue;
     TnCabecalhoRecalcImp cab;
     cab.Funcs = funcs;
     const std::string onde = "empresa " + std::to_string(empresa) + ", período de cálculo " +
-                             std::to_string(perCalculo) + " (" + pl::FormatDateTime("mm/yyyy", linhas[0].Compet) +
-                             ")";
+                             std::to_string(perCalculo) + " (" +
+                             pl::FormatDateTime("mm/yyyy", linhas[0].Compet) + ")";
     // The calculation's message windows become lines of the summary.
     std::vector<std::string> janelas;
     auto hookAnterior = pl::FOnAntesMostrarMessage;
@@ -626,18 +628,20 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
         {
           pl::TTransacao t(pl::nDMConexao(), 1);
           for (const auto& v : repor)
-            pl::ExecutarSQLDireto("UPDATE CALCULOEVENTO SET REFEREVENTO = :R, VALOREVENTO = :V WHERE CODIGOEMPRESA = "
-                                  ":E AND CODIGOFUNCCONTR = :F AND CODIGOPERCALCULO = :P AND CODIGOEVENTO = :C",
-                                  v);
+            pl::ExecutarSQLDireto(
+                "UPDATE CALCULOEVENTO SET REFEREVENTO = :R, VALOREVENTO = :V WHERE CODIGOEMPRESA = "
+                ":E AND CODIGOFUNCCONTR = :F AND CODIGOPERCALCULO = :P AND CODIGOEVENTO = :C",
+                v);
           t.Commit();
         }
         recalcular(kAcumuladores);
-        MsgTree(pl::ntMsgAviso, std::to_string(repor.size()) + " evento(s) da " + onde +
-                                    " ficaram com o valor importado, diferente do que o recálculo dos impostos "
-                                    "achou pelo cadastro; os totais somam o valor importado.");
+        MsgTree(pl::ntMsgAviso,
+                std::to_string(repor.size()) + " evento(s) da " + onde +
+                    " ficaram com o valor importado, diferente do que o recálculo dos impostos "
+                    "achou pelo cadastro; os totais somam o valor importado.");
       }
-      MsgTree(pl::ntMsgInformacao, "Totais e bases da folha gravados pelo recálculo dos impostos: " + onde + ", " +
-                                       std::to_string(contratos.size()) + " contrato(s).");
+      MsgTree(pl::ntMsgInformacao, "Totais e bases da folha gravados pelo recálculo dos impostos: " + onde +
+                                       ", " + std::to_string(contratos.size()) + " contrato(s).");
     } catch (const std::exception& e) {
       std::string texto = e.what();
       for (const std::string& j : janelas) texto += " " + TextoMensagemRecalcImp(j);

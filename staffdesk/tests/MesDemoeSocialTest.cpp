@@ -691,23 +691,20 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
   const fs::path ini = pasta_ / "folha.ini";
   std::ofstream(ini) << "[Configuracao]\nHabilitaAreaTrabalhoImportacao=1\n";
   ambiente_ = "FOLHA_INI=" + ini.string() + " ";
+  // The whole month's folder, as the first database exported it.
   const fs::path importar = pasta_ / "importar";
-  for (const auto& e : fs::recursive_directory_iterator(ida)) {
-    if (!e.is_regular_file()) continue;
-    const std::string xml = pl::LerArquivo(e.path().string());
-    if (xml.find("evtTabRubrica") == std::string::npos && xml.find("evtRemun") == std::string::npos &&
-        xml.find("evtPgtos") == std::string::npos && xml.find("evtFechaEvPer") == std::string::npos &&
-        xml.find("evtDeslig") == std::string::npos)
-      continue;
-    fs::create_directories(importar / e.path().parent_path().filename());
-    fs::copy_file(e.path(), importar / e.path().parent_path().filename() / e.path().filename());
-  }
+  fs::copy(ida, importar, fs::copy_options::recursive);
   // Each company's folder with its company (the files must be its employer's).
   for (int empresa : {1, 2}) {
     s = Rodar("--var gCodigoEmpresaAtiva=" + std::to_string(empresa) + " run TnMoxDPExecImportacaoeSocialXML --db " +
               Especificacao() + " pOpcaoImportacao=1 pDiretorio=" +
               (importar / ("Empresa_000" + std::to_string(empresa))).string() + " --yes");
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    // The employer's tables and the admissions, which this database holds
+    // (the demo's registration), recorded as eSocial's: none left unread.
+    EXPECT_NE(s.Out.find("Eventos já enviados ao eSocial registrados como processados"), std::string::npos)
+        << s.Out;
+    EXPECT_EQ(s.Out.find("não foi registrado como já enviado"), std::string::npos) << s.Out;
   }
   // The rubrics the import could not relate by themselves, each to the
   // payroll event of its code (the code the writers send).
@@ -751,22 +748,31 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
   EXPECT_EQ(consultas(), consultasAntes);
 
   // Generated and exported again as the first database was, through the
-  // same screens. What the fresh database imported (remunerations,
-  // payments, closings, terminations) eSocial already holds, processed: no
-  // new original of their keys (eSocial refuses it as a duplicate), and the
-  // generation says so (the remunerations and payments, imported without a
-  // receipt, cannot be rectified; the closings are no new ones). The rest,
-  // the tables and admissions the import does not record, come out as the
-  // first export wrote them.
+  // same screens. What the fresh database imported (the employer's tables,
+  // rubrics, admissions, remunerations, payments, closings, terminations)
+  // eSocial already holds, processed: no new inclusion or original of their
+  // keys (eSocial refuses it as a duplicate), and the generation says so (the
+  // remunerations and payments, imported without a receipt, cannot be
+  // rectified; the closings are no new ones; the initial load finds its
+  // events recorded). Only what is new comes out.
+  // A rubric company 1 takes up after the import (event 4, which the first
+  // database's company never used) is what is new: its S-1010 goes out.
+  Ler([] {
+    pl::ExecutarSQLDireto(
+        "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 4, "
+        "DATE '2000-01-01', 1)");
+  });
   std::string saidas;
   GerarEventos(&saidas);
   if (HasFatalFailure()) return;
+  EXPECT_NE(saidas.find("Empresa 1: 1 evento(s) gravado(s): S-1010 1."), std::string::npos) << saidas;
   const fs::path volta = pasta_ / "volta";
   s = Exportar(volta);
   ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
   const auto depois = EventosDaPasta(volta);
   auto importado = [](const std::string& chave) {
-    for (const char* e : {" evtRemun ", " evtPgtos ", " evtFechaEvPer ", " evtDeslig "})
+    for (const char* e : {" evtRemun ", " evtPgtos ", " evtFechaEvPer ", " evtDeslig ", " evtInfoEmpregador ",
+                          " evtTabEstab ", " evtTabRubrica ", " evtTabLotacao ", " evtAdmissao "})
       if (chave.find(e) != std::string::npos) return true;
     return false;
   };
@@ -781,15 +787,20 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
   // An S-1210 that pays nothing (1/7 in August: July's net of 0.00, left
   // out) leaves no payment for the import to stage, and is written again.
   std::string semPagamento;
+  int rubricasNovas = 0;
   for (const auto& [chave, xml] : depois) {
-    if (chave.find(" evtPgtos ") != std::string::npos && xml.find("<infoPgto>") == std::string::npos &&
-        antes.count(chave) && antes.at(chave) == xml)
+    if (chave.starts_with("Empresa_0001 evtTabRubrica ") &&
+        xml.find("<codRubr>4</codRubr>") != std::string::npos)
+      ++rubricasNovas;
+    else if (chave.find(" evtPgtos ") != std::string::npos && xml.find("<infoPgto>") == std::string::npos &&
+             antes.count(chave) && antes.at(chave) == xml)
       semPagamento += chave + "\n";
     else if (!antes.count(chave) || importado(chave))
       so2 += chave + "\n";
   }
   EXPECT_EQ(so1, "") << "só na primeira exportação";
   EXPECT_EQ(so2, "") << "só na segunda exportação";
+  EXPECT_EQ(rubricasNovas, 1);
   EXPECT_EQ(semPagamento, "Empresa_0001 evtPgtos 25364098133  2025-08 #1\n");
   for (const auto& [chave, xml] : antes)
     if (depois.count(chave)) {

@@ -19,6 +19,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <pugixml.hpp>
@@ -89,6 +90,80 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
     return Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +
                  " 'pEmpresas=1;2' pTipoXml=1 'pEventos=S-1000;S-1005;S-1010;S-1020;S-1200;S-1210;S-1299;S-2200;S-2299'"
                  " pPastaDestino=" + pasta.string());
+  }
+  // The folder `ida` imported into a fresh demo database (its registrations
+  // and periods, no calculation, no eSocial event), which the fixture's
+  // database becomes, the import workspace enabled: the rubrics the import
+  // could not relate by themselves related to the payroll event of their
+  // code, `antesDaGravacao` run, then the remunerations, closings and
+  // terminations of both companies persisted. What the remuneration
+  // persistence printed goes to `remuneracoes`.
+  void ImportarNumBancoNovo(const fs::path& ida, std::string* remuneracoes = nullptr,
+                            const std::function<void()>& antesDaGravacao = {}) {
+    teste_demo::TSaida s;
+    // A fresh demo database (its registrations and periods, no calculation,
+    // no eSocial event), the import workspace enabled; the remunerations,
+    // payments, closings, rubrics and terminations of both companies imported.
+    cfg_.Banco = (pasta_ / "volta.fdb").string();
+    const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);
+    ASSERT_EQ(demo.codigo, 0) << demo.saida;
+    // The demo's terminations are entered before any calculation: the
+    // import relates each S-2299 to the termination of its date, not
+    // calculated yet, which takes the values the S-2299 sent.
+    const fs::path ini = pasta_ / "folha.ini";
+    std::ofstream(ini) << "[Configuracao]\nHabilitaAreaTrabalhoImportacao=1\n";
+    ambiente_ = "FOLHA_INI=" + ini.string() + " ";
+    // The whole month's folder, as the first database exported it.
+    const fs::path importar = pasta_ / "importar";
+    fs::copy(ida, importar, fs::copy_options::recursive);
+    // Each company's folder with its company (the files must be its employer's).
+    for (int empresa : {1, 2}) {
+      s = Rodar("--var gCodigoEmpresaAtiva=" + std::to_string(empresa) +
+                " run TnMoxDPExecImportacaoeSocialXML --db " + Especificacao() +
+                " pOpcaoImportacao=1 pDiretorio=" +
+                (importar / ("Empresa_000" + std::to_string(empresa))).string() + " --yes");
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+      // The employer's tables and the admissions, which this database holds
+      // (the demo's registration), recorded as eSocial's: none left unread.
+      EXPECT_NE(s.Out.find("Eventos já enviados ao eSocial registrados como processados"), std::string::npos)
+          << s.Out;
+      EXPECT_EQ(s.Out.find("não foi registrado como já enviado"), std::string::npos) << s.Out;
+    }
+    // The rubrics the import could not relate by themselves, each to the
+    // payroll event of its code (the code the writers send).
+    std::map<int, std::string> semRelacao;
+    Ler([&] {
+      auto d =
+          pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODRUBR FROM IMPXMLRUBRICARELAC WHERE CODIGOEVENTO IS NULL");
+      for (d->First(); !d->Eof(); d->Next()) {
+        std::string& l = semRelacao[d->Fields(0)->AsInteger()];
+        const std::string c = pl::Trim(d->Fields(1)->AsString());
+        l += (l.empty() ? "" : ";") + c + "=" + c;
+      }
+    });
+    for (const auto& [empresa, relacoes] : semRelacao) {
+      s = Rodar("--var gCodigoEmpresaAtiva=" + std::to_string(empresa) +
+                " run TnMoxDPRelacaoRubricaImpXML --db " + Especificacao() + " --selecao CodigoEmpresa=" +
+                std::to_string(empresa) + " 'pRelacoesRubrica=" + relacoes + "' --yes");
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    }
+    if (antesDaGravacao) antesDaGravacao();
+    for (int empresa : {1, 2}) {
+      const std::string sel = " --selecao CodigoEmpresa=" + std::to_string(empresa);
+      const std::string var = "--var gCodigoEmpresaAtiva=" + std::to_string(empresa) + " ";
+      s = Rodar(var + "run TnMoxDPPersistenciaRemuneracaoImpXML --db " + Especificacao() + sel +
+                " pDiaPagtoDecimoIntegral=20 pDiaPagtoDecimoAdiantamento=20 pDiaPagtoAdiantamentoSalario=20"
+                " pDiaPagtoPLR=20 --botao Gravar --yes");
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+      EXPECT_NE(s.Out.find("Persistência de dados concluída"), std::string::npos) << s.Out;
+      if (remuneracoes) *remuneracoes += s.Out;
+      s = Rodar(var + "run TnMoxDPPersistenciaFechamentoImpXML --db " + Especificacao() + sel +
+                " --botao Gravar --yes");
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+      s = Rodar(var + "run TnMoxDPPersistenciaDesligamentosImpXML --db " + Especificacao() + sel +
+                " --botao Gravar --yes");
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    }
   }
 };
 
@@ -679,69 +754,12 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
   const std::string consultasAntes = consultas();
   ASSERT_NE(consultasAntes.find("LIQUIDO"), std::string::npos) << consultasAntes;
 
-  // A fresh demo database (its registrations and periods, no calculation,
-  // no eSocial event), the import workspace enabled; the remunerations,
-  // payments, closings, rubrics and terminations of both companies imported.
-  cfg_.Banco = (pasta_ / "volta.fdb").string();
-  const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);
-  ASSERT_EQ(demo.codigo, 0) << demo.saida;
-  // The demo's terminations are entered before any calculation: the
-  // import relates each S-2299 to the termination of its date, not
-  // calculated yet, which takes the values the S-2299 sent.
-  const fs::path ini = pasta_ / "folha.ini";
-  std::ofstream(ini) << "[Configuracao]\nHabilitaAreaTrabalhoImportacao=1\n";
-  ambiente_ = "FOLHA_INI=" + ini.string() + " ";
-  // The whole month's folder, as the first database exported it.
-  const fs::path importar = pasta_ / "importar";
-  fs::copy(ida, importar, fs::copy_options::recursive);
-  // Each company's folder with its company (the files must be its employer's).
-  for (int empresa : {1, 2}) {
-    s = Rodar("--var gCodigoEmpresaAtiva=" + std::to_string(empresa) + " run TnMoxDPExecImportacaoeSocialXML --db " +
-              Especificacao() + " pOpcaoImportacao=1 pDiretorio=" +
-              (importar / ("Empresa_000" + std::to_string(empresa))).string() + " --yes");
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-    // The employer's tables and the admissions, which this database holds
-    // (the demo's registration), recorded as eSocial's: none left unread.
-    EXPECT_NE(s.Out.find("Eventos já enviados ao eSocial registrados como processados"), std::string::npos)
-        << s.Out;
-    EXPECT_EQ(s.Out.find("não foi registrado como já enviado"), std::string::npos) << s.Out;
-  }
-  // The rubrics the import could not relate by themselves, each to the
-  // payroll event of its code (the code the writers send).
-  std::map<int, std::string> semRelacao;
-  Ler([&] {
-    auto d = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODRUBR FROM IMPXMLRUBRICARELAC WHERE CODIGOEVENTO IS NULL");
-    for (d->First(); !d->Eof(); d->Next()) {
-      std::string& l = semRelacao[d->Fields(0)->AsInteger()];
-      const std::string c = pl::Trim(d->Fields(1)->AsString());
-      l += (l.empty() ? "" : ";") + c + "=" + c;
-    }
-  });
-  for (const auto& [empresa, relacoes] : semRelacao) {
-    s = Rodar("--var gCodigoEmpresaAtiva=" + std::to_string(empresa) + " run TnMoxDPRelacaoRubricaImpXML --db " +
-              Especificacao() + " --selecao CodigoEmpresa=" +
-              std::to_string(empresa) + " 'pRelacoesRubrica=" + relacoes + "' --yes");
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-  }
-  for (int empresa : {1, 2}) {
-    const std::string sel = " --selecao CodigoEmpresa=" + std::to_string(empresa);
-    const std::string var = "--var gCodigoEmpresaAtiva=" + std::to_string(empresa) + " ";
-    s = Rodar(var + "run TnMoxDPPersistenciaRemuneracaoImpXML --db " + Especificacao() + sel +
-              " pDiaPagtoDecimoIntegral=20 pDiaPagtoDecimoAdiantamento=20 pDiaPagtoAdiantamentoSalario=20"
-              " pDiaPagtoPLR=20 --botao Gravar --yes");
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-    EXPECT_NE(s.Out.find("Persistência de dados concluída"), std::string::npos) << s.Out;
-    s = Rodar(var + "run TnMoxDPPersistenciaFechamentoImpXML --db " + Especificacao() + sel + " --botao Gravar --yes");
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-    s = Rodar(var + "run TnMoxDPPersistenciaDesligamentosImpXML --db " + Especificacao() + sel + " --botao Gravar --yes");
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-  }
+  ImportarNumBancoNovo(ida);
+  if (HasFatalFailure()) return;
   // The same calculations, payments and terminations.
   std::string linhasDepois;
   Ler([&] { linhasDepois = LinhasDaIdaEVolta(); });
   EXPECT_EQ(Diferencas(linhasAntes, linhasDepois), kAvisoEsperado);
-  // The payroll's totals and bases written as the calculation records them:
-  // every consultation reads as in the first database.
   // The payroll's totals and bases (5020, 5021, 5023, 5031, 5041, the
   // zero-valued taxes) written as the calculation records them: the gross
   // and net of every contract read as in the first database.
@@ -830,6 +848,62 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
       "recibo");
   EXPECT_GT(semRecibo, 0) << saidas;
   EXPECT_LE(semRecibo, remuneracoesEPagamentos) << saidas;
+}
+
+}  // namespace
+
+namespace {
+
+// An imported tax other than what the registration gives keeps the imported
+// value (what eSocial holds) and the totals add it up: Ana's June INSS
+// staged 10.00 above the calculation's, her gross as it was and her net less
+// by as much.
+TEST_F(MesDemoeSocialFb, AnImportedTaxOtherThanTheRegistrationGivesKeepsItsValueAndTheTotalsFollowIt) {
+  CalcularTudo();
+  if (HasFatalFailure()) return;
+  GerarEventos();
+  if (HasFatalFailure()) return;
+  const fs::path ida = pasta_ / "ida";
+  teste_demo::TSaida s = Exportar(ida);
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  auto valor = [](int evento) {
+    return pl::ExecutarSQL(
+               "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND "
+               "CODIGOPERCALCULO = 2 AND CODIGOEVENTO = :E",
+               pl::Variant(evento))
+        ->Fields(0)
+        ->AsFloat();
+  };
+  double inss = 0, liquido = 0, bruto = 0;
+  Ler([&] {
+    inss = valor(800);
+    liquido = valor(5020);
+    bruto = valor(5021);
+  });
+  ASSERT_GT(inss, 0);
+  std::string remuneracoes;
+  int alterados = 0;
+  ImportarNumBancoNovo(ida, &remuneracoes, [&] {
+    Ler([&] {
+      alterados = pl::ExecutarSQLDireto(
+          "UPDATE IMPXMLINFOPERAPUR SET VRRUBR = VRRUBR + 10 WHERE CODIGOEMPRESA = 1 AND CPFTRAB = "
+          "'52998224725' AND "
+          "PERAPUR = '2025-06' AND IDEDMDEV = '2-1' AND TRIM(CODRUBR) = '800'");
+    });
+  });
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(alterados, 1);
+  EXPECT_NE(
+      remuneracoes.find("Totais e bases da folha gravados pelo recálculo dos impostos: empresa 1, período de "
+                        "cálculo 2 (06/2025), 7 contrato(s)."),
+      std::string::npos)
+      << remuneracoes;
+  EXPECT_EQ(remuneracoes.find("[Erro]"), std::string::npos) << remuneracoes;
+  Ler([&] {
+    EXPECT_NEAR(valor(800), inss + 10, 0.001);
+    EXPECT_NEAR(valor(5021), bruto, 0.001);
+    EXPECT_NEAR(valor(5020), liquido - 10, 0.001);
+  });
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
       if (saidas) *saidas += s.Out;
     }
   }
+  void IdaEVolta();
   // The stored XML of both companies written into `pasta` by the export screen.
   teste_demo::TSaida Exportar(const fs::path& pasta) {
     return Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +
@@ -104,9 +105,14 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
     // A fresh demo database (its registrations and periods, no calculation,
     // no eSocial event), the import workspace enabled; the remunerations,
     // payments, closings, rubrics and terminations of both companies imported.
-    cfg_.Banco = (pasta_ / "volta.fdb").string();
-    const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);
-    ASSERT_EQ(demo.codigo, 0) << demo.saida;
+    if (Tipo() == pl::TTipoCon::FireBird) {
+      cfg_.Banco = (pasta_ / "volta.fdb").string();
+      const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);
+      ASSERT_EQ(demo.codigo, 0) << demo.saida;
+    } else {
+      CriarDemoServidor();
+      if (HasFatalFailure()) return;
+    }
     // The demo's terminations are entered before any calculation: the
     // import relates each S-2299 to the termination of its date, not
     // calculated yet, which takes the values the S-2299 sent.
@@ -706,7 +712,9 @@ std::string Diferencas(const std::string& antes, const std::string& depois) {
   return r;
 }
 
-TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAgainGivesTheSameEventsAndRows) {
+// The demo's month exported, imported into a fresh database with the demo's
+// registration, generated and exported again.
+void MesDemoeSocialFb::IdaEVolta() {
   CalcularTudo();
   if (HasFatalFailure()) return;
   GerarEventos();
@@ -849,6 +857,24 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
   EXPECT_GT(semRecibo, 0) << saidas;
   EXPECT_LE(semRecibo, remuneracoesEPagamentos) << saidas;
 }
+
+TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAgainGivesTheSameEventsAndRows) {
+  IdaEVolta();
+}
+
+// The same on the PostgreSQL server: the second database a fresh one with
+// the demo's registration.
+class IdaEVoltaDemoeSocial : public MesDemoeSocialFb, public ::testing::WithParamInterface<pl::TTipoCon> {
+ protected:
+  pl::TTipoCon Tipo() const override { return GetParam(); }
+};
+
+TEST_P(IdaEVoltaDemoeSocial,
+       TheDemoExportedImportedIntoAFreshDatabaseAndExportedAgainGivesTheSameEventsAndRows) {
+  IdaEVolta();
+}
+
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, IdaEVoltaDemoeSocial, ::testing::Values(pl::TTipoCon::PostgreSQL));
 
 }  // namespace
 

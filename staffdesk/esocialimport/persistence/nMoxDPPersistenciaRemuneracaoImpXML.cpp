@@ -236,6 +236,8 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   // and by the row being written, and the failures seen when it began.
   std::map<std::string, std::int64_t> transacoes_, pendentes_;
   int falhasVistas_ = 0;
+  // Company, period and contract of each row the run posted.
+  std::set<std::tuple<int, int, int>> postados_;
   // The item whose new transaction is being written.
   const TnItemRemuneracao* itemTransacao_ = nullptr;
 };
@@ -394,6 +396,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::AntesPersistir() {
   transacoes_.clear();
   pendentes_.clear();
   falhasVistas_ = 0;
+  postados_.clear();
   grupos_ = AgruparItensRemuneracao(std::move(itens));
   for (const auto& [chave, itens] : grupos_)
     for (const auto& i : itens)
@@ -484,6 +487,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
     util.DeleteEventoVariavel(perCalculo, s.Contrato, s.Evento, TnMoxUtilLctoEvento::kQualquerClasse);
   }
   adiamento.Concluir();
+  postados_.insert({empresa, perCalculo, contrato});
 }
 
 void TnMoxDPPersistenciaRemuneracaoImpXML::GravarPagamentos(
@@ -539,11 +543,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
   // The contracts of each period that the run posted (a row undone left
   // no event of its contract in the period).
   std::map<std::pair<int, int>, std::set<int>> periodos;
-  for (const auto& [chave, itens] : porContrato_) {
-    auto u = utils_.find(chave.first);
-    if (u == utils_.end() || itens.empty()) continue;
-    periodos[{std::get<0>(chave.first), u->second->RetornaCodigoPerCalculoIns()}].insert(chave.second);
-  }
+  for (const auto& [empresa, perCalculo, contrato] : postados_) periodos[{empresa, perCalculo}].insert(contrato);
   if (periodos.empty()) return;
   constexpr int kAcumuladores = 1, kBasesImpostos = 2;
   TnOrdenarEventos ordenar;

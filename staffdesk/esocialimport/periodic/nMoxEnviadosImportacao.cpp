@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
@@ -95,8 +96,9 @@ std::optional<TnEnviadoImportacao> ReconhecerEnviadoImportacao(const std::string
     return recusar("o empregador do arquivo (inscrição " + nrInsc + ") não é o da empresa selecionada.");
   TnEnviadoImportacao e;
   e.Evento = evento;
-  e.Empresa = TnMoxNaoPeriodicosUtil::GetCodigoEmpresa(nrInsc);
-  if (e.Empresa == 0) return recusar("nenhuma empresa cadastrada tem a inscrição " + nrInsc + ".");
+  // The company the import runs for, whose inscription the file's is.
+  e.Empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  if (e.Empresa == 0) return recusar("nenhuma empresa selecionada para a importação.");
   e.Recibo = pl::Trim(xml->Get({"retornoEvento", "recibo", "nrRecibo"}));
   const std::string empresa = std::to_string(e.Empresa);
   // The company's first establishment whose inscription (digits) passes.

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Interrupcao.h"
 #include "platform/brand/ProcessoCritico.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -24,6 +24,7 @@
 #include "platform/screens/DM.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace staffdesk {
 
@@ -371,6 +372,10 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
       }
     }
   } liberar{comTrava, FCodigoEmpresa};
+  // The payroll read and marked as generated stays as it was read: no
+  // calculation of the company runs meanwhile (one running refuses this
+  // run, naming who holds it), and none starts under it.
+  const TnMarcaCalculoTrabalho marca({FCodigoEmpresa});
 
   if (FLeiauteSimplificado) AvisoLeiauteSimplificado();
   while (true) {

@@ -52,6 +52,9 @@ class TnmoxDPExportSal : public pl::TnDMDovodOroza, public pl::IWizardItem {
   // report output ("" when it can, or when none is asked): checked before
   // anything is written or numbered.
   std::string ImpedimentoCarta();
+  // The companies whose payroll the file pays: the panel's and those of
+  // its company selection (pEmpresasGerar).
+  std::vector<int> EmpresasDoArquivo();
   // Exit code of a run whose credit file was published and recorded and
   // whose bank letter then failed.
   static constexpr int kSaidaCartaNaoImpressa = 5;

@@ -4,6 +4,7 @@
 // FOLHA_TESTE_ESPERA="PONTO:PASTA" (several joined by ';'), a process that
 // reaches PONTO creates PASTA/PONTO.chegou and waits until PASTA/PONTO.segue
 // exists (ten minutes at most); without it nothing happens. The points:
+// "calculo-marcado" (a calculation's companies marked, before its work),
 // "geracao-lida" (the periodic eSocial events of a company read, before the
 // first is recorded), "exportacao-lida" (the bank file's lines written under
 // their temporary name, before the commit), "publicacao-arquivos" (the bank

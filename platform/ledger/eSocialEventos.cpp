@@ -13,6 +13,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/LeiturasMemorizadas.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/db/VersaoLinha.h"
 #include "platform/ledger/eSocialExclusao.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
@@ -212,19 +213,9 @@ std::unique_ptr<TnClientDataSet> SemLinhas(int empresa, const char* colunas) {
 // calculated contracts in the competence, grouped by CPF.
 using TLinhas = std::map<std::string, std::vector<TnLinhaFolhaLida>>;
 
-bool EhPostgreSQL() {
-  const TnDMConexao* con = nDMConexao();
-  return con != nullptr && con->PegarTipoCon() == TTipoCon::PostgreSQL;
-}
-
-// The engine's version of a FUNCPERCALCULO row (of `alias`, or unqualified):
-// it changes whenever the row is written again (a calculation deletes and
-// inserts its rows).
-std::string VersaoDaLinha(const std::string& alias = {}) {
-  const std::string prefixo = alias.empty() ? std::string() : alias + ".";
-  return EhPostgreSQL() ? "CAST(CAST(" + prefixo + "xmin AS TEXT) AS BIGINT)"
-                        : "CAST(" + prefixo + "RDB$RECORD_VERSION AS BIGINT)";
-}
+// The engine's version of a FUNCPERCALCULO row: it changes whenever the row
+// is written again (a calculation deletes and inserts its rows).
+std::string VersaoDaLinha(const std::string& alias = {}) { return VersaoDaLinhaSQL(alias); }
 
 std::unique_ptr<TnClientDataSet> Candidatos(int empresa, int estab, std::string_view contratos,
                                             const std::string& condicao, const std::vector<Variant>& valores,

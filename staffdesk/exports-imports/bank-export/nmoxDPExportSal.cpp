@@ -22,6 +22,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/db/VersaoLinha.h"
 #include "platform/db/repo/DMClientDataSet.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/RelatorioPdf.h"
@@ -106,10 +107,53 @@ std::vector<int> TnmoxDPExportSal::EmpresasDoArquivo() {
   std::vector<int> r{Inteiro(Param("CodigoEmpresa"))};
   const std::string outras = pl::Trim(Param("pEmpresasGerar"));
   if (outras.empty()) return r;
+  try {
+    pl::StrToInclusionExV(outras, pl::tiNumeric);
+  } catch (const std::exception&) {
+    return r;  // a selection that cannot be read is the exporter's to refuse, in its words
+  }
   auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA WHERE 1 = 1 " +
                             pl::FilterInterval("CODIGOEMPRESA", outras) + " ORDER BY 1");
   for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->Fields(0)->AsInteger());
   return r;
+}
+
+std::string TnmoxDPExportSal::EstadoDaFolha(const std::vector<int>& empresas) {
+  std::vector<std::int64_t> lista(empresas.begin(), empresas.end());
+  const std::string versao = pl::VersaoDaLinhaSQL();
+  auto ds = pl::ExecutarSQL("SELECT COUNT(*), COALESCE(MAX(" + versao + "), 0), COALESCE(SUM(" + versao +
+                            "), 0) FROM FUNCPERCALCULO WHERE 1 = 1 " +
+                            pl::FilterInterval("CODIGOEMPRESA", pl::MontarInclusao(lista)));
+  return ds->Fields(0)->AsString() + "|" + ds->Fields(1)->AsString() + "|" + ds->Fields(2)->AsString();
+}
+
+void TnmoxDPExportSal::ConferirFolhaIntacta(const std::vector<int>& empresas, const std::string& lida) {
+  // The companies' mark rows held by this transaction up to its commit: a
+  // calculation that starts from now on marks them only after the file is
+  // recorded (it waits for the rows).
+  std::vector<std::int64_t> lista(empresas.begin(), empresas.end());
+  const std::string travar = "UPDATE CFGEMPRESAMOX SET CODIGOUSUARIOCALCULANDO = CODIGOUSUARIOCALCULANDO WHERE 1 = 1 " +
+                             pl::FilterInterval("CODIGOEMPRESA", pl::MontarInclusao(lista));
+  for (int tentativa = 0;; ++tentativa) {
+    pl::TSavePoint ponto;
+    try {
+      pl::ExecutarSQLDireto(travar);
+      ponto.Liberar();
+      break;
+    } catch (const pl::EDatabaseError& e) {
+      // Another export held them a moment and committed: once more.
+      ponto.Desfazer();
+      if (!ConflitoDeBloqueio(e) || tentativa == 20) throw;
+    }
+  }
+  // One that marked them before is running; one that ran between the
+  // reading and now recorded other results than the file pays.
+  RecusarSeEmCalculo(empresas);
+  if (EstadoDaFolha(empresas) != lida)
+    throw pl::Exception("Os resultados do cálculo da empresa " + std::to_string(empresas.front()) +
+                        " mudaram durante a exportação (um cálculo gravou novos resultados depois da leitura "
+                        "dos líquidos): nenhum arquivo foi gravado e nenhum número seqüencial foi usado. Exporte "
+                        "de novo.");
 }
 
 std::unique_ptr<TmoxOExportBase> TnmoxDPExportSal::CriarExportador(int codigoBanco, int banco) {
@@ -150,10 +194,12 @@ void TnmoxDPExportSal::Executar() {
                                                               pl::tsecaErro, FPrimeiroErro);
     return;
   }
-  // The net amounts read are the payroll's until the file is in place: no
-  // calculation of the companies paid runs meanwhile (one running refuses
-  // the export, naming who holds it), and none starts under it.
-  const TnMarcaCalculoTrabalho marca(EmpresasDoArquivo());
+  // The net amounts are read when no calculation of the companies paid runs
+  // (one running refuses the export, naming who holds its mark), and the
+  // file is recorded only if none ran meanwhile (see ConferirFolhaIntacta).
+  const std::vector<int> empresas = EmpresasDoArquivo();
+  RecusarSeEmCalculo(empresas);
+  const std::string folhaLida = EstadoDaFolha(empresas);
   // The sequence numbers stored before the exporter runs stay only when it
   // returned: a file that was not produced gives its number back.
   pl::TnDMConexao* con = pl::nDMConexao();
@@ -170,6 +216,7 @@ void TnmoxDPExportSal::Executar() {
   try {
     DoProcess();
     pl::PontoDeEspera("exportacao-lida");
+    if (FGerados > 0) ConferirFolhaIntacta(empresas, folhaLida);
     gravacao.emplace("a gravação do arquivo bancário");
     pl::VerificarInterrupcao();
   } catch (...) {

@@ -2,9 +2,12 @@
 // Two clerks on one company: the periodic eSocial generation and the bank
 // export beside a recalculation, each a `folha` process of its own, the
 // order forced by holding one of them at a named point of its work
-// (FOLHA_TESTE_ESPERA) while the other runs. Whichever comes second is
-// refused with the calculation mark's message and changes nothing; the
-// payroll that reaches eSocial and the bank is the one calculated last.
+// (FOLHA_TESTE_ESPERA) while the other runs. A generation or an export
+// started under a running calculation is refused with the calculation
+// mark's message; a calculation started under a generation is refused the
+// same way, and one that commits under an export makes the export say so;
+// the refused one changes nothing, and the payroll that reaches eSocial
+// and the bank is the one calculated last.
 // Also what the bank export says after a stop or a kill at its last steps.
 #include <signal.h>
 #include <spawn.h>
@@ -173,21 +176,18 @@ inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando c�
         << novo << "\n" << pl::DescompactarXML(xml);                                                           \
   }                                                                                                            \
                                                                                                                \
-  /* The bank export beside a recalculation, both orders: the second one */                                  \
-  /* is refused with the mark's message, no file and no number taken; the */                                 \
-  /* file written pays the net amounts recorded. */                                                          \
+  /* The bank export beside a recalculation, both orders: an export that */                                  \
+  /* read the net amounts before a recalculation committed says so, and one */                               \
+  /* started while a calculation runs is refused with the mark's message; */                                 \
+  /* neither writes a file or takes a number. The next export pays the    */                                 \
+  /* amounts recalculated: its file differs from the one before by what   */                                 \
+  /* the recorded net amounts differ by.                                   */                                \
   TEST_F(Fixture, ABankExportBesideARecalculationPaysThePayrollRecorded) {                                     \
     ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
     const std::string calcular = "run TnmoxDPCalculo --db " + Especificacao() +                               \
                                  " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes";             \
     std::string seq;                                                                                           \
-    Ler([&] {                                                                                                  \
-      seq = teste_demo::SeqArqDemo(1, 1);                                                                      \
-      pl::TTransacao t;                                                                                        \
-      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
-                            "CODIGOFUNCCONTR = 1");                                                            \
-      t.Commit();                                                                                              \
-    });                                                                                                        \
+    Ler([&] { seq = teste_demo::SeqArqDemo(1, 1); });                                                          \
     const int proximo = (seq == "-" ? 0 : std::stoi(seq)) + 1;                                                 \
     auto exportar = [&](const std::string& pasta, int numero) {                                                \
       return "run TnmoxDPExportSal --db " + Especificacao() +                                                  \
@@ -203,28 +203,42 @@ inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando c�
         if (k.first == 1) total += std::llround(r.Liquido * 100);                                              \
       return total;                                                                                            \
     };                                                                                                         \
-    const long long gravado = liquido();                                                                       \
     auto pago = [](const std::string& arquivo) {                                                               \
       long long total = 0;                                                                                     \
       for (const auto& [favorecido, centavos] : teste_demo::SegmentosA(pl::LerArquivo(arquivo))) total += centavos; \
       return total;                                                                                            \
     };                                                                                                         \
-    const std::string primeira = (pasta_ / "primeira").string(), segunda = (pasta_ / "segunda").string();    \
+    const std::string antes = (pasta_ / "antes").string(), primeira = (pasta_ / "primeira").string();          \
+    const std::string segunda = (pasta_ / "segunda").string();                                                 \
+    const teste_demo::TSaida base = Rodar(exportar(antes, proximo));                                           \
+    ASSERT_EQ(base.Codigo, 0) << base.Out << base.Err;                                                         \
+    const long long gravado = liquido();                                                                       \
+    /* The clerk corrects contract 1's salary and recalculates. */                                             \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR = 1");                                                            \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
     {                                                                                                          \
       SCOPED_TRACE("a exportação lê primeiro");                                                                \
-      teste_demo::TProcessoFolha exportacao(pasta_, "exportacao", ambiente_, exportar(primeira, proximo),     \
+      teste_demo::TProcessoFolha exportacao(pasta_, "exportacao", ambiente_, exportar(primeira, proximo + 1), \
                                             "exportacao-lida");                                                \
       ASSERT_TRUE(exportacao.Chegou()) << exportacao.Terminar().Err;                                           \
       const teste_demo::TSaida recalculo = Rodar(calcular);                                                    \
-      EXPECT_EQ(recalculo.Codigo, 1) << recalculo.Out << recalculo.Err;                                        \
-      EXPECT_NE((recalculo.Out + recalculo.Err).find(teste_demo::kMarcaDeCalculo), std::string::npos)          \
-          << recalculo.Out << recalculo.Err;                                                                   \
+      EXPECT_EQ(recalculo.Codigo, 0) << recalculo.Out << recalculo.Err;                                        \
       const teste_demo::TSaida e = exportacao.Terminar();                                                      \
-      EXPECT_EQ(e.Codigo, 0) << e.Out << e.Err;                                                                \
+      EXPECT_EQ(e.Codigo, 1) << e.Out << e.Err;                                                                \
+      EXPECT_NE(e.Err.find("Os resultados do cálculo da empresa 1 mudaram durante a exportação (um cálculo "   \
+                           "gravou novos resultados depois da leitura dos líquidos): nenhum arquivo foi gravado " \
+                           "e nenhum número seqüencial foi usado. Exporte de novo."),                          \
+                std::string::npos)                                                                             \
+          << e.Out << e.Err;                                                                                   \
     }                                                                                                          \
-    const std::string arquivo = pl::JuntarCaminho(primeira, "BB0001.0001");                                    \
-    ASSERT_TRUE(std::filesystem::exists(arquivo));                                                             \
-    EXPECT_EQ(liquido(), gravado) << "o recálculo recusado não gravou nada";                                   \
+    EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(primeira, "BB0001.0001")));                         \
+    Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo)); });                           \
+    const long long recalculado = liquido();                                                                   \
+    EXPECT_NE(recalculado, gravado);                                                                           \
     {                                                                                                          \
       SCOPED_TRACE("o cálculo marca primeiro");                                                                \
       teste_demo::TProcessoFolha recalculo(pasta_, "recalculo", ambiente_, calcular, "calculo-marcado");       \
@@ -237,13 +251,10 @@ inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando c�
     }                                                                                                          \
     EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(segunda, "BB0001.0001")));                          \
     Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo)); });                           \
-    /* After the recalculation the next export pays the new amounts: the */                                  \
-    /* files differ by what the recorded net amounts differ by. */                                            \
-    const long long recalculado = liquido();                                                                   \
-    EXPECT_NE(recalculado, gravado);                                                                           \
     const teste_demo::TSaida e = Rodar(exportar(segunda, proximo + 1));                                        \
     ASSERT_EQ(e.Codigo, 0) << e.Out << e.Err;                                                                  \
-    EXPECT_EQ(pago(pl::JuntarCaminho(segunda, "BB0001.0001")) - pago(arquivo), recalculado - gravado);         \
+    EXPECT_EQ(pago(pl::JuntarCaminho(segunda, "BB0001.0001")) - pago(pl::JuntarCaminho(antes, "BB0001.0001")), \
+              recalculado - gravado);                                                                          \
   }                                                                                                            \
                                                                                                                \
   /* A stop at the bank export's last steps, each told as what happened: */                                  \

@@ -249,6 +249,19 @@ inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando c�
       const teste_demo::TSaida c = recalculo.Terminar();                                                       \
       EXPECT_EQ(c.Codigo, 0) << c.Out << c.Err;                                                                \
     }                                                                                                          \
+    {                                                                                                          \
+      SCOPED_TRACE("o cálculo marca durante a exportação");                                                    \
+      teste_demo::TProcessoFolha exportacao(pasta_, "exportacao2", ambiente_, exportar(segunda, proximo + 1), \
+                                            "exportacao-lida");                                                \
+      ASSERT_TRUE(exportacao.Chegou()) << exportacao.Terminar().Err;                                           \
+      teste_demo::TProcessoFolha recalculo(pasta_, "recalculo2", ambiente_, calcular, "calculo-marcado");      \
+      ASSERT_TRUE(recalculo.Chegou()) << recalculo.Terminar().Err;                                             \
+      const teste_demo::TSaida e = exportacao.Terminar();                                                      \
+      EXPECT_EQ(e.Codigo, 1) << e.Out << e.Err;                                                                \
+      EXPECT_NE((e.Out + e.Err).find(teste_demo::kMarcaDeCalculo), std::string::npos) << e.Out << e.Err;       \
+      const teste_demo::TSaida c = recalculo.Terminar();                                                       \
+      EXPECT_EQ(c.Codigo, 0) << c.Out << c.Err;                                                                \
+    }                                                                                                          \
     EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(segunda, "BB0001.0001")));                          \
     Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo)); });                           \
     const teste_demo::TSaida e = Rodar(exportar(segunda, proximo + 1));                                        \

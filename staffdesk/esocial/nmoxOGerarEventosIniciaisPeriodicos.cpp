@@ -171,6 +171,15 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
 
   auto linhas = SelecionarEmpresas(empresas);
   MarcarUltimoEstab(*linhas);
+  // The payroll read and marked as generated stays as it was read: no
+  // calculation of the companies runs meanwhile (one running refuses this
+  // run before any event is recorded, naming who holds it), and none
+  // starts under it.
+  std::vector<int> selecionadas;
+  for (linhas->First(); !linhas->Eof(); linhas->Next())
+    selecionadas.push_back(linhas->FieldByName("CODIGOEMPRESA")->AsInteger());
+  linhas->First();
+  const TnMarcaCalculoTrabalho marca(selecionadas);
   const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const auto antes = TransacoesDesde(empresas, codigo);
   try {
@@ -372,10 +381,6 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
       }
     }
   } liberar{comTrava, FCodigoEmpresa};
-  // The payroll read and marked as generated stays as it was read: no
-  // calculation of the company runs meanwhile (one running refuses this
-  // run, naming who holds it), and none starts under it.
-  const TnMarcaCalculoTrabalho marca({FCodigoEmpresa});
 
   if (FLeiauteSimplificado) AvisoLeiauteSimplificado();
   while (true) {

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -83,23 +85,33 @@ std::string Listar(const std::vector<std::string>& nomes) {
   return r.empty() ? "nenhum" : r;
 }
 
-// The value fits the type the statement declares for the parameter (whole
-// numbers, numbers with a decimal comma or point; other types are the
-// database's to read).
-bool ValorDoTipo(const std::string& valor, const std::string& tipo) {
+// Why the value does not fit the type the statement declares for the
+// parameter ("" when it fits): whole numbers within the type's range,
+// numbers with a decimal comma or point; other types are the database's to
+// read.
+std::string ForaDoTipo(const std::string& valor, const std::string& tipo) {
   const std::string t = Maiusculas(tipo);
   const std::string v = pl::Trim(valor);
   auto digitos = [](std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
   };
   const std::string_view semSinal = !v.empty() && v[0] == '-' ? std::string_view(v).substr(1) : std::string_view(v);
-  if (t == "INTEGER" || t == "SMALLINT" || t == "BIGINT") return digitos(semSinal) && semSinal.size() <= 18;
+  if (t == "INTEGER" || t == "SMALLINT" || t == "BIGINT") {
+    if (!digitos(semSinal)) return "inválido";
+    const long long menor = t == "SMALLINT" ? -32768LL : t == "INTEGER" ? -2147483648LL : INT64_MIN;
+    const long long maior = t == "SMALLINT" ? 32767LL : t == "INTEGER" ? 2147483647LL : INT64_MAX;
+    long long n = 0;
+    const auto [fim, erro] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (erro != std::errc() || fim != v.data() + v.size() || n < menor || n > maior)
+      return "fora do intervalo do tipo (de " + std::to_string(menor) + " a " + std::to_string(maior) + ")";
+    return {};
+  }
   if (t.rfind("NUMERIC", 0) == 0 || t.rfind("DECIMAL", 0) == 0 || t == "DOUBLE PRECISION" || t == "FLOAT") {
     const std::size_t sep = semSinal.find_first_of(",.");
-    if (sep == std::string_view::npos) return digitos(semSinal);
-    return digitos(semSinal.substr(0, sep)) && digitos(semSinal.substr(sep + 1));
+    if (sep == std::string_view::npos) return digitos(semSinal) ? "" : "inválido";
+    return digitos(semSinal.substr(0, sep)) && digitos(semSinal.substr(sep + 1)) ? "" : "inválido";
   }
-  return true;
+  return {};
 }
 
 pl::Variant ValorDoTexto(const std::string& v) {
@@ -187,10 +199,16 @@ void ComandoConsulta(const std::string& nome, const std::vector<std::string>& it
     for (const std::string& p : parametros) {
       auto it = std::find_if(dados.begin(), dados.end(), [&](const auto& d) { return d.first == p; });
       if (it == dados.end()) return Recusar("Falta o parâmetro " + p + " da consulta " + nome + " (-p " + p + "=VALOR).");
-      for (const pl::TParamSQLArmazenado& d : armazenado->params)
-        if (d.nome == p && !ValorDoTipo(it->second, d.tipo))
+      for (const pl::TParamSQLArmazenado& d : armazenado->params) {
+        if (d.nome != p) continue;
+        const std::string motivo = ForaDoTipo(it->second, d.tipo);
+        if (motivo == "inválido")
           return Recusar("Valor \"" + it->second + "\" inválido para o parâmetro " + p + " (" + d.tipo +
                          ") da consulta " + nome + ".");
+        if (!motivo.empty())
+          return Recusar("Valor \"" + it->second + "\" inválido para o parâmetro " + p + " (" + d.tipo +
+                         ") da consulta " + nome + ": " + motivo + ".");
+      }
       valores.push_back(ValorDoTexto(it->second));
     }
     std::unique_ptr<pl::TnClientDataSet> ds;

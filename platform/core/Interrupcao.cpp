@@ -52,6 +52,16 @@ bool AdiarInterrupcaoSeEmEtapa() noexcept {
   return true;
 }
 
+bool SolicitarInterrupcaoOuAdiar() noexcept {
+  std::lock_guard lock(g_muEtapa);
+  if (g_etapa) {
+    g_adiada = true;
+    return true;
+  }
+  g_interrompido = true;
+  return false;
+}
+
 const char* EtapaAdiada() noexcept { return g_etapaAdiada; }
 
 void VerificarInterrupcao() {

@@ -39,6 +39,10 @@ const char* EtapaAteOFim() noexcept;
 // asked for (and the step named by EtapaAdiada, until LimparInterrupcao).
 // True when the stop waits (a step is under way).
 bool AdiarInterrupcaoSeEmEtapa() noexcept;
+// A stop asked for at once, or kept for the end of the step under way: one
+// decision, so that a step starting meanwhile either sees the stop (and
+// undoes its work) or keeps it for its end. True when kept.
+bool SolicitarInterrupcaoOuAdiar() noexcept;
 const char* EtapaAdiada() noexcept;
 
 }  // namespace pl

@@ -62,7 +62,7 @@ void Vigiar() {
     if (g_encerrado) continue;
     const int vez = ++g_vezes;
     if (vez == 1) {
-      if (pl::AdiarInterrupcaoSeEmEtapa()) {
+      if (pl::SolicitarInterrupcaoOuAdiar()) {
         // Files half-way through: the set is finished first.
         g_etapaNoSinal = pl::EtapaAteOFim();
         Escrever(
@@ -71,7 +71,6 @@ void Vigiar() {
             "; ela vai até o fim, para que nenhum arquivo fique pela metade, e o comando para em seguida.\n");
       } else {
         Escrever("\n" + g_programa + ": interrompendo (" + NomeSinal(sinal) + "); " + g_aviso + "\n");
-        pl::SolicitarInterrupcao();
       }
       // Last: whoever waits for it finds the signal handled.
       g_sinal = sinal;
@@ -196,9 +195,10 @@ int EncerrarSinais(int codigo) {
       std::cerr << g_programa << ": sinal recebido (" << NomeSinal(sinal) << ") durante " << etapa
                 << "; ela foi até o fim, todos os arquivos foram gravados e o comando foi concluído.\n";
     else
-      std::cerr
-          << g_programa << ": sinal recebido (" << NomeSinal(sinal)
-          << "); o comando terminou sem erro e o que ele fez foi mantido.\n";
+      std::cerr << g_programa << ": sinal recebido (" << NomeSinal(sinal)
+                << ") depois do último passo que o comando podia interromper: nada foi desfeito, ele "
+                   "terminou sem erro "
+                   "e o que fez foi mantido.\n";
     return 0;
   }
   // Work that kept part of what it did says what; only otherwise was it

@@ -13,6 +13,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/LeiturasMemorizadas.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/db/VersaoLinha.h"
 #include "platform/ledger/eSocialExclusao.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
@@ -210,19 +211,28 @@ std::unique_ptr<TnClientDataSet> SemLinhas(int empresa, const char* colunas) {
 
 // Candidate workers of a competence's periods: the rows of the company's
 // calculated contracts in the competence, grouped by CPF.
-using TLinhas = std::map<std::string, std::vector<std::pair<int, int>>>;
+using TLinhas = std::map<std::string, std::vector<TnLinhaFolhaLida>>;
+
+// The engine's version of a FUNCPERCALCULO row: it changes whenever the row
+// is written again (a calculation deletes and inserts its rows).
+std::string VersaoDaLinha(const std::string& alias = {}) { return VersaoDaLinhaSQL(alias); }
 
 std::unique_ptr<TnClientDataSet> Candidatos(int empresa, int estab, std::string_view contratos,
                                             const std::string& condicao, const std::vector<Variant>& valores,
                                             TLinhas* linhas = nullptr, const std::string& chave = {}) {
   std::string sql =
-      "SELECT P.CPFFUNC, L.CODIGOESTAB, FP.CODIGOFUNCCONTR, FP.CODIGOPERCALCULO FROM FUNCPERCALCULO FP "
-      "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
+      "SELECT P.CPFFUNC, L.CODIGOESTAB, FP.CODIGOFUNCCONTR, FP.CODIGOPERCALCULO, " + VersaoDaLinha("FP") +
+      " AS VERSAO FROM FUNCPERCALCULO FP "
+      "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
+      "FP.CODIGOPERCALCULO "
       "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FP.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
       "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
-      "LEFT JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = FP.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
-      "AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE L2.CODIGOEMPRESA = FP.CODIGOEMPRESA "
-      "AND L2.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND L2.DATATRANSF <= COALESCE(FP.DATALOCAL, PC.DATAFINALFOLHA, "
+      "LEFT JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = FP.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = "
+      "FP.CODIGOFUNCCONTR "
+      "AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE L2.CODIGOEMPRESA = "
+      "FP.CODIGOEMPRESA "
+      "AND L2.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND L2.DATATRANSF <= COALESCE(FP.DATALOCAL, "
+      "PC.DATAFINALFOLHA, "
       "PC.COMPET)) "
       "WHERE FP.CODIGOEMPRESA = :E AND COALESCE(FP.GERARESOCIAL, 1) <> 0 AND P.CPFFUNC IS NOT NULL" +
       condicao;
@@ -256,7 +266,8 @@ std::unique_ptr<TnClientDataSet> Candidatos(int empresa, int estab, std::string_
       primeiro = false;
     }
     if (linhas != nullptr)
-      (*linhas)[chave + "|" + Trim(cpf)].emplace_back(ds->Fields(2)->AsInteger(), ds->Fields(3)->AsInteger());
+      (*linhas)[chave + "|" + Trim(cpf)].push_back(
+          {ds->Fields(2)->AsInteger(), ds->Fields(3)->AsInteger(), ds->Fields(4)->AsLargeInt()});
   }
   r->First();
   return r;
@@ -315,14 +326,31 @@ void MarcarTerceiro(const char* coluna, int empresa, std::string_view cpf, const
                     Variant(v));
 }
 
-// Marks the prepared rows of the worker by key; false when none were kept.
-bool MarcarPorChave(TLinhas& linhas, const std::string& chave, const char* coluna, int valor, int empresa) {
+// Marks the prepared rows of the worker by key, each only while it has the
+// version read; false when none were kept. A row written again since the
+// reading (a calculation recorded new results) refuses the event, named by
+// `descricao`: the step is undone, nothing marked that was not generated.
+bool MarcarPorChave(TLinhas& linhas, const std::string& chave, const char* coluna, int valor, int empresa,
+                    const std::string& descricao) {
   auto it = linhas.find(chave);
   if (it == linhas.end()) return false;
-  const std::string sql = std::string("UPDATE FUNCPERCALCULO SET ") + coluna +
-                          " = :V WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOPERCALCULO = :P";
-  for (const auto& [contrato, periodo] : it->second)
-    TnLoteGravacaoeSocial::Executar(sql, {valor, empresa, contrato, periodo});
+  std::string sql =
+      std::string("UPDATE FUNCPERCALCULO SET ") + coluna + " = :V WHERE CODIGOEMPRESA = :E AND (";
+  std::vector<Variant> v = {valor, empresa};
+  const std::string versao = VersaoDaLinha();
+  for (std::size_t i = 0; i < it->second.size(); ++i) {
+    const TnLinhaFolhaLida& l = it->second[i];
+    const std::string n = std::to_string(i);
+    sql += std::string(i ? " OR " : "") + "(CODIGOFUNCCONTR = :C" + n + " AND CODIGOPERCALCULO = :P" + n +
+           " AND " + versao + " = :R" + n + ")";
+    v.insert(v.end(), {l.Contrato, l.Periodo, static_cast<long long>(l.Versao)});
+  }
+  const std::int64_t marcadas = ExecutarSQLDireto(sql + ")", Variant(v));
+  if (marcadas != static_cast<std::int64_t>(it->second.size()))
+    throw Exception(
+        descricao + " não foi gravado: os resultados do cálculo da empresa " + std::to_string(empresa) +
+        " mudaram durante a geração (um cálculo gravou novos resultados depois da leitura). Os eventos "
+        "desta etapa foram desfeitos; gere os eventos novamente.");
   linhas.erase(it);
   return true;
 }
@@ -468,15 +496,15 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
   const std::string c = Trim(cpf);
   if (!gravados_.insert(Chave(empresa, c, compet, ind)).second) return 0;
   std::string recusa, semRecibo;
-  const std::int64_t codigo = GravarSucessor(
-      empresa, "S-1200", compet, operacao,
-      {{"COMPET", Data(compet)},
-       {"CPFFUNC", Digitos(c)},
-       {"INDAPURACAO", ind},
-       {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}},
-      0, UltimaDoTrabalhador("S-1200", empresa, c, compet, ind),
-      "O evento S-1200 do CPF " + Digitos(c) + " de " + FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet),
-      recusa, semRecibo);
+  const std::string descricao =
+      "O evento S-1200 do CPF " + Digitos(c) + " de " + FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet);
+  const std::int64_t codigo =
+      GravarSucessor(empresa, "S-1200", compet, operacao,
+                     {{"COMPET", Data(compet)},
+                      {"CPFFUNC", Digitos(c)},
+                      {"INDAPURACAO", ind},
+                      {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}},
+                     0, UltimaDoTrabalhador("S-1200", empresa, c, compet, ind), descricao, recusa, semRecibo);
   if (!semRecibo.empty()) semRecibo_.push_back(semRecibo);
   if (!recusa.empty()) {
     // the payroll rows stay candidates for the next generation
@@ -486,7 +514,7 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
   if (!MarcarPorChave(linhas_,
                       std::to_string(empresa) + "|" + std::to_string(static_cast<int>(compet)) + "|" +
                           std::to_string(ind) + "|" + c,
-                      "GEROUTRANSACAOESOCIAL1200", 1, empresa))
+                      "GEROUTRANSACAOESOCIAL1200", 1, empresa, descricao))
     MarcarS1200(empresa, c, compet, ind, 1);
   if (ind == 1) MarcarTerceiro("GEROUTRANSACAOESOCIAL1200", empresa, c, " AND TP.COMPET = :C", {Data(compet)}, "1");
   return codigo;
@@ -652,18 +680,20 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
   const std::string c = Trim(cpf);
   if (!gravados_.insert(Chave(empresa, c, inicio, 0)).second) return 0;
   std::string recusa, semRecibo;
+  const std::string descricao =
+      "O evento S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio);
   const std::int64_t codigo = GravarSucessor(
       empresa, "S-1210", inicio, operacao,
       {{"COMPET", Data(inicio)}, {"CPFFUNC", Digitos(c)}, {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}}, 0,
-      UltimaDoTrabalhador("S-1210", empresa, c, inicio, 0),
-      "O evento S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio), recusa, semRecibo);
+      UltimaDoTrabalhador("S-1210", empresa, c, inicio, 0), descricao, recusa, semRecibo);
   if (!semRecibo.empty()) semRecibo_.push_back(semRecibo);
   if (!recusa.empty()) {
     recusas_.push_back(recusa);
     return 0;
   }
-  if (!MarcarPorChave(linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(inicio)) + "|" + c,
-                      "GEROUTRANSACAOESOCIAL1210", 1, empresa))
+  if (!MarcarPorChave(linhas_,
+                      std::to_string(empresa) + "|" + std::to_string(static_cast<int>(inicio)) + "|" + c,
+                      "GEROUTRANSACAOESOCIAL1210", 1, empresa, descricao))
     MarcarS1210(empresa, c, inicio, EndOfTheMonth(inicio), 1);
   MarcarTerceiro("GEROUTRANSACAOESOCIAL1210", empresa, c, " AND TP.DATAPGTO BETWEEN :DI AND :DF",
                  {Data(inicio), Data(EndOfTheMonth(inicio))}, "1");

@@ -25,6 +25,14 @@ namespace pl {
 
 class TnClientDataSet;
 
+// A payroll row (contract, period) a preparation read, with the version the
+// row had then (the engine's row version): the recording marks it only
+// while it still has that version.
+struct TnLinhaFolhaLida {
+  int Contrato = 0, Periodo = 0;
+  std::int64_t Versao = 0;
+};
+
 // The worker events of a competence: S-1200 (remuneration), S-1202
 // (remuneration of civil servants of an own regime) and S-1210 (payments).
 // Made per run for a company selection and competence; a worker is recorded
@@ -90,9 +98,11 @@ class TnMoxeSocialGravarEventoS1200 {
   std::vector<std::string> recusas_, semRecibo_;
   std::set<std::string> gravados_;      // "empresa|cpf|compet|ind" recorded by this object
   std::map<std::string, int> estabs_;   // "empresa|cpf" -> establishment of the last preparation
-  // "empresa|cpf|compet|ind" -> the payroll rows (contract, period) of the
-  // last preparation, which the recording marks by key.
-  std::map<std::string, std::vector<std::pair<int, int>>> linhas_;
+  // "empresa|cpf|compet|ind" -> the payroll rows of the last preparation,
+  // which the recording marks by key and version: a row a calculation
+  // wrote again since the reading refuses the recording (the event would
+  // not say what the row says).
+  std::map<std::string, std::vector<TnLinhaFolhaLida>> linhas_;
   struct TRecibo {
     int empresa, convocacao;
     std::string cpf;
@@ -163,7 +173,7 @@ class TnMoxeSocialGravarEventoS1210 {
   std::vector<std::string> recusas_, semRecibo_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
-  std::map<std::string, std::vector<std::pair<int, int>>> linhas_;  // as in the S-1200 writer
+  std::map<std::string, std::vector<TnLinhaFolhaLida>> linhas_;  // as in the S-1200 writer
   struct TRecibo {
     int empresa, convocacao;
     std::string cpf;

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Interrupcao.h"
 #include "platform/brand/ProcessoCritico.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -24,6 +24,7 @@
 #include "platform/screens/DM.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace staffdesk {
 
@@ -170,6 +171,15 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
 
   auto linhas = SelecionarEmpresas(empresas);
   MarcarUltimoEstab(*linhas);
+  // The payroll read and marked as generated stays as it was read: no
+  // calculation of the companies runs meanwhile (one running refuses this
+  // run before any event is recorded, naming who holds it), and none
+  // starts under it.
+  std::vector<int> selecionadas;
+  for (linhas->First(); !linhas->Eof(); linhas->Next())
+    selecionadas.push_back(linhas->FieldByName("CODIGOEMPRESA")->AsInteger());
+  linhas->First();
+  const TnMarcaCalculoTrabalho marca(selecionadas);
   const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const auto antes = TransacoesDesde(empresas, codigo);
   try {

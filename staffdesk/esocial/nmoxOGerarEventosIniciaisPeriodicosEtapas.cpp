@@ -2,6 +2,7 @@
 // which writer it calls with which values and which notices it adds.
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -91,9 +92,12 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1200(int a) {
     return;
   }
   const TDatas d = DatasDaCompetencia(FCompetAtual, FDataInicial, FDataFinal);
-  PercorrerLinhas(FEventoS1200->PrepararIniciaisS1200(FCodigoEmpresa, FCodigoEstab, FCompetAtual, FCodigoFuncContr,
-                                                      FCodigoTerc, a),
-                  "S-1200 | Empresa " + std::to_string(FCodigoEmpresa) + " | Filial " + std::to_string(FCodigoEstab),
+  auto linhas = FEventoS1200->PrepararIniciaisS1200(FCodigoEmpresa, FCodigoEstab, FCompetAtual,
+                                                    FCodigoFuncContr, FCodigoTerc, a);
+  pl::PontoDeEspera("geracao-lida");
+  PercorrerLinhas(std::move(linhas),
+                  "S-1200 | Empresa " + std::to_string(FCodigoEmpresa) + " | Filial " +
+                      std::to_string(FCodigoEstab),
                   [&](pl::TnClientDataSet& ds) {
                     FEventoS1200->GravarEventoS1200(FCodigoEmpresa, d.inicial, ds.FieldByName("CPFFUNC")->AsString(),
                                                     FOperacao, a, false);

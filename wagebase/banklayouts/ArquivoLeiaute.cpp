@@ -2,13 +2,15 @@
 
 #include <cmath>
 #include <exception>
+#include <fstream>
 
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/Interrupcao.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
@@ -233,7 +235,14 @@ TnArquivoLeiaute::TnArquivoLeiaute(std::string leiaute, std::string caminho, int
     if (resposta != 0)
       throw Exception("Arquivo " + caminho_ +
                       " não gerado: já existe um arquivo com esse nome e ele não foi substituído.");
-    if (TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual()) p->substituidos_.push_back(caminho_);
+    if (TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual()) {
+      p->substituidos_.push_back(caminho_);
+      std::ifstream antigo(caminho_, std::ios::binary);
+      std::string linha(4096, '\0');
+      antigo.read(linha.data(), static_cast<std::streamsize>(linha.size()));
+      linha.resize(static_cast<std::size_t>(antigo.gcount()));
+      cabecalhoSubstituido_ = linha.substr(0, linha.find_first_of("\r\n"));
+    }
   }
   temp_ = std::make_unique<Temporario>(caminho_);
 }
@@ -257,6 +266,19 @@ void TnArquivoLeiaute::Escrever(TnLinhaLeiaute& linha, bool fimDeLinha) {
     throw Exception("Leiaute " + leiaute_ + ": o arquivo " + caminho_ + " já foi concluído");
   // Stopped between two lines: the temporary file goes, no file is written.
   VerificarInterrupcao();
+  if (linhas_ == 0 && cabecalhoSubstituido_) {
+    // The replaced file's number, where this layout's header carries it.
+    TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual();
+    for (const TnCampoLeiaute& c : linha.Registro().Campos()) {
+      if (p == nullptr || c.Nome != "NumeroSeqArq" || static_cast<int>(cabecalhoSubstituido_->size()) < c.Ate)
+        continue;
+      const std::string digitos = cabecalhoSubstituido_->substr(static_cast<std::size_t>(c.De - 1),
+                                                                static_cast<std::size_t>(c.Largura()));
+      if (!digitos.empty() && digitos.find_first_not_of("0123456789") == std::string::npos)
+        p->numerosSubstituidos_[caminho_] = std::stoll(digitos);
+    }
+    cabecalhoSubstituido_.reset();
+  }
   temp_->arq.Escrever(bytes);
   if (fimDeLinha) temp_->arq.Escrever("\r\n");
   centavosLote_ += linha.Creditado();
@@ -314,6 +336,7 @@ void TnPublicacaoArquivos::Publicar() {
   auto arquivos = std::make_shared<std::vector<std::unique_ptr<Arquivo>>>(std::move(arquivos_));
   arquivos_.clear();
   auto publicar = [arquivos] {
+    PontoDeEspera("publicacao-arquivos");
     // One file that cannot be put in place does not keep the others back.
     std::exception_ptr erro;
     for (auto& a : *arquivos) {
@@ -333,6 +356,12 @@ void TnPublicacaoArquivos::Publicar() {
 }
 
 TnPublicacaoArquivos* TnPublicacaoArquivos::Atual() { return tPublicacao; }
+
+std::optional<std::int64_t> TnPublicacaoArquivos::NumeroSubstituido(const std::string& nome) const {
+  const auto it = numerosSubstituidos_.find(nome);
+  if (it == numerosSubstituidos_.end()) return std::nullopt;
+  return it->second;
+}
 
 void TnPublicacaoArquivos::GravarConteudo(const std::string& caminho, std::string_view conteudo) {
   TnPublicacaoArquivos* run = Atual();

@@ -15,7 +15,9 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +143,10 @@ class TnPublicacaoArquivos {
   const std::vector<std::string>& Pendentes() const { return nomes_; }
   // The names of those that replace an existing file (the clerk confirmed).
   const std::vector<std::string>& Substituidos() const { return substituidos_; }
+  // The sequence number the replaced file of that name carries in its own
+  // header (the layout's field NumeroSeqArq of the first record); none when
+  // its header has no such field or it holds no number.
+  std::optional<std::int64_t> NumeroSubstituido(const std::string& nome) const;
   // Writes `conteudo` (bytes as they stand) as the file `caminho`: inside a
   // run it waits, flushed under a temporary name, to be published with the
   // run's layout files (the payslip file beside the credit file; not named
@@ -159,6 +165,7 @@ class TnPublicacaoArquivos {
   std::vector<std::unique_ptr<Arquivo>> arquivos_;
   std::vector<std::string> nomes_;
   std::vector<std::string> substituidos_;
+  std::map<std::string, std::int64_t> numerosSubstituidos_;
 };
 
 // The file of one run.
@@ -230,6 +237,9 @@ class TnArquivoLeiaute {
   std::int64_t centavosArquivo_ = 0;
   int linhas_ = 0;
   bool marcaFim_ = false;
+  // The first line of the file this one replaces (read before it is
+  // replaced), whose sequence number the first record written locates.
+  std::optional<std::string> cabecalhoSubstituido_;
 };
 
 // Cents of an amount: value x 100 rounded to the nearest whole number, halves

@@ -9,6 +9,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -22,10 +23,10 @@
 #include "wagebase/shared-rules/nmoxFgtsDigitalUtil.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
-#include "wagecore/services/notifications/nMoxNotificacoes.h"
 #include "wagecore/calculation-input/nmoxUtilCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
+#include "wagecore/services/notifications/nMoxNotificacoes.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
         if (!EhSimulado(Simulado)) {
           ValidarIncidenciaTributacaoPis(Empresas);
           MarcarEmpresas();
+          pl::PontoDeEspera("calculo-marcado");
         }
         // The marks and the run's CLCFOLHA rows go in every case.
         auto liberar = [&] {

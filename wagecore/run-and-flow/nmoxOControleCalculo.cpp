@@ -108,6 +108,12 @@ std::string ForaDoTrabalho(const std::string& coluna) {
 
 const char kEmpresaEmCalculo[] = "Há outro usuário efetuando cálculo na empresa neste momento.";
 
+// The refusal of a work over the marks found, naming their holders.
+std::string Recusa(const TnControleCalculo& controle) {
+  return std::string(kEmpresaEmCalculo) + "  " + pl::StringReplace(controle.EmpresasBloqueadasStr(), "\r\n", " ") +
+         " .Operação abortada: nada foi alterado.";
+}
+
 }  // namespace
 
 std::string TnEmpresaCalulo::Titular() const {
@@ -379,11 +385,7 @@ TnMarcaCalculoTrabalho::TnMarcaCalculoTrabalho(const std::vector<int>& empresas)
   if (proprias.empty()) return;
   std::sort(proprias.begin(), proprias.end());
   FControle = std::make_unique<TnControleCalculo>(pl::MontarInclusao(proprias));
-  auto recusar = [&] {
-    throw pl::Exception(std::string(kEmpresaEmCalculo) + "  " +
-                        pl::StringReplace(FControle->EmpresasBloqueadasStr(), "\r\n", " ") +
-                        " .Operação abortada: nada foi alterado.");
-  };
+  auto recusar = [&] { throw pl::Exception(Recusa(*FControle)); };
   if (FControle->TemEmpresasBloqueadas()) recusar();
   const std::vector<int> tomadas = FControle->GravarEmpresas();
   if (!tomadas.empty()) {
@@ -420,4 +422,13 @@ TnMarcaCalculoTrabalho::~TnMarcaCalculoTrabalho() {
   } catch (...) {
     // A mark left behind is found abandoned once this process is gone.
   }
+}
+
+void RecusarSeEmCalculo(const std::vector<int>& empresas) {
+  std::vector<std::int64_t> lista;
+  for (int e : empresas)
+    if (e > 0 && std::find(lista.begin(), lista.end(), e) == lista.end()) lista.push_back(e);
+  if (lista.empty()) return;
+  const TnControleCalculo controle(pl::MontarInclusao(lista));
+  if (controle.TemEmpresasBloqueadas()) throw pl::Exception(Recusa(controle));
 }

@@ -108,3 +108,9 @@ class TnMarcaCalculoTrabalho {
   std::vector<int> FMarcadas;  // marked by this object
   std::unique_ptr<TnControleCalculo> FControle;
 };
+
+// A reader of the companies' payroll results that must not read them under
+// a running calculation (the bank export): raises the refusal a screen's
+// work gets (naming who holds the mark) while one of them is marked by
+// another run; a mark whose run is gone is cleared.
+void RecusarSeEmCalculo(const std::vector<int>& empresas);

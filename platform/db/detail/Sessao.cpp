@@ -1,19 +1,18 @@
 #include "platform/db/detail/Sessao.h"
 
+#include <dirent.h>
+#include <pwd.h>
 #include <soci/firebird/soci-firebird.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
-
-#include <dirent.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/core/Config.h"
@@ -21,6 +20,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Sinais.h"
 #include "platform/db/PastasFirebird.h"
+#include "platform/db/detail/ArquivoFirebird.h"
 #include "platform/db/detail/BlocoFirebird.h"
 #include "platform/db/detail/InsercaoVariasLinhas.h"
 #include "platform/db/detail/MedidaSQL.h"
@@ -313,35 +313,17 @@ std::string CodificarBytea(const std::string& s) {
 
 namespace {
 
-bool Tem(const std::string& texto, const char* parte) { return texto.find(parte) != std::string::npos; }
+[[maybe_unused]] bool Tem(const std::string& texto, const char* parte) {
+  return texto.find(parte) != std::string::npos;
+}
 
 // What the embedded engine's English text about the database file means,
-// in the clerk's words; empty when it says something else. `arquivo`: the
-// file's path, when known.
+// in the clerk's words, told by what the file shows; empty when it says
+// something else. `arquivo`: the file's path, when known (else the one the
+// text names).
 std::string ArquivoFirebirdEmPortugues(const std::string& msg, const std::string& arquivo = {}) {
-  const std::string verificar =
-      " Com nenhum programa usando o banco, verifique-o com a validação do motor (gfix -v -full " +
-      (arquivo.empty() ? std::string("e o caminho do arquivo") : arquivo) +
-      ") ou restaure a última cópia de segurança.";
-  if (Tem(msg, "Error while trying to open file") && Tem(msg, "No such file or directory"))
-    return "o arquivo do banco de dados não existe (confira o caminho).";
-  if (Tem(msg, "Error while trying to open file") && Tem(msg, "Permission denied"))
-    return "este usuário não tem permissão para abrir o arquivo do banco de dados.";
-  if (Tem(msg, "Is a directory"))
-    return "o caminho é de uma pasta, não de um arquivo de banco de dados.";
-  if (Tem(msg, "no permission for read-write access"))
-    return "o arquivo do banco de dados só pode ser lido por este usuário; o sistema precisa lê-lo e gravá-lo "
-           "(confira as permissões do arquivo e da sua pasta).";
-  if (Tem(msg, "File size is less than expected"))
-    return "o arquivo é menor do que um banco de dados: está vazio, cortado ou não é um banco de dados.";
-  if (Tem(msg, "is not a valid database"))
-    return "o arquivo não é um banco de dados válido: está danificado ou é de outro tipo." + verificar;
-  if (Tem(msg, "unsupported on-disk structure"))
-    return "o arquivo é de outra versão do motor Firebird e não pode ser aberto por esta.";
-  if (Tem(msg, "database file appears corrupt") || Tem(msg, "internal Firebird consistency check") ||
-      Tem(msg, "wrong page type") || Tem(msg, "page checksum") || Tem(msg, "Database corrupted"))
-    return "o arquivo do banco de dados está danificado." + verificar;
-  return {};
+  const std::string nome = arquivo.empty() ? ArquivoDaMensagemFirebird(msg) : arquivo;
+  return detail::ArquivoFirebirdEmPortugues(msg, nome, FatosArquivoFirebird(nome));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Params.h"
@@ -20,6 +22,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/db/VersaoLinha.h"
 #include "platform/db/repo/DMClientDataSet.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/RelatorioPdf.h"
@@ -28,6 +31,7 @@
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace staffdesk {
 
@@ -99,6 +103,59 @@ void TnmoxDPExportSal::Reportar(const std::string& mensagem, std::string_view al
   FErroRegistrado = true;
 }
 
+std::vector<int> TnmoxDPExportSal::EmpresasDoArquivo() {
+  std::vector<int> r{Inteiro(Param("CodigoEmpresa"))};
+  const std::string outras = pl::Trim(Param("pEmpresasGerar"));
+  if (outras.empty()) return r;
+  try {
+    pl::StrToInclusionExV(outras, pl::tiNumeric);
+  } catch (const std::exception&) {
+    return r;  // a selection that cannot be read is the exporter's to refuse, in its words
+  }
+  auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA WHERE 1 = 1 " +
+                            pl::FilterInterval("CODIGOEMPRESA", outras) + " ORDER BY 1");
+  for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->Fields(0)->AsInteger());
+  return r;
+}
+
+std::string TnmoxDPExportSal::EstadoDaFolha(const std::vector<int>& empresas) {
+  std::vector<std::int64_t> lista(empresas.begin(), empresas.end());
+  const std::string versao = pl::VersaoDaLinhaSQL();
+  auto ds = pl::ExecutarSQL("SELECT COUNT(*), COALESCE(MAX(" + versao + "), 0), COALESCE(SUM(" + versao +
+                            "), 0) FROM FUNCPERCALCULO WHERE 1 = 1 " +
+                            pl::FilterInterval("CODIGOEMPRESA", pl::MontarInclusao(lista)));
+  return ds->Fields(0)->AsString() + "|" + ds->Fields(1)->AsString() + "|" + ds->Fields(2)->AsString();
+}
+
+void TnmoxDPExportSal::ConferirFolhaIntacta(const std::vector<int>& empresas, const std::string& lida) {
+  // The companies' mark rows held by this transaction up to its commit: a
+  // calculation that starts from now on marks them only after the file is
+  // recorded (it waits for the rows).
+  std::vector<std::int64_t> lista(empresas.begin(), empresas.end());
+  const std::string travar = "UPDATE CFGEMPRESAMOX SET CODIGOUSUARIOCALCULANDO = CODIGOUSUARIOCALCULANDO WHERE 1 = 1 " +
+                             pl::FilterInterval("CODIGOEMPRESA", pl::MontarInclusao(lista));
+  for (int tentativa = 0;; ++tentativa) {
+    pl::TSavePoint ponto;
+    try {
+      pl::ExecutarSQLDireto(travar);
+      ponto.Liberar();
+      break;
+    } catch (const pl::EDatabaseError& e) {
+      // Another export held them a moment and committed: once more.
+      ponto.Desfazer();
+      if (!ConflitoDeBloqueio(e) || tentativa == 20) throw;
+    }
+  }
+  // One that marked them before is running; one that ran between the
+  // reading and now recorded other results than the file pays.
+  RecusarSeEmCalculo(empresas);
+  if (EstadoDaFolha(empresas) != lida)
+    throw pl::Exception("Os resultados do cálculo da empresa " + std::to_string(empresas.front()) +
+                        " mudaram durante a exportação (um cálculo gravou novos resultados depois da leitura "
+                        "dos líquidos): nenhum arquivo foi gravado e nenhum número seqüencial foi usado. Exporte "
+                        "de novo.");
+}
+
 std::unique_ptr<TmoxOExportBase> TnmoxDPExportSal::CriarExportador(int codigoBanco, int banco) {
   return CriarExportadorSalario(codigoBanco, banco);
 }
@@ -137,6 +194,12 @@ void TnmoxDPExportSal::Executar() {
                                                               pl::tsecaErro, FPrimeiroErro);
     return;
   }
+  // The net amounts are read when no calculation of the companies paid runs
+  // (one running refuses the export, naming who holds its mark), and the
+  // file is recorded only if none ran meanwhile (see ConferirFolhaIntacta).
+  const std::vector<int> empresas = EmpresasDoArquivo();
+  RecusarSeEmCalculo(empresas);
+  const std::string folhaLida = EstadoDaFolha(empresas);
   // The sequence numbers stored before the exporter runs stay only when it
   // returned: a file that was not produced gives its number back.
   pl::TnDMConexao* con = pl::nDMConexao();
@@ -146,8 +209,16 @@ void TnmoxDPExportSal::Executar() {
   // Inside a caller's transaction only the export's own work is undone.
   std::optional<pl::TSavePoint> pontoSalvo;
   if (aninhada) pontoSalvo.emplace();
+  // The commit of the file's number and the file put in place go together
+  // to the end: a stop asked for before them undoes everything (nothing
+  // written), one asked for meanwhile waits for their end.
+  std::optional<pl::TEtapaAteOFim> gravacao;
   try {
     DoProcess();
+    pl::PontoDeEspera("exportacao-lida");
+    if (FGerados > 0) ConferirFolhaIntacta(empresas, folhaLida);
+    gravacao.emplace("a gravação do arquivo bancário");
+    pl::VerificarInterrupcao();
   } catch (...) {
     if (pontoSalvo) {
       pontoSalvo->Desfazer();
@@ -161,6 +232,7 @@ void TnmoxDPExportSal::Executar() {
   const std::vector<std::string> publicados = publicacao.Pendentes();
   publicacao.Publicar();
   transacao.Commit();
+  gravacao.reset();
   FPublicados = publicados;
   if (!pl::ModoTeste()) npqDovodOroza->SairDoItem("NumeroConta1");
   // The file stays written; the run ends as failed so the clerk pays the
@@ -407,29 +479,17 @@ void TnmoxDPExportSal::DoProcess() {
     TmoxOGerarSalario& g = exportador->GetGerarSalario();
     FForaDoArquivo = g.ForaDoArquivo;
     FValorForaDoArquivo = g.ValorForaDoArquivo;
-    // A confirmed replacement named, with the number the replaced file had.
-    if (const TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual(); p && !p->Substituidos().empty()) {
-      auto registrados = pl::ExecutarSQL("RemessaSalario02", chave);
-      std::vector<std::pair<int, std::string>> arquivos;
-      for (registrados->First(); !registrados->Eof(); registrados->Next())
-        arquivos.emplace_back(registrados->Fields(0)->AsInteger(), registrados->Fields(1)->AsString());
-      registrados.reset();
+    // A confirmed replacement named, with the number the replaced file
+    // carries in its own header (the record of the account may name a file
+    // that never reached its name, or one sent again under it).
+    if (const TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual())
       for (const std::string& nome : p->Substituidos()) {
-        int numero = 0;
-        for (const auto& [n, nomes] : arquivos) {
-          for (std::size_t i = 0; numero == 0 && i <= nomes.size();) {
-            const std::size_t fim = std::min(nomes.find("; ", i), nomes.size());
-            if (nomes.compare(i, fim - i, nome) == 0) numero = n;
-            i = fim + 2;
-          }
-          if (numero > 0) break;
-        }
+        const std::optional<std::int64_t> numero = p->NumeroSubstituido(nome);
         exportador->GetGerenteAviso().AddAviso(
             "Arquivo " + nome + " substituído: " +
-            (numero > 0 ? "ele tinha o número seqüencial " + std::to_string(numero) + "."
-                        : "não há número seqüencial registrado para ele nesta conta."));
+            (numero ? "ele tinha o número seqüencial " + std::to_string(*numero) + "."
+                    : "o cabeçalho dele não traz um número seqüencial que se possa ler."));
       }
-    }
     if (g.Gerados > 0 && temConta) {
       FNumeroRegistrado = nsa;
       FReenvio = reenvio;

@@ -52,6 +52,16 @@ class TnmoxDPExportSal : public pl::TnDMDovodOroza, public pl::IWizardItem {
   // report output ("" when it can, or when none is asked): checked before
   // anything is written or numbered.
   std::string ImpedimentoCarta();
+  // The companies whose payroll the file pays: the panel's and those of
+  // its company selection (pEmpresasGerar).
+  std::vector<int> EmpresasDoArquivo();
+  // The companies' payroll rows as the engine versions them: another text
+  // once a calculation recorded results of theirs.
+  std::string EstadoDaFolha(const std::vector<int>& empresas);
+  // Before the file is recorded: raises when a calculation of the companies
+  // runs or recorded results since the reading (`lida`, EstadoDaFolha then),
+  // and holds their mark rows so that none starts until the commit.
+  void ConferirFolhaIntacta(const std::vector<int>& empresas, const std::string& lida);
   // Exit code of a run whose credit file was published and recorded and
   // whose bank letter then failed.
   static constexpr int kSaidaCartaNaoImpressa = 5;

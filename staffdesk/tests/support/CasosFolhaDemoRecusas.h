@@ -55,6 +55,9 @@ struct TCasoLinha {
          "A consulta ResultadoFolhaDemo01 não tem o parâmetro X (parâmetros: CODIGOEMPRESA, CODIGOPERCALCULO)."}, \
         {"consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=abc -p CODIGOPERCALCULO=2", 2,                     \
          "Valor \"abc\" inválido para o parâmetro CODIGOEMPRESA (INTEGER) da consulta ResultadoFolhaDemo01."}, \
+        {"consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=99999999999 -p CODIGOPERCALCULO=2", 2,             \
+         "Valor \"99999999999\" inválido para o parâmetro CODIGOEMPRESA (INTEGER) da consulta "             \
+         "ResultadoFolhaDemo01: fora do intervalo do tipo (de -2147483648 a 2147483647)."},                 \
         {"run TnMoxDPCriarPeriodoCalculoCloud pCodigoTipoCalc=1 pCompetencia=07/2025 pEmpresas=1", 0,       \
          "Já Existe Período de Cálculo Criado! - 07/2025."},                                                \
         {"run TnMoxDPCriarPeriodoCalculoCloud pCodigoTipoCalc=1 pCompetencia=10/2025 pEmpresas=1", 0,       \

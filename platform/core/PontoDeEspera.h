@@ -1,0 +1,17 @@
+#pragma once
+// Tests: a process held at a named point between two steps of its work, so
+// that another process acts in between (the order forced, not timed). With
+// FOLHA_TESTE_ESPERA="PONTO:PASTA" (several joined by ';'), a process that
+// reaches PONTO creates PASTA/PONTO.chegou and waits until PASTA/PONTO.segue
+// exists (ten minutes at most); without it nothing happens. The points:
+// "calculo-marcado" (a calculation's companies marked, before its work),
+// "geracao-lida" (the periodic eSocial events of a company read, before the
+// first is recorded), "exportacao-lida" (the bank file's lines written under
+// their temporary name, before the commit), "publicacao-arquivos" (the bank
+// file's number committed, before the file is moved to its name).
+
+namespace pl {
+
+void PontoDeEspera(const char* ponto);
+
+}  // namespace pl

@@ -1,0 +1,341 @@
+#pragma once
+// Two clerks on one company: the periodic eSocial generation and the bank
+// export beside a recalculation, each a `folha` process of its own, the
+// order forced by holding one of them at a named point of its work
+// (FOLHA_TESTE_ESPERA) while the other runs. A generation or an export
+// started under a running calculation is refused with the calculation
+// mark's message; a calculation started under a generation is refused the
+// same way, and one that commits under an export makes the export say so;
+// the refused one changes nothing, and the payroll that reaches eSocial
+// and the bank is the one calculated last.
+// Also what the bank export says after a stop or a kill at its last steps.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/files/FileUtils.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "staffdesk/tests/support/CasosExportSalDemo.h"
+#include "staffdesk/tests/support/CasosSucessaoeSocialDemo.h"
+
+namespace teste_demo {
+
+// A `folha` process started with its output in files, held at `ponto`
+// (FOLHA_TESTE_ESPERA) when one is given.
+class TProcessoFolha {
+ public:
+  TProcessoFolha(const fs::path& pasta, const std::string& nome, const std::string& ambiente,
+                 const std::string& args, const std::string& ponto = {})
+      : pasta_(pasta), nome_(nome), ponto_(ponto) {
+    // What an earlier process held at the same point left.
+    std::error_code ec;
+    for (const char* ext : {".chegou", ".segue"}) fs::remove(pasta / (ponto + ext), ec);
+    const std::string espera = ponto.empty() ? std::string() : "FOLHA_TESTE_ESPERA=" + ponto + ":" + pasta.string() + " ";
+    const std::string linha = "exec env " + espera + ambiente + pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " +
+                              pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " + (pasta / (nome + "_saida")).string() +
+                              " " + args + " >" + Arquivo(".out").string() + " 2>" + Arquivo(".err").string();
+    const char* argv[] = {"/bin/sh", "-c", linha.c_str(), nullptr};
+    if (::posix_spawn(&pid_, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) pid_ = 0;
+  }
+  ~TProcessoFolha() {
+    if (pid_ <= 0) return;
+    Liberar();
+    ::kill(pid_, SIGKILL);
+    int st = 0;
+    ::waitpid(pid_, &st, 0);
+  }
+  // Waits for the process to reach its point (false: it ended or did not
+  // reach it in two minutes).
+  bool Chegou() const {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (std::chrono::steady_clock::now() < limite) {
+      if (fs::exists(pasta_ / (ponto_ + ".chegou"))) return true;
+      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+  // Waits until its error output holds `texto` (two minutes at most).
+  bool Escreveu(const std::string& texto) const {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (std::chrono::steady_clock::now() < limite) {
+      if (Ler(".err").find(texto) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+  void Sinal(int sinal) const { ::kill(pid_, sinal); }
+  void Liberar() const { std::ofstream(pasta_ / (ponto_ + ".segue")) << "\n"; }
+  // Releases it and waits for its end: its exit code (-1 killed) and output.
+  TSaida Terminar() {
+    if (!ponto_.empty()) Liberar();
+    int st = 0;
+    ::waitpid(pid_, &st, 0);
+    pid_ = 0;
+    TSaida s;
+    s.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    s.Out = Ler(".out");
+    s.Err = Ler(".err");
+    return s;
+  }
+
+ private:
+  fs::path Arquivo(const char* ext) const { return pasta_ / (nome_ + ext); }
+  std::string Ler(const char* ext) const {
+    std::ifstream f(Arquivo(ext), std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    return t.str();
+  }
+  fs::path pasta_;
+  std::string nome_, ponto_;
+  pid_t pid_ = 0;
+};
+
+inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando cálculo na empresa neste momento.";
+
+}  // namespace teste_demo
+
+#define CASOS_LEITORES_AO_LADO_DO_CALCULO(Fixture)                                                             \
+  /* A generation reading the month while the clerk recalculates, and the */                                 \
+  /* other order: the second one is refused with the mark's message; the */                                  \
+  /* next generation records the payroll calculated last. */                                                 \
+  TEST_F(Fixture, AGenerationBesideARecalculationNeverMarksWhatItDidNotGenerate) {                             \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    const std::string gerar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                         \
+                              " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +    \
+                              " pCodigoEmpresa=1 pCompet=06/2025 pEventoInicialPeriodico=12001 --yes";        \
+    const std::string calcular = "run TnmoxDPCalculo --db " + Especificacao() +                               \
+                                 " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes";             \
+    auto consultar = [&](const std::string& sql) {                                                             \
+      std::string r;                                                                                           \
+      Ler([&] { r = pl::ExecutarSQL(sql)->Fields(0)->AsString(); });                                          \
+      return r;                                                                                                \
+    };                                                                                                         \
+    const std::string s1200 = "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1200'"; \
+    const std::string salario = "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "          \
+                                "CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 1";         \
+    /* The clerk corrects contract 1's salary; the month is not calculated again yet. */                      \
+    Ler([] {                                                                                                   \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR = 1");                                                            \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    const std::string antigo = consultar(salario);                                                             \
+    {                                                                                                          \
+      SCOPED_TRACE("a geração lê primeiro");                                                                   \
+      teste_demo::TProcessoFolha geracao(pasta_, "geracao", ambiente_, gerar, "geracao-lida");                \
+      ASSERT_TRUE(geracao.Chegou()) << geracao.Terminar().Err;                                                 \
+      const teste_demo::TSaida recalculo = Rodar(calcular);                                                    \
+      EXPECT_EQ(recalculo.Codigo, 1) << recalculo.Out << recalculo.Err;                                        \
+      EXPECT_NE((recalculo.Out + recalculo.Err).find(teste_demo::kMarcaDeCalculo), std::string::npos)          \
+          << recalculo.Out << recalculo.Err;                                                                   \
+      const teste_demo::TSaida g = geracao.Terminar();                                                         \
+      EXPECT_EQ(g.Codigo, 0) << g.Out << g.Err;                                                                \
+    }                                                                                                          \
+    EXPECT_EQ(consultar(salario), antigo) << "o recálculo recusado não gravou nada";                           \
+    const std::string geradas = consultar(s1200);                                                              \
+    EXPECT_NE(geradas, "0");                                                                                   \
+    {                                                                                                          \
+      SCOPED_TRACE("o cálculo marca primeiro");                                                                \
+      teste_demo::TProcessoFolha recalculo(pasta_, "recalculo", ambiente_, calcular, "calculo-marcado");       \
+      ASSERT_TRUE(recalculo.Chegou()) << recalculo.Terminar().Err;                                             \
+      const teste_demo::TSaida g = Rodar(gerar);                                                               \
+      EXPECT_EQ(g.Codigo, 1) << g.Out << g.Err;                                                                \
+      EXPECT_NE((g.Out + g.Err).find(teste_demo::kMarcaDeCalculo), std::string::npos) << g.Out << g.Err;       \
+      const teste_demo::TSaida c = recalculo.Terminar();                                                       \
+      EXPECT_EQ(c.Codigo, 0) << c.Out << c.Err;                                                                \
+    }                                                                                                          \
+    EXPECT_NE(consultar(salario), antigo) << "o recálculo gravou o salário corrigido";                         \
+    EXPECT_EQ(consultar(s1200), geradas) << "a geração recusada não gravou nada";                              \
+    /* The corrected payroll reaches eSocial: contract 1's S-1200 recorded */                                 \
+    /* again, with the new salary, and its rows marked. */                                                    \
+    const teste_demo::TSaida g = Rodar(gerar);                                                                 \
+    EXPECT_EQ(g.Codigo, 0) << g.Out << g.Err;                                                                  \
+    EXPECT_EQ((g.Out + g.Err).find("Nenhum evento gravado"), std::string::npos) << g.Out << g.Err;             \
+    EXPECT_EQ(consultar("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 " \
+                        "AND CODIGOFUNCCONTR = 1 AND COALESCE(GEROUTRANSACAOESOCIAL1200, 0) = 0"),             \
+              "0");                                                                                            \
+    const std::string xml = consultar(                                                                         \
+        "SELECT X.XML FROM ESOCIALXML X WHERE X.CODIGOEMPRESA = 1 AND X.CODIGOESOCIALTRANSACAO = (SELECT "     \
+        "MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = " \
+        "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO JOIN FUNCCONTRATO F ON "      \
+        "F.CODIGOEMPRESA = T.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = 1 JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = " \
+        "F.CODIGOFUNCPESSOA AND P.CPFFUNC = D.CPFFUNC WHERE T.CODIGOEMPRESA = 1)");                            \
+    char novo[32];                                                                                             \
+    std::snprintf(novo, sizeof novo, "%.2f", std::stod(consultar(salario)));                                   \
+    EXPECT_NE(pl::DescompactarXML(xml).find("<vrRubr>" + std::string(novo) + "</vrRubr>"), std::string::npos)  \
+        << novo << "\n" << pl::DescompactarXML(xml);                                                           \
+  }                                                                                                            \
+                                                                                                               \
+  /* The bank export beside a recalculation, both orders: an export that */                                  \
+  /* read the net amounts before a recalculation committed says so, and one */                               \
+  /* started while a calculation runs is refused with the mark's message; */                                 \
+  /* neither writes a file or takes a number. The next export pays the    */                                 \
+  /* amounts recalculated: its file differs from the one before by what   */                                 \
+  /* the recorded net amounts differ by.                                   */                                \
+  TEST_F(Fixture, ABankExportBesideARecalculationPaysThePayrollRecorded) {                                     \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
+    const std::string calcular = "run TnmoxDPCalculo --db " + Especificacao() +                               \
+                                 " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes";             \
+    std::string seq;                                                                                           \
+    Ler([&] { seq = teste_demo::SeqArqDemo(1, 1); });                                                          \
+    const int proximo = (seq == "-" ? 0 : std::stoi(seq)) + 1;                                                 \
+    auto exportar = [&](const std::string& pasta, int numero) {                                                \
+      return "run TnmoxDPExportSal --db " + Especificacao() +                                                  \
+             " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 Banco=1 "   \
+             "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 Funcs=1.. "         \
+             "DataGerac=03/07/2025 DataPgto=05/07/2025 DataInicial=03/07/2025 DataFinal=31/07/2025 "           \
+             "NumeroSeqArq=" + std::to_string(numero) + " PastaArq=" + pasta + " pImprimirRel=0 --yes";        \
+    };                                                                                                         \
+    /* The net amounts recorded for company 1, in cents. */                                                   \
+    auto liquido = [&] {                                                                                       \
+      long long total = 0;                                                                                     \
+      for (const auto& [k, r] : Resultados())                                                                  \
+        if (k.first == 1) total += std::llround(r.Liquido * 100);                                              \
+      return total;                                                                                            \
+    };                                                                                                         \
+    auto pago = [](const std::string& arquivo) {                                                               \
+      long long total = 0;                                                                                     \
+      for (const auto& [favorecido, centavos] : teste_demo::SegmentosA(pl::LerArquivo(arquivo))) total += centavos; \
+      return total;                                                                                            \
+    };                                                                                                         \
+    const std::string antes = (pasta_ / "antes").string(), primeira = (pasta_ / "primeira").string();          \
+    const std::string segunda = (pasta_ / "segunda").string();                                                 \
+    const teste_demo::TSaida base = Rodar(exportar(antes, proximo));                                           \
+    ASSERT_EQ(base.Codigo, 0) << base.Out << base.Err;                                                         \
+    const long long gravado = liquido();                                                                       \
+    /* The clerk corrects contract 1's salary and recalculates. */                                             \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR = 1");                                                            \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    {                                                                                                          \
+      SCOPED_TRACE("a exportação lê primeiro");                                                                \
+      teste_demo::TProcessoFolha exportacao(pasta_, "exportacao", ambiente_, exportar(primeira, proximo + 1), \
+                                            "exportacao-lida");                                                \
+      ASSERT_TRUE(exportacao.Chegou()) << exportacao.Terminar().Err;                                           \
+      const teste_demo::TSaida recalculo = Rodar(calcular);                                                    \
+      EXPECT_EQ(recalculo.Codigo, 0) << recalculo.Out << recalculo.Err;                                        \
+      const teste_demo::TSaida e = exportacao.Terminar();                                                      \
+      EXPECT_EQ(e.Codigo, 1) << e.Out << e.Err;                                                                \
+      EXPECT_NE(e.Err.find("Os resultados do cálculo da empresa 1 mudaram durante a exportação (um cálculo "   \
+                           "gravou novos resultados depois da leitura dos líquidos): nenhum arquivo foi gravado " \
+                           "e nenhum número seqüencial foi usado. Exporte de novo."),                          \
+                std::string::npos)                                                                             \
+          << e.Out << e.Err;                                                                                   \
+    }                                                                                                          \
+    EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(primeira, "BB0001.0001")));                         \
+    Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo)); });                           \
+    const long long recalculado = liquido();                                                                   \
+    EXPECT_NE(recalculado, gravado);                                                                           \
+    {                                                                                                          \
+      SCOPED_TRACE("o cálculo marca primeiro");                                                                \
+      teste_demo::TProcessoFolha recalculo(pasta_, "recalculo", ambiente_, calcular, "calculo-marcado");       \
+      ASSERT_TRUE(recalculo.Chegou()) << recalculo.Terminar().Err;                                             \
+      const teste_demo::TSaida e = Rodar(exportar(segunda, proximo + 1));                                      \
+      EXPECT_EQ(e.Codigo, 1) << e.Out << e.Err;                                                                \
+      EXPECT_NE((e.Out + e.Err).find(teste_demo::kMarcaDeCalculo), std::string::npos) << e.Out << e.Err;       \
+      const teste_demo::TSaida c = recalculo.Terminar();                                                       \
+      EXPECT_EQ(c.Codigo, 0) << c.Out << c.Err;                                                                \
+    }                                                                                                          \
+    {                                                                                                          \
+      SCOPED_TRACE("o cálculo marca durante a exportação");                                                    \
+      teste_demo::TProcessoFolha exportacao(pasta_, "exportacao2", ambiente_, exportar(segunda, proximo + 1), \
+                                            "exportacao-lida");                                                \
+      ASSERT_TRUE(exportacao.Chegou()) << exportacao.Terminar().Err;                                           \
+      teste_demo::TProcessoFolha recalculo(pasta_, "recalculo2", ambiente_, calcular, "calculo-marcado");      \
+      ASSERT_TRUE(recalculo.Chegou()) << recalculo.Terminar().Err;                                             \
+      const teste_demo::TSaida e = exportacao.Terminar();                                                      \
+      EXPECT_EQ(e.Codigo, 1) << e.Out << e.Err;                                                                \
+      EXPECT_NE((e.Out + e.Err).find(teste_demo::kMarcaDeCalculo), std::string::npos) << e.Out << e.Err;       \
+      const teste_demo::TSaida c = recalculo.Terminar();                                                       \
+      EXPECT_EQ(c.Codigo, 0) << c.Out << c.Err;                                                                \
+    }                                                                                                          \
+    EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(segunda, "BB0001.0001")));                          \
+    Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo)); });                           \
+    const teste_demo::TSaida e = Rodar(exportar(segunda, proximo + 1));                                        \
+    ASSERT_EQ(e.Codigo, 0) << e.Out << e.Err;                                                                  \
+    EXPECT_EQ(pago(pl::JuntarCaminho(segunda, "BB0001.0001")) - pago(pl::JuntarCaminho(antes, "BB0001.0001")), \
+              recalculado - gravado);                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  /* A stop at the bank export's last steps, each told as what happened: */                                  \
+  /* before the commit everything is undone (no file, no number); during */                                  \
+  /* the commit and the file's move the step goes to its end (the file in */                                 \
+  /* place with its number). A kill between the commit and the move leaves */                                \
+  /* the number recorded and the earlier file in place: the next export */                                   \
+  /* that replaces it names the number that file carries. */                                                 \
+  TEST_F(Fixture, TheBankExportsLastStepsAreToldAsWhatHappened) {                                              \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
+    std::string seq;                                                                                           \
+    Ler([&] { seq = teste_demo::SeqArqDemo(1, 1); });                                                          \
+    int numero = (seq == "-" ? 0 : std::stoi(seq));                                                            \
+    const std::string pasta = (pasta_ / "banco").string();                                                     \
+    const std::string arquivo = pl::JuntarCaminho(pasta, "BB0001.0001");                                       \
+    auto exportar = [&](int n) {                                                                               \
+      return "run TnmoxDPExportSal --db " + Especificacao() +                                                  \
+             " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 Banco=1 "   \
+             "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 Funcs=1.. "         \
+             "DataGerac=03/07/2025 DataPgto=05/07/2025 DataInicial=03/07/2025 DataFinal=31/07/2025 "           \
+             "NumeroSeqArq=" + std::to_string(n) + " PastaArq=" + pasta + " pImprimirRel=0 --yes";             \
+    };                                                                                                         \
+    auto nsa = [&](int n) {                                                                                    \
+      char b[16];                                                                                              \
+      std::snprintf(b, sizeof b, "%06d", n);                                                                   \
+      return std::string(b);                                                                                   \
+    };                                                                                                         \
+    {                                                                                                          \
+      SCOPED_TRACE("SIGTERM antes da confirmação");                                                            \
+      teste_demo::TProcessoFolha e(pasta_, "antes", ambiente_, exportar(numero + 1), "exportacao-lida");      \
+      ASSERT_TRUE(e.Chegou()) << e.Terminar().Err;                                                             \
+      e.Sinal(SIGTERM);                                                                                        \
+      ASSERT_TRUE(e.Escreveu("interrompendo (SIGTERM); desfazendo"));                                          \
+      const teste_demo::TSaida s = e.Terminar();                                                               \
+      EXPECT_EQ(s.Codigo, 3) << s.Out << s.Err;                                                                \
+      EXPECT_NE(s.Err.find("comando interrompido (SIGTERM); o que estava em andamento foi desfeito."),        \
+                std::string::npos)                                                                             \
+          << s.Err;                                                                                            \
+      EXPECT_FALSE(std::filesystem::exists(arquivo));                                                          \
+      Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), seq); });                                              \
+    }                                                                                                          \
+    {                                                                                                          \
+      SCOPED_TRACE("SIGTERM durante a confirmação e a gravação");                                              \
+      teste_demo::TProcessoFolha e(pasta_, "durante", ambiente_, exportar(++numero), "publicacao-arquivos");  \
+      ASSERT_TRUE(e.Chegou()) << e.Terminar().Err;                                                             \
+      e.Sinal(SIGTERM);                                                                                        \
+      ASSERT_TRUE(e.Escreveu("sinal recebido (SIGTERM) durante a gravação do arquivo bancário; ela vai até o fim")); \
+      const teste_demo::TSaida s = e.Terminar();                                                               \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      EXPECT_EQ(s.Err.find("desfazendo"), std::string::npos) << s.Err;                                        \
+      ASSERT_TRUE(std::filesystem::exists(arquivo));                                                           \
+      EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero));                                               \
+      Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(numero)); });                          \
+    }                                                                                                          \
+    {                                                                                                          \
+      SCOPED_TRACE("morto entre a confirmação e a gravação");                                                  \
+      teste_demo::TProcessoFolha e(pasta_, "morto", ambiente_, exportar(numero + 1), "publicacao-arquivos");  \
+      ASSERT_TRUE(e.Chegou()) << e.Terminar().Err;                                                             \
+      e.Sinal(SIGKILL);                                                                                        \
+      e.Terminar();                                                                                            \
+      Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(numero + 1)); });                      \
+      EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero)) << "o arquivo anterior ficou no lugar";        \
+    }                                                                                                          \
+    const teste_demo::TSaida s = Rodar(exportar(numero + 2));                                                  \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("Arquivo " + arquivo + " substituído: ele tinha o número seqüencial " +               \
+                         std::to_string(numero) + "."),                                                        \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero + 2));                                             \
+  }

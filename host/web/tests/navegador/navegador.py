@@ -117,6 +117,9 @@ def navegador(pasta):
         o.add_argument(a)
     if os.geteuid() == 0:
         o.add_argument("--no-sandbox")
+    # The page's own errors (a module not loaded, a script fault) are read
+    # after each case.
+    o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service(executable_path=DRIVER), options=o)
 
 
@@ -459,9 +462,9 @@ class Casos:
         # files under their folder, their CRCs right, equal to the downloads.
         dados = base64.b64decode(self.nav.execute_async_script(
             "const fim = arguments[arguments.length - 1];"
-            "Promise.all(arguments[0].map(n => fetch(urlArquivo(arguments[1], n)).then(r => r.arrayBuffer())"
-            "  .then(b => ({nome: n, dados: new Uint8Array(b)}))))"
-            ".then(l => montarZip(l).arrayBuffer()).then(b => {"
+            "import('/modulos/arquivos.js').then(m => Promise.all(arguments[0].map(n => fetch(m.urlArquivo(arguments[1], n))"
+            "  .then(r => r.arrayBuffer()).then(b => ({nome: n, dados: new Uint8Array(b)}))))"
+            "  .then(l => m.montarZip(l).arrayBuffer())).then(b => {"
             "  let t = ''; const u = new Uint8Array(b); for (let i = 0; i < u.length; i++) t += String.fromCharCode(u[i]);"
             "  fim(btoa(t)); });", nomes, links[0].get_attribute("href").split("/")[5]))
         with zipfile.ZipFile(io.BytesIO(dados)) as z:
@@ -850,6 +853,9 @@ def rodar(a, banco, casos, capturas, falhas_dir, rotulo):
         for nome in casos:
             try:
                 getattr(c, nome)()
+                erros = [l["message"] for l in nav.get_log("browser")
+                         if l["level"] == "SEVERE" and l.get("source") == "javascript"]
+                assert not erros, erros
                 print("ok   " + rotulo + nome)
             except Exception:
                 falhas += 1
@@ -877,12 +883,17 @@ def main():
     ap.add_argument("--folha", required=True)
     ap.add_argument("--plugin", action="append", default=[])
     ap.add_argument("--capturas")
+    # Only these cases, in their order (the first ones a case needs with it).
+    ap.add_argument("--casos")
     a = ap.parse_args()
     if not CHROMIUM or not DRIVER:
         print("navegador: chromium ou chromedriver ausente; teste pulado")
         return 77
     falhas_dir = os.environ.get("FOLHA_NAVEGADOR_FALHAS", tempfile.gettempdir())
-    falhas = rodar(a, None, CASOS, a.capturas, falhas_dir, "")
+    casos = a.casos.split(",") if a.casos else CASOS
+    falhas = rodar(a, None, casos, a.capturas, falhas_dir, "")
+    if a.casos:
+        return 1 if falhas else 0
     # The month again on PostgreSQL when FOLHA_PG names a server.
     nome, banco = banco_pg()
     if banco:

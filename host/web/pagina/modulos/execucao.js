@@ -3,7 +3,7 @@
 // the notice tree, the files and what comes next.
 import { $, estado, el, api, semAcento } from './comum.js';
 import { nomePeriodo, periodoSelecionado } from './selecao.js';
-import { valoresDoPainel, mostrarRecusas, abrirTela } from './painel.js';
+import { valoresDoPainel, mostrarRecusas, abrirTela, avaliar, rotuloDoItem } from './painel.js';
 import { horasDoPainel } from './horas.js';
 import { csvDaTabela, mostrarGrades } from './grades.js';
 import { listaArquivos, baixarZip } from './arquivos.js';
@@ -54,8 +54,19 @@ export async function executar(classe, tela, botoes, grades) {
     mostrarRecusas([{item: h.alias, erro: h.erro}]);
     return;
   }
-  mostrarRecusas([]);
+  // Nothing runs while a value stays that the screen cannot read: the
+  // panel is evaluated as it stands now, not as it stood at the last change.
   $('executar').disabled = true;
+  const a = await avaliar();
+  if (a && a.naoLidos.length) {
+    $('executar').disabled = false;
+    $('painel-erro').textContent = 'Nada foi executado: corrija o valor que a tela não leu (' +
+      a.naoLidos.map((x) => rotuloDoItem(x.item)).join(', ') + ').';
+    const c = $('item-' + a.naoLidos[0].item);
+    if (c) c.focus();
+    return;
+  }
+  mostrarRecusas([]);
   const r = await api('POST', '/api/execucoes', corpo);
   $('executar').disabled = false;
   if (r.status === 422 && r.json.item) { mostrarRecusas([{ item: r.json.item, erro: r.json.erro }]); return; }

@@ -87,17 +87,28 @@ export function agendarAvaliacao() {
   avaliacaoPendente = setTimeout(avaliar, 250);
 }
 
+// The screen's evaluation of the panel as it stands: each item's state, and
+// the refusals shown beside their fields. The page never changes what the
+// clerk typed: a field typed (or picked) keeps its text; only the others
+// take the screen's value. A value an item could not read stays as typed,
+// marked, beside its refusal. Answers the refusals and the items the screen
+// could not read ({item, erro}), or null when the evaluation failed or a
+// later one took its place.
+let numeroAvaliacao = 0;
 export async function avaliar() {
-  if (!$('painel') || $('painel').dataset.relatorio) return;
+  if (!$('painel') || $('painel').dataset.relatorio) return { recusas: [], naoLidos: [] };
+  clearTimeout(avaliacaoPendente);
+  const numero = ++numeroAvaliacao;
   const tela = $('painel').dataset.classe;
   // A folder item is the run's own folder: filled for the panel's checks.
   const itens = valoresDoPainel();
   for (const o of document.querySelectorAll('#painel .linha-item.pasta output')) itens[o.id.slice(5)] = 'pasta-da-execucao';
   for (const c of document.querySelectorAll('#painel input[data-arquivo]')) if (c.files.length) itens[c.dataset.arquivo] = nomeDoEnvio(c.files[0]);
   const r = await api('POST', '/api/telas/' + encodeURIComponent(tela) + '/avaliar', { itens });
-  if (r.status !== 200) return;
+  if (r.status !== 200 || numero !== numeroAvaliacao || !$('painel') || $('painel').dataset.classe !== tela) return null;
   // The hour item keeps the hours typed: the screen answers its minutes.
   const emHoras = horasDoPainel();
+  const naoLidos = [];
   for (const i of r.json.itens) {
     if (emHoras && i.alias === emHoras.alias) delete i.valor;
     const c = $(idItem(i.alias));
@@ -110,6 +121,12 @@ export async function avaliar() {
     for (const n of linha ? [linha, linha.previousElementSibling] : []) if (n) n.hidden = !i.visivel;
     const rot = document.querySelector('label[for="' + c.id + '"]');
     if (rot) rot.classList.toggle('obrigatorio', i.obrigatorio);
+    // A value the item could not read: kept as typed, marked.
+    const naoLido = typeof i.nao_lido === 'string' && i.habilitado && i.visivel;
+    c.classList.toggle('nao-lido', naoLido);
+    if (naoLido) { c.setAttribute('aria-invalid', 'true'); naoLidos.push({ item: i.alias, erro: i.nao_lido }); }
+    else c.removeAttribute('aria-invalid');
+    if (naoLido || c.dataset.digitado) continue;
     if (document.activeElement !== c && i.valor !== undefined && c.value !== i.valor && c.tagName !== 'SELECT' && c.type !== 'file') {
       c.value = i.valor;
       pedirNome(c, 0);  // the screen's value names another code
@@ -118,23 +135,45 @@ export async function avaliar() {
   const recusas = r.json.recusas.map((x) => ({item: x.item, erro: x.mensagem}));
   mostrarUnidadeHoras();
   const h = horasDoPainel();
-  if (h && h.erro) recusas.unshift({item: h.alias, erro: h.erro});
+  if (h && h.erro) {
+    recusas.unshift({item: h.alias, erro: h.erro});
+    naoLidos.unshift({item: h.alias, erro: h.erro});
+  }
   mostrarRecusas(recusas);
+  return { recusas, naoLidos };
+}
+
+// An item's caption as the panel shows it (its alias without one).
+export function rotuloDoItem(alias) {
+  const r = document.querySelector('#painel label[for="' + CSS.escape(idItem(alias)) + '"]');
+  return r && r.textContent.trim() ? '"' + r.textContent.trim() + '"' : alias;
+}
+
+// The control of an item by its alias, in any letter case (a refusal may
+// name the item otherwise than the screen's model).
+function controleDe(alias) {
+  const exato = $(idItem(alias));
+  if (exato) return exato;
+  const a = String(alias || '').toLowerCase();
+  return Array.from(document.querySelectorAll('#painel [id^="item-"]')).find((c) => c.id.slice(5).toLowerCase() === a) || null;
 }
 
 export function mostrarRecusas(recusas) {
   for (const e of document.querySelectorAll('#painel .recusa')) e.remove();
   $('painel-erro').textContent = '';
+  const rodape = [];
   for (const x of recusas) {
-    const c = x.item ? $(idItem(x.item)) : null;
-    if (c) {
-      const aviso = el('p', { class: 'recusa', id: 'recusa-' + x.item, role: 'alert', texto: x.erro });
-      c.closest('.linha-item').after(aviso);
+    const c = x.item ? controleDe(x.item) : null;
+    const linha = c && c.closest('.linha-item');
+    if (linha && !document.getElementById('recusa-' + c.id.slice(5))) {
+      const aviso = el('p', { class: 'recusa', id: 'recusa-' + c.id.slice(5), role: 'alert', texto: x.erro });
+      linha.after(aviso);
       c.setAttribute('aria-describedby', aviso.id);
-    } else {
-      $('painel-erro').textContent = x.erro;
+    } else if (!linha) {
+      rodape.push(x.erro);
     }
   }
+  $('painel-erro').textContent = rodape.join(' ');
 }
 
 // The selection's value for an item that names the selected company,
@@ -195,6 +234,9 @@ export async function abrirTela(classe, titulo, opcoes) {
       const partes = [].concat(controleDoItem(item));
       for (const c of partes) c.disabled = !item.enabled;
       partes[0].addEventListener('change', agendarAvaliacao);
+      // What the clerk typed or picked is the clerk's: the evaluation
+      // never writes over it.
+      for (const ev of ['input', 'change']) partes[0].addEventListener(ev, () => { partes[0].dataset.digitado = '1'; });
       controle = el('div', { class: 'linha-item' + (partes.length > 1 ? ' com-pesquisa' : '') }, ...partes,
         daSelecao ? el('span', { class: 'da-selecao', texto: 'da seleção' }) : null);
     }

@@ -417,6 +417,62 @@ class Casos:
         valores = [int(l[119:134]) for l in linhas if l[7] == "3" and l[13] == "A"]
         assert valores and all(v in liquidos for v in valores), (valores, liquidos)
 
+    def execucoes_da_tela(self, classe):
+        return self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "fetch('/api/execucoes').then(r => r.json()).then(j => fim(j.execucoes.filter(e => e.tela === arguments[0]).length));",
+            classe)
+
+    def recusa_mantida(self, alias, valor, texto):
+        # The refusal beside its field, the text typed kept and marked.
+        self.texto_em("recusa-" + alias, texto)
+        campo = self.nav.find_element(By.ID, "item-" + alias)
+        assert campo.get_attribute("value") == valor, (alias, campo.get_attribute("value"))
+        assert "nao-lido" in campo.get_attribute("class"), campo.get_attribute("class")
+        assert campo.get_attribute("aria-invalid") == "true"
+
+    def entradas_erradas(self):
+        # Values the screen cannot read are never emptied: each stays as
+        # typed beside its refusal, and Executar runs nothing until mended.
+        self.selecionar("1", "2")
+        self.abrir_tela("banco", "TnmoxDPExportSal")
+        antes = self.execucoes_da_tela("TnmoxDPExportSal")
+        self.preencher({"Banco": "1", "AgenciaEmpresa": "12a4", "NumeroConta1": "56789", "QualBanco": "2",
+                        "Funcs": "1..", "CodigoEstab": "1", "DataGerac": "31/02/2025", "DataPgto": "04/07/2025",
+                        "DataInicial": "01/07/2025", "DataFinal": "31/07/2025", "pImprimirRel": "0",
+                        "pValorLiqAte": "abc"})
+        self.nav.find_element(By.ID, "item-NumeroConta1").click()
+        for alias, valor, texto in (("pValorLiqAte", "abc", '"abc"'), ("AgenciaEmpresa", "12a4", '"12a4"'),
+                                    ("DataGerac", "31/02/2025", "31/02/2025")):
+            self.recusa_mantida(alias, valor, texto)
+        # Typed again elsewhere, the panel is evaluated again: still kept.
+        self.preencher({"NumeroConta1": "56780"})
+        time.sleep(0.5)
+        self.id("executar").click()
+        self.texto_em("painel-erro", "Nada foi executado")
+        for alias, valor, texto in (("pValorLiqAte", "abc", '"abc"'), ("AgenciaEmpresa", "12a4", '"12a4"')):
+            self.recusa_mantida(alias, valor, texto)
+        assert "obrigatório" not in self.nav.find_element(By.ID, "painel").text
+        assert not self.nav.find_elements(By.ID, "progresso")
+        assert self.execucoes_da_tela("TnmoxDPExportSal") == antes
+        # Mended, the refusal and the mark go.
+        self.preencher({"pValorLiqAte": "99999", "AgenciaEmpresa": "1234", "DataGerac": "03/07/2025"})
+        self.espera.until(lambda d: not d.find_elements(By.CSS_SELECTOR, "#painel .nao-lido"))
+        # Hours beside an event the system does not have: the reference is
+        # not read as hours, and the screen refuses "10:00" without emptying it.
+        self.abrir_tela("Múltiplos Eventos Variáveis", "TnmoxDPEventoVarMultiplo")
+        antes = self.execucoes_da_tela("TnmoxDPEventoVarMultiplo")
+        self.preencher({"Tipo": "1"})
+        self.espera.until(lambda d: d.find_element(By.ID, "item-ValorRef").is_enabled())
+        self.marcar_lista("AtualizarIncluir", "2")
+        self.preencher({"Funcs": "2", "Eventos": "999", "ValorRef": "10:00"})
+        self.nav.find_element(By.ID, "item-Funcs").click()
+        self.recusa_mantida("ValorRef", "10:00", "10:00")
+        self.id("executar").click()
+        self.texto_em("painel-erro", "Nada foi executado")
+        self.recusa_mantida("ValorRef", "10:00", "10:00")
+        assert self.execucoes_da_tela("TnmoxDPEventoVarMultiplo") == antes
+
     def esocial(self):
         # Company 1's initial load, then its XML exported into the run's
         # folder (Empresa_0001/...), downloaded and checked against the
@@ -819,7 +875,7 @@ class Casos:
 
 
 # The month's cases, on each database; the test screens' cases on Firebird only.
-CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "esocial", "fgts_dctfweb", "importacao", "trct",
+CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "entradas_erradas", "esocial", "fgts_dctfweb", "importacao", "trct",
          "grade", "consulta",
          "pesquisa", "grade_horas", "horas", "fechar_pagina", "sair")
 CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta",

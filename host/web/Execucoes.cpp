@@ -594,8 +594,16 @@ TResposta TExecucoes::Lista(const TSessao& s) {
       if (e->Usuario == s.Usuario.Codigo) minhas.push_back(e);
   }
   for (const auto& e : minhas) {
-    const std::lock_guard<std::mutex> l(e->M);
-    lista.push_back({{"id", e->Id}, {"tela", e->Tela}, {"estado", e->Estado}});
+    // Each run's files with their captions and the question it waits on.
+    const json est = EstadoJson(*e);
+    json arquivos = json::array();
+    for (const json& n : est["arquivos"])
+      arquivos.push_back({{"nome", n}, {"legenda", est["legendas"].value(n.get<std::string>(), json(nullptr))}});
+    lista.push_back({{"id", e->Id},
+                     {"tela", e->Tela},
+                     {"estado", est["estado"]},
+                     {"arquivos", std::move(arquivos)},
+                     {"pergunta", est["estado"] == "aguardando_resposta" ? est["pergunta"] : json(nullptr)}});
   }
   return Json(200, {{"execucoes", lista}});
 }

@@ -13,6 +13,7 @@ import { configurarPesquisa } from './modulos/pesquisa.js';
 import { configurarExecucao } from './modulos/execucao.js';
 import { configurarGrades } from './modulos/grades.js';
 import { abrirConsultas } from './modulos/consultas.js';
+import { mostrarExecucoes, configurarExecucoes } from './modulos/execucoes.js';
 
 // A module runs once the document is parsed (as a deferred script).
 quandoSessaoTerminar(mostrarEntrada);
@@ -24,9 +25,11 @@ $('sel-periodo').addEventListener('change', marcarSelecaoPendente);
 $('busca').addEventListener('input', filtrarMenu);
 $('abrir-consultas').addEventListener('click', () => abrirConsultas());
 $('abrir-inicio').addEventListener('click', () => mostrarInicio());
+$('abrir-execucoes').addEventListener('click', () => mostrarExecucoes());
 window.addEventListener('popstate', () => abrirEndereco());
 configurarPesquisa();
 configurarExecucao();
 configurarGrades();
+configurarExecucoes();
 const r = await api('GET', '/api/sessao');
 if (r.status === 200) iniciar(r.json); else mostrarEntrada();

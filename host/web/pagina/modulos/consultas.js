@@ -2,20 +2,44 @@
 // from the selection, the table in the Brazilian forms and the command
 // line's CSV.
 import { $, estado, el, api } from './comum.js';
-import { periodoSelecionado } from './selecao.js';
+import { periodoSelecionado, periodoDe } from './selecao.js';
 import { podeSair } from './grades.js';
-import { pararAcompanhamento } from './execucao.js';
+import { novaPagina } from './execucao.js';
 
 // --- consultations ----------------------------------------------------------------------
 
-// A stored consultation's parameter taken from the selection, by its name.
-export function parametroDaSelecao(nome) {
+// The first and last day of the month of a competence "dd/mm/aaaa".
+function diasDoMes(competencia) {
+  const m = /^(\d{2})\/(\d{2})\/(\d{4})/.exec(competencia || '');
+  if (!m) return null;
+  const ultimo = new Date(Date.UTC(Number(m[3]), Number(m[2]), 0)).getUTCDate();
+  return { inicio: '01/' + m[2] + '/' + m[3], fim: String(ultimo).padStart(2, '0') + '/' + m[2] + '/' + m[3] };
+}
+
+// A stored consultation's parameter taken from a selection (the confirmed
+// one by default), by its name: the company, the period, its competence and
+// the first and last days of the competence's month ("" when none).
+export function parametroDaSelecao(nome, selecao) {
+  const sel = selecao || estado.selecao;
   const n = nome.toUpperCase().replace(/^P/, '');
-  const p = periodoSelecionado();
-  if (n === 'CODIGOEMPRESA') return estado.selecao.CodigoEmpresa || '';
-  if (n === 'CODIGOPERCALCULO') return estado.selecao.CodigoPerCalculo || '';
+  const p = periodoDe(sel.CodigoEmpresa, sel.CodigoPerCalculo);
+  const dias = p ? diasDoMes(p.competencia) : null;
+  if (n === 'CODIGOEMPRESA') return sel.CodigoEmpresa || '';
+  if (n === 'CODIGOPERCALCULO') return sel.CodigoPerCalculo || '';
   if (n === 'COMPET' && p) return p.competencia || '';
+  if (n === 'DATAINICIAL' && dias) return dias.inicio;
+  if (n === 'DATAFINAL' && dias) return dias.fim;
   return '';
+}
+
+// The stored consultation of a period's results by the period's kind: the
+// terminations' (60), the vacations' (50), else the month's (the 13th
+// salary's periods among them).
+export function consultaDoPeriodo(p) {
+  const tipo = p ? Number(p.tipo) : 0;
+  if (tipo === 60) return { nome: 'ResultadoFolhaDemo03', texto: 'Ver os resultados das rescisões' };
+  if (tipo === 50) return { nome: 'ResultadoFolhaDemo02', texto: 'Ver os resultados das férias' };
+  return { nome: 'ResultadoFolhaDemo01', texto: 'Ver os resultados do mês' };
 }
 
 // The consultations with a description first, by it (the name beside it);
@@ -33,24 +57,36 @@ export function opcoesConsultas(consultas) {
   return grupos;
 }
 
-export async function abrirConsultas(escolhida, valores) {
+// The consultations' page, `escolhida` chosen (and run) when given. Its
+// parameters come from `selecao` (the confirmed selection by default), else
+// from `valores`. With `porPeriodo` the consultation follows the period's
+// kind when the selection changes.
+export async function abrirConsultas(escolhida, valores, opcoes) {
   if (!podeSair()) return;
+  const { selecao, porPeriodo, executar = !!escolhida } = opcoes || {};
   estado.gradeAlterada = false;
-  pararAcompanhamento();
+  const pagina = novaPagina();
   const principal = $('principal');
   const r = await api('GET', '/api/consultas');
+  if (pagina !== estado.pagina) return;  // another page was opened meanwhile
   if (r.status !== 200) { principal.replaceChildren(el('p', { class: 'erro', texto: r.json.erro })); return; }
   const lista = el('select', {id: 'consulta-nome'}, ...opcoesConsultas(r.json.consultas));
   const params = el('div', { class: 'painel', id: 'consulta-parametros' });
   const mostrarParams = () => {
     const c = r.json.consultas.find((x) => x.nome === lista.value);
-    params.replaceChildren(...(c ? c.parametros : []).flatMap((p) => [
-      el('label', { for: 'cp-' + p.nome, texto: p.descricao || p.nome + ' (' + p.tipo + ')' }),
-      el('div', { class: 'linha-item' }, el('input', { id: 'cp-' + p.nome, 'data-parametro': p.nome, type: 'text',
-        value: (valores && valores[p.nome] !== undefined ? valores[p.nome] : parametroDaSelecao(p.nome)) || null }))]));
+    params.replaceChildren(...(c ? c.parametros : []).flatMap((p) => {
+      const daSelecao = parametroDaSelecao(p.nome, selecao);
+      const valor = daSelecao || (valores && valores[p.nome] !== undefined ? valores[p.nome] : '');
+      return [
+        el('label', { for: 'cp-' + p.nome, texto: p.descricao || p.nome + ' (' + p.tipo + ')' }),
+        el('div', { class: 'linha-item' }, el('input', { id: 'cp-' + p.nome, 'data-parametro': p.nome, type: 'text',
+          'data-da-selecao': daSelecao ? '1' : null, value: valor || null }),
+        daSelecao ? el('span', { class: 'da-selecao', texto: 'da seleção' }) : null)];
+    }));
   };
   lista.addEventListener('change', mostrarParams);
-  const form = el('form', { id: 'form-consulta', onsubmit: (ev) => { ev.preventDefault(); consultar(); } },
+  const form = el('form', { id: 'form-consulta', 'data-por-periodo': porPeriodo ? '1' : null,
+    onsubmit: (ev) => { ev.preventDefault(); consultar(); } },
     el('h2', { texto: 'Consultas gravadas' }),
     el('label', { for: 'consulta-nome', texto: 'Consulta' }), lista, params,
     el('p', { id: 'consulta-erro', class: 'erro', role: 'alert' }),
@@ -61,7 +97,21 @@ export async function abrirConsultas(escolhida, valores) {
     lista.value = escolhida;
   }
   mostrarParams();
-  if (escolhida) consultar(); else lista.focus();
+  if (escolhida && executar) await consultar(); else lista.focus();
+}
+
+// The consultations' page after a new selection: the parameters of the
+// selection taken again (those typed kept), the consultation of the
+// period's kind when it was opened by it, and its table made again.
+export async function refazerConsultas() {
+  const form = $('form-consulta');
+  if (!form) return false;
+  const valores = {};
+  for (const i of document.querySelectorAll('[data-parametro]')) if (!i.dataset.daSelecao) valores[i.dataset.parametro] = i.value;
+  const porPeriodo = !!form.dataset.porPeriodo;
+  const nome = porPeriodo ? consultaDoPeriodo(periodoSelecionado()).nome : $('consulta-nome').value;
+  await abrirConsultas(nome, valores, { porPeriodo, executar: !!$('tabela-consulta') });
+  return true;
 }
 
 // Values the Brazilian way: money with two decimals, dates dd/mm/aaaa.

@@ -5,12 +5,19 @@ import { carregarSelecao } from './selecao.js';
 import { carregarMenu, mostrarInicio } from './menu.js';
 import { abrirTela } from './painel.js';
 import { pararAcompanhamento } from './execucao.js';
+import { mostrarExecucoes, vigiarExecucoes } from './execucoes.js';
 
 // --- login ----------------------------------------------------------------------------
+
+// The session's CSRF token is kept in the tab (sessionStorage), so that a
+// reload of the page still sends it; it goes with the session.
+const chaveCsrf = 'folha-csrf';
 
 export function mostrarEntrada(mensagem) {
   pararAcompanhamento();
   estado.csrf = null;
+  estado.vivas = new Set();
+  sessionStorage.removeItem(chaveCsrf);
   $('app').hidden = true;
   $('entrada').hidden = false;
   $('entrada-erro').textContent = mensagem || '';
@@ -35,7 +42,9 @@ export async function sair() {
 }
 
 export async function iniciar(sessao) {
-  estado.csrf = sessao.csrf;
+  estado.csrf = sessao.csrf || sessionStorage.getItem(chaveCsrf);
+  if (!estado.csrf) { mostrarEntrada('Entre com seu usuário e senha.'); return; }
+  sessionStorage.setItem(chaveCsrf, estado.csrf);
   estado.usuario = sessao.usuario;
   estado.selecao = sessao.selecao || {};
   $('usuario-nome').textContent = sessao.usuario.codigo + ' - ' + sessao.usuario.nome;
@@ -45,10 +54,14 @@ export async function iniciar(sessao) {
   await carregarMenu();
   abrirEndereco();
   $('busca').focus();
+  // The clerk's runs still going in the server (a reload, another tab).
+  vigiarExecucoes();
 }
 
-// The screen of the page's address (#tela/CLASSE), else the home page.
+// The screen of the page's address (#tela/CLASSE), the clerk's runs
+// (#execucoes), else the home page.
 export function abrirEndereco() {
+  if (location.hash === '#execucoes') { mostrarExecucoes({ semHistorico: true }); return; }
   const m = /^#tela\/(.+)$/.exec(location.hash);
   if (!m) { mostrarInicio({ semHistorico: true }); return; }
   const classe = decodeURIComponent(m[1]);

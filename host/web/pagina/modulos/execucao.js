@@ -2,12 +2,13 @@
 // (progress, the screen's questions), cancelled, and its end in words with
 // the notice tree, the files and what comes next.
 import { $, estado, el, api, semAcento } from './comum.js';
-import { nomePeriodo, periodoSelecionado } from './selecao.js';
+import { nomePeriodo, periodoDe } from './selecao.js';
 import { valoresDoPainel, mostrarRecusas, abrirTela, avaliar, rotuloDoItem } from './painel.js';
 import { horasDoPainel } from './horas.js';
 import { csvDaTabela, mostrarGrades } from './grades.js';
 import { listaArquivos, baixarZip } from './arquivos.js';
-import { abrirConsultas } from './consultas.js';
+import { abrirConsultas, consultaDoPeriodo } from './consultas.js';
+import { execucaoIniciada } from './execucoes.js';
 
 // --- runs -----------------------------------------------------------------------------
 
@@ -71,7 +72,8 @@ export async function executar(classe, tela, botoes, grades) {
   $('executar').disabled = false;
   if (r.status === 422 && r.json.item) { mostrarRecusas([{ item: r.json.item, erro: r.json.erro }]); return; }
   if (r.status !== 201) { mostrarRecusas([{ erro: r.json.erro || ('Falha ao executar (' + r.status + ').') }]); return; }
-  estado.execucao = { id: r.json.id, classe, tela, resultados: classe === 'TnmoxDPCalculo' };
+  estado.execucao = { id: r.json.id, classe, tela, resultados: classe === 'TnmoxDPCalculo', selecao: { ...estado.selecao } };
+  execucaoIniciada(r.json.id);
   const sec = $('execucao');
   sec.replaceChildren(el('h2', { texto: 'Execução' }),
     el('progress', { id: 'progresso', max: '1' }), el('p', { id: 'progresso-texto', class: 'dica' }),
@@ -80,11 +82,23 @@ export async function executar(classe, tela, botoes, grades) {
   acompanhar();
 }
 
+// The page no longer follows its run (another page opened): the run goes
+// on in the server, found in "Minhas execuções".
 export function pararAcompanhamento() {
   clearTimeout(estado.relogio);
   estado.relogio = null;
+  estado.execucao = null;
   const d = $('dialogo-pergunta');
   if (d && d.open) d.close();
+}
+
+// Another page opened in the main area: the run is no longer followed, and a
+// page still loading (its request not yet answered) gives way to this one.
+// Answers the new page's number.
+export function novaPagina() {
+  pararAcompanhamento();
+  estado.pagina = (estado.pagina || 0) + 1;
+  return estado.pagina;
 }
 
 export async function cancelar() {
@@ -169,6 +183,7 @@ export function arvore(avisos) {
 
 export async function concluir(ex, e) {
   estado.execucao = null;
+  if (estado.vivas) estado.vivas.delete(ex.id);
   if ($('dialogo-pergunta').open) $('dialogo-pergunta').close();
   if ($('cancelar')) $('cancelar').remove();
   const barra = $('progresso');
@@ -192,27 +207,26 @@ export async function concluir(ex, e) {
         texto: 'Baixar todos (zip)', onclick: () => baixarZip(e.id, e.arquivos, ex.classe + '.zip', aviso) }), aviso));
     }
   } else res.append(el('p', { class: 'dica', texto: 'Nenhum arquivo gravado.' }));
-  if (e.estado === 'concluida' && ex.resultados) mostrarLinksResultados(res);
+  if (e.estado === 'concluida' && ex.resultados) mostrarLinksResultados(res, ex.selecao);
   if (e.estado === 'concluida' && (ex.tela.grids || []).some((g) => !g.item)) await mostrarGrades(ex, e);
 }
 
 // After a calculation: the month's results and the payslips of the selection.
-export function mostrarLinksResultados(res) {
-  const p = periodoSelecionado();
-  const sel = { CODIGOEMPRESA: estado.selecao.CodigoEmpresa || '', CODIGOPERCALCULO: estado.selecao.CodigoPerCalculo || '' };
+// The results are those of the run's selection, in the consultation of its
+// period's kind (terminations, vacations, else the month's).
+export function mostrarLinksResultados(res, selecao) {
+  const p = periodoDe(selecao.CodigoEmpresa, selecao.CodigoPerCalculo);
+  const c = consultaDoPeriodo(p);
   res.append(el('h3', { texto: 'Resultados' }), el('div', { class: 'acoes' },
-    el('button', { type: 'button', id: 'ver-resultados', texto: 'Ver os resultados do mês' + (p ? ' (' + nomePeriodo(p) + ')' : ''),
-      onclick: () => abrirConsultas('ResultadoFolhaDemo01', sel) }),
+    el('button', { type: 'button', id: 'ver-resultados', 'data-consulta': c.nome, texto: c.texto + (p ? ' (' + nomePeriodo(p) + ')' : ''),
+      onclick: () => abrirConsultas(c.nome, null, { selecao, porPeriodo: true }) }),
     el('button', { type: 'button', id: 'ver-holerites', class: 'secundario', texto: 'Imprimir os holerites',
       onclick: () => abrirTela('TnMoxDPHoleriteRelGrafico', 'Relatório envelope de pagamento') })));
 }
 
-// The page's own listeners of the runs, set once at the start.
+// The page's own listeners of the runs, set once at the start. A run is
+// never cancelled by leaving the page: it goes on in the server (the page
+// asks before leaving, modulos/execucoes.js).
 export function configurarExecucao() {
-  // A run still going when the page closes is stopped, as Ctrl+C stops it.
-  window.addEventListener('pagehide', () => {
-    if (!estado.execucao || !estado.csrf) return;
-    fetch('/api/execucoes/' + estado.execucao.id, { method: 'DELETE', keepalive: true, credentials: 'same-origin', headers: { 'X-CSRF-Token': estado.csrf } });
-  });
   $('dialogo-pergunta').addEventListener('cancel', (ev) => ev.preventDefault());
 }

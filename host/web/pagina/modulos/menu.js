@@ -4,6 +4,7 @@
 import { $, estado, el, api, semAcento } from './comum.js';
 import { abrirTela } from './painel.js';
 import { podeSair } from './grades.js';
+import { novaPagina } from './execucao.js';
 
 // A category's caption without its ordering code ("00 Interno" -> "Interno").
 export function semCodigo(nome) { return (nome || '').replace(/^\s*\d+\s+/, '').trim(); }
@@ -121,6 +122,7 @@ export function filtrarMenu() {
 // form; an entry this installation lacks is shown with the reason.
 export function mostrarInicio(opcoes) {
   if (!podeSair()) return;
+  novaPagina();
   if (!(opcoes && opcoes.semHistorico) && location.hash) history.pushState({}, '', location.pathname);
   const principal = $('principal');
   const secoes = [];

@@ -7,7 +7,7 @@ import { acompanharNome, pedirNome } from './nomes.js';
 import { pedirPesquisa, abrirPesquisa } from './pesquisa.js';
 import { prepararHoras, horasDoPainel, mostrarUnidadeHoras } from './horas.js';
 import { tabelaGrade, podeSair } from './grades.js';
-import { confirmarExecucao, nomeDoEnvio, executar, pararAcompanhamento } from './execucao.js';
+import { confirmarExecucao, nomeDoEnvio, executar, novaPagina } from './execucao.js';
 
 // --- parameter panel ------------------------------------------------------------------
 
@@ -197,13 +197,14 @@ export function ehPasta(item) {
 export async function abrirTela(classe, titulo, opcoes) {
   if (!(opcoes && opcoes.semFoco) && !podeSair()) return;
   estado.gradeAlterada = false;
-  pararAcompanhamento();
+  const pagina = novaPagina();
   // Each screen has its own address, so Back and Forward stay in the page.
   const endereco = '#tela/' + encodeURIComponent(classe);
   if (!(opcoes && opcoes.semHistorico) && location.hash !== endereco) history.pushState({ classe, titulo }, '', endereco);
   const principal = $('principal');
   principal.replaceChildren(el('p', { class: 'dica', texto: 'Carregando ' + titulo + '…' }));
   const r = await api('GET', '/api/telas/' + encodeURIComponent(classe));
+  if (pagina !== estado.pagina) return;  // another page was opened meanwhile
   if (r.status !== 200) {
     principal.replaceChildren(el('p', { class: 'erro', texto: r.json.erro || 'Tela indisponível.' }));
     return;

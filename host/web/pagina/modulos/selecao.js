@@ -5,6 +5,8 @@ import { $, estado, el, api } from './comum.js';
 import { carregarMenu } from './menu.js';
 import { abrirTela } from './painel.js';
 import { podeSair } from './grades.js';
+import { refazerConsultas } from './consultas.js';
+import { refazerExecucoes } from './execucoes.js';
 
 // --- selection bar --------------------------------------------------------------------
 
@@ -38,6 +40,13 @@ export function preencherPeriodos() {
   }
 }
 
+// A period by its company and code (null when unknown).
+export function periodoDe(empresa, codigo) {
+  if (!estado.opcoes) return null;
+  return estado.opcoes.periodos.find((p) => String(p.empresa) === String(empresa || '') &&
+    String(p.codigo) === String(codigo || '')) || null;
+}
+
 // The period of the confirmed selection (null when none).
 export function periodoSelecionado() {
   if (!estado.opcoes) return null;
@@ -60,6 +69,40 @@ export function marcarSelecaoPendente() {
   }
 }
 
+// Every page that shows data of a company follows a confirmed selection:
+// the panel and the consultations are made again with it, the list of runs
+// read again; a page that cannot be (a run still going, a grid with edits
+// not sent) stays with a notice at its top saying which selection it shows.
+// Answers what was done, in words.
+async function refazerPaginas(anterior) {
+  const painel = $('painel');
+  if (painel && !estado.execucao && podeSair()) {
+    await abrirTela(painel.dataset.classe, painel.dataset.titulo, { semFoco: true });
+    return 'A tela aberta foi preenchida de novo com ela.';
+  }
+  if (painel) {
+    const motivo = estado.execucao ? 'a execução em andamento continua com ela' : 'a grade tem alterações não gravadas';
+    avisarSelecaoAnterior('Esta tela mostra a seleção anterior (' + anterior + '): ' + motivo +
+      '. Abra a tela de novo para usar a seleção confirmada.');
+    return estado.execucao ? 'A execução em andamento continua com a seleção anterior.'
+      : 'A tela aberta ficou como estava (a grade tem alterações não gravadas): abra-a de novo para usar a nova seleção.';
+  }
+  if (await refazerConsultas()) return 'A consulta aberta foi refeita com ela.';
+  if (await refazerExecucoes()) return '';
+  return '';
+}
+
+// A notice at the top of the page: the data it shows are of another selection.
+export function avisarSelecaoAnterior(texto) {
+  const principal = $('principal');
+  let aviso = $('selecao-anterior');
+  if (!aviso) {
+    aviso = el('p', { id: 'selecao-anterior', class: 'aviso-pagina', role: 'status' });
+    principal.prepend(aviso);
+  }
+  aviso.textContent = texto;
+}
+
 export function descreverSelecao() {
   const e = estado.selecao.CodigoEmpresa;
   if (!e) return 'nenhuma empresa';
@@ -80,24 +123,14 @@ export async function confirmarSelecao(ev) {
     $('sel-erro').textContent = r.json.erro || 'Seleção recusada.';
     return;
   }
+  const anterior = descreverSelecao();
   estado.selecao = r.json.selecao;
   marcarSelecaoPendente();
   await carregarMenu();
-  // The open panel is refilled with the new selection (a run going on is
-  // left as it is, its panel closed with the reason).
-  let sobre = '';
-  const painel = $('painel');
-  if (painel && !estado.execucao && podeSair()) {
-    await abrirTela(painel.dataset.classe, painel.dataset.titulo, { semFoco: true });
-    sobre = ' A tela aberta foi preenchida de novo com ela.';
-  } else if (painel && !estado.execucao) {
-    sobre = ' A tela aberta ficou como estava (a grade tem alterações não gravadas): abra-a de novo para usar a nova seleção.';
-  } else if (painel) {
-    sobre = ' A execução em andamento continua com a seleção anterior.';
-  }
+  const sobre = await refazerPaginas(anterior);
   const aviso = $('sel-estado');
   aviso.className = 'confirmacao';
-  aviso.textContent = 'Seleção confirmada: ' + descreverSelecao() + '.' + sobre;
+  aviso.textContent = 'Seleção confirmada: ' + descreverSelecao() + '.' + (sobre ? ' ' + sobre : '');
   clearTimeout(selecaoMensagem);
   selecaoMensagem = setTimeout(() => { if (aviso.classList.contains('confirmacao')) { aviso.textContent = ''; aviso.className = ''; } }, 6000);
 }

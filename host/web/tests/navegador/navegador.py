@@ -234,13 +234,16 @@ class Casos:
         self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#menu > details"))
 
     def selecionar(self, empresa, periodo):
+        mesma = getattr(self, "confirmada", None) == (empresa, periodo)
         Select(self.id("sel-empresa")).select_by_value(empresa)
         Select(self.id("sel-periodo")).select_by_value(periodo)
         # Picked, not yet confirmed: said so.
-        self.texto_em("sel-estado", "Seleção não confirmada")
+        if not mesma:
+            self.texto_em("sel-estado", "Seleção não confirmada")
         self.id("sel-confirmar").click()
         self.texto_em("sel-estado", "Seleção confirmada")
         assert "erro" not in (self.nav.find_element(By.ID, "sel-estado").get_attribute("class") or "")
+        self.confirmada = (empresa, periodo)
 
     def menu(self):
         # Captions without their ordering codes, the repeated categories merged.
@@ -848,26 +851,163 @@ class Casos:
         assert estado.startswith("Concluída"), estado
         # The recalculation and the payslip are the "horas" case's, next.
 
-    def fechar_pagina(self):
-        # A run waiting on its question when the page goes away is cancelled.
+    def sair_pergunta(self):
+        # Whether the page asks before it is left (its beforeunload cancelled).
+        return self.nav.execute_script(
+            "const ev = new Event('beforeunload', {cancelable: true}); window.dispatchEvent(ev); return ev.defaultPrevented;")
+
+    def recarregar_execucao(self):
+        # A reload with a run waiting on its question asks first; the run
+        # goes on in the server and is found again in "Minhas execuções",
+        # its question answered there and its file downloaded.
         self.abrir_tela("pergunta de teste", "TnTstWebPergunta")
         campo = self.nav.find_element(By.ID, "item-pCodigo")
         campo.send_keys("8")
         self.enter_executa(campo)
         self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pergunta")))
-        self.nav.get(self.srv.url)
+        # The page asks before it goes (the driver accepts the browser's
+        # question itself on a reload, so the page's answer is read here).
+        assert self.sair_pergunta(), "a página não pergunta antes de sair"
+        self.nav.refresh()
         self.texto_em("usuario-nome", "7 - Ana")  # the session outlives the page
-        estado = None
-        for _ in range(100):
-            estado = self.nav.execute_async_script(
-                "const fim = arguments[arguments.length - 1];"
-                "fetch('/api/execucoes').then(r => r.json()).then(j => Promise.all(j.execucoes"
-                "  .filter(e => e.tela === 'TnTstWebPergunta').map(e => fetch('/api/execucoes/' + e.id).then(r => r.json()))))"
-                ".then(l => fim(l.filter(e => !['concluida', 'falhou'].includes(e.estado)).map(e => [e.estado, e.codigo_saida])));")
-            if estado and estado[0][0] == "cancelada":
-                break
-            time.sleep(0.1)
-        assert estado == [["cancelada", 3]], estado
+        self.texto_em("aviso-execucoes", "1 execução sua continua no servidor (1 aguardando resposta)")
+        self.id("abrir-execucoes").click()
+        linha = self.espera.until(EC.visibility_of_element_located(
+            (By.CSS_SELECTOR, '#tabela-execucoes tr[data-estado="aguardando_resposta"]')))
+        assert "TnTstWebPergunta" in linha.text and "Aguardando resposta" in linha.text, linha.text
+        assert "Gravar o arquivo do código 8?" in linha.text, linha.text
+        linha.find_element(By.XPATH, ".//button[text()='Gravar']").click()
+        id_ = linha.get_attribute("data-id")
+        linha = self.espera.until(EC.visibility_of_element_located(
+            (By.CSS_SELECTOR, '#tabela-execucoes tr[data-id="%s"][data-estado="concluida"]' % id_)))
+        assert "Concluída" in linha.text, linha.text
+        link = linha.find_element(By.CSS_SELECTOR, "ul.arquivos-execucao a")
+        assert link.text == "codigo8.txt", link.text
+        assert self.baixar(link.get_attribute("href")).decode() == "código 8\n"
+        self.espera.until(lambda d: d.find_element(By.ID, "aviso-execucoes").text == "")
+        self.capturar("execucoes")
+        # Nothing goes: leaving asks no more.
+        assert not self.sair_pergunta()
+        self.nav.refresh()
+        self.texto_em("usuario-nome", "7 - Ana")
+        assert self.nav.current_url.endswith("#execucoes"), self.nav.current_url
+
+    def selecao_com_resultados(self):
+        # The results page open when another selection is confirmed is made
+        # again with it, never left with the other company's table; the
+        # debits are the selection's company's and competence's; a
+        # termination period's results are the terminations' query.
+        def empresas():
+            return set(self.nav.execute_script(
+                "return Array.from(document.querySelectorAll('#tabela-consulta tbody tr td:first-child'), td => td.textContent);"))
+        def consultar(nome):
+            Select(self.id("consulta-nome")).select_by_value(nome)
+            antes = self.nav.find_elements(By.ID, "tabela-consulta")
+            self.id("consultar").click()
+            if antes:
+                self.espera.until(EC.staleness_of(antes[0]))
+            self.espera.until(EC.presence_of_element_located((By.ID, "tabela-consulta")))
+        def refeita(antes):
+            self.espera.until(EC.staleness_of(antes))
+            self.espera.until(EC.presence_of_element_located((By.ID, "tabela-consulta")))
+        self.selecionar("1", "2")
+        self.id("abrir-consultas").click()
+        consultar("ResultadoFolhaDemo01")
+        assert empresas() == {"1"}, empresas()
+        antes = self.nav.find_element(By.ID, "tabela-consulta")
+        self.selecionar("2", "8")
+        refeita(antes)
+        for p, v in (("CODIGOEMPRESA", "2"), ("CODIGOPERCALCULO", "8")):
+            assert self.nav.find_element(By.ID, "cp-" + p).get_attribute("value") == v, p
+        assert empresas() <= {"2"}, empresas()
+        # The debits of the selection's company and competence's month.
+        self.selecionar("1", "2")
+        consultar("DebitosDemo02")
+        valores = {p: self.nav.find_element(By.ID, "cp-" + p).get_attribute("value")
+                   for p in ("CODIGOEMPRESA", "DATAINICIAL", "DATAFINAL")}
+        assert valores == {"CODIGOEMPRESA": "1", "DATAINICIAL": "01/06/2025", "DATAFINAL": "30/06/2025"}, valores
+        assert empresas() == {"1"}, empresas()  # June's apuração of company 1 (the fgts_dctfweb case)
+        antes = self.nav.find_element(By.ID, "tabela-consulta")
+        self.selecionar("2", "2")
+        refeita(antes)
+        assert self.nav.find_element(By.ID, "cp-CODIGOEMPRESA").get_attribute("value") == "2"
+        assert empresas() <= {"2"}, empresas()
+        # A termination period's calculation: its results are the terminations'.
+        self.selecionar("2", "8")
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        botao = self.id("ver-resultados")
+        assert botao.get_attribute("data-consulta") == "ResultadoFolhaDemo03", botao.get_attribute("data-consulta")
+        botao.click()
+        self.espera.until(EC.presence_of_element_located((By.ID, "tabela-consulta")))
+        assert Select(self.id("consulta-nome")).first_selected_option.get_attribute("value") == "ResultadoFolhaDemo03"
+        assert empresas() == {"2"}, empresas()
+        antes = self.nav.find_element(By.ID, "tabela-consulta")
+        self.selecionar("1", "2")
+        refeita(antes)
+        assert Select(self.id("consulta-nome")).first_selected_option.get_attribute("value") == "ResultadoFolhaDemo01"
+        assert empresas() == {"1"}, empresas()
+
+    def dentro_da_janela(self, css, onde):
+        # Every element of `css` inside the window's width, none cut inside
+        # its own box (its text wider than it).
+        fora = self.nav.execute_script(
+            "const w = document.documentElement.clientWidth;"
+            "return Array.from(document.querySelectorAll(arguments[0])).filter(e => e.getClientRects().length)"
+            "  .filter(e => { const r = e.getBoundingClientRect(); return r.left < 0 || r.right > w + 0.5 ||"
+            "    (e.tagName !== 'SELECT' && e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflowX !== 'visible'); })"
+            "  .map(e => (e.id || e.tagName) + ': ' + e.textContent.slice(0, 40) + ' ' + JSON.stringify(e.getBoundingClientRect()));", css)
+        assert not fora, (onde, self.nav.get_window_size(), fora)
+
+    def selects_inteiros(self, css):
+        # The option chosen in each select fits its box (not "1 - Comér").
+        cortados = self.nav.execute_script(
+            "const c = document.createElement('canvas').getContext('2d');"
+            "return Array.from(document.querySelectorAll(arguments[0])).filter(s => s.selectedOptions.length).filter(s => {"
+            "  const e = getComputedStyle(s); c.font = e.font;"
+            "  const livre = s.clientWidth - parseFloat(e.paddingLeft) - parseFloat(e.paddingRight) - 16;"
+            "  return c.measureText(s.selectedOptions[0].textContent).width > livre; }).map(s => s.id + ': ' + s.selectedOptions[0].textContent);",
+            css)
+        assert not cortados, (self.nav.get_window_size(), cortados)
+
+    def largura(self):
+        # From 1024 px up the header's selection reads whole, and no panel,
+        # table or name beside a code goes past the window's right edge.
+        try:
+            for largura in (1024, 1366):
+                self.nav.set_window_size(largura, 768)
+                self.selecionar("1", "2")
+                # The selection pending, in words on a line of its own.
+                Select(self.id("sel-periodo")).select_by_value("3")
+                self.texto_em("sel-estado", "Seleção não confirmada: as telas usam empresa 1, período 2")
+                self.selects_inteiros("header select")
+                self.dentro_da_janela("header, header select, header button, #sel-estado, #usuario-nome", "cabeçalho")
+                self.capturar("selecao-%d" % largura)
+                self.selecionar("1", "2")
+                self.dentro_da_janela("header, header select, #sel-estado", "cabeçalho confirmado")
+                # A panel with codes, their names and "Pesquisar…".
+                self.abrir_tela("Múltiplos Eventos Fixos", "TnMoxDPEventoFixoMultiplo")
+                self.preencher({"Funcs": "2", "Eventos": "20"})
+                self.texto_em("nome-Funcs", "João Carlos Pereira")
+                self.texto_em("nome-Eventos", "Horas Extras 50%")
+                self.dentro_da_janela("#painel, #painel label, #painel input, #painel select, #painel button, #painel .nome-codigo",
+                                      "painel")
+                self.capturar("painel-%d" % largura)
+                # The results and the debits, their last column in sight.
+                for consulta in ("ResultadoFolhaDemo01", "DebitosDemo02"):
+                    antes = self.nav.find_elements(By.ID, "form-consulta")
+                    self.id("abrir-consultas").click()
+                    if antes:
+                        self.espera.until(EC.staleness_of(antes[0]))
+                    Select(self.id("consulta-nome")).select_by_value(consulta)
+                    self.id("consultar").click()
+                    self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabela-consulta tbody tr"))
+                    self.dentro_da_janela("#form-consulta select, #tabela-consulta th:last-child, #tabela-consulta td:last-child, "
+                                          "#consulta-resultado .grade", consulta)
+                    self.capturar("%s-%d" % (consulta, largura))
+        finally:
+            self.nav.set_window_size(1366, 900)
 
     def sair(self):
         self.id("sair").click()
@@ -877,7 +1017,7 @@ class Casos:
 # The month's cases, on each database; the test screens' cases on Firebird only.
 CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "entradas_erradas", "esocial", "fgts_dctfweb", "importacao", "trct",
          "grade", "consulta",
-         "pesquisa", "grade_horas", "horas", "fechar_pagina", "sair")
+         "pesquisa", "grade_horas", "horas", "recarregar_execucao", "selecao_com_resultados", "largura", "sair")
 CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta",
             "grade_horas", "horas", "sair")
 

@@ -2,7 +2,7 @@
 // CSV of a --grade file, the rows a run wrote read back, and the edits not
 // yet sent never thrown away silently.
 import { $, estado, el } from './comum.js';
-import { acompanharNome } from './nomes.js';
+import { acompanharNome, definirNome, pedirNome } from './nomes.js';
 import { pedirPesquisa, abrirPesquisa } from './pesquisa.js';
 import { horasNaLinha, valorDaCelula, recusarHorasGrade } from './horas.js';
 import { executar } from './execucao.js';
@@ -26,7 +26,9 @@ export function tabelaGrade(grade, linhas) {
           ? el('input', { type: 'checkbox', 'aria-label': rotulo, checked: marcado, disabled: true })
           : el('input', { type: 'checkbox', 'data-coluna': c.name, 'aria-label': rotulo, checked: marcado })));
       } else if (c.key && valores) {
-        tr.append(el('td', { 'data-coluna': c.name, 'data-valor': v, texto: v }));
+        // A stored row's key: shown, its code's name under it.
+        tr.append(el('td', { 'data-coluna': c.name, 'data-valor': v, class: c.lookupList ? 'com-pesquisa' : null }, v,
+          c.lookupList ? el('span', { class: 'nome-codigo' }) : null));
       } else if (c.readOnly) {
         tr.append(el('td', { texto: v }));  // shown, never sent back
       } else if (c.lookupList) {
@@ -49,12 +51,46 @@ export function tabelaGrade(grade, linhas) {
     horasNaLinha(tr);
   };
   for (const l of linhas || []) adicionar(l);
+  if ((linhas || []).length) nomesDaGrade(corpo, grade, colunas);
   const tabela = el('table', { class: 'grade-tabela', 'data-grade': grade.name },
     el('thead', {}, el('tr', {}, ...(grade.delete && !grade.item ? [el('th', { scope: 'col', texto: 'Excluir' })] : []),
       ...colunas.map((c) => el('th', { scope: 'col', title: c.name, texto: c.caption || c.name })))), corpo);
   const caixa = el('div', { class: 'grade' }, tabela);
   if (grade.insert || grade.item) caixa.append(el('button', { type: 'button', class: 'secundario', texto: 'Adicionar linha', onclick: () => adicionar(null) }));
   return caixa;
+}
+
+// A code as the look-up's rows name it ("020" is 20).
+const codigoNormal = (v) => { const t = String(v ?? '').trim(); return /^\d+$/.test(t) ? String(Number(t)) : t; };
+
+// The names of the codes of the rows a run loaded: one look-up request per
+// column (its first 500 rows), not one per cell; a code past them is asked
+// alone, and one the look-up lacks is said so.
+async function nomesDaGrade(corpo, grade, colunas) {
+  for (const c of colunas.filter((x) => x.lookupList)) {
+    const celulas = Array.from(corpo.querySelectorAll('[data-coluna="' + CSS.escape(c.name) + '"]'))
+      .filter((x) => codigoNormal(x.tagName === 'TD' ? x.dataset.valor : x.value) !== '');
+    if (!celulas.length) continue;
+    const r = await pedirPesquisa(c.name, { grade: grade.name, limite: 500 });
+    if (r.status !== 200) continue;
+    const nomes = new Map(r.json.linhas.map((l) => [codigoNormal(l.chave), l.descricao || '']));
+    const completa = r.json.linhas.length >= r.json.total;
+    for (const x of celulas) {
+      const codigo = x.tagName === 'TD' ? x.dataset.valor : x.value;
+      const nome = nomes.get(codigoNormal(codigo));
+      if (x.tagName === 'INPUT') {
+        if (x.value !== codigo) continue;  // typed meanwhile: its own request
+        if (nome !== undefined) definirNome(x, nome);
+        else if (!completa) pedirNome(x, 0);
+        else definirNome(x, 'Código ' + codigo.trim() + ' não encontrado.', true);
+      } else {
+        const rotulo = x.querySelector('.nome-codigo');
+        if (!rotulo) continue;
+        rotulo.textContent = nome !== undefined ? nome : completa ? 'Código ' + codigo.trim() + ' não encontrado.' : '';
+        rotulo.classList.toggle('nome-desconhecido', nome === undefined);
+      }
+    }
+  }
 }
 
 // The table's rows as the CSV a --grade file holds (";", header of the columns).

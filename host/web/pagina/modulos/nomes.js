@@ -49,10 +49,10 @@ export function pedirNome(campo, atraso) {
 }
 
 // The name of a code picked in the look-up, known already.
-export function definirNome(campo, nome) {
+export function definirNome(campo, nome, desconhecido) {
   const n = nomesDosCampos.get(campo);
   if (!n) return;
   clearTimeout(n.espera);
   ++n.numero;
-  mostrarNome(n, nome, false);
+  mostrarNome(n, nome, !!desconhecido);
 }

@@ -188,6 +188,30 @@ export function valorDaSelecao(item) {
   return null;
 }
 
+// A period item the screen keeps closed and empty: the screen takes the
+// selection's period (the bulk event entries go to it), said beside it.
+function notaDaSelecao(item) {
+  if ((item.dictionary || '').toUpperCase() !== 'CODIGOPERCALCULO') return null;
+  const p = periodoSelecionado();
+  return el('span', { class: 'da-selecao', id: 'nota-' + item.alias, texto: p
+    ? 'vale o período da seleção: ' + p.codigo + ' - ' + nomePeriodo(p)
+    : 'vale o período da seleção (nenhum selecionado: escolha-o na barra do alto)' });
+}
+
+// The options ticked in a list that takes several, in words beside it
+// ("Marcadas: Sim, Não"): both ticked is the screen's own default, not a
+// single choice shown twice.
+function marcadosDaLista(s) {
+  const nota = el('span', { class: 'marcadas', id: 'marcadas-' + s.dataset.alias, 'aria-live': 'polite' });
+  const mostrar = () => {
+    const m = Array.from(s.selectedOptions, (o) => o.textContent);
+    nota.textContent = 'várias escolhas; marcadas: ' + (m.length ? m.join(', ') : 'nenhuma');
+  };
+  s.addEventListener('change', mostrar);
+  mostrar();
+  return nota;
+}
+
 // A folder of the server the run writes into: the run's own folder.
 export function ehPasta(item) {
   if (item.path) return item.path.kind === 'folder' && !item.path.read;
@@ -239,7 +263,9 @@ export async function abrirTela(classe, titulo, opcoes) {
       // never writes over it.
       for (const ev of ['input', 'change']) partes[0].addEventListener(ev, () => { partes[0].dataset.digitado = '1'; });
       controle = el('div', { class: 'linha-item' + (partes.length > 1 ? ' com-pesquisa' : '') }, ...partes,
-        daSelecao ? el('span', { class: 'da-selecao', texto: 'da seleção' }) : null);
+        daSelecao ? el('span', { class: 'da-selecao', texto: 'da seleção' }) : null,
+        vazio && !item.enabled ? notaDaSelecao(item) : null,
+        partes[0].multiple ? marcadosDaLista(partes[0]) : null);
     }
     if (!item.visible) { rotulo.hidden = true; controle.hidden = true; }
     painel.append(rotulo, controle);

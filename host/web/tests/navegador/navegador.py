@@ -302,7 +302,10 @@ class Casos:
         assert self.nav.find_element(By.ID, "progresso-texto").text == ""
         avisos = self.id("avisos").text
         assert "Geração do Cálculo da Folha" in avisos and "Cálculo de Normal concluído" in avisos, avisos
-        # The tree folds.
+        # The tree folds; a notice with children has its fold triangle, no bullet.
+        assert self.nav.execute_script(
+            "return Array.from(document.querySelectorAll('#avisos li'), li => [li.querySelector(':scope > details') !== null,"
+            " getComputedStyle(li).listStyleType]).every(([d, t]) => !d || t === 'none');")
         resumo = self.nav.find_element(By.CSS_SELECTOR, "#avisos details > summary")
         resumo.click()
         assert self.nav.find_element(By.CSS_SELECTOR, "#avisos details").get_attribute("open") is None
@@ -356,6 +359,11 @@ class Casos:
         lista = self.nav.find_element(By.ID, "item-pUtilizaSarvela")
         assert lista.get_attribute("multiple") is not None
         assert len(lista.find_elements(By.CSS_SELECTOR, "option:checked")) == 2
+        # Said so in words beside it; a single choice shows its one value.
+        assert self.id("marcadas-pUtilizaSarvela").text == "várias escolhas; marcadas: Sim, Não"
+        unica = self.nav.find_element(By.ID, "item-pOrdenarEvento")
+        assert unica.get_attribute("multiple") is None
+        assert len(unica.find_elements(By.CSS_SELECTOR, "option:checked")) == 1
         # Both "Empresa" items and the period take the selection; nothing typed.
         for alias, valor in (("pEmpresaAtiva", "1"), ("pCodigoEmpresa", "1"), ("pCodigoPerCalculo", "2")):
             assert self.nav.find_element(By.ID, "item-" + alias).get_attribute("value") == valor, alias
@@ -722,8 +730,12 @@ class Casos:
         # 10:00 of overtime entered as the clerk writes it is stored as the
         # 600 minutes the payslip shows as 10:00 hs (a bare 10 was 10 minutes).
         self.abrir_tela("Múltiplos Eventos Variáveis", "TnmoxDPEventoVarMultiplo")
-        # The period is the selection's (the item is not the clerk's to give).
+        # The period is the selection's (the item is not the clerk's to give),
+        # said beside it.
         assert self.nav.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "1"
+        assert not self.nav.find_element(By.ID, "item-CodigoPerCalculo").is_enabled()
+        assert self.id("nota-CodigoPerCalculo").text == "vale o período da seleção: 2 - 06/2025 Folha Mensal", \
+            self.id("nota-CodigoPerCalculo").text
         self.preencher({"Tipo": "1"})
         self.espera.until(lambda d: d.find_element(By.ID, "item-ValorRef").is_enabled())
         # The event picked in its look-up, its name shown beside it.
@@ -802,6 +814,10 @@ class Casos:
         normais = tabela.find_element(By.XPATH, ".//tr[td[@data-coluna='CodigoEvento' and @data-valor='1']]"
                                                 "//input[@data-coluna='ReferEvento']")
         assert normais.get_attribute("value") == "220:00", normais.get_attribute("value")
+        # The loaded rows' codes with their names (asked once per column).
+        for coluna, codigo, nome in (("CodigoEvento", "1", "Horas Normais"), ("CodigoFuncContr", "1", "Ana Beatriz Souza")):
+            self.espera.until(lambda d: tabela.find_element(
+                By.XPATH, ".//td[@data-coluna='%s' and @data-valor='%s']/span[@class='nome-codigo']" % (coluna, codigo)).text == nome)
         self.nav.find_element(By.XPATH, "//div[@id='grades']//button[text()='Adicionar linha']").click()
         nova = tabela.find_elements(By.CSS_SELECTOR, "tbody tr")[-1]
         def celula(coluna, valor):

@@ -1,7 +1,7 @@
 #include "host/Comandos.h"
 
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -17,11 +17,11 @@
 #include "platform/db/Conexao.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
-#include "platform/screens/Saidas.h"
-#include "platform/screens/Selecao.h"
 #include "platform/screens/Painel.h"
 #include "platform/screens/Pesquisa.h"
 #include "platform/screens/RelatorioPdf.h"
+#include "platform/screens/Saidas.h"
+#include "platform/screens/Selecao.h"
 #include "platform/screens/expr/FieldExpression.h"
 #include "platform/ui/MessageTree.h"
 
@@ -166,24 +166,22 @@ using TNaoLidos = std::map<std::string, TValorNaoLido>;  // by the item's own al
 // panel shows beside each item. An item that could not read the value given
 // keeps that text as its value, with the reason in "nao_lido" (never the
 // empty value it was left with).
-void ImprimirAvaliacao(pl::TnDMDovodOroza& tela, const std::vector<std::pair<std::string, std::string>>& recusas,
+void ImprimirAvaliacao(pl::TnDMDovodOroza& tela,
+                       const std::vector<std::pair<std::string, std::string>>& recusas,
                        const TNaoLidos& naoLidos) {
   nlohmann::ordered_json itens = nlohmann::ordered_json::array();
   std::string texto;
   tela.npqDovodOroza->ForEach([&](pl::TnpqParamItem& item) {
     const auto nl = naoLidos.find(item.Alias);
     const std::string valor = nl == naoLidos.end() ? item.GetAsString() : nl->second.Valor;
-    nlohmann::ordered_json i = {{"alias", item.Alias},
-                                {"habilitado", item.Enabled},
-                                {"visivel", item.Visible},
-                                {"obrigatorio", item.Requerid},
-                                {"valor", valor},
-                                {"erro", item.ErroExpressao()}};
+    nlohmann::ordered_json i = {{"alias", item.Alias},     {"habilitado", item.Enabled},
+                                {"visivel", item.Visible}, {"obrigatorio", item.Requerid},
+                                {"valor", valor},          {"erro", item.ErroExpressao()}};
     if (nl != naoLidos.end()) i["nao_lido"] = nl->second.Motivo;
     itens.push_back(std::move(i));
     texto += item.Alias + ": " + (item.Enabled ? "habilitado" : "desabilitado") + ", " +
-             (item.Visible ? "visível" : "oculto") + (item.Requerid ? ", obrigatório" : "") + ", valor \"" + valor +
-             "\"" + (nl == naoLidos.end() ? "" : " não lido: " + nl->second.Motivo) +
+             (item.Visible ? "visível" : "oculto") + (item.Requerid ? ", obrigatório" : "") + ", valor \"" +
+             valor + "\"" + (nl == naoLidos.end() ? "" : " não lido: " + nl->second.Motivo) +
              (item.ErroExpressao().empty() ? "" : ", erro: " + item.ErroExpressao()) + "\n";
   });
   nlohmann::ordered_json rs = nlohmann::ordered_json::array();
@@ -202,9 +200,9 @@ void ImprimirAvaliacao(pl::TnDMDovodOroza& tela, const std::vector<std::pair<std
 // Sets the values and runs the screen's checks; the refusals come back, the
 // database work of the checks is undone. The values an item could not read
 // go into `naoLidos`, as given.
-std::vector<std::pair<std::string, std::string>> AvaliarTela(pl::TnDMDovodOroza& tela,
-                                                             const std::vector<std::pair<std::string, std::string>>& valores,
-                                                             TNaoLidos& naoLidos) {
+std::vector<std::pair<std::string, std::string>> AvaliarTela(
+    pl::TnDMDovodOroza& tela, const std::vector<std::pair<std::string, std::string>>& valores,
+    TNaoLidos& naoLidos) {
   std::vector<std::pair<std::string, std::string>> recusas;
   for (const auto& [alias, valor] : valores) {
     pl::TnpqParamItem* item = tela.npqDovodOroza->ParamUnCheck(alias);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -8,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -297,8 +297,9 @@ TEST_F(Folha, ParamsAndExprDescribeAndEvaluate) {
 // A value an item cannot read is never answered as empty: the evaluation
 // keeps the text given, says why beside the item, and refuses it.
 TEST_F(Folha, AnEvaluationKeepsAValueItCannotReadAndSaysWhy) {
-  Saida s = Rodar("params actTnTstDPIncluirEmpresa --avaliar --json -p pCodigo=12a4 -p pTipo=2 -p pData=31/02/2025 "
-                  "-p pNome=Ana");
+  Saida s = Rodar(
+      "params actTnTstDPIncluirEmpresa --avaliar --json -p pCodigo=12a4 -p pTipo=2 -p pData=31/02/2025 "
+      "-p pNome=Ana");
   ASSERT_EQ(s.codigo, 0) << s.err;
   const nlohmann::json j = nlohmann::json::parse(s.out);
   std::map<std::string, nlohmann::json> itens;

@@ -598,7 +598,8 @@ TResposta TExecucoes::Lista(const TSessao& s) {
     const json est = EstadoJson(*e);
     json arquivos = json::array();
     for (const json& n : est["arquivos"])
-      arquivos.push_back({{"nome", n}, {"legenda", est["legendas"].value(n.get<std::string>(), json(nullptr))}});
+      arquivos.push_back(
+          {{"nome", n}, {"legenda", est["legendas"].value(n.get<std::string>(), json(nullptr))}});
     lista.push_back({{"id", e->Id},
                      {"tela", e->Tela},
                      {"estado", est["estado"]},

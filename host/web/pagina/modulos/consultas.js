@@ -141,7 +141,9 @@ export async function consultar() {
   const corpo = el('tbody');
   const desenhar = () => corpo.replaceChildren(...linhas.map((l) => el('tr', {}, ...l.map((v, i) => el('td', {
     class: typeof v === 'number' ? 'numero' : null, texto: textoBrasileiro(v, tipos[i]) })))));
-  const cab = el('tr', {}, ...colunas.map((c, i) => el('th', { scope: 'col', tabindex: '0', texto: c, 'aria-sort': 'none',
+  // The headers the clerk reads: the query's captions of its columns, else their names.
+  const titulos = r.json.titulos || colunas;
+  const cab = el('tr', {}, ...colunas.map((c, i) => el('th', { scope: 'col', tabindex: '0', texto: titulos[i] || c, title: c, 'aria-sort': 'none',
     class: tipos[i] === 'decimal' || tipos[i] === 'inteiro' ? 'numero' : null,
     onclick: () => ordenar(i), onkeydown: (ev) => { if (ev.key === 'Enter' || ev.key === ' ') { ev.preventDefault(); ordenar(i); } } })));
   const ordenar = (i) => {

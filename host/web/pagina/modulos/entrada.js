@@ -9,15 +9,16 @@ import { mostrarExecucoes, vigiarExecucoes } from './execucoes.js';
 
 // --- login ----------------------------------------------------------------------------
 
-// The session's CSRF token is kept in the tab (sessionStorage), so that a
-// reload of the page still sends it; it goes with the session.
+// The session's CSRF token is kept in the origin's storage (the server may
+// give it at the login only), so that a reload or another tab of this
+// server still sends it; it goes with the session.
 const chaveCsrf = 'folha-csrf';
 
 export function mostrarEntrada(mensagem) {
   pararAcompanhamento();
   estado.csrf = null;
   estado.vivas = new Set();
-  sessionStorage.removeItem(chaveCsrf);
+  localStorage.removeItem(chaveCsrf);
   $('app').hidden = true;
   $('entrada').hidden = false;
   $('entrada-erro').textContent = mensagem || '';
@@ -42,9 +43,9 @@ export async function sair() {
 }
 
 export async function iniciar(sessao) {
-  estado.csrf = sessao.csrf || sessionStorage.getItem(chaveCsrf);
+  estado.csrf = sessao.csrf || localStorage.getItem(chaveCsrf);
   if (!estado.csrf) { mostrarEntrada('Entre com seu usuário e senha.'); return; }
-  sessionStorage.setItem(chaveCsrf, estado.csrf);
+  localStorage.setItem(chaveCsrf, estado.csrf);
   estado.usuario = sessao.usuario;
   estado.selecao = sessao.selecao || {};
   $('usuario-nome').textContent = sessao.usuario.codigo + ' - ' + sessao.usuario.nome;

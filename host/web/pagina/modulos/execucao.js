@@ -204,7 +204,7 @@ export async function concluir(ex, e) {
     if (e.arquivos.length > 1) {
       const aviso = el('span', { class: 'dica', 'aria-live': 'polite' });
       res.append(el('div', { class: 'acoes' }, el('button', { type: 'button', id: 'baixar-zip', class: 'secundario',
-        texto: 'Baixar todos (zip)', onclick: () => baixarZip(e.id, e.arquivos, ex.classe + '.zip', aviso) }), aviso));
+        texto: 'Baixar todos (zip)', onclick: () => baixarZip(e.id, e.arquivos, e.pacote || ex.classe + '.zip', aviso) }), aviso));
     }
   } else res.append(el('p', { class: 'dica', texto: 'Nenhum arquivo gravado.' }));
   if (e.estado === 'concluida' && ex.resultados) mostrarLinksResultados(res, ex.selecao);

@@ -92,10 +92,10 @@ export async function carregarMenu() {
   const daArea = (itens, caminho) => {
     for (const i of itens) {
       if (i.children && i.children.length) daArea(i.children, caminho.concat(i.caption));
-      else if (i.class && (i.registered || i.report) && !vistas.has(i.class)) {
+      else if (i.class && (i.registered || i.report) && i.enabled !== false && !vistas.has(i.class)) {
         vistas.add(i.class);
         const tela = { classe: i.class, titulo: i.caption, habilitada: true };
-        estado.indice.push({ tela, caminho: caminho.join(' / '), titulo: semAcento(i.caption), categoria: semAcento(caminho.join(' ')), classe: semAcento(i.class) });
+        estado.indice.push({ tela, caminho: caminho.join(' / '), titulo: semAcento(i.caption), categoria: semAcento(caminho.join(' ')), classe: semAcento(i.class), daArea: true });
       }
     }
   };
@@ -105,17 +105,40 @@ export async function carregarMenu() {
   if (!$('painel') && $('inicio')) mostrarInicio({ semHistorico: true });
 }
 
+// The search: the server ranks the menu's screens for the clerk's words
+// (GET /api/menu/busca, which also knows what each screen works on), the
+// work areas' forms follow them; a server without that call, or one that
+// fails, leaves the page's own ranking of the menu. One request per pause in
+// typing, the later answer winning.
+let numeroBusca = 0, esperaBusca = null;
 export function filtrarMenu() {
-  const termo = semAcento($('busca').value.trim());
+  const texto = $('busca').value.trim();
+  const termo = semAcento(texto);
   const resultados = $('menu-resultados');
   $('menu').hidden = !!termo;
+  const numero = ++numeroBusca;
+  clearTimeout(esperaBusca);
   if (!termo) { resultados.replaceChildren(); resultados.hidden = true; return; }
   const palavras = termo.split(/\s+/).filter(Boolean);
-  const achados = (estado.indice || []).map((e) => ({ e, n: pontuar(e, palavras, termo) })).filter((x) => x.n > 0)
-    .sort((a, b) => b.n - a.n).slice(0, 40);
+  const locais = (estado.indice || []).map((e) => ({ e, n: pontuar(e, palavras, termo) })).filter((x) => x.n > 0)
+    .sort((a, b) => b.n - a.n).map((x) => x.e);
+  // The results of the words before are not these words'.
   resultados.hidden = false;
-  resultados.replaceChildren(el('p', { class: 'dica', texto: achados.length ? achados.length + ' tela(s) para "' + $('busca').value.trim() + '":' : 'Nenhuma tela encontrada.' }),
-    el('ul', {}, ...achados.map(({ e }) => el('li', {}, botaoTela(e.tela, e.caminho)))));
+  resultados.replaceChildren(el('p', { class: 'dica', texto: 'Buscando…' }));
+  esperaBusca = setTimeout(async () => {
+    const r = await api('GET', '/api/menu/busca?texto=' + encodeURIComponent(texto));
+    if (numero !== numeroBusca) return;  // a later search answers
+    let achados = locais;
+    if (r.status === 200 && Array.isArray(r.json.telas)) {
+      const vistas = new Set(r.json.telas.map((t) => t.classe));
+      achados = r.json.telas.map((t) => ({ tela: t, caminho: t.caminho || '' }))
+        .concat(locais.filter((e) => e.daArea && !vistas.has(e.tela.classe)));
+    }
+    achados = achados.slice(0, 40);
+    resultados.hidden = false;
+    resultados.replaceChildren(el('p', { class: 'dica', texto: achados.length ? achados.length + ' tela(s) para "' + texto + '":' : 'Nenhuma tela encontrada.' }),
+      el('ul', {}, ...achados.map((e) => el('li', {}, botaoTela(e.tela, e.caminho)))));
+  }, 200);
 }
 
 // The home page: the work areas by task, each entry opening its screen or
@@ -129,6 +152,8 @@ export function mostrarInicio(opcoes) {
   const itens = (lista) => el('ul', {}, ...lista.map((i) => {
     if (i.children && i.children.length) return el('li', {}, el('span', { class: 'grupo', texto: i.caption }), itens(i.children));
     if (!i.class) return el('li', { texto: i.caption });
+    // An entry no run opens (a record form): grey, with the server's reason.
+    if (i.enabled === false) return el('li', { class: 'indisponivel' }, i.caption, el('span', { class: 'motivo', texto: ' (' + (i.reason || 'não disponível') + ')' }));
     if (i.registered || i.report) return el('li', {}, el('button', { type: 'button', class: 'link', 'data-classe': i.class, texto: i.caption, onclick: () => abrirTela(i.class, i.caption) }));
     return el('li', { class: 'indisponivel' }, i.caption, el('span', { class: 'motivo', texto: ' (ainda não disponível nesta instalação)' }));
   }));

@@ -1035,7 +1035,7 @@ CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco"
          "grade", "consulta",
          "pesquisa", "grade_horas", "horas", "recarregar_execucao", "selecao_com_resultados", "largura", "sair")
 CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta",
-            "grade_horas", "horas", "sair")
+            "grade_horas", "horas", "selecao_com_resultados", "sair")
 
 
 def banco_pg():

@@ -43,20 +43,30 @@ export const tabelaCrc = (() => {
 })();
 export function crc32(u) { let c = 0xffffffff; for (let i = 0; i < u.length; i++) c = tabelaCrc[(c ^ u[i]) & 0xff] ^ (c >>> 8); return (c ^ 0xffffffff) >>> 0; }
 
+// A time as a zip entry keeps it (MS-DOS, local time, 2 s steps).
+function horaDos(d) { return (d.getHours() << 11) | (d.getMinutes() << 5) | Math.floor(d.getSeconds() / 2); }
+function dataDos(d) { return ((Math.max(1980, d.getFullYear()) - 1980) << 9) | ((d.getMonth() + 1) << 5) | d.getDate(); }
+
+// Each file `{nome, dados, data}` stored with its time (`data`, a Date:
+// the file's own as the server gives it, else the moment the zip is made).
 export function montarZip(arquivos) {
   const partes = [], central = [];
   let pos = 0;
   const enc = new TextEncoder();
-  for (const { nome, dados } of arquivos) {
+  const agora = new Date();
+  for (const { nome, dados, data } of arquivos) {
     const n = enc.encode(nome);
     const crc = crc32(dados);
+    const quando = data instanceof Date && !Number.isNaN(data.getTime()) ? data : agora;
     const cab = new DataView(new ArrayBuffer(30));
     cab.setUint32(0, 0x04034b50, true); cab.setUint16(4, 20, true); cab.setUint16(6, 0x0800, true);
     cab.setUint32(14, crc, true); cab.setUint32(18, dados.length, true); cab.setUint32(22, dados.length, true);
+    cab.setUint16(10, horaDos(quando), true); cab.setUint16(12, dataDos(quando), true);
     cab.setUint16(26, n.length, true);
     const c = new DataView(new ArrayBuffer(46));
     c.setUint32(0, 0x02014b50, true); c.setUint16(4, 20, true); c.setUint16(6, 20, true); c.setUint16(8, 0x0800, true);
     c.setUint32(16, crc, true); c.setUint32(20, dados.length, true); c.setUint32(24, dados.length, true);
+    c.setUint16(12, horaDos(quando), true); c.setUint16(14, dataDos(quando), true);
     c.setUint16(28, n.length, true); c.setUint32(42, pos, true);
     partes.push(new Uint8Array(cab.buffer), n, dados);
     central.push(new Uint8Array(c.buffer), n);
@@ -75,7 +85,8 @@ export async function baixarZip(id, arquivos, nomeZip, aviso) {
   for (const nome of arquivos) {
     const r = await fetch(urlArquivo(id, nome), { credentials: 'same-origin' });
     if (!r.ok) { aviso.textContent = 'Não foi possível ler ' + nome + ' (' + r.status + ').'; return; }
-    lidos.push({ nome, dados: new Uint8Array(await r.arrayBuffer()) });
+    const modificado = r.headers.get('Last-Modified');
+    lidos.push({ nome, dados: new Uint8Array(await r.arrayBuffer()), data: modificado ? new Date(modificado) : null });
   }
   const a = el('a', { href: URL.createObjectURL(montarZip(lidos)), download: nomeZip });
   document.body.append(a); a.click(); a.remove();

@@ -27,6 +27,7 @@ passed, 1 a case failed, 77 (skipped) when Chromium or Selenium is missing.
 """
 import argparse
 import base64
+import datetime
 import io
 import os
 import re
@@ -530,7 +531,8 @@ class Casos:
         dados = base64.b64decode(self.nav.execute_async_script(
             "const fim = arguments[arguments.length - 1];"
             "import('/modulos/arquivos.js').then(m => Promise.all(arguments[0].map(n => fetch(m.urlArquivo(arguments[1], n))"
-            "  .then(r => r.arrayBuffer()).then(b => ({nome: n, dados: new Uint8Array(b)}))))"
+            "  .then(r => r.arrayBuffer().then(b => ({nome: n, dados: new Uint8Array(b),"
+            "    data: r.headers.get('Last-Modified') ? new Date(r.headers.get('Last-Modified')) : null})))))"
             "  .then(l => m.montarZip(l).arrayBuffer())).then(b => {"
             "  let t = ''; const u = new Uint8Array(b); for (let i = 0; i < u.length; i++) t += String.fromCharCode(u[i]);"
             "  fim(btoa(t)); });", nomes, links[0].get_attribute("href").split("/")[5]))
@@ -539,6 +541,10 @@ class Casos:
             assert sorted(z.namelist()) == sorted(nomes), z.namelist()
             for l in links:
                 assert z.read(l.text) == self.baixar(l.get_attribute("href"))
+            # Each entry dated (the file's time, else the zip's), never 1980-00-00.
+            for info in z.infolist():
+                quando = datetime.datetime(*info.date_time)
+                assert abs(quando - datetime.datetime.now()) < datetime.timedelta(days=1), (info.filename, info.date_time)
 
     def fgts_dctfweb(self):
         # June's employer contributions with FGTS Digital on, then the

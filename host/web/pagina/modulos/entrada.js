@@ -5,7 +5,7 @@ import { carregarSelecao } from './selecao.js';
 import { carregarMenu, mostrarInicio } from './menu.js';
 import { abrirTela } from './painel.js';
 import { pararAcompanhamento } from './execucao.js';
-import { mostrarExecucoes, vigiarExecucoes } from './execucoes.js';
+import { mostrarExecucoes, vigiarExecucoes, pararVigia } from './execucoes.js';
 
 // --- login ----------------------------------------------------------------------------
 
@@ -17,7 +17,7 @@ const chaveCsrf = 'folha-csrf';
 export function mostrarEntrada(mensagem) {
   pararAcompanhamento();
   estado.csrf = null;
-  estado.vivas = new Set();
+  pararVigia();
   localStorage.removeItem(chaveCsrf);
   $('app').hidden = true;
   $('entrada').hidden = false;

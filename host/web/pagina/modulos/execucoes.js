@@ -50,10 +50,18 @@ function avisarVivas(lista) {
 let vigia = null;
 export async function vigiarExecucoes() {
   clearTimeout(vigia);
+  if (!estado.csrf) return;  // logged out
   const lista = await lerExecucoes();
-  if (!lista) return;
+  if (!lista || !estado.csrf) return;
   avisarVivas(lista);
   if (estado.vivas.size) vigia = setTimeout(vigiarExecucoes, 3000);
+}
+
+// The session ended: nothing more is watched.
+export function pararVigia() {
+  clearTimeout(vigia);
+  estado.vivas = new Set();
+  if ($('aviso-execucoes')) $('aviso-execucoes').textContent = '';
 }
 
 // A run started in this page: watched until it ends.
@@ -136,7 +144,7 @@ export async function mostrarExecucoes(opcoes) {
       return novo;
     }));
   }
-  if (lista.some(viva)) relogioLista = setTimeout(() => { if ($('lista-execucoes')) mostrarExecucoes({ manter: true }); }, 2000);
+  if (lista.some(viva)) relogioLista = setTimeout(() => { if ($('lista-execucoes') && estado.csrf) mostrarExecucoes({ manter: true }); }, 2000);
 }
 
 // The list open when the selection changes is read again (it shows every

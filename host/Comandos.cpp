@@ -1,9 +1,10 @@
 #include "host/Comandos.h"
 
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "host/Host.h"
@@ -16,11 +17,11 @@
 #include "platform/db/Conexao.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
-#include "platform/screens/Saidas.h"
-#include "platform/screens/Selecao.h"
 #include "platform/screens/Painel.h"
 #include "platform/screens/Pesquisa.h"
 #include "platform/screens/RelatorioPdf.h"
+#include "platform/screens/Saidas.h"
+#include "platform/screens/Selecao.h"
 #include "platform/screens/expr/FieldExpression.h"
 #include "platform/ui/MessageTree.h"
 
@@ -154,21 +155,34 @@ void ComandoMenu(const std::vector<std::string>& selecao) {
 
 namespace {
 
+// A value given that the item could not read: the text as given and why.
+struct TValorNaoLido {
+  std::string Valor;
+  std::string Motivo;
+};
+using TNaoLidos = std::map<std::string, TValorNaoLido>;  // by the item's own alias
+
 // The items' states after the values were set and the checks ran: what the
-// panel shows beside each item.
-void ImprimirAvaliacao(pl::TnDMDovodOroza& tela, const std::vector<std::pair<std::string, std::string>>& recusas) {
+// panel shows beside each item. An item that could not read the value given
+// keeps that text as its value, with the reason in "nao_lido" (never the
+// empty value it was left with).
+void ImprimirAvaliacao(pl::TnDMDovodOroza& tela,
+                       const std::vector<std::pair<std::string, std::string>>& recusas,
+                       const TNaoLidos& naoLidos) {
   nlohmann::ordered_json itens = nlohmann::ordered_json::array();
   std::string texto;
   tela.npqDovodOroza->ForEach([&](pl::TnpqParamItem& item) {
-    itens.push_back({{"alias", item.Alias},
-                     {"habilitado", item.Enabled},
-                     {"visivel", item.Visible},
-                     {"obrigatorio", item.Requerid},
-                     {"valor", item.GetAsString()},
-                     {"erro", item.ErroExpressao()}});
+    const auto nl = naoLidos.find(item.Alias);
+    const std::string valor = nl == naoLidos.end() ? item.GetAsString() : nl->second.Valor;
+    nlohmann::ordered_json i = {{"alias", item.Alias},     {"habilitado", item.Enabled},
+                                {"visivel", item.Visible}, {"obrigatorio", item.Requerid},
+                                {"valor", valor},          {"erro", item.ErroExpressao()}};
+    if (nl != naoLidos.end()) i["nao_lido"] = nl->second.Motivo;
+    itens.push_back(std::move(i));
     texto += item.Alias + ": " + (item.Enabled ? "habilitado" : "desabilitado") + ", " +
              (item.Visible ? "visível" : "oculto") + (item.Requerid ? ", obrigatório" : "") + ", valor \"" +
-             item.GetAsString() + "\"" + (item.ErroExpressao().empty() ? "" : ", erro: " + item.ErroExpressao()) + "\n";
+             valor + "\"" + (nl == naoLidos.end() ? "" : " não lido: " + nl->second.Motivo) +
+             (item.ErroExpressao().empty() ? "" : ", erro: " + item.ErroExpressao()) + "\n";
   });
   nlohmann::ordered_json rs = nlohmann::ordered_json::array();
   for (const auto& [alias, mensagem] : recusas) {
@@ -184,9 +198,11 @@ void ImprimirAvaliacao(pl::TnDMDovodOroza& tela, const std::vector<std::pair<std
 }
 
 // Sets the values and runs the screen's checks; the refusals come back, the
-// database work of the checks is undone.
-std::vector<std::pair<std::string, std::string>> AvaliarTela(pl::TnDMDovodOroza& tela,
-                                                             const std::vector<std::pair<std::string, std::string>>& valores) {
+// database work of the checks is undone. The values an item could not read
+// go into `naoLidos`, as given.
+std::vector<std::pair<std::string, std::string>> AvaliarTela(
+    pl::TnDMDovodOroza& tela, const std::vector<std::pair<std::string, std::string>>& valores,
+    TNaoLidos& naoLidos) {
   std::vector<std::pair<std::string, std::string>> recusas;
   for (const auto& [alias, valor] : valores) {
     pl::TnpqParamItem* item = tela.npqDovodOroza->ParamUnCheck(alias);
@@ -197,8 +213,10 @@ std::vector<std::pair<std::string, std::string>> AvaliarTela(pl::TnDMDovodOroza&
     if (tela.npqDovodOroza->GradeDoItem(alias)) continue;  // grid items are checked by the run
     try {
       item->SetValue(valor);
+      naoLidos.erase(item->Alias);
     } catch (const pl::EnParam& e) {
       recusas.emplace_back(e.Alias().empty() ? alias : e.Alias(), e.what());
+      naoLidos[item->Alias] = {valor, e.what()};
     }
   }
   tela.npqDovodOroza->AvaliarExpressoes(false);
@@ -330,7 +348,9 @@ void ComandoParams(const std::string& nome, const std::vector<std::string>& sele
         OpcoesHost().Codigo = pl::csParametro;
       }
     } else if (avaliar) {
-      ImprimirAvaliacao(*tela, AvaliarTela(*tela, valores));
+      TNaoLidos naoLidos;
+      const auto recusas = AvaliarTela(*tela, valores, naoLidos);
+      ImprimirAvaliacao(*tela, recusas, naoLidos);
     } else {
       if (!OpcoesHost().Json) {
         std::cout << classe;

@@ -245,14 +245,22 @@ for empresa in 1 2; do
     TnMoxDPCalculoPatronaleSocial --selecao CodigoEmpresa=$empresa --selecao CodigoPerCalculo=2 \
     CodigoEmpresa=$empresa Empresas=$empresa --yes
 done
+# A debits' consultation of June for both companies in one CSV (its header
+# once): CONSULTA FILE.
+debitos_de_junho() {
+  local empresa
+  for empresa in 1 2; do
+    "$folha" consulta "$1" --db "$banco" -p CODIGOEMPRESA=$empresa -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 \
+      --formato csv | if [ "$empresa" = 1 ]; then cat; else tail -n +2; fi
+  done >"$2"
+}
 # The GPS of each establishment and the DCTFWeb debits of June.
 for estab in 1/1 2/1 2/2; do
   arquivo "Débito GPS 06/2025 da empresa ${estab%/*}, estabelecimento ${estab#*/}" debitos run \
     TnMoxDPGerarDebitoGPSEmpresa pCodigoEmpresa=${estab%/*} pCodigoEstab=${estab#*/} pDataInicial=01/06/2025 \
     pDataFinal=30/06/2025 --yes
 done
-"$folha" consulta DebitosDemo03 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
-  >"$arquivos/debitos/DebitosGPS_062025.csv"
+debitos_de_junho DebitosDemo03 "$arquivos/debitos/DebitosGPS_062025.csv"
 for empresa in 1 2; do
   FOLHA_INI=$fgts_digital arquivo "DCTFWeb 06/2025 da empresa $empresa" debitos run TnDPGerarImpostoFederal \
     pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=$empresa --yes
@@ -263,12 +271,9 @@ done
 arquivo "SEFIP / FGTS Digital 06/2025" sefip run TnmoxDPSefip Compet=01/06/2025 TipoArq1=1 Empresas=1..2 \
   BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1 PastaArq="$arquivos/sefip"
 # The FGTS Digital debits of June: the companies' and each worker's.
-"$folha" consulta DebitosDemo01 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
-  >"$arquivos/sefip/DebitosFGTSDigital_062025.csv"
-"$folha" consulta DebitosDemo06 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
-  >"$arquivos/sefip/DebitosFGTSDigitalTrabalhadores_062025.csv"
-"$folha" consulta DebitosDemo02 --db "$banco" -p DATAINICIAL=01/06/2025 -p DATAFINAL=30/06/2025 --formato csv \
-  >"$arquivos/debitos/DebitosDCTFWeb_062025.csv"
+debitos_de_junho DebitosDemo01 "$arquivos/sefip/DebitosFGTSDigital_062025.csv"
+debitos_de_junho DebitosDemo06 "$arquivos/sefip/DebitosFGTSDigitalTrabalhadores_062025.csv"
+debitos_de_junho DebitosDemo02 "$arquivos/debitos/DebitosDCTFWeb_062025.csv"
 # The accounting of June in text layout 2 of both companies.
 arquivo "Contabilização 06/2025" contabilidade run TnmoxDPContabilizacao --selecao CodigoEmpresa=1 \
   --selecao CodigoPerCalculo=2 Empresas="1;2" TipoCtb=2 TipoArqTexto=2 PastaArq="$arquivos/contabilidade" --yes

@@ -1,32 +1,34 @@
--- The debits of a competence that the demo's tax screens record, as the
--- main job hands them out: 01 the FGTS Digital debits (per establishment and
--- collection code), 02 the federal debits of the DCTFWeb, 03 the GPS debits
+-- The debits of a company's competences between the dates that the demo's
+-- tax screens record, as the main job hands them out: 01 the FGTS Digital
+-- debits (per establishment and collection code), 02 the federal debits of the DCTFWeb, 03 the GPS debits
 -- (per establishment and GPS type, with the employee, employer and
 -- other-entities parts).
 -- name: DebitosDemo01  kind: query  dialect: any
--- params: DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
+-- params: CODIGOEMPRESA INTEGER "Empresa", DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
 -- columns: EMPRESA, ESTAB, IMPOSTO, VARIACAO, COMPETENCIA, BASE, VALOR, VENCIMENTO
 -- caption: Débitos do FGTS Digital por filial e código de recolhimento
 SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.CODIGOIMPOSTO AS IMPOSTO,
        D.VARIACAOIMPOSTO AS VARIACAO, D.DATALCTOCTR AS COMPETENCIA, D.BASECALCULO AS BASE,
        D.VALORDEBITO AS VALOR, D.DATAVENCIMENTO AS VENCIMENTO
   FROM DEBITOFGTS D
- WHERE D.DATALCTOCTR BETWEEN :DATAINICIAL AND :DATAFINAL
+ WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA
+   AND D.DATALCTOCTR BETWEEN :DATAINICIAL AND :DATAFINAL
  ORDER BY 1, 2, 3, 4, 5
 
 -- name: DebitosDemo02  kind: query  dialect: any
--- params: DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
+-- params: CODIGOEMPRESA INTEGER "Empresa", DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
 -- columns: EMPRESA, ESTAB, IMPOSTO, VARIACAO, COMPETENCIA, BASE, VALOR, VENCIMENTO
 -- caption: Débitos federais da DCTFWeb
 SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.CODIGOIMPOSTO AS IMPOSTO,
        D.VARIACAOIMPOSTO AS VARIACAO, D.DATALCTOCTR AS COMPETENCIA, D.BASECALCULO AS BASE,
        D.VALORDEBITO AS VALOR, D.DATAVENCIMENTO AS VENCIMENTO
   FROM DEBITOFEDERAL D
- WHERE D.DATALCTOCTR BETWEEN :DATAINICIAL AND :DATAFINAL
+ WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA
+   AND D.DATALCTOCTR BETWEEN :DATAINICIAL AND :DATAFINAL
  ORDER BY 1, 2, 3, 4, 5
 
 -- name: DebitosDemo03  kind: query  dialect: any
--- params: DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
+-- params: CODIGOEMPRESA INTEGER "Empresa", DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
 -- columns: EMPRESA, ESTAB, TIPOGPS, IMPOSTO, VARIACAO, COMPETENCIA, SEGURADO, EMPRESAPARTE, TERCEIROS, DEDUCAO, COMPENSACAO, VALOR, VENCIMENTO
 -- caption: Débitos da GPS por filial e tipo de GPS
 SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.TIPOGPS AS TIPOGPS, D.CODIGOIMPOSTO AS IMPOSTO,
@@ -34,7 +36,8 @@ SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.TIPOGPS AS TIPOGPS,
        D.VALOREMPRESA AS EMPRESAPARTE, D.VALORTERCEIRO AS TERCEIROS, D.VALORDEDUCAO AS DEDUCAO,
        D.VALORCOMPENSACAO AS COMPENSACAO, D.VALORDEBITO AS VALOR, D.DATAVENCIMENTO AS VENCIMENTO
   FROM DEBITOGPS D
- WHERE D.DATALCTOCTR BETWEEN :DATAINICIAL AND :DATAFINAL
+ WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA
+   AND D.DATALCTOCTR BETWEEN :DATAINICIAL AND :DATAFINAL
  ORDER BY 1, 2, 3, 4, 5, 6
 
 -- The employer charges a calculation period of a company recorded in its
@@ -73,10 +76,10 @@ SELECT E.CODIGOEMPRESA AS EMPRESA, E.CODIGOIMPOSTO AS CODIGO, CAST(SUM(E.VALOR) 
  GROUP BY E.CODIGOEMPRESA, E.CODIGOIMPOSTO
  ORDER BY 1, 2
 
--- The FGTS Digital debits of each worker of the competences between the
--- dates (FGTS type 6), with the company debit they belong to.
+-- The FGTS Digital debits of each worker of a company in the competences
+-- between the dates (FGTS type 6), with the company debit they belong to.
 -- name: DebitosDemo06  kind: query  dialect: any
--- params: DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
+-- params: CODIGOEMPRESA INTEGER "Empresa", DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
 -- columns: EMPRESA, CONTRATO, COMPETENCIA, MODALIDADE, BASE, VALOR, DEBITO
 -- caption: Débitos do FGTS Digital por trabalhador
 SELECT F.CODIGOEMPRESA AS EMPRESA, F.CODIGOFUNCCONTR AS CONTRATO, F.DATALCTOCTR AS COMPETENCIA,
@@ -84,5 +87,6 @@ SELECT F.CODIGOEMPRESA AS EMPRESA, F.CODIGOFUNCCONTR AS CONTRATO, F.DATALCTOCTR 
        F.CHAVEDEBITOFGTS AS DEBITO
   FROM DEBITOFGTSFUNC F
  WHERE F.TIPOFGTS = 6
+   AND F.CODIGOEMPRESA = :CODIGOEMPRESA
    AND F.DATALCTOCTR BETWEEN :DATAINICIAL AND :DATAFINAL
  ORDER BY 1, 2, 3, 4

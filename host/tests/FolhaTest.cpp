@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -7,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -291,6 +292,42 @@ TEST_F(Folha, ParamsAndExprDescribeAndEvaluate) {
     EXPECT_EQ(s.codigo, c.codigo) << s.err;
     EXPECT_EQ(s.out, c.saida);
   }
+}
+
+// A value an item cannot read is never answered as empty: the evaluation
+// keeps the text given, says why beside the item, and refuses it.
+TEST_F(Folha, AnEvaluationKeepsAValueItCannotReadAndSaysWhy) {
+  Saida s = Rodar(
+      "params actTnTstDPIncluirEmpresa --avaliar --json -p pCodigo=12a4 -p pTipo=2 -p pData=31/02/2025 "
+      "-p pNome=Ana");
+  ASSERT_EQ(s.codigo, 0) << s.err;
+  const nlohmann::json j = nlohmann::json::parse(s.out);
+  std::map<std::string, nlohmann::json> itens;
+  for (const nlohmann::json& i : j["itens"]) itens[i["alias"]] = i;
+  struct Caso {
+    std::string alias, valor, motivo;
+  } casos[] = {{"pCodigo", "12a4", "não é um número inteiro"},
+               {"pData", "31/02/2025", "não é uma data"},
+               {"pNome", "Ana", ""},
+               {"pTipo", "2", ""}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.alias);
+    const nlohmann::json& i = itens[c.alias];
+    EXPECT_EQ(i["valor"], c.valor) << i.dump();
+    if (c.motivo.empty()) {
+      EXPECT_FALSE(i.contains("nao_lido")) << i.dump();
+    } else {
+      ASSERT_TRUE(i.contains("nao_lido")) << i.dump();
+      EXPECT_TRUE(Contem(i["nao_lido"].get<std::string>(), c.motivo)) << i.dump();
+      bool recusado = false;
+      for (const nlohmann::json& r : j["recusas"]) recusado = recusado || r["item"] == c.alias;
+      EXPECT_TRUE(recusado) << j["recusas"].dump();
+    }
+  }
+  // The text form says the same.
+  Saida t = Rodar("params actTnTstDPIncluirEmpresa --avaliar -p pCodigo=abc");
+  ASSERT_EQ(t.codigo, 0) << t.err;
+  EXPECT_TRUE(Contem(t.out, "pCodigo: habilitado, visível, obrigatório, valor \"abc\" não lido: ")) << t.out;
 }
 
 TEST_F(Folha, PluginsComeFromTheIniBesideTheProgram) {

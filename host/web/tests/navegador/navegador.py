@@ -27,6 +27,7 @@ passed, 1 a case failed, 77 (skipped) when Chromium or Selenium is missing.
 """
 import argparse
 import base64
+import datetime
 import io
 import os
 import re
@@ -117,6 +118,9 @@ def navegador(pasta):
         o.add_argument(a)
     if os.geteuid() == 0:
         o.add_argument("--no-sandbox")
+    # The page's own errors (a module not loaded, a script fault) are read
+    # after each case.
+    o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service(executable_path=DRIVER), options=o)
 
 
@@ -231,13 +235,16 @@ class Casos:
         self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#menu > details"))
 
     def selecionar(self, empresa, periodo):
+        mesma = getattr(self, "confirmada", None) == (empresa, periodo)
         Select(self.id("sel-empresa")).select_by_value(empresa)
         Select(self.id("sel-periodo")).select_by_value(periodo)
         # Picked, not yet confirmed: said so.
-        self.texto_em("sel-estado", "Seleção não confirmada")
+        if not mesma:
+            self.texto_em("sel-estado", "Seleção não confirmada")
         self.id("sel-confirmar").click()
         self.texto_em("sel-estado", "Seleção confirmada")
         assert "erro" not in (self.nav.find_element(By.ID, "sel-estado").get_attribute("class") or "")
+        self.confirmada = (empresa, periodo)
 
     def menu(self):
         # Captions without their ordering codes, the repeated categories merged.
@@ -296,7 +303,10 @@ class Casos:
         assert self.nav.find_element(By.ID, "progresso-texto").text == ""
         avisos = self.id("avisos").text
         assert "Geração do Cálculo da Folha" in avisos and "Cálculo de Normal concluído" in avisos, avisos
-        # The tree folds.
+        # The tree folds; a notice with children has its fold triangle, no bullet.
+        assert self.nav.execute_script(
+            "return Array.from(document.querySelectorAll('#avisos li'), li => [li.querySelector(':scope > details') !== null,"
+            " getComputedStyle(li).listStyleType]).every(([d, t]) => !d || t === 'none');")
         resumo = self.nav.find_element(By.CSS_SELECTOR, "#avisos details > summary")
         resumo.click()
         assert self.nav.find_element(By.CSS_SELECTOR, "#avisos details").get_attribute("open") is None
@@ -350,6 +360,11 @@ class Casos:
         lista = self.nav.find_element(By.ID, "item-pUtilizaSarvela")
         assert lista.get_attribute("multiple") is not None
         assert len(lista.find_elements(By.CSS_SELECTOR, "option:checked")) == 2
+        # Said so in words beside it; a single choice shows its one value.
+        assert self.id("marcadas-pUtilizaSarvela").text == "várias escolhas; marcadas: Sim, Não"
+        unica = self.nav.find_element(By.ID, "item-pOrdenarEvento")
+        assert unica.get_attribute("multiple") is None
+        assert len(unica.find_elements(By.CSS_SELECTOR, "option:checked")) == 1
         # Both "Empresa" items and the period take the selection; nothing typed.
         for alias, valor in (("pEmpresaAtiva", "1"), ("pCodigoEmpresa", "1"), ("pCodigoPerCalculo", "2")):
             assert self.nav.find_element(By.ID, "item-" + alias).get_attribute("value") == valor, alias
@@ -414,6 +429,62 @@ class Casos:
         valores = [int(l[119:134]) for l in linhas if l[7] == "3" and l[13] == "A"]
         assert valores and all(v in liquidos for v in valores), (valores, liquidos)
 
+    def execucoes_da_tela(self, classe):
+        return self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "fetch('/api/execucoes').then(r => r.json()).then(j => fim(j.execucoes.filter(e => e.tela === arguments[0]).length));",
+            classe)
+
+    def recusa_mantida(self, alias, valor, texto):
+        # The refusal beside its field, the text typed kept and marked.
+        self.texto_em("recusa-" + alias, texto)
+        campo = self.nav.find_element(By.ID, "item-" + alias)
+        assert campo.get_attribute("value") == valor, (alias, campo.get_attribute("value"))
+        assert "nao-lido" in campo.get_attribute("class"), campo.get_attribute("class")
+        assert campo.get_attribute("aria-invalid") == "true"
+
+    def entradas_erradas(self):
+        # Values the screen cannot read are never emptied: each stays as
+        # typed beside its refusal, and Executar runs nothing until mended.
+        self.selecionar("1", "2")
+        self.abrir_tela("banco", "TnmoxDPExportSal")
+        antes = self.execucoes_da_tela("TnmoxDPExportSal")
+        self.preencher({"Banco": "1", "AgenciaEmpresa": "12a4", "NumeroConta1": "56789", "QualBanco": "2",
+                        "Funcs": "1..", "CodigoEstab": "1", "DataGerac": "31/02/2025", "DataPgto": "04/07/2025",
+                        "DataInicial": "01/07/2025", "DataFinal": "31/07/2025", "pImprimirRel": "0",
+                        "pValorLiqAte": "abc"})
+        self.nav.find_element(By.ID, "item-NumeroConta1").click()
+        for alias, valor, texto in (("pValorLiqAte", "abc", '"abc"'), ("AgenciaEmpresa", "12a4", '"12a4"'),
+                                    ("DataGerac", "31/02/2025", "31/02/2025")):
+            self.recusa_mantida(alias, valor, texto)
+        # Typed again elsewhere, the panel is evaluated again: still kept.
+        self.preencher({"NumeroConta1": "56780"})
+        time.sleep(0.5)
+        self.id("executar").click()
+        self.texto_em("painel-erro", "Nada foi executado")
+        for alias, valor, texto in (("pValorLiqAte", "abc", '"abc"'), ("AgenciaEmpresa", "12a4", '"12a4"')):
+            self.recusa_mantida(alias, valor, texto)
+        assert "obrigatório" not in self.nav.find_element(By.ID, "painel").text
+        assert not self.nav.find_elements(By.ID, "progresso")
+        assert self.execucoes_da_tela("TnmoxDPExportSal") == antes
+        # Mended, the refusal and the mark go.
+        self.preencher({"pValorLiqAte": "99999", "AgenciaEmpresa": "1234", "DataGerac": "03/07/2025"})
+        self.espera.until(lambda d: not d.find_elements(By.CSS_SELECTOR, "#painel .nao-lido"))
+        # Hours beside an event the system does not have: the reference is
+        # not read as hours, and the screen refuses "10:00" without emptying it.
+        self.abrir_tela("Múltiplos Eventos Variáveis", "TnmoxDPEventoVarMultiplo")
+        antes = self.execucoes_da_tela("TnmoxDPEventoVarMultiplo")
+        self.preencher({"Tipo": "1"})
+        self.espera.until(lambda d: d.find_element(By.ID, "item-ValorRef").is_enabled())
+        self.marcar_lista("AtualizarIncluir", "2")
+        self.preencher({"Funcs": "2", "Eventos": "999", "ValorRef": "10:00"})
+        self.nav.find_element(By.ID, "item-Funcs").click()
+        self.recusa_mantida("ValorRef", "10:00", "10:00")
+        self.id("executar").click()
+        self.texto_em("painel-erro", "Nada foi executado")
+        self.recusa_mantida("ValorRef", "10:00", "10:00")
+        assert self.execucoes_da_tela("TnmoxDPEventoVarMultiplo") == antes
+
     def esocial(self):
         # Company 1's initial load, then its XML exported into the run's
         # folder (Empresa_0001/...), downloaded and checked against the
@@ -459,9 +530,10 @@ class Casos:
         # files under their folder, their CRCs right, equal to the downloads.
         dados = base64.b64decode(self.nav.execute_async_script(
             "const fim = arguments[arguments.length - 1];"
-            "Promise.all(arguments[0].map(n => fetch(urlArquivo(arguments[1], n)).then(r => r.arrayBuffer())"
-            "  .then(b => ({nome: n, dados: new Uint8Array(b)}))))"
-            ".then(l => montarZip(l).arrayBuffer()).then(b => {"
+            "import('/modulos/arquivos.js').then(m => Promise.all(arguments[0].map(n => fetch(m.urlArquivo(arguments[1], n))"
+            "  .then(r => r.arrayBuffer().then(b => ({nome: n, dados: new Uint8Array(b),"
+            "    data: r.headers.get('Last-Modified') ? new Date(r.headers.get('Last-Modified')) : null})))))"
+            "  .then(l => m.montarZip(l).arrayBuffer())).then(b => {"
             "  let t = ''; const u = new Uint8Array(b); for (let i = 0; i < u.length; i++) t += String.fromCharCode(u[i]);"
             "  fim(btoa(t)); });", nomes, links[0].get_attribute("href").split("/")[5]))
         with zipfile.ZipFile(io.BytesIO(dados)) as z:
@@ -469,6 +541,10 @@ class Casos:
             assert sorted(z.namelist()) == sorted(nomes), z.namelist()
             for l in links:
                 assert z.read(l.text) == self.baixar(l.get_attribute("href"))
+            # Each entry dated (the file's time, else the zip's), never 1980-00-00.
+            for info in z.infolist():
+                quando = datetime.datetime(*info.date_time)
+                assert abs(quando - datetime.datetime.now()) < datetime.timedelta(days=1), (info.filename, info.date_time)
 
     def fgts_dctfweb(self):
         # June's employer contributions with FGTS Digital on, then the
@@ -660,8 +736,12 @@ class Casos:
         # 10:00 of overtime entered as the clerk writes it is stored as the
         # 600 minutes the payslip shows as 10:00 hs (a bare 10 was 10 minutes).
         self.abrir_tela("Múltiplos Eventos Variáveis", "TnmoxDPEventoVarMultiplo")
-        # The period is the selection's (the item is not the clerk's to give).
+        # The period is the selection's (the item is not the clerk's to give),
+        # said beside it.
         assert self.nav.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "1"
+        assert not self.nav.find_element(By.ID, "item-CodigoPerCalculo").is_enabled()
+        assert self.id("nota-CodigoPerCalculo").text == "vale o período da seleção: 2 - 06/2025 Folha Mensal", \
+            self.id("nota-CodigoPerCalculo").text
         self.preencher({"Tipo": "1"})
         self.espera.until(lambda d: d.find_element(By.ID, "item-ValorRef").is_enabled())
         # The event picked in its look-up, its name shown beside it.
@@ -740,6 +820,10 @@ class Casos:
         normais = tabela.find_element(By.XPATH, ".//tr[td[@data-coluna='CodigoEvento' and @data-valor='1']]"
                                                 "//input[@data-coluna='ReferEvento']")
         assert normais.get_attribute("value") == "220:00", normais.get_attribute("value")
+        # The loaded rows' codes with their names (asked once per column).
+        for coluna, codigo, nome in (("CodigoEvento", "1", "Horas Normais"), ("CodigoFuncContr", "1", "Ana Beatriz Souza")):
+            self.espera.until(lambda d: tabela.find_element(
+                By.XPATH, ".//td[@data-coluna='%s' and @data-valor='%s']/span[@class='nome-codigo']" % (coluna, codigo)).text == nome)
         self.nav.find_element(By.XPATH, "//div[@id='grades']//button[text()='Adicionar linha']").click()
         nova = tabela.find_elements(By.CSS_SELECTOR, "tbody tr")[-1]
         def celula(coluna, valor):
@@ -789,26 +873,163 @@ class Casos:
         assert estado.startswith("Concluída"), estado
         # The recalculation and the payslip are the "horas" case's, next.
 
-    def fechar_pagina(self):
-        # A run waiting on its question when the page goes away is cancelled.
+    def sair_pergunta(self):
+        # Whether the page asks before it is left (its beforeunload cancelled).
+        return self.nav.execute_script(
+            "const ev = new Event('beforeunload', {cancelable: true}); window.dispatchEvent(ev); return ev.defaultPrevented;")
+
+    def recarregar_execucao(self):
+        # A reload with a run waiting on its question asks first; the run
+        # goes on in the server and is found again in "Minhas execuções",
+        # its question answered there and its file downloaded.
         self.abrir_tela("pergunta de teste", "TnTstWebPergunta")
         campo = self.nav.find_element(By.ID, "item-pCodigo")
         campo.send_keys("8")
         self.enter_executa(campo)
         self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pergunta")))
-        self.nav.get(self.srv.url)
+        # The page asks before it goes (the driver accepts the browser's
+        # question itself on a reload, so the page's answer is read here).
+        assert self.sair_pergunta(), "a página não pergunta antes de sair"
+        self.nav.refresh()
         self.texto_em("usuario-nome", "7 - Ana")  # the session outlives the page
-        estado = None
-        for _ in range(100):
-            estado = self.nav.execute_async_script(
-                "const fim = arguments[arguments.length - 1];"
-                "fetch('/api/execucoes').then(r => r.json()).then(j => Promise.all(j.execucoes"
-                "  .filter(e => e.tela === 'TnTstWebPergunta').map(e => fetch('/api/execucoes/' + e.id).then(r => r.json()))))"
-                ".then(l => fim(l.filter(e => !['concluida', 'falhou'].includes(e.estado)).map(e => [e.estado, e.codigo_saida])));")
-            if estado and estado[0][0] == "cancelada":
-                break
-            time.sleep(0.1)
-        assert estado == [["cancelada", 3]], estado
+        self.texto_em("aviso-execucoes", "1 execução sua continua no servidor (1 aguardando resposta)")
+        self.id("abrir-execucoes").click()
+        linha = self.espera.until(EC.visibility_of_element_located(
+            (By.CSS_SELECTOR, '#tabela-execucoes tr[data-estado="aguardando_resposta"]')))
+        assert "TnTstWebPergunta" in linha.text and "Aguardando resposta" in linha.text, linha.text
+        assert "Gravar o arquivo do código 8?" in linha.text, linha.text
+        linha.find_element(By.XPATH, ".//button[text()='Gravar']").click()
+        id_ = linha.get_attribute("data-id")
+        linha = self.espera.until(EC.visibility_of_element_located(
+            (By.CSS_SELECTOR, '#tabela-execucoes tr[data-id="%s"][data-estado="concluida"]' % id_)))
+        assert "Concluída" in linha.text, linha.text
+        link = linha.find_element(By.CSS_SELECTOR, "ul.arquivos-execucao a")
+        assert link.text == "codigo8.txt", link.text
+        assert self.baixar(link.get_attribute("href")).decode() == "código 8\n"
+        self.espera.until(lambda d: d.find_element(By.ID, "aviso-execucoes").text == "")
+        self.capturar("execucoes")
+        # Nothing goes: leaving asks no more.
+        assert not self.sair_pergunta()
+        self.nav.refresh()
+        self.texto_em("usuario-nome", "7 - Ana")
+        assert self.nav.current_url.endswith("#execucoes"), self.nav.current_url
+
+    def selecao_com_resultados(self):
+        # The results page open when another selection is confirmed is made
+        # again with it, never left with the other company's table; the
+        # debits are the selection's company's and competence's; a
+        # termination period's results are the terminations' query.
+        def empresas():
+            return set(self.nav.execute_script(
+                "return Array.from(document.querySelectorAll('#tabela-consulta tbody tr td:first-child'), td => td.textContent);"))
+        def consultar(nome):
+            Select(self.id("consulta-nome")).select_by_value(nome)
+            antes = self.nav.find_elements(By.ID, "tabela-consulta")
+            self.id("consultar").click()
+            if antes:
+                self.espera.until(EC.staleness_of(antes[0]))
+            self.espera.until(EC.presence_of_element_located((By.ID, "tabela-consulta")))
+        def refeita(antes):
+            self.espera.until(EC.staleness_of(antes))
+            self.espera.until(EC.presence_of_element_located((By.ID, "tabela-consulta")))
+        self.selecionar("1", "2")
+        self.id("abrir-consultas").click()
+        consultar("ResultadoFolhaDemo01")
+        assert empresas() == {"1"}, empresas()
+        antes = self.nav.find_element(By.ID, "tabela-consulta")
+        self.selecionar("2", "8")
+        refeita(antes)
+        for p, v in (("CODIGOEMPRESA", "2"), ("CODIGOPERCALCULO", "8")):
+            assert self.nav.find_element(By.ID, "cp-" + p).get_attribute("value") == v, p
+        assert empresas() <= {"2"}, empresas()
+        # The debits of the selection's company and competence's month.
+        self.selecionar("1", "2")
+        consultar("DebitosDemo02")
+        valores = {p: self.nav.find_element(By.ID, "cp-" + p).get_attribute("value")
+                   for p in ("CODIGOEMPRESA", "DATAINICIAL", "DATAFINAL")}
+        assert valores == {"CODIGOEMPRESA": "1", "DATAINICIAL": "01/06/2025", "DATAFINAL": "30/06/2025"}, valores
+        assert empresas() == {"1"}, empresas()  # June's apuração of company 1 (the fgts_dctfweb case)
+        antes = self.nav.find_element(By.ID, "tabela-consulta")
+        self.selecionar("2", "2")
+        refeita(antes)
+        assert self.nav.find_element(By.ID, "cp-CODIGOEMPRESA").get_attribute("value") == "2"
+        assert empresas() <= {"2"}, empresas()
+        # A termination period's calculation: its results are the terminations'.
+        self.selecionar("2", "8")
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        botao = self.id("ver-resultados")
+        assert botao.get_attribute("data-consulta") == "ResultadoFolhaDemo03", botao.get_attribute("data-consulta")
+        botao.click()
+        self.espera.until(EC.presence_of_element_located((By.ID, "tabela-consulta")))
+        assert Select(self.id("consulta-nome")).first_selected_option.get_attribute("value") == "ResultadoFolhaDemo03"
+        assert empresas() == {"2"}, empresas()
+        antes = self.nav.find_element(By.ID, "tabela-consulta")
+        self.selecionar("1", "2")
+        refeita(antes)
+        assert Select(self.id("consulta-nome")).first_selected_option.get_attribute("value") == "ResultadoFolhaDemo01"
+        assert empresas() == {"1"}, empresas()
+
+    def dentro_da_janela(self, css, onde):
+        # Every element of `css` inside the window's width, none cut inside
+        # its own box (its text wider than it).
+        fora = self.nav.execute_script(
+            "const w = document.documentElement.clientWidth;"
+            "return Array.from(document.querySelectorAll(arguments[0])).filter(e => e.getClientRects().length)"
+            "  .filter(e => { const r = e.getBoundingClientRect(); return r.left < 0 || r.right > w + 0.5 ||"
+            "    (e.tagName !== 'SELECT' && e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflowX !== 'visible'); })"
+            "  .map(e => (e.id || e.tagName) + ': ' + e.textContent.slice(0, 40) + ' ' + JSON.stringify(e.getBoundingClientRect()));", css)
+        assert not fora, (onde, self.nav.get_window_size(), fora)
+
+    def selects_inteiros(self, css):
+        # The option chosen in each select fits its box (not "1 - Comér").
+        cortados = self.nav.execute_script(
+            "const c = document.createElement('canvas').getContext('2d');"
+            "return Array.from(document.querySelectorAll(arguments[0])).filter(s => s.selectedOptions.length).filter(s => {"
+            "  const e = getComputedStyle(s); c.font = e.font;"
+            "  const livre = s.clientWidth - parseFloat(e.paddingLeft) - parseFloat(e.paddingRight) - 16;"
+            "  return c.measureText(s.selectedOptions[0].textContent).width > livre; }).map(s => s.id + ': ' + s.selectedOptions[0].textContent);",
+            css)
+        assert not cortados, (self.nav.get_window_size(), cortados)
+
+    def largura(self):
+        # From 1024 px up the header's selection reads whole, and no panel,
+        # table or name beside a code goes past the window's right edge.
+        try:
+            for largura in (1024, 1366):
+                self.nav.set_window_size(largura, 768)
+                self.selecionar("1", "2")
+                # The selection pending, in words on a line of its own.
+                Select(self.id("sel-periodo")).select_by_value("3")
+                self.texto_em("sel-estado", "Seleção não confirmada: as telas usam empresa 1, período 2")
+                self.selects_inteiros("header select")
+                self.dentro_da_janela("header, header select, header button, #sel-estado, #usuario-nome", "cabeçalho")
+                self.capturar("selecao-%d" % largura)
+                self.selecionar("1", "2")
+                self.dentro_da_janela("header, header select, #sel-estado", "cabeçalho confirmado")
+                # A panel with codes, their names and "Pesquisar…".
+                self.abrir_tela("Múltiplos Eventos Fixos", "TnMoxDPEventoFixoMultiplo")
+                self.preencher({"Funcs": "2", "Eventos": "20"})
+                self.texto_em("nome-Funcs", "João Carlos Pereira")
+                self.texto_em("nome-Eventos", "Horas Extras 50%")
+                self.dentro_da_janela("#painel, #painel label, #painel input, #painel select, #painel button, #painel .nome-codigo",
+                                      "painel")
+                self.capturar("painel-%d" % largura)
+                # The results and the debits, their last column in sight.
+                for consulta in ("ResultadoFolhaDemo01", "DebitosDemo02"):
+                    antes = self.nav.find_elements(By.ID, "form-consulta")
+                    self.id("abrir-consultas").click()
+                    if antes:
+                        self.espera.until(EC.staleness_of(antes[0]))
+                    Select(self.id("consulta-nome")).select_by_value(consulta)
+                    self.id("consultar").click()
+                    self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabela-consulta tbody tr"))
+                    self.dentro_da_janela("#form-consulta select, #tabela-consulta th:last-child, #tabela-consulta td:last-child, "
+                                          "#consulta-resultado .grade", consulta)
+                    self.capturar("%s-%d" % (consulta, largura))
+        finally:
+            self.nav.set_window_size(1366, 900)
 
     def sair(self):
         self.id("sair").click()
@@ -816,11 +1037,11 @@ class Casos:
 
 
 # The month's cases, on each database; the test screens' cases on Firebird only.
-CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "esocial", "fgts_dctfweb", "importacao", "trct",
+CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "entradas_erradas", "esocial", "fgts_dctfweb", "importacao", "trct",
          "grade", "consulta",
-         "pesquisa", "grade_horas", "horas", "fechar_pagina", "sair")
+         "pesquisa", "grade_horas", "horas", "recarregar_execucao", "selecao_com_resultados", "largura", "sair")
 CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta",
-            "grade_horas", "horas", "sair")
+            "grade_horas", "horas", "selecao_com_resultados", "sair")
 
 
 def banco_pg():
@@ -850,6 +1071,9 @@ def rodar(a, banco, casos, capturas, falhas_dir, rotulo):
         for nome in casos:
             try:
                 getattr(c, nome)()
+                erros = [l["message"] for l in nav.get_log("browser")
+                         if l["level"] == "SEVERE" and l.get("source") == "javascript"]
+                assert not erros, erros
                 print("ok   " + rotulo + nome)
             except Exception:
                 falhas += 1
@@ -877,12 +1101,17 @@ def main():
     ap.add_argument("--folha", required=True)
     ap.add_argument("--plugin", action="append", default=[])
     ap.add_argument("--capturas")
+    # Only these cases, in their order (the first ones a case needs with it).
+    ap.add_argument("--casos")
     a = ap.parse_args()
     if not CHROMIUM or not DRIVER:
         print("navegador: chromium ou chromedriver ausente; teste pulado")
         return 77
     falhas_dir = os.environ.get("FOLHA_NAVEGADOR_FALHAS", tempfile.gettempdir())
-    falhas = rodar(a, None, CASOS, a.capturas, falhas_dir, "")
+    casos = a.casos.split(",") if a.casos else CASOS
+    falhas = rodar(a, None, casos, a.capturas, falhas_dir, "")
+    if a.casos:
+        return 1 if falhas else 0
     # The month again on PostgreSQL when FOLHA_PG names a server.
     nome, banco = banco_pg()
     if banco:

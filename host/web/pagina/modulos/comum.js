@@ -1,0 +1,41 @@
+// What every module of the page shares: the page's state (the session, the
+// selection, the run followed), the element helpers and the one way to call
+// the JSON API of `folha web` (its CSRF token, the end of a session).
+export const estado = { csrf: null, usuario: null, selecao: {}, opcoes: null, execucao: null, relogio: null };
+
+export const $ = (id) => document.getElementById(id);
+
+export function el(tag, atributos, ...filhos) {
+  const e = document.createElement(tag);
+  for (const [k, v] of Object.entries(atributos || {})) {
+    if (v === null || v === undefined || v === false) continue;
+    if (k === 'texto') e.textContent = v;
+    else if (k.startsWith('on')) e.addEventListener(k.slice(2), v);
+    else e.setAttribute(k, v === true ? '' : v);
+  }
+  for (const f of filhos) if (f !== null && f !== undefined) e.append(f);
+  return e;
+}
+
+// What the page does when the server says the session ended (the login,
+// set by the module of the login: this one imports no other).
+let aoTerminarSessao = () => {};
+export function quandoSessaoTerminar(f) { aoTerminarSessao = f; }
+
+export async function api(metodo, caminho, corpo) {
+  const opcoes = { method: metodo, headers: {}, credentials: 'same-origin' };
+  if (metodo !== 'GET' && estado.csrf) opcoes.headers['X-CSRF-Token'] = estado.csrf;
+  if (corpo !== undefined) {
+    opcoes.headers['Content-Type'] = 'application/json';
+    opcoes.body = JSON.stringify(corpo);
+  }
+  const r = await fetch(caminho, opcoes);
+  let json = null;
+  try { json = await r.json(); } catch (e) { json = null; }
+  if (r.status === 401 && caminho !== '/api/sessao') aoTerminarSessao('Sua sessão terminou: entre de novo.');
+  return { status: r.status, json: json || {} };
+}
+
+export function semAcento(t) {
+  return (t || '').normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
+}

@@ -16,6 +16,7 @@
 #include "platform/ledger/eSocialExclusao.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialXmlPeriodicos.h"
 
 namespace pl {
 
@@ -646,17 +647,48 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
   return ds;
 }
 
+namespace {
+
+// "CPF 25364098133 (contrato 7, NOME) em 08/2025": the worker of an S-1210
+// left out.
+std::string DescricaoSemPagamento(int empresa, const std::string& cpf, TDateTime compet) {
+  auto ds = ExecutarSQL(
+      "SELECT F.CODIGOFUNCCONTR, P.NOMEFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON "
+      "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF "
+      "ORDER BY F.CODIGOFUNCCONTR",
+      VarArrayOf({empresa, cpf}));
+  std::string contratos, nome;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    contratos += (contratos.empty() ? "" : ", ") + ds->Fields(0)->AsString();
+    if (nome.empty() && !ds->Fields(1)->IsNull()) nome = Trim(ds->Fields(1)->AsString());
+  }
+  std::string r = "CPF " + Digitos(cpf);
+  if (!contratos.empty())
+    r += " (contrato " + std::to_string(empresa) + "/" + contratos + (nome.empty() ? "" : ", " + nome) + ")";
+  return r + " em " + FormatDateTime("mm/yyyy", compet);
+}
+
+}  // namespace
+
 std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDateTime compet, std::string_view cpf,
                                                               Op operacao, bool) {
   const TDateTime inicio = StartOfTheMonth(compet);
   const std::string c = Trim(cpf);
   if (!gravados_.insert(Chave(empresa, c, inicio, 0)).second) return 0;
   std::string recusa, semRecibo;
-  const std::int64_t codigo = GravarSucessor(
-      empresa, "S-1210", inicio, operacao,
-      {{"COMPET", Data(inicio)}, {"CPFFUNC", Digitos(c)}, {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}}, 0,
-      UltimaDoTrabalhador("S-1210", empresa, c, inicio, 0),
-      "O evento S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio), recusa, semRecibo);
+  std::int64_t codigo = 0;
+  try {
+    codigo = GravarSucessor(
+        empresa, "S-1210", inicio, operacao,
+        {{"COMPET", Data(inicio)}, {"CPFFUNC", Digitos(c)}, {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}}, 0,
+        UltimaDoTrabalhador("S-1210", empresa, c, inicio, 0),
+        "O evento S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio), recusa,
+        semRecibo);
+  } catch (const EnS1210SemPagamento&) {
+    // Nothing paid in the month: no event (eSocial requires a payment).
+    semPagamento_.push_back(DescricaoSemPagamento(empresa, c, inicio));
+    return 0;
+  }
   if (!semRecibo.empty()) semRecibo_.push_back(semRecibo);
   if (!recusa.empty()) {
     recusas_.push_back(recusa);

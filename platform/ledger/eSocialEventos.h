@@ -156,11 +156,14 @@ class TnMoxeSocialGravarEventoS1210 {
   // As the S-1200 writer's.
   const std::vector<std::string>& Recusas() const { return recusas_; }
   const std::vector<std::string>& ProcessadosSemRecibo() const { return semRecibo_; }
+  // The workers paid nothing in the month, whose S-1210 was not recorded
+  // (eSocial requires a payment): "CPF ... (contrato E/K, NOME) em mm/aaaa".
+  const std::vector<std::string>& SemPagamento() const { return semPagamento_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_, semRecibo_;
+  std::vector<std::string> recusas_, semRecibo_, semPagamento_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
   std::map<std::string, std::vector<std::pair<int, int>>> linhas_;  // as in the S-1200 writer

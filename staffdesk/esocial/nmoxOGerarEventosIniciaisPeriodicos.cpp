@@ -188,6 +188,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   // The events eSocial holds processed without a receipt, not recorded again.
   std::vector<std::string> semRecibo = FEventoS1200->ProcessadosSemRecibo();
   for (const std::string& e : FEventoS1210->ProcessadosSemRecibo()) semRecibo.push_back(e);
+  const std::vector<std::string> semPagamento = FEventoS1210->SemPagamento();
   FEventoS1200.reset();
   FEventoS1202.reset();
   FEventoS1210.reset();
@@ -220,6 +221,15 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
             "retificado, e um novo original seria recusado como duplicado. Importe-o com o recibo para "
             "retificá-lo se o cálculo mudou: " +
             lista + ".");
+  }
+  if (!semPagamento.empty()) {
+    std::string lista;
+    for (const std::string& e : semPagamento) lista += (lista.empty() ? "" : "; ") + e;
+    AddMensagem(pl::ntMsgAviso,
+                std::to_string(semPagamento.size()) +
+                    " pagamento(s) (S-1210) não gerado(s): o trabalhador não recebeu nenhum valor no "
+                    "mês (um líquido de 0,00), e o eSocial exige um pagamento (infoPgto) no evento: " +
+                    lista + ".");
   }
   if (!FMensagemAdicional.empty()) AddMensagem(pl::ntMsgAviso, FMensagemAdicional);
   // What the run recorded, or that it recorded nothing (the notices above say why).
